@@ -1,0 +1,27 @@
+# Shared by ./test, ./bench and ./play, which source it from the project's root.
+
+install_missing_packages() {
+    local package missing=() as_root=()
+    for package in $(sed 's/#.*//' packages.txt); do
+        [[ $(dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    if ((EUID == 0)); then
+        echo "Installing: ${missing[*]}"
+    else
+        echo "Installing through sudo: ${missing[*]}"
+        as_root=(sudo)
+    fi
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    install_missing_packages
+    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
+    cmake --build --preset "$preset" --target "${@:-all}"
+}
