@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "base/numbers.h"
+
 namespace kage {
 
 void* CastToBase(void*, const std::type_info&, const std::type_info&) { return nullptr; }
@@ -25,9 +27,9 @@ std::string Any::ToString() const {
         case Kind::UInt64:
             return fmt::to_string(static_cast<uint64_t>(mScalar.integer));
         case Kind::Float:
-            return fmt::format("{:.7G}", mScalar.real);
+            return FloatText(static_cast<float>(mScalar.real));
         case Kind::Double:
-            return fmt::format("{:.15G}", mScalar.real);
+            return DoubleText(mScalar.real);
         case Kind::Text:
             return mText;
         case Kind::Tracked: {
