@@ -1,0 +1,22 @@
+// The base of a component of which there is one, reached through its class.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/scene_object.h"
+
+namespace kage {
+
+// class TimerManager : public Manager<TimerManager>. The one created last is the instance, from just before its
+// OnCreated until it is destroyed.
+template <class T>
+class Manager : public Component {
+public:
+    static Ref<T> Instance() { return sInstance; }
+
+private:
+    void BecomeInstance() final { sInstance = static_cast<T*>(this); }
+
+    static inline Ref<T> sInstance;
+};
+
+}  // namespace kage
