@@ -11,6 +11,9 @@ function(kage_precompiled name)
     add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
     target_link_libraries(${name} PRIVATE fmt::fmt)
     target_precompile_headers(${name} PRIVATE ${KAGE_COMMON_HEADERS} ${ARGN})
+    # ccache reads this in place of the header, which is huge and never the same twice.
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum
+         CONTENT "${KAGE_COMMON_HEADERS} ${ARGN} ${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${GTest_VERSION}")
 endfunction()
 kage_precompiled(common_headers)
 

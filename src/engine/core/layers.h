@@ -15,6 +15,12 @@ public:
     static constexpr int kIgnoreRaycast = 2;
     static constexpr int kWater = 4;
     static constexpr int kUI = 5;
+    static constexpr int kGround = 8;
+    static constexpr int kBuild = 9;
+    static constexpr int kPlayer = 10;
+    static constexpr int kNpc = 12;
+    static constexpr int kEffect = 19;
+    static constexpr int kInvisible = 20;
     // The mask of every layer.
     static constexpr int kEverything = -1;
 

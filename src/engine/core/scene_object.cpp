@@ -7,7 +7,7 @@
 namespace kage {
 namespace {
 
-bool Anything(const Component&) { return true; }
+bool Anything(const Component*) { return true; }
 
 }  // namespace
 
@@ -168,7 +168,7 @@ void SceneObject::Send(Reach reach, std::string_view method, const Any& argument
 
 Component* SceneObject::First(Filter filter) const {
     for (const auto& component : mComponents) {
-        if (filter(*component)) return component.get();
+        if (filter(component.get())) return component.get();
     }
     return nullptr;
 }
@@ -186,11 +186,12 @@ List<Ref<Component>> SceneObject::Collect(Filter filter, Reach reach) const {
 
 void SceneObject::CollectInto(List<Ref<Component>>& found, Filter filter, Reach reach) const {
     for (const auto& component : mComponents) {
-        if (filter(*component)) found.Add(component.get());
+        if (filter(component.get())) found.Add(component.get());
     }
     if (reach == Reach::Self) return;
     for (const SceneTransform* child : mTransform->mChildren) {
-        if (reach == Reach::AllChildren || child->mObject->mActiveSelf) child->mObject->CollectInto(found, filter, reach);
+        if (reach == Reach::AllChildren || child->mObject->mActiveSelf)
+            child->mObject->CollectInto(found, filter, reach);
     }
 }
 

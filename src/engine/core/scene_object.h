@@ -114,7 +114,7 @@ private:
     friend class SceneTransform;
     friend class World;
 
-    using Filter = bool (*)(const Component&);
+    using Filter = bool (*)(const Component*);
     enum class Reach { Self, ActiveChildren, AllChildren };
 
     // What a tree belongs to. Only a root's counts.
@@ -126,8 +126,8 @@ private:
     SceneObject() = default;
 
     template <class T>
-    static bool IsA(const Component& component) {
-        return dynamic_cast<const T*>(&component) != nullptr;
+    static bool IsA(const Component* component) {
+        return dynamic_cast<const T*>(component) != nullptr;
     }
     template <class T>
     static List<Ref<T>> Cast(const List<Ref<Component>>& components) {

@@ -38,8 +38,8 @@ public:
     // Makes the dormant roots of a scene, or throws.
     using Builder = Delegate<List<Ref<SceneObject>>()>;
 
-    // At the end of the frame the scene is built, a Single load destroys all that is not kept across scenes, and the new
-    // objects run their creation steps.
+    // At the end of the frame the scene is built, a Single load destroys all that is not kept across scenes, and the
+    // new objects run their creation steps.
     NO_SCRIPT static Shared<SceneLoad> Load(std::string name, Builder build, SceneMode mode = SceneMode::Single);
     static void Unload(std::string_view name);
 

@@ -1,0 +1,55 @@
+#include "engine/core/layers.h"
+
+namespace kage {
+namespace {
+
+struct NamedLayer {
+    std::string_view name;
+    int layer;
+};
+
+constexpr NamedLayer kNamedLayers[] = {
+    {"Default", Layers::kDefault},
+    {"IgnoreRaycast", Layers::kIgnoreRaycast},
+    {"Water", Layers::kWater},
+    {"UI", Layers::kUI},
+    {"Ground", Layers::kGround},
+    {"Build", Layers::kBuild},
+    {"Player", Layers::kPlayer},
+    {"AirWall", 11},
+    {"NPC", Layers::kNpc},
+    {"NpcContent", 13},
+    {"AirWallCollision", 14},
+    {"HUD", 15},
+    {"Talk", 16},
+    {"ModelView", 17},
+    {"CGNpc", 18},
+    {"Effect", Layers::kEffect},
+    {"InVisible", Layers::kInvisible},
+};
+
+}  // namespace
+
+int Layers::Find(std::string_view name) {
+    for (const NamedLayer& named : kNamedLayers) {
+        if (named.name == name) return named.layer;
+    }
+    return -1;
+}
+
+std::string Layers::Name(int layer) {
+    for (const NamedLayer& named : kNamedLayers) {
+        if (named.layer == layer) return std::string(named.name);
+    }
+    return {};
+}
+
+int Layers::Mask(const List<std::string>& names) {
+    int mask = 0;
+    for (const std::string& name : names) {
+        if (const int layer = Find(name); layer >= 0) mask |= 1 << layer;
+    }
+    return mask;
+}
+
+}  // namespace kage
