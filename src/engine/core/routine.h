@@ -88,7 +88,8 @@ public:
     RoutinePromise() { Begin(nullptr); }
     template <class First, class... Rest>
     RoutinePromise(First&& first, Rest&&...) {
-        if constexpr (std::derived_from<std::remove_cvref_t<First>, Tracked>) {
+        // Asked of the pointer, since g++ 12 deduces a reference to a reference for *this.
+        if constexpr (std::is_convertible_v<decltype(&first), const Tracked*>) {
             Begin(&first);
         } else {
             Begin(nullptr);
