@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "base/log.h"
+#include "base/text.h"
 
 namespace kage {
 namespace {
@@ -60,9 +61,8 @@ bool ReportWriteFailure(const fs::path& path) {
 std::optional<Bytes> ReadFile(const fs::path& path) { return OpenFile(path, O_RDONLY).ReadAll<Bytes>(); }
 
 std::optional<std::string> ReadTextFile(const fs::path& path) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     std::optional<std::string> text = OpenFile(path, O_RDONLY).ReadAll<std::string>();
-    if (text && text->starts_with(kByteOrderMark)) text->erase(0, kByteOrderMark.size());
+    if (text) text->erase(0, text->size() - WithoutBom(*text).size());
     return text;
 }
 

@@ -4,7 +4,14 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/core/folders.h"
+
 namespace kage {
+
+EngineTest::EngineTest() {
+    Folders::UseData(mFolder / "data");
+    Folders::UsePackaged(mFolder / "packaged");
+}
 
 void EngineTest::Step(int frames, double seconds) {
     for (int i = 0; i < frames; ++i) mEngine.Step(seconds);

@@ -15,6 +15,9 @@ class EngineTest : public testing::Test {
 protected:
     static constexpr double kFrameSeconds = 1.0 / 30;
 
+    // The data folder and the packaged one are "data" and "packaged" in mFolder.
+    EngineTest();
+
     void Step(int frames = 1, double seconds = kFrameSeconds);
     void StepSeconds(double seconds);
     // Steps until the condition holds, leaving other threads time to work; false if it never does.

@@ -1,0 +1,170 @@
+#include "base/http.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <new>
+
+#include <curl/curl.h>
+
+#include "base/errors.h"
+
+namespace kage {
+namespace {
+
+constexpr long kMaxRedirects = 10;
+constexpr double kLongestTimeoutSeconds = 7 * 24 * 3600;
+constexpr int kLongestWaitMilliseconds = 1000;
+
+template <class T, auto Free>
+using Owned = std::unique_ptr<T, decltype([](T* handle) { Free(handle); })>;
+
+template <class T>
+T* Allocated(T* handle) {
+    if (!handle) throw std::bad_alloc();
+    return handle;
+}
+
+// One request and its answer. It runs through a multi handle only because such a one can be woken by a stop request.
+class Exchange {
+public:
+    Exchange(const HttpRequest& request, const HttpObserver& observer) : mObserver(observer) {
+        Set(CURLOPT_URL, request.url.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_ERRORBUFFER, mErrorText);
+        Set(CURLOPT_WRITEFUNCTION, &OnData);
+        Set(CURLOPT_WRITEDATA, this);
+        if (request.timeoutSeconds > 0) {
+            const double seconds = std::min(request.timeoutSeconds, kLongestTimeoutSeconds);
+            Set(CURLOPT_TIMEOUT_MS, std::lround(std::ceil(seconds * 1000)));
+        }
+        SetMethod(request);
+        for (const auto& [name, value] : request.headers) {
+            mHeaders.reset(Allocated(curl_slist_append(mHeaders.release(), (name + ": " + value).c_str())));
+        }
+        Set(CURLOPT_HTTPHEADER, mHeaders.get());
+        curl_multi_add_handle(mMulti.get(), mEasy.get());
+    }
+    ~Exchange() { curl_multi_remove_handle(mMulti.get(), mEasy.get()); }
+
+    HttpResponse Run() && {
+        if (const CURLcode result = Transfer(); result != CURLE_OK) {
+            mResponse.transportError = *mErrorText ? mErrorText : curl_easy_strerror(result);
+        }
+        mResponse.status = static_cast<int>(Get<long>(CURLINFO_RESPONSE_CODE));
+        for (curl_header* header = nullptr; (header = curl_easy_nextheader(mEasy.get(), CURLH_HEADER, -1, header));) {
+            mResponse.headers.emplace_back(header->name, header->value);
+        }
+        return std::move(mResponse);
+    }
+
+private:
+    template <class Value>
+    void Set(CURLoption option, Value value) {
+        curl_easy_setopt(mEasy.get(), option, value);
+    }
+    template <class Value>
+    Value Get(CURLINFO info) const {
+        Value value{};
+        curl_easy_getinfo(mEasy.get(), info, &value);
+        return value;
+    }
+
+    void SetMethod(const HttpRequest& request) {
+        if (request.method == "GET") return;
+        if (request.method == "HEAD") return Set(CURLOPT_NOBODY, 1L);
+        Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        Set(CURLOPT_POSTFIELDS, request.body.data());
+        if (request.method != "POST") Set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    }
+
+    CURLcode Transfer() {
+        const std::stop_callback wake(mObserver.stop, [this] { curl_multi_wakeup(mMulti.get()); });
+        while (!mObserver.stop.stop_requested()) {
+            int count = 0;
+            if (curl_multi_perform(mMulti.get(), &count) != CURLM_OK) return CURLE_FAILED_INIT;
+            if (const CURLMsg* done = curl_multi_info_read(mMulti.get(), &count)) return done->data.result;
+            curl_multi_poll(mMulti.get(), nullptr, 0, kLongestWaitMilliseconds, nullptr);
+        }
+        return CURLE_ABORTED_BY_CALLBACK;
+    }
+
+    bool Take(ByteView piece) {
+        if (mObserver.onData && Get<long>(CURLINFO_RESPONSE_CODE) / 100 == 2) {
+            if (!mObserver.onData(piece)) return false;
+        } else {
+            mResponse.body.insert(mResponse.body.end(), piece.begin(), piece.end());
+        }
+        mReceived += std::ssize(piece);
+        const int64_t total = Get<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+        if (mObserver.onProgress) mObserver.onProgress(mReceived, std::max<int64_t>(total, 0));
+        return true;
+    }
+
+    static size_t OnData(char* data, size_t, size_t size, void* self) {
+        bool taken = false;
+        Guarded(typeid(HttpObserver), "onData", [&] {
+            taken = static_cast<Exchange*>(self)->Take(AsBytes({data, size}));
+        });
+        return taken ? size : CURL_WRITEFUNC_ERROR;
+    }
+
+    const HttpObserver& mObserver;
+    HttpResponse mResponse;
+    int64_t mReceived = 0;
+    char mErrorText[CURL_ERROR_SIZE] = {};
+    Owned<curl_slist, curl_slist_free_all> mHeaders;
+    Owned<CURL, curl_easy_cleanup> mEasy{Allocated(curl_easy_init())};
+    Owned<CURLM, curl_multi_cleanup> mMulti{Allocated(curl_multi_init())};
+};
+
+bool BreaksLine(const HttpFields::value_type& header) {
+    return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
+}
+
+}  // namespace
+
+const std::string* HttpResponse::FindHeader(std::string_view name) const {
+    const std::string wanted(name);
+    for (const auto& [key, value] : headers) {
+        if (curl_strequal(key.c_str(), wanted.c_str())) return &value;
+    }
+    return nullptr;
+}
+
+HttpResponse HttpFetch(const HttpRequest& request, const HttpObserver& observer) {
+    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (started != CURLE_OK) return {.transportError = curl_easy_strerror(started)};
+    if (std::ranges::any_of(request.headers, BreaksLine)) return {.transportError = "A header holds a line break"};
+    return Exchange(request, observer).Run();
+}
+
+std::string UrlEncode(std::string_view text) {
+    if (text.empty()) return {};
+    const Owned<char, curl_free> encoded(
+        Allocated(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()))));
+    return encoded.get();
+}
+
+std::string UrlDecode(std::string_view text) {
+    std::string spaced(text);
+    std::ranges::replace(spaced, '+', ' ');
+    int size = 0;
+    const Owned<char, curl_free> decoded(
+        Allocated(curl_easy_unescape(nullptr, spaced.c_str(), static_cast<int>(spaced.size()), &size)));
+    return std::string(decoded.get(), size);
+}
+
+std::string EncodeForm(const HttpFields& fields) {
+    std::string form;
+    for (const auto& [name, value] : fields) {
+        if (!form.empty()) form += '&';
+        form += UrlEncode(name) + '=' + UrlEncode(value);
+    }
+    return form;
+}
+
+}  // namespace kage

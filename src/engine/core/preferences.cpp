@@ -1,0 +1,151 @@
+#include "engine/core/preferences.h"
+
+#include <chrono>
+
+#include "base/cipher.h"
+#include "base/files.h"
+#include "base/hash.h"
+#include "base/json.h"
+#include "base/log.h"
+#include "engine/core/engine.h"
+#include "engine/core/folders.h"
+
+namespace kage {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// A dragged slider changes its value in every frame.
+constexpr auto kWriteInterval = std::chrono::seconds(1);
+
+// The installation's random secret, mixed with the machine's id so that a copied folder opens nowhere else.
+Bytes InstallationKey(const fs::path& folder) {
+    const fs::path path = folder / "installation.key";
+    Bytes secret = ReadFile(path).value_or(Bytes());
+    if (secret.size() != kCipherKeySize) {
+        secret = SecureRandomBytes(kCipherKeySize);
+        WriteFile(path, secret, FileAccess::OwnerOnly);
+    }
+    return Hmac(HashKind::Sha256, secret, ReadFile("/etc/machine-id").value_or(Bytes()));
+}
+
+// A JSON object in a file of the data folder, read at its first use.
+class Store {
+public:
+    enum class Form { Plain, Sealed };
+
+    Store(const char* fileName, Form form) : mFileName(fileName), mForm(form) {}
+
+    const Json& Get(std::string_view key) { return Values()[key]; }
+    std::string GetString(std::string_view key, std::string_view fallback) {
+        const Json& value = Get(key);
+        return value.IsText() ? value.AsText() : std::string(fallback);
+    }
+    void Set(std::string_view key, Json value) {
+        mIsChanged |= Get(key) != value;
+        mValues.Set(key, std::move(value));
+    }
+    void Remove(std::string_view key) { mIsChanged |= Values().Remove(key); }
+    void Clear() {
+        Values() = Json::Object();
+        mIsChanged = true;
+    }
+
+    void Save() {
+        if (!std::exchange(mIsChanged, false)) return;
+        const Bytes text = ToBytes(mValues.Dump(2));
+        WriteFile(mPath, mForm == Form::Sealed ? Seal(Key(), text) : text, FileAccess::OwnerOnly);
+        mNextWrite = Clock::now() + kWriteInterval;
+    }
+    void SaveIfDue() {
+        if (mIsChanged && (Engine::IsPaused() || Clock::now() >= mNextWrite)) Save();
+    }
+    void Close() {
+        Save();
+        *this = Store(mFileName, mForm);
+    }
+
+private:
+    Json& Values() {
+        if (mPath.empty()) Load();
+        return mValues;
+    }
+
+    void Load() {
+        mPath = fs::path(Folders::Data()) / mFileName;
+        mValues = Json::Object();
+        if (!FileExists(mPath)) return;
+
+        std::optional<Bytes> content = ReadFile(mPath);
+        if (content && mForm == Form::Sealed) content = Unseal(Key(), *content);
+        std::optional<Json> values = content ? Json::Parse(AsText(*content)) : std::nullopt;
+        if (values && values->IsObject()) {
+            mValues = std::move(*values);
+        } else {
+            Log::Error("{} is damaged and has been set aside; its values are lost", mPath.string());
+            MoveFile(mPath, mPath.string() + ".damaged");
+        }
+    }
+
+    Bytes Key() const { return InstallationKey(mPath.parent_path()); }
+
+    const char* mFileName;
+    Form mForm;
+    fs::path mPath;
+    Json mValues;
+    bool mIsChanged = false;
+    Clock::time_point mNextWrite;
+};
+
+Store gPlain("preferences.json", Store::Form::Plain);
+Store gProtected("protected.bin", Store::Form::Sealed);
+
+const FrameSystem kSaver(FramePhase::Input, [] {
+    gPlain.SaveIfDue();
+    gProtected.SaveIfDue();
+});
+
+// Last of all, since whatever else ends may still store something.
+const FrameSystem kCloser(
+    FramePhase::Shutdown,
+    [] {
+        gPlain.Close();
+        gProtected.Close();
+    },
+    1000);
+
+}  // namespace
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+    const Json& value = gPlain.Get(key);
+    return value.IsInteger() ? value.AsInt(fallback) : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) {
+    const Json& value = gPlain.Get(key);
+    return value.IsInteger() ? fallback : value.AsFloat(fallback);
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    return gPlain.GetString(key, fallback);
+}
+
+void Preferences::SetInt(std::string_view key, int value) { gPlain.Set(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) { gPlain.Set(key, value); }
+void Preferences::SetString(std::string_view key, std::string_view value) { gPlain.Set(key, value); }
+bool Preferences::HasKey(std::string_view key) { return !gPlain.Get(key).IsAbsent(); }
+void Preferences::DeleteKey(std::string_view key) { gPlain.Remove(key); }
+void Preferences::DeleteAll() { gPlain.Clear(); }
+void Preferences::Save() { gPlain.Save(); }
+
+std::string ProtectedStore::GetString(std::string_view key, std::string_view fallback) {
+    return gProtected.GetString(key, fallback);
+}
+
+void ProtectedStore::SetString(std::string_view key, std::string_view value) { gProtected.Set(key, value); }
+bool ProtectedStore::HasKey(std::string_view key) { return !gProtected.Get(key).IsAbsent(); }
+void ProtectedStore::DeleteKey(std::string_view key) { gProtected.Remove(key); }
+void ProtectedStore::Save() { gProtected.Save(); }
+
+}  // namespace kage

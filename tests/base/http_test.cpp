@@ -1,0 +1,79 @@
+#include "base/http.h"
+
+#include <future>
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <openssl/x509.h>
+
+#include "support/base/loopback.h"
+
+namespace kage {
+namespace {
+
+using testing::HasSubstr;
+
+HttpResponse FetchAnswer(std::string_view answer, const HttpObserver& observer = {}) {
+    LoopbackServer server;
+    auto response = std::async(std::launch::async, [&] { return HttpFetch({server.Url()}, observer); });
+    LoopbackPeer peer = server.Accept();
+    peer.ReadThrough("\r\n\r\n");
+    peer.Write(answer);
+    peer.Close();
+    return response.get();
+}
+
+TEST(Http, TellsTheKindsOfOutcomeApart) {
+    const HttpResponse ok = FetchAnswer("HTTP/1.1 200 OK\r\nX-Name: v\r\nContent-Length: 2\r\n\r\nhi");
+    EXPECT_TRUE(ok.IsOk());
+    EXPECT_EQ(AsText(ok.body), "hi");
+    EXPECT_THAT(ok.FindHeader("x-name"), testing::Pointee(std::string("v")));
+
+    EXPECT_TRUE(FetchAnswer("HTTP/1.1 404 No\r\n\r\n").IsErrorStatus());
+    const HttpResponse other = FetchAnswer("HTTP/1.1 204 Empty\r\n\r\n");
+    EXPECT_FALSE(other.IsOk() || other.IsErrorStatus() || other.IsTransportError());
+    const HttpResponse cut = FetchAnswer("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhi");
+    EXPECT_TRUE(cut.IsTransportError() && !cut.IsOk());
+
+    EXPECT_TRUE(FetchAnswer("HTTP/1.1 302 Moved\r\nLocation: file:///etc/passwd\r\n\r\n").IsTransportError());
+    EXPECT_TRUE(HttpFetch({"file:///etc/passwd"}).IsTransportError());
+    const LoopbackServer silent;
+    EXPECT_TRUE(HttpFetch({.url = silent.Url(), .timeoutSeconds = 0.02}).IsTransportError());
+    EXPECT_THAT(HttpFetch({.url = silent.Url(), .headers = {{"A", "b\r\nC: d"}}}).transportError, HasSubstr("break"));
+}
+
+TEST(Http, StreamsOnlyTheBodyOfASuccess) {
+    std::string streamed;
+    const HttpObserver observer{.onData = [&](ByteView piece) { return streamed += AsText(piece), true; }};
+    EXPECT_EQ(AsText(FetchAnswer("HTTP/1.1 500 Oops\r\n\r\nsorry", observer).body), "sorry");
+    EXPECT_TRUE(FetchAnswer("HTTP/1.1 200 OK\r\n\r\nfile", observer).body.empty());
+    EXPECT_EQ(streamed, "file");
+    EXPECT_TRUE(FetchAnswer("HTTP/1.1 200 OK\r\n\r\nfile", {[](ByteView) { return false; }}).IsTransportError());
+}
+
+TEST(Http, RefusesASelfSignedCertificate) {
+    const std::shared_ptr<EVP_PKEY> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free);
+    const std::shared_ptr<X509> certificate(X509_new(), X509_free);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, AsBytes(LoopbackServer::kAddress).data(), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+    httplib::SSLServer server(certificate.get(), key.get());
+    const int port = server.bind_to_any_port(LoopbackServer::kAddress);
+    const std::jthread serving([&] { server.listen_after_bind(); });
+    EXPECT_TRUE(Eventually([&] { return server.is_running(); }));
+    EXPECT_THAT(HttpFetch({"https://127.0.0.1:" + std::to_string(port)}).transportError, HasSubstr("certificate"));
+    server.stop();
+}
+
+TEST(Http, EncodesForms) {
+    EXPECT_EQ(EncodeForm({{"a b", "忍&="}, {"empty", ""}}), "a%20b=%E5%BF%8D%26%3D&empty=");
+    EXPECT_EQ(UrlDecode("a+b%2B%E5%BF%8D"), "a b+忍");
+}
+
+}  // namespace
+}  // namespace kage

@@ -1,0 +1,86 @@
+#include "engine/core/preferences.h"
+
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "engine/core/engine.h"
+#include "engine/core/folders.h"
+#include "support/base/folders.h"
+#include "support/base/log_capture.h"
+
+namespace kage {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PreferencesTest : public testing::Test {
+protected:
+    PreferencesTest() { Folders::UseData(mFolder.Path()); }
+
+    void Restart(const std::function<void()>& meanwhile = [] {}) {
+        mEngine.reset();
+        meanwhile();
+        mEngine.emplace(Engine::ClockKind::Manual);
+    }
+
+    TemporaryFolder mFolder;
+    LogCapture mLog;
+    std::optional<Engine> mEngine{Engine::ClockKind::Manual};
+};
+
+TEST_F(PreferencesTest, KeepsTypedValuesAcrossRuns) {
+    Preferences::SetInt("int", -3);
+    Preferences::SetFloat("float", 1);
+    Preferences::SetString("empty", "");
+    Preferences::SetString("gone", "x");
+    mEngine->Step(0.1);
+    EXPECT_TRUE(FileExists(mFolder / "preferences.json"));
+    Preferences::DeleteKey("gone");
+    Restart();
+
+    EXPECT_EQ(Preferences::GetInt("int"), -3);
+    EXPECT_EQ(Preferences::GetFloat("float"), 1);
+    EXPECT_EQ(Preferences::GetString("empty", "fallback"), "");
+    EXPECT_EQ(Preferences::GetString("gone", "fallback"), "fallback");
+    EXPECT_EQ(Preferences::GetInt("float", 7), 7);
+    EXPECT_EQ(Preferences::GetFloat("int", 7), 7);
+    EXPECT_EQ(Preferences::GetString("int", "fallback"), "fallback");
+}
+
+TEST_F(PreferencesTest, SetsADamagedFileAside) {
+    WriteTextFile(mFolder / "preferences.json", "{\"a\": 1");
+    EXPECT_FALSE(Preferences::HasKey("a"));
+    EXPECT_EQ(mLog.Errors().size(), 1u);
+    EXPECT_EQ(ReadTextFile(mFolder / "preferences.json.damaged"), "{\"a\": 1");
+}
+
+TEST_F(PreferencesTest, SecretsAreUnreadableAndNoticeTampering) {
+    for (const char* victim : {"protected.bin", "installation.key"}) {
+        ProtectedStore::SetString("Password", "hunter2");
+        Restart();
+        EXPECT_EQ(ProtectedStore::GetString("Password"), "hunter2");
+        for (const fs::path& file : ListFiles(mFolder.Path())) {
+            EXPECT_EQ(ReadTextFile(file)->find("hunter2"), std::string::npos);
+            EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        }
+
+        Restart([&] {
+            Bytes bytes = ReadFile(mFolder / victim).value();
+            bytes[bytes.size() - 20] ^= 1;
+            WriteFile(mFolder / victim, bytes, FileAccess::OwnerOnly);
+        });
+        EXPECT_FALSE(ProtectedStore::HasKey("Password"));
+    }
+    EXPECT_EQ(mLog.Errors().size(), 2u);
+}
+
+TEST(Folders, DataLiesUnderTheUsersDataHome) {
+    const TemporaryFolder home;
+    setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
+    Folders::UseData("");
+    EXPECT_EQ(Folders::Data(), home / "kage");
+    EXPECT_TRUE(FolderExists(home / "kage"));
+}
+
+}  // namespace
+}  // namespace kage
