@@ -1,0 +1,257 @@
+#include "engine/render/internal/camera_pass.h"
+
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/render/internal/frustum.h"
+#include "engine/render/internal/painter.h"
+#include "engine/render/light.h"
+
+namespace kage {
+namespace {
+
+constexpr int kSmallestShadowMap = 512;
+// How far towards the sun, and away from it, shadow casters are looked for, in radii of the shadowed area.
+constexpr float kShadowDepthInRadii = 3;
+
+void Raise(const Event<void()>& hook, std::string_view name) {
+    if (hook) Guarded(typeid(Camera), name, hook);
+}
+
+// Looks along the light at a sphere. It moves by whole texels, or the edges of shadows would crawl.
+Matrix4x4 ShadowProjection(Quaternion light, Vector3 center, float radius, int mapSize) {
+    const Quaternion unturn = Quaternion::Inverse(light);
+    const float texel = 2 * radius / static_cast<float>(mapSize);
+    const Vector3 place = unturn * center;
+    const Vector3 snapped{std::round(place.x / texel) * texel, std::round(place.y / texel) * texel, place.z};
+    return Matrix4x4::Scale(Vector3{1, 1, 1 / kShadowDepthInRadii} / radius) *
+           Matrix4x4::TRS(-snapped, unturn, Vector3::One());
+}
+
+}  // namespace
+
+std::vector<CameraPass::Lists> CameraPass::sSpareLists;
+
+bool CameraPass::Item::operator<(const Item& other) const {
+    const auto key = [](const Item& item) {
+        return std::tuple(!item.IsOpaque(), item.sortingOrder, item.queue,
+                          item.IsOpaque() ? item.distance : -item.distance, item.sequence);
+    };
+    return key(*this) < key(other);
+}
+
+CameraPass::CameraPass(Camera& camera, Shared<Shader> replacement, std::string_view replacementTag)
+    : mCamera(&camera), mReplacement(std::move(replacement)), mReplacementTag(replacementTag) {
+    if (sSpareLists.empty()) return;
+    mLists = std::move(sSpareLists.back());
+    sSpareLists.pop_back();
+}
+
+CameraPass::~CameraPass() {
+    mLists.seen.clear();
+    mLists.queue.clear();
+    sSpareLists.push_back(std::move(mLists));
+}
+
+void CameraPass::Run() {
+    Raise(mCamera->beforeCulling, "beforeCulling");
+    if (!mCamera) return;
+    Aim();
+    Cull();
+    for (const Seen& seen : mLists.seen) {
+        if (seen.renderer) Raise(seen.renderer->willBeDrawn, "willBeDrawn");
+    }
+    if (mCamera) Raise(mCamera->beforeDrawing, "beforeDrawing");
+    if (!mCamera) return;
+
+    const Rect viewport = mCamera->PixelRect();
+    if (viewport.width <= 0 || viewport.height <= 0) return;
+    const Shared<RenderTexture> target = mCamera->targetTexture ? mCamera->targetTexture : painter::ScreenTarget();
+    List<Ref<ImageEffect>> effects;
+    if (!mReplacement) effects = mCamera->Object()->GetComponents<ImageEffect>();
+    effects.RemoveIf([](Ref<ImageEffect> effect) { return !effect->Enabled(); });
+    if (effects.IsEmpty()) {
+        DrawWorld(*target, viewport);
+    } else {
+        DrawThroughEffects(effects, target, viewport);
+    }
+}
+
+void CameraPass::Aim() {
+    const Matrix4x4 toWorld = mCamera->ViewMatrix().Inverse();
+    const auto column = [&](int index) { return toWorld.GetColumn(index).XYZ(); };
+    mViewpoint = {column(3), column(0), column(1), -column(2), mCamera->orthographic};
+}
+
+void CameraPass::Cull() {
+    const Camera& camera = *mCamera;
+    const Frustum frustum(camera.CullingMatrix());
+    for (Renderer* renderer : Renderer::AllEnabled()) {
+        const int layer = renderer->Object()->Layer();
+        if (!Layers::IsInMask(layer, camera.cullingMask)) continue;
+        const std::optional<Bounds> bounds = renderer->ComputeBounds();
+        if (!bounds || !frustum.Touches(*bounds)) continue;
+
+        const float distance = DistanceTo(bounds->center);
+        const Vector3 ahead = mViewpoint.forward;
+        const float reach = Vector3::Dot({std::abs(ahead.x), std::abs(ahead.y), std::abs(ahead.z)}, bounds->extents);
+        const float limit = camera.layerCullDistances.Get(layer);
+        if (!std::isfinite(distance) || (limit > 0 && distance - reach > limit)) continue;
+        renderer->mFrameLastSeen = Time::FrameCount();
+        mLists.seen.push_back({renderer, distance});
+    }
+}
+
+bool CameraPass::IsReplaced(const Material& material) const {
+    return mReplacementTag.empty() || material.GetShader()->Tag(mReplacementTag) == mReplacement->Tag(mReplacementTag);
+}
+
+void CameraPass::FillQueue() {
+    std::vector<Item>& queue = mLists.queue;
+    for (const auto& [renderer, distance] : mLists.seen) {
+        if (!renderer || !renderer->IsActiveAndEnabled()) continue;
+        for (int index = 0; index < renderer->mMaterials.Count(); ++index) {
+            const Shared<Material>& material = renderer->mMaterials[index];
+            if (!material || (mReplacement && !IsReplaced(*material))) continue;
+            const int sequence = static_cast<int>(queue.size());
+            queue.push_back({renderer->sortingOrder, material->Queue(), distance, sequence, renderer.Get(), index});
+        }
+    }
+    for (const BatchGroup* group : BatchGroup::All()) {
+        const bool shown = group->space == BatchGroup::Space::World
+                               ? Layers::IsInMask(group->layer, mCamera->cullingMask)
+                               : group->space == BatchGroup::Space::Camera && group->camera == mCamera;
+        // To the millimetre, so that rounding cannot reorder the groups of one plane.
+        const float distance = std::round(DistanceTo(group->toWorld.GetColumn(3).XYZ()) * 1000) / 1000;
+        if (!shown || !group->visible || mReplacement || !std::isfinite(distance)) continue;
+        queue.push_back({group->sortingOrder, RenderQueue::Transparent, distance, group->sequence, nullptr, 0, group});
+    }
+    std::sort(queue.begin(), queue.end());
+}
+
+ViewUniforms CameraPass::LitView(const Rect& viewport) const {
+    ViewUniforms view = painter::PlainView(mCamera->ViewMatrix(), mCamera->ProjectionMatrix(), viewport);
+    const Vector3 eye = mViewpoint.position;
+    view.cameraPosition = {eye.x, eye.y, eye.z, 1};
+    if (const Ref<Light> sun = Light::Brightest()) {
+        const Vector3 toSun = -sun->Transform()->Forward();
+        view.lightDirection = {toSun.x, toSun.y, toSun.z, sun->shadowStrength};
+        view.lightColor = (sun->color * sun->intensity).ToVector();
+    }
+    const Environment& environment = Environment::InForce();
+    view.ambientColor = environment.ambientLight.ToVector();
+    view.fogColor = environment.fogColor.ToVector();
+    view.fogParams = {environment.fog ? 1 + static_cast<float>(environment.fogMode) : 0, environment.fogStart,
+                      environment.fogEnd, environment.fogDensity};
+    return view;
+}
+
+DrawCall CameraPass::CallFor(Renderer& renderer, int materialIndex) const {
+    const Renderer::Geometry geometry = renderer.BuildGeometry(mViewpoint);
+    return {
+        .mesh = geometry.mesh,
+        .subMesh = geometry.mesh ? std::min(materialIndex, geometry.mesh->subMeshes.Count() - 1) : 0,
+        .material = renderer.mMaterials[materialIndex].Get(),
+        .shader = mReplacement.Get(),
+        .block = &renderer.mBlock,
+        .toWorld = geometry.toWorld,
+        .bones = geometry.bones,
+        .bonesPerVertex = geometry.bonesPerVertex,
+    };
+}
+
+Shared<RenderTexture> CameraPass::DrawShadowMap(ViewUniforms& view) {
+    const Ref<Light> sun = Light::Brightest();
+    const QualitySettings& quality = *Graphics::Quality();
+    const bool wanted = sun && sun->castShadows && quality.shadows && quality.shadowDistance > 0 && !mReplacement;
+    const auto receives = [](const Item& item) { return item.IsOpaque() && item.renderer->receiveShadows; };
+    if (!wanted || std::ranges::none_of(mLists.queue, receives)) return nullptr;
+
+    const int size = kSmallestShadowMap << std::clamp(quality.shadowResolution, 0, 3);
+    const float radius = quality.shadowDistance * 0.6f;
+    const Vector3 center = mViewpoint.position + mViewpoint.forward * (quality.shadowDistance - radius);
+    view.worldToShadow = ShadowProjection(sun->Transform()->Rotation(), center, radius, size);
+
+    const Shared<RenderTexture> map = RenderTexture::GetTemporary(size, size, 24);
+    const Rect whole = painter::WholeOf(*map);
+    painter::Begin(*map, whole, painter::PlainView({}, view.worldToShadow, whole));
+    painter::Clear(std::nullopt, true);
+    const Shared<Shader> caster = Shader::Find(BuiltInShader::ShadowCaster);
+    const Frustum frustum(view.worldToShadow);
+    for (Renderer* renderer : Renderer::AllEnabled()) {
+        if (!renderer->castShadows || !Layers::IsInMask(renderer->Object()->Layer(), mCamera->cullingMask)) continue;
+        const std::optional<Bounds> bounds = renderer->ComputeBounds();
+        if (!bounds || !frustum.Touches(*bounds)) continue;
+        for (int index = 0; index < renderer->mMaterials.Count(); ++index) {
+            const Shared<Material>& material = renderer->mMaterials[index];
+            if (!material || material->Queue() > RenderQueue::LastOpaque) continue;
+            DrawCall call = CallFor(*renderer, index);
+            call.shader = caster.Get();
+            painter::Draw(call);
+        }
+    }
+    return map;
+}
+
+void CameraPass::DrawSky() {
+    const Shared<Material>& sky = Environment::InForce().sky;
+    if (mCamera->clear != CameraClear::Sky || !sky) return;
+    const Matrix4x4 around = Matrix4x4::TRS(mViewpoint.position, {}, Vector3::One() * mCamera->farClipPlane);
+    painter::Draw({.mesh = Mesh::Cube().Get(), .material = sky.Get(), .toWorld = around});
+}
+
+void CameraPass::DrawWorld(RenderTexture& target, const Rect& viewport) {
+    FillQueue();
+    ViewUniforms view = LitView(viewport);
+    const Shared<RenderTexture> shadowMap = DrawShadowMap(view);
+
+    painter::Begin(target, viewport, view);
+    const CameraClear clear = mCamera->clear;
+    const bool clearsColor = clear == CameraClear::Sky || clear == CameraClear::Color;
+    painter::Clear(clearsColor ? std::optional(mCamera->backgroundColor) : std::nullopt, clear != CameraClear::Nothing);
+
+    const auto draw = [&](const Item& item) {
+        if (item.group) return painter::Draw(*item.group);
+        DrawCall call = CallFor(*item.renderer, item.materialIndex);
+        call.lightmap = Environment::InForce().lightmaps.Get(item.renderer->lightmapIndex).Get();
+        call.lightmapScaleOffset = item.renderer->lightmapScaleOffset;
+        if (item.IsOpaque() && item.renderer->receiveShadows) call.shadowMap = shadowMap.Get();
+        painter::Draw(call);
+    };
+    const auto firstTransparent = std::ranges::partition_point(mLists.queue, &Item::IsOpaque);
+    std::for_each(mLists.queue.begin(), firstTransparent, draw);
+    DrawSky();
+    std::for_each(firstTransparent, mLists.queue.end(), draw);
+
+    RenderTexture::ReleaseTemporary(shadowMap);
+    Raise(mCamera->afterDrawing, "afterDrawing");
+}
+
+void CameraPass::DrawThroughEffects(const List<Ref<ImageEffect>>& effects, const Shared<RenderTexture>& target,
+                                    const Rect& viewport) {
+    const int width = mCamera->PixelWidth(), height = mCamera->PixelHeight();
+    Shared<RenderTexture> picture = RenderTexture::GetTemporary(width, height, 24, target->Samples());
+    const Rect whole = painter::WholeOf(*picture);
+    if (mCamera->clear == CameraClear::Depth || mCamera->clear == CameraClear::Nothing) {
+        Graphics::Clear(picture, Color::Clear());
+        const Rect all = painter::WholeOf(*target);
+        const Shared<Material> copy = Material::Create(BuiltInShader::Copy);
+        copy->SetVector("_MainTex_ST", {whole.width / all.width, whole.height / all.height, viewport.x / all.width,
+                                        viewport.y / all.height});
+        painter::Blit(target.Get(), *picture, whole, copy.Get());
+    }
+    DrawWorld(*picture, whole);
+
+    for (const Ref<ImageEffect> effect : effects) {
+        if (!effect) continue;
+        Shared<RenderTexture> result = RenderTexture::GetTemporary(width, height);
+        // An effect that throws is passed over.
+        if (Guarded(typeid(*effect), "OnRenderImage", [&] { effect->OnRenderImage(picture, result); })) {
+            std::swap(picture, result);
+        }
+        RenderTexture::ReleaseTemporary(result);
+    }
+    painter::Blit(picture.Get(), *target, viewport);
+    RenderTexture::ReleaseTemporary(picture);
+}
+
+}  // namespace kage

@@ -1,0 +1,71 @@
+// One drawing of the world by one camera: culling, shadows, the queues, and the image effects.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/internal/draw_call.h"
+#include "engine/render/renderer.h"
+
+namespace kage {
+
+// Game code runs in the hooks, where it may destroy anything or render other cameras. So the hooks come first, and
+// only then is the queue of plain pointers built and a target bound.
+class CameraPass {
+public:
+    CameraPass(Camera& camera, Shared<Shader> replacement, std::string_view replacementTag);
+    ~CameraPass();
+
+    void Run();
+
+private:
+    struct Seen {
+        Ref<Renderer> renderer;
+        float distance = 0;
+    };
+
+    // One material of a renderer, or else a group of batches.
+    struct Item {
+        int sortingOrder = 0;
+        int queue = 0;
+        float distance = 0;
+        int sequence = 0;
+        Renderer* renderer = nullptr;
+        int materialIndex = 0;
+        const BatchGroup* group = nullptr;
+
+        bool IsOpaque() const { return queue <= RenderQueue::LastOpaque; }
+        bool operator<(const Item& other) const;
+    };
+
+    // Kept from pass to pass for their memory.
+    struct Lists {
+        std::vector<Seen> seen;
+        std::vector<Item> queue;
+    };
+    static std::vector<Lists> sSpareLists;
+
+    void Aim();
+    float DistanceTo(Vector3 point) const { return Vector3::Dot(point - mViewpoint.position, mViewpoint.forward); }
+    void Cull();
+    void FillQueue();
+    bool IsReplaced(const Material& material) const;
+
+    ViewUniforms LitView(const Rect& viewport) const;
+    // Fills in the view's shadow terms; nothing if there are no shadows.
+    Shared<RenderTexture> DrawShadowMap(ViewUniforms& view);
+    void DrawWorld(RenderTexture& target, const Rect& viewport);
+    void DrawSky();
+    DrawCall CallFor(Renderer& renderer, int materialIndex) const;
+    void DrawThroughEffects(const List<Ref<ImageEffect>>& effects, const Shared<RenderTexture>& target,
+                            const Rect& viewport);
+
+    Ref<Camera> mCamera;
+    Shared<Shader> mReplacement;
+    std::string mReplacementTag;
+    Viewpoint mViewpoint;
+    Lists mLists;
+};
+
+}  // namespace kage

@@ -1,0 +1,66 @@
+// The only part of the engine that speaks GL.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/render/internal/draw_call.h"
+#include "engine/render/internal/shader_definition.h"
+
+namespace kage {
+
+// The window makes one once its context is current, and destroys it before the context. It uploads textures, meshes
+// and programs as they are first drawn.
+class Gpu {
+public:
+    Gpu();
+    ~Gpu();
+    Gpu(const Gpu&) = delete;
+    Gpu& operator=(const Gpu&) = delete;
+
+    // Null when there is no context.
+    static Gpu* Current();
+    static std::string RendererName();
+    static std::string VendorName();
+
+    // The caller keeps `target` alive while it draws.
+    void SetTarget(RenderTexture& target, const Rect& viewport);
+    void SetView(const ViewUniforms& view);
+    // Within the viewport. The stencil goes with the depth.
+    void Clear(std::optional<Color> color, bool depth);
+    // False if the pass does not compile.
+    bool Draw(const DrawCall& call, ShaderDefinition& shader, ShaderPass& pass);
+
+    void Read(RenderTexture& source, std::span<uint8_t> rgba);
+    // Stretches `picture` over the window's own framebuffer.
+    void Show(RenderTexture& picture, int width, int height);
+
+private:
+    ShaderProgram& Compile(ShaderDefinition& shader, ShaderPass& pass, uint32_t keywords);
+    void SetUniforms(const DrawCall& call, const ShaderProgram& program);
+    void SetState(const DrawCall& call, PassState state);
+    void SetScissor(const std::optional<Rect>& scissor);
+
+    // Each of these leaves the object bound.
+    void Prepare(Mesh& mesh);
+    void Prepare(Texture& texture);
+    void Upload(Texture& texture);
+    void BindShadowMap(RenderTexture& map);
+
+    // These change which framebuffer is bound.
+    void Create(RenderTexture& target);
+    void Resolve(RenderTexture& target);
+
+    GpuObject mViewBuffer;
+    GpuObject mBoneBuffer;
+    Shared<Texture> mWhiteCube;
+    uint32_t mFramebuffer = 0;
+    Rect mViewport{};
+    // What GL has been told, if that is known.
+    std::optional<PassState> mState;
+};
+
+// Where the uniform blocks of prelude.glsl are bound.
+inline constexpr uint32_t kViewBinding = 0, kBonesBinding = 1;
+
+}  // namespace kage

@@ -1,0 +1,196 @@
+// Meshes, textures and render targets, as the GPU holds them.
+#include <GLES3/gl3.h>
+
+#include "base/log.h"
+#include "engine/render/internal/gpu.h"
+
+namespace kage {
+namespace {
+
+using Kind = GpuObject::Kind;
+
+// The locations of the vertex inputs in prelude.glsl.
+enum Attribute : GLuint { kPosition, kNormal, kTangent, kColor, kUv, kUv2, kUv3, kUv4, kBones, kWeights };
+
+// Calls `visit(attribute, list)` for each list of vertex data.
+template <class Visit>
+void ForEachStream(const Mesh& mesh, Visit visit) {
+    visit(kPosition, mesh.vertices);
+    visit(kNormal, mesh.normals);
+    visit(kTangent, mesh.tangents);
+    visit(kColor, mesh.colors);
+    visit(kUv, mesh.uv);
+    visit(kUv2, mesh.uv2);
+    visit(kUv3, mesh.uv3);
+    visit(kUv4, mesh.uv4);
+    visit(kBones, mesh.boneWeights);
+}
+
+const void* AtOffset(size_t offset) { return reinterpret_cast<const void*>(offset); }
+
+void UploadVertices(const Mesh& mesh) {
+    size_t total = 0;
+    ForEachStream(mesh, [&]<class T>(Attribute, const List<T>& list) { total += list.size() * sizeof(T); });
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total), nullptr, GL_STATIC_DRAW);
+
+    size_t offset = 0;
+    ForEachStream(mesh, [&]<class T>(Attribute attribute, const List<T>& list) {
+        const bool present = list.Count() == mesh.vertices.Count();
+        const auto enable = present ? &glEnableVertexAttribArray : &glDisableVertexAttribArray;
+        enable(attribute);
+        if (attribute == kBones) enable(kWeights);
+        if (!present) return;
+
+        const size_t size = list.size() * sizeof(T);
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size), list.data());
+        if constexpr (std::is_same_v<T, BoneWeight>) {
+            glVertexAttribPointer(kBones, 4, GL_INT, GL_FALSE, sizeof(T), AtOffset(offset));
+            glVertexAttribPointer(kWeights, 4, GL_FLOAT, GL_FALSE, sizeof(T), AtOffset(offset + offsetof(T, weights)));
+        } else {
+            glVertexAttribPointer(attribute, sizeof(T) / sizeof(float), GL_FLOAT, GL_FALSE, 0, AtOffset(offset));
+        }
+        offset += size;
+    });
+}
+
+GLenum TargetOf(const Texture& texture) { return texture.IsCube() ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D; }
+
+void SetSampling(GLenum target, TextureFilter filter, TextureWrap wrap, bool mipmaps) {
+    constexpr GLint kMipmapFilters[] = {GL_NEAREST_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_LINEAR};
+    const GLint plain = filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+    const GLint edge = wrap == TextureWrap::Repeat  ? GL_REPEAT
+                       : wrap == TextureWrap::Clamp ? GL_CLAMP_TO_EDGE
+                                                    : GL_MIRRORED_REPEAT;
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, plain);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER,
+                    mipmaps ? kMipmapFilters[std::clamp(static_cast<int>(filter), 0, 2)] : plain);
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, edge);
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, edge);
+}
+
+void AttachTexture(GpuObject& texture, GLenum attachment, GLenum format, const Texture& size) {
+    texture.Ensure(Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, texture.Name());
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.Width(), size.Height());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture.Name(), 0);
+}
+
+void AttachSamples(GpuObject& buffer, GLenum attachment, GLenum format, const Texture& size, int samples) {
+    buffer.Ensure(Kind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.Width(), size.Height());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
+}
+
+}  // namespace
+
+void Gpu::Prepare(Mesh& mesh) {
+    const bool fresh = mesh.mVertexArray.Ensure(Kind::VertexArray);
+    glBindVertexArray(mesh.mVertexArray.Name());
+    // What a mesh without colours or normals reads. GL forgets these whenever an array has taken their place.
+    glVertexAttrib4f(kColor, 1, 1, 1, 1);
+    glVertexAttrib3f(kNormal, 0, 1, 0);
+    if (!std::exchange(mesh.mChanged, false) && !fresh) return;
+
+    mesh.mUploadedRanges.Clear();
+    if (mesh.vertices.IsEmpty()) return;
+    mesh.mVertexBuffer.Ensure(Kind::Buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.mVertexBuffer.Name());
+    UploadVertices(mesh);
+
+    size_t total = 0;
+    for (const auto& [indices] : mesh.subMeshes) total += indices.size();
+    mesh.mIndexBuffer.Ensure(Kind::Buffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.mIndexBuffer.Name());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(total * sizeof(uint32_t)), nullptr, GL_STATIC_DRAW);
+
+    constexpr GLintptr kIndexSize = sizeof(uint32_t);
+    int first = 0;
+    for (const auto& [indices] : mesh.subMeshes) {
+        const bool sound = std::ranges::all_of(indices, [&](uint32_t index) { return mesh.vertices.HasIndex(index); });
+        if (!sound) Log::Error("Mesh '{}' has a triangle with a vertex that it lacks", mesh.name);
+        const int count = sound ? indices.Count() : 0;
+        if (count > 0) glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, first * kIndexSize, count * kIndexSize, indices.data());
+        mesh.mUploadedRanges.Add({first, count});
+        first += count;
+    }
+}
+
+void Gpu::Upload(Texture& texture) {
+    const bool alpha = texture.Format() == PixelFormat::Alpha8;
+    const int faces = texture.IsCube() ? 6 : 1;
+    const GLenum firstFace = texture.IsCube() ? GL_TEXTURE_CUBE_MAP_POSITIVE_X : GL_TEXTURE_2D;
+    for (int face = 0; face < faces; ++face) {
+        glTexImage2D(firstFace + face, 0, alpha ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0,
+                     alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.mPixels.data() + texture.mPixels.size() / faces * face);
+    }
+    if (!alpha) return;
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+}
+
+void Gpu::Prepare(Texture& texture) {
+    auto* const drawn = dynamic_cast<RenderTexture*>(&texture);
+    if (drawn && (drawn->mUnresolved || !drawn->IsCreated())) {
+        Resolve(*drawn);
+        glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+    }
+    const bool fresh = texture.mImage.Ensure(Kind::Texture);
+    glBindTexture(TargetOf(texture), texture.mImage.Name());
+    if (!drawn && (std::exchange(texture.mChanged, false) || fresh)) {
+        Upload(texture);
+        texture.mSampling.reset();
+    }
+
+    const Texture::Sampling wanted{texture.filter, texture.wrap, texture.mipmaps && !drawn};
+    if (texture.mSampling == wanted) return;
+    texture.mSampling = wanted;
+    SetSampling(TargetOf(texture), wanted.filter, wanted.wrap, wanted.mipmaps);
+    if (wanted.mipmaps) glGenerateMipmap(TargetOf(texture));
+}
+
+void Gpu::BindShadowMap(RenderTexture& map) { glBindTexture(GL_TEXTURE_2D, map.mDepth.Name()); }
+
+void Gpu::Create(RenderTexture& target) {
+    if (!target.mFramebuffer.Ensure(Kind::Framebuffer)) return;
+    target.mSampling.reset();
+    target.mUnresolved = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.mFramebuffer.Name());
+    AttachTexture(target.mImage, GL_COLOR_ATTACHMENT0, GL_RGBA8, target);
+
+    GLint mostSamples = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
+    if (const int samples = std::min(target.Samples(), mostSamples); samples > 1) {
+        target.mSampledFramebuffer.Ensure(Kind::Framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.mSampledFramebuffer.Name());
+        AttachSamples(target.mSampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, target, samples);
+        if (target.DepthBits() > 0) {
+            AttachSamples(target.mDepth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, target, samples);
+        }
+        target.mUnresolved = true;
+    } else if (target.DepthBits() > 0) {
+        // A texture, so that any target can serve as a shadow map.
+        AttachTexture(target.mDepth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, target);
+        SetSampling(GL_TEXTURE_2D, TextureFilter::Bilinear, TextureWrap::Clamp, false);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    }
+
+    const Rect viewport = std::exchange(mViewport, {0, 0, Texture::kLargestSide, Texture::kLargestSide});
+    Clear(Color{0, 0, 0, 0}, true);
+    mViewport = viewport;
+}
+
+void Gpu::Resolve(RenderTexture& target) {
+    Create(target);
+    if (!std::exchange(target.mUnresolved, false)) return;
+    SetScissor(std::nullopt);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.mSampledFramebuffer.Name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.mFramebuffer.Name());
+    const int width = target.Width(), height = target.Height();
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace kage

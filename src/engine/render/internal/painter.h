@@ -1,0 +1,27 @@
+// Drawing as the rest of the renderer sees it: the same calls, and the same counts, with or without a GL context.
+#pragma once
+
+#include "engine/render/graphics.h"
+#include "engine/render/internal/draw_call.h"
+
+namespace kage::painter {
+
+// What every camera without a target of its own, and the overlay, draw into. It follows Screen and the quality.
+Shared<RenderTexture> ScreenTarget();
+
+Rect WholeOf(const Texture& texture);
+// A view with no light and no fog.
+ViewUniforms PlainView(const Matrix4x4& view, const Matrix4x4& projection, const Rect& viewport);
+
+// The caller keeps `target` alive while it draws.
+void Begin(RenderTexture& target, const Rect& viewport, const ViewUniforms& view);
+void Clear(std::optional<Color> color, bool depth);
+void Draw(const DrawCall& call);
+void Draw(const BatchGroup& group);
+// Stretches `source` over a part of `target`.
+void Blit(Texture* source, RenderTexture& target, const Rect& viewport, const Material* material = nullptr,
+          int pass = -1);
+
+RenderStatistics& Statistics();
+
+}  // namespace kage::painter

@@ -1,0 +1,63 @@
+#include "engine/render/render_texture.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
+#include "engine/render/internal/gpu.h"
+
+namespace kage {
+namespace {
+
+constexpr int kFramesKeptInPool = 15;
+
+struct Pooled {
+    Shared<RenderTexture> texture;
+    int frameReleased = 0;
+};
+List<Pooled> gPool;
+
+const FrameSystem gTrim(FramePhase::Present, [] {
+    gPool.RemoveIf([](const Pooled& entry) { return Time::FrameCount() - entry.frameReleased > kFramesKeptInPool; });
+});
+const FrameSystem gReset(FramePhase::Shutdown, [] { gPool.Clear(); });
+
+}  // namespace
+
+RenderTexture::RenderTexture(int width, int height, int depthBits, int samples)
+    : Texture(width, height, WithoutPixels{}), mDepthBits(depthBits), mSamples(std::max(samples, 1)) {
+    wrap = TextureWrap::Clamp;
+}
+
+Shared<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits, int samples) {
+    const int index = gPool.FindIndex([&](const Pooled& entry) {
+        const RenderTexture& pooled = *entry.texture;
+        return pooled.Width() == std::max(width, 1) && pooled.Height() == std::max(height, 1) &&
+               pooled.mDepthBits == depthBits && pooled.mSamples == std::max(samples, 1);
+    });
+    if (index < 0) return MakeShared<RenderTexture>(width, height, depthBits, samples);
+    const Shared<RenderTexture> texture = gPool.RemoveAt(index).texture;
+    texture->filter = TextureFilter::Bilinear;
+    texture->wrap = TextureWrap::Clamp;
+    return texture;
+}
+
+void RenderTexture::ReleaseTemporary(Shared<RenderTexture> texture) {
+    if (!texture || gPool.FindIndex([&](const Pooled& entry) { return entry.texture == texture; }) >= 0) return;
+    gPool.Add({std::move(texture), Time::FrameCount()});
+}
+
+void RenderTexture::Resize(int width, int height) {
+    SetSize(width, height);
+    Release();
+}
+
+void RenderTexture::Release() {
+    for (GpuObject* object : {&mFramebuffer, &mSampledFramebuffer, &mSampledColor, &mDepth, &mImage}) object->Reset();
+}
+
+Shared<Texture> RenderTexture::ReadBack() {
+    const auto copy = MakeShared<Texture>(Width(), Height());
+    if (Gpu* gpu = Gpu::Current()) gpu->Read(*this, copy->EditPixels());
+    return copy;
+}
+
+}  // namespace kage
