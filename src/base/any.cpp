@@ -8,8 +8,6 @@
 
 namespace kage {
 
-void* CastToBase(void*, const std::type_info&, const std::type_info&) { return nullptr; }
-
 Any Any::Boxed(std::shared_ptr<void> object, const std::type_info& type) {
     Any any;
     if (!object) return any;

@@ -25,6 +25,9 @@ public:
     Listener(const Shared<T>& object) : mTarget(object.Get()), mOwner(object.Pointer()) {
         if constexpr (std::derived_from<T, Tracked>) mWatched = Ref<T>(object.Get()).Id();
     }
+    // From its parts, for the class table.
+    Listener(Interface* target, TrackedId watched, const std::shared_ptr<void>& owner)
+        : mTarget(target), mWatched(watched), mOwner(owner, owner ? target : nullptr) {}
 
     Interface* Get() const { return mWatched && !mWatched.Resolve() ? nullptr : mTarget; }
     Interface* operator->() const {
