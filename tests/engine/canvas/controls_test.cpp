@@ -1,0 +1,163 @@
+#include "engine/canvas/drop_down.h"
+#include "engine/canvas/input_field.h"
+#include "engine/canvas/scroll_view.h"
+#include "support/engine/canvas_fixture.h"
+
+namespace kage {
+namespace {
+
+using ControlsTest = CanvasTest;
+
+TEST_F(ControlsTest, AButtonShowsItsPressAndObeysLocks) {
+    const auto group = Add<CanvasGroup>({0, 0, 400, 300});
+    const auto button = AddOnImage<Button>({0, 0, 100, 100}, group);
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
+    Press({50, 50});
+    EXPECT_EQ(button->targetGraphic->tint, button->pressedTint);
+    Release({50, 50});
+    EXPECT_EQ(button->targetGraphic->tint, Color::White());
+    EXPECT_EQ(clicks, 1);
+
+    group->interactable = false;
+    Tap({50, 50});
+    group->interactable = true;
+    button->SetInteractable(false);
+    Tap({50, 50});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, AGroupKeepsOneToggleOn) {
+    const auto group = Add<ToggleGroup>({});
+    std::string heard;
+    for (const int index : {0, 1}) {
+        const auto toggle = AddOnImage<Toggle>({index * 100.0f, 0, 100, 100});
+        toggle->SetGroup(group);
+        toggle->onValueChanged.Add([&, index](bool on) { heard += fmt::format("{}{} ", index, on ? '+' : '-'); });
+    }
+    Tap({50, 50}), Tap({150, 50}), Tap({150, 50});
+    EXPECT_EQ(heard, "0+ 0- 1+ ");
+    group->allowSwitchOff = true;
+    Tap({150, 50});
+    EXPECT_FALSE(group->ActiveToggle());
+}
+
+TEST_F(ControlsTest, ASliderFollowsTheFinger) {
+    const auto slider = AddOnImage<Slider>({100, 0, 200, 20});
+    slider->fill = Add<RectTransform>({}, slider);
+    slider->SetMaxValue(10);
+    slider->wholeNumbers = true;
+    Press({153, 10});
+    EXPECT_EQ(slider->Value(), 3);
+    EXPECT_FLOAT_EQ(slider->fill->Size().x, 60);
+    MoveTo({390, 200});
+    EXPECT_EQ(slider->Value(), 10);
+}
+
+class ScrollTest : public CanvasTest {
+protected:
+    ScrollTest() {
+        mView->horizontal = false;
+        mView->content = Add<RectTransform>({0, -800, 100, 1000}, mView);
+        mView->onValueChanged.Add([this](Vector2 position) { mReports.Add(position.y); });
+        Step();
+        mReports.Clear();
+    }
+    float Scrolled() const { return mView->content->OffsetMax().y - 200; }
+
+    Ref<ScrollView> mView = AddOnImage<ScrollView>({0, 0, 100, 200});
+    List<float> mReports;
+};
+
+TEST_F(ScrollTest, DragsThenCoastsToRest) {
+    Press({50, 20}), MoveTo({50, 40}), MoveTo({70, 50}), MoveTo({70, 60});
+    EXPECT_FLOAT_EQ(Scrolled(), 20);
+    EXPECT_EQ(mView->content->OffsetMin().x, 0);
+    Release({70, 60});
+    StepSeconds(5);
+    EXPECT_GT(Scrolled(), 50);
+    mReports.Clear();
+    Step(3);
+    EXPECT_TRUE(mReports.IsEmpty());
+}
+
+TEST_F(ScrollTest, ResistsAndSpringsBackOrClamps) {
+    Press({50, 190}), MoveTo({50, 170}), MoveTo({50, 70});
+    EXPECT_LT(Scrolled(), -20);
+    EXPECT_GT(Scrolled(), -60);
+    Release({50, 70});
+    StepSeconds(2);
+    EXPECT_NEAR(Scrolled(), 0, 0.5f);
+
+    mView->movement = ScrollMovement::Clamped;
+    Press({50, 190}), MoveTo({50, 170}), MoveTo({50, 70});
+    EXPECT_NEAR(Scrolled(), 0, 0.02f);
+}
+
+TEST_F(ScrollTest, ReportsMovesByCodeAndKeepsItsBarInStep) {
+    const auto bar = AddOnImage<ScrollBar>({200, 0, 20, 200});
+    bar->direction = TrackDirection::BottomToTop;
+    bar->handle = Add<RectTransform>({}, bar);
+    mView->SetVerticalScrollBar(bar);
+    mView->content->Translate({0, 200, 0});
+    Step(2);
+    EXPECT_EQ(mReports, List<float>{0.75f});
+    EXPECT_EQ(bar->Value(), 0.75f);
+    EXPECT_FLOAT_EQ(bar->Size(), 0.2f);
+
+    Tap({210, 100});
+    EXPECT_NEAR(Scrolled(), 400, 0.01f);
+    mView->SetVerticalNormalizedPosition(0);
+    EXPECT_NEAR(Scrolled(), 800, 0.01f);
+}
+
+class InputFieldTest : public CanvasTest {
+protected:
+    InputFieldTest() {
+        mField->label = Add<TextLabel>({0, 0, 100, 30}, mField);
+        Tap({50, 15});
+    }
+    void Type(std::string text) { InputFeed::Text(std::move(text)), Step(); }
+    void Strike(Key key) { InputFeed::KeyDown(key), InputFeed::KeyUp(key), Step(); }
+
+    Ref<InputField> mField = AddOnImage<InputField>({0, 0, 100, 30});
+};
+
+TEST_F(InputFieldTest, EditsWholeCharactersUntilATapElsewhere) {
+    List<std::string> ended;
+    mField->onEndEdit.Add([&](std::string text) { ended.Add(text); });
+    mField->characterLimit = 5;
+    Type("a😀b😀");
+    EXPECT_EQ(mField->Text(), "a😀b");
+    Strike(Key::Left), Strike(Key::Backspace), Type("忍");
+    Tap({1, 15}), Strike(Key::Delete);
+    EXPECT_TRUE(Input::IsEditingText());
+
+    Tap({300, 200}), Type("x");
+    EXPECT_EQ(ended, List<std::string>{"忍b"});
+    EXPECT_EQ(mField->Text(), "忍b");
+    EXPECT_FALSE(Input::IsEditingText());
+}
+
+TEST_F(InputFieldTest, Filters) {
+    mField->contentType = InputContent::Decimal;
+    Type("-1a.2.-3");
+    EXPECT_EQ(mField->Text(), "-1.23");
+
+    mField->contentType = InputContent::Password;
+    mField->onValidateInput = [](std::string, int, int unit) { return unit >= 0xD800 ? 0 : unit == 'a' ? 'A' : unit; };
+    mField->SetText("a😀b");
+    EXPECT_EQ(mField->Text(), "Ab");
+    EXPECT_EQ(mField->label->Text(), "**");
+}
+
+TEST_F(InputFieldTest, ShowsThePartWithTheCaret) {
+    Type("a line far too long for its box");
+    EXPECT_TRUE(mField->label->Text().ends_with("its box"));
+    EXPECT_LE(mField->label->PreferredWidth(), 101);
+    Strike(Key::Return);
+    EXPECT_TRUE(mField->label->Text().starts_with("a line"));
+}
+
+}  // namespace
+}  // namespace kage

@@ -1,0 +1,139 @@
+#include "base/text.h"
+#include "engine/canvas/internal/canvas_layer.h"
+#include "engine/canvas/internal/glyph_atlas.h"
+#include "engine/canvas/shadow.h"
+#include "engine/canvas/text_label.h"
+#include "engine/render/camera.h"
+#include "support/engine/canvas_fixture.h"
+
+namespace kage {
+namespace {
+
+class GraphicTest : public CanvasTest {
+protected:
+    const List<Batch>& Batches() {
+        Step();
+        return mCanvas->Layer().group.batches;
+    }
+
+    Ref<Image> AddIcon(Rect area) {
+        const Ref<Image> icon = Add(area);
+        icon->SetSprite(mSprite);
+        return icon;
+    }
+
+    Shared<Sprite> mSprite = Sprite::Create(MakeShared<Texture>(64, 64), {32, 0, 32, 16}, {}, 100, {8, 4, 8, 4});
+};
+
+// The area of the triangles, and their centre of mass.
+std::pair<float, Vector2> Covered(const CanvasGeometry& geometry) {
+    const List<CanvasVertex> corners = geometry.Triangles();
+    float total = 0;
+    Vector3 moment;
+    for (int first = 0; first < corners.Count(); first += 3) {
+        const Vector3 a = corners[first].position, b = corners[first + 1].position, c = corners[first + 2].position;
+        const float area = Vector3::Cross(b - a, c - a).Magnitude() / 2;
+        total += area;
+        moment += (a + b + c) * (area / 3);
+    }
+    return {total, total > 0 ? moment.XY() / total : Vector2{}};
+}
+
+TEST_F(GraphicTest, FillsCoverTheirShareFromTheirOrigin) {
+    const struct {
+        FillMethod method;
+        FillOrigin origin;
+        bool clockwise;
+        float amount;
+        Vector2 center;
+    } cases[] = {
+        {FillMethod::Horizontal, FillOrigin::Left, true, 0.25f, {-37.5f, 0}},
+        {FillMethod::Horizontal, FillOrigin::Right, true, 0.5f, {25, 0}},
+        {FillMethod::Vertical, FillOrigin::Top, true, 0.5f, {0, 25}},
+        {FillMethod::Radial, FillOrigin::Top, true, 0.25f, {25, 25}},
+        {FillMethod::Radial, FillOrigin::Bottom, false, 0.5f, {25, 0}},
+        {FillMethod::Radial, FillOrigin::Left, true, 1, {0, 0}},
+        {FillMethod::Radial, FillOrigin::Left, true, 0, {0, 0}},
+    };
+    const Ref<Image> image = AddIcon({0, 0, 100, 100});
+    image->SetType(ImageType::Filled);
+    for (const auto& [method, origin, clockwise, amount, center] : cases) {
+        image->SetFillMethod(method);
+        image->SetFillOrigin(origin);
+        image->SetFillClockwise(clockwise);
+        image->SetFillAmount(amount);
+        Step();
+        EXPECT_NEAR(Covered(image->Geometry()).first, amount * 100 * 100, 0.1f);
+        EXPECT_LT(Vector2::Distance(Covered(image->Geometry()).second, center), 0.01f) << amount;
+    }
+}
+
+TEST_F(GraphicTest, SlicesKeepTheirBordersUntilThereIsNoRoom) {
+    const Ref<Image> image = AddIcon({0, 0, 100, 50});
+    image->SetType(ImageType::Sliced);
+    image->SetFillCenter(false);
+    Step();
+    EXPECT_FLOAT_EQ(Covered(image->Geometry()).first, 100 * 50 - 84 * 42);
+    EXPECT_EQ(image->Geometry().vertices[1].uv, (Vector2{40, 4} / 64));
+
+    image->Rectangle()->SetSizeDelta({10, 50});
+    Step();
+    EXPECT_FLOAT_EQ(Covered(image->Geometry()).first, 10 * 50);
+
+    EXPECT_EQ(image->OverrideSprite(), mSprite);
+    image->SetOverrideSprite(Sprite::Create(mSprite->texture, {0, 0, 20, 10}, {}, 50));
+    image->SetNativeSize();
+    EXPECT_EQ(image->Rectangle()->Size(), (Vector2{40, 20}));
+}
+
+TEST_F(GraphicTest, BatchesJoinOnlyAcrossWhatTheyDoNotOverlap) {
+    AddIcon({0, 0, 50, 50});
+    Add({10, 10, 50, 50});
+    const Ref<Image> last = AddIcon({100, 0, 50, 50});
+    EXPECT_EQ(Batches().Count(), 2);
+    last->Transform()->Translate({-60, 0, 0});
+    EXPECT_EQ(Batches().Count(), 3);
+    last->Transform()->SetAsFirstSibling();
+    EXPECT_EQ(Batches().Count(), 2);
+}
+
+TEST_F(GraphicTest, OnlyWhatChangedIsBuiltAgain) {
+    const auto camera = Spawn<Camera>();
+    camera->Transform()->SetEulerAngles({10, 20, 30});
+    mCanvas->SetMode(CanvasMode::Camera);
+    mCanvas->SetWorldCamera(camera);
+    const auto label = Add<TextLabel>({0, 0, 100, 30}, AddIcon({0, 0, 50, 50}));
+    label->SetText("ab");
+    const auto workOfAFrame = [&] {
+        Canvas::Statistics() = {};
+        Step();
+        return std::pair<int, int>(Canvas::Statistics().graphicsBuilt, Canvas::Statistics().layersBatched);
+    };
+    EXPECT_EQ(workOfAFrame(), std::pair(2, 1));
+    label->SetText("ab");
+    EXPECT_EQ(workOfAFrame(), std::pair(0, 0));
+    label->Transform()->Translate({1, 0, 0});
+    EXPECT_EQ(workOfAFrame(), std::pair(0, 1));
+    label->Object()->AddComponent<Outline>();
+    EXPECT_EQ(workOfAFrame(), std::pair(1, 1));
+    EXPECT_EQ(label->Geometry().indices.Count(), 5 * 2 * 6);
+}
+
+TEST_F(GraphicTest, ALabelOutlivesTheGlyphAtlasFillingUp) {
+    const auto label = Add<TextLabel>({0, 0, 100, 30});
+    label->SetText("a");
+    Step();
+    const uint32_t generation = detail::GlyphAtlas::Instance().Generation();
+    const auto banner = Add<TextLabel>({0, 0, 100, 30});
+    banner->SetFontSize(200);
+    banner->SetVerticalOverflow(VerticalOverflow::Overflow);
+    std::u32string characters;
+    for (char32_t character = U'龍'; characters.size() < 60; --character) characters += character;
+    banner->SetText(ToUtf8(characters));
+    Step();
+    EXPECT_NE(detail::GlyphAtlas::Instance().Generation(), generation);
+    EXPECT_EQ(label->Geometry().vertices[0].uv, TextLayout::Of("a", label->SettingsFor({})).vertices[0].uv);
+}
+
+}  // namespace
+}  // namespace kage
