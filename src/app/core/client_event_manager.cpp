@@ -1,0 +1,23 @@
+#include "app/core/client_event_manager.h"
+
+namespace kage {
+
+void ClientEventManager::AddEventListener(uint16_t id, ObjectDelegate listener) {
+    mListeners[id].Add(std::move(listener));
+}
+
+void ClientEventManager::RemoveEventListener(uint16_t id, const ObjectDelegate& listener) {
+    if (List<ObjectDelegate>* listeners = mListeners.Find(id)) listeners->Remove(listener);
+}
+
+void ClientEventManager::DispatchEvent(uint16_t id, const Any& argument) {
+    const List<ObjectDelegate>* listeners = mListeners.Find(id);
+    if (!listeners) return;
+    for (int position = 0; listeners->HasIndex(position); ++position) (*listeners)[position](argument);
+}
+
+void ClientEventManager::Destroy() {
+    for (auto& [id, listeners] : mListeners) listeners.Clear();
+}
+
+}  // namespace kage

@@ -1,0 +1,106 @@
+#include "app/core/global_data.h"
+
+#include "app/core/player_prefs_manager.h"
+#include "app/launch/status.h"
+#include "app/tools/game_define.h"
+#include "engine/core/device.h"
+#include "engine/core/screen.h"
+#include "host/remote_inspector.h"
+#include "net/session/time_sync_manager.h"
+#include "platform/plugins_manager.h"
+#include "ui/view/ui_panel_data.h"
+
+namespace kage {
+namespace {
+
+#ifdef NDEBUG
+constexpr bool kDevelopmentBuild = false;
+#else
+constexpr bool kDevelopmentBuild = true;
+#endif
+
+}  // namespace
+
+std::string GlobalData::AppVersion() { return KAGE_VERSION; }
+std::string GlobalData::AppBuildVersion() { return "1.0." + PluginsManager::Instance()->GetBuildVersion(); }
+
+void GlobalData::SetisStatus(bool shown) {
+    sIsStatus = shown;
+    if (const Ref<Status> status = Status::Instance()) status->ShowStatus(shown);
+}
+
+void GlobalData::SetRemoteInspection(bool on) {
+    if (sRemoteInspection || !on) return;
+    sRemoteInspection = true;
+    if (kDevelopmentBuild) RemoteInspector::Current().Start({"Launch", "UICamera", "UIRoot"});
+}
+
+int GlobalData::GetBuffEffectMax() {
+    const std::string quality = PlayerPrefsManager::Instance()->GameOptions_Quality();
+    if (quality == GameDefine::GameQuality::High) return HighBuffEffectMax;
+    return quality == GameDefine::GameQuality::Mid ? MidBuffEffectMax : LowBuffEffectMax;
+}
+
+std::string GlobalData::QrCode() {
+    return QrCodeMap ? QrCodeMap->Get(PlayerPrefsManager::Instance()->SelectLanguage()) : "";
+}
+
+std::string GlobalData::DeviceModel() { return Device::Facts().model; }
+std::string GlobalData::DeviceProcessorType() { return Device::Facts().processorType; }
+std::string GlobalData::DeviceVendorName() { return Device::Facts().graphicsVendor; }
+std::string GlobalData::DeviceOperatingSystem() { return Device::Facts().operatingSystem; }
+std::string GlobalData::DeviceUID() { return Device::Facts().uniqueId; }
+int GlobalData::DeviceProcessorCount() { return Device::Facts().processorCount; }
+float GlobalData::DeviceProcessorFrequency() { return static_cast<float>(Device::Facts().processorMegahertz) / 1000; }
+float GlobalData::DeviceMemory() { return static_cast<float>(Device::Facts().memoryMegabytes) / 1000; }
+int GlobalData::DeviceBatteryStatus() { return static_cast<int>(Device::Facts().batteryStatus); }
+bool GlobalData::DeviceBattery() { return Device::Facts().batteryStatus == BatteryStatus::Charging; }
+float GlobalData::DeviceBatteryLevel() { return Device::Facts().batteryLevel; }
+int GlobalData::DeviceScreenWidth() { return std::max(Screen::Width(), Screen::Height()); }
+int GlobalData::DeviceScreenHeight() { return std::min(Screen::Width(), Screen::Height()); }
+
+std::string GlobalData::sDeviceNetwork() {
+    const NetworkReach network = Device::Facts().network;
+    return network == NetworkReach::CarrierData ? "4G" : network == NetworkReach::LocalNetwork ? "WiFi" : "None";
+}
+
+std::optional<std::string> GlobalData::GetUIAssociated(std::string_view uiName) {
+    const std::string* data = mUIAssociated.Find(uiName);
+    return data ? std::optional(*data) : std::nullopt;
+}
+
+void GlobalData::SetUIAssociated(std::string_view uiName, std::optional<std::string> data) {
+    if (data) {
+        mUIAssociated.Set(uiName, std::move(*data));
+    } else {
+        mUIAssociated.Remove(uiName);
+    }
+}
+
+void GlobalData::SetUIAssociated(uint16_t uiID, std::optional<std::string> data) {
+    const std::string name = UIPanelData::GetUIPanelName(uiID);
+    if (!name.empty()) SetUIAssociated(name, std::move(data));
+}
+
+void GlobalData::AddPreLoadRes(Shared<PreLoadResData> data) {
+    if (data) mPreLoadResDataList.AddUnique(std::move(data));
+}
+
+List<std::string> GlobalData::GetInstResList(int sceneId) {
+    List<std::string> paths;
+    for (const Shared<PreLoadResData>& entry : mPreLoadResDataList) {
+        if (entry && (entry->sceneId.IsEmpty() || entry->sceneId.Contains(sceneId))) paths.Add(entry->resPath);
+    }
+    return paths;
+}
+
+Shared<List<Shared<ActivtyPanelItem>>> GlobalData::GetActivityList() {
+    const auto running = MakeShared<List<Shared<ActivtyPanelItem>>>();
+    if (!mActivityList) return running;
+    const int64_t now = TimeSyncManager::Instance()->ServerNowTicks();
+    *running = mActivityList->Where(
+        [&](const auto& activity) { return activity->beginTime < now && now < activity->endTime; });
+    return running;
+}
+
+}  // namespace kage

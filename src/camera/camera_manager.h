@@ -1,0 +1,24 @@
+// Drives the game's camera.
+#pragma once
+
+#include "engine/core/manager.h"
+
+namespace kage {
+
+enum CameraMode : int {
+    CameraMode_Unknown,
+    CameraMode_25DLock,
+    CameraMode_25,
+    CameraMode_3D,
+    CameraMode_LockTarget,
+    CameraMode_Max,
+};
+
+class CameraManager : public Manager<CameraManager> {
+public:
+    void ChangeCameraMode(CameraMode mode, bool restDirect);
+
+    bool IsCameraAnimation = false;
+};
+
+}  // namespace kage

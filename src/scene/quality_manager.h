@@ -1,0 +1,19 @@
+// Applies the graphics settings.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/manager.h"
+
+namespace kage {
+
+class QualityManager : public Manager<QualityManager> {
+public:
+    void SetDeviceQuality();
+    void SetDeviceQuality(std::string_view type);
+    void SetRenderPrec();
+    // Chooses and stores the default quality.
+    void TestDeviceQuality();
+};
+
+}  // namespace kage

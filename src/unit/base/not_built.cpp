@@ -1,0 +1,12 @@
+#include "base/not_built.h"
+
+#include "unit/base/i_unit_object.h"
+
+namespace kage {
+
+Vector3 IUnitObject::Position() const {
+    NOT_BUILT();
+    return {};
+}
+
+}  // namespace kage
