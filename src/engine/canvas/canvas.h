@@ -14,7 +14,8 @@ class CanvasLayer;
 enum class CanvasMode {
     // Fills the screen, over all that the cameras draw. World units are pixels.
     Overlay,
-    // Fills the view of its camera, at a distance in front of it. Without a camera it is an overlay.
+    // Fills the view of its camera, at a distance in front of it, as long as the camera sees the layer of its object.
+    // Without a camera it is an overlay.
     Camera,
     // Stays where it is put, for any camera to see.
     World,

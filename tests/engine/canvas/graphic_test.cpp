@@ -97,6 +97,15 @@ TEST_F(GraphicTest, BatchesJoinOnlyAcrossWhatTheyDoNotOverlap) {
     EXPECT_EQ(Batches().Count(), 2);
 }
 
+TEST_F(GraphicTest, AGraphicCanBeReplacedWithinAFrame) {
+    const Ref<Image> old = AddIcon({0, 0, 50, 50});
+    SceneObject::Destroy(old);
+    old->Object()->AddComponent<RawImage>();
+    Step();
+    ASSERT_EQ(Batches().Count(), 1);
+    EXPECT_EQ(Batches()[0].texture, Texture::White());
+}
+
 TEST_F(GraphicTest, OnlyWhatChangedIsBuiltAgain) {
     const auto camera = Spawn<Camera>();
     camera->Transform()->SetEulerAngles({10, 20, 30});

@@ -115,6 +115,8 @@ TEST_F(CanvasPixelsTest, SortingAndFadingHoldThroughACamera) {
     EXPECT_THAT(Shoot()->GetPixel(50, 50), IsColor({0.5f, 0, 0.5f}));
     panel->Rectangle()->SetAnchoredPosition({9999, 9999});
     EXPECT_THAT(Shoot()->GetPixel(50, 50), IsColor(Color::Blue()));
+    camera->cullingMask = 0;
+    EXPECT_THAT(Shoot()->GetPixel(50, 50), IsColor(camera->backgroundColor));
 }
 
 }  // namespace

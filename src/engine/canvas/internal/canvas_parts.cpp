@@ -8,8 +8,8 @@
 namespace kage::detail {
 
 void CanvasParts::Refresh(const SceneObject& object) {
-    const TrackedId last = object.ComponentAt(object.ComponentCount() - 1).Id();
-    if (std::exchange(mLastComponent, last) == last) return;
+    const std::pair now(object.ComponentCount(), object.ComponentAt(object.ComponentCount() - 1).Id());
+    if (std::exchange(mSeen, now) == now) return;
     canvas = object.GetComponent<Canvas>();
     hitTester = object.GetComponent<PointerHitTester>();
     group = object.GetComponent<CanvasGroup>();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstring>
+#include <utility>
 
 #include "base/ref.h"
 
@@ -28,11 +29,12 @@ struct CanvasParts {
     Ref<LayoutElement> layoutElement;
     Ref<LayoutGroup> layoutGroup;
 
-    // Looks again if the object has gained a component.
+    // Looks again if the object has gained or lost a component.
     void Refresh(const SceneObject& object);
 
 private:
-    TrackedId mLastComponent;
+    // How many components there were, and the last of them.
+    std::pair<int, TrackedId> mSeen;
 };
 
 // The component if it is there and enabled, else null.

@@ -101,12 +101,12 @@ private:
     void Open(Canvas& canvas) {
         using Space = BatchGroup::Space;
         BatchGroup& group = canvas.Layer().group;
-        group.visible = true;
         group.camera = canvas.EventCamera();
         group.space = canvas.RootCanvas()->Mode() == CanvasMode::World ? Space::World
                       : group.camera                                   ? Space::Camera
                                                                        : Space::Overlay;
         group.layer = canvas.RootCanvas()->Object()->Layer();
+        group.visible = group.space != Space::Camera || Layers::IsInMask(group.layer, group.camera->cullingMask);
         group.sortingOrder = canvas.SortingOrder();
         group.sequence = mSequence++;
         group.toWorld = canvas.Transform()->LocalToWorld();
