@@ -1,0 +1,360 @@
+// What ends up on the screen, checked pixel by pixel.
+#include "engine/core/screen.h"
+#include "engine/particles/particle_renderer.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/batch_group.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "support/base/log_capture.h"
+#include "support/engine/render_fixture.h"
+
+namespace kage {
+namespace {
+
+const Color kBackground{0.1f, 0.1f, 0.2f};
+
+Shared<Material> Paint(Color color, std::string_view shader = BuiltInShader::Unlit) {
+    const auto material = Material::Create(shader);
+    material->SetMainColor(color);
+    return material;
+}
+
+// A shader whose passes each paint a plain colour, given in GLSL by the macro PAINT.
+Shared<Shader> FlatShader(std::string_view directives, std::initializer_list<std::string_view> passes) {
+    std::string source = fmt::format("#pragma shader Flat\n{}\n", directives);
+    for (const std::string_view pass : passes) {
+        source += fmt::format("{}\n", pass);
+        source +=
+            "#ifdef VERTEX\nvoid main() { gl_Position = ClipPosition(WorldPosition()); }\n"
+            "#else\nvoid main() { oColor = PAINT; }\n#endif\n";
+    }
+    return Shader::Parse(source, "shaders/flat.glsl");
+}
+
+class Drawing : public RenderTest {
+protected:
+    Drawing() {
+        mCamera->Object()->SetTag("MainCamera");
+        mCamera->Transform()->SetPosition({0, 0, -6});
+        mCamera->backgroundColor = kBackground;
+    }
+
+    Ref<MeshRenderer> Place(Shared<Mesh> mesh, Shared<Material> material, Vector3 position, Vector3 scale = {1, 1, 1}) {
+        const auto renderer = Spawn<MeshRenderer>();
+        renderer->mesh = mesh;
+        renderer->SetSharedMaterial(material);
+        renderer->Transform()->SetPosition(position);
+        renderer->Transform()->SetLocalScale(scale);
+        return renderer;
+    }
+
+    Ref<Light> Sun(Vector3 degrees) {
+        const auto sun = Spawn<Light>();
+        sun->Transform()->SetEulerAngles(degrees);
+        Environment::Current()->ambientLight = {0.2f, 0.2f, 0.2f};
+        sun->intensity = 0.8f;
+        return sun;
+    }
+
+    void Draw() { mPicture = Shoot(); }
+    // The pixel of the last picture on which a point of the world falls.
+    Color At(Vector3 point) const {
+        const Vector3 pixel = mCamera->WorldToScreenPoint(point);
+        return mPicture->GetPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+    Color Center() { return Draw(), At({}); }
+
+    Ref<Camera> mCamera = Spawn<Camera>();
+    Shared<Texture> mPicture;
+};
+
+TEST_F(Drawing, ALitSkinnedModelBendsWithItsBonesAndIsShadedByItsNewNormals) {
+    // Two boxes end to end, from y = -2 to 2, with the elbow at the origin.
+    const auto arm = MakeShared<Mesh>();
+    const Mesh& cube = *Mesh::Cube();
+    for (const int bone : {0, 1}) {
+        for (int index = 0; index < cube.vertices.Count(); ++index) {
+            if (index % 4 == 0) arm->AddQuadIndices(arm->vertices.Count());
+            arm->vertices.Add(Vector3::Scale(cube.vertices[index], {0.6f, 2, 0.6f}) + Vector3{0, bone * 2.0f - 1, 0});
+            arm->boneWeights.Add({.bones = {bone}});
+        }
+    }
+    arm->bindPoses = {Matrix4x4::Translate({0, 2, 0}), {}};
+    arm->RecalculateNormals();
+    arm->Apply();
+
+    const auto skin = Spawn<SkinnedMeshRenderer>();
+    const auto shoulder = SceneObject::Create("Shoulder", skin->Transform())->Transform();
+    const auto elbow = SceneObject::Create("Elbow", shoulder)->Transform();
+    shoulder->SetPosition({0, -2, 0});
+    elbow->SetPosition({});
+    skin->mesh = arm;
+    skin->bones = {shoulder, elbow};
+    skin->SetSharedMaterial(Paint({1, 0.5f, 0}, BuiltInShader::Lit));
+    Sun({60, 0, 0});
+    const auto lit = [](float facing) { return Color{1, 0.5f, 0} * (0.2f + 0.8f * facing); };
+
+    Draw();
+    EXPECT_THAT(At({0, 1.5f, -0.3f}), IsColor(lit(0.5f)));
+    EXPECT_THAT(At({1.5f, 0, -0.3f}), IsColor(kBackground));
+
+    // The forearm swings to the right, and rolls its front 30 degrees up towards the sun.
+    elbow->SetRotation(Quaternion::Euler(30, 0, 0) * Quaternion::Euler(0, 0, -90));
+    Draw();
+    EXPECT_THAT(At({0, 1.5f, -0.3f}), IsColor(kBackground));
+    EXPECT_THAT(At(elbow->TransformPoint({0, 1.5f, -0.3f})), IsColor(lit(0.866f)));
+    EXPECT_THAT(At({0, -1.5f, -0.3f}), IsColor(lit(0.5f)));
+
+    // The bounds follow the bones, not the renderer's own object.
+    skin->Transform()->SetPosition({100, 0, 0});
+    shoulder->SetPosition({0, -2, 0});
+    Draw();
+    EXPECT_THAT(At({0, -1.5f, -0.3f}), IsColor(lit(0.5f)));
+}
+
+TEST_F(Drawing, TexturesStandUprightAndFollowEditsAndTiling) {
+    const auto texture = MakeShared<Texture>(2, 2);
+    texture->filter = TextureFilter::Point;
+    texture->SetPixel(0, 0, Color::Red());
+    texture->SetPixel(1, 1, Color::Green());
+    const auto material = Paint(Color::White());
+    material->SetMainTexture(texture);
+    const auto quad = Place(Mesh::Quad(), material, {}, {4, 4, 1});
+    Draw();
+    EXPECT_THAT(At({-1, -1, 0}), IsColor(Color::Red()));
+    EXPECT_THAT(At({1, 1, 0}), IsColor(Color::Green()));
+
+    texture->SetPixel(1, 0, Color::Blue());
+    material->SetTextureOffset("_MainTex", {0.5f, 0});
+    Draw();
+    EXPECT_THAT(At({-1, -1, 0}), IsColor(Color::Blue()));
+
+    // A mirror image still faces the camera; a turned one does not.
+    quad->Transform()->SetLocalScale({-4, 4, 1});
+    Draw();
+    EXPECT_THAT(At({1, -1, 0}), IsColor(Color::Blue()));
+    quad->Transform()->SetEulerAngles({0, 180, 0});
+    EXPECT_THAT(Center(), IsColor(kBackground));
+}
+
+TEST_F(Drawing, TransparentThingsDrawBackToFrontUnlessTheirOrderSaysOtherwise) {
+    const auto glass = [&](Color color, float z) {
+        const auto renderer = Place(Mesh::Quad(), Paint(color.WithAlpha(0.5f)), {0, 0, z});
+        renderer->SharedMaterial()->SetQueue(RenderQueue::Transparent);
+        return renderer;
+    };
+    glass(Color::Red(), 0);
+    const auto far = glass(Color::Green(), 1);
+    glass(Color::White(), 3);
+    Place(Mesh::Quad(), Paint(Color::Blue()), {0, 0, 2});
+    EXPECT_THAT(Center(), IsColor({0.5f, 0.25f, 0.25f}));
+    far->sortingOrder = 1;
+    EXPECT_THAT(Center(), IsColor({0.25f, 0.5f, 0.25f}));
+}
+
+TEST_F(Drawing, CamerasStackByDepthWithinTheirViewportsAndTargets) {
+    Place(Mesh::Quad(), Paint(Color::Red()), {}, {50, 50, 1});
+    Place(Mesh::Quad(), Paint(Color::Green()), {0, 0, 5}, {3, 3, 1})->Object()->SetLayer(9);
+    const auto second = Spawn<Camera>();
+    second->cullingMask = 1 << 9;
+    second->clear = CameraClear::Depth;
+    second->depth = 1;
+    EXPECT_THAT(Center(), IsColor(Color::Green()));
+    second->depth = -1;
+    EXPECT_THAT(Center(), IsColor(Color::Red()));
+
+    second->depth = 1;
+    second->clear = CameraClear::Color;
+    second->backgroundColor = Color::Blue();
+    second->viewport = {0.75f, 0, 0.25f, 1};
+    EXPECT_THAT(Center(), IsColor(Color::Red()));
+    EXPECT_THAT(mPicture->GetPixel(300, 2), IsColor(Color::Blue()));
+
+    second->SetEnabled(false);
+    second->viewport = {0, 0, 1, 1};
+    second->targetTexture = MakeShared<RenderTexture>(32, 32, 24, 4);
+    const auto monitor = Place(Mesh::Quad(), Paint(Color::White()), {0, 0, -1}, {4, 4, 1});
+    monitor->SharedMaterial()->SetMainTexture(second->targetTexture);
+    monitor->willBeDrawn.Add([=] { second->Render(); });
+    EXPECT_THAT(Center(), IsColor(Color::Green()));
+    EXPECT_THAT(At({1.8f, 1.8f, -1}), IsColor(Color::Blue()));
+}
+
+TEST_F(Drawing, ValuesKeywordsPassesAndLevelsOfDetailChooseWhatAShaderPaints) {
+    const auto shader = FlatShader("#pragma keywords HALF\nuniform vec4 _Ink;",
+                                   {"#pragma lod 200\n#pragma pass\n#ifdef HALF\n#define PAINT _Ink * 0.5\n"
+                                    "#else\n#define PAINT _Ink\n#endif",
+                                    "#pragma pass Glow\n#pragma blend One One\n#define PAINT vec4(0, 0, 1, 0)",
+                                    "#pragma lod 100\n#pragma pass\n#define PAINT vec4(1)"});
+    const auto material = MakeShared<Material>(shader);
+    const auto quad = Place(Mesh::Quad(), material, {});
+    Shader::Globals()->SetColor("_Ink", Color::Red());
+    EXPECT_THAT(Center(), IsColor({1, 0, 1}));
+    material->SetPassEnabled("Glow", false);
+    material->SetColor("_Ink", Color::Green());
+    EXPECT_THAT(Center(), IsColor(Color::Green()));
+
+    ShaderValues block;
+    block.SetColor("_Ink", {1, 1, 0});
+    quad->SetPropertyBlock(block);
+    Shader::Globals()->EnableKeyword("HALF");
+    EXPECT_THAT(Center(), IsColor({0.5f, 0.5f, 0}));
+    shader->maximumLod = 150;
+    EXPECT_THAT(Center(), IsColor(Color::White()));
+}
+
+TEST_F(Drawing, DamagedShadersAndMeshesAreReportedOnceAndTheFrameGoesOn) {
+    const LogCapture log;
+    Place(Mesh::Quad(), MakeShared<Material>(FlatShader("", {"#pragma pass\n#define PAINT nonsense"})), {});
+    const auto torn = Mesh::Quad()->Clone();
+    torn->subMeshes[0].indices[0] = 1'000'000;
+    Place(torn, Paint(Color::Red()), {0, 0, -1});
+    Step(2);
+    EXPECT_THAT(Center(), IsColor({1, 0, 1}));
+    EXPECT_THAT(log.Lines(), testing::UnorderedElementsAre(testing::HasSubstr("shaders/flat.glsl"),
+                                                           testing::HasSubstr("Mesh 'Quad'")));
+}
+
+TEST_F(Drawing, AYardHasSkyShadowsFogAndBakedLight) {
+    mCamera->Transform()->SetPosition({0, 3, -7});
+    mCamera->Transform()->LookAt({0, 1, 0});
+    const auto white = Paint(Color::White(), BuiltInShader::Lit);
+    const auto ground = Place(Mesh::Cube(), white, {0, -0.5f, 0}, {200, 1, 200});
+    Place(Mesh::Sphere(), Paint({0.9f, 0.3f, 0.2f}, BuiltInShader::Lit), {0, 2, 0}, {2, 2, 2});
+    Place(Mesh::Cube(), Paint({0.3f, 0.6f, 0.9f}, BuiltInShader::Lit), {-4, 1, 2}, {2, 2, 2});
+    Sun({45, 90, 0})->castShadows = true;
+    const Ref<Environment> environment = Environment::Current();
+    environment->sky = Material::Create(BuiltInShader::Sky);
+    environment->sky->SetColor("_Tint", {0.4f, 0.6f, 1});
+    environment->fog = true;
+    environment->fogColor = {0, 1, 0};
+    environment->fogStart = 20;
+    environment->fogEnd = 50;
+    Graphics::Quality()->antiAliasing = 4;
+    const float sunlit = 0.2f + 0.8f * 0.707f;
+
+    Draw();
+    EXPECT_THAT(At({0, 50, 100}), IsColor({0.4f, 0.6f, 1}));
+    EXPECT_THAT(At({2, 0, 0}), IsColor(Color::White() * 0.2f));
+    EXPECT_THAT(At({2, 0, -2}), IsColor(Color::White() * sunlit));
+    EXPECT_THAT(At({30, 0, 60}), IsColor({0, 1, 0}));
+
+    Graphics::Quality()->shadows = false;
+    Draw();
+    EXPECT_THAT(At({2, 0, 0}), IsColor(Color::White() * sunlit));
+
+    environment->lightmaps = {Texture::Solid({0.5f, 0.25f, 0})};
+    ground->lightmapIndex = 0;
+    Draw();
+    EXPECT_THAT(At({2, 0, 0}), IsColor({1, 0.5f, 0}));
+}
+
+TEST_F(Drawing, ImageEffectsChainAndAReplacementShaderPicksByTag) {
+    struct Tint : ImageEffect {
+        void OnRenderImage(Shared<RenderTexture> source, Shared<RenderTexture> destination) override {
+            Graphics::Blit(source, destination, Paint({0.5f, 1, 1}));
+        }
+    };
+    Place(Mesh::Quad(), Paint(Color::White()), {0, 2, 0});
+    mCamera->Object()->AddComponent<Tint>();
+    mCamera->Object()->AddComponent<Tint>();
+    Draw();
+    EXPECT_THAT(At({0, 2, 0}), IsColor({0.25f, 1, 1}));
+
+    Place(Mesh::Quad(), Paint(Color::White(), BuiltInShader::Line), {});
+    mCamera->targetTexture = MakeShared<RenderTexture>(64, 64);
+    mCamera->RenderWithShader(FlatShader("#pragma tag RenderType Opaque", {"#pragma pass\n#define PAINT vec4(0.5)"}),
+                              "RenderType");
+    mPicture = mCamera->targetTexture->ReadBack();
+    EXPECT_THAT(At({0, 2, 0}), IsColor(Color::Gray()));
+    EXPECT_THAT(At({}), IsColor(kBackground));
+}
+
+TEST_F(Drawing, BatchesAreClippedMaskedAndOrderedOverThePicture) {
+    const auto box = [](Rect area, Color color) {
+        const auto mesh = Mesh::Quad()->Clone();
+        for (int index = 0; index < 4; ++index) {
+            const Vector2 corner = area.Min() + Vector2::Scale(mesh->uv[index], area.Size());
+            mesh->vertices[index] = {corner.x, corner.y, 0};
+        }
+        return Batch{.mesh = mesh, .texture = Texture::Solid(color)};
+    };
+    const auto masked = [](Batch batch, StencilUse use, int depth) {
+        batch.stencil = use;
+        batch.stencilDepth = depth;
+        return batch;
+    };
+    BatchGroup top, below;
+    top.sortingOrder = 1;
+    top.toWorld = Matrix4x4::Translate({100, 0, 0});
+    top.batches = {box({0, 0, 100, 100}, Color::Blue())};
+    top.batches[0].clip = Rect{0, 0, 10, 100};
+    const Batch mask = box({50, 50, 100, 100}, Color::White());
+    below.batches = {
+        masked(mask, StencilUse::Push, 0), masked(box({0, 0, 120, 120}, Color::Red()), StencilUse::Inside, 1),
+        masked(mask, StencilUse::Pop, 1), masked(box({0, 0, 320, 180}, Color::Green()), StencilUse::Inside, 1)};
+    Draw();
+    EXPECT_THAT(mPicture->GetPixel(49, 60), IsColor(kBackground));
+    EXPECT_THAT(mPicture->GetPixel(50, 60), IsColor(Color::Red()));
+    EXPECT_THAT(mPicture->GetPixel(109, 60), IsColor(Color::Blue()));
+    EXPECT_THAT(mPicture->GetPixel(110, 60), IsColor(Color::Red()));
+    EXPECT_THAT(mPicture->GetPixel(140, 140), IsColor(kBackground));
+
+    // In the world, a wall hides it.
+    below.visible = false;
+    top.batches = {box({-1, -1, 2, 2}, Color::Blue())};
+    top.toWorld = {};
+    top.space = BatchGroup::Space::World;
+    EXPECT_THAT(Center(), IsColor(Color::Blue()));
+    Place(Mesh::Quad(), Paint(Color::Red()), {0, 0, -1});
+    Screen::SetResolution(160, 90);
+    EXPECT_THAT(Center(), IsColor(Color::Red()));
+    EXPECT_EQ(mPicture->Width(), 160);
+}
+
+TEST_F(Drawing, LinesTrailsAndParticlesShowWhereTheyAre) {
+    const auto line = Spawn<LineRenderer>();
+    line->SetSharedMaterial(Paint(Color::Green(), BuiltInShader::Line));
+    line->positions = {{-5, 2, 0}, {-3, 3, 0}, {-3, 3, 0}, {-1, 2, 0}};
+    line->width = 0.2f;
+
+    const auto trail = Spawn<TrailRenderer>();
+    trail->SetSharedMaterial(Paint(Color::Blue(), BuiltInShader::Line));
+    trail->widthCurve = AnimationCurve::Linear(0, 1, 1, 0);
+
+    const auto fire = Spawn<ParticleSystem>();
+    fire->Transform()->SetPosition({3, -1, 0});
+    fire->Transform()->SetEulerAngles({-90, 0, 0});
+    fire->main.startLifetime = {1};
+    fire->main.startSpeed = {3, 0.5f};
+    fire->main.startColor = {1, 0.4f, 0.1f};
+    fire->emission.rateOverTime = {150};
+    fire->shape = {.radius = 0.3f, .angle = 10};
+    fire->overLifetime.size = AnimationCurve::Linear(0, 1, 1, 0);
+    const auto flame = Material::Create(BuiltInShader::Particles);
+    flame->EnableKeyword("SOFT_DISC");
+    flame->SetFloat("_Additive", 1);
+    fire->Object()->AddComponent<ParticleRenderer>()->SetSharedMaterial(flame);
+
+    for (float x = -5; x < 0; x += 0.25f) {
+        trail->Transform()->SetPosition({x, -2, 0});
+        Step();
+    }
+    Draw();
+    EXPECT_THAT(At({-4, 2.5f, 0}), IsColor(Color::Green()));
+    EXPECT_THAT(At({-4, 2.8f, 0}), IsColor(kBackground));
+    EXPECT_THAT(At({-1, -1.7f, 0}), IsColor(Color::Blue()));
+    EXPECT_THAT(At({-4, -1.7f, 0}), IsColor(kBackground));
+    EXPECT_GT(At({3, -0.5f, 0}).r, 0.9f);
+
+    trail->Clear();
+    fire->Stop();
+    StepSeconds(1.1);
+    Draw();
+    EXPECT_THAT(At({-1, -2, 0}), IsColor(kBackground));
+    EXPECT_THAT(At({3, -0.5f, 0}), IsColor(kBackground));
+}
+
+}  // namespace
+}  // namespace kage
