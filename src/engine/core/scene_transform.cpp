@@ -155,6 +155,8 @@ void SceneTransform::TakePlaceOf(SceneTransform& old) {
     mLocalRotation = old.mLocalRotation;
     mLocalScale = old.mLocalScale;
     mVersion = old.mVersion;
+    Moved = old.Moved;
+    Moved();
     if (old.mParent) old.mParent->mChildren[old.SiblingIndex()] = this;
     mParent = std::exchange(old.mParent, nullptr);
     mChildren = std::exchange(old.mChildren, {});
@@ -173,6 +175,7 @@ void SceneTransform::Link(SceneTransform* parent) {
 
 void SceneTransform::Invalidate() {
     if (std::exchange(mStale, true)) return;
+    if (Moved) Moved();
     for (SceneTransform* child : mChildren) child->Invalidate();
 }
 

@@ -41,6 +41,8 @@ public:
     PROPERTY Matrix4x4 WorldToLocal() const { return LocalToWorld().Inverse(); }
     // Differs from its last reading whenever the transform, or one above it, has changed since.
     NO_SCRIPT uint32_t Version() const;
+    // Raised by the first change after each reading of Version. It is raised mid-change, so only take note.
+    NO_SCRIPT Event<void()> Moved;
 
     Vector3 TransformPoint(Vector3 point) const { return LocalToWorld().MultiplyPoint(point); }
     Vector3 TransformDirection(Vector3 direction) const { return Rotation() * direction; }
