@@ -10,7 +10,7 @@ namespace {
 struct PendingLoad {
     std::string name;
     Scenes::Builder build;
-    SceneMode mode;
+    SceneLoadMode mode;
     Shared<SceneLoad> request;
 };
 
@@ -22,7 +22,7 @@ int gLastSceneNumber = 0;
 void Enter(const PendingLoad& load, const List<Ref<SceneObject>>& roots) {
     World& world = World::Get();
     const int number = ++gLastSceneNumber;
-    if (load.mode == SceneMode::Single) {
+    if (load.mode == SceneLoadMode::Single) {
         for (const Ref<SceneObject> root : world.RootsOf(World::kEveryScene)) SceneObject::DestroyImmediate(root);
         gSceneNumbers.Clear();
         gActiveName = load.name;
@@ -35,9 +35,9 @@ void Enter(const PendingLoad& load, const List<Ref<SceneObject>>& roots) {
 
 }  // namespace
 
-Event<void(const std::string&, SceneMode)> Scenes::Loaded;
+Event<void(const std::string&, SceneLoadMode)> Scenes::Loaded;
 
-Shared<SceneLoad> Scenes::Load(std::string name, Builder build, SceneMode mode) {
+Shared<SceneLoad> Scenes::Load(std::string name, Builder build, SceneLoadMode mode) {
     return gPending.Add({std::move(name), std::move(build), mode, MakeShared<SceneLoad>()}).request;
 }
 

@@ -13,7 +13,7 @@ namespace kage {
 
 class SceneObject;
 
-enum class SceneMode { Single, Additive };
+enum class SceneLoadMode { Single, Additive };
 
 class SceneLoad final : public Request {
 public:
@@ -40,7 +40,8 @@ public:
 
     // At the end of the frame the scene is built, a Single load destroys all that is not kept across scenes, and the
     // new objects run their creation steps.
-    NO_SCRIPT static Shared<SceneLoad> Load(std::string name, Builder build, SceneMode mode = SceneMode::Single);
+    NO_SCRIPT static Shared<SceneLoad> Load(std::string name, Builder build,
+                                            SceneLoadMode mode = SceneLoadMode::Single);
     static void Unload(std::string_view name);
 
     // The last scene loaded as Single. New objects belong to it.
@@ -49,7 +50,7 @@ public:
     static List<Ref<SceneObject>> Roots(std::string_view name);
 
     // Raised after the new scene's creation steps.
-    static Event<void(const std::string&, SceneMode)> Loaded;
+    static Event<void(const std::string&, SceneLoadMode)> Loaded;
 
 private:
     friend class Engine;
