@@ -50,7 +50,7 @@ SocketError ToSocketError(const std::error_code& error) {
         {ECONNREFUSED, SocketError::kConnectionRefused},
         {EHOSTUNREACH, 10065},
     };
-    if (!error || error == asio::error::eof) return {};
+    if (!error) return {};
     for (const auto& [system, number] : kNumbers) {
         if (system == error.value()) return {number, error.message()};
     }
@@ -122,7 +122,7 @@ struct TcpSocket::State : std::enable_shared_from_this<State> {
 
     void FinishReceive(std::error_code error, size_t size) {
         receiving = false;
-        const SocketError cause = error ? ToSocketError(sendError ? sendError : error) : SocketError();
+        const SocketError cause = ToSocketError(error == asio::error::eof ? sendError : error);
         if (error) Close();
         if (!observer) return;
         error ? observer->OnEnded(cause) : observer->OnReceived(size);

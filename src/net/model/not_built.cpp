@@ -1,6 +1,9 @@
 #include "base/not_built.h"
 
+#include "net/model/game_client.h"
 #include "net/model/game_obj.h"
+#include "net/model/game_receiver.h"
+#include "net/model/recv_packet.h"
 
 namespace kage {
 
@@ -53,5 +56,14 @@ int64_t GameObj::QueryRecordInt64(std::string_view, int, int) const {
     NOT_BUILT();
     return 0;
 }
+
+bool GameClient::ClearAll() {
+    NOT_BUILT();
+    return true;
+}
+
+void GameReceiver::SetGameClient(Shared<GameClient>) { NOT_BUILT(); }
+
+void RecvPacket::InstallDecoders(SocketRevMsgHandle&) { NOT_BUILT(); }
 
 }  // namespace kage

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "base/delegate.h"
 #include "net/transport/var.h"
@@ -104,6 +105,9 @@ private:
     void AddOne(std::string_view value) { AddString(value); }
     void AddOne(const char* value) { AddString(value); }
     void AddOne(const VarList& values) { Append(values); }
+    template <class Enumeration>
+    requires std::is_enum_v<Enumeration>
+    void AddOne(Enumeration value) { AddInt(static_cast<int>(value)); }
 
     // Entries never move, so one may be added from another of the same list.
     std::deque<Var> mEntries;

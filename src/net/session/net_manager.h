@@ -1,0 +1,14 @@
+// The online session: the gate query, the connection, the login flow, the heartbeat and reconnection.
+#pragma once
+
+#include "engine/core/manager.h"
+
+namespace kage {
+
+class NetManager : public Manager<NetManager> {
+public:
+    // From the choice of a role to the server's first word that it is ready.
+    bool mFirstReady = false;
+};
+
+}  // namespace kage
