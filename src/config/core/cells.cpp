@@ -22,7 +22,7 @@ std::optional<T> TryParse(std::string_view text) {
 }  // namespace
 
 template <class T>
-T ReadNumber(Cell cell, T fallback) {
+T ReadNumber(const Cell& cell, T fallback) {
     return cell && !cell->empty() ? TryParse<T>(*cell).value_or(0) : fallback;
 }
 
@@ -102,7 +102,7 @@ Parser<Color> ColorOf(char separator) {
 }
 
 #define KAGE_NUMBER_CELL(T)                    \
-    template T ReadNumber(Cell, T);            \
+    template T ReadNumber(const Cell&, T);     \
     template T ReadStrictly(std::string_view); \
     template Parser<T> As(T);                  \
     template Parser<T> Strict()

@@ -23,7 +23,7 @@ using Cell = std::optional<std::string_view>;
 
 // `fallback` for an absent or empty cell; 0 for a text that is no T.
 template <class T>
-T ReadNumber(Cell cell, T fallback = 0);
+T ReadNumber(const Cell& cell, T fallback = 0);
 // Rejects the row unless the text is a T.
 template <class T>
 T ReadStrictly(std::string_view text);

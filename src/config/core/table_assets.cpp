@@ -1,16 +1,16 @@
 #include "config/core/table_assets.h"
 
+#include "app/core/player_prefs_manager.h"
 #include "base/log.h"
 #include "config/core/bin_xml.h"
 #include "engine/assets/text_asset.h"
-#include "engine/core/preferences.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"
 
 namespace kage {
 
 std::string LocalizedTableName(std::string_view name) {
-    const std::string language = Preferences::GetString("SelectLanguage", "en");
+    const std::string language = PlayerPrefsManager::Instance()->SelectLanguage();
     return language.empty() ? std::string(name) : fmt::format("lan/{}/{}", language, name);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace kage {
@@ -17,6 +18,7 @@ public:
     int64_t QueryPropInt64(std::string_view name) const;
     float QueryPropFloat(std::string_view name) const;
     double QueryPropDouble(std::string_view name) const;
+    std::string QueryPropString(std::string_view name) const;
 
     bool FindRecord(std::string_view name) const;
     int64_t QueryRecordInt64(std::string_view name, int row, int col) const;

@@ -47,6 +47,11 @@ double GameObj::QueryPropDouble(std::string_view) const {
     return {};
 }
 
+std::string GameObj::QueryPropString(std::string_view) const {
+    NOT_BUILT();
+    return "";
+}
+
 bool GameObj::FindRecord(std::string_view) const {
     NOT_BUILT();
     return {};

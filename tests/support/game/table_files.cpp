@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/core/player_prefs_manager.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/scene_object.h"
 #include "pack/bin_xml_writer.h"
@@ -31,6 +32,7 @@ private:
 TableFiles::TableFiles() {
     const Ref<SceneObject> object = SceneObject::Create("TableFiles");
     object->KeepAcrossScenes();
+    if (!PlayerPrefsManager::Instance()) object->AddComponent<PlayerPrefsManager>();
     mResources = object->AddComponent<Resources>();
 }
 

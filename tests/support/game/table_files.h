@@ -1,4 +1,5 @@
-// Serves data tables, written as XML in a test, in place of the resource manager. It needs a running engine.
+// Serves data tables, written as XML in a test, in place of the resource manager. It needs a running engine, and
+// adds the PlayerPrefsManager that tables ask for the language unless there is one.
 #pragma once
 
 #include <initializer_list>

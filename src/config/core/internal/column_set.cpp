@@ -8,7 +8,7 @@ namespace kage::detail {
 
 template <class T>
 void ColumnSet::AddScalar(size_t offset, std::string_view name, T fallback) {
-    Add(name, [offset, fallback](const NewRow& row, cells::Cell cell) {
+    Add(name, [offset, fallback](const NewRow& row, const cells::Cell& cell) {
         if constexpr (std::is_same_v<T, std::string>) {
             row.As<T>(offset) = cell.value_or(fallback);
         } else {
@@ -32,7 +32,7 @@ void ColumnSet::AddPosition(size_t offset, int first) {
 }
 
 void ColumnSet::AddHook(Reader<void> hook) {
-    Add("", [hook = std::move(hook)](const NewRow& row, cells::Cell) { hook(row); });
+    Add("", [hook = std::move(hook)](const NewRow& row, const cells::Cell&) { hook(row); });
 }
 
 void ColumnSet::Add(std::string_view name, Store store) {
@@ -48,8 +48,9 @@ void ColumnSet::Fill(const NewRow& row) {
 
     for (size_t column = 0; column < mColumns.size(); ++column) {
         const int attribute = attributes[column];
-        mColumns[column].store(row,
-                               attribute == BinXmlData::kAbsent ? cells::Cell() : data.ValueOf(element, attribute));
+        cells::Cell cell;
+        if (attribute != BinXmlData::kAbsent) cell.emplace(data.ValueOf(element, attribute));
+        mColumns[column].store(row, cell);
     }
 }
 

@@ -30,8 +30,9 @@ public:
 
     template <class T, class Parsed>
     void AddParsed(size_t offset, std::string_view name, const cells::Parser<Parsed>& parser) {
-        Add(name,
-            [offset, parser](const NewRow& row, cells::Cell cell) { cells::Assign(row.As<T>(offset), parser(cell)); });
+        Add(name, [offset, parser](const NewRow& row, const cells::Cell& cell) {
+            cells::Assign(row.As<T>(offset), parser(cell));
+        });
     }
 
     template <class Collection, class Parsed>
@@ -54,7 +55,7 @@ public:
     std::string Identify(const BinXmlNode& node) const;
 
 private:
-    using Store = std::function<void(const NewRow&, cells::Cell)>;
+    using Store = std::function<void(const NewRow&, const cells::Cell&)>;
     // A hook is a column without a name.
     struct Column {
         std::string name;

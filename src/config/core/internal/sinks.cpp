@@ -1,5 +1,6 @@
 #include "config/core/internal/sinks.h"
 
+#include "app/core/log_manager.h"
 #include "base/log.h"
 
 namespace kage::detail {
@@ -15,10 +16,10 @@ void ReportRepeat(const OnRepeat& onRepeat, const NewRow& row, std::string_view 
                        innerKey.empty() ? "" : ", ", innerKey);
             break;
         case OnRepeat::Rule::LogError:
-            Log::Error("[Error]{}", message());
+            LogManager::LogError(message());
             break;
         case OnRepeat::Rule::LogInfo:
-            Log::Info("[Log]{}", message());
+            LogManager::Log(message());
             break;
     }
 }

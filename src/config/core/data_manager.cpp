@@ -1,0 +1,62 @@
+#include "config/core/data_manager.h"
+
+#include "base/log.h"
+#include "config/core/table_stages.h"
+#include "scene/loading_manager.h"
+
+namespace kage {
+namespace {
+
+// The share of the loading screen's bar that a stage fills.
+constexpr float kLoadingConfigProcessTotal = 0.9f;
+constexpr int kBaseTablesPerFrame = 1;
+constexpr int kExtendTablesPerFrame = 3;
+
+}  // namespace
+
+void DataManager::AddBaseTables() { mBase.AddClasses(BaseStageTables()); }
+void DataManager::AddExtendTables() { mExtend.AddClasses(ExtendStageTables()); }
+
+void DataManager::Clear() {
+    for (Stage* stage : {&mBase, &mExtend}) {
+        for (const Shared<IConfigData>& handle : std::exchange(*stage, {}).handles) handle->Clear();
+    }
+}
+
+void DataManager::OnFrame() {
+    mBase.Step(kBaseTablesPerFrame);
+    mExtend.Step(kExtendTablesPerFrame);
+}
+
+void DataManager::Stage::Add(Shared<IConfigData> handle) {
+    if (handle) handles.AddUnique(std::move(handle));
+}
+
+void DataManager::Stage::AddClasses(std::span<const std::string_view> names) {
+    for (const std::string_view name : names) {
+        const Shared<IConfigData> handle = IConfigData::Create(name);
+        if (!handle) Log::Error("there is no table class {}", name);
+        Add(handle);
+    }
+}
+
+void DataManager::Stage::Start() { running = !handles.IsEmpty(); }
+
+void DataManager::Stage::Step(int tablesPerFrame) {
+    for (int step = 0; step < tablesPerFrame && running; ++step) {
+        if (const Shared<IConfigData> handle = handles.Get(next++)) {
+            IConfigData& table = *handle;
+            if (Guarded(typeid(table), "Init", [&table] { table.Init(); })) table.mLoaded = true;
+        }
+    }
+    if (!running) return;
+
+    if (const Ref<LoadingManager> loading = LoadingManager::Instance())
+        loading->Progress += kLoadingConfigProcessTotal * tablesPerFrame / handles.Count();
+    if (next >= handles.Count()) {
+        complete = true;
+        running = false;
+    }
+}
+
+}  // namespace kage

@@ -1,0 +1,26 @@
+// The links to the game's communities. The class is both the table and its row.
+#pragma once
+
+#include <string>
+
+#include "config/core/config_data.h"
+#include "config/core/rows.h"
+
+namespace kage {
+
+class GameCommunityData : public IConfigData {
+public:
+    PROPERTY static RowMap<int, GameCommunityData>& GameCommunityDataDic() { return mGameCommunityDataDic; }
+
+    int mId = 0;
+    std::string mIconPath;
+    std::string mName;
+    std::string mLinkPath;
+
+    static inline RowMap<int, GameCommunityData> mGameCommunityDataDic;
+
+private:
+    void Declare(Table& table) const override;
+};
+
+}  // namespace kage
