@@ -33,6 +33,7 @@ public:
     // The first T on the same object. Defined in scene_object.h.
     template <class T>
     Ref<T> GetComponent() const;
+    Ref<Component> GetComponent(std::string_view type) const;
 
     void StopRoutine(std::string_view name);
     void StopAllRoutines();
@@ -55,6 +56,7 @@ private:
     template <class T>
     friend class Manager;
 
+    using Maker = std::unique_ptr<Component> (*)();
     enum TickKind { kFirstFrame, kFrame, kLateFrame, kFixedStep, kTickKinds };
     enum class Life : uint8_t { New, Creating, Created, Destroyed };
 
@@ -85,6 +87,8 @@ private:
     void Skip(TickKind kind);
 
     SceneObject* mObject = nullptr;
+    // Makes another of its class, which the class table may not list. Null if it was added by name.
+    Maker mMaker = nullptr;
     // Its place in each of the world's tick lists, or -1.
     std::array<int32_t, kTickKinds> mTickSlots{-1, -1, -1, -1};
     uint8_t mSkippedTicks = 0;

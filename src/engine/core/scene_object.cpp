@@ -130,6 +130,12 @@ void SceneObject::SetActive(bool active) {
     RefreshActivity();
 }
 
+Ref<Component> SceneObject::AddFrom(Component::Maker make) {
+    std::unique_ptr<Component> component = make();
+    component->mMaker = make;
+    return Attach(std::move(component));
+}
+
 Ref<Component> SceneObject::Attach(std::unique_ptr<Component> component) {
     if (mDestroyed) return nullptr;
     Component& added = *component;

@@ -71,7 +71,7 @@ public:
     // On an active object, the component's OnCreated and OnEnabled have run when this returns.
     template <class T>
     Ref<T> AddComponent() {
-        return Attach(std::make_unique<T>()).template As<T>();
+        return AddFrom(&Make<T>).template As<T>();
     }
     NO_SCRIPT Ref<Component> Attach(std::unique_ptr<Component> component);
 
@@ -102,6 +102,17 @@ public:
     Ref<T> GetComponentInParent() const {
         return static_cast<T*>(FirstUpwards(&IsA<T>));
     }
+
+    // The same by the name of the class. A name that is no component's throws InvalidCast.
+    Ref<Component> AddComponent(std::string_view type);
+    Ref<Component> GetComponent(std::string_view type) const;
+    Ref<Component> GetOrAddComponent(std::string_view type);
+    List<Ref<Component>> GetComponents(std::string_view type) const;
+    List<Ref<Component>> GetComponentsInChildren(std::string_view type, bool includeInactive = false) const;
+    Ref<Component> GetComponentInChildren(std::string_view type, bool includeInactive = false) const;
+    Ref<Component> GetComponentInParent(std::string_view type) const;
+    static List<Ref<Component>> FindComponents(std::string_view type);
+
     // In the order they were added; the transform is the first.
     PROPERTY int ComponentCount() const { return mComponents.Count(); }
     Ref<Component> ComponentAt(int index) const { return mComponents[index].get(); }
@@ -124,6 +135,16 @@ private:
     };
 
     SceneObject() = default;
+
+    template <class T>
+    static std::unique_ptr<Component> Make() {
+        return std::make_unique<T>();
+    }
+    Ref<Component> AddFrom(Component::Maker make);
+    // A dormant tree of the same objects and components, still unfilled. `copies` leads from the old ids to the new.
+    Ref<SceneObject> CopyStructure(Map<uint64_t, TrackedId>& copies) const;
+    // A dormant and inactive copy.
+    Ref<SceneObject> Copy() const;
 
     template <class T>
     static bool IsA(const Component* component) {
