@@ -1,5 +1,6 @@
 #include "engine/canvas/drop_down.h"
 #include "engine/canvas/input_field.h"
+#include "engine/canvas/pointer_system.h"
 #include "engine/canvas/scroll_view.h"
 #include "support/engine/canvas_fixture.h"
 
@@ -157,6 +158,48 @@ TEST_F(InputFieldTest, ShowsThePartWithTheCaret) {
     EXPECT_LE(mField->label->PreferredWidth(), 101);
     Strike(Key::Return);
     EXPECT_TRUE(mField->label->Text().starts_with("a line"));
+}
+
+TEST_F(ControlsTest, ADropDownListsItsOptionsAboveAllElse) {
+    const auto dropDown = AddOnImage<DropDown>({0, 200, 100, 30});
+    dropDown->caption = Add<TextLabel>({0, 0, 100, 30}, dropDown);
+    dropDown->list = Add<RectTransform>({0, -90, 100, 90}, dropDown);
+    dropDown->itemTemplate = AddOnImage<Toggle>({0, 0, 100, 30}, dropDown->list);
+    dropDown->list->Object()->SetActive(false);
+    dropDown->SetOptions({"Low", "Medium", "High"});
+    Add({0, 0, 400, 200});
+
+    Tap({50, 215}), Tap({50, 125});
+    EXPECT_EQ(dropDown->caption->Text(), "High");
+    Tap({50, 215});
+    EXPECT_TRUE(dropDown->IsOpen());
+    Tap({300, 50});
+    EXPECT_FALSE(dropDown->IsOpen());
+    EXPECT_EQ(dropDown->Value(), 2);
+}
+
+TEST_F(ControlsTest, ACopyOfAPanelWorksOnItsOwnParts) {
+    const auto panel = Add<ToggleGroup>({10, 20, 300, 200});
+    const auto slider = AddOnImage<Slider>({0, 0, 200, 20}, panel, "Slider");
+    slider->fill = Add<RectTransform>({}, slider, "Fill");
+    slider->SetMaxValue(8);
+    slider->SetValue(2);
+    const auto toggle = AddOnImage<Toggle>({0, 100, 50, 50}, panel, "Toggle");
+    toggle->SetGroup(panel);
+    toggle->SetIsOn(true);
+    toggle->savedCalls.Add({slider, "Select"});
+
+    const Ref<SceneObject> copy = SceneObject::Instantiate(panel->Object(), mCanvas->Transform());
+    const Ref<RectTransform> fill = RectTransform::Of(copy->Transform()->Find("Slider/Fill"));
+    EXPECT_EQ(fill->WorldCorners(), slider->fill->WorldCorners());
+    Tap({160, 30});
+    EXPECT_FLOAT_EQ(fill->Size().x, 150);
+    EXPECT_FLOAT_EQ(slider->fill->Size().x, 50);
+
+    PointerSystem::SetSelected(nullptr);
+    copy->GetComponent<ToggleGroup>()->SwitchAllOff();
+    EXPECT_TRUE(toggle->IsOn());
+    EXPECT_EQ(PointerSystem::Selected(), fill->Parent()->Object());
 }
 
 }  // namespace
