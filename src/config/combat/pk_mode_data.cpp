@@ -25,23 +25,18 @@ constexpr int EnemyDisplay::*kCodes[kEvilTypes][3] = {
 bool IsRule(const BinXmlNode& node) { return node.GetIntValue("ID") == kRuleRowId; }
 
 void ReadRule(const BinXmlNode& node) {
-    PKModeRule& rule = *PKModeData::mRuleInfo;
-    PKModeRule read = *TableFile<PKModeRule>("pk_mode_rule")
-                           .Column(&PKModeRule::MaxEvil, "MaxEvilValue")
-                           .Column(&PKModeRule::KillEvil, "KillEvilValue")
-                           .Column(&PKModeRule::AttackPunish, "AttackPunish")
-                           .Column(&PKModeRule::DeathBuff, "DeathBuff", As<int>())
-                           .Column(&PKModeRule::TransitBuff, "TransitBuff", As<int>())
-                           .Column(&PKModeRule::LevelProtect, "LevelProtect")
-                           .Column(&PKModeRule::SwitchPeace, "SwitchPeace")
-                           .Column(&PKModeRule::LeaveJailEvil, "LeaveJailEvil")
-                           .Column(&PKModeRule::AttackScene, "AttackScene", ListOf<int>(',', Empty::OnePiece))
-                           .ReadRow(node);
-    read.BriberyType = rule.BriberyType;
-    read.BriberyCost = rule.BriberyCost;
-    ReadTuple(read, node.GetStringValue("BriberyCost"), ':', Arity::Exactly, &PKModeRule::BriberyType,
-              &PKModeRule::BriberyCost);
-    rule = std::move(read);
+    TableFile<PKModeRule>("pk_mode_rule")
+        .Column(&PKModeRule::MaxEvil, "MaxEvilValue")
+        .Column(&PKModeRule::KillEvil, "KillEvilValue")
+        .Column(&PKModeRule::AttackPunish, "AttackPunish")
+        .Column(&PKModeRule::DeathBuff, "DeathBuff", As<int>())
+        .Column(&PKModeRule::TransitBuff, "TransitBuff", As<int>())
+        .Column(&PKModeRule::LevelProtect, "LevelProtect")
+        .Column(&PKModeRule::SwitchPeace, "SwitchPeace")
+        .Column(&PKModeRule::LeaveJailEvil, "LeaveJailEvil")
+        .Column(&PKModeRule::AttackScene, "AttackScene", ListOf<int>(',', Empty::OnePiece))
+        .Split("BriberyCost", ':', &PKModeRule::BriberyType, &PKModeRule::BriberyCost)
+        .ReadInto(PKModeData::mRuleInfo, node);
 }
 
 // "100-200", or one value for both ends.

@@ -229,8 +229,12 @@ public:
     // Takes the rows at the row path below `parent`, which may be of a document made by BinXml::FromXml.
     void ReadRows(const BinXmlNode& parent) const { mLoader->ReadRows(parent); }
     // One element as a row, which no container sees.
-    Shared<Row> ReadRow(const BinXmlNode& node) const { return mLoader->MakeRow(node, 0).template Share<Row>(); }
-    // Likewise every child of `parent` that has this file's name.
+    Shared<Row> ReadRow(const BinXmlNode& node) const {
+        return mLoader->Fill(MakeRow(), node, 0).template Share<Row>();
+    }
+    // The same over a record that exists already.
+    void ReadInto(const Shared<Row>& record, const BinXmlNode& node) const { mLoader->Fill(record.Pointer(), node, 0); }
+    // A row for every child of `parent` that has this file's name.
     RowList<Row> ReadChildren(const BinXmlNode& parent) const {
         RowList<Row> rows;
         for (std::shared_ptr<void>& row : mLoader->MakeChildren(parent)) rows.Add(std::static_pointer_cast<Row>(row));

@@ -109,8 +109,9 @@ void FileLoader::Clear() {
     }
 }
 
-NewRow FileLoader::MakeRow(const BinXmlNode& node, int position) {
-    NewRow row{mMakeRow(), node, position, Name()};
+NewRow FileLoader::Fill(std::shared_ptr<void> object, const BinXmlNode& node, int position) {
+    if (!object) throw NullReference("there is no record to fill");
+    NewRow row{std::move(object), node, position, Name()};
     columns.Fill(row);
     return row;
 }
@@ -119,7 +120,7 @@ std::vector<std::shared_ptr<void>> FileLoader::MakeChildren(const BinXmlNode& pa
     std::vector<std::shared_ptr<void>> children;
     int position = 0;
     for (const BinXmlNode& node : parent.Select(Name())) {
-        NewRow child = MakeRow(node, position++);
+        NewRow child = Fill(mMakeRow(), node, position++);
         if (Passes(child)) children.push_back(std::move(child.object));
     }
     return children;

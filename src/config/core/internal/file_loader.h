@@ -39,7 +39,7 @@ public:
     void ReadRows(const BinXmlNode& parent);
     void Clear();
 
-    NewRow MakeRow(const BinXmlNode& node, int position);
+    NewRow Fill(std::shared_ptr<void> object, const BinXmlNode& node, int position);
     std::vector<std::shared_ptr<void>> MakeChildren(const BinXmlNode& parent);
 
     ColumnSet columns;
