@@ -1,0 +1,66 @@
+#include "bindgen/scanner.h"
+
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "support/base/folders.h"
+
+namespace kage::bindgen {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+
+class Bindgen : public testing::Test {
+protected:
+    Module ScanText(const std::string& declarations) {
+        Write("shop.h", declarations);
+        return Scan({.roots = {mFolder.Path()}, .headers = {"shop.h"}});
+    }
+    void Write(const std::string& name, const std::string& declarations) {
+        const std::string marks = R"(#define NO_SCRIPT __attribute__((annotate("no_script"))))"
+                                  "\n"
+                                  R"(#define SAVED __attribute__((annotate("saved"))))"
+                                  "\n";
+        WriteTextFile(std::filesystem::path(mFolder.Path()) / name,
+                      marks + "namespace kage {\n" + declarations + "\n}");
+    }
+
+    TemporaryFolder mFolder;
+};
+
+TEST_F(Bindgen, AMemberThatCannotBeBoundIsAnErrorThatSaysWhatToDo) {
+    Write("till.h", "class NO_SCRIPT Till {};");
+    try {
+        ScanText(R"(class Till; class Nowhere;
+            struct Shop {
+                int prices[3];
+                Shop* next;
+                void Ring(const Till& till);
+                Nowhere Find();
+                SAVED int Rent() const;
+                NO_SCRIPT void* excused;
+            private:
+                void* own;
+            };)");
+        FAIL();
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(),
+                    AllOf(HasSubstr("shop.h:6: error: Shop.prices"), HasSubstr("use std::array"),
+                          HasSubstr("Shop.next"), HasSubstr("Shop.Ring"), HasSubstr("Shop.Find"), HasSubstr("SetRent"),
+                          HasSubstr("put NO_SCRIPT"), Not(HasSubstr("excused")), Not(HasSubstr("Shop.own"))));
+    }
+}
+
+TEST_F(Bindgen, OnlyAClassUsedByValueBringsItsHeaderIn) {
+    Write("price.h", "struct Price {};");
+    Write("guest.h", "struct Guest {};");
+    const Module module = ScanText("struct Price; struct Guest; struct Shop { Price Quote(const Guest& guest); };");
+    EXPECT_THAT(module.headers, testing::ElementsAre("price.h", "shop.h"));
+    EXPECT_THAT(module.dependencies, Contains(HasSubstr("price.h")));
+    EXPECT_EQ(module.classes.size(), 1u);
+}
+
+}  // namespace
+}  // namespace kage::bindgen
