@@ -1,7 +1,7 @@
 // The local player, for code that also runs before there is a unit registry.
 #pragma once
 
-#include "net/model/game_obj.h"
+#include "net/model/game_scene_obj.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/unit_object_manager.h"
 

@@ -98,14 +98,6 @@ void Tween::Kill() {
     mOnUpdate = mOnComplete = nullptr;
 }
 
-void Tween::Retarget(Begin begin) {
-    if (!IsAlive()) return;
-    mBegin = std::move(begin);
-    mApply = mBegin();
-    mElapsed = 0;
-    mComplete = false;
-}
-
 void Tween::KillAll(Ref<Tracked> target) { ForEachOn(target, &Tween::Kill); }
 void Tween::PlayAll(Ref<Tracked> target) { ForEachOn(target, &Tween::Play); }
 void Tween::PauseAll(Ref<Tracked> target) { ForEachOn(target, &Tween::Pause); }

@@ -46,8 +46,6 @@ public:
     void Restart();
     // Leaves the value where it is.
     void Kill();
-    // Starts over, from the present value, with another goal.
-    NO_SCRIPT void Retarget(Begin begin);
 
     PROPERTY bool IsAlive() const { return !mKilled && (!mTarget.Id() || mTarget); }
     PROPERTY bool IsPlaying() const { return IsAlive() && mPlaying; }

@@ -13,10 +13,9 @@ namespace kage {
 
 class CanvasGroup;
 class Graphic;
-class Image;
 class RectTransform;
 class SceneTransform;
-class Text;
+class TextLabel;
 
 enum class RotateMode {
     Shortest,
@@ -44,6 +43,13 @@ public:
     // `vibrato` swings a second, each turning about by up to `randomness` degrees off; it ends where it began.
     static Shared<Tween> Shake(Ref<SceneTransform> transform, float seconds, Vector3 strength, int vibrato = 10,
                                float randomness = 90, bool snap = false, bool fadeOut = true);
+
+    static Shared<Tween> MoveAnchored(Ref<RectTransform> rect, Vector2 to, float seconds);
+    static Shared<Tween> Resize(Ref<RectTransform> rect, Vector2 sizeDelta, float seconds);
+    static Shared<Tween> Tint(Ref<Graphic> graphic, Color to, float seconds);
+    static Shared<Tween> Fade(Ref<CanvasGroup> group, float alpha, float seconds);
+    // Types `to` out from nothing, keeping its tags whole.
+    static Shared<Tween> TypeOut(Ref<TextLabel> label, std::string to, float seconds);
 };
 
 }  // namespace kage

@@ -68,6 +68,8 @@ public:
     void SetString(int index, std::optional<std::string_view> value) { Existing(index).SetString(value); }
     void SetUserData(int index, std::optional<ByteView> value) { Existing(index).SetUserData(value); }
 
+    NO_SCRIPT void SetVar(int index, const Var& value) { Existing(index) = value; }
+
     void AddBool(bool value) { Next().SetBool(value); }
     void AddByte(uint8_t value) { Next().SetByte(value); }
     void AddWord(int16_t value) { Next().SetWord(value); }

@@ -3,17 +3,19 @@
 
 #include "base/math.h"
 #include "engine/core/component.h"
+#include "net/transport/obj_id.h"
 
 namespace kage {
 
-class GameObj;
+class GameSceneObj;
 
 class IUnitObject : public Component {
 public:
     PROPERTY Vector3 Position() const;
 
     // Its object on the server.
-    Shared<GameObj> DataObject;
+    Shared<GameSceneObj> DataObject;
+    ObjID Ident;
 };
 
 }  // namespace kage

@@ -1,5 +1,6 @@
+#include "engine/canvas/text_label.h"
 #include "engine/core/time.h"
-#include "engine/tween/tweens.h"
+#include "engine/tween/tween_animation.h"
 #include "support/engine/engine_test.h"
 
 namespace kage {
@@ -110,6 +111,27 @@ TEST_F(TweenTest, AShakeStaysWithinItsStrengthAndEndsAtRest) {
     EXPECT_GT(farthest, 0);
     EXPECT_LE(farthest, 5.001f);
     EXPECT_EQ(mThing->Position(), Vector3::Zero());
+}
+
+TEST_F(TweenTest, TypingKeepsTagsAndCharactersWhole) {
+    const Ref<TextLabel> label = Spawn<TextLabel>();
+    Tweens::TypeOut(label, "a<color=red>忍者</color><", 1)->WithEase(Ease::Linear);
+    for (const char* shown : {"a", "a<color=red>忍</color>", "a<color=red>忍者</color>", "a<color=red>忍者</color><"}) {
+        Step(1, 0.25);
+        EXPECT_EQ(label->Text(), shown);
+    }
+}
+
+TEST_F(TweenTest, AnAuthoredTweenCanBeReplayedAndReaimed) {
+    const Ref<TweenAnimation> animation = mThing->Object()->AddComponent<TweenAnimation>();
+    animation->endValue = {4, 0, 0};
+    animation->ease = Ease::Linear;
+    StepSeconds(2);
+    animation->Restart();
+    Step(2, 0.25);
+    animation->ChangeEndValue({2, 4, 0});
+    Step(1, 0.25);
+    EXPECT_LT(Vector3::Distance(mThing->Position(), {2, 1, 0}), 0.001f);
 }
 
 }  // namespace
