@@ -25,3 +25,12 @@ build() {
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
     cmake --build --preset "$preset" --target "${@:-all}"
 }
+
+# build_sanitized fuzz|races [TARGET...]
+build_sanitized() {
+    local project=$1
+    shift
+    install_missing_packages
+    cmake -S "tests/$project" -B "build/$project" -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 --log-level=WARNING
+    cmake --build "build/$project" --target "${@:-all}"
+}
