@@ -1,0 +1,25 @@
+#include "resources/ui_prefab_loader.h"
+
+#include "app/tools/game_tools.h"
+#include "engine/core/scene_object.h"
+#include "resources/res_manager.h"
+#include "resources/resources_define.h"
+
+namespace kage {
+
+void UIPrefabLoader::LoadAt(ExecuteStep step) {
+    if (step != mStep || mPrefabPath.empty()) return;
+    const std::string path = ResourcesDefine::InLanguageFolder(ResourcesDefine::mDynamicUIPrefab, mPrefabPath);
+    IResManager::Instance()->LoadAsset(path, {this, &UIPrefabLoader::Place}, {}, IResExtend::Prefab, true, false);
+}
+
+void UIPrefabLoader::Place(const Any& asset, const Any&) {
+    const auto original = asset.As<Ref<SceneObject>>();
+    if (!original) return;
+    mInst = SceneObject::Instantiate(original, Transform());
+    GameTools::ResetTransform(mInst->Transform());
+}
+
+void UIPrefabLoader::OnDestroyed() { SceneObject::Destroy(mInst); }
+
+}  // namespace kage

@@ -1,0 +1,9 @@
+#include "base/not_built.h"
+
+#include "ui/widgets/gui_sprite_name.h"
+
+namespace kage {
+
+void GUISpriteName::SetSpriteName(std::string) { NOT_BUILT(); }
+
+}  // namespace kage

@@ -1,0 +1,31 @@
+// Runs the real resource manager over content that a test writes inline.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "pack/packer.h"
+
+namespace kage {
+
+class Engine;
+
+class ResourceFiles {
+public:
+    // Everything is written below `folder`.
+    explicit ResourceFiles(const std::filesystem::path& folder);
+
+    // A file of the content folder, such as "assets/Prefab/UI/Login.prefab" or "scenes/Start.scene".
+    void Add(const std::string& path, std::string_view content) const;
+
+    // Packs the files, and leaves them in the data folder as a patch would. Throws Error if they do not pack.
+    void Install() const;
+    // Installs them, and creates and prepares IResManager with the managers that it needs. Nothing ticks it.
+    void Start(Engine& engine) const;
+
+private:
+    pack::Options mOptions;
+};
+
+}  // namespace kage
