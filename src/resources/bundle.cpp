@@ -61,9 +61,8 @@ void LoadNow(const std::string& path, const std::string& url, const CallBackInfo
 
 void StepRequests() {
     for (const Shared<AsyncRequest>& request : gTables.requests.Snapshot()) {
-        if (!request->Advance()) continue;
         // It leaves the list first, so that a caller who asks again does not join a request that is over.
-        gTables.requests.Remove(request);
+        if (!request->Advance() || !gTables.requests.Remove(request)) continue;
         request->AnswerCallers();
         ReturnToPool(request);
     }

@@ -1,4 +1,5 @@
 #include "engine/assets/text_asset.h"
+#include "engine/video/video_player.h"
 #include "resources/ab_manifest.h"
 #include "resources/resources_fixture.h"
 
@@ -26,6 +27,7 @@ TEST_F(Preparation, ServesScriptsTablesFilmsAndScenes) {
     mFiles.Add("scripts/ui/Login.lua", "return 7");
     mFiles.Add("tables/Item.xml", "<items/>");
     mFiles.Add("assets/Video/cg/Intro.mp4", "film");
+    mFiles.Add("builtin/Splash.mp4", "film");
     mFiles.Add("scenes/Start.scene", R"({"children": [{"name": "Stage"}]})");
     mFiles.Start(mEngine);
 
@@ -45,6 +47,8 @@ TEST_F(Preparation, ServesScriptsTablesFilmsAndScenes) {
     EXPECT_TRUE(SceneObject::Find("/Stage"));
     EXPECT_THAT(mLog.Errors(), IsEmpty());
 
+    Resources()->LoadVideo("Splash", Record(), {});
+    EXPECT_EQ(mAnswers.Last().asset.As<Shared<VideoClip>>()->name, "Splash");
     Resources()->LoadVideo("Logo", Record(), 3);
     EXPECT_EQ(mAnswers.Last().userObject, Any(3));
     EXPECT_TRUE(mLog.Contains("res null:Logo"));

@@ -64,7 +64,7 @@ Dependencies CheckAssets(const Content& content, Problems& problems) {
 
     for (const auto& [path, needed] : uses) {
         const bool isScene = path.starts_with("scenes/") && path.ends_with(".scene") && content.builtIn.contains(path);
-        if (!isScene && !path.ends_with(".mp4") && !AssetKind::ImporterOf(path) && !used.contains(path)) {
+        if (!isScene && !AssetKind::ImporterOf(path) && !used.contains(path)) {
             problems.Add(path, "it is no kind of asset, and no asset uses it");
         }
     }

@@ -66,7 +66,10 @@ void BundleAssets(const Files& assets, const Dependencies& uses, Files& download
         bundles[name].emplace(path, content);
         std::set<std::string>& needed = needs[name];
         for (const std::string& used : uses.at(path)) {
-            if (assets.contains(used)) needed.insert(BundleNameOf(used));
+            if (!assets.contains(used)) continue;
+            if (used.ends_with(".mp4"))
+                problems.Add(path, "a downloadable film is in no bundle, so only its path can be used");
+            needed.insert(BundleNameOf(used));
         }
     }
     for (const auto& [name, files] : bundles) downloads.emplace(name, WriteZip(files));

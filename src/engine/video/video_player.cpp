@@ -1,6 +1,7 @@
 #include "engine/video/video_player.h"
 
 #include "base/files.h"
+#include "engine/assets/location.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/playback.h"
 #include "engine/core/time.h"
@@ -12,11 +13,10 @@ namespace kage {
 namespace {
 
 Shared<VideoClip> ReadClip(std::string_view url) {
-    constexpr std::string_view kScheme = "file://";
-    if (url.starts_with(kScheme)) url.remove_prefix(kScheme.size());
-    std::optional<Bytes> file = ReadFile(url);
-    if (!file) throw Error("film " + std::string(url) + " cannot be read");
-    return MakeShared<VideoClip>(std::string(url), std::move(*file));
+    const std::string path = PathOfLocation(url);
+    std::optional<Bytes> file = ReadFile(path);
+    if (!file) throw Error("film " + path + " cannot be read");
+    return MakeShared<VideoClip>(path, std::move(*file));
 }
 
 }  // namespace

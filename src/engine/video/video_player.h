@@ -33,7 +33,7 @@ public:
     // The film is whichever of these two was set last. Setting one stops what plays.
     SAVED Shared<VideoClip> Clip() const { return mClip; }
     void SetClip(Shared<VideoClip> clip);
-    // A path, with or without "file://".
+    // A path, with or without "file://" or "jar:file://".
     SAVED const std::string& Url() const { return mUrl; }
     void SetUrl(std::string url);
 

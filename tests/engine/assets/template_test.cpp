@@ -52,13 +52,14 @@ TEST_F(Templates, BuildOnOthersWithoutChangingThem) {
     const auto bundle = Open({
         {"Stone.mat", R"({"queue": 2100, "keywords": ["WET"], "properties": {"_Color": "#00ff00", "_Gloss": 0.5}})"},
         {"Box.prefab", R"({"children": [{"name": "Lid", "components": [{"class": "MeshRenderer", "mesh": "Cube"}]}]})"},
-        {"Chest.prefab", R"({"template": "Box.prefab", "children": [{"template": "Box.prefab"}], "edits": {"Lid": {
+        {"Chest.prefab",
+         R"({"template": "Box.prefab", "layer": 9, "children": [{"template": "Box.prefab"}], "edits": {"Lid": {
             "scale": [2, 2, 2], "components": [{"class": "MeshRenderer", "sharedMaterials": ["Stone.mat"]}]}}})"},
     });
     const auto chest = bundle->Load("Chest").As<Ref<SceneObject>>();
     ASSERT_TRUE(chest) << mLog.Errors()[0];
     EXPECT_EQ(chest->Name(), "Chest");
-    EXPECT_TRUE(chest->Transform()->Find("Box/Lid"));
+    EXPECT_EQ(chest->Transform()->Find("Box/Lid")->Object()->Layer(), 9);
 
     const auto renderers = chest->Transform()->Find("Lid")->Object()->GetComponents<MeshRenderer>();
     ASSERT_EQ(renderers.Count(), 1);

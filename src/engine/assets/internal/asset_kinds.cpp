@@ -14,6 +14,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
+#include "engine/video/video_player.h"
 
 namespace kage::detail {
 namespace {
@@ -103,6 +104,7 @@ Any MakeData(AssetImport& import) { return MemberReader(import).MakeData(import.
 Any MakeShader(AssetImport& import) { return Shader::Parse(AsText(import.Read()), import.Path()); }
 Any MakeFont(AssetImport& import) { return Decoded(Font::FromBytes(import.Read())); }
 Any MakeSound(AssetImport& import) { return AudioClip::Decode(import.Read(), import.Name()); }
+Any MakeFilm(AssetImport& import) { return MakeShared<VideoClip>(import.Name(), import.Read()); }
 Any MakeNavMesh(AssetImport& import) { return NavMeshData::Load(import.Read()); }
 
 const AssetKind kKinds[] = {
@@ -120,6 +122,7 @@ const AssetKind kKinds[] = {
     {{".controller"}, &ImportController},
     {{".ttf", ".otf"}, &Import<&MakeFont>},
     {{".ogg", ".wav"}, &Import<&MakeSound>},
+    {{".mp4"}, &Import<&MakeFilm>},
     {{".navmesh"}, &Import<&MakeNavMesh>},
 };
 

@@ -17,15 +17,12 @@ int LayerOf(const Json& json) {
     return layer;
 }
 
+// An object on another layer than its parent has chosen that one, and keeps it.
 void SetLayerOfTree(SceneObject& object, int layer) {
+    for (const Ref<SceneTransform> child : object.Transform()->Children()) {
+        if (child->Object()->Layer() == object.Layer()) SetLayerOfTree(*child->Object(), layer);
+    }
     object.SetLayer(layer);
-    for (const Ref<SceneTransform> child : object.Transform()->Children()) SetLayerOfTree(*child->Object(), layer);
-}
-
-std::unique_ptr<Component> NewComponent(const reflect::Class& listed) {
-    void* place = ::operator new(listed.lifetime.size);
-    listed.lifetime.construct(place);
-    return std::unique_ptr<Component>(static_cast<Component*>(CastToBase(place, *listed.id, typeid(Component))));
 }
 
 // Builds the whole tree before it fills any component, so that a reference may point anywhere in it.
@@ -71,13 +68,13 @@ private:
         Ref<SceneObject> object;
         if (const std::string base = json["template"].AsText(); base.empty()) {
             object = SceneObject::Create("Object", parent);
-            object->SetLayer(parent->Object()->Layer());
         } else {
             const auto original = mImport.UseFinished(base).As<Ref<SceneObject>>();
             if (!original) throw Error(fmt::format("\"{}\" is no template", base));
             object = SceneObject::Instantiate(original, parent);
             object->SetName(original->Name());
         }
+        if (object->Layer() == Layers::kDefault) SetLayerOfTree(*object, parent->Object()->Layer());
         if (!name.empty()) object->SetName(std::move(name));
         Describe(object, json);
         return object;
@@ -113,7 +110,7 @@ private:
             }
             const int old =
                 unclaimed.FindIndex([&](Ref<Component> own) { return reflect::DerivesFrom(typeid(*own), *listed); });
-            mFills.Add({old >= 0 ? unclaimed.RemoveAt(old) : object.Attach(NewComponent(*listed)), &json});
+            mFills.Add({old >= 0 ? unclaimed.RemoveAt(old) : object.AddComponent(name), &json});
         }
     }
 
