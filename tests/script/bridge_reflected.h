@@ -60,6 +60,11 @@ public:
         text = std::to_string(number);
         return number % 2 == 0;
     }
+    static std::string Join(int id, const List<Any>& parts) {
+        std::string text = std::to_string(id);
+        for (const Any& part : parts) text += "," + part.ToString();
+        return text;
+    }
     static Any Echo(Any value) { return value; }
     static List<int> Sorted(List<int> numbers) { return numbers.Sort(), numbers; }
     static Bytes Reversed(ByteView bytes) { return {bytes.rbegin(), bytes.rend()}; }

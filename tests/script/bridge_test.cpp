@@ -42,6 +42,11 @@ TEST_F(Bridge, OverloadsGoByCountThenType) {
                 "dojo:Add(1) == 11", "Dojo.Add(dojo, 2.0) == 12"});
 }
 
+TEST_F(Bridge, AListOfAnyAtTheEndTakesLooseArguments) {
+    ExpectTrue({"Dojo.Join(1) == '1'", "Dojo.Join(1, 'a') == '1,a'", "Dojo.Join(1, 2, nil, 'b', nil) == '1,2,,b,'",
+                "Dojo.Join(1, {2, 3}) == '1,2,3'", "not pcall(Dojo.Join, 'a', 1)"});
+}
+
 TEST_F(Bridge, OutParametersAreFurtherResults) {
     mLua->Run(R"(
         local even, half, text = Dojo.Split(8)

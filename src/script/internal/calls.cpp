@@ -118,8 +118,11 @@ void Overloads::Add(const Method& method, const Class* owner) {
     const auto isScalar = [](const Parameter& value) {
         return !value.type || (IsScalar(*value.type) && value.pass == Pass::Value);
     };
+    const bool isVariadic = method.parameterCount > 0 && CountInputs(method) == method.parameterCount &&
+                            *method.Parameters().back().type == reflect::TypeOf<List<Any>>();
+    mHasVariadic |= isVariadic;
     mCandidates.push_back({&method, owner, self + method.parameterCount, self + CountInputs(method),
-                           isScalar(method.result) && std::ranges::all_of(method.Parameters(), isScalar)});
+                           isScalar(method.result) && std::ranges::all_of(method.Parameters(), isScalar), isVariadic});
 }
 
 void Overloads::Push(lua_State* L) {
@@ -129,7 +132,7 @@ void Overloads::Push(lua_State* L) {
 
 int Overloads::Call(lua_State* L) {
     try {
-        Candidate& chosen = mCandidates.size() == 1 ? mCandidates.front() : Choose(L);
+        Candidate& chosen = mCandidates.size() == 1 && !mHasVariadic ? mCandidates.front() : Choose(L);
         const Receiver receiver = ReceiverOf(L, chosen);
         if (chosen.isScalar && lua_gettop(L) == chosen.most) {
             if (const auto results = CallScalar(L, *chosen.method, receiver.self, chosen.FirstArgument()))
@@ -141,32 +144,52 @@ int Overloads::Call(lua_State* L) {
     }
 }
 
-// By count, and then by type. Only if no count fits are missing arguments taken as nil.
+// Only if nothing takes the arguments as they are, are the last gathered in a list, or missing ones taken as nil.
 Overloads::Candidate& Overloads::Choose(lua_State* L) {
     const int given = lua_gettop(L);
     luaL_checkstack(L, kMaxParameters + LUA_MINSTACK, nullptr);
-    for (int count = given; count <= static_cast<int>(kMaxParameters) + 1; lua_settop(L, ++count)) {
-        const auto takes = [&](const Candidate& candidate) {
-            return candidate.least == count || candidate.most == count;
-        };
-        const auto rivals = std::ranges::count_if(mCandidates, takes);
-        if (rivals == 1) return *std::ranges::find_if(mCandidates, takes);
-        Candidate* best = nullptr;
-        int bestScore = -1;
-        for (Candidate& candidate : mCandidates) {
-            const int score = takes(candidate) ? Score(L, candidate) : -1;
-            if (score > bestScore) best = &candidate, bestScore = score;
-        }
-        if (best) return *best;
-        if (rivals > 0) break;
+    if (Candidate* best = BestFor(L)) return *best;
+    if (Candidate* variadic = GatherForVariadic(L)) return *variadic;
+    for (Candidate& candidate : mCandidates) {
+        if (candidate.least <= given) continue;
+        lua_settop(L, candidate.least);
+        if (Score(L, candidate) >= 0) return candidate;
     }
     std::vector<std::string> described;
     for (int index = 1; index <= given; ++index) described.push_back(DescribeValue(L, index));
     throw LuaError(fmt::format("no overload takes ({})", fmt::join(described, ", ")));
 }
 
+// By count, and then by type. One without a rival is taken untested, since the call can better say what is wrong.
+Overloads::Candidate* Overloads::BestFor(lua_State* L) {
+    const int given = lua_gettop(L);
+    const auto takes = [&](const Candidate& candidate) { return candidate.least == given || candidate.most == given; };
+    const bool hasRivals = mHasVariadic || std::ranges::count_if(mCandidates, takes) > 1;
+    Candidate* best = nullptr;
+    int bestScore = -1;
+    for (Candidate& candidate : mCandidates) {
+        const int score = !takes(candidate) ? -1 : hasRivals ? Score(L, candidate) : 0;
+        if (score > bestScore) best = &candidate, bestScore = score;
+    }
+    return best;
+}
+
+Overloads::Candidate* Overloads::GatherForVariadic(lua_State* L) {
+    const int given = lua_gettop(L);
+    for (Candidate& candidate : mCandidates) {
+        if (!candidate.isVariadic || given < candidate.most - 1) continue;
+        const auto rest = std::make_shared<List<Any>>();
+        for (int index = candidate.most; index <= given; ++index) Read(L, index, reflect::ValueOf(rest->Add({})));
+        PushOwned(L, reflect::TypeOf<List<Any>>(), rest.get(), rest);
+        lua_insert(L, candidate.most);
+        if (Score(L, candidate) >= 0) return lua_settop(L, candidate.most), &candidate;
+        lua_remove(L, candidate.most);
+    }
+    return nullptr;
+}
+
 // Negative if an argument does not fit.
-int Overloads::Score(lua_State* L, const Candidate& candidate) const {
+int Overloads::Score(lua_State* L, const Candidate& candidate) {
     int slot = candidate.FirstArgument();
     int score = slot == 1 ? 0 : FitOf(L, 1, {candidate.owner->type}) >= kLastResort && ToHandle(L, 1) ? kExact : -1;
     const bool outsGiven = lua_gettop(L) > candidate.least;
@@ -178,7 +201,7 @@ int Overloads::Score(lua_State* L, const Candidate& candidate) const {
     return score;
 }
 
-Receiver Overloads::ReceiverOf(lua_State* L, Candidate& candidate) {
+[[gnu::always_inline]] inline Receiver Overloads::ReceiverOf(lua_State* L, Candidate& candidate) {
     if (candidate.method->receiver == Method::Static) return {};
     const Handle* handle = ToLiveHandle(L, 1);
     if (!handle || handle->binding != candidate.lastBinding) {

@@ -42,6 +42,8 @@ private:
         int least;
         // It takes and gives nothing but numbers and booleans.
         bool isScalar;
+        // Its last parameter is a List<Any>, which a script may give as loose arguments.
+        bool isVariadic;
         // Where the owner lies in the objects of the type last seen.
         const Binding* lastBinding = nullptr;
         ptrdiff_t offset = 0;
@@ -50,11 +52,14 @@ private:
     };
 
     Candidate& Choose(lua_State* L);
-    int Score(lua_State* L, const Candidate& candidate) const;
+    Candidate* BestFor(lua_State* L);
+    Candidate* GatherForVariadic(lua_State* L);
+    static int Score(lua_State* L, const Candidate& candidate);
     static Receiver ReceiverOf(lua_State* L, Candidate& candidate);
 
     std::string mLabel;
     std::vector<Candidate> mCandidates;
+    bool mHasVariadic = false;
 };
 
 }  // namespace kage::lua

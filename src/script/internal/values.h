@@ -1,6 +1,7 @@
 // Carries values between C++ and Lua's stack.
 #pragma once
 
+#include <cstring>
 #include <optional>
 
 #include "base/reflection_values.h"
@@ -46,18 +47,23 @@ void RequireKeepable(const Type& type);
 // As a message would: "nil", "1.5", "Vector3".
 std::string DescribeValue(lua_State* L, int index);
 
+inline bool IsScalar(const Type& type) { return type.kind <= Kind::Double; }
+inline bool IsInt32(const Type& type) { return type.kind == Kind::Signed && type.lifetime->size == sizeof(int32_t); }
+
 // Numbers and booleans, in line for the sake of calls. False if the value is anything but just what the type asks for.
-inline bool ReadScalar(lua_State* L, int index, Value to) {
-    if (to.type->kind == Kind::Bool) return to.As<bool>() = lua_toboolean(L, index), lua_isboolean(L, index);
+[[gnu::always_inline]] inline bool ReadScalar(lua_State* L, int index, Value to) {
+    if (to.type->kind == Kind::Bool) return lua_isboolean(L, index) && (to.As<bool>() = lua_toboolean(L, index), true);
     if (lua_type(L, index) != LUA_TNUMBER) return false;
     if (to.type->kind == Kind::Float) return to.As<float>() = static_cast<float>(lua_tonumber(L, index)), true;
     if (to.type->kind == Kind::Double) return to.As<double>() = lua_tonumber(L, index), true;
     int isWhole;
     const lua_Integer number = lua_tointegerx(L, index, &isWhole);
-    return isWhole && reflect::WriteInteger(to, number);
+    if (!IsInt32(*to.type)) return isWhole && reflect::WriteInteger(to, number);
+    const auto narrow = static_cast<int32_t>(number);
+    return isWhole && narrow == number && (std::memcpy(to.address, &narrow, sizeof narrow), true);
 }
 
-inline void PushScalar(lua_State* L, Value value) {
+[[gnu::always_inline]] inline void PushScalar(lua_State* L, Value value) {
     switch (value.type->kind) {
         case Kind::Bool:
             return lua_pushboolean(L, value.As<bool>());
@@ -66,11 +72,12 @@ inline void PushScalar(lua_State* L, Value value) {
         case Kind::Double:
             return lua_pushnumber(L, value.As<double>());
         default:
-            return lua_pushinteger(L, reflect::ReadInteger(value));
+            if (!IsInt32(*value.type)) return lua_pushinteger(L, reflect::ReadInteger(value));
+            int32_t number;
+            std::memcpy(&number, value.address, sizeof number);
+            return lua_pushinteger(L, number);
     }
 }
-
-inline bool IsScalar(const Type& type) { return type.kind <= Kind::Double; }
 
 // LuaTable and LuaFunction: the Lua type that the class stands for, or LUA_TNONE.
 int ScriptTypeOf(const Type& type);

@@ -1,0 +1,128 @@
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "app/core/client_event_manager.h"
+#include "app/core/global_data.h"
+#include "app/scripting/lua_manager.h"
+#include "base/files.h"
+#include "base/hash.h"
+#include "engine/core/folders.h"
+#include "resources/res_manager.h"
+#include "support/base/loopback.h"
+#include "support/engine/engine_test.h"
+
+namespace kage {
+namespace {
+
+class ScriptBundle : public IResManager {
+public:
+    std::optional<std::string> LoadLuaText(std::string_view key) override {
+        ++mLoads;
+        return mChunks.Get(key);
+    }
+    std::optional<Bytes> LoadLua(std::string_view key) override {
+        const std::optional<std::string> text = LoadLuaText(key);
+        return text ? std::optional(ToBytes(*text)) : std::nullopt;
+    }
+
+    Map<std::string, std::optional<std::string>> mChunks{
+        {"CommonCustomProvider", "note(require 'Lua/Common/Util')"},
+        {"Util", "return 'util'"},
+        {"main", "error 'not the packaged one'"},
+        {"BagCtrl", "edition = 'bundled'"},
+    };
+    int mLoads = 0;
+};
+
+class ScriptHost : public EngineTest {
+protected:
+    ScriptHost() {
+        IResManager::SetInstance(mBundle);
+        WriteTextFile(Folders::Packaged() + "/Lua/main.lua", R"(
+            notes = ''
+            function note(...) notes = notes .. table.concat({...}, '=') .. ' ' end
+            for name in ('main init_managers register_callback uninit_managers unregister_callback traceMemory '
+                         .. 'traceProfiler replaceLuaFile'):gmatch '%S+' do
+                _G[name] = function(...) note(name, ...) end
+            end)");
+    }
+
+    std::string TakeNotes() {
+        const auto notes = mHost->GetGlobalLuaValue<std::string>("notes");
+        mHost->ExcuteLua("notes = ''");
+        return notes;
+    }
+    std::string EditionOfBag() {
+        const LuaTable scope = mHost->Lua()->NewScope();
+        EXPECT_TRUE(mHost->RunChunk("BagCtrl", scope));
+        return scope.Get<std::string>("edition");
+    }
+
+    const Ref<ScriptBundle> mBundle = Spawn<ScriptBundle>();
+    const Ref<LuaManager> mHost = Spawn<LuaManager>();
+};
+
+TEST_F(ScriptHost, StartsThePackagedScriptAndThenTheBundle) {
+    mHost->LuaStart();
+    mHost->UnRegistLuaCustomMsg();
+    mHost->RegistLuaCustomMsg();
+    EXPECT_EQ(TakeNotes(), "main util uninit_managers unregister_callback init_managers register_callback ");
+}
+
+TEST_F(ScriptHost, RequireWorksWithSourcesCachedAsText) {
+    GlobalData::UseLuaBytes = false;
+    mHost->LuaStart();
+    EXPECT_EQ(TakeNotes(), "main util ");
+    GlobalData::UseLuaBytes = true;
+}
+
+TEST_F(ScriptHost, CachesKeepTheFirstOfEachName) {
+    mHost->SetUILua("Shop", ToBytes("first"));
+    mHost->SetUILua("Shop", ToBytes("second"));
+    EXPECT_EQ(mHost->GetUILua("Shop"), ToBytes("first"));
+    EXPECT_EQ(mHost->GetUILua("Missing"), std::nullopt);
+    EXPECT_FALSE(mHost->RunChunk("Missing", mHost->Lua()->NewScope()));
+    EXPECT_EQ(mBundle->mLoads, 1);
+
+    mHost->ExcuteLua("for size = 1, 2 do LuaManager.Instance():AddUITable('Bag', {size = size}) end");
+    EXPECT_EQ(mHost->GetPanelLuaValue<int>("Bag", "size"), 1);
+    mHost->RemoveUITable("Bag");
+    EXPECT_EQ(mHost->GetPanelLuaValue<std::optional<int>>("Bag", "size"), std::nullopt);
+}
+
+TEST_F(ScriptHost, OnlyTrueIsAutoMoving) {
+    EXPECT_THROW(mHost->AutoMoving(), LuaError);
+    for (const std::string result : {"true", "1", "false", "", "'true'"}) {
+        mHost->ExcuteLua("function GetAutoMoveFlag() return " + result + " end");
+        EXPECT_EQ(mHost->AutoMoving(), result == "true") << result;
+    }
+}
+
+TEST_F(ScriptHost, TracesEveryTenSecondsWhenAsked) {
+    mHost->LuaStart();
+    TakeNotes();
+    for (int second = 1; second <= 25; ++second) {
+        StepSeconds(1);
+        mHost->mShowLuaPofiler = second > 15;
+        mHost->OnUpdate();
+    }
+    EXPECT_EQ(TakeNotes(), "traceMemory traceProfiler ");
+}
+
+TEST_F(ScriptHost, ScriptsShareTheEventBus) {
+    const Ref<ClientEventManager> bus = Spawn<ClientEventManager>();
+    mHost->LuaStart();
+    TakeNotes();
+    mHost->ExcuteLua("ClientEventManager.Instance():AddEventListener(ClientEventDefine.SwitchScene, note)");
+    bus->DispatchEvent(66, "Village");
+    mHost->ExcuteLua(R"(
+        local bus = ClientEventManager.Instance()
+        bus:DispatchEvent(66, 7)
+        bus:RemoveEventListener(66, note)
+        bus:DispatchEvent(66, 8))");
+    EXPECT_EQ(TakeNotes(), "Village 7 ");
+}
+
+}  // namespace
+}  // namespace kage
