@@ -54,6 +54,18 @@ std::string FormatField(std::string_view field, std::span<const Any> arguments) 
     return *width < 0 ? PadRight(text, -*width) : PadLeft(text, *width);
 }
 
+// How much of a malformed sequence one U+FFFD stands for: as Unicode advises, the longest start that could have been
+// completed. The schema digests that go back to the server depend on it.
+size_t SoundStartSize(std::string_view sequence) {
+    const auto lead = static_cast<uint8_t>(sequence[0]);
+    for (size_t size = std::min<size_t>(sequence.size(), 3); lead >= 0xE0 && size > 1; --size) {
+        std::string completed(sequence.substr(0, size));
+        completed.resize(lead >= 0xF0 ? 4 : 3, '\x80');
+        if (utf8::is_valid(completed.begin(), completed.end())) return size;
+    }
+    return 1;
+}
+
 }  // namespace
 
 char32_t NextCodePoint(std::string_view text, size_t& offset) {
@@ -64,7 +76,7 @@ char32_t NextCodePoint(std::string_view text, size_t& offset) {
     }
     const std::string_view sequence = text.substr(offset, lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2);
     if (!utf8::is_valid(sequence.begin(), sequence.end())) {
-        ++offset;
+        offset += SoundStartSize(sequence);
         return kReplacement;
     }
     offset += sequence.size();
