@@ -1,5 +1,6 @@
 #include <set>
 
+#include "app/tools/local_player.h"
 #include "base/numbers.h"
 #include "config/core/localization_label.h"
 #include "config/core/name_data.h"
@@ -45,6 +46,23 @@ TEST_F(TextTables, EachLookUpRewritesForItsReader) {
     EXPECT_EQ(TextData::GetSysTextUseColor("[missing]"), "<missing>");
     EXPECT_EQ(TextData::FormatText("[b]{1} {0}", {"[x]", 2}), "<b>2 [x]");
     EXPECT_THROW(TextData::FormatText("{1}", {"only"}), FormatError);
+}
+
+TEST_F(TextTables, ThePlayersNameNeverActsAsAFormat) {
+    mTables.AddRows("lan/en/uistring", {"ID='ABook_Client_0009' Value='Stranger'"});
+    mTables.AddRows("lan/en/queststring", {"ID='q' Value='{Name}, bring {0}'"});
+    TextData().Init();
+    EXPECT_EQ(TextData::GetQuestByLua("q"), "{Name}, bring %s");
+
+    const auto player = MakeShared<GameSceneObj>();
+    player->UpdateProperty("Name", Var(VarType::String, "[%d]{0}"));
+    const Ref<UnitObjectManager> units = Spawn<UnitObjectManager>();
+    units->mRoleObject = Spawn<RoleObject>();
+    units->mRoleObject->DataObject = player;
+    EXPECT_EQ(TextData::GetQuestByLua("q"), "[%%d]{0}, bring %s");
+
+    player->UpdateProperty("PlayerTemp", Var(VarType::Int, 2));
+    EXPECT_EQ(TextData::GetQuestByLua("q"), "Stranger, bring %s");
 }
 
 TEST_F(TextTables, TipsTalkAndLimits) {
