@@ -1,9 +1,14 @@
 #include "base/not_built.h"
 
 #include "camera/camera_manager.h"
+#include "camera/cel_shading_light.h"
 
 namespace kage {
 
 void CameraManager::ChangeCameraMode(CameraMode, bool) { NOT_BUILT(); }
+
+void CelShadingLight::RegisterActiveLight(Ref<CelShadingLight>) {
+NOT_BUILT();
+}
 
 }  // namespace kage

@@ -2,11 +2,15 @@
 #pragma once
 
 #include "engine/core/manager.h"
+#include "scene/scene_mode.h"
 
 namespace kage {
 
 class GameSceneManager : public Manager<GameSceneManager> {
 public:
+    PROPERTY SceneMode SceneModel() const;
+    void Clear();
+
     // 0 while there is none.
     int SceneId = 0;
 };

@@ -1,8 +1,16 @@
 #include "base/not_built.h"
 
+#include "scene/game_scene_manager.h"
 #include "scene/quality_manager.h"
 
 namespace kage {
+
+SceneMode GameSceneManager::SceneModel() const {
+NOT_BUILT();
+return SceneMode::None;
+}
+
+void GameSceneManager::Clear() { NOT_BUILT(); }
 
 void QualityManager::SetDeviceQuality() { NOT_BUILT(); }
 

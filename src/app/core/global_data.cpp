@@ -5,6 +5,7 @@
 #include "app/tools/game_define.h"
 #include "engine/core/device.h"
 #include "engine/core/screen.h"
+#include "engine/render/material.h"
 #include "host/remote_inspector.h"
 #include "net/session/time_sync_manager.h"
 #include "platform/plugins_manager.h"
@@ -101,6 +102,13 @@ Shared<List<Shared<ActivtyPanelItem>>> GlobalData::GetActivityList() {
     *running = mActivityList->Where(
         [&](const auto& activity) { return activity->beginTime < now && now < activity->endTime; });
     return running;
+}
+
+Shared<Material> GlobalData::GetGrayMat() {
+    static const Shared<Material> gray = MakeShared<Material>(nullptr);
+    // The shader is content, which may arrive after the first request.
+    if (const Shared<Shader> shader = Shader::Find("UISprites/DefaultGray")) gray->SetShader(shader);
+    return gray;
 }
 
 }  // namespace kage

@@ -15,6 +15,8 @@
 
 namespace kage {
 
+class Material;
+
 enum PlatformType : int {
     PlatformType_Unknown,
     PlatformType_Editor,
@@ -257,6 +259,9 @@ public:
     PROPERTY static Shared<List<Shared<ActivtyPanelItem>>> GetActivityList();
     static void SetGetActivityList(Shared<List<Shared<ActivtyPanelItem>>> all) { mActivityList = std::move(all); }
     static inline Shared<List<Shared<NoticePanelItem>>> NoticeList;
+
+    // The one material that greys out whatever is drawn with it.
+    PROPERTY static Shared<Material> GetGrayMat();
 
 private:
     static inline bool sIsStatus = false;

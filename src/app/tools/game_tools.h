@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,12 +14,18 @@
 #include "base/list.h"
 #include "base/map.h"
 #include "base/math.h"
+#include "engine/core/scene_object.h"
 
 namespace kage {
 
-class Component;
-class SceneObject;
-class SceneTransform;
+class CelShadingLight;
+class DropDown;
+class Graphic;
+class IUnitObject;
+class ScrollView;
+class TextLabel;
+class VideoPlayer;
+struct VideoClip;
 struct XmlElement;
 
 using VoidDelegate = Action;
@@ -63,6 +70,18 @@ public:
     // `step` + 1 points, the inner ones scattered; none for equal ends. Every call refills the same list.
     static Shared<List<Vector3>> GetRandomPathBetween2Points(Vector3 start, Vector3 end, int step, float offset);
     static Shared<List<Vector3>> GetRandomLockYPathBetween2Points(Vector3 start, Vector3 end, int step, float offset);
+
+    // How far `other` lies above the horizon of `unit`, in degrees; 0 if they coincide.
+    static float GetASinAngleY(Ref<IUnitObject> unit, Ref<IUnitObject> other);
+    // Of the ground below height 100; 0 where there is none.
+    static float GetHeight(float x, float z);
+    static float GetHeight(Vector3 pos) { return GetHeight(pos.x, pos.z); }
+    // The place on the panels' extension canvas that shows the point. These four give zero without their camera.
+    static Vector2 World3D2Screen2D(Vector3 pos);
+    static Vector2 World3D2Screen2D(Ref<SceneObject> go);
+    static Vector3 Screen2D2World3D(Vector2 pos);
+    // As the second camera sees it.
+    static Vector3 GetMouseWorldPosition();
 
     // ---- Numbers and money
 
@@ -169,6 +188,8 @@ public:
     // "#5" becomes "[#emoji_05_01]", and back.
     static std::string EmojiFormat(std::string_view intputTex);
     static std::string FormatToEmoji(std::string_view intputTex);
+    // Applies `customParam`, then puts the local player's property in the place of each "@Name". Empty with no player.
+    static std::string FormatFormula(std::string_view formula, Shared<Map<std::string, std::string>> customParam = nullptr);
     // `str` is the id of a composite format, and `parm` its arguments with commas between.
     static std::string FormatLua(std::string_view str, std::string_view parm);
     static std::string FormatLuaToSys(std::string_view str, const List<Any>& args);
@@ -194,6 +215,68 @@ public:
     // Of the last ten.
     static int GetMeanValuePingTimeMS();
 
+    // ---- The device and the application
+
+    // Hears of each frame in which the acceleration rises sharply along an axis.
+    static inline ShakeDeviceDelegate mShakeDeviceDelegate;
+    static void RegisterShakeDevice(ShakeDeviceDelegate callback) { mShakeDeviceDelegate = std::move(callback); }
+    static void UnregisterShakeDevice() { mShakeDeviceDelegate = nullptr; }
+    static void UpdateShake();
+    // The device's attitude, in the scene's axes.
+    static Quaternion GetGyroscopeRotation();
+    static void Vibrate();
+
+    static int GetScreenHight();
+    static int GetScreenWidth();
+    // How much taller than the design size the screen is, for its width.
+    static float GetScreenRate();
+    static float GetScreenExpandLength(int recthight, bool adapt, float upvalue);
+
+    // At the end of the frame these write a PNG into the data folder, named after the time or as given.
+    static void CaptureScreen();
+    static void GameToolShareCaptureScreen(std::string_view mypaht);
+    // Names are those of packaged films, without ".mp4". The second only gives the path.
+    static void PlayMovie(std::string_view movieName);
+    static std::string PlayerCGByXCode(std::string_view movieName);
+    static Shared<VideoClip> GetVideoClip(const Any& o);
+    static void VideoPlayerAddListen(Ref<VideoPlayer> player, Delegate<void(Ref<VideoPlayer>)> cb);
+
+    PROPERTY static float TimeScale();
+    static void SetTimeScale(float scale);
+    // Hands freed memory back to the system.
+    static void GameGC();
+    static void Quit();
+    static void OpenURL(std::string_view url);
+    // Tears the session down and starts again from the restart scene.
+    static void ReStart();
+    // Gives the engine the level of the stored game quality.
+    static void SetQuality();
+    static bool MemoryWarning();
+    // The major version at the end of the operating system's name, or 0.
+    static float GetIPhoneVersion();
+    static bool IOSGameObjShowState() { return false; }
+    // Does nothing; scripts still call it.
+    static void NotifyCharge(GameDefine::CapitalType /*type*/) {}
+
+    // ---- The scene and the local player
+
+    static bool IsBigWorldScene();
+    static bool SceneIsBigWorld(int sceneId);
+    // Whether both belong to one main scene.
+    static bool IsSameScene(int sceneId, int otherSceneId);
+    // Read once; 0 while the constant is missing.
+    static int DiffCopyOpenLevel();
+
+    static bool CheckRoleObjectValidate();
+    static bool CheckRoleDataValidate();
+    static bool IsRoleCaptain();
+    static std::string GetPlayerModel(int job, int sex);
+    static std::string GetPlayerHeadIcon(int job, int sex);
+    // Whether the feature is open. A level that is too low always shows a tip.
+    static bool GetLockState(int lockId, bool isTip = false);
+    // Answers before it returns.
+    static void CanDecCapital(int64_t value, GameDefine::CapitalType type, DecCapitalCallback cb);
+
     // ---- Scene objects. Nothing happens to a missing one.
 
     static void SafeDestroy(Ref<SceneObject> go);
@@ -214,6 +297,37 @@ public:
     // The object and its active descendants.
     static void SetTransformLayer(Ref<SceneObject> go, std::string_view name);
     static void SetTransformLayer(Ref<SceneTransform> t, std::string_view name);
+    // Moves the effects of a panel to the layer "UI", or to "InVisible".
+    static void HideAllUIEffect(Ref<SceneTransform> trans, bool show);
+    static void SetRendererOrder(Ref<SceneObject> go, int sortIndex);
+    static void SetSortingLayerOrder(Ref<SceneObject> go, int sortIndex);
+    // Keeps the last three digits of each order.
+    static void SetRendererOrderByParent(Ref<SceneObject> go, int sortIndex);
+
+    // ---- Effects
+
+    // Rewinds the components of the object itself, for a replay from the pool.
+    static void ResetEffectPlayback(Ref<SceneObject> effect, bool bResetParent);
+    // Replays the whole tree.
+    static void ResumeEffect(Ref<SceneTransform> t);
+    static void ResumeTrailRenderer(Ref<SceneTransform> t);
+    static void StopSpriteSheetAnimation(Ref<SceneObject> ncObject, int stopIndex);
+    static void PlaySpriteSheetAnimation(Ref<SceneObject> ncObject);
+    static void AddFlyToRole(Ref<SceneObject> go);
+    static void OpenOrCloseRain(bool open);
+    static void RegisterActiveLight(Ref<CelShadingLight> light);
+
+    // ---- Panels and widgets
+
+    // With `disabledClick` given it also switches the button's toggle, and if that is true its listener too.
+    static void SetButtonGray(Ref<Graphic> component, bool flag, std::optional<bool> disabledClick = std::nullopt);
+    static void WrapText(Ref<TextLabel> text);
+    // Creates the panel, or brings it back into view.
+    static void OpenView(std::string_view uiname, bool flag = false);
+    static void AddPanelHideTweenComp(Ref<SceneObject> obj);
+    static void ScrollonValueChangedAddListen(Ref<ScrollView> scroll, VoidDelegate cb);
+    static void ScrollonValueChangedRemoveListener(Ref<ScrollView> scroll, const VoidDelegate& cb);
+    static void DropDownOnValueChangedAddListen(Ref<DropDown> dropdown, IntDelegate cb);
 };
 
 }  // namespace kage

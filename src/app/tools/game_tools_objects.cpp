@@ -1,6 +1,8 @@
 #include "app/tools/game_tools.h"
+#include "app/tools/sorting_layer.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/renderer.h"
 
 namespace kage {
 
@@ -49,6 +51,24 @@ void GameTools::SetTransformLayer(Ref<SceneObject> go, std::string_view name) {
 
 void GameTools::SetTransformLayer(Ref<SceneTransform> t, std::string_view name) {
     if (t) SetTransformLayer(t->Object(), name);
+}
+
+void GameTools::SetRendererOrder(Ref<SceneObject> go, int sortIndex) {
+    if (!go) return;
+    for (const Ref<Renderer> renderer : go->GetComponentsInChildren<Renderer>()) renderer->sortingOrder = sortIndex;
+}
+
+void GameTools::SetSortingLayerOrder(Ref<SceneObject> go, int sortIndex) {
+    if (!go) return;
+    for (const Ref<SortingLayer> layer : go->GetComponentsInChildren<SortingLayer>()) layer->ModifySortIndex(sortIndex);
+}
+
+void GameTools::SetRendererOrderByParent(Ref<SceneObject> go, int sortIndex) {
+    constexpr int kOrdersPerPanel = 1000;
+    if (!go) return;
+    for (const Ref<Renderer> renderer : go->GetComponentsInChildren<Renderer>()) {
+        renderer->sortingOrder = sortIndex + renderer->sortingOrder % kOrdersPerPanel;
+    }
 }
 
 }  // namespace kage

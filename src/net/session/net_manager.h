@@ -7,6 +7,9 @@ namespace kage {
 
 class NetManager : public Manager<NetManager> {
 public:
+    // Closes the connection on purpose, so that no reconnect follows.
+    void SelfBreakNet();
+
     // From the choice of a role to the server's first word that it is ready.
     bool mFirstReady = false;
 };

@@ -1,12 +1,38 @@
 #include "base/not_built.h"
 
 #include "ui/view/ui_panel_data.h"
+#include "ui/view/gui_manager.h"
 
 namespace kage {
 
 std::string UIPanelData::GetUIPanelName(uint16_t) {
     NOT_BUILT();
     return {};
+}
+
+Ref<SceneObject> GUIManager::GetView(std::string_view) const {
+NOT_BUILT();
+return nullptr;
+}
+
+void GUIManager::CreateView(std::string_view, bool) {
+NOT_BUILT();
+}
+
+void GUIManager::ShowViewPosition(std::string_view, bool) {
+NOT_BUILT();
+}
+
+void GUIManager::DestroyView(uint16_t) {
+NOT_BUILT();
+}
+
+void GUIManager::DestroyAllView() {
+NOT_BUILT();
+}
+
+void GUIManager::ClearDelayShowViews() {
+NOT_BUILT();
 }
 
 }  // namespace kage

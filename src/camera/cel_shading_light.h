@@ -1,0 +1,14 @@
+// The light by which characters are shaded.
+#pragma once
+
+
+#include "engine/core/component.h"
+
+namespace kage {
+
+class CelShadingLight : public Component {
+public:
+static void RegisterActiveLight(Ref<CelShadingLight> light);
+};
+
+}  // namespace kage

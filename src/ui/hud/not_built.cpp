@@ -1,0 +1,15 @@
+#include "base/not_built.h"
+
+#include "ui/hud/hud_manager.h"
+
+namespace kage {
+
+void HUDManager::CleanCache() {
+NOT_BUILT();
+}
+
+void HUDManager::OnDestroy() {
+NOT_BUILT();
+}
+
+}  // namespace kage

@@ -1,0 +1,28 @@
+// Opens, layers, hides and destroys the panels.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/manager.h"
+
+namespace kage {
+
+class Canvas;
+class RectTransform;
+class SceneObject;
+
+class GUIManager : public Manager<GUIManager> {
+public:
+Ref<SceneObject> GetView(std::string_view uiName) const;
+void CreateView(std::string_view uiName, bool flag = false);
+void ShowViewPosition(std::string_view uiName, bool flag = false);
+void DestroyView(uint16_t uiID);
+void DestroyAllView();
+void ClearDelayShowViews();
+
+Ref<Canvas> ExtendCanvas;
+Ref<RectTransform> ExtendRect;
+};
+
+}  // namespace kage

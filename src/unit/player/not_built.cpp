@@ -1,0 +1,12 @@
+#include "base/not_built.h"
+
+#include "unit/player/role_prop_query_mgr.h"
+
+namespace kage {
+
+int RolePropQueryMgr::Level() {
+NOT_BUILT();
+return 0;
+}
+
+}  // namespace kage
