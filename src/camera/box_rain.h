@@ -1,7 +1,6 @@
 // The rain around the camera.
 #pragma once
 
-
 #include "engine/core/manager.h"
 
 namespace kage {

@@ -7,8 +7,6 @@ namespace kage {
 
 void CameraManager::ChangeCameraMode(CameraMode, bool) { NOT_BUILT(); }
 
-void CelShadingLight::RegisterActiveLight(Ref<CelShadingLight>) {
-NOT_BUILT();
-}
+void CelShadingLight::RegisterActiveLight(Ref<CelShadingLight>) { NOT_BUILT(); }
 
 }  // namespace kage

@@ -1,32 +1,20 @@
 #include "base/not_built.h"
 
-#include "fx/nc_delay.h"
 #include "fx/authored_animations.h"
+#include "fx/nc_delay.h"
 
 namespace kage {
 
-void NcDelay::ResetDelay() {
-NOT_BUILT();
-}
+void NcDelay::ResetDelay() { NOT_BUILT(); }
 
-void SpriteSheetAnimation::Rewind() {
-NOT_BUILT();
-}
+void SpriteSheetAnimation::Rewind() { NOT_BUILT(); }
 
-void SpriteSheetAnimation::ShowFrame(int) {
-NOT_BUILT();
-}
+void SpriteSheetAnimation::ShowFrame(int) { NOT_BUILT(); }
 
-void SpriteSheetAnimation::PlayNormally() {
-NOT_BUILT();
-}
+void SpriteSheetAnimation::PlayNormally() { NOT_BUILT(); }
 
-void CurveAnimation::Rewind() {
-NOT_BUILT();
-}
+void CurveAnimation::Rewind() { NOT_BUILT(); }
 
-void TextureScrollAnimation::Rewind() {
-NOT_BUILT();
-}
+void TextureScrollAnimation::Rewind() { NOT_BUILT(); }
 
 }  // namespace kage

@@ -1,7 +1,6 @@
 // Slides a panel out when the screen is cleared, and back afterwards.
 #pragma once
 
-
 #include "engine/core/component.h"
 
 namespace kage {

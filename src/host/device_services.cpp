@@ -1,10 +1,10 @@
 #include "host/device_services.h"
 
+#include <thread>
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <thread>
 
 #include "base/log.h"
 

@@ -6,8 +6,8 @@
 namespace kage {
 
 SceneMode GameSceneManager::SceneModel() const {
-NOT_BUILT();
-return SceneMode::None;
+    NOT_BUILT();
+    return SceneMode::None;
 }
 
 void GameSceneManager::Clear() { NOT_BUILT(); }

@@ -8,7 +8,9 @@ namespace kage {
 class ComponentExtensions {
 public:
     // Nothing unless the component is on an interface element.
-    static Ref<RectTransform> rectTransform(Ref<Component> cp) { return cp ? cp->Transform().As<RectTransform>() : nullptr; }
+    static Ref<RectTransform> rectTransform(Ref<Component> cp) {
+        return cp ? cp->Transform().As<RectTransform>() : nullptr;
+    }
 
     // Not clamped.
     static float Remap(float value, float from1, float to1, float from2, float to2) {

@@ -12,7 +12,9 @@ int NearestFirst(float x, float y) { return (x > y) - (x < y); }
 
 }  // namespace
 
-int JumpDistSort::Compare(Ref<JumpPointerRenderer> x, Ref<JumpPointerRenderer> y) { return NearestFirst(x->GetDistance(), y->GetDistance()); }
+int JumpDistSort::Compare(Ref<JumpPointerRenderer> x, Ref<JumpPointerRenderer> y) {
+    return NearestFirst(x->GetDistance(), y->GetDistance());
+}
 
 int DistSort::Compare(Ref<DirectRenderer> x, Ref<DirectRenderer> y) {
     if (x->InCamera()) return x->IsBehindCollision() ? -1 : 1;

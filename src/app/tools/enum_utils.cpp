@@ -34,7 +34,8 @@ std::optional<int64_t> EnumUtils::Read(const Enumeration& enumeration, std::stri
 
 int64_t EnumUtils::Require(std::optional<int64_t> value, const Enumeration& enumeration, std::string_view text) {
     if (value) return *value;
-    throw FormatError(fmt::format("EnumUtils.GetEnum() - \"{}\" has no matching value in enum {}", text, enumeration.name));
+    throw FormatError(
+        fmt::format("EnumUtils.GetEnum() - \"{}\" has no matching value in enum {}", text, enumeration.name));
 }
 
 }  // namespace kage

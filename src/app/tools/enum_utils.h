@@ -69,9 +69,11 @@ private:
     }
 
     static std::string NameOf(const reflect::Enumeration& enumeration, int64_t value);
-    static std::optional<int64_t> Match(const reflect::Enumeration& enumeration, std::string_view name, NameComparison rule);
+    static std::optional<int64_t> Match(const reflect::Enumeration& enumeration, std::string_view name,
+                                        NameComparison rule);
     static std::optional<int64_t> Read(const reflect::Enumeration& enumeration, std::string_view text);
-    static int64_t Require(std::optional<int64_t> value, const reflect::Enumeration& enumeration, std::string_view text);
+    static int64_t Require(std::optional<int64_t> value, const reflect::Enumeration& enumeration,
+                           std::string_view text);
 };
 
 }  // namespace kage

@@ -189,7 +189,8 @@ public:
     static std::string EmojiFormat(std::string_view intputTex);
     static std::string FormatToEmoji(std::string_view intputTex);
     // Applies `customParam`, then puts the local player's property in the place of each "@Name". Empty with no player.
-    static std::string FormatFormula(std::string_view formula, Shared<Map<std::string, std::string>> customParam = nullptr);
+    static std::string FormatFormula(std::string_view formula,
+                                     Shared<Map<std::string, std::string>> customParam = nullptr);
     // `str` is the id of a composite format, and `parm` its arguments with commas between.
     static std::string FormatLua(std::string_view str, std::string_view parm);
     static std::string FormatLuaToSys(std::string_view str, const List<Any>& args);

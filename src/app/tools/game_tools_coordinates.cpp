@@ -3,7 +3,6 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/input.h"
-#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "ui/view/gui_manager.h"
 #include "unit/base/i_unit_object.h"
@@ -22,18 +21,14 @@ float GameTools::GetASinAngleY(Ref<IUnitObject> unit, Ref<IUnitObject> other) {
     return std::atan2(offset.y, offset.XZ().Magnitude()) * Math::kRadToDeg;
 }
 
-float GameTools::GetHeight(float x, float z) {
-    constexpr float kAboveAllGround = 100;
-    RayHit hit;
-    return Physics::Raycast(Ray{{x, kAboveAllGround, z}, Vector3::Down()}, hit) ? hit.point.y : 0;
-}
-
 Vector2 GameTools::World3D2Screen2D(Vector3 pos) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return {};
     const Ref<GUIManager> gui = GUIManager::Instance();
     Vector2 local;
-    return gui->ExtendRect->ScreenToLocal(camera->WorldToScreenPoint(pos).XY(), gui->ExtendCanvas->EventCamera(), local) ? local : Vector2::Zero();
+    return gui->ExtendRect->ScreenToLocal(camera->WorldToScreenPoint(pos).XY(), gui->ExtendCanvas->EventCamera(), local)
+               ? local
+               : Vector2::Zero();
 }
 
 Vector2 GameTools::World3D2Screen2D(Ref<SceneObject> go) {

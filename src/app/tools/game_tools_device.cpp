@@ -74,14 +74,19 @@ void GameTools::GameToolShareCaptureScreen(std::string_view mypaht) {
 }
 
 void GameTools::PlayMovie(std::string_view movieName) {
-    if (!movieName.empty()) FullScreenMovie::Play(PlayerCGByXCode(movieName), MovieControls::Hidden, MovieScaling::Fill);
+    if (!movieName.empty())
+        FullScreenMovie::Play(PlayerCGByXCode(movieName), MovieControls::Hidden, MovieScaling::Fill);
 }
 
-std::string GameTools::PlayerCGByXCode(std::string_view movieName) { return JoinedText(Folders::Packaged(), "/", movieName, ".mp4"); }
+std::string GameTools::PlayerCGByXCode(std::string_view movieName) {
+    return JoinedText(Folders::Packaged(), "/", movieName, ".mp4");
+}
 
 Shared<VideoClip> GameTools::GetVideoClip(const Any& o) { return o.As<Shared<VideoClip>>(); }
 
-void GameTools::VideoPlayerAddListen(Ref<VideoPlayer> player, Delegate<void(Ref<VideoPlayer>)> cb) { player->Ended.Add(std::move(cb)); }
+void GameTools::VideoPlayerAddListen(Ref<VideoPlayer> player, Delegate<void(Ref<VideoPlayer>)> cb) {
+    player->Ended.Add(std::move(cb));
+}
 
 float GameTools::TimeScale() { return Time::Scale(); }
 void GameTools::SetTimeScale(float scale) { Time::SetScale(scale); }
@@ -97,6 +102,8 @@ void GameTools::SetQuality() {
 
 bool GameTools::MemoryWarning() { return Device::Facts().memoryMegabytes <= kLowMemoryMegabytes; }
 
-float GameTools::GetIPhoneVersion() { return FloatParse(Split(Split(Device::Facts().operatingSystem, ' ').Last(), '.')[0]); }
+float GameTools::GetIPhoneVersion() {
+    return FloatParse(Split(Split(Device::Facts().operatingSystem, ' ').Last(), '.')[0]);
+}
 
 }  // namespace kage

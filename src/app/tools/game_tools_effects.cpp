@@ -3,7 +3,6 @@
 #include "app/tools/local_player.h"
 #include "camera/box_rain.h"
 #include "camera/cel_shading_light.h"
-#include "engine/animation/clip_player.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/line_renderer.h"
 #include "fx/authored_animations.h"
@@ -25,7 +24,8 @@ void CallOn(Ref<SceneObject> object, void (T::*method)(Arguments...), Arguments.
 void GameTools::HideAllUIEffect(Ref<SceneTransform> trans, bool show) {
     if (!trans) return;
     for (const Ref<Component> part : trans->Object()->GetComponentsInChildren<Component>()) {
-        if (part.As<ParticleSystem>() || part.As<CurveAnimation>()) SetTransformLayer(part->Object(), show ? "UI" : "InVisible");
+        if (part.As<ParticleSystem>() || part.As<CurveAnimation>())
+            SetTransformLayer(part->Object(), show ? "UI" : "InVisible");
     }
 }
 
@@ -57,10 +57,6 @@ void GameTools::ResumeEffect(Ref<SceneTransform> t) {
         particles->Clear(false);
         particles->Play(false);
     }
-    if (const Ref<ClipPlayer> clips = object->GetComponent<ClipPlayer>()) {
-        clips->Rewind();
-        clips->Play();
-    }
     ResetEffectPlayback(object, false);
 }
 
@@ -73,7 +69,9 @@ void GameTools::StopSpriteSheetAnimation(Ref<SceneObject> ncObject, int stopInde
     CallOn(ncObject, &SpriteSheetAnimation::ShowFrame, stopIndex);
 }
 
-void GameTools::PlaySpriteSheetAnimation(Ref<SceneObject> ncObject) { CallOn(ncObject, &SpriteSheetAnimation::PlayNormally); }
+void GameTools::PlaySpriteSheetAnimation(Ref<SceneObject> ncObject) {
+    CallOn(ncObject, &SpriteSheetAnimation::PlayNormally);
+}
 
 void GameTools::AddFlyToRole(Ref<SceneObject> go) {
     const Ref<RoleObject> player = LocalPlayer();

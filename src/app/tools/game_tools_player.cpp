@@ -72,7 +72,8 @@ bool GameTools::CheckRoleDataValidate() { return static_cast<bool>(LocalPlayerDa
 
 bool GameTools::IsRoleCaptain() {
     const auto player = LocalPlayerData();
-    return player && player->QueryPropInt64(ClientConstDefine::LeaderID) == player->QueryPropInt64(ClientConstDefine::RGuid);
+    return player &&
+           player->QueryPropInt64(ClientConstDefine::LeaderID) == player->QueryPropInt64(ClientConstDefine::RGuid);
 }
 
 std::string GameTools::GetPlayerModel(int job, int sex) {
@@ -92,7 +93,8 @@ bool GameTools::GetLockState(int lockId, bool) {
         case kLevelLock:
             if (!LocalPlayer()) return false;
             if (RolePropQueryMgr::Level() >= lock->level) return true;
-            ClientEventManager::Instance()->DispatchEvent(ClientEventDefine::TipsPanel_ShowTip, Format(TextData::GetText(lock->des), 1));
+            ClientEventManager::Instance()->DispatchEvent(ClientEventDefine::TipsPanel_ShowTip,
+                                                          Format(TextData::GetText(lock->des), 1));
             return false;
         case kGuideLock:
             LogManager::LogError("GetLockState: only the scripts can read a guide lock");

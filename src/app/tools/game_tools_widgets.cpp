@@ -61,12 +61,17 @@ void GameTools::ScrollonValueChangedAddListen(Ref<ScrollView> scroll, VoidDelega
 }
 
 void GameTools::ScrollonValueChangedRemoveListener(Ref<ScrollView> scroll, const VoidDelegate& cb) {
-    const auto matches = [&](const ScrollListener& listener) { return listener.scroll == scroll && listener.callback == cb; };
+    const auto matches = [&](const ScrollListener& listener) {
+        return listener.scroll == scroll && listener.callback == cb;
+    };
     if (!scroll) return;
-    for (const ScrollListener& listener : ScrollListeners().Where(matches)) scroll->onValueChanged.Remove(listener.wrapper);
+    for (const ScrollListener& listener : ScrollListeners().Where(matches))
+        scroll->onValueChanged.Remove(listener.wrapper);
     ScrollListeners().RemoveIf(matches);
 }
 
-void GameTools::DropDownOnValueChangedAddListen(Ref<DropDown> dropdown, IntDelegate cb) { dropdown->onValueChanged.Add(std::move(cb)); }
+void GameTools::DropDownOnValueChangedAddListen(Ref<DropDown> dropdown, IntDelegate cb) {
+    dropdown->onValueChanged.Add(std::move(cb));
+}
 
 }  // namespace kage

@@ -19,9 +19,13 @@ bool ListHelper::Contains(Shared<PointMap> dict, Shared<Point> point, int dataHe
     return point && Contains(dict, point->X, point->Z, dataHeight);
 }
 
-bool ListHelper::Contains(Shared<PointMap> dict, int x, int z, int dataHeight) { return dict && dict->Contains(KeyOf(x, z, dataHeight)); }
+bool ListHelper::Contains(Shared<PointMap> dict, int x, int z, int dataHeight) {
+    return dict && dict->Contains(KeyOf(x, z, dataHeight));
+}
 
-bool ListHelper::Exists(const Points& points, Shared<Point> point) { return point && Exists(points, point->X, point->Z); }
+bool ListHelper::Exists(const Points& points, Shared<Point> point) {
+    return point && Exists(points, point->X, point->Z);
+}
 bool ListHelper::Exists(const Points& points, int x, int z) { return IndexOfCell(points, x, z) >= 0; }
 
 Shared<Point> ListHelper::Get(const Points& points, Shared<Point> point) {

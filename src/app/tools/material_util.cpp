@@ -13,7 +13,9 @@ constexpr std::string_view kPower = "_RimPower";
 constexpr std::string_view kColor = "_RimColor";
 constexpr std::string_view kRimKeyword = "CEL_SHADING_RIM";
 
-bool Has(const Shared<Material>& material, std::string_view property) { return material && material->HasProperty(property); }
+bool Has(const Shared<Material>& material, std::string_view property) {
+    return material && material->HasProperty(property);
+}
 
 }  // namespace
 

@@ -11,8 +11,8 @@ std::optional<std::string> CaptionsData::GetItemText(std::string_view) {
 }
 
 Shared<UnLockItemData> UnLockData::GetUnLockItemDataByUnLockId(int) {
-NOT_BUILT();
-return nullptr;
+    NOT_BUILT();
+    return nullptr;
 }
 
 }  // namespace kage

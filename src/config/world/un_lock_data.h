@@ -8,14 +8,14 @@
 namespace kage {
 
 struct UnLockItemData {
-int level = 0;
-uint8_t lockType = 0;
-std::string des;
+    int level = 0;
+    uint8_t lockType = 0;
+    std::string des;
 };
 
 class UnLockData {
 public:
-static Shared<UnLockItemData> GetUnLockItemDataByUnLockId(int id);
+    static Shared<UnLockItemData> GetUnLockItemDataByUnLockId(int id);
 };
 
 }  // namespace kage

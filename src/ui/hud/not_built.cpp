@@ -4,12 +4,8 @@
 
 namespace kage {
 
-void HUDManager::CleanCache() {
-NOT_BUILT();
-}
+void HUDManager::CleanCache() { NOT_BUILT(); }
 
-void HUDManager::OnDestroy() {
-NOT_BUILT();
-}
+void HUDManager::OnDestroy() { NOT_BUILT(); }
 
 }  // namespace kage

@@ -1,17 +1,16 @@
 // A pointer at the edge of the screen that tracks one unit.
 #pragma once
 
-
 #include "engine/core/component.h"
 
 namespace kage {
 
 class DirectRenderer : public Component {
 public:
-bool InCamera() const;
-bool IsBehindCollision() const;
-// From the local player; 1000 without one.
-float GetDistance() const;
+    bool InCamera() const;
+    bool IsBehindCollision() const;
+    // From the local player; 1000 without one.
+    float GetDistance() const;
 };
 
 }  // namespace kage

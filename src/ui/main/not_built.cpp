@@ -5,18 +5,18 @@
 namespace kage {
 
 bool DirectRenderer::InCamera() const {
-NOT_BUILT();
-return false;
+    NOT_BUILT();
+    return false;
 }
 
 bool DirectRenderer::IsBehindCollision() const {
-NOT_BUILT();
-return false;
+    NOT_BUILT();
+    return false;
 }
 
 float DirectRenderer::GetDistance() const {
-NOT_BUILT();
-return 0;
+    NOT_BUILT();
+    return 0;
 }
 
 }  // namespace kage

@@ -14,15 +14,15 @@ class SceneObject;
 
 class GUIManager : public Manager<GUIManager> {
 public:
-Ref<SceneObject> GetView(std::string_view uiName) const;
-void CreateView(std::string_view uiName, bool flag = false);
-void ShowViewPosition(std::string_view uiName, bool flag = false);
-void DestroyView(uint16_t uiID);
-void DestroyAllView();
-void ClearDelayShowViews();
+    Ref<SceneObject> GetView(std::string_view uiName) const;
+    void CreateView(std::string_view uiName, bool flag = false);
+    void ShowViewPosition(std::string_view uiName, bool flag = false);
+    void DestroyView(uint16_t uiID);
+    void DestroyAllView();
+    void ClearDelayShowViews();
 
-Ref<Canvas> ExtendCanvas;
-Ref<RectTransform> ExtendRect;
+    Ref<Canvas> ExtendCanvas;
+    Ref<RectTransform> ExtendRect;
 };
 
 }  // namespace kage

@@ -1,7 +1,7 @@
 #include "base/not_built.h"
 
-#include "ui/view/ui_panel_data.h"
 #include "ui/view/gui_manager.h"
+#include "ui/view/ui_panel_data.h"
 
 namespace kage {
 
@@ -11,28 +11,18 @@ std::string UIPanelData::GetUIPanelName(uint16_t) {
 }
 
 Ref<SceneObject> GUIManager::GetView(std::string_view) const {
-NOT_BUILT();
-return nullptr;
+    NOT_BUILT();
+    return nullptr;
 }
 
-void GUIManager::CreateView(std::string_view, bool) {
-NOT_BUILT();
-}
+void GUIManager::CreateView(std::string_view, bool) { NOT_BUILT(); }
 
-void GUIManager::ShowViewPosition(std::string_view, bool) {
-NOT_BUILT();
-}
+void GUIManager::ShowViewPosition(std::string_view, bool) { NOT_BUILT(); }
 
-void GUIManager::DestroyView(uint16_t) {
-NOT_BUILT();
-}
+void GUIManager::DestroyView(uint16_t) { NOT_BUILT(); }
 
-void GUIManager::DestroyAllView() {
-NOT_BUILT();
-}
+void GUIManager::DestroyAllView() { NOT_BUILT(); }
 
-void GUIManager::ClearDelayShowViews() {
-NOT_BUILT();
-}
+void GUIManager::ClearDelayShowViews() { NOT_BUILT(); }
 
 }  // namespace kage

@@ -3,11 +3,10 @@
 
 #include <cstdint>
 
-
 namespace kage {
 
 struct UIPanelIDDefine {
-static constexpr uint16_t ItemPromptPanel = 3052;
+    static constexpr uint16_t ItemPromptPanel = 3052;
 };
 
 }  // namespace kage

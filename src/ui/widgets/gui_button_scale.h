@@ -1,7 +1,6 @@
 // Scales a button while it is pressed.
 #pragma once
 
-
 #include "engine/core/component.h"
 
 namespace kage {

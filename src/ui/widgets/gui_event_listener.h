@@ -1,7 +1,6 @@
 // Turns the pointer events of an element into callbacks.
 #pragma once
 
-
 #include "engine/core/component.h"
 
 namespace kage {

@@ -1,15 +1,14 @@
 // Queries of the navigation mesh and the ground.
 #pragma once
 
-
 #include "engine/core/manager.h"
 
 namespace kage {
 
 class NavMeshDataManager : public Manager<NavMeshDataManager> {
 public:
-// Whether units are pulled to the ground.
-void SetApplyGravity(bool apply);
+    // Whether units are pulled to the ground.
+    void SetApplyGravity(bool apply);
 };
 
 }  // namespace kage

@@ -1,28 +1,26 @@
 #include "base/not_built.h"
 
 #include "unit/move/jump_pointer_renderer.h"
-#include "unit/move/point.h"
 #include "unit/move/nav_mesh_data_manager.h"
+#include "unit/move/point.h"
 
 namespace kage {
 
 float JumpPointerRenderer::GetDistance() const {
-NOT_BUILT();
-return 0;
+    NOT_BUILT();
+    return 0;
 }
 
 bool Point::IsPathPoint() const {
-NOT_BUILT();
-return false;
+    NOT_BUILT();
+    return false;
 }
 
 Shared<Point> PointPool::GetPoint() {
-NOT_BUILT();
-return MakeShared<Point>(0, 0);
+    NOT_BUILT();
+    return MakeShared<Point>(0, 0);
 }
 
-void NavMeshDataManager::SetApplyGravity(bool) {
-NOT_BUILT();
-}
+void NavMeshDataManager::SetApplyGravity(bool) { NOT_BUILT(); }
 
 }  // namespace kage

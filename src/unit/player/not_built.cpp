@@ -5,8 +5,8 @@
 namespace kage {
 
 int RolePropQueryMgr::Level() {
-NOT_BUILT();
-return 0;
+    NOT_BUILT();
+    return 0;
 }
 
 }  // namespace kage

@@ -37,7 +37,8 @@ using TimerTest = CallsTest;
 
 TEST_F(EventBusTest, KeepsOrderAndDuplicates) {
     const ObjectDelegate twice = Hear('a');
-    for (const ObjectDelegate& listener : {twice, Hear('b'), ObjectDelegate(), twice}) mEvents->AddEventListener(kEvent, listener);
+    for (const ObjectDelegate& listener : {twice, Hear('b'), ObjectDelegate(), twice})
+        mEvents->AddEventListener(kEvent, listener);
     EXPECT_EQ(Raise(), "aba");
     mEvents->RemoveEventListener(kEvent, twice);
     EXPECT_EQ(Raise(), "ba");
@@ -95,7 +96,8 @@ TEST_F(TimerTest, OnlySomeRemovalsReachPendingAdditions) {
 TEST_F(TimerTest, RepeatsFromTheLastFiringOnRealTime) {
     Time::SetScale(0);
     mTimers->AddRepeatTimer("twice", 1, 2, Call('a'));
-    mTimers->AddLuaRepeatTimer("zero", 1, 0, [&](const Any& name) { mCalls += name.ToString(); }, "z");
+    mTimers->AddLuaRepeatTimer(
+        "zero", 1, 0, [&](const Any& name) { mCalls += name.ToString(); }, "z");
     EXPECT_EQ(Tick(1.75), "az");
     EXPECT_EQ(Tick(0.5), "");
     EXPECT_EQ(Tick(0.5), "a");
@@ -114,7 +116,8 @@ TEST_F(TimerTest, CallbacksMayRearmAndRemove) {
 }
 
 TEST_F(TimerTest, CountsDown) {
-    mTimers->AddDelayTimer("k", 1, [&](double left, const List<Any>& args) { mCalls = JoinedText(args[0], left); }, {"t"});
+    mTimers->AddDelayTimer("k", 1, [&](double left, const List<Any>& args) { mCalls = JoinedText(args[0], left); },
+                           {"t"});
     EXPECT_EQ(Tick(0.333), "t0.67");
     EXPECT_EQ(Tick(1), "t0");
     EXPECT_EQ(Tick(1), "");

@@ -18,8 +18,9 @@ using SettingsTest = AppTest;
 TEST_F(SettingsTest, RemoteKeysKeepTheirForms) {
     LogCapture log;
     std::string started;
-    const RemoteConfigActions actions{[&](bool sandbox) { started += sandbox ? "sandbox " : "live "; },
-                                      [&](const std::string& host, int port) { started += fmt::format("{}:{}", host, port); }};
+    const RemoteConfigActions actions{
+        [&](bool sandbox) { started += sandbox ? "sandbox " : "live "; },
+        [&](const std::string& host, int port) { started += fmt::format("{}:{}", host, port); }};
     GlobalData::HeartBeat = 9;
     ApplyRemoteConfig(*Json::Parse(R"({"debug": true, "createguide": "true", "hotfixenable": 1, "LoadAsync": "2",
         "heartbeat": "abc", "pausetime": 1.5, "androidres": {"resserver": "r"}, "forceupdate": {"url": "u"},
@@ -42,7 +43,8 @@ TEST_F(SettingsTest, RemoteKeysKeepTheirForms) {
 
 TEST_F(SettingsTest, ABadStrictIntegerEndsTheRemoteConfiguration) {
     LogCapture log;
-    EXPECT_THROW(ApplyRemoteConfig(*Json::Parse(R"({"ServerQueue": 1, "hotfixenable": "yes", "gameid": "g"})")), FormatError);
+    EXPECT_THROW(ApplyRemoteConfig(*Json::Parse(R"({"ServerQueue": 1, "hotfixenable": "yes", "gameid": "g"})")),
+                 FormatError);
     EXPECT_EQ(GlobalData::mGameID, "g");
     EXPECT_EQ(GlobalData::ServerQueue, 9);
 }
@@ -94,7 +96,8 @@ TEST_F(SettingsTest, CredentialsNeverReachADiskInTheClear) {
     Preferences::Save();
     ProtectedStore::Save();
     ASSERT_FALSE(ListFiles(Folders::Data()).empty());
-    for (const auto& file : ListFiles(Folders::Data())) EXPECT_EQ(ReadTextFile(file)->find("hunter2"), std::string::npos);
+    for (const auto& file : ListFiles(Folders::Data()))
+        EXPECT_EQ(ReadTextFile(file)->find("hunter2"), std::string::npos);
     EXPECT_EQ(mPrefs->Password(), "hunter2");
     mPrefs->DeletePrefsKey("Password");
     EXPECT_EQ(mPrefs->Password(), "");

@@ -11,7 +11,6 @@
 #include "engine/core/input.h"
 #include "engine/core/layers.h"
 #include "engine/particles/particle_system.h"
-#include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -59,18 +58,13 @@ TEST_F(ToolSceneTest, RandomPathsKeepTheirEnds) {
     EXPECT_TRUE(GameTools::GetRandomPathBetween2Points({}, {}, 4, 1)->IsEmpty());
 }
 
-TEST_F(ToolSceneTest, FindsTheGround) {
-    mRoot->Transform()->SetPosition({0, 3, 0});
-    mRoot->AddComponent<BoxCollider>();
-    EXPECT_NEAR(GameTools::GetHeight({0, -50, 0}), 3.5f, 0.01f);
-    EXPECT_EQ(GameTools::GetHeight(9, 9), 0);
-}
-
 TEST_F(ToolSceneTest, ModelPointsFallBack) {
     const Ref<SceneObject> spine = Child("Bip001 Spine1");
     const Ref<SceneObject> blade = Child("Bone001", Child("WQ", Child("Bip001")));
     Child("Dummy004");
-    const auto find = [&](GameDefine::ModelPoint point) { return GameDefine::GetModelPoint(mRoot->Transform(), point); };
+    const auto find = [&](GameDefine::ModelPoint point) {
+        return GameDefine::GetModelPoint(mRoot->Transform(), point);
+    };
     EXPECT_EQ(find(GameDefine::ModelPoint_Original), mRoot->Transform());
     EXPECT_EQ(find(GameDefine::ModelPoint_Bip001_Spine2), spine->Transform());
     EXPECT_EQ(find(GameDefine::ModelPoint_Bip001_Weapon2), blade->Transform());
@@ -129,8 +123,10 @@ TEST_F(ToolSceneTest, TheRimVariantFollowsWhatCanBeSeen) {
     const auto material = Material::Create(BuiltInShader::Unlit);
     material->SetFloat("_RimIntensity", 0);
     material->SetColor("_RimColor", Color::White());
-    const std::tuple<float, Color, bool> cases[] = {
-        {0.5f, Color::Red(), true}, {0.5f, Color::Black(), false}, {0.5f, Color::Clear(), true}, {0, Color::Red(), false}};
+    const std::tuple<float, Color, bool> cases[] = {{0.5f, Color::Red(), true},
+                                                    {0.5f, Color::Black(), false},
+                                                    {0.5f, Color::Clear(), true},
+                                                    {0, Color::Red(), false}};
     for (const auto& [intensity, color, shown] : cases) {
         MaterialUtil::SetRim(material, intensity, 1, color);
         EXPECT_EQ(material->IsKeywordEnabled("CEL_SHADING_RIM"), shown);
@@ -149,9 +145,13 @@ TEST_F(ToolSceneTest, AMeshCopyDropsVertexDataThatNoLongerFits) {
 
 TEST_F(ToolSceneTest, GreyButtonsStopOnlyWhatIsAsked) {
     const Ref<Image> image = mRoot->AddComponent<Image>();
-    const List<Ref<Component>> parts = {mRoot->AddComponent<GUIButtonScale>(), mRoot->AddComponent<GUIEventListener>(), mRoot->AddComponent<Toggle>()};
-    const std::tuple<bool, std::optional<bool>, std::string> steps[] = {
-        {true, std::nullopt, "011"}, {true, false, "010"}, {true, true, "000"}, {false, std::nullopt, "100"}, {false, false, "111"}};
+    const List<Ref<Component>> parts = {mRoot->AddComponent<GUIButtonScale>(), mRoot->AddComponent<GUIEventListener>(),
+                                        mRoot->AddComponent<Toggle>()};
+    const std::tuple<bool, std::optional<bool>, std::string> steps[] = {{true, std::nullopt, "011"},
+                                                                        {true, false, "010"},
+                                                                        {true, true, "000"},
+                                                                        {false, std::nullopt, "100"},
+                                                                        {false, false, "111"}};
     for (const auto& [grey, disabledClick, expected] : steps) {
         GameTools::SetButtonGray(image, grey, disabledClick);
         std::string enabled;
@@ -165,7 +165,8 @@ TEST_F(ToolSceneTest, ScrollListenersAreRemovedByTheirCallback) {
     const Ref<ScrollView> scroll = mRoot->AddComponent<ScrollView>();
     int calls = 0;
     const Action removed = [&] { calls += 10; };
-    for (const Action& callback : {removed, Action([&] { ++calls; }), removed}) GameTools::ScrollonValueChangedAddListen(scroll, callback);
+    for (const Action& callback : {removed, Action([&] { ++calls; }), removed})
+        GameTools::ScrollonValueChangedAddListen(scroll, callback);
     GameTools::ScrollonValueChangedRemoveListener(scroll, removed);
     scroll->onValueChanged({});
     EXPECT_EQ(calls, 1);

@@ -106,8 +106,14 @@ TEST_F(ToolValuesTest, AdulthoodBeginsOnTheBirthday) {
     WallClock::Set(DateTime(2024, 6, 15, 12));
     mLaunch->AddComponent<TimeSyncManager>();
     const std::pair<const char*, int> cases[] = {
-        {"", 0}, {"11010120061315001X", 1}, {"11010120060615001x", 1}, {"11010120060600001X", 2}, {"11010120250101001X", 2},
-        {"110101060615001", 3}, {"11010120060615001X", 3}, {"11010120060616001X", 4},
+        {"", 0},
+        {"11010120061315001X", 1},
+        {"11010120060615001x", 1},
+        {"11010120060600001X", 2},
+        {"11010120250101001X", 2},
+        {"110101060615001", 3},
+        {"11010120060615001X", 3},
+        {"11010120060616001X", 4},
     };
     for (const auto& [id, verdict] : cases) EXPECT_EQ(GameTools::CheckIdCardNo(id), verdict) << id;
 }
