@@ -4,6 +4,7 @@
 #include "base/date_time.h"
 #include "net/model/game_receiver.h"
 #include "net/transport/game_sender.h"
+#include "net/transport/internal/member_name.h"
 #include "net/transport/user_sock.h"
 
 namespace kage {
@@ -117,7 +118,7 @@ bool GameSock::RemoveCallBack(SocketEvent event) {
 
 void GameSock::Excute_CallBack(SocketEvent event, const VarList& args) {
     const CallBack callBack = mCallBacks.Get(event);
-    if (!callBack) return LogManager::LogWarning("can find call_function ", TextOf(event));
+    if (!callBack) return LogManager::LogWarning("can find call_function ", MemberName(event));
     try {
         callBack(args);
     } catch (const std::exception& failure) {

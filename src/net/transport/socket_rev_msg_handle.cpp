@@ -6,6 +6,7 @@
 #include "app/core/log_manager.h"
 #include "net/model/recv_packet.h"
 #include "net/transport/compact_forms.h"
+#include "net/transport/internal/member_name.h"
 #include "net/transport/packet_lz.h"
 
 namespace kage {
@@ -25,8 +26,6 @@ constexpr std::pair<GlobalServerMsg, GlobalServerMsg> kPlainForms[] = {
 
 GlobalServerMsg IdOf(ByteView message) { return static_cast<GlobalServerMsg>(message.front()); }
 
-std::string NameOf(GlobalServerMsg id) { return TextOf(id); }
-
 ByteView FirstOf(ByteView data, int size) { return data.first(std::clamp<int64_t>(size, 0, std::ssize(data))); }
 
 // The plain form of a message, which may be the message itself; empty if it has to be dropped.
@@ -42,7 +41,7 @@ ByteView Decompressed(ByteView message, Bytes& buffer) {
         plain.front() = static_cast<uint8_t>(form->second);
         return plain;
     } catch (const MalformedMessage& problem) {
-        LogManager::LogWarning("Cannot decompress ", NameOf(form->first), ": ", problem);
+        LogManager::LogWarning("Cannot decompress ", MemberName(form->first), ": ", problem);
         return {};
     }
 }
@@ -76,12 +75,12 @@ bool SocketRevMsgHandle::AddEvent(GlobalServerMsg id, MsgEevent decoder) {
 
 void SocketRevMsgHandle::ExcuteEvent(GlobalServerMsg id, ByteView data, int length) {
     const MsgEevent decoder = mDecoders.Get(id);
-    if (!decoder) return LogManager::LogWarning("DispatchNow: has not id matched for:", NameOf(id));
+    if (!decoder) return LogManager::LogWarning("DispatchNow: has not id matched for:", MemberName(id));
     try {
         const ByteView message = FirstOf(data, length);
         decoder(id, message, static_cast<int>(message.size()));
     } catch (const std::exception& failure) {
-        LogManager::LogError("ExcuteEvent: handler exception:", NameOf(id), " ", failure);
+        LogManager::LogError("ExcuteEvent: handler exception:", MemberName(id), " ", failure);
     }
 }
 

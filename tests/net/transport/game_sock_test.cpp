@@ -78,7 +78,7 @@ TEST_F(GameSockTest, ACallbackMayThrowAndRemoveItself) {
     Sock().Excute_CallBack(E_ON_CLOSE, {});
     EXPECT_TRUE(Logged("AgentEx Excute_CallBack exception =[oops]"));
     Sock().Excute_CallBack(E_ON_CLOSE, {});
-    EXPECT_TRUE(Logged("can find call_function "));
+    EXPECT_TRUE(Logged("can find call_function E_ON_CLOSE"));
 }
 
 TEST_F(GameSockTest, BeatsOnlyAfterSilenceAndRaisesTheAlarmOnce) {

@@ -98,7 +98,8 @@ TEST_F(IntakeTest, ADecoderMayThrowRemoveItselfAndFeedTheIntake) {
     });
     Decoded(Hex("C9 44 04 01 00"));
     EXPECT_EQ(Decoded(Hex("CC 44 04 01 AA")), Hex("6A BB"));
-    EXPECT_THAT(mLog.Errors(), testing::ElementsAre(testing::ContainsRegex("ExcuteEvent: handler exception:.* 7caa")));
+    EXPECT_THAT(mLog.Errors(),
+                testing::ElementsAre(testing::HasSubstr("ExcuteEvent: handler exception:SERVER_CUSTOM 7caa")));
 }
 
 }  // namespace
