@@ -7,6 +7,8 @@ namespace kage {
 
 class GameSoundManager : public Manager<GameSoundManager> {
 public:
+    void OnUpdate();
+
     // While set, the pooled sounds are silenced.
     bool UpdateMuteAudio = false;
 };

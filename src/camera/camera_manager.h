@@ -16,6 +16,9 @@ enum CameraMode : int {
 
 class CameraManager : public Manager<CameraManager> {
 public:
+    void OnUpdate();
+    void OnLateUpdate();
+
     void ChangeCameraMode(CameraMode mode, bool restDirect);
 
     bool IsCameraAnimation = false;

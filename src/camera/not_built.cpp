@@ -9,4 +9,8 @@ void CameraManager::ChangeCameraMode(CameraMode, bool) { NOT_BUILT(); }
 
 void CelShadingLight::RegisterActiveLight(Ref<CelShadingLight>) { NOT_BUILT(); }
 
+void CameraManager::OnUpdate() { NOT_BUILT(); }
+
+void CameraManager::OnLateUpdate() { NOT_BUILT(); }
+
 }  // namespace kage

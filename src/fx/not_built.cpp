@@ -1,6 +1,7 @@
 #include "base/not_built.h"
 
 #include "fx/authored_animations.h"
+#include "fx/effect_manager.h"
 #include "fx/nc_delay.h"
 
 namespace kage {
@@ -16,5 +17,7 @@ void SpriteSheetAnimation::PlayNormally() { NOT_BUILT(); }
 void CurveAnimation::Rewind() { NOT_BUILT(); }
 
 void TextureScrollAnimation::Rewind() { NOT_BUILT(); }
+
+void EffectManager::OnUpdate() { NOT_BUILT(); }
 
 }  // namespace kage

@@ -1,5 +1,11 @@
 #include "base/not_built.h"
 
+#include "platform/android_interface.h"
+#include "platform/app_track_manager.h"
+#include "platform/channel_mgr.h"
+#include "platform/config_url_data.h"
+#include "platform/crash_report_manager.h"
+#include "platform/notification_manager.h"
 #include "platform/plugins_manager.h"
 
 namespace kage {
@@ -12,6 +18,49 @@ std::string PluginsManager::GetBuildVersion() const {
 bool PluginsManager::IsSuitIphoneX() const {
     NOT_BUILT();
     return false;
+}
+
+void NotificationManager::RegisterAllNotification() { NOT_BUILT(); }
+
+void CrashReportManager::Init() { NOT_BUILT(); }
+
+void AppTrackManager::AppTraceStart() { NOT_BUILT(); }
+
+void AppTrackManager::RegisterAllEvent() { NOT_BUILT(); }
+
+void AppTrackManager::AppStartCollectData() { NOT_BUILT(); }
+
+void ChannelMgr::InitWithCallbackObject(std::string_view) { NOT_BUILT(); }
+
+void ConfigUrlData::Init() { NOT_BUILT(); }
+
+void PluginsManager::Init(std::string_view) { NOT_BUILT(); }
+
+bool PluginsManager::GetisNotch() const {
+    NOT_BUILT();
+    return false;
+}
+
+void PluginsManager::SetBangs(int) { NOT_BUILT(); }
+
+List<std::string> PluginsManager::GetResServer() const {
+    NOT_BUILT();
+    return {};
+}
+
+bool PluginsManager::IsWifiConnect() const {
+    NOT_BUILT();
+    return true;
+}
+
+bool PluginsManager::IsUnConnect() const {
+    NOT_BUILT();
+    return false;
+}
+
+std::string AndroidInterface::GetDeviceLanguage() {
+    NOT_BUILT();
+    return "en";
 }
 
 }  // namespace kage

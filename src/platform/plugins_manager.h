@@ -2,13 +2,22 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "base/list.h"
 #include "engine/core/manager.h"
 
 namespace kage {
 
 class PluginsManager : public Manager<PluginsManager> {
 public:
+    void Init(std::string_view name);
+    bool GetisNotch() const;
+    void SetBangs(int bangs);
+    List<std::string> GetResServer() const;
+    PROPERTY bool IsWifiConnect() const;
+    PROPERTY bool IsUnConnect() const;
+
     std::string GetBuildVersion() const;
     // The screen is a tall one with a notch.
     bool IsSuitIphoneX() const;

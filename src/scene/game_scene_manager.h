@@ -8,6 +8,8 @@ namespace kage {
 
 class GameSceneManager : public Manager<GameSceneManager> {
 public:
+    void GatherRoleLogoutData();
+
     PROPERTY SceneMode SceneModel() const;
     void Clear();
 

@@ -9,6 +9,8 @@ namespace kage {
 
 class QualityManager : public Manager<QualityManager> {
 public:
+    bool GetIsLowQuality() const;
+
     void SetDeviceQuality();
     void SetDeviceQuality(std::string_view type);
     void SetRenderPrec();

@@ -7,6 +7,11 @@ namespace kage {
 
 class NetManager : public Manager<NetManager> {
 public:
+    void OnUpdate();
+    void UnInitNetWork();
+    void Back2LoginPanel();
+    int BeatDuration = 0;
+
     // Closes the connection on purpose, so that no reconnect follows.
     void SelfBreakNet();
 

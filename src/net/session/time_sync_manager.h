@@ -10,6 +10,9 @@ namespace kage {
 
 class TimeSyncManager : public Manager<TimeSyncManager> {
 public:
+    void OnUpdate();
+    void UnInit();
+
     // Milliseconds since 1970 UTC.
     int64_t ServerNowTicks() const;
     // The server's local date and time.

@@ -8,4 +8,9 @@ void HUDManager::CleanCache() { NOT_BUILT(); }
 
 void HUDManager::OnDestroy() { NOT_BUILT(); }
 
+void HUDManager::LoadHUDTemplates(Action callback) {
+    NOT_BUILT();
+    callback();
+}
+
 }  // namespace kage

@@ -14,6 +14,9 @@ class SceneObject;
 
 class GUIManager : public Manager<GUIManager> {
 public:
+    void OnUpdate();
+    void SetParent(Ref<SceneTransform> root);
+
     Ref<SceneObject> GetView(std::string_view uiName) const;
     void CreateView(std::string_view uiName, bool flag = false);
     void ShowViewPosition(std::string_view uiName, bool flag = false);

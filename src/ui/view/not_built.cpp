@@ -1,6 +1,7 @@
 #include "base/not_built.h"
 
 #include "ui/view/gui_manager.h"
+#include "ui/view/ui_capital_data.h"
 #include "ui/view/ui_panel_data.h"
 
 namespace kage {
@@ -24,5 +25,23 @@ void GUIManager::DestroyView(uint16_t) { NOT_BUILT(); }
 void GUIManager::DestroyAllView() { NOT_BUILT(); }
 
 void GUIManager::ClearDelayShowViews() { NOT_BUILT(); }
+
+void GUIManager::OnUpdate() { NOT_BUILT(); }
+
+void GUIManager::SetParent(Ref<SceneTransform>) { NOT_BUILT(); }
+
+void UIPanelData::Init() { NOT_BUILT(); }
+
+bool UIPanelData::UIDatarLoaded() {
+    NOT_BUILT();
+    return true;
+}
+
+void UICapitalData::Init() { NOT_BUILT(); }
+
+bool UICapitalData::UIDatarLoaded() {
+    NOT_BUILT();
+    return true;
+}
 
 }  // namespace kage

@@ -8,6 +8,9 @@ namespace kage {
 
 class UIPanelData {
 public:
+    static void Init();
+    static bool UIDatarLoaded();
+
     // Empty for an unknown id.
     static std::string GetUIPanelName(uint16_t uiID);
 };

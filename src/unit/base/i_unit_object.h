@@ -11,6 +11,8 @@ class GameSceneObj;
 
 class IUnitObject : public Component {
 public:
+    void RotationXZ(float x, float z);
+
     PROPERTY Vector3 Position() const;
 
     // Its object on the server.

@@ -9,4 +9,6 @@ Vector3 IUnitObject::Position() const {
     return {};
 }
 
+void IUnitObject::RotationXZ(float, float) { NOT_BUILT(); }
+
 }  // namespace kage

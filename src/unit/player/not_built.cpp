@@ -1,5 +1,6 @@
 #include "base/not_built.h"
 
+#include "unit/player/role_control_manager.h"
 #include "unit/player/role_prop_query_mgr.h"
 
 namespace kage {
@@ -8,5 +9,7 @@ int RolePropQueryMgr::Level() {
     NOT_BUILT();
     return 0;
 }
+
+void RoleControlManager::OnUpdate() { NOT_BUILT(); }
 
 }  // namespace kage

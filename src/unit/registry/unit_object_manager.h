@@ -9,6 +9,9 @@ class RoleObject;
 
 class UnitObjectManager : public Manager<UnitObjectManager> {
 public:
+    void OnUpdate();
+    void OnFixedUpdate();
+
     // Applies the count of shown players again.
     void FreshUnitEmptyRes();
     void ClearAllUnit();

@@ -1,0 +1,10 @@
+// Posts the sound banks' events.
+#pragma once
+
+#include "engine/core/manager.h"
+
+namespace kage {
+
+class AudioEventManager : public Manager<AudioEventManager> {};
+
+}  // namespace kage

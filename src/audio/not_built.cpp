@@ -1,0 +1,16 @@
+#include "base/not_built.h"
+
+#include "audio/game_sound_manager.h"
+#include "audio/voice_manager.h"
+
+namespace kage {
+
+void GameSoundManager::OnUpdate() { NOT_BUILT(); }
+
+void VoiceManager::OnUpdate() { NOT_BUILT(); }
+
+void VoiceManager::OnPause() { NOT_BUILT(); }
+
+void VoiceManager::OnResume() { NOT_BUILT(); }
+
+}  // namespace kage

@@ -1,0 +1,13 @@
+// Plays and pools the effects of the scene.
+#pragma once
+
+#include "engine/core/manager.h"
+
+namespace kage {
+
+class EffectManager : public Manager<EffectManager> {
+public:
+    void OnUpdate();
+};
+
+}  // namespace kage

@@ -1,0 +1,10 @@
+// Plays effects on the interface.
+#pragma once
+
+#include "engine/core/manager.h"
+
+namespace kage {
+
+class UIEffectPlayManager : public Manager<UIEffectPlayManager> {};
+
+}  // namespace kage

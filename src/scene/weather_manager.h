@@ -1,0 +1,13 @@
+// The weather and the time of day.
+#pragma once
+
+#include "engine/core/manager.h"
+
+namespace kage {
+
+class WeatherManager : public Manager<WeatherManager> {
+public:
+    void OnUpdate();
+};
+
+}  // namespace kage

@@ -1,0 +1,13 @@
+// Turns the player's input into the actions of the local unit.
+#pragma once
+
+#include "engine/core/manager.h"
+
+namespace kage {
+
+class RoleControlManager : public Manager<RoleControlManager> {
+public:
+    void OnUpdate();
+};
+
+}  // namespace kage

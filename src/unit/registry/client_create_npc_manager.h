@@ -1,0 +1,10 @@
+// The NPCs that exist on this client alone.
+#pragma once
+
+#include "engine/core/manager.h"
+
+namespace kage {
+
+class ClientCreateNpcManager : public Manager<ClientCreateNpcManager> {};
+
+}  // namespace kage

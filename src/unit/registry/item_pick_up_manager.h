@@ -1,0 +1,10 @@
+// Picks up the items that lie on the ground.
+#pragma once
+
+#include "engine/core/manager.h"
+
+namespace kage {
+
+class ItemPickUpManager : public Manager<ItemPickUpManager> {};
+
+}  // namespace kage
