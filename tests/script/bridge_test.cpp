@@ -195,6 +195,12 @@ TEST_F(Bridge, AScriptMayKeepADestroyedObject) {
     for (const char* source : {"return #scores", "pouch.coins = 1"}) EXPECT_THAT(ErrorOf(source), HasSubstr("gone"));
 }
 
+TEST_F(Bridge, AKeptTransformFollowsItsReplacement) {
+    mLua->Run("kept = dojo.Transform; kept:GetComponent(Dojo); dojo.Object:AddComponent(RectTransform)");
+    Step(2);
+    ExpectTrue({"kept:GetComponent(Dojo) == dojo", "kept == dojo.Transform", "isinstance(kept, RectTransform)"});
+}
+
 TEST_F(Bridge, AScriptReplacesAMethodForScriptsOnly) {
     mLua->Run(R"(
         assert(dojo:Add(1) == 11)

@@ -20,6 +20,7 @@ public:
     Ref<SceneObject> GetView(std::string_view uiName) const;
     void CreateView(std::string_view uiName, bool flag = false);
     void ShowViewPosition(std::string_view uiName, bool flag = false);
+    void DestroyView(std::string_view uiName);
     void DestroyView(uint16_t uiID);
     void DestroyAllView();
     void ClearDelayShowViews();

@@ -20,6 +20,8 @@ void GUIManager::CreateView(std::string_view, bool) { NOT_BUILT(); }
 
 void GUIManager::ShowViewPosition(std::string_view, bool) { NOT_BUILT(); }
 
+void GUIManager::DestroyView(std::string_view) { NOT_BUILT(); }
+
 void GUIManager::DestroyView(uint16_t) { NOT_BUILT(); }
 
 void GUIManager::DestroyAllView() { NOT_BUILT(); }

@@ -4,6 +4,7 @@
 
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
+#include "app/scripting/hotfix_manager.h"
 #include "app/scripting/lua_manager.h"
 #include "base/files.h"
 #include "base/hash.h"
@@ -122,6 +123,57 @@ TEST_F(ScriptHost, ScriptsShareTheEventBus) {
         bus:RemoveEventListener(66, note)
         bus:DispatchEvent(66, 8))");
     EXPECT_EQ(TakeNotes(), "Village 7 ");
+}
+
+class ScriptPush : public ScriptHost {
+protected:
+    ScriptPush() {
+        setenv(HotfixManager::kKeyVariable, "sesame", 1);
+        mHost->LuaStart();
+        TakeNotes();
+    }
+
+    static std::string Signed(const std::string& message, std::string_view key = "sesame") {
+        return message + "\n--#luaSig=" + ToHex(Hmac(HashKind::Sha256, AsBytes(key), AsBytes(message)));
+    }
+
+    const Ref<HotfixManager> mPush = HotfixManager::Instance();
+};
+
+TEST_F(ScriptPush, InstallsWhatArrivesOverTheChannel) {
+    EXPECT_EQ(EditionOfBag(), "bundled");
+    LoopbackServer server;
+    mPush->StartConnectSocketServer(LoopbackServer::kAddress, server.Port());
+    LoopbackPeer tool = server.Accept();
+    for (const std::string& text : {Signed("#LuaPush#luaName=UI/BagCtrl#luaSrc=edition = 'pushed'"),
+                                    Signed("#LuaPush#luaName=Lua/Util#luaSrc=a\nb")}) {
+        tool.Write(Bytes{static_cast<uint8_t>(text.size()), 0, 0, 0});
+        tool.Write(text);
+    }
+    std::string notes;
+    EXPECT_TRUE(Eventually([&] { return mPush->Update(), !(notes = TakeNotes()).empty(); }));
+    EXPECT_EQ(notes, "replaceLuaFile=Lua/Util=a\nb ");
+    EXPECT_EQ(EditionOfBag(), "pushed");
+
+    EXPECT_THROW(mPush->OnReceiveSocketData(Signed("#LuaPush#luaName=BagCtrl#luaSrc=(")), LuaError);
+    EXPECT_EQ(EditionOfBag(), "pushed");
+}
+
+TEST_F(ScriptPush, DropsWhatIsUnsignedAlteredOrMalformed) {
+    const std::string message = "#LuaPush#luaName=Util#luaSrc=x";
+    std::string altered = Signed(message);
+    altered[message.size() - 1] = 'y';
+    for (const std::string& text : {message, message + "\n--#luaSig=", Signed(message, "guess"), altered,
+                                    Signed("#LuaPush#luaName=Util"), Signed("hello")}) {
+        mPush->OnReceiveSocketData(text);
+    }
+    unsetenv(HotfixManager::kKeyVariable);
+    mPush->OnReceiveSocketData(Signed(message, ""));
+    EXPECT_EQ(TakeNotes(), "");
+
+    const auto before = mPush->GetSocketClient();
+    mPush->StartConnectSocketServer(LoopbackServer::kAddress, 1);
+    EXPECT_TRUE(mPush->GetSocketClient() == before);
 }
 
 }  // namespace
