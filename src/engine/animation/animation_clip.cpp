@@ -42,7 +42,8 @@ Any ClipEvent::Argument() const {
     return object;
 }
 
-float AnimationClip::LastTime() const {
+float AnimationClip::Duration() const {
+    if (length > 0) return length;
     float last = 0;
     for (const ClipTrack& track : tracks) last = std::max(last, track.times.Get(track.times.Count() - 1));
     for (const ClipEvent& event : events) last = std::max(last, event.time);

@@ -49,11 +49,10 @@ struct ClipEvent {
 
 class AnimationClip {
 public:
-    // The time of the last key or event: what `length` should be unless it is authored.
-    float LastTime() const;
+    // In seconds: `length`, or without one the time of the last key or event.
+    PROPERTY float Duration() const;
 
     SAVED std::string name;
-    // Seconds. Zero stands for LastTime().
     SAVED float length = 0;
     SAVED bool loop = false;
     SAVED List<ClipTrack> tracks;

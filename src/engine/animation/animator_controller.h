@@ -84,7 +84,7 @@ struct AnimatorLayer {
     SAVED List<AnimatorTransition> anyStateTransitions;
 };
 
-// It is read once, when it is first used; later edits of it or of its clips are not seen.
+// It is compiled when an animator first takes it, so it and its clips must be complete by then.
 class AnimatorController {
 public:
     // One line for each state, parameter or behaviour that is named but missing, and for each damaged track.

@@ -44,6 +44,8 @@ public:
     NO_SCRIPT const dtNavMeshQuery& Query() const { return *mQuery; }
 
 private:
+    explicit NavMeshData(std::shared_ptr<dtNavMeshQuery> query) : mQuery(std::move(query)) {}
+
     // Keeps its mesh alive.
     std::shared_ptr<dtNavMeshQuery> mQuery;
 };

@@ -106,7 +106,7 @@ TEST_F(Packer, GivesBuiltInScenesAllThatTheyUse) {
     EXPECT_EQ(BuiltInAssets::Load<TextAsset>("Lua/main")->Text(), "function main() end");
 }
 
-TEST_F(Packer, DISABLED_IsReproducibleAndRedoesOnlyWhatChanged) {
+TEST_F(Packer, IsReproducibleAndRedoesOnlyWhatChanged) {
     Put("assets/Level.navmesh", R"({"geometry": ["Floor.prefab"], "agentRadius": 0.5})");
     Put("assets/Floor.prefab", R"({"components": [{"class": "BoxCollider", "size": [8, 1, 8]}]})");
     ASSERT_THAT(Run().problems, IsEmpty());

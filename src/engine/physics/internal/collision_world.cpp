@@ -1,0 +1,238 @@
+#include "engine/physics/internal/collision_world.h"
+
+#include <algorithm>
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include "engine/physics/character_controller.h"
+
+namespace kage {
+namespace {
+
+constexpr float kLongestRay = 100'000;
+// A ray through the edge of two triangles hits both, this near to each other.
+constexpr float kSameSurface = 1e-4f;
+// The least cosine between a sweep and a surface that counts as running into it.
+constexpr double kLeastApproach = 1e-3;
+
+btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
+
+Vector3 FromBullet(const btVector3& v) {
+    return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())};
+}
+
+btTransform At(const btVector3& position, Quaternion q = {}) {
+    return btTransform(btQuaternion(q.x, q.y, q.z, q.w), position);
+}
+
+ColliderBody& BodyOf(const btCollisionObject* object) { return *static_cast<ColliderBody*>(object->getUserPointer()); }
+
+// Leaves a mesh without triangles with no shape.
+void BuildShape(ColliderBody& body) {
+    const Vector3 extents = body.form.extents;
+    body.shape.reset();
+    body.triangles.reset();
+    switch (body.form.kind) {
+        case ColliderShape::Kind::Box:
+            body.shape = std::make_unique<btBoxShape>(ToBullet(extents));
+            // A margin would round the edges.
+            return body.shape->setMargin(0);
+        case ColliderShape::Kind::Capsule:
+            body.shape = std::make_unique<btCapsuleShape>(extents.x, (extents.y - extents.x) * 2);
+            return;
+        case ColliderShape::Kind::Mesh:
+            body.triangles = std::make_unique<btTriangleMesh>();
+            for (const auto& [a, b, c] : body.form.Triangles()) {
+                body.triangles->addTriangle(ToBullet(a), ToBullet(b), ToBullet(c));
+            }
+            if (body.triangles->getNumTriangles() == 0) return;
+            body.shape = std::make_unique<btBvhTriangleMeshShape>(body.triangles.get(), false);
+    }
+}
+
+template <class Callback>
+struct Filtered : Callback {
+    explicit Filtered(BodyFilter bodies) : filter(bodies) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter(proxy); }
+
+    BodyFilter filter;
+};
+
+struct RayQuery : Filtered<btCollisionWorld::RayResultCallback> {
+    RayQuery(BodyFilter bodies, btVector3 start, btVector3 span, std::vector<RayHit>& found)
+        : Filtered(bodies), from(start), along(span), hits(found) {
+        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorld) override {
+        const btCollisionObject* object = result.m_collisionObject;
+        const btVector3 normal =
+            normalInWorld ? result.m_hitNormalLocal : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        const btVector3 travel = along * result.m_hitFraction;
+        hits.push_back({&BodyOf(object).collider, FromBullet(from + travel), FromBullet(normal).Normalized(),
+                        static_cast<float>(travel.length())});
+        return m_closestHitFraction;
+    }
+
+    btVector3 from;
+    btVector3 along;
+    std::vector<RayHit>& hits;
+};
+
+struct SweepQuery : Filtered<btCollisionWorld::ConvexResultCallback> {
+    SweepQuery(BodyFilter bodies, Vector3 heading, float length)
+        : Filtered(bodies), direction(ToBullet(heading)), distance(length) {}
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorld) override {
+        const btCollisionObject* object = result.m_hitCollisionObject;
+        const btVector3 normal =
+            normalInWorld ? result.m_hitNormalLocal : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        if (normal.dot(direction) < -kLeastApproach && result.m_hitFraction < m_closestHitFraction) {
+            m_closestHitFraction = result.m_hitFraction;
+            // Despite its name, the point is in world space.
+            hit = {&BodyOf(object).collider, FromBullet(result.m_hitPointLocal), FromBullet(normal),
+                   static_cast<float>(result.m_hitFraction * distance)};
+        }
+        return m_closestHitFraction;
+    }
+
+    btVector3 direction;
+    float distance;
+    std::optional<RayHit> hit;
+};
+
+struct OverlapQuery : Filtered<btCollisionWorld::ContactResultCallback> {
+    OverlapQuery(BodyFilter bodies, const btCollisionObject& object, float reach, std::vector<Overlap>& found)
+        : Filtered(bodies), self(object), overlaps(found) {
+        m_closestDistanceThreshold = reach;
+    }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        if (point.getDistance() > m_closestDistanceThreshold) return 0;
+        const bool selfIsA = a->getCollisionObject() == &self;
+        const Overlap overlap{{&BodyOf((selfIsA ? b : a)->getCollisionObject()).collider,
+                               FromBullet(selfIsA ? point.getPositionWorldOnB() : point.getPositionWorldOnA()),
+                               FromBullet(selfIsA ? point.m_normalWorldOnB : -point.m_normalWorldOnB)},
+                              static_cast<float>(-point.getDistance())};
+        // The points of one collider come together.
+        if (overlaps.empty() || overlaps.back().contact.collider != overlap.contact.collider) {
+            overlaps.push_back(overlap);
+        } else if (overlap.depth > overlaps.back().depth) {
+            overlaps.back() = overlap;
+        }
+        return 0;
+    }
+
+    const btCollisionObject& self;
+    std::vector<Overlap>& overlaps;
+};
+
+}  // namespace
+
+ColliderBody::ColliderBody(Collider& owner)
+    : collider(owner), isCharacter(dynamic_cast<CharacterController*>(&owner) != nullptr) {
+    object.setUserPointer(this);
+}
+
+ColliderBody::~ColliderBody() { CollisionWorld::Get().Remove(*this); }
+
+bool BodyFilter::operator()(const btBroadphaseProxy* proxy) const {
+    return mCall(mFunction, BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
+}
+
+CollisionWorld::CollisionWorld() { mBroadphase.m_deferedcollide = true; }
+
+CollisionWorld& CollisionWorld::Get() {
+    static CollisionWorld world;
+    return world;
+}
+
+void CollisionWorld::MarkStale(ColliderBody& body) {
+    if (!std::exchange(body.stale, true)) mStale.push_back(&body);
+}
+
+void CollisionWorld::Remove(ColliderBody& body) {
+    if (body.stale) std::erase(mStale, &body);
+    Unlist(body);
+}
+
+void CollisionWorld::Unlist(ColliderBody& body) {
+    if (body.object.getBroadphaseHandle()) mWorld.removeCollisionObject(&body.object);
+}
+
+void CollisionWorld::Refresh() {
+    for (ColliderBody* body : mStale) Guarded(typeid(Collider), "Shape", [&] { Refresh(*body); });
+    mStale.clear();
+}
+
+void CollisionWorld::Refresh(ColliderBody& body) {
+    body.stale = false;
+    // This reads the transform, so its next change is reported again.
+    const ColliderShape form = body.collider.Shape();
+    if (!form.center.IsFinite() || !form.extents.IsFinite()) return Unlist(body);
+    if (!body.shape || !form.HasFormOf(body.form)) {
+        Unlist(body);
+        body.form = form;
+        BuildShape(body);
+        if (!body.shape) return;
+        body.object.setCollisionShape(body.shape.get());
+    }
+
+    body.object.setWorldTransform(At(ToBullet(form.center), form.rotation));
+    if (body.object.getBroadphaseHandle()) {
+        mWorld.updateSingleAabb(&body.object);
+    } else {
+        mWorld.addCollisionObject(&body.object);
+    }
+}
+
+const std::vector<RayHit>& CollisionWorld::CastRay(Ray ray, float maxDistance, BodyFilter filter) {
+    Refresh();
+    mHits.clear();
+    const Vector3 direction = ray.direction.Normalized();
+    if (!(maxDistance > 0) || direction == Vector3::Zero() || !(ray.origin + direction).IsFinite()) return mHits;
+
+    RayQuery query(filter, ToBullet(ray.origin), ToBullet(direction) * std::min(maxDistance, kLongestRay), mHits);
+    mWorld.rayTest(query.from, query.from + query.along, query);
+    std::ranges::sort(mHits, {}, &RayHit::distance);
+    const auto repeats = std::ranges::unique(mHits, [](const RayHit& a, const RayHit& b) {
+        return a.collider == b.collider && b.distance - a.distance < kSameSurface;
+    });
+    mHits.erase(repeats.begin(), repeats.end());
+    return mHits;
+}
+
+std::optional<RayHit> CollisionWorld::Sweep(CapsuleSize capsule, Ray ray, float distance, BodyFilter filter) {
+    Refresh();
+    const btCapsuleShape shape(capsule.radius, capsule.straight);
+    const btVector3 from = ToBullet(ray.origin);
+    SweepQuery query(filter, ray.direction, distance);
+    mWorld.convexSweepTest(&shape, At(from), At(from + query.direction * distance), query);
+    return query.hit;
+}
+
+const std::vector<Overlap>& CollisionWorld::Overlaps(Collider& collider, float reach, BodyFilter filter) {
+    Refresh();
+    mOverlaps.clear();
+    if (!collider.mBody || !collider.mBody->object.getBroadphaseHandle()) return mOverlaps;
+    return Overlaps(collider.mBody->object, reach, filter);
+}
+
+const std::vector<Overlap>& CollisionWorld::Overlaps(CapsuleSize capsule, Vector3 center, BodyFilter filter) {
+    Refresh();
+    btCapsuleShape shape(capsule.radius, capsule.straight);
+    btCollisionObject object;
+    object.setCollisionShape(&shape);
+    object.setWorldTransform(At(ToBullet(center)));
+    return Overlaps(object, 0, filter);
+}
+
+const std::vector<Overlap>& CollisionWorld::Overlaps(btCollisionObject& object, float reach, BodyFilter filter) {
+    mOverlaps.clear();
+    OverlapQuery query(filter, object, reach, mOverlaps);
+    mWorld.contactTest(&object, query);
+    return mOverlaps;
+}
+
+}  // namespace kage

@@ -1,0 +1,9 @@
+#include "engine/physics/rigidbody.h"
+
+#include "engine/physics/internal/contacts.h"
+
+namespace kage {
+
+void Rigidbody::OnEnabled() { WatchContacts(*this); }
+
+}  // namespace kage
