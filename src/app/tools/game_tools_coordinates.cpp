@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/input.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "ui/view/gui_manager.h"
 #include "unit/base/i_unit_object.h"
@@ -19,6 +20,12 @@ Vector3 ScreenToWorld(Ref<Camera> camera, Vector2 pixel) {
 float GameTools::GetASinAngleY(Ref<IUnitObject> unit, Ref<IUnitObject> other) {
     const Vector3 offset = other->Position() - unit->Position();
     return std::atan2(offset.y, offset.XZ().Magnitude()) * Math::kRadToDeg;
+}
+
+float GameTools::GetHeight(float x, float z) {
+    constexpr float kAboveAllGround = 100;
+    RayHit hit;
+    return Physics::Raycast(Ray{{x, kAboveAllGround, z}, Vector3::Down()}, hit) ? hit.point.y : 0;
 }
 
 Vector2 GameTools::World3D2Screen2D(Vector3 pos) {

@@ -3,6 +3,7 @@
 #include "app/tools/local_player.h"
 #include "camera/box_rain.h"
 #include "camera/cel_shading_light.h"
+#include "engine/animation/clip_player.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/line_renderer.h"
 #include "fx/authored_animations.h"
@@ -56,6 +57,10 @@ void GameTools::ResumeEffect(Ref<SceneTransform> t) {
     if (const Ref<ParticleSystem> particles = object->GetComponent<ParticleSystem>()) {
         particles->Clear(false);
         particles->Play(false);
+    }
+    if (const Ref<ClipPlayer> clips = object->GetComponent<ClipPlayer>()) {
+        clips->Rewind();
+        clips->Play();
     }
     ResetEffectPlayback(object, false);
 }

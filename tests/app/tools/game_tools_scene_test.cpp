@@ -11,6 +11,7 @@
 #include "engine/core/input.h"
 #include "engine/core/layers.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -56,6 +57,13 @@ TEST_F(ToolSceneTest, RandomPathsKeepTheirEnds) {
     EXPECT_NEAR((*path)[2].x, 4, 1);
     EXPECT_EQ(GameTools::GetRandomPathBetween2Points({}, {1, 0, 0}, 0, 1)->Count(), 2);
     EXPECT_TRUE(GameTools::GetRandomPathBetween2Points({}, {}, 4, 1)->IsEmpty());
+}
+
+TEST_F(ToolSceneTest, FindsTheGround) {
+    mRoot->Transform()->SetPosition({0, 3, 0});
+    mRoot->AddComponent<BoxCollider>();
+    EXPECT_NEAR(GameTools::GetHeight({0, -50, 0}), 3.5f, 0.01f);
+    EXPECT_EQ(GameTools::GetHeight(9, 9), 0);
 }
 
 TEST_F(ToolSceneTest, ModelPointsFallBack) {
