@@ -1,5 +1,6 @@
 #include "resources/cache_manager.h"
 
+#include "app/tools/game_tools.h"
 #include "engine/assets/bundle_file.h"
 #include "resources/preload_data.h"
 
@@ -24,6 +25,7 @@ Any CacheManager::GetCacheObject(std::string_view path) const {
 void CacheManager::Clear() {
     mCacheObjectDic.RemoveIf([](const std::string& path, const auto&) { return !PreloadData::InDontDestroy(path); });
     BundleFile::ReleaseUnused();
+    GameTools::GameGC();
 }
 
 }  // namespace kage
