@@ -201,7 +201,7 @@ struct CameraBlurInfo {
 struct NpcSkillPak {
     int64_t ID = 0;
     int Num = 0;
-    std::string NormalSkill;
+    int64_t NormalSkill = 0;
     std::string RandomSkillLib;
 };
 

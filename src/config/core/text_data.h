@@ -26,6 +26,10 @@ struct TalkContentData {
     float LastTime = 0;
     std::string SystemHint;
     RowMap<int64_t, TalkContentItemData> TalkContentItemDataList;
+
+    // One of the lines, drawn anew each time; empty if there is none.
+    std::string GetText() const;
+    std::string GetTextByLua() const;
 };
 
 struct UILimitItemData {

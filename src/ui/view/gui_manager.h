@@ -18,6 +18,7 @@ public:
     void SetParent(Ref<SceneTransform> root);
 
     Ref<SceneObject> GetView(std::string_view uiName) const;
+    bool HasView(std::string_view uiName) const { return GetView(uiName) != nullptr; }
     void CreateView(std::string_view uiName, bool flag = false);
     void ShowViewPosition(std::string_view uiName, bool flag = false);
     void DestroyView(std::string_view uiName);
