@@ -6,8 +6,10 @@ set(KAGE_REFLECTED ${PROJECT_BINARY_DIR}/reflected)
 list(TRANSFORM KAGE_COMMON_HEADERS PREPEND "#include " OUTPUT_VARIABLE includes)
 list(JOIN includes "\n" includes)
 file(CONFIGURE OUTPUT ${KAGE_REFLECTED}/common.h CONTENT "${includes}\n")
+# libclang leaks a little, which must not fail a sanitized build.
+set(KAGE_BINDGEN env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:bindgen>)
 add_custom_command(OUTPUT ${KAGE_REFLECTED}/common.pch
-                   COMMAND bindgen ${KAGE_REFLECTED}/common.pch ${KAGE_REFLECTED}/common.h
+                   COMMAND ${KAGE_BINDGEN} ${KAGE_REFLECTED}/common.pch ${KAGE_REFLECTED}/common.h
                    DEPENDS bindgen ${KAGE_REFLECTED}/common.h
                    DEPFILE ${KAGE_REFLECTED}/common.pch.d
                    COMMENT "Precompiling the standard headers for bindgen")
@@ -49,7 +51,7 @@ function(kage_reflect target root)
         foreach(name IN LISTS names)
             set(output ${KAGE_REFLECTED}/${name})
             add_custom_command(OUTPUT ${output}
-                               COMMAND bindgen ${output} --precompiled ${KAGE_REFLECTED}/common.pch ${roots} ${${name}}
+                               COMMAND ${KAGE_BINDGEN} ${output} --precompiled ${KAGE_REFLECTED}/common.pch ${roots} ${${name}}
                                DEPENDS bindgen bindgen_headers ${KAGE_REFLECTED}/common.pch
                                DEPFILE ${output}.d
                                COMMENT "Reflecting ${name}" VERBATIM)

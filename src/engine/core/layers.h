@@ -15,8 +15,8 @@ public:
     static constexpr int kIgnoreRaycast = 2;
     static constexpr int kWater = 4;
     static constexpr int kUI = 5;
-    static constexpr int kGround = 8;
-    static constexpr int kBuild = 9;
+    static constexpr int kGround = 9;
+    static constexpr int kBuild = 14;
     static constexpr int kPlayer = 10;
     static constexpr int kNpc = 12;
     static constexpr int kEffect = 19;
