@@ -77,7 +77,11 @@ public:
     void RegistCallback(DelegateFunction callback) { m_callbacks.AddUnique(std::move(callback)); }
     void UnRegistCallback(const DelegateFunction& callback) { m_callbacks.Remove(callback); }
     void SendCallFunc(RecordMode mode, Record& record, Shared<T> item, int row) {
-        for (const DelegateFunction& callback : m_callbacks.Snapshot()) callback(mode, record, item, row);
+        // A callback may drop the binding, which the next must then not be handed.
+        const Ref<ARecord> alive = &record;
+        for (const DelegateFunction& callback : m_callbacks.Snapshot()) {
+            if (alive) callback(mode, record, item, row);
+        }
     }
 
     void Clear() override { m_data.Clear(); }

@@ -1,9 +1,13 @@
+#include "app/core/global_data.h"
 #include "net/model/custom_system.h"
+#include "net/model/data_back_manager.h"
 #include "net/model/record.h"
 #include "net/model/record_system.h"
 #include "net/model/table_system.h"
 #include "net/model/view_system.h"
 #include "net/model/world_fixture.h"
+#include "script/lua_environment.h"
+#include "support/game/recording_sender.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/unit_object_manager.h"
 
@@ -119,6 +123,73 @@ TEST_F(DispatchTest, BothReadersMirrorThePlayersRowsInOrder) {
     for (const Shared<std::string>& item : typed.Data()) items += *item;
     for (const Any& item : *untyped.Data()) items += *item.As<Shared<std::string>>();
     EXPECT_EQ(items, "bCdbCd");
+}
+
+TEST_F(DispatchTest, ABindingTellsOfEachChangeUntilACallbackDropsIt) {
+    auto binding = std::make_unique<Record<int>>("bag", true);
+    std::string changes;
+    bool drop = false;
+    binding->RegistCallback([&](RecordMode, Record<int>&, Shared<int>, int) {
+        if (drop) binding = nullptr;
+    });
+    binding->RegistCallback([&](RecordMode mode, Record<int>&, Shared<int> item, int row) {
+        changes += fmt::format("{}{}{} ", "IARUC"[static_cast<int>(mode)], row, item ? "" : "!");
+    });
+    AddRows(0, kPlayer, 0, "ab");
+    Receive(ServerMessage(118).U8(0).Id(kPlayer).I16(kBag).I16(1).I16(1).U8(0).Text("B"));
+    for (int twice = 0; twice < 2; ++twice) Receive(ServerMessage(117).U8(0).Id(kPlayer).I16(kBag).I16(1));
+    EXPECT_TRUE(mLog.Contains("Clinet List Length =  1 but Server send RemoveAt 1"));
+    Receive(ServerMessage(119).U8(0).Id(kPlayer).I16(kBag));
+    drop = true;
+    AddRows(0, kPlayer, 0, "cd");
+    EXPECT_EQ(changes, "A0 A1 U1 R1 C-1! ");
+}
+
+TEST_F(DispatchTest, OnlyTheQuestionAboutTheDeviceIsAnswered) {
+    const Shared<RecordingSender> sender = RecordingSender::Install();
+    const Ref<DataBackManager> manager = Spawn<DataBackManager>();
+    for (const int question : {0, 1}) manager->OnCustomMsg(VarList::Of(2, 503, question));
+    EXPECT_THAT(sender->TakeCustoms(), ElementsAre("568 1 '" + GlobalData::DeviceUID() + "' 'Android'"));
+}
+
+TEST_F(DispatchTest, AScriptBuildsAConnectionAndListensToIt) {
+    EXPECT_NO_THROW(LuaEnvironment().Run(R"(
+        local client, receiver = GameClient(), GameReceiver()
+        receiver:SetGameClient(client)
+        RecordSystem.RegistCallback(receiver, true)
+        ViewSystem.RegistCallback(receiver, true)
+        CustomSystem.RegistCallback(receiver, true)
+        TableSystem.RegistCallback(true)
+        local function receive(...)
+            local message = string.pack(...)
+            receiver:ProcessMsg(message, #message)
+        end
+
+        local heard, ear = {}, {}
+        function ear:on_create_view(view, capacity) heard[#heard + 1] = view .. "/" .. capacity end
+        function ear:on_record_add_row(name, row)
+            heard[#heard + 1] = client:GetView("2"):QueryRecordInt(name, row, 0)
+        end
+        function ear:on_table_add(name, args, rows, cols, start) heard[#heard + 1] = args:GetInt(start) end
+        local function onCustom(args) heard[#heard + 1] = args:GetString(2) end
+        ViewSystem.RegistViewCallback("2", ear)
+        RecordSystem.RegistViewRecordCallback("2", "bag", ear)
+        TableSystem.RegistTableCallback("t", ear)
+        CustomSystem.RegistCustomCallback(60, onCustom)
+
+        receive("<Bi2zi2B", 103, 1, "bag", 1, 3)
+        for round = 1, 2 do
+            receive("<Bi2i2i2", 110, 2, 9, 0)
+            receive("<BBi4i4i2i2i2i4", 116, 3, 2, 0, 0, 0, 1, 77)
+            receive("<Bi2Bi4Bs4Bi4Bi4Bi4", 124, 5, 4, 60, 8, "t\0", 4, 1, 4, 1, 4, 88)
+            ViewSystem.UnRegistViewCallback("2", ear)
+            RecordSystem.UnRegistViewRecordCallback("2", "bag", ear)
+            TableSystem.UnRegistTableCallback("t", ear)
+            CustomSystem.UnRegistCustomCallback(60, onCustom)
+        end
+        assert(table.concat(heard, " ") == "2/9 77 88 t", table.concat(heard, " "))
+    )"));
+    EXPECT_THAT(mLog.Errors(), IsEmpty());
 }
 
 TEST_F(DispatchTest, ACustomHandlerThatThrowsEndsOnlyItsMessage) {
