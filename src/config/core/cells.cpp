@@ -93,6 +93,21 @@ Parser<Vector3> Vector3Of(char separator) {
     });
 }
 
+Parser<Vector3> GroundPosition() {
+    return Vector2Of().Then([](Vector2 ground) { return Vector3(ground.x, 0, ground.y); });
+}
+
+Vector3 StrictVector3(std::string_view text) {
+    const Pieces pieces(text, ',');
+    return {ReadStrictly<float>(pieces[0]), ReadStrictly<float>(pieces[1]), ReadStrictly<float>(pieces[2])};
+}
+
+int WholePercent(std::string_view text) {
+    // Above what rounding to binary takes from a fraction, and below any digit that a table writes.
+    constexpr double kNudge = 1 + 1e-12;
+    return Truncate(ReadNumber<double>(text) * 100 * kNudge);
+}
+
 Parser<Color> ColorOf(char separator) {
     return Parse([separator](std::string_view text) {
         const Pieces pieces(text, separator);

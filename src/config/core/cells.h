@@ -140,6 +140,12 @@ Parser<bool> Boolean(bool absent = false);
 // Too few pieces give all zeroes, and further pieces are ignored.
 Parser<Vector2> Vector2Of(char separator = ',');
 Parser<Vector3> Vector3Of(char separator = ',');
+// "x,z" as a point at height 0.
+Parser<Vector3> GroundPosition();
+// Three numbers; anything else rejects the row.
+Vector3 StrictVector3(std::string_view text);
+// A fraction in whole percent, cut off as a decimal would be: "0.29" is 29 and "0.555" is 55.
+int WholePercent(std::string_view text);
 // Red, green and blue from 0 to 255.
 Parser<Color> ColorOf(char separator = ',');
 

@@ -27,6 +27,12 @@ void IConfigData::Clear() {
     table.Clear();
 }
 
+void IConfigData::ReadFile(std::string_view name, const Any& asset) const {
+    Table table;
+    Declare(table);
+    table.Read(name, asset);
+}
+
 Shared<IConfigData> IConfigData::Create(std::string_view className) {
     const Factory create = Classes().Get(className);
     return create ? create() : nullptr;

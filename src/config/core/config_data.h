@@ -10,6 +10,7 @@
 
 namespace kage {
 
+class Any;
 class Table;
 
 class IConfigData {
@@ -27,6 +28,10 @@ public:
 
     // Set by the stage once Init has returned, whether or not the files were found.
     bool mLoaded = false;
+
+protected:
+    // Reads the declared file of that name from an asset that somebody else requested.
+    void ReadFile(std::string_view name, const Any& asset) const;
 
 private:
     // Runs anew for every Init and Clear, so it may look at the settings of the moment.

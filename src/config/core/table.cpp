@@ -18,6 +18,12 @@ void Table::Load() const {
     }
 }
 
+void Table::Read(std::string_view name, const Any& asset) const {
+    for (const auto& file : mFiles) {
+        if (file->Name() == name) file->ReadAsset(asset);
+    }
+}
+
 void Table::Clear() const {
     for (const auto& file : mFiles) file->Clear();
 }

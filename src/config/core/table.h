@@ -286,6 +286,7 @@ public:
 
     // A file that is missing or damaged is logged, and costs only itself.
     void Load() const;
+    void Read(std::string_view name, const Any& asset) const;
     void Clear() const;
 
 private:

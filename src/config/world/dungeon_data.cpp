@@ -123,9 +123,7 @@ void MultiSceneData::Declare(Table& table) const {
         .Column(&MultiDataItem::Path, "AutoPath", ListOf<Vector3>(';', Vector3Of(), Empty::OnePiece))
         .Column(&MultiDataItem::LeaveTime, "LeaveTime")
         .Column(&MultiDataItem::scene, "scene")
-        .Column(&MultiDataItem::location, "location", Vector2Of().Then([](Vector2 ground) {
-            return Vector3{ground.x, 0, ground.y};
-        }))
+        .Column(&MultiDataItem::location, "location", GroundPosition())
         .Column(&MultiDataItem::FuncNpcID, "FuncNpcID")
         .Column(&MultiDataItem::MinPlayer, "MinPlayer")
         .Column(&MultiDataItem::MaxPlayer, "MaxPlayer")

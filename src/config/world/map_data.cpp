@@ -13,12 +13,6 @@ namespace {
 
 const StagedTable<MapData> kStaged;
 
-Vector3 StrictPosition(std::string_view text) {
-    if (text.empty()) return {};
-    const Pieces pieces(text, ',');
-    return {ReadStrictly<float>(pieces[0]), ReadStrictly<float>(pieces[1]), ReadStrictly<float>(pieces[2])};
-}
-
 void StoreScene(const Shared<SceneIdComparision>& scene) {
     if (MapData::mSceneNpcDic.Contains(scene->ID)) LogManager::LogError(" mSceneNpcDic  ContainsKey ", scene->ID);
     MapData::mSceneNpcDic.Set(scene->ID, scene);
@@ -112,7 +106,7 @@ void MapData::Declare(Table& table) const {
                            .Column(&MapBigItemData::SceneId, "SceneId")
                            .Column(&MapBigItemData::Photo, "Photo")
                            .Column(&MapBigItemData::ScenePos, "ScenePos")
-                           .Column(&MapBigItemData::SetPos, "PosId", Parse(&StrictPosition))
+                           .Column(&MapBigItemData::SetPos, "PosId", Parse(&StrictVector3).IfEmpty({}))
                            .Column(&MapBigItemData::MapContentPos, "MapContentPos", Vector3Of())
                            .Column(&MapBigItemData::BaseType, "BaseType");
     table.File<MapBigData>("map_big_positon")

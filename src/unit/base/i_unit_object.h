@@ -18,6 +18,7 @@ public:
     // Its object on the server.
     Shared<GameSceneObj> DataObject;
     ObjID Ident;
+    int Level = 0;
 };
 
 }  // namespace kage

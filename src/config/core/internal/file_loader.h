@@ -38,6 +38,7 @@ public:
     bool ReadAsset(const Any& asset);
     void ReadRows(const BinXmlNode& parent);
     void Clear();
+    const std::string& Name() const { return mLocations.front().name; }
 
     NewRow Fill(std::shared_ptr<void> object, const BinXmlNode& node, int position);
     std::vector<std::shared_ptr<void>> MakeChildren(const BinXmlNode& parent);
@@ -53,7 +54,6 @@ private:
 
     static Location Locate(std::string_view name, std::string_view rowPath);
 
-    const std::string& Name() const { return mLocations.front().name; }
     bool ReadAsset(const Shared<TextAsset>& asset, const Location& location);
     void ReadFile(const Location& location, const List<BinXmlNode>& nodes);
     bool Passes(const NewRow& row) const;
