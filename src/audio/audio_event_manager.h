@@ -5,6 +5,9 @@
 
 namespace kage {
 
-class AudioEventManager : public Manager<AudioEventManager> {};
+class AudioEventManager : public Manager<AudioEventManager> {
+public:
+    void SwitchSceneStopAll();
+};
 
 }  // namespace kage

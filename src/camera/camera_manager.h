@@ -22,6 +22,8 @@ public:
     void ChangeCameraMode(CameraMode mode, bool restDirect);
 
     bool IsCameraAnimation = false;
+    PROPERTY bool mSmooth() const;
+    void SetmSmooth(bool smooth);
 };
 
 }  // namespace kage

@@ -13,4 +13,11 @@ void CameraManager::OnUpdate() { NOT_BUILT(); }
 
 void CameraManager::OnLateUpdate() { NOT_BUILT(); }
 
+bool CameraManager::mSmooth() const {
+    NOT_BUILT();
+    return false;
+}
+
+void CameraManager::SetmSmooth(bool) { NOT_BUILT(); }
+
 }  // namespace kage

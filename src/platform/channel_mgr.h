@@ -10,6 +10,9 @@ namespace kage {
 class ChannelMgr : public Manager<ChannelMgr> {
 public:
     void InitWithCallbackObject(std::string_view objectName);
+    void Init(bool debug, int language);
+    void ShowFloat(bool show, int pos);
+    void LogEvent(std::string_view eventName, Shared<Map<std::string, std::string>> param, int trackType);
 };
 
 }  // namespace kage

@@ -63,4 +63,20 @@ std::string AndroidInterface::GetDeviceLanguage() {
     return "en";
 }
 
+void ChannelMgr::Init(bool, int) { NOT_BUILT(); }
+
+void ChannelMgr::ShowFloat(bool, int) { NOT_BUILT(); }
+
+void ChannelMgr::LogEvent(std::string_view, Shared<Map<std::string, std::string>>, int) { NOT_BUILT(); }
+
+std::string ConfigUrlData::GetData(std::string_view) {
+    NOT_BUILT();
+    return {};
+}
+
+List<std::string> PluginsManager::GetResourceServerMain() const {
+    NOT_BUILT();
+    return {};
+}
+
 }  // namespace kage

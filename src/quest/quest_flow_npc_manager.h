@@ -5,9 +5,15 @@
 
 namespace kage {
 
+struct QuestFlowCacheNpc;
+struct QuestFlowCachePos;
+
 class QuestFlowNpcManager : public Manager<QuestFlowNpcManager> {
 public:
     void OnUpdate();
+    static inline bool mRecovered = false;
+    NO_SCRIPT static inline List<Shared<QuestFlowCacheNpc>> mQuestFlowNpcList;
+    NO_SCRIPT static inline Map<int, Shared<List<Shared<QuestFlowCachePos>>>> mQuestFlowOtherSceneDic;
 };
 
 }  // namespace kage

@@ -8,6 +8,7 @@ namespace kage {
 class QuestManager : public Manager<QuestManager> {
 public:
     void OnUpdate();
+    static inline bool mAlreadyGuideToDoTask = false;
 };
 
 }  // namespace kage

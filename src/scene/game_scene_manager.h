@@ -1,10 +1,14 @@
 // The game scene that the server has placed the player in.
 #pragma once
 
+#include <string>
+
 #include "engine/core/manager.h"
 #include "scene/scene_mode.h"
 
 namespace kage {
+
+class GameReceiver;
 
 class GameSceneManager : public Manager<GameSceneManager> {
 public:
@@ -15,6 +19,10 @@ public:
 
     // 0 while there is none.
     int SceneId = 0;
+    void RegisterCallback(Shared<GameReceiver> receiver);
+    void UnregisterCallback(Shared<GameReceiver> receiver);
+    bool SceneReady() const;
+    std::string SceneRes;
 };
 
 }  // namespace kage

@@ -38,4 +38,26 @@ void SceneFuncChecker::OnUpdate() { NOT_BUILT(); }
 
 void WeatherManager::OnUpdate() { NOT_BUILT(); }
 
+void GameSceneManager::RegisterCallback(Shared<GameReceiver>) { NOT_BUILT(); }
+
+void GameSceneManager::UnregisterCallback(Shared<GameReceiver>) { NOT_BUILT(); }
+
+bool GameSceneManager::SceneReady() const {
+    NOT_BUILT();
+    return false;
+}
+
+void WeatherManager::Init() { NOT_BUILT(); }
+
+void QualityManager::SetQualityConfigPath(std::string_view) { NOT_BUILT(); }
+
+void QualityManager::LoadConfigFromWeb(Action cb, Action) {
+    NOT_BUILT();
+    cb();
+}
+
+void QualityManager::InitDeviceBangs() { NOT_BUILT(); }
+
+void QualityManager::InitDeviceSuit() { NOT_BUILT(); }
+
 }  // namespace kage

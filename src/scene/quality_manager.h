@@ -16,6 +16,10 @@ public:
     void SetRenderPrec();
     // Chooses and stores the default quality.
     void TestDeviceQuality();
+    void SetQualityConfigPath(std::string_view path);
+    void LoadConfigFromWeb(Action cb, Action errCb);
+    void InitDeviceBangs();
+    void InitDeviceSuit();
 };
 
 }  // namespace kage

@@ -8,6 +8,7 @@ namespace kage {
 class WeatherManager : public Manager<WeatherManager> {
 public:
     void OnUpdate();
+    void Init();
 };
 
 }  // namespace kage

@@ -1,9 +1,22 @@
 #include "base/not_built.h"
 
 #include "social/chat_local_data_manager.h"
+#include "social/data_provider_manager.h"
+#include "social/guild_hostile_data_manager.h"
+#include "social/mutual_system.h"
 
 namespace kage {
 
 void ChatLocalDataManager::DeleteAllChatMessage(std::string_view) { NOT_BUILT(); }
+
+void MutualSystem::RegistCallback(Shared<GameReceiver>, bool) { NOT_BUILT(); }
+
+void MutualSystem::UnregistCallback(Shared<GameReceiver>) { NOT_BUILT(); }
+
+void DataProviderManager::Reset() { NOT_BUILT(); }
+
+void GuildHostileDataManager::UpdateToKillData(std::string_view) { NOT_BUILT(); }
+
+void GuildHostileDataManager::UpdateHostileData(std::string_view) { NOT_BUILT(); }
 
 }  // namespace kage

@@ -23,6 +23,7 @@ struct Keys {
     const Json* Find(std::string_view key) const {
         const Json* value = object.Find(key);
         if (!value && required) Log::Error("config eror:{}{}", path, key);
+        if (value && value->IsNull()) throw FormatError(fmt::format("{}{} is null", path, key));
         return value;
     }
 
@@ -52,17 +53,21 @@ Shared<Map<std::string, std::string>> TextsOf(const Json& object) {
     return texts;
 }
 
-void ReadPlatformKeys(const Keys& keys) {
-    if (const Json* block = keys.Find(G::isAndroid() ? "androidres" : G::isiPhone() ? "iosres" : "windowres")) {
-        const Keys servers{*block};
-        servers.Text("resserver", G::mResourceServer);
-        if (!G::isMobile()) {
-            servers.Text("zip_resserver", G::mZipResourceServer);
-            servers.Text("onlineresserver", G::mOnlineResServer);
-            servers.Text("highresserver", G::mHighResServer);
+void ReadPlatformKeys(const Keys& keys, PlatformType platform) {
+    const bool isAndroid = platform == PlatformType_Android;
+    const bool isIos = platform == PlatformType_iOS;
+    if (!isAndroid && !isIos && platform != PlatformType_Editor && platform != PlatformType_WinStandalone) return;
+
+    if (const Json* block = keys.Find(isAndroid ? "androidres" : isIos ? "iosres" : "windowres")) {
+        Keys{*block}.Text("resserver", G::mResourceServer);
+        if (!isIos) {
+            const Keys extras{.object = *block, .required = !isAndroid};
+            extras.Text("zip_resserver", G::mZipResourceServer);
+            extras.Text("onlineresserver", G::mOnlineResServer);
+            extras.Text("highresserver", G::mHighResServer);
         }
     }
-    if (G::isiPhone()) {
+    if (isIos) {
         keys.Text("iosGoogleAppid", G::IosGoogleAppid);
         keys.Text("iosFacebookAppid", G::IosFacebookAppid);
     }
@@ -70,7 +75,7 @@ void ReadPlatformKeys(const Keys& keys) {
 
 }  // namespace
 
-void ApplyRemoteConfig(const Json& config, const RemoteConfigActions& actions) {
+void ApplyRemoteConfig(const Json& config, const RemoteConfigActions& actions, PlatformType platform) {
     const Keys keys{config};
     const Keys optional{.object = config, .required = false};
 
@@ -86,7 +91,7 @@ void ApplyRemoteConfig(const Json& config, const RemoteConfigActions& actions) {
     keys.Lenient("timeoutbeat", G::TimeoutBeat);
     keys.Lenient("pausetime", G::PauseTime);
     keys.Switch("createguide", G::CreateGuide);
-    if (const Json* inspect = keys.Find("remoteinspection")) G::SetRemoteInspection(IsOn(*inspect));
+    if (const Json* inspect = keys.Find("zorvikremotedebug")) G::SetRemoteInspection(IsOn(*inspect));
     keys.Lenient("reconnectinterval", G::ReConnectInterval);
     keys.Lenient("reconnectcount", G::ReConnectCount);
     if (const Json* codes = keys.Find("QrCode")) G::QrCodeMap = TextsOf(*codes);
@@ -97,7 +102,7 @@ void ApplyRemoteConfig(const Json& config, const RemoteConfigActions& actions) {
     keys.Text("loginvisitors", G::LoginVisitorsPath);
     keys.Text("loginthirdverify", G::LoginVerifyPath);
     keys.Text("usercenterlanguage", G::UserCenterLanguage);
-    ReadPlatformKeys(keys);
+    ReadPlatformKeys(keys, platform);
     if (const Json* block = keys.Find("forceupdate")) {
         const Keys update{*block, "forceupdate->"};
         update.Switch("forceupdate", G::mForceUpdate);

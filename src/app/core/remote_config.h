@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/core/global_data.h"
 #include "base/annotations.h"
 #include "base/delegate.h"
 
@@ -16,8 +17,9 @@ struct NO_SCRIPT RemoteConfigActions {
     Delegate<void(const std::string& address, int port)> startScriptPush;
 };
 
-// A missing key is logged and leaves its setting alone. A key that must be an integer and is none throws FormatError;
-// the keys before it have then been applied, and those after it have not.
-void ApplyRemoteConfig(const Json& config, const RemoteConfigActions& actions = {});
+// A missing key is logged and leaves its setting alone. One that is null, or must be an integer and is none, throws
+// FormatError; the keys before it have then been applied, and those after it have not.
+void ApplyRemoteConfig(const Json& config, const RemoteConfigActions& actions = {},
+                       PlatformType platform = GlobalData::DevicePlatform());
 
 }  // namespace kage

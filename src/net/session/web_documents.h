@@ -1,8 +1,10 @@
-// The entries of the activity and notice documents.
+// The entries of the activity, notice and shop documents.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "base/map.h"
 
 namespace kage {
 
@@ -21,6 +23,14 @@ struct NoticePanelItem {
     std::string content;
     // "1" when the title and the content were text ids.
     std::string useCustomSysInfo;
+};
+
+struct RmbItem {
+    // The product's id with the payment channel.
+    std::string Name;
+    // A decimal number.
+    std::string Price = "0";
+    Map<std::string, double> currencyPrice;
 };
 
 }  // namespace kage

@@ -1,16 +1,74 @@
-// Loads the remote configuration and the documents it names.
+// Loads the remote configuration and the documents that follow it: quality, shop, and then notices and preloads.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "base/delegate.h"
 #include "engine/core/manager.h"
+#include "net/session/server_status_manager.h"
 
 namespace kage {
 
+using LoadAllWebConfigComplete = Action;
+// One of the codes of WebStreamManager, or an HTTP status that is neither 200 nor an error.
+using LoadAllWebConfigError = Delegate<void(int64_t code)>;
+using LoadWebConfigComplete = Delegate<void(const std::string& text)>;
+
 class WebStreamManager : public Manager<WebStreamManager> {
 public:
-    void LoadAllWebConfig(Action complete, Delegate<void(int64_t)> error);
+    static constexpr int64_t kNoPath = 0;
+    // No reply, an error status, or a document that cannot be used.
+    static constexpr int64_t kFailed = 100;
+
+    // Calls just one of the two. After a failure of Config.json itself, the next call asks the next server.
+    void LoadAllWebConfig(LoadAllWebConfigComplete complete, LoadAllWebConfigError error);
+    // The same from the given servers, in place of the host's.
+    NO_SCRIPT void UseServers(List<std::string> roots) { mRoots = std::move(roots); }
+    void ResetLoadMainConfig();
+
+    // The address of Config.json. It also tells the QualityManager where its document is.
+    std::string GetPlatformPath() const;
+    std::string GetShopPath() const { return PathOf("/Shop.json"); }
+    std::string GetPreloadPath() const { return PathOf("/preload_res.xml"); }
+
+    // The downloads. A failure of any but the "other" kind fails the whole load.
+    void LoadWebConfig(std::string path, LoadWebConfigComplete cb);
+    void LoadShopWebConfig(std::string path, LoadWebConfigComplete cb);
+    void LoadOtherWebConfig(std::string path, LoadWebConfigComplete cb);
+    void LoadPreloadConfig(std::string path, LoadWebConfigComplete cb);
+
+    // Each applies a document and takes the next step.
+    void LoadBaseConfigComplete(const std::string& json);
+    void LoadQualityConfigCallback();
+    void LoadQualityConfigError() { mLoadAllWebConfigError(kFailed); }
+    void LoadShopComplete(const std::string& json);
+    void LoadNoticeComplete(const std::string& json);
+    void LoadPreloadComplete(const std::string& txt);
+    void LoadActivityComplete(const std::string& json);
+
+    // Takes the list, or failing that the packaged one, and completes the load.
+    void LoadServerStatusComplete(Shared<ServerStatusManager::ServerList> list);
+    void LoadLocalServerList();
+    void LoadLocalServerListComplete(const Any& asset, const Any& arg);
+
+private:
+    List<std::string> Roots() const;
+    // Empty if there is no server.
+    std::string PathOf(std::string_view file) const;
+    void FailMainConfig(int64_t code);
+
+    Routine WebStreamLoader(std::string path, LoadWebConfigComplete cb);
+    Routine WebShopStreamLoader(std::string path, LoadWebConfigComplete cb);
+    Routine WebOtherStreamLoader(std::string path, LoadWebConfigComplete cb);
+    Routine WebPreloadStreamLoader(std::string path, LoadWebConfigComplete cb);
+
+    LoadAllWebConfigComplete mLoadAllWebConfigComplete;
+    LoadAllWebConfigError mLoadAllWebConfigError;
+    List<std::string> mRoots;
+    // The server in use.
+    int mLoadConfigIndex = 0;
 };
 
 }  // namespace kage

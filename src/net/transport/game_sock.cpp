@@ -2,9 +2,9 @@
 
 #include "app/core/log_manager.h"
 #include "base/date_time.h"
+#include "base/member_name.h"
 #include "net/model/game_receiver.h"
 #include "net/transport/game_sender.h"
-#include "net/transport/internal/member_name.h"
 #include "net/transport/user_sock.h"
 
 namespace kage {

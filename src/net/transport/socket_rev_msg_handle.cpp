@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "app/core/log_manager.h"
+#include "base/member_name.h"
 #include "net/model/recv_packet.h"
 #include "net/transport/compact_forms.h"
-#include "net/transport/internal/member_name.h"
 #include "net/transport/packet_lz.h"
 
 namespace kage {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/manager.h"
+#include "ui/view/i_view.h"
 
 namespace kage {
 
@@ -17,7 +18,7 @@ public:
     void OnUpdate();
     void SetParent(Ref<SceneTransform> root);
 
-    Ref<SceneObject> GetView(std::string_view uiName) const;
+    Ref<IView> GetView(std::string_view uiName) const;
     bool HasView(std::string_view uiName) const { return GetView(uiName) != nullptr; }
     void CreateView(std::string_view uiName, bool flag = false);
     void ShowViewPosition(std::string_view uiName, bool flag = false);
@@ -28,6 +29,8 @@ public:
 
     Ref<Canvas> ExtendCanvas;
     Ref<RectTransform> ExtendRect;
+    void HideView(std::string_view uiName);
+    void DestroyAllOpenView();
 };
 
 }  // namespace kage

@@ -1,8 +1,10 @@
 #include "base/not_built.h"
 
 #include "ui/view/gui_manager.h"
+#include "ui/view/i_view.h"
 #include "ui/view/ui_capital_data.h"
 #include "ui/view/ui_panel_data.h"
+#include "ui/view/view_port_manager.h"
 
 namespace kage {
 
@@ -11,7 +13,7 @@ std::string UIPanelData::GetUIPanelName(uint16_t) {
     return {};
 }
 
-Ref<SceneObject> GUIManager::GetView(std::string_view) const {
+Ref<IView> GUIManager::GetView(std::string_view) const {
     NOT_BUILT();
     return nullptr;
 }
@@ -45,5 +47,18 @@ bool UICapitalData::UIDatarLoaded() {
     NOT_BUILT();
     return true;
 }
+
+void IView::SetUIData(std::string_view, const Any&) { NOT_BUILT(); }
+
+bool IView::InShow() const {
+    NOT_BUILT();
+    return false;
+}
+
+void GUIManager::HideView(std::string_view) { NOT_BUILT(); }
+
+void GUIManager::DestroyAllOpenView() { NOT_BUILT(); }
+
+void ViewPortManager::ClearData() { NOT_BUILT(); }
 
 }  // namespace kage

@@ -5,6 +5,9 @@
 
 namespace kage {
 
-class ViewPortManager : public Manager<ViewPortManager> {};
+class ViewPortManager : public Manager<ViewPortManager> {
+public:
+    void ClearData();
+};
 
 }  // namespace kage

@@ -12,4 +12,6 @@ int RolePropQueryMgr::Level() {
 
 void RoleControlManager::OnUpdate() { NOT_BUILT(); }
 
+void RoleControlManager::SetUnControl(int) { NOT_BUILT(); }
+
 }  // namespace kage

@@ -8,6 +8,7 @@ namespace kage {
 class RoleControlManager : public Manager<RoleControlManager> {
 public:
     void OnUpdate();
+    void SetUnControl(int frame);
 };
 
 }  // namespace kage

@@ -15,4 +15,24 @@ void UnitObjectManager::OnFixedUpdate() { NOT_BUILT(); }
 
 void TaskNpcManager::OnUpdate() { NOT_BUILT(); }
 
+void UnitObjectManager::RegisterCallback(Shared<GameReceiver>) { NOT_BUILT(); }
+
+void UnitObjectManager::UnregisterCallback(Shared<GameReceiver>) { NOT_BUILT(); }
+
+void UnitObjectManager::OnUnitObjectAction(const VarList&) { NOT_BUILT(); }
+
+void UnitObjectManager::OnUnitSkillSuccess(const VarList&) { NOT_BUILT(); }
+
+void UnitObjectManager::OnEffectCreate(const VarList&) { NOT_BUILT(); }
+
+void UnitObjectManager::OnStopSocialAction(const VarList&) { NOT_BUILT(); }
+
+void UnitObjectManager::OnCancelSkill(const VarList&) { NOT_BUILT(); }
+
+void UnitObjectManager::OnSyncIK(const VarList&) { NOT_BUILT(); }
+
+void UnitObjectManager::OnChangeResource(const VarList&) { NOT_BUILT(); }
+
+void UnitObjectManager::OnPlayerPlayAction(const VarList&) { NOT_BUILT(); }
+
 }  // namespace kage

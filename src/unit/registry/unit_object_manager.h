@@ -5,6 +5,9 @@
 
 namespace kage {
 
+class GameReceiver;
+class VarList;
+
 class RoleObject;
 
 class UnitObjectManager : public Manager<UnitObjectManager> {
@@ -18,6 +21,16 @@ public:
 
     // The local player, if there is one.
     Ref<RoleObject> mRoleObject;
+    void RegisterCallback(Shared<GameReceiver> receiver);
+    void UnregisterCallback(Shared<GameReceiver> receiver);
+    void OnUnitObjectAction(const VarList& args);
+    void OnUnitSkillSuccess(const VarList& args);
+    void OnEffectCreate(const VarList& args);
+    void OnStopSocialAction(const VarList& args);
+    void OnCancelSkill(const VarList& args);
+    void OnSyncIK(const VarList& args);
+    void OnChangeResource(const VarList& args);
+    void OnPlayerPlayAction(const VarList& args);
 };
 
 }  // namespace kage

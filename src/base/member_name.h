@@ -1,4 +1,4 @@
-// Names ids in the log.
+// The name of an enumerator, from the class table.
 #pragma once
 
 #include <string>

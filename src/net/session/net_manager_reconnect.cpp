@@ -1,0 +1,175 @@
+// Noticing that the connection is lost, getting it back, and leaving on purpose.
+#include <utility>
+
+#include "app/core/global_data.h"
+#include "app/core/log_manager.h"
+#include "app/core/player_prefs_manager.h"
+#include "audio/audio_event_manager.h"
+#include "engine/core/time.h"
+#include "net/model/custom_header.h"
+#include "net/model/game_client.h"
+#include "net/session/internal/session.h"
+#include "net/session/net_manager.h"
+#include "net/transport/game_command.h"
+#include "net/transport/game_sender.h"
+#include "net/transport/game_sock.h"
+#include "ui/combat/joy_stick_panel.h"
+#include "unit/registry/unit_object_manager.h"
+
+namespace kage {
+namespace {
+
+using namespace session;
+
+// False if that series is already running.
+bool StartSeries(std::string_view timer, Action tryOnce) {
+    const Ref<TimerManager> timers = TimerManager::Instance();
+    if (timers->HasTimer(timer)) return false;
+    timers->AddRepeatTimer(timer, GlobalData::ReConnectInterval, TimerManager::kForever, std::move(tryOnce));
+    return true;
+}
+
+void AnnounceTry() {
+    OpenOnce(kWaitPanel);
+    Raise(ClientEventDefine::ReconnectCount);
+}
+
+}  // namespace
+
+void NetManager::CheckSendHeartBeat() {
+    if (BeatDuration < 0) return;
+    mSendTime += Time::UnscaledDelta();
+    if (mSendTime < static_cast<float>(BeatDuration)) return;
+    mSendTime = 0;
+    GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_HEART_BEAT);
+}
+
+void NetManager::SendGameHeartBeat() {
+    if (BeatDuration < 0) return;
+    const double now = Time::RealNow();
+    if (BeatDuration == kBeatToBeArmed) {
+        m_BeatReplyTime = now;
+        BeatDuration = GlobalData::HeartBeat;
+    }
+    if (now - m_BeatReplyTime <= static_cast<double>(BeatDuration) + GlobalData::TimeoutBeat) return;
+    m_BeatReplyTime = now;
+    IsInGuideScene() ? GiveUp() : ReConnect();
+}
+
+void NetManager::on_heart_beat(const VarList&) { m_BeatReplyTime = Time::RealNow(); }
+
+void NetManager::SelfBreakNet() {
+    if (const Ref<GUIManager> gui = GUIManager::Instance()) {
+        if (const auto screen = gui->GetView("JoyStickPanel").As<JoyStickPanel>()) screen->OnDisConnectBuffClear();
+    }
+    BeatDuration = kBeatStopped;
+    mIsBreakNet = true;
+    if (GameSock) GameSock->Disconnect(true);
+}
+
+void NetManager::ReConnect() {
+    if (mKickOut) return;
+    // The entry and the loss of the connection may have come in one pump.
+    NoticeSceneEntry();
+    BClear = false;
+    BeatDuration = kBeatStopped;
+    if (!StartSeries(kReconnectTimer, {this, &NetManager::OnReconnectTimer})) return;
+    mReconnectCount = 0;
+    OnReconnectTimer();
+}
+
+void NetManager::OnReconnectTimer() {
+    if (++mReconnectCount > GlobalData::ReConnectCount) {
+        mReconnectCount = 0;
+        StopTimer(kReconnectTimer);
+        Close(kWaitPanel);
+        if (!std::exchange(mbFightServer, false)) return Raise(ClientEventDefine::Server_Reconnect_Failed);
+        GameSender->CheckedRole();
+        SelfBreakNet();
+        return ReLogin();
+    }
+
+    mReLogining = false;
+    AnnounceTry();
+    SelfBreakNet();
+    GameSock->InitUserSock();
+    const Ref<PlayerPrefsManager> prefs = PlayerPrefsManager::Instance();
+    if (mbFightServer) {
+        const PlayerPrefsManager::ServerInfo server = prefs->FightServer();
+        ConnectFightServer(server.server_ip, server.server_port, GlobalData::FightLoginStr, GlobalData::FightServerId,
+                           false);
+    } else {
+        const PlayerPrefsManager::ServerInfo server = prefs->Server();
+        ConnecToMember(server.server_ip, server.server_port);
+    }
+}
+
+void NetManager::ReLogin() {
+    NoticeSceneEntry();
+    ReconnectFaild = true;
+    BClear = false;
+    BeatDuration = kBeatStopped;
+    if (!StartSeries(kReLoginTimer, {this, &NetManager::OnReconnectLoginTimer})) return;
+    mReLogining = true;
+    mReconnectCount = 0;
+    OnReconnectLoginTimer();
+}
+
+void NetManager::OnReconnectLoginTimer() {
+    if (++mReconnectCount > GlobalData::ReConnectCount) {
+        mReconnectCount = 0;
+        return GiveUp();
+    }
+
+    AnnounceTry();
+    GameSender->CheckedRole();
+    SelfBreakNet();
+    GameSock->InitUserSock();
+    const Ref<PlayerPrefsManager> prefs = PlayerPrefsManager::Instance();
+    const std::string gate = prefs->SelectServerIp();
+    if (gate.empty() || prefs->SelectServerPort() == 0) return GiveUp();
+    ConnectTo(gate, prefs->SelectServerPort(), false);
+    mReLogining = true;
+}
+
+// The entry event itself has room for one callback, which is the scene manager's. But each entry makes a new scene.
+void NetManager::NoticeSceneEntry() {
+    const Shared<GameScene> scene = GameClient ? GameClient->GetCurrentScene() : nullptr;
+    if (std::exchange(mEnteredScene, scene) != scene && scene) StopRetrying();
+}
+
+void NetManager::StopRetrying() {
+    mReLogining = false;
+    StopTimer(kReconnectTimer);
+    StopTimer(kReLoginTimer);
+    Close(kWaitPanel);
+}
+
+void NetManager::GiveUp() {
+    StopGateQuery();
+    StopRetrying();
+    SelfBreakNet();
+    Raise(ClientEventDefine::Server_Reconnect_Failed);
+}
+
+void NetManager::Back2ChooseRolePanel() { GameSceneManager::Instance()->Clear(); }
+
+void NetManager::Back2LoginPanel() {
+    LogManager::LogError("Back2LoginPanel");
+    AudioEventManager::Instance()->SwitchSceneStopAll();
+    const Ref<GUIManager> gui = GUIManager::Instance();
+    gui->ClearDelayShowViews();
+    gui->DestroyAllView();
+    for (const std::string_view panel : std::initializer_list<std::string_view>{
+             "SerialCGPanel", "BarragePanel", kLoginPanel, kRolePanel, "ItemPromptPanel", kWaitPanel}) {
+        Close(panel);
+    }
+    GameSceneManager::Instance()->Clear();
+    if (GameSender) GameSender->CheckedRole();
+    SelfBreakNet();
+    UnitObjectManager::Instance()->ClearAllUnit();
+    gui->HideView(kLoadingPanel);
+    LoadLoginLevel(LoginScreen::Account);
+}
+
+}  // namespace kage

@@ -1,0 +1,92 @@
+#include "net/session/server_custom_msg_manager.h"
+
+#include "app/core/callback_define.h"
+#include "app/core/client_event_manager.h"
+#include "app/core/player_prefs_manager.h"
+#include "camera/camera_manager.h"
+#include "config/core/setting_data.h"
+#include "net/model/custom_system.h"
+#include "net/model/data_back_manager.h"
+#include "social/guild_hostile_data_manager.h"
+#include "unit/player/role_control_manager.h"
+#include "unit/registry/unit_object_manager.h"
+
+namespace kage {
+namespace {
+
+using Id = CallbackDefine;
+using Units = UnitObjectManager;
+
+// The count and the id come before a message's own arguments.
+constexpr int kFirst = 2;
+constexpr int kFramesLockedAfterJump = 30;
+constexpr int kHostileGuilds = 75;
+constexpr int kGuildsToKill = 84;
+
+template <void (Units::*handler)(const VarList&)>
+void ToUnits(const VarList& args) {
+    (*Units::Instance().*handler)(args);
+}
+
+void OnSystemInfo(const VarList&) {}
+
+void OnDataBack(const VarList& args) { DataBackManager::Instance()->OnCustomMsg(args); }
+
+void OnPlayerSwitchLocation(const VarList&) {
+    CameraManager::Instance()->SetmSmooth(true);
+    RoleControlManager::Instance()->SetUnControl(kFramesLockedAfterJump);
+}
+
+void OnMutiSkillCallback(const VarList& args) {
+    const List<Any> values = {args.GetInt64(kFirst), args.GetInt64(kFirst + 1), Any::Of(args.GetObject(kFirst + 2))};
+    ClientEventManager::Instance()->DispatchEvent(ClientEventDefine::Role_Muti_Skill, Any::Of(values));
+}
+
+void OnSkillConsume(const VarList& args) {
+    ClientEventManager::Instance()->DispatchEvent(ClientEventDefine::Role_SkillCharge, args.GetInt64(kFirst + 1));
+}
+
+void OnGuildHistileCallBack(const VarList& args) {
+    const int topic = args.GetInt(kFirst);
+    if (topic == kGuildsToKill) GuildHostileDataManager::UpdateToKillData(args.Text(kFirst + 1));
+    if (topic == kHostileGuilds) GuildHostileDataManager::UpdateHostileData(args.Text(kFirst + 1));
+}
+
+void OnGetScreenNum(const VarList& args) {
+    const Ref<PlayerPrefsManager> prefs = PlayerPrefsManager::Instance();
+    const int offered = args.GetInt(kFirst);
+    const int most = prefs->GetSettingConf()->ScreenPlayer;
+    // Storing the number reports it as well, so the server hears of a correction twice, as it expects.
+    if (offered > most) prefs->synchScreenPlayerNum(most);
+    prefs->SetScreenPlayer(std::min(offered, most));
+}
+
+constexpr std::pair<int, void (*)(const VarList&)> kHandlers[] = {
+    {Id::SERVER_CUSTOMMSG_USE_SKILL, ToUnits<&Units::OnUnitObjectAction>},
+    {Id::SERVER_CUSTOMMSG_SWITCH_LOCATION, OnPlayerSwitchLocation},
+    {Id::SERVER_CUSTOMMSG_SKILL_SUCCESS, ToUnits<&Units::OnUnitSkillSuccess>},
+    {Id::SERVER_CUSTOMMSG_EFFECT, ToUnits<&Units::OnEffectCreate>},
+    {Id::SERVER_CUSTOMMSG_MULTI_SKILL, OnMutiSkillCallback},
+    {Id::SERVER_CUSTOMMSG_STOPSOCIALACTION, ToUnits<&Units::OnStopSocialAction>},
+    {Id::SERVER_CUSTOMMSG_INTERRUPT_SKILL, ToUnits<&Units::OnCancelSkill>},
+    {Id::SERVER_CUSTOMMSG_SYNC_IK, ToUnits<&Units::OnSyncIK>},
+    {Id::SERVER_CUSTOMMSG_MORPH, ToUnits<&Units::OnChangeResource>},
+    {Id::SERVER_CUSTOMMSG_PLAYER_ACTION, ToUnits<&Units::OnPlayerPlayAction>},
+    {Id::SERVER_CUSTOMMSG_GUILD, OnGuildHistileCallBack},
+    {Id::SERVER_CUSTOMMSG_OPTION_MODULE, OnGetScreenNum},
+    {Id::SERVER_CUSTOM_DATA_BACK, OnDataBack},
+    {Id::SERVER_CUSTOMMSG_SKILL_CONSUME, OnSkillConsume},
+};
+
+}  // namespace
+
+void ServerCustomMsgManager::Init() {
+    CustomSystem::RegistCustomCallback(Id::SERVER_CUSTOMMSG_SYSINFO, &OnSystemInfo);
+    for (const auto& [id, handler] : kHandlers) CustomSystem::RegistCustomCallback(id, handler);
+}
+
+void ServerCustomMsgManager::Uninit() {
+    for (const auto& [id, handler] : kHandlers) CustomSystem::UnRegistCustomCallback(id, handler);
+}
+
+}  // namespace kage

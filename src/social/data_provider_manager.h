@@ -1,0 +1,11 @@
+// Owns the providers of the team's data.
+#pragma once
+
+namespace kage {
+
+class DataProviderManager {
+public:
+    static void Reset();
+};
+
+}  // namespace kage
