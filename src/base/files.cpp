@@ -82,6 +82,12 @@ bool WriteTextFile(const fs::path& path, std::string_view text, FileAccess acces
     return WriteFile(path, AsBytes(text), access);
 }
 
+void RemoveDraftsOf(const fs::path& path) {
+    for (const fs::path& file : ListFiles(path.parent_path())) {
+        if (file.extension() == ".tmp" && file.stem().stem() == path.filename()) RemoveFile(file);
+    }
+}
+
 bool AppendToFile(const fs::path& path, ByteView content) {
     CreateFolder(path.parent_path());
     const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND, 0666);

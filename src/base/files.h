@@ -23,6 +23,8 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
 // its old content or all the new. A failure is logged.
 bool WriteFile(const std::filesystem::path& path, ByteView content, FileAccess access = FileAccess::Everyone);
 bool WriteTextFile(const std::filesystem::path& path, std::string_view text, FileAccess access = FileAccess::Everyone);
+// Removes what WriteFile left beside the file in processes that died. Nobody may be writing it now.
+void RemoveDraftsOf(const std::filesystem::path& path);
 // Creates the file and its folders if need be. A failure is logged.
 bool AppendToFile(const std::filesystem::path& path, ByteView content);
 // Renames `from` over `to` in one step, creating the folders of `to`. A failure is logged.

@@ -37,6 +37,12 @@ public:
         Set(CURLOPT_ERRORBUFFER, mErrorText);
         Set(CURLOPT_WRITEFUNCTION, &OnData);
         Set(CURLOPT_WRITEDATA, this);
+        if (request.stallSeconds > 0) {
+            const long seconds = std::lround(std::ceil(std::min(request.stallSeconds, kLongestTimeoutSeconds)));
+            Set(CURLOPT_CONNECTTIMEOUT, seconds);
+            Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+            Set(CURLOPT_LOW_SPEED_TIME, seconds);
+        }
         if (request.timeoutSeconds > 0) {
             const double seconds = std::min(request.timeoutSeconds, kLongestTimeoutSeconds);
             Set(CURLOPT_TIMEOUT_MS, std::lround(std::ceil(seconds * 1000)));

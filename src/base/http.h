@@ -24,6 +24,8 @@ struct NO_SCRIPT HttpRequest {
     std::string body;
     // For the whole exchange; 0 or less means none.
     double timeoutSeconds = 0;
+    // For connecting, and for any silence afterwards; likewise.
+    double stallSeconds = 0;
 };
 
 struct NO_SCRIPT HttpResponse {

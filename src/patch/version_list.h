@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/annotations.h"
 #include "base/map.h"
@@ -17,7 +18,11 @@ struct VersionAssetData {
     std::string md5;
     // Kilobytes.
     int size = 0;
+    // Its folder on the server. Only the background downloaders' lists give one.
+    std::string path{};
 };
+
+using OnlineAssetData = VersionAssetData;
 
 // By name, in the order of the document.
 using VersionIndex = Map<std::string, Shared<VersionAssetData>>;
@@ -27,8 +32,22 @@ struct NO_SCRIPT VersionList {
     // lie outside the store is logged and dropped.
     static std::optional<VersionList> Parse(std::string_view text);
 
+    // Nothing if the file is missing, or is damaged, which is logged.
+    static std::optional<VersionList> Read(const std::string& file);
+
+    enum class Form { Plain, Unversioned, WithFolders };
+    std::string ToText(Form form) const;
+
+    // The entries that `held` lacks or has with another MD5, in this list's order.
+    List<Shared<VersionAssetData>> MissingFrom(const VersionList& held) const;
+
     std::string version;
-    VersionIndex entries;
+    VersionIndex entries{};
+    // Some entry was dropped for its path.
+    bool hasRefusedEntries = false;
 };
+
+// Two to four whole numbers with dots between them. As lists they compare rightly: 1.2 is lower than 1.2.0.
+std::optional<std::vector<int>> ParseVersion(std::string_view text);
 
 }  // namespace kage

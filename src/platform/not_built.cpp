@@ -1,5 +1,6 @@
 #include "base/not_built.h"
 
+#include "host/launch_settings.h"
 #include "platform/android_interface.h"
 #include "platform/app_track_manager.h"
 #include "platform/channel_mgr.h"
@@ -45,7 +46,7 @@ void PluginsManager::SetBangs(int) { NOT_BUILT(); }
 
 List<std::string> PluginsManager::GetResServer() const {
     NOT_BUILT();
-    return {};
+    return {LaunchSettings::configRoot};
 }
 
 bool PluginsManager::IsWifiConnect() const {

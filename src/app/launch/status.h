@@ -1,5 +1,7 @@
-// The frame-rate meter and its label.
+// The frame-rate meter, which stands on the text label that shows it. It measures whether or not the label is shown.
 #pragma once
+
+#include <algorithm>
 
 #include "engine/core/manager.h"
 
@@ -7,7 +9,24 @@ namespace kage {
 
 class Status : public Manager<Status> {
 public:
+    // Movement divides by the rate, so the floor bounds its steps on a slow device.
+    static constexpr float kLowestFPS = 30;
+
+    // Of the last finished window.
+    PROPERTY float FPS() const { return std::max(mFPS, kLowestFPS); }
     void ShowStatus(bool show);
+
+    // The shortest window, in seconds.
+    SAVED float updateInterval = 1;
+
+private:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    // The real time at which the window began.
+    double mLastInterval = 0;
+    int mFrames = 0;
+    float mFPS = kLowestFPS;
 };
 
 }  // namespace kage

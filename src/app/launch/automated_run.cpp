@@ -1,0 +1,127 @@
+#include "app/launch/automated_run.h"
+
+#include "app/scripting/lua_manager.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/texture.h"
+#include "patch/connect_res_server_manager.h"
+#include "script/lua_environment.h"
+
+namespace kage {
+namespace {
+
+constexpr int kFailure = 1;
+
+// Takes the script's chunk, and gives the function that resumes it.
+constexpr std::string_view kPrelude = R"lua(
+Run = setmetatable({}, { __index = function(_, name) return AutomatedRun[name] end })
+
+function Run.WaitFrames(count)
+    for _ = 1, count or 1 do coroutine.yield() end
+end
+
+function Run.WaitSeconds(seconds)
+    local finish = Time.RealNow + seconds
+    repeat coroutine.yield() until Time.RealNow >= finish
+end
+
+function Run.WaitUntil(condition, seconds, what)
+    local finish = Time.RealNow + (seconds or 30)
+    while true do
+        local result = condition()
+        if result then return result end
+        if Time.RealNow > finish then error("waited in vain for " .. (what or "a condition"), 2) end
+        coroutine.yield()
+    end
+end
+
+function Run.Find(path, seconds)
+    return Run.WaitUntil(function() return SceneObject.Find(path) end, seconds, path)
+end
+
+function Run.Tap(x, y)
+    Run.TouchDown(x, y)
+    Run.WaitFrames(1)
+    Run.TouchUp(x, y)
+    Run.WaitFrames(1)
+end
+
+function Run.Click(path, seconds)
+    local element = Run.Find(path, seconds)
+    Run.WaitFrames(1)
+    local point = Run.ScreenPointOf(element)
+    Run.Tap(point.x, point.y)
+end
+
+function Run.Press(key, frames)
+    Run.KeyDown(key)
+    Run.WaitFrames(frames)
+    Run.KeyUp(key)
+    Run.WaitFrames(1)
+end
+
+function Run.Quit(code)
+    Engine.Quit(code or 0)
+    coroutine.yield()
+end
+
+local script = coroutine.create((...))
+return function()
+    local ok, failure = coroutine.resume(script)
+    if not ok then error(debug.traceback(script, tostring(failure)), 0) end
+    return coroutine.status(script) == "dead"
+end
+)lua";
+
+}  // namespace
+
+void AutomatedRun::Start(Plan plan) {
+    const Ref<SceneObject> object = SceneObject::Create("AutomatedRun");
+    object->KeepAcrossScenes();
+    object->AddComponent<AutomatedRun>()->mPlan = std::move(plan);
+}
+
+void AutomatedRun::OnFrame() {
+    if (const Ref<ConnectResServerManager> screen = ConnectResServerManager::Instance()) screen->AcceptPrompts();
+    if (mPlan.script && LuaManager::Instance()) ResumeScript();
+}
+
+void AutomatedRun::OnLateFrame() {
+    if (++mFrames != mPlan.frameLimit || Engine::IsQuitting()) return;
+    if (mPlan.script) Log::Error("{} had not ended after {} frames", mPlan.scriptName, mFrames);
+    Engine::Quit(mPlan.script ? kFailure : 0);
+}
+
+void AutomatedRun::ResumeScript() {
+    try {
+        if (!mResume) {
+            const Ref<LuaEnvironment> lua = LuaManager::Instance()->Lua();
+            mResume = lua->Compile(kPrelude, "Run").Call<LuaFunction>(lua->Compile(*mPlan.script, mPlan.scriptName));
+        }
+        if (mResume.Call<bool>() && !Engine::IsQuitting()) Engine::Quit();
+    } catch (const Error& error) {
+        Log::Error("{}", error.what());
+        Engine::Quit(kFailure);
+    }
+    if (Engine::IsQuitting()) mPlan.script.reset();
+}
+
+Vector2 AutomatedRun::ScreenPointOf(Ref<SceneObject> element) {
+    const Ref<RectTransform> rectangle = element->GetComponent<RectTransform>();
+    const Vector2 middle = rectangle->LocalRect().Center();
+    const Vector3 world = rectangle->TransformPoint({middle.x, middle.y, 0});
+    const Ref<Camera> camera = element->GetComponentInParent<Canvas>()->EventCamera();
+    const Vector3 point = camera ? camera->WorldToScreenPoint(world) : world;
+    return {point.x, point.y};
+}
+
+void AutomatedRun::Screenshot(std::string path) {
+    if (!WriteFile(std::filesystem::absolute(path), Graphics::CaptureScreen()->EncodePng())) throw Error("cannot write " + path);
+}
+
+}  // namespace kage

@@ -1,0 +1,17 @@
+#include "app/launch/re_boot.h"
+
+#include "app/launch/init_strings.h"
+#include "config/core/data_manager.h"
+#include "scene/loading_manager.h"
+
+namespace kage {
+
+Routine ReBoot::SetLocalJson() {
+    co_await Seconds{1};
+    DataManager::Instance()->Clear();
+    co_await Seconds{1};
+    LoadInitStrings();
+    LoadingManager::Instance()->LoadLevel("Start");
+}
+
+}  // namespace kage

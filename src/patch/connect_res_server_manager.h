@@ -1,0 +1,76 @@
+// The update screen, which the player sees from the splash to the login scene. Its parts are laid out in the scene
+// "Updater" below "UIRoot"; this fills in their texts, switches them on and off, and passes on the buttons.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/delegate.h"
+#include "engine/core/manager.h"
+
+namespace kage {
+
+using ResUpdateDelegate = Action;
+
+class ConnectResServerManager : public Manager<ConnectResServerManager> {
+public:
+    static constexpr std::string_view kRootPath = "CanvasExtend/ResConnectInfo";
+
+    // Binds the buttons.
+    void Init();
+    void InitString();
+    void InitVersionInfo();
+
+    void ShowConnecting();
+    void ShowNetError(int64_t code, ResUpdateDelegate ok, ResUpdateDelegate cancel);
+    // The same dialog, with any text in place of the code.
+    void ShowFailure(std::string_view what, ResUpdateDelegate ok, ResUpdateDelegate cancel);
+    void ShowLoading();
+    void ShowResLoad(std::string_view sizeText, ResUpdateDelegate ok, ResUpdateDelegate cancel);
+    // Megabytes.
+    void ShowUpdating(float done, float total);
+    void ShowLowQuality(ResUpdateDelegate ok);
+    // Presses OK on the download prompt and the low-spec notice, if they are up, for a run that nobody watches.
+    NO_SCRIPT void AcceptPrompts();
+
+    void UpdateComplete();
+    // Destroys the screen. Whatever is asked afterwards does nothing.
+    void Unload();
+
+    PROPERTY bool IsShowLoading() const { return mIsShowLoading; }
+
+private:
+    struct Dialog {
+        std::string_view path;
+        ResUpdateDelegate ok{};
+        ResUpdateDelegate cancel{};
+    };
+
+    void OnCreated() override;
+
+    // Below the screen's root; nothing if the layout lacks it.
+    Ref<SceneObject> Part(std::string_view path) const;
+    template <class T>
+    Ref<T> PartAs(std::string_view path) const;
+    void Switch(std::string_view path, bool on) const;
+    void SetText(std::string_view path, std::string text) const;
+    void SwitchProgress(bool on) const;
+    void SwitchConnecting(bool on) const;
+    void Bind(Dialog& dialog, std::string_view button, ResUpdateDelegate Dialog::*answer);
+    void Answer(const Dialog& dialog, ResUpdateDelegate Dialog::*answer) const;
+
+    Ref<SceneObject> mRoot;
+    Dialog mNetError{"content/CC/NetError"};
+    Dialog mResLoad{"content/CC/ResLoad"};
+    Dialog mLowQuality{"content/CC/LowQuality"};
+    // The layout's own texts, with their placeholders.
+    std::string mSizeFormat;
+    std::string mProgressFormat;
+    bool mIsShowLoading = false;
+};
+
+// At most two decimals and no trailing zeros; a half goes to the even digit.
+std::string MegabytesText(float megabytes);
+
+}  // namespace kage

@@ -1,0 +1,36 @@
+// Fetches the whole high-resolution set in the background, when the scripts ask for it, and then raises
+// FinashHighResLoad.
+#pragma once
+
+#include <cstdint>
+
+#include "patch/background_downloader.h"
+
+namespace kage {
+
+class HighResUpdaterManager : public BackgroundDownloader {
+public:
+    HighResUpdaterManager();
+
+    PROPERTY static Ref<HighResUpdaterManager> Instance() { return sInstance; }
+    std::string GetHighRVL() const;
+    // The store holds the whole current set.
+    PROPERTY bool HasHighRes() const { return mHasHighRes; }
+
+    // With the HTTP status, or 0 if no answer came.
+    Delegate<void(int64_t)> OnConnectResServerErrorEvent;
+
+private:
+    void OnCreated() override;
+    void OnLocalListRead(bool found) override;
+    void OnCheckFailed(const WebRequest& request) override;
+    void OnChecked() override { mHasHighRes = !NeedOnlineLoad(); }
+    bool Fetch(const OnlineAssetData& entry, JobHandlers handlers) override;
+    std::string VersionToWrite() const override { return mServerVersion; }
+    void OnFinished() override;
+
+    static inline Ref<HighResUpdaterManager> sInstance;
+    bool mHasHighRes = false;
+};
+
+}  // namespace kage

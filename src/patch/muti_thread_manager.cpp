@@ -1,0 +1,107 @@
+#include "patch/muti_thread_manager.h"
+
+#include <fstream>
+
+#include "base/files.h"
+#include "base/http.h"
+#include "base/log.h"
+#include "base/scope_exit.h"
+#include "patch/internal/job_slot.h"
+#include "patch/pack.h"
+#include "patch/store_layout.h"
+
+namespace kage {
+namespace {
+
+// With the pause, about 200 and 800 kilobytes a second.
+constexpr size_t kFileChunkBytes = 2048;
+constexpr size_t kPackChunkBytes = 8192;
+constexpr std::chrono::milliseconds kPauseAfterChunk{10};
+
+enum class Payload { File, Pack };
+
+struct Download {
+    DownloadOrder order;
+    Payload payload;
+    std::function<void(int)> onProgress;
+
+    bool operator()(std::stop_token stop) const {
+        const std::filesystem::path target = order.localUrl + "/" + order.fileName;
+        const std::filesystem::path draft = target.string() + ".part";
+        const ScopeExit tidy([&] { RemoveFile(draft); });
+        if (FetchInto(draft, stop) && Install(draft, target)) return true;
+        if (!stop.stop_requested()) Log::Error("HttpResponseError:{}", Url());
+        return false;
+    }
+
+    std::string Url() const { return AddressOf(order.serverUrl, order.fileName); }
+
+    bool FetchInto(const std::filesystem::path& draft, std::stop_token stop) const {
+        CreateFolder(draft.parent_path());
+        std::ofstream file(draft, std::ios::binary);
+        const size_t chunkBytes = payload == Payload::Pack ? kPackChunkBytes : kFileChunkBytes;
+        size_t written = 0;
+        const auto write = [&](ByteView piece) {
+            while (!piece.empty() && file && !stop.stop_requested()) {
+                const ByteView chunk = piece.first(std::min(piece.size(), chunkBytes - written % chunkBytes));
+                piece = piece.subspan(chunk.size());
+                file << AsText(chunk);
+                written += chunk.size();
+                if (written % chunkBytes == 0) std::this_thread::sleep_for(kPauseAfterChunk);
+                if (onProgress) onProgress(static_cast<int>(written / 1024));
+            }
+            return piece.empty();
+        };
+        const HttpRequest request{.url = Url(), .stallSeconds = order.stallSeconds};
+        return file && HttpFetch(request, {.onData = write, .stop = stop}).IsOk() && file.flush();
+    }
+
+    bool Install(const std::filesystem::path& draft, const std::filesystem::path& target) const {
+        const std::optional<Bytes> content = ReadFile(draft);
+        if (!content || Md5Text(*content) != order.md5) {
+            Log::Error("CheckDataValid Error:{}", order.fileName);
+            return false;
+        }
+        return payload == Payload::Pack ? Unpack(*content, order.localUrl) : MoveFile(draft, target);
+    }
+};
+
+TreadStatus StatusOf(const JobSlot& slot) { return slot.IsFree() ? TreadStatus::DONE : TreadStatus::EXCUTE; }
+
+}  // namespace
+
+MutiThreadManager::MutiThreadManager() : mLoadSlot(std::make_unique<JobSlot>()), mWriteSlot(std::make_unique<JobSlot>()) {}
+
+// A handler on either thread may ask for the other slot, so both have ended before either is freed.
+MutiThreadManager::~MutiThreadManager() {
+    mLoadSlot->Close();
+    mWriteSlot->Close();
+}
+
+bool MutiThreadManager::Load(DownloadOrder order, JobHandlers handlers) {
+    return mLoadSlot->TryStart(Download{std::move(order), Payload::File, handlers.onProgress}, handlers.onComplete);
+}
+
+bool MutiThreadManager::LoadZip(DownloadOrder order, JobHandlers handlers) {
+    return mLoadSlot->TryStart(Download{std::move(order), Payload::Pack, handlers.onProgress}, handlers.onComplete);
+}
+
+bool MutiThreadManager::Write(std::string fileName, Bytes bytes, JobHandlers handlers) {
+    const auto write = [fileName = std::move(fileName), bytes = std::move(bytes)](std::stop_token) {
+        if (WriteFile(fileName, bytes)) return true;
+        Log::Error("ThreadWriteError:{}", fileName);
+        return false;
+    };
+    return mWriteSlot->TryStart(write, handlers.onComplete);
+}
+
+void MutiThreadManager::Close() {
+    mLoadSlot->CutOff();
+    mWriteSlot->CutOff();
+}
+
+TreadStatus MutiThreadManager::LoadStatus() const { return StatusOf(*mLoadSlot); }
+
+TreadStatus MutiThreadManager::WriteStatus() const { return StatusOf(*mWriteSlot); }
+
+}  // namespace kage

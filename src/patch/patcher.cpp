@@ -1,0 +1,222 @@
+#include "patch/patcher.h"
+
+#include <algorithm>
+
+#include "app/core/global_data.h"
+#include "app/core/log_manager.h"
+#include "app/tools/com_tool.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "engine/core/folders.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/web_request.h"
+#include "patch/pack.h"
+#include "patch/store_layout.h"
+
+namespace kage {
+namespace {
+
+constexpr float kFileTimeoutSeconds = 300;
+constexpr int kAttemptsAtAFile = 5;
+constexpr double kRetryPauseSeconds = 1;
+
+}  // namespace
+
+Patcher::Patcher(const Rules& rules) : mStoreRoot(Folders::Data().append(rules.storeFolder)), mRules(rules) {}
+
+Routine Patcher::ParserLocalRVL() {
+    if (mHoldsLocalList) co_return;
+    co_await NextFrame{};
+    if (std::optional<VersionList> list = VersionList::Read(LocalListPath())) {
+        mLocal = std::move(*list);
+        mHoldsLocalList = true;
+    } else if (mRules.isVersioned) {
+        LogManager::LogError("file not exist:", LocalListPath());
+    }
+}
+
+void Patcher::CheckUpdater() {
+    if (!mServerRoot) {
+        LogManager::LogError("Resources Server Url is null...");
+        return OnConnectResServerErrorEvent(0);
+    }
+    mWork.Stop();
+    ResetCounters();
+    mQueue.Clear();
+    mWork = Check();
+}
+
+std::string Patcher::Address(std::string_view name) const {
+    return ComTool::FormatTickUrl(AddressOf(mServerRoot.value_or(""), name));
+}
+
+Shared<WebRequest> Patcher::RequestList(const std::string& address) const {
+    return WebRequest::Get(address, mRules.listTimeoutSeconds)->Send();
+}
+
+std::optional<VersionList> Patcher::TakeList(const WebRequest& request, std::string_view errorLabel) {
+    std::optional<VersionList> list = request.IsOk() ? VersionList::Parse(request.Text()) : std::nullopt;
+    if (list && !list->hasRefusedEntries) return list;
+
+    Log::Error("{}{}", errorLabel, request.Url());
+    MoveToNextServer();
+    if (list) {
+        GiveUp(PatchError::WriteFailed);
+    } else {
+        OnConnectResServerErrorEvent(request.Status());
+    }
+    return std::nullopt;
+}
+
+Routine Patcher::OnUpdateVersionRes() {
+    co_await ParserLocalRVL();
+    const std::string address = Address(GetServerRVL());
+    OnListRequested(address);
+    const Shared<WebRequest> request = RequestList(address);
+    co_await request;
+
+    std::optional<VersionList> list = TakeList(*request, mRules.listErrorLabel);
+    if (!list) co_return;
+    if (!IsUsable(*list)) {
+        Log::Error("{}{}", mRules.listErrorLabel, address);
+        MoveToNextServer();
+        co_return OnConnectResServerErrorEvent(request->Status());
+    }
+    mServer = std::move(*list);
+    co_await NextFrame{};
+
+    CompareWithRVL();
+    if (mQueue.IsEmpty()) co_return EndUpdate();
+    // Done with, so that the listener may start the fetching at once.
+    mWork = {};
+    CheckUpdateEvent(true);
+}
+
+void Patcher::CompareWithRVL() {
+    mQueue = mServer.MissingFrom(mLocal);
+    mTally = {.queuedCount = mQueue.Count()};
+    for (const Shared<VersionAssetData>& entry : mQueue) mTally.queuedSize += entry->size;
+}
+
+void Patcher::StartUpdate() {
+    if (!mQueue.IsEmpty()) UpdateResNext();
+}
+
+void Patcher::UpdateResNext() {
+    if (!mWork.IsRunning()) mWork = FetchQueue();
+}
+
+Routine Patcher::FetchQueue() {
+    // A run that was killed had got no further than this entry.
+    if (!mQueue.IsEmpty()) RemoveDraftsOf(mStoreRoot + "/" + PathOf(*mQueue[0]));
+
+    Shared<WebRequest> request;
+    for (int failures = 0; !mQueue.IsEmpty();) {
+        const Shared<VersionAssetData> entry = mQueue[0];
+        if (!request) request = RequestFile(*entry);
+        co_await request;
+        const Shared<WebRequest> reply = std::exchange(request, nullptr);
+
+        if (const std::optional<int> fault = FaultOf(*reply, *entry)) {
+            if (++failures >= std::max(kAttemptsAtAFile, ServerCount())) co_return GiveUp(*fault);
+            SendErrorCode(*fault);
+            co_await RealSeconds{kRetryPauseSeconds};
+            continue;
+        }
+        failures = 0;
+
+        // The next file travels while this one is written.
+        if (mQueue.HasIndex(1)) request = RequestFile(*mQueue[1]);
+        if (!WriteAssetOnLocal(*entry, reply->Data())) {
+            if (request) request->Abort();
+            co_return GiveUp(PatchError::WriteFailed);
+        }
+        UpdateLocalRVL(mQueue.RemoveAt(0));
+        ++mTally.storedCount;
+        mTally.storedSize += entry->size;
+        OnUpdatingEvent();
+    }
+    EndUpdate();
+}
+
+Shared<WebRequest> Patcher::RequestFile(const VersionAssetData& entry) const {
+    return WebRequest::Get(Address(PathOf(entry)), kFileTimeoutSeconds)->Send();
+}
+
+std::optional<int> Patcher::FaultOf(const WebRequest& request, const VersionAssetData& entry) {
+    if (!request.IsOk()) {
+        Log::Error("404:{}", request.Url());
+        MoveToNextServer();
+        return ErrorCodeOf(request);
+    }
+    if (Md5Text(request.Data()) == entry.md5) return std::nullopt;
+    LogManager::LogError("CheckDataValid Error:", entry.name);
+    return PatchError::WrongMd5;
+}
+
+std::string Patcher::PathOf(const VersionAssetData& entry) const { return Md5PathOf(entry); }
+
+bool Patcher::WriteAssetOnLocal(const VersionAssetData&, ByteView content) { return Unpack(content, mStoreRoot); }
+
+void Patcher::UpdateLocalRVL(const Shared<VersionAssetData>& entry) {
+    const Shared<VersionAssetData> former = mLocal.entries.Get(entry->name);
+    mLocal.entries.Set(entry->name, entry);
+    mHoldsLocalList = true;
+    if (WriteLocalRVL() && former) DeleteUnlessListed(*former);
+}
+
+bool Patcher::WriteLocalRVL() const {
+    if (mLocal.entries.IsEmpty()) return false;
+    using Form = VersionList::Form;
+    return WriteTextFile(LocalListPath(), mLocal.ToText(mRules.isVersioned ? Form::Plain : Form::Unversioned));
+}
+
+// Two names in one folder share a file when their content is the same.
+void Patcher::DeleteUnlessListed(const VersionAssetData& former) {
+    if (!mRules.isVersioned) return;
+    const std::string path = PathOf(former);
+    for (const auto& [name, entry] : mLocal.entries) {
+        if ((entry->md5 == former.md5 || name == former.name) && PathOf(*entry) == path) return;
+    }
+    if (RemoveFile(mStoreRoot + "/" + path)) return;
+    LogManager::LogError("cannot delete ", mStoreRoot, "/", path);
+    SendErrorCode(PatchError::DeleteFailed);
+}
+
+void Patcher::EndUpdate() {
+    List<Shared<VersionAssetData>> dropped;
+    if (mRules.isVersioned) {
+        // A patch that ends at the version check has seen no entries of the server's.
+        if (!mServer.entries.IsEmpty()) {
+            dropped = mLocal.entries.Values().Where([&](auto& entry) { return !mServer.entries.Contains(entry->name); });
+        }
+        for (const Shared<VersionAssetData>& entry : dropped) mLocal.entries.Remove(entry->name);
+        GlobalData::ResVersion = mLocal.version = mServer.version;
+    }
+    RemoveDraftsOf(LocalListPath());
+    if (WriteLocalRVL()) {
+        for (const Shared<VersionAssetData>& entry : dropped) DeleteUnlessListed(*entry);
+    }
+
+    mLocal.entries.Clear();
+    mHoldsLocalList = false;
+    mServer.entries.Clear();
+    OnPatchEnded();
+}
+
+void Patcher::OnPatchEnded() {
+    SceneObject::Destroy(Ref<Component>(this));
+    CheckUpdateEvent(false);
+}
+
+void Patcher::SendErrorCode(int code) {
+    LogManager::LogError(code);
+    UpdateErrorEvent(code);
+}
+
+void Patcher::GiveUp(int code) {
+    SendErrorCode(code);
+    OnConnectResServerErrorEvent(code);
+}
+
+}  // namespace kage

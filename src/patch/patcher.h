@@ -1,0 +1,134 @@
+// What the three start-up patchers share: a store with its local list, the comparison with a server's list, and the
+// fetching of what differs, one file at a time on the main thread.
+//
+// The process may die at any moment. So a file is whole on disk before the list names it, the list has stopped naming
+// a file before that is deleted, and the version advances last.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/bytes.h"
+#include "base/delegate.h"
+#include "engine/core/component.h"
+#include "engine/core/routine.h"
+#include "patch/version_list.h"
+
+namespace kage {
+
+class WebRequest;
+
+using UpdateStateDelegate = Action;
+using CheckUpdateDelegate = Delegate<void(bool needUpdate)>;
+// An HTTP status, 0 if no answer came, or a PatchError.
+using ConnectResServerDelegate = Delegate<void(int64_t code)>;
+using UpdateErrorDelegate = Delegate<void(int code)>;
+
+struct PatchError {
+    static constexpr int WriteFailed = 201;
+    static constexpr int DeleteFailed = 202;
+    static constexpr int WrongMd5 = 401;
+    static constexpr int PackNotFetched = 404;
+};
+
+// Call PrepareResource, SetResServerUrl and CheckUpdater, and StartUpdate once the player agrees.
+class Patcher : public Component {
+public:
+    virtual void PrepareResource() = 0;
+    virtual void SetResServerUrl(std::string url) = 0;
+    void CheckUpdater();
+    void StartUpdate();
+    // Fetches what is queued, and then ends the patch.
+    void UpdateResNext();
+
+    // The name of the list, here and on the server.
+    virtual std::string GetRVL() const = 0;
+    std::string GetServerRVL() const { return GetRVL(); }
+
+    PROPERTY const std::string& Version() const { return mLocal.version; }
+    // Kilobytes.
+    PROPERTY int UpdatedSize() const { return mTally.storedSize; }
+    PROPERTY int UpdateTotalSize() const { return mTally.queuedSize; }
+    PROPERTY int UpdatedNumber() const { return mTally.storedCount; }
+    PROPERTY int UpdateTotalNumber() const { return mTally.queuedCount; }
+
+    // The patch has stopped, over a list or a file. CheckUpdater takes it up again.
+    ConnectResServerDelegate OnConnectResServerErrorEvent;
+    // True when files are queued; false when the patch has ended.
+    CheckUpdateDelegate CheckUpdateEvent;
+    // Every error, including those that a retry gets over.
+    UpdateErrorDelegate UpdateErrorEvent;
+    // One more entry is stored.
+    UpdateStateDelegate OnUpdatingEvent;
+
+protected:
+    struct Rules {
+        // Below the data folder.
+        std::string_view storeFolder;
+        float listTimeoutSeconds;
+        // Begins the log line of a failed request for the list.
+        std::string_view listErrorLabel;
+        // A versioned store mirrors the server's list; the other kind only ever gains entries.
+        bool isVersioned;
+    };
+
+    explicit Patcher(const Rules& rules);
+
+    void ResetCounters() { mTally = {}; }
+    // Takes a frame, unless the list is held already. A damaged list counts as absent.
+    Routine ParserLocalRVL();
+    std::string LocalListPath() const { return mStoreRoot + "/" + GetRVL(); }
+
+    std::string Address(std::string_view name) const;
+    Shared<WebRequest> RequestList(const std::string& address) const;
+    // The list in a finished request. If there is none, the failure has been reported.
+    std::optional<VersionList> TakeList(const WebRequest& request, std::string_view errorLabel);
+    Routine OnUpdateVersionRes();
+    void EndUpdate();
+
+    const std::string mStoreRoot;
+    std::optional<std::string> mServerRoot;
+    VersionList mLocal;
+    bool mHoldsLocalList = false;
+    VersionList mServer;
+
+private:
+    struct Tally {
+        int queuedCount = 0;
+        int queuedSize = 0;
+        int storedCount = 0;
+        int storedSize = 0;
+    };
+
+    // By default the entries are packs, from a single server.
+    virtual Routine Check() { return OnUpdateVersionRes(); }
+    virtual void OnListRequested(const std::string& /*address*/) {}
+    virtual bool IsUsable(const VersionList& /*serverList*/) const { return true; }
+    virtual std::string PathOf(const VersionAssetData& entry) const;
+    virtual bool WriteAssetOnLocal(const VersionAssetData& entry, ByteView content);
+    virtual int ErrorCodeOf(const WebRequest& /*failedFile*/) const { return PatchError::PackNotFetched; }
+    virtual int ServerCount() const { return 1; }
+    virtual void MoveToNextServer() {}
+    virtual void OnPatchEnded();
+
+    void CompareWithRVL();
+    Routine FetchQueue();
+    Shared<WebRequest> RequestFile(const VersionAssetData& entry) const;
+    // Nothing if the request brought the entry's content.
+    std::optional<int> FaultOf(const WebRequest& request, const VersionAssetData& entry);
+    void UpdateLocalRVL(const Shared<VersionAssetData>& entry);
+    bool WriteLocalRVL() const;
+    void DeleteUnlessListed(const VersionAssetData& former);
+    void SendErrorCode(int code);
+    void GiveUp(int code);
+
+    const Rules mRules;
+    List<Shared<VersionAssetData>> mQueue;
+    Tally mTally;
+    // The check or the fetching; there is never more than one.
+    Routine mWork;
+};
+
+}  // namespace kage
