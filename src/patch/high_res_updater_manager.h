@@ -12,7 +12,7 @@ class HighResUpdaterManager : public BackgroundDownloader {
 public:
     HighResUpdaterManager();
 
-    PROPERTY static Ref<HighResUpdaterManager> Instance() { return sInstance; }
+    static Ref<HighResUpdaterManager> Instance() { return sInstance; }
     std::string GetHighRVL() const;
     // The store holds the whole current set.
     PROPERTY bool HasHighRes() const { return mHasHighRes; }

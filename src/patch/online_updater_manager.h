@@ -12,7 +12,7 @@ public:
 
     OnlineUpdaterManager() : BackgroundDownloader("", ServerOnlineRVL) {}
 
-    PROPERTY static Ref<OnlineUpdaterManager> Instance() { return sInstance; }
+    static Ref<OnlineUpdaterManager> Instance() { return sInstance; }
     std::string GetOnlineRVL() const { return std::string(ServerOnlineRVL); }
     void StartLoadOnline() override;
 

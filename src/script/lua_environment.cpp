@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/files.h"
+#include "engine/assets/built_in_assets.h"
+#include "engine/assets/text_asset.h"
 #include "engine/core/folders.h"
 #include "script/internal/values.h"
 
@@ -28,6 +30,7 @@ Holder Take(lua_State* L, Push push) {
 }
 
 std::optional<std::string> ReadPackagedModule(std::string_view module) {
+    if (const Shared<TextAsset> builtIn = BuiltInAssets::Load<TextAsset>(module)) return builtIn->Text();
     std::string path(module);
     std::ranges::replace(path, '.', '/');
     const auto file = JoinInside(Folders::Packaged(), path + ".lua");

@@ -36,8 +36,8 @@ public:
     // A table that reads what it lacks from the globals: the environment of a panel's or a cell's chunk.
     LuaTable NewScope();
 
-    // `require` asks the loaders in the order they were added, and last looks for "<module>.lua" in the packaged
-    // folder.
+    // `require` asks the loaders in the order they were added, and last looks for "<module>.lua" among the built-in
+    // assets and in the packaged folder.
     NO_SCRIPT void AddLoader(Loader loader);
 
     // Once a frame: lets go of the tables and functions that C++ no longer holds.

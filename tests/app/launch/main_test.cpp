@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(MainTest, StartsTheScriptsAndThenLoadsATableEachFrame) {
-    mFiles.Add("builtin/Lua/main.lua", "function main() sawManagers = FindPathManager.Instance ~= nil end");
+    mFiles.Add("builtin/Lua/main.lua", "function main() sawManagers = FindPathManager.Instance() ~= nil end");
     BootToMain();
     EXPECT_TRUE(LuaManager::Instance()->GetGlobalLuaValue<bool>("sawManagers"));
 
@@ -84,7 +84,7 @@ TEST_F(MainTest, AScriptWaitsPressesKeysAndQuitsWithItsCode) {
         Run.WaitSeconds(0.1)
         Run.KeyDown(Key.J)
         Run.WaitFrames(1)
-        assert(InputManager.Instance:GetJDown())
+        assert(InputManager.Instance():GetJDown())
         Run.Click("UIRoot/CanvasUI")
         Run.Quit(7)
         error("ran on"))"});

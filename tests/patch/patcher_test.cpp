@@ -1,0 +1,210 @@
+#include "app/core/global_data.h"
+#include "app/core/player_prefs_manager.h"
+#include "base/files.h"
+#include "engine/core/folders.h"
+#include "patch/high_res_updater.h"
+#include "patch/pack.h"
+#include "patch/patch_server.h"
+#include "patch/resources_updater.h"
+#include "patch/zip_updater.h"
+#include "support/base/log_capture.h"
+#include "support/engine/engine_test.h"
+
+namespace kage {
+namespace {
+
+using testing::ElementsAre;
+using testing::Key;
+using testing::Pair;
+using testing::UnorderedElementsAre;
+using Fault = PatchServer::Fault;
+
+constexpr int64_t kEnded = -1;
+const std::string kList = "ResVersion1.0.0.xml";
+const NamedFiles kOld = {{"ui/login", "old login"}, {"ui/twin", "shared"}, {"ui/other twin", "shared"}, {"gone", "gone"}};
+
+class PatcherTest : public EngineTest {
+protected:
+    // Agrees to the download. Gives kEnded, or the code that the dialog would show.
+    int64_t Run(Ref<Patcher> patcher) {
+        std::optional<int64_t> result;
+        patcher->OnConnectResServerErrorEvent = [&](int64_t code) { result = code; };
+        patcher->UpdateErrorEvent = [this](int code) { mErrors.push_back(code); };
+        patcher->CheckUpdateEvent = [&](bool needUpdate) { needUpdate ? patcher->StartUpdate() : void(result = kEnded); };
+        patcher->OnUpdatingEvent = [&] { mProgress.emplace_back(patcher->UpdatedSize(), patcher->UpdateTotalSize()); };
+        if (const Ref<ZipUpdater> zip = patcher.As<ZipUpdater>()) zip->EndUpdateEvent = [&] { result = kEnded; };
+        patcher->CheckUpdater();
+        EXPECT_TRUE(StepUntil([&] { return result.has_value(); }));
+        return result.value_or(-2);
+    }
+
+    Ref<ResourcesUpdater> Prepared(List<std::string> folders = {""}) {
+        const Ref<ResourcesUpdater> patcher = Spawn<ResourcesUpdater>();
+        patcher->PrepareResource();
+        Step(2);
+        for (std::string& folder : folders) folder = mServer.Root() + folder;
+        patcher->UseServers(folders, "/res");
+        return patcher;
+    }
+
+    void InstallOld() {
+        mServer.Publish("/res", "1.0.9", kOld);
+        ASSERT_EQ(Run(Prepared()), kEnded);
+        mServer.TakeRequests();
+        mProgress.clear();
+    }
+
+    static std::map<std::string, std::string> Store() { return FilesIn(Folders::Data()); }
+    static VersionList LocalList() { return VersionList::Read(Folders::Data() + "/" + kList).value(); }
+
+    LogCapture mLog;
+    PatchServer mServer;
+    std::vector<int> mErrors;
+    std::vector<std::pair<int, int>> mProgress;
+};
+
+TEST_F(PatcherTest, FetchesWhatChangedAndDeletesWhatNoEntryNeeds) {
+    InstallOld();
+    mServer.Publish("/res", "1.0.10", {{"ui/login", "new login"}, {"ui/twin", "shared"}, {"Video/cg/A & b.mp4", "film"}, {"Video/a.mp4", "clip"}});
+    const Ref<ResourcesUpdater> patcher = Prepared();
+    EXPECT_EQ(Run(patcher), kEnded);
+
+    EXPECT_THAT(Store(), UnorderedElementsAre(Key(kList), Pair("ui/" + Md5Of("new login"), "new login"), Pair("ui/" + Md5Of("shared"), "shared"),
+                                              Pair("Video/cg/A & b.mp4", "film"), Pair("Video/" + Md5Of("clip"), "clip")));
+    EXPECT_THAT(LocalList().entries.Keys(), ElementsAre("ui/login", "ui/twin", "Video/cg/A & b.mp4", "Video/a.mp4"));
+    EXPECT_EQ(LocalList().version, "1.0.10");
+    EXPECT_EQ(GlobalData::ResVersion, "1.0.10");
+    EXPECT_THAT(mProgress, ElementsAre(Pair(1, 3), Pair(2, 3), Pair(3, 3)));
+    EXPECT_FALSE(patcher);
+}
+
+TEST_F(PatcherTest, StartsFromThePackagedListAndTakesALowerVersionUnseen) {
+    WriteTextFile(Folders::Packaged() + "/" + kList, ListOf("1.2.0", kOld));
+    WriteTextFile(Folders::Data() + "/" + kList, "<root version='9.9'><as");
+    mServer.Publish("/res", "1.2", {{"a", "a"}});
+    const Ref<ResourcesUpdater> patcher = Prepared();
+    EXPECT_EQ(GlobalData::ResVersion, "1.2.0");
+
+    EXPECT_EQ(Run(patcher), kEnded);
+    EXPECT_THAT(mServer.TakeRequests(), ElementsAre("/res/App" + kList));
+    EXPECT_EQ(LocalList().version, "1.2");
+    EXPECT_EQ(LocalList().entries.Count(), 4);
+}
+
+TEST_F(PatcherTest, ABadServerLeavesTheOldVersionAsItWas) {
+    InstallOld();
+    const auto before = Store();
+    const std::string file = "/res/ui/" + Md5Of("new login");
+    const std::string list = "/res/" + kList;
+    const std::tuple<const char*, std::function<void()>, int64_t> cases[] = {
+        {"a wrong MD5", [&] { mServer.Break(file, Fault::WrongContent); }, 401},
+        {"a cut download", [&] { mServer.Break(file, Fault::Cut); }, 200},
+        {"no content", [&] { mServer.Break(file, Fault::NoContent); }, 204},
+        {"a name that leaves", [&] { mServer.Put(list, ListOf("2.0", {{"ui/login", "new login"}, {"../evil/x", "x"}})); }, 201},
+        {"an absolute name", [&] { mServer.Put(list, ListOf("2.0", {{"/tmp/x", "x"}})); }, 201},
+        {"an MD5 that leaves", [&] { mServer.Put(list, "<root version='2.0'><as n='a' m='../x' s='1'/></root>"); }, 201},
+        {"an empty list", [&] { mServer.Put(list, "<root version='2.0'/>"); }, 200},
+        {"a page for a list", [&] { mServer.Put(list, "<html/>"); }, 200},
+        {"a page for the version", [&] { mServer.Put("/res/App" + kList, "Welcome to the hotel"); }, 200},
+    };
+    for (const auto& [what, misbehave, code] : cases) {
+        SCOPED_TRACE(what);
+        mServer.Publish("/res", "2.0", {{"ui/login", "new login"}});
+        mServer.Break(file, Fault::None);
+        misbehave();
+        EXPECT_EQ(Run(Prepared()), code);
+        EXPECT_EQ(Store(), before);
+    }
+    EXPECT_EQ(Run(Prepared({})), 0);
+    EXPECT_FALSE(FolderExists(mFolder / "evil"));
+}
+
+TEST_F(PatcherTest, AFailedWriteIsNotRecordedAndARetryResumes) {
+    InstallOld();
+    WriteTextFile(Folders::Data() + "/blocked", "a file where a folder must go");
+    mServer.Publish("/res", "2.0", {{"first", "1"}, {"blocked/second", "2"}});
+    const Ref<ResourcesUpdater> patcher = Prepared();
+    EXPECT_EQ(Run(patcher), 201);
+    EXPECT_EQ(LocalList().version, "1.0.9");
+    EXPECT_FALSE(LocalList().entries.Contains("blocked/second"));
+
+    RemoveFile(Folders::Data() + "/blocked");
+    mServer.TakeRequests();
+    EXPECT_EQ(Run(patcher), kEnded);
+    EXPECT_THAT(mServer.TakeRequests(), ElementsAre("/res/App" + kList, "/res/" + kList, "/res/blocked/" + Md5Of("2")));
+}
+
+TEST_F(PatcherTest, FailuresMoveOnThroughTheRoots) {
+    mServer.Put("/b/res/App" + kList, ListOf("2.0", {}));
+    mServer.Put("/b/res/" + kList, ListOf("2.0", {{"x", "x"}}));
+    mServer.PutFiles("/a/res", {{"x", "x"}});
+    const Ref<ResourcesUpdater> patcher = Prepared({"/a", "/b", "/c"});
+    EXPECT_EQ(Run(patcher), 404);
+    EXPECT_EQ(Run(patcher), kEnded);
+
+    std::string roots;
+    for (const std::string& path : mServer.TakeRequests()) roots += path[1];
+    EXPECT_EQ(roots, "abbbca");
+    EXPECT_THAT(mErrors, ElementsAre(404, 404));
+}
+
+TEST_F(PatcherTest, TheHighResolutionSetIsPatchedOnlyWhereItIsHeld) {
+    const Ref<HighResUpdater> patcher = Spawn<HighResUpdater>();
+    std::vector<bool> held;
+    patcher->CheckLocalFinishedEvent = [&](bool isHeld) { held.push_back(isHeld); };
+    patcher->PrepareResource();
+    Step(2);
+    WriteTextFile(Folders::Data() + "/HighRes/HighResVersionZip.xml", ListOf("1.0", {{"dropped", "x"}}));
+    patcher->PrepareResource();
+    Step(2);
+    EXPECT_THAT(held, ElementsAre(false, true));
+
+    const NamedFiles packs = {{"chars/pack", PackOf({{"a/b/c", "first"}, {"a/b/c", "second"}, {"d", ""}})}};
+    mServer.PutFiles("/high", packs);
+    mServer.Put("/high/HighResVersionZip.xml", ListOf("3.1", packs));
+    patcher->SetResServerUrl(mServer.Root() + "/high");
+    EXPECT_EQ(Run(patcher), kEnded);
+    const std::string list = fmt::format(R"(<root version="3.1"><as n="chars/pack" m="{}" s="1"/></root>)", Md5Of(packs[0].second));
+    EXPECT_THAT(Store(), ElementsAre(Pair("HighRes/HighResVersionZip.xml", list), Pair("HighRes/a/b/c", "second"), Pair("HighRes/d", "")));
+}
+
+TEST_F(PatcherTest, ThePackedPatchKeepsOldEntriesAndRefusesABadPack) {
+    Spawn<PlayerPrefsManager>()->SetGameOptions_DefaultQuality("Mid");
+    WriteTextFile(Folders::Data() + "/ZipResVersion.xml", "<root><as n='kept' m='A' s='2'/></root>");
+    const NamedFiles packs = {{"good", PackOf({{"a", "a"}})}, {"bad", PackOf({{"b", "b"}, {"../c", "c"}})}};
+    mServer.PutFiles("/zip/Mid", packs);
+    mServer.Put("/zip/Mid/ZipResVersion.xml", ListOf("", packs));
+    const Ref<ZipUpdater> patcher = Spawn<ZipUpdater>();
+    patcher->PrepareResource();
+    patcher->SetResServerUrl(mServer.Root() + "/zip");
+    EXPECT_EQ(Run(patcher), 201);
+    EXPECT_FALSE(Store().contains("b"));
+
+    mServer.Put("/zip/Mid/ZipResVersion.xml", ListOf("", {packs[0]}));
+    EXPECT_EQ(Run(patcher), kEnded);
+    EXPECT_EQ(Store()["a"], "a");
+    EXPECT_THAT(Store()["ZipResVersion.xml"], testing::StartsWith(R"(<root><as n="kept" m="A" s="2"/><as n="good")"));
+    EXPECT_TRUE(patcher);
+}
+
+TEST(Pack, NoLengthIsTrusted) {
+    const std::string good = PackOf({{"ab", "cde"}});
+    const auto with = [&](size_t offset, int32_t length) {
+        std::string pack = good;
+        std::memcpy(&pack[offset], &length, sizeof length);
+        return pack;
+    };
+    const std::pair<std::string, int> cases[] = {
+        {good, 1}, {"", 0}, {good + "xy", 1}, {with(0, 0), 0}, {with(0, -1), -1}, {with(0, 99), -1}, {with(4, -4), -1},
+        {with(4, INT32_MAX), -1}, {with(10, -1), -1}, {with(10, 4), -1}, {PackOf({{std::string("a\0b", 3), ""}}), -1}, {PackOf({{"a/../b", ""}}), -1},
+    };
+    for (const auto& [pack, count] : cases) {
+        const auto records = ReadPack(AsBytes(pack));
+        EXPECT_EQ(records ? std::ssize(*records) : -1, count) << testing::PrintToString(pack);
+    }
+}
+
+TEST(Md5Text, HasNoLeadingZeros) { EXPECT_EQ(Md5Of("a"), "CC175B9C0F1B6A831C399E269772661"); }
+
+}  // namespace
+}  // namespace kage
