@@ -56,7 +56,8 @@ Routine BackgroundDownloader::Check() {
     // While loading, the list in memory is ahead of the file.
     if (!mLoading.IsRunning()) mLocal = std::move(local).value_or(VersionList{});
 
-    const Shared<WebRequest> request = WebRequest::Get(ComTool::FormatTickUrl(AddressOf(mServerRoot, mListName)), kListTimeoutSeconds);
+    const Shared<WebRequest> request =
+        WebRequest::Get(ComTool::FormatTickUrl(AddressOf(mServerRoot, mListName)), kListTimeoutSeconds);
     co_await request->Send();
     const std::optional<VersionList> server = request->IsOk() ? VersionList::Parse(request->Text()) : std::nullopt;
     if (!server || server->hasRefusedEntries) co_return OnCheckFailed(*request);
@@ -114,7 +115,8 @@ Routine BackgroundDownloader::Record(Shared<OnlineAssetData> entry) {
     mLocal.entries.Set(entry->name, entry);
     const std::string text = VersionList{VersionToWrite(), mLocal.entries}.ToText(VersionList::Form::WithFolders);
     const Shared<JobReport> report = MakeShared<JobReport>();
-    while (!mThreads->Write(LocalListPath(), Bytes(text.begin(), text.end()), HandlersFor(report))) co_await NextFrame{};
+    while (!mThreads->Write(LocalListPath(), Bytes(text.begin(), text.end()), HandlersFor(report)))
+        co_await NextFrame{};
     co_await report;
 
     mStoredSize += entry->size;

@@ -102,7 +102,8 @@ void ConnectResServerManager::Init() {
 void ConnectResServerManager::Bind(Dialog& dialog, std::string_view button, ResUpdateDelegate Dialog::*answer) {
     const Ref<SceneObject> part = Part(fmt::format("{}/{}", dialog.path, button));
     if (!part) return;
-    GUIEventListener::Get(part)->onClick = {this, [this, &dialog, answer](Ref<SceneObject>) { Answer(dialog, answer); }};
+    GUIEventListener::Get(part)->onClick = {this,
+                                            [this, &dialog, answer](Ref<SceneObject>) { Answer(dialog, answer); }};
 }
 
 void ConnectResServerManager::Answer(const Dialog& dialog, ResUpdateDelegate Dialog::*answer) const {

@@ -5,7 +5,10 @@
 namespace kage {
 
 HighResUpdater::HighResUpdater()
-    : Patcher({.storeFolder = kHighResFolder, .listTimeoutSeconds = 5, .listErrorLabel = "OnUpdateVersionRes error:", .isVersioned = true}) {}
+    : Patcher({.storeFolder = kHighResFolder,
+               .listTimeoutSeconds = 5,
+               .listErrorLabel = "OnUpdateVersionRes error:",
+               .isVersioned = true}) {}
 
 std::string HighResUpdater::GetRVL() const { return std::string(kHighResList); }
 

@@ -70,7 +70,8 @@ TreadStatus StatusOf(const JobSlot& slot) { return slot.IsFree() ? TreadStatus::
 
 }  // namespace
 
-MutiThreadManager::MutiThreadManager() : mLoadSlot(std::make_unique<JobSlot>()), mWriteSlot(std::make_unique<JobSlot>()) {}
+MutiThreadManager::MutiThreadManager()
+    : mLoadSlot(std::make_unique<JobSlot>()), mWriteSlot(std::make_unique<JobSlot>()) {}
 
 // A handler on either thread may ask for the other slot, so both have ended before either is freed.
 MutiThreadManager::~MutiThreadManager() {

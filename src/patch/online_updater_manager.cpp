@@ -35,8 +35,8 @@ void OnlineUpdaterManager::OnFrame() {
 
 bool OnlineUpdaterManager::MayStart() const {
     const Ref<LoadingManager> loading = LoadingManager::Instance();
-    return NeedOnlineLoad() && Time::RealNow() >= mRestsUntil && PluginsManager::Instance()->IsWifiConnect() && loading &&
-           loading->CurrentSceneName == kStartScene;
+    return NeedOnlineLoad() && Time::RealNow() >= mRestsUntil && PluginsManager::Instance()->IsWifiConnect() &&
+           loading && loading->CurrentSceneName == kStartScene;
 }
 
 void OnlineUpdaterManager::StartLoadOnline() {

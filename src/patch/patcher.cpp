@@ -188,7 +188,8 @@ void Patcher::EndUpdate() {
     if (mRules.isVersioned) {
         // A patch that ends at the version check has seen no entries of the server's.
         if (!mServer.entries.IsEmpty()) {
-            dropped = mLocal.entries.Values().Where([&](auto& entry) { return !mServer.entries.Contains(entry->name); });
+            dropped =
+                mLocal.entries.Values().Where([&](auto& entry) { return !mServer.entries.Contains(entry->name); });
         }
         for (const Shared<VersionAssetData>& entry : dropped) mLocal.entries.Remove(entry->name);
         GlobalData::ResVersion = mLocal.version = mServer.version;

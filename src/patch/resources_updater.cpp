@@ -13,7 +13,10 @@
 namespace kage {
 
 ResourcesUpdater::ResourcesUpdater()
-    : Patcher({.storeFolder = "", .listTimeoutSeconds = 15, .listErrorLabel = "OnUpdateVersionRes error:", .isVersioned = true}) {}
+    : Patcher({.storeFolder = "",
+               .listTimeoutSeconds = 15,
+               .listErrorLabel = "OnUpdateVersionRes error:",
+               .isVersioned = true}) {}
 
 std::string ResourcesUpdater::GetRVL() const { return fmt::format("ResVersion{}.xml", GlobalData::AppVersion()); }
 

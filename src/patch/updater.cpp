@@ -126,7 +126,8 @@ void Updater::ConnectResServer() {
 
 Routine Updater::DelayLoadAllWebConfig() {
     co_await NextFrame{};
-    WebStreamManager::Instance()->LoadAllWebConfig({this, &Updater::ICheckAPPResUpdate}, {this, &Updater::LoadAllWebConfigError});
+    WebStreamManager::Instance()->LoadAllWebConfig({this, &Updater::ICheckAPPResUpdate},
+                                                   {this, &Updater::LoadAllWebConfigError});
 }
 
 void Updater::LoadAllWebConfigError(int64_t code) {
@@ -139,15 +140,17 @@ Routine Updater::ICheckAPPResUpdate() {
     if (!GlobalData::ShowHighRes) co_return CheckAPPResUpdate();
 
     const Ref<HighResUpdaterManager> downloader = Object()->GetOrAddComponent<HighResUpdaterManager>();
-    downloader->OnConnectResServerErrorEvent = {this, [this](int64_t code) {
-        UpdateScreen()->ShowNetError(code, {this, &Updater::ConnectResServer}, &Quit);
-    }};
+    downloader->OnConnectResServerErrorEvent = {
+        this, [this](int64_t code) {
+            UpdateScreen()->ShowNetError(code, {this, &Updater::ConnectResServer}, &Quit);
+        }};
     downloader->OnConnectResServerSuccessEvent = {this, [this, downloader] {
-        // The scripts check again later, and that must not start the client a second time.
-        downloader->OnConnectResServerErrorEvent = nullptr;
-        downloader->OnConnectResServerSuccessEvent = nullptr;
-        CheckAPPResUpdate();
-    }};
+                                                      // The scripts check again later, and that must not start the
+                                                      // client a second time.
+                                                      downloader->OnConnectResServerErrorEvent = nullptr;
+                                                      downloader->OnConnectResServerSuccessEvent = nullptr;
+                                                      CheckAPPResUpdate();
+                                                  }};
     downloader->PrepareResource(GlobalData::mHighResServer);
 }
 
@@ -233,7 +236,8 @@ Routine Updater::AskToDownload(Ref<Patcher> patcher) {
 }
 
 void Updater::PrepareResources() {
-    IResManager::Instance()->Prepare({this, [this] { HandOverToMain(*Object()); }}, [] { LogManager::LogError("PrepareError"); });
+    IResManager::Instance()->Prepare({this, [this] { HandOverToMain(*Object()); }},
+                                     [] { LogManager::LogError("PrepareError"); });
 }
 
 void Updater::HandOverToMain(SceneObject& launch) {

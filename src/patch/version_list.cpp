@@ -38,7 +38,8 @@ std::optional<VersionList> VersionList::Parse(std::string_view text) {
     for (const XmlElement* element : root->Children("as")) {
         const std::optional<int> size = TryParseInt(element->GetAttribute("s"));
         if (!size) return std::nullopt;
-        const VersionAssetData entry{element->GetAttribute("n"), element->GetAttribute("m"), *size, element->GetAttribute("p")};
+        const VersionAssetData entry{element->GetAttribute("n"), element->GetAttribute("m"), *size,
+                                     element->GetAttribute("p")};
         if (StaysInStore(entry)) {
             list.entries.TryAdd(entry.name, MakeShared<VersionAssetData>(entry));
         } else {

@@ -5,7 +5,10 @@
 namespace kage {
 
 ZipUpdater::ZipUpdater()
-    : Patcher({.storeFolder = "", .listTimeoutSeconds = 5, .listErrorLabel = "OnUpdateZipVersionRes error:", .isVersioned = false}) {}
+    : Patcher({.storeFolder = "",
+               .listTimeoutSeconds = 5,
+               .listErrorLabel = "OnUpdateZipVersionRes error:",
+               .isVersioned = false}) {}
 
 void ZipUpdater::PrepareResource() {
     ResetCounters();

@@ -77,7 +77,7 @@ std::string ConfigUrlData::GetData(std::string_view) {
 
 List<std::string> PluginsManager::GetResourceServerMain() const {
     NOT_BUILT();
-    return {};
+    return {LaunchSettings::configRoot};
 }
 
 }  // namespace kage

@@ -51,7 +51,8 @@ protected:
 
 TEST_F(Background, TheHighResolutionSetLoadsPausesAndIsAnnouncedOnce) {
     int announced = 0;
-    Spawn<ClientEventManager>()->AddEventListener(ClientEventDefine::FinashHighResLoad, [&](const Any&) { ++announced; });
+    Spawn<ClientEventManager>()->AddEventListener(ClientEventDefine::FinashHighResLoad,
+                                                  [&](const Any&) { ++announced; });
     const NamedFiles packs = {{"one", PackOf({{"a", "a"}})}, {"chars/two", PackOf({{"b/c", std::string(20000, 'c')}})}};
     const auto downloader = Checked<HighResUpdaterManager>("HighResVersionZip.xml", packs);
     EXPECT_TRUE(downloader->NeedOnlineLoad());
@@ -67,7 +68,8 @@ TEST_F(Background, TheHighResolutionSetLoadsPausesAndIsAnnouncedOnce) {
     Step(3);
     EXPECT_EQ(announced, 1);
     EXPECT_EQ(downloader->UpdatedSize(), 1 + 19);
-    EXPECT_THAT(FilesIn(Folders::Data() + "/HighRes"), ElementsAre(Pair("HighResVersionZip.xml", testing::HasSubstr("p=\"chars\"")), Key("a"), Key("b/c")));
+    EXPECT_THAT(FilesIn(Folders::Data() + "/HighRes"),
+                ElementsAre(Pair("HighResVersionZip.xml", testing::HasSubstr("p=\"chars\"")), Key("a"), Key("b/c")));
     EXPECT_TRUE(Checked<HighResUpdaterManager>("HighResVersionZip.xml", packs)->HasHighRes());
     EXPECT_EQ(SceneObject::FindComponents<MutiThreadManager>().Count(), 1);
 }
@@ -92,7 +94,8 @@ TEST_F(Background, OnDemandFilesLoadInTheirSceneAlone) {
     Spawn<PluginsManager>();
     const Ref<LoadingManager> loading = Spawn<LoadingManager>();
     const Ref<CountingResources> resources = Spawn<CountingResources>();
-    const auto downloader = Checked<OnlineUpdaterManager>("OnlineResVersion.xml", {{"ui/x", "x"}, {"Video/cg/a.mp4", "film"}});
+    const auto downloader =
+        Checked<OnlineUpdaterManager>("OnlineResVersion.xml", {{"ui/x", "x"}, {"Video/cg/a.mp4", "film"}});
     Step(3);
     EXPECT_FALSE(downloader->IsLoading);
 
@@ -100,7 +103,9 @@ TEST_F(Background, OnDemandFilesLoadInTheirSceneAlone) {
     Step();
     loading->CurrentSceneName = "elsewhere";
     ASSERT_TRUE(StepUntil([&] { return resources->combined == 1; }));
-    EXPECT_THAT(FilesIn(Folders::Data()), UnorderedElementsAre(Key("OnlineResVersion.xml"), Pair("ui/" + Md5Of("x"), "x"), Pair("Video/cg/a.mp4", "film")));
+    EXPECT_THAT(FilesIn(Folders::Data()),
+                UnorderedElementsAre(Key("OnlineResVersion.xml"), Pair("ui/" + Md5Of("x"), "x"),
+                                     Pair("Video/cg/a.mp4", "film")));
 
     downloader->PrepareResource(mServer.Root());
     EXPECT_FALSE(downloader->IsLoading);

@@ -36,7 +36,8 @@ TEST_F(FileHelpers, WritesOnlyIntoFilesThatExist) {
 }
 
 TEST_F(FileHelpers, ReadsByTheByteOrderMark) {
-    for (const std::string& bytes : {"é"s, "\xEF\xBB\xBFé"s, "\xFF\xFE\xE9\0"s, "\xFE\xFF\0\xE9"s, "\xFF\xFE\0\0\xE9\0\0\0"s, "\0\0\xFE\xFF\0\0\0\xE9"s}) {
+    for (const std::string& bytes : {"é"s, "\xEF\xBB\xBFé"s, "\xFF\xFE\xE9\0"s, "\xFE\xFF\0\xE9"s,
+                                     "\xFF\xFE\0\0\xE9\0\0\0"s, "\0\0\xFE\xFF\0\0\0\xE9"s}) {
         WriteTextFile(At("a"), bytes);
         EXPECT_EQ(QFileUtils::Read(At("a")), "é");
     }
@@ -77,7 +78,8 @@ TEST_F(FileHelpers, EightDeletionsMayWait) {
     {
         const std::scoped_lock hold(ThreadFileIODelete::mLockObj);
         threads.DeleteFile("");
-        for (const char* name : {"tree", "tree", "link/", "none", "none", "none", "none", "ninth"}) threads.DeleteFile(At(name));
+        for (const char* name : {"tree", "tree", "link/", "none", "none", "none", "none", "ninth"})
+            threads.DeleteFile(At(name));
     }
     ASSERT_TRUE(Eventually(isIdle));
     EXPECT_THAT(log.Errors(), ElementsAre("DeleteFile->ThreadNum Max", "ThreadFileIODelete->FileName Null"));

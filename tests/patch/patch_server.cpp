@@ -16,7 +16,8 @@ std::string Md5Of(std::string_view content) { return Md5Text(AsBytes(content)); 
 std::string ListOf(std::string_view version, const NamedFiles& files) {
     std::string list = fmt::format("<root version='{}'>", version);
     for (const auto& [name, content] : files) {
-        list += fmt::format("<as n='{}' m='{}' s='1' p='{}'/>", Replace(name, "&", "&amp;"), Md5Of(content), Replace(FolderOf(name), "&", "&amp;"));
+        list += fmt::format("<as n='{}' m='{}' s='1' p='{}'/>", Replace(name, "&", "&amp;"), Md5Of(content),
+                            Replace(FolderOf(name), "&", "&amp;"));
     }
     return list + "</root>";
 }
@@ -52,10 +53,11 @@ struct PatchServer::State {
     std::jthread thread;
 
     void Answer(const httplib::Request& request, httplib::Response& response) {
-        const std::string path = Replace(request.path, "//", "/");
+        std::string path = Replace(request.path, "//", "/");
         std::unique_lock lock(mutex);
         requests.push_back(path);
         if (observer) observer(path);
+        if (path.starts_with("/@")) path.erase(0, path.find('/', 1));
         if (!files.contains(path)) return void(response.status = 404);
         const std::string content = files[path];
         const Fault fault = faults[path];
@@ -65,11 +67,13 @@ struct PatchServer::State {
         if (fault == Fault::None || fault == Fault::WrongContent) {
             return response.set_content(fault == Fault::None ? content : content + "!", "application/octet-stream");
         }
-        response.set_content_provider(content.size(), "application/octet-stream", [=, this](size_t, size_t, httplib::DataSink& sink) {
-            sink.write(content.data(), content.size() / 2);
-            while (fault == Fault::Stall && !isEnding) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            return false;
-        });
+        response.set_content_provider(content.size(), "application/octet-stream",
+                                      [=, this](size_t, size_t, httplib::DataSink& sink) {
+                                          sink.write(content.data(), content.size() / 2);
+                                          while (fault == Fault::Stall && !isEnding)
+                                              std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                                          return false;
+                                      });
     }
 };
 

@@ -26,7 +26,7 @@ public:
     PatchServer();
     ~PatchServer();
 
-    // With no slash at its end.
+    // With no slash at its end. A client may add "/@name", which only OnRequest and TakeRequests see.
     std::string Root() const;
 
     // Paths begin with a slash.

@@ -21,7 +21,8 @@ using Fault = PatchServer::Fault;
 
 constexpr int64_t kEnded = -1;
 const std::string kList = "ResVersion1.0.0.xml";
-const NamedFiles kOld = {{"ui/login", "old login"}, {"ui/twin", "shared"}, {"ui/other twin", "shared"}, {"gone", "gone"}};
+const NamedFiles kOld = {
+    {"ui/login", "old login"}, {"ui/twin", "shared"}, {"ui/other twin", "shared"}, {"gone", "gone"}};
 
 class PatcherTest : public EngineTest {
 protected:
@@ -30,7 +31,9 @@ protected:
         std::optional<int64_t> result;
         patcher->OnConnectResServerErrorEvent = [&](int64_t code) { result = code; };
         patcher->UpdateErrorEvent = [this](int code) { mErrors.push_back(code); };
-        patcher->CheckUpdateEvent = [&](bool needUpdate) { needUpdate ? patcher->StartUpdate() : void(result = kEnded); };
+        patcher->CheckUpdateEvent = [&](bool needUpdate) {
+            needUpdate ? patcher->StartUpdate() : void(result = kEnded);
+        };
         patcher->OnUpdatingEvent = [&] { mProgress.emplace_back(patcher->UpdatedSize(), patcher->UpdateTotalSize()); };
         if (const Ref<ZipUpdater> zip = patcher.As<ZipUpdater>()) zip->EndUpdateEvent = [&] { result = kEnded; };
         patcher->CheckUpdater();
@@ -65,12 +68,16 @@ protected:
 
 TEST_F(PatcherTest, FetchesWhatChangedAndDeletesWhatNoEntryNeeds) {
     InstallOld();
-    mServer.Publish("/res", "1.0.10", {{"ui/login", "new login"}, {"ui/twin", "shared"}, {"Video/cg/A & b.mp4", "film"}, {"Video/a.mp4", "clip"}});
+    mServer.Publish(
+        "/res", "1.0.10",
+        {{"ui/login", "new login"}, {"ui/twin", "shared"}, {"Video/cg/A & b.mp4", "film"}, {"Video/a.mp4", "clip"}});
     const Ref<ResourcesUpdater> patcher = Prepared();
     EXPECT_EQ(Run(patcher), kEnded);
 
-    EXPECT_THAT(Store(), UnorderedElementsAre(Key(kList), Pair("ui/" + Md5Of("new login"), "new login"), Pair("ui/" + Md5Of("shared"), "shared"),
-                                              Pair("Video/cg/A & b.mp4", "film"), Pair("Video/" + Md5Of("clip"), "clip")));
+    EXPECT_THAT(Store(),
+                UnorderedElementsAre(Key(kList), Pair("ui/" + Md5Of("new login"), "new login"),
+                                     Pair("ui/" + Md5Of("shared"), "shared"), Pair("Video/cg/A & b.mp4", "film"),
+                                     Pair("Video/" + Md5Of("clip"), "clip")));
     EXPECT_THAT(LocalList().entries.Keys(), ElementsAre("ui/login", "ui/twin", "Video/cg/A & b.mp4", "Video/a.mp4"));
     EXPECT_EQ(LocalList().version, "1.0.10");
     EXPECT_EQ(GlobalData::ResVersion, "1.0.10");
@@ -100,9 +107,18 @@ TEST_F(PatcherTest, ABadServerLeavesTheOldVersionAsItWas) {
         {"a wrong MD5", [&] { mServer.Break(file, Fault::WrongContent); }, 401},
         {"a cut download", [&] { mServer.Break(file, Fault::Cut); }, 200},
         {"no content", [&] { mServer.Break(file, Fault::NoContent); }, 204},
-        {"a name that leaves", [&] { mServer.Put(list, ListOf("2.0", {{"ui/login", "new login"}, {"../evil/x", "x"}})); }, 201},
-        {"an absolute name", [&] { mServer.Put(list, ListOf("2.0", {{"/tmp/x", "x"}})); }, 201},
-        {"an MD5 that leaves", [&] { mServer.Put(list, "<root version='2.0'><as n='a' m='../x' s='1'/></root>"); }, 201},
+        {"a name that leaves",
+         [&] {
+             mServer.Put(list, ListOf("2.0", {{"ui/login", "new login"}, {"../evil/x", "x"}}));
+         },
+         201},
+        {"an absolute name",
+         [&] {
+             mServer.Put(list, ListOf("2.0", {{"/tmp/x", "x"}}));
+         },
+         201},
+        {"an MD5 that leaves", [&] { mServer.Put(list, "<root version='2.0'><as n='a' m='../x' s='1'/></root>"); },
+         201},
         {"an empty list", [&] { mServer.Put(list, "<root version='2.0'/>"); }, 200},
         {"a page for a list", [&] { mServer.Put(list, "<html/>"); }, 200},
         {"a page for the version", [&] { mServer.Put("/res/App" + kList, "Welcome to the hotel"); }, 200},
@@ -164,8 +180,10 @@ TEST_F(PatcherTest, TheHighResolutionSetIsPatchedOnlyWhereItIsHeld) {
     mServer.Put("/high/HighResVersionZip.xml", ListOf("3.1", packs));
     patcher->SetResServerUrl(mServer.Root() + "/high");
     EXPECT_EQ(Run(patcher), kEnded);
-    const std::string list = fmt::format(R"(<root version="3.1"><as n="chars/pack" m="{}" s="1"/></root>)", Md5Of(packs[0].second));
-    EXPECT_THAT(Store(), ElementsAre(Pair("HighRes/HighResVersionZip.xml", list), Pair("HighRes/a/b/c", "second"), Pair("HighRes/d", "")));
+    const std::string list =
+        fmt::format(R"(<root version="3.1"><as n="chars/pack" m="{}" s="1"/></root>)", Md5Of(packs[0].second));
+    EXPECT_THAT(Store(), ElementsAre(Pair("HighRes/HighResVersionZip.xml", list), Pair("HighRes/a/b/c", "second"),
+                                     Pair("HighRes/d", "")));
 }
 
 TEST_F(PatcherTest, ThePackedPatchKeepsOldEntriesAndRefusesABadPack) {
@@ -195,8 +213,18 @@ TEST(Pack, NoLengthIsTrusted) {
         return pack;
     };
     const std::pair<std::string, int> cases[] = {
-        {good, 1}, {"", 0}, {good + "xy", 1}, {with(0, 0), 0}, {with(0, -1), -1}, {with(0, 99), -1}, {with(4, -4), -1},
-        {with(4, INT32_MAX), -1}, {with(10, -1), -1}, {with(10, 4), -1}, {PackOf({{std::string("a\0b", 3), ""}}), -1}, {PackOf({{"a/../b", ""}}), -1},
+        {good, 1},
+        {"", 0},
+        {good + "xy", 1},
+        {with(0, 0), 0},
+        {with(0, -1), -1},
+        {with(0, 99), -1},
+        {with(4, -4), -1},
+        {with(4, INT32_MAX), -1},
+        {with(10, -1), -1},
+        {with(10, 4), -1},
+        {PackOf({{std::string("a\0b", 3), ""}}), -1},
+        {PackOf({{"a/../b", ""}}), -1},
     };
     for (const auto& [pack, count] : cases) {
         const auto records = ReadPack(AsBytes(pack));

@@ -18,7 +18,8 @@ protected:
 TEST_F(UpdateScreen, DialogsReplaceEachOtherAndCallBack) {
     std::string answers;
     Manager()->InitString();
-    Manager()->ShowNetError(0, [&] { answers += "retry "; }, [&] { answers += "quit "; });
+    Manager()->ShowNetError(
+        0, [&] { answers += "retry "; }, [&] { answers += "quit "; });
     EXPECT_EQ(TextOf("content/CC/NetError/Title"), "UI_Error_Title");
     EXPECT_EQ(TextOf("content/CC/NetError/Text2"), "Error [0]");
     EXPECT_FALSE(Shows("content/CB/ConnectingText"));
@@ -26,7 +27,8 @@ TEST_F(UpdateScreen, DialogsReplaceEachOtherAndCallBack) {
 
     Manager()->ShowNetError(404, nullptr, nullptr);
     for (const std::string size : {"1.5", "2"}) {
-        Manager()->ShowResLoad(size, [&] { answers += "load"; }, nullptr);
+        Manager()->ShowResLoad(
+            size, [&] { answers += "load"; }, nullptr);
         EXPECT_EQ(TextOf("content/CC/ResLoad/SizeText"), size + " MB");
     }
     EXPECT_FALSE(Shows("content/CC/NetError"));

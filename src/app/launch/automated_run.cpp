@@ -121,7 +121,8 @@ Vector2 AutomatedRun::ScreenPointOf(Ref<SceneObject> element) {
 }
 
 void AutomatedRun::Screenshot(std::string path) {
-    if (!WriteFile(std::filesystem::absolute(path), Graphics::CaptureScreen()->EncodePng())) throw Error("cannot write " + path);
+    if (!WriteFile(std::filesystem::absolute(path), Graphics::CaptureScreen()->EncodePng()))
+        throw Error("cannot write " + path);
 }
 
 }  // namespace kage

@@ -50,23 +50,37 @@ void ReadConfigRoot(const std::string& url) {
 
 void Describe(CLI::App& app, Options& options) {
     app.set_version_flag("--version", GlobalData::AppVersion());
-    app.add_option_function<std::string>("--config-root", ReadConfigRoot, "Where the remote configuration and the patches are served")
-        ->type_name("URL")->default_str(LaunchSettings::configRoot);
-    app.add_option("--data-dir", options.dataFolder, "Settings and downloads (default: $XDG_DATA_HOME/kage)")->type_name("DIR");
-    app.add_option("--packaged-dir", options.packagedFolder, "The files that come with the application, as pack writes them")->type_name("DIR");
-    app.add_option_function<std::string>("--size", [&](const std::string& text) { ReadSize(text, options.window); }, "The window's size in pixels")
+    app.add_option_function<std::string>("--config-root", ReadConfigRoot,
+                                         "Where the remote configuration and the patches are served")
+        ->type_name("URL")
+        ->default_str(LaunchSettings::configRoot);
+    app.add_option("--data-dir", options.dataFolder, "Settings and downloads (default: $XDG_DATA_HOME/kage)")
+        ->type_name("DIR");
+    app.add_option("--packaged-dir", options.packagedFolder,
+                   "The files that come with the application, as pack writes them")
+        ->type_name("DIR");
+    app.add_option_function<std::string>(
+           "--size", [&](const std::string& text) { ReadSize(text, options.window); }, "The window's size in pixels")
         ->type_name("WxH");
 
     CLI::Option_group* automation = app.add_option_group("Automated runs", "Each of these also agrees to downloads");
-    CLI::Option* offscreen = automation->add_flag_callback("--offscreen", [&] { options.window.mode = WindowMode::Offscreen; }, "Draw with no display");
-    automation->add_flag_callback("--headless", [&] { options.window.mode = WindowMode::Headless; }, "No GL and no sound")->excludes(offscreen);
-    automation->add_option("--script", options.scriptFile, "Play by this script, and end with it")->type_name("FILE.lua");
-    automation->add_option("--frames", options.frames, "Quit after so many frames")->type_name("N")->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""));
+    CLI::Option* offscreen = automation->add_flag_callback(
+        "--offscreen", [&] { options.window.mode = WindowMode::Offscreen; }, "Draw with no display");
+    automation
+        ->add_flag_callback(
+            "--headless", [&] { options.window.mode = WindowMode::Headless; }, "No GL and no sound")
+        ->excludes(offscreen);
+    automation->add_option("--script", options.scriptFile, "Play by this script, and end with it")
+        ->type_name("FILE.lua");
+    automation->add_option("--frames", options.frames, "Quit after so many frames")
+        ->type_name("N")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""));
 }
 
 void UseFolders(const Options& options) {
     if (!options.dataFolder.empty() && !CreateFolder(options.dataFolder)) {
-        throw Error(fmt::format("cannot create the data folder {}", std::filesystem::absolute(options.dataFolder).string()));
+        throw Error(
+            fmt::format("cannot create the data folder {}", std::filesystem::absolute(options.dataFolder).string()));
     }
     Folders::UseData(options.dataFolder);
     Folders::UsePackaged(options.packagedFolder);
@@ -84,7 +98,9 @@ std::optional<AutomatedRun::Plan> PlanOf(const Options& options) {
     AutomatedRun::Plan plan{.scriptName = options.scriptFile, .frameLimit = options.frames};
     if (!options.scriptFile.empty()) {
         plan.script = ReadTextFile(options.scriptFile);
-        if (!plan.script) throw Error(fmt::format("cannot read the script {}", std::filesystem::absolute(options.scriptFile).string()));
+        if (!plan.script)
+            throw Error(
+                fmt::format("cannot read the script {}", std::filesystem::absolute(options.scriptFile).string()));
     }
     const bool isWatched = options.window.mode == WindowMode::OnScreen && !plan.script && plan.frameLimit == 0;
     return isWatched ? std::nullopt : std::optional(std::move(plan));

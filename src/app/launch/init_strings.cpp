@@ -49,7 +49,8 @@ void LoadInitStrings() {
     if (!strings) return;
 
     GlobalData::ClearInitString();
-    for (const XmlElement& each : strings->children) GlobalData::AddInitString(each.GetAttribute("ID"), each.GetAttribute("Value"));
+    for (const XmlElement& each : strings->children)
+        GlobalData::AddInitString(each.GetAttribute("ID"), each.GetAttribute("Value"));
 }
 
 }  // namespace kage

@@ -6,6 +6,8 @@
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/timer_manager.h"
+#include "app/launch/add_components.h"
+#include "app/launch/input_manager.h"
 #include "app/scripting/hotfix_manager.h"
 #include "app/scripting/lua_manager.h"
 #include "app/tools/game_tools.h"
@@ -13,6 +15,7 @@
 #include "audio/game_sound_manager.h"
 #include "audio/voice_manager.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "camera/camera_manager.h"
 #include "config/core/config_manager.h"
 #include "config/core/create_role_data.h"
@@ -63,9 +66,6 @@
 #include "unit/registry/item_pick_up_manager.h"
 #include "unit/registry/task_npc_manager.h"
 #include "unit/registry/unit_object_manager.h"
-#include "app/launch/add_components.h"
-#include "app/launch/input_manager.h"
-#include "base/text.h"
 
 namespace kage {
 namespace {
@@ -116,7 +116,8 @@ void Main::OnCreated() {
 }
 
 void Main::LoadStartUpTables() {
-    for (const StartUpTable& table : kStartUpTables) ConfigManager::Instance()->Register(table.load, {this, &Main::CheckInit});
+    for (const StartUpTable& table : kStartUpTables)
+        ConfigManager::Instance()->Register(table.load, {this, &Main::CheckInit});
 }
 
 void Main::CheckInit() {
@@ -196,7 +197,8 @@ void Main::OnResumed() {
     VoiceManager::Instance()->OnResume();
     ClientEventManager::Instance()->DispatchEvent(ClientEventDefine::OnApplicationResume);
     if (HasPlayer() && Time::RealNow() - mPauseTime > GlobalData::PauseTime) mPauseOvertime = true;
-    if (const Ref<NotificationManager> notifications = NotificationManager::Instance()) notifications->RegisterAllNotification();
+    if (const Ref<NotificationManager> notifications = NotificationManager::Instance())
+        notifications->RegisterAllNotification();
 }
 
 void Main::OnAppQuit() {

@@ -11,9 +11,6 @@
 
 namespace kage {
 
-
-
-
 class Splash : public Component {
 public:
     static constexpr std::string_view kSceneName = "Splash";

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "base/delegate.h"
-#include "engine/core/scene_object.h"
 #include "engine/core/component.h"
+#include "engine/core/scene_object.h"
 
 namespace kage {
 

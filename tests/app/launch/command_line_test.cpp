@@ -40,7 +40,8 @@ TEST_F(CommandLine, AMistakeGivesOneLineAndAFailure) {
 TEST_F(CommandLine, RunsTheGivenFramesWithOrWithoutGl) {
     mFiles.Install();
     for (const char* mode : {"--headless", "--offscreen --size 320x180"}) {
-        const auto [code, output] = RunClient(fmt::format("{1} --frames 8 --data-dir {0}/data --packaged-dir {0}/packed/packaged", mFolder.Path().string(), mode));
+        const auto [code, output] = RunClient(fmt::format(
+            "{1} --frames 8 --data-dir {0}/data --packaged-dir {0}/packed/packaged", mFolder.Path().string(), mode));
         EXPECT_EQ(code, 0) << output;
     }
 }

@@ -29,7 +29,9 @@ TEST_F(FrameServices, TheMeterMeasuresWhileItsLabelIsHidden) {
 TEST_F(FrameServices, DelayCallsKeepTheirDistanceOnTheirOwnClock) {
     int unscaled = 0, scaled = 0, once = 0;
     const auto counting = [](int& count) { return [&count](const List<Any>&) { ++count; }; };
-    DelayCall calls[] = {{counting(unscaled), 0.5f, false, true}, {counting(scaled), 0.5f, false, false}, {counting(once), 0.5f, true, true}};
+    DelayCall calls[] = {{counting(unscaled), 0.5f, false, true},
+                         {counting(scaled), 0.5f, false, false},
+                         {counting(once), 0.5f, true, true}};
     Time::SetScale(0.5f);
     for (int round = 1; round <= 2; ++round) {
         for (DelayCall& call : calls) call.Play();

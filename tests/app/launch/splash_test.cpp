@@ -32,7 +32,8 @@ protected:
 };
 
 TEST_F(SplashTest, WithoutFilmsItGoesToTheUpdaterWhichPicksTheLanguage) {
-    mFiles.Add("builtin/DefaultLanguage/DefaultLanguageConf.xml", "<DefaultLanguageConfs><l Value=''/><l Value='vi'/><l Value='en'/></DefaultLanguageConfs>");
+    mFiles.Add("builtin/DefaultLanguage/DefaultLanguageConf.xml",
+               "<DefaultLanguageConfs><l Value=''/><l Value='vi'/><l Value='en'/></DefaultLanguageConfs>");
     mFiles.Add("builtin/Local/vi/InitString.xml", "<InitStrings><s ID='UI_OK' Value='Vâng'/></InitStrings>");
     BootFromSplash();
     Step(3);

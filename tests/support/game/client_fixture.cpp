@@ -58,12 +58,14 @@ void AddStartUpContent(const ResourceFiles& files) {
     files.Add("scenes/Interface.scene.lua", R"(return Scene { (require "interface") })");
     files.Add("scenes/Empty.scene", "{}");
     files.Add("scenes/Start.scene", "{}");
-    files.Add("builtin/DefaultLanguage/DefaultLanguageConf.xml", "<DefaultLanguageConfs><l Value='en'/></DefaultLanguageConfs>");
+    files.Add("builtin/DefaultLanguage/DefaultLanguageConf.xml",
+              "<DefaultLanguageConfs><l Value='en'/></DefaultLanguageConfs>");
     files.Add("builtin/Local/en/InitString.xml", "<InitStrings><s ID='UI_Error_Text2' Value='Error '/></InitStrings>");
     files.Add("builtin/Lua/main.lua", kEntryScript);
     files.Add("scripts/CommonCustomProvider.lua", "");
-    for (const char* table : {"uipanel", "uicapital", "item", "equipment", "medicine_item", "equip_star", "fashion", "fashion_part",
-                              "fashion_jewelry", "fashion_jewelry_part", "fashion_weapon", "create_role", "configurl"}) {
+    for (const char* table :
+         {"uipanel", "uicapital", "item", "equipment", "medicine_item", "equip_star", "fashion", "fashion_part",
+          "fashion_jewelry", "fashion_jewelry_part", "fashion_weapon", "create_role", "configurl"}) {
         files.Add(fmt::format("tables/{}.xml", table), "<rows/>");
     }
 }
