@@ -8,6 +8,8 @@ namespace kage {
 class AudioEventManager : public Manager<AudioEventManager> {
 public:
     void SwitchSceneStopAll();
+    // Gives the playing id, or 0.
+    uint32_t PostEvent(std::string_view name, Ref<SceneObject> obj);
 };
 
 }  // namespace kage

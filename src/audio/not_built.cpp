@@ -6,6 +6,16 @@
 
 namespace kage {
 
+uint32_t AudioEventManager::PostEvent(std::string_view, Ref<SceneObject>) {
+    NOT_BUILT();
+    return 0;
+}
+
+bool GameSoundManager::MuteAudio() const {
+    NOT_BUILT();
+    return false;
+}
+
 void GameSoundManager::OnUpdate() { NOT_BUILT(); }
 
 void VoiceManager::OnUpdate() { NOT_BUILT(); }

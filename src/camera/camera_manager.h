@@ -5,6 +5,8 @@
 
 namespace kage {
 
+class Camera;
+
 enum CameraMode : int {
     CameraMode_Unknown,
     CameraMode_25DLock,
@@ -21,6 +23,7 @@ public:
 
     void ChangeCameraMode(CameraMode mode, bool restDirect);
 
+    Ref<Camera> mCurrentCamera;
     bool IsCameraAnimation = false;
     PROPERTY bool mSmooth() const;
     void SetmSmooth(bool smooth);

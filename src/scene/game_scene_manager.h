@@ -23,6 +23,7 @@ public:
     void UnregisterCallback(Shared<GameReceiver> receiver);
     bool SceneReady() const;
     std::string SceneRes;
+    bool IsFightScene = false;
 };
 
 }  // namespace kage

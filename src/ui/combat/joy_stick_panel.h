@@ -7,6 +7,9 @@ namespace kage {
 
 class JoyStickPanel : public IView {
 public:
+    // From a press of the fast-run button until the stick is next pressed or released.
+    static inline bool sPressedFastRunBtn = false;
+
     void OnDisConnectBuffClear();
 };
 

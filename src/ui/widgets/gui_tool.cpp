@@ -1,0 +1,52 @@
+#include "ui/widgets/gui_tool.h"
+
+#include "app/core/player_prefs_manager.h"
+#include "app/tools/local_player.h"
+#include "audio/game_sound_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/preferences.h"
+#include "engine/core/time.h"
+#include "scene/game_scene_manager.h"
+
+namespace kage {
+
+namespace {
+
+constexpr double kRepeatSeconds = 0.1;
+constexpr float kQuietest = 0.01f;
+constexpr std::string_view kVolumeKey = "Sound";
+
+std::weak_ptr<AudioClip> gLastClip;
+double gLastTimestamp = 0;
+
+bool IsFighting() {
+    const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
+    if (scenes && scenes->IsFightScene) return true;
+    const Shared<GameObj> player = LocalPlayerData();
+    return player && player->QueryPropInt("LogicState") != 0;
+}
+
+}  // namespace
+
+Ref<AudioSource> GUITool::PlaySound(Shared<AudioClip> clip, float volume, float) {
+    const Ref<GameSoundManager> sounds = GameSoundManager::Instance();
+    if (!sounds || sounds->MuteAudio()) return nullptr;
+    if (clip == gLastClip.lock().get() && Time::Now() < gLastTimestamp + kRepeatSeconds) return nullptr;
+    gLastClip = clip.Pointer();
+    gLastTimestamp = Time::Now();
+
+    if (const Ref<PlayerPrefsManager> settings = PlayerPrefsManager::Instance()) volume *= settings->AudioVolume();
+    if (IsFighting()) volume *= sounds->UISoundDel;
+    if (clip && volume > kQuietest && sounds->AudioS) sounds->AudioS->PlayOneShot(clip, volume);
+    return nullptr;
+}
+
+bool GUITool::GetActive(Ref<SceneObject> element) { return element && element->ActiveInHierarchy(); }
+
+float GUITool::soundVolume() { return Preferences::GetFloat(kVolumeKey, 1); }
+
+void GUITool::SetsoundVolume(float volume) {
+    if (volume != soundVolume()) Preferences::SetFloat(kVolumeKey, volume);
+}
+
+}  // namespace kage
