@@ -20,7 +20,11 @@ using ElementBoolPosDelegate = Delegate<void(Ref<SceneObject> element, bool flag
 // GUIEventListener or GUIEventListenerEx.
 enum class ListenerType { Normal, Extend };
 
-class GUIEventListener : public Component, public ClickHandler, public PressHandler, public HoverHandler, public SelectionHandler {
+class GUIEventListener : public Component,
+                         public ClickHandler,
+                         public PressHandler,
+                         public HoverHandler,
+                         public SelectionHandler {
 public:
     // The element's listener, which is added if it has none.
     static Ref<GUIEventListener> Get(Ref<SceneObject> element) { return GetOrAdd(element, ListenerType::Normal); }

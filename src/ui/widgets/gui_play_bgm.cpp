@@ -18,7 +18,8 @@ void GUIPlayBGM::StopBGM() {
 }
 
 void GUIPlayBGM::TakeMusicVolume() {
-    if (const Ref<PlayerPrefsManager> settings = PlayerPrefsManager::Instance()) mSound->SetVolume(settings->MusicVolume());
+    if (const Ref<PlayerPrefsManager> settings = PlayerPrefsManager::Instance())
+        mSound->SetVolume(settings->MusicVolume());
 }
 
 }  // namespace kage

@@ -8,7 +8,8 @@ namespace kage {
 
 class ScrollView;
 
-// The direction of one line of cells. These grids scroll across their lines; SmartCustomGrid scrolls along its only one.
+// The direction of one line of cells. These grids scroll across their lines; SmartCustomGrid scrolls along its only
+// one.
 enum class ArrangeType { Horizontal, Vertical };
 
 // A cell, its place among the grid's children, and the index of its item, both from 0.

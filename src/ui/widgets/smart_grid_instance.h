@@ -18,7 +18,10 @@ public:
 
     // `callback` runs once the cells exist, and `firstSetDataCall` after a setData that had to wait for them.
     SmartGridInstance(Ref<SmartGridEx> grid, int cellCount, Action callback, Action firstSetDataCall)
-        : gridex(grid), count(cellCount), mCallback(std::move(callback)), mFirstSetDataCall(std::move(firstSetDataCall)) {}
+        : gridex(grid),
+          count(cellCount),
+          mCallback(std::move(callback)),
+          mFirstSetDataCall(std::move(firstSetDataCall)) {}
 
     Routine LoadTemplate(std::string name) {
         co_await NextFrame{};
