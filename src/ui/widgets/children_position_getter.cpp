@@ -40,7 +40,8 @@ void ChildrenPositionGetter::SetTitle(int index, std::string numTitle, std::stri
     const Ref<SceneTransform> number = Numbered("num", index);
     if (!number) return;
     number->GetComponent<TextLabel>()->SetText(std::move(numTitle));
-    if (const Ref<SceneTransform> name = Numbered("name", index)) name->GetComponent<TextLabel>()->SetText(std::move(title));
+    if (const Ref<SceneTransform> name = Numbered("name", index))
+        name->GetComponent<TextLabel>()->SetText(std::move(title));
 }
 
 void ChildrenPositionGetter::SetNewLevel(Ref<SceneTransform> newFlag, int idx) {

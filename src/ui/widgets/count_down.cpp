@@ -21,7 +21,8 @@ void CountDown::setTimeByStr(std::string_view clock, std::string replacement) {
     if (parts.Count() < 2) return;
     const double seconds = IntOr(parts[0]) * 3600.0 + IntOr(parts[1]) * 60.0 + IntOr(parts.Get(2));
     const Ref<TimeSyncManager> server = TimeSyncManager::Instance();
-    setTime(server->CorrectDataTimeToTimeStamp(server->GetServerDataTime().Date().AddSeconds(seconds)), std::move(replacement));
+    setTime(server->CorrectDataTimeToTimeStamp(server->GetServerDataTime().Date().AddSeconds(seconds)),
+            std::move(replacement));
 }
 
 void CountDown::OnFrame() {

@@ -178,7 +178,8 @@ void Drop::OnDrop(PointerEvent& event) {
     const Ref<SceneObject> dragged = event.dragTarget;
     // A scroll view's drag can end here too.
     if (!dragged || !dragged->GetComponent<GUIImageLoader>()) return;
-    if (const Ref<Image> picture = LoaderImage(dragged)) GetComponent<Image>()->SetOverrideSprite(picture->OverrideSprite());
+    if (const Ref<Image> picture = LoaderImage(dragged))
+        GetComponent<Image>()->SetOverrideSprite(picture->OverrideSprite());
     Report(IdOf(dragged), ParseInt(Object()->Name()));
 }
 

@@ -8,7 +8,9 @@
 
 namespace kage {
 
-void GUITween::Run(Shared<Tween> pass) { tweener = pass->WithEase(easeType)->OnComplete({this, &GUITween::OnPassDone}); }
+void GUITween::Run(Shared<Tween> pass) {
+    tweener = pass->WithEase(easeType)->OnComplete({this, &GUITween::OnPassDone});
+}
 
 void GUITween::KillPass() {
     if (tweener) tweener->Kill();
@@ -123,7 +125,9 @@ void GUITweenRotation::OnFirstFrame() {
     if (!enableActive) Rotate(to);
 }
 
-void GUITweenRotation::Rotate(Vector3 degrees) { Run(Tweens::RotateLocally(Rectangle(), degrees, duration, RotateMode::AddLocally)); }
+void GUITweenRotation::Rotate(Vector3 degrees) {
+    Run(Tweens::RotateLocally(Rectangle(), degrees, duration, RotateMode::AddLocally));
+}
 
 void GUITweenRotation::OnPassDone() {
     if (looptype != LoopType::Loop) return;

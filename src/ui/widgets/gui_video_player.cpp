@@ -19,7 +19,8 @@ Ref<VideoPlayer> GUIVideoPlayer::Video() const { return GetComponent<VideoPlayer
 
 Ref<Camera> GUIVideoPlayer::InterfaceCamera() {
     if (mUICamera) return mUICamera;
-    if (const Ref<SceneObject> object = SceneObject::FindWithTag("UICamera")) mUICamera = object->GetComponent<Camera>();
+    if (const Ref<SceneObject> object = SceneObject::FindWithTag("UICamera"))
+        mUICamera = object->GetComponent<Camera>();
     return mUICamera;
 }
 

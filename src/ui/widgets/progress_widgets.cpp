@@ -44,7 +44,9 @@ float GUIImageProg::FullWidth() {
     return *mWidth;
 }
 
-void GUIImageProg::ShowShare(float share) { Rectangle()->SetSizeDelta({share * FullWidth(), Rectangle()->SizeDelta().y}); }
+void GUIImageProg::ShowShare(float share) {
+    Rectangle()->SetSizeDelta({share * FullWidth(), Rectangle()->SizeDelta().y});
+}
 
 Vector2 GUIImageSlider::FullSize() {
     if (!mFullSize) mFullSize = Rectangle()->SizeDelta();
@@ -53,7 +55,8 @@ Vector2 GUIImageSlider::FullSize() {
 
 void GUIImageSlider::SetSlider(float slider) { Rectangle()->SetSizeDelta(Vector2::Scale(FullSize(), {slider, 1})); }
 
-void GUIImageSlider::SetSliderByAnimator(int oldLevel, int newLevel, float oldSlider, float newSlider, float widthTime, Action func) {
+void GUIImageSlider::SetSliderByAnimator(int oldLevel, int newLevel, float oldSlider, float newSlider, float widthTime,
+                                         Action func) {
     const int wraps = std::max(newLevel - oldLevel, newSlider < oldSlider ? 1 : 0);
     mGrowth = Growth{oldSlider, newSlider, wraps + newSlider - oldSlider, widthTime / 1000};
     mCallBack = std::move(func);

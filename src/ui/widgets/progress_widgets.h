@@ -57,7 +57,8 @@ public:
     void SetRect(float x, float y) { mFullSize = {x, y}; }
     void SetSlider(float slider);
     // Grows, and starts again from empty at each level. A full bar takes `widthTime` milliseconds.
-    void SetSliderByAnimator(int oldLevel, int newLevel, float oldSlider, float newSlider, float widthTime, Action func = {});
+    void SetSliderByAnimator(int oldLevel, int newLevel, float oldSlider, float newSlider, float widthTime,
+                             Action func = {});
     // Glides upwards from one anchored height to another.
     void SetSkillStarTime(float start, float end, float time);
 

@@ -65,12 +65,24 @@ private:
     const int& mNotchOffset;
 };
 
-struct S_LT : SideAnchor { S_LT() : SideAnchor(SDEFINE::LT_OFFSET) {} };
-struct S_LC : SideAnchor { S_LC() : SideAnchor(SDEFINE::LC_OFFSET) {} };
-struct S_LB : SideAnchor { S_LB() : SideAnchor(SDEFINE::LB_OFFSET) {} };
-struct S_RT : SideAnchor { S_RT() : SideAnchor(SDEFINE::RT_OFFSET) {} };
-struct S_RC : SideAnchor { S_RC() : SideAnchor(SDEFINE::RC_OFFSET) {} };
-struct S_RB : SideAnchor { S_RB() : SideAnchor(SDEFINE::RB_OFFSET) {} };
+struct S_LT : SideAnchor {
+    S_LT() : SideAnchor(SDEFINE::LT_OFFSET) {}
+};
+struct S_LC : SideAnchor {
+    S_LC() : SideAnchor(SDEFINE::LC_OFFSET) {}
+};
+struct S_LB : SideAnchor {
+    S_LB() : SideAnchor(SDEFINE::LB_OFFSET) {}
+};
+struct S_RT : SideAnchor {
+    S_RT() : SideAnchor(SDEFINE::RT_OFFSET) {}
+};
+struct S_RC : SideAnchor {
+    S_RC() : SideAnchor(SDEFINE::RC_OFFSET) {}
+};
+struct S_RB : SideAnchor {
+    S_RB() : SideAnchor(SDEFINE::RB_OFFSET) {}
+};
 
 // Stretches its element sideways by as much as the screen is wider than the given shape.
 class InVisibleDiSuit : public Component {

@@ -5,7 +5,8 @@
 namespace kage {
 
 Shared<TabButtonGroupController> TabButtonGroupController::create(List<Ref<SceneObject>> buttonGroups, int index,
-    Delegate<void(int)> clickCallback, List<DisplayGroup> displayGroups) {
+                                                                  Delegate<void(int)> clickCallback,
+                                                                  List<DisplayGroup> displayGroups) {
     const std::shared_ptr<TabButtonGroupController> tabs(new TabButtonGroupController);
     tabs->buttonGroups = std::move(buttonGroups);
     tabs->index = index;

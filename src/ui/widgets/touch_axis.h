@@ -8,7 +8,20 @@ namespace kage {
 
 class CharacterController;
 
-enum class AxisState { None, Down, Press, Up, DownUp, DownDown, DownLeft, DownRight, PressUp, PressDown, PressLeft, PressRight };
+enum class AxisState {
+    None,
+    Down,
+    Press,
+    Up,
+    DownUp,
+    DownDown,
+    DownLeft,
+    DownRight,
+    PressUp,
+    PressDown,
+    PressLeft,
+    PressRight
+};
 enum class AxisActionOn { Down, Press };
 enum class AxisAction { Rotate, RotateLocally, Move, MoveLocally };
 

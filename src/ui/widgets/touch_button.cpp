@@ -102,7 +102,9 @@ void TouchButton::LetGo() {
     ApllyState();
 }
 
-void TouchButton::ApllyState() { Look(!mButtonEnabled || axis.state == AxisState::Down || axis.state == AxisState::Press); }
+void TouchButton::ApllyState() {
+    Look(!mButtonEnabled || axis.state == AxisState::Down || axis.state == AxisState::Press);
+}
 
 void TouchButton::Look(bool pressed) {
     const Ref<Image> image = GetComponent<Image>();

@@ -34,7 +34,9 @@ public:
     void SetVisible(bool forceUnvisible) override;
     void SetActivated() override;
     void DoActionBeforeEndOfFrame() override { axis.DoGravity(); }
-    NO_SCRIPT const TouchAxis* FindAxis(std::string_view name) const override { return axis.name == name ? &axis : nullptr; }
+    NO_SCRIPT const TouchAxis* FindAxis(std::string_view name) const override {
+        return axis.name == name ? &axis : nullptr;
+    }
 
     void OnPointerEnter(PointerEvent& event) override;
     void OnPointerDown(PointerEvent& event) override;

@@ -44,7 +44,8 @@ void TouchControl::OnLateFrame() {
 }
 
 Ref<TouchControl> TouchInput::GetControl(std::string_view name) {
-    return sControls.LastWhere([name](Ref<TouchControl> control) { return control && control->Object()->Name() == name; });
+    return sControls.LastWhere(
+        [name](Ref<TouchControl> control) { return control && control->Object()->Name() == name; });
 }
 
 Ref<TouchControl> TouchInput::OwnerOfAxis(std::string_view name) {

@@ -22,18 +22,28 @@ constexpr float kFastRunReach = 120;
 bool IsZero(Vector2 values) { return values.x == 0 && values.y == 0; }
 
 bool IsInRegion(JoystickArea area, Vector2 point) {
-    const bool left = point.x < 0, right = point.x > 0, top = point.y > 0, bottom = point.y < 0;
+    const bool left = point.x<0, right = point.x> 0, top = point.y > 0, bottom = point.y < 0;
     switch (area) {
-        case JoystickArea::FullScreen: return true;
-        case JoystickArea::Left: return left;
-        case JoystickArea::Right: return right;
-        case JoystickArea::Top: return top;
-        case JoystickArea::Bottom: return bottom;
-        case JoystickArea::TopLeft: return top && left;
-        case JoystickArea::TopRight: return top && right;
-        case JoystickArea::BottomLeft: return bottom && left;
-        case JoystickArea::BottomRight: return bottom && right;
-        default: return false;
+        case JoystickArea::FullScreen:
+            return true;
+        case JoystickArea::Left:
+            return left;
+        case JoystickArea::Right:
+            return right;
+        case JoystickArea::Top:
+            return top;
+        case JoystickArea::Bottom:
+            return bottom;
+        case JoystickArea::TopLeft:
+            return top && left;
+        case JoystickArea::TopRight:
+            return top && right;
+        case JoystickArea::BottomLeft:
+            return bottom && left;
+        case JoystickArea::BottomRight:
+            return bottom && right;
+        default:
+            return false;
     }
 }
 
@@ -96,7 +106,8 @@ void TouchJoystick::OnDisabled() {
 
 void TouchJoystick::InitCameraLookAt() {
     if (follow.targetMode == FollowTargetMode::LinkOnTag) {
-        if (const Ref<SceneObject> tagged = SceneObject::FindWithTag(follow.targetTag)) follow.target = tagged->Transform();
+        if (const Ref<SceneObject> tagged = SceneObject::FindWithTag(follow.targetTag))
+            follow.target = tagged->Transform();
     } else if (follow.targetMode != FollowTargetMode::UserDefined) {
         const bool fromX = follow.targetMode == FollowTargetMode::FromDirectActionAxisX || isTurnAndMove;
         follow.target = (fromX ? axisX : axisY).directTransform;
@@ -123,14 +134,16 @@ std::optional<Vector2> TouchJoystick::InArea(Vector2 screen) const {
     const Ref<Camera> camera = RootCanvas()->EventCamera();
     Vector2 local;
     if (!RootCanvas()->Rectangle()->ScreenToLocal(screen, camera, local)) return std::nullopt;
-    const bool inside = joystickArea == JoystickArea::UserDefined ? userArea && userArea->ContainsScreenPoint(screen, camera)
-                                                                  : IsInRegion(joystickArea, local);
+    const bool inside = joystickArea == JoystickArea::UserDefined
+                            ? userArea && userArea->ContainsScreenPoint(screen, camera)
+                            : IsInRegion(joystickArea, local);
     return inside ? std::optional(local) : std::nullopt;
 }
 
 bool TouchJoystick::MayAppearAt(Vector2 screen) const {
     const Ref<SceneObject> element = PointerSystem::RaycastAll(screen).Get(0).object;
-    return !element || element->GetComponent<TouchArea>() || (allowJoystickOverTouchPad && element->GetComponent<TouchPad>());
+    return !element || element->GetComponent<TouchArea>() ||
+           (allowJoystickOverTouchPad && element->GetComponent<TouchPad>());
 }
 
 void TouchJoystick::UpdateControlState() {
@@ -187,7 +200,8 @@ void TouchJoystick::DoTurnAndMove() {
     const Ref<SceneTransform> driven = axisX.directTransform;
     if (!driven) return;
     const Ref<CameraManager> cameras = CameraManager::Instance();
-    const float cameraYaw = cameras && cameras->mCurrentCamera ? cameras->mCurrentCamera->Transform()->EulerAngles().y : 0;
+    const float cameraYaw =
+        cameras && cameras->mCurrentCamera ? cameras->mCurrentCamera->Transform()->EulerAngles().y : 0;
     const float heading = std::atan2(axisX.value, axisY.value) * Math::kRadToDeg;
     driven->SetEulerAngles({0, cameraYaw + heading + tmAdditionnalRotation, 0});
 
@@ -242,7 +256,8 @@ void TouchJoystick::OnDrag(PointerEvent& event) {
     offset = {std::floor(offset.x), std::floor(offset.y)};
 
     if (std::max(std::abs(offset.x), std::abs(offset.y)) > kFastRunReach && !JoyStickPanel::sPressedFastRunBtn)
-        ClientEventManager::Instance()->DispatchEvent(ClientEventDefine::ShowFastRunButton, Any::Of(event.pressPosition));
+        ClientEventManager::Instance()->DispatchEvent(ClientEventDefine::ShowFastRunButton,
+                                                      Any::Of(event.pressPosition));
 
     thumbPosition = Vector2::ClampMagnitude({axisX.enable ? offset.x : 0, axisY.enable ? offset.y : 0}, GetRadius());
     thumb->SetAnchoredPosition(thumbPosition);
@@ -279,9 +294,12 @@ void TouchJoystick::OnUp(bool real) {
 
 float TouchJoystick::GetRadius() const {
     switch (radiusBase) {
-        case RadiusBase::Width: return Rectangle()->Size().x / 2;
-        case RadiusBase::Height: return Rectangle()->Size().y / 2;
-        case RadiusBase::UserDefined: return radiusBaseValue;
+        case RadiusBase::Width:
+            return Rectangle()->Size().x / 2;
+        case RadiusBase::Height:
+            return Rectangle()->Size().y / 2;
+        case RadiusBase::UserDefined:
+            return radiusBaseValue;
     }
     return 0;
 }

@@ -8,7 +8,18 @@ namespace kage {
 
 // A dynamic stick is hidden until a finger lands in its area, and then appears under it.
 enum class JoystickType { Dynamic, Static };
-enum class JoystickArea { UserDefined, FullScreen, Left, Right, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight };
+enum class JoystickArea {
+    UserDefined,
+    FullScreen,
+    Left,
+    Right,
+    Top,
+    Bottom,
+    TopLeft,
+    TopRight,
+    BottomLeft,
+    BottomRight
+};
 // Half the width, half the height, or radiusBaseValue.
 enum class RadiusBase { Width, Height, UserDefined };
 
