@@ -1,0 +1,206 @@
+// From the splash to Main, through a real configuration and real patches.
+#include <csignal>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "app/core/client_event_define.h"
+#include "app/core/client_event_manager.h"
+#include "app/core/global_data.h"
+#include "app/launch/main.h"
+#include "base/files.h"
+#include "base/numbers.h"
+#include "engine/canvas/text_label.h"
+#include "engine/core/folders.h"
+#include "engine/core/preferences.h"
+#include "host/device_services.h"
+#include "host/launch_settings.h"
+#include "patch/patch_server.h"
+#include "patch/store_layout.h"
+#include "patch/version_list.h"
+#include "support/base/log_capture.h"
+#include "support/game/client_fixture.h"
+
+namespace kage {
+namespace {
+
+const std::string kList = "ResVersion1.0.0.xml";
+constexpr std::string_view kError = "content/CC/NetError";
+constexpr std::string_view kPrompt = "content/CC/ResLoad";
+
+class StartUp : public ClientTest {
+protected:
+    StartUp() { LaunchSettings::configRoot = mServer.Root() + "/"; }
+
+    void Configure(std::string_view moreKeys = "") {
+        mServer.Put("/1.0.0/0/Config.json",
+                    fmt::format(R"({{ {} "androidres": {{"resserver": "res", "highresserver": "{}/high"}} }})",
+                                moreKeys, mServer.Root()));
+        mServer.Put("/1.0.0/0/Quality.json", "{}");
+        mServer.Put("/1.0.0/0/Shop.json", R"({"RmbItem": []})");
+        mServer.Put("/1.0.0/0/preload_res.xml", "<preload_ress/>");
+    }
+
+    // The installed files, and `more`, as the next version.
+    void PublishWith(NamedFiles more, std::string_view version = "9.0") {
+        const VersionList installed = VersionList::Read(mFolder / "packed/server" / kList).value();
+        for (const auto& [name, entry] : installed.entries) {
+            more.emplace_back(name, AsText(ReadFile(mFolder / "packed/server" / StorePathOf(*entry)).value()));
+        }
+        mServer.Publish("/res", version, more);
+    }
+
+    bool Shows(std::string_view part) {
+        return StepUntil([&] { return SceneObject::Find("UIRoot") && ScreenPart(part)->ActiveInHierarchy(); });
+    }
+    static void Press(std::string_view dialog, std::string_view button) {
+        Click(ScreenPart(fmt::format("{}/{}", dialog, button)));
+    }
+    static bool HasMain() { return static_cast<bool>(SceneObject::FindComponent<Main>()); }
+
+    LogCapture mLog;
+    PatchServer mServer;
+};
+
+TEST_F(StartUp, RetriesAsksOnceAndPatchesBothSets) {
+    Preferences::SetInt("ChoooseUseHighRes", 1);
+    WriteTextFile(Folders::Data() + "/HighRes/HighResVersionZip.xml", ListOf("1.0", {}));
+    const NamedFiles packs = {{"pack", PackOf({{"sharp", "sharp"}})}};
+    mServer.PutFiles("/high", packs);
+    mServer.Put("/high/HighResVersionZip.xml", ListOf("3.0", packs));
+    BootFromSplash();
+
+    ASSERT_TRUE(Shows(kError));
+    int activations = 0;
+    ClientEventManager::Instance()->AddEventListener(ClientEventDefine::AppTrack_DeviceActive,
+                                                     [&](const Any&) { ++activations; });
+    Configure(R"("ShowHighRes": 1,)");
+    Press(kError, "OK");
+    ASSERT_TRUE(Shows(kError));
+    EXPECT_EQ(ScreenPart("content/CC/NetError/Text2")->GetComponent<TextLabel>()->Text(), "Error [404]");
+    PublishWith({{"new", "new"}});
+    Press(kError, "OK");
+    ASSERT_TRUE(Shows(kPrompt));
+    Press(kPrompt, "OK");
+
+    ASSERT_TRUE(StepUntil(HasMain));
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(GlobalData::ResVersion, "3.0");
+    EXPECT_EQ(ReadTextFile(Folders::Data() + "/" + Md5Of("new")), "new");
+    EXPECT_EQ(ReadTextFile(Folders::Data() + "/HighRes/sharp"), "sharp");
+}
+
+TEST_F(StartUp, RefusingTheDownloadQuits) {
+    Configure();
+    BootFromSplash();
+    PublishWith({{"new", "new"}});
+    ASSERT_TRUE(Shows(kPrompt));
+    Press(kPrompt, "Cancel");
+    EXPECT_TRUE(Engine::IsQuitting());
+}
+
+struct RecordingServices : DeviceServices {
+    void Vibrate() override {}
+    void OpenUrl(const std::string& url) override { opened = url; }
+    std::string opened;
+};
+
+struct ForcedUpdateCase {
+    std::string version, url;
+    bool opens, goesOn;
+};
+
+class ForcedUpdate : public StartUp, public testing::WithParamInterface<ForcedUpdateCase> {};
+
+TEST_P(ForcedUpdate, OpensOnlyAStorePageAndOnlyForAHigherVersion) {
+    const auto& [version, url, opens, goesOn] = GetParam();
+    const auto device = MakeShared<RecordingServices>();
+    DeviceServices::Use(device);
+    Configure(fmt::format(R"("forceupdate": {{"forceupdate": "true", "version": "{}", "url": "{}"}},)", version, url));
+    BootFromSplash();
+    PublishWith({});
+
+    ASSERT_TRUE(StepUntil(
+        [&] { return HasMain() || !device->opened.empty() || mLog.Contains("not the address of a store page"); }));
+    EXPECT_EQ(device->opened, opens ? url : "");
+    EXPECT_EQ(HasMain(), goesOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, ForcedUpdate,
+                         testing::Values(ForcedUpdateCase{"1.0.0.0", "market://kage", true, false},
+                                         ForcedUpdateCase{"2.0", "file:///bin/sh", false, false},
+                                         ForcedUpdateCase{"1.0.0", "market://kage", false, true}));
+
+class KilledClient : public StartUp {
+protected:
+    pid_t Start(const std::string& dataFolder, const std::string& caller = "") {
+        std::vector<std::string> words = {ProgramFolder() / "client", "--headless",        "--config-root",
+                                          mServer.Root() + caller,    "--data-dir",        dataFolder,
+                                          "--packaged-dir",           Folders::Packaged(), "--script",
+                                          mFolder / "end.lua",        "--frames",          "3000"};
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        pid_t client = 0;
+        if (posix_spawn(&client, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0)
+            throw Error("the client does not run");
+        return client;
+    }
+
+    static int StatusOf(pid_t client) {
+        int status = 0;
+        waitpid(client, &status, 0);
+        return status;
+    }
+};
+
+// Twenty clients with a store each. A client is killed as it asks for the next file, which is while it writes the last
+// one or the list, or a little later. They run side by side, since each spends its time waiting for frames.
+TEST_F(KilledClient, EndsWithAWholeStoreAtItsNextStart) {
+    constexpr int kKills = 20;
+    NamedFiles oldFiles = {{"data/dropped", "dropped"}}, newFiles;
+    for (int i = 0; i < kKills; ++i) {
+        const std::string name = fmt::format("{}/{}", i % 4 == 3 ? "Video/cg" : "data", i);
+        oldFiles.emplace_back(name, fmt::format("old {}", i));
+        newFiles.emplace_back(name, std::string(300'000, static_cast<char>('a' + i)));
+    }
+    Configure();
+    mFiles.Install();
+    WriteTextFile(mFolder / "end.lua", "");
+    PublishWith(oldFiles, "8.0");
+    ASSERT_EQ(StatusOf(Start(Folders::Data())), 0);
+    PublishWith(newFiles);
+    const auto storeOf = [&](int kill) { return (mFolder / fmt::format("store{}", kill)).string(); };
+
+    std::array<std::atomic<pid_t>, kKills> clients{};
+    mServer.OnRequest([&](const std::string& path) {
+        const int kill = ParseInt(path.substr(2, path.find('/', 1) - 2));
+        const auto& [name, content] = newFiles.at(kill);
+        if (!path.ends_with(StorePathOf({name, Md5Of(content)})) || !clients[kill]) return;
+        std::this_thread::sleep_for(std::chrono::microseconds(kill % 5 * 300));
+        ::kill(clients[kill].exchange(0), SIGKILL);
+    });
+    for (const bool isKilled : {true, false}) {
+        std::vector<pid_t> started;
+        for (int kill = 0; kill < kKills; ++kill) {
+            if (isKilled)
+                std::filesystem::copy(Folders::Data(), storeOf(kill), std::filesystem::copy_options::recursive);
+            started.push_back(Start(storeOf(kill), fmt::format("/@{}", kill)));
+            if (isKilled) clients[kill] = started.back();
+        }
+        for (const pid_t client : started) EXPECT_EQ(StatusOf(client), isKilled ? SIGKILL : 0);
+    }
+    mServer.OnRequest(nullptr);
+
+    for (int kill = 0; kill < kKills; ++kill) {
+        const VersionList list = VersionList::Read(storeOf(kill) + "/" + kList).value();
+        auto store = FilesIn(storeOf(kill));
+        EXPECT_EQ(list.version, "9.0");
+        for (const auto& [name, content] : newFiles) EXPECT_EQ(list.entries.At(name)->md5, Md5Of(content)) << kill;
+        for (const auto& [name, entry] : list.entries) EXPECT_EQ(Md5Of(store[StorePathOf(*entry)]), entry->md5) << kill;
+        EXPECT_FALSE(list.entries.Contains("data/dropped"));
+    }
+}
+
+}  // namespace
+}  // namespace kage
