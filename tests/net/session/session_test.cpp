@@ -1,0 +1,449 @@
+// The session against a gate and game servers on real sockets.
+#include <gmock/gmock.h>
+
+#include "app/core/global_data.h"
+#include "audio/audio_event_manager.h"
+#include "base/text.h"
+#include "config/core/text_data.h"
+#include "net/model/custom_system.h"
+#include "net/model/game_client.h"
+#include "net/session/net_manager.h"
+#include "net/session/server_custom_msg_manager.h"
+#include "net/session/time_sync_manager.h"
+#include "net/model/game_receiver.h"
+#include "net/transport/framing.h"
+#include "net/transport/game_sock.h"
+#include "platform/channel_mgr.h"
+#include "quest/quest_manager.h"
+#include "scene/game_scene_manager.h"
+#include "scene/loading_manager.h"
+#include "scene/weather_manager.h"
+#include "support/base/log_capture.h"
+#include "support/base/loopback.h"
+#include "support/game/app_test.h"
+#include "support/game/recording_sender.h"
+#include "support/game/server_message.h"
+#include "ui/view/gui_manager.h"
+#include "ui/view/view_port_manager.h"
+#include "unit/registry/unit_object_manager.h"
+
+namespace kage {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+using Id = ClientEventDefine;
+using Type = LoginSucceedType;
+
+constexpr const char* kHere = LoopbackServer::kAddress;
+// Both are far longer than any wait of a test, so they pass only when it skips ahead.
+constexpr float kRetrySeconds = 1000;
+constexpr float kGateSeconds = 5000;
+constexpr int kKickOut = 20116;
+
+ServerMessage Custom(int id, int arguments = 0) { return ServerMessage(124).I16(arguments + 1).U8(4).I32(id); }
+ServerMessage ErrorCode(int code) { return ServerMessage(136).I32(code); }
+ServerMessage EnterScene() { return ServerMessage(104).Id({1, 1}).I32(0).I16(0); }
+
+// Each role is a name and its parameters.
+ServerMessage LoginSucceeded(const std::vector<std::pair<std::string, std::string>>& roles = {}) {
+    ServerMessage message = ServerMessage(101).Zeros(8 * 4).I32(static_cast<int>(roles.size()));
+    for (int slot = 10; const auto& [name, parameters] : roles) {
+        message.I32(slot++).I32(0).Text(name).Text(parameters).I32(0).F64(0).I64(0);
+    }
+    return message;
+}
+
+void Send(LoopbackPeer& peer, const std::vector<ServerMessage>& messages) {
+    Bytes frames;
+    for (const ServerMessage& message : messages) AppendFrame(frames, message.bytes);
+    peer.Write(frames);
+}
+
+std::string Receive(LoopbackPeer& peer) { return peer.ReadThrough("\xEE\xEE"); }
+
+class SessionTest : public AppTest {
+protected:
+    SessionTest() {
+        Add<GUIManager, ViewPortManager, UnitObjectManager, GameSceneManager, LoadingManager, WeatherManager,
+            AudioEventManager, ChannelMgr, ServerCustomMsgManager, TimeSyncManager>();
+        GlobalData::ReConnectInterval = kRetrySeconds;
+        GlobalData::ReConnectCount = 2;
+        mNet->GateTimeout = kGateSeconds;
+        mPrefs->SetServer({.server_ip = kHere, .server_port = mGame.Port(), .server_id = 12});
+        mNet->InitNetWork();
+    }
+    ~SessionTest() override {
+        EXPECT_FALSE(mLog.Contains("secret"));
+        mNet->UnInitNetWork();
+    }
+
+    template <class... Managers>
+    void Add() {
+        (mLaunch->AddComponent<Managers>(), ...);
+    }
+    void Frame(double seconds = kFrameSeconds) {
+        mNet->OnUpdate();
+        Step(1, seconds);
+        mTimers->OnUpdate();
+    }
+    void Skip(double seconds) {
+        for (const double step : {0.0, seconds + 0.01, 0.0, 0.0}) Frame(step);
+    }
+    bool RunUntil(const std::function<bool()>& condition) {
+        return Eventually([&] { return Frame(), condition(); });
+    }
+    bool RunUntil(const Shared<List<Any>>& events, int count = 1) {
+        return RunUntil([&] { return events->Count() >= count; });
+    }
+    bool IsRetrying() const { return mTimers->HasTimer("OnReconnectTimer") || mTimers->HasTimer("OnReconnectLoginTimer"); }
+
+    void AnswerAtGate(const std::string& line) {
+        LoopbackPeer peer = mGate.Accept();
+        EXPECT_EQ(peer.ReadThrough("\r\n"), "svrlist\r\n");
+        peer.Write(line + "\r\n");
+    }
+    void NameAtGate(const LoopbackServer& server) { AnswerAtGate(fmt::format("svrlist $0.0.0.0 {}", server.Port())); }
+    LoopbackPeer AwaitClient(LoopbackServer& server) {
+        EXPECT_TRUE(RunUntil(mConnected, mConnected->Count() + 1));
+        return server.Accept();
+    }
+    LoopbackPeer Connect() {
+        mNet->ConnectGameServer();
+        return AwaitClient(mGame);
+    }
+    void EnterWorld(LoopbackPeer& peer) {
+        const Shared<GameScene> before = mNet->GameClient->GetCurrentScene();
+        Send(peer, {ServerMessage(146).Text("secret-home").Text("ann"), EnterScene()});
+        EXPECT_TRUE(RunUntil([&] { return mNet->GameClient->GetCurrentScene() != before; }));
+    }
+    // Without a socket.
+    void Deliver(const ServerMessage& message) {
+        mNet->GameRecv->ProcessMsg(message.bytes, static_cast<int>(message.bytes.size()));
+    }
+    Shared<RecordingSender> RecordSends() {
+        const auto sender = RecordingSender::Install();
+        mNet->GameSender = sender;
+        return sender;
+    }
+
+    LogCapture mLog;
+    LoopbackServer mGate, mGame, mFight;
+    Ref<NetManager> mNet = mLaunch->AddComponent<NetManager>();
+    Shared<List<Any>> mConnected = RecordEvents(Id::Connect_Succeed_Msg);
+    Shared<List<Any>> mGateFailed = RecordEvents(Id::TextServer_Connect_Failed);
+    Shared<List<Any>> mTries = RecordEvents(Id::ReconnectCount);
+    Shared<List<Any>> mGaveUp = RecordEvents(Id::Server_Reconnect_Failed);
+    Shared<List<Any>> mKicked = RecordEvents(Id::Server_Kick_Out);
+    Shared<List<Any>> mTips = RecordEvents(Id::TipsPanel_ShowTip);
+};
+
+TEST_F(SessionTest, TheGateNamesTheServerAndTheScriptsSendTheFirstMessage) {
+    mPrefs->SetServer({.server_ip = kHere, .server_port = 1});
+    EXPECT_FALSE(mNet->ConnectTo("", mGate.Port(), false));
+    EXPECT_FALSE(mTimers->HasTimer("CheckServerListen"));
+
+    EXPECT_TRUE(mNet->ConnectTo(kHere, mGate.Port(), false));
+    NameAtGate(mGame);
+    LoopbackPeer peer = AwaitClient(mGame);
+    EXPECT_EQ(mPrefs->Server().server_ip, kHere);
+    EXPECT_EQ(mPrefs->Server().server_port, mGame.Port());
+    mNet->GameSender->ClientReady();
+    EXPECT_EQ(Receive(peer), "\x06\xEE\xEE");
+}
+
+TEST_F(SessionTest, AHostNameFromTheGateIsResolved) {
+    mNet->ConnectTo(kHere, mGate.Port(), false);
+    AnswerAtGate("svrlist $http://127.0.0.2 7");
+    EXPECT_TRUE(RunUntil([&] { return mPrefs->Server().server_port == 7; }));
+    EXPECT_EQ(mPrefs->Server().server_ip, "127.0.0.2");
+}
+
+TEST_F(SessionTest, EveryBadGateEndsTheQuery) {
+    for (const char* line : {"", "svrlist $ 7000", "bad%token"}) {
+        mGateFailed->Clear();
+        mNet->ConnectTo(kHere, mGate.Port(), false);
+        AnswerAtGate(line);
+        EXPECT_TRUE(RunUntil(mGateFailed)) << line;
+    }
+
+    mGateFailed->Clear();
+    mNet->ConnectTo(kHere, mGate.Port(), false);
+    LoopbackPeer refusing = mGate.Accept();
+    refusing.ReadThrough("\r\n");
+    refusing.Write("version_error\r\n");
+    EXPECT_THAT(refusing.Read(1), IsEmpty());
+    EXPECT_TRUE(RunUntil([&] { return !mTimers->HasTimer("CheckServerListen"); }));
+    EXPECT_EQ(mGateFailed->Count(), 0);
+
+    mNet->ConnectTo(kHere, mGate.Port(), false);
+    const LoopbackPeer silent = mGate.Accept();
+    Skip(kGateSeconds - 1);
+    EXPECT_EQ(mGateFailed->Count(), 0);
+    Skip(1);
+    EXPECT_EQ(mGateFailed->Count(), 1);
+    EXPECT_FALSE(mTimers->HasTimer("CheckServerListen"));
+}
+
+TEST_F(SessionTest, TheAnswerToASupersededQueryIsIgnored) {
+    mNet->ConnectTo(kHere, mGate.Port(), false);
+    NameAtGate(mFight);
+    ASSERT_TRUE(Eventually([&] { return mLog.Contains(fmt::format("|{}", mFight.Port())); }));
+    mNet->ConnectTo(kHere, mGate.Port(), false);
+    Skip(1);
+    EXPECT_EQ(mPrefs->Server().server_port, mGame.Port());
+    NameAtGate(mGame);
+    AwaitClient(mGame);
+}
+
+TEST_F(SessionTest, ACutConnectionReconnectsAndReenters) {
+    LoopbackPeer first = Connect();
+    EnterWorld(first);
+    int heard = 0;
+    CustomSystem::RegistCustomCallback(9000, [&heard](const VarList&) { ++heard; });
+
+    first.Reset();
+    LoopbackPeer second = AwaitClient(mGame);
+    EXPECT_THAT(Receive(second), AllOf(StartsWith("\x01"), HasSubstr("ann"), HasSubstr("secret-home")));
+    EXPECT_TRUE(IsRetrying());
+    EnterWorld(second);
+    Skip(kRetrySeconds);
+    EXPECT_EQ(mTries->Count(), 1);
+    Send(second, {Custom(9000)});
+    EXPECT_TRUE(RunUntil([&] { return heard == 1; }));
+}
+
+TEST_F(SessionTest, ACloseRightBehindTheSceneEntryStillReconnects) {
+    LoopbackPeer first = Connect();
+    EnterWorld(first);
+    first.Close();
+    LoopbackPeer second = AwaitClient(mGame);
+    Receive(second);
+    Send(second, {EnterScene()});
+    second.Close();
+    AwaitClient(mGame);
+    EXPECT_TRUE(IsRetrying());
+}
+
+TEST_F(SessionTest, TheTriesRunOut) {
+    LoopbackPeer peer = Connect();
+    EnterWorld(peer);
+    mGame.Close();
+    peer.Close();
+    ASSERT_TRUE(RunUntil(mTries));
+    mNet->ReConnect();
+    Skip(kRetrySeconds);
+    EXPECT_EQ(mTries->Count(), 2);
+    EXPECT_EQ(mGaveUp->Count(), 0);
+    Skip(kRetrySeconds);
+    EXPECT_EQ(mGaveUp->Count(), 1);
+    EXPECT_FALSE(IsRetrying());
+
+    GlobalData::ReConnectCount = 0;
+    mNet->ReConnect();
+    mNet->ReLogin();
+    Skip(kRetrySeconds);
+    EXPECT_EQ(mGaveUp->Count(), 3);
+    EXPECT_EQ(mTries->Count(), 2);
+}
+
+TEST_F(SessionTest, AKickOutWaitsForTheLevelAndNeverReconnects) {
+    LoopbackPeer peer = Connect();
+    EnterWorld(peer);
+    LoadingManager::Instance()->IsLoading = true;
+    Send(peer, {ErrorCode(kKickOut), ErrorCode(20101)});
+    peer.Close();
+    ASSERT_TRUE(RunUntil([&] { return mTips->Count() == 1 && !mNet->GameSock->Connected(); }));
+    Skip(kRetrySeconds);
+    EXPECT_EQ(mKicked->Count(), 0);
+
+    LoadingManager::Instance()->IsLoading = false;
+    Skip(kRetrySeconds);
+    EXPECT_EQ(mKicked->Count(), 1);
+    EXPECT_EQ(mTries->Count(), 0);
+}
+
+TEST_F(SessionTest, AKickOutEndsTheSeries) {
+    LoopbackPeer first = Connect();
+    EnterWorld(first);
+    first.Close();
+    LoopbackPeer second = AwaitClient(mGame);
+    Send(second, {ErrorCode(kKickOut)});
+    ASSERT_TRUE(RunUntil(mKicked));
+    Skip(kRetrySeconds);
+    EXPECT_EQ(mTries->Count(), 1);
+}
+
+TEST_F(SessionTest, TheHeartbeatKeepsRealTimeAndNoticesSilence) {
+    GlobalData::HeartBeat = 10;
+    GlobalData::TimeoutBeat = 5;
+    const auto sender = RecordSends();
+    // At two frames a second.
+    const auto play = [&](int seconds) {
+        for (int frame = 0; frame < 2 * seconds; ++frame) {
+            Step(1, 0.5);
+            mNet->CheckSendHeartBeat();
+            mNet->SendGameHeartBeat();
+        }
+        return sender->TakeCustoms();
+    };
+    EXPECT_THAT(play(11), ElementsAre("4", "4"));
+    Deliver(Custom(11));
+    EXPECT_THAT(play(14), ElementsAre("4"));
+    EXPECT_EQ(mTries->Count(), 0);
+    play(2);
+    EXPECT_EQ(mTries->Count(), 1);
+    EXPECT_THAT(play(30), IsEmpty());
+
+    GameSceneManager::Instance()->SceneRes = "10610000";
+    mNet->BeatDuration = 0;
+    play(16);
+    EXPECT_EQ(mGaveUp->Count(), 1);
+    EXPECT_EQ(mTries->Count(), 1);
+}
+
+TEST_F(SessionTest, GoesToAFightServerAndBack) {
+    const auto switches = RecordEvents(Id::SwitchFightServer);
+    LoopbackPeer home = Connect();
+    EnterWorld(home);
+    Skip(100);
+    Send(home, {Custom(457, 5).U8(4).I32(0).U8(8).Text(kHere).U8(4).I32(mGate.Port()).U8(8).Text("secret-fight").U8(4).I32(4242)});
+    ASSERT_TRUE(RunUntil([&] { return mTimers->HasTimer("CheckServerListen"); }));
+    NameAtGate(mFight);
+    LoopbackPeer fight = AwaitClient(mFight);
+    EXPECT_THAT(Receive(fight), AllOf(StartsWith("\x01"), HasSubstr("secret-fight"), HasSubstr("4242")));
+    EXPECT_THAT(*switches, ElementsAre(Any(true), Any(true)));
+    GlobalData::TimeoutBeat = 50;
+    mNet->SendGameHeartBeat();
+
+    switches->Clear();
+    Send(fight, {Custom(457, 1).U8(4).I32(1)});
+    LoopbackPeer back = AwaitClient(mGame);
+    EXPECT_THAT(Receive(back), HasSubstr("secret-home"));
+    EXPECT_THAT(*switches, ElementsAre(Any(false), Any(false), Any(false)));
+    EXPECT_EQ(mTries->Count(), 0);
+
+    mNet->ConnectFightServer("", 1, "secret-fight", "1", false);
+    EXPECT_TRUE(mLog.Contains("Error Fight Server"));
+    EXPECT_FALSE(mNet->BClear);
+}
+
+TEST_F(SessionTest, ALostFightServerLeadsToALoginThroughTheHomeGate) {
+    GlobalData::ReConnectCount = 1;
+    mPrefs->SetSelectServerIp(kHere);
+    mPrefs->SetSelectServerPort(mGate.Port());
+    LoopbackPeer home = Connect();
+    EnterWorld(home);
+
+    Deliver(ServerMessage(145).I16(6).U8(8));
+    EXPECT_EQ(GlobalData::LoginStr, "secret-home");
+    EXPECT_TRUE(mNet->GameSock->Connected());
+    Deliver(ServerMessage(145).I16(6).U8(8).Text("ann").U8(8).Text("secret-new").U8(8).Text("secret-fight").U8(8).Text(kHere).U8(4).I32(mGate.Port()).U8(4).I32(7));
+    NameAtGate(mFight);
+    LoopbackPeer fight = AwaitClient(mFight);
+    mFight.Close();
+    fight.Reset();
+    ASSERT_TRUE(RunUntil(mTries));
+
+    Skip(kRetrySeconds);
+    EXPECT_TRUE(mNet->ReconnectFaild);
+    EXPECT_FALSE(mNet->mbFightServer);
+    NameAtGate(mGame);
+    LoopbackPeer back = AwaitClient(mGame);
+    EXPECT_THAT(Receive(back), HasSubstr("secret-new"));
+    EnterWorld(back);
+    Skip(kRetrySeconds);
+    EXPECT_TRUE(mNet->GameSock->Connected());
+    EXPECT_EQ(mGaveUp->Count(), 0);
+}
+
+TEST_F(SessionTest, ADeadGateDuringAReLoginIsReportedOnceAtItsEnd) {
+    mPrefs->SetSelectServerIp(kHere);
+    mPrefs->SetSelectServerPort(mGate.Port());
+    mNet->GateTimeout = 1;
+    mGate.Close();
+    mNet->ReLogin();
+    Skip(2);
+    for (int series = 0; series < 3; ++series) Skip(kRetrySeconds);
+    EXPECT_EQ(mTries->Count(), 2);
+    EXPECT_EQ(mGaveUp->Count(), 1);
+    EXPECT_EQ(mGateFailed->Count(), 0);
+}
+
+TEST_F(SessionTest, ErrorCodesBecomeTips) {
+    const auto locked = RecordEvents(Id::ERR_ROLE_LOCKED);
+    const auto queued = RecordEvents(Id::OnLoginQueue);
+    TextData::mSystemDic.Set("CAS_ERR_ACCOUNT_PSWD", "Wrong");
+    for (const int code : {51002, 20130, 21106, 21121, 777}) Deliver(ErrorCode(code));
+    EXPECT_THAT(*mTips, ElementsAre(Any("Wrong"), Any("MGS_ERR_ROLE_BLOCKED"), Any("777")));
+    EXPECT_EQ(locked->Count(), 1);
+
+    for (const int position : {3, 0}) Deliver(ServerMessage(139).I32(1).I32(position).I32(9));
+    EXPECT_THAT(*queued, ElementsAre(Any(3)));
+}
+
+TEST_F(SessionTest, TemporaryRolesAreCreatedChosenAndDeleted) {
+    const auto sender = RecordSends();
+    GlobalData::CreateGuide = true;
+    Deliver(LoginSucceeded());
+    EXPECT_THAT(sender->TakeHex(), ElementsAre(StartsWith("020000000001")));
+    EXPECT_EQ(NetManager::loginType, Type::tempRole);
+
+    const ServerMessage withGuide = LoginSucceeded({{"a", "PlayerTemp,1,1"}, {"g", "Job,2;PlayerTemp,1"}});
+    Deliver(withGuide);
+    Deliver(withGuide);
+    EXPECT_THAT(sender->TakeHex(), ElementsAre("04020000006700", "03020000006700"));
+    EXPECT_FALSE(mPrefs->GuideFight());
+
+    Deliver(LoginSucceeded({{"p", "PlayerTemp,2"}, {"q", "PlayerTemp,2"}, {"", "PlayerTemp,2"}}));
+    EXPECT_THAT(sender->TakeHex(), ElementsAre("04020000007100"));
+    EXPECT_EQ(mPrefs->RoleIndex(), 11);
+    EXPECT_TRUE(mPrefs->GuideFight());
+}
+
+TEST_F(SessionTest, TheKindOfLoginDecidesWhatFollows) {
+    GlobalData::mQueltoQOESwitch = true;
+    const struct {
+        int type;
+        uint16_t event;
+        int typeAfter;
+    } cases[] = {
+        {Type::loginNormal, Id::LoginCreateRolePanel, Type::loginNormal},
+        {Type::loginCreate, Id::CreatePanelUpdata, Type::loginNormal},
+        {Type::loginDelete, Id::ChoosePanelUpdata, Type::loginNormal},
+        {Type::LoginFromGuide, Id::CreateQueltoRole, Type::LoginFromGuide},
+        {Type::DeleteQuelto, Id::CreateRoleByQuelto, Type::loginCreate},
+    };
+    for (const auto& [type, event, typeAfter] : cases) {
+        SCOPED_TRACE(type);
+        const auto raised = RecordEvents(event);
+        NetManager::loginType = type;
+        QuestManager::mAlreadyGuideToDoTask = true;
+        Deliver(LoginSucceeded());
+        EXPECT_EQ(raised->Count(), 1);
+        EXPECT_EQ(NetManager::loginType, typeAfter);
+        EXPECT_EQ(QuestManager::mAlreadyGuideToDoTask, typeAfter != Type::loginNormal);
+    }
+}
+
+TEST_F(SessionTest, CustomMessagesAreHandledOnceHoweverOftenTheyAreRegistered) {
+    const auto sender = RecordSends();
+    const auto charges = RecordEvents(Id::Role_SkillCharge);
+    ServerCustomMsgManager::Instance()->Init();
+    const ServerMessage consume = Custom(708, 2).U8(4).I32(0).U8(5).I64(77);
+    Deliver(consume);
+    // With no setting table, the setting allows no other player.
+    Deliver(Custom(724, 1).U8(4).I32(30));
+    EXPECT_THAT(sender->TakeCustoms(), ElementsAre("361 0 1 0", "361 0 1 0"));
+    Deliver(Custom(724, 1).U8(4).I32(0));
+    EXPECT_THAT(sender->TakeCustoms(), ElementsAre("361 0 1 0"));
+
+    ServerCustomMsgManager::Instance()->Uninit();
+    Deliver(consume);
+    EXPECT_THAT(*charges, ElementsAre(Any(int64_t{77})));
+}
+
+}  // namespace
+}  // namespace kage
