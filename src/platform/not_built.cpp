@@ -1,5 +1,6 @@
 #include "base/not_built.h"
 
+#include "base/text.h"
 #include "host/launch_settings.h"
 #include "platform/android_interface.h"
 #include "platform/app_track_manager.h"
@@ -46,7 +47,7 @@ void PluginsManager::SetBangs(int) { NOT_BUILT(); }
 
 List<std::string> PluginsManager::GetResServer() const {
     NOT_BUILT();
-    return {LaunchSettings::configRoot};
+    return Split(LaunchSettings::configRoot, '|');
 }
 
 bool PluginsManager::IsWifiConnect() const {
@@ -77,7 +78,7 @@ std::string ConfigUrlData::GetData(std::string_view) {
 
 List<std::string> PluginsManager::GetResourceServerMain() const {
     NOT_BUILT();
-    return {LaunchSettings::configRoot};
+    return Split(LaunchSettings::configRoot, '|');
 }
 
 }  // namespace kage

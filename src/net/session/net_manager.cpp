@@ -180,7 +180,9 @@ void NetManager::on_connected(const VarList&) {
 }
 
 void NetManager::on_connect_fail(const VarList&) {
-    if (BeatDuration == kBeatToBeArmed) {
+    // With the heartbeat stopped and no try to come, nothing else would tell the player.
+    const bool isLastTry = BeatDuration < 0 && !IsRetrying() && !mbFightServer && !IsInGuideScene();
+    if (BeatDuration == kBeatToBeArmed || isLastTry) {
         Raise(ClientEventDefine::TipsPanel_ShowTip, TextData::GetSystemByLua("sys_network_001"));
         Close(kWaitPanel);
     }

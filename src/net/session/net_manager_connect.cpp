@@ -56,7 +56,7 @@ void NetManager::CheckConnectToMember() {
     if (!mGateQuery) return StopGateQuery();
     const auto [outcome, address, port] = mGateQuery->Poll();
     // A re-login asks again by itself, and reports its own failure.
-    if (outcome == Pending || (outcome == Unreachable && mReLogining)) return;
+    if (outcome == Pending || (outcome == Unreachable && mReLogining && IsRetrying())) return;
 
     StopGateQuery();
     if (outcome == Named) return ConnectToNamedServer(address, port);

@@ -166,6 +166,8 @@ void NetManager::Back2LoginPanel() {
     }
     GameSceneManager::Instance()->Clear();
     if (GameSender) GameSender->CheckedRole();
+    StopGateQuery();
+    StopRetrying();
     SelfBreakNet();
     UnitObjectManager::Instance()->ClearAllUnit();
     gui->HideView(kLoadingPanel);

@@ -24,6 +24,8 @@ namespace {
 constexpr float kTimeoutSeconds = 15;
 constexpr int kChannelLanguage = 13;
 
+List<std::string> Roots() { return PluginsManager::Instance()->GetResourceServerMain(); }
+
 int64_t FailureCode(const WebRequest& request) {
     return HasFailed(request) ? WebStreamManager::kFailed : request.Status();
 }
@@ -78,10 +80,6 @@ void WebStreamManager::LoadAllWebConfig(LoadAllWebConfigComplete complete, LoadA
     mLoadAllWebConfigComplete = std::move(complete);
     mLoadAllWebConfigError = std::move(error);
     LoadWebConfig(GetPlatformPath(), {this, &WebStreamManager::LoadBaseConfigComplete});
-}
-
-List<std::string> WebStreamManager::Roots() const {
-    return mRoots.IsEmpty() ? PluginsManager::Instance()->GetResourceServerMain() : mRoots;
 }
 
 void WebStreamManager::ResetLoadMainConfig() {

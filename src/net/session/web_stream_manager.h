@@ -24,8 +24,6 @@ public:
 
     // Calls just one of the two. After a failure of Config.json itself, the next call asks the next server.
     void LoadAllWebConfig(LoadAllWebConfigComplete complete, LoadAllWebConfigError error);
-    // The same from the given servers, in place of the host's.
-    NO_SCRIPT void UseServers(List<std::string> roots) { mRoots = std::move(roots); }
     void ResetLoadMainConfig();
 
     // The address of Config.json. It also tells the QualityManager where its document is.
@@ -54,7 +52,6 @@ public:
     void LoadLocalServerListComplete(const Any& asset, const Any& arg);
 
 private:
-    List<std::string> Roots() const;
     // Empty if there is no server.
     std::string PathOf(std::string_view file) const;
     void FailMainConfig(int64_t code);
@@ -66,7 +63,6 @@ private:
 
     LoadAllWebConfigComplete mLoadAllWebConfigComplete;
     LoadAllWebConfigError mLoadAllWebConfigError;
-    List<std::string> mRoots;
     // The server in use.
     int mLoadConfigIndex = 0;
 };

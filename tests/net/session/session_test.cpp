@@ -7,10 +7,10 @@
 #include "config/core/text_data.h"
 #include "net/model/custom_system.h"
 #include "net/model/game_client.h"
+#include "net/model/game_receiver.h"
 #include "net/session/net_manager.h"
 #include "net/session/server_custom_msg_manager.h"
 #include "net/session/time_sync_manager.h"
-#include "net/model/game_receiver.h"
 #include "net/transport/framing.h"
 #include "net/transport/game_sock.h"
 #include "platform/channel_mgr.h"
@@ -98,7 +98,9 @@ protected:
     bool RunUntil(const Shared<List<Any>>& events, int count = 1) {
         return RunUntil([&] { return events->Count() >= count; });
     }
-    bool IsRetrying() const { return mTimers->HasTimer("OnReconnectTimer") || mTimers->HasTimer("OnReconnectLoginTimer"); }
+    bool IsRetrying() const {
+        return mTimers->HasTimer("OnReconnectTimer") || mTimers->HasTimer("OnReconnectLoginTimer");
+    }
 
     void AnswerAtGate(const std::string& line) {
         LoopbackPeer peer = mGate.Accept();
@@ -309,7 +311,17 @@ TEST_F(SessionTest, GoesToAFightServerAndBack) {
     LoopbackPeer home = Connect();
     EnterWorld(home);
     Skip(100);
-    Send(home, {Custom(457, 5).U8(4).I32(0).U8(8).Text(kHere).U8(4).I32(mGate.Port()).U8(8).Text("secret-fight").U8(4).I32(4242)});
+    Send(home, {Custom(457, 5)
+                    .U8(4)
+                    .I32(0)
+                    .U8(8)
+                    .Text(kHere)
+                    .U8(4)
+                    .I32(mGate.Port())
+                    .U8(8)
+                    .Text("secret-fight")
+                    .U8(4)
+                    .I32(4242)});
     ASSERT_TRUE(RunUntil([&] { return mTimers->HasTimer("CheckServerListen"); }));
     NameAtGate(mFight);
     LoopbackPeer fight = AwaitClient(mFight);
@@ -340,7 +352,20 @@ TEST_F(SessionTest, ALostFightServerLeadsToALoginThroughTheHomeGate) {
     Deliver(ServerMessage(145).I16(6).U8(8));
     EXPECT_EQ(GlobalData::LoginStr, "secret-home");
     EXPECT_TRUE(mNet->GameSock->Connected());
-    Deliver(ServerMessage(145).I16(6).U8(8).Text("ann").U8(8).Text("secret-new").U8(8).Text("secret-fight").U8(8).Text(kHere).U8(4).I32(mGate.Port()).U8(4).I32(7));
+    Deliver(ServerMessage(145)
+                .I16(6)
+                .U8(8)
+                .Text("ann")
+                .U8(8)
+                .Text("secret-new")
+                .U8(8)
+                .Text("secret-fight")
+                .U8(8)
+                .Text(kHere)
+                .U8(4)
+                .I32(mGate.Port())
+                .U8(4)
+                .I32(7));
     NameAtGate(mFight);
     LoopbackPeer fight = AwaitClient(mFight);
     mFight.Close();
@@ -370,6 +395,21 @@ TEST_F(SessionTest, ADeadGateDuringAReLoginIsReportedOnceAtItsEnd) {
     EXPECT_EQ(mTries->Count(), 2);
     EXPECT_EQ(mGaveUp->Count(), 1);
     EXPECT_EQ(mGateFailed->Count(), 0);
+}
+
+TEST_F(SessionTest, ADeadServerIsNeverASilentWait) {
+    mGame.Close();
+    mNet->ConnectGameServer();
+    EXPECT_TRUE(RunUntil(mTips));
+
+    mPrefs->SetSelectServerIp(kHere);
+    mPrefs->SetSelectServerPort(mGate.Port());
+    mGate.Close();
+    mNet->ReLogin();
+    mNet->Back2LoginPanel();
+    EXPECT_FALSE(IsRetrying());
+    mNet->ConnectTo(kHere, mGate.Port(), false);
+    EXPECT_TRUE(RunUntil(mGateFailed));
 }
 
 TEST_F(SessionTest, ErrorCodesBecomeTips) {

@@ -15,6 +15,7 @@
 #include "config/items/shop_define.h"
 #include "engine/canvas/image.h"
 #include "engine/core/scene_transform.h"
+#include "host/launch_settings.h"
 #include "net/session/http_get_ima.h"
 #include "net/session/safe_http_manager.h"
 #include "net/session/web_stream_manager.h"
@@ -94,9 +95,9 @@ protected:
                 true, mUrl + "/status", 7, "secret?", "a&b",
                 [&](const Any&, Shared<Lists::ServerList> list, bool) { outcome = list; }, {});
         } else {
-            mStatus->PullServerStatusWithAccount(
-                mUrl + "/status/", 7, "secret?", "a#b",
-                [&](const Any&, Shared<Lists::ServerList> list) { outcome = list; }, {});
+            mStatus->PullServerStatusWithAccount(mUrl + "/status/", 7, "secret?", "a#b",
+                                                 [&](const Any&, Shared<Lists::ServerList> list) { outcome = list; },
+                                                 {});
         }
         EXPECT_TRUE(StepUntil([&] { return outcome.has_value(); }));
         return outcome.value_or(nullptr);
@@ -122,7 +123,7 @@ TEST_F(WebServicesTest, TheConfigurationComesFromTheFirstServerThatHasIt) {
     Serve("/notice", R"({"Notice": {"NoticeNumber": [{"useCustomSysInfo": "1", "title": "T"}, {"title": "T"}]}})");
     TextData::mTextDic.Set("T", "News");
     GlobalData::NoticePath = mUrl + "/notice";
-    mLoader->UseServers({mUrl + "/c/", mUrl + "/b/", mUrl + "/a/"});
+    LaunchSettings::configRoot = fmt::format("{0}/c/|{0}/b/|{0}/a/", mUrl);
 
     EXPECT_EQ(LoadConfiguration(), 100);
     EXPECT_EQ(LoadConfiguration(), 204);
@@ -143,7 +144,7 @@ TEST_F(WebServicesTest, TheConfigurationComesFromTheFirstServerThatHasIt) {
 }
 
 TEST_F(WebServicesTest, NoBadDocumentLeavesStartUpWaiting) {
-    mLoader->UseServers({mUrl + "/a/"});
+    LaunchSettings::configRoot = mUrl + "/a/";
     const std::tuple<const char*, const char*, int, int64_t> cases[] = {
         {"Config.json", "", 200, 100},
         {"Config.json", "<html>", 200, 100},
@@ -166,8 +167,10 @@ TEST_F(WebServicesTest, NoBadDocumentLeavesStartUpWaiting) {
 TEST_F(WebServicesTest, EachPlatformReadsItsOwnResourceServers) {
     const Json config = *Json::Parse(R"({"androidres": {"resserver": "a", "highresserver": "ah"},
         "iosres": {"resserver": "i", "highresserver": "ih"}, "windowres": {"resserver": "w", "highresserver": "wh"}})");
-    for (const auto& [platform, servers] : {std::pair{PlatformType_Android, "a ah"}, {PlatformType_iOS, "i ah"},
-                                            {PlatformType_Editor, "w wh"}, {PlatformType_Unknown, "w wh"}}) {
+    for (const auto& [platform, servers] : {std::pair{PlatformType_Android, "a ah"},
+                                            {PlatformType_iOS, "i ah"},
+                                            {PlatformType_Editor, "w wh"},
+                                            {PlatformType_Unknown, "w wh"}}) {
         ApplyRemoteConfig(config, {}, platform);
         EXPECT_EQ(GlobalData::mResourceServer + " " + GlobalData::mHighResServer, servers);
     }
@@ -200,7 +203,8 @@ TEST_F(WebServicesTest, ServerListsAreSignedEscapedAndGrouped) {
     EXPECT_EQ(Requests().back().get_param_value("account"), "a&b");
     std::string shown;
     for (const auto& district : *list->Districts) shown += fmt::format("{} ", district->DistrictId);
-    for (const auto& at : *list->Servers) shown += fmt::format("| {}.{}={} ", at->DistrictId, at->ServerId, at->RoleLevel);
+    for (const auto& at : *list->Servers)
+        shown += fmt::format("| {}.{}={} ", at->DistrictId, at->ServerId, at->RoleLevel);
     EXPECT_EQ(shown, "97 98 99 1 | 1.1=9 | 1.2=4 | 99.1=0 | 98.1=9 | 97.2=4 ");
 
     EXPECT_FALSE(PullServers(false));
@@ -243,8 +247,8 @@ TEST_F(WebServicesTest, HelpItemsAreLoadedAndAnnounced) {
 }
 
 TEST_F(WebServicesTest, APictureShowsAMomentAfterItHasCome) {
-    const Bytes dot = *FromBase64(
-        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==");
+    const Bytes dot =
+        *FromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==");
     Serve("/dot.png", std::string(AsText(dot)));
     const Ref<Image> image = mPanel->mIma = Spawn<Image>();
     mPanel->GetImaData(mUrl + "/dot.png");
@@ -260,7 +264,8 @@ TEST_F(WebServicesTest, APictureShowsAMomentAfterItHasCome) {
 }
 
 TEST_F(WebServicesTest, ARedemptionCannotBreakOutOfItsJsonOrHangTheFrame) {
-    for (const char* content : {"1,2,1,30,99,Hero", "1,2,1,30,9\"x\":1,Hero,A", "1,,1,30,99,Hero,A", "1,2,1,030,9,H,A"}) {
+    for (const char* content :
+         {"1,2,1,30,99,Hero", "1,2,1,30,9\"x\":1,Hero,A", "1,,1,30,99,Hero,A", "1,2,1,030,9,H,A"}) {
         EXPECT_THROW(mPanel->Post(mUrl + "/cdk", content), Error) << content;
     }
     mPanel->CDKPost(mUrl + "/cdk", "1,2,1,30,18446744073709551615,Hero,A\"C");

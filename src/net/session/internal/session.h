@@ -28,6 +28,10 @@ inline void Raise(uint16_t event, const Any& argument = {}) {
 // Also one that was started in this very frame.
 inline void StopTimer(std::string_view key) { TimerManager::Instance()->RemoveTimer(key, true); }
 
+inline bool IsRetrying() {
+    return TimerManager::Instance()->HasTimer(kReconnectTimer) || TimerManager::Instance()->HasTimer(kReLoginTimer);
+}
+
 inline void OpenOnce(std::string_view panel) {
     if (!GUIManager::Instance()->HasView(panel)) GUIManager::Instance()->CreateView(panel, true);
 }
