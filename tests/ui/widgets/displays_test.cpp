@@ -1,0 +1,183 @@
+#include "app/core/global_data.h"
+#include "engine/canvas/input_field.h"
+#include "engine/canvas/layout.h"
+#include "engine/canvas/mask.h"
+#include "engine/canvas/text_label.h"
+#include "engine/render/texture.h"
+#include "net/session/time_sync_manager.h"
+#include "support/engine/render_fixture.h"
+#include "ui/widgets/count_down.h"
+#include "ui/widgets/custom_image_number.h"
+#include "ui/widgets/custom_list.h"
+#include "ui/widgets/gui_image_loader.h"
+#include "ui/widgets/gui_sprite_animation.h"
+#include "ui/widgets/gui_tweens.h"
+#include "ui/widgets/my_input_field.h"
+#include "ui/widgets/progress_widgets.h"
+#include "ui/widgets/screen_anchors.h"
+#include "ui/widgets/smart_grid.h"
+#include "ui/widgets/touch_button.h"
+#include "ui/widgets/touch_joystick.h"
+#include "widget_fixture.h"
+
+namespace kage {
+
+namespace {
+
+using Displays = WidgetTest;
+
+Shared<Sprite> Picture(float width = 10) { return Sprite::Create(MakeShared<Texture>(32, 32), {0, 0, width, 20}); }
+
+TEST_F(Displays, TheLatestImageRequestDecides) {
+    const auto loader = AddOnImage<GUIImageLoader>({});
+    const auto cached = Picture(), older = Picture(), newer = Picture();
+    int calls = 0;
+    GUIImageLoader::AddCache("cached", cached);
+    loader->SetImagePath("cached", [&] { ++calls; });
+    EXPECT_EQ(loader->GetImage()->OverrideSprite(), cached);
+    for (const char* path : {"older", "newer", "newer"}) loader->SetImagePath(path, [&] { ++calls; });
+    mResources->Deliver("newer", newer);
+    mResources->Deliver("older", older);
+    EXPECT_EQ(loader->GetImage()->OverrideSprite(), newer);
+    EXPECT_EQ(calls, 2);
+    GUIImageLoader::UnLoad();
+}
+
+TEST_F(Displays, AnAnimationPlayedBackwardsStopsAtItsFirstFrame) {
+    const auto animation = AddOnImage<GUISpriteAnimation>({});
+    animation->SpriteFrames = {Picture(), Picture()};
+    Step();
+    animation->PlayReverse();
+    StepSeconds(0.5);
+    animation->Play();
+    EXPECT_EQ(animation->GetComponent<Image>()->Sprite(), animation->SpriteFrames[0]);
+    StepSeconds(0.6);
+    EXPECT_FALSE(animation->IsPlaying || animation->GetComponent<Image>()->Sprite());
+}
+
+TEST_F(Displays, AColourGoesToAndFroUntilStopped) {
+    const auto image = Add({});
+    image->Object()->SetActive(false);
+    const auto tween = image->Object()->AddComponent<GUITweenColor>();
+    tween->from = {255, 255, 255, 255};
+    tween->to = {255, 0, 0, 255};
+    tween->looptype = GUITween::LoopType::PingPong;
+    image->Object()->SetActive(true);
+    for (const float green : {0, 1, 0}) {
+        StepSeconds(1);
+        EXPECT_NEAR(image->Color().g, green, 0.15);
+    }
+    tween->Stop(true);
+    StepSeconds(1.5);
+    EXPECT_EQ(image->Color(), Color::White());
+}
+
+TEST_F(Displays, BarsAndCountersRunToTheirEnds) {
+    const auto ring = AddOnImage<GUIImageCD>({});
+    const auto bar = Add<GUIImageSlider>({0, 0, 100, 10});
+    std::string heard;
+    ring->SetCD(0.5f, 2.5f, true, [&] { heard += "ring "; });
+    EXPECT_FLOAT_EQ(ring->GetComponent<Image>()->FillAmount(), 0.8f);
+    bar->SetSliderByAnimator(3, 5, 0.5f, 0.25f, 1000, [&] { heard += "bar "; });
+    Spawn<UIValueChange>()->StartValue(0, 10, 3, [&](float value) { heard += fmt::format("{} ", value); });
+    StepSeconds(1);
+    EXPECT_NEAR(ring->GetComponent<Image>()->FillAmount(), 0.6, 0.02);
+    EXPECT_NEAR(bar->Rectangle()->Size().x, 50, 4);
+    StepSeconds(1.1);
+    EXPECT_EQ(heard, "3 6 9 10 bar ring ");
+    EXPECT_EQ(bar->Rectangle()->Size().x, 25);
+}
+
+TEST_F(Displays, AnAnchorFollowsTheNotchSetting) {
+    Screen::SetDisplaySize(2340, 1080);
+    const auto anchor = Add<S_RB>({5, 5, 10, 10});
+    anchor->mScale = anchor->mOffset = true;
+    mPrefs->SetUserBangs(true);
+    EXPECT_EQ(anchor->Rectangle()->AnchoredPosition(), (Vector2{-44, 0}));
+    EXPECT_NEAR(anchor->Transform()->LocalScale().x, 0.821, 0.001);
+}
+
+TEST_F(Displays, TheInputFilterRefusesEmojiAndForbiddenIdeographs) {
+    const auto field = AddOnImage<InputField>({});
+    field->Object()->AddComponent<MyInputField>()->mIsSwitch = true;
+    field->SetText("a\U0001F600\u2705\u2701\u4E2D\u9FBC");
+    EXPECT_EQ(field->Text(), "a\u2701\u9FBC");
+}
+
+TEST_F(Displays, ANumberKeepsItsSpareDigitsHidden) {
+    const auto number = Add<CustomImageNumber>({});
+    for (int digit = 0; digit < 10; ++digit) number->numbers.Add(Picture(10 + digit));
+    number->SetNumber(120);
+    EXPECT_EQ(RectTransform::Of(number->Transform()->GetChild(2))->AnchoredPosition().x, 23);
+    number->SetNumber(5);
+    EXPECT_EQ(number->Object()->GetComponentsInChildren<Image>().Count(), 1);
+    EXPECT_EQ(number->Rectangle()->Size(), (Vector2{15, 20}));
+}
+
+TEST_F(Displays, ACountDownShowsOnlyWithinItsWindow) {
+    const int64_t now = Spawn<TimeSyncManager>()->ServerNowSecond();
+    const auto timer = Spawn<CountDown>();
+    timer->text = Add<TextLabel>({});
+    timer->setTime(now + 2 * 3600 + 5 * 60 + 9, "over");
+    EXPECT_THAT(timer->text->Text(), testing::AnyOf("05:09", "05:08"));
+    timer->startCountDownTime = 60;
+    timer->setTime(now + 90, "soon");
+    timer->setTimeByStr("1830", "malformed");
+    EXPECT_TRUE(timer->Enabled() && timer->text->Text() == "soon");
+    timer->endTime = now;
+    StepSeconds(1.2);
+    EXPECT_FALSE(timer->Enabled());
+}
+
+class WidgetPixels : public WithWidgets<RenderTest> {
+protected:
+    WidgetPixels() : WithWidgets(400, 300) {}
+
+    static Shared<Sprite> Disc() {
+        const auto texture = MakeShared<Texture>(64, 64);
+        for (int i = 0; i < 64 * 64; ++i)
+            texture->SetPixel(i % 64, i / 64,
+                              {1, 1, 1, Math::Clamp01(31 - std::hypot(i % 64 - 31.5f, i / 64 - 31.5f))});
+        return Sprite::OfWhole(texture);
+    }
+};
+
+TEST_F(WidgetPixels, AScrolledGridAHeldStickAndACooldownAreDrawn) {
+    const auto grid = Scrolled<SmartGridEx>({10, 10, 180, 280});
+    mScroll->Object()->AddComponent<Mask>();
+    mScroll->GetComponent<Image>()->SetColor(Color::Gray());
+    const auto cell = CellTemplate<SimpleCellRenderer>("Item", {84, 54}, R"(
+        function start()
+            self:GetComponent(Image).Color = Color(0.1, 0.3, 0.5, 1)
+            label = SceneObject.Create('Label', self.Transform):AddComponent(TextLabel)
+            label.Alignment, label.FontSize = Alignment.Center, 18
+        end
+        function onsetdata(index) label.Text = 'Item ' .. index end)",
+                                                       {0.5f, 0.5f});
+    for (int i = 0; i < 12; ++i) SceneObject::Instantiate(cell, grid->Transform());
+    grid->cell_x = 90, grid->cell_y = 60, grid->ConstraintCount = 2, grid->maxIndex = 100;
+    grid->onInitializeItem = [](Ref<SceneObject> object, int, int item) {
+        object->GetComponent<SimpleCellRenderer>()->SetData(item);
+    };
+
+    const auto stick = AddOnImage<TouchJoystick>({220, 20, 140, 140});
+    const auto thumb = Add({0, 0, 50, 50}, stick), ring = Add({250, 190, 80, 80});
+    for (const auto image : {stick->GetComponent<Image>(), thumb, ring}) image->SetSprite(Disc());
+    thumb->SetColor(Color::Red());
+    stick->thumb = thumb->Rectangle();
+    stick->thumb->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    ring->SetType(ImageType::Filled);
+    ring->Object()->AddComponent<GUIImageCD>()->SetCD(3, 10);
+    Step();
+    Drag({100, 20}, {100, 280});
+    Press({290, 90});
+    MoveTo({390, 90});
+
+    const Shared<Texture> picture = Shoot();
+    EXPECT_THAT(picture->GetPixel(360, 90), IsColor(Color::Red()));
+    EXPECT_THAT(picture->GetPixel(16, 30), IsColor({0.1f, 0.3f, 0.5f}));
+}
+
+}  // namespace
+
+}  // namespace kage

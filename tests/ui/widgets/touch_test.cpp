@@ -1,0 +1,183 @@
+#include "app/core/client_event_define.h"
+#include "support/game/recording_sender.h"
+#include "ui/widgets/drag_widgets.h"
+#include "ui/widgets/gui_button_scale.h"
+#include "ui/widgets/gui_image_loader.h"
+#include "ui/widgets/page_view.h"
+#include "ui/widgets/scroll_helpers.h"
+#include "ui/widgets/tab_button_group_controller.h"
+#include "ui/widgets/touch_button.h"
+#include "ui/widgets/touch_input.h"
+#include "ui/widgets/touch_joystick.h"
+#include "widget_fixture.h"
+
+namespace kage {
+
+namespace {
+
+class Touches : public WidgetTest {
+protected:
+    Ref<TouchJoystick> Stick(Rect area) {
+        const auto stick = AddOnImage<TouchJoystick>(area);
+        stick->thumb = Add({0, 0, 20, 20}, stick)->Rectangle();
+        stick->thumb->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        return stick;
+    }
+
+    // An item in a holder named `holder`, whose first child is named by its position.
+    template <class T>
+    Ref<T> Icon(float x, std::string holder, std::string name, std::string position = "1") {
+        const auto icon = AddOnImage<T>({0, 0, 50, 50}, Add<RectTransform>({x, 0, 50, 50}, nullptr, holder), name);
+        Add<RectTransform>({}, icon, position);
+        icon->bg = Add<RectTransform>({}, Add<RectTransform>({}));
+        icon->Object()->template AddComponent<GUIImageLoader>()->GetImage()->SetSprite(MakeShared<Sprite>());
+        return icon;
+    }
+
+    std::string mHeard;
+};
+
+TEST_F(Touches, TheMovementStickStaysMainAndWalksAtEveryPress) {
+    const auto stick = Stick({0, 0, 200, 200});
+    stick->axisX.name = "HorizontalJoystick";
+    Stick({300, 200, 50, 50});
+    EXPECT_EQ(TouchInput::MainJoystick(), stick);
+    stick->onMoveStart.Add([&] { mHeard += "start "; });
+    stick->OnDownRight.Add([&] { mHeard += "right "; });
+    stick->onMoveEnd.Add([&] { mHeard += "end "; });
+    const auto fastRuns = RecordEvents(ClientEventDefine::ShowFastRunButton);
+    Step();
+
+    for (int press = 0; press < 2; ++press) {
+        Press({100, 100});
+        MoveTo({220, 100});
+        EXPECT_TRUE(stick->JoystickPress);
+        EXPECT_FLOAT_EQ(TouchInput::GetAxis("HorizontalJoystick"), 1);
+        EXPECT_EQ(fastRuns->Count(), press);
+        MoveTo({220, 260});
+        EXPECT_EQ(stick->thumb->AnchoredPosition(), (Vector2{60, 80}));
+        Release({220, 260});
+        EXPECT_FALSE(stick->JoystickPress);
+        EXPECT_EQ(TouchInput::GetAxis("HorizontalJoystick"), 0);
+    }
+    EXPECT_EQ(mHeard, "start right end start right end ");
+    EXPECT_EQ(fastRuns->Last().As<Vector2>(), (Vector2{100, 100}));
+}
+
+TEST_F(Touches, ADynamicStickAppearsUnderAFingerInItsArea) {
+    const auto stick = Stick({0, 0, 100, 100});
+    stick->Rectangle()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    stick->joystickArea = JoystickArea::Left;
+    stick->SetVisibleState(false);
+    Press({200, 150});
+    EXPECT_FALSE(stick->IsVisible());
+    Release({200, 150});
+
+    Press({100, 150});
+    Step();
+    MoveTo({100, 220});
+    EXPECT_EQ(stick->Rectangle()->AnchoredPosition(), (Vector2{-100, 0}));
+    EXPECT_FLOAT_EQ(stick->axisY.value, 1);
+    Release({100, 220});
+    EXPECT_FALSE(stick->IsVisible());
+}
+
+TEST_F(Touches, AButtonIsReleasedOnceByAFingerThatSlidesOff) {
+    const auto button = AddOnImage<TouchButton>({0, 0, 50, 50});
+    button->isSwipeOut = true;
+    button->onDown.Add([&] { mHeard += "down "; });
+    button->onPressed.Add([&] { mHeard += "held "; });
+    button->onOut.Add([&] { mHeard += "out "; });
+    button->onUp.Add([&] { mHeard += "up "; });
+    Drag({25, 25}, {150, 25});
+    EXPECT_EQ(mHeard, "down held held out up ");
+}
+
+TEST_F(Touches, AListenerDropsHastyClicksAndRepeatsALongPress) {
+    const auto scale = AddOnImage<GUIButtonScale>({0, 0, 50, 50});
+    const auto listener = GUIEventListener::Get(scale->Object());
+    listener->onClick = [&](Ref<SceneObject>) { mHeard += "click "; };
+    Tap({25, 25});
+    Tap({25, 25});
+    EXPECT_EQ(std::exchange(mHeard, ""), "click ");
+
+    listener->OpenLongPress = true;
+    listener->onPress = [&](Ref<SceneObject>, bool down) { mHeard += down ? "true " : "false "; };
+    Press({25, 25});
+    StepSeconds(2.2);
+    EXPECT_EQ(scale->Transform()->LocalScale(), scale->pressed);
+    MoveTo({100, 25});
+    StepSeconds(1);
+    EXPECT_EQ(mHeard, "false false false ");
+}
+
+TEST_F(Touches, ATabCallsBackAtPressAndAtRelease) {
+    const Ref<SceneObject> first = Add({0, 0, 50, 50})->Object(), second = Add({50, 0, 50, 50})->Object();
+    const Ref<SceneObject> firstMark = SceneObject::Create("a"), secondMark = SceneObject::Create("b");
+    TabButtonGroupController::create({first, second}, 1, [&](int tab) { mHeard += std::to_string(tab); },
+                                     {{{"down", firstMark}}, {{"down", secondMark}}})
+        ->SetTabIndex(3);
+    Tap({75, 25});
+    EXPECT_EQ(mHeard, "122");
+    EXPECT_TRUE(!firstMark->ActiveSelf() && secondMark->ActiveSelf());
+}
+
+TEST_F(Touches, PagesSnapHoweverFewThereAre) {
+    const auto content = Scrolled<CanvasGroup>()->Rectangle();
+    mScroll->horizontal = true, mScroll->vertical = false;
+    const auto pages = mScroll->Object()->AddComponent<PageView>();
+    pages->content = content;
+    pages->sensitivity = 2;
+    pages->OnPageChanged = [&](int page) { mHeard += std::to_string(page); };
+    for (const float x : {0.0f, 0.0f, -200.0f}) {
+        pages->init();
+        Drag({150, 100}, {90, 100});
+        StepSeconds(2);
+        EXPECT_NEAR(content->AnchoredPosition().x, x, 1);
+        Add({}, content);
+    }
+    EXPECT_EQ(mHeard, "01");
+}
+
+TEST_F(Touches, ANestedScrollViewHandsSidewaysDragsOutwards) {
+    const auto inner = Scrolled<ScrollView>();
+    mScroll->horizontal = true, mScroll->vertical = false;
+    mScroll->movement = inner->movement = ScrollMovement::Unrestricted;
+    inner->horizontal = inner->inertia = false;
+    inner->content = Add({0, 0, 200, 300}, inner)->Rectangle();
+    inner->Object()->AddComponent<ContactScrollRectUtil>();
+    Drag({100, 100}, {150, 110});
+    EXPECT_GT(mScroll->content->AnchoredPosition().x, 30);
+    EXPECT_EQ(inner->content->AnchoredPosition().y, 150);
+    Drag({100, 100}, {100, 160});
+    EXPECT_GT(inner->content->AnchoredPosition().y, 190);
+}
+
+TEST_F(Touches, IconsSwapSlots) {
+    const auto dragged = Icon<MyDrage>(0, "Icon", "a"), target = Icon<MyDrage>(100, "Icon", "b");
+    const auto home = dragged->Transform()->Parent(), slot = target->Transform()->Parent();
+    Drag({25, 25}, {125, 25});
+    StepSeconds(0.4);
+    EXPECT_EQ(slot->Children(), List{dragged->Transform()});
+    EXPECT_EQ(home->GetChild(0)->Object()->Name(), "b");
+}
+
+TEST_F(Touches, ArrangedItemsReportTheirPositions) {
+    const auto sender = RecordingSender::Install();
+    const auto item = Icon<MyDrageOrder>(0, "Holder", "10", "1");
+    const auto home = item->Transform()->Parent();
+    Icon<MyDrageOrder>(100, "Holder", "20", "2");
+    Add({200, 0, 50, 50});
+
+    Drag({25, 25}, {25, 200});
+    EXPECT_THAT(sender->TakeCustoms(), testing::IsEmpty());
+    EXPECT_EQ(item->Transform()->Parent(), home);
+    Drag({25, 25}, {125, 25});
+    EXPECT_THAT(sender->TakeCustoms(), testing::ElementsAre("883 6 10L 2", "883 6 20L 1"));
+    Drag({125, 25}, {225, 25});
+    EXPECT_THAT(sender->TakeCustoms(), testing::ElementsAre("883 6 0L 2"));
+}
+
+}  // namespace
+
+}  // namespace kage
