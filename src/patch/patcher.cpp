@@ -9,6 +9,7 @@
 #include "base/log.h"
 #include "engine/core/folders.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/time.h"
 #include "engine/core/web_request.h"
 #include "patch/pack.h"
 #include "patch/store_layout.h"
@@ -19,6 +20,9 @@ namespace {
 constexpr float kFileTimeoutSeconds = 300;
 constexpr int kAttemptsAtAFile = 5;
 constexpr double kRetryPauseSeconds = 1;
+// The list is saved after a file, unless it has only just been: a save waits for the disk, and would take many times
+// longer than a small file from a fast server.
+constexpr double kShortestSaveGapSeconds = 0.5;
 
 }  // namespace
 
@@ -107,9 +111,6 @@ void Patcher::UpdateResNext() {
 }
 
 Routine Patcher::FetchQueue() {
-    // A run that was killed had got no further than this entry.
-    if (!mQueue.IsEmpty()) RemoveDraftsOf(mStoreRoot + "/" + PathOf(*mQueue[0]));
-
     Shared<WebRequest> request;
     for (int failures = 0; !mQueue.IsEmpty();) {
         const Shared<VersionAssetData> entry = mQueue[0];
@@ -162,13 +163,21 @@ void Patcher::UpdateLocalRVL(const Shared<VersionAssetData>& entry) {
     const Shared<VersionAssetData> former = mLocal.entries.Get(entry->name);
     mLocal.entries.Set(entry->name, entry);
     mHoldsLocalList = true;
-    if (WriteLocalRVL() && former) DeleteUnlessListed(*former);
+    if (former) mSuperseded.Add(former);
+    mHasUnsavedChanges = true;
+    if (Time::RealNow() >= mNextSave) WriteLocalRVL();
 }
 
-bool Patcher::WriteLocalRVL() const {
-    if (mLocal.entries.IsEmpty()) return false;
+void Patcher::WriteLocalRVL() {
+    if (!mHasUnsavedChanges || mLocal.entries.IsEmpty() || !mWritten.Flush()) return;
     using Form = VersionList::Form;
-    return WriteTextFile(LocalListPath(), mLocal.ToText(mRules.isVersioned ? Form::Plain : Form::Unversioned));
+    const bool isSaved =
+        WriteTextFile(LocalListPath(), mLocal.ToText(mRules.isVersioned ? Form::Plain : Form::Unversioned));
+    mNextSave = Time::RealNow() + kShortestSaveGapSeconds;
+    if (!isSaved) return;
+
+    mHasUnsavedChanges = false;
+    for (const Shared<VersionAssetData>& former : std::exchange(mSuperseded, {})) DeleteUnlessListed(*former);
 }
 
 // Two names in one folder share a file when their content is the same.
@@ -184,20 +193,18 @@ void Patcher::DeleteUnlessListed(const VersionAssetData& former) {
 }
 
 void Patcher::EndUpdate() {
-    List<Shared<VersionAssetData>> dropped;
-    if (mRules.isVersioned) {
-        // A patch that ends at the version check has seen no entries of the server's.
-        if (!mServer.entries.IsEmpty()) {
-            dropped =
-                mLocal.entries.Values().Where([&](auto& entry) { return !mServer.entries.Contains(entry->name); });
+    if (mRules.isVersioned) GlobalData::ResVersion = mLocal.version = mServer.version;
+    // A patch that ends at the version check has seen none of the server's entries.
+    if (mRules.isVersioned && !mServer.entries.IsEmpty()) {
+        for (const Shared<VersionAssetData>& entry : mLocal.entries.Values()) {
+            if (mServer.entries.Contains(entry->name)) continue;
+            mLocal.entries.Remove(entry->name);
+            mSuperseded.Add(entry);
         }
-        for (const Shared<VersionAssetData>& entry : dropped) mLocal.entries.Remove(entry->name);
-        GlobalData::ResVersion = mLocal.version = mServer.version;
     }
     RemoveDraftsOf(LocalListPath());
-    if (WriteLocalRVL()) {
-        for (const Shared<VersionAssetData>& entry : dropped) DeleteUnlessListed(*entry);
-    }
+    mHasUnsavedChanges = true;
+    WriteLocalRVL();
 
     mLocal.entries.Clear();
     mHoldsLocalList = false;
@@ -216,6 +223,7 @@ void Patcher::SendErrorCode(int code) {
 }
 
 void Patcher::GiveUp(int code) {
+    WriteLocalRVL();
     SendErrorCode(code);
     OnConnectResServerErrorEvent(code);
 }

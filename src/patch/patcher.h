@@ -14,6 +14,7 @@
 #include "base/delegate.h"
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
+#include "patch/internal/file_batch.h"
 #include "patch/version_list.h"
 
 namespace kage {
@@ -93,6 +94,7 @@ protected:
     VersionList mLocal;
     bool mHoldsLocalList = false;
     VersionList mServer;
+    FileBatch mWritten;
 
 private:
     struct Tally {
@@ -113,13 +115,16 @@ private:
     virtual void MoveToNextServer() {}
     virtual void OnPatchEnded();
 
+    void OnAppQuit() override { WriteLocalRVL(); }
+
     void CompareWithRVL();
     Routine FetchQueue();
     Shared<WebRequest> RequestFile(const VersionAssetData& entry) const;
     // Nothing if the request brought the entry's content.
     std::optional<int> FaultOf(const WebRequest& request, const VersionAssetData& entry);
     void UpdateLocalRVL(const Shared<VersionAssetData>& entry);
-    bool WriteLocalRVL() const;
+    // Saves the list, and then deletes the files that it has stopped naming.
+    void WriteLocalRVL();
     void DeleteUnlessListed(const VersionAssetData& former);
     void SendErrorCode(int code);
     void GiveUp(int code);
@@ -127,6 +132,11 @@ private:
     const Rules mRules;
     List<Shared<VersionAssetData>> mQueue;
     Tally mTally;
+    // What the saved list still names, and the one in memory does not.
+    List<Shared<VersionAssetData>> mSuperseded;
+    bool mHasUnsavedChanges = false;
+    // Real time.
+    double mNextSave = 0;
     // The check or the fetching; there is never more than one.
     Routine mWork;
 };

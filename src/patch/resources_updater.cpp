@@ -96,7 +96,7 @@ bool ResourcesUpdater::IsUsable(const VersionList& serverList) const { return !s
 std::string ResourcesUpdater::PathOf(const VersionAssetData& entry) const { return StorePathOf(entry); }
 
 bool ResourcesUpdater::WriteAssetOnLocal(const VersionAssetData& entry, ByteView content) {
-    return WriteFile(mStoreRoot + "/" + PathOf(entry), content);
+    return mWritten.Write(mStoreRoot + "/" + PathOf(entry), content);
 }
 
 int ResourcesUpdater::ErrorCodeOf(const WebRequest& failedFile) const { return failedFile.Status(); }

@@ -199,6 +199,7 @@ TEST_F(KilledClient, EndsWithAWholeStoreAtItsNextStart) {
         for (const auto& [name, content] : newFiles) EXPECT_EQ(list.entries.At(name)->md5, Md5Of(content)) << kill;
         for (const auto& [name, entry] : list.entries) EXPECT_EQ(Md5Of(store[StorePathOf(*entry)]), entry->md5) << kill;
         EXPECT_FALSE(list.entries.Contains("data/dropped"));
+        for (const auto& [path, content] : store) EXPECT_FALSE(path.ends_with(".part")) << path;
     }
 }
 
