@@ -26,4 +26,8 @@ void VoiceManager::OnResume() { NOT_BUILT(); }
 
 void AudioEventManager::SwitchSceneStopAll() { NOT_BUILT(); }
 
+void AudioEventManager::PlaySceneBGM(int) { NOT_BUILT(); }
+
+void AudioEventManager::SetAllMusicStatus(bool) { NOT_BUILT(); }
+
 }  // namespace kage

@@ -2,9 +2,12 @@
 #pragma once
 
 #include "engine/core/manager.h"
+#include "scene/scene_mode.h"
 
 namespace kage {
 
+class LensFlare;
+class RoleObject;
 class Camera;
 
 enum CameraMode : int {
@@ -27,6 +30,16 @@ public:
     bool IsCameraAnimation = false;
     PROPERTY bool mSmooth() const;
     void SetmSmooth(bool smooth);
+
+    void Init(Ref<RoleObject> role, Ref<Camera> camera, CameraMode mode);
+    void SetCopySceneDistanceAdd(SceneMode mode);
+    void SetLensFlare(Ref<LensFlare> flare);
+    void StartCameraInitAnimation();
+    void StartColorGray(float delayResume);
+    void StopAllCameraAnimation();
+    void SynchronousCGCamera(int storyID);
+    // Asks for the animation of an arrival.
+    bool mCameraAnimFlag = false;
 };
 
 }  // namespace kage

@@ -5,6 +5,19 @@
 
 namespace kage {
 
-class ImageEffectBehaviour : public Component {};
+struct ImageEffectModel {
+    SAVED bool enabled = false;
+};
+
+struct ImageEffectProfile {
+    SAVED ImageEffectModel bloomPro;
+    // Colour grading.
+    SAVED ImageEffectModel userLut;
+};
+
+class ImageEffectBehaviour : public Component {
+public:
+    SAVED Shared<ImageEffectProfile> profile;
+};
 
 }  // namespace kage

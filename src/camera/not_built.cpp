@@ -1,7 +1,12 @@
 #include "base/not_built.h"
 
 #include "camera/camera_manager.h"
+#include "camera/camera_pick_manager.h"
 #include "camera/cel_shading_light.h"
+#include "camera/curve_fog.h"
+#include "camera/quelto_water.h"
+#include "camera/shadow_occlusion.h"
+#include "camera/shadow_occlusion_dynamic.h"
 
 namespace kage {
 
@@ -19,5 +24,35 @@ bool CameraManager::mSmooth() const {
 }
 
 void CameraManager::SetmSmooth(bool) { NOT_BUILT(); }
+
+void CameraManager::Init(Ref<RoleObject>, Ref<Camera>, CameraMode) { NOT_BUILT(); }
+
+void CameraManager::SetCopySceneDistanceAdd(SceneMode) { NOT_BUILT(); }
+
+void CameraManager::SetLensFlare(Ref<LensFlare>) { NOT_BUILT(); }
+
+void CameraManager::StartCameraInitAnimation() { NOT_BUILT(); }
+
+void CameraManager::StartColorGray(float) { NOT_BUILT(); }
+
+void CameraManager::StopAllCameraAnimation() { NOT_BUILT(); }
+
+void CameraManager::SynchronousCGCamera(int) { NOT_BUILT(); }
+
+void CameraPickManager::Clear() { NOT_BUILT(); }
+
+void ShadowOcclusion::Destroy() { NOT_BUILT(); }
+
+void ShadowOcclusionDynamic::SetNightLightsVisible(bool) { NOT_BUILT(); }
+
+void QueltoWater::SetRefractionNeedUpdate() { NOT_BUILT(); }
+
+void QueltoWater::SetReflectionNeedUpdate() { NOT_BUILT(); }
+
+void CurveFog::UpdateDayNightGNDC(const Gradient&, float) { NOT_BUILT(); }
+
+void CurveFog::UpdateDayNightData(float, float, float, float) { NOT_BUILT(); }
+
+void CurveFog::ForgetNight() { NOT_BUILT(); }
 
 }  // namespace kage

@@ -5,6 +5,9 @@
 
 namespace kage {
 
-class ShadowOcclusionDynamic : public Component {};
+class ShadowOcclusionDynamic : public Component {
+public:
+    static void SetNightLightsVisible(bool visible);
+};
 
 }  // namespace kage

@@ -8,6 +8,8 @@ namespace kage {
 class EffectManager : public Manager<EffectManager> {
 public:
     void OnUpdate();
+
+    void UnLoad();
 };
 
 }  // namespace kage

@@ -3,6 +3,8 @@
 #include "fx/authored_animations.h"
 #include "fx/effect_manager.h"
 #include "fx/nc_delay.h"
+#include "fx/ui_effect_play_manager.h"
+#include "fx/ui_effect_pool.h"
 
 namespace kage {
 
@@ -19,5 +21,11 @@ void CurveAnimation::Rewind() { NOT_BUILT(); }
 void TextureScrollAnimation::Rewind() { NOT_BUILT(); }
 
 void EffectManager::OnUpdate() { NOT_BUILT(); }
+
+void EffectManager::UnLoad() { NOT_BUILT(); }
+
+void UIEffectPlayManager::ClearEffect(bool, bool) { NOT_BUILT(); }
+
+void UIEffectPool::Clear() { NOT_BUILT(); }
 
 }  // namespace kage

@@ -5,6 +5,9 @@
 
 namespace kage {
 
-class UIEffectPlayManager : public Manager<UIEffectPlayManager> {};
+class UIEffectPlayManager : public Manager<UIEffectPlayManager> {
+public:
+    void ClearEffect(bool switchScene, bool includeDelay);
+};
 
 }  // namespace kage

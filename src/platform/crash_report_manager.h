@@ -8,6 +8,8 @@ namespace kage {
 class CrashReportManager : public Manager<CrashReportManager> {
 public:
     void Init();
+
+    void SetUserId(std::string_view userId);
 };
 
 }  // namespace kage

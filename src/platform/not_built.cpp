@@ -81,4 +81,22 @@ List<std::string> PluginsManager::GetResourceServerMain() const {
     return Split(LaunchSettings::configRoot, '|');
 }
 
+void ChannelMgr::InitShopInfo() { NOT_BUILT(); }
+
+void ChannelMgr::KotrelSetAny(std::string_view, std::string_view) { NOT_BUILT(); }
+
+void ChannelMgr::SetUserInfo(int, std::string_view, std::string_view, std::string_view, std::string_view,
+                             std::string_view, int) {
+    NOT_BUILT();
+}
+
+void CrashReportManager::SetUserId(std::string_view) { NOT_BUILT(); }
+
+std::string PluginsManager::GetCpuName() const {
+    NOT_BUILT();
+    return {};
+}
+
+void PluginsManager::SetSuitAndroidS(int) { NOT_BUILT(); }
+
 }  // namespace kage

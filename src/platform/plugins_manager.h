@@ -22,6 +22,9 @@ public:
     // The screen is a tall one with a notch.
     bool IsSuitIphoneX() const;
     List<std::string> GetResourceServerMain() const;
+
+    std::string GetCpuName() const;
+    void SetSuitAndroidS(int suit);
 };
 
 }  // namespace kage

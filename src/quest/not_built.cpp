@@ -1,5 +1,6 @@
 #include "base/not_built.h"
 
+#include "quest/copy_entry_checker.h"
 #include "quest/quest_flow_npc_manager.h"
 #include "quest/quest_manager.h"
 
@@ -8,5 +9,14 @@ namespace kage {
 void QuestManager::OnUpdate() { NOT_BUILT(); }
 
 void QuestFlowNpcManager::OnUpdate() { NOT_BUILT(); }
+
+void QuestFlowNpcManager::CheckSceneFlowNpcClear(int) { NOT_BUILT(); }
+
+void QuestFlowNpcManager::RecoverNpcDataFromServer() { NOT_BUILT(); }
+
+bool CopyEntryChecker::CheckNearCopyID(int64_t) const {
+    NOT_BUILT();
+    return false;
+}
 
 }  // namespace kage

@@ -14,6 +14,9 @@ public:
     static inline bool mRecovered = false;
     NO_SCRIPT static inline List<Shared<QuestFlowCacheNpc>> mQuestFlowNpcList;
     NO_SCRIPT static inline Map<int, Shared<List<Shared<QuestFlowCachePos>>>> mQuestFlowOtherSceneDic;
+
+    void CheckSceneFlowNpcClear(int sceneId);
+    void RecoverNpcDataFromServer();
 };
 
 }  // namespace kage

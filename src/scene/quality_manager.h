@@ -1,25 +1,53 @@
-// Applies the graphics settings.
+// Decides how much drawing the device can afford, and applies the graphics settings.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/manager.h"
+#include "engine/core/routine.h"
+#include "scene/quality_config.h"
 
 namespace kage {
 
 class QualityManager : public Manager<QualityManager> {
 public:
-    bool GetIsLowQuality() const;
+    void SetQualityConfigPath(std::string_view path) { mQualityConfigPath = path; }
+    // Calls just one of the two.
+    void LoadConfigFromWeb(Action cb, Action errCb);
+    void LoadJson(std::string_view json);
 
-    void SetDeviceQuality();
-    void SetDeviceQuality(std::string_view type);
-    void SetRenderPrec();
     // Chooses and stores the default quality.
     void TestDeviceQuality();
-    void SetQualityConfigPath(std::string_view path);
-    void LoadConfigFromWeb(Action cb, Action errCb);
+    bool GetIsLowQuality() const;
+    // These tell the plug-in of a notch, and of a device that needs a layout of its own.
     void InitDeviceBangs();
     void InitDeviceSuit();
+
+    // The stored level.
+    void SetDeviceQuality();
+    // A level that the configuration lacks changes nothing.
+    void SetDeviceQuality(std::string_view type);
+    // Shadows and anti-aliasing, from the stored options.
+    void SettingDetails();
+    // The resolution, from the stored precision.
+    void SetRenderPrec();
+
+    // No name is "Mid", and an unknown one "Low".
+    static int GetQualityType(std::string_view quality);
+    // Empty for a number that is no level.
+    static std::string GetQualityType(int quality);
+    // -1 for a name that is no level.
+    static int TransferStr2IntType(std::string_view type);
+
+    // The level that was applied last.
+    Shared<QualityInfo> mQualityInfo;
+
+private:
+    Routine Fetch(Action onComplete, Action onError);
+
+    QualityConfig mConfig;
+    std::string mQualityConfigPath;
 };
 
 }  // namespace kage

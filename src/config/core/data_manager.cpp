@@ -33,6 +33,8 @@ void DataManager::Stage::Add(Shared<IConfigData> handle) {
 }
 
 void DataManager::Stage::AddClasses(std::span<const std::string_view> names) {
+    // A scene switch that is redirected may ask again while they load.
+    if (running) return;
     for (const std::string_view name : names) {
         const Shared<IConfigData> handle = IConfigData::Create(name);
         if (!handle) Log::Error("there is no table class {}", name);

@@ -97,6 +97,10 @@ struct MapNpcData {
 };
 
 struct MapSceneNpcListData {
+    RowList<MapNpcData> GetNpcListByType(int type) const;
+    // In the order in which they first occur.
+    List<int> GetNpcListTypes() const;
+
     int64_t ID = 0;
     List<std::string> GroupId;
     RowMap<int64_t, MapNpcData> MapNpcDataList;

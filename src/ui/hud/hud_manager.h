@@ -12,6 +12,12 @@ public:
 
     void CleanCache();
     void OnDestroy();
+
+    void PreloadHUD();
+    // How far from the player each is shown.
+    float CameraDistance = 0;
+    float NpcNameDistance = 0;
+    float FuncIconDistance = 0;
 };
 
 }  // namespace kage

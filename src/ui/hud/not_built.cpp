@@ -13,4 +13,6 @@ void HUDManager::LoadHUDTemplates(Action callback) {
     callback();
 }
 
+void HUDManager::PreloadHUD() { NOT_BUILT(); }
+
 }  // namespace kage

@@ -31,6 +31,16 @@ public:
     Ref<RectTransform> ExtendRect;
     void HideView(std::string_view uiName);
     void DestroyAllOpenView();
+
+    void AddDelayShowView(std::string_view uiName);
+    void ShowDelayViews();
+    void ClearExtendEffect();
+    void PreloadUIView();
+    void ResetAnimation();
+    void DestroyViewWhenDisConnect();
+    void DestroyViewWhenSwitchScene();
+    void DestoryArenaView();
+    void SetViewPosition(std::string_view viewName, bool hidden);
 };
 
 }  // namespace kage

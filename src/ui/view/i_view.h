@@ -11,6 +11,8 @@ class IView : public Component {
 public:
     static void SetUIData(std::string_view uiName, const Any& data);
     PROPERTY bool InShow() const;
+
+    static Any GetUIData(std::string_view uiName);
 };
 
 }  // namespace kage

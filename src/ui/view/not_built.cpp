@@ -61,4 +61,27 @@ void GUIManager::DestroyAllOpenView() { NOT_BUILT(); }
 
 void ViewPortManager::ClearData() { NOT_BUILT(); }
 
+void GUIManager::AddDelayShowView(std::string_view) { NOT_BUILT(); }
+
+void GUIManager::ShowDelayViews() { NOT_BUILT(); }
+
+void GUIManager::ClearExtendEffect() { NOT_BUILT(); }
+
+void GUIManager::PreloadUIView() { NOT_BUILT(); }
+
+void GUIManager::ResetAnimation() { NOT_BUILT(); }
+
+void GUIManager::DestroyViewWhenDisConnect() { NOT_BUILT(); }
+
+void GUIManager::DestroyViewWhenSwitchScene() { NOT_BUILT(); }
+
+void GUIManager::DestoryArenaView() { NOT_BUILT(); }
+
+void GUIManager::SetViewPosition(std::string_view, bool) { NOT_BUILT(); }
+
+Any IView::GetUIData(std::string_view) {
+    NOT_BUILT();
+    return {};
+}
+
 }  // namespace kage

@@ -7,6 +7,9 @@
 
 namespace kage {
 
+class AutoFightComponent;
+class BuffComponent;
+class WeaponComponent;
 class GameSceneObj;
 
 class IUnitObject : public Component {
@@ -19,6 +22,17 @@ public:
     Shared<GameSceneObj> DataObject;
     ObjID Ident;
     int Level = 0;
+
+    void OnRoleTitleChange(Shared<GameSceneObj> sceneObj);
+    std::string Name;
+    int64_t RGuid = 0;
+    int Job = 0;
+    int Sex = 0;
+    Ref<SceneObject> ModelObject;
+    Ref<SceneTransform> LookAtPoint;
+    Ref<kage::AutoFightComponent> AutoFightComponent;
+    Ref<kage::BuffComponent> BuffComponent;
+    Ref<kage::WeaponComponent> WeaponComponent;
 };
 
 }  // namespace kage

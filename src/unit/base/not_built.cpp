@@ -11,4 +11,6 @@ Vector3 IUnitObject::Position() const {
 
 void IUnitObject::RotationXZ(float, float) { NOT_BUILT(); }
 
+void IUnitObject::OnRoleTitleChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+
 }  // namespace kage

@@ -1,8 +1,10 @@
 #include "base/not_built.h"
 
+#include "unit/move/dynamic_walkable_manager.h"
 #include "unit/move/jump_pointer_renderer.h"
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/move/point.h"
+#include "unit/move/walkable_data_manager.h"
 
 namespace kage {
 
@@ -22,5 +24,9 @@ Shared<Point> PointPool::GetPoint() {
 }
 
 void NavMeshDataManager::SetApplyGravity(bool) { NOT_BUILT(); }
+
+void WalkableDataManager::Destroy() { NOT_BUILT(); }
+
+void DynamicWalkableManager::Clear() { NOT_BUILT(); }
 
 }  // namespace kage

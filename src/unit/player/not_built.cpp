@@ -1,7 +1,9 @@
 #include "base/not_built.h"
 
 #include "unit/player/role_control_manager.h"
+#include "unit/player/role_object.h"
 #include "unit/player/role_prop_query_mgr.h"
+#include "unit/player/role_safe_callback_manager.h"
 
 namespace kage {
 
@@ -13,5 +15,21 @@ int RolePropQueryMgr::Level() {
 void RoleControlManager::OnUpdate() { NOT_BUILT(); }
 
 void RoleControlManager::SetUnControl(int) { NOT_BUILT(); }
+
+void RoleObject::LockTargetClear() { NOT_BUILT(); }
+
+Shared<List<std::string>> RoleObject::GetRolePreloadRes() const {
+    NOT_BUILT();
+    return nullptr;
+}
+
+std::string RolePropQueryMgr::RoleCreateTime() {
+    NOT_BUILT();
+    return {};
+}
+
+void RoleSafeCallbackManager::BandProp(std::string_view, Delegate<void(const Any&)>, bool) { NOT_BUILT(); }
+
+void RoleSafeCallbackManager::SafeReset() { NOT_BUILT(); }
 
 }  // namespace kage

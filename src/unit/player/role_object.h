@@ -1,10 +1,20 @@
 // The local player's unit.
 #pragma once
 
+#include "base/list.h"
 #include "unit/base/i_unit_object.h"
 
 namespace kage {
 
-class RoleObject : public IUnitObject {};
+class RoleObject : public IUnitObject {
+public:
+    void LockTargetClear();
+    // The templates that its job and skills need.
+    Shared<List<std::string>> GetRolePreloadRes() const;
+    // Shown in place of a real shadow.
+    Ref<SceneObject> CircleShadow;
+    // 0 unless a quick-time event runs.
+    int mQteType = 0;
+};
 
 }  // namespace kage

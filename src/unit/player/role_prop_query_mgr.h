@@ -1,6 +1,8 @@
 // Typed access to the local player's properties.
 #pragma once
 
+#include <string>
+
 #include "base/annotations.h"
 
 namespace kage {
@@ -8,6 +10,9 @@ namespace kage {
 class RolePropQueryMgr {
 public:
     PROPERTY static int Level();
+
+    // Milliseconds since 1970.
+    PROPERTY static std::string RoleCreateTime();
 };
 
 }  // namespace kage

@@ -5,6 +5,10 @@
 
 namespace kage {
 
-class RoleSafeCallbackManager : public Manager<RoleSafeCallbackManager> {};
+class RoleSafeCallbackManager : public Manager<RoleSafeCallbackManager> {
+public:
+    void BandProp(std::string_view prop, Delegate<void(const Any&)> callback, bool FirstCall);
+    void SafeReset();
+};
 
 }  // namespace kage

@@ -5,6 +5,10 @@
 
 namespace kage {
 
-class ClientCreateNpcManager : public Manager<ClientCreateNpcManager> {};
+class ClientCreateNpcManager : public Manager<ClientCreateNpcManager> {
+public:
+    void CreateSceneClientCreateNpc(int sceneId);
+    void UnLoad() {}
+};
 
 }  // namespace kage

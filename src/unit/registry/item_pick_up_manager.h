@@ -5,6 +5,11 @@
 
 namespace kage {
 
-class ItemPickUpManager : public Manager<ItemPickUpManager> {};
+class ItemPickUpManager : public Manager<ItemPickUpManager> {
+public:
+    void Init();
+    void UnInit();
+    void DestroyAll();
+};
 
 }  // namespace kage

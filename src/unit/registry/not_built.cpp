@@ -1,5 +1,9 @@
 #include "base/not_built.h"
 
+#include "unit/registry/client_create_npc_manager.h"
+#include "unit/registry/drop_manager.h"
+#include "unit/registry/item_pick_up_manager.h"
+#include "unit/registry/occlusion_npc_group.h"
 #include "unit/registry/task_npc_manager.h"
 #include "unit/registry/unit_object_manager.h"
 
@@ -34,5 +38,26 @@ void UnitObjectManager::OnSyncIK(const VarList&) { NOT_BUILT(); }
 void UnitObjectManager::OnChangeResource(const VarList&) { NOT_BUILT(); }
 
 void UnitObjectManager::OnPlayerPlayAction(const VarList&) { NOT_BUILT(); }
+
+void DropManager::Init() { NOT_BUILT(); }
+
+void DropManager::UnInit() { NOT_BUILT(); }
+
+void ItemPickUpManager::Init() { NOT_BUILT(); }
+
+void ItemPickUpManager::UnInit() { NOT_BUILT(); }
+
+void ItemPickUpManager::DestroyAll() { NOT_BUILT(); }
+
+void ClientCreateNpcManager::CreateSceneClientCreateNpc(int) { NOT_BUILT(); }
+
+void OcclusionNpcGroup::Clear() { NOT_BUILT(); }
+
+void UnitObjectManager::Clear() { NOT_BUILT(); }
+
+List<Shared<TaskNpcInfo>> TaskNpcManager::GetSceneMapNpcIcon(int) const {
+    NOT_BUILT();
+    return {};
+}
 
 }  // namespace kage

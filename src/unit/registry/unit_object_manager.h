@@ -31,6 +31,8 @@ public:
     void OnSyncIK(const VarList& args);
     void OnChangeResource(const VarList& args);
     void OnPlayerPlayAction(const VarList& args);
+
+    void Clear();
 };
 
 }  // namespace kage

@@ -1,0 +1,10 @@
+// Keeps the camera out of walls.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace kage {
+
+class CameraCollision : public Component {};
+
+}  // namespace kage

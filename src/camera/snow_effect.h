@@ -1,0 +1,14 @@
+// The snow of a scene.
+#pragma once
+
+#include "engine/core/manager.h"
+
+namespace kage {
+
+class SnowEffect : public Manager<SnowEffect> {
+public:
+    // From 0 for none to 1.
+    float blend = 0;
+};
+
+}  // namespace kage

@@ -1,0 +1,164 @@
+#include "scene/day_night.h"
+
+#include "camera/box_rain.h"
+#include "camera/curve_fog.h"
+#include "camera/quelto_water.h"
+#include "camera/shadow_occlusion_dynamic.h"
+#include "engine/core/scene_object.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace kage {
+namespace {
+
+// Tells the shaders that the parameters have been set.
+constexpr float kParametersValid = 789;
+constexpr std::string_view kTint = "_TintColor";
+
+// While a scene is waking, its environment may not be enabled yet.
+Ref<Environment> SceneEnvironment() {
+    const Ref<Environment> current = Environment::Current();
+    return current ? current : SceneObject::FindComponent<Environment>();
+}
+
+Ref<CurveFog> EnabledCurveFog() {
+    return CurveFog::instance && CurveFog::instance->Enabled() ? CurveFog::instance : nullptr;
+}
+
+}  // namespace
+
+LinearFog LinearFog::OfScene() {
+    const Ref<Environment> scene = SceneEnvironment();
+    return scene ? LinearFog{scene->fogColor, scene->fogStart, scene->fogEnd} : LinearFog{};
+}
+
+LinearFog LinearFog::Lerp(const LinearFog& from, const LinearFog& to, float t) {
+    return {Color::Lerp(from.color, to.color, t), Math::Lerp(from.start, to.start, t), Math::Lerp(from.end, to.end, t)};
+}
+
+void LinearFog::ApplyToScene() const {
+    const Ref<Environment> scene = Environment::Current();
+    if (!scene) return;
+    scene->fogColor = color;
+    scene->fogStart = start;
+    scene->fogEnd = end;
+}
+
+void DayNight::SetVisible(Ref<SceneObject> object, bool visible) {
+    if (object && object->ActiveSelf() != visible) object->SetActive(visible);
+}
+
+void DayNight::SetVisible(const List<Ref<SceneObject>>& objects, bool visible) {
+    for (int index = 0; index < objects.Count(); ++index) SetVisible(objects[index], visible);
+}
+
+void DayNight::DisableKeywords() {
+    Shader::Globals()->DisableKeyword(NIGHT_KEYWORD);
+    Shader::Globals()->DisableKeyword(DAY_NIGHT_BLENDING);
+}
+
+void DayNight::OnCreated() {
+    if (s_instance) return SceneObject::DestroyImmediate(Ref<Component>(this));
+    s_instance = this;
+    mDayFog = LinearFog::OfScene();
+    DisableKeywords();
+}
+
+void DayNight::OnDestroyed() {
+    RestoreDay();
+    if (s_instance == this) s_instance = nullptr;
+}
+
+void DayNight::OnFrame() {
+    if (nightLightmaps.IsEmpty()) return;
+    const Shared<ShaderValues> globals = Shader::Globals();
+    globals->SetVector("_DayNightParams", {blend, nightSSSIntensity, nightSpecularIntensity, kParametersValid});
+    globals->SetVector("_DayNightParams2", {nightDynamicLitIntensity, 0, 0, 0});
+    globals->SetColor("_DayNightRoleColor", nightRoleColor);
+
+    const bool isDay = blend < DAY_THRESHOLD;
+    const bool isNight = blend > NIGHT_THRESHOLD;
+    DisableKeywords();
+    if (!isDay) {
+        BindNightTextures();
+        globals->EnableKeyword(isNight ? NIGHT_KEYWORD : DAY_NIGHT_BLENDING);
+    }
+    const Ref<BoxRain> rain = BoxRain::Instance();
+    SetVisible(dayObjects, isDay);
+    SetVisible(nightObjects, isNight);
+    SetVisible(rootGo, isDay && !(rain && rain->IsActiveAndEnabled()));
+    ShadowOcclusionDynamic::SetNightLightsVisible(!isDay);
+    if (!isDay && !isNight) {
+        QueltoWater::SetRefractionNeedUpdate();
+        QueltoWater::SetReflectionNeedUpdate();
+    }
+
+    const LinearFog nightFog{nightFogColor, static_cast<float>(nightFogStart), static_cast<float>(nightFogEnd)};
+    LinearFog::Lerp(mDayFog, nightFog, blend).ApplyToScene();
+    if (const Ref<CurveFog> fog = EnabledCurveFog()) {
+        fog->UpdateDayNightGNDC(nightCurveFogGradient, blend);
+        fog->UpdateDayNightData(nightCurveFogRotation, static_cast<float>(nightCurveFogStart),
+                                static_cast<float>(nightCurveFogEnd), nightCurveMultiply);
+    }
+}
+
+void DayNight::BindNightTextures() const {
+    for (int index = 0; index < std::min(objMaterials.Count(), objLightmaps.Count()); ++index) {
+        if (objMaterials[index] && objLightmaps[index])
+            objMaterials[index]->SetTexture("_NightLightmap", objLightmaps[index]);
+    }
+    if (skyboxMtrl && nightCube) skyboxMtrl->SetTexture("_TexNight", nightCube);
+}
+
+void DayNight::RestoreDay() const {
+    // A second one never captured the day, and must not disturb the first.
+    if (s_instance.Get() != this) return;
+    Shader::Globals()->SetVector("_DayNightParams", {0, 0, 0, 0});
+    DisableKeywords();
+    if (const Ref<CurveFog> fog = EnabledCurveFog()) {
+        fog->ForgetNight();
+        fog->UpdateDayNightGNDC(fog->gradient, 0);
+    }
+    mDayFog.ApplyToScene();
+}
+
+void DayNightAlphaBlendCrossFade::OnCreated() {
+    mr = GetComponent<MeshRenderer>();
+    if (mr && mr->SharedMaterial()) mtrl = mr->OwnMaterial();
+    if (!mtrl || !mtrl->HasProperty(kTint)) return SetEnabled(false);
+    alpha = mtrl->GetColor(kTint).a;
+}
+
+void DayNightAlphaBlendCrossFade::OnFrame() {
+    const Ref<DayNight> dayNight = DayNight::Instance();
+    if (!dayNight || !dayNight->IsActiveAndEnabled() || !mr || !mtrl) return SetEnabled(false);
+    const float factor = flip ? dayNight->blend : std::abs(1 - dayNight->blend);
+    const bool shown = factor >= DayNight::DAY_THRESHOLD;
+    mr->SetEnabled(shown);
+    if (shown) mtrl->SetColor(kTint, mtrl->GetColor(kTint).WithAlpha(factor * alpha));
+}
+
+void LinearFogController::Init() {
+    if (!Instance()) SceneObject::Create("LinearFog")->AddComponent<LinearFogController>();
+}
+
+void LinearFogController::OnCreated() {
+    mDayFog = LinearFog::OfScene();
+    Blend({}, 0, 0, 0);
+}
+
+void LinearFogController::Blend(Color c, float fogStart, float fogEnd, float blend) {
+    const LinearFog fog = LinearFog::Lerp(mDayFog, {c, fogStart, fogEnd}, blend);
+    currentDayFogColor = fog.color;
+    currentDayFogStart = fog.start;
+    currentDayFogEnd = fog.end;
+}
+
+void LinearFogController::OnFrame() {
+    LinearFog{currentDayFogColor * fogColorAdditive, currentDayFogStart + fogStartAdditive,
+              currentDayFogEnd + fogEndAdditive}
+        .ApplyToScene();
+}
+
+}  // namespace kage

@@ -1,0 +1,14 @@
+// Fights for the player.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace kage {
+
+class AutoFightComponent : public Component {
+public:
+    // The place on the path that it follows.
+    int mAutoPathIndex = 0;
+};
+
+}  // namespace kage

@@ -1,0 +1,31 @@
+#include "base/not_built.h"
+
+#include "unit/anim/fashion_avatar_util.h"
+#include "unit/anim/weapon_component.h"
+
+namespace kage {
+
+int64_t WeaponComponent::GetWeaponFmId() const {
+    NOT_BUILT();
+    return -1;
+}
+
+void FashionAvatarUtil::PreloadData(std::string_view, int, std::string_view, std::string_view, int, std::string_view) {
+    NOT_BUILT();
+}
+
+std::string FashionAvatarUtil::GetModelLoadPath() const {
+    NOT_BUILT();
+    return {};
+}
+
+std::string FashionAvatarUtil::GetModelLoadPath(std::string_view, int) const {
+    NOT_BUILT();
+    return {};
+}
+
+void FashionAvatarUtil::SetModel(Ref<SceneObject>) { NOT_BUILT(); }
+
+void FashionAvatarUtil::LoadFashion() { NOT_BUILT(); }
+
+}  // namespace kage
