@@ -44,22 +44,22 @@ int main() {
     const Ref<Image> icon = FillBag(SceneObject::Create("Canvas")->AddComponent<Canvas>());
     engine.Step(kFrameSeconds);
     const int drawCalls = Graphics::Statistics().drawCalls;
-    ReportAtMost("canvas_batches: draw calls", drawCalls, 8);
-    ReportAtLeast("canvas_batches: triangles drawn", Graphics::Statistics().triangles, 2 * (kIcons + kIcons / 5));
+    ReportAtMost("canvas_batches", drawCalls, 8);
+    ReportAtLeast("canvas_batches.triangles", Graphics::Statistics().triangles, 2 * (kIcons + kIcons / 5));
 
     const CanvasStatistics before = Canvas::Statistics();
     for (int frame = 0; frame < 10; ++frame) engine.Step(kFrameSeconds);
     const CanvasStatistics after = Canvas::Statistics();
-    ReportAtMost("canvas_batches: rebuilds while unchanged",
+    ReportAtMost("canvas_batches.rebuilds",
                  after.graphicsBuilt - before.graphicsBuilt + after.layersBatched - before.layersBatched, 0);
-    ReportAtMost("canvas_batches: allocations while unchanged", AllocationsIn(&Canvas::UpdateAll), 0);
+    ReportAtMost("canvas_batches.allocations", AllocationsIn(&Canvas::UpdateAll), 0);
 
     const double still = SecondsPerCall(&Canvas::UpdateAll);
     const double moving = SecondsPerCall([&] {
         icon->Transform()->Rotate({0, 0, 1});
         Canvas::UpdateAll();
     });
-    fmt::print("canvas_batches: an update takes {:.0f} us unchanged, {:.0f} us with an icon turning\n", still * 1e6,
-               moving * 1e6);
+    fmt::print(stderr, "canvas_batches: an update takes {:.0f} us unchanged, {:.0f} us with an icon turning\n",
+               still * 1e6, moving * 1e6);
     return BenchmarkStatus();
 }

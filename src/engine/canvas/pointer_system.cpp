@@ -14,6 +14,7 @@ struct Finger {
     PointerEvent event;
     // The objects that it has entered and not left, innermost first.
     List<Ref<SceneObject>> entered;
+    bool isDown = true;
 };
 
 Map<int, Shared<Finger>> gFingers;
@@ -125,6 +126,7 @@ void Drag(PointerEvent& event) {
 
 void Release(Finger& finger, bool canceled) {
     PointerEvent& event = finger.event;
+    finger.isDown = false;
     const Ref<SceneObject> under = canceled ? nullptr : event.currentHit.object;
     Dispatch(event.pressTarget, Message::Up, &event);
 
@@ -163,8 +165,13 @@ void Follow(const Touch& touch) {
 void ProcessPointers() {
     // A lifted finger is kept for the rest of its frame, in which game code asks whether it was over the interface.
     for (const int id : gFingers.Keys()) {
-        const int index = Input::Touches().FindIndex([&](const Touch& touch) { return touch.fingerId == id; });
-        if (index < 0) gFingers.Remove(id);
+        const auto goesOn = [id](const Touch& touch) {
+            return touch.fingerId == id && touch.phase != TouchPhase::Began;
+        };
+        if (std::ranges::any_of(Input::Touches(), goesOn)) continue;
+        // One that was lifted while the application was paused has not let go yet.
+        if (Finger& finger = *gFingers.At(id); finger.isDown) Release(finger, true);
+        gFingers.Remove(id);
     }
     TellSelection(gSelected, "OnUpdateSelected", &SelectionHandler::OnUpdateSelected);
     for (const Touch& touch : Input::Touches().Snapshot()) Follow(touch);

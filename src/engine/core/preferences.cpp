@@ -53,9 +53,9 @@ public:
     }
 
     void Save() {
-        if (!std::exchange(mIsChanged, false)) return;
+        if (!std::exchange(mIsChanged, false) && !mWriteFailed) return;
         const Bytes text = ToBytes(mValues.Dump(2));
-        WriteFile(mPath, mForm == Form::Sealed ? Seal(Key(), text) : text, FileAccess::OwnerOnly);
+        mWriteFailed = !WriteFile(mPath, mForm == Form::Sealed ? Seal(Key(), text) : text, FileAccess::OwnerOnly);
         mNextWrite = Clock::now() + kWriteInterval;
     }
     void SaveIfDue() {
@@ -95,6 +95,8 @@ private:
     fs::path mPath;
     Json mValues;
     bool mIsChanged = false;
+    // The next Save tries again; the frames do not, or a full disk would fill the log too.
+    bool mWriteFailed = false;
     Clock::time_point mNextWrite;
 };
 

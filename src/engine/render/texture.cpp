@@ -5,6 +5,8 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "base/errors.h"
+
 namespace kage {
 namespace {
 
@@ -27,7 +29,11 @@ bool IsPngOrJpeg(ByteView file) { return AsText(file).starts_with("\x89PNG") || 
 
 }  // namespace
 
-Texture::Texture(int width, int height, PixelFormat format) : mFormat(format) { Resize(width, height); }
+Texture::Texture(int width, int height, PixelFormat format) : mFormat(format) {
+    if (format != PixelFormat::Rgba8 && format != PixelFormat::Alpha8)
+        throw OutOfRange("there is no such pixel format");
+    Resize(width, height);
+}
 Texture::Texture(int width, int height, WithoutPixels) { SetSize(width, height); }
 
 Shared<Texture> Texture::Decode(ByteView file) {

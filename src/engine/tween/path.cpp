@@ -3,9 +3,16 @@
 #include <algorithm>
 
 namespace kage {
+namespace {
+
+constexpr int kFinestResolution = 1000;
+
+}  // namespace
 
 TweenPath::TweenPath(List<Vector3> points, PathKind kind, int resolution)
-    : mPoints(std::move(points)), mKind(kind), mResolution(kind == PathKind::Linear ? 1 : std::max(resolution, 1)) {
+    : mPoints(std::move(points)),
+      mKind(kind),
+      mResolution(kind == PathKind::Linear ? 1 : std::clamp(resolution, 1, kFinestResolution)) {
     Vector3 previous = mPoints[0];
     mLengths.Add(0);
     for (int piece = 1; piece <= (mPoints.Count() - 1) * mResolution; ++piece) {

@@ -19,7 +19,8 @@ constexpr std::string_view kModel = R"({
     "meshes": [{"name": "Skin", "primitives": [{"material": 0,
         "attributes": {"POSITION": 0, "TEXCOORD_0": 1, "JOINTS_0": 2, "WEIGHTS_0": 3}}]}],
     "skins": [{"joints": [1, 2], "inverseBindMatrices": 4}],
-    "materials": [{"pbrMetallicRoughness": {"baseColorFactor": [1, 0, 0, 1], "baseColorTexture": {"index": 0}}}],
+    "materials": [{"alphaMode": "MASK", "alphaCutoff": 0.25,
+                   "pbrMetallicRoughness": {"baseColorFactor": [1, 0, 0, 1], "baseColorTexture": {"index": 0}}}],
     "textures": [{"source": 0}],
     "images": [{"uri": "../Textures/Cloth.png"}],
     "animations": [{"name": "Wave", "samplers": [{"input": 5, "output": 6}],
@@ -79,6 +80,8 @@ TEST_F(Models, ComeIntoOurSpaceWithTheirSkinsAndClips) {
     EXPECT_EQ((arm->LocalToWorld() * mesh.bindPoses[1]).MultiplyPoint(Vector3::One()), Vector3::One());
     EXPECT_EQ(renderer->SharedMaterials()[0]->MainColor(), Color::Red());
     EXPECT_EQ(renderer->SharedMaterials()[0]->MainTexture()->Width(), 4);
+    EXPECT_EQ(renderer->SharedMaterials()[0]->Queue(), RenderQueue::AlphaTest);
+    EXPECT_EQ(renderer->SharedMaterials()[0]->GetFloat("_Cutoff"), 0.25f);
     EXPECT_EQ(bundle->Require("Models/Ninja.gltf#mesh/Skin"), Any(renderer->mesh));
 
     const auto clip = bundle->Require("Models/Ninja.gltf#Wave").As<Shared<AnimationClip>>();

@@ -55,6 +55,16 @@ TEST_F(PointerTest, ATapBubblesToTheNearestHandlerAndAReleaseElsewhereIsNoClick)
     EXPECT_EQ(Heard(), "a.enter a.down a.up a.exit ");
 }
 
+TEST_F(PointerTest, AFingerLiftedDuringAPauseLetsGoAfterIt) {
+    AddOnImage<Tappable>({0, 0, 100, 100}, nullptr, "a");
+    Press({20, 20});
+    Engine::Pause(true);
+    Release({20, 20}), Step();
+    Engine::Pause(false);
+    Step();
+    EXPECT_EQ(Heard(), "a.enter a.down a.up a.exit ");
+}
+
 TEST_F(PointerTest, ADragTakesThePressAwayAndDropsBeforeItEnds) {
     AddOnImage<Tappable>({0, 0, 100, 100}, AddOnImage<Draggable>({0, 0, 100, 100}, nullptr, "list"), "cell");
     AddOnImage<Tappable>({200, 0, 100, 100}, nullptr, "slot");

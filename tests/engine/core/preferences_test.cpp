@@ -47,6 +47,16 @@ TEST_F(PreferencesTest, KeepsTypedValuesAcrossRuns) {
     EXPECT_EQ(Preferences::GetString("int", "fallback"), "fallback");
 }
 
+TEST_F(PreferencesTest, AFailedWriteIsMadeUpForAtTheEnd) {
+    Preferences::SetInt("int", 1);
+    CreateFolder(mFolder / "preferences.json");
+    mEngine->Step(0.1);
+    EXPECT_EQ(mLog.Errors().size(), 1u);
+    RemoveFolder(mFolder / "preferences.json");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("int"), 1);
+}
+
 TEST_F(PreferencesTest, SetsADamagedFileAside) {
     WriteTextFile(mFolder / "preferences.json", "{\"a\": 1");
     EXPECT_FALSE(Preferences::HasKey("a"));

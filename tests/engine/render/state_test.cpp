@@ -116,6 +116,7 @@ TEST(Images, SurviveEncodingAndDamagedOnesAreRefused) {
     EXPECT_EQ(Texture::Decode(image.EncodeJpeg())->Height(), 2);
     EXPECT_FALSE(Texture::Decode(ByteView(png).first(40)));
     EXPECT_FALSE(Texture::Decode({}));
+    EXPECT_THROW(Texture(1, 1, PixelFormat{2}), OutOfRange);
 }
 
 }  // namespace

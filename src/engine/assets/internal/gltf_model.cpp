@@ -209,6 +209,12 @@ private:
         const tinygltf::PbrMetallicRoughness& surface = source.pbrMetallicRoughness;
         material->SetMainColor(ToColor(ToVector(surface.baseColorFactor, Vector4::One())));
         if (surface.baseColorTexture.index >= 0) material->SetMainTexture(TextureAt(surface.baseColorTexture.index));
+        if (source.alphaMode == "BLEND") material->SetQueue(RenderQueue::Transparent);
+        if (source.alphaMode == "MASK") {
+            material->SetQueue(RenderQueue::AlphaTest);
+            material->EnableKeyword("ALPHA_TEST");
+            material->SetFloat("_Cutoff", static_cast<float>(source.alphaCutoff));
+        }
         mImport.AddPart("material/" + material->name, material);
         return material;
     }
