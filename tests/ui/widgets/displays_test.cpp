@@ -1,9 +1,11 @@
 #include "app/core/global_data.h"
+#include "engine/assets/built_in_assets.h"
 #include "engine/canvas/input_field.h"
 #include "engine/canvas/layout.h"
 #include "engine/canvas/mask.h"
 #include "engine/canvas/text_label.h"
 #include "engine/render/texture.h"
+#include "engine/video/video_player.h"
 #include "net/session/time_sync_manager.h"
 #include "support/engine/render_fixture.h"
 #include "ui/widgets/count_down.h"
@@ -12,6 +14,7 @@
 #include "ui/widgets/gui_image_loader.h"
 #include "ui/widgets/gui_sprite_animation.h"
 #include "ui/widgets/gui_tweens.h"
+#include "ui/widgets/gui_video_player.h"
 #include "ui/widgets/my_input_field.h"
 #include "ui/widgets/progress_widgets.h"
 #include "ui/widgets/screen_anchors.h"
@@ -127,6 +130,27 @@ TEST_F(Displays, ACountDownShowsOnlyWithinItsWindow) {
     timer->endTime = now;
     StepSeconds(1.2);
     EXPECT_FALSE(timer->Enabled());
+}
+
+TEST_F(Displays, AFilmCompletesOncePerLoadAndStaysStoppedAcrossAPause) {
+    const std::string film = "YUV4MPEG2 W16 H16 F1:1 Ip C420jpeg\nFRAME\n" + std::string(384, 'x');
+    BuiltInAssets::UseFiles({{"video/intro.mp4", ToBytes(film)}});
+    const auto video = Spawn<VideoPlayer>();
+    const auto widget = video->Object()->AddComponent<GUIVideoPlayer>();
+    int starts = 0;
+    for (int load = 0; load < 2; ++load) {
+        widget->SetUIClip("video/intro", [&] { ++starts; });
+        Step(3);
+    }
+    EXPECT_EQ(starts, 2);
+    EXPECT_TRUE(video->IsPlaying());
+
+    widget->Stop();
+    Engine::Pause(true);
+    Engine::Pause(false);
+    Step(3);
+    EXPECT_FALSE(video->IsPlaying());
+    BuiltInAssets::UsePackagedFiles();
 }
 
 class WidgetPixels : public WithWidgets<RenderTest> {
