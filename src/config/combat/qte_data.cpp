@@ -1,5 +1,6 @@
 #include "config/combat/qte_data.h"
 
+#include "base/numbers.h"
 #include "config/core/table.h"
 
 namespace kage {
@@ -40,7 +41,8 @@ void QteData::Declare(Table& table) const {
         .Column(&QteStepInfo::TiltedRatio, "TiltedRatio")
         .Column(&QteStepInfo::BtnPower, "BtnPower")
         .Column(&QteStepInfo::GravityRatio, "GravityRatio")
-        .Column(&QteStepInfo::NoEventDis, "NoEventDis", As<int>())
+        .Column(&QteStepInfo::NoEventDis, "NoEventDis",
+                As<float>().Then([](float distance) { return Truncate(distance); }))
         .Column(&QteStepInfo::FailCanSkip, "FailCanSkip")
         .IntoGroups(mQteStepDic, &QteStepInfo::QteID);
 

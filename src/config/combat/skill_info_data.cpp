@@ -19,16 +19,17 @@ List<int64_t> GroupOf(const SkillRoleLibraryItem& library, int type) {
 
 }  // namespace
 
-Shared<SkillRoleLibraryItem> SkillInfoData::GetSkillRoleSkillLibrary(std::string_view roleid) {
-    return roleid.empty() ? nullptr : mSkillRoleLibraryDic.Get(roleid);
+Shared<SkillRoleLibraryItem> SkillInfoData::GetSkillRoleSkillLibrary(std::optional<std::string_view> roleid) {
+    return roleid && !roleid->empty() ? mSkillRoleLibraryDic.Get(*roleid) : nullptr;
 }
 
-int SkillInfoData::GetSkillRoleSkillCountByType(std::string_view roleid, int type) {
+int SkillInfoData::GetSkillRoleSkillCountByType(std::optional<std::string_view> roleid, int type) {
     const Shared<SkillRoleLibraryItem> library = GetSkillRoleSkillLibrary(roleid);
     return library ? GroupOf(*library, type).Count() : -1;
 }
 
-Shared<RowList<SkillInfoDataItem>> SkillInfoData::GetSkillRoleSkillsByType(std::string_view roleid, int type) {
+Shared<RowList<SkillInfoDataItem>> SkillInfoData::GetSkillRoleSkillsByType(std::optional<std::string_view> roleid,
+                                                                           int type) {
     const Shared<SkillRoleLibraryItem> library = GetSkillRoleSkillLibrary(roleid);
     if (!library) return nullptr;
 
@@ -84,8 +85,8 @@ Shared<SkillGenreInfoItem> SkillInfoData::GetSkillGenreInfo(int job, int index) 
     return FindNested(mSkillGenreInfoDic, job, index);
 }
 
-Shared<SkillViadoDataItem> SkillInfoData::GetSkillViadoData(std::string_view videoId) {
-    return videoId.empty() ? nullptr : mSkillViadoDataItemDic.Get(videoId);
+Shared<SkillViadoDataItem> SkillInfoData::GetSkillViadoData(std::optional<std::string_view> videoId) {
+    return videoId && !videoId->empty() ? mSkillViadoDataItemDic.Get(*videoId) : nullptr;
 }
 
 Shared<SkillLevelDataItem> SkillInfoData::GetSkillLevel(int64_t skillId) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,11 +14,12 @@ namespace kage {
 
 class SkillInfoData : public IConfigData {
 public:
-    static Shared<SkillRoleLibraryItem> GetSkillRoleSkillLibrary(std::string_view roleid);
+    static Shared<SkillRoleLibraryItem> GetSkillRoleSkillLibrary(std::optional<std::string_view> roleid);
     // `type` is a group from 1 to 3. An unknown role gives -1, and nothing.
-    static int GetSkillRoleSkillCountByType(std::string_view roleid, int type);
+    static int GetSkillRoleSkillCountByType(std::optional<std::string_view> roleid, int type);
     // An id without a row keeps its place in the list, as a null.
-    static Shared<RowList<SkillInfoDataItem>> GetSkillRoleSkillsByType(std::string_view roleid, int type);
+    static Shared<RowList<SkillInfoDataItem>> GetSkillRoleSkillsByType(std::optional<std::string_view> roleid,
+                                                                       int type);
 
     // Nothing for an id below 1.
     static Shared<SkillInfoDataItem> GetSkillInfo(int64_t skillId);
@@ -33,7 +35,7 @@ public:
 
     static Shared<SkillEquipItem> GetSkillEquipData(int index);
     static Shared<SkillGenreInfoItem> GetSkillGenreInfo(int job, int index);
-    static Shared<SkillViadoDataItem> GetSkillViadoData(std::string_view videoId);
+    static Shared<SkillViadoDataItem> GetSkillViadoData(std::optional<std::string_view> videoId);
 
     // Nothing for an id below 1.
     static Shared<SkillLevelDataItem> GetSkillLevel(int64_t skillId);

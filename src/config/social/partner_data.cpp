@@ -1,7 +1,9 @@
 #include "config/social/partner_data.h"
 
+#include "app/scripting/lua_manager.h"
 #include "config/core/table.h"
 #include "engine/core/random.h"
+#include "script/lua_environment.h"
 
 namespace kage {
 
@@ -32,6 +34,10 @@ void ReadLifeStories(PartnerLife& life, const BinXmlNode& node) {
 std::optional<int64_t> FirstOfPair(std::string_view text) {
     const Pieces pair(text, ',');
     return pair.Count() == 2 ? std::optional(pair.Number<int64_t>(0)) : std::nullopt;
+}
+
+RowMap<int, PartnerBattle> BattlesOf(int64_t partnerId) {
+    return FieldOf(PartnerData::GetPartner(partnerId), &PartnerItem::battle_dic);
 }
 
 }  // namespace
@@ -206,15 +212,17 @@ std::string PartnerData::GetRandomAction(int64_t id) {
     return actions ? actions->Get(Random::Range(0, actions->Count())) : "";
 }
 
-RowMap<int, PartnerBattle> PartnerData::GetPartnerAllBattle(int64_t partnerId) {
-    return FieldOf(GetPartner(partnerId), &PartnerItem::battle_dic);
+LuaTable PartnerData::GetPartnerAllBattle(int64_t partnerId) {
+    const LuaTable battles = LuaManager::Instance()->Lua()->NewTable();
+    for (const auto& [star, battle] : BattlesOf(partnerId)) battles.Set(star, battle);
+    return battles;
 }
 
 Shared<PartnerBattle> PartnerData::GetPartnerBattle(int64_t partnerId, int star) {
-    return GetPartnerAllBattle(partnerId).Get(star);
+    return BattlesOf(partnerId).Get(star);
 }
 
-int PartnerData::GetPartnerAllBattleCount(int64_t partnerId) { return GetPartnerAllBattle(partnerId).Count(); }
+int PartnerData::GetPartnerAllBattleCount(int64_t partnerId) { return BattlesOf(partnerId).Count(); }
 
 Shared<StampCost> PartnerData::GetUpBigStarCost(int64_t partnerId, int star) {
     return FieldOf(GetPartner(partnerId), &PartnerItem::upstar_item).Get(star);
@@ -236,8 +244,8 @@ Shared<PartnerStamp> PartnerData::GetPartnerStamp(int form_id) { return mPartner
 
 Shared<PartnerStampItem> PartnerData::GetPartnerStampItem(int64_t item_id) { return mPartnerStampItemDic.Get(item_id); }
 
-Map<int64_t, int> PartnerData::GetAllStampItem() {
-    Map<int64_t, int> counts;
+LuaTable PartnerData::GetAllStampItem() {
+    const LuaTable counts = LuaManager::Instance()->Lua()->NewTable();
     for (const auto& [id, item] : mPartnerStampItemDic) counts.Set(id, 0);
     return counts;
 }

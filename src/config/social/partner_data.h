@@ -8,6 +8,7 @@
 #include "config/core/config_data.h"
 #include "config/core/rows.h"
 #include "config/items/item_cost.h"
+#include "script/lua_handles.h"
 
 namespace kage {
 
@@ -168,7 +169,8 @@ public:
     static int GetPartnerTypeBySkillId(int64_t skillId);
     static int64_t GetPartnerIdByItemId(int64_t itemId);
     static std::string GetRandomAction(int64_t id);
-    static RowMap<int, PartnerBattle> GetPartnerAllBattle(int64_t partnerId);
+    // A new table, by star.
+    static LuaTable GetPartnerAllBattle(int64_t partnerId);
     static Shared<PartnerBattle> GetPartnerBattle(int64_t partnerId, int star);
     static int GetPartnerAllBattleCount(int64_t partnerId);
     static Shared<StampCost> GetUpBigStarCost(int64_t partnerId, int star);
@@ -183,8 +185,8 @@ public:
 
     static Shared<PartnerStamp> GetPartnerStamp(int form_id);
     static Shared<PartnerStampItem> GetPartnerStampItem(int64_t item_id);
-    // Every id, with the count 0.
-    static Map<int64_t, int> GetAllStampItem();
+    // A new table of every id, with the count 0.
+    static LuaTable GetAllStampItem();
     static std::optional<List<int64_t>> GetRecommendStamp(int job, int type);
     static Shared<PartnerStampSkill> GetPartnerStampSkillInfo(int type);
     // From 1, or 0.

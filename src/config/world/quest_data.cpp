@@ -1,5 +1,6 @@
 #include "config/world/quest_data.h"
 
+#include "base/numbers.h"
 #include "config/core/table.h"
 
 namespace kage {
@@ -143,7 +144,7 @@ void QuestCriteriaData::Declare(Table& table) const {
         .Column(&QuestCriteriaItem::UseDist, "UseDist")
         .Column(&QuestCriteriaItem::UseItem, "UseItem", Counts())
         .Column(&QuestCriteriaItem::SceneID, "SceneID")
-        .Column(&QuestCriteriaItem::Radius, "Radius", As<int>())
+        .Column(&QuestCriteriaItem::Radius, "Radius", As<float>().Then([](float radius) { return Truncate(radius); }))
         .Column(&QuestCriteriaItem::PositionStr, "Position")
         .Column(&QuestCriteriaItem::Position, "Position", Vector3Of())
         .Column(&QuestCriteriaItem::DialogID, "TalkID")

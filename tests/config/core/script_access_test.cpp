@@ -1,3 +1,4 @@
+#include "app/scripting/lua_manager.h"
 #include "script/lua_environment.h"
 #include "support/game/table_fixture.h"
 
@@ -24,6 +25,29 @@ TEST_F(TableTest, ScriptsReachRowsContainersAndResults) {
         assert(found and names:GetString(0) == 'Hp' and values:GetInt(0) == 10)
 
         assert(TextData.FormatText('{1}-{0}', {'a', 2}) == '2-a')
+    )");
+}
+
+TEST_F(TableTest, ScriptsSeeSubclassRowsFreshTablesAndMayPassNoId) {
+    mTables.AddRows("guild_build", {"ID='1' Type='2' Level='1' MaxMember='30'"});
+    mTables.AddRows("partner", {"ID='1' Battle2='900,1,0,1'"});
+    mTables.AddRows("deployment_upgrade", {"ID='8'"});
+    mTables.AddRows("quest_criteria", {"ID='1' KillNpcList='7,2'"});
+
+    Spawn<LuaManager>()->ExcuteLua(R"(
+        GuildData():Init()
+        assert(GuildData.GetGuildBuildData(2, 1).MaxMember == 30)
+
+        PartnerData():Init()
+        assert(PartnerData.GetPartnerAllBattle(1)[2].battle_id == 900)
+        assert(rawget(PartnerData.GetAllStampItem(), 8) == 0)
+        assert(next(PartnerData.GetPartnerAllBattle(5)) == nil and PartnerData.GetRecommendStamp(1, 1) == nil)
+
+        QuestCriteriaData():Init()
+        assert(QuestCriteriaData.GetKillNpcList(1)[7] == 2 and QuestCriteriaData.GetUseItem(1) == nil)
+
+        assert(SkillInfoData.GetSkillRoleSkillLibrary(nil) == nil and SkillInfoData.GetSkillViadoData(nil) == nil)
+        assert(SkillInfoData.GetSkillRoleSkillCountByType(nil, 1) == -1)
     )");
 }
 

@@ -64,6 +64,20 @@ TEST_F(SocialTables, GuildBuildingsHaveTheColumnsOfTheirType) {
     EXPECT_EQ(Complaints().size(), 1);
 }
 
+TEST_F(SocialTables, AGatheringKeepsItsNpcIdExactAndNeedsSoundItems) {
+    mTables.AddXml("guild_gather", R"(<guild_gathers>
+        <guild_gather ID='1'/>
+        <guild_gather ID='2'><guild_item Pos='1,2' Rotate='0,0,0'/></guild_gather>
+        <guild_gather ID='3' NpcId='16777217'><guild_item ID='4' Pos='1,2,3' Rotate='0,0,0'/></guild_gather>
+        </guild_gathers>)");
+    GuildData().Init();
+
+    ASSERT_THAT(GuildData::mGuildGatherDataList.Keys(), ElementsAre(3));
+    EXPECT_EQ(GuildData::GetGatherData(3)->NpcId, 16777217.0);
+    EXPECT_EQ(GuildData::GetGatherData(3)->GuildItemDataList.At(4)->Pos, Vector3(1, 2, 3));
+    EXPECT_EQ(Complaints().size(), 2);
+}
+
 TEST_F(SocialTables, AMalformedAwardRangeDoesNotHideTheOthers) {
     mTables.AddRows("tower_guildPVXAward", "guildPVXAwards/guildPVXAward",
                     {"ID='a,b' AwardNum='9'", "ID='1,10' AwardNum='2'", "ID='11' AwardNum='3'"});

@@ -94,10 +94,11 @@ TEST_F(QuestDataTest, CriteriaParseTheirListsOnDemand) {
     mTables.AddRows("quest_criteria",
                     {"ID='1' CollectItemList='3001;3002,5' PassChapterScene='12,1;11,1;12,2' Panel='Bag,3' "
                      "FlowNpcBornPos='4:1,2,3;bad' DestroyNpcEffectID='7;8;'",
-                     "ID='2' CollectItemList='3001;3002'"});
+                     "ID='2' CollectItemList='3001;3002' Radius='3.7'"});
     QuestCriteriaData().Init();
     EXPECT_EQ(QuestCriteriaData::GetCollectItemCount(1, 3002), 5);
     EXPECT_EQ(QuestCriteriaData::GetGriteriaCollectItem(2), 0);
+    EXPECT_EQ(QuestCriteriaData::GetQuestCriteriaItem(2)->Radius, 3);
     EXPECT_THAT(*QuestCriteriaData::GetNeedPassChapterScene(1), ElementsAre(12, 11));
     EXPECT_FALSE(QuestCriteriaData::GetNeedPassChapterScene(2));
     const QuestCriteriaItem& criterion = *QuestCriteriaData::GetQuestCriteriaItem(1);
