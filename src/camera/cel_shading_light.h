@@ -8,6 +8,7 @@ namespace kage {
 class CelShadingLight : public Component {
 public:
     static void RegisterActiveLight(Ref<CelShadingLight> light);
+    static void UnregisterActiveLight(Ref<CelShadingLight> light);
 };
 
 }  // namespace kage

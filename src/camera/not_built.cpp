@@ -13,6 +13,7 @@ namespace kage {
 void CameraManager::ChangeCameraMode(CameraMode, bool) { NOT_BUILT(); }
 
 void CelShadingLight::RegisterActiveLight(Ref<CelShadingLight>) { NOT_BUILT(); }
+void CelShadingLight::UnregisterActiveLight(Ref<CelShadingLight>) { NOT_BUILT(); }
 
 void CameraManager::OnUpdate() { NOT_BUILT(); }
 

@@ -17,6 +17,11 @@ std::string PluginsManager::GetBuildVersion() const {
     return "0";
 }
 
+bool PluginsManager::IsSuitIpad() const {
+    NOT_BUILT();
+    return false;
+}
+
 bool PluginsManager::IsSuitIphoneX() const {
     NOT_BUILT();
     return false;

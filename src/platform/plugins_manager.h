@@ -21,6 +21,7 @@ public:
     std::string GetBuildVersion() const;
     // The screen is a tall one with a notch.
     bool IsSuitIphoneX() const;
+    bool IsSuitIpad() const;
     List<std::string> GetResourceServerMain() const;
 
     std::string GetCpuName() const;

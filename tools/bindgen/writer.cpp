@@ -60,6 +60,8 @@ public:
         for (const Enumeration& listed : module.enumerations) enumerations.push_back(WriteEnumeration(listed));
         Line("const Module module({}, {});", Array("Class", classes), Array("Enumeration", enumerations));
         Line("}}\n}}");
+        // A member may have the name of this annotation, which the headers no longer need here.
+        if (mText.find("::PROPERTY") != mText.npos) mText.insert(mText.find("#pragma GCC"), "#undef PROPERTY\n");
         return mText;
     }
 
