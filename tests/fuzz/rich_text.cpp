@@ -9,8 +9,12 @@ namespace kage {
 namespace {
 
 class SmallCatalogue : public markup::Catalogue {
-    const SpriteInforGroup* FindGroup(int atlas, std::string_view tag) const override { return atlas == 0 && tag.starts_with('e') ? &mGroup : nullptr; }
-    const HrefInfor* FindStyle(int number, std::string_view type) const override { return number == -1 && type.size() < mStyles.size() ? &mStyles[type.size()] : nullptr; }
+    const SpriteInforGroup* FindGroup(int atlas, std::string_view tag) const override {
+        return atlas == 0 && tag.starts_with('e') ? &mGroup : nullptr;
+    }
+    const HrefInfor* FindStyle(int number, std::string_view type) const override {
+        return number == -1 && type.size() < mStyles.size() ? &mStyles[type.size()] : nullptr;
+    }
 
     SpriteInforGroup mGroup;
     std::array<HrefInfor, 3> mStyles{{{"", "{", ""}, {"", "[{0}]", "red"}, {"", "[#e]{0}", ""}}};
@@ -18,7 +22,8 @@ class SmallCatalogue : public markup::Catalogue {
 
 void CheckIndices(const markup::Output& output) {
     const std::u16string units = ToUtf16(output.text);
-    for (const markup::Output::Sprite& sprite : output.sprites) Check(units.compare(sprite.vertex / 4, 5, u"<quad") == 0, "a sprite is at its placeholder");
+    for (const markup::Output::Sprite& sprite : output.sprites)
+        Check(units.compare(sprite.vertex / 4, 5, u"<quad") == 0, "a sprite is at its placeholder");
     int previousEnd = 0;
     for (const HrefInfo& link : output.links) {
         Check(previousEnd <= link.startIndex && link.startIndex <= link.endIndex, "links are in order");

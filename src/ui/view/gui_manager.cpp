@@ -28,7 +28,9 @@ Shared<PanelData> RowOf(const IView& view) { return UIPanelData::GetUIPanel(view
 
 std::string GUIManager::NameOf(uint16_t uiID) { return UIPanelData::GetUIPanelName(uiID); }
 
-void GUIManager::Raise(uint16_t event, const Any& argument) { ClientEventManager::Instance()->DispatchEvent(event, argument); }
+void GUIManager::Raise(uint16_t event, const Any& argument) {
+    ClientEventManager::Instance()->DispatchEvent(event, argument);
+}
 
 void GUIManager::SetParent(Ref<SceneTransform> root) {
     mParent = root->Find("CanvasUI");
@@ -86,9 +88,12 @@ int GUIManager::GetViewSortOrder(std::string_view uiName) const {
 
 void GUIManager::ChangeViewDepth() {
     using enum GUILayerDepth;
-    List<Ref<IView>> stack = mShowingView.Where([](Ref<IView> view) { return view && view->ViewDepth >= GLD_FIXED && view->ViewDepth <= GLD_TOP; });
+    List<Ref<IView>> stack = mShowingView.Where(
+        [](Ref<IView> view) { return view && view->ViewDepth >= GLD_FIXED && view->ViewDepth <= GLD_TOP; });
     // Pop-ups have no rank: the last one shown is the highest.
-    std::ranges::stable_sort(stack, {}, [](Ref<IView> view) { return std::pair(view->ViewDepth, view->ViewDepth == GLD_POPUP ? 0 : view->ViewIndex); });
+    std::ranges::stable_sort(stack, {}, [](Ref<IView> view) {
+        return std::pair(view->ViewDepth, view->ViewDepth == GLD_POPUP ? 0 : view->ViewIndex);
+    });
 
     for (int rank = 0; rank < stack.Count(); ++rank) {
         const Ref<IView> view = stack[rank];
@@ -124,7 +129,8 @@ void GUIManager::HideView(Ref<IView> view) {
     if (!view) return;
     MoveTo(*view, kParkedAt);
     const std::string name = view->ViewName;
-    if (view->Fixed != 1 && view->HideRestore == 1 && !IsHaveShowClearPanel()) Raise(ClientEventDefine::RestoreScreenPanel, name);
+    if (view->Fixed != 1 && view->HideRestore == 1 && !IsHaveShowClearPanel())
+        Raise(ClientEventDefine::RestoreScreenPanel, name);
     Raise(ClientEventDefine::Hide_Panel, name);
 }
 
@@ -214,23 +220,39 @@ void GUIManager::DestroyAllOpenView() {
 }
 
 void GUIManager::DestroyAllView() {
-    DestroyShowing([](const IView& view) { return RowOf(view) && view.ViewName != "LoadingPanel" && view.ViewName != "ItemPromptPanel"; });
+    DestroyShowing([](const IView& view) {
+        return RowOf(view) && view.ViewName != "LoadingPanel" && view.ViewName != "ItemPromptPanel";
+    });
 }
 
-bool GUIManager::DestroyEscCloseView() { return DestroyShowing([](const IView& view) { return view.EscClose; }); }
+bool GUIManager::DestroyEscCloseView() {
+    return DestroyShowing([](const IView& view) { return view.EscClose; });
+}
 
-void GUIManager::DestoryArenaView() { DestroyShowing([](const IView& view) { return RowOf(view) && RowOf(view)->ScreeningDestruction != 1; }); }
+void GUIManager::DestoryArenaView() {
+    DestroyShowing([](const IView& view) { return RowOf(view) && RowOf(view)->ScreeningDestruction != 1; });
+}
 
 void GUIManager::DestoryKillStarView() {
-    DestroyShowing([](const IView& view) { return RowOf(view) && RowOf(view)->layer == static_cast<int>(GUILayerDepth::GLD_POPUP); });
+    DestroyShowing([](const IView& view) {
+        return RowOf(view) && RowOf(view)->layer == static_cast<int>(GUILayerDepth::GLD_POPUP);
+    });
 }
 
-void GUIManager::DestoryAllPopup() { DestroyShowing([](const IView& view) { return RowOf(view) && view.ViewDepth == GUILayerDepth::GLD_POPUP; }); }
+void GUIManager::DestoryAllPopup() {
+    DestroyShowing([](const IView& view) { return RowOf(view) && view.ViewDepth == GUILayerDepth::GLD_POPUP; });
+}
 
-void GUIManager::DestroyViewWhenSwitchScene() { DestroyShowing([](const IView& view) { return RowOf(view) && RowOf(view)->closeWhenSwitchScene; }); }
+void GUIManager::DestroyViewWhenSwitchScene() {
+    DestroyShowing([](const IView& view) { return RowOf(view) && RowOf(view)->closeWhenSwitchScene; });
+}
 
-void GUIManager::DestroyViewWhenDisConnect() { DestroyShowing([](const IView& view) { return RowOf(view) && RowOf(view)->DisConnectClose; }); }
+void GUIManager::DestroyViewWhenDisConnect() {
+    DestroyShowing([](const IView& view) { return RowOf(view) && RowOf(view)->DisConnectClose; });
+}
 
-void GUIManager::CloseCanDestroyPanel() { DestroyShowing([](const IView& view) { return view.ClosePanelWhenCG; }); }
+void GUIManager::CloseCanDestroyPanel() {
+    DestroyShowing([](const IView& view) { return view.ClosePanelWhenCG; });
+}
 
 }  // namespace kage

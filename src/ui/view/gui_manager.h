@@ -84,7 +84,8 @@ public:
     void DestroyViewWhenDisConnect();
     void CloseCanDestroyPanel();
 
-    // ---- Clearing the screen: UniqueClearScreen comes with the first covering panel, UniqueRestoreScreen after the last.
+    // ---- Clearing the screen: UniqueClearScreen comes with the first covering panel, UniqueRestoreScreen after the
+    // last.
     void AddAnimationEvent();
     void AnimationClear();
     void ResetAnimation();

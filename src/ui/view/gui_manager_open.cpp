@@ -25,8 +25,11 @@ namespace {
 constexpr std::string_view kLoginScene = "10630006";
 constexpr int kOrderPerDepthIndex = 10;
 
-constexpr std::array kPreloadedChunks{
-    "RolePackagePanelCtrl", "TitlePanelCtrl", "AchievementPanelCtrl", "PartnerPanelCtrl", "PartnerBasePanelCtrl", "PartnerGrowPanelCtrl", "PartnerMapPanelCtrl", "SmokeTenPanelCtrl", "EquipmentGrowPanelCtrl", "EquipmentGrowSubPanelCtrl", "EquipmentSmeltPanelCtrl", "MagatamaPanelCtrl", "SkillViewPanelCtrl", "SkillPanelCtrl", "ShizhuangPanelCtrl"};
+constexpr std::array kPreloadedChunks{"RolePackagePanelCtrl",      "TitlePanelCtrl",          "AchievementPanelCtrl",
+                                      "PartnerPanelCtrl",          "PartnerBasePanelCtrl",    "PartnerGrowPanelCtrl",
+                                      "PartnerMapPanelCtrl",       "SmokeTenPanelCtrl",       "EquipmentGrowPanelCtrl",
+                                      "EquipmentGrowSubPanelCtrl", "EquipmentSmeltPanelCtrl", "MagatamaPanelCtrl",
+                                      "SkillViewPanelCtrl",        "SkillPanelCtrl",          "ShizhuangPanelCtrl"};
 
 bool IsBoundForLogin() {
     const Ref<LoadingManager> loading = LoadingManager::Instance();
@@ -47,7 +50,8 @@ std::string TemplatePath(const std::string& name, const PanelData& row) {
 Ref<IView> AddPanelComponent(SceneObject& object, const PanelData& row) {
     if (row.useLua == 1) return object.AddComponent<IView>();
     Ref<IView> view;
-    Guarded(typeid(GUIManager), object.Name(), [&] { view = dynamic_cast<IView*>(object.AddComponent(object.Name()).Get()); });
+    Guarded(typeid(GUIManager), object.Name(),
+            [&] { view = dynamic_cast<IView*>(object.AddComponent(object.Name()).Get()); });
     return view;
 }
 
@@ -61,7 +65,8 @@ void CreateLuaFunction(std::string_view chunk) {
 void GUIManager::CreateView(std::string_view uiName, bool) {
     const std::string name(uiName);
     if (name.empty() || (name == "SerialCGPanel" && IsBoundForLogin())) return;
-    if (!UnLockData::GetFunctionSwitch(name)) return Raise(ClientEventDefine::TipsPanel_ShowTip, TextData::GetText("UI_FunctionSwitch_01"));
+    if (!UnLockData::GetFunctionSwitch(name))
+        return Raise(ClientEventDefine::TipsPanel_ShowTip, TextData::GetText("UI_FunctionSwitch_01"));
 
     const Shared<PanelData> row = UIPanelData::GetUIPanel(name);
     if (!row) {
@@ -73,7 +78,8 @@ void GUIManager::CreateView(std::string_view uiName, bool) {
         return;
     }
     if (const Shared<GameObj> player = LocalPlayerData(); player && player->QueryPropInt("Level") < row->limitLevel)
-        return Raise(ClientEventDefine::TipsPanel_ShowTip, Format(TextData::GetNativeText("UI_Shop_17"), row->limitLevel));
+        return Raise(ClientEventDefine::TipsPanel_ShowTip,
+                     Format(TextData::GetNativeText("UI_Shop_17"), row->limitLevel));
 
     CurrLoadUIName = name;
     SetUIBGVisible(true);
@@ -148,7 +154,8 @@ void GUIManager::ShowUIView(const Any& showParam) {
 
 void GUIManager::PreloadUIView() {
     if (std::exchange(bPreloaded, true)) return;
-    for (const char* chunk : kPreloadedChunks) Guarded(typeid(GUIManager), chunk, [chunk] { CreateLuaFunction(chunk); });
+    for (const char* chunk : kPreloadedChunks)
+        Guarded(typeid(GUIManager), chunk, [chunk] { CreateLuaFunction(chunk); });
 }
 
 }  // namespace kage

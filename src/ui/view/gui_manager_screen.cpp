@@ -38,7 +38,9 @@ bool GUIManager::HasOpenView() const {
     return std::ranges::any_of(mCoveringViews, [this](const std::string& name) { return HasView(name); });
 }
 
-void GUIManager::RemoveCloseViews() { mCoveringViews.RemoveIf([this](const std::string& name) { return !HasView(name); }); }
+void GUIManager::RemoveCloseViews() {
+    mCoveringViews.RemoveIf([this](const std::string& name) { return !HasView(name); });
+}
 
 void GUIManager::OnClearScreenPanel(const Any& uiName) {
     const bool wasCovered = HasOpenView();
@@ -81,12 +83,15 @@ void GUIManager::ShowBatch(List<Ref<IView>>& batch) {
 }
 
 void GUIManager::HidePopupPanelExecptSpecify(std::string_view uiName) {
-    HideBatch(mLastPopupShows, [spared = std::string(uiName)](const IView& view) { return view.ViewDepth == GUILayerDepth::GLD_POPUP && view.ViewName != spared; });
+    HideBatch(mLastPopupShows, [spared = std::string(uiName)](const IView& view) {
+        return view.ViewDepth == GUILayerDepth::GLD_POPUP && view.ViewName != spared;
+    });
 }
 
 void GUIManager::HideAllExpectTop() {
     HideBatch(mLastExceptTopShows, [](const IView& view) {
-        return view.InShow() && (view.ViewDepth == GUILayerDepth::GLD_FIXED || view.ViewDepth == GUILayerDepth::GLD_POPUP);
+        return view.InShow() &&
+               (view.ViewDepth == GUILayerDepth::GLD_FIXED || view.ViewDepth == GUILayerDepth::GLD_POPUP);
     });
 }
 

@@ -15,11 +15,35 @@ namespace kage {
 namespace {
 
 // In the order of IView::Hook.
-constexpr std::array kHookNames{
-    "start", "startint", "update", "ondestroy", "onshow", "onhide", "onresume", "sortorder",
-    "viewcreate", "viewdelete", "viewadd", "viewremove", "viewprop", "viewobjectprop", "viewobjectpropchange",
-    "recordtable", "recordaddrow", "recordremoverow", "recordbeforeremoverow", "recordgrid", "recordsinglegrid", "recordclear",
-    "tableaddrow", "tablesinglechange", "tablechange", "tabledeleterow", "tableclear", "posshow", "poshide"};
+constexpr std::array kHookNames{"start",
+                                "startint",
+                                "update",
+                                "ondestroy",
+                                "onshow",
+                                "onhide",
+                                "onresume",
+                                "sortorder",
+                                "viewcreate",
+                                "viewdelete",
+                                "viewadd",
+                                "viewremove",
+                                "viewprop",
+                                "viewobjectprop",
+                                "viewobjectpropchange",
+                                "recordtable",
+                                "recordaddrow",
+                                "recordremoverow",
+                                "recordbeforeremoverow",
+                                "recordgrid",
+                                "recordsinglegrid",
+                                "recordclear",
+                                "tableaddrow",
+                                "tablesinglechange",
+                                "tablechange",
+                                "tabledeleterow",
+                                "tableclear",
+                                "posshow",
+                                "poshide"};
 
 Map<std::string, Any>& OpeningData() {
     // Never destroyed: it may hold values of a script environment, which is gone by then.
@@ -94,7 +118,8 @@ void IView::OnPreView() {
     });
     if (!mScript) return;  // The chunk closed its own panel.
     for (int hook = 0; hook < kHookCount; ++hook) {
-        Contained(*this, kHookNames[hook], [&] { mHooks[hook] = script.Get<LuaFunction>(std::string(kHookNames[hook])); });
+        Contained(*this, kHookNames[hook],
+                  [&] { mHooks[hook] = script.Get<LuaFunction>(std::string(kHookNames[hook])); });
     }
 }
 
@@ -147,21 +172,40 @@ void IView::on_delete_view(const std::string& view) { Run(kViewDelete, view); }
 void IView::on_view_property(const std::string& view, int count) { Run(kViewProperty, view, count); }
 void IView::on_view_add(const std::string& view, const std::string& slot) { Run(kViewAdd, view, slot); }
 void IView::on_view_remove(const std::string& view, const std::string& slot) { Run(kViewRemove, view, slot); }
-void IView::on_view_object_property(const std::string& view, const std::string& slot, int count) { Run(kViewObjectProperty, view, slot, count); }
-void IView::on_view_object_property_change(const std::string& view, const std::string& slot, const std::string& name) { Run(kViewObjectPropertyChange, view, slot, name); }
+void IView::on_view_object_property(const std::string& view, const std::string& slot, int count) {
+    Run(kViewObjectProperty, view, slot, count);
+}
+void IView::on_view_object_property_change(const std::string& view, const std::string& slot, const std::string& name) {
+    Run(kViewObjectPropertyChange, view, slot, name);
+}
 
 void IView::on_record_table(int count) { Run(kRecordTable, count); }
 void IView::on_record_add_row(const std::string& record, int row, int rows) { Run(kRecordAddRow, record, row, rows); }
 void IView::on_record_remove_row(const std::string& record, int row) { Run(kRecordRemoveRow, record, row); }
-void IView::on_record_remove_row_before(const std::string& record, int row) { Run(kRecordBeforeRemoveRow, record, row); }
+void IView::on_record_remove_row_before(const std::string& record, int row) {
+    Run(kRecordBeforeRemoveRow, record, row);
+}
 void IView::on_record_grid(const std::string& record, int count) { Run(kRecordGrid, record, count); }
-void IView::on_record_single_grid(const std::string& record, int row, int column) { Run(kRecordSingleGrid, record, row, column); }
+void IView::on_record_single_grid(const std::string& record, int row, int column) {
+    Run(kRecordSingleGrid, record, row, column);
+}
 void IView::on_record_clear(const std::string& record) { Run(kRecordClear, record); }
 
-void IView::on_table_add(const std::string& table, const VarList& args, int rows, int columns, int start) { Run(kTableAddRow, table, args, rows, columns, start); }
-void IView::on_table_change_single(const std::string& table, const VarList& args, int row, int column, int rows, int columns, int start) { Run(kTableSingleChange, table, args, row, column, rows, columns, start); }
-void IView::on_table_change(const std::string& table, const VarList& args, int row, int rows, int columns, int start) { Run(kTableChange, table, args, row, rows, columns, start); }
-void IView::on_table_delete(const std::string& table, const VarList& args, int row, int rows, int columns, int start) { Run(kTableDeleteRow, table, args, row, rows, columns, start); }
-void IView::on_table_clear(const std::string& table, const VarList& args, int start) { Run(kTableClear, table, args, start); }
+void IView::on_table_add(const std::string& table, const VarList& args, int rows, int columns, int start) {
+    Run(kTableAddRow, table, args, rows, columns, start);
+}
+void IView::on_table_change_single(const std::string& table, const VarList& args, int row, int column, int rows,
+                                   int columns, int start) {
+    Run(kTableSingleChange, table, args, row, column, rows, columns, start);
+}
+void IView::on_table_change(const std::string& table, const VarList& args, int row, int rows, int columns, int start) {
+    Run(kTableChange, table, args, row, rows, columns, start);
+}
+void IView::on_table_delete(const std::string& table, const VarList& args, int row, int rows, int columns, int start) {
+    Run(kTableDeleteRow, table, args, row, rows, columns, start);
+}
+void IView::on_table_clear(const std::string& table, const VarList& args, int start) {
+    Run(kTableClear, table, args, start);
+}
 
 }  // namespace kage

@@ -1,5 +1,5 @@
-// The base of every panel. A compiled panel overrides the steps it needs and calls the base's; a scripted one is a plain
-// IView, which passes each step on to a function of the chunk "<name>Ctrl". GUIManager drives both.
+// The base of every panel. A compiled panel overrides the steps it needs and calls the base's; a scripted one is a
+// plain IView, which passes each step on to a function of the chunk "<name>Ctrl". GUIManager drives both.
 #pragma once
 
 #include <array>
@@ -96,7 +96,8 @@ public:
     void on_view_add(const std::string& view_id, const std::string& obj_index) override;
     void on_view_remove(const std::string& view_id, const std::string& obj_index) override;
     void on_view_object_property(const std::string& view_id, const std::string& obj_index, int count) override;
-    void on_view_object_property_change(const std::string& view_id, const std::string& obj_index, const std::string& name) override;
+    void on_view_object_property_change(const std::string& view_id, const std::string& obj_index,
+                                        const std::string& name) override;
 
     void on_record_table(int nRecordCount) override;
     void on_record_add_row(const std::string& strRecordName, int nRow, int nRows) override;
@@ -107,9 +108,12 @@ public:
     void on_record_clear(const std::string& strRecordName) override;
 
     void on_table_add(const std::string& tableName, const VarList& args, int iRows, int Cols, int startIndex) override;
-    void on_table_change_single(const std::string& tableName, const VarList& args, int iRow, int Col, int Rows, int Cols, int startIndex) override;
-    void on_table_change(const std::string& tableName, const VarList& args, int iRow, int Rows, int Cols, int startIndex) override;
-    void on_table_delete(const std::string& tableName, const VarList& args, int iRow, int Rows, int Cols, int startIndex) override;
+    void on_table_change_single(const std::string& tableName, const VarList& args, int iRow, int Col, int Rows,
+                                int Cols, int startIndex) override;
+    void on_table_change(const std::string& tableName, const VarList& args, int iRow, int Rows, int Cols,
+                         int startIndex) override;
+    void on_table_delete(const std::string& tableName, const VarList& args, int iRow, int Rows, int Cols,
+                         int startIndex) override;
     void on_table_clear(const std::string& tableName, const VarList& args, int startIndex) override;
 
     std::string ViewName;
@@ -139,10 +143,36 @@ protected:
 
 private:
     enum Hook {
-        kStart, kStartInt, kUpdate, kDestroy, kShow, kHide, kResume, kSortOrder,
-        kViewCreate, kViewDelete, kViewAdd, kViewRemove, kViewProperty, kViewObjectProperty, kViewObjectPropertyChange,
-        kRecordTable, kRecordAddRow, kRecordRemoveRow, kRecordBeforeRemoveRow, kRecordGrid, kRecordSingleGrid, kRecordClear,
-        kTableAddRow, kTableSingleChange, kTableChange, kTableDeleteRow, kTableClear, kPosShow, kPosHide, kHookCount,
+        kStart,
+        kStartInt,
+        kUpdate,
+        kDestroy,
+        kShow,
+        kHide,
+        kResume,
+        kSortOrder,
+        kViewCreate,
+        kViewDelete,
+        kViewAdd,
+        kViewRemove,
+        kViewProperty,
+        kViewObjectProperty,
+        kViewObjectPropertyChange,
+        kRecordTable,
+        kRecordAddRow,
+        kRecordRemoveRow,
+        kRecordBeforeRemoveRow,
+        kRecordGrid,
+        kRecordSingleGrid,
+        kRecordClear,
+        kTableAddRow,
+        kTableSingleChange,
+        kTableChange,
+        kTableDeleteRow,
+        kTableClear,
+        kPosShow,
+        kPosHide,
+        kHookCount,
     };
 
     template <class... Args>

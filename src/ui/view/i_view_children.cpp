@@ -27,7 +27,9 @@ Ref<TextLabel> IView::GetChildText(std::string_view path) const { return GetChil
 Ref<Button> IView::GetChildButton(std::string_view path) const { return GetChild<Button>(path); }
 Ref<InputField> IView::GetChildInputField(std::string_view path) const { return GetChild<InputField>(path); }
 Ref<Slider> IView::GetChildSlider(std::string_view path) const { return GetChild<Slider>(path); }
-Ref<SmartCustomGrid> IView::GetChildSmartCustomGrid(std::string_view path) const { return GetChild<SmartCustomGrid>(path); }
+Ref<SmartCustomGrid> IView::GetChildSmartCustomGrid(std::string_view path) const {
+    return GetChild<SmartCustomGrid>(path);
+}
 Ref<CustomGrid> IView::GetChildCustomGrid(std::string_view path) const { return GetChild<CustomGrid>(path); }
 Ref<InlineText> IView::GetChildInlineText(std::string_view path) const { return GetChild<InlineText>(path); }
 Ref<ScrollView> IView::GetChildScrollRect(std::string_view path) const { return GetChild<ScrollView>(path); }

@@ -59,9 +59,13 @@ void ViewPortData::Init(std::string_view viewId, OnUpdataCallBack callBack) {
     onUpdataCallBack = std::move(callBack);
 }
 
-void ViewPortData::RegistViewCallback() { ViewSystem::RegistViewCallback(mPackViewID, Shared<ViewPortData>(shared_from_this())); }
+void ViewPortData::RegistViewCallback() {
+    ViewSystem::RegistViewCallback(mPackViewID, Shared<ViewPortData>(shared_from_this()));
+}
 
-void ViewPortData::UnRegistViewCallback() { ViewSystem::UnRegistViewCallback(mPackViewID, Shared<ViewPortData>(shared_from_this())); }
+void ViewPortData::UnRegistViewCallback() {
+    ViewSystem::UnRegistViewCallback(mPackViewID, Shared<ViewPortData>(shared_from_this()));
+}
 
 void ViewPortData::on_create_view(const std::string& view_id, int capacity) {
     if (view_id != mPackViewID) return;
@@ -95,7 +99,8 @@ void ViewPortData::on_view_remove(const std::string& view_id, const std::string&
     Notify(ViewEventType::REMOVE, obj_index);
 }
 
-void ViewPortData::on_view_object_property_change(const std::string& view_id, const std::string& obj_index, const std::string& name) {
+void ViewPortData::on_view_object_property_change(const std::string& view_id, const std::string& obj_index,
+                                                  const std::string& name) {
     if (!Follows(view_id) || !mItems->Contains(ParseInt(obj_index))) return;
     const bool isAmount = name == "Amount";
     if (isAmount) Notify(ViewEventType::CHANGE_COUNT_BEFORE, obj_index, name);

@@ -35,7 +35,8 @@ using ViewItems = Map<int, Shared<ViewItem>>;
 
 class ViewPortData : public IDataView, public std::enable_shared_from_this<ViewPortData> {
 public:
-    using OnUpdataCallBack = Delegate<void(const std::string& viewID, int eventType, const std::string& obj_index, const std::string& name)>;
+    using OnUpdataCallBack =
+        Delegate<void(const std::string& viewID, int eventType, const std::string& obj_index, const std::string& name)>;
 
     void Init(std::string_view viewId, OnUpdataCallBack callBack);
     void ClearData() { mItems->Clear(); }
@@ -47,7 +48,8 @@ public:
     void on_view_property(const std::string& view_id, int count) override;
     void on_view_add(const std::string& view_id, const std::string& obj_index) override;
     void on_view_remove(const std::string& view_id, const std::string& obj_index) override;
-    void on_view_object_property_change(const std::string& view_id, const std::string& obj_index, const std::string& name) override;
+    void on_view_object_property_change(const std::string& view_id, const std::string& obj_index,
+                                        const std::string& name) override;
 
     void QueryViewPortData(Shared<ViewItem> item, Shared<GameViewObj> vObj) const;
 

@@ -26,7 +26,8 @@ void ViewPortManager::Clear() {
 }
 
 void ViewPortManager::ClearData() {
-    for (auto& [viewId, subscribers] : viewCallBack) subscribers.RemoveIf([](const ViewCallClass& subscriber) { return !subscriber.noClear; });
+    for (auto& [viewId, subscribers] : viewCallBack)
+        subscribers.RemoveIf([](const ViewCallClass& subscriber) { return !subscriber.noClear; });
     for (const auto& [viewId, copy] : packageDic) copy->ClearData();
 }
 
@@ -36,7 +37,8 @@ void ViewPortManager::RegistContinerCallback(std::string_view viewId) {
 
 void ViewPortManager::AddViewCallBack(std::string_view viewId, OnViewCallBack callback, bool priority, bool noClear) {
     List<ViewCallClass>& subscribers = viewCallBack[viewId];
-    if (subscribers.FindIndex([&](const ViewCallClass& other) { return other.callBack == callback; }) >= 0) return LogManager::LogError("视图回调添加重复");
+    if (subscribers.FindIndex([&](const ViewCallClass& other) { return other.callBack == callback; }) >= 0)
+        return LogManager::LogError("视图回调添加重复");
     subscribers.Insert(priority ? 0 : subscribers.Count(), {noClear, std::move(callback)});
 }
 
@@ -45,7 +47,8 @@ void ViewPortManager::RemoveViewCallBack(std::string_view viewId, OnViewCallBack
         subscribers->RemoveIf([&](const ViewCallClass& subscriber) { return subscriber.callBack == callback; });
 }
 
-void ViewPortManager::OnEventCallBack(const std::string& viewId, int eventType, const std::string& obj_index, const std::string& name) {
+void ViewPortManager::OnEventCallBack(const std::string& viewId, int eventType, const std::string& obj_index,
+                                      const std::string& name) {
     // Over a copy, so that a subscriber may unsubscribe.
     for (const ViewCallClass& subscriber : viewCallBack.Get(viewId)) {
         if (subscriber.callBack) subscriber.callBack(eventType, obj_index, name, viewId);
@@ -67,27 +70,44 @@ LuaTable ViewPortManager::ToTable(std::string_view viewId, bool bySlot) const {
     return table;
 }
 
-Shared<ViewPortData> ViewPortManager::GetPackageItemDataByType(std::string_view viewType) const { return viewType.empty() ? nullptr : GetViewPortData(viewType); }
+Shared<ViewPortData> ViewPortManager::GetPackageItemDataByType(std::string_view viewType) const {
+    return viewType.empty() ? nullptr : GetViewPortData(viewType);
+}
 
 Shared<ViewItems> ViewPortManager::GetViewAllData(std::string_view viewId) const {
     const Shared<ViewPortData> copy = GetViewPortData(viewId);
     return copy ? copy->GetViewItemsDic() : nullptr;
 }
 
-Shared<ViewItem> ViewPortManager::GetViewItemData(std::string_view viewId, int index) const { return CopyOrEmpty(viewId).GetViewItemByIndex(index); }
+Shared<ViewItem> ViewPortManager::GetViewItemData(std::string_view viewId, int index) const {
+    return CopyOrEmpty(viewId).GetViewItemByIndex(index);
+}
 
 int ViewPortManager::GetViewItemCount(std::string_view viewId) const { return CopyOrEmpty(viewId).GetViewItemCount(); }
 
-Shared<ViewItem> ViewPortManager::GetItemById(std::string_view viewId, int64_t item_id) const { return CopyOrEmpty(viewId).GetItemByItemId(item_id); }
+Shared<ViewItem> ViewPortManager::GetItemById(std::string_view viewId, int64_t item_id) const {
+    return CopyOrEmpty(viewId).GetItemByItemId(item_id);
+}
 
-Shared<ViewItem> ViewPortManager::GetItemByIdPriorityBind(std::string_view viewId, int64_t item_id) const { return CopyOrEmpty(viewId).GetItemByItemIdPriorityBind(item_id); }
+Shared<ViewItem> ViewPortManager::GetItemByIdPriorityBind(std::string_view viewId, int64_t item_id) const {
+    return CopyOrEmpty(viewId).GetItemByItemIdPriorityBind(item_id);
+}
 
-Shared<ViewItem> ViewPortManager::GetItemByLeastPriorityBind(std::string_view viewId, int64_t item_id) const { return CopyOrEmpty(viewId).GetItemByLeastPriorityBind(item_id); }
+Shared<ViewItem> ViewPortManager::GetItemByLeastPriorityBind(std::string_view viewId, int64_t item_id) const {
+    return CopyOrEmpty(viewId).GetItemByLeastPriorityBind(item_id);
+}
 
-Shared<ViewItem> ViewPortManager::GetItemByUniqueId(std::string_view viewId, std::string_view uniqueId) const { return CopyOrEmpty(viewId).GetItemByUniqueId(uniqueId); }
+Shared<ViewItem> ViewPortManager::GetItemByUniqueId(std::string_view viewId, std::string_view uniqueId) const {
+    return CopyOrEmpty(viewId).GetItemByUniqueId(uniqueId);
+}
 
-int ViewPortManager::GetItemCountByItemId(std::string_view viewId, int64_t itemId) const { return CopyOrEmpty(viewId).GetItemCountByItemId(itemId); }
+int ViewPortManager::GetItemCountByItemId(std::string_view viewId, int64_t itemId) const {
+    return CopyOrEmpty(viewId).GetItemCountByItemId(itemId);
+}
 
-int ViewPortManager::GetItemCountByItemIdWithBindStatus(std::string_view viewId, int64_t itemId, bool bindStatus) const { return CopyOrEmpty(viewId).GetItemCountByItemIdWithBindStatus(itemId, bindStatus); }
+int ViewPortManager::GetItemCountByItemIdWithBindStatus(std::string_view viewId, int64_t itemId,
+                                                        bool bindStatus) const {
+    return CopyOrEmpty(viewId).GetItemCountByItemIdWithBindStatus(itemId, bindStatus);
+}
 
 }  // namespace kage

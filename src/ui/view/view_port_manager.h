@@ -11,7 +11,8 @@ namespace kage {
 // For a view id that has no copy, the look-ups give nothing or 0.
 class ViewPortManager : public Manager<ViewPortManager> {
 public:
-    using OnViewCallBack = Delegate<void(int eventType, const std::string& obj_index, const std::string& name, const std::string& view_id)>;
+    using OnViewCallBack = Delegate<void(int eventType, const std::string& obj_index, const std::string& name,
+                                         const std::string& view_id)>;
 
     // The copies follow the server from Init to Clear.
     void Init();
@@ -51,7 +52,8 @@ private:
     Shared<ViewPortData> AddCopy(std::string_view viewId);
     const ViewPortData& CopyOrEmpty(std::string_view viewId) const;
     LuaTable ToTable(std::string_view viewId, bool bySlot) const;
-    void OnEventCallBack(const std::string& viewId, int eventType, const std::string& obj_index, const std::string& name);
+    void OnEventCallBack(const std::string& viewId, int eventType, const std::string& obj_index,
+                         const std::string& name);
 
     Map<std::string, Shared<ViewPortData>> packageDic;
     Map<std::string, List<ViewCallClass>> viewCallBack;

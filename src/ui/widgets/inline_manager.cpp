@@ -28,7 +28,8 @@ void InlineManager::LoadNextAtlas() {
     if (mLoaded.size() == kAtlasNames.size()) return IndexAtlases();
     const std::string language = PlayerPrefsManager::Instance()->SelectLanguage();
     const std::string folder = ResourcesDefine::mDynamicAtlasPath + (language.empty() ? "zh" : language) + "/";
-    IResManager::Instance()->LoadAsset(folder + kAtlasNames[mLoaded.size()], {this, &InlineManager::OnAtlasLoaded}, {}, IResExtend::Asset, true, false);
+    IResManager::Instance()->LoadAsset(folder + kAtlasNames[mLoaded.size()], {this, &InlineManager::OnAtlasLoaded}, {},
+                                       IResExtend::Asset, true, false);
 }
 
 void InlineManager::OnAtlasLoaded(const Any& asset, const Any&) {
@@ -96,7 +97,9 @@ void InlineManager::Atlas::Draw() const {
     CanvasGeometry& mesh = graphic->RewriteMesh();
     for (const auto& [text, textQuads] : quads) {
         for (const Quad& quad : textQuads) {
-            const auto vertex = [&](int corner) { return CanvasVertex{quad.corners[corner], {1, 1, 1, 1}, quad.uv[corner]}; };
+            const auto vertex = [&](int corner) {
+                return CanvasVertex{quad.corners[corner], {1, 1, 1, 1}, quad.uv[corner]};
+            };
             mesh.AddQuad({vertex(0), vertex(1), vertex(2), vertex(3)});
         }
     }
@@ -160,7 +163,9 @@ int InlineManager::GetSpritListMaxIndex(int atlasId, std::string_view type) cons
     return count;
 }
 
-Shared<List<Any>> InlineManager::GetEmojiData(int64_t guid, Shared<SpriteInforGroup> group) { return MakeShared<List<Any>>(List<Any>{guid, group}); }
+Shared<List<Any>> InlineManager::GetEmojiData(int64_t guid, Shared<SpriteInforGroup> group) {
+    return MakeShared<List<Any>>(List<Any>{guid, group});
+}
 
 Shared<List<Any>> InlineManager::MakeEmojiData(int64_t guid, uint8_t mapTag, std::string faceTag, bool isSysSend) {
     return MakeShared<List<Any>>(List<Any>{guid, mapTag, std::move(faceTag), isSysSend});

@@ -45,7 +45,8 @@ void InlineText::OnFrame() {
 
 void InlineText::DynamicEmoji() {
     if (!Contains(Text(), "emoji_") || !EmojiManager()) return;
-    SetText(markup::StepEmoji(Text(), [this](std::string_view emoji) { return EmojiManager()->GetSpritListMaxIndex(kEmojiAtlas, emoji); }));
+    SetText(markup::StepEmoji(
+        Text(), [this](std::string_view emoji) { return EmojiManager()->GetSpritListMaxIndex(kEmojiAtlas, emoji); }));
 }
 
 markup::Output InlineTextEx::Compose(std::string_view indent) { return markup::ComposeAnchors(indent, Text()); }

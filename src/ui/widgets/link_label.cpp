@@ -134,7 +134,8 @@ void LinkLabel::OnPointerClick(PointerEvent& event) {
     OnWorldClick(link.type, link.content, link.param);
 }
 
-void LinkLabel::AddHrefInfo(int startIndex, int endIndex, std::string linktype, std::string content, std::string linkparam) {
+void LinkLabel::AddHrefInfo(int startIndex, int endIndex, std::string linktype, std::string content,
+                            std::string linkparam) {
     mLinks.Add({startIndex, endIndex, std::move(linktype), std::move(content), std::move(linkparam), {}});
 }
 
@@ -145,9 +146,13 @@ std::string LinkLabel::MeasuredText(int indent, std::string_view text) {
 float LinkLabel::PreferredWidth() { return TextPreferreWidthSuit(0, 0, 0, Text()); }
 float LinkLabel::PreferredHeight() { return TextPreferreHeighSuit(0, kBubbleWidth, 0, Text()); }
 
-float LinkLabel::TextPreferreWidth(int textIndent, std::string_view text) { return TextPreferreWidthSuit(textIndent, Rectangle()->Size().x, 0, text); }
+float LinkLabel::TextPreferreWidth(int textIndent, std::string_view text) {
+    return TextPreferreWidthSuit(textIndent, Rectangle()->Size().x, 0, text);
+}
 
-float LinkLabel::TextPreferreHeight(int textIndent, std::string_view text) { return TextPreferreHeighSuit(textIndent, Rectangle()->Size().x, 0, text); }
+float LinkLabel::TextPreferreHeight(int textIndent, std::string_view text) {
+    return TextPreferreHeighSuit(textIndent, Rectangle()->Size().x, 0, text);
+}
 
 float LinkLabel::TextPreferreWidthSuit(int textIndent, float width, float higth, std::string_view text) {
     return TextLayout::PreferredWidth(MeasuredText(textIndent, text), SettingsFor({width, higth})) / PixelsPerUnit();
@@ -161,7 +166,9 @@ List<HrefInfo> LinkLabel::GetTextLinkData(std::string_view text) const { return 
 List<std::string> LinkLabel::GetTextLinkText(std::string_view text) const { return markup::Bracketed(text); }
 std::string LinkLabel::GetSimpleHideHrefText(std::string_view text) const { return markup::Simplify(text, {}, ""); }
 
-std::string LinkLabel::GetSimpleFormalText(std::string_view text) { return markup::Simplify(text, Catalogue(), SpriteWord()); }
+std::string LinkLabel::GetSimpleFormalText(std::string_view text) {
+    return markup::Simplify(text, Catalogue(), SpriteWord());
+}
 
 std::string LinkLabel::GetLinkForamlText(std::string_view text) {
     mUsedLinks.Clear();
@@ -170,6 +177,8 @@ std::string LinkLabel::GetLinkForamlText(std::string_view text) {
 
 std::string LinkLabel::ClearLinkFormat(std::string_view text) { return markup::Unwrap(text); }
 
-std::string LinkLabel::ClearMailLinkFormat(std::string_view text) { return Replace(Replace(markup::Unwrap(text), "[", ""), "]", ""); }
+std::string LinkLabel::ClearMailLinkFormat(std::string_view text) {
+    return Replace(Replace(markup::Unwrap(text), "[", ""), "]", "");
+}
 
 }  // namespace kage

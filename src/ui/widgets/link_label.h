@@ -20,7 +20,8 @@ struct Output;
 
 class LinkLabel : public TextLabel, public ClickHandler {
 public:
-    using HrefClickDelegate = Delegate<void(const std::string& type, const std::string& content, const std::string& param)>;
+    using HrefClickDelegate =
+        Delegate<void(const std::string& type, const std::string& content, const std::string& param)>;
     using BlankClickDelegate = Delegate<void(Vector3 worldPosition)>;
 
     void AddHrefClickEvent(HrefClickDelegate callback) { OnWorldClick.Add(std::move(callback)); }

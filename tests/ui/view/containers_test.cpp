@@ -20,7 +20,9 @@ protected:
         object->UpdateProperty("Amount", Var(VarType::Int, amount));
         object->UpdateProperty("BindStatus", Var(VarType::Int, bound));
     }
-    void Add(const std::string& slot, int amount, int bound = 0) { Put(slot, "Item", amount, bound), mBag->on_view_add("2", slot); }
+    void Add(const std::string& slot, int amount, int bound = 0) {
+        Put(slot, "Item", amount, bound), mBag->on_view_add("2", slot);
+    }
 
     Ref<ViewPortManager> mManager = Spawn<ViewPortManager>();
     Shared<ViewPortData> mBag = mManager->GetViewPortData("2");
@@ -29,7 +31,9 @@ protected:
 
 TEST_F(Containers, SubscribersSeeTheCountBeforeAndAfterEachChange) {
     std::string seen;
-    mManager->AddViewCallBack("2", [&](int event, auto&&...) { seen += fmt::format("{}:{} ", event, mManager->GetItemCountByItemId("2", 5)); });
+    mManager->AddViewCallBack("2", [&](int event, auto&&...) {
+        seen += fmt::format("{}:{} ", event, mManager->GetItemCountByItemId("2", 5));
+    });
     Add("3", 4);
     Put("3", "Equipment", 1);
     mBag->on_view_object_property_change("2", "3", "Amount");

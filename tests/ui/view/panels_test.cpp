@@ -1,6 +1,5 @@
-#include <malloc.h>
-
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include "app/core/client_event_define.h"
 #include "app/core/global_data.h"
@@ -38,7 +37,9 @@ public:
         done(path.ends_with("NoTemplate") ? Any() : Any(mTemplate), user);
     }
     std::optional<Bytes> LoadLua(std::string_view key) override { return ToBytes(*LoadLuaText(key)); }
-    std::optional<std::string> LoadLuaText(std::string_view key) override { return mChunks.Get(key, std::string(kReportingScript)); }
+    std::optional<std::string> LoadLuaText(std::string_view key) override {
+        return mChunks.Get(key, std::string(kReportingScript));
+    }
 
     Ref<SceneObject> mTemplate = SceneObject::CreateDormant("Template");
     Map<std::string, std::string> mChunks;
@@ -47,11 +48,13 @@ public:
 class Panels : public WithCanvas<AppTest> {
 protected:
     Panels() {
-        TableFiles().AddRows("uipanel", "UIPanel/UI", {
-            "Name='A' ID='7' Layer='1' DepthIndex='9' UseLua='1' ShowClear='1' HideRestore='1' EscClose='1'",
-            "Name='B' Layer='1' UseLua='1' ShowClear='1' HideRestore='1' CloseWhenSwitchScene='2'",
-            "Name='Low' DepthIndex='1' UseLua='1' Fixed='1'", "Name='High' DepthIndex='5' UseLua='1'", "Name='Top' Layer='2' UseLua='1'",
-            "Name='Late' UseLua='1' AsyncLoad='1'", "Name='NoTemplate' UseLua='1'", "Name='NoClass'"});
+        TableFiles().AddRows(
+            "uipanel", "UIPanel/UI",
+            {"Name='A' ID='7' Layer='1' DepthIndex='9' UseLua='1' ShowClear='1' HideRestore='1' EscClose='1'",
+             "Name='B' Layer='1' UseLua='1' ShowClear='1' HideRestore='1' CloseWhenSwitchScene='2'",
+             "Name='Low' DepthIndex='1' UseLua='1' Fixed='1'", "Name='High' DepthIndex='5' UseLua='1'",
+             "Name='Top' Layer='2' UseLua='1'", "Name='Late' UseLua='1' AsyncLoad='1'", "Name='NoTemplate' UseLua='1'",
+             "Name='NoClass'"});
         UIPanelData::Init();
         mContent = Spawn<PanelContent>();
         IResManager::SetInstance(mContent);
@@ -60,7 +63,8 @@ protected:
         const Ref<SceneObject> root = SceneObject::Create("UIRoot");
         mCanvas->Object()->SetName("CanvasUI");
         mCanvas->Transform()->SetParent(root->Transform());
-        mBackdrop = SceneObject::Create("UIBackground", SceneObject::Create("CanvasExtend", root->Transform())->Transform());
+        mBackdrop =
+            SceneObject::Create("UIBackground", SceneObject::Create("CanvasExtend", root->Transform())->Transform());
         mGui->SetParent(root->Transform());
     }
 
@@ -108,7 +112,8 @@ TEST_F(Panels, AScriptFollowsItsPanelThroughEveryState) {
 TEST_F(Panels, LayersAreNumberedAndBulkDestroysFollowTheRegistry) {
     Open({"Top", "A", "High", "B", "Low"});
     List<int> orders;
-    for (const char* name : {"Low", "High", "A", "B", "Top"}) orders.Add(mGui->GetView(name)->SelfCanvas->SortingOrder());
+    for (const char* name : {"Low", "High", "A", "B", "Top"})
+        orders.Add(mGui->GetView(name)->SelfCanvas->SortingOrder());
     EXPECT_THAT(orders, ElementsAre(4000, 5000, 6000, 7000, 8000));
     EXPECT_EQ(mGui->topUIName(), "B");
 

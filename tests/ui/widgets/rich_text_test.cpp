@@ -53,7 +53,8 @@ protected:
         mText->SetFontSize(24);
         for (auto& graphic : mGraphics) graphic = this->template Add<SpriteGraphic>({0, 0, 1, 1}, mRoot);
         mManager = mRoot->Object()->template AddComponent<InlineManager>();
-        mManager->_Herfs = MakeShared<HrefAsset>(HrefAsset{-1, {{"item", "[{0}]", "#ffcc00"}, {"voice", "[1#fire]", ""}}});
+        mManager->_Herfs =
+            MakeShared<HrefAsset>(HrefAsset{-1, {{"item", "[{0}]", "#ffcc00"}, {"voice", "[1#fire]", ""}}});
     }
 
     void Show(std::string text) { mText->SetText(std::move(text)), this->Step(); }
@@ -82,12 +83,15 @@ TEST_F(RichText, ReplacesWhatItCanReadAndShowsTheRest) {
     }
     Show(std::string(65536, '['));
     EXPECT_EQ(mText->OutputText().size(), 65536u);
-    EXPECT_EQ(mManager->GetSimpleOutputText(2, 24, "[-1#a  b][1#fire]"), "<quad size=24 width=2 />a  b<quad size=24 width=1 />");
+    EXPECT_EQ(mManager->GetSimpleOutputText(2, 24, "[-1#a  b][1#fire]"),
+              "<quad size=24 width=2 />a  b<quad size=24 width=1 />");
 }
 
 TEST_F(RichText, AWrappedLinkIsClickableOnBothLinesAndAfterAMove) {
     List<std::string> clicks;
-    mText->AddHrefClickEvent([&](const auto& type, const auto& content, const auto& param) { clicks.Add(type + content.substr(0, 4) + param); });
+    mText->AddHrefClickEvent([&](const auto& type, const auto& content, const auto& param) {
+        clicks.Add(type + content.substr(0, 4) + param);
+    });
     mText->AddBlankClickEvent([&](Vector3) { clicks.Add("blank"); });
     Show("\U0001F600 [-1#Some sword with a name too much for one line_item_9]");
     Step();
@@ -115,7 +119,8 @@ TEST_F(RichText, SpritesAnimateAndLeaveWithTheirTags) {
     mText->Object()->SetActive(false);
     Step();
     EXPECT_EQ(QuadsOf(0), 0);
-    EXPECT_EQ(markup::StepEmoji("[#emoji_1_01][#emoji_1_010][#emoji_1_011]", [](auto) { return 11; }), "[#emoji_1_02][#emoji_1_011][#emoji_1_01]");
+    EXPECT_EQ(markup::StepEmoji("[#emoji_1_01][#emoji_1_010][#emoji_1_011]", [](auto) { return 11; }),
+              "[#emoji_1_02][#emoji_1_011][#emoji_1_01]");
 }
 
 TEST_F(RichText, UtilitiesOfTheChatInput) {
@@ -125,7 +130,8 @@ TEST_F(RichText, UtilitiesOfTheChatInput) {
     EXPECT_THAT(mText->GetTextLinkText("[a b][c][[d]"), ElementsAre("c", "[d"));
     EXPECT_EQ(mText->GetSimpleHideHrefText("[1#fire][-1#a_b][#c]"), "[1#fire][a][c]");
     const HrefInfo second = mText->GetTextLinkData("你[-1#a_b_c][-1#d]")[1];
-    EXPECT_EQ(std::tie(second.startIndex, second.endIndex, second.content, second.type, second.param), std::tuple(11, 17, "d", "b", "c"));
+    EXPECT_EQ(std::tie(second.startIndex, second.endIndex, second.content, second.type, second.param),
+              std::tuple(11, 17, "d", "b", "c"));
 }
 
 TEST_F(RichText, AnchorsAndLinksNeedNoManager) {
@@ -147,7 +153,8 @@ TEST_F(RichText, LetterSpacingStartsAgainOnEachLine) {
     Step();
     const List<CanvasVertex> after = mText->Geometry().Triangles();
     List<float> shifts;
-    for (int vertex = 5; vertex < after.Count(); vertex += 6) shifts.Add(after[vertex].position.x - before[vertex].position.x);
+    for (int vertex = 5; vertex < after.Count(); vertex += 6)
+        shifts.Add(after[vertex].position.x - before[vertex].position.x);
     EXPECT_THAT(shifts, testing::Pointwise(testing::FloatNear(1e-3f), std::vector<float>{0, 2, 4, 6, 0, 2}));
 }
 

@@ -48,7 +48,8 @@ List<Tag> TagsOf(std::string_view text) {
         if (close == kNone) break;
         const std::string_view digits = text.substr(open + 1, hash - open - 1);
         const std::optional<int> number = TryParseInt(digits);
-        if (number || digits.empty()) tags.Add({text.substr(open, close + 1 - open), number, text.substr(hash + 1, close - hash - 1)});
+        if (number || digits.empty())
+            tags.Add({text.substr(open, close + 1 - open), number, text.substr(hash + 1, close - hash - 1)});
         open = close;
     }
     return tags;
@@ -107,7 +108,8 @@ public:
         info._UV = group.listSpriteInfor.Get(0).uv;
         info._Offect = {group.offect.x, group.offect.y, 0};
         mOutput.sprites.Add({Vertex(), std::move(info)});
-        Append(fmt::format("<quad size={} width={} height={}/>", FloatText(group.size), FloatText(group.width), FloatText(group.height)));
+        Append(fmt::format("<quad size={} width={} height={}/>", FloatText(group.size), FloatText(group.width),
+                           FloatText(group.height)));
     }
 
     void AppendWithSprites(std::string_view text, const Catalogue& catalogue) {
@@ -252,7 +254,8 @@ std::string Simplify(std::string_view text, const Catalogue& catalogue, std::str
     for (const Tag& tag : TagsOf(text)) {
         number = tag.number.value_or(number);
         if (number >= 0 && !catalogue.FindGroup(number, tag.name)) continue;
-        simple += fmt::format("{}[{}]", remainder.TakeUpTo(tag.whole), number < 0 ? tag.name.substr(0, tag.name.find('_')) : spriteName);
+        simple += fmt::format("{}[{}]", remainder.TakeUpTo(tag.whole),
+                              number < 0 ? tag.name.substr(0, tag.name.find('_')) : spriteName);
     }
     return simple += remainder.Rest();
 }

@@ -1,6 +1,6 @@
 // The markup of chat and other rich text, as functions over texts. "[0#smile]" is a sprite of atlas 0, and
-// "[-1#content_type_param]" a link. Any player writes these texts, so whatever cannot be read is literal text, and every
-// scan takes linear time.
+// "[-1#content_type_param]" a link. Any player writes these texts, so whatever cannot be read is literal text, and
+// every scan takes linear time.
 #pragma once
 
 #include <functional>
