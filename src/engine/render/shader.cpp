@@ -1,6 +1,7 @@
 #include "engine/render/shader.h"
 
 #include "engine/core/engine.h"
+#include "engine/render/internal/gpu.h"
 #include "engine/render/internal/shader_definition.h"
 
 namespace kage {
@@ -32,6 +33,16 @@ Shader::~Shader() = default;
 
 Shared<Shader> Shader::Parse(std::string_view source, std::string_view path) {
     return MakeShared<Shader>(ShaderDefinition::Parse(source, path));
+}
+
+void Shader::RequireCompiles() const {
+    Gpu* gpu = Gpu::Current();
+    if (!gpu) return;
+    for (ShaderLevel& level : mDefinition->levels) {
+        for (ShaderPass& pass : level.passes) {
+            if (const std::optional<std::string> failure = gpu->Build(*mDefinition, pass, 0)) throw Error(*failure);
+        }
+    }
 }
 
 void Shader::Register(Shared<Shader> shader) { Shaders().Set(shader->Name(), shader); }

@@ -46,6 +46,8 @@ public:
     // Reads a shader file; throws Error, naming `path` and the line, if its directives are malformed. The GLSL itself
     // is compiled when it is first drawn, and a failure then is logged once.
     static Shared<Shader> Parse(std::string_view source, std::string_view path);
+    // Throws Error if a pass does not compile with every keyword off. Without a graphics context it cannot tell.
+    void RequireCompiles() const;
     // From now on Find gives it, in place of any other of its name.
     static void Register(Shared<Shader> shader);
     // A built-in or registered shader, or nothing.

@@ -1,4 +1,5 @@
 // What ends up on the screen, checked pixel by pixel.
+#include "engine/assets/bundle_file.h"
 #include "engine/core/screen.h"
 #include "engine/particles/particle_renderer.h"
 #include "engine/particles/particle_system.h"
@@ -202,6 +203,18 @@ TEST_F(Drawing, ValuesKeywordsPassesAndLevelsOfDetailChooseWhatAShaderPaints) {
     EXPECT_THAT(Center(), IsColor({0.5f, 0.5f, 0}));
     shader->maximumLod = 150;
     EXPECT_THAT(Center(), IsColor(Color::White()));
+}
+
+TEST_F(Drawing, AShaderThatDoesNotCompileFailsToLoad) {
+    const LogCapture log;
+    Map<std::string, Bytes> files;
+    files.Set("good.shader", ToBytes("#pragma shader Good\n#pragma pass\nvoid main() {}\n"));
+    files.Set("bad.shader", ToBytes("#pragma shader Bad\n#pragma pass\nnonsense\n"));
+    const Shared<BundleFile> bundle = BundleFile::FromFiles("shaders.bundle", files);
+
+    EXPECT_TRUE(bundle->Load("good.shader").As<Shared<Shader>>());
+    EXPECT_FALSE(bundle->Load("bad.shader").As<Shared<Shader>>());
+    EXPECT_THAT(log.Lines(), testing::ElementsAre(testing::HasSubstr("bad.shader")));
 }
 
 TEST_F(Drawing, DamagedShadersAndMeshesAreReportedOnceAndTheFrameGoesOn) {

@@ -101,7 +101,11 @@ void ImportJson(AssetImport& import) {
 
 Any MakeText(AssetImport& import) { return MakeShared<TextAsset>(import.Read(), import.Name()); }
 Any MakeData(AssetImport& import) { return MemberReader(import).MakeData(import.ReadJson()); }
-Any MakeShader(AssetImport& import) { return Shader::Parse(AsText(import.Read()), import.Path()); }
+Any MakeShader(AssetImport& import) {
+    const Shared<Shader> shader = Shader::Parse(AsText(import.Read()), import.Path());
+    shader->RequireCompiles();
+    return shader;
+}
 Any MakeFont(AssetImport& import) { return Decoded(Font::FromBytes(import.Read())); }
 Any MakeSound(AssetImport& import) { return AudioClip::Decode(import.Read(), import.Name()); }
 Any MakeFilm(AssetImport& import) { return MakeShared<VideoClip>(import.Name(), import.Read()); }

@@ -28,6 +28,8 @@ public:
     void SetView(const ViewUniforms& view);
     // Within the viewport. The stencil goes with the depth.
     void Clear(std::optional<Color> color, bool depth);
+    // Makes the pass's program for these keywords, unless it has been made. Returns the complaint if that fails.
+    std::optional<std::string> Build(ShaderDefinition& shader, ShaderPass& pass, uint32_t keywords);
     // False if the pass does not compile.
     bool Draw(const DrawCall& call, ShaderDefinition& shader, ShaderPass& pass);
 

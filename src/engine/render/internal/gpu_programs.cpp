@@ -149,9 +149,9 @@ void SetNumbers(const Uniform& uniform, const ValueSource& values) {
 
 }  // namespace
 
-ShaderProgram& Gpu::Compile(ShaderDefinition& shader, ShaderPass& pass, uint32_t keywords) {
+std::optional<std::string> Gpu::Build(ShaderDefinition& shader, ShaderPass& pass, uint32_t keywords) {
     ShaderProgram& program = pass.programs[keywords];
-    if (!program.object.Ensure(GpuObject::Kind::Program)) return program;
+    if (!program.object.Ensure(GpuObject::Kind::Program)) return std::nullopt;
 
     std::string body;
     for (size_t index = 0; index < shader.keywords.size(); ++index) {
@@ -162,12 +162,15 @@ ShaderProgram& Gpu::Compile(ShaderDefinition& shader, ShaderPass& pass, uint32_t
 
     const std::optional<std::string> failure = Link(program.object.Name(), body);
     program.linked = !failure;
-    if (program.linked) {
-        program.uniforms = UniformsOf(program.object.Name());
-    } else if (!std::exchange(shader.failureLogged, true)) {
-        Log::Error("{}: the shader does not compile: {}", shader.path, *failure);
-    }
-    return program;
+    if (failure) return fmt::format("{}: the shader does not compile: {}", shader.path, *failure);
+    program.uniforms = UniformsOf(program.object.Name());
+    return std::nullopt;
+}
+
+ShaderProgram& Gpu::Compile(ShaderDefinition& shader, ShaderPass& pass, uint32_t keywords) {
+    const std::optional<std::string> failure = Build(shader, pass, keywords);
+    if (failure && !std::exchange(shader.failureLogged, true)) Log::Error("{}", *failure);
+    return pass.programs[keywords];
 }
 
 void Gpu::SetUniforms(const DrawCall& call, const ShaderProgram& program) {
