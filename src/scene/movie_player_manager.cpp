@@ -36,7 +36,9 @@ void MoviePlayerManager::PlayMovieMP4(std::string movieName, MovieFullScreenMovi
 
 Routine MoviePlayerManager::Show(std::string movieName, MovieFullScreenMovieControlMode control,
                                  MoviePlayComplete complete) {
-    const Shared<Request> film =
+    // The screen shows one film at a time.
+    if (const Shared<Request> earlier = mFilm; earlier && !earlier->IsDone()) co_await earlier;
+    const Shared<Request> film = mFilm =
         FullScreenMovie::Play(GameTools::PlayerCGByXCode(movieName), static_cast<MovieControls>(control),
                               GlobalData::isiPhoneX() ? MovieScaling::Fill : MovieScaling::Fit);
     co_await film;

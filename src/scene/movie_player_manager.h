@@ -8,6 +8,8 @@
 
 namespace kage {
 
+class Request;
+
 enum class MovieFullScreenMovieControlMode : int { Full, Minimal, CancelOnInput, Hidden };
 
 using MoviePlayComplete = Action;
@@ -16,13 +18,14 @@ class MoviePlayerManager : public Manager<MoviePlayerManager> {
 public:
     // Ignores a number that is no mode.
     void PlayMovie(std::string movieName, MovieFullScreenMovieControlMode control, MoviePlayComplete cb = nullptr);
-    // Takes the place of an earlier request, whose callback is then never called.
+    // Follows a film that is still showing, and takes the place of its request, whose callback is then never called.
     void PlayMovieMP4(std::string movieName, MovieFullScreenMovieControlMode control, MoviePlayComplete cb = nullptr);
 
 private:
     Routine Show(std::string movieName, MovieFullScreenMovieControlMode control, MoviePlayComplete complete);
 
     Routine mShowing;
+    Shared<Request> mFilm;
 };
 
 }  // namespace kage

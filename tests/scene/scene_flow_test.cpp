@@ -1,103 +1,25 @@
 // Switching, entering and what runs in a scene, with real bundles and a recording connection.
-#include "app/core/client_event_define.h"
 #include "app/core/global_data.h"
-#include "app/tools/local_player.h"
+#include "camera/box_rain.h"
 #include "camera/snow_effect.h"
-#include "config/core/game_data.h"
 #include "config/world/captions_data.h"
 #include "config/world/dungeon_data.h"
 #include "config/world/story_data.h"
-#include "config/world/un_lock_data.h"
 #include "engine/canvas/text_label.h"
 #include "engine/core/scenes.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
-#include "net/model/game_client.h"
-#include "net/model/game_scene.h"
-#include "net/model/game_scene_obj.h"
-#include "net/session/net_manager.h"
-#include "net/session/time_sync_manager.h"
-#include "resources/res_manager.h"
 #include "scene/day_night.h"
-#include "scene/game_scene_manager.h"
-#include "scene/loading_manager.h"
 #include "scene/login_loaded.h"
 #include "scene/movie_text_player.h"
 #include "scene/multi_entry_checker.h"
 #include "scene/story_play_manager.h"
 #include "scene/switch_scene_manager.h"
-#include "scene/weather_manager.h"
-#include "support/base/log_capture.h"
-#include "support/game/app_test.h"
-#include "support/game/recording_sender.h"
-#include "support/game/resource_files.h"
-#include "support/game/scene_managers.h"
+#include "scene_fixture.h"
 
 namespace kage {
 namespace {
-
-using Events = ClientEventDefine;
-
-// Stands in for the main loop.
-class Loop : public Component {
-    void OnFrame() override {
-        TimerManager::Instance()->OnUpdate();
-        IResManager::Instance()->OnUpdate();
-        LoadingManager::Instance()->OnUpdate();
-        SceneFuncChecker::Instance()->OnUpdate();
-        WeatherManager::Instance()->OnUpdate();
-    }
-};
-
-class SceneFlow : public AppTest {
-protected:
-    SceneFlow() {
-        mFiles.Add("scenes/Start.scene", R"({"children": [{"name": "Stage"}]})");
-        mFiles.Add("scenes/10600001.scene", R"({"children": [{"name": "Village"}]})");
-        mFiles.Add("scenes/10610002.scene", R"({"children": [{"name": "Cave"}]})");
-        mFiles.Add("assets/Scenes/10600001/root.prefab", R"({"name": "root", "children": [{"name": "MainLight"}]})");
-        mFiles.Add("assets/Prefab/Effect/Common/fog.prefab", R"({"name": "fog"})");
-        mFiles.Add("assets/Cutscene/Plain.prefab", R"({"name": "Plain"})");
-        mFiles.Add("assets/Cutscene/Duel.prefab",
-                   R"({"name": "Duel", "components": [{"class": "Cutscene", "Length": 1}]})");
-        mFiles.Start(mEngine);
-        AddSceneManagers(*mLaunch);
-        mLaunch->AddComponent<Loop>();
-        NetManager::Instance()->GameClient = MakeShared<GameClient>();
-        NetManager::Instance()->GameSender = mSender;
-        GameData::mSceneInfoDic.Set(1, MakeShared<GameDefine::SceneInfo>());
-        GameData::mSceneInfoDic.Set(2, MakeShared<GameDefine::SceneInfo>());
-        Step(2);
-    }
-
-    static Ref<LoadingManager> Loading() { return LoadingManager::Instance(); }
-    bool FinishSwitch() {
-        return StepUntil([] { return !Loading()->IsLoading; }, 300);
-    }
-
-    static void Enter(int id, std::string resource) {
-        const auto scene = NetManager::Instance()->GameClient->CreateScene();
-        scene->UpdateProperty("ID", Var(VarType::Int, id));
-        scene->UpdateProperty("SceneType", Var(VarType::Int, 1));
-        scene->UpdateProperty("Resource", Var(VarType::String, resource));
-        GameSceneManager::Instance()->on_entry_scene({});
-    }
-
-    // The weather is unlocked at level 10.
-    Ref<RoleObject> AddPlayer(int level) {
-        UnLockData::mUnLockDataDic.Set(31, MakeShared<UnLockItemData>());
-        UnLockData::mUnLockDataDic.At(31)->level = 10;
-        const auto player = UnitObjectManager::Instance()->mRoleObject = Spawn<RoleObject>();
-        player->DataObject = MakeShared<GameSceneObj>();
-        player->DataObject->UpdateProperty("Level", Var(VarType::Int, level));
-        return player;
-    }
-
-    ResourceFiles mFiles{mFolder.Path()};
-    Shared<RecordingSender> mSender = RecordingSender::Install();
-    LogCapture mLog;
-};
 
 TEST_F(SceneFlow, AnEntryLeadsThroughTheEmptySceneAndItsRepeatIsAReconnection) {
     const auto roles = RecordEvents(Events::LoginCreateRolePanel);
@@ -137,6 +59,15 @@ TEST_F(SceneFlow, ABadEntryIsRefusedEvenWhenRepeated) {
         EXPECT_FALSE(Loading()->IsLoading);
         EXPECT_TRUE(mSender->TakeHex().empty());
     }
+}
+
+TEST_F(SceneFlow, ASceneThatTheApplicationLacksIsLoggedAndEndsTheSwitch) {
+    Enter(1, "10609999");
+    ASSERT_TRUE(FinishSwitch());
+    EXPECT_TRUE(mLog.Contains("10609999.scene"));
+    Enter(2, "10610002");
+    ASSERT_TRUE(FinishSwitch());
+    EXPECT_TRUE(SceneObject::Find("Cave"));
 }
 
 TEST_F(SceneFlow, ANewTargetAtAnyMomentOfASwitchIsReached) {
@@ -221,19 +152,46 @@ TEST_F(SceneFlow, NightFallsOnlyForAPlayerWithTheFeatureAndChangesTheLook) {
     EXPECT_EQ(environment->fogEnd, 300);
 }
 
+TEST_F(SceneFlow, RainAndSnowNeedTheFeatureAndTheirRenderers) {
+    const Ref<WeatherManager> weather = WeatherManager::Instance();
+    const auto order = [&](WEATHER_TYPE type, int fades) {
+        weather->on_weather_change(VarList::Of(0, 366, 0, static_cast<int>(type), 0, 0, 0, fades));
+    };
+    AddPlayer(10);
+    order(WEATHER_TYPE_RAIN, 0);
+    EXPECT_EQ(weather->WeatherType, WEATHER_TYPE_NONE);
+
+    const auto rain = Spawn<BoxRain>();
+    const auto snow = Spawn<SnowEffect>();
+    order(WEATHER_TYPE_SNOW, 1);
+    Step(15);
+    EXPECT_FALSE(rain->Enabled());
+    EXPECT_NEAR(snow->blend, 0.5, 0.01);
+    order(WEATHER_TYPE_SNOW, 0);
+    EXPECT_EQ(snow->blend, 1);
+    order(WEATHER_TYPE_RAIN, 0);
+    StepSeconds(1.1);
+    EXPECT_TRUE(rain->Enabled());
+    EXPECT_EQ(snow->blend, 0);
+
+    AddPlayer(9);
+    order(WEATHER_TYPE_RAIN, 0);
+    EXPECT_FALSE(rain->Enabled());
+}
+
 TEST_F(SceneFlow, AWeatherEffectFollowsTheLastOrderGivenWhileItLoads) {
     AddPlayer(10);
-    const auto order = [](int show) {
-        WeatherManager::Instance()->on_weather_change(
-            VarList::Of(0, 366, 1, show, std::string("fog"), std::string("1,2,3,90")));
+    const auto order = [](int show, std::string effect) {
+        WeatherManager::Instance()->on_weather_change(VarList::Of(0, 366, 1, show, effect, std::string("1,2,3,90")));
     };
-    for (const int show : {1, 0}) order(show);
+    for (const int show : {1, 0}) order(show, "mist");
+    for (const int show : {1, 1}) order(show, "fog");
     ASSERT_FALSE(SceneObject::Find("fog_weather"));
-    for (const int show : {1, 1}) order(show);
     ASSERT_TRUE(StepUntil([] { return SceneObject::Find("fog_weather") != nullptr; }));
     Step(10);
+    EXPECT_FALSE(SceneObject::Find("mist_weather"));
     EXPECT_EQ(SceneObject::Find("fog_weather")->Transform()->Position(), (Vector3{1, 2, 3}));
-    order(0);
+    order(0, "fog");
     EXPECT_FALSE(SceneObject::Find("fog_weather"));
 }
 
