@@ -8,6 +8,7 @@
 #include <curl/curl.h>
 
 #include "base/errors.h"
+#include "base/http_session.h"
 
 namespace kage {
 namespace {
@@ -25,10 +26,10 @@ T* Allocated(T* handle) {
     return handle;
 }
 
-// One request and its answer. It runs through a multi handle only because such a one can be woken by a stop request.
+// One request and its answer. It runs through a multi handle, which a stop request can wake and which keeps the connections.
 class Exchange {
 public:
-    Exchange(const HttpRequest& request, const HttpObserver& observer) : mObserver(observer) {
+    Exchange(CURLM* multi, const HttpRequest& request, const HttpObserver& observer) : mMulti(multi), mObserver(observer) {
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_FOLLOWLOCATION, 1L);
@@ -52,9 +53,9 @@ public:
             mHeaders.reset(Allocated(curl_slist_append(mHeaders.release(), (name + ": " + value).c_str())));
         }
         Set(CURLOPT_HTTPHEADER, mHeaders.get());
-        curl_multi_add_handle(mMulti.get(), mEasy.get());
+        curl_multi_add_handle(mMulti, mEasy.get());
     }
-    ~Exchange() { curl_multi_remove_handle(mMulti.get(), mEasy.get()); }
+    ~Exchange() { curl_multi_remove_handle(mMulti, mEasy.get()); }
 
     HttpResponse Run() && {
         if (const CURLcode result = Transfer(); result != CURLE_OK) {
@@ -88,12 +89,12 @@ private:
     }
 
     CURLcode Transfer() {
-        const std::stop_callback wake(mObserver.stop, [this] { curl_multi_wakeup(mMulti.get()); });
+        const std::stop_callback wake(mObserver.stop, [this] { curl_multi_wakeup(mMulti); });
         while (!mObserver.stop.stop_requested()) {
             int count = 0;
-            if (curl_multi_perform(mMulti.get(), &count) != CURLM_OK) return CURLE_FAILED_INIT;
-            if (const CURLMsg* done = curl_multi_info_read(mMulti.get(), &count)) return done->data.result;
-            curl_multi_poll(mMulti.get(), nullptr, 0, kLongestWaitMilliseconds, nullptr);
+            if (curl_multi_perform(mMulti, &count) != CURLM_OK) return CURLE_FAILED_INIT;
+            if (const CURLMsg* done = curl_multi_info_read(mMulti, &count)) return done->data.result;
+            curl_multi_poll(mMulti, nullptr, 0, kLongestWaitMilliseconds, nullptr);
         }
         return CURLE_ABORTED_BY_CALLBACK;
     }
@@ -118,14 +119,19 @@ private:
         return taken ? size : CURL_WRITEFUNC_ERROR;
     }
 
+    CURLM* const mMulti;
     const HttpObserver& mObserver;
     HttpResponse mResponse;
     int64_t mReceived = 0;
     char mErrorText[CURL_ERROR_SIZE] = {};
     Owned<curl_slist, curl_slist_free_all> mHeaders;
     Owned<CURL, curl_easy_cleanup> mEasy{Allocated(curl_easy_init())};
-    Owned<CURLM, curl_multi_cleanup> mMulti{Allocated(curl_multi_init())};
 };
+
+CURLcode StartLibrary() {
+    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+    return started;
+}
 
 bool BreaksLine(const HttpFields::value_type& header) {
     return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
@@ -141,11 +147,20 @@ const std::string* HttpResponse::FindHeader(std::string_view name) const {
     return nullptr;
 }
 
-HttpResponse HttpFetch(const HttpRequest& request, const HttpObserver& observer) {
-    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-    if (started != CURLE_OK) return {.transportError = curl_easy_strerror(started)};
+HttpSession::HttpSession() : mMulti(StartLibrary() == CURLE_OK ? Allocated(curl_multi_init()) : nullptr) {}
+
+HttpSession::~HttpSession() {
+    if (mMulti) curl_multi_cleanup(mMulti);
+}
+
+HttpResponse HttpSession::Fetch(const HttpRequest& request, const HttpObserver& observer) {
+    if (!mMulti) return {.transportError = curl_easy_strerror(StartLibrary())};
     if (std::ranges::any_of(request.headers, BreaksLine)) return {.transportError = "A header holds a line break"};
-    return Exchange(request, observer).Run();
+    return Exchange(mMulti, request, observer).Run();
+}
+
+HttpResponse HttpFetch(const HttpRequest& request, const HttpObserver& observer) {
+    return HttpSession().Fetch(request, observer);
 }
 
 std::string UrlEncode(std::string_view text) {

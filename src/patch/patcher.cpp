@@ -17,7 +17,6 @@
 namespace kage {
 namespace {
 
-constexpr float kFileTimeoutSeconds = 300;
 constexpr int kAttemptsAtAFile = 5;
 constexpr double kRetryPauseSeconds = 1;
 // The list is saved after a file, unless it has only just been: a save waits for the disk, and would take many times
@@ -111,48 +110,53 @@ void Patcher::UpdateResNext() {
 }
 
 Routine Patcher::FetchQueue() {
-    Shared<WebRequest> request;
+    std::optional<FileStream> stream;
     for (int failures = 0; !mQueue.IsEmpty();) {
-        const Shared<VersionAssetData> entry = mQueue[0];
-        if (!request) request = RequestFile(*entry);
-        co_await request;
-        const Shared<WebRequest> reply = std::exchange(request, nullptr);
+        if (!stream) stream.emplace(OrdersOfQueue());
+        co_await NextFrame{};
 
-        if (const std::optional<int> fault = FaultOf(*reply, *entry)) {
-            if (++failures >= std::max(kAttemptsAtAFile, ServerCount())) co_return GiveUp(*fault);
-            SendErrorCode(*fault);
-            co_await RealSeconds{kRetryPauseSeconds};
-            continue;
+        std::optional<int> fault;
+        for (const FileStream::Arrival& arrival : stream->Take()) {
+            fault = FaultOf(arrival, *mQueue[0]);
+            if (fault) break;
+            if (!StoreHead(arrival.response.body)) co_return GiveUp(PatchError::WriteFailed);
+            failures = 0;
         }
-        failures = 0;
+        if (!fault) continue;
 
-        // The next file travels while this one is written.
-        if (mQueue.HasIndex(1)) request = RequestFile(*mQueue[1]);
-        if (!WriteAssetOnLocal(*entry, reply->Data())) {
-            if (request) request->Abort();
-            co_return GiveUp(PatchError::WriteFailed);
-        }
-        UpdateLocalRVL(mQueue.RemoveAt(0));
-        ++mTally.storedCount;
-        mTally.storedSize += entry->size;
-        OnUpdatingEvent();
+        stream.reset();
+        if (++failures >= std::max(kAttemptsAtAFile, ServerCount())) co_return GiveUp(*fault);
+        SendErrorCode(*fault);
+        co_await RealSeconds{kRetryPauseSeconds};
     }
     EndUpdate();
 }
 
-Shared<WebRequest> Patcher::RequestFile(const VersionAssetData& entry) const {
-    return WebRequest::Get(Address(PathOf(entry)), kFileTimeoutSeconds)->Send();
+std::vector<FileStream::Order> Patcher::OrdersOfQueue() const {
+    std::vector<FileStream::Order> orders;
+    for (const Shared<VersionAssetData>& entry : mQueue) orders.push_back({Address(PathOf(*entry)), entry->md5});
+    return orders;
 }
 
-std::optional<int> Patcher::FaultOf(const WebRequest& request, const VersionAssetData& entry) {
-    if (!request.IsOk()) {
-        Log::Error("404:{}", request.Url());
+std::optional<int> Patcher::FaultOf(const FileStream::Arrival& arrival, const VersionAssetData& entry) {
+    if (arrival.isIntact) return std::nullopt;
+    if (!arrival.response.IsOk()) {
+        Log::Error("404:{}", arrival.url);
         MoveToNextServer();
-        return ErrorCodeOf(request);
+        return ErrorCodeOf(arrival.response.status);
     }
-    if (Md5Text(request.Data()) == entry.md5) return std::nullopt;
     LogManager::LogError("CheckDataValid Error:", entry.name);
     return PatchError::WrongMd5;
+}
+
+bool Patcher::StoreHead(ByteView content) {
+    if (!WriteAssetOnLocal(*mQueue[0], content)) return false;
+    const Shared<VersionAssetData> entry = mQueue.RemoveAt(0);
+    UpdateLocalRVL(entry);
+    ++mTally.storedCount;
+    mTally.storedSize += entry->size;
+    OnUpdatingEvent();
+    return true;
 }
 
 std::string Patcher::PathOf(const VersionAssetData& entry) const { return Md5PathOf(entry); }

@@ -1,5 +1,5 @@
 // What the three start-up patchers share: a store with its local list, the comparison with a server's list, and the
-// fetching of what differs, one file at a time on the main thread.
+// fetching of what differs, one file at a time. Only the transfers leave the main thread.
 //
 // The process may die at any moment. So a file is whole on disk before the list names it, the list has stopped naming
 // a file before that is deleted, and the version advances last.
@@ -15,6 +15,7 @@
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 #include "patch/internal/file_batch.h"
+#include "patch/internal/file_stream.h"
 #include "patch/version_list.h"
 
 namespace kage {
@@ -110,7 +111,7 @@ private:
     virtual bool IsUsable(const VersionList& /*serverList*/) const { return true; }
     virtual std::string PathOf(const VersionAssetData& entry) const;
     virtual bool WriteAssetOnLocal(const VersionAssetData& entry, ByteView content);
-    virtual int ErrorCodeOf(const WebRequest& /*failedFile*/) const { return PatchError::PackNotFetched; }
+    virtual int ErrorCodeOf(int /*statusOfFailedFile*/) const { return PatchError::PackNotFetched; }
     virtual int ServerCount() const { return 1; }
     virtual void MoveToNextServer() {}
     virtual void OnPatchEnded();
@@ -119,9 +120,11 @@ private:
 
     void CompareWithRVL();
     Routine FetchQueue();
-    Shared<WebRequest> RequestFile(const VersionAssetData& entry) const;
-    // Nothing if the request brought the entry's content.
-    std::optional<int> FaultOf(const WebRequest& request, const VersionAssetData& entry);
+    std::vector<FileStream::Order> OrdersOfQueue() const;
+    // Nothing if the entry's content has come.
+    std::optional<int> FaultOf(const FileStream::Arrival& arrival, const VersionAssetData& entry);
+    // Writes and records the first entry of the queue, which it then leaves.
+    bool StoreHead(ByteView content);
     void UpdateLocalRVL(const Shared<VersionAssetData>& entry);
     // Saves the list, and then deletes the files that it has stopped naming.
     void WriteLocalRVL();

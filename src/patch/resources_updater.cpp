@@ -99,6 +99,4 @@ bool ResourcesUpdater::WriteAssetOnLocal(const VersionAssetData& entry, ByteView
     return mWritten.Write(mStoreRoot + "/" + PathOf(entry), content);
 }
 
-int ResourcesUpdater::ErrorCodeOf(const WebRequest& failedFile) const { return failedFile.Status(); }
-
 }  // namespace kage

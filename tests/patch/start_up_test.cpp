@@ -147,6 +147,13 @@ protected:
         return client;
     }
 
+    static void AwaitFile(const std::string& path, int64_t size) {
+        for (int tries = 0; FileSize(path) != size; ++tries) {
+            ASSERT_LT(tries, 100'000) << path;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+
     static int StatusOf(pid_t client) {
         int status = 0;
         waitpid(client, &status, 0);
@@ -154,8 +161,8 @@ protected:
     }
 };
 
-// Twenty clients with a store each. A client is killed as it asks for the next file, which is while it writes the last
-// one or the list, or a little later. They run side by side, since each spends its time waiting for frames.
+// Twenty clients with a store each. A client gets no further than a file of its own, and is killed just after it has
+// stored the one before, which is about when it writes the list. They run side by side, since each spends its time waiting for frames.
 TEST_F(KilledClient, EndsWithAWholeStoreAtItsNextStart) {
     constexpr int kKills = 20;
     NamedFiles oldFiles = {{"data/dropped", "dropped"}}, newFiles;
@@ -177,6 +184,10 @@ TEST_F(KilledClient, EndsWithAWholeStoreAtItsNextStart) {
         const int kill = ParseInt(path.substr(2, path.find('/', 1) - 2));
         const auto& [name, content] = newFiles.at(kill);
         if (!path.ends_with(StorePathOf({name, Md5Of(content)})) || !clients[kill]) return;
+        if (kill > 0) {
+            const auto& [lastName, lastContent] = newFiles.at(kill - 1);
+            AwaitFile(storeOf(kill) + "/" + StorePathOf({lastName, Md5Of(lastContent)}), lastContent.size());
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(kill % 5 * 300));
         ::kill(clients[kill].exchange(0), SIGKILL);
     });

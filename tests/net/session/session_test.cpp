@@ -164,7 +164,7 @@ TEST_F(SessionTest, AHostNameFromTheGateIsResolved) {
 }
 
 TEST_F(SessionTest, EveryBadGateEndsTheQuery) {
-    for (const char* line : {"", "svrlist $ 7000", "bad%token"}) {
+    for (const char* line : {"", "svrlist $ 7000", "svrlist $127.0.0.1 0", "svrlist $127.0.0.1 70000", "bad%token"}) {
         mGateFailed->Clear();
         mNet->ConnectTo(kHere, mGate.Port(), false);
         AnswerAtGate(line);

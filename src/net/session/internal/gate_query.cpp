@@ -13,6 +13,7 @@ namespace kage {
 namespace {
 
 constexpr std::string_view kServerRequest = "svrlist";
+constexpr int kHighestPort = 65535;
 
 }  // namespace
 
@@ -73,6 +74,7 @@ void GateQuery::OnReply(const VarList& reply) {
     const std::string host = reply.Text(1);
     const int port = reply.GetInt(2);
     LogManager::LogWarning(host, "|", port);
+    if (port < 1 || port > kHighestPort) return Finish(Outcome::Unusable);
     mSocket.Close();
     if (EndPoint::Parse(host, 0)) return mMailbox->Post({Outcome::Named, host, port});
 
