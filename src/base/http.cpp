@@ -26,10 +26,12 @@ T* Allocated(T* handle) {
     return handle;
 }
 
-// One request and its answer. It runs through a multi handle, which a stop request can wake and which keeps the connections.
+// One request and its answer. It runs through a multi handle, which a stop request can wake and which keeps the
+// connections.
 class Exchange {
 public:
-    Exchange(CURLM* multi, const HttpRequest& request, const HttpObserver& observer) : mMulti(multi), mObserver(observer) {
+    Exchange(CURLM* multi, const HttpRequest& request, const HttpObserver& observer)
+        : mMulti(multi), mObserver(observer) {
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_FOLLOWLOCATION, 1L);

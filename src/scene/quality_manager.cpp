@@ -9,6 +9,7 @@
 #include "base/date_time.h"
 #include "base/numbers.h"
 #include "camera/image_effect_behaviour.h"
+#include "engine/core/device.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/screen.h"
 #include "engine/core/web_request.h"
@@ -28,8 +29,13 @@ constexpr float kFetchTimeoutSeconds = 15;
 constexpr int64_t kCacheSeconds = 300;
 
 DeviceProfile ThisDevice() {
-    return {GlobalData::DevicePlatform(),           GlobalData::DeviceModel(),          "",
-            GlobalData::DeviceProcessorFrequency(), GlobalData::DeviceProcessorCount(), GlobalData::DeviceMemory()};
+    // GlobalData gives the frequency and the memory in thousands.
+    return {.platform = GlobalData::DevicePlatform(),
+            .model = GlobalData::DeviceModel(),
+            .cpuName = "",
+            .megahertz = static_cast<float>(Device::Facts().processorMegahertz),
+            .cores = GlobalData::DeviceProcessorCount(),
+            .megabytes = static_cast<float>(Device::Facts().memoryMegabytes)};
 }
 
 // Keeps the shape of the display.

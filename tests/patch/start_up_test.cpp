@@ -162,7 +162,8 @@ protected:
 };
 
 // Twenty clients with a store each. A client gets no further than a file of its own, and is killed just after it has
-// stored the one before, which is about when it writes the list. They run side by side, since each spends its time waiting for frames.
+// stored the one before, which is about when it writes the list. They run side by side, since each spends its time
+// waiting for frames.
 TEST_F(KilledClient, EndsWithAWholeStoreAtItsNextStart) {
     constexpr int kKills = 20;
     NamedFiles oldFiles = {{"data/dropped", "dropped"}}, newFiles;

@@ -27,7 +27,8 @@ std::vector<FileStream::Arrival> FileStream::Take() {
 void FileStream::Run(std::stop_token stop, std::vector<Order> orders) {
     HttpSession session;
     for (Order& order : orders) {
-        HttpResponse response = session.Fetch({.url = order.url, .timeoutSeconds = kFileTimeoutSeconds}, {.stop = stop});
+        HttpResponse response =
+            session.Fetch({.url = order.url, .timeoutSeconds = kFileTimeoutSeconds}, {.stop = stop});
         const bool isIntact = response.IsOk() && Md5Text(response.body) == order.md5;
 
         std::unique_lock lock(mMutex);

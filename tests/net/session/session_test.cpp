@@ -22,6 +22,7 @@
 #include "support/base/loopback.h"
 #include "support/game/app_test.h"
 #include "support/game/recording_sender.h"
+#include "support/game/scene_managers.h"
 #include "support/game/server_message.h"
 #include "ui/view/gui_manager.h"
 #include "ui/view/view_port_manager.h"
@@ -67,8 +68,8 @@ std::string Receive(LoopbackPeer& peer) { return peer.ReadThrough("\xEE\xEE"); }
 class SessionTest : public AppTest {
 protected:
     SessionTest() {
-        Add<GUIManager, ViewPortManager, UnitObjectManager, GameSceneManager, LoadingManager, WeatherManager,
-            AudioEventManager, ChannelMgr, ServerCustomMsgManager, TimeSyncManager>();
+        AddSceneManagers(*mLaunch);
+        Add<ViewPortManager, ServerCustomMsgManager>();
         GlobalData::ReConnectInterval = kRetrySeconds;
         GlobalData::ReConnectCount = 2;
         mNet->GateTimeout = kGateSeconds;
