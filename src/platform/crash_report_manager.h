@@ -1,6 +1,8 @@
 // Sets up the reporting of crashes.
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/manager.h"
 
 namespace kage {
@@ -8,7 +10,7 @@ namespace kage {
 class CrashReportManager : public Manager<CrashReportManager> {
 public:
     void Init();
-
+    // An empty id is ignored.
     void SetUserId(std::string_view userId);
 };
 

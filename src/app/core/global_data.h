@@ -199,7 +199,8 @@ public:
     // ---- The device
 
     // The client is built for Android, and says so to the services wherever it runs.
-    PROPERTY static PlatformType DevicePlatform() { return PlatformType_Android; }
+    PROPERTY static PlatformType DevicePlatform() { return sPlatform; }
+    NO_SCRIPT static void UsePlatform(PlatformType platform) { sPlatform = platform; }
     PROPERTY static std::string sDevicePlatform() { return "Android"; }
     PROPERTY static bool isiPhone() { return DevicePlatform() == PlatformType_iOS; }
     PROPERTY static bool isAndroid() { return DevicePlatform() == PlatformType_Android; }
@@ -264,6 +265,7 @@ public:
     PROPERTY static Shared<Material> GetGrayMat();
 
 private:
+    static inline PlatformType sPlatform = PlatformType_Android;
     static inline bool sIsStatus = false;
     static inline bool sRemoteInspection = false;
 };
