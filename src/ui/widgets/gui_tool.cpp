@@ -36,7 +36,7 @@ Ref<AudioSource> GUITool::PlaySound(Shared<AudioClip> clip, float volume, float)
     gLastTimestamp = Time::Now();
 
     if (const Ref<PlayerPrefsManager> settings = PlayerPrefsManager::Instance()) volume *= settings->AudioVolume();
-    if (IsFighting()) volume *= sounds->UISoundDel;
+    if (IsFighting()) volume *= sounds->UISoundDel();
     if (clip && volume > kQuietest && sounds->AudioS) sounds->AudioS->PlayOneShot(clip, volume);
     return nullptr;
 }

@@ -16,6 +16,10 @@ class IUnitObject : public Component {
 public:
     void RotationXZ(float x, float z);
 
+    // Another player.
+    PROPERTY bool IsPlayer() const;
+    // The local player is its master.
+    PROPERTY bool MasterRole() const;
     PROPERTY Vector3 Position() const;
 
     // Its object on the server.

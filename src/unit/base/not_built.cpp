@@ -9,6 +9,10 @@ Vector3 IUnitObject::Position() const {
     return {};
 }
 
+bool IUnitObject::IsPlayer() const { NOT_BUILT(); return false; }
+
+bool IUnitObject::MasterRole() const { NOT_BUILT(); return false; }
+
 void IUnitObject::RotationXZ(float, float) { NOT_BUILT(); }
 
 void IUnitObject::OnRoleTitleChange(Shared<GameSceneObj>) { NOT_BUILT(); }

@@ -7,6 +7,8 @@
 
 namespace kage {
 
+int64_t RolePropQueryMgr::RGuid() { NOT_BUILT(); return 0; }
+
 int RolePropQueryMgr::Level() {
     NOT_BUILT();
     return 0;

@@ -1,6 +1,8 @@
 // Typed access to the local player's properties.
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 
 #include "base/annotations.h"
@@ -9,6 +11,7 @@ namespace kage {
 
 class RolePropQueryMgr {
 public:
+    PROPERTY static int64_t RGuid();
     PROPERTY static int Level();
 
     // Milliseconds since 1970.
