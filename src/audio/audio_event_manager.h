@@ -5,12 +5,13 @@
 #include <string_view>
 
 #include "engine/core/manager.h"
+#include "engine/core/scene_transform.h"
+#include "unit/base/i_unit_object.h"
 #include "host/sound_engine.h"
 
 namespace kage {
 
 class AudioListener;
-class IUnitObject;
 struct SkillSoundInfo;
 
 // The banks to load at start-up: the first at once, the others in the background.

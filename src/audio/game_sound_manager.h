@@ -7,11 +7,12 @@
 #include "base/map.h"
 #include "base/math.h"
 #include "engine/core/manager.h"
+#include "engine/core/scene_transform.h"
+#include "unit/base/i_unit_object.h"
 
 namespace kage {
 
 class AudioSource;
-class IUnitObject;
 struct SkillSoundInfo;
 
 // On each pooled sound, which it returns to the pool once it has ended.
