@@ -25,7 +25,8 @@ constexpr int kLoudestVoice = 150;
 constexpr float kParameterScale = 100;
 
 void LoadSoundAsset(const std::string& path, std::string_view extension, bool async, SoundEngine::Loaded loaded) {
-    IResManager::Instance()->LoadAsset(path, [loaded](const Any& asset, const Any&) { loaded(asset); }, {}, extension, true, async);
+    IResManager::Instance()->LoadAsset(
+        path, [loaded](const Any& asset, const Any&) { loaded(asset); }, {}, extension, true, async);
 }
 
 void PostExternal(std::string_view event, Ref<SceneObject> obj, std::string_view slot, const std::string& file) {
@@ -37,7 +38,8 @@ void PostExternal(std::string_view event, Ref<SceneObject> obj, std::string_view
 void AudioEventManager::OnCreated() {
     InitAudioEngine();
     if (const Ref<IResManager> resources = IResManager::Instance()) {
-        resources->LoadAsset(ResourcesDefine::mCommonSoundBankPath + "BankData", {this, &AudioEventManager::LoadBankComplete}, {}, IResExtend::Asset, true, false);
+        resources->LoadAsset(ResourcesDefine::mCommonSoundBankPath + "BankData",
+                             {this, &AudioEventManager::LoadBankComplete}, {}, IResExtend::Asset, true, false);
     }
 }
 
@@ -128,7 +130,9 @@ void AudioEventManager::InitMusicSwitch() {
     SetAudioSwitch();
 }
 
-void AudioEventManager::SetTimeOfDayValue(int hour) { SoundEngine::SetParameter("Time_of_day", static_cast<float>(std::clamp(hour, 0, 24))); }
+void AudioEventManager::SetTimeOfDayValue(int hour) {
+    SoundEngine::SetParameter("Time_of_day", static_cast<float>(std::clamp(hour, 0, 24)));
+}
 
 void AudioEventManager::SetApplicationFocus(bool flag) {
     if (!flag) return InitMusicSwitch();
@@ -136,17 +140,24 @@ void AudioEventManager::SetApplicationFocus(bool flag) {
     SetAudioValue(0);
 }
 
-uint32_t AudioEventManager::PostEvent(std::string_view name, Ref<SceneObject> obj) { return name.empty() ? 0 : PostEvent(SoundEngine::IdOf(name), obj); }
+uint32_t AudioEventManager::PostEvent(std::string_view name, Ref<SceneObject> obj) {
+    return name.empty() ? 0 : PostEvent(SoundEngine::IdOf(name), obj);
+}
 
-uint32_t AudioEventManager::PostEvent(uint32_t eventId, Ref<SceneObject> obj) { return eventId == 0 ? 0 : SoundEngine::Post(eventId, Emitter(obj)); }
+uint32_t AudioEventManager::PostEvent(uint32_t eventId, Ref<SceneObject> obj) {
+    return eventId == 0 ? 0 : SoundEngine::Post(eventId, Emitter(obj));
+}
 
-uint32_t AudioEventManager::PostEvent(const SoundEventRef& soundEvent, Ref<SceneObject> obj) { return needControllerBgm ? 0 : PostEvent(soundEvent.name, obj); }
+uint32_t AudioEventManager::PostEvent(const SoundEventRef& soundEvent, Ref<SceneObject> obj) {
+    return needControllerBgm ? 0 : PostEvent(soundEvent.name, obj);
+}
 
 void AudioEventManager::StopEvent(const SoundEventRef& soundEvent, Ref<SceneObject> obj) {
     if (!soundEvent.name.empty()) ExecuteActionOnEvent(soundEvent.name, SoundActionKind::Stop, obj);
 }
 
-SoundResult AudioEventManager::ExecuteActionOnEvent(std::string_view name, SoundActionKind action, Ref<SceneObject> obj) {
+SoundResult AudioEventManager::ExecuteActionOnEvent(std::string_view name, SoundActionKind action,
+                                                    Ref<SceneObject> obj) {
     return SoundEngine::Execute(SoundEngine::IdOf(name), action, Emitter(obj));
 }
 
@@ -158,7 +169,9 @@ SoundResult AudioEventManager::SetSwitch(std::string_view group, std::string_vie
     return SetSwitch(SoundEngine::IdOf(group), SoundEngine::IdOf(state), obj);
 }
 
-SoundResult AudioEventManager::SetSwitch(uint32_t group, uint32_t state, Ref<SceneObject> obj) { return SoundEngine::SetSwitch(group, state, Emitter(obj)); }
+SoundResult AudioEventManager::SetSwitch(uint32_t group, uint32_t state, Ref<SceneObject> obj) {
+    return SoundEngine::SetSwitch(group, state, Emitter(obj));
+}
 
 void AudioEventManager::SwitchSceneStopAll() {
     StopAudio();
@@ -217,7 +230,9 @@ void AudioEventManager::PlayTalkVoice(int soundId, Ref<SceneObject> obj, bool st
     PostExternal(kTalkEvent, obj, "External_Source", file);
 }
 
-void AudioEventManager::PlayTalkVoice(int soundId, Ref<IUnitObject> unit, bool stopLast) { PlayTalkVoice(soundId, unit ? unit->Object() : nullptr, stopLast); }
+void AudioEventManager::PlayTalkVoice(int soundId, Ref<IUnitObject> unit, bool stopLast) {
+    PlayTalkVoice(soundId, unit ? unit->Object() : nullptr, stopLast);
+}
 
 std::string AudioEventManager::WithRoleSexGetSoundName(Shared<SkillSoundInfo> row) const {
     const Ref<RoleObject> player = LocalPlayer();
@@ -226,7 +241,8 @@ std::string AudioEventManager::WithRoleSexGetSoundName(Shared<SkillSoundInfo> ro
 
 void AudioEventManager::ClearVoiceAudio() {
     while (!mVoiceCheck.IsEmpty()) {
-        if (const Ref<SceneObject> obj = mVoiceCheck.RemoveLast().obj) ExecuteActionOnEvent(kTalkEvent, SoundActionKind::Stop, obj);
+        if (const Ref<SceneObject> obj = mVoiceCheck.RemoveLast().obj)
+            ExecuteActionOnEvent(kTalkEvent, SoundActionKind::Stop, obj);
     }
 }
 
@@ -289,7 +305,9 @@ void AudioEventManager::LoadSoundBank(const List<std::string>& names, bool isSta
 
 void AudioEventManager::LoadSoundBank(std::string name, bool, bool) { LoadBank(std::move(name), false, nullptr); }
 
-void AudioEventManager::LoadBankAsync(std::string name, BankLoaded callback) { LoadBank(std::move(name), true, std::move(callback)); }
+void AudioEventManager::LoadBankAsync(std::string name, BankLoaded callback) {
+    LoadBank(std::move(name), true, std::move(callback));
+}
 
 void AudioEventManager::LoadBank(std::string name, bool async, BankLoaded callback) {
     if (name.empty()) return;

@@ -6,8 +6,8 @@
 
 #include "engine/core/manager.h"
 #include "engine/core/scene_transform.h"
-#include "unit/base/i_unit_object.h"
 #include "host/sound_engine.h"
+#include "unit/base/i_unit_object.h"
 
 namespace kage {
 

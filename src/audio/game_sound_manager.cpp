@@ -133,16 +133,19 @@ void GameSoundManager::PlayAudio(int soundId, Vector3 vec, bool stopLast, Starte
     if (const auto row = FindRow(soundId, true)) PlayRow(row, vec, row->mVolume, stopLast, callback);
 }
 
-void GameSoundManager::PlayRow(Shared<SkillSoundInfo> row, Vector3 position, float volume, bool stopLast, Started callback) {
+void GameSoundManager::PlayRow(Shared<SkillSoundInfo> row, Vector3 position, float volume, bool stopLast,
+                               Started callback) {
     CheckAudioGroup(row->mGroup);
     PlayAudio(row, position, volume, row->mGroup, row->mIsSkillSound, stopLast, callback);
 }
 
-void GameSoundManager::PlayAudio(Shared<SkillSoundInfo> soundInfo, Ref<IUnitObject> iobj, float volume, int group, bool isSkill, bool stopLast, Started callback) {
+void GameSoundManager::PlayAudio(Shared<SkillSoundInfo> soundInfo, Ref<IUnitObject> iobj, float volume, int group,
+                                 bool isSkill, bool stopLast, Started callback) {
     PlayAudio(soundInfo, PlaceOf(iobj), volume, group, isSkill, stopLast, callback);
 }
 
-void GameSoundManager::PlayAudio(Shared<SkillSoundInfo> soundInfo, Vector3 playPos, float volume, int group, bool isSkill, bool stopLast, Started callback) {
+void GameSoundManager::PlayAudio(Shared<SkillSoundInfo> soundInfo, Vector3 playPos, float volume, int group,
+                                 bool isSkill, bool stopLast, Started callback) {
     const std::string path = ResourcesDefine::mSkillSoundPath + soundInfo->mSkillSoundPath;
     if (stopLast) StopAllAudio();
     if (Settings()->Audio() != 1) return;
@@ -190,7 +193,8 @@ void GameSoundManager::AddPool(Ref<SoundCheck> sc, bool inactive) {
     // A cancelled skill returns its sounds, whether or not they have ended and come back by themselves.
     if (!mAudioPool[sc->Path].Contains(sc)) {
         const Shared<SkillSoundInfo> row = SkillData::GetSkillSoundInfo(sc->mSoundId);
-        if (sc->AUS && sc->AUS->Volume() > 0 && row && row->mNextSoundId > 0) PlayAudio(row->mNextSoundId, sc->Transform()->Position(), true);
+        if (sc->AUS && sc->AUS->Volume() > 0 && row && row->mNextSoundId > 0)
+            PlayAudio(row->mNextSoundId, sc->Transform()->Position(), true);
         mPlayingList.RemoveIf([&](Ref<SoundCheck> playing) { return !playing || playing == sc; });
 
         List<Ref<SoundCheck>>& idle = mAudioPool[sc->Path];

@@ -57,8 +57,10 @@ public:
     void PlayAudio(int soundId, Ref<IUnitObject> iobj, float volume, bool stopLast, Started callback);
     void PlayAudio(int soundId, Ref<IUnitObject> iobj, bool stopLast = false, Started callback = nullptr);
     void PlayAudio(int soundId, Vector3 vec, bool stopLast = false, Started callback = nullptr);
-    void PlayAudio(Shared<SkillSoundInfo> soundInfo, Ref<IUnitObject> iobj, float volume, int group, bool isSkill, bool stopLast, Started callback);
-    void PlayAudio(Shared<SkillSoundInfo> soundInfo, Vector3 playPos, float volume, int group, bool isSkill, bool stopLast, Started callback);
+    void PlayAudio(Shared<SkillSoundInfo> soundInfo, Ref<IUnitObject> iobj, float volume, int group, bool isSkill,
+                   bool stopLast, Started callback);
+    void PlayAudio(Shared<SkillSoundInfo> soundInfo, Vector3 playPos, float volume, int group, bool isSkill,
+                   bool stopLast, Started callback);
     // They run on to their ends in silence.
     void StopAllAudio();
     void AddPool(Ref<SoundCheck> sc, bool inactive);

@@ -38,8 +38,10 @@ void BeHurtSoundCheck::OnFrame() {
 
 void StaticSoundComponent::OnEnabled() {
     if (const Ref<ClientEventManager> events = ClientEventManager::Instance()) {
-        events->AddEventListener(ClientEventDefine::MusicMuteChange, {this, &StaticSoundComponent::MusicMuteChangeCallBack});
-        events->AddEventListener(ClientEventDefine::MusicVolumeChange, {this, &StaticSoundComponent::MusicVolumeChangeCallBack});
+        events->AddEventListener(ClientEventDefine::MusicMuteChange,
+                                 {this, &StaticSoundComponent::MusicMuteChangeCallBack});
+        events->AddEventListener(ClientEventDefine::MusicVolumeChange,
+                                 {this, &StaticSoundComponent::MusicVolumeChangeCallBack});
     }
     if (!mAudio) mAudio = GetComponent<AudioSource>();
     const Ref<GameSoundManager> sounds = Sounds();
@@ -52,8 +54,10 @@ void StaticSoundComponent::OnEnabled() {
 void StaticSoundComponent::OnDisabled() {
     const Ref<ClientEventManager> events = ClientEventManager::Instance();
     if (!events) return;
-    events->RemoveEventListener(ClientEventDefine::MusicMuteChange, {this, &StaticSoundComponent::MusicMuteChangeCallBack});
-    events->RemoveEventListener(ClientEventDefine::MusicVolumeChange, {this, &StaticSoundComponent::MusicVolumeChangeCallBack});
+    events->RemoveEventListener(ClientEventDefine::MusicMuteChange,
+                                {this, &StaticSoundComponent::MusicMuteChangeCallBack});
+    events->RemoveEventListener(ClientEventDefine::MusicVolumeChange,
+                                {this, &StaticSoundComponent::MusicVolumeChangeCallBack});
 }
 
 void StaticSoundComponent::MusicMuteChangeCallBack(const Any& muted) {

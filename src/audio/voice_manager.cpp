@@ -36,7 +36,8 @@ void VoiceManager::Init(std::string appId, std::string appKey, std::string openI
     if (std::exchange(GlobalData::VoiceInitMask, openId) == openId) return;
     LogManager::Log("VoiceManager Init appId:", appId, " openId:", openId);
     VoiceService& voice = Voice();
-    if (const int code = voice.Init(appId, openId); code != 0) return LogManager::LogError("VoiceManager Init Error:", code);
+    if (const int code = voice.Init(appId, openId); code != 0)
+        return LogManager::LogError("VoiceManager Init Error:", code);
 
     mInitialised = true;
     mAppId = std::move(appId);
@@ -54,7 +55,8 @@ void VoiceManager::Init(std::string appId, std::string appKey, std::string openI
     voice.onPlayed = {this, &VoiceManager::OnPlayFileComplete};
     voice.onText = {this, &VoiceManager::OnSpeechToTextComplete};
 
-    MessagePath = GlobalData::isMobile() ? Folders::Data() + "/VoiceMessage/" : Folders::Packaged() + "/Res/VoiceMessage/";
+    MessagePath =
+        GlobalData::isMobile() ? Folders::Data() + "/VoiceMessage/" : Folders::Packaged() + "/Res/VoiceMessage/";
     CreateFolder(MessagePath);
     LogManager::Log("MessagePath:", MessagePath);
 }
@@ -90,13 +92,15 @@ void VoiceManager::Error(std::string_view func, int ret) {
 void VoiceManager::EnterRoom(std::string roomId, int) {
     if (!mInitialised) return;
     if (!UnLockData::GetFuncSwitchByID(kRoomSwitch) && !UnLockData::GetFuncSwitchByID(kOtherRoomSwitch)) return;
-    if (GameSoundManager::Instance()->MuteVoice()) return RaiseSoundEvent(ClientEventDefine::TipsPanel_ShowTip, TextData::GetText("LT_031"));
+    if (GameSoundManager::Instance()->MuteVoice())
+        return RaiseSoundEvent(ClientEventDefine::TipsPanel_ShowTip, TextData::GetText("LT_031"));
 
     mCurrentRoomId = std::move(roomId);
     const std::string room = std::to_string(Settings()->Server().server_id) + mCurrentRoomId;
     LogManager::Log("EnterRoom:", room);
     authBuffer = Voice().MakeAuthBuffer(IntOr(mAppId), room, mOpenId, mAppKey);
-    if (const int code = Voice().EnterRoom(room, VoiceService::kStandardRoom, authBuffer); code != 0) return Error("EnterRoom", code);
+    if (const int code = Voice().EnterRoom(room, VoiceService::kStandardRoom, authBuffer); code != 0)
+        return Error("EnterRoom", code);
     TraceTip("正在加入房间------");
     GlobalData::VoiceEnterRoomState = true;
 }
@@ -154,7 +158,9 @@ bool VoiceManager::CheckPermissionGranted() {
 
     const std::string why = TextData::GetSystemText("sys_power_02");
     plugins->RequestPermission(PERMISSION_RECORD_AUDIO, why, [plugins, why](bool granted) {
-        if (!granted) plugins->CheckPermissionDenied(PERMISSION_RECORD_AUDIO, why, TextData::GetText("yes"), TextData::GetText("no"));
+        if (!granted)
+            plugins->CheckPermissionDenied(PERMISSION_RECORD_AUDIO, why, TextData::GetText("yes"),
+                                           TextData::GetText("no"));
     });
     return false;
 }
@@ -189,7 +195,8 @@ void VoiceManager::OnUploadFileComplete(int code, std::string filePath, std::str
 }
 
 void VoiceManager::DownloadRecordedFile(std::string fileId, std::string downloadFilePath, int) {
-    if (mInitialised) Error("DownloadRecordedFile", Voice().Download(fileId, MessagePath + Split(downloadFilePath, '/').Last()));
+    if (mInitialised)
+        Error("DownloadRecordedFile", Voice().Download(fileId, MessagePath + Split(downloadFilePath, '/').Last()));
 }
 
 void VoiceManager::OnDownloadFileComplete(int code, std::string filePath, std::string fileId) {
@@ -215,10 +222,13 @@ void VoiceManager::OnPlayFileComplete(int code, std::string filepath) {
     mPlayCompleteCallback(result);
 }
 
-int VoiceManager::GetVoiceFileDuration(std::string filePath) const { return mInitialised ? Voice().Milliseconds(filePath) : 0; }
+int VoiceManager::GetVoiceFileDuration(std::string filePath) const {
+    return mInitialised ? Voice().Milliseconds(filePath) : 0;
+}
 
 std::string VoiceManager::ByLanguageGetParm() const {
-    static const Map<std::string, std::string> kCodes{{"en", "en-PH"}, {"tl", "th-TH"}, {"de", "de-DE"}, {"id", "id-ID"}};
+    static const Map<std::string, std::string> kCodes{
+        {"en", "en-PH"}, {"tl", "th-TH"}, {"de", "de-DE"}, {"id", "id-ID"}};
     return kCodes.Get(Settings()->SelectLanguage(), "cmn-Hans-CN");
 }
 

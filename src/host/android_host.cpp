@@ -108,10 +108,12 @@ private:
             {"GetGoogleServiceFlag", Constant(false)},
             {"setImageWithUserInfo", Does([](const Arguments& a) {
                  WriteTextFile(Folders::Data() + "/AccountCard.txt",
-                               fmt::format("{}\n{}\n{}\n", a[2].Text(), a[0].Text(), a[1].Text()), FileAccess::OwnerOnly);
+                               fmt::format("{}\n{}\n{}\n", a[2].Text(), a[0].Text(), a[1].Text()),
+                               FileAccess::OwnerOnly);
              })},
             {"getPermissionGranted", Constant(true)},
-            {"requestPermission", Does([this](const Arguments&) { Answer(mToolReceiver, "OnPermissionAnswer", "true"); })},
+            {"requestPermission",
+             Does([this](const Arguments&) { Answer(mToolReceiver, "OnPermissionAnswer", "true"); })},
             {"checkPermissionDenied", Constant({})},
         };
     }

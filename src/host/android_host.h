@@ -1,4 +1,5 @@
-// The application that hosts the game on a phone. It is called by class and method name, and answers by object and method name.
+// The application that hosts the game on a phone. It is called by class and method name, and answers by object and
+// method name.
 #pragma once
 
 #include <string>

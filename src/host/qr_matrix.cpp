@@ -29,7 +29,8 @@ QrMatrix::QrMatrix(std::string_view text, int width, int height) {
     const int side = code->width * scale;
     const int corner = (mHeight - side) / 2 * mWidth + (mWidth - side) / 2;
     for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) mCells[corner + y * mWidth + x] = code->data[y / scale * code->width + x / scale] & 1;
+        for (int x = 0; x < side; ++x)
+            mCells[corner + y * mWidth + x] = code->data[y / scale * code->width + x / scale] & 1;
     }
 }
 

@@ -43,7 +43,8 @@ class DesktopCrashReporter final : public CrashReporter {
             reason = error.what();
         } catch (...) {
         }
-        WriteTextFile(sPath, fmt::format("{}\n{}\n{}\n", DateTime::Now().ToString(), sUserId, reason), FileAccess::OwnerOnly);
+        WriteTextFile(sPath, fmt::format("{}\n{}\n{}\n", DateTime::Now().ToString(), sUserId, reason),
+                      FileAccess::OwnerOnly);
         if (sBefore) sBefore();
         std::abort();
     }

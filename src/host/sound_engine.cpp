@@ -56,13 +56,15 @@ struct Mixer {
     bool Allows(const SoundAction& action, Ref<SceneObject> emitter) const {
         if (action.group.empty()) return true;
         const uint32_t group = SoundEngine::IdOf(action.group);
-        const Switch own = switches.FirstWhere([&](const Switch& set) { return set.emitter == emitter && set.group == group; });
+        const Switch own =
+            switches.FirstWhere([&](const Switch& set) { return set.emitter == emitter && set.group == group; });
         return (own.emitter ? own.value : states.Get(group)) == SoundEngine::IdOf(action.value);
     }
 
     float VolumeOf(std::string_view bus) const {
         for (const SoundBus& listed : settings->buses) {
-            if (listed.name == bus) return Math::Clamp01(parameters.Get(SoundEngine::IdOf(listed.parameter), kFullVolume) / kFullVolume);
+            if (listed.name == bus)
+                return Math::Clamp01(parameters.Get(SoundEngine::IdOf(listed.parameter), kFullVolume) / kFullVolume);
         }
         return 1;
     }
@@ -77,7 +79,8 @@ struct Mixer {
         if (sound->action.external.empty()) return begin(sound->action.clip);
 
         const uint32_t slot = SoundEngine::IdOf(sound->action.external);
-        const std::string file = sources.FirstWhere([&](const ExternalSource& source) { return source.slot == slot; }).file;
+        const std::string file =
+            sources.FirstWhere([&](const ExternalSource& source) { return source.slot == slot; }).file;
         if (file.empty()) return sound->Apply(SoundActionKind::Stop);
         loader(settings->externalFolder + file.substr(0, file.rfind('.')), ".ogg", true, begin);
     }
@@ -92,13 +95,16 @@ struct Mixer {
     void Update() {
         switches.RemoveIf([](const Switch& set) { return !set.emitter; });
         Apply(SoundActionKind::Stop, [](const Sound& sound) { return !sound.emitter && sound.action.loop; });
-        sounds.RemoveIf([](const Shared<Sound>& sound) { return sound->stopped || (sound->playback && sound->playback->HasEnded()); });
+        sounds.RemoveIf([](const Shared<Sound>& sound) {
+            return sound->stopped || (sound->playback && sound->playback->HasEnded());
+        });
         for (const Shared<Sound>& sound : sounds) {
             if (!sound->playback) continue;
             sound->playback->volume = sound->action.volume * VolumeOf(sound->action.bus);
             sound->playback->loop = sound->action.loop;
             if (sound->action.range > 0 && sound->emitter) {
-                sound->playback->place = Playback::Place{.position = sound->emitter->Transform()->Position(), .far = sound->action.range};
+                sound->playback->place =
+                    Playback::Place{.position = sound->emitter->Transform()->Position(), .far = sound->action.range};
             }
         }
     }
@@ -136,15 +142,17 @@ void SoundEngine::LoadBank(std::string name, bool async, Delegate<void(SoundResu
     Shared<Events>& listed = gMixer->banks[IdOf(name)];
     if (!listed) listed = MakeShared<Events>();
 
-    gMixer->loader(gMixer->settings->bankFolder + name, ".asset", async, [name, done, events = listed](const Any& asset) {
-        const auto bank = asset.As<Shared<SoundBank>>();
-        if (!bank) {
-            Log::Error("sound bank {} is missing", name);
-            return done(SoundResult::NotFound);
-        }
-        for (const SoundEventDefinition& event : bank->events) events->Set(IdOf(event.name), event.actions);
-        done(SoundResult::Success);
-    });
+    gMixer->loader(gMixer->settings->bankFolder + name, ".asset", async,
+                   [name, done, events = listed](const Any& asset) {
+                       const auto bank = asset.As<Shared<SoundBank>>();
+                       if (!bank) {
+                           Log::Error("sound bank {} is missing", name);
+                           return done(SoundResult::NotFound);
+                       }
+                       for (const SoundEventDefinition& event : bank->events)
+                           events->Set(IdOf(event.name), event.actions);
+                       done(SoundResult::Success);
+                   });
 }
 
 void SoundEngine::UnloadBank(std::string_view name) {
@@ -165,7 +173,9 @@ uint32_t SoundEngine::Post(uint32_t event, Ref<SceneObject> emitter, const List<
             if (action.kind == SoundActionKind::Play) {
                 gMixer->Play(MakeShared<Sound>(Sound{action, owner, event, emitter, nullptr}), sources);
             } else {
-                gMixer->Apply(action.kind, [&](const Sound& sound) { return sound.action.bus == action.bus && (action.everywhere || sound.emitter == emitter); });
+                gMixer->Apply(action.kind, [&](const Sound& sound) {
+                    return sound.action.bus == action.bus && (action.everywhere || sound.emitter == emitter);
+                });
             }
         }
         return ++gMixer->lastPlayingId;

@@ -43,7 +43,8 @@ Shared<AudioClip> ReadClip(const std::string& path) {
 
 class DesktopVoice final : public VoiceService {
 public:
-    explicit DesktopVoice(std::function<Shared<Microphone>()> openMicrophone) : mOpenMicrophone(std::move(openMicrophone)) {}
+    explicit DesktopVoice(std::function<Shared<Microphone>()> openMicrophone)
+        : mOpenMicrophone(std::move(openMicrophone)) {}
 
 private:
     int Init(std::string_view, std::string_view) override { return kOk; }
@@ -70,7 +71,9 @@ private:
         if (mPlayback) mPlayback->Resume();
     }
 
-    void SetMaxMessageLength(int milliseconds) override { mMostSamples = static_cast<size_t>(std::max(milliseconds, 0)) * Microphone::kSampleRate / 1000; }
+    void SetMaxMessageLength(int milliseconds) override {
+        mMostSamples = static_cast<size_t>(std::max(milliseconds, 0)) * Microphone::kSampleRate / 1000;
+    }
 
     int StartRecording(const std::string& path) override {
         if (mMicrophone) return kBusy;
@@ -164,6 +167,8 @@ private:
 
 Shared<VoiceService> VoiceService::MakeDesktop() { return MakeDesktop(&Microphone::Open); }
 
-Shared<VoiceService> VoiceService::MakeDesktop(std::function<Shared<Microphone>()> openMicrophone) { return MakeShared<DesktopVoice>(std::move(openMicrophone)); }
+Shared<VoiceService> VoiceService::MakeDesktop(std::function<Shared<Microphone>()> openMicrophone) {
+    return MakeShared<DesktopVoice>(std::move(openMicrophone));
+}
 
 }  // namespace kage

@@ -38,15 +38,21 @@ void AndroidInterface::RemoveKeyboardListener() { Call("removeKeyboardListener")
 void AndroidInterface::PlayCGVideo(std::string_view videoPath) { Call("playCGVideo", {videoPath}); }
 void AndroidInterface::CopyTextToClipboard(std::string_view input) { Call("CopyTextToClipboard", {input}); }
 
-void AndroidInterface::SetImageWithUserInfo(std::string_view account, std::string_view password, std::string_view desc) {
+void AndroidInterface::SetImageWithUserInfo(std::string_view account, std::string_view password,
+                                            std::string_view desc) {
     Call("setImageWithUserInfo", {account, password, desc});
 }
 
-bool AndroidInterface::GetPermissionGranted(int permissionIndex) { return Call("getPermissionGranted", {permissionIndex}).As<bool>(); }
+bool AndroidInterface::GetPermissionGranted(int permissionIndex) {
+    return Call("getPermissionGranted", {permissionIndex}).As<bool>();
+}
 
-void AndroidInterface::RequestPermission(int permissionIndex, std::string_view desc) { Call("requestPermission", {permissionIndex, desc}); }
+void AndroidInterface::RequestPermission(int permissionIndex, std::string_view desc) {
+    Call("requestPermission", {permissionIndex, desc});
+}
 
-void AndroidInterface::CheckPermissionDenied(int permission, std::string_view desc, std::string_view yes, std::string_view no) {
+void AndroidInterface::CheckPermissionDenied(int permission, std::string_view desc, std::string_view yes,
+                                             std::string_view no) {
     Call("checkPermissionDenied", {permission, desc, yes, no});
 }
 

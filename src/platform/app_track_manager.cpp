@@ -67,7 +67,8 @@ Shared<List<std::string>> Texts(const Any& argument, int count) {
     return texts && texts->Count() == count ? texts : nullptr;
 }
 
-std::string SessionRecord(const List<std::string>& texts, std::string timeName, std::string_view type, const std::string& mark) {
+std::string SessionRecord(const List<std::string>& texts, std::string timeName, std::string_view type,
+                          const std::string& mark) {
     const Json record = Json::Object({
         {"deviceID", GlobalData::DeviceUID()},
         {"account", texts[0]},
@@ -90,7 +91,8 @@ std::string SessionRecord(const List<std::string>& texts, std::string timeName, 
 
 void AppTrackManager::RegisterAllEvent() {
     const Ref<ClientEventManager> events = ClientEventManager::Instance();
-    events->AddEventListener(ClientEventDefine::AppTrack_DeviceActive, {this, &AppTrackManager::OnAppTrackDeviceActive});
+    events->AddEventListener(ClientEventDefine::AppTrack_DeviceActive,
+                             {this, &AppTrackManager::OnAppTrackDeviceActive});
     events->AddEventListener(ClientEventDefine::AppTrack_LoginGame, {this, &AppTrackManager::AppLoginCollectData});
     events->AddEventListener(ClientEventDefine::AppTrack_CollectPing, {this, &AppTrackManager::AppCollectPingData});
     events->AddEventListener(ClientEventDefine::AppTrack_LevelUp, {this, &AppTrackManager::OnAppTrackLevelUp});
@@ -176,7 +178,8 @@ void AppTrackManager::OnAppTrackLevelUp(const Any& level) {
 
 void AppTrackManager::AppCollectPingData(const Any&) {
     if (GlobalData::CollectPingDuring <= 0) return;
-    TimerManager::Instance()->AddRepeatTimer(kPingTimer, static_cast<float>(GlobalData::CollectPingDuring), kForEver, Action(this, &AppTrackManager::SendPing));
+    TimerManager::Instance()->AddRepeatTimer(kPingTimer, static_cast<float>(GlobalData::CollectPingDuring), kForEver,
+                                             Action(this, &AppTrackManager::SendPing));
 }
 
 void AppTrackManager::SendPing() {
@@ -201,7 +204,9 @@ void AppTrackManager::SendPing() {
     Fill(form, "ip", ipAddress);
 
     // The service signs only the low half of the role id.
-    const std::string verifyText = device.id + device.type + device.model + device.operators + device.network + device.resolution + device.system + std::to_string(static_cast<int32_t>(player->RGuid)) + player->Name + ping + ipAddress;
+    const std::string verifyText =
+        device.id + device.type + device.model + device.operators + device.network + device.resolution + device.system +
+        std::to_string(static_cast<int32_t>(player->RGuid)) + player->Name + ping + ipAddress;
     Post(GlobalData::CollectPingUrl + ConfigUrlData::GetData("CollectPingUrl"), verifyText, form);
 }
 

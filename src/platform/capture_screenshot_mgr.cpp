@@ -20,7 +20,9 @@ constexpr float kShareDelaySeconds = 0.5f;
 
 }  // namespace
 
-void CaptureScreenshotMgr::CaptureScreenshot(std::string name) { CutImage(name.empty() ? "Screenshot_" + GetCurTime() + ".png" : name); }
+void CaptureScreenshotMgr::CaptureScreenshot(std::string name) {
+    CutImage(name.empty() ? "Screenshot_" + GetCurTime() + ".png" : name);
+}
 
 Routine CaptureScreenshotMgr::CutImage(std::string name) {
     co_await EndOfFrame{};
@@ -34,11 +36,13 @@ std::string CaptureScreenshotMgr::GetCurTime() const { return DateTime::Now().To
 Shared<Sprite> CaptureScreenshotMgr::GetSceneSprite() const {
     const Shared<Texture> picture = Graphics::CaptureScreen();
     picture->mipmaps = true;
-    return Sprite::Create(picture, {0, 0, static_cast<float>(picture->Width()), static_cast<float>(picture->Height())}, {0, 0});
+    return Sprite::Create(picture, {0, 0, static_cast<float>(picture->Width()), static_cast<float>(picture->Height())},
+                          {0, 0});
 }
 
 void CaptureScreenshotMgr::ScanFile(const List<std::string>& paths) {
-    AndroidHost::Current().Call(AndroidHost::kMediaScanner, "scanFile", {AndroidHost::kActivity, Any::Of(paths), nullptr, nullptr});
+    AndroidHost::Current().Call(AndroidHost::kMediaScanner, "scanFile",
+                                {AndroidHost::kActivity, Any::Of(paths), nullptr, nullptr});
 }
 
 void CaptureScreenshotMgr::MyShareCaptureScreen(std::string_view mypaht) {
@@ -57,8 +61,12 @@ void CaptureScreenshotMgr::OnFrame() {
     ChannelMgr::Instance()->Share("", Sharepath, "", nullptr);
 }
 
-void CaptureScreenshotMgr::FBShareLinkSuccessedCallBack(std::string_view) { Announce(ClientEventDefine::SharePhotoEvent, kShared); }
+void CaptureScreenshotMgr::FBShareLinkSuccessedCallBack(std::string_view) {
+    Announce(ClientEventDefine::SharePhotoEvent, kShared);
+}
 
-void CaptureScreenshotMgr::FBShareLinkFailedCallBack(bool, std::string_view) { Announce(ClientEventDefine::SharePhotoEvent, kNotShared); }
+void CaptureScreenshotMgr::FBShareLinkFailedCallBack(bool, std::string_view) {
+    Announce(ClientEventDefine::SharePhotoEvent, kNotShared);
+}
 
 }  // namespace kage

@@ -52,7 +52,8 @@ bool Succeeded(std::string_view callback, const Json& answer) {
 template <class... Details>
 void SendReceipt(std::string_view store, const Details&... details) {
     const Ref<RoleObject> player = LocalPlayer();
-    if (player && GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_PAYMENT, PaymentManager::kReceipt, player->RGuid, store, details...)) {
+    if (player && GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_PAYMENT, PaymentManager::kReceipt,
+                                          player->RGuid, store, details...)) {
         return Announce(ClientEventDefine::PaySuccessOrFailEvent, kPaid);
     }
     LogManager::LogError("the receipt of a purchase could not be sent: ", store);
@@ -88,7 +89,9 @@ void ChannelMgr::AttributionPurchase(std::string id, int price) {
     Attribution::Current().SendEvent(Attribution::kPurchase, values);
 }
 
-void ChannelMgr::OnTokenReceived(const Any&, std::string_view token) { Attribution::Current().SetUninstallToken(token); }
+void ChannelMgr::OnTokenReceived(const Any&, std::string_view token) {
+    Attribution::Current().SetUninstallToken(token);
+}
 
 void ChannelMgr::OnLoginSuccessCallback(std::string_view json) {
     const Json answer = ReadAnswer("LoginCallback", json);
@@ -125,7 +128,8 @@ void ChannelMgr::OnOppoLoginSuccessCallback(std::string_view json) {
 void ChannelMgr::OnHuaweiLoginSuccessCallback(std::string_view json) {
     const Json answer = ReadAnswer("LoginCallback", json);
     if (!Succeeded("OnHuaweiLoginSuccessCallback", answer)) return;
-    LoginManager::Instance()->LoginHuawei(answer["ts"].AsText(), answer["playerId"].AsText(), answer["playerLevel"].AsText(), answer["playerSSign"].AsText());
+    LoginManager::Instance()->LoginHuawei(answer["ts"].AsText(), answer["playerId"].AsText(),
+                                          answer["playerLevel"].AsText(), answer["playerSSign"].AsText());
     Announce(ClientEventDefine::LoginBindSuccess);
 }
 
@@ -134,7 +138,8 @@ void ChannelMgr::OnUserInfoCallback(std::string_view json) {
     const Json answer = ReadAnswer("OnUserInfoCallback", json);
     if (!answer.IsObject()) return;
     PlayerPrefsManager::Instance()->SetTempUID(answer["uid"].AsText());
-    if (IntOr(answer["operation"].AsText()) == kUserSignedIn) LoginManager::Instance()->LoginVelkor(answer["ns_120d"].AsText());
+    if (IntOr(answer["operation"].AsText()) == kUserSignedIn)
+        LoginManager::Instance()->LoginVelkor(answer["ns_120d"].AsText());
 }
 
 void ChannelMgr::OnPaySuccessCallback(std::string_view json) {
@@ -159,7 +164,9 @@ void ChannelMgr::OnonApplePaySuccessCallback(std::string_view json) {
     SendReceipt("ios", answer["orderno"].AsText(), answer["sign"].AsText(), answer["productid"].AsText());
 }
 
-void ChannelMgr::OnonApplePayFailCallback(std::string_view) { Announce(ClientEventDefine::PaySuccessOrFailEvent, kNotPaid); }
+void ChannelMgr::OnonApplePayFailCallback(std::string_view) {
+    Announce(ClientEventDefine::PaySuccessOrFailEvent, kNotPaid);
+}
 
 void ChannelMgr::OnQuerySuccessCallback(std::string_view json) {
     const Json prices = ReadAnswer("OnQuerySuccessCallback", json);

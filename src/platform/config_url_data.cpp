@@ -10,7 +10,8 @@
 namespace kage {
 
 void ConfigUrlData::Init() {
-    IResManager::Instance()->LoadAsset(ResourcesDefine::mConfigPath + "configurl", &LoadUrlDataComplete, {}, IResExtend::Bytes, false, false);
+    IResManager::Instance()->LoadAsset(ResourcesDefine::mConfigPath + "configurl", &LoadUrlDataComplete, {},
+                                       IResExtend::Bytes, false, false);
 }
 
 void ConfigUrlData::LoadUrlDataComplete(const Any& o, const Any&) {

@@ -33,20 +33,27 @@ public:
     virtual void SetLanguage(int /*language*/) {}
     virtual void InitShopInfo() {}
     virtual void Login(int /*loginType*/, std::string_view /*isNewLogin*/) {}
-    virtual void SetRoleInfo(int /*level*/, std::string_view /*roleId*/, std::string_view /*roleName*/, std::string_view /*serverId*/, std::string_view /*serverName*/, std::string_view /*serverType*/, int /*vipLevel*/) {}
+    virtual void SetRoleInfo(int /*level*/, std::string_view /*roleId*/, std::string_view /*roleName*/,
+                             std::string_view /*serverId*/, std::string_view /*serverName*/,
+                             std::string_view /*serverType*/, int /*vipLevel*/) {}
     virtual bool UpdateUserInfo(std::string_view /*strJson*/) { return false; }
     virtual void FlushUserInfo() {}
     virtual void SwitchUser() {}
     virtual void SetGameArea(std::string_view /*area*/) {}
     virtual void ShowFloat(bool /*bShow*/, int /*pos*/) {}
     virtual void trackEvent(std::string_view /*eventName*/, std::string_view /*param*/) {}
-    virtual void Purchase(std::string_view /*productId*/, double /*amounts*/, std::string_view /*price*/, int /*gameCoins*/, int /*currency*/, std::string_view /*productName*/, std::string_view /*productDesc*/) {}
-    virtual void Share(std::string_view /*content*/, std::string_view /*imgPath*/, std::string_view /*link*/, Shared<List<std::string>> /*shareType*/) {}
+    virtual void Purchase(std::string_view /*productId*/, double /*amounts*/, std::string_view /*price*/,
+                          int /*gameCoins*/, int /*currency*/, std::string_view /*productName*/,
+                          std::string_view /*productDesc*/) {}
+    virtual void Share(std::string_view /*content*/, std::string_view /*imgPath*/, std::string_view /*link*/,
+                       Shared<List<std::string>> /*shareType*/) {}
     virtual void LogEvent(std::string_view /*eventName*/, Shared<Map<std::string, Any>> /*param*/, int /*trackType*/) {}
     virtual void SafeLandingSDKJudge() {}
     virtual void OpenUrl(std::string_view /*url*/) {}
     virtual void KotrelSetAny(std::string_view /*funName*/, std::string_view /*param*/) {}
-    virtual std::string KotrelGetAny(std::string_view /*funName*/, std::string_view param) { return std::string(param); }
+    virtual std::string KotrelGetAny(std::string_view /*funName*/, std::string_view param) {
+        return std::string(param);
+    }
     virtual CPlatform GetPlatform() { return CPlatform::None; }
 };
 

@@ -50,7 +50,8 @@ Shared<WebRequest> SignedGet(const std::string& url, const HttpFields& signedFie
 
 // It carries the provider's token, so it is never logged.
 std::string ProviderUrl(std::string_view provider, std::string_view action, const HttpFields& query) {
-    return fmt::format("{}{}/{}/{}?{}", GlobalData::LoginVerifyPath, ConfigUrlData::GetData("loginthirdverify"), provider, action, EncodeForm(query));
+    return fmt::format("{}{}/{}/{}?{}", GlobalData::LoginVerifyPath, ConfigUrlData::GetData("loginthirdverify"),
+                       provider, action, EncodeForm(query));
 }
 
 // Nothing for a body that is no reply of the account service.
@@ -118,7 +119,8 @@ Routine LoginManager::Ask(Shared<WebRequest> request, OnReply onReply) {
     if (const Shared<LoginResult> reply = request->IsOk() ? ReadReply(*request) : nullptr) {
         onReply(reply);
     } else {
-        ReportNetworkFailure(request->ErrorText().value_or(fmt::format("unusable account reply, HTTP status {}", request->Status())));
+        ReportNetworkFailure(
+            request->ErrorText().value_or(fmt::format("unusable account reply, HTTP status {}", request->Status())));
     }
 }
 
@@ -158,11 +160,13 @@ void LoginManager::VisitorsLogin() {
         if (!Accept(reply)) return;
         RegAccountMark(*reply);
         LoginMark();
-        PluginsManager::Instance()->SetImageWithUserInfo(reply->Data->Account, reply->Data->Password, TextData::GetSystemText("sys_system_save_001"));
+        PluginsManager::Instance()->SetImageWithUserInfo(reply->Data->Account, reply->Data->Password,
+                                                         TextData::GetSystemText("sys_system_save_001"));
     };
     // The service spells it so.
     const HttpFields query{{"devideid", GlobalData::DeviceUID()}};
-    const std::string url = GlobalData::LoginVisitorsPath + ConfigUrlData::GetData("loginvisitors") + "?" + EncodeForm(query);
+    const std::string url =
+        GlobalData::LoginVisitorsPath + ConfigUrlData::GetData("loginvisitors") + "?" + EncodeForm(query);
     LogManager::Log("VisitorsLogin:", url);
     Ask(SignedGet(url, query), {this, onReply});
 }
@@ -200,19 +204,29 @@ void LoginManager::LoginApple(std::string token, std::string status) {
 
 void LoginManager::LoginVelkor(std::string jwt) { ThirdVertify("quindlar", {{"jwtstring", jwt}, DeviceId()}); }
 
-void LoginManager::LoginWeixin(std::string openId, std::string token) { ThirdVertify("wx", {{"openid", openId}, {"token", token}, DeviceId()}); }
+void LoginManager::LoginWeixin(std::string openId, std::string token) {
+    ThirdVertify("wx", {{"openid", openId}, {"token", token}, DeviceId()});
+}
 
-void LoginManager::LoginQQ(std::string openId, std::string token) { ThirdVertify("qq", {{"openid", openId}, {"token", token}, DeviceId()}); }
+void LoginManager::LoginQQ(std::string openId, std::string token) {
+    ThirdVertify("qq", {{"openid", openId}, {"token", token}, DeviceId()});
+}
 
-void LoginManager::LoginGuest(std::string guestId, std::string token) { ThirdVertify("guest", {{"guestid", guestId}, {"token", token}, DeviceId()}); }
+void LoginManager::LoginGuest(std::string guestId, std::string token) {
+    ThirdVertify("guest", {{"guestid", guestId}, {"token", token}, DeviceId()});
+}
 
 void LoginManager::LoginOppo(std::string token, std::string ssoid) {
     ThirdVertify("oppo", {{"token", token}, {"ssoid", ssoid}, DeviceId()}, {DeviceType()});
 }
 
 void LoginManager::LoginHuawei(std::string ts, std::string playerId, std::string playerLevel, std::string playerSSign) {
-    ThirdVertify("huawei", {{"ts", ts}, {"playerId", playerId}, {"playerLevel", playerLevel}, {"playerSSign", playerSSign},
-        {"deviceID", GlobalData::DeviceUID()}, {"deviceType", GlobalData::sDevicePlatform()}});
+    ThirdVertify("huawei", {{"ts", ts},
+                            {"playerId", playerId},
+                            {"playerLevel", playerLevel},
+                            {"playerSSign", playerSSign},
+                            {"deviceID", GlobalData::DeviceUID()},
+                            {"deviceType", GlobalData::sDevicePlatform()}});
 }
 
 void LoginManager::ThirdVertify(std::string_view provider, const HttpFields& query, const HttpFields& unsignedQuery) {
@@ -263,14 +277,16 @@ void LoginManager::OnServerList(Shared<DistrictsServerList> serverList, const An
 }
 
 void LoginManager::GetServerList() {
-    MapleMgr::Instance()->PullServerList({this, &LoginManager::ShowServerListPanel}, PlayerPrefsManager::Instance()->Account(), {});
+    MapleMgr::Instance()->PullServerList({this, &LoginManager::ShowServerListPanel},
+                                         PlayerPrefsManager::Instance()->Account(), {});
 }
 
 void LoginManager::ShowServerListPanel(Shared<DistrictsServerList> serverList, const Any&) {
     if (StoreServerList(serverList)) Announce(ClientEventDefine::RefreshServerList);
 }
 
-void LoginManager::LoadServerStatusComplete(const Any& args, Shared<ServerStatusManager::ServerList> list, bool saveInfo) {
+void LoginManager::LoadServerStatusComplete(const Any& args, Shared<ServerStatusManager::ServerList> list,
+                                            bool saveInfo) {
     if (!list) return LogManager::LogError("Load ServerStatus Failed ");
     if (!list->Err.empty()) return LogManager::LogError("Load ServerStatus Failed Err:", list->Err);
 

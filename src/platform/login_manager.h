@@ -1,4 +1,5 @@
-// Every road to a game account. Each is one signed request to the account service; the scripts hear the outcome as client events, and a login counts only once the server list has followed it.
+// Every road to a game account. Each is one signed request to the account service; the scripts hear the outcome as
+// client events, and a login counts only once the server list has followed it.
 #pragma once
 
 #include <string>

@@ -54,11 +54,13 @@ Routine MapleMgr::Get(PullServerListComplete comCb, std::string account, Any arg
 
     const std::string version = GlobalData::AppVersion();
     const std::string platform = ToLower(GlobalData::sDevicePlatform());
-    const std::string url = fmt::format("{}{}?game_version={}&district_group={}&open_id={}&platform={}", GlobalData::ServerStatusPath,
-        ConfigUrlData::GetData("serverstatus"), UrlEncode(version), GlobalData::StateServerGroup, UrlEncode(openId), platform);
+    const std::string url = fmt::format("{}{}?game_version={}&district_group={}&open_id={}&platform={}",
+                                        GlobalData::ServerStatusPath, ConfigUrlData::GetData("serverstatus"),
+                                        UrlEncode(version), GlobalData::StateServerGroup, UrlEncode(openId), platform);
     LogManager::Log("maplemgr get:", url);
 
-    const Shared<WebRequest> request = SafeHttpManager::Instance().Get(url, version + openId + platform, kTimeoutSeconds, Define::EncodeURI::MD5);
+    const Shared<WebRequest> request =
+        SafeHttpManager::Instance().Get(url, version + openId + platform, kTimeoutSeconds, Define::EncodeURI::MD5);
     co_await request->Send();
     comCb(ReadServerList(*request), args);
 }

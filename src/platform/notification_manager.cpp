@@ -22,8 +22,11 @@ void NotificationManager::RegisterAllNotification() {
         const std::optional<DateTime> due = DateTime::TryParse(row->mTime);
         if (!due) LogManager::LogError("notification ", id, " has no valid time: ", row->mTime);
         if (!due || *due < now) continue;
-        push.AddLocal({.content = TextData::GetText(row->mContent), .title = TextData::GetText(row->mTitle), .id = row->mNotificationId,
-            .delaySeconds = (*due - now).Ticks() / TimeSpan::TicksPerSecond, .extras = {}});
+        push.AddLocal({.content = TextData::GetText(row->mContent),
+                       .title = TextData::GetText(row->mTitle),
+                       .id = row->mNotificationId,
+                       .delaySeconds = (*due - now).Ticks() / TimeSpan::TicksPerSecond,
+                       .extras = {}});
     }
 }
 

@@ -16,13 +16,15 @@ void PaymentManager::OnPaymentPayCallback(std::string_view json) {
     const Json& product = answer["productId"];
     if (!id.HasValue() || !transaction.HasValue() || !product.HasValue()) return;
     // The server expects 1 here, where the channels' receipts have the role.
-    GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_PAYMENT, kReceipt, int64_t{1}, id.AsText(), transaction.AsText(), product.AsText(), "ios");
+    GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_PAYMENT, kReceipt, int64_t{1}, id.AsText(),
+                            transaction.AsText(), product.AsText(), "ios");
 }
 
 void PaymentManager::OnPaymentPayFinishCallback(std::string_view json) {
     const Json answer = Json::Parse(json).value_or(nullptr);
     if (!answer.HasValue()) return LogManager::LogError("OnPaymentPayCallback json is null");
-    if (const Json& id = answer["transactionId"]; id.HasValue()) GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_PAYMENT, kFinish, id.AsText());
+    if (const Json& id = answer["transactionId"]; id.HasValue())
+        GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_PAYMENT, kFinish, id.AsText());
 }
 
 }  // namespace kage

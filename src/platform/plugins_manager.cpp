@@ -27,24 +27,35 @@ void PluginsManager::Init(std::string_view name) {
     if (OnAndroid()) AndroidInterface::Init(name);
 }
 
-bool PluginsManager::GetPermissionGranted(PERMISSIONS permission) const { return AndroidInterface::GetPermissionGranted(permission); }
+bool PluginsManager::GetPermissionGranted(PERMISSIONS permission) const {
+    return AndroidInterface::GetPermissionGranted(permission);
+}
 
 void PluginsManager::RequestPermission(PERMISSIONS permission, std::string_view desc, Delegate<void(bool)> cb) {
     mOnRequestPermissionCallback = std::move(cb);
     AndroidInterface::RequestPermission(permission, desc);
 }
 
-void PluginsManager::CheckPermissionDenied(PERMISSIONS permission, std::string_view desc, std::string_view yes, std::string_view no) {
+void PluginsManager::CheckPermissionDenied(PERMISSIONS permission, std::string_view desc, std::string_view yes,
+                                           std::string_view no) {
     AndroidInterface::CheckPermissionDenied(permission, desc, yes, no);
 }
 
-std::string PluginsManager::CollectMobileNetworkType() const { return OnAndroid() ? AndroidInterface::CollectMobileNetworkType() : ""; }
+std::string PluginsManager::CollectMobileNetworkType() const {
+    return OnAndroid() ? AndroidInterface::CollectMobileNetworkType() : "";
+}
 
-std::string PluginsManager::CollectMobileOperator() const { return OnAndroid() ? AndroidInterface::CollectMobileOperator() : ""; }
+std::string PluginsManager::CollectMobileOperator() const {
+    return OnAndroid() ? AndroidInterface::CollectMobileOperator() : "";
+}
 
-bool PluginsManager::IsWifiConnect() const { return !GlobalData::isMobile() || Device::Facts().network == NetworkReach::LocalNetwork; }
+bool PluginsManager::IsWifiConnect() const {
+    return !GlobalData::isMobile() || Device::Facts().network == NetworkReach::LocalNetwork;
+}
 
-bool PluginsManager::Is4GConnect() const { return GlobalData::isMobile() && Device::Facts().network == NetworkReach::CarrierData; }
+bool PluginsManager::Is4GConnect() const {
+    return GlobalData::isMobile() && Device::Facts().network == NetworkReach::CarrierData;
+}
 
 bool PluginsManager::IsUnConnect() const { return Device::Facts().network == NetworkReach::None; }
 
@@ -67,7 +78,9 @@ std::string PluginsManager::GetDeviceCurrency() const { return AndroidInterface:
 std::string PluginsManager::GetDeviceCurrencySymbol() const { return AndroidInterface::GetDeviceCurrencySymbol(); }
 
 std::string PluginsManager::GetDeviceLanguage() const {
-    const std::string language = OnAndroid() ? AndroidInterface::GetDeviceLanguage() : GlobalData::isiPhone() ? "" : "en";
+    const std::string language = OnAndroid()              ? AndroidInterface::GetDeviceLanguage()
+                                 : GlobalData::isiPhone() ? ""
+                                                          : "en";
     return GlobalData::Languages && GlobalData::Languages->Contains(language) ? language : "en";
 }
 
@@ -77,14 +90,18 @@ std::string PluginsManager::GetCpuName() const { return AndroidInterface::GetCpu
 
 bool PluginsManager::GetGoogleServiceFlag() const { return AndroidInterface::GetGoogleServiceFlag(); }
 
-float PluginsManager::GetAvailableMemorySize() const { return OnAndroid() ? AndroidInterface::GetAvailableMemorySize() : kAssumedMegabytes; }
+float PluginsManager::GetAvailableMemorySize() const {
+    return OnAndroid() ? AndroidInterface::GetAvailableMemorySize() : kAssumedMegabytes;
+}
 
 int64_t PluginsManager::GetLeftMemory() const {
     if (OnAndroid()) return AndroidInterface::GetLeftMemory();
     return GlobalData::isiPhone() ? 0 : kDesktopFreeMegabytes;
 }
 
-int64_t PluginsManager::GetUsedMemory() const { return OnAndroid() ? AndroidInterface::GetUsedMemory() : kAssumedMegabytes; }
+int64_t PluginsManager::GetUsedMemory() const {
+    return OnAndroid() ? AndroidInterface::GetUsedMemory() : kAssumedMegabytes;
+}
 
 bool PluginsManager::GetisNotch() const { return OnAndroid() && AndroidInterface::GetisNotch(); }
 

@@ -19,7 +19,8 @@ public:
 
     bool GetPermissionGranted(PERMISSIONS permission) const;
     void RequestPermission(PERMISSIONS permission, std::string_view desc, Delegate<void(bool)> cb);
-    void CheckPermissionDenied(PERMISSIONS permission, std::string_view desc, std::string_view yes, std::string_view no);
+    void CheckPermissionDenied(PERMISSIONS permission, std::string_view desc, std::string_view yes,
+                               std::string_view no);
 
     std::string CollectMobileNetworkType() const;
     std::string CollectMobileOperator() const;

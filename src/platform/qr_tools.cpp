@@ -24,7 +24,8 @@ void BarcodeCam::GenerateEnc(std::string_view name) {
     encoded = MakeShared<Texture>(code.Width(), code.Height());
     // A texture's rows run upwards, which mirrors the code; transposing mirrors it back, turned by a quarter.
     for (int i = 0; i < code.Width(); ++i) {
-        for (int j = 0; j < code.Width(); ++j) encoded->SetPixel(j, i, code.IsSet(i, j) ? Color{0, 0, 0, 1} : Color{1, 1, 1, 0});
+        for (int j = 0; j < code.Width(); ++j)
+            encoded->SetPixel(j, i, code.IsSet(i, j) ? Color{0, 0, 0, 1} : Color{1, 1, 1, 0});
     }
     mRawIma->texture = encoded;
 }

@@ -17,7 +17,11 @@ void SDKCallback::shareCallBack(std::string_view) { LogManager::Log("Callback->F
 void SDKCallback::connectCallBack(std::string_view) { LogManager::Log("Callback->ConnectFBCallBack"); }
 void SDKCallback::sendRequestCallback(std::string_view) { LogManager::Log("Callback->sendRequestCallback "); }
 void SDKCallback::GCLoginCallBack(std::string_view) { LogManager::Log("Callback->GCLoginCallBack"); }
-void SDKCallback::soundChangeCallBack(std::string_view status) { LogManager::Log("Callback->soundChangeCallBack ", status); }
-void SDKCallback::statusChangeCallBack(std::string_view status) { LogManager::Log("Callback->statusChangeCallBack ", status); }
+void SDKCallback::soundChangeCallBack(std::string_view status) {
+    LogManager::Log("Callback->soundChangeCallBack ", status);
+}
+void SDKCallback::statusChangeCallBack(std::string_view status) {
+    LogManager::Log("Callback->statusChangeCallBack ", status);
+}
 
 }  // namespace kage

@@ -23,41 +23,56 @@ constexpr int kFacebookLogin = 2;
 std::string_view LoginAnswerMethod(CPlatform platform) {
     switch (platform) {
         case CPlatform::Vantrix_Trunk:
-        case CPlatform::Vantrix_Vivo: return "OnLoginSuccessCallback";
-        case CPlatform::Vantrix_Oppo: return "OnOppoLoginSuccessCallback";
-        case CPlatform::Vantrix_Huawei: return "OnHuaweiLoginSuccessCallback";
-        default: return {};
+        case CPlatform::Vantrix_Vivo:
+            return "OnLoginSuccessCallback";
+        case CPlatform::Vantrix_Oppo:
+            return "OnOppoLoginSuccessCallback";
+        case CPlatform::Vantrix_Huawei:
+            return "OnHuaweiLoginSuccessCallback";
+        default:
+            return {};
     }
 }
 
 void ReportLocalRole() {
     const Ref<RoleObject> player = LocalPlayer();
-    ChannelMgr::Instance()->SetUserInfo(player->Level, std::to_string(player->RGuid), player->Name, GlobalData::ServerId, GlobalData::ServerName, "all", LocalPlayerData()->QueryPropInt("VipLevel"));
+    ChannelMgr::Instance()->SetUserInfo(player->Level, std::to_string(player->RGuid), player->Name,
+                                        GlobalData::ServerId, GlobalData::ServerName, "all",
+                                        LocalPlayerData()->QueryPropInt("VipLevel"));
 }
 
 }  // namespace
 
 Any VantrixAndroidInterface::Call(std::string_view method, const List<Any>& arguments, Any withoutSdk) {
     AndroidHost& host = AndroidHost::Current();
-    return host.HasClass(AndroidHost::kChannelSdk) ? host.Call(AndroidHost::kChannelSdk, method, arguments) : withoutSdk;
+    return host.HasClass(AndroidHost::kChannelSdk) ? host.Call(AndroidHost::kChannelSdk, method, arguments)
+                                                   : withoutSdk;
 }
 
-void VantrixAndroidInterface::DoPay(std::string_view serial, std::string_view productId, std::string_view amount, std::string_view price, std::string_view productName, std::string_view productDesc, std::string_view roleId, std::string_view answerMethod) {
+void VantrixAndroidInterface::DoPay(std::string_view serial, std::string_view productId, std::string_view amount,
+                                    std::string_view price, std::string_view productName, std::string_view productDesc,
+                                    std::string_view roleId, std::string_view answerMethod) {
     Call("doPay", {serial, productId, amount, price, productName, productDesc, roleId, answerMethod});
 }
 
-void VantrixAndroidInterface::DoPay(std::string_view serial, std::string_view productId, std::string_view amount, std::string_view price, std::string_view productName, std::string_view productDesc, std::string_view, std::string_view, std::string_view, std::string_view roleId, std::string_view) {
+void VantrixAndroidInterface::DoPay(std::string_view serial, std::string_view productId, std::string_view amount,
+                                    std::string_view price, std::string_view productName, std::string_view productDesc,
+                                    std::string_view, std::string_view, std::string_view, std::string_view roleId,
+                                    std::string_view) {
     DoPay(serial, productId, amount, price, productName, productDesc, roleId, "OnVivoPayCallback");
 }
 
 CPlatform VantrixMgr::GetPlatform() {
-    if (mPlatform == CPlatform::None) mPlatform = static_cast<CPlatform>(CPluginConfig::getInstance().GetConfigInt("VantrixPlatform", 0));
+    if (mPlatform == CPlatform::None)
+        mPlatform = static_cast<CPlatform>(CPluginConfig::getInstance().GetConfigInt("VantrixPlatform", 0));
     return mPlatform;
 }
 
 void VantrixMgr::InitWithCallbackObject(std::string_view name) { Sdk::Call("initGameObject", {name}); }
 
-void VantrixMgr::Init(bool, int) { Attribution::Current().Start(SdkSettings::attributionKey, SdkSettings::packageId, "AttributionCallbacks"); }
+void VantrixMgr::Init(bool, int) {
+    Attribution::Current().Start(SdkSettings::attributionKey, SdkSettings::packageId, "AttributionCallbacks");
+}
 
 void VantrixMgr::SetDebugMode(bool) { Sdk::Call("setDebugModel"); }
 
@@ -67,7 +82,8 @@ void VantrixMgr::Login(int loginType, std::string_view isNewLogin) {
     if (!answer.empty()) Sdk::Call("login", {type, isNewLogin, answer});
 }
 
-void VantrixMgr::SetRoleInfo(int level, std::string_view roleId, std::string_view roleName, std::string_view serverId, std::string_view serverName, std::string_view, int vipLevel) {
+void VantrixMgr::SetRoleInfo(int level, std::string_view roleId, std::string_view roleName, std::string_view serverId,
+                             std::string_view serverName, std::string_view, int vipLevel) {
     Json role;
     role.Set(USER_INFO_SERVER_ID, serverId);
     role.Set(USER_INFO_ID, roleId);
@@ -79,36 +95,54 @@ void VantrixMgr::SetRoleInfo(int level, std::string_view roleId, std::string_vie
     FlushUserInfo();
 }
 
-bool VantrixMgr::UpdateUserInfo(std::string_view strJson) { return Sdk::Call("updateUserInfo", {strJson}) == Any(true); }
+bool VantrixMgr::UpdateUserInfo(std::string_view strJson) {
+    return Sdk::Call("updateUserInfo", {strJson}) == Any(true);
+}
 
 void VantrixMgr::FlushUserInfo() { Sdk::Call("freshUserInfo"); }
 
 void VantrixMgr::SwitchUser() { Sdk::Call("logout", {""}); }
 
-void VantrixMgr::trackEvent(std::string_view eventName, std::string_view param) { Sdk::Call("trackEvent", {eventName, param}); }
+void VantrixMgr::trackEvent(std::string_view eventName, std::string_view param) {
+    Sdk::Call("trackEvent", {eventName, param});
+}
 
-void VantrixMgr::Purchase(std::string_view productId, double amounts, std::string_view price, int, int, std::string_view, std::string_view productDesc) {
+void VantrixMgr::Purchase(std::string_view productId, double amounts, std::string_view price, int, int,
+                          std::string_view, std::string_view productDesc) {
     const auto pay = [&](std::string_view serial, std::string_view roleId, std::string_view answerMethod) {
-        Sdk::DoPay(serial, productId, DoubleText(amounts), price, TextData::GetTextByLua("UI_Auction_022"), productDesc, roleId, answerMethod);
+        Sdk::DoPay(serial, productId, DoubleText(amounts), price, TextData::GetTextByLua("UI_Auction_022"), productDesc,
+                   roleId, answerMethod);
     };
     const auto role = [] { return std::to_string(RolePropQueryMgr::RGuid()); };
     switch (GetPlatform()) {
-        case CPlatform::Vantrix_Trunk: return pay("", "", "OnPaySuccessCallback");
-        case CPlatform::Vantrix_Oppo: return pay(GlobalData::OppoChargePath + ConfigUrlData::GetData("OppoChargePath"), role(), "OnOppoPayCallback");
-        case CPlatform::Vantrix_Huawei: return pay("", role(), "OnHuaweiPayCallback");
+        case CPlatform::Vantrix_Trunk:
+            return pay("", "", "OnPaySuccessCallback");
+        case CPlatform::Vantrix_Oppo:
+            return pay(GlobalData::OppoChargePath + ConfigUrlData::GetData("OppoChargePath"), role(),
+                       "OnOppoPayCallback");
+        case CPlatform::Vantrix_Huawei:
+            return pay("", role(), "OnHuaweiPayCallback");
         case CPlatform::Vantrix_Vivo:
             ReportLocalRole();
-            return pay(GlobalData::VivoChargePath + ConfigUrlData::GetData("VivoChargePath"), role(), "OnVivoPayCallback");
-        default: return;
+            return pay(GlobalData::VivoChargePath + ConfigUrlData::GetData("VivoChargePath"), role(),
+                       "OnVivoPayCallback");
+        default:
+            return;
     }
 }
 
-void VantrixMgr::Share(std::string_view, std::string_view imgPath, std::string_view, Shared<List<std::string>>) { Sdk::Call("ShowShare", {imgPath}); }
+void VantrixMgr::Share(std::string_view, std::string_view imgPath, std::string_view, Shared<List<std::string>>) {
+    Sdk::Call("ShowShare", {imgPath});
+}
 
 void VantrixMgr::OpenUrl(std::string_view url) { Sdk::Call("JumpWebURL", {url}); }
 
-void VantrixMgr::KotrelSetAny(std::string_view funName, std::string_view param) { Sdk::Call("KotrelSetAny", {funName, param}); }
+void VantrixMgr::KotrelSetAny(std::string_view funName, std::string_view param) {
+    Sdk::Call("KotrelSetAny", {funName, param});
+}
 
-std::string VantrixMgr::KotrelGetAny(std::string_view funName, std::string_view param) { return Sdk::Call("KotrelGetAny", {funName, param}, param).ToString(); }
+std::string VantrixMgr::KotrelGetAny(std::string_view funName, std::string_view param) {
+    return Sdk::Call("KotrelGetAny", {funName, param}, param).ToString();
+}
 
 }  // namespace kage

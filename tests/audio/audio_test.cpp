@@ -29,8 +29,9 @@ using Events = ClientEventDefine;
 
 // One second of a square wave, in 8 bits at 8 kHz.
 Bytes Tone() {
-    Bytes file = Hex("52 49 46 46 64 1F 00 00 57 41 56 45 66 6D 74 20 10 00 00 00 01 00 01 00 "
-                     "40 1F 00 00 40 1F 00 00 01 00 08 00 64 61 74 61 40 1F 00 00");
+    Bytes file =
+        Hex("52 49 46 46 64 1F 00 00 57 41 56 45 66 6D 74 20 10 00 00 00 01 00 01 00 "
+            "40 1F 00 00 40 1F 00 00 01 00 08 00 64 61 74 61 40 1F 00 00");
     for (int sample = 0; sample < 8000; ++sample) file.push_back(sample / 20 % 2 ? 192 : 64);
     return file;
 }
@@ -55,7 +56,8 @@ protected:
             {"Sound/second.wav", Tone()},
             {"Prefab/Sound/a.prefab", source},
             {"Prefab/Sound/b.prefab", source},
-            {"SoundEngineSettings.asset", ToBytes(R"({"class": "SoundEngineSettings", "buses": [{"name": "Music", "parameter": "Music_Volome"}]})")},
+            {"SoundEngineSettings.asset",
+             ToBytes(R"({"class": "SoundEngineSettings", "buses": [{"name": "Music", "parameter": "Music_Volome"}]})")},
             {"SoundBankData/BankData.asset", ToBytes(R"({"class": "SoundBankUtil", "mStartGameBank": ["Main"]})")},
             {"SoundBankData/Main.asset", ToBytes(R"({"class": "SoundBank", "events": [
                 {"name": "theme", "actions": [{"bus": "Music", "clip": "tone.wav", "loop": true}]},
@@ -88,7 +90,8 @@ protected:
     }
     Ref<AudioSource> Play(int id) {
         Ref<AudioSource> source;
-        mSounds->PlayAudio(id, Vector3{}, false, [&](Ref<SceneObject> sound) { source = sound->GetComponent<AudioSource>(); });
+        mSounds->PlayAudio(id, Vector3{}, false,
+                           [&](Ref<SceneObject> sound) { source = sound->GetComponent<AudioSource>(); });
         return source;
     }
 

@@ -44,7 +44,8 @@ using testing::ElementsAre;
 using Events = ClientEventDefine;
 
 constexpr const char* kAccount = R"({"ErrCode":200,"Data":{"Account":"a&b","Password":"secret-pass"}})";
-constexpr const char* kServers = R"({"code":"0","servers":[{"server_id":1,"server_flag":3}],"districts":[{"district_id":1}]})";
+constexpr const char* kServers =
+    R"({"code":"0","servers":[{"server_id":1,"server_flag":3}],"districts":[{"district_id":1}]})";
 
 // Keeps each call as "method|argument|...".
 struct ScriptedHost final : AndroidHost {
@@ -73,11 +74,14 @@ protected:
         mThread = std::jthread([this] { mServer.listen_after_bind(); });
         EXPECT_TRUE(Eventually([this] { return mServer.is_running(); }));
 
-        GlobalData::LoginServerPath = GlobalData::LoginVisitorsPath = GlobalData::LoginVerifyPath = GlobalData::ServerStatusPath = url;
+        GlobalData::LoginServerPath = GlobalData::LoginVisitorsPath = GlobalData::LoginVerifyPath =
+            GlobalData::ServerStatusPath = url;
         GlobalData::CollectPingUrl = url + "/ping";
         GlobalData::AppTrackPath = url + "/gather?jsonData=";
         SdkSettings::addressService = url + "/ip";
-        mTables.AddRows("configurl", "ConfigUrls/ConfigUrl", {R"(Id="loginserver" Val="/login")", R"(Id="loginvisitors" Val="/visit")", R"(Id="serverstatus" Val="/servers")"});
+        mTables.AddRows("configurl", "ConfigUrls/ConfigUrl",
+                        {R"(Id="loginserver" Val="/login")", R"(Id="loginvisitors" Val="/visit")",
+                         R"(Id="serverstatus" Val="/servers")"});
         ConfigUrlData::Init();
         SafeHttpManager::Instance().Init("key", "device", true, true);
         mLaunch->AddComponent<MapleMgr>();
@@ -145,7 +149,8 @@ TEST_F(PlatformTest, AVisitorLoginEndsWithTheServerListAndAPrivateCard) {
     EXPECT_TRUE(Signs(AwaitRequest("/servers"), GlobalData::AppVersion() + "a&bandroid"));
     EXPECT_EQ((*GlobalData::DistrictsServerList.As<Shared<DistrictsServerList>>()->districtsList)[0]->district_id, 99);
     using std::filesystem::perms;
-    EXPECT_EQ(std::filesystem::status(Folders::Data() + "/AccountCard.txt").permissions(), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(std::filesystem::status(Folders::Data() + "/AccountCard.txt").permissions(),
+              perms::owner_read | perms::owner_write);
 }
 
 TEST_F(PlatformTest, EveryFailedLoginEndsInATip) {
@@ -212,21 +217,25 @@ TEST_F(PlatformTest, TheStoreShapesTheRequests) {
     mChannel->Login(2, "0");
     mChannel->Purchase("gem", 6.5, "7", 0, 0, "name", "desc");
     SDKInterface::Instance().getFriendsList(1, 20, true, false);
-    EXPECT_THAT(host->calls, ElementsAre("logout|", "login|facebook|0|OnOppoLoginSuccessCallback", "doPay|charge|gem|6.5|7|UI_Auction_022|desc|0|OnOppoPayCallback",
-        R"(getFriendsList|{"type":"1","limit":"20","isNext":"1","fromBegin":"0"})"));
+    EXPECT_THAT(host->calls, ElementsAre("logout|", "login|facebook|0|OnOppoLoginSuccessCallback",
+                                         "doPay|charge|gem|6.5|7|UI_Auction_022|desc|0|OnOppoPayCallback",
+                                         R"(getFriendsList|{"type":"1","limit":"20","isNext":"1","fromBegin":"0"})"));
 }
 
 TEST_F(PlatformTest, EachStoreHasItsReceiptAndAnUnsentOneIsNoSuccess) {
     const auto sender = RecordingSender::Install();
     const auto payments = RecordEvents(Events::PaySuccessOrFailEvent);
     SpawnPlayer();
-    const char* answer = R"({"result":"0","orderId":"o","productId":"p","token":"t","orderno":"n","sign":"s","productid":"q","transactionId":"i","transaction":"x"})";
+    const char* answer =
+        R"({"result":"0","orderId":"o","productId":"p","token":"t","orderno":"n","sign":"s","productid":"q","transactionId":"i","transaction":"x"})";
     mChannel->OnPaySuccessCallback(answer);
     mChannel->OnHuaweiPayCallback(answer);
     mChannel->OnonApplePaySuccessCallback(answer);
     Spawn<PaymentManager>()->OnPaymentPayCallback(answer);
     PaymentManager::Instance()->OnPaymentPayCallback(R"({"transactionId":"i"})");
-    EXPECT_THAT(sender->TakeCustoms(), ElementsAre("462 1 4294967303L 'google' 'o' 'p' 't' 0", "462 1 4294967303L 'huawei' 'o' 't' 'p'", "462 1 4294967303L 'ios' 'n' 's' 'q'", "462 1 1L 'i' 'x' 'p' 'ios'"));
+    EXPECT_THAT(sender->TakeCustoms(),
+                ElementsAre("462 1 4294967303L 'google' 'o' 'p' 't' 0", "462 1 4294967303L 'huawei' 'o' 't' 'p'",
+                            "462 1 4294967303L 'ios' 'n' 's' 'q'", "462 1 1L 'i' 'x' 'p' 'ios'"));
 
     sender->accepts = false;
     mChannel->OnPaySuccessCallback(answer);
@@ -244,7 +253,8 @@ TEST_F(PlatformTest, PricesComeFromTheListAndFromTheStore) {
 }
 
 TEST_F(PlatformTest, OnlyAndroidAsksThePlugIn) {
-    ScriptHost()->answers = {{"getCurrentProcessMemory", int64_t{3'000'000'000}}, {"getServerRes", "a|b"}, {"getDeviceLanguage", "xx"}};
+    ScriptHost()->answers = {
+        {"getCurrentProcessMemory", int64_t{3'000'000'000}}, {"getServerRes", "a|b"}, {"getDeviceLanguage", "xx"}};
     EXPECT_EQ(mPlugins->GetUsedMemory(), 3'000'000'000);
     EXPECT_THAT(mPlugins->GetResServer(), ElementsAre("a", "b"));
     EXPECT_EQ(mPlugins->GetDeviceLanguage(), "en");
@@ -284,7 +294,8 @@ TEST_F(PlatformTest, NotificationsCoverTheRestOfTheDay) {
     Spawn<TimeSyncManager>();
     int id = 0;
     for (const auto& [week, time] : {std::pair{-1, "never"}, {-1, "11:00"}, {0, "13:00"}, {1, "12:01:31"}}) {
-        NotificationData::mNotificationDatas.Set(++id, MakeShared<NotificationInfoData>(NotificationInfoData{1, "", "", "", week, time}));
+        NotificationData::mNotificationDatas.Set(
+            ++id, MakeShared<NotificationInfoData>(NotificationInfoData{1, "", "", "", week, time}));
     }
     Spawn<NotificationManager>()->RegisterAllNotification();
     EXPECT_THAT(push->delays, ElementsAre(90));
@@ -311,7 +322,8 @@ TEST_F(PlatformTest, TheShownQrCodeIsTurnedButNotMirrored) {
     EXPECT_EQ(upright[101 * 120 + 18].r, 0);
     EXPECT_EQ(upright[102 * 120 + 18].r, 255);
     for (int y = 0; y < 120; ++y) {
-        for (int x = 0; x < 120; ++x) ASSERT_EQ(cam->mRawIma->texture->GetPixel(119 - y, x).a == 1, upright[y * 120 + x].r == 0);
+        for (int x = 0; x < 120; ++x)
+            ASSERT_EQ(cam->mRawIma->texture->GetPixel(119 - y, x).a == 1, upright[y * 120 + x].r == 0);
     }
 }
 

@@ -9,9 +9,15 @@ Vector3 IUnitObject::Position() const {
     return {};
 }
 
-bool IUnitObject::IsPlayer() const { NOT_BUILT(); return false; }
+bool IUnitObject::IsPlayer() const {
+    NOT_BUILT();
+    return false;
+}
 
-bool IUnitObject::MasterRole() const { NOT_BUILT(); return false; }
+bool IUnitObject::MasterRole() const {
+    NOT_BUILT();
+    return false;
+}
 
 void IUnitObject::RotationXZ(float, float) { NOT_BUILT(); }
 

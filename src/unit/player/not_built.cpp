@@ -7,7 +7,10 @@
 
 namespace kage {
 
-int64_t RolePropQueryMgr::RGuid() { NOT_BUILT(); return 0; }
+int64_t RolePropQueryMgr::RGuid() {
+    NOT_BUILT();
+    return 0;
+}
 
 int RolePropQueryMgr::Level() {
     NOT_BUILT();
