@@ -118,6 +118,13 @@ void ConnectResServerManager::AcceptPrompts() {
     }
 }
 
+std::optional<std::string> ConnectResServerManager::ShownFailure() const {
+    const Ref<SceneObject> dialog = Part(mNetError.path);
+    if (!dialog || !dialog->ActiveInHierarchy()) return std::nullopt;
+    const Ref<TextLabel> detail = PartAs<TextLabel>(kErrorDetail);
+    return detail ? detail->Text() : "";
+}
+
 void ConnectResServerManager::InitString() {
     for (const auto& [path, key] : kTexts) SetText(path, GlobalData::GetInitString(key));
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ public:
     void ShowLowQuality(ResUpdateDelegate ok);
     // Presses OK on the download prompt and the low-spec notice, if they are up, for a run that nobody watches.
     NO_SCRIPT void AcceptPrompts();
+    // What the error dialog says, if it is up.
+    NO_SCRIPT std::optional<std::string> ShownFailure() const;
 
     void UpdateComplete();
     // Destroys the screen. Whatever is asked afterwards does nothing.

@@ -106,8 +106,8 @@ Shared<List<Shared<ActivtyPanelItem>>> GlobalData::GetActivityList() {
 
 Shared<Material> GlobalData::GetGrayMat() {
     static const Shared<Material> gray = MakeShared<Material>(nullptr);
-    // The shader is content, which may arrive after the first request.
-    if (const Shared<Shader> shader = Shader::Find("UISprites/DefaultGray")) gray->SetShader(shader);
+    // Content may replace the built-in shader after the first request.
+    gray->SetShader(Shader::Find("UISprites/DefaultGray"));
     return gray;
 }
 

@@ -87,8 +87,16 @@ void AutomatedRun::Start(Plan plan) {
 }
 
 void AutomatedRun::OnFrame() {
-    if (const Ref<ConnectResServerManager> screen = ConnectResServerManager::Instance()) screen->AcceptPrompts();
-    if (mPlan.script && LuaManager::Instance()) ResumeScript();
+    const Ref<ConnectResServerManager> screen = ConnectResServerManager::Instance();
+    if (screen) screen->AcceptPrompts();
+    if (!mPlan.script) return;
+    if (LuaManager::Instance()) return ResumeScript();
+
+    // Nobody is there to press Retry, so the script would never get its turn.
+    if (const std::optional<std::string> failure = screen ? screen->ShownFailure() : std::nullopt) {
+        Log::Error("start-up failed before {} could run: {}", mPlan.scriptName, *failure);
+        Engine::Quit(kFailure);
+    }
 }
 
 void AutomatedRun::OnLateFrame() {

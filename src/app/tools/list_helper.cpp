@@ -3,7 +3,7 @@
 namespace kage {
 namespace {
 
-uint32_t KeyOf(int x, int z, int dataHeight) { return static_cast<uint32_t>(x * dataHeight + z); }
+uint32_t KeyOf(int x, int z, int dataHeight) { return static_cast<uint32_t>(int64_t{x} * dataHeight + z); }
 
 int IndexOfCell(const ListHelper::Points& points, int x, int z) {
     return points.FindIndex([&](const Shared<Point>& point) { return point && point->X == x && point->Z == z; });

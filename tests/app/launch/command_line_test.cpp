@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include "base/files.h"
 #include "support/game/client_fixture.h"
 
 namespace kage {
@@ -44,6 +45,17 @@ TEST_F(CommandLine, RunsTheGivenFramesWithOrWithoutGl) {
             "{1} --frames 8 --data-dir {0}/data --packaged-dir {0}/packed/packaged", mFolder.Path().string(), mode));
         EXPECT_EQ(code, 0) << output;
     }
+}
+
+TEST_F(CommandLine, AScriptedRunFailsWhenNobodyServesTheConfiguration) {
+    mFiles.Install();
+    WriteTextFile(mFolder / "play.lua", "");
+    const auto [code, output] =
+        RunClient(fmt::format("--headless --frames 900 --config-root http://127.0.0.1:1 --script {0}/play.lua "
+                              "--data-dir {0}/data --packaged-dir {0}/packed/packaged",
+                              mFolder.Path().string()));
+    EXPECT_EQ(code, 1);
+    EXPECT_THAT(output, testing::HasSubstr("start-up failed before"));
 }
 
 }  // namespace

@@ -10,6 +10,15 @@
 #include "base/files.h"
 #include "config/core/create_role_data.h"
 #include "engine/canvas/text_label.h"
+#include "app/tools/game_tools.h"
+#include "engine/canvas/image.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "scene/loading_manager.h"
+#include "ui/view/gui_manager.h"
+#include "ui/widgets/gui_event_listener.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/unit_object_manager.h"
 #include "script/lua_environment.h"
 #include "support/base/log_capture.h"
 #include "support/game/client_fixture.h"
@@ -20,6 +29,14 @@ namespace {
 class MainTest : public ClientTest {
 protected:
     static Ref<Main> TheMain() { return SceneObject::FindComponent<Main>(); }
+    static bool IsAtLogin() {
+        return LoadingManager::Instance()->CurrentSceneName == "Start" && !LoadingManager::Instance()->IsLoading;
+    }
+    void BootToLogin() {
+        BootToMain();
+        ASSERT_TRUE(StepUntil(IsAtLogin, 1000)) << testing::PrintToString(mLog.Errors());
+    }
+
     LogCapture mLog;
 };
 
@@ -64,6 +81,55 @@ TEST_F(MainTest, TellsOfPausesAndResumes) {
     EXPECT_THAT(events, testing::ElementsAre(136, 137));
 }
 
+TEST_F(MainTest, AnOverLongPauseEndsTheSessionOnceNoSceneIsLoading) {
+    BootToLogin();
+    GlobalData::PauseTime = 60;
+    const auto pauseFor = [&](double seconds) {
+        Engine::Pause(true);
+        Step(1, seconds);
+        Engine::Pause(false);
+        Step();
+    };
+    pauseFor(61);
+    const Ref<RoleObject> player = Spawn<RoleObject>();
+    UnitObjectManager::Instance()->mRoleObject = player;
+    pauseFor(59);
+    LoadingManager::Instance()->IsLoading = true;
+    pauseFor(61);
+    EXPECT_FALSE(mLog.Contains("Back2LoginPanel"));
+
+    LoadingManager::Instance()->IsLoading = false;
+    Step();
+    EXPECT_TRUE(mLog.Contains("Back2LoginPanel"));
+}
+
+TEST_F(MainTest, ARestartForgetsTheSessionAndTheTablesAndComesBackToTheLogin) {
+    mFiles.Add("scenes/ReBoot.scene.lua", R"(return Scene { Object "Restarter" { ReBoot {} } })");
+    BootToLogin();
+    const Ref<Main> before = TheMain();
+    GlobalData::LoginStr = "token";
+    GlobalData::AddInitString("Stale", "text");
+
+    GameTools::ReStart();
+    EXPECT_EQ(GlobalData::LoginStr, "");
+    ASSERT_TRUE(StepUntil([] { return SceneObject::Find("Restarter") != nullptr; }, 10));
+    ASSERT_TRUE(StepUntil([] { return LoadingManager::Instance()->IsLoading; }, 100));
+    EXPECT_EQ(GlobalData::GetInitString("Stale"), "Stale");
+    EXPECT_TRUE(StepUntil(IsAtLogin, 1000)) << testing::PrintToString(mLog.Errors());
+    EXPECT_FALSE(SceneObject::Find("Restarter"));
+    EXPECT_EQ(TheMain(), before);
+}
+
+TEST_F(MainTest, AWorldPointLandsOnTheExtensionCanvas) {
+    BootToLogin();
+    const Ref<Camera> camera = Spawn<Camera>();
+    camera->Object()->SetTag("MainCamera");
+    const Vector2 corner = GUIManager::Instance()->ExtendRect->LocalRect().Max();
+    ASSERT_GT(corner.x, 0);
+    const Vector3 seenThere = camera->ScreenToWorldPoint({Screen::Size().x, Screen::Size().y, 10});
+    EXPECT_LT(Vector2::Distance(GameTools::World3D2Screen2D(seenThere), corner), 0.1f);
+}
+
 TEST_F(MainTest, ARestartFallsBackToTheEnglishStrings) {
     mFiles.Add("builtin/Local/vi/InitString.xml", "<InitStrings><s ID='UI_OK' Value='Vâng'/></InitStrings>");
     BootToMain();
@@ -78,18 +144,24 @@ TEST_F(MainTest, ARestartFallsBackToTheEnglishStrings) {
     EXPECT_EQ(GlobalData::GetInitString("UI_Error_Text2"), "Error ");
 }
 
-TEST_F(MainTest, AScriptWaitsPressesKeysAndQuitsWithItsCode) {
+TEST_F(MainTest, AScriptWaitsPressesKeysClicksAndQuitsWithItsCode) {
     BootToMain();
+    const Ref<SceneObject> button = SceneObject::Create("Button", SceneObject::Find("UIRoot/CanvasUI")->Transform());
+    button->AddComponent<RectTransform>()->SetOffsets({100, 50}, {140, 70});
+    button->AddComponent<Image>();
+    int clicks = 0;
+    GUIEventListener::Get(button)->onClick = [&](Ref<SceneObject>) { ++clicks; };
     AutomatedRun::Start({.script = R"(
         Run.WaitSeconds(0.1)
         Run.KeyDown(Key.J)
         Run.WaitFrames(1)
         assert(InputManager.Instance():GetJDown())
-        Run.Click("UIRoot/CanvasUI")
+        Run.Click("UIRoot/CanvasUI/Button")
         Run.Quit(7)
         error("ran on"))"});
     ASSERT_TRUE(StepUntil(Engine::IsQuitting, 50));
     EXPECT_EQ(mEngine.Run(), 7) << testing::PrintToString(mLog.Errors());
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(MainTest, AScriptErrorFailsTheRun) {

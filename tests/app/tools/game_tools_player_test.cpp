@@ -1,6 +1,7 @@
 #include "app/tools/game_tools.h"
 #include "app/tools/local_player.h"
 #include "config/core/game_data.h"
+#include "config/world/un_lock_data.h"
 #include "net/model/game_record.h"
 #include "support/base/log_capture.h"
 #include "support/game/app_test.h"
@@ -54,6 +55,24 @@ TEST_F(ToolPlayerTest, AffordsUpToTheLastCoin) {
     SpawnPlayer().AddRecord2Set("capital_rec", purse);
     EXPECT_EQ(affords(100), true);
     EXPECT_EQ(affords(101), false);
+}
+
+TEST_F(ToolPlayerTest, ALevelLockTellsWhyItIsShut) {
+    const auto isOpen = [](uint8_t lockType, int level) {
+        UnLockData::mUnLockDataDic.Set(
+            1, MakeShared<UnLockItemData>(UnLockItemData{.lockType = lockType, .level = level, .des = "Step {0}"}));
+        return GameTools::GetLockState(1);
+    };
+    const Shared<List<Any>> tips = RecordEvents(ClientEventDefine::TipsPanel_ShowTip);
+    EXPECT_FALSE(GameTools::GetLockState(1));
+    EXPECT_FALSE(isOpen(0, 0));
+    for (const uint8_t lockType : {1, 2, 3, 4}) EXPECT_EQ(isOpen(lockType, 0), lockType == 3);
+
+    SpawnPlayer();
+    EXPECT_TRUE(isOpen(0, 0));
+    EXPECT_TRUE(tips->IsEmpty());
+    EXPECT_FALSE(isOpen(0, 1));
+    EXPECT_EQ(*tips, List<Any>{"Step 1"});
 }
 
 TEST_F(ToolPlayerTest, ScenesCompareByTheirRows) {

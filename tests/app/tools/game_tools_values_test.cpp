@@ -1,3 +1,4 @@
+#include "app/tools/allocator.h"
 #include "app/tools/com_tool.h"
 #include "app/tools/def_value_dic.h"
 #include "app/tools/dist_sort.h"
@@ -173,6 +174,21 @@ TEST(ToolContainersTest, StoresOnlyWhatDiffersFromTheDefault) {
     column.Add(6, 0);
     EXPECT_EQ(column.GetValue(5), 3);
     EXPECT_FALSE(column.Has(6));
+}
+
+TEST(ToolContainersTest, TheAllocatorMakesEveryKindOfContainer) {
+    EXPECT_TRUE(Allocator::CreateList<int>(-5).IsEmpty());
+    EXPECT_EQ(Allocator::CreateList(std::deque{3, 1}), (List<int>{3, 1}));
+    EXPECT_THROW(Allocator::CreateArray<int>(int64_t{1} << 32), Error);
+    EXPECT_EQ(Allocator::CreateArray3D<int>(1, 2, 3)[0], (List<List<int>>{{0, 0, 0}, {0, 0, 0}}));
+
+    struct ByLastDigit {
+        size_t operator()(int key) const { return key % 10; }
+        bool operator()(int a, int b) const { return a % 10 == b % 10; }
+    };
+    auto digits = Allocator::CreateDictionary<int, int>(ByLastDigit());
+    digits[12] = 1;
+    EXPECT_TRUE(digits.contains(42));
 }
 
 TEST(ToolContainersTest, GridPointsGoByCellAndSortStably) {
