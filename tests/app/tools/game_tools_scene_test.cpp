@@ -153,7 +153,7 @@ TEST_F(ToolSceneTest, AMeshCopyDropsVertexDataThatNoLongerFits) {
 
 TEST_F(ToolSceneTest, GreyButtonsStopOnlyWhatIsAsked) {
     const Ref<Image> image = mRoot->AddComponent<Image>();
-    const List<Ref<Component>> parts = {mRoot->AddComponent<GUIButtonScale>(), mRoot->AddComponent<GUIEventListener>(),
+    const List<Ref<Component>> parts = {mRoot->AddComponent<GUIButtonScale>(), GUIEventListener::Get(mRoot),
                                         mRoot->AddComponent<Toggle>()};
     const std::tuple<bool, std::optional<bool>, std::string> steps[] = {{true, std::nullopt, "011"},
                                                                         {true, false, "010"},

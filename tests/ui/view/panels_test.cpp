@@ -3,7 +3,10 @@
 
 #include "app/core/client_event_define.h"
 #include "app/core/global_data.h"
+#include "app/scripting/hotfix_manager.h"
 #include "app/scripting/lua_manager.h"
+#include "app/tools/game_tools.h"
+#include "base/hash.h"
 #include "base/text.h"
 #include "engine/canvas/control.h"
 #include "engine/canvas/rect_transform.h"
@@ -107,6 +110,21 @@ TEST_F(Panels, AScriptFollowsItsPanelThroughEveryState) {
     mGui->ShowView("A");
     EXPECT_TRUE(mGui->DestroyEscCloseView());
     EXPECT_EQ(TakeNotes(), "A.onhide A.onshow A.onhide A.ondestroy ");
+}
+
+TEST_F(Panels, OpenViewCreatesOrBringsBackAndAPushedScriptReplacesThePanel) {
+    GameTools::OpenView("A");
+    mGui->HideViewPosition("A");
+    GameTools::OpenView("A");
+    EXPECT_EQ(TakeNotes(), "A.start A.onshow A.poshide A.posshow ");
+
+    setenv(HotfixManager::kKeyVariable, "sesame", 1);
+    const std::string push = "#LuaPush#luaName=UI/ACtrl#luaSrc=function start() note('pushed') end";
+    HotfixManager::Instance()->OnReceiveSocketData(
+        push + "\n--#luaSig=" + ToHex(Hmac(HashKind::Sha256, AsBytes("sesame"), AsBytes(push))));
+    EXPECT_FALSE(mGui->HasView("A"));
+    GameTools::OpenView("A");
+    EXPECT_EQ(TakeNotes(), "A.onhide A.ondestroy pushed ");
 }
 
 TEST_F(Panels, LayersAreNumberedAndBulkDestroysFollowTheRegistry) {
