@@ -1,5 +1,6 @@
 #include "config/core/bin_xml.h"
 
+#include "base/numbers.h"
 #include "base/xml.h"
 #include "config/core/cells.h"
 #include "config/core/internal/bin_xml_data.h"
@@ -53,6 +54,13 @@ Shared<BinXml> BinXml::FromXml(const XmlElement& root) {
     return MakeShared<BinXml>(std::move(data));
 }
 
+Shared<BinXml> BinXml::ParseXml(std::string_view text) {
+    std::string error;
+    const std::optional<XmlElement> root = XmlElement::Parse(text, &error);
+    if (!root) throw FormatError("malformed XML: " + error);
+    return FromXml(*root);
+}
+
 std::string BinXml::GetTemplateName(int position) const {
     const BinXmlData* data = docNode.mData.get();
     if (!data || static_cast<size_t>(position) >= data->shapes.size())
@@ -78,7 +86,7 @@ void BinXmlNode::Collect(int parent, std::string_view path, List<BinXmlNode>& fo
 
     for (const uint32_t child : children) {
         if (child >= mData->elements.size()) BinXmlData::ThrowOutside("child position", child);
-        if (mData->shapes[mData->elements[child].shape].name != name) continue;
+        if (mData->shapes[mData->elements[child].shape].name != name && name != "*") continue;
         if (slash == path.npos) {
             found.Add({mData, static_cast<int>(child)});
         } else {

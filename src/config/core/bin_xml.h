@@ -29,6 +29,7 @@ public:
     BinXmlNode() = default;
 
     // The elements that a path such as "levels/level" leads to from here, in document order; nothing if there is none.
+    // A step of "*" takes elements of any name.
     Shared<List<BinXmlNode>> GetNodes(std::string_view path) const;
     // The same, with an empty list for none.
     NO_SCRIPT List<BinXmlNode> Select(std::string_view path) const;
@@ -74,6 +75,8 @@ public:
     static Shared<BinXml> Load(ByteView bytes);
     // A copy of an ordinary XML document, so that it can be read as a table is.
     NO_SCRIPT static Shared<BinXml> FromXml(const XmlElement& root);
+    // The same from its text. Throws FormatError for a malformed one.
+    NO_SCRIPT static Shared<BinXml> ParseXml(std::string_view text);
 
     // The element name of the file's template at `position`: 0 is the root's and 1 its first child's.
     std::string GetTemplateName(int position) const;

@@ -69,6 +69,18 @@ List<detail::RowIn<Rows>> RowsWhere(const Rows& rows, auto matches) {
     return found;
 }
 
+// The same for the rows in which a member has a value.
+
+template <class Rows, class Row, class T>
+Shared<Row> FirstWith(const Rows& rows, T Row::*member, const auto& value) {
+    return FirstRow(rows, [&](const Row& row) { return row.*member == value; });
+}
+
+template <class Rows, class Row, class T>
+RowList<Row> RowsWith(const Rows& rows, T Row::*member, const auto& value) {
+    return RowsWhere(rows, [&](const Row& row) { return row.*member == value; });
+}
+
 // A member of the row, or `fallback` if there is no row.
 template <class Row, class T>
 T FieldOf(const Shared<Row>& row, T Row::*member, std::type_identity_t<T> fallback = T()) {
