@@ -32,8 +32,7 @@ TableFile<AuctionEquipDescInfo> EquipAttributes() {
         .Column(&Row::EquipPower, "EquipPower")
         .Column(&Row::SuitProp, "SuitProp")
         .Column(&Row::RandomPropPower, "RandomPropPower")
-        .Column(&Row::EquipDefaultStar, "EquipDefaultStar")
-    ;
+        .Column(&Row::EquipDefaultStar, "EquipDefaultStar");
 }
 
 Shared<AuctionEquipRandomPropInfo> ReadRandomProp(const BinXmlNode& row) {
@@ -61,7 +60,7 @@ void AuctionData::Declare(Table& table) const {
         .Column(&AuctionGenreInfo::MinType, "MinType")
         .Column(&AuctionGenreInfo::Name, "Name")
         .Column(&AuctionGenreInfo::Icon, "Icon")
-        .Column(&AuctionGenreInfo::Parent, "Parent", ListOf<int>(',',Empty::OnePiece))
+        .Column(&AuctionGenreInfo::Parent, "Parent", ListOf<int>(',', Empty::OnePiece))
         .Column(&AuctionGenreInfo::Order, "Order")
         .Column(&AuctionGenreInfo::ShowInPresell, "ShowInPresell")
         .Column(&AuctionGenreInfo::ShowInPaimai, "ShowInPaimai")
@@ -82,7 +81,7 @@ void AuctionData::Declare(Table& table) const {
         .Column(&AuctionDescInfo::GuildSellTime, "GuildSellTime")
         .Column(&AuctionDescInfo::WorldSellTime, "WorldSellTime")
         .Column(&AuctionDescInfo::LastFenHongTime, "LastFenHongTime")
-        .Column(&AuctionDescInfo::ItemList, "ItemList", ListOf<int64_t>(',',Empty::OnePiece))
+        .Column(&AuctionDescInfo::ItemList, "ItemList", ListOf<int64_t>(',', Empty::OnePiece))
         .Column(&AuctionDescInfo::Order, "Order")
         .Into(*mAuctionDescList)
         .After([] { mAuctionDescList->Sort(kByOrder); });
@@ -107,7 +106,9 @@ RowList<AuctionGenreInfo> AuctionData::GetChildGenre(int type, int id) {
 
 Shared<AuctionGenreInfo> AuctionData::GetGenreInfo(int type, int id) {
     return FirstRow(*mAuctionGenreList, [=](const AuctionGenreInfo& genre) {
-        return genre.Type == type && ((type == kMainGenre && genre.MainTypeID == id) || (type == kSubGenre && genre.SubType == id) || (type == kMinorGenre && genre.MinType == id));
+        return genre.Type == type &&
+               ((type == kMainGenre && genre.MainTypeID == id) || (type == kSubGenre && genre.SubType == id) ||
+                (type == kMinorGenre && genre.MinType == id));
     });
 }
 

@@ -39,7 +39,8 @@ int TierOf(int level) {
 Shared<EquipmentBaptize> FindBaptism(int part, int level, int star) {
     const Shared<RowList<EquipmentBaptize>> bands = FindNested(EquipmentData::mBaptizeDic, part, star);
     if (!bands) return nullptr;
-    return FirstRow(*bands, [=](const EquipmentBaptize& row) { return row.min_level <= level && level <= row.max_level; });
+    return FirstRow(*bands,
+                    [=](const EquipmentBaptize& row) { return row.min_level <= level && level <= row.max_level; });
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ RowMap<int, PropRange> ParseRanges(std::string_view text) {
     for (const std::string_view piece : Pieces(text, ',')) {
         const Pieces parts(piece, ':');
         PropRange range;
-        if (parts.Count() == 3 && ReadTuple(range, parts[1], '-', Arity::Exactly, &PropRange::min_value, &PropRange::max_value)) {
+        if (parts.Count() == 3 &&
+            ReadTuple(range, parts[1], '-', Arity::Exactly, &PropRange::min_value, &PropRange::max_value)) {
             ranges.TryAdd(parts.Number<int>(0), MakeShared<PropRange>(range));
         }
     }
@@ -55,7 +56,8 @@ void DeclareStrengthening(Table& table) {
             return packs.Count() == kJobCount ? std::optional(packs) : std::nullopt;
         }))
         .IntoNested(EquipmentData::mStrengthenDic, "EquipPart", "StrengLevel", OnRepeat::Reject);
-    table.File("equip_strengthen_rate").Into(EquipmentData::mStrengthenRateDic, "ID", "StrengthenSuccessRate", kLogRepeat);
+    table.File("equip_strengthen_rate")
+        .Into(EquipmentData::mStrengthenRateDic, "ID", "StrengthenSuccessRate", kLogRepeat);
     table.File<EquipmentSuit>("suit_prop")
         .Column(&EquipmentSuit::id, "ID")
         .Column(&EquipmentSuit::suit_level, "SuitLevel")
@@ -174,7 +176,9 @@ Shared<RowList<CostMaterial>> EquipmentStrengthen::cost_material() { return Cach
 Shared<List<int>> EquipmentSuit::prop_num() { return CachedList(mPropNum, prop_num_str); }
 Shared<List<std::string>> EquipmentSuit::prop_pack() { return CachedList(mPropPack, prop_pack_str); }
 Shared<List<int64_t>> EquipmentSuit::equip_id() { return CachedList(mEquipId, part_str); }
-Shared<RowList<CostMaterial>> EquipmentProduce::cost_material() { return CachedCosts(mCostMaterial, produce_material_str); }
+Shared<RowList<CostMaterial>> EquipmentProduce::cost_material() {
+    return CachedCosts(mCostMaterial, produce_material_str);
+}
 Shared<CostMaterial> EquipmentProduce::add_material() { return CachedCost(mAddMaterial, add_material_str); }
 Shared<CostMaterial> EquipmentBaptize::cost() { return CachedCost(mCost, material_str); }
 Shared<CostMaterial> EquipmentBaptize::cost_entry() { return CachedCost(mCostEntry, material_str2); }

@@ -35,8 +35,7 @@ TableFile<FashionWeaponItem> WeaponColumns() {
         .Column(&Row::Package, "Package")
         .Column(&Row::ModelID, "ModelID")
         .Column(&Row::path, "path")
-        .Column(&Row::EnchantModelID, "EnchantModelID")
-    ;
+        .Column(&Row::EnchantModelID, "EnchantModelID");
 }
 
 }  // namespace
@@ -59,7 +58,7 @@ void FashionData::Init() {
         .Column(&Row::ItemID, "ItemID")
         .Column(&Row::ModelID, "ModelID")
         .Column(&Row::parts, "Part", ListOf<int>(','))
-        .Column(&Row::subParts, "subId", ListOf<Shared<List<int>>>(';',ListOf<int>(',')))
+        .Column(&Row::subParts, "subId", ListOf<Shared<List<int>>>(';', ListOf<int>(',')))
         .Column(&Row::ColorPath, "ColorPath")
         .Column(&Row::IsWay, "IsWay")
         .Column(&Row::colorParts, "ColorPart", ListOf<int>(','))
@@ -81,7 +80,9 @@ void FashionData::Init() {
 
 Shared<FashionItem> FashionData::GetFashionItem(int fashionID) { return mFashionDic.Get(fashionID); }
 
-Shared<List<int>> FashionData::GetParts(int fashionID) { return FieldOf(GetFashionItem(fashionID), &FashionItem::parts); }
+Shared<List<int>> FashionData::GetParts(int fashionID) {
+    return FieldOf(GetFashionItem(fashionID), &FashionItem::parts);
+}
 
 Shared<List<int>> FashionData::GetSubPartsByIndex(int fashionID, int index) {
     const auto groups = GetAllSubParts(fashionID);
@@ -146,14 +147,16 @@ void FashionJewelrysData::Init() {
         .Column(&Row::Part, "Part")
         .Column(&Row::ModelID, "ModelID")
         .Column(&Row::IsWay, "IsWay")
-        .Column(&Row::localPos, "colliderOff", ListOf<Vector3>(';',Vector3Of()))
-        .Column(&Row::localRot, "colliderRot", ListOf<Vector3>(';',Vector3Of()))
+        .Column(&Row::localPos, "colliderOff", ListOf<Vector3>(';', Vector3Of()))
+        .Column(&Row::localRot, "colliderRot", ListOf<Vector3>(';', Vector3Of()))
         .Into(mAllFashionItem)
         .Into(mFashionDic, &Row::ID, OnRepeat::Replace)
         .Load();
 }
 
-Shared<FashionJewelrysItem> FashionJewelrysData::GetJewelryItemByID(int jewelryID) { return mFashionDic.Get(jewelryID); }
+Shared<FashionJewelrysItem> FashionJewelrysData::GetJewelryItemByID(int jewelryID) {
+    return mFashionDic.Get(jewelryID);
+}
 
 bool FashionJewelrysData::CanUse(int jID, int job) {
     return FieldOf(GetJewelryItemByID(jID), &FashionJewelrysItem::Jobs).Contains(job);

@@ -28,7 +28,7 @@ void PackagePropData::Declare(Table& table) const {
         .Column(&PackageProp::tab, "Tab")
         .Column(&PackageProp::formula, "Formula")
         .Column(&PackageProp::prop_odds, "PropertyInc")
-        .Column(&PackageProp::desc, "Des", ListOf<std::string>(',',Empty::OnePiece))
+        .Column(&PackageProp::desc, "Des", ListOf<std::string>(',', Empty::OnePiece))
         .IntoGroups(mPackageBasePropDic, &PackageProp::key)
         .Where([](const PackageProp& row) { return row.tab == kBaseTab; })
         .IntoGroups(mPackageOtherPropDic, &PackageProp::key)
@@ -48,8 +48,12 @@ void PackagePropData::Declare(Table& table) const {
         .Into(mTemperRuleDic, &TemperRuleItem::ID, OnRepeat::Replace);
 }
 
-LuaTable PackagePropData::GetPackageBaseProp(std::string_view key) { return GroupToScript(mPackageBasePropDic.Get(key)); }
-LuaTable PackagePropData::GetPackageOtherProp(std::string_view key) { return GroupToScript(mPackageOtherPropDic.Get(key)); }
+LuaTable PackagePropData::GetPackageBaseProp(std::string_view key) {
+    return GroupToScript(mPackageBasePropDic.Get(key));
+}
+LuaTable PackagePropData::GetPackageOtherProp(std::string_view key) {
+    return GroupToScript(mPackageOtherPropDic.Get(key));
+}
 LuaTable PackagePropData::GetPackageBaseKey() { return ToScriptArray(mPackageBasePropDic.Keys()); }
 LuaTable PackagePropData::GetPackageOtherKey() { return ToScriptArray(mPackageOtherPropDic.Keys()); }
 
@@ -68,7 +72,7 @@ Shared<TemperRuleItem> PackagePropData::GetTemperRuleItem(int id) { return mTemp
 
 void CraftGuideData::Declare(Table& table) const {
     table.File<CraftGuideInfo>("craft_guide")
-        .Column(&CraftGuideInfo::NeedItemIcon, "NeedItemIcon", ListOf<std::string>(',',Empty::OnePiece))
+        .Column(&CraftGuideInfo::NeedItemIcon, "NeedItemIcon", ListOf<std::string>(',', Empty::OnePiece))
         .Column(&CraftGuideInfo::GetItemIcon, "GetItemIcon")
         .Column(&CraftGuideInfo::Recommend, "Recommend")
         .Into(mCraftGuideList);

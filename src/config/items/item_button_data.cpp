@@ -13,12 +13,12 @@ void ItemButtonData::Declare(Table& table) const {
     const auto isOne = Parse([](std::string_view text) { return text == "1"; });
     table.File<ItemSort>("itemsort")
         .Column(&ItemSort::script, "Script")
-        .Column(&ItemSort::buttonList, "button", ListOf<int>(',',Empty::OnePiece))
+        .Column(&ItemSort::buttonList, "button", ListOf<int>(',', Empty::OnePiece))
         .Into(mItemSortDic, &ItemSort::script, OnRepeat::Replace);
     table.File<ItemButton>("itembutton")
         .Column(&ItemButton::id, "ID")
         .Column(&ItemButton::uiname, "UIPanel")
-        .Column(&ItemButton::param, "Params", ListOf<int>(',',Empty::OnePiece))
+        .Column(&ItemButton::param, "Params", ListOf<int>(',', Empty::OnePiece))
         .Column(&ItemButton::desc, "Des1")
         .Column(&ItemButton::level, "OpenLevel")
         .Column(&ItemButton::guild, "Guild", isOne)

@@ -27,7 +27,7 @@ void LivingMakePlanData::Declare(Table& table) const {
         .Column(&Row::CostVitality, "ConstVitality")
         .Column(&Row::Probability, "Probability")
         .Column(&Row::NeedLearn, "NeedLearn", NonZero())
-        .Column(&Row::CostItem, "CostItem", ListOf<Shared<MakeItemCost>>(';',cost))
+        .Column(&Row::CostItem, "CostItem", ListOf<Shared<MakeItemCost>>(';', cost))
         .Column(&Row::SpecialEvent, "SpecialEvent")
         .Column(&Row::SpecialProbability, "SpecialProbability")
         .Into(mLiveMakeDic, &Row::ID, OnRepeat::Reject);
@@ -74,7 +74,8 @@ Shared<LiveSkillInfo> LivingSkillLvData::GetInfoByID(int id) {
 
 Shared<LiveSkillInfo> LivingSkillLvData::GetInfoByTypeAndLevel(int skillType, int level) {
     CheckInited();
-    return LastRow(mLiveSkillDic, [=](const LiveSkillInfo& row) { return row.SkillType == skillType && row.SkillLv == level; });
+    return LastRow(mLiveSkillDic,
+                   [=](const LiveSkillInfo& row) { return row.SkillType == skillType && row.SkillLv == level; });
 }
 
 List<int> LivingSkillLvData::GetLevelsBytType(int skillType) {

@@ -18,7 +18,7 @@ TableFile<MagatamaPosTypeData> PositionTypeFile() {
     return TableFile<Row>("magatama_pos_types")
         .Column(&Row::ID, "ID")
         .Column(&Row::Select, "Select")
-        .Column(&Row::SelectList, "Select", ListOf<int>(',',Empty::SkipPieces))
+        .Column(&Row::SelectList, "Select", ListOf<int>(',', Empty::SkipPieces))
         .Into(MagatamaData::mMagatamaPosTypeDataList, &Row::ID, OnRepeat::Replace);
 }
 
@@ -71,7 +71,8 @@ Shared<MagatamaItem> MagatamaData::GetMagatamaData(int64_t id) { return mDataDic
 
 RowList<MagatamaItem> MagatamaData::GetMagatamaDataByType(int type) {
     const List<int> subTypes = FieldOf(GetPosTypeData(type), &MagatamaPosTypeData::SelectList);
-    return RowsWhere(mDataDic, [&](const MagatamaItem& row) { return row.Level == 0 && subTypes.Contains(row.SubType); });
+    return RowsWhere(mDataDic,
+                     [&](const MagatamaItem& row) { return row.Level == 0 && subTypes.Contains(row.SubType); });
 }
 
 Shared<MagatamaItem> MagatamaData::GetMagatamaDataFirstSubType(int subType) {

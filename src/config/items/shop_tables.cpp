@@ -51,10 +51,11 @@ void VipRightData::Declare(Table& table) const {
     using Row = VipRightItem;
     table.File<Row>("vip_right")
         .Column(&Row::ID, "ID")
-        .Column(&Row::exchangeTypeDic, "ExchangeCosts", ListOf<CustKeyValue>(';',Parse(ParsePriceStep)).IfAbsent("0,0"))
+        .Column(&Row::exchangeTypeDic, "ExchangeCosts",
+                ListOf<CustKeyValue>(';', Parse(ParsePriceStep)).IfAbsent("0,0"))
         .Column(&Row::Name, "Name")
         .Column(&Row::CapitalType, "CapitalType")
-        .Column(&Row::vipCount, "ValueArray", ListOf<int>(',',Strict<int>()).UnlessEmpty())
+        .Column(&Row::vipCount, "ValueArray", ListOf<int>(',', Strict<int>()).UnlessEmpty())
         .Column(&Row::ExchangeValue, "ExchangeValue")
         .Column(&Row::SubscriptionCount, "SubscriptionCount", -1)
         .Into(mItemDic, &Row::ID, OnRepeat::Replace);
@@ -72,10 +73,13 @@ int VipRightData::GetBuyMaxCount(int id, int vipLv) {
     return limits ? limits->Get(std::min(vipLv, limits->Count() - 1)) : 0;
 }
 
-int VipRightData::GetSubscriptionCount(int id, int) { return FieldOf(mItemDic.Get(id), &VipRightItem::SubscriptionCount, -1); }
+int VipRightData::GetSubscriptionCount(int id, int) {
+    return FieldOf(mItemDic.Get(id), &VipRightItem::SubscriptionCount, -1);
+}
 int VipRightData::GetBuyCostType(int id) { return FieldOf(mItemDic.Get(id), &VipRightItem::CapitalType); }
 
-bool VipRightData::GetVipItemInfo(int id, int vipLv, int buyc, int& maxbuyCount, int& costValue, int& costType, int& income) {
+bool VipRightData::GetVipItemInfo(int id, int vipLv, int buyc, int& maxbuyCount, int& costValue, int& costType,
+                                  int& income) {
     const Shared<VipRightItem> right = mItemDic.Get(id);
     maxbuyCount = GetBuyMaxCount(id, vipLv);
     costValue = right ? GetCost(id, buyc) : 0;

@@ -100,7 +100,8 @@ public:
     static int GetSubscriptionCount(int id, int vipLv);
     static int GetBuyCostType(int id);
     // False, with zeroes, for an unknown id.
-    static bool GetVipItemInfo(int id, int vipLv, int buyc, int& maxbuyCount, int& costValue, int& costType, int& income);
+    static bool GetVipItemInfo(int id, int vipLv, int buyc, int& maxbuyCount, int& costValue, int& costType,
+                               int& income);
 
     static inline RowMap<int, VipRightItem> mItemDic;
 
@@ -111,10 +112,10 @@ private:
 class VipRuleData : public IConfigData {
 public:
     struct RuleItem {
-    int ID = 0;
-    std::string Name;
-    int UnlockItemPackge = 0;
-    int UnlockPay = 0;
+        int ID = 0;
+        std::string Name;
+        int UnlockItemPackge = 0;
+        int UnlockPay = 0;
     };
 
     static Shared<RuleItem> GetText(int id);

@@ -35,7 +35,7 @@ void SmokePreviewData::Declare(Table& table) const {
     table.File<Lucky_ticket>("lucky_ticket")
         .Column(&Lucky_ticket::ID, "ID")
         .Column(&Lucky_ticket::Name, "Name")
-        .Column(&Lucky_ticket::Price, "Price", ListOf<int>(':',Empty::OnePiece))
+        .Column(&Lucky_ticket::Price, "Price", ListOf<int>(':', Empty::OnePiece))
         .Into(mlucky_ticketDic, &Lucky_ticket::ID, OnRepeat::Replace)
         .Into(mlucky_ticketList);
     table.File<Draw_prize_string>("draw_prize_string")
@@ -64,12 +64,15 @@ RowList<SmokeItemData> SmokePreviewData::GetSmokeitemByType(int type) {
 int SmokePreviewData::GetRamenCheckNum(int draws) {
     constexpr int kHighest = 50;
     constexpr auto kThreshold = &draw_prize_probability::CumulativeNumberOfDrawPrize;
-    const auto reached = LastRow(mdraw_prize_probabilityList, [=](const auto& row) { return row.*kThreshold <= draws; });
+    const auto reached =
+        LastRow(mdraw_prize_probabilityList, [=](const auto& row) { return row.*kThreshold <= draws; });
     return std::min(FieldOf(reached, kThreshold), kHighest);
 }
 
 Shared<SmokeItemData> SmokePreviewData::GetSmokePreviewItem(int64_t id) { return mSmokeItemDic.Get(id); }
-Shared<List<int>> SmokePreviewData::GetLuck_ticket(int64_t id) { return FieldOf(mlucky_ticketDic.Get(id), &Lucky_ticket::Price); }
+Shared<List<int>> SmokePreviewData::GetLuck_ticket(int64_t id) {
+    return FieldOf(mlucky_ticketDic.Get(id), &Lucky_ticket::Price);
+}
 Shared<Draw_prize_string> SmokePreviewData::GetDraw_stringItem(int id) { return mDraw_prize_stringDic.Get(id); }
 Shared<Draw_prize_free> SmokePreviewData::GetDraw_prize_freeItem(int id) { return mDraw_prize_freeDic.Get(id); }
 int SmokePreviewData::GetStringLeng(std::optional<std::string_view> text) { return Utf16Length(text.value_or("")); }

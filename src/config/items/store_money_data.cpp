@@ -20,7 +20,8 @@ void AddSubFrame(StoreMenuRoot& root, const BinXmlNode& subFrame) {
         if (sortType < 0) continue;
         Shared<RowList<PayType>>& entries = menu->PayRdTypeList[sortType];
         if (!entries) entries = MakeShared<RowList<PayType>>();
-        entries->Add(MakeShared<PayType>(PayType{root.ID, root.Type, root.TypeDes, subType, description, sortType, sortFrame.GetStringValue("SortTypeDesc")}));
+        entries->Add(MakeShared<PayType>(PayType{root.ID, root.Type, root.TypeDes, subType, description, sortType,
+                                                 sortFrame.GetStringValue("SortTypeDesc")}));
     }
 }
 
@@ -102,7 +103,8 @@ void StoreMoneyData::AddStorePayTypeData(std::optional<std::string_view> text) {
         .Column(&StoreMenuRoot::TypeDes, "MainTypeDesc")
         .Into(mAllPayTypeDic, &StoreMenuRoot::Type, OnRepeat::KeepFirst)
         .Each([](const Shared<StoreMenuRoot>& frame, const BinXmlNode& node) {
-            for (const BinXmlNode& subFrame : node.Select("SubFrame")) AddSubFrame(*mAllPayTypeDic.At(frame->Type), subFrame);
+            for (const BinXmlNode& subFrame : node.Select("SubFrame"))
+                AddSubFrame(*mAllPayTypeDic.At(frame->Type), subFrame);
         })
         .ReadRows(BinXml::ParseXml(text.value_or(""))->docNode);
 }

@@ -119,7 +119,8 @@ public:
     static Shared<RowList<PayType>> GetRdList(Shared<SubMenu> subMenu, int subType);
 
     // The times are seconds since 1970 UTC.
-    static void ParsePayAwardStrXML(std::optional<std::string_view> text, int64_t serverOpenTime, int64_t roleCreateTime);
+    static void ParsePayAwardStrXML(std::optional<std::string_view> text, int64_t serverOpenTime,
+                                    int64_t roleCreateTime);
     // "0#words" gives the words, any other "flag#id" the interface text of that id, and a text without "#" nothing.
     static std::optional<std::string> GetUITextByFlag(std::string_view text);
     static RowMap<int64_t, PayAwardRoot>& GetPayAwardDataDic() { return mPayAwardDic; }
@@ -139,7 +140,8 @@ public:
     // ---- The round table. What its document does not say is false, 0 or empty.
 
     // An empty text changes nothing, and a malformed one leaves an activity that is off.
-    static void ParseRoundTableXML(std::optional<std::string_view> text, int64_t serverOpenTime, int64_t roleCreateTime);
+    static void ParseRoundTableXML(std::optional<std::string_view> text, int64_t serverOpenTime,
+                                   int64_t roleCreateTime);
     static void ClearTablePlayData() { mRoundTableData = nullptr; }
     static bool TablePlayIsCanOpen();
     static bool HasChargeValue();

@@ -42,7 +42,9 @@ RowList<PayAwardRoot> LiveActivities() { return RowsWhere(StoreMoneyData::mPayAw
 
 bool OpensThePanel(const PayAwardRoot& activity) {
     const int type = activity.ActivityType;
-    return type != ClientConstDefine::OPERATING_ACTIVITY_TYPE_LEVEL_PACK && type != ClientConstDefine::OPERATING_ACTIVITY_TYPE_TEHUI_PACK && type != ClientConstDefine::OPERATING_ACTIVITY_TYPE_GUILD_ACTIVE_TYPE;
+    return type != ClientConstDefine::OPERATING_ACTIVITY_TYPE_LEVEL_PACK &&
+           type != ClientConstDefine::OPERATING_ACTIVITY_TYPE_TEHUI_PACK &&
+           type != ClientConstDefine::OPERATING_ACTIVITY_TYPE_GUILD_ACTIVE_TYPE;
 }
 
 Shared<DrawCountItem> DrawPrice(int16_t type) {
@@ -64,8 +66,7 @@ TableFile<PayAwardItem> AwardEntries() {
         .Column(&PayAwardItem::UIText, "UIText", FlaggedText())
         .Column(&PayAwardItem::ItemReward, "ItemArray")
         .Column(&PayAwardItem::Day, "Value2")
-        .Column(&PayAwardItem::LogicType, "LogicType")
-    ;
+        .Column(&PayAwardItem::LogicType, "LogicType");
 }
 
 TableFile<DrawCountItem> DrawPrices() {
@@ -75,8 +76,7 @@ TableFile<DrawCountItem> DrawPrices() {
         .Column(&DrawCountItem::CapitalType, "CapitalType")
         .Column(&DrawCountItem::CapitalTypeDesc, "CapitalTypeDesc")
         .Column(&DrawCountItem::Value, "Value")
-        .Column(&DrawCountItem::Count, "Count")
-    ;
+        .Column(&DrawCountItem::Count, "Count");
 }
 
 TableFile<RoundTabldAwardItem> DrawAwards() {
@@ -85,7 +85,7 @@ TableFile<RoundTabldAwardItem> DrawAwards() {
     return TableFile<Row>("Award/data")
         .Column(&Row::Index, "Index")
         .Column(&Row::Count, "Count")
-        .Column(&Row::items, "ItemArray", ListOf<Shared<IconItemInfo>>(';',item))
+        .Column(&Row::items, "ItemArray", ListOf<Shared<IconItemInfo>>(';', item))
         .Only([](const Row&, const BinXmlNode& node) { return !node.GetStringValue("ItemArray").empty(); });
 }
 
@@ -97,7 +97,8 @@ std::optional<std::string> StoreMoneyData::GetUITextByFlag(std::string_view text
     return pieces[0] == "0" ? std::string(pieces[1]) : TextData::GetText(pieces[1]);
 }
 
-void StoreMoneyData::ParsePayAwardStrXML(std::optional<std::string_view> text, int64_t serverOpenTime, int64_t roleCreateTime) {
+void StoreMoneyData::ParsePayAwardStrXML(std::optional<std::string_view> text, int64_t serverOpenTime,
+                                         int64_t roleCreateTime) {
     mPayAwardDic.Clear();
     using Row = PayAwardRoot;
     TableFile<Row>("top-up activities")
@@ -126,7 +127,8 @@ Shared<PayAwardRoot> StoreMoneyData::GetPicturePuzzle(int activityType) {
 
 RowList<PayAwardRoot> StoreMoneyData::GetPayAwardMainBtnDataList() {
     return RowsWhere(LiveActivities(), [](const PayAwardRoot& activity) {
-        return OpensThePanel(activity) && activity.ActivityType != ClientConstDefine::OPERATING_ACTIVITY_TYPE_QIANDAO_ACTIVE_TYPE;
+        return OpensThePanel(activity) &&
+               activity.ActivityType != ClientConstDefine::OPERATING_ACTIVITY_TYPE_QIANDAO_ACTIVE_TYPE;
     });
 }
 
@@ -137,7 +139,9 @@ Shared<PayAwardRoot> StoreMoneyData::GetPayAwardIteByType(int activityType) {
     return FirstWith(LiveActivities(), &PayAwardRoot::ActivityType, activityType);
 }
 
-Shared<PayAwardRoot> StoreMoneyData::GetPayAwardRoot(int64_t id) { return FirstWith(LiveActivities(), &PayAwardRoot::ID, id); }
+Shared<PayAwardRoot> StoreMoneyData::GetPayAwardRoot(int64_t id) {
+    return FirstWith(LiveActivities(), &PayAwardRoot::ID, id);
+}
 
 Shared<PayAwardItem> StoreMoneyData::GetPayAwardItem(int64_t id, int index) {
     return FirstWith(FieldOf(GetPayAwardRoot(id), &PayAwardRoot::mPayAwardItemList), &PayAwardItem::Index, index);
@@ -145,28 +149,33 @@ Shared<PayAwardItem> StoreMoneyData::GetPayAwardItem(int64_t id, int index) {
 
 Shared<PayAwardItem> StoreMoneyData::GetPayAwardItemByActTypeAndLogicType(int activityType, int logicType) {
     for (const Shared<PayAwardRoot>& activity : RowsWith(LiveActivities(), &PayAwardRoot::ActivityType, activityType)) {
-        if (const auto entry = FirstWith(activity->mPayAwardItemList, &PayAwardItem::LogicType, logicType)) return entry;
+        if (const auto entry = FirstWith(activity->mPayAwardItemList, &PayAwardItem::LogicType, logicType))
+            return entry;
     }
     return nullptr;
 }
 
-void StoreMoneyData::ParseRoundTableXML(std::optional<std::string_view> text, int64_t serverOpenTime, int64_t roleCreateTime) {
+void StoreMoneyData::ParseRoundTableXML(std::optional<std::string_view> text, int64_t serverOpenTime,
+                                        int64_t roleCreateTime) {
     if (!text || text->empty()) return;
     using Row = RoundTableData;
-    if (const std::optional<XmlElement> root = XmlElement::Parse(*text); root && root->name == "Object" && root->Child("Property")) {
+    if (const std::optional<XmlElement> root = XmlElement::Parse(*text);
+        root && root->name == "Object" && root->Child("Property")) {
         TableFile<Row>("round table")
             .At("Object/Property")
-        .Column(&Row::State, "State")
-        .Column(&Row::StartDate, "StartDate")
-        .Column(&Row::EndDate, "EndDate")
-        .Column(&Row::OpenLevel, "OpenLevel")
-        .Column(&Row::UpdateInterval, "UpdateInterval")
-        .Column(&Row::CircleUpdate, "CircleUpdate")
-        .Column(&Row::TimerType, "TimerType")
+            .Column(&Row::State, "State")
+            .Column(&Row::StartDate, "StartDate")
+            .Column(&Row::EndDate, "EndDate")
+            .Column(&Row::OpenLevel, "OpenLevel")
+            .Column(&Row::UpdateInterval, "UpdateInterval")
+            .Column(&Row::CircleUpdate, "CircleUpdate")
+            .Column(&Row::TimerType, "TimerType")
             .Hook(ResolveDates<Row>(serverOpenTime, roleCreateTime, 0))
             .Children(&Row::drawCounts, &DrawCountItem::Type, DrawPrices())
             .Children(&Row::awardItems, DrawAwards())
-            .Hook([](Row& row) { row.awardItems->Sort([](const auto& a, const auto& b) { return CompareIndex(*a, *b) < 0; }); })
+            .Hook([](Row& row) {
+                row.awardItems->Sort([](const auto& a, const auto& b) { return CompareIndex(*a, *b) < 0; });
+            })
             .Into(mRoundTableData)
             .ReadRows(BinXml::FromXml(*root)->docNode);
     } else {
@@ -185,8 +194,12 @@ int StoreMoneyData::GetTablePlayOneCost() {
     return CeilToInt(static_cast<float>(price->Value) / static_cast<float>(price->Count));
 }
 
-std::string StoreMoneyData::GetTablePlayCostCapital() { return FieldOf(DrawPrice(kSpendingPrice), &DrawCountItem::CapitalTypeDesc); }
-int16_t StoreMoneyData::GetTablePlayCostType() { return FieldOf(DrawPrice(kSpendingPrice), &DrawCountItem::CapitalType); }
+std::string StoreMoneyData::GetTablePlayCostCapital() {
+    return FieldOf(DrawPrice(kSpendingPrice), &DrawCountItem::CapitalTypeDesc);
+}
+int16_t StoreMoneyData::GetTablePlayCostType() {
+    return FieldOf(DrawPrice(kSpendingPrice), &DrawCountItem::CapitalType);
+}
 
 int StoreMoneyData::CompareIndex(const RoundTabldAwardItem& a, const RoundTabldAwardItem& b) {
     return (a.Count > b.Count) - (a.Count < b.Count);

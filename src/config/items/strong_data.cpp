@@ -25,10 +25,9 @@ TableFile<StrongEvaluationItem> PowerLevelFile() {
     using Band = StrongEvaluationItem;
     using Rating = StrongEvaluationChildItem;
     const auto ratings = TableFile<Rating>("strong_power_level")
-        .Column(&Rating::PowerEvaluation, "PowerEvaluation")
-        .Column(&Rating::PowerInterval, "PowerInterval")
-        .Column(&Rating::RecommendPower, "RecommendPower")
-    ;
+                             .Column(&Rating::PowerEvaluation, "PowerEvaluation")
+                             .Column(&Rating::PowerInterval, "PowerInterval")
+                             .Column(&Rating::RecommendPower, "RecommendPower");
     return TableFile<Band>("strong_power_level")
         .Column(&Band::ID, "ID")
         .Column(&Band::LevelInterval, "LevelInterval")
@@ -43,16 +42,13 @@ TableFile<StrongEvaluationItem> PowerLevelFile() {
 TableFile<StrongStrategyItem> StrategyFile() {
     using Type = StrongStrategyItem;
     using SubType = StrongStrategySubItem;
-    const auto subTypes = TableFile<SubType>("strong_strategy")
-        .Column(&SubType::SubType, "SubType")
-        .Column(&SubType::Decs2, "Decs2")
-    ;
+    const auto subTypes =
+        TableFile<SubType>("strong_strategy").Column(&SubType::SubType, "SubType").Column(&SubType::Decs2, "Decs2");
     const auto strategies = TableFile<StrategyItem>("strong_strategy")
-        .Column(&StrategyItem::ID, "ID")
-        .Column(&StrategyItem::linkID, "linkID")
-        .Column(&StrategyItem::Star, "Star")
-        .Column(&StrategyItem::ItemID, "ItemID")
-    ;
+                                .Column(&StrategyItem::ID, "ID")
+                                .Column(&StrategyItem::linkID, "linkID")
+                                .Column(&StrategyItem::Star, "Star")
+                                .Column(&StrategyItem::ItemID, "ItemID");
     return TableFile<Type>("strong_strategy")
         .Column(&Type::Type, "Type")
         .Column(&Type::Decs1, "Decs1")
@@ -92,7 +88,9 @@ Shared<StrongEvaluationChildItem> StrongData::GetStrongPowerByID(int level, int 
     return band ? band->mStrongEvaluationChildItemDic.Values().Get(position - 1) : nullptr;
 }
 
-std::string StrongData::GetStrongPowerDec(int id) { return FieldOf(mStrongPowerStrDic.Get(id), &StrongPowerStr::PowerStr); }
+std::string StrongData::GetStrongPowerDec(int id) {
+    return FieldOf(mStrongPowerStrDic.Get(id), &StrongPowerStr::PowerStr);
+}
 int StrongData::GetStrongPowerID(int id) { return FieldOf(mStrongPowerStrDic.Get(id), &StrongPowerStr::ID); }
 Shared<StrongTypeItem> StrongData::GetStrongTypeItem(int type) { return mStrongTypeItemDic.Get(type); }
 

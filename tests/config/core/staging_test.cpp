@@ -124,7 +124,7 @@ TEST_F(StagedLoading, TheClientsOwnStagesCompleteWithoutAnyFile) {
     EXPECT_FALSE(mManager->CheckBaseLoadComplete());
 }
 
-TEST(TableStages, DISABLED_EveryListedClassExists) {
+TEST(TableStages, EveryListedClassExists) {
     for (const auto names : {BaseStageTables(), ExtendStageTables()}) {
         for (const std::string_view name : names) EXPECT_TRUE(IConfigData::Create(name)) << name;
     }

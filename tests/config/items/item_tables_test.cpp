@@ -36,7 +36,8 @@ TEST_F(ItemTables, StartUpWaitsForAllFourFiles) {
 
 TEST_F(ItemTables, AnItemAndEquipmentOfOneIdShareTheirAuctionColumns) {
     mTables.AddRows("item", {"ID='1' Auction='1' SubType='4' WorldAuctionBidPrice='50' GuildAuctionBidPrice='70' "
-                             "Compose='1001,2;1002;1003,4,5;1004,x'", "ID='2' Auction='1'"});
+                             "Compose='1001,2;1002;1003,4,5;1004,x'",
+                             "ID='2' Auction='1'"});
     mTables.AddRows("equipment", {"ID='1' SubType='9' PreSellTime='6' IsMake='1' ModelEffect='1:a,1:b,bad,2:c'"});
     mTables.AddRows("equip_star", {"ID='1' RandomEntryProb='10,,30'"});
     ItemData::Init();
@@ -69,7 +70,8 @@ TEST_F(ItemTables, MedicinesReachScriptsAsAnArray) {
 }
 
 TEST_F(ItemTables, CostumesAndTheirPieces) {
-    mTables.AddRows("fashion", {"UnicID='1' Fashion='7' subId='1,2;;3' JumpColor01='255,0,0'", "UnicID='2' Fashion='7' JumpColor04='0,0,255'"});
+    mTables.AddRows("fashion", {"UnicID='1' Fashion='7' subId='1,2;;3' JumpColor01='255,0,0'",
+                                "UnicID='2' Fashion='7' JumpColor04='0,0,255'"});
     mTables.AddRows("fashion_part", {"subId='3' job='1' part='2' colliderSize='0,0'"});
     FashionData::Init();
     FashionPartData::Init();
@@ -104,8 +106,10 @@ TEST_F(ItemTables, ARepeatedWeaponIsRewrittenInPlace) {
 }
 
 TEST_F(ItemTables, StrengtheningLevelsRatesAndTiers) {
-    mTables.AddRows("equip_strengthen", {"EquipPart='1' StrengLevel='10' Isbreakout='1' StrengthenPack='a,b,c,d'", "EquipPart='1' StrengLevel='20' Isbreakout='2' StrengthenPack='a,b,c'"});
-    mTables.AddRows("equip_strengthen_rate", {"ID='29' StrengthenSuccessRate='0.29'", "ID='55' StrengthenSuccessRate='0.555'"});
+    mTables.AddRows("equip_strengthen", {"EquipPart='1' StrengLevel='10' Isbreakout='1' StrengthenPack='a,b,c,d'",
+                                         "EquipPart='1' StrengLevel='20' Isbreakout='2' StrengthenPack='a,b,c'"});
+    mTables.AddRows("equip_strengthen_rate",
+                    {"ID='29' StrengthenSuccessRate='0.29'", "ID='55' StrengthenSuccessRate='0.555'"});
     mTables.AddRows("equip_strengthen_suit", {"ID='10'", "ID='20'", "ID='30'"});
     EquipmentData().Init();
 
@@ -115,14 +119,16 @@ TEST_F(ItemTables, StrengtheningLevelsRatesAndTiers) {
     EXPECT_EQ(EquipmentData::GetStrengthenPack(1, 10, 4), "d");
     EXPECT_EQ(EquipmentData::GetStrengthenPack(1, 20, 1), "");
     for (const int rate : {29, 55}) EXPECT_EQ(EquipmentData::GetStrengthenRate(rate), rate);
-    for (const auto& [level, current, next] : {std::tuple(5, 0, 10), {10, 10, 20}, {20, 10, 20}, {30, 20, 30}, {31, 30, 0}}) {
+    for (const auto& [level, current, next] :
+         {std::tuple(5, 0, 10), {10, 10, 20}, {20, 10, 20}, {30, 20, 30}, {31, 30, 0}}) {
         EXPECT_EQ(FieldOf(EquipmentData::GetEquipmentStrSuitPack(level), &EquipmentStrSuit::level), current);
         EXPECT_EQ(FieldOf(EquipmentData::GetEquipmentNextStrSuitPack(level), &EquipmentStrSuit::level), next);
     }
 }
 
 TEST_F(ItemTables, SuitsCountOnlyPiecesThatCanBeMade) {
-    mTables.AddRows("equipment", {"ID='1' EquipType='1'", "ID='2' EquipType='2' IsMake='1'", "ID='3' EquipType='5'", "ID='4' EquipType='10'"});
+    mTables.AddRows("equipment", {"ID='1' EquipType='1'", "ID='2' EquipType='2' IsMake='1'", "ID='3' EquipType='5'",
+                                  "ID='4' EquipType='10'"});
     mTables.AddRows("suit_prop", {"ID='9' SuitPart='1,2,,4,3'"});
     ItemData::Init();
     EquipmentData().Init();
@@ -152,7 +158,9 @@ TEST_F(ItemTables, RandomPropertiesAndEnchantment) {
 }
 
 TEST_F(ItemTables, VipPricesRiseWithThePurchasesMade) {
-    mTables.AddRows("vip_right", {"ID='9' ValueArray='1,,2'", "ID='1' ExchangeCosts='1,10;3,20;5,30' ValueArray='1,2,5'", "ID='2'", "ID='3' ExchangeCosts=''"});
+    mTables.AddRows("vip_right",
+                    {"ID='9' ValueArray='1,,2'", "ID='1' ExchangeCosts='1,10;3,20;5,30' ValueArray='1,2,5'", "ID='2'",
+                     "ID='3' ExchangeCosts=''"});
     VipRightData().Init();
     EXPECT_THAT(Complaints(), ElementsAre(HasSubstr("vip_right")));
     for (const auto& [count, price] : {std::pair(0, 10), {1, 10}, {2, 20}, {3, 20}, {4, 30}, {6, 30}}) {
@@ -166,15 +174,18 @@ TEST_F(ItemTables, VipPricesRiseWithThePurchasesMade) {
 }
 
 TEST_F(ItemTables, APlanWithoutAnOutputCostsOnlyItself) {
-    mTables.AddRows("living_make_plan", {"ID='1' SkillType='3' OutPutItem='7,5,9'", "ID='2' SkillType='8'", "ID='3' SkillType='1' OutPutItem='8,1'"});
+    mTables.AddRows("living_make_plan", {"ID='1' SkillType='3' OutPutItem='7,5,9'", "ID='2' SkillType='8'",
+                                         "ID='3' SkillType='1' OutPutItem='8,1'"});
     LivingMakePlanData().Init();
     EXPECT_THAT(LivingMakePlanData::GetAllTypes(), ElementsAre(3, 1));
     EXPECT_EQ(LivingMakePlanData::GetInfoByOutputID(7)->OutPutNum, 5);
 }
 
 TEST_F(ItemTables, MagatamaChainsEndAndPositionsOutliveClear) {
-    mTables.AddRows("magatama", {"Id='1' SubType='7' NextMagatamaId='1' EquipLimitLevel='0' MagatamaLevel='1'", "Id='2' SubType='8' NextMagatamaId='99' EquipLimitLevel='0' MagatamaLevel='1'"});
-    mTables.AddRows("magatama_equip_pos", {"ID='2' PosData1='2_10'", "ID='1' PosData1='2_10' PosData2='1_20' PosData3='3_30_9' PosData4='4_40'"});
+    mTables.AddRows("magatama", {"Id='1' SubType='7' NextMagatamaId='1' EquipLimitLevel='0' MagatamaLevel='1'",
+                                 "Id='2' SubType='8' NextMagatamaId='99' EquipLimitLevel='0' MagatamaLevel='1'"});
+    mTables.AddRows("magatama_equip_pos", {"ID='2' PosData1='2_10'",
+                                           "ID='1' PosData1='2_10' PosData2='1_20' PosData3='3_30_9' PosData4='4_40'"});
     MagatamaData().Init();
     EXPECT_THAT(MagatamaData::GetMagatamaDataBySubType(7), SizeIs(21));
     EXPECT_THAT(MagatamaData::GetMagatamaDataBySubType(8), SizeIs(1));
@@ -193,9 +204,11 @@ TEST_F(ItemTables, TheArtifactLibraryWinsOverTheThirdFile) {
 }
 
 TEST_F(ItemTables, AuctionGenresAreSortedAndClearSwapsTheLists) {
-    mTables.AddRows("auction_genre", {"Type='2' SubType='1' Parent='5' Order='3'", "Type='2' SubType='2' Parent='4,5' Order='1'", "Type='2' SubType='3'"});
+    mTables.AddRows("auction_genre", {"Type='2' SubType='1' Parent='5' Order='3'",
+                                      "Type='2' SubType='2' Parent='4,5' Order='1'", "Type='2' SubType='3'"});
     AuctionData().Init();
-    EXPECT_THAT(AuctionData::GetChildGenre(2, 5), ElementsAre(AuctionData::GetGenreInfo(2, 2), AuctionData::GetGenreInfo(2, 1)));
+    EXPECT_THAT(AuctionData::GetChildGenre(2, 5),
+                ElementsAre(AuctionData::GetGenreInfo(2, 2), AuctionData::GetGenreInfo(2, 1)));
     const auto held = AuctionData::mAuctionGenreList;
     AuctionData().Clear();
     EXPECT_EQ(held->Count(), 3);
@@ -220,7 +233,8 @@ TEST_F(ItemTables, TheAuctionDocumentIsReadWithoutDecoding) {
 }
 
 TEST_F(ItemTables, DrawThresholdsAndPreviews) {
-    mTables.AddRows("draw_prize_probability_gain", {"CumulativeNumberOfDrawPrize='10'", "CumulativeNumberOfDrawPrize='60'"});
+    mTables.AddRows("draw_prize_probability_gain",
+                    {"CumulativeNumberOfDrawPrize='10'", "CumulativeNumberOfDrawPrize='60'"});
     mTables.AddRows("draw_item", {"ID='1' DynamicPreView='2:2'", "ID='2'"});
     SmokePreviewData().Init();
     for (const auto& [draws, threshold] : {std::pair(5, 0), {10, 10}, {100, 50}}) {
@@ -231,7 +245,9 @@ TEST_F(ItemTables, DrawThresholdsAndPreviews) {
 }
 
 TEST_F(ItemTables, TheGrowthGuideBuildsItsTrees) {
-    mTables.AddRows("strong_power_level", {"LevelInterval='20'", "LevelInterval='1,30' PowerInterval='0,999' PowerEvaluation='1'", "LevelInterval='1,30' PowerInterval='1000,4999' PowerEvaluation='2'"});
+    mTables.AddRows("strong_power_level",
+                    {"LevelInterval='20'", "LevelInterval='1,30' PowerInterval='0,999' PowerEvaluation='1'",
+                     "LevelInterval='1,30' PowerInterval='1000,4999' PowerEvaluation='2'"});
     mTables.AddRows("strong_strategy", {"Type='1' SubType='1' Decs2='a'", "Type='1' SubType='1' Decs2='b'"});
     StrongData().Init();
     EXPECT_EQ(StrongData::GetEvaluationLevel(20, 1000)->PowerEvaluation, 2);

@@ -38,7 +38,8 @@ TEST_F(Store, MainFramesOfOneTypeJoinTheFirst) {
 TEST_F(Store, ActivitiesCountDaysFromMidnightAndSkipComments) {
     StoreMoneyData::ParsePayAwardStrXML(R"(<Object>
         <Property ID="1" TimerType="1" UITitle="0#Welcome#x" UIDesc="plain"><!-- note --><a Index="1"/><b Index="2"/></Property>
-        <Property ID="2" TimerType="2" StartDate="1"/></Object>)", kAfternoon, kAfternoon + 86400);
+        <Property ID="2" TimerType="2" StartDate="1"/></Object>)",
+                                        kAfternoon, kAfternoon + 86400);
     const auto first = StoreMoneyData::mPayAwardDic.At(1);
     EXPECT_EQ(first->StartDate, kMidnight * 1000);
     EXPECT_EQ(first->EndDate, (kMidnight + 86399) * 1000);
@@ -54,7 +55,8 @@ TEST_F(Store, OnlyLiveActivitiesAreOffered) {
         <Property ID="1" State="1" ActivityType="1" StartDate="100000" EndDate="200000" OpenLevel="5"/>
         <Property ID="2" State="1" ActivityType="2" EndDate="100000"/>
         <Property ID="3" State="2" ActivityType="3" EndDate="200000"/>
-        <Property ID="4" State="1" ActivityType="24" EndDate="200000"/></Object>)", 0, 0);
+        <Property ID="4" State="1" ActivityType="24" EndDate="200000"/></Object>)",
+                                        0, 0);
     EXPECT_FALSE(StoreMoneyData::PayAwardIsCanOpen());
 
     const Ref<RoleObject> role = Spawn<RoleObject>();
@@ -69,7 +71,8 @@ TEST_F(Store, TheRoundTableSortsItsAwardsAndPricesADraw) {
     StoreMoneyData::ParseRoundTableXML(R"(<Object><Property TimerType="1">
         <DrawCount><data Type="1" Value="10" Count="3"/></DrawCount>
         <Award><data Count="5" ItemArray="1001,2;1002,1,3;;1003,4,0,9"/><data Count="3"/><data Count="1" ItemArray="1"/></Award>
-        </Property></Object>)", kAfternoon, 0);
+        </Property></Object>)",
+                                       kAfternoon, 0);
     StoreMoneyData::ParseRoundTableXML("", 0, 0);
     const auto table = StoreMoneyData::mRoundTableData;
     EXPECT_EQ(table->EndDate, kMidnight * 1000);

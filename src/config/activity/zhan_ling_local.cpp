@@ -1,0 +1,57 @@
+#include "config/activity/zhan_ling_local.h"
+
+#include "app/core/player_prefs_manager.h"
+#include "app/tools/local_player.h"
+#include "base/json.h"
+#include "base/log.h"
+#include "ui/view/gui_manager.h"
+#include "ui/view/ui_panel_id_define.h"
+
+namespace kage {
+namespace {
+
+RowList<ZhanLingLocalItem> FromJson(std::string_view text) {
+    const std::optional<Json> stored = Json::Parse(text);
+    if (!stored || !stored->IsArray()) {
+        Log::Error("the stored battle-pass levels cannot be read, and are forgotten");
+        return {};
+    }
+    RowList<ZhanLingLocalItem> records;
+    for (const Json& record : stored->Items()) {
+        if (!record.IsObject()) continue;
+        records.Add(MakeShared<ZhanLingLocalItem>(
+            ZhanLingLocalItem{record["roleName"].AsText(), record["roleZLLevel"].AsInt()}));
+    }
+    return records;
+}
+
+std::string ToJson(const RowList<ZhanLingLocalItem>& records) {
+    Json stored = Json::Array();
+    for (const auto& record : records) {
+        stored.Add(Json::Object({{"roleName", record->roleName}, {"roleZLLevel", record->roleZLLevel}}));
+    }
+    return stored.Dump();
+}
+
+}  // namespace
+
+void ZhanLingLocal::Init(const Any&) {
+    const Shared<GameObj> player = LocalPlayerData();
+    if (!player) return;
+    const ZhanLingLocalItem current{player->QueryPropString("Name"), player->QueryPropInt("ZhanlingLevel")};
+
+    const std::string stored = PlayerPrefsManager::Instance()->ZhanLingLevel();
+    RowList<ZhanLingLocalItem> ofThisRole;
+    if (!stored.empty()) {
+        ZhanLingLocalList = FromJson(stored);
+        ofThisRole = RowsWith(ZhanLingLocalList, &ZhanLingLocalItem::roleName, current.roleName);
+    }
+    if (ofThisRole.IsEmpty()) ZhanLingLocalList.Add(MakeShared<ZhanLingLocalItem>(current));
+    for (const Shared<ZhanLingLocalItem>& record : ofThisRole) {
+        if (std::exchange(record->roleZLLevel, current.roleZLLevel) == current.roleZLLevel) continue;
+        if (const Ref<GUIManager> gui = GUIManager::Instance()) gui->CreateView(UIPanelIDDefine::ZhanlingUpPanel, true);
+    }
+    PlayerPrefsManager::Instance()->SetZhanLingLevel(ToJson(ZhanLingLocalList));
+}
+
+}  // namespace kage
