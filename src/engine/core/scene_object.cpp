@@ -56,7 +56,7 @@ void SceneObject::DestroyImmediate(Ref<SceneObject> object) {
     const List<Ref<Component>> components = doomed.Collect(&Anything, Reach::AllChildren);
     doomed.RefreshActivity();
     for (const Ref<Component> component : components) {
-        if (component) component->TearDown();
+        if (component && component->mObject->mDestroyed) component->TearDown();
     }
     if (!object) return;
     doomed.mTransform->Link(nullptr);
@@ -236,6 +236,11 @@ void SceneObject::SpreadActivity(bool active, List<Ref<Component>>& affected) {
 }
 
 void SceneObject::OnMovedFrom(Ref<SceneObject> oldParent) {
+    if (mDestroyed) {
+        // It leaves a tree that is being destroyed, unless its own turn has come already.
+        if (mTransform->mLife == Component::Life::Destroyed) return mTransform->Link(oldParent->mTransform);
+        for (const Ref<Component> saved : Collect(&Anything, Reach::AllChildren)) saved->mObject->mDestroyed = false;
+    }
     const Ref<SceneObject> newParent = ParentObject();
     if (mActiveInHierarchy) {
         for (const Ref<Component> moved : Collect(&Anything, Reach::ActiveChildren)) {

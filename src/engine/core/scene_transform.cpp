@@ -97,7 +97,9 @@ void SceneTransform::LookAt(Vector3 point, Vector3 up) {
 
 void SceneTransform::SetParent(Ref<SceneTransform> parent, bool keepWorldPose) {
     SceneObject& object = *Object();
-    if (parent == mParent || object.mDestroyed) return;
+    // The destruction step of an ancestor may still give an object another parent, and so save it.
+    const bool mayBeSaved = parent && mParent && mParent->Object()->mDestroyed;
+    if (parent == mParent || (object.mDestroyed && !mayBeSaved)) return;
     if (parent && (parent->IsChildOf(this) || parent->Object()->mDestroyed)) {
         Log::Error("{} cannot be put under {}", object.Name(), parent->Object()->Name());
         return;

@@ -51,4 +51,14 @@ void InlineText::DynamicEmoji() {
 
 markup::Output InlineTextEx::Compose(std::string_view indent) { return markup::ComposeAnchors(indent, Text()); }
 
+void ClickTest::OnEnabled() {
+    if (const Ref<InlineText> text = GetComponent<InlineText>())
+        text->OnWorldClick.Add({this, &ClickTest::OnHrefClick});
+}
+
+void ClickTest::OnDisabled() {
+    if (const Ref<InlineText> text = GetComponent<InlineText>())
+        text->OnWorldClick.Remove({this, &ClickTest::OnHrefClick});
+}
+
 }  // namespace kage

@@ -32,4 +32,12 @@ private:
     std::string SpriteWord() const override { return "表情"; }
 };
 
+// Listens to the links of the InlineText beside it, and does nothing: a place for a breakpoint.
+class ClickTest : public Component {
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnHrefClick(const std::string& /*type*/, const std::string& /*content*/, const std::string& /*param*/) {}
+};
+
 }  // namespace kage

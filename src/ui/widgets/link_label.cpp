@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/reflection_values.h"
 #include "base/text.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/scene_object.h"
@@ -14,6 +15,12 @@ namespace {
 
 constexpr float kBubbleWidth = 180;
 constexpr int kBottomRight = 2;
+
+void Run(const List<SavedCall>& calls, std::initializer_list<Any> arguments) {
+    for (const SavedCall& call : calls.Snapshot()) {
+        if (call.target) reflect::CallByName(reflect::WholeOf(*call.target), call.method, arguments);
+    }
+}
 
 }  // namespace
 
@@ -129,8 +136,12 @@ void LinkLabel::OnPointerClick(PointerEvent& event) {
     Rectangle()->ScreenToWorld(event.position, event.PressCamera(), point);
     const auto isHit = [&](const Rect& box) { return box.Contains(Vector2{point.x, point.y}); };
     const int index = mLinks.FindIndex([&](const HrefInfo& link) { return std::ranges::any_of(link.boxes, isHit); });
-    if (index < 0) return OnBlankClick(point);
+    if (index < 0) {
+        Run(savedBlankCalls, {Any::Of(point)});
+        return OnBlankClick(point);
+    }
     const HrefInfo link = mLinks[index];  // A listener may rebuild the text.
+    Run(savedWorldCalls, {link.type, link.content, link.param});
     OnWorldClick(link.type, link.content, link.param);
 }
 

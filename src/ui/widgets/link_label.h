@@ -6,6 +6,7 @@
 
 #include "base/delegate.h"
 #include "base/map.h"
+#include "engine/canvas/control.h"
 #include "engine/canvas/pointer_event.h"
 #include "engine/canvas/text_label.h"
 #include "ui/widgets/rich_text_data.h"
@@ -17,6 +18,9 @@ namespace markup {
 class Catalogue;
 struct Output;
 }  // namespace markup
+
+using HrefClickEvent = Event<void(const std::string& type, const std::string& content, const std::string& param)>;
+using BlankClickEvent = Event<void(Vector3 worldPosition)>;
 
 class LinkLabel : public TextLabel, public ClickHandler {
 public:
@@ -70,8 +74,11 @@ public:
     SAVED bool UnShow = false;
     // Told after each build where the middle of the first line is, as a world y.
     Delegate<void(float)> TextPosSetCall;
-    Event<void(const std::string&, const std::string&, const std::string&)> OnWorldClick;
-    Event<void(Vector3)> OnBlankClick;
+    HrefClickEvent OnWorldClick;
+    BlankClickEvent OnBlankClick;
+    // Called before the listeners of those two events, with the same arguments. Clearing an event leaves them.
+    SAVED List<SavedCall> savedWorldCalls;
+    SAVED List<SavedCall> savedBlankCalls;
 
 protected:
     // The nearest at or above this object, if any.

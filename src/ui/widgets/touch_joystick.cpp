@@ -158,7 +158,7 @@ void TouchJoystick::UpdateJoystick() {
     if (TakesKeys() && !isOnTouch) SimulateKeys();
 
     const Vector2 before = Values();
-    const Vector2 deflection = thumbPosition / GetRadius();
+    const Vector2 deflection = GetRadius() > 0 ? thumbPosition / GetRadius() : Vector2{};
     axisX.UpdateAxis(deflection.x, isOnDrag);
     axisY.UpdateAxis(deflection.y, isOnDrag);
 

@@ -8,6 +8,7 @@
 #include "engine/video/video_player.h"
 #include "net/session/time_sync_manager.h"
 #include "support/engine/render_fixture.h"
+#include "ui/widgets/children_position_getter.h"
 #include "ui/widgets/count_down.h"
 #include "ui/widgets/custom_image_number.h"
 #include "ui/widgets/custom_list.h"
@@ -165,6 +166,19 @@ protected:
         return Sprite::OfWhole(texture);
     }
 };
+
+TEST_F(Displays, AMapGivesItsBorrowedMarkerBack) {
+    const auto map = Add<ChildrenPositionGetter>({0, 0, 100, 100});
+    const auto holder = Add<RectTransform>({}, map, "new3"), home = Add<RectTransform>({});
+    const Ref<SceneTransform> marker = Add({}, home)->Transform();
+    map->SetNewLevel(marker, 3);
+    EXPECT_EQ(marker->Parent(), holder->Transform());
+    SceneObject::Destroy(map->Object());
+    Step();
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->Parent(), home->Transform());
+    EXPECT_TRUE(marker->Object()->ActiveInHierarchy() && marker->GetComponent<Image>());
+}
 
 TEST_F(WidgetPixels, AScrolledGridAHeldStickAndACooldownAreDrawn) {
     const auto grid = Scrolled<SmartGridEx>({10, 10, 180, 280});

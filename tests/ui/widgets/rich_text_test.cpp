@@ -81,6 +81,7 @@ TEST_F(RichText, ReplacesWhatItCanReadAndShowsTheRest) {
         Show(text);
         EXPECT_EQ(mText->OutputText(), shown);
     }
+    Show("<size=99999999999>a</size><quad size=1e38 width=1e38 /><size=-5>b<size=nan>c<size=9999>你");
     Show(std::string(65536, '['));
     EXPECT_EQ(mText->OutputText().size(), 65536u);
     EXPECT_EQ(mManager->GetSimpleOutputText(2, 24, "[-1#a  b][1#fire]"),

@@ -174,6 +174,11 @@ std::optional<Any> MemberReader::ResolveShared(const reflect::Class& wanted, con
 }
 
 Any MemberReader::FindObject(const reflect::Class& wanted, const std::string& path) {
+    if (const size_t colon = path.rfind(':'); colon != path.npos) {
+        const reflect::Class* named = reflect::FindClass(path.substr(colon + 1));
+        if (named && reflect::DerivesFrom(*named->id, wanted)) return FindObject(*named, path.substr(0, colon));
+    }
+
     const Ref<SceneTransform> found = IsTemplatePath(path) ? mImport.Use(path).As<Ref<SceneObject>>()->Transform()
                                                            : Follow(path.starts_with('/') ? mRoot : mHere, path);
     if (!found) throw Error(fmt::format("there is no object \"{}\"", path));
