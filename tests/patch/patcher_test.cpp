@@ -150,6 +150,13 @@ TEST_F(PatcherTest, AFailedWriteIsNotRecordedAndARetryResumes) {
     EXPECT_THAT(mServer.TakeRequests(), ElementsAre("/res/App" + kList, "/res/" + kList, "/res/blocked/" + Md5Of("2")));
 }
 
+TEST_F(PatcherTest, FilesTooLargeToWaitTogetherAllArrive) {
+    constexpr size_t kSize = 5 << 20;
+    mServer.Publish("/res", "2.0", {{"a", std::string(kSize, 'a')}, {"b", std::string(kSize, 'b')}, {"c", "c"}});
+    EXPECT_EQ(Run(Prepared()), kEnded);
+    EXPECT_THAT(LocalList().entries.Keys(), ElementsAre("a", "b", "c"));
+}
+
 TEST_F(PatcherTest, FailuresMoveOnThroughTheRoots) {
     mServer.Put("/b/res/App" + kList, ListOf("2.0", {}));
     mServer.Put("/b/res/" + kList, ListOf("2.0", {{"x", "x"}}));

@@ -1,7 +1,9 @@
 #include "patch/internal/file_batch.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <future>
 #include <memory>
 
 #include <fcntl.h>
@@ -12,6 +14,8 @@
 
 namespace kage {
 namespace {
+
+constexpr size_t kFlushLanes = 16;
 
 using File = std::unique_ptr<FILE, int (*)(FILE*)>;
 
@@ -43,11 +47,21 @@ bool FileBatch::Write(const std::filesystem::path& path, ByteView content) {
     return true;
 }
 
+// Waits that overlap share one commit of the disk's, where one after another each would have its own.
 bool FileBatch::Flush() {
-    for (; !mUnflushed.empty(); mUnflushed.pop_back()) {
-        const File file = Open(mUnflushed.back(), "rbe");
-        if (!file || fdatasync(fileno(file.get())) != 0) return ReportFailure(mUnflushed.back());
+    const auto flushLane = [this](size_t lane) {
+        for (size_t index = lane; index < mUnflushed.size(); index += kFlushLanes) {
+            const File file = Open(mUnflushed[index], "rbe");
+            if (!file || fdatasync(fileno(file.get())) != 0) return ReportFailure(mUnflushed[index]);
+        }
+        return true;
+    };
+    std::vector<std::future<bool>> lanes;
+    for (size_t lane = 0; lane < std::min(kFlushLanes, mUnflushed.size()); ++lane) {
+        lanes.push_back(std::async(std::launch::async, flushLane, lane));
     }
+    if (!std::ranges::all_of(lanes, &std::future<bool>::get)) return false;
+    mUnflushed.clear();
     return true;
 }
 
