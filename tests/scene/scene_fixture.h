@@ -49,6 +49,10 @@ protected:
         mFiles.Add("assets/Cutscene/Plain.prefab", R"({"name": "Plain"})");
         mFiles.Add("assets/Cutscene/Duel.prefab",
                    R"({"name": "Duel", "components": [{"class": "Cutscene", "Length": 1}]})");
+        for (const std::string panel : {"LoadingPanel", "MainPanel", "JoyStickPanel"}) {
+            mFiles.Add("assets/Prefab/UI/" + panel + ".prefab", R"({"name": "Panel"})");
+            mFiles.Add("scripts/" + panel + "Ctrl.lua", "function start() end");
+        }
         mFiles.Start(mEngine);
         AddSceneManagers(*mLaunch);
         mLaunch->AddComponent<Loop>();

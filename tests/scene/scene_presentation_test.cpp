@@ -21,6 +21,11 @@
 #include "scene/story_play_manager.h"
 #include "scene_fixture.h"
 #include "support/base/loopback.h"
+#include "support/game/table_files.h"
+#include "ui/view/gui_manager.h"
+#include "ui/view/ui_panel_data.h"
+#include "app/scripting/lua_manager.h"
+#include "engine/canvas/canvas.h"
 
 namespace kage {
 namespace {
@@ -44,6 +49,44 @@ TEST_F(ScenePresentation, AnArrivalAppliesTheRowAtOnceAndResumesHeartbeatsAfterT
     EXPECT_FALSE(TimeSyncManager::Instance()->SendSysnHeart);
     StepSeconds(0.4);
     EXPECT_TRUE(TimeSyncManager::Instance()->SendSysnHeart);
+}
+
+TEST_F(ScenePresentation, TheLoadingPanelGivesWayToTheQueuedPanelsOnceTheSceneIsFitToBeSeen) {
+    const Ref<IResManager> bundles = IResManager::Instance();
+    TableFiles().AddRows("uipanel", "UIPanel/UI",
+                         {"Name='LoadingPanel' UseLua='1' CloseWhenSwitchScene='2'", "Name='MainPanel' UseLua='1' CloseWhenSwitchScene='2'",
+                          "Name='JoyStickPanel' UseLua='1' CloseWhenSwitchScene='2'"});
+    UIPanelData::Init();
+    IResManager::SetInstance(bundles);
+    mLaunch->AddComponent<LuaManager>();
+    const Ref<GUIManager> views = GUIManager::Instance();
+    SceneObject::Create("CanvasUI", mLaunch->Transform())->AddComponent<Canvas>();
+    views->SetParent(mLaunch->Transform());
+    const auto open = [&] {
+        return std::tuple(views->HasView("LoadingPanel"), views->HasView("MainPanel"), views->HasView("JoyStickPanel"));
+    };
+    const auto arrive = [&](int id, const char* resource) {
+        Enter(id, resource);
+        EXPECT_TRUE(FinishSwitch());
+        Spawn<SceneLoaded>();
+    };
+    const auto announce = [&](uint16_t event) {
+        mEvents->DispatchEvent(event);
+        Step(3);
+    };
+
+    arrive(1, "10600001");
+    EXPECT_EQ(open(), std::tuple(true, true, false));
+    announce(Events::SceneLoaded);
+    EXPECT_EQ(open(), std::tuple(false, true, true));
+
+    // A chapter waits for its opening cutscene.
+    arrive(2, "10610002");
+    NetManager::Instance()->GameClient->GetCurrentScene()->UpdateProperty("SceneType", Var(VarType::Int, 2));
+    announce(Events::SceneLoaded);
+    EXPECT_TRUE(views->HasView("LoadingPanel"));
+    announce(Events::StartPlayCG);
+    EXPECT_FALSE(views->HasView("LoadingPanel"));
 }
 
 TEST_F(ScenePresentation, AFetchedQualityLevelReachesTheScreenAndTheCamera) {
