@@ -23,6 +23,10 @@ struct Sound {
         if (playback) stopped ? playback->Stop() : paused ? playback->Pause() : playback->Resume();
     }
 
+    void FollowEmitter() {
+        if (emitter) position = emitter->Transform()->Position();
+    }
+
     SoundAction action;
     uint32_t bank = 0;
     uint32_t event = 0;
@@ -31,6 +35,8 @@ struct Sound {
     Shared<Playback> playback;
     bool paused = false;
     bool stopped = false;
+    // Where its object was last seen. One that sounds as it is destroyed is gone before the first mix.
+    Vector3 position;
 };
 
 struct Switch {
@@ -71,6 +77,7 @@ struct Mixer {
 
     void Play(const Shared<Sound>& sound, const List<ExternalSource>& sources) {
         sounds.Add(sound);
+        sound->FollowEmitter();
         const auto begin = [sound](const Any& asset) {
             sound->playback = Playback::Start(asset.As<Shared<AudioClip>>());
             if (sound->paused) sound->playback->Pause();
@@ -82,7 +89,11 @@ struct Mixer {
         const std::string file =
             sources.FirstWhere([&](const ExternalSource& source) { return source.slot == slot; }).file;
         if (file.empty()) return sound->Apply(SoundActionKind::Stop);
-        loader(settings->externalFolder + file.substr(0, file.rfind('.')), ".ogg", true, begin);
+        const std::string path = settings->externalFolder + file.substr(0, file.rfind('.'));
+        loader(path, ".ogg", true, [path, begin](const Any& clip) {
+            if (clip.IsNull()) Log::Warning("the sound {} is missing", path);
+            begin(clip);
+        });
     }
 
     template <class Predicate>
@@ -99,13 +110,12 @@ struct Mixer {
             return sound->stopped || (sound->playback && sound->playback->HasEnded());
         });
         for (const Shared<Sound>& sound : sounds) {
+            sound->FollowEmitter();
             if (!sound->playback) continue;
             sound->playback->volume = sound->action.volume * VolumeOf(sound->action.bus);
             sound->playback->loop = sound->action.loop;
-            if (sound->action.range > 0 && sound->emitter) {
-                sound->playback->place =
-                    Playback::Place{.position = sound->emitter->Transform()->Position(), .far = sound->action.range};
-            }
+            if (sound->action.range > 0)
+                sound->playback->place = Playback::Place{.position = sound->position, .far = sound->action.range};
         }
     }
 };

@@ -62,6 +62,7 @@ protected:
             {"SoundBankData/Main.asset", ToBytes(R"({"class": "SoundBank", "events": [
                 {"name": "theme", "actions": [{"bus": "Music", "clip": "tone.wav", "loop": true}]},
                 {"name": "step", "actions": [{"bus": "SFX", "clip": "tone.wav", "group": "Ground", "value": "Sand"}]},
+                {"name": "burst", "actions": [{"bus": "SFX", "clip": "tone.wav", "range": 20}]},
                 {"name": "SFX_stop", "actions": [{"kind": "Stop", "bus": "SFX"}]},
                 {"name": "Music_mute", "actions": [{"kind": "Pause", "bus": "Music"}]},
                 {"name": "Music_unmute", "actions": [{"kind": "Resume", "bus": "Music"}]},
@@ -146,6 +147,43 @@ TEST_F(AudioTest, AnObjectsSoundFollowsItUnlessACutsceneHasControl) {
         sound->SetEnabled(true);
         EXPECT_EQ(Loudness() < kSilence, cutscene);
     }
+}
+
+TEST_F(AudioTest, AnObjectsLastSoundComesFromWhereItStood) {
+    for (const float distance : {100.0f, 1.0f}) {
+        const Ref<ObjEventSounds> barrel = Spawn<ObjEventSounds>();
+        barrel->OnDestrySound = {"burst"};
+        barrel->Transform()->SetPosition({0, 0, distance});
+        SceneObject::Destroy(barrel->Object());
+        Step();
+        EXPECT_EQ(Loudness() < kSilence, distance > 20) << distance;
+    }
+}
+
+TEST_F(AudioTest, ASceneSourceFollowsTheMusicSettings) {
+    Row(1);
+    const Ref<AudioSource> source = Play(1);
+    SceneObject::DestroyImmediate(Ref<Component>(source->GetComponent<SoundCheck>()));
+    source->Object()->AddComponent<StaticSoundComponent>();
+    mSounds->SetMusicVolume(0.8f);
+    EXPECT_FLOAT_EQ(source->Volume(), 0.4f);
+    mSounds->SetMuteMusic(true);
+    EXPECT_FALSE(source->IsPlaying());
+    mAudio->SetMuteMusic(false);
+    EXPECT_TRUE(source->IsPlaying());
+}
+
+TEST_F(AudioTest, AClipThatAControllerHasDroppedStillPlaysForOthers) {
+    const Ref<SoundController> first = Spawn<SoundController>();
+    const Ref<SoundController> second = Spawn<SoundController>();
+    mSounds->SetAudioVolume(0.5f);
+    first->PlayClip("tone");
+    second->PlayClip("tone");
+    first->PlayClip("missing");
+    EXPECT_FALSE(first->As->IsPlaying());
+    second->Play();
+    EXPECT_EQ(second->As->Volume(), 0.5f);
+    EXPECT_GT(Loudness(), 1000);
 }
 
 TEST_F(AudioTest, ATalkVoiceGoesByJobAndIsFollowedInTime) {

@@ -2,8 +2,10 @@
 #include <fstream>
 
 #include "app/core/global_data.h"
+#include "app/scripting/lua_manager.h"
 #include "audio/game_sound_manager.h"
 #include "config/world/story_data.h"
+#include "engine/canvas/canvas.h"
 #include "engine/core/folders.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
@@ -24,8 +26,6 @@
 #include "support/game/table_files.h"
 #include "ui/view/gui_manager.h"
 #include "ui/view/ui_panel_data.h"
-#include "app/scripting/lua_manager.h"
-#include "engine/canvas/canvas.h"
 
 namespace kage {
 namespace {
@@ -54,7 +54,8 @@ TEST_F(ScenePresentation, AnArrivalAppliesTheRowAtOnceAndResumesHeartbeatsAfterT
 TEST_F(ScenePresentation, TheLoadingPanelGivesWayToTheQueuedPanelsOnceTheSceneIsFitToBeSeen) {
     const Ref<IResManager> bundles = IResManager::Instance();
     TableFiles().AddRows("uipanel", "UIPanel/UI",
-                         {"Name='LoadingPanel' UseLua='1' CloseWhenSwitchScene='2'", "Name='MainPanel' UseLua='1' CloseWhenSwitchScene='2'",
+                         {"Name='LoadingPanel' UseLua='1' CloseWhenSwitchScene='2'",
+                          "Name='MainPanel' UseLua='1' CloseWhenSwitchScene='2'",
                           "Name='JoyStickPanel' UseLua='1' CloseWhenSwitchScene='2'"});
     UIPanelData::Init();
     IResManager::SetInstance(bundles);
