@@ -200,8 +200,7 @@ Rewards ZhanLingData::CreatShareDate() {
 }
 
 Rewards ZhanLingData::CreatShowRewardDate(bool normalTrack) {
-    const int lastKey = mZhanLingDataDic.Count() - mZhanLingDataDic.Contains(0);
-    return Merged(RowsWith(Levels(1, lastKey), &ZhanLingData::mSeason, Season()), normalTrack, !normalTrack);
+    return Merged(RowsWith(Levels(1, kIdRange), &ZhanLingData::mSeason, Season()), normalTrack, !normalTrack);
 }
 
 int ZhanLingData::CountGoodNum(int startLevel, int endLevel) {

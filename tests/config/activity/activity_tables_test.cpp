@@ -14,6 +14,8 @@
 #include "engine/core/scene_object.h"
 #include "net/session/time_sync_manager.h"
 #include "support/game/table_fixture.h"
+#include "ui/view/gui_manager.h"
+#include "ui/view/ui_panel_data.h"
 
 namespace kage {
 namespace {
@@ -172,7 +174,7 @@ TEST_F(BattlePass, RewardsMergeAcrossAMissingLevel) {
     EXPECT_EQ(ZhanLingBuyReward::GetZLBuyReward(1)->mNum, 8);
     EXPECT_EQ(ZhanLingData::CountGoodNum(1, 3), 2);
     EXPECT_EQ(ZhanLingData::CountGoodNum(1, 1), -1);
-    EXPECT_EQ(Describe(ZhanLingData::CreatShowRewardDate(false)), "3025001x1 5x1 ");
+    EXPECT_EQ(Describe(ZhanLingData::CreatShowRewardDate(false)), "3025001x3 5x1 ");
 
     Set("ZhanlingLevel", 3);
     Set("ZhanlingHoard", 2);
@@ -200,7 +202,10 @@ TEST_F(BattlePass, TasksTakeTheirTextsByKind) {
     EXPECT_FALSE(ZhanLingTask::GetZhanlingTask(3));
 }
 
-TEST_F(BattlePass, TheLevelLastSeenIsStoredForEachRole) {
+TEST_F(BattlePass, TheLevelLastSeenIsStoredForEachRoleAndAChangeOpensThePanel) {
+    mTables.AddRows("uipanel", "UIPanel/UI", {"Name='LevelUp' ID='2256'"});
+    UIPanelData::Init();
+    const Ref<GUIManager> gui = Spawn<GUIManager>();
     const auto check = [&](std::string name, int level) {
         mPlayer->UpdateProperty("Name", Var(VarType::String, name));
         Set("ZhanlingLevel", level);
@@ -209,7 +214,10 @@ TEST_F(BattlePass, TheLevelLastSeenIsStoredForEachRole) {
     PlayerPrefsManager::Instance()->SetZhanLingLevel("[{");
     check("a", 3);
     check("b", 4);
+    check("a", 3);
+    EXPECT_NE(gui->CurrLoadUIName, "LevelUp");
     check("a", 1);
+    EXPECT_EQ(gui->CurrLoadUIName, "LevelUp");
     EXPECT_EQ(PlayerPrefsManager::Instance()->ZhanLingLevel(),
               R"([{"roleName":"a","roleZLLevel":1},{"roleName":"b","roleZLLevel":4}])");
     EXPECT_THAT(Complaints(), testing::Contains(HasSubstr("cannot be read")));

@@ -51,5 +51,36 @@ TEST_F(TableTest, ScriptsSeeSubclassRowsFreshTablesAndMayPassNoId) {
     )");
 }
 
+TEST_F(TableTest, ScriptsSeeInheritedAndCachedPropertiesAndRowsAsFurtherResults) {
+    mTables.AddRows("item", {"ID='1' SubType='4' Compose='7,2'"});
+    mTables.AddRows("equip_produce", {"ID='1' AddProduceMeterial='7:2'"});
+    mTables.AddRows("vip_right", {"ID='1' ExchangeCosts='1,10' ValueArray='3' CapitalType='2' ExchangeValue='9'"});
+    mTables.AddRows("zhanling_reward", {"ID='10001' NormalReward='5,3,1'"});
+    mTables.AddXml("BellBornEvents", R"(<BellBornEvents>
+        <BellBornPosition><Position time="10"/><Position time="20"/></BellBornPosition></BellBornEvents>)");
+
+    LuaEnvironment().Run(R"(
+        ItemData.Init()
+        local item = ItemData.GetItem(1)
+        assert(item.ID == 1 and item.SubType == 4 and item.Compose[1].Count == 2 and item.Way == nil)
+
+        EquipmentData():Init()
+        local produce = EquipmentData.GetEquipmentProduce(1)
+        assert(produce.add_material.count == 2)
+        produce.add_material = CostMaterial()
+        assert(produce.add_material.count == 0)
+
+        VipRightData():Init()
+        local found, most, cost, currency, income = VipRightData.GetVipItemInfo(1, 0, 0)
+        assert(found and most == 3 and cost == 10 and currency == 2 and income == 9)
+
+        local current, following = BellBornEventsData.GetBellEvent(15)
+        assert(current.time == 10 and following.time == 20)
+
+        ZhanLingData():Init()
+        assert(ZhanLingData.ZhanLingDataDic[1].mNormalReward.isBang)
+    )");
+}
+
 }  // namespace
 }  // namespace kage
