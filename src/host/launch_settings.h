@@ -9,7 +9,7 @@ namespace kage {
 
 struct NO_SCRIPT LaunchSettings {
     // The root of the remote configuration and of the resource servers, with a slash at its end. "|" separates several.
-    static inline std::string configRoot = "http://127.0.0.1:8080/";
+    static std::string configRoot;
 };
 
 }  // namespace kage
