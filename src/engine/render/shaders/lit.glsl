@@ -1,11 +1,11 @@
-// A matt surface under the sun and the ambient light, or under a light map.
+// A matt surface under the sun and the ambient light, or under a light map, which a second one replaces at night.
 #pragma shader "Kage/Lit"
 #pragma tag RenderType Opaque
 #pragma property _MainTex texture
 #pragma property _Color color 1 1 1 1
 #pragma property _EmissionColor color 0 0 0 1
 #pragma property _Cutoff float 0.5
-#pragma keywords ALPHA_TEST
+#pragma keywords ALPHA_TEST NIGHT_LIGHTMAP DAY_NIGHT_BLENDING
 
 #pragma pass
 #pragma blend ByQueue
@@ -32,6 +32,9 @@ void main() {
 uniform sampler2D _MainTex;
 uniform vec4 _EmissionColor;
 uniform float _Cutoff;
+uniform sampler2D _NightLightmap;
+// x runs from 0 by day to 1 at night.
+uniform vec4 _DayNightParams;
 
 void main() {
     vec4 albedo = texture(_MainTex, vUv) * vColor;
@@ -41,6 +44,9 @@ void main() {
 
 #ifdef LIGHTMAP
     vec3 baked = BakedLight(vLightmapUv);
+#if defined(NIGHT_LIGHTMAP) || defined(DAY_NIGHT_BLENDING)
+    baked = mix(baked, texture(_NightLightmap, vLightmapUv).rgb * 2.0, _DayNightParams.x);
+#endif
     vec3 light = mix(min(baked, _AmbientColor.rgb), baked, Sunlight(vPosition));
 #else
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
