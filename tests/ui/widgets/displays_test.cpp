@@ -12,13 +12,17 @@
 #include "ui/widgets/count_down.h"
 #include "ui/widgets/custom_image_number.h"
 #include "ui/widgets/custom_list.h"
+#include "ui/widgets/drag_widgets.h"
 #include "ui/widgets/gui_image_loader.h"
+#include "ui/widgets/gui_move_scale.h"
 #include "ui/widgets/gui_sprite_animation.h"
+#include "ui/widgets/gui_text_writer.h"
 #include "ui/widgets/gui_tweens.h"
 #include "ui/widgets/gui_video_player.h"
 #include "ui/widgets/my_input_field.h"
 #include "ui/widgets/progress_widgets.h"
 #include "ui/widgets/screen_anchors.h"
+#include "ui/widgets/scroll_helpers.h"
 #include "ui/widgets/smart_grid.h"
 #include "ui/widgets/touch_button.h"
 #include "ui/widgets/touch_joystick.h"
@@ -214,6 +218,85 @@ TEST_F(WidgetPixels, AScrolledGridAHeldStickAndACooldownAreDrawn) {
     const Shared<Texture> picture = Shoot();
     EXPECT_THAT(picture->GetPixel(360, 90), IsColor(Color::Red()));
     EXPECT_THAT(picture->GetPixel(16, 30), IsColor({0.1f, 0.3f, 0.5f}));
+}
+
+TEST_F(WidgetPixels, TweensBarsAndATypedTextAreHalfwayAtHalfTime) {
+    const auto tile = [&](float x) { return Add({x, 220, 40, 40})->Object(); };
+    const auto moved = tile(20)->AddComponent<GUITweenPosition>();
+    moved->to = moved->Transform()->LocalPosition() + Vector3{0, -80, 0};
+    tile(90)->AddComponent<GUITweenScale>();
+    tile(150)->AddComponent<GUITweenRotation>()->to = {0, 0, 90};
+    const auto faded = tile(220)->AddComponent<CanvasGroup>()->Object()->AddComponent<GUITweenCanvasGroup>();
+    faded->from = 1;
+    const auto lowered = tile(280)->AddComponent<GUITweenTop>();
+    lowered->from = -260, lowered->to = -220;
+    const auto ring = tile(340)->GetComponent<Image>();
+    ring->SetSprite(Disc());
+    ring->SetType(ImageType::Filled);
+    ring->Object()->AddComponent<GUITweenFill>()->Play(1, 1);
+
+    const auto bar = AddOnImage<GUIImageProg>({20, 130, 360, 16});
+    bar->SetCD(0.01f, 1);
+    const auto experience = AddOnImage<GUIImageSlider>({20, 100, 360, 16});
+    experience->SetSliderByAnimator(1, 1, 0, 1, 1000);
+    const auto label = Add<TextLabel>({20, 30, 360, 40});
+    label->SetFontSize(24);
+    const auto writer = label->Object()->AddComponent<GUITextWriter>();
+    writer->TextValue = "The village is under attack!";
+    writer->DuringTime = 0.1f;
+
+    StepSeconds(0.5);
+    const Shared<Texture> picture = Shoot();
+    const Color backdrop = picture->GetPixel(5, 5);
+    for (const auto& [x, y] : {std::pair(40, 200), {110, 240}, {147, 240}, {300, 228}, {200, 138}, {200, 108}})
+        EXPECT_THAT(picture->GetPixel(x, y), IsColor(Color::White())) << x << "," << y;
+    for (const auto& [x, y] : {std::pair(40, 240), {93, 240}, {152, 222}, {300, 252}, {30, 138}, {30, 108}})
+        EXPECT_THAT(picture->GetPixel(x, y), IsColor(backdrop)) << x << "," << y;
+    EXPECT_NEAR(faded->GetComponent<CanvasGroup>()->Alpha(), 0.5, 0.1);
+    EXPECT_NEAR(ring->FillAmount(), 0.5, 0.1);
+    EXPECT_THAT(label->Text(), testing::AllOf(testing::StartsWith("The"), testing::Not(testing::HasSubstr("attack"))));
+}
+
+TEST_F(WidgetPixels, ADialAFloatingCopyAndACircleFollowTheirFingers) {
+    const auto disc = [&](Rect area, Color color, Ref<Component> parent = nullptr) {
+        const Ref<Image> image = Add(area, parent);
+        image->SetSprite(Disc());
+        image->SetColor(color);
+        return image;
+    };
+    const auto dial = disc({20, 160, 120, 120}, Color::Gray());
+    disc({95, 50, 20, 20}, Color::Red(), dial);
+    dial->Object()->AddComponent<DragRotation>();
+    disc({180, 200, 40, 40}, Color::White())->Object()->AddComponent<Drag2>()->canv = mCanvas;
+    const auto circle = disc({140, 30, 100, 100}, Color::Gray())->Object()->AddComponent<ScrollCircle>();
+    circle->movement = ScrollMovement::Unrestricted;
+    circle->inertia = false;
+    circle->content = disc({35, 35, 30, 30}, Color::Red(), circle)->Rectangle();
+    circle->content->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    circle->content->SetAnchoredPosition({});
+    Step();
+
+    Drag({190, 80}, {380, 80});
+    Drag({125, 220}, {80, 265});
+    Press({200, 220});
+    MoveTo({320, 220});
+    const Shared<Texture> picture = Shoot();
+    EXPECT_THAT(picture->GetPixel(245, 80), IsColor(Color::Red()));
+    EXPECT_THAT(picture->GetPixel(125, 220), IsColor(Color::Gray()));
+    EXPECT_THAT(picture->GetPixel(320, 220), IsColor(Color::White()));
+
+    Release({320, 220});
+    EXPECT_THAT(Shoot()->GetPixel(320, 220), IsColor(picture->GetPixel(5, 5)));
+}
+
+TEST_F(Displays, APinchZoomsWithinItsLimits) {
+    const auto map = Add<GUIMoveScale>({0, 0, 400, 300});
+    Press({20, 100}, 0);
+    Press({120, 100}, 1);
+    for (const auto& [x, zoom] : {std::pair(170.f, 1.5f), {390.f, 3.f}, {30.f, 1.f}}) {
+        MoveTo({x, 100}, 1);
+        EXPECT_FLOAT_EQ(map->Transform()->LocalScale().x, zoom);
+    }
 }
 
 }  // namespace
