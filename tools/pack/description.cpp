@@ -9,6 +9,7 @@
 
 #include "base/hash.h"
 #include "base/json.h"
+#include "base/reflection_values.h"
 #include "engine/assets/asset_path.h"
 #include "engine/render/texture.h"
 #include "pack/description_prelude.h"
@@ -68,6 +69,20 @@ int Png(lua_State* lua) {
     return 1;
 }
 
+// constants("UIPanelIDDefine") is a table of the whole numbers that the class defines, by their names.
+int Constants(lua_State* lua) {
+    const reflect::Class* owner = reflect::FindClass(luaL_checkstring(lua, 1));
+    luaL_argcheck(lua, owner, 1, "no such class");
+
+    lua_newtable(lua);
+    for (const reflect::Field& field : owner->fields) {
+        if (!field.staticAddress || !field.Is(reflect::Field::ReadOnly) || !field.type->IsInteger()) continue;
+        lua_pushinteger(lua, reflect::ReadInteger(field.In(nullptr)));
+        lua_setfield(lua, -2, field.name);
+    }
+    return 1;
+}
+
 void OpenVocabulary(lua_State* lua, const Files& library) {
     for (const auto& [name, open] : {luaL_Reg{LUA_GNAME, &luaopen_base},
                                      {LUA_TABLIBNAME, &luaopen_table},
@@ -78,6 +93,7 @@ void OpenVocabulary(lua_State* lua, const Files& library) {
         lua_pop(lua, 1);
     }
     lua_register(lua, "base64", &Base64);
+    lua_register(lua, "constants", &Constants);
     lua_register(lua, "png", &Png);
 
     Compile(lua, "prelude", kDescriptionPrelude);

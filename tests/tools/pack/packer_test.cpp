@@ -14,6 +14,7 @@
 #include "engine/navigation/nav_mesh_data.h"
 #include "engine/render/texture.h"
 #include "pack/bin_xml_writer.h"
+#include "pack/description.h"
 #include "pack/store.h"
 #include "support/base/log_capture.h"
 #include "support/engine/engine_test.h"
@@ -175,6 +176,12 @@ TEST_F(Packer, ABundleDamagedAnywhereFailsWithOneErrorOrLoadsUnchanged) {
         }
     }
     EXPECT_GT(failures, 0);
+}
+
+TEST(Description, ReadsTheConstantsOfAClass) {
+    const Files files = ExpandDescription("a.txt.lua", AsBytes("return tostring(constants('RenderQueue').Overlay)"), {});
+    EXPECT_EQ(AsText(files.at("a.txt")), "4000");
+    EXPECT_THROW(ExpandDescription("a.txt.lua", AsBytes("return constants 'Nothing'"), {}), Error);
 }
 
 TEST(Store, DropsTheLeadingZeroOfEachByteOfADigest) {
