@@ -16,7 +16,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
                         -Wno-stringop-overread)
 endif()
-add_link_options(-fuse-ld=mold -Wl,--as-needed)
+# A program exports its symbols so that an inline variable is one object, whichever libraries it names.
+add_link_options(-fuse-ld=mold -Wl,--as-needed -Wl,--export-dynamic)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
 # Paths are hashed relative to the checkout, so that all checkouts on a machine share one cache.
