@@ -165,6 +165,8 @@ DateTime ZhanLingRule::GetCurrentWeekend() {
 
 void ZhanLingData::Init() {
     Instance = weak_from_this().lock();
+    // A handle that a script or the stack owns cannot be shared, but its copy serves as well.
+    if (!Instance) Instance = MakeShared<ZhanLingData>(*this);
     IConfigData::Init();
 }
 

@@ -78,6 +78,7 @@ TEST_F(TableTest, ScriptsSeeInheritedAndCachedPropertiesAndRowsAsFurtherResults)
         assert(current.time == 10 and following.time == 20)
 
         ZhanLingData():Init()
+        assert(ZhanLingData.Instance)
         assert(ZhanLingData.ZhanLingDataDic[1].mNormalReward.isBang)
     )");
 }

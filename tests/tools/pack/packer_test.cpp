@@ -179,7 +179,8 @@ TEST_F(Packer, ABundleDamagedAnywhereFailsWithOneErrorOrLoadsUnchanged) {
 }
 
 TEST(Description, ReadsTheConstantsOfAClass) {
-    const Files files = ExpandDescription("a.txt.lua", AsBytes("return tostring(constants('RenderQueue').Overlay)"), {});
+    const Files files =
+        ExpandDescription("a.txt.lua", AsBytes("return tostring(constants('RenderQueue').Overlay)"), {});
     EXPECT_EQ(AsText(files.at("a.txt")), "4000");
     EXPECT_THROW(ExpandDescription("a.txt.lua", AsBytes("return constants 'Nothing'"), {}), Error);
 }
