@@ -1,5 +1,5 @@
 // Any bytes as a table file: the reader refuses them or answers every query, and never leaves its memory.
-// Links: config/core/bin_xml.cpp config/core/cells.cpp config/core/internal/bin_xml_data.cpp
+// Links: base/xml.cpp config/core/bin_xml.cpp config/core/cells.cpp config/core/internal/bin_xml_data.cpp
 #include "config/core/bin_xml.h"
 
 #include "fuzzer.h"
