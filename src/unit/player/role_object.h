@@ -13,6 +13,9 @@ public:
     Shared<List<std::string>> GetRolePreloadRes() const;
     // Shown in place of a real shadow.
     Ref<SceneObject> CircleShadow;
+    // The air-wall probe touches an air wall.
+    PROPERTY bool IsInCollision() const { return mIsInCollision; }
+    NO_SCRIPT bool mIsInCollision = false;
     // 0 unless a quick-time event runs.
     int mQteType = 0;
 };

@@ -1,5 +1,6 @@
 #include "base/not_built.h"
 
+#include "unit/registry/bind_prop_manager.h"
 #include "unit/registry/client_create_npc_manager.h"
 #include "unit/registry/drop_manager.h"
 #include "unit/registry/item_pick_up_manager.h"
@@ -8,6 +9,13 @@
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
+
+bool BindPropManager::BindProp(Ref<IUnitObject>, std::string_view, BindCallBackDelelage, bool) {
+    NOT_BUILT();
+    return false;
+}
+
+void BindPropManager::UnBindAllProp(ObjID) { NOT_BUILT(); }
 
 void UnitObjectManager::FreshUnitEmptyRes() { NOT_BUILT(); }
 
