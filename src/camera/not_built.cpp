@@ -56,4 +56,6 @@ void CurveFog::UpdateDayNightData(float, float, float, float) { NOT_BUILT(); }
 
 void CurveFog::ForgetNight() { NOT_BUILT(); }
 
+void ShadowOcclusion::UndoShadowOcclusionMaterial(Ref<IUnitObject>) { NOT_BUILT(); }
+
 }  // namespace kage

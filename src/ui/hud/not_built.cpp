@@ -1,6 +1,7 @@
 #include "base/not_built.h"
 
 #include "ui/hud/hud_manager.h"
+#include "ui/hud/hud_role.h"
 
 namespace kage {
 
@@ -14,5 +15,7 @@ void HUDManager::LoadHUDTemplates(Action callback) {
 }
 
 void HUDManager::PreloadHUD() { NOT_BUILT(); }
+
+void HUDRole::UpdateGrayStatus() { NOT_BUILT(); }
 
 }  // namespace kage

@@ -8,6 +8,7 @@ namespace kage {
 class NavMeshDataManager : public Manager<NavMeshDataManager> {
 public:
     // Whether units are pulled to the ground.
+    PROPERTY bool ApplyGravity() const;
     void SetApplyGravity(bool apply);
 };
 

@@ -8,7 +8,9 @@ namespace kage {
 
 class RoleObject : public IUnitObject {
 public:
+    // Clears the lock target when one is set.
     void LockTargetClear();
+    Ref<IUnitObject> mLockTarget;
     // The templates that its job and skills need.
     Shared<List<std::string>> GetRolePreloadRes() const;
     // Shown in place of a real shadow.

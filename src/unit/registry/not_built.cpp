@@ -68,4 +68,9 @@ List<Shared<TaskNpcInfo>> TaskNpcManager::GetSceneMapNpcIcon(int) const {
     return {};
 }
 
+bool UnitObjectManager::GetBornedUnitObject(ObjID) {
+    NOT_BUILT();
+    return false;
+}
+
 }  // namespace kage

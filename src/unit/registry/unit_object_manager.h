@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/manager.h"
+#include "net/transport/obj_id.h"
 
 namespace kage {
 
@@ -18,6 +19,8 @@ public:
     // Applies the count of shown players again.
     void FreshUnitEmptyRes();
     void ClearAllUnit();
+    // Whether a unit of that id was born before; the first question records it.
+    bool GetBornedUnitObject(ObjID id);
 
     // The local player, if there is one.
     Ref<RoleObject> mRoleObject;
