@@ -11,9 +11,20 @@ void RoleControlManager::SetUnControl(int) { NOT_BUILT(); }
 
 void RoleObject::LockTargetClear() { NOT_BUILT(); }
 
-Shared<List<std::string>> RoleObject::GetRolePreloadRes() const {
-    NOT_BUILT();
-    return nullptr;
-}
+void RoleObject::SetLockData(const std::string&) { NOT_BUILT(); }
+
+void RoleObject::UpdateLockEnemyRemote() { NOT_BUILT(); }
+
+void RoleObject::UpdateSkillRange() { NOT_BUILT(); }
+
+void RoleObject::LoadSkillRange() { NOT_BUILT(); }
+
+void RoleObject::AddHud(const std::string&, int, int) { NOT_BUILT(); }
+
+void RoleObject::FreeHUD() { NOT_BUILT(); }
+
+void RoleObject::OnRoleMpChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
+
+void RoleObject::OnPKModelChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 
 }  // namespace kage
