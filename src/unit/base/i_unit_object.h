@@ -322,7 +322,8 @@ protected:
 
     int64_t mConfig = 0;
     Shared<NpcItem> mNpcConfigData;
-    std::string mScript;
+    // Fetched from the data object at the first read.
+    mutable std::string mScript;
 
     bool mIsDead = false;
 

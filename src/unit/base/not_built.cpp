@@ -1,97 +1,10 @@
 #include "base/not_built.h"
 
 #include "unit/base/i_unit_object.h"
-#include "unit/base/visual_object_manager.h"
 
 namespace kage {
 
 // ---- State read through properties
-
-bool IUnitObject::IsDead() const {
-    NOT_BUILT();
-    return !DataObject || mIsDead;
-}
-
-Vector3 IUnitObject::Position() const {
-    NOT_BUILT();
-    return {};
-}
-
-void IUnitObject::SetPosition(Vector3) { NOT_BUILT(); }
-
-Quaternion IUnitObject::Rotation() const {
-    NOT_BUILT();
-    return {};
-}
-
-void IUnitObject::SetRotation(Quaternion) { NOT_BUILT(); }
-
-Vector3 IUnitObject::Scale() const {
-    NOT_BUILT();
-    return {};
-}
-
-void IUnitObject::SetScale(Vector3) { NOT_BUILT(); }
-
-int IUnitObject::UnitType() const {
-    NOT_BUILT();
-    return 2;
-}
-
-void IUnitObject::SetConfigId(int64_t configId) {
-    NOT_BUILT();
-    mConfig = configId;
-}
-
-float IUnitObject::mParabolaDistance() const {
-    NOT_BUILT();
-    return 0;
-}
-
-void IUnitObject::SetIsMoving(bool moving) {
-    NOT_BUILT();
-    mIsMoving = moving;
-}
-
-void IUnitObject::SetIsFindingPath(bool finding) {
-    NOT_BUILT();
-    mIsFindingPath = finding;
-}
-
-void IUnitObject::SetmIsEmbrace(bool embrace) {
-    NOT_BUILT();
-    mEmbrace = embrace;
-}
-
-void IUnitObject::SetmIsBeEmbrace(bool embraced) {
-    NOT_BUILT();
-    mBeEmbrace = embraced;
-}
-
-void IUnitObject::SetisCarryState(bool carrying) {
-    NOT_BUILT();
-    mIsCarryState = carrying;
-}
-
-bool IUnitObject::PlayerStateShowWill() const {
-    NOT_BUILT();
-    return false;
-}
-
-std::string IUnitObject::Script() const {
-    NOT_BUILT();
-    return mScript;
-}
-
-Ref<SceneTransform> IUnitObject::JoyLockTrans() const {
-    NOT_BUILT();
-    return {};
-}
-
-bool IUnitObject::AutoFight() const {
-    NOT_BUILT();
-    return false;
-}
 
 bool IUnitObject::CanTransfer() const {
     NOT_BUILT();
@@ -119,7 +32,6 @@ void IUnitObject::UpdateTaskInfo(const std::string&) { NOT_BUILT(); }
 void IUnitObject::UpdateName() { NOT_BUILT(); }
 void IUnitObject::OnUpdate() { NOT_BUILT(); }
 void IUnitObject::DestroyObject() { NOT_BUILT(); }
-void IUnitObject::OnObjectPropertyChange(const std::string&) { NOT_BUILT(); }
 void IUnitObject::OnMoving() { NOT_BUILT(); }
 void IUnitObject::OnLocation() { NOT_BUILT(); }
 void IUnitObject::ShowBloodNumber(int, int) { NOT_BUILT(); }
@@ -181,35 +93,6 @@ void IUnitObject::AddBuffBase() { NOT_BUILT(); }
 void IUnitObject::AddAudioListener() { NOT_BUILT(); }
 void IUnitObject::SetCharacterCtrl(bool, Shared<ChangeRoleData>) { NOT_BUILT(); }
 void IUnitObject::SetCharacterCtrl(bool, float) { NOT_BUILT(); }
-
-// ---- Property changes
-
-void IUnitObject::RegistPropChange(const std::string&, OnPropChange, bool) { NOT_BUILT(); }
-void IUnitObject::UnRegistPropChange(const std::string&, const OnPropChange&) { NOT_BUILT(); }
-void IUnitObject::BindProp(const std::string&, BindCallBack, bool) { NOT_BUILT(); }
-void IUnitObject::UnBindProp() { NOT_BUILT(); }
-
-// ---- Head and hand points
-
-Vector3 IUnitObject::GetHeadPosition() {
-    NOT_BUILT();
-    return {};
-}
-
-Ref<SceneTransform> IUnitObject::GetRightHindPos() {
-    NOT_BUILT();
-    return {};
-}
-
-Ref<SceneTransform> IUnitObject::GetLiftHindPos() {
-    NOT_BUILT();
-    return {};
-}
-
-Ref<SceneTransform> IUnitObject::GetEmbraceHindPos() {
-    NOT_BUILT();
-    return {};
-}
 
 // ---- Rotation
 
@@ -303,28 +186,5 @@ void IUnitObject::OnHpChange(const std::string&) { NOT_BUILT(); }
 // ---- Relations to the local player
 
 void IUnitObject::OnRoleTitleChange(Shared<GameSceneObj>) { NOT_BUILT(); }
-
-// ---- The holder pool
-
-bool VisualObject::mActive() const {
-    NOT_BUILT();
-    return false;
-}
-
-void VisualObject::SetmActive(bool) { NOT_BUILT(); }
-
-Shared<VisualObject> VisualObjectManager::CreateVisualObject(Vector3, float) {
-    NOT_BUILT();
-    return {};
-}
-
-Shared<VisualObject> VisualObjectManager::FindVisualObject(int) const {
-    NOT_BUILT();
-    return {};
-}
-
-void VisualObjectManager::DeleteVisualObject(int) { NOT_BUILT(); }
-void VisualObjectManager::ClearVisualObject() { NOT_BUILT(); }
-void VisualObjectManager::OnFirstFrame() { NOT_BUILT(); }
 
 }  // namespace kage
