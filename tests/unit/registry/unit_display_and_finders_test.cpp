@@ -1,4 +1,6 @@
 #include "app/core/player_prefs_manager.h"
+#include "support/game/recording_sender.h"
+#include "unit/move/move_component.h"
 #include "unit/registry/registry_fixture.h"
 
 namespace kage {
@@ -107,6 +109,26 @@ TEST_F(RegistryTest, TheLocalPlayersShortcutsAreNeutralWithoutIt) {
     EXPECT_EQ(mUnits->RolePZ(), -4);
     UnitObjectManager::SetisMissionFinish(true);
     EXPECT_TRUE(UnitObjectManager::GetisMissionFinish());
+}
+
+TEST_F(RegistryTest, AFollowerAsksToRunFastOnlyWhenItsCaptainRunsFastFurtherThanThreeMetres) {
+    const Shared<RecordingSender> sender = RecordingSender::Install();
+    ArriveOwn();
+    const Ref<RoleObject> role = mUnits->mRoleObject;
+    role->MoveComponent = role->Object()->AddComponent<MoveComponent>();
+    const Ref<IUnitObject> captain = ArrivePlayer(2);
+    captain->RGuid = 77;
+    captain->mIsFastRun = true;
+    Set(*role->DataObject, "TeamFollowRGUID", Var(VarType::Int64, int64_t{77}));
+    for (const float distance : {3.0f, 3.01f}) {
+        captain->SetPosition({distance, 0, 0});
+        role->OnFollowHeader("TeamFollowRGUID");
+    }
+    EXPECT_EQ(role->CaptainID(), 77);
+    EXPECT_THAT(sender->TakeCustoms(), ElementsAre("303"));
+    role->MoveComponent->mIsFly = true;
+    role->CheckFollowSpeed();
+    EXPECT_TRUE(sender->TakeCustoms().empty());
 }
 
 }  // namespace
