@@ -21,6 +21,8 @@ public:
     // The local player is its master.
     PROPERTY bool MasterRole() const;
     PROPERTY Vector3 Position() const;
+    // The world position of its head point; the origin when it has none.
+    Vector3 GetHeadPosition();
 
     // Its object on the server.
     Shared<GameSceneObj> DataObject;

@@ -9,6 +9,11 @@ Vector3 IUnitObject::Position() const {
     return {};
 }
 
+Vector3 IUnitObject::GetHeadPosition() {
+    NOT_BUILT();
+    return {};
+}
+
 bool IUnitObject::IsPlayer() const {
     NOT_BUILT();
     return false;
