@@ -21,6 +21,10 @@ public:
     // The local player is its master.
     PROPERTY bool MasterRole() const;
     PROPERTY Vector3 Position() const;
+    // The server "Script".
+    PROPERTY std::string Script() const;
+    // The server "ConfigID".
+    PROPERTY int64_t ConfigId() const;
     // The world position of its head point; the origin when it has none.
     Vector3 GetHeadPosition();
 

@@ -9,6 +9,16 @@ Vector3 IUnitObject::Position() const {
     return {};
 }
 
+std::string IUnitObject::Script() const {
+    NOT_BUILT();
+    return {};
+}
+
+int64_t IUnitObject::ConfigId() const {
+    NOT_BUILT();
+    return 0;
+}
+
 Vector3 IUnitObject::GetHeadPosition() {
     NOT_BUILT();
     return {};

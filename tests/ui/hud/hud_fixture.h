@@ -5,15 +5,20 @@
 
 #include "camera/camera_manager.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text_label.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "net/model/game_scene_obj.h"
 #include "support/game/app_test.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/hud_manager.h"
 #include "ui/hud/hud_pool.h"
+#include "ui/widgets/gui_sprite_name.h"
+#include "ui/widgets/inline_text.h"
+#include "unit/base/i_unit_object.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/unit_object_manager.h"
 
@@ -55,6 +60,40 @@ protected:
         const Ref<SceneObject> owner = SceneObject::Create("Owner");
         owner->Transform()->SetPosition({aside, 0, ahead});
         return owner->Transform();
+    }
+
+    // A unit bound to a server object, `ahead` metres in front of the camera.
+    Ref<IUnitObject> Unit(float ahead, float aside = 0) {
+        const Ref<IUnitObject> unit = Owner(ahead, aside)->Object()->template AddComponent<IUnitObject>();
+        unit->DataObject = MakeShared<GameSceneObj>();
+        return unit;
+    }
+
+    // The parts that the NPC plate looks for.
+    static Ref<SceneObject> NpcTemplate() {
+        const Ref<SceneObject> root = SceneObject::CreateDormant("HUDNPCUI");
+        root->AddComponent<RectTransform>();
+        const Ref<SceneObject> icon = Child("taskIcon", root);
+        icon->AddComponent<Image>();
+        icon->AddComponent<GUISpriteName>();
+        icon->SetActive(false);
+        Child("Name", root)->AddComponent<TextLabel>()->SetRichText(true);
+        const Ref<SceneObject> speak = Child("speak", root);
+        speak->AddComponent<Image>();
+        Child("speakContent", speak)->AddComponent<InlineText>();
+        const Ref<SceneObject> emoticon = Child("emoticon", root);
+        emoticon->SetActive(false);
+        for (const char* name : {"smile", "cry"}) Child(name, emoticon)->SetActive(false);
+        const Ref<SceneObject> war = Child("WarUnit", root);
+        war->SetActive(false);
+        for (const char* name : {"Flag", "Summon"}) {
+            const Ref<SceneObject> frame = Child(name, war);
+            frame->AddComponent<Image>();
+            const Ref<SceneObject> sprite = Child(std::string(name) + "Sprite", frame);
+            sprite->AddComponent<Image>()->SetType(ImageType::Filled);
+            sprite->AddComponent<GUISpriteName>();
+        }
+        return root;
     }
 
     Ref<HUD> Take(HUDManager::HUDType type) { return mManager->GetHUD()->GetCacheHUD(type); }
