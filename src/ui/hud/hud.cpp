@@ -163,7 +163,7 @@ void HUD::TestRange() {
     const Ref<Camera> camera = CurrentCamera();
     const Ref<RoleObject> role = LocalPlayer();
     if (manager && CameraManager::Instance() && mOwner && camera && role && InView(*camera, mOwner->Position())) {
-        const float distance = Vector3::Distance(role->Transform()->Position(), mOwner->Position());
+        const float distance = Vector3::Distance(role->Object()->Transform()->Position(), mOwner->Position());
         if (distance <= manager->CameraDistance) {
             if (!mShow) ActiveNameOnce();
             mShow = true;

@@ -46,6 +46,7 @@ protected:
         mManager->FuncIconDistance = 20;
 
         mRole = SceneObject::Create("Role")->AddComponent<RoleObject>();
+        mRole->SetTransform(mRole->Object()->Transform());
         mUnits->mRoleObject = mRole;
     }
 
@@ -64,7 +65,9 @@ protected:
 
     // A unit bound to a server object, `ahead` metres in front of the camera.
     Ref<IUnitObject> Unit(float ahead, float aside = 0) {
-        const Ref<IUnitObject> unit = Owner(ahead, aside)->Object()->template AddComponent<IUnitObject>();
+        const Ref<SceneTransform> holder = Owner(ahead, aside);
+        const Ref<IUnitObject> unit = holder->Object()->template AddComponent<IUnitObject>();
+        unit->SetTransform(holder);
         unit->DataObject = MakeShared<GameSceneObj>();
         return unit;
     }
