@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <arpa/inet.h>
@@ -137,6 +138,7 @@ GameServer::GameServer(GameOptions options)
         while (!mEnding) {
             const int handle = mGame.Accept();
             if (handle < 0) break;
+            Log("a game connection opens");
             auto connection = std::make_shared<Connection>(handle);
             {
                 const std::scoped_lock lock(mMutex);
@@ -174,6 +176,7 @@ GameServer::~GameServer() {
 void GameServer::ServeGate(int handle) {
     // One query a connection: the game server's address, with "$" so that the client reads it as text.
     if (ReadLine(handle) == "svrlist") {
+        Log("the gate names the game server");
         const std::string line = "svrlist $127.0.0.1 " + std::to_string(mGame.Port()) + "\r\n";
         SendAll(handle, Bytes(line.begin(), line.end()));
     }
@@ -189,6 +192,7 @@ void GameServer::ServeGame(std::shared_ptr<Connection> connection) {
     uint8_t buffer[4096];
     while (!mEnding) {
         const ssize_t count = ::recv(connection->handle, buffer, sizeof buffer, 0);
+        if (std::getenv("DEVSERVER_TRACE")) Log("read " + std::to_string(count) + " bytes");
         if (count <= 0) break;
         for (const Bytes& message : unframer.Feed(buffer, static_cast<size_t>(count))) {
             while (Now() < mStalledUntil && !mEnding) std::this_thread::sleep_for(kTickInterval);
@@ -253,6 +257,7 @@ void GameServer::Handle(Connection& connection, const Bytes& message) {
 
 void GameServer::HandleLogin(Connection& connection, const Login& login) {
     const std::string name = login.Account();
+    Log("a login of " + name);
     std::unique_lock lock(mMutex);
     ++mLogins;
     const auto known = mAccounts.find(name);
