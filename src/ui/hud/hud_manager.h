@@ -8,22 +8,6 @@ namespace kage {
 
 class HUDManager : public Manager<HUDManager> {
 public:
-    // The looks of name plates.
-    enum class HUDType : int {
-        NONE = 0,
-        ITEM = 1,
-        NPC = 2,
-        PLAYER = 3,
-        TEAM_PLAYER = 4,
-        ENEMY_PLAYER = 5,
-        BOSS = 6,
-        ROLE = 7,
-        MONSTER = 8,
-        KILLSTARNPC = 9,
-        GUILDWORLDNPC = 10,
-        BOSSHUD = 11,
-    };
-
     void LoadHUDTemplates(Action callback);
 
     void CleanCache();

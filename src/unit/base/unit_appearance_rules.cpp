@@ -17,31 +17,19 @@ bool UnitAppearanceRules::PutOn(Costume& costume, int fashionId, std::optional<i
     return true;
 }
 
-UnitAppearanceRules::JewelryChange UnitAppearanceRules::ChangeJewelry(Shared<List<int>>& worn,
-                                                                      Shared<List<int>> wanted) {
-    if (!wanted) {
-        JewelryChange change{nullptr, worn};
-        worn = nullptr;
-        return change;
-    }
-    if (!worn) {
-        worn = wanted;
-        return {wanted, nullptr};
-    }
-    auto remaining = MakeShared<List<int>>(*wanted);
-    auto off = MakeShared<List<int>>(*worn);
+UnitAppearanceRules::JewelryChange UnitAppearanceRules::ChangeJewelry(List<int>& worn, const List<int>& wanted) {
+    JewelryChange change{wanted, worn};
     List<int> kept;
-    for (int i = off->Count() - 1; i >= 0; --i) {
-        const int id = (*off)[i];
-        if (!remaining->Contains(id)) continue;
-        off->RemoveAt(i);
-        remaining->Remove(id);
+    for (int i = change.putOff.Count() - 1; i >= 0; --i) {
+        const int id = change.putOff[i];
+        if (!change.putOn.Contains(id)) continue;
+        change.putOff.RemoveAt(i);
+        change.putOn.Remove(id);
         kept.Add(id);
     }
-    auto now = MakeShared<List<int>>(std::move(kept));
-    now->AddRange(*remaining);
-    worn = now;
-    return {remaining, off};
+    kept.AddRange(change.putOn);
+    worn = std::move(kept);
+    return change;
 }
 
 std::optional<UnitAppearanceRules::ShapeSkills> UnitAppearanceRules::ParseShapeSkills(std::string_view skills) {

@@ -8,7 +8,6 @@
 
 #include "base/annotations.h"
 #include "base/list.h"
-#include "base/shared.h"
 
 namespace kage {
 
@@ -22,13 +21,13 @@ struct NO_SCRIPT UnitAppearanceRules {
     // which is when the suit changes or the costume comes off.
     static bool PutOn(Costume& costume, int fashionId, std::optional<int> rowSuit);
 
-    // The jewelry to put on and to take off when `wanted` replaces what is `worn`; `worn` becomes the new list, the
-    // kept pieces first in their old order reversed, then the new ones. Either list may be none.
+    // The jewelry to put on and to take off when `wanted` replaces what is `worn`; an empty `wanted` takes all off.
+    // `worn` becomes the new list: the kept pieces first, last worn first, then the new ones.
     struct JewelryChange {
-        Shared<List<int>> putOn;
-        Shared<List<int>> putOff;
+        List<int> putOn;
+        List<int> putOff;
     };
-    static JewelryChange ChangeJewelry(Shared<List<int>>& worn, Shared<List<int>> wanted);
+    static JewelryChange ChangeJewelry(List<int>& worn, const List<int>& wanted);
 
     // The basic skills of a shape: attack, roll, stunt, dash and back roll, from the comma-separated skill ids of its
     // row; none when the list is too short to hold them all.

@@ -1,17 +1,8 @@
 #include "unit/base/unit_relation_rules.h"
 
 #include "app/tools/client_const_define.h"
-#include "ui/hud/hud_manager.h"
 
 namespace kage {
-
-namespace {
-
-UnitRelationRules::PlateLook Look(HUDManager::HUDType type, bool keepEnemy) {
-    return {static_cast<int>(type), keepEnemy};
-}
-
-}  // namespace
 
 bool UnitRelationRules::NameListHolds(std::string_view names, std::string_view name) {
     while (true) {
@@ -38,9 +29,9 @@ int UnitRelationRules::TeamPlayerType(int64_t leader, int64_t roleLeader, int64_
 std::optional<UnitRelationRules::PlateLook> UnitRelationRules::ForCompetitionSide(int side, bool sameGuild) {
     using Side = ClientConstDefine::RM_FORCE_STATE;
     if (side == static_cast<int>(Side::NONE) || side == static_cast<int>(Side::SAFE))
-        return sameGuild ? Look(HUDManager::HUDType::TEAM_PLAYER, true) : Look(HUDManager::HUDType::PLAYER, false);
+        return sameGuild ? PlateLook{PlateTeam::TeamPlayer, true} : PlateLook{PlateTeam::Player, false};
     if (side == static_cast<int>(Side::FIGHT))
-        return sameGuild ? Look(HUDManager::HUDType::TEAM_PLAYER, true) : Look(HUDManager::HUDType::ENEMY_PLAYER, true);
+        return sameGuild ? PlateLook{PlateTeam::TeamPlayer, true} : PlateLook{PlateTeam::EnemyPlayer, true};
     return std::nullopt;
 }
 

@@ -31,8 +31,10 @@ struct NO_SCRIPT UnitRelationRules {
 
     // The plate look of another player in a team competition, by its side and whether it shares the local player's
     // guild; none for a side that changes nothing.
+    enum class PlateTeam { Player, TeamPlayer, EnemyPlayer };
     struct PlateLook {
-        int type = 0;
+        PlateTeam team = PlateTeam::Player;
+        // The plate keeps an enemy look that it already shows.
         bool keepEnemy = false;
     };
     static std::optional<PlateLook> ForCompetitionSide(int side, bool sameGuild);

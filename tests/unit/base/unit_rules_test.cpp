@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "ui/hud/hud_manager.h"
 #include "unit/base/unit_appearance_rules.h"
 #include "unit/base/unit_facing.h"
 #include "unit/base/unit_motion_rules.h"
@@ -150,13 +149,13 @@ TEST(UnitRelationRulesTest, ThePlateTeamTypeFollowsBothLeaders) {
 }
 
 TEST(UnitRelationRulesTest, ACompetitionSideSetsThePlateOnlyForKnownSides) {
-    using T = HUDManager::HUDType;
+    using T = UnitRelationRules::PlateTeam;
     const auto look = [](int side, bool sameGuild) { return UnitRelationRules::ForCompetitionSide(side, sameGuild); };
-    EXPECT_EQ(look(0, true)->type, static_cast<int>(T::TEAM_PLAYER));
-    EXPECT_EQ(look(1, false)->type, static_cast<int>(T::PLAYER));
+    EXPECT_EQ(look(0, true)->team, T::TeamPlayer);
+    EXPECT_EQ(look(1, false)->team, T::Player);
     EXPECT_FALSE(look(1, false)->keepEnemy);
-    EXPECT_EQ(look(2, true)->type, static_cast<int>(T::TEAM_PLAYER));
-    EXPECT_EQ(look(2, false)->type, static_cast<int>(T::ENEMY_PLAYER));
+    EXPECT_EQ(look(2, true)->team, T::TeamPlayer);
+    EXPECT_EQ(look(2, false)->team, T::EnemyPlayer);
     EXPECT_TRUE(look(2, false)->keepEnemy);
     EXPECT_FALSE(look(3, false));
 }
@@ -174,20 +173,22 @@ TEST(UnitAppearanceRulesTest, OnlyANewSuitOrTakingTheCostumeOffReloadsTheModel) 
 }
 
 TEST(UnitAppearanceRulesTest, AJewelryChangeTouchesOnlyTheDifference) {
-    auto worn = MakeShared<List<int>>(List<int>{5, 9});
-    auto change = UnitAppearanceRules::ChangeJewelry(worn, MakeShared<List<int>>(List<int>{3, 5}));
-    EXPECT_EQ(*change.putOn, (List<int>{3}));
-    EXPECT_EQ(*change.putOff, (List<int>{9}));
-    EXPECT_EQ(*worn, (List<int>{5, 3}));
+    List<int> worn{5, 9};
+    auto change = UnitAppearanceRules::ChangeJewelry(worn, {3, 5});
+    EXPECT_EQ(change.putOn, (List<int>{3}));
+    EXPECT_EQ(change.putOff, (List<int>{9}));
+    EXPECT_EQ(worn, (List<int>{5, 3}));
 
-    change = UnitAppearanceRules::ChangeJewelry(worn, nullptr);
-    EXPECT_FALSE(change.putOn);
-    EXPECT_EQ(*change.putOff, (List<int>{5, 3}));
-    EXPECT_FALSE(worn);
+    change = UnitAppearanceRules::ChangeJewelry(worn, {});
+    EXPECT_TRUE(change.putOn.IsEmpty());
+    EXPECT_EQ(change.putOff, (List<int>{5, 3}));
+    EXPECT_TRUE(worn.IsEmpty());
 
-    change = UnitAppearanceRules::ChangeJewelry(worn, MakeShared<List<int>>(List<int>{2, 2}));
-    EXPECT_EQ(*change.putOn, (List<int>{2, 2}));
-    EXPECT_FALSE(change.putOff);
+    // A piece asked for twice is put on twice, as the server asks.
+    change = UnitAppearanceRules::ChangeJewelry(worn, {2, 2});
+    EXPECT_EQ(change.putOn, (List<int>{2, 2}));
+    EXPECT_TRUE(change.putOff.IsEmpty());
+    EXPECT_EQ(worn, (List<int>{2, 2}));
 }
 
 TEST(UnitAppearanceRulesTest, AShapeSetsItsSkillsOnlyFromAFullList) {
