@@ -13,6 +13,8 @@ public:
     // Gives the unit model's own materials back.
     void UndoShadowOcclusionMaterial(Ref<IUnitObject> unit);
     bool SelfShadow = false;
+    // Gives the object's renderers the material that receives the characters' shadows.
+    void SetShadowOcclusionMaterial(Ref<SceneObject> go);
 };
 
 }  // namespace kage

@@ -17,6 +17,8 @@ public:
     // Shows or hides every buff's display.
     void Show(bool show);
     void ShowAllBuffEffect();
+    // The index of a buff of that type, or -1.
+    int HasBuff(int type) const;
 };
 
 }  // namespace kage

@@ -8,6 +8,11 @@ namespace kage {
 
 void BuffComponent::ShowAllBuffEffect() { NOT_BUILT(); }
 
+int BuffComponent::HasBuff(int) const {
+    NOT_BUILT();
+    return -1;
+}
+
 void SkillComponent::Init() { NOT_BUILT(); }
 void SkillComponent::OnUpdate() { NOT_BUILT(); }
 void SkillComponent::Clear() { NOT_BUILT(); }

@@ -18,6 +18,42 @@ public:
     void Clear();
     // Restarts the state with `replay` when it is current already.
     void ForcePlayAction(std::string actionName, bool replay = true, bool roledead = false, int layer = 0);
+
+    PROPERTY bool isIdle() const;
+    PROPERTY bool isFightIdle() const;
+    PROPERTY bool isRun() const;
+    PROPERTY bool isRunOrFightRun() const;
+    PROPERTY bool isJumpEnd() const;
+    PROPERTY bool isRunAttack() const;
+    PROPERTY bool isSkillWind() const;
+    PROPERTY bool isSkillWindTarget() const;
+    PROPERTY bool isBackSkill() const;
+    PROPERTY bool isCS() const;
+    PROPERTY bool isLiftState() const;
+    PROPERTY bool isLiftWalk() const;
+    PROPERTY bool isLiftIdle() const;
+    PROPERTY bool isCarryIdle() const;
+    PROPERTY bool isCarryWalk() const;
+    PROPERTY bool isEmbraceStatus() const;
+    PROPERTY bool isEmbraceIdle() const;
+    PROPERTY bool isEmbraceWalk() const;
+    PROPERTY bool isHandstand() const;
+    PROPERTY bool isHandstandWalk() const;
+
+    void CarryWalk();
+    void PlayLiftWalk();
+    void HandstandWalk();
+    void PlayerHandstandWalk();
+    void PlayerHandstandIdle();
+    void PlayerEmbraceWalk();
+    void RunAtk2Idle();
+    void PlayerPlayRun();
+    void PlayRun();
+    void PlayerPlayIdle();
+    void MoveStateIdle();
+    void PlayQteWalk(bool focus);
+    void PlayQteLeftWalk(bool focus);
+    void PlayQteRightWalk(bool focus);
 };
 
 }  // namespace kage

@@ -13,6 +13,9 @@ public:
     Ref<IUnitObject> UnitObject;
     void Init();
     void Clear();
+    void PlayDeadEffect();
+    // Hides the unit from others as its stealth says.
+    void SetInvisible(bool invisible);
 };
 
 }  // namespace kage

@@ -28,6 +28,91 @@ void IUnitObject::OnLocation(Vector3, float) { NOT_BUILT(); }
 
 void IUnitObject::RotationXZ(float, float) { NOT_BUILT(); }
 
+void IUnitObject::RotateAroundY(float, bool) { NOT_BUILT(); }
+void IUnitObject::Turn2Target(Vector3) { NOT_BUILT(); }
+void IUnitObject::Turn2Target(Ref<SceneTransform>) { NOT_BUILT(); }
+void IUnitObject::Turn2Target(Ref<IUnitObject>) { NOT_BUILT(); }
+void IUnitObject::JoyLockRotate(float, float) { NOT_BUILT(); }
+
+// ---- Movement limits, climbing and hanging
+
+bool IUnitObject::QuickGetCompClimbing() {
+    NOT_BUILT();
+    return false;
+}
+
+// ---- PK, camp, team and guild
+
+void IUnitObject::SetPKFlag(bool) { NOT_BUILT(); }
+
+// ---- Relations to the local player
+
+bool IUnitObject::IsMyTeacherStudent() {
+    NOT_BUILT();
+    return false;
+}
+bool IUnitObject::IsMyLover() {
+    NOT_BUILT();
+    return false;
+}
+bool IUnitObject::IsMyComradeTeamGuid() {
+    NOT_BUILT();
+    return false;
+}
+bool IUnitObject::IsMyEnemy() {
+    NOT_BUILT();
+    return false;
+}
+bool IUnitObject::IsMyFriend() {
+    NOT_BUILT();
+    return false;
+}
+bool IUnitObject::IsMyPKEnemy() {
+    NOT_BUILT();
+    return false;
+}
+bool IUnitObject::IsMyTeam() {
+    NOT_BUILT();
+    return false;
+}
+bool IUnitObject::IsMyChaseTarget() {
+    NOT_BUILT();
+    return false;
+}
+void IUnitObject::OnLevelChange(const std::string&) { NOT_BUILT(); }
+
+// ---- Links
+
+void IUnitObject::StartLink(ObjID, Vector3, float) { NOT_BUILT(); }
+void IUnitObject::UnLink() { NOT_BUILT(); }
+bool IUnitObject::IsLinked() {
+    NOT_BUILT();
+    return false;
+}
+
+// ---- Social actions, seats and gathering
+
+void IUnitObject::OnGatheringChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnChuangongChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnSocialActionChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnSitDownObjChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+
+// ---- Will, fixed-position and bell effects
+
+void IUnitObject::SetWillInfo(int) { NOT_BUILT(); }
+
+// ---- Model change
+
+void IUnitObject::SetChangeRoleData(const std::string&) { NOT_BUILT(); }
+
+// ---- Run, foot and jump-speed effects
+
+void IUnitObject::OnMoveSpeedChange(const std::string&) { NOT_BUILT(); }
+
+// ---- Death and destruction effects
+
+void IUnitObject::OnHpChange(const std::string&) { NOT_BUILT(); }
+
 // ---- Relations to the local player
 
 void IUnitObject::OnRoleTitleChange(Shared<GameSceneObj>) { NOT_BUILT(); }
@@ -48,7 +133,6 @@ void IUnitObject::OnWorldWarCampChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::ShowSpeakUI(bool, std::string, float) { NOT_BUILT(); }
 void IUnitObject::ShowEmoji(bool, std::string) { NOT_BUILT(); }
 void IUnitObject::OnShowSpeakUITimer() { NOT_BUILT(); }
-void IUnitObject::SetWillInfo(int) { NOT_BUILT(); }
 void IUnitObject::WillAdd() { NOT_BUILT(); }
 void IUnitObject::OnNpcWillChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::OnPlayerHpRatioChanged(Shared<GameSceneObj>) { NOT_BUILT(); }

@@ -32,6 +32,11 @@ void WalkableDataManager::Destroy() { NOT_BUILT(); }
 
 void DynamicWalkableManager::Clear() { NOT_BUILT(); }
 
+float NavMeshDataManager::GetGroundHeight(Vector3 worldPoint, float) {
+    NOT_BUILT();
+    return worldPoint.y;
+}
+
 void MoveComponent::Initialize() { NOT_BUILT(); }
 void MoveComponent::UpdateMove() { NOT_BUILT(); }
 void MoveComponent::Clear() { NOT_BUILT(); }

@@ -1,6 +1,5 @@
 #include "base/not_built.h"
 
-#include "unit/registry/bind_prop_manager.h"
 #include "unit/registry/client_create_npc_manager.h"
 #include "unit/registry/drop_manager.h"
 #include "unit/registry/item_pick_up_manager.h"
@@ -10,26 +9,7 @@
 
 namespace kage {
 
-bool BindPropManager::BindProp(Ref<IUnitObject>, std::string_view, BindCallBackDelelage, bool) {
-    NOT_BUILT();
-    return false;
-}
-
-void BindPropManager::UnBindAllProp(ObjID) { NOT_BUILT(); }
-
-void UnitObjectManager::FreshUnitEmptyRes() { NOT_BUILT(); }
-
-void UnitObjectManager::ClearAllUnit() { NOT_BUILT(); }
-
-void UnitObjectManager::OnUpdate() { NOT_BUILT(); }
-
-void UnitObjectManager::OnFixedUpdate() { NOT_BUILT(); }
-
 void TaskNpcManager::OnUpdate() { NOT_BUILT(); }
-
-void UnitObjectManager::RegisterCallback(Shared<GameReceiver>) { NOT_BUILT(); }
-
-void UnitObjectManager::UnregisterCallback(Shared<GameReceiver>) { NOT_BUILT(); }
 
 void UnitObjectManager::OnUnitObjectAction(const VarList&) { NOT_BUILT(); }
 
@@ -47,6 +27,24 @@ void UnitObjectManager::OnChangeResource(const VarList&) { NOT_BUILT(); }
 
 void UnitObjectManager::OnPlayerPlayAction(const VarList&) { NOT_BUILT(); }
 
+void UnitObjectManager::UpdateOneNpcTaskStatus(Ref<IUnitObject>) { NOT_BUILT(); }
+
+void UnitObjectManager::CheckCanGather(Ref<IUnitObject>) { NOT_BUILT(); }
+
+void UnitObjectManager::CheckLingDangNpc() { NOT_BUILT(); }
+
+void UnitObjectManager::CheckBigWorldEventNpc() { NOT_BUILT(); }
+
+void UnitObjectManager::Check15V15GatherNpc() { NOT_BUILT(); }
+
+void UnitObjectManager::AdventureGroupSceneEntry() { NOT_BUILT(); }
+
+void UnitObjectManager::AdventureWorldSceneEntry() { NOT_BUILT(); }
+
+void UnitObjectManager::SetGuildHostileHud() { NOT_BUILT(); }
+
+void UnitObjectManager::DestroyWorldNPC(const List<Any>&) { NOT_BUILT(); }
+
 void DropManager::Init() { NOT_BUILT(); }
 
 void DropManager::UnInit() { NOT_BUILT(); }
@@ -61,16 +59,9 @@ void ClientCreateNpcManager::CreateSceneClientCreateNpc(int) { NOT_BUILT(); }
 
 void OcclusionNpcGroup::Clear() { NOT_BUILT(); }
 
-void UnitObjectManager::Clear() { NOT_BUILT(); }
-
 List<Shared<TaskNpcInfo>> TaskNpcManager::GetSceneMapNpcIcon(int) const {
     NOT_BUILT();
     return {};
-}
-
-bool UnitObjectManager::GetBornedUnitObject(ObjID) {
-    NOT_BUILT();
-    return false;
 }
 
 }  // namespace kage
