@@ -264,6 +264,25 @@ TEST_F(UnitLifecycle, HandlersAndBindingsAreMadeByKindAndAllGoAtTeardown) {
     EXPECT_EQ(BindPropManager::BoundCount(), 0);
 }
 
+// Units that come and go reuse one model and leave no holder, binding or model behind.
+TEST_F(UnitLifecycle, ManyUnitsComingAndGoingLeaveNothingBehind) {
+    for (uint32_t ident = 1; ident <= 2000; ++ident) {
+        const Ref<NpcObject> npc = Bind<NpcObject>(NpcData("20001"), ident);
+        npc->CreateObject();
+        if (ident == 1) Answer(0);
+        ASSERT_TRUE(npc->ModelObject) << ident;
+        npc->DestroyObject();
+        if (ident % 100 == 0) Step();
+    }
+    EXPECT_EQ(mLoads->requests.size(), 1u);
+    EXPECT_EQ(BindPropManager::BoundCount(), 0);
+    for (const Shared<VisualObject>& holder : mHolders->mVisualObjects) {
+        ASSERT_FALSE(holder->mActive());
+        ASSERT_FALSE(holder->mVisualObject->GetComponent<IUnitObject>());
+        ASSERT_EQ(holder->mVisualObject->Transform()->ChildCount(), 0);
+    }
+}
+
 TEST_F(UnitLifecycle, WaitingLinksRunOnceTheModelIsReady) {
     const Ref<NpcObject> npc = Bind<NpcObject>(NpcData("20001"), 22);
     int own = 0, reverse = 0;
