@@ -25,6 +25,7 @@
 #include "unit/npc/player_object.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/bind_prop_manager.h"
+#include "unit/registry/drop_jump_out.h"
 #include "unit/registry/link_npc_manager.h"
 
 namespace kage {
@@ -281,6 +282,21 @@ TEST_F(UnitLifecycle, ManyUnitsComingAndGoingLeaveNothingBehind) {
         ASSERT_FALSE(holder->mVisualObject->GetComponent<IUnitObject>());
         ASSERT_EQ(holder->mVisualObject->Transform()->ChildCount(), 0);
     }
+}
+
+TEST_F(UnitLifecycle, ADropUnitJumpsOutUntilItsTeardown) {
+    const Ref<NpcObject> drop = Bind<NpcObject>(NpcData("20001", "GroupPKGatherNpc"), 30);
+    drop->Object()->Transform()->SetPosition({4, 0, 4});
+    drop->CreateObject();
+    Answer(0);
+    const Ref<DropJumpOut> jump = drop->Object()->GetComponent<DropJumpOut>();
+    ASSERT_TRUE(jump);
+    EXPECT_EQ(jump->DropType(), DropJumpOut::DorpNpcType::P15V15Drop);
+    // Without its master in view it stays where it is.
+    EXPECT_EQ(drop->Position(), Vector3(4, 0, 4));
+    drop->DestroyObject();
+    Step();
+    EXPECT_FALSE(jump);
 }
 
 TEST_F(UnitLifecycle, WaitingLinksRunOnceTheModelIsReady) {
