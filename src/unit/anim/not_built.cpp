@@ -1,6 +1,8 @@
 #include "base/not_built.h"
 
+#include "unit/anim/animator_component.h"
 #include "unit/anim/fashion_avatar_util.h"
+#include "unit/anim/live_component.h"
 #include "unit/anim/weapon_component.h"
 
 namespace kage {
@@ -27,5 +29,15 @@ std::string FashionAvatarUtil::GetModelLoadPath(std::string_view, int) const {
 void FashionAvatarUtil::SetModel(Ref<SceneObject>) { NOT_BUILT(); }
 
 void FashionAvatarUtil::LoadFashion() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayAttackAction() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayArrowAction() { NOT_BUILT(); }
+
+void AnimatorComponent::AttackUpdate() { NOT_BUILT(); }
+
+void LiveComponent::OnCreateLiveTool(std::string) { NOT_BUILT(); }
+
+void LiveComponent::Clear() { NOT_BUILT(); }
 
 }  // namespace kage

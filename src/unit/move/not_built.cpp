@@ -29,4 +29,9 @@ void WalkableDataManager::Destroy() { NOT_BUILT(); }
 
 void DynamicWalkableManager::Clear() { NOT_BUILT(); }
 
+float NavMeshDataManager::GetGroundHeight(Vector3 worldPoint, float) {
+    NOT_BUILT();
+    return worldPoint.y;
+}
+
 }  // namespace kage

@@ -21,6 +21,8 @@ void RoleControlManager::OnUpdate() { NOT_BUILT(); }
 
 void RoleControlManager::SetUnControl(int) { NOT_BUILT(); }
 
+void RoleControlManager::SendStop2Server() { NOT_BUILT(); }
+
 void RoleObject::LockTargetClear() { NOT_BUILT(); }
 
 Shared<List<std::string>> RoleObject::GetRolePreloadRes() const {
