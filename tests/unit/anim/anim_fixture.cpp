@@ -92,6 +92,8 @@ Shared<AnimatorController> AnimTest::StatesOnly(std::string name, List<std::stri
 
 void AnimTest::Equip(Ref<IUnitObject> unit, Shared<AnimatorController> controller, int job) {
     unit->Job = job;
+    unit->SetTransform(unit->Object()->Transform());
+    if (!unit->DataObject) unit->DataObject = MakeShared<GameSceneObj>();
     const Ref<SceneObject> model = SceneObject::Create("Model", unit->Object()->Transform());
     unit->ModelObject = model;
     const Ref<Animator> animator = model->AddComponent<Animator>();
