@@ -111,7 +111,7 @@ std::string AnimTest::StateOf(const Ref<IUnitObject>& unit, int layer) {
     for (const char* name :
          {"Idle", "NormalIdle", "Run", "FightRun", "RunStop", "FightRunStop", "JumpStart", "JumpStartLocal", "JumpUp",
           "JumpTwoUp", "JumpDown", "JumpEnd", "GetHitForward", "GetHitDead", "GetAir", "Born", "Smash", "CS", "Empty",
-          "SitDown", "Warning_7", "Dancing", "Seal", "Skill3", "QTEWalk", "AtkRun_1"}) {
+          "SitDown", "Warning_7", "Dancing", "Seal", "Skill3", "QTEWalk", "AtkRun_1", "GetHitGround"}) {
         if (state.IsName(name)) return name;
     }
     return "?";
