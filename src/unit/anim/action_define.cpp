@@ -8,8 +8,7 @@ namespace kage {
 namespace {
 
 // prefix + first .. prefix + last, each with its number.
-void AddNumbered(List<std::string>& names, std::string_view prefix, int first, int last,
-                 std::string_view suffix = {}) {
+void AddNumbered(List<std::string>& names, std::string_view prefix, int first, int last, std::string_view suffix = {}) {
     for (int i = first; i <= last; ++i) names.Add(fmt::format("{}{}{}", prefix, i, suffix));
 }
 
@@ -113,8 +112,7 @@ const int ActionDefine::hash_wind_target_attack3 = Animator::Hash(wind_target_at
 const List<std::string> ActionDefine::skill_winds = Numbered("Skill_Wind", "Skill_Wind", 10);
 const List<std::string> ActionDefine::skill_winds_target = Numbered("Skill_Wind_Target", "Skill_Wind_Target", 10);
 const List<std::string> ActionDefine::RuntimeController{"10020002", "10010001", "10020001", "10010002"};
-const List<std::string> ActionDefine::QteRuntimeController{"10020002qte", "10010001qte", "10020001qte",
-                                                           "10010002qte"};
+const List<std::string> ActionDefine::QteRuntimeController{"10020002qte", "10010001qte", "10020001qte", "10010002qte"};
 const List<std::string> ActionDefine::Skills = MakeSkills();
 const List<std::string> ActionDefine::BackSkills = MakeBackSkills();
 

@@ -37,7 +37,8 @@ public:
 
     // Restarts the state with `replay` when it is current already. `roledead` rides along to a deferred play only.
     void ForcePlayAction(std::string actionName, bool replay = true, bool roledead = false, int layer = 0);
-    // The skill code's requests: "Attack" (one combo step), "Skill" (the parameter), "Warning" (the state Warning_<id>).
+    // The skill code's requests: "Attack" (one combo step), "Skill" (the parameter), "Warning" (the state
+    // Warning_<id>).
     void PlayAction(std::string_view actionName, int id);
     // An action that the server relayed for this unit.
     void ServerPlayAction(std::string name, int layer);

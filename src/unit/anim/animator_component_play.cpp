@@ -26,12 +26,11 @@ namespace {
 const int kSkill = Animator::Hash("Skill");
 
 bool IsHurtName(std::string_view name) {
-    return std::ranges::any_of(std::initializer_list<std::string_view>{ActionDefine::GetHitRight,
-                                                                        ActionDefine::GetHitLeft,
-                                                                        ActionDefine::GetHitForward,
-                                                                        ActionDefine::GetHitGround, ActionDefine::GetAir,
-                                                                        ActionDefine::GetFly, ActionDefine::GetFlyHit},
-                               [name](std::string_view hurt) { return hurt == name; });
+    return std::ranges::any_of(
+        std::initializer_list<std::string_view>{ActionDefine::GetHitRight, ActionDefine::GetHitLeft,
+                                                ActionDefine::GetHitForward, ActionDefine::GetHitGround,
+                                                ActionDefine::GetAir, ActionDefine::GetFly, ActionDefine::GetFlyHit},
+        [name](std::string_view hurt) { return hurt == name; });
 }
 
 void Raise(uint16_t id) {
@@ -92,18 +91,17 @@ void AnimatorComponent::ForcePlayAction(std::string actionName, bool replay, boo
     const Ref<IResManager> resources = IResManager::Instance();
     if (!resources) return RealForcePlayAction(actionName, replay, roledead, layer);
     // Each load carries its own request, so plays issued while loads are pending each land on their controller.
-    resources->LoadAsset(
-        ResourcesDefine::mAnimatorPath + *clip,
-        {this,
-         [this, actionName, replay, roledead, layer](const Any& asset, const Any&) {
-             if (!mAnimator) return;
-             if (const std::optional<Shared<AnimatorController>> controller = ControllerIn(asset)) {
-                 UseController(*controller);
-                 mCachedController.TryAdd((*controller)->name, *controller);
-             }
-             RealForcePlayAction(actionName, replay, roledead, layer);
-         }},
-        {}, IResExtend::Controller, true, true);
+    resources->LoadAsset(ResourcesDefine::mAnimatorPath + *clip,
+                         {this,
+                          [this, actionName, replay, roledead, layer](const Any& asset, const Any&) {
+                              if (!mAnimator) return;
+                              if (const std::optional<Shared<AnimatorController>> controller = ControllerIn(asset)) {
+                                  UseController(*controller);
+                                  mCachedController.TryAdd((*controller)->name, *controller);
+                              }
+                              RealForcePlayAction(actionName, replay, roledead, layer);
+                          }},
+                         {}, IResExtend::Controller, true, true);
 }
 
 void AnimatorComponent::RealForcePlayAction(std::string_view actionName, bool replay, bool, int layer) {

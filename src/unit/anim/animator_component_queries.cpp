@@ -55,15 +55,15 @@ bool AnimatorComponent::ArcherStateIsOneOf(const StateNames& states) {
     return states.Has(mStateInfo1.nameHash);
 }
 
-#define KAGE_QUERY(Query, states, ...)                      \
-    bool AnimatorComponent::Query() const {                 \
-        static const StateNames kStates states;             \
-        return Ask(kStates __VA_OPT__(, &__VA_ARGS__()));   \
+#define KAGE_QUERY(Query, states, ...)                    \
+    bool AnimatorComponent::Query() const {               \
+        static const StateNames kStates states;           \
+        return Ask(kStates __VA_OPT__(, &__VA_ARGS__())); \
     }
-#define KAGE_QUERY_NEEDS(Query, states, needs)              \
-    bool AnimatorComponent::Query() const {                 \
+#define KAGE_QUERY_NEEDS(Query, states, needs)                \
+    bool AnimatorComponent::Query() const {                   \
         static const StateNames kStates states, kNeeds needs; \
-        return Ask(kStates, &kNeeds);                       \
+        return Ask(kStates, &kNeeds);                         \
     }
 
 KAGE_QUERY(isIdle, ({"Idle", "NormalIdle", "PlotIdle"}), IdleOrNormalIdle)
@@ -84,7 +84,8 @@ KAGE_QUERY_NEEDS(isAlert, ({"Alert"}), ({"Alert"}))
 KAGE_QUERY(isJump, ({"JumpUp", "JumpDown", "JumpTwoUp", "JumpStart"}))
 KAGE_QUERY(isJumpEnd, ({"JumpEnd"}))
 KAGE_QUERY_NEEDS(isBorn, ({"Replace", "Born"}), ({"Born", "Replace"}))
-KAGE_QUERY(isRunAttack, ({"AtkRun_1", "AtkRun_2", "AtkRun_3", "AtkRun_4", "AtkRun_5", "AtkRun_6", "AtkRun_7", "AtkRun_8"}))
+KAGE_QUERY(isRunAttack,
+           ({"AtkRun_1", "AtkRun_2", "AtkRun_3", "AtkRun_4", "AtkRun_5", "AtkRun_6", "AtkRun_7", "AtkRun_8"}))
 KAGE_QUERY(isRunAttackForward, ({"AtkRun_1"}))
 KAGE_QUERY(isRunAttackRight, ({"AtkRun_2", "AtkRun_3", "AtkRun_4"}))
 KAGE_QUERY(isRunAttackBack, ({"AtkRun_5"}))
@@ -98,10 +99,9 @@ KAGE_QUERY(isRollBackSkill, ({"BackSkill_31", "BackSkill_32"}), RollState)
 KAGE_QUERY(isDash, ({"Dash"}))
 KAGE_QUERY(isCS, ({"CS_Loop", "CS"}))
 KAGE_QUERY(isACT, ({"SendPower", "SendPowerLoop", "GetPower", "GetPowerLoop"}))
-KAGE_QUERY(isHurt,
-           ({"GetHitRight", "GetHitLeft", "GetHitForward", "GetHitGround", "GetHitGroundUp", "BreakWill",
-             "BreakWill_Loop", "GetAir", "GetAirHigh", "GetHitGroundLoop", "GetDownUp", "GetFly", "GetFlyHit",
-             "GetFlyKeep", "GetFlyDown"}))
+KAGE_QUERY(isHurt, ({"GetHitRight", "GetHitLeft", "GetHitForward", "GetHitGround", "GetHitGroundUp", "BreakWill",
+                     "BreakWill_Loop", "GetAir", "GetAirHigh", "GetHitGroundLoop", "GetDownUp", "GetFly", "GetFlyHit",
+                     "GetFlyKeep", "GetFlyDown"}))
 KAGE_QUERY(isBreakWill, ({"BreakWill", "BreakWill_Loop"}))
 KAGE_QUERY(isGetHitGround, ({"GetHitGround"}))
 KAGE_QUERY(isGetHitGroundLay, ({"GetHitGroundLay"}))
@@ -153,10 +153,11 @@ KAGE_QUERY_NEEDS(isHandstandWalk, ({"HandstandWalk"}), ({"HandstandWalk"}))
 
 bool AnimatorComponent::isSkill() const {
     static const StateNames kStates{[] {
-        List<std::string> names = ActionDefine::Skills;
-        names.AddRange(ActionDefine::skill_winds);
-        return names;
-    }(), {"Roll", "RollBack", "Dash"}};
+                                        List<std::string> names = ActionDefine::Skills;
+                                        names.AddRange(ActionDefine::skill_winds);
+                                        return names;
+                                    }(),
+                                    {"Roll", "RollBack", "Dash"}};
     return Ask(kStates);
 }
 
@@ -167,10 +168,10 @@ bool AnimatorComponent::isSkillWind() const {
 }
 
 bool AnimatorComponent::isSkillWindTarget() const {
-    static const StateNames kStates{ActionDefine::skill_winds_target,
-                                    {"Skill_Wind_Target_Loop", "Skill_Wind_Target_Loop1", "Skill_Wind_Target_Loop2",
-                                     "Skill_Wind_Target_Loop3", "wind_target_normalAttack_Combo_1",
-                                     "wind_target_normalAttack_Combo_2", "wind_target_normalAttack_Combo_3"}};
+    static const StateNames kStates{
+        ActionDefine::skill_winds_target,
+        {"Skill_Wind_Target_Loop", "Skill_Wind_Target_Loop1", "Skill_Wind_Target_Loop2", "Skill_Wind_Target_Loop3",
+         "wind_target_normalAttack_Combo_1", "wind_target_normalAttack_Combo_2", "wind_target_normalAttack_Combo_3"}};
     return Ask(kStates);
 }
 
@@ -220,12 +221,11 @@ bool AnimatorComponent::isAttack() {
 // Step n of the combo; steps 1 to 3 also have a wind-target form (melee) and a leaning form (archer).
 bool AnimatorComponent::IsAttackStep(int step) {
     if (!IsReady()) return false;
-    static const std::vector<StateNames> kMelee{
-        {"normalAttack_Combo_1", "wind_target_normalAttack_Combo_1"},
-        {"normalAttack_Combo_2", "wind_target_normalAttack_Combo_2"},
-        {"normalAttack_Combo_3", "wind_target_normalAttack_Combo_3"},
-        {"normalAttack_Combo_4"},
-        {"normalAttack_Combo_5"}};
+    static const std::vector<StateNames> kMelee{{"normalAttack_Combo_1", "wind_target_normalAttack_Combo_1"},
+                                                {"normalAttack_Combo_2", "wind_target_normalAttack_Combo_2"},
+                                                {"normalAttack_Combo_3", "wind_target_normalAttack_Combo_3"},
+                                                {"normalAttack_Combo_4"},
+                                                {"normalAttack_Combo_5"}};
     static const std::vector<StateNames> kArcher{{"normalAttack_Combo_1", "Lean_normalAttack_Combo_1"},
                                                  {"normalAttack_Combo_2", "Lean_normalAttack_Combo_2"},
                                                  {"normalAttack_Combo_3", "Lean_normalAttack_Combo_3"},
@@ -260,8 +260,8 @@ bool AnimatorComponent::HasState(int layer, int stateHash) const {
 bool AnimatorComponent::HasParam(int paramHash) const {
     if (!mAnimator) return false;
     const List<AnimatorParameter> parameters = mAnimator->Parameters();
-    return std::ranges::any_of(parameters,
-                               [paramHash](const AnimatorParameter& parameter) { return parameter.NameHash() == paramHash; });
+    return std::ranges::any_of(
+        parameters, [paramHash](const AnimatorParameter& parameter) { return parameter.NameHash() == paramHash; });
 }
 
 bool AnimatorComponent::IsHaveParam(std::string_view paramName) const {

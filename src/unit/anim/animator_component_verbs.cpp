@@ -294,7 +294,8 @@ void AnimatorComponent::PlayerPlayIdle() {
 void AnimatorComponent::MoveStateIdle() {
     if (!HasController() || HasFearBuff()) return;
     if (IsLocalPlayer(UnitObject)) {
-        const int64_t following = UnitObject->DataObject ? UnitObject->DataObject->QueryPropInt64("TeamFollowRGUID") : 0;
+        const int64_t following =
+            UnitObject->DataObject ? UnitObject->DataObject->QueryPropInt64("TeamFollowRGUID") : 0;
         if (isCarryIdle() || isLiftIdle() || isEmbraceIdle()) return;
         if (isCarryWalk() || isLiftWalk() || isEmbraceWalk()) {
             if (isLiftWalk()) {

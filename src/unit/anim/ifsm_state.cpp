@@ -81,9 +81,9 @@ void FSMStateIdle::EnterState(Ref<Animator> animator) {
 void FSMStateRun::EnterState(Ref<Animator> animator) {
     IFSMState::EnterState(animator);
     if (!IsPlayerSide(UnitObject())) return;
-    ClearFlags(UnitAnimator(UnitObject()), {ActionDefine::Action_Idle, ActionDefine::Action_NormalIdle,
-                                            ActionDefine::Action_CS, ActionDefine::Action_RunStop,
-                                            ActionDefine::Action_FightRunStop});
+    ClearFlags(UnitAnimator(UnitObject()),
+               {ActionDefine::Action_Idle, ActionDefine::Action_NormalIdle, ActionDefine::Action_CS,
+                ActionDefine::Action_RunStop, ActionDefine::Action_FightRunStop});
 }
 
 void FSMStateCS::EnterState(Ref<Animator> animator) {
@@ -91,9 +91,9 @@ void FSMStateCS::EnterState(Ref<Animator> animator) {
     const Ref<IUnitObject> unit = UnitObject();
     if (!IsPlayerSide(unit) || !unit->AnimatorComponent) return;
     if (!unit->AnimatorComponent->HasState(0, ActionDefine::Action_Run)) return;
-    ClearFlags(UnitAnimator(unit), {ActionDefine::Action_Run, ActionDefine::Action_FightRun,
-                                    ActionDefine::Action_RunStop, ActionDefine::Action_FightRunStop,
-                                    ActionDefine::Action_Idle, ActionDefine::Action_NormalIdle});
+    ClearFlags(UnitAnimator(unit),
+               {ActionDefine::Action_Run, ActionDefine::Action_FightRun, ActionDefine::Action_RunStop,
+                ActionDefine::Action_FightRunStop, ActionDefine::Action_Idle, ActionDefine::Action_NormalIdle});
 }
 
 void FSMStateAttack::EnterState(Ref<Animator> animator) {
@@ -122,9 +122,9 @@ void FSMStateBuff::EnterState(Ref<Animator> animator) {
 void FSMStateJump::EnterState(Ref<Animator> animator) {
     IFSMState::EnterState(animator);
     if (!IsPlayerSide(UnitObject())) return;
-    ClearFlags(UnitAnimator(UnitObject()), {ActionDefine::Action_Run, ActionDefine::Action_FightRun,
-                                            ActionDefine::Action_RunStop, ActionDefine::Action_FightRunStop,
-                                            ActionDefine::Action_Idle, ActionDefine::Action_NormalIdle});
+    ClearFlags(UnitAnimator(UnitObject()),
+               {ActionDefine::Action_Run, ActionDefine::Action_FightRun, ActionDefine::Action_RunStop,
+                ActionDefine::Action_FightRunStop, ActionDefine::Action_Idle, ActionDefine::Action_NormalIdle});
 }
 
 }  // namespace kage

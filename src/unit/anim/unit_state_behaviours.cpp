@@ -1,5 +1,7 @@
 #include "unit/anim/unit_state_behaviours.h"
 
+#include <cmath>
+
 #include "app/core/client_event_manager.h"
 #include "combat/skill_component.h"
 #include "engine/animation/animator.h"
@@ -46,9 +48,9 @@ void ClearIfPresent(const Ref<Animator>& animator, int flag) {
 }
 
 void ResetAttackIntegers(const Ref<Animator>& animator) {
-    for (const int parameter : {ActionDefine::Action_Attack, ActionDefine::Action_Lean, ActionDefine::Action_Lean2Attack,
-                                ActionDefine::Action_Attack2Lean, ActionDefine::Action_AttackUp,
-                                ActionDefine::Action_AttackDown}) {
+    for (const int parameter :
+         {ActionDefine::Action_Attack, ActionDefine::Action_Lean, ActionDefine::Action_Lean2Attack,
+          ActionDefine::Action_Attack2Lean, ActionDefine::Action_AttackUp, ActionDefine::Action_AttackDown}) {
         animator->SetInteger(parameter, 0);
     }
 }
@@ -57,10 +59,12 @@ void Raise(uint16_t id, const Any& argument) {
     if (const Ref<ClientEventManager> events = ClientEventManager::Instance()) events->DispatchEvent(id, argument);
 }
 
-// An added speed of about 0 plays at the normal rate. So does a base speed of 0, which has no ratio to give.
+// An added speed of about 0 plays at the normal rate. So does a base speed of 0, which has no ratio to give, and a
+// speed that is no number.
 float SpeedRatio(float base, float added) {
     if (Math::Approximately(added, 0) || base == 0) return 1;
-    return (base + added) / base;
+    const float ratio = (base + added) / base;
+    return std::isfinite(ratio) ? ratio : 1;
 }
 
 bool ScriptIsOneOf(const Ref<IUnitObject>& unit, std::initializer_list<std::string_view> scripts) {

@@ -38,9 +38,10 @@ AnimatorState AnimTest::Once(std::string name, std::string next, List<std::strin
 
 List<AnimatorParameter> AnimTest::UnitParameters() {
     List<AnimatorParameter> parameters;
-    for (const char* name : {"Run", "FightRun", "RunStop", "FightRunStop", "Idle", "NormalIdle", "CS", "QTEWalk",
-                             "QTELeftWalk", "QTERightWalk", "HandstandPatrol", "HandstandTo", "HandstandWalk",
-                             "JumpStart", "JumpUp", "JumpDown", "JumpTwoUp", "JumpEnd", "EmbraceWalk", "leisure"}) {
+    for (const char* name :
+         {"Run",     "FightRun",    "RunStop",      "FightRunStop",    "Idle",        "NormalIdle",    "CS",
+          "QTEWalk", "QTELeftWalk", "QTERightWalk", "HandstandPatrol", "HandstandTo", "HandstandWalk", "JumpStart",
+          "JumpUp",  "JumpDown",    "JumpTwoUp",    "JumpEnd",         "EmbraceWalk", "leisure"}) {
         parameters.Add({name, AnimatorParameterType::Bool});
     }
     for (const char* name :
@@ -109,9 +110,10 @@ void AnimTest::Equip(Ref<IUnitObject> unit, Shared<AnimatorController> controlle
 std::string AnimTest::StateOf(const Ref<IUnitObject>& unit, int layer) {
     const AnimatorStateInfo state = AnimatorOf(unit)->CurrentState(layer);
     for (const char* name :
-         {"Idle", "NormalIdle", "Run", "FightRun", "RunStop", "FightRunStop", "JumpStart", "JumpStartLocal", "JumpUp",
-          "JumpTwoUp", "JumpDown", "JumpEnd", "GetHitForward", "GetHitDead", "GetAir", "Born", "Smash", "CS", "Empty",
-          "SitDown", "Warning_7", "Dancing", "Seal", "Skill3", "QTEWalk", "AtkRun_1", "GetHitGround"}) {
+         {"Idle",           "NormalIdle", "Run",       "FightRun", "RunStop",  "FightRunStop",  "JumpStart",
+          "JumpStartLocal", "JumpUp",     "JumpTwoUp", "JumpDown", "JumpEnd",  "GetHitForward", "GetHitDead",
+          "GetAir",         "Born",       "Smash",     "CS",       "Empty",    "SitDown",       "Warning_7",
+          "Dancing",        "Seal",       "Skill3",    "QTEWalk",  "AtkRun_1", "GetHitGround"}) {
         if (state.IsName(name)) return name;
     }
     return "?";

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "combat/skill_component.h"
@@ -55,7 +57,8 @@ TEST_F(BehaviourTest, RunsScaleWithTheAddedSpeed) {
     EXPECT_EQ(StateOf(player), "Run");
     const Ref<Animator> animator = AnimatorOf(player);
     // Base speed 0 has no ratio; it runs at the normal rate.
-    const List<std::tuple<float, float, float>> speeds{{5, 2.5f, 1.5f}, {5, 0, 1}, {0, 2, 1}, {4, -2, 0.5f}};
+    const List<std::tuple<float, float, float>> speeds{
+        {5, 2.5f, 1.5f}, {5, 0, 1}, {0, 2, 1}, {4, -2, 0.5f}, {NAN, 2, 1}};
     for (const auto& [base, added, ratio] : speeds) {
         SetProperty(player, "RunSpeed", Var(VarType::Float, base));
         SetProperty(player, "RunSpeedAdd", Var(VarType::Float, added));
@@ -151,8 +154,8 @@ class HeadPointTest : public AnimTest {
 protected:
     HeadPointTest() {
         const auto controller = StatesOnly("Heads", {"Idle"});
-        for (const char* behaviour : {"HeadPointController", "HUDXYZController", "AttackHeadPointController",
-                                      "GetFlyHeadPointController"}) {
+        for (const char* behaviour :
+             {"HeadPointController", "HUDXYZController", "AttackHeadPointController", "GetFlyHeadPointController"}) {
             controller->layers[0].states.Add({.name = behaviour, .loop = true, .behaviours = {behaviour}});
         }
         mNpc = MakeUnit<NpcObject>(controller);
