@@ -4,6 +4,7 @@
 // clears it at teardown; a pooled model keeps it, so one driver serves several units in turn.
 #pragma once
 
+#include <climits>
 #include <string>
 #include <string_view>
 
@@ -286,7 +287,12 @@ public:
     bool mCheckRelive = false;
 
 private:
+    // The last job reported as having no controllers.
+    int mReportedJob = INT_MIN;
+
     void RealForcePlayAction(std::string_view actionName, bool replay, bool roledead, int layer);
+    // The unit's job has per-job controllers; a job outside 1 to 4 is logged once and plays nothing.
+    bool HasJobControllers();
     void SetSocialRuntimeController(std::string_view actionName);
     void UseController(const Shared<AnimatorController>& controller);
     Shared<AnimatorController> CurrentController() const;

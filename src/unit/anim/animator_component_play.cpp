@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/core/client_event_manager.h"
+#include "base/log.h"
 #include "combat/skill_component.h"
 #include "config/combat/player_animator_data.h"
 #include "config/social/socialactions_data.h"
@@ -166,6 +167,16 @@ void AnimatorComponent::Send2ServerAction(std::string_view actionName) {
     if (IsLocalPlayer(UnitObject)) GameCommand::SendActionName(actionName, 0);
 }
 
+bool AnimatorComponent::HasJobControllers() {
+    const int job = UnitObject->Job;
+    if (JobEntry(ActionDefine::RuntimeController, job)) return true;
+    if (std::exchange(mReportedJob, job) != job) {
+        Log::Warning("unit {} has job {}, which has no social or quick-time-event controllers", UnitObject->ObjectID,
+                     job);
+    }
+    return false;
+}
+
 void AnimatorComponent::SetSocialRuntimeController(std::string_view actionName) {
     const std::string* folder = JobEntry(ActionDefine::RuntimeController, UnitObject->Job);
     if (!folder) return;
@@ -176,8 +187,7 @@ void AnimatorComponent::SetSocialRuntimeController(std::string_view actionName) 
 void AnimatorComponent::ForcePlaySocialAction(std::string actionName) {
     if (!mAnimator || !UnitObject) return;
     if (!IsAnyPlayer(UnitObject)) return ForcePlayAction(std::move(actionName), true, false, 0);
-    // A job outside 1 to 4 has no social controller, and plays nothing.
-    if (!JobEntry(ActionDefine::RuntimeController, UnitObject->Job)) return;
+    if (!HasJobControllers()) return;
     SetSocialRuntimeController(actionName);
     if (mAnimator) mAnimator->Play(actionName, 0);
 }
@@ -206,7 +216,7 @@ void AnimatorComponent::OnNextSocialAnimator(std::string animatorName, std::stri
 void AnimatorComponent::OnSocialActionEnd() {
     if (!mAnimator || !UnitObject || isEmbraceWalk()) return;
     if (UnitObject->mPutEmbraceing) UnitObject->EndEmbrace();
-    if (UnitObject && UnitObject->IsRole) Raise(ClientEventDefine::StopSocialAction);
+    if (IsLocalPlayer(UnitObject)) Raise(ClientEventDefine::StopSocialAction);
     if (mAnimator && mSRAnimatorController && CurrentController() == mSRAnimatorController) {
         UseController(mBRAnimatorController);
         if (UnitObject && UnitObject->LiveComponent) UnitObject->LiveComponent->Clear();
@@ -215,7 +225,7 @@ void AnimatorComponent::OnSocialActionEnd() {
 
 void AnimatorComponent::ForcePlayQteAction(std::string actionName) {
     if (!IsAnyPlayer(UnitObject)) return ForcePlayAction(std::move(actionName), true, false, 0);
-    if (!mAnimator || !JobEntry(ActionDefine::QteRuntimeController, UnitObject->Job)) return;
+    if (!mAnimator || !HasJobControllers()) return;
     SetQteRuntimeController();
     if (mAnimator) mAnimator->Play(actionName, 0);
 }
@@ -223,6 +233,7 @@ void AnimatorComponent::ForcePlayQteAction(std::string actionName) {
 void AnimatorComponent::SetQteRuntimeController() {
     if (!mAnimator || !UnitObject) return;
     if (mQRAnimatorController) return UseController(mQRAnimatorController);
+    if (!HasJobControllers()) return;
     const std::string* name = JobEntry(ActionDefine::QteRuntimeController, UnitObject->Job);
     const Ref<IResManager> resources = IResManager::Instance();
     if (!name || !resources) return;

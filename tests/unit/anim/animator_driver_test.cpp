@@ -3,6 +3,7 @@
 #include "config/combat/player_animator_data.h"
 #include "config/social/socialactions_data.h"
 #include "config/world/npc_data.h"
+#include "support/base/log_capture.h"
 #include "unit/anim/anim_fixture.h"
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
@@ -128,6 +129,7 @@ TEST_F(DriverTest, SocialAndQteControllersFollowTheJob) {
 
 // The server's "Job" indexes the per-job controllers; one outside 1 to 4 has none.
 TEST_F(DriverTest, AJobOutsideOneToFourPlaysNothing) {
+    const LogCapture log;
     for (const int job : {0, 5, -1, 1 << 30}) {
         const Ref<PlayerObject> unit = MakeUnit<PlayerObject>(mBase, job);
         Step();
@@ -139,6 +141,8 @@ TEST_F(DriverTest, AJobOutsideOneToFourPlaysNothing) {
         EXPECT_EQ(ControllerOf(unit), "10010001_base");
     }
     EXPECT_TRUE(mShelf->requests.IsEmpty());
+    EXPECT_EQ(log.Lines(LogLevel::Warning).size(), 4u);
+    EXPECT_TRUE(log.Contains("job 5,"));
 }
 
 TEST_F(DriverTest, TheLocalPlayersPlaysStopItsSocialActionAndItsSkillsEnterTheSkillState) {
