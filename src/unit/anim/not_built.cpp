@@ -1,7 +1,9 @@
 #include "base/not_built.h"
 
 #include "unit/anim/animator_component.h"
+#include "unit/anim/auto_fight_component.h"
 #include "unit/anim/fashion_avatar_util.h"
+#include "unit/anim/fight_component.h"
 #include "unit/anim/live_component.h"
 #include "unit/anim/weapon_component.h"
 
@@ -29,6 +31,17 @@ std::string FashionAvatarUtil::GetModelLoadPath(std::string_view, int) const {
 void FashionAvatarUtil::SetModel(Ref<SceneObject>) { NOT_BUILT(); }
 
 void FashionAvatarUtil::LoadFashion() { NOT_BUILT(); }
+
+bool AutoFightComponent::AutoFight() const {
+    NOT_BUILT();
+    return false;
+}
+
+void AutoFightComponent::SetAutoFight(bool) { NOT_BUILT(); }
+
+void FightComponent::PlayDeadEffect() { NOT_BUILT(); }
+
+void FightComponent::SetInvisible(bool) { NOT_BUILT(); }
 
 void AnimatorComponent::PlayAttackAction() { NOT_BUILT(); }
 
