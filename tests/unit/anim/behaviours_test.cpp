@@ -150,6 +150,54 @@ TEST_F(BehaviourTest, AStuckRunAttackOfAnotherPlayerEndsAfterASecond) {
     EXPECT_EQ(StateOf(player), "Idle");
 }
 
+TEST_F(BehaviourTest, TheFamilyEntersItsLogicalStateAndDropsAQueuedBowAttack) {
+    struct Row {
+        std::string behaviour;
+        std::string logical;
+        bool dropsArrow;
+    };
+    const List<Row> table{
+        {"AttackController", "FSMSTATE_ATTACK", true},
+        {"AttackRunController", "FSMSTATE_ATTACK", true},
+        {"AttackRunBackController", "FSMSTATE_ATTACK", true},
+        {"SkillController", "FSMSTATE_SKILL", false},
+        {"HurtController", "FSMSTATE_HURT", true},
+        {"BuffController", "FSMSTATE_BUFF", true},
+        {"CSController", "FSMSTATE_CS", true},
+        {"ActController", "FSMSTATE_ACT", false},
+        // It has no logical state of its own: the idle before it stays.
+        {"ClearStateController", "FSMSTATE_IDLE", true},
+        {"ArrowAttackController", "FSMSTATE_ATTACK", true},
+    };
+    const auto controller = SampleController();
+    for (const Row& row : table) {
+        controller->layers[0].states.Add({.name = row.behaviour, .loop = true, .behaviours = {row.behaviour}});
+    }
+    const Ref<PlayerObject> player = MakeUnit<PlayerObject>(controller);
+    player->SkillComponent = player->ModelObject->AddComponent<SkillComponent>();
+    const Ref<Animator> animator = AnimatorOf(player);
+    Step();
+    for (const Row& row : table) {
+        animator->Play("Idle", 0);
+        Step();
+        player->SkillComponent->ArrowAttackCommand = true;
+        animator->SetBool("NormalIdle", true);
+        animator->SetInteger("Attack", 3);
+        animator->Play(row.behaviour, 0);
+        Step();
+        EXPECT_EQ(LogicalState(player), row.logical) << row.behaviour;
+        EXPECT_EQ(!player->SkillComponent->ArrowAttackCommand, row.dropsArrow) << row.behaviour;
+        EXPECT_EQ(animator->GetBool("NormalIdle"), row.behaviour == "ActController") << row.behaviour;
+    }
+    // The attacks reset the combo as they end.
+    animator->SetInteger("Attack", 3);
+    animator->Play("AttackController", 0);
+    Step();
+    animator->Play("Idle", 0);
+    Step();
+    EXPECT_EQ(animator->GetInteger("Attack"), 0);
+}
+
 class HeadPointTest : public AnimTest {
 protected:
     HeadPointTest() {
