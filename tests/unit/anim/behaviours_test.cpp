@@ -72,6 +72,27 @@ TEST_F(BehaviourTest, RunsScaleWithTheAddedSpeed) {
     EXPECT_FALSE(animator->GetBool("Run"));
 }
 
+TEST_F(BehaviourTest, AnEventNpcRunsFasterButItsRunAttacksDoNot) {
+    const auto controller = SampleController();
+    controller->layers[0].states.Add({.name = "AtkRun_1", .loop = true, .behaviours = {"AttackRunController"}});
+    const Ref<NpcObject> npc = MakeUnit<NpcObject>(controller);
+    SetProperty(npc, "Script", Var(VarType::String, "EventNpc"));
+    SetProperty(npc, "RunSpeed", Var(VarType::Float, 5.0f));
+    SetProperty(npc, "RunSpeedAdd", Var(VarType::Float, 2.5f));
+    Step();
+    AnimatorOf(npc)->Play("Run", 0);
+    Step(2);
+    EXPECT_FLOAT_EQ(AnimatorOf(npc)->GetFloat("SpeedRatio"), 1.5f);
+    AnimatorOf(npc)->Play("AtkRun_1", 0);
+    Step(2);
+    EXPECT_FLOAT_EQ(AnimatorOf(npc)->GetFloat("SpeedRatio"), 1);
+    EXPECT_FLOAT_EQ(AnimatorOf(npc)->GetFloat("SpeedAdd"), 1);
+
+    npc->SetScript("SkillNpc");
+    Step();
+    EXPECT_FLOAT_EQ(AnimatorOf(npc)->GetFloat("SpeedAdd"), 1.5f);
+}
+
 TEST_F(BehaviourTest, ALongRunEndsInItsStopWhichReturnsToIdle) {
     const Ref<RoleObject> role = MakeUnit<RoleObject>(SampleController());
     role->SkillComponent = role->ModelObject->AddComponent<SkillComponent>();
