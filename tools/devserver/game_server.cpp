@@ -281,7 +281,9 @@ void GameServer::HandleLogin(Connection& connection, const Login& login) {
         connection.player = known->second.player;
         lock.unlock();
         Log("reconnect of " + name);
-        return Enter(connection);
+        // The client stays in its scene and sends no second CLIENT_READY: the others come at once.
+        Enter(connection);
+        return Ready(connection);
     }
     if (!mOptions.isAccount(name)) {
         lock.unlock();
