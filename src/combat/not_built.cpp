@@ -26,4 +26,8 @@ void BuffComponent::OnUpdate() { NOT_BUILT(); }
 void BuffComponent::Clear() { NOT_BUILT(); }
 void BuffComponent::Show(bool) { NOT_BUILT(); }
 
+void SkillComponent::OnArrowAttackCommandEvent() { NOT_BUILT(); }
+
+void SkillComponent::OnSkillMovementCompleteCallback() { NOT_BUILT(); }
+
 }  // namespace kage

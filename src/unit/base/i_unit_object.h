@@ -273,6 +273,7 @@ public:
 
     void CheckFirstMove();
     void UpdateStoryCopyNpc();
+    void StopAutoMove(bool stop, bool callPathEnd);
 
     // ---- Rotation
 
@@ -289,6 +290,8 @@ public:
 
     // ---- Movement limits, climbing and hanging
 
+    // Each limit is a server counter and its addition summed; a unit without a data object is limited.
+    bool CantMove();
     // Reads "MoveType" again first.
     bool QuickGetCompClimbing();
 
@@ -366,6 +369,14 @@ public:
     void UnLink();
     // The server says the unit is linked.
     bool IsLinked();
+    // The first record of bLinkNpcList whose target is that id; with the unit's own id, the first unit linked to it.
+    Shared<LinkNpcManager> GetTargetLinkObj(ObjID ident);
+    // The embrace animation has taken the partner: it now follows the embrace bone.
+    void EmbranceActionCallBack();
+    // Unlinks the embraced partner.
+    void EndEmbrace();
+    // The embraced partner walks (true) or idles with this unit.
+    void PlayBEmbraceMoceStatus(bool move);
 
     // ---- Social actions, seats and gathering
 

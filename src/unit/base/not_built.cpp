@@ -1,6 +1,7 @@
 #include "base/not_built.h"
 
 #include "unit/base/i_unit_object.h"
+#include "unit/registry/link_npc_manager.h"
 
 namespace kage {
 
@@ -209,5 +210,23 @@ void IUnitObject::OnJumpSpeed(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::OnJumpSpeedAdd(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::OnDeadChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::PlayDestroyEffect() { NOT_BUILT(); }
+
+void IUnitObject::StopAutoMove(bool, bool) { NOT_BUILT(); }
+
+bool IUnitObject::CantMove() {
+    NOT_BUILT();
+    return !DataObject;
+}
+
+Shared<LinkNpcManager> IUnitObject::GetTargetLinkObj(ObjID) {
+    NOT_BUILT();
+    return nullptr;
+}
+
+void IUnitObject::EmbranceActionCallBack() { NOT_BUILT(); }
+
+void IUnitObject::EndEmbrace() { NOT_BUILT(); }
+
+void IUnitObject::PlayBEmbraceMoceStatus(bool) { NOT_BUILT(); }
 
 }  // namespace kage

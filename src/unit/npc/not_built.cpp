@@ -9,6 +9,8 @@ void PlayerObject::SetEmptyRes(bool) { NOT_BUILT(); }
 
 void PlayerObject::SetChaseHud() { NOT_BUILT(); }
 
+void NpcObject::SetTargetEffectShow(bool) { NOT_BUILT(); }
+
 void NpcObject::PlayAction(const std::string&) { NOT_BUILT(); }
 
 }  // namespace kage
