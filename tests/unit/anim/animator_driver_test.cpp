@@ -127,6 +127,27 @@ TEST_F(DriverTest, SocialAndQteControllersFollowTheJob) {
     EXPECT_EQ(StateOf(unit), "QTEWalk");
 }
 
+TEST_F(DriverTest, TheServersActionEndsASocialActionAndScriptsSwitchControllers) {
+    SocialactionsData::mSocialAnimatorDic.Set(
+        1, MakeShared<Map<std::string, std::string>>(Map<std::string, std::string>{{"Dancing", "dance"}}));
+    mShelf->controllers.Set("Animator/10020002/dance", StatesOnly("dance", {"Idle", "Dancing"}));
+    mShelf->controllers.Set("Animator/fox", StatesOnly("fox", {"Idle"}));
+    const Ref<PlayerObject> unit = MakeUnit<PlayerObject>(mBase, 1);
+    const Ref<AnimatorComponent> driver = unit->AnimatorComponent;
+    driver->ForcePlaySocialAction("Dancing");
+    driver->ServerPlayAction("Smash", 0);
+    Step();
+    EXPECT_EQ(ControllerOf(unit), "10010001_base");
+    EXPECT_EQ(StateOf(unit), "Smash");
+
+    driver->OnNextAnimator("fox");
+    EXPECT_EQ(ControllerOf(unit), "fox");
+    driver->OnNextAnimator("10010001_base");
+    driver->OnNextAnimator("fox");
+    EXPECT_EQ(ControllerOf(unit), "fox");
+    EXPECT_THAT(mShelf->requests, ElementsAre("Animator/10020002/dance.controller", "Animator/fox.controller"));
+}
+
 // The server's "Job" indexes the per-job controllers; one outside 1 to 4 has none.
 TEST_F(DriverTest, AJobOutsideOneToFourPlaysNothing) {
     const LogCapture log;
