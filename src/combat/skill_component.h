@@ -5,8 +5,16 @@
 
 namespace kage {
 
+class IUnitObject;
+
 class SkillComponent : public Component {
 public:
+    // Set by the unit base before it is initialised.
+    Ref<IUnitObject> UnitObject;
+    void Init();
+    void OnUpdate();
+    void Clear();
+
     // A queued bow attack: the local player, as an untransformed archer, pressed attack while idle or running.
     bool ArrowAttackCommand = false;
     // Reset by the idle, run and clear-state behaviours of the local player.

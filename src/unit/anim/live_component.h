@@ -7,8 +7,13 @@
 
 namespace kage {
 
+class IUnitObject;
+
 class LiveComponent : public Component {
 public:
+    // Set by the unit base before it is initialised.
+    Ref<IUnitObject> UnitObject;
+    void Init();
     // "CT" and "YUGAN" show a tool, and are ignored while one is shown; "StopGather" takes it away.
     void OnCreateLiveTool(std::string toolName);
     // Lets go of the tool held.

@@ -7,6 +7,8 @@ namespace kage {
 
 class NpcObject : public IUnitObject {
 public:
+    // Its shadow disc, or none.
+    Ref<SceneObject> CircleShadow;
     // The lock-on marker, none until loaded, and its rest position under the unit.
     PROPERTY Ref<SceneObject> TargetEffect() const { return mTargetEffect; }
     PROPERTY Vector3 TargetOffset() const { return mTargetOffset; }

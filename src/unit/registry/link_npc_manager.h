@@ -11,6 +11,10 @@ class IUnitObject;
 
 class LinkNpcManager {
 public:
+    // None is a new or cleared record; START waits for the target or for the linked unit's model.
+    enum class LinkState : int { None = 0, START = 1, SUCCESS = 2, END = 3 };
+
+    LinkState linkState = LinkState::None;
     PROPERTY Ref<IUnitObject> target() const { return mTarget; }
     void Settarget(Ref<IUnitObject> unit) { mTarget = unit; }
     PROPERTY Ref<IUnitObject> self() const { return mSelf; }
