@@ -5,10 +5,21 @@
 
 namespace kage {
 
+class IUnitObject;
+
 class AutoFightComponent : public Component {
 public:
+    // Set by the unit base before it is initialised.
+    Ref<IUnitObject> UnitObject;
+    void Init();
+    void OnUpdate();
+    void Clear();
     // The place on the path that it follows.
     int mAutoPathIndex = 0;
+
+    // Setting it false ends auto-battle.
+    PROPERTY bool AutoFight() const;
+    void SetAutoFight(bool autoFight);
 };
 
 }  // namespace kage

@@ -1,6 +1,14 @@
 #include "base/not_built.h"
 
+#include "unit/anim/animator_component.h"
+#include "unit/anim/attachment_component.h"
+#include "unit/anim/auto_fight_component.h"
 #include "unit/anim/fashion_avatar_util.h"
+#include "unit/anim/fight_component.h"
+#include "unit/anim/fsm_component.h"
+#include "unit/anim/live_component.h"
+#include "unit/anim/script_anim_compnent.h"
+#include "unit/anim/weapon_awatar.h"
 #include "unit/anim/weapon_component.h"
 
 namespace kage {
@@ -27,5 +35,50 @@ std::string FashionAvatarUtil::GetModelLoadPath(std::string_view, int) const {
 void FashionAvatarUtil::SetModel(Ref<SceneObject>) { NOT_BUILT(); }
 
 void FashionAvatarUtil::LoadFashion() { NOT_BUILT(); }
+
+bool AutoFightComponent::AutoFight() const {
+    NOT_BUILT();
+    return false;
+}
+
+void AutoFightComponent::SetAutoFight(bool) { NOT_BUILT(); }
+
+void FightComponent::PlayDeadEffect() { NOT_BUILT(); }
+
+void FightComponent::SetInvisible(bool) { NOT_BUILT(); }
+
+void FightComponent::Init() { NOT_BUILT(); }
+void FightComponent::Clear() { NOT_BUILT(); }
+
+void AttachmentComponent::Init() { NOT_BUILT(); }
+void AttachmentComponent::OnUpdate() { NOT_BUILT(); }
+void AttachmentComponent::Clear() { NOT_BUILT(); }
+
+void LiveComponent::Init() { NOT_BUILT(); }
+
+void ScriptAnimCompnent::Init() { NOT_BUILT(); }
+void ScriptAnimCompnent::OnUpdate() { NOT_BUILT(); }
+void ScriptAnimCompnent::Clear() { NOT_BUILT(); }
+
+void WeaponComponent::Init() { NOT_BUILT(); }
+void WeaponComponent::Clear() { NOT_BUILT(); }
+
+void AutoFightComponent::Init() { NOT_BUILT(); }
+void AutoFightComponent::OnUpdate() { NOT_BUILT(); }
+void AutoFightComponent::Clear() { NOT_BUILT(); }
+
+WeaponAwatar::WeaponAwatar(Ref<IUnitObject>) { NOT_BUILT(); }
+void WeaponAwatar::SetModel(Ref<SceneObject>, int) { NOT_BUILT(); }
+void WeaponAwatar::ClearWeapon() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayAttackAction() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayArrowAction() { NOT_BUILT(); }
+
+void AnimatorComponent::AttackUpdate() { NOT_BUILT(); }
+
+void LiveComponent::OnCreateLiveTool(std::string) { NOT_BUILT(); }
+
+void LiveComponent::Clear() { NOT_BUILT(); }
 
 }  // namespace kage

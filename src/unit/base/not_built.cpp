@@ -1,97 +1,11 @@
 #include "base/not_built.h"
 
 #include "unit/base/i_unit_object.h"
-#include "unit/base/visual_object_manager.h"
+#include "unit/registry/link_npc_manager.h"
 
 namespace kage {
 
 // ---- State read through properties
-
-bool IUnitObject::IsDead() const {
-    NOT_BUILT();
-    return !DataObject || mIsDead;
-}
-
-Vector3 IUnitObject::Position() const {
-    NOT_BUILT();
-    return {};
-}
-
-void IUnitObject::SetPosition(Vector3) { NOT_BUILT(); }
-
-Quaternion IUnitObject::Rotation() const {
-    NOT_BUILT();
-    return {};
-}
-
-void IUnitObject::SetRotation(Quaternion) { NOT_BUILT(); }
-
-Vector3 IUnitObject::Scale() const {
-    NOT_BUILT();
-    return {};
-}
-
-void IUnitObject::SetScale(Vector3) { NOT_BUILT(); }
-
-int IUnitObject::UnitType() const {
-    NOT_BUILT();
-    return 2;
-}
-
-void IUnitObject::SetConfigId(int64_t configId) {
-    NOT_BUILT();
-    mConfig = configId;
-}
-
-float IUnitObject::mParabolaDistance() const {
-    NOT_BUILT();
-    return 0;
-}
-
-void IUnitObject::SetIsMoving(bool moving) {
-    NOT_BUILT();
-    mIsMoving = moving;
-}
-
-void IUnitObject::SetIsFindingPath(bool finding) {
-    NOT_BUILT();
-    mIsFindingPath = finding;
-}
-
-void IUnitObject::SetmIsEmbrace(bool embrace) {
-    NOT_BUILT();
-    mEmbrace = embrace;
-}
-
-void IUnitObject::SetmIsBeEmbrace(bool embraced) {
-    NOT_BUILT();
-    mBeEmbrace = embraced;
-}
-
-void IUnitObject::SetisCarryState(bool carrying) {
-    NOT_BUILT();
-    mIsCarryState = carrying;
-}
-
-bool IUnitObject::PlayerStateShowWill() const {
-    NOT_BUILT();
-    return false;
-}
-
-std::string IUnitObject::Script() const {
-    NOT_BUILT();
-    return mScript;
-}
-
-Ref<SceneTransform> IUnitObject::JoyLockTrans() const {
-    NOT_BUILT();
-    return {};
-}
-
-bool IUnitObject::AutoFight() const {
-    NOT_BUILT();
-    return false;
-}
 
 bool IUnitObject::CanTransfer() const {
     NOT_BUILT();
@@ -100,146 +14,219 @@ bool IUnitObject::CanTransfer() const {
 
 // ---- Record callbacks
 
-void IUnitObject::on_record_table(int) { NOT_BUILT(); }
-void IUnitObject::on_record_add_row(const std::string&, int, int) { NOT_BUILT(); }
-void IUnitObject::on_record_remove_row(const std::string&, int) { NOT_BUILT(); }
-void IUnitObject::on_record_remove_row_before(const std::string&, int) { NOT_BUILT(); }
-void IUnitObject::on_record_grid(const std::string&, int) { NOT_BUILT(); }
-void IUnitObject::on_record_single_grid(const std::string&, int, int) { NOT_BUILT(); }
-void IUnitObject::on_record_clear(const std::string&) { NOT_BUILT(); }
-
 // ---- Operations that the kinds override
 
-void IUnitObject::CreateObject() { NOT_BUILT(); }
-void IUnitObject::InstantiateComplete(Ref<SceneObject>) { NOT_BUILT(); }
-void IUnitObject::AddHud(const std::string&, int, int) { NOT_BUILT(); }
-void IUnitObject::FreeHUD() { NOT_BUILT(); }
-void IUnitObject::ShowModel(bool) { NOT_BUILT(); }
-void IUnitObject::UpdateTaskInfo(const std::string&) { NOT_BUILT(); }
-void IUnitObject::UpdateName() { NOT_BUILT(); }
-void IUnitObject::OnUpdate() { NOT_BUILT(); }
-void IUnitObject::DestroyObject() { NOT_BUILT(); }
-void IUnitObject::OnObjectPropertyChange(const std::string&) { NOT_BUILT(); }
 void IUnitObject::OnMoving() { NOT_BUILT(); }
 void IUnitObject::OnLocation() { NOT_BUILT(); }
 void IUnitObject::ShowBloodNumber(int, int) { NOT_BUILT(); }
-void IUnitObject::MoveState(bool) { NOT_BUILT(); }
 void IUnitObject::OnLocation(Vector3, float) { NOT_BUILT(); }
-void IUnitObject::OnVisiable() { NOT_BUILT(); }
-void IUnitObject::OnInvisiable() { NOT_BUILT(); }
-void IUnitObject::PlayDeadEffect() { NOT_BUILT(); }
-void IUnitObject::UpdateShadowCircleScale() { NOT_BUILT(); }
-void IUnitObject::SetShadowCirleStatus(bool) { NOT_BUILT(); }
 
 // ---- Lifecycle
 
-void IUnitObject::LoadModel() { NOT_BUILT(); }
-
-std::string IUnitObject::GetResPath() {
-    NOT_BUILT();
-    return {};
-}
-
-std::string IUnitObject::GetModelLoadPath(const std::string&, bool) {
-    NOT_BUILT();
-    return {};
-}
-
-void IUnitObject::LoadModelComplete(const Any&, const Any&) { NOT_BUILT(); }
-void IUnitObject::SetCompleteInfo(Ref<SceneObject>, bool) { NOT_BUILT(); }
-void IUnitObject::DestroyComponent(bool) { NOT_BUILT(); }
-void IUnitObject::SetModelActive(bool, int) { NOT_BUILT(); }
-void IUnitObject::SetModelLayer() { NOT_BUILT(); }
-void IUnitObject::ChangeOutline(bool) { NOT_BUILT(); }
-void IUnitObject::SetShadowCastingMode(Ref<SceneObject>) { NOT_BUILT(); }
-void IUnitObject::SetIsArrow() { NOT_BUILT(); }
-void IUnitObject::SetParabolaDistanceData(const std::string&) { NOT_BUILT(); }
-void IUnitObject::SetNpcItemInfo() { NOT_BUILT(); }
-
-bool IUnitObject::MasterRole() const {
-    NOT_BUILT();
-    return false;
-}
-
-void IUnitObject::CheckPlayerBornDead() { NOT_BUILT(); }
-void IUnitObject::OnCreateCallback() { NOT_BUILT(); }
-
 // ---- Components
-
-void IUnitObject::AddAnimator() { NOT_BUILT(); }
-void IUnitObject::AddSkillBase() { NOT_BUILT(); }
-void IUnitObject::AddFightBase() { NOT_BUILT(); }
-void IUnitObject::AddMoveBase() { NOT_BUILT(); }
-void IUnitObject::AddWeaponBase() { NOT_BUILT(); }
-void IUnitObject::AddFSMBase() { NOT_BUILT(); }
-void IUnitObject::AddLiveBase() { NOT_BUILT(); }
-void IUnitObject::AddAutoFightBase() { NOT_BUILT(); }
-void IUnitObject::AddScriptAnimBase() { NOT_BUILT(); }
-void IUnitObject::AddAttachmentBase() { NOT_BUILT(); }
-void IUnitObject::AddArrowAIMIKBase() { NOT_BUILT(); }
-void IUnitObject::AddBuffBase() { NOT_BUILT(); }
-void IUnitObject::AddAudioListener() { NOT_BUILT(); }
-void IUnitObject::SetCharacterCtrl(bool, Shared<ChangeRoleData>) { NOT_BUILT(); }
-void IUnitObject::SetCharacterCtrl(bool, float) { NOT_BUILT(); }
-
-// ---- Property changes
-
-void IUnitObject::RegistPropChange(const std::string&, OnPropChange, bool) { NOT_BUILT(); }
-void IUnitObject::UnRegistPropChange(const std::string&, const OnPropChange&) { NOT_BUILT(); }
-void IUnitObject::BindProp(const std::string&, BindCallBack, bool) { NOT_BUILT(); }
-void IUnitObject::UnBindProp() { NOT_BUILT(); }
-
-// ---- Head and hand points
-
-Vector3 IUnitObject::GetHeadPosition() {
-    NOT_BUILT();
-    return {};
-}
-
-Ref<SceneTransform> IUnitObject::GetRightHindPos() {
-    NOT_BUILT();
-    return {};
-}
-
-Ref<SceneTransform> IUnitObject::GetLiftHindPos() {
-    NOT_BUILT();
-    return {};
-}
-
-Ref<SceneTransform> IUnitObject::GetEmbraceHindPos() {
-    NOT_BUILT();
-    return {};
-}
 
 // ---- Rotation
 
 void IUnitObject::RotationXZ(float, float) { NOT_BUILT(); }
 
-// ---- Relations to the local player
+void IUnitObject::RotateAroundY(float, bool) { NOT_BUILT(); }
+void IUnitObject::Turn2Target(Vector3) { NOT_BUILT(); }
+void IUnitObject::Turn2Target(Ref<SceneTransform>) { NOT_BUILT(); }
+void IUnitObject::Turn2Target(Ref<IUnitObject>) { NOT_BUILT(); }
+void IUnitObject::JoyLockRotate(float, float) { NOT_BUILT(); }
 
-void IUnitObject::OnRoleTitleChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+// ---- Movement limits, climbing and hanging
 
-// ---- The holder pool
-
-bool VisualObject::mActive() const {
+bool IUnitObject::QuickGetCompClimbing() {
     NOT_BUILT();
     return false;
 }
 
-void VisualObject::SetmActive(bool) { NOT_BUILT(); }
+// ---- PK, camp, team and guild
 
-Shared<VisualObject> VisualObjectManager::CreateVisualObject(Vector3, float) {
+void IUnitObject::SetPKFlag(bool) { NOT_BUILT(); }
+
+// ---- Relations to the local player
+
+bool IUnitObject::IsMyTeacherStudent() {
     NOT_BUILT();
-    return {};
+    return false;
+}
+bool IUnitObject::IsMyLover() {
+    NOT_BUILT();
+    return false;
+}
+bool IUnitObject::IsMyComradeTeamGuid() {
+    NOT_BUILT();
+    return false;
+}
+bool IUnitObject::IsMyEnemy() {
+    NOT_BUILT();
+    return false;
+}
+bool IUnitObject::IsMyFriend() {
+    NOT_BUILT();
+    return false;
+}
+bool IUnitObject::IsMyPKEnemy() {
+    NOT_BUILT();
+    return false;
+}
+bool IUnitObject::IsMyTeam() {
+    NOT_BUILT();
+    return false;
+}
+bool IUnitObject::IsMyChaseTarget() {
+    NOT_BUILT();
+    return false;
+}
+void IUnitObject::OnLevelChange(const std::string&) { NOT_BUILT(); }
+
+// ---- Links
+
+void IUnitObject::StartLink(ObjID, Vector3, float) { NOT_BUILT(); }
+void IUnitObject::UnLink() { NOT_BUILT(); }
+bool IUnitObject::IsLinked() {
+    NOT_BUILT();
+    return false;
 }
 
-Shared<VisualObject> VisualObjectManager::FindVisualObject(int) const {
+// ---- Social actions, seats and gathering
+
+void IUnitObject::OnGatheringChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnChuangongChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnSocialActionChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnSitDownObjChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+
+// ---- Will, fixed-position and bell effects
+
+void IUnitObject::SetWillInfo(int) { NOT_BUILT(); }
+
+// ---- Model change
+
+void IUnitObject::SetChangeRoleData(const std::string&) { NOT_BUILT(); }
+
+// ---- Run, foot and jump-speed effects
+
+void IUnitObject::OnMoveSpeedChange(const std::string&) { NOT_BUILT(); }
+
+// ---- Death and destruction effects
+
+void IUnitObject::OnHpChange(const std::string&) { NOT_BUILT(); }
+
+// ---- Relations to the local player
+
+void IUnitObject::OnRoleTitleChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+
+// ---- Handlers and steps of other topics
+
+void IUnitObject::IsOperateLiftState() { NOT_BUILT(); }
+void IUnitObject::OnCarryObjChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::RemoveLinkData() { NOT_BUILT(); }
+void IUnitObject::OnSocialActionChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnSocialActionObjChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::WorldWarSquadTypeChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::WorldWarSealTargetChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::WorldWarChargeTargetChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::WorldWarMedicneCountChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::WorldFlagPkFlagChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnWorldWarCampChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::ShowSpeakUI(bool, std::string, float) { NOT_BUILT(); }
+void IUnitObject::ShowEmoji(bool, std::string) { NOT_BUILT(); }
+void IUnitObject::OnShowSpeakUITimer() { NOT_BUILT(); }
+void IUnitObject::WillAdd() { NOT_BUILT(); }
+void IUnitObject::OnNpcWillChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnPlayerHpRatioChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnPlayerMpRatioChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnPlayerHPChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnPlayerMPChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::SetAutoRedDrug() { NOT_BUILT(); }
+void IUnitObject::SetAutoBlueDrug() { NOT_BUILT(); }
+void IUnitObject::CheckFirstMove() { NOT_BUILT(); }
+void IUnitObject::UpdateStoryCopyNpc() { NOT_BUILT(); }
+void IUnitObject::Rotate() { NOT_BUILT(); }
+void IUnitObject::CarrierRotate() { NOT_BUILT(); }
+void IUnitObject::OnCantMove(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnCantMoveAdd(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnChangeMoveType(Shared<GameSceneObj>) { NOT_BUILT(); }
+bool IUnitObject::IsClimbing() {
     NOT_BUILT();
-    return {};
+    return false;
 }
 
-void VisualObjectManager::DeleteVisualObject(int) { NOT_BUILT(); }
-void VisualObjectManager::ClearVisualObject() { NOT_BUILT(); }
-void VisualObjectManager::OnFirstFrame() { NOT_BUILT(); }
+void IUnitObject::OnGroupPKCampChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnTeamPKCampChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnPKModelChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnPKOpponentChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnRGuidChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnForceChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnTeamProtectChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnTeamIDChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnGuildProtectChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnGuildGuidChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnPKStatusChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnChangeSFCamp(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnChangeGuildName(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnChangeGuildPosition(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnPkOpponent(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnLeaderChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnPKModelChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnPKStatusChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnEvilValueChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnNameChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnStudentNameChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnMarryNameChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnComradeTeamGuidChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnForceStateChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnLinkStateChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnInChaseChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnBannerChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnOtherPlayerInfoChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnOtherPlayerLevelChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnAdventureBookChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnRMForceChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnRealSexChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnModelChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnPutOnClothes(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnJewelry(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnCutClothes(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnWeaponClothing(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnIsMarriageMarch(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnWeaponChange(const std::string&) { NOT_BUILT(); }
+bool IUnitObject::UpdateFashionID() {
+    NOT_BUILT();
+    return false;
+}
+
+void IUnitObject::UpdateFashionParts() { NOT_BUILT(); }
+void IUnitObject::ClearJewelry() { NOT_BUILT(); }
+void IUnitObject::UpdateWeaponClothing() { NOT_BUILT(); }
+void IUnitObject::CollectQuickRunEffect() { NOT_BUILT(); }
+void IUnitObject::OnJumpStep1Speed(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnJumpStep1SpeedAdd(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnJumpStep2Speed(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnJumpStep2SpeedAdd(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnJumpSpeed(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnJumpSpeedAdd(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnDeadChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::PlayDestroyEffect() { NOT_BUILT(); }
+
+void IUnitObject::StopAutoMove(bool, bool) { NOT_BUILT(); }
+
+bool IUnitObject::CantMove() {
+    NOT_BUILT();
+    return !DataObject;
+}
+
+Shared<LinkNpcManager> IUnitObject::GetTargetLinkObj(ObjID) {
+    NOT_BUILT();
+    return nullptr;
+}
+
+void IUnitObject::EmbranceActionCallBack() { NOT_BUILT(); }
+
+void IUnitObject::EndEmbrace() { NOT_BUILT(); }
+
+void IUnitObject::PlayBEmbraceMoceStatus(bool) { NOT_BUILT(); }
 
 }  // namespace kage
