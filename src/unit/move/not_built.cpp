@@ -1,10 +1,6 @@
 #include "base/not_built.h"
 
-#include "unit/move/dynamic_walkable_manager.h"
 #include "unit/move/jump_pointer_renderer.h"
-#include "unit/move/nav_mesh_data_manager.h"
-#include "unit/move/point.h"
-#include "unit/move/walkable_data_manager.h"
 
 namespace kage {
 
@@ -12,21 +8,5 @@ float JumpPointerRenderer::GetDistance() const {
     NOT_BUILT();
     return 0;
 }
-
-bool Point::IsPathPoint() const {
-    NOT_BUILT();
-    return false;
-}
-
-Shared<Point> PointPool::GetPoint() {
-    NOT_BUILT();
-    return MakeShared<Point>(0, 0);
-}
-
-void NavMeshDataManager::SetApplyGravity(bool) { NOT_BUILT(); }
-
-void WalkableDataManager::Destroy() { NOT_BUILT(); }
-
-void DynamicWalkableManager::Clear() { NOT_BUILT(); }
 
 }  // namespace kage
