@@ -1,9 +1,107 @@
 #include "base/not_built.h"
 
+#include "unit/anim/animator_component.h"
+#include "unit/anim/auto_fight_component.h"
 #include "unit/anim/fashion_avatar_util.h"
+#include "unit/anim/fsm_component.h"
 #include "unit/anim/weapon_component.h"
 
 namespace kage {
+
+bool AnimatorComponent::isIdle() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isFightIdle() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isRun() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isRunStop() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isJump() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isJumpEnd() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isInTransition() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isBackSkill() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isLiftWalk() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isCarryWalk() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isEmbraceWalk() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isHandstand() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isHandstandWalk() const {
+    NOT_BUILT();
+    return false;
+}
+
+void AnimatorComponent::ForcePlayAction(std::string, bool, bool, int) { NOT_BUILT(); }
+
+void AnimatorComponent::PlayJump() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayJumpLocal() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayTwoJump() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayJumpEnd() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayerHandstandWalk() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayRun() { NOT_BUILT(); }
+
+void AnimatorComponent::MoveStateIdle() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayJumpDown(bool) { NOT_BUILT(); }
+
+std::string FSMComponent::GetCurrentState() const {
+    NOT_BUILT();
+    return {};
+}
+
+bool AutoFightComponent::AutoFight() const {
+    NOT_BUILT();
+    return false;
+}
+
+void AutoFightComponent::SetAutoFight(bool) { NOT_BUILT(); }
 
 int64_t WeaponComponent::GetWeaponFmId() const {
     NOT_BUILT();

@@ -23,6 +23,22 @@ void RoleControlManager::SetUnControl(int) { NOT_BUILT(); }
 
 void RoleObject::LockTargetClear() { NOT_BUILT(); }
 
+void RoleObject::EnableAirWalkRoleCollision(bool) { NOT_BUILT(); }
+
+void RoleObject::CheckFollowSpeed() { NOT_BUILT(); }
+
+Vector3 RoleControlManager::GetJoyStickForward() {
+    NOT_BUILT();
+    return {};
+}
+
+void RoleControlManager::SendPosition2Server(Vector3, Vector3, float, float) { NOT_BUILT(); }
+
+bool RoleControlManager::StopSocialcontact() {
+    NOT_BUILT();
+    return false;
+}
+
 Shared<List<std::string>> RoleObject::GetRolePreloadRes() const {
     NOT_BUILT();
     return nullptr;

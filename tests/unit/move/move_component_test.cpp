@@ -1,0 +1,167 @@
+#include "unit/move/move_component.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/launch/status.h"
+#include "engine/core/engine.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+#include "support/game/app_test.h"
+#include "support/game/recording_sender.h"
+#include "unit/anim/animator_component.h"
+#include "unit/move/nav_mesh_data_manager.h"
+#include "unit/npc/player_object.h"
+#include "unit/player/role_object.h"
+
+namespace kage {
+namespace {
+
+using testing::EndsWith;
+using testing::StartsWith;
+
+// Flat ground 60 m square with its top at y = 0, and a wall across x = 10.
+class MoveComponentTest : public AppTest {
+protected:
+    MoveComponentTest() {
+        Block({-30, -1, -30}, {30, 0, 30});
+        Block({10, 0, -30}, {11, 4, 30});
+        mLaunch->AddComponent<Status>();
+        mNav->SetApplyGravity(true);
+    }
+
+    void Block(Vector3 min, Vector3 max) {
+        const Ref<BoxCollider> box = Spawn<BoxCollider>("Block");
+        box->SetCenter((min + max) / 2);
+        box->SetSize(max - min);
+    }
+
+    // The local player, or another player, standing at the point, with no model to animate its walk.
+    template <class Kind = RoleObject>
+    Ref<MoveComponent> Unit(Vector3 at = {0, 0, 0}) {
+        const Ref<SceneObject> holder = SceneObject::Create("Unit");
+        holder->Transform()->SetPosition(at);
+        const Ref<Kind> unit = holder->AddComponent<Kind>();
+        unit->IsEmptyRes = true;
+        unit->AnimatorComponent = holder->AddComponent<AnimatorComponent>();
+        unit->JumpStep1Speed = 8;
+        unit->JumpStep2Speed = 6;
+        unit->JumpSpeed = 5;
+        const Ref<MoveComponent> mover = holder->AddComponent<MoveComponent>();
+        mover->UnitObject = unit;
+        mover->Initialize();
+        return mover;
+    }
+
+    // A frame as the unit base runs it: the stick asks for a move 2 m ahead, then the mover ticks.
+    void Frame(const Ref<MoveComponent>& mover, double seconds, std::optional<Vector3> stick = Vector3{1, 0, 0}) {
+        if (stick) mover->Move(mover->Transform()->Position() + *stick * 2, 5, true, true);
+        mover->UpdateMove();
+        mTimers->OnUpdate();
+        Step(1, seconds);
+    }
+
+    float X(const Ref<MoveComponent>& mover) const { return mover->Transform()->Position().x; }
+
+    Ref<NavMeshDataManager> mNav = mLaunch->AddComponent<NavMeshDataManager>();
+    Shared<RecordingSender> mSender = RecordingSender::Install();
+};
+
+TEST_F(MoveComponentTest, APlayerCoversTheSameGroundEachSecondAtAnyFrameRate) {
+    for (const int rate : {30, 60, 120}) {
+        const Ref<MoveComponent> mover = Unit({-25, 0, static_cast<float>(rate) / 10});
+        const double frame = 1.0 / rate;
+        // The measured rate settles over its first window.
+        for (int index = 0; index < rate * 3 / 2; ++index) Frame(mover, frame);
+        const float from = X(mover);
+        for (int index = 0; index < rate; ++index) Frame(mover, frame);
+        EXPECT_NEAR(X(mover) - from, 5, 5 * 0.03f) << rate << " frames a second";
+        EXPECT_NEAR(mover->Transform()->Position().y, 0, 0.05f) << "on the ground";
+    }
+}
+
+TEST_F(MoveComponentTest, AWallStopsThePlayer) {
+    const Ref<MoveComponent> mover = Unit({6, 0, 0});
+    for (int index = 0; index < 90; ++index) Frame(mover, 1.0 / 30);
+    EXPECT_LT(X(mover), 10);
+    EXPECT_GT(X(mover), 9.5f);
+}
+
+TEST_F(MoveComponentTest, APlayerLandsAfterADoubleJump) {
+    const Ref<MoveComponent> mover = Unit();
+    Frame(mover, 1.0 / 30, std::nullopt);
+    mSender->TakeCustoms();
+    mover->StartJump();
+    EXPECT_TRUE(mover->mIsFly);
+    EXPECT_EQ(mover->mIsJump, ClientConstDefine::STEP_1);
+    for (int index = 0; index < 5; ++index) Frame(mover, 1.0 / 30, std::nullopt);
+    const float high = mover->Transform()->Position().y;
+    EXPECT_GT(high, 0.5f);
+    mover->StartJump();
+    mover->StartJump();
+    EXPECT_EQ(mover->mIsJump, ClientConstDefine::STEP_2) << "no third jump";
+    EXPECT_EQ(mover->mGravity, mover->mGravityConf2);
+
+    int frames = 0;
+    while (mover->mIsFly && frames++ < 300) Frame(mover, 1.0 / 30, std::nullopt);
+    EXPECT_FALSE(mover->mIsFly);
+    EXPECT_EQ(mover->mIsJump, ClientConstDefine::STEP_0);
+    EXPECT_NEAR(mover->Transform()->Position().y, 0, 0.05f);
+    EXPECT_EQ(mover->mGravity, mover->mGravityConf);
+    mTimers->OnUpdate();
+    EXPECT_FALSE(mTimers->HasTimer(MoveComponent::kRefreshJumpTo1));
+    EXPECT_FALSE(mTimers->HasTimer(MoveComponent::kRefreshJumpTo2));
+
+    // Two take-offs in the jump form with their steps, reports of the course in the jump-to form every 0.3 s, and
+    // the landing's stop form with the stick released.
+    const std::vector<std::string> sent = mSender->TakeCustoms();
+    const auto fields = [](const std::string& message) { return std::count(message.begin(), message.end(), ' ') + 1; };
+    ASSERT_GE(sent.size(), 4u);
+    EXPECT_THAT(sent[0], StartsWith("301 2 0f 0f 0f "));
+    EXPECT_THAT(sent[0], EndsWith(" 5f 8f 20f 1"));
+    EXPECT_EQ(fields(sent[0]), 12);
+    EXPECT_THAT(sent[1], EndsWith(" 5f 6f 20f 2"));
+    for (size_t index = 2; index + 1 < sent.size(); ++index) {
+        EXPECT_THAT(sent[index], StartsWith("301 3 "));
+        EXPECT_EQ(fields(sent[index]), 10);
+    }
+    EXPECT_THAT(sent.back(), StartsWith("301 0 "));
+    EXPECT_THAT(sent.back(), EndsWith(" 1"));
+    EXPECT_EQ(fields(sent.back()), 7);
+}
+
+TEST_F(MoveComponentTest, AnotherUnitsBumpInTheAirLeavesTheLocalJumpAlone) {
+    const Ref<MoveComponent> role = Unit();
+    const Ref<MoveComponent> other = Unit<PlayerObject>({9.5f, 0, 5});
+    role->StartJump();
+    mTimers->OnUpdate();
+    ASSERT_TRUE(mTimers->HasTimer(MoveComponent::kRefreshJumpTo1));
+
+    other->UnitObject->DataObject = nullptr;
+    other->OtherJump({12, 0, 5}, 5, 0);
+    other->mIsFly = true;
+    other->mIsJump = ClientConstDefine::STEP_1;
+    other->mJumpSpeed = 8;
+    other->changePos = true;
+    other->Transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    for (int index = 0; index < 10 && !other->mIsDown; ++index) Frame(other, 1.0 / 30, std::nullopt);
+    EXPECT_TRUE(other->mIsDown) << "the wall starts its fall";
+    mTimers->OnUpdate();
+    EXPECT_TRUE(mTimers->HasTimer(MoveComponent::kRefreshJumpTo1));
+
+    role->Clear();
+    mTimers->OnUpdate();
+    EXPECT_FALSE(mTimers->HasTimer(MoveComponent::kRefreshJumpTo1));
+}
+
+TEST_F(MoveComponentTest, APathStoppedByTheUnitCollidesAgain) {
+    const Ref<MoveComponent> mover = Unit();
+    mover->UnitObject->SetIsFindingPath(true);
+    mover->SetCharacterEnabled(false);
+    mover->ClearPath(true);
+    EXPECT_TRUE(mover->CharacterEnabled());
+    EXPECT_FALSE(mover->UnitObject->IsFindingPath());
+}
+
+}  // namespace
+}  // namespace kage
