@@ -1,5 +1,7 @@
 #include "unit/move/move_component.h"
 
+#include <sstream>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "unit/anim/animator_component.h"
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/npc/player_object.h"
+#include "unit/player/role_control_manager.h"
 #include "unit/player/role_object.h"
 
 namespace kage {
@@ -128,6 +131,50 @@ TEST_F(MoveComponentTest, APlayerLandsAfterADoubleJump) {
     EXPECT_THAT(sent.back(), StartsWith("301 0 "));
     EXPECT_THAT(sent.back(), EndsWith(" 1"));
     EXPECT_EQ(fields(sent.back()), 7);
+}
+
+TEST_F(MoveComponentTest, AJumpsCourseIsReportedAtTheSpeedTheServerAssumes) {
+    mLaunch->AddComponent<RoleControlManager>()->mIsMoving = true;
+    const Ref<MoveComponent> mover = Unit({-20, 0, 0});
+    mover->Transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    mover->StartJump();
+    mSender->TakeCustoms();
+    for (int index = 0; index < 10; ++index) Frame(mover, 1.0 / 30, std::nullopt);
+    const std::vector<std::string> sent = mSender->TakeCustoms();
+    ASSERT_FALSE(sent.empty());
+    // 301 3 from x, y, z, to x, y, z: each of the 19 sub-steps adds a frame of travel at 4.5 m/s.
+    std::istringstream fields(sent[0]);
+    std::string id, mode, fromX, fromY, fromZ, toX;
+    fields >> id >> mode >> fromX >> fromY >> fromZ >> toX;
+    EXPECT_EQ(mode, "3");
+    EXPECT_NEAR(std::stof(toX) - std::stof(fromX), 19 * 4.5f / Engine::TargetFrameRate(), 0.01f);
+}
+
+TEST_F(MoveComponentTest, WalkingOffALedgeWithoutTheControllerFalls) {
+    struct Case {
+        float height;
+        bool falls;
+    };
+    for (const Case c : {Case{0.8f, true}, {0.65f, false}}) {
+        const float z = c.height * 20;
+        Block({-30, 0, z - 2}, {0, c.height, z + 2});
+        const Ref<MoveComponent> mover = Unit({-1, c.height, z});
+        mover->UnitObject->CurrentMotionMode = ClientConstDefine::MMODE_MOTION;
+        mover->SetCharacterEnabled(false);
+        mSender->TakeCustoms();
+        for (int index = 0; index < 15 && !mover->mIsFly; ++index) Frame(mover, 1.0 / 30);
+        EXPECT_EQ(mover->mIsFly, c.falls) << c.height;
+        if (!c.falls) continue;
+        EXPECT_TRUE(mover->mIsDown);
+        EXPECT_TRUE(mover->CharacterEnabled());
+        const std::vector<std::string> sent = mSender->TakeCustoms();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_THAT(sent[0], StartsWith("301 9 "));
+        EXPECT_THAT(sent[0], EndsWith(" 0f 0f 30f 1"));
+        for (int index = 0; index < 30 && mover->mIsFly; ++index) Frame(mover, 1.0 / 30, std::nullopt);
+        EXPECT_FALSE(mover->mIsFly) << "landed, if only on the ledge's corner";
+        EXPECT_EQ(mover->mGravity, mover->mGravityConf);
+    }
 }
 
 TEST_F(MoveComponentTest, AnotherUnitsBumpInTheAirLeavesTheLocalJumpAlone) {
