@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
+#include "net/model/game_scene_obj.h"
 #include "support/game/app_test.h"
 #include "support/game/recording_sender.h"
 #include "unit/anim/animator_component.h"
@@ -46,6 +47,7 @@ protected:
         holder->Transform()->SetPosition(at);
         const Ref<Kind> unit = holder->AddComponent<Kind>();
         unit->IsEmptyRes = true;
+        unit->DataObject = MakeShared<GameSceneObj>();
         unit->AnimatorComponent = holder->AddComponent<AnimatorComponent>();
         unit->JumpStep1Speed = 8;
         unit->JumpStep2Speed = 6;
