@@ -3,6 +3,8 @@
 #include "camera/camera_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/character_controller.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "net/transport/game_command.h"
 #include "scene/story_play_manager.h"
 #include "ui/view/gui_manager.h"
@@ -272,7 +274,17 @@ void MoveComponent::FindingPathEndListener() {
     if (!UnitObject || unit->IsDestroyed || !unit->Transform()) return;
     const Ref<SceneTransform> body = Transform();
     if (unit->IsCopy && unit->IsNpc) {
-        if (unit->ModelObject) unit->ShowModel(false);
+        if (unit->ModelObject) {
+            unit->ShowModel(false);
+            // The copy faded out as it walked; its materials are put back as they were.
+            for (const Ref<SkinnedMeshRenderer>& skin :
+                 unit->ModelObject->GetComponentsInChildren<SkinnedMeshRenderer>(true)) {
+                for (const Shared<Material>& material : skin->OwnMaterials()) {
+                    if (material->HasProperty("_Alpha")) material->SetFloat("_Alpha", 1);
+                    if (unit->shader) material->SetShader(unit->shader);
+                }
+            }
+        }
         unit->DestroyObject();
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "app/launch/status.h"
 #include "engine/core/engine.h"
+#include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "net/model/game_scene_obj.h"
@@ -14,6 +15,7 @@
 #include "support/game/recording_sender.h"
 #include "unit/anim/animator_component.h"
 #include "unit/move/nav_mesh_data_manager.h"
+#include "unit/npc/local_unit_object.h"
 #include "unit/npc/player_object.h"
 #include "unit/player/role_control_manager.h"
 #include "unit/player/role_object.h"
@@ -46,6 +48,7 @@ protected:
         const Ref<SceneObject> holder = SceneObject::Create("Unit");
         holder->Transform()->SetPosition(at);
         const Ref<Kind> unit = holder->AddComponent<Kind>();
+        unit->SetTransform(holder->Transform());
         unit->IsEmptyRes = true;
         unit->DataObject = MakeShared<GameSceneObj>();
         unit->AnimatorComponent = holder->AddComponent<AnimatorComponent>();
@@ -201,6 +204,40 @@ TEST_F(MoveComponentTest, AnotherUnitsBumpInTheAirLeavesTheLocalJumpAlone) {
     role->Clear();
     mTimers->OnUpdate();
     EXPECT_FALSE(mTimers->HasTimer(MoveComponent::kRefreshJumpTo1));
+}
+
+TEST_F(MoveComponentTest, AClientUnitFollowsAPathAndEndsHalfAMetreShort) {
+    const Ref<SceneObject> ground = SceneObject::CreateDormant("Ground");
+    const Ref<BoxCollider> floor = SceneObject::Create("Floor", ground->Transform())->AddComponent<BoxCollider>();
+    floor->SetCenter({0, -0.5f, 0});
+    floor->SetSize({20, 1, 20});
+    Spawn<NavMeshSurface>()->data = NavMeshData::Load(NavMeshSurface::Bake({ground}));
+
+    const Ref<MoveComponent> mover = Unit<LocalUnitObject>({-5, 0, 2});
+    EXPECT_FALSE(mover->CharacterEnabled()) << "a client unit walks without its controller";
+    List<Vector3> found;
+    int ends = 0;
+    mover->luaPathFindEndListener.Add([&](List<Vector3> corners) { found = corners; });
+    mover->unitPathEndListener.Add([&](Ref<IUnitObject>) { ++ends; });
+    mover->mSpeed = 0;
+    mover->SetFindPathMove({3, 0, 2}, 4, true, false, true);
+    ASSERT_TRUE(mover->mFindingPathMoveData);
+    for (int index = 0; index < 150 && ends == 0; ++index) Frame(mover, 1.0 / 30, std::nullopt);
+    EXPECT_EQ(found.Count(), 2);
+    EXPECT_FALSE(mover->mFindingPathMoveData);
+    EXPECT_EQ(ends, 1);
+    EXPECT_NEAR(mover->Transform()->Position().x, 2.5f, 0.35f);
+    EXPECT_NEAR(mover->Transform()->Position().y, 0, 0.01f);
+    EXPECT_EQ(mover->mSpeed, 4);
+    // As the unit base's Stop does.
+    mover->UnitObject->SetIsMoving(false);
+    mover->ClearPath(true);
+
+    // A request for a point the path already leads to is ignored; one within a metre ends at once.
+    mover->SetFindPathMove(mover->Transform()->Position() + Vector3{0.5f, 0, 0}, 4, true, false, true);
+    for (int index = 0; index < 5; ++index) Frame(mover, 1.0 / 30, std::nullopt);
+    EXPECT_EQ(ends, 2);
+    EXPECT_FALSE(mover->UnitObject->IsFindingPath());
 }
 
 TEST_F(MoveComponentTest, APathStoppedByTheUnitCollidesAgain) {
