@@ -11,6 +11,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "net/model/game_scene_obj.h"
+#include "script/lua_environment.h"
 #include "support/game/app_test.h"
 #include "support/game/recording_sender.h"
 #include "unit/anim/animator_component.h"
@@ -238,6 +239,25 @@ TEST_F(MoveComponentTest, AClientUnitFollowsAPathAndEndsHalfAMetreShort) {
     for (int index = 0; index < 5; ++index) Frame(mover, 1.0 / 30, std::nullopt);
     EXPECT_EQ(ends, 2);
     EXPECT_FALSE(mover->UnitObject->IsFindingPath());
+}
+
+TEST_F(MoveComponentTest, ScriptsMoveAUnitBothWaysAndReadItsStateAsItsOwn) {
+    const Ref<MoveComponent> mover = Unit({0, 0, 0});
+    mover->SetCharacterEnabled(false);
+    LuaEnvironment lua;
+    lua.Globals().Set("mover", mover);
+    lua.Run(R"(
+        mover:Move(Vector3(1, 0, 0))
+        mover:Move(Vector3(5, 0, 0), 3, true, false)
+        assert(mover.mSpeed == 3 and mover.distance > 3.9 and mover.mIsJump == 0 and not mover.mIsFly)
+        assert(#mover.FindingPaths == 0 and mover.mReachDistance == 1)
+        local moved = nil
+        mover.moveListener = function(play) moved = play end
+        mover:ClearPath(true)
+        assert(moved == false)
+        mover.mGravityConf2 = -25)");
+    EXPECT_EQ(mover->Transform()->Position(), (Vector3{1, 0, 0}));
+    EXPECT_EQ(mover->mGravityConf2, -25);
 }
 
 TEST_F(MoveComponentTest, APathStoppedByTheUnitCollidesAgain) {
