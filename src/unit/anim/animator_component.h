@@ -1,4 +1,4 @@
-// Plays a unit's named actions on its model's animator, and answers which action it shows.
+// Plays a unit's named actions on its model's animator.
 #pragma once
 
 #include <string>
@@ -12,16 +12,26 @@ public:
     PROPERTY bool isIdle() const;
     PROPERTY bool isFightIdle() const;
     PROPERTY bool isRun() const;
-    PROPERTY bool isRunStop() const;
-    PROPERTY bool isJump() const;
+    PROPERTY bool isRunOrFightRun() const;
     PROPERTY bool isJumpEnd() const;
-    PROPERTY bool isInTransition() const;
+    PROPERTY bool isRunAttack() const;
+    PROPERTY bool isSkillWind() const;
+    PROPERTY bool isSkillWindTarget() const;
     PROPERTY bool isBackSkill() const;
+    PROPERTY bool isCS() const;
+    PROPERTY bool isLiftState() const;
     PROPERTY bool isLiftWalk() const;
+    PROPERTY bool isLiftIdle() const;
+    PROPERTY bool isCarryIdle() const;
     PROPERTY bool isCarryWalk() const;
+    PROPERTY bool isEmbraceStatus() const;
+    PROPERTY bool isEmbraceIdle() const;
     PROPERTY bool isEmbraceWalk() const;
     PROPERTY bool isHandstand() const;
     PROPERTY bool isHandstandWalk() const;
+    PROPERTY bool isRunStop() const;
+    PROPERTY bool isJump() const;
+    PROPERTY bool isInTransition() const;
 
     void ForcePlayAction(std::string actionName, bool replay = true, bool roledead = false, int layer = 0);
     void PlayJump();
@@ -29,9 +39,21 @@ public:
     void PlayTwoJump();
     void PlayJumpEnd();
     void PlayJumpDown(bool force);
+
+    void CarryWalk();
+    void PlayLiftWalk();
+    void HandstandWalk();
     void PlayerHandstandWalk();
+    void PlayerHandstandIdle();
+    void PlayerEmbraceWalk();
+    void RunAtk2Idle();
+    void PlayerPlayRun();
     void PlayRun();
+    void PlayerPlayIdle();
     void MoveStateIdle();
+    void PlayQteWalk(bool focus);
+    void PlayQteLeftWalk(bool focus);
+    void PlayQteRightWalk(bool focus);
 };
 
 }  // namespace kage

@@ -3,105 +3,11 @@
 #include "unit/anim/animator_component.h"
 #include "unit/anim/auto_fight_component.h"
 #include "unit/anim/fashion_avatar_util.h"
+#include "unit/anim/fight_component.h"
 #include "unit/anim/fsm_component.h"
 #include "unit/anim/weapon_component.h"
 
 namespace kage {
-
-bool AnimatorComponent::isIdle() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isFightIdle() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isRun() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isRunStop() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isJump() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isJumpEnd() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isInTransition() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isBackSkill() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isLiftWalk() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isCarryWalk() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isEmbraceWalk() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isHandstand() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isHandstandWalk() const {
-    NOT_BUILT();
-    return false;
-}
-
-void AnimatorComponent::ForcePlayAction(std::string, bool, bool, int) { NOT_BUILT(); }
-
-void AnimatorComponent::PlayJump() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayJumpLocal() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayTwoJump() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayJumpEnd() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayerHandstandWalk() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayRun() { NOT_BUILT(); }
-
-void AnimatorComponent::MoveStateIdle() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayJumpDown(bool) { NOT_BUILT(); }
-
-std::string FSMComponent::GetCurrentState() const {
-    NOT_BUILT();
-    return {};
-}
-
-bool AutoFightComponent::AutoFight() const {
-    NOT_BUILT();
-    return false;
-}
-
-void AutoFightComponent::SetAutoFight(bool) { NOT_BUILT(); }
 
 int64_t WeaponComponent::GetWeaponFmId() const {
     NOT_BUILT();
@@ -125,5 +31,176 @@ std::string FashionAvatarUtil::GetModelLoadPath(std::string_view, int) const {
 void FashionAvatarUtil::SetModel(Ref<SceneObject>) { NOT_BUILT(); }
 
 void FashionAvatarUtil::LoadFashion() { NOT_BUILT(); }
+
+bool AutoFightComponent::AutoFight() const {
+    NOT_BUILT();
+    return false;
+}
+
+void AutoFightComponent::SetAutoFight(bool) { NOT_BUILT(); }
+
+void FightComponent::PlayDeadEffect() { NOT_BUILT(); }
+
+bool AnimatorComponent::isIdle() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isFightIdle() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isRun() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isRunOrFightRun() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isJumpEnd() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isRunAttack() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isSkillWind() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isSkillWindTarget() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isBackSkill() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isCS() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isLiftState() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isLiftWalk() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isLiftIdle() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isCarryIdle() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isCarryWalk() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isEmbraceStatus() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isEmbraceIdle() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isEmbraceWalk() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isHandstand() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isHandstandWalk() const {
+    NOT_BUILT();
+    return false;
+}
+
+void AnimatorComponent::CarryWalk() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayLiftWalk() { NOT_BUILT(); }
+
+void AnimatorComponent::HandstandWalk() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayerHandstandWalk() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayerHandstandIdle() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayerEmbraceWalk() { NOT_BUILT(); }
+
+void AnimatorComponent::RunAtk2Idle() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayerPlayRun() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayRun() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayerPlayIdle() { NOT_BUILT(); }
+
+void AnimatorComponent::MoveStateIdle() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayQteWalk(bool) { NOT_BUILT(); }
+
+void AnimatorComponent::PlayQteLeftWalk(bool) { NOT_BUILT(); }
+
+void AnimatorComponent::PlayQteRightWalk(bool) { NOT_BUILT(); }
+
+void FightComponent::SetInvisible(bool) { NOT_BUILT(); }
+
+bool AnimatorComponent::isRunStop() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isJump() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isInTransition() const {
+    NOT_BUILT();
+    return false;
+}
+
+void AnimatorComponent::ForcePlayAction(std::string, bool, bool, int) { NOT_BUILT(); }
+
+void AnimatorComponent::PlayJump() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayJumpLocal() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayTwoJump() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayJumpEnd() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayJumpDown(bool) { NOT_BUILT(); }
+
+std::string FSMComponent::GetCurrentState() const {
+    NOT_BUILT();
+    return {};
+}
 
 }  // namespace kage

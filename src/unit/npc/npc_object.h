@@ -1,4 +1,4 @@
-// An NPC, monster or client-made unit.
+// A server NPC or monster, and the base of the NPC kinds.
 #pragma once
 
 #include "unit/base/i_unit_object.h"

@@ -10,6 +10,10 @@ class RoleControlManager : public Manager<RoleControlManager> {
 public:
     void OnUpdate();
     void SetUnControl(int frame);
+
+    // The local player's run speed, from its "MoveSpeed".
+    float mMoveSpeed = 0;
+
     // The stick's direction.
     Vector3 GetJoyStickForward();
     // Tells the server of a step of the local player, every GlobalData::SendPosFrame frames.
