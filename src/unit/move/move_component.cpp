@@ -191,6 +191,12 @@ void MoveComponent::UpdateMove() {
 void MoveComponent::Move(Vector3 targetPoint, float speed, bool bPlayMove, bool bChangeOrient) {
     const Ref<IUnitObject> unit = UnitObject;
     if (!unit) return;
+    // A broken server motion would carry the capsule, and whatever it pushes, to nowhere.
+    if (!std::isfinite(speed) || !std::isfinite(targetPoint.x) || !std::isfinite(targetPoint.y) ||
+        !std::isfinite(targetPoint.z)) {
+        LogManager::LogError("MoveComponent.Move: no such target or speed");
+        return;
+    }
     if (unit->CantMove() && unit->CantRotate() && !Contains(kImposedModes, static_cast<int>(unit->CurrentMotionMode))) {
         unit->Stop();
         return;

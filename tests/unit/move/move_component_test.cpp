@@ -260,6 +260,15 @@ TEST_F(MoveComponentTest, ScriptsMoveAUnitBothWaysAndReadItsStateAsItsOwn) {
     EXPECT_EQ(mover->mGravityConf2, -25);
 }
 
+TEST_F(MoveComponentTest, AMoveToNowhereIsRefused) {
+    const Ref<MoveComponent> mover = Unit<PlayerObject>({2, 0, 2});
+    mover->Move({NAN, 0, 4}, 5, true, true);
+    mover->Move({4, 0, 4}, INFINITY, true, true);
+    for (int index = 0; index < 5; ++index) Frame(mover, 1.0 / 30, std::nullopt);
+    EXPECT_EQ(mover->Transform()->Position(), (Vector3{2, 0, 2}));
+    EXPECT_FALSE(mover->UnitObject->IsMoving());
+}
+
 TEST_F(MoveComponentTest, APathStoppedByTheUnitCollidesAgain) {
     const Ref<MoveComponent> mover = Unit();
     mover->UnitObject->SetIsFindingPath(true);
