@@ -234,6 +234,12 @@ TEST_F(MoveComponentTest, AClientUnitFollowsAPathAndEndsHalfAMetreShort) {
     mover->UnitObject->SetIsMoving(false);
     mover->ClearPath(true);
 
+    // Beside the mesh's edge at x = 9.7 the first candidate, to the left, can be reached; beyond its corner, only
+    // those to the left and nearer; far off, none.
+    EXPECT_EQ(mover->GetAround8Point({10.5f, 0, 2}, 1), (Vector3{9.5f, 0, 2}));
+    EXPECT_EQ(mover->GetAround8Point({10.5f, 0, 10.5f}, 1), (Vector3{9.5f, 0, 9.5f}));
+    EXPECT_EQ(mover->GetAround8Point({30, 0, 2}, 1), (Vector3{30, 0, 2}));
+
     // A request for a point the path already leads to is ignored; one within a metre ends at once.
     mover->SetFindPathMove(mover->Transform()->Position() + Vector3{0.5f, 0, 0}, 4, true, false, true);
     for (int index = 0; index < 5; ++index) Frame(mover, 1.0 / 30, std::nullopt);
@@ -267,6 +273,22 @@ TEST_F(MoveComponentTest, AMoveToNowhereIsRefused) {
     for (int index = 0; index < 5; ++index) Frame(mover, 1.0 / 30, std::nullopt);
     EXPECT_EQ(mover->Transform()->Position(), (Vector3{2, 0, 2}));
     EXPECT_FALSE(mover->UnitObject->IsMoving());
+}
+
+TEST_F(MoveComponentTest, TheStickWinsOverAPathRequest) {
+    const Ref<MoveComponent> mover = Unit();
+    const auto cancelled = RecordEvents(ClientEventDefine::CancelAutoPath);
+    const auto broken = RecordEvents(ClientEventDefine::BreakProgress);
+    const Ref<RoleControlManager> control = mLaunch->AddComponent<RoleControlManager>();
+    control->mIsMoving = true;
+    mover->SetFindPathMove({5, 0, 0}, 4, true, false, true);
+    EXPECT_EQ(cancelled->Count(), 1);
+    EXPECT_EQ(broken->Count(), 1);
+    EXPECT_FALSE(mover->mFindingPathMoveData);
+    control->mIsMoving = false;
+    mover->SetFindPathMove({5, 0, 0}, 4, true, false, true);
+    EXPECT_TRUE(mover->mFindingPathMoveData);
+    EXPECT_EQ(cancelled->Count(), 1);
 }
 
 TEST_F(MoveComponentTest, APathStoppedByTheUnitCollidesAgain) {
