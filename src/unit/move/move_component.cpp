@@ -54,6 +54,8 @@ constexpr float kFastMove = 30;
 // DirectMove stops this short of what it would run into.
 constexpr float kBackOff = 0.1f;
 
+bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 template <class T, size_t N>
 bool Contains(const T (&values)[N], const T& value) {
     for (const T& listed : values) {
@@ -192,8 +194,7 @@ void MoveComponent::Move(Vector3 targetPoint, float speed, bool bPlayMove, bool 
     const Ref<IUnitObject> unit = UnitObject;
     if (!unit) return;
     // A broken server motion would carry the capsule, and whatever it pushes, to nowhere.
-    if (!std::isfinite(speed) || !std::isfinite(targetPoint.x) || !std::isfinite(targetPoint.y) ||
-        !std::isfinite(targetPoint.z)) {
+    if (!std::isfinite(speed) || !IsFinite(targetPoint)) {
         LogManager::LogError("MoveComponent.Move: no such target or speed");
         return;
     }
@@ -236,6 +237,7 @@ void MoveComponent::Move(Vector3 targetPoint, float speed, bool bPlayMove, bool 
 }
 
 void MoveComponent::Move(Vector3 nextPos) {
+    if (!IsFinite(nextPos)) return;
     if (!CharacterEnabled()) {
         Transform()->SetPosition(Transform()->Position() + nextPos);
         return;
@@ -252,6 +254,7 @@ Vector3 MoveComponent::TryMove(Vector3 targetPoint, bool& isBlocked, bool, bool,
 }
 
 Vector3 MoveComponent::DirectMove(Vector3 nextPos) {
+    if (!IsFinite(nextPos)) return Transform()->Position();
     const Vector3 position = Transform()->Position();
     const Vector3 p = position + nextPos;
     const float h = GroundHeight(p, kAskFrom);

@@ -271,8 +271,20 @@ TEST_F(MoveComponentTest, AMoveToNowhereIsRefused) {
     mover->Move({NAN, 0, 4}, 5, true, true);
     mover->Move({4, 0, 4}, INFINITY, true, true);
     for (int index = 0; index < 5; ++index) Frame(mover, 1.0 / 30, std::nullopt);
+    mover->Move(Vector3{NAN, 0, 0});
+    mover->DirectMove({0, INFINITY, 0});
     EXPECT_EQ(mover->Transform()->Position(), (Vector3{2, 0, 2}));
     EXPECT_FALSE(mover->UnitObject->IsMoving());
+}
+
+TEST_F(MoveComponentTest, OnlyAMoveFasterThanThirtyIsPutOnItsTarget) {
+    for (const float speed : {30.0f, 30.5f}) {
+        const Ref<MoveComponent> mover = Unit<PlayerObject>({0, 0, speed});
+        mover->Move({4.5f, 0, speed}, speed, true, true);
+        for (int index = 0; index < 8; ++index) Frame(mover, 1.0 / 30, std::nullopt);
+        EXPECT_NEAR(X(mover), speed > 30 ? 4.5f : 5, 0.02f) << speed;
+        EXPECT_EQ(mover->UnitObject->CurrentMotionMode, ClientConstDefine::MMODE_STOP);
+    }
 }
 
 TEST_F(MoveComponentTest, TheStickWinsOverAPathRequest) {
