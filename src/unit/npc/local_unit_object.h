@@ -1,4 +1,4 @@
-// An NPC that the client creates itself.
+// A unit that the client makes itself, with a data object of its own.
 #pragma once
 
 #include "unit/npc/npc_object.h"
