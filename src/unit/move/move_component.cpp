@@ -218,7 +218,7 @@ void MoveComponent::Move(Vector3 targetPoint, float speed, bool bPlayMove, bool 
     bool raise = true;
     if (IsRole()) {
         const Ref<FSMComponent> fsm = unit->FSMComponent;
-        raise = fsm && fsm->GetCurrentState() != kHurtState;
+        raise = fsm && !fsm->InState(kHurtState);
     }
     // Listeners may stop or destroy the unit.
     if (raise) moveListener(bPlayMove);
@@ -399,8 +399,8 @@ void MoveComponent::WalkStep() {
     if (role && unit->CantMove() && !unit->CanBeMove()) {
         const Ref<RoleControlManager> control = detail::Control();
         const Ref<FSMComponent> fsm = unit->FSMComponent;
-        const std::string state = fsm ? fsm->GetCurrentState() : std::string();
-        if (state == kRunState && !(control && control->mPassiveMove) && state != kBuffState && animator) {
+        if (fsm && fsm->InState(kRunState) && !(control && control->mPassiveMove) && !fsm->InState(kBuffState) &&
+            animator) {
             animator->ForcePlayAction(std::string(kIdleAction), true);
         }
         return;

@@ -15,6 +15,7 @@
 #include "support/game/app_test.h"
 #include "support/game/recording_sender.h"
 #include "unit/anim/animator_component.h"
+#include "unit/anim/fsm_component.h"
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/npc/local_unit_object.h"
 #include "unit/npc/player_object.h"
@@ -53,6 +54,8 @@ protected:
         unit->IsEmptyRes = true;
         unit->DataObject = MakeShared<GameSceneObj>();
         unit->AnimatorComponent = holder->AddComponent<AnimatorComponent>();
+        // In no state yet, as before its first action.
+        unit->FSMComponent = holder->AddComponent<FSMComponent>();
         unit->JumpStep1Speed = 8;
         unit->JumpStep2Speed = 6;
         unit->JumpSpeed = 5;
