@@ -137,7 +137,10 @@ void MoveComponent::Initialize() {
     if (Is<LocalUnitObject>(UnitObject)) SetCharacterEnabled(false);
     if (local) {
         if (const Ref<ClientEventManager> events = ClientEventManager::Instance()) {
-            events->AddEventListener(ClientEventDefine::SceneApplayGravity, {this, &MoveComponent::OnApplayGravity});
+            // Initialize runs again after a death, and the snap must not run twice.
+            const ObjectDelegate snap{this, &MoveComponent::OnApplayGravity};
+            events->RemoveEventListener(ClientEventDefine::SceneApplayGravity, snap);
+            events->AddEventListener(ClientEventDefine::SceneApplayGravity, snap);
         }
     }
     initController = true;

@@ -306,6 +306,28 @@ TEST_F(MoveComponentTest, TheStickWinsOverAPathRequest) {
     EXPECT_EQ(cancelled->Count(), 1);
 }
 
+TEST_F(MoveComponentTest, TheSceneGravityPutsThePlayerOnTheGroundOnce) {
+    const Ref<MoveComponent> mover = Unit({3, 0.4f, 3});
+    mover->SetCharacterEnabled(false);
+    mover->StopAutoMoveDead();
+    mover->Initialize();
+    mNav->SetApplyGravity(false);
+    EXPECT_NEAR(mover->Transform()->Position().y, 0.4f, 1e-4f);
+    int snaps = 0;
+    mEvents->AddEventListener(ClientEventDefine::SceneApplayGravity, [&](const Any&) { ++snaps; });
+    mNav->SetApplyGravity(true);
+    EXPECT_NEAR(mover->Transform()->Position().y, 0, 1e-3f);
+    EXPECT_EQ(snaps, 1);
+
+    mover->Transform()->SetPosition({100, 3, 100});
+    mNav->SetApplyGravity(true);
+    EXPECT_EQ(mover->Transform()->Position(), (Vector3{100, 3, 100})) << "no ground, so it stays";
+    mover->Clear();
+    mover->Transform()->SetPosition({3, 0.4f, 3});
+    mNav->SetApplyGravity(true);
+    EXPECT_NEAR(mover->Transform()->Position().y, 0.4f, 1e-4f) << "a cleared mover hears no more";
+}
+
 TEST_F(MoveComponentTest, APathStoppedByTheUnitCollidesAgain) {
     const Ref<MoveComponent> mover = Unit();
     mover->UnitObject->SetIsFindingPath(true);
