@@ -190,6 +190,15 @@ TEST_F(UnitLifecycle, AModelThatArrivesAfterTeardownIsDropped) {
     EXPECT_FALSE(mPool->InPool(mLoads->requests[0].key.As<std::string>()));
 }
 
+TEST_F(UnitLifecycle, AModelForAUnitThatLostItsServerObjectGoesBack) {
+    const Ref<NpcObject> npc = Bind<NpcObject>(NpcData("20001"), 15);
+    npc->CreateObject();
+    npc->DataObject = nullptr;
+    Answer(0);
+    EXPECT_FALSE(npc->ModelObject);
+    EXPECT_TRUE(mPool->InPool(mLoads->requests[0].key.As<std::string>()));
+}
+
 TEST_F(UnitLifecycle, OnlyTheLatestLoadIsTaken) {
     const Ref<PlayerObject> player = Bind<PlayerObject>(NpcData("10020001"), 6);
     player->CreateObject();
