@@ -274,9 +274,9 @@ TEST_F(UnitLifecycle, HandlersAndBindingsAreMadeByKindAndAllGoAtTeardown) {
     EXPECT_EQ(BindPropManager::BoundCount(), 0);
 }
 
-// Units that come and go reuse one model and leave no holder, binding or model behind.
+// Ten thousand units that come and go reuse one model and leave no holder, binding or model behind.
 TEST_F(UnitLifecycle, ManyUnitsComingAndGoingLeaveNothingBehind) {
-    for (uint32_t ident = 1; ident <= 2000; ++ident) {
+    for (uint32_t ident = 1; ident <= 10000; ++ident) {
         const Ref<NpcObject> npc = Bind<NpcObject>(NpcData("20001"), ident);
         npc->CreateObject();
         if (ident == 1) Answer(0);
