@@ -1,6 +1,8 @@
 // The name plates, bars and bubbles over units.
 #pragma once
 
+#include <string_view>
+
 #include "base/delegate.h"
 #include "engine/core/manager.h"
 
@@ -18,6 +20,9 @@ public:
     float CameraDistance = 0;
     float NpcNameDistance = 0;
     float FuncIconDistance = 0;
+
+    // Shows or hides a named layer on the camera of the head-up displays.
+    void CameraCullLayer(std::string_view layerName, bool show);
 };
 
 }  // namespace kage

@@ -15,4 +15,6 @@ void HUDManager::LoadHUDTemplates(Action callback) {
 
 void HUDManager::PreloadHUD() { NOT_BUILT(); }
 
+void HUDManager::CameraCullLayer(std::string_view, bool) { NOT_BUILT(); }
+
 }  // namespace kage

@@ -1,9 +1,17 @@
 #include "base/not_built.h"
 
+#include "unit/anim/auto_fight_component.h"
 #include "unit/anim/fashion_avatar_util.h"
 #include "unit/anim/weapon_component.h"
 
 namespace kage {
+
+bool AutoFightComponent::AutoFight() const {
+    NOT_BUILT();
+    return false;
+}
+
+void AutoFightComponent::SetAutoFight(bool) { NOT_BUILT(); }
 
 int64_t WeaponComponent::GetWeaponFmId() const {
     NOT_BUILT();

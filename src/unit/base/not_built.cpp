@@ -21,6 +21,27 @@ bool IUnitObject::MasterRole() const {
 
 void IUnitObject::RotationXZ(float, float) { NOT_BUILT(); }
 
+bool IUnitObject::IsDead() const {
+    NOT_BUILT();
+    return false;
+}
+
+int64_t IUnitObject::ConfigId() const {
+    NOT_BUILT();
+    return 0;
+}
+
+void IUnitObject::SetConfigId(int64_t) { NOT_BUILT(); }
+
+bool IUnitObject::IsFindingPath() const {
+    NOT_BUILT();
+    return false;
+}
+
+void IUnitObject::SetIsFindingPath(bool) { NOT_BUILT(); }
+
+void IUnitObject::ShowModel(bool) { NOT_BUILT(); }
+
 void IUnitObject::OnRoleTitleChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 
 }  // namespace kage

@@ -23,6 +23,11 @@ void RoleControlManager::SetUnControl(int) { NOT_BUILT(); }
 
 void RoleObject::LockTargetClear() { NOT_BUILT(); }
 
+bool RoleObject::isRunOrFightRun() const {
+    NOT_BUILT();
+    return false;
+}
+
 Shared<List<std::string>> RoleObject::GetRolePreloadRes() const {
     NOT_BUILT();
     return nullptr;

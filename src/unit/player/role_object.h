@@ -15,6 +15,10 @@ public:
     Ref<SceneObject> CircleShadow;
     // 0 unless a quick-time event runs.
     int mQteType = 0;
+    // The role guid of the team captain that the player follows; 0 for none.
+    int64_t CaptainID = 0;
+    // The animator plays a run, in or out of a fight; false without an animator.
+    PROPERTY bool isRunOrFightRun() const;
 };
 
 }  // namespace kage
