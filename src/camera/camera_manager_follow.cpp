@@ -118,7 +118,7 @@ void CameraManager::CameraMovement() {
 void CameraManager::LookAtTarget() {
     const Ref<SceneTransform> camera = mCurrentCamera->Transform();
     camera->LookAt(mRole->LookAtPoint->Position());
-    if (mRole->moveType == MoveType::HANG) camera->SetRotation(mCameraQuaternion * mCurrUsSideDownQuat);
+    if (mRole->mMoveType == MoveType::HANG) camera->SetRotation(mCameraQuaternion * mCurrUsSideDownQuat);
 }
 
 void CameraManager::AutoFollow() {
@@ -306,7 +306,7 @@ void CameraManager::FollowMove(Vector3 final) {
         return;
     }
     if (mCameraAction != CameraAction_Fashion) mbLookAtTarget = false;
-    if (mRole->moveType == MoveType::FLY && mRole->FlyComponent && mRole->FlyComponent->IsJumpUp) {
+    if (mRole->mMoveType == MoveType::FLY && mRole->FlyComponent && mRole->FlyComponent->IsJumpUp) {
         mbLookAtTarget = true;
         camera->SetPosition(StepTowards(camera->Position(), final));
         return;

@@ -43,6 +43,7 @@ protected:
         for (int mode = CameraMode_25DLock; mode <= CameraMode_LockTarget; ++mode) {
             CameraParamData::mCameraParamDic.Set(mode, TestCameraRow());
         }
+        mRole->SetTransform(mRole->Object()->Transform());
         const Ref<SceneObject> looked = SceneObject::Create("LookAt");
         looked->Transform()->SetParent(mRole->Transform());
         looked->Transform()->SetLocalPosition({0, 1.2f, 0});

@@ -45,7 +45,7 @@ void PushVoiceVolume(float volume, int scale, int most) {
 
 bool IsOutOfScope(const SkillSoundInfo& row, Ref<IUnitObject> unit) {
     if (!row.mScope || !unit) return false;
-    return unit->IsPlayer() || (unit.As<PartnerNpcObject>() && !unit->MasterRole());
+    return unit->IsPlayer || (unit.As<PartnerNpcObject>() && !unit->MasterRole());
 }
 
 bool IsFightScene() {

@@ -1,56 +1,330 @@
-// The component that every unit in a scene carries.
+// The component that every unit in a scene carries: another player, an NPC or monster, or the local player's character,
+// bound to one server object. It lives on a holder from the holder pool, with its model hanging under the holder.
+// The kinds (RoleObject, PlayerObject, NpcObject and its kinds) override the virtual operations; a kind's handler of
+// the same name as a base handler (OnChangeSFCamp, OnMoveSpeedChange, OnPKModelChange, LoadModelComplete) is a
+// handler of its own, not an override.
 #pragma once
 
-#include "app/tools/game_define.h"
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/any.h"
+#include "base/delegate.h"
+#include "base/list.h"
+#include "base/map.h"
 #include "base/math.h"
 #include "engine/core/component.h"
+#include "net/model/listeners.h"
 #include "net/transport/obj_id.h"
+#include "unit/base/unit_appearance.h"
+#include "unit/base/unit_bone_points.h"
+#include "unit/base/unit_components.h"
+#include "unit/base/unit_effects.h"
+#include "unit/base/unit_identity.h"
+#include "unit/base/unit_kind_flags.h"
+#include "unit/base/unit_link_state.h"
+#include "unit/base/unit_model_state.h"
+#include "unit/base/unit_motion_state.h"
+#include "unit/base/unit_npc_row_copy.h"
+#include "unit/base/unit_server_cache.h"
 
 namespace kage {
 
-class AutoFightComponent;
-class BuffComponent;
-class FlyComponent;
-class WeaponComponent;
+class DropJumpOut;
 class GameSceneObj;
+class WeaponAwatar;
+struct ChangeRoleData;
+struct NpcItem;
 
-class IUnitObject : public Component {
+class IUnitObject : public Component,
+                    public IRecord,
+                    public UnitModelState,
+                    public UnitIdentity,
+                    public UnitNpcRowCopy,
+                    public UnitKindFlags,
+                    public UnitServerCache,
+                    public UnitComponents,
+                    public UnitBonePoints,
+                    public UnitMotionState,
+                    public UnitLinkState,
+                    public UnitAppearance,
+                    public UnitEffects {
 public:
+    // Takes the name of the changed property; its value is read from DataObject.
+    using OnPropChange = Delegate<void(const std::string&)>;
+    // Takes the unit's data object.
+    using BindCallBack = Delegate<void(Shared<GameSceneObj>)>;
+
+    // The step of a gradual turn towards the facing of a carrier's rider.
+    static constexpr float RotateXZLerpValue = 0.05f;
+    // The skill-effect ids of the bell for camp 0 and camp 1, from the game data "SmallBellEffect" when the first
+    // bell is shown.
+    inline static List<std::string> mSuperMenEffectID;
+
+    // ---- State read through properties
+
+    // No data object, or the server says dead.
+    PROPERTY bool IsDead() const;
+    // The world position of the holder; (0, 0, 0) without one. Writing it on the local player also brings the
+    // joystick-lock pivot along.
+    PROPERTY Vector3 Position() const;
+    void SetPosition(Vector3 position);
+    PROPERTY Quaternion Rotation() const;
+    void SetRotation(Quaternion rotation);
+    // The model's local scale; (0, 0, 0) without a model.
+    PROPERTY Vector3 Scale() const;
+    void SetScale(Vector3 scale);
+    // The holder's transform, set by the registry when it binds the holder and none after teardown.
+    PROPERTY Ref<SceneTransform> Transform() const { return mTransform; }
+    void SetTransform(Ref<SceneTransform> transform) { mTransform = transform; }
+    // 0 the local player, 1 another player, 2 any other unit.
+    PROPERTY int UnitType() const;
+    // The server "ConfigID". Setting it on an NPC also looks its table row up, once a row is found.
+    PROPERTY int64_t ConfigId() const { return mConfig; }
+    void SetConfigId(int64_t configId);
+    // The NPC table row of ConfigId; NPC units only.
+    PROPERTY Shared<NpcItem> npcConfigData() const { return mNpcConfigData; }
+    // The first parabola range for "SkillGenre" 0 or 1, else the second.
+    PROPERTY float mParabolaDistance() const;
+    PROPERTY bool IsMoving() const { return mIsMoving; }
+    // Starting to move clears the local player's in-collision flag.
+    void SetIsMoving(bool moving);
+    PROPERTY bool IsFindingPath() const { return mIsFindingPath; }
+    // A change tells the server (custom message 406), whichever unit it is written on.
+    void SetIsFindingPath(bool finding);
+    // Starting to embrace, to be embraced or to carry brings a capped player's real model back.
+    PROPERTY bool mIsEmbrace() const { return mEmbrace; }
+    void SetmIsEmbrace(bool embrace);
+    PROPERTY bool mIsBeEmbrace() const { return mBeEmbrace; }
+    void SetmIsBeEmbrace(bool embraced);
+    PROPERTY bool isCarryState() const { return mIsCarryState; }
+    void SetisCarryState(bool carrying);
+    // The unit's or its scene's fight state shows the will bar.
+    PROPERTY bool PlayerStateShowWill() const;
+    // The server "Script", fetched at the first read once there is a data object, and kept.
+    PROPERTY std::string Script() const;
+    void SetScript(std::string script) { mScript = std::move(script); }
+    PROPERTY Ref<SceneTransform> JoyLockTrans() const;
+    PROPERTY bool AutoFight() const;
+    PROPERTY bool IsShowSpeakUI() const { return mShowSpeakUI; }
+    PROPERTY Ref<SceneTransform> RealLookPoint() const { return mLookAt; }
+    // Whether the unit may start a transfer.
+    PROPERTY bool CanTransfer() const;
+    // For scripts; the client keeps its paths in the mover.
+    PROPERTY const List<Vector3>& FindingPaths() const { return mFindingPaths; }
+    // The local player's position cut to whole metres, for the mini map.
+    PROPERTY int MiniPositionX() const { return mMiniPositionX; }
+    PROPERTY int MiniPositionZ() const { return mMiniPositionZ; }
+
+    // ---- Record callbacks: the base follows "fight_back_rec" to grey a player's plate
+
+    void on_record_table(int nRecordCount) override;
+    void on_record_add_row(const std::string& strRecordName, int nRow, int nRows) override;
+    void on_record_remove_row(const std::string& strRecordName, int nRow) override;
+    void on_record_remove_row_before(const std::string& strRecordName, int nRow) override;
+    void on_record_grid(const std::string& strRecordName, int nCount) override;
+    void on_record_single_grid(const std::string& strRecordName, int nRow, int nCol) override;
+    void on_record_clear(const std::string& strRecordName) override;
+
+    // ---- Operations that the kinds override
+
+    // Once, after the registry has bound the holder and filled the identity: reads the base properties, registers
+    // the base handlers and starts the model load.
+    virtual void CreateObject();
+    // Sets up a model instance that now belongs to this unit.
+    virtual void InstantiateComplete(Ref<SceneObject> go);
+    virtual void AddHud(const std::string& name, int hp, int maxHp);
+    virtual void FreeHUD();
+    virtual void ShowModel(bool show);
+    virtual void UpdateTaskInfo(const std::string& taskFlag);
+    virtual void UpdateName();
+    // Every frame, for every live unit.
+    virtual void OnUpdate();
+    // Tears the unit down; the object stays valid until the call returns.
+    virtual void DestroyObject();
+    // Calls the unit's own handlers of the property, each guarded.
+    virtual void OnObjectPropertyChange(const std::string& propName);
+    virtual void OnMoving();
+    virtual void OnLocation();
+    virtual void ShowBloodNumber(int num, int type);
+    // The mover's listener: true when moving starts, false when it ends.
+    virtual void MoveState(bool move);
+    // Radians.
+    virtual void OnLocation(Vector3 target, float orient);
+    virtual void OnVisiable();
+    virtual void OnInvisiable();
+    virtual void PlayDeadEffect();
+    virtual void UpdateShadowCircleScale();
+    virtual void SetShadowCirleStatus(bool flag);
+
+    // ---- Lifecycle: the model
+
+    // Takes the model from the model pool under its key, or starts loading it.
+    void LoadModel();
+    // "" for a kind without a model.
+    std::string GetResPath();
+    // The role-folder path of a model name, honouring the fashion model unless the unit is transformed.
+    std::string GetModelLoadPath(const std::string& modelResource, bool InChangeModel);
+    // `o` is the loaded template or nothing, `obj` the pool key that went with the request.
+    void LoadModelComplete(const Any& o, const Any& obj);
+    // Binds the model to the unit, adds the animator and applies the server scale. `changeRsource` changes nothing.
+    void SetCompleteInfo(Ref<SceneObject> go, bool changeRsource);
+    // Releases the components and returns the model to the model pool; `freeHud` false keeps the mover, the buffs
+    // and the display, for a model swap.
+    void DestroyComponent(bool freeHud);
+
+    // ---- Lifecycle: display
+
+    // `layerType` 1 puts a shown model on the player layer, 2 on the NPC layer, any other leaves its layer.
+    void SetModelActive(bool state, int layerType);
+    void SetModelLayer();
+    // Switches the outline pass of the model's shared materials, so every model using them follows.
+    void ChangeOutline(bool showOutline);
+    void SetShadowCastingMode(Ref<SceneObject> go);
+
+    // ---- Lifecycle: small steps of creation
+
+    void SetIsArrow();
+    void SetParabolaDistanceData(const std::string& modelId);
+    void SetNpcItemInfo();
+    // The local player is the master of this unit's server object.
+    bool MasterRole() const;
+    // A player already dead when its model is set up lies on the ground.
+    void CheckPlayerBornDead();
+    void OnCreateCallback();
+
+    // ---- Components
+
+    void AddAnimator();
+    void AddSkillBase();
+    void AddFightBase();
+    void AddMoveBase();
+    void AddWeaponBase();
+    void AddFSMBase();
+    void AddLiveBase();
+    void AddAutoFightBase();
+    void AddScriptAnimBase();
+    void AddAttachmentBase();
+    void AddArrowAIMIKBase();
+    void AddBuffBase();
+    // Only the local player's model listens.
+    void AddAudioListener();
+    // False saves the controller's centre and radius and applies the row's; true restores them.
+    void SetCharacterCtrl(bool status, Shared<ChangeRoleData> data);
+    void SetCharacterCtrl(bool status, float radius);
+
+    // ---- Property changes
+
+    // Adds the handler once; with `first` calls it at once, even when it was already there.
+    void RegistPropChange(const std::string& strPropName, OnPropChange onPropChange, bool first);
+    void UnRegistPropChange(const std::string& strPropName, const OnPropChange& onPropChange);
+    // A global binding under this unit's ident.
+    void BindProp(const std::string& propName, BindCallBack callBack, bool firstCall);
+    // Removes every global binding under this unit's ident.
+    void UnBindProp();
+
+    // ---- Head and hand points
+
+    // (0, 0, 0) when the model has no head point.
+    Vector3 GetHeadPosition();
+    Ref<SceneTransform> GetRightHindPos();
+    Ref<SceneTransform> GetLiftHindPos();
+    Ref<SceneTransform> GetEmbraceHindPos();
+
+    // ---- Motion and location
+
+    // ---- Rotation
+
     void RotationXZ(float x, float z);
 
-    // Another player.
-    PROPERTY bool IsPlayer() const;
-    // The local player is its master.
-    PROPERTY bool MasterRole() const;
-    PROPERTY Vector3 Position() const;
-    // True without a data object.
-    PROPERTY bool IsDead() const;
-    PROPERTY int64_t ConfigId() const;
-    void SetConfigId(int64_t id);
-    PROPERTY bool IsFindingPath() const;
-    void SetIsFindingPath(bool finding);
-    // Shows the model on its layer, or hides it with its head-up display.
-    virtual void ShowModel(bool show);
-    // Set by the teardown.
-    bool IsDestroyed = false;
-    GameDefine::MoveType moveType = GameDefine::MoveType::NONE;
+    // ---- Movement limits, climbing and hanging
 
-    // Its object on the server.
-    Shared<GameSceneObj> DataObject;
-    ObjID Ident;
-    int Level = 0;
+    // ---- PK, camp, team and guild
+
+    // ---- Relations to the local player
 
     void OnRoleTitleChange(Shared<GameSceneObj> sceneObj);
-    std::string Name;
-    int64_t RGuid = 0;
-    int Job = 0;
-    int Sex = 0;
-    Ref<SceneObject> ModelObject;
-    Ref<SceneTransform> LookAtPoint;
-    Ref<kage::AutoFightComponent> AutoFightComponent;
-    Ref<kage::BuffComponent> BuffComponent;
-    Ref<kage::FlyComponent> FlyComponent;
-    Ref<kage::WeaponComponent> WeaponComponent;
+
+    // ---- Model change
+
+    // ---- Fashion, jewelry and weapon display
+
+    // ---- Run, foot and jump-speed effects
+
+    // ---- Death and destruction effects
+
+protected:
+    Ref<SceneTransform> mTransform;
+    // Set once the model's completion applied the server scale.
+    bool mServerScaled = false;
+    // The weapon models of the model.
+    Shared<WeaponAwatar> mWeaponAwatar;
+    // The ground height has been sampled once after creation.
+    bool mLoadSampled = false;
+
+    int64_t mConfig = 0;
+    Shared<NpcItem> mNpcConfigData;
+    std::string mScript;
+
+    bool mIsDead = false;
+
+    // The holder's own child "LookAtPoint", for players and the local player.
+    Ref<SceneTransform> mLookAt;
+    // The local player's joystick-lock pivot; it follows the unit and turns with the stick.
+    Ref<SceneObject> mJoyLockGo;
+    // Foot bones for the fast-run effects.
+    Ref<SceneTransform> mLFootPoint;
+    Ref<SceneTransform> mRFootPoint;
+
+    int mMiniPositionX = 0;
+    int mMiniPositionZ = 0;
+    bool mIsMoving = false;
+    bool mIsFindingPath = false;
+    List<Vector3> mFindingPaths;
+    // The stick's angle, in degrees.
+    float angel = 0;
+    // A gradual turn: 0 starts one, each tick below mRotateFrame turns a step, 15 is none in progress.
+    int mRotate = 15;
+    int mRotateFrame = 14;
+    // Where the run-without-moving watchdog saw the unit last.
+    Vector3 mVertifyLastPos;
+
+    bool mEmbrace = false;
+    bool mBeEmbrace = false;
+    bool mIsCarryState = false;
+    // Link records that arrived before this unit's model, replayed when it is ready.
+    List<Shared<LinkNpcManager>> cacheLinkNpcList;
+    Ref<SceneObject> mCgEffect;
+    Ref<SceneObject> mSaEffect;
+    // The carried NPC's Smash column, which decides how it is put down.
+    std::string mPutSmashId;
+
+    // A talk bubble is shown, its count-down runs, and seconds are left of it.
+    bool mShowSpeakUI = false;
+    bool mStartCloseSpeakUI = false;
+    float mShowSpeakLeftTime = 0;
+    Ref<SceneObject> mWillLoopEffect;
+
+    // Wears the enemy-player look for a PK.
+    bool pkFlag = false;
+    // The bell effect over the unit for its camp, and its load path.
+    Ref<SceneTransform> mSuperEffect;
+    std::string mSuperEffectPath;
+
+    Ref<DropJumpOut> dropJumpOutCom;
+    // Cleared while an automatic potion's use request waits.
+    bool waitRedCDCallback = true;
+    bool waitBlueCDCallback = true;
+    Ref<SceneObject> quickrunEff1;
+    Ref<SceneObject> quickrunLEff;
+    Ref<SceneObject> quickrunREff;
+    // An NPC's fixed-position effects, switched by index 1 to 3.
+    std::array<Ref<SceneTransform>, 3> npcFixedPosEffect;
+
+    // The unit's own handlers by property name; a handler is in a list at most once, and an emptied list is removed.
+    Map<std::string, List<OnPropChange>> mPropChangeDicts;
 };
 
 }  // namespace kage

@@ -1,0 +1,42 @@
+// A unit's links to others: carried, ridden, embraced, seated, and the social actions it plays.
+#pragma once
+
+#include <string>
+
+#include "app/tools/game_define.h"
+#include "base/delegate.h"
+#include "base/list.h"
+#include "base/shared.h"
+
+namespace kage {
+
+class LinkNpcManager;
+
+struct UnitLinkState {
+    using LinkListener = Delegate<void()>;
+
+    // Its own link record while it is linked to a target unit.
+    Shared<LinkNpcManager> linkObj;
+    // The character controller as it was before riding a carrier or taking another radius.
+    GameDefine::CharacterControllData characterContrlData;
+    // The link records whose target is this unit.
+    List<Shared<LinkNpcManager>> bLinkNpcList;
+    // Putting an embraced partner down, and the embrace animation playing.
+    bool mPutEmbraceing = false;
+    bool mEmbraceIng = false;
+    // What it carries is a box, is lifted, is carried hidden.
+    bool isMoveBox = false;
+    bool isLiftState = false;
+    bool isLinkHideStatus = false;
+    // Rides a carrier NPC.
+    bool mIsCarrier = false;
+    // Sits.
+    bool mSitDownState = false;
+    // Waits for its seat NPC to take it; the seat clears it when it sits the unit down.
+    bool WaitSitDown = false;
+    // Wait for this unit's model before its own link starts, and before reverse links bind.
+    LinkListener linkListener;
+    LinkListener linkToListener;
+};
+
+}  // namespace kage
