@@ -315,7 +315,7 @@ void CameraManager::FollowMove(Vector3 final) {
     const Vector2 band = QMDistance();
     const bool catchingUp = Quaternion::Angle(mCameraQuaternion, mDesertRotate) < kCatchUpAlignedDegrees &&
                             mLinerToTarget && fromLooked > band.x && fromLooked < band.y;
-    if (mRole->CaptainID == 0 && (mLockRotation || catchingUp)) {
+    if (mRole->CaptainID() == 0 && (mLockRotation || catchingUp)) {
         camera->SetPosition(StepTowards(camera->Position(), final));
         return;
     }

@@ -1,7 +1,9 @@
 #include "base/not_built.h"
 
+#include "unit/anim/animator_component.h"
 #include "unit/anim/auto_fight_component.h"
 #include "unit/anim/fashion_avatar_util.h"
+#include "unit/anim/fsm_component.h"
 #include "unit/anim/weapon_component.h"
 
 namespace kage {
@@ -35,5 +37,159 @@ std::string FashionAvatarUtil::GetModelLoadPath(std::string_view, int) const {
 void FashionAvatarUtil::SetModel(Ref<SceneObject>) { NOT_BUILT(); }
 
 void FashionAvatarUtil::LoadFashion() { NOT_BUILT(); }
+
+void AnimatorComponent::ForcePlayAction(std::string, bool, bool, int) { NOT_BUILT(); }
+void AnimatorComponent::ForcePlaySocialAction(std::string) { NOT_BUILT(); }
+void AnimatorComponent::PlayerEmbraceWalk() { NOT_BUILT(); }
+
+bool AnimatorComponent::isAttack() {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isIdle() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isFightIdle() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isRun() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isJump() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isJumpEnd() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isBorn() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isInTransition() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isRunAttack() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isSkillWind() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isSkillWindTarget() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isSkillWindTarget_Attack_Back() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isBackSkill() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isDash() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isCS() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isACT() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isHurt() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isSitDown() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isGather() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isSealIng() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isLiftState() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isLiftUp() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isLiftWalk() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isLiftIdle() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isCarryIdle() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isCarryWalk() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isCarryUpAndDown() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isEmbraceMoveAIdle() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isEmbraceWalk() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool FSMComponent::InState(std::string_view) const {
+    NOT_BUILT();
+    return false;
+}
 
 }  // namespace kage

@@ -235,11 +235,22 @@ public:
 
     // ---- Motion and location
 
+    // A straight move on the mover; nothing without one.
+    void Move(Vector3 target, float speed, bool bPlayMove, bool bChangeOrient);
+    void Stop();
+    void StopAutoMove(bool stop, bool callPathEnd);
+
     // ---- Rotation
 
     void RotationXZ(float x, float z);
+    void Turn2Target(Ref<IUnitObject> obj);
 
     // ---- Movement limits, climbing and hanging
+
+    // Each limit is a server counter and its addition summed; a unit without a data object is limited.
+    bool CantMove();
+    bool CantRotate();
+    bool IsClimbing();
 
     // ---- PK, camp, team and guild
 

@@ -242,4 +242,27 @@ void VisualObjectManager::DeleteVisualObject(int) { NOT_BUILT(); }
 void VisualObjectManager::ClearVisualObject() { NOT_BUILT(); }
 void VisualObjectManager::OnFirstFrame() { NOT_BUILT(); }
 
+void IUnitObject::Move(Vector3, float, bool, bool) { NOT_BUILT(); }
+
+void IUnitObject::Stop() { NOT_BUILT(); }
+
+void IUnitObject::StopAutoMove(bool, bool) { NOT_BUILT(); }
+
+void IUnitObject::Turn2Target(Ref<IUnitObject>) { NOT_BUILT(); }
+
+bool IUnitObject::CantMove() {
+    NOT_BUILT();
+    return false;
+}
+
+bool IUnitObject::CantRotate() {
+    NOT_BUILT();
+    return false;
+}
+
+bool IUnitObject::IsClimbing() {
+    NOT_BUILT();
+    return false;
+}
+
 }  // namespace kage

@@ -17,9 +17,11 @@ int RolePropQueryMgr::Level() {
     return 0;
 }
 
-void RoleControlManager::OnUpdate() { NOT_BUILT(); }
+void RoleControlManager::RayCastUnit() { NOT_BUILT(); }
 
-void RoleControlManager::SetUnControl(int) { NOT_BUILT(); }
+void RoleControlManager::CheckOtherPlayerInfo() { NOT_BUILT(); }
+
+void RoleControlManager::Update_InteractiveGrass() { NOT_BUILT(); }
 
 void RoleObject::LockTargetClear() { NOT_BUILT(); }
 
