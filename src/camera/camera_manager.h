@@ -189,6 +189,7 @@ public:
     // --- Screen effects (camera_manager_fx.cpp) ---
     void SetLensFlare(Ref<LensFlare> flare);
     void StartColorGray(float delayResume);
+    void CloseColorGray();
 
 private:
     // Follow steps; FollowTarget is split into rotation, line probe, zoom and move.

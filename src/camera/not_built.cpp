@@ -45,4 +45,8 @@ void CurveFog::UpdateDayNightData(float, float, float, float) { NOT_BUILT(); }
 
 void CurveFog::ForgetNight() { NOT_BUILT(); }
 
+void CameraManager::CloseColorGray() { NOT_BUILT(); }
+
+void ShadowOcclusion::SetShadowOcclusionMaterial(Ref<SceneObject>) { NOT_BUILT(); }
+
 }  // namespace kage

@@ -8,7 +8,7 @@ namespace kage {
 class BuffComponent : public Component {
 public:
     void ShowAllBuffEffect();
-    // The index of the first buff of that type, or -1.
+    // The index of a buff of that type, or -1.
     int HasBuff(int type) const;
 };
 

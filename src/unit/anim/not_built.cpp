@@ -1,19 +1,13 @@
 #include "base/not_built.h"
 
 #include "unit/anim/animator_component.h"
+#include "unit/anim/fsm_component.h"
 #include "unit/anim/auto_fight_component.h"
 #include "unit/anim/fashion_avatar_util.h"
-#include "unit/anim/fsm_component.h"
+#include "unit/anim/fight_component.h"
 #include "unit/anim/weapon_component.h"
 
 namespace kage {
-
-bool AutoFightComponent::AutoFight() const {
-    NOT_BUILT();
-    return false;
-}
-
-void AutoFightComponent::SetAutoFight(bool) { NOT_BUILT(); }
 
 int64_t WeaponComponent::GetWeaponFmId() const {
     NOT_BUILT();
@@ -38,14 +32,14 @@ void FashionAvatarUtil::SetModel(Ref<SceneObject>) { NOT_BUILT(); }
 
 void FashionAvatarUtil::LoadFashion() { NOT_BUILT(); }
 
-void AnimatorComponent::ForcePlayAction(std::string, bool, bool, int) { NOT_BUILT(); }
-void AnimatorComponent::ForcePlaySocialAction(std::string) { NOT_BUILT(); }
-void AnimatorComponent::PlayerEmbraceWalk() { NOT_BUILT(); }
-
-bool AnimatorComponent::isAttack() {
+bool AutoFightComponent::AutoFight() const {
     NOT_BUILT();
     return false;
 }
+
+void AutoFightComponent::SetAutoFight(bool) { NOT_BUILT(); }
+
+void FightComponent::PlayDeadEffect() { NOT_BUILT(); }
 
 bool AnimatorComponent::isIdle() const {
     NOT_BUILT();
@@ -62,22 +56,12 @@ bool AnimatorComponent::isRun() const {
     return false;
 }
 
-bool AnimatorComponent::isJump() const {
+bool AnimatorComponent::isRunOrFightRun() const {
     NOT_BUILT();
     return false;
 }
 
 bool AnimatorComponent::isJumpEnd() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isBorn() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isInTransition() const {
     NOT_BUILT();
     return false;
 }
@@ -97,22 +81,126 @@ bool AnimatorComponent::isSkillWindTarget() const {
     return false;
 }
 
-bool AnimatorComponent::isSkillWindTarget_Attack_Back() const {
-    NOT_BUILT();
-    return false;
-}
-
 bool AnimatorComponent::isBackSkill() const {
     NOT_BUILT();
     return false;
 }
 
-bool AnimatorComponent::isDash() const {
+bool AnimatorComponent::isCS() const {
     NOT_BUILT();
     return false;
 }
 
-bool AnimatorComponent::isCS() const {
+bool AnimatorComponent::isLiftState() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isLiftWalk() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isLiftIdle() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isCarryIdle() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isCarryWalk() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isEmbraceStatus() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isEmbraceIdle() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isEmbraceWalk() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isHandstand() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isHandstandWalk() const {
+    NOT_BUILT();
+    return false;
+}
+
+void AnimatorComponent::CarryWalk() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayLiftWalk() { NOT_BUILT(); }
+
+void AnimatorComponent::HandstandWalk() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayerHandstandWalk() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayerHandstandIdle() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayerEmbraceWalk() { NOT_BUILT(); }
+
+void AnimatorComponent::RunAtk2Idle() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayerPlayRun() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayRun() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayerPlayIdle() { NOT_BUILT(); }
+
+void AnimatorComponent::MoveStateIdle() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayQteWalk(bool) { NOT_BUILT(); }
+
+void AnimatorComponent::PlayQteLeftWalk(bool) { NOT_BUILT(); }
+
+void AnimatorComponent::PlayQteRightWalk(bool) { NOT_BUILT(); }
+
+void FightComponent::SetInvisible(bool) { NOT_BUILT(); }
+
+void AnimatorComponent::ForcePlayAction(std::string, bool, bool, int) { NOT_BUILT(); }
+
+void AnimatorComponent::ForcePlaySocialAction(std::string) { NOT_BUILT(); }
+
+bool AnimatorComponent::isAttack() {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isJump() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isBorn() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isInTransition() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isSkillWindTarget_Attack_Back() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isDash() const {
     NOT_BUILT();
     return false;
 }
@@ -142,32 +230,7 @@ bool AnimatorComponent::isSealIng() const {
     return false;
 }
 
-bool AnimatorComponent::isLiftState() const {
-    NOT_BUILT();
-    return false;
-}
-
 bool AnimatorComponent::isLiftUp() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isLiftWalk() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isLiftIdle() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isCarryIdle() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isCarryWalk() const {
     NOT_BUILT();
     return false;
 }
@@ -178,11 +241,6 @@ bool AnimatorComponent::isCarryUpAndDown() const {
 }
 
 bool AnimatorComponent::isEmbraceMoveAIdle() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isEmbraceWalk() const {
     NOT_BUILT();
     return false;
 }

@@ -1,8 +1,8 @@
 #include "base/not_built.h"
 
+#include "unit/move/move_component.h"
 #include "unit/move/dynamic_walkable_manager.h"
 #include "unit/move/jump_pointer_renderer.h"
-#include "unit/move/move_component.h"
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/move/point.h"
 #include "unit/move/walkable_data_manager.h"
@@ -29,6 +29,11 @@ void NavMeshDataManager::SetApplyGravity(bool) { NOT_BUILT(); }
 void WalkableDataManager::Destroy() { NOT_BUILT(); }
 
 void DynamicWalkableManager::Clear() { NOT_BUILT(); }
+
+float NavMeshDataManager::GetGroundHeight(Vector3 worldPoint, float) {
+    NOT_BUILT();
+    return worldPoint.y;
+}
 
 Vector3 MoveComponent::TryMove(Vector3 target, bool& isBlocked, bool, bool, bool) {
     NOT_BUILT();

@@ -1,0 +1,11 @@
+#include "base/not_built.h"
+
+#include "unit/npc/player_object.h"
+
+namespace kage {
+
+void PlayerObject::SetEmptyRes(bool) { NOT_BUILT(); }
+
+void PlayerObject::SetChaseHud() { NOT_BUILT(); }
+
+}  // namespace kage
