@@ -252,5 +252,18 @@ TEST_F(CameraFollow, SidesTurnTheFollowOffsetAndLeftRaisesTheAutoRate) {
     EXPECT_EQ(mManager->mAutoRotateSpeed, 1.5f);
 }
 
+TEST_F(CameraFollow, LayersShowAndHideByNameAndOnlyPointsAheadAreInView) {
+    mCamera->cullingMask = 0;
+    mManager->CameraCullLayer("Player", true);
+    mManager->CameraCullLayer("NPC", true);
+    mManager->CameraCullLayer("NPC", false);
+    // A name that is no layer changes nothing.
+    mManager->CameraCullLayer("Nowhere", true);
+    EXPECT_EQ(mCamera->cullingMask, 1 << Layers::kPlayer);
+
+    EXPECT_TRUE(mManager->IsInCameraView(Looked()));
+    EXPECT_FALSE(mManager->IsInCameraView(CameraPosition() * 2 - Looked()));
+}
+
 }  // namespace
 }  // namespace kage

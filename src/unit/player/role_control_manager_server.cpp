@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "app/core/global_data.h"
 #include "app/core/log_manager.h"
 #include "app/tools/client_const_define.h"
@@ -50,8 +52,11 @@ void RoleControlManager::SendPosition2Server(Vector3 curr, Vector3 target, float
     if (mRole->isHandStand == 1) {
         const std::string followSpeed = GameData::GetGameData("HandstandFollowSpeed").value_or("");
         const std::optional<float> parsed = TryParseFloat(followSpeed);
-        // Without the constant the follow still reports, at the step's own speed.
-        if (!parsed) LogManager::LogError("HandstandFollowSpeed is no number: ", followSpeed);
+        // Without the constant the follow still reports, at the step's own speed; said once, not every frame.
+        static bool sReported = false;
+        if (!parsed && !std::exchange(sReported, true)) {
+            LogManager::LogError("HandstandFollowSpeed is no number: ", followSpeed);
+        }
         return GameCommand::SendHandStandToServer(curr, target, parsed.value_or(speed));
     }
     if (mRole->isHandStand != 0) return;
