@@ -49,4 +49,6 @@ void CameraManager::CloseColorGray() { NOT_BUILT(); }
 
 void ShadowOcclusion::SetShadowOcclusionMaterial(Ref<SceneObject>) { NOT_BUILT(); }
 
+void ShadowOcclusion::UndoShadowOcclusionMaterial(Ref<IUnitObject>) { NOT_BUILT(); }
+
 }  // namespace kage

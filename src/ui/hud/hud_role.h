@@ -5,6 +5,10 @@
 
 namespace kage {
 
-class HUDRole : public HUD {};
+class HUDRole : public HUD {
+public:
+    // Rebuilds the plate's name and texts: its grey state.
+    void UpdateGrayStatus();
+};
 
 }  // namespace kage
