@@ -19,6 +19,7 @@
 #include "net/transport/message_ids.h"
 #include "support/game/app_test.h"
 #include "support/game/recording_sender.h"
+#include "ui/widgets/touch_joystick.h"
 #include "unit/player/role_control_manager.h"
 #include "unit/player/role_control_rules.h"
 #include "unit/player/role_object.h"
@@ -329,6 +330,38 @@ TEST_F(RoleControl, ARiderPulledStraightBackBacksUpWithoutTurning) {
     EXPECT_EQ(mRole->mCarrierRotateSpeed, 0.3f);
     EXPECT_EQ(mRole->targetRotation, Quaternion::Euler(0, 180, 0));
     InputFeed::KeyUp(Key::D);
+}
+
+TEST_F(RoleControl, TheMainStickSteersWhileItIsHeldAndTheKeysComeFirst) {
+    const auto stick = Spawn<TouchJoystick>("Stick");
+    stick->axisX.name = "HorizontalJoystick";
+    stick->axisY.name = "VerticalJoystick";
+    mRole->mIsArrow = true;
+    mRole->mAtkPress = true;
+    const auto hold = [&](bool held, Vector2 axes) {
+        Step();
+        stick->JoystickPress = held;
+        stick->axisX.value = axes.x;
+        stick->axisY.value = axes.y;
+        mControl->OnUpdate();
+    };
+    hold(true, {1, 0});
+    EXPECT_EQ(mControl->mOffset, (Vector4{0, 0, 1, 0}));
+    const Vector3 right = mControl->mNextTargetPos;
+    EXPECT_EQ(right, kStart + Vector3::Right());
+    // The stick's right is the third sector.
+    EXPECT_THAT(mSender->TakeHex(),
+                ElementsAre(Layout(kMove).Int(9472).Point(kStart).Point(right).Float(6).Float(kPi)));
+
+    // Let go, the stick's half reads nothing, and the player stops steering.
+    hold(false, {1, 0});
+    EXPECT_EQ(mControl->mOffset, Vector4{});
+    EXPECT_FALSE(mControl->mIsPress);
+
+    InputFeed::KeyDown(Key::W);
+    hold(true, {1, 0});
+    EXPECT_EQ(mControl->mNextTargetPos, kStart + Vector3::Forward());
+    InputFeed::KeyUp(Key::W);
 }
 
 TEST_F(RoleControl, ALockedManagerDoesNothingAtAll) {
