@@ -141,5 +141,26 @@ TEST_F(CameraLockOn, ThePlayerMayNotWalkIntoACollidingBoss) {
     EXPECT_TRUE(mManager->GetBossCameraCanMove());
 }
 
+TEST_F(CameraLockOn, PickedUnitsHideOncePerIdAndShowAgainOnExit) {
+    CameraPickManager::OnEnter(7, mBoss);
+    mBoss->SelfVisible = true;
+    CameraPickManager::OnEnter(7, mBoss);
+    EXPECT_TRUE(mBoss->SelfVisible);
+    CameraPickManager::OnExit(8);
+    CameraPickManager::OnExit(7);
+    EXPECT_TRUE(mBoss->SelfVisible);
+    EXPECT_FALSE(CameraPickManager::sUnitRefObjDic.Contains(7));
+
+    // A unit that has gone keeps its entry until the scene clears the registry.
+    CameraPickManager::OnEnter(9, mBoss);
+    EXPECT_FALSE(mBoss->SelfVisible);
+    SceneObject::Destroy(mBoss->Object());
+    Step();
+    CameraPickManager::OnExit(9);
+    EXPECT_TRUE(CameraPickManager::sUnitRefObjDic.Contains(9));
+    CameraPickManager::Clear();
+    EXPECT_EQ(CameraPickManager::sUnitRefObjDic.Count(), 0);
+}
+
 }  // namespace
 }  // namespace kage
