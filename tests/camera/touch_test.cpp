@@ -1,6 +1,9 @@
 // Turning the camera by the pad and by drags on a model preview.
 #include "camera/camera_geometry.h"
 #include "camera/camera_test.h"
+#include "camera/pad_move_controller.h"
+#include "engine/core/input.h"
+#include "ui/widgets/touch_control.h"
 
 namespace kage {
 namespace {
@@ -55,6 +58,37 @@ TEST_F(CameraTouch, APreviewDragTurnsTheYawAndThePitchOnlyWhereTheModeLetsIt) {
     EXPECT_TRUE(mManager->mLockRotation);
     mManager->CameraRotation(3, 0);
     EXPECT_EQ(mManager->mDesertRotate, Quaternion::Euler(12, 105, 0));
+}
+
+TEST_F(CameraTouch, ThePadTurnsTheCameraOnlyForOneFingerThatStartedOnIt) {
+    const Ref<SceneObject> holder = SceneObject::Create("Pad");
+    const auto pad = holder->AddComponent<TouchPad>();
+    const auto controller = holder->AddComponent<PadMoveController>();
+    const auto turned = [&] {
+        mManager->mRotateMode = CameraRotateMode_Auto;
+        pad->onMove(Vector2{3, 0});
+        return mManager->mRotateMode == CameraRotateMode_Manul;
+    };
+    InputFeed::TouchDown(1, {100, 100});
+    Step();
+    EXPECT_FALSE(turned());
+    pad->onTouchStart();
+    EXPECT_TRUE(turned());
+    InputFeed::TouchDown(2, {300, 100});
+    Step();
+    EXPECT_FALSE(turned());
+    pad->onTouchUp();
+    InputFeed::TouchUp(2, {300, 100});
+    Step();
+    EXPECT_FALSE(turned());
+
+    // Wiping rain off the lens takes the drag.
+    mPrefs->IsGoBlowRainState = true;
+    pad->onTouchStart();
+    EXPECT_FALSE(controller->mPadMove);
+    SceneObject::Destroy(controller);
+    Step();
+    EXPECT_EQ(pad->onMove.Count(), 0);
 }
 
 }  // namespace
