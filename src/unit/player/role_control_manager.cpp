@@ -1,7 +1,10 @@
 #include "unit/player/role_control_manager.h"
 
+#include <cmath>
+
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
+#include "app/core/log_manager.h"
 #include "app/core/timer_manager.h"
 #include "camera/camera_manager.h"
 #include "combat/buff_component.h"
@@ -57,6 +60,11 @@ void RoleControlManager::OnUpdate() {
     if (!mRole) {
         mRole = current;
         mMoveSpeed = mRole->DataObject->QueryPropFloat("MoveSpeed");
+        // The speed goes into every report; the server is not sent a speed that is no number.
+        if (!std::isfinite(mMoveSpeed)) {
+            LogManager::LogError("MoveSpeed is no number: ", mMoveSpeed);
+            mMoveSpeed = 0;
+        }
     }
     if (!mRole->Transform()) return;
     if (const Ref<SceneObjectManager> streaming = SceneObjectManager::Instance()) {

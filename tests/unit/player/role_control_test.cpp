@@ -364,6 +364,12 @@ TEST_F(RoleControl, TheMainStickSteersWhileItIsHeldAndTheKeysComeFirst) {
     InputFeed::KeyUp(Key::W);
 }
 
+TEST_F(RoleControl, ARunSpeedThatIsNoNumberIsNeverReported) {
+    mRole->DataObject->UpdateProperty("MoveSpeed", Var(VarType::Float, NAN));
+    Tick();
+    EXPECT_EQ(mControl->mMoveSpeed, 0);
+}
+
 TEST_F(RoleControl, ALockedManagerDoesNothingAtAll) {
     mControl->SetLockMove(true);
     InputFeed::KeyDown(Key::W);
