@@ -271,11 +271,18 @@ public:
 
     // ---- Motion and location
 
-    void CheckFirstMove();
-    void UpdateStoryCopyNpc();
+    // Replays a motion as the server sent it: `imode` a MOTION_MODE, `orient` radians, `speed` and `jumpSpeed` metres a
+    // second. The mover hands its queued motions here.
+    void OnMoving(int imode, float orient, Vector3 vecDest, float speed, float jumpSpeed);
     // A straight move on the mover; nothing without one.
     void Move(Vector3 target, float speed, bool bPlayMove, bool bChangeOrient);
     void Stop();
+    // Stops a unit whose run plays while it stands still; checked on every 10th frame.
+    void VertifyMove();
+    // A carrying unit puts its load down.
+    void BreakCarryAction();
+    void CheckFirstMove();
+    void UpdateStoryCopyNpc();
     void StopAutoMove(bool stop, bool callPathEnd);
 
     // ---- Rotation
@@ -295,6 +302,7 @@ public:
 
     // Each limit is a server counter and its addition summed; a unit without a data object is limited.
     bool CantMove();
+    bool CanBeMove();
     bool CantRotate();
     // Reads "MoveType" again first.
     bool QuickGetCompClimbing();

@@ -229,13 +229,24 @@ void IUnitObject::EndEmbrace() { NOT_BUILT(); }
 
 void IUnitObject::PlayBEmbraceMoceStatus(bool) { NOT_BUILT(); }
 
-void IUnitObject::Move(Vector3, float, bool, bool) { NOT_BUILT(); }
+void IUnitObject::OnMoving(int, float, Vector3, float, float) { NOT_BUILT(); }
 
 void IUnitObject::Stop() { NOT_BUILT(); }
+
+void IUnitObject::VertifyMove() { NOT_BUILT(); }
+
+void IUnitObject::BreakCarryAction() { NOT_BUILT(); }
+
+bool IUnitObject::CanBeMove() {
+    NOT_BUILT();
+    return false;
+}
 
 bool IUnitObject::CantRotate() {
     NOT_BUILT();
     return false;
 }
+
+void IUnitObject::Move(Vector3, float, bool, bool) { NOT_BUILT(); }
 
 }  // namespace kage
