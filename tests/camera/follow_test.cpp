@@ -5,6 +5,7 @@
 #include "camera/role_born_animation.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
+#include "unit/move/walkable_data_manager.h"
 
 namespace kage {
 namespace {
@@ -263,6 +264,14 @@ TEST_F(CameraFollow, LayersShowAndHideByNameAndOnlyPointsAheadAreInView) {
 
     EXPECT_TRUE(mManager->IsInCameraView(Looked()));
     EXPECT_FALSE(mManager->IsInCameraView(CameraPosition() * 2 - Looked()));
+}
+
+TEST(CameraLineCheck, ASpeedThatDoesNotMoveTheCameraEndsTheCheckAtOnce) {
+    const Ref<WalkableDataManager> grid = WalkableDataManager::Instance();
+    for (const float speed : {0.0f, -1.0f, NAN}) {
+        Vector3 reached;
+        EXPECT_FALSE(grid->IsValidForCamera({0, 1, 0}, {0, 1, 20}, speed, reached)) << speed;
+    }
 }
 
 }  // namespace
