@@ -271,6 +271,14 @@ public:
 
     // ---- Motion and location
 
+    // Replays a motion as the server sent it: `imode` a MOTION_MODE, `orient` radians, `speed` and `jumpSpeed` metres a
+    // second. The mover hands its queued motions here.
+    void OnMoving(int imode, float orient, Vector3 vecDest, float speed, float jumpSpeed);
+    void Stop();
+    // Stops a unit whose run plays while it stands still; checked on every 10th frame.
+    void VertifyMove();
+    // A carrying unit puts its load down.
+    void BreakCarryAction();
     void CheckFirstMove();
     void UpdateStoryCopyNpc();
     void StopAutoMove(bool stop, bool callPathEnd);
@@ -292,6 +300,8 @@ public:
 
     // Each limit is a server counter and its addition summed; a unit without a data object is limited.
     bool CantMove();
+    bool CanBeMove();
+    bool CantRotate();
     // Reads "MoveType" again first.
     bool QuickGetCompClimbing();
 
