@@ -1,4 +1,6 @@
 // The road of a server object into a unit and out again, the frame's tick, and the clearing of a scene.
+#include <cmath>
+
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
 #include "app/core/log_manager.h"
@@ -103,6 +105,12 @@ void UnitObjectManager::AddObj(ObjID id) {
     const std::string script = object->QueryPropString("Script");
     if (object->QueryPropString("Resource").empty()) {
         LogManager::LogError("unit reource null:", configId, "  ", id.ToString());
+        return;
+    }
+    // A place that is no number would spread to everything that measures from the unit.
+    if (!std::isfinite(object->GetPosiX()) || !std::isfinite(object->GetPosiY()) || !std::isfinite(object->GetPosiZ()) ||
+        !std::isfinite(object->GetOrient())) {
+        LogManager::LogError("unit position not a number:", id.ToString());
         return;
     }
     const Ref<GameSceneManager> scenes = GameSceneManager::Instance();

@@ -131,5 +131,26 @@ TEST_F(RegistryTest, AFollowerAsksToRunFastOnlyWhenItsCaptainRunsFastFurtherThan
     EXPECT_TRUE(sender->TakeCustoms().empty());
 }
 
+TEST_F(RegistryTest, TheMiniMapKindOfAUnitFollowsItsKindAndNpcType) {
+    const Ref<IUnitObject> stranger = ArrivePlayer(2);
+    EXPECT_EQ(mUnits->GetUnitObjectType(stranger), 0);
+    ArriveOwn();
+    stranger->IsPlayer = true;
+    stranger->GuildGuid = 5;
+    EXPECT_EQ(mUnits->GetUnitObjectType(stranger), 2);
+    mUnits->mRoleObject->GuildGuid = 5;
+    EXPECT_EQ(mUnits->GetUnitObjectType(stranger), 1);
+    Object(Id(3), Units::UnitObjectType_Npc, "FunctionNpc");
+    Arrive(Id(3));
+    const Ref<IUnitObject> npc = mUnits->FindUnitObject(Id(3));
+    npc->IsNpc = true;
+    for (const auto& [npcType, kind] : {std::pair{2, 4}, {1, 5}, {13, 6}, {3, 0}}) {
+        npc->NpcType = npcType;
+        EXPECT_EQ(mUnits->GetUnitObjectType(npc), kind) << npcType;
+    }
+    npc->IsBoss = true;
+    EXPECT_EQ(mUnits->GetUnitObjectType(npc), 3);
+}
+
 }  // namespace
 }  // namespace kage
