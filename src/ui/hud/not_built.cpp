@@ -1,18 +1,42 @@
 #include "base/not_built.h"
 
+#include "ui/hud/hud_anim_base.h"
+#include "ui/hud/hud_anim_manager.h"
 #include "ui/hud/hud_manager.h"
 
 namespace kage {
 
-void HUDManager::CleanCache() { NOT_BUILT(); }
+void HUDManager::ShowBloodNumber(bool, Ref<SceneTransform>, int64_t, int) { NOT_BUILT(); }
 
-void HUDManager::OnDestroy() { NOT_BUILT(); }
+void HUDManager::ShowHUDEffect(bool, Ref<SceneTransform>, std::string) { NOT_BUILT(); }
 
-void HUDManager::LoadHUDTemplates(Action callback) {
+HUDAnimManager& HUDAnimManager::Instance() {
     NOT_BUILT();
-    callback();
+    static HUDAnimManager instance;
+    return instance;
 }
 
-void HUDManager::PreloadHUD() { NOT_BUILT(); }
+Shared<HUDAnimBase> HUDAnimManager::AddAnimate(Shared<HUDAnimBase> hAnima) {
+    NOT_BUILT();
+    return hAnima;
+}
+
+void HUDAnimManager::RemoveAnimate(Shared<HUDAnimBase>) { NOT_BUILT(); }
+
+void HUDAnimManager::Update() { NOT_BUILT(); }
+
+void HUDAnimManager::Clear() { NOT_BUILT(); }
+
+void HUDAnimBase::UnInit() { NOT_BUILT(); }
+
+void HUDAnimBase::Start() { NOT_BUILT(); }
+
+void HUDAnimBase::Stop() { NOT_BUILT(); }
+
+void HUDAnimBase::OnUpdate() { NOT_BUILT(); }
+
+void QueueMoveAnim::Clear() { NOT_BUILT(); }
+
+void QueueAdderAnim::Clear() { NOT_BUILT(); }
 
 }  // namespace kage
