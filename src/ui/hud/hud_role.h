@@ -5,6 +5,12 @@
 
 namespace kage {
 
-class HUDRole : public HUD {};
+class HUDRole : public HUD {
+public:
+    // The PK mark beside the name.
+    void ShowPK(bool show);
+    // A player plate rebuilds its name and text; the local player's plate rebuilds every player plate.
+    void UpdatePKMode();
+};
 
 }  // namespace kage

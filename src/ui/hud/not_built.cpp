@@ -1,5 +1,7 @@
 #include "base/not_built.h"
 
+#include "ui/hud/hud_role.h"
+
 #include "ui/hud/hud_anim_base.h"
 #include "ui/hud/hud_anim_manager.h"
 #include "ui/hud/hud_manager.h"
@@ -38,5 +40,9 @@ void HUDAnimBase::OnUpdate() { NOT_BUILT(); }
 void QueueMoveAnim::Clear() { NOT_BUILT(); }
 
 void QueueAdderAnim::Clear() { NOT_BUILT(); }
+
+void HUDRole::ShowPK(bool) { NOT_BUILT(); }
+
+void HUDRole::UpdatePKMode() { NOT_BUILT(); }
 
 }  // namespace kage
