@@ -87,8 +87,9 @@ struct Crowd {
 
 double SecondsPerFrame(Crowd& crowd) {
     return SecondsPerCall([&crowd] {
-        for (int frame = 0; frame < 10; ++frame) crowd.Frame();
-    }) / 10;
+               for (int frame = 0; frame < 10; ++frame) crowd.Frame();
+           }) /
+           10;
 }
 
 }  // namespace

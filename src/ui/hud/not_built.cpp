@@ -1,10 +1,9 @@
 #include "base/not_built.h"
 
-#include "ui/hud/hud_role.h"
-
 #include "ui/hud/hud_anim_base.h"
 #include "ui/hud/hud_anim_manager.h"
 #include "ui/hud/hud_manager.h"
+#include "ui/hud/hud_role.h"
 
 namespace kage {
 
