@@ -16,6 +16,7 @@
 #include "base/map.h"
 #include "base/math.h"
 #include "engine/core/component.h"
+#include "engine/core/scene_transform.h"
 #include "net/model/listeners.h"
 #include "net/transport/obj_id.h"
 #include "unit/base/unit_appearance.h"
