@@ -1,6 +1,8 @@
 // Plays a unit's named actions on its model's animator.
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/component.h"
 
 namespace kage {
@@ -27,6 +29,9 @@ public:
     PROPERTY bool isEmbraceWalk() const;
     PROPERTY bool isHandstand() const;
     PROPERTY bool isHandstandWalk() const;
+
+    // Whether layer 0 plays the state of that name.
+    bool IsCurrentState(std::string_view name) const;
 
     void CarryWalk();
     void PlayLiftWalk();

@@ -170,4 +170,9 @@ void AnimatorComponent::PlayQteRightWalk(bool) { NOT_BUILT(); }
 
 void FightComponent::SetInvisible(bool) { NOT_BUILT(); }
 
+bool AnimatorComponent::IsCurrentState(std::string_view) const {
+    NOT_BUILT();
+    return false;
+}
+
 }  // namespace kage
