@@ -11,6 +11,8 @@ public:
     void ShowPK(bool show);
     // A player plate rebuilds its name and text; the local player's plate rebuilds every player plate.
     void UpdatePKMode();
+    // Rebuilds the plate's name and texts: its grey state.
+    void UpdateGrayStatus();
 };
 
 }  // namespace kage

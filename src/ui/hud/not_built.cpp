@@ -44,4 +44,6 @@ void HUDRole::ShowPK(bool) { NOT_BUILT(); }
 
 void HUDRole::UpdatePKMode() { NOT_BUILT(); }
 
+void HUDRole::UpdateGrayStatus() { NOT_BUILT(); }
+
 }  // namespace kage

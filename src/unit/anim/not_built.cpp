@@ -4,6 +4,14 @@
 #include "unit/anim/auto_fight_component.h"
 #include "unit/anim/fashion_avatar_util.h"
 #include "unit/anim/fight_component.h"
+#include "unit/anim/attachment_component.h"
+#include "unit/anim/auto_fight_component.h"
+#include "unit/anim/fashion_avatar_util.h"
+#include "unit/anim/fight_component.h"
+#include "unit/anim/fsm_component.h"
+#include "unit/anim/live_component.h"
+#include "unit/anim/script_anim_compnent.h"
+#include "unit/anim/weapon_awatar.h"
 #include "unit/anim/weapon_component.h"
 
 namespace kage {
@@ -174,5 +182,38 @@ bool AnimatorComponent::IsCurrentState(std::string_view) const {
     NOT_BUILT();
     return false;
 }
+void AnimatorComponent::Init() { NOT_BUILT(); }
+void AnimatorComponent::OnUpdate() { NOT_BUILT(); }
+void AnimatorComponent::Clear() { NOT_BUILT(); }
+void AnimatorComponent::ForcePlayAction(std::string, bool, bool, int) { NOT_BUILT(); }
+
+void FSMComponent::Init() { NOT_BUILT(); }
+void FSMComponent::OnUpdate() { NOT_BUILT(); }
+void FSMComponent::Clear() { NOT_BUILT(); }
+
+void FightComponent::Init() { NOT_BUILT(); }
+void FightComponent::Clear() { NOT_BUILT(); }
+
+void AttachmentComponent::Init() { NOT_BUILT(); }
+void AttachmentComponent::OnUpdate() { NOT_BUILT(); }
+void AttachmentComponent::Clear() { NOT_BUILT(); }
+
+void LiveComponent::Init() { NOT_BUILT(); }
+void LiveComponent::Clear() { NOT_BUILT(); }
+
+void ScriptAnimCompnent::Init() { NOT_BUILT(); }
+void ScriptAnimCompnent::OnUpdate() { NOT_BUILT(); }
+void ScriptAnimCompnent::Clear() { NOT_BUILT(); }
+
+void WeaponComponent::Init() { NOT_BUILT(); }
+void WeaponComponent::Clear() { NOT_BUILT(); }
+
+void AutoFightComponent::Init() { NOT_BUILT(); }
+void AutoFightComponent::OnUpdate() { NOT_BUILT(); }
+void AutoFightComponent::Clear() { NOT_BUILT(); }
+
+WeaponAwatar::WeaponAwatar(Ref<IUnitObject>) { NOT_BUILT(); }
+void WeaponAwatar::SetModel(Ref<SceneObject>, int) { NOT_BUILT(); }
+void WeaponAwatar::ClearWeapon() { NOT_BUILT(); }
 
 }  // namespace kage

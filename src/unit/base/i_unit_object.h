@@ -234,10 +234,62 @@ public:
     Ref<SceneTransform> GetLiftHindPos();
     Ref<SceneTransform> GetEmbraceHindPos();
 
+    // ---- Transfer, carrying, links, social actions and embracing
+
+    void IsOperateLiftState();
+    void OnCarryObjChange(Shared<GameSceneObj> sceneObj);
+    void RemoveLinkData();
+    void OnSocialActionChange(Shared<GameSceneObj> sceneObj);
+    void OnSocialActionObjChange(Shared<GameSceneObj> sceneObj);
+    // Hangs the unit on the target at the offset, facing `orient` radians.
+    void StartLink(ObjID target, Vector3 offset, float orient);
+    void UnLink();
+    // The server says the unit is linked.
+    bool IsLinked();
+    void OnGatheringChange(const std::string& propName);
+    void OnChuangongChange(const std::string& propName);
+    void OnSocialActionChange(const std::string& propName);
+    // Taking and leaving a seat; `sceneObj` is the unit's server object.
+    void OnSitDownObjChange(Shared<GameSceneObj> sceneObj);
+
+    // ---- World war
+
+    void WorldWarSquadTypeChange(Shared<GameSceneObj> sceneObj);
+    void WorldWarSealTargetChange(Shared<GameSceneObj> sceneObj);
+    void WorldWarChargeTargetChange(Shared<GameSceneObj> sceneObj);
+    void WorldWarMedicneCountChange(Shared<GameSceneObj> sceneObj);
+    void WorldFlagPkFlagChange(Shared<GameSceneObj> sceneObj);
+    void OnWorldWarCampChange(Shared<GameSceneObj> sceneObj);
+
+    // ---- Speech bubbles, emoji and will
+
+    // A positive `duringtime` closes a shown bubble after that many seconds.
+    void ShowSpeakUI(bool show, std::string content, float duringtime);
+    void ShowEmoji(bool show, std::string content);
+    void OnShowSpeakUITimer();
+    // Seconds.
+    void SetWillInfo(int recoverTime);
+    void WillAdd();
+    void OnNpcWillChange(Shared<GameSceneObj> sceneObj);
+
+    // ---- Automatic potions and the player's HP and MP
+
+    void OnPlayerHpRatioChanged(Shared<GameSceneObj> sceneObj);
+    void OnPlayerMpRatioChanged(Shared<GameSceneObj> sceneObj);
+    void OnPlayerHPChanged(Shared<GameSceneObj> sceneObj);
+    void OnPlayerMPChanged(Shared<GameSceneObj> sceneObj);
+    void SetAutoRedDrug();
+    void SetAutoBlueDrug();
+
     // ---- Motion and location
+
+    void CheckFirstMove();
+    void UpdateStoryCopyNpc();
 
     // ---- Rotation
 
+    void Rotate();
+    void CarrierRotate();
     // Turns to a server facing in radians, at once or over the next ticks.
     void RotateAroundY(float orient, bool immediately);
     void Turn2Target(Vector3 pos);
@@ -249,11 +301,36 @@ public:
 
     // ---- Movement limits, climbing and hanging
 
+    void OnCantMove(Shared<GameSceneObj> sceneObj);
+    void OnCantMoveAdd(Shared<GameSceneObj> sceneObj);
+    void OnCanBeMove(Shared<GameSceneObj> /*sceneObj*/) {}
+    void OnCanBeMoveAdd(Shared<GameSceneObj> /*sceneObj*/) {}
+    void OnChangeMoveType(Shared<GameSceneObj> sceneObj);
+    bool IsClimbing();
     // Reads "MoveType" again first.
     bool QuickGetCompClimbing();
 
     // ---- PK, camp, team and guild
 
+    void OnGroupPKCampChange(const std::string& propName);
+    void OnTeamPKCampChange(const std::string& propName);
+    void OnPKModelChange(const std::string& propName);
+    void OnPKOpponentChange(const std::string& propName);
+    void OnRGuidChange(const std::string& propName);
+    void OnForceChange(const std::string& propName);
+    void OnTeamProtectChange(const std::string& propName);
+    void OnTeamIDChange(const std::string& propName);
+    void OnGuildProtectChange(const std::string& propName);
+    void OnGuildGuidChange(const std::string& propName);
+    void OnPKStatusChange(const std::string& propName);
+    void OnChangeSFCamp(const std::string& propName);
+    void OnChangeGuildName(Shared<GameSceneObj> sceneObj);
+    void OnChangeGuildPosition(Shared<GameSceneObj> sceneObj);
+    void OnPkOpponent(Shared<GameSceneObj> sceneObj);
+    void OnLeaderChanged(Shared<GameSceneObj> sceneObj);
+    void OnPKModelChange(Shared<GameSceneObj> sceneObj);
+    void OnPKStatusChange(Shared<GameSceneObj> sceneObj);
+    void OnEvilValueChange(Shared<GameSceneObj> sceneObj);
     // Whatever `flag` is, the plate takes the enemy-player look.
     void SetPKFlag(bool flag);
     // The camps that group and team PK compare, as they were when the unit was made.
@@ -261,6 +338,17 @@ public:
     void SetTeamPKCampFlag(int camp) { teamPKCamp = camp; }
 
     // ---- Relations to the local player
+
+    void OnNameChange(const std::string& propName);
+    void OnStudentNameChange(const std::string& propName);
+    void OnMarryNameChange(const std::string& propName);
+    void OnComradeTeamGuidChange(const std::string& propName);
+    void OnForceStateChange(const std::string& propName);
+    void OnLinkStateChange(const std::string& propName);
+    void OnInChaseChange(const std::string& propName);
+    void OnBannerChange(const std::string& propName);
+    void OnOtherPlayerInfoChange(Shared<GameSceneObj> sceneObj);
+    void OnOtherPlayerLevelChange(Shared<GameSceneObj> sceneObj);
 
     // All false without the local player or its data object.
     bool IsMyTeacherStudent();
@@ -274,41 +362,47 @@ public:
     // Registered by the kinds; the local player's level also goes to the analytics.
     void OnLevelChange(const std::string& propName);
     void OnRoleTitleChange(Shared<GameSceneObj> sceneObj);
-
-    // ---- Links
-
-    // Hangs the unit on the target at the offset, facing `orient` radians.
-    void StartLink(ObjID target, Vector3 offset, float orient);
-    void UnLink();
-    // The server says the unit is linked.
-    bool IsLinked();
-
-    // ---- Social actions, seats and gathering
-
-    void OnGatheringChange(const std::string& propName);
-    void OnChuangongChange(const std::string& propName);
-    void OnSocialActionChange(const std::string& propName);
-    // Taking and leaving a seat; `sceneObj` is the unit's server object.
-    void OnSitDownObjChange(Shared<GameSceneObj> sceneObj);
-
-    // ---- Will, fixed-position and bell effects
-
-    // Milliseconds.
-    void SetWillInfo(int recoverTime);
+    void OnAdventureBookChange(Shared<GameSceneObj> sceneObj);
+    void OnRMForceChange(Shared<GameSceneObj> sceneObj);
+    void OnRealSexChange(Shared<GameSceneObj> sceneObj);
 
     // ---- Model change
 
+    void OnModelChange(const std::string& propName);
     // The local player's control data and basic skills for a shape, for a ridden carrier, and for its own model.
     void SetChangeRoleData(const std::string& res);
 
     // ---- Fashion, jewelry and weapon display
 
+    void OnPutOnClothes(Shared<GameSceneObj> sceneObj);
+    void OnJewelry(Shared<GameSceneObj> sceneObj);
+    void OnCutClothes(Shared<GameSceneObj> sceneObj);
+    void OnWeaponClothing(Shared<GameSceneObj> sceneObj);
+    void OnIsMarriageMarch(Shared<GameSceneObj> sceneObj);
+    void OnWeaponChange(const std::string& propName);
+    // True when the model must be reloaded for the costume.
+    bool UpdateFashionID();
+    void UpdateFashionParts();
+    void ClearJewelry();
+    void UpdateWeaponClothing();
+
     // ---- Run, foot and jump-speed effects
 
+    void CollectQuickRunEffect();
     // The fast-run look is on while "MoveSpeed" is exactly 7 and the unit does not fly.
     void OnMoveSpeedChange(const std::string& propName);
+    void OnJumpStep1Speed(Shared<GameSceneObj> sceneObj);
+    void OnJumpStep1SpeedAdd(Shared<GameSceneObj> sceneObj);
+    void OnJumpStep2Speed(Shared<GameSceneObj> sceneObj);
+    void OnJumpStep2SpeedAdd(Shared<GameSceneObj> sceneObj);
+    void OnJumpSpeed(Shared<GameSceneObj> sceneObj);
+    void OnJumpSpeedAdd(Shared<GameSceneObj> sceneObj);
 
     // ---- Death and destruction effects
+
+    void OnDeadChange(Shared<GameSceneObj> sceneObj);
+    void PlayDestroyEffect();
+
 
     void OnHpChange(const std::string& propName);
 
@@ -383,6 +477,17 @@ protected:
 
     // The unit's own handlers by property name; a handler is in a list at most once, and an emptied list is removed.
     Map<std::string, List<OnPropChange>> mPropChangeDicts;
+
+    // The pool key of the model load in flight; a completion under another key, or after teardown, is dropped.
+    std::string mLoadingModelKey;
+    // It listens to "fight_back_rec" under its ident, until teardown.
+    bool mRecordListened = false;
+
+private:
+    void PlayBornEffect();
+    // Get-or-add on the model, or on the holder when `onHolder`; the unit's NPC script must allow it.
+    template <class T>
+    Ref<T> TakeComponent(Ref<T>& slot, Ref<SceneObject> host);
 };
 
 }  // namespace kage

@@ -5,6 +5,10 @@
 
 namespace kage {
 
-class NpcObject : public IUnitObject {};
+class NpcObject : public IUnitObject {
+public:
+    // Its shadow disc, or none.
+    Ref<SceneObject> CircleShadow;
+};
 
 }  // namespace kage
