@@ -30,6 +30,29 @@ TEST_F(RegistryTest, TheFirstScreenPlayerPlayersInOrderKeepTheirModels) {
     EXPECT_THAT(Placeholders(players), ElementsAre(false, false, true, true, true, true, true));
 }
 
+TEST_F(RegistryTest, TheShowSwitchesHideOthersOrEveryoneButThoseTheServerHides) {
+    ArriveOwn();
+    const Ref<IUnitObject> shown = ArrivePlayer(2);
+    const Ref<IUnitObject> hidden = ArrivePlayer(3);
+    Set(*hidden->DataObject, "RoleHide", Var(VarType::Int, 1));
+    Object(Id(4), Units::UnitObjectType_Npc, "FunctionNpc");
+    Arrive(Id(4));
+    const Ref<IUnitObject> npc = mUnits->FindUnitObject(Id(4));
+    const Ref<IUnitObject> role = mUnits->mRoleObject;
+    const auto visible = [&] {
+        return List<bool>{role->SelfVisible, shown->SelfVisible, hidden->SelfVisible, npc->SelfVisible};
+    };
+
+    mUnits->SetShowPlayer(false);
+    EXPECT_THAT(visible(), ElementsAre(true, false, true, true));
+    mUnits->SetShowPlayer(true);
+    mUnits->SetShowUnit(false);
+    EXPECT_THAT(visible(), ElementsAre(false, false, true, false));
+    EXPECT_FALSE(mUnits->GetShowUnit());
+    mUnits->SetShowUnit(true);
+    EXPECT_THAT(visible(), ElementsAre(true, true, true, true));
+}
+
 TEST_F(RegistryTest, OtherPlayersPartnersAreCappedWhereTheSceneHidesHurtEffects) {
     ArriveOwn();
     const auto partner = [this](uint32_t n, ObjID master) {
