@@ -70,6 +70,7 @@ CameraAction CameraManager::CameraAct() const {
 void CameraManager::SetCameraAct(CameraAction) { NOT_BUILT(); }
 
 void ShadowOcclusion::SetShadowOcclusionMaterial(Ref<SceneObject>) { NOT_BUILT(); }
+
 void ShadowOcclusion::UndoShadowOcclusionMaterial(Ref<IUnitObject>) { NOT_BUILT(); }
 
 }  // namespace kage

@@ -12,6 +12,7 @@ int BuffComponent::HasBuff(int) const {
     NOT_BUILT();
     return -1;
 }
+
 void SkillComponent::Init() { NOT_BUILT(); }
 void SkillComponent::OnUpdate() { NOT_BUILT(); }
 void SkillComponent::Clear() { NOT_BUILT(); }
@@ -24,5 +25,9 @@ void BuffComponent::Init() { NOT_BUILT(); }
 void BuffComponent::OnUpdate() { NOT_BUILT(); }
 void BuffComponent::Clear() { NOT_BUILT(); }
 void BuffComponent::Show(bool) { NOT_BUILT(); }
+
+void SkillComponent::OnArrowAttackCommandEvent() { NOT_BUILT(); }
+
+void SkillComponent::OnSkillMovementCompleteCallback() { NOT_BUILT(); }
 
 }  // namespace kage

@@ -1,9 +1,6 @@
 #include "base/not_built.h"
 
 #include "unit/anim/animator_component.h"
-#include "unit/anim/auto_fight_component.h"
-#include "unit/anim/fashion_avatar_util.h"
-#include "unit/anim/fight_component.h"
 #include "unit/anim/attachment_component.h"
 #include "unit/anim/auto_fight_component.h"
 #include "unit/anim/fashion_avatar_util.h"
@@ -48,148 +45,7 @@ void AutoFightComponent::SetAutoFight(bool) { NOT_BUILT(); }
 
 void FightComponent::PlayDeadEffect() { NOT_BUILT(); }
 
-bool AnimatorComponent::isIdle() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isFightIdle() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isRun() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isRunOrFightRun() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isJumpEnd() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isRunAttack() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isSkillWind() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isSkillWindTarget() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isBackSkill() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isCS() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isLiftState() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isLiftWalk() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isLiftIdle() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isCarryIdle() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isCarryWalk() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isEmbraceStatus() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isEmbraceIdle() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isEmbraceWalk() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isHandstand() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isHandstandWalk() const {
-    NOT_BUILT();
-    return false;
-}
-
-void AnimatorComponent::CarryWalk() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayLiftWalk() { NOT_BUILT(); }
-
-void AnimatorComponent::HandstandWalk() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayerHandstandWalk() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayerHandstandIdle() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayerEmbraceWalk() { NOT_BUILT(); }
-
-void AnimatorComponent::RunAtk2Idle() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayerPlayRun() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayRun() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayerPlayIdle() { NOT_BUILT(); }
-
-void AnimatorComponent::MoveStateIdle() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayQteWalk(bool) { NOT_BUILT(); }
-
-void AnimatorComponent::PlayQteLeftWalk(bool) { NOT_BUILT(); }
-
-void AnimatorComponent::PlayQteRightWalk(bool) { NOT_BUILT(); }
-
 void FightComponent::SetInvisible(bool) { NOT_BUILT(); }
-
-bool AnimatorComponent::IsCurrentState(std::string_view) const {
-    NOT_BUILT();
-    return false;
-}
-void AnimatorComponent::Init() { NOT_BUILT(); }
-void AnimatorComponent::OnUpdate() { NOT_BUILT(); }
-void AnimatorComponent::Clear() { NOT_BUILT(); }
-void AnimatorComponent::ForcePlayAction(std::string, bool, bool, int) { NOT_BUILT(); }
-
-void FSMComponent::Init() { NOT_BUILT(); }
-void FSMComponent::OnUpdate() { NOT_BUILT(); }
-void FSMComponent::Clear() { NOT_BUILT(); }
 
 void FightComponent::Init() { NOT_BUILT(); }
 void FightComponent::Clear() { NOT_BUILT(); }
@@ -199,7 +55,6 @@ void AttachmentComponent::OnUpdate() { NOT_BUILT(); }
 void AttachmentComponent::Clear() { NOT_BUILT(); }
 
 void LiveComponent::Init() { NOT_BUILT(); }
-void LiveComponent::Clear() { NOT_BUILT(); }
 
 void ScriptAnimCompnent::Init() { NOT_BUILT(); }
 void ScriptAnimCompnent::OnUpdate() { NOT_BUILT(); }
@@ -215,5 +70,20 @@ void AutoFightComponent::Clear() { NOT_BUILT(); }
 WeaponAwatar::WeaponAwatar(Ref<IUnitObject>) { NOT_BUILT(); }
 void WeaponAwatar::SetModel(Ref<SceneObject>, int) { NOT_BUILT(); }
 void WeaponAwatar::ClearWeapon() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayAttackAction() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayArrowAction() { NOT_BUILT(); }
+
+void AnimatorComponent::AttackUpdate() { NOT_BUILT(); }
+
+void LiveComponent::OnCreateLiveTool(std::string) { NOT_BUILT(); }
+
+void LiveComponent::Clear() { NOT_BUILT(); }
+
+bool AnimatorComponent::IsCurrentState(std::string_view) const {
+    NOT_BUILT();
+    return false;
+}
 
 }  // namespace kage

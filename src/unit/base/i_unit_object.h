@@ -267,8 +267,6 @@ public:
     void ShowSpeakUI(bool show, std::string content, float duringtime);
     void ShowEmoji(bool show, std::string content);
     void OnShowSpeakUITimer();
-    // Seconds.
-    void SetWillInfo(int recoverTime);
     void WillAdd();
     void OnNpcWillChange(Shared<GameSceneObj> sceneObj);
 
@@ -285,6 +283,7 @@ public:
 
     void CheckFirstMove();
     void UpdateStoryCopyNpc();
+    void StopAutoMove(bool stop, bool callPathEnd);
 
     // ---- Rotation
 
@@ -301,6 +300,8 @@ public:
 
     // ---- Movement limits, climbing and hanging
 
+    // Each limit is a server counter and its addition summed; a unit without a data object is limited.
+    bool CantMove();
     void OnCantMove(Shared<GameSceneObj> sceneObj);
     void OnCantMoveAdd(Shared<GameSceneObj> sceneObj);
     void OnCanBeMove(Shared<GameSceneObj> /*sceneObj*/) {}
@@ -371,6 +372,19 @@ public:
     void OnModelChange(const std::string& propName);
     // The local player's control data and basic skills for a shape, for a ridden carrier, and for its own model.
     void SetChangeRoleData(const std::string& res);
+    // ---- Links
+    // The first record of bLinkNpcList whose target is that id; with the unit's own id, the first unit linked to it.
+    Shared<LinkNpcManager> GetTargetLinkObj(ObjID ident);
+    // The embrace animation has taken the partner: it now follows the embrace bone.
+    void EmbranceActionCallBack();
+    // Unlinks the embraced partner.
+    void EndEmbrace();
+    // The embraced partner walks (true) or idles with this unit.
+    void PlayBEmbraceMoceStatus(bool move);
+    // ---- Social actions, seats and gathering
+    // ---- Will, fixed-position and bell effects
+    // Milliseconds.
+    void SetWillInfo(int recoverTime);
 
     // ---- Fashion, jewelry and weapon display
 

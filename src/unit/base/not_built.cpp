@@ -1,6 +1,7 @@
 #include "base/not_built.h"
 
 #include "unit/base/i_unit_object.h"
+#include "unit/registry/link_npc_manager.h"
 
 namespace kage {
 
@@ -97,6 +98,9 @@ void IUnitObject::OnChuangongChange(const std::string&) { NOT_BUILT(); }
 void IUnitObject::OnSocialActionChange(const std::string&) { NOT_BUILT(); }
 void IUnitObject::OnSitDownObjChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 
+// ---- Will, fixed-position and bell effects
+
+void IUnitObject::SetWillInfo(int) { NOT_BUILT(); }
 
 // ---- Model change
 
@@ -130,7 +134,6 @@ void IUnitObject::OnWorldWarCampChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::ShowSpeakUI(bool, std::string, float) { NOT_BUILT(); }
 void IUnitObject::ShowEmoji(bool, std::string) { NOT_BUILT(); }
 void IUnitObject::OnShowSpeakUITimer() { NOT_BUILT(); }
-void IUnitObject::SetWillInfo(int) { NOT_BUILT(); }
 void IUnitObject::WillAdd() { NOT_BUILT(); }
 void IUnitObject::OnNpcWillChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::OnPlayerHpRatioChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
@@ -207,5 +210,23 @@ void IUnitObject::OnJumpSpeed(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::OnJumpSpeedAdd(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::OnDeadChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::PlayDestroyEffect() { NOT_BUILT(); }
+
+void IUnitObject::StopAutoMove(bool, bool) { NOT_BUILT(); }
+
+bool IUnitObject::CantMove() {
+    NOT_BUILT();
+    return !DataObject;
+}
+
+Shared<LinkNpcManager> IUnitObject::GetTargetLinkObj(ObjID) {
+    NOT_BUILT();
+    return nullptr;
+}
+
+void IUnitObject::EmbranceActionCallBack() { NOT_BUILT(); }
+
+void IUnitObject::EndEmbrace() { NOT_BUILT(); }
+
+void IUnitObject::PlayBEmbraceMoceStatus(bool) { NOT_BUILT(); }
 
 }  // namespace kage

@@ -1,4 +1,4 @@
-// Moves a unit: straight moves, jumps, found paths and the server's motions.
+// Moves a unit: paths, jumps and falls, and the server's motion.
 #pragma once
 
 #include "base/delegate.h"

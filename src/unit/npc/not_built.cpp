@@ -1,5 +1,6 @@
 #include "base/not_built.h"
 
+#include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
 
 namespace kage {
@@ -7,5 +8,7 @@ namespace kage {
 void PlayerObject::SetEmptyRes(bool) { NOT_BUILT(); }
 
 void PlayerObject::SetChaseHud() { NOT_BUILT(); }
+
+void NpcObject::SetTargetEffectShow(bool) { NOT_BUILT(); }
 
 }  // namespace kage

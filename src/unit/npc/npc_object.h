@@ -9,6 +9,17 @@ class NpcObject : public IUnitObject {
 public:
     // Its shadow disc, or none.
     Ref<SceneObject> CircleShadow;
+    // The lock-on marker, none until loaded, and its rest position under the unit.
+    PROPERTY Ref<SceneObject> TargetEffect() const { return mTargetEffect; }
+    PROPERTY Vector3 TargetOffset() const { return mTargetOffset; }
+    // Whether the marker may show while the NPC is the locked target.
+    PROPERTY bool TargetEffectShow() const { return mTargetEffectShow; }
+    void SetTargetEffectShow(bool show);
+
+private:
+    Ref<SceneObject> mTargetEffect;
+    bool mTargetEffectShow = true;
+    Vector3 mTargetOffset;
 };
 
 }  // namespace kage

@@ -136,7 +136,8 @@ TEST_F(UnitLifecycle, ANpcComesFromItsServerObjectWithItsModel) {
 TEST_F(UnitLifecycle, TheLocalPlayersModelsArePooledApart) {
     const Ref<RoleObject> role = Bind<RoleObject>(NpcData("10010002"), 1);
     const Ref<PlayerObject> player = Bind<PlayerObject>(NpcData("10010002"), 2);
-    role->CreateObject();
+    // The base's own creation, without what the local player's kind adds.
+    role->IUnitObject::CreateObject();
     player->CreateObject();
     ASSERT_EQ(mLoads->requests.size(), 2u);
     const std::string path = ResourcesDefine::GetCharacterRolePath() + "10010002";
@@ -329,14 +330,13 @@ TEST_F(UnitLifecycle, AClientLocalUnitAlwaysGetsAnimatorAndMover) {
 
 TEST_F(UnitLifecycle, OnlyTheLocalPlayersModelListens) {
     const Ref<RoleObject> role = Bind<RoleObject>(NpcData("10010001"), 1);
-    role->CreateObject();
-    Answer(0);
+    role->ModelObject = SceneObject::Create("Model", role->Object()->Transform());
     role->AddAudioListener();
     EXPECT_TRUE(role->ModelObject->GetComponent<AudioListener>());
 
     const Ref<PlayerObject> player = Bind<PlayerObject>(NpcData("10010001"), 2);
     player->CreateObject();
-    Answer(1);
+    Answer(0);
     player->ModelObject->AddComponent<AudioListener>();
     player->AddAudioListener();
     Step();
