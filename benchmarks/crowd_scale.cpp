@@ -4,16 +4,21 @@
 #include "app/core/client_event_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/timer_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/core/engine.h"
+#include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "net/model/game_client.h"
 #include "net/model/game_receiver.h"
 #include "net/session/net_manager.h"
 #include "net/transport/var.h"
+#include "resources/pool_manager.h"
+#include "resources/res_manager.h"
 #include "scene/game_scene_manager.h"
 #include "scene/loading_manager.h"
 #include "support/measure.h"
 #include "ui/hud/hud_manager.h"
+#include "unit/base/i_unit_object.h"
 #include "unit/base/visual_object_manager.h"
 #include "unit/player/role_safe_callback_manager.h"
 #include "unit/registry/unit_object_manager.h"
@@ -28,6 +33,36 @@ constexpr double kAimSeconds = kFrame / 10;
 constexpr float kRunSpeed = 5;
 
 void Set(GameSceneObj& object, std::string_view name, const Var& value) { object.UpdateProperty(name, value); }
+
+// A small animated model with the points that a unit looks for: every request is answered with it at once.
+class ModelShelf : public IResManager {
+public:
+    void LoadAsset(std::string_view, LoadComplete cb, Any obj, std::string_view, bool, bool) override {
+        if (!mModel) mModel = Model();
+        cb(Any(mModel), obj);
+    }
+
+private:
+    static Ref<SceneObject> Model() {
+        const Ref<SceneObject> root = SceneObject::CreateDormant("Model");
+        root->SetLayer(Layers::kInvisible);
+        for (const char* point : {"Headpoint", "Hitpoint", "Emit", "JumpZipoint"}) {
+            SceneObject::Create(point, root->Transform());
+        }
+        const auto controller = MakeShared<AnimatorController>();
+        AnimatorState idle;
+        idle.name = "Idle";
+        idle.clip = MakeShared<AnimationClip>();
+        AnimatorState run;
+        run.name = "Run";
+        run.clip = MakeShared<AnimationClip>();
+        controller->layers.Add({.states = {idle, run}});
+        root->AddComponent<Animator>()->SetController(controller);
+        return root;
+    }
+
+    Ref<SceneObject> mModel;
+};
 
 struct Crowd {
     Engine engine{Engine::ClockKind::Manual};
@@ -48,6 +83,8 @@ struct Crowd {
         launch->AddComponent<LoadingManager>();
         launch->AddComponent<RoleSafeCallbackManager>();
         launch->AddComponent<HUDManager>();
+        launch->AddComponent<PoolManager>();
+        IResManager::SetInstance(launch->AddComponent<ModelShelf>());
         launch->AddComponent<VisualObjectManager>();
         units = launch->AddComponent<UnitObjectManager>();
         client->CreateScene();
@@ -103,6 +140,9 @@ int main() {
         few = SecondsPerFrame(crowd) / 28;
     }
     Crowd crowd(280);
+    int modelled = 0;
+    for (const auto& [id, unit] : crowd.units->UnitObjects()) modelled += unit->ModelObject ? 1 : 0;
+    fmt::print("crowd_scale: {} of 281 units have a model\n", modelled);
     if (crowd.units->UnitObjects().Count() != 281) {
         fmt::print("crowd_scale: only {} of 281 units were made\n", crowd.units->UnitObjects().Count());
         return 1;
