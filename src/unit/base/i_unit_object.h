@@ -241,16 +241,6 @@ public:
     void RemoveLinkData();
     void OnSocialActionChange(Shared<GameSceneObj> sceneObj);
     void OnSocialActionObjChange(Shared<GameSceneObj> sceneObj);
-    // Hangs the unit on the target at the offset, facing `orient` radians.
-    void StartLink(ObjID target, Vector3 offset, float orient);
-    void UnLink();
-    // The server says the unit is linked.
-    bool IsLinked();
-    void OnGatheringChange(const std::string& propName);
-    void OnChuangongChange(const std::string& propName);
-    void OnSocialActionChange(const std::string& propName);
-    // Taking and leaving a seat; `sceneObj` is the unit's server object.
-    void OnSitDownObjChange(Shared<GameSceneObj> sceneObj);
 
     // ---- World war
 
@@ -281,20 +271,28 @@ public:
 
     // ---- Motion and location
 
+    // Replays a motion as the server sent it: `imode` a MOTION_MODE, `orient` radians, `speed` and `jumpSpeed` metres a
+    // second. The mover hands its queued motions here.
+    void OnMoving(int imode, float orient, Vector3 vecDest, float speed, float jumpSpeed);
+    void Stop();
+    // Stops a unit whose run plays while it stands still; checked on every 10th frame.
+    void VertifyMove();
+    // A carrying unit puts its load down.
+    void BreakCarryAction();
     void CheckFirstMove();
     void UpdateStoryCopyNpc();
     void StopAutoMove(bool stop, bool callPathEnd);
 
     // ---- Rotation
 
-    void Rotate();
-    void CarrierRotate();
     // Turns to a server facing in radians, at once or over the next ticks.
     void RotateAroundY(float orient, bool immediately);
     void Turn2Target(Vector3 pos);
     void Turn2Target(Ref<SceneTransform> t);
     void Turn2Target(Ref<IUnitObject> obj);
     // Turns at once to the stick's direction relative to the camera; nothing without a camera.
+    void Rotate();
+    void CarrierRotate();
     void RotationXZ(float x, float z);
     void JoyLockRotate(float x, float z);
 
@@ -302,14 +300,38 @@ public:
 
     // Each limit is a server counter and its addition summed; a unit without a data object is limited.
     bool CantMove();
+    bool CanBeMove();
+    bool CantRotate();
+    // Reads "MoveType" again first.
+    bool QuickGetCompClimbing();
+
+    // ---- PK, camp, team and guild
+
+    // Whatever `flag` is, the plate takes the enemy-player look.
+    void SetPKFlag(bool flag);
+    // The camps that group and team PK compare, as they were when the unit was made.
+    void SetgroupPKCampFlag(int camp) { groupPKCamp = camp; }
+    void SetTeamPKCampFlag(int camp) { teamPKCamp = camp; }
+
+    // ---- Relations to the local player
+
+    // All false without the local player or its data object.
+    bool IsMyTeacherStudent();
+    bool IsMyLover();
+    bool IsMyComradeTeamGuid();
+    bool IsMyEnemy();
+    bool IsMyFriend();
+    bool IsMyPKEnemy();
+    bool IsMyTeam();
+    bool IsMyChaseTarget();
+    // Registered by the kinds; the local player's level also goes to the analytics.
+    void OnLevelChange(const std::string& propName);
     void OnCantMove(Shared<GameSceneObj> sceneObj);
     void OnCantMoveAdd(Shared<GameSceneObj> sceneObj);
     void OnCanBeMove(Shared<GameSceneObj> /*sceneObj*/) {}
     void OnCanBeMoveAdd(Shared<GameSceneObj> /*sceneObj*/) {}
     void OnChangeMoveType(Shared<GameSceneObj> sceneObj);
     bool IsClimbing();
-    // Reads "MoveType" again first.
-    bool QuickGetCompClimbing();
 
     // ---- PK, camp, team and guild
 
@@ -332,11 +354,6 @@ public:
     void OnPKModelChange(Shared<GameSceneObj> sceneObj);
     void OnPKStatusChange(Shared<GameSceneObj> sceneObj);
     void OnEvilValueChange(Shared<GameSceneObj> sceneObj);
-    // Whatever `flag` is, the plate takes the enemy-player look.
-    void SetPKFlag(bool flag);
-    // The camps that group and team PK compare, as they were when the unit was made.
-    void SetgroupPKCampFlag(int camp) { groupPKCamp = camp; }
-    void SetTeamPKCampFlag(int camp) { teamPKCamp = camp; }
 
     // ---- Relations to the local player
 
@@ -350,29 +367,18 @@ public:
     void OnBannerChange(const std::string& propName);
     void OnOtherPlayerInfoChange(Shared<GameSceneObj> sceneObj);
     void OnOtherPlayerLevelChange(Shared<GameSceneObj> sceneObj);
-
-    // All false without the local player or its data object.
-    bool IsMyTeacherStudent();
-    bool IsMyLover();
-    bool IsMyComradeTeamGuid();
-    bool IsMyEnemy();
-    bool IsMyFriend();
-    bool IsMyPKEnemy();
-    bool IsMyTeam();
-    bool IsMyChaseTarget();
-    // Registered by the kinds; the local player's level also goes to the analytics.
-    void OnLevelChange(const std::string& propName);
     void OnRoleTitleChange(Shared<GameSceneObj> sceneObj);
     void OnAdventureBookChange(Shared<GameSceneObj> sceneObj);
     void OnRMForceChange(Shared<GameSceneObj> sceneObj);
     void OnRealSexChange(Shared<GameSceneObj> sceneObj);
 
-    // ---- Model change
-
-    void OnModelChange(const std::string& propName);
-    // The local player's control data and basic skills for a shape, for a ridden carrier, and for its own model.
-    void SetChangeRoleData(const std::string& res);
     // ---- Links
+
+    // Hangs the unit on the target at the offset, facing `orient` radians.
+    void StartLink(ObjID target, Vector3 offset, float orient);
+    void UnLink();
+    // The server says the unit is linked.
+    bool IsLinked();
     // The first record of bLinkNpcList whose target is that id; with the unit's own id, the first unit linked to it.
     Shared<LinkNpcManager> GetTargetLinkObj(ObjID ident);
     // The embrace animation has taken the partner: it now follows the embrace bone.
@@ -381,10 +387,25 @@ public:
     void EndEmbrace();
     // The embraced partner walks (true) or idles with this unit.
     void PlayBEmbraceMoceStatus(bool move);
+
     // ---- Social actions, seats and gathering
+
+    void OnGatheringChange(const std::string& propName);
+    void OnChuangongChange(const std::string& propName);
+    void OnSocialActionChange(const std::string& propName);
+    // Taking and leaving a seat; `sceneObj` is the unit's server object.
+    void OnSitDownObjChange(Shared<GameSceneObj> sceneObj);
+
     // ---- Will, fixed-position and bell effects
+
     // Milliseconds.
     void SetWillInfo(int recoverTime);
+
+    // ---- Model change
+
+    // The local player's control data and basic skills for a shape, for a ridden carrier, and for its own model.
+    void SetChangeRoleData(const std::string& res);
+    void OnModelChange(const std::string& propName);
 
     // ---- Fashion, jewelry and weapon display
 
@@ -402,9 +423,13 @@ public:
 
     // ---- Run, foot and jump-speed effects
 
-    void CollectQuickRunEffect();
     // The fast-run look is on while "MoveSpeed" is exactly 7 and the unit does not fly.
     void OnMoveSpeedChange(const std::string& propName);
+
+    // ---- Death and destruction effects
+
+    void OnHpChange(const std::string& propName);
+    void CollectQuickRunEffect();
     void OnJumpStep1Speed(Shared<GameSceneObj> sceneObj);
     void OnJumpStep1SpeedAdd(Shared<GameSceneObj> sceneObj);
     void OnJumpStep2Speed(Shared<GameSceneObj> sceneObj);
@@ -416,9 +441,6 @@ public:
 
     void OnDeadChange(Shared<GameSceneObj> sceneObj);
     void PlayDestroyEffect();
-
-
-    void OnHpChange(const std::string& propName);
 
 protected:
     Ref<SceneTransform> mTransform;
@@ -499,6 +521,8 @@ protected:
 
 private:
     void PlayBornEffect();
+    // A drop unit moves out from its master, or a wedding gift from its giver, to where it stands.
+    void StartDropJumpOut();
     // Get-or-add on the model, or on the holder when `onHolder`; the unit's NPC script must allow it.
     template <class T>
     Ref<T> TakeComponent(Ref<T>& slot, Ref<SceneObject> host);

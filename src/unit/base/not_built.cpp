@@ -229,4 +229,22 @@ void IUnitObject::EndEmbrace() { NOT_BUILT(); }
 
 void IUnitObject::PlayBEmbraceMoceStatus(bool) { NOT_BUILT(); }
 
+void IUnitObject::OnMoving(int, float, Vector3, float, float) { NOT_BUILT(); }
+
+void IUnitObject::Stop() { NOT_BUILT(); }
+
+void IUnitObject::VertifyMove() { NOT_BUILT(); }
+
+void IUnitObject::BreakCarryAction() { NOT_BUILT(); }
+
+bool IUnitObject::CanBeMove() {
+    NOT_BUILT();
+    return false;
+}
+
+bool IUnitObject::CantRotate() {
+    NOT_BUILT();
+    return false;
+}
+
 }  // namespace kage

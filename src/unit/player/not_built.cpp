@@ -21,4 +21,16 @@ void RoleObject::UpdateSkillRange() { NOT_BUILT(); }
 
 void RoleObject::LoadSkillRange() { NOT_BUILT(); }
 
+Vector3 RoleControlManager::GetJoyStickForward() {
+    NOT_BUILT();
+    return {};
+}
+
+void RoleControlManager::SendPosition2Server(Vector3, Vector3, float, float) { NOT_BUILT(); }
+
+bool RoleControlManager::StopSocialcontact() {
+    NOT_BUILT();
+    return false;
+}
+
 }  // namespace kage

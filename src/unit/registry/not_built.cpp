@@ -1,6 +1,7 @@
 #include "base/not_built.h"
 
 #include "unit/registry/client_create_npc_manager.h"
+#include "unit/registry/drop_jump_out.h"
 #include "unit/registry/drop_manager.h"
 #include "unit/registry/item_pick_up_manager.h"
 #include "unit/registry/occlusion_npc_group.h"
@@ -63,5 +64,8 @@ List<Shared<TaskNpcInfo>> TaskNpcManager::GetSceneMapNpcIcon(int) const {
     NOT_BUILT();
     return {};
 }
+
+void DropJumpOut::SetData(Vector3, float, float, bool) { NOT_BUILT(); }
+void DropJumpOut::SetMarryData(Vector3, float, float, bool) { NOT_BUILT(); }
 
 }  // namespace kage
