@@ -41,6 +41,11 @@ public:
     };
 
     void LoadAsset(std::string_view filePath, LoadComplete cb, Any obj, std::string_view, bool, bool) override {
+        // The local player's air-wall probe and shadow circle are not models.
+        if (filePath == ResourcesDefine::mCollisionSpherePath ||
+            filePath == ResourcesDefine::mCharacterLowConfCircleShadowPath) {
+            return;
+        }
         requests.push_back({std::string(filePath), std::move(cb), std::move(obj)});
     }
 
