@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cmath>
-#include <cstdint>
 
 namespace kage {
 
@@ -13,11 +12,8 @@ struct CellMath {
         if (cell < 1e9) return cell > -1e9 ? static_cast<int>(cell) : -1000000000;
         return 1000000000;
     }
-    // The key of a cell in the dynamic tables. Far cells wrap around rather than overflow, so their keys may meet
-    // others'.
-    static int Key(int row, int col) {
-        return static_cast<int>(static_cast<uint32_t>(row) * 10000u + static_cast<uint32_t>(col));
-    }
+    // The key of a cell in the dynamic tables.
+    static int Key(int row, int col) { return row * 10000 + col; }
 };
 
 }  // namespace kage
