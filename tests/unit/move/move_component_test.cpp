@@ -380,6 +380,38 @@ TEST_F(MoveComponentTest, ThePathsLastCornerEndsItForNpcsAndForUnitsStoppedByThe
     }
 }
 
+TEST_F(MoveComponentTest, OnlyThePlayersOwnStepsOfMoreThanThreeCentimetresAreUploaded) {
+    struct Case {
+        float speed;
+        int mode;
+        int qte;
+        bool uploaded;
+    };
+    const Ref<RoleControlManager> control = mLaunch->AddComponent<RoleControlManager>();
+    for (const Case c : {Case{1.2f, ClientConstDefine::MMODE_MOTION, 0, true},
+                         {0.6f, ClientConstDefine::MMODE_MOTION, 0, false},
+                         {1.2f, 6400, 0, false},
+                         {1.2f, 8192, 0, false},
+                         {1.2f, 12288, 0, false},
+                         {1.2f, ClientConstDefine::MMODE_MOTION, 4, false}}) {
+        const Ref<MoveComponent> mover = Unit({0, 0, -20});
+        const Ref<RoleObject> role = mover->UnitObject.As<RoleObject>();
+        control->mRole = role;
+        role->mQteType = c.qte;
+        mSender->TakeCustoms();
+        for (int index = 0; index < 10; ++index) {
+            mover->Move(mover->Transform()->Position() + Vector3{2, 0, 0}, c.speed, true, true);
+            role->CurrentMotionMode = static_cast<ClientConstDefine::MOTION_MODE>(c.mode);
+            mover->UpdateMove();
+            Step(1, 1.0 / 30);
+        }
+        int moves = 0;
+        for (const std::string& message : mSender->TakeCustoms()) moves += message.starts_with("301 1 ") ? 1 : 0;
+        EXPECT_EQ(moves > 0, c.uploaded) << c.speed << " " << c.mode << " " << c.qte;
+        mover->Clear();
+    }
+}
+
 TEST_F(MoveComponentTest, APathStoppedByTheUnitCollidesAgain) {
     const Ref<MoveComponent> mover = Unit();
     mover->UnitObject->SetIsFindingPath(true);
