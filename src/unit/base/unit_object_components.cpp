@@ -308,6 +308,11 @@ void IUnitObject::DestroyComponent(bool freeHud) {
         }
     }
     ModelObject = nullptr;
+    // The points found on first use lie in the pooled model, which the next unit may take.
+    ModelHeadPoint = nullptr;
+    CarryPoint = nullptr;
+    LiftPoint = nullptr;
+    EmbracePoint = nullptr;
     CollectQuickRunEffect();
     if (mWeaponAwatar) mWeaponAwatar->ClearWeapon();
 }
