@@ -49,6 +49,8 @@ struct UnitMotionState {
     float RotateLerpValue = 0.3f;
     Vector3 tryMoveTarget;
     bool mIsDynamicCollision = false;
+    // For scripts; the client itself does not read it.
+    int mPlayerCheckStopMax = 12;
 };
 
 }  // namespace kage

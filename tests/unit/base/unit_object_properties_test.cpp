@@ -23,6 +23,7 @@ TEST_F(UnitProperties, StartsFromTheDocumentedValues) {
     EXPECT_EQ(unit->ChangeResourceScale, Vector3(1, 1, 1));
     EXPECT_FLOAT_EQ(unit->CanMoveHeight, 0.7f);
     EXPECT_EQ(unit->mDefaultLookAtPos, Vector3(0, 1.2f, 0));
+    EXPECT_EQ(unit->mPlayerCheckStopMax, 12);
     EXPECT_EQ(unit->Script(), "");
     EXPECT_TRUE(unit->bLinkNpcList.IsEmpty());
     EXPECT_EQ(unit->Scale(), Vector3());
