@@ -200,6 +200,32 @@ TEST_F(CameraProbe, AWallPullsTheCameraInAndTheZoomEasesBackOnceItIsGone) {
     EXPECT_NEAR(mManager->tempScale, mManager->mLengthcoefficient, 0.05f);
 }
 
+TEST_F(CameraProbe, AWallOnAnAutomaticPathTurnsTheFollowToTheCamerasSideOnce) {
+    // The camera's yaw puts it left (+10) or right (-10) of the player, who faces +z.
+    for (const auto& [yaw, side] : {std::pair{10.0f, -20.0f}, std::pair{-10.0f, 20.0f}}) {
+        mManager->mFollowAngleOffset = Quaternion::Euler(0, 20, 0);
+        mManager->mLengthcoefficient = 1;
+        mManager->currIndex = 0;
+        mManager->mIsInTransAngle = false;
+        mManager->SetAutoRotate(false);
+        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(0, yaw, 0.001f);
+        Frame();
+        mManager->SetInAutoFindPath(true);
+        const auto wall = AddWall(Layers::kDefault);
+        Frame();
+        EXPECT_EQ(mManager->mFollowAngleOffset, Quaternion::Euler(0, side, 0)) << yaw;
+        // One zoom step of 0.7 toward the follow distance.
+        EXPECT_FLOAT_EQ(mManager->mLengthcoefficient, 1 + (0.5f - 1) * 0.7f) << yaw;
+        EXPECT_TRUE(mManager->AutoRotate());
+        Frame(3);
+        EXPECT_FLOAT_EQ(mManager->mLengthcoefficient, 0.65f) << "once while the wall stays";
+        SceneObject::DestroyImmediate(wall->Object());
+        Frame();
+        EXPECT_FALSE(mManager->mIsInTransAngle);
+        mManager->SetInAutoFindPath(false);
+    }
+}
+
 TEST_F(CameraProbe, TheGroundNeverBringsTheCameraNearerThanItsMargin) {
     const auto ground = AddWall(Layers::kGround);
     ground->Transform()->SetPosition({0, 0, -1});
