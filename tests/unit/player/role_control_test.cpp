@@ -220,6 +220,38 @@ TEST_F(RoleControl, TheStickPointsTheWayTheCameraLooks) {
     EXPECT_EQ(mControl->GetJoyStickForward(), Vector3::Zero());
 }
 
+TEST_F(RoleControl, TheTurnsFaceTheStickAsTheCameraSeesItAndTheStickTellsItsAngle) {
+    Tick();
+    LookAlongX();
+    const auto angles = RecordEvents(Events::UIMoveJoyStick);
+    const struct {
+        Vector2 stick;
+        bool reverted;
+        float yaw;
+    } cases[] = {{{1, 1}, false, 135}, {{0, 1}, false, 90}, {{-1, 0}, false, 0}, {{1, 1}, true, 315}};
+    for (const auto& [stick, reverted, yaw] : cases) {
+        mControl->mDirectionRevert = reverted;
+        mControl->RotateXZLerpXY(stick.x, stick.y);
+        EXPECT_LT(Quaternion::Angle(mRole->targetRotation, Quaternion::Euler(0, yaw, 0)), 0.01f)
+            << stick.x << "," << stick.y << " " << reverted;
+        mRole->targetRotation = Quaternion::Identity();
+        mControl->RotateXZLerpZW(stick.x, stick.y);
+        EXPECT_LT(Quaternion::Angle(mRole->targetRotation, Quaternion::Euler(0, yaw, 0)), 0.01f)
+            << stick.x << "," << stick.y << " " << reverted;
+    }
+    // The stick's angle goes out before reversal, as the stick itself shows it.
+    ASSERT_EQ(angles->Count(), 4);
+    EXPECT_FLOAT_EQ((*angles)[0].As<float>(), -45);
+    EXPECT_FLOAT_EQ((*angles)[3].As<float>(), -45);
+
+    // A rider turns relative to where it faces, not to the camera.
+    mControl->mDirectionRevert = false;
+    mRole->mIsCarrier = true;
+    mRole->Transform()->SetEulerAngles({0, 30, 0});
+    mControl->RotateXZLerpXY(0, 1);
+    EXPECT_LT(Quaternion::Angle(mRole->targetRotation, Quaternion::Euler(0, 30, 0)), 0.01f);
+}
+
 TEST(BowWalk, EightSectorsClockwiseFromAheadAndTheOppositeWhenReversed) {
     const struct {
         float f, g;
