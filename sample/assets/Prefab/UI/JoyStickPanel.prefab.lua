@@ -1,5 +1,6 @@
 -- The stick in the lower left and the jump button in the lower right, over a pad that takes the drags which turn the
--- camera. The stick's axes are the ones that the player's control reads.
+-- camera. The stick's axes are the ones that the player's control reads. The pad takes every touch that nothing above
+-- it takes, so buttons of the other main panels belong above this one.
 return Object {
     RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
     Object "Pad" {
