@@ -193,14 +193,13 @@ void IUnitObject::AddArrowAIMIKBase() {
 void IUnitObject::AddMoveBase() {
     if (!Allows(*this, kMove) || !TakeComponent(MoveComponent, Object())) return;
     const bool roleOrPlayer = IsRoleOrPlayer(*this);
+    // A flyer or hanger that the unit already has is kept as it is: a model swap must not reset a flight or a hang.
     if (roleOrPlayer) {
-        if (!FlyComponent) TakeComponent(FlyComponent, Object());
-        if (FlyComponent) {
+        if (!FlyComponent && TakeComponent(FlyComponent, Object())) {
             FlyComponent->Initialize();
             FlyComponent->UnitObject = this;
         }
-        if (!HangComponent) TakeComponent(HangComponent, Object());
-        if (HangComponent) {
+        if (!HangComponent && TakeComponent(HangComponent, Object())) {
             HangComponent->Initialize();
             HangComponent->UnitObject = this;
         }
@@ -308,6 +307,11 @@ void IUnitObject::DestroyComponent(bool freeHud) {
         }
     }
     ModelObject = nullptr;
+    // The points found on first use lie in the pooled model, which the next unit may take.
+    ModelHeadPoint = nullptr;
+    CarryPoint = nullptr;
+    LiftPoint = nullptr;
+    EmbracePoint = nullptr;
     CollectQuickRunEffect();
     if (mWeaponAwatar) mWeaponAwatar->ClearWeapon();
 }

@@ -87,9 +87,14 @@ void IUnitObject::SetShadowCastingMode(Ref<SceneObject> go) {
 
 void IUnitObject::on_record_table(int) {}
 
-void IUnitObject::on_record_add_row(const std::string& strRecordName, int, int) { on_record_clear(strRecordName); }
+// Qualified: a kind that replaces the clear callback must not see a row change as a clear.
+void IUnitObject::on_record_add_row(const std::string& strRecordName, int, int) {
+    IUnitObject::on_record_clear(strRecordName);
+}
 
-void IUnitObject::on_record_remove_row(const std::string& strRecordName, int) { on_record_clear(strRecordName); }
+void IUnitObject::on_record_remove_row(const std::string& strRecordName, int) {
+    IUnitObject::on_record_clear(strRecordName);
+}
 
 void IUnitObject::on_record_remove_row_before(const std::string&, int) {}
 

@@ -83,6 +83,7 @@ protected:
         Bone(root, "Hitpoint");
         Bone(root, "Emit");
         Bone(root, "JumpZipoint");
+        Bone(root, "Bip001 R Hand/CarryPoint");
         return root;
     }
 
@@ -246,12 +247,15 @@ TEST_F(UnitLifecycle, AModelIsPooledOnceThoughReleasedTwice) {
     first->CreateObject();
     Answer(0);
     const Ref<SceneObject> model = first->ModelObject;
+    ASSERT_TRUE(first->GetRightHindPos());
     first->DestroyComponent(false);
     EXPECT_FALSE(first->ModelObject);
 
     const Ref<NpcObject> second = Bind<NpcObject>(NpcData("20001"), 10);
     second->CreateObject();
     EXPECT_EQ(second->ModelObject, model);
+    // Nor may it carry things on the hand of the model that the other unit now wears.
+    EXPECT_FALSE(first->GetRightHindPos());
     first->DestroyObject();
     EXPECT_EQ(second->ModelObject, model);
     EXPECT_TRUE(model->ActiveSelf());
