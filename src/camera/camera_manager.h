@@ -9,6 +9,7 @@ namespace kage {
 class LensFlare;
 class RoleObject;
 class Camera;
+class IUnitObject;
 
 enum CameraMode : int {
     CameraMode_Unknown,
@@ -19,8 +20,28 @@ enum CameraMode : int {
     CameraMode_Max,
 };
 
+// The situation, which picks the zoom distance and zoom rate.
+enum CameraAction : int {
+    CameraAction_None,
+    CameraAction_Normal,
+    CameraAction_Task,
+    CameraAction_Attack,
+    CameraAction_Follow,
+    CameraAction_Boss,
+    CameraAction_Fashion,
+};
+
 class CameraManager : public Manager<CameraManager> {
 public:
+    void SetCameraAct(CameraAction action);
+    PROPERTY bool SetLockBoss() const;
+    CameraMode mCameraMode = CameraMode_Unknown;
+    // The boss that lock-on frames with the player; none when there is none.
+    Ref<IUnitObject> mBoss;
+    // The boss blocks the player's movement within the distance of BossRadius.
+    bool BossIsCollide = false;
+    uint8_t BossRadius = 0;
+
     void OnUpdate();
     void OnLateUpdate();
 

@@ -17,6 +17,13 @@ void CelShadingLight::UnregisterActiveLight(Ref<CelShadingLight>) { NOT_BUILT();
 
 void CameraManager::OnUpdate() { NOT_BUILT(); }
 
+void CameraManager::SetCameraAct(CameraAction) { NOT_BUILT(); }
+
+bool CameraManager::SetLockBoss() const {
+    NOT_BUILT();
+    return false;
+}
+
 void CameraManager::OnLateUpdate() { NOT_BUILT(); }
 
 bool CameraManager::mSmooth() const {

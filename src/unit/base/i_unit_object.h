@@ -171,6 +171,10 @@ public:
     void LoadModelComplete(const Any& o, const Any& obj);
     // Binds the model to the unit, adds the animator and applies the server scale. `changeRsource` changes nothing.
     void SetCompleteInfo(Ref<SceneObject> go, bool changeRsource);
+    // Drops pending model timers, clears the components and loads the model that the first argument names.
+    void LoadIUnitModel(const List<Any>& args);
+    // The lift-state check after a model is attached.
+    void IsOperateLiftState();
     // Releases the components and returns the model to the model pool; `freeHud` false keeps the mover, the buffs
     // and the display, for a model swap.
     void DestroyComponent(bool freeHud);
@@ -225,6 +229,20 @@ public:
     // Removes every global binding under this unit's ident.
     void UnBindProp();
 
+    // Registered by the kinds.
+    void OnLevelChange(const std::string& propName);
+    void OnHpChange(const std::string& propName);
+    void OnMoveSpeedChange(const std::string& propName);
+    void OnChuangongChange(const std::string& propName);
+    void OnSocialActionChange(const std::string& propName);
+    // Taking and leaving a seat; `sceneObj` is the unit's server object.
+    void OnSitDownObjChange(Shared<GameSceneObj> sceneObj);
+    void OnWorldWarTrapVisual(Shared<GameSceneObj> sceneObj);
+    // Milliseconds.
+    void SetWillInfo(int recoverTime);
+    // A speech bubble on the unit's plate for `duringtime` seconds.
+    void ShowSpeakUI(bool show, std::string content, float duringtime);
+
     // ---- Head and hand points
 
     // (0, 0, 0) when the model has no head point.
@@ -238,6 +256,7 @@ public:
     // ---- Rotation
 
     void RotationXZ(float x, float z);
+    void Turn2Target(Ref<IUnitObject> obj);
 
     // ---- Movement limits, climbing and hanging
 
@@ -246,6 +265,8 @@ public:
     // ---- Relations to the local player
 
     void OnRoleTitleChange(Shared<GameSceneObj> sceneObj);
+    // 1 another team or none, 2 the local player's team, 3 its leader; `isLeader` is set where that is known.
+    int TeamPlayerType(Ref<IUnitObject> targetUnit, bool& isLeader);
 
     // ---- Model change
 

@@ -242,4 +242,34 @@ void VisualObjectManager::DeleteVisualObject(int) { NOT_BUILT(); }
 void VisualObjectManager::ClearVisualObject() { NOT_BUILT(); }
 void VisualObjectManager::OnFirstFrame() { NOT_BUILT(); }
 
+void IUnitObject::Turn2Target(Ref<IUnitObject>) { NOT_BUILT(); }
+
+int IUnitObject::TeamPlayerType(Ref<IUnitObject>, bool& isLeader) {
+    NOT_BUILT();
+    isLeader = false;
+    return 1;
+}
+
+void IUnitObject::OnLevelChange(const std::string&) { NOT_BUILT(); }
+
+void IUnitObject::OnHpChange(const std::string&) { NOT_BUILT(); }
+
+void IUnitObject::OnMoveSpeedChange(const std::string&) { NOT_BUILT(); }
+
+void IUnitObject::OnChuangongChange(const std::string&) { NOT_BUILT(); }
+
+void IUnitObject::OnSocialActionChange(const std::string&) { NOT_BUILT(); }
+
+void IUnitObject::OnSitDownObjChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+
+void IUnitObject::OnWorldWarTrapVisual(Shared<GameSceneObj>) { NOT_BUILT(); }
+
+void IUnitObject::SetWillInfo(int) { NOT_BUILT(); }
+
+void IUnitObject::ShowSpeakUI(bool, std::string, float) { NOT_BUILT(); }
+
+void IUnitObject::LoadIUnitModel(const List<Any>&) { NOT_BUILT(); }
+
+void IUnitObject::IsOperateLiftState() { NOT_BUILT(); }
+
 }  // namespace kage

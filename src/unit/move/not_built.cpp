@@ -8,6 +8,18 @@
 
 namespace kage {
 
+void DynamicWalkableManager::SetDynamicCollisionSize(Vector3, List<int>& cGrids, int) {
+    NOT_BUILT();
+    cGrids.Clear();
+}
+
+void DynamicWalkableManager::CancelDynamicCollision(int) { NOT_BUILT(); }
+
+float NavMeshDataManager::GetGroundHeight(Vector3 worldPoint, float) {
+    NOT_BUILT();
+    return worldPoint.y;
+}
+
 float JumpPointerRenderer::GetDistance() const {
     NOT_BUILT();
     return 0;

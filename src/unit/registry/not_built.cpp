@@ -1,5 +1,6 @@
 #include "base/not_built.h"
 
+#include "unit/base/i_unit_object.h"
 #include "unit/registry/client_create_npc_manager.h"
 #include "unit/registry/drop_manager.h"
 #include "unit/registry/item_pick_up_manager.h"
@@ -10,6 +11,36 @@
 namespace kage {
 
 void UnitObjectManager::FreshUnitEmptyRes() { NOT_BUILT(); }
+
+Ref<IUnitObject> UnitObjectManager::FindUnitObject(ObjID) const {
+    NOT_BUILT();
+    return nullptr;
+}
+
+bool UnitObjectManager::GetShowPlayer() const {
+    NOT_BUILT();
+    return true;
+}
+
+bool UnitObjectManager::GetShowUnit() const {
+    NOT_BUILT();
+    return true;
+}
+
+List<int64_t> UnitObjectManager::QuestCanEnterChapter() const {
+    NOT_BUILT();
+    return {};
+}
+
+bool UnitObjectManager::IsTeam(Ref<IUnitObject>, Ref<IUnitObject>) {
+    NOT_BUILT();
+    return false;
+}
+
+bool UnitObjectManager::CheckIsSameGuild(Ref<IUnitObject>, Ref<IUnitObject>) {
+    NOT_BUILT();
+    return false;
+}
 
 void UnitObjectManager::ClearAllUnit() { NOT_BUILT(); }
 
