@@ -33,7 +33,6 @@ enum CameraAction : int {
 
 class CameraManager : public Manager<CameraManager> {
 public:
-    void SetCameraAct(CameraAction action);
     PROPERTY bool SetLockBoss() const;
     CameraMode mCameraMode = CameraMode_Unknown;
     // The boss that lock-on frames with the player; none when there is none.
@@ -61,6 +60,14 @@ public:
     void SynchronousCGCamera(int storyID);
     // Asks for the animation of an arrival.
     bool mCameraAnimFlag = false;
+    // The next follow goes straight to the target.
+    bool mLinerToTarget = false;
+    void SetLockTargetLookReset();
+    // Behind the player.
+    void InitCameraPosition();
+    void CloseColorGray();
+    PROPERTY CameraAction CameraAct() const;
+    void SetCameraAct(CameraAction action);
 };
 
 }  // namespace kage

@@ -17,8 +17,6 @@ void CelShadingLight::UnregisterActiveLight(Ref<CelShadingLight>) { NOT_BUILT();
 
 void CameraManager::OnUpdate() { NOT_BUILT(); }
 
-void CameraManager::SetCameraAct(CameraAction) { NOT_BUILT(); }
-
 bool CameraManager::SetLockBoss() const {
     NOT_BUILT();
     return false;
@@ -62,5 +60,20 @@ void CurveFog::UpdateDayNightGNDC(const Gradient&, float) { NOT_BUILT(); }
 void CurveFog::UpdateDayNightData(float, float, float, float) { NOT_BUILT(); }
 
 void CurveFog::ForgetNight() { NOT_BUILT(); }
+
+void CameraManager::SetLockTargetLookReset() { NOT_BUILT(); }
+
+void CameraManager::InitCameraPosition() { NOT_BUILT(); }
+
+void CameraManager::CloseColorGray() { NOT_BUILT(); }
+
+CameraAction CameraManager::CameraAct() const {
+    NOT_BUILT();
+    return CameraAction_None;
+}
+
+void CameraManager::SetCameraAct(CameraAction) { NOT_BUILT(); }
+
+void ShadowOcclusion::SetShadowOcclusionMaterial(Ref<SceneObject>) { NOT_BUILT(); }
 
 }  // namespace kage

@@ -6,4 +6,9 @@ namespace kage {
 
 void BuffComponent::ShowAllBuffEffect() { NOT_BUILT(); }
 
+int BuffComponent::HasBuff(int) const {
+    NOT_BUILT();
+    return -1;
+}
+
 }  // namespace kage

@@ -1,5 +1,4 @@
-// The animation driver of one unit: it plays named actions on the model's animator and answers which state the unit is
-// in.
+// Plays a unit's named actions on its model's animator, and answers which state the unit is in.
 #pragma once
 
 #include <string>
@@ -18,17 +17,29 @@ public:
     PROPERTY bool isIdle() const;
     PROPERTY bool isFightIdle() const;
     PROPERTY bool isRun() const;
+    PROPERTY bool isRunOrFightRun() const;
+    PROPERTY bool isJumpEnd() const;
     PROPERTY bool isPatrol() const;
     PROPERTY bool isLeftWalk() const;
     PROPERTY bool isRightWalk() const;
     PROPERTY bool isAlert() const;
     PROPERTY bool isBorn() const;
     PROPERTY bool isRunAttack() const;
+    PROPERTY bool isSkillWind() const;
+    PROPERTY bool isSkillWindTarget() const;
     PROPERTY bool isBackSkill() const;
+    PROPERTY bool isCS() const;
     PROPERTY bool isLiftState() const;
+    PROPERTY bool isLiftWalk() const;
+    PROPERTY bool isLiftIdle() const;
     PROPERTY bool isCarryIdle() const;
     PROPERTY bool isCarryWalk() const;
+    PROPERTY bool isEmbraceStatus() const;
+    PROPERTY bool isEmbraceIdle() const;
+    PROPERTY bool isEmbraceWalk() const;
     PROPERTY bool isEmbraceMoveAIdle() const;
+    PROPERTY bool isHandstand() const;
+    PROPERTY bool isHandstandWalk() const;
     bool HasState(int layer, int stateHash) const;
 
     void CarryWalk();
@@ -37,12 +48,17 @@ public:
     void PlayerHandstandWalk();
     void PlayerHandstandIdle();
     void PlayerEmbraceWalk();
+    void RunAtk2Idle();
     void PlayBossReadyIdle(bool value);
     void PlayBossLoss();
     void SetTalkIdleState(bool state);
     void PlayerPlayRun();
     void PlayRun();
     void PlayerPlayIdle();
+    void MoveStateIdle();
+    void PlayQteWalk(bool focus);
+    void PlayQteLeftWalk(bool focus);
+    void PlayQteRightWalk(bool focus);
 };
 
 }  // namespace kage

@@ -9,6 +9,10 @@ class AutoFightComponent : public Component {
 public:
     // The place on the path that it follows.
     int mAutoPathIndex = 0;
+
+    // Setting it false ends auto-battle.
+    PROPERTY bool AutoFight() const;
+    void SetAutoFight(bool autoFight);
 };
 
 }  // namespace kage

@@ -1,7 +1,9 @@
 #include "base/not_built.h"
 
 #include "unit/anim/animator_component.h"
+#include "unit/anim/auto_fight_component.h"
 #include "unit/anim/fashion_avatar_util.h"
+#include "unit/anim/fight_component.h"
 #include "unit/anim/fsm_component.h"
 #include "unit/anim/weapon_component.h"
 
@@ -30,9 +32,14 @@ void FashionAvatarUtil::SetModel(Ref<SceneObject>) { NOT_BUILT(); }
 
 void FashionAvatarUtil::LoadFashion() { NOT_BUILT(); }
 
-void AnimatorComponent::ForcePlayAction(std::string, bool, bool, int) { NOT_BUILT(); }
+bool AutoFightComponent::AutoFight() const {
+    NOT_BUILT();
+    return false;
+}
 
-void AnimatorComponent::ForcePlaySocialAction(std::string) { NOT_BUILT(); }
+void AutoFightComponent::SetAutoFight(bool) { NOT_BUILT(); }
+
+void FightComponent::PlayDeadEffect() { NOT_BUILT(); }
 
 bool AnimatorComponent::isIdle() const {
     NOT_BUILT();
@@ -48,6 +55,125 @@ bool AnimatorComponent::isRun() const {
     NOT_BUILT();
     return false;
 }
+
+bool AnimatorComponent::isRunOrFightRun() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isJumpEnd() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isRunAttack() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isSkillWind() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isSkillWindTarget() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isBackSkill() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isCS() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isLiftState() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isLiftWalk() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isLiftIdle() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isCarryIdle() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isCarryWalk() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isEmbraceStatus() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isEmbraceIdle() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isEmbraceWalk() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isHandstand() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isHandstandWalk() const {
+    NOT_BUILT();
+    return false;
+}
+
+void AnimatorComponent::CarryWalk() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayLiftWalk() { NOT_BUILT(); }
+
+void AnimatorComponent::HandstandWalk() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayerHandstandWalk() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayerHandstandIdle() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayerEmbraceWalk() { NOT_BUILT(); }
+
+void AnimatorComponent::RunAtk2Idle() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayerPlayRun() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayRun() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayerPlayIdle() { NOT_BUILT(); }
+
+void AnimatorComponent::MoveStateIdle() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayQteWalk(bool) { NOT_BUILT(); }
+
+void AnimatorComponent::PlayQteLeftWalk(bool) { NOT_BUILT(); }
+
+void AnimatorComponent::PlayQteRightWalk(bool) { NOT_BUILT(); }
+
+void FightComponent::SetInvisible(bool) { NOT_BUILT(); }
+
+void AnimatorComponent::ForcePlayAction(std::string, bool, bool, int) { NOT_BUILT(); }
+
+void AnimatorComponent::ForcePlaySocialAction(std::string) { NOT_BUILT(); }
 
 bool AnimatorComponent::isPatrol() const {
     NOT_BUILT();
@@ -74,31 +200,6 @@ bool AnimatorComponent::isBorn() const {
     return false;
 }
 
-bool AnimatorComponent::isRunAttack() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isBackSkill() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isLiftState() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isCarryIdle() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isCarryWalk() const {
-    NOT_BUILT();
-    return false;
-}
-
 bool AnimatorComponent::isEmbraceMoveAIdle() const {
     NOT_BUILT();
     return false;
@@ -109,29 +210,11 @@ bool AnimatorComponent::HasState(int, int) const {
     return false;
 }
 
-void AnimatorComponent::CarryWalk() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayLiftWalk() { NOT_BUILT(); }
-
-void AnimatorComponent::HandstandWalk() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayerHandstandWalk() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayerHandstandIdle() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayerEmbraceWalk() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayBossLoss() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayerPlayRun() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayRun() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayerPlayIdle() { NOT_BUILT(); }
-
 void AnimatorComponent::PlayBossReadyIdle(bool) { NOT_BUILT(); }
 
 void AnimatorComponent::SetTalkIdleState(bool) { NOT_BUILT(); }
+
+void AnimatorComponent::PlayBossLoss() { NOT_BUILT(); }
 
 bool FSMComponent::InState(std::string_view) const {
     NOT_BUILT();

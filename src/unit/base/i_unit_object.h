@@ -16,6 +16,7 @@
 #include "base/map.h"
 #include "base/math.h"
 #include "engine/core/component.h"
+#include "engine/core/scene_transform.h"
 #include "net/model/listeners.h"
 #include "net/transport/obj_id.h"
 #include "unit/base/unit_appearance.h"
@@ -171,13 +172,13 @@ public:
     void LoadModelComplete(const Any& o, const Any& obj);
     // Binds the model to the unit, adds the animator and applies the server scale. `changeRsource` changes nothing.
     void SetCompleteInfo(Ref<SceneObject> go, bool changeRsource);
+    // Releases the components and returns the model to the model pool; `freeHud` false keeps the mover, the buffs
+    // and the display, for a model swap.
+    void DestroyComponent(bool freeHud);
     // Drops pending model timers, clears the components and loads the model that the first argument names.
     void LoadIUnitModel(const List<Any>& args);
     // The lift-state check after a model is attached.
     void IsOperateLiftState();
-    // Releases the components and returns the model to the model pool; `freeHud` false keeps the mover, the buffs
-    // and the display, for a model swap.
-    void DestroyComponent(bool freeHud);
 
     // ---- Lifecycle: display
 
@@ -229,20 +230,6 @@ public:
     // Removes every global binding under this unit's ident.
     void UnBindProp();
 
-    // Registered by the kinds.
-    void OnLevelChange(const std::string& propName);
-    void OnHpChange(const std::string& propName);
-    void OnMoveSpeedChange(const std::string& propName);
-    void OnChuangongChange(const std::string& propName);
-    void OnSocialActionChange(const std::string& propName);
-    // Taking and leaving a seat; `sceneObj` is the unit's server object.
-    void OnSitDownObjChange(Shared<GameSceneObj> sceneObj);
-    void OnWorldWarTrapVisual(Shared<GameSceneObj> sceneObj);
-    // Milliseconds.
-    void SetWillInfo(int recoverTime);
-    // A speech bubble on the unit's plate for `duringtime` seconds.
-    void ShowSpeakUI(bool show, std::string content, float duringtime);
-
     // ---- Head and hand points
 
     // (0, 0, 0) when the model has no head point.
@@ -255,26 +242,84 @@ public:
 
     // ---- Rotation
 
-    void RotationXZ(float x, float z);
+    // Turns to a server facing in radians, at once or over the next ticks.
+    void RotateAroundY(float orient, bool immediately);
+    void Turn2Target(Vector3 pos);
+    void Turn2Target(Ref<SceneTransform> t);
     void Turn2Target(Ref<IUnitObject> obj);
+    // Turns at once to the stick's direction relative to the camera; nothing without a camera.
+    void RotationXZ(float x, float z);
+    void JoyLockRotate(float x, float z);
 
     // ---- Movement limits, climbing and hanging
 
+    // Reads "MoveType" again first.
+    bool QuickGetCompClimbing();
+
     // ---- PK, camp, team and guild
+
+    // Whatever `flag` is, the plate takes the enemy-player look.
+    void SetPKFlag(bool flag);
+    // The camps that group and team PK compare, as they were when the unit was made.
+    void SetgroupPKCampFlag(int camp) { groupPKCamp = camp; }
+    void SetTeamPKCampFlag(int camp) { teamPKCamp = camp; }
 
     // ---- Relations to the local player
 
-    void OnRoleTitleChange(Shared<GameSceneObj> sceneObj);
+    // All false without the local player or its data object.
+    bool IsMyTeacherStudent();
+    bool IsMyLover();
+    bool IsMyComradeTeamGuid();
+    bool IsMyEnemy();
+    bool IsMyFriend();
+    bool IsMyPKEnemy();
+    bool IsMyTeam();
+    bool IsMyChaseTarget();
+    // Registered by the kinds; the local player's level also goes to the analytics.
+    void OnLevelChange(const std::string& propName);
     // 1 another team or none, 2 the local player's team, 3 its leader; `isLeader` is set where that is known.
     int TeamPlayerType(Ref<IUnitObject> targetUnit, bool& isLeader);
+    void OnRoleTitleChange(Shared<GameSceneObj> sceneObj);
+
+    // ---- Links
+
+    // Hangs the unit on the target at the offset, facing `orient` radians.
+    void StartLink(ObjID target, Vector3 offset, float orient);
+    void UnLink();
+    // The server says the unit is linked.
+    bool IsLinked();
+
+    // ---- Social actions, seats and gathering
+
+    void OnGatheringChange(const std::string& propName);
+    void OnChuangongChange(const std::string& propName);
+    void OnSocialActionChange(const std::string& propName);
+    // Taking and leaving a seat; `sceneObj` is the unit's server object.
+    void OnSitDownObjChange(Shared<GameSceneObj> sceneObj);
+    void OnWorldWarTrapVisual(Shared<GameSceneObj> sceneObj);
+    // A speech bubble on the unit's plate for `duringtime` seconds.
+    void ShowSpeakUI(bool show, std::string content, float duringtime);
+
+    // ---- Will, fixed-position and bell effects
+
+    // Milliseconds.
+    void SetWillInfo(int recoverTime);
 
     // ---- Model change
+
+    // The local player's control data and basic skills for a shape, for a ridden carrier, and for its own model.
+    void SetChangeRoleData(const std::string& res);
 
     // ---- Fashion, jewelry and weapon display
 
     // ---- Run, foot and jump-speed effects
 
+    // The fast-run look is on while "MoveSpeed" is exactly 7 and the unit does not fly.
+    void OnMoveSpeedChange(const std::string& propName);
+
     // ---- Death and destruction effects
+
+    void OnHpChange(const std::string& propName);
 
 protected:
     Ref<SceneTransform> mTransform;
@@ -287,7 +332,8 @@ protected:
 
     int64_t mConfig = 0;
     Shared<NpcItem> mNpcConfigData;
-    std::string mScript;
+    // Fetched from the data object at the first read.
+    mutable std::string mScript;
 
     bool mIsDead = false;
 

@@ -1,97 +1,10 @@
 #include "base/not_built.h"
 
 #include "unit/base/i_unit_object.h"
-#include "unit/base/visual_object_manager.h"
 
 namespace kage {
 
 // ---- State read through properties
-
-bool IUnitObject::IsDead() const {
-    NOT_BUILT();
-    return !DataObject || mIsDead;
-}
-
-Vector3 IUnitObject::Position() const {
-    NOT_BUILT();
-    return {};
-}
-
-void IUnitObject::SetPosition(Vector3) { NOT_BUILT(); }
-
-Quaternion IUnitObject::Rotation() const {
-    NOT_BUILT();
-    return {};
-}
-
-void IUnitObject::SetRotation(Quaternion) { NOT_BUILT(); }
-
-Vector3 IUnitObject::Scale() const {
-    NOT_BUILT();
-    return {};
-}
-
-void IUnitObject::SetScale(Vector3) { NOT_BUILT(); }
-
-int IUnitObject::UnitType() const {
-    NOT_BUILT();
-    return 2;
-}
-
-void IUnitObject::SetConfigId(int64_t configId) {
-    NOT_BUILT();
-    mConfig = configId;
-}
-
-float IUnitObject::mParabolaDistance() const {
-    NOT_BUILT();
-    return 0;
-}
-
-void IUnitObject::SetIsMoving(bool moving) {
-    NOT_BUILT();
-    mIsMoving = moving;
-}
-
-void IUnitObject::SetIsFindingPath(bool finding) {
-    NOT_BUILT();
-    mIsFindingPath = finding;
-}
-
-void IUnitObject::SetmIsEmbrace(bool embrace) {
-    NOT_BUILT();
-    mEmbrace = embrace;
-}
-
-void IUnitObject::SetmIsBeEmbrace(bool embraced) {
-    NOT_BUILT();
-    mBeEmbrace = embraced;
-}
-
-void IUnitObject::SetisCarryState(bool carrying) {
-    NOT_BUILT();
-    mIsCarryState = carrying;
-}
-
-bool IUnitObject::PlayerStateShowWill() const {
-    NOT_BUILT();
-    return false;
-}
-
-std::string IUnitObject::Script() const {
-    NOT_BUILT();
-    return mScript;
-}
-
-Ref<SceneTransform> IUnitObject::JoyLockTrans() const {
-    NOT_BUILT();
-    return {};
-}
-
-bool IUnitObject::AutoFight() const {
-    NOT_BUILT();
-    return false;
-}
 
 bool IUnitObject::CanTransfer() const {
     NOT_BUILT();
@@ -119,7 +32,6 @@ void IUnitObject::UpdateTaskInfo(const std::string&) { NOT_BUILT(); }
 void IUnitObject::UpdateName() { NOT_BUILT(); }
 void IUnitObject::OnUpdate() { NOT_BUILT(); }
 void IUnitObject::DestroyObject() { NOT_BUILT(); }
-void IUnitObject::OnObjectPropertyChange(const std::string&) { NOT_BUILT(); }
 void IUnitObject::OnMoving() { NOT_BUILT(); }
 void IUnitObject::OnLocation() { NOT_BUILT(); }
 void IUnitObject::ShowBloodNumber(int, int) { NOT_BUILT(); }
@@ -182,67 +94,98 @@ void IUnitObject::AddAudioListener() { NOT_BUILT(); }
 void IUnitObject::SetCharacterCtrl(bool, Shared<ChangeRoleData>) { NOT_BUILT(); }
 void IUnitObject::SetCharacterCtrl(bool, float) { NOT_BUILT(); }
 
-// ---- Property changes
-
-void IUnitObject::RegistPropChange(const std::string&, OnPropChange, bool) { NOT_BUILT(); }
-void IUnitObject::UnRegistPropChange(const std::string&, const OnPropChange&) { NOT_BUILT(); }
-void IUnitObject::BindProp(const std::string&, BindCallBack, bool) { NOT_BUILT(); }
-void IUnitObject::UnBindProp() { NOT_BUILT(); }
-
-// ---- Head and hand points
-
-Vector3 IUnitObject::GetHeadPosition() {
-    NOT_BUILT();
-    return {};
-}
-
-Ref<SceneTransform> IUnitObject::GetRightHindPos() {
-    NOT_BUILT();
-    return {};
-}
-
-Ref<SceneTransform> IUnitObject::GetLiftHindPos() {
-    NOT_BUILT();
-    return {};
-}
-
-Ref<SceneTransform> IUnitObject::GetEmbraceHindPos() {
-    NOT_BUILT();
-    return {};
-}
-
 // ---- Rotation
 
 void IUnitObject::RotationXZ(float, float) { NOT_BUILT(); }
 
-// ---- Relations to the local player
+void IUnitObject::RotateAroundY(float, bool) { NOT_BUILT(); }
+void IUnitObject::Turn2Target(Vector3) { NOT_BUILT(); }
+void IUnitObject::Turn2Target(Ref<SceneTransform>) { NOT_BUILT(); }
+void IUnitObject::Turn2Target(Ref<IUnitObject>) { NOT_BUILT(); }
+void IUnitObject::JoyLockRotate(float, float) { NOT_BUILT(); }
 
-void IUnitObject::OnRoleTitleChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+// ---- Movement limits, climbing and hanging
 
-// ---- The holder pool
-
-bool VisualObject::mActive() const {
+bool IUnitObject::QuickGetCompClimbing() {
     NOT_BUILT();
     return false;
 }
 
-void VisualObject::SetmActive(bool) { NOT_BUILT(); }
+// ---- PK, camp, team and guild
 
-Shared<VisualObject> VisualObjectManager::CreateVisualObject(Vector3, float) {
+void IUnitObject::SetPKFlag(bool) { NOT_BUILT(); }
+
+// ---- Relations to the local player
+
+bool IUnitObject::IsMyTeacherStudent() {
     NOT_BUILT();
-    return {};
+    return false;
+}
+bool IUnitObject::IsMyLover() {
+    NOT_BUILT();
+    return false;
+}
+bool IUnitObject::IsMyComradeTeamGuid() {
+    NOT_BUILT();
+    return false;
+}
+bool IUnitObject::IsMyEnemy() {
+    NOT_BUILT();
+    return false;
+}
+bool IUnitObject::IsMyFriend() {
+    NOT_BUILT();
+    return false;
+}
+bool IUnitObject::IsMyPKEnemy() {
+    NOT_BUILT();
+    return false;
+}
+bool IUnitObject::IsMyTeam() {
+    NOT_BUILT();
+    return false;
+}
+bool IUnitObject::IsMyChaseTarget() {
+    NOT_BUILT();
+    return false;
+}
+void IUnitObject::OnLevelChange(const std::string&) { NOT_BUILT(); }
+
+// ---- Links
+
+void IUnitObject::StartLink(ObjID, Vector3, float) { NOT_BUILT(); }
+void IUnitObject::UnLink() { NOT_BUILT(); }
+bool IUnitObject::IsLinked() {
+    NOT_BUILT();
+    return false;
 }
 
-Shared<VisualObject> VisualObjectManager::FindVisualObject(int) const {
-    NOT_BUILT();
-    return {};
-}
+// ---- Social actions, seats and gathering
 
-void VisualObjectManager::DeleteVisualObject(int) { NOT_BUILT(); }
-void VisualObjectManager::ClearVisualObject() { NOT_BUILT(); }
-void VisualObjectManager::OnFirstFrame() { NOT_BUILT(); }
+void IUnitObject::OnGatheringChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnChuangongChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnSocialActionChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnSitDownObjChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 
-void IUnitObject::Turn2Target(Ref<IUnitObject>) { NOT_BUILT(); }
+// ---- Will, fixed-position and bell effects
+
+void IUnitObject::SetWillInfo(int) { NOT_BUILT(); }
+
+// ---- Model change
+
+void IUnitObject::SetChangeRoleData(const std::string&) { NOT_BUILT(); }
+
+// ---- Run, foot and jump-speed effects
+
+void IUnitObject::OnMoveSpeedChange(const std::string&) { NOT_BUILT(); }
+
+// ---- Death and destruction effects
+
+void IUnitObject::OnHpChange(const std::string&) { NOT_BUILT(); }
+
+// ---- Relations to the local player
+
+void IUnitObject::OnRoleTitleChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 
 int IUnitObject::TeamPlayerType(Ref<IUnitObject>, bool& isLeader) {
     NOT_BUILT();
@@ -250,26 +193,12 @@ int IUnitObject::TeamPlayerType(Ref<IUnitObject>, bool& isLeader) {
     return 1;
 }
 
-void IUnitObject::OnLevelChange(const std::string&) { NOT_BUILT(); }
-
-void IUnitObject::OnHpChange(const std::string&) { NOT_BUILT(); }
-
-void IUnitObject::OnMoveSpeedChange(const std::string&) { NOT_BUILT(); }
-
-void IUnitObject::OnChuangongChange(const std::string&) { NOT_BUILT(); }
-
-void IUnitObject::OnSocialActionChange(const std::string&) { NOT_BUILT(); }
-
-void IUnitObject::OnSitDownObjChange(Shared<GameSceneObj>) { NOT_BUILT(); }
-
 void IUnitObject::OnWorldWarTrapVisual(Shared<GameSceneObj>) { NOT_BUILT(); }
-
-void IUnitObject::SetWillInfo(int) { NOT_BUILT(); }
-
-void IUnitObject::ShowSpeakUI(bool, std::string, float) { NOT_BUILT(); }
 
 void IUnitObject::LoadIUnitModel(const List<Any>&) { NOT_BUILT(); }
 
 void IUnitObject::IsOperateLiftState() { NOT_BUILT(); }
+
+void IUnitObject::ShowSpeakUI(bool, std::string, float) { NOT_BUILT(); }
 
 }  // namespace kage

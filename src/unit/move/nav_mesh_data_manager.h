@@ -10,7 +10,7 @@ class NavMeshDataManager : public Manager<NavMeshDataManager> {
 public:
     // Whether units are pulled to the ground.
     void SetApplyGravity(bool apply);
-    // The ground under the point, cast down from `upDistance` above it.
+    // The ground's height under the point, from upDistance metres above it; the point's own height on a miss.
     float GetGroundHeight(Vector3 worldPoint, float upDistance);
 };
 

@@ -15,11 +15,6 @@ void DynamicWalkableManager::SetDynamicCollisionSize(Vector3, List<int>& cGrids,
 
 void DynamicWalkableManager::CancelDynamicCollision(int) { NOT_BUILT(); }
 
-float NavMeshDataManager::GetGroundHeight(Vector3 worldPoint, float) {
-    NOT_BUILT();
-    return worldPoint.y;
-}
-
 float JumpPointerRenderer::GetDistance() const {
     NOT_BUILT();
     return 0;
@@ -40,5 +35,10 @@ void NavMeshDataManager::SetApplyGravity(bool) { NOT_BUILT(); }
 void WalkableDataManager::Destroy() { NOT_BUILT(); }
 
 void DynamicWalkableManager::Clear() { NOT_BUILT(); }
+
+float NavMeshDataManager::GetGroundHeight(Vector3 worldPoint, float) {
+    NOT_BUILT();
+    return worldPoint.y;
+}
 
 }  // namespace kage

@@ -9,6 +9,9 @@ class RoleControlManager : public Manager<RoleControlManager> {
 public:
     void OnUpdate();
     void SetUnControl(int frame);
+
+    // The local player's run speed, from its "MoveSpeed".
+    float mMoveSpeed = 0;
 };
 
 }  // namespace kage

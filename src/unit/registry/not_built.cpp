@@ -1,6 +1,5 @@
 #include "base/not_built.h"
 
-#include "unit/base/i_unit_object.h"
 #include "unit/registry/client_create_npc_manager.h"
 #include "unit/registry/drop_manager.h"
 #include "unit/registry/item_pick_up_manager.h"
@@ -10,49 +9,7 @@
 
 namespace kage {
 
-void UnitObjectManager::FreshUnitEmptyRes() { NOT_BUILT(); }
-
-Ref<IUnitObject> UnitObjectManager::FindUnitObject(ObjID) const {
-    NOT_BUILT();
-    return nullptr;
-}
-
-bool UnitObjectManager::GetShowPlayer() const {
-    NOT_BUILT();
-    return true;
-}
-
-bool UnitObjectManager::GetShowUnit() const {
-    NOT_BUILT();
-    return true;
-}
-
-List<int64_t> UnitObjectManager::QuestCanEnterChapter() const {
-    NOT_BUILT();
-    return {};
-}
-
-bool UnitObjectManager::IsTeam(Ref<IUnitObject>, Ref<IUnitObject>) {
-    NOT_BUILT();
-    return false;
-}
-
-bool UnitObjectManager::CheckIsSameGuild(Ref<IUnitObject>, Ref<IUnitObject>) {
-    NOT_BUILT();
-    return false;
-}
-
-void UnitObjectManager::ClearAllUnit() { NOT_BUILT(); }
-
-void UnitObjectManager::OnUpdate() { NOT_BUILT(); }
-
-void UnitObjectManager::OnFixedUpdate() { NOT_BUILT(); }
-
 void TaskNpcManager::OnUpdate() { NOT_BUILT(); }
-
-void UnitObjectManager::RegisterCallback(Shared<GameReceiver>) { NOT_BUILT(); }
-
-void UnitObjectManager::UnregisterCallback(Shared<GameReceiver>) { NOT_BUILT(); }
 
 void UnitObjectManager::OnUnitObjectAction(const VarList&) { NOT_BUILT(); }
 
@@ -70,6 +27,24 @@ void UnitObjectManager::OnChangeResource(const VarList&) { NOT_BUILT(); }
 
 void UnitObjectManager::OnPlayerPlayAction(const VarList&) { NOT_BUILT(); }
 
+void UnitObjectManager::UpdateOneNpcTaskStatus(Ref<IUnitObject>) { NOT_BUILT(); }
+
+void UnitObjectManager::CheckCanGather(Ref<IUnitObject>) { NOT_BUILT(); }
+
+void UnitObjectManager::CheckLingDangNpc() { NOT_BUILT(); }
+
+void UnitObjectManager::CheckBigWorldEventNpc() { NOT_BUILT(); }
+
+void UnitObjectManager::Check15V15GatherNpc() { NOT_BUILT(); }
+
+void UnitObjectManager::AdventureGroupSceneEntry() { NOT_BUILT(); }
+
+void UnitObjectManager::AdventureWorldSceneEntry() { NOT_BUILT(); }
+
+void UnitObjectManager::SetGuildHostileHud() { NOT_BUILT(); }
+
+void UnitObjectManager::DestroyWorldNPC(const List<Any>&) { NOT_BUILT(); }
+
 void DropManager::Init() { NOT_BUILT(); }
 
 void DropManager::UnInit() { NOT_BUILT(); }
@@ -84,11 +59,14 @@ void ClientCreateNpcManager::CreateSceneClientCreateNpc(int) { NOT_BUILT(); }
 
 void OcclusionNpcGroup::Clear() { NOT_BUILT(); }
 
-void UnitObjectManager::Clear() { NOT_BUILT(); }
-
 List<Shared<TaskNpcInfo>> TaskNpcManager::GetSceneMapNpcIcon(int) const {
     NOT_BUILT();
     return {};
+}
+
+bool UnitObjectManager::IsTeam(Ref<IUnitObject>, Ref<IUnitObject>) {
+    NOT_BUILT();
+    return false;
 }
 
 }  // namespace kage

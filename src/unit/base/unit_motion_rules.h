@@ -1,0 +1,56 @@
+// The rules by which a unit takes up the server's motions, limits and move types, over plain values.
+#pragma once
+
+#include <cstdint>
+
+#include "app/tools/client_const_define.h"
+#include "app/tools/game_define.h"
+
+namespace kage {
+
+struct NO_SCRIPT UnitMotionRules {
+    // Of a mode of 256 or more only the kind of motion counts; smaller modes stand as they are.
+    static int NormalizeMode(int mode) { return mode >= 256 ? mode & ~0xff : mode; }
+
+    // What the local player, which moves by input, makes of a server motion.
+    enum class RoleMotion { Ignore, Snap, Dispatch };
+    // A stop at rest that lies at least this far away on the ground snaps the player there, in metres.
+    static constexpr float kRoleSnapDistance = 1.5f;
+    static RoleMotion ForLocalPlayer(int mode, float speed, float groundDistance);
+
+    // What another player or an NPC makes of a stop at a ground distance, in metres.
+    enum class StopReach { Snap, ShortMove, Near };
+    static constexpr float kStopSnapDistance = 4.0f;
+    static constexpr float kStopMoveDistance = 1.0f;
+    static StopReach ForStop(float groundDistance);
+    // A stop is played as a short move only below this speed, in metres a second.
+    static constexpr float kShortMoveSpeedLimit = 5.0f;
+    // Another player ignores a motion to a point closer than this, in metres (full distance).
+    static constexpr float kPlayerMotionMinDistance = 0.08f;
+
+    // The attack move number 1 to 8 of a mode, or 0.
+    static int AttackMoveNumber(int mode);
+
+    // A server limit is a base and an addition, summed before the test, so that a negative addition cancels the base.
+    static bool Limited(int64_t base, int64_t add) { return base + add > 0; }
+    static bool NoRunSpeed(float base, float add) { return base + add == 0.0f; }
+
+    static bool IsClimbing(int serverMoveType) {
+        return serverMoveType == ClientConstDefine::MMODE_MOTION_CLIMBING_TREE;
+    }
+    static bool IsClimbOff(int serverMoveType) {
+        return serverMoveType == ClientConstDefine::MMODE_MOTION_CLIMBINGOff_TREE;
+    }
+    // Neither climbing, nor in a jump or a flight.
+    static bool IsClimbingOff(int serverMoveType, GameDefine::MoveType moveType) {
+        return !IsClimbing(serverMoveType) && moveType != GameDefine::MoveType::JUMP &&
+               moveType != GameDefine::MoveType::FLY;
+    }
+
+    // The local height of a head or look-at point while the unit hangs head down, or after it stops.
+    static float HangPointHeight(float height, bool hanging) {
+        return (hanging && height > 0) || (!hanging && height < 0) ? -height : height;
+    }
+};
+
+}  // namespace kage
