@@ -1,6 +1,8 @@
 #include "unit/npc/npc_object.h"
 
 #include "config/world/npc_behaviour_data.h"
+#include "config/world/npc_data.h"
+#include "net/transport/var.h"
 #include "ui/hud/hud_fixture.h"
 #include "ui/hud/hud_npc.h"
 #include "unit/npc/npc_rules.h"
@@ -174,6 +176,88 @@ TEST_F(NpcObjectTest, AnNpcTalksWhenItsRandomWaitRunsOutAndThenWaitsOutItsCooldo
     FuncNpcOptionData::mFuncNpcOptionDic.Clear();
     npc->StarCheckRangeTalk();
     EXPECT_FALSE(npc->isCheckTalk);
+}
+
+TEST_F(NpcObjectTest, ABossGetsItsPlateRingAndCameraFramingWhenItsModelIsReady) {
+    auto row = MakeShared<NpcItem>();
+    row->ID = 5001;
+    row->CollideRadius = 1;
+    row->ScaleMode = 150;
+    row->IsCollide = true;
+    NpcData::mNpcDic.Set(5001, row);
+    mManager->GetHUD()->mMonsterTemplate = NpcTemplate();
+
+    const Ref<NpcObject> npc = Npc(20);
+    npc->SetScript("NormalNpc");
+    npc->DataObject->UpdateProperty("NpcType", Var(VarType::Int, 3));
+    npc->DataObject->UpdateProperty("HpRatio", Var(VarType::Int, 80));
+    npc->DataObject->UpdateProperty("NpcName", Var(VarType::String, std::string("Oni")));
+    npc->DataObject->UpdateProperty("MaxWill", Var(VarType::Int, 99998));
+    npc->SetConfigId(5001);
+    npc->CreateObject();
+    EXPECT_TRUE(npc->mIsNormalNpc);
+    EXPECT_TRUE(npc->mIsBoss && npc->IsBoss);
+    EXPECT_TRUE(npc->mShowWill);
+    EXPECT_EQ(npc->mCollisionSize, 1);
+    EXPECT_TRUE(npc->mCurrentGrids && npc->mLastGrids);
+    EXPECT_TRUE(npc->mIsFuncNpc == false);
+
+    const Ref<SceneObject> model = SceneObject::Create("Model", npc->Transform());
+    Child("CameraPoint", model);
+    const Ref<SceneObject> ring = Child("boss_quan", model);
+    ring->SetActive(false);
+    npc->ModelObject = model;
+    npc->InstantiateComplete(model);
+
+    ASSERT_TRUE(npc->HudComponent);
+    EXPECT_EQ(npc->HudComponent->Type(), H::BOSS);
+    EXPECT_EQ(npc->EnemyType, 2);
+    EXPECT_EQ(npc->Name, "Oni");
+    EXPECT_TRUE(npc->IsNpc);
+    EXPECT_TRUE(ring->ActiveSelf());
+    EXPECT_EQ(npc->ChangeResourceScale, (Vector3{1.5f, 1.5f, 1.5f}));
+    EXPECT_EQ(npc->CameraPoint(), model->Transform()->Find("CameraPoint"));
+    EXPECT_EQ(mCameras->mBoss, npc);
+    EXPECT_TRUE(mCameras->BossIsCollide);
+
+    npc->OnUpdate();
+    EXPECT_FALSE(npc->mBossZoomOut) << "the player is 20 away";
+    npc->Transform()->SetPosition({0, 0, 14});
+    npc->OnUpdate();
+    EXPECT_TRUE(npc->mBossZoomOut);
+    npc->DestroyObject();
+    EXPECT_FALSE(npc->mIsBoss);
+    NpcData::mNpcDic.Clear();
+}
+
+TEST_F(NpcObjectTest, ACombatNpcWithoutItsRowStaysWithoutPlateOrCells) {
+    const Ref<NpcObject> npc = Npc(5);
+    npc->SetScript("NormalNpc");
+    npc->SetConfigId(404);
+    npc->CreateObject();
+    EXPECT_TRUE(npc->mIsNormalNpc);
+    EXPECT_FALSE(npc->mCurrentGrids) << "creation stopped at the missing row";
+    EXPECT_FALSE(npc->mLastGrids);
+    npc->OnUpdate();
+    npc->DestroyObject();
+}
+
+TEST_F(NpcObjectTest, NamesAndPlatesOfServiceNpcsAndTypeChanges) {
+    const Ref<NpcObject> npc = Npc(5);
+    npc->SetScript("GatherNpc");
+    npc->DataObject->UpdateProperty("NpcType", Var(VarType::Int, 1));
+    npc->SetConfigId(77);
+    npc->CreateObject();
+    EXPECT_FALSE(npc->mIsNormalNpc);
+    EXPECT_EQ(npc->NpcType, 1) << "read at once by its handler";
+    npc->InstantiateComplete(SceneObject::Create("Model", npc->Transform()));
+    const Ref<HUDNpc> plate = npc->HudComponent.As<HUDNpc>();
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(plate->mQuality, 1);
+    EXPECT_FALSE(npc->IsNpc) << "only combat NPCs are marked as NPCs";
+    npc->DataObject->UpdateProperty("NpcType", Var(VarType::Int, 9));
+    npc->OnObjectPropertyChange("NpcType");
+    EXPECT_EQ(npc->NpcType, 9);
 }
 
 }  // namespace
