@@ -3,7 +3,6 @@
 #include "ui/hud/hud_anim_base.h"
 #include "ui/hud/hud_anim_manager.h"
 #include "ui/hud/hud_manager.h"
-#include "ui/hud/hud_role.h"
 
 namespace kage {
 
@@ -39,28 +38,5 @@ void HUDAnimBase::OnUpdate() { NOT_BUILT(); }
 void QueueMoveAnim::Clear() { NOT_BUILT(); }
 
 void QueueAdderAnim::Clear() { NOT_BUILT(); }
-
-void HUDRole::IsLeader(bool val, int) {
-    NOT_BUILT();
-    Leader = val;
-}
-
-void HUDRole::ChangeTitle() { NOT_BUILT(); }
-
-void HUDRole::UpdateShield(int) { NOT_BUILT(); }
-
-void HUDRole::UpdateHp(int) { NOT_BUILT(); }
-
-void HUDRole::ShowPK(bool) { NOT_BUILT(); }
-
-void HUDRole::ShowChase(bool) { NOT_BUILT(); }
-
-void HUDRole::UpdatePKMode() { NOT_BUILT(); }
-
-void HUDRole::SetGuildHostileHud() { NOT_BUILT(); }
-
-void HUDRole::ReBuildName() { NOT_BUILT(); }
-
-void HUDRole::UpdateTextColor(std::string) { NOT_BUILT(); }
 
 }  // namespace kage
