@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "app/core/client_event_manager.h"
+#include "app/core/player_prefs_manager.h"
+#include "base/text.h"
+#include "config/activity/achievement_data.h"
 #include "config/core/text_data.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
@@ -12,6 +15,7 @@
 #include "net/model/game_scene_obj.h"
 #include "net/session/net_manager.h"
 #include "scene/game_scene_manager.h"
+#include "ui/widgets/gui_image_loader.h"
 #include "ui/widgets/gui_sprite_name.h"
 #include "ui/widgets/inline_text.h"
 #include "unit/base/i_unit_object.h"
@@ -110,6 +114,7 @@ void HUDRole::OnCreated() {
     mChase = PartObject(root, "Frame/chase");
     mTitleObj = PartObject(root, "Frame/AllowClose/TitleObj");
     mTitleText = Part<TextLabel>(root, "Frame/AllowClose/TitleObj/TitleText");
+    mTitleImage = Part<Image>(root, "Frame/AllowClose/TitleObj/TitleImage");
     mGatherObj = PartObject(root, "Frame/AllowClose/GatherObj");
     mMercenary = PartObject(root, "Frame/yongb");
     for (const auto& [shield, origin] :
@@ -258,9 +263,84 @@ void HUDRole::UpdateGuild() {
 }
 
 void HUDRole::ChangeTitle() {
-    // Titles come from the title table, which is not read yet: the line stays hidden.
-    SetActive(mTitleObj, false);
-    if (mTitleText) mTitleText->SetText("");
+    if (ownerUnit && ownerUnit->DataObject)
+        SetTtiltData(AchievementData::GetTitleItem(ownerUnit->DataObject->QueryPropInt64("DisplayRoleTitle")));
+    SetGatherObjPos();
+}
+
+void HUDRole::SetTtiltData(Shared<TitleItem> titleData) {
+    if (!titleData || !ownerUnit || !ownerUnit->DataObject) {
+        SetActive(mTitleObj, false);
+        if (mTitleText) mTitleText->SetText("");
+        return;
+    }
+    SetActive(mTitleObj, true);
+    const Shared<GameSceneObj> data = ownerUnit->DataObject;
+    const TitleItem& row = *titleData;
+    if (!row.PhotoPath.empty()) {
+        if (mTitleText) SetActive(mTitleText->Object(), false);
+        if (!mTitleImage) return;
+        SetActive(mTitleImage->Object(), true);
+        const Ref<PlayerPrefsManager> prefs = PlayerPrefsManager::Instance();
+        const std::string language = prefs ? prefs->SelectLanguage() : "en";
+        const Ref<Image> picture = mTitleImage;
+        mTitleImage->Object()->GetOrAddComponent<GUIImageLoader>()->SetImagePath(
+            "Textures/Title/lan/" + language + "/" + row.PhotoPath, [picture] {
+                if (picture) picture->SetNativeSize();
+            });
+        return;
+    }
+    if (mTitleImage) SetActive(mTitleImage->Object(), false);
+    if (!mTitleText) return;
+    SetActive(mTitleText->Object(), true);
+    const auto filled = [&](std::string argument) {
+        return TextData::FormatText(TextData::GetCharacterText(row.Name), {Any(std::move(argument))});
+    };
+    int colorIndex = row.Color;
+    std::string title;
+    switch (row.Subtype) {
+        case 1: {
+            // A student number beyond the names fills in nothing.
+            const List<std::string> students = Split(data->QueryPropString("StudentName"), ',');
+            title = filled(students.Get(row.HaveStudents - 1));
+            break;
+        }
+        case 2:
+            title = filled(data->QueryPropString("TeacherName"));
+            break;
+        case 3: {
+            const std::string guild = data->QueryPropString("GuildName");
+            if (!guild.empty()) title = filled(guild);
+            break;
+        }
+        case 4:
+            if (LocalPlayer()) title = filled(data->QueryPropString("MarriagePalyerName"));
+            break;
+        case 5: {
+            List<std::string> parts = Split(data->QueryPropString("ComradeTitle"), ',');
+            if (parts.Count() >= 3)
+                parts[2] =
+                    TextData::GetText("TeammateTitle") + std::to_string(data->QueryPropInt("ComradeTeamMemberCount"));
+            for (const std::string& part : parts) title += part;
+            colorIndex = data->QueryPropInt("ComradeTitleColor") + 1;
+            break;
+        }
+        default:
+            title = TextData::GetCharacterText(row.Name);
+            break;
+    }
+    const std::string color = TextData::GetText("Title_color_" + std::to_string(colorIndex));
+    mTitleText->SetText(
+        TextData::FormatText(TextData::GetText("UI_Title_007"), {Any(color), Any("【 " + title + " 】")}));
+    UpdateHudText();
+}
+
+void HUDRole::SetGatherObjPos() {
+    if (!mGatherObj) return;
+    const float height = mTitleObj && mTitleObj->ActiveSelf() && mTitleImage
+                             ? RectTransform::Of(mTitleImage->Transform())->Size().y + 8
+                             : 4;
+    mGatherObj->Transform()->SetLocalPosition({0, height, 0});
 }
 
 void HUDRole::ShowPK(bool show) { SetActive(mPK, show); }

@@ -14,6 +14,7 @@ class Image;
 class InlineText;
 class RectTransform;
 class TextLabel;
+struct TitleItem;
 
 class HUDRole : public HUD {
 public:
@@ -44,6 +45,9 @@ public:
     void SetHangState(bool val) override;
 
     void SetShield(int shield);
+    // Without a row the title hides.
+    void SetTtiltData(Shared<TitleItem> titleData);
+    void SetGatherObjPos();
     void ShowPK(bool show);
     void ShowChase(bool show);
     void UpdatePKMode();
@@ -104,6 +108,7 @@ private:
     Ref<SceneObject> mChase;
     Ref<SceneObject> mTitleObj;
     Ref<TextLabel> mTitleText;
+    Ref<Image> mTitleImage;
     Ref<SceneObject> mGatherObj;
     Ref<SceneObject> mMercenary;
     Ref<SceneObject> mEmoji;

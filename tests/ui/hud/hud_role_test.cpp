@@ -1,5 +1,7 @@
 #include "ui/hud/hud_role.h"
 
+#include "config/activity/achievement_data.h"
+#include "config/core/text_data.h"
 #include "net/transport/var.h"
 #include "ui/hud/hud_fixture.h"
 
@@ -29,6 +31,9 @@ protected:
         Child("PK", allow)->SetActive(false);
         Child("chase", frame)->SetActive(false);
         Child("yongb", frame)->SetActive(false);
+        const Ref<SceneObject> title = Child("TitleObj", allow);
+        Child("TitleText", title)->AddComponent<TextLabel>();
+        Child("TitleImage", title)->AddComponent<Image>();
         const Ref<SceneObject> speak = Child("speak", frame);
         speak->AddComponent<Image>();
         Child("speakContent", speak)->AddComponent<InlineText>();
@@ -154,6 +159,39 @@ TEST_F(HudRoleTest, BubblesTakeTheirSizeFromTheirText) {
     EXPECT_TRUE(speak->Object()->ActiveSelf());
     StepToMultiple(HUDRole::kSpeechFrames);
     EXPECT_FALSE(speak->Object()->ActiveSelf());
+}
+
+TEST_F(HudRoleTest, ATitleNamesItsStudentAndANumberBeyondTheNamesNamesNobody) {
+    auto row = MakeShared<TitleItem>();
+    row->ID = 9;
+    row->Name = "title_master";
+    row->Subtype = 1;
+    row->Color = 2;
+    row->HaveStudents = 2;
+    AchievementData::TitleDic.Set(9, row);
+    TextData::mCharacterDic.Set("title_master", "Master of {0}");
+    TextData::mTextDic.Set("UI_Title_007", "<color=#{0}>{1}</color>");
+    TextData::mTextDic.Set("Title_color_2", "ffcc00");
+
+    const Ref<IUnitObject> unit = Unit(3);
+    unit->DataObject->UpdateProperty("DisplayRoleTitle", Var(VarType::Int64, int64_t{9}));
+    unit->DataObject->UpdateProperty("StudentName", Var(VarType::String, std::string("Aki,Mio")));
+    const Ref<HUDRole> hud = Plate(unit);
+    const auto text = [&] {
+        return Part(hud, "Frame/AllowClose/TitleObj/TitleText")->GetComponent<TextLabel>()->Text();
+    };
+    EXPECT_EQ(text(), "<color=#ffcc00>【 Master of Mio 】</color>");
+    row->HaveStudents = 5;
+    hud->ChangeTitle();
+    EXPECT_EQ(text(), "<color=#ffcc00>【 Master of  】</color>");
+    row->HaveStudents = 0;
+    hud->ChangeTitle();
+    EXPECT_EQ(text(), "<color=#ffcc00>【 Master of  】</color>");
+
+    unit->DataObject->UpdateProperty("DisplayRoleTitle", Var(VarType::Int64, int64_t{10}));
+    hud->ChangeTitle();
+    EXPECT_FALSE(Part(hud, "Frame/AllowClose/TitleObj")->ActiveSelf());
+    AchievementData::TitleDic.Clear();
 }
 
 }  // namespace
