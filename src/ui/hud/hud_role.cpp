@@ -82,6 +82,14 @@ std::optional<std::string_view> ServerSuffix(std::string_view name) {
     return name.substr(open + 1);
 }
 
+// The squad icons, by squad type less one.
+constexpr std::string_view kTeamFlags[] = {"xiaodui_ganzhi", "xiaodui_zhiliao", "xiaodui_fengyin", "xiaodui_qixi"};
+
+// Marks that hide by their scale, so that their layout stays.
+void ShowByScale(Ref<SceneObject> mark, bool shown) {
+    if (mark) mark->Transform()->SetLocalScale(shown ? Vector3::One() : Vector3::Zero());
+}
+
 // The event of the last tip, so that one mini emoji raises it once, however many plates hear it.
 int sLastTipFrame = -1;
 
@@ -116,6 +124,8 @@ void HUDRole::OnCreated() {
     mTitleText = Part<TextLabel>(root, "Frame/AllowClose/TitleObj/TitleText");
     mTitleImage = Part<Image>(root, "Frame/AllowClose/TitleObj/TitleImage");
     mGatherObj = PartObject(root, "Frame/AllowClose/GatherObj");
+    mGatherText = Part<TextLabel>(root, "Frame/AllowClose/GatherObj/GatherText");
+    mWarTeamIcon = PartObject(root, "Frame/AllowClose/Name/WarTeamIcon");
     mMercenary = PartObject(root, "Frame/yongb");
     for (const auto& [shield, origin] :
          {std::pair{mShield1, FillOrigin::Left}, std::pair{mShield2, FillOrigin::Right}}) {
@@ -335,6 +345,24 @@ void HUDRole::SetTtiltData(Shared<TitleItem> titleData) {
     UpdateHudText();
 }
 
+void HUDRole::OnQueltoWarTeamChange(int teamType) {
+    if (!mWarTeamIcon) return;
+    const bool shown = teamType >= 1 && teamType <= 4;
+    ShowByScale(mWarTeamIcon, shown);
+    if (shown) mWarTeamIcon->GetOrAddComponent<GUISpriteName>()->SetSpriteName(std::string(kTeamFlags[teamType - 1]));
+}
+
+void HUDRole::GatherNumShow() {
+    if (!mGatherObj || !ownerUnit || !ownerUnit->DataObject) return;
+    const Shared<GameSceneObj> data = ownerUnit->DataObject;
+    const int carried = data->QueryPropInt("WorldWarMedicineCount") + data->QueryPropInt("WorldWarWoodCount");
+    const bool shown = carried > 0 && CurrentMode() == SceneMode::QueltoBattleScene;
+    SetActive(mGatherObj, shown);
+    if (!shown) return;
+    SetGatherObjPos();
+    if (mGatherText) mGatherText->SetText("【" + std::to_string(carried) + "】");
+}
+
 void HUDRole::SetGatherObjPos() {
     if (!mGatherObj) return;
     const float height = mTitleObj && mTitleObj->ActiveSelf() && mTitleImage
@@ -383,6 +411,8 @@ void HUDRole::ReBuildName() {
     std::string shown = local && local->DataObject && local->DataObject->QueryPropInt("PlayerTemp") == 2
                             ? TextData::GetText("ABook_Client_0009")
                             : SetFightServerName(mName, hudType, local ? local->Name : "", net && net->mbFightServer);
+    OnQueltoWarTeamChange(ownerUnit->DataObject->QueryPropInt("WorldWarSquadType"));
+    GatherNumShow();
     std::string_view color;
     std::string_view bar = kFriendBar;
     bool hpShown = true;

@@ -48,6 +48,9 @@ public:
     // Without a row the title hides.
     void SetTtiltData(Shared<TitleItem> titleData);
     void SetGatherObjPos();
+    // Squad types 1 to 4 show their icon.
+    void OnQueltoWarTeamChange(int teamType);
+    void GatherNumShow();
     void ShowPK(bool show);
     void ShowChase(bool show);
     void UpdatePKMode();
@@ -110,6 +113,8 @@ private:
     Ref<TextLabel> mTitleText;
     Ref<Image> mTitleImage;
     Ref<SceneObject> mGatherObj;
+    Ref<TextLabel> mGatherText;
+    Ref<SceneObject> mWarTeamIcon;
     Ref<SceneObject> mMercenary;
     Ref<SceneObject> mEmoji;
 };
