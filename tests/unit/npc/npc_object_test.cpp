@@ -1,5 +1,7 @@
 #include "unit/npc/npc_object.h"
 
+#include "config/core/game_data.h"
+#include "config/core/text_data.h"
 #include "config/world/npc_behaviour_data.h"
 #include "config/world/npc_data.h"
 #include "net/transport/var.h"
@@ -258,6 +260,34 @@ TEST_F(NpcObjectTest, NamesAndPlatesOfServiceNpcsAndTypeChanges) {
     npc->DataObject->UpdateProperty("NpcType", Var(VarType::Int, 9));
     npc->OnObjectPropertyChange("NpcType");
     EXPECT_EQ(npc->NpcType, 9);
+}
+
+TEST_F(NpcObjectTest, AMirroredNameTakesThePlayersNameWithoutBeingAFormatAndShowsItsExclusiveOwner) {
+    auto row = MakeShared<NpcItem>();
+    row->ID = 5002;
+    NpcData::mNpcDic.Set(5002, row);
+    GameData::mGameDataDic.Set("MirrorNpcName", "5002");
+    TextData::mCharacterDic.Set("name_exclusive_team", "[color=#ffcc00]({0})[/color]");
+    mRole->Name = "Kai";
+
+    const Ref<NpcObject> npc = Npc(4);
+    npc->SetScript("GuideNpc");
+    npc->DataObject->UpdateProperty("NpcType", Var(VarType::Int, 9));
+    npc->DataObject->UpdateProperty("NpcName", Var(VarType::String, std::string("{0}'s shadow {1} %s")));
+    npc->SetConfigId(5002);
+    npc->CreateObject();
+    npc->InstantiateComplete(SceneObject::Create("Model", npc->Transform()));
+    EXPECT_EQ(npc->Name, "Kai's shadow {1} %s");
+    const Ref<HUDNpc> plate = npc->HudComponent.As<HUDNpc>();
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(plate->mQuality, 2);
+    EXPECT_EQ(plate->mName, "Kai's shadow {1} %s");
+
+    npc->DataObject->UpdateProperty("ExclusiveTeamID", Var(VarType::Int, 3));
+    npc->DataObject->UpdateProperty("ExclusiveName", Var(VarType::String, std::string("Ren {1}")));
+    npc->OnObjectPropertyChange("ExclusiveName");
+    EXPECT_EQ(plate->mName, "Kai's shadow {1} %s<color=#ffcc00>(Ren {1})</color>");
+    NpcData::mNpcDic.Clear();
 }
 
 }  // namespace
