@@ -76,4 +76,6 @@ void CameraManager::SetCameraAct(CameraAction) { NOT_BUILT(); }
 
 void ShadowOcclusion::SetShadowOcclusionMaterial(Ref<SceneObject>) { NOT_BUILT(); }
 
+void ShadowOcclusion::UndoShadowOcclusionMaterial(Ref<IUnitObject>) { NOT_BUILT(); }
+
 }  // namespace kage

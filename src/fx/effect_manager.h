@@ -2,14 +2,20 @@
 #pragma once
 
 #include "base/delegate.h"
+#include "base/math.h"
 #include "engine/core/manager.h"
 
 namespace kage {
 
 class IUnitObject;
 
+// Receives an effect's instance once it is placed.
+using EffectCallBack = Delegate<void(Ref<SceneObject>)>;
+
 class EffectManager : public Manager<EffectManager> {
 public:
+    // Plays an effect row at a world point for `sender`, which `band` binds it to.
+    void PlayEffect(Ref<IUnitObject> sender, Vector3 pos, int effectId, EffectCallBack callback, bool band);
     void OnUpdate();
 
     void UnLoad();

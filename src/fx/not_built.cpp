@@ -30,4 +30,6 @@ void UIEffectPool::Clear() { NOT_BUILT(); }
 
 void EffectManager::PlayEffect(Ref<IUnitObject>, int, bool, Delegate<void(Ref<SceneObject>)>) { NOT_BUILT(); }
 
+void EffectManager::PlayEffect(Ref<IUnitObject>, Vector3, int, EffectCallBack, bool) { NOT_BUILT(); }
+
 }  // namespace kage

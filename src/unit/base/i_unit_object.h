@@ -177,8 +177,6 @@ public:
     void DestroyComponent(bool freeHud);
     // Drops pending model timers, clears the components and loads the model that the first argument names.
     void LoadIUnitModel(const List<Any>& args);
-    // The lift-state check after a model is attached.
-    void IsOperateLiftState();
 
     // ---- Lifecycle: display
 
@@ -238,7 +236,46 @@ public:
     Ref<SceneTransform> GetLiftHindPos();
     Ref<SceneTransform> GetEmbraceHindPos();
 
+    // ---- Transfer, carrying, links, social actions and embracing
+
+    void IsOperateLiftState();
+    void OnCarryObjChange(Shared<GameSceneObj> sceneObj);
+    void RemoveLinkData();
+    void OnSocialActionChange(Shared<GameSceneObj> sceneObj);
+    void OnSocialActionObjChange(Shared<GameSceneObj> sceneObj);
+
+    // ---- World war
+
+    void WorldWarSquadTypeChange(Shared<GameSceneObj> sceneObj);
+    void WorldWarSealTargetChange(Shared<GameSceneObj> sceneObj);
+    void WorldWarChargeTargetChange(Shared<GameSceneObj> sceneObj);
+    void WorldWarMedicneCountChange(Shared<GameSceneObj> sceneObj);
+    void WorldFlagPkFlagChange(Shared<GameSceneObj> sceneObj);
+    void OnWorldWarCampChange(Shared<GameSceneObj> sceneObj);
+
+    // ---- Speech bubbles, emoji and will
+
+    // A positive `duringtime` closes a shown bubble after that many seconds.
+    void ShowSpeakUI(bool show, std::string content, float duringtime);
+    void ShowEmoji(bool show, std::string content);
+    void OnShowSpeakUITimer();
+    void WillAdd();
+    void OnNpcWillChange(Shared<GameSceneObj> sceneObj);
+
+    // ---- Automatic potions and the player's HP and MP
+
+    void OnPlayerHpRatioChanged(Shared<GameSceneObj> sceneObj);
+    void OnPlayerMpRatioChanged(Shared<GameSceneObj> sceneObj);
+    void OnPlayerHPChanged(Shared<GameSceneObj> sceneObj);
+    void OnPlayerMPChanged(Shared<GameSceneObj> sceneObj);
+    void SetAutoRedDrug();
+    void SetAutoBlueDrug();
+
     // ---- Motion and location
+
+    void CheckFirstMove();
+    void UpdateStoryCopyNpc();
+    void StopAutoMove(bool stop, bool callPathEnd);
 
     // ---- Rotation
 
@@ -248,11 +285,15 @@ public:
     void Turn2Target(Ref<SceneTransform> t);
     void Turn2Target(Ref<IUnitObject> obj);
     // Turns at once to the stick's direction relative to the camera; nothing without a camera.
+    void Rotate();
+    void CarrierRotate();
     void RotationXZ(float x, float z);
     void JoyLockRotate(float x, float z);
 
     // ---- Movement limits, climbing and hanging
 
+    // Each limit is a server counter and its addition summed; a unit without a data object is limited.
+    bool CantMove();
     // Reads "MoveType" again first.
     bool QuickGetCompClimbing();
 
@@ -279,7 +320,51 @@ public:
     void OnLevelChange(const std::string& propName);
     // 1 another team or none, 2 the local player's team, 3 its leader; `isLeader` is set where that is known.
     int TeamPlayerType(Ref<IUnitObject> targetUnit, bool& isLeader);
+    void OnCantMove(Shared<GameSceneObj> sceneObj);
+    void OnCantMoveAdd(Shared<GameSceneObj> sceneObj);
+    void OnCanBeMove(Shared<GameSceneObj> /*sceneObj*/) {}
+    void OnCanBeMoveAdd(Shared<GameSceneObj> /*sceneObj*/) {}
+    void OnChangeMoveType(Shared<GameSceneObj> sceneObj);
+    bool IsClimbing();
+
+    // ---- PK, camp, team and guild
+
+    void OnGroupPKCampChange(const std::string& propName);
+    void OnTeamPKCampChange(const std::string& propName);
+    void OnPKModelChange(const std::string& propName);
+    void OnPKOpponentChange(const std::string& propName);
+    void OnRGuidChange(const std::string& propName);
+    void OnForceChange(const std::string& propName);
+    void OnTeamProtectChange(const std::string& propName);
+    void OnTeamIDChange(const std::string& propName);
+    void OnGuildProtectChange(const std::string& propName);
+    void OnGuildGuidChange(const std::string& propName);
+    void OnPKStatusChange(const std::string& propName);
+    void OnChangeSFCamp(const std::string& propName);
+    void OnChangeGuildName(Shared<GameSceneObj> sceneObj);
+    void OnChangeGuildPosition(Shared<GameSceneObj> sceneObj);
+    void OnPkOpponent(Shared<GameSceneObj> sceneObj);
+    void OnLeaderChanged(Shared<GameSceneObj> sceneObj);
+    void OnPKModelChange(Shared<GameSceneObj> sceneObj);
+    void OnPKStatusChange(Shared<GameSceneObj> sceneObj);
+    void OnEvilValueChange(Shared<GameSceneObj> sceneObj);
+
+    // ---- Relations to the local player
+
+    void OnNameChange(const std::string& propName);
+    void OnStudentNameChange(const std::string& propName);
+    void OnMarryNameChange(const std::string& propName);
+    void OnComradeTeamGuidChange(const std::string& propName);
+    void OnForceStateChange(const std::string& propName);
+    void OnLinkStateChange(const std::string& propName);
+    void OnInChaseChange(const std::string& propName);
+    void OnBannerChange(const std::string& propName);
+    void OnOtherPlayerInfoChange(Shared<GameSceneObj> sceneObj);
+    void OnOtherPlayerLevelChange(Shared<GameSceneObj> sceneObj);
     void OnRoleTitleChange(Shared<GameSceneObj> sceneObj);
+    void OnAdventureBookChange(Shared<GameSceneObj> sceneObj);
+    void OnRMForceChange(Shared<GameSceneObj> sceneObj);
+    void OnRealSexChange(Shared<GameSceneObj> sceneObj);
 
     // ---- Links
 
@@ -288,6 +373,14 @@ public:
     void UnLink();
     // The server says the unit is linked.
     bool IsLinked();
+    // The first record of bLinkNpcList whose target is that id; with the unit's own id, the first unit linked to it.
+    Shared<LinkNpcManager> GetTargetLinkObj(ObjID ident);
+    // The embrace animation has taken the partner: it now follows the embrace bone.
+    void EmbranceActionCallBack();
+    // Unlinks the embraced partner.
+    void EndEmbrace();
+    // The embraced partner walks (true) or idles with this unit.
+    void PlayBEmbraceMoceStatus(bool move);
 
     // ---- Social actions, seats and gathering
 
@@ -297,8 +390,6 @@ public:
     // Taking and leaving a seat; `sceneObj` is the unit's server object.
     void OnSitDownObjChange(Shared<GameSceneObj> sceneObj);
     void OnWorldWarTrapVisual(Shared<GameSceneObj> sceneObj);
-    // A speech bubble on the unit's plate for `duringtime` seconds.
-    void ShowSpeakUI(bool show, std::string content, float duringtime);
 
     // ---- Will, fixed-position and bell effects
 
@@ -309,8 +400,21 @@ public:
 
     // The local player's control data and basic skills for a shape, for a ridden carrier, and for its own model.
     void SetChangeRoleData(const std::string& res);
+    void OnModelChange(const std::string& propName);
 
     // ---- Fashion, jewelry and weapon display
+
+    void OnPutOnClothes(Shared<GameSceneObj> sceneObj);
+    void OnJewelry(Shared<GameSceneObj> sceneObj);
+    void OnCutClothes(Shared<GameSceneObj> sceneObj);
+    void OnWeaponClothing(Shared<GameSceneObj> sceneObj);
+    void OnIsMarriageMarch(Shared<GameSceneObj> sceneObj);
+    void OnWeaponChange(const std::string& propName);
+    // True when the model must be reloaded for the costume.
+    bool UpdateFashionID();
+    void UpdateFashionParts();
+    void ClearJewelry();
+    void UpdateWeaponClothing();
 
     // ---- Run, foot and jump-speed effects
 
@@ -320,6 +424,18 @@ public:
     // ---- Death and destruction effects
 
     void OnHpChange(const std::string& propName);
+    void CollectQuickRunEffect();
+    void OnJumpStep1Speed(Shared<GameSceneObj> sceneObj);
+    void OnJumpStep1SpeedAdd(Shared<GameSceneObj> sceneObj);
+    void OnJumpStep2Speed(Shared<GameSceneObj> sceneObj);
+    void OnJumpStep2SpeedAdd(Shared<GameSceneObj> sceneObj);
+    void OnJumpSpeed(Shared<GameSceneObj> sceneObj);
+    void OnJumpSpeedAdd(Shared<GameSceneObj> sceneObj);
+
+    // ---- Death and destruction effects
+
+    void OnDeadChange(Shared<GameSceneObj> sceneObj);
+    void PlayDestroyEffect();
 
 protected:
     Ref<SceneTransform> mTransform;
@@ -392,6 +508,19 @@ protected:
 
     // The unit's own handlers by property name; a handler is in a list at most once, and an emptied list is removed.
     Map<std::string, List<OnPropChange>> mPropChangeDicts;
+
+    // The pool key of the model load in flight; a completion under another key, or after teardown, is dropped.
+    std::string mLoadingModelKey;
+    // It listens to "fight_back_rec" under its ident, until teardown.
+    bool mRecordListened = false;
+
+private:
+    void PlayBornEffect();
+    // A drop unit moves out from its master, or a wedding gift from its giver, to where it stands.
+    void StartDropJumpOut();
+    // Get-or-add on the model, or on the holder when `onHolder`; the unit's NPC script must allow it.
+    template <class T>
+    Ref<T> TakeComponent(Ref<T>& slot, Ref<SceneObject> host);
 };
 
 }  // namespace kage

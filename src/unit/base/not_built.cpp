@@ -1,6 +1,7 @@
 #include "base/not_built.h"
 
 #include "unit/base/i_unit_object.h"
+#include "unit/registry/link_npc_manager.h"
 
 namespace kage {
 
@@ -13,86 +14,16 @@ bool IUnitObject::CanTransfer() const {
 
 // ---- Record callbacks
 
-void IUnitObject::on_record_table(int) { NOT_BUILT(); }
-void IUnitObject::on_record_add_row(const std::string&, int, int) { NOT_BUILT(); }
-void IUnitObject::on_record_remove_row(const std::string&, int) { NOT_BUILT(); }
-void IUnitObject::on_record_remove_row_before(const std::string&, int) { NOT_BUILT(); }
-void IUnitObject::on_record_grid(const std::string&, int) { NOT_BUILT(); }
-void IUnitObject::on_record_single_grid(const std::string&, int, int) { NOT_BUILT(); }
-void IUnitObject::on_record_clear(const std::string&) { NOT_BUILT(); }
-
 // ---- Operations that the kinds override
 
-void IUnitObject::CreateObject() { NOT_BUILT(); }
-void IUnitObject::InstantiateComplete(Ref<SceneObject>) { NOT_BUILT(); }
-void IUnitObject::AddHud(const std::string&, int, int) { NOT_BUILT(); }
-void IUnitObject::FreeHUD() { NOT_BUILT(); }
-void IUnitObject::ShowModel(bool) { NOT_BUILT(); }
-void IUnitObject::UpdateTaskInfo(const std::string&) { NOT_BUILT(); }
-void IUnitObject::UpdateName() { NOT_BUILT(); }
-void IUnitObject::OnUpdate() { NOT_BUILT(); }
-void IUnitObject::DestroyObject() { NOT_BUILT(); }
 void IUnitObject::OnMoving() { NOT_BUILT(); }
 void IUnitObject::OnLocation() { NOT_BUILT(); }
 void IUnitObject::ShowBloodNumber(int, int) { NOT_BUILT(); }
-void IUnitObject::MoveState(bool) { NOT_BUILT(); }
 void IUnitObject::OnLocation(Vector3, float) { NOT_BUILT(); }
-void IUnitObject::OnVisiable() { NOT_BUILT(); }
-void IUnitObject::OnInvisiable() { NOT_BUILT(); }
-void IUnitObject::PlayDeadEffect() { NOT_BUILT(); }
-void IUnitObject::UpdateShadowCircleScale() { NOT_BUILT(); }
-void IUnitObject::SetShadowCirleStatus(bool) { NOT_BUILT(); }
 
 // ---- Lifecycle
 
-void IUnitObject::LoadModel() { NOT_BUILT(); }
-
-std::string IUnitObject::GetResPath() {
-    NOT_BUILT();
-    return {};
-}
-
-std::string IUnitObject::GetModelLoadPath(const std::string&, bool) {
-    NOT_BUILT();
-    return {};
-}
-
-void IUnitObject::LoadModelComplete(const Any&, const Any&) { NOT_BUILT(); }
-void IUnitObject::SetCompleteInfo(Ref<SceneObject>, bool) { NOT_BUILT(); }
-void IUnitObject::DestroyComponent(bool) { NOT_BUILT(); }
-void IUnitObject::SetModelActive(bool, int) { NOT_BUILT(); }
-void IUnitObject::SetModelLayer() { NOT_BUILT(); }
-void IUnitObject::ChangeOutline(bool) { NOT_BUILT(); }
-void IUnitObject::SetShadowCastingMode(Ref<SceneObject>) { NOT_BUILT(); }
-void IUnitObject::SetIsArrow() { NOT_BUILT(); }
-void IUnitObject::SetParabolaDistanceData(const std::string&) { NOT_BUILT(); }
-void IUnitObject::SetNpcItemInfo() { NOT_BUILT(); }
-
-bool IUnitObject::MasterRole() const {
-    NOT_BUILT();
-    return false;
-}
-
-void IUnitObject::CheckPlayerBornDead() { NOT_BUILT(); }
-void IUnitObject::OnCreateCallback() { NOT_BUILT(); }
-
 // ---- Components
-
-void IUnitObject::AddAnimator() { NOT_BUILT(); }
-void IUnitObject::AddSkillBase() { NOT_BUILT(); }
-void IUnitObject::AddFightBase() { NOT_BUILT(); }
-void IUnitObject::AddMoveBase() { NOT_BUILT(); }
-void IUnitObject::AddWeaponBase() { NOT_BUILT(); }
-void IUnitObject::AddFSMBase() { NOT_BUILT(); }
-void IUnitObject::AddLiveBase() { NOT_BUILT(); }
-void IUnitObject::AddAutoFightBase() { NOT_BUILT(); }
-void IUnitObject::AddScriptAnimBase() { NOT_BUILT(); }
-void IUnitObject::AddAttachmentBase() { NOT_BUILT(); }
-void IUnitObject::AddArrowAIMIKBase() { NOT_BUILT(); }
-void IUnitObject::AddBuffBase() { NOT_BUILT(); }
-void IUnitObject::AddAudioListener() { NOT_BUILT(); }
-void IUnitObject::SetCharacterCtrl(bool, Shared<ChangeRoleData>) { NOT_BUILT(); }
-void IUnitObject::SetCharacterCtrl(bool, float) { NOT_BUILT(); }
 
 // ---- Rotation
 
@@ -187,6 +118,117 @@ void IUnitObject::OnHpChange(const std::string&) { NOT_BUILT(); }
 
 void IUnitObject::OnRoleTitleChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 
+// ---- Handlers and steps of other topics
+
+void IUnitObject::IsOperateLiftState() { NOT_BUILT(); }
+void IUnitObject::OnCarryObjChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::RemoveLinkData() { NOT_BUILT(); }
+void IUnitObject::OnSocialActionChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnSocialActionObjChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::WorldWarSquadTypeChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::WorldWarSealTargetChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::WorldWarChargeTargetChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::WorldWarMedicneCountChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::WorldFlagPkFlagChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnWorldWarCampChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::ShowSpeakUI(bool, std::string, float) { NOT_BUILT(); }
+void IUnitObject::ShowEmoji(bool, std::string) { NOT_BUILT(); }
+void IUnitObject::OnShowSpeakUITimer() { NOT_BUILT(); }
+void IUnitObject::WillAdd() { NOT_BUILT(); }
+void IUnitObject::OnNpcWillChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnPlayerHpRatioChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnPlayerMpRatioChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnPlayerHPChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnPlayerMPChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::SetAutoRedDrug() { NOT_BUILT(); }
+void IUnitObject::SetAutoBlueDrug() { NOT_BUILT(); }
+void IUnitObject::CheckFirstMove() { NOT_BUILT(); }
+void IUnitObject::UpdateStoryCopyNpc() { NOT_BUILT(); }
+void IUnitObject::Rotate() { NOT_BUILT(); }
+void IUnitObject::CarrierRotate() { NOT_BUILT(); }
+void IUnitObject::OnCantMove(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnCantMoveAdd(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnChangeMoveType(Shared<GameSceneObj>) { NOT_BUILT(); }
+bool IUnitObject::IsClimbing() {
+    NOT_BUILT();
+    return false;
+}
+
+void IUnitObject::OnGroupPKCampChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnTeamPKCampChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnPKModelChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnPKOpponentChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnRGuidChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnForceChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnTeamProtectChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnTeamIDChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnGuildProtectChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnGuildGuidChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnPKStatusChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnChangeSFCamp(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnChangeGuildName(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnChangeGuildPosition(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnPkOpponent(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnLeaderChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnPKModelChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnPKStatusChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnEvilValueChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnNameChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnStudentNameChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnMarryNameChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnComradeTeamGuidChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnForceStateChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnLinkStateChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnInChaseChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnBannerChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnOtherPlayerInfoChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnOtherPlayerLevelChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnAdventureBookChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnRMForceChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnRealSexChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnModelChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnPutOnClothes(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnJewelry(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnCutClothes(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnWeaponClothing(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnIsMarriageMarch(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnWeaponChange(const std::string&) { NOT_BUILT(); }
+bool IUnitObject::UpdateFashionID() {
+    NOT_BUILT();
+    return false;
+}
+
+void IUnitObject::UpdateFashionParts() { NOT_BUILT(); }
+void IUnitObject::ClearJewelry() { NOT_BUILT(); }
+void IUnitObject::UpdateWeaponClothing() { NOT_BUILT(); }
+void IUnitObject::CollectQuickRunEffect() { NOT_BUILT(); }
+void IUnitObject::OnJumpStep1Speed(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnJumpStep1SpeedAdd(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnJumpStep2Speed(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnJumpStep2SpeedAdd(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnJumpSpeed(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnJumpSpeedAdd(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnDeadChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::PlayDestroyEffect() { NOT_BUILT(); }
+
+void IUnitObject::StopAutoMove(bool, bool) { NOT_BUILT(); }
+
+bool IUnitObject::CantMove() {
+    NOT_BUILT();
+    return !DataObject;
+}
+
+Shared<LinkNpcManager> IUnitObject::GetTargetLinkObj(ObjID) {
+    NOT_BUILT();
+    return nullptr;
+}
+
+void IUnitObject::EmbranceActionCallBack() { NOT_BUILT(); }
+
+void IUnitObject::EndEmbrace() { NOT_BUILT(); }
+
+void IUnitObject::PlayBEmbraceMoceStatus(bool) { NOT_BUILT(); }
+
 int IUnitObject::TeamPlayerType(Ref<IUnitObject>, bool& isLeader) {
     NOT_BUILT();
     isLeader = false;
@@ -196,9 +238,5 @@ int IUnitObject::TeamPlayerType(Ref<IUnitObject>, bool& isLeader) {
 void IUnitObject::OnWorldWarTrapVisual(Shared<GameSceneObj>) { NOT_BUILT(); }
 
 void IUnitObject::LoadIUnitModel(const List<Any>&) { NOT_BUILT(); }
-
-void IUnitObject::IsOperateLiftState() { NOT_BUILT(); }
-
-void IUnitObject::ShowSpeakUI(bool, std::string, float) { NOT_BUILT(); }
 
 }  // namespace kage

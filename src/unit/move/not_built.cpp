@@ -1,7 +1,10 @@
 #include "base/not_built.h"
 
 #include "unit/move/dynamic_walkable_manager.h"
+#include "unit/move/fly_component.h"
+#include "unit/move/hang_component.h"
 #include "unit/move/jump_pointer_renderer.h"
+#include "unit/move/move_component.h"
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/move/point.h"
 #include "unit/move/walkable_data_manager.h"
@@ -39,6 +42,24 @@ void DynamicWalkableManager::Clear() { NOT_BUILT(); }
 float NavMeshDataManager::GetGroundHeight(Vector3 worldPoint, float) {
     NOT_BUILT();
     return worldPoint.y;
+}
+
+void MoveComponent::Initialize() { NOT_BUILT(); }
+void MoveComponent::UpdateMove() { NOT_BUILT(); }
+void MoveComponent::Clear() { NOT_BUILT(); }
+
+void FlyComponent::Initialize() { NOT_BUILT(); }
+void FlyComponent::UpdateFly() { NOT_BUILT(); }
+void FlyComponent::Clear() { NOT_BUILT(); }
+
+void HangComponent::Initialize() { NOT_BUILT(); }
+void HangComponent::Clear() { NOT_BUILT(); }
+void HangComponent::StartHang() { NOT_BUILT(); }
+void HangComponent::StopHang() { NOT_BUILT(); }
+
+bool NavMeshDataManager::ApplyGravity() const {
+    NOT_BUILT();
+    return false;
 }
 
 }  // namespace kage

@@ -6,6 +6,8 @@ namespace kage {
 
 void NpcObject::SetTargetEffect() { NOT_BUILT(); }
 
+void NpcObject::SetTargetEffectShow(bool) { NOT_BUILT(); }
+
 void NpcObject::OnLockTarget(const Any&) { NOT_BUILT(); }
 
 void NpcObject::ClearSealEffect() { NOT_BUILT(); }

@@ -28,6 +28,12 @@ public:
     PROPERTY Ref<SceneTransform> CameraPoint() const { return mCameraPoint; }
     void SetCameraPoint(Ref<SceneTransform> point) { mCameraPoint = point; }
     PROPERTY float RotateLerp() const { return mRotateLerp; }
+    // The lock-on marker, none until loaded, and its rest position under the unit.
+    PROPERTY Ref<SceneObject> TargetEffect() const { return mTargetEffect; }
+    PROPERTY Vector3 TargetOffset() const { return mTargetOffset; }
+    // Whether the marker may show while the NPC is the locked target.
+    PROPERTY bool TargetEffectShow() const { return mTargetEffectShow; }
+    void SetTargetEffectShow(bool show);
     void SetRotateLerp(float lerp) { mRotateLerp = lerp; }
 
     // ---- Life

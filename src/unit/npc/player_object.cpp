@@ -48,7 +48,9 @@ void PlayerObject::CreateObject() {
     RegistPropChange("HpRatio", {this, &IUnitObject::OnHpChange}, true);
     RegistPropChange("MoveSpeed", {this, &IUnitObject::OnMoveSpeedChange}, true);
     RegistPropChange("ChuangongStatus", {this, &IUnitObject::OnChuangongChange}, true);
-    RegistPropChange("ActionState", {this, &IUnitObject::OnSocialActionChange}, true);
+    // The property handler, not the binding of the same name.
+    const auto onAction = static_cast<void (IUnitObject::*)(const std::string&)>(&IUnitObject::OnSocialActionChange);
+    RegistPropChange("ActionState", {this, onAction}, true);
     RegistPropChange("SFCamp", {this, &PlayerObject::OnChangeSFCamp}, true);
     RegistPropChange("FightState", {this, &PlayerObject::OnFightStateChange}, true);
     RegistPropChange("MoveType", {this, &PlayerObject::OnHandstandChange}, true);

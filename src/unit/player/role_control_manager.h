@@ -9,6 +9,8 @@ class RoleControlManager : public Manager<RoleControlManager> {
 public:
     void OnUpdate();
     void SetUnControl(int frame);
+    // The local player's stop: its position and facing; nothing while it flies.
+    void SendStop2Server();
 
     // The local player's run speed, from its "MoveSpeed".
     float mMoveSpeed = 0;

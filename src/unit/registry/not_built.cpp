@@ -1,6 +1,7 @@
 #include "base/not_built.h"
 
 #include "unit/registry/client_create_npc_manager.h"
+#include "unit/registry/drop_jump_out.h"
 #include "unit/registry/drop_manager.h"
 #include "unit/registry/item_pick_up_manager.h"
 #include "unit/registry/occlusion_npc_group.h"
@@ -68,5 +69,7 @@ bool UnitObjectManager::IsTeam(Ref<IUnitObject>, Ref<IUnitObject>) {
     NOT_BUILT();
     return false;
 }
+void DropJumpOut::SetData(Vector3, float, float, bool) { NOT_BUILT(); }
+void DropJumpOut::SetMarryData(Vector3, float, float, bool) { NOT_BUILT(); }
 
 }  // namespace kage

@@ -1,0 +1,19 @@
+// Flies a unit to a point.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace kage {
+
+class IUnitObject;
+
+class FlyComponent : public Component {
+public:
+    // Set by the unit base before it is initialised.
+    Ref<IUnitObject> UnitObject;
+    void Initialize();
+    void UpdateFly();
+    void Clear();
+};
+
+}  // namespace kage
