@@ -83,8 +83,7 @@ void NpcObject::CreateObject() {
     if (script == "ConvoyNpc")
         RegistPropChange("ConvoyWERideRatio", {this, &NpcObject::OnConvoyWERideRatioChange}, true);
     mLastGrids = MakeShared<List<int>>();
-    if (mIsFuncNpc) {
-        const Ref<ClientEventManager> events = ClientEventManager::Instance();
+    if (const Ref<ClientEventManager> events = ClientEventManager::Instance(); events && mIsFuncNpc) {
         events->AddEventListener(ClientEventDefine::TaskChanged, {this, &NpcObject::OnTaskChanged});
         events->AddEventListener(ClientEventDefine::OnCheckTeamEntryValidated,
                                  {this, &NpcObject::OnCheckTeamEntryValidated});
@@ -107,7 +106,8 @@ void NpcObject::InstantiateComplete(Ref<SceneObject> go) {
     const std::string script = Script();
     mCameraPoint = go ? go->Transform()->Find("CameraPoint") : nullptr;
     const Shared<NpcItem> row = npcConfigData();
-    if (row && !mServerScaled) {
+    // A row without a scale keeps the model's own; a scale of 0 would hide it.
+    if (row && !mServerScaled && row->ScaleMode > 0) {
         const float s = row->ScaleMode / 100.f;
         ChangeResourceScale = {s, s, s};
         SetScale(ChangeResourceScale);
@@ -140,9 +140,10 @@ void NpcObject::InstantiateComplete(Ref<SceneObject> go) {
         CheckNpcVisible();
         CheckMultNpcVisible();
     }
-    ClientEventManager::Instance()->AddEventListener(ClientEventDefine::DetectionRoleChat,
-                                                     {this, &NpcObject::TalkFontDetection});
-    mListensForChat = true;
+    if (const Ref<ClientEventManager> events = ClientEventManager::Instance()) {
+        events->AddEventListener(ClientEventDefine::DetectionRoleChat, {this, &NpcObject::TalkFontDetection});
+        mListensForChat = true;
+    }
     if (script != "StatueNpc") CheckNpcBorn();
 
     const Shared<NoShadowNpcInfo> noShadow = NoShadowNpcData::GetInfoByCfgID(ConfigId());

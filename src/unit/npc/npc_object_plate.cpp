@@ -6,6 +6,7 @@
 #include "net/model/game_scene_obj.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/hud_pool.h"
+#include "unit/npc/internal/client_events.h"
 #include "unit/npc/npc_object.h"
 #include "unit/npc/npc_rules.h"
 #include "unit/player/role_object.h"
@@ -204,7 +205,7 @@ void NpcObject::OnExclusiveNameChange(const std::string&) {
 }
 
 void NpcObject::OnNpcHpChange(Shared<GameSceneObj>) {
-    ClientEventManager::Instance()->DispatchEvent(ClientEventDefine::MainPanel_NpcHpMsg, Any::Of(Ident));
+    RaiseClientEvent(ClientEventDefine::MainPanel_NpcHpMsg, Any::Of(Ident));
 }
 
 }  // namespace kage

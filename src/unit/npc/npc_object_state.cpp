@@ -11,6 +11,7 @@
 #include "unit/anim/animator_component.h"
 #include "unit/anim/fsm_component.h"
 #include "unit/anim/fsm_define.h"
+#include "unit/npc/internal/client_events.h"
 #include "unit/npc/npc_object.h"
 #include "unit/registry/unit_object_manager.h"
 
@@ -164,16 +165,14 @@ void NpcObject::OnChangeShowingState(const std::string& propName) {
             AnimatorComponent->ForcePlayAction(std::string(kIdle), true, false, 0);
         }
     }
-    ClientEventManager::Instance()->DispatchEvent(ClientEventDefine::KillStarCreatNPC);
+    RaiseClientEvent(ClientEventDefine::KillStarCreatNPC);
 }
 
 void NpcObject::OnShowingState(Shared<GameSceneObj> sceneObj) {
     if (sceneObj && sceneObj->QueryPropInt("ShowingState") == SHOWING_FIGHTING)
-        ClientEventManager::Instance()->DispatchEvent(ClientEventDefine::KillStarCreatNPC);
+        RaiseClientEvent(ClientEventDefine::KillStarCreatNPC);
 }
 
-void NpcObject::OnHelpSkillCDBegin(Shared<GameSceneObj>) {
-    ClientEventManager::Instance()->DispatchEvent(ClientEventDefine::KillStarCreatNPC);
-}
+void NpcObject::OnHelpSkillCDBegin(Shared<GameSceneObj>) { RaiseClientEvent(ClientEventDefine::KillStarCreatNPC); }
 
 }  // namespace kage

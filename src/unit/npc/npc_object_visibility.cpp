@@ -3,6 +3,7 @@
 #include "config/world/dungeon_data.h"
 #include "engine/core/scene_object.h"
 #include "net/model/game_scene_obj.h"
+#include "unit/npc/internal/client_events.h"
 #include "unit/npc/npc_object.h"
 #include "unit/npc/npc_rules.h"
 #include "unit/player/role_object.h"
@@ -94,7 +95,7 @@ void NpcObject::OnCheckTeamEntryValidated(const Any& arg) {
     const int copyId = arg.As<int>();
     const Shared<MultiDataItem> row = MultiSceneData::GetFuncNpcOpen(copyId);
     if (row && row->FuncNpcID == ConfigId() && SelfVisible)
-        ClientEventManager::Instance()->DispatchEvent(ClientEventDefine::OnOpenTeamPromptPanel, Any(copyId));
+        RaiseClientEvent(ClientEventDefine::OnOpenTeamPromptPanel, Any(copyId));
 }
 
 void NpcObject::OnRoleHideChange(const std::string& propName) {

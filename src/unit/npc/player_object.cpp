@@ -12,6 +12,7 @@
 #include "resources/resources_define.h"
 #include "unit/move/dynamic_walkable_manager.h"
 #include "unit/move/nav_mesh_data_manager.h"
+#include "unit/npc/internal/client_events.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -123,7 +124,7 @@ void PlayerObject::DestroyObject() {
     if (mTargetEffect && pool) pool->AddPool(mTargetEffect, false);
     mTargetEffect = nullptr;
     RemoveListeners();
-    ClientEventManager::Instance()->DispatchEvent(ClientEventDefine::OtherPlayer_Destroy, Any::Of(Ident));
+    RaiseClientEvent(ClientEventDefine::OtherPlayer_Destroy, Any::Of(Ident));
     if (CircleShadow && pool) pool->AddPool(CircleShadow, false);
     CircleShadow = nullptr;
     mCircleShadowMeshRenderer = nullptr;
@@ -253,8 +254,8 @@ void PlayerObject::SetUpTargetEffect() {
         IResManager::Instance()->LoadAsset(path, {this, &PlayerObject::OnTargetEffectComplete}, {}, IResExtend::Prefab,
                                            true, true);
     }
-    if (mListensForLock) return;
     const Ref<ClientEventManager> events = ClientEventManager::Instance();
+    if (mListensForLock || !events) return;
     events->AddEventListener(ClientEventDefine::MainPanel_LockTarget, {this, &PlayerObject::OnLockTarget});
     events->AddEventListener(ClientEventDefine::HidePlayerTargetEffect, {this, &PlayerObject::HideEffect});
     mListensForLock = true;
