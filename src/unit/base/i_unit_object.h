@@ -273,6 +273,14 @@ public:
 
     // ---- Motion and location
 
+    // Replays a motion as the server sent it: `imode` a MOTION_MODE, `orient` radians, `speed` and `jumpSpeed` metres a
+    // second. The mover hands its queued motions here.
+    void OnMoving(int imode, float orient, Vector3 vecDest, float speed, float jumpSpeed);
+    void Stop();
+    // Stops a unit whose run plays while it stands still; checked on every 10th frame.
+    void VertifyMove();
+    // A carrying unit puts its load down.
+    void BreakCarryAction();
     void CheckFirstMove();
     void UpdateStoryCopyNpc();
     void StopAutoMove(bool stop, bool callPathEnd);
@@ -294,6 +302,8 @@ public:
 
     // Each limit is a server counter and its addition summed; a unit without a data object is limited.
     bool CantMove();
+    bool CanBeMove();
+    bool CantRotate();
     // Reads "MoveType" again first.
     bool QuickGetCompClimbing();
 
@@ -518,7 +528,7 @@ private:
     void PlayBornEffect();
     // A drop unit moves out from its master, or a wedding gift from its giver, to where it stands.
     void StartDropJumpOut();
-    // Get-or-add on the model, or on the holder when `onHolder`; the unit's NPC script must allow it.
+    // Takes the host's component of that class, or adds one, and gives it this unit; none without a host.
     template <class T>
     Ref<T> TakeComponent(Ref<T>& slot, Ref<SceneObject> host);
 };

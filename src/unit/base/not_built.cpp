@@ -238,5 +238,22 @@ int IUnitObject::TeamPlayerType(Ref<IUnitObject>, bool& isLeader) {
 void IUnitObject::OnWorldWarTrapVisual(Shared<GameSceneObj>) { NOT_BUILT(); }
 
 void IUnitObject::LoadIUnitModel(const List<Any>&) { NOT_BUILT(); }
+void IUnitObject::OnMoving(int, float, Vector3, float, float) { NOT_BUILT(); }
+
+void IUnitObject::Stop() { NOT_BUILT(); }
+
+void IUnitObject::VertifyMove() { NOT_BUILT(); }
+
+void IUnitObject::BreakCarryAction() { NOT_BUILT(); }
+
+bool IUnitObject::CanBeMove() {
+    NOT_BUILT();
+    return false;
+}
+
+bool IUnitObject::CantRotate() {
+    NOT_BUILT();
+    return false;
+}
 
 }  // namespace kage

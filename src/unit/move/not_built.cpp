@@ -1,52 +1,15 @@
 #include "base/not_built.h"
 
-#include "unit/move/dynamic_walkable_manager.h"
 #include "unit/move/fly_component.h"
 #include "unit/move/hang_component.h"
 #include "unit/move/jump_pointer_renderer.h"
-#include "unit/move/move_component.h"
-#include "unit/move/nav_mesh_data_manager.h"
-#include "unit/move/point.h"
-#include "unit/move/walkable_data_manager.h"
 
 namespace kage {
-
-void DynamicWalkableManager::SetDynamicCollisionSize(Vector3, List<int>& cGrids, int) {
-    NOT_BUILT();
-    cGrids.Clear();
-}
-
-void DynamicWalkableManager::CancelDynamicCollision(int) { NOT_BUILT(); }
 
 float JumpPointerRenderer::GetDistance() const {
     NOT_BUILT();
     return 0;
 }
-
-bool Point::IsPathPoint() const {
-    NOT_BUILT();
-    return false;
-}
-
-Shared<Point> PointPool::GetPoint() {
-    NOT_BUILT();
-    return MakeShared<Point>(0, 0);
-}
-
-void NavMeshDataManager::SetApplyGravity(bool) { NOT_BUILT(); }
-
-void WalkableDataManager::Destroy() { NOT_BUILT(); }
-
-void DynamicWalkableManager::Clear() { NOT_BUILT(); }
-
-float NavMeshDataManager::GetGroundHeight(Vector3 worldPoint, float) {
-    NOT_BUILT();
-    return worldPoint.y;
-}
-
-void MoveComponent::Initialize() { NOT_BUILT(); }
-void MoveComponent::UpdateMove() { NOT_BUILT(); }
-void MoveComponent::Clear() { NOT_BUILT(); }
 
 void FlyComponent::Initialize() { NOT_BUILT(); }
 void FlyComponent::UpdateFly() { NOT_BUILT(); }
@@ -56,10 +19,5 @@ void HangComponent::Initialize() { NOT_BUILT(); }
 void HangComponent::Clear() { NOT_BUILT(); }
 void HangComponent::StartHang() { NOT_BUILT(); }
 void HangComponent::StopHang() { NOT_BUILT(); }
-
-bool NavMeshDataManager::ApplyGravity() const {
-    NOT_BUILT();
-    return false;
-}
 
 }  // namespace kage
