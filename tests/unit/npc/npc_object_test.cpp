@@ -7,6 +7,7 @@
 #include "net/transport/var.h"
 #include "ui/hud/hud_fixture.h"
 #include "ui/hud/hud_npc.h"
+#include "unit/move/dynamic_walkable_manager.h"
 #include "unit/npc/npc_rules.h"
 
 namespace kage {
@@ -287,6 +288,31 @@ TEST_F(NpcObjectTest, AMirroredNameTakesThePlayersNameWithoutBeingAFormatAndShow
     npc->DataObject->UpdateProperty("ExclusiveName", Var(VarType::String, std::string("Ren {1}")));
     npc->OnObjectPropertyChange("ExclusiveName");
     EXPECT_EQ(plate->mName, "Kai's shadow {1} %s<color=#ffcc00>(Ren {1})</color>");
+    NpcData::mNpcDic.Clear();
+}
+
+TEST_F(NpcObjectTest, ACombatNpcFreesTheCellsOfBothItsLastTicksWhenItGoes) {
+    auto row = MakeShared<NpcItem>();
+    row->ID = 5003;
+    row->CollideRadius = 0;
+    NpcData::mNpcDic.Set(5003, row);
+    const Ref<DynamicWalkableManager> cells = DynamicWalkableManager::Instance();
+    cells->Clear();
+    const auto blocked = [&] {
+        int count = 0;
+        for (const auto& [cell, held] : cells->mDynamicBlockDic) count += held;
+        return count;
+    };
+    const Ref<NpcObject> npc = Npc(5);
+    npc->SetScript("NormalNpc");
+    npc->SetConfigId(5003);
+    npc->CreateObject();
+    npc->OnUpdate();
+    npc->Transform()->SetPosition({6, 0, 5});
+    npc->OnUpdate();
+    EXPECT_EQ(blocked(), 2);
+    npc->DestroyObject();
+    EXPECT_EQ(blocked(), 0);
     NpcData::mNpcDic.Clear();
 }
 

@@ -4,6 +4,7 @@
 #include "resources/resources_define.h"
 #include "ui/hud/hud_fixture.h"
 #include "ui/hud/hud_role.h"
+#include "unit/move/dynamic_walkable_manager.h"
 
 namespace kage {
 namespace {
@@ -128,6 +129,30 @@ TEST_F(PlayerObjectTest, AnEnemyPlateStaysAnEnemyPlate) {
     EXPECT_EQ(plate->Type(), H::TEAM_PLAYER);
     player->FreeHUD();
     EXPECT_EQ(plate->Type(), H::PLAYER) << "back in the player queue";
+}
+
+TEST_F(PlayerObjectTest, AMovingPlayerBlocksOnlyTheCellsAroundItAndTeardownFreesThemAll) {
+    const Ref<DynamicWalkableManager> cells = DynamicWalkableManager::Instance();
+    cells->Clear();
+    const auto blocked = [&] {
+        int count = 0;
+        for (const auto& [cell, held] : cells->mDynamicBlockDic) count += held;
+        return count;
+    };
+    const Ref<PlayerObject> player = Player(5);
+    player->CreateObject();
+    player->OnUpdate();
+    EXPECT_EQ(blocked(), 9);
+    player->Transform()->SetPosition({10, 0, 5});
+    player->OnUpdate();
+    // The cells of the last tick are released one tick later, so for a moment both squares are held.
+    EXPECT_EQ(blocked(), 18);
+    player->OnUpdate();
+    EXPECT_EQ(blocked(), 9);
+    player->Transform()->SetPosition({20, 0, 5});
+    player->OnUpdate();
+    player->DestroyObject();
+    EXPECT_EQ(blocked(), 0) << "both the current and the last cells are freed";
 }
 
 }  // namespace
