@@ -289,6 +289,8 @@ public:
 private:
     // The last job reported as having no controllers.
     int mReportedJob = INT_MIN;
+    // Counts the units served, so that a load that one unit asked for does nothing for the next.
+    int mServing = 0;
 
     void RealForcePlayAction(std::string_view actionName, bool replay, bool roledead, int layer);
     // The unit's job has per-job controllers; a job outside 1 to 4 is logged once and plays nothing.

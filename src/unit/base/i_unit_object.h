@@ -276,6 +276,8 @@ public:
     // Replays a motion as the server sent it: `imode` a MOTION_MODE, `orient` radians, `speed` and `jumpSpeed` metres a
     // second. The mover hands its queued motions here.
     void OnMoving(int imode, float orient, Vector3 vecDest, float speed, float jumpSpeed);
+    // A straight move on the mover; nothing without one.
+    void Move(Vector3 target, float speed, bool bPlayMove, bool bChangeOrient);
     void Stop();
     // Stops a unit whose run plays while it stands still; checked on every 10th frame.
     void VertifyMove();

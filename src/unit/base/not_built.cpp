@@ -256,4 +256,6 @@ bool IUnitObject::CantRotate() {
     return false;
 }
 
+void IUnitObject::Move(Vector3, float, bool, bool) { NOT_BUILT(); }
+
 }  // namespace kage

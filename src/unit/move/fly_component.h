@@ -14,6 +14,9 @@ public:
     void Initialize();
     void UpdateFly();
     void Clear();
+
+    // In the rising half of a flight.
+    bool IsJumpUp = false;
 };
 
 }  // namespace kage
