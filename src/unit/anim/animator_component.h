@@ -152,6 +152,8 @@ public:
     PROPERTY bool isHandstandTo() const;
     PROPERTY bool isHandstand() const;
     PROPERTY bool isHandstandWalk() const;
+    // Whether layer 0 plays the state of that name.
+    bool IsCurrentState(std::string_view name) const;
 
     bool CheckActionStatus(std::string_view actionName) const;
     bool isAnimName(std::string_view actionName) const;

@@ -81,4 +81,9 @@ void LiveComponent::OnCreateLiveTool(std::string) { NOT_BUILT(); }
 
 void LiveComponent::Clear() { NOT_BUILT(); }
 
+bool AnimatorComponent::IsCurrentState(std::string_view) const {
+    NOT_BUILT();
+    return false;
+}
+
 }  // namespace kage

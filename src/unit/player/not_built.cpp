@@ -21,12 +21,4 @@ void RoleObject::UpdateSkillRange() { NOT_BUILT(); }
 
 void RoleObject::LoadSkillRange() { NOT_BUILT(); }
 
-void RoleObject::AddHud(const std::string&, int, int) { NOT_BUILT(); }
-
-void RoleObject::FreeHUD() { NOT_BUILT(); }
-
-void RoleObject::OnRoleMpChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
-
-void RoleObject::OnPKModelChange(Shared<GameSceneObj>) { NOT_BUILT(); }
-
 }  // namespace kage
