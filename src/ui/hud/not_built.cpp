@@ -3,7 +3,6 @@
 #include "ui/hud/hud_anim_base.h"
 #include "ui/hud/hud_anim_manager.h"
 #include "ui/hud/hud_manager.h"
-#include "ui/hud/hud_role.h"
 
 namespace kage {
 
@@ -39,11 +38,5 @@ void HUDAnimBase::OnUpdate() { NOT_BUILT(); }
 void QueueMoveAnim::Clear() { NOT_BUILT(); }
 
 void QueueAdderAnim::Clear() { NOT_BUILT(); }
-
-void HUDRole::ShowPK(bool) { NOT_BUILT(); }
-
-void HUDRole::UpdatePKMode() { NOT_BUILT(); }
-
-void HUDRole::UpdateGrayStatus() { NOT_BUILT(); }
 
 }  // namespace kage

@@ -175,6 +175,8 @@ public:
     // Releases the components and returns the model to the model pool; `freeHud` false keeps the mover, the buffs
     // and the display, for a model swap.
     void DestroyComponent(bool freeHud);
+    // Drops pending model timers, clears the components and loads the model that the first argument names.
+    void LoadIUnitModel(const List<Any>& args);
 
     // ---- Lifecycle: display
 
@@ -328,6 +330,8 @@ public:
     bool IsMyChaseTarget();
     // Registered by the kinds; the local player's level also goes to the analytics.
     void OnLevelChange(const std::string& propName);
+    // 1 another team or none, 2 the local player's team, 3 its leader; `isLeader` is set where that is known.
+    int TeamPlayerType(Ref<IUnitObject> targetUnit, bool& isLeader);
     void OnCantMove(Shared<GameSceneObj> sceneObj);
     void OnCantMoveAdd(Shared<GameSceneObj> sceneObj);
     void OnCanBeMove(Shared<GameSceneObj> /*sceneObj*/) {}
@@ -397,6 +401,7 @@ public:
     void OnSocialActionChange(const std::string& propName);
     // Taking and leaving a seat; `sceneObj` is the unit's server object.
     void OnSitDownObjChange(Shared<GameSceneObj> sceneObj);
+    void OnWorldWarTrapVisual(Shared<GameSceneObj> sceneObj);
 
     // ---- Will, fixed-position and bell effects
 

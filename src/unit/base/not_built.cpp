@@ -229,6 +229,15 @@ void IUnitObject::EndEmbrace() { NOT_BUILT(); }
 
 void IUnitObject::PlayBEmbraceMoceStatus(bool) { NOT_BUILT(); }
 
+int IUnitObject::TeamPlayerType(Ref<IUnitObject>, bool& isLeader) {
+    NOT_BUILT();
+    isLeader = false;
+    return 1;
+}
+
+void IUnitObject::OnWorldWarTrapVisual(Shared<GameSceneObj>) { NOT_BUILT(); }
+
+void IUnitObject::LoadIUnitModel(const List<Any>&) { NOT_BUILT(); }
 void IUnitObject::OnMoving(int, float, Vector3, float, float) { NOT_BUILT(); }
 
 void IUnitObject::Stop() { NOT_BUILT(); }

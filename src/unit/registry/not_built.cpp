@@ -65,6 +65,10 @@ List<Shared<TaskNpcInfo>> TaskNpcManager::GetSceneMapNpcIcon(int) const {
     return {};
 }
 
+bool UnitObjectManager::IsTeam(Ref<IUnitObject>, Ref<IUnitObject>) {
+    NOT_BUILT();
+    return false;
+}
 void DropJumpOut::SetData(Vector3, float, float, bool) { NOT_BUILT(); }
 void DropJumpOut::SetMarryData(Vector3, float, float, bool) { NOT_BUILT(); }
 

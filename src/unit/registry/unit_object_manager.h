@@ -95,6 +95,10 @@ public:
 
     void ClearCanEnterChapter() { mQuestCanEnterChapter.Clear(); }
     void AddCanEnterChapter(int64_t sceneId) { mQuestCanEnterChapter.AddUnique(sceneId); }
+    // The chapter ids that the current quests open for entry.
+    PROPERTY const List<int64_t>& QuestCanEnterChapter() const { return mQuestCanEnterChapter; }
+    // Whether the target is on the sender's side; false when either is missing.
+    static bool IsTeam(Ref<IUnitObject> sender, Ref<IUnitObject> target);
 
     // The object model's events; the first argument is the object id.
     void on_add_object(const VarList& args);
