@@ -1,6 +1,8 @@
 // Drives the game's camera.
 #pragma once
 
+#include <string>
+
 #include "engine/core/manager.h"
 #include "scene/scene_mode.h"
 
@@ -36,6 +38,11 @@ public:
     void SetLensFlare(Ref<LensFlare> flare);
     void StartCameraInitAnimation();
     void StartColorGray(float delayResume);
+    void CloseColorGray();
+    // Back to the default follow.
+    void ResetCamera();
+    // Ends the running camera animation when the unit of that id started it.
+    void EndCamera(std::string ident);
     void StopAllCameraAnimation();
     void SynchronousCGCamera(int storyID);
     // Asks for the animation of an arrival.

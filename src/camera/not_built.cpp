@@ -56,4 +56,10 @@ void CurveFog::UpdateDayNightData(float, float, float, float) { NOT_BUILT(); }
 
 void CurveFog::ForgetNight() { NOT_BUILT(); }
 
+void CameraManager::CloseColorGray() { NOT_BUILT(); }
+
+void CameraManager::ResetCamera() { NOT_BUILT(); }
+
+void CameraManager::EndCamera(std::string) { NOT_BUILT(); }
+
 }  // namespace kage

@@ -1,9 +1,12 @@
 #include "base/not_built.h"
 
 #include "combat/buff_component.h"
+#include "combat/skill_component.h"
 
 namespace kage {
 
 void BuffComponent::ShowAllBuffEffect() { NOT_BUILT(); }
+
+void SkillComponent::OnSkillMovementCompleteCallback() { NOT_BUILT(); }
 
 }  // namespace kage

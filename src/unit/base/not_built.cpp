@@ -120,11 +120,6 @@ void IUnitObject::UpdateName() { NOT_BUILT(); }
 void IUnitObject::OnUpdate() { NOT_BUILT(); }
 void IUnitObject::DestroyObject() { NOT_BUILT(); }
 void IUnitObject::OnObjectPropertyChange(const std::string&) { NOT_BUILT(); }
-void IUnitObject::OnMoving() { NOT_BUILT(); }
-void IUnitObject::OnLocation() { NOT_BUILT(); }
-void IUnitObject::ShowBloodNumber(int, int) { NOT_BUILT(); }
-void IUnitObject::MoveState(bool) { NOT_BUILT(); }
-void IUnitObject::OnLocation(Vector3, float) { NOT_BUILT(); }
 void IUnitObject::OnVisiable() { NOT_BUILT(); }
 void IUnitObject::OnInvisiable() { NOT_BUILT(); }
 void IUnitObject::PlayDeadEffect() { NOT_BUILT(); }
@@ -211,14 +206,6 @@ Ref<SceneTransform> IUnitObject::GetEmbraceHindPos() {
     return {};
 }
 
-// ---- Rotation
-
-void IUnitObject::RotationXZ(float, float) { NOT_BUILT(); }
-
-// ---- Relations to the local player
-
-void IUnitObject::OnRoleTitleChange(Shared<GameSceneObj>) { NOT_BUILT(); }
-
 // ---- The holder pool
 
 bool VisualObject::mActive() const {
@@ -241,5 +228,9 @@ Shared<VisualObject> VisualObjectManager::FindVisualObject(int) const {
 void VisualObjectManager::DeleteVisualObject(int) { NOT_BUILT(); }
 void VisualObjectManager::ClearVisualObject() { NOT_BUILT(); }
 void VisualObjectManager::OnFirstFrame() { NOT_BUILT(); }
+
+void IUnitObject::OnChuangongChange(const std::string&) { NOT_BUILT(); }
+
+void IUnitObject::ShowSpeakUI(bool, std::string, float) { NOT_BUILT(); }
 
 }  // namespace kage

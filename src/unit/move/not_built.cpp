@@ -1,7 +1,10 @@
 #include "base/not_built.h"
 
 #include "unit/move/dynamic_walkable_manager.h"
+#include "unit/move/fly_component.h"
+#include "unit/move/hang_component.h"
 #include "unit/move/jump_pointer_renderer.h"
+#include "unit/move/move_component.h"
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/move/point.h"
 #include "unit/move/walkable_data_manager.h"
@@ -28,5 +31,42 @@ void NavMeshDataManager::SetApplyGravity(bool) { NOT_BUILT(); }
 void WalkableDataManager::Destroy() { NOT_BUILT(); }
 
 void DynamicWalkableManager::Clear() { NOT_BUILT(); }
+
+float NavMeshDataManager::GetGroundHeight(float, float y, float, float) {
+    NOT_BUILT();
+    return y;
+}
+
+void MoveComponent::Initialize() { NOT_BUILT(); }
+
+void MoveComponent::Move(Vector3, float, bool, bool) { NOT_BUILT(); }
+
+void MoveComponent::ClearPath(bool) { NOT_BUILT(); }
+
+void MoveComponent::SetStepOffset(float) { NOT_BUILT(); }
+
+void MoveComponent::PustMotion(int, float, Vector3, float, float) { NOT_BUILT(); }
+
+void MoveComponent::StopJump() { NOT_BUILT(); }
+
+void MoveComponent::OtherJump(Vector3, float, float) { NOT_BUILT(); }
+
+void MoveComponent::SetOtherJumpTo(Vector3) { NOT_BUILT(); }
+
+void MoveComponent::SetFindPathMove(Vector3, float, bool, bool, bool) { NOT_BUILT(); }
+
+void MoveComponent::StopAutoMove(bool, bool) { NOT_BUILT(); }
+
+void MoveComponent::StopAutoMoveAndClearData(bool, bool) { NOT_BUILT(); }
+
+void MoveComponent::StopAutoMoveDead() { NOT_BUILT(); }
+
+void FlyComponent::StartFly(Vector3, float) { NOT_BUILT(); }
+
+void FlyComponent::StopFly() { NOT_BUILT(); }
+
+void HangComponent::StartHang() { NOT_BUILT(); }
+
+void HangComponent::StopHang() { NOT_BUILT(); }
 
 }  // namespace kage

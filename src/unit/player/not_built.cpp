@@ -37,4 +37,12 @@ void RoleSafeCallbackManager::BandProp(std::string_view, Delegate<void(const Any
 
 void RoleSafeCallbackManager::SafeReset() { NOT_BUILT(); }
 
+void RoleObject::BindModelSkill(std::string) { NOT_BUILT(); }
+
+void RoleObject::SetLockData(std::string) { NOT_BUILT(); }
+
+void RoleObject::SetRotateLerpData(std::string) { NOT_BUILT(); }
+
+void RoleObject::SetAtkUpTimeData(std::string) { NOT_BUILT(); }
+
 }  // namespace kage

@@ -9,6 +9,11 @@ class RoleControlManager : public Manager<RoleControlManager> {
 public:
     void OnUpdate();
     void SetUnControl(int frame);
+
+    // The server moves the local player; input movement waits.
+    bool mPassiveMove = false;
+    // The local player's previous position.
+    Vector3 mRolePrePos;
 };
 
 }  // namespace kage

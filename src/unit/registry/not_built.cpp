@@ -60,4 +60,18 @@ List<Shared<TaskNpcInfo>> TaskNpcManager::GetSceneMapNpcIcon(int) const {
     return {};
 }
 
+Ref<IUnitObject> UnitObjectManager::FindUnitObjectByRGuid(int64_t) const {
+    NOT_BUILT();
+    return nullptr;
+}
+
+bool UnitObjectManager::CheckIsSameGuild(Ref<IUnitObject>, Ref<IUnitObject>) {
+    NOT_BUILT();
+    return false;
+}
+
+void UnitObjectManager::RemoveTeamPlayerStatus(int64_t) { NOT_BUILT(); }
+
+void UnitObjectManager::SetRemoveWorldNpc(Ref<IUnitObject>) { NOT_BUILT(); }
+
 }  // namespace kage

@@ -1,0 +1,23 @@
+// The plate of a player: name, guild, titles, team and PK marks.
+#pragma once
+
+#include <string>
+
+#include "ui/hud/hud.h"
+
+namespace kage {
+
+class HUDRole : public HUD {
+public:
+    void ShowPK(bool show);
+    // A player plate rebuilds its name and text; the local player's rebuilds every player plate.
+    void UpdatePKMode();
+    void UpdateRiskTitle();
+    void ChangeBannerId(int id);
+    void OnChangeNameSuccess(std::string name);
+    // Shows the healer mark of a player who heals the local player's party.
+    void SetPlayerCureTeamIcon();
+    void HideHpUnit();
+};
+
+}  // namespace kage

@@ -1,0 +1,16 @@
+// A unit's combat feedback: hurt flashes, numbers and its death effect.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace kage {
+
+class FightComponent : public Component {
+public:
+    // An NPC's rim highlight back to 0; nothing for other units.
+    void ResetRim();
+    // Records a player's skinned renderers with their materials, which the hit highlight restores.
+    void InitRoleRendererOnPutCloth();
+};
+
+}  // namespace kage

@@ -1,0 +1,19 @@
+// A non-player unit of the server: monsters, bosses and the NPC kinds that derive from it.
+#pragma once
+
+#include "unit/base/i_unit_object.h"
+
+namespace kage {
+
+class NpcObject : public IUnitObject {
+public:
+    // Where its last move, drag or motion from the server went.
+    Vector3 TargetDest;
+
+    // Gives its seal effects back to the pool.
+    void ClearSealEffect();
+    // Gives the plate back to the plate pool; the unit then has none.
+    void FreeHUD() override;
+};
+
+}  // namespace kage
