@@ -21,6 +21,17 @@ enum CameraMode : int {
     CameraMode_Max,
 };
 
+// The situation, which picks the zoom distance and zoom rate.
+enum CameraAction : int {
+    CameraAction_None,
+    CameraAction_Normal,
+    CameraAction_Task,
+    CameraAction_Attack,
+    CameraAction_Follow,
+    CameraAction_Boss,
+    CameraAction_Fashion,
+};
+
 class CameraManager : public Manager<CameraManager> {
 public:
     void OnUpdate();
@@ -38,7 +49,6 @@ public:
     void SetLensFlare(Ref<LensFlare> flare);
     void StartCameraInitAnimation();
     void StartColorGray(float delayResume);
-    void CloseColorGray();
     // Back to the default follow.
     void ResetCamera();
     // Ends the running camera animation when the unit of that id started it.
@@ -47,6 +57,14 @@ public:
     void SynchronousCGCamera(int storyID);
     // Asks for the animation of an arrival.
     bool mCameraAnimFlag = false;
+    // The next follow goes straight to the target.
+    bool mLinerToTarget = false;
+    void SetLockTargetLookReset();
+    // Behind the player.
+    void InitCameraPosition();
+    void CloseColorGray();
+    PROPERTY CameraAction CameraAct() const;
+    void SetCameraAct(CameraAction action);
 };
 
 }  // namespace kage

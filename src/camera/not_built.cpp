@@ -56,7 +56,20 @@ void CurveFog::UpdateDayNightData(float, float, float, float) { NOT_BUILT(); }
 
 void CurveFog::ForgetNight() { NOT_BUILT(); }
 
+void CameraManager::SetLockTargetLookReset() { NOT_BUILT(); }
+
+void CameraManager::InitCameraPosition() { NOT_BUILT(); }
+
 void CameraManager::CloseColorGray() { NOT_BUILT(); }
+
+CameraAction CameraManager::CameraAct() const {
+    NOT_BUILT();
+    return CameraAction_None;
+}
+
+void CameraManager::SetCameraAct(CameraAction) { NOT_BUILT(); }
+
+void ShadowOcclusion::SetShadowOcclusionMaterial(Ref<SceneObject>) { NOT_BUILT(); }
 
 void CameraManager::ResetCamera() { NOT_BUILT(); }
 

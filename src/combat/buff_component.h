@@ -8,6 +8,8 @@ namespace kage {
 class BuffComponent : public Component {
 public:
     void ShowAllBuffEffect();
+    // The index of a buff of that type, or -1.
+    int HasBuff(int type) const;
 };
 
 }  // namespace kage

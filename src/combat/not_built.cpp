@@ -9,4 +9,9 @@ void BuffComponent::ShowAllBuffEffect() { NOT_BUILT(); }
 
 void SkillComponent::OnSkillMovementCompleteCallback() { NOT_BUILT(); }
 
+int BuffComponent::HasBuff(int) const {
+    NOT_BUILT();
+    return -1;
+}
+
 }  // namespace kage

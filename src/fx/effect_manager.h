@@ -27,6 +27,9 @@ public:
     void OnUpdate();
 
     void UnLoad();
+
+    // Plays an effect on a unit, looped when asked, and hands its object to the callback once it exists.
+    void PlayEffect(Ref<IUnitObject> receiver, int effectId, bool loop, Delegate<void(Ref<SceneObject>)> callback);
 };
 
 }  // namespace kage

@@ -35,4 +35,6 @@ void UIEffectPlayManager::ClearEffect(bool, bool) { NOT_BUILT(); }
 
 void UIEffectPool::Clear() { NOT_BUILT(); }
 
+void EffectManager::PlayEffect(Ref<IUnitObject>, int, bool, Delegate<void(Ref<SceneObject>)>) { NOT_BUILT(); }
+
 }  // namespace kage

@@ -71,7 +71,7 @@ void WeatherManager::OnDestroyed() {
                                          {this, &WeatherManager::on_weather_change});
 }
 
-void WeatherManager::OnLevelChange(const Any&) {
+void WeatherManager::OnLevelChange(Shared<GameSceneObj>) {
     GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_GAMETIME, 0);
     GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_WEATHER, 0);
 }

@@ -7,12 +7,14 @@
 #include "base/list.h"
 #include "base/map.h"
 #include "base/math.h"
+#include "base/shared.h"
 #include "engine/core/manager.h"
 #include "engine/core/routine.h"
 
 namespace kage {
 
 class DayNight;
+class GameSceneObj;
 class VarList;
 
 enum DayNightType : int { DayNightType_None, DayNightType_Day, DayNightType_Night };
@@ -34,7 +36,7 @@ public:
     void on_daynight_change(const VarList& args);
     void on_weather_change(const VarList& args);
     // Asks the server for both again, since they may just have been unlocked.
-    void OnLevelChange(const Any& obj = {});
+    void OnLevelChange(Shared<GameSceneObj> obj = nullptr);
 
     Ref<SceneObject> ShowWeatherEffect(Ref<SceneObject> o, Vector3 pos, Quaternion rotate, std::string name);
     // `obj` is a WeatherEffectRequest.

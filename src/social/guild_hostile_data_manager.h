@@ -9,6 +9,7 @@ class GuildHostileDataManager {
 public:
     static void UpdateToKillData(std::string_view text);
     static void UpdateHostileData(std::string_view text);
+    static void ClearData();
 };
 
 }  // namespace kage

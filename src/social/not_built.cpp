@@ -19,4 +19,6 @@ void GuildHostileDataManager::UpdateToKillData(std::string_view) { NOT_BUILT(); 
 
 void GuildHostileDataManager::UpdateHostileData(std::string_view) { NOT_BUILT(); }
 
+void GuildHostileDataManager::ClearData() { NOT_BUILT(); }
+
 }  // namespace kage

@@ -1,30 +1,120 @@
-// The base of every unit plate: it takes the unit's news through the virtual operations below, which do nothing here.
+// The base of every unit plate: it binds one plate to one unit, places it over the unit's head every frame, decides
+// every fifth frame from the camera's view and the distance to the local player whether its children show, and takes
+// the unit's news through the virtual operations below, which do nothing here.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "base/any.h"
+#include "base/math.h"
 #include "engine/core/component.h"
 #include "ui/hud/hud_manager.h"
 
 namespace kage {
 
+class Canvas;
+class IUnitObject;
+class RectTransform;
+
 class HUD : public Component {
 public:
+    // Placement and the bar refresh are timed by the frame number.
+    static constexpr int kViewTestFrames = 5;
+
+    PROPERTY Ref<SceneTransform> Owner() const { return mOwner; }
     PROPERTY HUDManager::HUDType Type() const { return hudType; }
     void SetType(HUDManager::HUDType type) { hudType = type; }
+    Ref<RectTransform> RTransform() const { return mTransform; }
 
+    // The first time only: parents the plate under the plate root and hooks it to the interface camera.
+    void Init();
+    // On the way back to the pool: parents a plate that has no parent yet.
+    void Store();
+    // From the current camera to the owner; 0 without an owner.
+    float GetLength() const;
+
+    virtual void ShowChildrenStatus(bool val);
+    virtual void ShowFuncIconStatus(bool val);
+    virtual void ShowNpcState(int arg);
+    virtual void ChangeNameColor(int colorType);
     virtual void ChangeNameColorByProperty();
+    virtual void UpdateShield(int shield);
+    virtual void InitHUD(Ref<SceneTransform> owner, std::string name, int hp, int maxHp, HUDManager::HUDType type);
+    virtual void InitHUD(Ref<SceneTransform> owner, std::string name, int quality, HUDManager::HUDType type);
+    virtual void InitHUD(Ref<SceneTransform> owner, std::string guildName, int64_t title, std::string name,
+                         HUDManager::HUDType type);
+    // Back to idle: forgets the owner and the speech and emoticon flags.
+    virtual void Release();
     virtual void UpdateHp(int hpRatio);
+    virtual void UpdateMp(int mp, int maxMp);
     virtual void UpdateInfomation();
+    virtual void UpdateHud(Ref<SceneTransform> owner, std::string name, std::string taskFlag);
+    virtual void UpdateHudName(Ref<SceneTransform> owner, std::string name);
+    virtual void UpdateHudTaskFlag(Ref<SceneTransform> owner, std::string taskFlag);
     virtual void IsLeader(bool val, int _mask);
+    // The mini-emoji event's argument.
+    virtual void ShowEmoji(const Any& arg);
     virtual void ChangeProperty(int val);
     virtual void ChangeGuild(std::string guildName, int job);
     // Takes the kind; the player plate also keeps an enemy kind while `flag` is set.
     virtual void ChangeTeam(HUDManager::HUDType type, bool flag);
+    virtual void UpdateGuild();
     virtual void ChangeTitle();
+    virtual void CurrentSpeakUI(std::string tx);
+    virtual void SetBloodBarVisible(bool val);
     virtual void SetHangState(bool val);
 
+    // The owning unit's transform; none while idle.
+    Ref<SceneTransform> mOwner;
+    Ref<RectTransform> mTransform;
+    // The last verdicts of the range test: children shown, function icon shown.
+    bool mShow = true;
+    bool mIconShow = true;
+    // Above the owner's position, where it has no head point.
+    Vector3 offset{0, 1.85f, 0};
+    // Copied from the manager when the plate is made, and read by nothing: the range test reads the manager's.
+    float cameraDistance = 30;
+    // Copied from the manager when the plate is made; NPC plates size their icon by it.
+    float funcIconDistance = 50;
+    Ref<Canvas> mCanvasIns;
+    Vector3 targetPos;
+    Ref<RectTransform> parentRect;
+    // The last position under the plate root.
+    Vector2 currPos;
+    // None for item plates.
+    Ref<IUnitObject> ownerUnit;
+    bool hasFuncIcon = false;
+    // When set, the plate neither moves nor decides its visibility by itself.
+    bool usePropertyShow = false;
+    std::string mName;
+    std::string mConnectedStr;
+    bool mSpeakShow = false;
+    bool mEmoticonShow = false;
     HUDManager::HUDType hudType = HUDManager::NONE;
+
+protected:
+    virtual void ShowOutline(bool /*outline*/) {}
+    // When the plate comes back into range.
+    virtual void ActiveNameOnce();
+
+    void OnCreated() override;
+    void OnDestroyed() override;
+    void OnLateFrame() override;
+
+private:
+    void BindOwner(Ref<SceneTransform> owner, HUDManager::HUDType type);
+    // Where the plate should stand this frame.
+    void ChooseTarget();
+    void PlaceOnScreen();
+    void TestRange();
+
+    bool mListensForEmoji = false;
+};
+
+// Farther plates first, so that nearer ones are drawn over them.
+struct HUDSort {
+    static int Compare(Ref<HUD> x, Ref<HUD> y);
 };
 
 }  // namespace kage

@@ -1,14 +1,29 @@
-// The name plates, bars and bubbles over units.
+// The one owner of the name plates, bars and marks over units and of the floating combat numbers: it loads their
+// templates, pools them, keeps the plates that are shown and orders them so that nearer plates draw over farther ones.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "base/delegate.h"
+#include "base/list.h"
+#include "base/map.h"
+#include "base/shared.h"
 #include "engine/core/manager.h"
 
 namespace kage {
 
+class Canvas;
 class HUD;
+class HUDAnimBase;
+class HUDAnimManager;
+class HUDImageNumber;
+class HUDNumPool;
+class HUDPool;
+class QueueAdderAnim;
+class QueueMoveAnim;
+class RectTransform;
 
 class HUDManager : public Manager<HUDManager> {
 public:
@@ -29,21 +44,73 @@ public:
         BOSSHUD = 11,
     };
 
-    Ref<HUD> GetHUDByOwner(Ref<SceneTransform> trans) const;
-    // Floats a number or a text image over the anchor, styled by the skill-effect type and whether it is the local
-    // player's.
-    void ShowBloodNumber(bool isRole, Ref<SceneTransform> anchor, int num, int type);
+    static constexpr int MaxHurtAnimCount = 15;
+    // The depth sort runs on frames whose number is a multiple of this.
+    static constexpr int kSortFrames = 15;
 
+    // Calls back once all eight templates have arrived, before it returns when they load at once.
     void LoadHUDTemplates(Action callback);
+    void PreloadHUD();
+
+    Shared<HUDPool> GetHUD() const { return mHudPool; }
+    Shared<HUDNumPool> GetHudNum() const { return mNumPool; }
+
+    // Each plate is listed at most once.
+    void AddHud(Ref<HUD> hud);
+    void RemoveHud(Ref<HUD> hud);
+    Ref<HUD> GetHUDByOwner(Ref<SceneTransform> trans) const;
+    void ResetAllHudInfomation();
+    // In drawing order as of the last sort.
+    PROPERTY const List<Ref<HUD>>& SortHUDs() const { return mSortHUDs; }
+
+    // Hides (false) and restores every plate and number by the layer of their two roots.
+    void SetHUDState(bool val);
+    void CameraCullLayer(std::string_view layerName, bool show);
+
+    Ref<HUDImageNumber> GetHudNumInst();
+    Ref<RectTransform> GetHUDNumRoot() const { return mHUDNumRoot; }
+    Ref<Canvas> RootImageNumCanvas() const { return mRootCanvas; }
+    // The parent of every unit plate, looked up again while it is missing.
+    Ref<RectTransform> HUDRoot();
+
+    void ShowBloodNumber(bool isRole, Ref<SceneTransform> pos, int64_t num, int type);
+    void ShowHUDEffect(bool isRole, Ref<SceneTransform> pos, std::string effectType);
 
     void CleanCache();
     void OnDestroy();
 
-    void PreloadHUD();
-    // How far from the player each is shown.
-    float CameraDistance = 0;
-    float NpcNameDistance = 0;
-    float FuncIconDistance = 0;
+    // The local player's plate, set each time its unit takes one.
+    Ref<HUD> RoleHUD;
+    // World units from the local player; -1 until the first scene sets them. A unit farther than CameraDistance shows
+    // no plate; FuncIconDistance does the same for the function icon of NPC plates. NpcNameDistance is only copied.
+    float CameraDistance = -1;
+    float NpcNameDistance = -1;
+    float FuncIconDistance = -1;
+
+private:
+    void OnCreated() override;
+    void OnFrame() override;
+    void OnDestroyed() override;
+
+    void OnTemplateLoaded(const Any& asset, int flag);
+    void SortByDepth();
+
+    Shared<HUDPool> mHudPool;
+    Shared<HUDNumPool> mNumPool;
+    Action mCallback;
+    List<Ref<HUD>> mSortHUDs;
+    Ref<RectTransform> mHUDRoot;
+    Ref<RectTransform> mHUDNumRoot;
+    Ref<Canvas> mRootCanvas;
+    bool mLoad[8] = {};
+
+    // The floating numbers' animations.
+    Map<int, List<Shared<HUDAnimBase>>> animCacheDic;
+    Shared<QueueMoveAnim> QueueMove;
+    Shared<QueueAdderAnim> QueueAdder;
+    List<Ref<HUDImageNumber>> mCheckEnemyHurtAnimCounts;
+    int mOldType = 0;
+    float mOldTime = 0;
 };
 
 }  // namespace kage

@@ -1,4 +1,4 @@
-// The plate of a player: name, guild, titles, team and PK marks.
+// A player's plate.
 #pragma once
 
 #include <string>

@@ -1,46 +1,44 @@
 #include "base/not_built.h"
 
-#include "ui/hud/hud.h"
+#include "ui/hud/hud_anim_base.h"
+#include "ui/hud/hud_anim_manager.h"
 #include "ui/hud/hud_manager.h"
 #include "ui/hud/hud_role.h"
 
 namespace kage {
 
-void HUDManager::CleanCache() { NOT_BUILT(); }
+void HUDManager::ShowBloodNumber(bool, Ref<SceneTransform>, int64_t, int) { NOT_BUILT(); }
 
-void HUDManager::OnDestroy() { NOT_BUILT(); }
+void HUDManager::ShowHUDEffect(bool, Ref<SceneTransform>, std::string) { NOT_BUILT(); }
 
-void HUDManager::LoadHUDTemplates(Action callback) {
+HUDAnimManager& HUDAnimManager::Instance() {
     NOT_BUILT();
-    callback();
+    static HUDAnimManager instance;
+    return instance;
 }
 
-void HUDManager::PreloadHUD() { NOT_BUILT(); }
-
-Ref<HUD> HUDManager::GetHUDByOwner(Ref<SceneTransform>) const {
+Shared<HUDAnimBase> HUDAnimManager::AddAnimate(Shared<HUDAnimBase> hAnima) {
     NOT_BUILT();
-    return nullptr;
+    return hAnima;
 }
 
-void HUDManager::ShowBloodNumber(bool, Ref<SceneTransform>, int, int) { NOT_BUILT(); }
+void HUDAnimManager::RemoveAnimate(Shared<HUDAnimBase>) { NOT_BUILT(); }
 
-void HUD::ChangeNameColorByProperty() { NOT_BUILT(); }
+void HUDAnimManager::Update() { NOT_BUILT(); }
 
-void HUD::UpdateHp(int) { NOT_BUILT(); }
+void HUDAnimManager::Clear() { NOT_BUILT(); }
 
-void HUD::UpdateInfomation() { NOT_BUILT(); }
+void HUDAnimBase::UnInit() { NOT_BUILT(); }
 
-void HUD::IsLeader(bool, int) { NOT_BUILT(); }
+void HUDAnimBase::Start() { NOT_BUILT(); }
 
-void HUD::ChangeProperty(int) { NOT_BUILT(); }
+void HUDAnimBase::Stop() { NOT_BUILT(); }
 
-void HUD::ChangeGuild(std::string, int) { NOT_BUILT(); }
+void HUDAnimBase::OnUpdate() { NOT_BUILT(); }
 
-void HUD::ChangeTeam(HUDManager::HUDType, bool) { NOT_BUILT(); }
+void QueueMoveAnim::Clear() { NOT_BUILT(); }
 
-void HUD::ChangeTitle() { NOT_BUILT(); }
-
-void HUD::SetHangState(bool) { NOT_BUILT(); }
+void QueueAdderAnim::Clear() { NOT_BUILT(); }
 
 void HUDRole::ShowPK(bool) { NOT_BUILT(); }
 

@@ -9,7 +9,8 @@ class AutoFightComponent : public Component {
 public:
     // The place on the path that it follows.
     int mAutoPathIndex = 0;
-    // Whether the unit fights automatically; false ends auto-battle.
+
+    // Setting it false ends auto-battle.
     PROPERTY bool AutoFight() const;
     void SetAutoFight(bool autoFight);
     // While set, the automatic fighting does nothing on its tick.

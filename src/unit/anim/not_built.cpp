@@ -35,12 +35,6 @@ void FashionAvatarUtil::SetModel(Ref<SceneObject>) { NOT_BUILT(); }
 
 void FashionAvatarUtil::LoadFashion() { NOT_BUILT(); }
 
-void WeaponComponent::ChangeWeapon() { NOT_BUILT(); }
-
-void WeaponComponent::SetFMEffectShow(bool) { NOT_BUILT(); }
-
-void WeaponComponent::SetWeaponFM() { NOT_BUILT(); }
-
 bool AutoFightComponent::AutoFight() const {
     NOT_BUILT();
     return false;
@@ -48,14 +42,7 @@ bool AutoFightComponent::AutoFight() const {
 
 void AutoFightComponent::SetAutoFight(bool) { NOT_BUILT(); }
 
-void AnimatorComponent::ForcePlayAction(std::string, bool, bool, int) { NOT_BUILT(); }
-
-void AnimatorComponent::ToHandstand() { NOT_BUILT(); }
-
-bool AnimatorComponent::isAttack() {
-    NOT_BUILT();
-    return false;
-}
+void FightComponent::PlayDeadEffect() { NOT_BUILT(); }
 
 bool AnimatorComponent::isIdle() const {
     NOT_BUILT();
@@ -68,6 +55,136 @@ bool AnimatorComponent::isFightIdle() const {
 }
 
 bool AnimatorComponent::isRun() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isRunOrFightRun() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isJumpEnd() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isRunAttack() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isSkillWind() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isSkillWindTarget() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isBackSkill() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isCS() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isLiftState() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isLiftWalk() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isLiftIdle() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isCarryIdle() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isCarryWalk() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isEmbraceStatus() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isEmbraceIdle() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isEmbraceWalk() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isHandstand() const {
+    NOT_BUILT();
+    return false;
+}
+
+bool AnimatorComponent::isHandstandWalk() const {
+    NOT_BUILT();
+    return false;
+}
+
+void AnimatorComponent::CarryWalk() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayLiftWalk() { NOT_BUILT(); }
+
+void AnimatorComponent::HandstandWalk() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayerHandstandWalk() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayerHandstandIdle() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayerEmbraceWalk() { NOT_BUILT(); }
+
+void AnimatorComponent::RunAtk2Idle() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayerPlayRun() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayRun() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayerPlayIdle() { NOT_BUILT(); }
+
+void AnimatorComponent::MoveStateIdle() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayQteWalk(bool) { NOT_BUILT(); }
+
+void AnimatorComponent::PlayQteLeftWalk(bool) { NOT_BUILT(); }
+
+void AnimatorComponent::PlayQteRightWalk(bool) { NOT_BUILT(); }
+
+void FightComponent::SetInvisible(bool) { NOT_BUILT(); }
+
+void WeaponComponent::ChangeWeapon() { NOT_BUILT(); }
+
+void WeaponComponent::SetFMEffectShow(bool) { NOT_BUILT(); }
+
+void WeaponComponent::SetWeaponFM() { NOT_BUILT(); }
+
+void AnimatorComponent::ForcePlayAction(std::string, bool, bool, int) { NOT_BUILT(); }
+
+void AnimatorComponent::ToHandstand() { NOT_BUILT(); }
+
+bool AnimatorComponent::isAttack() {
     NOT_BUILT();
     return false;
 }
@@ -87,11 +204,6 @@ bool AnimatorComponent::isBorn() const {
     return false;
 }
 
-bool AnimatorComponent::isRunAttack() const {
-    NOT_BUILT();
-    return false;
-}
-
 bool AnimatorComponent::isSkill() const {
     NOT_BUILT();
     return false;
@@ -103,16 +215,6 @@ bool AnimatorComponent::isRoll() const {
 }
 
 bool AnimatorComponent::isDash() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isCarryWalk() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isEmbraceWalk() const {
     NOT_BUILT();
     return false;
 }

@@ -34,11 +34,11 @@
 namespace kage {
 
 class DropJumpOut;
-struct FashionJewelrysItem;
 class GameSceneObj;
 class Material;
 class WeaponAwatar;
 struct ChangeRoleData;
+struct FashionJewelrysItem;
 struct NpcItem;
 
 class IUnitObject : public Component,
@@ -385,10 +385,26 @@ public:
     void OnRMForceChange(Shared<GameSceneObj> sceneObj);
     void OnRealSexChange(Shared<GameSceneObj> sceneObj);
 
+    // ---- Links
+
+    // Hangs the unit on the target at the offset, facing `orient` radians.
+    void StartLink(ObjID target, Vector3 offset, float orient);
+    void UnLink();
+    // The server says the unit is linked.
+    bool IsLinked();
+
     // ---- Social actions, seats and gathering
 
-    // "ChuangongStatus": the skill-passing effect.
+    void OnGatheringChange(const std::string& propName);
     void OnChuangongChange(const std::string& propName);
+    void OnSocialActionChange(const std::string& propName);
+    // Taking and leaving a seat; `sceneObj` is the unit's server object.
+    void OnSitDownObjChange(Shared<GameSceneObj> sceneObj);
+
+    // ---- Will, fixed-position and bell effects
+
+    // Milliseconds.
+    void SetWillInfo(int recoverTime);
 
     // ---- Speech bubbles and emoji
 
@@ -488,7 +504,8 @@ protected:
 
     int64_t mConfig = 0;
     Shared<NpcItem> mNpcConfigData;
-    std::string mScript;
+    // Fetched from the data object at the first read.
+    mutable std::string mScript;
 
     bool mIsDead = false;
 

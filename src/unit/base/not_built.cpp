@@ -1,97 +1,10 @@
 #include "base/not_built.h"
 
 #include "unit/base/i_unit_object.h"
-#include "unit/base/visual_object_manager.h"
 
 namespace kage {
 
 // ---- State read through properties
-
-bool IUnitObject::IsDead() const {
-    NOT_BUILT();
-    return !DataObject || mIsDead;
-}
-
-Vector3 IUnitObject::Position() const {
-    NOT_BUILT();
-    return {};
-}
-
-void IUnitObject::SetPosition(Vector3) { NOT_BUILT(); }
-
-Quaternion IUnitObject::Rotation() const {
-    NOT_BUILT();
-    return {};
-}
-
-void IUnitObject::SetRotation(Quaternion) { NOT_BUILT(); }
-
-Vector3 IUnitObject::Scale() const {
-    NOT_BUILT();
-    return {};
-}
-
-void IUnitObject::SetScale(Vector3) { NOT_BUILT(); }
-
-int IUnitObject::UnitType() const {
-    NOT_BUILT();
-    return 2;
-}
-
-void IUnitObject::SetConfigId(int64_t configId) {
-    NOT_BUILT();
-    mConfig = configId;
-}
-
-float IUnitObject::mParabolaDistance() const {
-    NOT_BUILT();
-    return 0;
-}
-
-void IUnitObject::SetIsMoving(bool moving) {
-    NOT_BUILT();
-    mIsMoving = moving;
-}
-
-void IUnitObject::SetIsFindingPath(bool finding) {
-    NOT_BUILT();
-    mIsFindingPath = finding;
-}
-
-void IUnitObject::SetmIsEmbrace(bool embrace) {
-    NOT_BUILT();
-    mEmbrace = embrace;
-}
-
-void IUnitObject::SetmIsBeEmbrace(bool embraced) {
-    NOT_BUILT();
-    mBeEmbrace = embraced;
-}
-
-void IUnitObject::SetisCarryState(bool carrying) {
-    NOT_BUILT();
-    mIsCarryState = carrying;
-}
-
-bool IUnitObject::PlayerStateShowWill() const {
-    NOT_BUILT();
-    return false;
-}
-
-std::string IUnitObject::Script() const {
-    NOT_BUILT();
-    return mScript;
-}
-
-Ref<SceneTransform> IUnitObject::JoyLockTrans() const {
-    NOT_BUILT();
-    return {};
-}
-
-bool IUnitObject::AutoFight() const {
-    NOT_BUILT();
-    return false;
-}
 
 bool IUnitObject::CanTransfer() const {
     NOT_BUILT();
@@ -119,7 +32,6 @@ void IUnitObject::UpdateTaskInfo(const std::string&) { NOT_BUILT(); }
 void IUnitObject::UpdateName() { NOT_BUILT(); }
 void IUnitObject::OnUpdate() { NOT_BUILT(); }
 void IUnitObject::DestroyObject() { NOT_BUILT(); }
-void IUnitObject::OnObjectPropertyChange(const std::string&) { NOT_BUILT(); }
 void IUnitObject::OnVisiable() { NOT_BUILT(); }
 void IUnitObject::OnInvisiable() { NOT_BUILT(); }
 void IUnitObject::PlayDeadEffect() { NOT_BUILT(); }
@@ -177,59 +89,41 @@ void IUnitObject::AddAudioListener() { NOT_BUILT(); }
 void IUnitObject::SetCharacterCtrl(bool, Shared<ChangeRoleData>) { NOT_BUILT(); }
 void IUnitObject::SetCharacterCtrl(bool, float) { NOT_BUILT(); }
 
-// ---- Property changes
+// ---- Rotation
 
-void IUnitObject::RegistPropChange(const std::string&, OnPropChange, bool) { NOT_BUILT(); }
-void IUnitObject::UnRegistPropChange(const std::string&, const OnPropChange&) { NOT_BUILT(); }
-void IUnitObject::BindProp(const std::string&, BindCallBack, bool) { NOT_BUILT(); }
-void IUnitObject::UnBindProp() { NOT_BUILT(); }
+// ---- Movement limits, climbing and hanging
 
-// ---- Head and hand points
+// ---- PK, camp, team and guild
 
-Vector3 IUnitObject::GetHeadPosition() {
-    NOT_BUILT();
-    return {};
-}
+// ---- Relations to the local player
 
-Ref<SceneTransform> IUnitObject::GetRightHindPos() {
-    NOT_BUILT();
-    return {};
-}
+// ---- Links
 
-Ref<SceneTransform> IUnitObject::GetLiftHindPos() {
-    NOT_BUILT();
-    return {};
-}
-
-Ref<SceneTransform> IUnitObject::GetEmbraceHindPos() {
-    NOT_BUILT();
-    return {};
-}
-
-// ---- The holder pool
-
-bool VisualObject::mActive() const {
+void IUnitObject::StartLink(ObjID, Vector3, float) { NOT_BUILT(); }
+void IUnitObject::UnLink() { NOT_BUILT(); }
+bool IUnitObject::IsLinked() {
     NOT_BUILT();
     return false;
 }
 
-void VisualObject::SetmActive(bool) { NOT_BUILT(); }
+// ---- Social actions, seats and gathering
 
-Shared<VisualObject> VisualObjectManager::CreateVisualObject(Vector3, float) {
-    NOT_BUILT();
-    return {};
-}
-
-Shared<VisualObject> VisualObjectManager::FindVisualObject(int) const {
-    NOT_BUILT();
-    return {};
-}
-
-void VisualObjectManager::DeleteVisualObject(int) { NOT_BUILT(); }
-void VisualObjectManager::ClearVisualObject() { NOT_BUILT(); }
-void VisualObjectManager::OnFirstFrame() { NOT_BUILT(); }
-
+void IUnitObject::OnGatheringChange(const std::string&) { NOT_BUILT(); }
 void IUnitObject::OnChuangongChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnSocialActionChange(const std::string&) { NOT_BUILT(); }
+void IUnitObject::OnSitDownObjChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+
+// ---- Will, fixed-position and bell effects
+
+void IUnitObject::SetWillInfo(int) { NOT_BUILT(); }
+
+// ---- Model change
+
+// ---- Run, foot and jump-speed effects
+
+// ---- Death and destruction effects
+
+// ---- Relations to the local player
 
 void IUnitObject::ShowSpeakUI(bool, std::string, float) { NOT_BUILT(); }
 

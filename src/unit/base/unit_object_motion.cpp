@@ -50,7 +50,7 @@ constexpr std::string_view kIdle = "Idle";
 
 float GroundHeight(Vector3 point, float probe) {
     const auto nav = NavMeshDataManager::Instance();
-    return nav ? nav->GetGroundHeight(point.x, point.y, point.z, probe) : point.y;
+    return nav ? nav->GetGroundHeight(point, probe) : point.y;
 }
 
 void PlayAction(const Ref<AnimatorComponent>& animator, std::string_view action, bool replay) {

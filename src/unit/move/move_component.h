@@ -1,5 +1,4 @@
-// Moves a unit over the ground of a game scene: straight moves, paths, jumps and falls, and the server's motion of
-// other units.
+// Moves a unit: paths, jumps and falls, and the server's motion.
 #pragma once
 
 #include "base/math.h"
@@ -7,19 +6,15 @@
 
 namespace kage {
 
-class IUnitObject;
-
 class MoveComponent : public Component {
 public:
-    Ref<IUnitObject> UnitObject;
+    // In the air in a jump.
+    bool mIsFly = false;
     // Metres a second.
     float mSpeed = 0;
     // The speed of the last motion handed to it.
     float mLastSpeed = 0;
-    // In the air in a jump.
-    bool mIsFly = false;
 
-    void Initialize();
     // A straight move to `target` at `speed` m/s; bPlayMove goes to the move listener, bChangeOrient turns the unit.
     void Move(Vector3 target, float speed, bool bPlayMove, bool bChangeOrient);
     // Forgets the move and the path; `invoke` tells the move listener that moving ended.

@@ -1,6 +1,7 @@
 // Queries of the navigation mesh and the ground.
 #pragma once
 
+#include "base/math.h"
 #include "engine/core/manager.h"
 
 namespace kage {
@@ -9,8 +10,8 @@ class NavMeshDataManager : public Manager<NavMeshDataManager> {
 public:
     // Whether units are pulled to the ground.
     void SetApplyGravity(bool apply);
-    // The height of the ground hit by a ray cast down from `up` above the point, or y when nothing is hit.
-    float GetGroundHeight(float x, float y, float z, float up);
+    // The ground's height under the point, from upDistance metres above it; the point's own height on a miss.
+    float GetGroundHeight(Vector3 worldPoint, float upDistance);
 };
 
 }  // namespace kage

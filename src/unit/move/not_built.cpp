@@ -32,12 +32,10 @@ void WalkableDataManager::Destroy() { NOT_BUILT(); }
 
 void DynamicWalkableManager::Clear() { NOT_BUILT(); }
 
-float NavMeshDataManager::GetGroundHeight(float, float y, float, float) {
+float NavMeshDataManager::GetGroundHeight(Vector3 worldPoint, float) {
     NOT_BUILT();
-    return y;
+    return worldPoint.y;
 }
-
-void MoveComponent::Initialize() { NOT_BUILT(); }
 
 void MoveComponent::Move(Vector3, float, bool, bool) { NOT_BUILT(); }
 

@@ -13,6 +13,9 @@ public:
     }
 
     void Destroy();
+
+    // True also while the scene has no grid, since the server's motion is replayed on that.
+    bool HaveWalkData = true;
 };
 
 }  // namespace kage

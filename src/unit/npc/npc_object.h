@@ -1,4 +1,4 @@
-// A non-player unit of the server: monsters, bosses and the NPC kinds that derive from it.
+// A server NPC or monster, and the base of the NPC kinds.
 #pragma once
 
 #include "unit/base/i_unit_object.h"

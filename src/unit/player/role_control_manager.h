@@ -14,6 +14,8 @@ public:
     bool mPassiveMove = false;
     // The local player's previous position.
     Vector3 mRolePrePos;
+    // The local player's run speed, from its "MoveSpeed".
+    float mMoveSpeed = 0;
 };
 
 }  // namespace kage

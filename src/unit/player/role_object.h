@@ -1,38 +1,252 @@
-// The local player's unit.
+// The local player's unit. Beyond the base it turns the own character's properties into client events and display
+// changes, reads its model's tuning from the game data, reads the keys and the stick every frame, picks the movement
+// animation, and owns the lock target, the skill range indicator, the shadow circle, the air-wall probe, the team
+// follow speed-up and the point that the camera looks at.
 #pragma once
 
+#include <string>
+
 #include "base/list.h"
+#include "base/map.h"
 #include "unit/base/i_unit_object.h"
 
 namespace kage {
 
+class AirWalkRoleCollision;
+class EventNpcObject;
+
+// How the shadow circle looks at a height above the ground, in metres: its scale, and its colour's alpha from 0 to 1.
+// It shrinks all the way up and begins to fade 2.2 m up.
+struct NO_SCRIPT ShadowCircleLook {
+    float scale = 0;
+    float alpha = 0;
+};
+NO_SCRIPT ShadowCircleLook ShadowCircleAt(float heightAboveGround);
+
 class RoleObject : public IUnitObject {
 public:
-    void LockTargetClear();
-    // The templates that its job and skills need.
-    Shared<List<std::string>> GetRolePreloadRes() const;
-    // Shown in place of a real shadow.
-    Ref<SceneObject> CircleShadow;
-    // 0 unless a quick-time event runs.
-    int mQteType = 0;
+    // ---- Lock-on tuning, read from the game data by model
+    NO_SCRIPT float mLockRad = 0;
+    // Degrees.
+    NO_SCRIPT float mLockAngle = 0;
+    NO_SCRIPT float mRangeRad = 0;
+    // A pressed melee search locks in a sector when true, else in a rectangle.
+    NO_SCRIPT bool mRangeType = false;
+    NO_SCRIPT float mRectWidth = 0;
+    NO_SCRIPT float mRectHeight = 0;
+    NO_SCRIPT int mLockFrame = 0;
+    NO_SCRIPT int mDisableLockFrame = 0;
+    int mDisableLockIndex = 0;
 
-    // The leader of the team that the local player was last in.
-    int64_t mRoleLeaderID = 0;
-    // The basic skills of the current shape.
+    // ---- Lock target and the fight panel
+    Ref<IUnitObject> mLockTarget;
+    // The id last reported to the server as selected.
+    ObjID mLockTargetIdent;
+    PROPERTY ObjID LockPlayerIdent() const { return mLockPlayerIdent; }
+    void SetLockPlayerIdent(ObjID ident) { mLockPlayerIdent = ident; }
+    float mLockCurrentWill = 0;
+    float mLockMaxWill = 0;
+    float mLockWillRate = 0;
+    bool mLockShowWill = false;
+
+    // ---- Turning, attack and carrying
+    // Turn smoothing factors, normal and while lifting.
+    float mRotateLerp = 0;
+    float mRotateLiftLerp = 0;
+    // The server "LogicState": 1 is in fight.
+    int LogicState = 0;
+    // Seconds the attack button is held before the held attack.
+    float mAtkUpTime = 0;
+    // The turning factor while riding a carrier.
+    NO_SCRIPT float mCarrierRotateSpeed = 1;
+    bool mAtkPress = false;
+    // Lock-on allowed; off while the camera focuses on an NPC or a player.
+    bool mShowTarget = false;
+    // The air-wall probe touches an air wall.
+    PROPERTY bool IsInCollision() const { return mIsInCollision; }
+    NO_SCRIPT bool mIsInCollision = false;
     int64_t mAttackId = 0;
     int64_t mRollId = 0;
-    int64_t mStuntId = 0;
-    int64_t mDashId = 0;
     int64_t mRollBackId = 0;
-    // Asks the combat screen to check which skill buttons show.
-    bool CheckSkillVisble = false;
+    int64_t mStuntId = 0;
+    int64_t mAngerId1 = 0;
+    int64_t mAngerId2 = 0;
+    int64_t mArtifactId = 0;
+    Ref<EventNpcObject> mCarryNpcObj;
+    Ref<SceneObject> mCarryObj;
+    bool mIsConvoyLordState = false;
+    int mGroupID = 0;
+    // The unit's child "Bip001 Spine2".
+    NO_SCRIPT Ref<SceneTransform> mCarryBone;
+    int64_t mDashId = 0;
+    bool mFirstLevelChange = true;
 
-    // The base skills of a role model that has them in the game data.
-    void BindModelSkill(std::string modelId);
-    // The lock-on, turn-speed and attack-timing values of a model.
-    void SetLockData(std::string modelId);
-    void SetRotateLerpData(std::string modelId);
-    void SetAtkUpTimeData(std::string modelId);
+    // ---- Attackers
+    // Recent attackers; none before creation and after teardown.
+    PROPERTY Shared<List<ObjID>> HurtList() const { return mHurtList; }
+    // Seconds since the list was last touched, and how long it lives.
+    float mLastHurtTime = 0;
+    float mMaxHurtTime = 5;
+
+    // ---- Skill range indicator
+    Ref<SceneObject> mSkillRange;
+    Ref<SceneTransform> mSkillRangeArrow;
+    Ref<SceneTransform> mSkillRangeCicle;
+    Ref<SceneTransform> mSkillRangeCircular;
+    Ref<SceneTransform> mInRange;
+    Ref<SceneTransform> mOutRange;
+
+    // ---- Looking, the fight panel and indoor volumes
+    // The upper-spine bone, when the look-at event found it.
+    Ref<SceneTransform> spine2Bone;
+    // Whose details the fight panel shows.
+    PROPERTY ObjID LookIdent() const { return mLookIdent; }
+    void SetLookIdent(ObjID ident) { mLookIdent = ident; }
+    // Inside an indoor trigger volume.
+    PROPERTY bool InDoor() const { return mInDoor; }
+    void SetInDoor(bool inDoor) { mInDoor = inDoor; }
+    NO_SCRIPT int64_t mRoleLeaderID = 0;
+    // 4 is QTE walking, whose direction is -1 left, 0 forward, 1 right.
+    NO_SCRIPT int mQteType = 0;
+    NO_SCRIPT int mQteRunState = 0;
+    // Shown in place of a real shadow: a disc on the ground that shrinks and fades in the air.
+    Ref<SceneObject> CircleShadow;
+    // The scene modes that ask before leaving, filled on first use.
+    Shared<List<int>> mPromptSceneMode;
+    NO_SCRIPT bool IsPrompted = false;
+    // The role guid of the team member followed; 0 for none.
+    PROPERTY int64_t CaptainID() const { return mCaptainID; }
+    void SetCaptainID(int64_t captain) { mCaptainID = captain; }
+    Ref<AirWalkRoleCollision> mCollision;
+    // Skill buttons need a visibility refresh.
+    bool CheckSkillVisble = false;
+    // The quest-flow NPC being followed.
+    bool mIsFlowQuestNpc = false;
+    int mFlowQuestNpcScene = 0;
+    Ref<IUnitObject> mFlowQuestNpc;
+    Vector3 mFlowQuestNpcPos;
+    // The air-wall probe object.
+    Ref<SceneTransform> mCollider;
+    // Frame ticks counted before lock-on updates start.
+    int mUpdateLockIndex = 0;
+    int mUpdateLockMax = 5;
+    // This frame's axes: x, y the keys; z, w the stick.
+    Vector4 mOffset;
+    bool mIsPress = false;
+    // Scratch of the lock-on angle search.
+    Vector2 temp1;
+    Vector2 temp2;
+    // The highest elevation of a lock target, in degrees.
+    float mDegree = 35;
+    // 1 circle, 2 arrow, 3 sector.
+    int mSkillRangeType = 0;
+    float mSkillRangeValue = 0;
+    float mSkillRangeCustomValue = 0;
+    float mSmallRangeValue = 0;
+    bool mIsShowSkillRange = false;
+
+    // The animator is in its run or fight-run state.
+    PROPERTY bool isRunOrFightRun() const;
+
+    // ---- Lifecycle (the base's virtual operations)
+
+    void CreateObject() override;
+    void InstantiateComplete(Ref<SceneObject> go) override;
+    void AddHud(const std::string& name, int hp, int maxHp) override;
+    void FreeHUD() override;
+    void ShowModel(bool show) override;
+    void OnUpdate() override;
+    void DestroyObject() override;
+    // The mover's listener: picks the movement animation as moving starts or stops.
+    void MoveState(bool move) override;
+    void UpdateShadowCircleScale() override;
+    void SetShadowCirleStatus(bool flag) override;
+
+    // ---- The model's tuning
+
+    void SetRotateLerpData(const std::string& modelId);
+    void SetAtkUpTimeData(const std::string& modelId);
+    // Leaves the ids as they are for a model without a list of at least eight.
+    void BindModelSkill(const std::string& modelId);
+    void SetLockData(const std::string& modelId);
+    int64_t GetAngerId() const;
+    // -1 without a weapon component.
+    int64_t GetWeaponFmId() const;
+    // The templates that its job and skills need.
+    Shared<List<std::string>> GetRolePreloadRes() const;
+    // The current scene asks before the player leaves it.
+    bool ManulSwitchScenePrompt();
+    bool NeedShowPrompt();
+    void CheckColorGray();
+
+    // ---- Its own property handlers: they take the property's name
+
+    void OnRoleLevelChange(const std::string& prop);
+    void OnAppTrack_LevelUp(const std::string& prop);
+    void OnChargeChange(const std::string& prop);
+    void OnLogicState(const std::string& prop);
+    void OnSkillStarChange(const std::string& prop);
+    void OnAngerChange(const std::string& prop);
+    void OnFollowHeader(const std::string& prop);
+    void OnFightStateChange(const std::string& prop);
+    void OnBeAttackStateChange(const std::string& prop);
+    void OnGroupIDChange(const std::string& prop);
+    void OnChaseChange(const std::string& prop);
+    void OnMirethaneChange(const std::string& prop);
+    void OnNatureEnergyChange(const std::string& prop);
+    void OnZLLevelChange(const std::string& prop);
+    void OnZLExpChange(const std::string& prop);
+    void OnZLSeasonChange(const std::string& prop);
+    void OnContSignChange(const std::string& prop);
+    void OnShootDiceChange(const std::string& prop);
+
+    // ---- Its global bindings: they take its server object. Handlers of their own, not the base's.
+
+    void OnMoveSpeedChange(Shared<GameSceneObj> sceneObj);
+    void OnRoleInfoChange(Shared<GameSceneObj> sceneObj);
+    void OnRoleMpChanged(Shared<GameSceneObj> sceneObj);
+    void OnRoleCantUseSkillChange(Shared<GameSceneObj> sceneObj);
+    void OnRoleCantUseSkillChangeAdd(Shared<GameSceneObj> sceneObj);
+    void OnRoleHideChange(Shared<GameSceneObj> sceneObj);
+    void OnPKModelChange(Shared<GameSceneObj> sceneObj);
+    void OnUpdateGuildHostile(Shared<GameSceneObj> sceneObj);
+    void OnSitDownChange(Shared<GameSceneObj> sceneObj);
+
+    // ---- Lock-on and the range indicator
+
+    void LockTargetClear();
+    void UpdateLockEnemyRemote();
+    void UpdateSkillRange();
+    void LoadSkillRange();
+
+    // ---- Shadow circle, air-wall probe, follow and look-at
+
+    void SetCircleShadow();
+    void OnCircleShadowComplete(const Any& asset, const Any& userData);
+    void CreateAirWallCollider();
+    // The probe's template has loaded.
+    void LoadModelComplete(const Any& asset, const Any& userData);
+    void EnableAirWalkRoleCollision(bool enabled);
+    // Asks the server for fast running when the followed member runs fast more than 3 m away.
+    void CheckFollowSpeed();
+    // True looks at the upper spine, false (or a model without it) at the default point.
+    void ChangeLookAt(bool bonePoint);
+    // None looks at the default point.
+    void ChangeLookAt(Ref<SceneTransform> target);
+    void SetLookAtPostion(Vector3 localPosition);
+    void ResetCameraActionToNormal(const List<Any>& args);
+
+private:
+    void UpdateJoy();
+    void UpdateTile();
+    void ParseSceneMode();
+    void PlaceCircleShadow(Ref<SceneObject> circle);
+
+    ObjID mLockPlayerIdent;
+    ObjID mLookIdent;
+    bool mInDoor = false;
+    int64_t mCaptainID = 0;
+    Shared<List<ObjID>> mHurtList;
 };
 
 }  // namespace kage

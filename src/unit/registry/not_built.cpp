@@ -9,19 +9,7 @@
 
 namespace kage {
 
-void UnitObjectManager::FreshUnitEmptyRes() { NOT_BUILT(); }
-
-void UnitObjectManager::ClearAllUnit() { NOT_BUILT(); }
-
-void UnitObjectManager::OnUpdate() { NOT_BUILT(); }
-
-void UnitObjectManager::OnFixedUpdate() { NOT_BUILT(); }
-
 void TaskNpcManager::OnUpdate() { NOT_BUILT(); }
-
-void UnitObjectManager::RegisterCallback(Shared<GameReceiver>) { NOT_BUILT(); }
-
-void UnitObjectManager::UnregisterCallback(Shared<GameReceiver>) { NOT_BUILT(); }
 
 void UnitObjectManager::OnUnitObjectAction(const VarList&) { NOT_BUILT(); }
 
@@ -39,6 +27,24 @@ void UnitObjectManager::OnChangeResource(const VarList&) { NOT_BUILT(); }
 
 void UnitObjectManager::OnPlayerPlayAction(const VarList&) { NOT_BUILT(); }
 
+void UnitObjectManager::UpdateOneNpcTaskStatus(Ref<IUnitObject>) { NOT_BUILT(); }
+
+void UnitObjectManager::CheckCanGather(Ref<IUnitObject>) { NOT_BUILT(); }
+
+void UnitObjectManager::CheckLingDangNpc() { NOT_BUILT(); }
+
+void UnitObjectManager::CheckBigWorldEventNpc() { NOT_BUILT(); }
+
+void UnitObjectManager::Check15V15GatherNpc() { NOT_BUILT(); }
+
+void UnitObjectManager::AdventureGroupSceneEntry() { NOT_BUILT(); }
+
+void UnitObjectManager::AdventureWorldSceneEntry() { NOT_BUILT(); }
+
+void UnitObjectManager::SetGuildHostileHud() { NOT_BUILT(); }
+
+void UnitObjectManager::DestroyWorldNPC(const List<Any>&) { NOT_BUILT(); }
+
 void DropManager::Init() { NOT_BUILT(); }
 
 void DropManager::UnInit() { NOT_BUILT(); }
@@ -53,21 +59,9 @@ void ClientCreateNpcManager::CreateSceneClientCreateNpc(int) { NOT_BUILT(); }
 
 void OcclusionNpcGroup::Clear() { NOT_BUILT(); }
 
-void UnitObjectManager::Clear() { NOT_BUILT(); }
-
 List<Shared<TaskNpcInfo>> TaskNpcManager::GetSceneMapNpcIcon(int) const {
     NOT_BUILT();
     return {};
-}
-
-Ref<IUnitObject> UnitObjectManager::FindUnitObjectByRGuid(int64_t) const {
-    NOT_BUILT();
-    return nullptr;
-}
-
-bool UnitObjectManager::CheckIsSameGuild(Ref<IUnitObject>, Ref<IUnitObject>) {
-    NOT_BUILT();
-    return false;
 }
 
 void UnitObjectManager::RemoveTeamPlayerStatus(int64_t) { NOT_BUILT(); }

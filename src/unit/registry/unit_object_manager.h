@@ -1,32 +1,180 @@
-// Creates, finds and destroys the units of the scene.
+// The one registry of the units of the current scene. It turns the server's objects into units as the object model
+// announces them, throttles the making of ordinary NPCs and other players, hands each unit the events that concern it,
+// ticks them, and finds them for the rest of the client.
 #pragma once
 
-#include <cstdint>
+#include <string>
+#include <string_view>
 
+#include "base/any.h"
+#include "base/delegate.h"
+#include "base/list.h"
+#include "base/map.h"
+#include "base/math.h"
 #include "engine/core/manager.h"
+#include "engine/core/routine.h"
+#include "net/session/sync_records.h"
 #include "net/transport/obj_id.h"
 
 namespace kage {
 
 class GameReceiver;
+class GameSceneObj;
+class IUnitObject;
+class MeshRenderer;
+class RoleObject;
+class SceneObject;
 class VarList;
 
-class IUnitObject;
-class RoleObject;
+// Told of every unit added (true) or about to be removed (false).
+using AddOrRemoveObj = Delegate<void(Ref<IUnitObject>, bool)>;
+
+// The mini map's kinds of unit.
+enum class SyncObjectType : int {
+    Role = 0,
+    FriendPlayer = 1,
+    EnemyPlayer = 2,
+    Boss = 3,
+    EliteNpc = 4,
+    Normal = 5,
+    Key = 6
+};
 
 class UnitObjectManager : public Manager<UnitObjectManager> {
 public:
+    // The server's "Type" of an object; only players and NPCs get units.
+    static constexpr int UnitObjectType_Scene = 1;
+    static constexpr int UnitObjectType_Player = 2;
+    static constexpr int UnitObjectType_Npc = 4;
+    static constexpr int UnitObjectType_Item = 8;
+    static constexpr int UnitObjectType_Helper = 16;
+    static constexpr int UnitObjectType_Weakbox = 32;
+    // One queued object is made on every such frame, at most.
+    static constexpr int kCreateEveryFrames = 5;
+    // The mini map hears of the units on every such frame.
+    static constexpr int kSyncEveryFrames = 50;
+
+    // Set and read by scripts.
+    static inline bool isMissionFinish = false;
+
+    // ---- The registry (creation, events, tick, clearing)
+
+    // The local player's unit, also registered under its own id.
+    Ref<RoleObject> mRoleObject;
+
+    void RegisterCallback(Shared<GameReceiver> receiver);
+    void UnregisterCallback(Shared<GameReceiver> receiver);
+
     void OnUpdate();
     void OnFixedUpdate();
 
-    // Applies the count of shown players again.
-    void FreshUnitEmptyRes();
-    void ClearAllUnit();
+    // Makes and registers the unit of a server object now.
+    void AddObj(ObjID id);
+    // Removes and destroys the unit of a server object.
+    void RemoveObj(ObjID id);
 
-    // The local player, if there is one.
-    Ref<RoleObject> mRoleObject;
-    void RegisterCallback(Shared<GameReceiver> receiver);
-    void UnregisterCallback(Shared<GameReceiver> receiver);
+    // The entry under the id, or none; the unit in it may be destroyed already.
+    Ref<IUnitObject> FindUnitObject(ObjID id) const;
+    Ref<IUnitObject> FindUnitObjectByIdent(ObjID id) const { return FindUnitObject(id); }
+    // Every registered unit by object id, in the order of arrival.
+    PROPERTY const Map<ObjID, Ref<IUnitObject>>& UnitObjects() const { return UnitObjectDic; }
+    // The server objects waiting in the creation queue, oldest first.
+    PROPERTY const List<ObjID>& QueuedObjects() const { return mAddObjList; }
+
+    // The same listener added twice is called twice.
+    void AddAddOrRemoveObjCall(AddOrRemoveObj listener);
+    void RemoveAddOrRemoveObjCall(const AddOrRemoveObj& listener);
+    // False the first time for an id, true after, until the next ClearAllUnit.
+    bool GetBornedUnitObject(ObjID id);
+
+    // Destroys every unit and forgets the scene.
+    void ClearAllUnit();
+    void Clear();
+    // Quits the application after three frames.
+    void Quit();
+
+    void ClearCanEnterChapter() { mQuestCanEnterChapter.Clear(); }
+    void AddCanEnterChapter(int64_t sceneId) { mQuestCanEnterChapter.AddUnique(sceneId); }
+
+    // The object model's events; the first argument is the object id.
+    void on_add_object(const VarList& args);
+    void on_remove_object(const VarList& args);
+    void on_before_remove_object(const VarList& /*args*/) {}
+    void on_object_property(const VarList& /*args*/) {}
+    void on_object_property_change(const VarList& args);
+    void on_moving(const VarList& args);
+    // Its first argument is a count of objects, each of which had its own moving event.
+    void on_all_dest(const VarList& /*args*/) {}
+    void on_location(const VarList& args);
+    void on_link_to(const VarList& args);
+    void on_un_link(const VarList& args);
+    void on_add_more_object(const VarList& /*args*/) {}
+    void on_remove_more_object(const VarList& /*args*/) {}
+
+    // ---- Display caps and visibility
+
+    PROPERTY bool GetShowPlayer() const { return mShowPlayer; }
+    void SetShowPlayer(bool show);
+    PROPERTY bool GetShowUnit() const { return mShowUnit; }
+    void SetShowUnit(bool show);
+    // Whether another player about to be made starts with the placeholder model.
+    void CheckAddObjIsEmptyRes(Ref<IUnitObject> unit);
+    // Gives the first ScreenPlayer players in the registry's order their real models, and the rest the placeholder;
+    // players close to the local player always keep theirs.
+    void FreshUnitEmptyRes();
+    // Partner NPCs of other players.
+    int GetOtherPartnerCount() const;
+    void ChangeCharacterOutline(const Any& argument);
+    void SetMarryParade(ObjID id) { MarryParadePlayerId = id; }
+    ObjID GetMarryParade() const { return MarryParadePlayerId; }
+    void BossCameraShowPlayerAndRole(bool /*show*/) {}
+    // The broken model of a destroyed event NPC has loaded; `obj` holds its x, y, z and the seconds it stands.
+    void LoadModelComplete(const Any& o, const Any& obj);
+    // The remains fade over their last half second; `count` is the seconds left.
+    void SetNpcModelAlpha(float count, const List<Any>& args);
+
+    // ---- Finders and the local player's shortcuts
+
+    Ref<IUnitObject> FindUnitObjectByConfigId(int64_t configId) const;
+    // None, not an empty list, when no unit has the config id.
+    Shared<List<Ref<IUnitObject>>> FindUnitObjectsByConfigId(int64_t configId) const;
+    Ref<IUnitObject> FindNearestUnitObject() const;
+    Ref<IUnitObject> FindNearestUnitObjectByConfigId(int64_t configId) const;
+    // The registry's own list, refilled by every call.
+    Shared<List<Ref<IUnitObject>>> FindMarrySpeakUnitObject();
+    Ref<IUnitObject> FindBossUnit() const;
+    Shared<List<Ref<IUnitObject>>> FindKillBossUnit() const;
+    bool FindUnitObjectPositionByRGuid(int64_t rguid, Vector3& position) const;
+    Ref<IUnitObject> FindUnitObjectByRGuid(int64_t rguid) const;
+    Ref<IUnitObject> FindUnitObjectByName(std::string_view name) const;
+    bool CheckWatchHasNormalNpc() const;
+    // A SyncObjectType.
+    int GetUnitObjectType(Ref<IUnitObject> unit) const;
+    static bool CheckIsSameGuild(Ref<IUnitObject> first, Ref<IUnitObject> second);
+    // The plates of a former team go back to the player look.
+    void RemoveTeamPlayerStatus(int64_t leaderId);
+    // A dead world NPC shows its broken model and death effect.
+    void SetRemoveWorldNpc(Ref<IUnitObject> unit);
+    // Sends the mini map the places of the units while the scene is a team competition.
+    void GetUnitObjectInfomation();
+
+    bool GetAutoFight() const;
+    void SetAutoFight(bool autoFight);
+    bool GetGathering() const;
+    void SetGathering(bool gathering);
+    int GetClientGathering() const;
+    void SetClientGathering(int gathering);
+    PROPERTY int RoleMiniPositionX() const;
+    PROPERTY int RoleMiniPositionZ() const;
+    // Degrees.
+    PROPERTY float RoleRY() const;
+    PROPERTY float RolePX() const;
+    PROPERTY float RolePZ() const;
+    static bool GetisMissionFinish() { return isMissionFinish; }
+    static void SetisMissionFinish(bool finished) { isMissionFinish = finished; }
+
+    // ---- What other parts of the registry do
+
     void OnUnitObjectAction(const VarList& args);
     void OnUnitSkillSuccess(const VarList& args);
     void OnEffectCreate(const VarList& args);
@@ -35,20 +183,66 @@ public:
     void OnSyncIK(const VarList& args);
     void OnChangeResource(const VarList& args);
     void OnPlayerPlayAction(const VarList& args);
+    void UpdateOneNpcTaskStatus(Ref<IUnitObject> unit);
+    void CheckCanGather(Ref<IUnitObject> unit);
+    void CheckLingDangNpc();
+    void CheckBigWorldEventNpc();
+    void Check15V15GatherNpc();
+    void AdventureGroupSceneEntry();
+    void AdventureWorldSceneEntry();
+    void SetGuildHostileHud();
+    void DestroyWorldNPC(const List<Any>& args);
 
-    void Clear();
+    // ---- Fields that other parts of the registry use
 
-    Ref<IUnitObject> FindUnitObjectByRGuid(int64_t rguid) const;
-    // Both in the same guild, or both in none.
-    static bool CheckIsSameGuild(Ref<IUnitObject> first, Ref<IUnitObject> second);
-    // The plates of a former team go back to the player look.
-    void RemoveTeamPlayerStatus(int64_t leaderId);
-    // The unit that leads the wedding parade.
-    void SetMarryParade(ObjID id) { MarryParadePlayerId = id; }
-    ObjID GetMarryParade() const { return MarryParadePlayerId; }
+    bool mShowPlayer = true;
+    bool mShowUnit = true;
+    // Numbers the holders of client-local units, above the pool's.
+    int mClientCreatObjIndex = 300;
+    // NPCs waiting for their quit animation before they hide.
+    List<Ref<IUnitObject>> mHideNpcList;
+    // NPC objects without a unit while no quest needs them: object id to config id.
+    Map<ObjID, int64_t> mNotLoadCacheNpcList;
+    // Chapter scenes that the player's quests in progress require passing.
+    List<int64_t> mQuestCanEnterChapter;
+    Ref<SceneObject> mEnableCollectObj;
+    // The player in the marriage parade.
     ObjID MarryParadePlayerId;
-    // A dead world NPC shows its broken model and death effect.
-    void SetRemoveWorldNpc(Ref<IUnitObject> unit);
+    // Copies made by the quest-driven visibility: ticked and destroyed with the rest, never looked up.
+    List<Ref<IUnitObject>> UnitObjectList;
+    // The remains of destroyed event NPCs.
+    List<Ref<SceneObject>> worldDestroyObj;
+    float shinobidoPickDis = -1;
+    Ref<IUnitObject> nearestCarrierNpc;
+    ObjID mKillLordDoorId;
+    // Names the remains of destroyed event NPCs.
+    int destroyIndex = 0;
+    // Scratch list of the area queries.
+    List<Ref<IUnitObject>> temp;
+
+protected:
+    void OnCreated() override;
+
+private:
+    // The live unit under the id. An entry whose unit is gone is removed on the way when `prune` is set.
+    Ref<IUnitObject> LiveUnit(ObjID id, bool prune);
+    // The unit of the server object, on the holder; none when its kind gets no unit.
+    Ref<IUnitObject> MakeUnit(Ref<SceneObject> holder, ObjID id, const GameSceneObj& object, int type);
+    void PlaceUnit(Ref<IUnitObject> unit, int holderIndex, ObjID id, Shared<GameSceneObj> object);
+    void AfterRegistration(Ref<IUnitObject> unit, ObjID id, const GameSceneObj& object, int type);
+    void ShowPkFlag(Ref<IUnitObject> unit, const GameSceneObj& object);
+    // The registered units that are alive, in the registry's order.
+    List<Ref<IUnitObject>> LiveUnits() const;
+    // Whether another player's unit is close to the local player, and so always drawn with its real model.
+    bool IsClosePlayer(Ref<IUnitObject> unit) const;
+    void OnEnableCollectLoaded(const Any& asset, const Any& userData);
+    Routine QuitAfterFrames();
+
+    Event<void(Ref<IUnitObject>, bool)> addOrRemoveObj;
+    Map<ObjID, Ref<IUnitObject>> UnitObjectDic;
+    Map<ObjID, bool> BornUnitObjectDic;
+    Shared<List<Ref<IUnitObject>>> mMarrySpeakUnitList = MakeShared<List<Ref<IUnitObject>>>();
+    List<ObjID> mAddObjList;
 };
 
 }  // namespace kage

@@ -1,0 +1,2 @@
+-- A place for the camera of the role screen; the stage's own camera looks from there.
+return Object {}

@@ -1,0 +1,24 @@
+-- The login screen: the game's name over the village's colours, and one button that signs in as a visitor.
+local widgets = require "widgets"
+
+return Object {
+    RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
+    Image { color = "#2d4a3e" },
+    Object "Band" {
+        RectTransform { anchorMin = { 0, 0.35 }, anchorMax = { 1, 0.65 }, sizeDelta = { 0, 0 } },
+        Image { color = "#1f3329" },
+    },
+    Object "Title" {
+        RectTransform { anchoredPosition = { 0, 120 }, sizeDelta = { 800, 120 } },
+        TextLabel { text = "KAGE", fontSize = 96, color = "#f2c14e", alignment = "Center" },
+    },
+    Object "Subtitle" {
+        RectTransform { anchoredPosition = { 0, 30 }, sizeDelta = { 800, 50 } },
+        TextLabel { text = "The hidden village", fontSize = 30, color = "#f4ead5", alignment = "Center" },
+    },
+    widgets.button("Enter", "Enter the village", { 0, -120 }, { 320, 72 }),
+    Object "Message" {
+        RectTransform { anchoredPosition = { 0, -210 }, sizeDelta = { 800, 40 } },
+        TextLabel { text = "", fontSize = 22, color = "#ffd9c2", alignment = "Center" },
+    },
+}

@@ -1,0 +1,20 @@
+-- The role screen's panel: the ninja's name, and buttons to make one or to enter the village with it.
+local widgets = require "widgets"
+
+return Object {
+    RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
+    Object "Side" {
+        RectTransform { anchorMin = { 0, 0 }, anchorMax = { 0.34, 1 }, sizeDelta = { 0, 0 } },
+        Image { color = "#1f3329d8" },
+        Object "Heading" {
+            RectTransform { anchorMin = { 0.5, 1 }, anchorMax = { 0.5, 1 }, anchoredPosition = { 0, -70 }, sizeDelta = { 380, 50 } },
+            TextLabel { text = "Your ninja", fontSize = 34, color = "#f2c14e", alignment = "Center" },
+        },
+        Object "RoleName" {
+            RectTransform { anchoredPosition = { 0, 60 }, sizeDelta = { 380, 50 } },
+            TextLabel { text = "", fontSize = 30, color = "#f4ead5", alignment = "Center" },
+        },
+        widgets.button("Create", "Make a ninja", { 0, -30 }, { 300, 64 }),
+        widgets.button("Enter", "Enter the village", { 0, -120 }, { 300, 64 }),
+    },
+}

@@ -1,0 +1,41 @@
+-- The lasting interface root: the update screen that the patcher drives, and the canvases that panels open on.
+local widgets = require "widgets"
+local group, label, button, dialog = widgets.group, widgets.label, widgets.button, widgets.dialog
+
+local screen = group("ResConnectInfo", {
+    RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
+    Image { color = "#1b2a3a" },
+}, group("content", {}, {
+    group("CC", {}, {
+        dialog("NetError", { label("Text2", ""), button("Cancel", "Quit", { 120, -70 }) }),
+        dialog("ResLoad", {
+            label("Text2", ""), label("Text3", ""), label("SizeText", "{0} MB"), button("Cancel", "Later", { 120, -70 }),
+        }),
+        dialog("LowQuality", {}),
+    }),
+    group("CB", {}, {
+        group("Loading", { RectTransform { anchoredPosition = { 0, -220 }, sizeDelta = { 600, 80 } } }, {
+            label("Text1", "Updating the village", { 0, 30 }),
+            label("Text", "{0} of {1}", { 0, -30 }),
+            group("Slider", { RectTransform { sizeDelta = { 560, 16 } }, Image { color = "#33485e" }, Slider {} }, {
+                group("Handle Slide Area", {}, group("Handle", { RectTransform { sizeDelta = { 12, 28 } }, Image { color = "#e8b04a" } })),
+            }),
+        }, false),
+        group("ConnectingText", { RectTransform { anchoredPosition = { 0, -220 } } }, {
+            label("Text", "Connecting"), group("Handle", {}),
+        }),
+    }),
+    group("LB", { RectTransform { anchorMin = { 0, 0 }, anchorMax = { 0, 0 }, anchoredPosition = { 140, 40 } } }, {
+        label("GameVersion", "", { 0, 20 }, label("Text", "", { 150, 0 })),
+        label("ResVersion", "", { 0, -10 }, label("Text", "", { 150, 0 })),
+    }),
+}))
+
+return Object "UIRoot" {
+    layer = "UI",
+    group("CanvasUI", { Canvas {}, PointerHitTester {} }),
+    group("CanvasExtend", { Canvas {}, PointerHitTester {} }, {
+        group("ExtendEffect", {}), group("UIBackground", {}), screen,
+        label("Status", "", { 0, 0 }, nil, Status {}),
+    }),
+}

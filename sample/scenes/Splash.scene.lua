@@ -1,0 +1,1 @@
+return Scene { Object "Splash" { Splash {} } }

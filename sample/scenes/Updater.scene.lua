@@ -1,0 +1,1 @@
+return Scene { (require "interface"), Object "Starter" { Launch {} } }

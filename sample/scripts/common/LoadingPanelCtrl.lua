@@ -1,0 +1,2 @@
+-- LoadingPanel has nothing to do yet beyond being shown; the hooks stay empty.
+function start() end

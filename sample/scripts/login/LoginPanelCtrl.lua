@@ -1,0 +1,60 @@
+-- The login screen. A model of a panel script: it runs in a table of its own, finds its panel in `self`, defines the
+-- hooks that it needs, and gives back every listener in `ondestroy`.
+--
+-- The road: a visitor's login at the account service, the first server of the list that comes with it, then the
+-- gate, which names the game server. The first game login goes out once the connection is open.
+
+local ACCOUNT_SUCCEEDED = ClientEventDefine.Login_Account_Succeed
+local CONNECTED = ClientEventDefine.Connect_Succeed_Msg
+local VISITOR = 2
+
+local function say(text)
+    self:GetChildText("Message").Text = text
+end
+
+local function onAccount(data)
+    local list = GlobalData.DistrictsServerList
+    local server = list and list.serverList and list.serverList[1]
+    if not server then return say("No server is open.") end
+
+    local prefs = PlayerPrefsManager.Instance()
+    prefs.Account = data.Account
+    prefs.Server = { server_name = server.server_name, server_ip = server.server_addr,
+                     server_port = server.server_port, server_id = server.server_id,
+                     district_id = server.district_id }
+    prefs.SelectServerIp = server.server_addr
+    prefs.SelectServerPort = server.server_port
+    -- The development server keeps its documents beside the account service.
+    local root = GlobalData.LoginServerPath:gsub("account/$", "") .. GlobalData.AppVersion .. "/0/"
+    GlobalData.ActivityPath = root .. "activity"
+    GlobalData.NoticePath = root .. "notice.json"
+
+    say("Connecting to " .. server.server_name)
+    local net = NetManager.Instance()
+    NetManager.loginType = LoginSucceedType.loginNormal
+    net:InitNetWork()
+    net:ConnectTo(server.server_addr, server.server_port, false)
+end
+
+local function onConnected()
+    -- Later logins of the run use the login string that the server gave, and the session sends them itself.
+    if GlobalData.LoginStr ~= "" then return end
+    local net = NetManager.Instance()
+    net.GameSender:Login(PlayerPrefsManager.Instance().Account, "", GlobalData.DeviceUID, 1, "")
+end
+
+local function enter()
+    say("Signing in")
+    LoginManager.Instance():Login(VISITOR, "", "")
+end
+
+function start()
+    GUIEventListener.Get(self:GetChildGameObject("Enter")).onClick = enter
+    ClientEventManager.Instance():AddEventListener(ACCOUNT_SUCCEEDED, onAccount)
+    ClientEventManager.Instance():AddEventListener(CONNECTED, onConnected)
+end
+
+function ondestroy()
+    ClientEventManager.Instance():RemoveEventListener(ACCOUNT_SUCCEEDED, onAccount)
+    ClientEventManager.Instance():RemoveEventListener(CONNECTED, onConnected)
+end

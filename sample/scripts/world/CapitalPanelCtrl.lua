@@ -1,0 +1,2 @@
+-- CapitalPanel draws only what its template holds for now.
+function start() end

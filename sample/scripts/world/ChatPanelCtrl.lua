@@ -1,0 +1,2 @@
+-- ChatPanel draws only what its template holds for now.
+function start() end

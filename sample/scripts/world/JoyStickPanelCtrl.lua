@@ -1,0 +1,2 @@
+-- JoyStickPanel draws only what its template holds for now.
+function start() end

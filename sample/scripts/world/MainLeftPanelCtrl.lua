@@ -1,0 +1,2 @@
+-- MainLeftPanel draws only what its template holds for now.
+function start() end

@@ -1,0 +1,28 @@
+-- The panels of the sample world. Ids come from the list that the client is compiled with.
+local ids = constants "UIPanelIDDefine"
+
+-- Layer and depth place a panel among the others; the loading screen and the main panels survive scene switches.
+local panels = {
+    { Name = "LoadingPanel", Layer = 4, UseLua = 1, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
+    { Name = "LoginPanel", Layer = 1, UseLua = 1 },
+    { Name = "ServerListPanel", Layer = 2, UseLua = 1 },
+    { Name = "LoginRolePanel", Layer = 1, UseLua = 1 },
+    { Name = "ItemPromptPanel", Layer = 3, UseLua = 1, CloseWhenSwitchScene = 0 },
+    { Name = "CapitalPanel", Layer = 2, UseLua = 1 },
+    -- The main panels; compiled classes will take their names over.
+    { Name = "MainPanel", Layer = 0, UseLua = 1, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
+    { Name = "ChatPanel", Layer = 0, UseLua = 1, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
+    { Name = "MainLeftPanel", Layer = 0, UseLua = 1, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
+    { Name = "MiniMapPanel", Layer = 0, UseLua = 1, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
+    { Name = "JoyStickPanel", Layer = 0, UseLua = 1, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
+}
+
+local rows = {}
+for _, panel in ipairs(panels) do
+    local cells = { string.format('ID="%d"', ids[panel.Name]) }
+    for _, key in ipairs { "Name", "Layer", "UseLua", "CloseWhenSwitchScene", "CGClose", "DisConnectClose" } do
+        if panel[key] then cells[#cells + 1] = string.format('%s="%s"', key, panel[key]) end
+    end
+    rows[#rows + 1] = "  <UI " .. table.concat(cells, " ") .. "/>"
+end
+return "<UIPanel>\n" .. table.concat(rows, "\n") .. "\n</UIPanel>\n"

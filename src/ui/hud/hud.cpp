@@ -1,0 +1,216 @@
+#include "ui/hud/hud.h"
+
+#include "app/core/client_event_manager.h"
+#include "camera/camera_manager.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "unit/base/i_unit_object.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/unit_object_manager.h"
+
+namespace kage {
+namespace {
+
+Ref<Camera> CurrentCamera() {
+    const Ref<CameraManager> cameras = CameraManager::Instance();
+    return cameras ? cameras->mCurrentCamera : nullptr;
+}
+
+Ref<RoleObject> LocalPlayer() {
+    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
+    return units ? units->mRoleObject : nullptr;
+}
+
+bool InView(const Camera& camera, Vector3 point) {
+    const Vector3 viewport = camera.WorldToViewportPoint(point);
+    return viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1 && viewport.z > 0;
+}
+
+}  // namespace
+
+void HUD::OnCreated() {
+    mTransform = RectTransform::Of(Transform());
+    if (const Ref<HUDManager> manager = HUDManager::Instance()) {
+        parentRect = manager->HUDRoot();
+        cameraDistance = manager->CameraDistance;
+        funcIconDistance = manager->FuncIconDistance;
+    }
+}
+
+void HUD::OnDestroyed() {
+    if (mTransform) mTransform->SetParent(nullptr);
+    mCanvasIns = nullptr;
+    parentRect = nullptr;
+    mOwner = nullptr;
+    mTransform = nullptr;
+    if (mListensForEmoji) {
+        if (const Ref<ClientEventManager> events = ClientEventManager::Instance())
+            events->RemoveEventListener(ClientEventDefine::SendMiniEmoji, {this, &HUD::ShowEmoji});
+        mListensForEmoji = false;
+    }
+}
+
+void HUD::Init() {
+    if (!mTransform || mTransform->Parent()) return;
+    Store();
+}
+
+void HUD::Store() {
+    if (!mTransform || mTransform->Parent()) return;
+    if (!parentRect && HUDManager::Instance()) parentRect = HUDManager::Instance()->HUDRoot();
+    if (!parentRect) return;
+    mTransform->SetParent(parentRect, false);
+    mTransform->SetLocalPosition({});
+    mTransform->SetLocalScale(Vector3::One());
+    mTransform->SetLocalRotation(Quaternion::Identity());
+    mCanvasIns = Canvas::Nearest(parentRect);
+    if (!mCanvasIns) return;
+    if (const Ref<SceneObject> uiCamera = SceneObject::Find("UICamera")) {
+        if (const Ref<Camera> camera = uiCamera->GetComponent<Camera>()) mCanvasIns->SetWorldCamera(camera);
+    }
+}
+
+void HUD::BindOwner(Ref<SceneTransform> owner, HUDManager::HUDType type) {
+    Init();
+    // Every plate hears the mini emoji from its first use, whether it was first parented here or by the pool.
+    if (!mListensForEmoji) {
+        if (const Ref<ClientEventManager> events = ClientEventManager::Instance()) {
+            events->AddEventListener(ClientEventDefine::SendMiniEmoji, {this, &HUD::ShowEmoji});
+            mListensForEmoji = true;
+        }
+    }
+    mOwner = owner;
+    hudType = type;
+    if (type != HUDManager::ITEM && owner) ownerUnit = owner->Object()->GetComponent<IUnitObject>();
+}
+
+void HUD::InitHUD(Ref<SceneTransform> owner, std::string, int, int, HUDManager::HUDType type) {
+    BindOwner(owner, type);
+}
+
+void HUD::InitHUD(Ref<SceneTransform> owner, std::string, int, HUDManager::HUDType type) { BindOwner(owner, type); }
+
+void HUD::InitHUD(Ref<SceneTransform> owner, std::string, int64_t, std::string, HUDManager::HUDType type) {
+    BindOwner(owner, type);
+}
+
+void HUD::Release() {
+    mSpeakShow = false;
+    mEmoticonShow = false;
+    mOwner = nullptr;
+    ownerUnit = nullptr;
+    mName.clear();
+}
+
+void HUD::ShowChildrenStatus(bool val) {
+    const Ref<HUDManager> manager = HUDManager::Instance();
+    if (!manager) return;
+    if (val) {
+        manager->AddHud(this);
+    } else {
+        manager->RemoveHud(this);
+    }
+}
+
+void HUD::ChangeTeam(HUDManager::HUDType type, bool) { hudType = type; }
+
+float HUD::GetLength() const {
+    if (!mOwner) return 0;
+    const Ref<Camera> camera = CurrentCamera();
+    const Vector3 from = camera ? camera->Transform()->Position() : Vector3::Zero();
+    return Vector3::Distance(from, mOwner->Position());
+}
+
+void HUD::OnLateFrame() {
+    if (usePropertyShow) return;
+    if (mOwner) {
+        ChooseTarget();
+        if (targetPos == Vector3::Zero()) targetPos = mOwner->Position() + offset;
+    }
+    PlaceOnScreen();
+    if (Time::FrameCount() % kViewTestFrames == 0) TestRange();
+}
+
+void HUD::ChooseTarget() {
+    if (hudType == HUDManager::ITEM) {
+        targetPos = Vector3::Zero();
+    } else if (ownerUnit) {
+        targetPos = ownerUnit->GetHeadPosition();
+    } else {
+        ownerUnit = mOwner->Object()->GetComponent<IUnitObject>();
+        if (ownerUnit && ownerUnit->DataObject) {
+            UpdateGuild();
+            targetPos = ownerUnit->GetHeadPosition();
+        }
+    }
+}
+
+void HUD::PlaceOnScreen() {
+    const Ref<Camera> camera = CurrentCamera();
+    if (!camera || !mCanvasIns || !parentRect || !mTransform) return;
+    const Vector3 screen = camera->WorldToScreenPoint(targetPos);
+    Vector2 local;
+    if (!parentRect->ScreenToLocal({screen.x, screen.y}, mCanvasIns->EventCamera(), local)) return;
+    currPos = local;
+    mTransform->SetAnchoredPosition(local);
+}
+
+void HUD::TestRange() {
+    const Ref<HUDManager> manager = HUDManager::Instance();
+    const Ref<Camera> camera = CurrentCamera();
+    const Ref<RoleObject> role = LocalPlayer();
+    if (manager && CameraManager::Instance() && mOwner && camera && role && InView(*camera, mOwner->Position())) {
+        const float distance = Vector3::Distance(role->Object()->Transform()->Position(), mOwner->Position());
+        if (distance <= manager->CameraDistance) {
+            if (!mShow) ActiveNameOnce();
+            mShow = true;
+            ShowChildrenStatus(true);
+        } else {
+            mShow = false;
+            ShowChildrenStatus(false);
+        }
+        if (!hasFuncIcon) return;
+        mIconShow = distance <= manager->FuncIconDistance;
+        ShowFuncIconStatus(mIconShow);
+        return;
+    }
+    mShow = false;
+    mIconShow = false;
+    ShowChildrenStatus(false);
+    if (hasFuncIcon) ShowFuncIconStatus(false);
+}
+
+void HUD::ShowFuncIconStatus(bool) {}
+void HUD::ShowNpcState(int) {}
+void HUD::ChangeNameColor(int) {}
+void HUD::ChangeNameColorByProperty() {}
+void HUD::UpdateShield(int) {}
+void HUD::UpdateHp(int) {}
+void HUD::UpdateMp(int, int) {}
+void HUD::UpdateInfomation() {}
+void HUD::UpdateHud(Ref<SceneTransform>, std::string, std::string) {}
+void HUD::UpdateHudName(Ref<SceneTransform>, std::string) {}
+void HUD::UpdateHudTaskFlag(Ref<SceneTransform>, std::string) {}
+void HUD::IsLeader(bool, int) {}
+void HUD::ShowEmoji(const Any&) {}
+void HUD::ChangeProperty(int) {}
+void HUD::ChangeGuild(std::string, int) {}
+void HUD::UpdateGuild() {}
+void HUD::ChangeTitle() {}
+void HUD::CurrentSpeakUI(std::string) {}
+void HUD::SetBloodBarVisible(bool) {}
+void HUD::SetHangState(bool) {}
+void HUD::ActiveNameOnce() {}
+
+int HUDSort::Compare(Ref<HUD> x, Ref<HUD> y) {
+    const float a = x->GetLength();
+    const float b = y->GetLength();
+    if (a > b) return -1;
+    if (a < b) return 1;
+    return 0;
+}
+
+}  // namespace kage

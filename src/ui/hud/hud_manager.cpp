@@ -1,0 +1,197 @@
+#include "ui/hud/hud_manager.h"
+
+#include <iterator>
+
+#include "base/log.h"
+#include "camera/camera_manager.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/core/layers.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "resources/res_manager.h"
+#include "resources/resources_define.h"
+#include "ui/hud/hud.h"
+#include "ui/hud/hud_anim_base.h"
+#include "ui/hud/hud_anim_manager.h"
+#include "ui/hud/hud_image_number.h"
+#include "ui/hud/hud_num_pool.h"
+#include "ui/hud/hud_pool.h"
+
+namespace kage {
+namespace {
+
+constexpr std::string_view kHUDRootPath = "UIRoot/CanvasExtend/HUD";
+constexpr std::string_view kHUDNumRootPath = "UIRoot/CanvasExtend/HUDNum";
+
+// In the order they are requested; the index is the arrival flag.
+constexpr std::string_view kTemplateNames[] = {
+    "ImageNum", "HUDNPCUI", "HUDUI", "HUDITEMUI", "HUDMOUI", "HUDKillStarNPCUI", "GuildWorldNPCUI", "HUDBossUI",
+};
+
+Ref<RectTransform> FindRoot(std::string_view path) {
+    const Ref<SceneObject> object = SceneObject::Find(path);
+    return object ? RectTransform::Of(object->Transform()) : nullptr;
+}
+
+}  // namespace
+
+void HUDManager::OnCreated() {
+    mHudPool = MakeShared<HUDPool>();
+    mNumPool = MakeShared<HUDNumPool>();
+    mHUDRoot = FindRoot(kHUDRootPath);
+    mHUDNumRoot = FindRoot(kHUDNumRootPath);
+    if (mHUDNumRoot) mRootCanvas = Canvas::Nearest(mHUDNumRoot);
+
+    QueueMove = MakeShared<QueueMoveAnim>();
+    QueueAdder = MakeShared<QueueAdderAnim>();
+    HUDAnimManager::Instance().AddAnimate(QueueMove)->Start();
+    HUDAnimManager::Instance().AddAnimate(QueueAdder)->Start();
+}
+
+Ref<RectTransform> HUDManager::HUDRoot() {
+    if (!mHUDRoot) mHUDRoot = FindRoot(kHUDRootPath);
+    return mHUDRoot;
+}
+
+void HUDManager::LoadHUDTemplates(Action callback) {
+    mCallback = std::move(callback);
+    std::fill(std::begin(mLoad), std::end(mLoad), false);
+    for (int i = 0; i < static_cast<int>(std::size(kTemplateNames)); ++i) {
+        const Ref<HUDManager> self = this;
+        const LoadComplete arrived = [self, i](const Any& asset, const Any&) {
+            if (self) self->OnTemplateLoaded(asset, i);
+        };
+        IResManager::Instance()->LoadUIAsset(ResourcesDefine::mHUDPath + std::string(kTemplateNames[i]), arrived, {},
+                                             IResExtend::Prefab, false);
+    }
+}
+
+void HUDManager::OnTemplateLoaded(const Any& asset, int flag) {
+    const Ref<SceneObject> loaded = asset.Is<Ref<SceneObject>>() ? asset.As<Ref<SceneObject>>() : nullptr;
+    switch (flag) {
+        case 0:
+            mNumPool->Init(loaded);
+            break;
+        case 1:
+            mHudPool->mNpcTemplate = loaded;
+            break;
+        case 2:
+            mHudPool->mPlayerTemplate = loaded;
+            break;
+        case 3:
+            mHudPool->mItemTemplate = loaded;
+            break;
+        case 4:
+            mHudPool->mMonsterTemplate = loaded;
+            break;
+        case 5:
+            mHudPool->mKillStarNpcTemplate = loaded;
+            break;
+        case 6:
+            mHudPool->mGuildWorldNpcTemplate = loaded;
+            break;
+        case 7:
+            mHudPool->mBossTemplate = loaded;
+            break;
+        default:
+            return;
+    }
+    // A template that did not load still counts, so that start-up goes on.
+    if (!loaded) Log::Warning("the plate template {} did not load", kTemplateNames[flag]);
+    mLoad[flag] = true;
+    for (const bool arrived : mLoad) {
+        if (!arrived) return;
+    }
+    const Action callback = mCallback;
+    if (callback) callback();
+}
+
+void HUDManager::PreloadHUD() { mHudPool->PreloadHUd(); }
+
+void HUDManager::AddHud(Ref<HUD> hud) {
+    if (hud) mSortHUDs.AddUnique(hud);
+}
+
+void HUDManager::RemoveHud(Ref<HUD> hud) { mSortHUDs.Remove(hud); }
+
+Ref<HUD> HUDManager::GetHUDByOwner(Ref<SceneTransform> trans) const {
+    return mSortHUDs.FirstWhere([&](const Ref<HUD>& hud) { return hud && hud->Owner() == trans; });
+}
+
+void HUDManager::ResetAllHudInfomation() {
+    for (const Ref<HUD>& hud : mSortHUDs.Snapshot()) {
+        if (hud) hud->UpdateInfomation();
+    }
+}
+
+void HUDManager::SetHUDState(bool val) {
+    const int layer = Layers::Find(val ? "HUD" : "InVisible");
+    if (const Ref<RectTransform> root = HUDRoot()) root->Object()->SetLayer(layer);
+    if (mHUDNumRoot) mHUDNumRoot->Object()->SetLayer(layer);
+}
+
+void HUDManager::CameraCullLayer(std::string_view layerName, bool show) {
+    if (!mRootCanvas) return;
+    const Ref<Camera> camera = mRootCanvas->WorldCamera();
+    const int layer = Layers::Find(layerName);
+    if (!camera || layer < 0) return;
+    const int bit = 1 << layer;
+    if (show) {
+        camera->cullingMask |= bit;
+    } else if (camera->cullingMask & bit) {
+        camera->cullingMask &= ~bit;
+    }
+}
+
+void HUDManager::OnFrame() {
+    HUDAnimManager::Instance().Update();
+    if (Time::FrameCount() % kSortFrames == 0 && mSortHUDs.Count() >= 2) SortByDepth();
+}
+
+void HUDManager::SortByDepth() {
+    mSortHUDs.RemoveIf([](const Ref<HUD>& hud) { return !hud; });
+    // The distances are taken once, so that the order is consistent within one sort.
+    List<std::pair<float, Ref<HUD>>> measured;
+    for (const Ref<HUD>& hud : mSortHUDs) measured.Add({hud->GetLength(), hud});
+    measured.Sort([](const auto& a, const auto& b) { return a.first > b.first; });
+    for (int i = 0; i < measured.Count(); ++i) {
+        const Ref<HUD> hud = measured[i].second;
+        mSortHUDs[i] = hud;
+        if (const Ref<RectTransform> rect = hud->RTransform()) rect->SetSiblingIndex(i);
+    }
+}
+
+Ref<HUDImageNumber> HUDManager::GetHudNumInst() {
+    const Ref<HUDImageNumber> number = mNumPool->GetHudBlood();
+    if (!number) return nullptr;
+    const Ref<SceneTransform> transform = number->Transform();
+    transform->SetParent(mHUDNumRoot, false);
+    transform->SetLocalPosition({});
+    transform->SetLocalRotation(Quaternion::Identity());
+    transform->SetLocalScale(Vector3::One());
+    transform->SetAsLastSibling();
+    return number;
+}
+
+void HUDManager::CleanCache() {
+    animCacheDic.Clear();
+    mNumPool->UnInit();
+    QueueMove->Clear();
+    QueueAdder->Clear();
+    mCheckEnemyHurtAnimCounts.Clear();
+    mHudPool->RemoveCache(RoleHUD);
+}
+
+void HUDManager::OnDestroy() {
+    mSortHUDs.Clear();
+    if (const Ref<RectTransform> root = mHUDRoot) {
+        for (int i = root->ChildCount() - 1; i >= 0; --i) SceneObject::Destroy(root->GetChild(i)->Object());
+    }
+    HUDAnimManager::Instance().Clear();
+}
+
+void HUDManager::OnDestroyed() { OnDestroy(); }
+
+}  // namespace kage

@@ -1,0 +1,10 @@
+// A monster's plate, with its blood bar.
+#pragma once
+
+#include "ui/hud/hud.h"
+
+namespace kage {
+
+class HUDMonster : public HUD {};
+
+}  // namespace kage

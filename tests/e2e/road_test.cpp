@@ -1,0 +1,112 @@
+// The client and the development server as processes, from an empty data folder to the game server, by the
+// clicks of a script.
+#include <csignal>
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/files.h"
+#include "base/json.h"
+#include "base/numbers.h"
+#include "base/text.h"
+#include "support/base/folders.h"
+
+namespace kage {
+namespace {
+
+// Lines that the client writes at error level on the sound road, which are no failure of this world: the intro
+// film that the sample does not ship, and the session's trace of each connection.
+constexpr std::string_view kKnownErrorLines[] = {"error: VideoPlayer.Prepare: film ", "error: ConnectTo:"};
+
+pid_t Spawn(const std::vector<std::string>& words, const std::filesystem::path& output) {
+    std::vector<char*> arguments;
+    for (const std::string& word : words) arguments.push_back(const_cast<char*>(word.c_str()));
+    arguments.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, arguments[0], &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) throw Error(fmt::format("{} does not run", words[0]));
+    return pid;
+}
+
+int Wait(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Packs the sample world once for every test of this program's run.
+const std::filesystem::path& World() {
+    static const std::filesystem::path world = [] {
+        const std::filesystem::path folder = ProgramFolder().parent_path() / "e2e-world";
+        const pid_t pack =
+            Spawn({ProgramFolder() / "pack", SourceFolder() / "sample", folder}, folder.string() + ".log");
+        if (Wait(pack) != 0) throw Error(ReadTextFile(folder.string() + ".log").value_or("pack failed"));
+        return folder;
+    }();
+    return world;
+}
+
+class Road : public testing::Test {
+protected:
+    Road() {
+        mServer = Spawn(
+            {ProgramFolder() / "devserver", "--patch", World() / "server", "--ports-file", mFolder / "ports.json"},
+            mFolder / "devserver.log");
+        for (int tries = 0; tries < 200 && !FileExists(mFolder / "ports.json"); ++tries) usleep(20000);
+        const Json ports = Json::Parse(ReadTextFile(mFolder / "ports.json").value_or("")).value_or(Json());
+        mWeb = IntOr(ports["web"].AsText());
+    }
+    ~Road() override {
+        kill(mServer, SIGTERM);
+        EXPECT_EQ(Wait(mServer), 0);
+    }
+
+    // Runs the client to the end of the script, in the data folder `data`.
+    int Play(const std::string& script, const std::string& data) {
+        const std::filesystem::path log = mFolder / (data + ".log");
+        const pid_t client = Spawn({ProgramFolder() / "client", "--offscreen", "--size", "640x360", "--config-root",
+                                    fmt::format("http://127.0.0.1:{}/", mWeb), "--packaged-dir", World() / "packaged",
+                                    "--data-dir", mFolder / data, "--script", SourceFolder() / "tests/e2e" / script},
+                                   log);
+        const int status = Wait(client);
+        for (const std::string& line : Split(ReadTextFile(log).value_or(""), '\n')) {
+            const bool isKnown =
+                std::ranges::any_of(kKnownErrorLines, [&](auto known) { return line.starts_with(known); });
+            if (line.starts_with("error:") && !isKnown) ADD_FAILURE() << line;
+        }
+        return status;
+    }
+    Json State() const {
+        httplib::Client web("127.0.0.1", mWeb);
+        const auto reply = web.Get("/dev/state");
+        return reply ? Json::Parse(reply->body).value_or(Json()) : Json();
+    }
+
+    TemporaryFolder mFolder;
+    pid_t mServer = 0;
+    int mWeb = 0;
+};
+
+TEST_F(Road, PatchesLogsInAndASecondStartDownloadsNothing) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("road.lua", "player"), 0);
+    const int downloads = IntOr(State()["downloads"].AsText());
+    EXPECT_GT(downloads, 0);
+    EXPECT_EQ(IntOr(State()["logins"].AsText()), 1);
+
+    EXPECT_EQ(Play("road.lua", "player"), 0);
+    EXPECT_EQ(IntOr(State()["downloads"].AsText()), downloads);
+    EXPECT_EQ(IntOr(State()["logins"].AsText()), 2);
+}
+
+}  // namespace
+}  // namespace kage

@@ -1,0 +1,164 @@
+// The gate and the game server over real sockets, with hand-made client messages.
+#include "devserver/game_server.h"
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace devserver {
+namespace {
+
+using testing::ElementsAre;
+
+class Client {
+public:
+    explicit Client(int port) : mHandle(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(mHandle, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) ADD_FAILURE();
+    }
+    ~Client() { ::close(mHandle); }
+
+    void Write(const Bytes& bytes) const { ::send(mHandle, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    void Send(const Writer& message) const { Write(Frame(message.bytes)); }
+    // Up to `count` messages, waiting at most `seconds` for each.
+    std::vector<Bytes> Receive(size_t count, double seconds = 5) {
+        while (mReceived.size() < count) {
+            pollfd poll{mHandle, POLLIN, 0};
+            if (::poll(&poll, 1, static_cast<int>(seconds * 1000)) <= 0) break;
+            uint8_t buffer[4096];
+            const ssize_t size = ::recv(mHandle, buffer, sizeof buffer, 0);
+            if (size <= 0) break;
+            for (Bytes& message : mUnframer.Feed(buffer, static_cast<size_t>(size))) mReceived.push_back(message);
+        }
+        std::vector<Bytes> taken(mReceived.begin(), mReceived.begin() + std::min(count, mReceived.size()));
+        mReceived.erase(mReceived.begin(), mReceived.begin() + static_cast<ptrdiff_t>(taken.size()));
+        return taken;
+    }
+    std::vector<int> Ids(size_t count, double seconds = 5) {
+        std::vector<int> ids;
+        for (const Bytes& message : Receive(count, seconds)) ids.push_back(message[0]);
+        return ids;
+    }
+    std::string Line() const {
+        std::string line;
+        char c = 0;
+        while (::recv(mHandle, &c, 1, 0) == 1) line += c;
+        return line;
+    }
+
+private:
+    int mHandle;
+    Unframer mUnframer;
+    std::vector<Bytes> mReceived;
+};
+
+Writer Login(const std::string& account, const std::string& loginString = "", const std::string& token = "") {
+    Writer login(client::kLogin);
+    login.I32(0).Text(account).Text(token.empty() ? loginString : "reserved").Text(token).I32(1);
+    return login;
+}
+
+Writer Custom(std::vector<Arg> args) {
+    Writer message(client::kCustom);
+    message.I16(static_cast<int>(args.size()));
+    for (const Arg& arg : args) message.Argument(arg);
+    return message;
+}
+
+class DevserverGame : public testing::Test {
+protected:
+    GameServer mServer{{.isAccount = [](const std::string& account) { return account != "stranger"; }}};
+};
+
+TEST_F(DevserverGame, TheGateNamesTheGameServer) {
+    Client gate(mServer.GatePort());
+    gate.Write({'s', 'v', 'r', 'l', 'i', 's', 't', '\r', '\n'});
+    EXPECT_EQ(gate.Line(), "svrlist $127.0.0.1 " + std::to_string(mServer.GamePort()) + "\r\n");
+}
+
+TEST_F(DevserverGame, LogsInEntersAndRelaysMovesToTheOthersOnly) {
+    Client stranger(mServer.GamePort());
+    stranger.Send(Login("stranger"));
+    EXPECT_THAT(stranger.Ids(1), ElementsAre(server::kErrorCode));
+
+    Client ann(mServer.GamePort()), bo(mServer.GamePort());
+    ann.Send(Login("ann"));
+    const std::vector<Bytes> greeting = ann.Receive(2);
+    ASSERT_EQ(greeting.size(), 2u);
+    EXPECT_EQ(greeting[0][0], server::kLoginString);
+    EXPECT_EQ(greeting[1][0], server::kLoggedIn);
+    Reader reader(greeting[0], 1);
+    const std::string loginString = reader.Text();
+
+    // A wrong login string is refused; the right one lists the roles again.
+    ann.Send(Login("ann", "forged"));
+    EXPECT_THAT(ann.Ids(1), ElementsAre(server::kErrorCode));
+    Writer create(client::kCreateRole);
+    create.I32(0).U8(0).Text("Kai").I16(0);
+    ann.Send(create);
+    EXPECT_THAT(ann.Ids(1), ElementsAre(server::kLoggedIn));
+    ann.Send(Writer(client::kChooseRole).Text("Kai"));
+    EXPECT_THAT(ann.Ids(4),
+                ElementsAre(server::kProperties, server::kRecords, server::kEnterScene, server::kAddObject));
+    ann.Send(Writer(client::kReady));
+    // Ready, the game time in its compressed form, then the NPCs of the village.
+    EXPECT_THAT(ann.Ids(4), ElementsAre(server::kCustom, server::kPackedCustom, server::kPackedAddObject,
+                                        server::kPackedAddObject));
+
+    bo.Send(Login("bo"));
+    bo.Receive(2);
+    bo.Send(Writer(client::kChooseRole).Text("Bo"));
+    bo.Receive(4);
+    bo.Send(Writer(client::kReady));
+    // Bo sees Ann among the others, and Ann sees Bo arrive.
+    EXPECT_EQ(bo.Ids(5), (std::vector<int>{server::kCustom, server::kPackedCustom, server::kPackedAddObject,
+                                           server::kPackedAddObject, server::kPackedAddObject}));
+    EXPECT_THAT(ann.Ids(1), ElementsAre(server::kAddObject));
+
+    ann.Send(Custom({Arg::Int(custom::kRequestMove), Arg::Int(1), Arg::Float(0), Arg::Float(0), Arg::Float(0),
+                     Arg::Float(0), Arg::Float(0), Arg::Float(2), Arg::Float(3), Arg::Float(6)}));
+    // The wanderers' moves come too: look for Ann's.
+    bool seen = false;
+    for (const Bytes& message : bo.Receive(10, 1)) {
+        if (message[0] != server::kMoving) continue;
+        Reader move(message, 1);
+        const ObjectId who = move.Object();
+        if (who.ident != 1) continue;
+        move.I16(), move.I16();
+        EXPECT_EQ(move.I16(), 200);
+        seen = true;
+    }
+    EXPECT_TRUE(seen);
+    for (const Bytes& message : ann.Receive(10, 0.5)) {
+        if (message[0] == server::kMoving) {
+            EXPECT_NE(Reader(message, 1).Object().ident, 1u);
+        }
+    }
+
+    // The heartbeat and the clock are answered.
+    ann.Send(Custom({Arg::Int(custom::kServerTimeAsk)}));
+    bool timed = false;
+    for (const Bytes& message : ann.Receive(10, 1)) {
+        if (message[0] != server::kCustom) continue;
+        Reader custom(message, 1);
+        custom.I16();
+        if (custom.Argument().integer == custom::kServerTime) timed = custom.Argument().code == ArgCode::Int64;
+    }
+    EXPECT_TRUE(timed);
+
+    // A reconnect with the login string as its token enters the scene again.
+    mServer.Cut();
+    Client again(mServer.GamePort());
+    again.Send(Login("ann", "", loginString));
+    EXPECT_THAT(again.Ids(4),
+                ElementsAre(server::kProperties, server::kRecords, server::kEnterScene, server::kAddObject));
+}
+
+}  // namespace
+}  // namespace devserver

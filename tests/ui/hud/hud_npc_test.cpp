@@ -1,0 +1,123 @@
+#include "ui/hud/hud_npc.h"
+
+#include "ui/hud/hud_fixture.h"
+
+namespace kage {
+namespace {
+
+using H = HUDManager;
+
+class HudNpcTest : public HudTest {
+protected:
+    HudNpcTest() { mManager->GetHUD()->mNpcTemplate = NpcTemplate(); }
+
+    Ref<HUDNpc> Plate(Ref<IUnitObject> unit, std::string name, int quality) {
+        const Ref<HUDNpc> hud = Take(H::NPC).As<HUDNpc>();
+        hud->InitHUD(unit->Transform(), std::move(name), quality, H::NPC);
+        mManager->AddHud(hud);
+        return hud;
+    }
+
+    static std::string Text(Ref<HUD> hud, std::string_view part) {
+        return hud->Transform()->Find(part)->Object()->GetComponent<TextLabel>()->Text();
+    }
+    static Ref<SceneObject> Part(Ref<HUD> hud, std::string_view part) { return hud->Transform()->Find(part)->Object(); }
+};
+
+TEST_F(HudNpcTest, TheNameIsColouredByItsCategory) {
+    struct Case {
+        int quality;
+        std::string text;
+    };
+    for (const Case& c : {Case{1, "<color=#aafa4b>Ann</color>"}, Case{2, "<color=#54de7b>Ann</color>"},
+                          Case{3, "<color=#ff0000>Ann</color>"}, Case{0, ""}, Case{-1, ""}}) {
+        const Ref<HUDNpc> hud = Plate(Unit(3), "Ann", c.quality);
+        EXPECT_EQ(Text(hud, "Name"), c.text) << c.quality;
+        Free(hud);
+    }
+    const Ref<HUDNpc> hud = Plate(Unit(3), "Ann", 2);
+    hud->UpdateHudName(hud->Owner(), "");
+    EXPECT_EQ(Text(hud, "Name"), "<color=#54de7b>unknown</color>");
+    hud->ChangeNameColor(3);
+    EXPECT_EQ(Text(hud, "Name"), "<color=#ff0000>unknown</color>");
+}
+
+TEST_F(HudNpcTest, TheIconShowsItsTaskFlagAndShrinksWithTheCameraDistance) {
+    // Made before the first scene set the distances, as the preloaded plates are.
+    mManager->FuncIconDistance = -1;
+    const Ref<HUD> early = Take(H::NPC);
+    Free(early);
+    mManager->FuncIconDistance = 20;
+
+    const Ref<IUnitObject> unit = Unit(15);
+    const Ref<HUDNpc> hud = Plate(unit, "Ann", 1);
+    ASSERT_EQ(hud, early);
+    const Ref<SceneObject> icon = Part(hud, "taskIcon");
+    StepToMultiple(HUD::kViewTestFrames);
+    EXPECT_FALSE(icon->ActiveSelf()) << "no task flag";
+
+    mManager->CameraDistance = 100;
+    mManager->FuncIconDistance = 20;
+    hud->UpdateHudTaskFlag(hud->Owner(), "quest_accept");
+    StepToMultiple(HUD::kViewTestFrames);
+    ASSERT_TRUE(icon->ActiveSelf());
+    EXPECT_EQ(icon->GetComponent<GUISpriteName>()->SpriteName(), "quest_accept");
+    EXPECT_NEAR(icon->Transform()->LocalScale().x, 0.5f, 1e-5f) << "at three quarters of the icon distance";
+
+    unit->Transform()->SetPosition({0, 0, 1});
+    StepToMultiple(HUD::kViewTestFrames);
+    EXPECT_NEAR(icon->Transform()->LocalScale().x, 1, 1e-5f);
+
+    unit->Transform()->SetPosition({0, 0, 8});
+    StepToMultiple(HUD::kViewTestFrames);
+    EXPECT_NEAR(icon->Transform()->LocalScale().x, 0.7f, 1e-5f);
+
+    // Beyond the name distance the whole plate hides, and the icon by its scale.
+    mManager->CameraDistance = 5;
+    StepToMultiple(HUD::kViewTestFrames);
+    EXPECT_FALSE(Part(hud, "Name")->ActiveSelf());
+    EXPECT_EQ(icon->Transform()->LocalScale(), Vector3::Zero());
+}
+
+TEST_F(HudNpcTest, SpeechWaitsForTheRangeTestAndSizesItsBubble) {
+    const Ref<HUDNpc> hud = Plate(Unit(3), "Ann", 1);
+    const Ref<SceneObject> speak = Part(hud, "speak");
+    EXPECT_FALSE(speak->ActiveSelf());
+    hud->ShowSpeakUI(true, "Hi");
+    EXPECT_FALSE(speak->ActiveSelf());
+    EXPECT_EQ(RectTransform::Of(speak->Transform())->SizeDelta(), (Vector2{140, 76}));
+    StepToMultiple(HUD::kViewTestFrames);
+    EXPECT_TRUE(speak->ActiveSelf());
+    hud->ShowSpeakUI(true, std::string(80, 'w'));
+    EXPECT_EQ(RectTransform::Of(speak->Transform())->SizeDelta().x, 200);
+    hud->ShowSpeakUI(false, "");
+    EXPECT_FALSE(speak->ActiveSelf());
+    EXPECT_EQ(speak->Transform()->Find("speakContent")->Object()->GetComponent<InlineText>()->Text(), "");
+}
+
+TEST_F(HudNpcTest, OneEmoticonShowsAtATime) {
+    const Ref<HUDNpc> hud = Plate(Unit(3), "Ann", 1);
+    hud->ShowEmoji(true, "smile");
+    hud->ShowEmoji(true, "cry");
+    const Ref<SceneObject> group = Part(hud, "emoticon");
+    EXPECT_TRUE(group->ActiveSelf());
+    EXPECT_FALSE(group->Transform()->Find("smile")->Object()->ActiveSelf());
+    EXPECT_TRUE(group->Transform()->Find("cry")->Object()->ActiveSelf());
+    hud->ShowEmoji(false, "");
+    EXPECT_FALSE(group->ActiveSelf());
+    EXPECT_FALSE(hud->mEmoticonShow);
+}
+
+TEST_F(HudNpcTest, AReturnedPlateComesBackEmpty) {
+    const Ref<HUDNpc> hud = Plate(Unit(3), "Ann", 1);
+    hud->UpdateHudTaskFlag(hud->Owner(), "quest");
+    Free(hud);
+    EXPECT_EQ(hud->TaskFlag(), "");
+    EXPECT_EQ(Text(hud, "Name"), "");
+    EXPECT_TRUE(Part(hud, "Name")->ActiveSelf());
+    EXPECT_FALSE(Part(hud, "taskIcon")->ActiveSelf());
+    EXPECT_FALSE(hud->Owner());
+}
+
+}  // namespace
+}  // namespace kage

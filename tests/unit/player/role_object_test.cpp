@@ -1,0 +1,105 @@
+#include "unit/player/role_object.h"
+
+#include "app/core/client_event_define.h"
+#include "engine/core/scene_object.h"
+#include "net/model/game_scene_obj.h"
+#include "support/game/app_test.h"
+#include "unit/registry/bind_prop_manager.h"
+#include "unit/registry/unit_object_manager.h"
+
+namespace kage {
+namespace {
+
+using Events = ClientEventDefine;
+
+class RoleObjectTest : public AppTest {
+protected:
+    ~RoleObjectTest() override { BindPropManager::Clear(); }
+
+    void Set(std::string_view name, int value) { mData->UpdateProperty(name, Var(VarType::Int, value)); }
+    void Change(std::string_view name, int value) {
+        Set(name, value);
+        mRole->OnObjectPropertyChange(std::string(name));
+    }
+    Ref<RoleObject> MakeRole() {
+        const Ref<RoleObject> role = Spawn<RoleObject>("Role");
+        role->SetTransform(role->Object()->Transform());
+        role->DataObject = mData;
+        role->Ident = {1, 1};
+        return role;
+    }
+
+    Ref<UnitObjectManager> mUnits = mLaunch->AddComponent<UnitObjectManager>();
+    const Shared<GameSceneObj> mData = MakeShared<GameSceneObj>();
+    Ref<RoleObject> mRole;
+};
+
+TEST_F(RoleObjectTest, ItsOwnPropertiesBecomeEvents) {
+    Set("Level", 3);
+    const auto levels = RecordEvents(Events::AppTrack_LevelUp);
+    const auto tasks = RecordEvents(Events::TaskChanged);
+    const auto hurt = RecordEvents(Events::Role_BeHurt);
+    const auto charge = RecordEvents(Events::Role_SkillChargeNum);
+    mRole = MakeRole();
+    mRole->CreateObject();
+    EXPECT_TRUE(mRole->IsRole);
+    EXPECT_TRUE(levels->IsEmpty());
+    EXPECT_EQ(tasks->Count(), 1);
+    EXPECT_FALSE(mRole->mFirstLevelChange);
+
+    Change("Level", 4);
+    Change("Level", 5);
+    ASSERT_EQ(levels->Count(), 1);
+    EXPECT_EQ((*levels)[0].As<int>(), 4);
+
+    Change("BeAttackState", 1);
+    EXPECT_TRUE(hurt->IsEmpty());
+    Change("BeAttackState", 3);
+    ASSERT_EQ(hurt->Count(), 1);
+    EXPECT_TRUE((*hurt)[0].As<bool>());
+
+    const int before = charge->Count();
+    Set("Charge", 2);
+    Change("MaxCharge", 9);
+    ASSERT_EQ(charge->Count(), before + 1);
+    EXPECT_EQ(charge->Last().As<int>(), 2);
+
+    Change("GroupID", 12);
+    EXPECT_EQ(mRole->mGroupID, 12);
+    Set("TeamFollowRGUID", 0);
+    Change("TeamFollowRGUID", 0);
+    EXPECT_EQ(mRole->CaptainID(), 0);
+}
+
+TEST_F(RoleObjectTest, TheShadowCircleShrinksAndFadesWithHeight) {
+    struct Case {
+        float height, scale, alpha255;
+    };
+    for (const Case& c : {Case{0, 3, 105}, Case{2.2f, 2.78f, 105}, Case{4, 2.6f, 51}, Case{31, -0.1f, 0}}) {
+        const ShadowCircleLook look = ShadowCircleAt(c.height);
+        EXPECT_NEAR(look.scale, c.scale, 1e-4) << c.height;
+        if (c.height < 30) {
+            EXPECT_NEAR(look.alpha * 255, c.alpha255, 1e-3) << c.height;
+        }
+    }
+}
+
+TEST_F(RoleObjectTest, TheMiniMapCellTruncatesTowardZeroAndTheLookAtFallsBack) {
+    mRole = MakeRole();
+    mRole->SetPosition({-0.7f, 0, 12.9f});
+    for (int frame = 0; frame < 15; ++frame) {
+        Step();
+        mRole->OnUpdate();
+    }
+    EXPECT_EQ(mRole->MiniPositionX(), 0);
+    EXPECT_EQ(mRole->MiniPositionZ(), 12);
+
+    const Ref<SceneTransform> target = SceneObject::Create("Target")->Transform();
+    mRole->ChangeLookAt(target);
+    EXPECT_EQ(mRole->LookAtPoint, target);
+    mRole->ChangeLookAt(true);
+    EXPECT_EQ(mRole->LookAtPoint, mRole->RealLookPoint());
+}
+
+}  // namespace
+}  // namespace kage

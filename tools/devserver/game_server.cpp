@@ -1,0 +1,557 @@
+#include "devserver/game_server.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <nlohmann/json.hpp>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace devserver {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Now() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
+
+constexpr int kPlayerType = 2;
+constexpr int kNpcType = 4;
+constexpr float kWalkSpeed = 3.0f;
+constexpr float kTurnSpeed = 6.28f;
+constexpr auto kTickInterval = std::chrono::milliseconds(100);
+// Wanderers choose a new point on their circle this often, in seconds.
+constexpr double kLegSeconds = 1.5;
+constexpr float kWanderRadius = 4.0f;
+// The custom message 365 that closes the loading screen: a game-time kind and two values.
+constexpr int kGameTimeKind = 2, kGameTimeDay = 1, kGameTimeRest = 0;
+constexpr int kZoneHours = 0, kNoDaylightSaving = 0;
+// Where players appear, in metres.
+constexpr Place kSpawn{0, 0, 0, 0};
+
+void Log(const std::string& line) { std::fprintf(stderr, "devserver: %s\n", line.c_str()); }
+
+bool SendAll(int handle, const Bytes& bytes) {
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t count = ::send(handle, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (count <= 0) return false;
+        sent += static_cast<size_t>(count);
+    }
+    return true;
+}
+
+// Reads one line that ends in CR LF, of at most 64 KiB.
+std::string ReadLine(int handle) {
+    std::string line;
+    char c = 0;
+    while (line.size() < 65536 && ::recv(handle, &c, 1, 0) == 1) {
+        line += c;
+        if (line.ends_with("\r\n")) return line.substr(0, line.size() - 2);
+    }
+    return {};
+}
+
+PropValue Int(std::string name, int value) { return {std::move(name), Arg::Int(value)}; }
+PropValue Int64(std::string name, int64_t value) { return {std::move(name), Arg::Int64(value)}; }
+PropValue Float(std::string name, float value) { return {std::move(name), Arg::Float(value)}; }
+PropValue Text(std::string name, std::string value) { return {std::move(name), Arg::Text(std::move(value))}; }
+
+}  // namespace
+
+Listener::Listener(int port) : mHandle(::socket(AF_INET, SOCK_STREAM, 0)) {
+    const int yes = 1;
+    ::setsockopt(mHandle, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(mHandle, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(mHandle, 16) != 0) {
+        throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port));
+    }
+    socklen_t size = sizeof address;
+    ::getsockname(mHandle, reinterpret_cast<sockaddr*>(&address), &size);
+    mPort = ntohs(address.sin_port);
+}
+
+Listener::~Listener() { Close(); }
+
+int Listener::Accept() const {
+    const int handle = ::accept(mHandle, nullptr, nullptr);
+    if (handle >= 0) {
+        const int yes = 1;
+        ::setsockopt(handle, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    }
+    return handle;
+}
+
+void Listener::Close() {
+    const int handle = mHandle.exchange(-1);
+    if (handle < 0) return;
+    ::shutdown(handle, SHUT_RDWR);
+    ::close(handle);
+}
+
+struct GameServer::Connection {
+    explicit Connection(int handle) : handle(handle) {}
+    ~Connection() { ::close(handle); }
+
+    // Blocks while the server is stalled; false once the socket is gone.
+    bool Send(const Bytes& message, GameServer& server) {
+        while (Now() < server.mStalledUntil && !server.mEnding) std::this_thread::sleep_for(kTickInterval);
+        const std::scoped_lock lock(writing);
+        return SendAll(handle, Frame(message));
+    }
+    void Drop(bool reset) {
+        if (reset) {
+            const linger abrupt{1, 0};
+            ::setsockopt(handle, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+        }
+        ::shutdown(handle, SHUT_RDWR);
+    }
+
+    const int handle;
+    std::mutex writing;
+    std::string account;
+    Unit player;
+    bool inScene = false;
+    bool ready = false;
+};
+
+GameServer::GameServer(GameOptions options)
+    : mOptions(std::move(options)), mGate(mOptions.gatePort), mGame(mOptions.gamePort) {
+    SpawnWanderers();
+    mMain.emplace_back([this] {
+        while (!mEnding) {
+            const int handle = mGate.Accept();
+            if (handle < 0) break;
+            const std::scoped_lock lock(mWorkersMutex);
+            mWorkers.emplace_back([this, handle] { ServeGate(handle); });
+        }
+    });
+    mMain.emplace_back([this] {
+        while (!mEnding) {
+            const int handle = mGame.Accept();
+            if (handle < 0) break;
+            Log("a game connection opens");
+            auto connection = std::make_shared<Connection>(handle);
+            {
+                const std::scoped_lock lock(mMutex);
+                mConnections.push_back(connection);
+            }
+            const std::scoped_lock lock(mWorkersMutex);
+            mWorkers.emplace_back([this, connection] { ServeGame(connection); });
+        }
+    });
+    mMain.emplace_back([this] {
+        while (!mEnding) {
+            std::this_thread::sleep_for(kTickInterval);
+            Tick();
+        }
+    });
+}
+
+GameServer::~GameServer() {
+    mEnding = true;
+    mGate.Close();
+    mGame.Close();
+    {
+        const std::scoped_lock lock(mMutex);
+        for (const auto& connection : mConnections) connection->Drop(false);
+    }
+    // The accepting threads add workers while they run, so they end first.
+    mMain.clear();
+    std::vector<std::jthread> workers;
+    {
+        const std::scoped_lock lock(mWorkersMutex);
+        workers.swap(mWorkers);
+    }
+}
+
+void GameServer::ServeGate(int handle) {
+    // One query a connection: the game server's address, with "$" so that the client reads it as text.
+    if (ReadLine(handle) == "svrlist") {
+        Log("the gate names the game server");
+        const std::string line = "svrlist $127.0.0.1 " + std::to_string(mGame.Port()) + "\r\n";
+        SendAll(handle, Bytes(line.begin(), line.end()));
+    }
+    ::shutdown(handle, SHUT_WR);
+    char rest[64];
+    while (::recv(handle, rest, sizeof rest, 0) > 0) {
+    }
+    ::close(handle);
+}
+
+void GameServer::ServeGame(std::shared_ptr<Connection> connection) {
+    Unframer unframer;
+    uint8_t buffer[4096];
+    while (!mEnding) {
+        const ssize_t count = ::recv(connection->handle, buffer, sizeof buffer, 0);
+        if (std::getenv("DEVSERVER_TRACE")) Log("read " + std::to_string(count) + " bytes");
+        if (count <= 0) break;
+        for (const Bytes& message : unframer.Feed(buffer, static_cast<size_t>(count))) {
+            while (Now() < mStalledUntil && !mEnding) std::this_thread::sleep_for(kTickInterval);
+            if (!message.empty()) Handle(*connection, message);
+        }
+    }
+    Leave(*connection);
+    const std::scoped_lock lock(mMutex);
+    std::erase(mConnections, connection);
+}
+
+void GameServer::Handle(Connection& connection, const Bytes& message) {
+    switch (message[0]) {
+        case client::kLogin:
+            if (const auto login = ReadLogin(message)) return HandleLogin(connection, *login);
+            break;
+        case client::kCreateRole:
+            if (const auto role = ReadCreateRole(message); role && !connection.account.empty()) {
+                std::unique_lock lock(mMutex);
+                Account& account = mAccounts[connection.account];
+                account.roles.push_back({static_cast<int>(account.roles.size()), role->name, ""});
+                const Bytes answer = LoggedIn(account.roles);
+                lock.unlock();
+                connection.Send(answer, *this);
+                return;
+            }
+            break;
+        case client::kDeleteRole:
+            if (const auto name = ReadRoleName(message); name && !connection.account.empty()) {
+                std::unique_lock lock(mMutex);
+                Account& account = mAccounts[connection.account];
+                std::erase_if(account.roles, [&](const Role& role) { return role.name == *name; });
+                for (size_t index = 0; index < account.roles.size(); ++index) account.roles[index].index = int(index);
+                const Bytes answer = LoggedIn(account.roles);
+                lock.unlock();
+                connection.Send(answer, *this);
+                return;
+            }
+            break;
+        case client::kChooseRole:
+            if (const auto name = ReadRoleName(message); name && !connection.account.empty()) {
+                connection.player.name = *name;
+                return Enter(connection);
+            }
+            break;
+        case client::kReady:
+            return Ready(connection);
+        case client::kCustom:
+            if (const auto args = ReadCustom(message)) return HandleCustom(connection, *args);
+            break;
+        case client::kWorldInfo:
+        case client::kRequestMove:
+        case client::kBeat:
+        case client::kTracert:
+            return;
+        default:
+            Log("unknown client message " + std::to_string(message[0]));
+            return;
+    }
+    Log("a client message " + std::to_string(message[0]) + " could not be read");
+}
+
+void GameServer::HandleLogin(Connection& connection, const Login& login) {
+    const std::string name = login.Account();
+    Log("a login of " + name);
+    std::unique_lock lock(mMutex);
+    ++mLogins;
+    const auto known = mAccounts.find(name);
+    if (login.IsReconnect()) {
+        // The token is the login string that this server handed out.
+        if (known == mAccounts.end() || known->second.loginString.empty() ||
+            login.texts[2] != known->second.loginString) {
+            lock.unlock();
+            connection.Send(ErrorCode(kErrorLoginFailed), *this);
+            return;
+        }
+        connection.account = name;
+        // A connection that the client has given up on may not have ended here yet: it goes now.
+        for (const auto& other : mConnections) {
+            if (other.get() != &connection && other->account == name) {
+                if (other->inScene) known->second.player = other->player;
+                other->inScene = other->ready = false;
+                other->Drop(true);
+            }
+        }
+        connection.player = known->second.player;
+        lock.unlock();
+        Log("reconnect of " + name);
+        return Enter(connection);
+    }
+    if (!mOptions.isAccount(name)) {
+        lock.unlock();
+        Log("a login named an account that the web login never gave");
+        connection.Send(ErrorCode(kErrorLoginFailed), *this);
+        return;
+    }
+    Account& account = mAccounts[name];
+    const std::string& presented = login.texts[1].empty() ? login.texts[2] : login.texts[1];
+    if (!presented.empty() && presented != account.loginString) {
+        lock.unlock();
+        connection.Send(ErrorCode(kErrorLoginFailed), *this);
+        return;
+    }
+    const bool first = account.loginString.empty();
+    if (first) account.loginString = "ls-" + std::to_string(mNextSerial * 7919 + 104729);
+    connection.account = name;
+    const Bytes loginString = LoginString(account.loginString, name);
+    const Bytes roles = LoggedIn(account.roles);
+    lock.unlock();
+    if (presented.empty()) connection.Send(loginString, *this);
+    connection.Send(roles, *this);
+}
+
+std::vector<PropValue> GameServer::PlayerProps(const std::string& name, int job) const {
+    return {Int("Type", kPlayerType),
+            Int("Job", job),
+            Int("Level", 1),
+            Int("HpRatio", 100),
+            Int64("ConfigID", 1),
+            Int64("RGuid", 1000 + mNextSerial),
+            Text("Resource", "Ninja"),
+            Text("Name", name),
+            Float("MoveSpeed", kWalkSpeed),
+            Float("RunSpeed", 6),
+            Float("JumpStep1Speed", 8),
+            Float("JumpStep2Speed", 7),
+            Float("JumpSpeed", 5),
+            Int64("Hp", 1000),
+            Int64("MaxHp", 1000),
+            Int64("MaxHpAdd", 0),
+            Int("Mp", 100),
+            Int("MaxMp", 100),
+            Int("Force", 1)};
+}
+
+void GameServer::Enter(Connection& connection) {
+    std::unique_lock lock(mMutex);
+    if (!connection.player.id.ident || connection.player.name.empty()) {
+        connection.player.id = {1, mNextSerial++};
+        connection.player.at = {kSpawn};
+    }
+    connection.player.props = PlayerProps(connection.player.name, 1);
+    connection.inScene = true;
+    connection.ready = false;
+    const Bytes schema = WorldSchema().PropertiesMessage();
+    const Bytes enter =
+        EnterScene(connection.player.id,
+                   {Int("ID", mOptions.sceneId), Text("Resource", mOptions.sceneResource), Int("SceneType", 1)});
+    const Bytes self = AddOf(connection.player, false);
+    lock.unlock();
+    Log("player " + connection.player.name + " enters");
+    for (const Bytes& message : {schema, Schema::RecordsMessage(), enter, self}) connection.Send(message, *this);
+}
+
+void GameServer::Ready(Connection& connection) {
+    std::unique_lock lock(mMutex);
+    if (!connection.inScene) return;
+    connection.ready = true;
+    std::vector<Bytes> messages{
+        Custom({Arg::Int(custom::kPlayerReady)}),
+        Custom({Arg::Int(custom::kGameTime), Arg::Int(kGameTimeKind), Arg::Int(kGameTimeDay), Arg::Int(kGameTimeRest)},
+               true)};
+    // The others arrive only now, and in the compressed form, which the client must read too.
+    for (const auto& other : mConnections) {
+        if (other.get() != &connection && other->inScene) messages.push_back(AddOf(other->player, true));
+    }
+    for (const Unit& unit : mWanderers) messages.push_back(AddOf(unit, true));
+    const Bytes arrival = AddOf(connection.player, false);
+    lock.unlock();
+    for (const Bytes& message : messages) connection.Send(message, *this);
+    Broadcast(arrival, &connection);
+}
+
+void GameServer::Leave(Connection& connection) {
+    {
+        const std::scoped_lock lock(mMutex);
+        if (!connection.inScene) return;
+        connection.inScene = connection.ready = false;
+        if (!connection.account.empty()) mAccounts[connection.account].player = connection.player;
+    }
+    Broadcast(RemoveObject(connection.player.id), &connection);
+}
+
+void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& args) {
+    const int id = static_cast<int>(args[0].Number());
+    switch (id) {
+        case custom::kHeartBeat:
+            connection.Send(Custom({Arg::Int(custom::kHeartBeatAnswer)}), *this);
+            return;
+        case custom::kServerTimeAsk: {
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            const int64_t ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+            connection.Send(Custom({Arg::Int(custom::kServerTime), Arg::Int64(ms / 1000), Arg::Int64(ms % 1000),
+                                    Arg::Int(kZoneHours), Arg::Int(kNoDaylightSaving)}),
+                            *this);
+            return;
+        }
+        case custom::kGameTimeAsk:
+            connection.Send(Custom({Arg::Int(custom::kGameTime), Arg::Int(kGameTimeKind), Arg::Int(kGameTimeDay),
+                                    Arg::Int(kGameTimeRest)}),
+                            *this);
+            return;
+        case custom::kWeatherAsk:
+            connection.Send(Custom({Arg::Int(custom::kWeather), Arg::Int(0)}), *this);
+            return;
+        case custom::kRequestMove: {
+            const auto motion = ReadMotion(args);
+            if (!motion || !connection.inScene) return;
+            {
+                const std::scoped_lock lock(mMutex);
+                connection.player.at = motion->destination;
+            }
+            if (motion->jumpStep) {
+                Broadcast(ObjectChanges(connection.player.id, {Int("JumpStep", motion->jumpStep)}), &connection);
+            }
+            Broadcast(Moving(connection.player.id, motion->destination), &connection);
+            return;
+        }
+        case custom::kHeartBeatAnswer:
+        case custom::kSetDownloadState:
+        case custom::kGuild:
+        case custom::kFastRun:
+        case custom::kCheckedSelectRole:
+        case custom::kScreenPlayer:
+        case custom::kNpcCreated:
+        case custom::kAutoFindPath:
+            return;
+        default:
+            Log("custom message " + std::to_string(id) + " is not served");
+            return;
+    }
+}
+
+void GameServer::Broadcast(const Bytes& message, const Connection* except) {
+    std::vector<std::shared_ptr<Connection>> targets;
+    {
+        const std::scoped_lock lock(mMutex);
+        for (const auto& connection : mConnections) {
+            if (connection.get() != except && connection->ready) targets.push_back(connection);
+        }
+    }
+    for (const auto& target : targets) target->Send(message, *this);
+}
+
+Bytes GameServer::AddOf(const Unit& unit, bool packed) const { return AddObject(unit.id, unit.at, unit.props, packed); }
+
+void GameServer::SpawnWanderers() {
+    const auto add = [&](std::string name, Place home, bool isNpc, int configId) {
+        Unit unit{.id = {isNpc ? 2u : 1u, mNextSerial++}, .name = name, .at = {home}, .home = home, .isNpc = isNpc};
+        unit.phase = static_cast<float>(mWanderers.size());
+        if (isNpc) {
+            unit.props = {Int("Type", kNpcType),
+                          Int64("ConfigID", configId),
+                          Text("Name", name),
+                          Text("Resource", "Villager"),
+                          Text("Script", "VillagerNpc"),
+                          Int("NpcType", 1),
+                          Int("CurState", 1),
+                          Float("MoveSpeed", 1.5f),
+                          Int("HpRatio", 100),
+                          Int("Level", 1)};
+        } else {
+            unit.props = PlayerProps(name, 1 + static_cast<int>(mWanderers.size()) % 2);
+        }
+        mWanderers.push_back(std::move(unit));
+    };
+    add("Elder Haru", {6, 0, 6, 0}, true, 20001);
+    add("Smith Tetsu", {-6, 0, 5, 0}, true, 20002);
+    for (int bot = 0; bot < mOptions.bots; ++bot) {
+        add("Bot" + std::to_string(bot + 1), {std::cos(bot * 1.3f) * 8, 0, std::sin(bot * 1.3f) * 8, 0}, false, 1);
+    }
+}
+
+void GameServer::Tick() {
+    static double lastLeg = 0;
+    const double now = Now();
+    if (now - lastLeg < kLegSeconds || now < mStalledUntil) return;
+    lastLeg = now;
+    std::vector<std::pair<ObjectId, Destination>> moves;
+    {
+        const std::scoped_lock lock(mMutex);
+        for (Unit& unit : mWanderers) {
+            unit.phase += 1;
+            // Every fourth leg is a rest, so that stops are relayed as well as runs.
+            const bool rests = static_cast<int>(unit.phase) % 4 == 0;
+            const float angle = unit.phase * 0.9f;
+            Destination next = unit.at;
+            if (rests) {
+                next.moveSpeed = next.rotateSpeed = 0;
+                next.mode = 0;
+            } else {
+                const float speed = unit.isNpc ? 1.5f : kWalkSpeed;
+                next.place = {unit.home.x + std::cos(angle) * kWanderRadius, 0,
+                              unit.home.z + std::sin(angle) * kWanderRadius,
+                              std::atan2(unit.home.x + std::cos(angle) * kWanderRadius - unit.at.place.x,
+                                         unit.home.z + std::sin(angle) * kWanderRadius - unit.at.place.z)};
+                next.moveSpeed = speed;
+                next.rotateSpeed = kTurnSpeed;
+                next.mode = 1;
+            }
+            unit.at = next;
+            moves.emplace_back(unit.id, next);
+        }
+    }
+    for (const auto& [id, destination] : moves) Broadcast(Moving(id, destination), nullptr);
+}
+
+int GameServer::Cut() {
+    const std::scoped_lock lock(mMutex);
+    for (const auto& connection : mConnections) connection->Drop(true);
+    return static_cast<int>(mConnections.size());
+}
+
+int GameServer::Kick() {
+    std::vector<std::shared_ptr<Connection>> targets;
+    {
+        const std::scoped_lock lock(mMutex);
+        targets = mConnections;
+    }
+    for (const auto& target : targets) {
+        target->Send(ErrorCode(kErrorKickOut), *this);
+        target->Drop(false);
+    }
+    return static_cast<int>(targets.size());
+}
+
+void GameServer::Stall(double seconds) { mStalledUntil = Now() + seconds; }
+
+int GameServer::Corrupt() {
+    std::vector<std::shared_ptr<Connection>> targets;
+    {
+        const std::scoped_lock lock(mMutex);
+        targets = mConnections;
+    }
+    // A compressed block whose match reaches before the start, a message id that nobody knows, and a custom message
+    // cut short: the client warns about each and reads on.
+    const Bytes badBlock = Writer(server::kPackedCustom).U8(0x0D).U8(8).U8(9).U32(0x80000001u).U8(0xFC).bytes;
+    const Bytes unknown = Writer(199).U32(7).bytes;
+    const Bytes shortCustom = Writer(server::kCustom).I16(3).U8(4).bytes;
+    for (const auto& target : targets) {
+        for (const Bytes& message : {badBlock, unknown, shortCustom}) target->Send(message, *this);
+    }
+    return static_cast<int>(targets.size());
+}
+
+std::string GameServer::Describe() {
+    const std::scoped_lock lock(mMutex);
+    nlohmann::ordered_json players = nlohmann::ordered_json::array();
+    for (const auto& connection : mConnections) {
+        if (!connection->inScene) continue;
+        const Place& at = connection->player.at.place;
+        players.push_back(
+            {{"name", connection->player.name}, {"ready", connection->ready}, {"x", at.x}, {"y", at.y}, {"z", at.z}});
+    }
+    return nlohmann::ordered_json{{"logins", mLogins},
+                                  {"connections", mConnections.size()},
+                                  {"players", players},
+                                  {"wanderers", mWanderers.size()}}
+        .dump();
+}
+
+}  // namespace devserver

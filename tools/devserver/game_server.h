@@ -1,0 +1,110 @@
+// The gate and the game server of the development server: accounts' roles, one village scene, the players in it,
+// wandering NPCs and bots, and the faults that tests ask for. Every socket has a thread; one lock guards the world.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "devserver/messages.h"
+
+namespace devserver {
+
+struct GameOptions {
+    int gatePort = 0;
+    int gamePort = 0;
+    int bots = 0;
+    // The scene that players enter: a row of the table "scene", and the scene's name.
+    int sceneId = 10600001;
+    std::string sceneResource = "10600001";
+    // Accounts that the web login has handed out; a game login must name one of them.
+    std::function<bool(const std::string&)> isAccount;
+};
+
+// A listening socket on 127.0.0.1; port 0 takes a free one.
+class Listener {
+public:
+    explicit Listener(int port);
+    ~Listener();
+    int Port() const { return mPort; }
+    // -1 once closed.
+    int Accept() const;
+    void Close();
+
+private:
+    std::atomic<int> mHandle;
+    int mPort = 0;
+};
+
+class GameServer {
+public:
+    explicit GameServer(GameOptions options);
+    ~GameServer();
+
+    int GatePort() const { return mGate.Port(); }
+    int GamePort() const { return mGame.Port(); }
+
+    // The faults of the control interface; each returns how many connections it touched.
+    int Cut();
+    int Kick();
+    void Stall(double seconds);
+    int Corrupt();
+    // The state as JSON, for tests.
+    std::string Describe();
+
+private:
+    struct Connection;
+    struct Unit {
+        ObjectId id;
+        std::string name;
+        std::vector<PropValue> props;
+        Destination at;
+        // Bots and NPCs walk between these.
+        Place home;
+        float phase = 0;
+        bool isNpc = false;
+    };
+    struct Account {
+        std::vector<Role> roles;
+        std::string loginString;
+        // The unit that the account had in the scene when its connection ended, which a reconnect takes over.
+        Unit player;
+    };
+
+    void ServeGate(int handle);
+    void ServeGame(std::shared_ptr<Connection> connection);
+    void Handle(Connection& connection, const Bytes& message);
+    void HandleLogin(Connection& connection, const Login& login);
+    void HandleCustom(Connection& connection, const std::vector<Arg>& args);
+    void Enter(Connection& connection);
+    void Ready(Connection& connection);
+    void Leave(Connection& connection);
+    void Tick();
+    void SpawnWanderers();
+    std::vector<PropValue> PlayerProps(const std::string& name, int job) const;
+    void Broadcast(const Bytes& message, const Connection* except);
+    Bytes AddOf(const Unit& unit, bool packed) const;
+
+    GameOptions mOptions;
+    Listener mGate, mGame;
+    std::mutex mMutex;
+    std::map<std::string, Account> mAccounts;
+    std::vector<std::shared_ptr<Connection>> mConnections;
+    std::vector<Unit> mWanderers;
+    uint32_t mNextSerial = 1;
+    int mLogins = 0;
+    std::atomic<double> mStalledUntil = 0;
+    std::atomic<bool> mEnding = false;
+    std::mutex mWorkersMutex;
+    std::vector<std::jthread> mWorkers;
+    // Declared last, so that they end before anything that they use.
+    std::vector<std::jthread> mMain;
+};
+
+}  // namespace devserver

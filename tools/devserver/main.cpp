@@ -1,0 +1,59 @@
+// The development server: the web services, the gate and the game server of one small world, on 127.0.0.1 only.
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+
+#include <CLI/CLI.hpp>
+#include <unistd.h>
+
+#include "devserver/game_server.h"
+#include "devserver/web_services.h"
+
+namespace {
+
+volatile std::sig_atomic_t gStop = 0;
+
+void OnSignal(int) { gStop = 1; }
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    devserver::WebOptions web;
+    devserver::GameOptions game;
+    std::string portsFile;
+
+    CLI::App app("Serves the client's start-up documents, patch, accounts, gate and game world on 127.0.0.1.");
+    app.add_option("--patch", web.patchFolder, "The server/ folder that pack wrote");
+    app.add_option("--web-port", web.port, "The port of the web services and the control interface (0: a free one)");
+    app.add_option("--gate-port", game.gatePort, "The gate's port (0: a free one)");
+    app.add_option("--game-port", game.gamePort, "The game server's port (0: a free one)");
+    app.add_option("--bots", game.bots, "Other players that walk about the village");
+    app.add_option("--app-version", web.appVersion, "The application version that the documents are served for")
+        ->capture_default_str();
+    app.add_option("--signing-key", web.signingKey, "The key that signs web requests")->capture_default_str();
+    app.add_option("--ports-file", portsFile, "Also write the ports there, as JSON, once they are open");
+    CLI11_PARSE(app, argc, argv);
+
+    devserver::WebServices services(web);
+    game.isAccount = [&](const std::string& account) { return services.IsAccount(account); };
+    devserver::GameServer server(game);
+    services.Attach(server);
+
+    std::printf("web http://127.0.0.1:%d/\ngate 127.0.0.1 %d\ngame 127.0.0.1 %d\n", services.Port(), server.GatePort(),
+                server.GamePort());
+    std::fflush(stdout);
+    if (!portsFile.empty()) {
+        const std::string temporary = portsFile + ".new";
+        std::ofstream(temporary) << "{\"web\": " << services.Port() << ", \"gate\": " << server.GatePort()
+                                 << ", \"game\": " << server.GamePort() << "}\n";
+        std::rename(temporary.c_str(), portsFile.c_str());
+    }
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    while (!gStop) pause();
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "devserver: %s\n", error.what());
+    return 1;
+}

@@ -1,0 +1,140 @@
+// The messages that the development server sends and the client messages that it reads, by their wire ids.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "devserver/wire.h"
+
+namespace devserver {
+
+// Ids of server messages.
+namespace server {
+constexpr int kLoggedIn = 101;
+constexpr int kProperties = 102;
+constexpr int kRecords = 103;
+constexpr int kEnterScene = 104;
+constexpr int kAddObject = 106;
+constexpr int kRemoveObject = 107;
+constexpr int kObjectChanges = 109;
+constexpr int kCustom = 124;
+constexpr int kPlaceAndStop = 125;
+constexpr int kMoving = 126;
+constexpr int kErrorCode = 136;
+constexpr int kLoginString = 146;
+// The compressed forms of 106 and 124.
+constexpr int kPackedAddObject = 201;
+constexpr int kPackedCustom = 204;
+}  // namespace server
+
+// Ids of client messages.
+namespace client {
+constexpr int kLogin = 1;
+constexpr int kCreateRole = 2;
+constexpr int kDeleteRole = 3;
+constexpr int kChooseRole = 4;
+constexpr int kWorldInfo = 5;
+constexpr int kReady = 6;
+constexpr int kCustom = 7;
+constexpr int kRequestMove = 8;
+constexpr int kBeat = 25;
+constexpr int kTracert = 26;
+}  // namespace client
+
+// Custom message ids, both ways.
+namespace custom {
+constexpr int kHeartBeat = 4;            // client
+constexpr int kHeartBeatAnswer = 11;     // server; as a client message it broadcasts an action
+constexpr int kSetDownloadState = 12;    // client
+constexpr int kGuild = 70;               // client
+constexpr int kPlayerReady = 212;        // server
+constexpr int kRequestMove = 301;        // client
+constexpr int kFastRun = 303;            // client
+constexpr int kServerTime = 355;         // server
+constexpr int kCheckedSelectRole = 360;  // client
+constexpr int kScreenPlayer = 361;       // client
+constexpr int kGameTimeAsk = 363;        // client
+constexpr int kGameTime = 365;           // server
+constexpr int kWeather = 366;            // server
+constexpr int kNpcCreated = 404;         // client
+constexpr int kAutoFindPath = 406;       // client
+constexpr int kWeatherAsk = 482;         // client
+constexpr int kServerTimeAsk = 521;      // client
+}  // namespace custom
+
+// Error codes of message 136.
+constexpr int kErrorKickOut = 20116;
+constexpr int kErrorLoginFailed = 20002;
+
+// The property types of message 102.
+enum class PropType : uint8_t { Byte = 1, Word = 2, Int = 3, Int64 = 4, Float = 5, Double = 6, Text = 7, Object = 9 };
+
+// A property value as it goes out.
+struct PropValue {
+    std::string name;
+    Arg value;
+};
+
+// The server's property table: names and types in the order that later messages index.
+struct Schema {
+    struct Entry {
+        std::string name;
+        PropType type;
+    };
+    std::vector<Entry> entries;
+
+    int IndexOf(const std::string& name) const;
+    Bytes PropertiesMessage() const;
+    static Bytes RecordsMessage();
+    // n, then each (i16 index, value); a name that the table lacks is left out.
+    void WriteProps(Writer& writer, const std::vector<PropValue>& values) const;
+};
+
+// The property table that the sample world uses.
+const Schema& WorldSchema();
+
+struct Role {
+    int index = 0;
+    std::string name;
+    std::string parameters;
+};
+
+Bytes LoggedIn(const std::vector<Role>& roles);
+Bytes LoginString(const std::string& loginString, const std::string& account);
+Bytes EnterScene(ObjectId player, const std::vector<PropValue>& sceneProps);
+Bytes AddObject(ObjectId object, const Destination& at, const std::vector<PropValue>& props, bool packed = false);
+Bytes RemoveObject(ObjectId object);
+Bytes ObjectChanges(ObjectId object, const std::vector<PropValue>& props);
+Bytes Custom(const std::vector<Arg>& args, bool packed = false);
+Bytes PlaceAndStop(ObjectId object, const Place& place);
+Bytes Moving(ObjectId object, const Destination& destination);
+Bytes ErrorCode(int code);
+
+// A client's login message, with the texts in their order.
+struct Login {
+    int32_t kind = 0;
+    std::vector<std::string> texts;
+    bool IsReconnect() const { return texts.size() > 2 && texts[1] == "reserved"; }
+    std::string Account() const { return texts.empty() ? "" : texts[0]; }
+};
+std::optional<Login> ReadLogin(const Bytes& message);
+
+struct CreateRole {
+    int32_t index = 0;
+    std::string name;
+};
+std::optional<CreateRole> ReadCreateRole(const Bytes& message);
+// The name that messages 3, 4 and 13 carry.
+std::optional<std::string> ReadRoleName(const Bytes& message);
+// The arguments of a custom message, the custom id first.
+std::optional<std::vector<Arg>> ReadCustom(const Bytes& message);
+
+// What a 301 says, as the others should see it.
+struct Motion {
+    Destination destination;
+    // Set before a jump, which needs the property "JumpStep".
+    int jumpStep = 0;
+};
+std::optional<Motion> ReadMotion(const std::vector<Arg>& args);
+
+}  // namespace devserver

@@ -1,0 +1,309 @@
+#include "devserver/web_services.h"
+
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+
+#include "devserver/game_server.h"
+
+namespace devserver {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kSuccess = 200;
+// Account service codes: a bad password, a bad signature.
+constexpr int kWrongPassword = 10003;
+constexpr int kBadSignature = 10010;
+constexpr int kServerId = 1;
+constexpr int kDistrictId = 1;
+
+std::string Md5Hex(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr);
+    std::string hex;
+    for (unsigned int index = 0; index < size; ++index) {
+        static constexpr char kDigits[] = "0123456789abcdef";
+        hex += kDigits[digest[index] >> 4];
+        hex += kDigits[digest[index] & 15];
+    }
+    return hex;
+}
+
+std::string Value(const httplib::Request& request, const std::string& key) {
+    return request.has_param(key) ? request.get_param_value(key) : "";
+}
+
+void Reply(httplib::Response& response, const Json& body) { response.set_content(body.dump(), "application/json"); }
+
+}  // namespace
+
+std::string Signature(const std::string& text, const std::string& nonce, const std::string& key) {
+    return Md5Hex(text + nonce + key);
+}
+
+struct WebServices::State {
+    WebOptions options;
+    httplib::Server server;
+    int port = 0;
+    std::thread thread;
+    GameServer* game = nullptr;
+    mutable std::mutex mutex;
+    std::map<std::string, std::string> passwords;
+    std::atomic<int> downloads = 0;
+
+    std::string Root() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
+
+    bool IsSigned(const httplib::Request& request, const std::string& text) const {
+        const std::string nonce = Value(request, "kotrelrand");
+        return !nonce.empty() && Value(request, "kotrelverf") == Signature(text, nonce, options.signingKey);
+    }
+
+    Json Config() const {
+        const std::string root = Root();
+        // Every key that the client requires; the switches stay off, and the connection keeps a heartbeat and tries
+        // again after a cut.
+        return {
+            {"gameid", "kage"},
+            {"language", "en"},
+            {"debug", "false"},
+            {"trace", "false"},
+            {"globalxml", "false"},
+            {"hotfixenable", "0"},
+            {"fps", "false"},
+            {"stateservergroup", "1"},
+            {"heartbeat", "5"},
+            {"timeoutbeat", "8"},
+            {"pausetime", "300"},
+            {"createguide", "false"},
+            {"zorvikremotedebug", "false"},
+            {"reconnectinterval", "1"},
+            {"reconnectcount", "5"},
+            {"QrCode", Json::object()},
+            {"registerserver", root + "account/"},
+            {"loginserver", root + "account/"},
+            {"serverstatus", root + "status/"},
+            {"retrieveserver", root + "account/"},
+            {"loginvisitors", root + "account/"},
+            {"loginthirdverify", root + "account/"},
+            {"usercenterlanguage", "en"},
+            {"androidres", {{"resserver", "res"}}},
+            {"forceupdate", {{"forceupdate", "false"}, {"version", options.appVersion}, {"url", ""}}},
+            {"ChannelSandBox", "false"},
+            {"GameSpritePath", ""},
+            {"LanguageSelectionSwitch", "0"},
+            {"NationalFlagSelectionSwitch", "0"},
+            {"CollectPingDuring", "0"},
+            {"CollectPingUrl", root + "ping"},
+            {"CollectPingCount", "0"},
+            {"ShowHighRes", "0"},
+            {"QueltoQOESwitch", "0"},
+            {"HighBuffEffectMax", "20"},
+            {"MidBuffEffectMax", "10"},
+            {"LowBuffEffectMax", "5"},
+            {"OtherMaxSkillStep", "5"},
+            {"OtherMaxPartnerNpcObject", "5"},
+            {"ServerQueue", "0"},
+            {"LoadAsync", "0"},
+            {"LeftMemory", "0"},
+            {"UsedMemory", "0"},
+            {"SendPosFrame", "5"},
+            {"KotrelEncode", "0"},
+            {"AppTrackPath", root + "collect/"},
+            {"CDKURL", ""},
+            {"WebRequestTimeOut", "10"},
+            {"WenJuanTen", ""},
+            {"QuiryScore", ""},
+            {"CallCenter", ""},
+            {"VietnamIDServerPath", ""},
+            {"VietnamIDWebPath", ""},
+            {"VietnamChargePath", ""},
+            {"OppoChargePath", ""},
+            {"VivoChargePath", ""},
+            {"canUseChinese", "0"},
+        };
+    }
+
+    static Json Quality() {
+        const auto level = [](const char* name, int type) {
+            return Json{{"Quality", name},        {"QualityType", type},
+                        {"PostEffect", "False"},  {"CameraBloom", "False"},
+                        {"CameraDepth", "False"}, {"CameraColorGrading", "False"},
+                        {"CameraFar", 300},       {"CameraMSAA", "False"},
+                        {"MaxScreenWidth", 1920}, {"ShadowOcclusion", "False"},
+                        {"SelfShadow", "False"},  {"MaxLOD", 2},
+                        {"CurveFog", "False"},    {"CullingParam", "1"},
+                        {"Outline", "True"}};
+        };
+        const Json levels = Json::array({level("Low", 1), level("Mid", 2), level("High", 3)});
+        return {{"AndroidQuality", levels},
+                {"iOSQuality", levels},
+                {"HighCPUFre", 2000},
+                {"HighCPUCount", 8},
+                {"HighMemory", 6000},
+                {"MidCPUFre", 1500},
+                {"MidCPUCount", 4},
+                {"MidMemory", 3000},
+                {"Device", Json::array()},
+                {"Bangs", Json::array()},
+                {"IphoneXSuit", Json::array()},
+                {"IpadSuit", Json::array()},
+                {"AndroidSuit", Json::array()},
+                {"AndroidCPU", Json::array()}};
+    }
+
+    void ServeDocument(const httplib::Request& request, httplib::Response& response) {
+        const std::string name = request.matches[2];
+        if (request.matches[1] != options.appVersion) return void(response.status = 404);
+        if (name == "Config.json") return Reply(response, Config());
+        if (name == "Quality.json") return Reply(response, Quality());
+        if (name == "Shop.json") return Reply(response, Json{{"RmbItem", Json::array()}});
+        if (name == "preload_res.xml") {
+            return response.set_content(
+                "<preload_ress><preload_res Res=\"Prefab/UI/LoadingPanel\" SceneId=\"0\"/></preload_ress>", "text/xml");
+        }
+        if (name == "notice.json") {
+            return Reply(response, Json{{"Notice",
+                                         {{"NoticeNumber", Json::array({{{"title", "Welcome"},
+                                                                         {"content", "The village is open."},
+                                                                         {"useCustomSysInfo", "0"}}})}}}});
+        }
+        if (name.starts_with("activity/Conf_")) {
+            return Reply(response, Json{{"ActivityAnnouncement", {{"ActivityNumber", Json::array()}}}});
+        }
+        response.status = 404;
+    }
+
+    void ServePatchFile(const httplib::Request& request, httplib::Response& response) {
+        const std::string relative = request.matches[1];
+        if (options.patchFolder.empty() || relative.find("..") != std::string::npos) return void(response.status = 404);
+        std::ifstream file(options.patchFolder / relative, std::ios::binary);
+        if (!file) return void(response.status = 404);
+        std::stringstream content;
+        content << file.rdbuf();
+        if (!relative.starts_with("AppResVersion") && !relative.starts_with("ResVersion")) ++downloads;
+        response.set_content(content.str(), "application/octet-stream");
+    }
+
+    // The account service creates an account at its first login and then holds it to that password.
+    void Login(const httplib::Request& request, httplib::Response& response) {
+        const std::string user = Value(request, "user"), password = Value(request, "pass");
+        if (!IsSigned(request, user + password + Value(request, "deviceid"))) {
+            return Reply(response, Json{{"ErrCode", kBadSignature}});
+        }
+        const std::scoped_lock lock(mutex);
+        const auto [entry, isNew] = passwords.try_emplace(user, password);
+        if (user.empty() || password.empty() || entry->second != password) {
+            return Reply(response, Json{{"ErrCode", kWrongPassword}});
+        }
+        Reply(
+            response,
+            Json{{"ErrCode", kSuccess},
+                 {"Data", {{"Account", user}, {"Password", password}, {"LoginWay", "account"}, {"Register", isNew}}}});
+    }
+
+    void Visitor(const httplib::Request& request, httplib::Response& response) {
+        const std::string device = Value(request, "devideid");
+        if (device.empty() || !IsSigned(request, device)) return Reply(response, Json{{"ErrCode", kBadSignature}});
+        const std::string account = "guest-" + Md5Hex(device).substr(0, 8);
+        {
+            const std::scoped_lock lock(mutex);
+            passwords.try_emplace(account, "");
+        }
+        Reply(response, Json{{"ErrCode", kSuccess}, {"Data", {{"Account", account}, {"LoginWay", "visitor"}}}});
+    }
+
+    void ServerStatus(const httplib::Request& request, httplib::Response& response) {
+        const std::string version = Value(request, "game_version"), openId = Value(request, "open_id"),
+                          platform = Value(request, "platform");
+        if (!IsSigned(request, version + openId + platform)) return Reply(response, Json{{"code", kBadSignature}});
+        const int gatePort = game ? game->GatePort() : 0;
+        Reply(response,
+              Json{{"code", 0},
+                   {"servers", Json::array({{{"game_version", version},
+                                             {"district_id", kDistrictId},
+                                             {"platform", platform},
+                                             {"server_id", kServerId},
+                                             {"server_type", 0},
+                                             {"server_state", 1},
+                                             {"server_white", 0},
+                                             {"server_flag", 1},
+                                             {"server_name", "Leaf Village"},
+                                             {"server_addr", "127.0.0.1"},
+                                             {"server_port", gatePort},
+                                             {"server_group", 1}}})},
+                   {"districts", Json::array({{{"district_id", kDistrictId}, {"district_name", "Fire Country"}}})}});
+    }
+
+    void Control(const httplib::Request& request, httplib::Response& response) {
+        if (!game) return void(response.status = 503);
+        const std::string what = request.matches[1];
+        Json result{{"fault", what}};
+        if (what == "cut") {
+            result["connections"] = game->Cut();
+        } else if (what == "kick") {
+            result["connections"] = game->Kick();
+        } else if (what == "stall") {
+            const std::string seconds = Value(request, "seconds");
+            game->Stall(seconds.empty() ? 10.0 : std::stod(seconds));
+        } else if (what == "corrupt") {
+            result["connections"] = game->Corrupt();
+        } else if (what == "state") {
+            Json state = Json::parse(game->Describe());
+            state["downloads"] = downloads.load();
+            return Reply(response, state);
+        } else {
+            return void(response.status = 404);
+        }
+        Reply(response, result);
+    }
+};
+
+WebServices::WebServices(WebOptions options) : mState(std::make_unique<State>()) {
+    State& state = *mState;
+    state.options = std::move(options);
+    httplib::Server& server = state.server;
+    server.set_tcp_nodelay(true);
+    server.Get(R"(/([^/]+)/0/(.+))", [&](const auto& rq, auto& rs) { state.ServeDocument(rq, rs); });
+    server.Get(R"(/res/(.+))", [&](const auto& rq, auto& rs) { state.ServePatchFile(rq, rs); });
+    server.Post("/account/login", [&](const auto& rq, auto& rs) { state.Login(rq, rs); });
+    server.Get("/account/visitor", [&](const auto& rq, auto& rs) { state.Visitor(rq, rs); });
+    server.Get("/status/servers", [&](const auto& rq, auto& rs) { state.ServerStatus(rq, rs); });
+    // The collectors take anything and keep nothing.
+    for (const char* path : {R"(/collect/.*)", "/gather", "/ping"}) {
+        server.Get(path, [](const auto&, auto& rs) { Reply(rs, Json::object()); });
+        server.Post(path, [](const auto&, auto& rs) { Reply(rs, Json::object()); });
+    }
+    server.Get(R"(/dev/(\w+))", [&](const auto& rq, auto& rs) { state.Control(rq, rs); });
+    server.Post(R"(/dev/(\w+))", [&](const auto& rq, auto& rs) { state.Control(rq, rs); });
+    state.port = state.options.port ? (server.bind_to_port("127.0.0.1", state.options.port) ? state.options.port : -1)
+                                    : server.bind_to_any_port("127.0.0.1");
+    if (state.port < 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(state.options.port));
+    state.thread = std::thread([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+}
+
+WebServices::~WebServices() {
+    mState->server.stop();
+    mState->thread.join();
+}
+
+int WebServices::Port() const { return mState->port; }
+
+void WebServices::Attach(GameServer& game) { mState->game = &game; }
+
+bool WebServices::IsAccount(const std::string& account) const {
+    const std::scoped_lock lock(mState->mutex);
+    return mState->passwords.contains(account);
+}
+
+}  // namespace devserver
