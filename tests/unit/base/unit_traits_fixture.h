@@ -45,6 +45,7 @@ protected:
         for (int col = 0; col < 2; ++col) rows->SetColType(col, VarType::String);
         for (int row = 0; row < names.Count(); ++row) {
             rows->InsertRow(row);
+            rows->SetValue(row, 0, Var(VarType::String, std::string()));
             rows->SetValue(row, 1, Var(VarType::String, names[row]));
         }
         unit->DataObject->AddRecord2Set(record, rows);
