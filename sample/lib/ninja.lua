@@ -21,4 +21,20 @@ function ninja.body(name, cloth, scarf)
     }
 end
 
+-- A unit's model: the body, its round shadow, the ring shown under a target and the sphere that clicks hit.
+function ninja.unit(name, cloth, scarf)
+    return Object(name) {
+        layer = "Player",
+        ninja.body("Model", cloth, scarf),
+        Object "Headpoint" { position = { 0, 2.2, 0 } },
+        Object "CircleShadow" {
+            position = { 0, 0.02, 0 }, scale = { 0.9, 0.01, 0.9 },
+            MeshRenderer { mesh = "Sphere", sharedMaterials = { "Mat/Shadow.mat" }, castShadows = false },
+        },
+        Object "target" { active = false, position = { 0, 0.03, 0 }, scale = { 1.2, 0.01, 1.2 },
+            MeshRenderer { mesh = "Sphere", sharedMaterials = { "Mat/LeafScarf.mat" }, castShadows = false } },
+        Object "CollisionSphere" { position = { 0, 1, 0 }, SphereCollider { radius = 0.6 } },
+    }
+end
+
 return ninja

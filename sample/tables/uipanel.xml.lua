@@ -9,6 +9,7 @@ local panels = {
     { Name = "LoginRolePanel", Layer = 1, UseLua = 1 },
     { Name = "ItemPromptPanel", Layer = 3, UseLua = 1, CloseWhenSwitchScene = 0 },
     { Name = "CapitalPanel", Layer = 2, UseLua = 1 },
+    { Name = "ReconnectionWaitPanel", Layer = 4, UseLua = 1, CloseWhenSwitchScene = 0, DisConnectClose = 0 },
     -- The main panels; compiled classes will take their names over.
     { Name = "MainPanel", Layer = 0, UseLua = 1, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
     { Name = "ChatPanel", Layer = 0, UseLua = 1, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },

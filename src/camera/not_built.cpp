@@ -71,6 +71,8 @@ void CameraManager::SetCameraAct(CameraAction) { NOT_BUILT(); }
 
 void ShadowOcclusion::SetShadowOcclusionMaterial(Ref<SceneObject>) { NOT_BUILT(); }
 
+void ShadowOcclusion::UndoShadowOcclusionMaterial(Ref<IUnitObject>) { NOT_BUILT(); }
+
 void CameraManager::ResetCamera() { NOT_BUILT(); }
 
 void CameraManager::EndCamera(std::string) { NOT_BUILT(); }

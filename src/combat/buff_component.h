@@ -5,8 +5,17 @@
 
 namespace kage {
 
+class IUnitObject;
+
 class BuffComponent : public Component {
 public:
+    // Set by the unit base before it is initialised.
+    Ref<IUnitObject> UnitObject;
+    void Init();
+    void OnUpdate();
+    void Clear();
+    // Shows or hides every buff's display.
+    void Show(bool show);
     void ShowAllBuffEffect();
     // The index of a buff of that type, or -1.
     int HasBuff(int type) const;

@@ -1,5 +1,6 @@
 #include "base/not_built.h"
 
+#include "combat/arrow_aim_component.h"
 #include "combat/buff_component.h"
 #include "combat/skill_component.h"
 
@@ -13,5 +14,20 @@ int BuffComponent::HasBuff(int) const {
     NOT_BUILT();
     return -1;
 }
+
+void SkillComponent::Init() { NOT_BUILT(); }
+void SkillComponent::OnUpdate() { NOT_BUILT(); }
+void SkillComponent::Clear() { NOT_BUILT(); }
+
+void ArrowAIMComponent::Init() { NOT_BUILT(); }
+void ArrowAIMComponent::OnUpdate() { NOT_BUILT(); }
+void ArrowAIMComponent::Clear() { NOT_BUILT(); }
+
+void BuffComponent::Init() { NOT_BUILT(); }
+void BuffComponent::OnUpdate() { NOT_BUILT(); }
+void BuffComponent::Clear() { NOT_BUILT(); }
+void BuffComponent::Show(bool) { NOT_BUILT(); }
+
+void SkillComponent::OnArrowAttackCommandEvent() { NOT_BUILT(); }
 
 }  // namespace kage

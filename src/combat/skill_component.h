@@ -5,8 +5,23 @@
 
 namespace kage {
 
+class IUnitObject;
+
 class SkillComponent : public Component {
 public:
+    // Set by the unit base before it is initialised.
+    Ref<IUnitObject> UnitObject;
+    void Init();
+    void OnUpdate();
+    void Clear();
+
+    // A queued bow attack: the local player, as an untransformed archer, pressed attack while idle or running.
+    bool ArrowAttackCommand = false;
+    // Reset by the idle, run and clear-state behaviours of the local player.
+    int RemoteStep = 0;
+
+    // Fires the queued bow attack, if there is one, as one step of the combo.
+    void OnArrowAttackCommandEvent();
     // Ends the local player's movement of the current skill; nothing for other units.
     void OnSkillMovementCompleteCallback();
 };

@@ -1,19 +1,8 @@
--- The whole road by clicks: the login screen, a visitor's login, the role screen (a ninja is made if the account has
--- none), and the village, whose loading screen only the game server's word closes.
-Run.Find("LoginPanel", 60)
-Run.WaitFrames(2)
-Run.Click("LoginPanel/Enter")
-
-Run.Find("LoginRolePanel", 30)
-Run.WaitFrames(2)
-if NetManager.Instance().GameRecv:GetRoleCount() == 0 then
-    Run.Click("LoginRolePanel/Side/Create")
-    Run.WaitUntil(function() return NetManager.Instance().GameRecv:GetRoleCount() > 0 end, 10, "the new ninja")
-    Run.WaitFrames(2)
-end
-Run.Click("LoginRolePanel/Side/Enter")
-
-Run.Find("JoyStickPanel", 30)
-Run.WaitUntil(function() return not SceneObject.Find("LoadingPanel") end, 30, "the loading screen to close")
+-- From an empty data folder into the village, by clicks and keys.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+steps.IntoTheVillage()
+-- A few steps forward with the keys, which the stick stands in for.
+Run.Press(Key.W, 20)
 Run.WaitSeconds(1)
 Run.Quit(0)

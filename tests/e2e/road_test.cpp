@@ -1,6 +1,8 @@
 // The client and the development server as processes, from an empty data folder to the game server, by the
 // clicks of a script.
 #include <csignal>
+#include <functional>
+#include <iostream>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -68,16 +70,20 @@ protected:
     ~Road() override {
         kill(mServer, SIGTERM);
         EXPECT_EQ(Wait(mServer), 0);
+        if (HasFailure()) std::cerr << ReadTextFile(mFolder / "devserver.log").value_or("") << "\n";
     }
 
-    // Runs the client to the end of the script, in the data folder `data`.
-    int Play(const std::string& script, const std::string& data) {
-        const std::filesystem::path log = mFolder / (data + ".log");
-        const pid_t client = Spawn({ProgramFolder() / "client", "--offscreen", "--size", "640x360", "--config-root",
-                                    fmt::format("http://127.0.0.1:{}/", mWeb), "--packaged-dir", World() / "packaged",
-                                    "--data-dir", mFolder / data, "--script", SourceFolder() / "tests/e2e" / script},
-                                   log);
+    // Starts the client on the script, in the data folder `data`.
+    pid_t Start(const std::string& script, const std::string& data) {
+        return Spawn({ProgramFolder() / "client", "--offscreen", "--size", "640x360", "--config-root",
+                      fmt::format("http://127.0.0.1:{}/", mWeb), "--packaged-dir", World() / "packaged", "--data-dir",
+                      mFolder / data, "--script", SourceFolder() / "tests/e2e" / script},
+                     mFolder / (data + ".log"));
+    }
+    // Waits for the client's end, and fails the test for each error that it logged.
+    int Finish(pid_t client, const std::string& data) {
         const int status = Wait(client);
+        const std::filesystem::path log = mFolder / (data + ".log");
         for (const std::string& line : Split(ReadTextFile(log).value_or(""), '\n')) {
             const bool isKnown =
                 std::ranges::any_of(kKnownErrorLines, [&](auto known) { return line.starts_with(known); });
@@ -85,9 +91,11 @@ protected:
         }
         return status;
     }
-    Json State() const {
+    int Play(const std::string& script, const std::string& data) { return Finish(Start(script, data), data); }
+    Json State() const { return Control("state"); }
+    Json Control(const std::string& what) const {
         httplib::Client web("127.0.0.1", mWeb);
-        const auto reply = web.Get("/dev/state");
+        const auto reply = web.Get("/dev/" + what);
         return reply ? Json::Parse(reply->body).value_or(Json()) : Json();
     }
 
@@ -106,6 +114,29 @@ TEST_F(Road, PatchesLogsInAndASecondStartDownloadsNothing) {
     EXPECT_EQ(Play("road.lua", "player"), 0);
     EXPECT_EQ(IntOr(State()["downloads"].AsText()), downloads);
     EXPECT_EQ(IntOr(State()["logins"].AsText()), 2);
+}
+
+// Polls the server until `holds` does, for at most 30 s.
+bool Within(const std::function<bool()>& holds) {
+    for (int tries = 0; tries < 600; ++tries) {
+        if (holds()) return true;
+        usleep(50000);
+    }
+    return false;
+}
+
+TEST_F(Road, ACutConnectionRecovers) {
+    ASSERT_NE(mWeb, 0);
+    const pid_t client = Start("recover.lua", "player");
+    const auto inScene = [&] {
+        const Json state = State();
+        return state["players"].Count() == 1 && state["players"][0]["ready"].AsBool();
+    };
+    ASSERT_TRUE(Within(inScene));
+    const int logins = IntOr(State()["logins"].AsText());
+    EXPECT_EQ(IntOr(Control("cut")["connections"].AsText()), 1);
+    EXPECT_TRUE(Within([&] { return IntOr(State()["logins"].AsText()) > logins && inScene(); }));
+    EXPECT_EQ(Finish(client, "player"), 0);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
--- ./play --offscreen --script tests/e2e/tour.lua: walks the road that is built so far and writes a picture of each
--- screen into build/tour/.
+-- ./play --offscreen --script tests/e2e/tour.lua: walks the whole road and writes a picture of each screen into
+-- build/tour/, to be looked at.
 local shots = 0
 local function shot(name)
     shots = shots + 1
@@ -12,6 +12,24 @@ shot("update")
 Run.Find("LoginPanel", 60)
 shot("login")
 Run.Click("LoginPanel/Enter")
-Run.WaitUntil(function() return GlobalData.LoginStr ~= "" end, 30, "the game server's login string")
-shot("signed-in")
+
+Run.Find("LoginRolePanel", 30)
+Run.WaitFrames(10)
+shot("role")
+if NetManager.Instance().GameRecv:GetRoleCount() == 0 then
+    Run.Click("LoginRolePanel/Side/Create")
+    Run.WaitUntil(function() return NetManager.Instance().GameRecv:GetRoleCount() > 0 end, 10, "the new ninja")
+    Run.WaitFrames(5)
+    shot("role-made")
+end
+Run.Click("LoginRolePanel/Side/Enter")
+Run.WaitFrames(5)
+shot("loading")
+
+Run.Find("JoyStickPanel", 30)
+Run.WaitUntil(function() return not SceneObject.Find("LoadingPanel") end, 30, "the loading screen to close")
+Run.WaitSeconds(2)
+shot("village")
+Run.Press(Key.W, 30)
+shot("village-walked")
 Run.Quit(0)

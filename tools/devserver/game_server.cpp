@@ -281,7 +281,9 @@ void GameServer::HandleLogin(Connection& connection, const Login& login) {
         connection.player = known->second.player;
         lock.unlock();
         Log("reconnect of " + name);
-        return Enter(connection);
+        // The client stays in its scene and sends no second CLIENT_READY: the others come at once.
+        Enter(connection);
+        return Ready(connection);
     }
     if (!mOptions.isAccount(name)) {
         lock.unlock();
@@ -307,24 +309,12 @@ void GameServer::HandleLogin(Connection& connection, const Login& login) {
 }
 
 std::vector<PropValue> GameServer::PlayerProps(const std::string& name, int job) const {
-    return {Int("Type", kPlayerType),
-            Int("Job", job),
-            Int("Level", 1),
-            Int("HpRatio", 100),
-            Int64("ConfigID", 1),
+    return {Int("Type", kPlayerType), Int("Job", job), Int("Level", 1), Int("HpRatio", 100), Int64("ConfigID", 1),
             Int64("RGuid", 1000 + mNextSerial),
-            Text("Resource", "Ninja"),
-            Text("Name", name),
-            Float("MoveSpeed", kWalkSpeed),
-            Float("RunSpeed", 6),
-            Float("JumpStep1Speed", 8),
-            Float("JumpStep2Speed", 7),
-            Float("JumpSpeed", 5),
-            Int64("Hp", 1000),
-            Int64("MaxHp", 1000),
-            Int64("MaxHpAdd", 0),
-            Int("Mp", 100),
-            Int("MaxMp", 100),
+            // The models of the two jobs, Prefab/Character/Role/<Resource>.
+            Text("Resource", job == 2 ? "10020001" : "10010001"), Text("Name", name), Float("MoveSpeed", kWalkSpeed),
+            Float("RunSpeed", 6), Float("JumpStep1Speed", 8), Float("JumpStep2Speed", 7), Float("JumpSpeed", 5),
+            Int64("Hp", 1000), Int64("MaxHp", 1000), Int64("MaxHpAdd", 0), Int("Mp", 100), Int("MaxMp", 100),
             Int("Force", 1)};
 }
 
@@ -447,7 +437,7 @@ void GameServer::SpawnWanderers() {
             unit.props = {Int("Type", kNpcType),
                           Int64("ConfigID", configId),
                           Text("Name", name),
-                          Text("Resource", "Villager"),
+                          Text("Resource", std::to_string(configId)),
                           Text("Script", "VillagerNpc"),
                           Int("NpcType", 1),
                           Int("CurState", 1),

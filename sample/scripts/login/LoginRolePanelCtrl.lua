@@ -11,7 +11,18 @@ local function firstRole()
     return roles:GetRoleName(0)
 end
 
+-- The stage holds a ninja of each kind; one stands on it at a time.
+local function showOneNinja()
+    local root = SceneObject.Find("Root")
+    local place = root and root.Transform:Find("Role911")
+    if not place then return end
+    for index = 0, place.ChildCount - 1 do
+        place:GetChild(index).Object:SetActive(index == 0)
+    end
+end
+
 local function refresh()
+    showOneNinja()
     local name = firstRole()
     self:GetChildText("Side/RoleName").Text = name or "No ninja yet"
     self:GetChildGameObject("Side/Create"):SetActive(name == nil)

@@ -9,6 +9,8 @@ namespace kage {
 
 class HUDRole : public HUD {
 public:
+    // Rebuilds the plate's name and texts: its grey state.
+    void UpdateGrayStatus();
     void ShowPK(bool show);
     // A player plate rebuilds its name and text; the local player's rebuilds every player plate.
     void UpdatePKMode();

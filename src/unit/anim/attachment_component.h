@@ -1,13 +1,18 @@
-// The attachments hung on a unit's model.
+// The objects attached to a unit's model.
 #pragma once
 
 #include "engine/core/component.h"
 
 namespace kage {
 
+class IUnitObject;
+
 class AttachmentComponent : public Component {
 public:
-    // Destroys every attachment and forgets the unit.
+    // Set by the unit base before it is initialised.
+    Ref<IUnitObject> UnitObject;
+    void Init();
+    void OnUpdate();
     void Clear();
 };
 

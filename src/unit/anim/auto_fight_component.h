@@ -5,8 +5,15 @@
 
 namespace kage {
 
+class IUnitObject;
+
 class AutoFightComponent : public Component {
 public:
+    // Set by the unit base before it is initialised.
+    Ref<IUnitObject> UnitObject;
+    void Init();
+    void OnUpdate();
+    void Clear();
     // The place on the path that it follows.
     int mAutoPathIndex = 0;
 

@@ -5,8 +5,14 @@
 
 namespace kage {
 
+class IUnitObject;
+
 class FightComponent : public Component {
 public:
+    // Set by the unit base before it is initialised.
+    Ref<IUnitObject> UnitObject;
+    void Init();
+    void Clear();
     void PlayDeadEffect();
     // An NPC's rim highlight back to 0; nothing for other units.
     void ResetRim();

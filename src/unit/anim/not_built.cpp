@@ -6,6 +6,7 @@
 #include "unit/anim/fashion_avatar_util.h"
 #include "unit/anim/fight_component.h"
 #include "unit/anim/fsm_component.h"
+#include "unit/anim/live_component.h"
 #include "unit/anim/script_anim_compnent.h"
 #include "unit/anim/weapon_awatar.h"
 #include "unit/anim/weapon_component.h"
@@ -44,135 +45,41 @@ void AutoFightComponent::SetAutoFight(bool) { NOT_BUILT(); }
 
 void FightComponent::PlayDeadEffect() { NOT_BUILT(); }
 
-bool AnimatorComponent::isIdle() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isFightIdle() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isRun() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isRunOrFightRun() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isJumpEnd() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isRunAttack() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isSkillWind() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isSkillWindTarget() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isBackSkill() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isCS() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isLiftState() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isLiftWalk() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isLiftIdle() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isCarryIdle() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isCarryWalk() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isEmbraceStatus() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isEmbraceIdle() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isEmbraceWalk() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isHandstand() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isHandstandWalk() const {
-    NOT_BUILT();
-    return false;
-}
-
-void AnimatorComponent::CarryWalk() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayLiftWalk() { NOT_BUILT(); }
-
-void AnimatorComponent::HandstandWalk() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayerHandstandWalk() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayerHandstandIdle() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayerEmbraceWalk() { NOT_BUILT(); }
-
-void AnimatorComponent::RunAtk2Idle() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayerPlayRun() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayRun() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayerPlayIdle() { NOT_BUILT(); }
-
-void AnimatorComponent::MoveStateIdle() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayQteWalk(bool) { NOT_BUILT(); }
-
-void AnimatorComponent::PlayQteLeftWalk(bool) { NOT_BUILT(); }
-
-void AnimatorComponent::PlayQteRightWalk(bool) { NOT_BUILT(); }
-
 void FightComponent::SetInvisible(bool) { NOT_BUILT(); }
+
+void FightComponent::Init() { NOT_BUILT(); }
+void FightComponent::Clear() { NOT_BUILT(); }
+
+void AttachmentComponent::Init() { NOT_BUILT(); }
+void AttachmentComponent::OnUpdate() { NOT_BUILT(); }
+void AttachmentComponent::Clear() { NOT_BUILT(); }
+
+void LiveComponent::Init() { NOT_BUILT(); }
+
+void ScriptAnimCompnent::Init() { NOT_BUILT(); }
+void ScriptAnimCompnent::OnUpdate() { NOT_BUILT(); }
+void ScriptAnimCompnent::Clear() { NOT_BUILT(); }
+
+void WeaponComponent::Init() { NOT_BUILT(); }
+void WeaponComponent::Clear() { NOT_BUILT(); }
+
+void AutoFightComponent::Init() { NOT_BUILT(); }
+void AutoFightComponent::OnUpdate() { NOT_BUILT(); }
+void AutoFightComponent::Clear() { NOT_BUILT(); }
+
+WeaponAwatar::WeaponAwatar(Ref<IUnitObject>) { NOT_BUILT(); }
+void WeaponAwatar::SetModel(Ref<SceneObject>, int) { NOT_BUILT(); }
+void WeaponAwatar::ClearWeapon() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayAttackAction() { NOT_BUILT(); }
+
+void AnimatorComponent::PlayArrowAction() { NOT_BUILT(); }
+
+void AnimatorComponent::AttackUpdate() { NOT_BUILT(); }
+
+void LiveComponent::OnCreateLiveTool(std::string) { NOT_BUILT(); }
+
+void LiveComponent::Clear() { NOT_BUILT(); }
 
 void WeaponComponent::ChangeWeapon() { NOT_BUILT(); }
 
@@ -180,63 +87,11 @@ void WeaponComponent::SetFMEffectShow(bool) { NOT_BUILT(); }
 
 void WeaponComponent::SetWeaponFM() { NOT_BUILT(); }
 
-void AnimatorComponent::ForcePlayAction(std::string, bool, bool, int) { NOT_BUILT(); }
-
-void AnimatorComponent::ToHandstand() { NOT_BUILT(); }
-
-bool AnimatorComponent::isAttack() {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isRunStop() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isPatrol() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isBorn() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isSkill() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isRoll() const {
-    NOT_BUILT();
-    return false;
-}
-
-bool AnimatorComponent::isDash() const {
-    NOT_BUILT();
-    return false;
-}
-
-void FSMComponent::EnterState(std::string) { NOT_BUILT(); }
-
-bool FSMComponent::InState(std::string_view) const {
-    NOT_BUILT();
-    return false;
-}
-
-void ScriptAnimCompnent::PlayDeadMotion(Vector3, Vector3, float) { NOT_BUILT(); }
-
-void AttachmentComponent::Clear() { NOT_BUILT(); }
-
 void FightComponent::ResetRim() { NOT_BUILT(); }
 
 void FightComponent::InitRoleRendererOnPutCloth() { NOT_BUILT(); }
 
-void WeaponAwatar::SetModel(Ref<SceneObject>, int) { NOT_BUILT(); }
-
-void WeaponAwatar::ClearWeapon() { NOT_BUILT(); }
+void ScriptAnimCompnent::PlayDeadMotion(Vector3, Vector3, float) { NOT_BUILT(); }
 
 void WeaponAwatar::PutOnSingleWeapon(int) { NOT_BUILT(); }
 

@@ -1,4 +1,4 @@
-// Scripted motions of a unit's model: the death throw, shakes and the will sound.
+// Motion of a unit's model played by code: shakes and death throws.
 #pragma once
 
 #include "base/math.h"
@@ -6,8 +6,15 @@
 
 namespace kage {
 
+class IUnitObject;
+
 class ScriptAnimCompnent : public Component {
 public:
+    // Set by the unit base before it is initialised.
+    Ref<IUnitObject> UnitObject;
+    void Init();
+    void OnUpdate();
+    void Clear();
     // Throws a dying unit along a curve from `start` to `stop` at `speed`, unless the two are less than 0.5 m apart on
     // the ground.
     void PlayDeadMotion(Vector3 start, Vector3 stop, float speed);

@@ -5,8 +5,14 @@
 
 namespace kage {
 
+class IUnitObject;
+
 class WeaponComponent : public Component {
 public:
+    // Set by the unit base before it is initialised.
+    Ref<IUnitObject> UnitObject;
+    void Init();
+    void Clear();
     // -1 without a fashion.
     int64_t GetWeaponFmId() const;
     // Finds the weapon bone root of the model again.

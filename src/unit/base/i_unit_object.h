@@ -236,6 +236,41 @@ public:
     Ref<SceneTransform> GetLiftHindPos();
     Ref<SceneTransform> GetEmbraceHindPos();
 
+    // ---- Transfer, carrying, links, social actions and embracing
+
+    void IsOperateLiftState();
+    void OnCarryObjChange(Shared<GameSceneObj> sceneObj);
+    void RemoveLinkData();
+    void OnSocialActionChange(Shared<GameSceneObj> sceneObj);
+    void OnSocialActionObjChange(Shared<GameSceneObj> sceneObj);
+
+    // ---- World war
+
+    void WorldWarSquadTypeChange(Shared<GameSceneObj> sceneObj);
+    void WorldWarSealTargetChange(Shared<GameSceneObj> sceneObj);
+    void WorldWarChargeTargetChange(Shared<GameSceneObj> sceneObj);
+    void WorldWarMedicneCountChange(Shared<GameSceneObj> sceneObj);
+    void WorldFlagPkFlagChange(Shared<GameSceneObj> sceneObj);
+    void OnWorldWarCampChange(Shared<GameSceneObj> sceneObj);
+
+    // ---- Speech bubbles, emoji and will
+
+    // A positive `duringtime` closes a shown bubble after that many seconds.
+    void ShowSpeakUI(bool show, std::string content, float duringtime);
+    void ShowEmoji(bool show, std::string content);
+    void OnShowSpeakUITimer();
+    void WillAdd();
+    void OnNpcWillChange(Shared<GameSceneObj> sceneObj);
+
+    // ---- Automatic potions and the player's HP and MP
+
+    void OnPlayerHpRatioChanged(Shared<GameSceneObj> sceneObj);
+    void OnPlayerMpRatioChanged(Shared<GameSceneObj> sceneObj);
+    void OnPlayerHPChanged(Shared<GameSceneObj> sceneObj);
+    void OnPlayerMPChanged(Shared<GameSceneObj> sceneObj);
+    void SetAutoRedDrug();
+    void SetAutoBlueDrug();
+
     // ---- Motion and location
 
     // Replays a motion as the server sent it: `imode` a MOTION_MODE, `orient` radians, `speed` and `jumpSpeed` metres a
@@ -392,6 +427,14 @@ public:
     void UnLink();
     // The server says the unit is linked.
     bool IsLinked();
+    // The first record of bLinkNpcList whose target is that id; with the unit's own id, the first unit linked to it.
+    Shared<LinkNpcManager> GetTargetLinkObj(ObjID ident);
+    // The embrace animation has taken the partner: it now follows the embrace bone.
+    void EmbranceActionCallBack();
+    // Unlinks the embraced partner.
+    void EndEmbrace();
+    // The embraced partner walks (true) or idles with this unit.
+    void PlayBEmbraceMoceStatus(bool move);
 
     // ---- Social actions, seats and gathering
 
@@ -405,11 +448,6 @@ public:
 
     // Milliseconds.
     void SetWillInfo(int recoverTime);
-
-    // ---- Speech bubbles and emoji
-
-    // A positive `duringtime` closes a shown bubble after that many seconds.
-    void ShowSpeakUI(bool show, std::string content, float duringtime);
 
     // ---- Model change
 
@@ -565,7 +603,17 @@ protected:
     // The unit's own handlers by property name; a handler is in a list at most once, and an emptied list is removed.
     Map<std::string, List<OnPropChange>> mPropChangeDicts;
 
+    // The pool key of the model load in flight; a completion under another key, or after teardown, is dropped.
+    std::string mLoadingModelKey;
+    // It listens to "fight_back_rec" under its ident, until teardown.
+    bool mRecordListened = false;
+
 private:
+    void PlayBornEffect();
+    // Get-or-add on the model, or on the holder when `onHolder`; the unit's NPC script must allow it.
+    template <class T>
+    Ref<T> TakeComponent(Ref<T>& slot, Ref<SceneObject> host);
+
     // The key of the delayed reload that a costume change starts.
     std::string ReloadTimerKey() const;
     // The local player, other players and arena NPCs wear costumes, jewelry and weapon fashions.

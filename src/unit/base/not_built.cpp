@@ -1,6 +1,7 @@
 #include "base/not_built.h"
 
 #include "unit/base/i_unit_object.h"
+#include "unit/registry/link_npc_manager.h"
 
 namespace kage {
 
@@ -13,81 +14,11 @@ bool IUnitObject::CanTransfer() const {
 
 // ---- Record callbacks
 
-void IUnitObject::on_record_table(int) { NOT_BUILT(); }
-void IUnitObject::on_record_add_row(const std::string&, int, int) { NOT_BUILT(); }
-void IUnitObject::on_record_remove_row(const std::string&, int) { NOT_BUILT(); }
-void IUnitObject::on_record_remove_row_before(const std::string&, int) { NOT_BUILT(); }
-void IUnitObject::on_record_grid(const std::string&, int) { NOT_BUILT(); }
-void IUnitObject::on_record_single_grid(const std::string&, int, int) { NOT_BUILT(); }
-void IUnitObject::on_record_clear(const std::string&) { NOT_BUILT(); }
-
 // ---- Operations that the kinds override
-
-void IUnitObject::CreateObject() { NOT_BUILT(); }
-void IUnitObject::InstantiateComplete(Ref<SceneObject>) { NOT_BUILT(); }
-void IUnitObject::AddHud(const std::string&, int, int) { NOT_BUILT(); }
-void IUnitObject::FreeHUD() { NOT_BUILT(); }
-void IUnitObject::ShowModel(bool) { NOT_BUILT(); }
-void IUnitObject::UpdateTaskInfo(const std::string&) { NOT_BUILT(); }
-void IUnitObject::UpdateName() { NOT_BUILT(); }
-void IUnitObject::OnUpdate() { NOT_BUILT(); }
-void IUnitObject::DestroyObject() { NOT_BUILT(); }
-void IUnitObject::OnVisiable() { NOT_BUILT(); }
-void IUnitObject::OnInvisiable() { NOT_BUILT(); }
-void IUnitObject::PlayDeadEffect() { NOT_BUILT(); }
-void IUnitObject::UpdateShadowCircleScale() { NOT_BUILT(); }
-void IUnitObject::SetShadowCirleStatus(bool) { NOT_BUILT(); }
 
 // ---- Lifecycle
 
-void IUnitObject::LoadModel() { NOT_BUILT(); }
-
-std::string IUnitObject::GetResPath() {
-    NOT_BUILT();
-    return {};
-}
-
-std::string IUnitObject::GetModelLoadPath(const std::string&, bool) {
-    NOT_BUILT();
-    return {};
-}
-
-void IUnitObject::LoadModelComplete(const Any&, const Any&) { NOT_BUILT(); }
-void IUnitObject::SetCompleteInfo(Ref<SceneObject>, bool) { NOT_BUILT(); }
-void IUnitObject::DestroyComponent(bool) { NOT_BUILT(); }
-void IUnitObject::SetModelActive(bool, int) { NOT_BUILT(); }
-void IUnitObject::SetModelLayer() { NOT_BUILT(); }
-void IUnitObject::ChangeOutline(bool) { NOT_BUILT(); }
-void IUnitObject::SetShadowCastingMode(Ref<SceneObject>) { NOT_BUILT(); }
-void IUnitObject::SetIsArrow() { NOT_BUILT(); }
-void IUnitObject::SetParabolaDistanceData(const std::string&) { NOT_BUILT(); }
-void IUnitObject::SetNpcItemInfo() { NOT_BUILT(); }
-
-bool IUnitObject::MasterRole() const {
-    NOT_BUILT();
-    return false;
-}
-
-void IUnitObject::CheckPlayerBornDead() { NOT_BUILT(); }
-void IUnitObject::OnCreateCallback() { NOT_BUILT(); }
-
 // ---- Components
-
-void IUnitObject::AddAnimator() { NOT_BUILT(); }
-void IUnitObject::AddSkillBase() { NOT_BUILT(); }
-void IUnitObject::AddFightBase() { NOT_BUILT(); }
-void IUnitObject::AddMoveBase() { NOT_BUILT(); }
-void IUnitObject::AddWeaponBase() { NOT_BUILT(); }
-void IUnitObject::AddFSMBase() { NOT_BUILT(); }
-void IUnitObject::AddLiveBase() { NOT_BUILT(); }
-void IUnitObject::AddAutoFightBase() { NOT_BUILT(); }
-void IUnitObject::AddScriptAnimBase() { NOT_BUILT(); }
-void IUnitObject::AddAttachmentBase() { NOT_BUILT(); }
-void IUnitObject::AddArrowAIMIKBase() { NOT_BUILT(); }
-void IUnitObject::AddBuffBase() { NOT_BUILT(); }
-void IUnitObject::AddAudioListener() { NOT_BUILT(); }
-void IUnitObject::SetCharacterCtrl(bool, Shared<ChangeRoleData>) { NOT_BUILT(); }
-void IUnitObject::SetCharacterCtrl(bool, float) { NOT_BUILT(); }
 
 // ---- Rotation
 
@@ -125,6 +56,40 @@ void IUnitObject::SetWillInfo(int) { NOT_BUILT(); }
 
 // ---- Relations to the local player
 
+// ---- Handlers and steps of other topics
+
+void IUnitObject::IsOperateLiftState() { NOT_BUILT(); }
+void IUnitObject::OnCarryObjChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::RemoveLinkData() { NOT_BUILT(); }
+void IUnitObject::OnSocialActionChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnSocialActionObjChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::WorldWarSquadTypeChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::WorldWarSealTargetChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::WorldWarChargeTargetChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::WorldWarMedicneCountChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::WorldFlagPkFlagChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnWorldWarCampChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::ShowSpeakUI(bool, std::string, float) { NOT_BUILT(); }
+void IUnitObject::ShowEmoji(bool, std::string) { NOT_BUILT(); }
+void IUnitObject::OnShowSpeakUITimer() { NOT_BUILT(); }
+void IUnitObject::WillAdd() { NOT_BUILT(); }
+void IUnitObject::OnNpcWillChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnPlayerHpRatioChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnPlayerMpRatioChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnPlayerHPChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnPlayerMPChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::SetAutoRedDrug() { NOT_BUILT(); }
+void IUnitObject::SetAutoBlueDrug() { NOT_BUILT(); }
+
+Shared<LinkNpcManager> IUnitObject::GetTargetLinkObj(ObjID) {
+    NOT_BUILT();
+    return nullptr;
+}
+
+void IUnitObject::EmbranceActionCallBack() { NOT_BUILT(); }
+
+void IUnitObject::EndEmbrace() { NOT_BUILT(); }
+
+void IUnitObject::PlayBEmbraceMoceStatus(bool) { NOT_BUILT(); }
 
 }  // namespace kage

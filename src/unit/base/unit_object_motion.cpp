@@ -402,9 +402,6 @@ void IUnitObject::VertifyMove() {
     if (running) Stop();
 }
 
-// The kinds play their run and stand actions here.
-void IUnitObject::MoveState(bool /*move*/) {}
-
 void IUnitObject::CheckFirstMove() {
     if (MoveComponent && AnimatorComponent && UnitKinds::IsNpc(*this)) OnMoving();
 }

@@ -1,4 +1,4 @@
-// Flies a unit to a point and puts it down again.
+// Flies a unit to a point.
 #pragma once
 
 #include "base/math.h"
@@ -10,7 +10,11 @@ class IUnitObject;
 
 class FlyComponent : public Component {
 public:
+    // Set by the unit base before it is initialised.
     Ref<IUnitObject> UnitObject;
+    void Initialize();
+    void UpdateFly();
+    void Clear();
     // Flies to the destination at the speed, facing it.
     void StartFly(Vector3 destination, float speed);
     // Puts the unit on the ground below it.

@@ -1,4 +1,4 @@
-// Hangs a unit head down from a tree and puts it down again.
+// Hangs a unit head down from a branch, and puts it down again.
 #pragma once
 
 #include "engine/core/component.h"
@@ -9,10 +9,12 @@ class IUnitObject;
 
 class HangComponent : public Component {
 public:
+    // Set by the unit base before it is initialised.
     Ref<IUnitObject> UnitObject;
+    void Initialize();
     void StartHang();
-    // Puts the unit down at its mClimbingPos, facing mClimbingAngle.
     void StopHang();
+    void Clear();
 };
 
 }  // namespace kage

@@ -37,6 +37,24 @@ float NavMeshDataManager::GetGroundHeight(Vector3 worldPoint, float) {
     return worldPoint.y;
 }
 
+void MoveComponent::Initialize() { NOT_BUILT(); }
+void MoveComponent::UpdateMove() { NOT_BUILT(); }
+void MoveComponent::Clear() { NOT_BUILT(); }
+
+void FlyComponent::Initialize() { NOT_BUILT(); }
+void FlyComponent::UpdateFly() { NOT_BUILT(); }
+void FlyComponent::Clear() { NOT_BUILT(); }
+
+void HangComponent::Initialize() { NOT_BUILT(); }
+void HangComponent::Clear() { NOT_BUILT(); }
+void HangComponent::StartHang() { NOT_BUILT(); }
+void HangComponent::StopHang() { NOT_BUILT(); }
+
+bool NavMeshDataManager::ApplyGravity() const {
+    NOT_BUILT();
+    return false;
+}
+
 void MoveComponent::Move(Vector3, float, bool, bool) { NOT_BUILT(); }
 
 void MoveComponent::ClearPath(bool) { NOT_BUILT(); }
@@ -62,9 +80,5 @@ void MoveComponent::StopAutoMoveDead() { NOT_BUILT(); }
 void FlyComponent::StartFly(Vector3, float) { NOT_BUILT(); }
 
 void FlyComponent::StopFly() { NOT_BUILT(); }
-
-void HangComponent::StartHang() { NOT_BUILT(); }
-
-void HangComponent::StopHang() { NOT_BUILT(); }
 
 }  // namespace kage

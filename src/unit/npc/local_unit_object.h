@@ -1,4 +1,4 @@
-// An NPC that exists on this client alone, with a server object made by the client.
+// A unit that the client makes itself, with a data object of its own.
 #pragma once
 
 #include "unit/npc/npc_object.h"

@@ -13,4 +13,6 @@ void PlayerObject::SetEmptyRes(bool) { NOT_BUILT(); }
 
 void PlayerObject::SetChaseHud() { NOT_BUILT(); }
 
+void NpcObject::SetTargetEffectShow(bool) { NOT_BUILT(); }
+
 }  // namespace kage

@@ -7,6 +7,8 @@ namespace kage {
 
 class NpcObject : public IUnitObject {
 public:
+    // Its shadow disc, or none.
+    Ref<SceneObject> CircleShadow;
     // Where its last move, drag or motion from the server went.
     Vector3 TargetDest;
 
@@ -14,6 +16,17 @@ public:
     void ClearSealEffect();
     // Gives the plate back to the plate pool; the unit then has none.
     void FreeHUD() override;
+    // The lock-on marker, none until loaded, and its rest position under the unit.
+    PROPERTY Ref<SceneObject> TargetEffect() const { return mTargetEffect; }
+    PROPERTY Vector3 TargetOffset() const { return mTargetOffset; }
+    // Whether the marker may show while the NPC is the locked target.
+    PROPERTY bool TargetEffectShow() const { return mTargetEffectShow; }
+    void SetTargetEffectShow(bool show);
+
+private:
+    Ref<SceneObject> mTargetEffect;
+    bool mTargetEffectShow = true;
+    Vector3 mTargetOffset;
 };
 
 }  // namespace kage

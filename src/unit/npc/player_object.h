@@ -11,6 +11,14 @@ public:
     void SetEmptyRes(bool empty);
     // Refreshes the chase mark over the player.
     void SetChaseHud();
+
+    // The lock-on marker over the player, none until loaded, and its rest position under the unit.
+    PROPERTY Ref<SceneObject> TargetEffect() const { return mTargetEffect; }
+    PROPERTY Vector3 TargetOffset() const { return mTargetOffset; }
+
+private:
+    Ref<SceneObject> mTargetEffect;
+    Vector3 mTargetOffset;
 };
 
 }  // namespace kage

@@ -9,6 +9,8 @@ void RoleControlManager::OnUpdate() { NOT_BUILT(); }
 
 void RoleControlManager::SetUnControl(int) { NOT_BUILT(); }
 
+void RoleControlManager::SendStop2Server() { NOT_BUILT(); }
+
 void RoleObject::LockTargetClear() { NOT_BUILT(); }
 
 void RoleObject::SetLockData(const std::string&) { NOT_BUILT(); }

@@ -9,6 +9,8 @@ class RoleControlManager : public Manager<RoleControlManager> {
 public:
     void OnUpdate();
     void SetUnControl(int frame);
+    // The local player's stop: its position and facing; nothing while it flies.
+    void SendStop2Server();
 
     // The server moves the local player; input movement waits.
     bool mPassiveMove = false;

@@ -1,0 +1,2 @@
+-- The smith.
+return (require "ninja").unit("20002", "Mat/Wood.mat", "Mat/RoofSlate.mat")

@@ -1,0 +1,19 @@
+// Aims an archer's bow up and down.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace kage {
+
+class IUnitObject;
+
+class ArrowAIMComponent : public Component {
+public:
+    // Set by the unit base before it is initialised.
+    Ref<IUnitObject> UnitObject;
+    void Init();
+    void OnUpdate();
+    void Clear();
+};
+
+}  // namespace kage

@@ -1,0 +1,431 @@
+// A unit from creation to teardown: its base properties, its model from the pool or a load, the set-up of that model,
+// the tick of its components, and the teardown that gives model and holder back.
+#include <cmath>
+#include <string_view>
+
+#include "app/core/log_manager.h"
+#include "app/core/player_prefs_manager.h"
+#include "app/core/timer_manager.h"
+#include "app/tools/game_tools.h"
+#include "combat/arrow_aim_component.h"
+#include "combat/buff_component.h"
+#include "combat/skill_component.h"
+#include "config/core/game_data.h"
+#include "config/items/fashion_data.h"
+#include "config/world/npc_data.h"
+#include "engine/core/layers.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/scene_transform.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "fx/effect_manager.h"
+#include "fx/nc_resume.h"
+#include "net/model/game_scene_obj.h"
+#include "net/model/record_system.h"
+#include "resources/pool_manager.h"
+#include "resources/res_manager.h"
+#include "resources/resources_define.h"
+#include "unit/anim/animator_component.h"
+#include "unit/anim/attachment_component.h"
+#include "unit/anim/auto_fight_component.h"
+#include "unit/anim/fsm_component.h"
+#include "unit/anim/script_anim_compnent.h"
+#include "unit/anim/weapon_awatar.h"
+#include "unit/base/i_unit_object.h"
+#include "unit/base/internal/unit_registrations.h"
+#include "unit/base/visual_object_manager.h"
+#include "unit/move/fly_component.h"
+#include "unit/move/move_component.h"
+#include "unit/move/nav_mesh_data_manager.h"
+#include "unit/npc/npc_object.h"
+#include "unit/npc/partner_npc_object.h"
+#include "unit/npc/player_object.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/drop_jump_out.h"
+#include "unit/registry/link_npc_manager.h"
+#include "unit/registry/unit_object_manager.h"
+
+namespace kage {
+namespace {
+
+constexpr std::string_view kRolePoolPrefix = "Role_";
+constexpr std::string_view kLookAtPoint = "LookAtPoint";
+constexpr std::string_view kJoyLockGo = "JoyLockGo";
+constexpr std::string_view kFightBackRecord = "fight_back_rec";
+constexpr std::string_view kUpdateHudTimer = "updateHUD";
+constexpr int kAutoPotionFrames = 20;
+// A model's capsule, in metres.
+constexpr float kModelCapsuleRadius = 0.25f;
+constexpr float kModelCapsuleHeight = 1.52f;
+constexpr int kBigBossHitPoints = 10;
+
+// The NPC scripts whose first appearance plays the row's birth effect.
+constexpr std::string_view kBornEffectScripts[] = {"NormalNpc", "SkillNpc",   "GuideNpc",  "SummonNpc",
+                                                   "EventNpc",  "PartnerNpc", "SpecialNpc"};
+
+bool IsRoleOrPlayer(const IUnitObject& unit) {
+    return dynamic_cast<const RoleObject*>(&unit) || dynamic_cast<const PlayerObject*>(&unit);
+}
+
+bool IsQuality(std::string_view quality) {
+    const Ref<PlayerPrefsManager> prefs = PlayerPrefsManager::Instance();
+    return prefs && prefs->GameOptions_Quality() == quality;
+}
+
+// A model name from the server ends up in a load path, so it may not leave the model folders.
+bool IsPlainName(std::string_view name) {
+    return name.find_first_of("/\\") == std::string_view::npos && name.find("..") == std::string_view::npos;
+}
+
+void ParentAtOrigin(const Ref<SceneObject>& model, const Ref<SceneTransform>& parent) {
+    const Ref<SceneTransform> node = model->Transform();
+    node->SetParent(parent, false);
+    node->SetLocalPosition({});
+    node->SetLocalRotation({});
+}
+
+}  // namespace
+
+// ---- Creation
+
+void IUnitObject::CreateObject() {
+    if (!DataObject) return;
+    ObjectID = Ident.ToString();
+    Job = DataObject->QueryPropInt("Job");
+    SelfVisible = true;
+    if (const std::optional<std::string> step = GameData::GetGameData("WalkStep")) {
+        CanMoveHeight = GameTools::FloatParse(*step);
+    }
+    const bool roleOrPlayer = IsRoleOrPlayer(*this);
+    if (roleOrPlayer) Sex = DataObject->QueryPropInt("Sex");
+
+    std::string resource = DataObject->QueryPropString("Resource");
+    mRGuid = DataObject->QueryPropInt64("RGuid");
+    mIsDead = DataObject->QueryPropInt("Dead") == 1;
+    if (!IsPlainName(resource)) {
+        LogManager::LogError("unit ", ObjectID, " has the model name \"", resource, "\", which is not a plain name");
+        resource.clear();
+    }
+    if (resource == ModelId) return;
+    ModelId = resource;
+    SetIsArrow();
+    if (resource.empty()) return;
+
+    RegisterCreationHandlers(*this, roleOrPlayer);
+    if (roleOrPlayer) {
+        const Ref<SceneTransform> holder = Object()->Transform();
+        Ref<SceneTransform> look = holder->Find(kLookAtPoint);
+        if (!look) look = SceneObject::Create(std::string(kLookAtPoint))->Transform();
+        mLookAt = look;
+        LookAtPoint = look;
+        look->SetParent(holder, false);
+        look->SetLocalPosition(mDefaultLookAtPos);
+        look->SetLocalRotation({});
+    }
+    LoadModel();
+    SetWillInfo(DataObject->QueryPropInt("WillRecoverTime"));
+}
+
+// ---- The model's path and load
+
+std::string IUnitObject::GetResPath() {
+    if (IsEmptyRes && dynamic_cast<PlayerObject*>(this)) {
+        return ResourcesDefine::GetCharacterRolePath() + ResourcesDefine::mPlayerEmptyRes;
+    }
+    std::string name = DataObject ? DataObject->QueryPropString("Resource") : std::string();
+    const int64_t transfiguration = DataObject ? DataObject->QueryPropInt64("TransfigurationModel") : 0;
+    if (transfiguration > 0) name = std::to_string(transfiguration);
+    if (!IsPlainName(name)) return {};
+    if (IsRoleOrPlayer(*this)) return GetModelLoadPath(name, transfiguration > 0);
+    if (!dynamic_cast<NpcObject*>(this) && !dynamic_cast<PartnerNpcObject*>(this)) return {};
+    if (dynamic_cast<PartnerNpcObject*>(this)) return ResourcesDefine::GetCharacterPartnerPath() + name;
+    if (Script() == "StatueNpc") return ResourcesDefine::GetCharacterRolePath() + name;
+    return ResourcesDefine::GetCharacterNpcPath() + name;
+}
+
+std::string IUnitObject::GetModelLoadPath(const std::string& modelResource, bool InChangeModel) {
+    UpdateFashionID();
+    std::string name = modelResource;
+    if (!InChangeModel && mFashionID >= 1) {
+        if (const Shared<FashionItem> fashion = FashionData::GetFashionItem(mFashionID)) name = fashion->ModelID;
+    }
+    return ResourcesDefine::GetCharacterRolePath() + name;
+}
+
+// The local player's models are pooled apart, so that they are never handed to another unit.
+void IUnitObject::LoadModel() {
+    const std::string path = GetResPath();
+    const std::string key = dynamic_cast<RoleObject*>(this) ? std::string(kRolePoolPrefix) + path : path;
+    const Ref<PoolManager> pool = PoolManager::Instance();
+    if (pool && pool->InPool(key)) {
+        if (IsDestroyed) return;
+        mLoadingModelKey.clear();
+        const Ref<SceneObject> model = pool->GetPool(key);
+        if (model && model->GetComponent<NcResume>()) GameTools::ResumeEffect(model->Transform());
+        InstantiateComplete(model);
+        return;
+    }
+    const Ref<IResManager> resources = IResManager::Instance();
+    if (!resources) return;
+    mLoadingModelKey = key;
+    resources->LoadAsset(path, {this, &IUnitObject::LoadModelComplete}, key, IResExtend::Prefab, true, true);
+}
+
+// A completion for an older request, or for a unit already torn down, drops what was loaded.
+void IUnitObject::LoadModelComplete(const Any& o, const Any& obj) {
+    const std::string key = obj.TryAs<std::string>().value_or(std::string());
+    if (IsDestroyed || key != mLoadingModelKey) return;
+    mLoadingModelKey.clear();
+    const Ref<SceneObject> original = o.TryAs<Ref<SceneObject>>().value_or(nullptr);
+    if (!original) return;
+    const Ref<SceneObject> model = SceneObject::Instantiate(original, Vector3{}, Quaternion{});
+    model->SetName(key);
+    InstantiateComplete(model);
+    SetShadowCastingMode(ModelObject);
+}
+
+// ---- Instantiation
+
+void IUnitObject::InstantiateComplete(Ref<SceneObject> go) {
+    if (!go) return;
+    const bool roleOrPlayer = IsRoleOrPlayer(*this);
+    const auto* npc = dynamic_cast<NpcObject*>(this);
+    if (go->Layer() == Layers::kInvisible) {
+        GameTools::SetLayer(go->Transform(), roleOrPlayer ? Layers::kPlayer : Layers::kNpc);
+    }
+    Layer = go->Layer();
+    if (const Ref<CapsuleCollider> capsule = go->GetComponent<CapsuleCollider>()) {
+        capsule->SetRadius(kModelCapsuleRadius);
+        capsule->SetHeight(kModelCapsuleHeight);
+    }
+    SetCompleteInfo(go, false);
+    if (IsDestroyed || !ModelObject) return;
+
+    const Ref<SceneTransform> root = go->Transform();
+    HeadPoint = root->Find("Headpoint");
+    if (dynamic_cast<RoleObject*>(this)) {
+        SceneObject::Destroy(mJoyLockGo);
+        mJoyLockGo = SceneObject::Create(std::string(kJoyLockGo));
+        mJoyLockGo->Transform()->SetPosition(Position());
+        mJoyLockGo->Transform()->SetRotation(Rotation());
+        mJoyLockGo->KeepAcrossScenes();
+    }
+    if (HeadPoint) HeadPointLocalPos = HeadPoint->LocalPosition();
+    HitPoint = root->Find("Hitpoint");
+    EmitTransform = root->Find("Emit");
+    BossHurtPoint = root->Find("JumpZipoint");
+    if (npc && mNpcConfigData && mNpcConfigData->IsBigBoss) {
+        WorldBossHitPoint.Clear();
+        if (const Ref<SceneTransform> points = root->Find("WorldBossHitPoint")) {
+            for (int number = 1; number <= kBigBossHitPoints; ++number) {
+                WorldBossHitPoint.Add(points->Find(std::to_string(number)));
+            }
+        }
+    }
+    TalkCameraPoint = root->Find("TalkCameraPoint");
+    PlayBornEffect();
+
+    OnDeadChange(nullptr);
+    MakeInstantiationBindings(*this, roleOrPlayer);
+    if (roleOrPlayer && !mRecordListened) {
+        RecordSystem::RegistRecordCallback(kFightBackRecord, Listener<IRecord>(this), ObjectID);
+        mRecordListened = true;
+    }
+
+    IsOperateLiftState();
+    OnCreateCallback();
+    if (roleOrPlayer) CheckPlayerBornDead();
+    if (!mWeaponAwatar) mWeaponAwatar = MakeShared<WeaponAwatar>(this);
+    mWeaponAwatar->SetModel(ModelObject, Job);
+    UpdateWeaponClothing();
+    ChangeOutline(!IsQuality("Low"));
+}
+
+// The birth effect plays once per ident until the registry is cleared, and only on the highest quality.
+void IUnitObject::PlayBornEffect() {
+    if (!mNpcConfigData || mNpcConfigData->BornEffect == 0) return;
+    if (std::ranges::find(kBornEffectScripts, Script()) == std::end(kBornEffectScripts)) return;
+    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
+    if (!units || units->GetBornedUnitObject(Ident) || !IsQuality("High")) return;
+    if (const Ref<EffectManager> effects = EffectManager::Instance()) {
+        effects->PlayEffect(this, Position(), mNpcConfigData->BornEffect, nullptr, false);
+    }
+}
+
+void IUnitObject::SetCompleteInfo(Ref<SceneObject> go, bool) {
+    if (!DataObject || !go) return;
+    ModelObject = go;
+    EmitTransform = go->Transform()->Find("Emit");
+    AddAnimator();
+    if (!mTransform) return;
+    ParentAtOrigin(go, mTransform);
+    const Vector3 scale(DataObject->QueryPropFloat("sx"), DataObject->QueryPropFloat("sy"),
+                        DataObject->QueryPropFloat("sz"));
+    // NaN fails these tests too, and so leaves the model's own scale.
+    if (scale.x > 0 && scale.y > 0 && scale.z > 0) {
+        mServerScaled = true;
+        SetScale(scale);
+        ChangeResourceScale = scale;
+    }
+    OnDeadChange(nullptr);
+}
+
+// ---- Small steps
+
+void IUnitObject::SetIsArrow() {
+    if (ModelId == ResourcesDefine::mArrowFlag) mIsArrow = true;
+}
+
+void IUnitObject::SetParabolaDistanceData(const std::string& modelId) {
+    if (dynamic_cast<NpcObject*>(this)) return;
+    const std::optional<std::string> text = GameData::GetGameData("ParabolaDistance_" + modelId);
+    if (!text || text->empty()) return;
+    const size_t comma = text->find(',');
+    mParabolaDistance1 = GameTools::FloatParse(std::string_view(*text).substr(0, comma));
+    // With one number only, the second range stays as it was.
+    if (comma != std::string::npos)
+        mParabolaDistance2 = GameTools::FloatParse(std::string_view(*text).substr(comma + 1));
+}
+
+void IUnitObject::SetNpcItemInfo() {
+    const Shared<NpcItem> row = mNpcConfigData;
+    if (!row) return;
+    interactiveBubble = row->InteractiveBubble;
+    interactiveAction = row->InteractiveAction;
+    breakTime = row->BreakTime;
+    warNpcType = row->WarNpcType;
+    concernFuncId = row->ConcernFuncId;
+    gatherItemType = row->GatherItemType;
+    carryType = row->CarryType;
+    gatherType = row->GatherType;
+    partnerId = row->PartnerID;
+    gatherOverPanel = row->GatherOverPanel;
+    socialActionId = row->SocialActionId;
+    gatherIconName = row->GatherIconName;
+    gatherToolType = row->ToolType;
+    toolLevelLimit = row->ToolLevelLimit;
+    costVigour = row->CostVigour;
+    costDurability = row->CostDurability;
+    lowYield = row->LowYield;
+    questLimitStr = row->QuestLimitStr;
+}
+
+bool IUnitObject::MasterRole() const {
+    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
+    const Ref<RoleObject> role = units ? units->mRoleObject : nullptr;
+    if (!role || !DataObject) return false;
+    return DataObject->QueryPropObject("MasterID") == role->Ident;
+}
+
+void IUnitObject::CheckPlayerBornDead() {
+    if (!DataObject || DataObject->QueryPropInt("Dead") != 1 || !AnimatorComponent) return;
+    AnimatorComponent->ForcePlayAction("GetHitGroundLay", true, false, 0);
+}
+
+void IUnitObject::OnCreateCallback() {
+    const LinkListener own = linkListener;
+    if (linkObj && LinkStarted(*linkObj) && own) own();
+    const LinkListener reverse = linkToListener;
+    if (!cacheLinkNpcList.IsEmpty() && reverse) reverse();
+}
+
+// ---- The tick
+
+void IUnitObject::OnUpdate() {
+    if (!ModelObject || !DataObject || IsDestroyed) return;
+    if (!mLoadSampled) {
+        const Ref<NavMeshDataManager> navigation = NavMeshDataManager::Instance();
+        if (navigation && navigation->ApplyGravity()) {
+            SetPosition(Position());
+            mLoadSampled = true;
+        }
+    }
+    if (dynamic_cast<NpcObject*>(this) && !IsMoving()) {
+        const int state = DataObject->QueryPropInt("CurState");
+        if (Script() == "GuideNpc" || NpcType == 2 || NpcType == 3 || NpcType == 7 || NpcType == 15 || state == 8) {
+            Rotate();
+        }
+    }
+    if (mIsCarrier) CarrierRotate();
+    WillAdd();
+    // A component may tear the unit down; the rest of the tick is then skipped.
+    if (MoveComponent) MoveComponent->UpdateMove();
+    if (IsDestroyed) return;
+    if (FlyComponent) FlyComponent->UpdateFly();
+    if (IsDestroyed) return;
+    OnShowSpeakUITimer();
+    if (FSMComponent) FSMComponent->OnUpdate();
+    if (IsDestroyed) return;
+    if (AnimatorComponent) AnimatorComponent->OnUpdate();
+    if (IsDestroyed) return;
+    if (SkillComponent) SkillComponent->OnUpdate();
+    if (IsDestroyed) return;
+    if (BuffComponent) BuffComponent->OnUpdate();
+    if (IsDestroyed) return;
+    if (AttachmentComponent) AttachmentComponent->OnUpdate();
+    if (ArrowAIMComponent) ArrowAIMComponent->OnUpdate();
+    if (AutoFightComponent) AutoFightComponent->OnUpdate();
+    if (IsDestroyed) return;
+    if (ScriptAnimCompnent) ScriptAnimCompnent->OnUpdate();
+    if (IsDestroyed) return;
+    UpdateStoryCopyNpc();
+    if (IsDestroyed) return;
+    if (Time::FrameCount() % kAutoPotionFrames == 0) {
+        SetAutoRedDrug();
+        SetAutoBlueDrug();
+    }
+}
+
+// ---- Teardown
+
+void IUnitObject::DestroyObject() {
+    if (IsDestroyed) return;
+    ShowSpeakUI(false, "", -1);
+    ShowEmoji(false, "");
+    if (dynamic_cast<NpcObject*>(this) || dynamic_cast<PlayerObject*>(this)) {
+        const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
+        const Ref<RoleObject> role = units ? units->mRoleObject : nullptr;
+        if (role && role->mLockTarget && role->mLockTarget->Ident == Ident) role->LockTargetClear();
+    }
+    if (mSuperEffect) SceneObject::Destroy(mSuperEffect->Object());
+    mSuperEffect = nullptr;
+    SceneObject::Destroy(dropJumpOutCom);
+    dropJumpOutCom = nullptr;
+    SceneObject::Destroy(mPkFlagEffect);
+    mPkFlagEffect = nullptr;
+    mPropChangeDicts.Clear();
+    PlayDestroyEffect();
+
+    IsDestroyed = true;
+    mLoadingModelKey.clear();
+    UnBindProp();
+    if (mRecordListened) {
+        RecordSystem::UnRegistRecordCallback(kFightBackRecord, Listener<IRecord>(this), ObjectID);
+        mRecordListened = false;
+    }
+    RemoveLinkData();
+    IsTransfer = false;
+    mTransform = nullptr;
+    if (HeadPoint) HeadPoint->SetLocalPosition(HeadPointLocalPos);
+    HeadPoint = nullptr;
+    HitPoint = nullptr;
+    WorldBossHitPoint.Clear();
+    BossHurtPoint = nullptr;
+    TalkCameraPoint = nullptr;
+    CollectQuickRunEffect();
+    DestroyComponent(true);
+
+    mFashionParts.Clear();
+    mJewelryParts.Clear();
+    matFashionColor = nullptr;
+    if (mWillLoopEffect) {
+        if (const Ref<PoolManager> pool = PoolManager::Instance()) pool->AddPool(mWillLoopEffect, false);
+    }
+    mWillLoopEffect = nullptr;
+    if (const Ref<VisualObjectManager> holders = VisualObjectManager::Instance()) holders->DeleteVisualObject(Index);
+    if (const Ref<TimerManager> timers = TimerManager::Instance()) timers->RemoveTimer(kUpdateHudTimer, false);
+    SceneObject::Destroy(mJoyLockGo);
+    mJoyLockGo = nullptr;
+}
+
+}  // namespace kage

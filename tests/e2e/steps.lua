@@ -1,0 +1,23 @@
+-- The road by clicks, for the scripts of this folder to share: the login screen, a visitor's login, the role screen
+-- (a ninja is made if the account has none), and the village, whose loading screen only the game server's word closes.
+local steps = {}
+
+function steps.IntoTheVillage()
+    Run.Find("LoginPanel", 60)
+    Run.WaitFrames(2)
+    Run.Click("LoginPanel/Enter")
+
+    Run.Find("LoginRolePanel", 30)
+    Run.WaitFrames(2)
+    if NetManager.Instance().GameRecv:GetRoleCount() == 0 then
+        Run.Click("LoginRolePanel/Side/Create")
+        Run.WaitUntil(function() return NetManager.Instance().GameRecv:GetRoleCount() > 0 end, 10, "the new ninja")
+        Run.WaitFrames(2)
+    end
+    Run.Click("LoginRolePanel/Side/Enter")
+
+    Run.Find("JoyStickPanel", 30)
+    Run.WaitUntil(function() return not SceneObject.Find("LoadingPanel") end, 30, "the loading screen to close")
+end
+
+return steps

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "unit/anim/anim_fixture.h"
+#include "unit/npc/npc_object.h"
+#include "unit/npc/player_object.h"
+
+namespace kage {
+namespace {
+
+class VerbTest : public AnimTest {};
+
+TEST_F(VerbTest, TheIdleClipSwitchesToThePeacefulIdleOnItsEleventhLoop) {
+    const auto controller = SampleController();
+    controller->layers[0].states[0].events.Add({.time = 0.5f, .method = "OnIdleEvent"});
+    const Ref<PlayerObject> player = MakeUnit<PlayerObject>(controller);
+    // The event falls half-way through each loop: ten have been heard at 10.4 s, the eleventh comes at 10.5 s.
+    StepSeconds(10.4);
+    EXPECT_EQ(StateOf(player), "Idle");
+    EXPECT_EQ(player->AnimatorComponent->mIdleIndex, 10);
+    StepSeconds(0.3);
+    EXPECT_EQ(StateOf(player), "NormalIdle");
+    EXPECT_EQ(player->AnimatorComponent->mIdleIndex, 0);
+}
+
+TEST_F(VerbTest, IdleEventsCountOnlyForTheLivingInTheirLogicState) {
+    const auto controller = SampleController();
+    controller->layers[0].states.Add({.name = "GetHitGround"});
+    const Ref<PlayerObject> player = MakeUnit<PlayerObject>(controller);
+    const Ref<NpcObject> npc = MakeUnit<NpcObject>(SampleController());
+    Step();
+    npc->AnimatorComponent->OnIdleEvent();
+    EXPECT_EQ(npc->AnimatorComponent->mIdleIndex, 0);
+
+    // In a fight the peaceful idle turns back into the fighting one, NPCs included.
+    SetProperty(npc, "LogicState", Var(VarType::Int, 1));
+    for (int i = 0; i < 11; ++i) npc->AnimatorComponent->OnNormalIdleEvent();
+    EXPECT_TRUE(AnimatorOf(npc)->GetBool("Idle"));
+    SetProperty(player, "LogicState", Var(VarType::Int, 1));
+    player->AnimatorComponent->mIdleIndex = 4;
+    player->AnimatorComponent->OnIdleEvent();
+    EXPECT_EQ(player->AnimatorComponent->mIdleIndex, 0);
+
+    // The dead fall instead, and count nothing.
+    player->DataObject = nullptr;
+    player->AnimatorComponent->mNormalIdleIndex = 3;
+    player->AnimatorComponent->OnNormalIdleEvent();
+    EXPECT_EQ(player->AnimatorComponent->mNormalIdleIndex, 3);
+    Step();
+    EXPECT_EQ(StateOf(player), "GetHitGround");
+}
+
+TEST_F(VerbTest, RunsChooseTheFightRunAtSpeedSeven) {
+    const Ref<PlayerObject> player = MakeUnit<PlayerObject>(SampleController());
+    Step();
+    player->MoveSpeed = 6.99f;
+    player->AnimatorComponent->PlayerPlayRun();
+    Step();
+    EXPECT_EQ(StateOf(player), "Run");
+    player->MoveSpeed = 7;
+    player->AnimatorComponent->PlayerPlayRun();
+    Step();
+    EXPECT_EQ(StateOf(player), "FightRun");
+}
+
+TEST_F(VerbTest, FlagVerbsNeedWhatTheyName) {
+    const Ref<PlayerObject> player = MakeUnit<PlayerObject>(
+        StatesOnly("Flags", {"Idle", "JumpBeHitGround", "GetHitGroundUp", "fishingLoop", "fishingEnd", "fail"}));
+    const Ref<AnimatorComponent> driver = player->AnimatorComponent;
+    const Ref<Animator> animator = AnimatorOf(player);
+    Step();
+    driver->PlayGetHitGroundUp();
+    Step();
+    EXPECT_TRUE(driver->CheckActionStatus("JumpBeHitGround"));
+
+    driver->SetTalkIdleState(true);
+    EXPECT_FALSE(driver->IsHaveParam("TalkIdle"));
+    const auto talking = StatesOnly("Talking", {"Idle"});
+    talking->parameters.Add({"TalkIdle"});
+    animator->SetController(talking);
+    driver->SetTalkIdleState(true);
+    EXPECT_TRUE(animator->GetBool("TalkIdle"));
+
+    driver->PlayJumpDown(true);
+    driver->PlayBossReadyIdle(true);
+    driver->SetQteWalk(true);
+    driver->SetQteOver();
+    EXPECT_FALSE(animator->GetBool("QTEWalk"));
+}
+
+}  // namespace
+}  // namespace kage
