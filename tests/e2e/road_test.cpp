@@ -60,9 +60,9 @@ const std::filesystem::path& World() {
 class Road : public testing::Test {
 protected:
     Road() {
-        mServer = Spawn(
-            {ProgramFolder() / "devserver", "--patch", World() / "server", "--ports-file", mFolder / "ports.json"},
-            mFolder / "devserver.log");
+        mServer = Spawn({ProgramFolder() / "devserver", "--patch", World() / "server", "--bots", "1", "--ports-file",
+                         mFolder / "ports.json"},
+                        mFolder / "devserver.log");
         for (int tries = 0; tries < 200 && !FileExists(mFolder / "ports.json"); ++tries) usleep(20000);
         const Json ports = Json::Parse(ReadTextFile(mFolder / "ports.json").value_or("")).value_or(Json());
         mWeb = IntOr(ports["web"].AsText());
@@ -137,6 +137,14 @@ TEST_F(Road, ACutConnectionRecovers) {
     EXPECT_EQ(IntOr(Control("cut")["connections"].AsText()), 1);
     EXPECT_TRUE(Within([&] { return IntOr(State()["logins"].AsText()) > logins && inScene(); }));
     EXPECT_EQ(Finish(client, "player"), 0);
+}
+
+TEST_F(Road, TwoPlayersMeetInTheVillage) {
+    ASSERT_NE(mWeb, 0);
+    const pid_t first = Start("meet_first.lua", "first");
+    const pid_t second = Start("meet_second.lua", "second");
+    EXPECT_EQ(Finish(first, "first"), 0);
+    EXPECT_EQ(Finish(second, "second"), 0);
 }
 
 }  // namespace

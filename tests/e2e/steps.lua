@@ -2,9 +2,14 @@
 -- (a ninja is made if the account has none), and the village, whose loading screen only the game server's word closes.
 local steps = {}
 
-function steps.IntoTheVillage()
+-- With a name, the player signs in under it; without one, as the device's guest.
+function steps.IntoTheVillage(name)
     Run.Find("LoginPanel", 60)
     Run.WaitFrames(2)
+    if name then
+        Run.Click("LoginPanel/Name")
+        Run.Type(name)
+    end
     Run.Click("LoginPanel/Enter")
 
     Run.Find("LoginRolePanel", 30)

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 
 #include <arpa/inet.h>
@@ -192,7 +191,6 @@ void GameServer::ServeGame(std::shared_ptr<Connection> connection) {
     uint8_t buffer[4096];
     while (!mEnding) {
         const ssize_t count = ::recv(connection->handle, buffer, sizeof buffer, 0);
-        if (std::getenv("DEVSERVER_TRACE")) Log("read " + std::to_string(count) + " bytes");
         if (count <= 0) break;
         for (const Bytes& message : unframer.Feed(buffer, static_cast<size_t>(count))) {
             while (Now() < mStalledUntil && !mEnding) std::this_thread::sleep_for(kTickInterval);

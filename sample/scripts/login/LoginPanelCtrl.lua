@@ -1,12 +1,14 @@
 -- The login screen. A model of a panel script: it runs in a table of its own, finds its panel in `self`, defines the
 -- hooks that it needs, and gives back every listener in `ondestroy`.
 --
--- The road: a visitor's login at the account service, the first server of the list that comes with it, then the
+-- The road: a login at the account service, by name or as the device's guest, the first server of the list that comes with it, then the
 -- gate, which names the game server. The first game login goes out once the connection is open.
 
 local ACCOUNT_SUCCEEDED = ClientEventDefine.Login_Account_Succeed
 local CONNECTED = ClientEventDefine.Connect_Succeed_Msg
-local VISITOR = 2
+local USER_CENTRE, VISITOR = 1, 2
+-- The development server's account service makes an account at its first login and holds it to this password.
+local DEV_PASSWORD = "kage-dev"
 
 local function say(text)
     self:GetChildText("Message").Text = text
@@ -43,9 +45,15 @@ local function onConnected()
     net.GameSender:Login(PlayerPrefsManager.Instance().Account, "", GlobalData.DeviceUID, 1, "")
 end
 
+-- A named account is another player on every machine; without a name the device's guest account is used.
 local function enter()
+    local name = self:GetChildInputField("Name").Text
     say("Signing in")
-    LoginManager.Instance():Login(VISITOR, "", "")
+    if name == "" then
+        LoginManager.Instance():Login(VISITOR, "", "")
+    else
+        LoginManager.Instance():Login(USER_CENTRE, name, DEV_PASSWORD)
+    end
 end
 
 function start()

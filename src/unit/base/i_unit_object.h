@@ -610,6 +610,8 @@ protected:
 
 private:
     void PlayBornEffect();
+    // A drop unit moves out from its master, or a wedding gift from its giver, to where it stands.
+    void StartDropJumpOut();
     // Get-or-add on the model, or on the holder when `onHolder`; the unit's NPC script must allow it.
     template <class T>
     Ref<T> TakeComponent(Ref<T>& slot, Ref<SceneObject> host);

@@ -58,6 +58,10 @@ constexpr int kAutoPotionFrames = 20;
 constexpr float kModelCapsuleRadius = 0.25f;
 constexpr float kModelCapsuleHeight = 1.52f;
 constexpr int kBigBossHitPoints = 10;
+// A drop unit's jump-out: metres from the local player, and seconds before it is tested.
+constexpr float kDropPickRange = 1.0f;
+constexpr float kDropDelay = 2.0f;
+constexpr std::string_view kSendGift = "SendGift";
 
 // The NPC scripts whose first appearance plays the row's birth effect.
 constexpr std::string_view kBornEffectScripts[] = {"NormalNpc", "SkillNpc",   "GuideNpc",  "SummonNpc",
@@ -224,6 +228,7 @@ void IUnitObject::InstantiateComplete(Ref<SceneObject> go) {
     }
     TalkCameraPoint = root->Find("TalkCameraPoint");
     PlayBornEffect();
+    StartDropJumpOut();
 
     OnDeadChange(nullptr);
     MakeInstantiationBindings(*this, roleOrPlayer);
@@ -250,6 +255,38 @@ void IUnitObject::PlayBornEffect() {
     if (const Ref<EffectManager> effects = EffectManager::Instance()) {
         effects->PlayEffect(this, Position(), mNpcConfigData->BornEffect, nullptr, false);
     }
+}
+
+void IUnitObject::StartDropJumpOut() {
+    const std::string script = Script();
+    const bool groupDrop = script == "GroupPKGatherNpc";
+    if (!groupDrop && script != "ItemDropsNpc") return;
+    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
+    SceneObject::Destroy(dropJumpOutCom);
+    dropJumpOutCom = Object()->AddComponent<DropJumpOut>();
+    const Vector3 landing = Position();
+    if (groupDrop) {
+        dropJumpOutCom->SetDropType(DropJumpOut::DorpNpcType::P15V15Drop);
+        const Ref<IUnitObject> master =
+            units ? units->FindUnitObject(DataObject->QueryPropObject("MasterID")) : nullptr;
+        if (!master) return;
+        SetPosition(master->Position());
+        dropJumpOutCom->SetData(landing, kDropPickRange, kDropDelay, true);
+        return;
+    }
+    dropJumpOutCom->SetDropType(DropJumpOut::DorpNpcType::MarryItemDrop);
+    // A missing constant reads as config id 0, which no NPC has.
+    const auto giver = [&](std::string_view key) -> Ref<IUnitObject> {
+        const std::optional<std::string> id = GameData::GetGameData(key);
+        return units && id ? units->FindUnitObjectByConfigId(GameTools::LongParse(*id)) : nullptr;
+    };
+    const Ref<IUnitObject> first = giver("MarrySendGiftNpc1");
+    const Ref<IUnitObject> second = giver("MarrySendGiftNpc2");
+    if (const Ref<NpcObject> npc = second.As<NpcObject>()) npc->PlayAction(std::string(kSendGift));
+    if (!first) return;
+    if (const Ref<NpcObject> npc = first.As<NpcObject>()) npc->PlayAction(std::string(kSendGift));
+    SetPosition(first->Position());
+    dropJumpOutCom->SetMarryData(landing, kDropPickRange, kDropDelay, true);
 }
 
 void IUnitObject::SetCompleteInfo(Ref<SceneObject> go, bool) {

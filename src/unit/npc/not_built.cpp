@@ -15,4 +15,6 @@ void PlayerObject::SetChaseHud() { NOT_BUILT(); }
 
 void NpcObject::SetTargetEffectShow(bool) { NOT_BUILT(); }
 
+void NpcObject::PlayAction(const std::string&) { NOT_BUILT(); }
+
 }  // namespace kage

@@ -1,6 +1,7 @@
 #include "base/not_built.h"
 
 #include "unit/registry/client_create_npc_manager.h"
+#include "unit/registry/drop_jump_out.h"
 #include "unit/registry/drop_manager.h"
 #include "unit/registry/item_pick_up_manager.h"
 #include "unit/registry/occlusion_npc_group.h"
@@ -67,5 +68,8 @@ List<Shared<TaskNpcInfo>> TaskNpcManager::GetSceneMapNpcIcon(int) const {
 void UnitObjectManager::RemoveTeamPlayerStatus(int64_t) { NOT_BUILT(); }
 
 void UnitObjectManager::SetRemoveWorldNpc(Ref<IUnitObject>) { NOT_BUILT(); }
+
+void DropJumpOut::SetData(Vector3, float, float, bool) { NOT_BUILT(); }
+void DropJumpOut::SetMarryData(Vector3, float, float, bool) { NOT_BUILT(); }
 
 }  // namespace kage

@@ -3,6 +3,7 @@
 #include "config/combat/player_animator_data.h"
 #include "config/social/socialactions_data.h"
 #include "config/world/npc_data.h"
+#include "script/lua_environment.h"
 #include "support/base/log_capture.h"
 #include "unit/anim/anim_fixture.h"
 #include "unit/npc/npc_object.h"
@@ -125,6 +126,45 @@ TEST_F(DriverTest, SocialAndQteControllersFollowTheJob) {
     Step();
     EXPECT_EQ(ControllerOf(unit), "qte");
     EXPECT_EQ(StateOf(unit), "QTEWalk");
+}
+
+TEST_F(DriverTest, TheServersActionEndsASocialActionAndScriptsSwitchControllers) {
+    SocialactionsData::mSocialAnimatorDic.Set(
+        1, MakeShared<Map<std::string, std::string>>(Map<std::string, std::string>{{"Dancing", "dance"}}));
+    mShelf->controllers.Set("Animator/10020002/dance", StatesOnly("dance", {"Idle", "Dancing"}));
+    mShelf->controllers.Set("Animator/fox", StatesOnly("fox", {"Idle"}));
+    const Ref<PlayerObject> unit = MakeUnit<PlayerObject>(mBase, 1);
+    const Ref<AnimatorComponent> driver = unit->AnimatorComponent;
+    driver->ForcePlaySocialAction("Dancing");
+    driver->ServerPlayAction("Smash", 0);
+    Step();
+    EXPECT_EQ(ControllerOf(unit), "10010001_base");
+    EXPECT_EQ(StateOf(unit), "Smash");
+
+    driver->OnNextAnimator("fox");
+    EXPECT_EQ(ControllerOf(unit), "fox");
+    driver->OnNextAnimator("10010001_base");
+    driver->OnNextAnimator("fox");
+    EXPECT_EQ(ControllerOf(unit), "fox");
+    EXPECT_THAT(mShelf->requests, ElementsAre("Animator/10020002/dance.controller", "Animator/fox.controller"));
+}
+
+TEST_F(DriverTest, ScriptsPlayAskAndReadTheNames) {
+    const Ref<PlayerObject> unit = MakeUnit<PlayerObject>(mBase);
+    LuaEnvironment lua;
+    lua.Globals().Set("unit", Ref<IUnitObject>(unit));
+    lua.Run(R"(
+        assert(#ActionDefine.Skills == 157 and ActionDefine.Skills[147] == 'skill5_1')
+        assert(ActionDefine.Action_Run == Animator.Hash('Run') and FSMDefine.FSMSTATE_JUMP == 'FSMSTATE_JUMP')
+        unit.AnimatorComponent:ForcePlayAction('Run', true, false, 0)
+        unit.FSMComponent:EnterState(FSMDefine.FSMSTATE_RUN))");
+    Step();
+    lua.Run(R"(
+        local driver = unit.AnimatorComponent
+        assert(driver.isRun and not driver.isIdle and driver:CheckActionStatus('Run'))
+        assert(unit.FSMComponent:InState('FSMSTATE_RUN') and unit.FSMComponent.mState.FSMSTATE == 'FSMSTATE_RUN')
+        local ok = pcall(function() unit.FSMComponent:EnterState('Flying') end)
+        assert(not ok and unit.FSMComponent.mState == nil))");
 }
 
 // The server's "Job" indexes the per-job controllers; one outside 1 to 4 has none.

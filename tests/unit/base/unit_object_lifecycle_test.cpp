@@ -24,6 +24,9 @@
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/bind_prop_manager.h"
+#include "unit/registry/drop_jump_out.h"
+#include "unit/registry/link_npc_manager.h"
 
 namespace kage {
 namespace {
@@ -48,6 +51,12 @@ public:
 class ProbeNpc : public NpcObject {
 public:
     int HandlerNames() const { return mPropChangeDicts.Count(); }
+};
+
+class ProbePlayer : public PlayerObject {
+public:
+    int HandlerNames() const { return mPropChangeDicts.Count(); }
+    bool HasHandlers(const std::string& name) const { return mPropChangeDicts.Contains(name); }
 };
 
 class UnitLifecycle : public UnitTest {
@@ -230,6 +239,79 @@ TEST_F(UnitLifecycle, AModelIsPooledOnceThoughReleasedTwice) {
     EXPECT_EQ(second->ModelObject, model);
     EXPECT_TRUE(model->ActiveSelf());
     EXPECT_EQ(model->Transform()->Parent(), second->Object()->Transform());
+}
+
+// Every unit follows the PK, camp, team and guild properties; a player also its name, relations, chase and banner.
+TEST_F(UnitLifecycle, HandlersAndBindingsAreMadeByKindAndAllGoAtTeardown) {
+    const Ref<ProbeNpc> npc = Bind<ProbeNpc>(NpcData("20001"), 20);
+    const Ref<ProbePlayer> player = Bind<ProbePlayer>(NpcData("10010001"), 21);
+    // The base's own creation, without what the kinds add.
+    npc->IUnitObject::CreateObject();
+    player->IUnitObject::CreateObject();
+    EXPECT_EQ(npc->HandlerNames(), 12);
+    EXPECT_EQ(player->HandlerNames(), 22);
+    EXPECT_TRUE(player->HasHandlers("IsInChaseMode"));
+    EXPECT_FALSE(BindPropManager::IsHaveBind(player->Ident));
+    Answer(0);
+    Answer(1);
+    EXPECT_TRUE(player->HasHandlers("TransfigurationModel") && player->HasHandlers("EnchantLevel"));
+    EXPECT_TRUE(BindPropManager::IsHaveBind(npc->Ident) && BindPropManager::IsHaveBind(player->Ident));
+
+    const ObjID npcId = npc->Ident, playerId = player->Ident;
+    npc->DestroyObject();
+    player->DestroyObject();
+    EXPECT_FALSE(BindPropManager::IsHaveBind(npcId));
+    EXPECT_FALSE(BindPropManager::IsHaveBind(playerId));
+    EXPECT_EQ(BindPropManager::BoundCount(), 0);
+}
+
+// Units that come and go reuse one model and leave no holder, binding or model behind.
+TEST_F(UnitLifecycle, ManyUnitsComingAndGoingLeaveNothingBehind) {
+    for (uint32_t ident = 1; ident <= 2000; ++ident) {
+        const Ref<NpcObject> npc = Bind<NpcObject>(NpcData("20001"), ident);
+        npc->CreateObject();
+        if (ident == 1) Answer(0);
+        ASSERT_TRUE(npc->ModelObject) << ident;
+        npc->DestroyObject();
+        if (ident % 100 == 0) Step();
+    }
+    EXPECT_EQ(mLoads->requests.size(), 1u);
+    EXPECT_EQ(BindPropManager::BoundCount(), 0);
+    for (const Shared<VisualObject>& holder : mHolders->mVisualObjects) {
+        ASSERT_FALSE(holder->mActive());
+        ASSERT_FALSE(holder->mVisualObject->GetComponent<IUnitObject>());
+        ASSERT_EQ(holder->mVisualObject->Transform()->ChildCount(), 0);
+    }
+}
+
+TEST_F(UnitLifecycle, ADropUnitJumpsOutUntilItsTeardown) {
+    const Ref<NpcObject> drop = Bind<NpcObject>(NpcData("20001", "GroupPKGatherNpc"), 30);
+    drop->Object()->Transform()->SetPosition({4, 0, 4});
+    drop->CreateObject();
+    Answer(0);
+    const Ref<DropJumpOut> jump = drop->Object()->GetComponent<DropJumpOut>();
+    ASSERT_TRUE(jump);
+    EXPECT_EQ(jump->DropType(), DropJumpOut::DorpNpcType::P15V15Drop);
+    // Without its master in view it stays where it is.
+    EXPECT_EQ(drop->Position(), Vector3(4, 0, 4));
+    drop->DestroyObject();
+    Step();
+    EXPECT_FALSE(jump);
+}
+
+TEST_F(UnitLifecycle, WaitingLinksRunOnceTheModelIsReady) {
+    const Ref<NpcObject> npc = Bind<NpcObject>(NpcData("20001"), 22);
+    int own = 0, reverse = 0;
+    npc->linkObj = MakeShared<LinkNpcManager>();
+    npc->linkListener = [&own] { ++own; };
+    npc->linkToListener = [&reverse] { ++reverse; };
+    npc->OnCreateCallback();
+    EXPECT_EQ(own, 0);
+    npc->linkObj->linkState = LinkNpcManager::LinkState::START;
+    npc->CreateObject();
+    Answer(0);
+    EXPECT_EQ(own, 1);
+    EXPECT_EQ(reverse, 0);
 }
 
 // A pooled model still carries its disabled components, which serve the next unit.

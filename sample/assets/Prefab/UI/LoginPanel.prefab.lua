@@ -1,4 +1,4 @@
--- The login screen: the game's name over the village's colours, and one button that signs in as a visitor.
+-- The login screen: the game's name over the village's colours, a name to sign in with, and the button.
 local widgets = require "widgets"
 
 return Object {
@@ -16,9 +16,22 @@ return Object {
         RectTransform { anchoredPosition = { 0, 30 }, sizeDelta = { 800, 50 } },
         TextLabel { text = "The hidden village", fontSize = 30, color = "#f4ead5", alignment = "Center" },
     },
-    widgets.button("Enter", "Enter the village", { 0, -120 }, { 320, 72 }),
+    Object "Name" {
+        RectTransform { anchoredPosition = { 0, -50 }, sizeDelta = { 320, 52 } },
+        Image { color = "#f4ead5" },
+        InputField { label = "Text", placeholder = "Placeholder", characterLimit = 16 },
+        Object "Text" {
+            RectTransform { sizeDelta = { 300, 44 } },
+            TextLabel { text = "", fontSize = 26, color = "#1f3329", alignment = "Center" },
+        },
+        Object "Placeholder" {
+            RectTransform { sizeDelta = { 300, 44 } },
+            TextLabel { text = "Your name, or none for a guest", fontSize = 20, color = "#7d8a7a", alignment = "Center" },
+        },
+    },
+    widgets.button("Enter", "Enter the village", { 0, -130 }, { 320, 72 }),
     Object "Message" {
-        RectTransform { anchoredPosition = { 0, -210 }, sizeDelta = { 800, 40 } },
+        RectTransform { anchoredPosition = { 0, -200 }, sizeDelta = { 800, 40 } },
         TextLabel { text = "", fontSize = 22, color = "#ffd9c2", alignment = "Center" },
     },
 }

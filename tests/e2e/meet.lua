@@ -1,0 +1,32 @@
+-- Into the village under a name, where the other player and a bot must turn up in the client's copy of the world,
+-- and the bot must be seen to move. (Drawing them is for the units to do.) meet_*.lua give the names.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+
+local PLAYER = 2
+
+return function(name, other)
+    steps.IntoTheVillage(name)
+
+    -- The other players in the copy of the scene, by name, with where they are headed.
+    local function others()
+        local client = NetManager.Instance().GameClient
+        local list = VarList.GetVarList()
+        client:GetCurrentScene():GetSceneObjList(list, list)
+        local found = {}
+        for index = 0, list:GetCount() - 1 do
+            local object = client:GetSceneObj(list:GetObject(index))
+            if object and object:QueryPropInt("Type") == PLAYER and object ~= client:GetCurrentPlayer() then
+                found[object:QueryPropString("Name")] = object:GetDestX() .. "," .. object:GetDestZ()
+            end
+        end
+        return found
+    end
+
+    Run.WaitUntil(function() local o = others(); return o.Bot1 and o[other] end, 30, "the other player and the bot")
+    local before = others().Bot1
+    Run.WaitUntil(function() return others().Bot1 ~= before end, 10, "the bot to move")
+    -- The other player may have arrived later and must find this one still here.
+    Run.WaitSeconds(4)
+    Run.Quit(0)
+end
