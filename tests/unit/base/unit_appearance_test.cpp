@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/core/timer_manager.h"
+#include "config/combat/change_role_data.h"
+#include "config/combat/skill_data.h"
 #include "config/items/fashion_data.h"
 #include "config/items/fashion_part_data.h"
 #include "resources/pool_manager.h"
+#include "resources/res_manager.h"
 #include "resources/resources_define.h"
 #include "unit/anim/animator_component.h"
 #include "unit/base/unit_traits_fixture.h"
@@ -16,6 +19,7 @@ namespace {
 class UnitAppearanceTest : public UnitTraitsTest {
 protected:
     ~UnitAppearanceTest() override {
+        SkillData::mChangeRoleDic.Clear();
         FashionData::mFashionDic.Clear();
         FashionPartData::mFashionDic.Clear();
     }
@@ -56,6 +60,9 @@ TEST_F(UnitAppearanceTest, ATransformationSwapsTheModelFromThePoolAndKeepsTheUni
     shape->SetName(key);
     PoolManager::Instance()->AddPool(shape);
     ASSERT_TRUE(PoolManager::Instance()->InPool(key));
+    auto shapeRow = MakeShared<ChangeRoleData>();
+    shapeRow->Scale = {1.5f, 1.5f, 1.5f};
+    SkillData::mChangeRoleDic.Set(5, shapeRow);
 
     SetInt64(npc, "TransfigurationModel", 5);
     npc->OnModelChange("TransfigurationModel");
@@ -65,6 +72,8 @@ TEST_F(UnitAppearanceTest, ATransformationSwapsTheModelFromThePoolAndKeepsTheUni
     EXPECT_FALSE(PoolManager::Instance()->InPool(key));
     EXPECT_EQ(npc->HeadPoint, shape->Transform()->Find("Headpoint"));
     EXPECT_EQ(npc->HitPoint, shape->Transform()->Find("Hitpoint"));
+    EXPECT_EQ(npc->ModelObject, shape);
+    EXPECT_EQ(npc->Scale(), (Vector3{1.5f, 1.5f, 1.5f}));
     EXPECT_EQ(npc->Name, "Guard");
     EXPECT_EQ(npc->Level, 30);
 
@@ -72,6 +81,28 @@ TEST_F(UnitAppearanceTest, ATransformationSwapsTheModelFromThePoolAndKeepsTheUni
     npc->OnModelChange("TransfigurationModel");
     EXPECT_FALSE(npc->ChangeResource);
     EXPECT_EQ(npc->ModelId, "20010001");
+}
+
+TEST_F(UnitAppearanceTest, ALoadThatALaterChangeSupersedesIsNeverSetUp) {
+    const auto npc = MakeUnit<NpcObject>();
+    const std::string six = ResourcesDefine::GetCharacterNpcPath() + "6";
+    const std::string seven = ResourcesDefine::GetCharacterNpcPath() + "7";
+    for (const int shape : {6, 7}) {
+        SetInt64(npc, "TransfigurationModel", shape);
+        npc->OnModelChange("TransfigurationModel");
+    }
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            IResManager::Instance()->OnUpdate();
+            return static_cast<bool>(npc->ModelObject);
+        },
+        300));
+    Step(10);
+    EXPECT_EQ(npc->ModelObject->Name(), seven);
+    EXPECT_EQ(npc->ModelId, "7");
+    int sixes = 0;
+    for (const auto& child : npc->Transform()->Children()) sixes += child->Object()->Name() == six;
+    EXPECT_EQ(sixes, 0);
 }
 
 TEST_F(UnitAppearanceTest, APlayerOnThePlaceholderIgnoresATransformation) {

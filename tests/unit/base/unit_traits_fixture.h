@@ -23,6 +23,10 @@ namespace kage {
 class UnitTraitsTest : public AppTest {
 protected:
     UnitTraitsTest() {
+        for (const std::string shape : {"6", "7"}) {
+            mFiles.Add("assets/Prefab/Character/Npc/" + shape + ".prefab",
+                       R"({"name": "Shape", "children": [{"name": "Headpoint"}]})");
+        }
         mFiles.Start(mEngine);
         AddSceneManagers(*mLaunch);
         NetManager::Instance()->GameClient = MakeShared<GameClient>();
