@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/core/log_manager.h"
 #include "app/tools/game_tools.h"
 #include "config/core/game_data.h"
 #include "engine/core/time.h"
@@ -53,6 +54,9 @@ float GroundHeight(Vector3 point, float probe) {
     return nav ? nav->GetGroundHeight(point, probe) : point.y;
 }
 
+// A server position or facing that is not a number would carry the unit out of the world.
+bool Usable(Vector3 point, float orient) { return point.IsFinite() && std::isfinite(orient); }
+
 void PlayAction(const Ref<AnimatorComponent>& animator, std::string_view action, bool replay) {
     if (animator) animator->ForcePlayAction(std::string(action), replay, false, 0);
 }
@@ -73,6 +77,10 @@ void IUnitObject::OnMoving() {
 void IUnitObject::OnMoving(int imode, float orient, Vector3 vecDest, float speed, float jumpSpeed) {
     const auto scenes = GameSceneManager::Instance();
     if (!scenes || !scenes->SceneReady()) return;
+    if (!Usable(vecDest, orient) || !std::isfinite(speed)) {
+        LogManager::LogWarning("motion skipped for ", ObjectID, ": not a number");
+        return;
+    }
     const int mode = UnitMotionRules::NormalizeMode(imode);
     const bool role = UnitKinds::IsRole(*this);
     const bool npc = UnitKinds::IsNpc(*this);
@@ -278,6 +286,10 @@ void IUnitObject::OnLocation() {
     if (!DataObject || mIsBeEmbrace()) return;
     const float orient = DataObject->GetOrient();
     const Vector3 position{DataObject->GetPosiX(), DataObject->GetPosiY(), DataObject->GetPosiZ()};
+    if (!Usable(position, orient)) {
+        LogManager::LogWarning("location skipped for ", ObjectID, ": not a number");
+        return;
+    }
     if (!Transform()) {
         CurrentMotionMode = Mode::MMODE_STOP;
         return;

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "unit/base/unit_facing.h"
@@ -141,6 +143,19 @@ TEST_F(UnitMotionTest, AStopClearsTheMoveUnlessTheAnimationMovesTheUnit) {
     npc->mMoveType = GameDefine::MoveType::JUMP;
     npc->SkillStop();
     EXPECT_EQ(npc->mMoveType, GameDefine::MoveType::JUMP);
+}
+
+TEST_F(UnitMotionTest, AMotionOrLocationThatIsNotANumberLeavesTheUnitWhereItIs) {
+    const auto npc = MakeUnit<NpcObject>();
+    SetInt(npc, "CurState", 1);
+    npc->SetPosition({1, 0, 1});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    npc->OnMoving(Mode::MMODE_LOCATE, kOrient, {nan, 0, 0}, 3, 15);
+    npc->OnMoving(Mode::MMODE_LOCATE, nan, {2, 0, 2}, 3, 15);
+    npc->DataObject->SetLocation(nan, 0, 0, 0);
+    npc->OnLocation();
+    EXPECT_EQ(npc->Position(), (Vector3{1, 0, 1}));
+    EXPECT_TRUE(npc->Rotation().EulerAngles().IsFinite());
 }
 
 }  // namespace
