@@ -43,6 +43,11 @@ public:
     bool IsCameraAnimation = false;
     PROPERTY bool mSmooth() const;
     void SetmSmooth(bool smooth);
+    // Marks path following, in which the camera turns by itself.
+    PROPERTY bool InAutoFindPath() const;
+    void SetInAutoFindPath(bool on);
+    // Back to the camera's mode, without smoothing.
+    void SetDefault();
 
     void Init(Ref<RoleObject> role, Ref<Camera> camera, CameraMode mode);
     void SetCopySceneDistanceAdd(SceneMode mode);

@@ -26,6 +26,15 @@ bool CameraManager::mSmooth() const {
 
 void CameraManager::SetmSmooth(bool) { NOT_BUILT(); }
 
+bool CameraManager::InAutoFindPath() const {
+    NOT_BUILT();
+    return false;
+}
+
+void CameraManager::SetInAutoFindPath(bool) { NOT_BUILT(); }
+
+void CameraManager::SetDefault() { NOT_BUILT(); }
+
 void CameraManager::Init(Ref<RoleObject>, Ref<Camera>, CameraMode) { NOT_BUILT(); }
 
 void CameraManager::SetCopySceneDistanceAdd(SceneMode) { NOT_BUILT(); }

@@ -284,6 +284,8 @@ public:
     void Stop();
     // Stops as a skill ends: the mode and the path, but neither the move type nor the guards of Stop.
     void SkillStop();
+    // A carrying unit puts its load down.
+    void BreakCarryAction();
     void StopAutoMove(bool stop, bool callPathEnd);
     void StopAutoMoveAndClearData(bool stop, bool callPathEnd);
     void FindPathMove(Vector3 pTarget, float speed, bool sysInvoke);

@@ -92,4 +92,6 @@ void IUnitObject::EndEmbrace() { NOT_BUILT(); }
 
 void IUnitObject::PlayBEmbraceMoceStatus(bool) { NOT_BUILT(); }
 
+void IUnitObject::BreakCarryAction() { NOT_BUILT(); }
+
 }  // namespace kage

@@ -1,49 +1,153 @@
-// Moves a unit: paths, jumps and falls, and the server's motion.
+// Moves a unit over the ground of a game scene: straight moves in sections about 1 m long whose heights follow the
+// ground, the local player's steps through its character controller, paths over the navigation mesh corner by corner,
+// jumps and falls, the server's motion of other units and the upload of the local player's position. The unit base
+// creates it, calls Initialize and ticks UpdateMove once a frame.
 #pragma once
 
-#include "base/delegate.h"
+#include <optional>
+
+#include "base/any.h"
 #include "base/math.h"
+#include "base/ref.h"
 #include "engine/core/component.h"
+#include "engine/physics/contact_receiver.h"
+#include "unit/move/motion_data.h"
+#include "unit/move/move_jump_state.h"
+#include "unit/move/move_listeners.h"
+#include "unit/move/move_path_state.h"
+#include "unit/move/move_walk_state.h"
 
 namespace kage {
 
-class CharacterController;
 class IUnitObject;
 
-class MoveComponent : public Component {
+// Main thread only. Listeners run inside the operation that raises them, and may destroy the unit.
+class MoveComponent : public Component,
+                      public ContactReceiver,
+                      public WalkState,
+                      public JumpState,
+                      public PathState,
+                      public MoveListeners {
 public:
-    // Set by the unit base before it is initialised.
+    // The key of the timer that asks for the fast run 2 s into a path.
+    static constexpr std::string_view DELAY_RUN_FAST_EVENT = "DELAY_RUN_FAST_EVENT";
+    // The sub-step of the jump prediction, seconds.
+    static constexpr float perupdate = 0.0165f;
+    static constexpr std::string_view JUMP_STATE_KEY_TIMER = "Jump_State_Timer_Key";
+    // The repeating timers of the local player's first and second jumps.
+    static constexpr std::string_view kRefreshJumpTo1 = "refreshJumpTo1";
+    static constexpr std::string_view kRefreshJumpTo2 = "refreshJumpTo2";
+
     Ref<IUnitObject> UnitObject;
-    // Metres a second.
-    float mSpeed = 1;
-    // Raised by each straight move, and with false when the move is cleared; the unit base points it at MoveState.
-    Event<void(bool bPlayMove)> moveListener;
-    // None until the mover is initialised.
-    Ref<kage::CharacterController> CharacterCtrl;
 
+    // The unit's flags of the same names.
+    PROPERTY bool IsAnimatorMoving() const;
+    void SetIsAnimatorMoving(bool moving);
+    PROPERTY bool IsMoving() const;
+    void SetIsMoving(bool moving);
+    PROPERTY float mReachDistance() const { return ReachDistance; }
+    // False without a controller. The local player's air-walk collider is on exactly while its controller is off.
+    PROPERTY bool CharacterEnabled() const;
+    void SetCharacterEnabled(bool enabled);
+    // The corners still to walk: the list itself.
+    PROPERTY List<Vector3>& FindingPaths() { return mFindingPaths; }
+
+    // ---- The mover (move_component.cpp)
+
+    // Once, until StopAutoMoveDead arms it again.
     void Initialize();
+    // The tick, from the unit's own update.
     void UpdateMove();
-    void Clear();
-    // In the air in a jump.
-    bool mIsFly = false;
-    // The speed of the last motion handed to it.
-    float mLastSpeed = 0;
-
-    // A straight move to `target` at `speed` m/s; bPlayMove goes to the move listener, bChangeOrient turns the unit.
+    void OnUpdate() {}
+    // A straight move to `target` at `speed` m/s; bPlayMove goes to moveListener, bChangeOrient turns the unit.
     void Move(Vector3 target, float speed, bool bPlayMove, bool bChangeOrient);
-    // Forgets the move and the path; `invoke` tells the move listener that moving ended.
+    // Moves the unit by the displacement at once.
+    void Move(Vector3 nextPos);
+    // The target unchanged, and never blocked; the flags change nothing.
+    Vector3 TryMove(Vector3 target, bool& isBlocked, bool doneAvoid, bool doDynamicCollision, bool isAbsHeight);
+    // A skill's displacement of its caster, which stops short of whatever it would run into; the unit's position
+    // afterwards.
+    Vector3 DirectMove(Vector3 nextPos);
+    // Forgets the move and the path; `invoke` raises moveListener with false.
     void ClearPath(bool invoke);
+    void ClearPathPoint();
     void SetStepOffset(float offset);
     void ChangeMoveSpeed(float speed) { mSpeed = speed; }
-    // Hands the motion to the unit's OnMoving.
+    // Puts the unit on the ground at the point, facing `orient` radians.
+    void OnLocation(Vector3 target, float orient);
+    // Before the component is destroyed.
+    void Clear();
+    // 0 within a quarter of zero, else the sign.
+    NO_SCRIPT static int Sign(double value);
+
+    // ---- Server motion and the position upload (move_component_server.cpp)
+
+    // Hands the motion to the unit base's OnMoving at once; nothing is queued.
     void PustMotion(int mode, float orient, Vector3 dest, float speed, float jumpSpeed);
+    // The oldest entry of the motion list, removed.
+    std::optional<MotionData> PopMotion();
+    void SendCustomSpeedToServer(float speed, int state);
+
+    // ---- Jumps and falls (move_component_jump.cpp)
+
+    // The local player's take-off, first or second.
+    void StartJump();
+    // Ends any jump or fall at once.
     void StopJump();
+    void ResetJump() { StopJump(); }
+    // Another unit's jump toward the server's point; vSpeed is not used.
     void OtherJump(Vector3 destV, float hSpeed, float vSpeed);
+    void StartOtherJump(int state, Vector3 serverPos);
     void SetOtherJumpTo(Vector3 target);
+    // Marks the unit falling; the point is not used.
+    void StartOtherDown(Vector3 target);
+
+    // ---- Path following (move_component_path.cpp)
+
+    // Stores a path request, which a later fifth frame starts.
     void SetFindPathMove(Vector3 pTarget, float speed, bool sysInvoke, bool stopLast, bool includeFindPath);
+    void CheckFindPathMove();
+    bool IsPathFindSamePoint(Vector3 target) const;
+    // The first of eight points `off` around the target that a path reaches, or the target.
+    Vector3 GetAround8Point(Vector3 target, float off);
     void StopAutoMove(bool stop, bool callPathEnd);
     void StopAutoMoveAndClearData(bool stop, bool callPathEnd);
     void StopAutoMoveDead();
+
+private:
+    void OnControllerHit(const Contact& contact) override;
+
+    // move_component.cpp
+    void OnApplayGravity(const Any& apply);
+    void GetTowPosSectionPoint(Vector3 startPoint, Vector3 endPoint, float sumDistance);
+    void WalkStep();
+    void Arrive();
+    bool IsRole() const;
+
+    // move_component_server.cpp: false when a fall has started and the step ends.
+    bool UploadPosition(Vector3 prev, Vector3 now);
+
+    // move_component_jump.cpp
+    void UpdateJump();
+    void UpdateOtherJump();
+    // The fall of both kinds; true on landing.
+    bool UpdateFall(bool local);
+    void StartFall(bool local);
+    void SendSink();
+    Vector3 TryJump(int step, float spendtime, float jumpSpeed, float gravity, float flySpeed);
+    void sendPosToServer();
+    void TimerCallBack();
+    void RemoveJumpTimers();
+    void SendLanding();
+
+    // move_component_path.cpp
+    void FindPathMove(Vector3 pTarget, float speed, bool sysInvoke, bool includeFindPath);
+    void OnPathFindEnd(const List<Vector3>& corners);
+    void OnPathFindBreak(Vector3 end);
+    void OnDelayCallFastRun();
+    void FindingPathEndListener();
+    void FindingPathInterruptedListener(Vector3 pos);
+    void FindingPathNextPointListener(Vector3 pos);
 };
 
 }  // namespace kage

@@ -29,4 +29,16 @@ void RoleObject::OnRoleMpChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
 
 void RoleObject::OnPKModelChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 
+Vector3 RoleControlManager::GetJoyStickForward() {
+    NOT_BUILT();
+    return {};
+}
+
+void RoleControlManager::SendPosition2Server(Vector3, Vector3, float, float) { NOT_BUILT(); }
+
+bool RoleControlManager::StopSocialcontact() {
+    NOT_BUILT();
+    return false;
+}
+
 }  // namespace kage

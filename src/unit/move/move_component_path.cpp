@@ -1,0 +1,303 @@
+#include "app/core/client_event_manager.h"
+#include "app/core/timer_manager.h"
+#include "camera/camera_manager.h"
+#include "engine/core/scene_object.h"
+#include "engine/physics/character_controller.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "net/transport/game_command.h"
+#include "scene/story_play_manager.h"
+#include "ui/view/gui_manager.h"
+#include "unit/anim/auto_fight_component.h"
+#include "unit/move/find_path.h"
+#include "unit/move/internal/move_unit.h"
+#include "unit/move/move_component.h"
+#include "unit/move/move_rules.h"
+#include "unit/move/nav_mesh_data_manager.h"
+
+namespace kage {
+
+using detail::AnimatorOf;
+using detail::Is;
+
+namespace {
+
+constexpr std::string_view kQtePanel = "QtePanel";
+constexpr std::string_view kTalkDialogPanel = "TalkDialogPanel";
+constexpr std::string_view kTeamFollow = "TeamFollowRGUID";
+constexpr float kFastRunDelay = 2;
+constexpr int kQteBalance = 4;
+constexpr int kStopped = 1;
+// A path to a point within this of the last corner goes there already.
+constexpr float kSameEnd = 1;
+constexpr float kSameSpot = 0.1f;
+
+void Raise(uint16_t id) {
+    if (const Ref<ClientEventManager> events = ClientEventManager::Instance()) events->DispatchEvent(id);
+}
+
+int64_t FollowOf(const Ref<IUnitObject>& unit) {
+    return unit && unit->DataObject ? unit->DataObject->QueryPropInt64(kTeamFollow) : 0;
+}
+
+bool HasView(std::string_view name) {
+    const Ref<GUIManager> views = GUIManager::Instance();
+    return views && views->HasView(name);
+}
+
+void SendStop(const Ref<SceneTransform>& body) {
+    GameCommand::RequstRoleCustomStop(body->Position(), detail::YawOf(body->Rotation()) * Math::kDegToRad, kStopped);
+}
+
+}  // namespace
+
+void MoveComponent::SetFindPathMove(Vector3 pTarget, float speed, bool sysInvoke, bool stopLast, bool includeFindPath) {
+    const Ref<IUnitObject> unit = UnitObject;
+    if (!unit) return;
+    const bool local = IsRole();
+    if (local) {
+        if (const Ref<RoleControlManager> control = detail::Control()) control->StopSocialcontact();
+        Raise(ClientEventDefine::BreakProgress);
+        if (!UnitObject) return;
+        if (detail::StickMoves() && unit->isHandStand == 0) {
+            Raise(ClientEventDefine::CancelAutoPath);
+            return;
+        }
+    }
+    if (const Ref<StoryPlayManager> story = StoryPlayManager::Instance(); story && story->PlayCGing) return;
+    if (unit->DataObject && unit->CantMove()) {
+        unit->SetIsFindingPath(false);
+        return;
+    }
+    if (unit->IsFindingPath() && stopLast) unit->Stop();
+    mFindingPathMoveData =
+        MakeShared<FindingPathMoveData>(FindingPathMoveData{pTarget, speed, sysInvoke, includeFindPath});
+    if (local) {
+        unit->IsTransfer = false;
+        const Ref<AutoFightComponent> autoFight = unit->AutoFightComponent;
+        if (autoFight && !autoFight->AutoFight()) {
+            if (const Ref<RoleControlManager> control = detail::Control()) control->SetUnControl(3);
+        }
+    }
+}
+
+void MoveComponent::CheckFindPathMove() {
+    const Ref<IUnitObject> unit = UnitObject;
+    const Ref<AnimatorComponent> animator = AnimatorOf(unit);
+    if (!animator) return;
+    if (IsRole()) {
+        if (animator->isInTransition()) return;
+        const bool ready = animator->isIdle() || animator->isFightIdle() || animator->isHandstand() ||
+                           animator->isHandstandWalk() || animator->isBackSkill() ||
+                           (animator->isRun() && !animator->isRunStop());
+        if (!ready || !mFindingPathMoveData) return;
+        Raise(ClientEventDefine::ResumeAutoPath);
+    } else if (!Is<NpcObject>(unit) || !mFindingPathMoveData) {
+        return;
+    }
+    // A listener of the event above may have replaced or dropped the request.
+    const Shared<FindingPathMoveData> request = mFindingPathMoveData;
+    if (!request || !UnitObject) return;
+    FindPathMove(request->mTarget, request->mSpeed, request->mSysInvoke, request->mIncludeFindPath);
+    if (mFindingPathMoveData == request) mFindingPathMoveData = nullptr;
+}
+
+void MoveComponent::FindPathMove(Vector3 pTarget, float speed, bool sysInvoke, bool includeFindPath) {
+    const Ref<IUnitObject> unit = UnitObject;
+    if (mIsFly || !unit) return;
+    const Ref<RoleObject> role = unit.As<RoleObject>();
+    if (role) {
+        if (role->mIsInCollision) {
+            Raise(ClientEventDefine::BreakAutoPath);
+            return;
+        }
+        if (!role->mIsFlowQuestNpc && FollowOf(unit) == 0) {
+            if (const Ref<CameraManager> camera = CameraManager::Instance()) camera->SetmSmooth(true);
+        }
+        role->CheckFollowSpeed();
+    }
+    if (IsPathFindSamePoint(pTarget)) return;
+    if (!sysInvoke) unit->Stop();
+    if (!UnitObject) return;
+    const Vector3 position = Transform()->Position();
+    target = position;
+    const Ref<NavMeshDataManager> nav = NavMeshDataManager::Instance();
+    if (!nav) return;
+    if (!nav->ValidPoint(position, pTarget)) {
+        pTarget = GetAround8Point(pTarget, 1);
+        if (!nav->ValidPoint(position, pTarget)) {
+            unit->Stop();
+            return;
+        }
+    }
+    mSpeed = speed;
+    unit->SetIsFindingPath(true);
+    if (CharacterCtrl) SetCharacterEnabled(false);
+    if (role && !HasView(kQtePanel)) {
+        if (const Ref<CameraManager> camera = CameraManager::Instance()) camera->SetInAutoFindPath(true);
+        const Ref<TimerManager> timers = TimerManager::Instance();
+        if (!unit->mIsFastRun && FollowOf(unit) < 1 && timers && !timers->HasTimer(DELAY_RUN_FAST_EVENT)) {
+            timers->AddOnceTimer(DELAY_RUN_FAST_EVENT, kFastRunDelay, Action{this, &MoveComponent::OnDelayCallFastRun});
+        }
+    }
+    if (Vector3::Distance(position, pTarget) <= ReachDistance) {
+        StopAutoMove(true, true);
+        return;
+    }
+    const List<Vector3> corners = nav->CalculatePath(position, pTarget, includeFindPath);
+    if (!corners.IsEmpty()) {
+        OnPathFindEnd(corners);
+    } else {
+        OnPathFindBreak(position);
+    }
+}
+
+void MoveComponent::OnPathFindEnd(const List<Vector3>& corners) {
+    mFindingPaths = corners;
+    luaPathFindEndListener(corners);
+    const Ref<IUnitObject> unit = UnitObject;
+    if (!unit) return;
+    if (corners.Count() < 2) {
+        unit->SetIsMoving(false);
+        unit->Stop();
+        return;
+    }
+    if (mFindingPaths.Count() == 2) {
+        const Vector3 first = mFindingPaths[0];
+        const float length = Vector3::Distance(first, mFindingPaths[1]);
+        if (length > stopDistance) {
+            mFindingPaths[1] = first + (mFindingPaths[1] - first).Normalized() * (length - stopDistance);
+        }
+    }
+    mFindingPaths.RemoveAt(0);
+    Vector3 next = mFindingPaths[0];
+    if (CharacterCtrl) {
+        if (const Ref<NavMeshDataManager> nav = NavMeshDataManager::Instance()) {
+            next.y = nav->GetGroundHeight(next, 0.5f);
+        }
+    }
+    if (IsRole() && unit->DataObject) mSpeed = unit->DataObject->QueryPropFloat("MoveSpeed");
+    Move(next, mSpeed, true, true);
+}
+
+void MoveComponent::OnPathFindBreak(Vector3 end) {
+    luaBreakPathListener(end);
+    unitBreakPathListener(UnitObject, end);
+    breakPathListener(end);
+}
+
+bool MoveComponent::IsPathFindSamePoint(Vector3 targetPoint) const {
+    if (mFindingPaths.IsEmpty()) return Vector3::Distance(Transform()->Position(), targetPoint) < kSameSpot;
+    return MoveRules::Horizontal(mFindingPaths.Last(), targetPoint) < kSameEnd;
+}
+
+Vector3 MoveComponent::GetAround8Point(Vector3 targetPoint, float off) {
+    const Ref<NavMeshDataManager> nav = NavMeshDataManager::Instance();
+    if (!nav) return targetPoint;
+    const Vector3 position = Transform()->Position();
+    const float x = targetPoint.x;
+    const float y = targetPoint.y;
+    const float z = targetPoint.z;
+    const Vector3 candidates[] = {{x - off, y, z},       {x + off, y, z},       {x, y, z - off},
+                                  {x, y, z + off},       {x - off, y, z - off}, {x - off, y, z + off},
+                                  {x + off, y, z - off}, {x + off, y, z + off}};
+    for (const Vector3& candidate : candidates) {
+        if (nav->ValidPoint(position, candidate)) return candidate;
+    }
+    return targetPoint;
+}
+
+void MoveComponent::OnDelayCallFastRun() {
+    if (const Ref<TimerManager> timers = TimerManager::Instance()) timers->RemoveTimer(DELAY_RUN_FAST_EVENT);
+    const Ref<IUnitObject> unit = UnitObject;
+    if (!detail::Control() || !unit) return;
+    if (!detail::StickMoves() && !unit->IsFindingPath()) return;
+    if (mIsFly || unit->isCarryState() || unit->mSocialActionId != 0) return;
+    if (unit->mMoveType == GameDefine::MoveType::FLY || unit->mMoveType == GameDefine::MoveType::HANG) return;
+    if (unit->isHandStand != 0 || HasView(kTalkDialogPanel)) return;
+    GameCommand::SendFastRun();
+}
+
+void MoveComponent::StopAutoMove(bool stop, bool callPathEnd) {
+    const Ref<IUnitObject> unit = UnitObject;
+    if (!unit) return;
+    const int64_t follow = FollowOf(unit);
+    const bool local = IsRole();
+    const Ref<AnimatorComponent> animator = AnimatorOf(unit);
+    const bool active = unit->IsFindingPath() ||
+                        (follow > 0 && local && !(animator && (animator->isIdle() || animator->isFightIdle())));
+    if (active) {
+        if (follow > 0 && animator) animator->MoveStateIdle();
+        if (callPathEnd) pathEndListener();
+        if (!UnitObject) return;
+        unit->SetIsMoving(false);
+        unit->SetIsFindingPath(false);
+        mFindingPaths.Clear();
+        if (stop) unit->Stop();
+        if (!UnitObject) return;
+    }
+    // Path following walks without the controller; a stopped player must collide again.
+    if (CharacterCtrl && (local || Is<PlayerObject>(unit))) SetCharacterEnabled(true);
+    if (local) {
+        if (const Ref<CameraManager> camera = CameraManager::Instance()) camera->SetInAutoFindPath(false);
+        if (const Ref<TimerManager> timers = TimerManager::Instance()) timers->RemoveTimer(DELAY_RUN_FAST_EVENT);
+        if (unit->mIsFastRun && !detail::StickMoves()) unit->CollectQuickRunEffect();
+    }
+}
+
+void MoveComponent::StopAutoMoveAndClearData(bool stop, bool callPathEnd) {
+    StopAutoMove(stop, callPathEnd);
+    mFindingPathMoveData = nullptr;
+}
+
+void MoveComponent::StopAutoMoveDead() {
+    const Ref<IUnitObject> unit = UnitObject;
+    if (unit && unit->IsFindingPath()) {
+        pathEndListener();
+        if (UnitObject) UnitObject->SetIsFindingPath(false);
+        ClearPathPoint();
+        mFindingPaths.Clear();
+    }
+    mFindingPathMoveData = nullptr;
+    ClearPathPoint();
+    initController = false;
+    if (UnitObject) UnitObject->SetIsMoving(false);
+    target = Transform()->Position();
+}
+
+void MoveComponent::FindingPathEndListener() {
+    const Ref<IUnitObject> unit = UnitObject;
+    FindPath::FindPathResult = false;
+    if (!unit || unit->IsDestroyed || !unit->Transform()) return;
+    luaPathEndListener();
+    unitPathEndListener(unit);
+    if (!UnitObject || unit->IsDestroyed || !unit->Transform()) return;
+    const Ref<SceneTransform> body = Transform();
+    if (unit->IsCopy && unit->IsNpc) {
+        if (unit->ModelObject) {
+            unit->ShowModel(false);
+            // The copy faded out as it walked; its materials are put back as they were.
+            for (const Ref<SkinnedMeshRenderer>& skin :
+                 unit->ModelObject->GetComponentsInChildren<SkinnedMeshRenderer>(true)) {
+                for (const Shared<Material>& material : skin->OwnMaterials()) {
+                    if (material->HasProperty("_Alpha")) material->SetFloat("_Alpha", 1);
+                    if (unit->shader) material->SetShader(unit->shader);
+                }
+            }
+        }
+        unit->DestroyObject();
+        return;
+    }
+    if (const Ref<RoleObject> role = unit.As<RoleObject>()) {
+        if (FollowOf(unit) < 1 && (unit->isHandStand != 0 || role->mQteType == kQteBalance)) return;
+        SendStop(body);
+    }
+}
+
+void MoveComponent::FindingPathInterruptedListener(Vector3) {
+    if (UnitObject) SendStop(Transform());
+}
+
+void MoveComponent::FindingPathNextPointListener(Vector3 pos) { luaPathNextListener(pos); }
+
+}  // namespace kage

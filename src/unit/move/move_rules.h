@@ -1,0 +1,66 @@
+// The geometry and kinematics of the mover, over plain values.
+#pragma once
+
+#include <cmath>
+#include <optional>
+
+#include "base/list.h"
+#include "base/math.h"
+
+namespace kage {
+
+struct MoveRules {
+    // A straight move has arrived when it has come within this many metres of its length, or past it.
+    static constexpr float kArrivalRadius = 0.3f;
+    // Moves at least this long get no intermediate section points.
+    static constexpr float kLongestSectioned = 2000;
+
+    // The height gained over `t` seconds from a vertical speed `v` under gravity `a`, and the speed afterwards.
+    static float DistanceS(float v, float t, float a) { return v * t + 0.5f * a * t * t; }
+    static float SpeedVt(float v, float t, float a) { return v + a * t; }
+
+    static float Horizontal(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+    static bool HasArrived(float travelled, float length) {
+        return travelled > length || std::abs(travelled - length) < kArrivalRadius;
+    }
+    // The yaw in degrees, about y, that faces along (dx, dz).
+    static float YawTowards(float dx, float dz) { return 90 - std::atan2(dz, dx) * Math::kRadToDeg; }
+
+    // The section points from `start` to `end`: both ends, and with a controller the points 1 m apart between them,
+    // put on the ground by `groundHeight` (asked of a point 0.5 m above the ground's guess). The list is reused.
+    template <class GroundHeight>
+    static void SectionPoints(List<Vector3>& points, Vector3 start, Vector3 end, float sumDistance, bool sectioned,
+                              GroundHeight groundHeight) {
+        points.Clear();
+        points.Add(start);
+        if (sectioned) {
+            const Vector3 direction = (end - start).Normalized();
+            const float unit = direction.Magnitude() > 0.5f ? 1.0f : 0.0f;
+            float travelled = unit;
+            Vector3 probe = start + direction;
+            while (travelled > 0.9f && sumDistance - travelled > 0.1f && sumDistance - travelled < kLongestSectioned) {
+                points.Add({probe.x, groundHeight(probe), probe.z});
+                probe += direction;
+                travelled += unit;
+            }
+        }
+        points.Add(end);
+    }
+
+    // Where a jump will be after `spendTime` seconds, in sub-steps of `substep`: each sub-step adds a whole frame of
+    // travel along `heading` (when the stick moves it), which the server's timing relies on. The ground is not asked.
+    static Vector3 PredictJump(Vector3 from, float spendTime, float jumpSpeed, float gravity, float flySpeed,
+                               std::optional<Vector3> heading, float frameTime, float substep) {
+        Vector3 p = from;
+        while (spendTime > 0) {
+            const float dt = std::min(substep, spendTime);
+            spendTime -= dt;
+            if (heading) p += *heading * (frameTime * flySpeed);
+            p.y += DistanceS(jumpSpeed, dt, gravity);
+            jumpSpeed = SpeedVt(jumpSpeed, dt, gravity);
+        }
+        return p;
+    }
+};
+
+}  // namespace kage

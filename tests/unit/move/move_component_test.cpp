@@ -1,0 +1,341 @@
+#include "unit/move/move_component.h"
+
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/launch/status.h"
+#include "engine/core/engine.h"
+#include "engine/navigation/nav_mesh_surface.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+#include "net/model/game_scene_obj.h"
+#include "script/lua_environment.h"
+#include "support/game/app_test.h"
+#include "support/game/recording_sender.h"
+#include "unit/anim/animator_component.h"
+#include "unit/anim/fsm_component.h"
+#include "unit/move/nav_mesh_data_manager.h"
+#include "unit/npc/local_unit_object.h"
+#include "unit/npc/player_object.h"
+#include "unit/player/role_control_manager.h"
+#include "unit/player/role_object.h"
+
+namespace kage {
+namespace {
+
+using testing::EndsWith;
+using testing::StartsWith;
+
+// Flat ground 60 m square with its top at y = 0, and a wall across x = 10.
+class MoveComponentTest : public AppTest {
+protected:
+    MoveComponentTest() {
+        Block({-30, -1, -30}, {30, 0, 30});
+        Block({10, 0, -30}, {11, 4, 30});
+        mLaunch->AddComponent<Status>();
+        mNav->SetApplyGravity(true);
+    }
+
+    void Block(Vector3 min, Vector3 max) {
+        const Ref<BoxCollider> box = Spawn<BoxCollider>("Block");
+        box->SetCenter((min + max) / 2);
+        box->SetSize(max - min);
+    }
+
+    // The local player, or another player, standing at the point, with no model to animate its walk.
+    template <class Kind = RoleObject>
+    Ref<MoveComponent> Unit(Vector3 at = {0, 0, 0}) {
+        const Ref<SceneObject> holder = SceneObject::Create("Unit");
+        holder->Transform()->SetPosition(at);
+        const Ref<Kind> unit = holder->AddComponent<Kind>();
+        unit->SetTransform(holder->Transform());
+        unit->IsEmptyRes = true;
+        unit->DataObject = MakeShared<GameSceneObj>();
+        unit->AnimatorComponent = holder->AddComponent<AnimatorComponent>();
+        // In no state yet, as before its first action.
+        unit->FSMComponent = holder->AddComponent<FSMComponent>();
+        unit->JumpStep1Speed = 8;
+        unit->JumpStep2Speed = 6;
+        unit->JumpSpeed = 5;
+        const Ref<MoveComponent> mover = holder->AddComponent<MoveComponent>();
+        mover->UnitObject = unit;
+        mover->Initialize();
+        return mover;
+    }
+
+    // A frame as the unit base runs it: the stick asks for a move 2 m ahead, then the mover ticks.
+    void Frame(const Ref<MoveComponent>& mover, double seconds, std::optional<Vector3> stick = Vector3{1, 0, 0}) {
+        if (stick) mover->Move(mover->Transform()->Position() + *stick * 2, 5, true, true);
+        mover->UpdateMove();
+        mTimers->OnUpdate();
+        Step(1, seconds);
+    }
+
+    float X(const Ref<MoveComponent>& mover) const { return mover->Transform()->Position().x; }
+
+    Ref<NavMeshDataManager> mNav = mLaunch->AddComponent<NavMeshDataManager>();
+    Shared<RecordingSender> mSender = RecordingSender::Install();
+};
+
+TEST_F(MoveComponentTest, APlayerCoversTheSameGroundEachSecondAtAnyFrameRate) {
+    for (const int rate : {30, 60, 120}) {
+        const Ref<MoveComponent> mover = Unit({-25, 0, static_cast<float>(rate) / 10});
+        const double frame = 1.0 / rate;
+        // The measured rate settles over its first window.
+        for (int index = 0; index < rate * 3 / 2; ++index) Frame(mover, frame);
+        const float from = X(mover);
+        for (int index = 0; index < rate; ++index) Frame(mover, frame);
+        EXPECT_NEAR(X(mover) - from, 5, 5 * 0.03f) << rate << " frames a second";
+        EXPECT_NEAR(mover->Transform()->Position().y, 0, 0.05f) << "on the ground";
+    }
+}
+
+TEST_F(MoveComponentTest, AWallStopsThePlayer) {
+    const Ref<MoveComponent> mover = Unit({6, 0, 0});
+    for (int index = 0; index < 90; ++index) Frame(mover, 1.0 / 30);
+    EXPECT_LT(X(mover), 10);
+    EXPECT_GT(X(mover), 9.5f);
+}
+
+TEST_F(MoveComponentTest, APlayerLandsAfterADoubleJump) {
+    const Ref<MoveComponent> mover = Unit();
+    Frame(mover, 1.0 / 30, std::nullopt);
+    mSender->TakeCustoms();
+    mover->StartJump();
+    EXPECT_TRUE(mover->mIsFly);
+    EXPECT_EQ(mover->mIsJump, ClientConstDefine::STEP_1);
+    for (int index = 0; index < 5; ++index) Frame(mover, 1.0 / 30, std::nullopt);
+    const float high = mover->Transform()->Position().y;
+    EXPECT_GT(high, 0.5f);
+    mover->StartJump();
+    mover->StartJump();
+    EXPECT_EQ(mover->mIsJump, ClientConstDefine::STEP_2) << "no third jump";
+    EXPECT_EQ(mover->mGravity, mover->mGravityConf2);
+
+    int frames = 0;
+    while (mover->mIsFly && frames++ < 300) Frame(mover, 1.0 / 30, std::nullopt);
+    EXPECT_FALSE(mover->mIsFly);
+    EXPECT_EQ(mover->mIsJump, ClientConstDefine::STEP_0);
+    EXPECT_NEAR(mover->Transform()->Position().y, 0, 0.05f);
+    EXPECT_EQ(mover->mGravity, mover->mGravityConf);
+    mTimers->OnUpdate();
+    EXPECT_FALSE(mTimers->HasTimer(MoveComponent::kRefreshJumpTo1));
+    EXPECT_FALSE(mTimers->HasTimer(MoveComponent::kRefreshJumpTo2));
+
+    // Two take-offs in the jump form with their steps, reports of the course in the jump-to form every 0.3 s, and
+    // the landing's stop form with the stick released.
+    const std::vector<std::string> sent = mSender->TakeCustoms();
+    const auto fields = [](const std::string& message) { return std::count(message.begin(), message.end(), ' ') + 1; };
+    ASSERT_GE(sent.size(), 4u);
+    EXPECT_THAT(sent[0], StartsWith("301 2 0f 0f 0f "));
+    EXPECT_THAT(sent[0], EndsWith(" 5f 8f 20f 1"));
+    EXPECT_EQ(fields(sent[0]), 12);
+    EXPECT_THAT(sent[1], EndsWith(" 5f 6f 20f 2"));
+    for (size_t index = 2; index + 1 < sent.size(); ++index) {
+        EXPECT_THAT(sent[index], StartsWith("301 3 "));
+        EXPECT_EQ(fields(sent[index]), 10);
+    }
+    EXPECT_THAT(sent.back(), StartsWith("301 0 "));
+    EXPECT_THAT(sent.back(), EndsWith(" 1"));
+    EXPECT_EQ(fields(sent.back()), 7);
+}
+
+TEST_F(MoveComponentTest, AJumpsCourseIsReportedAtTheSpeedTheServerAssumes) {
+    mLaunch->AddComponent<RoleControlManager>()->mIsMoving = true;
+    const Ref<MoveComponent> mover = Unit({-20, 0, 0});
+    mover->Transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    mover->StartJump();
+    mSender->TakeCustoms();
+    for (int index = 0; index < 10; ++index) Frame(mover, 1.0 / 30, std::nullopt);
+    const std::vector<std::string> sent = mSender->TakeCustoms();
+    ASSERT_FALSE(sent.empty());
+    // 301 3 from x, y, z, to x, y, z: each of the 19 sub-steps adds a frame of travel at 4.5 m/s.
+    std::istringstream fields(sent[0]);
+    std::string id, mode, fromX, fromY, fromZ, toX;
+    fields >> id >> mode >> fromX >> fromY >> fromZ >> toX;
+    EXPECT_EQ(mode, "3");
+    EXPECT_NEAR(std::stof(toX) - std::stof(fromX), 19 * 4.5f / Engine::TargetFrameRate(), 0.01f);
+}
+
+TEST_F(MoveComponentTest, WalkingOffALedgeWithoutTheControllerFalls) {
+    struct Case {
+        float height;
+        bool falls;
+    };
+    for (const Case c : {Case{0.8f, true}, {0.65f, false}}) {
+        const float z = c.height * 20;
+        Block({-30, 0, z - 2}, {0, c.height, z + 2});
+        const Ref<MoveComponent> mover = Unit({-1, c.height, z});
+        mover->UnitObject->CurrentMotionMode = ClientConstDefine::MMODE_MOTION;
+        mover->SetCharacterEnabled(false);
+        mSender->TakeCustoms();
+        for (int index = 0; index < 15 && !mover->mIsFly; ++index) Frame(mover, 1.0 / 30);
+        EXPECT_EQ(mover->mIsFly, c.falls) << c.height;
+        if (!c.falls) continue;
+        EXPECT_TRUE(mover->mIsDown);
+        EXPECT_TRUE(mover->CharacterEnabled());
+        const std::vector<std::string> sent = mSender->TakeCustoms();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_THAT(sent[0], StartsWith("301 9 "));
+        EXPECT_THAT(sent[0], EndsWith(" 0f 0f 30f 1"));
+        for (int index = 0; index < 30 && mover->mIsFly; ++index) Frame(mover, 1.0 / 30, std::nullopt);
+        EXPECT_FALSE(mover->mIsFly) << "landed, if only on the ledge's corner";
+        EXPECT_EQ(mover->mGravity, mover->mGravityConf);
+    }
+}
+
+TEST_F(MoveComponentTest, AnotherUnitsBumpInTheAirLeavesTheLocalJumpAlone) {
+    const Ref<MoveComponent> role = Unit();
+    const Ref<MoveComponent> other = Unit<PlayerObject>({9.5f, 0, 5});
+    role->StartJump();
+    mTimers->OnUpdate();
+    ASSERT_TRUE(mTimers->HasTimer(MoveComponent::kRefreshJumpTo1));
+
+    other->UnitObject->DataObject = nullptr;
+    other->OtherJump({12, 0, 5}, 5, 0);
+    other->mIsFly = true;
+    other->mIsJump = ClientConstDefine::STEP_1;
+    other->mJumpSpeed = 8;
+    other->changePos = true;
+    other->Transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    for (int index = 0; index < 10 && !other->mIsDown; ++index) Frame(other, 1.0 / 30, std::nullopt);
+    EXPECT_TRUE(other->mIsDown) << "the wall starts its fall";
+    mTimers->OnUpdate();
+    EXPECT_TRUE(mTimers->HasTimer(MoveComponent::kRefreshJumpTo1));
+
+    role->Clear();
+    mTimers->OnUpdate();
+    EXPECT_FALSE(mTimers->HasTimer(MoveComponent::kRefreshJumpTo1));
+}
+
+TEST_F(MoveComponentTest, AClientUnitFollowsAPathAndEndsHalfAMetreShort) {
+    const Ref<SceneObject> ground = SceneObject::CreateDormant("Ground");
+    const Ref<BoxCollider> floor = SceneObject::Create("Floor", ground->Transform())->AddComponent<BoxCollider>();
+    floor->SetCenter({0, -0.5f, 0});
+    floor->SetSize({20, 1, 20});
+    Spawn<NavMeshSurface>()->data = NavMeshData::Load(NavMeshSurface::Bake({ground}));
+
+    const Ref<MoveComponent> mover = Unit<LocalUnitObject>({-5, 0, 2});
+    EXPECT_FALSE(mover->CharacterEnabled()) << "a client unit walks without its controller";
+    List<Vector3> found;
+    int ends = 0;
+    mover->luaPathFindEndListener.Add([&](List<Vector3> corners) { found = corners; });
+    mover->unitPathEndListener.Add([&](Ref<IUnitObject>) { ++ends; });
+    mover->mSpeed = 0;
+    mover->SetFindPathMove({3, 0, 2}, 4, true, false, true);
+    ASSERT_TRUE(mover->mFindingPathMoveData);
+    for (int index = 0; index < 150 && ends == 0; ++index) Frame(mover, 1.0 / 30, std::nullopt);
+    EXPECT_EQ(found.Count(), 2);
+    EXPECT_FALSE(mover->mFindingPathMoveData);
+    EXPECT_EQ(ends, 1);
+    EXPECT_NEAR(mover->Transform()->Position().x, 2.5f, 0.35f);
+    EXPECT_NEAR(mover->Transform()->Position().y, 0, 0.01f);
+    EXPECT_EQ(mover->mSpeed, 4);
+    // As the unit base's Stop does.
+    mover->UnitObject->SetIsMoving(false);
+    mover->ClearPath(true);
+
+    // Beside the mesh's edge at x = 9.7 the first candidate, to the left, can be reached; beyond its corner, only
+    // those to the left and nearer; far off, none.
+    EXPECT_EQ(mover->GetAround8Point({10.5f, 0, 2}, 1), (Vector3{9.5f, 0, 2}));
+    EXPECT_EQ(mover->GetAround8Point({10.5f, 0, 10.5f}, 1), (Vector3{9.5f, 0, 9.5f}));
+    EXPECT_EQ(mover->GetAround8Point({30, 0, 2}, 1), (Vector3{30, 0, 2}));
+
+    // A request for a point the path already leads to is ignored; one within a metre ends at once.
+    mover->SetFindPathMove(mover->Transform()->Position() + Vector3{0.5f, 0, 0}, 4, true, false, true);
+    for (int index = 0; index < 5; ++index) Frame(mover, 1.0 / 30, std::nullopt);
+    EXPECT_EQ(ends, 2);
+    EXPECT_FALSE(mover->UnitObject->IsFindingPath());
+}
+
+TEST_F(MoveComponentTest, ScriptsMoveAUnitBothWaysAndReadItsStateAsItsOwn) {
+    const Ref<MoveComponent> mover = Unit({0, 0, 0});
+    mover->SetCharacterEnabled(false);
+    LuaEnvironment lua;
+    lua.Globals().Set("mover", mover);
+    lua.Run(R"(
+        mover:Move(Vector3(1, 0, 0))
+        mover:Move(Vector3(5, 0, 0), 3, true, false)
+        assert(mover.mSpeed == 3 and mover.distance > 3.9 and mover.mIsJump == 0 and not mover.mIsFly)
+        assert(#mover.FindingPaths == 0 and mover.mReachDistance == 1)
+        local moved = nil
+        mover.moveListener = function(play) moved = play end
+        mover:ClearPath(true)
+        assert(moved == false)
+        mover.mGravityConf2 = -25)");
+    EXPECT_EQ(mover->Transform()->Position(), (Vector3{1, 0, 0}));
+    EXPECT_EQ(mover->mGravityConf2, -25);
+}
+
+TEST_F(MoveComponentTest, AMoveToNowhereIsRefused) {
+    const Ref<MoveComponent> mover = Unit<PlayerObject>({2, 0, 2});
+    mover->Move({NAN, 0, 4}, 5, true, true);
+    mover->Move({4, 0, 4}, INFINITY, true, true);
+    for (int index = 0; index < 5; ++index) Frame(mover, 1.0 / 30, std::nullopt);
+    mover->Move(Vector3{NAN, 0, 0});
+    mover->DirectMove({0, INFINITY, 0});
+    EXPECT_EQ(mover->Transform()->Position(), (Vector3{2, 0, 2}));
+    EXPECT_FALSE(mover->UnitObject->IsMoving());
+}
+
+TEST_F(MoveComponentTest, OnlyAMoveFasterThanThirtyIsPutOnItsTarget) {
+    for (const float speed : {30.0f, 30.5f}) {
+        const Ref<MoveComponent> mover = Unit<PlayerObject>({0, 0, speed});
+        mover->Move({4.5f, 0, speed}, speed, true, true);
+        for (int index = 0; index < 8; ++index) Frame(mover, 1.0 / 30, std::nullopt);
+        EXPECT_NEAR(X(mover), speed > 30 ? 4.5f : 5, 0.02f) << speed;
+        EXPECT_EQ(mover->UnitObject->CurrentMotionMode, ClientConstDefine::MMODE_STOP);
+    }
+}
+
+TEST_F(MoveComponentTest, TheStickWinsOverAPathRequest) {
+    const Ref<MoveComponent> mover = Unit();
+    const auto cancelled = RecordEvents(ClientEventDefine::CancelAutoPath);
+    const auto broken = RecordEvents(ClientEventDefine::BreakProgress);
+    const Ref<RoleControlManager> control = mLaunch->AddComponent<RoleControlManager>();
+    control->mIsMoving = true;
+    mover->SetFindPathMove({5, 0, 0}, 4, true, false, true);
+    EXPECT_EQ(cancelled->Count(), 1);
+    EXPECT_EQ(broken->Count(), 1);
+    EXPECT_FALSE(mover->mFindingPathMoveData);
+    control->mIsMoving = false;
+    mover->SetFindPathMove({5, 0, 0}, 4, true, false, true);
+    EXPECT_TRUE(mover->mFindingPathMoveData);
+    EXPECT_EQ(cancelled->Count(), 1);
+}
+
+TEST_F(MoveComponentTest, TheSceneGravityPutsThePlayerOnTheGroundOnce) {
+    const Ref<MoveComponent> mover = Unit({3, 0.4f, 3});
+    mover->SetCharacterEnabled(false);
+    mover->StopAutoMoveDead();
+    mover->Initialize();
+    mNav->SetApplyGravity(false);
+    EXPECT_NEAR(mover->Transform()->Position().y, 0.4f, 1e-4f);
+    int snaps = 0;
+    mEvents->AddEventListener(ClientEventDefine::SceneApplayGravity, [&](const Any&) { ++snaps; });
+    mNav->SetApplyGravity(true);
+    EXPECT_NEAR(mover->Transform()->Position().y, 0, 1e-3f);
+    EXPECT_EQ(snaps, 1);
+
+    mover->Transform()->SetPosition({100, 3, 100});
+    mNav->SetApplyGravity(true);
+    EXPECT_EQ(mover->Transform()->Position(), (Vector3{100, 3, 100})) << "no ground, so it stays";
+    mover->Clear();
+    mover->Transform()->SetPosition({3, 0.4f, 3});
+    mNav->SetApplyGravity(true);
+    EXPECT_NEAR(mover->Transform()->Position().y, 0.4f, 1e-4f) << "a cleared mover hears no more";
+}
+
+TEST_F(MoveComponentTest, APathStoppedByTheUnitCollidesAgain) {
+    const Ref<MoveComponent> mover = Unit();
+    mover->UnitObject->SetIsFindingPath(true);
+    mover->SetCharacterEnabled(false);
+    mover->ClearPath(true);
+    EXPECT_TRUE(mover->CharacterEnabled());
+    EXPECT_FALSE(mover->UnitObject->IsFindingPath());
+}
+
+}  // namespace
+}  // namespace kage
