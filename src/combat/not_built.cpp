@@ -8,8 +8,6 @@ namespace kage {
 
 void BuffComponent::ShowAllBuffEffect() { NOT_BUILT(); }
 
-void SkillComponent::OnSkillMovementCompleteCallback() { NOT_BUILT(); }
-
 int BuffComponent::HasBuff(int) const {
     NOT_BUILT();
     return -1;
@@ -29,5 +27,7 @@ void BuffComponent::Clear() { NOT_BUILT(); }
 void BuffComponent::Show(bool) { NOT_BUILT(); }
 
 void SkillComponent::OnArrowAttackCommandEvent() { NOT_BUILT(); }
+
+void SkillComponent::OnSkillMovementCompleteCallback() { NOT_BUILT(); }
 
 }  // namespace kage
