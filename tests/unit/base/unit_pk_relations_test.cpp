@@ -52,6 +52,19 @@ TEST_F(UnitPkRelationsTest, OnlyTheWhitePkModeTellsTheMainScreen) {
     EXPECT_EQ(*id, mOther->Ident);
 }
 
+TEST_F(UnitPkRelationsTest, APlayerWithoutAPlateIsRetriedForItsPkStatusAndAnNpcIsNot) {
+    const auto npc = MakeUnit<NpcObject>();
+    SetInt(npc, "PKStatus", 2);
+    npc->OnPKStatusChange("PKStatus");
+    EXPECT_EQ(npc->PKStatus, 2);
+    EXPECT_FALSE(mTimers->HasTimer("updateHUD"));
+
+    SetInt(mOther, "PKStatus", 3);
+    mOther->OnPKStatusChange("PKStatus");
+    EXPECT_EQ(mOther->PKStatus, 3);
+    EXPECT_TRUE(mTimers->HasTimer("updateHUD"));
+}
+
 TEST_F(UnitPkRelationsTest, LeavingATeamForgetsItsLeaderOnce) {
     mRole->mRoleLeaderID = 42;
     SetInt(mRole, "TeamID", 0);
