@@ -35,7 +35,11 @@ return Object "UIRoot" {
     layer = "UI",
     group("CanvasUI", { Canvas {}, PointerHitTester {} }),
     group("CanvasExtend", { Canvas {}, PointerHitTester {} }, {
-        group("ExtendEffect", {}), group("UIBackground", {}), screen,
+        group("ExtendEffect", {}), group("UIBackground", {}),
+        -- Name plates and floating numbers, each on a canvas of its own below the panels.
+        group("HUD", { RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } }, Canvas {} }),
+        group("HUDNum", { RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } }, Canvas {} }),
+        screen,
         label("Status", "", { 0, 0 }, nil, Status {}),
     }),
 }

@@ -25,6 +25,7 @@ end
 function ninja.unit(name, cloth, scarf)
     return Object(name) {
         layer = "Player",
+        Animator { controller = (require "ninja_motion").controller },
         ninja.body("Model", cloth, scarf),
         Object "Headpoint" { position = { 0, 2.2, 0 } },
         Object "CircleShadow" {

@@ -139,6 +139,29 @@ TEST_F(Road, ACutConnectionRecovers) {
     EXPECT_EQ(Finish(client, "player"), 0);
 }
 
+// The client in the village through a fault of the server's, which the test sends once the player is in; the script
+// checks the client's side.
+class Fault : public Road, public testing::WithParamInterface<std::pair<std::string, std::string>> {};
+
+TEST_P(Fault, IsRiddenOut) {
+    ASSERT_NE(mWeb, 0);
+    const auto& [fault, script] = GetParam();
+    const pid_t client = Start(script, "player");
+    ASSERT_TRUE(Within([&] {
+        const Json state = State();
+        return state["players"].Count() == 1 && state["players"][0]["ready"].AsBool();
+    }));
+    const int logins = IntOr(State()["logins"].AsText());
+    EXPECT_EQ(IntOr(Control(fault)["connections"].AsText()), 1);
+    EXPECT_EQ(Finish(client, "player"), 0);
+    // Neither fault brings a login back: a kicked player stays out.
+    EXPECT_EQ(IntOr(State()["logins"].AsText()), logins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Road, Fault,
+                         testing::Values(std::pair{"corrupt", "endure.lua"}, std::pair{"kick", "kicked.lua"}),
+                         [](const auto& info) { return info.param.first; });
+
 TEST_F(Road, TwoPlayersMeetInTheVillage) {
     ASSERT_NE(mWeb, 0);
     const pid_t first = Start("meet_first.lua", "first");

@@ -614,7 +614,7 @@ private:
     void PlayBornEffect();
     // A drop unit moves out from its master, or a wedding gift from its giver, to where it stands.
     void StartDropJumpOut();
-    // Get-or-add on the model, or on the holder when `onHolder`; the unit's NPC script must allow it.
+    // Takes the host's component of that class, or adds one, and gives it this unit; none without a host.
     template <class T>
     Ref<T> TakeComponent(Ref<T>& slot, Ref<SceneObject> host);
 

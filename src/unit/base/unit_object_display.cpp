@@ -78,7 +78,8 @@ void IUnitObject::ChangeOutline(bool showOutline) {
 void IUnitObject::SetShadowCastingMode(Ref<SceneObject> go) {
     if (!go) return;
     const bool local = dynamic_cast<RoleObject*>(this) != nullptr;
-    if (local && !Graphics::Quality()->shadows) return;
+    const Shared<QualitySettings> quality = Graphics::Quality();
+    if (local && (!quality || !quality->shadows)) return;
     for (const Ref<Renderer> renderer : go->GetComponentsInChildren<Renderer>(true)) renderer->castShadows = local;
 }
 

@@ -38,6 +38,20 @@ inline void SetString(GameSceneObj& object, std::string_view name, std::string v
     object.UpdateProperty(name, var);
 }
 
+// A child of `parent` at the path, each missing step made.
+inline Ref<SceneTransform> Bone(Ref<SceneObject> parent, std::string_view path) {
+    Ref<SceneTransform> at = parent->Transform();
+    while (!path.empty()) {
+        const size_t slash = std::min(path.find('/'), path.size());
+        const std::string_view name = path.substr(0, slash);
+        Ref<SceneTransform> next = at->Find(name);
+        if (!next) next = SceneObject::Create(std::string(name), at)->Transform();
+        at = next;
+        path = path.substr(std::min(slash + 1, path.size()));
+    }
+    return at;
+}
+
 class UnitTest : public EngineTest {
 protected:
     // A unit of kind T on a new holder, its transform bound as the registry binds it.
@@ -47,20 +61,6 @@ protected:
         unit->SetTransform(unit->Object()->Transform());
         unit->DataObject = std::move(data);
         return unit;
-    }
-
-    // A child of `parent` at the path, each missing step made.
-    static Ref<SceneTransform> Bone(Ref<SceneObject> parent, std::string_view path) {
-        Ref<SceneTransform> at = parent->Transform();
-        while (!path.empty()) {
-            const size_t slash = std::min(path.find('/'), path.size());
-            const std::string_view name = path.substr(0, slash);
-            Ref<SceneTransform> next = at->Find(name);
-            if (!next) next = SceneObject::Create(std::string(name), at)->Transform();
-            at = next;
-            path = path.substr(std::min(slash + 1, path.size()));
-        }
-        return at;
     }
 };
 

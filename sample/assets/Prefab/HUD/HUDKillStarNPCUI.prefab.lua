@@ -1,0 +1,3 @@
+-- The HUDKillStarNPCUI plate, which this world does not show yet: a name line only.
+local p = require "plates"
+return p.plate { p.text("Name", "", 0, 18) }
