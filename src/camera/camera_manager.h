@@ -1,75 +1,234 @@
-// Drives the game's camera.
+// Drives the one game camera of a game scene: it follows, turns and zooms around the player's unit after every frame,
+// frames a boss in lock-on, and hands the camera to animations and screen effects. Its state is grouped by topic in the
+// structs that it derives from; scripts see their fields as its own.
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "base/math.h"
+#include "camera/camera_anim_state.h"
+#include "camera/camera_boss_framing.h"
+#include "camera/camera_follow_state.h"
+#include "camera/camera_rig.h"
+#include "camera/camera_screen_fx.h"
+#include "camera/camera_settings.h"
+#include "camera/camera_touch_state.h"
+#include "camera/camera_tuning.h"
 #include "engine/core/manager.h"
 #include "scene/scene_mode.h"
 
 namespace kage {
 
+class Camera;
+class IUnitObject;
 class LensFlare;
 class RoleObject;
-class Camera;
+class SceneTransform;
 
-enum CameraMode : int {
-    CameraMode_Unknown,
-    CameraMode_25DLock,
-    CameraMode_25,
-    CameraMode_3D,
-    CameraMode_LockTarget,
-    CameraMode_Max,
-};
-
-// The situation, which picks the zoom distance and zoom rate.
-enum CameraAction : int {
-    CameraAction_None,
-    CameraAction_Normal,
-    CameraAction_Task,
-    CameraAction_Attack,
-    CameraAction_Follow,
-    CameraAction_Boss,
-    CameraAction_Fashion,
-};
-
-class CameraManager : public Manager<CameraManager> {
+class CameraManager : public Manager<CameraManager>,
+                      public CameraRig,
+                      public CameraSettings,
+                      public CameraTuning,
+                      public CameraFollowState,
+                      public CameraTouchState,
+                      public CameraBossFraming,
+                      public CameraAnimState,
+                      public CameraScreenFx {
 public:
-    void OnUpdate();
-    void OnLateUpdate();
+    // --- Set-up, when a game scene is entered (camera_manager.cpp) ---
+    void Init(Ref<RoleObject> role, Ref<Camera> camera, CameraMode mode);
+    // Loads the camera table's row of a mode into the camera. Without a row or a camera everything keeps its value.
+    void SetCameraConfig(CameraMode mode, bool reset);
+    // Puts the camera behind the player's unit at the default distance.
+    void InitCameraPosition();
+    void SetCopySceneDistanceAdd(SceneMode mode);
+    float GetDefaultLengthcoefficient() const;
+    // The first camera on an object named "GameSceneCamera(Clone)", else the main camera.
+    static Ref<Camera> FindMainCamera();
+    // The game camera's transform, cached: the last known one comes back once the camera is gone.
+    PROPERTY Ref<SceneTransform> mCurrentCamerTransform();
+    // Ignores the value and caches the camera's transform again.
+    void SetmCurrentCamerTransform(Ref<SceneTransform> ignored);
 
+    // --- Modes ---
+    static bool CheckCameraMode(CameraMode mode) { return mode >= CameraMode_25DLock && mode <= CameraMode_LockTarget; }
     void ChangeCameraMode(CameraMode mode, bool restDirect);
-
-    Ref<Camera> mCurrentCamera;
-    bool IsCameraAnimation = false;
-    PROPERTY bool mSmooth() const;
-    void SetmSmooth(bool smooth);
-    // Marks path following, in which the camera turns by itself.
-    PROPERTY bool InAutoFindPath() const;
-    void SetInAutoFindPath(bool on);
-    // Back to the camera's mode, without smoothing.
+    // Aims the camera behind the player and turns auto-follow off.
     void SetDefault();
 
-    void Init(Ref<RoleObject> role, Ref<Camera> camera, CameraMode mode);
-    void SetCopySceneDistanceAdd(SceneMode mode);
-    void SetLensFlare(Ref<LensFlare> flare);
-    void StartCameraInitAnimation();
-    void StartColorGray(float delayResume);
-    // Back to the default follow.
+    // --- Actions and zoom ---
+    PROPERTY CameraAction CameraAct() const { return mCameraAction; }
+    // Follows the rules of the actions; nothing changes while the dressing room is open.
+    void SetCameraAct(CameraAction action);
+    PROPERTY CameraAction LastAction() const { return mLastAction; }
+    // Sets the target zoom factor from the action.
+    void UpdateZoom();
+    void UpdateAndResetCameraAction(float destPoint) { mLengthcoefficient = destPoint; }
+    PROPERTY float finalAttackDistance() const;
+    PROPERTY float finalFarDistance() const;
+    // Pinch or scroll zoom; a positive `f` brings the camera closer.
+    void SetCameraSize(float f);
+
+    // --- Settings and state (camera_manager.cpp) ---
+    PROPERTY bool SetAutoPathZoomIn() const { return mSetAutoPathZoomIn; }
+    void SetSetAutoPathZoomIn(bool on) { mSetAutoPathZoomIn = on; }
+    PROPERTY bool SetPathAutoRotate() const { return mSetPathAutoRotate; }
+    void SetSetPathAutoRotate(bool on) { mSetPathAutoRotate = on; }
+    PROPERTY bool SetFightAutoZoomOut() const { return mSetFightAutoZoomOut; }
+    void SetSetFightAutoZoomOut(bool on) { mSetFightAutoZoomOut = on; }
+    PROPERTY bool SetBossAutoZoomOut() const { return mSetBossAutoZoomOut; }
+    void SetSetBossAutoZoomOut(bool on) { mSetBossAutoZoomOut = on; }
+    PROPERTY bool SetLockBoss() const { return mSetLockBoss; }
+    void SetSetLockBoss(bool on) { mSetLockBoss = on; }
+    // False while auto mode is on, whatever the setting.
+    PROPERTY bool SetSmartRotate() const { return mSetSmartRotate && !mInAutoMode; }
+    void SetSetSmartRotate(bool on) { mSetSmartRotate = on; }
+    PROPERTY bool SetHorzRotate() const { return mSetHorzRotate; }
+    void SetSetHorzRotate(bool on) { mSetHorzRotate = on; }
+    PROPERTY bool SetMultFiguresZoom() const { return mSetMultFiguresZoom; }
+    void SetSetMultFiguresZoom(bool on) { mSetMultFiguresZoom = on; }
+    PROPERTY bool SetVertRotate() const { return mSetVertRotate; }
+    void SetSetVertRotate(bool on) { mSetVertRotate = on; }
+    PROPERTY bool SetPvpSkillCamera() const { return mPvpSkillCamera; }
+    void SetSetPvpSkillCamera(bool on) { mPvpSkillCamera = on; }
+
+    // Auto-follow. Turning it on also makes the current rotation the desired one and starts auto rotation.
+    PROPERTY bool mSmooth() const { return bmooth; }
+    void SetmSmooth(bool smooth);
+    PROPERTY bool AutoRotate() const { return mIsAutoRotate; }
+    void SetAutoRotate(bool on) { mIsAutoRotate = on; }
+    // Leaving auto mode returns to the Normal action; outside a reset it also switches auto-follow.
+    PROPERTY bool InAutoMode() const { return mInAutoMode; }
+    void SetInAutoMode(bool on);
+    PROPERTY bool InRestCamera() const { return mInRestCamera; }
+    void SetInRestCamera(bool on) { mInRestCamera = on; }
+    PROPERTY bool SmartRotate() const { return mSmartRotateFlag; }
+    void SetSmartRotate(bool on) { mSmartRotateFlag = on; }
+    PROPERTY bool SmartRotateLeft() const { return mSmartRotateLeft; }
+    void SetSmartRotateLeft(bool on) { mSmartRotateLeft = on; }
+    PROPERTY bool IsCameraAnimation() const { return mIsCameraAnimation; }
+    void SetIsCameraAnimation(bool on) { mIsCameraAnimation = on; }
+    PROPERTY bool InQte() const { return mInQte; }
+    void SetInQte(bool on) { mInQte = on; }
+    // The player's unit hangs upside down at its climbing point; hanging also holds the rotation until arrival.
+    PROPERTY bool Hang() const { return mUseHang; }
+    void SetHang(bool hang);
+    // Any side but LookAtAuto is applied at once.
+    PROPERTY LookAtSide LookSide() const { return mLookSide; }
+    void SetLookSide(LookAtSide side);
+    // Restarts the blend back into following.
+    void SetturnToFollow(bool on);
+    // Ending it goes back to LookAtAuto and the saved auto rate.
+    PROPERTY bool InAutoFindPath() const { return mAutoFindPathing; }
+    void SetInAutoFindPath(bool on);
+    // The distance band of the linear catch-up, read from "CameraFollowDistance" while it is (0, 0).
+    PROPERTY Vector2 QMDistance();
+    // Suspends or resumes the per-frame camera work.
+    void StopFollow(bool stop) { InActAnimation = stop; }
+
+    // --- Culling layers and the dressing room ---
+    void CameraCullLayer(std::string_view layerName, bool show);
+    void FashionHideAllUnit();
+    void FashionShowAllUnit();
+    void ChangeFahionCameraMode();
+
+    // --- Utilities ---
+    void SetCameraFOV(float fov);
+    // Whether a world point is on screen, edges included, and ahead of the camera.
+    bool IsInCameraView(Vector3 pos) const;
+    // Copies the day-to-rain blend of the colour lookup.
+    static void CopyUserLutData(Ref<Camera> src, Ref<Camera> dest);
+    // Turns the camera toward a unit while the horizontal-rotation setting is on.
+    void CameraForwardFocusTarget(Ref<IUnitObject> unit);
+    // These do nothing.
+    void OnUpdate() {}
+    void CameraBlur(bool /*blur*/) {}
+    void ResumeFocus() {}
+    void DBClickRoundCamera() {}
+
+    // --- Follow, rotation and zoom (camera_manager_follow.cpp, camera_manager_touch.cpp) ---
+    // After all frame updates, so that the camera follows units that have already moved.
+    void OnLateUpdate();
+    // Whether the camera is at least 1 degree away from where a reset would turn it.
+    bool NeedResetCamera();
+    // Turns the camera behind the player at the reset rate, under auto-follow.
     void ResetCamera();
     // Ends the running camera animation when the unit of that id started it.
     void EndCamera(std::string ident);
-    void StopAllCameraAnimation();
-    void SynchronousCGCamera(int storyID);
-    // Asks for the animation of an arrival.
-    bool mCameraAnimFlag = false;
-    // The next follow goes straight to the target.
-    bool mLinerToTarget = false;
+    void ResetCameraDir();
+    void CancelRotate();
+    // A high view: the desired rotation takes the pitch 50.
+    void SetCameraHeadTop();
+    void FightEndBegin();
+    void FightEndFinish();
+    void OnFightOverRolePos();
+    // The camera pad's touch start, end and move.
+    void CameraMoveStart();
+    void CameraMoveEnd();
+    void CameraRotation();
+    // A drag on a model preview, in drag units.
+    void CameraRotation(float deltax, float deltay);
+    // The role-birth glide, on scene initialisation and on the player's relocation.
+    void StartCameraInitAnimation();
+
+    // --- Lock-on and boss framing (camera_manager_lock.cpp) ---
+    // Loads the framing values of a boss camera id from "BossCamera_Param_<id>".
+    void SetBossCameraConfig(int id);
+    // Puts the camera behind the player's unit, after the server has relocated it.
     void SetLockTargetLookReset();
-    // Behind the player.
-    void InitCameraPosition();
+    // 0 without a boss, else its blocking distance.
+    float GetBossCameraDis() const;
+    // False while the player stands within the blocking distance of a colliding boss and faces it.
+    bool GetBossCameraCanMove() const;
+
+    // --- Camera animations (camera_manager_anim.cpp) ---
+    void StopAllCameraAnimation();
+    // Stops and drops the role-birth glide.
+    void StopCameraAnim();
+    void SynchronousCGCamera(int storyID);
+
+    // --- Screen effects (camera_manager_fx.cpp) ---
+    void SetLensFlare(Ref<LensFlare> flare);
+    void StartColorGray(float delayResume);
     void CloseColorGray();
-    PROPERTY CameraAction CameraAct() const;
-    void SetCameraAct(CameraAction action);
+
+private:
+    // Follow steps; FollowTarget is split into rotation, line probe, zoom and move.
+    void CameraMovement();
+    void AutoFollow();
+    void CheckCanRotateAngle();
+    void FollowTarget(Vector3 targetPos);
+    void FollowRotate();
+    Vector3 FollowProbe(Vector3 target, Vector3 ideal);
+    // False when the step ends at the mode-change glide.
+    bool FollowZoom(Vector3 target, Vector3& final, bool pulled, bool jumped);
+    void FollowMove(Vector3 final);
+    Quaternion GetDestRotation();
+    void SmoothRotate();
+    Vector3 GetDesertLocation();
+    void LookAtTarget();
+    void ReflectDirect();
+    void SetLengthcoefficient();
+    float GetCurrentScale(Vector3 newPos) const;
+    void FormCameraToFollowAction(Vector3 newVec);
+    void UpdateRotate();
+    void UpdateXAxisValue(Vector2 distance, float val);
+    void SmartRotateDirection();
+    // The pitch that a touch leaves in each mode, or nothing where the mode keeps the rotation.
+    bool TouchPitch(float& pitch, float delta, float step);
+
+    // Lock-on steps.
+    void CheckCameraMode_LockTarget();
+    void CameraPosition();
+    void DelayBossCamera();
+    void LockTargetModeStep();
+    bool BossIsGone() const;
+
+    Ref<RoleObject> FindRole();
+    Vector3 Place(Vector3 followed, Quaternion rotation, float scale) const;
+
+    Ref<SceneTransform> _currCamerTransform;
 };
 
 }  // namespace kage

@@ -30,4 +30,9 @@ void SkillComponent::OnArrowAttackCommandEvent() { NOT_BUILT(); }
 
 void SkillComponent::OnSkillMovementCompleteCallback() { NOT_BUILT(); }
 
+bool SkillComponent::SkillControlState() {
+    NOT_BUILT();
+    return true;
+}
+
 }  // namespace kage

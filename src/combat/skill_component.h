@@ -24,6 +24,8 @@ public:
     void OnArrowAttackCommandEvent();
     // Ends the local player's movement of the current skill; nothing for other units.
     void OnSkillMovementCompleteCallback();
+    // Whether the player may steer during the current skill.
+    bool SkillControlState();
 };
 
 }  // namespace kage

@@ -16,6 +16,10 @@ using EffectCallBack = Delegate<void(Ref<SceneObject>)>;
 
 class EffectManager : public Manager<EffectManager> {
 public:
+    void OnUpdate();
+
+    void UnLoad();
+
     // Plays an effect row at a world point for `sender`, which `band` binds it to.
     void PlayEffect(Ref<IUnitObject> sender, Vector3 pos, int effectId, EffectCallBack callback, bool band);
     // Plays the template at `path`: at `t` raised by `offsetY` and turned to its heading, following its position and
@@ -24,12 +28,8 @@ public:
     void PlayEffect(Ref<IUnitObject> sender, Ref<SceneTransform> t, Vector3 pos, bool bandP, bool bandR,
                     std::string path, bool loop, EffectCallBack callback, float angle, float pTime, float offsetY,
                     bool isEmptyEffect, bool isSkill);
-    void OnUpdate();
-
-    void UnLoad();
-
     // Plays an effect on a unit, looped when asked, and hands its object to the callback once it exists.
-    void PlayEffect(Ref<IUnitObject> receiver, int effectId, bool loop, Delegate<void(Ref<SceneObject>)> callback);
+    void PlayEffect(Ref<IUnitObject> receiver, int effectId, bool loop, EffectCallBack callback);
 };
 
 }  // namespace kage

@@ -28,8 +28,7 @@ void UIEffectPlayManager::ClearEffect(bool, bool) { NOT_BUILT(); }
 
 void UIEffectPool::Clear() { NOT_BUILT(); }
 
-void EffectManager::PlayEffect(Ref<IUnitObject>, int, bool, Delegate<void(Ref<SceneObject>)>) { NOT_BUILT(); }
-
+void EffectManager::PlayEffect(Ref<IUnitObject>, int, bool, EffectCallBack) { NOT_BUILT(); }
 void EffectManager::PlayEffect(Ref<IUnitObject>, Vector3, int, EffectCallBack, bool) { NOT_BUILT(); }
 
 void EffectManager::PlayEffect(Ref<IUnitObject>, Ref<SceneTransform>, Vector3, bool, bool, std::string, bool,

@@ -55,7 +55,7 @@ void DropUpdateScreen() {
 void SuspendServices() {
     if (const Ref<ShadowOcclusion> shadows = ShadowOcclusion::Instance()) shadows->Destroy();
     TimeSyncManager::Instance()->SendSysnHeart = false;
-    CameraManager::Instance()->IsCameraAnimation = false;
+    CameraManager::Instance()->SetIsCameraAnimation(false);
     GameSoundManager::Instance()->UpdateMuteAudio = false;
     EffectManager::Instance()->UnLoad();
     GUIImageLoader::UnLoad();

@@ -6,8 +6,8 @@
 
 #include "base/list.h"
 #include "base/map.h"
-#include "base/shared.h"
 #include "base/math.h"
+#include "base/shared.h"
 #include "engine/core/manager.h"
 #include "engine/core/routine.h"
 

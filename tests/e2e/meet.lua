@@ -1,5 +1,5 @@
 -- Into the village under a name, where the other player and a bot must turn up in the client's copy of the world,
--- and the bot must be seen to move. (Drawing them is for the units to do.) meet_*.lua give the names.
+-- and the bot must be seen to move; the other player must have a unit of its own. meet_*.lua give the names.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -13,17 +13,20 @@ return function(name, other)
         local client = NetManager.Instance().GameClient
         local list = VarList.GetVarList()
         client:GetCurrentScene():GetSceneObjList(list, list)
-        local found = {}
+        local found, units = {}, {}
         for index = 0, list:GetCount() - 1 do
             local object = client:GetSceneObj(list:GetObject(index))
             if object and object:QueryPropInt("Type") == PLAYER and object ~= client:GetCurrentPlayer() then
-                found[object:QueryPropString("Name")] = object:GetDestX() .. "," .. object:GetDestZ()
+                local name = object:QueryPropString("Name")
+                found[name] = object:GetDestX() .. "," .. object:GetDestZ()
+                units[name] = UnitObjectManager.Instance():FindUnitObject(list:GetObject(index))
             end
         end
-        return found
+        return found, units
     end
 
     Run.WaitUntil(function() local o = others(); return o.Bot1 and o[other] end, 30, "the other player and the bot")
+    Run.WaitUntil(function() local _, units = others(); return units[other] end, 10, "the other player's unit")
     local before = others().Bot1
     Run.WaitUntil(function() return others().Bot1 ~= before end, 10, "the bot to move")
     -- The other player may have arrived later and must find this one still here.

@@ -128,21 +128,38 @@ private:
         }
         for (const CXCursor member : members) taken.insert(NameOf(member));
         for (const CXCursor member : members) {
-            if (member.kind == CXCursor_CXXBaseSpecifier && IsPublic(member)) ScanTemplateBase(member, into, taken);
+            if (member.kind != CXCursor_CXXBaseSpecifier || !IsPublic(member)) continue;
+            ScanTemplateBase(member, into, taken);
+            ScanFieldGroup(member, into, taken);
         }
     }
 
+    // A NO_SCRIPT struct that a class derives from is a group of its fields, not a class of its own: its members are
+    // the class's, so that a script names them flat and reaches them through the class.
+    void ScanFieldGroup(CXCursor specifier, Class& into, const std::set<std::string>& taken) {
+        const CXType base = types.Resolve(clang_getCursorType(specifier));
+        if (IsTemplated(base)) return;
+        const CXCursor definition = DefinitionOf(base);
+        if (clang_Cursor_isNull(definition) || !IsHidden(definition)) return;
+        if (!QualifiedName(definition).starts_with("kage::")) return;
+        ++mGroupDepth;
+        ScanMembers(definition, into, taken);
+        --mGroupDepth;
+    }
+
     void ScanMember(CXCursor scope, CXCursor member, Class& into) {
+        // A group's constructors and operators are not the class's.
+        const bool owns = IsClass(scope) && mGroupDepth == 0;
         switch (member.kind) {
             case CXCursor_CXXMethod:
                 if (IsOperator(NameOf(member))) {
-                    if (IsClass(scope)) ScanOperator(member, into);
+                    if (owns) ScanOperator(member, into);
                 } else if (!IsSettledByBase(member) || HasMark(member, "saved")) {
                     ScanMethod(member, into);
                 }
                 break;
             case CXCursor_Constructor:
-                if (IsClass(scope)) ScanConstructor(scope, member, into);
+                if (owns) ScanConstructor(scope, member, into);
                 break;
             case CXCursor_FieldDecl:
             case CXCursor_VarDecl:
@@ -150,7 +167,7 @@ private:
                 break;
             case CXCursor_FriendDecl:
                 for (const CXCursor function : Children(member, CXCursor_FunctionDecl)) {
-                    if (IsClass(scope)) ScanOperator(function, into);
+                    if (owns) ScanOperator(function, into);
                 }
                 break;
             default:
@@ -329,6 +346,8 @@ private:
 
     // The headers to read, as clang names them.
     std::set<std::string> mFiles;
+    // Above 0 while the members of a field group are being taken into a class.
+    int mGroupDepth = 0;
 };
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <stdexcept>
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <nlohmann/json.hpp>
@@ -264,7 +266,7 @@ void GameServer::HandleLogin(Connection& connection, const Login& login) {
         if (known == mAccounts.end() || known->second.loginString.empty() ||
             login.texts[2] != known->second.loginString) {
             lock.unlock();
-            connection.Send(ErrorCode(kErrorLoginFailed), *this);
+            connection.Send(ErrorCode(kErrorLoginStringInvalid), *this);
             return;
         }
         connection.account = name;
@@ -286,18 +288,19 @@ void GameServer::HandleLogin(Connection& connection, const Login& login) {
     if (!mOptions.isAccount(name)) {
         lock.unlock();
         Log("a login named an account that the web login never gave");
-        connection.Send(ErrorCode(kErrorLoginFailed), *this);
+        connection.Send(ErrorCode(kErrorLogonFailed), *this);
         return;
     }
     Account& account = mAccounts[name];
     const std::string& presented = login.texts[1].empty() ? login.texts[2] : login.texts[1];
     if (!presented.empty() && presented != account.loginString) {
         lock.unlock();
-        connection.Send(ErrorCode(kErrorLoginFailed), *this);
+        connection.Send(ErrorCode(kErrorLoginStringInvalid), *this);
         return;
     }
-    const bool first = account.loginString.empty();
-    if (first) account.loginString = "ls-" + std::to_string(mNextSerial * 7919 + 104729);
+    // The login string is also the token of a reconnect, so it is not to be guessed.
+    if (account.loginString.empty())
+        account.loginString = fmt::format("{:016x}", std::random_device{}() * 0x100000000ull + std::random_device{}());
     connection.account = name;
     const Bytes loginString = LoginString(account.loginString, name);
     const Bytes roles = LoggedIn(account.roles);
@@ -455,10 +458,9 @@ void GameServer::SpawnWanderers() {
 }
 
 void GameServer::Tick() {
-    static double lastLeg = 0;
     const double now = Now();
-    if (now - lastLeg < kLegSeconds || now < mStalledUntil) return;
-    lastLeg = now;
+    if (now - mLastLeg < kLegSeconds || now < mStalledUntil) return;
+    mLastLeg = now;
     std::vector<std::pair<ObjectId, Destination>> moves;
     {
         const std::scoped_lock lock(mMutex);

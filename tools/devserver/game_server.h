@@ -100,6 +100,8 @@ private:
     uint32_t mNextSerial = 1;
     int mLogins = 0;
     std::atomic<double> mStalledUntil = 0;
+    // When the wanderers last chose where to go, in seconds of the steady clock; the ticking thread's own.
+    double mLastLeg = 0;
     std::atomic<bool> mEnding = false;
     std::mutex mWorkersMutex;
     std::vector<std::jthread> mWorkers;

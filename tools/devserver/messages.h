@@ -64,7 +64,8 @@ constexpr int kServerTimeAsk = 521;      // client
 
 // Error codes of message 136.
 constexpr int kErrorKickOut = 20116;
-constexpr int kErrorLoginFailed = 20002;
+constexpr int kErrorLoginStringInvalid = 20130;
+constexpr int kErrorLogonFailed = 21122;
 
 // The property types of message 102.
 enum class PropType : uint8_t { Byte = 1, Word = 2, Int = 3, Int64 = 4, Float = 5, Double = 6, Text = 7, Object = 9 };

@@ -25,7 +25,7 @@ void GameTools::ReStart() {
     GUIManager::Instance()->DestroyView(UIPanelIDDefine::ItemPromptPanel);
     NetManager::Instance()->SelfBreakNet();
     TimeSyncManager::Instance()->SendSysnHeart = false;
-    CameraManager::Instance()->IsCameraAnimation = false;
+    CameraManager::Instance()->SetIsCameraAnimation(false);
     GameSoundManager::Instance()->UpdateMuteAudio = false;
     LoginSceneManager::openRoleLogin = false;
 

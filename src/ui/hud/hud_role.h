@@ -9,11 +9,12 @@ namespace kage {
 
 class HUDRole : public HUD {
 public:
+    // The PK mark beside the name.
+    void ShowPK(bool show);
+    // A player plate rebuilds its name and text; the local player's plate rebuilds every player plate.
+    void UpdatePKMode();
     // Rebuilds the plate's name and texts: its grey state.
     void UpdateGrayStatus();
-    void ShowPK(bool show);
-    // A player plate rebuilds its name and text; the local player's rebuilds every player plate.
-    void UpdatePKMode();
     void UpdateRiskTitle();
     void ChangeBannerId(int id);
     void OnChangeNameSuccess(std::string name);

@@ -40,11 +40,11 @@ void QueueMoveAnim::Clear() { NOT_BUILT(); }
 
 void QueueAdderAnim::Clear() { NOT_BUILT(); }
 
-void HUDRole::UpdateGrayStatus() { NOT_BUILT(); }
-
 void HUDRole::ShowPK(bool) { NOT_BUILT(); }
 
 void HUDRole::UpdatePKMode() { NOT_BUILT(); }
+
+void HUDRole::UpdateGrayStatus() { NOT_BUILT(); }
 
 void HUDRole::UpdateRiskTitle() { NOT_BUILT(); }
 

@@ -1,6 +1,7 @@
 // The base of the on-screen sticks and buttons.
 #pragma once
 
+#include "base/delegate.h"
 #include "engine/canvas/canvas_component.h"
 #include "engine/canvas/pointer_event.h"
 #include "ui/widgets/touch_axis.h"
@@ -75,7 +76,14 @@ private:
 };
 
 // These two mark elements over which a dynamic stick may appear: a pad only if the stick allows it.
-class TouchPad : public CanvasComponent {};
+// A surface that turns drags into two axes.
+class TouchPad : public CanvasComponent {
+public:
+    Event<void()> onTouchStart;
+    // The drag since the last move.
+    Event<void(Vector2)> onMove;
+    Event<void()> onTouchUp;
+};
 class TouchArea : public CanvasComponent {};
 
 }  // namespace kage

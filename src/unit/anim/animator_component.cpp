@@ -64,6 +64,7 @@ void AnimatorComponent::Clear() {
         mAnimator->SetController(mBRAnimatorController);
     }
     mCachedController.Clear();
+    ++mServing;
     mAnimator = nullptr;
     UnitObject = nullptr;
     mLastRunTime = 0;

@@ -152,6 +152,8 @@ public:
     PROPERTY bool isHandstandTo() const;
     PROPERTY bool isHandstand() const;
     PROPERTY bool isHandstandWalk() const;
+    // Whether layer 0 plays the state of that name.
+    bool IsCurrentState(std::string_view name) const;
 
     bool CheckActionStatus(std::string_view actionName) const;
     bool isAnimName(std::string_view actionName) const;
@@ -289,6 +291,8 @@ public:
 private:
     // The last job reported as having no controllers.
     int mReportedJob = INT_MIN;
+    // Counts the units served, so that a load that one unit asked for does nothing for the next.
+    int mServing = 0;
 
     void RealForcePlayAction(std::string_view actionName, bool replay, bool roledead, int layer);
     // The unit's job has per-job controllers; a job outside 1 to 4 is logged once and plays nothing.

@@ -95,4 +95,9 @@ void ScriptAnimCompnent::PlayDeadMotion(Vector3, Vector3, float) { NOT_BUILT(); 
 
 void WeaponAwatar::PutOnSingleWeapon(int) { NOT_BUILT(); }
 
+bool AnimatorComponent::IsCurrentState(std::string_view) const {
+    NOT_BUILT();
+    return false;
+}
+
 }  // namespace kage

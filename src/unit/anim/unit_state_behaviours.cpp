@@ -305,7 +305,11 @@ void EmptyController::OnStateEnter(Ref<Animator> animator, const AnimatorStateIn
 void EmptyController::OnStateUpdate(Ref<Animator>, const AnimatorStateInfo&, int) {
     if (!IsOtherPlayer(UnitObject) || !UnitObject->AnimatorComponent) return;
     const Ref<AnimatorComponent> driver = UnitObject->AnimatorComponent;
-    if (!driver->isRunAttack()) return;
+    // Each run attack has its own second: one that follows a forced end is not cut at once.
+    if (!driver->isRunAttack()) {
+        mCurrentTime = 0;
+        return;
+    }
     mCurrentTime += Time::Delta();
     if (mCurrentTime > mMaxTime) driver->ForcePlayAction(std::string(ActionDefine::Idle), true, false, 0);
 }

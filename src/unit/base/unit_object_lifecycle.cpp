@@ -203,12 +203,16 @@ void IUnitObject::InstantiateComplete(Ref<SceneObject> go) {
         capsule->SetHeight(kModelCapsuleHeight);
     }
     SetCompleteInfo(go, false);
-    if (IsDestroyed || !ModelObject) return;
+    // Without a data object the model is not the unit's; it goes back rather than hang about unowned.
+    if (ModelObject != go) {
+        if (const Ref<PoolManager> pool = PoolManager::Instance()) pool->AddPool(go, false);
+        return;
+    }
 
     const Ref<SceneTransform> root = go->Transform();
     HeadPoint = root->Find("Headpoint");
     if (dynamic_cast<RoleObject*>(this)) {
-        SceneObject::Destroy(mJoyLockGo);
+        if (mJoyLockGo) SceneObject::Destroy(mJoyLockGo);
         mJoyLockGo = SceneObject::Create(std::string(kJoyLockGo));
         mJoyLockGo->Transform()->SetPosition(Position());
         mJoyLockGo->Transform()->SetRotation(Rotation());

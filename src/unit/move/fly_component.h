@@ -19,6 +19,9 @@ public:
     void StartFly(Vector3 destination, float speed);
     // Puts the unit on the ground below it.
     void StopFly();
+
+    // In the rising half of a flight.
+    bool IsJumpUp = false;
 };
 
 }  // namespace kage

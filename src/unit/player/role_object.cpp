@@ -182,13 +182,11 @@ void RoleObject::OnUpdate() {
 void RoleObject::UpdateJoy() {
     mOffset.x = Input::Axis("Horizontal");
     mOffset.y = Input::Axis("Vertical");
+    // Without a stick on screen the stick's axes keep what they last read.
     if (const Ref<TouchJoystick> stick = TouchInput::MainJoystick()) {
         const bool pressed = stick->JoystickPress;
         mOffset.z = pressed ? TouchInput::GetAxis(TouchInput::kMoveHorizontal) : 0;
         mOffset.w = pressed ? TouchInput::GetAxis(TouchInput::kMoveVertical) : 0;
-    } else {
-        mOffset.z = 0;
-        mOffset.w = 0;
     }
     if (NearZero(mOffset.x) && NearZero(mOffset.y) && NearZero(mOffset.z) && NearZero(mOffset.w)) {
         mIsPress = false;

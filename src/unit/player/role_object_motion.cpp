@@ -59,12 +59,11 @@ void RoleObject::MoveState(bool move) {
             animator->PlayRun();
         }
     } else if (mQteRunState == kQteForward) {
-        // Without forcing, a walk that already plays is left as it is.
-        animator->PlayQteWalk(false);
+        if (!animator->IsCurrentState("QTEWalk")) animator->PlayQteWalk(false);
     } else if (mQteRunState == kQteLeft) {
-        animator->PlayQteLeftWalk(false);
+        if (!animator->IsCurrentState("QTELeftWalk")) animator->PlayQteLeftWalk(false);
     } else if (mQteRunState == kQteRight) {
-        animator->PlayQteRightWalk(false);
+        if (!animator->IsCurrentState("QTERightWalk")) animator->PlayQteRightWalk(false);
     }
 }
 

@@ -91,7 +91,8 @@ void RoleObject::UpdateShadowCircleScale() {
     CircleShadow->Transform()->SetPosition({position.x, ground + kShadowLift, position.z});
     CircleShadow->Transform()->SetLocalScale({look.scale, look.scale, 1});
     if (const Ref<Renderer> renderer = CircleShadow->GetComponent<Renderer>()) {
-        if (const Shared<Material> material = renderer->OwnMaterial()) material->SetColor("_Color", {0, 0, 0, look.alpha});
+        if (const Shared<Material> material = renderer->OwnMaterial())
+            material->SetColor("_Color", {0, 0, 0, look.alpha});
     }
 }
 

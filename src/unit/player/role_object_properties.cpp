@@ -36,9 +36,9 @@ std::string GameText(std::string_view key) { return GameData::GetGameData(key).v
 // The basic-skill list of each model that has one.
 const Map<std::string, std::string>& BasicSkillKeys() {
     static const Map<std::string, std::string> keys{
-        {"10110013", "QueltoBasicSkill"},    {"10110015", "DremicBasicSkill"},       {"10010002", "ArrowBasicSkill"},
-        {"10020002", "LolitaBasicSkill"},    {"10020003", "LolitaBasicSkill"},       {"10010001", "YoungKeshBasicSkill"},
-        {"10020001", "LadyBasicSkill"},      {"10010009", "StartQueltoBasicSkill"},  {"10010099", "StartQuelto2BasicSkill"},
+        {"10110013", "QueltoBasicSkill"}, {"10110015", "DremicBasicSkill"},      {"10010002", "ArrowBasicSkill"},
+        {"10020002", "LolitaBasicSkill"}, {"10020003", "LolitaBasicSkill"},      {"10010001", "YoungKeshBasicSkill"},
+        {"10020001", "LadyBasicSkill"},   {"10010009", "StartQueltoBasicSkill"}, {"10010099", "StartQuelto2BasicSkill"},
     };
     return keys;
 }
@@ -111,13 +111,13 @@ void RoleObject::OnMoveSpeedChange(Shared<GameSceneObj> /*sceneObj*/) {
     }
 }
 
-void RoleObject::OnRoleInfoChange(Shared<GameSceneObj> /*sceneObj*/) { Raise(Events::MainPanel_RoleInfoMsg, Any::Of(Ident)); }
+void RoleObject::OnRoleInfoChange(Shared<GameSceneObj> /*sceneObj*/) {
+    Raise(Events::MainPanel_RoleInfoMsg, Any::Of(Ident));
+}
 
 void RoleObject::OnRoleCantUseSkillChange(Shared<GameSceneObj> /*sceneObj*/) { Raise(Events::RoleUseSkillChange); }
 
-void RoleObject::OnRoleCantUseSkillChangeAdd(Shared<GameSceneObj> /*sceneObj*/) {
-    Raise(Events::RoleUseSkillChange);
-}
+void RoleObject::OnRoleCantUseSkillChangeAdd(Shared<GameSceneObj> /*sceneObj*/) { Raise(Events::RoleUseSkillChange); }
 
 void RoleObject::OnRoleHideChange(Shared<GameSceneObj> /*sceneObj*/) {
     if (DataObject && FightComponent) FightComponent->SetInvisible(DataObject->QueryPropInt("RoleHide") > 0);
@@ -148,7 +148,7 @@ void RoleObject::BindModelSkill(const std::string& modelId) {
     if (!key) return;
     const List<std::string> fields = Split(GameText(*key), ',');
     if (fields.Count() < kBasicSkillCount) return;
-    int64_t* const ids[kBasicSkillCount] = {&mAttackId, &mRollId,   &mStuntId,  &mDashId,
+    int64_t* const ids[kBasicSkillCount] = {&mAttackId,   &mRollId,   &mStuntId,  &mDashId,
                                             &mRollBackId, &mAngerId1, &mAngerId2, &mArtifactId};
     for (int i = 0; i < kBasicSkillCount; ++i) *ids[i] = Int64Or(Trim(fields[i]));
 }

@@ -76,7 +76,8 @@ bool RoleSafeCallbackManager::ContainsProp(std::string_view prop, const BindCall
     return IndexIn(mBindPropDic, prop, SameCallback(callback)) >= 0;
 }
 
-std::optional<BindPropInfo> RoleSafeCallbackManager::RemoveBindProp(std::string_view prop, const BindCallBackDelelage& callback) {
+std::optional<BindPropInfo> RoleSafeCallbackManager::RemoveBindProp(std::string_view prop,
+                                                                    const BindCallBackDelelage& callback) {
     return TakeFrom(mBindPropDic, prop, SameCallback(callback));
 }
 
@@ -106,7 +107,7 @@ bool RoleSafeCallbackManager::ContainsRecord(std::string_view strRecordName, con
 }
 
 std::optional<RegisterRecordInfo> RoleSafeCallbackManager::RemoveRegisterRecord(std::string_view strRecordName,
-                                                                 const Listener<IRecord>& record) {
+                                                                                const Listener<IRecord>& record) {
     return TakeFrom(mRegisterRecordDic, strRecordName, SameListener(record));
 }
 

@@ -57,7 +57,8 @@ protected:
 
 private:
     std::optional<BindPropInfo> RemoveBindProp(std::string_view prop, const BindCallBackDelelage& callback);
-    std::optional<RegisterRecordInfo> RemoveRegisterRecord(std::string_view strRecordName, const Listener<IRecord>& record);
+    std::optional<RegisterRecordInfo> RemoveRegisterRecord(std::string_view strRecordName,
+                                                           const Listener<IRecord>& record);
     // Whether the binding is still kept: a callback run during a pass may have removed it.
     bool IsKept(const BindPropInfo& info) const;
     static ObjID CurrentPlayerIdent();

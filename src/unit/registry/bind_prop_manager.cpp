@@ -24,9 +24,10 @@ bool BindPropManager::BindProp(Ref<IUnitObject> mObj, std::string_view prop, Bin
 
 void BindPropManager::BindProp(ObjID strIdent, std::string_view prop, BindCallBackDelelage callback, bool FirstCall,
                                Shared<GameSceneObj> sceneObj) {
+    if (!callback) return;
     Callbacks& callbacks = callBackTable[strIdent][prop];
     if (!callbacks.Contains(callback)) callbacks.Add(callback);
-    if (callback && FirstCall) {
+    if (FirstCall) {
         const BindCallBackDelelage call = callback;
         call(sceneObj);
     }

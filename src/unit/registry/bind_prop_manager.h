@@ -29,8 +29,7 @@ public:
                          Shared<GameSceneObj> sceneObj);
 
     // `b` has no effect. False when nothing equal was bound.
-    static bool UnBindProp(Ref<IUnitObject> mObj, std::string_view prop, const BindCallBackDelelage& callback,
-                           bool b);
+    static bool UnBindProp(Ref<IUnitObject> mObj, std::string_view prop, const BindCallBackDelelage& callback, bool b);
     static bool UnBindProp(ObjID strIdent, std::string_view prop, const BindCallBackDelelage& callback, bool b);
     static void UnBindAllProp(ObjID strIdent);
     static void OnRemoveObject(ObjID strIdent);

@@ -49,9 +49,9 @@ void UnitObjectManager::RegisterCallback(Shared<GameReceiver> receiver) {
 void UnitObjectManager::UnregisterCallback(Shared<GameReceiver> receiver) {
     if (!receiver) return;
     using enum SocketEvent;
-    for (const SocketEvent id : {E_ON_ADD_OBJECT, E_ON_REMOVE_OBJECT, E_ON_BEFORE_REMOVE_OBJECT, E_ON_OBJECT_PROPERTY,
-                                 E_ON_OBJECT_PROPERTY_CHANGE, E_ON_MOVING, E_ON_ALL_DEST, E_ON_LOCATION, E_ON_LINK_TO,
-                                 E_ON_UN_LINK}) {
+    for (const SocketEvent id :
+         {E_ON_ADD_OBJECT, E_ON_REMOVE_OBJECT, E_ON_BEFORE_REMOVE_OBJECT, E_ON_OBJECT_PROPERTY,
+          E_ON_OBJECT_PROPERTY_CHANGE, E_ON_MOVING, E_ON_ALL_DEST, E_ON_LOCATION, E_ON_LINK_TO, E_ON_UN_LINK}) {
         receiver->RemoveCallBack(id);
     }
 }

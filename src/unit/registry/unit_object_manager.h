@@ -30,7 +30,15 @@ class VarList;
 using AddOrRemoveObj = Delegate<void(Ref<IUnitObject>, bool)>;
 
 // The mini map's kinds of unit.
-enum class SyncObjectType : int { Role = 0, FriendPlayer = 1, EnemyPlayer = 2, Boss = 3, EliteNpc = 4, Normal = 5, Key = 6 };
+enum class SyncObjectType : int {
+    Role = 0,
+    FriendPlayer = 1,
+    EnemyPlayer = 2,
+    Boss = 3,
+    EliteNpc = 4,
+    Normal = 5,
+    Key = 6
+};
 
 class UnitObjectManager : public Manager<UnitObjectManager> {
 public:

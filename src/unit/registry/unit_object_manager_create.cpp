@@ -1,4 +1,6 @@
 // The road of a server object into a unit and out again, the frame's tick, and the clearing of a scene.
+#include <cmath>
+
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
 #include "app/core/log_manager.h"
@@ -7,7 +9,6 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "fx/effect_manager.h"
-#include "unit/anim/fight_component.h"
 #include "net/model/custom_header.h"
 #include "net/model/game_client.h"
 #include "net/session/net_manager.h"
@@ -15,6 +16,7 @@
 #include "scene/game_scene_manager.h"
 #include "scene/loading_manager.h"
 #include "scene/scene_mode.h"
+#include "unit/anim/fight_component.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/base/visual_object_manager.h"
 #include "unit/move/nav_mesh_data_manager.h"
@@ -47,13 +49,11 @@ const Map<std::string, MakeNpc>& NpcKinds() {
     static const Map<std::string, MakeNpc> kinds = [] {
         Map<std::string, MakeNpc> table;
         for (const char* script :
-             {"NormalNpc",       "SkillNpc",          "GuideNpc",           "SummonNpc",          "FunctionNpc",
-              "NinjaArenaNpc",   "GatherNpc",         "TowerSceneDoor",     "QuestionNpc",        "PKFlagNpc",
-              "GroupPKNpc",      "GroupPKNormalNpc",  "GroupPKGatherNpc",   "BrisolaTrialNpc",    "GeneralNpc",
-              "DoorNpc",         "PatrolNpc",         "MagicPracticeCollectNpc", "HoldingWeddingNpc", "SmokeNpc",
-              "ItemDropsNpc",    "BonfireAffectNpc",  "QteNpc",             "ConvoyNpc",          "CircleNpc",
-              "WorldWarBattleNpc", "WorldWarFlag",    "StatueNpc",          "ShadowNpc",          "SpecialNpc",
-              "GroupNpc",        "CondottiereNpc",
+             {"NormalNpc", "SkillNpc", "GuideNpc", "SummonNpc", "FunctionNpc", "NinjaArenaNpc", "GatherNpc",
+              "TowerSceneDoor", "QuestionNpc", "PKFlagNpc", "GroupPKNpc", "GroupPKNormalNpc", "GroupPKGatherNpc",
+              "BrisolaTrialNpc", "GeneralNpc", "DoorNpc", "PatrolNpc", "MagicPracticeCollectNpc", "HoldingWeddingNpc",
+              "SmokeNpc", "ItemDropsNpc", "BonfireAffectNpc", "QteNpc", "ConvoyNpc", "CircleNpc", "WorldWarBattleNpc",
+              "WorldWarFlag", "StatueNpc", "ShadowNpc", "SpecialNpc", "GroupNpc", "CondottiereNpc",
               // Each of these has a kind of its own, made here as a plain NPC until it is written.
               "MapNpc", "OcclusionNpc", "TriggerNpc", "ControllerNpc", "ObstructNpc", "TrapNpc", "FoodNpc",
               "TrajactoryNpc", "OcclusionAttackingNpc", "EventNpc", "EventBoom", "Mounts", "WorldWarMounts",
@@ -105,9 +105,16 @@ void UnitObjectManager::AddObj(ObjID id) {
         LogManager::LogError("unit reource null:", configId, "  ", id.ToString());
         return;
     }
+    // A place that is no number would spread to everything that measures from the unit.
+    if (!std::isfinite(object->GetPosiX()) || !std::isfinite(object->GetPosiY()) ||
+        !std::isfinite(object->GetPosiZ()) || !std::isfinite(object->GetOrient())) {
+        LogManager::LogError("unit position not a number:", id.ToString());
+        return;
+    }
     const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
     const ObjID roleIdent = mRoleObject ? mRoleObject->Ident : ObjID::zero;
-    if (scenes && !scenes->ShowBeHurtEffect && script == "PartnerNpc" && object->QueryPropObject("MasterID") != roleIdent &&
+    if (scenes && !scenes->ShowBeHurtEffect && script == "PartnerNpc" &&
+        object->QueryPropObject("MasterID") != roleIdent &&
         GetOtherPartnerCount() >= GlobalData::OtherMaxPartnerNpcObject) {
         return;
     }
@@ -253,12 +260,13 @@ void UnitObjectManager::ShowPkFlag(Ref<IUnitObject> unit, const GameSceneObj& ob
     }
     const Ref<EffectManager> effects = EffectManager::Instance();
     if (!effects) return;
-    effects->PlayEffect(unit, kPkFlagEffect, true, Delegate<void(Ref<SceneObject>)>(unit, [unit](Ref<SceneObject> flag) {
-        if (!flag || !unit || !unit->Transform()) return;
-        flag->Transform()->SetParent(unit->Transform());
-        unit->mPkFlagEffect = flag;
-        flag->SetActive(true);
-    }));
+    effects->PlayEffect(unit, kPkFlagEffect, true,
+                        Delegate<void(Ref<SceneObject>)>(unit, [unit](Ref<SceneObject> flag) {
+                            if (!flag || !unit || !unit->Transform()) return;
+                            flag->Transform()->SetParent(unit->Transform());
+                            unit->mPkFlagEffect = flag;
+                            flag->SetActive(true);
+                        }));
 }
 
 void UnitObjectManager::RemoveObj(ObjID id) {

@@ -149,10 +149,11 @@ void UnitObjectManager::LoadModelComplete(const Any& o, const Any& obj) {
     }
     worldDestroyObj.Add(remains);
     if (const Ref<TimerManager> timers = TimerManager::Instance()) {
-        timers->AddOnceTimer("WorldDestroy" + name, standing - kRemainsFade, {this, &UnitObjectManager::DestroyWorldNPC},
-                             {name, Any::Of(renderers)});
+        timers->AddOnceTimer("WorldDestroy" + name, standing - kRemainsFade,
+                             {this, &UnitObjectManager::DestroyWorldNPC}, {name, Any::Of(renderers)});
     }
-    if (const Ref<ShadowOcclusion> occlusion = ShadowOcclusion::Instance()) occlusion->SetShadowOcclusionMaterial(remains);
+    if (const Ref<ShadowOcclusion> occlusion = ShadowOcclusion::Instance())
+        occlusion->SetShadowOcclusionMaterial(remains);
     ++destroyIndex;
 }
 
@@ -169,9 +170,8 @@ void UnitObjectManager::SetNpcModelAlpha(float count, const List<Any>& args) {
     }
     if (count != 0) return;
     if (const Ref<TimerManager> timers = TimerManager::Instance()) timers->RemoveTimer("SetNpcModelAlpha" + name);
-    const int index = worldDestroyObj.FindIndex([&name](const Ref<SceneObject>& remains) {
-        return remains && remains->Name() == name;
-    });
+    const int index = worldDestroyObj.FindIndex(
+        [&name](const Ref<SceneObject>& remains) { return remains && remains->Name() == name; });
     if (index < 0) return;
     SceneObject::Destroy(worldDestroyObj[index]);
     worldDestroyObj.RemoveAt(index);

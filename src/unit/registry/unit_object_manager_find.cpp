@@ -76,9 +76,8 @@ Shared<List<Ref<IUnitObject>>> UnitObjectManager::FindMarrySpeakUnitObject() {
 }
 
 Ref<IUnitObject> UnitObjectManager::FindBossUnit() const {
-    return LiveUnits().FirstWhere([](const Ref<IUnitObject>& unit) {
-        return unit->IsBoss && !unit->IsDead() && unit->SelfVisible;
-    });
+    return LiveUnits().FirstWhere(
+        [](const Ref<IUnitObject>& unit) { return unit->IsBoss && !unit->IsDead() && unit->SelfVisible; });
 }
 
 Shared<List<Ref<IUnitObject>>> UnitObjectManager::FindKillBossUnit() const {
@@ -100,9 +99,8 @@ bool UnitObjectManager::FindUnitObjectPositionByRGuid(int64_t rguid, Vector3& po
 }
 
 Ref<IUnitObject> UnitObjectManager::FindUnitObjectByRGuid(int64_t rguid) const {
-    return LiveUnits().FirstWhere([rguid](const Ref<IUnitObject>& unit) {
-        return unit->DataObject && unit->RGuid == rguid && rguid >= 1;
-    });
+    return LiveUnits().FirstWhere(
+        [rguid](const Ref<IUnitObject>& unit) { return unit->DataObject && unit->RGuid == rguid && rguid >= 1; });
 }
 
 Ref<IUnitObject> UnitObjectManager::FindUnitObjectByName(std::string_view name) const {
@@ -127,15 +125,19 @@ int UnitObjectManager::GetUnitObjectType(Ref<IUnitObject> unit) const {
     if (!mRoleObject || !unit) return static_cast<int>(SyncObjectType::Role);
     if (unit->IsPlayer) {
         return static_cast<int>(CheckIsSameGuild(mRoleObject, unit) ? SyncObjectType::FriendPlayer
-                                                                     : SyncObjectType::EnemyPlayer);
+                                                                    : SyncObjectType::EnemyPlayer);
     }
     if (unit->IsBoss) return static_cast<int>(SyncObjectType::Boss);
     if (!unit->IsNpc) return static_cast<int>(SyncObjectType::Role);
     switch (unit->NpcType) {
-        case NPC_TYPE_ELITE: return static_cast<int>(SyncObjectType::EliteNpc);
-        case NPC_TYPE_NOMAL: return static_cast<int>(SyncObjectType::Normal);
-        case NPC_TYPE_WORLD_HAS_NAME: return static_cast<int>(SyncObjectType::Key);
-        default: return static_cast<int>(SyncObjectType::Role);
+        case NPC_TYPE_ELITE:
+            return static_cast<int>(SyncObjectType::EliteNpc);
+        case NPC_TYPE_NOMAL:
+            return static_cast<int>(SyncObjectType::Normal);
+        case NPC_TYPE_WORLD_HAS_NAME:
+            return static_cast<int>(SyncObjectType::Key);
+        default:
+            return static_cast<int>(SyncObjectType::Role);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "bindgen/scanner.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "base/files.h"
@@ -60,6 +62,19 @@ TEST_F(Bindgen, OnlyAClassUsedByValueBringsItsHeaderIn) {
     EXPECT_THAT(module.headers, testing::ElementsAre("price.h", "shop.h"));
     EXPECT_THAT(module.dependencies, Contains(HasSubstr("price.h")));
     EXPECT_EQ(module.classes.size(), 1u);
+}
+
+TEST_F(Bindgen, ANoScriptStructBaseIsAGroupOfTheDerivedClassesFields) {
+    const Module module = ScanText(R"(struct NO_SCRIPT Stock { Stock(int) {} int count = 0; float price = 0; };
+        struct Shop : public Stock { Shop() : Stock(1) {} int price = 1; };)");
+    const auto found = std::ranges::find(module.classes, "Shop", &Class::scriptName);
+    ASSERT_NE(found, module.classes.end());
+    const Class& shop = *found;
+    std::vector<std::string> fields;
+    for (const Field& field : shop.fields) fields.push_back(field.name);
+    // The class's own field hides the group's, and the group's constructor is not the class's.
+    EXPECT_THAT(fields, testing::UnorderedElementsAre("price", "count"));
+    EXPECT_TRUE(std::ranges::none_of(shop.constructors, [](const Method& made) { return !made.parameters.empty(); }));
 }
 
 }  // namespace

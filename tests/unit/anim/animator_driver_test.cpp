@@ -106,6 +106,26 @@ TEST_F(DriverTest, PendingLoadsEachPlayTheirOwnAction) {
     EXPECT_EQ(unit->AnimatorComponent->mCachedController.Count(), 3);
 }
 
+// A pooled model's driver serves another unit before a load that the last one asked for arrives.
+TEST_F(DriverTest, ALoadForTheLastUnitDoesNothingForTheNext) {
+    ClipFor("7", "Smash", "clip_a", {"Idle", "Smash"});
+    const Ref<TableNpc> first = MakeUnit<TableNpc>(mBase);
+    first->ModelId = "7";
+    const Ref<AnimatorComponent> driver = first->AnimatorComponent;
+    mShelf->holdAsync = true;
+    driver->ForcePlayAction("Smash", true, false, 0);
+    driver->OnNextAnimator("clip_a");
+    driver->Clear();
+    const Ref<TableNpc> next = SceneObject::Create("Next")->AddComponent<TableNpc>();
+    next->AnimatorComponent = driver;
+    driver->UnitObject = next;
+    driver->Init();
+    mShelf->DeliverAll();
+    Step();
+    EXPECT_EQ(ControllerOf(next), "10010001_base");
+    EXPECT_EQ(StateOf(next), "Idle");
+}
+
 TEST_F(DriverTest, SocialAndQteControllersFollowTheJob) {
     SocialactionsData::mSocialAnimatorDic.Set(
         1, MakeShared<Map<std::string, std::string>>(Map<std::string, std::string>{{"Dancing", "dance"}}));

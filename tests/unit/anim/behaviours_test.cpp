@@ -169,6 +169,12 @@ TEST_F(BehaviourTest, AStuckRunAttackOfAnotherPlayerEndsAfterASecond) {
     EXPECT_EQ(StateOf(player), "AtkRun_1");
     StepSeconds(0.2);
     EXPECT_EQ(StateOf(player), "Idle");
+
+    // The upper layer has stayed at rest; the next run attack has a second of its own.
+    StepSeconds(0.5);
+    player->AnimatorComponent->ForcePlayAction("AtkRun_1", true, false, 0);
+    StepSeconds(0.5);
+    EXPECT_EQ(StateOf(player), "AtkRun_1");
 }
 
 TEST_F(BehaviourTest, TheFamilyEntersItsLogicalStateAndDropsAQueuedBowAttack) {

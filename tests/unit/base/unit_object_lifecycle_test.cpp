@@ -41,6 +41,11 @@ public:
     };
 
     void LoadAsset(std::string_view filePath, LoadComplete cb, Any obj, std::string_view, bool, bool) override {
+        // The local player's air-wall probe and shadow circle are not models.
+        if (filePath == ResourcesDefine::mCollisionSpherePath ||
+            filePath == ResourcesDefine::mCharacterLowConfCircleShadowPath) {
+            return;
+        }
         requests.push_back({std::string(filePath), std::move(cb), std::move(obj)});
     }
 
@@ -190,6 +195,15 @@ TEST_F(UnitLifecycle, AModelThatArrivesAfterTeardownIsDropped) {
     EXPECT_FALSE(mPool->InPool(mLoads->requests[0].key.As<std::string>()));
 }
 
+TEST_F(UnitLifecycle, AModelForAUnitThatLostItsServerObjectGoesBack) {
+    const Ref<NpcObject> npc = Bind<NpcObject>(NpcData("20001"), 15);
+    npc->CreateObject();
+    npc->DataObject = nullptr;
+    Answer(0);
+    EXPECT_FALSE(npc->ModelObject);
+    EXPECT_TRUE(mPool->InPool(mLoads->requests[0].key.As<std::string>()));
+}
+
 TEST_F(UnitLifecycle, OnlyTheLatestLoadIsTaken) {
     const Ref<PlayerObject> player = Bind<PlayerObject>(NpcData("10020001"), 6);
     player->CreateObject();
@@ -265,9 +279,9 @@ TEST_F(UnitLifecycle, HandlersAndBindingsAreMadeByKindAndAllGoAtTeardown) {
     EXPECT_EQ(BindPropManager::BoundCount(), 0);
 }
 
-// Units that come and go reuse one model and leave no holder, binding or model behind.
+// Ten thousand units that come and go reuse one model and leave no holder, binding or model behind.
 TEST_F(UnitLifecycle, ManyUnitsComingAndGoingLeaveNothingBehind) {
-    for (uint32_t ident = 1; ident <= 2000; ++ident) {
+    for (uint32_t ident = 1; ident <= 10000; ++ident) {
         const Ref<NpcObject> npc = Bind<NpcObject>(NpcData("20001"), ident);
         npc->CreateObject();
         if (ident == 1) Answer(0);

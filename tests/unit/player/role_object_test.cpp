@@ -1,6 +1,7 @@
 #include "unit/player/role_object.h"
 
 #include "app/core/client_event_define.h"
+#include "config/core/game_data.h"
 #include "engine/core/scene_object.h"
 #include "net/model/game_scene_obj.h"
 #include "support/game/app_test.h"
@@ -99,6 +100,43 @@ TEST_F(RoleObjectTest, TheMiniMapCellTruncatesTowardZeroAndTheLookAtFallsBack) {
     EXPECT_EQ(mRole->LookAtPoint, target);
     mRole->ChangeLookAt(true);
     EXPECT_EQ(mRole->LookAtPoint, mRole->RealLookPoint());
+}
+
+TEST_F(RoleObjectTest, TheModelsTuningComesFromTheGameDataWithItsFallbacks) {
+    mRole = MakeRole();
+    GameData::mGameDataDic.Set("RotateLerp_10010001", "0");
+    GameData::mGameDataDic.Set("RotateLerp_10020001", "0.25");
+    GameData::mGameDataDic.Set("RotateLiftLerp_10020001", "x");
+    GameData::mGameDataDic.Set("AtkUpTime_10020001", "0.4");
+    mRole->SetRotateLerpData("10010001");
+    EXPECT_FLOAT_EQ(mRole->mRotateLerp, 0.3f);
+    EXPECT_FLOAT_EQ(mRole->mRotateLiftLerp, 0.1f);
+    mRole->SetRotateLerpData("10020001");
+    EXPECT_FLOAT_EQ(mRole->mRotateLerp, 0.25f);
+    EXPECT_FLOAT_EQ(mRole->mRotateLiftLerp, 0.1f);
+    mRole->mAtkUpTime = 1;
+    mRole->SetAtkUpTimeData("10010001");
+    EXPECT_FLOAT_EQ(mRole->mAtkUpTime, 1);
+    mRole->SetAtkUpTimeData("10020001");
+    EXPECT_FLOAT_EQ(mRole->mAtkUpTime, 0.4f);
+
+    GameData::mGameDataDic.Set("LadyBasicSkill", "1,2,3,4,5,6,7");
+    mRole->BindModelSkill("10020001");
+    EXPECT_EQ(mRole->mAttackId, 0);
+    GameData::mGameDataDic.Set("LadyBasicSkill", "11,12,13,14,15,16,17,18,19");
+    mRole->BindModelSkill("10020001");
+    EXPECT_EQ(mRole->mAttackId, 11);
+    EXPECT_EQ(mRole->mRollId, 12);
+    EXPECT_EQ(mRole->mStuntId, 13);
+    EXPECT_EQ(mRole->mDashId, 14);
+    EXPECT_EQ(mRole->mRollBackId, 15);
+    EXPECT_EQ(mRole->mArtifactId, 18);
+    mRole->BindModelSkill("99");
+    EXPECT_EQ(mRole->mAttackId, 11);
+    Set("SkillGenre", 1);
+    EXPECT_EQ(mRole->GetAngerId(), 16);
+    Set("SkillGenre", 2);
+    EXPECT_EQ(mRole->GetAngerId(), 17);
 }
 
 }  // namespace

@@ -28,7 +28,9 @@ protected:
 
     BindCallBackDelelage Level() { return {&mPanel, &Panel::OnLevel}; }
     BindCallBackDelelage Hp() { return {&mPanel, &Panel::OnHp}; }
-    void Change(ObjID id, std::string_view prop) { BindPropManager::CallBackProp(id, prop, MakeShared<GameSceneObj>()); }
+    void Change(ObjID id, std::string_view prop) {
+        BindPropManager::CallBackProp(id, prop, MakeShared<GameSceneObj>());
+    }
 
     Ref<RoleSafeCallbackManager> mSafe = Spawn<RoleSafeCallbackManager>("Safe");
     Panel mPanel;

@@ -1,3 +1,5 @@
+#include "unit/registry/bind_prop_manager.h"
+
 #include <gmock/gmock.h>
 
 #include "base/errors.h"
@@ -5,7 +7,6 @@
 #include "support/base/log_capture.h"
 #include "support/engine/engine_test.h"
 #include "unit/player/role_object.h"
-#include "unit/registry/bind_prop_manager.h"
 
 namespace kage {
 namespace {

@@ -30,6 +30,29 @@ TEST_F(RegistryTest, TheFirstScreenPlayerPlayersInOrderKeepTheirModels) {
     EXPECT_THAT(Placeholders(players), ElementsAre(false, false, true, true, true, true, true));
 }
 
+TEST_F(RegistryTest, TheShowSwitchesHideOthersOrEveryoneButThoseTheServerHides) {
+    ArriveOwn();
+    const Ref<IUnitObject> shown = ArrivePlayer(2);
+    const Ref<IUnitObject> hidden = ArrivePlayer(3);
+    Set(*hidden->DataObject, "RoleHide", Var(VarType::Int, 1));
+    Object(Id(4), Units::UnitObjectType_Npc, "FunctionNpc");
+    Arrive(Id(4));
+    const Ref<IUnitObject> npc = mUnits->FindUnitObject(Id(4));
+    const Ref<IUnitObject> role = mUnits->mRoleObject;
+    const auto visible = [&] {
+        return List<bool>{role->SelfVisible, shown->SelfVisible, hidden->SelfVisible, npc->SelfVisible};
+    };
+
+    mUnits->SetShowPlayer(false);
+    EXPECT_THAT(visible(), ElementsAre(true, false, true, true));
+    mUnits->SetShowPlayer(true);
+    mUnits->SetShowUnit(false);
+    EXPECT_THAT(visible(), ElementsAre(false, false, true, false));
+    EXPECT_FALSE(mUnits->GetShowUnit());
+    mUnits->SetShowUnit(true);
+    EXPECT_THAT(visible(), ElementsAre(true, true, true, true));
+}
+
 TEST_F(RegistryTest, OtherPlayersPartnersAreCappedWhereTheSceneHidesHurtEffects) {
     ArriveOwn();
     const auto partner = [this](uint32_t n, ObjID master) {
@@ -129,6 +152,27 @@ TEST_F(RegistryTest, AFollowerAsksToRunFastOnlyWhenItsCaptainRunsFastFurtherThan
     role->MoveComponent->mIsFly = true;
     role->CheckFollowSpeed();
     EXPECT_TRUE(sender->TakeCustoms().empty());
+}
+
+TEST_F(RegistryTest, TheMiniMapKindOfAUnitFollowsItsKindAndNpcType) {
+    const Ref<IUnitObject> stranger = ArrivePlayer(2);
+    EXPECT_EQ(mUnits->GetUnitObjectType(stranger), 0);
+    ArriveOwn();
+    stranger->IsPlayer = true;
+    stranger->GuildGuid = 5;
+    EXPECT_EQ(mUnits->GetUnitObjectType(stranger), 2);
+    mUnits->mRoleObject->GuildGuid = 5;
+    EXPECT_EQ(mUnits->GetUnitObjectType(stranger), 1);
+    Object(Id(3), Units::UnitObjectType_Npc, "FunctionNpc");
+    Arrive(Id(3));
+    const Ref<IUnitObject> npc = mUnits->FindUnitObject(Id(3));
+    npc->IsNpc = true;
+    for (const auto& [npcType, kind] : {std::pair{2, 4}, {1, 5}, {13, 6}, {3, 0}}) {
+        npc->NpcType = npcType;
+        EXPECT_EQ(mUnits->GetUnitObjectType(npc), kind) << npcType;
+    }
+    npc->IsBoss = true;
+    EXPECT_EQ(mUnits->GetUnitObjectType(npc), 3);
 }
 
 }  // namespace

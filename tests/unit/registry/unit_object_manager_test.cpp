@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "app/core/client_event_define.h"
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
@@ -113,6 +115,15 @@ TEST_F(RegistryTest, ObjectsWithoutAModelOrThatNoQuestNeedsGetNoUnit) {
     EXPECT_EQ(mUnits->mNotLoadCacheNpcList.Get(Id(3)), 32);
     Leave(Id(3));
     EXPECT_FALSE(mUnits->mNotLoadCacheNpcList.Contains(Id(3)));
+
+    const Shared<GameSceneObj> lost = Object(Id(4), Units::UnitObjectType_Npc, "FunctionNpc");
+    lost->SetLocation(std::nanf(""), 0, 0, 0);
+    Arrive(Id(4));
+    const Shared<GameSceneObj> typo = Object(Id(5), Units::UnitObjectType_Npc, "FunctionNpc");
+    Set(*typo, "Type", Var(VarType::String, std::string("4")));
+    Arrive(Id(5));
+    EXPECT_TRUE(mUnits->UnitObjects().IsEmpty());
+    EXPECT_TRUE(mLog.Contains("unit position not a number:4-7"));
     EXPECT_EQ(HoldersInUse(), 0);
 }
 

@@ -1,0 +1,87 @@
+// Where the following camera is, where it wants to be, and the flags of its easing.
+#pragma once
+
+#include "base/math.h"
+
+namespace kage {
+
+// The rate at which the current rotation eases toward the desired one.
+enum CameraRotateMode : int {
+    CameraRotateMode_Auto,
+    CameraRotateMode_Reset,
+    CameraRotateMode_Manul,
+};
+
+// The side from which the camera looks at the player while it follows.
+enum LookAtSide : int {
+    // Chosen from where the camera stands.
+    LookAtAuto,
+    LookAtFromBack,
+    LookAtFromLeft,
+    LookAtFromRight,
+};
+
+struct NO_SCRIPT CameraFollowState {
+    // The current, smoothed rotation.
+    Quaternion mCameraQuaternion;
+    // What mCameraQuaternion eases toward. All four zero means none yet.
+    Quaternion mDesertRotate{0, 0, 0, 0};
+    // The target zoom factor.
+    float mLengthcoefficient = 1;
+    // The target zoom factor under manual zoom.
+    float mDesertZoom = 0;
+    // The smoothed zoom factor by which the camera is placed.
+    float tempScale = 0;
+    // The zoom is easing back after an obstacle.
+    bool tween = false;
+    // The zoom factor that the last obstacle forced.
+    float tempCollisionScale = 0;
+    // Auto-follow; the script property mSmooth.
+    bool bmooth = false;
+    bool mIsInCollision = false;
+    bool mIsAutoRotate = true;
+    // Counts follow steps so that the auto-rotation check runs every fourth.
+    int delayExecute = 0;
+    // A change of mode glides the camera to its new place.
+    bool mIsSwitchCameraMode = false;
+    bool mSmartRotateFlag = false;
+    bool mSmartRotateLeft = false;
+    // The glide rate, and the velocity of its damped spring.
+    float mCurrentMoveSpeed = 2.5f;
+    Vector3 mTempVelocity;
+    bool mInAutoMode = false;
+    // A reset rotation is under way.
+    bool mInRestCamera = false;
+    CameraRotateMode mRotateMode = CameraRotateMode_Manul;
+    // Where the player's unit stood at the last follow step; zero before the first.
+    Vector3 mLastPosition;
+    // The side flip during auto-path is done.
+    bool mIsInTransAngle = false;
+    bool mAutoFindPathing = false;
+    // Kept for the scripts; the camera does not read it.
+    bool mLockCamera = true;
+    // The camera looks at the followed point after each follow step.
+    bool mbLookAtTarget = true;
+    bool mUseHang = false;
+    // Keep the rotation until the camera has arrived.
+    bool mLockRotation = false;
+    LookAtSide mLookSide = LookAtAuto;
+    // Catch up linearly after a relocation.
+    bool mLinerToTarget = false;
+    // The time, in seconds of game time, when auto-follow may resume after a touch.
+    float mNextToAutoModeTime = 0;
+    // The per-frame camera work is suspended.
+    bool InActAnimation = false;
+    // The fight-end shot is held.
+    bool FightOver = false;
+    // The fight-end orbit: the angle still to turn (nothing sets it above 0), its step, axis and centre.
+    float mRotAngle = 0;
+    float mDistance = 2.5f;
+    Vector3 mAxis;
+    float mRotSpeed = 5;
+    Vector3 mRotTargetPos;
+    // The dressing-room camera is still turning into place.
+    bool mInFashionMode = false;
+};
+
+}  // namespace kage

@@ -1,0 +1,71 @@
+// The camera's geometry as functions of values: placement, pitch windows, the lock-on framing and the boss's reach.
+#pragma once
+
+#include <cstdint>
+
+#include "base/math.h"
+
+namespace kage {
+
+// The camera stands behind the followed point along the view: `offsetZ` is negative behind it, per unit of `scale`.
+inline Vector3 PlaceCamera(Vector3 followed, Quaternion rotation, float offsetZ, float scale) {
+    return followed + rotation * Vector3::Forward() * (offsetZ * scale);
+}
+
+// The free 3D camera never pitches into the bands from 60 to 180 and from 250 to 330 degrees.
+inline float ClampFreePitch(float pitch) {
+    if (pitch >= 60 && pitch < 180) return 60;
+    if (pitch >= 250 && pitch < 330) return 330;
+    return pitch;
+}
+
+// `mask` with the bit of `layer` set or cleared; a layer that is not one (such as an unknown name's -1) changes
+// nothing.
+inline int WithLayer(int mask, int layer, bool show) {
+    if (layer < 0 || layer >= 32) return mask;
+    const int bit = static_cast<int>(1u << layer);
+    return show ? mask | bit : mask & ~bit;
+}
+
+// How near the player may come to a colliding boss, by its radius code.
+inline float BossBlockingDistance(uint8_t radiusCode) {
+    switch (radiusCode) {
+        case 1:
+            return 1.5f;
+        case 2:
+            return 2;
+        default:
+            return 1;
+    }
+}
+
+struct LockOnFraming {
+    float distanceWeight = 1.5f;
+    float distanceMin = 1;
+    float distanceMax = 6;
+    float heightMax = 1;
+};
+
+// Behind the player on the line from the boss through the player, farther as the two stand apart, and never higher
+// than `heightMax` above the player's unit at `playerY`. `player` and `boss` are the framed points.
+inline Vector3 FrameLockOn(Vector3 player, Vector3 boss, float playerY, const LockOnFraming& framing) {
+    const Vector3 away = (player - boss).Normalized();
+    const float apart = Vector3::Distance(player, boss);
+    // The lower bound wins over the upper.
+    const float distance = std::max(std::min(apart / framing.distanceWeight, framing.distanceMax), framing.distanceMin);
+    Vector3 placed = player + away * distance;
+    placed.y = std::min(placed.y, playerY + framing.heightMax);
+    return placed;
+}
+
+// Yaw still pending from a swipe, applied at most `most` degrees a frame in the swipe's direction. Returns the yaw
+// applied and leaves the rest in `pending`.
+inline float TakePendingYaw(float& pending, bool toRight, float most) {
+    float step = 0;
+    if (toRight && pending > 0) step = std::min(pending, most);
+    if (!toRight && pending < 0) step = std::max(pending, -most);
+    pending -= step;
+    return step;
+}
+
+}  // namespace kage

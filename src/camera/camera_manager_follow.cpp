@@ -1,0 +1,448 @@
+#include "app/core/log_manager.h"
+#include "app/tools/game_define.h"
+#include "camera/camera_anim_base.h"
+#include "camera/camera_geometry.h"
+#include "camera/camera_manager.h"
+#include "config/world/view_data.h"
+#include "engine/core/layers.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/scene_transform.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "scene/loading_manager.h"
+#include "unit/move/fly_component.h"
+#include "unit/player/role_object.h"
+
+namespace kage {
+namespace {
+
+using MoveType = GameDefine::MoveType;
+
+// The probe reaches this far past the camera, and a ground hit keeps the camera this far from the followed point.
+constexpr float kProbeMargin = 1.5f;
+// Farther than this in one frame, the player's unit has jumped and the camera snaps instead of easing.
+constexpr float kJumpDistance = 1.5f;
+// The ideal and probed positions differ by more than this while an obstacle pulls the camera in.
+constexpr float kPullTolerance = 0.05f;
+constexpr float kArrivedDistance = 0.3f;
+constexpr float kGlideArrivedDistance = 0.1f;
+constexpr float kZoomOutSlack = 0.1f;
+constexpr float kTweenDoneTolerance = 0.05f;
+constexpr float kRotationArrivedDegrees = 1;
+constexpr float kCatchUpAlignedDegrees = 0.5f;
+// Degrees of yaw of the side rules.
+constexpr float kSideYaw = 20;
+constexpr float kLeftSideYaw = 25;
+constexpr float kLeftSideAutoRotateSpeed = 3;
+constexpr float kFashionPitch = 12;
+constexpr float kTurnToFollowRate = 0.1f;
+// The angle between the camera's and the player's forward from which auto rotation resumes.
+constexpr float kAutoRotateAngle = 75;
+constexpr int kAutoRotateCheckEvery = 4;
+
+// The identity stands for "none yet", as the all-zero rotation does.
+bool IsUnset(Quaternion rotation) {
+    return rotation == Quaternion::Identity() || Quaternion::Dot(rotation, rotation) == 0;
+}
+
+// One unit a frame, whatever the frame time.
+Vector3 StepTowards(Vector3 from, Vector3 to) {
+    const float apart = Vector3::Distance(from, to);
+    return apart > 0 ? Vector3::Lerp(from, to, 1 / apart) : to;
+}
+
+}  // namespace
+
+void CameraManager::OnLateUpdate() {
+    if (const Ref<LoadingManager> loading = LoadingManager::Instance(); loading && loading->IsLoading) return;
+    if (mCurrentCamera) maskCull = mCurrentCamera->cullingMask;
+    if (InActAnimation) return;
+    FindRole();
+    if (!mIsCameraAnimation) {
+        // A glide that has not started, or has ended, leaves the camera to follow.
+        if (cameraAnim && cameraAnim->Running()) {
+            cameraAnim->Tick();
+        } else {
+            CameraMovement();
+        }
+        return;
+    }
+    if (!mCameraAnimationFollow || !mCameraAnimationTrans) return;
+    if (CameraAnimationTrans) {
+        mCameraAnimationTrans->SetPosition(CameraAnimationTrans->Position());
+    } else if (CameraAnimationBoss) {
+        if (CameraAnimationBoss->Transform())
+            mCameraAnimationTrans->SetPosition(CameraAnimationBoss->Transform()->Position());
+    } else if (mRole && mRole->Transform()) {
+        mCameraAnimationTrans->SetPosition(mRole->Transform()->Position());
+    }
+}
+
+void CameraManager::CameraMovement() {
+    if (!mCurrentCamera || !mRole) return;
+    if (mRotateMode == CameraRotateMode_Manul && Time::Now() > mNextToAutoModeTime && mRole->IsFindingPath()) {
+        SetmSmooth(true);
+        mIsAutoRotate = true;
+        mFollowAngleOffset = Quaternion::Identity();
+    }
+    if (bmooth) {
+        AutoFollow();
+    } else if (!InActAnimation && !FightOver) {
+        CheckCameraMode_LockTarget();
+        CameraPosition();
+    }
+    if (FightOver) {
+        OnFightOverRolePos();
+        return;
+    }
+    switch (mCameraMode) {
+        case CameraMode_25DLock:
+        case CameraMode_25:
+        case CameraMode_3D:
+            if (mSetLockBoss && mBoss) {
+                mCameraMode = CameraMode_LockTarget;
+                return;
+            }
+            if (mbLookAtTarget && mRole && mRole->LookAtPoint) LookAtTarget();
+            return;
+        case CameraMode_LockTarget:
+            LockTargetModeStep();
+            return;
+        default:
+            LogManager::LogError("Invalid Camera Mode");
+            return;
+    }
+}
+
+void CameraManager::LookAtTarget() {
+    const Ref<SceneTransform> camera = mCurrentCamera->Transform();
+    camera->LookAt(mRole->LookAtPoint->Position());
+    if (mRole->mMoveType == MoveType::HANG) camera->SetRotation(mCameraQuaternion * mCurrUsSideDownQuat);
+}
+
+void CameraManager::AutoFollow() {
+    if (!mRole || !mRole->Transform() || !mRole->LookAtPoint) return;
+    const bool fighting = mCameraAction == CameraAction_Attack || mCameraAction == CameraAction_Boss;
+    if (delayExecute == kAutoRotateCheckEvery - 1) {
+        delayExecute = 0;
+        if (!fighting) CheckCanRotateAngle();
+    } else {
+        ++delayExecute;
+    }
+    if (mSetPathAutoRotate && mIsAutoRotate && !fighting) SmoothRotate();
+    FollowTarget(mRole->LookAtPoint->Position());
+}
+
+void CameraManager::CheckCanRotateAngle() {
+    if (!mRole) {
+        mIsAutoRotate = false;
+        return;
+    }
+    if (!mRole->LookAtPoint || mIsAutoRotate || !mCurrentCamera) return;
+    Vector3 forward = mCurrentCamera->Transform()->Forward();
+    forward.x = 0;
+    const float apart = Vector3::Angle(forward, mRole->LookAtPoint->Forward());
+    mIsAutoRotate = apart >= kAutoRotateAngle || mLookSide != LookAtAuto;
+}
+
+Quaternion CameraManager::GetDestRotation() {
+    const Ref<RoleObject> role = FindRole();
+    if (!role || !role->LookAtPoint) return mCameraQuaternion;
+    const Vector3 forward = mFollowAngleOffset * role->LookAtPoint->Forward();
+    const Vector3 look = Quaternion::LookRotation(forward).EulerAngles();
+    return Quaternion::Euler(mCameraAction == CameraAction_Fashion ? kFashionPitch : mCameraAngle, look.y, look.z);
+}
+
+void CameraManager::SmoothRotate() { mDesertRotate = GetDestRotation(); }
+
+bool CameraManager::NeedResetCamera() {
+    return Quaternion::Angle(GetDestRotation(), mCameraQuaternion) >= kRotationArrivedDegrees;
+}
+
+Vector3 CameraManager::GetDesertLocation() {
+    const Ref<RoleObject> role = FindRole();
+    if (!role || !role->LookAtPoint) return mCurrentCamera ? mCurrentCamera->Transform()->Position() : Vector3{};
+    return Place(role->LookAtPoint->Position(), mCameraQuaternion, mLengthcoefficient);
+}
+
+void CameraManager::FollowTarget(Vector3 targetPos) {
+    UpdateZoom();
+    UpdateRotate();
+    const Ref<SceneTransform> camera = mCurrentCamera->Transform();
+    if (mInQte) {
+        mDesertRotate = mCameraQuaternion;
+        camera->SetPosition(targetPos + QteOffset);
+        return;
+    }
+    FollowRotate();
+    if (SetSmartRotate() && mSmartRotateFlag && mRole && mRole->isRunOrFightRun()) SmartRotateDirection();
+    if (tempCollisionScale > mLengthcoefficient) tempScale = tempCollisionScale;
+    const Vector3 ideal = Place(targetPos, mCameraQuaternion, tempScale);
+    if (!mRole || !mRole->LookAtPoint) return;
+
+    Vector3 final = FollowProbe(targetPos, ideal);
+    const Vector3 rolePosition = mRole->Transform()->Position();
+    const bool jumped =
+        mLastPosition != Vector3::Zero() && Vector3::Distance(rolePosition, mLastPosition) > kJumpDistance;
+    mLastPosition = rolePosition;
+
+    const bool pulled = Vector3::Distance(ideal, final) > kPullTolerance;
+    if (!FollowZoom(targetPos, final, pulled, jumped)) return;
+    FollowMove(final);
+    if (tween && std::abs(tempScale - mLengthcoefficient) <= kTweenDoneTolerance) tween = false;
+}
+
+void CameraManager::FollowRotate() {
+    if (IsUnset(mDesertRotate)) {
+        mDesertRotate = mCameraQuaternion;
+        return;
+    }
+    const float rate = mRotateMode == CameraRotateMode_Manul   ? mManuRotateSpeed
+                       : mRotateMode == CameraRotateMode_Reset ? mResetCameraRotateSpeed
+                                                               : mAutoRotateSpeed;
+    const float delta = Time::Delta();
+    mCameraRotateSpeed = Math::Lerp(mCameraRotateSpeed, rate, delta);
+    if (mbFriction) mDesertRotate = Quaternion::Lerp(mDesertRotate, mCameraQuaternion, mCameraRotateSpeed * delta);
+    mCameraQuaternion = Quaternion::Lerp(mCameraQuaternion, mDesertRotate, mCameraRotateSpeed * delta);
+    if (Quaternion::Angle(mCameraQuaternion, mDesertRotate) >= kRotationArrivedDegrees) return;
+    mInRestCamera = false;
+    if (mIsAutoRotate && mLookSide == LookAtAuto) mIsAutoRotate = false;
+    if (mInFashionMode && mCameraAction == CameraAction_Fashion) {
+        mInFashionMode = false;
+        mSmartRotateFlag = false;
+        bmooth = false;
+    }
+    mbFriction = false;
+}
+
+Vector3 CameraManager::FollowProbe(Vector3 target, Vector3 ideal) {
+    static const int kProbeLayers = Layers::Mask({"Default", "Build", "Ground"});
+    const Vector3 reach = ideal + (ideal - target).Normalized() * kProbeMargin;
+    RayHit hit;
+    if (!Physics::Linecast(target, reach, hit, kProbeLayers)) {
+        if (mLookSide == LookAtAuto) mIsInTransAngle = false;
+        return ideal;
+    }
+    const Ref<SceneTransform> struck = hit.collider->Transform();
+    if (struck == mRole->LookAtPoint) return ideal;
+    Vector3 final = ideal;
+    if (hit.collider->Object()->Layer() == Layers::kGround) {
+        const float along = std::max(Vector3::Distance(target, hit.point) - kProbeMargin, kProbeMargin);
+        final = target + (hit.point - target).Normalized() * along;
+    } else {
+        if (Vector3::Distance(target, hit.point) < Vector3::Distance(target, ideal)) final = hit.point;
+        if (!mIsInTransAngle && mAutoFindPathing) {
+            mIsInTransAngle = true;
+            ReflectDirect();
+        }
+    }
+    mIsInCollision = true;
+    mCurrentMoveSpeed = mCollisionMoveSpeed;
+    return final;
+}
+
+bool CameraManager::FollowZoom(Vector3 target, Vector3& final, bool pulled, bool jumped) {
+    const Ref<SceneTransform> camera = mCurrentCamera->Transform();
+    const float delta = Time::Delta();
+    if (pulled) {
+        mIsInCollision = true;
+        tween = false;
+        if (jumped) {
+            mDesertRotate = mCameraQuaternion;
+            tempScale = mLengthcoefficient;
+        }
+        tempCollisionScale = GetCurrentScale(final);
+        return true;
+    }
+    if (mIsInCollision) {
+        mTempVelocity = Vector3::Zero();
+        mIsInCollision = false;
+        mIsSwitchCameraMode = false;
+    }
+    mCurrentMoveSpeed = Math::Lerp(mCurrentMoveSpeed, mManuRotateSpeed, delta);
+    if (mIsSwitchCameraMode) {
+        camera->SetPosition(
+            Vector3::SmoothDamp(camera->Position(), final, mTempVelocity, mCurrentMoveSpeed * delta, delta));
+        if (Vector3::Distance(camera->Position(), final) < kGlideArrivedDistance) mIsSwitchCameraMode = false;
+        return false;
+    }
+    if (jumped) {
+        mDesertRotate = mCameraQuaternion;
+        tempScale = mLengthcoefficient;
+        return true;
+    }
+    const Vector3 looked = mRole->LookAtPoint->Position();
+    if (Vector3::Distance(camera->Position(), looked) > Vector3::Distance(final, looked) + kZoomOutSlack) {
+        tempScale = GetCurrentScale(final);
+    } else if (tempCollisionScale > 0) {
+        tempCollisionScale = 0;
+        tempScale = 0;
+        if (!tween) {
+            tween = true;
+            tempScale = GetCurrentScale(camera->Position());
+            final = Place(target, mCameraQuaternion, tempScale);
+        }
+    }
+    tempScale = Math::Lerp(tempScale, mLengthcoefficient, mCameraZoomSpeed * delta);
+    return true;
+}
+
+void CameraManager::FollowMove(Vector3 final) {
+    const Ref<SceneTransform> camera = mCurrentCamera->Transform();
+    const float apart = Vector3::Distance(camera->Position(), final);
+    if (apart < kArrivedDistance) {
+        mLinerToTarget = false;
+        mbLookAtTarget = true;
+        if (mLockRotation) {
+            mLockRotation = false;
+            mDesertRotate = mCameraQuaternion;
+            if (mUseHang) {
+                ResetCamera();
+                mUseHang = false;
+            }
+        }
+        FormCameraToFollowAction(final);
+        return;
+    }
+    if (mCameraAction != CameraAction_Fashion) mbLookAtTarget = false;
+    if (mRole->mMoveType == MoveType::FLY && mRole->FlyComponent && mRole->FlyComponent->IsJumpUp) {
+        mbLookAtTarget = true;
+        camera->SetPosition(StepTowards(camera->Position(), final));
+        return;
+    }
+    const float fromLooked = Vector3::Distance(camera->Position(), mRole->LookAtPoint->Position());
+    const Vector2 band = QMDistance();
+    const bool catchingUp = Quaternion::Angle(mCameraQuaternion, mDesertRotate) < kCatchUpAlignedDegrees &&
+                            mLinerToTarget && fromLooked > band.x && fromLooked < band.y;
+    if (mRole->CaptainID() == 0 && (mLockRotation || catchingUp)) {
+        camera->SetPosition(StepTowards(camera->Position(), final));
+        return;
+    }
+    mbLookAtTarget = true;
+    FormCameraToFollowAction(final);
+}
+
+float CameraManager::GetCurrentScale(Vector3 newPos) const {
+    // A row without a camera distance would put every scale at infinity.
+    const float unit = std::abs(mCameraOffset.z);
+    if (unit == 0 || !mRole || !mRole->LookAtPoint) return 0;
+    return Vector3::Distance(newPos, mRole->LookAtPoint->Position()) / unit;
+}
+
+void CameraManager::FormCameraToFollowAction(Vector3 newVec) {
+    const Ref<SceneTransform> camera = mCurrentCamera->Transform();
+    if (!mTurnToFollow) {
+        camera->SetPosition(newVec);
+        return;
+    }
+    mlerpValue += kTurnToFollowRate * Time::Delta();
+    camera->SetPosition(Vector3::Lerp(camera->Position(), newVec, mlerpValue));
+    if (mlerpValue < 1) return;
+    mlerpValue = 0;
+    mTurnToFollow = false;
+}
+
+void CameraManager::ReflectDirect() {
+    switch (mLookSide) {
+        case LookAtAuto: {
+            if (!mRole || !mRole->Transform() || !mCurrentCamera) break;
+            // Read back from a quaternion, 20 degrees can come out a hair below; the margin keeps it 20.
+            const int yaw = static_cast<int>(mFollowAngleOffset.EulerAngles().y + 1e-3f);
+            const float side = mRole->Transform()->InverseTransformPoint(mCurrentCamera->Transform()->Position()).x;
+            if ((yaw != 20 && yaw != 340) || side == 0) break;
+            mFollowAngleOffset = Quaternion::Euler(0, side < 0 ? -kSideYaw : kSideYaw, 0);
+            SetLengthcoefficient();
+            break;
+        }
+        case LookAtFromBack:
+            mFollowAngleOffset = Quaternion::Identity();
+            break;
+        case LookAtFromLeft:
+            mFollowAngleOffset = Quaternion::Euler(0, kLeftSideYaw, 0);
+            mPreAutoRotateSpeed = mAutoRotateSpeed;
+            mAutoRotateSpeed = kLeftSideAutoRotateSpeed;
+            break;
+        case LookAtFromRight:
+            mFollowAngleOffset = Quaternion::Euler(0, -kSideYaw, 0);
+            break;
+    }
+    mIsAutoRotate = true;
+}
+
+void CameraManager::SetLengthcoefficient() {
+    if (mCameraAction == CameraAction_Attack || mCameraAction == CameraAction_Boss) return;
+    if (currIndex >= static_cast<int>(zoom.size())) currIndex = 0;
+    const float follow = mUseParam ? mUseParam->FollowDistance : mLengthcoefficient;
+    mLengthcoefficient = tempScale = mDesertZoom = Math::Lerp(mLengthcoefficient, follow, zoom[currIndex]);
+    tempCollisionScale = 0;
+    ++currIndex;
+}
+
+void CameraManager::SmartRotateDirection() {
+    if (mBoss) return;
+    const Vector3 euler = mCameraQuaternion.EulerAngles();
+    const float turn = mSmartRotateSpeed * Time::Delta();
+    mDesertRotate = Quaternion::Euler(euler.x, euler.y + (mSmartRotateLeft ? -turn : turn), 0);
+}
+
+void CameraManager::ResetCamera() {
+    mInRestCamera = true;
+    SetCameraAct(CameraAction_None);
+    SetmSmooth(true);
+    mIsAutoRotate = true;
+    mRotateMode = CameraRotateMode_Reset;
+    mFollowAngleOffset = Quaternion::Identity();
+}
+
+void CameraManager::ResetCameraDir() {
+    if (!mRole || !mRole->Transform()) return;
+    mCameraQuaternion = Quaternion::Euler(mCameraAngle, mRole->Transform()->EulerAngles().y, 0);
+}
+
+void CameraManager::CancelRotate() {
+    mDesertRotate = mCameraQuaternion;
+    mIsSwitchCameraMode = false;
+    mCurrentMoveSpeed = mManuRotateSpeed;
+    bmooth = false;
+}
+
+void CameraManager::SetCameraHeadTop() {
+    constexpr float kHeadTopPitch = 50;
+    const Vector3 euler = mDesertRotate.EulerAngles();
+    mDesertRotate = Quaternion::Euler(kHeadTopPitch, euler.y, euler.z);
+}
+
+void CameraManager::FightEndBegin() {
+    InActAnimation = false;
+    FightOver = true;
+    mRole = nullptr;
+    const Ref<RoleObject> role = FindRole();
+    if (!role || !role->LookAtPoint || !role->Transform() || !mCurrentCamera) return;
+    const Ref<SceneTransform> looked = role->LookAtPoint;
+    // The shot frames the player from the front, a little to the side and below the look-at point.
+    const Vector3 shift{-1, -2, 0};
+    const Vector3 aim = looked->TransformPoint(looked->LocalPosition() + shift);
+    const Ref<SceneTransform> camera = mCurrentCamera->Transform();
+    camera->SetPosition(aim + looked->Forward() * mDistance);
+    camera->LookAt(aim);
+    const Ref<SceneTransform> body = role->Transform();
+    body->LookAt(camera->Position());
+    const Vector3 euler = body->EulerAngles();
+    body->SetEulerAngles({0, euler.y, euler.z});
+}
+
+void CameraManager::FightEndFinish() {
+    mRotSpeed = 5;
+    InActAnimation = false;
+    FightOver = false;
+}
+
+void CameraManager::OnFightOverRolePos() {
+    if (mRotAngle <= 0 || !mCurrentCamera) return;
+    const float step = std::min(mRotSpeed, mRotAngle);
+    mCurrentCamera->Transform()->RotateAround(mRotTargetPos, mAxis, step);
+    mRotAngle -= step;
+}
+
+}  // namespace kage

@@ -1,0 +1,107 @@
+#include "camera/camera_anim_base.h"
+#include "camera/camera_geometry.h"
+#include "camera/camera_manager.h"
+#include "config/world/view_data.h"
+#include "engine/core/input.h"
+#include "engine/core/time.h"
+#include "ui/widgets/touch_input.h"
+
+namespace kage {
+namespace {
+
+constexpr std::string_view kPadHorizontal = "HorizontalPad";
+constexpr std::string_view kPadVertical = "VerticalPad";
+// The most of the pad's vertical axis, and of a preview drag, that one move may use.
+constexpr float kMostPadPitch = 5;
+constexpr float kMostDragYaw = 8;
+constexpr float kFashionPitch = 12;
+
+}  // namespace
+
+void CameraManager::CameraMoveStart() {
+    xadd = 0;
+    const Vector2 pointer = Input::PointerPosition();
+    firstPos = {pointer.x, pointer.y, 0};
+    if (cameraAnim) cameraAnim->Stop();
+}
+
+void CameraManager::CameraMoveEnd() {
+    xadd = 0;
+    yadd = 0;
+    firstPos = Vector3::Zero();
+    mbFriction = true;
+}
+
+bool CameraManager::TouchPitch(float& pitch, float delta, float step) {
+    switch (mCameraMode) {
+        case CameraMode_3D:
+            if (mSetVertRotate) pitch -= Math::Clamp(delta, -kMostPadPitch, kMostPadPitch) * step;
+            pitch = ClampFreePitch(pitch);
+            return true;
+        case CameraMode_25:
+            if (mSetVertRotate) {
+                pitch -= delta * step;
+                if (mUseParam) pitch = Math::Clamp(pitch, mUseParam->UpDownAngle.x, mUseParam->UpDownAngle.y);
+            }
+            return true;
+        case CameraMode_25DLock:
+            pitch = mCameraAction == CameraAction_Fashion ? kFashionPitch : mCameraAngle;
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CameraManager::CameraRotation() {
+    if (mUseHang) return;
+    mbFriction = false;
+    StopCameraAnim();
+    mRotateMode = CameraRotateMode_Manul;
+    mNextToAutoModeTime = static_cast<float>(Time::Now()) + mRecoveryForwardTime;
+    if (mBoss && mCameraMode == CameraMode_LockTarget) return;
+
+    float pitch = mCameraQuaternion.EulerAngles().x;
+    const Vector2 pointer = Input::PointerPosition();
+    const Vector2 dragged{pointer.x - firstPos.x, pointer.y - firstPos.y};
+    UpdateXAxisValue(dragged, TouchInput::GetAxis(kPadHorizontal));
+    TouchPitch(pitch, TouchInput::GetAxis(kPadVertical), mPointRotateAdd.y);
+    if (std::abs(dragged.y) > mRotatePixelLimit) yadd = pitch;
+}
+
+void CameraManager::CameraRotation(float deltax, float deltay) {
+    if (mUseHang) return;
+    StopCameraAnim();
+    mRotateMode = CameraRotateMode_Manul;
+    if (mBoss && mCameraMode == CameraMode_LockTarget) return;
+    const Vector3 euler = mCameraQuaternion.EulerAngles();
+    const float yaw = euler.y + Math::Clamp(deltax, -kMostDragYaw, kMostDragYaw) * fashionRotateModile;
+    float pitch = euler.x;
+    if (mCameraMode == CameraMode_3D && !mSetVertRotate) return;
+    if (!TouchPitch(pitch, deltay, fashionRotateModile)) return;
+    mDesertRotate = Quaternion::Euler(pitch, yaw, 0);
+}
+
+void CameraManager::UpdateXAxisValue(Vector2 distance, float val) {
+    if (val > 0) {
+        moveRight = true;
+        if (xadd < 0) xadd = 0;
+    } else {
+        moveRight = false;
+        if (xadd > 0) xadd = 0;
+    }
+    if (std::abs(distance.x) > mRotatePixelLimit) xadd += mPointRotateAdd.x * val;
+}
+
+void CameraManager::UpdateRotate() {
+    const Vector3 euler = mCameraQuaternion.EulerAngles();
+    const float turned = TakePendingYaw(xadd, moveRight, maxRotateValue);
+    float pitch = euler.x;
+    if (yadd == 0 || yadd == euler.x) {
+        if (turned == 0) return;
+    } else {
+        pitch = yadd;
+    }
+    mDesertRotate = Quaternion::Euler(pitch, euler.y + turned, 0);
+}
+
+}  // namespace kage

@@ -1,0 +1,278 @@
+// Following, turning, zooming and the line probe.
+#include "camera/camera_anim_base.h"
+#include "camera/camera_geometry.h"
+#include "camera/camera_test.h"
+#include "camera/role_born_animation.h"
+#include "engine/core/scene_object.h"
+#include "engine/physics/collider.h"
+#include "unit/move/walkable_data_manager.h"
+
+namespace kage {
+namespace {
+
+using CameraFollow = CameraTest;
+
+TEST_F(CameraFollow, StandsBehindThePlayerAtTheZoomDistanceAndKeepsUpWithIt) {
+    // Init places it at once: 8 units back, pitched down 12 degrees and turned 20 degrees off the player's back.
+    EXPECT_NEAR(Distance(), 8, 1e-3f);
+    EXPECT_NEAR(mManager->mCameraQuaternion.EulerAngles().x, 12, 1e-2f);
+    EXPECT_NEAR(mManager->mCameraQuaternion.EulerAngles().y, 20, 1e-2f);
+    EXPECT_EQ(mManager->CameraAct(), CameraAction_Normal);
+
+    for (int frame = 0; frame < 60; ++frame) {
+        mRole->Transform()->SetPosition(mRole->Transform()->Position() + Vector3{0.1f, 0, 0.2f});
+        Frame();
+        ASSERT_NEAR(Distance(), 8, 0.05f) << frame;
+        ASSERT_LT(AimError(), 0.1f) << frame;
+    }
+}
+
+TEST_F(CameraFollow, ADesiredRotationThatIsUnsetAdoptsTheCurrentOne) {
+    for (const Quaternion unset : {Quaternion{0, 0, 0, 0}, Quaternion::Identity()}) {
+        mManager->mCameraQuaternion = Quaternion::Euler(20, 70, 0);
+        mManager->mDesertRotate = unset;
+        Frame();
+        EXPECT_EQ(mManager->mDesertRotate, Quaternion::Euler(20, 70, 0));
+        EXPECT_EQ(mManager->mCameraQuaternion, Quaternion::Euler(20, 70, 0));
+    }
+}
+
+TEST_F(CameraFollow, AResetTurnsBehindThePlayerAtTheResetRateAndEndsWithinADegree) {
+    // Under auto-follow only this setting re-aims the camera.
+    mManager->SetSetPathAutoRotate(true);
+    mRole->Transform()->SetEulerAngles({0, 90, 0});
+    EXPECT_TRUE(mManager->NeedResetCamera());
+    mManager->ResetCamera();
+    EXPECT_TRUE(mManager->InRestCamera());
+    EXPECT_TRUE(mManager->mSmooth());
+    EXPECT_EQ(mManager->mRotateMode, CameraRotateMode_Reset);
+    EXPECT_EQ(mManager->CameraAct(), CameraAction_None);
+
+    Frame();
+    const float firstStep = Quaternion::Angle(mManager->mCameraQuaternion, Quaternion::Euler(12, 20, 0));
+    EXPECT_GT(firstStep, 0.5f);
+    EXPECT_LT(firstStep, 30.0f);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            mManager->OnLateUpdate();
+            return !mManager->InRestCamera();
+        },
+        300));
+    // Straight behind, since a reset takes the side turn away.
+    EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, Quaternion::Euler(12, 90, 0)), 1.0f);
+    EXPECT_FALSE(mManager->NeedResetCamera());
+    EXPECT_LT(AimError(), 0.1f);
+}
+
+TEST_F(CameraFollow, ActionsFollowTheirRules) {
+    const auto& row = *CameraParamData::GetCamera(CameraMode_3D);
+    mManager->SetCameraAct(CameraAction_Attack);
+    EXPECT_EQ(mManager->mCameraZoomSpeed, row.IntoFightZoomInSpeed);
+    // A fight is left only through None.
+    mManager->SetCameraAct(CameraAction_Normal);
+    EXPECT_EQ(mManager->CameraAct(), CameraAction_Attack);
+    mManager->SetCameraAct(CameraAction_None);
+    mManager->mLengthcoefficient = 3;
+    mManager->SetCameraAct(CameraAction_Normal);
+    EXPECT_EQ(mManager->CameraAct(), CameraAction_Normal);
+    EXPECT_EQ(mManager->mCameraZoomSpeed, row.IntoNormalZoomSpeed);
+    EXPECT_EQ(mManager->mLengthcoefficient, row.DefDistance);
+
+    // Boss refuses Attack, and the same action again only restores the side turn.
+    mManager->SetCameraAct(CameraAction_Boss);
+    mManager->SetCameraAct(CameraAction_Attack);
+    EXPECT_EQ(mManager->CameraAct(), CameraAction_Boss);
+    mManager->mFollowAngleOffset = Quaternion::Identity();
+    mManager->SetCameraAct(CameraAction_Boss);
+    EXPECT_EQ(mManager->mFollowAngleOffset, Quaternion::Euler(0, 20, 0));
+
+    // Task is recorded as the last action, whatever came before; it zooms only with the setting.
+    mManager->SetCameraAct(CameraAction_Task);
+    EXPECT_EQ(mManager->LastAction(), CameraAction_Task);
+    EXPECT_EQ(mManager->mLengthcoefficient, row.DefDistance);
+    mManager->SetSetAutoPathZoomIn(true);
+    mManager->SetCameraAct(CameraAction_None);
+    mManager->SetCameraAct(CameraAction_Task);
+    EXPECT_EQ(mManager->mLengthcoefficient, row.TaskDistance);
+
+    // Following the leader needs an auto-battle component.
+    mManager->SetCameraAct(CameraAction_Follow);
+    EXPECT_EQ(mManager->CameraAct(), CameraAction_Task);
+}
+
+TEST_F(CameraFollow, TheActionPicksTheTargetZoom) {
+    mManager->mDesertZoom = 1.7f;
+    mManager->SetCopySceneDistanceAdd(SceneMode::NormalScene);
+    const struct {
+        CameraAction action;
+        bool zoomOut;
+        float zoom;
+    } cases[] = {
+        {CameraAction_None, false, 1.7f},  {CameraAction_Normal, true, 0.9f}, {CameraAction_Attack, false, 0.9f},
+        {CameraAction_Attack, true, 1.5f}, {CameraAction_Boss, true, 2},      {CameraAction_Fashion, false, 0.22f},
+        {CameraAction_Boss, false, 0.9f},
+    };
+    for (const auto& [action, zoomOut, zoom] : cases) {
+        mManager->mCameraAction = action;
+        mManager->mLengthcoefficient = 0.9f;
+        mManager->SetSetFightAutoZoomOut(zoomOut);
+        mManager->SetSetBossAutoZoomOut(zoomOut);
+        mManager->UpdateZoom();
+        EXPECT_FLOAT_EQ(mManager->mLengthcoefficient, zoom) << action << zoomOut;
+    }
+}
+
+TEST_F(CameraFollow, PinchZoomStaysWithinTheRowsBoundsAndOnlyWithTheSetting) {
+    mManager->mDesertZoom = 1;
+    Step();
+    mManager->SetCameraSize(-0.15f);
+    EXPECT_EQ(mManager->mDesertZoom, 1);
+    mManager->SetSetMultFiguresZoom(true);
+    for (int pinch = 0; pinch < 100; ++pinch) mManager->SetCameraSize(-0.15f);
+    EXPECT_FLOAT_EQ(mManager->mDesertZoom, mManager->finalFarDistance());
+    for (int pinch = 0; pinch < 100; ++pinch) mManager->SetCameraSize(0.15f);
+    EXPECT_FLOAT_EQ(mManager->mDesertZoom, 0.5f);
+}
+
+TEST_F(CameraFollow, AnInvalidModeIsLoggedAndChangesNothing) {
+    for (const int mode : {0, 5}) {
+        mManager->ChangeCameraMode(static_cast<CameraMode>(mode), true);
+        EXPECT_EQ(mManager->mCameraMode, CameraMode_3D);
+        EXPECT_FALSE(mManager->mIsSwitchCameraMode);
+    }
+    EXPECT_TRUE(mLog.Contains("Invalid Camera Mode"));
+}
+
+TEST_F(CameraFollow, AChangeOfModeGlidesToTheNewPlaceAndStopsWithinATenth) {
+    auto row = TestCameraRow();
+    row->Offset = {0, 0, -4};
+    CameraParamData::mCameraParamDic.Set(CameraMode_25, row);
+    mManager->ChangeCameraMode(CameraMode_25, false);
+    EXPECT_EQ(mManager->CameraAct(), CameraAction_None);
+    EXPECT_TRUE(mManager->mIsSwitchCameraMode);
+    Frame();
+    EXPECT_GT(Distance(), 4.2f);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            mManager->OnLateUpdate();
+            return !mManager->mIsSwitchCameraMode;
+        },
+        300));
+    EXPECT_NEAR(Distance(), 4, 0.15f);
+}
+
+class CameraProbe : public CameraTest {
+protected:
+    // A wall across the view, 3 units behind the player.
+    Ref<BoxCollider> AddWall(int layer) {
+        const auto wall = Spawn<BoxCollider>("Wall");
+        wall->SetSize({20, 20, 0.2f});
+        wall->Transform()->SetPosition({0, 0, -3});
+        wall->Object()->SetLayer(layer);
+        return wall;
+    }
+
+    void SetUp() override {
+        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(0, 0, 0.001f);
+        Frame(2);
+    }
+};
+
+TEST_F(CameraProbe, AWallPullsTheCameraInAndTheZoomEasesBackOnceItIsGone) {
+    const auto wall = AddWall(Layers::kDefault);
+    Frame();
+    EXPECT_TRUE(mManager->mIsInCollision);
+    // At the wall's near face.
+    EXPECT_NEAR(CameraPosition().z, -2.9f, 0.05f);
+    EXPECT_NEAR(mManager->tempCollisionScale, 2.9f / 8, 0.01f);
+
+    SceneObject::Destroy(wall->Object());
+    Frame();
+    EXPECT_FALSE(mManager->mIsInCollision);
+    EXPECT_TRUE(mManager->tween);
+    float last = Distance();
+    for (int frame = 0; frame < 200 && mManager->tween; ++frame) {
+        Frame();
+        EXPECT_GE(Distance(), last - 1e-3f);
+        last = Distance();
+    }
+    EXPECT_FALSE(mManager->tween);
+    EXPECT_NEAR(mManager->tempScale, mManager->mLengthcoefficient, 0.05f);
+}
+
+TEST_F(CameraProbe, TheGroundNeverBringsTheCameraNearerThanItsMargin) {
+    const auto ground = AddWall(Layers::kGround);
+    ground->Transform()->SetPosition({0, 0, -1});
+    Frame();
+    EXPECT_NEAR(Distance(), 1.5f, 0.05f);
+}
+
+TEST_F(CameraProbe, ARowWithoutDistanceNeitherHangsNorLosesTheCamera) {
+    auto row = TestCameraRow();
+    row->Offset = {};
+    CameraParamData::mCameraParamDic.Set(CameraMode_3D, row);
+    mManager->ChangeCameraMode(CameraMode_3D, true);
+    AddWall(Layers::kDefault);
+    Frame(30);
+    EXPECT_TRUE(CameraPosition().IsFinite());
+    EXPECT_TRUE(std::isfinite(mManager->tempScale));
+    EXPECT_TRUE(std::isfinite(mManager->tempCollisionScale));
+}
+
+TEST_F(CameraFollow, AJumpSnapsRotationAndZoomInsteadOfEasingThem) {
+    // The origin counts as no position yet.
+    mRole->Transform()->SetPosition({1, 0, 0});
+    Frame();
+    mManager->mDesertRotate = Quaternion::Euler(12, 80, 0);
+    mManager->tempScale = 0.4f;
+    mRole->Transform()->SetPosition({1, 0, 5});
+    Frame();
+    EXPECT_EQ(mManager->mDesertRotate, mManager->mCameraQuaternion);
+    EXPECT_FLOAT_EQ(mManager->tempScale, mManager->mLengthcoefficient);
+}
+
+TEST_F(CameraFollow, DoesNotWaitForTheBirthGlide) {
+    mManager->cameraAnim = MakeShared<RoleBornAnimation>();
+    mManager->cameraAnim->Play();
+    mRole->Transform()->SetPosition({0, 0, 3});
+    Frame(2);
+    EXPECT_NEAR(Distance(), 8, 0.05f);
+    EXPECT_LT(AimError(), 0.1f);
+}
+
+TEST_F(CameraFollow, SidesTurnTheFollowOffsetAndLeftRaisesTheAutoRate) {
+    mManager->SetLookSide(LookAtFromLeft);
+    EXPECT_EQ(mManager->mFollowAngleOffset, Quaternion::Euler(0, 25, 0));
+    EXPECT_EQ(mManager->mAutoRotateSpeed, 3);
+    EXPECT_TRUE(mManager->AutoRotate());
+    mManager->SetLookSide(LookAtFromRight);
+    EXPECT_EQ(mManager->mFollowAngleOffset, Quaternion::Euler(0, -20, 0));
+    mManager->SetInAutoFindPath(true);
+    mManager->SetInAutoFindPath(false);
+    EXPECT_EQ(mManager->LookSide(), LookAtAuto);
+    EXPECT_EQ(mManager->mAutoRotateSpeed, 1.5f);
+}
+
+TEST_F(CameraFollow, LayersShowAndHideByNameAndOnlyPointsAheadAreInView) {
+    mCamera->cullingMask = 0;
+    mManager->CameraCullLayer("Player", true);
+    mManager->CameraCullLayer("NPC", true);
+    mManager->CameraCullLayer("NPC", false);
+    // A name that is no layer changes nothing.
+    mManager->CameraCullLayer("Nowhere", true);
+    EXPECT_EQ(mCamera->cullingMask, 1 << Layers::kPlayer);
+
+    EXPECT_TRUE(mManager->IsInCameraView(Looked()));
+    EXPECT_FALSE(mManager->IsInCameraView(CameraPosition() * 2 - Looked()));
+}
+
+TEST(CameraLineCheck, ASpeedThatDoesNotMoveTheCameraEndsTheCheckAtOnce) {
+    const Ref<WalkableDataManager> grid = WalkableDataManager::Instance();
+    for (const float speed : {0.0f, -1.0f, NAN}) {
+        Vector3 reached;
+        EXPECT_FALSE(grid->IsValidForCamera({0, 1, 0}, {0, 1, 20}, speed, reached)) << speed;
+    }
+}
+
+}  // namespace
+}  // namespace kage
