@@ -155,6 +155,8 @@ public:
     bool NeedResetCamera();
     // Turns the camera behind the player at the reset rate, under auto-follow.
     void ResetCamera();
+    // Ends the running camera animation when the unit of that id started it.
+    void EndCamera(std::string ident);
     void ResetCameraDir();
     void CancelRotate();
     // A high view: the desired rotation takes the pitch 50.

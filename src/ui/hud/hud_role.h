@@ -78,6 +78,13 @@ public:
     bool mStartCurrentSpeakTime = false;
     bool mEmojiShow = false;
 
+    void UpdateRiskTitle();
+    void ChangeBannerId(int id);
+    // Shows the healer mark of a player who heals the local player's party.
+    void SetPlayerCureTeamIcon();
+    // Hides the HP bar for good, as for a player whose plate shows no bar.
+    void HideHpUnit();
+
 protected:
     void OnCreated() override;
     void OnDestroyed() override;

@@ -155,6 +155,10 @@ public:
     // A SyncObjectType.
     int GetUnitObjectType(Ref<IUnitObject> unit) const;
     static bool CheckIsSameGuild(Ref<IUnitObject> first, Ref<IUnitObject> second);
+    // The plates of a former team go back to the player look.
+    void RemoveTeamPlayerStatus(int64_t leaderId);
+    // A dead world NPC shows its broken model and death effect.
+    void SetRemoveWorldNpc(Ref<IUnitObject> unit);
     // Sends the mini map the places of the units while the scene is a team competition.
     void GetUnitObjectInfomation();
 
