@@ -1,8 +1,10 @@
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
+#include "app/tools/game_tools.h"
 #include "combat/buff_component.h"
 #include "combat/skill_component.h"
 #include "engine/audio/audio_listener.h"
@@ -27,6 +29,7 @@
 #include "unit/registry/bind_prop_manager.h"
 #include "unit/registry/drop_jump_out.h"
 #include "unit/registry/link_npc_manager.h"
+#include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 namespace {
@@ -459,6 +462,38 @@ TEST_F(UnitLifecycle, HidingAModelMovesItToTheHiddenLayerAndBack) {
     EXPECT_EQ(player->HeadPoint->Object()->Layer(), Layers::kInvisible);
     player->ShowModel(true);
     EXPECT_EQ(player->ModelObject->Layer(), Layers::kPlayer);
+}
+
+TEST_F(UnitLifecycle, ModelsGoToTheLayerThatTheirStateAsks) {
+    const Ref<NpcObject> npc = Bind<NpcObject>(NpcData("20001"), 500);
+    npc->CreateObject();
+    Answer(0);
+    const Ref<SceneObject> model = npc->ModelObject;
+    for (const auto& [state, layerType, layer] : {std::tuple{false, 1, Layers::kInvisible},
+                                                  {true, 1, Layers::kPlayer},
+                                                  {true, 0, Layers::kPlayer},
+                                                  {true, 2, Layers::kNpc}}) {
+        npc->SetModelActive(state, layerType);
+        EXPECT_EQ(model->Layer(), layer) << state << layerType;
+    }
+    GameTools::SetLayer(model->Transform(), Layers::kPlayer);
+    npc->SetModelLayer();
+    EXPECT_EQ(model->Layer(), Layers::kNpc);
+}
+
+TEST_F(UnitLifecycle, TheLocalPlayerIsMasterOfWhatItSummons) {
+    const Ref<UnitObjectManager> units = Spawn<UnitObjectManager>("Units");
+    const Ref<NpcObject> summon = Bind<NpcObject>(NpcData("20001"), 600);
+    EXPECT_FALSE(summon->MasterRole());
+    const Ref<RoleObject> role = Bind<RoleObject>(NpcData("10010001"), 601);
+    units->mRoleObject = role;
+    Var master;
+    master.SetObject(role->Ident);
+    summon->DataObject->UpdateProperty("MasterID", master);
+    EXPECT_TRUE(summon->MasterRole());
+    master.SetObject(ObjID(999, 1));
+    summon->DataObject->UpdateProperty("MasterID", master);
+    EXPECT_FALSE(summon->MasterRole());
 }
 
 }  // namespace
