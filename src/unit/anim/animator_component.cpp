@@ -92,6 +92,8 @@ void AnimatorComponent::SetAnimatorSpeed(float ratio) {
     if (mAnimator) mAnimator->SetFloat(kSpeedRatio, ratio);
 }
 
+float AnimatorComponent::SkillAnimatorSpeed() const { return mAnimator ? mAnimator->GetFloat(kSkillSpeedRatio) : 1; }
+
 void AnimatorComponent::SetSkillAnimatorSpeed(float ratio) {
     if (mAnimator) mAnimator->SetFloat(kSkillSpeedRatio, ratio);
 }

@@ -60,7 +60,8 @@ public:
     // The animator's playback speed, 1 without one. Writing sets the float "SpeedRatio", which the states multiply by.
     PROPERTY float AnimatorSpeed() const;
     void SetAnimatorSpeed(float ratio);
-    // Sets the float "SkillSpeedRatio".
+    // The float "SkillSpeedRatio", by which skill states play; 1 without an animator. Skill steps write it each tick.
+    PROPERTY float SkillAnimatorSpeed() const;
     void SetSkillAnimatorSpeed(float ratio);
 
     // ---- State queries (animator_component_queries.cpp)

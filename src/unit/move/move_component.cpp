@@ -13,6 +13,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "scene/story_play_manager.h"
+#include "unit/anim/action_define.h"
 #include "unit/anim/fsm_component.h"
 #include "unit/move/internal/move_unit.h"
 #include "unit/move/move_rules.h"
@@ -42,7 +43,6 @@ constexpr std::string_view kConvoyScript = "ConvoyNpc";
 constexpr std::string_view kHurtState = "FSMSTATE_HURT";
 constexpr std::string_view kRunState = "FSMSTATE_RUN";
 constexpr std::string_view kBuffState = "FSMSTATE_BUFF";
-constexpr std::string_view kIdleAction = "Idle";
 constexpr std::string_view kPatrolAction = "Patrol";
 constexpr std::string_view kBlockedTip = "UI_goto_02";
 constexpr std::string_view kNotLoaded = "scene is not loaded! do not move!==========================";
@@ -404,7 +404,7 @@ void MoveComponent::WalkStep() {
         const Ref<FSMComponent> fsm = unit->FSMComponent;
         if (fsm && fsm->InState(kRunState) && !(control && control->mPassiveMove) && !fsm->InState(kBuffState) &&
             animator) {
-            animator->ForcePlayAction(std::string(kIdleAction), true);
+            animator->ForcePlayAction(std::string(ActionDefine::Idle), true);
         }
         return;
     }

@@ -69,8 +69,8 @@ const List<Vector3>& NavMeshDataManager::GetAllHitPointsByRay(Vector3 worldPoint
 }
 
 float NavMeshDataManager::GetClosestHeightByFoot(Vector3 worldPoint, std::optional<Vector3> currPoint) {
-    // Reachability asks the same path object, so the hits are copied first.
-    const List<Vector3> hits = GetAllHitPointsByRay(worldPoint);
+    // Reachability plans over the path object only, so the shared hit list stays as it is.
+    const List<Vector3>& hits = GetAllHitPointsByRay(worldPoint);
     if (hits.Count() == 1) return hits[0].y;
     float best = worldPoint.y;
     float bestDiff = std::numeric_limits<float>::max();
@@ -126,7 +126,7 @@ List<Vector3> NavMeshDataManager::CalculatePath(Vector3 sourcePosition, Vector3 
 
 bool NavMeshDataManager::CanWalk(Vector3 sourcePosition, Vector3 targetPosition, Vector3& canWalkPos) {
     mNavPath.Clear();
-    const List<Vector3> hits = GetAllHitPointsByRay(targetPosition);
+    const List<Vector3>& hits = GetAllHitPointsByRay(targetPosition);
     for (const Vector3& hit : hits) {
         if (Plan(sourcePosition, hit) != NavPathStatus::Invalid) {
             canWalkPos = hit;
@@ -138,7 +138,7 @@ bool NavMeshDataManager::CanWalk(Vector3 sourcePosition, Vector3 targetPosition,
 }
 
 bool NavMeshDataManager::GetCanWalkPoint(Vector3 sourcePosition, Vector3 targetPosition, Vector3& destPosition) {
-    const List<Vector3> hits = GetAllHitPointsByRay(targetPosition);
+    const List<Vector3>& hits = GetAllHitPointsByRay(targetPosition);
     for (const Vector3& hit : hits) {
         if (ValidPointForAutoFight(sourcePosition, hit)) {
             destPosition = hit;

@@ -32,8 +32,8 @@ public:
     // Tries from 0.5 m above, then from 200 m above. On a miss outWorldPos is the asked point.
     bool GetGroundHeight(Vector3 worldPoint, Vector3& outWorldPos);
     static float CheckGroudHeight(Vector3 worldPoint, float upDistance);
-    // Every surface under the point, at most 50, nearest first. The list is this manager's own and is overwritten by
-    // the next call.
+    // Every surface under the point, at most 50, in the order that the physics reports them (nearest first). The list
+    // is this manager's own and is overwritten by the next call.
     const List<Vector3>& GetAllHitPointsByRay(Vector3 worldPoint);
     // Of stacked floors, the one nearest in height to the point, and reachable from currPoint when it is given.
     float GetClosestHeightByFoot(Vector3 worldPoint, std::optional<Vector3> currPoint = std::nullopt);

@@ -6,9 +6,9 @@ namespace kage {
 
 bool Point::IsPathPoint() const {
     const Ref<WalkableDataManager> grid = WalkableDataManager::Instance();
-    if (!grid->HaveWalkData) return false;
-    const int marker = grid->GetGridData(X, Z, 0);
-    return marker != PointWalkableData::DEF_MARKER && (marker & PointWalkableData::PATH_POINT) != 0;
+    if (!grid->HaveWalkData || grid->IsExceedIndex(X, Z)) return false;
+    const uint32_t index = grid->GetPointIndex(X, Z);
+    return (grid->MainWalkMarker.Get(index, 0) & PointWalkableData::PATH_POINT) != 0;
 }
 
 void Point::Reset() {

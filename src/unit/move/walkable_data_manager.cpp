@@ -383,6 +383,8 @@ bool WalkableDataManager::IsValidForCamera(Vector3 srcPos, Vector3 dstPos, float
     }
     while (moveDistance > 0.9f && distance - moveDistance > 0.1f) {
         if (!IsValidForCamera(canToPos, lastX, lastZ)) return false;
+        // A step too small to count would leave the camera where it is for ever.
+        if (!(moveDistance + normalDistance > moveDistance)) return false;
         canToPos += normalStep;
         moveDistance += normalDistance;
     }

@@ -3,6 +3,7 @@
 #include "unit/anim/anim_fixture.h"
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
+#include "unit/player/role_object.h"
 
 namespace kage {
 namespace {
@@ -85,6 +86,74 @@ TEST_F(VerbTest, FlagVerbsNeedWhatTheyName) {
     driver->SetQteWalk(true);
     driver->SetQteOver();
     EXPECT_FALSE(animator->GetBool("QTEWalk"));
+}
+
+// A stop animation closes only the local player's own long run; a QTE walk returns to the peaceful idle instead.
+TEST_F(VerbTest, TheLocalPlayersStopsFollowItsRun) {
+    const auto controller = SampleController();
+    controller->layers[0].states.Add(Looping("QTEWalk", {{"NormalIdle", "NormalIdle"}}));
+    const Ref<RoleObject> role = MakeUnit<RoleObject>(controller);
+    const Ref<AnimatorComponent> driver = role->AnimatorComponent;
+    const Ref<Animator> animator = AnimatorOf(role);
+    Step();
+
+    // Following a team member, a long run just stops.
+    SetProperty(role, "TeamFollowRGUID", Var(VarType::Int64, int64_t{42}));
+    driver->PlayRun();
+    StepSeconds(3.2);
+    driver->MoveStateIdle();
+    Step();
+    EXPECT_EQ(StateOf(role), "NormalIdle");
+    SetProperty(role, "TeamFollowRGUID", Var(VarType::Int64, int64_t{0}));
+
+    role->MoveSpeed = 7;
+    driver->PlayerPlayRun();
+    StepSeconds(3.2);
+    EXPECT_EQ(StateOf(role), "FightRun");
+    driver->MoveStateIdle();
+    Step();
+    EXPECT_EQ(StateOf(role), "FightRunStop");
+    StepSeconds(1.1);
+    EXPECT_EQ(StateOf(role), "Idle");
+
+    driver->PlayRun();
+    Step();
+    animator->Play("QTEWalk", 0);
+    Step();
+    driver->GetStateInfo();
+    StepSeconds(3.2);
+    animator->SetBool("QTEWalk", true);
+    driver->MoveStateIdle();
+    EXPECT_FALSE(animator->GetBool("QTEWalk"));
+    Step();
+    EXPECT_EQ(StateOf(role), "NormalIdle");
+}
+
+TEST_F(VerbTest, GatheringEndsByTheStateItIsInAndCarriesStopInPlace) {
+    const Ref<NpcObject> npc = MakeUnit<NpcObject>(
+        StatesOnly("Gather", {"Idle", "CommonCollect", "CommonCollectEnd", "fishingLoop", "fishingEnd", "collect4",
+                              "Smash", "LiftWalk", "LiftIdle", "CarryWalk", "CarryIdle", "NormalIdle"}));
+    const Ref<AnimatorComponent> driver = npc->AnimatorComponent;
+    const List<std::pair<std::string, std::string>> ends{{"CommonCollect", "CommonCollectEnd"},
+                                                         {"fishingLoop", "fishingEnd"},
+                                                         {"collect4", "Idle"},
+                                                         {"Smash", "CommonCollectEnd"}};
+    for (const auto& [current, end] : ends) {
+        AnimatorOf(npc)->Play(current, 0);
+        Step();
+        driver->PlayEndGather();
+        Step();
+        EXPECT_TRUE(driver->CheckActionStatus(end)) << current;
+    }
+
+    for (const auto& [walk, idle] :
+         List<std::pair<std::string, std::string>>{{"LiftWalk", "LiftIdle"}, {"CarryWalk", "CarryIdle"}}) {
+        AnimatorOf(npc)->Play(walk, 0);
+        Step();
+        driver->PlayerPlayIdle();
+        Step();
+        EXPECT_TRUE(driver->CheckActionStatus(idle)) << walk;
+    }
 }
 
 }  // namespace

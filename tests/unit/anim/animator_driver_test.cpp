@@ -183,6 +183,8 @@ TEST_F(DriverTest, ScriptsPlayAskAndReadTheNames) {
         local driver = unit.AnimatorComponent
         assert(driver.isRun and not driver.isIdle and driver:CheckActionStatus('Run'))
         assert(unit.FSMComponent:InState('FSMSTATE_RUN') and unit.FSMComponent.mState.FSMSTATE == 'FSMSTATE_RUN')
+        driver.SkillAnimatorSpeed = 0.5
+        assert(driver.SkillAnimatorSpeed == 0.5 and driver.mAnimator:GetFloat('SkillSpeedRatio') == 0.5)
         local ok = pcall(function() unit.FSMComponent:EnterState('Flying') end)
         assert(not ok and unit.FSMComponent.mState == nil))");
 }

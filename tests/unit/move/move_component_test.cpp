@@ -328,6 +328,90 @@ TEST_F(MoveComponentTest, TheSceneGravityPutsThePlayerOnTheGroundOnce) {
     EXPECT_NEAR(mover->Transform()->Position().y, 0.4f, 1e-4f) << "a cleared mover hears no more";
 }
 
+TEST_F(MoveComponentTest, AWallDropsAPathAndTellsThePlayerUnlessItFollowsATeamMate) {
+    const auto tips = RecordEvents(ClientEventDefine::TipsPanel_ShowTip);
+    for (const int64_t leader : {int64_t{0}, int64_t{77}}) {
+        const float z = leader == 0 ? -3.0f : 3.0f;
+        const Ref<MoveComponent> mover = Unit({8, 0, z});
+        mover->UnitObject->mFollowGuid = leader;
+        int ends = 0;
+        mover->pathEndListener.Add([&] { ++ends; });
+        // A path walked with the controller on, as after a landing, straight at the wall.
+        mover->UnitObject->SetIsFindingPath(true);
+        mover->FindingPaths().Add({20, 0, z});
+        mover->Move({15, 0, z}, 5, true, false);
+        for (int index = 0; index < 60 && mover->UnitObject->IsFindingPath(); ++index) {
+            Frame(mover, 1.0 / 30, std::nullopt);
+        }
+        EXPECT_FALSE(mover->UnitObject->IsFindingPath()) << leader;
+        EXPECT_TRUE(mover->FindingPaths().IsEmpty());
+        EXPECT_EQ(ends, 1);
+        EXPECT_LT(X(mover), 10);
+        EXPECT_EQ(tips->Count(), 1) << "only the player who walks alone is told";
+    }
+}
+
+TEST_F(MoveComponentTest, ThePathsLastCornerEndsItForNpcsAndForUnitsStoppedByTheServer) {
+    struct Case {
+        bool npc;
+        bool stop2Motion;
+        bool listener;
+        bool ends;
+    };
+    for (const Case c : {Case{true, false, true, true},
+                         {false, false, true, false},
+                         {false, true, true, true},
+                         {true, false, false, false}}) {
+        const Ref<MoveComponent> mover = c.npc ? Unit<LocalUnitObject>({-5, 0, 5}) : Unit<PlayerObject>({-5, 0, 5});
+        mover->SetCharacterEnabled(false);
+        mover->UnitObject->mIsStop2Motion = c.stop2Motion;
+        int ends = 0;
+        mover->pathEndListener.Add([&] { ++ends; });
+        if (!c.listener) mover->pathEndListener.Clear();
+        mover->UnitObject->SetIsFindingPath(true);
+        mover->Move({-3, 0, 5}, 5, true, false);
+        for (int index = 0; index < 30; ++index) Frame(mover, 1.0 / 30, std::nullopt);
+        EXPECT_NEAR(X(mover), -3, 0.35f);
+        // The unit base's stop clears the flag; until then each frame ends the path again.
+        EXPECT_EQ(ends > 0, c.ends) << c.npc << c.stop2Motion << c.listener;
+        if (!c.listener) {
+            EXPECT_TRUE(mover->UnitObject->IsFindingPath());
+        }
+    }
+}
+
+TEST_F(MoveComponentTest, OnlyThePlayersOwnStepsOfMoreThanThreeCentimetresAreUploaded) {
+    struct Case {
+        float speed;
+        int mode;
+        int qte;
+        bool uploaded;
+    };
+    const Ref<RoleControlManager> control = mLaunch->AddComponent<RoleControlManager>();
+    for (const Case c : {Case{1.2f, ClientConstDefine::MMODE_MOTION, 0, true},
+                         {0.6f, ClientConstDefine::MMODE_MOTION, 0, false},
+                         {1.2f, 6400, 0, false},
+                         {1.2f, 8192, 0, false},
+                         {1.2f, 12288, 0, false},
+                         {1.2f, ClientConstDefine::MMODE_MOTION, 4, false}}) {
+        const Ref<MoveComponent> mover = Unit({0, 0, -20});
+        const Ref<RoleObject> role = mover->UnitObject.As<RoleObject>();
+        control->mRole = role;
+        role->mQteType = c.qte;
+        mSender->TakeCustoms();
+        for (int index = 0; index < 10; ++index) {
+            mover->Move(mover->Transform()->Position() + Vector3{2, 0, 0}, c.speed, true, true);
+            role->CurrentMotionMode = static_cast<ClientConstDefine::MOTION_MODE>(c.mode);
+            mover->UpdateMove();
+            Step(1, 1.0 / 30);
+        }
+        int moves = 0;
+        for (const std::string& message : mSender->TakeCustoms()) moves += message.starts_with("301 1 ") ? 1 : 0;
+        EXPECT_EQ(moves > 0, c.uploaded) << c.speed << " " << c.mode << " " << c.qte;
+        mover->Clear();
+    }
+}
+
 TEST_F(MoveComponentTest, APathStoppedByTheUnitCollidesAgain) {
     const Ref<MoveComponent> mover = Unit();
     mover->UnitObject->SetIsFindingPath(true);

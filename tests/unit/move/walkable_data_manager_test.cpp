@@ -186,7 +186,9 @@ TEST_F(WalkableDataTest, StraightWalksStopAtStepsAndDrops) {
     EXPECT_TRUE(mGrid->IsValidForMove({-5.5f, 0.1f, 0.5f}, {3.5f, 0.1f, 0.5f}, reached, 2, false));
 
     // A camera that does not move along its line gives up rather than test the same point for ever.
-    EXPECT_FALSE(mGrid->IsValidForCamera({-5.5f, 1, 0.5f}, {6.5f, 1, 0.5f}, 0, reached));
+    for (const float speed : {0.0f, -1.0f, 1e-30f, NAN}) {
+        EXPECT_FALSE(mGrid->IsValidForCamera({-5.5f, 1, 0.5f}, {6.5f, 1, 0.5f}, speed, reached)) << speed;
+    }
     EXPECT_TRUE(mGrid->IsValidForCamera({-5.5f, 1, 0.5f}, {6.5f, 1, 0.5f}, 1, reached));
     EXPECT_FALSE(mGrid->IsValidForCamera({-5.5f, 1, 0.5f}, {6.5f, 0.3f, 0.5f}, 1, reached));
 }
@@ -221,6 +223,9 @@ TEST_F(WalkableDataTest, PathPointsAndTheirPool) {
     EXPECT_TRUE(Point(1, 2).IsPathPoint());
     EXPECT_FALSE(Point(1, 3).IsPathPoint());
     EXPECT_FALSE(Point(-1, 3).IsPathPoint());
+    // A cell that reads like a missing floor is still a cell of the grid, with bit 6 set.
+    mGrid->SetGridData(1, 4, Cells::DEF_MARKER, 0);
+    EXPECT_TRUE(Point(1, 4).IsPathPoint());
     mGrid->HaveWalkData = false;
     EXPECT_FALSE(Point(1, 2).IsPathPoint());
 
