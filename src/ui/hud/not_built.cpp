@@ -40,7 +40,6 @@ void QueueMoveAnim::Clear() { NOT_BUILT(); }
 
 void QueueAdderAnim::Clear() { NOT_BUILT(); }
 
-
 void HUDRole::UpdateRiskTitle() { NOT_BUILT(); }
 
 void HUDRole::ChangeBannerId(int) { NOT_BUILT(); }

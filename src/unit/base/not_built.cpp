@@ -94,7 +94,6 @@ void IUnitObject::PlayBEmbraceMoceStatus(bool) { NOT_BUILT(); }
 
 void IUnitObject::OnWorldWarTrapVisual(Shared<GameSceneObj>) { NOT_BUILT(); }
 
-
 void IUnitObject::BreakCarryAction() { NOT_BUILT(); }
 
 }  // namespace kage
