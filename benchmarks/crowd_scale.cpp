@@ -5,6 +5,8 @@
 #include "app/core/player_prefs_manager.h"
 #include "app/core/timer_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text_label.h"
 #include "engine/core/engine.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
@@ -18,6 +20,7 @@
 #include "scene/loading_manager.h"
 #include "support/measure.h"
 #include "ui/hud/hud_manager.h"
+#include "ui/hud/hud_pool.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/base/visual_object_manager.h"
 #include "unit/player/role_safe_callback_manager.h"
@@ -64,6 +67,19 @@ private:
     Ref<SceneObject> mModel;
 };
 
+// The players' plate as the content has it: the name, the guild line below it and a hidden emoticon.
+Ref<SceneObject> PlayerPlate() {
+    const Ref<SceneObject> plate = SceneObject::CreateDormant("HUDUI");
+    plate->AddComponent<RectTransform>();
+    for (const char* part : {"Name", "Guild"}) {
+        const Ref<SceneObject> label = SceneObject::Create(part, plate->Transform());
+        label->AddComponent<RectTransform>();
+        label->AddComponent<TextLabel>();
+    }
+    SceneObject::Create("emoticon", plate->Transform())->SetActive(false);
+    return plate;
+}
+
 struct Crowd {
     Engine engine{Engine::ClockKind::Manual};
     Shared<GameClient> client = MakeShared<GameClient>();
@@ -82,7 +98,7 @@ struct Crowd {
         launch->AddComponent<GameSceneManager>();
         launch->AddComponent<LoadingManager>();
         launch->AddComponent<RoleSafeCallbackManager>();
-        launch->AddComponent<HUDManager>();
+        launch->AddComponent<HUDManager>()->GetHUD()->mPlayerTemplate = PlayerPlate();
         launch->AddComponent<PoolManager>();
         IResManager::SetInstance(launch->AddComponent<ModelShelf>());
         launch->AddComponent<VisualObjectManager>();
@@ -141,8 +157,12 @@ int main() {
     }
     Crowd crowd(280);
     int modelled = 0;
-    for (const auto& [id, unit] : crowd.units->UnitObjects()) modelled += unit->ModelObject ? 1 : 0;
-    fmt::print("crowd_scale: {} of 281 units have a model\n", modelled);
+    int plated = 0;
+    for (const auto& [id, unit] : crowd.units->UnitObjects()) {
+        modelled += unit->ModelObject ? 1 : 0;
+        plated += unit->HudComponent ? 1 : 0;
+    }
+    fmt::print("crowd_scale: {} of 281 units have a model, {} a name plate\n", modelled, plated);
     if (crowd.units->UnitObjects().Count() != 281) {
         fmt::print("crowd_scale: only {} of 281 units were made\n", crowd.units->UnitObjects().Count());
         return 1;

@@ -52,29 +52,50 @@ end
 
 local function after(to) return { to = to, exitTime = 1 } end
 
--- The states that a unit's driver names. Runs and jumps go by bools; stops and the landing end by themselves.
+-- The states that a unit's driver names, with the behaviours that keep the unit's logical state in step. Every bool
+-- sends its state on, and the state's behaviour clears it again; stops, take-offs and the landing leave by themselves.
+-- The mover plays the take-offs, the second jump and the landing by name, and the driver scales runs by "SpeedRatio".
+local BOOLS = { "Idle", "NormalIdle", "Run", "FightRun", "RunStop", "FightRunStop", "CS",
+                "JumpStart", "JumpStartLocal", "JumpUp", "JumpTwoUp", "JumpDown", "JumpEnd" }
+
+local parameters = { { name = "SpeedRatio", type = "Float", value = 1 } }
+for _, name in ipairs(BOOLS) do parameters[#parameters + 1] = { name = name, type = "Bool" } end
+
+local function run(name, stop, behaviours)
+    local s = state(name, "Run", true, { when(stop, stop), when("NormalIdle", "NormalIdle"), when("Idle", "Idle") },
+                    behaviours)
+    s.speedParameter = "SpeedRatio"
+    return s
+end
+
+local function idle(name, other, behaviours)
+    return state(name, "Idle", true, { when("Run", "Run"), when("FightRun", "FightRun"), when(other, other) }, behaviours)
+end
+
+local function takeOff(name)
+    return state(name, "JumpUp", false, { when("JumpDown", "JumpDown"), after("JumpUp") }, { "JumpEnterController" })
+end
+
 motion.controller = {
     name = "ninja",
-    parameters = {
-        { name = "Run", type = "Bool" }, { name = "FightRun", type = "Bool" },
-        { name = "JumpUp", type = "Bool" }, { name = "JumpDown", type = "Bool" },
-    },
+    parameters = parameters,
     layers = { {
         name = "Base",
         defaultState = "Idle",
         states = {
-            state("Idle", "Idle", true, { when("Run", "Run"), when("JumpUp", "JumpStart") }, { "IdleController" }),
-            state("NormalIdle", "Idle", true, { when("Run", "Run") }, { "NormalIdleController" }),
-            state("Run", "Run", true, { when("Run", "RunStop", false), when("JumpUp", "JumpStart") }, { "RunController" }),
-            state("FightRun", "Run", true, { when("FightRun", "FightRunStop", false) }, { "RunController" }),
-            state("RunStop", "Stop", false, { after("Idle") }),
-            state("FightRunStop", "Stop", false, { after("Idle") }),
-            state("JumpStart", "JumpUp", false, { after("JumpUp") }),
-            state("JumpStartLocal", "JumpUp", false, { after("JumpUp") }),
-            state("JumpUp", "JumpUp", false, { when("JumpDown", "JumpDown") }),
-            state("JumpTwoUp", "JumpUp", false, { when("JumpDown", "JumpDown") }),
-            state("JumpDown", "JumpDown", false, { after("JumpEnd") }),
-            state("JumpEnd", "Stop", false, { after("Idle") }),
+            idle("Idle", "NormalIdle", { "IdleController" }),
+            idle("NormalIdle", "Idle", { "NormalIdleController" }),
+            run("Run", "RunStop", { "RunController" }),
+            run("FightRun", "FightRunStop", { "RunController" }),
+            state("RunStop", "Stop", false, { after("NormalIdle") }, { "ClearStateController" }),
+            state("FightRunStop", "Stop", false, { after("Idle") }, { "ClearStateController" }),
+            takeOff("JumpStart"),
+            takeOff("JumpStartLocal"),
+            state("JumpUp", "JumpUp", false, { when("JumpTwoUp", "JumpTwoUp"), when("JumpDown", "JumpDown") },
+                  { "JumpExitController" }),
+            state("JumpTwoUp", "JumpUp", false, { when("JumpDown", "JumpDown") }, { "JumpTwoUpController" }),
+            state("JumpDown", "JumpDown", true, { when("JumpEnd", "JumpEnd") }),
+            state("JumpEnd", "Stop", false, { after("Idle") }, { "ClearStateController" }),
         },
     } },
 }

@@ -290,7 +290,9 @@ void CameraManager::FashionShowAllUnit() {
     CameraCullLayer(GameDefine::LayerMask_Npc, true);
     CameraCullLayer(GameDefine::LayerMask_Effect, true);
     CameraCullLayer(GameDefine::LayerMask_ModelView, false);
-    ClientEventManager::Instance()->DispatchEvent(ClientEventDefine::JoyStickPanel_CanControl, true);
+    if (const Ref<ClientEventManager> events = ClientEventManager::Instance()) {
+        events->DispatchEvent(ClientEventDefine::JoyStickPanel_CanControl, true);
+    }
 }
 
 void CameraManager::ChangeFahionCameraMode() {
@@ -316,7 +318,7 @@ void CameraManager::CameraForwardFocusTarget(Ref<IUnitObject> unit) {
     const Ref<SceneTransform> camera = mCurrentCamerTransform();
     if (!unit || !camera || !unit->Transform()) return;
     const Ref<RoleObject> role = FindRole();
-    if (!role) return;
+    if (!role || !role->Transform()) return;
     const Vector3 direction = (role->Transform()->Position() - unit->Transform()->Position()).Normalized();
     if (Vector3::Dot(camera->Forward(), direction) < 0 || !mSetHorzRotate) return;
     const Vector3 look = Quaternion::LookRotation(direction).EulerAngles();

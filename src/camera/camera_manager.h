@@ -117,7 +117,8 @@ public:
     // Any side but LookAtAuto is applied at once.
     PROPERTY LookAtSide LookSide() const { return mLookSide; }
     void SetLookSide(LookAtSide side);
-    // Restarts the blend back into following.
+    // Restarts the blend back into following; scripts write it as a property.
+    PROPERTY bool turnToFollow() const { return mTurnToFollow; }
     void SetturnToFollow(bool on);
     // Ending it goes back to LookAtAuto and the saved auto rate.
     PROPERTY bool InAutoFindPath() const { return mAutoFindPathing; }
@@ -154,6 +155,8 @@ public:
     bool NeedResetCamera();
     // Turns the camera behind the player at the reset rate, under auto-follow.
     void ResetCamera();
+    // Ends the running camera animation when the unit of that id started it.
+    void EndCamera(std::string ident);
     void ResetCameraDir();
     void CancelRotate();
     // A high view: the desired rotation takes the pitch 50.

@@ -51,4 +51,6 @@ void ShadowOcclusion::SetShadowOcclusionMaterial(Ref<SceneObject>) { NOT_BUILT()
 
 void ShadowOcclusion::UndoShadowOcclusionMaterial(Ref<IUnitObject>) { NOT_BUILT(); }
 
+void CameraManager::EndCamera(std::string) { NOT_BUILT(); }
+
 }  // namespace kage

@@ -31,4 +31,9 @@ void UIEffectPool::Clear() { NOT_BUILT(); }
 void EffectManager::PlayEffect(Ref<IUnitObject>, int, bool, EffectCallBack) { NOT_BUILT(); }
 void EffectManager::PlayEffect(Ref<IUnitObject>, Vector3, int, EffectCallBack, bool) { NOT_BUILT(); }
 
+void EffectManager::PlayEffect(Ref<IUnitObject>, Ref<SceneTransform>, Vector3, bool, bool, std::string, bool,
+                               EffectCallBack, float, float, float, bool, bool) {
+    NOT_BUILT();
+}
+
 }  // namespace kage

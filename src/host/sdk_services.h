@@ -36,6 +36,8 @@ public:
     static constexpr std::string_view kRevenue = "revenue";
     static constexpr std::string_view kCurrency = "currency";
     static constexpr std::string_view kContentId = "content_id";
+    static constexpr std::string_view kLevelAchieved = "level_achieved";
+    static constexpr std::string_view kLevel = "level";
 
     static Shared<Attribution> MakeDesktop();
 

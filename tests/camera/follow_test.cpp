@@ -6,6 +6,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
 #include "unit/move/walkable_data_manager.h"
+#include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 namespace {
@@ -200,6 +201,32 @@ TEST_F(CameraProbe, AWallPullsTheCameraInAndTheZoomEasesBackOnceItIsGone) {
     EXPECT_NEAR(mManager->tempScale, mManager->mLengthcoefficient, 0.05f);
 }
 
+TEST_F(CameraProbe, AWallOnAnAutomaticPathTurnsTheFollowToTheCamerasSideOnce) {
+    // The camera's yaw puts it left (+10) or right (-10) of the player, who faces +z.
+    for (const auto& [yaw, side] : {std::pair{10.0f, -20.0f}, std::pair{-10.0f, 20.0f}}) {
+        mManager->mFollowAngleOffset = Quaternion::Euler(0, 20, 0);
+        mManager->mLengthcoefficient = 1;
+        mManager->currIndex = 0;
+        mManager->mIsInTransAngle = false;
+        mManager->SetAutoRotate(false);
+        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(0, yaw, 0.001f);
+        Frame();
+        mManager->SetInAutoFindPath(true);
+        const auto wall = AddWall(Layers::kDefault);
+        Frame();
+        EXPECT_EQ(mManager->mFollowAngleOffset, Quaternion::Euler(0, side, 0)) << yaw;
+        // One zoom step of 0.7 toward the follow distance.
+        EXPECT_FLOAT_EQ(mManager->mLengthcoefficient, 1 + (0.5f - 1) * 0.7f) << yaw;
+        EXPECT_TRUE(mManager->AutoRotate());
+        Frame(3);
+        EXPECT_FLOAT_EQ(mManager->mLengthcoefficient, 0.65f) << "once while the wall stays";
+        SceneObject::DestroyImmediate(wall->Object());
+        Frame();
+        EXPECT_FALSE(mManager->mIsInTransAngle);
+        mManager->SetInAutoFindPath(false);
+    }
+}
+
 TEST_F(CameraProbe, TheGroundNeverBringsTheCameraNearerThanItsMargin) {
     const auto ground = AddWall(Layers::kGround);
     ground->Transform()->SetPosition({0, 0, -1});
@@ -229,6 +256,30 @@ TEST_F(CameraFollow, AJumpSnapsRotationAndZoomInsteadOfEasingThem) {
     Frame();
     EXPECT_EQ(mManager->mDesertRotate, mManager->mCameraQuaternion);
     EXPECT_FLOAT_EQ(mManager->tempScale, mManager->mLengthcoefficient);
+}
+
+TEST_F(CameraFollow, TheFightEndShotFramesThePlayerFromTheFrontAndHoldsUntilItEnds) {
+    // The shot takes the player's unit from the registry afresh.
+    mLaunch->AddComponent<UnitObjectManager>()->mRoleObject = mRole;
+    Frame();
+    mManager->FightEndBegin();
+    // The look-at point stands 1.2 up, so the aim lies at its own offset again, one left and two down from it.
+    const Vector3 aim{-1, 0.4f, 0};
+    EXPECT_LT(Vector3::Distance(CameraPosition(), aim + Vector3{0, 0, 2.5f}), 1e-4f);
+    EXPECT_LT(Vector3::Angle(mCamera->Transform()->Forward(), Vector3::Back()), 0.01f);
+    // The player turns to the camera, upright.
+    const Vector3 facing = mRole->Transform()->EulerAngles();
+    EXPECT_NEAR(facing.x, 0, 1e-3f);
+    EXPECT_NEAR(facing.y, 360 + std::atan2(-1.0f, 2.5f) * Math::kRadToDeg, 0.01f);
+
+    const Vector3 held = CameraPosition();
+    mRole->Transform()->SetPosition({0, 0, 4});
+    Frame(3);
+    EXPECT_EQ(CameraPosition(), held) << "the shot holds";
+    mManager->FightEndFinish();
+    EXPECT_FALSE(mManager->FightOver);
+    Frame();
+    EXPECT_NE(CameraPosition(), held);
 }
 
 TEST_F(CameraFollow, DoesNotWaitForTheBirthGlide) {

@@ -17,10 +17,15 @@ TEST_F(CameraScript, ScriptsReadAndWriteTheGroupedFieldsAsTheCamerasOwn) {
         camera.SetAutoPathZoomIn = true
         camera.mCameraCircleRadius = 7
         camera.CameraAct = 2
+        camera.mlerpValue = 0.5
+        camera.turnToFollow = true
         camera:ChangeCameraMode(2, true))");
     EXPECT_TRUE(mManager->mSetAutoPathZoomIn);
     EXPECT_EQ(mManager->mCameraCircleRadius, 7);
     EXPECT_EQ(mManager->CameraAct(), CameraAction_Task);
+    // Writing the blend restarts it.
+    EXPECT_TRUE(mManager->mTurnToFollow);
+    EXPECT_EQ(mManager->mlerpValue, 0);
     EXPECT_EQ(mManager->mCameraMode, CameraMode_25);
     EXPECT_EQ(mManager->mLengthcoefficient, TestCameraRow()->DefDistance);
 }

@@ -1,8 +1,32 @@
--- From an empty data folder into the village, by clicks and keys.
+-- From an empty data folder into the village, by clicks and keys; there the player's animator must follow its driver
+-- through a run, a stop and a jump.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 steps.IntoTheVillage()
 -- A few steps forward with the keys, which the stick stands in for.
 Run.Press(Key.W, 20)
 Run.WaitSeconds(1)
+
+local player = UnitObjectManager.Instance().mRoleObject
+local driver = player.AnimatorComponent
+local function inState(names)
+    local state = driver.mAnimator:CurrentState(0)
+    for _, name in ipairs(names) do
+        if state:IsName(name) then return name end
+    end
+end
+local function reaches(names, what)
+    return Run.WaitUntil(function() return inState(names) end, 10, what)
+end
+
+reaches({ "Idle", "NormalIdle" }, "the player to stand")
+driver:PlayRun()
+reaches({ "Run" }, "the run")
+driver:MoveStateIdle()
+reaches({ "RunStop", "NormalIdle" }, "the stop")
+reaches({ "NormalIdle" }, "the idle after the stop")
+-- The sample's script binds the space bar to the jump.
+Run.Press(Key.Space, 1)
+reaches({ "JumpStartLocal", "JumpStart", "JumpUp", "JumpDown", "JumpEnd" }, "the jump")
+reaches({ "Idle", "NormalIdle" }, "the landing")
 Run.Quit(0)

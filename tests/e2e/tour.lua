@@ -40,4 +40,13 @@ Run.WaitSeconds(1)
 Run.Click("JoyStickPanel/Jump")
 Run.WaitFrames(6)
 shot("village-jump-button")
+-- A drag on the open screen turns the camera about the player.
+Run.TouchDown(1400, 600, 1)
+for step = 1, 12 do
+    Run.TouchMove(1400 - step * 40, 600, 1)
+    Run.WaitFrames(1)
+end
+Run.TouchUp(920, 600, 1)
+Run.WaitFrames(10)
+shot("village-turned")
 Run.Quit(0)

@@ -1,13 +1,29 @@
--- The stick moves the player by itself, through its axes; this binds the jump button and the space bar. A second
--- press while in the air is the second jump.
+-- The stick moves the player by itself, through its axes, and so do W/A/S/D and the arrow keys; this binds the jump
+-- button and the space bar, and turns the camera by drags on the pad behind them. A second press while in the air is
+-- the second jump.
 local function jump()
     local player = UnitObjectManager.Instance().mRoleObject
     if player and player.MoveComponent then player.MoveComponent:StartJump() end
 end
 
+-- Degrees of turn for a pixel of drag, across and up.
+local TURN = 0.25
+
+local function turn(_, delta)
+    local camera = CameraManager.Instance()
+    if camera then camera:CameraRotation(delta.x * TURN, -delta.y * TURN) end
+end
+
 function start()
     GUIEventListener.Get(self:GetChildGameObject("Jump")).onClick = jump
+    GUIEventListenerEx.Get(self:GetChildGameObject("Pad")).onDrag = turn
+    -- The camera takes a drag only when it may also tilt.
+    local camera = CameraManager.Instance()
+    if camera then camera.SetVertRotate = true end
 end
+
+-- A panel's update runs only once it has an onshow, even an empty one.
+function onshow() end
 
 function update()
     if Input.KeyWentDown(Key.Space) then jump() end

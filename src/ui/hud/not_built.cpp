@@ -40,10 +40,12 @@ void QueueMoveAnim::Clear() { NOT_BUILT(); }
 
 void QueueAdderAnim::Clear() { NOT_BUILT(); }
 
-void HUDRole::ShowPK(bool) { NOT_BUILT(); }
+void HUDRole::UpdateRiskTitle() { NOT_BUILT(); }
 
-void HUDRole::UpdatePKMode() { NOT_BUILT(); }
+void HUDRole::ChangeBannerId(int) { NOT_BUILT(); }
 
-void HUDRole::UpdateGrayStatus() { NOT_BUILT(); }
+void HUDRole::SetPlayerCureTeamIcon() { NOT_BUILT(); }
+
+void HUDRole::HideHpUnit() { NOT_BUILT(); }
 
 }  // namespace kage

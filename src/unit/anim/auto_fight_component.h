@@ -20,6 +20,8 @@ public:
     // Setting it false ends auto-battle.
     PROPERTY bool AutoFight() const;
     void SetAutoFight(bool autoFight);
+    // While set, the automatic fighting does nothing on its tick.
+    bool IsChangeResource = false;
 };
 
 }  // namespace kage

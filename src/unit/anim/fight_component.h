@@ -14,6 +14,10 @@ public:
     void Init();
     void Clear();
     void PlayDeadEffect();
+    // An NPC's rim highlight back to 0; nothing for other units.
+    void ResetRim();
+    // Records a player's skinned renderers with their materials, which the hit highlight restores.
+    void InitRoleRendererOnPutCloth();
     // Hides the unit from others as its stealth says.
     void SetInvisible(bool invisible);
 };

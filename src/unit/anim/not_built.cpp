@@ -81,6 +81,20 @@ void LiveComponent::OnCreateLiveTool(std::string) { NOT_BUILT(); }
 
 void LiveComponent::Clear() { NOT_BUILT(); }
 
+void WeaponComponent::ChangeWeapon() { NOT_BUILT(); }
+
+void WeaponComponent::SetFMEffectShow(bool) { NOT_BUILT(); }
+
+void WeaponComponent::SetWeaponFM() { NOT_BUILT(); }
+
+void FightComponent::ResetRim() { NOT_BUILT(); }
+
+void FightComponent::InitRoleRendererOnPutCloth() { NOT_BUILT(); }
+
+void ScriptAnimCompnent::PlayDeadMotion(Vector3, Vector3, float) { NOT_BUILT(); }
+
+void WeaponAwatar::PutOnSingleWeapon(int) { NOT_BUILT(); }
+
 bool AnimatorComponent::IsCurrentState(std::string_view) const {
     NOT_BUILT();
     return false;

@@ -1,6 +1,7 @@
 // Motion of a unit's model played by code: shakes and death throws.
 #pragma once
 
+#include "base/math.h"
 #include "engine/core/component.h"
 
 namespace kage {
@@ -14,6 +15,9 @@ public:
     void Init();
     void OnUpdate();
     void Clear();
+    // Throws a dying unit along a curve from `start` to `stop` at `speed`, unless the two are less than 0.5 m apart on
+    // the ground.
+    void PlayDeadMotion(Vector3 start, Vector3 stop, float speed);
 };
 
 }  // namespace kage

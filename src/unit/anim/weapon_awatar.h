@@ -16,6 +16,8 @@ public:
     void SetModel(Ref<SceneObject> model, int job);
     // Returns every weapon model at the job's weapon points to the model pool.
     void ClearWeapon();
+    // Takes off the weapon worn and puts on the weapon fashion; a negative id only takes off.
+    void PutOnSingleWeapon(int weaponId);
 };
 
 }  // namespace kage

@@ -35,8 +35,10 @@ namespace kage {
 
 class DropJumpOut;
 class GameSceneObj;
+class Material;
 class WeaponAwatar;
 struct ChangeRoleData;
+struct FashionJewelrysItem;
 struct NpcItem;
 
 class IUnitObject : public Component,
@@ -274,29 +276,53 @@ public:
     // Replays a motion as the server sent it: `imode` a MOTION_MODE, `orient` radians, `speed` and `jumpSpeed` metres a
     // second. The mover hands its queued motions here.
     void OnMoving(int imode, float orient, Vector3 vecDest, float speed, float jumpSpeed);
+    // The motion mode of a move while it carries, embraces or neither.
+    void SetCurMoveMotion();
     // A straight move on the mover; nothing without one.
     void Move(Vector3 target, float speed, bool bPlayMove, bool bChangeOrient);
+    void Move() {}
     void Stop();
-    // Stops a unit whose run plays while it stands still; checked on every 10th frame.
-    void VertifyMove();
+    // Stops as a skill ends: the mode and the path, but neither the move type nor the guards of Stop.
+    void SkillStop();
     // A carrying unit puts its load down.
     void BreakCarryAction();
-    void CheckFirstMove();
-    void UpdateStoryCopyNpc();
     void StopAutoMove(bool stop, bool callPathEnd);
+    void StopAutoMoveAndClearData(bool stop, bool callPathEnd);
+    void FindPathMove(Vector3 pTarget, float speed, bool sysInvoke);
+    void SetFindPathMove(Vector3 pTarget, float speed, bool sysInvoke, bool stopLast, bool includeFindPath);
+    // Stops a unit whose run plays while it stands still; checked on every 10th frame.
+    void VertifyMove();
+    // An NPC takes up the motion that its server object already has, once it has an animator and a mover.
+    void CheckFirstMove();
+    void SetMoveAni(std::string ani) { MoveAni = std::move(ani); }
+    // A story copy walks to CopyMovePos and fades out as it arrives.
+    void UpdateStoryCopyNpc();
 
     // ---- Rotation
 
     // Turns to a server facing in radians, at once or over the next ticks.
     void RotateAroundY(float orient, bool immediately);
+    // The tick of a gradual turn: 14 steps of a fifth of what is left, then held on the target.
+    void Rotate();
+    // Sets the holder's local rotation.
+    void Rotate(Quaternion q);
+    // The tick of a carrier's gradual turn, at the server's rotate speed.
+    void CarrierRotate();
     void Turn2Target(Vector3 pos);
     void Turn2Target(Ref<SceneTransform> t);
     void Turn2Target(Ref<IUnitObject> obj);
+    // A carrier turns its back to a point behind it; nothing while the server gives it no rotate speed.
+    void CarrierTurn2Target(Vector3 pos);
+    // Faces against the other unit's forward direction.
+    void Turn2Forward(Ref<IUnitObject> obj);
     // Turns at once to the stick's direction relative to the camera; nothing without a camera.
-    void Rotate();
-    void CarrierRotate();
     void RotationXZ(float x, float z);
     void JoyLockRotate(float x, float z);
+    void RotateLerp(Quaternion q) { SetRotation(q); }
+    // Radians: of the rotation for a carrier, of the target facing for any other unit.
+    float GetForwardAngle();
+    // Tells the server the local player's facing toward a point (custom message 301); the unit does not turn.
+    void SendRotate2Server(Vector3 pos);
 
     // ---- Movement limits, climbing and hanging
 
@@ -304,16 +330,67 @@ public:
     bool CantMove();
     bool CanBeMove();
     bool CantRotate();
+    bool CantUseSkill();
+    bool CantUseItem();
+    // No run speed at all.
+    bool CantMoveSpeed();
+    void OnCantMove(Shared<GameSceneObj> sceneObj);
+    void OnCantMoveAdd(Shared<GameSceneObj> sceneObj);
+    void OnCanBeMove(Shared<GameSceneObj> /*sceneObj*/) {}
+    void OnCanBeMoveAdd(Shared<GameSceneObj> /*sceneObj*/) {}
+    // Applies the move limit after it changes.
+    void CheckCantMove();
+    void OnChangeMoveType(Shared<GameSceneObj> sceneObj);
+    bool IsClimbing();
     // Reads "MoveType" again first.
     bool QuickGetCompClimbing();
+    bool IsClimbOff();
+    bool IsClimbingOff();
+    // Puts the animator into the handstand while the server says so.
+    void IsHandStand();
+    // Turns the head and look-at points upside down while the unit hangs.
+    void SetHangStatus(bool val);
+    // A random line in the unit's bubble as it starts down a tree.
+    void ShowRandomClimbTalk();
 
     // ---- PK, camp, team and guild
 
+    void OnGroupPKCampChange(const std::string& propName);
+    void OnTeamPKCampChange(const std::string& propName);
+    void OnPKModelChange(const std::string& propName);
+    void OnPKOpponentChange(const std::string& propName);
+    void OnRGuidChange(const std::string& propName);
+    // An NPC's plate recolours its name by its force.
+    void OnForceChange(const std::string& propName);
+    void OnTeamProtectChange(const std::string& propName);
+    void OnTeamIDChange(const std::string& propName);
+    void OnGuildProtectChange(const std::string& propName);
+    void OnGuildGuidChange(const std::string& propName);
+    // Another player's plate rebuilds its text, or is looked for again every half second until it exists.
+    void OnPKStatusChange(const std::string& propName);
+    void OnChangeSFCamp(const std::string& propName);
+    void OnChangeGuildName(Shared<GameSceneObj> sceneObj);
+    void OnChangeGuildPosition(Shared<GameSceneObj> sceneObj);
+    // The plate's look by duel and by team.
+    void OnPkOpponent(Shared<GameSceneObj> sceneObj);
+    void OnLeaderChanged(Shared<GameSceneObj> sceneObj);
+    void OnPKModelChange(Shared<GameSceneObj> sceneObj);
+    // A player's team, guild or protection changed: the PK marks, and the leader flags once it has no team.
+    void OnPKStatusChange(Shared<GameSceneObj> sceneObj);
+    void OnEvilValueChange(Shared<GameSceneObj> sceneObj);
     // Whatever `flag` is, the plate takes the enemy-player look.
     void SetPKFlag(bool flag);
     // The camps that group and team PK compare, as they were when the unit was made.
     void SetgroupPKCampFlag(int camp) { groupPKCamp = camp; }
     void SetTeamPKCampFlag(int camp) { teamPKCamp = camp; }
+    void IsLeader(bool val);
+    // 0 for a player, any other value for a team-mate.
+    void ChangeTeam(int type);
+    void FightRelationChange(int state);
+    // 1 another team or none, 2 the local player's team, 3 its leader; `isLeader` is set where that is known.
+    int TeamPlayerType(Ref<IUnitObject> targetUnit, bool& isLeader);
+    // Reads the teammate that the unit follows.
+    void GetGuid();
 
     // ---- Relations to the local player
 
@@ -326,40 +403,8 @@ public:
     bool IsMyPKEnemy();
     bool IsMyTeam();
     bool IsMyChaseTarget();
-    // Registered by the kinds; the local player's level also goes to the analytics.
-    void OnLevelChange(const std::string& propName);
-    void OnCantMove(Shared<GameSceneObj> sceneObj);
-    void OnCantMoveAdd(Shared<GameSceneObj> sceneObj);
-    void OnCanBeMove(Shared<GameSceneObj> /*sceneObj*/) {}
-    void OnCanBeMoveAdd(Shared<GameSceneObj> /*sceneObj*/) {}
-    void OnChangeMoveType(Shared<GameSceneObj> sceneObj);
-    bool IsClimbing();
-
-    // ---- PK, camp, team and guild
-
-    void OnGroupPKCampChange(const std::string& propName);
-    void OnTeamPKCampChange(const std::string& propName);
-    void OnPKModelChange(const std::string& propName);
-    void OnPKOpponentChange(const std::string& propName);
-    void OnRGuidChange(const std::string& propName);
-    void OnForceChange(const std::string& propName);
-    void OnTeamProtectChange(const std::string& propName);
-    void OnTeamIDChange(const std::string& propName);
-    void OnGuildProtectChange(const std::string& propName);
-    void OnGuildGuidChange(const std::string& propName);
-    void OnPKStatusChange(const std::string& propName);
-    void OnChangeSFCamp(const std::string& propName);
-    void OnChangeGuildName(Shared<GameSceneObj> sceneObj);
-    void OnChangeGuildPosition(Shared<GameSceneObj> sceneObj);
-    void OnPkOpponent(Shared<GameSceneObj> sceneObj);
-    void OnLeaderChanged(Shared<GameSceneObj> sceneObj);
-    void OnPKModelChange(Shared<GameSceneObj> sceneObj);
-    void OnPKStatusChange(Shared<GameSceneObj> sceneObj);
-    void OnEvilValueChange(Shared<GameSceneObj> sceneObj);
-
-    // ---- Relations to the local player
-
     void OnNameChange(const std::string& propName);
+    // These may change who is drawn in full under the display cap.
     void OnStudentNameChange(const std::string& propName);
     void OnMarryNameChange(const std::string& propName);
     void OnComradeTeamGuidChange(const std::string& propName);
@@ -367,10 +412,13 @@ public:
     void OnLinkStateChange(const std::string& propName);
     void OnInChaseChange(const std::string& propName);
     void OnBannerChange(const std::string& propName);
+    // Registered by the kinds; the local player's level also goes to the analytics.
+    void OnLevelChange(const std::string& propName);
     void OnOtherPlayerInfoChange(Shared<GameSceneObj> sceneObj);
     void OnOtherPlayerLevelChange(Shared<GameSceneObj> sceneObj);
     void OnRoleTitleChange(Shared<GameSceneObj> sceneObj);
     void OnAdventureBookChange(Shared<GameSceneObj> sceneObj);
+    // A team competition's side sets another player's plate look.
     void OnRMForceChange(Shared<GameSceneObj> sceneObj);
     void OnRealSexChange(Shared<GameSceneObj> sceneObj);
 
@@ -397,6 +445,7 @@ public:
     void OnSocialActionChange(const std::string& propName);
     // Taking and leaving a seat; `sceneObj` is the unit's server object.
     void OnSitDownObjChange(Shared<GameSceneObj> sceneObj);
+    void OnWorldWarTrapVisual(Shared<GameSceneObj> sceneObj);
 
     // ---- Will, fixed-position and bell effects
 
@@ -405,12 +454,26 @@ public:
 
     // ---- Model change
 
+    // "TransfigurationModel": a transformation, or 0 for the unit's own model.
+    void OnModelChange(const std::string& propName);
+    // "0" is the unit's own model.
+    void OnResourceChange(const std::string& resource);
+    // The carry, lift and embrace points are found again on the next model.
+    void ResetBindModelPoint();
+    // Replaces the model with the one of the first argument, a resource name, from the pool or loaded.
+    void LoadIUnitModel(const List<Any>& args);
+    // `obj` is the list (pool key, resource).
+    void LoadIUnitModelChangeComplete(const Any& o, const Any& obj);
+    void LoadIUnitModelComplete(Ref<SceneObject> go, const std::string& resource);
     // The local player's control data and basic skills for a shape, for a ridden carrier, and for its own model.
     void SetChangeRoleData(const std::string& res);
-    void OnModelChange(const std::string& propName);
+    void SetCarrierRoleData(const std::string& res);
+    void SetChangeRoleBack(const std::string& modelId);
+    void RoleAutoFightChangeResourceComplete(const List<Any>& args);
 
     // ---- Fashion, jewelry and weapon display
 
+    // A new suit reloads the model 0.3 s later, once for any number of changes in that time.
     void OnPutOnClothes(Shared<GameSceneObj> sceneObj);
     void OnJewelry(Shared<GameSceneObj> sceneObj);
     void OnCutClothes(Shared<GameSceneObj> sceneObj);
@@ -420,6 +483,23 @@ public:
     // True when the model must be reloaded for the costume.
     bool UpdateFashionID();
     void UpdateFashionParts();
+    // Hides the trimmed pieces of the costume; an empty list shows them all.
+    void SetFashionCutParts(const List<int>& parts);
+    void SetFashionPartsVisible(const std::string& fashionPath, bool val);
+    void LoadFashionColor();
+    void OnLoadFashionColor(const Any& o, const Any& obj);
+    // The colour path of the costume worn, or ModelId without one.
+    std::string UpdateFashionColor();
+    void ChangeFashionColor(Shared<Material> newMat);
+    void SetNewMaterial(const std::string& path, Shared<Material> newMat);
+    // The jewelry to put on; `putOffParts` receives the jewelry to take off.
+    List<int> UpdateJewlryParts(List<int>& putOffParts);
+    void LoadJewelry();
+    // `obj` is the list (resource, jewelry row).
+    void OnLoadJewelryComplete(const Any& o, const Any& obj);
+    void PutOnJewelry(Ref<SceneObject> model, Shared<FashionJewelrysItem> item);
+    // The bone of the unit's model that carries a jewelry slot of its job, or none.
+    Ref<SceneTransform> FindSelfBone(int part);
     void ClearJewelry();
     void UpdateWeaponClothing();
 
@@ -427,11 +507,18 @@ public:
 
     // The fast-run look is on while "MoveSpeed" is exactly 7 and the unit does not fly.
     void OnMoveSpeedChange(const std::string& propName);
-
-    // ---- Death and destruction effects
-
-    void OnHpChange(const std::string& propName);
+    void OnDelayFastRun(const List<Any>& args);
+    void PlayFeetEffect();
+    // Hangs the trails on the feet, or collects every run effect when they should not show.
+    void SetFootEffect();
+    void OnLoadEffComplete(const Any& o, const Any& obj);
+    void StopFeetEffect();
     void CollectQuickRunEffect();
+    // For quest-flow NPCs, whatever their speed.
+    void PlayFastRunEffect();
+    void RemoveFastRunEffect() { CollectQuickRunEffect(); }
+    void OnQuickRunLoopEffLoadComplete(Ref<SceneObject> go) { quickrunEff1 = go; }
+    void OnQuickRunLoopComplete(Ref<SceneObject> go) { quickrunEff1 = go; }
     void OnJumpStep1Speed(Shared<GameSceneObj> sceneObj);
     void OnJumpStep1SpeedAdd(Shared<GameSceneObj> sceneObj);
     void OnJumpStep2Speed(Shared<GameSceneObj> sceneObj);
@@ -441,8 +528,11 @@ public:
 
     // ---- Death and destruction effects
 
+    // "Dead": stops the unit, greys the local player's screen and releases a dead NPC's plate.
     void OnDeadChange(Shared<GameSceneObj> sceneObj);
+    // An NPC's removal effect, on quality "High".
     void PlayDestroyEffect();
+    void OnHpChange(const std::string& propName);
 
 protected:
     Ref<SceneTransform> mTransform;
@@ -528,6 +618,14 @@ private:
     // Takes the host's component of that class, or adds one, and gives it this unit; none without a host.
     template <class T>
     Ref<T> TakeComponent(Ref<T>& slot, Ref<SceneObject> host);
+
+    // The key of the delayed reload that a costume change starts.
+    std::string ReloadTimerKey() const;
+    // The local player, other players and arena NPCs wear costumes, jewelry and weapon fashions.
+    bool Dresses() const;
+
+    // Counts model changes, so that a load that a later change has superseded is dropped.
+    int mModelChangeSerial = 0;
 };
 
 }  // namespace kage

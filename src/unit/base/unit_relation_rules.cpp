@@ -5,6 +5,7 @@
 namespace kage {
 
 bool UnitRelationRules::NameListHolds(std::string_view names, std::string_view name) {
+    if (name.empty()) return false;
     while (true) {
         const size_t comma = names.find(',');
         if (names.substr(0, comma) == name) return true;

@@ -1,6 +1,7 @@
 // Flies a unit to a point.
 #pragma once
 
+#include "base/math.h"
 #include "engine/core/component.h"
 
 namespace kage {
@@ -14,6 +15,10 @@ public:
     void Initialize();
     void UpdateFly();
     void Clear();
+    // Flies to the destination at the speed, facing it.
+    void StartFly(Vector3 destination, float speed);
+    // Puts the unit on the ground below it.
+    void StopFly();
 
     // In the rising half of a flight.
     bool IsJumpUp = false;

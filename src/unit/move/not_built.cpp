@@ -20,4 +20,8 @@ void HangComponent::Clear() { NOT_BUILT(); }
 void HangComponent::StartHang() { NOT_BUILT(); }
 void HangComponent::StopHang() { NOT_BUILT(); }
 
+void FlyComponent::StartFly(Vector3, float) { NOT_BUILT(); }
+
+void FlyComponent::StopFly() { NOT_BUILT(); }
+
 }  // namespace kage

@@ -259,8 +259,10 @@ Shared<List<std::string>> RoleObject::GetRolePreloadRes() const {
 void RoleObject::ParseSceneMode() {
     if (mPromptSceneMode) return;
     mPromptSceneMode = MakeShared<List<int>>();
+    // An absent or empty value lists no mode: read as 0, it would hold back every transfer from a scene without a
+    // "SceneType".
     for (const std::string& mode : Split(GameData::GetGameData("LeaveSceneTip").value_or(""), ',')) {
-        mPromptSceneMode->Add(static_cast<int>(Int64Or(Trim(mode))));
+        if (!Trim(mode).empty()) mPromptSceneMode->Add(static_cast<int>(Int64Or(Trim(mode))));
     }
 }
 

@@ -62,8 +62,8 @@ public:
     bool mAtkPress = false;
     // Lock-on allowed; off while the camera focuses on an NPC or a player.
     bool mShowTarget = false;
-    // The air-wall probe touches an air wall.
-    PROPERTY bool IsInCollision() const { return mIsInCollision; }
+    // The air-wall probe touches an air wall; for the mover, not the scripts.
+    NO_SCRIPT bool IsInCollision() const { return mIsInCollision; }
     NO_SCRIPT bool mIsInCollision = false;
     int64_t mAttackId = 0;
     int64_t mRollId = 0;

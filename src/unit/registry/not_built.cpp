@@ -65,6 +65,15 @@ List<Shared<TaskNpcInfo>> TaskNpcManager::GetSceneMapNpcIcon(int) const {
     return {};
 }
 
+bool UnitObjectManager::IsTeam(Ref<IUnitObject>, Ref<IUnitObject>) {
+    NOT_BUILT();
+    return false;
+}
+
+void UnitObjectManager::RemoveTeamPlayerStatus(int64_t) { NOT_BUILT(); }
+
+void UnitObjectManager::SetRemoveWorldNpc(Ref<IUnitObject>) { NOT_BUILT(); }
+
 void DropJumpOut::SetData(Vector3, float, float, bool) { NOT_BUILT(); }
 void DropJumpOut::SetMarryData(Vector3, float, float, bool) { NOT_BUILT(); }
 

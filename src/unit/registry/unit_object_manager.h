@@ -95,6 +95,10 @@ public:
 
     void ClearCanEnterChapter() { mQuestCanEnterChapter.Clear(); }
     void AddCanEnterChapter(int64_t sceneId) { mQuestCanEnterChapter.AddUnique(sceneId); }
+    // The chapter ids that the current quests open for entry.
+    PROPERTY const List<int64_t>& QuestCanEnterChapter() const { return mQuestCanEnterChapter; }
+    // Whether the target is on the sender's side; false when either is missing.
+    static bool IsTeam(Ref<IUnitObject> sender, Ref<IUnitObject> target);
 
     // The object model's events; the first argument is the object id.
     void on_add_object(const VarList& args);
@@ -151,6 +155,10 @@ public:
     // A SyncObjectType.
     int GetUnitObjectType(Ref<IUnitObject> unit) const;
     static bool CheckIsSameGuild(Ref<IUnitObject> first, Ref<IUnitObject> second);
+    // The plates of a former team go back to the player look.
+    void RemoveTeamPlayerStatus(int64_t leaderId);
+    // A dead world NPC shows its broken model and death effect.
+    void SetRemoveWorldNpc(Ref<IUnitObject> unit);
     // Sends the mini map the places of the units while the scene is a team competition.
     void GetUnitObjectInfomation();
 

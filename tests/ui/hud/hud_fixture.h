@@ -12,6 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "net/model/game_scene_obj.h"
+#include "resources/res_manager.h"
 #include "support/game/app_test.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/hud_manager.h"
@@ -23,6 +24,25 @@
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
+
+// Holds each load until the test delivers it.
+class HeldLoads : public IResManager {
+public:
+    void LoadAsset(std::string_view path, LoadComplete complete, Any user, std::string_view, bool, bool) override {
+        mRequests.Set(path, {std::move(complete), std::move(user)});
+    }
+    bool Requested(std::string_view path) const { return mRequests.Contains(path); }
+    void Deliver(std::string_view path, const Any& asset) {
+        const auto [complete, user] = mRequests.At(path);
+        mRequests.Remove(path);
+        complete(asset, user);
+    }
+
+private:
+    void OnCreated() override { SetInstance(this); }
+
+    Map<std::string, std::pair<LoadComplete, Any>> mRequests;
+};
 
 template <class Base>
 class WithHud : public Base {
@@ -36,6 +56,7 @@ protected:
         mHudRoot = RectTransform::Of(Child("HUD", extend)->Transform());
         mNumRoot = RectTransform::Of(Child("HUDNum", extend)->Transform());
 
+        mLoads = this->mLaunch->template AddComponent<HeldLoads>();
         mCameras = this->mLaunch->template AddComponent<CameraManager>();
         mUnits = this->mLaunch->template AddComponent<UnitObjectManager>();
         mManager = this->mLaunch->template AddComponent<HUDManager>();
@@ -113,6 +134,7 @@ protected:
     Ref<Canvas> mCanvas;
     Ref<RectTransform> mHudRoot;
     Ref<RectTransform> mNumRoot;
+    Ref<HeldLoads> mLoads;
     Ref<CameraManager> mCameras;
     Ref<UnitObjectManager> mUnits;
     Ref<HUDManager> mManager;

@@ -1,5 +1,7 @@
 #include "ui/hud/hud_npc.h"
 
+#include "config/core/text_data.h"
+#include "config/world/npc_data.h"
 #include "ui/hud/hud_fixture.h"
 
 namespace kage {
@@ -117,6 +119,27 @@ TEST_F(HudNpcTest, AReturnedPlateComesBackEmpty) {
     EXPECT_TRUE(Part(hud, "Name")->ActiveSelf());
     EXPECT_FALSE(Part(hud, "taskIcon")->ActiveSelf());
     EXPECT_FALSE(hud->Owner());
+}
+
+TEST_F(HudNpcTest, AFunctionNpcShowsItsFunctionOverItsNameAndOneNpcAlwaysShowsItsIcon) {
+    auto row = MakeShared<FunctionNpcItem>();
+    row->NpcFunctionName = "fn_smith";
+    FuncNpcData::mFunctionNpcDic.Set(301, row);
+    TextData::mCharacterDic.Set("fn_smith", "Smith");
+    const Ref<IUnitObject> unit = Unit(3);
+    unit->SetConfigId(301);
+    const Ref<HUDNpc> hud = Plate(unit, "Goro", 0);
+    EXPECT_EQ(Text(hud, "Name"), "<color=#ffb43e>Smith</color>\n");
+    hud->ChangeNameColor(1);
+    EXPECT_EQ(Text(hud, "Name"), "<color=#ffb43e>Smith</color>\n<color=#aafa4b>Goro</color>");
+
+    const Ref<IUnitObject> keeper = Unit(4);
+    keeper->SetConfigId(HUDNpc::kAlwaysIconNpc);
+    const Ref<HUDNpc> kept = Plate(keeper, "Keeper", 1);
+    StepToMultiple(HUD::kViewTestFrames);
+    EXPECT_TRUE(Part(kept, "taskIcon")->ActiveSelf()) << "without a task flag";
+    FuncNpcData::mFunctionNpcDic.Clear();
+    TextData::mCharacterDic.Clear();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/tools/game_tools.h"
 #include "combat/buff_component.h"
 #include "combat/skill_component.h"
+#include "config/world/npc_data.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/layers.h"
 #include "engine/physics/character_controller.h"
@@ -56,6 +57,9 @@ public:
 };
 
 // An NPC kind that shows what the base keeps to itself.
+// "Level", "Hp", "MoveSpeed", "NameColor", "ShowingState", "NpcType" and "RoleHide", registered at creation.
+constexpr int kNpcKindHandlers = 7;
+
 class ProbeNpc : public NpcObject {
 public:
     int HandlerNames() const { return mPropChangeDicts.Count(); }
@@ -70,6 +74,11 @@ public:
 class UnitLifecycle : public UnitTest {
 protected:
     UnitLifecycle() {
+        // A combat NPC without its table row stays without a model; a pooled disc saves each NPC a load.
+        auto row = MakeShared<NpcItem>();
+        row->ScaleMode = 100;
+        NpcData::mNpcDic.Set(0, row);
+        mPool->AddPool(SceneObject::Create("Prefab/CharacterBg/CircleShadow"));
         IResManager::SetInstance(mLoads);
         Step();
     }
@@ -104,6 +113,7 @@ protected:
         unit->SetTransform(holder->mVisualObject->Transform());
         unit->DataObject = std::move(data);
         unit->Ident = ObjID(ident, 1);
+        unit->SetConfigId(0);
         return unit;
     }
 
@@ -177,7 +187,8 @@ TEST_F(UnitLifecycle, AnUnchangedMissingOrUnsafeResourceLoadsNothing) {
     for (const char* resource : {"", "../../Config/secret", "Npc/20001"}) {
         const Ref<ProbeNpc> npc = Bind<ProbeNpc>(NpcData(resource), 3);
         npc->CreateObject();
-        EXPECT_EQ(npc->HandlerNames(), 0) << resource;
+        // Only the handlers of the NPC kind itself.
+        EXPECT_EQ(npc->HandlerNames(), kNpcKindHandlers) << resource;
         EXPECT_EQ(npc->ModelId, "") << resource;
     }
     EXPECT_TRUE(mLoads->requests.empty());

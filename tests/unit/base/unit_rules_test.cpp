@@ -116,6 +116,9 @@ TEST(UnitRelationRulesTest, NamesMatchWholeInTheirList) {
     EXPECT_FALSE(UnitRelationRules::NameListHolds("Aki,Renji", "Ren"));
     EXPECT_FALSE(UnitRelationRules::NameListHolds("Aki,Ren", "ren"));
     EXPECT_FALSE(UnitRelationRules::NameListHolds("", "Ren"));
+    // A blank name is nobody's: an empty list, or an empty entry, holds no player.
+    EXPECT_FALSE(UnitRelationRules::NameListHolds("", ""));
+    EXPECT_FALSE(UnitRelationRules::NameListHolds("Aki,,Ren", ""));
 }
 
 TEST(UnitRelationRulesTest, UnsetGuidsMatchNobody) {

@@ -10,6 +10,7 @@
 #include "combat/buff_component.h"
 #include "combat/skill_component.h"
 #include "config/core/game_data.h"
+#include "engine/animation/animator.h"
 #include "engine/core/input.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
@@ -20,6 +21,8 @@
 #include "support/game/app_test.h"
 #include "support/game/recording_sender.h"
 #include "ui/widgets/touch_joystick.h"
+#include "unit/anim/animator_component.h"
+#include "unit/npc/partner_npc_object.h"
 #include "unit/player/role_control_manager.h"
 #include "unit/player/role_control_rules.h"
 #include "unit/player/role_object.h"
@@ -217,6 +220,38 @@ TEST_F(RoleControl, TheStickPointsTheWayTheCameraLooks) {
     EXPECT_EQ(mControl->GetJoyStickForward(), Vector3::Zero());
 }
 
+TEST_F(RoleControl, TheTurnsFaceTheStickAsTheCameraSeesItAndTheStickTellsItsAngle) {
+    Tick();
+    LookAlongX();
+    const auto angles = RecordEvents(Events::UIMoveJoyStick);
+    const struct {
+        Vector2 stick;
+        bool reverted;
+        float yaw;
+    } cases[] = {{{1, 1}, false, 135}, {{0, 1}, false, 90}, {{-1, 0}, false, 0}, {{1, 1}, true, 315}};
+    for (const auto& [stick, reverted, yaw] : cases) {
+        mControl->mDirectionRevert = reverted;
+        mControl->RotateXZLerpXY(stick.x, stick.y);
+        EXPECT_LT(Quaternion::Angle(mRole->targetRotation, Quaternion::Euler(0, yaw, 0)), 0.01f)
+            << stick.x << "," << stick.y << " " << reverted;
+        mRole->targetRotation = Quaternion::Identity();
+        mControl->RotateXZLerpZW(stick.x, stick.y);
+        EXPECT_LT(Quaternion::Angle(mRole->targetRotation, Quaternion::Euler(0, yaw, 0)), 0.01f)
+            << stick.x << "," << stick.y << " " << reverted;
+    }
+    // The stick's angle goes out before reversal, as the stick itself shows it.
+    ASSERT_EQ(angles->Count(), 4);
+    EXPECT_FLOAT_EQ((*angles)[0].As<float>(), -45);
+    EXPECT_FLOAT_EQ((*angles)[3].As<float>(), -45);
+
+    // A rider turns relative to where it faces, not to the camera.
+    mControl->mDirectionRevert = false;
+    mRole->mIsCarrier = true;
+    mRole->Transform()->SetEulerAngles({0, 30, 0});
+    mControl->RotateXZLerpXY(0, 1);
+    EXPECT_LT(Quaternion::Angle(mRole->targetRotation, Quaternion::Euler(0, 30, 0)), 0.01f);
+}
+
 TEST(BowWalk, EightSectorsClockwiseFromAheadAndTheOppositeWhenReversed) {
     const struct {
         float f, g;
@@ -362,6 +397,47 @@ TEST_F(RoleControl, TheMainStickSteersWhileItIsHeldAndTheKeysComeFirst) {
     hold(true, {1, 0});
     EXPECT_EQ(mControl->mNextTargetPos, kStart + Vector3::Forward());
     InputFeed::KeyUp(Key::W);
+}
+
+TEST_F(RoleControl, AStepThatABossBlocksRunsOnTheSpotAndLettingGoSendsOneStop) {
+    // An animator that idles and runs.
+    const auto controller = MakeShared<AnimatorController>();
+    controller->name = "Body";
+    AnimatorLayer layer;
+    for (const char* state : {"Idle", "Run"}) layer.states.Add({.name = state, .loop = true});
+    controller->layers.Add(std::move(layer));
+    const Ref<SceneObject> model = SceneObject::Create("Model", mRole->Object()->Transform());
+    model->AddComponent<Animator>()->SetController(controller);
+    mRole->AnimatorComponent = model->AddComponent<AnimatorComponent>();
+    mRole->AnimatorComponent->UnitObject = mRole;
+    mRole->AnimatorComponent->Init();
+    // A colliding boss just ahead, which the player faces.
+    const auto boss = Spawn<PartnerNpcObject>("Boss");
+    boss->SetTransform(boss->Object()->Transform());
+    boss->Transform()->SetPosition(kStart + Vector3{0, 0, 0.8f});
+    mCameras->mBoss = boss;
+    mCameras->BossIsCollide = true;
+    mCameras->mRole = mRole;
+
+    InputFeed::KeyDown(Key::W);
+    Tick();
+    EXPECT_TRUE(mRole->AnimatorComponent->isIdle());
+    EXPECT_EQ(mControl->mNextTargetPos, kStart);
+    EXPECT_TRUE(mRole->IsMoving());
+    EXPECT_TRUE(mControl->mIsPress);
+    Step();
+    EXPECT_TRUE(mRole->AnimatorComponent->isRun()) << "the run starts on the spot";
+    EXPECT_THAT(mSender->TakeHex(), IsEmpty());
+
+    // Let go: one stop for the whole idle spell, and the count of idle frames starts over at the fifth.
+    InputFeed::KeyUp(Key::W);
+    Tick(4);
+    EXPECT_FALSE(mControl->mIsPress);
+    EXPECT_FALSE(mRole->IsMoving());
+    EXPECT_EQ(mControl->indexWSAD, 4);
+    Tick();
+    EXPECT_EQ(mControl->indexWSAD, 0);
+    EXPECT_THAT(mSender->TakeHex(), ElementsAre(Layout(kMove).Int(0).Point(kStart).Float(0).Int(1)));
 }
 
 TEST_F(RoleControl, ARunSpeedThatIsNoNumberIsNeverReported) {

@@ -3,7 +3,9 @@
 #include "app/core/client_event_define.h"
 #include "config/core/game_data.h"
 #include "engine/core/scene_object.h"
+#include "net/model/game_client.h"
 #include "net/model/game_scene_obj.h"
+#include "net/session/net_manager.h"
 #include "support/game/app_test.h"
 #include "unit/registry/bind_prop_manager.h"
 #include "unit/registry/unit_object_manager.h"
@@ -137,6 +139,34 @@ TEST_F(RoleObjectTest, TheModelsTuningComesFromTheGameDataWithItsFallbacks) {
     EXPECT_EQ(mRole->GetAngerId(), 16);
     Set("SkillGenre", 2);
     EXPECT_EQ(mRole->GetAngerId(), 17);
+}
+
+TEST_F(RoleObjectTest, OnlyTheListedSceneModesAskBeforeLeaving) {
+    const Shared<GameClient> client = MakeShared<GameClient>();
+    client->CreateScene();
+    mLaunch->AddComponent<NetManager>()->GameClient = client;
+    const auto sceneType = [&client](int type) {
+        client->GetCurrentScene()->UpdateProperty("SceneType", Var(VarType::Int, type));
+    };
+
+    // Without a list nothing asks, not even a scene whose type reads as 0.
+    GameData::mGameDataDic.Remove("LeaveSceneTip");
+    mRole = MakeRole();
+    EXPECT_FALSE(mRole->ManulSwitchScenePrompt());
+
+    GameData::mGameDataDic.Set("LeaveSceneTip", "12, 30,");
+    mRole = MakeRole();
+    mRole->mFollowGuid = 0;
+    sceneType(30);
+    EXPECT_TRUE(mRole->ManulSwitchScenePrompt());
+    EXPECT_FALSE(mRole->NeedShowPrompt());
+    mRole->mFollowGuid = 7;
+    EXPECT_TRUE(mRole->NeedShowPrompt());
+    sceneType(0);
+    EXPECT_FALSE(mRole->ManulSwitchScenePrompt());
+    sceneType(13);
+    EXPECT_FALSE(mRole->NeedShowPrompt());
+    GameData::mGameDataDic.Remove("LeaveSceneTip");
 }
 
 }  // namespace

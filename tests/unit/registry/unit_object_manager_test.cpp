@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "app/core/client_event_define.h"
+#include "config/world/npc_data.h"
+#include "support/game/table_files.h"
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
 #include "unit/registry/registry_fixture.h"
@@ -163,6 +165,56 @@ TEST_F(RegistryTest, ClearingForgetsTheSceneAndItsListeners) {
     EXPECT_FALSE(mUnits->GetBornedUnitObject(Id(2)));
     Object(Id(3), Units::UnitObjectType_Npc, "FunctionNpc");
     Arrive(Id(3));
+    EXPECT_EQ(told, 1);
+}
+
+TEST_F(RegistryTest, NpcsHiddenEarlyAppearAtLevelFifteenAndBeforeThePlayerIsKnown) {
+    {
+        TableFiles tables;
+        tables.AddRows("npc", {"ID='40' Level5Hide='1'", "ID='41'"});
+        NpcData().Init();
+    }
+    ASSERT_TRUE(NpcData::GetNpcItem(40) && NpcData::GetNpcItem(40)->Level5Hide);
+    Object(Id(2), Units::UnitObjectType_Npc, "FunctionNpc", 40);
+    Arrive(Id(2));
+    EXPECT_TRUE(mUnits->FindUnitObject(Id(2)));
+
+    ArriveOwn();
+    // The unit's own "Level" handler caches the level.
+    mUnits->mRoleObject->Level = 14;
+    Object(Id(3), Units::UnitObjectType_Npc, "FunctionNpc", 40);
+    Arrive(Id(3));
+    Object(Id(4), Units::UnitObjectType_Npc, "FunctionNpc", 41);
+    Arrive(Id(4));
+    EXPECT_FALSE(mUnits->FindUnitObject(Id(3)));
+    EXPECT_TRUE(mUnits->FindUnitObject(Id(4)));
+    EXPECT_EQ(HoldersInUse(), 3);
+
+    mUnits->mRoleObject->Level = 15;
+    Arrive(Id(3));
+    EXPECT_TRUE(mUnits->FindUnitObject(Id(3)));
+}
+
+TEST_F(RegistryTest, TheOwnPlayersRemovalForgetsItAndAnEmptyClearKeepsTheRest) {
+    ArriveOwn();
+    Leave(kOwn);
+    EXPECT_FALSE(mUnits->mRoleObject);
+    EXPECT_TRUE(mUnits->UnitObjects().IsEmpty());
+
+    const Shared<GameSceneObj> hidden = Object(Id(2), Units::UnitObjectType_Npc, "FunctionNpc", 32);
+    Set(*hidden, "DefaultHide", Var(VarType::Int, 1));
+    Arrive(Id(2));
+    EXPECT_FALSE(mUnits->GetBornedUnitObject(Id(9)));
+    int told = 0;
+    mUnits->AddAddOrRemoveObjCall([&told](Ref<IUnitObject>, bool) { ++told; });
+    Object(Id(5), Units::UnitObjectType_Player, "");
+    Arrive(Id(5));
+    mUnits->ClearAllUnit();
+    EXPECT_TRUE(mUnits->QueuedObjects().IsEmpty());
+    EXPECT_TRUE(mUnits->mNotLoadCacheNpcList.Contains(Id(2)));
+    EXPECT_TRUE(mUnits->GetBornedUnitObject(Id(9)));
+    Object(Id(6), Units::UnitObjectType_Npc, "FunctionNpc");
+    Arrive(Id(6));
     EXPECT_EQ(told, 1);
 }
 

@@ -1,7 +1,12 @@
--- The stick in the lower left and the jump button in the lower right. The stick's axes are the ones that the player's
--- control reads.
+-- The stick in the lower left and the jump button in the lower right, over a pad that takes the drags which turn the
+-- camera. The stick's axes are the ones that the player's control reads. The pad takes every touch that nothing above
+-- it takes, so buttons of the other main panels belong above this one.
 return Object {
     RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
+    Object "Pad" {
+        RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
+        Image { color = "#00000001" },
+    },
     Object "Stick" {
         RectTransform { anchorMin = { 0, 0 }, anchorMax = { 0, 0 }, anchoredPosition = { 150, 150 }, sizeDelta = { 200, 200 } },
         Image { sprite = "Textures/Disc.png", color = "#ffffff40" },

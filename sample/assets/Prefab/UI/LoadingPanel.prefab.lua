@@ -8,7 +8,7 @@ return Object {
     },
     Object "Hint" {
         RectTransform { anchoredPosition = { 0, -50 }, sizeDelta = { 900, 40 } },
-        TextLabel { text = "Move with the stick or the arrow keys; jump with the button.", fontSize = 22,
+        TextLabel { text = "Walk with the stick or W/A/S/D, jump with space, drag to look about.", fontSize = 22,
                     color = "#b8c4b0", alignment = "Center" },
     },
     Object "Text" {

@@ -5,7 +5,7 @@ return Object {
     RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
     Image { color = "#2d4a3e" },
     Object "Band" {
-        RectTransform { anchorMin = { 0, 0.35 }, anchorMax = { 1, 0.65 }, sizeDelta = { 0, 0 } },
+        RectTransform { anchorMin = { 0, 0.18 }, anchorMax = { 1, 0.82 }, sizeDelta = { 0, 0 } },
         Image { color = "#1f3329" },
     },
     Object "Title" {
@@ -17,19 +17,19 @@ return Object {
         TextLabel { text = "The hidden village", fontSize = 30, color = "#f4ead5", alignment = "Center" },
     },
     Object "Name" {
-        RectTransform { anchoredPosition = { 0, -50 }, sizeDelta = { 320, 52 } },
+        RectTransform { anchoredPosition = { 0, -50 }, sizeDelta = { 420, 52 } },
         Image { color = "#f4ead5" },
         InputField { label = "Text", placeholder = "Placeholder", characterLimit = 16 },
         Object "Text" {
-            RectTransform { sizeDelta = { 300, 44 } },
+            RectTransform { sizeDelta = { 400, 44 } },
             TextLabel { text = "", fontSize = 26, color = "#1f3329", alignment = "Center" },
         },
         Object "Placeholder" {
-            RectTransform { sizeDelta = { 300, 44 } },
+            RectTransform { sizeDelta = { 400, 44 } },
             TextLabel { text = "Your name, or none for a guest", fontSize = 20, color = "#7d8a7a", alignment = "Center" },
         },
     },
-    widgets.button("Enter", "Enter the village", { 0, -130 }, { 320, 72 }),
+    widgets.button("Enter", "Enter the village", { 0, -130 }, { 420, 72 }),
     Object "Message" {
         RectTransform { anchoredPosition = { 0, -200 }, sizeDelta = { 800, 40 } },
         TextLabel { text = "", fontSize = 22, color = "#ffd9c2", alignment = "Center" },

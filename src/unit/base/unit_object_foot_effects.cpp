@@ -1,0 +1,201 @@
+// The fast-run look, which the server signals only through a unit's speed, and the jump speeds that the mover reads.
+#include <string>
+
+#include "app/core/player_prefs_manager.h"
+#include "app/core/timer_manager.h"
+#include "app/tools/game_define.h"
+#include "app/tools/game_tools.h"
+#include "fx/effect_manager.h"
+#include "net/model/game_scene_obj.h"
+#include "resources/pool_manager.h"
+#include "resources/res_manager.h"
+#include "resources/resources_define.h"
+#include "scene/dec_data_manager.h"
+#include "scene/weather_manager.h"
+#include "ui/view/gui_manager.h"
+#include "unit/anim/animator_component.h"
+#include "unit/base/i_unit_object.h"
+#include "unit/base/internal/unit_kinds.h"
+#include "unit/move/move_component.h"
+
+namespace kage {
+
+namespace {
+
+// The one speed that the server gives a fast run, in metres a second.
+constexpr float kFastRunSpeed = 7.0f;
+constexpr std::string_view kDelayFastRunTimer = "DelayFastRun";
+constexpr float kDelayFastRunSeconds = 0.1f;
+// How long the start effect lives, in seconds.
+constexpr float kStartEffectSeconds = 3;
+// The ground-surface code of water.
+constexpr int kWaterSurface = 2;
+constexpr std::string_view kQuestFlowNpc = "QuestFlowNpc";
+
+bool EffectsLow() {
+    const auto prefs = PlayerPrefsManager::Instance();
+    return prefs && prefs->EffectQuality() == GameDefine::GameQuality::Low;
+}
+
+void GiveBack(Ref<SceneObject>& effect) {
+    if (effect) {
+        if (const auto pool = PoolManager::Instance()) pool->AddPool(effect);
+    }
+    effect = nullptr;
+}
+
+}  // namespace
+
+void IUnitObject::OnMoveSpeedChange(const std::string& /*propName*/) {
+    if (!DataObject) return;
+    MoveSpeed = DataObject->QueryPropFloat("MoveSpeed");
+    const bool role = UnitKinds::IsRole(*this);
+    if (role && MoveComponent) MoveComponent->mSpeed = MoveSpeed;
+    mIsFastRun = MoveSpeed == kFastRunSpeed && mMoveType != GameDefine::MoveType::FLY;
+    GetGuid();
+    if (role) {
+        if (mIsFastRun) {
+            const auto timers = TimerManager::Instance();
+            if (!mIsArrow && AnimatorComponent && timers && !timers->HasTimer(kDelayFastRunTimer)) {
+                timers->AddOnceTimer(kDelayFastRunTimer, kDelayFastRunSeconds,
+                                     TimerCallback(this, &IUnitObject::OnDelayFastRun), {});
+            }
+            const auto surfaces = DecDataManager::Instance();
+            const auto weather = WeatherManager::Instance();
+            const bool wet = (surfaces && surfaces->GetGridDec(Position()) == kWaterSurface) ||
+                             (weather && weather->WeatherType == WEATHER_TYPE_RAIN);
+            const auto effects = EffectManager::Instance();
+            if (effects) {
+                effects->PlayEffect(this, Transform(), Position(), false, false,
+                                    wet ? ResourcesDefine::GetQuickWaterStart() : ResourcesDefine::GetQuickRunStart(),
+                                    false, nullptr, 0, kStartEffectSeconds, 0, false, false);
+                if (!quickrunEff1 && !EffectsLow()) {
+                    effects->PlayEffect(this, Transform(), Position(), true, true, ResourcesDefine::GetQuickRunLoop(),
+                                        true, EffectCallBack(this, &IUnitObject::OnQuickRunLoopEffLoadComplete), 0, 0,
+                                        0, false, false);
+                }
+            }
+            PlayFeetEffect();
+        } else {
+            CollectQuickRunEffect();
+        }
+    }
+    if (MoveComponent) MoveComponent->ChangeMoveSpeed(MoveSpeed);
+}
+
+void IUnitObject::OnDelayFastRun(const List<Any>& /*args*/) {
+    const auto& animator = AnimatorComponent;
+    if (!animator || mMoveType == GameDefine::MoveType::FLY) return;
+    if (animator->isIdle() || animator->isSkill() || animator->isRunStop() || !mIsFastRun) return;
+    if (const auto gui = GUIManager::Instance(); gui && gui->HasView(GameDefine::Panel_TalkDialog)) return;
+    animator->ForcePlayAction("FightRun", true, false, 0);
+}
+
+void IUnitObject::PlayFeetEffect() {
+    if (EffectsLow() || quickrunLEff) return;
+    const std::string path = ResourcesDefine::GetQuickRunBandFeet();
+    const auto pool = PoolManager::Instance();
+    if (pool && pool->InPool(path)) {
+        quickrunLEff = pool->GetPool(path);
+        if (!quickrunLEff) return;
+        quickrunREff = pool->InPool(path) ? pool->GetPool(path) : SceneObject::Instantiate(quickrunLEff);
+        SetFootEffect();
+        return;
+    }
+    if (const auto resources = IResManager::Instance()) {
+        resources->LoadAsset(path, LoadComplete(this, &IUnitObject::OnLoadEffComplete), {}, IResExtend::Prefab, true,
+                             true);
+    }
+}
+
+void IUnitObject::OnLoadEffComplete(const Any& o, const Any& /*obj*/) {
+    const auto original = o.TryAs<Ref<SceneObject>>().value_or(nullptr);
+    if (!original) return;
+    // Named after the pool key, so that the trails go back under it.
+    const std::string key = ResourcesDefine::GetQuickRunBandFeet();
+    GiveBack(quickrunLEff);
+    GiveBack(quickrunREff);
+    quickrunLEff = SceneObject::Instantiate(original);
+    quickrunLEff->SetName(key);
+    quickrunREff = SceneObject::Instantiate(original);
+    quickrunREff->SetName(key);
+    SetFootEffect();
+}
+
+void IUnitObject::SetFootEffect() {
+    if (!ModelObject) return;
+    const auto model = ModelObject->Transform();
+    if (!mLFootPoint) mLFootPoint = GameDefine::GetModelPoint(model, GameDefine::ModelPoint_Bip001_L_Foot);
+    if (!mRFootPoint) mRFootPoint = GameDefine::GetModelPoint(model, GameDefine::ModelPoint_Bip001_R_Foot);
+    const bool show =
+        Script() == kQuestFlowNpc || (MoveSpeed >= kFastRunSpeed && mLFootPoint && mRFootPoint) || IsClimbing();
+    if (!show || !mLFootPoint || !mRFootPoint) {
+        CollectQuickRunEffect();
+        return;
+    }
+    const auto hang = [](const Ref<SceneObject>& trail, const Ref<SceneTransform>& foot) {
+        if (!trail) return;
+        trail->Transform()->SetParent(foot, false);
+        GameTools::ResumeTrailRenderer(trail->Transform());
+        GameTools::ResetTransform(trail->Transform());
+    };
+    hang(quickrunLEff, mLFootPoint);
+    hang(quickrunREff, mRFootPoint);
+}
+
+void IUnitObject::StopFeetEffect() {
+    GiveBack(quickrunLEff);
+    GiveBack(quickrunREff);
+}
+
+void IUnitObject::CollectQuickRunEffect() {
+    GiveBack(quickrunEff1);
+    StopFeetEffect();
+}
+
+void IUnitObject::PlayFastRunEffect() {
+    if (!quickrunEff1 && !EffectsLow()) {
+        if (const auto effects = EffectManager::Instance()) {
+            effects->PlayEffect(this, Transform(), Position(), true, true, ResourcesDefine::GetQuickRunLoop(), true,
+                                EffectCallBack(this, &IUnitObject::OnQuickRunLoopComplete), 0, 0, 0, false, false);
+        }
+    }
+    if (quickrunLEff) return;
+    const std::string path = ResourcesDefine::GetQuickRunBandFeet();
+    const auto pool = PoolManager::Instance();
+    if (pool && pool->InPool(path)) {
+        quickrunLEff = pool->GetPool(path);
+        if (!quickrunLEff) return;
+        quickrunREff = pool->InPool(path) ? pool->GetPool(path) : SceneObject::Instantiate(quickrunLEff);
+        SetFootEffect();
+    } else if (const auto resources = IResManager::Instance()) {
+        resources->LoadAsset(path, LoadComplete(this, &IUnitObject::OnLoadEffComplete), {}, IResExtend::Prefab, true,
+                             true);
+    }
+}
+
+void IUnitObject::OnJumpStep1Speed(Shared<GameSceneObj> /*sceneObj*/) {
+    if (DataObject) JumpStep1Speed = DataObject->QueryPropFloat("JumpStep1Speed");
+}
+
+void IUnitObject::OnJumpStep1SpeedAdd(Shared<GameSceneObj> /*sceneObj*/) {
+    if (DataObject) JumpStep1SpeedAdd = DataObject->QueryPropFloat("JumpStep1SpeedAdd");
+}
+
+void IUnitObject::OnJumpStep2Speed(Shared<GameSceneObj> /*sceneObj*/) {
+    if (DataObject) JumpStep2Speed = DataObject->QueryPropFloat("JumpStep2Speed");
+}
+
+void IUnitObject::OnJumpStep2SpeedAdd(Shared<GameSceneObj> /*sceneObj*/) {
+    if (DataObject) JumpStep2SpeedAdd = DataObject->QueryPropFloat("JumpStep2SpeedAdd");
+}
+
+void IUnitObject::OnJumpSpeed(Shared<GameSceneObj> /*sceneObj*/) {
+    if (DataObject) JumpSpeed = DataObject->QueryPropFloat("JumpSpeed");
+}
+
+void IUnitObject::OnJumpSpeedAdd(Shared<GameSceneObj> /*sceneObj*/) {
+    if (DataObject) JumpSpeedAdd = DataObject->QueryPropFloat("JumpSpeedAdd");
+}
+
+}  // namespace kage

@@ -1,0 +1,103 @@
+#include "app/tools/game_tools.h"
+#include "engine/core/scene_object.h"
+#include "net/model/game_client.h"
+#include "net/model/game_scene_obj.h"
+#include "net/session/net_manager.h"
+#include "net/transport/game_command.h"
+#include "ui/hud/hud_role.h"
+#include "unit/anim/animator_component.h"
+#include "unit/anim/fsm_component.h"
+#include "unit/anim/fsm_define.h"
+#include "unit/npc/player_object.h"
+
+namespace kage {
+namespace {
+
+// "MoveType" while a player follows another on its hands, and once that follow stops.
+constexpr int MMODE_MOTION_HANDSTAND_FOLLOW = 15104;
+constexpr int MMODE_MOTION_HANDSTAND_FOLLOW_STOP = 15360;
+// Seconds, scaled by the game's time scale, before a follower that stopped stands idle.
+constexpr float kDelayStandSeconds = 0.25f;
+
+bool IsHandstandMode(int mode) {
+    return mode == MMODE_MOTION_HANDSTAND_FOLLOW || mode == MMODE_MOTION_HANDSTAND_FOLLOW_STOP;
+}
+
+}  // namespace
+
+void PlayerObject::MoveState(bool move) {
+    if (mIsBeEmbrace() || mEmbraceIng || !AnimatorComponent || AnimatorComponent->isRunAttack()) return;
+    const Ref<kage::AnimatorComponent> driver = AnimatorComponent;
+    if (DataObject && DataObject->QueryPropInt64("TeamFollowRGUID") != 0) {
+        if (move) {
+            driver->PlayerPlayRun();
+            CancelInvoke("DelayStand");
+        } else {
+            Invoke("DelayStand", kDelayStandSeconds * GameTools::TimeScale());
+        }
+        return;
+    }
+    CancelInvoke("DelayStand");
+    if (!move) {
+        if (isHandStand != 0) {
+            GameCommand::SendHandStandStopToServer(Position());
+            driver->PlayerHandstandIdle();
+        } else if (!FSMComponent || (!FSMComponent->InState(FSMDefine::FSMSTATE_HURT) &&
+                                     !FSMComponent->InState(FSMDefine::FSMSTATE_SKILL))) {
+            driver->PlayerPlayIdle();
+        }
+        return;
+    }
+    if (driver->isIdle() || driver->isFightIdle() || driver->isRun() || driver->isBackSkill() || mIsCarrier) {
+        if (isHandStand == 0) driver->PlayRun();
+    } else if (driver->isLiftState()) {
+        driver->PlayLiftWalk();
+    } else if (mSMoveType == MMODE_MOTION_HANDSTAND_FOLLOW) {
+        isHandStand = 1;
+        driver->PlayerHandstandWalk();
+    } else if (driver->isCarryIdle() || driver->isCarryWalk()) {
+        driver->CarryWalk();
+    } else if (driver->isEmbraceMoveAIdle()) {
+        driver->PlayerEmbraceWalk();
+    }
+}
+
+void PlayerObject::DelayStand() {
+    if (AnimatorComponent) AnimatorComponent->PlayerPlayIdle();
+}
+
+void PlayerObject::OnHandstandChange(const std::string& propName) {
+    const int m = DataObject ? DataObject->QueryPropInt(propName) : 0;
+    if (m != 0 && !IsHandstandMode(m)) return;
+    const int j = justMovetype;
+    if (AnimatorComponent) {
+        if (m == MMODE_MOTION_HANDSTAND_FOLLOW && !IsHandstandMode(j)) {
+            isHandStand = 1;
+            AnimatorComponent->ForcePlaySocialAction("ToHandstand");
+        } else if (m == 0 && IsHandstandMode(j)) {
+            AnimatorComponent->ForcePlaySocialAction("HandstandTo");
+            isHandStand = 0;
+        } else if (isHandStand != 0) {
+            AnimatorComponent->HandstandWalk();
+        }
+    }
+    justMovetype = isHandStand != 0 ? m : 0;
+}
+
+void PlayerObject::OnFightStateChange(const std::string&) {
+    if (!DataObject) return;
+    SetWillInfo(DataObject->QueryPropInt("WillRecoverTime"));
+    const Ref<NetManager> net = NetManager::Instance();
+    const Shared<GameObj> scene = net && net->GameClient ? net->GameClient->GetCurrentScene() : nullptr;
+    mShowWill = (scene && scene->QueryPropInt("PlayerFightState") == 1) || DataObject->QueryPropInt("FightState") == 1;
+}
+
+void PlayerObject::OnRoleHideChange(Shared<GameSceneObj> sceneObj) {
+    const int h = sceneObj ? sceneObj->QueryPropInt("RoleHide") : 0;
+    SetInvisible(h > 0);
+    if (CircleShadow) CircleShadow->SetActive(h < 1);
+}
+
+void PlayerObject::OnSitDownChange(Shared<GameSceneObj> sceneObj) { OnSitDownObjChange(sceneObj); }
+
+}  // namespace kage

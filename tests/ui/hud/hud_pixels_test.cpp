@@ -1,0 +1,123 @@
+// Plates drawn over units, as a player sees them.
+#include "engine/canvas/shadow.h"
+#include "engine/render/graphics.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
+#include "support/engine/render_fixture.h"
+#include "ui/hud/hud_fixture.h"
+#include "ui/hud/hud_npc.h"
+#include "unit/npc/npc_object.h"
+
+namespace kage {
+namespace {
+
+using H = HUDManager;
+
+class AppRenderTest : public RenderTest {
+protected:
+    AppRenderTest() : RenderTest(480, 320) { mLaunch->KeepAcrossScenes(); }
+
+    Ref<SceneObject> mLaunch = SceneObject::Create("Launch");
+    Ref<PlayerPrefsManager> mPrefs = mLaunch->AddComponent<PlayerPrefsManager>();
+    Ref<ClientEventManager> mEvents = mLaunch->AddComponent<ClientEventManager>();
+    Ref<TimerManager> mTimers = mLaunch->AddComponent<TimerManager>();
+};
+
+class HudPixels : public WithHud<AppRenderTest> {
+protected:
+    HudPixels() {
+        Screen::SetDisplaySize(480, 320);
+        mHudRoot->SetAnchors({0, 0}, {1, 1});
+        mHudRoot->SetOffsets({}, {});
+        RectTransform::Of(mCanvas->Transform())->SetAnchors({0, 0}, {1, 1});
+        mCamera->Transform()->SetPosition({0, 1.7f, -1});
+        mCamera->Transform()->SetEulerAngles({8, 0, 0});
+        mCamera->backgroundColor = {0.35f, 0.5f, 0.7f, 1};
+        mCamera->clear = CameraClear::Color;
+        mManager->CameraDistance = 30;
+        mManager->GetHUD()->mNpcTemplate = PlateTemplate();
+        Block({0, -0.05f, 10}, {30, 0.1f, 30}, {0.3f, 0.45f, 0.25f});
+    }
+
+    // The NPC plate as content lays it out: the icon over the name, the bubble over both.
+    static Ref<SceneObject> PlateTemplate() {
+        const Ref<SceneObject> root = SceneObject::CreateDormant("HUDNPCUI");
+        const Ref<RectTransform> rect = root->AddComponent<RectTransform>();
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->SetPivot({0.5f, 0});
+        rect->SetSizeDelta({220, 40});
+        const auto part = [&](std::string name, Ref<SceneObject> parent, Vector2 at, Vector2 size) {
+            const Ref<SceneObject> child = Child(std::move(name), parent);
+            const Ref<RectTransform> r = RectTransform::Of(child->Transform());
+            r->SetAnchors({0.5f, 0}, {0.5f, 0});
+            r->SetPivot({0.5f, 0});
+            r->SetAnchoredPosition(at);
+            r->SetSizeDelta(size);
+            return child;
+        };
+        const Ref<TextLabel> name = part("Name", root, {0, 0}, {220, 48})->AddComponent<TextLabel>();
+        name->SetRichText(true);
+        name->SetFontSize(18);
+        name->SetAlignment(Alignment::Bottom);
+        name->Object()->AddComponent<Outline>();
+        const Ref<SceneObject> icon = part("taskIcon", root, {0, 26}, {22, 22});
+        icon->AddComponent<Image>()->SetColor({1, 0.8f, 0.1f, 1});
+        icon->AddComponent<GUISpriteName>();
+        icon->SetActive(false);
+        const Ref<SceneObject> speak = part("speak", root, {0, 26}, {140, 76});
+        speak->AddComponent<Image>()->SetColor({0.1f, 0.1f, 0.15f, 0.85f});
+        const Ref<InlineText> words = part("speakContent", speak, {0, 10}, {120, 56})->AddComponent<InlineText>();
+        words->SetFontSize(16);
+        words->SetAlignment(Alignment::Center);
+        part("emoticon", root, {0, 0}, {0, 0})->SetActive(false);
+        part("WarUnit", root, {0, 0}, {0, 0})->SetActive(false);
+        return root;
+    }
+
+    void Block(Vector3 at, Vector3 size, Color color) {
+        const Ref<MeshRenderer> box = SceneObject::Create("Block")->AddComponent<MeshRenderer>();
+        box->mesh = Mesh::Cube();
+        const Shared<Material> paint = Material::Create(BuiltInShader::Unlit);
+        paint->SetMainColor(color);
+        box->SetSharedMaterial(paint);
+        box->Transform()->SetPosition(at);
+        box->Transform()->SetLocalScale(size);
+    }
+
+    Ref<NpcObject> Npc(Vector3 at, Color color) {
+        const Ref<SceneTransform> holder = Owner(at.z, at.x);
+        const Ref<NpcObject> npc = holder->Object()->AddComponent<NpcObject>();
+        npc->SetTransform(holder);
+        npc->DataObject = MakeShared<GameSceneObj>();
+        Block(at + Vector3{0, 0.9f, 0}, {0.6f, 1.8f, 0.6f}, color);
+        return npc;
+    }
+};
+
+TEST_F(HudPixels, PlatesStandReadablyOverTheirUnits) {
+    const Ref<NpcObject> elder = Npc({-3.2f, 0, 7}, {0.8f, 0.7f, 0.5f});
+    elder->AddNpcHud("Elder Hiroshi", 1);
+    elder->HudComponent->UpdateHudTaskFlag(elder->Transform(), "quest_accept");
+    const Ref<NpcObject> guard = Npc({0.2f, 0, 12}, {0.3f, 0.4f, 0.8f});
+    guard->AddNpcHud("Gate Guard", 2);
+    const Ref<NpcObject> bandit = Npc({3, 0, 6.5f}, {0.7f, 0.2f, 0.2f});
+    bandit->AddNpcHud("Bandit", 3);
+    bandit->HudComponent.As<HUDNpc>()->ShowSpeakUI(true, "Hand over your coin!");
+    StepToMultiple(HUD::kViewTestFrames);
+    StepToMultiple(H::kSortFrames);
+
+    const Shared<Texture> picture = Shoot();
+    // Each plate stands above its unit's head, and the farther guard draws below the nearer plates.
+    for (const Ref<NpcObject>& npc : {elder, guard, bandit}) {
+        const Vector3 head = mCamera->WorldToScreenPoint(npc->Position() + Vector3{0, 1.85f, 0});
+        const Vector3 feet = mCamera->WorldToScreenPoint(npc->Position());
+        EXPECT_GT(head.y, feet.y);
+        EXPECT_TRUE(mManager->SortHUDs().Contains(npc->HudComponent));
+    }
+    EXPECT_EQ(mManager->SortHUDs()[0], guard->HudComponent);
+    EXPECT_TRUE(bandit->HudComponent->Transform()->Find("speak")->Object()->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace kage

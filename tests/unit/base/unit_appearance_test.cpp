@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include "app/core/timer_manager.h"
+#include "config/combat/change_role_data.h"
+#include "config/combat/skill_data.h"
+#include "config/items/fashion_data.h"
+#include "config/items/fashion_part_data.h"
+#include "resources/pool_manager.h"
+#include "resources/res_manager.h"
+#include "resources/resources_define.h"
+#include "unit/anim/animator_component.h"
+#include "unit/base/unit_traits_fixture.h"
+#include "unit/npc/npc_object.h"
+#include "unit/npc/player_object.h"
+
+namespace kage {
+namespace {
+
+class UnitAppearanceTest : public UnitTraitsTest {
+protected:
+    ~UnitAppearanceTest() override {
+        SkillData::mChangeRoleDic.Clear();
+        FashionData::mFashionDic.Clear();
+        FashionPartData::mFashionDic.Clear();
+    }
+
+    static void AddFashion(int id, int suit, List<Shared<List<int>>> subParts = {}) {
+        auto row = MakeShared<FashionItem>();
+        row->ID = id;
+        row->Fashion = suit;
+        row->subParts = MakeShared<List<Shared<List<int>>>>(std::move(subParts));
+        FashionData::mFashionDic.Set(id, row);
+    }
+    static void AddPart(int id, int subId, std::string path, uint8_t child) {
+        auto row = MakeShared<FashionPartItem>();
+        row->subId = subId;
+        row->path = std::move(path);
+        row->child = child;
+        FashionPartData::mFashionDic.Set(id, row);
+    }
+    // A model whose pieces are children of these names.
+    static Ref<SceneObject> Model(const List<std::string>& pieces) {
+        const Ref<SceneObject> model = SceneObject::Create("Model");
+        for (const std::string& piece : pieces) SceneObject::Create(piece, model->Transform());
+        return model;
+    }
+    static bool Shown(const Ref<SceneObject>& model, std::string_view piece) {
+        return model->Transform()->Find(piece)->Object()->ActiveSelf();
+    }
+};
+
+TEST_F(UnitAppearanceTest, ATransformationSwapsTheModelFromThePoolAndKeepsTheUnit) {
+    const auto npc = MakeUnit<NpcObject>();
+    npc->Name = "Guard";
+    npc->Level = 30;
+    SetText(npc, "Resource", "20010001");
+    npc->ModelId = "20010001";
+    const Ref<SceneObject> shape = Model({"Headpoint", "Hitpoint"});
+    const std::string key = ResourcesDefine::GetCharacterNpcPath() + "5";
+    shape->SetName(key);
+    PoolManager::Instance()->AddPool(shape);
+    ASSERT_TRUE(PoolManager::Instance()->InPool(key));
+    auto shapeRow = MakeShared<ChangeRoleData>();
+    shapeRow->Scale = {1.5f, 1.5f, 1.5f};
+    SkillData::mChangeRoleDic.Set(5, shapeRow);
+
+    SetInt64(npc, "TransfigurationModel", 5);
+    npc->OnModelChange("TransfigurationModel");
+    EXPECT_TRUE(npc->ChangeResource);
+    EXPECT_EQ(npc->ModelId, "5");
+    // Set up within the call, from the pool.
+    EXPECT_FALSE(PoolManager::Instance()->InPool(key));
+    EXPECT_EQ(npc->HeadPoint, shape->Transform()->Find("Headpoint"));
+    EXPECT_EQ(npc->HitPoint, shape->Transform()->Find("Hitpoint"));
+    EXPECT_EQ(npc->ModelObject, shape);
+    EXPECT_EQ(npc->Scale(), (Vector3{1.5f, 1.5f, 1.5f}));
+    EXPECT_EQ(npc->Name, "Guard");
+    EXPECT_EQ(npc->Level, 30);
+
+    SetInt64(npc, "TransfigurationModel", 0);
+    npc->OnModelChange("TransfigurationModel");
+    EXPECT_FALSE(npc->ChangeResource);
+    EXPECT_EQ(npc->ModelId, "20010001");
+}
+
+TEST_F(UnitAppearanceTest, ALoadThatALaterChangeSupersedesIsNeverSetUp) {
+    const auto npc = MakeUnit<NpcObject>();
+    const std::string six = ResourcesDefine::GetCharacterNpcPath() + "6";
+    const std::string seven = ResourcesDefine::GetCharacterNpcPath() + "7";
+    for (const int shape : {6, 7}) {
+        SetInt64(npc, "TransfigurationModel", shape);
+        npc->OnModelChange("TransfigurationModel");
+    }
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            IResManager::Instance()->OnUpdate();
+            return static_cast<bool>(npc->ModelObject);
+        },
+        300));
+    Step(10);
+    EXPECT_EQ(npc->ModelObject->Name(), seven);
+    EXPECT_EQ(npc->ModelId, "7");
+    int sixes = 0;
+    for (const auto& child : npc->Transform()->Children()) sixes += child->Object()->Name() == six;
+    EXPECT_EQ(sixes, 0);
+}
+
+TEST_F(UnitAppearanceTest, APlayerOnThePlaceholderIgnoresATransformation) {
+    const auto player = MakeUnit<PlayerObject>();
+    player->IsEmptyRes = true;
+    SetInt64(player, "TransfigurationModel", 5);
+    player->OnModelChange("TransfigurationModel");
+    EXPECT_FALSE(player->ChangeResource);
+    EXPECT_EQ(player->ModelId, "");
+}
+
+TEST_F(UnitAppearanceTest, CostumeChangesWithinAThirdOfASecondReloadOnce) {
+    AddFashion(101, 7);
+    AddFashion(102, 7);
+    AddFashion(103, 8);
+    const auto player = MakeUnit<PlayerObject>();
+    const std::string reload = "OnResourceChange_" + player->Ident.ToString();
+    const auto wear = [&](int id) {
+        SetInt(player, "clothing", id);
+        player->OnPutOnClothes(player->DataObject);
+    };
+    wear(101);
+    EXPECT_EQ(player->mFashionSuit, 7);
+    EXPECT_TRUE(mTimers->HasTimer(reload));
+    wear(103);
+    wear(102);
+    EXPECT_EQ(player->mFashionID, 102);
+    EXPECT_EQ(player->mFashionSuit, 7);
+    StepSeconds(0.35);
+    mTimers->OnUpdate();
+    EXPECT_FALSE(mTimers->HasTimer(reload));
+
+    // Another costume of the same suit needs no new model.
+    wear(101);
+    EXPECT_FALSE(mTimers->HasTimer(reload));
+    wear(0);
+    EXPECT_EQ(player->mFashionSuit, 0);
+    EXPECT_TRUE(mTimers->HasTimer(reload));
+
+    // A transformed player keeps its costume for later.
+    player->ChangeResource = true;
+    mTimers->RemoveTimer(reload, true);
+    wear(103);
+    EXPECT_EQ(player->mFashionID, 0);
+    EXPECT_FALSE(mTimers->HasTimer(reload));
+}
+
+TEST_F(UnitAppearanceTest, TrimmingHidesAPieceAndItsChainUpToTheNextOfItsKind) {
+    AddFashion(101, 7, {MakeShared<List<int>>(List<int>{1, 2, 3, 4})});
+    AddPart(1, 2, "Cape", 2);
+    AddPart(2, 0, "CapeTip", 3);
+    AddPart(3, 2, "Hood", 0);
+    AddPart(4, 0, "Belt", 0);
+    const auto player = MakeUnit<PlayerObject>();
+    player->ModelObject = Model({"Cape", "CapeTip", "Hood", "Belt"});
+    SetInt(player, "clothing", 101);
+    player->UpdateFashionID();
+
+    SetText(player, "tailor", "1,4");
+    player->UpdateFashionParts();
+    EXPECT_FALSE(Shown(player->ModelObject, "Cape"));
+    EXPECT_FALSE(Shown(player->ModelObject, "CapeTip"));
+    EXPECT_TRUE(Shown(player->ModelObject, "Hood"));
+    EXPECT_TRUE(Shown(player->ModelObject, "Belt"));
+    EXPECT_EQ(player->mFashionParts, (List<int>{1, 4}));
+
+    SetText(player, "tailor", "");
+    player->UpdateFashionParts();
+    for (const std::string_view piece : {"Cape", "CapeTip", "Hood", "Belt"})
+        EXPECT_TRUE(Shown(player->ModelObject, piece)) << piece;
+}
+
+TEST_F(UnitAppearanceTest, JewelryChangesOnlyByTheDifference) {
+    const auto player = MakeUnit<PlayerObject>();
+    SetText(player, "jewelry", "5,9");
+    List<int> off;
+    EXPECT_EQ(player->UpdateJewlryParts(off), (List<int>{5, 9}));
+    EXPECT_TRUE(off.IsEmpty());
+    SetText(player, "jewelry", "3,5");
+    EXPECT_EQ(player->UpdateJewlryParts(off), (List<int>{3}));
+    EXPECT_EQ(off, (List<int>{9}));
+    EXPECT_EQ(player->mJewelryParts, (List<int>{5, 3}));
+    SetText(player, "jewelry", "");
+    EXPECT_TRUE(player->UpdateJewlryParts(off).IsEmpty());
+    EXPECT_EQ(off, (List<int>{5, 3}));
+    EXPECT_TRUE(player->mJewelryParts.IsEmpty());
+}
+
+TEST_F(UnitAppearanceTest, OnlyExactlySevenOnTheGroundIsAFastRun) {
+    const auto role = MakeLocalPlayer();
+    role->AnimatorComponent = role->Object()->AddComponent<AnimatorComponent>();
+    SetInt64(role, "TeamFollowRGUID", 77);
+    const auto run = [&](float speed) {
+        SetFloat(role, "MoveSpeed", speed);
+        role->IUnitObject::OnMoveSpeedChange("MoveSpeed");
+    };
+    run(7);
+    EXPECT_TRUE(role->mIsFastRun);
+    EXPECT_EQ(role->mFollowGuid, 77);
+    EXPECT_TRUE(mTimers->HasTimer("DelayFastRun"));
+    run(7.5f);
+    EXPECT_FALSE(role->mIsFastRun);
+    EXPECT_FLOAT_EQ(role->MoveSpeed, 7.5f);
+    role->mMoveType = GameDefine::MoveType::FLY;
+    run(7);
+    EXPECT_FALSE(role->mIsFastRun);
+}
+
+TEST_F(UnitAppearanceTest, AQuestFlowNpcWearsItsTrailsWhateverItsSpeed) {
+    const auto npc = MakeUnit<NpcObject>();
+    npc->SetScript("QuestFlowNpc");
+    npc->ModelObject = Model({"Bip001 L Foot", "Bip001 R Foot"});
+    for (int trail = 0; trail < 2; ++trail) {
+        const Ref<SceneObject> piece = SceneObject::Create(ResourcesDefine::GetQuickRunBandFeet());
+        PoolManager::Instance()->AddPool(piece);
+    }
+    npc->PlayFastRunEffect();
+    const auto foot = [&](std::string_view name) { return npc->ModelObject->Transform()->Find(name); };
+    EXPECT_EQ(foot("Bip001 L Foot")->ChildCount(), 1);
+    EXPECT_EQ(foot("Bip001 R Foot")->ChildCount(), 1);
+
+    npc->RemoveFastRunEffect();
+    EXPECT_EQ(foot("Bip001 L Foot")->ChildCount(), 0);
+    EXPECT_TRUE(PoolManager::Instance()->InPool(ResourcesDefine::GetQuickRunBandFeet()));
+}
+
+}  // namespace
+}  // namespace kage

@@ -1,0 +1,162 @@
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "unit/base/unit_facing.h"
+#include "unit/base/unit_traits_fixture.h"
+#include "unit/npc/npc_object.h"
+#include "unit/npc/player_object.h"
+
+namespace kage {
+namespace {
+
+using Mode = ClientConstDefine::MOTION_MODE;
+
+constexpr float kOrient = 1.0f;
+
+class UnitMotionTest : public UnitTraitsTest {
+protected:
+    static float Facing(const Ref<IUnitObject>& unit) { return UnitFacing::OrientOf(unit->Rotation()); }
+};
+
+TEST_F(UnitMotionTest, AnotherPlayerSnapsToAFarStopAndOnlyTurnsForANearOne) {
+    const auto player = MakeUnit<PlayerObject>();
+    struct Case {
+        Vector3 stop;
+        Vector3 expected;
+    };
+    for (const Case& c :
+         {Case{{4, 0, 0}, {4, 0, 0}}, Case{{0, 0, 0.9f}, {0, 0, 0}}, Case{{0, 0, 3.9f}, {0, 0, 3.9f}}}) {
+        player->SetPosition({});
+        player->CurrentMotionMode = Mode::MMODE_MOTION;
+        player->OnMoving(Mode::MMODE_STOP, kOrient, c.stop, 3, 15);
+        // Without an animator a stop within 4 m is not walked either: it snaps, as a far one does.
+        EXPECT_EQ(player->Position(), c.expected) << c.stop.z;
+        EXPECT_EQ(player->CurrentMotionMode, Mode::MMODE_STOP);
+        EXPECT_NEAR(Facing(player), kOrient, 1e-4);
+        EXPECT_FLOAT_EQ(player->MoveSpeed, 3);
+    }
+}
+
+TEST_F(UnitMotionTest, TheLocalPlayerTakesOnlyFarOrForcedMotionsAtRest) {
+    const auto role = MakeLocalPlayer();
+    role->OnMoving(Mode::MMODE_STOP, kOrient, {1.49f, 0, 0}, 0, 15);
+    EXPECT_EQ(role->Position(), Vector3::Zero());
+    role->OnMoving(Mode::MMODE_MOTION, kOrient, {8, 0, 0}, 0, 15);
+    EXPECT_EQ(role->Position(), Vector3::Zero());
+    EXPECT_EQ(role->CurrentMotionMode, Mode::MMODE_STOP);
+
+    role->OnMoving(Mode::MMODE_STOP, kOrient, {1.5f, 0, 0}, 0, 15);
+    EXPECT_EQ(role->Position(), (Vector3{1.5f, 0, 0}));
+    EXPECT_EQ(RoleControlManager::Instance()->mRolePrePos, (Vector3{1.5f, 0, 0}));
+
+    role->OnMoving(Mode::MMODE_MOTION_ROTATION, 2.0f, {}, 0, 15);
+    EXPECT_NEAR(Facing(role), 2.0f, 1e-4);
+    EXPECT_EQ(role->CurrentMotionMode, Mode::MMODE_MOTION_ROTATION);
+
+    // A passive move with any low byte is still a passive move, and suspends input.
+    role->OnMoving(Mode::MMODE_MOTION_PASSIVE + 0x3f, kOrient, {3, 0, 0}, 2, 15);
+    EXPECT_EQ(role->CurrentMotionMode, Mode::MMODE_MOTION_PASSIVE);
+    EXPECT_TRUE(RoleControlManager::Instance()->mPassiveMove);
+}
+
+TEST_F(UnitMotionTest, AnNpcRemembersWhereItGoesAndFacesIt) {
+    const auto npc = MakeUnit<NpcObject>();
+    SetInt(npc, "CurState", 1);
+    npc->OnMoving(Mode::MMODE_MOTION, kOrient, {0, 0, 5}, 4, 15);
+    EXPECT_EQ(npc->TargetDest, (Vector3{0, 0, 5}));
+    EXPECT_EQ(npc->CurrentMotionMode, Mode::MMODE_MOTION);
+    EXPECT_FLOAT_EQ(npc->MoveSpeed, 4);
+    EXPECT_NEAR(Facing(npc), 0, 1e-4);
+
+    npc->OnMoving(Mode::MMODE_MOTION_DRAG, kOrient, {2, 0, 2}, 4, 15);
+    EXPECT_EQ(npc->TargetDest, (Vector3{2, 0, 2}));
+    EXPECT_EQ(npc->CurrentMotionMode, Mode::MMODE_MOTION_DRAG);
+}
+
+TEST_F(UnitMotionTest, AnNpcAtRestOnTheServerIgnoresStopsButNotMoves) {
+    const auto npc = MakeUnit<NpcObject>();
+    npc->OnMoving(Mode::MMODE_STOP, kOrient, {9, 0, 0}, 0, 15);
+    EXPECT_EQ(npc->Position(), Vector3::Zero());
+    npc->OnMoving(Mode::MMODE_MOTION, kOrient, {9, 0, 0}, 2, 15);
+    EXPECT_EQ(npc->CurrentMotionMode, Mode::MMODE_MOTION);
+}
+
+TEST_F(UnitMotionTest, AConvoyIsPutOnTheStopPointEvenWhenItIsNear) {
+    const auto convoy = MakeUnit<NpcObject>();
+    SetInt(convoy, "CurState", 1);
+    SetText(convoy, "Script", "ConvoyNpc");
+    convoy->SetIsMoving(true);
+    convoy->OnMoving(Mode::MMODE_STOP, kOrient, {0.5f, 0, 0}, 0, 15);
+    EXPECT_EQ(convoy->Position(), (Vector3{0.5f, 0, 0}));
+    EXPECT_FALSE(convoy->IsMoving());
+
+    const auto other = MakeUnit<NpcObject>();
+    SetInt(other, "CurState", 1);
+    other->OnMoving(Mode::MMODE_STOP, kOrient, {0.5f, 0, 0}, 0, 15);
+    EXPECT_EQ(other->Position(), Vector3::Zero());
+}
+
+TEST_F(UnitMotionTest, AnotherPlayerIgnoresAMoveThatGoesNowhere) {
+    const auto player = MakeUnit<PlayerObject>();
+    player->SetRotation(UnitFacing::RotationOfOrient(kOrient));
+    player->OnMoving(Mode::MMODE_MOTION, 0, {0.05f, 0, 0}, 3, 15);
+    EXPECT_EQ(player->CurrentMotionMode, Mode::MMODE_MOTION);
+    EXPECT_NEAR(Facing(player), kOrient, 1e-4);
+}
+
+TEST_F(UnitMotionTest, AClimbingPlayerIsNotSnappedByALocation) {
+    const auto player = MakeUnit<PlayerObject>();
+    player->DataObject->SetLocation(6, 0, 6, kOrient);
+    SetInt(player, "MoveType", Mode::MMODE_MOTION_CLIMBING_TREE);
+    player->OnChangeMoveType(player->DataObject);
+    player->OnLocation();
+    EXPECT_EQ(player->Position(), Vector3::Zero());
+
+    SetInt(player, "MoveType", 0);
+    player->OnChangeMoveType(player->DataObject);
+    player->OnLocation();
+    EXPECT_EQ(player->Position(), (Vector3{6, 0, 6}));
+    EXPECT_EQ(player->mClimbingPos, (Vector3{6, 0, 6}));
+    EXPECT_FLOAT_EQ(player->mClimbingAngle, kOrient);
+    EXPECT_NEAR(Facing(player), kOrient, 1e-4);
+}
+
+TEST_F(UnitMotionTest, AStopClearsTheMoveUnlessTheAnimationMovesTheUnit) {
+    const auto npc = MakeUnit<NpcObject>();
+    npc->SetIsMoving(true);
+    npc->mIsStop2Motion = true;
+    npc->mMoveType = GameDefine::MoveType::MOVE;
+    npc->IsAnimatorMoving = true;
+    npc->Stop();
+    EXPECT_TRUE(npc->IsMoving());
+
+    npc->IsAnimatorMoving = false;
+    npc->SetisCarryState(true);
+    npc->Stop();
+    EXPECT_FALSE(npc->IsMoving());
+    EXPECT_FALSE(npc->mIsStop2Motion);
+    EXPECT_EQ(npc->CurrentMotionMode, Mode::MMODE_MOTION_CARRYSTOP);
+    EXPECT_EQ(npc->mMoveType, GameDefine::MoveType::NONE);
+
+    // A skill's stop keeps the move type.
+    npc->mMoveType = GameDefine::MoveType::JUMP;
+    npc->SkillStop();
+    EXPECT_EQ(npc->mMoveType, GameDefine::MoveType::JUMP);
+}
+
+TEST_F(UnitMotionTest, AMotionOrLocationThatIsNotANumberLeavesTheUnitWhereItIs) {
+    const auto npc = MakeUnit<NpcObject>();
+    SetInt(npc, "CurState", 1);
+    npc->SetPosition({1, 0, 1});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    npc->OnMoving(Mode::MMODE_LOCATE, kOrient, {nan, 0, 0}, 3, 15);
+    npc->OnMoving(Mode::MMODE_LOCATE, nan, {2, 0, 2}, 3, 15);
+    npc->DataObject->SetLocation(nan, 0, 0, 0);
+    npc->OnLocation();
+    EXPECT_EQ(npc->Position(), (Vector3{1, 0, 1}));
+    EXPECT_TRUE(npc->Rotation().EulerAngles().IsFinite());
+}
+
+}  // namespace
+}  // namespace kage

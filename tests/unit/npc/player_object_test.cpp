@@ -1,0 +1,159 @@
+#include "unit/npc/player_object.h"
+
+#include "net/transport/var.h"
+#include "resources/resources_define.h"
+#include "ui/hud/hud_fixture.h"
+#include "ui/hud/hud_role.h"
+#include "unit/move/dynamic_walkable_manager.h"
+
+namespace kage {
+namespace {
+
+using H = HUDManager;
+
+class PlayerObjectTest : public HudTest {
+protected:
+    Ref<PlayerObject> Player(float ahead) {
+        const Ref<SceneTransform> holder = Owner(ahead);
+        const Ref<PlayerObject> player = holder->Object()->AddComponent<PlayerObject>();
+        player->SetTransform(holder);
+        player->DataObject = MakeShared<GameSceneObj>();
+        player->Ident = ObjID(7, 1);
+        return player;
+    }
+
+    static Ref<SceneObject> Template(std::string name, List<std::string> children = {}) {
+        const Ref<SceneObject> root = SceneObject::CreateDormant(std::move(name));
+        for (const std::string& child : children) SceneObject::Create(child, root->Transform());
+        return root;
+    }
+
+    const std::string mTargetPath = ResourcesDefine::mHighRes + "Prefab/Effect/Common/target";
+    const std::string mPlaceholderPath = ResourcesDefine::GetCharacterRolePath() + "99999999";
+};
+
+TEST_F(PlayerObjectTest, APlayerTakesAPlayerPlateAShadowAndATargetMarker) {
+    const Ref<PlayerObject> player = Player(5);
+    player->CreateObject();
+    EXPECT_EQ(player->Object()->Layer(), Layers::kPlayer);
+    EXPECT_EQ(player->mCollisionSize, 1);
+    EXPECT_TRUE(player->mShowWill && player->IsComputeCollision);
+    player->InstantiateComplete(SceneObject::Create("Model", player->Transform()));
+
+    EXPECT_TRUE(player->IsPlayer);
+    EXPECT_EQ(player->Name, "NO Name");
+    ASSERT_TRUE(player->HudComponent.As<HUDRole>());
+    EXPECT_EQ(player->HudComponent->Type(), H::PLAYER);
+    EXPECT_EQ(player->HudComponent->Owner(), player->Transform());
+
+    mLoads->Deliver("Prefab/CharacterBg/CircleShadow", Template("CircleShadow"));
+    ASSERT_TRUE(player->CircleShadow);
+    EXPECT_EQ(player->CircleShadow->Transform()->Parent(), player->Transform());
+    EXPECT_EQ(player->CircleShadow->Layer(), Layers::kPlayer);
+    EXPECT_NEAR(player->CircleShadow->Transform()->Position().y, 0.01f, 1e-5f);
+
+    mLoads->Deliver(mTargetPath, Template("target"));
+    const Ref<SceneObject> marker = player->TargetEffect();
+    ASSERT_TRUE(marker);
+    EXPECT_FALSE(marker->ActiveSelf());
+    EXPECT_EQ(player->TargetOffset(), (Vector3{0, 0.8f, 0}));
+    mEvents->DispatchEvent(ClientEventDefine::MainPanel_LockTarget, Any::Of(ObjID(7, 1)));
+    EXPECT_TRUE(marker->ActiveSelf());
+    mEvents->DispatchEvent(ClientEventDefine::MainPanel_LockTarget, Any::Of(ObjID(8, 1)));
+    EXPECT_FALSE(marker->ActiveSelf());
+    mEvents->DispatchEvent(ClientEventDefine::MainPanel_LockTarget, Any::Of(ObjID(7, 1)));
+    mEvents->DispatchEvent(ClientEventDefine::HidePlayerTargetEffect, Any(1));
+    EXPECT_FALSE(marker->ActiveSelf());
+
+    const Shared<List<Any>> destroyed = RecordEvents(ClientEventDefine::OtherPlayer_Destroy);
+    const Ref<HUD> plate = player->HudComponent;
+    player->FreeHUD();
+    EXPECT_FALSE(mManager->SortHUDs().Contains(plate));
+    player->DestroyObject();
+    ASSERT_EQ(destroyed->Count(), 1);
+    EXPECT_EQ((*destroyed)[0].As<ObjID>(), ObjID(7, 1));
+    EXPECT_FALSE(player->TargetEffect());
+    EXPECT_FALSE(player->CircleShadow);
+}
+
+TEST_F(PlayerObjectTest, AHiddenPlayerGetsAnInactiveShadowThatComesBackWithIt) {
+    const Ref<PlayerObject> player = Player(5);
+    player->DataObject->UpdateProperty("RoleHide", Var(VarType::Int, 1));
+    player->CreateObject();
+    player->InstantiateComplete(SceneObject::Create("Model", player->Transform()));
+    mLoads->Deliver("Prefab/CharacterBg/CircleShadow", Template("CircleShadow"));
+    ASSERT_TRUE(player->CircleShadow);
+    EXPECT_FALSE(player->CircleShadow->ActiveSelf());
+    player->DataObject->UpdateProperty("RoleHide", Var(VarType::Int, 0));
+    player->OnRoleHideChange(player->DataObject);
+    EXPECT_TRUE(player->CircleShadow->ActiveSelf());
+    player->SetCircleShadowVisible(false);
+    EXPECT_FALSE(player->CircleShadow->ActiveSelf());
+}
+
+TEST_F(PlayerObjectTest, ThePlaceholderWaitsSixtyTicksAndNeverComesIfCalledOffBefore) {
+    const Ref<PlayerObject> player = Player(5);
+    player->CreateObject();
+    player->IsEmptyRes = true;
+    player->SetEmptyRes(true);
+    for (int tick = 1; tick < PlayerObject::kEmptyResFrames; ++tick) player->OnUpdate();
+    EXPECT_FALSE(mLoads->Requested(mPlaceholderPath));
+    player->IsEmptyRes = false;
+    player->SetEmptyRes(false);
+    player->OnUpdate();
+    EXPECT_FALSE(mLoads->Requested(mPlaceholderPath)) << "called off: the countdown ends with nothing";
+    EXPECT_FALSE(player->mEmptyResChange);
+
+    player->IsEmptyRes = true;
+    player->SetEmptyRes(true);
+    for (int tick = 0; tick < PlayerObject::kEmptyResFrames; ++tick) player->OnUpdate();
+    ASSERT_TRUE(mLoads->Requested(mPlaceholderPath));
+    const Ref<SceneObject> placeholder = Template("99999999", {"Headpoint", "Hitpoint", "Emit"});
+    placeholder->Transform()->Find("Headpoint")->SetLocalPosition({0, 1.7f, 0});
+    mLoads->Deliver(mPlaceholderPath, placeholder);
+    ASSERT_TRUE(player->ModelObject);
+    EXPECT_EQ(player->ModelObject->Name(), mPlaceholderPath);
+    EXPECT_EQ(player->ModelObject->Transform()->Parent(), player->Transform());
+    EXPECT_TRUE(player->HeadPoint && player->HitPoint && player->EmitTransform);
+    EXPECT_EQ(player->HeadPointLocalPos, (Vector3{0, 1.7f, 0}));
+}
+
+TEST_F(PlayerObjectTest, AnEnemyPlateStaysAnEnemyPlate) {
+    const Ref<PlayerObject> player = Player(5);
+    player->AddHud("Ren", 100, 100);
+    const Ref<HUD> plate = player->HudComponent;
+    plate->ChangeTeam(H::ENEMY_PLAYER, true);
+    plate->ChangeTeam(H::TEAM_PLAYER, true);
+    EXPECT_EQ(plate->Type(), H::ENEMY_PLAYER);
+    plate->ChangeTeam(H::TEAM_PLAYER, false);
+    EXPECT_EQ(plate->Type(), H::TEAM_PLAYER);
+    player->FreeHUD();
+    EXPECT_EQ(plate->Type(), H::PLAYER) << "back in the player queue";
+}
+
+TEST_F(PlayerObjectTest, AMovingPlayerBlocksOnlyTheCellsAroundItAndTeardownFreesThemAll) {
+    const Ref<DynamicWalkableManager> cells = DynamicWalkableManager::Instance();
+    cells->Clear();
+    const auto blocked = [&] {
+        int count = 0;
+        for (const auto& [cell, held] : cells->mDynamicBlockDic) count += held;
+        return count;
+    };
+    const Ref<PlayerObject> player = Player(5);
+    player->CreateObject();
+    player->OnUpdate();
+    EXPECT_EQ(blocked(), 9);
+    player->Transform()->SetPosition({10, 0, 5});
+    player->OnUpdate();
+    // The cells of the last tick are released one tick later, so for a moment both squares are held.
+    EXPECT_EQ(blocked(), 18);
+    player->OnUpdate();
+    EXPECT_EQ(blocked(), 9);
+    player->Transform()->SetPosition({20, 0, 5});
+    player->OnUpdate();
+    player->DestroyObject();
+    EXPECT_EQ(blocked(), 0) << "both the current and the last cells are freed";
+}
+
+}  // namespace
+}  // namespace kage
