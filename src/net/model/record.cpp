@@ -87,8 +87,10 @@ RecordBase::RecordBase(std::string name, DelegateFunction callFunction)
 }
 
 Shared<GameSceneObj> RecordBase::Player() const {
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    return m_data && units && units->mRoleObject ? units->mRoleObject->DataObject : nullptr;
+    // Through Get(), so that the wire's own programs need none of the unit classes' code.
+    const UnitObjectManager* units = UnitObjectManager::Instance().Get();
+    const RoleObject* role = units ? units->mRoleObject.Get() : nullptr;
+    return m_data && role ? role->DataObject : nullptr;
 }
 
 void RecordBase::Clear() {

@@ -21,10 +21,16 @@ Map<std::string, Map<std::string, Listeners>> mViewObjRecords;
 Listeners mSceneRecords;
 Map<std::string, Listener<ARecord>> mDataRecords;
 
+// The registry and the player are reached through Get(), so that the wire's own programs (the fuzzers) need none of
+// the unit classes' code.
+const RoleObject* LocalPlayer() {
+    const UnitObjectManager* units = UnitObjectManager::Instance().Get();
+    return units ? units->mRoleObject.Get() : nullptr;
+}
+
 std::string OwnerKey(std::string_view ident) {
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    if (ident == RecordSystem::SELF_FLAG && units && units->mRoleObject) return units->mRoleObject->Ident.ToString();
-    return std::string(ident);
+    const RoleObject* role = ident == RecordSystem::SELF_FLAG ? LocalPlayer() : nullptr;
+    return role ? role->Ident.ToString() : std::string(ident);
 }
 
 // A change as an event tells it, after whatever names the owner.
@@ -162,7 +168,10 @@ void RecordSystem::UnRegistViewObjRecordCallback(std::string_view strViewID, std
 }
 
 void RecordSystem::ReplaceSelfFlagIdent(Ref<RoleObject> roleObj) {
-    if (const Listeners* waiting = mRecords.Find(SELF_FLAG)) mRecords[roleObj->Ident.ToString()].Absorb(*waiting);
+    // Without a player the waiting listeners have no id to move to yet, so they keep waiting.
+    const RoleObject* role = roleObj.Get();
+    if (!role) return;
+    if (const Listeners* waiting = mRecords.Find(SELF_FLAG)) mRecords[role->Ident.ToString()].Absorb(*waiting);
     mRecords.Remove(SELF_FLAG);
 }
 
