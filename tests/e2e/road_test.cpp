@@ -1,5 +1,6 @@
 // The client and the development server as processes, from an empty data folder to the game server, by the
 // clicks of a script.
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <iostream>
@@ -45,10 +46,16 @@ int Wait(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// Packs the sample world once for every test of this program's run.
+// Packs the sample world once for every test of this program's run. Each test runs in a process of its own, beside
+// the others, so each packs into a folder of its own: two packs into one folder would write over each other's files
+// while a client reads them.
 const std::filesystem::path& World() {
     static const std::filesystem::path world = [] {
-        const std::filesystem::path folder = ProgramFolder().parent_path() / "e2e-world";
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = test ? fmt::format("{}.{}", test->test_suite_name(), test->name()) : "any";
+        std::replace(name.begin(), name.end(), '/', '_');
+        const std::filesystem::path folder = ProgramFolder().parent_path() / "e2e-world" / name;
+        std::filesystem::create_directories(folder.parent_path());
         const pid_t pack =
             Spawn({ProgramFolder() / "pack", SourceFolder() / "sample", folder}, folder.string() + ".log");
         if (Wait(pack) != 0) throw Error(ReadTextFile(folder.string() + ".log").value_or("pack failed"));
