@@ -96,6 +96,7 @@ protected:
                 std::ranges::any_of(kKnownErrorLines, [&](auto known) { return line.starts_with(known); });
             if (line.starts_with("error:") && !isKnown) ADD_FAILURE() << line;
         }
+        if (status != 0) std::cerr << ReadTextFile(log).value_or("") << "\n";
         return status;
     }
     int Play(const std::string& script, const std::string& data) { return Finish(Start(script, data), data); }
@@ -168,6 +169,14 @@ TEST_P(Fault, IsRiddenOut) {
 INSTANTIATE_TEST_SUITE_P(Road, Fault,
                          testing::Values(std::pair{"corrupt", "endure.lua"}, std::pair{"kick", "kicked.lua"}),
                          [](const auto& info) { return info.param.first; });
+
+TEST_F(Road, APlayerSeesAnotherRunAndStop) {
+    ASSERT_NE(mWeb, 0);
+    const pid_t walker = Start("run_walker.lua", "walker");
+    const pid_t watcher = Start("run_watcher.lua", "watcher");
+    EXPECT_EQ(Finish(watcher, "watcher"), 0);
+    EXPECT_EQ(Finish(walker, "walker"), 0);
+}
 
 TEST_F(Road, TwoPlayersMeetInTheVillage) {
     ASSERT_NE(mWeb, 0);
