@@ -66,10 +66,13 @@ const std::filesystem::path& World() {
 
 class Road : public testing::Test {
 protected:
-    Road() {
-        mServer = Spawn({ProgramFolder() / "devserver", "--patch", World() / "server", "--bots", "1", "--ports-file",
-                         mFolder / "ports.json"},
-                        mFolder / "devserver.log");
+    // `options` go to the server as well.
+    explicit Road(std::vector<std::string> options = {}) {
+        std::vector<std::string> words{ProgramFolder() / "devserver", "--patch",      World() / "server",
+                                       "--bots",                      "1",            "--ports-file",
+                                       mFolder / "ports.json"};
+        words.insert(words.end(), options.begin(), options.end());
+        mServer = Spawn(words, mFolder / "devserver.log");
         for (int tries = 0; tries < 200 && !FileExists(mFolder / "ports.json"); ++tries) usleep(20000);
         const Json ports = Json::Parse(ReadTextFile(mFolder / "ports.json").value_or("")).value_or(Json());
         mWeb = IntOr(ports["web"].AsText());
@@ -143,6 +146,27 @@ TEST_F(Road, ACutConnectionRecovers) {
     ASSERT_TRUE(Within(inScene));
     const int logins = IntOr(State()["logins"].AsText());
     EXPECT_EQ(IntOr(Control("cut")["connections"].AsText()), 1);
+    EXPECT_TRUE(Within([&] { return IntOr(State()["logins"].AsText()) > logins && inScene(); }));
+    EXPECT_EQ(Finish(client, "player"), 0);
+}
+
+// A server that heartbeats every second and is missed after two seconds more, so that a stall is noticed soon.
+class Stall : public Road {
+protected:
+    Stall() : Road({"--heartbeat", "1", "--timeout-beat", "2"}) {}
+};
+
+// Shorter than the client's tries to connect again, which then find the server speaking.
+TEST_F(Stall, ASilentServerIsNoticedAndTheClientComesBack) {
+    ASSERT_NE(mWeb, 0);
+    const pid_t client = Start("stall.lua", "player");
+    const auto inScene = [&] {
+        const Json state = State();
+        return state["players"].Count() == 1 && state["players"][0]["ready"].AsBool();
+    };
+    ASSERT_TRUE(Within(inScene));
+    const int logins = IntOr(State()["logins"].AsText());
+    EXPECT_EQ(IntOr(Control("stall?seconds=5")["connections"].AsText()), 1);
     EXPECT_TRUE(Within([&] { return IntOr(State()["logins"].AsText()) > logins && inScene(); }));
     EXPECT_EQ(Finish(client, "player"), 0);
 }

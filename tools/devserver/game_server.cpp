@@ -58,6 +58,12 @@ std::string ReadLine(int handle) {
     return {};
 }
 
+// Whether the peer has closed its side and nothing that it sent is left to read.
+bool HasHungUp(int handle) {
+    char next = 0;
+    return ::recv(handle, &next, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+}
+
 PropValue Int(std::string name, int value) { return {std::move(name), Arg::Int(value)}; }
 PropValue Int64(std::string name, int64_t value) { return {std::move(name), Arg::Int64(value)}; }
 PropValue Float(std::string name, float value) { return {std::move(name), Arg::Float(value)}; }
@@ -195,7 +201,11 @@ void GameServer::ServeGame(std::shared_ptr<Connection> connection) {
         const ssize_t count = ::recv(connection->handle, buffer, sizeof buffer, 0);
         if (count <= 0) break;
         for (const Bytes& message : unframer.Feed(buffer, static_cast<size_t>(count))) {
-            while (Now() < mStalledUntil && !mEnding) std::this_thread::sleep_for(kTickInterval);
+            bool stalled = false;
+            for (; Now() < mStalledUntil && !mEnding; stalled = true) std::this_thread::sleep_for(kTickInterval);
+            // A client that gave up on a stalled connection has connected again; what it said here is void, or its
+            // login would end the connection that the client now uses.
+            if (stalled && HasHungUp(connection->handle)) break;
             if (!message.empty()) Handle(*connection, message);
         }
     }
@@ -509,7 +519,11 @@ int GameServer::Kick() {
     return static_cast<int>(targets.size());
 }
 
-void GameServer::Stall(double seconds) { mStalledUntil = Now() + seconds; }
+int GameServer::Stall(double seconds) {
+    mStalledUntil = Now() + seconds;
+    const std::scoped_lock lock(mMutex);
+    return static_cast<int>(mConnections.size());
+}
 
 int GameServer::Corrupt() {
     std::vector<std::shared_ptr<Connection>> targets;
