@@ -46,6 +46,13 @@ return function(name, other, walks)
         -- The watcher leaves once it has seen the stop; this player stays until then.
         Run.WaitUntil(function() return not unitOf(other) end, 30, "the watcher to leave")
     else
+        -- The walker carries a plate with its name, shown while it is near.
+        Run.WaitUntil(function()
+            local plate = unit.HudComponent
+            local name = plate and plate.Transform:Find("Frame/AllowClose/Name")
+            local label = name and name.Object.ActiveInHierarchy and name.Object:GetComponent("TextLabel")
+            return label and label.Text:find(other, 1, true)
+        end, 10, "the walker's name plate")
         Run.WaitUntil(function() return stateOf(unit, STANDS) end, 10, "the walker to stand first")
         local x, z = placeOf(unit)
         Run.WaitUntil(function() return stateOf(unit, RUNS) end, 30, "the walker to run")

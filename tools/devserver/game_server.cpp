@@ -449,7 +449,8 @@ void GameServer::SpawnWanderers() {
                           Int64("ConfigID", configId),
                           Text("Name", name),
                           Text("Resource", std::to_string(configId)),
-                          Text("Script", "VillagerNpc"),
+                          // Villagers that one talks to: their plates take the name of their ConfigID.
+                          Text("Script", "FunctionNpc"),
                           Int("NpcType", 1),
                           Int("CurState", 1),
                           Float("MoveSpeed", 1.5f),
