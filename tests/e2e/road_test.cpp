@@ -21,9 +21,12 @@
 namespace kage {
 namespace {
 
-// Lines that the client writes at error level on the sound road, which are no failure of this world: the intro
-// film that the sample does not ship, and the session's trace of each connection.
-constexpr std::string_view kKnownErrorLines[] = {"error: VideoPlayer.Prepare: film ", "error: ConnectTo:"};
+// Fails the test for each line of the log at error level, which neither program writes on a sound road.
+void ExpectNoErrors(const std::filesystem::path& log) {
+    for (const std::string& line : Split(ReadTextFile(log).value_or(""), '\n')) {
+        if (line.starts_with("error:")) ADD_FAILURE() << log.filename().string() << ": " << line;
+    }
+}
 
 pid_t Spawn(const std::vector<std::string>& words, const std::filesystem::path& output) {
     std::vector<char*> arguments;
@@ -80,6 +83,7 @@ protected:
     ~Road() override {
         kill(mServer, SIGTERM);
         EXPECT_EQ(Wait(mServer), 0);
+        ExpectNoErrors(mFolder / "devserver.log");
         if (HasFailure()) std::cerr << ReadTextFile(mFolder / "devserver.log").value_or("") << "\n";
     }
 
@@ -94,11 +98,7 @@ protected:
     int Finish(pid_t client, const std::string& data) {
         const int status = Wait(client);
         const std::filesystem::path log = mFolder / (data + ".log");
-        for (const std::string& line : Split(ReadTextFile(log).value_or(""), '\n')) {
-            const bool isKnown =
-                std::ranges::any_of(kKnownErrorLines, [&](auto known) { return line.starts_with(known); });
-            if (line.starts_with("error:") && !isKnown) ADD_FAILURE() << line;
-        }
+        ExpectNoErrors(log);
         if (status != 0) std::cerr << ReadTextFile(log).value_or("") << "\n";
         return status;
     }

@@ -36,6 +36,8 @@ constexpr int kZoneHours = 0, kNoDaylightSaving = 0;
 constexpr Place kSpawn{0, 0, 0, 0};
 
 void Log(const std::string& line) { std::fprintf(stderr, "devserver: %s\n", line.c_str()); }
+// What only a client at fault sends; tests fail on these lines.
+void LogError(const std::string& line) { std::fprintf(stderr, "error: devserver: %s\n", line.c_str()); }
 
 bool SendAll(int handle, const Bytes& bytes) {
     size_t sent = 0;
@@ -259,10 +261,10 @@ void GameServer::Handle(Connection& connection, const Bytes& message) {
         case client::kTracert:
             return;
         default:
-            Log("unknown client message " + std::to_string(message[0]));
+            LogError("unknown client message " + std::to_string(message[0]));
             return;
     }
-    Log("a client message " + std::to_string(message[0]) + " could not be read");
+    LogError("a client message " + std::to_string(message[0]) + " could not be read");
 }
 
 void GameServer::HandleLogin(Connection& connection, const Login& login) {

@@ -57,6 +57,6 @@ int main(int argc, char** argv) try {
     while (!gStop) pause();
     return 0;
 } catch (const std::exception& error) {
-    std::fprintf(stderr, "devserver: %s\n", error.what());
+    std::fprintf(stderr, "error: devserver: %s\n", error.what());
     return 1;
 }
