@@ -40,6 +40,15 @@ return Object "UIRoot" {
         group("HUD", { RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } }, Canvas {} }),
         group("HUDNum", { RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } }, Canvas {} }),
         screen,
+        -- What the session tells the player, over every panel; scripts/CommonCustomProvider.lua shows it.
+        group("Notice", { RectTransform { anchorMin = { 0.5, 1 }, anchorMax = { 0.5, 1 }, anchoredPosition = { 0, -90 },
+                                          sizeDelta = { 760, 56 } },
+                          Canvas { overrideSorting = true, sortingOrder = 900 }, Image { color = "#1f3329e0" } }, {
+            Object "Text" {
+                RectTransform { sizeDelta = { 740, 48 } },
+                TextLabel { text = "", fontSize = 24, color = "#fff8ea", alignment = "Center" },
+            },
+        }, false),
         label("Status", "", { 0, 0 }, nil, Status {}),
     }),
 }

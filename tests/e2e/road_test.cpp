@@ -171,6 +171,20 @@ TEST_F(Stall, ASilentServerIsNoticedAndTheClientComesBack) {
     EXPECT_EQ(Finish(client, "player"), 0);
 }
 
+// Longer than all the tries: the client gives up and the player is back at the login screen.
+TEST_F(Stall, ASilentServerThatStaysSilentSendsThePlayerBackToTheLogin) {
+    ASSERT_NE(mWeb, 0);
+    const pid_t client = Start("stall_lost.lua", "player");
+    ASSERT_TRUE(Within([&] {
+        const Json state = State();
+        return state["players"].Count() == 1 && state["players"][0]["ready"].AsBool();
+    }));
+    const int logins = IntOr(State()["logins"].AsText());
+    EXPECT_EQ(IntOr(Control("stall?seconds=60")["connections"].AsText()), 1);
+    EXPECT_EQ(Finish(client, "player"), 0);
+    EXPECT_EQ(IntOr(State()["logins"].AsText()), logins);
+}
+
 // The client in the village through a fault of the server's, which the test sends once the player is in; the script
 // checks the client's side.
 class Fault : public Road, public testing::WithParamInterface<std::pair<std::string, std::string>> {};
