@@ -3,6 +3,10 @@
 -- the lasting interface root, not on a panel, and so never has to give its listeners back.
 
 local events = ClientEventManager.Instance()
+
+-- The emoji atlases lie in the bundles, which are open only now: the manager that loads them comes with the scripts.
+local extend = SceneObject.Find("UIRoot/CanvasExtend")
+if extend then extend:GetOrAddComponent("InlineManager") end
 local NOTICE_ROOT, NOTICE = "UIRoot/CanvasExtend", "Notice"
 local NOTICE_TIMER = "CommonNotice"
 local NOTICE_SECONDS = 4
