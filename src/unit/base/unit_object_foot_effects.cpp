@@ -93,17 +93,27 @@ void IUnitObject::OnDelayFastRun(const List<Any>& /*args*/) {
 
 void IUnitObject::PlayFeetEffect() {
     if (EffectsLow() || quickrunLEff) return;
-    const std::string path = ResourcesDefine::GetQuickRunBandFeet();
+    TakeFootTrails();
+}
+
+void IUnitObject::TakeFootTrails() {
+    const std::string key = ResourcesDefine::GetQuickRunBandFeet();
     const auto pool = PoolManager::Instance();
-    if (pool && pool->InPool(path)) {
-        quickrunLEff = pool->GetPool(path);
+    if (pool && pool->InPool(key)) {
+        quickrunLEff = pool->GetPool(key);
         if (!quickrunLEff) return;
-        quickrunREff = pool->InPool(path) ? pool->GetPool(path) : SceneObject::Instantiate(quickrunLEff);
+        if (pool->InPool(key)) {
+            quickrunREff = pool->GetPool(key);
+        } else {
+            // Named after the pool key, as a copy would otherwise go back under a name of its own.
+            quickrunREff = SceneObject::Instantiate(quickrunLEff);
+            quickrunREff->SetName(key);
+        }
         SetFootEffect();
         return;
     }
     if (const auto resources = IResManager::Instance()) {
-        resources->LoadAsset(path, LoadComplete(this, &IUnitObject::OnLoadEffComplete), {}, IResExtend::Prefab, true,
+        resources->LoadAsset(key, LoadComplete(this, &IUnitObject::OnLoadEffComplete), {}, IResExtend::Prefab, true,
                              true);
     }
 }
@@ -160,18 +170,7 @@ void IUnitObject::PlayFastRunEffect() {
                                 EffectCallBack(this, &IUnitObject::OnQuickRunLoopComplete), 0, 0, 0, false, false);
         }
     }
-    if (quickrunLEff) return;
-    const std::string path = ResourcesDefine::GetQuickRunBandFeet();
-    const auto pool = PoolManager::Instance();
-    if (pool && pool->InPool(path)) {
-        quickrunLEff = pool->GetPool(path);
-        if (!quickrunLEff) return;
-        quickrunREff = pool->InPool(path) ? pool->GetPool(path) : SceneObject::Instantiate(quickrunLEff);
-        SetFootEffect();
-    } else if (const auto resources = IResManager::Instance()) {
-        resources->LoadAsset(path, LoadComplete(this, &IUnitObject::OnLoadEffComplete), {}, IResExtend::Prefab, true,
-                             true);
-    }
+    if (!quickrunLEff) TakeFootTrails();
 }
 
 void IUnitObject::OnJumpStep1Speed(Shared<GameSceneObj> /*sceneObj*/) {

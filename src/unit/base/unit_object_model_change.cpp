@@ -1,5 +1,6 @@
 // How a living unit swaps its model: transformations, costume reloads and a player's return from the placeholder, and
 // the local player's control data and skills that follow the shape.
+#include <optional>
 #include <string>
 
 #include "app/core/client_event_define.h"
@@ -39,6 +40,17 @@ constexpr std::string_view kStatueNpc = "StatueNpc";
 
 Shared<ChangeRoleData> ShapeRow(std::string_view modelId) {
     return SkillData::GetChangeRoleInfo(GameTools::LongParse(modelId));
+}
+
+// The local player takes up the lock-on, turning, attack timing and jump ranges of a shape, and gets the basic skills
+// of its row: none without a row or with too short a list, which leaves its skill ids as they are.
+std::optional<UnitAppearanceRules::ShapeSkills> TakeShapeControls(RoleObject& role, const std::string& res) {
+    role.SetLockData(res);
+    role.SetRotateLerpData(res);
+    role.SetAtkUpTimeData(res);
+    role.SetParabolaDistanceData(res);
+    const auto row = ShapeRow(res);
+    return row ? UnitAppearanceRules::ParseShapeSkills(row->Skills) : std::nullopt;
 }
 
 void GiveBack(Ref<SceneObject> model) {
@@ -220,13 +232,7 @@ void IUnitObject::LoadIUnitModelComplete(Ref<SceneObject> go, const std::string&
 void IUnitObject::SetChangeRoleData(const std::string& res) {
     auto* role = dynamic_cast<RoleObject*>(this);
     if (!role) return;
-    role->SetLockData(res);
-    role->SetRotateLerpData(res);
-    role->SetAtkUpTimeData(res);
-    SetParabolaDistanceData(res);
-    const auto row = ShapeRow(res);
-    if (!row) return;
-    const auto skills = UnitAppearanceRules::ParseShapeSkills(row->Skills);
+    const auto skills = TakeShapeControls(*role, res);
     if (!skills) return;
     role->mAttackId = skills->attack;
     role->mRollId = skills->roll;
@@ -238,13 +244,7 @@ void IUnitObject::SetChangeRoleData(const std::string& res) {
 void IUnitObject::SetCarrierRoleData(const std::string& res) {
     auto* role = dynamic_cast<RoleObject*>(this);
     if (!role) return;
-    role->SetLockData(res);
-    role->SetRotateLerpData(res);
-    role->SetAtkUpTimeData(res);
-    SetParabolaDistanceData(res);
-    const auto row = ShapeRow(res);
-    if (!row) return;
-    if (const auto skills = UnitAppearanceRules::ParseShapeSkills(row->Skills)) role->mAttackId = skills->attack;
+    if (const auto skills = TakeShapeControls(*role, res)) role->mAttackId = skills->attack;
 }
 
 void IUnitObject::SetChangeRoleBack(const std::string& modelId) {

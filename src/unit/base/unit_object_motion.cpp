@@ -68,8 +68,17 @@ void IUnitObject::OnMoving() {
     if (UnitKinds::IsRole(*this) && IsFindingPath()) return;
     Vector3 dest{DataObject->GetDestX(), DataObject->GetDestY(), DataObject->GetDestZ()};
     dest.y = GroundHeight(dest, kDestinationProbe);
-    if (!MoveComponent) AddMoveBase();
-    if (!MoveComponent) return;
+    if (!MoveComponent) {
+        // Taken up directly rather than through the adder, whose first-move check would replay this motion twice
+        // and whose kind filter would leave the unit standing where the server has it move.
+        if (!Object()) return;
+        MoveComponent = Object()->GetComponent<kage::MoveComponent>();
+        if (!MoveComponent) MoveComponent = Object()->AddComponent<kage::MoveComponent>();
+        if (!MoveComponent) return;
+        MoveComponent->SetEnabled(true);
+        MoveComponent->UnitObject = this;
+        MoveComponent->Initialize();
+    }
     MoveComponent->PustMotion(DataObject->GetMode(), DataObject->GetDestOrient(), dest, DataObject->GetMoveSpeed(),
                               kServerJumpSpeed);
 }

@@ -229,5 +229,48 @@ TEST_F(UnitAppearanceTest, AQuestFlowNpcWearsItsTrailsWhateverItsSpeed) {
     EXPECT_TRUE(PoolManager::Instance()->InPool(ResourcesDefine::GetQuickRunBandFeet()));
 }
 
+TEST_F(UnitAppearanceTest, AShapeGivesTheLocalPlayerItsBasicSkillsOnlyFromAFullList) {
+    const auto role = MakeLocalPlayer();
+    const auto shape = [](int64_t id, std::string skills) {
+        auto row = MakeShared<ChangeRoleData>();
+        row->Skills = std::move(skills);
+        SkillData::mChangeRoleDic.Set(id, row);
+    };
+    shape(5, "10,11,12,13,14,15,16,17,18,19,20,21");
+    shape(6, "30,31,32,33,34,35,36,37,38,39,40");
+
+    // A ridden carrier gives only its attack.
+    role->SetCarrierRoleData("5");
+    EXPECT_EQ(role->mAttackId, 10);
+    EXPECT_EQ(role->mRollId, 0);
+    EXPECT_EQ(role->mRollBackId, 0);
+    // Eleven ids are too few, and so is a shape without a row: nothing changes.
+    role->SetChangeRoleData("6");
+    role->SetChangeRoleData("8");
+    EXPECT_EQ(role->mAttackId, 10);
+    EXPECT_EQ(role->mDashId, 0);
+
+    role->SetChangeRoleData("5");
+    EXPECT_EQ(role->mAttackId, 10);
+    EXPECT_EQ(role->mRollId, 14);
+    EXPECT_EQ(role->mStuntId, 15);
+    EXPECT_EQ(role->mDashId, 16);
+    EXPECT_EQ(role->mRollBackId, 21);
+}
+
+TEST_F(UnitAppearanceTest, ATrailCopiedFromTheOnlyPooledOneGoesBackUnderTheSameKey) {
+    const auto npc = MakeUnit<NpcObject>();
+    npc->SetScript("QuestFlowNpc");
+    npc->ModelObject = Model({"Bip001 L Foot", "Bip001 R Foot"});
+    const std::string key = ResourcesDefine::GetQuickRunBandFeet();
+    PoolManager::Instance()->AddPool(SceneObject::Create(key));
+    npc->PlayFastRunEffect();
+    EXPECT_EQ(npc->ModelObject->Transform()->Find("Bip001 R Foot")->ChildCount(), 1);
+    npc->RemoveFastRunEffect();
+    // Both trails are there for the next fast run.
+    EXPECT_TRUE(PoolManager::Instance()->GetPool(key));
+    EXPECT_TRUE(PoolManager::Instance()->InPool(key));
+}
+
 }  // namespace
 }  // namespace kage

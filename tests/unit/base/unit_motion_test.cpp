@@ -4,6 +4,7 @@
 
 #include "unit/base/unit_facing.h"
 #include "unit/base/unit_traits_fixture.h"
+#include "unit/move/move_component.h"
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
 
@@ -156,6 +157,21 @@ TEST_F(UnitMotionTest, AMotionOrLocationThatIsNotANumberLeavesTheUnitWhereItIs) 
     npc->OnLocation();
     EXPECT_EQ(npc->Position(), (Vector3{1, 0, 1}));
     EXPECT_TRUE(npc->Rotation().EulerAngles().IsFinite());
+}
+
+TEST_F(UnitMotionTest, AUnitWithoutAMoverTakesOneUpForTheServersMotion) {
+    const auto npc = MakeUnit<NpcObject>();
+    // A kind that the component adders give no mover of its own.
+    npc->SetScript("WorldWarFlag");
+    SetInt(npc, "CurState", 1);
+    npc->DataObject->SetDestination(0, 0, 6, 0, 3, 0, 0, 0);
+    npc->DataObject->SetMode(Mode::MMODE_MOTION);
+    npc->OnMoving();
+    ASSERT_TRUE(npc->MoveComponent);
+    EXPECT_TRUE(npc->MoveComponent->Enabled());
+    EXPECT_TRUE(npc->IsMoving());
+    EXPECT_EQ(npc->TargetDest, (Vector3{0, 0, 6}));
+    EXPECT_FLOAT_EQ(npc->MoveSpeed, 3);
 }
 
 }  // namespace
