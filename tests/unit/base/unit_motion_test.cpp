@@ -174,5 +174,24 @@ TEST_F(UnitMotionTest, AUnitWithoutAMoverTakesOneUpForTheServersMotion) {
     EXPECT_FLOAT_EQ(npc->MoveSpeed, 3);
 }
 
+TEST_F(UnitMotionTest, ASpeedOrFacingThatIsNotANumberLeavesTheLastOne) {
+    const auto player = MakeUnit<PlayerObject>();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const float speed : {9.0f, nan}) {
+        SetFloat(player, "JumpSpeed", speed);
+        player->OnJumpSpeed(player->DataObject);
+        SetFloat(player, "MoveSpeed", speed / 2);
+        player->IUnitObject::OnMoveSpeedChange("MoveSpeed");
+    }
+    EXPECT_FLOAT_EQ(player->JumpSpeed, 9);
+    EXPECT_FLOAT_EQ(player->MoveSpeed, 4.5f);
+
+    // A stop turns another player to the server's facing, unless that is not a number.
+    player->RotateAroundY(kOrient, true);
+    player->DataObject->SetDestination(0, 0, 0, nan, 0, 0, 0, 0);
+    player->Stop();
+    EXPECT_NEAR(Facing(player), kOrient, 1e-4);
+}
+
 }  // namespace
 }  // namespace kage
