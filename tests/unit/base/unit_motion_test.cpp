@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "unit/base/unit_facing.h"
 #include "unit/base/unit_traits_fixture.h"
 #include "unit/move/move_component.h"
@@ -191,6 +192,56 @@ TEST_F(UnitMotionTest, ASpeedOrFacingThatIsNotANumberLeavesTheLastOne) {
     player->DataObject->SetDestination(0, 0, 0, nan, 0, 0, 0, 0);
     player->Stop();
     EXPECT_NEAR(Facing(player), kOrient, 1e-4);
+}
+
+TEST_F(UnitMotionTest, AnotherPlayerWalksAStopAFewMetresAwayWhenItCanAndSnapsOtherwise) {
+    const auto player = MakeUnit<PlayerObject>();
+    Animate(player, {"Idle", "Run"}, "Idle");
+    ASSERT_TRUE(player->AnimatorComponent->isIdle());
+    player->AddMoveBase();
+    ASSERT_TRUE(player->MoveComponent);
+    player->MoveComponent->mLastSpeed = 3;
+    player->OnMoving(Mode::MMODE_STOP, kOrient, {0, 0, 3.9f}, 3, 15);
+    EXPECT_TRUE(player->mIsStop2Motion);
+    EXPECT_TRUE(player->IsMoving());
+    EXPECT_EQ(player->CurrentMotionMode, Mode::MMODE_MOTION);
+    EXPECT_EQ(player->Position(), Vector3::Zero());
+    // Facing the stop point, not the server's facing.
+    EXPECT_NEAR(Facing(player), 0, 1e-4);
+
+    // At five metres a second it is put there.
+    player->OnMoving(Mode::MMODE_STOP, kOrient, {3, 0, 0}, 5, 15);
+    EXPECT_EQ(player->Position(), (Vector3{3, 0, 0}));
+    EXPECT_FALSE(player->IsMoving());
+    EXPECT_EQ(player->CurrentMotionMode, Mode::MMODE_STOP);
+}
+
+TEST_F(UnitMotionTest, TheWatchdogStopsARunThatGoesNowhereOnEveryTenthFrame) {
+    const auto npc = MakeUnit<NpcObject>();
+    const auto role = MakeLocalPlayer();
+    Animate(npc, {"Idle", "Run"}, "Run");
+    Animate(role, {"Idle", "Run"}, "Run");
+    const auto tenthFrame = [&] {
+        while (Time::FrameCount() % 10 != 0) Step();
+    };
+    npc->SetIsMoving(true);
+    role->SetIsMoving(true);
+    tenthFrame();
+    npc->SetPosition({1, 0, 0});
+    npc->VertifyMove();
+    EXPECT_TRUE(npc->IsMoving());
+    Step();
+    npc->VertifyMove();
+    EXPECT_TRUE(npc->IsMoving());
+    tenthFrame();
+    npc->VertifyMove();
+    role->VertifyMove();
+    EXPECT_FALSE(npc->IsMoving());
+    // The local player is watched only while it follows a team-mate.
+    EXPECT_TRUE(role->IsMoving());
+    SetInt64(role, "TeamFollowRGUID", 8);
+    role->VertifyMove();
+    EXPECT_FALSE(role->IsMoving());
 }
 
 }  // namespace
