@@ -5,6 +5,7 @@
 
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
+#include "app/core/log_manager.h"
 #include "app/core/timer_manager.h"
 #include "app/tools/game_define.h"
 #include "app/tools/game_tools.h"
@@ -133,6 +134,10 @@ void IUnitObject::RoleAutoFightChangeResourceComplete(const List<Any>& /*args*/)
 void IUnitObject::LoadIUnitModel(const List<Any>& args) {
     if (IsDestroyed) return;
     const std::string res = args.Get(0).TryAs<std::string>().value_or(std::string());
+    if (!UnitAppearanceRules::IsPlainModelName(res)) {
+        LogManager::LogError("unit ", ObjectID, " was asked for the model \"", res, "\", which is not a plain name");
+        return;
+    }
     if (const auto timers = TimerManager::Instance()) timers->RemoveTimer(ReloadTimerKey());
     DestroyComponent(false);
 

@@ -76,6 +76,9 @@ TEST_F(UnitAppearanceTest, ATransformationSwapsTheModelFromThePoolAndKeepsTheUni
     EXPECT_EQ(npc->Scale(), (Vector3{1.5f, 1.5f, 1.5f}));
     EXPECT_EQ(npc->Name, "Guard");
     EXPECT_EQ(npc->Level, 30);
+    // A resource that would leave the model folders is not loaded, and the shape stays.
+    npc->OnResourceChange("../../Config/secret");
+    EXPECT_EQ(npc->ModelObject, shape);
 
     SetInt64(npc, "TransfigurationModel", 0);
     npc->OnModelChange("TransfigurationModel");
