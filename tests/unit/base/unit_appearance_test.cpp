@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/core/client_event_define.h"
 #include "app/core/timer_manager.h"
 #include "config/combat/change_role_data.h"
 #include "config/combat/skill_data.h"
@@ -273,6 +274,43 @@ TEST_F(UnitAppearanceTest, ATrailCopiedFromTheOnlyPooledOneGoesBackUnderTheSameK
     // Both trails are there for the next fast run.
     EXPECT_TRUE(PoolManager::Instance()->GetPool(key));
     EXPECT_TRUE(PoolManager::Instance()->InPool(key));
+}
+
+TEST_F(UnitAppearanceTest, TheLocalPlayerTakesItsShapesFromAPoolOfItsOwnAndAnnouncesThem) {
+    const auto role = MakeLocalPlayer();
+    SetText(role, "Resource", "10010001");
+    role->ModelId = "10010001";
+    const auto pool = PoolManager::Instance();
+    const std::string shapePath = ResourcesDefine::GetCharacterRolePath() + "5";
+    const Ref<SceneObject> othersShape = Model({"Headpoint"});
+    othersShape->SetName(shapePath);
+    pool->AddPool(othersShape);
+    const Ref<SceneObject> ownShape = Model({"Headpoint"});
+    ownShape->SetName("Role_" + shapePath);
+    pool->AddPool(ownShape);
+    const Ref<SceneObject> ownModel = Model({"Headpoint"});
+    ownModel->SetName("Role_" + ResourcesDefine::GetCharacterRolePath() + "10010001");
+    pool->AddPool(ownModel);
+    auto row = MakeShared<ChangeRoleData>();
+    row->Skills = "10,11,12,13,14,15,16,17,18,19,20,21";
+    SkillData::mChangeRoleDic.Set(5, row);
+    const auto told = RecordEvents(ClientEventDefine::Role_ChangeResource);
+
+    SetInt64(role, "TransfigurationModel", 5);
+    role->OnModelChange("TransfigurationModel");
+    EXPECT_EQ(role->ModelObject, ownShape);
+    EXPECT_TRUE(pool->InPool(shapePath));
+    EXPECT_EQ(role->mRollId, 14);
+    ASSERT_EQ(told->Count(), 1);
+    EXPECT_EQ((*told)[0].TryAs<Shared<ChangeRoleData>>().value_or(nullptr), row);
+
+    SetInt64(role, "TransfigurationModel", 0);
+    role->OnModelChange("TransfigurationModel");
+    EXPECT_FALSE(role->ChangeResource);
+    EXPECT_EQ(role->ModelId, "10010001");
+    EXPECT_EQ(role->ModelObject, ownModel);
+    ASSERT_EQ(told->Count(), 2);
+    EXPECT_FALSE((*told)[1].TryAs<Shared<ChangeRoleData>>().value_or(nullptr));
 }
 
 }  // namespace
