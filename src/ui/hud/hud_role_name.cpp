@@ -233,8 +233,8 @@ bool HUDRole::ChooseTeamName(NameChoice& choice) {
         SetActive(mHpBg, true);
         SetActive(mPKDi, false);
         SetActive(mMercenary, true);
-        ShowByScale(mAdversary, false);
-        ShowByScale(mBanner, false);
+        RemoveAdversaryIma();
+        ChangeBannerId(-1);
         if (mNameText) mNameText->SetText(std::string(kTeamColor) + choice.displayName + std::string(kClose));
         return false;
     }

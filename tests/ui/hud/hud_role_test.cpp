@@ -5,11 +5,16 @@
 #include "config/combat/pk_mode_data.h"
 #include "config/core/text_data.h"
 #include "config/world/un_lock_data.h"
+#include "engine/canvas/shadow.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
 #include "net/model/game_client.h"
 #include "net/model/game_record.h"
 #include "net/session/net_manager.h"
 #include "net/transport/var.h"
 #include "scene/loading_manager.h"
+#include "support/engine/render_fixture.h"
 #include "ui/hud/hud_fixture.h"
 #include "ui/widgets/gui_event_listener.h"
 #include "ui/widgets/gui_image_loader.h"
@@ -538,6 +543,172 @@ TEST_F(HudRoleTest, ATitleNamesItsStudentAndANumberOutsideTheNamesNamesNobody) {
     unit->DataObject->UpdateProperty("DisplayRoleTitle", Var(VarType::Int64, int64_t{10}));
     hud->ChangeTitle();
     EXPECT_FALSE(Part(hud, "Frame/AllowClose/TitleObj")->ActiveSelf());
+}
+
+class PlateRenderTest : public RenderTest {
+protected:
+    PlateRenderTest() : RenderTest(560, 320) { mLaunch->KeepAcrossScenes(); }
+
+    Ref<SceneObject> mLaunch = SceneObject::Create("Launch");
+    Ref<PlayerPrefsManager> mPrefs = mLaunch->AddComponent<PlayerPrefsManager>();
+    Ref<ClientEventManager> mEvents = mLaunch->AddComponent<ClientEventManager>();
+    Ref<TimerManager> mTimers = mLaunch->AddComponent<TimerManager>();
+};
+
+class HudRolePixels : public WithHud<PlateRenderTest> {
+protected:
+    HudRolePixels() {
+        Screen::SetDisplaySize(560, 320);
+        mHudRoot->SetAnchors({0, 0}, {1, 1});
+        mHudRoot->SetOffsets({}, {});
+        RectTransform::Of(mCanvas->Transform())->SetAnchors({0, 0}, {1, 1});
+        mCamera->Transform()->SetPosition({0, 1.7f, -1});
+        mCamera->Transform()->SetEulerAngles({8, 0, 0});
+        mCamera->backgroundColor = {0.35f, 0.5f, 0.7f, 1};
+        mCamera->clear = CameraClear::Color;
+        mManager->CameraDistance = 30;
+        mManager->GetHUD()->mPlayerTemplate = PlateTemplate();
+        mRole->DataObject = MakeShared<GameSceneObj>();
+        Block({0, -0.05f, 10}, {30, 0.1f, 30}, {0.3f, 0.45f, 0.25f});
+        TextData::mTextDic.Set("UI_Title_007", "<color=#{0}>{1}</color>");
+        TextData::mTextDic.Set("Title_color_1", "f0c040");
+        TextData::mCharacterDic.Set("title_blade", "Shadow Blade");
+        auto title = MakeShared<TitleItem>();
+        title->ID = 3;
+        title->Name = "title_blade";
+        title->Color = 1;
+        AchievementData::TitleDic.Set(3, title);
+    }
+    ~HudRolePixels() override { AchievementData::TitleDic.Clear(); }
+
+    // The player plate as content lays it out: the bars at the feet of the plate, the name over them and the title
+    // over the name; marks beside the name.
+    static Ref<SceneObject> PlateTemplate() {
+        const Ref<SceneObject> root = SceneObject::CreateDormant("HUDUI");
+        const Ref<RectTransform> rect = root->AddComponent<RectTransform>();
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->SetPivot({0.5f, 0});
+        rect->SetSizeDelta({220, 60});
+        const auto part = [&](std::string name, Ref<SceneObject> parent, Vector2 at, Vector2 size,
+                              Vector2 pivot = {0.5f, 0}) {
+            const Ref<SceneObject> child = Child(std::move(name), parent);
+            const Ref<RectTransform> r = RectTransform::Of(child->Transform());
+            r->SetAnchors({0.5f, 0}, {0.5f, 0});
+            r->SetPivot(pivot);
+            r->SetAnchoredPosition(at);
+            r->SetSizeDelta(size);
+            return child;
+        };
+        const auto image = [&](std::string name, Ref<SceneObject> parent, Vector2 at, Vector2 size, Color color,
+                               Vector2 pivot = {0.5f, 0}) {
+            const Ref<SceneObject> child = part(std::move(name), parent, at, size, pivot);
+            child->AddComponent<Image>()->SetColor(color);
+            return child;
+        };
+        const auto fill = [&](std::string name, Ref<SceneObject> parent, Vector2 size, Color color) {
+            const Ref<Image> bar = image(std::move(name), parent, {0, 1}, size, color)->GetComponent<Image>();
+            bar->SetType(ImageType::Filled);
+            bar->SetFillMethod(FillMethod::Horizontal);
+            return bar->Object();
+        };
+        const Ref<SceneObject> frame = part("Frame", root, {0, 0}, {220, 60});
+        const Ref<SceneObject> allow = part("AllowClose", frame, {0, 0}, {220, 60});
+        const Ref<SceneObject> bar = image("HPbg", allow, {0, 0}, {100, 10}, {0.08f, 0.08f, 0.1f, 0.85f});
+        // The shield within the maximum shows past the end of the HP, so it lies under the HP fill.
+        fill("Shield1", bar, {98, 8}, {0.92f, 0.92f, 0.85f, 1})->SetActive(false);
+        fill("Hp", bar, {98, 8}, {0.85f, 0.2f, 0.18f, 1});
+        fill("Shield2", bar, {98, 8}, {0.9f, 0.9f, 0.9f, 0.6f})->SetActive(false);
+        const Ref<SceneObject> mp = image("mpBg", bar, {0, -6}, {100, 5}, {0.08f, 0.08f, 0.1f, 0.85f});
+        fill("mp", mp, {98, 3}, {0.25f, 0.55f, 1, 1});
+        const Ref<SceneObject> will = image("willBg", bar, {0, -11}, {100, 5}, {0.08f, 0.08f, 0.1f, 0.85f});
+        fill("will", will, {98, 3}, {0.95f, 0.8f, 0.2f, 1});
+        const Ref<SceneObject> nameObject = part("Name", allow, {0, 14}, {200, 26}, {0.5f, 0.5f});
+        const Ref<TextLabel> name = nameObject->AddComponent<TextLabel>();
+        name->SetRichText(true);
+        name->SetFontSize(18);
+        name->SetAlignment(Alignment::Center);
+        nameObject->AddComponent<Outline>();
+        image("PKDi", nameObject, {-62, 4}, {16, 16}, {0.75f, 0.1f, 0.1f, 1});
+        Child("PKStatus", nameObject->Transform()->Find("PKDi")->Object());
+        for (const char* mark : {"RiskTitle", "HostileGuilgSign", "WarTeamIcon", "AdversaryIma", "GuoQiIma", "ToKill"})
+            image(mark, mark == std::string_view("ToKill") ? allow : nameObject, {62, 4}, {16, 16}, {1, 1, 1, 1})
+                ->Transform()
+                ->SetLocalScale(Vector3::Zero());
+        const Ref<SceneObject> zudu = image("Zudu", allow, {-58, 14}, {12, 16}, {1, 0.8f, 0.1f, 1}, {0.5f, 0.5f});
+        zudu->SetActive(false);
+        Child("1", zudu), Child("2", zudu);
+        const Ref<SceneObject> title = part("TitleObj", allow, {0, 0}, {200, 22});
+        const Ref<TextLabel> titleText =
+            part("TitleText", title, {0, 0}, {200, 22}, {0.5f, 0.5f})->AddComponent<TextLabel>();
+        titleText->SetRichText(true);
+        titleText->SetFontSize(15);
+        titleText->SetAlignment(Alignment::Center);
+        titleText->Object()->AddComponent<Outline>();
+        part("TitleImage", title, {0, 0}, {0, 0})->AddComponent<Image>();
+        part("PK", allow, {0, 0}, {0, 0})->SetActive(false);
+        const Ref<SceneObject> gather = part("GatherObj", allow, {0, 0}, {0, 0});
+        gather->SetActive(false);
+        part("GatherText", gather, {0, 0}, {60, 20})->AddComponent<TextLabel>();
+        part("emoticon", allow, {0, 0}, {0, 0})->SetActive(false);
+        image("chase", frame, {64, 14}, {12, 12}, {1, 0.3f, 0.1f, 1}, {0.5f, 0.5f})->SetActive(false);
+        part("yongb", frame, {0, 0}, {0, 0})->SetActive(false);
+        part("WarUnit", frame, {0, 0}, {0, 0})->SetActive(false);
+        part("Emoji", frame, {0, 0}, {0, 0})->SetActive(false);
+        const Ref<SceneObject> speak = image("speak", frame, {0, 76.4f}, {200, 90}, {0.1f, 0.1f, 0.15f, 0.85f});
+        speak->SetActive(false);
+        part("speakContent", speak, {0, 10}, {180, 70})->AddComponent<InlineText>();
+        return root;
+    }
+
+    void Block(Vector3 at, Vector3 size, Color color) {
+        const Ref<MeshRenderer> box = SceneObject::Create("Block")->AddComponent<MeshRenderer>();
+        box->mesh = Mesh::Cube();
+        const Shared<Material> paint = Material::Create(BuiltInShader::Unlit);
+        paint->SetMainColor(color);
+        box->SetSharedMaterial(paint);
+        box->Transform()->SetPosition(at);
+        box->Transform()->SetLocalScale(size);
+    }
+
+    Ref<HUDRole> Figure(Ref<IUnitObject> unit, Vector3 at, Color color, H::HUDType kind, std::string name, int64_t hp) {
+        unit->Transform()->SetPosition(at);
+        unit->DataObject->UpdateProperty("Hp", Var(VarType::Int64, hp));
+        unit->DataObject->UpdateProperty("MaxHp", Var(VarType::Int64, int64_t{100}));
+        Block(at + Vector3{0, 0.9f, 0}, {0.6f, 1.8f, 0.6f}, color);
+        const Ref<HUDRole> hud = Take(kind).As<HUDRole>();
+        hud->InitHUD(unit->Transform(), std::move(name), static_cast<int>(hp), 100, kind);
+        unit->HudComponent = hud;
+        return hud;
+    }
+};
+
+TEST_F(HudRolePixels, PlayerPlatesStandReadablyOverTheirUnits) {
+    const Ref<HUDRole> own = Figure(mRole, {-3, 0, 6}, {0.2f, 0.3f, 0.6f}, H::ROLE, "Kai", 80);
+    own->IsLeader(true, 1);
+    own->UpdateMp(45, 60);
+    const Ref<IUnitObject> mate = Unit(9, -1.2f);
+    mate->DataObject->UpdateProperty("DisplayRoleTitle", Var(VarType::Int64, int64_t{3}));
+    const Ref<HUDRole> ally = Figure(mate, {-1.2f, 0, 9}, {0.25f, 0.55f, 0.3f}, H::TEAM_PLAYER, "Ren", 100);
+    ally->ChangeTitle();
+    const Ref<HUDRole> foe = Figure(Unit(7, 3.6f), {3.6f, 0, 7}, {0.6f, 0.15f, 0.15f}, H::ENEMY_PLAYER, "Oni", 40);
+    foe->ShowChase(true);
+    foe->UpdateShield(30);
+    const Ref<HUDRole> passer = Figure(Unit(15, 2.2f), {2.2f, 0, 15}, {0.55f, 0.5f, 0.4f}, H::PLAYER, "Aki", 100);
+    StepToMultiple(HUD::kViewTestFrames);
+    StepToMultiple(H::kSortFrames);
+
+    Shoot();
+    for (const Ref<HUDRole>& plate : {own, ally, foe, passer}) {
+        EXPECT_TRUE(mManager->SortHUDs().Contains(plate)) << plate->mName;
+        // The name stands over the bar, and the title over the name.
+        const Ref<RectTransform> name = RectTransform::Of(plate->Transform()->Find("Frame/AllowClose/Name"));
+        const Ref<RectTransform> title =
+            RectTransform::Of(plate->Transform()->Find("Frame/AllowClose/TitleObj/TitleText"));
+        EXPECT_GE(name->AnchoredPosition().y, 10) << plate->mName;
+        EXPECT_GT(title->AnchoredPosition().y, name->AnchoredPosition().y) << plate->mName;
+    }
+    EXPECT_FALSE(passer->Transform()->Find("Frame/AllowClose/HPbg")->Object()->ActiveSelf());
+    EXPECT_TRUE(own->Transform()->Find("Frame/AllowClose/Zudu")->Object()->ActiveInHierarchy());
 }
 
 }  // namespace
