@@ -114,7 +114,8 @@ public:
 
     void CurrentSpeakUI(std::string tx) override;
     void ShowSpeakUI(bool show, std::string content);
-    // The mini-emoji event: its sender's guid, the atlas, the tag and whether it may repeat at once.
+    // The mini-emoji event: its sender's guid, the atlas, the tag and a flag; with the flag clear, the local player's
+    // emoji within the window of the last one is refused with a tip.
     void ShowEmoji(const Any& arg) override;
     using HUD::ShowEmoji;
     // The frames of the emoji `faceTag` in atlas `tag`; none without the atlas manager, the atlas or the emoji.
