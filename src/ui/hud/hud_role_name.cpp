@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "base/text.h"
 #include "config/combat/pk_mode_data.h"
 #include "config/core/text_data.h"
 #include "engine/canvas/image.h"
@@ -117,7 +118,8 @@ std::string HUDRole::SetLordNameAndHp(std::string curName) {
     const std::string guild =
         ownerUnit && ownerUnit->DataObject ? ownerUnit->DataObject->QueryPropString("ConvoyGuildName") : std::string();
     SetBar(UnitObjectManager::CheckEnemyConvoyLord(LocalPlayer(), ownerUnit) ? kEnemyBar : kFriendBar);
-    return TextData::FormatText(TextData::HandleStringFormat(curName), {Any(guild)});
+    // The name comes from the server: only "{0}" takes the guild, and no other brace can break the line.
+    return Replace(TextData::HandleStringFormat(curName), "{0}", guild);
 }
 
 void HUDRole::SetBar(std::string_view sprite) {

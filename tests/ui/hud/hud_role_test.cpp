@@ -231,6 +231,16 @@ TEST_F(HudRoleTest, AMercenaryShowsItsMarkAndNothingOfItsMaster) {
     EXPECT_FALSE(Part(other, "Frame/yongb")->ActiveSelf());
 }
 
+TEST_F(HudRoleTest, AConvoyNamesItsGuildAndNoOtherBraceBreaksItsName) {
+    EnterScene(kAttackScene);
+    const Ref<IUnitObject> convoy = Unit(3);
+    convoy->DataObject->UpdateProperty("Script", Var(VarType::String, std::string("ConvoyNpc")));
+    convoy->DataObject->UpdateProperty("ConvoyGuildName", Var(VarType::String, std::string("Iga")));
+    const Ref<HUDRole> hud = Plate(convoy, H::TEAM_PLAYER, "Cart of {0} {1}");
+    EXPECT_EQ(NameText(hud), "Cart of Iga {1}");
+    EXPECT_EQ(Sprite(hud, "Frame/AllowClose/HPbg/Hp"), "xuetiao_zhu02");
+}
+
 TEST_F(HudRoleTest, AnEnemyPlateStaysAnEnemyWhileTheFlagHolds) {
     const Ref<HUDRole> hud = Plate(Unit(3));
     hud->ChangeTeam(H::ENEMY_PLAYER, true);
