@@ -19,6 +19,8 @@ public:
     void ShowAllBuffEffect();
     // The index of a buff of that type, or -1.
     int HasBuff(int type) const;
+    // The sum of what the unit's damage-absorbing buffs still take; 0 without any.
+    int GetDamageAbsorb() const;
 };
 
 }  // namespace kage

@@ -13,6 +13,11 @@ int BuffComponent::HasBuff(int) const {
     return -1;
 }
 
+int BuffComponent::GetDamageAbsorb() const {
+    NOT_BUILT();
+    return 0;
+}
+
 void SkillComponent::Init() { NOT_BUILT(); }
 void SkillComponent::OnUpdate() { NOT_BUILT(); }
 void SkillComponent::Clear() { NOT_BUILT(); }

@@ -198,25 +198,6 @@ void HUDNpc::ShowSpeakUI(bool show, std::string content) {
     }
 }
 
-void HUDNpc::ShowEmoji(bool show, std::string emoji) {
-    if (!mEmoticon) return;
-    for (const Ref<SceneTransform>& child : mEmoticon->Children()) {
-        if (child->Object()->ActiveSelf()) child->Object()->SetActive(false);
-    }
-    const Ref<SceneObject> group = mEmoticon->Object();
-    if (!group->ActiveSelf() && show) {
-        mEmoticonShow = true;
-        group->SetActive(true);
-    } else if (!show && group->ActiveSelf()) {
-        group->SetActive(false);
-    }
-    if (!show) {
-        mEmoticonShow = false;
-        return;
-    }
-    if (const Ref<SceneTransform> named = mEmoticon->Find(emoji)) named->Object()->SetActive(true);
-}
-
 bool HUDNpc::GetQueltoFlagStatus() const {
     if (!ownerUnit || !ownerUnit->DataObject) return false;
     const Shared<NpcItem> row = NpcData::GetNpcItem(ownerUnit->ConfigId());
