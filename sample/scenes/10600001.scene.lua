@@ -10,7 +10,6 @@ local v = require "village"
 local DAY_FOG, NIGHT_FOG = "#c9dde8", "#161e36"
 
 return Scene {
-    -- Ahead of DayNight, which takes the day's fog from it as it wakes.
     Object "Sky" {
         Environment {
             sky = "Mat/Sky.mat", ambientLight = "#6a6e78",
