@@ -71,9 +71,9 @@ class Road : public testing::Test {
 protected:
     // `options` go to the server as well.
     explicit Road(std::vector<std::string> options = {}) {
-        std::vector<std::string> words{ProgramFolder() / "devserver", "--patch",      World() / "server",
-                                       "--bots",                      "1",            "--ports-file",
-                                       mFolder / "ports.json"};
+        std::vector<std::string> words{
+            ProgramFolder() / "devserver", "--patch", World() / "server", "--bots", "1", "--ports-file",
+            mFolder / "ports.json"};
         words.insert(words.end(), options.begin(), options.end());
         mServer = Spawn(words, mFolder / "devserver.log");
         for (int tries = 0; tries < 200 && !FileExists(mFolder / "ports.json"); ++tries) usleep(20000);
