@@ -1,4 +1,5 @@
 // Other players on a model with the sample unit controller, moved as the server moves them.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/layers.h"
@@ -115,6 +116,55 @@ TEST_F(PlayerMotionTest, AnotherPlayerRunsWhileTheServerMovesItAndIdlesOnceItSto
     Tick(25);
     EXPECT_TRUE(player->AnimatorComponent->isIdle()) << StateOf(player);
     EXPECT_FALSE(player->IsMoving());
+}
+
+TEST_F(PlayerMotionTest, AFollowerThatStopsStandsIdleAQuarterOfASecondLaterUnlessItMovesAgain) {
+    const Ref<PlayerObject> player = MakePlayer();
+    player->DataObject->UpdateProperty("TeamFollowRGUID", Var(VarType::Int64, int64_t{12}));
+    Tick(2);
+    player->MoveState(true);
+    Tick(2);
+    ASSERT_EQ(StateOf(player), "Run");
+
+    player->MoveState(false);
+    StepSeconds(0.2);
+    EXPECT_EQ(StateOf(player), "Run");
+    player->MoveState(true);
+    StepSeconds(0.2);
+    EXPECT_EQ(StateOf(player), "Run") << "the stand was called off";
+
+    player->MoveState(false);
+    StepSeconds(0.3);
+    EXPECT_TRUE(player->AnimatorComponent->isIdle()) << StateOf(player);
+}
+
+TEST_F(PlayerMotionTest, HandstandsFollowTheMotionModeAndAStopOnTheHandsIsReported) {
+    constexpr int kFollow = 15104, kFollowStop = 15360;
+    const Ref<PlayerObject> player = MakePlayer();
+    Tick(2);
+    const auto mode = [&](int value) {
+        player->DataObject->UpdateProperty("MoveType", Var(VarType::Int, value));
+        player->OnObjectPropertyChange("MoveType");
+    };
+    mode(kFollowStop);
+    EXPECT_EQ(player->isHandStand, 0) << "a stop without a handstand";
+    EXPECT_EQ(player->justMovetype, 0);
+    mode(kFollow);
+    EXPECT_EQ(player->isHandStand, 1);
+    EXPECT_EQ(player->justMovetype, kFollow);
+    mode(7);
+    EXPECT_EQ(player->justMovetype, kFollow) << "other modes change nothing";
+
+    mSender->TakeCustoms();
+    player->Transform()->SetPosition({1.5f, 0, 2});
+    player->MoveState(false);
+    EXPECT_THAT(mSender->TakeCustoms(), testing::ElementsAre("301 15360 1.5f 0f 2f"));
+
+    mode(0);
+    EXPECT_EQ(player->isHandStand, 0);
+    EXPECT_EQ(player->justMovetype, 0);
+    player->MoveState(false);
+    EXPECT_TRUE(mSender->TakeCustoms().empty()) << "on its feet, a stop is not reported";
 }
 
 }  // namespace
