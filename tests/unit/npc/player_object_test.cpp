@@ -1,7 +1,11 @@
 #include "unit/npc/player_object.h"
 
+#include "net/model/game_client.h"
+#include "net/session/net_manager.h"
 #include "net/transport/var.h"
 #include "resources/resources_define.h"
+#include "scene/game_scene_manager.h"
+#include "support/game/scene_managers.h"
 #include "ui/hud/hud_fixture.h"
 #include "ui/hud/hud_role.h"
 #include "unit/move/dynamic_walkable_manager.h"
@@ -180,6 +184,53 @@ TEST_F(PlayerObjectTest, AMovingPlayerBlocksOnlyTheCellsAroundItAndTeardownFrees
     player->OnUpdate();
     player->DestroyObject();
     EXPECT_EQ(blocked(), 0) << "both the current and the last cells are freed";
+}
+
+// A game scene of that mode, declared ready, with the managers that its entry calls.
+class ScenePlateTest : public PlayerObjectTest {
+protected:
+    void Enter(SceneMode mode) {
+        AddSceneManagers(*mLaunch);
+        const auto client = MakeShared<GameClient>();
+        client->CreateScene()->UpdateProperty("SceneType", Var(VarType::Int, static_cast<int>(mode)));
+        NetManager::Instance()->GameClient = client;
+        GameSceneManager::Instance()->Init();
+        ASSERT_EQ(GameSceneManager::Instance()->SceneModel(), mode);
+    }
+};
+
+TEST_F(ScenePlateTest, InCampBattlesEveryOtherPlayerIsATeamMateOrAnEnemyByItsCampOfEntry) {
+    Enter(SceneMode::PVP15Scene);
+    mRole->SetgroupPKCampFlag(1);
+    for (const int camp : {1, 2}) {
+        const Ref<PlayerObject> player = Player(5);
+        player->SetgroupPKCampFlag(camp);
+        player->DataObject->UpdateProperty("GroupPKCamp", Var(VarType::Int, 1));
+        player->OnObjectPropertyChange("GroupPKCamp");
+        player->AddHud("Ren", 100, 100);
+        ASSERT_TRUE(player->HudComponent);
+        EXPECT_EQ(player->HudComponent->Type(), camp == 1 ? H::TEAM_PLAYER : H::ENEMY_PLAYER) << camp;
+        player->FreeHUD();
+    }
+}
+
+TEST_F(ScenePlateTest, InASmallBattleAPlayerOnceSeenInTheOtherCampStaysAnEnemy) {
+    Enter(SceneMode::SmallBattReal);
+    mRole->mSFCamp = 1;
+    const Ref<PlayerObject> player = Player(5);
+    player->DataObject->UpdateProperty("SFCamp", Var(VarType::Int, 2));
+    player->CreateObject();
+    EXPECT_TRUE(player->mIsSFCampEnemy);
+    player->AddHud("Ren", 100, 100);
+    ASSERT_TRUE(player->HudComponent);
+    EXPECT_EQ(player->HudComponent->Type(), H::ENEMY_PLAYER);
+    EXPECT_TRUE(player->mIsSetHud);
+
+    player->DataObject->UpdateProperty("SFCamp", Var(VarType::Int, 1));
+    player->OnObjectPropertyChange("SFCamp");
+    player->HudComponent->ChangeTeam(H::PLAYER, true);
+    EXPECT_EQ(player->HudComponent->Type(), H::ENEMY_PLAYER);
+    EXPECT_TRUE(player->mIsSFCampEnemy);
 }
 
 }  // namespace
