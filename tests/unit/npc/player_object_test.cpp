@@ -1,5 +1,6 @@
 #include "unit/npc/player_object.h"
 
+#include "config/activity/event_data.h"
 #include "net/model/game_client.h"
 #include "net/session/net_manager.h"
 #include "net/transport/var.h"
@@ -231,6 +232,46 @@ TEST_F(ScenePlateTest, InASmallBattleAPlayerOnceSeenInTheOtherCampStaysAnEnemy) 
     player->HudComponent->ChangeTeam(H::PLAYER, true);
     EXPECT_EQ(player->HudComponent->Type(), H::ENEMY_PLAYER);
     EXPECT_TRUE(player->mIsSFCampEnemy);
+}
+
+TEST_F(ScenePlateTest, InABountyChaseTheHunterIsAnEnemyEvenInTheTeamAndTheQuarryOnlyWhileChased) {
+    Enter(SceneMode::NormalScene);
+    GameSceneManager::Instance()->SceneId = 77;
+    HiredKillerData::mInited = true;
+    HiredKillerData::mHiredKillerSceneList = {77};
+    mRole->DataObject = MakeShared<GameSceneObj>();
+    const auto own = [&](std::string_view name, int64_t value) {
+        mRole->DataObject->UpdateProperty(name, Var(VarType::Int64, value));
+    };
+    own("LeaderID", 40);
+    own("BeChaseKillerRGuid", 501);
+    own("ChaseTargetRGuid", 502);
+    mRole->PKModel = 1;
+    mRole->PKOpponent = 503;
+    struct Case {
+        int64_t guid;
+        int64_t leader;
+        int chaseMode;
+        H::HUDType kind;
+    };
+    const Case cases[] = {
+        {501, 0, 0, H::ENEMY_PLAYER},                                 // the hunter
+        {501, 40, 0, H::ENEMY_PLAYER},                                // the hunter, in the local player's team
+        {502, 0, 1, H::ENEMY_PLAYER},                                 // the quarry, while the chase is on
+        {502, 0, 0, H::PLAYER},        {503, 0, 0, H::ENEMY_PLAYER},  // the PK opponent
+        {504, 40, 0, H::TEAM_PLAYER},  {505, 0, 0, H::PLAYER},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.guid << " " << c.leader << " " << c.chaseMode);
+        own("IsInChaseMode", c.chaseMode);
+        const Ref<PlayerObject> player = Player(5);
+        player->DataObject->UpdateProperty("RGuid", Var(VarType::Int64, c.guid));
+        player->DataObject->UpdateProperty("LeaderID", Var(VarType::Int64, c.leader));
+        player->AddHud("Ren", 100, 100);
+        ASSERT_TRUE(player->HudComponent);
+        EXPECT_EQ(player->HudComponent->Type(), c.kind);
+        player->FreeHUD();
+    }
 }
 
 }  // namespace
