@@ -8,7 +8,7 @@ namespace kage {
 
 void BuffComponent::ShowAllBuffEffect() { NOT_BUILT(); }
 
-int BuffComponent::HasBuff(int) const {
+int64_t BuffComponent::HasBuff(BuffType) const {
     NOT_BUILT();
     return -1;
 }

@@ -97,7 +97,7 @@ public:
     HUDManager::HUDType hudType = HUDManager::NONE;
 
 protected:
-    virtual void ShowOutline(bool /*outline*/) {}
+    void ShowOutline(bool /*outline*/) {}
     // When the plate comes back into range.
     virtual void ActiveNameOnce();
 

@@ -44,6 +44,8 @@ bool IsActive(Ref<Component> part) { return part && part->Object()->ActiveSelf()
 
 void HUDNpc::OnCreated() {
     HUD::OnCreated();
+    // NPC plates keep the scene's NPC name distance, which no range test reads yet.
+    if (const Ref<HUDManager> manager = HUDManager::Instance()) cameraDistance = manager->NpcNameDistance;
     const Ref<SceneTransform> root = Transform();
     mTaskIcon = Part<Image>(root, "taskIcon");
     mTaskSprite = Part<GUISpriteName>(root, "taskIcon");
@@ -245,7 +247,7 @@ void HUDNpc::SetWorldImageFill() {
 }
 
 void HUDNpc::SetImageFillValue(Ref<Image> sprite, int value) {
-    if (sprite) sprite->SetFillAmount(static_cast<float>(std::abs(value)) * kCampFill);
+    if (sprite) sprite->SetFillAmount(std::abs(static_cast<float>(value)) * kCampFill);
 }
 
 }  // namespace kage

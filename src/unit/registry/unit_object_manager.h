@@ -240,7 +240,8 @@ private:
     // The unit of the server object, on the holder; none when its kind gets no unit.
     Ref<IUnitObject> MakeUnit(Ref<SceneObject> holder, ObjID id, const GameSceneObj& object, int type);
     void PlaceUnit(Ref<IUnitObject> unit, int holderIndex, ObjID id, Shared<GameSceneObj> object);
-    void AfterRegistration(Ref<IUnitObject> unit, ObjID id, const GameSceneObj& object, int type);
+    // `replacesOwn`: the unit is the own player's and took the place of a live one.
+    void AfterRegistration(Ref<IUnitObject> unit, const GameSceneObj& object, int type, bool replacesOwn);
     void ShowPkFlag(Ref<IUnitObject> unit, const GameSceneObj& object);
     // The registered units that are alive, in the registry's order.
     List<Ref<IUnitObject>> LiveUnits() const;
