@@ -112,6 +112,8 @@ void IUnitObject::OnResourceChange(const std::string& resource) {
         if (AttachmentComponent) {
             ChangeModelState = false;
             AttachmentComponent->Clear();
+            // Disabled as the model's other components are, for whoever takes the model next.
+            AttachmentComponent->SetEnabled(false);
             AttachmentComponent = nullptr;
             ClearJewelry();
         }
