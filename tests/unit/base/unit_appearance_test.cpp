@@ -334,5 +334,26 @@ TEST_F(UnitAppearanceTest, TrailsHangOnTheFeetOfTheModelShownNow) {
     EXPECT_EQ(before->Transform()->Find("Bip001 L Foot")->ChildCount(), 0);
 }
 
+TEST_F(UnitAppearanceTest, AChangeSupersedesTheFirstLoadOfTheModelToo) {
+    const auto npc = MakeUnit<NpcObject>();
+    const std::string six = ResourcesDefine::GetCharacterNpcPath() + "6";
+    SetText(npc, "Resource", "6");
+    npc->IUnitObject::CreateObject();
+    SetInt64(npc, "TransfigurationModel", 7);
+    npc->OnModelChange("TransfigurationModel");
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            IResManager::Instance()->OnUpdate();
+            return static_cast<bool>(npc->ModelObject);
+        },
+        300));
+    Step(10);
+    IResManager::Instance()->OnUpdate();
+    EXPECT_EQ(npc->ModelObject->Name(), ResourcesDefine::GetCharacterNpcPath() + "7");
+    int sixes = 0;
+    for (const auto& child : npc->Transform()->Children()) sixes += child->Object()->Name() == six;
+    EXPECT_EQ(sixes, 0);
+}
+
 }  // namespace
 }  // namespace kage
