@@ -1,0 +1,63 @@
+-- ./play --offscreen --script tests/e2e/looks.lua: the village's art, to be looked at. Writes into build/looks/ a
+-- ninja up close as it runs and jumps, and the village by day, at dusk and at night.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+
+local function shot(name)
+    Run.WaitFrames(3)
+    Run.Screenshot("build/looks/" .. name .. ".png")
+end
+
+steps.IntoTheVillage()
+Run.WaitSeconds(2)
+shot("day")
+
+-- The server only ever sends day. With the manager's hold on the blend let go, it stays where it is set here.
+WeatherManager.Instance().DayNight = nil
+local dayNight = DayNight.Instance
+local function at(blend, name)
+    dayNight.blend = blend
+    shot(name)
+end
+at(0.5, "dusk")
+at(1, "night")
+at(0, "day-again")
+
+-- A camera of its own, drawn over the game's, holds beside the player.
+local player = UnitObjectManager.Instance().mRoleObject
+local eye = SceneObject.Create("CloseUp")
+local lens = eye:AddComponent(Camera)
+lens.depth = 10
+lens.fieldOfView = 35
+local function follow(frames)
+    for _ = 1, frames do
+        Run.WaitFrames(1)
+        local p = player.Transform.Position
+        eye.Transform.Position = Vector3(p.x + 1.2, p.y + 1.4, p.z + 3.6)
+        eye.Transform:LookAt(Vector3(p.x, p.y + 0.95, p.z))
+    end
+end
+
+follow(1)
+shot("stand-close")
+Run.KeyDown(Key.A)
+follow(40)
+shot("run-close")
+Run.KeyDown(Key.Space)
+follow(10)
+shot("jump-close")
+Run.KeyUp(Key.Space)
+follow(12)
+Run.KeyDown(Key.Space)
+follow(3)
+Run.KeyUp(Key.Space)
+follow(6)
+shot("jump-second-close")
+Run.KeyUp(Key.A)
+follow(60)
+dayNight.blend = 1
+Run.KeyDown(Key.S)
+follow(30)
+shot("run-night-close")
+Run.KeyUp(Key.S)
+Run.Quit(0)
