@@ -23,18 +23,11 @@ at(0.5, "dusk")
 at(1, "night")
 at(0, "day-again")
 
--- A camera of its own, drawn over the game's, first looks at the villagers by their houses, then holds beside the player.
+-- A camera of its own, drawn over the game's, holds beside the player.
 local eye = SceneObject.Create("CloseUp")
 local lens = eye:AddComponent(Camera)
 lens.depth = 10
 lens.fieldOfView = 35
--- Where the server puts the elder and the smith.
-for name, place in pairs { elder = Vector3(6, 0, 6), smith = Vector3(-6, 0, 5) } do
-    eye.Transform.Position = Vector3(place.x * 0.55, 1.6, place.z * 0.55 - 1)
-    eye.Transform:LookAt(Vector3(place.x, 1.0, place.z))
-    shot(name)
-end
-
 local player = UnitObjectManager.Instance().mRoleObject
 local function follow(frames)
     for _ = 1, frames do
