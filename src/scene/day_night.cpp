@@ -102,8 +102,7 @@ void DayNight::OnFrame() {
     LinearFog::Lerp(mDayFog, nightFog, blend).ApplyToScene();
     if (const Ref<CurveFog> fog = EnabledCurveFog()) {
         fog->UpdateDayNightGNDC(nightCurveFogGradient, blend);
-        fog->UpdateDayNightData(nightCurveFogRotation, static_cast<float>(nightCurveFogStart),
-                                static_cast<float>(nightCurveFogEnd), nightCurveMultiply);
+        fog->UpdateDayNightData(nightCurveFogRotation, nightCurveFogStart, nightCurveFogEnd, nightCurveMultiply);
     }
 }
 
@@ -120,10 +119,7 @@ void DayNight::RestoreDay() const {
     if (s_instance.Get() != this) return;
     Shader::Globals()->SetVector("_DayNightParams", {0, 0, 0, 0});
     DisableKeywords();
-    if (const Ref<CurveFog> fog = EnabledCurveFog()) {
-        fog->ForgetNight();
-        fog->UpdateDayNightGNDC(fog->gradient, 0);
-    }
+    if (const Ref<CurveFog> fog = EnabledCurveFog()) fog->CloseDayNight();
     mDayFog.ApplyToScene();
 }
 

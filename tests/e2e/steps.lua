@@ -2,9 +2,16 @@
 -- (a ninja is made if the account has none), and the village, whose loading screen only the game server's word closes.
 local steps = {}
 
+-- The intro film plays over the login screen on the first start of a run, and takes every click until it ends.
+function steps.AfterTheIntro()
+    Run.WaitFrames(2)
+    Run.WaitUntil(function() return not SceneObject.Find("FullScreenMovie") end, 30, "the intro film to end")
+end
+
 -- With a name, the player signs in under it; without one, as the device's guest.
 function steps.IntoTheVillage(name)
     Run.Find("LoginPanel", 60)
+    steps.AfterTheIntro()
     Run.WaitFrames(2)
     if name then
         Run.Click("LoginPanel/Name")

@@ -619,6 +619,8 @@ private:
     template <class T>
     Ref<T> TakeComponent(Ref<T>& slot, Ref<SceneObject> host);
 
+    // Both foot trails from the pool, or loaded, and hung on the feet.
+    void TakeFootTrails();
     // The key of the delayed reload that a costume change starts.
     std::string ReloadTimerKey() const;
     // The local player, other players and arena NPCs wear costumes, jewelry and weapon fashions.

@@ -99,22 +99,8 @@ void MoveComponent::SetCharacterEnabled(bool enabled) {
 
 void MoveComponent::Initialize() {
     if (initController) return;
-    mSpeed = 1;
-    mLastSpeed = 4.5f;
-    start = target = step = normalStep = {};
-    distance = 0;
-    mCurMovePosIndex = 1;
-    stopDistance = 0.5f;
-    moveDistance = 0;
-    pieceDistance = 1;
-    mFindingPathMoveData = nullptr;
-    mMovePosList.Clear();
-    mFindingPaths.Clear();
-    mMotionList.Clear();
+    ResetWalk();
     CharacterCtrl = nullptr;
-    mCFlag = CollisionFlags::None;
-    gravity = -30;
-    time = 0;
 
     pathNextPointListener.Set({this, &MoveComponent::FindingPathNextPointListener});
     pathEndListener.Set({this, &MoveComponent::FindingPathEndListener});
@@ -332,11 +318,14 @@ void MoveComponent::Clear() {
     }
     if (CharacterCtrl) SceneObject::DestroyImmediate(CharacterCtrl);
     CharacterCtrl = nullptr;
-    mMotionList.Clear();
     UnitObject = nullptr;
     pathInterruptedListener.Clear();
     pathEndListener.Clear();
     pathNextPointListener.Clear();
+    ResetWalk();
+}
+
+void MoveComponent::ResetWalk() {
     mSpeed = 1;
     mLastSpeed = 4.5f;
     start = target = step = normalStep = {};
@@ -349,9 +338,9 @@ void MoveComponent::Clear() {
     mMovePosList = {};
     mFindingPaths = {};
     mMotionList = {};
-    time = 0;
     mCFlag = CollisionFlags::None;
     gravity = -30;
+    time = 0;
 }
 
 int MoveComponent::Sign(double value) {

@@ -118,6 +118,8 @@ private:
     void OnControllerHit(const Contact& contact) override;
 
     // move_component.cpp
+    // The walk as a new mover has it: no move, no path, no motion, the default speeds and gravity.
+    void ResetWalk();
     void OnApplayGravity(const Any& apply);
     void GetTowPosSectionPoint(Vector3 startPoint, Vector3 endPoint, float sumDistance);
     void WalkStep();

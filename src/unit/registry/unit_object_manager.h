@@ -99,6 +99,13 @@ public:
     PROPERTY const List<int64_t>& QuestCanEnterChapter() const { return mQuestCanEnterChapter; }
     // Whether the target is on the sender's side; false when either is missing.
     static bool IsTeam(Ref<IUnitObject> sender, Ref<IUnitObject> target);
+    // Whether the target's fight-back record lists the role, which may then attack it whatever the PK rules say.
+    static bool IsFightBack(Shared<GameSceneObj> roleObj, Shared<GameSceneObj> targetObj);
+    // Whether the other player's guild is hostile here; with `isActive` clear, only in the convoy-lord war.
+    static bool CheckIsEnemyGuild(Ref<IUnitObject> sender, Ref<IUnitObject> target, bool isActive);
+    static bool CheckIsToKillGuild(Ref<IUnitObject> sender, Ref<IUnitObject> target);
+    // Whether a convoy NPC of a hostile guild is one of the two.
+    static bool CheckEnemyConvoyLord(Ref<IUnitObject> sender, Ref<IUnitObject> target);
 
     // The object model's events; the first argument is the object id.
     void on_add_object(const VarList& args);
@@ -233,7 +240,8 @@ private:
     // The unit of the server object, on the holder; none when its kind gets no unit.
     Ref<IUnitObject> MakeUnit(Ref<SceneObject> holder, ObjID id, const GameSceneObj& object, int type);
     void PlaceUnit(Ref<IUnitObject> unit, int holderIndex, ObjID id, Shared<GameSceneObj> object);
-    void AfterRegistration(Ref<IUnitObject> unit, ObjID id, const GameSceneObj& object, int type);
+    // `replacesOwn`: the unit is the own player's and took the place of a live one.
+    void AfterRegistration(Ref<IUnitObject> unit, const GameSceneObj& object, int type, bool replacesOwn);
     void ShowPkFlag(Ref<IUnitObject> unit, const GameSceneObj& object);
     // The registered units that are alive, in the registry's order.
     List<Ref<IUnitObject>> LiveUnits() const;

@@ -123,7 +123,8 @@ void UnitObjectManager::AddObj(ObjID id) {
         mNotLoadCacheNpcList.Set(id, configId);
         return;
     }
-    if (own && mRoleObject) {
+    const bool replacesOwn = own && mRoleObject;
+    if (replacesOwn) {
         const Ref<RoleObject> previous = mRoleObject;
         mRoleObject = nullptr;
         // The new unit takes the entry, so that the player is never left unregistered behind a dead one.
@@ -152,7 +153,7 @@ void UnitObjectManager::AddObj(ObjID id) {
     if (unit->guideEffect) unit->guideEffect->SetActive(false);
     if (!LiveUnit(id, false)) UnitObjectDic.Set(id, unit);
     if (player) FreshUnitEmptyRes();
-    AfterRegistration(unit, id, *object, type);
+    AfterRegistration(unit, *object, type, replacesOwn);
 }
 
 Ref<IUnitObject> UnitObjectManager::MakeUnit(Ref<SceneObject> holder, ObjID id, const GameSceneObj& object, int type) {
@@ -206,7 +207,8 @@ void UnitObjectManager::PlaceUnit(Ref<IUnitObject> unit, int holderIndex, ObjID 
     unit->RotateAroundY(object->GetOrient(), true);
 }
 
-void UnitObjectManager::AfterRegistration(Ref<IUnitObject> unit, ObjID id, const GameSceneObj& object, int type) {
+void UnitObjectManager::AfterRegistration(Ref<IUnitObject> unit, const GameSceneObj& object, int type,
+                                          bool replacesOwn) {
     const Ref<ClientEventManager> events = ClientEventManager::Instance();
     const std::string script = object.QueryPropString("Script");
     const int64_t configId = object.QueryPropInt64("ConfigID");
@@ -228,10 +230,13 @@ void UnitObjectManager::AfterRegistration(Ref<IUnitObject> unit, ObjID id, const
         if (script == "GatherNpc") CheckCanGather(unit);
     }
     // Only the player's own object ends a reconnect: were another unit to end it, the safe bindings would stay lost.
-    if (GameSceneManager::mIsReconnect && own) {
+    // The teardown of an own unit that a new one replaces drops them too, so the new one takes them back at once
+    // rather than at the next reconnect.
+    const bool endsReconnect = GameSceneManager::mIsReconnect && own;
+    if (endsReconnect || replacesOwn) {
         if (const Ref<RoleSafeCallbackManager> safe = RoleSafeCallbackManager::Instance()) safe->SafeReset();
-        GameSceneManager::mIsReconnect = false;
     }
+    if (endsReconnect) GameSceneManager::mIsReconnect = false;
     if (QuestData::IsNeedCreateEvent(configId)) {
         GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_NPC_CREATED, configId);
     }
@@ -243,7 +248,6 @@ void UnitObjectManager::AfterRegistration(Ref<IUnitObject> unit, ObjID id, const
     if (events && sceneType == static_cast<int>(SceneMode::KillStartScene)) {
         events->DispatchEvent(ClientEventDefine::KillStarCreatNPC);
     }
-    (void)id;
     ShowPkFlag(unit, object);
 }
 

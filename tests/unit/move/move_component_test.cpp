@@ -421,5 +421,34 @@ TEST_F(MoveComponentTest, APathStoppedByTheUnitCollidesAgain) {
     EXPECT_FALSE(mover->UnitObject->IsFindingPath());
 }
 
+// A mover armed again after a death, and one cleared at teardown, walk as a new one would.
+TEST_F(MoveComponentTest, ArmingAgainAndClearingForgetTheWalk) {
+    for (const bool clear : {false, true}) {
+        const Ref<MoveComponent> mover = Unit<PlayerObject>({-20, 0, 0});
+        mover->Move({-15, 0, 0}, 7, true, true);
+        mover->mLastSpeed = 9;
+        mover->gravity = -10;
+        mover->mJumpSpeed = 3;
+        mover->time = 0.5f;
+        ASSERT_GT(mover->mMovePosList.Count(), 2);
+        if (clear) {
+            mover->Clear();
+        } else {
+            mover->StopAutoMoveDead();
+            mover->Initialize();
+            EXPECT_TRUE(mover->CharacterCtrl) << "armed again, it takes its capsule";
+        }
+        EXPECT_EQ(mover->mSpeed, 1) << clear;
+        EXPECT_EQ(mover->mLastSpeed, 4.5f) << clear;
+        EXPECT_EQ(mover->distance, 0) << clear;
+        EXPECT_EQ(mover->mCurMovePosIndex, 1) << clear;
+        EXPECT_EQ(mover->gravity, -30) << clear;
+        EXPECT_EQ(mover->time, 0) << clear;
+        EXPECT_EQ(mover->start, Vector3()) << clear;
+        EXPECT_TRUE(mover->mMovePosList.IsEmpty()) << clear;
+        EXPECT_TRUE(mover->mFindingPaths.IsEmpty()) << clear;
+    }
+}
+
 }  // namespace
 }  // namespace kage

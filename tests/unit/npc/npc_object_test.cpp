@@ -219,7 +219,7 @@ TEST_F(NpcObjectTest, ABossGetsItsPlateRingAndCameraFramingWhenItsModelIsReady) 
     EXPECT_TRUE(npc->IsNpc);
     EXPECT_TRUE(ring->ActiveSelf());
     EXPECT_EQ(npc->ChangeResourceScale, (Vector3{1.5f, 1.5f, 1.5f}));
-    EXPECT_EQ(npc->CameraPoint(), model->Transform()->Find("CameraPoint"));
+    EXPECT_EQ(npc->CameraPoint, model->Transform()->Find("CameraPoint"));
     EXPECT_EQ(mCameras->mBoss, npc);
     EXPECT_TRUE(mCameras->BossIsCollide);
 

@@ -103,6 +103,36 @@ TEST_F(RegistryTest, OnlyTheOwnPlayerEndsAReconnect) {
     EXPECT_EQ(mSafe->OldObject(), kOwn);
 }
 
+// The panels' bindings on the player go only with the player's own unit, and come back with the one that replaces it.
+TEST_F(RegistryTest, ThePlayersSafeBindingsOutliveOtherUnitsAndComeBackWithAReplacedPlayer) {
+    ArriveOwn();
+    mSafe->SafeReset();
+    int heard = 0;
+    struct Panel : Tracked {
+        int* heard = nullptr;
+        void OnLevel(Shared<GameSceneObj>) { ++*heard; }
+    } panel;
+    panel.heard = &heard;
+    mSafe->BandProp("Level", {&panel, &Panel::OnLevel}, false);
+    const auto levelUp = [this] {
+        mReceiver->Raise(SocketEvent::E_ON_OBJECT_PROPERTY_CHANGE, kOwn, std::string("Level"));
+    };
+
+    ArrivePlayer(2);
+    Object(Id(3), Units::UnitObjectType_Npc, "FunctionNpc");
+    Arrive(Id(3));
+    ASSERT_TRUE(mUnits->FindUnitObject(Id(2)) && mUnits->FindUnitObject(Id(3)));
+    Leave(Id(2));
+    Leave(Id(3));
+    levelUp();
+    EXPECT_EQ(heard, 1) << "another unit's teardown leaves the player's bindings";
+
+    Arrive(kOwn);
+    levelUp();
+    EXPECT_EQ(heard, 2) << "the new own unit takes them back";
+    EXPECT_EQ(mSafe->OldObject(), kOwn);
+}
+
 TEST_F(RegistryTest, ObjectsWithoutAModelOrThatNoQuestNeedsGetNoUnit) {
     const Shared<GameSceneObj> bare = Object(Id(2), Units::UnitObjectType_Npc, "FunctionNpc", 31);
     Set(*bare, "Resource", Var(VarType::String, std::string()));
