@@ -24,11 +24,11 @@ at(1, "night")
 at(0, "day-again")
 
 -- A camera of its own, drawn over the game's, holds beside the player.
-local player = UnitObjectManager.Instance().mRoleObject
 local eye = SceneObject.Create("CloseUp")
 local lens = eye:AddComponent(Camera)
 lens.depth = 10
 lens.fieldOfView = 35
+local player = UnitObjectManager.Instance().mRoleObject
 local function follow(frames)
     for _ = 1, frames do
         Run.WaitFrames(1)
@@ -44,20 +44,24 @@ Run.KeyDown(Key.A)
 follow(40)
 shot("run-close")
 Run.KeyDown(Key.Space)
-follow(10)
+follow(8)
 shot("jump-close")
 Run.KeyUp(Key.Space)
-follow(12)
+follow(4)
+-- Again in the air: the second jump, a somersault.
 Run.KeyDown(Key.Space)
-follow(3)
+follow(1)
 Run.KeyUp(Key.Space)
-follow(6)
-shot("jump-second-close")
+-- The somersault is over in a few frames, so these are taken as they come.
+for index = 1, 4 do
+    follow(1)
+    Run.Screenshot("build/looks/jump-second-close-" .. index .. ".png")
+end
 Run.KeyUp(Key.A)
 follow(60)
 dayNight.blend = 1
-Run.KeyDown(Key.S)
+Run.KeyDown(Key.W)
 follow(30)
 shot("run-night-close")
-Run.KeyUp(Key.S)
+Run.KeyUp(Key.W)
 Run.Quit(0)
