@@ -1,35 +1,46 @@
--- A low-poly ninja of primitives, in the colours of its village, for the stage and for the units until the
--- generated skinned models come. Positions are in metres, standing on y = 0.
+-- The ninjas and villagers: a skinned body over the skeleton of ninja_rig, for the role screen's stage and for the
+-- units in the world. Positions are in metres, standing on y = 0 and facing +z.
+local rig = require "ninja_rig"
+
 local ninja = {}
 
-local function part(name, mesh, material, position, scale)
-    return Object(name) {
-        position = position, scale = scale,
-        MeshRenderer { mesh = mesh, sharedMaterials = { material } },
+local MESHES = { ninja = "Prefab/Character/Mesh/Ninja.mesh", villager = "Prefab/Character/Mesh/Villager.mesh" }
+
+-- `look` gives the body ("ninja" or "villager") and the materials below assets/ of its cloth, its accents (scarf,
+-- sash, headband, hat) and, optionally, of its skin, its dark parts and its metal.
+local function skin(look)
+    return Object "Body" {
+        SkinnedMeshRenderer {
+            mesh = MESHES[look.body or "ninja"],
+            sharedMaterials = { look.cloth, look.accent, look.skin or "Mat/Skin.mat", look.dark or "Mat/Dark.mat",
+                                look.metal or "Mat/Steel.mat" },
+            bones = rig.rendererBones(), rootBone = "../" .. rig.path["Bip001"], quality = "TwoBones",
+        },
     }
 end
 
--- `cloth` and `scarf` are materials below assets/.
-function ninja.body(name, cloth, scarf)
+-- A ninja that stands at ease, for a stage.
+function ninja.body(name, look)
     return Object(name) {
-        part("Legs", "Cube", cloth, { 0, 0.45, 0 }, { 0.42, 0.9, 0.3 }),
-        part("Torso", "Cube", cloth, { 0, 1.2, 0 }, { 0.55, 0.65, 0.34 }),
-        part("Scarf", "Cube", scarf, { 0, 1.5, 0 }, { 0.6, 0.14, 0.4 }),
-        part("Head", "Sphere", "Mat/Skin.mat", { 0, 1.78, 0 }, { 0.38, 0.38, 0.38 }),
-        part("Band", "Cube", scarf, { 0, 1.86, 0 }, { 0.4, 0.08, 0.4 }),
-        Object "Headpoint" { position = { 0, 2.2, 0 } },
+        rig.objects(),
+        skin(look),
+        ClipPlayer { clip = (require "ninja_motion").stand },
+        Object "Headpoint" { position = { 0, 2.05, 0 } },
     }
 end
 
--- A unit's model: the body, its round shadow, the ring shown under a target and the sphere that clicks hit.
-function ninja.unit(name, cloth, scarf)
+-- A unit's model: the body and its animator, its round shadow, the ring shown under a target, and the sphere that
+-- clicks hit. The head-up display hangs from "Headpoint", effects from "Hitpoint" and the bones.
+function ninja.unit(name, look)
     return Object(name) {
         layer = "Player",
         Animator { controller = (require "ninja_motion").controller },
-        ninja.body("Model", cloth, scarf),
-        Object "Headpoint" { position = { 0, 2.2, 0 } },
+        rig.objects(),
+        skin(look),
+        Object "Headpoint" { position = { 0, 2.05, 0 } },
+        Object "Hitpoint" { position = { 0, 1.1, 0 } },
         Object "CircleShadow" {
-            position = { 0, 0.02, 0 }, scale = { 0.9, 0.01, 0.9 },
+            position = { 0, 0.02, 0 }, scale = { 0.8, 0.01, 0.8 },
             MeshRenderer { mesh = "Sphere", sharedMaterials = { "Mat/Shadow.mat" }, castShadows = false },
         },
         Object "target" { active = false, position = { 0, 0.03, 0 }, scale = { 1.2, 0.01, 1.2 },

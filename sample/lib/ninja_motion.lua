@@ -1,56 +1,224 @@
--- The ninjas' motions, as keyed transforms of the parts of ninja.body ("Model/Torso" and so on), and the animator
--- controller that plays them. Times are seconds; positions metres; angles degrees.
+-- The ninjas' motions, as turns of the bones of ninja_rig, and the animator controller that plays them. Times are
+-- seconds, angles degrees (z, x, y as the engine applies them) and heights metres. A bone turned by +x swings what
+-- hangs below it backwards; so a thigh at -40 lifts the knee to the front, a calf at +60 folds the foot back.
+local rig = require "ninja_rig"
+
 local motion = {}
 
-local function track(path, property, times, values)
-    return { path = path, property = property, times = times, values = values }
-end
-
--- Keys of one part's position, each an offset from where ninja.body puts it.
-local function bob(path, base, offsets, times)
-    local values = {}
-    for _, offset in ipairs(offsets) do
-        values[#values + 1] = base[1] + offset[1]
-        values[#values + 1] = base[2] + offset[2]
-        values[#values + 1] = base[3] + offset[3]
+local SHORT = {
+    Hips = "Bip001", Pelvis = "Bip001 Pelvis", Spine = "Bip001 Spine", Spine1 = "Bip001 Spine1",
+    Spine2 = "Bip001 Spine2", Chest = "Bip001 Spine3", Neck = "Bip001 Neck", Head = "Bip001 Head",
+}
+for _, s in ipairs { "L", "R" } do
+    for _, part in ipairs { "Clavicle", "UpperArm", "Forearm", "Hand", "Thigh", "Calf", "Foot" } do
+        SHORT[s .. part] = "Bip001 " .. s .. " " .. part
     end
-    return track(path, "Position", times, values)
 end
 
-local TORSO, HEAD, SCARF, BAND = { 0, 1.2, 0 }, { 0, 1.78, 0 }, { 0, 1.5, 0 }, { 0, 1.86, 0 }
+local REST_HEIGHT = rig.position["Bip001"][2]
 
--- The upper body rises and falls by `height` over `length` seconds, with the legs leaning by `lean` degrees.
-local function clip(name, length, height, lean, loop)
-    local times = { 0, length / 2, length }
-    local up = { { 0, 0, 0 }, { 0, height, 0 }, { 0, 0, 0 } }
+-- A pose names bones by their short names with { x, y, z } turns, and `lift`, how far the hips rise from rest.
+-- `keys` are { time, pose }. Every bone that any key turns is keyed at every time, unturned where a pose leaves it.
+local function clip(name, length, loop, keys)
+    local bones, seen = {}, {}
+    for _, key in ipairs(keys) do
+        for bone in pairs(key[2]) do
+            if bone ~= "lift" and not seen[bone] then
+                assert(SHORT[bone], "no bone " .. bone)
+                seen[bone] = true
+                bones[#bones + 1] = bone
+            end
+        end
+    end
+    table.sort(bones)
+    local times = {}
+    for index, key in ipairs(keys) do times[index] = key[1] end
+    local tracks = {}
+    for _, bone in ipairs(bones) do
+        local values = {}
+        for _, key in ipairs(keys) do
+            local turn = key[2][bone] or { 0, 0, 0 }
+            values[#values + 1] = turn[1]
+            values[#values + 1] = turn[2] or 0
+            values[#values + 1] = turn[3] or 0
+        end
+        tracks[#tracks + 1] = { path = rig.path[SHORT[bone]], property = "EulerAngles", times = times, values = values }
+    end
+    local heights = {}
+    for _, key in ipairs(keys) do
+        heights[#heights + 1] = 0
+        heights[#heights + 1] = REST_HEIGHT + (key[2].lift or 0)
+        heights[#heights + 1] = 0
+    end
+    tracks[#tracks + 1] = { path = rig.path["Bip001"], property = "Position", times = times, values = heights }
+    return { name = name, length = length, loop = loop, tracks = tracks }
+end
+
+-- A loop sampled from `at(phase)`, with phase running from 0 to 1 over the cycle.
+local function cycle(name, length, samples, at)
+    local keys = {}
+    for index = 0, samples do keys[#keys + 1] = { length * index / samples, at(index / samples % 1) } end
+    return clip(name, length, true, keys)
+end
+
+local function merged(...)
+    local pose = {}
+    for _, part in ipairs { ... } do
+        for bone, value in pairs(part) do pose[bone] = value end
+    end
+    return pose
+end
+
+local TAU = 2 * math.pi
+
+-- Standing at ease: the weight on both feet, the arms loose.
+local EASE = {
+    LUpperArm = { 0, 0, -6 }, RUpperArm = { 0, 0, 6 }, LForearm = { -12, 0, 0 }, RForearm = { -12, 0, 0 },
+    LThigh = { 0, 0, -3 }, RThigh = { 0, 0, 3 },
+}
+
+-- On guard: knees bent, the left hand forward, the right held back by the hip.
+local GUARD = {
+    lift = -0.06, Pelvis = { 0, 14, 0 }, Spine = { 6, -8, 0 }, Head = { -4, -8, 0 },
+    LThigh = { -26, 0, -7 }, LCalf = { 34, 0, 0 }, LFoot = { -8, 0, 0 },
+    RThigh = { -6, 0, 8 }, RCalf = { 28, 0, 0 }, RFoot = { -20, 0, 0 },
+    LUpperArm = { -38, 0, -16 }, LForearm = { -62, 0, 0 }, RUpperArm = { 12, 0, 14 }, RForearm = { -48, 0, 0 },
+}
+
+local function guard(phase)
+    local breath = math.sin(phase * TAU)
+    return merged(GUARD, {
+        lift = GUARD.lift + 0.008 * breath, Spine1 = { 1.5 * breath, 0, 0 },
+        LForearm = { -62 - 3 * breath, 0, 0 },
+    })
+end
+
+local function ease(phase)
+    local breath = math.sin(phase * TAU)
+    -- Looks about now and then: to the right, back, to the left, back.
+    local look = 16 * math.sin(phase * TAU) * math.max(0, math.sin(phase * TAU)) -
+                 10 * math.max(0, -math.sin(phase * TAU)) ^ 2
+    return merged(EASE, { lift = 0.006 * breath, Spine1 = { 1.8 * breath, 0, 0 }, Head = { -breath, look, 0 },
+                          LForearm = { -12 - 2 * breath, 0, 0 }, RForearm = { -12 - 2 * breath, 0, 0 } })
+end
+
+-- One stride of each leg. `lean` tilts the body forward; `sweep` holds the arms back as a ninja runs.
+local function stride(lean, reach, sweep)
+    return function(phase)
+        local swing = math.cos(phase * TAU)
+        local pose = {
+            lift = -0.03 + 0.035 * math.abs(math.sin(phase * TAU)),
+            Pelvis = { 0, -7 * swing, 0 }, Spine = { lean, 0, 0 }, Spine1 = { 0, 9 * swing, 0 },
+            Head = { -lean * 0.8, -2 * swing, 0 },
+            LThigh = { -12 - reach * swing, 0, -2 }, RThigh = { -12 + reach * swing, 0, 2 },
+            LCalf = { 55 + 42 * math.cos((phase - 0.7) * TAU), 0, 0 },
+            RCalf = { 55 + 42 * math.cos((phase - 0.2) * TAU), 0, 0 },
+            LFoot = { -10 * swing, 0, 0 }, RFoot = { 10 * swing, 0, 0 },
+        }
+        if sweep then
+            pose.LUpperArm = { 62 + 6 * swing, 0, -16 }
+            pose.RUpperArm = { 62 - 6 * swing, 0, 16 }
+            pose.LForearm = { -14, 0, 0 }
+            pose.RForearm = { -14, 0, 0 }
+            pose.Chest = { 8, 0, 0 }
+        else
+            pose.LUpperArm = { 38 * swing, 0, -9 }
+            pose.RUpperArm = { -38 * swing, 0, 9 }
+            pose.LForearm = { -72 - 12 * swing, 0, 0 }
+            pose.RForearm = { -72 + 12 * swing, 0, 0 }
+        end
+        return pose
+    end
+end
+
+local CROUCH = {
+    lift = -0.17, Spine = { 24, 0, 0 }, Head = { -18, 0, 0 },
+    LThigh = { -58, 0, -6 }, RThigh = { -58, 0, 6 }, LCalf = { 96, 0, 0 }, RCalf = { 96, 0, 0 },
+    LFoot = { -38, 0, 0 }, RFoot = { -38, 0, 0 },
+    LUpperArm = { 40, 0, -14 }, RUpperArm = { 40, 0, 14 }, LForearm = { -30, 0, 0 }, RForearm = { -30, 0, 0 },
+}
+
+local STRETCH = {
+    lift = 0.03, Spine = { -4, 0, 0 }, Head = { 4, 0, 0 },
+    LThigh = { -6, 0, -3 }, RThigh = { 4, 0, 3 }, LCalf = { 8, 0, 0 }, RCalf = { 18, 0, 0 },
+    LFoot = { 24, 0, 0 }, RFoot = { 24, 0, 0 },
+    LUpperArm = { -150, 0, -20 }, RUpperArm = { -150, 0, 20 }, LForearm = { -10, 0, 0 }, RForearm = { -10, 0, 0 },
+}
+
+local TUCK = {
+    Spine = { 14, 0, 0 }, Head = { -10, 0, 0 },
+    LThigh = { -78, 0, -8 }, RThigh = { -50, 0, 8 }, LCalf = { 104, 0, 0 }, RCalf = { 86, 0, 0 },
+    LFoot = { -20, 0, 0 }, RFoot = { -20, 0, 0 },
+    LUpperArm = { -50, 0, -52 }, RUpperArm = { -30, 0, 58 }, LForearm = { -40, 0, 0 }, RForearm = { -52, 0, 0 },
+}
+
+local BALL = {
+    lift = 0.12, Spine = { 34, 0, 0 }, Chest = { 12, 0, 0 }, Head = { -8, 0, 0 },
+    LThigh = { -115, 0, -6 }, RThigh = { -115, 0, 6 }, LCalf = { 135, 0, 0 }, RCalf = { 135, 0, 0 },
+    LFoot = { -20, 0, 0 }, RFoot = { -20, 0, 0 },
+    LUpperArm = { -62, 0, -14 }, RUpperArm = { -62, 0, 14 }, LForearm = { -88, 0, 0 }, RForearm = { -88, 0, 0 },
+}
+
+local function fall(phase)
+    local flutter = math.sin(phase * TAU)
     return {
-        name = name, length = length, loop = loop,
-        tracks = {
-            bob("Model/Torso", TORSO, up, times), bob("Model/Head", HEAD, up, times),
-            bob("Model/Scarf", SCARF, up, times), bob("Model/Band", BAND, up, times),
-            track("Model/Legs", "EulerAngles", times, { lean, 0, 0, -lean, 0, 0, lean, 0, 0 }),
-        },
+        Spine = { -4, 0, 0 }, Head = { 8, 0, 0 },
+        LThigh = { -28, 0, -8 }, RThigh = { -8, 0, 9 }, LCalf = { 38, 0, 0 }, RCalf = { 22, 0, 0 },
+        LFoot = { 12, 0, 0 }, RFoot = { 16, 0, 0 },
+        LUpperArm = { -24, 0, -72 - 6 * flutter }, RUpperArm = { -18, 0, 74 + 6 * flutter },
+        LForearm = { -20, 0, 0 }, RForearm = { -24, 0, 0 },
     }
 end
 
+local run, dash = stride(12, 40, false), stride(30, 46, true)
+
+-- Braking: the leading foot planted and the body thrown back, then standing.
+local function brake(settle)
+    return clip("Stop", 0.45, false, {
+        { 0, run(0.5) },
+        { 0.14, { lift = -0.09, Spine = { -10, 0, 0 }, Head = { 6, 0, 0 },
+                  LThigh = { 10, 0, -3 }, LCalf = { 52, 0, 0 }, RThigh = { -42, 0, 3 }, RCalf = { 14, 0, 0 },
+                  RFoot = { 16, 0, 0 }, LUpperArm = { -30, 0, -18 }, RUpperArm = { -22, 0, 18 },
+                  LForearm = { -40, 0, 0 }, RForearm = { -40, 0, 0 } } },
+        { 0.45, settle },
+    })
+end
+
 motion.clips = {
-    Idle = clip("Idle", 2.0, 0.03, 0, true),
-    Run = clip("Run", 0.5, 0.09, 12, true),
-    Stop = clip("Stop", 0.3, -0.06, 0, false),
-    JumpUp = clip("JumpUp", 0.4, 0.12, -20, false),
-    JumpDown = clip("JumpDown", 0.4, -0.05, 10, false),
+    Idle = cycle("Idle", 2.4, 8, guard),
+    NormalIdle = cycle("NormalIdle", 4.0, 16, ease),
+    Run = cycle("Run", 0.62, 8, run),
+    FightRun = cycle("FightRun", 0.52, 8, dash),
+    RunStop = brake(ease(0)),
+    FightRunStop = brake(guard(0)),
+    JumpStart = clip("JumpStart", 0.22, false, { { 0, guard(0) }, { 0.07, CROUCH }, { 0.16, STRETCH }, { 0.22, STRETCH } }),
+    JumpUp = clip("JumpUp", 0.45, false, { { 0, STRETCH }, { 0.3, TUCK }, { 0.45, TUCK } }),
+    -- The second jump is a somersault, turned about the hips.
+    JumpTwoUp = clip("JumpTwoUp", 0.6, false, {
+        { 0, merged(TUCK, { Hips = { 0, 0, 0 } }) },
+        { 0.12, merged(BALL, { Hips = { 70, 0, 0 } }) },
+        { 0.42, merged(BALL, { Hips = { 290, 0, 0 } }) },
+        { 0.6, merged(TUCK, { Hips = { 360, 0, 0 } }) },
+    }),
+    JumpDown = cycle("JumpDown", 0.8, 4, fall),
+    JumpEnd = clip("JumpEnd", 0.4, false, { { 0, fall(0) }, { 0.09, CROUCH }, { 0.4, guard(0) } }),
 }
+
+-- The pose that the role screen's ninjas hold, and that a model shows before its animator runs.
+motion.stand = motion.clips.NormalIdle
 
 local function state(name, clipName, loop, transitions, behaviours)
     return { name = name, clip = motion.clips[clipName], loop = loop, transitions = transitions or {},
              behaviours = behaviours or {} }
 end
 
+-- Short blends keep the bones from jumping between poses.
 local function when(parameter, to, isTrue)
-    return { to = to, conditions = { { parameter = parameter, test = isTrue == false and "IsFalse" or "IsTrue" } } }
+    return { to = to, duration = 0.12,
+             conditions = { { parameter = parameter, test = isTrue == false and "IsFalse" or "IsTrue" } } }
 end
 
-local function after(to) return { to = to, exitTime = 1 } end
+local function after(to) return { to = to, exitTime = 1, duration = 0.1 } end
 
 -- The states that a unit's driver names, with the behaviours that keep the unit's logical state in step. Every bool
 -- sends its state on, and the state's behaviour clears it again; stops, take-offs and the landing leave by themselves.
@@ -61,19 +229,19 @@ local BOOLS = { "Idle", "NormalIdle", "Run", "FightRun", "RunStop", "FightRunSto
 local parameters = { { name = "SpeedRatio", type = "Float", value = 1 } }
 for _, name in ipairs(BOOLS) do parameters[#parameters + 1] = { name = name, type = "Bool" } end
 
-local function run(name, stop, behaviours)
-    local s = state(name, "Run", true, { when(stop, stop), when("NormalIdle", "NormalIdle"), when("Idle", "Idle") },
+local function running(name, stop, behaviours)
+    local s = state(name, name, true, { when(stop, stop), when("NormalIdle", "NormalIdle"), when("Idle", "Idle") },
                     behaviours)
     s.speedParameter = "SpeedRatio"
     return s
 end
 
 local function idle(name, other, behaviours)
-    return state(name, "Idle", true, { when("Run", "Run"), when("FightRun", "FightRun"), when(other, other) }, behaviours)
+    return state(name, name, true, { when("Run", "Run"), when("FightRun", "FightRun"), when(other, other) }, behaviours)
 end
 
 local function takeOff(name)
-    return state(name, "JumpUp", false, { when("JumpDown", "JumpDown"), after("JumpUp") }, { "JumpEnterController" })
+    return state(name, "JumpStart", false, { when("JumpDown", "JumpDown"), after("JumpUp") }, { "JumpEnterController" })
 end
 
 motion.controller = {
@@ -85,17 +253,17 @@ motion.controller = {
         states = {
             idle("Idle", "NormalIdle", { "IdleController" }),
             idle("NormalIdle", "Idle", { "NormalIdleController" }),
-            run("Run", "RunStop", { "RunController" }),
-            run("FightRun", "FightRunStop", { "RunController" }),
-            state("RunStop", "Stop", false, { after("NormalIdle") }, { "ClearStateController" }),
-            state("FightRunStop", "Stop", false, { after("Idle") }, { "ClearStateController" }),
+            running("Run", "RunStop", { "RunController" }),
+            running("FightRun", "FightRunStop", { "RunController" }),
+            state("RunStop", "RunStop", false, { after("NormalIdle") }, { "ClearStateController" }),
+            state("FightRunStop", "FightRunStop", false, { after("Idle") }, { "ClearStateController" }),
             takeOff("JumpStart"),
             takeOff("JumpStartLocal"),
             state("JumpUp", "JumpUp", false, { when("JumpTwoUp", "JumpTwoUp"), when("JumpDown", "JumpDown") },
                   { "JumpExitController" }),
-            state("JumpTwoUp", "JumpUp", false, { when("JumpDown", "JumpDown") }, { "JumpTwoUpController" }),
+            state("JumpTwoUp", "JumpTwoUp", false, { when("JumpDown", "JumpDown") }, { "JumpTwoUpController" }),
             state("JumpDown", "JumpDown", true, { when("JumpEnd", "JumpEnd") }),
-            state("JumpEnd", "Stop", false, { after("Idle") }, { "ClearStateController" }),
+            state("JumpEnd", "JumpEnd", false, { after("Idle") }, { "ClearStateController" }),
         },
     } },
 }

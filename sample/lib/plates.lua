@@ -1,19 +1,60 @@
--- Builders of the head-up plates: a name line, and the optional parts that the plates switch on.
+-- Builders of the head-up plates: name lines, bars, and the marks and bubbles that the plates switch on. A plate's
+-- code finds each part by its path, so the names are the plate classes' own.
 local plates = {}
 
-function plates.text(name, text, y, size, color)
+function plates.text(name, text, y, size, color, children)
     return Object(name) {
-        RectTransform { anchoredPosition = { 0, y or 0 }, sizeDelta = { 240, 28 } },
+        RectTransform { anchoredPosition = { 0, y or 0 }, sizeDelta = { 260, 28 } },
         TextLabel { text = text or "", fontSize = size or 18, color = color or "#fff8ea", alignment = "Center" },
+        -- Readable over a bright sky and a dark roof alike.
+        Outline { effectColor = "#14100ce0", effectDistance = { 1.5, -1.5 } },
+        children or {},
     }
 end
 
-function plates.hidden(name, children)
-    return Object(name) { active = false, RectTransform { sizeDelta = { 32, 32 } }, children or {} }
+-- A part that starts hidden, with an optional component and children.
+function plates.hidden(name, children, component)
+    return Object(name) { active = false, RectTransform { sizeDelta = { 32, 32 } }, component or false, children or {} }
+end
+
+-- A mark beside the name, which the plate shows by its scale.
+function plates.mark(name, component)
+    return Object(name) {
+        scale = { 0, 0, 0 },
+        RectTransform { anchoredPosition = { -96, 0 }, sizeDelta = { 24, 24 } },
+        component or Image { color = "#d9453b" },
+    }
+end
+
+-- A bar: its background, and a fill that the plate sets from 0 to 1.
+function plates.bar(name, fill, y, width, color, children)
+    return Object(name) {
+        RectTransform { anchoredPosition = { 0, y }, sizeDelta = { width, 6 } },
+        Image { color = "#1d1a16c0" },
+        Object(fill) {
+            RectTransform { sizeDelta = { width, 6 } },
+            Image { color = color, type = "Filled", fillMethod = "Horizontal", fillAmount = 1 },
+            GUISpriteName {},
+        },
+        children or {},
+    }
+end
+
+-- A speech bubble over the name, whose text may hold emoji.
+function plates.speech(name, textName, y)
+    return Object(name) {
+        active = false,
+        RectTransform { anchoredPosition = { 0, y }, sizeDelta = { 240, 44 } },
+        Image { color = "#fff8eae0" },
+        Object(textName) {
+            RectTransform { sizeDelta = { 228, 40 } },
+            InlineText { text = "", fontSize = 16, color = "#2a2118", alignment = "Center" },
+        },
+    }
 end
 
 function plates.plate(children)
-    return Object { layer = "UI", RectTransform { sizeDelta = { 240, 80 } }, children }
+    return Object { layer = "UI", RectTransform { sizeDelta = { 260, 80 } }, children }
 end
 
 return plates

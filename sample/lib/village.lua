@@ -15,6 +15,11 @@ function village.house(name, x, z, turn, wall, roof)
         position = { x, 0, z }, rotation = { 0, turn, 0 },
         block("Walls", wall, { 0, 1.4, 0 }, { 4, 2.8, 3.2 }),
         block("Door", "Mat/Wood.mat", { 0, 0.9, 1.61 }, { 0.9, 1.8, 0.05 }),
+        block("Window left", "Mat/Window.mat", { -1.3, 1.55, 1.61 }, { 0.7, 0.55, 0.05 }),
+        block("Window right", "Mat/Window.mat", { 1.3, 1.55, 1.61 }, { 0.7, 0.55, 0.05 }),
+        block("Window side", "Mat/Window.mat", { 2.01, 1.55, 0 }, { 0.05, 0.55, 0.9 }),
+        block("Lamp bracket", "Mat/Wood.mat", { 0.75, 2.15, 1.75 }, { 0.06, 0.06, 0.3 }),
+        block("Lamp", "Mat/Lantern.mat", { 0.75, 1.95, 1.88 }, { 0.22, 0.32, 0.22 }),
         block("Roof left", roof, { -1.05, 3.25, 0 }, { 2.6, 0.18, 3.8 }, { 0, 0, 35 }),
         block("Roof right", roof, { 1.05, 3.25, 0 }, { 2.6, 0.18, 3.8 }, { 0, 0, -35 }),
     }
@@ -38,6 +43,37 @@ function village.steps(name, x, z, count)
                              { 3, 0.2 + (index - 1) * 0.4, 0.45 })
     end
     return Object(name) { position = { x, 0, z }, steps }
+end
+
+-- A stone lantern beside a path, which glows by night.
+function village.lantern(name, x, z)
+    return Object(name) {
+        position = { x, 0, z },
+        block("Foot", "Mat/Stone.mat", { 0, 0.35, 0 }, { 0.22, 0.7, 0.22 }),
+        block("Light", "Mat/Lantern.mat", { 0, 0.85, 0 }, { 0.34, 0.3, 0.34 }),
+        block("Cap", "Mat/Stone.mat", { 0, 1.06, 0 }, { 0.5, 0.12, 0.5 }, { 0, 45, 0 }),
+    }
+end
+
+-- Everything that the village shows by day and by night alike.
+function village.scenery()
+    return Object "Village" {
+        block("Fields", "Mat/Ground.mat", { 0, -0.06, 0 }, { 400, 0.1, 400 }),
+        block("Ground", "Mat/Ground.mat", { 0, -0.05, 0 }, { 80, 0.1, 80 }),
+        block("Path", "Mat/Path.mat", { 0, 0.01, 0 }, { 3, 0.02, 40 }),
+        block("Cross path", "Mat/Path.mat", { 0, 0.012, 4 }, { 30, 0.02, 2.5 }),
+        village.house("House of the elder", -7, 10, 90, "Mat/Plaster.mat", "Mat/RoofRed.mat"),
+        village.house("Smithy", 7, 10, -90, "Mat/Plaster.mat", "Mat/RoofSlate.mat"),
+        village.house("Tea house", -8, -4, 90, "Mat/Plaster.mat", "Mat/RoofSlate.mat"),
+        village.house("Store", 8, -4, -90, "Mat/Plaster.mat", "Mat/RoofRed.mat"),
+        village.tree("Old pine", -3, 16, 3.5), village.tree("Pine", 4, 17, 3), village.tree("Maple", -13, 3, 2.6),
+        village.tree("Cedar", 13, 2, 3.2), village.tree("Willow", -12, -10, 2.8), village.tree("Birch", 12, -11, 3),
+        village.steps("Shrine steps", 0, -16, 5),
+        block("Shrine", "Mat/RoofRed.mat", { 0, 2.4, -19.5 }, { 3, 1.6, 2 }),
+        village.lantern("Lantern by the elder", -2.2, 8), village.lantern("Lantern by the smithy", 2.2, 8),
+        village.lantern("Lantern by the tea house", -2.2, -6), village.lantern("Lantern by the store", 2.2, -6),
+        village.lantern("Lantern of the shrine left", -2.2, -14), village.lantern("Lantern of the shrine right", 2.2, -14),
+    }
 end
 
 return village

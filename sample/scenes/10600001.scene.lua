@@ -1,5 +1,36 @@
--- The village scene. Its looks come from the bundles of Scenes/10600001; here stand only the objects that the client
--- needs at once: SceneLoaded, which turns gravity on and closes the loading screen, with DayNight beside it.
+-- The village scene: SceneLoaded, which turns gravity on and closes the loading screen, with the village's day and
+-- night beside it; the sky and fog; the lights of dusk and of the moon; and the village itself. The sun comes with
+-- the scene's root from Scenes/10600001, which is shown only by day.
+--
+-- The client gives a scene three looks: day (the root and its sun), night (the moon, night fog, the stars and the
+-- night tint of the shaders), and the cross-fade between them, when neither sun nor moon is up and only the low warm
+-- light of dusk or dawn remains.
+local v = require "village"
+
+local DAY_FOG, NIGHT_FOG = "#c9dde8", "#161e36"
+
 return Scene {
-    Object "SceneLoaded" { SceneLoaded {}, DayNight {} },
+    Object "Sky" {
+        Environment {
+            sky = "Mat/Sky.mat", ambientLight = "#6a6e78",
+            fog = true, fogColor = DAY_FOG, fogStart = 30, fogEnd = 150,
+        },
+    },
+    Object "SceneLoaded" {
+        SceneLoaded {},
+        DayNight {
+            nightLightmaps = { "Textures/NightLightmap.png" },
+            nightCube = "Textures/NightSky.cubemap",
+            skyboxMtrl = "Mat/Sky.mat",
+            nightFogColor = NIGHT_FOG, nightFogStart = 12, nightFogEnd = 95,
+            nightRoleColor = "#a4b2e6",
+            nightObjects = { "Moon" },
+        },
+        -- Always on, and outshone by the sun and by the moon: what lights the village between them.
+        Object "Dusk" { rotation = { 12, 240, 0 }, Light { color = "#ff9a5a", intensity = 0.65, castShadows = true,
+                                                          shadowStrength = 0.6 } },
+        Object "Moon" { active = false, rotation = { 55, 200, 0 },
+                        Light { color = "#8ea6e0", intensity = 0.75, castShadows = true, shadowStrength = 0.5 } },
+    },
+    v.scenery(),
 }

@@ -9,7 +9,7 @@ local empty = {
     "skill_modify_other", "skill_other", "skill_passive_effect", "skill_passive_main", "skill_passive_other",
     "skill_shape_main", "skill_shape_other", "skill_step_main", "skill_step_other",
     "skill_step_params_main", "skill_step_params_other", "skill_stick_range", "vip_right", "vip_rule",
-    "lan/en/noname", "lan/en/notification_data", "lan/en/randomname", "lan/en/queststring", "lan/en/namestring",
+    "lan/en/noname", "lan/en/notification_data", "lan/en/randomname", "lan/en/queststring",
     "lan/en/propstring", "lan/en/ui_limit_string", "talk_content",
     "item", "equipment", "medicine_item", "equip_star", "fashion", "fashion_part", "fashion_jewelry",
     "fashion_jewelry_part", "fashion_weapon", "uicapital",

@@ -314,6 +314,14 @@ bool CameraManager::IsInCameraView(Vector3 pos) const {
     return viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1 && viewport.z > 0;
 }
 
+void CameraManager::CopyUserLutData(Ref<Camera> src, Ref<Camera> dest) {
+    if (!src || !dest) return;
+    const Ref<ImageEffectBehaviour> from = src->GetComponent<ImageEffectBehaviour>();
+    const Ref<ImageEffectBehaviour> to = dest->GetComponent<ImageEffectBehaviour>();
+    if (!from || !to) return;
+    to->UserLut()->dayBlendToDayRain = from->UserLut()->dayBlendToDayRain;
+}
+
 void CameraManager::CameraForwardFocusTarget(Ref<IUnitObject> unit) {
     const Ref<SceneTransform> camera = mCurrentCamerTransform();
     if (!unit || !camera || !unit->Transform()) return;

@@ -191,7 +191,7 @@ public:
 
     // --- Screen effects (camera_manager_fx.cpp) ---
     void SetLensFlare(Ref<LensFlare> flare);
-    void StartColorGray(float delayResume);
+    void StartColorGray(int delayResume);
     void CloseColorGray();
 
 private:

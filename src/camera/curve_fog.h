@@ -9,9 +9,9 @@ namespace kage {
 class CurveFog : public Component {
 public:
     void UpdateDayNightGNDC(const Gradient& night, float blend);
-    void UpdateDayNightData(float rotation, float start, float end, float multiply);
-    // Sets the night's cached values and the cached blend to -1.
-    void ForgetNight();
+    void UpdateDayNightData(float rotation, int start, int end, float multiply);
+    // Forgets the night and uploads the day's ground colours again.
+    void CloseDayNight();
     static inline Ref<CurveFog> instance;
     SAVED Gradient gradient;
 };

@@ -13,11 +13,9 @@ namespace kage {
 void CelShadingLight::RegisterActiveLight(Ref<CelShadingLight>) { NOT_BUILT(); }
 void CelShadingLight::UnregisterActiveLight(Ref<CelShadingLight>) { NOT_BUILT(); }
 
-void CameraManager::CopyUserLutData(Ref<Camera>, Ref<Camera>) { NOT_BUILT(); }
-
 void CameraManager::SetLensFlare(Ref<LensFlare>) { NOT_BUILT(); }
 
-void CameraManager::StartColorGray(float) { NOT_BUILT(); }
+void CameraManager::StartColorGray(int) { NOT_BUILT(); }
 
 void CameraManager::StopAllCameraAnimation() { NOT_BUILT(); }
 
@@ -41,9 +39,9 @@ void QueltoWater::SetReflectionNeedUpdate() { NOT_BUILT(); }
 
 void CurveFog::UpdateDayNightGNDC(const Gradient&, float) { NOT_BUILT(); }
 
-void CurveFog::UpdateDayNightData(float, float, float, float) { NOT_BUILT(); }
+void CurveFog::UpdateDayNightData(float, int, int, float) { NOT_BUILT(); }
 
-void CurveFog::ForgetNight() { NOT_BUILT(); }
+void CurveFog::CloseDayNight() { NOT_BUILT(); }
 
 void CameraManager::CloseColorGray() { NOT_BUILT(); }
 

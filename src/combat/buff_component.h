@@ -1,6 +1,7 @@
 // The buffs of one unit.
 #pragma once
 
+#include "config/combat/buff_info.h"
 #include "engine/core/component.h"
 
 namespace kage {
@@ -17,8 +18,10 @@ public:
     // Shows or hides every buff's display.
     void Show(bool show);
     void ShowAllBuffEffect();
-    // The index of a buff of that type, or -1.
-    int HasBuff(int type) const;
+    // The config id of the first buff of that kind, or -1.
+    int64_t HasBuff(BuffType type) const;
+    // The sum of what the unit's damage-absorbing buffs still take; 0 without any.
+    int GetDamageAbsorb() const;
 };
 
 }  // namespace kage

@@ -8,9 +8,14 @@ namespace kage {
 
 void BuffComponent::ShowAllBuffEffect() { NOT_BUILT(); }
 
-int BuffComponent::HasBuff(int) const {
+int64_t BuffComponent::HasBuff(BuffType) const {
     NOT_BUILT();
     return -1;
+}
+
+int BuffComponent::GetDamageAbsorb() const {
+    NOT_BUILT();
+    return 0;
 }
 
 void SkillComponent::Init() { NOT_BUILT(); }

@@ -1,6 +1,5 @@
 #include "base/not_built.h"
 
-#include "fx/authored_animations.h"
 #include "fx/effect_manager.h"
 #include "fx/nc_delay.h"
 #include "fx/ui_effect_play_manager.h"
@@ -9,16 +8,6 @@
 namespace kage {
 
 void NcDelay::ResetDelay() { NOT_BUILT(); }
-
-void SpriteSheetAnimation::Rewind() { NOT_BUILT(); }
-
-void SpriteSheetAnimation::ShowFrame(int) { NOT_BUILT(); }
-
-void SpriteSheetAnimation::PlayNormally() { NOT_BUILT(); }
-
-void CurveAnimation::Rewind() { NOT_BUILT(); }
-
-void TextureScrollAnimation::Rewind() { NOT_BUILT(); }
 
 void EffectManager::OnUpdate() { NOT_BUILT(); }
 

@@ -16,10 +16,14 @@ namespace {
 constexpr float kParametersValid = 789;
 constexpr std::string_view kTint = "_TintColor";
 
-// While a scene is waking, its environment may not be enabled yet.
+// While a scene is waking, its environment may not be enabled yet. A plain one is made only where there is none, since
+// the one made would then be in force in place of the scene's own.
 Ref<Environment> SceneEnvironment() {
-    const Ref<Environment> current = Environment::Current();
-    return current ? current : SceneObject::FindComponent<Environment>();
+    const List<Ref<Environment>> all = SceneObject::FindComponents<Environment>();
+    for (const Ref<Environment>& environment : all) {
+        if (environment.Get() == &Environment::InForce()) return environment;
+    }
+    return all.IsEmpty() ? Environment::Current() : all[0];
 }
 
 Ref<CurveFog> EnabledCurveFog() {
@@ -98,8 +102,7 @@ void DayNight::OnFrame() {
     LinearFog::Lerp(mDayFog, nightFog, blend).ApplyToScene();
     if (const Ref<CurveFog> fog = EnabledCurveFog()) {
         fog->UpdateDayNightGNDC(nightCurveFogGradient, blend);
-        fog->UpdateDayNightData(nightCurveFogRotation, static_cast<float>(nightCurveFogStart),
-                                static_cast<float>(nightCurveFogEnd), nightCurveMultiply);
+        fog->UpdateDayNightData(nightCurveFogRotation, nightCurveFogStart, nightCurveFogEnd, nightCurveMultiply);
     }
 }
 
@@ -116,10 +119,7 @@ void DayNight::RestoreDay() const {
     if (s_instance.Get() != this) return;
     Shader::Globals()->SetVector("_DayNightParams", {0, 0, 0, 0});
     DisableKeywords();
-    if (const Ref<CurveFog> fog = EnabledCurveFog()) {
-        fog->ForgetNight();
-        fog->UpdateDayNightGNDC(fog->gradient, 0);
-    }
+    if (const Ref<CurveFog> fog = EnabledCurveFog()) fog->CloseDayNight();
     mDayFog.ApplyToScene();
 }
 

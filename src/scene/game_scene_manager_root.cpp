@@ -66,7 +66,7 @@ void SetUpCamera(const Any& asset, const Any&) {
     QualityManager::Instance()->SetDeviceQuality();
 
     if (const Shared<GameObj> player = LocalPlayerData(); player && player->QueryPropInt("Dead") == 1)
-        CameraManager::Instance()->StartColorGray(static_cast<float>(std::numeric_limits<int>::max()));
+        CameraManager::Instance()->StartColorGray(std::numeric_limits<int>::max());
 }
 
 }  // namespace

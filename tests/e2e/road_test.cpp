@@ -21,9 +21,12 @@
 namespace kage {
 namespace {
 
-// Lines that the client writes at error level on the sound road, which are no failure of this world: the intro
-// film that the sample does not ship, and the session's trace of each connection.
-constexpr std::string_view kKnownErrorLines[] = {"error: VideoPlayer.Prepare: film ", "error: ConnectTo:"};
+// Fails the test for each line of the log at error level, which neither program writes on a sound road.
+void ExpectNoErrors(const std::filesystem::path& log) {
+    for (const std::string& line : Split(ReadTextFile(log).value_or(""), '\n')) {
+        if (line.starts_with("error:")) ADD_FAILURE() << log.filename().string() << ": " << line;
+    }
+}
 
 pid_t Spawn(const std::vector<std::string>& words, const std::filesystem::path& output) {
     std::vector<char*> arguments;
@@ -66,10 +69,13 @@ const std::filesystem::path& World() {
 
 class Road : public testing::Test {
 protected:
-    Road() {
-        mServer = Spawn({ProgramFolder() / "devserver", "--patch", World() / "server", "--bots", "1", "--ports-file",
-                         mFolder / "ports.json"},
-                        mFolder / "devserver.log");
+    // `options` go to the server as well.
+    explicit Road(std::vector<std::string> options = {}) {
+        std::vector<std::string> words{
+            ProgramFolder() / "devserver", "--patch", World() / "server", "--bots", "1", "--ports-file",
+            mFolder / "ports.json"};
+        words.insert(words.end(), options.begin(), options.end());
+        mServer = Spawn(words, mFolder / "devserver.log");
         for (int tries = 0; tries < 200 && !FileExists(mFolder / "ports.json"); ++tries) usleep(20000);
         const Json ports = Json::Parse(ReadTextFile(mFolder / "ports.json").value_or("")).value_or(Json());
         mWeb = IntOr(ports["web"].AsText());
@@ -77,6 +83,7 @@ protected:
     ~Road() override {
         kill(mServer, SIGTERM);
         EXPECT_EQ(Wait(mServer), 0);
+        ExpectNoErrors(mFolder / "devserver.log");
         if (HasFailure()) std::cerr << ReadTextFile(mFolder / "devserver.log").value_or("") << "\n";
     }
 
@@ -91,11 +98,8 @@ protected:
     int Finish(pid_t client, const std::string& data) {
         const int status = Wait(client);
         const std::filesystem::path log = mFolder / (data + ".log");
-        for (const std::string& line : Split(ReadTextFile(log).value_or(""), '\n')) {
-            const bool isKnown =
-                std::ranges::any_of(kKnownErrorLines, [&](auto known) { return line.starts_with(known); });
-            if (line.starts_with("error:") && !isKnown) ADD_FAILURE() << line;
-        }
+        ExpectNoErrors(log);
+        if (status != 0) std::cerr << ReadTextFile(log).value_or("") << "\n";
         return status;
     }
     int Play(const std::string& script, const std::string& data) { return Finish(Start(script, data), data); }
@@ -146,6 +150,41 @@ TEST_F(Road, ACutConnectionRecovers) {
     EXPECT_EQ(Finish(client, "player"), 0);
 }
 
+// A server that heartbeats every second and is missed after two seconds more, so that a stall is noticed soon.
+class Stall : public Road {
+protected:
+    Stall() : Road({"--heartbeat", "1", "--timeout-beat", "2"}) {}
+};
+
+// Shorter than the client's tries to connect again, which then find the server speaking.
+TEST_F(Stall, ASilentServerIsNoticedAndTheClientComesBack) {
+    ASSERT_NE(mWeb, 0);
+    const pid_t client = Start("stall.lua", "player");
+    const auto inScene = [&] {
+        const Json state = State();
+        return state["players"].Count() == 1 && state["players"][0]["ready"].AsBool();
+    };
+    ASSERT_TRUE(Within(inScene));
+    const int logins = IntOr(State()["logins"].AsText());
+    EXPECT_EQ(IntOr(Control("stall?seconds=5")["connections"].AsText()), 1);
+    EXPECT_TRUE(Within([&] { return IntOr(State()["logins"].AsText()) > logins && inScene(); }));
+    EXPECT_EQ(Finish(client, "player"), 0);
+}
+
+// Longer than all the tries: the client gives up and the player is back at the login screen.
+TEST_F(Stall, ASilentServerThatStaysSilentSendsThePlayerBackToTheLogin) {
+    ASSERT_NE(mWeb, 0);
+    const pid_t client = Start("stall_lost.lua", "player");
+    ASSERT_TRUE(Within([&] {
+        const Json state = State();
+        return state["players"].Count() == 1 && state["players"][0]["ready"].AsBool();
+    }));
+    const int logins = IntOr(State()["logins"].AsText());
+    EXPECT_EQ(IntOr(Control("stall?seconds=60")["connections"].AsText()), 1);
+    EXPECT_EQ(Finish(client, "player"), 0);
+    EXPECT_EQ(IntOr(State()["logins"].AsText()), logins);
+}
+
 // The client in the village through a fault of the server's, which the test sends once the player is in; the script
 // checks the client's side.
 class Fault : public Road, public testing::WithParamInterface<std::pair<std::string, std::string>> {};
@@ -168,6 +207,14 @@ TEST_P(Fault, IsRiddenOut) {
 INSTANTIATE_TEST_SUITE_P(Road, Fault,
                          testing::Values(std::pair{"corrupt", "endure.lua"}, std::pair{"kick", "kicked.lua"}),
                          [](const auto& info) { return info.param.first; });
+
+TEST_F(Road, APlayerSeesAnotherRunAndStop) {
+    ASSERT_NE(mWeb, 0);
+    const pid_t walker = Start("run_walker.lua", "walker");
+    const pid_t watcher = Start("run_watcher.lua", "watcher");
+    EXPECT_EQ(Finish(watcher, "watcher"), 0);
+    EXPECT_EQ(Finish(walker, "walker"), 0);
+}
 
 TEST_F(Road, TwoPlayersMeetInTheVillage) {
     ASSERT_NE(mWeb, 0);

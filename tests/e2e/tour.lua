@@ -9,6 +9,10 @@ end
 
 Run.Find("UIRoot", 30)
 shot("update")
+Run.Find("FullScreenMovie", 60)
+Run.WaitFrames(18)
+shot("intro")
+Run.WaitUntil(function() return not SceneObject.Find("FullScreenMovie") end, 30, "the intro film to end")
 Run.Find("LoginPanel", 60)
 shot("login")
 Run.Click("LoginPanel/Enter")

@@ -152,6 +152,25 @@ TEST_F(SceneFlow, NightFallsOnlyForAPlayerWithTheFeatureAndChangesTheLook) {
     EXPECT_EQ(environment->fogEnd, 300);
 }
 
+// A scene may wake its day and night before its environment; the day's fog is still the scene's own.
+TEST_F(SceneFlow, TheDayFogIsTheScenesEvenWhenItsEnvironmentWakesLater) {
+    const Ref<SceneObject> scene = SceneObject::CreateDormant("Scene");
+    const auto night = scene->AddComponent<DayNight>();
+    night->nightLightmaps.Add(MakeShared<RenderTexture>(1, 1));
+    night->nightFogEnd = 100;
+    const auto environment = SceneObject::Create("Sky", scene->Transform())->AddComponent<Environment>();
+    environment->fogColor = Color::Red();
+    environment->fogEnd = 300;
+    scene->Wake();
+    Step();
+
+    EXPECT_EQ(SceneObject::FindComponents<Environment>().Count(), 1);
+    night->blend = 0.5f;
+    Step();
+    EXPECT_EQ(environment->fogEnd, 200);
+    EXPECT_EQ(environment->fogColor, Color::Lerp(Color::Red(), Color::Black(), 0.5f));
+}
+
 TEST_F(SceneFlow, RainAndSnowNeedTheFeatureAndTheirRenderers) {
     const Ref<WeatherManager> weather = WeatherManager::Instance();
     const auto order = [&](WEATHER_TYPE type, int fades) {

@@ -36,6 +36,8 @@ constexpr int kZoneHours = 0, kNoDaylightSaving = 0;
 constexpr Place kSpawn{0, 0, 0, 0};
 
 void Log(const std::string& line) { std::fprintf(stderr, "devserver: %s\n", line.c_str()); }
+// What only a client at fault sends; tests fail on these lines.
+void LogError(const std::string& line) { std::fprintf(stderr, "error: devserver: %s\n", line.c_str()); }
 
 bool SendAll(int handle, const Bytes& bytes) {
     size_t sent = 0;
@@ -56,6 +58,12 @@ std::string ReadLine(int handle) {
         if (line.ends_with("\r\n")) return line.substr(0, line.size() - 2);
     }
     return {};
+}
+
+// Whether the peer has closed its side and nothing that it sent is left to read.
+bool HasHungUp(int handle) {
+    char next = 0;
+    return ::recv(handle, &next, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
 }
 
 PropValue Int(std::string name, int value) { return {std::move(name), Arg::Int(value)}; }
@@ -195,7 +203,11 @@ void GameServer::ServeGame(std::shared_ptr<Connection> connection) {
         const ssize_t count = ::recv(connection->handle, buffer, sizeof buffer, 0);
         if (count <= 0) break;
         for (const Bytes& message : unframer.Feed(buffer, static_cast<size_t>(count))) {
-            while (Now() < mStalledUntil && !mEnding) std::this_thread::sleep_for(kTickInterval);
+            bool stalled = false;
+            for (; Now() < mStalledUntil && !mEnding; stalled = true) std::this_thread::sleep_for(kTickInterval);
+            // A client that gave up on a stalled connection has connected again; what it said here is void, or its
+            // login would end the connection that the client now uses.
+            if (stalled && HasHungUp(connection->handle)) break;
             if (!message.empty()) Handle(*connection, message);
         }
     }
@@ -249,10 +261,10 @@ void GameServer::Handle(Connection& connection, const Bytes& message) {
         case client::kTracert:
             return;
         default:
-            Log("unknown client message " + std::to_string(message[0]));
+            LogError("unknown client message " + std::to_string(message[0]));
             return;
     }
-    Log("a client message " + std::to_string(message[0]) + " could not be read");
+    LogError("a client message " + std::to_string(message[0]) + " could not be read");
 }
 
 void GameServer::HandleLogin(Connection& connection, const Login& login) {
@@ -439,7 +451,8 @@ void GameServer::SpawnWanderers() {
                           Int64("ConfigID", configId),
                           Text("Name", name),
                           Text("Resource", std::to_string(configId)),
-                          Text("Script", "VillagerNpc"),
+                          // Villagers that one talks to: their plates take the name of their ConfigID.
+                          Text("Script", "FunctionNpc"),
                           Int("NpcType", 1),
                           Int("CurState", 1),
                           Float("MoveSpeed", 1.5f),
@@ -509,7 +522,11 @@ int GameServer::Kick() {
     return static_cast<int>(targets.size());
 }
 
-void GameServer::Stall(double seconds) { mStalledUntil = Now() + seconds; }
+int GameServer::Stall(double seconds) {
+    mStalledUntil = Now() + seconds;
+    const std::scoped_lock lock(mMutex);
+    return static_cast<int>(mConnections.size());
+}
 
 int GameServer::Corrupt() {
     std::vector<std::shared_ptr<Connection>> targets;

@@ -53,7 +53,7 @@ public:
     // The faults of the control interface; each returns how many connections it touched.
     int Cut();
     int Kick();
-    void Stall(double seconds);
+    int Stall(double seconds);
     int Corrupt();
     // The state as JSON, for tests.
     std::string Describe();

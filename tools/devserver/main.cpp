@@ -31,6 +31,9 @@ int main(int argc, char** argv) try {
     app.add_option("--app-version", web.appVersion, "The application version that the documents are served for")
         ->capture_default_str();
     app.add_option("--signing-key", web.signingKey, "The key that signs web requests")->capture_default_str();
+    app.add_option("--heartbeat", web.heartbeat, "Seconds between the client's heartbeats")->capture_default_str();
+    app.add_option("--timeout-beat", web.timeoutBeat, "Seconds more that the client waits for a heartbeat's answer")
+        ->capture_default_str();
     app.add_option("--ports-file", portsFile, "Also write the ports there, as JSON, once they are open");
     CLI11_PARSE(app, argc, argv);
 
@@ -54,6 +57,6 @@ int main(int argc, char** argv) try {
     while (!gStop) pause();
     return 0;
 } catch (const std::exception& error) {
-    std::fprintf(stderr, "devserver: %s\n", error.what());
+    std::fprintf(stderr, "error: devserver: %s\n", error.what());
     return 1;
 }

@@ -1,6 +1,7 @@
 #include "devserver/web_services.h"
 
 #include <atomic>
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -25,6 +26,8 @@ constexpr int kWrongPassword = 10003;
 constexpr int kBadSignature = 10010;
 constexpr int kServerId = 1;
 constexpr int kDistrictId = 1;
+// How long /dev/stall silences the game connections when it is not told.
+constexpr double kStallSeconds = 10;
 
 std::string Md5Hex(const std::string& text) {
     unsigned char digest[EVP_MAX_MD_SIZE];
@@ -81,13 +84,13 @@ struct WebServices::State {
             {"hotfixenable", "0"},
             {"fps", "false"},
             {"stateservergroup", "1"},
-            {"heartbeat", "5"},
-            {"timeoutbeat", "8"},
+            {"heartbeat", std::to_string(options.heartbeat)},
+            {"timeoutbeat", std::to_string(options.timeoutBeat)},
             {"pausetime", "300"},
             {"createguide", "false"},
             {"zorvikremotedebug", "false"},
-            {"reconnectinterval", "1"},
-            {"reconnectcount", "5"},
+            {"reconnectinterval", std::to_string(options.reconnectInterval)},
+            {"reconnectcount", std::to_string(options.reconnectCount)},
             {"QrCode", Json::object()},
             {"registerserver", root + "account/"},
             {"loginserver", root + "account/"},
@@ -253,8 +256,14 @@ struct WebServices::State {
         } else if (what == "kick") {
             result["connections"] = game->Kick();
         } else if (what == "stall") {
-            const std::string seconds = Value(request, "seconds");
-            game->Stall(seconds.empty() ? 10.0 : std::stod(seconds));
+            const std::string text = Value(request, "seconds");
+            double seconds = kStallSeconds;
+            if (!text.empty()) {
+                const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+                if (failed != std::errc() || end != text.data() + text.size() || !(seconds >= 0 && seconds <= 3600))
+                    return void(response.status = 400);
+            }
+            result["connections"] = game->Stall(seconds);
         } else if (what == "corrupt") {
             result["connections"] = game->Corrupt();
         } else if (what == "state") {

@@ -17,6 +17,12 @@ struct WebOptions {
     std::filesystem::path patchFolder;
     // Signs every request: kotrelverf = md5(text + kotrelrand + key).
     std::string signingKey = "kage-dev-sign";
+    // What Config.json tells the client, in seconds: how often it proves that it is alive, how much longer it waits
+    // for an answer before it connects again, and how far apart its tries to connect again are.
+    int heartbeat = 5;
+    int timeoutBeat = 8;
+    int reconnectInterval = 1;
+    int reconnectCount = 5;
 };
 
 class WebServices {

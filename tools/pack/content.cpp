@@ -19,6 +19,7 @@ struct SourceFolder {
 constexpr SourceFolder kSourceFolders[] = {
     {"tables/", &Content::tables},   {"scripts/", &Content::scripts},      {"assets/", &Content::assets},
     {"builtin/", &Content::builtIn}, {"scenes/", &Content::builtIn, true}, {"shaders/", &Content::builtIn, true},
+    {"films/", &Content::films},
 };
 
 // These would break an address, a reference or the lists that name the file.

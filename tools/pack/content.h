@@ -17,6 +17,8 @@ struct Content {
     Files assets;
     // What comes with the application: builtin/, scenes/ and shaders/.
     Files builtIn;
+    // Full-screen films, which the application keeps as loose files beside its bundles.
+    Files films;
 };
 
 Content ReadContent(const std::filesystem::path& folder, OutputFolder& cache, Problems& problems);

@@ -13,6 +13,7 @@
 #include "engine/assets/asset_path.h"
 #include "engine/render/texture.h"
 #include "pack/description_prelude.h"
+#include "pack/film_writer.h"
 
 namespace kage::pack {
 namespace {
@@ -69,6 +70,30 @@ int Png(lua_State* lua) {
     return 1;
 }
 
+// film(width, height, framesPerSecond, frameCount, function(x, y, frame) return r, g, b end), an MP4 film, with
+// pixels from the lower left, frames from 0 and channels from 0 to 1.
+int Film(lua_State* lua) {
+    const FilmShape shape{.width = static_cast<int>(luaL_checkinteger(lua, 1)),
+                          .height = static_cast<int>(luaL_checkinteger(lua, 2)),
+                          .framesPerSecond = static_cast<int>(luaL_checkinteger(lua, 3)),
+                          .frameCount = static_cast<int>(luaL_checkinteger(lua, 4))};
+    luaL_argcheck(lua, std::max(shape.width, shape.height) <= Texture::kLargestSide, 1, "bad size");
+    luaL_checktype(lua, 5, LUA_TFUNCTION);
+    const Bytes film = WriteFilm(shape, [&](int x, int y, int frame) {
+        lua_pushvalue(lua, 5);
+        lua_pushinteger(lua, x);
+        lua_pushinteger(lua, y);
+        lua_pushinteger(lua, frame);
+        lua_call(lua, 3, 3);
+        const auto channel = [&](int index) { return static_cast<float>(lua_tonumber(lua, index)); };
+        const Color color{channel(-3), channel(-2), channel(-1)};
+        lua_pop(lua, 3);
+        return color;
+    });
+    PushText(lua, AsText(film));
+    return 1;
+}
+
 // constants("UIPanelIDDefine") is a table of the whole numbers that the class defines, by their names.
 int Constants(lua_State* lua) {
     const reflect::Class* owner = reflect::FindClass(luaL_checkstring(lua, 1));
@@ -95,6 +120,7 @@ void OpenVocabulary(lua_State* lua, const Files& library) {
     lua_register(lua, "base64", &Base64);
     lua_register(lua, "constants", &Constants);
     lua_register(lua, "png", &Png);
+    lua_register(lua, "film", &Film);
 
     Compile(lua, "prelude", kDescriptionPrelude);
     lua_newtable(lua);

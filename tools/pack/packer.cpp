@@ -131,6 +131,10 @@ Report Pack(const Options& options) {
     downloads.emplace(kTableBundleName, BundleTables(content.tables, problems));
     downloads.emplace(kScriptBundleName, BundleScripts(content.scripts, problems));
     BundleAssets(content.assets, uses, downloads, problems);
+    // The application plays them by name from its own folder.
+    for (const auto& [path, film] : content.films) {
+        if (!path.ends_with(".mp4") || Contains(path, "/")) problems.Add("films/" + path, "a film must be a .mp4 file");
+    }
     if (problems) return {.problems = problems.Lines()};
 
     OutputFolder server(options.output / "server");
@@ -142,6 +146,7 @@ Report Pack(const Options& options) {
     const Files shipped = ShippedOf(downloads, options);
     WriteStore(packaged, options, shipped.size() == downloads.size() ? version : kIncompleteVersion, shipped);
     packaged.Write(std::string(BuiltInAssets::kFileName), BundleBuiltIn(content, uses));
+    for (const auto& [path, film] : content.films) packaged.Write(path, film);
 
     for (const OutputFolder* folder : {&cache, &server, &packaged}) folder->RemoveStale();
     return {

@@ -16,6 +16,11 @@ void ClientEventManager::DispatchEvent(uint16_t id, const Any& argument) {
     for (int position = 0; listeners->HasIndex(position); ++position) (*listeners)[position](argument);
 }
 
+int ClientEventManager::ListenerCount(uint16_t id) const {
+    const List<ObjectDelegate>* listeners = mListeners.Find(id);
+    return listeners ? listeners->Count() : 0;
+}
+
 void ClientEventManager::Destroy() {
     for (auto& [id, listeners] : mListeners) listeners.Clear();
 }

@@ -32,7 +32,8 @@ void StoreFightServer(const std::string& address, int port, const std::string& l
 }  // namespace
 
 bool NetManager::ConnectTo(std::string_view strServerIP, int iPort, bool fightServer) {
-    Log::Error("ConnectTo:{}", strServerIP);
+    // A trace of every gate query, whatever the trace setting; a query is no failure, so it is not logged as one.
+    Log::Info("ConnectTo:{}", strServerIP);
     if (!fightServer) mbFightServer = mConnectFightServer = false;
     if (strServerIP.empty()) {
         if (mGateQuery) mGateQuery->ForgetAnswer();

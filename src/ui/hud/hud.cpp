@@ -24,6 +24,9 @@ Ref<RoleObject> LocalPlayer() {
     return units ? units->mRoleObject : nullptr;
 }
 
+// The overload that hears the mini-emoji event.
+constexpr void (HUD::*kEmojiListener)(const Any&) = &HUD::ShowEmoji;
+
 bool InView(const Camera& camera, Vector3 point) {
     const Vector3 viewport = camera.WorldToViewportPoint(point);
     return viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1 && viewport.z > 0;
@@ -48,7 +51,7 @@ void HUD::OnDestroyed() {
     mTransform = nullptr;
     if (mListensForEmoji) {
         if (const Ref<ClientEventManager> events = ClientEventManager::Instance())
-            events->RemoveEventListener(ClientEventDefine::SendMiniEmoji, {this, &HUD::ShowEmoji});
+            events->RemoveEventListener(ClientEventDefine::SendMiniEmoji, {this, kEmojiListener});
         mListensForEmoji = false;
     }
 }
@@ -78,7 +81,7 @@ void HUD::BindOwner(Ref<SceneTransform> owner, HUDManager::HUDType type) {
     // Every plate hears the mini emoji from its first use, whether it was first parented here or by the pool.
     if (!mListensForEmoji) {
         if (const Ref<ClientEventManager> events = ClientEventManager::Instance()) {
-            events->AddEventListener(ClientEventDefine::SendMiniEmoji, {this, &HUD::ShowEmoji});
+            events->AddEventListener(ClientEventDefine::SendMiniEmoji, {this, kEmojiListener});
             mListensForEmoji = true;
         }
     }
@@ -196,6 +199,25 @@ void HUD::UpdateHudName(Ref<SceneTransform>, std::string) {}
 void HUD::UpdateHudTaskFlag(Ref<SceneTransform>, std::string) {}
 void HUD::IsLeader(bool, int) {}
 void HUD::ShowEmoji(const Any&) {}
+
+void HUD::ShowEmoji(bool show, std::string emoji) {
+    if (!mEmoticon) return;
+    for (const Ref<SceneTransform>& child : mEmoticon->Children()) {
+        if (child->Object()->ActiveSelf()) child->Object()->SetActive(false);
+    }
+    const Ref<SceneObject> group = mEmoticon->Object();
+    if (!group->ActiveSelf() && show) {
+        mEmoticonShow = true;
+        group->SetActive(true);
+    } else if (!show && group->ActiveSelf()) {
+        group->SetActive(false);
+    }
+    if (!show) {
+        mEmoticonShow = false;
+        return;
+    }
+    if (const Ref<SceneTransform> named = mEmoticon->Find(emoji)) named->Object()->SetActive(true);
+}
 void HUD::ChangeProperty(int) {}
 void HUD::ChangeGuild(std::string, int) {}
 void HUD::UpdateGuild() {}

@@ -55,6 +55,9 @@ public:
     virtual void IsLeader(bool val, int _mask);
     // The mini-emoji event's argument.
     virtual void ShowEmoji(const Any& arg);
+    // Shows the emoticon child named `emoji` alone, or with `show` clear hides the group; plates without a group
+    // ignore it.
+    void ShowEmoji(bool show, std::string emoji);
     virtual void ChangeProperty(int val);
     virtual void ChangeGuild(std::string guildName, int job);
     // Takes the kind; the player plate also keeps an enemy kind while `flag` is set.
@@ -94,9 +97,12 @@ public:
     HUDManager::HUDType hudType = HUDManager::NONE;
 
 protected:
-    virtual void ShowOutline(bool /*outline*/) {}
+    void ShowOutline(bool /*outline*/) {}
     // When the plate comes back into range.
     virtual void ActiveNameOnce();
+
+    // The group whose children are the named emoticons, found by the plate's class when it is made.
+    Ref<SceneTransform> mEmoticon;
 
     void OnCreated() override;
     void OnDestroyed() override;

@@ -44,6 +44,8 @@ bool IsActive(Ref<Component> part) { return part && part->Object()->ActiveSelf()
 
 void HUDNpc::OnCreated() {
     HUD::OnCreated();
+    // NPC plates keep the scene's NPC name distance, which no range test reads yet.
+    if (const Ref<HUDManager> manager = HUDManager::Instance()) cameraDistance = manager->NpcNameDistance;
     const Ref<SceneTransform> root = Transform();
     mTaskIcon = Part<Image>(root, "taskIcon");
     mTaskSprite = Part<GUISpriteName>(root, "taskIcon");
@@ -196,25 +198,6 @@ void HUDNpc::ShowSpeakUI(bool show, std::string content) {
     }
 }
 
-void HUDNpc::ShowEmoji(bool show, std::string emoji) {
-    if (!mEmoticon) return;
-    for (const Ref<SceneTransform>& child : mEmoticon->Children()) {
-        if (child->Object()->ActiveSelf()) child->Object()->SetActive(false);
-    }
-    const Ref<SceneObject> group = mEmoticon->Object();
-    if (!group->ActiveSelf() && show) {
-        mEmoticonShow = true;
-        group->SetActive(true);
-    } else if (!show && group->ActiveSelf()) {
-        group->SetActive(false);
-    }
-    if (!show) {
-        mEmoticonShow = false;
-        return;
-    }
-    if (const Ref<SceneTransform> named = mEmoticon->Find(emoji)) named->Object()->SetActive(true);
-}
-
 bool HUDNpc::GetQueltoFlagStatus() const {
     if (!ownerUnit || !ownerUnit->DataObject) return false;
     const Shared<NpcItem> row = NpcData::GetNpcItem(ownerUnit->ConfigId());
@@ -264,7 +247,7 @@ void HUDNpc::SetWorldImageFill() {
 }
 
 void HUDNpc::SetImageFillValue(Ref<Image> sprite, int value) {
-    if (sprite) sprite->SetFillAmount(static_cast<float>(std::abs(value)) * kCampFill);
+    if (sprite) sprite->SetFillAmount(std::abs(static_cast<float>(value)) * kCampFill);
 }
 
 }  // namespace kage

@@ -37,8 +37,6 @@ public:
     void UpdateHudTaskFlag(Ref<SceneTransform> owner, std::string taskFlag) override;
 
     void ShowSpeakUI(bool show, std::string content);
-    void ShowEmoji(bool show, std::string emoji);
-    using HUD::ShowEmoji;
     void SetWorldImageFill();
     void SetWorldImageStatus(bool status);
     void SetImageFillValue(Ref<Image> sprite, int value);
@@ -71,7 +69,6 @@ private:
     Ref<Image> mFlagSprite;
     Ref<SceneObject> mSummon;
     Ref<Image> mSummonSprite;
-    Ref<SceneTransform> mEmoticon;
 };
 
 }  // namespace kage

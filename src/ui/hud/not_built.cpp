@@ -3,7 +3,6 @@
 #include "ui/hud/hud_anim_base.h"
 #include "ui/hud/hud_anim_manager.h"
 #include "ui/hud/hud_manager.h"
-#include "ui/hud/hud_role.h"
 
 namespace kage {
 
@@ -39,13 +38,5 @@ void HUDAnimBase::OnUpdate() { NOT_BUILT(); }
 void QueueMoveAnim::Clear() { NOT_BUILT(); }
 
 void QueueAdderAnim::Clear() { NOT_BUILT(); }
-
-void HUDRole::UpdateRiskTitle() { NOT_BUILT(); }
-
-void HUDRole::ChangeBannerId(int) { NOT_BUILT(); }
-
-void HUDRole::SetPlayerCureTeamIcon() { NOT_BUILT(); }
-
-void HUDRole::HideHpUnit() { NOT_BUILT(); }
 
 }  // namespace kage

@@ -16,7 +16,7 @@ bool DirectRenderer::IsBehindCollision() const {
 
 float DirectRenderer::GetDistance() const {
     NOT_BUILT();
-    return 0;
+    return 1000;
 }
 
 }  // namespace kage

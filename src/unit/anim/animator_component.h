@@ -167,9 +167,12 @@ public:
 
     // ---- Combo and bow attack
 
-    void PlayAttackAction();
-    void PlayArrowAction();
+    // One step of the melee combo, or for an archer of the bow attack, as the skill code asks for it.
     void AttackUpdate();
+    void ArrowUpdate();
+    // Replay a step that the server reports for another player: melee 1 to 5, bow 1 to 3.
+    void PlayAttackAction(int step);
+    void PlayArrowAction(int step);
     // Seconds that the local player's current bow attack has run.
     PROPERTY float ArrowNormalizedTime() const { return mArrowNormalizedTime; }
     void SetArrowNormalizedTime(float seconds) { mArrowNormalizedTime = seconds; }

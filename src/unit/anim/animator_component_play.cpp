@@ -151,7 +151,12 @@ void AnimatorComponent::RealForcePlayAction(std::string_view actionName, bool re
 
 void AnimatorComponent::PlayAction(std::string_view actionName, int id) {
     if (actionName == "Attack") {
-        PlayAttackAction();
+        if (!mAnimator) return;
+        if (IsArcher()) {
+            ArrowUpdate();
+        } else {
+            AttackUpdate();
+        }
     } else if (actionName == "Skill") {
         if (mAnimator) mAnimator->SetInteger(kSkill, id);
     } else if (actionName == "Warning") {

@@ -271,6 +271,10 @@ bool AnimatorComponent::IsHaveParam(std::string_view paramName) const {
                                [paramName](const AnimatorParameter& parameter) { return parameter.name == paramName; });
 }
 
+bool AnimatorComponent::IsCurrentState(std::string_view name) const {
+    return mAnimator && mAnimator->CurrentState(0).IsName(name);
+}
+
 AnimatorStateInfo AnimatorComponent::GetStateInfo() {
     if (mAnimator) mStateInfo = mAnimator->CurrentState(0);
     return mStateInfo;

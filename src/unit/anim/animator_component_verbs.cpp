@@ -24,7 +24,7 @@ namespace {
 // RoleObject::mQteType of the balance walk.
 constexpr int kQteTypeBalance = 4;
 // The buff type of fear, under which a unit keeps running.
-constexpr int kBuffFear = 10;
+constexpr BuffType kBuffFear = BuffType_10;
 // The server's "LogicState" in a fight.
 constexpr int kLogicFighting = 1;
 // A player at this move speed or more runs as in a fight.

@@ -71,11 +71,13 @@ WeaponAwatar::WeaponAwatar(Ref<IUnitObject>) { NOT_BUILT(); }
 void WeaponAwatar::SetModel(Ref<SceneObject>, int) { NOT_BUILT(); }
 void WeaponAwatar::ClearWeapon() { NOT_BUILT(); }
 
-void AnimatorComponent::PlayAttackAction() { NOT_BUILT(); }
+void AnimatorComponent::PlayAttackAction(int) { NOT_BUILT(); }
 
-void AnimatorComponent::PlayArrowAction() { NOT_BUILT(); }
+void AnimatorComponent::PlayArrowAction(int) { NOT_BUILT(); }
 
 void AnimatorComponent::AttackUpdate() { NOT_BUILT(); }
+
+void AnimatorComponent::ArrowUpdate() { NOT_BUILT(); }
 
 void LiveComponent::OnCreateLiveTool(std::string) { NOT_BUILT(); }
 
@@ -94,10 +96,5 @@ void FightComponent::InitRoleRendererOnPutCloth() { NOT_BUILT(); }
 void ScriptAnimCompnent::PlayDeadMotion(Vector3, Vector3, float) { NOT_BUILT(); }
 
 void WeaponAwatar::PutOnSingleWeapon(int) { NOT_BUILT(); }
-
-bool AnimatorComponent::IsCurrentState(std::string_view) const {
-    NOT_BUILT();
-    return false;
-}
 
 }  // namespace kage

@@ -29,6 +29,11 @@ struct NO_SCRIPT UnitAppearanceRules {
     };
     static JewelryChange ChangeJewelry(List<int>& worn, const List<int>& wanted);
 
+    // A model name from the server ends up in a load path, so it may not leave the model folders.
+    static bool IsPlainModelName(std::string_view name) {
+        return name.find_first_of("/\\") == std::string_view::npos && name.find("..") == std::string_view::npos;
+    }
+
     // The basic skills of a shape: attack, roll, stunt, dash and back roll, from the comma-separated skill ids of its
     // row; none when the list is too short to hold them all.
     struct ShapeSkills {

@@ -14,6 +14,7 @@
 #include "ui/hud/hud.h"
 #include "ui/hud/hud_manager.h"
 #include "ui/hud/hud_role.h"
+#include "unit/anim/action_define.h"
 #include "unit/anim/animator_component.h"
 #include "unit/anim/fight_component.h"
 #include "unit/anim/weapon_component.h"
@@ -59,7 +60,7 @@ void IUnitObject::OnDeadChange(Shared<GameSceneObj> /*sceneObj*/) {
     if (dead == 0 && mIsDead) {
         if (AnimatorComponent) {
             StopAutoMove(true, true);
-            AnimatorComponent->ForcePlayAction("Idle", true, false, 0);
+            AnimatorComponent->ForcePlayAction(std::string(ActionDefine::Idle), true, false, 0);
         }
         if (role) {
             if (const auto cameras = CameraManager::Instance()) {

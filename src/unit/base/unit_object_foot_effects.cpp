@@ -1,6 +1,8 @@
 // The fast-run look, which the server signals only through a unit's speed, and the jump speeds that the mover reads.
+#include <cmath>
 #include <string>
 
+#include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/timer_manager.h"
 #include "app/tools/game_define.h"
@@ -44,11 +46,27 @@ void GiveBack(Ref<SceneObject>& effect) {
     effect = nullptr;
 }
 
+// Copies a speed of the server object that the mover reads; one that is not a number is refused and the last one kept,
+// as the mover would carry the unit out of the world with it.
+void CopySpeed(const Shared<GameSceneObj>& data, std::string_view name, float& speed, const std::string& unit) {
+    if (!data) return;
+    const float value = data->QueryPropFloat(name);
+    if (std::isfinite(value))
+        speed = value;
+    else
+        LogManager::LogWarning("unit ", unit, " has the ", name, " ", value, "; the last one is kept");
+}
+
 }  // namespace
 
 void IUnitObject::OnMoveSpeedChange(const std::string& /*propName*/) {
     if (!DataObject) return;
-    MoveSpeed = DataObject->QueryPropFloat("MoveSpeed");
+    const float speed = DataObject->QueryPropFloat("MoveSpeed");
+    if (!std::isfinite(speed) || speed < 0) {
+        LogManager::LogWarning("unit ", ObjectID, " has the move speed ", speed, "; the last one is kept");
+        return;
+    }
+    MoveSpeed = speed;
     const bool role = UnitKinds::IsRole(*this);
     if (role && MoveComponent) MoveComponent->mSpeed = MoveSpeed;
     mIsFastRun = MoveSpeed == kFastRunSpeed && mMoveType != GameDefine::MoveType::FLY;
@@ -93,17 +111,27 @@ void IUnitObject::OnDelayFastRun(const List<Any>& /*args*/) {
 
 void IUnitObject::PlayFeetEffect() {
     if (EffectsLow() || quickrunLEff) return;
-    const std::string path = ResourcesDefine::GetQuickRunBandFeet();
+    TakeFootTrails();
+}
+
+void IUnitObject::TakeFootTrails() {
+    const std::string key = ResourcesDefine::GetQuickRunBandFeet();
     const auto pool = PoolManager::Instance();
-    if (pool && pool->InPool(path)) {
-        quickrunLEff = pool->GetPool(path);
+    if (pool && pool->InPool(key)) {
+        quickrunLEff = pool->GetPool(key);
         if (!quickrunLEff) return;
-        quickrunREff = pool->InPool(path) ? pool->GetPool(path) : SceneObject::Instantiate(quickrunLEff);
+        if (pool->InPool(key)) {
+            quickrunREff = pool->GetPool(key);
+        } else {
+            // Named after the pool key, as a copy would otherwise go back under a name of its own.
+            quickrunREff = SceneObject::Instantiate(quickrunLEff);
+            quickrunREff->SetName(key);
+        }
         SetFootEffect();
         return;
     }
     if (const auto resources = IResManager::Instance()) {
-        resources->LoadAsset(path, LoadComplete(this, &IUnitObject::OnLoadEffComplete), {}, IResExtend::Prefab, true,
+        resources->LoadAsset(key, LoadComplete(this, &IUnitObject::OnLoadEffComplete), {}, IResExtend::Prefab, true,
                              true);
     }
 }
@@ -125,6 +153,10 @@ void IUnitObject::OnLoadEffComplete(const Any& o, const Any& /*obj*/) {
 void IUnitObject::SetFootEffect() {
     if (!ModelObject) return;
     const auto model = ModelObject->Transform();
+    // The bones are found once for each model; those of a model that has since gone back to the pool belong to
+    // whoever holds it now.
+    if (mLFootPoint && !mLFootPoint->IsChildOf(model)) mLFootPoint = nullptr;
+    if (mRFootPoint && !mRFootPoint->IsChildOf(model)) mRFootPoint = nullptr;
     if (!mLFootPoint) mLFootPoint = GameDefine::GetModelPoint(model, GameDefine::ModelPoint_Bip001_L_Foot);
     if (!mRFootPoint) mRFootPoint = GameDefine::GetModelPoint(model, GameDefine::ModelPoint_Bip001_R_Foot);
     const bool show =
@@ -160,42 +192,31 @@ void IUnitObject::PlayFastRunEffect() {
                                 EffectCallBack(this, &IUnitObject::OnQuickRunLoopComplete), 0, 0, 0, false, false);
         }
     }
-    if (quickrunLEff) return;
-    const std::string path = ResourcesDefine::GetQuickRunBandFeet();
-    const auto pool = PoolManager::Instance();
-    if (pool && pool->InPool(path)) {
-        quickrunLEff = pool->GetPool(path);
-        if (!quickrunLEff) return;
-        quickrunREff = pool->InPool(path) ? pool->GetPool(path) : SceneObject::Instantiate(quickrunLEff);
-        SetFootEffect();
-    } else if (const auto resources = IResManager::Instance()) {
-        resources->LoadAsset(path, LoadComplete(this, &IUnitObject::OnLoadEffComplete), {}, IResExtend::Prefab, true,
-                             true);
-    }
+    if (!quickrunLEff) TakeFootTrails();
 }
 
 void IUnitObject::OnJumpStep1Speed(Shared<GameSceneObj> /*sceneObj*/) {
-    if (DataObject) JumpStep1Speed = DataObject->QueryPropFloat("JumpStep1Speed");
+    CopySpeed(DataObject, "JumpStep1Speed", JumpStep1Speed, ObjectID);
 }
 
 void IUnitObject::OnJumpStep1SpeedAdd(Shared<GameSceneObj> /*sceneObj*/) {
-    if (DataObject) JumpStep1SpeedAdd = DataObject->QueryPropFloat("JumpStep1SpeedAdd");
+    CopySpeed(DataObject, "JumpStep1SpeedAdd", JumpStep1SpeedAdd, ObjectID);
 }
 
 void IUnitObject::OnJumpStep2Speed(Shared<GameSceneObj> /*sceneObj*/) {
-    if (DataObject) JumpStep2Speed = DataObject->QueryPropFloat("JumpStep2Speed");
+    CopySpeed(DataObject, "JumpStep2Speed", JumpStep2Speed, ObjectID);
 }
 
 void IUnitObject::OnJumpStep2SpeedAdd(Shared<GameSceneObj> /*sceneObj*/) {
-    if (DataObject) JumpStep2SpeedAdd = DataObject->QueryPropFloat("JumpStep2SpeedAdd");
+    CopySpeed(DataObject, "JumpStep2SpeedAdd", JumpStep2SpeedAdd, ObjectID);
 }
 
 void IUnitObject::OnJumpSpeed(Shared<GameSceneObj> /*sceneObj*/) {
-    if (DataObject) JumpSpeed = DataObject->QueryPropFloat("JumpSpeed");
+    CopySpeed(DataObject, "JumpSpeed", JumpSpeed, ObjectID);
 }
 
 void IUnitObject::OnJumpSpeedAdd(Shared<GameSceneObj> /*sceneObj*/) {
-    if (DataObject) JumpSpeedAdd = DataObject->QueryPropFloat("JumpSpeedAdd");
+    CopySpeed(DataObject, "JumpSpeedAdd", JumpSpeedAdd, ObjectID);
 }
 
 }  // namespace kage

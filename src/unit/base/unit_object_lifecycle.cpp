@@ -33,6 +33,7 @@
 #include "unit/anim/weapon_awatar.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/base/internal/unit_registrations.h"
+#include "unit/base/unit_appearance_rules.h"
 #include "unit/base/visual_object_manager.h"
 #include "unit/move/fly_component.h"
 #include "unit/move/move_component.h"
@@ -76,11 +77,6 @@ bool IsQuality(std::string_view quality) {
     return prefs && prefs->GameOptions_Quality() == quality;
 }
 
-// A model name from the server ends up in a load path, so it may not leave the model folders.
-bool IsPlainName(std::string_view name) {
-    return name.find_first_of("/\\") == std::string_view::npos && name.find("..") == std::string_view::npos;
-}
-
 void ParentAtOrigin(const Ref<SceneObject>& model, const Ref<SceneTransform>& parent) {
     const Ref<SceneTransform> node = model->Transform();
     node->SetParent(parent, false);
@@ -106,7 +102,7 @@ void IUnitObject::CreateObject() {
     std::string resource = DataObject->QueryPropString("Resource");
     mRGuid = DataObject->QueryPropInt64("RGuid");
     mIsDead = DataObject->QueryPropInt("Dead") == 1;
-    if (!IsPlainName(resource)) {
+    if (!UnitAppearanceRules::IsPlainModelName(resource)) {
         LogManager::LogError("unit ", ObjectID, " has the model name \"", resource, "\", which is not a plain name");
         resource.clear();
     }
@@ -139,7 +135,7 @@ std::string IUnitObject::GetResPath() {
     std::string name = DataObject ? DataObject->QueryPropString("Resource") : std::string();
     const int64_t transfiguration = DataObject ? DataObject->QueryPropInt64("TransfigurationModel") : 0;
     if (transfiguration > 0) name = std::to_string(transfiguration);
-    if (!IsPlainName(name)) return {};
+    if (!UnitAppearanceRules::IsPlainModelName(name)) return {};
     if (IsRoleOrPlayer(*this)) return GetModelLoadPath(name, transfiguration > 0);
     if (!dynamic_cast<NpcObject*>(this) && !dynamic_cast<PartnerNpcObject*>(this)) return {};
     if (dynamic_cast<PartnerNpcObject*>(this)) return ResourcesDefine::GetCharacterPartnerPath() + name;

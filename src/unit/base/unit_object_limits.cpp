@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "net/model/game_scene_obj.h"
 #include "ui/hud/hud.h"
+#include "unit/anim/action_define.h"
 #include "unit/anim/animator_component.h"
 #include "unit/anim/fsm_component.h"
 #include "unit/base/i_unit_object.h"
@@ -20,10 +21,6 @@ namespace kage {
 namespace {
 
 using Rules = UnitMotionRules;
-
-constexpr std::string_view kIdle = "Idle";
-// Lying on the ground.
-constexpr std::string_view kGetHitGroundLay = "GetHitGroundLay";
 
 // The climb-off lines are "UI_downtree_talk001" to "UI_downtree_talk003", shown for 3 seconds.
 constexpr std::string_view kClimbTalk = "UI_downtree_talk00";
@@ -59,7 +56,7 @@ void IUnitObject::CheckCantMove() {
     const bool cant = CantMove();
     if (cant && AnimatorComponent && FSMComponent && !FSMComponent->InState("FSMSTATE_SKILL") &&
         FSMComponent->InState("FSMSTATE_RUN") && !IsDead()) {
-        AnimatorComponent->ForcePlayAction(std::string(kIdle), true, false, 0);
+        AnimatorComponent->ForcePlayAction(std::string(ActionDefine::Idle), true, false, 0);
     }
     if (UnitKinds::IsRole(*this)) {
         if (cant) {
@@ -69,7 +66,7 @@ void IUnitObject::CheckCantMove() {
             if (IsDead()) {
                 Stop();
                 if (AnimatorComponent)
-                    AnimatorComponent->ForcePlayAction(std::string(kGetHitGroundLay), true, false, 0);
+                    AnimatorComponent->ForcePlayAction(std::string(ActionDefine::GetHitGroundLay), true, false, 0);
             }
             if (const auto control = RoleControlManager::Instance()) control->mPassiveMove = false;
         }

@@ -1,9 +1,11 @@
 // How a living unit swaps its model: transformations, costume reloads and a player's return from the placeholder, and
 // the local player's control data and skills that follow the shape.
+#include <optional>
 #include <string>
 
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
+#include "app/core/log_manager.h"
 #include "app/core/timer_manager.h"
 #include "app/tools/game_define.h"
 #include "app/tools/game_tools.h"
@@ -39,6 +41,17 @@ constexpr std::string_view kStatueNpc = "StatueNpc";
 
 Shared<ChangeRoleData> ShapeRow(std::string_view modelId) {
     return SkillData::GetChangeRoleInfo(GameTools::LongParse(modelId));
+}
+
+// The local player takes up the lock-on, turning, attack timing and jump ranges of a shape, and gets the basic skills
+// of its row: none without a row or with too short a list, which leaves its skill ids as they are.
+std::optional<UnitAppearanceRules::ShapeSkills> TakeShapeControls(RoleObject& role, const std::string& res) {
+    role.SetLockData(res);
+    role.SetRotateLerpData(res);
+    role.SetAtkUpTimeData(res);
+    role.SetParabolaDistanceData(res);
+    const auto row = ShapeRow(res);
+    return row ? UnitAppearanceRules::ParseShapeSkills(row->Skills) : std::nullopt;
 }
 
 void GiveBack(Ref<SceneObject> model) {
@@ -99,6 +112,8 @@ void IUnitObject::OnResourceChange(const std::string& resource) {
         if (AttachmentComponent) {
             ChangeModelState = false;
             AttachmentComponent->Clear();
+            // Disabled as the model's other components are, for whoever takes the model next.
+            AttachmentComponent->SetEnabled(false);
             AttachmentComponent = nullptr;
             ClearJewelry();
         }
@@ -121,6 +136,10 @@ void IUnitObject::RoleAutoFightChangeResourceComplete(const List<Any>& /*args*/)
 void IUnitObject::LoadIUnitModel(const List<Any>& args) {
     if (IsDestroyed) return;
     const std::string res = args.Get(0).TryAs<std::string>().value_or(std::string());
+    if (!UnitAppearanceRules::IsPlainModelName(res)) {
+        LogManager::LogError("unit ", ObjectID, " was asked for the model \"", res, "\", which is not a plain name");
+        return;
+    }
     if (const auto timers = TimerManager::Instance()) timers->RemoveTimer(ReloadTimerKey());
     DestroyComponent(false);
 
@@ -135,8 +154,9 @@ void IUnitObject::LoadIUnitModel(const List<Any>& args) {
         path = ResourcesDefine::GetCharacterNpcPath() + res;
     const std::string key = UnitKinds::IsRole(*this) ? std::string(kRoleKeyPrefix) + path : path;
 
-    // A later change supersedes a load that is still on its way.
+    // A later change supersedes a load that is still on its way, the first load of the unit's model included.
     const int serial = ++mModelChangeSerial;
+    mLoadingModelKey.clear();
     const auto pool = PoolManager::Instance();
     if (pool && pool->InPool(key)) {
         if (const auto model = pool->GetPool(key)) {
@@ -220,13 +240,7 @@ void IUnitObject::LoadIUnitModelComplete(Ref<SceneObject> go, const std::string&
 void IUnitObject::SetChangeRoleData(const std::string& res) {
     auto* role = dynamic_cast<RoleObject*>(this);
     if (!role) return;
-    role->SetLockData(res);
-    role->SetRotateLerpData(res);
-    role->SetAtkUpTimeData(res);
-    SetParabolaDistanceData(res);
-    const auto row = ShapeRow(res);
-    if (!row) return;
-    const auto skills = UnitAppearanceRules::ParseShapeSkills(row->Skills);
+    const auto skills = TakeShapeControls(*role, res);
     if (!skills) return;
     role->mAttackId = skills->attack;
     role->mRollId = skills->roll;
@@ -238,13 +252,7 @@ void IUnitObject::SetChangeRoleData(const std::string& res) {
 void IUnitObject::SetCarrierRoleData(const std::string& res) {
     auto* role = dynamic_cast<RoleObject*>(this);
     if (!role) return;
-    role->SetLockData(res);
-    role->SetRotateLerpData(res);
-    role->SetAtkUpTimeData(res);
-    SetParabolaDistanceData(res);
-    const auto row = ShapeRow(res);
-    if (!row) return;
-    if (const auto skills = UnitAppearanceRules::ParseShapeSkills(row->Skills)) role->mAttackId = skills->attack;
+    if (const auto skills = TakeShapeControls(*role, res)) role->mAttackId = skills->attack;
 }
 
 void IUnitObject::SetChangeRoleBack(const std::string& modelId) {

@@ -11,6 +11,7 @@
 #include "net/model/game_scene_obj.h"
 #include "scene/game_scene_manager.h"
 #include "ui/view/gui_manager.h"
+#include "unit/anim/action_define.h"
 #include "unit/anim/animator_component.h"
 #include "unit/anim/auto_fight_component.h"
 #include "unit/anim/fsm_component.h"
@@ -47,7 +48,6 @@ constexpr std::string_view kQtePanel = "QtePanel";
 constexpr std::string_view kConvoyNpc = "ConvoyNpc";
 constexpr std::string_view kPatrolNpc = "PatrolNpc";
 constexpr std::string_view kAlpha = "_Alpha";
-constexpr std::string_view kIdle = "Idle";
 
 float GroundHeight(Vector3 point, float probe) {
     const auto nav = NavMeshDataManager::Instance();
@@ -68,8 +68,17 @@ void IUnitObject::OnMoving() {
     if (UnitKinds::IsRole(*this) && IsFindingPath()) return;
     Vector3 dest{DataObject->GetDestX(), DataObject->GetDestY(), DataObject->GetDestZ()};
     dest.y = GroundHeight(dest, kDestinationProbe);
-    if (!MoveComponent) AddMoveBase();
-    if (!MoveComponent) return;
+    if (!MoveComponent) {
+        // Taken up directly rather than through the adder, whose first-move check would replay this motion twice
+        // and whose kind filter would leave the unit standing where the server has it move.
+        if (!Object()) return;
+        MoveComponent = Object()->GetComponent<kage::MoveComponent>();
+        if (!MoveComponent) MoveComponent = Object()->AddComponent<kage::MoveComponent>();
+        if (!MoveComponent) return;
+        MoveComponent->SetEnabled(true);
+        MoveComponent->UnitObject = this;
+        MoveComponent->Initialize();
+    }
     MoveComponent->PustMotion(DataObject->GetMode(), DataObject->GetDestOrient(), dest, DataObject->GetMoveSpeed(),
                               kServerJumpSpeed);
 }
@@ -246,7 +255,7 @@ void IUnitObject::OnMoving(int imode, float orient, Vector3 vecDest, float speed
             return;
         case Mode::MMODE_MOTION_ATKSTOP:
             if (role) return;
-            PlayAction(AnimatorComponent, kIdle, false);
+            PlayAction(AnimatorComponent, ActionDefine::Idle, false);
             setMode();
             turn();
             return;

@@ -2,6 +2,7 @@
 // player reports its facing.
 #include <cmath>
 
+#include "app/core/log_manager.h"
 #include "camera/camera_manager.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -26,6 +27,10 @@ float CameraYaw() {
 }  // namespace
 
 void IUnitObject::RotateAroundY(float orient, bool immediately) {
+    if (!std::isfinite(orient)) {
+        LogManager::LogWarning("unit ", ObjectID, " was asked to face ", orient, "; it keeps its facing");
+        return;
+    }
     mClimbingAngle = orient;
     targetRotation = UnitFacing::RotationOfOrient(orient);
     if (immediately)

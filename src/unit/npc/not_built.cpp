@@ -12,6 +12,8 @@ void NpcObject::OnLockTarget(const Any&) { NOT_BUILT(); }
 
 void NpcObject::ClearSealEffect() { NOT_BUILT(); }
 
+void NpcObject::PlayConvoyFastRunEffect() { NOT_BUILT(); }
+
 void NpcObject::OnConvoyWERideRatioChange(const std::string&) { NOT_BUILT(); }
 
 void NpcObject::OnNpcSealPointsChange(Shared<GameSceneObj>) { NOT_BUILT(); }

@@ -11,6 +11,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "net/model/game_scene_obj.h"
+#include "net/model/record_system.h"
 #include "resources/pool_manager.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"
@@ -25,6 +26,8 @@ namespace kage {
 namespace {
 
 constexpr std::string_view kShadowPath = "Prefab/CharacterBg/CircleShadow";
+// The member records of the world-war units' seals and charges.
+constexpr std::string_view kWorldWarRecords[] = {"WorldWarSealMemberRec", "WorldWarChargeMemberRec"};
 constexpr float kDefaultRotateLerp = 0.02f;
 // The range talk and the AI-state check run on frames whose number is a multiple of these.
 constexpr int kTalkFrames = 10;
@@ -104,7 +107,7 @@ void NpcObject::SetRotateLerpData(const std::string& modelId) {
 void NpcObject::InstantiateComplete(Ref<SceneObject> go) {
     IUnitObject::InstantiateComplete(go);
     const std::string script = Script();
-    mCameraPoint = go ? go->Transform()->Find("CameraPoint") : nullptr;
+    CameraPoint = go ? go->Transform()->Find("CameraPoint") : nullptr;
     const Shared<NpcItem> row = npcConfigData();
     // A row without a scale keeps the model's own; a scale of 0 would hide it.
     if (row && !mServerScaled && row->ScaleMode > 0) {
@@ -122,7 +125,7 @@ void NpcObject::InstantiateComplete(Ref<SceneObject> go) {
     } else {
         SetUpService();
     }
-    if (mCameraPoint) {
+    if (CameraPoint) {
         if (const Ref<CameraManager> camera = CameraManager::Instance()) {
             camera->mBoss = this;
             if (camera->SetLockBoss() && camera->mCameraMode != CameraMode_LockTarget)
@@ -183,6 +186,8 @@ void NpcObject::ApplyLoadVisibility() {
 
 void NpcObject::OnUpdate() {
     IUnitObject::OnUpdate();
+    // A component may have torn the unit down during the base tick.
+    if (IsDestroyed) return;
     if (mIsNormalNpc) {
         CheckNpcState();
         if (IsComputeCollision && mCurrentGrids && Transform()) {
@@ -244,10 +249,23 @@ void NpcObject::DestroyObject() {
         *marker = nullptr;
     }
     ConvoyLordFastRunEffect = nullptr;
+    ListenToWorldWarRecords(false);
     ClearSealEffect();
     if (CircleShadow && pool) pool->AddPool(CircleShadow, false);
     CircleShadow = nullptr;
     IUnitObject::DestroyObject();
+}
+
+void NpcObject::ListenToWorldWarRecords(bool listen) {
+    if (listen == mListensForWorldWarRecords) return;
+    mListensForWorldWarRecords = listen;
+    for (const std::string_view record : kWorldWarRecords) {
+        if (listen) {
+            RecordSystem::RegistRecordCallback(record, Listener<IRecord>(this), ObjectID);
+        } else {
+            RecordSystem::UnRegistRecordCallback(record, Listener<IRecord>(this), ObjectID);
+        }
+    }
 }
 
 void NpcObject::OnLocation(Vector3 target, float orient) { IUnitObject::OnLocation(target, orient); }

@@ -24,17 +24,12 @@ class NpcObject : public IUnitObject {
 public:
     NpcObject();
 
-    // Local position at which the camera frames a boss; its presence makes the NPC the camera's boss.
-    PROPERTY Ref<SceneTransform> CameraPoint() const { return mCameraPoint; }
-    void SetCameraPoint(Ref<SceneTransform> point) { mCameraPoint = point; }
-    PROPERTY float RotateLerp() const { return mRotateLerp; }
     // The lock-on marker, none until loaded, and its rest position under the unit.
     PROPERTY Ref<SceneObject> TargetEffect() const { return mTargetEffect; }
     PROPERTY Vector3 TargetOffset() const { return mTargetOffset; }
     // Whether the marker may show while the NPC is the locked target.
     PROPERTY bool TargetEffectShow() const { return mTargetEffectShow; }
     void SetTargetEffectShow(bool show);
-    void SetRotateLerp(float lerp) { mRotateLerp = lerp; }
 
     // ---- Life
 
@@ -134,6 +129,8 @@ public:
     // Created for combat NPCs that have a row, and released at teardown.
     Shared<List<int>> mCurrentGrids;
     Shared<List<int>> mLastGrids;
+    // The model's child at whose height the camera frames a boss; its presence makes the NPC the camera's boss.
+    Ref<SceneTransform> CameraPoint;
     Ref<SceneObject> mTargetEffect;
     bool mTargetEffectShow = true;
     Vector3 mTargetOffset;
@@ -146,6 +143,8 @@ public:
     bool mIsFuncNpc = false;
     // The function NPC is an entrance to chapter copies.
     bool mSingleCopyUse = false;
+    // The share of the way to its target facing that the NPC turns in a frame.
+    float mRotateLerp = 0;
     Ref<SceneObject> ConvoyLordFastRunEffect;
     List<Ref<SceneObject>> mSealEffectList;
     List<GameDefine::SealBoosItem> mSealData;
@@ -175,11 +174,14 @@ protected:
 
 private:
     void OnShadowDisc(Ref<SceneObject> disc);
+    // The convoy lord's fast-run effect, inactive until the ride ratio first rises above 1.
+    void PlayConvoyFastRunEffect();
+    // The world-war member records, which the record system reports to the unit by its ident.
+    void ListenToWorldWarRecords(bool listen);
 
-    Ref<SceneTransform> mCameraPoint;
-    float mRotateLerp = 0;
     bool mListensForTasks = false;
     bool mListensForChat = false;
+    bool mListensForWorldWarRecords = false;
 };
 
 }  // namespace kage

@@ -99,11 +99,12 @@ void NpcObject::SetUpCombat() {
         AddHud(Name, 0, 0);
     }
     if (script != "TrapNpc") SetTargetEffect();
-    if (script == "ConvoyNpc" && !ConvoyLordFastRunEffect) OnConvoyWERideRatioChange("ConvoyWERideRatio");
+    if (script == "ConvoyNpc" && !ConvoyLordFastRunEffect) PlayConvoyFastRunEffect();
     if (NpcRules::IsWorldWar(script)) {
         BindProp("WorldWarSealPoints", {this, &NpcObject::OnNpcSealPointsChange}, true);
         BindProp("WorldWarChargePoints", {this, &NpcObject::OnChargePointChange}, true);
         BindProp("WorldWarChargeStatus", {this, &NpcObject::WorldChargeStatus}, true);
+        ListenToWorldWarRecords(true);
     }
 }
 

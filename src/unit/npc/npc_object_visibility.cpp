@@ -91,11 +91,12 @@ void NpcObject::OnTaskChanged(const Any&) {
 }
 
 void NpcObject::OnCheckTeamEntryValidated(const Any& arg) {
-    if (!mIsFuncNpc || !arg.Is<int>()) return;
-    const int copyId = arg.As<int>();
-    const Shared<MultiDataItem> row = MultiSceneData::GetFuncNpcOpen(copyId);
+    // A script raises it with a wider integer than the client's own checker does.
+    const std::optional<int> copyId = arg.TryAs<int>();
+    if (!mIsFuncNpc || !copyId) return;
+    const Shared<MultiDataItem> row = MultiSceneData::GetFuncNpcOpen(*copyId);
     if (row && row->FuncNpcID == ConfigId() && SelfVisible)
-        RaiseClientEvent(ClientEventDefine::OnOpenTeamPromptPanel, Any(copyId));
+        RaiseClientEvent(ClientEventDefine::OnOpenTeamPromptPanel, Any(*copyId));
 }
 
 void NpcObject::OnRoleHideChange(const std::string& propName) {

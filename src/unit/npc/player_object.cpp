@@ -95,6 +95,8 @@ void PlayerObject::InstantiateComplete(Ref<SceneObject> go) {
 
 void PlayerObject::OnUpdate() {
     IUnitObject::OnUpdate();
+    // A component may have torn the unit down during the base tick.
+    if (IsDestroyed) return;
     if (mEmptyResChange && ++mEmptyResIndex >= mEmptyResMax) {
         mEmptyResIndex = 0;
         mEmptyResChange = false;
@@ -156,8 +158,8 @@ void PlayerObject::LoadEmptyRes() {
     const std::string path = PlaceholderPath();
     const Ref<PoolManager> pool = PoolManager::Instance();
     if (pool && pool->InPool(path)) {
-        const Ref<SceneObject> pooled = pool->GetPool(path);
-        if (!IsDestroyed) InstantiateEmptyComplete(pooled);
+        // A destroyed unit leaves the copy in the pool rather than taking it out for nobody.
+        if (!IsDestroyed) InstantiateEmptyComplete(pool->GetPool(path));
         return;
     }
     IResManager::Instance()->LoadAsset(path, {this, &PlayerObject::OnEmptyResLoaded}, Any(path), IResExtend::Prefab,

@@ -3,6 +3,7 @@
 #include "scene/game_scene_manager.h"
 #include "ui/hud/hud_pool.h"
 #include "ui/hud/hud_role.h"
+#include "unit/base/unit_relation_rules.h"
 #include "unit/npc/player_object.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/unit_object_manager.h"
@@ -52,8 +53,7 @@ void PlayerObject::AddHud(const std::string& name, int hp, int maxHp) {
         role->UpdatePKMode();
     }
     bool isLeader = false;
-    const int team = TeamPlayerType(this, isLeader);
-    if (team >= 2) {
+    if (TeamPlayerType(this, isLeader) != UnitRelationRules::kOtherTeam) {
         HudComponent->IsLeader(isLeader, 1);
         if (!pkFlag) ChangeTeam(H::TEAM_PLAYER, true);
     } else {

@@ -30,8 +30,8 @@ namespace {
 using Events = ClientEventDefine;
 
 // Buff types that freeze the input, and that slow it below kSlowestRunRatio of the run speed.
-constexpr int kBuffFreezesInput = 11;
-constexpr int kBuffSlowsRun = 12;
+constexpr BuffType kBuffFreezesInput = BuffType_11;
+constexpr BuffType kBuffSlowsRun = BuffType_12;
 constexpr float kSlowestRunRatio = 0.4f;
 constexpr std::string_view kPartnerChangeTimer = "PartnerChangeTimerKey";
 constexpr std::string_view kSkillState = "FSMSTATE_SKILL";

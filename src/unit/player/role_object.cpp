@@ -36,7 +36,7 @@ namespace {
 using Events = ClientEventDefine;
 
 // A buff of this type keeps the screen grey.
-constexpr int BuffType_4 = 4;
+constexpr BuffType kBuffKeepsGrey = BuffType_4;
 // The mini-map cell is refreshed on every such frame.
 constexpr int kTileEveryFrames = 15;
 constexpr float kAxisNearZero = 1e-5f;
@@ -277,7 +277,7 @@ bool RoleObject::NeedShowPrompt() { return mFollowGuid != 0 && ManulSwitchSceneP
 
 void RoleObject::CheckColorGray() {
     if (DataObject && DataObject->QueryPropInt("Dead") != 0) return;
-    if (BuffComponent && BuffComponent->HasBuff(BuffType_4) != -1) return;
+    if (BuffComponent && BuffComponent->HasBuff(kBuffKeepsGrey) != -1) return;
     if (const Ref<CameraManager> camera = CameraManager::Instance()) camera->CloseColorGray();
 }
 

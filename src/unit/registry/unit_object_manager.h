@@ -99,6 +99,13 @@ public:
     PROPERTY const List<int64_t>& QuestCanEnterChapter() const { return mQuestCanEnterChapter; }
     // Whether the target is on the sender's side; false when either is missing.
     static bool IsTeam(Ref<IUnitObject> sender, Ref<IUnitObject> target);
+    // Whether the target's fight-back record lists the role, which may then attack it whatever the PK rules say.
+    static bool IsFightBack(Shared<GameSceneObj> roleObj, Shared<GameSceneObj> targetObj);
+    // Whether the other player's guild is hostile here; with `isActive` clear, only in the convoy-lord war.
+    static bool CheckIsEnemyGuild(Ref<IUnitObject> sender, Ref<IUnitObject> target, bool isActive);
+    static bool CheckIsToKillGuild(Ref<IUnitObject> sender, Ref<IUnitObject> target);
+    // Whether a convoy NPC of a hostile guild is one of the two.
+    static bool CheckEnemyConvoyLord(Ref<IUnitObject> sender, Ref<IUnitObject> target);
 
     // The object model's events; the first argument is the object id.
     void on_add_object(const VarList& args);

@@ -149,9 +149,12 @@ TEST_F(SessionTest, TheGateNamesTheServerAndTheScriptsSendTheFirstMessage) {
     EXPECT_FALSE(mTimers->HasTimer("CheckServerListen"));
 
     EXPECT_TRUE(mNet->ConnectTo(kHere, mGate.Port(), false));
+    EXPECT_TRUE(mLog.Contains(fmt::format("ConnectTo:{}", kHere)));
     NameAtGate(mGame);
     LoopbackPeer peer = AwaitClient(mGame);
     EXPECT_EQ(mPrefs->Server().server_ip, kHere);
+    // A query is traced, but not as an error.
+    EXPECT_THAT(mLog.Errors(), testing::Not(testing::Contains(testing::HasSubstr("ConnectTo"))));
     EXPECT_EQ(mPrefs->Server().server_port, mGame.Port());
     mNet->GameSender->ClientReady();
     EXPECT_EQ(Receive(peer), "\x06\xEE\xEE");

@@ -13,6 +13,7 @@
 #include "engine/core/folders.h"
 #include "engine/navigation/nav_mesh_data.h"
 #include "engine/render/texture.h"
+#include "engine/video/video_player.h"
 #include "pack/bin_xml_writer.h"
 #include "pack/description.h"
 #include "pack/store.h"
@@ -144,6 +145,8 @@ TEST_F(Packer, NamesWhatIsWrongAndThenWritesNothing) {
         {"assets/Intro.mp4", "", "below Video/"},
         {"scenes/X.scene", R"({"children": [{"template": "Gone.prefab"}]})",
          "scenes/X.scene: there is no file \"Gone.prefab\""},
+        {"films/Intro.avi", "", "a film must be a .mp4 file"},
+        {"films/cg/Intro.mp4", "", "a film must be a .mp4 file"},
         {"scripts/X.lua", "if then", "scripts/X.lua:1:"},
         {"scripts/loginctrl.lua", "", "another script has that name"},
         {"tables/x.xml", "<a>", "tables/x.xml: malformed XML"},
@@ -154,6 +157,29 @@ TEST_F(Packer, NamesWhatIsWrongAndThenWritesNothing) {
         RemoveFile(mOptions.content / path);
     }
     EXPECT_FALSE(FolderExists(mOptions.output / "server"));
+}
+
+// A second of red that turns blue in its second half, written beside the application's bundles, where the player
+// finds it by its name.
+TEST_F(Packer, DrawsAFilmThatTheApplicationPlays) {
+    Put("films/Intro.mp4.lua", "return film(32, 18, 4, 4, function(x, y, frame) return frame < 2 and 1 or 0, 0, "
+                               "frame < 2 and 0 or 1 end)");
+    ASSERT_THAT(Run().problems, IsEmpty());
+
+    const Ref<VideoPlayer> player = Spawn<VideoPlayer>();
+    player->SetUrl("file://" + (mOptions.output / "packaged/Intro.mp4").string());
+    player->Play();
+    StepSeconds(0.2);
+    ASSERT_TRUE(player->Picture());
+    EXPECT_EQ(player->Picture()->Width(), 32);
+    EXPECT_NEAR(player->Length(), 1, 0.01);
+    const Color red = player->Picture()->GetPixel(16, 9);
+    EXPECT_GT(red.r, 0.8);
+    EXPECT_LT(red.b, 0.2);
+    StepSeconds(0.6);
+    const Color blue = player->Picture()->GetPixel(16, 9);
+    EXPECT_LT(blue.r, 0.2);
+    EXPECT_GT(blue.b, 0.8);
 }
 
 TEST_F(Packer, ABundleDamagedAnywhereFailsWithOneErrorOrLoadsUnchanged) {

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "app/core/client_event_define.h"
 #include "ui/hud/hud_fixture.h"
 
@@ -11,9 +13,13 @@ class ProbeHUD : public HUD {
 public:
     void ActiveNameOnce() override { ++activations; }
     void ShowEmoji(const Any&) override { ++emoji, ++sEmojiHeard; }
+    void ShowFuncIconStatus(bool val) override { icon = val; }
+    void UpdateGuild() override { ++guildUpdates; }
     static inline int sEmojiHeard = 0;
     int activations = 0;
     int emoji = 0;
+    std::optional<bool> icon;
+    int guildUpdates = 0;
 };
 
 class HudBaseTest : public HudTest {
@@ -30,27 +36,38 @@ protected:
 };
 
 TEST_F(HudBaseTest, APlateShowsWithinTheDistanceAndInViewOnly) {
+    // The function icon has its own distance, 20 here, tested only in plates that have an icon.
     struct Case {
         Vector3 owner;
         float distance;
         bool shown;
+        bool icon;
     };
     const Case cases[] = {
-        {{0, 0, 10}, 10, true},                              // exactly at the distance
-        {{0, 0, 10.5f}, 10, false}, {{0, 0, 3}, -1, false},  // before the first scene set the distances
-        {{0, 0, -3}, 10, false},                             // behind the camera, though near
-        {{30, 0, 3}, 100, false},                            // beside the view
+        {{0, 0, 10}, 10, true, true},                                      // exactly at the distance
+        {{0, 0, 10.5f}, 10, false, true}, {{0, 0, 25}, 100, true, false},  //
+        {{0, 0, 3}, -1, false, true},                                      // before the first scene set the distances
+        {{0, 0, -3}, 10, false, false},                                    // behind the camera, though near
+        {{30, 0, 3}, 100, false, false},                                   // beside the view
     };
-    for (const Case& c : cases) {
-        mManager->CameraDistance = c.distance;
-        const Ref<SceneTransform> owner = Owner(0);
-        owner->SetPosition(c.owner);
-        const Ref<ProbeHUD> hud = Plate(owner);
-        mManager->AddHud(hud);
-        StepToMultiple(HUD::kViewTestFrames);
-        EXPECT_EQ(Shown(hud), c.shown) << c.owner.x << " " << c.owner.z;
-        EXPECT_EQ(hud->mShow, c.shown);
-        SceneObject::Destroy(hud->Object());
+    for (const bool hasIcon : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.owner.x << " " << c.owner.z << (hasIcon ? " with icon" : ""));
+            mManager->CameraDistance = c.distance;
+            const Ref<SceneTransform> owner = Owner(0);
+            owner->SetPosition(c.owner);
+            const Ref<ProbeHUD> hud = Plate(owner);
+            hud->hasFuncIcon = hasIcon;
+            mManager->AddHud(hud);
+            StepToMultiple(HUD::kViewTestFrames);
+            EXPECT_EQ(Shown(hud), c.shown);
+            EXPECT_EQ(hud->mShow, c.shown);
+            EXPECT_EQ(hud->icon, hasIcon ? std::optional(c.icon) : std::nullopt);
+            if (hasIcon) {
+                EXPECT_EQ(hud->mIconShow, c.icon);
+            }
+            SceneObject::Destroy(hud->Object());
+        }
     }
 }
 
@@ -100,6 +117,43 @@ TEST_F(HudBaseTest, APlateStandsOverItsOwnerUnlessItShowsByProperty) {
     StepToMultiple(HUD::kViewTestFrames);
     EXPECT_EQ(hud->RTransform()->AnchoredPosition(), before);
     EXPECT_EQ(Shown(hud), shown);
+}
+
+TEST_F(HudBaseTest, APlateFollowsTheHeadPointOfItsUnitOnceThatUnitIsBound) {
+    const Ref<IUnitObject> unit = Unit(5);
+    const Ref<ProbeHUD> hud = Plate(unit->Transform());
+    Step();
+    EXPECT_EQ(hud->targetPos, (Vector3{0, 1.85f, 5})) << "no head point";
+    const Ref<SceneObject> head = SceneObject::Create("Headpoint", unit->Transform());
+    unit->HeadPoint = head->Transform();
+    head->Transform()->SetPosition({0, 1.6f, 5});
+    Step();
+    EXPECT_EQ(hud->targetPos, (Vector3{0, 1.6f, 5}));
+    head->Transform()->SetPosition({});
+    Step();
+    EXPECT_EQ(hud->targetPos, (Vector3{0, 1.85f, 5})) << "a head point at the origin counts as none";
+
+    // An item plate stands over the item itself, whatever the unit's head.
+    head->Transform()->SetPosition({0, 1.6f, 5});
+    hud->InitHUD(unit->Transform(), "item", 1, H::ITEM);
+    Step();
+    EXPECT_EQ(hud->targetPos, (Vector3{0, 1.85f, 5}));
+
+    // An owner that has no unit yet leaves the plate where it was; once its unit comes, the plate takes its guild.
+    const Ref<SceneTransform> holder = Owner(8);
+    hud->Release();
+    hud->InitHUD(holder, "late", 1, H::NPC);
+    Step();
+    EXPECT_EQ(hud->targetPos, (Vector3{0, 1.85f, 5}));
+    EXPECT_EQ(hud->guildUpdates, 0);
+    const Ref<IUnitObject> late = holder->Object()->AddComponent<IUnitObject>();
+    late->SetTransform(holder);
+    late->HeadPoint = head->Transform();
+    late->DataObject = MakeShared<GameSceneObj>();
+    Step();
+    EXPECT_EQ(hud->targetPos, (Vector3{0, 1.6f, 5}));
+    EXPECT_EQ(hud->ownerUnit, late);
+    EXPECT_EQ(hud->guildUpdates, 1);
 }
 
 TEST_F(HudBaseTest, EveryPlateInUseHearsTheMiniEmojiOnceAndStopsWhenDestroyed) {

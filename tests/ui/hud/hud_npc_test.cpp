@@ -47,8 +47,10 @@ TEST_F(HudNpcTest, TheNameIsColouredByItsCategory) {
 TEST_F(HudNpcTest, TheIconShowsItsTaskFlagAndShrinksWithTheCameraDistance) {
     // Made before the first scene set the distances, as the preloaded plates are.
     mManager->FuncIconDistance = -1;
+    mManager->NpcNameDistance = 12;
     const Ref<HUD> early = Take(H::NPC);
     Free(early);
+    EXPECT_EQ(early->cameraDistance, 12) << "an NPC plate keeps the NPC name distance";
     mManager->FuncIconDistance = 20;
 
     const Ref<IUnitObject> unit = Unit(15);
@@ -140,6 +142,63 @@ TEST_F(HudNpcTest, AFunctionNpcShowsItsFunctionOverItsNameAndOneNpcAlwaysShowsIt
     EXPECT_TRUE(Part(kept, "taskIcon")->ActiveSelf()) << "without a task flag";
     FuncNpcData::mFunctionNpcDic.Clear();
     TextData::mCharacterDic.Clear();
+}
+
+TEST_F(HudNpcTest, AFactionBattleFlagShowsItsCaptureGaugeInPlaceOfItsName) {
+    struct Case {
+        uint8_t warType;
+        int camp;
+        const char* shown;
+        const char* hidden;
+        const char* gauge;
+        std::string sprite;
+        float fill;
+    };
+    constexpr const char* kFlag = "WarUnit/Flag";
+    constexpr const char* kSummon = "WarUnit/Summon";
+    const Case cases[] = {
+        {2, -400, kFlag, kSummon, "WarUnit/Flag/FlagSprite", "zhaoji_7", 0.4f},
+        {2, 250, kFlag, kSummon, "WarUnit/Flag/FlagSprite", "zhaoji_6", 0.25f},
+        {1, -1000, kSummon, kFlag, "WarUnit/Summon/SummonSprite", "zhaoji_4", 1},
+        {1, 500, kSummon, kFlag, "WarUnit/Summon/SummonSprite", "", 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.camp);
+        auto row = MakeShared<NpcItem>();
+        row->WarNpcType = c.warType;
+        NpcData::mNpcDic.Set(7001, row);
+        const Ref<IUnitObject> flag = Unit(3);
+        flag->SetConfigId(7001);
+        flag->SetScript("WorldWarFlag");
+        flag->DataObject->UpdateProperty("CampValue", Var(VarType::Int, c.camp));
+        const Ref<HUDNpc> hud = Plate(flag, "Flag", 1);
+        ASSERT_TRUE(Part(hud, "WarUnit")->ActiveSelf());
+        EXPECT_TRUE(Part(hud, c.shown)->ActiveSelf());
+        EXPECT_FALSE(Part(hud, c.hidden)->ActiveSelf());
+        const Ref<SceneObject> sprite = Part(hud, c.gauge);
+        EXPECT_EQ(sprite->GetComponent<GUISpriteName>()->SpriteName(), c.sprite);
+        EXPECT_NEAR(sprite->GetComponent<Image>()->FillAmount(), c.fill, 1e-6f);
+
+        // Out of range the gauge hides with the plate; back in range it shows again, filled by the camp's size.
+        flag->Transform()->SetPosition({0, 0, 30});
+        StepToMultiple(HUD::kViewTestFrames);
+        EXPECT_FALSE(Part(hud, "WarUnit")->ActiveSelf());
+        flag->Transform()->SetPosition({0, 0, 3});
+        flag->DataObject->UpdateProperty("CampValue", Var(VarType::Int, -c.camp));
+        StepToMultiple(HUD::kViewTestFrames);
+        EXPECT_TRUE(Part(hud, "WarUnit")->ActiveSelf());
+        EXPECT_FALSE(Part(hud, "Name")->ActiveSelf());
+        EXPECT_NEAR(sprite->GetComponent<Image>()->FillAmount(), c.fill, 1e-6f);
+        Free(hud);
+        EXPECT_FALSE(Part(hud, "WarUnit")->ActiveSelf());
+    }
+    // An ordinary NPC row gives no gauge, even under the flag's script.
+    NpcData::mNpcDic.Set(7001, MakeShared<NpcItem>());
+    const Ref<IUnitObject> plain = Unit(3);
+    plain->SetConfigId(7001);
+    plain->SetScript("WorldWarFlag");
+    EXPECT_FALSE(Part(Plate(plain, "Post", 1), "WarUnit")->ActiveSelf());
+    NpcData::mNpcDic.Clear();
 }
 
 }  // namespace

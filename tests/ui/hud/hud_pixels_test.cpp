@@ -1,4 +1,7 @@
 // Plates drawn over units, as a player sees them.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/canvas/shadow.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
@@ -85,6 +88,19 @@ protected:
         box->Transform()->SetLocalScale(size);
     }
 
+    // Pixels near the colour within a band `height` pixels tall that starts at `at` and runs up, 120 wide.
+    static int PixelsNear(const Texture& picture, Vector3 at, Color color, int height, float tolerance) {
+        int found = 0;
+        for (int y = static_cast<int>(at.y); y < static_cast<int>(at.y) + height; ++y) {
+            for (int x = static_cast<int>(at.x) - 60; x < static_cast<int>(at.x) + 60; ++x) {
+                if (x < 0 || y < 0 || x >= picture.Width() || y >= picture.Height()) continue;
+                const Color error = picture.GetPixel(x, y) - color;
+                if (std::max({std::abs(error.r), std::abs(error.g), std::abs(error.b)}) <= tolerance) ++found;
+            }
+        }
+        return found;
+    }
+
     Ref<NpcObject> Npc(Vector3 at, Color color) {
         const Ref<SceneTransform> holder = Owner(at.z, at.x);
         const Ref<NpcObject> npc = holder->Object()->AddComponent<NpcObject>();
@@ -108,15 +124,26 @@ TEST_F(HudPixels, PlatesStandReadablyOverTheirUnits) {
     StepToMultiple(H::kSortFrames);
 
     const Shared<Texture> picture = Shoot();
-    // Each plate stands above its unit's head, and the farther guard draws below the nearer plates.
-    for (const Ref<NpcObject>& npc : {elder, guard, bandit}) {
-        const Vector3 head = mCamera->WorldToScreenPoint(npc->Position() + Vector3{0, 1.85f, 0});
-        const Vector3 feet = mCamera->WorldToScreenPoint(npc->Position());
+    // Each name is drawn in its category's colour just above its unit's head, where nothing else has that colour.
+    struct Seen {
+        Ref<NpcObject> npc;
+        Color name;
+    };
+    for (const Seen& seen : {Seen{elder, {0xaa / 255.f, 0xfa / 255.f, 0x4b / 255.f}},
+                             Seen{guard, {0x54 / 255.f, 0xde / 255.f, 0x7b / 255.f}}, Seen{bandit, Color::Red()}}) {
+        const Vector3 head = mCamera->WorldToScreenPoint(seen.npc->Position() + Vector3{0, 1.85f, 0});
+        const Vector3 feet = mCamera->WorldToScreenPoint(seen.npc->Position());
         EXPECT_GT(head.y, feet.y);
-        EXPECT_TRUE(mManager->SortHUDs().Contains(npc->HudComponent));
+        EXPECT_TRUE(mManager->SortHUDs().Contains(seen.npc->HudComponent));
+        EXPECT_GT(PixelsNear(*picture, head, seen.name, 24, 0.2f), 15) << seen.npc->HudComponent->mName;
+        EXPECT_EQ(PixelsNear(*picture, head + Vector3{0, 60, 0}, seen.name, 24, 0.2f), 0)
+            << "only the name has its colour";
     }
+    // The farther guard draws below the nearer plates, and the bandit's bubble stands over its name.
     EXPECT_EQ(mManager->SortHUDs()[0], guard->HudComponent);
     EXPECT_TRUE(bandit->HudComponent->Transform()->Find("speak")->Object()->ActiveSelf());
+    const Vector3 mouth = mCamera->WorldToScreenPoint(bandit->Position() + Vector3{0, 1.85f, 0});
+    EXPECT_GT(PixelsNear(*picture, mouth + Vector3{0, 40, 0}, {0.137f, 0.161f, 0.231f}, 30, 0.03f), 1000);
 }
 
 }  // namespace

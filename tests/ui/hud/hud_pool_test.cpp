@@ -1,3 +1,4 @@
+#include "app/core/client_event_define.h"
 #include "support/base/log_capture.h"
 #include "ui/hud/hud_fixture.h"
 #include "ui/hud/hud_image_number.h"
@@ -164,23 +165,42 @@ TEST_F(HudPoolTest, IdleNumbersAreCappedAtThirtyOne) {
     EXPECT_EQ(mManager->GetHudNumInst(), numbers[0]) << "the oldest idle number goes first";
 }
 
-TEST_F(HudPoolTest, ManyUnitsComingAndGoingLeaveNoPlateBehind) {
+TEST_F(HudPoolTest, ManyUnitsComingAndGoingLeaveNoPlateOrListenerBehind) {
     mManager->PreloadHUD();
     List<Ref<HUD>> live;
+    List<Ref<HUD>> used;
     for (int round = 0; round < 10000; ++round) {
         const Ref<HUD> hud = Take(round % 3 ? H::NPC : H::TEAM_PLAYER);
         hud->InitHUD(Owner(3), "unit", 100, 100, hud->Type());
         mManager->AddHud(hud);
         live.Add(hud);
+        used.AddUnique(hud);
         if (live.Count() > 40) Free(live.RemoveAt(0));
         if (round % 500 == 0) Step();
     }
     for (const Ref<HUD>& hud : live) Free(hud);
     Step();
+    const Shared<HUDPool> pool = mManager->GetHUD();
     EXPECT_TRUE(mManager->SortHUDs().IsEmpty());
-    EXPECT_EQ(mManager->GetHUD()->QueuedCount(H::NPC), 30);
-    EXPECT_EQ(mManager->GetHUD()->QueuedCount(H::PLAYER), 45);
+    EXPECT_EQ(pool->QueuedCount(H::NPC), 30);
+    EXPECT_EQ(pool->QueuedCount(H::PLAYER), 45);
     EXPECT_EQ(mHudRoot->ChildCount(), 119);
+
+    // Each plate that was used hears the mini emoji once, and a plate trimmed away no longer does.
+    const auto listening = [&] {
+        used.RemoveIf([](const Ref<HUD>& hud) { return !hud; });
+        return used.Count();
+    };
+    EXPECT_EQ(mEvents->ListenerCount(ClientEventDefine::SendMiniEmoji), listening());
+    mManager->CleanCache();
+    Step();
+    EXPECT_EQ(pool->QueuedCount(H::PLAYER), 15);
+    EXPECT_EQ(mHudRoot->ChildCount(), 119 - 30);
+    EXPECT_EQ(mEvents->ListenerCount(ClientEventDefine::SendMiniEmoji), listening());
+    int players = 0;
+    for (int i = 0; i < mHudRoot->ChildCount(); ++i)
+        players += mHudRoot->GetChild(i)->Object()->GetComponent<HUDRole>() ? 1 : 0;
+    EXPECT_EQ(mEvents->ListenerCount(ClientEventDefine::RoleHudVisbleChange), players);
 }
 
 }  // namespace

@@ -1,18 +1,55 @@
 #include "ui/hud/hud_role.h"
 
 #include "config/activity/achievement_data.h"
+#include "config/activity/activity_data.h"
+#include "config/combat/pk_mode_data.h"
 #include "config/core/text_data.h"
+#include "config/world/un_lock_data.h"
+#include "engine/canvas/shadow.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
+#include "net/model/game_client.h"
+#include "net/model/game_record.h"
+#include "net/session/net_manager.h"
 #include "net/transport/var.h"
+#include "scene/loading_manager.h"
+#include "support/engine/render_fixture.h"
 #include "ui/hud/hud_fixture.h"
+#include "ui/widgets/gui_event_listener.h"
+#include "ui/widgets/gui_image_loader.h"
+#include "ui/widgets/gui_sprite_animation.h"
+#include "ui/widgets/inline_manager.h"
+#include "unit/npc/player_object.h"
 
 namespace kage {
 namespace {
 
 using H = HUDManager;
 
+constexpr int kAttackScene = 5;
+
 class HudRoleTest : public HudTest {
 protected:
-    HudRoleTest() { mManager->GetHUD()->mPlayerTemplate = PlayerTemplate(); }
+    HudRoleTest() {
+        mManager->GetHUD()->mPlayerTemplate = PlayerTemplate();
+        mNet->GameClient = MakeShared<GameClient>();
+        mNet->GameClient->CreateScene();
+        mRole->DataObject = MakeShared<GameSceneObj>();
+        mRole->Name = "Kai(S12)";
+        // Evil values 0, 1 to 59 and from 60 make the three evil types; players below level 30 are protected.
+        for (const auto& [type, low, high] : {std::tuple{1, 0, 0}, {2, 1, 59}, {3, 60, 100000}})
+            PKModeData::mEvilDic.Set(type, MakeShared<PKEvilInfo>(PKEvilInfo{type, low, high}));
+        PKModeData::mRuleInfo->LevelProtect = 30;
+        PKModeData::mRuleInfo->AttackScene = {kAttackScene};
+    }
+    ~HudRoleTest() override {
+        PKModeData().Clear();
+        AchievementData::TitleDic.Clear();
+        AdventureManualData::mConfigDicAdventureManualNinjaLevel.Clear();
+        UnLockData::mUnLockDataDic.Clear();
+        NewActivityData::mGuoQiItemDic.Clear();
+    }
 
     static Ref<SceneObject> PlayerTemplate() {
         const Ref<SceneObject> root = SceneObject::CreateDormant("HUDUI");
@@ -23,55 +60,212 @@ protected:
         Child("1", zudu), Child("2", zudu);
         const Ref<SceneObject> name = Child("Name", allow);
         name->AddComponent<TextLabel>()->SetRichText(true);
-        Child("PKDi", name);
+        Child("PKStatus", Child("PKDi", name));
+        for (const char* mark : {"RiskTitle", "HostileGuilgSign", "WarTeamIcon", "AdversaryIma", "GuoQiIma"})
+            Child(mark, name)->AddComponent<Image>();
         const Ref<SceneObject> bar = Child("HPbg", allow);
         for (const char* part : {"Hp", "Shield1", "Shield2"}) Child(part, bar)->AddComponent<Image>();
-        Child("mp", Child("mpBg", bar))->AddComponent<Image>();
-        Child("will", Child("willBg", bar))->AddComponent<Image>();
+        const Ref<SceneObject> mp = Child("mpBg", bar);
+        RectTransform::Of(mp->Transform())->SetAnchoredPosition({0, -10});
+        Child("mp", mp)->AddComponent<Image>();
+        const Ref<SceneObject> will = Child("willBg", bar);
+        RectTransform::Of(will->Transform())->SetAnchoredPosition({0, -20});
+        Child("will", will)->AddComponent<Image>();
         Child("PK", allow)->SetActive(false);
         Child("chase", frame)->SetActive(false);
         Child("yongb", frame)->SetActive(false);
+        Child("ToKill", allow);
+        const Ref<SceneObject> gather = Child("GatherObj", allow);
+        gather->SetActive(false);
+        Child("GatherText", gather)->AddComponent<TextLabel>();
+        const Ref<SceneObject> war = Child("WarUnit", frame);
+        war->AddComponent<Canvas>();
+        war->SetActive(false);
+        Child("ReviveImage", war)->AddComponent<Image>();
+        const Ref<SceneObject> emoji = Child("Emoji", frame);
+        emoji->SetActive(false);
+        const Ref<SceneObject> pic = Child("pic", emoji);
+        pic->AddComponent<Image>();
+        pic->AddComponent<GUISpriteAnimation>();
+        const Ref<SceneObject> emoticon = Child("emoticon", allow);
+        emoticon->SetActive(false);
+        for (const char* face : {"smile", "cry"}) Child(face, emoticon)->SetActive(false);
         const Ref<SceneObject> title = Child("TitleObj", allow);
         Child("TitleText", title)->AddComponent<TextLabel>();
         Child("TitleImage", title)->AddComponent<Image>();
         const Ref<SceneObject> speak = Child("speak", frame);
         speak->AddComponent<Image>();
+        speak->SetActive(false);
         Child("speakContent", speak)->AddComponent<InlineText>();
         return root;
     }
 
-    Ref<HUDRole> Plate(Ref<IUnitObject> unit, H::HUDType kind = H::PLAYER) {
+    Ref<HUDRole> Plate(Ref<IUnitObject> unit, H::HUDType kind = H::PLAYER, std::string name = "Ren") {
         const Ref<HUDRole> hud = Take(kind).As<HUDRole>();
-        hud->InitHUD(unit->Transform(), "Ren", 100, 100, kind);
+        hud->InitHUD(unit->Transform(), std::move(name), 100, 100, kind);
         return hud;
+    }
+
+    Ref<PlayerObject> Player(float ahead) {
+        const Ref<SceneTransform> holder = Owner(ahead);
+        const Ref<PlayerObject> player = holder->Object()->AddComponent<PlayerObject>();
+        player->SetTransform(holder);
+        player->DataObject = MakeShared<GameSceneObj>();
+        return player;
     }
 
     static Ref<SceneObject> Part(Ref<HUD> hud, std::string_view path) { return hud->Transform()->Find(path)->Object(); }
     static float Fill(Ref<HUD> hud, std::string_view path) {
         return Part(hud, path)->GetComponent<Image>()->FillAmount();
     }
+    static std::string NameText(Ref<HUD> hud) {
+        return Part(hud, "Frame/AllowClose/Name")->GetComponent<TextLabel>()->Text();
+    }
+    static std::string Sprite(Ref<HUD> hud, std::string_view path) {
+        const Ref<GUISpriteName> sprite = Part(hud, path)->GetComponent<GUISpriteName>();
+        return sprite ? sprite->SpriteName() : "";
+    }
+    static bool Scaled(Ref<HUD> hud, std::string_view path) {
+        return Part(hud, path)->Transform()->LocalScale() == Vector3::One();
+    }
 
+    static void Set(Ref<IUnitObject> unit, std::string_view name, int value) {
+        unit->DataObject->UpdateProperty(name, Var(VarType::Int, value));
+    }
     static void SetHp(Ref<IUnitObject> unit, int64_t hp, int64_t max) {
         unit->DataObject->UpdateProperty("Hp", Var(VarType::Int64, hp));
         unit->DataObject->UpdateProperty("MaxHp", Var(VarType::Int64, max));
     }
+    void EnterScene(int id) { mNet->GameClient->GetCurrentScene()->UpdateProperty("ID", Var(VarType::Int, id)); }
+
+    // What a local player in mode 1 of evil type 1 sees of a player in mode 2 of evil type 1.
+    static void Display(int color, int blood, int icon) {
+        auto display = MakeShared<PKModeDisplay>();
+        display->ModeList = {MakeShared<EnemyDisplay>(), MakeShared<EnemyDisplay>(EnemyDisplay{color, blood, icon})};
+        auto byEvil = MakeShared<RowMap<int, PKModeDisplay>>();
+        byEvil->Set(1, display);
+        PKModeData::mDisplayDic.Set(1, byEvil);
+    }
+
+    Ref<NetManager> mNet = mLaunch->AddComponent<NetManager>();
 };
 
-TEST_F(HudRoleTest, TheNameTakesTheColourOfTheKind) {
+TEST_F(HudRoleTest, TheNameLineFollowsTheKindAndThePKRules) {
     struct Case {
+        std::string what;
         H::HUDType kind;
+        int scene;
+        // The PK display of the owner: colour, bar and badge.
+        int color, blood, icon;
+        int level;
+        bool sameGuild;
+        int teamProtect;
         std::string text;
         bool bar;
+        std::string sprite;
+        bool badge;
     };
-    for (const Case& c : {Case{H::ROLE, "<color=#4dd2ff><size=20>Ren</size></color>", true},
-                          Case{H::ENEMY_PLAYER, "<color=#ff444c><size=20>Ren</size></color>", true},
-                          Case{H::TEAM_PLAYER, "<color=#4bfa6c><size=20>Ren</size></color>", true},
-                          Case{H::PLAYER, "<color=#90e3e8><size=20>Ren</size></color>", false}}) {
-        const Ref<HUDRole> hud = Plate(Unit(3), c.kind);
-        EXPECT_EQ(Part(hud, "Frame/AllowClose/Name")->GetComponent<TextLabel>()->Text(), c.text) << c.kind;
-        EXPECT_EQ(Part(hud, "Frame/AllowClose/HPbg")->ActiveSelf(), c.bar) << c.kind;
+    const std::string name = "Ren</size></color>";
+    const Case cases[] = {
+        {"own", H::ROLE, 0, 0, 0, 0, 40, false, 0, "<color=#4dd2ff><size=20>" + name, true, "xuetiao_zhu", false},
+        {"enemy", H::ENEMY_PLAYER, kAttackScene, 3, 1, 2, 40, false, 0, "<color=#ff444c><size=20>" + name, true,
+         "xuetiao_zhu01", false},
+        {"team mate", H::TEAM_PLAYER, 0, 0, 0, 0, 40, false, 0, "<color=#4bfa6c><size=20>" + name, true,
+         "xuetiao_zhu02", false},
+        {"player in peace", H::PLAYER, 0, 3, 1, 2, 40, false, 0, "<color=#90e3e8><size=20>" + name, false,
+         "xuetiao_zhu02", false},
+        {"orange foe", H::PLAYER, kAttackScene, 2, 1, 2, 40, false, 0, "<color=#F0A31A><size=20>" + name, true,
+         "xuetiao_zhu01", true},
+        {"red, no bar", H::PLAYER, kAttackScene, 3, 0, 0, 40, false, 0, "<color=#FF0000><size=20>" + name, false,
+         "xuetiao_zhu02", false},
+        {"no colour, no name", H::PLAYER, kAttackScene, 7, 1, 1, 40, false, 0, "", true, "xuetiao_zhu01", true},
+        {"protected level", H::PLAYER, kAttackScene, 3, 1, 2, 29, false, 0, "<color=#90e3e8><size=20>" + name, false,
+         "xuetiao_zhu02", false},
+        {"guild mate", H::PLAYER, kAttackScene, 3, 1, 2, 40, true, 0, "<color=#90e3e8><size=20>" + name, false,
+         "xuetiao_zhu", true},
+        {"protected team mate", H::TEAM_PLAYER, kAttackScene, 3, 1, 2, 40, false, 0, "<color=#4bfa6c><size=20>" + name,
+         true, "xuetiao_zhu02", false},
+        {"unprotected team mate", H::TEAM_PLAYER, kAttackScene, 3, 0, 1, 40, false, 1,
+         "<color=#FF0000><size=20>" + name, true, "xuetiao_zhu02", true},
+    };
+    Set(mRole, "PKStatus", 1);
+    for (const Case& c : cases) {
+        EnterScene(c.scene);
+        Display(c.color, c.blood, c.icon);
+        mRole->TeamProtect = c.teamProtect;
+        mRole->GuildGuid = 77;
+        const Ref<IUnitObject> unit = Unit(3);
+        unit->GuildGuid = c.sameGuild ? 77 : 0;
+        Set(unit, "PKStatus", 2);
+        Set(unit, "Level", c.level);
+        const Ref<HUDRole> hud = Take(c.kind).As<HUDRole>();
+        // The guild-mate case starts from a bar that the rule leaves as it is.
+        Part(hud, "Frame/AllowClose/HPbg/Hp")->GetOrAddComponent<GUISpriteName>()->SetSpriteName("xuetiao_zhu");
+        hud->InitHUD(unit->Transform(), "Ren", 100, 100, c.kind);
+        EXPECT_EQ(NameText(hud), c.text) << c.what;
+        EXPECT_EQ(Part(hud, "Frame/AllowClose/HPbg")->ActiveSelf(), c.bar) << c.what;
+        EXPECT_EQ(Sprite(hud, "Frame/AllowClose/HPbg/Hp"), c.sprite) << c.what;
+        EXPECT_EQ(Part(hud, "Frame/AllowClose/Name/PKDi")->ActiveSelf(), c.badge) << c.what;
+        if (c.badge) {
+            EXPECT_EQ(Sprite(hud, "Frame/AllowClose/Name/PKDi/PKStatus"), c.icon == 2 ? "moshi_shalu" : "moshi_shane");
+        }
         Free(hud);
     }
+}
+
+TEST_F(HudRoleTest, AMercenaryShowsItsMarkAndNothingOfItsMaster) {
+    const Ref<IUnitObject> unit = Unit(3);
+    unit->DataObject->UpdateProperty("Script", Var(VarType::String, std::string("CondottiereNpc")));
+    unit->DataObject->UpdateProperty("Banner", Var(VarType::Int, 4));
+    NewActivityData::mGuoQiItemDic.Set(4, MakeShared<GuoQiItem>(GuoQiItem{.ID = 4, .IconPath = "Textures/Flag/4"}));
+    const Ref<HUDRole> hud = Plate(unit, H::TEAM_PLAYER);
+    EXPECT_EQ(NameText(hud), "<color=#4bfa6c><size=20>Ren</size></color>");
+    EXPECT_TRUE(Part(hud, "Frame/yongb")->ActiveSelf());
+    EXPECT_FALSE(Scaled(hud, "Frame/AllowClose/Name/GuoQiIma"));
+
+    // The same banner over a player shows.
+    const Ref<IUnitObject> player = Unit(4);
+    player->DataObject->UpdateProperty("Banner", Var(VarType::Int, 4));
+    const Ref<HUDRole> other = Plate(player, H::TEAM_PLAYER);
+    EXPECT_TRUE(Scaled(other, "Frame/AllowClose/Name/GuoQiIma"));
+    EXPECT_TRUE(mLoads->Requested("Textures/Flag/4"));
+    EXPECT_FALSE(Part(other, "Frame/yongb")->ActiveSelf());
+}
+
+TEST_F(HudRoleTest, AConvoyNamesItsGuildAndNoOtherBraceBreaksItsName) {
+    EnterScene(kAttackScene);
+    const Ref<IUnitObject> convoy = Unit(3);
+    convoy->DataObject->UpdateProperty("Script", Var(VarType::String, std::string("ConvoyNpc")));
+    convoy->DataObject->UpdateProperty("ConvoyGuildName", Var(VarType::String, std::string("Iga")));
+    const Ref<HUDRole> hud = Plate(convoy, H::TEAM_PLAYER, "Cart of {0} {1}");
+    EXPECT_EQ(NameText(hud), "Cart of Iga {1}");
+    EXPECT_EQ(Sprite(hud, "Frame/AllowClose/HPbg/Hp"), "xuetiao_zhu02");
+}
+
+TEST_F(HudRoleTest, AnEnemyPlateStaysAnEnemyWhileTheFlagHolds) {
+    const Ref<HUDRole> hud = Plate(Unit(3));
+    hud->ChangeTeam(H::ENEMY_PLAYER, true);
+    EXPECT_EQ(NameText(hud), "<color=#ff444c><size=20>Ren</size></color>");
+    hud->ChangeTeam(H::TEAM_PLAYER, true);
+    EXPECT_EQ(hud->Type(), H::ENEMY_PLAYER);
+    hud->ChangeTeam(H::TEAM_PLAYER, false);
+    EXPECT_EQ(hud->Type(), H::TEAM_PLAYER);
+    EXPECT_EQ(NameText(hud), "<color=#4bfa6c><size=20>Ren</size></color>");
+}
+
+TEST_F(HudRoleTest, TheLocalPlayersPKChangeReachesTheShownPlayerAndTeamPlates) {
+    const Ref<HUDRole> own = Plate(mRole, H::ROLE, "Kai");
+    const Ref<HUDRole> player = Plate(Unit(3));
+    const Ref<HUDRole> mate = Plate(Unit(4), H::TEAM_PLAYER);
+    const Ref<HUDRole> enemy = Plate(Unit(5), H::ENEMY_PLAYER);
+    const Ref<HUDRole> away = Plate(Unit(6));
+    for (const Ref<HUDRole>& plate : {own, player, mate, enemy}) mManager->AddHud(plate);
+    for (const Ref<HUDRole>& plate : {player, mate, enemy, away}) plate->OnChangeNameSuccess("Mio");
+    own->UpdatePKMode();
+    EXPECT_EQ(NameText(player), "<color=#90e3e8><size=20>Mio</size></color>");
+    EXPECT_EQ(NameText(mate), "<color=#4bfa6c><size=20>Mio</size></color>");
+    EXPECT_EQ(NameText(enemy), "<color=#ff444c><size=20>Ren</size></color>");
+    EXPECT_EQ(NameText(away), "<color=#90e3e8><size=20>Ren</size></color>");
 }
 
 TEST_F(HudRoleTest, ShieldsOverlayTheBarAndEmptyMaximaFillNothing) {
@@ -91,35 +285,78 @@ TEST_F(HudRoleTest, ShieldsOverlayTheBarAndEmptyMaximaFillNothing) {
     SetHp(unit, 500, 0);
     hud->UpdateHp(0);
     EXPECT_EQ(Fill(hud, "Frame/AllowClose/HPbg/Hp"), 0);
+    hud->UpdateShield(50);
+    EXPECT_EQ(Fill(hud, "Frame/AllowClose/HPbg/Shield2"), 0);
+    StepToMultiple(HUDRole::kBarFrames);
+    EXPECT_EQ(Fill(hud, "Frame/AllowClose/HPbg/Hp"), 0);
     hud->InitHUD(unit->Transform(), "Ren", 10, 0, H::ROLE);
     EXPECT_EQ(Fill(hud, "Frame/AllowClose/HPbg/Hp"), 0);
     hud->UpdateMp(5, 0);
     EXPECT_EQ(Fill(hud, "Frame/AllowClose/HPbg/mpBg/mp"), 0);
 }
 
-TEST_F(HudRoleTest, AReturnedPlateForgetsItsChaseMarkAndShowsItsName) {
+TEST_F(HudRoleTest, OnlyTheLocalPlayerHasAnMpBarAndFightersAWillBar) {
+    const Ref<IUnitObject> unit = Unit(3);
+    const Ref<HUDRole> other = Plate(unit);
+    EXPECT_FALSE(Part(other, "Frame/AllowClose/HPbg/mpBg")->ActiveSelf());
+    EXPECT_EQ(RectTransform::Of(other->Transform()->Find("Frame/AllowClose/HPbg/willBg"))->AnchoredPosition(),
+              (Vector2{0, -10}));
+
+    const Ref<HUDRole> own = Plate(mRole, H::ROLE);
+    EXPECT_TRUE(Part(own, "Frame/AllowClose/HPbg/mpBg")->ActiveSelf());
+    EXPECT_EQ(RectTransform::Of(own->Transform()->Find("Frame/AllowClose/HPbg/willBg"))->AnchoredPosition(),
+              (Vector2{0, -20}));
+    own->UpdateMp(30, 60);
+    EXPECT_NEAR(Fill(own, "Frame/AllowClose/HPbg/mpBg/mp"), 0.5f, 1e-6f);
+    other->UpdateMp(30, 60);
+    EXPECT_EQ(Fill(other, "Frame/AllowClose/HPbg/mpBg/mp"), 1);
+
+    unit->mWillRate = 0.25f;
+    other->UpdateWill();
+    EXPECT_FALSE(Part(other, "Frame/AllowClose/HPbg/willBg")->ActiveSelf());
+    Set(unit, "FightState", 1);
+    StepToMultiple(HUDRole::kBarFrames);
+    EXPECT_TRUE(Part(other, "Frame/AllowClose/HPbg/willBg")->ActiveSelf());
+    EXPECT_NEAR(Fill(other, "Frame/AllowClose/HPbg/willBg/will"), 0.25f, 1e-6f);
+}
+
+TEST_F(HudRoleTest, AReturnedPlateForgetsItsOwnersMarks) {
     const Ref<HUDRole> hud = Plate(Unit(3));
     hud->ShowChase(true);
     Part(hud, "Frame/AllowClose")->SetActive(false);
     hud->IsLeader(true, 2);
+    hud->mCurRiskName = "rank_3";
     Free(hud);
     EXPECT_FALSE(Part(hud, "Frame/chase")->ActiveSelf());
     EXPECT_TRUE(Part(hud, "Frame/AllowClose")->ActiveSelf());
     EXPECT_FALSE(hud->Leader);
     EXPECT_FALSE(Part(hud, "Frame/AllowClose/Zudu")->ActiveSelf());
+    EXPECT_TRUE(hud->mCurRiskName.empty());
 }
 
 TEST_F(HudRoleTest, APlayerFromTheLocalServerLosesItsSuffixOnAFightServer) {
+    const Ref<HUDRole> hud = Plate(Unit(3));
     struct Case {
         std::string name;
         std::string shown;
     };
+    mNet->mbFightServer = true;
     for (const Case& c :
          {Case{"Ren(S12)", "Ren"}, Case{"Ren(S07)", "Ren(S07)"}, Case{"(S12)", "(S12)"}, Case{"Ren", "Ren"}}) {
-        EXPECT_EQ(HUDRole::SetFightServerName(c.name, H::PLAYER, "Kai(S12)", true), c.shown) << c.name;
+        EXPECT_EQ(hud->SetFightServerName(c.name, H::PLAYER), c.shown) << c.name;
     }
-    EXPECT_EQ(HUDRole::SetFightServerName("Ren(S12)", H::PLAYER, "Kai(S12)", false), "Ren(S12)");
-    EXPECT_EQ(HUDRole::SetFightServerName("Ren(S12)", H::NPC, "Kai(S12)", true), "Ren(S12)");
+    EXPECT_EQ(hud->SetFightServerName("Ren(S12)", H::NPC), "Ren(S12)");
+    hud->OnChangeNameSuccess("Ren(S12)");
+    hud->UpdateInfomation();
+    EXPECT_EQ(NameText(hud), "<color=#90e3e8><size=20>Ren</size></color>");
+    mNet->mbFightServer = false;
+    EXPECT_EQ(hud->SetFightServerName("Ren(S12)", H::PLAYER), "Ren(S12)");
+
+    // A stand-in local player sees every player under one name.
+    TextData::mTextDic.Set("ABook_Client_0009", "Ninja");
+    Set(mRole, "PlayerTemp", 2);
+    hud->UpdateInfomation();
+    EXPECT_EQ(NameText(hud), "<color=#90e3e8><size=20>Ninja</size></color>");
 
     const auto evil = [](int value) {
         auto object = MakeShared<GameSceneObj>();
@@ -131,22 +368,163 @@ TEST_F(HudRoleTest, APlayerFromTheLocalServerLosesItsSuffixOnAFightServer) {
     EXPECT_EQ(evil(60), 3);
 }
 
-TEST_F(HudRoleTest, ARepeatedEmojiTipsOncePerEventHoweverManyPlatesHearIt) {
+TEST_F(HudRoleTest, TheRankIconNeedsItsUnlockARankAndNoLeaderFlag) {
+    UnLockData::mUnLockDataDic.Set(25, MakeShared<UnLockItemData>(UnLockItemData{.id = 25, .level = 20}));
+    auto rank = MakeShared<AdventureManualNinjaLevelItem>();
+    rank->TitleIconName = "rank_3";
+    AdventureManualData::mConfigDicAdventureManualNinjaLevel.Set(3, rank);
+    const Ref<PlayerObject> player = Player(3);
+    Set(player, "AdventureBookDivision", 2);
+    Set(player, "Level", 20);
+    const Ref<HUDRole> hud = Plate(player);
+    EXPECT_TRUE(Scaled(hud, "Frame/AllowClose/Name/RiskTitle"));
+    EXPECT_EQ(Sprite(hud, "Frame/AllowClose/Name/RiskTitle"), "rank_3");
+
+    Part(hud, "Frame")->SetActive(true);
+    hud->IsLeader(true, 2);
+    EXPECT_FALSE(Scaled(hud, "Frame/AllowClose/Name/RiskTitle"));
+    hud->IsLeader(false, 2);
+    EXPECT_TRUE(Scaled(hud, "Frame/AllowClose/Name/RiskTitle"));
+
+    const Ref<LoadingManager> loading = mLaunch->AddComponent<LoadingManager>();
+    loading->CurrentSceneName = "10610000";
+    hud->UpdateRiskTitle();
+    EXPECT_FALSE(Scaled(hud, "Frame/AllowClose/Name/RiskTitle"));
+    loading->CurrentSceneName = "10620000";
+    Set(player, "Level", 19);
+    hud->UpdateRiskTitle();
+    EXPECT_FALSE(Scaled(hud, "Frame/AllowClose/Name/RiskTitle"));
+
+    // A unit that is no player shows none.
+    const Ref<IUnitObject> npc = Unit(4);
+    Set(npc, "AdventureBookDivision", 2);
+    Set(npc, "Level", 40);
+    EXPECT_FALSE(Scaled(Plate(npc), "Frame/AllowClose/Name/RiskTitle"));
+}
+
+TEST_F(HudRoleTest, AHealerSeesAReviveButtonOverAFallenAlly) {
+    const Ref<PlayerObject> ally = Player(3);
+    ally->mWorldWarCamp = 1;
+    mRole->mWorldWarCamp = 1;
+    mRole->mWorldWarTeamStatus = 2;
+    const Ref<HUDRole> hud = Plate(ally);
+    hud->SetPlayerCureTeamIcon();
+    EXPECT_FALSE(Part(hud, "Frame/WarUnit")->ActiveSelf());
+
+    Set(ally, "Dead", 1);
+    ally->OnDeadChange(nullptr);
+    hud->SetPlayerCureTeamIcon();
+    EXPECT_TRUE(Part(hud, "Frame/WarUnit")->ActiveSelf());
+    EXPECT_FALSE(Part(hud, "Frame/AllowClose")->ActiveSelf());
+    const Shared<List<Any>> cures = RecordEvents(ClientEventDefine::QueltoBattleCurePlayer);
+    const Ref<SceneObject> button = Part(hud, "Frame/WarUnit/ReviveImage");
+    GUIEventListener::Get(button)->onClick(button);
+    ASSERT_EQ(cures->Count(), 1);
+    EXPECT_EQ((*cures)[0].As<Ref<IUnitObject>>(), Ref<IUnitObject>(ally));
+
+    Set(ally, "Dead", 0);
+    ally->OnDeadChange(nullptr);
+    hud->SetPlayerCureTeamIcon();
+    EXPECT_FALSE(Part(hud, "Frame/WarUnit")->ActiveSelf());
+    EXPECT_TRUE(Part(hud, "Frame/AllowClose")->ActiveSelf());
+}
+
+TEST_F(HudRoleTest, MarksFollowTheLocalPlayersEnemiesAndTheOwnersSquad) {
+    auto enemies = MakeShared<GameRecord>(2);
+    enemies->SetColType(0, static_cast<int>(VarType::Int64));
+    enemies->SetColType(1, static_cast<int>(VarType::String));
+    enemies->InsertRow(0);
+    enemies->SetValue(0, 0, Var(VarType::Int64, int64_t{7}));
+    enemies->SetValue(0, 1, Var(VarType::String, std::string("Ren")));
+    mRole->DataObject->AddRecord2Set("EnemyRecord", enemies);
+    const Ref<HUDRole> ren = Plate(Unit(3), H::PLAYER, "Ren");
+    const Ref<HUDRole> aki = Plate(Unit(4), H::PLAYER, "Aki");
+    EXPECT_TRUE(Scaled(ren, "Frame/AllowClose/Name/AdversaryIma"));
+    EXPECT_FALSE(Scaled(aki, "Frame/AllowClose/Name/AdversaryIma"));
+    ren->RemoveAdversaryIma();
+    EXPECT_FALSE(Scaled(ren, "Frame/AllowClose/Name/AdversaryIma"));
+
+    for (const auto& [type, sprite] :
+         {std::pair<int, std::string_view>{1, "xiaodui_ganzhi"}, {4, "xiaodui_qixi"}, {5, ""}, {0, ""}}) {
+        ren->OnQueltoWarTeamChange(type);
+        EXPECT_EQ(Scaled(ren, "Frame/AllowClose/Name/WarTeamIcon"), !sprite.empty()) << type;
+        if (!sprite.empty()) {
+            EXPECT_EQ(Sprite(ren, "Frame/AllowClose/Name/WarTeamIcon"), sprite);
+        }
+    }
+}
+
+TEST_F(HudRoleTest, TheNameSettingHidesPlayersNamesButNotTeamMates) {
+    mPrefs->SetGameOptions_RoleNameDisplay(false);
+    const Ref<HUDRole> player = Plate(Unit(3));
+    const Ref<HUDRole> mate = Plate(Unit(4), H::TEAM_PLAYER);
+    EXPECT_FALSE(Part(player, "Frame/AllowClose")->ActiveSelf());
+    EXPECT_TRUE(Part(mate, "Frame/AllowClose")->ActiveSelf());
+    mPrefs->SetGameOptions_RoleNameDisplay(true);
+    mEvents->DispatchEvent(ClientEventDefine::RoleHudVisbleChange, {});
+    EXPECT_TRUE(Part(player, "Frame/AllowClose")->ActiveSelf());
+}
+
+TEST_F(HudRoleTest, AnEmojiPlaysOverItsSenderAndARepeatTipsOncePerEvent) {
+    const Ref<InlineManager> atlases =
+        mRoot->Transform()->Find("CanvasExtend")->Object()->AddComponent<InlineManager>();
+    auto wave = MakeShared<SpriteInforGroup>();
+    wave->tag = "wave";
+    for (int i = 0; i < 3; ++i) wave->listSpriteInfor.Add(SpriteInfor{.ID = i, .sprite = MakeShared<kage::Sprite>()});
+    Map<std::string, Shared<SpriteInforGroup>> groups;
+    groups.Set("wave", wave);
+    atlases->_IndexSpriteInfo.Set(1, groups);
+
     mRole->RGuid = 42;
+    const Ref<HUDRole> own = Plate(mRole, H::ROLE);
+    List<Ref<HUDRole>> others;
+    for (int i = 0; i < 2; ++i) others.Add(Plate(Unit(3 + i)));
     const Shared<List<Any>> tips = RecordEvents(ClientEventDefine::TipsPanel_ShowTip);
-    List<Ref<HUDRole>> plates;
-    for (int i = 0; i < 3; ++i) plates.Add(Plate(Unit(3 + i)));
-    const auto send = [&](bool repeat) {
-        const auto items =
-            MakeShared<List<Any>>(List<Any>{Any(int64_t{42}), Any(uint8_t{0}), Any("smile"), Any(repeat)});
-        mEvents->DispatchEvent(ClientEventDefine::SendMiniEmoji, items);
+    const auto send = [&](std::string face, bool repeat) {
+        mEvents->DispatchEvent(ClientEventDefine::SendMiniEmoji,
+                               InlineManager::MakeEmojiData(42, 1, std::move(face), repeat));
     };
-    send(true);
-    EXPECT_TRUE(tips->IsEmpty());
-    EXPECT_TRUE(plates[2]->mEmojiShow);
+
+    // An emoji that the atlas lacks shows nothing and opens no window on the sender's plate.
+    send("nod", true);
+    EXPECT_FALSE(own->mEmojiShow);
+    EXPECT_TRUE(others[1]->mEmojiShow);
+    StepToMultiple(HUDRole::kEmojiFrames);
+
+    send("wave", true);
+    EXPECT_TRUE(Part(own, "Frame/Emoji")->ActiveSelf());
+    const Ref<GUISpriteAnimation> animation = Part(own, "Frame/Emoji/pic")->GetComponent<GUISpriteAnimation>();
+    EXPECT_EQ(animation->FrameCount(), 3);
+    EXPECT_FALSE(Part(others[0], "Frame/Emoji")->ActiveSelf());
+    animation->SpriteFrames.Clear();
+    animation->VoidOverDelegate();
+    EXPECT_EQ(animation->FrameCount(), 3);
+
     Step();
-    send(false);
+    send("wave", false);
     EXPECT_EQ(tips->Count(), 1);
+    StepToMultiple(HUDRole::kEmojiFrames);
+    EXPECT_FALSE(Part(own, "Frame/Emoji")->ActiveSelf());
+    send("wave", false);
+    EXPECT_TRUE(tips->Count() == 1 && own->mEmojiShow);
+
+    // A payload of other types is ignored.
+    mEvents->DispatchEvent(ClientEventDefine::SendMiniEmoji, Any("wave"));
+    mEvents->DispatchEvent(ClientEventDefine::SendMiniEmoji,
+                           MakeShared<List<Any>>(List<Any>{Any("42"), Any(1), Any("wave"), Any(false)}));
+    EXPECT_EQ(tips->Count(), 1);
+}
+
+TEST_F(HudRoleTest, EmoticonsShowOneAtATime) {
+    const Ref<HUDRole> hud = Plate(Unit(3));
+    hud->ShowEmoji(true, "smile");
+    hud->ShowEmoji(true, "cry");
+    EXPECT_TRUE(Part(hud, "Frame/AllowClose/emoticon")->ActiveSelf());
+    EXPECT_FALSE(Part(hud, "Frame/AllowClose/emoticon/smile")->ActiveSelf());
+    EXPECT_TRUE(Part(hud, "Frame/AllowClose/emoticon/cry")->ActiveSelf());
+    hud->ShowEmoji(false, "cry");
+    EXPECT_FALSE(Part(hud, "Frame/AllowClose/emoticon")->ActiveSelf());
+    EXPECT_FALSE(hud->mEmoticonShow);
 }
 
 TEST_F(HudRoleTest, BubblesTakeTheirSizeFromTheirText) {
@@ -154,6 +532,16 @@ TEST_F(HudRoleTest, BubblesTakeTheirSizeFromTheirText) {
     const Ref<RectTransform> speak = RectTransform::Of(hud->Transform()->Find("Frame/speak"));
     hud->ShowSpeakUI(true, "Hi");
     EXPECT_EQ(speak->SizeDelta().x, 200);
+    // A chat bubble waits for the plate to show, and hides with it; an emoticon shows only once asked for.
+    EXPECT_FALSE(speak->Object()->ActiveSelf());
+    hud->ShowChildrenStatus(true);
+    EXPECT_TRUE(speak->Object()->ActiveSelf());
+    EXPECT_FALSE(Part(hud, "Frame/AllowClose/emoticon")->ActiveSelf());
+    hud->ShowChildrenStatus(false);
+    EXPECT_FALSE(speak->Object()->ActiveSelf() || Part(hud, "Frame")->ActiveSelf());
+    hud->ShowChildrenStatus(true);
+    hud->ShowSpeakUI(false, "");
+    EXPECT_FALSE(speak->Object()->ActiveSelf());
     hud->CurrentSpeakUI("");
     EXPECT_EQ(speak->SizeDelta(), (Vector2{20, 90}));
     EXPECT_TRUE(speak->Object()->ActiveSelf());
@@ -161,7 +549,7 @@ TEST_F(HudRoleTest, BubblesTakeTheirSizeFromTheirText) {
     EXPECT_FALSE(speak->Object()->ActiveSelf());
 }
 
-TEST_F(HudRoleTest, ATitleNamesItsStudentAndANumberBeyondTheNamesNamesNobody) {
+TEST_F(HudRoleTest, ATitleNamesItsStudentAndANumberOutsideTheNamesNamesNobody) {
     auto row = MakeShared<TitleItem>();
     row->ID = 9;
     row->Name = "title_master";
@@ -191,7 +579,172 @@ TEST_F(HudRoleTest, ATitleNamesItsStudentAndANumberBeyondTheNamesNamesNobody) {
     unit->DataObject->UpdateProperty("DisplayRoleTitle", Var(VarType::Int64, int64_t{10}));
     hud->ChangeTitle();
     EXPECT_FALSE(Part(hud, "Frame/AllowClose/TitleObj")->ActiveSelf());
-    AchievementData::TitleDic.Clear();
+}
+
+class PlateRenderTest : public RenderTest {
+protected:
+    PlateRenderTest() : RenderTest(560, 320) { mLaunch->KeepAcrossScenes(); }
+
+    Ref<SceneObject> mLaunch = SceneObject::Create("Launch");
+    Ref<PlayerPrefsManager> mPrefs = mLaunch->AddComponent<PlayerPrefsManager>();
+    Ref<ClientEventManager> mEvents = mLaunch->AddComponent<ClientEventManager>();
+    Ref<TimerManager> mTimers = mLaunch->AddComponent<TimerManager>();
+};
+
+class HudRolePixels : public WithHud<PlateRenderTest> {
+protected:
+    HudRolePixels() {
+        Screen::SetDisplaySize(560, 320);
+        mHudRoot->SetAnchors({0, 0}, {1, 1});
+        mHudRoot->SetOffsets({}, {});
+        RectTransform::Of(mCanvas->Transform())->SetAnchors({0, 0}, {1, 1});
+        mCamera->Transform()->SetPosition({0, 1.7f, -1});
+        mCamera->Transform()->SetEulerAngles({8, 0, 0});
+        mCamera->backgroundColor = {0.35f, 0.5f, 0.7f, 1};
+        mCamera->clear = CameraClear::Color;
+        mManager->CameraDistance = 30;
+        mManager->GetHUD()->mPlayerTemplate = PlateTemplate();
+        mRole->DataObject = MakeShared<GameSceneObj>();
+        Block({0, -0.05f, 10}, {30, 0.1f, 30}, {0.3f, 0.45f, 0.25f});
+        TextData::mTextDic.Set("UI_Title_007", "<color=#{0}>{1}</color>");
+        TextData::mTextDic.Set("Title_color_1", "f0c040");
+        TextData::mCharacterDic.Set("title_blade", "Shadow Blade");
+        auto title = MakeShared<TitleItem>();
+        title->ID = 3;
+        title->Name = "title_blade";
+        title->Color = 1;
+        AchievementData::TitleDic.Set(3, title);
+    }
+    ~HudRolePixels() override { AchievementData::TitleDic.Clear(); }
+
+    // The player plate as content lays it out: the bars at the feet of the plate, the name over them and the title
+    // over the name; marks beside the name.
+    static Ref<SceneObject> PlateTemplate() {
+        const Ref<SceneObject> root = SceneObject::CreateDormant("HUDUI");
+        const Ref<RectTransform> rect = root->AddComponent<RectTransform>();
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->SetPivot({0.5f, 0});
+        rect->SetSizeDelta({220, 60});
+        const auto part = [&](std::string name, Ref<SceneObject> parent, Vector2 at, Vector2 size,
+                              Vector2 pivot = {0.5f, 0}) {
+            const Ref<SceneObject> child = Child(std::move(name), parent);
+            const Ref<RectTransform> r = RectTransform::Of(child->Transform());
+            r->SetAnchors({0.5f, 0}, {0.5f, 0});
+            r->SetPivot(pivot);
+            r->SetAnchoredPosition(at);
+            r->SetSizeDelta(size);
+            return child;
+        };
+        const auto image = [&](std::string name, Ref<SceneObject> parent, Vector2 at, Vector2 size, Color color,
+                               Vector2 pivot = {0.5f, 0}) {
+            const Ref<SceneObject> child = part(std::move(name), parent, at, size, pivot);
+            child->AddComponent<Image>()->SetColor(color);
+            return child;
+        };
+        const auto fill = [&](std::string name, Ref<SceneObject> parent, Vector2 size, Color color) {
+            const Ref<Image> bar = image(std::move(name), parent, {0, 1}, size, color)->GetComponent<Image>();
+            bar->SetType(ImageType::Filled);
+            bar->SetFillMethod(FillMethod::Horizontal);
+            return bar->Object();
+        };
+        const Ref<SceneObject> frame = part("Frame", root, {0, 0}, {220, 60});
+        const Ref<SceneObject> allow = part("AllowClose", frame, {0, 0}, {220, 60});
+        const Ref<SceneObject> bar = image("HPbg", allow, {0, 0}, {100, 10}, {0.08f, 0.08f, 0.1f, 0.85f});
+        // The shield within the maximum shows past the end of the HP, so it lies under the HP fill.
+        fill("Shield1", bar, {98, 8}, {0.92f, 0.92f, 0.85f, 1})->SetActive(false);
+        fill("Hp", bar, {98, 8}, {0.85f, 0.2f, 0.18f, 1});
+        fill("Shield2", bar, {98, 8}, {0.9f, 0.9f, 0.9f, 0.6f})->SetActive(false);
+        const Ref<SceneObject> mp = image("mpBg", bar, {0, -6}, {100, 5}, {0.08f, 0.08f, 0.1f, 0.85f});
+        fill("mp", mp, {98, 3}, {0.25f, 0.55f, 1, 1});
+        const Ref<SceneObject> will = image("willBg", bar, {0, -11}, {100, 5}, {0.08f, 0.08f, 0.1f, 0.85f});
+        fill("will", will, {98, 3}, {0.95f, 0.8f, 0.2f, 1});
+        const Ref<SceneObject> nameObject = part("Name", allow, {0, 14}, {200, 26}, {0.5f, 0.5f});
+        const Ref<TextLabel> name = nameObject->AddComponent<TextLabel>();
+        name->SetRichText(true);
+        name->SetFontSize(18);
+        name->SetAlignment(Alignment::Center);
+        nameObject->AddComponent<Outline>();
+        image("PKDi", nameObject, {-62, 4}, {16, 16}, {0.75f, 0.1f, 0.1f, 1});
+        Child("PKStatus", nameObject->Transform()->Find("PKDi")->Object());
+        for (const char* mark : {"RiskTitle", "HostileGuilgSign", "WarTeamIcon", "AdversaryIma", "GuoQiIma", "ToKill"})
+            image(mark, mark == std::string_view("ToKill") ? allow : nameObject, {62, 4}, {16, 16}, {1, 1, 1, 1})
+                ->Transform()
+                ->SetLocalScale(Vector3::Zero());
+        const Ref<SceneObject> zudu = image("Zudu", allow, {-58, 14}, {12, 16}, {1, 0.8f, 0.1f, 1}, {0.5f, 0.5f});
+        zudu->SetActive(false);
+        Child("1", zudu), Child("2", zudu);
+        const Ref<SceneObject> title = part("TitleObj", allow, {0, 0}, {200, 22});
+        const Ref<TextLabel> titleText =
+            part("TitleText", title, {0, 0}, {200, 22}, {0.5f, 0.5f})->AddComponent<TextLabel>();
+        titleText->SetRichText(true);
+        titleText->SetFontSize(15);
+        titleText->SetAlignment(Alignment::Center);
+        titleText->Object()->AddComponent<Outline>();
+        part("TitleImage", title, {0, 0}, {0, 0})->AddComponent<Image>();
+        part("PK", allow, {0, 0}, {0, 0})->SetActive(false);
+        const Ref<SceneObject> gather = part("GatherObj", allow, {0, 0}, {0, 0});
+        gather->SetActive(false);
+        part("GatherText", gather, {0, 0}, {60, 20})->AddComponent<TextLabel>();
+        part("emoticon", allow, {0, 0}, {0, 0})->SetActive(false);
+        image("chase", frame, {64, 14}, {12, 12}, {1, 0.3f, 0.1f, 1}, {0.5f, 0.5f})->SetActive(false);
+        part("yongb", frame, {0, 0}, {0, 0})->SetActive(false);
+        part("WarUnit", frame, {0, 0}, {0, 0})->SetActive(false);
+        part("Emoji", frame, {0, 0}, {0, 0})->SetActive(false);
+        const Ref<SceneObject> speak = image("speak", frame, {0, 76.4f}, {200, 90}, {0.1f, 0.1f, 0.15f, 0.85f});
+        speak->SetActive(false);
+        part("speakContent", speak, {0, 10}, {180, 70})->AddComponent<InlineText>();
+        return root;
+    }
+
+    void Block(Vector3 at, Vector3 size, Color color) {
+        const Ref<MeshRenderer> box = SceneObject::Create("Block")->AddComponent<MeshRenderer>();
+        box->mesh = Mesh::Cube();
+        const Shared<Material> paint = Material::Create(BuiltInShader::Unlit);
+        paint->SetMainColor(color);
+        box->SetSharedMaterial(paint);
+        box->Transform()->SetPosition(at);
+        box->Transform()->SetLocalScale(size);
+    }
+
+    Ref<HUDRole> Figure(Ref<IUnitObject> unit, Vector3 at, Color color, H::HUDType kind, std::string name, int64_t hp) {
+        unit->Transform()->SetPosition(at);
+        unit->DataObject->UpdateProperty("Hp", Var(VarType::Int64, hp));
+        unit->DataObject->UpdateProperty("MaxHp", Var(VarType::Int64, int64_t{100}));
+        Block(at + Vector3{0, 0.9f, 0}, {0.6f, 1.8f, 0.6f}, color);
+        const Ref<HUDRole> hud = Take(kind).As<HUDRole>();
+        hud->InitHUD(unit->Transform(), std::move(name), static_cast<int>(hp), 100, kind);
+        unit->HudComponent = hud;
+        return hud;
+    }
+};
+
+TEST_F(HudRolePixels, PlayerPlatesStandReadablyOverTheirUnits) {
+    const Ref<HUDRole> own = Figure(mRole, {-3, 0, 6}, {0.2f, 0.3f, 0.6f}, H::ROLE, "Kai", 80);
+    own->IsLeader(true, 1);
+    own->UpdateMp(45, 60);
+    const Ref<IUnitObject> mate = Unit(9, -1.2f);
+    mate->DataObject->UpdateProperty("DisplayRoleTitle", Var(VarType::Int64, int64_t{3}));
+    const Ref<HUDRole> ally = Figure(mate, {-1.2f, 0, 9}, {0.25f, 0.55f, 0.3f}, H::TEAM_PLAYER, "Ren", 100);
+    ally->ChangeTitle();
+    const Ref<HUDRole> foe = Figure(Unit(7, 3.6f), {3.6f, 0, 7}, {0.6f, 0.15f, 0.15f}, H::ENEMY_PLAYER, "Oni", 40);
+    foe->ShowChase(true);
+    foe->UpdateShield(30);
+    const Ref<HUDRole> passer = Figure(Unit(15, 2.2f), {2.2f, 0, 15}, {0.55f, 0.5f, 0.4f}, H::PLAYER, "Aki", 100);
+    StepToMultiple(HUD::kViewTestFrames);
+    StepToMultiple(H::kSortFrames);
+
+    Shoot();
+    for (const Ref<HUDRole>& plate : {own, ally, foe, passer}) {
+        EXPECT_TRUE(mManager->SortHUDs().Contains(plate)) << plate->mName;
+        // The name stands over the bar, and the title over the name.
+        const Ref<RectTransform> name = RectTransform::Of(plate->Transform()->Find("Frame/AllowClose/Name"));
+        const Ref<RectTransform> title =
+            RectTransform::Of(plate->Transform()->Find("Frame/AllowClose/TitleObj/TitleText"));
+        EXPECT_GE(name->AnchoredPosition().y, 10) << plate->mName;
+        EXPECT_GT(title->AnchoredPosition().y, name->AnchoredPosition().y) << plate->mName;
+    }
+    EXPECT_FALSE(passer->Transform()->Find("Frame/AllowClose/HPbg")->Object()->ActiveSelf());
+    EXPECT_TRUE(own->Transform()->Find("Frame/AllowClose/Zudu")->Object()->ActiveInHierarchy());
 }
 
 }  // namespace

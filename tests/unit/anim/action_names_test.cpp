@@ -111,6 +111,17 @@ TEST_F(QueryTest, NothingAnswersWithoutAnActiveAnimator) {
     EXPECT_FALSE(driver->isAttack());
 }
 
+TEST_F(QueryTest, TheCurrentStateIsThatOfTheBodyLayerByName) {
+    const Ref<AnimatorComponent> driver = StandingIn({"Idle", "QTEWalk", "QTELeftWalk"}, "QTEWalk");
+    driver->mAnimator->Play("QTELeftWalk", 1);
+    Step();
+    EXPECT_TRUE(driver->IsCurrentState("QTEWalk"));
+    EXPECT_FALSE(driver->IsCurrentState("QTELeftWalk"));
+    EXPECT_FALSE(driver->IsCurrentState("QTE"));
+    driver->mAnimator = nullptr;
+    EXPECT_FALSE(driver->IsCurrentState("QTEWalk"));
+}
+
 TEST_F(QueryTest, AnArcherAttacksOnItsUpperLayer) {
     const List<std::string> states{"Idle", "normalAttack_Combo_1", "normalAttack_Combo_5", "Lean_normalAttack_Combo_2"};
     const Ref<AnimatorComponent> driver = StandingIn(states, "Idle");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/core/client_event_define.h"
 #include "app/core/timer_manager.h"
 #include "config/combat/change_role_data.h"
 #include "config/combat/skill_data.h"
@@ -76,6 +77,9 @@ TEST_F(UnitAppearanceTest, ATransformationSwapsTheModelFromThePoolAndKeepsTheUni
     EXPECT_EQ(npc->Scale(), (Vector3{1.5f, 1.5f, 1.5f}));
     EXPECT_EQ(npc->Name, "Guard");
     EXPECT_EQ(npc->Level, 30);
+    // A resource that would leave the model folders is not loaded, and the shape stays.
+    npc->OnResourceChange("../../Config/secret");
+    EXPECT_EQ(npc->ModelObject, shape);
 
     SetInt64(npc, "TransfigurationModel", 0);
     npc->OnModelChange("TransfigurationModel");
@@ -227,6 +231,128 @@ TEST_F(UnitAppearanceTest, AQuestFlowNpcWearsItsTrailsWhateverItsSpeed) {
     npc->RemoveFastRunEffect();
     EXPECT_EQ(foot("Bip001 L Foot")->ChildCount(), 0);
     EXPECT_TRUE(PoolManager::Instance()->InPool(ResourcesDefine::GetQuickRunBandFeet()));
+}
+
+TEST_F(UnitAppearanceTest, AShapeGivesTheLocalPlayerItsBasicSkillsOnlyFromAFullList) {
+    const auto role = MakeLocalPlayer();
+    const auto shape = [](int64_t id, std::string skills) {
+        auto row = MakeShared<ChangeRoleData>();
+        row->Skills = std::move(skills);
+        SkillData::mChangeRoleDic.Set(id, row);
+    };
+    shape(5, "10,11,12,13,14,15,16,17,18,19,20,21");
+    shape(6, "30,31,32,33,34,35,36,37,38,39,40");
+
+    // A ridden carrier gives only its attack.
+    role->SetCarrierRoleData("5");
+    EXPECT_EQ(role->mAttackId, 10);
+    EXPECT_EQ(role->mRollId, 0);
+    EXPECT_EQ(role->mRollBackId, 0);
+    // Eleven ids are too few, and so is a shape without a row: nothing changes.
+    role->SetChangeRoleData("6");
+    role->SetChangeRoleData("8");
+    EXPECT_EQ(role->mAttackId, 10);
+    EXPECT_EQ(role->mDashId, 0);
+
+    role->SetChangeRoleData("5");
+    EXPECT_EQ(role->mAttackId, 10);
+    EXPECT_EQ(role->mRollId, 14);
+    EXPECT_EQ(role->mStuntId, 15);
+    EXPECT_EQ(role->mDashId, 16);
+    EXPECT_EQ(role->mRollBackId, 21);
+}
+
+TEST_F(UnitAppearanceTest, ATrailCopiedFromTheOnlyPooledOneGoesBackUnderTheSameKey) {
+    const auto npc = MakeUnit<NpcObject>();
+    npc->SetScript("QuestFlowNpc");
+    npc->ModelObject = Model({"Bip001 L Foot", "Bip001 R Foot"});
+    const std::string key = ResourcesDefine::GetQuickRunBandFeet();
+    PoolManager::Instance()->AddPool(SceneObject::Create(key));
+    npc->PlayFastRunEffect();
+    EXPECT_EQ(npc->ModelObject->Transform()->Find("Bip001 R Foot")->ChildCount(), 1);
+    npc->RemoveFastRunEffect();
+    // Both trails are there for the next fast run.
+    EXPECT_TRUE(PoolManager::Instance()->GetPool(key));
+    EXPECT_TRUE(PoolManager::Instance()->InPool(key));
+}
+
+TEST_F(UnitAppearanceTest, TheLocalPlayerTakesItsShapesFromAPoolOfItsOwnAndAnnouncesThem) {
+    const auto role = MakeLocalPlayer();
+    SetText(role, "Resource", "10010001");
+    role->ModelId = "10010001";
+    const auto pool = PoolManager::Instance();
+    const std::string shapePath = ResourcesDefine::GetCharacterRolePath() + "5";
+    const Ref<SceneObject> othersShape = Model({"Headpoint"});
+    othersShape->SetName(shapePath);
+    pool->AddPool(othersShape);
+    const Ref<SceneObject> ownShape = Model({"Headpoint"});
+    ownShape->SetName("Role_" + shapePath);
+    pool->AddPool(ownShape);
+    const Ref<SceneObject> ownModel = Model({"Headpoint"});
+    ownModel->SetName("Role_" + ResourcesDefine::GetCharacterRolePath() + "10010001");
+    pool->AddPool(ownModel);
+    auto row = MakeShared<ChangeRoleData>();
+    row->Skills = "10,11,12,13,14,15,16,17,18,19,20,21";
+    SkillData::mChangeRoleDic.Set(5, row);
+    const auto told = RecordEvents(ClientEventDefine::Role_ChangeResource);
+
+    SetInt64(role, "TransfigurationModel", 5);
+    role->OnModelChange("TransfigurationModel");
+    EXPECT_EQ(role->ModelObject, ownShape);
+    EXPECT_TRUE(pool->InPool(shapePath));
+    EXPECT_EQ(role->mRollId, 14);
+    ASSERT_EQ(told->Count(), 1);
+    EXPECT_EQ((*told)[0].TryAs<Shared<ChangeRoleData>>().value_or(nullptr), row);
+
+    SetInt64(role, "TransfigurationModel", 0);
+    role->OnModelChange("TransfigurationModel");
+    EXPECT_FALSE(role->ChangeResource);
+    EXPECT_EQ(role->ModelId, "10010001");
+    EXPECT_EQ(role->ModelObject, ownModel);
+    ASSERT_EQ(told->Count(), 2);
+    EXPECT_FALSE((*told)[1].TryAs<Shared<ChangeRoleData>>().value_or(nullptr));
+}
+
+TEST_F(UnitAppearanceTest, TrailsHangOnTheFeetOfTheModelShownNow) {
+    const auto npc = MakeUnit<NpcObject>();
+    npc->SetScript("QuestFlowNpc");
+    const std::string key = ResourcesDefine::GetQuickRunBandFeet();
+    const auto feet = [] { return Model({"Bip001 L Foot", "Bip001 R Foot"}); };
+    const auto trails = [&] {
+        for (int trail = 0; trail < 2; ++trail) PoolManager::Instance()->AddPool(SceneObject::Create(key));
+    };
+    const Ref<SceneObject> before = feet();
+    npc->ModelObject = before;
+    trails();
+    npc->PlayFastRunEffect();
+    npc->RemoveFastRunEffect();
+
+    const Ref<SceneObject> after = feet();
+    npc->ModelObject = after;
+    npc->PlayFastRunEffect();
+    EXPECT_EQ(after->Transform()->Find("Bip001 L Foot")->ChildCount(), 1);
+    EXPECT_EQ(before->Transform()->Find("Bip001 L Foot")->ChildCount(), 0);
+}
+
+TEST_F(UnitAppearanceTest, AChangeSupersedesTheFirstLoadOfTheModelToo) {
+    const auto npc = MakeUnit<NpcObject>();
+    const std::string six = ResourcesDefine::GetCharacterNpcPath() + "6";
+    SetText(npc, "Resource", "6");
+    npc->IUnitObject::CreateObject();
+    SetInt64(npc, "TransfigurationModel", 7);
+    npc->OnModelChange("TransfigurationModel");
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            IResManager::Instance()->OnUpdate();
+            return static_cast<bool>(npc->ModelObject);
+        },
+        300));
+    Step(10);
+    IResManager::Instance()->OnUpdate();
+    EXPECT_EQ(npc->ModelObject->Name(), ResourcesDefine::GetCharacterNpcPath() + "7");
+    int sixes = 0;
+    for (const auto& child : npc->Transform()->Children()) sixes += child->Object()->Name() == six;
+    EXPECT_EQ(sixes, 0);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "unit/base/unit_facing.h"
 #include "unit/base/unit_traits_fixture.h"
+#include "unit/move/move_component.h"
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
 
@@ -156,6 +158,90 @@ TEST_F(UnitMotionTest, AMotionOrLocationThatIsNotANumberLeavesTheUnitWhereItIs) 
     npc->OnLocation();
     EXPECT_EQ(npc->Position(), (Vector3{1, 0, 1}));
     EXPECT_TRUE(npc->Rotation().EulerAngles().IsFinite());
+}
+
+TEST_F(UnitMotionTest, AUnitWithoutAMoverTakesOneUpForTheServersMotion) {
+    const auto npc = MakeUnit<NpcObject>();
+    // A kind that the component adders give no mover of its own.
+    npc->SetScript("WorldWarFlag");
+    SetInt(npc, "CurState", 1);
+    npc->DataObject->SetDestination(0, 0, 6, 0, 3, 0, 0, 0);
+    npc->DataObject->SetMode(Mode::MMODE_MOTION);
+    npc->OnMoving();
+    ASSERT_TRUE(npc->MoveComponent);
+    EXPECT_TRUE(npc->MoveComponent->Enabled());
+    EXPECT_TRUE(npc->IsMoving());
+    EXPECT_EQ(npc->TargetDest, (Vector3{0, 0, 6}));
+    EXPECT_FLOAT_EQ(npc->MoveSpeed, 3);
+}
+
+TEST_F(UnitMotionTest, ASpeedOrFacingThatIsNotANumberLeavesTheLastOne) {
+    const auto player = MakeUnit<PlayerObject>();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const float speed : {9.0f, nan}) {
+        SetFloat(player, "JumpSpeed", speed);
+        player->OnJumpSpeed(player->DataObject);
+        SetFloat(player, "MoveSpeed", speed / 2);
+        player->IUnitObject::OnMoveSpeedChange("MoveSpeed");
+    }
+    EXPECT_FLOAT_EQ(player->JumpSpeed, 9);
+    EXPECT_FLOAT_EQ(player->MoveSpeed, 4.5f);
+
+    // A stop turns another player to the server's facing, unless that is not a number.
+    player->RotateAroundY(kOrient, true);
+    player->DataObject->SetDestination(0, 0, 0, nan, 0, 0, 0, 0);
+    player->Stop();
+    EXPECT_NEAR(Facing(player), kOrient, 1e-4);
+}
+
+TEST_F(UnitMotionTest, AnotherPlayerWalksAStopAFewMetresAwayWhenItCanAndSnapsOtherwise) {
+    const auto player = MakeUnit<PlayerObject>();
+    Animate(player, {"Idle", "Run"}, "Idle");
+    ASSERT_TRUE(player->AnimatorComponent->isIdle());
+    player->AddMoveBase();
+    ASSERT_TRUE(player->MoveComponent);
+    player->MoveComponent->mLastSpeed = 3;
+    player->OnMoving(Mode::MMODE_STOP, kOrient, {0, 0, 3.9f}, 3, 15);
+    EXPECT_TRUE(player->mIsStop2Motion);
+    EXPECT_TRUE(player->IsMoving());
+    EXPECT_EQ(player->CurrentMotionMode, Mode::MMODE_MOTION);
+    EXPECT_EQ(player->Position(), Vector3::Zero());
+    // Facing the stop point, not the server's facing.
+    EXPECT_NEAR(Facing(player), 0, 1e-4);
+
+    // At five metres a second it is put there.
+    player->OnMoving(Mode::MMODE_STOP, kOrient, {3, 0, 0}, 5, 15);
+    EXPECT_EQ(player->Position(), (Vector3{3, 0, 0}));
+    EXPECT_FALSE(player->IsMoving());
+    EXPECT_EQ(player->CurrentMotionMode, Mode::MMODE_STOP);
+}
+
+TEST_F(UnitMotionTest, TheWatchdogStopsARunThatGoesNowhereOnEveryTenthFrame) {
+    const auto npc = MakeUnit<NpcObject>();
+    const auto role = MakeLocalPlayer();
+    Animate(npc, {"Idle", "Run"}, "Run");
+    Animate(role, {"Idle", "Run"}, "Run");
+    const auto tenthFrame = [&] {
+        while (Time::FrameCount() % 10 != 0) Step();
+    };
+    npc->SetIsMoving(true);
+    role->SetIsMoving(true);
+    tenthFrame();
+    npc->SetPosition({1, 0, 0});
+    npc->VertifyMove();
+    EXPECT_TRUE(npc->IsMoving());
+    Step();
+    npc->VertifyMove();
+    EXPECT_TRUE(npc->IsMoving());
+    tenthFrame();
+    npc->VertifyMove();
+    role->VertifyMove();
+    EXPECT_FALSE(npc->IsMoving());
+    // The local player is watched only while it follows a team-mate.
+    EXPECT_TRUE(role->IsMoving());
+    SetInt64(role, "TeamFollowRGUID", 8);
+    role->VertifyMove();
+    EXPECT_FALSE(role->IsMoving());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/core/client_event_define.h"
+#include "ui/hud/hud.h"
+#include "ui/hud/hud_manager.h"
 #include "unit/base/unit_traits_fixture.h"
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
@@ -154,10 +156,47 @@ TEST_F(UnitPkRelationsTest, OnlyTheLocalPlayersRealSexIsAnnounced) {
     EXPECT_EQ((*told)[0].TryAs<int>(), 1);
 }
 
-TEST_F(UnitPkRelationsTest, TheSideInATeamCompetitionIsKeptWhateverItIs) {
-    SetInt(mOther, "RMForce", 3);
-    mOther->OnRMForceChange(mOther->DataObject);
+TEST_F(UnitPkRelationsTest, TheSideInATeamCompetitionLooksByGuildAndIsKeptWhateverItIs) {
+    mOther->HudComponent = SceneObject::Create("Plate")->AddComponent<HUD>();
+    const auto side = [&](int force) {
+        SetInt(mOther, "RMForce", force);
+        mOther->OnRMForceChange(mOther->DataObject);
+        return mOther->HudComponent->Type();
+    };
+    // Both without a guild share one.
+    EXPECT_EQ(side(2), HUDManager::TEAM_PLAYER);
+    mOther->GuildGuid = 4;
+    EXPECT_EQ(side(2), HUDManager::ENEMY_PLAYER);
+    EXPECT_EQ(side(1), HUDManager::PLAYER);
+    EXPECT_EQ(side(3), HUDManager::PLAYER);
     EXPECT_EQ(mOther->mRMForce, 3);
+}
+
+TEST_F(UnitPkRelationsTest, APlateLooksFirstByDuelThenByTeam) {
+    for (const Ref<IUnitObject> unit : {Ref<IUnitObject>(mRole), Ref<IUnitObject>(mOther)})
+        unit->HudComponent = SceneObject::Create("Plate")->AddComponent<HUD>();
+    const auto look = [](const Ref<IUnitObject>& unit) {
+        unit->OnPkOpponent(unit->DataObject);
+        return unit->HudComponent->Type();
+    };
+    SetInt64(mRole, "RGuid", 5);
+    SetInt64(mOther, "RGuid", 6);
+    SetInt64(mOther, "PKOpponent", 5);
+    EXPECT_EQ(look(mOther), HUDManager::ENEMY_PLAYER);
+    SetInt64(mRole, "PKOpponent", 5);
+    EXPECT_EQ(look(mRole), HUDManager::ROLE);
+
+    // The duel over, the team shows again: the local player's team, another's, none.
+    SetInt64(mOther, "PKOpponent", 0);
+    SetInt64(mRole, "LeaderID", 5);
+    SetInt64(mOther, "LeaderID", 5);
+    EXPECT_EQ(look(mOther), HUDManager::TEAM_PLAYER);
+    SetInt64(mOther, "LeaderID", 6);
+    EXPECT_EQ(look(mOther), HUDManager::PLAYER);
+    SetInt64(mOther, "LeaderID", 0);
+    EXPECT_EQ(look(mOther), HUDManager::PLAYER);
+    SetInt64(mRole, "PKOpponent", 0);
+    EXPECT_EQ(look(mRole), HUDManager::ROLE);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/animation/animator.h"
 #include "net/model/game_client.h"
 #include "net/model/game_record.h"
 #include "net/model/game_scene_obj.h"
@@ -13,6 +14,7 @@
 #include "support/game/recording_sender.h"
 #include "support/game/resource_files.h"
 #include "support/game/scene_managers.h"
+#include "unit/anim/animator_component.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/player/role_control_manager.h"
 #include "unit/player/role_object.h"
@@ -63,6 +65,26 @@ protected:
         unit->DataObject = MakeShared<GameSceneObj>();
         unit->Ident = ObjID(++mIdents, 1);
         return unit;
+    }
+
+    // Gives the unit a model whose animator stands in `state`, on a controller of just these looping states.
+    void Animate(const Ref<IUnitObject>& unit, const List<std::string>& states, std::string_view state) {
+        const auto controller = MakeShared<AnimatorController>();
+        controller->name = "Body";
+        AnimatorLayer layer;
+        for (const std::string& name : states) {
+            controller->parameters.Add({name, AnimatorParameterType::Bool});
+            layer.states.Add({.name = name, .loop = true});
+        }
+        controller->layers.Add(std::move(layer));
+        const Ref<SceneObject> model = SceneObject::Create("Model", unit->Object()->Transform());
+        unit->ModelObject = model;
+        model->AddComponent<Animator>()->SetController(controller);
+        unit->AnimatorComponent = model->AddComponent<AnimatorComponent>();
+        unit->AnimatorComponent->UnitObject = unit;
+        unit->AnimatorComponent->Init();
+        unit->AnimatorComponent->mAnimator->Play(state, 0);
+        Step();
     }
 
     // Set the server property of the unit.

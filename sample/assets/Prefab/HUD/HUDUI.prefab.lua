@@ -1,7 +1,53 @@
--- The plate over players: the name, the guild line below it and an emoticon above.
+-- The plate over players: the name with its marks, the bars, the title and the bubbles. Most parts start hidden, and
+-- the plate switches them on by the owner's team, guild, PK state and scene.
 local p = require "plates"
+local hidden, mark = p.hidden, p.mark
 return p.plate {
-    p.text("Name", "", 0, 18),
-    p.text("Guild", "", -22, 14, "#b8c4b0"),
-    p.hidden("emoticon"),
+    Object "Frame" {
+        RectTransform { sizeDelta = { 260, 80 } },
+        Object "AllowClose" {
+            RectTransform { sizeDelta = { 260, 80 } },
+            hidden("Zudu", { hidden("1"), hidden("2") }, Image { color = "#f2c14e" }),
+            p.text("Name", "", 0, 18, nil, {
+                hidden("PKDi", { Object "PKStatus" { RectTransform { sizeDelta = { 24, 24 } }, Image {}, GUISpriteName {} } },
+                       Image { color = "#00000000" }),
+                mark("RiskTitle", GUISpriteName {}),
+                mark("HostileGuilgSign"),
+                mark("WarTeamIcon", GUISpriteName {}),
+                mark("AdversaryIma"),
+                mark("GuoQiIma", GUIImageLoader {}),
+            }),
+            p.bar("HPbg", "Hp", -20, 96, "#d9453b", {
+                hidden("Shield1", {}, Image { color = "#e8e4d8" }),
+                hidden("Shield2", {}, Image { color = "#e8e4d8" }),
+                Object "mpBg" {
+                    active = false,
+                    RectTransform { anchoredPosition = { 0, -8 }, sizeDelta = { 96, 4 } },
+                    Image { color = "#1d1a16c0" },
+                    Object "mp" { RectTransform { sizeDelta = { 96, 4 } },
+                                  Image { color = "#4a8fd9", type = "Filled", fillMethod = "Horizontal", fillAmount = 1 } },
+                },
+                Object "willBg" {
+                    active = false,
+                    RectTransform { anchoredPosition = { 0, -14 }, sizeDelta = { 96, 4 } },
+                    Image { color = "#1d1a16c0" },
+                    Object "will" { RectTransform { sizeDelta = { 96, 4 } },
+                                    Image { color = "#e8b04a", type = "Filled", fillMethod = "Horizontal", fillAmount = 1 } },
+                },
+            }),
+            hidden("emoticon"),
+            hidden("PK", {}, Image { color = "#d9453b" }),
+            hidden("TitleObj", {
+                p.text("TitleText", "", 0, 15, "#e8b04a"),
+                Object "TitleImage" { RectTransform { sizeDelta = { 120, 28 } }, Image {}, GUIImageLoader {} },
+            }),
+            hidden("ToKill", {}, Image { color = "#d9453b" }),
+            hidden("GatherObj", { p.text("GatherText", "", 0, 14) }),
+        },
+        hidden("WarUnit", { hidden("ReviveImage", {}, Image { color = "#4bfa6c" }) }, Canvas {}),
+        hidden("Emoji", { Object "pic" { RectTransform { sizeDelta = { 48, 48 } }, Image {}, GUISpriteAnimation { AutoPlay = true } } }),
+        p.speech("speak", "speakContent", 60),
+        hidden("chase", {}, Image { color = "#d9453b" }),
+        hidden("yongb", {}, Image { color = "#b8c4b0" }),
+    },
 }

@@ -1,2 +1,2 @@
 -- The smith.
-return (require "ninja").unit("20002", "Mat/Wood.mat", "Mat/RoofSlate.mat")
+return (require "ninja").unit("20002", { body = "villager", cloth = "Mat/SmithCloth.mat", accent = "Mat/RoofRed.mat" })

@@ -1,2 +1,2 @@
 -- A ninja of the role screen.
-return (require "ninja").body("10010001Create", "Mat/LeafCloth.mat", "Mat/LeafScarf.mat")
+return (require "ninja").body("10010001Create", { cloth = "Mat/LeafCloth.mat", accent = "Mat/LeafScarf.mat" })

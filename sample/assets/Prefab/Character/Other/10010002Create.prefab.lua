@@ -1,2 +1,2 @@
 -- A ninja of the role screen.
-return (require "ninja").body("10010002Create", "Mat/LeafCloth.mat", "Mat/MistScarf.mat")
+return (require "ninja").body("10010002Create", { cloth = "Mat/LeafCloth.mat", accent = "Mat/MistScarf.mat" })

@@ -1,2 +1,2 @@
 -- A ninja of the role screen.
-return (require "ninja").body("10020001Create", "Mat/MistCloth.mat", "Mat/MistScarf.mat")
+return (require "ninja").body("10020001Create", { cloth = "Mat/MistCloth.mat", accent = "Mat/MistScarf.mat" })

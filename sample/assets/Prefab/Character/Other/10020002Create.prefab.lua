@@ -1,2 +1,2 @@
 -- A ninja of the role screen.
-return (require "ninja").body("10020002Create", "Mat/MistCloth.mat", "Mat/LeafScarf.mat")
+return (require "ninja").body("10020002Create", { cloth = "Mat/MistCloth.mat", accent = "Mat/LeafScarf.mat" })

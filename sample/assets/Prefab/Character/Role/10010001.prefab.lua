@@ -1,2 +1,2 @@
 -- A ninja of the leaf, the first job.
-return (require "ninja").unit("10010001", "Mat/LeafCloth.mat", "Mat/LeafScarf.mat")
+return (require "ninja").unit("10010001", { cloth = "Mat/LeafCloth.mat", accent = "Mat/LeafScarf.mat" })

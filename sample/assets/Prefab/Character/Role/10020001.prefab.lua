@@ -1,2 +1,2 @@
 -- A ninja of the mist, the second job.
-return (require "ninja").unit("10020001", "Mat/MistCloth.mat", "Mat/MistScarf.mat")
+return (require "ninja").unit("10020001", { cloth = "Mat/MistCloth.mat", accent = "Mat/MistScarf.mat" })

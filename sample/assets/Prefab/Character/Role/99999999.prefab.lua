@@ -1,2 +1,2 @@
 -- The stand-in while a player's own model loads.
-return (require "ninja").unit("99999999", "Mat/MistCloth.mat", "Mat/LeafScarf.mat")
+return (require "ninja").unit("99999999", { cloth = "Mat/MistCloth.mat", accent = "Mat/LeafScarf.mat" })

@@ -1,0 +1,101 @@
+// The sky of a scene with a day and a night: a gradient that turns from day through the glow of dusk to night, soft
+// clouds, the disc of whichever light is brightest (the sun, the low light of dusk or the moon), and by night the stars,
+// over the glow of the night cube that the scene's day-night hands the material.
+#pragma shader "Kage/DayNightSky"
+#pragma queue 1000
+#pragma property _TexNight texture
+#pragma property _DayZenith color 0.30 0.56 0.86 1
+#pragma property _DayHorizon color 0.78 0.88 0.93 1
+#pragma property _DuskZenith color 0.28 0.26 0.52 1
+#pragma property _DuskHorizon color 0.98 0.58 0.34 1
+#pragma property _NightZenith color 0.02 0.03 0.09 1
+#pragma property _NightHorizon color 0.09 0.12 0.24 1
+#pragma property _CloudColor color 1 1 1 1
+
+#pragma pass
+#pragma cull Off
+#pragma zwrite Off
+
+VARYING vec3 vDirection;
+
+#ifdef VERTEX
+void main() {
+    vDirection = aPosition;
+    gl_Position = ClipPosition(WorldPosition());
+    // Just short of the far plane, behind everything else.
+    gl_Position.z = gl_Position.w * 0.999999;
+}
+#else
+uniform samplerCube _TexNight;
+uniform vec4 _DayZenith;
+uniform vec4 _DayHorizon;
+uniform vec4 _DuskZenith;
+uniform vec4 _DuskHorizon;
+uniform vec4 _NightZenith;
+uniform vec4 _NightHorizon;
+uniform vec4 _CloudColor;
+// x: 0 by day to 1 at night; w is 789 once the scene's day-night has set it.
+uniform vec4 _DayNightParams;
+
+float Night() { return abs(_DayNightParams.w - 789.0) < 0.5 ? clamp(_DayNightParams.x, 0.0, 1.0) : 0.0; }
+
+// Day to dusk over the first half of the blend, dusk to night over the second.
+vec3 ThroughDusk(vec3 day, vec3 dusk, vec3 night, float t) {
+    return t < 0.5 ? mix(day, dusk, smoothstep(0.0, 0.5, t)) : mix(dusk, night, smoothstep(0.5, 1.0, t));
+}
+
+float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+
+float Noise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(Hash(i), Hash(i + vec2(1, 0)), f.x), mix(Hash(i + vec2(0, 1)), Hash(i + vec2(1, 1)), f.x), f.y);
+}
+
+// Sharp points on a grid over the faces of a cube about the eye, one in some cells, a pixel or two across.
+float Stars(vec3 direction) {
+    vec3 a = abs(direction);
+    vec2 face = a.x > a.y && a.x > a.z ? direction.yz / a.x : (a.y > a.z ? direction.xz / a.y : direction.xy / a.z);
+    float major = a.x > a.y && a.x > a.z ? sign(direction.x) : (a.y > a.z ? 2.0 * sign(direction.y) : 3.0 * sign(direction.z));
+    vec2 grid = face * 180.0;
+    vec2 cell = floor(grid);
+    float chance = Hash(cell + major * 17.0);
+    if (chance < 0.93) return 0.0;
+    vec2 place = vec2(Hash(cell + 0.37), Hash(cell + 0.71)) * 0.7 + 0.15;
+    float size = fwidth(grid.x) * (0.8 + 1.2 * Hash(cell + 0.13));
+    return smoothstep(size, 0.0, length(grid - cell - place)) * (0.4 + 0.6 * (chance - 0.93) / 0.07);
+}
+
+float Clouds(vec3 direction) {
+    vec2 p = direction.xz / (direction.y + 0.18) * 1.6 + vec2(_Time.x * 0.004, 0.0);
+    float n = Noise(p) * 0.55 + Noise(p * 2.1 + 3.7) * 0.3 + Noise(p * 4.3 + 9.1) * 0.15;
+    return smoothstep(0.52, 0.78, n) * smoothstep(0.0, 0.25, direction.y);
+}
+
+void main() {
+    vec3 direction = normalize(vDirection);
+    float night = Night();
+    float up = clamp(direction.y, 0.0, 1.0);
+    vec3 zenith = ThroughDusk(_DayZenith.rgb, _DuskZenith.rgb, _NightZenith.rgb, night);
+    vec3 horizon = ThroughDusk(_DayHorizon.rgb, _DuskHorizon.rgb, _NightHorizon.rgb, night);
+    vec3 sky = mix(horizon, zenith, pow(up, 0.55));
+
+    vec3 toLight = normalize(_LightDirection.xyz);
+    float facing = max(dot(direction, toLight), 0.0);
+    vec3 light = _LightColor.rgb / max(max(_LightColor.r, max(_LightColor.g, _LightColor.b)), 1e-3);
+    sky += light * pow(facing, 24.0) * 0.25 * (1.0 - 0.5 * night);
+
+    vec3 cloud = _CloudColor.rgb * ThroughDusk(vec3(1.0), vec3(1.0, 0.7, 0.55), vec3(0.16, 0.19, 0.3), night);
+    sky = mix(sky, cloud * (0.85 + 0.15 * up), Clouds(direction) * 0.85);
+
+    float disc = smoothstep(0.9985, 0.9992, facing);
+    sky = mix(sky, light * (1.1 - 0.25 * night), disc);
+    float starlight = smoothstep(0.55, 1.0, night) * smoothstep(0.02, 0.2, direction.y) * (1.0 - disc);
+    sky += (texture(_TexNight, direction).rgb + vec3(Stars(direction))) * starlight;
+
+    // Down to the horizon the sky meets the fog, so that the far ground fades into it.
+    float fogged = _FogParams.x > 0.5 ? 1.0 - smoothstep(-0.02, 0.14, direction.y) : 0.0;
+    oColor = vec4(mix(sky, _FogColor.rgb, fogged), 1.0);
+}
+#endif

@@ -1,0 +1,66 @@
+-- Two players in the village: the walker walks forward with the keys once the watcher is there, and the watcher must
+-- see the walker's unit move in the Run state and then stand again. run_*.lua give the names and the parts.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+
+local PLAYER = 2
+local RUNS = { "Run", "FightRun" }
+local STANDS = { "Idle", "NormalIdle" }
+
+-- The other player's unit in the client's copy of the scene, by its name.
+local function unitOf(name)
+    local client = NetManager.Instance().GameClient
+    local list = VarList.GetVarList()
+    client:GetCurrentScene():GetSceneObjList(list, list)
+    for index = 0, list:GetCount() - 1 do
+        local object = client:GetSceneObj(list:GetObject(index))
+        if object and object:QueryPropInt("Type") == PLAYER and object:QueryPropString("Name") == name then
+            return UnitObjectManager.Instance():FindUnitObject(list:GetObject(index))
+        end
+    end
+end
+
+local function stateOf(unit, names)
+    local driver = unit.AnimatorComponent
+    local state = driver and driver.mAnimator and driver.mAnimator:CurrentState(0)
+    if not state then return nil end
+    for _, name in ipairs(names) do
+        if state:IsName(name) then return name end
+    end
+end
+
+local function placeOf(unit)
+    local at = unit.Transform.Position
+    return at.x, at.z
+end
+
+return function(name, other, walks)
+    steps.IntoTheVillage(name)
+    local unit = Run.WaitUntil(function() return unitOf(other) end, 30, "the other player's unit")
+    if walks then
+        -- Long enough for the watcher to see several frames of the run.
+        Run.WaitSeconds(1)
+        Run.KeyDown(Key.W)
+        Run.WaitSeconds(2)
+        Run.KeyUp(Key.W)
+        -- The watcher leaves once it has seen the stop; this player stays until then.
+        Run.WaitUntil(function() return not unitOf(other) end, 30, "the watcher to leave")
+    else
+        -- The walker carries a plate with its name, shown while it is near.
+        Run.WaitUntil(function()
+            local plate = unit.HudComponent
+            local name = plate and plate.Transform:Find("Frame/AllowClose/Name")
+            local label = name and name.Object.ActiveInHierarchy and name.Object:GetComponent("TextLabel")
+            return label and label.Text:find(other, 1, true)
+        end, 10, "the walker's name plate")
+        Run.WaitUntil(function() return stateOf(unit, STANDS) end, 10, "the walker to stand first")
+        local x, z = placeOf(unit)
+        Run.WaitUntil(function() return stateOf(unit, RUNS) end, 30, "the walker to run")
+        Run.WaitUntil(function()
+            local nowX, nowZ = placeOf(unit)
+            return math.abs(nowX - x) + math.abs(nowZ - z) > 1
+        end, 10, "the walker to move")
+        Run.WaitUntil(function() return stateOf(unit, STANDS) end, 10, "the walker to stop")
+    end
+    Run.Quit(0)
+end

@@ -1,0 +1,17 @@
+-- Into the village, where the server then falls silent for a few seconds (the test asks it to, once the player is in):
+-- the client notices the missing heartbeat answers, tries to connect again, and is put back into the scene once the
+-- server speaks again.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+
+local connects, tries = 0, 0
+local events = ClientEventManager.Instance()
+events:AddEventListener(ClientEventDefine.Connect_Succeed_Msg, function() connects = connects + 1 end)
+events:AddEventListener(ClientEventDefine.ReconnectCount, function() tries = tries + 1 end)
+steps.IntoTheVillage()
+Run.WaitUntil(function() return tries > 0 end, 30, "the silent server to be noticed")
+Run.WaitUntil(function() return connects >= 2 end, 30, "the connection to come back")
+Run.WaitUntil(function() return not SceneObject.Find("ReconnectionWaitPanel") end, 30, "the wait to end")
+Run.Find("JoyStickPanel", 30)
+Run.WaitSeconds(1)
+Run.Quit(0)
