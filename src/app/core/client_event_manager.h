@@ -29,6 +29,9 @@ public:
     // Forgets every listener.
     void Destroy();
 
+    // The listeners of the event, dead or alive, so that a test can tell that nothing is left behind.
+    NO_SCRIPT int ListenerCount(uint16_t id) const;
+
 private:
     // A list is never erased, since a dispatch may be walking it.
     Map<uint16_t, List<ObjectDelegate>> mListeners;
