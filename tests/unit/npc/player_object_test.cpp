@@ -74,6 +74,33 @@ TEST_F(PlayerObjectTest, APlayerTakesAPlayerPlateAShadowAndATargetMarker) {
     EXPECT_EQ((*destroyed)[0].As<ObjID>(), ObjID(7, 1));
     EXPECT_FALSE(player->TargetEffect());
     EXPECT_FALSE(player->CircleShadow);
+
+    // The unit lives to the end of the frame, but no longer hears the lock and hide events.
+    player->mTargetEffect = SceneObject::Create("stray");
+    mEvents->DispatchEvent(ClientEventDefine::HidePlayerTargetEffect, Any(1));
+    mEvents->DispatchEvent(ClientEventDefine::MainPanel_LockTarget, Any::Of(ObjID(8, 1)));
+    EXPECT_TRUE(player->mTargetEffect->ActiveSelf());
+}
+
+TEST_F(PlayerObjectTest, ATeamMateGetsATeamPlateUnlessItIsAPkEnemy) {
+    struct Case {
+        int64_t leader;
+        bool pk;
+        H::HUDType kind;
+    };
+    mRole->DataObject = MakeShared<GameSceneObj>();
+    mRole->DataObject->UpdateProperty("LeaderID", Var(VarType::Int64, int64_t{40}));
+    for (const Case& c : {Case{40, false, H::TEAM_PLAYER}, Case{40, true, H::ENEMY_PLAYER}, Case{41, false, H::PLAYER},
+                          Case{0, true, H::ENEMY_PLAYER}}) {
+        SCOPED_TRACE(testing::Message() << c.leader << " " << c.pk);
+        const Ref<PlayerObject> player = Player(5);
+        player->DataObject->UpdateProperty("LeaderID", Var(VarType::Int64, c.leader));
+        if (c.pk) player->SetPKFlag(true);
+        player->AddHud("Ren", 100, 100);
+        ASSERT_TRUE(player->HudComponent);
+        EXPECT_EQ(player->HudComponent->Type(), c.kind);
+        player->FreeHUD();
+    }
 }
 
 TEST_F(PlayerObjectTest, AHiddenPlayerGetsAnInactiveShadowThatComesBackWithIt) {
