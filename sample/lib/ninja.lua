@@ -34,7 +34,8 @@ end
 function ninja.unit(name, look)
     return Object(name) {
         layer = "Player",
-        Animator { controller = (require "ninja_motion").controller },
+        Animator { controller = look.body == "villager" and (require "ninja_motion").villagerController
+                                   or (require "ninja_motion").controller },
         rig.objects(),
         skin(look),
         Object "Headpoint" { position = { 0, 2.05, 0 } },
