@@ -25,9 +25,4 @@ void ClientEventManager::Destroy() {
     for (auto& [id, listeners] : mListeners) listeners.Clear();
 }
 
-int ClientEventManager::ListenerCount(uint16_t id) const {
-    const List<ObjectDelegate>* listeners = mListeners.Find(id);
-    return listeners ? listeners->Count() : 0;
-}
-
 }  // namespace kage

@@ -23,9 +23,6 @@ public:
     // Walks the live list by position: a listener added meanwhile is called too, and one that removes itself makes the
     // next miss this event. An exception ends the walk and reaches the caller.
     void DispatchEvent(uint16_t id, const Any& argument = {});
-    // How many listeners the id has, dead ones included until they are removed.
-    int ListenerCount(uint16_t id) const;
-
     // Forgets every listener.
     void Destroy();
 
