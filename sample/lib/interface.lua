@@ -34,12 +34,27 @@ local screen = group("ResConnectInfo", {
 return Object "UIRoot" {
     layer = "UI",
     group("CanvasUI", { Canvas {}, PointerHitTester {} }),
+    -- The InlineManager that scripts/CommonCustomProvider.lua adds here, once the bundles are open, draws the emoji
+    -- of the rich texts below (the plates' speech bubbles) from the three atlases of Textures/DynamicAtlas/en/, one on
+    -- each SpriteGraphic, in this order: emoji, EmojiMini, System.
     group("CanvasExtend", { Canvas {}, PointerHitTester {} }, {
         group("ExtendEffect", {}), group("UIBackground", {}),
         -- Name plates and floating numbers, each on a canvas of its own below the panels.
         group("HUD", { RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } }, Canvas {} }),
         group("HUDNum", { RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } }, Canvas {} }),
+        group("Emoji", { RectTransform {}, SpriteGraphic {} }),
+        group("EmojiMini", { RectTransform {}, SpriteGraphic {} }),
+        group("System", { RectTransform {}, SpriteGraphic {} }),
         screen,
+        -- What the session tells the player, over every panel; scripts/CommonCustomProvider.lua shows it.
+        group("Notice", { RectTransform { anchorMin = { 0.5, 1 }, anchorMax = { 0.5, 1 }, anchoredPosition = { 0, -90 },
+                                          sizeDelta = { 760, 56 } },
+                          Canvas { overrideSorting = true, sortingOrder = 900 }, Image { color = "#1f3329e0" } }, {
+            Object "Text" {
+                RectTransform { sizeDelta = { 740, 48 } },
+                TextLabel { text = "", fontSize = 24, color = "#fff8ea", alignment = "Center" },
+            },
+        }, false),
         label("Status", "", { 0, 0 }, nil, Status {}),
     }),
 }

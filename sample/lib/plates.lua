@@ -7,7 +7,7 @@ function plates.text(name, text, y, size, color, children)
         RectTransform { anchoredPosition = { 0, y or 0 }, sizeDelta = { 260, 28 } },
         TextLabel { text = text or "", fontSize = size or 18, color = color or "#fff8ea", alignment = "Center" },
         -- Readable over a bright sky and a dark roof alike.
-        Outline { effectColor = "#1a1410c0" },
+        Outline { effectColor = "#14100ce0", effectDistance = { 1.5, -1.5 } },
         children or {},
     }
 end

@@ -1,1 +1,41 @@
+-- Runs once, when the script bundle opens, after Lua/main: it fills in the hooks that the host calls by name, and
+-- tells the player what becomes of the connection. A model of a script that lives for the whole run: it stands on
+-- the lasting interface root, not on a panel, and so never has to give its listeners back.
 
+local events = ClientEventManager.Instance()
+
+-- The emoji atlases lie in the bundles, which are open only now: the manager that loads them comes with the scripts.
+local extend = SceneObject.Find("UIRoot/CanvasExtend")
+if extend then extend:GetOrAddComponent("InlineManager") end
+local NOTICE_ROOT, NOTICE = "UIRoot/CanvasExtend", "Notice"
+local NOTICE_TIMER = "CommonNotice"
+local NOTICE_SECONDS = 4
+
+-- Shows a line over every panel for a few seconds.
+local function notify(text)
+    local root = SceneObject.Find(NOTICE_ROOT)
+    local found = root and root.Transform:Find(NOTICE)
+    if not found or type(text) ~= "string" or text == "" then return end
+    local notice = found.Object
+    notice.Transform:Find("Text").Object:GetComponent("TextLabel").Text = text
+    notice:SetActive(true)
+    local timers = TimerManager.Instance()
+    timers:RemoveTimer(NOTICE_TIMER, true)
+    timers:AddLuaOnceTimer(NOTICE_TIMER, NOTICE_SECONDS, function() notice:SetActive(false) end)
+end
+
+-- Every try to connect again has failed, or the server has sent the player out: back to the login screen, since
+-- the login string is spent and only a new sign-in can come back.
+local function backToLogin(textId)
+    return function()
+        GlobalData.LoginStr = ""
+        NetManager.Instance():Back2LoginPanel()
+        notify(TextData.GetText(textId))
+    end
+end
+
+events:AddEventListener(ClientEventDefine.Server_Reconnect_Failed, backToLogin("UI_Net_Lost"))
+events:AddEventListener(ClientEventDefine.Server_Kick_Out, backToLogin("UI_Net_Kicked"))
+-- The gate did not answer; the login screen stays, and the player may sign in again.
+events:AddEventListener(ClientEventDefine.TextServer_Connect_Failed, function() notify(TextData.GetText("UI_Net_NoGate")) end)
+events:AddEventListener(ClientEventDefine.TipsPanel_ShowTip, function(text) notify(text) end)

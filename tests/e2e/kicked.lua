@@ -1,11 +1,15 @@
--- Into the village, out of which the server then kicks the player (the test asks it to): the client says so and does
--- not try to come back.
+-- Into the village, out of which the server then kicks the player (the test asks it to): the client says so, goes
+-- back to the login screen and does not try to come back.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
 local kicked = false
 ClientEventManager.Instance():AddEventListener(ClientEventDefine.Server_Kick_Out, function() kicked = true end)
-steps.IntoTheVillage()
+-- The test kicks as soon as the server sees the player in, which may be before the village shows.
+steps.ToTheVillage()
 Run.WaitUntil(function() return kicked end, 30, "the kick")
+steps.ExpectNotice(TextData.GetText("UI_Net_Kicked"))
+Run.Find("LoginPanel", 30)
+if GlobalData.LoginStr ~= "" then error("the spent login string was kept") end
 Run.WaitSeconds(3)
 Run.Quit(0)

@@ -71,9 +71,9 @@ class Road : public testing::Test {
 protected:
     // `options` go to the server as well.
     explicit Road(std::vector<std::string> options = {}) {
-        std::vector<std::string> words{ProgramFolder() / "devserver", "--patch",      World() / "server",
-                                       "--bots",                      "1",            "--ports-file",
-                                       mFolder / "ports.json"};
+        std::vector<std::string> words{
+            ProgramFolder() / "devserver", "--patch", World() / "server", "--bots", "1", "--ports-file",
+            mFolder / "ports.json"};
         words.insert(words.end(), options.begin(), options.end());
         mServer = Spawn(words, mFolder / "devserver.log");
         for (int tries = 0; tries < 200 && !FileExists(mFolder / "ports.json"); ++tries) usleep(20000);
@@ -169,6 +169,20 @@ TEST_F(Stall, ASilentServerIsNoticedAndTheClientComesBack) {
     EXPECT_EQ(IntOr(Control("stall?seconds=5")["connections"].AsText()), 1);
     EXPECT_TRUE(Within([&] { return IntOr(State()["logins"].AsText()) > logins && inScene(); }));
     EXPECT_EQ(Finish(client, "player"), 0);
+}
+
+// Longer than all the tries: the client gives up and the player is back at the login screen.
+TEST_F(Stall, ASilentServerThatStaysSilentSendsThePlayerBackToTheLogin) {
+    ASSERT_NE(mWeb, 0);
+    const pid_t client = Start("stall_lost.lua", "player");
+    ASSERT_TRUE(Within([&] {
+        const Json state = State();
+        return state["players"].Count() == 1 && state["players"][0]["ready"].AsBool();
+    }));
+    const int logins = IntOr(State()["logins"].AsText());
+    EXPECT_EQ(IntOr(Control("stall?seconds=60")["connections"].AsText()), 1);
+    EXPECT_EQ(Finish(client, "player"), 0);
+    EXPECT_EQ(IntOr(State()["logins"].AsText()), logins);
 }
 
 // The client in the village through a fault of the server's, which the test sends once the player is in; the script

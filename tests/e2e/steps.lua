@@ -8,8 +8,9 @@ function steps.AfterTheIntro()
     Run.WaitUntil(function() return not SceneObject.Find("FullScreenMovie") end, 30, "the intro film to end")
 end
 
--- With a name, the player signs in under it; without one, as the device's guest.
-function steps.IntoTheVillage(name)
+-- With a name, the player signs in under it; without one, as the device's guest. Ends with the click that enters
+-- the village.
+function steps.ToTheVillage(name)
     Run.Find("LoginPanel", 60)
     steps.AfterTheIntro()
     Run.WaitFrames(2)
@@ -27,9 +28,21 @@ function steps.IntoTheVillage(name)
         Run.WaitFrames(2)
     end
     Run.Click("LoginRolePanel/Side/Enter")
+end
 
+-- The same, and on until the village is shown.
+function steps.IntoTheVillage(name)
+    steps.ToTheVillage(name)
     Run.Find("JoyStickPanel", 30)
     Run.WaitUntil(function() return not SceneObject.Find("LoadingPanel") end, 30, "the loading screen to close")
+end
+
+-- Waits for the notice over the panels to say `text`.
+function steps.ExpectNotice(text)
+    Run.WaitUntil(function()
+        local notice = SceneObject.Find("UIRoot/CanvasExtend/Notice")
+        return notice and notice.Transform:Find("Text").Object:GetComponent("TextLabel").Text == text
+    end, 10, "the notice \"" .. text .. "\"")
 end
 
 return steps

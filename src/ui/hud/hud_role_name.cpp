@@ -204,7 +204,6 @@ void HUDRole::ChoosePlayerName(NameChoice& choice) {
         return choice.Set(kPlayerColor, kFriendBar, false, 0);
     }
     const PKDisplay shown = DisplayAgainst(*local->DataObject, *owner);
-    choice.badge = shown.badge;
     if (UnitObjectManager::IsFightBack(local->DataObject, owner)) {
         choice.Set(kFightBackColor, kEnemyBar, true, shown.badge);
     } else if (IsGuildProtect(local, ownerUnit)) {

@@ -95,6 +95,7 @@ protected:
         Child("TitleImage", title)->AddComponent<Image>();
         const Ref<SceneObject> speak = Child("speak", frame);
         speak->AddComponent<Image>();
+        speak->SetActive(false);
         Child("speakContent", speak)->AddComponent<InlineText>();
         return root;
     }
@@ -250,6 +251,21 @@ TEST_F(HudRoleTest, AnEnemyPlateStaysAnEnemyWhileTheFlagHolds) {
     hud->ChangeTeam(H::TEAM_PLAYER, false);
     EXPECT_EQ(hud->Type(), H::TEAM_PLAYER);
     EXPECT_EQ(NameText(hud), "<color=#4bfa6c><size=20>Ren</size></color>");
+}
+
+TEST_F(HudRoleTest, TheLocalPlayersPKChangeReachesTheShownPlayerAndTeamPlates) {
+    const Ref<HUDRole> own = Plate(mRole, H::ROLE, "Kai");
+    const Ref<HUDRole> player = Plate(Unit(3));
+    const Ref<HUDRole> mate = Plate(Unit(4), H::TEAM_PLAYER);
+    const Ref<HUDRole> enemy = Plate(Unit(5), H::ENEMY_PLAYER);
+    const Ref<HUDRole> away = Plate(Unit(6));
+    for (const Ref<HUDRole>& plate : {own, player, mate, enemy}) mManager->AddHud(plate);
+    for (const Ref<HUDRole>& plate : {player, mate, enemy, away}) plate->OnChangeNameSuccess("Mio");
+    own->UpdatePKMode();
+    EXPECT_EQ(NameText(player), "<color=#90e3e8><size=20>Mio</size></color>");
+    EXPECT_EQ(NameText(mate), "<color=#4bfa6c><size=20>Mio</size></color>");
+    EXPECT_EQ(NameText(enemy), "<color=#ff444c><size=20>Ren</size></color>");
+    EXPECT_EQ(NameText(away), "<color=#90e3e8><size=20>Ren</size></color>");
 }
 
 TEST_F(HudRoleTest, ShieldsOverlayTheBarAndEmptyMaximaFillNothing) {
@@ -516,6 +532,16 @@ TEST_F(HudRoleTest, BubblesTakeTheirSizeFromTheirText) {
     const Ref<RectTransform> speak = RectTransform::Of(hud->Transform()->Find("Frame/speak"));
     hud->ShowSpeakUI(true, "Hi");
     EXPECT_EQ(speak->SizeDelta().x, 200);
+    // A chat bubble waits for the plate to show, and hides with it; an emoticon shows only once asked for.
+    EXPECT_FALSE(speak->Object()->ActiveSelf());
+    hud->ShowChildrenStatus(true);
+    EXPECT_TRUE(speak->Object()->ActiveSelf());
+    EXPECT_FALSE(Part(hud, "Frame/AllowClose/emoticon")->ActiveSelf());
+    hud->ShowChildrenStatus(false);
+    EXPECT_FALSE(speak->Object()->ActiveSelf() || Part(hud, "Frame")->ActiveSelf());
+    hud->ShowChildrenStatus(true);
+    hud->ShowSpeakUI(false, "");
+    EXPECT_FALSE(speak->Object()->ActiveSelf());
     hud->CurrentSpeakUI("");
     EXPECT_EQ(speak->SizeDelta(), (Vector2{20, 90}));
     EXPECT_TRUE(speak->Object()->ActiveSelf());

@@ -1,7 +1,7 @@
 -- The plate over NPCs: the name in the villagers' gold, a quest icon, a speech bubble and the faction gauges.
 local p = require "plates"
 return p.plate {
-    p.text("Name", "", 0, 18, "#f2c14e"),
+    p.text("Name", "", 0, 20, "#f2c14e"),
     p.hidden("taskIcon", {}, { Image {}, GUISpriteName {} }),
     p.speech("speak", "speakContent", 40),
     p.hidden("WarUnit", {

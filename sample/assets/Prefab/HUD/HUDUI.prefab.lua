@@ -45,7 +45,7 @@ return p.plate {
             hidden("GatherObj", { p.text("GatherText", "", 0, 14) }),
         },
         hidden("WarUnit", { hidden("ReviveImage", {}, Image { color = "#4bfa6c" }) }, Canvas {}),
-        hidden("Emoji", { Object "pic" { RectTransform { sizeDelta = { 48, 48 } }, Image {}, GUISpriteAnimation {} } }),
+        hidden("Emoji", { Object "pic" { RectTransform { sizeDelta = { 48, 48 } }, Image {}, GUISpriteAnimation { AutoPlay = true } } }),
         p.speech("speak", "speakContent", 60),
         hidden("chase", {}, Image { color = "#d9453b" }),
         hidden("yongb", {}, Image { color = "#b8c4b0" }),
