@@ -89,7 +89,7 @@ protected:
         emoji->SetActive(false);
         const Ref<SceneObject> pic = Child("pic", emoji);
         pic->AddComponent<Image>();
-        pic->AddComponent<GUISpriteAnimation>();
+        pic->AddComponent<GUISpriteAnimation>()->AutoPlay = true;
         const Ref<SceneObject> emoticon = Child("emoticon", allow);
         emoticon->SetActive(false);
         for (const char* face : {"smile", "cry"}) Child(face, emoticon)->SetActive(false);
@@ -482,6 +482,8 @@ TEST_F(HudRoleTest, AnEmojiPlaysOverItsSenderAndARepeatTipsOncePerEvent) {
     atlases->_IndexSpriteInfo.Set(1, groups);
 
     mRole->RGuid = 42;
+    // In view, so that the plate shows and its animation runs.
+    mRole->Transform()->SetPosition({0, 0, 2});
     const Ref<HUDRole> own = Plate(mRole, H::ROLE);
     List<Ref<HUDRole>> others;
     for (int i = 0; i < 2; ++i) others.Add(Plate(Unit(3 + i)));
@@ -502,6 +504,17 @@ TEST_F(HudRoleTest, AnEmojiPlaysOverItsSenderAndARepeatTipsOncePerEvent) {
     const Ref<GUISpriteAnimation> animation = Part(own, "Frame/Emoji/pic")->GetComponent<GUISpriteAnimation>();
     EXPECT_EQ(animation->FrameCount(), 3);
     EXPECT_FALSE(Part(others[0], "Frame/Emoji")->ActiveSelf());
+    // It runs through its pictures and starts again from the first.
+    const Ref<Image> picture = Part(own, "Frame/Emoji/pic")->GetComponent<Image>();
+    std::vector<int> shown;
+    for (int frame = 0; frame < 45; ++frame) {
+        Step();
+        const int index = wave->listSpriteInfor.FindIndex(
+            [&](const SpriteInfor& info) { return picture->Sprite() && info.sprite == picture->Sprite(); });
+        if (shown.empty() || shown.back() != index) shown.push_back(index);
+    }
+    shown.resize(std::min<size_t>(shown.size(), 6));
+    EXPECT_THAT(shown, testing::ElementsAre(0, 1, 2, 0, 1, 2));
     animation->SpriteFrames.Clear();
     animation->VoidOverDelegate();
     EXPECT_EQ(animation->FrameCount(), 3);
