@@ -332,7 +332,12 @@ TEST_F(HudRoleTest, AReturnedPlateForgetsItsOwnersMarks) {
     Part(hud, "Frame/AllowClose")->SetActive(false);
     hud->IsLeader(true, 2);
     hud->mCurRiskName = "rank_3";
+    Part(hud, "Frame/Emoji")->SetActive(true);
+    hud->mEmojiShow = true;
+    hud->CurrentSpeakUI("Hi");
     Free(hud);
+    EXPECT_FALSE(Part(hud, "Frame/Emoji")->ActiveSelf() || hud->mEmojiShow);
+    EXPECT_FALSE(Part(hud, "Frame/speak")->ActiveSelf() || hud->mStartCurrentSpeakTime);
     EXPECT_FALSE(Part(hud, "Frame/chase")->ActiveSelf());
     EXPECT_TRUE(Part(hud, "Frame/AllowClose")->ActiveSelf());
     EXPECT_FALSE(hud->Leader);
