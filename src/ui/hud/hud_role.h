@@ -102,7 +102,7 @@ public:
     // No row hides the banner.
     void ChangeBannerId(int id);
     // 1 below an evil value of 1, 2 below 60, 3 from 60.
-    static int GetEvilType(Shared<GameSceneObj> sceneObj);
+    int GetEvilType(Shared<GameSceneObj> sceneObj) const;
 
     // ---- Title (hud_role_title.cpp)
 

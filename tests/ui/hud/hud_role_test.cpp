@@ -369,10 +369,10 @@ TEST_F(HudRoleTest, APlayerFromTheLocalServerLosesItsSuffixOnAFightServer) {
     hud->UpdateInfomation();
     EXPECT_EQ(NameText(hud), "<color=#90e3e8><size=20>Ninja</size></color>");
 
-    const auto evil = [](int value) {
+    const auto evil = [&hud](int value) {
         auto object = MakeShared<GameSceneObj>();
         object->UpdateProperty("EvilValue", Var(VarType::Int, value));
-        return HUDRole::GetEvilType(object);
+        return hud->GetEvilType(object);
     };
     EXPECT_EQ(evil(0), 1);
     EXPECT_EQ(evil(59), 2);
@@ -569,6 +569,8 @@ TEST_F(HudRoleTest, BubblesTakeTheirSizeFromTheirText) {
     hud->ShowChildrenStatus(true);
     hud->ShowSpeakUI(false, "");
     EXPECT_FALSE(speak->Object()->ActiveSelf());
+    hud->CurrentSpeakUI("Meet me by the old well at dusk, and bring the scroll");
+    EXPECT_EQ(speak->SizeDelta().x, 260);
     hud->CurrentSpeakUI("");
     EXPECT_EQ(speak->SizeDelta(), (Vector2{20, 90}));
     EXPECT_TRUE(speak->Object()->ActiveSelf());
