@@ -15,6 +15,7 @@
 #include "net/transport/var.h"
 #include "scene/game_scene_manager.h"
 #include "scene/loading_manager.h"
+#include "support/base/log_capture.h"
 #include "support/engine/render_fixture.h"
 #include "support/game/scene_managers.h"
 #include "ui/hud/hud_fixture.h"
@@ -652,6 +653,9 @@ protected:
         hud->InitHUD(unit->Transform(), "Ren", 100, 100, H::PLAYER);
         return hud;
     }
+
+    // The main screen's panels that entering opens are not in this test's panel table.
+    LogCapture mLog;
 };
 
 // A scene is entered once in a process, so each mode has its own test.
