@@ -65,7 +65,6 @@ struct HUDRole::NameChoice {
     }
 };
 
-// These rebuild the name line and leave its placement to the next range test that shows the plate.
 void HUDRole::UpdateInfomation() { ReBuildName(); }
 
 void HUDRole::ActiveNameOnce() { ReBuildName(); }
