@@ -4,43 +4,88 @@
 #include "app/core/client_event_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/timer_manager.h"
+#include "app/tools/client_const_define.h"
+#include "audio/audio_event_manager.h"
+#include "audio/game_sound_manager.h"
+#include "camera/camera_manager.h"
+#include "config/activity/event_data.h"
+#include "config/core/game_data.h"
 #include "engine/animation/animator.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text_label.h"
 #include "engine/core/engine.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "fx/effect_manager.h"
+#include "fx/ui_effect_play_manager.h"
 #include "net/model/game_client.h"
 #include "net/model/game_receiver.h"
 #include "net/session/net_manager.h"
+#include "net/session/time_sync_manager.h"
 #include "net/transport/var.h"
+#include "platform/channel_mgr.h"
+#include "quest/quest_flow_npc_manager.h"
 #include "resources/pool_manager.h"
 #include "resources/res_manager.h"
+#include "resources/resources_define.h"
 #include "scene/game_scene_manager.h"
 #include "scene/loading_manager.h"
+#include "scene/quality_manager.h"
+#include "scene/scene_func_checker.h"
+#include "scene/scene_loaded.h"
+#include "scene/story_play_manager.h"
 #include "support/measure.h"
+#include "ui/hud/hud.h"
 #include "ui/hud/hud_manager.h"
 #include "ui/hud/hud_pool.h"
+#include "ui/view/gui_manager.h"
+#include "unit/anim/animator_component.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/base/visual_object_manager.h"
+#include "unit/move/nav_mesh_data_manager.h"
 #include "unit/player/role_safe_callback_manager.h"
+#include "unit/registry/client_create_npc_manager.h"
+#include "unit/registry/item_pick_up_manager.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 namespace {
 
 constexpr ObjID kOwn{1, 1};
+constexpr int kSceneId = 1;
 constexpr double kFrame = 1.0 / 30;
 // The aim for a crowd's frame: a tenth of a frame at 30 fps.
 constexpr double kAimSeconds = kFrame / 10;
 constexpr float kRunSpeed = 5;
+// The walkers stand around the player as densely in a large crowd as in a small one, each with a home of its own
+// about 2 m² large (a seed of a sunflower spiral), and run around their homes in circles of this radius, metres.
+constexpr float kHomeSpacing = 0.8f;
+constexpr float kCircleRadius = 1.5f;
+// Radians a frame of each walker's circle.
+constexpr float kCircleStep = 0.05f;
+// A crowded scene's row shows plates this far, farther than the largest crowd stands from the player.
+constexpr float kNameDistance = 20;
+
+// The middle of the circle that a walker runs.
+Vector3 Home(int walker) {
+    constexpr float kGoldenAngle = 2.39996323f;
+    const float radius = kHomeSpacing * std::sqrt(static_cast<float>(walker + 1));
+    const float angle = kGoldenAngle * static_cast<float>(walker);
+    return {radius * std::cos(angle), 0, radius * std::sin(angle)};
+}
 
 void Set(GameSceneObj& object, std::string_view name, const Var& value) { object.UpdateProperty(name, value); }
 
-// A small animated model with the points that a unit looks for: every request is answered with it at once.
+// A small animated model with the points that a unit looks for: every request for a player's model is answered with
+// it at once, and every other with nothing.
 class ModelShelf : public IResManager {
 public:
-    void LoadAsset(std::string_view, LoadComplete cb, Any obj, std::string_view, bool, bool) override {
+    void LoadAsset(std::string_view path, LoadComplete cb, Any obj, std::string_view, bool, bool) override {
+        if (!path.starts_with(ResourcesDefine::GetCharacterRolePath())) return cb(Any(), obj);
         if (!mModel) mModel = Model();
         cb(Any(mModel), obj);
     }
@@ -52,32 +97,64 @@ private:
         for (const char* point : {"Headpoint", "Hitpoint", "Emit", "JumpZipoint"}) {
             SceneObject::Create(point, root->Transform());
         }
+        SceneObject::Create("Body", root->Transform());
         const auto controller = MakeShared<AnimatorController>();
-        AnimatorState idle;
-        idle.name = "Idle";
-        idle.clip = MakeShared<AnimationClip>();
-        AnimatorState run;
-        run.name = "Run";
-        run.clip = MakeShared<AnimationClip>();
+        controller->parameters.Add({.name = "Run"});
+        const auto going = [](std::string to, ConditionTest test) {
+            return AnimatorTransition{.to = std::move(to), .conditions = {{.parameter = "Run", .test = test}}};
+        };
+        AnimatorState idle{.name = "Idle", .clip = Bob(0.05f, 2), .loop = true};
+        idle.transitions.Add(going("Run", ConditionTest::IsTrue));
+        AnimatorState run{.name = "Run", .clip = Bob(0.15f, 0.6f), .loop = true};
+        run.transitions.Add(going("Idle", ConditionTest::IsFalse));
         controller->layers.Add({.states = {idle, run}});
         root->AddComponent<Animator>()->SetController(controller);
         return root;
     }
 
+    // The body bobbing `height` metres up and down once in `seconds`.
+    static Shared<AnimationClip> Bob(float height, float seconds) {
+        const auto clip = MakeShared<AnimationClip>();
+        clip->length = seconds;
+        clip->loop = true;
+        clip->tracks.Add(
+            {.path = "Body", .times = {0, seconds / 2, seconds}, .values = {0, 0, 0, 0, height, 0, 0, 0, 0}});
+        return clip;
+    }
+
     Ref<SceneObject> mModel;
 };
 
-// The players' plate as the content has it: the name, the guild line below it and a hidden emoticon.
+Ref<SceneObject> Part(const char* name, Ref<SceneObject> parent) {
+    const Ref<SceneObject> part = SceneObject::Create(name, parent->Transform());
+    part->AddComponent<RectTransform>();
+    return part;
+}
+
+// The players' plate with the parts that it fills: the name, the bars and the title.
 Ref<SceneObject> PlayerPlate() {
     const Ref<SceneObject> plate = SceneObject::CreateDormant("HUDUI");
     plate->AddComponent<RectTransform>();
-    for (const char* part : {"Name", "Guild"}) {
-        const Ref<SceneObject> label = SceneObject::Create(part, plate->Transform());
-        label->AddComponent<RectTransform>();
-        label->AddComponent<TextLabel>();
-    }
-    SceneObject::Create("emoticon", plate->Transform())->SetActive(false);
+    const Ref<SceneObject> shown = Part("AllowClose", Part("Frame", plate));
+    Part("Name", shown)->AddComponent<TextLabel>();
+    const Ref<SceneObject> bar = Part("HPbg", shown);
+    for (const char* part : {"Hp", "Shield1", "Shield2"}) Part(part, bar)->AddComponent<Image>();
+    Part("mp", Part("mpBg", bar))->AddComponent<Image>();
+    const Ref<SceneObject> title = Part("TitleObj", shown);
+    Part("TitleText", title)->AddComponent<TextLabel>();
+    Part("emoticon", shown)->SetActive(false);
     return plate;
+}
+
+// The interface root with the plates' canvas, and its camera.
+void InterfaceRoot() {
+    const Ref<SceneObject> root = SceneObject::Create("UIRoot");
+    root->KeepAcrossScenes();
+    const Ref<SceneObject> extend = Part("CanvasExtend", root);
+    extend->AddComponent<Canvas>();
+    Part("HUD", extend);
+    Part("HUDNum", extend);
+    SceneObject::Create("UICamera", root->Transform())->AddComponent<Camera>();
 }
 
 struct Crowd {
@@ -89,33 +166,75 @@ struct Crowd {
     int frame = 0;
 
     explicit Crowd(int count) {
+        Screen::SetDisplaySize(1334, 750);
+        InterfaceRoot();
         const Ref<SceneObject> launch = SceneObject::Create("Launch");
         launch->KeepAcrossScenes();
         launch->AddComponent<PlayerPrefsManager>();
         launch->AddComponent<ClientEventManager>();
         launch->AddComponent<TimerManager>();
         launch->AddComponent<NetManager>()->GameClient = client;
-        launch->AddComponent<GameSceneManager>();
+        launch->AddComponent<GameSceneManager>()->SceneId = kSceneId;
         launch->AddComponent<LoadingManager>();
+        launch->AddComponent<QualityManager>();
+        // What the scene's set-up calls.
+        launch->AddComponent<AudioEventManager>();
+        launch->AddComponent<GameSoundManager>();
+        launch->AddComponent<EffectManager>();
+        launch->AddComponent<UIEffectPlayManager>();
+        launch->AddComponent<ChannelMgr>();
+        launch->AddComponent<GUIManager>();
+        launch->AddComponent<QuestFlowNpcManager>();
+        launch->AddComponent<ClientCreateNpcManager>();
+        launch->AddComponent<ItemPickUpManager>();
+        launch->AddComponent<SceneFuncChecker>();
+        launch->AddComponent<StoryPlayManager>();
+        launch->AddComponent<TimeSyncManager>();
+        launch->AddComponent<NavMeshDataManager>();
         launch->AddComponent<RoleSafeCallbackManager>();
         launch->AddComponent<HUDManager>()->GetHUD()->mPlayerTemplate = PlayerPlate();
         launch->AddComponent<PoolManager>();
         IResManager::SetInstance(launch->AddComponent<ModelShelf>());
         launch->AddComponent<VisualObjectManager>();
         units = launch->AddComponent<UnitObjectManager>();
+        // A camera high behind the player that sees the whole crowd.
+        const Ref<Camera> camera = SceneObject::Create("Main Camera")->AddComponent<Camera>();
+        camera->Transform()->SetPosition({0, 30, -30});
+        camera->Transform()->LookAt({});
+        launch->AddComponent<CameraManager>()->mCurrentCamera = camera;
+        // The scene sets the plates' distances from its row once it has loaded, as a level does.
+        const auto row = MakeShared<GameDefine::SceneInfo>();
+        row->NameDistance = kNameDistance;
+        row->NpcNameDistance = kNameDistance;
+        row->FunIconDistance = 2 * kNameDistance;
+        GameData::mSceneInfoDic.Set(kSceneId, row);
+        // The bounty table, which the players' plates ask whether this is a chase scene, has loaded with no rows.
+        HiredKillerData::mInited = true;
+        SceneObject::Create("SceneRoot")->AddComponent<SceneLoaded>();
         client->CreateScene();
         client->SetPlayerIdent(kOwn);
         receiver->SetGameClient(client);
         units->RegisterCallback(receiver);
         engine.Step(kFrame);
+        // The server has declared the scene ready, so that its motion reaches the units.
+        GameSceneManager::Instance()->Init();
 
-        Arrive(kOwn, "Me");
-        for (uint32_t n = 0; n < static_cast<uint32_t>(count); ++n) walkers.Add(Arrive({n + 2, 3}, "Walker"));
+        Arrive(kOwn, "Me", {});
+        for (int n = 0; n < count; ++n) {
+            walkers.Add(Arrive({static_cast<uint32_t>(n) + 2, 3}, "Walker", Home(n) + Circle(n, 0)));
+        }
     }
 
-    Shared<GameSceneObj> Arrive(ObjID id, std::string name) {
+    // Where a walker runs to in a frame.
+    static Vector3 Circle(int walker, int frame) {
+        const float angle = kCircleStep * static_cast<float>(frame) + static_cast<float>(walker);
+        return {kCircleRadius * std::cos(angle), 0, kCircleRadius * std::sin(angle)};
+    }
+
+    Shared<GameSceneObj> Arrive(ObjID id, std::string name, Vector3 at) {
         const Shared<GameSceneObj> object = client->GetCurrentScene()->AddSceneObj(id);
         object->SetObjId(id);
+        object->SetLocation(at.x, at.y, at.z, 0);
         Set(*object, "Type", Var(VarType::Int, UnitObjectManager::UnitObjectType_Player));
         Set(*object, "Resource", Var(VarType::String, std::string("10010001")));
         Set(*object, "Name", Var(VarType::String, std::move(name)));
@@ -125,18 +244,52 @@ struct Crowd {
         return object;
     }
 
-    // One frame of the main loop, in which every walker heads somewhere new, as the server has it.
+    // Frames enough for the scene to set the plates' distances and for every plate to test them.
+    void Settle() {
+        for (int i = 0; i < 10; ++i) Frame();
+    }
+
+    // One frame of the main loop, in which every walker heads on along its circle, as the server has it.
     void Frame() {
         ++frame;
         for (int i = 0; i < walkers.Count(); ++i) {
-            const float angle = 0.01f * static_cast<float>(frame + i);
-            walkers[i]->SetDestination(10 * std::cos(angle), 0, 10 * std::sin(angle), angle, kRunSpeed, 0, 0, 0);
+            const Vector3 to = Home(i) + Circle(i, frame);
+            walkers[i]->SetDestination(to.x, to.y, to.z, 0, kRunSpeed, 0, 0, 0);
+            walkers[i]->SetMode(ClientConstDefine::MMODE_MOTION);
             receiver->Raise(SocketEvent::E_ON_MOVING, walkers[i]->GetObjId());
         }
         engine.Step(kFrame);
         units->OnUpdate();
     }
 };
+
+// What keeps a unit from being a walker of the crowd: it must run off from where it came, animated, under a plate of
+// its own that shows.
+const char* FaultOf(ObjID id, const IUnitObject& unit) {
+    const Ref<HUD> plate = unit.HudComponent;
+    if (!unit.ModelObject) return "no model";
+    if (!plate) return "no plate";
+    if (plate->Owner() != unit.Transform()) return "a plate over another";
+    if (!plate->Object()->ActiveInHierarchy()) return "a plate put away";
+    if (!plate->mShow || !HUDManager::Instance()->SortHUDs().Contains(plate)) return "a hidden plate";
+    if (id == kOwn) return nullptr;
+    const int walker = static_cast<int>(id.m_nIdent) - 2;
+    const Vector3 from = Home(walker) + Crowd::Circle(walker, 0);
+    if (Vector3::Distance(unit.Transform()->Position(), from) < 0.2f) return "not moved";
+    if (!unit.AnimatorComponent || !unit.AnimatorComponent->isRunOrFightRun()) return "no run";
+    return nullptr;
+}
+
+// Says which units fail, and how.
+bool EveryUnitWalksUnderItsPlate(const Crowd& crowd) {
+    int failed = 0;
+    for (const auto& [id, unit] : crowd.units->UnitObjects()) {
+        const char* fault = FaultOf(id, *unit);
+        if (fault && ++failed <= 5) fmt::print("crowd_scale: unit {} has {}\n", id.ToString(), fault);
+    }
+    if (failed > 0) fmt::print("crowd_scale: {} of {} units fail\n", failed, crowd.units->UnitObjects().Count());
+    return failed == 0;
+}
 
 double SecondsPerFrame(Crowd& crowd) {
     return SecondsPerCall([&crowd] {
@@ -153,20 +306,17 @@ int main() {
     double few = 0;
     {
         Crowd crowd(28);
+        crowd.Settle();
+        if (!EveryUnitWalksUnderItsPlate(crowd)) return 1;
         few = SecondsPerFrame(crowd) / 28;
     }
     Crowd crowd(280);
-    int modelled = 0;
-    int plated = 0;
-    for (const auto& [id, unit] : crowd.units->UnitObjects()) {
-        modelled += unit->ModelObject ? 1 : 0;
-        plated += unit->HudComponent ? 1 : 0;
-    }
-    fmt::print("crowd_scale: {} of 281 units have a model, {} a name plate\n", modelled, plated);
     if (crowd.units->UnitObjects().Count() != 281) {
         fmt::print("crowd_scale: only {} of 281 units were made\n", crowd.units->UnitObjects().Count());
         return 1;
     }
+    crowd.Settle();
+    if (!EveryUnitWalksUnderItsPlate(crowd)) return 1;
     const double frame = SecondsPerFrame(crowd);
     fmt::print("crowd_scale: a frame with 280 units takes {:.3f} ms\n", frame * 1000);
     ReportAtMost("crowd_scale", frame / 280 / few, 1.3);

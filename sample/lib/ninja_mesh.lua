@@ -67,8 +67,9 @@ function Builder:facet(part, corners, inside)
 end
 
 -- Rings stacked along y, each { y, radius x, radius z, weight }, about the upright line through `at` (x, z). Ends of
--- radius 0 close to a point; others get a flat cap.
-function Builder:tube(part, at, sides, rings, turn)
+-- radius 0 close to a point; others get a flat cap. With `keep`, only the sides whose middle angle (radians, 0 towards
+-- +x, pi / 2 towards +z) it accepts are made, and no caps.
+function Builder:tube(part, at, sides, rings, turn, keep)
     turn = turn or 0
     local function corner(ring, index)
         local angle = (index + turn) * 2 * math.pi / sides
@@ -78,10 +79,14 @@ function Builder:tube(part, at, sides, rings, turn)
         local low, high = rings[r], rings[r + 1]
         local inside = { at[1], (low[1] + high[1]) / 2, at[2] }
         for index = 0, sides - 1 do
-            self:facet(part, { corner(low, index), corner(low, index + 1), corner(high, index + 1), corner(high, index) },
-                       inside)
+            if not keep or keep((index + turn + 0.5) * 2 * math.pi / sides) then
+                self:facet(part,
+                           { corner(low, index), corner(low, index + 1), corner(high, index + 1), corner(high, index) },
+                           inside)
+            end
         end
     end
+    if keep then return end
     for _, cap in ipairs { { rings[1], 1 }, { rings[#rings], -1 } } do
         local ring, toward = cap[1], cap[2]
         if ring[2] > 0 then
@@ -189,6 +194,9 @@ local function head(b, options)
             { 1.525, 0.1, 0.1, "Bip001 Neck" }, { 1.575, 0.136, 0.138, "Bip001 Head" },
             { 1.645, 0.144, 0.146, "Bip001 Head" },
         }, 0.5)
+        -- The hood closes behind the eyes.
+        b:tube(mesh.CLOTH, { 0, 0.01 }, 8, dome(centre, { r[1] + 0.012, r[2] + 0.012, r[3] + 0.012 }, -0.16, 0.32, 2,
+                                                   "Bip001 Head"), 0.5, function(angle) return math.sin(angle) < 0.3 end)
     else
         b:tube(mesh.DARK, { 0, 0.0 }, 8, dome(centre, { r[1] + 0.01, r[2] + 0.01, r[3] + 0.01 }, 0.35, 1, 3,
                                                  "Bip001 Head"), 0.5)
@@ -203,6 +211,10 @@ local function head(b, options)
         b:box(mesh.METAL, { 0, 1.73, 0.152 }, { 0.1, 0.042, 0.014 }, "Bip001 Head")
         b:box(mesh.ACCENT, { -0.035, 1.63, -0.17 }, { 0.035, 0.2, 0.012 }, "Bip001 Head", -12, -25)
         b:box(mesh.ACCENT, { 0.035, 1.63, -0.17 }, { 0.035, 0.2, 0.012 }, "Bip001 Head", 14, -25)
+    end
+    if options.beard then
+        b:box(mesh.METAL, { 0, 1.55, 0.1 }, { 0.17, 0.16, 0.07 }, "Bip001 Head", 0, -12)
+        b:box(mesh.METAL, { 0, 1.46, 0.12 }, { 0.1, 0.1, 0.05 }, "Bip001 Head", 0, -18)
     end
     if options.hat then
         b:tube(mesh.ACCENT, { 0, 0.01 }, 10, {
@@ -222,7 +234,7 @@ local function sword(b)
     b:box(mesh.METAL, at(0.455), { 0.045, 0.025, 0.045 }, "Bip001 Spine3", tilt)
 end
 
--- `options`: hood, headband, scarfTail, sword, legWraps, armWraps for a ninja; hat and tunic for a villager.
+-- `options`: hood, headband, scarfTail, sword, legWraps, armWraps for a ninja; hat, tunic and beard for a villager.
 function mesh.build(options)
     local b = builder()
     limbs(b, options)
@@ -239,5 +251,6 @@ end
 
 mesh.NINJA = { hood = true, headband = true, scarfTail = true, sword = true, legWraps = true, armWraps = true }
 mesh.VILLAGER = { hat = true, tunic = true, legWraps = true }
+mesh.ELDER = { hat = true, tunic = true, legWraps = true, beard = true }
 
 return mesh

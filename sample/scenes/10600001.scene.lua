@@ -23,7 +23,7 @@ return Scene {
             nightCube = "Textures/NightSky.cubemap",
             skyboxMtrl = "Mat/Sky.mat",
             nightFogColor = NIGHT_FOG, nightFogStart = 12, nightFogEnd = 95,
-            nightRoleColor = "#7f8fc8",
+            nightRoleColor = "#a4b2e6",
             nightObjects = { "Moon" },
         },
         -- Always on, and outshone by the sun and by the moon: what lights the village between them.

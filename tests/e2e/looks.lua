@@ -24,11 +24,28 @@ at(1, "night")
 at(0, "day-again")
 
 -- A camera of its own, drawn over the game's, holds beside the player.
-local player = UnitObjectManager.Instance().mRoleObject
 local eye = SceneObject.Create("CloseUp")
 local lens = eye:AddComponent(Camera)
 lens.depth = 10
 lens.fieldOfView = 35
+local player = UnitObjectManager.Instance().mRoleObject
+
+-- Each villager, from a few metres off on the side of the village's middle.
+local NPC = 4
+local client = NetManager.Instance().GameClient
+local list = VarList.GetVarList()
+client:GetCurrentScene():GetSceneObjList(list, list)
+for index = 0, list:GetCount() - 1 do
+    local object = client:GetSceneObj(list:GetObject(index))
+    local unit = UnitObjectManager.Instance():FindUnitObject(list:GetObject(index))
+    if object and unit and object:QueryPropInt("Type") == NPC then
+        local place = unit.Transform.Position
+        local away = math.max(math.sqrt(place.x * place.x + place.z * place.z), 0.01)
+        eye.Transform.Position = Vector3(place.x * (1 - 3.4 / away) + 0.6, place.y + 1.6, place.z * (1 - 3.4 / away))
+        eye.Transform:LookAt(Vector3(place.x, place.y + 1.0, place.z))
+        shot("villager-" .. object:QueryPropString("Name"):gsub(" ", "-"))
+    end
+end
 local function follow(frames)
     for _ = 1, frames do
         Run.WaitFrames(1)
@@ -44,20 +61,24 @@ Run.KeyDown(Key.A)
 follow(40)
 shot("run-close")
 Run.KeyDown(Key.Space)
-follow(10)
+follow(8)
 shot("jump-close")
 Run.KeyUp(Key.Space)
-follow(12)
+follow(4)
+-- Again in the air: the second jump, a somersault.
 Run.KeyDown(Key.Space)
-follow(3)
+follow(1)
 Run.KeyUp(Key.Space)
-follow(6)
-shot("jump-second-close")
+-- The somersault is over in a few frames, so these are taken as they come.
+for index = 1, 4 do
+    follow(1)
+    Run.Screenshot("build/looks/jump-second-close-" .. index .. ".png")
+end
 Run.KeyUp(Key.A)
 follow(60)
 dayNight.blend = 1
-Run.KeyDown(Key.S)
+Run.KeyDown(Key.W)
 follow(30)
 shot("run-night-close")
-Run.KeyUp(Key.S)
+Run.KeyUp(Key.W)
 Run.Quit(0)

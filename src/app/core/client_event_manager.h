@@ -23,11 +23,11 @@ public:
     // Walks the live list by position: a listener added meanwhile is called too, and one that removes itself makes the
     // next miss this event. An exception ends the walk and reaches the caller.
     void DispatchEvent(uint16_t id, const Any& argument = {});
-    // How many listeners the id has, dead ones included until they are removed.
-    int ListenerCount(uint16_t id) const;
-
     // Forgets every listener.
     void Destroy();
+
+    // The listeners of the event, dead or alive, so that a test can tell that nothing is left behind.
+    NO_SCRIPT int ListenerCount(uint16_t id) const;
 
 private:
     // A list is never erased, since a dispatch may be walking it.

@@ -113,8 +113,8 @@ public:
     PROPERTY bool AutoFight() const;
     PROPERTY bool IsShowSpeakUI() const { return mShowSpeakUI; }
     PROPERTY Ref<SceneTransform> RealLookPoint() const { return mLookAt; }
-    // Whether the unit may start a transfer.
-    PROPERTY bool CanTransfer() const;
+    // 0: cannot channel now, ask again shortly; 1: may channel at once; 2: busy with another action.
+    PROPERTY uint8_t CanTransfer() const;
     // For scripts; the client keeps its paths in the mover.
     PROPERTY const List<Vector3>& FindingPaths() const { return mFindingPaths; }
     // The local player's position cut to whole metres, for the mini map.

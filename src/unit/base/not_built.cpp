@@ -7,9 +7,9 @@ namespace kage {
 
 // ---- State read through properties
 
-bool IUnitObject::CanTransfer() const {
+uint8_t IUnitObject::CanTransfer() const {
     NOT_BUILT();
-    return false;
+    return 0;
 }
 
 // ---- Record callbacks

@@ -153,6 +153,10 @@ void IUnitObject::OnLoadEffComplete(const Any& o, const Any& /*obj*/) {
 void IUnitObject::SetFootEffect() {
     if (!ModelObject) return;
     const auto model = ModelObject->Transform();
+    // The bones are found once for each model; those of a model that has since gone back to the pool belong to
+    // whoever holds it now.
+    if (mLFootPoint && !mLFootPoint->IsChildOf(model)) mLFootPoint = nullptr;
+    if (mRFootPoint && !mRFootPoint->IsChildOf(model)) mRFootPoint = nullptr;
     if (!mLFootPoint) mLFootPoint = GameDefine::GetModelPoint(model, GameDefine::ModelPoint_Bip001_L_Foot);
     if (!mRFootPoint) mRFootPoint = GameDefine::GetModelPoint(model, GameDefine::ModelPoint_Bip001_R_Foot);
     const bool show =

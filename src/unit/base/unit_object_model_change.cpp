@@ -112,6 +112,8 @@ void IUnitObject::OnResourceChange(const std::string& resource) {
         if (AttachmentComponent) {
             ChangeModelState = false;
             AttachmentComponent->Clear();
+            // Disabled as the model's other components are, for whoever takes the model next.
+            AttachmentComponent->SetEnabled(false);
             AttachmentComponent = nullptr;
             ClearJewelry();
         }
@@ -152,8 +154,9 @@ void IUnitObject::LoadIUnitModel(const List<Any>& args) {
         path = ResourcesDefine::GetCharacterNpcPath() + res;
     const std::string key = UnitKinds::IsRole(*this) ? std::string(kRoleKeyPrefix) + path : path;
 
-    // A later change supersedes a load that is still on its way.
+    // A later change supersedes a load that is still on its way, the first load of the unit's model included.
     const int serial = ++mModelChangeSerial;
+    mLoadingModelKey.clear();
     const auto pool = PoolManager::Instance();
     if (pool && pool->InPool(key)) {
         if (const auto model = pool->GetPool(key)) {

@@ -186,8 +186,8 @@ void IUnitObject::OnPKStatusChange(Shared<GameSceneObj> /*sceneObj*/) {
     if (!DataObject || DataObject->QueryPropInt("TeamID") != 0) return;
     if (HudComponent) HudComponent->IsLeader(false, kOwnTeamFlag);
     auto* role = dynamic_cast<RoleObject*>(this);
-    if (!role || role->mRoleLeaderID <= 0) return;
     const auto units = UnitObjectManager::Instance();
+    if (!role || role->mRoleLeaderID <= 0 || !units) return;
     const auto leader = units->FindUnitObjectByRGuid(role->mRoleLeaderID);
     units->RemoveTeamPlayerStatus(role->mRoleLeaderID);
     role->mRoleLeaderID = 0;

@@ -186,6 +186,8 @@ void NpcObject::ApplyLoadVisibility() {
 
 void NpcObject::OnUpdate() {
     IUnitObject::OnUpdate();
+    // A component may have torn the unit down during the base tick.
+    if (IsDestroyed) return;
     if (mIsNormalNpc) {
         CheckNpcState();
         if (IsComputeCollision && mCurrentGrids && Transform()) {

@@ -95,6 +95,8 @@ void PlayerObject::InstantiateComplete(Ref<SceneObject> go) {
 
 void PlayerObject::OnUpdate() {
     IUnitObject::OnUpdate();
+    // A component may have torn the unit down during the base tick.
+    if (IsDestroyed) return;
     if (mEmptyResChange && ++mEmptyResIndex >= mEmptyResMax) {
         mEmptyResIndex = 0;
         mEmptyResChange = false;

@@ -60,7 +60,7 @@ void ClientCreateNpcManager::CreateSceneClientCreateNpc(int) { NOT_BUILT(); }
 
 void OcclusionNpcGroup::Clear() { NOT_BUILT(); }
 
-List<Shared<TaskNpcInfo>> TaskNpcManager::GetSceneMapNpcIcon(int) const {
+List<Shared<TaskNpcInfo>> TaskNpcManager::GetSceneMapNpcIcon(int) {
     NOT_BUILT();
     return {};
 }

@@ -21,7 +21,7 @@ class TaskNpcManager : public Manager<TaskNpcManager> {
 public:
     void OnUpdate();
 
-    List<Shared<TaskNpcInfo>> GetSceneMapNpcIcon(int sceneId) const;
+    static List<Shared<TaskNpcInfo>> GetSceneMapNpcIcon(int sceneId);
 };
 
 }  // namespace kage

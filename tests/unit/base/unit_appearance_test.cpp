@@ -313,5 +313,47 @@ TEST_F(UnitAppearanceTest, TheLocalPlayerTakesItsShapesFromAPoolOfItsOwnAndAnnou
     EXPECT_FALSE((*told)[1].TryAs<Shared<ChangeRoleData>>().value_or(nullptr));
 }
 
+TEST_F(UnitAppearanceTest, TrailsHangOnTheFeetOfTheModelShownNow) {
+    const auto npc = MakeUnit<NpcObject>();
+    npc->SetScript("QuestFlowNpc");
+    const std::string key = ResourcesDefine::GetQuickRunBandFeet();
+    const auto feet = [] { return Model({"Bip001 L Foot", "Bip001 R Foot"}); };
+    const auto trails = [&] {
+        for (int trail = 0; trail < 2; ++trail) PoolManager::Instance()->AddPool(SceneObject::Create(key));
+    };
+    const Ref<SceneObject> before = feet();
+    npc->ModelObject = before;
+    trails();
+    npc->PlayFastRunEffect();
+    npc->RemoveFastRunEffect();
+
+    const Ref<SceneObject> after = feet();
+    npc->ModelObject = after;
+    npc->PlayFastRunEffect();
+    EXPECT_EQ(after->Transform()->Find("Bip001 L Foot")->ChildCount(), 1);
+    EXPECT_EQ(before->Transform()->Find("Bip001 L Foot")->ChildCount(), 0);
+}
+
+TEST_F(UnitAppearanceTest, AChangeSupersedesTheFirstLoadOfTheModelToo) {
+    const auto npc = MakeUnit<NpcObject>();
+    const std::string six = ResourcesDefine::GetCharacterNpcPath() + "6";
+    SetText(npc, "Resource", "6");
+    npc->IUnitObject::CreateObject();
+    SetInt64(npc, "TransfigurationModel", 7);
+    npc->OnModelChange("TransfigurationModel");
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            IResManager::Instance()->OnUpdate();
+            return static_cast<bool>(npc->ModelObject);
+        },
+        300));
+    Step(10);
+    IResManager::Instance()->OnUpdate();
+    EXPECT_EQ(npc->ModelObject->Name(), ResourcesDefine::GetCharacterNpcPath() + "7");
+    int sixes = 0;
+    for (const auto& child : npc->Transform()->Children()) sixes += child->Object()->Name() == six;
+    EXPECT_EQ(sixes, 0);
+}
+
 }  // namespace
 }  // namespace kage

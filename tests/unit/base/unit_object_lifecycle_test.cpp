@@ -275,6 +275,8 @@ TEST_F(UnitLifecycle, AModelIsPooledOnceThoughReleasedTwice) {
 
 // Every unit follows the PK, camp, team and guild properties; a player also its name, relations, chase and banner.
 TEST_F(UnitLifecycle, HandlersAndBindingsAreMadeByKindAndAllGoAtTeardown) {
+    // Units of earlier tests in this process may still hold theirs.
+    const int boundBefore = BindPropManager::BoundCount();
     const Ref<ProbeNpc> npc = Bind<ProbeNpc>(NpcData("20001"), 20);
     const Ref<ProbePlayer> player = Bind<ProbePlayer>(NpcData("10010001"), 21);
     // The base's own creation, without what the kinds add.
@@ -294,7 +296,7 @@ TEST_F(UnitLifecycle, HandlersAndBindingsAreMadeByKindAndAllGoAtTeardown) {
     player->DestroyObject();
     EXPECT_FALSE(BindPropManager::IsHaveBind(npcId));
     EXPECT_FALSE(BindPropManager::IsHaveBind(playerId));
-    EXPECT_EQ(BindPropManager::BoundCount(), 0);
+    EXPECT_EQ(BindPropManager::BoundCount(), boundBefore);
 }
 
 // Ten thousand units that come and go reuse one model and leave no holder, binding or model behind.

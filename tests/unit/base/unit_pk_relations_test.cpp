@@ -156,9 +156,19 @@ TEST_F(UnitPkRelationsTest, OnlyTheLocalPlayersRealSexIsAnnounced) {
     EXPECT_EQ((*told)[0].TryAs<int>(), 1);
 }
 
-TEST_F(UnitPkRelationsTest, TheSideInATeamCompetitionIsKeptWhateverItIs) {
-    SetInt(mOther, "RMForce", 3);
-    mOther->OnRMForceChange(mOther->DataObject);
+TEST_F(UnitPkRelationsTest, TheSideInATeamCompetitionLooksByGuildAndIsKeptWhateverItIs) {
+    mOther->HudComponent = SceneObject::Create("Plate")->AddComponent<HUD>();
+    const auto side = [&](int force) {
+        SetInt(mOther, "RMForce", force);
+        mOther->OnRMForceChange(mOther->DataObject);
+        return mOther->HudComponent->Type();
+    };
+    // Both without a guild share one.
+    EXPECT_EQ(side(2), HUDManager::TEAM_PLAYER);
+    mOther->GuildGuid = 4;
+    EXPECT_EQ(side(2), HUDManager::ENEMY_PLAYER);
+    EXPECT_EQ(side(1), HUDManager::PLAYER);
+    EXPECT_EQ(side(3), HUDManager::PLAYER);
     EXPECT_EQ(mOther->mRMForce, 3);
 }
 

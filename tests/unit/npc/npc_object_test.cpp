@@ -2,9 +2,12 @@
 
 #include "config/core/game_data.h"
 #include "config/core/text_data.h"
+#include "config/world/dungeon_data.h"
 #include "config/world/npc_behaviour_data.h"
 #include "config/world/npc_data.h"
+#include "engine/core/layers.h"
 #include "net/transport/var.h"
+#include "resources/resources_define.h"
 #include "ui/hud/hud_fixture.h"
 #include "ui/hud/hud_npc.h"
 #include "unit/move/dynamic_walkable_manager.h"
@@ -172,6 +175,18 @@ TEST_F(NpcObjectTest, AnNpcTalksWhenItsRandomWaitRunsOutAndThenWaitsOutItsCooldo
     npc->UpdateRangeTalk();
     EXPECT_NEAR(npc->mRealTalkCd, 2 - Time::Delta(), 1e-4f);
 
+    // Once the cooldown is over, a player who walks out of range and back in is greeted at once.
+    npc->mRealTalkCd = 0;
+    npc->mRealTalkRandomCd = 50;
+    mRole->Transform()->SetPosition({0, 0, 20});
+    npc->UpdateRangeTalk();
+    EXPECT_TRUE(npc->isTalkLeave);
+    EXPECT_EQ(npc->mRealTalkCd, 0);
+    mRole->Transform()->SetPosition({0, 0, 0});
+    npc->UpdateRangeTalk();
+    EXPECT_FALSE(npc->isTalkLeave);
+    EXPECT_EQ(npc->mRealTalkCd, 2) << "it talked";
+
     npc->SelfVisible = false;
     const float cooldown = npc->mRealTalkCd;
     npc->UpdateRangeTalk();
@@ -228,8 +243,12 @@ TEST_F(NpcObjectTest, ABossGetsItsPlateRingAndCameraFramingWhenItsModelIsReady) 
     npc->Transform()->SetPosition({0, 0, 14});
     npc->OnUpdate();
     EXPECT_TRUE(npc->mBossZoomOut);
+    EXPECT_EQ(mCameras->CameraAct(), CameraAction_Boss);
     npc->DestroyObject();
     EXPECT_FALSE(npc->mIsBoss);
+    // The boss framing is left through None, since the camera keeps a boss action against Normal alone.
+    EXPECT_EQ(mCameras->CameraAct(), CameraAction_Normal);
+    EXPECT_EQ(mCameras->LastAction(), CameraAction_None);
     NpcData::mNpcDic.Clear();
 }
 
@@ -313,6 +332,157 @@ TEST_F(NpcObjectTest, ACombatNpcFreesTheCellsOfBothItsLastTicksWhenItGoes) {
     EXPECT_EQ(blocked(), 2);
     npc->DestroyObject();
     EXPECT_EQ(blocked(), 0);
+    NpcData::mNpcDic.Clear();
+}
+
+// The chapter copies of function NPC 900, and the level at which the hard ones open.
+class ChapterDoorTest : public NpcObjectTest {
+protected:
+    static constexpr int64_t kDoor = 900;
+    static constexpr int64_t kSimple = 70201000;
+    static constexpr int64_t kHard = 70201001;
+
+    ChapterDoorTest() { GameData::mGameDataDic.Set("DiffCopyOpenLevel", "30"); }
+    ~ChapterDoorTest() override {
+        ChapterData::npcID2CopyIDDic.Clear();
+        MultiSceneData::mDataDic.Clear();
+        MultiSceneData::npcID2CopyIDDic.Clear();
+    }
+
+    Ref<NpcObject> Door(float ahead = 5) {
+        const Ref<NpcObject> npc = Npc(ahead);
+        npc->SetScript("FunctionNpc");
+        npc->SetConfigId(kDoor);
+        npc->CreateObject();
+        const Ref<SceneObject> model = SceneObject::Create("Model", npc->Transform());
+        npc->ModelObject = model;
+        npc->InstantiateComplete(model);
+        return npc;
+    }
+};
+
+TEST_F(ChapterDoorTest, AChapterDoorShowsByTheQuestsBelowTheHardLevelAndByItsCopiesAbove) {
+    struct Case {
+        List<int64_t> chapters;
+        int level;
+        List<int64_t> open;
+        bool shown;
+    };
+    const Case cases[] = {
+        {{kSimple}, 10, {}, false},        {{kSimple}, 10, {kSimple}, true},
+        {{kHard}, 10, {}, false},          {{kHard}, 30, {}, true},
+        {{kSimple}, 30, {kSimple}, false},  // at the level, the quests no longer count
+        {{kSimple, kHard}, 30, {}, true},  {{}, 10, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.level << " " << c.chapters.Count() << " " << c.open.Count());
+        ChapterData::npcID2CopyIDDic.Set(kDoor, MakeShared<List<int64_t>>(c.chapters));
+        mRole->Level = c.level;
+        mUnits->ClearCanEnterChapter();
+        for (const int64_t id : c.open) mUnits->AddCanEnterChapter(id);
+        const Ref<NpcObject> npc = Door();
+        EXPECT_EQ(npc->SelfVisible, c.shown);
+        EXPECT_EQ(npc->ModelObject->Layer(), c.shown ? npc->Layer : Layers::kInvisible);
+        EXPECT_EQ(npc->mSingleCopyUse, c.level < 30 && !c.chapters.IsEmpty());
+        npc->DestroyObject();
+    }
+}
+
+TEST_F(ChapterDoorTest, AQuestThatOpensTheChapterShowsTheDoorUntilTheDoorGoes) {
+    ChapterData::npcID2CopyIDDic.Set(kDoor, MakeShared<List<int64_t>>(List<int64_t>{kSimple}));
+    mRole->Level = 10;
+    const Ref<NpcObject> npc = Door();
+    ASSERT_FALSE(npc->SelfVisible);
+    mUnits->AddCanEnterChapter(kSimple);
+    mEvents->DispatchEvent(ClientEventDefine::TaskChanged);
+    EXPECT_TRUE(npc->SelfVisible);
+
+    npc->DestroyObject();
+    mUnits->ClearCanEnterChapter();
+    mEvents->DispatchEvent(ClientEventDefine::TaskChanged);
+    EXPECT_TRUE(npc->SelfVisible) << "a destroyed door no longer hears the quests";
+}
+
+TEST_F(ChapterDoorTest, ATeamCopyDoorShowsWhereItsRowStandsAndOffersItsCopyWhileShown) {
+    const auto row = MakeShared<MultiDataItem>();
+    row->ID = 31;
+    row->location = {0, 0, 5};
+    row->FuncNpcID = kDoor;
+    MultiSceneData::mDataDic.Set(31, row);
+    MultiSceneData::npcID2CopyIDDic.Set(kDoor, MakeShared<RowList<MultiDataItem>>(RowList<MultiDataItem>{row}));
+    const Shared<List<Any>> offers = RecordEvents(ClientEventDefine::OnOpenTeamPromptPanel);
+
+    const Ref<NpcObject> npc = Door();
+    EXPECT_FALSE(npc->SelfVisible) << "no quest opens the copy";
+    mEvents->DispatchEvent(ClientEventDefine::OnCheckTeamEntryValidated, Any(31));
+    EXPECT_TRUE(offers->IsEmpty()) << "a hidden door offers nothing";
+
+    mUnits->AddCanEnterChapter(31);
+    mEvents->DispatchEvent(ClientEventDefine::TaskChanged);
+    EXPECT_TRUE(npc->SelfVisible);
+    mEvents->DispatchEvent(ClientEventDefine::OnCheckTeamEntryValidated, Any(int64_t{31}));
+    ASSERT_EQ(offers->Count(), 1);
+    EXPECT_EQ((*offers)[0].As<int>(), 31);
+    mEvents->DispatchEvent(ClientEventDefine::OnCheckTeamEntryValidated, Any(32));
+    EXPECT_EQ(offers->Count(), 1) << "another copy";
+
+    // A door that stands elsewhere than its row says is not that copy's door.
+    row->location = {0, 0, 5.2f};
+    mEvents->DispatchEvent(ClientEventDefine::TaskChanged);
+    EXPECT_FALSE(npc->SelfVisible);
+
+    npc->DestroyObject();
+    row->location = {0, 0, 5};
+    npc->SelfVisible = true;
+    mEvents->DispatchEvent(ClientEventDefine::OnCheckTeamEntryValidated, Any(31));
+    EXPECT_EQ(offers->Count(), 1) << "a destroyed door no longer answers";
+}
+
+TEST_F(NpcObjectTest, AnAlertedNpcShowsItsMarkerAndHidesItWhenTheAlertEnds) {
+    const Ref<NpcObject> npc = Npc(5);
+    npc->DataObject->UpdateProperty("CurState", Var(VarType::Int, 8));
+    npc->OnCurStateChange(npc->DataObject);
+    const std::string path = ResourcesDefine::mHighRes + "Prefab/Effect/Common/E_Common_alert";
+    ASSERT_TRUE(mLoads->Requested(path));
+    mLoads->Deliver(path, Any(SceneObject::CreateDormant("alert")));
+    const Ref<SceneObject> marker = npc->mAlertEffect;
+    ASSERT_TRUE(marker);
+    EXPECT_TRUE(marker->ActiveSelf());
+    EXPECT_EQ(marker->Transform()->Parent(), npc->Transform());
+    EXPECT_EQ(marker->Name(), path);
+
+    npc->DataObject->UpdateProperty("CurState", Var(VarType::Int, 1));
+    npc->OnCurStateChange(npc->DataObject);
+    EXPECT_FALSE(marker->ActiveSelf());
+    npc->DataObject->UpdateProperty("CurState", Var(VarType::Int, 8));
+    npc->OnCurStateChange(npc->DataObject);
+    EXPECT_EQ(npc->mAlertEffect, marker) << "the one marker serves the unit's life";
+    EXPECT_TRUE(marker->ActiveSelf());
+}
+
+TEST_F(NpcObjectTest, AnNpcHiddenByTheServerKeepsItsModelAndDiscHiddenUntilShown) {
+    auto row = MakeShared<NpcItem>();
+    row->ID = 5004;
+    NpcData::mNpcDic.Set(5004, row);
+    const Ref<NpcObject> npc = Npc(5);
+    npc->SetScript("NormalNpc");
+    npc->SetConfigId(5004);
+    npc->DataObject->UpdateProperty("RoleHide", Var(VarType::Int, 1));
+    npc->CreateObject();
+    const Ref<SceneObject> model = SceneObject::Create("Model", npc->Transform());
+    npc->ModelObject = model;
+    npc->InstantiateComplete(model);
+    mLoads->Deliver("Prefab/CharacterBg/CircleShadow", Any(SceneObject::CreateDormant("CircleShadow")));
+    ASSERT_TRUE(npc->CircleShadow);
+    EXPECT_EQ(model->Layer(), Layers::kInvisible);
+    EXPECT_FALSE(npc->SelfVisible);
+
+    npc->DataObject->UpdateProperty("RoleHide", Var(VarType::Int, 0));
+    npc->OnObjectPropertyChange("RoleHide");
+    EXPECT_TRUE(npc->SelfVisible);
+    EXPECT_EQ(model->Layer(), npc->Layer);
+    EXPECT_TRUE(npc->CircleShadow->ActiveSelf());
+    npc->DestroyObject();
     NpcData::mNpcDic.Clear();
 }
 

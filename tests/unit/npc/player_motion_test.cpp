@@ -1,9 +1,11 @@
 // Other players on a model with the sample unit controller, moved as the server moves them.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/layers.h"
 #include "engine/physics/collider.h"
 #include "net/model/game_client.h"
+#include "net/model/game_receiver.h"
 #include "net/model/game_scene_obj.h"
 #include "net/session/net_manager.h"
 #include "net/transport/outer_data.h"
@@ -17,6 +19,7 @@
 #include "unit/move/move_component.h"
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/npc/player_object.h"
+#include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 namespace {
@@ -115,6 +118,104 @@ TEST_F(PlayerMotionTest, AnotherPlayerRunsWhileTheServerMovesItAndIdlesOnceItSto
     Tick(25);
     EXPECT_TRUE(player->AnimatorComponent->isIdle()) << StateOf(player);
     EXPECT_FALSE(player->IsMoving());
+}
+
+// From the registry on: the server's motion of another player reaches its unit as the network layer reports it.
+TEST_F(PlayerMotionTest, TheRegistryRunsAnotherPlayerThatTheServerMovesAndStopsIt) {
+    const Shared<GameClient> client = NetManager::Instance()->GameClient;
+    client->CreateScene();
+    client->SetPlayerIdent(ObjID(1, 1));
+    const auto receiver = MakeShared<GameReceiver>();
+    receiver->SetGameClient(client);
+    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
+    units->RegisterCallback(receiver);
+
+    constexpr ObjID kOther{2, 7};
+    const Shared<GameSceneObj> object = client->GetCurrentScene()->AddSceneObj(kOther);
+    object->SetObjId(kOther);
+    object->UpdateProperty("Type", Var(VarType::Int, UnitObjectManager::UnitObjectType_Player));
+    object->UpdateProperty("Resource", Var(VarType::String, std::string("10010001")));
+    object->UpdateProperty("Job", Var(VarType::Int, 1));
+    object->UpdateProperty("MoveSpeed", Var(VarType::Float, 5.0f));
+    receiver->Raise(SocketEvent::E_ON_ADD_OBJECT, kOther, 0);
+    units->AddObj(kOther);
+    const Ref<PlayerObject> player = units->FindUnitObject(kOther).As<PlayerObject>();
+    ASSERT_TRUE(player && player->AnimatorComponent && player->MoveComponent);
+    const auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            Step();
+            units->OnUpdate();
+        }
+    };
+    frames(2);
+    ASSERT_TRUE(player->AnimatorComponent->isIdle()) << StateOf(player);
+
+    const auto relay = [&](Vector3 to, int mode, float speed) {
+        OuterDest destination;
+        destination.x = to.x, destination.y = to.y, destination.z = to.z;
+        destination.MoveSpeed = speed;
+        destination.Mode = mode;
+        object->Apply(destination);
+        receiver->Raise(SocketEvent::E_ON_MOVING, kOther);
+    };
+    for (int report = 1; report <= 4; ++report) {
+        relay({0, 0, report * 1.0f}, Mode::MMODE_MOTION, 5);
+        frames(4);
+        EXPECT_EQ(StateOf(player), "Run") << "report " << report;
+    }
+    EXPECT_GT(player->Position().z, 2);
+    relay(player->Position(), Mode::MMODE_STOP, 0);
+    frames(25);
+    EXPECT_TRUE(player->AnimatorComponent->isIdle()) << StateOf(player);
+}
+
+TEST_F(PlayerMotionTest, AFollowerThatStopsStandsIdleAQuarterOfASecondLaterUnlessItMovesAgain) {
+    const Ref<PlayerObject> player = MakePlayer();
+    player->DataObject->UpdateProperty("TeamFollowRGUID", Var(VarType::Int64, int64_t{12}));
+    Tick(2);
+    player->MoveState(true);
+    Tick(2);
+    ASSERT_EQ(StateOf(player), "Run");
+
+    player->MoveState(false);
+    StepSeconds(0.2);
+    EXPECT_EQ(StateOf(player), "Run");
+    player->MoveState(true);
+    StepSeconds(0.2);
+    EXPECT_EQ(StateOf(player), "Run") << "the stand was called off";
+
+    player->MoveState(false);
+    StepSeconds(0.3);
+    EXPECT_TRUE(player->AnimatorComponent->isIdle()) << StateOf(player);
+}
+
+TEST_F(PlayerMotionTest, HandstandsFollowTheMotionModeAndAStopOnTheHandsIsReported) {
+    constexpr int kFollow = 15104, kFollowStop = 15360;
+    const Ref<PlayerObject> player = MakePlayer();
+    Tick(2);
+    const auto mode = [&](int value) {
+        player->DataObject->UpdateProperty("MoveType", Var(VarType::Int, value));
+        player->OnObjectPropertyChange("MoveType");
+    };
+    mode(kFollowStop);
+    EXPECT_EQ(player->isHandStand, 0) << "a stop without a handstand";
+    EXPECT_EQ(player->justMovetype, 0);
+    mode(kFollow);
+    EXPECT_EQ(player->isHandStand, 1);
+    EXPECT_EQ(player->justMovetype, kFollow);
+    mode(7);
+    EXPECT_EQ(player->justMovetype, kFollow) << "other modes change nothing";
+
+    mSender->TakeCustoms();
+    player->Transform()->SetPosition({1.5f, 0, 2});
+    player->MoveState(false);
+    EXPECT_THAT(mSender->TakeCustoms(), testing::ElementsAre("301 15360 1.5f 0f 2f"));
+
+    mode(0);
+    EXPECT_EQ(player->isHandStand, 0);
+    EXPECT_EQ(player->justMovetype, 0);
+    player->MoveState(false);
+    EXPECT_TRUE(mSender->TakeCustoms().empty()) << "on its feet, a stop is not reported";
 }
 
 }  // namespace
