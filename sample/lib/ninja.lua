@@ -4,9 +4,12 @@ local rig = require "ninja_rig"
 
 local ninja = {}
 
-local MESHES = { ninja = "Prefab/Character/Mesh/Ninja.mesh", villager = "Prefab/Character/Mesh/Villager.mesh" }
+local MESHES = {
+    ninja = "Prefab/Character/Mesh/Ninja.mesh", villager = "Prefab/Character/Mesh/Villager.mesh",
+    elder = "Prefab/Character/Mesh/Elder.mesh",
+}
 
--- `look` gives the body ("ninja" or "villager") and the materials below assets/ of its cloth, its accents (scarf,
+-- `look` gives the body ("ninja", "villager" or "elder") and the materials below assets/ of its cloth, its accents (scarf,
 -- sash, headband, hat) and, optionally, of its skin, its dark parts and its metal.
 local function skin(look)
     return Object "Body" {
@@ -34,7 +37,8 @@ end
 function ninja.unit(name, look)
     return Object(name) {
         layer = "Player",
-        Animator { controller = (require "ninja_motion").controller },
+        Animator { controller = (look.body or "ninja") ~= "ninja" and (require "ninja_motion").villagerController
+                                   or (require "ninja_motion").controller },
         rig.objects(),
         skin(look),
         Object "Headpoint" { position = { 0, 2.05, 0 } },

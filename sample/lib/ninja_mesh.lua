@@ -212,6 +212,10 @@ local function head(b, options)
         b:box(mesh.ACCENT, { -0.035, 1.63, -0.17 }, { 0.035, 0.2, 0.012 }, "Bip001 Head", -12, -25)
         b:box(mesh.ACCENT, { 0.035, 1.63, -0.17 }, { 0.035, 0.2, 0.012 }, "Bip001 Head", 14, -25)
     end
+    if options.beard then
+        b:box(mesh.METAL, { 0, 1.55, 0.1 }, { 0.17, 0.16, 0.07 }, "Bip001 Head", 0, -12)
+        b:box(mesh.METAL, { 0, 1.46, 0.12 }, { 0.1, 0.1, 0.05 }, "Bip001 Head", 0, -18)
+    end
     if options.hat then
         b:tube(mesh.ACCENT, { 0, 0.01 }, 10, {
             { 1.76, 0.3, 0.3, "Bip001 Head" }, { 1.79, 0.27, 0.27, "Bip001 Head" }, { 1.92, 0, 0, "Bip001 Head" },
@@ -230,7 +234,7 @@ local function sword(b)
     b:box(mesh.METAL, at(0.455), { 0.045, 0.025, 0.045 }, "Bip001 Spine3", tilt)
 end
 
--- `options`: hood, headband, scarfTail, sword, legWraps, armWraps for a ninja; hat and tunic for a villager.
+-- `options`: hood, headband, scarfTail, sword, legWraps, armWraps for a ninja; hat, tunic and beard for a villager.
 function mesh.build(options)
     local b = builder()
     limbs(b, options)
@@ -247,5 +251,6 @@ end
 
 mesh.NINJA = { hood = true, headband = true, scarfTail = true, sword = true, legWraps = true, armWraps = true }
 mesh.VILLAGER = { hat = true, tunic = true, legWraps = true }
+mesh.ELDER = { hat = true, tunic = true, legWraps = true, beard = true }
 
 return mesh

@@ -149,7 +149,7 @@ local TUCK = {
     Spine = { 14, 0, 0 }, Head = { -10, 0, 0 },
     LThigh = { -78, 0, -8 }, RThigh = { -50, 0, 8 }, LCalf = { 104, 0, 0 }, RCalf = { 86, 0, 0 },
     LFoot = { -20, 0, 0 }, RFoot = { -20, 0, 0 },
-    LUpperArm = { -50, 0, -52 }, RUpperArm = { -30, 0, 58 }, LForearm = { -40, 0, 0 }, RForearm = { -52, 0, 0 },
+    LUpperArm = { 12, 0, -64 }, RUpperArm = { 24, 0, 68 }, LForearm = { -40, 0, 0 }, RForearm = { -52, 0, 0 },
 }
 
 local BALL = {
@@ -207,8 +207,20 @@ motion.clips = {
 -- The pose that the role screen's ninjas hold, and that a model shows before its animator runs.
 motion.stand = motion.clips.NormalIdle
 
+-- A villager stands at ease where a ninja stands on guard, and runs upright.
+local calm = stride(6, 30, false)
+motion.villagerClips = setmetatable({
+    Idle = cycle("Idle", 4.0, 16, ease),
+    Run = cycle("Run", 0.7, 8, calm),
+    FightRun = cycle("FightRun", 0.7, 8, calm),
+    FightRunStop = brake(ease(0)),
+    JumpEnd = clip("JumpEnd", 0.4, false, { { 0, fall(0) }, { 0.09, CROUCH }, { 0.4, ease(0) } }),
+}, { __index = motion.clips })
+
+local clips = motion.clips
+
 local function state(name, clipName, loop, transitions, behaviours)
-    return { name = name, clip = motion.clips[clipName], loop = loop, transitions = transitions or {},
+    return { name = name, clip = clips[clipName], loop = loop, transitions = transitions or {},
              behaviours = behaviours or {} }
 end
 
@@ -244,28 +256,34 @@ local function takeOff(name)
     return state(name, "JumpStart", false, { when("JumpDown", "JumpDown"), after("JumpUp") }, { "JumpEnterController" })
 end
 
-motion.controller = {
-    name = "ninja",
-    parameters = parameters,
-    layers = { {
-        name = "Base",
-        defaultState = "Idle",
-        states = {
-            idle("Idle", "NormalIdle", { "IdleController" }),
-            idle("NormalIdle", "Idle", { "NormalIdleController" }),
-            running("Run", "RunStop", { "RunController" }),
-            running("FightRun", "FightRunStop", { "RunController" }),
-            state("RunStop", "RunStop", false, { after("NormalIdle") }, { "ClearStateController" }),
-            state("FightRunStop", "FightRunStop", false, { after("Idle") }, { "ClearStateController" }),
-            takeOff("JumpStart"),
-            takeOff("JumpStartLocal"),
-            state("JumpUp", "JumpUp", false, { when("JumpTwoUp", "JumpTwoUp"), when("JumpDown", "JumpDown") },
-                  { "JumpExitController" }),
-            state("JumpTwoUp", "JumpTwoUp", false, { when("JumpDown", "JumpDown") }, { "JumpTwoUpController" }),
-            state("JumpDown", "JumpDown", true, { when("JumpEnd", "JumpEnd") }),
-            state("JumpEnd", "JumpEnd", false, { after("Idle") }, { "ClearStateController" }),
-        },
-    } },
-}
+local function controller(name)
+    return {
+        name = name,
+        parameters = parameters,
+        layers = { {
+            name = "Base",
+            defaultState = "Idle",
+            states = {
+                idle("Idle", "NormalIdle", { "IdleController" }),
+                idle("NormalIdle", "Idle", { "NormalIdleController" }),
+                running("Run", "RunStop", { "RunController" }),
+                running("FightRun", "FightRunStop", { "RunController" }),
+                state("RunStop", "RunStop", false, { after("NormalIdle") }, { "ClearStateController" }),
+                state("FightRunStop", "FightRunStop", false, { after("Idle") }, { "ClearStateController" }),
+                takeOff("JumpStart"),
+                takeOff("JumpStartLocal"),
+                state("JumpUp", "JumpUp", false, { when("JumpTwoUp", "JumpTwoUp"), when("JumpDown", "JumpDown") },
+                      { "JumpExitController" }),
+                state("JumpTwoUp", "JumpTwoUp", false, { when("JumpDown", "JumpDown") }, { "JumpTwoUpController" }),
+                state("JumpDown", "JumpDown", true, { when("JumpEnd", "JumpEnd") }),
+                state("JumpEnd", "JumpEnd", false, { after("Idle") }, { "ClearStateController" }),
+            },
+        } },
+    }
+end
+
+motion.controller = controller("ninja")
+clips = motion.villagerClips
+motion.villagerController = controller("villager")
 
 return motion

@@ -29,6 +29,23 @@ local lens = eye:AddComponent(Camera)
 lens.depth = 10
 lens.fieldOfView = 35
 local player = UnitObjectManager.Instance().mRoleObject
+
+-- Each villager, from a few metres off on the side of the village's middle.
+local NPC = 4
+local client = NetManager.Instance().GameClient
+local list = VarList.GetVarList()
+client:GetCurrentScene():GetSceneObjList(list, list)
+for index = 0, list:GetCount() - 1 do
+    local object = client:GetSceneObj(list:GetObject(index))
+    local unit = UnitObjectManager.Instance():FindUnitObject(list:GetObject(index))
+    if object and unit and object:QueryPropInt("Type") == NPC then
+        local place = unit.Transform.Position
+        local away = math.max(math.sqrt(place.x * place.x + place.z * place.z), 0.01)
+        eye.Transform.Position = Vector3(place.x * (1 - 3.4 / away) + 0.6, place.y + 1.6, place.z * (1 - 3.4 / away))
+        eye.Transform:LookAt(Vector3(place.x, place.y + 1.0, place.z))
+        shot("villager-" .. object:QueryPropString("Name"):gsub(" ", "-"))
+    end
+end
 local function follow(frames)
     for _ = 1, frames do
         Run.WaitFrames(1)

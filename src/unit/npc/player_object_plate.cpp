@@ -111,13 +111,14 @@ void PlayerObject::SetQueltoBattleHud() {
 void PlayerObject::SetPVPHud() {
     const Ref<RoleObject> local = LocalPlayer();
     if (CurrentMode() != SceneMode::PVP15Scene || !local) return;
-    ChangeTeam(GroupPKCamp != local->GroupPKCamp ? H::ENEMY_PLAYER : H::TEAM_PLAYER, true);
+    // The camps taken when the units were made, which the friend-or-foe rules compare too.
+    ChangeTeam(groupPKCamp != local->groupPKCamp ? H::ENEMY_PLAYER : H::TEAM_PLAYER, true);
 }
 
 void PlayerObject::SetTeamPVPHud() {
     const Ref<RoleObject> local = LocalPlayer();
     if (CurrentMode() != SceneMode::TeamPVPScene || !local) return;
-    ChangeTeam(TeamPKCamp != local->TeamPKCamp ? H::ENEMY_PLAYER : H::TEAM_PLAYER, true);
+    ChangeTeam(teamPKCamp != local->teamPKCamp ? H::ENEMY_PLAYER : H::TEAM_PLAYER, true);
 }
 
 void PlayerObject::SetTeamCompetitionHud() {
