@@ -150,24 +150,33 @@ TEST_F(Road, ACutConnectionRecovers) {
     EXPECT_EQ(Finish(client, "player"), 0);
 }
 
-// A server that heartbeats every second and is missed after two seconds more, so that a stall is noticed soon.
+// A client that heartbeats every second and misses the answers after six, so that a stall is noticed soon, but not
+// one of a client that the sanitizers slow down to a few frames a second.
 class Stall : public Road {
 protected:
-    Stall() : Road({"--heartbeat", "1", "--timeout-beat", "2"}) {}
+    Stall() : Road({"--heartbeat", "1", "--timeout-beat", "5"}) {}
+
+    // The client is in the scene and watches the connection.
+    bool IsWatching() const {
+        const Json state = State();
+        return state["players"].Count() == 1 && state["players"][0]["ready"].AsBool() &&
+               IntOr(state["players"][0]["heartbeats"].AsText()) > 0;
+    }
 };
 
-// Shorter than the client's tries to connect again, which then find the server speaking.
+// Longer than the client waits for an answer, and shorter than its tries to connect again, the last of which finds
+// the server speaking.
 TEST_F(Stall, ASilentServerIsNoticedAndTheClientComesBack) {
     ASSERT_NE(mWeb, 0);
     const pid_t client = Start("stall.lua", "player");
-    const auto inScene = [&] {
-        const Json state = State();
-        return state["players"].Count() == 1 && state["players"][0]["ready"].AsBool();
-    };
-    ASSERT_TRUE(Within(inScene));
+    ASSERT_TRUE(Within([&] { return IsWatching(); }));
     const int logins = IntOr(State()["logins"].AsText());
-    EXPECT_EQ(IntOr(Control("stall?seconds=5")["connections"].AsText()), 1);
-    EXPECT_TRUE(Within([&] { return IntOr(State()["logins"].AsText()) > logins && inScene(); }));
+    EXPECT_EQ(IntOr(Control("stall?seconds=8")["connections"].AsText()), 1);
+    EXPECT_TRUE(Within([&] {
+        const Json state = State();
+        return IntOr(state["logins"].AsText()) > logins && state["players"].Count() == 1 &&
+               state["players"][0]["ready"].AsBool();
+    }));
     EXPECT_EQ(Finish(client, "player"), 0);
 }
 
@@ -175,10 +184,7 @@ TEST_F(Stall, ASilentServerIsNoticedAndTheClientComesBack) {
 TEST_F(Stall, ASilentServerThatStaysSilentSendsThePlayerBackToTheLogin) {
     ASSERT_NE(mWeb, 0);
     const pid_t client = Start("stall_lost.lua", "player");
-    ASSERT_TRUE(Within([&] {
-        const Json state = State();
-        return state["players"].Count() == 1 && state["players"][0]["ready"].AsBool();
-    }));
+    ASSERT_TRUE(Within([&] { return IsWatching(); }));
     const int logins = IntOr(State()["logins"].AsText());
     EXPECT_EQ(IntOr(Control("stall?seconds=60")["connections"].AsText()), 1);
     EXPECT_EQ(Finish(client, "player"), 0);

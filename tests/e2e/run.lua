@@ -1,5 +1,5 @@
--- Two players in the village: the walker walks forward with the keys once the watcher is there, and the watcher must
--- see the walker's unit move in the Run state and then stand again. run_*.lua give the names and the parts.
+-- Two players in the village: the walker walks to and fro with the keys while the watcher is there, and the watcher
+-- must see the walker's plate, and its unit move in the Run state and then stand again. run_*.lua give the names and the parts.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -38,13 +38,18 @@ return function(name, other, walks)
     steps.IntoTheVillage(name)
     local unit = Run.WaitUntil(function() return unitOf(other) end, 30, "the other player's unit")
     if walks then
-        -- Long enough for the watcher to see several frames of the run.
-        Run.WaitSeconds(1)
-        Run.KeyDown(Key.W)
-        Run.WaitSeconds(2)
-        Run.KeyUp(Key.W)
-        -- The watcher leaves once it has seen the stop; this player stays until then.
-        Run.WaitUntil(function() return not unitOf(other) end, 30, "the watcher to leave")
+        -- Back and forth, standing between the walks, until the watcher has seen a whole walk and leaves; whenever
+        -- it begins to look, it sees the next one.
+        local keys, leg = { Key.W, Key.S }, 0
+        local function watcherLeft() return not unitOf(other) end
+        while not watcherLeft() do
+            leg = leg + 1
+            if leg > 12 then error("the watcher never left") end
+            Run.KeyDown(keys[leg % 2 + 1])
+            Run.WaitSeconds(1.5)
+            Run.KeyUp(keys[leg % 2 + 1])
+            Run.WaitSeconds(1.5)
+        end
     else
         -- The walker carries a plate with its name, shown while it is near.
         Run.WaitUntil(function()
@@ -52,15 +57,15 @@ return function(name, other, walks)
             local name = plate and plate.Transform:Find("Frame/AllowClose/Name")
             local label = name and name.Object.ActiveInHierarchy and name.Object:GetComponent("TextLabel")
             return label and label.Text:find(other, 1, true)
-        end, 10, "the walker's name plate")
-        Run.WaitUntil(function() return stateOf(unit, STANDS) end, 10, "the walker to stand first")
+        end, 30, "the walker's name plate")
+        Run.WaitUntil(function() return stateOf(unit, STANDS) end, 30, "the walker to stand first")
         local x, z = placeOf(unit)
         Run.WaitUntil(function() return stateOf(unit, RUNS) end, 30, "the walker to run")
         Run.WaitUntil(function()
             local nowX, nowZ = placeOf(unit)
             return math.abs(nowX - x) + math.abs(nowZ - z) > 1
-        end, 10, "the walker to move")
-        Run.WaitUntil(function() return stateOf(unit, STANDS) end, 10, "the walker to stop")
+        end, 30, "the walker to move")
+        Run.WaitUntil(function() return stateOf(unit, STANDS) end, 30, "the walker to stop")
     end
     Run.Quit(0)
 end

@@ -130,6 +130,8 @@ struct GameServer::Connection {
     Unit player;
     bool inScene = false;
     bool ready = false;
+    // Heartbeats heard; the client sends its first once it is in the scene and watches the connection.
+    int heartbeats = 0;
 };
 
 GameServer::GameServer(GameOptions options)
@@ -383,6 +385,7 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
     const int id = static_cast<int>(args[0].Number());
     switch (id) {
         case custom::kHeartBeat:
+            ++connection.heartbeats;
             connection.Send(Custom({Arg::Int(custom::kHeartBeatAnswer)}), *this);
             return;
         case custom::kServerTimeAsk: {
@@ -447,17 +450,11 @@ void GameServer::SpawnWanderers() {
         Unit unit{.id = {isNpc ? 2u : 1u, mNextSerial++}, .name = name, .at = {home}, .home = home, .isNpc = isNpc};
         unit.phase = static_cast<float>(mWanderers.size());
         if (isNpc) {
-            unit.props = {Int("Type", kNpcType),
-                          Int64("ConfigID", configId),
-                          Text("Name", name),
+            unit.props = {Int("Type", kNpcType), Int64("ConfigID", configId), Text("Name", name),
                           Text("Resource", std::to_string(configId)),
                           // Villagers that one talks to: their plates take the name of their ConfigID.
-                          Text("Script", "FunctionNpc"),
-                          Int("NpcType", 1),
-                          Int("CurState", 1),
-                          Float("MoveSpeed", 1.5f),
-                          Int("HpRatio", 100),
-                          Int("Level", 1)};
+                          Text("Script", "FunctionNpc"), Int("NpcType", 1), Int("CurState", 1),
+                          Float("MoveSpeed", 1.5f), Int("HpRatio", 100), Int("Level", 1)};
         } else {
             unit.props = PlayerProps(name, 1 + static_cast<int>(mWanderers.size()) % 2);
         }
@@ -551,8 +548,12 @@ std::string GameServer::Describe() {
     for (const auto& connection : mConnections) {
         if (!connection->inScene) continue;
         const Place& at = connection->player.at.place;
-        players.push_back(
-            {{"name", connection->player.name}, {"ready", connection->ready}, {"x", at.x}, {"y", at.y}, {"z", at.z}});
+        players.push_back({{"name", connection->player.name},
+                           {"ready", connection->ready},
+                           {"heartbeats", connection->heartbeats},
+                           {"x", at.x},
+                           {"y", at.y},
+                           {"z", at.z}});
     }
     return nlohmann::ordered_json{{"logins", mLogins},
                                   {"connections", mConnections.size()},

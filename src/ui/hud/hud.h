@@ -28,7 +28,7 @@ public:
     Ref<RectTransform> RTransform() const { return mTransform; }
 
     // The first time only: parents the plate under the plate root and hooks it to the interface camera.
-    void Init();
+    virtual void Init();
     // On the way back to the pool: parents a plate that has no parent yet.
     void Store();
     // From the current camera to the owner; 0 without an owner.

@@ -140,9 +140,13 @@ void HUDRole::Release() {
     if (mNameText) SetActive(mNameText->Object(), true);
     SetActive(mGatherObj, false);
     SetActive(mWarUnit, false);
-    // The next owner starts without this one's chase mark, and with its name and bars shown.
+    // The next owner starts without this one's chase mark, emoji or timed speech, and with its name and bars shown.
     SetActive(mChase, false);
     SetActive(mAllowClose, true);
+    SetActive(mEmoji, false);
+    mEmojiShow = false;
+    if (mStartCurrentSpeakTime) SetActive(mSpeak, false);
+    mStartCurrentSpeakTime = false;
 }
 
 void HUDRole::ShowChildrenStatus(bool val) {

@@ -58,15 +58,17 @@ public:
 
     // ---- The name line and relations (hud_role_name.cpp)
 
-    void UpdateInfomation() override;
-    // Keeps an enemy plate an enemy while `flag` is set; otherwise takes the kind and rebuilds the name.
-    void ChangeTeam(HUDManager::HUDType type, bool flag) override;
     void ReBuildName();
-    // On the local player's plate, rebuilds every shown player plate; on a PLAYER plate, this one.
-    void UpdatePKMode();
+    // These rebuild the name line and its marks; UpdateGrayStatus also re-places the name and the title, and the
+    // others leave that to the next range test that shows the plate.
+    void UpdateInfomation() override;
     void UpdateGrayStatus();
     void SetGuildHostileHud();
     void ShowQueltoBattleGather();
+    // Keeps an enemy plate an enemy while `flag` is set; otherwise takes the kind and rebuilds the name.
+    void ChangeTeam(HUDManager::HUDType type, bool flag) override;
+    // On the local player's plate, rebuilds and re-places every shown player plate; on a PLAYER plate, this one.
+    void UpdatePKMode();
     void OnChangeNameSuccess(std::string mRoleName);
     void UpdateTextColor(std::string Inname);
     void UpdateHudText();
@@ -102,7 +104,7 @@ public:
     // No row hides the banner.
     void ChangeBannerId(int id);
     // 1 below an evil value of 1, 2 below 60, 3 from 60.
-    static int GetEvilType(Shared<GameSceneObj> sceneObj);
+    int GetEvilType(Shared<GameSceneObj> sceneObj) const;
 
     // ---- Title (hud_role_title.cpp)
 

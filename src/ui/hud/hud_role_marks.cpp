@@ -160,7 +160,7 @@ void HUDRole::OnReviveClick(Ref<SceneObject>) {
 
 void HUDRole::HideHpUnit() { SetActive(mHpBg, false); }
 
-int HUDRole::GetEvilType(Shared<GameSceneObj> sceneObj) {
+int HUDRole::GetEvilType(Shared<GameSceneObj> sceneObj) const {
     const int evil = sceneObj ? sceneObj->QueryPropInt("EvilValue") : 0;
     return evil < 1 ? 1 : evil < 60 ? 2 : 3;
 }

@@ -65,18 +65,18 @@ struct HUDRole::NameChoice {
     }
 };
 
-void HUDRole::UpdateInfomation() {
+void HUDRole::UpdateInfomation() { ReBuildName(); }
+
+void HUDRole::ActiveNameOnce() { ReBuildName(); }
+
+void HUDRole::SetGuildHostileHud() { ReBuildName(); }
+
+void HUDRole::ShowQueltoBattleGather() { ReBuildName(); }
+
+void HUDRole::UpdateGrayStatus() {
     ReBuildName();
-    UpdateTextColor(mName);
+    UpdateHudText();
 }
-
-void HUDRole::ActiveNameOnce() { UpdateInfomation(); }
-
-void HUDRole::UpdateGrayStatus() { UpdateInfomation(); }
-
-void HUDRole::SetGuildHostileHud() { UpdateInfomation(); }
-
-void HUDRole::ShowQueltoBattleGather() { UpdateInfomation(); }
 
 void HUDRole::OnChangeNameSuccess(std::string mRoleName) { mName = std::move(mRoleName); }
 
@@ -89,13 +89,13 @@ void HUDRole::ChangeTeam(HUDManager::HUDType type, bool flag) {
 }
 
 void HUDRole::UpdatePKMode() {
-    if (hudType == H::PLAYER) return UpdateInfomation();
+    if (hudType == H::PLAYER) return UpdateGrayStatus();
     if (hudType != H::ROLE) return;
     const Ref<HUDManager> manager = HUDManager::Instance();
     if (!manager) return;
     for (const Ref<HUD>& plate : manager->SortHUDs().Snapshot()) {
         const Ref<HUDRole> role = plate ? plate.As<HUDRole>() : nullptr;
-        if (role && (role->Type() == H::PLAYER || role->Type() == H::TEAM_PLAYER)) role->UpdateInfomation();
+        if (role && (role->Type() == H::PLAYER || role->Type() == H::TEAM_PLAYER)) role->UpdateGrayStatus();
     }
 }
 
@@ -246,20 +246,20 @@ bool HUDRole::ChooseTeamName(NameChoice& choice) {
     const PKDisplay shown = DisplayAgainst(*local->DataObject, *judged->DataObject);
     const bool convoy = judged->Script() == kConvoyScript;
     if (IsTeamProtect(local) && !master) {
-        // A protected team mate shows friendly whatever the PK rules say, and without a badge.
+        // A protected team mate shows friendly whatever the PK rules say of its name; its badge, hidden here, still
+        // follows them below.
         if (convoy) {
             choice.plain = SetLordNameAndHp(choice.displayName);
-            choice.Set({}, std::nullopt, true, 0);
+            choice.Set({}, std::nullopt, std::nullopt, shown.badge);
         } else {
-            choice.Set(kTeamColor, kFriendBar, true, 0);
+            choice.Set(kTeamColor, kFriendBar, true, shown.badge);
+            if (choice.badge != 1 && choice.badge != 2) choice.badge = 0;
         }
-        return true;
-    }
-    if (IsGuildProtect(local, judged)) {
+    } else if (IsGuildProtect(local, judged)) {
         choice.Set(kTeamColor, std::nullopt, true, shown.badge);
     } else if (convoy) {
         choice.plain = SetLordNameAndHp(choice.displayName);
-        choice.Set({}, std::nullopt, true, shown.badge);
+        choice.Set({}, std::nullopt, std::nullopt, shown.badge);
     } else if (UnitObjectManager::IsFightBack(local->DataObject, judged->DataObject)) {
         choice.Set(kFightBackColor, kEnemyBar, true, shown.badge);
     } else {

@@ -1,9 +1,9 @@
 #include <algorithm>
+#include <memory>
 
 #include "app/core/client_event_manager.h"
 #include "app/core/log_manager.h"
 #include "config/core/text_data.h"
-#include "engine/core/time.h"
 #include "ui/hud/hud_role.h"
 #include "ui/hud/internal/hud_role_support.h"
 #include "ui/widgets/gui_sprite_animation.h"
@@ -24,8 +24,9 @@ constexpr float kTimedBubbleMaxWidth = 260;
 constexpr float kBubbleMinHeight = 90;
 constexpr float kBubblePadding = 20;
 
-// The frame of the last refusal tip, so that one emoji event raises it once however many plates hear it.
-int sLastTipFrame = -1;
+// The payload of the last event that raised the refusal tip, so that one event raises it once however many plates
+// hear it. Weak, so that a later payload at the same address is a new event.
+std::weak_ptr<void> sTippedPayload;
 
 }  // namespace
 
@@ -85,8 +86,8 @@ void HUDRole::ShowEmoji(const Any& arg) {
     if (!sender || !atlas || !face || !flag) return;
     const Ref<RoleObject> local = LocalPlayer();
     if (!*flag && mEmojiShow && local && local->RGuid == *sender) {
-        if (sLastTipFrame != Time::FrameCount()) {
-            sLastTipFrame = Time::FrameCount();
+        if (sTippedPayload.lock() != arg.Box()) {
+            sTippedPayload = arg.Box();
             if (const Ref<ClientEventManager> events = ClientEventManager::Instance())
                 events->DispatchEvent(ClientEventDefine::TipsPanel_ShowTip, Any(TextData::GetText("UI_chatToMore001")));
         }

@@ -13,13 +13,17 @@
 #include "net/model/game_record.h"
 #include "net/session/net_manager.h"
 #include "net/transport/var.h"
+#include "scene/game_scene_manager.h"
 #include "scene/loading_manager.h"
+#include "support/base/log_capture.h"
 #include "support/engine/render_fixture.h"
+#include "support/game/scene_managers.h"
 #include "ui/hud/hud_fixture.h"
 #include "ui/widgets/gui_event_listener.h"
 #include "ui/widgets/gui_image_loader.h"
 #include "ui/widgets/gui_sprite_animation.h"
 #include "ui/widgets/inline_manager.h"
+#include "unit/base/visual_object_manager.h"
 #include "unit/npc/player_object.h"
 
 namespace kage {
@@ -86,7 +90,7 @@ protected:
         emoji->SetActive(false);
         const Ref<SceneObject> pic = Child("pic", emoji);
         pic->AddComponent<Image>();
-        pic->AddComponent<GUISpriteAnimation>();
+        pic->AddComponent<GUISpriteAnimation>()->AutoPlay = true;
         const Ref<SceneObject> emoticon = Child("emoticon", allow);
         emoticon->SetActive(false);
         for (const char* face : {"smile", "cry"}) Child(face, emoticon)->SetActive(false);
@@ -183,8 +187,11 @@ TEST_F(HudRoleTest, TheNameLineFollowsTheKindAndThePKRules) {
          "xuetiao_zhu02", false},
         {"guild mate", H::PLAYER, kAttackScene, 3, 1, 2, 40, true, 0, "<color=#90e3e8><size=20>" + name, false,
          "xuetiao_zhu", true},
+        // Protection spares the name and the bar of a team mate, not its badge.
         {"protected team mate", H::TEAM_PLAYER, kAttackScene, 3, 1, 2, 40, false, 0, "<color=#4bfa6c><size=20>" + name,
-         true, "xuetiao_zhu02", false},
+         true, "xuetiao_zhu02", true},
+        {"protected team mate, no badge", H::TEAM_PLAYER, kAttackScene, 3, 1, 6, 40, false, 0,
+         "<color=#4bfa6c><size=20>" + name, true, "xuetiao_zhu02", false},
         {"unprotected team mate", H::TEAM_PLAYER, kAttackScene, 3, 0, 1, 40, false, 1,
          "<color=#FF0000><size=20>" + name, true, "xuetiao_zhu02", true},
     };
@@ -326,7 +333,12 @@ TEST_F(HudRoleTest, AReturnedPlateForgetsItsOwnersMarks) {
     Part(hud, "Frame/AllowClose")->SetActive(false);
     hud->IsLeader(true, 2);
     hud->mCurRiskName = "rank_3";
+    Part(hud, "Frame/Emoji")->SetActive(true);
+    hud->mEmojiShow = true;
+    hud->CurrentSpeakUI("Hi");
     Free(hud);
+    EXPECT_FALSE(Part(hud, "Frame/Emoji")->ActiveSelf() || hud->mEmojiShow);
+    EXPECT_FALSE(Part(hud, "Frame/speak")->ActiveSelf() || hud->mStartCurrentSpeakTime);
     EXPECT_FALSE(Part(hud, "Frame/chase")->ActiveSelf());
     EXPECT_TRUE(Part(hud, "Frame/AllowClose")->ActiveSelf());
     EXPECT_FALSE(hud->Leader);
@@ -358,10 +370,10 @@ TEST_F(HudRoleTest, APlayerFromTheLocalServerLosesItsSuffixOnAFightServer) {
     hud->UpdateInfomation();
     EXPECT_EQ(NameText(hud), "<color=#90e3e8><size=20>Ninja</size></color>");
 
-    const auto evil = [](int value) {
+    const auto evil = [&hud](int value) {
         auto object = MakeShared<GameSceneObj>();
         object->UpdateProperty("EvilValue", Var(VarType::Int, value));
-        return HUDRole::GetEvilType(object);
+        return hud->GetEvilType(object);
     };
     EXPECT_EQ(evil(0), 1);
     EXPECT_EQ(evil(59), 2);
@@ -476,6 +488,8 @@ TEST_F(HudRoleTest, AnEmojiPlaysOverItsSenderAndARepeatTipsOncePerEvent) {
     atlases->_IndexSpriteInfo.Set(1, groups);
 
     mRole->RGuid = 42;
+    // In view, so that the plate shows and its animation runs.
+    mRole->Transform()->SetPosition({0, 0, 2});
     const Ref<HUDRole> own = Plate(mRole, H::ROLE);
     List<Ref<HUDRole>> others;
     for (int i = 0; i < 2; ++i) others.Add(Plate(Unit(3 + i)));
@@ -496,6 +510,17 @@ TEST_F(HudRoleTest, AnEmojiPlaysOverItsSenderAndARepeatTipsOncePerEvent) {
     const Ref<GUISpriteAnimation> animation = Part(own, "Frame/Emoji/pic")->GetComponent<GUISpriteAnimation>();
     EXPECT_EQ(animation->FrameCount(), 3);
     EXPECT_FALSE(Part(others[0], "Frame/Emoji")->ActiveSelf());
+    // It runs through its pictures and starts again from the first.
+    const Ref<Image> picture = Part(own, "Frame/Emoji/pic")->GetComponent<Image>();
+    std::vector<int> shown;
+    for (int frame = 0; frame < 45; ++frame) {
+        Step();
+        const int index = wave->listSpriteInfor.FindIndex(
+            [&](const SpriteInfor& info) { return picture->Sprite() && info.sprite == picture->Sprite(); });
+        if (shown.empty() || shown.back() != index) shown.push_back(index);
+    }
+    shown.resize(std::min<size_t>(shown.size(), 6));
+    EXPECT_THAT(shown, testing::ElementsAre(0, 1, 2, 0, 1, 2));
     animation->SpriteFrames.Clear();
     animation->VoidOverDelegate();
     EXPECT_EQ(animation->FrameCount(), 3);
@@ -503,16 +528,19 @@ TEST_F(HudRoleTest, AnEmojiPlaysOverItsSenderAndARepeatTipsOncePerEvent) {
     Step();
     send("wave", false);
     EXPECT_EQ(tips->Count(), 1);
+    // Each event tips once however many plates hear it, two in one frame included.
+    send("wave", false);
+    EXPECT_EQ(tips->Count(), 2);
     StepToMultiple(HUDRole::kEmojiFrames);
     EXPECT_FALSE(Part(own, "Frame/Emoji")->ActiveSelf());
     send("wave", false);
-    EXPECT_TRUE(tips->Count() == 1 && own->mEmojiShow);
+    EXPECT_TRUE(tips->Count() == 2 && own->mEmojiShow);
 
     // A payload of other types is ignored.
     mEvents->DispatchEvent(ClientEventDefine::SendMiniEmoji, Any("wave"));
     mEvents->DispatchEvent(ClientEventDefine::SendMiniEmoji,
                            MakeShared<List<Any>>(List<Any>{Any("42"), Any(1), Any("wave"), Any(false)}));
-    EXPECT_EQ(tips->Count(), 1);
+    EXPECT_EQ(tips->Count(), 2);
 }
 
 TEST_F(HudRoleTest, EmoticonsShowOneAtATime) {
@@ -542,6 +570,8 @@ TEST_F(HudRoleTest, BubblesTakeTheirSizeFromTheirText) {
     hud->ShowChildrenStatus(true);
     hud->ShowSpeakUI(false, "");
     EXPECT_FALSE(speak->Object()->ActiveSelf());
+    hud->CurrentSpeakUI("Meet me by the old well at dusk, and bring the scroll");
+    EXPECT_EQ(speak->SizeDelta().x, 260);
     hud->CurrentSpeakUI("");
     EXPECT_EQ(speak->SizeDelta(), (Vector2{20, 90}));
     EXPECT_TRUE(speak->Object()->ActiveSelf());
@@ -579,6 +609,162 @@ TEST_F(HudRoleTest, ATitleNamesItsStudentAndANumberOutsideTheNamesNamesNobody) {
     unit->DataObject->UpdateProperty("DisplayRoleTitle", Var(VarType::Int64, int64_t{10}));
     hud->ChangeTitle();
     EXPECT_FALSE(Part(hud, "Frame/AllowClose/TitleObj")->ActiveSelf());
+}
+
+// With the scene's managers, so that the plates see the mode of the scene entered, and with units that the registry
+// makes from server objects, so that plates can find them by their ident.
+class HudRoleSceneTest : public HudRoleTest {
+protected:
+    static constexpr ObjID kOwn{1, 1};
+
+    HudRoleSceneTest() {
+        AddSceneManagers(*mLaunch);
+        mLaunch->AddComponent<VisualObjectManager>();
+        mNet->GameClient->SetPlayerIdent(kOwn);
+        // The holder pool is made on its first frame.
+        Step();
+    }
+
+    // What the scene manager does once the scene of that mode has loaded.
+    void EnterMode(SceneMode mode) {
+        const Shared<GameScene> scene = mNet->GameClient->CreateScene();
+        scene->UpdateProperty("ID", Var(VarType::Int, 1));
+        scene->UpdateProperty("SceneType", Var(VarType::Int, static_cast<int>(mode)));
+        GameSceneManager::Instance()->Init();
+        ASSERT_EQ(GameSceneManager::Instance()->SceneModel(), mode);
+    }
+
+    // The registered unit of a new server object.
+    Ref<IUnitObject> Arrive(ObjID id, int type, std::string_view script = "") {
+        const Shared<GameSceneObj> object = mNet->GameClient->GetCurrentScene()->AddSceneObj(id);
+        object->SetObjId(id);
+        object->UpdateProperty("Type", Var(VarType::Int, type));
+        object->UpdateProperty("Script", Var(VarType::String, std::string(script)));
+        object->UpdateProperty("Resource", Var(VarType::String, std::string("10010001")));
+        mUnits->AddObj(id);
+        return mUnits->FindUnitObjectByIdent(id);
+    }
+
+    // A rule that leaves the bar sprite or the badge finds them as they were.
+    Ref<HUDRole> PlateStartingFrom(Ref<IUnitObject> unit, std::string_view sprite) {
+        const Ref<HUDRole> hud = Take(H::PLAYER).As<HUDRole>();
+        Part(hud, "Frame/AllowClose/HPbg/Hp")->GetOrAddComponent<GUISpriteName>()->SetSpriteName(std::string(sprite));
+        Part(hud, "Frame/AllowClose/Name/PKDi")->SetActive(true);
+        hud->InitHUD(unit->Transform(), "Ren", 100, 100, H::PLAYER);
+        return hud;
+    }
+
+    // The main screen's panels that entering opens are not in this test's panel table.
+    LogCapture mLog;
+};
+
+// A scene is entered once in a process, so each mode has its own test.
+TEST_F(HudRoleSceneTest, InTheTeamCompetitionOnlyGuildMatesShowFriendly) {
+    EnterMode(SceneMode::TeamCompetition);
+    mRole->GuildGuid = 77;
+    const Ref<IUnitObject> mate = Unit(3);
+    mate->GuildGuid = 77;
+    const Ref<HUDRole> friendly = PlateStartingFrom(mate, "xuetiao_zhu");
+    EXPECT_EQ(NameText(friendly), "<color=#90e3e8><size=20>Ren</size></color>");
+    EXPECT_TRUE(Part(friendly, "Frame/AllowClose/HPbg")->ActiveSelf());
+    EXPECT_EQ(Sprite(friendly, "Frame/AllowClose/HPbg/Hp"), "xuetiao_zhu02");
+    EXPECT_TRUE(Part(friendly, "Frame/AllowClose/Name/PKDi")->ActiveSelf());
+
+    const Ref<IUnitObject> rival = Unit(4);
+    rival->GuildGuid = 78;
+    const Ref<HUDRole> hostile = PlateStartingFrom(rival, "xuetiao_zhu");
+    EXPECT_EQ(NameText(hostile), "<color=#FF0000><size=20>Ren</size></color>");
+    EXPECT_FALSE(Part(hostile, "Frame/AllowClose/HPbg")->ActiveSelf());
+    EXPECT_EQ(Sprite(hostile, "Frame/AllowClose/HPbg/Hp"), "xuetiao_zhu");
+    EXPECT_FALSE(Part(hostile, "Frame/AllowClose/Name/PKDi")->ActiveSelf());
+}
+
+TEST_F(HudRoleSceneTest, InANinjaDuelEveryoneElseIsAFoe) {
+    EnterMode(SceneMode::NinJaPVP);
+    mRole->GuildGuid = 77;
+    const Ref<IUnitObject> mate = Unit(3);
+    mate->GuildGuid = 77;
+    const Ref<HUDRole> hud = PlateStartingFrom(mate, "xuetiao_zhu");
+    EXPECT_EQ(NameText(hud), "<color=#FF0000><size=20>Ren</size></color>");
+    EXPECT_TRUE(Part(hud, "Frame/AllowClose/HPbg")->ActiveSelf());
+    EXPECT_EQ(Sprite(hud, "Frame/AllowClose/HPbg/Hp"), "xuetiao_zhu01");
+    EXPECT_FALSE(Part(hud, "Frame/AllowClose/Name/PKDi")->ActiveSelf());
+}
+
+TEST_F(HudRoleSceneTest, CarriedResourcesShowInTheFactionBattleOverTheTitle) {
+    const Ref<IUnitObject> unit = Unit(3);
+    Set(unit, "WorldWarMedicineCount", 2);
+    Set(unit, "WorldWarWoodCount", 3);
+    const Ref<HUDRole> hud = Plate(unit);
+    const Ref<SceneObject> gather = Part(hud, "Frame/AllowClose/GatherObj");
+    // Outside the faction battle, what a player carries does not show.
+    EXPECT_FALSE(gather->ActiveSelf());
+    EnterMode(SceneMode::QueltoBattleScene);
+    hud->ShowQueltoBattleGather();
+    EXPECT_TRUE(gather->ActiveSelf());
+    EXPECT_EQ(Part(hud, "Frame/AllowClose/GatherObj/GatherText")->GetComponent<TextLabel>()->Text(), "【5】");
+    // Without a title the count sits low; over a title picture it clears the picture.
+    EXPECT_FALSE(Part(hud, "Frame/AllowClose/TitleObj")->ActiveSelf());
+    EXPECT_EQ(gather->Transform()->LocalPosition(), (Vector3{0, 4, 0}));
+    auto row = MakeShared<TitleItem>();
+    row->ID = 9;
+    row->PhotoPath = "hero";
+    AchievementData::TitleDic.Set(9, row);
+    unit->DataObject->UpdateProperty("DisplayRoleTitle", Var(VarType::Int64, int64_t{9}));
+    RectTransform::Of(Part(hud, "Frame/AllowClose/TitleObj/TitleImage")->Transform())->SetSizeDelta({80, 30});
+    hud->ChangeTitle();
+    EXPECT_TRUE(mLoads->Requested("Textures/Title/lan/en/hero"));
+    EXPECT_EQ(gather->Transform()->LocalPosition(), (Vector3{0, 38, 0}));
+
+    Set(unit, "WorldWarMedicineCount", 0);
+    Set(unit, "WorldWarWoodCount", 0);
+    hud->ShowQueltoBattleGather();
+    EXPECT_FALSE(gather->ActiveSelf());
+}
+
+TEST_F(HudRoleSceneTest, ASummonOfTheLocalPlayerIsFriendlyAndOneOfAnotherIsJudgedByItsMaster) {
+    mRole = Arrive(kOwn, UnitObjectManager::UnitObjectType_Player).As<RoleObject>();
+    ASSERT_TRUE(mRole && mRole == mUnits->mRoleObject);
+    const Ref<IUnitObject> master = Arrive({2, 7}, UnitObjectManager::UnitObjectType_Player);
+    ASSERT_TRUE(master);
+    // In an attack scene the PK rules show the other's master red, with the full bar and the slaughter badge, and so
+    // would they show the local player to itself.
+    EnterScene(kAttackScene);
+    Display(3, 1, 2);
+    PKModeData::mDisplayDic.Get(1)->Get(1)->ModeList[0] = MakeShared<EnemyDisplay>(EnemyDisplay{3, 1, 2});
+    Set(mRole, "PKStatus", 1);
+    Set(master, "PKStatus", 2);
+    mRole->TeamProtect = 1;
+
+    const auto summon = [&](ObjID of) {
+        const Ref<IUnitObject> unit = Unit(3);
+        Var master;
+        master.SetObject(of);
+        unit->DataObject->UpdateProperty("MasterID", master);
+        Set(unit, "PKStatus", 2);
+        const Ref<HUDRole> hud = Take(H::TEAM_PLAYER).As<HUDRole>();
+        Part(hud, "Frame/AllowClose/Name/PKDi")->SetActive(true);
+        hud->InitHUD(unit->Transform(), "Oni", 100, 100, H::TEAM_PLAYER);
+        return hud;
+    };
+    const Ref<HUDRole> own = summon(kOwn);
+    EXPECT_EQ(NameText(own), "<color=#4bfa6c><size=20>Oni</size></color>");
+    EXPECT_EQ(Sprite(own, "Frame/AllowClose/HPbg/Hp"), "xuetiao_zhu02");
+    EXPECT_FALSE(Part(own, "Frame/AllowClose/Name/PKDi")->ActiveSelf());
+
+    const Ref<HUDRole> theirs = summon({2, 7});
+    EXPECT_EQ(NameText(theirs), "<color=#FF0000><size=20>Oni</size></color>");
+    EXPECT_EQ(Sprite(theirs, "Frame/AllowClose/HPbg/Hp"), "xuetiao_zhu01");
+    EXPECT_TRUE(Part(theirs, "Frame/AllowClose/HPbg")->ActiveSelf());
+    // A summon never shows its master's badge.
+    EXPECT_FALSE(Part(theirs, "Frame/AllowClose/Name/PKDi")->ActiveSelf());
+
+    // Without a registered master the summon itself is judged, here as a team mate that protection spares.
+    mRole->TeamProtect = 0;
+    const Ref<HUDRole> stray = summon({9, 7});
+    EXPECT_EQ(NameText(stray), "<color=#4bfa6c><size=20>Oni</size></color>");
+    EXPECT_TRUE(Part(stray, "Frame/AllowClose/Name/PKDi")->ActiveSelf());
+    EXPECT_EQ(Sprite(stray, "Frame/AllowClose/Name/PKDi/PKStatus"), "moshi_shalu");
 }
 
 class PlateRenderTest : public RenderTest {

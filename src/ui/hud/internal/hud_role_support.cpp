@@ -16,11 +16,10 @@ Shared<GameScene> CurrentScene() {
     return net && net->GameClient ? net->GameClient->GetCurrentScene() : nullptr;
 }
 
-// The piece of `name` after its last "(".
-std::optional<std::string_view> ServerSuffix(std::string_view name) {
+// The piece of `name` after its last "(", or all of it.
+std::string_view LastPiece(std::string_view name) {
     const size_t open = name.rfind('(');
-    if (open == std::string_view::npos) return std::nullopt;
-    return name.substr(open + 1);
+    return open == std::string_view::npos ? name : name.substr(open + 1);
 }
 
 }  // namespace
@@ -66,11 +65,9 @@ std::string_view DisplayColor(int display, std::string_view lowColor) {
 }
 
 std::string StripOwnServer(std::string name, std::string_view localName) {
-    const std::optional<std::string_view> own = ServerSuffix(localName);
-    const std::optional<std::string_view> theirs = ServerSuffix(name);
-    if (!own || !theirs || *own != *theirs) return name;
+    if (LastPiece(name) != LastPiece(localName)) return name;
     const size_t open = name.rfind('(');
-    return open > 0 ? name.substr(0, open) : name;
+    return open != std::string::npos && open > 0 ? name.substr(0, open) : name;
 }
 
 }  // namespace kage::hud_role
