@@ -1,5 +1,5 @@
 -- From an empty data folder into the village, by clicks and keys; there the player's animator must follow its driver
--- through a run, a stop and a jump.
+-- through a run, a stop and a jump, and the stick must walk the player.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 steps.IntoTheVillage()
@@ -29,4 +29,19 @@ reaches({ "NormalIdle" }, "the idle after the stop")
 Run.Press(Key.Space, 1)
 reaches({ "JumpStartLocal", "JumpStart", "JumpUp", "JumpDown", "JumpEnd" }, "the jump")
 reaches({ "Idle", "NormalIdle" }, "the landing")
+
+-- A drag up from the middle of the stick, which stands 150 pixels in from the lower left corner, walks the player.
+local STICK, FINGER = 150, 2
+local from = player.Position
+Run.TouchDown(STICK, STICK, FINGER)
+for step = 1, 6 do
+    Run.TouchMove(STICK, STICK + step * 12, FINGER)
+    Run.WaitFrames(1)
+end
+Run.WaitUntil(function()
+    local at = player.Position
+    return (at.x - from.x) ^ 2 + (at.z - from.z) ^ 2 > 1
+end, 10, "the stick to walk the player")
+Run.TouchUp(STICK, STICK + 72, FINGER)
+reaches({ "RunStop", "Idle", "NormalIdle" }, "the stop once the stick is let go")
 Run.Quit(0)
