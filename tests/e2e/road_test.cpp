@@ -230,5 +230,21 @@ TEST_F(Road, TwoPlayersMeetInTheVillage) {
     EXPECT_EQ(Finish(second, "second"), 0);
 }
 
+// The test turns the server's clock once the village is shown, and again once the client has seen the night.
+TEST_F(Road, NightFallsAndDayComesBack) {
+    ASSERT_NE(mWeb, 0);
+    const pid_t client = Start("night.lua", "player");
+    const auto logs = [&](const std::string& line) {
+        return Within(
+            [&] { return ReadTextFile(mFolder / "player.log").value_or("").find(line) != std::string::npos; });
+    };
+    ASSERT_TRUE(logs("the village is in daylight"));
+    EXPECT_EQ(IntOr(Control("time?to=night")["connections"].AsText()), 1);
+    EXPECT_EQ(State()["time"].AsText(), "night");
+    ASSERT_TRUE(logs("night has fallen"));
+    EXPECT_EQ(IntOr(Control("time?to=day")["connections"].AsText()), 1);
+    EXPECT_EQ(Finish(client, "player"), 0);
+}
+
 }  // namespace
 }  // namespace kage
