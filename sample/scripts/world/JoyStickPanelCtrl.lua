@@ -38,6 +38,10 @@ local function zoom()
 end
 
 function update()
-    if Input.KeyWentDown(Key.Space) then jump() end
+    -- The button sounds its own clicks; the space bar borrows its sound.
+    if Input.KeyWentDown(Key.Space) then
+        jump()
+        self:GetChildGameObject("Jump"):GetComponent(GUIPlaySound):Play()
+    end
     zoom()
 end

@@ -1,10 +1,22 @@
--- The mouse wheel takes the camera nearer and farther. Then the village turns to night and back as the server's clock
--- turns, which the test sets once the village is shown: each change comes as a dusk or a dawn, through the blends
--- between, and the sun is down through the night.
+-- The jump button and the space bar sound, and the mouse wheel takes the camera nearer and farther. Then the village
+-- turns to night and back as the server's clock turns, which the test sets once the village is shown: each change
+-- comes as a dusk or a dawn, through the blends between, and the sun is down through the night.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
 steps.IntoTheVillage()
+
+-- The interface's sounds come from one source, which the test's silent sound device plays all the same.
+local sounds = GameSoundManager.Instance().AudioS
+local function sounds_after(act, what)
+    Run.WaitUntil(function() return not sounds.IsPlaying end, 10, "silence before " .. what)
+    act()
+    Run.WaitUntil(function() return sounds.IsPlaying end, 2, what)
+end
+sounds_after(function() Run.Click("JoyStickPanel/Jump") end, "the jump button's sound")
+sounds_after(function() Run.Press(Key.Space, 2) end, "the space bar's jump sound")
+-- Back on the ground.
+Run.WaitSeconds(2)
 
 local camera = CameraManager.Instance()
 local function distance()
@@ -35,12 +47,12 @@ Run.WaitUntil(function() return dayNight.blend > 0.1 and dayNight.blend < 0.9 en
 Run.WaitUntil(function() return dayNight.blend >= 1 end, 90, "the night")
 Run.WaitFrames(3)
 assert(not sunIsUp(), "the sun is down at night")
-Run.Screenshot("build/night/night.png")
+Run.Screenshot("build/village_life/night.png")
 print("night has fallen")
 
 Run.WaitUntil(function() return dayNight.blend > 0.1 and dayNight.blend < 0.9 end, 60, "the dawn")
 Run.WaitUntil(function() return dayNight.blend <= 0 end, 90, "the day")
 Run.WaitFrames(3)
 assert(sunIsUp(), "the sun is up again")
-Run.Screenshot("build/night/day-again.png")
+Run.Screenshot("build/village_life/day-again.png")
 Run.Quit(0)
