@@ -16,6 +16,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text_label.h"
 #include "engine/core/engine.h"
+#include "engine/core/folders.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/screen.h"
@@ -38,6 +39,7 @@
 #include "scene/scene_func_checker.h"
 #include "scene/scene_loaded.h"
 #include "scene/story_play_manager.h"
+#include "support/base/folders.h"
 #include "support/measure.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/hud_manager.h"
@@ -61,6 +63,8 @@ constexpr double kFrame = 1.0 / 30;
 // The aim for a crowd's frame: a tenth of a frame at 30 fps.
 constexpr double kAimSeconds = kFrame / 10;
 constexpr float kRunSpeed = 5;
+// More players than the largest crowd.
+constexpr int kMostPlayers = 300;
 // The walkers stand around the player as densely in a large crowd as in a small one, each with a home of its own
 // about 2 m² large (a seed of a sunflower spiral), and run around their homes in circles of this radius, metres.
 constexpr float kHomeSpacing = 0.8f;
@@ -170,7 +174,8 @@ struct Crowd {
         InterfaceRoot();
         const Ref<SceneObject> launch = SceneObject::Create("Launch");
         launch->KeepAcrossScenes();
-        launch->AddComponent<PlayerPrefsManager>();
+        // The player has chosen to see every other player with its own model, not the placeholder.
+        launch->AddComponent<PlayerPrefsManager>()->SetScreenPlayer(kMostPlayers);
         launch->AddComponent<ClientEventManager>();
         launch->AddComponent<TimerManager>();
         launch->AddComponent<NetManager>()->GameClient = client;
@@ -303,6 +308,9 @@ double SecondsPerFrame(Crowd& crowd) {
 
 int main() {
     using namespace kage;
+    // The player's settings stay out of the real data folder.
+    const TemporaryFolder data;
+    Folders::UseData(data.Path());
     double few = 0;
     {
         Crowd crowd(28);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"

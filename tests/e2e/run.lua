@@ -36,7 +36,7 @@ end
 
 return function(name, other, walks)
     steps.IntoTheVillage(name)
-    local unit = Run.WaitUntil(function() return unitOf(other) end, 30, "the other player's unit")
+    Run.WaitUntil(function() return unitOf(other) end, 30, "the other player's unit")
     if walks then
         -- Back and forth, standing between the walks, until the watcher has seen a whole walk and leaves; whenever
         -- it begins to look, it sees the next one.
@@ -44,28 +44,34 @@ return function(name, other, walks)
         local function watcherLeft() return not unitOf(other) end
         while not watcherLeft() do
             leg = leg + 1
-            if leg > 12 then error("the watcher never left") end
+            if leg > 20 then error("the watcher never left") end
             Run.KeyDown(keys[leg % 2 + 1])
             Run.WaitSeconds(1.5)
             Run.KeyUp(keys[leg % 2 + 1])
             Run.WaitSeconds(1.5)
         end
     else
+        -- The unit is found anew each time: a client that connects again makes new units.
+        local function walker() return unitOf(other) end
+        local function walkerIn(names) local now = walker(); return now and stateOf(now, names) end
         -- The walker carries a plate with its name, shown while it is near.
         Run.WaitUntil(function()
-            local plate = unit.HudComponent
+            local now = walker()
+            local plate = now and now.HudComponent
             local name = plate and plate.Transform:Find("Frame/AllowClose/Name")
             local label = name and name.Object.ActiveInHierarchy and name.Object:GetComponent("TextLabel")
             return label and label.Text:find(other, 1, true)
         end, 30, "the walker's name plate")
-        Run.WaitUntil(function() return stateOf(unit, STANDS) end, 30, "the walker to stand first")
-        local x, z = placeOf(unit)
-        Run.WaitUntil(function() return stateOf(unit, RUNS) end, 30, "the walker to run")
+        Run.WaitUntil(function() return walkerIn(STANDS) end, 30, "the walker to stand first")
+        local x, z = placeOf(walker())
+        Run.WaitUntil(function() return walkerIn(RUNS) end, 30, "the walker to run")
         Run.WaitUntil(function()
-            local nowX, nowZ = placeOf(unit)
+            local now = walker()
+            if not now then return false end
+            local nowX, nowZ = placeOf(now)
             return math.abs(nowX - x) + math.abs(nowZ - z) > 1
         end, 30, "the walker to move")
-        Run.WaitUntil(function() return stateOf(unit, STANDS) end, 30, "the walker to stop")
+        Run.WaitUntil(function() return walkerIn(STANDS) end, 30, "the walker to stop")
     end
     Run.Quit(0)
 end

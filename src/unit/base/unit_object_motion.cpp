@@ -78,6 +78,9 @@ void IUnitObject::OnMoving() {
         MoveComponent->SetEnabled(true);
         MoveComponent->UnitObject = this;
         MoveComponent->Initialize();
+        // Bound as the adder binds it: without it a unit slides to the server's destination without its run.
+        MoveComponent->moveListener.Clear();
+        MoveComponent->moveListener.Add({this, &IUnitObject::MoveState});
     }
     MoveComponent->PustMotion(DataObject->GetMode(), DataObject->GetDestOrient(), dest, DataObject->GetMoveSpeed(),
                               kServerJumpSpeed);

@@ -170,6 +170,8 @@ TEST_F(UnitMotionTest, AUnitWithoutAMoverTakesOneUpForTheServersMotion) {
     npc->OnMoving();
     ASSERT_TRUE(npc->MoveComponent);
     EXPECT_TRUE(npc->MoveComponent->Enabled());
+    // The unit hears its mover's starts and stops, which play its run and its stand.
+    EXPECT_EQ(npc->MoveComponent->moveListener.Count(), 1);
     EXPECT_TRUE(npc->IsMoving());
     EXPECT_EQ(npc->TargetDest, (Vector3{0, 0, 6}));
     EXPECT_FLOAT_EQ(npc->MoveSpeed, 3);
