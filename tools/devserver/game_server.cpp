@@ -472,12 +472,15 @@ void GameServer::SpawnWanderers() {
 void GameServer::Tick() {
     const double now = Now();
     if (now < mStalledUntil) return;
-    std::unique_lock clock(mMutex);
-    const std::optional<TimeOfDay> turned = mDayNight.Turned(now);
-    clock.unlock();
-    if (turned) {
-        Log("it is " + NameOf(*turned) + " in the village");
-        Broadcast(DayNightMessage(*turned, true), nullptr);
+    {
+        const std::scoped_lock telling(mTellingTime);
+        std::unique_lock clock(mMutex);
+        const std::optional<TimeOfDay> turned = mDayNight.Turned(now);
+        clock.unlock();
+        if (turned) {
+            Log("it is " + NameOf(*turned) + " in the village");
+            Broadcast(DayNightMessage(*turned, true), nullptr);
+        }
     }
     if (now - mLastLeg < kLegSeconds) return;
     mLastLeg = now;
@@ -553,6 +556,7 @@ int GameServer::Corrupt() {
 }
 
 int GameServer::SetTimeOfDay(TimeOfDay time, bool fades) {
+    const std::scoped_lock telling(mTellingTime);
     int players = 0;
     {
         const std::scoped_lock lock(mMutex);

@@ -105,6 +105,9 @@ private:
     uint32_t mNextSerial = 1;
     int mLogins = 0;
     DayNightClock mDayNight;
+    // Held from a turn of the clock until everyone has been told of it, so that two turns are told in their order;
+    // taken before mMutex.
+    std::mutex mTellingTime;
     std::atomic<double> mStalledUntil = 0;
     // When the wanderers last chose where to go, in seconds of the steady clock; the ticking thread's own.
     double mLastLeg = 0;
