@@ -144,9 +144,9 @@ TEST_F(Road, PatchesLogsInAndASecondStartDownloadsNothing) {
     EXPECT_EQ(IntOr(State()["logins"].AsText()), 2);
 }
 
-// Polls the server until `holds` does, for at most 30 s.
-bool Within(const std::function<bool()>& holds) {
-    for (int tries = 0; tries < 600; ++tries) {
+// Polls the server until `holds` does, for at most `seconds`.
+bool Within(const std::function<bool()>& holds, int seconds = 30) {
+    for (int tries = 0; tries < seconds * 20; ++tries) {
         if (holds()) return true;
         usleep(50000);
     }
@@ -245,6 +245,24 @@ TEST_F(Road, TwoPlayersMeetInTheVillage) {
     const pid_t second = Start("meet_second.lua", "second");
     EXPECT_EQ(Finish(first, "first"), 0);
     EXPECT_EQ(Finish(second, "second"), 0);
+}
+
+// The test turns the server's clock once the village is shown, and again once the client has seen the night. A dusk
+// takes the client 15 s of its own time, which a loaded machine stretches.
+TEST_F(Road, ButtonsSoundTheWheelZoomsAndNightFallsAndPasses) {
+    ASSERT_NE(mWeb, 0);
+    const pid_t client = Start("village_life.lua", "player");
+    const auto logs = [&](const std::string& line) {
+        return Within([&] { return ReadTextFile(mFolder / "player.log").value_or("").find(line) != std::string::npos; },
+                      90);
+    };
+    if (logs("the village is in daylight")) {
+        EXPECT_EQ(IntOr(Control("time?to=night")["connections"].AsText()), 1);
+        EXPECT_EQ(State()["time"].AsText(), "night");
+        EXPECT_TRUE(logs("night has fallen"));
+        EXPECT_EQ(IntOr(Control("time?to=day")["connections"].AsText()), 1);
+    }
+    EXPECT_EQ(Finish(client, "player"), 0);
 }
 
 }  // namespace
