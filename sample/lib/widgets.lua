@@ -19,6 +19,7 @@ function widgets.button(name, caption, position, size)
     return Object(name) {
         RectTransform { anchoredPosition = position or { 0, 0 }, sizeDelta = size or { 200, 56 } },
         Image { color = "#c0552f" },
+        GUIPlaySound { audioClip = "Sound/ui/Click.wav", volume = 0.6 },
         Object "Text" {
             RectTransform { sizeDelta = size or { 200, 56 } },
             TextLabel { text = caption or name, fontSize = 24, color = "#fff8ea", alignment = "Center" },

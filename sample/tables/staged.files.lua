@@ -14,7 +14,7 @@ local empty = {
     "item", "equipment", "medicine_item", "equip_star", "fashion", "fashion_part", "fashion_jewelry",
     "fashion_jewelry_part", "fashion_weapon", "uicapital",
     -- Those of the loading stages that follow the login.
-    "BellBornEvents", "Function_UnLock", "Partner_Ation", "Partner_Ation_Points", "Partner_Cos", "Soon_UnLock",
+    "BellBornEvents", "Partner_Ation", "Partner_Ation_Points", "Partner_Cos", "Soon_UnLock",
     "achievement", "active_open_ui", "activity_online_reward", "activity_reward_btn", "activity_scarecrow",
     "adventure_book_offer_reward_config", "adventure_manual", "adventure_manual_NinjaLevel",
     "adventure_manual_global", "adventure_manual_job_info", "apprentice", "apprentice_day", "artifact",

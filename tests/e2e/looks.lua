@@ -12,7 +12,7 @@ steps.IntoTheVillage()
 Run.WaitSeconds(2)
 shot("day")
 
--- The server only ever sends day. With the manager's hold on the blend let go, it stays where it is set here.
+-- With the manager's hold on the blend let go, the server's dusks and dawns leave it where it is set here.
 WeatherManager.Instance().DayNight = nil
 local dayNight = DayNight.Instance
 local function at(blend, name)

@@ -21,8 +21,6 @@
 namespace kage {
 namespace {
 
-constexpr std::string_view kLeakCheckerCrash = "LeakSanitizer has encountered a fatal error";
-
 // Fails the test for each line of the log at error level, which neither program writes on a sound road.
 // Whether there was any.
 bool ExpectNoErrors(const std::filesystem::path& log) {
@@ -108,14 +106,6 @@ protected:
         const bool failed = ExpectNoErrors(log);
         const std::string text = ReadTextFile(log).value_or("");
         if (failed) std::cerr << text << "\n";
-        // Under the sanitizers, the leak checker's own tracer can crash as the program ends, on a record of the
-        // libraries' thread-local storage that it cannot read. The run itself ended well (a failed script logs an
-        // error above, and an address or undefined-behaviour fault stops the program before the leak check), so
-        // only the leak check is lost, and said so.
-        if (status != 0 && Contains(text, kLeakCheckerCrash)) {
-            std::cerr << data << ": " << kLeakCheckerCrash << "; its leaks went unchecked\n";
-            return 0;
-        }
         if (status != 0 && !failed) std::cerr << text << "\n";
         return status;
     }
@@ -144,9 +134,9 @@ TEST_F(Road, PatchesLogsInAndASecondStartDownloadsNothing) {
     EXPECT_EQ(IntOr(State()["logins"].AsText()), 2);
 }
 
-// Polls the server until `holds` does, for at most 30 s.
-bool Within(const std::function<bool()>& holds) {
-    for (int tries = 0; tries < 600; ++tries) {
+// Polls the server until `holds` does, for at most `seconds`.
+bool Within(const std::function<bool()>& holds, int seconds = 30) {
+    for (int tries = 0; tries < seconds * 20; ++tries) {
         if (holds()) return true;
         usleep(50000);
     }
@@ -245,6 +235,24 @@ TEST_F(Road, TwoPlayersMeetInTheVillage) {
     const pid_t second = Start("meet_second.lua", "second");
     EXPECT_EQ(Finish(first, "first"), 0);
     EXPECT_EQ(Finish(second, "second"), 0);
+}
+
+// The test turns the server's clock once the village is shown, and again once the client has seen the night. A dusk
+// takes the client 15 s of its own time, which a loaded machine stretches.
+TEST_F(Road, ButtonsSoundTheWheelZoomsAndNightFallsAndPasses) {
+    ASSERT_NE(mWeb, 0);
+    const pid_t client = Start("village_life.lua", "player");
+    const auto logs = [&](const std::string& line) {
+        return Within([&] { return ReadTextFile(mFolder / "player.log").value_or("").find(line) != std::string::npos; },
+                      90);
+    };
+    if (logs("the village is in daylight")) {
+        EXPECT_EQ(IntOr(Control("time?to=night")["connections"].AsText()), 1);
+        EXPECT_EQ(State()["time"].AsText(), "night");
+        EXPECT_TRUE(logs("night has fallen"));
+        EXPECT_EQ(IntOr(Control("time?to=day")["connections"].AsText()), 1);
+    }
+    EXPECT_EQ(Finish(client, "player"), 0);
 }
 
 }  // namespace

@@ -29,8 +29,6 @@ constexpr auto kTickInterval = std::chrono::milliseconds(100);
 // Wanderers choose a new point on their circle this often, in seconds.
 constexpr double kLegSeconds = 1.5;
 constexpr float kWanderRadius = 4.0f;
-// The custom message 365 that closes the loading screen: a game-time kind and two values.
-constexpr int kGameTimeKind = 2, kGameTimeDay = 1, kGameTimeRest = 0;
 constexpr int kZoneHours = 0, kNoDaylightSaving = 0;
 // Where players appear, in metres.
 constexpr Place kSpawn{0, 0, 0, 0};
@@ -135,7 +133,10 @@ struct GameServer::Connection {
 };
 
 GameServer::GameServer(GameOptions options)
-    : mOptions(std::move(options)), mGate(mOptions.gatePort), mGame(mOptions.gamePort) {
+    : mOptions(std::move(options)),
+      mGate(mOptions.gatePort),
+      mGame(mOptions.gamePort),
+      mDayNight(mOptions.dayLength, Now()) {
     SpawnWanderers();
     mMain.emplace_back([this] {
         while (!mEnding) {
@@ -356,10 +357,9 @@ void GameServer::Ready(Connection& connection) {
     std::unique_lock lock(mMutex);
     if (!connection.inScene) return;
     connection.ready = true;
-    std::vector<Bytes> messages{
-        Custom({Arg::Int(custom::kPlayerReady)}),
-        Custom({Arg::Int(custom::kGameTime), Arg::Int(kGameTimeKind), Arg::Int(kGameTimeDay), Arg::Int(kGameTimeRest)},
-               true)};
+    // The time of day, set at once, is what closes the client's loading screen.
+    std::vector<Bytes> messages{Custom({Arg::Int(custom::kPlayerReady)}),
+                                DayNightMessage(mDayNight.At(Now()), false, true)};
     // The others arrive only now, and in the compressed form, which the client must read too.
     for (const auto& other : mConnections) {
         if (other.get() != &connection && other->inScene) messages.push_back(AddOf(other->player, true));
@@ -396,11 +396,13 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
                             *this);
             return;
         }
-        case custom::kGameTimeAsk:
-            connection.Send(Custom({Arg::Int(custom::kGameTime), Arg::Int(kGameTimeKind), Arg::Int(kGameTimeDay),
-                                    Arg::Int(kGameTimeRest)}),
-                            *this);
+        case custom::kGameTimeAsk: {
+            std::unique_lock lock(mMutex);
+            const Bytes answer = DayNightMessage(mDayNight.At(Now()), false);
+            lock.unlock();
+            connection.Send(answer, *this);
             return;
+        }
         case custom::kWeatherAsk:
             connection.Send(Custom({Arg::Int(custom::kWeather), Arg::Int(0)}), *this);
             return;
@@ -469,7 +471,18 @@ void GameServer::SpawnWanderers() {
 
 void GameServer::Tick() {
     const double now = Now();
-    if (now - mLastLeg < kLegSeconds || now < mStalledUntil) return;
+    if (now < mStalledUntil) return;
+    {
+        const std::scoped_lock telling(mTellingTime);
+        std::unique_lock clock(mMutex);
+        const std::optional<TimeOfDay> turned = mDayNight.Turned(now);
+        clock.unlock();
+        if (turned) {
+            Log("it is " + NameOf(*turned) + " in the village");
+            Broadcast(DayNightMessage(*turned, true), nullptr);
+        }
+    }
+    if (now - mLastLeg < kLegSeconds) return;
     mLastLeg = now;
     std::vector<std::pair<ObjectId, Destination>> moves;
     {
@@ -542,6 +555,19 @@ int GameServer::Corrupt() {
     return static_cast<int>(targets.size());
 }
 
+int GameServer::SetTimeOfDay(TimeOfDay time, bool fades) {
+    const std::scoped_lock telling(mTellingTime);
+    int players = 0;
+    {
+        const std::scoped_lock lock(mMutex);
+        mDayNight.Set(time, Now());
+        for (const auto& connection : mConnections) players += connection->ready;
+    }
+    Log("it is made " + NameOf(time) + " in the village");
+    Broadcast(DayNightMessage(time, fades), nullptr);
+    return players;
+}
+
 std::string GameServer::Describe() {
     const std::scoped_lock lock(mMutex);
     nlohmann::ordered_json players = nlohmann::ordered_json::array();
@@ -558,7 +584,8 @@ std::string GameServer::Describe() {
     return nlohmann::ordered_json{{"logins", mLogins},
                                   {"connections", mConnections.size()},
                                   {"players", players},
-                                  {"wanderers", mWanderers.size()}}
+                                  {"wanderers", mWanderers.size()},
+                                  {"time", NameOf(mDayNight.At(Now()))}}
         .dump();
 }
 

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "devserver/day_night.h"
 #include "devserver/messages.h"
 
 namespace devserver {
@@ -23,6 +24,8 @@ struct GameOptions {
     // The scene that players enter: a row of the table "scene", and the scene's name.
     int sceneId = 10600001;
     std::string sceneResource = "10600001";
+    // Seconds of a day and its night in the village; 0 keeps the time of day where it is set.
+    double dayLength = 240;
     // Accounts that the web login has handed out; a game login must name one of them.
     std::function<bool(const std::string&)> isAccount;
 };
@@ -55,6 +58,8 @@ public:
     int Kick();
     int Stall(double seconds);
     int Corrupt();
+    // Turns the village's time of day for everyone, as a dusk or a dawn or at once.
+    int SetTimeOfDay(TimeOfDay time, bool fades);
     // The state as JSON, for tests.
     std::string Describe();
 
@@ -99,6 +104,10 @@ private:
     std::vector<Unit> mWanderers;
     uint32_t mNextSerial = 1;
     int mLogins = 0;
+    DayNightClock mDayNight;
+    // Held from a turn of the clock until everyone has been told of it, so that two turns are told in their order;
+    // taken before mMutex.
+    std::mutex mTellingTime;
     std::atomic<double> mStalledUntil = 0;
     // When the wanderers last chose where to go, in seconds of the steady clock; the ticking thread's own.
     double mLastLeg = 0;

@@ -264,6 +264,11 @@ struct WebServices::State {
                     return void(response.status = 400);
             }
             result["connections"] = game->Stall(seconds);
+        } else if (what == "time") {
+            const auto time = TimeOfDayNamed(Value(request, "to"));
+            const std::string fades = Value(request, "fade");
+            if (!time || (fades != "" && fades != "0" && fades != "1")) return void(response.status = 400);
+            result["connections"] = game->SetTimeOfDay(*time, fades != "0");
         } else if (what == "corrupt") {
             result["connections"] = game->Corrupt();
         } else if (what == "state") {

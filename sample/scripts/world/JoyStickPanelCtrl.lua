@@ -1,6 +1,7 @@
 -- The stick moves the player by itself, through its axes, and so do W/A/S/D and the arrow keys; this binds the jump
 -- button and the space bar, and turns the camera by drags on the pad behind them. A second press while in the air is
--- the second jump.
+-- the second jump. The mouse wheel zooms, as a pinch would on a phone: turned away from the player, it brings the
+-- camera closer.
 local function jump()
     local player = UnitObjectManager.Instance().mRoleObject
     if player and player.MoveComponent then player.MoveComponent:StartJump() end
@@ -25,6 +26,7 @@ function start()
     if camera then
         tiltBefore = camera.SetVertRotate
         camera.SetVertRotate = true
+        camera.SetMultFiguresZoom = true
     end
 end
 
@@ -36,6 +38,19 @@ end
 -- A panel's update runs only once it has an onshow, even an empty one.
 function onshow() end
 
+local function zoom()
+    local wheel = Input.Axis("Mouse ScrollWheel")
+    local camera = CameraManager.Instance()
+    if wheel == 0 or not camera or camera.CameraAct == CameraAction.CameraAction_Fashion then return end
+    camera.CameraAct = CameraAction.CameraAction_None
+    camera:SetCameraSize(wheel)
+end
+
 function update()
-    if Input.KeyWentDown(Key.Space) then jump() end
+    -- The button sounds its own clicks; the space bar borrows its sound.
+    if Input.KeyWentDown(Key.Space) then
+        jump()
+        self:GetChildGameObject("Jump"):GetComponent(GUIPlaySound):Play()
+    end
+    zoom()
 end

@@ -31,6 +31,8 @@ public:
     static void TouchDown(float x, float y, int finger = 0) { InputFeed::TouchDown(finger, {x, y}); }
     static void TouchMove(float x, float y, int finger = 0) { InputFeed::TouchMove(finger, {x, y}); }
     static void TouchUp(float x, float y, int finger = 0) { InputFeed::TouchUp(finger, {x, y}); }
+    // Notches of the mouse wheel within the next frame; positive turns it away from the player.
+    static void Wheel(float notches) { InputFeed::Wheel(notches); }
     // The middle of an element of the interface, in pixels.
     static Vector2 ScreenPointOf(Ref<SceneObject> element);
     // Writes the last frame as a PNG file.

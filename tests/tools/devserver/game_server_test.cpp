@@ -160,5 +160,36 @@ TEST_F(DevserverGame, LogsInEntersAndRelaysMovesToTheOthersOnly) {
                 ElementsAre(server::kProperties, server::kRecords, server::kEnterScene, server::kAddObject));
 }
 
+// The game-time messages among what `client` has been sent, each as its kind, time of day and way of coming.
+std::vector<std::vector<int64_t>> GameTimes(Client& client, double seconds) {
+    std::vector<std::vector<int64_t>> found;
+    for (const Bytes& message : client.Receive(20, seconds)) {
+        const auto args = message[0] == server::kCustom ? ReadCustom(message) : std::nullopt;
+        if (!args || (*args)[0].integer != custom::kGameTime) continue;
+        std::vector<int64_t> values;
+        for (size_t index = 1; index < args->size(); ++index) values.push_back((*args)[index].integer);
+        found.push_back(values);
+    }
+    return found;
+}
+
+TEST_F(DevserverGame, DuskIsToldToThePlayersAndANightIsAnsweredAtOnce) {
+    Client ann(mServer.GamePort());
+    ann.Send(Login("ann"));
+    ann.Receive(2);
+    ann.Send(Writer(client::kCreateRole).I32(0).U8(0).Text("Kai").I16(0));
+    ann.Receive(1);
+    ann.Send(Writer(client::kChooseRole).Text("Kai"));
+    ann.Receive(4);
+    ann.Send(Writer(client::kReady));
+    ann.Receive(4);
+
+    EXPECT_EQ(mServer.SetTimeOfDay(TimeOfDay::Night, true), 1);
+    EXPECT_THAT(GameTimes(ann, 0.5), ElementsAre(ElementsAre(2, 2, 1)));
+    EXPECT_THAT(mServer.Describe(), testing::HasSubstr(R"("time":"night")"));
+    ann.Send(Custom({Arg::Int(custom::kGameTimeAsk), Arg::Int(0)}));
+    EXPECT_THAT(GameTimes(ann, 0.5), ElementsAre(ElementsAre(2, 2, 0)));
+}
+
 }  // namespace
 }  // namespace devserver

@@ -23,6 +23,7 @@ return Object {
     Object "Jump" {
         RectTransform { anchorMin = { 1, 0 }, anchorMax = { 1, 0 }, anchoredPosition = { -130, 130 }, sizeDelta = { 120, 120 } },
         Image { sprite = "Textures/Disc.png", color = "#c0552fd0" },
+        GUIPlaySound { audioClip = "Sound/ui/Jump.wav", volume = 0.8 },
         Object "Text" {
             RectTransform { sizeDelta = { 120, 40 } },
             TextLabel { text = "Jump", fontSize = 24, color = "#fff8ea", alignment = "Center" },

@@ -1,0 +1,58 @@
+-- The jump button and the space bar sound, and the mouse wheel takes the camera nearer and farther. Then the village
+-- turns to night and back as the server's clock turns, which the test sets once the village is shown: each change
+-- comes as a dusk or a dawn, through the blends between, and the sun is down through the night.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+
+steps.IntoTheVillage()
+
+-- The interface's sounds come from one source, which the test's silent sound device plays all the same.
+local sounds = GameSoundManager.Instance().AudioS
+local function sounds_after(act, what)
+    Run.WaitUntil(function() return not sounds.IsPlaying end, 10, "silence before " .. what)
+    act()
+    Run.WaitUntil(function() return sounds.IsPlaying end, 2, what)
+end
+sounds_after(function() Run.Click("JoyStickPanel/Jump") end, "the jump button's sound")
+sounds_after(function() Run.Press(Key.Space, 2) end, "the space bar's jump sound")
+-- Back on the ground.
+Run.WaitSeconds(2)
+
+local camera = CameraManager.Instance()
+local function distance()
+    local from = camera.mCurrentCamera.Transform.Position
+    local to = UnitObjectManager.Instance().mRoleObject.Transform.Position
+    return math.sqrt((from.x - to.x) ^ 2 + (from.y - to.y) ^ 2 + (from.z - to.z) ^ 2)
+end
+local function wheel(notches, frames)
+    for _ = 1, frames do
+        Run.Wheel(notches)
+        Run.WaitFrames(1)
+    end
+    Run.WaitSeconds(2)
+    return distance()
+end
+local standing = distance()
+local near = wheel(1, 30)
+assert(near < standing * 0.7, ("the wheel brings the camera from %.2f m to %.2f m"):format(standing, near))
+local far = wheel(-1, 60)
+assert(far > standing * 1.3, ("the wheel takes the camera from %.2f m to %.2f m"):format(standing, far))
+wheel(1, 15)
+local dayNight = Run.WaitUntil(function() return WeatherManager.Instance().DayNight end, 10, "the village's sky")
+local function sunIsUp() return SceneObject.Find("MainLight") ~= nil end
+assert(dayNight.blend == 0 and sunIsUp(), "the village opens by day")
+print("the village is in daylight")
+
+Run.WaitUntil(function() return dayNight.blend > 0.1 and dayNight.blend < 0.9 end, 90, "the dusk")
+Run.WaitUntil(function() return dayNight.blend >= 1 end, 90, "the night")
+Run.WaitFrames(3)
+assert(not sunIsUp(), "the sun is down at night")
+Run.Screenshot("build/village_life/night.png")
+print("night has fallen")
+
+Run.WaitUntil(function() return dayNight.blend > 0.1 and dayNight.blend < 0.9 end, 60, "the dawn")
+Run.WaitUntil(function() return dayNight.blend <= 0 end, 90, "the day")
+Run.WaitFrames(3)
+assert(sunIsUp(), "the sun is up again")
+Run.Screenshot("build/village_life/day-again.png")
+Run.Quit(0)
