@@ -35,7 +35,7 @@ struct Sink {
     static int64_t Seek(void* opaque, int64_t offset, int whence) {
         Sink& sink = *static_cast<Sink*>(opaque);
         if (whence == AVSEEK_SIZE) return static_cast<int64_t>(sink.bytes.size());
-        const int64_t base = whence == SEEK_CUR ? static_cast<int64_t>(sink.at)
+        const int64_t base = whence == SEEK_CUR   ? static_cast<int64_t>(sink.at)
                              : whence == SEEK_END ? static_cast<int64_t>(sink.bytes.size())
                                                   : 0;
         if (base + offset < 0) return -1;
@@ -69,7 +69,8 @@ void Fill(AVFrame& frame, const FilmShape& shape, int index, const std::function
             for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}})
                 sum = sum + picture[(2 * row + dy) * shape.width + 2 * x + dx];
             const Color c = sum * 0.25f;
-            frame.data[1][row * frame.linesize[1] + x] = Byte(128 + 224 * (-0.1687f * c.r - 0.3313f * c.g + 0.5f * c.b));
+            frame.data[1][row * frame.linesize[1] + x] =
+                Byte(128 + 224 * (-0.1687f * c.r - 0.3313f * c.g + 0.5f * c.b));
             frame.data[2][row * frame.linesize[2] + x] = Byte(128 + 224 * (0.5f * c.r - 0.4187f * c.g - 0.0813f * c.b));
         }
     }

@@ -162,8 +162,9 @@ TEST_F(Packer, NamesWhatIsWrongAndThenWritesNothing) {
 // A second of red that turns blue in its second half, written beside the application's bundles, where the player
 // finds it by its name.
 TEST_F(Packer, DrawsAFilmThatTheApplicationPlays) {
-    Put("films/Intro.mp4.lua", "return film(32, 18, 4, 4, function(x, y, frame) return frame < 2 and 1 or 0, 0, "
-                               "frame < 2 and 0 or 1 end)");
+    Put("films/Intro.mp4.lua",
+        "return film(32, 18, 4, 4, function(x, y, frame) return frame < 2 and 1 or 0, 0, "
+        "frame < 2 and 0 or 1 end)");
     ASSERT_THAT(Run().problems, IsEmpty());
 
     const Ref<VideoPlayer> player = Spawn<VideoPlayer>();
