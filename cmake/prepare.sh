@@ -9,9 +9,13 @@ install_missing_packages() {
 
     if ((EUID == 0)); then
         echo "Installing: ${missing[*]}"
-    else
+    elif command -v sudo >/dev/null; then
         echo "Installing through sudo: ${missing[*]}"
         as_root=(sudo)
+    else
+        echo "These packages are missing, and there is no sudo to install them with; as root, run" >&2
+        echo "  apt-get install ${missing[*]}" >&2
+        exit 1
     fi
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

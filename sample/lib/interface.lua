@@ -2,6 +2,11 @@
 local widgets = require "widgets"
 local group, label, button, dialog = widgets.group, widgets.label, widgets.button, widgets.dialog
 
+-- Fills its parent.
+local function stretched()
+    return RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } }
+end
+
 local screen = group("ResConnectInfo", {
     RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
     Image { color = "#1b2a3a" },
@@ -16,9 +21,15 @@ local screen = group("ResConnectInfo", {
     group("CB", {}, {
         group("Loading", { RectTransform { anchoredPosition = { 0, -220 }, sizeDelta = { 600, 80 } } }, {
             label("Text1", "Updating the village", { 0, 30 }),
-            label("Text", "{0} of {1}", { 0, -30 }),
-            group("Slider", { RectTransform { sizeDelta = { 560, 16 } }, Image { color = "#33485e" }, Slider {} }, {
-                group("Handle Slide Area", {}, group("Handle", { RectTransform { sizeDelta = { 12, 28 } }, Image { color = "#e8b04a" } })),
+            label("Text", "{0} of {1} MB", { 0, -30 }),
+            -- The patcher sets the value; the slider stretches the fill and moves the handle across their areas.
+            group("Slider", {
+                RectTransform { sizeDelta = { 560, 16 } }, Image { color = "#33485e" },
+                Slider { fill = "Fill Area/Fill", handle = "Handle Slide Area/Handle" },
+            }, {
+                group("Fill Area", { stretched() }, group("Fill", { RectTransform { sizeDelta = { 0, 0 } }, Image { color = "#c98a2e" } })),
+                group("Handle Slide Area", { stretched() },
+                      group("Handle", { RectTransform { sizeDelta = { 12, 28 } }, Image { color = "#e8b04a" } })),
             }),
         }, false),
         group("ConnectingText", { RectTransform { anchoredPosition = { 0, -220 } } }, {

@@ -21,8 +21,6 @@
 namespace kage {
 namespace {
 
-constexpr std::string_view kLeakCheckerCrash = "LeakSanitizer has encountered a fatal error";
-
 // Fails the test for each line of the log at error level, which neither program writes on a sound road.
 // Whether there was any.
 bool ExpectNoErrors(const std::filesystem::path& log) {
@@ -108,14 +106,6 @@ protected:
         const bool failed = ExpectNoErrors(log);
         const std::string text = ReadTextFile(log).value_or("");
         if (failed) std::cerr << text << "\n";
-        // Under the sanitizers, the leak checker's own tracer can crash as the program ends, on a record of the
-        // libraries' thread-local storage that it cannot read. The run itself ended well (a failed script logs an
-        // error above, and an address or undefined-behaviour fault stops the program before the leak check), so
-        // only the leak check is lost, and said so.
-        if (status != 0 && Contains(text, kLeakCheckerCrash)) {
-            std::cerr << data << ": " << kLeakCheckerCrash << "; its leaks went unchecked\n";
-            return 0;
-        }
         if (status != 0 && !failed) std::cerr << text << "\n";
         return status;
     }

@@ -1,8 +1,9 @@
 -- The login screen. A model of a panel script: it runs in a table of its own, finds its panel in `self`, defines the
 -- hooks that it needs, and gives back every listener in `ondestroy`.
 --
--- The road: a login at the account service, by name or as the device's guest, the first server of the list that comes with it, then the
--- gate, which names the game server. The first game login goes out once the connection is open.
+-- The road: a login at the account service, by name or as the device's guest, the first server of the list that
+-- comes with it, then the gate, which names the game server. The first game login goes out once the connection is
+-- open.
 
 local ACCOUNT_SUCCEEDED = ClientEventDefine.Login_Account_Succeed
 local CONNECTED = ClientEventDefine.Connect_Succeed_Msg

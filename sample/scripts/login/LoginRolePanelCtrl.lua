@@ -2,6 +2,8 @@
 -- The server answers a new role with the role list again; then the list is shown anew.
 
 local LIST_CHANGED = ClientEventDefine.CreatePanelUpdata
+-- The account's role slot that a new ninja takes.
+local FIRST_SLOT = 0
 
 local function receiver() return NetManager.Instance().GameRecv end
 
@@ -11,13 +13,18 @@ local function firstRole()
     return roles:GetRoleName(0)
 end
 
--- The stage holds a ninja of each kind; one stands on it at a time.
+-- The stage holds a ninja of each kind, in the order that they loaded; the one that stands on it is dressed as the
+-- player will be in the village, where the development server makes every player a ninja of the first job.
+local STAGE_NINJA = "10010001Create"
+
 local function showOneNinja()
     local root = SceneObject.Find("Root")
     local place = root and root.Transform:Find("Role911")
     if not place then return end
     for index = 0, place.ChildCount - 1 do
-        place:GetChild(index).Object:SetActive(index == 0)
+        local ninja = place:GetChild(index).Object
+        -- A copy bears its template's name, and "(Clone)" after it.
+        ninja:SetActive(ninja.Name:sub(1, #STAGE_NINJA) == STAGE_NINJA)
     end
 end
 
@@ -32,7 +39,7 @@ end
 local function create()
     local account = PlayerPrefsManager.Instance().Account
     local args = VarList.GetVarList()
-    args:AddInt(0)
+    args:AddInt(FIRST_SLOT)
     args:AddString("Ninja " .. string.sub(account, -4))
     NetManager.loginType = LoginSucceedType.loginCreate
     NetManager.Instance().GameSender:CreateRole(args)

@@ -15,15 +15,24 @@ local function turn(_, delta)
     if camera then camera:CameraRotation(delta.x * TURN, -delta.y * TURN) end
 end
 
+-- What the camera allowed before the panel opened, given back when it closes.
+local tiltBefore
+
 function start()
     GUIEventListener.Get(self:GetChildGameObject("Jump")).onClick = jump
     GUIEventListenerEx.Get(self:GetChildGameObject("Pad")).onDrag = turn
     -- The camera takes a drag only when it may also tilt.
     local camera = CameraManager.Instance()
     if camera then
+        tiltBefore = camera.SetVertRotate
         camera.SetVertRotate = true
         camera.SetMultFiguresZoom = true
     end
+end
+
+function ondestroy()
+    local camera = CameraManager.Instance()
+    if camera and tiltBefore ~= nil then camera.SetVertRotate = tiltBefore end
 end
 
 -- A panel's update runs only once it has an onshow, even an empty one.
