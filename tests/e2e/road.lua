@@ -16,7 +16,8 @@ local function inState(names)
     end
 end
 local function reaches(names, what)
-    return Run.WaitUntil(function() return inState(names) end, 10, what)
+    -- A loaded machine under the sanitizers draws a few frames a second, and the game's clock slows with it.
+    return Run.WaitUntil(function() return inState(names) end, 30, what)
 end
 
 reaches({ "Idle", "NormalIdle" }, "the player to stand")
