@@ -16,7 +16,7 @@ local function inState(names)
     end
 end
 local function reaches(names, what)
-    -- A loaded machine under the sanitizers draws a few frames a second, and the game's clock slows with it.
+    -- A loaded machine under the sanitizers draws only a few frames a second.
     return Run.WaitUntil(function() return inState(names) end, 30, what)
 end
 
