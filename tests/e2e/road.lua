@@ -1,5 +1,5 @@
 -- From an empty data folder into the village, by clicks and keys; there the player's animator must follow its driver
--- through a run, a stop and a jump.
+-- through a run, a stop and a jump, and the stick must walk the player.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 steps.IntoTheVillage()
@@ -16,7 +16,8 @@ local function inState(names)
     end
 end
 local function reaches(names, what)
-    return Run.WaitUntil(function() return inState(names) end, 10, what)
+    -- A loaded machine under the sanitizers draws only a few frames a second.
+    return Run.WaitUntil(function() return inState(names) end, 30, what)
 end
 
 reaches({ "Idle", "NormalIdle" }, "the player to stand")
@@ -29,4 +30,19 @@ reaches({ "NormalIdle" }, "the idle after the stop")
 Run.Press(Key.Space, 1)
 reaches({ "JumpStartLocal", "JumpStart", "JumpUp", "JumpDown", "JumpEnd" }, "the jump")
 reaches({ "Idle", "NormalIdle" }, "the landing")
+
+-- A drag up from the middle of the stick, which stands 150 pixels in from the lower left corner, walks the player.
+local STICK, FINGER = 150, 2
+local from = player.Position
+Run.TouchDown(STICK, STICK, FINGER)
+for step = 1, 6 do
+    Run.TouchMove(STICK, STICK + step * 12, FINGER)
+    Run.WaitFrames(1)
+end
+Run.WaitUntil(function()
+    local at = player.Position
+    return (at.x - from.x) ^ 2 + (at.z - from.z) ^ 2 > 1
+end, 10, "the stick to walk the player")
+Run.TouchUp(STICK, STICK + 72, FINGER)
+reaches({ "RunStop", "Idle", "NormalIdle" }, "the stop once the stick is let go")
 Run.Quit(0)

@@ -238,13 +238,13 @@ TEST_F(Road, TwoPlayersMeetInTheVillage) {
 }
 
 // The test turns the server's clock once the village is shown, and again once the client has seen the night. A dusk
-// takes the client 15 s of its own time, which a loaded machine stretches.
+// takes the client 15 s of its own time, which a loaded machine stretches; the script waits up to 90 s for each half.
 TEST_F(Road, ButtonsSoundTheWheelZoomsAndNightFallsAndPasses) {
     ASSERT_NE(mWeb, 0);
     const pid_t client = Start("village_life.lua", "player");
     const auto logs = [&](const std::string& line) {
         return Within([&] { return ReadTextFile(mFolder / "player.log").value_or("").find(line) != std::string::npos; },
-                      90);
+                      240);
     };
     if (logs("the village is in daylight")) {
         EXPECT_EQ(IntOr(Control("time?to=night")["connections"].AsText()), 1);

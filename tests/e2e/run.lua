@@ -44,11 +44,12 @@ return function(name, other, walks)
         local function watcherLeft() return not unitOf(other) end
         while not watcherLeft() do
             leg = leg + 1
-            if leg > 20 then error("the watcher never left") end
+            if leg > 30 then error("the watcher never left") end
             Run.KeyDown(keys[leg % 2 + 1])
             Run.WaitSeconds(1.5)
             Run.KeyUp(keys[leg % 2 + 1])
-            Run.WaitSeconds(1.5)
+            -- Long enough for a slow watcher to see the stop play out and the walker stand.
+            Run.WaitSeconds(3)
         end
     else
         -- The unit is found anew each time: a client that connects again makes new units.
