@@ -14,7 +14,9 @@ local function sounds_after(act, what)
     Run.WaitUntil(function() return sounds.IsPlaying end, 2, what)
 end
 sounds_after(function() Run.Click("JoyStickPanel/Jump") end, "the jump button's sound")
-sounds_after(function() Run.Press(Key.Space, 2) end, "the space bar's jump sound")
+-- Looked for while the key is held: the whoosh lasts 0.3 s, which a few slow frames of a loaded machine outlast.
+sounds_after(function() Run.KeyDown(Key.Space) end, "the space bar's jump sound")
+Run.KeyUp(Key.Space)
 -- Back on the ground.
 Run.WaitSeconds(2)
 
