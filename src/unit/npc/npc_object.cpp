@@ -18,6 +18,7 @@
 #include "ui/hud/hud_pool.h"
 #include "unit/move/dynamic_walkable_manager.h"
 #include "unit/move/nav_mesh_data_manager.h"
+#include "unit/npc/internal/unit_model_tools.h"
 #include "unit/npc/npc_rules.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/unit_object_manager.h"
@@ -40,17 +41,6 @@ float GameDataFloat(std::string_view key) {
 Ref<RoleObject> LocalPlayer() {
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
     return units ? units->mRoleObject : nullptr;
-}
-
-void SetTreeLayer(Ref<SceneObject> model, int layer) {
-    if (!model) return;
-    model->SetLayer(layer);
-    for (const Ref<SceneTransform>& child : model->Transform()->Children()) SetTreeLayer(child->Object(), layer);
-}
-
-void ReleaseCells(const Shared<List<int>>& cells) {
-    if (!cells) return;
-    for (const int cell : *cells) DynamicWalkableManager::Instance()->CancelDynamicCollision(cell);
 }
 
 }  // namespace

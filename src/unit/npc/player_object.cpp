@@ -13,6 +13,7 @@
 #include "unit/move/dynamic_walkable_manager.h"
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/npc/internal/client_events.h"
+#include "unit/npc/internal/unit_model_tools.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -28,17 +29,6 @@ constexpr float kCapsuleHeight = 1.52f;
 
 std::string PlaceholderPath() { return ResourcesDefine::GetCharacterRolePath() + std::string(kPlaceholderModel); }
 std::string TargetPath() { return ResourcesDefine::mHighRes + "Prefab/Effect/Common/target"; }
-
-void SetTreeLayer(Ref<SceneObject> model, int layer) {
-    if (!model) return;
-    model->SetLayer(layer);
-    for (const Ref<SceneTransform>& child : model->Transform()->Children()) SetTreeLayer(child->Object(), layer);
-}
-
-void ReleaseCells(const Shared<List<int>>& cells) {
-    if (!cells) return;
-    for (const int cell : *cells) DynamicWalkableManager::Instance()->CancelDynamicCollision(cell);
-}
 
 }  // namespace
 
