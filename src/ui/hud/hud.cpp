@@ -19,11 +19,6 @@ Ref<Camera> CurrentCamera() {
     return cameras ? cameras->mCurrentCamera : nullptr;
 }
 
-Ref<RoleObject> LocalPlayer() {
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    return units ? units->mRoleObject : nullptr;
-}
-
 // The overload that hears the mini-emoji event.
 constexpr void (HUD::*kEmojiListener)(const Any&) = &HUD::ShowEmoji;
 
@@ -164,7 +159,7 @@ void HUD::PlaceOnScreen() {
 void HUD::TestRange() {
     const Ref<HUDManager> manager = HUDManager::Instance();
     const Ref<Camera> camera = CurrentCamera();
-    const Ref<RoleObject> role = LocalPlayer();
+    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
     if (manager && CameraManager::Instance() && mOwner && camera && role && InView(*camera, mOwner->Position())) {
         const float distance = Vector3::Distance(role->Object()->Transform()->Position(), mOwner->Position());
         if (distance <= manager->CameraDistance) {

@@ -6,6 +6,7 @@
 #include "ui/hud/internal/hud_role_support.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 
@@ -47,7 +48,7 @@ void HUDRole::UpdateMp(int mp, int maxMp) {
 }
 
 void HUDRole::UpdateMpStatus() {
-    const bool own = ownerUnit && ownerUnit == LocalPlayer();
+    const bool own = ownerUnit && ownerUnit == UnitObjectManager::LocalPlayer();
     SetActive(mMpBg, own);
     Place(mWillBg, own ? mWillPos : mMpPos);
 }

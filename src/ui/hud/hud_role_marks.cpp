@@ -42,7 +42,7 @@ void HUDRole::UpdateRiskTitle() {
     if (!unlocked) return;
     const Ref<LoadingManager> loading = LoadingManager::Instance();
     const bool guideScene = loading && loading->CurrentSceneName == SceneDefine::Scene_NewPlayer;
-    const bool own = ownerUnit == LocalPlayer();
+    const bool own = ownerUnit == UnitObjectManager::LocalPlayer();
     const bool leaderShown = mZudu && mZudu->ActiveInHierarchy();
     const bool owner = own || (IsOtherPlayer(ownerUnit) && !leaderShown);
     const Shared<AdventureManualNinjaLevelItem> rank =
@@ -57,17 +57,17 @@ void HUDRole::UpdateRiskTitle() {
 bool HUDRole::CheckIsHostileGuild() const {
     if (!IsOtherPlayer(ownerUnit) || !ownerUnit->DataObject || CurrentMode() != SceneMode::NormalScene) return false;
     if (Unlocked(guildHostileLockId, *ownerUnit->DataObject) != true) return false;
-    return UnitObjectManager::CheckIsEnemyGuild(LocalPlayer(), ownerUnit, true);
+    return UnitObjectManager::CheckIsEnemyGuild(UnitObjectManager::LocalPlayer(), ownerUnit, true);
 }
 
 bool HUDRole::CheckIsToKillGuild() const {
     if (!IsOtherPlayer(ownerUnit) || !ownerUnit->DataObject || CurrentMode() != SceneMode::NormalScene) return false;
     if (Unlocked(guildHostileLockId, *ownerUnit->DataObject) != true) return false;
-    return UnitObjectManager::CheckIsToKillGuild(LocalPlayer(), ownerUnit);
+    return UnitObjectManager::CheckIsToKillGuild(UnitObjectManager::LocalPlayer(), ownerUnit);
 }
 
 bool HUDRole::CheckIsAdversaryByName(std::string name) const {
-    const Ref<RoleObject> local = LocalPlayer();
+    const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
     if (!local || !local->DataObject) return false;
     const Shared<GameSceneObj> data = local->DataObject;
     const int rows = data->GetRecordRows(kEnemyRecord);
@@ -129,7 +129,7 @@ void HUDRole::OnClickChaseHandler() {
 }
 
 bool HUDRole::GetPlayerCureTeamStatus() const {
-    const Ref<RoleObject> local = LocalPlayer();
+    const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
     return local && IsOtherPlayer(ownerUnit) && ownerUnit->IsDead() &&
            ownerUnit->mWorldWarCamp == local->mWorldWarCamp && local->mWorldWarTeamStatus == kHealerSquad;
 }

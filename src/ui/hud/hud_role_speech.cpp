@@ -11,6 +11,7 @@
 #include "ui/widgets/inline_text.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 
@@ -84,7 +85,7 @@ void HUDRole::ShowEmoji(const Any& arg) {
     const std::optional<std::string> face = items[2].TryAs<std::string>();
     const std::optional<bool> flag = items[3].TryAs<bool>();
     if (!sender || !atlas || !face || !flag) return;
-    const Ref<RoleObject> local = LocalPlayer();
+    const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
     if (!*flag && mEmojiShow && local && local->RGuid == *sender) {
         if (sTippedPayload.lock() != arg.Box()) {
             sTippedPayload = arg.Box();

@@ -8,6 +8,7 @@
 #include "ui/hud/internal/hud_role_support.h"
 #include "ui/widgets/gui_image_loader.h"
 #include "unit/base/i_unit_object.h"
+#include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 
@@ -67,7 +68,7 @@ void HUDRole::SetTtiltData(Shared<TitleItem> titleData) {
             break;
         }
         case 4:
-            if (LocalPlayer()) title = filled(data->QueryPropString("MarriagePalyerName"));
+            if (UnitObjectManager::LocalPlayer()) title = filled(data->QueryPropString("MarriagePalyerName"));
             break;
         case 5: {
             List<std::string> parts = Split(data->QueryPropString("ComradeTitle"), ',');

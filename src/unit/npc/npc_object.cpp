@@ -38,11 +38,6 @@ float GameDataFloat(std::string_view key) {
     return text ? TryParseFloat(*text).value_or(0) : 0;
 }
 
-Ref<RoleObject> LocalPlayer() {
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    return units ? units->mRoleObject : nullptr;
-}
-
 }  // namespace
 
 NpcObject::NpcObject() : mNpcTalkV(GameDataFloat("NpcTalkVolume")) {}
@@ -186,7 +181,7 @@ void NpcObject::OnUpdate() {
         }
     }
     if (mIsBoss && !mBossZoomOut) {
-        const Ref<RoleObject> role = LocalPlayer();
+        const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
         if (role && Vector3::Distance(role->Position(), Position()) <= NpcRules::kBossCameraRange) {
             mBossZoomOut = true;
             if (const Ref<CameraManager> camera = CameraManager::Instance()) camera->SetCameraAct(CameraAction_Boss);

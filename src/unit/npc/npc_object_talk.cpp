@@ -22,11 +22,6 @@ namespace {
 constexpr int kBubbleStory = 2;
 constexpr float kBubbleSeconds = 3;
 
-Ref<RoleObject> LocalPlayer() {
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    return units ? units->mRoleObject : nullptr;
-}
-
 float RandomWait(const FuncNpcOptionItem& row) { return Random::Range(row.SpeakMinTime(), row.SpeakMaxTime()); }
 
 }  // namespace
@@ -45,7 +40,7 @@ void NpcObject::StarCheckRangeTalk() {
 }
 
 void NpcObject::UpdateRangeTalk() {
-    const Ref<RoleObject> role = LocalPlayer();
+    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
     if (!role || !funNpcItem || !isCheckTalk || !SelfVisible) return;
     const float d = Vector3::Distance(role->Position(), Position());
     if (mRealTalkCd > 0) {
@@ -79,7 +74,8 @@ void NpcObject::StartShowTextAndAction() {
         });
     }
     std::string text = TextData::GetQuestText(talk->defaultTalk);
-    if (const Ref<RoleObject> role = LocalPlayer()) text = NpcRules::FillPlayerName(text, role->Name);
+    if (const Ref<RoleObject> role = UnitObjectManager::LocalPlayer())
+        text = NpcRules::FillPlayerName(text, role->Name);
     if (!text.empty()) ShowSpeakUI(true, text, kBubbleSeconds);
     if (funNpcItem) {
         mRealTalkCd = static_cast<float>(funNpcItem->bubbleCD);
@@ -94,7 +90,7 @@ void NpcObject::TalkActionOver(const Any&) {
 void NpcObject::TalkFontDetection(const Any& talkText) {
     if (!talkText.Is<std::string>()) return;
     const std::string chat = talkText.As<std::string>();
-    const Ref<RoleObject> role = LocalPlayer();
+    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
     if (!role || !HeadPoint) return;
     const Shared<FunctionNpcItem> row = FuncNpcData::GetFunctionNpcItem(ConfigId());
     if (!row || !row->TalkFontIds || !row->BubbleIds) return;

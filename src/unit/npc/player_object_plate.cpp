@@ -13,11 +13,6 @@ namespace {
 
 using H = HUDManager;
 
-Ref<RoleObject> LocalPlayer() {
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    return units ? units->mRoleObject : nullptr;
-}
-
 SceneMode CurrentMode() {
     const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
     return scenes ? scenes->SceneModel() : SceneMode::None;
@@ -79,7 +74,7 @@ void PlayerObject::FreeHUD() {
 void PlayerObject::SetChaseHud() {
     const Ref<HUDRole> role = HudComponent ? HudComponent.As<HUDRole>() : nullptr;
     if (!role) return;
-    const Ref<RoleObject> local = LocalPlayer();
+    const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
     if (!local || !local->DataObject || !DataObject || !InChaseScene()) return role->ShowChase(false);
     const int64_t guid = DataObject->QueryPropInt64("RGuid");
     const Shared<GameSceneObj> own = local->DataObject;
@@ -103,26 +98,26 @@ void PlayerObject::SetChaseHud() {
 }
 
 void PlayerObject::SetQueltoBattleHud() {
-    const Ref<RoleObject> local = LocalPlayer();
+    const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
     if (CurrentMode() != SceneMode::QueltoBattleScene || !local) return;
     ChangeTeam(mWorldWarCamp != local->mWorldWarCamp ? H::ENEMY_PLAYER : H::TEAM_PLAYER, true);
 }
 
 void PlayerObject::SetPVPHud() {
-    const Ref<RoleObject> local = LocalPlayer();
+    const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
     if (CurrentMode() != SceneMode::PVP15Scene || !local) return;
     // The camps taken when the units were made, which the friend-or-foe rules compare too.
     ChangeTeam(groupPKCamp != local->groupPKCamp ? H::ENEMY_PLAYER : H::TEAM_PLAYER, true);
 }
 
 void PlayerObject::SetTeamPVPHud() {
-    const Ref<RoleObject> local = LocalPlayer();
+    const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
     if (CurrentMode() != SceneMode::TeamPVPScene || !local) return;
     ChangeTeam(teamPKCamp != local->teamPKCamp ? H::ENEMY_PLAYER : H::TEAM_PLAYER, true);
 }
 
 void PlayerObject::SetTeamCompetitionHud() {
-    const Ref<RoleObject> local = LocalPlayer();
+    const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
     if (!local || CurrentMode() != SceneMode::TeamCompetition) return;
     const bool sameGuild = UnitObjectManager::CheckIsSameGuild(local, this);
     if (mRMForce == 2 || local->mRMForce == 2) {
@@ -136,7 +131,7 @@ void PlayerObject::SetTeamCompetitionHud() {
 
 void PlayerObject::SetPkHud() {
     const Ref<HUDRole> role = HudComponent ? HudComponent.As<HUDRole>() : nullptr;
-    const Ref<RoleObject> local = LocalPlayer();
+    const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
     if (!role || !local || !local->DataObject || !InChaseScene()) return;
     if (local->PKModel == 1 && local->PKOpponent == RGuid) {
         ChangeTeam(H::ENEMY_PLAYER, true);
@@ -147,7 +142,7 @@ void PlayerObject::SetPkHud() {
 
 void PlayerObject::OnChangeSFCamp(const std::string& propName) {
     const SceneMode mode = CurrentMode();
-    const Ref<RoleObject> local = LocalPlayer();
+    const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
     if ((mode != SceneMode::SmallBattPre && mode != SceneMode::SmallBattReal) || !local || !DataObject) return;
     if (local->mSFCamp == DataObject->QueryPropInt(propName)) return;
     if (HudComponent) {

@@ -158,4 +158,9 @@ Routine UnitObjectManager::QuitAfterFrames() {
     Engine::Quit();
 }
 
+Ref<RoleObject> UnitObjectManager::LocalPlayer() {
+    const Ref<UnitObjectManager> units = Instance();
+    return units ? units->mRoleObject : nullptr;
+}
+
 }  // namespace kage

@@ -61,6 +61,8 @@ public:
 
     // The local player's unit, also registered under its own id.
     Ref<RoleObject> mRoleObject;
+    // The local player's unit; none before it exists or without a registry.
+    NO_SCRIPT static Ref<RoleObject> LocalPlayer();
 
     void RegisterCallback(Shared<GameReceiver> receiver);
     void UnregisterCallback(Shared<GameReceiver> receiver);

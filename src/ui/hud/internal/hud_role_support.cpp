@@ -24,11 +24,6 @@ std::string_view LastPiece(std::string_view name) {
 
 }  // namespace
 
-Ref<RoleObject> LocalPlayer() {
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    return units ? units->mRoleObject : nullptr;
-}
-
 SceneMode CurrentMode() {
     const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
     return scenes ? scenes->SceneModel() : SceneMode::None;

@@ -79,7 +79,6 @@ inline double TotalHp(const GameSceneObj& data) {
     return static_cast<double>(data.QueryPropInt64("MaxHp")) + static_cast<double>(data.QueryPropInt64("MaxHpAdd"));
 }
 
-Ref<RoleObject> LocalPlayer();
 SceneMode CurrentMode();
 // The "ID" of the replicated scene, 0 without one.
 int CurrentSceneId();
