@@ -10,6 +10,7 @@
 #include "support/engine/render_fixture.h"
 #include "ui/hud/hud_fixture.h"
 #include "ui/hud/hud_npc.h"
+#include "ui/hud/plate_pixels_fixture.h"
 #include "unit/npc/npc_object.h"
 
 namespace kage {
@@ -17,31 +18,9 @@ namespace {
 
 using H = HUDManager;
 
-class AppRenderTest : public RenderTest {
+class HudPixels : public PlatePixels<480, 320> {
 protected:
-    AppRenderTest() : RenderTest(480, 320) { mLaunch->KeepAcrossScenes(); }
-
-    Ref<SceneObject> mLaunch = SceneObject::Create("Launch");
-    Ref<PlayerPrefsManager> mPrefs = mLaunch->AddComponent<PlayerPrefsManager>();
-    Ref<ClientEventManager> mEvents = mLaunch->AddComponent<ClientEventManager>();
-    Ref<TimerManager> mTimers = mLaunch->AddComponent<TimerManager>();
-};
-
-class HudPixels : public WithHud<AppRenderTest> {
-protected:
-    HudPixels() {
-        Screen::SetDisplaySize(480, 320);
-        mHudRoot->SetAnchors({0, 0}, {1, 1});
-        mHudRoot->SetOffsets({}, {});
-        RectTransform::Of(mCanvas->Transform())->SetAnchors({0, 0}, {1, 1});
-        mCamera->Transform()->SetPosition({0, 1.7f, -1});
-        mCamera->Transform()->SetEulerAngles({8, 0, 0});
-        mCamera->backgroundColor = {0.35f, 0.5f, 0.7f, 1};
-        mCamera->clear = CameraClear::Color;
-        mManager->CameraDistance = 30;
-        mManager->GetHUD()->mNpcTemplate = PlateTemplate();
-        Block({0, -0.05f, 10}, {30, 0.1f, 30}, {0.3f, 0.45f, 0.25f});
-    }
+    HudPixels() { mManager->GetHUD()->mNpcTemplate = PlateTemplate(); }
 
     // The NPC plate as content lays it out: the icon over the name, the bubble over both.
     static Ref<SceneObject> PlateTemplate() {
@@ -76,16 +55,6 @@ protected:
         part("emoticon", root, {0, 0}, {0, 0})->SetActive(false);
         part("WarUnit", root, {0, 0}, {0, 0})->SetActive(false);
         return root;
-    }
-
-    void Block(Vector3 at, Vector3 size, Color color) {
-        const Ref<MeshRenderer> box = SceneObject::Create("Block")->AddComponent<MeshRenderer>();
-        box->mesh = Mesh::Cube();
-        const Shared<Material> paint = Material::Create(BuiltInShader::Unlit);
-        paint->SetMainColor(color);
-        box->SetSharedMaterial(paint);
-        box->Transform()->SetPosition(at);
-        box->Transform()->SetLocalScale(size);
     }
 
     // Pixels near the colour within a band `height` pixels tall that starts at `at` and runs up, 120 wide.

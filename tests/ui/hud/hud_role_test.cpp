@@ -19,6 +19,7 @@
 #include "support/engine/render_fixture.h"
 #include "support/game/scene_managers.h"
 #include "ui/hud/hud_fixture.h"
+#include "ui/hud/plate_pixels_fixture.h"
 #include "ui/widgets/gui_event_listener.h"
 #include "ui/widgets/gui_image_loader.h"
 #include "ui/widgets/gui_sprite_animation.h"
@@ -767,31 +768,11 @@ TEST_F(HudRoleSceneTest, ASummonOfTheLocalPlayerIsFriendlyAndOneOfAnotherIsJudge
     EXPECT_EQ(Sprite(stray, "Frame/AllowClose/Name/PKDi/PKStatus"), "moshi_shalu");
 }
 
-class PlateRenderTest : public RenderTest {
-protected:
-    PlateRenderTest() : RenderTest(560, 320) { mLaunch->KeepAcrossScenes(); }
-
-    Ref<SceneObject> mLaunch = SceneObject::Create("Launch");
-    Ref<PlayerPrefsManager> mPrefs = mLaunch->AddComponent<PlayerPrefsManager>();
-    Ref<ClientEventManager> mEvents = mLaunch->AddComponent<ClientEventManager>();
-    Ref<TimerManager> mTimers = mLaunch->AddComponent<TimerManager>();
-};
-
-class HudRolePixels : public WithHud<PlateRenderTest> {
+class HudRolePixels : public PlatePixels<560, 320> {
 protected:
     HudRolePixels() {
-        Screen::SetDisplaySize(560, 320);
-        mHudRoot->SetAnchors({0, 0}, {1, 1});
-        mHudRoot->SetOffsets({}, {});
-        RectTransform::Of(mCanvas->Transform())->SetAnchors({0, 0}, {1, 1});
-        mCamera->Transform()->SetPosition({0, 1.7f, -1});
-        mCamera->Transform()->SetEulerAngles({8, 0, 0});
-        mCamera->backgroundColor = {0.35f, 0.5f, 0.7f, 1};
-        mCamera->clear = CameraClear::Color;
-        mManager->CameraDistance = 30;
         mManager->GetHUD()->mPlayerTemplate = PlateTemplate();
         mRole->DataObject = MakeShared<GameSceneObj>();
-        Block({0, -0.05f, 10}, {30, 0.1f, 30}, {0.3f, 0.45f, 0.25f});
         TextData::mTextDic.Set("UI_Title_007", "<color=#{0}>{1}</color>");
         TextData::mTextDic.Set("Title_color_1", "f0c040");
         TextData::mCharacterDic.Set("title_blade", "Shadow Blade");
@@ -880,16 +861,6 @@ protected:
         speak->SetActive(false);
         part("speakContent", speak, {0, 10}, {180, 70})->AddComponent<InlineText>();
         return root;
-    }
-
-    void Block(Vector3 at, Vector3 size, Color color) {
-        const Ref<MeshRenderer> box = SceneObject::Create("Block")->AddComponent<MeshRenderer>();
-        box->mesh = Mesh::Cube();
-        const Shared<Material> paint = Material::Create(BuiltInShader::Unlit);
-        paint->SetMainColor(color);
-        box->SetSharedMaterial(paint);
-        box->Transform()->SetPosition(at);
-        box->Transform()->SetLocalScale(size);
     }
 
     Ref<HUDRole> Figure(Ref<IUnitObject> unit, Vector3 at, Color color, H::HUDType kind, std::string name, int64_t hp) {
