@@ -17,16 +17,6 @@ namespace {
 
 using Units = UnitObjectManager;
 
-// Answers every request at once with one small model.
-class ModelShelf : public IResManager {
-public:
-    void LoadAsset(std::string_view, LoadComplete complete, Any key, std::string_view, bool, bool) override {
-        complete(Any(model), key);
-    }
-
-    Ref<SceneObject> model;
-};
-
 class BadInputFaults : public RegistryTest {
 protected:
     BadInputFaults() {

@@ -19,16 +19,6 @@ namespace {
 
 using Units = UnitObjectManager;
 
-// Answers every request at once with one small model, so that every unit is modelled and takes its plate.
-class ModelShelf : public IResManager {
-public:
-    void LoadAsset(std::string_view, LoadComplete complete, Any key, std::string_view, bool, bool) override {
-        complete(Any(model), key);
-    }
-
-    Ref<SceneObject> model;
-};
-
 Ref<SceneObject> Part(const char* name, Ref<SceneObject> parent) {
     const Ref<SceneObject> part = SceneObject::Create(name, parent->Transform());
     part->AddComponent<RectTransform>();

@@ -8,6 +8,7 @@
 #include "net/model/game_receiver.h"
 #include "net/session/net_manager.h"
 #include "net/transport/var.h"
+#include "resources/res_manager.h"
 #include "scene/game_scene_manager.h"
 #include "scene/loading_manager.h"
 #include "support/base/log_capture.h"
@@ -20,6 +21,16 @@
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
+
+// Answers every request at once with one small model.
+class ModelShelf : public IResManager {
+public:
+    void LoadAsset(std::string_view, LoadComplete complete, Any key, std::string_view, bool, bool) override {
+        complete(Any(model), key);
+    }
+
+    Ref<SceneObject> model;
+};
 
 class RegistryTest : public AppTest {
 protected:
