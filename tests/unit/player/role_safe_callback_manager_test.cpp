@@ -34,6 +34,7 @@ protected:
 
     Ref<RoleSafeCallbackManager> mSafe = Spawn<RoleSafeCallbackManager>("Safe");
     Panel mPanel;
+    Panel mOther;
 };
 
 TEST_F(RoleSafeCallbackManagerTest, BindingsWaitUntilThePlayerIsKnownAndAreCalledFirstThen) {
@@ -116,6 +117,24 @@ TEST_F(RoleSafeCallbackManagerTest, WhatIsForgottenOrClearedWhileItWaitsIsNeverA
     Change(kPlayer, "Hp");
     EXPECT_THAT(mPanel.heard, ElementsAre("hp-"));
     EXPECT_FALSE(mSafe->ContainsProp("Hp", Hp()));
+}
+
+// What waited before a clear stays forgotten, even when something else waits after it and the player comes.
+TEST_F(RoleSafeCallbackManagerTest, WhatWaitedBeforeAClearIsNotAttachedWithWhatWaitsAfterIt) {
+    mSafe->BandProp("Level", {&mPanel, &Panel::OnLevel}, true);
+    mSafe->RegisterRecord("bag", &mPanel);
+    mSafe->Clear();
+    mSafe->BandProp("Hp", {&mOther, &Panel::OnHp}, true);
+    mSafe->RegisterRecord("other_rec", &mOther);
+
+    GivePlayerAUnit();
+    mSafe->SafeReset();
+    Step();
+    BindPropManager::CallBackProp(kPlayer, "Level", MakeShared<GameSceneObj>());
+    AddRows(0, kPlayer, 0, "a");
+    EXPECT_TRUE(mPanel.heard.empty()) << mPanel.heard.front();
+    EXPECT_THAT(mOther.heard, ElementsAre("hp-"));
+    EXPECT_FALSE(mSafe->ContainsRecord("bag", &mPanel));
 }
 
 }  // namespace
