@@ -5,6 +5,7 @@
 #include "net/model/game_scene_obj.h"
 #include "resources/pool_manager.h"
 #include "resources/res_manager.h"
+#include "support/game/model_shelf.h"
 #include "unit/anim/anim_fixture.h"
 #include "unit/base/visual_object_manager.h"
 #include "unit/npc/npc_object.h"
@@ -12,16 +13,6 @@
 
 namespace kage {
 namespace {
-
-// Answers every model request with a copy of one template.
-class ModelShelf : public IResManager {
-public:
-    void LoadAsset(std::string_view, LoadComplete complete, Any key, std::string_view, bool, bool) override {
-        complete(Any(model), key);
-    }
-
-    Ref<SceneObject> model;
-};
 
 class UnitModelTest : public AnimTest {
 protected:

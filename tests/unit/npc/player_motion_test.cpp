@@ -12,6 +12,7 @@
 #include "resources/pool_manager.h"
 #include "resources/res_manager.h"
 #include "scene/game_scene_manager.h"
+#include "support/game/model_shelf.h"
 #include "support/game/resource_files.h"
 #include "support/game/scene_managers.h"
 #include "unit/anim/anim_fixture.h"
@@ -25,16 +26,6 @@ namespace kage {
 namespace {
 
 using Mode = ClientConstDefine::MOTION_MODE;
-
-// Answers every model request with a copy of one template.
-class ModelShelf : public IResManager {
-public:
-    void LoadAsset(std::string_view, LoadComplete complete, Any key, std::string_view, bool, bool) override {
-        complete(Any(model), key);
-    }
-
-    Ref<SceneObject> model;
-};
 
 class PlayerMotionTest : public AnimTest {
 protected:

@@ -13,6 +13,7 @@
 #include "scene/loading_manager.h"
 #include "support/base/log_capture.h"
 #include "support/game/app_test.h"
+#include "support/game/model_shelf.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/base/visual_object_manager.h"
 #include "unit/player/role_object.h"
@@ -21,16 +22,6 @@
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
-
-// Answers every request at once with one small model.
-class ModelShelf : public IResManager {
-public:
-    void LoadAsset(std::string_view, LoadComplete complete, Any key, std::string_view, bool, bool) override {
-        complete(Any(model), key);
-    }
-
-    Ref<SceneObject> model;
-};
 
 class RegistryTest : public AppTest {
 protected:

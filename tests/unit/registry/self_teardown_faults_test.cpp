@@ -4,22 +4,13 @@
 #include "engine/physics/collider.h"
 #include "resources/pool_manager.h"
 #include "resources/res_manager.h"
+#include "support/game/model_shelf.h"
 #include "unit/move/move_component.h"
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/registry/registry_fixture.h"
 
 namespace kage {
 namespace {
-
-// Answers every request at once with one small model, so that every unit is modelled and ticks.
-class ModelShelf : public IResManager {
-public:
-    void LoadAsset(std::string_view, LoadComplete complete, Any key, std::string_view, bool, bool) override {
-        complete(Any(model), key);
-    }
-
-    Ref<SceneObject> model;
-};
 
 class SelfTeardownFaults : public RegistryTest {
 protected:
