@@ -1,5 +1,7 @@
 #include "ui/hud/hud_role.h"
 
+#include <initializer_list>
+
 #include "config/activity/achievement_data.h"
 #include "config/activity/activity_data.h"
 #include "config/combat/pk_mode_data.h"
@@ -646,13 +648,34 @@ protected:
         return mUnits->FindUnitObjectByIdent(id);
     }
 
-    // A rule that leaves the bar sprite or the badge finds them as they were.
-    Ref<HUDRole> PlateStartingFrom(Ref<IUnitObject> unit, std::string_view sprite) {
-        const Ref<HUDRole> hud = Take(H::PLAYER).As<HUDRole>();
-        Part(hud, "Frame/AllowClose/HPbg/Hp")->GetOrAddComponent<GUISpriteName>()->SetSpriteName(std::string(sprite));
-        Part(hud, "Frame/AllowClose/Name/PKDi")->SetActive(true);
-        hud->InitHUD(unit->Transform(), "Ren", 100, 100, H::PLAYER);
-        return hud;
+    // How the plate of a player of `guild` shows it, the local player being of guild 77: its name, whether its bar
+    // shows and with which sprite, and whether its PK badge shows.
+    struct Side {
+        int64_t guild;
+        std::string name;
+        bool bar;
+        std::string sprite;
+        bool badge;
+    };
+
+    // Each plate starts with the plain bar sprite and the badge shown, so that a rule that leaves them finds them as
+    // they were.
+    void ExpectSides(std::initializer_list<Side> sides) {
+        mRole->GuildGuid = 77;
+        float ahead = 3;
+        for (const Side& side : sides) {
+            SCOPED_TRACE("guild " + std::to_string(side.guild));
+            const Ref<IUnitObject> unit = Unit(ahead++);
+            unit->GuildGuid = side.guild;
+            const Ref<HUDRole> hud = Take(H::PLAYER).As<HUDRole>();
+            Part(hud, "Frame/AllowClose/HPbg/Hp")->GetOrAddComponent<GUISpriteName>()->SetSpriteName("xuetiao_zhu");
+            Part(hud, "Frame/AllowClose/Name/PKDi")->SetActive(true);
+            hud->InitHUD(unit->Transform(), "Ren", 100, 100, H::PLAYER);
+            EXPECT_EQ(NameText(hud), side.name);
+            EXPECT_EQ(Part(hud, "Frame/AllowClose/HPbg")->ActiveSelf(), side.bar);
+            EXPECT_EQ(Sprite(hud, "Frame/AllowClose/HPbg/Hp"), side.sprite);
+            EXPECT_EQ(Part(hud, "Frame/AllowClose/Name/PKDi")->ActiveSelf(), side.badge);
+        }
     }
 
     // The main screen's panels that entering opens are not in this test's panel table.
@@ -662,34 +685,13 @@ protected:
 // A scene is entered once in a process, so each mode has its own test.
 TEST_F(HudRoleSceneTest, InTheTeamCompetitionOnlyGuildMatesShowFriendly) {
     EnterMode(SceneMode::TeamCompetition);
-    mRole->GuildGuid = 77;
-    const Ref<IUnitObject> mate = Unit(3);
-    mate->GuildGuid = 77;
-    const Ref<HUDRole> friendly = PlateStartingFrom(mate, "xuetiao_zhu");
-    EXPECT_EQ(NameText(friendly), "<color=#90e3e8><size=20>Ren</size></color>");
-    EXPECT_TRUE(Part(friendly, "Frame/AllowClose/HPbg")->ActiveSelf());
-    EXPECT_EQ(Sprite(friendly, "Frame/AllowClose/HPbg/Hp"), "xuetiao_zhu02");
-    EXPECT_TRUE(Part(friendly, "Frame/AllowClose/Name/PKDi")->ActiveSelf());
-
-    const Ref<IUnitObject> rival = Unit(4);
-    rival->GuildGuid = 78;
-    const Ref<HUDRole> hostile = PlateStartingFrom(rival, "xuetiao_zhu");
-    EXPECT_EQ(NameText(hostile), "<color=#FF0000><size=20>Ren</size></color>");
-    EXPECT_FALSE(Part(hostile, "Frame/AllowClose/HPbg")->ActiveSelf());
-    EXPECT_EQ(Sprite(hostile, "Frame/AllowClose/HPbg/Hp"), "xuetiao_zhu");
-    EXPECT_FALSE(Part(hostile, "Frame/AllowClose/Name/PKDi")->ActiveSelf());
+    ExpectSides({{77, "<color=#90e3e8><size=20>Ren</size></color>", true, "xuetiao_zhu02", true},
+                 {78, "<color=#FF0000><size=20>Ren</size></color>", false, "xuetiao_zhu", false}});
 }
 
 TEST_F(HudRoleSceneTest, InANinjaDuelEveryoneElseIsAFoe) {
     EnterMode(SceneMode::NinJaPVP);
-    mRole->GuildGuid = 77;
-    const Ref<IUnitObject> mate = Unit(3);
-    mate->GuildGuid = 77;
-    const Ref<HUDRole> hud = PlateStartingFrom(mate, "xuetiao_zhu");
-    EXPECT_EQ(NameText(hud), "<color=#FF0000><size=20>Ren</size></color>");
-    EXPECT_TRUE(Part(hud, "Frame/AllowClose/HPbg")->ActiveSelf());
-    EXPECT_EQ(Sprite(hud, "Frame/AllowClose/HPbg/Hp"), "xuetiao_zhu01");
-    EXPECT_FALSE(Part(hud, "Frame/AllowClose/Name/PKDi")->ActiveSelf());
+    ExpectSides({{77, "<color=#FF0000><size=20>Ren</size></color>", true, "xuetiao_zhu01", false}});
 }
 
 TEST_F(HudRoleSceneTest, CarriedResourcesShowInTheFactionBattleOverTheTitle) {
