@@ -1,47 +1,14 @@
 // The keys and the stick hold the player by a weak handle: once its unit is gone they steer and report nothing.
-#include "camera/camera_manager.h"
-#include "combat/buff_component.h"
-#include "combat/skill_component.h"
 #include "engine/core/input.h"
-#include "engine/render/camera.h"
-#include "net/model/game_scene_obj.h"
-#include "net/transport/var.h"
 #include "support/base/log_capture.h"
-#include "support/game/app_test.h"
-#include "support/game/recording_sender.h"
-#include "unit/player/role_control_manager.h"
-#include "unit/player/role_object.h"
-#include "unit/registry/unit_object_manager.h"
+#include "unit/player/role_control_fixture.h"
 
 namespace kage {
 namespace {
 
-class ControlGonePlayer : public AppTest {
+class ControlGonePlayer : public RoleControlTest {
 protected:
-    ControlGonePlayer() {
-        mUnits->mRoleObject = mRole;
-        mRole->SetTransform(mRole->Object()->Transform());
-        mRole->DataObject = MakeShared<GameSceneObj>();
-        mRole->DataObject->UpdateProperty("MoveSpeed", Var(VarType::Float, 6.0f));
-        mRole->SkillComponent = mRole->Object()->AddComponent<SkillComponent>();
-        mRole->BuffComponent = mRole->Object()->AddComponent<BuffComponent>();
-        mCameras->mCurrentCamera = mCamera;
-    }
-
-    void Tick(int frames = 1) {
-        for (int frame = 0; frame < frames; ++frame) {
-            Step();
-            mControl->OnUpdate();
-        }
-    }
-
     LogCapture mLog;
-    Ref<UnitObjectManager> mUnits = mLaunch->AddComponent<UnitObjectManager>();
-    Ref<CameraManager> mCameras = mLaunch->AddComponent<CameraManager>();
-    Ref<RoleControlManager> mControl = mLaunch->AddComponent<RoleControlManager>();
-    Ref<Camera> mCamera = Spawn<Camera>("GameSceneCamera(Clone)");
-    Ref<RoleObject> mRole = Spawn<RoleObject>("Role");
-    Shared<RecordingSender> mSender = RecordingSender::Install();
 };
 
 TEST_F(ControlGonePlayer, KeysAndStickOnAGonePlayerSteerAndSendNothing) {

@@ -6,27 +6,18 @@
 #include "app/core/client_event_define.h"
 #include "app/core/global_data.h"
 #include "base/hash.h"
-#include "camera/camera_manager.h"
-#include "combat/buff_component.h"
-#include "combat/skill_component.h"
 #include "config/core/game_data.h"
 #include "engine/animation/animator.h"
 #include "engine/core/input.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
 #include "engine/core/time.h"
-#include "engine/render/camera.h"
-#include "net/model/game_scene_obj.h"
 #include "net/transport/message_ids.h"
-#include "support/game/app_test.h"
-#include "support/game/recording_sender.h"
 #include "ui/widgets/touch_joystick.h"
 #include "unit/anim/animator_component.h"
 #include "unit/npc/partner_npc_object.h"
-#include "unit/player/role_control_manager.h"
+#include "unit/player/role_control_fixture.h"
 #include "unit/player/role_control_rules.h"
-#include "unit/player/role_object.h"
-#include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 namespace {
@@ -67,39 +58,18 @@ private:
 constexpr int kMove = 301;
 constexpr float kPi = 3.1415927f;
 
-class RoleControl : public AppTest {
+class RoleControl : public RoleControlTest {
 protected:
     RoleControl() {
-        mUnits->mRoleObject = mRole;
-        mRole->SetTransform(mRole->Object()->Transform());
-        mRole->DataObject = MakeShared<GameSceneObj>();
-        mRole->DataObject->UpdateProperty("MoveSpeed", Var(VarType::Float, 6.0f));
         mRole->DataObject->UpdateProperty("WalkSpeed", Var(VarType::Float, 2.0f));
         mRole->DataObject->UpdateProperty("WalkSpeedAdd", Var(VarType::Float, 0.5f));
         mRole->Transform()->SetPosition(kStart);
-        mRole->SkillComponent = mRole->Object()->AddComponent<SkillComponent>();
-        mRole->BuffComponent = mRole->Object()->AddComponent<BuffComponent>();
-        mCameras->mCurrentCamera = mCamera;
-    }
-
-    // A frame of the main loop: input comes in, then the manager ticks.
-    void Tick(int frames = 1) {
-        for (int frame = 0; frame < frames; ++frame) {
-            Step();
-            mControl->OnUpdate();
-        }
     }
 
     // Turns the camera to look along the world's +x.
     void LookAlongX() { mCamera->Transform()->SetEulerAngles({20, 90, 0}); }
 
     static constexpr Vector3 kStart{1.5f, 0.25f, -2};
-    Ref<UnitObjectManager> mUnits = mLaunch->AddComponent<UnitObjectManager>();
-    Ref<CameraManager> mCameras = mLaunch->AddComponent<CameraManager>();
-    Ref<RoleControlManager> mControl = mLaunch->AddComponent<RoleControlManager>();
-    Ref<Camera> mCamera = Spawn<Camera>("GameSceneCamera(Clone)");
-    Ref<RoleObject> mRole = Spawn<RoleObject>("Role");
-    Shared<RecordingSender> mSender = RecordingSender::Install();
 };
 
 TEST_F(RoleControl, StepsGoOutInTheModeOfWhatTheUnitDoes) {
