@@ -20,6 +20,7 @@
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/screen.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "fx/effect_manager.h"
 #include "fx/ui_effect_play_manager.h"
@@ -73,6 +74,8 @@ constexpr float kCircleRadius = 1.5f;
 constexpr float kCircleStep = 0.05f;
 // A crowded scene's row shows plates this far, farther than the largest crowd stands from the player.
 constexpr float kNameDistance = 20;
+// The side of the square ground, metres: wider than the largest crowd.
+constexpr float kGroundSize = 80;
 
 // The middle of the circle that a walker runs.
 Vector3 Home(int walker) {
@@ -150,6 +153,15 @@ Ref<SceneObject> PlayerPlate() {
     return plate;
 }
 
+// The village square that the crowd runs on, its top at height 0.
+void Ground() {
+    const Ref<SceneObject> ground = SceneObject::Create("Ground");
+    ground->SetLayer(Layers::kGround);
+    const Ref<BoxCollider> floor = ground->AddComponent<BoxCollider>();
+    floor->SetCenter({0, -0.5f, 0});
+    floor->SetSize({kGroundSize, 1, kGroundSize});
+}
+
 // The interface root with the plates' canvas, and its camera.
 void InterfaceRoot() {
     const Ref<SceneObject> root = SceneObject::Create("UIRoot");
@@ -216,6 +228,7 @@ struct Crowd {
         // The bounty table, which the players' plates ask whether this is a chase scene, has loaded with no rows.
         HiredKillerData::mInited = true;
         SceneObject::Create("SceneRoot")->AddComponent<SceneLoaded>();
+        Ground();
         client->CreateScene();
         client->SetPlayerIdent(kOwn);
         receiver->SetGameClient(client);
@@ -280,7 +293,9 @@ const char* FaultOf(ObjID id, const IUnitObject& unit) {
     if (id == kOwn) return nullptr;
     const int walker = static_cast<int>(id.m_nIdent) - 2;
     const Vector3 from = Home(walker) + Crowd::Circle(walker, 0);
-    if (Vector3::Distance(unit.Transform()->Position(), from) < 0.2f) return "not moved";
+    const Vector3 at = unit.Transform()->Position();
+    if (std::abs(at.y) > 0.1f) return "left the ground";
+    if (Vector3::Distance(at, from) < 0.2f) return "not moved";
     if (!unit.AnimatorComponent || !unit.AnimatorComponent->isRunOrFightRun()) return "no run";
     return nullptr;
 }

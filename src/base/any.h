@@ -148,7 +148,7 @@ private:
     std::optional<std::string> Read(std::string*) const;
     template <class T>
     std::optional<Ref<T>> Read(Ref<T>*) const {
-        T* object = dynamic_cast<T*>(Id().Resolve());
+        T* object = DynamicCast<T>(Id().Resolve());
         if (!object) object = static_cast<T*>(Unbox(typeid(T)));
         return object ? std::optional<Ref<T>>(object) : std::nullopt;
     }

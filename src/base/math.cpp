@@ -85,8 +85,6 @@ Vector2 Vector2::ClampMagnitude(Vector2 vector, float most) { return Shortened(v
 Vector3 Vector3::Normalized() const { return NormalizedOf(*this); }
 Vector3 Vector3::MoveTowards(Vector3 from, Vector3 to, float step) { return Towards(from, to, step); }
 Vector3 Vector3::ClampMagnitude(Vector3 vector, float most) { return Shortened(vector, most); }
-Vector3 Vector3::Min(Vector3 a, Vector3 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
-Vector3 Vector3::Max(Vector3 a, Vector3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
 
 float Vector3::Angle(Vector3 a, Vector3 b) {
     const float lengths = a.Magnitude() * b.Magnitude();
@@ -235,17 +233,6 @@ Matrix4x4 Matrix4x4::Inverse() const {
 }
 
 Matrix4x4 Matrix4x4::Transposed() const { return FromGlm(glm::transpose(ToGlm(*this))); }
-
-Vector3 Matrix4x4::MultiplyPoint(Vector3 point) const {
-    const Vector3 moved = MultiplyVector(point) + Vector3{m[12], m[13], m[14]};
-    const float w = m[3] * point.x + m[7] * point.y + m[11] * point.z + m[15];
-    return w == 1 || w == 0 ? moved : moved / w;
-}
-
-Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
-    return {m[0] * v.x + m[4] * v.y + m[8] * v.z, m[1] * v.x + m[5] * v.y + m[9] * v.z,
-            m[2] * v.x + m[6] * v.y + m[10] * v.z};
-}
 
 Bounds Matrix4x4::MultiplyBounds(Bounds bounds) const {
     Matrix4x4 absolute = *this;

@@ -1,6 +1,7 @@
 // The value types of geometry. Space is left-handed, y up, z forward; angles are degrees, applied in the order z, x, y.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -111,8 +112,8 @@ struct Vector3 {
     static float Angle(Vector3 a, Vector3 b);
     static float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
     static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-    static Vector3 Min(Vector3 a, Vector3 b);
-    static Vector3 Max(Vector3 a, Vector3 b);
+    static Vector3 Min(Vector3 a, Vector3 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
+    static Vector3 Max(Vector3 a, Vector3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
     static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Math::Clamp01(t)); }
     static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
     // Turns the direction and lerps the length.
@@ -321,8 +322,15 @@ struct Matrix4x4 {
     Matrix4x4 Inverse() const;
     Matrix4x4 Transposed() const;
     // Divides by w, so it serves for projections too.
-    Vector3 MultiplyPoint(Vector3 point) const;
-    Vector3 MultiplyVector(Vector3 vector) const;
+    Vector3 MultiplyPoint(Vector3 point) const {
+        const Vector3 moved = MultiplyVector(point) + Vector3{m[12], m[13], m[14]};
+        const float w = m[3] * point.x + m[7] * point.y + m[11] * point.z + m[15];
+        return w == 1 || w == 0 ? moved : moved / w;
+    }
+    Vector3 MultiplyVector(Vector3 v) const {
+        return {m[0] * v.x + m[4] * v.y + m[8] * v.z, m[1] * v.x + m[5] * v.y + m[9] * v.z,
+                m[2] * v.x + m[6] * v.y + m[10] * v.z};
+    }
     // The box along the axes that holds the moved one.
     Bounds MultiplyBounds(Bounds bounds) const;
 

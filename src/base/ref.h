@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/annotations.h"
+#include "base/dynamic_cast.h"
 #include "base/errors.h"
 
 namespace kage {
@@ -83,7 +84,7 @@ public:
     // The same object as a U, or nothing if it is none.
     template <class U>
     Ref<U> As() const {
-        return dynamic_cast<U*>(mId.Resolve());
+        return DynamicCast<U>(mId.Resolve());
     }
 
     TrackedId Id() const { return mId; }

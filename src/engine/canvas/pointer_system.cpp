@@ -1,5 +1,6 @@
 #include "engine/canvas/pointer_system.h"
 
+#include "base/dynamic_cast.h"
 #include "base/map.h"
 #include "engine/canvas/internal/canvas_tree.h"
 #include "engine/core/engine.h"
@@ -26,7 +27,7 @@ bool Tell(Ref<SceneObject> object, std::string_view step, bool deliver, const au
     if (!object) return false;
     bool handled = false;
     for (const Ref<Component> component : object->GetComponents<Component>()) {
-        Handler* handler = dynamic_cast<Handler*>(component.Get());
+        Handler* handler = DynamicCast<Handler>(component.Get());
         if (!handler || !component->IsActiveAndEnabled()) continue;
         handled = true;
         if (deliver) Guarded(typeid(*handler), step, [&] { call(*handler); });

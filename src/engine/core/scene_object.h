@@ -148,7 +148,7 @@ private:
 
     template <class T>
     static bool IsA(const Component* component) {
-        return dynamic_cast<const T*>(component) != nullptr;
+        return DynamicCast<const T>(component) != nullptr;
     }
     template <class T>
     static List<Ref<T>> Cast(const List<Ref<Component>>& components) {

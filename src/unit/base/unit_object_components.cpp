@@ -6,6 +6,7 @@
 
 #include "app/core/log_manager.h"
 #include "audio/audio_event_manager.h"
+#include "base/dynamic_cast.h"
 #include "camera/shadow_occlusion.h"
 #include "combat/arrow_aim_component.h"
 #include "combat/buff_component.h"
@@ -97,8 +98,8 @@ constexpr ScriptComponents kNpcScripts[] = {
 
 // Any other unit passes; so does a client-local NPC for the animator and the mover.
 bool Allows(IUnitObject& unit, Allowed component) {
-    if (!dynamic_cast<NpcObject*>(&unit)) return true;
-    if ((component == kAnimator || component == kMove) && dynamic_cast<LocalUnitObject*>(&unit)) return true;
+    if (!DynamicCast<NpcObject>(&unit)) return true;
+    if ((component == kAnimator || component == kMove) && DynamicCast<LocalUnitObject>(&unit)) return true;
     const std::string script = unit.Script();
     for (const ScriptComponents& entry : kNpcScripts) {
         if (entry.script == script) return (entry.allowed & component) != 0;
@@ -107,7 +108,7 @@ bool Allows(IUnitObject& unit, Allowed component) {
 }
 
 bool IsRoleOrPlayer(const IUnitObject& unit) {
-    return dynamic_cast<const RoleObject*>(&unit) || dynamic_cast<const PlayerObject*>(&unit);
+    return DynamicCast<const RoleObject>(&unit) || DynamicCast<const PlayerObject>(&unit);
 }
 
 // A slot's component is cleared, disabled and forgotten; it stays on the model for the next unit that takes it.
@@ -236,7 +237,7 @@ void IUnitObject::AddBuffBase() {
 void IUnitObject::AddAudioListener() {
     if (!ModelObject) return;
     const Ref<AudioListener> listener = ModelObject->GetComponent<AudioListener>();
-    if (!dynamic_cast<RoleObject*>(this)) {
+    if (!DynamicCast<RoleObject>(this)) {
         if (listener) SceneObject::Destroy(listener);
         return;
     }

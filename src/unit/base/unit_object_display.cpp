@@ -4,6 +4,7 @@
 
 #include "app/tools/game_define.h"
 #include "app/tools/game_tools.h"
+#include "base/dynamic_cast.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
@@ -23,7 +24,7 @@ constexpr std::string_view kOutlinePass = "Vertex";
 constexpr std::string_view kFightBackRecord = "fight_back_rec";
 
 bool IsRoleOrPlayer(const IUnitObject& unit) {
-    return dynamic_cast<const RoleObject*>(&unit) || dynamic_cast<const PlayerObject*>(&unit);
+    return DynamicCast<const RoleObject>(&unit) || DynamicCast<const PlayerObject>(&unit);
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ void IUnitObject::ShowModel(bool show) {
     SelfVisible = show;
     if (ModelObject) {
         GameTools::SetLayer(ModelObject->Transform(), show ? Layer : Layers::kInvisible);
-        auto* npc = dynamic_cast<NpcObject*>(this);
+        auto* npc = DynamicCast<NpcObject>(this);
         if (UnitType() == 2 && npc && npc->CircleShadow) {
             npc->CircleShadow->SetActive(ModelObject->Layer() != Layers::kInvisible);
         }
@@ -58,7 +59,7 @@ void IUnitObject::SetModelLayer() {
     int layer = -1;
     if (IsRoleOrPlayer(*this)) {
         layer = Layers::Find(GameDefine::LayerMask_Player);
-    } else if (dynamic_cast<NpcObject*>(this)) {
+    } else if (DynamicCast<NpcObject>(this)) {
         layer = Layers::Find(GameDefine::LayerMask_Npc);
     }
     if (layer >= 0 && ModelObject->Layer() != layer) GameTools::SetLayer(ModelObject->Transform(), layer);
@@ -77,7 +78,7 @@ void IUnitObject::ChangeOutline(bool showOutline) {
 // Only the local player casts shadows, and only where the quality has them.
 void IUnitObject::SetShadowCastingMode(Ref<SceneObject> go) {
     if (!go) return;
-    const bool local = dynamic_cast<RoleObject*>(this) != nullptr;
+    const bool local = DynamicCast<RoleObject>(this) != nullptr;
     const Shared<QualitySettings> quality = Graphics::Quality();
     if (local && (!quality || !quality->shadows)) return;
     for (const Ref<Renderer> renderer : go->GetComponentsInChildren<Renderer>(true)) renderer->castShadows = local;
@@ -104,7 +105,7 @@ void IUnitObject::on_record_single_grid(const std::string&, int, int) {}
 
 void IUnitObject::on_record_clear(const std::string& strRecordName) {
     if (strRecordName != kFightBackRecord) return;
-    if (auto* plate = dynamic_cast<HUDRole*>(HudComponent.Get())) plate->UpdateGrayStatus();
+    if (auto* plate = DynamicCast<HUDRole>(HudComponent.Get())) plate->UpdateGrayStatus();
 }
 
 // ---- What the kinds do

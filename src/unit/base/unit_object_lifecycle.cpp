@@ -7,6 +7,7 @@
 #include "app/core/player_prefs_manager.h"
 #include "app/core/timer_manager.h"
 #include "app/tools/game_tools.h"
+#include "base/dynamic_cast.h"
 #include "combat/arrow_aim_component.h"
 #include "combat/buff_component.h"
 #include "combat/skill_component.h"
@@ -69,7 +70,7 @@ constexpr std::string_view kBornEffectScripts[] = {"NormalNpc", "SkillNpc",   "G
                                                    "EventNpc",  "PartnerNpc", "SpecialNpc"};
 
 bool IsRoleOrPlayer(const IUnitObject& unit) {
-    return dynamic_cast<const RoleObject*>(&unit) || dynamic_cast<const PlayerObject*>(&unit);
+    return DynamicCast<const RoleObject>(&unit) || DynamicCast<const PlayerObject>(&unit);
 }
 
 bool IsQuality(std::string_view quality) {
@@ -129,7 +130,7 @@ void IUnitObject::CreateObject() {
 // ---- The model's path and load
 
 std::string IUnitObject::GetResPath() {
-    if (IsEmptyRes && dynamic_cast<PlayerObject*>(this)) {
+    if (IsEmptyRes && DynamicCast<PlayerObject>(this)) {
         return ResourcesDefine::GetCharacterRolePath() + ResourcesDefine::mPlayerEmptyRes;
     }
     std::string name = DataObject ? DataObject->QueryPropString("Resource") : std::string();
@@ -137,8 +138,8 @@ std::string IUnitObject::GetResPath() {
     if (transfiguration > 0) name = std::to_string(transfiguration);
     if (!UnitAppearanceRules::IsPlainModelName(name)) return {};
     if (IsRoleOrPlayer(*this)) return GetModelLoadPath(name, transfiguration > 0);
-    if (!dynamic_cast<NpcObject*>(this) && !dynamic_cast<PartnerNpcObject*>(this)) return {};
-    if (dynamic_cast<PartnerNpcObject*>(this)) return ResourcesDefine::GetCharacterPartnerPath() + name;
+    if (!DynamicCast<NpcObject>(this) && !DynamicCast<PartnerNpcObject>(this)) return {};
+    if (DynamicCast<PartnerNpcObject>(this)) return ResourcesDefine::GetCharacterPartnerPath() + name;
     if (Script() == "StatueNpc") return ResourcesDefine::GetCharacterRolePath() + name;
     return ResourcesDefine::GetCharacterNpcPath() + name;
 }
@@ -155,7 +156,7 @@ std::string IUnitObject::GetModelLoadPath(const std::string& modelResource, bool
 // The local player's models are pooled apart, so that they are never handed to another unit.
 void IUnitObject::LoadModel() {
     const std::string path = GetResPath();
-    const std::string key = dynamic_cast<RoleObject*>(this) ? std::string(kRolePoolPrefix) + path : path;
+    const std::string key = DynamicCast<RoleObject>(this) ? std::string(kRolePoolPrefix) + path : path;
     const Ref<PoolManager> pool = PoolManager::Instance();
     if (pool && pool->InPool(key)) {
         if (IsDestroyed) return;
@@ -189,7 +190,7 @@ void IUnitObject::LoadModelComplete(const Any& o, const Any& obj) {
 void IUnitObject::InstantiateComplete(Ref<SceneObject> go) {
     if (!go) return;
     const bool roleOrPlayer = IsRoleOrPlayer(*this);
-    const auto* npc = dynamic_cast<NpcObject*>(this);
+    const auto* npc = DynamicCast<NpcObject>(this);
     if (go->Layer() == Layers::kInvisible) {
         GameTools::SetLayer(go->Transform(), roleOrPlayer ? Layers::kPlayer : Layers::kNpc);
     }
@@ -207,7 +208,7 @@ void IUnitObject::InstantiateComplete(Ref<SceneObject> go) {
 
     const Ref<SceneTransform> root = go->Transform();
     HeadPoint = root->Find("Headpoint");
-    if (dynamic_cast<RoleObject*>(this)) {
+    if (DynamicCast<RoleObject>(this)) {
         if (mJoyLockGo) SceneObject::Destroy(mJoyLockGo);
         mJoyLockGo = SceneObject::Create(std::string(kJoyLockGo));
         mJoyLockGo->Transform()->SetPosition(Position());
@@ -314,7 +315,7 @@ void IUnitObject::SetIsArrow() {
 }
 
 void IUnitObject::SetParabolaDistanceData(const std::string& modelId) {
-    if (dynamic_cast<NpcObject*>(this)) return;
+    if (DynamicCast<NpcObject>(this)) return;
     const std::optional<std::string> text = GameData::GetGameData("ParabolaDistance_" + modelId);
     if (!text || text->empty()) return;
     const size_t comma = text->find(',');
@@ -377,7 +378,7 @@ void IUnitObject::OnUpdate() {
             mLoadSampled = true;
         }
     }
-    if (dynamic_cast<NpcObject*>(this) && !IsMoving()) {
+    if (DynamicCast<NpcObject>(this) && !IsMoving()) {
         const int state = DataObject->QueryPropInt("CurState");
         if (Script() == "GuideNpc" || NpcType == 2 || NpcType == 3 || NpcType == 7 || NpcType == 15 || state == 8) {
             Rotate();
@@ -419,7 +420,7 @@ void IUnitObject::DestroyObject() {
     if (IsDestroyed) return;
     ShowSpeakUI(false, "", -1);
     ShowEmoji(false, "");
-    if (dynamic_cast<NpcObject*>(this) || dynamic_cast<PlayerObject*>(this)) {
+    if (DynamicCast<NpcObject>(this) || DynamicCast<PlayerObject>(this)) {
         const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
         const Ref<RoleObject> role = units ? units->mRoleObject : nullptr;
         if (role && role->mLockTarget && role->mLockTarget->Ident == Ident) role->LockTargetClear();

@@ -9,6 +9,7 @@
 #include "app/core/timer_manager.h"
 #include "app/tools/game_define.h"
 #include "app/tools/game_tools.h"
+#include "base/dynamic_cast.h"
 #include "combat/skill_component.h"
 #include "config/combat/change_role_data.h"
 #include "config/combat/skill_data.h"
@@ -80,7 +81,7 @@ void IUnitObject::OnModelChange(const std::string& /*propName*/) {
 
 void IUnitObject::OnResourceChange(const std::string& resource) {
     if (IsDestroyed) return;
-    auto* role = dynamic_cast<RoleObject*>(this);
+    auto* role = DynamicCast<RoleObject>(this);
     if (role) {
         StopAutoMove(true, true);
         if (SkillComponent) SkillComponent->OnSkillMovementCompleteCallback();
@@ -146,7 +147,7 @@ void IUnitObject::LoadIUnitModel(const List<Any>& args) {
     std::string path;
     if (UnitKinds::IsRole(*this) || UnitKinds::IsPlayer(*this))
         path = GetModelLoadPath(res, ChangeResource);
-    else if (dynamic_cast<const PartnerNpcObject*>(this))
+    else if (DynamicCast<const PartnerNpcObject>(this))
         path = ResourcesDefine::GetCharacterPartnerPath() + res;
     else if (Script() == kStatueNpc)
         path = ResourcesDefine::GetCharacterRolePath() + res;
@@ -197,7 +198,7 @@ void IUnitObject::LoadIUnitModelComplete(Ref<SceneObject> go, const std::string&
     const auto shape = ShapeRow(ModelId);
     SetScale(shape && !(shape->Scale == Vector3::Zero()) ? shape->Scale : ChangeResourceScale);
 
-    auto* role = dynamic_cast<RoleObject*>(this);
+    auto* role = DynamicCast<RoleObject>(this);
     const bool player = role || UnitKinds::IsPlayer(*this);
     if (role) {
         const Shared<ChangeRoleData> row = resource == kOwnModel ? nullptr : ShapeRow(resource);
@@ -238,7 +239,7 @@ void IUnitObject::LoadIUnitModelComplete(Ref<SceneObject> go, const std::string&
 }
 
 void IUnitObject::SetChangeRoleData(const std::string& res) {
-    auto* role = dynamic_cast<RoleObject*>(this);
+    auto* role = DynamicCast<RoleObject>(this);
     if (!role) return;
     const auto skills = TakeShapeControls(*role, res);
     if (!skills) return;
@@ -250,13 +251,13 @@ void IUnitObject::SetChangeRoleData(const std::string& res) {
 }
 
 void IUnitObject::SetCarrierRoleData(const std::string& res) {
-    auto* role = dynamic_cast<RoleObject*>(this);
+    auto* role = DynamicCast<RoleObject>(this);
     if (!role) return;
     if (const auto skills = TakeShapeControls(*role, res)) role->mAttackId = skills->attack;
 }
 
 void IUnitObject::SetChangeRoleBack(const std::string& modelId) {
-    auto* role = dynamic_cast<RoleObject*>(this);
+    auto* role = DynamicCast<RoleObject>(this);
     if (!role) return;
     role->SetLockData(modelId);
     role->SetRotateLerpData(modelId);

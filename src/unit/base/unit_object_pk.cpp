@@ -2,6 +2,7 @@
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/timer_manager.h"
+#include "base/dynamic_cast.h"
 #include "net/model/game_scene_obj.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/hud_manager.h"
@@ -159,7 +160,7 @@ void IUnitObject::OnLeaderChanged(Shared<GameSceneObj> /*sceneObj*/) {
             HudComponent->ChangeTeam(guid == roleGuid ? HUDType::ROLE : HUDType::PLAYER, true);
         }
     }
-    if (auto* role = dynamic_cast<RoleObject*>(this)) {
+    if (auto* role = DynamicCast<RoleObject>(this)) {
         if (roleTeam >= 1 && mLeaderID != guid) {
             const auto leader = UnitObjectManager::Instance()->FindUnitObjectByRGuid(mLeaderID);
             if (leader && leader->HudComponent) {
@@ -185,7 +186,7 @@ void IUnitObject::OnPKStatusChange(Shared<GameSceneObj> /*sceneObj*/) {
     if (const auto plate = HudComponent.As<HUDRole>()) plate->UpdatePKMode();
     if (!DataObject || DataObject->QueryPropInt("TeamID") != 0) return;
     if (HudComponent) HudComponent->IsLeader(false, kOwnTeamFlag);
-    auto* role = dynamic_cast<RoleObject*>(this);
+    auto* role = DynamicCast<RoleObject>(this);
     const auto units = UnitObjectManager::Instance();
     if (!role || role->mRoleLeaderID <= 0 || !units) return;
     const auto leader = units->FindUnitObjectByRGuid(role->mRoleLeaderID);

@@ -1,4 +1,5 @@
 // The properties of a unit that do more than keep a value.
+#include "base/dynamic_cast.h"
 #include "config/world/npc_data.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
@@ -24,7 +25,7 @@ Vector3 IUnitObject::Position() const { return mTransform ? mTransform->Position
 void IUnitObject::SetPosition(Vector3 position) {
     if (!mTransform) return;
     mTransform->SetPosition(position);
-    if (mJoyLockGo && dynamic_cast<RoleObject*>(this)) mJoyLockGo->Transform()->SetPosition(position);
+    if (mJoyLockGo && DynamicCast<RoleObject>(this)) mJoyLockGo->Transform()->SetPosition(position);
 }
 
 // Callers read it only on units that have a holder.
@@ -41,14 +42,14 @@ void IUnitObject::SetScale(Vector3 scale) {
 }
 
 int IUnitObject::UnitType() const {
-    if (dynamic_cast<const RoleObject*>(this)) return 0;
-    if (dynamic_cast<const PlayerObject*>(this)) return 1;
+    if (DynamicCast<const RoleObject>(this)) return 0;
+    if (DynamicCast<const PlayerObject>(this)) return 1;
     return 2;
 }
 
 void IUnitObject::SetConfigId(int64_t configId) {
     mConfig = configId;
-    if (mNpcConfigData || !dynamic_cast<NpcObject*>(this)) return;
+    if (mNpcConfigData || !DynamicCast<NpcObject>(this)) return;
     mNpcConfigData = NpcData::GetNpcItem(configId);
     SetNpcItemInfo();
 }
@@ -62,7 +63,7 @@ float IUnitObject::mParabolaDistance() const {
 void IUnitObject::SetIsMoving(bool moving) {
     mIsMoving = moving;
     if (!moving) return;
-    if (auto* role = dynamic_cast<RoleObject*>(this)) role->mIsInCollision = false;
+    if (auto* role = DynamicCast<RoleObject>(this)) role->mIsInCollision = false;
 }
 
 void IUnitObject::SetIsFindingPath(bool finding) {
@@ -75,7 +76,7 @@ namespace {
 
 // A capped player who starts to embrace, to be embraced or to carry must show its real model.
 void ShowRealModelFor(IUnitObject& unit, bool stored, bool next) {
-    if (stored || !next || !dynamic_cast<PlayerObject*>(&unit)) return;
+    if (stored || !next || !DynamicCast<PlayerObject>(&unit)) return;
     if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance()) units->FreshUnitEmptyRes();
 }
 

@@ -4,6 +4,7 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
+#include "base/dynamic_cast.h"
 #include "engine/physics/character_controller.h"
 
 namespace kage {
@@ -131,7 +132,7 @@ struct OverlapQuery : Filtered<btCollisionWorld::ContactResultCallback> {
 }  // namespace
 
 ColliderBody::ColliderBody(Collider& owner)
-    : collider(owner), isCharacter(dynamic_cast<CharacterController*>(&owner) != nullptr) {
+    : collider(owner), isCharacter(DynamicCast<CharacterController>(&owner) != nullptr) {
     object.setUserPointer(this);
 }
 

@@ -8,6 +8,7 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "base/dynamic_cast.h"
 #include "base/errors.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider_shape.h"
@@ -102,7 +103,7 @@ template <class Call>
 void TellReceivers(Ref<SceneObject> object, std::string_view name, Call call) {
     for (int i = 0; object && i < object->ComponentCount(); ++i) {
         Component& component = *object->ComponentAt(i);
-        if (auto* receiver = dynamic_cast<ContactReceiver*>(&component)) {
+        if (auto* receiver = DynamicCast<ContactReceiver>(&component)) {
             Guarded(typeid(component), name, [&] { call(*receiver); });
         }
     }

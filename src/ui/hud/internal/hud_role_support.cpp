@@ -1,5 +1,6 @@
 #include "ui/hud/internal/hud_role_support.h"
 
+#include "base/dynamic_cast.h"
 #include "net/model/game_client.h"
 #include "net/session/net_manager.h"
 #include "scene/game_scene_manager.h"
@@ -41,9 +42,9 @@ int ScenePlayerFightState() {
     return scene ? scene->QueryPropInt("PlayerFightState") : 0;
 }
 
-bool IsOtherPlayer(Ref<IUnitObject> unit) { return unit && dynamic_cast<PlayerObject*>(unit.Get()) != nullptr; }
+bool IsOtherPlayer(Ref<IUnitObject> unit) { return unit && DynamicCast<PlayerObject>(unit.Get()) != nullptr; }
 
-bool IsNpcUnit(Ref<IUnitObject> unit) { return unit && dynamic_cast<NpcObject*>(unit.Get()) != nullptr; }
+bool IsNpcUnit(Ref<IUnitObject> unit) { return unit && DynamicCast<NpcObject>(unit.Get()) != nullptr; }
 
 std::string_view DisplayColor(int display, std::string_view lowColor) {
     switch (display) {
