@@ -88,8 +88,9 @@ int GUIManager::GetViewSortOrder(std::string_view uiName) const {
 
 void GUIManager::ChangeViewDepth() {
     using enum GUILayerDepth;
-    List<Ref<IView>> stack = mShowingView.Where(
-        [](Ref<IView> view) { return view && view->ViewDepth >= GLD_FIXED && view->ViewDepth <= GLD_TOP; });
+    // Every layer takes part, those that the registry puts above the top layer too: left with the order of their
+    // first show, they would fall under the panels below them as soon as a few more were shown.
+    List<Ref<IView>> stack = mShowingView.Where([](Ref<IView> view) { return static_cast<bool>(view); });
     // Pop-ups have no rank: the last one shown is the highest.
     std::ranges::stable_sort(stack, {}, [](Ref<IView> view) {
         return std::pair(view->ViewDepth, view->ViewDepth == GLD_POPUP ? 0 : view->ViewIndex);
@@ -98,7 +99,7 @@ void GUIManager::ChangeViewDepth() {
     for (int rank = 0; rank < stack.Count(); ++rank) {
         const Ref<IView> view = stack[rank];
         if (!Exists(view)) continue;
-        if (view->ViewDepth != GLD_TOP) mTopUIName = view->ViewName;
+        if (view->ViewDepth == GLD_FIXED || view->ViewDepth == GLD_POPUP) mTopUIName = view->ViewName;
         view->SetSortOrder(defaultSortIndex + kOrderStep * rank);
     }
 }

@@ -64,13 +64,16 @@ void InlineManager::RemoveTextInfo(Ref<InlineText> inlineText) {
 }
 
 void InlineManager::UpDateAllTextInfo() {
-    for (const Ref<InlineText> text : mTexts) {
-        for (auto& [id, atlas] : mAtlases) {
-            if (const List<SpriteTagInfo>* sprites = text ? text->DrawSpriteInfos().Find(id) : nullptr) {
-                UpdateTextInfo(id, text, *sprites);
-            } else if (atlas.quads.Remove(text)) {
-                atlas.Draw();
-            }
+    for (const Ref<InlineText> text : mTexts) RefreshTextInfo(text);
+}
+
+void InlineManager::RefreshTextInfo(Ref<InlineText> inlineText) {
+    if (!mTexts.Contains(inlineText)) return;
+    for (auto& [id, atlas] : mAtlases) {
+        if (const List<SpriteTagInfo>* sprites = inlineText ? inlineText->DrawSpriteInfos().Find(id) : nullptr) {
+            UpdateTextInfo(id, inlineText, *sprites);
+        } else if (atlas.quads.Remove(inlineText)) {
+            atlas.Draw();
         }
     }
 }

@@ -37,6 +37,8 @@ public:
     void AddTextInfo(Ref<InlineText> inlineText);
     void RemoveTextInfo(Ref<InlineText> inlineText);
     void UpDateAllTextInfo();
+    // Refreshes one registered text alone, as after a move. Quads that stand as they were are not drawn again.
+    NO_SCRIPT void RefreshTextInfo(Ref<InlineText> inlineText);
     void UpdateTextInfo(int atlasId, Ref<InlineText> inlineText, const List<SpriteTagInfo>& sprites);
 
     std::optional<HrefInfor> GetHerfInfoByTag(int id, std::string_view tag) const;

@@ -35,8 +35,11 @@ void InlineText::OnDisabled() {
     if (const Ref<InlineManager> manager = EmojiManager()) manager->RemoveTextInfo(this);
 }
 
+void InlineText::OnMoved() {
+    if (const Ref<InlineManager> manager = EmojiManager()) manager->RefreshTextInfo(this);
+}
+
 void InlineText::OnFrame() {
-    LinkLabel::OnFrame();
     mDelta += Time::Delta();
     if (mDelta < kEmojiFrameSeconds) return;
     mDelta = 0;

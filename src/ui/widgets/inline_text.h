@@ -15,6 +15,7 @@ public:
 private:
     std::string SpriteWord() const override;
     void OnSpritesPlaced() override { ShowGameObi(); }
+    void OnMoved() override;
 
     void OnEnabled() override;
     void OnDisabled() override;

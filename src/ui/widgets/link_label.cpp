@@ -5,6 +5,8 @@
 #include "base/reflection_values.h"
 #include "base/text.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/core/engine.h"
+#include "engine/core/roster.h"
 #include "engine/core/scene_object.h"
 #include "ui/widgets/inline_manager.h"
 #include "ui/widgets/internal/inline_markup.h"
@@ -15,6 +17,10 @@ namespace {
 
 constexpr float kBubbleWidth = 180;
 constexpr int kBottomRight = 2;
+// Before the canvases' own step in the same phase.
+constexpr int kBeforeBuilding = -1;
+
+Roster<LinkLabel> gLabels;
 
 void Run(const List<SavedCall>& calls, std::initializer_list<Any> arguments) {
     for (const SavedCall& call : calls.Snapshot()) {
@@ -43,7 +49,15 @@ void LinkLabel::OnFirstFrame() {
     ActiveText();
 }
 
-void LinkLabel::OnFrame() {
+const FrameSystem LinkLabel::sFollowAll(
+    FramePhase::Layout, [] { gLabels.ForEach("Follow", [](LinkLabel& label) { label.Follow(); }); }, kBeforeBuilding);
+
+void LinkLabel::OnEnabled() {
+    mPosDirty = true;
+    gLabels.Join(this);
+}
+
+void LinkLabel::Follow() {
     const Vector3 position = Transform()->Position();
     if (std::exchange(mLastPos, position) != position) mPosDirty = true;
     if (TextDirty || mPosDirty) ActiveText();
@@ -55,6 +69,7 @@ void LinkLabel::ActiveText() {
         SetGeometryDirty();
     } else if (std::exchange(mPosDirty, false)) {
         PlaceLinkBoxes();
+        OnMoved();
     }
 }
 

@@ -13,6 +13,7 @@
 
 namespace kage {
 
+class FrameSystem;
 class InlineManager;
 namespace markup {
 class Catalogue;
@@ -85,8 +86,7 @@ protected:
     Ref<InlineManager> EmojiManager();
     const markup::Catalogue& Catalogue();
 
-    void OnEnabled() override { mPosDirty = true; }
-    void OnFrame() override;
+    void OnEnabled() override;
 
     Map<int, List<SpriteTagInfo>> mSpritesByAtlas;
 
@@ -94,6 +94,8 @@ private:
     virtual markup::Output Compose(std::string_view indent);
     virtual std::string SpriteWord() const { return {}; }
     virtual void OnSpritesPlaced() {}
+    // The text has moved since its last build or move; its link boxes already stand in the new place.
+    virtual void OnMoved() {}
 
     void OnFirstFrame() override;
     void BuildGeometry(CanvasGeometry& geometry) override;
@@ -101,6 +103,11 @@ private:
     void PlaceLinkBoxes();
     void ReportFirstLine() const;
     std::string MeasuredText(int indent, std::string_view text);
+    void Follow();
+
+    // Plates are placed over their units in OnLateFrame, so moves and TextDirty are acted on after it, just before the
+    // canvases are built: what follows the text is drawn where the text is in the same frame.
+    static const FrameSystem sFollowAll;
 
     Ref<InlineManager> mManager;
     std::string mOutputText;

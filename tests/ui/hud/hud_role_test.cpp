@@ -15,6 +15,7 @@
 #include "net/model/game_record.h"
 #include "net/session/net_manager.h"
 #include "net/transport/var.h"
+#include "resources/resources_define.h"
 #include "scene/game_scene_manager.h"
 #include "scene/loading_manager.h"
 #include "support/base/log_capture.h"
@@ -544,6 +545,45 @@ TEST_F(HudRoleTest, AnEmojiPlaysOverItsSenderAndARepeatTipsOncePerEvent) {
     mEvents->DispatchEvent(ClientEventDefine::SendMiniEmoji,
                            MakeShared<List<Any>>(List<Any>{Any("42"), Any(1), Any("wave"), Any(false)}));
     EXPECT_EQ(tips->Count(), 2);
+}
+
+TEST_F(HudRoleTest, ABubblesEmojiStaysInItsTextAsTheSpeakerWalks) {
+    // Three atlases, each with a still "smile", drawn under the interface root beside the plates.
+    const Ref<SceneObject> extend = mRoot->Transform()->Find("CanvasExtend")->Object();
+    const Ref<SpriteGraphic> faces = Child("Emoji", extend)->AddComponent<SpriteGraphic>();
+    for (const char* name : {"EmojiMini", "System"}) Child(name, extend)->AddComponent<SpriteGraphic>();
+    extend->AddComponent<InlineManager>();
+    const std::string language = mPrefs->SelectLanguage().empty() ? "zh" : mPrefs->SelectLanguage();
+    for (const auto& [id, name] : {std::pair{0, "emoji"}, {1, "EmojiMini"}, {2, "System"}}) {
+        auto atlas = MakeShared<SpriteAsset>();
+        atlas->ID = id;
+        atlas->listSpriteGroup.Add({.tag = "smile", .listSpriteInfor = {SpriteInfor{.name = "smile"}}});
+        mLoads->Deliver(ResourcesDefine::mDynamicAtlasPath + language + "/" + name, atlas);
+    }
+
+    const Ref<IUnitObject> speaker = Unit(5);
+    const Ref<HUDRole> hud = Plate(speaker);
+    hud->ShowSpeakUI(true, "Hi [0#smile]");
+    // The bubble shows with the plate, and then builds its text in its first frame.
+    StepToMultiple(HUD::kViewTestFrames);
+    Step(2);
+    const Ref<InlineText> text = Part(hud, "Frame/speak/speakContent")->GetComponent<InlineText>();
+    // How far the smile is drawn from the gap that the bubble's layout left for it.
+    const auto offItsGap = [&] {
+        const Vector3 drawn = faces->Transform()->TransformPoint(faces->Geometry().vertices[0].position);
+        return Vector3::Distance(text->Transform()->InverseTransformPoint(drawn),
+                                 text->DrawSpriteInfos().At(0)[0]._Pos[0]);
+    };
+    EXPECT_LT(offItsGap(), 0.01f);
+    const Vector3 before = text->Transform()->Position();
+    speaker->Transform()->SetPosition({1.5f, 0, 5});
+    Step();
+    EXPECT_GT(Vector3::Distance(text->Transform()->Position(), before), 10);
+    EXPECT_LT(offItsGap(), 0.01f);
+
+    hud->ShowSpeakUI(false, "");
+    Step();
+    EXPECT_EQ(faces->Geometry().vertices.Count(), 0);
 }
 
 TEST_F(HudRoleTest, EmoticonsShowOneAtATime) {

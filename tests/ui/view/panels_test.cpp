@@ -57,7 +57,8 @@ protected:
              "Name='B' Layer='1' UseLua='1' ShowClear='1' HideRestore='1' CloseWhenSwitchScene='2'",
              "Name='Low' DepthIndex='1' UseLua='1' Fixed='1'", "Name='High' DepthIndex='5' UseLua='1'",
              "Name='Top' Layer='2' UseLua='1'", "Name='Late' UseLua='1' AsyncLoad='1'", "Name='NoTemplate' UseLua='1'",
-             "Name='NoClass'"});
+             "Name='NoClass'", "Name='Prompt' Layer='3' UseLua='1' CloseWhenSwitchScene='0'",
+             "Name='Cover' Layer='4' UseLua='1' CloseWhenSwitchScene='0'"});
         UIPanelData::Init();
         mContent = Spawn<PanelContent>();
         IResManager::SetInstance(mContent);
@@ -141,6 +142,38 @@ TEST_F(Panels, LayersAreNumberedAndBulkDestroysFollowTheRegistry) {
     mGui->ShowAllExpectTop();
     EXPECT_EQ(mGui->ShowingView().Count(), 1);
     EXPECT_EQ(XOf("B"), 0);
+}
+
+TEST_F(Panels, EveryLayerStaysAboveTheLowerOnesWhateverTheOrderOfOpening) {
+    // Steps are panels to open, "." for a frame and "~" for a scene switch; the stack lists every panel shown,
+    // lowest first.
+    const struct {
+        std::string_view steps, stack, topName;
+    } cases[] = {
+        {"Prompt Cover Low High A Top", "Low High A Top Prompt Cover", "A"},
+        {"Cover Top B A Prompt High Low", "Low High B A Top Prompt Cover", "A"},
+        {"Late Prompt Low High A B . .", "Late Low High A B Prompt", "B"},
+        {"Prompt Cover Low B ~ High A Top Low", "Low High B A Top Prompt Cover", "A"},
+    };
+    for (const auto& [steps, stack, topName] : cases) {
+        for (const std::string& step : Split(steps, ' ')) {
+            if (step == ".") {
+                mUpdater->OnUpdate();
+            } else if (step == "~") {
+                mGui->DestroyViewWhenSwitchScene();
+            } else {
+                mGui->CreateView(step);
+            }
+        }
+        List<int> orders, expected;
+        for (const std::string& name : Split(stack, ' ')) {
+            orders.Add(mGui->GetView(name)->SelfCanvas->SortingOrder());
+            expected.Add(4000 + 1000 * expected.Count());
+        }
+        EXPECT_EQ(orders, expected) << steps;
+        EXPECT_EQ(mGui->topUIName(), topName) << steps;
+        mGui->DestroyAllOpenView();
+    }
 }
 
 TEST_F(Panels, TheScreenIsClearedAndRestoredOnce) {

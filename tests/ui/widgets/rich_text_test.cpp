@@ -24,7 +24,7 @@ SpriteInfor Frame(std::string name, Vector2 texel) {
     return frame;
 }
 
-// Untextured atlases: 0 has two frames of one emoji, 1 has an animated "fire", 2 is empty.
+// Untextured atlases: 0 has two frames of one emoji, 1 has an animated "fire", 2 a still "star".
 class Atlases : public IResManager {
     void LoadAsset(std::string_view path, LoadComplete done, Any user, std::string_view, bool, bool) override {
         const auto asset = MakeShared<SpriteAsset>();
@@ -38,6 +38,7 @@ class Atlases : public IResManager {
             for (const char* tag : {"emoji_1_01", "emoji_1_02"}) add(tag, {Frame(tag, {})});
         }
         if (asset->ID == 1) add("fire", {Frame("a", {0.25f, 0}), Frame("b", {0.75f, 0})});
+        if (asset->ID == 2) add("star", {Frame("star", {0.5f, 0.5f})});
         done(asset, user);
     }
 };
@@ -67,6 +68,15 @@ protected:
 };
 
 class RichText : public WithRichText<EngineTest> {};
+
+// Moves its object in the late step, as the head-up plates are placed over their units.
+class LateMover : public Component {
+public:
+    Vector3 by{};
+
+private:
+    void OnLateFrame() override { Transform()->Translate(std::exchange(by, {})); }
+};
 
 TEST_F(RichText, ReplacesWhatItCanReadAndShowsTheRest) {
     const std::pair<const char*, const char*> cases[] = {
@@ -122,6 +132,36 @@ TEST_F(RichText, SpritesAnimateAndLeaveWithTheirTags) {
     EXPECT_EQ(QuadsOf(0), 0);
     EXPECT_EQ(markup::StepEmoji("[#emoji_1_01][#emoji_1_010][#emoji_1_011]", [](auto) { return 11; }),
               "[#emoji_1_02][#emoji_1_011][#emoji_1_01]");
+}
+
+TEST_F(RichText, SpritesStayOnTheirTextAsItMovesAndGoWithIt) {
+    const Ref<LateMover> plate = Add<RectTransform>({0, 0, 400, 300}, mRoot)->Object()->AddComponent<LateMover>();
+    mText->Transform()->SetParent(plate->Transform());
+    // How far the star is drawn from the gap that the layout left for it.
+    const auto offItsGap = [&] {
+        const SpriteTagInfo& star = mText->DrawSpriteInfos().At(2)[0];
+        const Ref<SceneTransform> atlas = mGraphics[2]->Transform();
+        const Vector3 drawn = atlas->TransformPoint(mGraphics[2]->Geometry().vertices[0].position - star._Offect);
+        return Vector3::Distance(mText->Transform()->InverseTransformPoint(drawn), star._Pos[0]);
+    };
+    Show("Hi [2#star]");
+    EXPECT_LT(offItsGap(), 0.01f);
+    const uint32_t version = mGraphics[2]->GeometryVersion();
+    Step(30);
+    EXPECT_EQ(mGraphics[2]->GeometryVersion(), version) << "redrawn with nothing moved";
+
+    // In the frame of the move, though the move comes after every OnFrame.
+    plate->by = {40, -25, 0};
+    Step();
+    EXPECT_LT(offItsGap(), 0.01f);
+
+    plate->Object()->SetActive(false);
+    Step();
+    EXPECT_EQ(QuadsOf(2), 0);
+    plate->Transform()->Translate({-60, 10, 0});
+    plate->Object()->SetActive(true);
+    Step();
+    EXPECT_LT(offItsGap(), 0.01f);
 }
 
 TEST_F(RichText, UtilitiesOfTheChatInput) {
