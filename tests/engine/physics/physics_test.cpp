@@ -91,6 +91,39 @@ TEST_P(PhysicsTest, RaysSeeTheWorldAsItIsNow) {
     EXPECT_EQ(firstHit(down), "nothing");
 }
 
+TEST_P(PhysicsTest, RaysMeetATurnedBlockOnTheFaceTheyEnter) {
+    const Ref<Collider> post = Block("Post", {-1, 0, -1}, {1, 2, 1});
+    post->Transform()->SetRotation(Quaternion::Euler(0, 45, 0));
+    const float corner = std::sqrt(2.0f);
+    struct Case {
+        Ray ray;
+        float distance;
+        Vector3 normal;
+    };
+    const Case cases[] = {
+        // Square onto the face that looks down -z and -x.
+        {{{-3, 1, -3}, Vector3{1, 0, 1}}, 3 * corner - 1, Vector3{-1, 0, -1}.Normalized()},
+        // Along x onto the corner that points to -x.
+        {{{-4, 1, 0}, Vector3::Right()}, 4 - corner, {}},
+        // Down onto the top.
+        {{{0.3f, 9, 0.2f}, Vector3::Down()}, 7, Vector3::Up()},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << "ray from x " << test.ray.origin.x << ", z " << test.ray.origin.z);
+        RayHit hit;
+        ASSERT_TRUE(Physics::Raycast(test.ray, hit, 50));
+        EXPECT_EQ(hit.collider, post);
+        EXPECT_NEAR(hit.distance, test.distance, 1e-3);
+        if (test.normal != Vector3::Zero()) {
+            EXPECT_GT(Vector3::Dot(hit.normal, test.normal), 0.999f);
+        }
+    }
+    // Beside the turned block, though inside the box that holds it along the axes.
+    RayHit hit;
+    ASSERT_TRUE(Physics::Raycast({{0.95f, 9, 0.95f}, Vector3::Down()}, hit, 50));
+    EXPECT_EQ(hit.collider, mFloor);
+}
+
 TEST_P(PhysicsTest, LinecastStopsAtItsEnd) {
     RayHit hit;
     EXPECT_FALSE(Physics::Linecast({0, 2, 0}, {0, 0.01f, 0}, hit));

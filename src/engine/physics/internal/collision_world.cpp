@@ -1,6 +1,8 @@
 #include "engine/physics/internal/collision_world.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -78,6 +80,79 @@ struct RayQuery : Filtered<btCollisionWorld::RayResultCallback> {
     btVector3 from;
     btVector3 along;
     std::vector<RayHit>& hits;
+};
+
+// Where a ray first enters a box, as a fraction of its length, and the face's normal in the world; nothing for a ray
+// that starts inside, as for any other convex shape.
+std::optional<std::pair<btScalar, btVector3>> EnterBox(const btBoxShape& box, const btTransform& place,
+                                                       const btVector3& from, const btVector3& to) {
+    const btTransform toBox = place.inverse();
+    const btVector3 start = toBox * from;
+    const btVector3 along = toBox.getBasis() * (to - from);
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    btScalar enter = 0;
+    btScalar leave = 1;
+    int face = -1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (along[axis] == 0) {
+            if (start[axis] < -half[axis] || start[axis] > half[axis]) return std::nullopt;
+            continue;
+        }
+        btScalar near = (-half[axis] - start[axis]) / along[axis];
+        btScalar far = (half[axis] - start[axis]) / along[axis];
+        if (near > far) std::swap(near, far);
+        if (near >= enter) {
+            enter = near;
+            face = axis;
+        }
+        leave = std::min(leave, far);
+        if (enter > leave) return std::nullopt;
+    }
+    if (face < 0) return std::nullopt;
+    btVector3 normal(0, 0, 0);
+    normal[face] = along[face] > 0 ? -1 : 1;
+    return std::pair(enter, place.getBasis() * normal);
+}
+
+// Walks the broadphase along a ray as the world's own ray test does, but meets boxes, the commonest ground, by their
+// faces rather than by the general convex cast.
+struct RayWalk : btBroadphaseRayCallback {
+    RayWalk(const btVector3& start, const btVector3& end, btCollisionWorld::RayResultCallback& query)
+        : from(start), to(end), results(query) {
+        fromPlace.setIdentity();
+        fromPlace.setOrigin(from);
+        toPlace.setIdentity();
+        toPlace.setOrigin(to);
+        const btVector3 direction = (to - from).normalized();
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] = direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0;
+        }
+        m_lambda_max = direction.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (results.m_closestHitFraction == 0) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!results.needsCollision(object->getBroadphaseHandle())) return true;
+        const btCollisionShape* shape = object->getCollisionShape();
+        if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+            btCollisionWorld::rayTestSingle(fromPlace, toPlace, object, shape, object->getWorldTransform(), results);
+            return true;
+        }
+        const auto entry = EnterBox(*static_cast<const btBoxShape*>(shape), object->getWorldTransform(), from, to);
+        if (entry && entry->first < results.m_closestHitFraction) {
+            btCollisionWorld::LocalRayResult hit(object, nullptr, entry->second, entry->first);
+            results.addSingleResult(hit, true);
+        }
+        return true;
+    }
+
+    btVector3 from;
+    btVector3 to;
+    btTransform fromPlace;
+    btTransform toPlace;
+    btCollisionWorld::RayResultCallback& results;
 };
 
 struct SweepQuery : Filtered<btCollisionWorld::ConvexResultCallback> {
@@ -195,7 +270,8 @@ const std::vector<RayHit>& CollisionWorld::CastRay(Ray ray, float maxDistance, B
     if (!(maxDistance > 0) || direction == Vector3::Zero() || !(ray.origin + direction).IsFinite()) return mHits;
 
     RayQuery query(filter, ToBullet(ray.origin), ToBullet(direction) * std::min(maxDistance, kLongestRay), mHits);
-    mWorld.rayTest(query.from, query.from + query.along, query);
+    RayWalk walk(query.from, query.from + query.along, query);
+    mBroadphase.rayTest(query.from, query.from + query.along, walk);
     std::ranges::sort(mHits, {}, &RayHit::distance);
     const auto repeats = std::ranges::unique(mHits, [](const RayHit& a, const RayHit& b) {
         return a.collider == b.collider && b.distance - a.distance < kSameSurface;
