@@ -76,6 +76,11 @@ constexpr float kCircleStep = 0.05f;
 constexpr float kNameDistance = 20;
 // The side of the square ground, metres: wider than the largest crowd.
 constexpr float kGroundSize = 80;
+// A check watches the crowd for this many frames, in which every plate tests its range once. A walker's spot on its
+// circle moves 0.37 m in them; a walker must cover at least kLeastRun and end within kMostLag of its spot, metres.
+constexpr int kCheckFrames = 5;
+constexpr float kLeastRun = 0.2f;
+constexpr float kMostLag = 0.6f;
 
 // The middle of the circle that a walker runs.
 Vector3 Home(int walker) {
@@ -252,7 +257,9 @@ struct Crowd {
     Shared<GameSceneObj> Arrive(ObjID id, std::string name, Vector3 at) {
         const Shared<GameSceneObj> object = client->GetCurrentScene()->AddSceneObj(id);
         object->SetObjId(id);
+        // An arrival brings a destination with the place, here the place itself: the unit stands until it is moved.
         object->SetLocation(at.x, at.y, at.z, 0);
+        object->SetDestination(at.x, at.y, at.z, 0, kRunSpeed, 0, 0, 0);
         Set(*object, "Type", Var(VarType::Int, UnitObjectManager::UnitObjectType_Player));
         Set(*object, "Resource", Var(VarType::String, std::string("10010001")));
         Set(*object, "Name", Var(VarType::String, std::move(name)));
@@ -281,33 +288,45 @@ struct Crowd {
     }
 };
 
-// What keeps a unit from being a walker of the crowd: it must run off from where it came, animated, under a plate of
-// its own that shows.
-const char* FaultOf(ObjID id, const IUnitObject& unit) {
+// What keeps a unit from being a walker of the crowd: it must run along its circle on the ground, animated, under a
+// plate of its own that shows its name. `before` is where it stood kCheckFrames ago.
+const char* FaultOf(const Crowd& crowd, ObjID id, const IUnitObject& unit, Vector3 before) {
     const Ref<HUD> plate = unit.HudComponent;
     if (!unit.ModelObject) return "no model";
     if (!plate) return "no plate";
     if (plate->Owner() != unit.Transform()) return "a plate over another";
     if (!plate->Object()->ActiveInHierarchy()) return "a plate put away";
     if (!plate->mShow || !HUDManager::Instance()->SortHUDs().Contains(plate)) return "a hidden plate";
+    const Ref<SceneTransform> name = plate->Transform()->Find("Frame/AllowClose/Name");
+    const Ref<TextLabel> label = name ? name->Object()->GetComponent<TextLabel>() : nullptr;
+    if (!label || !label->IsActiveAndEnabled() || label->Text().empty()) return "no name shown";
     if (id == kOwn) return nullptr;
     const int walker = static_cast<int>(id.m_nIdent) - 2;
-    const Vector3 from = Home(walker) + Crowd::Circle(walker, 0);
     const Vector3 at = unit.Transform()->Position();
     if (std::abs(at.y) > 0.1f) return "left the ground";
-    if (Vector3::Distance(at, from) < 0.2f) return "not moved";
+    if (Vector3::Distance(at, before) < kLeastRun) return "not moved";
+    if (Vector3::Distance(at, Home(walker) + Crowd::Circle(walker, crowd.frame)) > kMostLag) return "left its circle";
     if (!unit.AnimatorComponent || !unit.AnimatorComponent->isRunOrFightRun()) return "no run";
     return nullptr;
 }
 
-// Says which units fail, and how.
-bool EveryUnitWalksUnderItsPlate(const Crowd& crowd) {
+// Watches the crowd for a few frames, and says which units fail, and how.
+bool EveryUnitWalksUnderItsPlate(Crowd& crowd) {
+    const Map<ObjID, Ref<IUnitObject>>& units = crowd.units->UnitObjects();
+    if (units.Count() != crowd.walkers.Count() + 1) {
+        fmt::print("crowd_scale: only {} of {} units were made\n", units.Count(), crowd.walkers.Count() + 1);
+        return false;
+    }
+    List<Vector3> before;
+    for (const auto& [id, unit] : units) before.Add(unit->Transform()->Position());
+    for (int frame = 0; frame < kCheckFrames; ++frame) crowd.Frame();
     int failed = 0;
-    for (const auto& [id, unit] : crowd.units->UnitObjects()) {
-        const char* fault = FaultOf(id, *unit);
+    int index = 0;
+    for (const auto& [id, unit] : units) {
+        const char* fault = FaultOf(crowd, id, *unit, before[index++]);
         if (fault && ++failed <= 5) fmt::print("crowd_scale: unit {} has {}\n", id.ToString(), fault);
     }
-    if (failed > 0) fmt::print("crowd_scale: {} of {} units fail\n", failed, crowd.units->UnitObjects().Count());
+    if (failed > 0) fmt::print("crowd_scale: {} of {} units fail\n", failed, units.Count());
     return failed == 0;
 }
 
@@ -326,21 +345,21 @@ int main() {
     // The player's settings stay out of the real data folder.
     const TemporaryFolder data;
     Folders::UseData(data.Path());
+    // Each crowd is checked before its frames are measured, and again after, so that the frames measured are those of
+    // a crowd that walks as it should.
     double few = 0;
     {
         Crowd crowd(28);
         crowd.Settle();
         if (!EveryUnitWalksUnderItsPlate(crowd)) return 1;
         few = SecondsPerFrame(crowd) / 28;
+        if (!EveryUnitWalksUnderItsPlate(crowd)) return 1;
     }
     Crowd crowd(280);
-    if (crowd.units->UnitObjects().Count() != 281) {
-        fmt::print("crowd_scale: only {} of 281 units were made\n", crowd.units->UnitObjects().Count());
-        return 1;
-    }
     crowd.Settle();
     if (!EveryUnitWalksUnderItsPlate(crowd)) return 1;
     const double frame = SecondsPerFrame(crowd);
+    if (!EveryUnitWalksUnderItsPlate(crowd)) return 1;
     fmt::print("crowd_scale: a frame with 280 units takes {:.3f} ms\n", frame * 1000);
     ReportAtMost("crowd_scale", frame / 280 / few, 1.3);
     ReportAtMost("crowd_scale.frame", frame / kAimSeconds, 1);

@@ -1,5 +1,8 @@
 #include "base/math.h"
 
+#include <cmath>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "base/curve.h"
@@ -13,6 +16,22 @@ TEST(Vectors, AreEqualWhenCloseAndVanishWhenTiny) {
     EXPECT_EQ(Vector3(0.000009f, 0, 0).Normalized(), Vector3::Zero());
     EXPECT_EQ(Vector3::Lerp({}, {2, 0, 0}, 7), Vector3(2, 0, 0));
     EXPECT_EQ(Math::DeltaAngle(350, 10), 20);
+}
+
+// Where a pair cannot be ordered, as with a NaN, the first of it is kept, so bounds grown from a NaN stay NaN.
+TEST(Vectors, MinAndMaxKeepTheFirstWhereThePairHasNoOrder) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        float a, b, min, max;
+    } cases[] = {{1, 2, 1, 2}, {nan, 1, nan, nan}, {1, nan, 1, 1}, {-0.f, 0.f, -0.f, -0.f}, {0.f, -0.f, 0.f, 0.f}};
+    for (const auto& [a, b, min, max] : cases) {
+        const float got[] = {Vector3::Min({a, 0, 0}, {b, 0, 0}).x, Vector3::Max({0, a, 0}, {0, b, 0}).y};
+        for (const auto& [value, expected] : {std::pair{got[0], min}, {got[1], max}}) {
+            const bool same = std::isnan(expected) ? std::isnan(value)
+                                                   : value == expected && std::signbit(value) == std::signbit(expected);
+            EXPECT_TRUE(same) << a << " and " << b << " gave " << value;
+        }
+    }
 }
 
 TEST(Quaternion, TurnsLeftHandedInTheOrderZXY) {
@@ -39,6 +58,14 @@ TEST(Matrix4x4, ScalesThenTurnsThenMoves) {
     EXPECT_EQ(matrix.MultiplyPoint({0, 0, 1}), Vector3(3, 2, 3));
     EXPECT_EQ(matrix.Inverse().MultiplyPoint({3, 2, 3}), Vector3(0, 0, 1));
     EXPECT_EQ(matrix.MultiplyBounds({{}, Vector3::One()}).extents, Vector3(2, 1, 1));
+
+    // A projection divides by w, unless w is 0.
+    Matrix4x4 projection = Matrix4x4::TRS({1, 2, 3}, Quaternion::Identity(), Vector3::One());
+    projection.m[11] = 1;
+    projection.m[15] = 0;
+    EXPECT_EQ(projection.MultiplyPoint({2, 4, 2}), Vector3(1.5f, 3, 2.5f));
+    EXPECT_EQ(projection.MultiplyPoint({2, 4, 0}), Vector3(3, 6, 3));
+    EXPECT_TRUE(std::isnan(projection.MultiplyPoint({0, 0, std::numeric_limits<float>::quiet_NaN()}).x));
 }
 
 TEST(Curves, InterpolateAndHoldTheirEnds) {

@@ -88,9 +88,10 @@ int GUIManager::GetViewSortOrder(std::string_view uiName) const {
 
 void GUIManager::ChangeViewDepth() {
     using enum GUILayerDepth;
-    // Every layer takes part, those that the registry puts above the top layer too: left with the order of their
-    // first show, they would fall under the panels below them as soon as a few more were shown.
-    List<Ref<IView>> stack = mShowingView.Where([](Ref<IView> view) { return static_cast<bool>(view); });
+    // The layers that the registry puts above the top one take part too: left with the order of their first show, they
+    // would fall under the panels below them as soon as a few more were shown. A layer below the fixed one keeps the
+    // order of its first show, which lies under them.
+    List<Ref<IView>> stack = mShowingView.Where([](Ref<IView> view) { return view && view->ViewDepth >= GLD_FIXED; });
     // Pop-ups have no rank: the last one shown is the highest.
     std::ranges::stable_sort(stack, {}, [](Ref<IView> view) {
         return std::pair(view->ViewDepth, view->ViewDepth == GLD_POPUP ? 0 : view->ViewIndex);

@@ -64,14 +64,16 @@ void InlineManager::RemoveTextInfo(Ref<InlineText> inlineText) {
 }
 
 void InlineManager::UpDateAllTextInfo() {
-    for (const Ref<InlineText> text : mTexts) RefreshTextInfo(text);
+    for (const Ref<InlineText> text : mTexts) Refresh(text, false);
 }
 
-void InlineManager::RefreshTextInfo(Ref<InlineText> inlineText) {
+void InlineManager::RefreshTextInfo(Ref<InlineText> inlineText) { Refresh(inlineText, true); }
+
+void InlineManager::Refresh(Ref<InlineText> inlineText, bool moved) {
     if (!mTexts.Contains(inlineText)) return;
     for (auto& [id, atlas] : mAtlases) {
         if (const List<SpriteTagInfo>* sprites = inlineText ? inlineText->DrawSpriteInfos().Find(id) : nullptr) {
-            UpdateTextInfo(id, inlineText, *sprites);
+            Place(id, inlineText, *sprites, moved);
         } else if (atlas.quads.Remove(inlineText)) {
             atlas.Draw();
         }
@@ -79,6 +81,10 @@ void InlineManager::RefreshTextInfo(Ref<InlineText> inlineText) {
 }
 
 void InlineManager::UpdateTextInfo(int atlasId, Ref<InlineText> inlineText, const List<SpriteTagInfo>& sprites) {
+    Place(atlasId, inlineText, sprites, false);
+}
+
+void InlineManager::Place(int atlasId, Ref<InlineText> inlineText, const List<SpriteTagInfo>& sprites, bool moved) {
     Atlas* atlas = mAtlases.Find(atlasId);
     const float scale = Transform()->WorldScale().x;
     if (!atlas || !atlas->graphic || sprites.IsEmpty() || scale == 0) return;
@@ -91,6 +97,11 @@ void InlineManager::UpdateTextInfo(int atlasId, Ref<InlineText> inlineText, cons
     }
     List<Quad>& drawn = atlas->quads[inlineText];
     if (drawn == quads) return;
+    if (moved && drawn.Count() == quads.Count()) {
+        for (int i = 0; i < quads.Count(); ++i) {
+            if (drawn[i].tag == quads[i].tag) quads[i].uv = drawn[i].uv;
+        }
+    }
     drawn = std::move(quads);
     atlas->Draw();
 }

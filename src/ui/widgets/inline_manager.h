@@ -37,7 +37,8 @@ public:
     void AddTextInfo(Ref<InlineText> inlineText);
     void RemoveTextInfo(Ref<InlineText> inlineText);
     void UpDateAllTextInfo();
-    // Refreshes one registered text alone, as after a move. Quads that stand as they were are not drawn again.
+    // Refreshes one registered text alone, after it has moved: its quads follow it, each at the frame of its animation
+    // that it shows. Quads that stand as they were are not drawn again.
     NO_SCRIPT void RefreshTextInfo(Ref<InlineText> inlineText);
     void UpdateTextInfo(int atlasId, Ref<InlineText> inlineText, const List<SpriteTagInfo>& sprites);
 
@@ -76,6 +77,9 @@ private:
         void Draw() const;
     };
 
+    // A moved text keeps the frames that its quads show; a rebuilt one starts them again.
+    void Refresh(Ref<InlineText> inlineText, bool moved);
+    void Place(int atlasId, Ref<InlineText> inlineText, const List<SpriteTagInfo>& sprites, bool moved);
     const SpriteInforGroup* FindGroup(int atlas, std::string_view tag) const override;
     const HrefInfor* FindStyle(int number, std::string_view type) const override;
 

@@ -58,7 +58,8 @@ protected:
              "Name='Low' DepthIndex='1' UseLua='1' Fixed='1'", "Name='High' DepthIndex='5' UseLua='1'",
              "Name='Top' Layer='2' UseLua='1'", "Name='Late' UseLua='1' AsyncLoad='1'", "Name='NoTemplate' UseLua='1'",
              "Name='NoClass'", "Name='Prompt' Layer='3' UseLua='1' CloseWhenSwitchScene='0'",
-             "Name='Cover' Layer='4' UseLua='1' CloseWhenSwitchScene='0'"});
+             "Name='Cover' Layer='4' UseLua='1' CloseWhenSwitchScene='0'",
+             "Name='Under' Layer='-1' DepthIndex='3' UseLua='1'"});
         UIPanelData::Init();
         mContent = Spawn<PanelContent>();
         IResManager::SetInstance(mContent);
@@ -174,6 +175,12 @@ TEST_F(Panels, EveryLayerStaysAboveTheLowerOnesWhateverTheOrderOfOpening) {
         EXPECT_EQ(mGui->topUIName(), topName) << steps;
         mGui->DestroyAllOpenView();
     }
+
+    // A layer under the fixed one keeps the order of its first show, below them all.
+    Open({"Low", "Under", "High"});
+    EXPECT_EQ(mGui->GetView("Under")->SelfCanvas->SortingOrder(), 4000 - 1000 + 3 * 10);
+    EXPECT_EQ(mGui->GetView("Low")->SelfCanvas->SortingOrder(), 4000);
+    EXPECT_EQ(mGui->GetView("High")->SelfCanvas->SortingOrder(), 5000);
 }
 
 TEST_F(Panels, TheScreenIsClearedAndRestoredOnce) {

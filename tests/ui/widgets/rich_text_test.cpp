@@ -162,6 +162,15 @@ TEST_F(RichText, SpritesStayOnTheirTextAsItMovesAndGoWithIt) {
     plate->Object()->SetActive(true);
     Step();
     EXPECT_LT(offItsGap(), 0.01f);
+
+    // One that animates goes on animating while its text walks on, frame after frame.
+    Show("Hi [1#fire]");
+    const auto walk = [&] { plate->by = {1, 0, 0}, Step(); };
+    const auto shown = [&] { return mGraphics[1]->Geometry().vertices[0].uv.x; };
+    for (int frame = 0; frame < 30 && shown() != 0.75f; ++frame) walk();
+    ASSERT_EQ(shown(), 0.75f) << "never animated";
+    walk();
+    EXPECT_EQ(shown(), 0.75f) << "back at its first frame";
 }
 
 TEST_F(RichText, UtilitiesOfTheChatInput) {
