@@ -67,8 +67,9 @@ public:
         mInvoke = &CallShared<T, Method>;
     }
 
+    // Each way of calling checks its own target, so that a method's target is looked up once.
     Result operator()(Args... args) const {
-        if (!*this) return Result();
+        if (!mInvoke) return Result();
         return mInvoke(*this, std::forward<Args>(args)...);
     }
 
@@ -97,16 +98,19 @@ private:
 
     template <class Function>
     static Result CallFunction(const Delegate& self, Args... args) {
+        if (self.mTarget && !self.mTarget.Resolve()) return Result();
         return static_cast<Result>(self.Load<Function>()(std::forward<Args>(args)...));
     }
     template <class Closure>
     static Result CallClosure(const Delegate& self, Args... args) {
+        if (self.mTarget && !self.mTarget.Resolve()) return Result();
         const std::shared_ptr<void> closure = self.mState;
         return static_cast<Result>((*static_cast<Closure*>(closure.get()))(std::forward<Args>(args)...));
     }
     template <class T, class Method>
     static Result CallTracked(const Delegate& self, Args... args) {
         T* target = static_cast<T*>(self.mTarget.Resolve());
+        if (!target) return Result();
         return static_cast<Result>((target->*self.Load<Method>())(std::forward<Args>(args)...));
     }
     template <class T, class Method>

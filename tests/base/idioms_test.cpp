@@ -42,6 +42,9 @@ TEST(Ref, DiesWithItsTargetAndIgnoresTheSlotsNextTenant) {
     EXPECT_THROW(Shared<Counter>()->Add(1), NullReference);
 }
 
+int gFreeCalls = 0;
+int CountFreeCall() { return ++gFreeCalls; }
+
 TEST(Delegate, ComparesByTargetAndMethodAndFallsSilent) {
     using Adder = Delegate<void(int)>;
     auto counter = std::make_unique<Counter>();
@@ -52,12 +55,16 @@ TEST(Delegate, ComparesByTargetAndMethodAndFallsSilent) {
     EXPECT_NE(add, Adder(&other, &Counter::Add));
 
     const Delegate<int()> read{counter.get(), [raw = counter.get()] { return raw->total; }};
+    const Delegate<int()> free{counter.get(), &CountFreeCall};
     add(3);
     EXPECT_EQ(read(), 3);
+    EXPECT_EQ(free(), 1);
     counter.reset();
     add(3);
     EXPECT_FALSE(add);
     EXPECT_EQ(read(), 0);
+    EXPECT_EQ(free(), 0) << "a free function held for a target falls silent with it";
+    EXPECT_EQ(gFreeCalls, 1);
 }
 
 TEST(Delegate, MayBeOverwrittenByItsOwnCallee) {
