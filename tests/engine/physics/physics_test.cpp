@@ -122,6 +122,12 @@ TEST_P(PhysicsTest, RaysMeetATurnedBlockOnTheFaceTheyEnter) {
     RayHit hit;
     ASSERT_TRUE(Physics::Raycast({{0.95f, 9, 0.95f}, Vector3::Down()}, hit, 50));
     EXPECT_EQ(hit.collider, mFloor);
+    // Along a face, half a unit beside it.
+    EXPECT_FALSE(Physics::Raycast({{8, 1, -6}, Vector3{-1, 0, 1}}, hit, 50));
+    // From the top, where a unit standing on the block asks: a ray that starts on a face starts inside.
+    ASSERT_TRUE(Physics::Raycast({{0.3f, 2, 0.2f}, Vector3::Down()}, hit, 50));
+    EXPECT_EQ(hit.collider, mFloor);
+    EXPECT_NEAR(hit.distance, 2, 1e-4);
 }
 
 TEST_P(PhysicsTest, LinecastStopsAtItsEnd) {

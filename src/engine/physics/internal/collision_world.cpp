@@ -83,7 +83,7 @@ struct RayQuery : Filtered<btCollisionWorld::RayResultCallback> {
 };
 
 // Where a ray first enters a box, as a fraction of its length, and the face's normal in the world; nothing for a ray
-// that starts inside, as for any other convex shape.
+// that starts inside, as for any other convex shape, or on the surface, as for a triangle.
 std::optional<std::pair<btScalar, btVector3>> EnterBox(const btBoxShape& box, const btTransform& place,
                                                        const btVector3& from, const btVector3& to) {
     const btTransform toBox = place.inverse();
@@ -108,7 +108,7 @@ std::optional<std::pair<btScalar, btVector3>> EnterBox(const btBoxShape& box, co
         leave = std::min(leave, far);
         if (enter > leave) return std::nullopt;
     }
-    if (face < 0) return std::nullopt;
+    if (face < 0 || !(enter > 0)) return std::nullopt;
     btVector3 normal(0, 0, 0);
     normal[face] = along[face] > 0 ? -1 : 1;
     return std::pair(enter, place.getBasis() * normal);
