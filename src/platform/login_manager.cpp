@@ -3,7 +3,6 @@
 #include "app/core/global_data.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/tools/enum_utils.h"
 #include "base/json.h"
 #include "base/numbers.h"
 #include "config/core/text_data.h"
@@ -91,7 +90,7 @@ void ReportNetworkFailure(std::string_view why) {
 bool IsRefusal(const Result& reply) {
     if (reply.ErrCode == kSuccess) return false;
     CloseWaitPanel();
-    AnnounceTip(TextData::GetSystemText(EnumUtils::GetString(static_cast<ErrCode>(reply.ErrCode))));
+    AnnounceTip(ErrCodeTip(reply.ErrCode));
     return true;
 }
 

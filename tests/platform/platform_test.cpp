@@ -11,6 +11,7 @@
 #include "base/hash.h"
 #include "base/json.h"
 #include "config/core/notification_data.h"
+#include "config/core/text_data.h"
 #include "config/items/shop_define.h"
 #include "engine/canvas/image.h"
 #include "engine/core/folders.h"
@@ -154,9 +155,11 @@ TEST_F(PlatformTest, AVisitorLoginEndsWithTheServerListAndAPrivateCard) {
 }
 
 TEST_F(PlatformTest, EveryFailedLoginEndsInATip) {
+    TextData::mSystemDic.Set("CAS_ERR_ACCOUNT_PSWD", "Wrong password");
+    TextData::mSystemDic.Set("sys_error_unknown", "Error {0}");
     const std::tuple<const char*, int, const char*> cases[] = {
-        {R"({"ErrCode":51002})", 200, "CAS_ERR_ACCOUNT_PSWD"},
-        {R"({"ErrCode":7})", 200, "7"},
+        {R"({"ErrCode":51002})", 200, "Wrong password"},
+        {R"({"ErrCode":7})", 200, "Error 7"},
         {R"({"ErrCode":200})", 200, "sys_network_001"},
         {"<html>", 200, "sys_network_001"},
         {kAccount, 202, "sys_network_001"},
