@@ -1,8 +1,11 @@
 #include "platform/app_track_manager.h"
 
+#include <utility>
+
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
+#include "app/core/log_manager.h"
 #include "app/core/timer_manager.h"
 #include "app/tools/game_tools.h"
 #include "app/tools/local_player.h"
@@ -47,10 +50,6 @@ void Fill(Form& form, std::string_view field, const std::string& value, std::str
     form.Set(field, value.empty() ? fmt::format("{}NULL", spelling.empty() ? field : spelling) : value);
 }
 
-void Post(const std::string& url, std::string_view verifyText, const Form& form) {
-    SafeHttpManager::Instance().Post(url, verifyText, form, 0, Define::EncodeURI::MD5)->Send();
-}
-
 std::string LoginServer() { return GlobalData::LoginServerPath + ConfigUrlData::GetData("loginserver"); }
 
 std::string NewGuid() {
@@ -88,6 +87,16 @@ std::string SessionRecord(const List<std::string>& texts, std::string timeName, 
 }
 
 }  // namespace
+
+// Only the first failure is logged: a service that is down would otherwise fill the log with pings.
+Routine AppTrackManager::Post(std::string url, std::string verifyText, Form form) {
+    const Shared<WebRequest> request =
+        SafeHttpManager::Instance().Post(url, verifyText, std::move(form), 0, Define::EncodeURI::MD5);
+    co_await request->Send();
+    if (request->IsOk() || std::exchange(mReportFailed, true)) co_return;
+    const std::string_view address = std::string_view(url).substr(0, url.find('?'));
+    LogManager::LogWarning("analytics report to ", address, " failed: ", request->ErrorText().value_or("no reply"));
+}
 
 void AppTrackManager::RegisterAllEvent() {
     const Ref<ClientEventManager> events = ClientEventManager::Instance();

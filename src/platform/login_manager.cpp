@@ -162,12 +162,11 @@ void LoginManager::VisitorsLogin() {
         PluginsManager::Instance()->SetImageWithUserInfo(reply->Data->Account, reply->Data->Password,
                                                          TextData::GetSystemText("sys_system_save_001"));
     };
-    // The service spells it so.
+    // The service spells it so. The device id is the visitor's only credential, so the log gets the address alone.
     const HttpFields query{{"devideid", GlobalData::DeviceUID()}};
-    const std::string url =
-        GlobalData::LoginVisitorsPath + ConfigUrlData::GetData("loginvisitors") + "?" + EncodeForm(query);
-    LogManager::Log("VisitorsLogin:", url);
-    Ask(SignedGet(url, query), {this, onReply});
+    const std::string address = GlobalData::LoginVisitorsPath + ConfigUrlData::GetData("loginvisitors");
+    LogManager::Log("VisitorsLogin:", address);
+    Ask(SignedGet(address + "?" + EncodeForm(query), query), {this, onReply});
 }
 
 void LoginManager::Register(std::string account, std::string password, std::string email) {

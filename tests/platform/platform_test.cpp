@@ -42,6 +42,7 @@ namespace kage {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using Events = ClientEventDefine;
 
 constexpr const char* kAccount = R"({"ErrCode":200,"Data":{"Account":"a&b","Password":"secret-pass"}})";
@@ -146,6 +147,8 @@ TEST_F(PlatformTest, AVisitorLoginEndsWithTheServerListAndAPrivateCard) {
 
     EXPECT_EQ(Await(mLogins).As<Shared<LoginManager::Data>>()->Prefix, "self_");
     EXPECT_EQ(AwaitRequest("/visit").get_param_value("devideid"), GlobalData::DeviceUID());
+    EXPECT_TRUE(mLog.Contains("VisitorsLogin:"));
+    EXPECT_FALSE(mLog.Contains(GlobalData::DeviceUID()));
     EXPECT_EQ(AwaitRequest("/servers").get_param_value("open_id"), "a&b");
     EXPECT_TRUE(Signs(AwaitRequest("/servers"), GlobalData::AppVersion() + "a&bandroid"));
     EXPECT_EQ((*GlobalData::DistrictsServerList.As<Shared<DistrictsServerList>>()->districtsList)[0]->district_id, 99);
@@ -281,6 +284,21 @@ TEST_F(PlatformTest, AnalyticsEscapeTheirRecordsAndStopPinging) {
     EXPECT_EQ(AwaitRequest("/ping").get_param_value("roleid"), "4294967303");
     EXPECT_EQ(AwaitRequest("/ping").get_param_value("ip"), "ipNULL");
     EXPECT_EQ(Requests("/ping").size(), 1u);
+}
+
+TEST_F(PlatformTest, OnlyTheFirstFailedReportIsLogged) {
+    const Ref<AppTrackManager> track = Spawn<AppTrackManager>();
+    track->AppStartCollectData();
+    EXPECT_TRUE(StepUntil([&] { return mLog.Contains("analytics report"); }));
+    EXPECT_THAT(mLog.Lines(LogLevel::Warning), ElementsAre(HasSubstr("/login/collect/start failed: HTTP status 404")));
+
+    Serve("/login/collect/entry", "{}");
+    track->AppLoginCollectData({});
+    track->AppStartCollectData();
+    AwaitRequest("/login/collect/entry");
+    EXPECT_TRUE(StepUntil([&] { return Requests("/login/collect/start").size() == 2; }));
+    for (int frame = 0; frame < 10; ++frame) Step();
+    EXPECT_EQ(mLog.Lines(LogLevel::Warning).size(), 1u);
 }
 
 TEST_F(PlatformTest, NotificationsCoverTheRestOfTheDay) {
