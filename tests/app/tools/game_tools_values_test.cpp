@@ -14,6 +14,7 @@
 #include "app/tools/string_parse_until.h"
 #include "base/date_time.h"
 #include "base/numbers.h"
+#include "engine/core/device.h"
 #include "engine/core/folders.h"
 #include "net/session/time_sync_manager.h"
 #include "support/base/log_capture.h"
@@ -73,6 +74,9 @@ TEST_F(ToolValuesTest, TimestampsUseTheOffsetOfTheirOwnDay) {
     EXPECT_EQ(GameTools::GetTime(1704067200000), "19:00:00");
 
     WallClock::Set(DateTime(1970, 1, 2, 5, 10, 1));
+    EXPECT_EQ(GameTools::GetCurrentTime(), "00:10");
+    Device::EditFacts().shortTimePattern = "h:mm";
+    EXPECT_EQ(GameTools::GetCurrentTime(), "12:10");
     EXPECT_EQ(GameTools::GetTotalSeconds(), 86400 + 601);
     EXPECT_EQ(ComTool::FormatTickUrl("u?a"), "u?a?t=290");
     EXPECT_EQ(GameTools::GetTimestamp(0), 0);
