@@ -88,14 +88,14 @@ std::string SessionRecord(const List<std::string>& texts, std::string timeName, 
 
 }  // namespace
 
-// Only the first failure is logged: a service that is down would otherwise fill the log with pings.
-Routine AppTrackManager::Post(std::string url, std::string verifyText, Form form) {
+// Only the first failure is logged: a service that is down would otherwise fill the log with pings. The address is
+// not logged, since a record may travel in it with the device's id.
+Routine AppTrackManager::Post(std::string kind, std::string url, std::string verifyText, Form form) {
     const Shared<WebRequest> request =
         SafeHttpManager::Instance().Post(url, verifyText, std::move(form), 0, Define::EncodeURI::MD5);
     co_await request->Send();
     if (request->IsOk() || std::exchange(mReportFailed, true)) co_return;
-    const std::string_view address = std::string_view(url).substr(0, url.find('?'));
-    LogManager::LogWarning("analytics report to ", address, " failed: ", request->ErrorText().value_or("no reply"));
+    LogManager::LogWarning("the analytics ", kind, " report failed: ", request->ErrorText().value_or("no reply"));
 }
 
 void AppTrackManager::RegisterAllEvent() {
@@ -128,16 +128,16 @@ void AppTrackManager::AppStartCollectData() {
     Fill(form, "system", device.system);
     Fill(form, "operators", device.operators);
     Fill(form, "network", device.network);
-    Post(LoginServer() + "/collect/start", device.id, form);
+    Post("start", LoginServer() + "/collect/start", device.id, form);
 }
 
 void AppTrackManager::AppLoginCollectData(const Any&) {
-    Post(LoginServer() + "/collect/entry", GlobalData::DeviceUID(), {{"deviceID", GlobalData::DeviceUID()}});
+    Post("entry", LoginServer() + "/collect/entry", GlobalData::DeviceUID(), {{"deviceID", GlobalData::DeviceUID()}});
 }
 
 void AppTrackManager::SendAppTrackInfo(std::string_view json) {
     const std::string url = GlobalData::AppTrackPath + ConfigUrlData::GetData("AppTrackPath") + UrlEncode(json);
-    if (!url.empty()) Post(url, "collectdata", {});
+    if (!url.empty()) Post("gathered", url, "collectdata", {});
 }
 
 void AppTrackManager::OnAppTrackDeviceActive(const Any&) {
@@ -216,7 +216,7 @@ void AppTrackManager::SendPing() {
     const std::string verifyText =
         device.id + device.type + device.model + device.operators + device.network + device.resolution + device.system +
         std::to_string(static_cast<int32_t>(player->RGuid)) + player->Name + ping + ipAddress;
-    Post(GlobalData::CollectPingUrl + ConfigUrlData::GetData("CollectPingUrl"), verifyText, form);
+    Post("ping", GlobalData::CollectPingUrl + ConfigUrlData::GetData("CollectPingUrl"), verifyText, form);
 }
 
 }  // namespace kage

@@ -40,7 +40,7 @@ public:
 
 private:
     Routine LookUpAddress();
-    Routine Post(std::string url, std::string verifyText, Map<std::string, std::string> form);
+    Routine Post(std::string kind, std::string url, std::string verifyText, Map<std::string, std::string> form);
     void SendPing();
 
     int pingCount = 0;

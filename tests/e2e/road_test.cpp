@@ -132,7 +132,7 @@ protected:
         const std::string log = ReadTextFile(mFolder / (data + ".log")).value_or("");
         EXPECT_THAT(log, testing::HasSubstr("VisitorsLogin:"));
         EXPECT_THAT(log, testing::Not(testing::HasSubstr("devideid=")));
-        EXPECT_THAT(log, testing::Not(testing::HasSubstr("analytics report")));
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr("analytics")));
     }
 };
 
