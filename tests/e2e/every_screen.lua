@@ -5,8 +5,9 @@ local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "
 local steps = dofile(here .. "steps.lua")
 local NAME = "Tester"
 
-Run.Find("FullScreenMovie", 60)
-Run.WaitFrames(6)
+-- Once the shuriken is in, well into the film.
+local film = Run.Find("FullScreenMovie", 60):GetComponentInChildren("VideoPlayer")
+Run.WaitUntil(function() return not film or film.Seconds > 1.4 end, 30, "the film to play")
 Run.Shot("intro")
 steps.AfterTheIntro()
 

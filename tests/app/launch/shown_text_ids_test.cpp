@@ -29,13 +29,13 @@ protected:
 
 TEST_F(ShownTextIds, AreIdsThatLookUpsMissedOrIdsOfRowsButNotTexts) {
     for (const auto& [shown, isId] : std::initializer_list<std::pair<std::string_view, bool>>{
-             {"UI_Load_Title", true},      // missed by the start-up strings
-             {"UI_Net_Lost", true},        // missed by the interface texts
-             {"UI_Load_OK", true},         // a row's id in place of its text
-             {"UI_Login_Enter", true},     // the same in another table
-             {"Download", false},          // a row's text
-             {"UI_OK", false},             // a row whose text is its id
-             {"UI_Never_Looked_Up", false}, // no look-up of it failed
+             {"UI_Load_Title", true},        // missed by the start-up strings
+             {"UI_Net_Lost", true},          // missed by the interface texts
+             {"UI_Load_OK", true},           // a row's id in place of its text
+             {"UI_Login_Enter", true},       // the same in another table
+             {"Download", false},            // a row's text
+             {"UI_OK", false},               // a row whose text is its id
+             {"UI_Never_Looked_Up", false},  // no look-up of it failed
              {"", false},
          }) {
         EXPECT_EQ(IsTextId(shown), isId) << shown;
