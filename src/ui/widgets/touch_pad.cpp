@@ -49,10 +49,14 @@ void TouchPad::OnPointerUp(PointerEvent& event) {
 
 void TouchPad::ReleaseTouch() {
     if (!IsTouched()) return;
+    ResetTouch();
+    onTouchUp();
+}
+
+void TouchPad::ResetTouch() {
     pointId = kNoPointer;
     isOnDrag = false;
     SetAxes({});
-    onTouchUp();
 }
 
 const TouchAxis* TouchPad::FindAxis(std::string_view name) const {

@@ -25,6 +25,8 @@ public:
     PROPERTY bool IsTouched() const { return pointId != kNoPointer; }
     // Lets go of the finger, with onTouchUp if there was one.
     void ReleaseTouch();
+    // Lets go of it silently, as the combat screen does when the stick takes over.
+    void ResetTouch();
 
     void UpdateControlState() override;
     void SetActivated() override;

@@ -102,6 +102,17 @@ TEST_F(Touches, APadTurnsTheDragOfItsOwnFingerIntoItsEventsAndAxes) {
     EXPECT_TRUE(mHeard.ends_with("up ")) << mHeard;
     EXPECT_EQ(std::count(mHeard.begin(), mHeard.end(), 'u'), 1) << mHeard;
     EXPECT_EQ(axes(), (Vector2{}));
+
+    // A reset lets go without a word, and the finger's later moves are nobody's.
+    pad->SetIsActivated(true);
+    mHeard.clear();
+    Press({100, 100});
+    MoveTo({140, 100});
+    pad->ResetTouch();
+    MoveTo({180, 100});
+    Release({180, 100});
+    EXPECT_FALSE(pad->IsTouched());
+    EXPECT_EQ(mHeard, "start move 40 0 ");
 }
 
 TEST_F(Touches, ADynamicStickAppearsUnderAFingerInItsArea) {
