@@ -30,6 +30,9 @@ public:
                     bool isEmptyEffect, bool isSkill);
     // Plays an effect on a unit, looped when asked, and hands its object to the callback once it exists.
     void PlayEffect(Ref<IUnitObject> receiver, int effectId, bool loop, EffectCallBack callback);
+
+    // Plays the template at `path` on the unit for 3 seconds, and remembers it in the one transfer-effect slot.
+    void PlayCSEffect(Ref<IUnitObject> unit, std::string path);
 };
 
 }  // namespace kage

@@ -2,8 +2,7 @@
 
 #include "fx/effect_manager.h"
 #include "fx/nc_delay.h"
-#include "fx/ui_effect_play_manager.h"
-#include "fx/ui_effect_pool.h"
+#include "fx/ui_eff_user_data_base.h"
 
 namespace kage {
 
@@ -13,9 +12,9 @@ void EffectManager::OnUpdate() { NOT_BUILT(); }
 
 void EffectManager::UnLoad() { NOT_BUILT(); }
 
-void UIEffectPlayManager::ClearEffect(bool, bool) { NOT_BUILT(); }
+void EffectManager::PlayCSEffect(Ref<IUnitObject>, std::string) { NOT_BUILT(); }
 
-void UIEffectPool::Clear() { NOT_BUILT(); }
+void UIEffUserDataBase::SetUserData(Shared<UIEffUserData>) { NOT_BUILT(); }
 
 void EffectManager::PlayEffect(Ref<IUnitObject>, int, bool, EffectCallBack) { NOT_BUILT(); }
 void EffectManager::PlayEffect(Ref<IUnitObject>, Vector3, int, EffectCallBack, bool) { NOT_BUILT(); }
