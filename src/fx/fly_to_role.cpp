@@ -149,7 +149,8 @@ void FlyToRole::Arrive() {
     if (std::exchange(mArrivalShown, true)) return;
     const Ref<IUnitObject> unit = target ? target->GetComponent<IUnitObject>() : nullptr;
     const Ref<EffectManager> effects = EffectManager::Instance();
-    if (unit && effects) effects->PlayCSEffect(unit, ResourcesDefine::GetCommonEffectPath() + std::string(kPickUpEffect));
+    if (unit && effects)
+        effects->PlayCSEffect(unit, ResourcesDefine::GetCommonEffectPath() + std::string(kPickUpEffect));
 }
 
 }  // namespace kage

@@ -62,8 +62,7 @@ void PanelHideTween::Unregister() {
     const Ref<ClientEventManager> events = ClientEventManager::Instance();
     if (!events) return;
     events->RemoveEventListener(ClientEventDefine::UniqueClearScreen, {this, &PanelHideTween::OnClearScreenPanel});
-    events->RemoveEventListener(ClientEventDefine::UniqueRestoreScreen,
-                                {this, &PanelHideTween::OnRestoreScreenPanel});
+    events->RemoveEventListener(ClientEventDefine::UniqueRestoreScreen, {this, &PanelHideTween::OnRestoreScreenPanel});
 }
 
 void PanelHideTween::Play() {

@@ -16,7 +16,7 @@ Ease EaseOf(int code) { return static_cast<Ease>(code); }
 
 RotateMode RotateModeOf(int code) {
     return code >= 0 && code <= static_cast<int>(RotateMode::AddLocally) ? static_cast<RotateMode>(code)
-                                                                          : RotateMode::Shortest;
+                                                                         : RotateMode::Shortest;
 }
 
 }  // namespace
@@ -73,8 +73,8 @@ void TweenManager::DoLocalRotate(Ref<RectTransform> rectT, float x, float y, flo
     LocalRotate(rectT, x, y, z, duration, std::move(cb), ease, static_cast<int>(RotateMode::Shortest));
 }
 
-void TweenManager::LocalRotate(Ref<RectTransform> rectT, float x, float y, float z, float duration, Action cb,
-                               int ease, int mode) {
+void TweenManager::LocalRotate(Ref<RectTransform> rectT, float x, float y, float z, float duration, Action cb, int ease,
+                               int mode) {
     Tweens::RotateLocally(rectT, {x, y, z}, duration, RotateModeOf(mode))
         ->WithEase(EaseOf(ease))
         ->OnComplete(std::move(cb));

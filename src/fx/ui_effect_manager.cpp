@@ -33,8 +33,8 @@ void Restart(const Ref<SceneObject>& effect, int retEnum) {
 
 void SetDepth(const Ref<SceneObject>& effect, const Request& request) {
     // A masking depth component is a depth component too, so a plain request keeps one that is there.
-    Ref<UIDepthBaseOn> depth = request.isMask ? effect->GetComponent<UIDepthWithMask>()
-                                              : effect->GetComponent<UIDepthBaseOn>();
+    Ref<UIDepthBaseOn> depth =
+        request.isMask ? effect->GetComponent<UIDepthWithMask>() : effect->GetComponent<UIDepthBaseOn>();
     if (!depth) {
         depth = request.isMask ? Ref<UIDepthBaseOn>(effect->AddComponent<UIDepthWithMask>())
                                : effect->AddComponent<UIDepthBaseOn>();
@@ -112,20 +112,19 @@ void UIEffectManager::GetUIEffect(std::string name, GetUIEffectDelegate cb, Ref<
                 isOnlyOnce, std::move(obj), async);
 }
 
-void UIEffectManager::GetUIEffect(std::string name, SceneObjectDelegate cb, Ref<SceneTransform> parent,
-                                  Ref<Image> gra, int renderQoffect, bool isMask, bool async) {
+void UIEffectManager::GetUIEffect(std::string name, SceneObjectDelegate cb, Ref<SceneTransform> parent, Ref<Image> gra,
+                                  int renderQoffect, bool isMask, bool async) {
     GetUIEffect(std::move(name), std::move(cb), parent, gra, renderQoffect, kResetAndResume, isMask, false, async);
 }
 
-void UIEffectManager::GetUIEffect(std::string name, GetUIEffectDelegate cb, Ref<SceneTransform> parent,
-                                  Ref<Image> gra, int renderQoffect, bool isMask, Any obj, bool async) {
+void UIEffectManager::GetUIEffect(std::string name, GetUIEffectDelegate cb, Ref<SceneTransform> parent, Ref<Image> gra,
+                                  int renderQoffect, bool isMask, Any obj, bool async) {
     GetUIEffect(std::move(name), std::move(cb), parent, gra, renderQoffect, kResetAndResume, isMask, false,
                 std::move(obj), async);
 }
 
-void UIEffectManager::GetUIEffect(std::string name, SceneObjectDelegate cb, Ref<SceneTransform> parent,
-                                  Ref<Image> gra, int renderQoffect, int retEnum, bool isMask, bool isOnlyOnce,
-                                  bool async) {
+void UIEffectManager::GetUIEffect(std::string name, SceneObjectDelegate cb, Ref<SceneTransform> parent, Ref<Image> gra,
+                                  int renderQoffect, int retEnum, bool isMask, bool isOnlyOnce, bool async) {
     Get({.name = std::move(name),
          .parent = parent,
          .gra = gra,
@@ -136,9 +135,8 @@ void UIEffectManager::GetUIEffect(std::string name, SceneObjectDelegate cb, Ref<
         std::move(cb), async);
 }
 
-void UIEffectManager::GetUIEffect(std::string name, GetUIEffectDelegate cb, Ref<SceneTransform> parent,
-                                  Ref<Image> gra, int renderQoffect, int retEnum, bool isMask, bool isOnlyOnce, Any obj,
-                                  bool async) {
+void UIEffectManager::GetUIEffect(std::string name, GetUIEffectDelegate cb, Ref<SceneTransform> parent, Ref<Image> gra,
+                                  int renderQoffect, int retEnum, bool isMask, bool isOnlyOnce, Any obj, bool async) {
     Get({.name = std::move(name),
          .parent = parent,
          .gra = gra,

@@ -27,8 +27,8 @@ public:
                             bool async);
     static void GetUIEffect(std::string name, SceneObjectDelegate cb, Ref<SceneTransform> parent, bool isMask,
                             bool isOnlyOnce, bool async);
-    static void GetUIEffect(std::string name, GetUIEffectDelegate cb, Ref<SceneTransform> parent, bool isMask,
-                            Any obj, bool async);
+    static void GetUIEffect(std::string name, GetUIEffectDelegate cb, Ref<SceneTransform> parent, bool isMask, Any obj,
+                            bool async);
     static void GetUIEffect(std::string name, GetUIEffectDelegate cb, Ref<SceneTransform> parent, bool isMask,
                             bool isOnlyOnce, Any obj, bool async);
     static void GetUIEffect(std::string name, SceneObjectDelegate cb, Ref<SceneTransform> parent, Ref<Image> gra,

@@ -47,9 +47,9 @@ void UIEffectPool::GetPool(std::string path, bool async, SceneObjectDelegate cb)
     const Ref<IResManager> resources = IResManager::Instance();
     if (!resources) return LogMissingOnce(fullPath);
     const Shared<UIEffectPool> self = Instance();
-    resources->LoadUIAsset(
-        fullPath, {self, &UIEffectPool::LoadUIEffectComplete},
-        Any(MakeShared<PoolRequest>(PoolRequest{.fullPath = fullPath, .cb = std::move(cb)})), IResExtend::Prefab, async);
+    resources->LoadUIAsset(fullPath, {self, &UIEffectPool::LoadUIEffectComplete},
+                           Any(MakeShared<PoolRequest>(PoolRequest{.fullPath = fullPath, .cb = std::move(cb)})),
+                           IResExtend::Prefab, async);
 }
 
 void UIEffectPool::LoadUIEffectComplete(const Any& asset, const Any& userObject) {
