@@ -1,6 +1,7 @@
 // The tween facade of panels and scripts, and the re-aiming of authored tweens.
 #include "fx/tween_manager.h"
 
+#include "app/scripting/lua_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/render/line_renderer.h"
 #include "engine/tween/tween.h"
@@ -111,6 +112,22 @@ TEST_F(TweenManagerTest, ANewAuthoredTargetClearsTheTrailsBelow) {
     mTweens->SetTweenAnimationTarget(root, {3, 4, 5});
     EXPECT_EQ(trail->PointCount(), 0);
     EXPECT_EQ(authored->endValue, (Vector3{3, 4, 5}));
+}
+
+// Overloads that differ only in the order of an ease and a callback, or in a one-float scale.
+TEST_F(TweenManagerTest, ScriptsReachEachFormOfAnOverloadedCall) {
+    const Ref<LuaManager> lua = Spawn<LuaManager>("Lua");
+    lua->ExcuteLua(R"(
+        local tweens, rect = TweenManager.Instance(), SceneObject.Find('Element').Transform
+        done = 0
+        tweens:DOScale(rect, 2, 0.1, function() done = done + 1 end, 1)
+        tweens:DOScale(rect, Vector3(3, 3, 3), 0.2, function() done = done + 10 end, 1)
+        tweens:DOScale(rect, Vector3(4, 4, 4), 0.3, 1, function() done = done + 100 end)
+        tweens:DoLocalMove(rect, 5, 6, 0.1, function() done = done + 1000 end)
+    )");
+    StepSeconds(0.5);
+    EXPECT_EQ(lua->GetGlobalLuaValue<int>("done"), 1111);
+    EXPECT_EQ(mRect->LocalScale(), (Vector3{4, 4, 4}));
 }
 
 }  // namespace

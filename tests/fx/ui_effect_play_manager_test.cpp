@@ -91,6 +91,19 @@ TEST_F(UIEffectPlayTest, AnEffectWhoseInstanceWentWithItsElementLeavesTheList) {
     SceneObject::Destroy(cell->Object());
     Step(5);
     EXPECT_FALSE(mPlayer->HasPlayingEffectByID(id));
+
+    // An instance given back by hand and taken by the next effect in the same frame is that effect's alone: the
+    // first one's end must not pool it under the second.
+    const uint64_t first = Play(0, 0.1f);
+    const Ref<SceneObject> instance = PlayingUnderSlot();
+    mPlayer->PutInPool(kStar, instance->GetComponent<LayerSortingOrder>());
+    const uint64_t second = Play(0, kUntilRemoved);
+    ASSERT_EQ(PlayingUnderSlot(), instance);
+    StepSeconds(0.5);
+    EXPECT_FALSE(mPlayer->HasPlayingEffectByID(first));
+    EXPECT_TRUE(mPlayer->HasPlayingEffectByID(second));
+    EXPECT_TRUE(instance->ActiveSelf());
+    EXPECT_EQ(instance->Transform()->Parent(), mSlot->Transform());
 }
 
 TEST_F(UIEffectPlayTest, AFlightStopsWhenItsInstanceIsGivenBackAndTakenAgainInOneFrame) {

@@ -1,6 +1,7 @@
 // The pool of interface effect objects and the panel's way to show one under an element.
 #include "fx/ui_effect_pool.h"
 
+#include "app/scripting/lua_manager.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tweens.h"
 #include "fx/ui_effect_manager.h"
@@ -98,10 +99,10 @@ TEST_F(UIEffectPoolTest, AMissingTemplateIsLoggedOnceAndCallsNobody) {
             "Missing", [&](Ref<SceneObject>) { ++calls; }, mSlot->Transform(), false, false);
     }
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(std::ranges::count_if(log.Errors(), [](const std::string& line) {
-                  return line.find("GetPool Asset Is Null") != line.npos;
-              }),
-              1);
+    EXPECT_EQ(
+        std::ranges::count_if(log.Errors(),
+                              [](const std::string& line) { return line.find("GetPool Asset Is Null") != line.npos; }),
+        1);
 }
 
 // Takes the effect that a late load hands over.
@@ -149,6 +150,19 @@ TEST_F(UIEffectPoolTest, AnEffectGivenBackAndTakenAgainInOneFrameLeavesTheOldUse
     EXPECT_EQ(Tween::CountOn(effect->Transform()), 0) << "the last user's tween stopped at the give-back";
     Step(10);
     EXPECT_EQ(effect->Transform()->LocalPosition(), Vector3::Zero());
+}
+
+TEST_F(UIEffectPoolTest, ScriptsTellAFlagFromTheirOwnObjectInRequestsOfOneLength) {
+    mSlot->Object()->SetName("Slot");
+    const Ref<LuaManager> lua = Spawn<LuaManager>("Lua");
+    lua->ExcuteLua(R"(
+        local slot = SceneObject.Find('Slot').Transform
+        UIEffectManager.GetUIEffect('Glow', function(effect) once = effect.Name end, slot, false, true, false)
+        UIEffectManager.GetUIEffect('Glow', function(effect, mine) got = mine end, slot, false, 'mine', false)
+    )");
+    EXPECT_EQ(lua->GetGlobalLuaValue<std::string>("once"), kGlow);
+    EXPECT_EQ(lua->GetGlobalLuaValue<std::string>("got"), "mine");
+    EXPECT_EQ(mSlot->Transform()->ChildCount(), 2);
 }
 
 }  // namespace
