@@ -2,7 +2,6 @@
 
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
-#include "app/core/log_manager.h"
 #include "app/tools/game_tools.h"
 #include "app/tools/sorting_layer.h"
 #include "engine/canvas/rect_transform.h"
@@ -10,6 +9,7 @@
 #include "engine/core/scene_transform.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
+#include "fx/internal/missing_templates.h"
 #include "fx/tween_manager.h"
 #include "fx/ui_eff_user_data_base.h"
 #include "resources/res_manager.h"
@@ -255,7 +255,7 @@ Ref<LayerSortingOrder> UIEffectPlayManager::GetFromPool(std::string_view path) {
     }
     const Ref<IResManager> resources = IResManager::Instance();
     if (!resources) {
-        LogManager::LogError("GetPool Asset Is Null ", path);
+        LogMissingTemplate(path);
         return nullptr;
     }
     // The load is synchronous; should it come back late all the same, its instance goes into the pool.
@@ -265,9 +265,9 @@ Ref<LayerSortingOrder> UIEffectPlayManager::GetFromPool(std::string_view path) {
     const std::string key(path);
     const LoadComplete arrived = [self, made, waiting, key](const Any& asset, const Any&) {
         const Ref<SceneObject> original = asset.Is<Ref<SceneObject>>() ? asset.As<Ref<SceneObject>>() : nullptr;
-        if (!original) return LogManager::LogError("GetPool Asset Is Null ", key);
+        if (!original) return LogMissingTemplate(key);
         const Ref<SceneObject> effect = SceneObject::Instantiate(original, Vector3::Zero(), Quaternion::Identity());
-        if (!effect) return LogManager::LogError("GetPool Asset Is Null ", key);
+        if (!effect) return LogMissingTemplate(key);
         effect->SetName(key);
         effect->SetActive(true);
         UIEffectUse::Of(effect)->BeginUse();

@@ -1,12 +1,10 @@
 #include "fx/ui_effect_pool.h"
 
-#include <set>
-
-#include "app/core/log_manager.h"
 #include "engine/core/pooled_use.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
 #include "engine/tween/tween.h"
+#include "fx/internal/missing_templates.h"
 #include "fx/ui_effect_use.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"
@@ -19,12 +17,6 @@ struct PoolRequest {
     std::string fullPath;
     SceneObjectDelegate cb;
 };
-
-// A template that is missing is asked for again and again by the panels; the log hears of it once.
-void LogMissingOnce(const std::string& fullPath) {
-    static std::set<std::string, std::less<>> reported;
-    if (reported.insert(fullPath).second) LogManager::LogError("GetPool Asset Is Null ", fullPath);
-}
 
 }  // namespace
 
@@ -45,7 +37,7 @@ void UIEffectPool::GetPool(std::string path, bool async, SceneObjectDelegate cb)
         }
     }
     const Ref<IResManager> resources = IResManager::Instance();
-    if (!resources) return LogMissingOnce(fullPath);
+    if (!resources) return LogMissingTemplate(fullPath);
     const Shared<UIEffectPool> self = Instance();
     resources->LoadUIAsset(fullPath, {self, &UIEffectPool::LoadUIEffectComplete},
                            Any(MakeShared<PoolRequest>(PoolRequest{.fullPath = fullPath, .cb = std::move(cb)})),
@@ -57,9 +49,9 @@ void UIEffectPool::LoadUIEffectComplete(const Any& asset, const Any& userObject)
     if (!held) return;
     const PoolRequest& request = *held;
     const Ref<SceneObject> original = asset.Is<Ref<SceneObject>>() ? asset.As<Ref<SceneObject>>() : nullptr;
-    if (!original) return LogMissingOnce(request.fullPath);
+    if (!original) return LogMissingTemplate(request.fullPath);
     const Ref<SceneObject> effect = SceneObject::Instantiate(original, Vector3::Zero(), Quaternion::Identity());
-    if (!effect) return LogMissingOnce(request.fullPath);
+    if (!effect) return LogMissingTemplate(request.fullPath);
     effect->SetName(request.fullPath);
     UIEffectUse::Of(effect)->BeginUse();
     effect->SetActive(true);

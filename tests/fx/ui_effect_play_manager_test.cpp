@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
 #include "fx/tween_manager.h"
+#include "support/base/log_capture.h"
 #include "ui_effect_fixture.h"
 
 namespace kage {
@@ -54,6 +55,18 @@ TEST_F(UIEffectPlayTest, IdsCountFromOneAndAnEffectForAHiddenPanelIsDroppedWithI
     ASSERT_TRUE(pooled);
     EXPECT_EQ(mShelf->loads, loads + 1);
     EXPECT_EQ(pooled->Transform()->Parent(), mPlayer->Transform());
+}
+
+TEST_F(UIEffectPlayTest, AMissingTemplateIsLoggedOnceAndItsEffectsAreDroppedWithTheirIds) {
+    const LogCapture log;
+    const uint64_t first = mPlayer->PlayUIEffect("Prefab/EffectUI/Lost", mSlot->Transform(), 0, 1, "", false, 0);
+    const uint64_t later = mPlayer->PlayUIEffect("Prefab/EffectUI/Lost", mSlot->Transform(), 0.1f, 1, "", false, 0);
+    StepSeconds(0.5);
+    EXPECT_EQ(later, first + 1);
+    EXPECT_FALSE(mPlayer->HasWaitEffectByIDBoth(first));
+    EXPECT_FALSE(mPlayer->HasWaitEffectByIDBoth(later));
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(mSlot->Transform()->ChildCount(), 0);
 }
 
 TEST_F(UIEffectPlayTest, ADelayedEffectEndsAtRequestPlusDelayPlusDurationAndMinusOnePlaysOn) {
