@@ -7,15 +7,30 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "fx/bezier_jump.h"
+#include "fx/effect_manager.h"
 #include "fx/fly_to_role.h"
 #include "fx/object_flash.h"
 #include "fx/show_number_animation.h"
+#include "resources/res_manager.h"
 #include "support/base/log_capture.h"
 #include "support/game/app_test.h"
 #include "unit/base/i_unit_object.h"
 
 namespace kage {
 namespace {
+
+// Counts the requests for the pick-up effect, and serves none.
+class EffectRequests : public IResManager {
+public:
+    void LoadAsset(std::string_view path, LoadComplete, Any, std::string_view, bool, bool) override { Count(path); }
+    void LoadAssetSync(std::string_view path, LoadComplete, Any, std::string_view, bool) override { Count(path); }
+
+    int pickUps = 0;
+
+private:
+    void Count(std::string_view path) { pickUps += path.ends_with("E_Common_shiqu"); }
+    void OnCreated() override { SetInstance(this); }
+};
 
 class FlyToRoleTest : public AppTest {
 protected:
@@ -53,6 +68,10 @@ TEST_F(FlyToRoleTest, ItemsAimAtTheTopCornersInTurnThenHomeInOnTheirTarget) {
 }
 
 TEST_F(FlyToRoleTest, AFastItemStopsOnItsAimInsteadOfSwingingAboutIt) {
+    const Ref<EffectRequests> requests = mLaunch->AddComponent<EffectRequests>();
+    mLaunch->AddComponent<EffectManager>();
+    const Ref<IUnitObject> unit = mPlayer->Object()->AddComponent<IUnitObject>();
+    unit->SetTransform(mPlayer);
     const Ref<FlyToRole> flight = Drop({0, 0, 6}, false);
     Step();
     flight->delayTime = 0;
@@ -61,6 +80,9 @@ TEST_F(FlyToRoleTest, AFastItemStopsOnItsAimInsteadOfSwingingAboutIt) {
     Step(5);
     EXPECT_LT(Vector3::Distance(flight->Transform()->Position(), mPlayer->Position()), 0.5f);
     EXPECT_TRUE(flight->bRun) << "one that does not end stays where it arrived";
+    // It keeps trying its sound there, but shows its arrival once, not on every frame.
+    StepSeconds(1);
+    EXPECT_LE(requests->pickUps, 1);
 }
 
 TEST_F(FlyToRoleTest, ThePickUpSoundIsSharedOutByTheTimeThatWaitingItemsSum) {
