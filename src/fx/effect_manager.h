@@ -11,6 +11,7 @@
 #include "base/math.h"
 #include "base/shared.h"
 #include "engine/core/manager.h"
+#include "engine/core/pooled_use.h"
 #include "fx/i_effect.h"
 #include "net/transport/obj_id.h"
 
@@ -18,6 +19,7 @@ namespace kage {
 
 class Any;
 class IBuff;
+class ISkillEffect;
 class ISkillStep;
 class IUnitObject;
 struct SkillInfo;
@@ -123,11 +125,17 @@ public:
 
 private:
     struct PlayRequest;
+    struct WarningRequest;
+    using LoadCompletion = void (EffectManager::*)(const Any& asset, const Any& userObject);
 
     void LoadEffectISkillEffectComplete(const Any& asset, const Any& userObject);
     void LoadWarningEffectComplete1(const Any& asset, const Any& userObject);
     void LoadWarningEffectComplete3(const Any& asset, const Any& userObject);
     void LoadWarningEffectComplete2(const Any& asset, const Any& userObject);
+    void PlayWarning(WarningRequest request, int effectId, LoadCompletion complete);
+    static void StartWarning(ISkillEffect& effect, const WarningRequest& request);
+    static void PlaceWarning(SceneObject& instance, const WarningRequest& request);
+    void CompleteWarning(const Any& asset, const Any& userObject, bool needsPlacement);
     void SetWarningEffectTime(Ref<SceneTransform> t, float time);
     void PlayCSEffectLoadComplete(Ref<SceneObject> instance);
     void UpdateEffect();
@@ -139,7 +147,10 @@ private:
     void ClearSkillSteps();
 
     List<Shared<IEffect>> mEffects;
+    // One slot for the whole client. It keeps naming the instance after that returned by itself, but acts on it only
+    // during the use it was played for.
     Ref<SceneObject> mCSEffect;
+    UseRef<ISkillEffect> mCSEffectUse;
 };
 
 }  // namespace kage

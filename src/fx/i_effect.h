@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,7 @@ class IUnitObject;
 class SceneObject;
 class SceneTransform;
 
-class IEffect : public Tracked {
+class IEffect : public Tracked, public std::enable_shared_from_this<IEffect> {
 public:
     virtual ~IEffect() = default;
 
@@ -31,7 +32,7 @@ public:
     // Gives the effect's instances back to the pool; only its first call does anything.
     virtual void OnDestroy();
 
-    // Whether OnDestroy has run, or the effect asked to be removed: the effect list then leaves it out.
+    // Whether OnDestroy has run: the effect list then leaves it out.
     NO_SCRIPT bool IsEnded() const { return mEnded; }
 
     ObjID SenderIdent;
@@ -46,6 +47,8 @@ public:
     float mTime = 0;
 
 protected:
+    // Has the effect manager remove and end this effect.
+    void RemoveSelf();
     // The template path of EffectID in the local player's effect quality, or empty with the row missing (logged).
     std::string TemplatePath() const;
     // Takes the pooled instance of `path` to the scene root, or none when the pool has none.
