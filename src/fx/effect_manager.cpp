@@ -2,6 +2,7 @@
 
 #include "app/tools/game_tools.h"
 #include "base/errors.h"
+#include "fx/effect_path.h"
 #include "fx/skill_effect.h"
 #include "resources/pool_manager.h"
 #include "resources/res_manager.h"
@@ -103,7 +104,8 @@ void EffectManager::PlayEffect(Ref<IUnitObject> sender, Ref<SceneTransform> t, V
 void EffectManager::LoadEffectISkillEffectComplete(const Any& asset, const Any& userObject) {
     const std::optional<PlayRequest> request = userObject.TryAs<PlayRequest>();
     const Ref<SceneObject> original = asset.As<Ref<SceneObject>>();
-    if (!request || !original) return;
+    if (!request) return;
+    if (!original) return ReportMissingTemplate(request->path);
 
     const Ref<SceneObject> instance = SceneObject::Instantiate(original);
     GameTools::ResumeTrailRenderer(instance->Transform());

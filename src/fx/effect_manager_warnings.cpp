@@ -127,7 +127,9 @@ void EffectManager::LoadWarningEffectComplete2(const Any& asset, const Any& user
 void EffectManager::CompleteWarning(const Any& asset, const Any& userObject, bool needsPlacement) {
     const std::optional<WarningRequest> request = userObject.TryAs<WarningRequest>();
     const Ref<SceneObject> original = asset.As<Ref<SceneObject>>();
-    if (!request || !original || !request->sender || (needsPlacement && !request->placement)) return;
+    if (!request) return;
+    if (!original) return ReportMissingTemplate(request->path);
+    if (!request->sender || (needsPlacement && !request->placement)) return;
     const Ref<SceneObject> instance = SceneObject::Instantiate(original);
     Ref<ISkillEffect> effect = instance->GetComponent<ISkillEffect>();
     if (!effect) effect = instance->AddComponent<ISkillEffect>();

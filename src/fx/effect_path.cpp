@@ -2,6 +2,8 @@
 
 #include <unordered_set>
 
+#include "app/core/log_manager.h"
+
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
 #include "unit/player/role_object.h"
@@ -34,6 +36,11 @@ bool CameraSkillAllows(bool isCameraSkill, EffectCauser causer, bool cameraAnima
 bool FirstMissingRow(int64_t effectId) {
     static std::unordered_set<int64_t> reported;
     return reported.insert(effectId).second;
+}
+
+void ReportMissingTemplate(std::string_view path) {
+    static std::unordered_set<std::string> reported;
+    if (reported.emplace(path).second) LogManager::LogError("effect template missing:", path);
 }
 
 }  // namespace kage

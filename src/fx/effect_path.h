@@ -42,5 +42,7 @@ bool CameraSkillAllows(bool isCameraSkill, EffectCauser causer, bool cameraAnima
 // True the first time that the effect row `effectId` is found missing, so that each is logged once and a table that
 // names a missing row on every hit does not flood the log.
 bool FirstMissingRow(int64_t effectId);
+// Logs, the first time only, that the template at `path` did not load.
+void ReportMissingTemplate(std::string_view path);
 
 }  // namespace kage

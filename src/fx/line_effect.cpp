@@ -1,5 +1,6 @@
 // Four beams from the sender's hands to four points of the receiver.
 #include "engine/core/scene_object.h"
+#include "fx/effect_path.h"
 #include "fx/i_effect.h"
 #include "resources/res_manager.h"
 #include "unit/base/i_unit_object.h"
@@ -72,7 +73,8 @@ void LineEffect::PlayEffect(int index) {
 void LineEffect::LoadEffectComplete(const Any& asset, const Any& userObject) {
     const Ref<SceneObject> original = asset.As<Ref<SceneObject>>();
     const std::optional<List<Any>> request = userObject.TryAs<List<Any>>();
-    if (!original || !request || request->Count() < 2 || IsEnded()) return;
+    if (!request || request->Count() < 2 || IsEnded()) return;
+    if (!original) return ReportMissingTemplate((*request)[0].As<std::string>());
     const int index = (*request)[1].As<int>();
     if (index < 1 || index > kLines) return;
     const Ref<SceneObject> instance = SceneObject::Instantiate(original);

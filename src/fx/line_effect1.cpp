@@ -1,5 +1,6 @@
 // One beam between the two units' upper spines.
 #include "engine/core/scene_object.h"
+#include "fx/effect_path.h"
 #include "fx/i_effect.h"
 #include "resources/res_manager.h"
 #include "unit/base/i_unit_object.h"
@@ -41,7 +42,8 @@ void LineEffect1::PlayEffect() {
 
 void LineEffect1::LoadEffectComplete(const Any& asset, const Any& userObject) {
     const Ref<SceneObject> original = asset.As<Ref<SceneObject>>();
-    if (!original || IsEnded()) return;
+    if (!original) return ReportMissingTemplate(userObject.As<std::string>());
+    if (IsEnded()) return;
     GiveBack(mEffect1);
     mEffect1 = SceneObject::Instantiate(original);
     mEffect1->SetName(userObject.As<std::string>());
