@@ -94,11 +94,11 @@ void EffectManager::PlayEffect(Ref<IUnitObject> sender, Ref<SceneTransform> t, V
     }
     const Ref<IResManager> resources = IResManager::Instance();
     if (!resources) return;
-    PlayRequest request{sender, t,     pos,   bandP,   bandR,         std::move(path), loop, std::move(callback),
+    PlayRequest request{sender, t,     pos,     bandP,         bandR,  std::move(path), loop, std::move(callback),
                         angle,  pTime, offsetY, isEmptyEffect, isSkill};
     const std::string requested = request.path;
-    resources->LoadAsset(requested, {this, &EffectManager::LoadEffectISkillEffectComplete},
-                         Any::Of(std::move(request)), IResExtend::Prefab, true, true);
+    resources->LoadAsset(requested, {this, &EffectManager::LoadEffectISkillEffectComplete}, Any::Of(std::move(request)),
+                         IResExtend::Prefab, true, true);
 }
 
 void EffectManager::LoadEffectISkillEffectComplete(const Any& asset, const Any& userObject) {

@@ -85,8 +85,7 @@ Ref<SceneTransform> ModelOf(const Ref<IUnitObject>& unit) {
 
 }  // namespace
 
-void EffectManager::PlayEffect(Ref<IUnitObject> sender, Vector3 pos, int effectId, EffectCallBack callback,
-                               bool band) {
+void EffectManager::PlayEffect(Ref<IUnitObject> sender, Vector3 pos, int effectId, EffectCallBack callback, bool band) {
     const Shared<SkillEffectInfo> row = RowOf(effectId, Complaint::Error);
     if (!row) return;
     PlayRow(*this, *row, {.causer = sender, .sender = sender, .pos = pos, .bandP = band, .callback = callback});

@@ -3,7 +3,6 @@
 #include <unordered_set>
 
 #include "app/core/log_manager.h"
-
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
 #include "unit/player/role_object.h"

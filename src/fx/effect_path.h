@@ -33,7 +33,8 @@ struct EffectChoice {
 // A row that is not a skill's plays below the root, whoever causes it. The local player's and bosses' skill effects
 // take the player's own quality and are never replaced; other players' and NPCs' take the other quality, and theirs
 // and those of no unit become the placeholder once the live count has reached the maximum.
-EffectChoice ChooseEffectPath(std::string_view rowPath, bool isSkill, EffectCauser causer, const EffectFolders& folders);
+EffectChoice ChooseEffectPath(std::string_view rowPath, bool isSkill, EffectCauser causer,
+                              const EffectFolders& folders);
 
 // Whether a camera-skill row may play for the unit that an operation names: never for another player, and for the
 // local player only during a camera animation.

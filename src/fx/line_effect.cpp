@@ -37,10 +37,14 @@ struct LineParts {
 
 LineParts PartsOf(LineEffect& line, int index) {
     switch (index) {
-        case 1: return {&line.mEffect1, &line.mStart1, &line.mEnd1, &line.mSenderTransLHand, &line.mReceiverTransL1};
-        case 2: return {&line.mEffect2, &line.mStart2, &line.mEnd2, &line.mSenderTransLHand, &line.mReceiverTransL2};
-        case 3: return {&line.mEffect3, &line.mStart3, &line.mEnd3, &line.mSenderTransRHand, &line.mReceiverTransR1};
-        default: return {&line.mEffect4, &line.mStart4, &line.mEnd4, &line.mSenderTransRHand, &line.mReceiverTransR2};
+        case 1:
+            return {&line.mEffect1, &line.mStart1, &line.mEnd1, &line.mSenderTransLHand, &line.mReceiverTransL1};
+        case 2:
+            return {&line.mEffect2, &line.mStart2, &line.mEnd2, &line.mSenderTransLHand, &line.mReceiverTransL2};
+        case 3:
+            return {&line.mEffect3, &line.mStart3, &line.mEnd3, &line.mSenderTransRHand, &line.mReceiverTransR1};
+        default:
+            return {&line.mEffect4, &line.mStart4, &line.mEnd4, &line.mSenderTransRHand, &line.mReceiverTransR2};
     }
 }
 

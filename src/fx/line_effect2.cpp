@@ -1,8 +1,8 @@
 // A flash that flies from the sender to the receiver, waits, and plays the hit effect on the receiver.
 #include "app/tools/game_tools.h"
 #include "engine/animation/animator.h"
-#include "fx/effect_manager.h"
 #include "engine/core/scene_object.h"
+#include "fx/effect_manager.h"
 #include "fx/effect_path.h"
 #include "fx/i_effect.h"
 #include "resources/res_manager.h"
@@ -77,8 +77,7 @@ void LineEffect2::OnUpdate() {
         const Ref<SceneTransform> flash = mEffect1->Transform();
         const Vector3 direction = Receiver->Position() - Sender->Position();
         // Units on one spot give no direction: the flash then faces nowhere in particular and stays.
-        flash->SetRotation(direction.SqrMagnitude() > 0 ? Quaternion::LookRotation(direction)
-                                                       : Quaternion::Identity());
+        flash->SetRotation(direction.SqrMagnitude() > 0 ? Quaternion::LookRotation(direction) : Quaternion::Identity());
         flash->SetPosition(flash->Position() + flash->Forward() * mSpeed);
     }
     if (++mIndex <= mStayFrame) return;

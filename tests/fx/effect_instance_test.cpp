@@ -1,6 +1,6 @@
 // The effect instance: its lifetime, following, warnings and the count of live skill effects.
-#include "engine/particles/particle_system.h"
 #include "effects_fixture.h"
+#include "engine/particles/particle_system.h"
 #include "fx/particle_scaler.h"
 
 namespace kage {
@@ -63,7 +63,8 @@ TEST_F(EffectInstanceTest, FollowsItsTransformUntilThatIsHiddenOrDestroyed) {
 }
 
 TEST_F(EffectInstanceTest, WithoutAutoPoolItStaysUnboundAndRestoredAtTheEnd) {
-    const Ref<ParticleSystem> particles = SceneObject::Create("Burst", mSpark->Transform())->AddComponent<ParticleSystem>();
+    const Ref<ParticleSystem> particles =
+        SceneObject::Create("Burst", mSpark->Transform())->AddComponent<ParticleSystem>();
     particles->main.startSize = {2, 0.5f};
     const Ref<SceneObject> hand = SceneObject::Create("Hand");
     const Ref<ISkillEffect> effect = Play(0.1f, nullptr, hand->Transform(), true);

@@ -21,12 +21,10 @@ TEST(EffectPath, FollowsTheCausingUnitAndTheBudget) {
     const Case cases[] = {
         {false, OtherPlayer, 9, 0, "Fx/hit"},     // not a skill: never replaced, no folder
         {true, LocalPlayer, 9, 5, "Fx/Mid/hit"},  // the player's own, over the budget
-        {true, Boss, 5, 5, "Fx/Mid/hit"},
-        {true, OtherPlayer, 4, 5, "Fx/Low/hit"},  // one below the maximum
-        {true, OtherPlayer, 5, 5, "Fx/Empty"},    // at the maximum
-        {true, OtherNpc, 0, 0, "Fx/Empty"},       // no scene row has set a maximum yet
-        {true, OtherNpc, 1, 5, "Fx/Low/hit"},
-        {true, None, 2, 5, "Fx/Mid/hit"},
+        {true, Boss, 5, 5, "Fx/Mid/hit"},        {true, OtherPlayer, 4, 5, "Fx/Low/hit"},  // one below the maximum
+        {true, OtherPlayer, 5, 5, "Fx/Empty"},                                             // at the maximum
+        {true, OtherNpc, 0, 0, "Fx/Empty"},  // no scene row has set a maximum yet
+        {true, OtherNpc, 1, 5, "Fx/Low/hit"},    {true, None, 2, 5, "Fx/Mid/hit"},
         {true, None, 5, 5, "Fx/Empty"},
     };
     for (const Case& c : cases) {
@@ -100,8 +98,8 @@ TEST_F(EffectManagerTest, StandsOnItsTransformTurnedByTheAngleOrAtThePointWithou
     // A transform destroyed while the template loads leaves the point.
     mShelf->later = true;
     const Ref<SceneObject> doomed = SceneObject::Create("Doomed");
-    mEffects->PlayEffect(nullptr, doomed->Transform(), {7, 0, 0}, true, false, "Prefab/Effect/Ring", false, Record(),
-                         0, 1, 0, false, false);
+    mEffects->PlayEffect(nullptr, doomed->Transform(), {7, 0, 0}, true, false, "Prefab/Effect/Ring", false, Record(), 0,
+                         1, 0, false, false);
     SceneObject::Destroy(doomed);
     Step();
     mShelf->Deliver();
@@ -178,7 +176,8 @@ TEST_F(EffectManagerTest, AMissingRowOrTemplateIsLoggedOnceAndPlaysNothing) {
                                            HasSubstr("effect template missing:")));
 
     // A callback that throws is logged, and the play goes on.
-    mEffects->PlayEffect(nullptr, Vector3(), 2, [](Ref<SceneObject>) { throw Error("clumsy"); }, false);
+    mEffects->PlayEffect(
+        nullptr, Vector3(), 2, [](Ref<SceneObject>) { throw Error("clumsy"); }, false);
     EXPECT_TRUE(mLog.Contains("clumsy"));
 }
 
