@@ -1,13 +1,10 @@
 #include "base/not_built.h"
 
 #include "fx/effect_manager.h"
-#include "fx/nc_delay.h"
 #include "fx/ui_effect_play_manager.h"
 #include "fx/ui_effect_pool.h"
 
 namespace kage {
-
-void NcDelay::ResetDelay() { NOT_BUILT(); }
 
 void UIEffectPlayManager::ClearEffect(bool, bool) { NOT_BUILT(); }
 
