@@ -9,9 +9,9 @@
 #include "engine/core/scene_transform.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
+#include "fx/components/effect_markers.h"
 #include "fx/internal/missing_templates.h"
 #include "fx/tween_manager.h"
-#include "fx/ui_eff_user_data_base.h"
 #include "resources/res_manager.h"
 #include "ui/view/i_view.h"
 #include "ui/widgets/gui_image_loader.h"
@@ -117,7 +117,7 @@ void UIEffectPlayManager::Play(const Shared<UIEffectItem>& item) {
     }
     if (item->mUserData) {
         if (const Ref<UIEffUserDataBase> receiver = instance->GetComponent<UIEffUserDataBase>())
-            receiver->SetUserData(item->mUserData);
+            receiver->SetUserData(Any(item->mUserData));
     }
     if (item->mMoveData) {
         GameTools::ResumeTrailRenderer(placed);

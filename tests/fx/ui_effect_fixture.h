@@ -15,7 +15,7 @@
 
 namespace kage {
 
-class TemplateShelf : public IResManager {
+class UIEffectShelf : public IResManager {
 public:
     void LoadUIAsset(std::string_view path, LoadComplete done, Any user, std::string_view, bool async) override {
         ++loads;
@@ -74,7 +74,7 @@ protected:
         return effect->Transform()->Find("Sparks")->GetComponent<Renderer>();
     }
 
-    Ref<TemplateShelf> mShelf = mLaunch->AddComponent<TemplateShelf>();
+    Ref<UIEffectShelf> mShelf = mLaunch->AddComponent<UIEffectShelf>();
     Ref<IView> mPanel;
     Ref<Image> mSlot;
 };

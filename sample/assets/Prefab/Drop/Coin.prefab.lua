@@ -14,6 +14,6 @@ return Object {
             shape = { kind = "Sphere", radius = 0.2 },
             overLifetime = { color = { keys = { { time = 0, color = { 1, 1, 1, 1 } }, { time = 1, color = { 1, 1, 1, 0 } } } } },
         },
-        ParticleRenderer { sharedMaterials = { "Mat/EffectSpark.mat" } },
+        ParticleRenderer { sharedMaterials = { "Mat/Effect/Glint.mat" } },
     },
 }

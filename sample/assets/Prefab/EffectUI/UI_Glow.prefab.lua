@@ -18,7 +18,7 @@ return Object {
             overLifetime = { color = fade(1, 0.85, 0.45),
                              size = { keys = { { time = 0, value = 0.8 }, { time = 1, value = 1.15 } } } },
         },
-        ParticleRenderer { sharedMaterials = { "Mat/EffectRing.mat" } },
+        ParticleRenderer { sharedMaterials = { "Mat/Effect/Halo.mat" } },
     },
     Object "Sparks" {
         ParticleSystem {
@@ -29,6 +29,6 @@ return Object {
             shape = { kind = "Circle", radius = 70, thickness = 0.1 },
             overLifetime = { color = fade(1, 1, 1), spin = { constant = 180, variation = 2 } },
         },
-        ParticleRenderer { sharedMaterials = { "Mat/EffectSpark.mat" } },
+        ParticleRenderer { sharedMaterials = { "Mat/Effect/Glint.mat" } },
     },
 }

@@ -12,7 +12,7 @@ return Object {
             shape = { kind = "Point" },
             overLifetime = { spin = { constant = 240 } },
         },
-        ParticleRenderer { sharedMaterials = { "Mat/EffectSpark.mat" } },
+        ParticleRenderer { sharedMaterials = { "Mat/Effect/Glint.mat" } },
     },
     Object "Trail" {
         ParticleSystem {
@@ -25,6 +25,6 @@ return Object {
             overLifetime = { color = { keys = { { time = 0, color = { 1, 1, 1, 1 } }, { time = 1, color = { 1, 1, 1, 0 } } } },
                              size = { keys = { { time = 0, value = 1 }, { time = 1, value = 0.2 } } } },
         },
-        ParticleRenderer { sharedMaterials = { "Mat/EffectSpark.mat" } },
+        ParticleRenderer { sharedMaterials = { "Mat/Effect/Glint.mat" } },
     },
 }

@@ -11,5 +11,5 @@ return Object {
         overLifetime = { color = { keys = { { time = 0, color = { 1, 1, 1, 1 } }, { time = 1, color = { 1, 1, 1, 0 } } } },
                          force = { 0, -3, 0 } },
     },
-    ParticleRenderer { sharedMaterials = { "Mat/EffectSpark.mat" } },
+    ParticleRenderer { sharedMaterials = { "Mat/Effect/Glint.mat" } },
 }
