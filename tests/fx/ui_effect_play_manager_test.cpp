@@ -3,6 +3,7 @@
 
 #include "app/core/client_event_define.h"
 #include "app/tools/sorting_layer.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
 #include "fx/tween_manager.h"
@@ -176,6 +177,58 @@ TEST_F(UIEffectPlayTest, TheSceneEntryClearEndsFlaggedEffectsAndEmptiesThePool) 
     mPlayer->ClearEffect(false, true);
     EXPECT_FALSE(mPlayer->HasWaitEffectByIDBoth(kept));
     EXPECT_FALSE(mPlayer->HasWaitEffectByIDBoth(waitingKept));
+}
+
+// Thousands of effects, waiting, playing and flying, while elements close and scripts remove effects at random: once
+// they have ended, no instance is shown, none is moved by a flight, and each one pooled is pooled once.
+TEST_F(UIEffectPlayTest, ChurnWithElementsClosingAtRandomLeavesEveryInstanceHiddenStillAndPooledOnce) {
+    Random::Seed(11);
+    List<Ref<Image>> cells;
+    List<uint64_t> ids;
+    for (int i = 0; i < 3000; ++i) {
+        while (cells.Count() < 6) cells.Add(Add(Rect{10.0f * cells.Count(), 0, 10, 10}));
+        const Ref<Image> cell = cells[Random::Range(0, cells.Count())];
+        const float delay = Random::Value() < 0.3f ? 0.1f : 0;
+        const float duration = Random::Value() < 0.1f ? kUntilRemoved : Random::Range(0.05f, 0.4f);
+        ids.Add(Random::Value() < 0.5f ? Play(delay, duration, false, cell)
+                                       : mPlayer->PlayUIMoveEffect(std::string(kStar), cell->Transform(), delay,
+                                                                   duration, {0, 0, 0}, {40, 40, 0}, "", false, 1));
+        switch (Random::Range(0, 12)) {
+            case 0:
+                SceneObject::Destroy(cells.RemoveAt(Random::Range(0, cells.Count()))->Object());
+                break;
+            case 1:
+                mPlayer->DestroyEffectsByID(ids[Random::Range(0, ids.Count())], true);
+                break;
+            case 2:
+                mPlayer->DestroyUIEffect(kStar, cell->Transform(), true, Random::Value() < 0.5f);
+                break;
+            case 3:
+                // A script gives an instance back by hand.
+                if (const Ref<LayerSortingOrder> shown = cell->Object()->GetComponentInChildren<LayerSortingOrder>())
+                    mPlayer->PutInPool(kStar, shown);
+                break;
+            default:
+                break;
+        }
+        if (i % 7 == 0) Step();
+    }
+    StepSeconds(1);
+    for (const Ref<Image> cell : cells) mPlayer->DestroyUIEffect(kStar, cell->Transform(), true, true);
+    Step(5);
+
+    for (const uint64_t id : ids) ASSERT_FALSE(mPlayer->HasWaitEffectByIDBoth(id)) << id;
+    EXPECT_TRUE(SceneObject::FindComponents<LayerSortingOrder>().IsEmpty()) << "none is shown";
+    const List<Ref<LayerSortingOrder>> instances = mPlayer->Object()->GetComponentsInChildren<LayerSortingOrder>(true);
+    ASSERT_GT(instances.Count(), 1);
+    List<Ref<LayerSortingOrder>> taken;
+    for (const Ref<LayerSortingOrder> instance : instances) {
+        EXPECT_EQ(Tween::CountOn(instance->Transform()), 0);
+        EXPECT_TRUE(taken.AddUnique(mPlayer->GetFromPool(kStar))) << "an instance came out of the pool twice";
+    }
+    const int loads = mShelf->loads;
+    EXPECT_TRUE(mPlayer->GetFromPool(kStar));
+    EXPECT_EQ(mShelf->loads, loads + 1) << "the pool held each instance once, and nothing else";
 }
 
 }  // namespace
