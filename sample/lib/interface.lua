@@ -58,13 +58,25 @@ local screen = group("ResConnectInfo", {
     }),
 }))
 
+-- The panels are drawn by a camera of their own, after the scene's, so that the particles of interface effects sort
+-- among them by order; it sees only the layer "UI", so effects moved to "InVisible" vanish. It stands far below the
+-- world, out of every scene camera's reach. An orthographic size of half a 1080-pixel screen keeps a canvas unit
+-- about a world unit, in which the effects' particles are authored.
+local camera = Object "UICamera" {
+    position = { 0, -5000, 0 },
+    Camera { clear = "Depth", depth = 10, cullingMask = 32, orthographic = true, orthographicSize = 540,
+             nearClipPlane = 1, farClipPlane = 200 },
+}
+local function canvas() return Canvas { mode = "Camera", worldCamera = "../UICamera" } end
+
 return Object "UIRoot" {
     layer = "UI",
-    group("CanvasUI", { Canvas {}, PointerHitTester {} }),
+    camera,
+    group("CanvasUI", { canvas(), PointerHitTester {} }),
     -- The InlineManager that scripts/CommonCustomProvider.lua adds here, once the bundles are open, draws the emoji
     -- of the rich texts below (the plates' speech bubbles) from the three atlases of Textures/DynamicAtlas/en/, one on
     -- each SpriteGraphic, in this order: emoji, EmojiMini, System.
-    group("CanvasExtend", { Canvas {}, PointerHitTester {} }, {
+    group("CanvasExtend", { canvas(), PointerHitTester {} }, {
         group("ExtendEffect", {}), group("UIBackground", {}),
         -- Name plates and floating numbers, each on a canvas of its own below the panels.
         group("HUD", { RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } }, Canvas {} }),
