@@ -8,7 +8,6 @@ local events = ClientEventManager.Instance()
 events:AddEventListener(ClientEventDefine.ReconnectCount, function() tries = tries + 1 end)
 events:AddEventListener(ClientEventDefine.Server_Reconnect_Failed, function() lost = true end)
 steps.SignIn()
--- The pauses of one to five seconds take fifteen together.
 Run.WaitUntil(function() return lost end, 90, "the client to give up")
 steps.ExpectNotice(TextData.GetText("UI_Net_Lost"))
 Run.Find("LoginPanel", 30)

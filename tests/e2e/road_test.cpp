@@ -220,8 +220,14 @@ TEST_F(Stall, AnUnansweredLoginSendsThePlayerBackToTheLogin) {
 }
 
 // A game server that closes every connection at once: from the login screen the client tries as often as the
-// configuration says (five times), with longer and longer pauses, and then gives up.
-TEST_F(Road, AServerThatHangsUpIsTriedAFewTimesFromTheLoginScreen) {
+// configuration says (five times), with longer and longer pauses, and then gives up. Half a second between tries
+// makes the pauses seven and a half seconds together.
+class HangUp : public Road {
+protected:
+    HangUp() : Road({"--reconnect-interval", "0.5"}) {}
+};
+
+TEST_F(HangUp, AServerThatHangsUpIsTriedAFewTimesFromTheLoginScreen) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Control("hang_up")["on"].AsBool(), true);
     EXPECT_EQ(Play("hung_up.lua", "player"), 0);

@@ -104,7 +104,7 @@ struct WebServices::State {
             {"pausetime", "300"},
             {"createguide", "false"},
             {"zorvikremotedebug", "false"},
-            {"reconnectinterval", std::to_string(options.reconnectInterval)},
+            {"reconnectinterval", (std::ostringstream() << options.reconnectInterval).str()},
             {"reconnectcount", std::to_string(options.reconnectCount)},
             {"QrCode", Json::object()},
             {"registerserver", root + "account/"},
