@@ -588,12 +588,9 @@ std::string GameServer::Describe() {
                            {"y", at.y},
                            {"z", at.z}});
     }
-    return nlohmann::ordered_json{{"logins", mLogins},
-                                  {"connections", mConnections.size()},
-                                  {"opened", mOpened.load()},
-                                  {"players", players},
-                                  {"wanderers", mWanderers.size()},
-                                  {"time", NameOf(mDayNight.At(Now()))}}
+    return nlohmann::ordered_json{
+        {"logins", mLogins},  {"connections", mConnections.size()}, {"opened", mOpened.load()},
+        {"players", players}, {"wanderers", mWanderers.size()},     {"time", NameOf(mDayNight.At(Now()))}}
         .dump();
 }
 
