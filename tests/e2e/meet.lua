@@ -25,7 +25,7 @@ return function(name, other)
         return found, units
     end
 
-    Run.WaitUntil(function() local o = others(); return o.Bot1 and o[other] end, 30, "the other player and the bot")
+    Run.WaitUntil(function() local o = others(); return o.Bot1 and o[other] end, steps.AWHILE, "the other player and the bot")
     Run.WaitUntil(function() local _, units = others(); return units[other] end, 30, "the other player's unit")
     -- The three emoji atlases of the plates' speech bubbles are loaded, or none would work.
     local inline = SceneObject.Find("UIRoot/CanvasExtend"):GetComponent("InlineManager")

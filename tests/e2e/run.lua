@@ -36,15 +36,16 @@ end
 
 return function(name, other, walks)
     steps.IntoTheVillage(name)
-    Run.WaitUntil(function() return unitOf(other) end, 30, "the other player's unit")
+    Run.WaitUntil(function() return unitOf(other) end, steps.AWHILE, "the other player's unit")
     if walks then
         -- Back and forth, standing between the walks, until the watcher has seen a whole walk and leaves; whenever
         -- it begins to look, it sees the next one.
         local keys, leg = { Key.W, Key.S }, 0
+        local finish = Time.RealNow + 2 * steps.AWHILE
         local function watcherLeft() return not unitOf(other) end
         while not watcherLeft() do
             leg = leg + 1
-            if leg > 30 then error("the watcher never left") end
+            if Time.RealNow > finish then error("the watcher never left") end
             Run.KeyDown(keys[leg % 2 + 1])
             Run.WaitSeconds(1.5)
             Run.KeyUp(keys[leg % 2 + 1])

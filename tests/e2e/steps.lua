@@ -2,6 +2,11 @@
 -- (a ninja is made if the account has none), and the village, whose loading screen only the game server's word closes.
 local steps = {}
 
+-- From the moment a script starts to wait to the moment that a fault or another player that it waits for has come:
+-- a test that polls the server, a fault that it then asks for, the client's answer to it, or a second client that
+-- comes the whole road, on a loaded machine where the sanitizers slow a client to a few frames a second.
+steps.AWHILE = 120
+
 -- The intro film plays over the login screen on the first start of a run, and takes every click until it ends.
 function steps.AfterTheIntro()
     Run.WaitFrames(2)
