@@ -62,12 +62,13 @@ bool NetManager::IsBeatOverdue(double now) const {
 
 void NetManager::OnBeatTimeout() { IsInGuideScene() ? GiveUp() : ReConnect(); }
 
-// A reply that ends too long a silence still tells of it. The check runs once a frame, after the pump that brings the
-// replies, so with slow frames a silence could begin and end between two checks and never be seen by them.
+// A reply is timed by its arrival, and one that ends too long a silence still tells of it. The check runs once a
+// frame, after the pump that brings the replies, so with slow frames a silence could begin and end between two checks
+// and never be seen by them; and a reply timed by the frame that handles it could make a silence look shorter.
 void NetManager::on_heart_beat(const VarList&) {
-    const double now = Time::RealNow();
-    const bool isLate = IsBeatOverdue(now);
-    m_BeatReplyTime = now;
+    const double arrived = Time::RealNow() - (GameSock ? GameSock->AgeOfMessage() : 0);
+    const bool isLate = IsBeatOverdue(arrived);
+    m_BeatReplyTime = arrived;
     if (isLate) OnBeatTimeout();
 }
 

@@ -1,5 +1,6 @@
 // The session against a gate and game servers on real sockets.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "app/core/global_data.h"
 #include "audio/audio_event_manager.h"
@@ -324,6 +325,31 @@ TEST_F(SessionTest, ASilenceBetweenTwoSlowFramesIsNoticed) {
         Deliver(Custom(11));
         mNet->SendGameHeartBeat();
     }
+    EXPECT_EQ(mTries->Count(), 1);
+}
+
+// A reply that waited in the queue for a slow frame is timed by its arrival: the silence after it is as long as the
+// server kept it, however late the frame that handled the reply before it.
+TEST_F(SessionTest, RepliesAreTimedByTheirArrival) {
+    GlobalData::HeartBeat = 1;
+    GlobalData::TimeoutBeat = 0;
+    GlobalData::UserChargeAccount = "ann";
+    GlobalData::LoginStr = "secret-home";
+    LoopbackPeer peer = Connect();
+    const auto handle = [&](double realWait) {
+        usleep(static_cast<useconds_t>(realWait * 1e6));
+        Frame(0);
+        Frame(0);
+    };
+    mNet->BeatDuration = 0;
+    mNet->SendGameHeartBeat();
+    Send(peer, {Custom(11)});
+    Step(1, 1.5);
+    handle(1.5);
+    EXPECT_EQ(mTries->Count(), 0);
+    Step(1, 0.7);
+    Send(peer, {Custom(11)});
+    handle(0.05);
     EXPECT_EQ(mTries->Count(), 1);
 }
 
