@@ -132,14 +132,30 @@ protected:
     int mWeb = 0;
 };
 
-TEST_F(Road, PatchesLogsInAndASecondStartDownloadsNothing) {
+// The client traces into its log, in which a sound start, the first included, still writes no error. Nor does it
+// write the visitor's device id, or a report that the server did not take.
+class Traced : public Road {
+protected:
+    Traced() : Road({"--trace"}) {}
+
+    void ExpectATraceWithoutSecrets(const std::string& data) const {
+        const std::string log = ReadTextFile(mFolder / (data + ".log")).value_or("");
+        EXPECT_THAT(log, testing::HasSubstr("VisitorsLogin:"));
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr("devideid=")));
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr("analytics")));
+    }
+};
+
+TEST_F(Traced, PatchesLogsInAndASecondStartDownloadsNothing) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("road.lua", "player"), 0);
+    ExpectATraceWithoutSecrets("player");
     const int downloads = IntOr(State()["downloads"].AsText());
     EXPECT_GT(downloads, 0);
     EXPECT_EQ(IntOr(State()["logins"].AsText()), 1);
 
     EXPECT_EQ(Play("road.lua", "player"), 0);
+    ExpectATraceWithoutSecrets("player");
     EXPECT_EQ(IntOr(State()["downloads"].AsText()), downloads);
     EXPECT_EQ(IntOr(State()["logins"].AsText()), 2);
 }

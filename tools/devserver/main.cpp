@@ -38,6 +38,7 @@ int main(int argc, char** argv) try {
         ->capture_default_str();
     app.add_option("--reconnect-interval", web.reconnectInterval, "Seconds between the client's tries to connect again")
         ->capture_default_str();
+    app.add_flag("--trace", web.trace, "Have the clients trace what they do into their logs");
     app.add_option("--ports-file", portsFile, "Also write the ports there, as JSON, once they are open");
     CLI11_PARSE(app, argc, argv);
 
