@@ -236,11 +236,11 @@ TEST_F(Stall, AnUnansweredLoginSendsThePlayerBackToTheLogin) {
 }
 
 // A game server that closes every connection at once: from the login screen the client tries as often as the
-// configuration says (five times), with longer and longer pauses, and then gives up. Half a second between tries
-// makes the pauses seven and a half seconds together.
+// configuration says (five times), with longer and longer pauses, and then gives up. A quarter of a second between
+// tries makes the pauses less than four seconds together.
 class HangUp : public Road {
 protected:
-    HangUp() : Road({"--reconnect-interval", "0.5"}) {}
+    HangUp() : Road({"--reconnect-interval", "0.25"}) {}
 };
 
 TEST_F(HangUp, AServerThatHangsUpIsTriedAFewTimesFromTheLoginScreen) {
