@@ -159,7 +159,11 @@ void _CameraShake::Apply(const Ref<Camera>& camera) {
     offset = offset / count;
     gui = gui / count;
     const Quaternion rotation = sum.Normalized();
-    const Matrix4x4 view = Matrix4x4::TRS(offset, rotation, {1, 1, -1}) * camera->Transform()->WorldToLocal();
+    // The camera's own world-to-local, which leaves out scale as its default view does.
+    const Ref<SceneTransform> place = camera->Transform();
+    const Quaternion unturn = Quaternion::Inverse(place->Rotation());
+    const Matrix4x4 toLocal = Matrix4x4::TRS(unturn * -place->Position(), unturn, Vector3::One());
+    const Matrix4x4 view = Matrix4x4::TRS(offset, rotation, {1, 1, -1}) * toLocal;
     camera->SetViewMatrix(view);
     const float near = camera->nearClipPlane - std::min(offset.z, 0.0f);
     camera->SetCullingMatrix(Matrix4x4::Perspective(camera->fieldOfView, camera->Aspect(), near, camera->farClipPlane) *
