@@ -51,7 +51,8 @@ uniform float _Value12;
 uniform float _Value13;
 
 void main() {
-    vec4 stains = texture(_MainTex2, vUv);
+    // Held off the texture's border, which would blend with the opposite side.
+    vec4 stains = texture(_MainTex2, clamp(vUv, 0.004, 0.996));
     float rim = max(max(max(_Value4, _Value5), max(_Value6, _Value7)),
                     max(max(_Value8, _Value9), max(max(_Value10, _Value11), max(_Value12, _Value13))));
     float wet = clamp(stains.r * _Value2 + stains.g * _Value3 + stains.b * rim, 0.0, 1.0);
@@ -60,7 +61,7 @@ void main() {
     color = mix(color, blood, wet * 0.88);
     // The wet edge of each stain catches the light.
     float edge = smoothstep(0.25, 0.45, wet) * (1.0 - smoothstep(0.45, 0.7, wet));
-    color += vec3(0.45, 0.18, 0.18) * edge * _Value * (0.45 + 0.05 * sin(_TimeX * 3.0));
+    color += vec3(0.3, 0.08, 0.08) * edge * _Value * (0.45 + 0.05 * sin(_TimeX * 3.0));
     oColor = vec4(color, 1.0);
 }
 #endif

@@ -29,7 +29,7 @@ uniform float _Shadow;
 
 void main() {
     float strength = clamp(_Fade * 2.0, 0.0, 1.0);
-    vec4 crack = texture(_MainTex2, vUv);
+    vec4 crack = texture(_MainTex2, clamp(vUv, 0.004, 0.996));
     vec2 bend = (crack.rg - 0.5) * 0.06 * strength;
     vec3 color = texture(_MainTex, vUv + bend).rgb;
     // The shards catch the light unevenly, and the glint moves a little with time.

@@ -23,7 +23,7 @@ uniform sampler2D _MainTex;
 uniform float _BlurFactor;
 uniform vec4 _BlurCenter;
 
-const int kSamples = 12;
+const int kSamples = 24;
 
 void main() {
     vec2 toCenter = (_BlurCenter.xy - vUv) * clamp(_BlurFactor, 0.0, 1.0);

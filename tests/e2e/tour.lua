@@ -53,4 +53,31 @@ end
 Run.TouchUp(920, 600, 1)
 Run.WaitFrames(10)
 shot("village-turned")
+
+-- The screen effects of the game camera, one at a time. The radial blur comes first: it never starts on a camera that
+-- has shown the grey or the inversion.
+local cameras = CameraManager.Instance()
+cameras:ShowPreview(4, 5, 30, 170)
+Run.WaitFrames(6)
+shot("effect-screen-black")
+Run.WaitFrames(60)
+cameras:StartRadioBlur(0.35, 0, 0)
+shot("effect-screen-radial-blur")
+cameras:CloseRadioBlur()
+local blur = Camera.Main.Object:AddComponent(VexGassionBlur)
+blur.onePixelWidth = 0.004
+blur.onePixelHeight = 0.004
+shot("effect-screen-two-pass-blur")
+SceneObject.Destroy(blur)
+cameras:StartColorRevert(30)
+shot("effect-screen-inversion")
+cameras:StartColorGray(2147483647)
+shot("effect-screen-grey")
+cameras:CloseColorGray()
+cameras:StartBrokenScreen(60)
+shot("effect-screen-cracked-glass")
+cameras:CloseBrokenScreen()
+cameras:StartBloodScreen()
+shot("effect-screen-blood")
+cameras:CloseBloodScreen()
 Run.Quit(0)

@@ -1,6 +1,6 @@
 -- Cracked glass for the broken screen: rays from a point of impact and rings about it. Red and green bend the view
 -- through each shard (0.5 bends nothing), blue is the crack lines.
-local size = 256
+local size = 512
 local cx, cy = 0.58, 0.55
 local rays, rings = {}, { 0.07, 0.16, 0.3, 0.5 }
 for i = 1, 15 do
