@@ -1,6 +1,8 @@
 -- Cracked glass for the broken screen: rays from a point of impact and rings about it. Red and green bend the view
 -- through each shard (0.5 bends nothing), blue is the crack lines.
 local size = 512
+-- Crack widths are in 256ths of the screen, whatever the size of the image.
+local width = 256
 local cx, cy = 0.58, 0.55
 local rays, rings = {}, { 0.07, 0.16, 0.3, 0.5 }
 for i = 1, 15 do
@@ -24,9 +26,9 @@ return png(size, size, function(x, y)
     -- Each ray wanders a little as it goes out, and thins with distance.
     local wobble = math.sin(r * 40 + angle * 3) * 0.015
     local across, ray = nearest(angle + wobble, rays, 2 * math.pi)
-    local rayLine = math.max(0, 1 - across * r * size / (1.6 - r))
+    local rayLine = math.max(0, 1 - across * r * width / (1.6 - r))
     local ringDistance, ring = nearest(r + math.sin(angle * 7) * 0.01, rings)
-    local ringLine = math.max(0, 1 - ringDistance * size / 1.2) * (r < 0.55 and 1 or 0)
+    local ringLine = math.max(0, 1 - ringDistance * width / 1.2) * (r < 0.55 and 1 or 0)
     local centre = math.max(0, 1 - r / 0.04)
     local line = math.min(1, math.max(rayLine, ringLine * 0.8, centre))
     -- A shard is a cell between two rays and two rings: it leans its own way.
