@@ -73,8 +73,8 @@ void VexBloodScreen::OnRenderImage(Shared<RenderTexture> source, Shared<RenderTe
     material->SetFloat("_Value", LightReflect);
     const std::array<float, 12> stains = {Blood_1, Blood_2, Blood_3, Blood_4,  Blood_5,  Blood_6,
                                           Blood_7, Blood_8, Blood_9, Blood_10, Blood_11, Blood_12};
-    static constexpr std::array<std::string_view, 12> kNames = {"_Value2", "_Value3",  "_Value4",  "_Value5",
-                                                                "_Value6", "_Value7",  "_Value8",  "_Value9",
+    static constexpr std::array<std::string_view, 12> kNames = {"_Value2",  "_Value3",  "_Value4",  "_Value5",
+                                                                "_Value6",  "_Value7",  "_Value8",  "_Value9",
                                                                 "_Value10", "_Value11", "_Value12", "_Value13"};
     for (size_t index = 0; index < stains.size(); ++index) {
         material->SetFloat(kNames[index], std::clamp(stains[index], 0.0f, 1.0f));

@@ -1,5 +1,6 @@
 // Shakes move the views of the camera and its black-mask child, never their transforms, and give the views back.
 #include "camera/camera_shake.h"
+
 #include "camera/camera_test.h"
 
 namespace kage {

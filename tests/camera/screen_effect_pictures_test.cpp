@@ -102,7 +102,8 @@ TEST_F(ScreenEffectPictures, CrackedGlassAndBloodDrawWithTheirTextures) {
         return texture.EncodePng();
     };
     // Cracks everywhere, bending nothing; blood everywhere.
-    BuiltInAssets::UseFiles({{"Tex/break.png", image({0.5f, 0.5f, 1, 1})}, {"Tex/bloodscreen.png", image(Color::Red())}});
+    BuiltInAssets::UseFiles(
+        {{"Tex/break.png", image({0.5f, 0.5f, 1, 1})}, {"Tex/bloodscreen.png", image(Color::Red())}});
     mManager->StartBrokenScreen(100);
     Draw();
     const Color cracked = At(0.8f);
@@ -121,8 +122,8 @@ TEST_F(ScreenEffectPictures, CrackedGlassAndBloodDrawWithTheirTextures) {
 }
 
 TEST_F(ScreenEffectPictures, AShaderThatDoesNotCompileIsToldOfByNameAndLeavesThePicture) {
-    Shader::Register(Shader::Parse("#pragma shader \"Vex/PostEffect/ColorGray\"\n#pragma pass\nvoid main() { nonsense; }\n",
-                                   "Broken.shader"));
+    Shader::Register(Shader::Parse(
+        "#pragma shader \"Vex/PostEffect/ColorGray\"\n#pragma pass\nvoid main() { nonsense; }\n", "Broken.shader"));
     mManager->StartColorGray(100);
     Draw();
     EXPECT_TRUE(mLog.Contains("Vex/PostEffect/ColorGray"));

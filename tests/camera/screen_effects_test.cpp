@@ -198,8 +198,8 @@ TEST_F(ScreenEffects, TheBlackSkyHoldsTheFlagForItsFramesAndBrightensTheFlare) {
 TEST_F(ScreenEffects, LinesAreCutIntoEqualSegmentsAndNeverEndlessly) {
     List<Vector3> points;
     SubdivideLine({0, 0, 0}, {4, 0, 0}, 2, 1, points);
-    EXPECT_THAT(points, ElementsAre(Vector3{0, 0, 0}, Vector3{1, 0, 0}, Vector3{2, 0, 0}, Vector3{3, 0, 0},
-                                    Vector3{4, 0, 0}));
+    EXPECT_THAT(points,
+                ElementsAre(Vector3{0, 0, 0}, Vector3{1, 0, 0}, Vector3{2, 0, 0}, Vector3{3, 0, 0}, Vector3{4, 0, 0}));
     for (const float detail : {0.0f, -1.0f, 1e-9f}) {
         points.Clear();
         SubdivideLine({}, {1, 0, 0}, 2, detail, points);

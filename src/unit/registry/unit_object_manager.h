@@ -147,13 +147,12 @@ public:
                                                     float radius, float fDis, bool includeBornAction);
     const List<Ref<IUnitObject>>& GetEnemysInCircleContrainsEventNpc(Ref<IUnitObject> unitObj, Vector3 pos,
                                                                      Vector3 forward, float radius, float fDis);
-    const List<Ref<IUnitObject>>& GetEnemysInRing(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward,
-                                                  float radius1, float radius2, float fDis);
+    const List<Ref<IUnitObject>>& GetEnemysInRing(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward, float radius1,
+                                                  float radius2, float fDis);
     const List<Ref<IUnitObject>>& GetEnemysInBall(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward, float radius,
                                                   float fDis);
     // The rectangle starts at the unit, across its right direction.
-    const List<Ref<IUnitObject>>& GetEnemysInRect(Ref<IUnitObject> unitObj, Vector3 forward, float width,
-                                                  float height);
+    const List<Ref<IUnitObject>>& GetEnemysInRect(Ref<IUnitObject> unitObj, Vector3 forward, float width, float height);
     const List<Ref<IUnitObject>>& GetEnemysInRectContrainsEventNpc(Ref<IUnitObject> unitObj, Ref<SceneTransform> t,
                                                                    Vector3 forward, float width, float height);
     // The NPCs of the local player's quest kill targets, grouped by kill-list entry.
@@ -165,8 +164,8 @@ public:
                                      bool includeBornAction, List<Ref<IUnitObject>>& into);
     NO_SCRIPT void GetEnemysInCircleContrainsEventNpc(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward,
                                                       float radius, float fDis, List<Ref<IUnitObject>>& into);
-    NO_SCRIPT void GetEnemysInRing(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward, float radius1,
-                                   float radius2, float fDis, List<Ref<IUnitObject>>& into);
+    NO_SCRIPT void GetEnemysInRing(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward, float radius1, float radius2,
+                                   float fDis, List<Ref<IUnitObject>>& into);
     NO_SCRIPT void GetEnemysInBall(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward, float radius, float fDis,
                                    List<Ref<IUnitObject>>& into);
     NO_SCRIPT void GetEnemysInRect(Ref<IUnitObject> unitObj, Vector3 forward, float width, float height,
@@ -182,8 +181,7 @@ public:
     // The rectangle rule across the transform's right and along its forward direction; height does not count.
     static bool InRect(Ref<SceneTransform> regionTrans, Vector3 targetPos, float width, float height);
     // The cone of the transform's forward direction.
-    static bool InSector(Ref<SceneTransform> regionTrans, Ref<SceneTransform> targetTrans, float radius,
-                         float degree);
+    static bool InSector(Ref<SceneTransform> regionTrans, Ref<SceneTransform> targetTrans, float radius, float degree);
 
     // The object model's events; the first argument is the object id.
     void on_add_object(const VarList& args);

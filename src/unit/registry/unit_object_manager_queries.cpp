@@ -28,8 +28,8 @@ constexpr uint8_t kCriteriaInProgress = 1;
 
 // The fightable scripts: list A; B is A and "WorldWarBattleNpc"; C is A without the last three.
 constexpr std::array<std::string_view, 16> kFightable = {
-    "NormalNpc", "SkillNpc",      "GuideNpc",  "SummonNpc",       "NinjaArenaNpc", "GroupPKNpc",
-    "GroupPKNormalNpc", "ConvoyNpc", "ShadowNpc", "WorldWarMounts", "Mounts",        "WorldWarCannon",
+    "NormalNpc",        "SkillNpc",  "GuideNpc",   "SummonNpc",      "NinjaArenaNpc", "GroupPKNpc",
+    "GroupPKNormalNpc", "ConvoyNpc", "ShadowNpc",  "WorldWarMounts", "Mounts",        "WorldWarCannon",
     "BonfireAffectNpc", "EventNpc",  "SpecialNpc", "GroupNpc"};
 constexpr size_t kFightableWithoutEvents = 13;
 
@@ -153,8 +153,7 @@ bool InShape(const UnitObjectManager::Query& query, Vector3 at) {
             return GameTools::InBall(query.center, query.radius, at) &&
                    Vector3::Angle(query.forward, at - query.center) <= query.degree * 0.5f;
         case Shape::Rect:
-            return GameTools::InRect(flat(at), query.corners[0], query.corners[1], query.corners[2],
-                                     query.corners[3]);
+            return GameTools::InRect(flat(at), query.corners[0], query.corners[1], query.corners[2], query.corners[3]);
     }
     return false;
 }
@@ -190,24 +189,41 @@ void UnitObjectManager::Walk(const Query& query, List<Ref<IUnitObject>>& into) {
 void UnitObjectManager::GetEnemysInSector(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward, float radius,
                                           float degree, Units& into) {
     into.Clear();
-    Walk({.unitObj = unitObj, .skipsLocal = true, .guarded = true, .events = EventRule::Lockable,
-          .scripts = Scripts::A, .logsMissingRow = true, .shape = Shape::Sector, .center = pos, .forward = forward,
-          .radius = radius, .degree = degree},
+    Walk({.unitObj = unitObj,
+          .skipsLocal = true,
+          .guarded = true,
+          .events = EventRule::Lockable,
+          .scripts = Scripts::A,
+          .logsMissingRow = true,
+          .shape = Shape::Sector,
+          .center = pos,
+          .forward = forward,
+          .radius = radius,
+          .degree = degree},
          into);
 }
 
 void UnitObjectManager::GetEnemysInCircle(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward, float radius,
                                           float fDis, bool includeBornAction, Units& into) {
     into.Clear();
-    Walk({.unitObj = unitObj, .guarded = true, .events = EventRule::Lockable, .scripts = Scripts::A,
-          .born = includeBornAction, .shape = Shape::Circle, .center = pos + forward * fDis, .radius = radius},
+    Walk({.unitObj = unitObj,
+          .guarded = true,
+          .events = EventRule::Lockable,
+          .scripts = Scripts::A,
+          .born = includeBornAction,
+          .shape = Shape::Circle,
+          .center = pos + forward * fDis,
+          .radius = radius},
          into);
 }
 
 void UnitObjectManager::GetEnemysInCircleContrainsEventNpc(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward,
                                                            float radius, float fDis, Units& into) {
     into.Clear();
-    Walk({.unitObj = unitObj, .events = EventRule::Auto, .shape = Shape::Circle, .center = pos + forward * fDis,
+    Walk({.unitObj = unitObj,
+          .events = EventRule::Auto,
+          .shape = Shape::Circle,
+          .center = pos + forward * fDis,
           .radius = radius},
          into);
 }
@@ -215,16 +231,24 @@ void UnitObjectManager::GetEnemysInCircleContrainsEventNpc(Ref<IUnitObject> unit
 void UnitObjectManager::GetEnemysInRing(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward, float radius1,
                                         float radius2, float fDis, Units& into) {
     into.Clear();
-    Walk({.unitObj = unitObj, .events = EventRule::Auto, .shape = Shape::Ring, .center = pos + forward * fDis,
-          .radius = radius1, .radius2 = radius2},
+    Walk({.unitObj = unitObj,
+          .events = EventRule::Auto,
+          .shape = Shape::Ring,
+          .center = pos + forward * fDis,
+          .radius = radius1,
+          .radius2 = radius2},
          into);
 }
 
 void UnitObjectManager::GetEnemysInBall(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward, float radius,
                                         float fDis, Units& into) {
     into.Clear();
-    Walk({.unitObj = unitObj, .guarded = true, .events = EventRule::Lockable, .shape = Shape::Ball,
-          .center = pos + forward * fDis, .radius = radius},
+    Walk({.unitObj = unitObj,
+          .guarded = true,
+          .events = EventRule::Lockable,
+          .shape = Shape::Ball,
+          .center = pos + forward * fDis,
+          .radius = radius},
          into);
 }
 
@@ -233,7 +257,11 @@ void UnitObjectManager::GetEnemysInRect(Ref<IUnitObject> unitObj, Vector3 forwar
     into.Clear();
     if (!unitObj || !unitObj->Transform()) return;
     const Ref<SceneTransform> at = unitObj->Transform();
-    Walk({.unitObj = unitObj, .guarded = true, .scripts = Scripts::C, .logsMissingRow = true, .shape = Shape::Rect,
+    Walk({.unitObj = unitObj,
+          .guarded = true,
+          .scripts = Scripts::C,
+          .logsMissingRow = true,
+          .shape = Shape::Rect,
           .corners = RectCorners(at->Position(), at->Right(), forward, width, height)},
          into);
 }
@@ -242,7 +270,10 @@ void UnitObjectManager::GetEnemysInRectContrainsEventNpc(Ref<IUnitObject> unitOb
                                                          Vector3 forward, float width, float height, Units& into) {
     into.Clear();
     if (!t) return;
-    Walk({.unitObj = unitObj, .guarded = true, .events = EventRule::Auto, .shape = Shape::Rect,
+    Walk({.unitObj = unitObj,
+          .guarded = true,
+          .events = EventRule::Auto,
+          .shape = Shape::Rect,
           .corners = RectCorners(t->Position(), t->Right(), forward, width, height)},
          into);
 }
@@ -251,20 +282,24 @@ void UnitObjectManager::GetTaskEnemysInCircle(Ref<IUnitObject> unitObj, Vector3 
                                               float fDis, Units& into) {
     into.Clear();
     for (const int64_t configId : TaskKillList()) {
-        Walk({.unitObj = unitObj, .task = true, .killTarget = configId, .shape = Shape::Circle,
-              .center = pos + forward * fDis, .radius = radius},
+        Walk({.unitObj = unitObj,
+              .task = true,
+              .killTarget = configId,
+              .shape = Shape::Circle,
+              .center = pos + forward * fDis,
+              .radius = radius},
              into);
     }
 }
 
-const Units& UnitObjectManager::GetEnemysInSector(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward,
-                                                  float radius, float degree) {
+const Units& UnitObjectManager::GetEnemysInSector(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward, float radius,
+                                                  float degree) {
     GetEnemysInSector(unitObj, pos, forward, radius, degree, temp);
     return temp;
 }
 
-const Units& UnitObjectManager::GetEnemysInCircle(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward,
-                                                  float radius, float fDis, bool includeBornAction) {
+const Units& UnitObjectManager::GetEnemysInCircle(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward, float radius,
+                                                  float fDis, bool includeBornAction) {
     GetEnemysInCircle(unitObj, pos, forward, radius, fDis, includeBornAction, temp);
     return temp;
 }
@@ -275,8 +310,8 @@ const Units& UnitObjectManager::GetEnemysInCircleContrainsEventNpc(Ref<IUnitObje
     return temp;
 }
 
-const Units& UnitObjectManager::GetEnemysInRing(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward,
-                                                float radius1, float radius2, float fDis) {
+const Units& UnitObjectManager::GetEnemysInRing(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward, float radius1,
+                                                float radius2, float fDis) {
     GetEnemysInRing(unitObj, pos, forward, radius1, radius2, fDis, temp);
     return temp;
 }
@@ -287,8 +322,7 @@ const Units& UnitObjectManager::GetEnemysInBall(Ref<IUnitObject> unitObj, Vector
     return temp;
 }
 
-const Units& UnitObjectManager::GetEnemysInRect(Ref<IUnitObject> unitObj, Vector3 forward, float width,
-                                                float height) {
+const Units& UnitObjectManager::GetEnemysInRect(Ref<IUnitObject> unitObj, Vector3 forward, float width, float height) {
     GetEnemysInRect(unitObj, forward, width, height, temp);
     return temp;
 }

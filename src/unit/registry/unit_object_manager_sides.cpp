@@ -89,7 +89,8 @@ SideUnit Read(const IUnitObject* unit, const IUnitObject* sender) {
         const Shared<NpcItem> row = unit->npcConfigData();
         side.monsterType = row ? row->MonsterType : -1;
     }
-    if (sender && sender->DataObject) side.fightBackListsSender = ListsRole(data, sender->DataObject->QueryPropInt64("RGuid"));
+    if (sender && sender->DataObject)
+        side.fightBackListsSender = ListsRole(data, sender->DataObject->QueryPropInt64("RGuid"));
     return side;
 }
 
@@ -194,7 +195,8 @@ bool UnitObjectManager::CheckNorthArea(Ref<IUnitObject> sender, Ref<IUnitObject>
 
 void UnitObjectManager::CheckRoleHpDead(Ref<IUnitObject> unit, int /*hurt*/) {
     if (!unit.As<RoleObject>() || !unit->DataObject || unit->DataObject->QueryPropInt64("Hp") != 0) return;
-    if (const Ref<RoleControlManager> control = RoleControlManager::Instance()) control->SetUnControl(kDeadHitHoldTicks);
+    if (const Ref<RoleControlManager> control = RoleControlManager::Instance())
+        control->SetUnControl(kDeadHitHoldTicks);
     if (unit->AnimatorComponent && unit->AnimatorComponent->isRun()) {
         unit->AnimatorComponent->ForcePlayAction("Idle", true, false, 0);
     }
