@@ -93,7 +93,7 @@ bool IsTeam(const SideCheck& check) {
     if (a == force_state::kHiredKiller) {
         if (!sender.isRole || !target.isPlayer) return true;
         if (sender.chaseTarget <= 0 && target.chaseTarget <= 0) return true;
-        return target.chaseTarget != sender.rguidProperty && sender.chaseTarget != target.rguidProperty;
+        return target.chaseTarget != sender.rguid && sender.chaseTarget != target.rguid;
     }
     if (a != force_state::kNormal && b != force_state::kNormal && a == b) return SharedForceState(check, a);
     return GeneralRule(check);
@@ -127,10 +127,7 @@ bool IsEnemyGuild(const SideUnit& sender, const SideUnit& target, bool isActive,
 
 bool IsToKillGuild(const SideUnit& sender, const SideUnit& target, const SideScene& scene) {
     if (!sender.present || !target.present || sender.isNpc || target.isNpc) return false;
-    if (sender.teamIdProperty == target.teamIdProperty && sender.teamIdProperty > 0 &&
-        sender.teamProtectProperty == 0) {
-        return false;
-    }
+    if (sender.teamId == target.teamId && sender.teamId > 0 && sender.teamProtect == 0) return false;
     return scene.fightScene && OtherPlayer(sender, target).guildToKill;
 }
 

@@ -25,11 +25,10 @@ struct NO_SCRIPT SideUnit {
 
     // "ForceState".
     int forceState = 0;
-    // "RGuid" and "ChaseTargetRGuid" as the data object holds them now.
-    int64_t rguidProperty = 0;
-    int64_t chaseTarget = 0;
-    // The cached role id and duel opponent.
+    // The role id, and the role that it chases as a hired killer.
     int64_t rguid = 0;
+    int64_t chaseTarget = 0;
+    // The role id of its duel opponent.
     int64_t pkOpponent = 0;
     // The group-PK camp taken when the unit was made; the current group-PK, team-PK, world-war, small-fight and
     // team-competition camps.
@@ -47,9 +46,6 @@ struct NO_SCRIPT SideUnit {
     int teamProtect = 0;
     int64_t guildGuid = 0;
     int guildProtect = 0;
-    // "TeamID" and "TeamProtect" read from the data object.
-    int teamIdProperty = 0;
-    int teamProtectProperty = 0;
     bool isCarrier = false;
     int convoyLordGuildStatus = 0;
     // The level is below the protected level of the PK rules.

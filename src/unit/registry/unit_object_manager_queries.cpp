@@ -181,8 +181,9 @@ void UnitObjectManager::Walk(const Query& query, List<Ref<IUnitObject>>& into) {
         if (query.task && (!npc || candidate->ConfigId() != query.killTarget)) continue;
         if (npc && !query.task && !AdmitsNpc(query, unit)) continue;
         if (npc && query.born && candidate->AnimatorComponent && candidate->AnimatorComponent->isBorn()) continue;
-        if (IsTeam(query.unitObj, unit)) continue;
-        if (InShape(query, candidate->Transform()->Position())) into.Add(unit);
+        // The shape before the sides: it is the cheaper test, and neither logs nor changes anything.
+        if (!InShape(query, candidate->Transform()->Position()) || IsTeam(query.unitObj, unit)) continue;
+        into.Add(unit);
     }
 }
 

@@ -43,8 +43,21 @@ SideScene CurrentScene() {
             .fightScene = registry && registry->CurSceneStatus(sceneId)};
 }
 
-// The values of a unit; `sender` is the unit whose fight-back rights are asked, none for the sender itself.
-SideUnit Read(const IUnitObject* unit, const IUnitObject* sender) {
+// What a check will ask of a unit beyond its kind and force. IsTeam reads the rest only where its rules can reach it:
+// the camps in a force state that both share, the PK values of players and masters, the chase of a hired killer's
+// check, and the values that only an attack scene or a scene of the guild war asks for. The defaults read everything.
+// Reading less keeps a query's walk over a large crowd within the processor's caches.
+struct Reading {
+    bool pk = true;
+    bool chase = true;
+    // The camps, which only the force states that both units share compare.
+    bool camps = true;
+    SideScene scene{.attackScene = true, .fightScene = true};
+};
+
+// The values of a unit; `sender` is the unit whose fight-back rights are asked, none for the sender itself. Role ids
+// and teams come from the unit's cache, which the handlers of those properties keep equal to the data object's.
+SideUnit Read(const IUnitObject* unit, const IUnitObject* sender, const Reading& reading = {}) {
     SideUnit side;
     if (!unit || !unit->DataObject) return side;
     const GameSceneObj& data = *unit->DataObject;
@@ -56,30 +69,24 @@ SideUnit Read(const IUnitObject* unit, const IUnitObject* sender) {
     side.isPlayerClass = dynamic_cast<const PlayerObject*>(unit) != nullptr;
     side.isNpcClass = dynamic_cast<const NpcObject*>(unit) != nullptr;
     side.forceState = data.QueryPropInt("ForceState");
-    side.rguidProperty = data.QueryPropInt64("RGuid");
-    side.chaseTarget = data.QueryPropInt64("ChaseTargetRGuid");
     side.rguid = unit->RGuid;
     side.pkOpponent = unit->PKOpponent;
-    side.groupPKCampAtCreation = unit->groupPKCamp;
-    side.groupPKCamp = unit->GroupPKCamp;
-    side.teamPKCamp = unit->TeamPKCamp;
-    side.worldWarCamp = unit->mWorldWarCamp;
-    side.smallFightCamp = unit->mSFCamp;
-    side.competitionSide = unit->mRMForce;
+    if (reading.camps) {
+        side.groupPKCampAtCreation = unit->groupPKCamp;
+        side.groupPKCamp = unit->GroupPKCamp;
+        side.teamPKCamp = unit->TeamPKCamp;
+        side.worldWarCamp = unit->mWorldWarCamp;
+        side.smallFightCamp = unit->mSFCamp;
+        side.competitionSide = unit->mRMForce;
+    }
     side.force = unit->Force;
     side.pkStatus = unit->PKStatus;
     side.teamId = unit->TeamID;
     side.teamProtect = unit->TeamProtect;
     side.guildGuid = unit->GuildGuid;
     side.guildProtect = unit->GuildProtect;
-    side.teamIdProperty = data.QueryPropInt("TeamID");
-    side.teamProtectProperty = data.QueryPropInt("TeamProtect");
-    side.isCarrier = unit->mIsCarrier;
-    side.convoyLordGuildStatus = data.QueryPropInt("ConvoyLordGuildStatus");
-    side.levelProtected = PKModeData::IsLevelProtect(unit->Level);
-    side.evilType = PKModeData::GetPKEvilType(data.QueryPropInt("EvilValue"));
-    side.guildHostile = GuildHostileDataManager::CheckHostileStateByGuid(unit->GuildGuid);
-    side.guildToKill = GuildHostileDataManager::CheckToKillStateByGuid(unit->GuildGuid);
+    // Only another player's carrier counts.
+    side.isCarrier = side.isPlayerClass && unit->mIsCarrier;
     if (side.isNpcClass) {
         side.isConvoyNpc = unit->ScriptText() == kConvoyScript;
         if (side.isConvoyNpc) {
@@ -89,27 +96,48 @@ SideUnit Read(const IUnitObject* unit, const IUnitObject* sender) {
         const Shared<NpcItem> row = unit->npcConfigData();
         side.monsterType = row ? row->MonsterType : -1;
     }
-    if (sender && sender->DataObject)
-        side.fightBackListsSender = ListsRole(data, sender->DataObject->QueryPropInt64("RGuid"));
+    if (reading.chase) side.chaseTarget = data.QueryPropInt64("ChaseTargetRGuid");
+    if (!reading.pk) return side;
+    // The convoy lock asks it of the local player, the guild war of both sides.
+    if (side.isRole || reading.scene.fightScene) {
+        side.convoyLordGuildStatus = data.QueryPropInt("ConvoyLordGuildStatus");
+    }
+    if (sender) side.fightBackListsSender = ListsRole(data, sender->RGuid);
+    if (reading.scene.attackScene) {
+        side.levelProtected = PKModeData::IsLevelProtect(unit->Level);
+        side.evilType = PKModeData::GetPKEvilType(data.QueryPropInt("EvilValue"));
+    }
+    if (reading.scene.fightScene) {
+        side.guildHostile = GuildHostileDataManager::CheckHostileStateByGuid(unit->GuildGuid);
+        side.guildToKill = GuildHostileDataManager::CheckToKillStateByGuid(unit->GuildGuid);
+    }
     return side;
 }
 
-SideUnit Read(const Ref<IUnitObject>& unit, const Ref<IUnitObject>& sender = nullptr) {
-    return Read(unit.Get(), sender.Get());
+SideUnit Read(const Ref<IUnitObject>& unit, const Ref<IUnitObject>& sender = nullptr, const Reading& reading = {}) {
+    return Read(unit.Get(), sender.Get(), reading);
 }
 
 }  // namespace
 
 bool UnitObjectManager::IsTeam(Ref<IUnitObject> sender, Ref<IUnitObject> target) {
     if (!sender || !target || !sender->DataObject || !target->DataObject) return false;
-    SideCheck check{.sender = Read(sender), .target = Read(target, sender)};
+    const SideScene scene = CurrentScene();
+    SideCheck check{.sender = Read(sender, nullptr, {.scene = scene}), .scene = scene};
+    const int state = check.sender.forceState;
+    const bool hiredKiller = state == force_state::kHiredKiller;
+    const bool shared = state != force_state::kNormal && state == target->DataObject->QueryPropInt("ForceState");
+    check.target =
+        Read(target, sender,
+             {.pk = target->IsRole || target->IsPlayer, .chase = hiredKiller, .camps = shared, .scene = scene});
     const ObjID masterId = target->DataObject->QueryPropObject("MasterID");
     check.masterIdNull = masterId.IsNull();
     const Ref<UnitObjectManager> registry = Instance();
     if (!check.masterIdNull && registry) {
         if (const Ref<IUnitObject> master = registry->FindUnitObject(masterId); master && master->DataObject) {
             check.hasMaster = true;
-            check.master = Read(master, sender);
+            check.master =
+                Read(master, sender, {.pk = !master.As<RoleObject>(), .chase = false, .camps = shared, .scene = scene});
             check.master.inMyTeam = master->IsMyTeam();
         }
     }
@@ -117,7 +145,6 @@ bool UnitObjectManager::IsTeam(Ref<IUnitObject> sender, Ref<IUnitObject> target)
         check.senderForceRow = true;
         check.forceHostileToTarget = row->mHostile.Contains(target->Force);
     }
-    check.scene = CurrentScene();
     return sides::IsTeam(check);
 }
 

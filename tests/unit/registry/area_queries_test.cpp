@@ -28,6 +28,7 @@ protected:
         mRole->SetPosition({});
         mRole->SetRotation(Quaternion::Identity());
         mRole->Force = kOwnForce;
+        mRole->IsRole = true;
     }
 
     Ref<IUnitObject> Npc(uint32_t n, Vector3 at, std::string_view script = "NormalNpc", int64_t config = 0,
@@ -41,11 +42,14 @@ protected:
         unit->SetPosition(at);
         unit->Force = kMonsterForce;
         unit->NpcType = npcType;
+        // As a unit whose model has loaded.
+        unit->IsNpc = true;
         return unit;
     }
     Ref<IUnitObject> Player(uint32_t n, Vector3 at) {
         const Ref<IUnitObject> unit = ArrivePlayer(n);
         unit->SetPosition(at);
+        unit->IsPlayer = true;
         unit->Force = kMonsterForce;
         return unit;
     }
@@ -186,6 +190,51 @@ TEST_F(AreaQueryTest, KillTargetsComeFromQuestsInProgressAndRepeat) {
     EXPECT_THAT(mUnits->GetTaskEnemysInCircle(mRole, {}, {}, 2, 0), ElementsAre(wolf, bear, wolf));
     record->SetValue(0, 1, Var(VarType::Byte, uint8_t{2}));
     EXPECT_THAT(mUnits->GetTaskEnemysInCircle(mRole, {}, {}, 2, 0), ElementsAre(bear, wolf));
+}
+
+// The registry reads only what the rules can reach; each rule that needs a value read late still sees it.
+TEST_F(AreaQueryTest, IsTeamReadsCampsChasesFightBackAndConvoyLocksOfRealUnits) {
+    const Ref<IUnitObject> other = Player(2, {1, 0, 0});
+    other->Force = kOwnForce;
+    mRole->RGuid = 100;
+    Set(*mRole->DataObject, "RGuid", Var(VarType::Int64, int64_t{100}));
+    other->RGuid = 200;
+    const auto state = [](const Ref<IUnitObject>& unit, int value) {
+        Set(*unit->DataObject, "ForceState", Var(VarType::Int, value));
+    };
+    EXPECT_TRUE(Units::IsTeam(mRole, other));
+
+    state(mRole, 4);
+    state(other, 4);
+    mRole->SetgroupPKCampFlag(1);
+    other->SetgroupPKCampFlag(1);
+    EXPECT_TRUE(Units::IsTeam(mRole, other));
+    other->SetgroupPKCampFlag(2);
+    EXPECT_FALSE(Units::IsTeam(mRole, other));
+
+    state(mRole, 10);
+    state(other, 0);
+    EXPECT_TRUE(Units::IsTeam(mRole, other));
+    Set(*other->DataObject, "ChaseTargetRGuid", Var(VarType::Int64, int64_t{100}));
+    EXPECT_FALSE(Units::IsTeam(mRole, other));
+
+    state(mRole, 0);
+    const auto record = MakeShared<GameRecord>(1);
+    record->SetColType(0, VarType::Int64);
+    record->InsertRow(0);
+    record->SetValue(0, 0, Var(VarType::Int64, int64_t{100}));
+    other->DataObject->AddRecord2Set("fight_back_rec", record);
+    EXPECT_FALSE(Units::IsTeam(mRole, other));
+    EXPECT_TRUE(Units::IsFightBack(mRole->DataObject, other->DataObject));
+    EXPECT_FALSE(Units::IsFightBack(other->DataObject, mRole->DataObject));
+
+    NpcData::mNpcDic.Set(90, MakeShared<NpcItem>(NpcItem{.MonsterType = 1}));
+    const Ref<IUnitObject> lord = Npc(3, {1, 0, 0}, "NormalNpc", 90);
+    lord->Force = kOwnForce;
+    EXPECT_TRUE(Units::IsTeam(mRole, lord));
+    Set(*mRole->DataObject, "ConvoyLordGuildStatus", Var(VarType::Int, 1));
+    EXPECT_FALSE(Units::IsTeam(mRole, lord));
+    EXPECT_EQ(Units::CheckConvoyLordEnemyNpc(lord, mRole), 1);
 }
 
 }  // namespace

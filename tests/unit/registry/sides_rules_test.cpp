@@ -10,12 +10,8 @@
 namespace kage {
 namespace {
 
-SideUnit LocalPlayer() {
-    return {.present = true, .isRole = true, .isRoleClass = true, .rguidProperty = 100, .rguid = 100};
-}
-SideUnit OtherPlayer() {
-    return {.present = true, .isPlayer = true, .isPlayerClass = true, .rguidProperty = 200, .rguid = 200};
-}
+SideUnit LocalPlayer() { return {.present = true, .isRole = true, .isRoleClass = true, .rguid = 100}; }
+SideUnit OtherPlayer() { return {.present = true, .isPlayer = true, .isPlayerClass = true, .rguid = 200}; }
 SideUnit Npc() { return {.present = true, .isNpc = true, .isNpcClass = true}; }
 
 // The local player and another player in a PK scene, in peace mode, the force table knowing the local player's force.
@@ -461,9 +457,9 @@ TEST(SidesRules, GuildHostilityNeedsTheWarSceneAndWithoutActivityTheWar) {
 
     other.guildToKill = true;
     EXPECT_TRUE(sides::IsToKillGuild(role, other, war));
-    role.teamIdProperty = other.teamIdProperty = 3;
+    role.teamId = other.teamId = 3;
     EXPECT_FALSE(sides::IsToKillGuild(role, other, war));
-    role.teamProtectProperty = 1;
+    role.teamProtect = 1;
     EXPECT_TRUE(sides::IsToKillGuild(role, other, war));
 }
 
