@@ -273,7 +273,8 @@ Shared<Point> Maze::TakePoint(int x, int z) {
 
 void Maze::GiveBack(Shared<Point> point) {
     if (!point) return;
-    if (PointPool::mPathPointPool.Count() <= PointPool::MaxPoolCount) return PointPool::RemovePoint(std::move(point));
+    // The pool is left one place short of full, for the end node that callers give back after the search.
+    if (PointPool::mPathPointPool.Count() < PointPool::MaxPoolCount) return PointPool::RemovePoint(std::move(point));
     point->Reset();
     mSpare.Add(std::move(point));
 }
