@@ -110,7 +110,6 @@ void Maze::Clear() {
     mNodes.Clear();
     OpenList.Clear();
     mOutside.Clear();
-    mClosedCount = 0;
     mEntered = 0;
     mReached = -1;
     mPathPoint = -1;
@@ -214,6 +213,7 @@ void Maze::Begin(Shared<Point> start, const Point& end, bool isGetPathPoint) {
     WALKABLE_DATAHEIGHT = mHeight;
     // A search that stopped at its cap still holds its nodes.
     Clear();
+    mClosedCount = 0;
     const size_t cells = static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight);
     if (CloseDict.size() != cells) CloseDict.assign(cells, 0);
     mSeekPathPoint = isGetPathPoint;

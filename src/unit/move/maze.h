@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/annotations.h"
 #include "base/list.h"
 #include "base/map.h"
 #include "base/math.h"
@@ -45,6 +46,8 @@ public:
     void RequestPath(Shared<Point> start, Shared<Point> end, List<Vector3>& paths);
     // Gives every node of the open and closed sets back to the pools.
     void Clear();
+    // How many nodes the last search closed, for measuring.
+    NO_SCRIPT int ClosedCount() const { return mClosedCount; }
 
     // The multiplier of the closed set's keys, Z + X × it: set to the grid's data height by every search.
     int WALKABLE_DATAHEIGHT = 10000;
