@@ -65,14 +65,18 @@ bool Search(Maze& maze, const Route& route) {
     return reached;
 }
 
-// The reachable end, on a ray away from the middle, whose search closes the number of cells nearest `aim`.
+// Of the reachable ends on a lattice around the start, the one whose search closes the number of cells nearest `aim`.
 Route RouteClosing(Maze& maze, int aim) {
+    constexpr int kReach = 120;
+    constexpr int kStride = 3;
     Route best;
-    for (int step = 1; step < kSide / 2 - 1; ++step) {
-        const Route route{kFromX + step, kFromZ + step / 3};
-        if (!Search(maze, route)) continue;
-        if (std::abs(maze.ClosedCount() - aim) < std::abs(best.closed - aim)) {
-            best = {route.toX, route.toZ, maze.ClosedCount()};
+    for (int dx = -kReach; dx <= kReach; dx += kStride) {
+        for (int dz = -kReach; dz <= kReach; dz += kStride) {
+            const Route route{kFromX + dx, kFromZ + dz};
+            if (!Search(maze, route)) continue;
+            if (std::abs(maze.ClosedCount() - aim) < std::abs(best.closed - aim)) {
+                best = {route.toX, route.toZ, maze.ClosedCount()};
+            }
         }
     }
     return best;
