@@ -135,10 +135,12 @@ FindPath::Built FindPath::Build(Vector3 startPos, Vector3 endPos, const Walking&
     maze->RequestPath(std::move(from), to, pointPaths);
     PointPool::RemovePoint(to);
 
-    if (newStartPaths.Count() == 1 && pointPaths.Count() > 1 && CanWalk(startPos, TestPosition(pointPaths[1]), walking)) {
+    if (newStartPaths.Count() == 1 && pointPaths.Count() > 1 &&
+        CanWalk(startPos, TestPosition(pointPaths[1]), walking)) {
         pointPaths.RemoveAt(0);
     }
-    if (newEndPaths.Count() == 1 && pointPaths.Count() > 1 && CanWalk(endPos, TestPosition(pointPaths.Last()), walking) &&
+    if (newEndPaths.Count() == 1 && pointPaths.Count() > 1 &&
+        CanWalk(endPos, TestPosition(pointPaths.Last()), walking) &&
         CanWalk(endPos, TestPosition(pointPaths[pointPaths.Count() - 2]), walking)) {
         pointPaths.RemoveLast();
     }
@@ -172,9 +174,9 @@ bool FindPath::Search(int fromX, int fromZ, Vector3 to, List<Vector3>& into, boo
     const Shared<Point> end = PointPool::GetPoint();
     end->X = static_cast<int>(to.x);
     end->Z = static_cast<int>(to.z);
-    const bool reached = maze->RequestPath(std::move(from), end, into, isSort, walking.IsIgnoreCorner,
-                                           walking.collisionSize, walking.modelHeight, walking.canMoveHeight,
-                                           walking.doDynamicCollision, isGetPathPoint);
+    const bool reached =
+        maze->RequestPath(std::move(from), end, into, isSort, walking.IsIgnoreCorner, walking.collisionSize,
+                          walking.modelHeight, walking.canMoveHeight, walking.doDynamicCollision, isGetPathPoint);
     PointPool::RemovePoint(end);
     return reached;
 }

@@ -59,7 +59,9 @@ uint32_t FindPathFlag::GetIndexByPoint(Vector3 worldPosition) const {
     return cell ? GetIndexByPoint(cell->row, cell->col) : 0;
 }
 
-uint32_t FindPathFlag::GetIndexByPoint(int row, int col) const { return static_cast<uint32_t>(col + row * mDataHeight); }
+uint32_t FindPathFlag::GetIndexByPoint(int row, int col) const {
+    return static_cast<uint32_t>(col + row * mDataHeight);
+}
 
 void FindPathFlag::GetPointByIndex(uint32_t index, int& row, int& col) const {
     if (mDataHeight <= 0) {
@@ -167,8 +169,7 @@ void FindPathFlag::SetPathPointData(const std::optional<PathPointMap>& pathPoint
     }
 }
 
-List<Vector3> FindPathFlag::GetTowPosAllIntersectGrid(int srcX, float srcY, int srcZ, int dstX, float dstY,
-                                                      int dstZ) {
+List<Vector3> FindPathFlag::GetTowPosAllIntersectGrid(int srcX, float srcY, int srcZ, int dstX, float dstY, int dstZ) {
     const int dx = dstX - srcX;
     const int dz = dstZ - srcZ;
     const bool alongZ = std::abs(dx) < std::abs(dz);
@@ -235,7 +236,8 @@ Vector3 FindPathFlag::CubicBezier(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3
 void FindPathFlag::DrawGizmoBezier(Vector3 p1, Vector3 p2, List<Vector3>& points) {
     const Vector3 v = p2 - p1;
     if (v == Vector3{}) return;
-    const Vector3 offset = Vector3::Cross(v, Vector3::Cross(Vector3::Up(), v)).Normalized() * (v.Magnitude() * kArcRise);
+    const Vector3 offset =
+        Vector3::Cross(v, Vector3::Cross(Vector3::Up(), v)).Normalized() * (v.Magnitude() * kArcRise);
     const Vector3 c1 = p1 + offset;
     const Vector3 c2 = p2 + offset;
     points.Add(p1);

@@ -17,7 +17,6 @@
 
 namespace kage {
 
-
 using PathPointMap = Map<uint32_t, Shared<PathPointData>>;
 
 // One arc of the editing view, as a line through its points.

@@ -153,7 +153,8 @@ bool Maze::CanReach(const Point& start, int x, int z, const Walker& walker) cons
 }
 
 bool Maze::CanReach(int x, int z, float y, int collisionSize, float modelHeight, bool doDynamicCollision) const {
-    return !mGrid->IsExceedIndex(x, z) && mGrid->IsValidForWalk(x, z, y, collisionSize, modelHeight, doDynamicCollision);
+    return !mGrid->IsExceedIndex(x, z) &&
+           mGrid->IsValidForWalk(x, z, y, collisionSize, modelHeight, doDynamicCollision);
 }
 
 void Maze::FoundPoint(Shared<Point> point) { GiveBack(std::move(point)); }
@@ -264,8 +265,8 @@ void Maze::SetState(int x, int z, CellState state) {
 }
 
 Shared<Point> Maze::TakePoint(int x, int z) {
-    Shared<Point> point = !PointPool::mPathPointPool.IsEmpty() || mSpare.IsEmpty() ? PointPool::GetPoint()
-                                                                                   : mSpare.RemoveLast();
+    Shared<Point> point =
+        !PointPool::mPathPointPool.IsEmpty() || mSpare.IsEmpty() ? PointPool::GetPoint() : mSpare.RemoveLast();
     point->X = x;
     point->Z = z;
     return point;

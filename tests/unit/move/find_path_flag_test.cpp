@@ -130,7 +130,8 @@ TEST_F(FindPathFlagTest, ArcsBowUpAndTheDraggedLinkShowsWhetherItMeetsAFlag) {
 
 TEST_F(FindPathFlagTest, LineCellsAndSizesBeforeInit) {
     using Cells = List<Vector3>;
-    EXPECT_EQ(FindPathFlag::GetTowPosAllIntersectGrid(0, 0, 0, 3, 3, 1), (Cells{{0, 0, 0}, {1, 1, 0}, {2, 2, 1}, {3, 3, 1}}));
+    EXPECT_EQ(FindPathFlag::GetTowPosAllIntersectGrid(0, 0, 0, 3, 3, 1),
+              (Cells{{0, 0, 0}, {1, 1, 0}, {2, 2, 1}, {3, 3, 1}}));
     EXPECT_EQ(FindPathFlag::GetTowPosAllIntersectGrid(0, 0, 0, -1, 6, -3),
               (Cells{{0, 0, 0}, {0, 2, -1}, {-1, 4, -2}, {-1, 6, -3}}));
     EXPECT_EQ(FindPathFlag::GetTowPosAllIntersectGrid(4, 2, 4, 4, 9, 4), (Cells{{4, 2, 4}}));

@@ -59,8 +59,9 @@ protected:
 
     List<Vector3> Route(Vector3 from, Vector3 to) {
         List<Vector3> delivered{{99, 99, 99}};
-        FindPath::RequestPaths(from, to, [&](List<Vector3> route) { delivered = std::move(route); }, false, 1,
-                               kHeight, kClimb, false, nullptr);
+        FindPath::RequestPaths(
+            from, to, [&](List<Vector3> route) { delivered = std::move(route); }, false, 1, kHeight, kClimb, false,
+            nullptr);
         return delivered;
     }
 
@@ -144,8 +145,9 @@ TEST_F(FindPathTest, ACallbackMayAskForTheNextRoute) {
     FindPath::RequestPaths(
         kStart, kEnd,
         [&](List<Vector3> route) {
-            FindPath::RequestPaths(kEnd, {1.5f, 0, -2.5f}, [&](List<Vector3> next) { second = std::move(next); },
-                                   false, 1, kHeight, kClimb, false, nullptr);
+            FindPath::RequestPaths(
+                kEnd, {1.5f, 0, -2.5f}, [&](List<Vector3> next) { second = std::move(next); }, false, 1, kHeight,
+                kClimb, false, nullptr);
             first = std::move(route);
         },
         false, 1, kHeight, kClimb, false, nullptr);

@@ -24,8 +24,9 @@ inline Shared<SceneWalkableData> DrawnGrid(const List<std::string_view>& rows, f
         MainWalkDataOneLine& line = data->MainWalkDataList.Add({});
         for (const char cell : row) {
             const bool wall = cell == '#';
-            line.WalkMarkerLineList.Add(wall ? PointWalkableData::UNIT_SIZE
-                                             : cell == 'P' ? PointWalkableData::PATH_POINT : 0);
+            line.WalkMarkerLineList.Add(wall          ? PointWalkableData::UNIT_SIZE
+                                        : cell == 'P' ? PointWalkableData::PATH_POINT
+                                                      : 0);
             line.FloorHeightLineList.Add(cell >= '1' && cell <= '9' ? 0.1f * static_cast<float>(cell - '0') : 0);
             line.SpaceHeightLineList.Add(10);
         }
