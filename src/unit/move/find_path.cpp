@@ -50,7 +50,10 @@ void FindPath::PointToWorldPoint(List<Vector3>& paths, List<Vector3>& inPaths) {
     const float g = Grid().GridSize();
     // The half cell is added before the grid size multiplies, so that only a one-metre grid gets cell centres:
     // the scripts' routes are laid out on that.
-    for (const Vector3& cell : inPaths) {
+    // By index, over the count at the start: a script may pass one list as both.
+    const int count = inPaths.Count();
+    for (int i = 0; i < count; ++i) {
+        const Vector3 cell = inPaths[i];
         paths.Add({((cell.x - static_cast<float>(mHalfDataWidth)) + g * 0.5f) * g, 0,
                    ((cell.z - static_cast<float>(mHalfDataHeight)) + g * 0.5f) * g});
     }

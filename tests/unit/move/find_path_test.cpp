@@ -105,6 +105,19 @@ TEST_F(FindPathTest, ShortRoutesNeedNoPathPoints) {
     EXPECT_EQ(around.Last(), (Vector3{0.5f, 0, -2.5f}));
     for (const Vector3& point : around) EXPECT_EQ(point.y, 0);
     EXPECT_TRUE(FindPath::FindPathResult);
+
+    // Cells of two metres: the half cell is added before the size multiplies, so a point lands on the next cell's
+    // corner, as the scripts' routes have always had it.
+    mGrid->Init(Any(test::DrawnGrid({"....", "....", "....", "...."}, 2)));
+    List<Vector3> cells{{3, 0, 1}};
+    List<Vector3> points;
+    FindPath::Init();
+    FindPath::PointToWorldPoint(points, cells);
+    EXPECT_EQ(points, (List<Vector3>{{4, 0, 0}}));
+    EXPECT_TRUE(cells.IsEmpty());
+    // One list as both ends empty.
+    FindPath::PointToWorldPoint(points, points);
+    EXPECT_TRUE(points.IsEmpty());
 }
 
 TEST_F(FindPathTest, FailsWithoutARouteAndNeverOutrunsTheCap) {
