@@ -1,6 +1,7 @@
 #include "net/model/custom_system.h"
 
 #include "app/core/log_manager.h"
+#include "base/dispatch.h"
 #include "base/map.h"
 #include "net/model/game_receiver.h"
 
@@ -9,7 +10,13 @@ namespace {
 
 constexpr int kIdAt = 1;
 
-Map<int, Shared<List<OnCustom>>> mCustoms;
+Map<int, DispatchList<OnCustom>> mCustoms;
+
+// An id keeps its list while the list is being walked, so that a handler registered again meanwhile joins that walk.
+void DropIfUnused(int id) {
+    const DispatchList<OnCustom>* handlers = mCustoms.Find(id);
+    if (handlers && handlers->IsEmpty() && !handlers->IsWalked()) mCustoms.Remove(id);
+}
 
 }  // namespace
 
@@ -26,19 +33,21 @@ void CustomSystem::UnregistCallback(Shared<GameReceiver> iGameRecv) {
 void CustomSystem::Clear() { mCustoms.Clear(); }
 
 void CustomSystem::RegistCustomCallback(int iCustomCmd, OnCustom fnCallback) {
-    Shared<List<OnCustom>>& handlers = mCustoms[iCustomCmd];
-    if (!handlers) handlers = MakeShared<List<OnCustom>>();
-    handlers->AddUnique(std::move(fnCallback));
+    DispatchList<OnCustom>& handlers = mCustoms[iCustomCmd];
+    if (!handlers.Contains(fnCallback)) handlers.Add(std::move(fnCallback));
 }
 
 void CustomSystem::UnRegistCustomCallback(int iCustomCmd, OnCustom fnCallback) {
-    const Shared<List<OnCustom>> handlers = mCustoms.Get(iCustomCmd);
-    if (handlers && handlers->Remove(fnCallback) && handlers->IsEmpty()) mCustoms.Remove(iCustomCmd);
+    DispatchList<OnCustom>* handlers = mCustoms.Find(iCustomCmd);
+    if (handlers && handlers->Remove(fnCallback)) DropIfUnused(iCustomCmd);
 }
 
 void CustomSystem::on_custom(const VarList& args) {
-    const Shared<List<OnCustom>> handlers = mCustoms.Get(args.GetInt(kIdAt));
-    for (int i = 0; handlers && i < handlers->Count(); ++i) (*handlers)[i](args);
+    const int id = args.GetInt(kIdAt);
+    const DispatchList<OnCustom>* handlers = mCustoms.Find(id);
+    if (!handlers) return;
+    handlers->Dispatch("custom message", id, [&](const OnCustom& handler) { handler(args); });
+    DropIfUnused(id);
 }
 
 }  // namespace kage

@@ -1,5 +1,6 @@
 #include "net/model/record_system.h"
 
+#include "app/core/log_manager.h"
 #include "net/model/game_scene_obj.h"
 #include "net/model/internal/listener_lists.h"
 #include "net/model/internal/record_owner.h"
@@ -58,9 +59,9 @@ struct Notice {
 
     // `owner` is the id text of a scene object, and empty for any other owner.
     void Deliver(const Listeners* listeners, std::string_view owner = {}) const {
-        if (listeners) listeners->Tell(name, [this](IRecord& listener) { Tell(listener); });
+        if (listeners) listeners->Tell("record", name, [this](IRecord& listener) { Tell(listener); });
         const Listener<ARecord> reader = mDataRecords.Get(name);
-        if (reader && reader->Follows(owner)) CallGuarded([&] { Tell(*reader.Get()); });
+        if (reader && reader->Follows(owner)) CallListener("record", name, [&] { Tell(*reader.Get()); });
     }
 };
 
@@ -68,7 +69,12 @@ void Dispatch(int kind, Change change, const VarList& args) {
     if (kind == RecordOwner::kSceneObject) {
         const std::string owner = args.GetType(0) == VarType::Object ? args.GetObject(0).ToString() : args.Text(0);
         const Notice notice(change, args, 1);
-        if (!owner.empty() && !notice.name.empty()) notice.Deliver(mRecords.Find(owner), owner);
+        if (owner.empty() || notice.name.empty()) return;
+        const bool listened = mRecords.Contains(owner);
+        notice.Deliver(mRecords.Find(owner), owner);
+        // A listener that left the owner with none during the walk could not drop its lists then.
+        if (const Listeners* listeners = listened ? mRecords.Find(owner) : nullptr; listeners && listeners->IsUnused())
+            mRecords.Remove(owner);
     } else if (kind == RecordOwner::kView) {
         if (change == Change::Grid || change == Change::SingleGrid) LogManager::Log(args.Text(0), args.Text(1));
         if (const Listeners* listeners = mViewRecords.Find(args.Text(0))) Notice(change, args, 1).Deliver(listeners);
@@ -119,7 +125,10 @@ void RecordSystem::Clear() {
 
 void RecordSystem::UnInit() {
     for (const Listener<ARecord>& reader : mDataRecords.Values()) {
-        if (reader) CallGuarded([&] { reader->Destory(); });
+        if (!reader) continue;
+        // The reader may be gone once it has been destroyed.
+        const std::string name = reader->RecordName();
+        CallListener("record reader", name, [&] { reader->Destory(); });
     }
 }
 
@@ -135,7 +144,7 @@ void RecordSystem::UnRegistRecordCallback(std::string_view strRecordName, Listen
     if (!listeners) return;
     listeners->Remove(strRecordName, record);
     // Objects come and go by the thousand, each under an id of its own.
-    if (listeners->IsEmpty()) mRecords.Remove(owner);
+    if (listeners->IsUnused()) mRecords.Remove(owner);
 }
 
 void RecordSystem::RegistSceneRecordCallback(std::string_view strRecordName, Listener<IRecord> record) {
