@@ -20,8 +20,8 @@ public:
     void AddEventListener(uint16_t id, ObjectDelegate listener);
     void RemoveEventListener(uint16_t id, const ObjectDelegate& listener);
 
-    // By the rule of DispatchList: a listener added meanwhile is called too, one removed before its turn is not, and one
-    // that throws is logged with the id while the others are still called.
+    // By the rule of DispatchList: a listener added meanwhile is called too, one removed before its turn is not, and
+    // one that throws is logged with the id while the others are still called.
     void DispatchEvent(uint16_t id, const Any& argument = {});
     // Forgets every listener.
     void Destroy();

@@ -3,11 +3,12 @@
 #include "app/core/global_data.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/tools/local_player.h"
 #include "base/text.h"
 #include "config/core/table.h"
 #include "config/core/text_rewriting.h"
 #include "engine/core/random.h"
+#include "net/model/game_scene_obj.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 
