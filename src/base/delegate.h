@@ -128,6 +128,9 @@ private:
 
 using Action = Delegate<void()>;
 
+template <class Result, class... Args>
+inline constexpr bool kCallableInPlace<Delegate<Result(Args...)>> = true;
+
 template <class Signature>
 class Event;
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <concepts>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -34,6 +33,11 @@ void CallListener(std::string_view kind, const Id& id, Call&& call) {
     }
 }
 
+// Whether a T may be overwritten or destroyed while it is being called, and does nothing when called empty. A dispatch
+// calls such a listener where it lies, and its holes too, rather than copy each and test each.
+template <class T>
+inline constexpr bool kCallableInPlace = false;
+
 // Listeners in the order of their registration; one registered twice is listed twice. Dispatch calls them under this
 // rule, whatever they do meanwhile to the list, to each other or to themselves:
 //   - each listener is called once for each of its registrations;
@@ -44,7 +48,8 @@ void CallListener(std::string_view kind, const Id& id, Call&& call) {
 // holes until the outermost dispatch of the list ends, so that positions never shift under a walk, and a dispatch
 // allocates nothing once the list has reached its size.
 //
-// `T` is copyable and has ==. An entry is copied before it is called, so a listener may drop its own last owner.
+// `T` is copyable and has ==. Unless it is callable in place, an entry is copied before it is called, so that a
+// listener may drop its own last owner.
 template <class T>
 class DispatchList {
 public:
@@ -59,18 +64,18 @@ public:
         if (this != &other) *this = DispatchList(other);
         return *this;
     }
-    DispatchList(DispatchList&&) noexcept = default;
+    DispatchList(DispatchList&& other) noexcept : mState(std::exchange(other.mState, nullptr)) {}
     DispatchList& operator=(DispatchList&& other) noexcept {
         if (this != &other) {
-            Clear();
-            mState = std::move(other.mState);
+            Release();
+            mState = std::exchange(other.mState, nullptr);
         }
         return *this;
     }
-    ~DispatchList() { Clear(); }
+    ~DispatchList() { Release(); }
 
     void Add(T listener) {
-        if (!mState) mState = std::make_shared<State>();
+        if (!mState) mState = new State();
         mState->entries.push_back({std::move(listener), true});
         ++mState->live;
     }
@@ -102,7 +107,7 @@ public:
     void Clear() {
         if (!mState) return;
         if (IsWalked()) {
-            for (Entry& entry : mState->entries) Drop(entry);
+            for (Entry& entry : mState->entries) Drop(*mState, entry);
         } else {
             mState->entries.clear();
             mState->live = 0;
@@ -129,13 +134,16 @@ public:
     // list itself is not touched once the first listener has been called, so it may be destroyed meanwhile.
     template <class Id, class Call>
     void Dispatch(std::string_view kind, const Id& id, Call&& call) const {
-        const std::shared_ptr<State> state = mState;
-        if (!state || state->live == 0) return;
+        State* const state = mState;
+        if (!state) return;
         const Walk walk(*state);
         for (size_t at = 0; at < state->entries.size(); ++at) {
-            if (!state->entries[at].live) continue;
-            const T listener = state->entries[at].listener;
-            CallListener(kind, id, [&] { call(listener); });
+            if constexpr (kCallableInPlace<T>) {
+                CallListener(kind, id, [&] { call(state->entries[at].listener); });
+            } else if (state->entries[at].live) {
+                const T listener = state->entries[at].listener;
+                CallListener(kind, id, [&] { call(listener); });
+            }
         }
     }
 
@@ -149,21 +157,32 @@ private:
         int live = 0;
         int walks = 0;
         bool holes = false;
+        // Its list has died during a dispatch, and the outermost one frees it.
+        bool orphaned = false;
     };
-    // Counts a dispatch under way, and closes the holes when the last one ends.
+    // Counts a dispatch under way. The last one to end closes the holes, or frees the state of a list gone meanwhile.
     class Walk {
     public:
         explicit Walk(State& state) : mState(state) { ++mState.walks; }
         Walk(const Walk&) = delete;
         Walk& operator=(const Walk&) = delete;
         ~Walk() {
-            if (--mState.walks > 0 || !std::exchange(mState.holes, false)) return;
-            std::erase_if(mState.entries, [](const Entry& entry) { return !entry.live; });
+            if (--mState.walks == 0 && (mState.holes || mState.orphaned)) [[unlikely]]
+                Close(mState);
         }
 
     private:
         State& mState;
     };
+
+    [[gnu::noinline]] static void Close(State& state) {
+        if (state.orphaned) {
+            delete &state;
+        } else {
+            state.holes = false;
+            std::erase_if(state.entries, [](const Entry& entry) { return !entry.live; });
+        }
+    }
 
     const std::vector<Entry>& Entries() const {
         static const std::vector<Entry> kNone;
@@ -182,23 +201,34 @@ private:
 
     void RemoveAt(int at) {
         if (IsWalked()) {
-            Drop(mState->entries[at]);
+            Drop(*mState, mState->entries[at]);
         } else {
             mState->entries.erase(mState->entries.begin() + at);
             --mState->live;
         }
     }
-    // Leaves a hole; the listener is let go at once, since a dispatch calls only its own copy.
-    void Drop(Entry& entry) {
+    // Leaves a hole. The listener is let go at once: a dispatch calls its own copy, or a listener callable in place,
+    // which an empty one is too.
+    static void Drop(State& state, Entry& entry) {
         if (!entry.live) return;
         entry.live = false;
         entry.listener = T();
-        --mState->live;
-        mState->holes = true;
+        --state.live;
+        state.holes = true;
+    }
+    // Frees the state, or leaves it to the dispatches under way.
+    void Release() {
+        if (!mState) return;
+        if (mState->walks > 0) {
+            Clear();
+            mState->orphaned = true;
+        } else {
+            delete mState;
+        }
+        mState = nullptr;
     }
 
-    // Shared with the dispatches under way, which keep it alive if the list dies under them.
-    std::shared_ptr<State> mState;
+    State* mState = nullptr;
 };
 
 }  // namespace kage

@@ -105,15 +105,18 @@ TEST(DispatchList, AThrowingListenerIsLoggedWithTheEventAndTheRestAreCalled) {
                                           "view bag: a listener threw OutOfRange: boom"));
 }
 
-TEST(DispatchList, MayBeDestroyedByItsListener) {
-    auto list = std::make_unique<DispatchList<std::shared_ptr<int>>>();
+TEST(DispatchList, MayBeMovedAndDestroyedByItsListener) {
+    using Owners = DispatchList<std::shared_ptr<int>>;
+    auto list = std::make_unique<Owners>();
     for (int value = 1; value <= 3; ++value) list->Add(std::make_shared<int>(value));
+    std::unique_ptr<Owners> moved;
     std::vector<int> heard;
     list->Dispatch("test", 1, [&](const std::shared_ptr<int>& listener) {
-        if (*listener == 2) list.reset();
+        if (*listener == 1) moved = std::make_unique<Owners>(std::move(*list)), list.reset();
+        if (*listener == 2) moved.reset();
         heard.push_back(*listener);
     });
-    EXPECT_THAT(heard, ElementsAre(1, 2));
+    EXPECT_THAT(heard, ElementsAre(1, 2)) << "a moved list goes on, and a destroyed one ends";
 }
 
 TEST(DispatchList, CountsRegistrationsAndCopiesOnlyThem) {

@@ -10,13 +10,10 @@ namespace {
 
 constexpr int kIdAt = 1;
 
+// An id left with no handler loses its list at once, even in its own dispatch: a handler that registers everything
+// anew from a message of its id (the connection manager, on a switch of server) starts a list that the dispatch no
+// longer walks, and so is not called again and again.
 Map<int, DispatchList<OnCustom>> mCustoms;
-
-// An id keeps its list while the list is being walked, so that a handler registered again meanwhile joins that walk.
-void DropIfUnused(int id) {
-    const DispatchList<OnCustom>* handlers = mCustoms.Find(id);
-    if (handlers && handlers->IsEmpty() && !handlers->IsWalked()) mCustoms.Remove(id);
-}
 
 }  // namespace
 
@@ -39,15 +36,13 @@ void CustomSystem::RegistCustomCallback(int iCustomCmd, OnCustom fnCallback) {
 
 void CustomSystem::UnRegistCustomCallback(int iCustomCmd, OnCustom fnCallback) {
     DispatchList<OnCustom>* handlers = mCustoms.Find(iCustomCmd);
-    if (handlers && handlers->Remove(fnCallback)) DropIfUnused(iCustomCmd);
+    if (handlers && handlers->Remove(fnCallback) && handlers->IsEmpty()) mCustoms.Remove(iCustomCmd);
 }
 
 void CustomSystem::on_custom(const VarList& args) {
     const int id = args.GetInt(kIdAt);
-    const DispatchList<OnCustom>* handlers = mCustoms.Find(id);
-    if (!handlers) return;
-    handlers->Dispatch("custom message", id, [&](const OnCustom& handler) { handler(args); });
-    DropIfUnused(id);
+    if (const DispatchList<OnCustom>* handlers = mCustoms.Find(id))
+        handlers->Dispatch("custom message", id, [&](const OnCustom& handler) { handler(args); });
 }
 
 }  // namespace kage

@@ -69,12 +69,7 @@ void Dispatch(int kind, Change change, const VarList& args) {
     if (kind == RecordOwner::kSceneObject) {
         const std::string owner = args.GetType(0) == VarType::Object ? args.GetObject(0).ToString() : args.Text(0);
         const Notice notice(change, args, 1);
-        if (owner.empty() || notice.name.empty()) return;
-        const bool listened = mRecords.Contains(owner);
-        notice.Deliver(mRecords.Find(owner), owner);
-        // A listener that left the owner with none during the walk could not drop its lists then.
-        if (const Listeners* listeners = listened ? mRecords.Find(owner) : nullptr; listeners && listeners->IsUnused())
-            mRecords.Remove(owner);
+        if (!owner.empty() && !notice.name.empty()) notice.Deliver(mRecords.Find(owner), owner);
     } else if (kind == RecordOwner::kView) {
         if (change == Change::Grid || change == Change::SingleGrid) LogManager::Log(args.Text(0), args.Text(1));
         if (const Listeners* listeners = mViewRecords.Find(args.Text(0))) Notice(change, args, 1).Deliver(listeners);
@@ -144,7 +139,7 @@ void RecordSystem::UnRegistRecordCallback(std::string_view strRecordName, Listen
     if (!listeners) return;
     listeners->Remove(strRecordName, record);
     // Objects come and go by the thousand, each under an id of its own.
-    if (listeners->IsUnused()) mRecords.Remove(owner);
+    if (listeners->IsEmpty()) mRecords.Remove(owner);
 }
 
 void RecordSystem::RegistSceneRecordCallback(std::string_view strRecordName, Listener<IRecord> record) {

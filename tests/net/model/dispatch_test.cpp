@@ -84,6 +84,17 @@ TEST_F(DispatchTest, ARemovalOrAThrowCostsNoOtherListenerItsCallButAClearDoes) {
                 ElementsAre("view 2: a listener threw Error: boom", "view 2: a listener threw Error: boom"));
 }
 
+TEST_F(DispatchTest, AHandlerThatRegistersItselfAnewFromItsOwnMessageIsNotCalledAgainByIt) {
+    const OnCustom renew{&mFirst, &Ear::OnCustom};
+    CustomSystem::RegistCustomCallback(99, renew);
+    mFirst.reaction = [&] {
+        CustomSystem::UnRegistCustomCallback(99, renew);
+        CustomSystem::RegistCustomCallback(99, renew);
+    };
+    for (int message = 1; message <= 2; ++message) Receive(ServerMessage(124).I16(2).U8(4).I32(99).U8(4).I32(message));
+    EXPECT_THAT(mFirst.heard, ElementsAre("1", "2"));
+}
+
 TEST_F(DispatchTest, WaitingListenersJoinThoseOfThePlayer) {
     RecordSystem::RegistRecordCallback("bag", &mFirst, RecordSystem::SELF_FLAG);
     RecordSystem::RegistRecordCallback("bag", &mSecond, RecordSystem::SELF_FLAG);

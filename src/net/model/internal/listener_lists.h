@@ -31,10 +31,8 @@ public:
         }
     }
     void Clear() { mLists.Clear(); }
-    // Whether there is nothing to keep: no listener, and no dispatch under way that one added now should join.
-    bool IsUnused() const {
-        return std::all_of(mLists.begin(), mLists.end(),
-                           [](const auto& entry) { return entry.second.IsEmpty() && !entry.second.IsWalked(); });
+    bool IsEmpty() const {
+        return std::all_of(mLists.begin(), mLists.end(), [](const auto& entry) { return entry.second.IsEmpty(); });
     }
 
     // Calls `method` with `args` on every listener of `name` whose target lives, by the rule of DispatchList. `kind`
