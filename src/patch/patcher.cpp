@@ -34,7 +34,8 @@ Routine Patcher::ParserLocalRVL() {
         mLocal = std::move(*list);
         mHoldsLocalList = true;
     } else if (mRules.isVersioned) {
-        LogManager::LogError("file not exist:", LocalListPath());
+        // As on every first start.
+        LogManager::Log("file not exist:", LocalListPath());
     }
 }
 
@@ -140,6 +141,11 @@ std::vector<FileStream::Order> Patcher::OrdersOfQueue() const {
 
 std::optional<int> Patcher::FaultOf(const FileStream::Arrival& arrival, const VersionAssetData& entry) {
     if (arrival.isIntact) return std::nullopt;
+    if (arrival.response.isStalled) {
+        Log::Warning("The download of {} has stalled", arrival.url);
+        MoveToNextServer();
+        return PatchError::Stalled;
+    }
     if (!arrival.response.IsOk()) {
         Log::Error("404:{}", arrival.url);
         MoveToNextServer();

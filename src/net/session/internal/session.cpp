@@ -1,6 +1,7 @@
 #include "net/session/internal/session.h"
 
 #include "app/core/client_event_manager.h"
+#include "app/core/global_data.h"
 #include "app/core/timer_manager.h"
 #include "scene/game_scene_manager.h"
 #include "scene/loading_manager.h"
@@ -22,6 +23,8 @@ void OpenOnce(std::string_view panel) {
 }
 
 void Close(std::string_view panel) { GUIManager::Instance()->DestroyView(panel); }
+
+bool HasLoginString() { return !GlobalData::UserChargeAccount.empty() && !GlobalData::LoginStr.empty(); }
 
 bool IsInGuideScene() { return GameSceneManager::Instance()->SceneRes == "10610000"; }
 

@@ -11,6 +11,7 @@ namespace kage::session {
 inline constexpr std::string_view kGateTimer = "CheckServerListen";
 inline constexpr std::string_view kReconnectTimer = "OnReconnectTimer";
 inline constexpr std::string_view kReLoginTimer = "OnReconnectLoginTimer";
+inline constexpr std::string_view kLoginAnswerTimer = "LoginAnswer";
 
 inline constexpr std::string_view kWaitPanel = "ReconnectionWaitPanel";
 inline constexpr std::string_view kLoginPanel = "LoginPanel";
@@ -26,6 +27,9 @@ bool IsRetrying();
 
 void OpenOnce(std::string_view panel);
 void Close(std::string_view panel);
+
+// A login string from an earlier login, with which a new connection logs in by itself.
+bool HasLoginString();
 
 // The opening fight, which cannot be resumed.
 bool IsInGuideScene();
