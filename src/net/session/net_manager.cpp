@@ -8,6 +8,7 @@
 #include "app/core/global_data.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
+#include "app/core/timer_manager.h"
 #include "app/scripting/lua_manager.h"
 #include "base/log.h"
 #include "config/core/text_data.h"
