@@ -191,7 +191,12 @@ public:
 
     // --- Screen effects (camera_manager_fx.cpp) ---
     void SetLensFlare(Ref<LensFlare> flare);
+    // The black mask of the camera's child "PreviewCamera": fades in to `endValue` (0 to 255), holds, fades out.
+    void ShowPreview(int fadeIn, int fadeout, int stay, int endValue);
+    // Holds the mask for the stay frames of the last start, then fades it out.
+    void EndPreview();
     void StartColorGray(int delayResume);
+    void ResetColorGrayIndex(int index);
     void CloseColorGray();
 
 private:

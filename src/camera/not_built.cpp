@@ -17,6 +17,12 @@ void CameraManager::SetLensFlare(Ref<LensFlare>) { NOT_BUILT(); }
 
 void CameraManager::StartColorGray(int) { NOT_BUILT(); }
 
+void CameraManager::ShowPreview(int, int, int, int) { NOT_BUILT(); }
+
+void CameraManager::EndPreview() { NOT_BUILT(); }
+
+void CameraManager::ResetColorGrayIndex(int) { NOT_BUILT(); }
+
 void CameraManager::StopAllCameraAnimation() { NOT_BUILT(); }
 
 void CameraManager::StopCameraAnim() { NOT_BUILT(); }
