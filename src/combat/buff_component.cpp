@@ -192,6 +192,10 @@ void BuffComponent::Clear() {
     mList.mProgressBuff = nullptr;
 }
 
+void BuffComponent::OnDestroyed() {
+    if (mList.mBuffs) Clear();
+}
+
 void BuffComponent::RoleAddBuffEvent(const Shared<IBuff>& buff) {
     if (IsLocal()) Dispatch(ClientEventDefine::RoleAddBuffEvent, buff);
 }

@@ -121,6 +121,9 @@ public:
     void on_record_clear(const std::string& strRecordName) override;
 
 private:
+    // A unit torn down without Clear still releases its buffs.
+    void OnDestroyed() override;
+
     struct BuffList {
         // None before Init and after Clear.
         Shared<List<Shared<IBuff>>> mBuffs;
