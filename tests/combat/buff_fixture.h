@@ -16,10 +16,10 @@ namespace kage {
 
 class BuffTest : public EffectTest {
 protected:
-    // Effect 501 shows "Prefab/Effect/Mid/Aura" looping; 502 and 503 are two more.
+    // Effects 501, 502 and 503 show "Prefab/Effect/Aura501" and its like.
     BuffTest() {
         for (int id : {501, 502, 503}) {
-            const std::string path = "Prefab/Effect/Mid/Aura" + std::to_string(id);
+            const std::string path = "Prefab/Effect/Aura" + std::to_string(id);
             Template(path);
             Row(id, "Aura" + std::to_string(id));
         }
