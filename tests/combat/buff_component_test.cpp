@@ -5,6 +5,7 @@
 #include "combat/buff_screen_kinds.h"
 #include "config/world/npc_data.h"
 #include "net/model/custom_header.h"
+#include "script/lua_environment.h"
 #include "support/game/recording_sender.h"
 
 namespace kage {
@@ -150,6 +151,20 @@ TEST_F(BuffComponentTest, TheProgressBuffGivesWayOnlyToAHeavierOne) {
     EXPECT_FALSE(mRole->BuffComponent->GetProgressBuff());
     TickBuffs(mRole, 1);
     EXPECT_EQ(mRole->BuffComponent->GetProgressBuff()->mUnitId, 61);
+}
+
+TEST_F(BuffComponentTest, ScriptsReachEachQueryUnderItsOwnName) {
+    SyncClock();
+    AddBuffRow(mNpc, 300, 77, kNow + 3000);
+    LuaEnvironment lua;
+    lua.Globals().Set("buffs", mNpc->BuffComponent);
+    lua.Run(R"(
+        assert(buffs:HasBuff(300) == true and buffs:HasBuff(77) == false)
+        assert(buffs:HasBuffType(BuffType.BuffType_18) == 300 and buffs:HasBuffType(BuffType.BuffType_3) == -1)
+        assert(buffs:GetBuff(77).mBuffId == 300 and buffs:GetBuff(300) == nil)
+        assert(buffs:GetBuffByConfig(300).mUnitId == 77)
+        assert(buffs:HasWillLock()))",
+            "queries");
 }
 
 // ---- Cooldowns
