@@ -198,7 +198,8 @@ void IBuff::CheckActionPlay() {
 void IBuff::ShowAction() {
     if (!mBuffInfo || mBuffInfo->mAction.empty() || !UnitObject || !UnitObject->FSMComponent) return;
     if (!UnitObject->FSMComponent->InNotFightingState()) return;
-    if (UnitObject->AnimatorComponent) UnitObject->AnimatorComponent->ForcePlayAction(mBuffInfo->mAction, true, false, 0);
+    if (UnitObject->AnimatorComponent)
+        UnitObject->AnimatorComponent->ForcePlayAction(mBuffInfo->mAction, true, false, 0);
     PlayingAction = true;
 }
 

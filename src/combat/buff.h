@@ -24,7 +24,7 @@ public:
     // (GlobalData::GetBuffEffectMax). A buff counts at most once, and gives its unit back when its effects go.
     static inline int mCurrentBuffEffectIndex = 0;
     // Placeholders of unit properties in the auto-battle's skill cost expressions, replaced in this order.
-    static inline List<std::string> BuffProp{"@CritAdd", "@AtkAdd", "@IntAdd", "@MaxHpAdd", "@DefAdd",    "@Crit",
+    static inline List<std::string> BuffProp{"@CritAdd", "@AtkAdd", "@IntAdd", "@MaxHpAdd", "@DefAdd",     "@Crit",
                                              "@Atk",     "@Int",    "@MaxHp",  "@Def",      "@CritDamage", "@Ang"};
 
     IBuff() = default;

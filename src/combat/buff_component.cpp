@@ -42,7 +42,9 @@ bool BuffComponent::IsLocal() const {
     return UnitObject && units && units->mRoleObject && units->mRoleObject == UnitObject;
 }
 
-bool BuffComponent::ShowsPlaceholder() const { return UnitObject && UnitObject->UnitType() == 1 && UnitObject->IsEmptyRes; }
+bool BuffComponent::ShowsPlaceholder() const {
+    return UnitObject && UnitObject->UnitType() == 1 && UnitObject->IsEmptyRes;
+}
 
 Shared<GameRecord> BuffComponent::Record(std::string_view name) const {
     if (!UnitObject || !UnitObject->DataObject) return nullptr;
@@ -55,8 +57,8 @@ void BuffComponent::Register(bool add) {
             : RecordSystem::UnRegistRecordCallback(record, Listener<IRecord>(this), key);
     };
     if (IsLocal()) {
-        for (const std::string_view record : {kBuffRec, kDamageAbsorbRec, kCoolDownRec, kEnemyRecord, kFriendRecord,
-                                              kTeamRec})
+        for (const std::string_view record :
+             {kBuffRec, kDamageAbsorbRec, kCoolDownRec, kEnemyRecord, kFriendRecord, kTeamRec})
             each(record, RecordSystem::SELF_FLAG);
     } else if (UnitObject) {
         const std::string key = UnitObject->Ident.ToString();
@@ -154,7 +156,8 @@ void BuffComponent::OnUpdate() {
     }
     if (candidate) {
         const Shared<IBuff>& progress = mList.mProgressBuff;
-        if (!progress || !progress->mBuffInfo || progress->mBuffInfo->mEffectWeight < candidate->mBuffInfo->mEffectWeight)
+        if (!progress || !progress->mBuffInfo ||
+            progress->mBuffInfo->mEffectWeight < candidate->mBuffInfo->mEffectWeight)
             mList.mProgressBuff = candidate;
     }
 }

@@ -37,11 +37,15 @@ std::optional<int64_t> WholeCell(const GameRecord& record, int row, int col) {
     Var cell;
     if (!record.GetValue(row, col, cell)) return std::nullopt;
     switch (cell.Type()) {
-    case VarType::Byte: return cell.GetByte();
-    case VarType::Word: return cell.GetWord();
-    case VarType::Int:
-    case VarType::Int64: return cell.GetInt64();
-    default: return std::nullopt;
+        case VarType::Byte:
+            return cell.GetByte();
+        case VarType::Word:
+            return cell.GetWord();
+        case VarType::Int:
+        case VarType::Int64:
+            return cell.GetInt64();
+        default:
+            return std::nullopt;
     }
 }
 
@@ -57,9 +61,9 @@ std::optional<BuffComponent::CoolDownRow> BuffComponent::ReadCoolDownRow(const G
 
 void BuffComponent::RaiseCoolDown(uint16_t event, const CoolDownRow& row, int64_t now) {
     const int64_t end = std::max(row.endTime, now);
-    const Shared<List<Any>> payload = MakeShared<List<Any>>(List<Any>{
-        row.type, GameTools::Long2Float(now, kPayloadDigits) / 1000, GameTools::Long2Float(end, kPayloadDigits) / 1000,
-        GameTools::Long2Float(row.total, 0) / 1000});
+    const Shared<List<Any>> payload = MakeShared<List<Any>>(
+        List<Any>{row.type, GameTools::Long2Float(now, kPayloadDigits) / 1000,
+                  GameTools::Long2Float(end, kPayloadDigits) / 1000, GameTools::Long2Float(row.total, 0) / 1000});
     if (const Ref<ClientEventManager> events = ClientEventManager::Instance()) events->DispatchEvent(event, payload);
 }
 
@@ -71,9 +75,9 @@ void BuffComponent::SetSkillCD() {
         for (int row = 0; row < record->GetRowCount(); ++row) {
             const std::optional<CoolDownRow> read = ReadCoolDownRow(*record, row);
             if (!read) {
-            LogManager::LogError("cool_down_rec row unreadable:", row);
-            continue;
-        }
+                LogManager::LogError("cool_down_rec row unreadable:", row);
+                continue;
+            }
             // The full clock decides what is left; its last seven digits wrap every 2 h 46 min.
             if (!IsReported(read->type) || read->endTime - now < kReportAtLeastMs) continue;
             RaiseCoolDown(ClientEventDefine::Role_SkillCD, *read, now);

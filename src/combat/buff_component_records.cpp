@@ -57,11 +57,15 @@ std::optional<int64_t> WholeCell(const GameRecord& record, int row, int col) {
     Var cell;
     if (!record.GetValue(row, col, cell)) return std::nullopt;
     switch (cell.Type()) {
-    case VarType::Byte: return cell.GetByte();
-    case VarType::Word: return cell.GetWord();
-    case VarType::Int:
-    case VarType::Int64: return cell.GetInt64();
-    default: return std::nullopt;
+        case VarType::Byte:
+            return cell.GetByte();
+        case VarType::Word:
+            return cell.GetWord();
+        case VarType::Int:
+        case VarType::Int64:
+            return cell.GetInt64();
+        default:
+            return std::nullopt;
     }
 }
 
@@ -69,12 +73,14 @@ std::optional<float> RealCell(const GameRecord& record, int row, int col) {
     Var cell;
     if (!record.GetValue(row, col, cell)) return std::nullopt;
     switch (cell.Type()) {
-    case VarType::Float: return cell.GetFloat();
-    case VarType::Double: return static_cast<float>(cell.GetDouble());
-    default: {
-        const std::optional<int64_t> whole = WholeCell(record, row, col);
-        return whole ? std::optional<float>(static_cast<float>(*whole)) : std::nullopt;
-    }
+        case VarType::Float:
+            return cell.GetFloat();
+        case VarType::Double:
+            return static_cast<float>(cell.GetDouble());
+        default: {
+            const std::optional<int64_t> whole = WholeCell(record, row, col);
+            return whole ? std::optional<float>(static_cast<float>(*whole)) : std::nullopt;
+        }
     }
 }
 

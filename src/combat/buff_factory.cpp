@@ -26,11 +26,26 @@ BuffClass Of() {
 // By BuffType. Type 2 has no class: the server's hit replays ask for one, but nothing on the client shows it.
 const std::array<std::optional<BuffClass>, 20>& Classes() {
     static const std::array<std::optional<BuffClass>, 20> table{
-        Of<IBuff>(),         Of<BuffNineAura>(),      std::nullopt,            Of<BuffDirectRevert>(),
-        Of<BuffColorGray>(), Of<IBuff>(),             Of<BuffFerret>(),        Of<BuffYOffset>(),
-        Of<BuffEffectAdd>(), Of<IBuff>(),             Of<BuffFear>(),          Of<IBuff>(),
-        Of<BuffStone>(),     Of<IBuff>(),             Of<IBuff>(),             Of<BuffBlackCamera>(),
-        Of<BuffRoleInvisible>(), Of<BuffRoleDuel>(), Of<BuffWillLock>(),      Of<BuffGreySkill>(),
+        Of<IBuff>(),
+        Of<BuffNineAura>(),
+        std::nullopt,
+        Of<BuffDirectRevert>(),
+        Of<BuffColorGray>(),
+        Of<IBuff>(),
+        Of<BuffFerret>(),
+        Of<BuffYOffset>(),
+        Of<BuffEffectAdd>(),
+        Of<IBuff>(),
+        Of<BuffFear>(),
+        Of<IBuff>(),
+        Of<BuffStone>(),
+        Of<IBuff>(),
+        Of<IBuff>(),
+        Of<BuffBlackCamera>(),
+        Of<BuffRoleInvisible>(),
+        Of<BuffRoleDuel>(),
+        Of<BuffWillLock>(),
+        Of<BuffGreySkill>(),
     };
     return table;
 }

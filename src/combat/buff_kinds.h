@@ -138,70 +138,90 @@ public:
 // Kinds that no buff type makes; each behaves exactly as a plain IBuff.
 class BuffControl1 : public IBuff {
 public:
-    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override { IBuff::OnInit(unitId, buffId, owner); }
+    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override {
+        IBuff::OnInit(unitId, buffId, owner);
+    }
     void OnUpdate() override { IBuff::OnUpdate(); }
     void Excute() override { IBuff::Excute(); }
     void OnDestroy() override { IBuff::OnDestroy(); }
 };
 class BuffControl2 : public IBuff {
 public:
-    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override { IBuff::OnInit(unitId, buffId, owner); }
+    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override {
+        IBuff::OnInit(unitId, buffId, owner);
+    }
     void OnUpdate() override { IBuff::OnUpdate(); }
     void Excute() override { IBuff::Excute(); }
     void OnDestroy() override { IBuff::OnDestroy(); }
 };
 class BuffControl3 : public IBuff {
 public:
-    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override { IBuff::OnInit(unitId, buffId, owner); }
+    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override {
+        IBuff::OnInit(unitId, buffId, owner);
+    }
     void OnUpdate() override { IBuff::OnUpdate(); }
     void Excute() override { IBuff::Excute(); }
     void OnDestroy() override { IBuff::OnDestroy(); }
 };
 class BuffHpAdd1 : public IBuff {
 public:
-    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override { IBuff::OnInit(unitId, buffId, owner); }
+    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override {
+        IBuff::OnInit(unitId, buffId, owner);
+    }
     void OnUpdate() override { IBuff::OnUpdate(); }
     void Excute() override { IBuff::Excute(); }
     void OnDestroy() override { IBuff::OnDestroy(); }
 };
 class BuffHpAdd2 : public IBuff {
 public:
-    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override { IBuff::OnInit(unitId, buffId, owner); }
+    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override {
+        IBuff::OnInit(unitId, buffId, owner);
+    }
     void OnUpdate() override { IBuff::OnUpdate(); }
     void Excute() override { IBuff::Excute(); }
     void OnDestroy() override { IBuff::OnDestroy(); }
 };
 class BuffHpDel : public IBuff {
 public:
-    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override { IBuff::OnInit(unitId, buffId, owner); }
+    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override {
+        IBuff::OnInit(unitId, buffId, owner);
+    }
     void OnUpdate() override { IBuff::OnUpdate(); }
     void Excute() override { IBuff::Excute(); }
     void OnDestroy() override { IBuff::OnDestroy(); }
 };
 class BuffInvincible : public IBuff {
 public:
-    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override { IBuff::OnInit(unitId, buffId, owner); }
+    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override {
+        IBuff::OnInit(unitId, buffId, owner);
+    }
     void OnUpdate() override { IBuff::OnUpdate(); }
     void Excute() override { IBuff::Excute(); }
     void OnDestroy() override { IBuff::OnDestroy(); }
 };
 class BuffShield : public IBuff {
 public:
-    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override { IBuff::OnInit(unitId, buffId, owner); }
+    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override {
+        IBuff::OnInit(unitId, buffId, owner);
+    }
     void OnUpdate() override { IBuff::OnUpdate(); }
     void Excute() override { IBuff::Excute(); }
     void OnDestroy() override { IBuff::OnDestroy(); }
 };
 class BuffSpeedAdd : public IBuff {
 public:
-    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override { IBuff::OnInit(unitId, buffId, owner); }
+    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override {
+        IBuff::OnInit(unitId, buffId, owner);
+    }
     void OnUpdate() override { IBuff::OnUpdate(); }
     void Excute() override { IBuff::Excute(); }
     void OnDestroy() override { IBuff::OnDestroy(); }
 };
 class BuffSpeedDel : public IBuff {
 public:
-    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override { IBuff::OnInit(unitId, buffId, owner); }
+    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override {
+        IBuff::OnInit(unitId, buffId, owner);
+    }
     void OnUpdate() override { IBuff::OnUpdate(); }
     void Excute() override { IBuff::Excute(); }
     void OnDestroy() override { IBuff::OnDestroy(); }

@@ -18,7 +18,9 @@ public:
 // Type 4: greys the local player's screen for the buff's remaining time; the grey ends with the last such buff.
 class BuffColorGray : public IBuff {
 public:
-    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override { IBuff::OnInit(unitId, buffId, owner); }
+    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override {
+        IBuff::OnInit(unitId, buffId, owner);
+    }
     void OnUpdate() override { IBuff::OnUpdate(); }
     // Restarts the grey's count with the refreshed remaining time.
     void UpdateState() override;
@@ -33,7 +35,9 @@ public:
 
 class BuffAttackAdd : public IBuff {
 public:
-    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override { IBuff::OnInit(unitId, buffId, owner); }
+    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override {
+        IBuff::OnInit(unitId, buffId, owner);
+    }
     void OnUpdate() override { IBuff::OnUpdate(); }
     void Excute() override { IBuff::Excute(); }
     void OnDestroy() override { IBuff::OnDestroy(); }
@@ -41,7 +45,9 @@ public:
 
 class BuffAttackDel : public IBuff {
 public:
-    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override { IBuff::OnInit(unitId, buffId, owner); }
+    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override {
+        IBuff::OnInit(unitId, buffId, owner);
+    }
     void OnUpdate() override { IBuff::OnUpdate(); }
     void Excute() override { IBuff::Excute(); }
     void OnDestroy() override { IBuff::OnDestroy(); }

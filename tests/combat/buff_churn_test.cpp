@@ -16,7 +16,7 @@ class BuffChurnTest : public BuffTest {
 protected:
     BuffChurnTest() {
         SyncClock();
-        const BuffType types[] = {BuffType_0, BuffType_3, BuffType_6, BuffType_7, BuffType_8, BuffType_9,
+        const BuffType types[] = {BuffType_0,  BuffType_3,  BuffType_6,  BuffType_7,  BuffType_8,  BuffType_9,
                                   BuffType_10, BuffType_12, BuffType_16, BuffType_18, BuffType_19, BuffType_4};
         int64_t id = 0;
         for (BuffType type : types) {

@@ -211,8 +211,8 @@ TEST_F(CoolDownTest, RowHandlersReportEveryCooldownAndTheSlotCheckOnlyThoseWithA
     AddCoolDown(20000001, kClock + 800);
     AddCoolDown(1, kClock - 500);
     AddCoolDown(555, kClock + 9000);
-    EXPECT_THAT(Payloads(ClientEventDefine::Role_SkillCD),
-                ElementsAre("20000001 9999 9999.8 5", "1 9999 9999 5")) << "a past end is reported as now";
+    EXPECT_THAT(Payloads(ClientEventDefine::Role_SkillCD), ElementsAre("20000001 9999 9999.8 5", "1 9999 9999 5"))
+        << "a past end is reported as now";
 
     mRole->BuffComponent->SetSkillCD();
     EXPECT_THAT(Payloads(ClientEventDefine::Role_SkillCD), ElementsAre("none"));

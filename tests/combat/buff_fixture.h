@@ -28,9 +28,7 @@ protected:
     ~BuffTest() override { SkillData::mBuffInfoDic.Clear(); }
 
     // The server's clock is known from now on, at `nowMs`.
-    void SyncClock(int64_t nowMs = kNow) {
-        CustomSystem::on_custom(VarList::Of(5, 355, nowMs / 1000, nowMs, 8, 0));
-    }
+    void SyncClock(int64_t nowMs = kNow) { CustomSystem::on_custom(VarList::Of(5, 355, nowMs / 1000, nowMs, 8, 0)); }
 
     Shared<BuffInfo> BuffRow(int64_t id, BuffType type, std::string effect = "", int weight = 0) {
         const Shared<BuffInfo> row = MakeShared<BuffInfo>();
@@ -48,23 +46,39 @@ protected:
     Ref<T> BuffUnit(std::string name, ObjID ident) {
         const Ref<T> unit = Unit<T>(std::move(name), ident);
         GiveModel(unit);
-        unit->DataObject->AddRecord2Set("buff_rec", MakeRecord("buff_rec", {VarType::Int64, VarType::Int64,
-                                                                          VarType::Int, VarType::Int, VarType::Int64,
-                                                                          VarType::Int, VarType::Word, VarType::Float}));
+        unit->DataObject->AddRecord2Set(
+            "buff_rec", MakeRecord("buff_rec", {VarType::Int64, VarType::Int64, VarType::Int, VarType::Int,
+                                                VarType::Int64, VarType::Int, VarType::Word, VarType::Float}));
         unit->DataObject->AddRecord2Set("damage_absorb_rec",
                                         MakeRecord("damage_absorb_rec", {VarType::Int64, VarType::Int}));
-        unit->DataObject->AddRecord2Set(
-            "cool_down_rec", MakeRecord("cool_down_rec", {VarType::Int64, VarType::Int, VarType::Int64, VarType::Int64}));
+        unit->DataObject->AddRecord2Set("cool_down_rec", MakeRecord("cool_down_rec", {VarType::Int64, VarType::Int,
+                                                                                      VarType::Int64, VarType::Int64}));
         if constexpr (std::is_same_v<T, RoleObject>) mUnits->mRoleObject = unit;
         unit->BuffComponent = unit->Object()->template AddComponent<BuffComponent>();
         unit->BuffComponent->UnitObject = unit;
         unit->BuffComponent->Init();
         return unit;
     }
-    static Var I64(int64_t value) { Var cell; cell.SetInt64(value); return cell; }
-    static Var I32(int value) { Var cell; cell.SetInt(value); return cell; }
-    static Var Word(int value) { Var cell; cell.SetWord(static_cast<int16_t>(value)); return cell; }
-    static Var Real(float value) { Var cell; cell.SetFloat(value); return cell; }
+    static Var I64(int64_t value) {
+        Var cell;
+        cell.SetInt64(value);
+        return cell;
+    }
+    static Var I32(int value) {
+        Var cell;
+        cell.SetInt(value);
+        return cell;
+    }
+    static Var Word(int value) {
+        Var cell;
+        cell.SetWord(static_cast<int16_t>(value));
+        return cell;
+    }
+    static Var Real(float value) {
+        Var cell;
+        cell.SetFloat(value);
+        return cell;
+    }
 
     static Shared<GameRecord> MakeRecord(std::string name, std::initializer_list<int> types) {
         const Shared<GameRecord> record = MakeShared<GameRecord>(static_cast<int>(types.size()));

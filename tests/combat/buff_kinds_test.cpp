@@ -1,7 +1,8 @@
 // What each buff kind does to its unit or to the local player, and undoes at its end; and the bell's countdown.
+#include "combat/buff_kinds.h"
+
 #include "buff_fixture.h"
 #include "combat/bell_buff_cd_setter.h"
-#include "combat/buff_kinds.h"
 #include "engine/particles/particle_system.h"
 #include "fx/nc_visible.h"
 #include "unit/player/role_control_manager.h"
