@@ -2,9 +2,12 @@
 #include "combat/buff_kinds.h"
 
 #include "buff_fixture.h"
+#include "camera/vex_color_gray.h"
 #include "combat/bell_buff_cd_setter.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
 #include "fx/nc_visible.h"
+#include "scene/quality_manager.h"
 #include "unit/player/role_control_manager.h"
 
 namespace kage {
@@ -74,6 +77,28 @@ TEST_F(BuffKindsTest, TheLiftRaisesTheUnitAndTheEndEffectPlaysOnlyWithAnId) {
     EXPECT_TRUE(SceneObject::FindComponents<ISkillEffect>().IsEmpty());
     End(mOther, withEffect);
     EXPECT_EQ(SceneObject::FindComponents<ISkillEffect>().Count(), 1);
+}
+
+TEST_F(BuffKindsTest, OnlyTheLocalPlayersGreyBuffsGreyTheScreenUntilTheLastEnds) {
+    Spawn<QualityManager>("Quality");
+    mPrefs->SetGameOptions_Quality("High");
+    const Ref<Camera> camera = Spawn<Camera>("GameSceneCamera");
+    mCameras->mCurrentCamera = camera;
+    BuffRow(4, BuffType_4);
+    const auto grey = [&] {
+        const Ref<VexColorGray> effect = camera->Object()->GetComponent<VexColorGray>();
+        return effect && effect->Enabled();
+    };
+    AddBuffRow(mOther, 4, 1, kNow + 5000);
+    EXPECT_FALSE(grey()) << "another player's grey buff";
+    AddBuffRow(mRole, 4, 2, kNow + 5000);
+    AddBuffRow(mRole, 4, 3, kNow + 9000);
+    EXPECT_TRUE(grey());
+    RemoveBuffRow(mOther, 0);
+    RemoveBuffRow(mRole, 0);
+    EXPECT_TRUE(grey()) << "the player's other grey buff still lasts";
+    RemoveBuffRow(mRole, 0);
+    EXPECT_FALSE(grey());
 }
 
 TEST_F(BuffKindsTest, TheStoneSlowsWithTheRunSpeedAndNeverRunsBackwards) {
