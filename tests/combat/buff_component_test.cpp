@@ -4,6 +4,7 @@
 #include "combat/buff_kinds.h"
 #include "combat/buff_screen_kinds.h"
 #include "config/world/npc_data.h"
+#include "engine/core/layers.h"
 #include "net/model/custom_header.h"
 #include "script/lua_environment.h"
 #include "support/game/recording_sender.h"
@@ -135,6 +136,25 @@ TEST_F(BuffComponentTest, TheShieldSumsItsRecordFromTheStartAndReportsChanges) {
     npc->BuffComponent->on_record_remove_row("damage_absorb_rec", 0);
     EXPECT_EQ(npc->BuffComponent->GetDamageAbsorb(), 101) << "no server clock is needed";
     EXPECT_EQ(RaisedCount(ClientEventDefine::Shield_Change), 1);
+}
+
+TEST_F(BuffComponentTest, AnotherPlayerHidingHidesTheEffectsThatFollowItAndTheLocalPlayersStay) {
+    SyncClock();
+    BuffRow(110, BuffType_0, "501")->mShowByUnitHide = true;
+    AddBuffRow(mOther, 110, 1, kNow + 9000);
+    AddBuffRow(mRole, 110, 2, kNow + 9000);
+    const auto layerOf = [](const Ref<IUnitObject>& unit) {
+        return (*(*unit->BuffComponent->GetAllBuffList())[0]->BuffGo)[0]->Layer();
+    };
+    for (const Ref<IUnitObject>& unit : {Ref<IUnitObject>(mOther), Ref<IUnitObject>(mRole)}) {
+        unit->DataObject->UpdateProperty("RoleHide", I32(1));
+        TickBuffs(unit, 1);
+    }
+    EXPECT_EQ(layerOf(mOther), Layers::kInvisible);
+    EXPECT_NE(layerOf(mRole), Layers::kInvisible);
+    mOther->DataObject->UpdateProperty("RoleHide", I32(0));
+    TickBuffs(mOther, 1);
+    EXPECT_EQ(layerOf(mOther), Layers::kEffect);
 }
 
 TEST_F(BuffComponentTest, TheProgressBuffGivesWayOnlyToAHeavierOne) {
