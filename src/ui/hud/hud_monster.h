@@ -5,6 +5,10 @@
 
 namespace kage {
 
-class HUDMonster : public HUD {};
+class HUDMonster : public HUD {
+public:
+    // Whether the NPC is ridden as a carrier; rebuilds the name line.
+    void CarrierName(bool show);
+};
 
 }  // namespace kage

@@ -1,16 +1,11 @@
 #include "base/not_built.h"
 
 #include "unit/base/i_unit_object.h"
-#include "unit/registry/link_npc_manager.h"
 
 namespace kage {
 
 // ---- State read through properties
 
-uint8_t IUnitObject::CanTransfer() const {
-    NOT_BUILT();
-    return 0;
-}
 
 // ---- Record callbacks
 
@@ -30,12 +25,6 @@ uint8_t IUnitObject::CanTransfer() const {
 
 // ---- Links
 
-void IUnitObject::StartLink(ObjID, Vector3, float) { NOT_BUILT(); }
-void IUnitObject::UnLink() { NOT_BUILT(); }
-bool IUnitObject::IsLinked() {
-    NOT_BUILT();
-    return false;
-}
 
 // ---- Social actions, seats and gathering
 
@@ -43,6 +32,11 @@ void IUnitObject::OnGatheringChange(const std::string&) { NOT_BUILT(); }
 void IUnitObject::OnChuangongChange(const std::string&) { NOT_BUILT(); }
 void IUnitObject::OnSocialActionChange(const std::string&) { NOT_BUILT(); }
 void IUnitObject::OnSitDownObjChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnChangeRoleState(const std::string&, const std::string&) { NOT_BUILT(); }
+bool IUnitObject::CheckPlaySocialAction() {
+    NOT_BUILT();
+    return false;
+}
 
 // ---- Will, fixed-position and bell effects
 
@@ -58,11 +52,6 @@ void IUnitObject::SetWillInfo(int) { NOT_BUILT(); }
 
 // ---- Handlers and steps of other topics
 
-void IUnitObject::IsOperateLiftState() { NOT_BUILT(); }
-void IUnitObject::OnCarryObjChange(Shared<GameSceneObj>) { NOT_BUILT(); }
-void IUnitObject::RemoveLinkData() { NOT_BUILT(); }
-void IUnitObject::OnSocialActionChange(Shared<GameSceneObj>) { NOT_BUILT(); }
-void IUnitObject::OnSocialActionObjChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::WorldWarSquadTypeChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::WorldWarSealTargetChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::WorldWarChargeTargetChange(Shared<GameSceneObj>) { NOT_BUILT(); }
@@ -81,19 +70,8 @@ void IUnitObject::OnPlayerMPChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::SetAutoRedDrug() { NOT_BUILT(); }
 void IUnitObject::SetAutoBlueDrug() { NOT_BUILT(); }
 
-Shared<LinkNpcManager> IUnitObject::GetTargetLinkObj(ObjID) {
-    NOT_BUILT();
-    return nullptr;
-}
-
-void IUnitObject::EmbranceActionCallBack() { NOT_BUILT(); }
-
-void IUnitObject::EndEmbrace() { NOT_BUILT(); }
-
-void IUnitObject::PlayBEmbraceMoceStatus(bool) { NOT_BUILT(); }
 
 void IUnitObject::OnWorldWarTrapVisual(Shared<GameSceneObj>) { NOT_BUILT(); }
 
-void IUnitObject::BreakCarryAction() { NOT_BUILT(); }
 
 }  // namespace kage

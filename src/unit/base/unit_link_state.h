@@ -13,7 +13,8 @@ namespace kage {
 class LinkNpcManager;
 
 struct UnitLinkState {
-    using LinkListener = Delegate<void()>;
+    // A list of callbacks: adding appends, and clearing drops them all.
+    using LinkListener = Event<void()>;
 
     // Its own link record while it is linked to a target unit.
     Shared<LinkNpcManager> linkObj;
@@ -37,6 +38,8 @@ struct UnitLinkState {
     // Wait for this unit's model before its own link starts, and before reverse links bind.
     LinkListener linkListener;
     LinkListener linkToListener;
+    // Its ObjAddOrRemove is among the registry's add and remove callbacks, once however many links start.
+    bool mLinkWatching = false;
 };
 
 }  // namespace kage

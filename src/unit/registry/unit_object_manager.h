@@ -247,6 +247,8 @@ public:
 
     bool GetAutoFight() const;
     void SetAutoFight(bool autoFight);
+    // Switches an event NPC's load effect; other units are left alone.
+    void EventNpcEffectState(Ref<IUnitObject> unit, bool state);
     bool GetGathering() const;
     void SetGathering(bool gathering);
     int GetClientGathering() const;
