@@ -654,8 +654,6 @@ protected:
     bool mEmbrace = false;
     bool mBeEmbrace = false;
     bool mIsCarryState = false;
-    // Link records that arrived before this unit's model, replayed when it is ready.
-    List<Shared<LinkNpcManager>> cacheLinkNpcList;
     bool mIsTransfer = false;
     Ref<SceneObject> mCgEffect;
     Ref<SceneObject> mSaEffect;

@@ -22,6 +22,8 @@ struct UnitLinkState {
     GameDefine::CharacterControllData characterContrlData;
     // The link records whose target is this unit.
     List<Shared<LinkNpcManager>> bLinkNpcList;
+    // Records whose target is this unit that arrived before its model, moved to bLinkNpcList once it is ready.
+    List<Shared<LinkNpcManager>> cacheLinkNpcList;
     // Putting an embraced partner down, and the embrace animation playing.
     bool mPutEmbraceing = false;
     bool mEmbraceIng = false;
