@@ -110,6 +110,8 @@ void IUnitObject::ObjAddOrRemove(Ref<IUnitObject> unit, bool added) {
         record->isLose = true;
         record->Settarget(nullptr);
         record->linkState = LinkNpcManager::LinkState::None;
+        // The target's holder and model go back to their pools and may be worn by another unit before it returns.
+        if (record->fallowObj) record->fallowObj->EndFallow();
         return;
     }
     if (!record->isLose) return;

@@ -89,6 +89,8 @@ TEST_F(Links, ATargetThatLeavesAndComesBackIsFollowedAgain) {
     EXPECT_TRUE(record->isLose);
     EXPECT_FALSE(record->target());
     EXPECT_EQ(crate->linkObj, record) << "the record stays with the crate";
+    ASSERT_TRUE(record->fallowObj);
+    EXPECT_FALSE(record->fallowObj->isStart) << "it follows no pooled model that another unit may take";
 
     // It comes back on its pooled model, so the attach can run as it is registered.
     Object(Id(3), Units::UnitObjectType_Player, "");
