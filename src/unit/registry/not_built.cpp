@@ -68,31 +68,6 @@ List<Shared<TaskNpcInfo>> TaskNpcManager::GetSceneMapNpcIcon(int) {
     return {};
 }
 
-bool UnitObjectManager::IsFightBack(Shared<GameSceneObj>, Shared<GameSceneObj>) {
-    NOT_BUILT();
-    return false;
-}
-
-bool UnitObjectManager::CheckIsEnemyGuild(Ref<IUnitObject>, Ref<IUnitObject>, bool) {
-    NOT_BUILT();
-    return false;
-}
-
-bool UnitObjectManager::CheckIsToKillGuild(Ref<IUnitObject>, Ref<IUnitObject>) {
-    NOT_BUILT();
-    return false;
-}
-
-bool UnitObjectManager::CheckEnemyConvoyLord(Ref<IUnitObject>, Ref<IUnitObject>) {
-    NOT_BUILT();
-    return false;
-}
-
-bool UnitObjectManager::IsTeam(Ref<IUnitObject>, Ref<IUnitObject>) {
-    NOT_BUILT();
-    return false;
-}
-
 void UnitObjectManager::RemoveTeamPlayerStatus(int64_t) { NOT_BUILT(); }
 
 void UnitObjectManager::SetRemoveWorldNpc(Ref<IUnitObject>) { NOT_BUILT(); }
