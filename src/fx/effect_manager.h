@@ -8,6 +8,7 @@
 
 #include "base/delegate.h"
 #include "base/list.h"
+#include "base/map.h"
 #include "base/math.h"
 #include "base/shared.h"
 #include "engine/core/manager.h"
@@ -119,6 +120,8 @@ public:
     NO_SCRIPT Shared<IBuff> GetIBuff(std::string_view type);
     NO_SCRIPT void PoolIBuff(Shared<IBuff> buff);
 
+    // The running steps in the order they were added, so that a test can tell that nothing is left behind.
+    NO_SCRIPT const List<Shared<ISkillStep>>& SkillSteps() const { return mSkillSteps; }
     // The running line effects, so that a test can tell that nothing is left behind.
     NO_SCRIPT const List<Shared<IEffect>>& ServerEffects() const { return mEffects; }
     NO_SCRIPT Ref<SceneObject> CSEffect() const { return mCSEffect; }
@@ -147,6 +150,12 @@ private:
     void ClearSkillSteps();
 
     List<Shared<IEffect>> mEffects;
+    // The running steps, and the free steps and buffs by concrete class, oldest first.
+    List<Shared<ISkillStep>> mSkillSteps;
+    Map<std::string, List<Shared<ISkillStep>>> mSkillDics;
+    Map<std::string, List<Shared<IBuff>>> mBuffDics;
+    // The position that UpdateSkill visits, or -1 outside a pass.
+    int mUpdateCursor = -1;
     // One slot for the whole client. It keeps naming the instance after that returned by itself, but acts on it only
     // during the use it was played for.
     Ref<SceneObject> mCSEffect;
