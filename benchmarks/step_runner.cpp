@@ -110,9 +110,10 @@ int main() {
         for (int frame = 0; frame < kLifeFrames; ++frame) fight.engine.Step(kFrame);
     });
     const size_t roundAllocations = AllocationsIn([&fight] { fight.Round(); });
-    fmt::print("step_runner: {:.2f} µs a cast among 20 casters, {:.2f} µs among 200; {} allocations a round, {} of "
-               "them the engine's\n",
-               few * 1e6, many * 1e6, roundAllocations, engineAllocations);
+    fmt::print(
+        "step_runner: {:.2f} µs a cast among 20 casters, {:.2f} µs among 200; {} allocations a round, {} of "
+        "them the engine's\n",
+        few * 1e6, many * 1e6, roundAllocations, engineAllocations);
     ReportAtMost("step_runner", many / few, 1.3);
     ReportAtMost("step_runner.allocations",
                  static_cast<double>(roundAllocations > engineAllocations ? roundAllocations - engineAllocations : 0),

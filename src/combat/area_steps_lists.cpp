@@ -54,18 +54,19 @@ void Common_Skill_TargetAOE1::OnInit(Ref<IUnitObject> sender, int64_t skillId, i
 
 void Common_Skill_TargetAOE1::PlayEffect() {
     if (!HasEffectRow(mStepInfo->mSkillEffect)) return;
-    EffectManager::Instance()->PlayEffect(
-        Sender, mStepInfo->mSkillEffect, 0.0f,
-        KeepInto<Common_Skill_TargetAOE1>(this, &Common_Skill_TargetAOE1::mEffectKept, &Common_Skill_TargetAOE1::mEffect),
-        0.0f);
+    EffectManager::Instance()->PlayEffect(Sender, mStepInfo->mSkillEffect, 0.0f,
+                                          KeepInto<Common_Skill_TargetAOE1>(this, &Common_Skill_TargetAOE1::mEffectKept,
+                                                                            &Common_Skill_TargetAOE1::mEffect),
+                                          0.0f);
 }
 
 void Common_Skill_TargetAOE1::PlayEffect1() {
     if (!HasEffectRow(mStepInfo->mSkillEffect1)) return;
-    EffectManager::Instance()->PlayEffect(Sender, mTargetPos, mStepInfo->mSkillEffect1,
-                                          KeepInto<Common_Skill_TargetAOE1>(this, &Common_Skill_TargetAOE1::mEffect1Kept,
-                                                                            &Common_Skill_TargetAOE1::mEffect1),
-                                          false);
+    EffectManager::Instance()->PlayEffect(
+        Sender, mTargetPos, mStepInfo->mSkillEffect1,
+        KeepInto<Common_Skill_TargetAOE1>(this, &Common_Skill_TargetAOE1::mEffect1Kept,
+                                          &Common_Skill_TargetAOE1::mEffect1),
+        false);
 }
 
 void Common_Skill_TargetAOE1::OnDestroy() {
@@ -143,7 +144,7 @@ void Common_Skill_MutiPositionFlyAOE::OnInit(Ref<IUnitObject> sender, int64_t sk
 
 int Common_Skill_MutiPositionFlyAOE::GenreEffect(int slot) const {
     const std::array<Shared<Map<int, int>>, 3> genres{mStepInfo->mGenEffectDic, mStepInfo->mGenEffect1Dic,
-                                                     mStepInfo->mGenEffect2Dic};
+                                                      mStepInfo->mGenEffect2Dic};
     const std::array<int, 3> plain{mStepInfo->mSkillEffect, mStepInfo->mSkillEffect1, mStepInfo->mSkillEffect2};
     const Shared<Map<int, int>>& genre = genres[slot];
     if (genre && genre->Count() > 0 && Sender && Sender->DataObject) {

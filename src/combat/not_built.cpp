@@ -1,19 +1,19 @@
 #include "base/not_built.h"
 
 #include "combat/arrow_aim_component.h"
+#include "combat/avatar_steps.h"
 #include "combat/buff.h"
-#include "combat/client_battle_manager.h"
 #include "combat/buff_component.h"
-#include "combat/skill_component.h"
+#include "combat/client_battle_manager.h"
+#include "combat/dash_steps.h"
+#include "combat/dy_gyrocore_steps.h"
+#include "combat/gyrocore_steps.h"
 #include "combat/projectile_step.h"
 #include "combat/ranged_steps.h"
+#include "combat/skill_component.h"
 #include "combat/staged_ranged_steps.h"
-#include "combat/dash_steps.h"
-#include "combat/swordhand_steps.h"
-#include "combat/gyrocore_steps.h"
-#include "combat/dy_gyrocore_steps.h"
-#include "combat/avatar_steps.h"
 #include "combat/stunt_steps.h"
+#include "combat/swordhand_steps.h"
 
 namespace kage {
 

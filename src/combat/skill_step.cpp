@@ -81,7 +81,8 @@ void ISkillStep::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
     mBlursList.Clear();
     if (mStepParamInfo) ParseBlurSchedule(mStepParamInfo->BlurTime, mBlursList);
     CheckNextBlur();
-    if (SkillCancel && SkillCancelTotally && (IsRoleCaster(sender) || IsOtherPlayerCaster(sender) || IsNpcCaster(sender))) {
+    if (SkillCancel && SkillCancelTotally &&
+        (IsRoleCaster(sender) || IsOtherPlayerCaster(sender) || IsNpcCaster(sender))) {
         mListenCancel = true;
         if (!mCancelRegistered) {
             mCancelRegistered = true;

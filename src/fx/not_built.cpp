@@ -2,6 +2,4 @@
 
 #include "fx/effect_manager.h"
 
-namespace kage {
-
-}  // namespace kage
+namespace kage {}  // namespace kage

@@ -1,5 +1,6 @@
 // The area steps: their report schedule, their ends, their effects and the flight to listed positions.
 #include "combat/area_steps.h"
+
 #include "config/combat/skill_info_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_transform.h"
@@ -70,9 +71,14 @@ TEST_F(AreaStepTest, EveryAreaKindWithAMissingRowPlaysNothingAndEndsAtItsFirstTi
     Template("Prefab/Effect/Mid/Area");
     Row(50, "Area", true);
     GiveModel(mRole);
-    const char* types[] = {"Skill_AOE1",          "Skill_TargetAOE1",      "Skill_MutiTargetAOE1",
-                           "Skill_MutiPositionAOE", "Skill_MutiPositionFlyAOE", "Skill_DynamicAOE",
-                           "Skill_MutiAOE",       "Skill_MutiDirection"};
+    const char* types[] = {"Skill_AOE1",
+                           "Skill_TargetAOE1",
+                           "Skill_MutiTargetAOE1",
+                           "Skill_MutiPositionAOE",
+                           "Skill_MutiPositionFlyAOE",
+                           "Skill_DynamicAOE",
+                           "Skill_MutiAOE",
+                           "Skill_MutiDirection"};
     int id = 200;
     for (const char* type : types) {
         // No step row, then a step row without its parameter row.

@@ -1,8 +1,9 @@
 // The small texts of the step tables: every piece that is missing or no number reads as 0.
+#include "combat/step_text.h"
+
 #include <gmock/gmock.h>
 
 #include "combat/skill_step.h"
-#include "combat/step_text.h"
 
 namespace kage {
 namespace {
@@ -45,10 +46,10 @@ TEST(StepText, ReadsEachFormatWithMissingPiecesAsZero) {
     };
     const Case cases[] = {
         {Sounds, "0.2,11;0.8,12", "0.2:11 0.8:12 "},
-        {Sounds, "11", ""},                   // a lone id is no schedule
-        {Sounds, "", ""},                     //
+        {Sounds, "11", ""},                          // a lone id is no schedule
+        {Sounds, "", ""},                            //
         {Sounds, "0.5,7;;0.9", "0.5:7 0:0 0.9:0 "},  // an empty entry still counts, a missing id is 0
-        {Sounds, "x,y", "0:0 "},              //
+        {Sounds, "x,y", "0:0 "},                     //
         {Blurs, "0.3,0.9", "on@0.3 off@0.9 "},
         {Blurs, "0.3,0.9;;1.2", "on@0.3 off@0.9 on@1.2 off@0 "},  // empty entries give nothing
         {Blurs, "", ""},
