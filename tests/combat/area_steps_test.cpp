@@ -1,6 +1,8 @@
 // The area steps: their report schedule, their ends, their effects and the flight to listed positions.
 #include "combat/area_steps.h"
 
+#include <cmath>
+
 #include "config/combat/skill_info_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_transform.h"
@@ -94,6 +96,11 @@ TEST_F(AreaStepTest, EveryAreaKindWithAMissingRowPlaysNothingAndEndsAtItsFirstTi
             EXPECT_FALSE(Running(step)) << type << (stepRow ? " without its parameter row" : " without its step row");
         }
     }
+    // An execute time that is no number would never come.
+    const Shared<ISkillStep> endless = Start(AreaSkill(++id, "Skill_AOE1", std::nanf("")), mRole);
+    Frame();
+    EXPECT_FALSE(Running(endless));
+
     Frame(100);
     EXPECT_TRUE(SceneObject::FindComponents<ISkillEffect>().IsEmpty());
 }

@@ -2,6 +2,7 @@
 // changes, and uses that end while what they armed is still on its way.
 #include "app/core/global_data.h"
 #include "combat/area_steps.h"
+#include "combat/step_helpers.h"
 #include "steps_fixture.h"
 
 namespace kage {
@@ -115,6 +116,30 @@ TEST_F(StepRunnerTest, StateChangesReachTheFirstStepOfTheirCastExceptTheLocalPla
     EXPECT_EQ(mEffects->GetRoleCurrentSkill(), newer);
     mEffects->RemoveSkillStep(newer);
     EXPECT_EQ(mEffects->GetRoleCurrentSkill(), own);
+}
+
+TEST_F(StepRunnerTest, ASuccessorKeepsItsCastsIndexAndAnswersToNoOldUuid) {
+    const Shared<SkillInfo> skill = AreaSkill(40, "Skill_AOE1", 5);
+    skill->mSkillSteps[1] = 40;
+    const Ref<NpcObject> npc = Unit<NpcObject>("Npc", ObjID{4, 1});
+    // An object that served another cast as its first step, with that cast's uuid.
+    const Shared<CountingStep> served = Counting(npc, 5);
+    const Shared<CountingStep> from = Counting(npc, 9);
+    mEffects->RemoveSkillStep(served);
+    from->mSkillId = 40;
+    from->SkillIndex = 3;
+    mEffects->AddSkillStep(from);
+
+    const Shared<CountingStep> next = StartSuccessor<CountingStep>(*from);
+    EXPECT_EQ(next, served);
+    EXPECT_EQ(next->UUID, 0);
+    EXPECT_EQ(next->SkillIndex, 3);
+    EXPECT_EQ(next->mStep, 2);
+    EXPECT_TRUE(next->mStepInfo);
+    EXPECT_TRUE(from->mNextPlayed);
+    EXPECT_THAT(mEffects->SkillSteps(), ElementsAre(from, next));
+    mEffects->ChangeSkillState(5);
+    EXPECT_EQ(next->stateChanges, 0) << "the old cast's state change";
 }
 
 TEST_F(StepRunnerTest, APassUpdatesEveryLiveStepOnceWhateverTheStepsRemoveOrAdd) {
