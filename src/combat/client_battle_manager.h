@@ -6,11 +6,15 @@
 #include <cstdint>
 
 #include "base/annotations.h"
+#include "base/list.h"
 #include "base/math.h"
+#include "base/ref.h"
 #include "base/shared.h"
 #include "net/transport/obj_id.h"
 
 namespace kage {
+
+class IUnitObject;
 
 class ClientBattleManager {
 public:
@@ -19,6 +23,15 @@ public:
 
     // A hit of a running cast; callers without a position give (0, 0, 0).
     void SendSpecialSkill2Server(int64_t skillId, ObjID hit, Vector3 hitPosition, int64_t skillIndex);
+
+    // ---- Replays of the server's casts. An unknown skill or a point that is no number is logged and skipped.
+
+    void OnServerReleaseSkill(Ref<IUnitObject> sender, Ref<IUnitObject> target, int64_t skillId, int64_t uuid,
+                              Vector3 point, int64_t skillIndex);
+    void OnServerReleaseSkill(Ref<IUnitObject> sender, int64_t skillId, int64_t uuid, List<Vector3> points,
+                              int64_t skillIndex);
+    void OnServerReleaseSkill(Ref<IUnitObject> sender, List<ObjID> targets, int64_t skillId, int64_t uuid,
+                              int64_t skillIndex);
 };
 
 }  // namespace kage

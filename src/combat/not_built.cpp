@@ -55,6 +55,10 @@ Shared<IBuff> BuffComponent::GetBuff(int) const {
     return nullptr;
 }
 void IBuff::OnDestroy() { NOT_BUILT(); }
+Shared<IBuff> IBuff::CreateBuff(int64_t, int64_t, Ref<IUnitObject>) {
+    NOT_BUILT();
+    return nullptr;
+}
 
 Shared<ClientBattleManager> ClientBattleManager::Instance() {
     NOT_BUILT();
@@ -62,6 +66,16 @@ Shared<ClientBattleManager> ClientBattleManager::Instance() {
     return instance;
 }
 void ClientBattleManager::SendSpecialSkill2Server(int64_t, ObjID, Vector3, int64_t) { NOT_BUILT(); }
+void ClientBattleManager::OnServerReleaseSkill(Ref<IUnitObject>, Ref<IUnitObject>, int64_t, int64_t, Vector3,
+                                               int64_t) {
+    NOT_BUILT();
+}
+void ClientBattleManager::OnServerReleaseSkill(Ref<IUnitObject>, int64_t, int64_t, List<Vector3>, int64_t) {
+    NOT_BUILT();
+}
+void ClientBattleManager::OnServerReleaseSkill(Ref<IUnitObject>, List<ObjID>, int64_t, int64_t, int64_t) {
+    NOT_BUILT();
+}
 
 bool SkillComponent::SkillControlState() {
     NOT_BUILT();
