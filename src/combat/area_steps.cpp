@@ -191,7 +191,7 @@ bool Common_Skill_AOE1::CheckBuffLayerEffect(int index) {
     const int effectId = StepInt(PieceAt(entry, ',', 1));
     if (!Sender->BuffComponent) return false;
     const Shared<IBuff> buff = Sender->BuffComponent->GetBuff(buffId);
-    if (!buff || buff->Lay != layer) return false;
+    if (!buff || buff->Lay() != layer) return false;
     PlayerEffectById(effectId);
     return true;
 }

@@ -2,8 +2,6 @@
 
 #include "combat/arrow_aim_component.h"
 #include "combat/avatar_steps.h"
-#include "combat/buff.h"
-#include "combat/buff_component.h"
 #include "combat/client_battle_manager.h"
 #include "combat/dash_steps.h"
 #include "combat/dy_gyrocore_steps.h"
@@ -17,18 +15,6 @@
 
 namespace kage {
 
-void BuffComponent::ShowAllBuffEffect() { NOT_BUILT(); }
-
-int64_t BuffComponent::HasBuff(BuffType) const {
-    NOT_BUILT();
-    return -1;
-}
-
-int BuffComponent::GetDamageAbsorb() const {
-    NOT_BUILT();
-    return 0;
-}
-
 void SkillComponent::Init() { NOT_BUILT(); }
 void SkillComponent::OnUpdate() { NOT_BUILT(); }
 void SkillComponent::Clear() { NOT_BUILT(); }
@@ -36,11 +22,6 @@ void SkillComponent::Clear() { NOT_BUILT(); }
 void ArrowAIMComponent::Init() { NOT_BUILT(); }
 void ArrowAIMComponent::OnUpdate() { NOT_BUILT(); }
 void ArrowAIMComponent::Clear() { NOT_BUILT(); }
-
-void BuffComponent::Init() { NOT_BUILT(); }
-void BuffComponent::OnUpdate() { NOT_BUILT(); }
-void BuffComponent::Clear() { NOT_BUILT(); }
-void BuffComponent::Show(bool) { NOT_BUILT(); }
 
 void SkillComponent::OnArrowAttackCommandEvent() { NOT_BUILT(); }
 
@@ -50,15 +31,6 @@ void SkillComponent::StartActionPoint(int, float, float) { NOT_BUILT(); }
 void SkillComponent::DelayActionStop(int, float, float, float) { NOT_BUILT(); }
 void SkillComponent::SendTimeScaleResume(int64_t) { NOT_BUILT(); }
 
-Shared<IBuff> BuffComponent::GetBuff(int) const {
-    NOT_BUILT();
-    return nullptr;
-}
-void IBuff::OnDestroy() { NOT_BUILT(); }
-Shared<IBuff> IBuff::CreateBuff(int64_t, int64_t, Ref<IUnitObject>) {
-    NOT_BUILT();
-    return nullptr;
-}
 
 Shared<ClientBattleManager> ClientBattleManager::Instance() {
     NOT_BUILT();

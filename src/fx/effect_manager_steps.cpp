@@ -1,12 +1,10 @@
 // The skill step runner: the first step of each cast that the server confirms, the running list ticked once a frame,
-// the server's state changes, and the free lists of steps and buffs by concrete class.
+// the server's state changes, and the free lists of steps by concrete class.
 #include <charconv>
-#include <typeinfo>
 
 #include "app/core/global_data.h"
 #include "app/core/log_manager.h"
 #include "combat/area_steps.h"
-#include "combat/buff.h"
 #include "combat/ranged_steps.h"
 #include "combat/skill_step.h"
 #include "combat/step_helpers.h"
@@ -174,29 +172,6 @@ Shared<ISkillStep> EffectManager::GetSkillStep(std::string_view type) {
     return step;
 }
 
-bool EffectManager::HasIBuff(std::string_view type) {
-    const List<Shared<IBuff>>* free = mBuffDics.Find(type);
-    return free && !free->IsEmpty();
-}
-
-Shared<IBuff> EffectManager::GetIBuff(std::string_view type) {
-    List<Shared<IBuff>>* free = mBuffDics.Find(type);
-    if (!free || free->IsEmpty()) return nullptr;
-    const Shared<IBuff> buff = free->RemoveAt(0);
-    buff->IsPooled = false;
-    return buff;
-}
-
-void EffectManager::PoolIBuff(Shared<IBuff> buff) {
-    if (!buff) return;
-    if (!buff->IsPooled) {
-        buff->OnDestroy();
-        buff->IsPooled = true;
-    }
-    IBuff& object = *buff;
-    mBuffDics[typeid(object).name()].AddUnique(buff);
-}
-
 void EffectManager::ClearSkillSteps() {
     for (const Shared<ISkillStep>& step : std::exchange(mSkillSteps, {})) {
         if (step->IsPooled) continue;
@@ -205,7 +180,7 @@ void EffectManager::ClearSkillSteps() {
         step->EndUse();
     }
     mSkillDics.Clear();
-    mBuffDics.Clear();
+    mBuffPool.Clear();
 }
 
 }  // namespace kage

@@ -1,7 +1,9 @@
 // The ways to a game server: through a gate, straight to the stored one, and to and from a fight server.
+#include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
+#include "app/core/timer_manager.h"
 #include "base/log.h"
 #include "engine/core/time.h"
 #include "net/session/internal/gate_query.h"
@@ -35,6 +37,8 @@ bool NetManager::ConnectTo(std::string_view strServerIP, int iPort, bool fightSe
     // A trace of every gate query, whatever the trace setting; a query is no failure, so it is not logged as one.
     Log::Info("ConnectTo:{}", strServerIP);
     if (!fightServer) mbFightServer = mConnectFightServer = false;
+    // A sign-in of the player's own starts the count of tries afresh.
+    if (!fightServer && !mReLogining) mFirstLoginTries = 0;
     if (strServerIP.empty()) {
         if (mGateQuery) mGateQuery->ForgetAnswer();
         return false;
@@ -92,7 +96,7 @@ bool NetManager::ConnecToMember(std::string_view strServerIP, int iPort) {
     UserLoginClear();
     if (iPort < 1 || strServerIP.empty() || !GameSock->Connect(strServerIP, iPort)) return false;
 
-    if (GlobalData::UserChargeAccount.empty() || GlobalData::LoginStr.empty()) {
+    if (!HasLoginString()) {
         StopTimer(kReconnectTimer);
         return false;
     }

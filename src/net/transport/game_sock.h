@@ -9,8 +9,8 @@
 
 #include "base/listener.h"
 #include "base/map.h"
-#include "net/model/socket_event.h"
 #include "net/transport/client_sock.h"
+#include "net/transport/socket_event.h"
 #include "net/transport/var_list.h"
 
 namespace kage {
@@ -61,6 +61,8 @@ public:
     void ProcessMessage();
     // Handles one message as if it had just arrived.
     void ProcessMsg(ByteView data, int size);
+    // Seconds since the message being handled arrived; 0 outside the handling, and for one handed to ProcessMsg.
+    double AgeOfMessage() const;
 
 private:
     class SockCall;

@@ -8,13 +8,13 @@ return Object {
     { class = "_CameraShake" },
     Object "PreviewCamera" {
         active = false,
-        -- It draws nothing of its own; it is there to shake with the game camera.
-        Camera { clear = "Nothing", cullingMask = 0, depth = 1 },
+        -- It draws only the mask, on the interface layer, and shakes with the game camera.
+        Camera { clear = "Nothing", cullingMask = 32, depth = 1 },
         VexBlackCamera {},
         Object "PreviewUICamera" {
             layer = "UI",
             RectTransform {},
-            Canvas { sortingOrder = -10 },
+            Canvas { mode = "Camera", worldCamera = "..", planeDistance = 1, sortingOrder = -10 },
             Object "mask" {
                 RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
                 Image { color = "#00000000", hitTarget = false },
