@@ -31,15 +31,13 @@ void SkillComponent::StartActionPoint(int, float, float) { NOT_BUILT(); }
 void SkillComponent::DelayActionStop(int, float, float, float) { NOT_BUILT(); }
 void SkillComponent::SendTimeScaleResume(int64_t) { NOT_BUILT(); }
 
-
 Shared<ClientBattleManager> ClientBattleManager::Instance() {
     NOT_BUILT();
     static const Shared<ClientBattleManager> instance = MakeShared<ClientBattleManager>();
     return instance;
 }
 void ClientBattleManager::SendSpecialSkill2Server(int64_t, ObjID, Vector3, int64_t) { NOT_BUILT(); }
-void ClientBattleManager::OnServerReleaseSkill(Ref<IUnitObject>, Ref<IUnitObject>, int64_t, int64_t, Vector3,
-                                               int64_t) {
+void ClientBattleManager::OnServerReleaseSkill(Ref<IUnitObject>, Ref<IUnitObject>, int64_t, int64_t, Vector3, int64_t) {
     NOT_BUILT();
 }
 void ClientBattleManager::OnServerReleaseSkill(Ref<IUnitObject>, int64_t, int64_t, List<Vector3>, int64_t) {
