@@ -347,12 +347,12 @@ int main() {
     Folders::UseData(data.Path());
     // Each crowd is checked before its frames are measured, and again after, so that the frames measured are those of
     // a crowd that walks as it should.
-    double few = 0;
+    double fewFrame = 0;
     {
         Crowd crowd(28);
         crowd.Settle();
         if (!EveryUnitWalksUnderItsPlate(crowd)) return 1;
-        few = SecondsPerFrame(crowd) / 28;
+        fewFrame = SecondsPerFrame(crowd);
         if (!EveryUnitWalksUnderItsPlate(crowd)) return 1;
     }
     Crowd crowd(280);
@@ -360,8 +360,9 @@ int main() {
     if (!EveryUnitWalksUnderItsPlate(crowd)) return 1;
     const double frame = SecondsPerFrame(crowd);
     if (!EveryUnitWalksUnderItsPlate(crowd)) return 1;
-    fmt::print("crowd_scale: a frame with 280 units takes {:.3f} ms\n", frame * 1000);
-    ReportAtMost("crowd_scale", frame / 280 / few, 1.3);
+    fmt::print("crowd_scale: a frame takes {:.3f} ms with 28 units and {:.3f} ms with 280\n", fewFrame * 1000,
+               frame * 1000);
+    ReportAtMost("crowd_scale", (frame / 280) / (fewFrame / 28), 1.3);
     ReportAtMost("crowd_scale.frame", frame / kAimSeconds, 1);
     ReportAtMost("crowd_scale.megabytes", static_cast<double>(HeapBytesInUse()) / (1 << 20), 300);
     return BenchmarkStatus();

@@ -1,5 +1,7 @@
 #include "audio/audio_event_manager.h"
 
+#include <algorithm>
+
 #include "app/core/global_data.h"
 #include "app/core/log_manager.h"
 #include "app/tools/local_player.h"
@@ -79,6 +81,7 @@ void AudioEventManager::SetGlobalAudioLitener(bool enabled) {
 float AudioEventManager::MusicVolume() const { return Settings()->MusicVolume(); }
 
 void AudioEventManager::SetMusicVolume(float volume) {
+    volume = std::clamp(volume, 0.0f, 1.0f);
     Settings()->SetMusicVolume(volume);
     SetMusicValue(MuteMusic() ? 0 : volume);
 }
@@ -93,6 +96,7 @@ void AudioEventManager::SetMuteMusic(bool mute) {
 float AudioEventManager::AudioVolume() const { return Settings()->AudioVolume(); }
 
 void AudioEventManager::SetAudioVolume(float volume) {
+    volume = std::clamp(volume, 0.0f, 1.0f);
     Settings()->SetAudioVolume(volume);
     SetAudioSwitch();
 }
@@ -107,6 +111,7 @@ float AudioEventManager::VoiceVolume() const {
 }
 
 void AudioEventManager::SetVoiceVolume(float volume) {
+    volume = std::clamp(volume, 0.0f, 1.0f);
     Settings()->SetVoiceVolume(volume);
     PushVoiceVolume(volume, kLoudestVoice, kLoudestVoice);
 }

@@ -1,5 +1,7 @@
 #include "audio/game_sound_manager.h"
 
+#include <algorithm>
+
 #include "app/core/client_event_define.h"
 #include "app/core/log_manager.h"
 #include "audio/internal/sound_rules.h"
@@ -76,6 +78,7 @@ void GameSoundManager::SetMuteMusic(bool mute) {
 float GameSoundManager::MusicVolume() const { return Settings()->MusicVolume(); }
 
 void GameSoundManager::SetMusicVolume(float volume) {
+    volume = std::clamp(volume, 0.0f, 1.0f);
     Settings()->SetMusicVolume(volume);
     RaiseSoundEvent(ClientEventDefine::MusicVolumeChange);
     if (mSceneBgSound) mSceneBgSound->SetVolume(mSceneBgVolume * volume * mSceneFactor);
@@ -87,7 +90,7 @@ void GameSoundManager::SetMuteAudio(bool mute) { Settings()->SetAudio(!mute); }
 
 float GameSoundManager::AudioVolume() const { return Settings()->AudioVolume(); }
 
-void GameSoundManager::SetAudioVolume(float volume) { Settings()->SetAudioVolume(volume); }
+void GameSoundManager::SetAudioVolume(float volume) { Settings()->SetAudioVolume(std::clamp(volume, 0.0f, 1.0f)); }
 
 bool GameSoundManager::MuteVoice() const { return Settings()->Voice() == 0; }
 
@@ -99,6 +102,7 @@ float GameSoundManager::VoiceVolume() const {
 }
 
 void GameSoundManager::SetVoiceVolume(float volume) {
+    volume = std::clamp(volume, 0.0f, 1.0f);
     Settings()->SetVoiceVolume(volume);
     PushVoiceVolume(volume, kVoiceScale, kLoudestVoice);
 }

@@ -1,14 +1,8 @@
 #include "base/not_built.h"
 
 #include "fx/effect_manager.h"
-#include "fx/ui_effect_play_manager.h"
-#include "fx/ui_effect_pool.h"
 
 namespace kage {
-
-void UIEffectPlayManager::ClearEffect(bool, bool) { NOT_BUILT(); }
-
-void UIEffectPool::Clear() { NOT_BUILT(); }
 
 // The skill step runner.
 void EffectManager::PlaySkill(Ref<IUnitObject>, Shared<SkillInfo>, int64_t, Ref<IUnitObject>, Vector3, int64_t) {

@@ -118,6 +118,14 @@ void ConnectResServerManager::AcceptPrompts() {
     }
 }
 
+Ref<SceneObject> ConnectResServerManager::OpenPrompt() const {
+    for (const Dialog* dialog : {&mResLoad, &mLowQuality}) {
+        const Ref<SceneObject> part = Part(dialog->path);
+        if (part && part->ActiveInHierarchy()) return part;
+    }
+    return nullptr;
+}
+
 std::optional<std::string> ConnectResServerManager::ShownFailure() const {
     const Ref<SceneObject> dialog = Part(mNetError.path);
     if (!dialog || !dialog->ActiveInHierarchy()) return std::nullopt;

@@ -34,6 +34,8 @@ public:
     void ShowLowQuality(ResUpdateDelegate ok);
     // Presses OK on the download prompt and the low-spec notice, if they are up, for a run that nobody watches.
     NO_SCRIPT void AcceptPrompts();
+    // The download prompt or the low-spec notice, whichever is up.
+    NO_SCRIPT Ref<SceneObject> OpenPrompt() const;
     // What the error dialog says, if it is up.
     NO_SCRIPT std::optional<std::string> ShownFailure() const;
 

@@ -34,7 +34,8 @@ Routine Patcher::ParserLocalRVL() {
         mLocal = std::move(*list);
         mHoldsLocalList = true;
     } else if (mRules.isVersioned) {
-        LogManager::LogError("file not exist:", LocalListPath());
+        // As on every first start.
+        LogManager::Log("file not exist:", LocalListPath());
     }
 }
 

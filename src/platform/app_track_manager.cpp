@@ -1,8 +1,11 @@
 #include "platform/app_track_manager.h"
 
+#include <utility>
+
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
+#include "app/core/log_manager.h"
 #include "app/core/timer_manager.h"
 #include "app/tools/game_tools.h"
 #include "app/tools/local_player.h"
@@ -47,10 +50,6 @@ void Fill(Form& form, std::string_view field, const std::string& value, std::str
     form.Set(field, value.empty() ? fmt::format("{}NULL", spelling.empty() ? field : spelling) : value);
 }
 
-void Post(const std::string& url, std::string_view verifyText, const Form& form) {
-    SafeHttpManager::Instance().Post(url, verifyText, form, 0, Define::EncodeURI::MD5)->Send();
-}
-
 std::string LoginServer() { return GlobalData::LoginServerPath + ConfigUrlData::GetData("loginserver"); }
 
 std::string NewGuid() {
@@ -89,6 +88,16 @@ std::string SessionRecord(const List<std::string>& texts, std::string timeName, 
 
 }  // namespace
 
+// Only the first failure is logged: a service that is down would otherwise fill the log with pings. The address is
+// not logged, since a record may travel in it with the device's id.
+Routine AppTrackManager::Post(std::string kind, std::string url, std::string verifyText, Form form) {
+    const Shared<WebRequest> request =
+        SafeHttpManager::Instance().Post(url, verifyText, std::move(form), 0, Define::EncodeURI::MD5);
+    co_await request->Send();
+    if (request->IsOk() || std::exchange(mReportFailed, true)) co_return;
+    LogManager::LogWarning("the analytics ", kind, " report failed: ", request->ErrorText().value_or("no reply"));
+}
+
 void AppTrackManager::RegisterAllEvent() {
     const Ref<ClientEventManager> events = ClientEventManager::Instance();
     events->AddEventListener(ClientEventDefine::AppTrack_DeviceActive,
@@ -119,16 +128,16 @@ void AppTrackManager::AppStartCollectData() {
     Fill(form, "system", device.system);
     Fill(form, "operators", device.operators);
     Fill(form, "network", device.network);
-    Post(LoginServer() + "/collect/start", device.id, form);
+    Post("start", LoginServer() + "/collect/start", device.id, form);
 }
 
 void AppTrackManager::AppLoginCollectData(const Any&) {
-    Post(LoginServer() + "/collect/entry", GlobalData::DeviceUID(), {{"deviceID", GlobalData::DeviceUID()}});
+    Post("entry", LoginServer() + "/collect/entry", GlobalData::DeviceUID(), {{"deviceID", GlobalData::DeviceUID()}});
 }
 
 void AppTrackManager::SendAppTrackInfo(std::string_view json) {
     const std::string url = GlobalData::AppTrackPath + ConfigUrlData::GetData("AppTrackPath") + UrlEncode(json);
-    if (!url.empty()) Post(url, "collectdata", {});
+    if (!url.empty()) Post("gathered", url, "collectdata", {});
 }
 
 void AppTrackManager::OnAppTrackDeviceActive(const Any&) {
@@ -207,7 +216,7 @@ void AppTrackManager::SendPing() {
     const std::string verifyText =
         device.id + device.type + device.model + device.operators + device.network + device.resolution + device.system +
         std::to_string(static_cast<int32_t>(player->RGuid)) + player->Name + ping + ipAddress;
-    Post(GlobalData::CollectPingUrl + ConfigUrlData::GetData("CollectPingUrl"), verifyText, form);
+    Post("ping", GlobalData::CollectPingUrl + ConfigUrlData::GetData("CollectPingUrl"), verifyText, form);
 }
 
 }  // namespace kage

@@ -1,10 +1,11 @@
-// Posts the analytics records. No answer to them is read.
+// Posts the analytics records. No answer to them is read, but the first failure is logged.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "base/any.h"
+#include "base/map.h"
 #include "engine/core/manager.h"
 #include "engine/core/routine.h"
 
@@ -39,12 +40,14 @@ public:
 
 private:
     Routine LookUpAddress();
+    Routine Post(std::string kind, std::string url, std::string verifyText, Map<std::string, std::string> form);
     void SendPing();
 
     int pingCount = 0;
     std::string ipAddress;
     // Ties a logout record to its login.
     std::string mGUID;
+    bool mReportFailed = false;
 };
 
 }  // namespace kage

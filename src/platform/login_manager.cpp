@@ -3,7 +3,6 @@
 #include "app/core/global_data.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/tools/enum_utils.h"
 #include "base/json.h"
 #include "base/numbers.h"
 #include "config/core/text_data.h"
@@ -91,7 +90,7 @@ void ReportNetworkFailure(std::string_view why) {
 bool IsRefusal(const Result& reply) {
     if (reply.ErrCode == kSuccess) return false;
     CloseWaitPanel();
-    AnnounceTip(TextData::GetSystemText(EnumUtils::GetString(static_cast<ErrCode>(reply.ErrCode))));
+    AnnounceTip(ErrCodeTip(reply.ErrCode));
     return true;
 }
 
@@ -163,12 +162,11 @@ void LoginManager::VisitorsLogin() {
         PluginsManager::Instance()->SetImageWithUserInfo(reply->Data->Account, reply->Data->Password,
                                                          TextData::GetSystemText("sys_system_save_001"));
     };
-    // The service spells it so.
+    // The service spells it so. The device id is the visitor's only credential, so the log gets the address alone.
     const HttpFields query{{"devideid", GlobalData::DeviceUID()}};
-    const std::string url =
-        GlobalData::LoginVisitorsPath + ConfigUrlData::GetData("loginvisitors") + "?" + EncodeForm(query);
-    LogManager::Log("VisitorsLogin:", url);
-    Ask(SignedGet(url, query), {this, onReply});
+    const std::string address = GlobalData::LoginVisitorsPath + ConfigUrlData::GetData("loginvisitors");
+    LogManager::Log("VisitorsLogin:", address);
+    Ask(SignedGet(address + "?" + EncodeForm(query), query), {this, onReply});
 }
 
 void LoginManager::Register(std::string account, std::string password, std::string email) {

@@ -150,7 +150,7 @@ void LoadingManager::RequestTarget() {
 
     const Ref<IResManager> resources = IResManager::Instance();
     if (!LastSceneName.empty()) resources->UnLoadScene(LastSceneName);
-    LogManager::LogError("切换下一个场景:", NextSceneName);
+    LogManager::Log("切换下一个场景:", NextSceneName);
     resources->LoadScene(NextSceneName, {this, &LoadingManager::LoadSceneComplete});
 }
 

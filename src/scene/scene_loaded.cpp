@@ -37,7 +37,7 @@ void ShowQueuedPanels() {
 }  // namespace
 
 void SceneLoaded::OnCreated() {
-    LogManager::LogError("SceneLoaded:");
+    LogManager::Log("SceneLoaded:");
     BundleFile::ReleaseUnused();
     const Ref<ClientEventManager> events = ClientEventManager::Instance();
     events->AddEventListener(ClientEventDefine::StartPlayCG, {this, &SceneLoaded::OnStartPlayCG});

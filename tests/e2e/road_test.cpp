@@ -92,12 +92,22 @@ protected:
         if (HasFailure()) std::cerr << ReadTextFile(mFolder / "devserver.log").value_or("") << "\n";
     }
 
-    // Starts the client on the script, in the data folder `data`.
-    pid_t Start(const std::string& script, const std::string& data) {
-        return Spawn({ProgramFolder() / "client", "--offscreen", "--size", "640x360", "--config-root",
-                      fmt::format("http://127.0.0.1:{}/", mWeb), "--packaged-dir", World() / "packaged", "--data-dir",
-                      mFolder / data, "--script", SourceFolder() / "tests/e2e" / script},
-                     mFolder / (data + ".log"));
+    // Starts the client on the script, in the data folder `data`; `options` go to the client too.
+    pid_t Start(const std::string& script, const std::string& data, const std::vector<std::string>& options = {}) {
+        std::vector<std::string> words{ProgramFolder() / "client",
+                                       "--offscreen",
+                                       "--size",
+                                       "640x360",
+                                       "--config-root",
+                                       fmt::format("http://127.0.0.1:{}/", mWeb),
+                                       "--packaged-dir",
+                                       World() / "packaged",
+                                       "--data-dir",
+                                       mFolder / data,
+                                       "--script",
+                                       SourceFolder() / "tests/e2e" / script};
+        words.insert(words.end(), options.begin(), options.end());
+        return Spawn(words, mFolder / (data + ".log"));
     }
     // Waits for the client's end, and fails the test for each error that it logged.
     int Finish(pid_t client, const std::string& data) {
@@ -122,16 +132,46 @@ protected:
     int mWeb = 0;
 };
 
-TEST_F(Road, PatchesLogsInAndASecondStartDownloadsNothing) {
+// The client traces into its log, in which a sound start, the first included, still writes no error. Nor does it
+// write the visitor's device id, or a report that the server did not take.
+class Traced : public Road {
+protected:
+    Traced() : Road({"--trace"}) {}
+
+    void ExpectATraceWithoutSecrets(const std::string& data) const {
+        const std::string log = ReadTextFile(mFolder / (data + ".log")).value_or("");
+        EXPECT_THAT(log, testing::HasSubstr("VisitorsLogin:"));
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr("devideid=")));
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr("analytics")));
+    }
+};
+
+TEST_F(Traced, PatchesLogsInAndASecondStartDownloadsNothing) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("road.lua", "player"), 0);
+    ExpectATraceWithoutSecrets("player");
     const int downloads = IntOr(State()["downloads"].AsText());
     EXPECT_GT(downloads, 0);
     EXPECT_EQ(IntOr(State()["logins"].AsText()), 1);
 
     EXPECT_EQ(Play("road.lua", "player"), 0);
+    ExpectATraceWithoutSecrets("player");
     EXPECT_EQ(IntOr(State()["downloads"].AsText()), downloads);
     EXPECT_EQ(IntOr(State()["logins"].AsText()), 2);
+}
+
+// The prompts of the update screen answered by clicks, as a player answers them, and a picture of every screen on the
+// road, none of which may show a text id. The pictures stay in the build folder, to be looked at.
+TEST_F(Road, APlayerClicksThroughEveryScreenAndReadsNoTextIds) {
+    ASSERT_NE(mWeb, 0);
+    const std::filesystem::path pictures = ProgramFolder().parent_path() / "e2e-pictures";
+    std::filesystem::remove_all(pictures);
+    EXPECT_EQ(Finish(Start("every_screen.lua", "player", {"--click-prompts", "--pictures", pictures}), "player"), 0);
+    std::vector<std::string> taken;
+    for (const auto& entry : std::filesystem::directory_iterator(pictures)) taken.push_back(entry.path().filename());
+    std::sort(taken.begin(), taken.end());
+    EXPECT_THAT(taken, testing::ElementsAre("01-ResLoad.png", "02-intro.png", "03-login.png", "04-login-named.png",
+                                            "05-role.png", "06-role-made.png", "07-loading.png", "08-village.png"));
 }
 
 // Polls the server until `holds` does, for at most `seconds`.

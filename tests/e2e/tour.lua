@@ -53,7 +53,9 @@ end
 Run.TouchUp(920, 600, 1)
 Run.WaitFrames(10)
 shot("village-turned")
+
 -- The effects of the sample, each where it plays: names with "effect-".
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+dofile(here .. "ui_effect_shots.lua")(shot)
 dofile(here .. "effect_shots.lua")(shot)
 Run.Quit(0)

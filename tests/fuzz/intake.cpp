@@ -3,6 +3,9 @@
 // Links: net/model/game_*.cpp net/model/recv_*.cpp net/model/*_system.cpp net/model/internal/*.cpp
 // Links: net/transport/compact_forms.cpp net/transport/framing.cpp net/transport/o*.cpp net/transport/packet_lz.cpp
 // Links: net/transport/s*.cpp net/transport/tools.cpp net/transport/var*.cpp resources/aollector.cpp
+// Long inputs from the start, since libFuzzer would otherwise grow them too slowly to reach a batch or a large block
+// within the runs that CI gives it. The seeds compressed_* and long_* are such inputs.
+// Options: -len_control=0
 #include <algorithm>
 
 #include "base/log.h"

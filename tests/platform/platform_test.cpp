@@ -11,6 +11,7 @@
 #include "base/hash.h"
 #include "base/json.h"
 #include "config/core/notification_data.h"
+#include "config/core/text_data.h"
 #include "config/items/shop_define.h"
 #include "engine/canvas/image.h"
 #include "engine/core/folders.h"
@@ -145,6 +146,8 @@ TEST_F(PlatformTest, AVisitorLoginEndsWithTheServerListAndAPrivateCard) {
 
     EXPECT_EQ(Await(mLogins).As<Shared<LoginManager::Data>>()->Prefix, "self_");
     EXPECT_EQ(AwaitRequest("/visit").get_param_value("devideid"), GlobalData::DeviceUID());
+    EXPECT_TRUE(mLog.Contains("VisitorsLogin:"));
+    EXPECT_FALSE(mLog.Contains(GlobalData::DeviceUID()));
     EXPECT_EQ(AwaitRequest("/servers").get_param_value("open_id"), "a&b");
     EXPECT_TRUE(Signs(AwaitRequest("/servers"), GlobalData::AppVersion() + "a&bandroid"));
     EXPECT_EQ((*GlobalData::DistrictsServerList.As<Shared<DistrictsServerList>>()->districtsList)[0]->district_id, 99);
@@ -154,9 +157,11 @@ TEST_F(PlatformTest, AVisitorLoginEndsWithTheServerListAndAPrivateCard) {
 }
 
 TEST_F(PlatformTest, EveryFailedLoginEndsInATip) {
+    TextData::mSystemDic.Set("CAS_ERR_ACCOUNT_PSWD", "Wrong password");
+    TextData::mSystemDic.Set("sys_error_unknown", "Error {0}");
     const std::tuple<const char*, int, const char*> cases[] = {
-        {R"({"ErrCode":51002})", 200, "CAS_ERR_ACCOUNT_PSWD"},
-        {R"({"ErrCode":7})", 200, "7"},
+        {R"({"ErrCode":51002})", 200, "Wrong password"},
+        {R"({"ErrCode":7})", 200, "Error 7"},
         {R"({"ErrCode":200})", 200, "sys_network_001"},
         {"<html>", 200, "sys_network_001"},
         {kAccount, 202, "sys_network_001"},
@@ -278,6 +283,20 @@ TEST_F(PlatformTest, AnalyticsEscapeTheirRecordsAndStopPinging) {
     EXPECT_EQ(AwaitRequest("/ping").get_param_value("roleid"), "4294967303");
     EXPECT_EQ(AwaitRequest("/ping").get_param_value("ip"), "ipNULL");
     EXPECT_EQ(Requests("/ping").size(), 1u);
+}
+
+TEST_F(PlatformTest, OnlyTheFirstFailedReportIsLogged) {
+    const Ref<AppTrackManager> track = Spawn<AppTrackManager>();
+    track->AppStartCollectData();
+    EXPECT_TRUE(StepUntil([&] { return mLog.Contains("the analytics start report failed: HTTP status 404"); }));
+
+    Serve("/login/collect/entry", "{}");
+    track->AppLoginCollectData({});
+    track->AppStartCollectData();
+    AwaitRequest("/login/collect/entry");
+    EXPECT_TRUE(StepUntil([&] { return Requests("/login/collect/start").size() == 2; }));
+    for (int frame = 0; frame < 10; ++frame) Step();
+    EXPECT_EQ(mLog.Lines(LogLevel::Warning).size(), 1u);
 }
 
 TEST_F(PlatformTest, NotificationsCoverTheRestOfTheDay) {

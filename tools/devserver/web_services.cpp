@@ -79,7 +79,7 @@ struct WebServices::State {
             {"gameid", "kage"},
             {"language", "en"},
             {"debug", "false"},
-            {"trace", "false"},
+            {"trace", options.trace ? "true" : "false"},
             {"globalxml", "false"},
             {"hotfixenable", "0"},
             {"fps", "false"},
@@ -292,8 +292,8 @@ WebServices::WebServices(WebOptions options) : mState(std::make_unique<State>())
     server.Post("/account/login", [&](const auto& rq, auto& rs) { state.Login(rq, rs); });
     server.Get("/account/visitor", [&](const auto& rq, auto& rs) { state.Visitor(rq, rs); });
     server.Get("/status/servers", [&](const auto& rq, auto& rs) { state.ServerStatus(rq, rs); });
-    // The collectors take anything and keep nothing.
-    for (const char* path : {R"(/collect/.*)", "/gather", "/ping"}) {
+    // The collectors take anything and keep nothing. The start and entry reports go below the login service.
+    for (const char* path : {R"(/collect/.*)", R"(/account/login/collect/(start|entry))", "/gather", "/ping"}) {
         server.Get(path, [](const auto&, auto& rs) { Reply(rs, Json::object()); });
         server.Post(path, [](const auto&, auto& rs) { Reply(rs, Json::object()); });
     }

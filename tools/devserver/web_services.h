@@ -23,6 +23,8 @@ struct WebOptions {
     int timeoutBeat = 8;
     int reconnectInterval = 1;
     int reconnectCount = 5;
+    // Has the client write its trace into its log.
+    bool trace = false;
 };
 
 class WebServices {

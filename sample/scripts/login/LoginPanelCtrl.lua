@@ -10,6 +10,8 @@ local CONNECTED = ClientEventDefine.Connect_Succeed_Msg
 local USER_CENTRE, VISITOR = 1, 2
 -- The development server's account service makes an account at its first login and holds it to this password.
 local DEV_PASSWORD = "kage-dev"
+-- The name signed in with, which the role screen offers for a new ninja; empty for a guest.
+local LOGIN_NAME = "LoginName"
 
 local function say(text)
     self:GetChildText("Message").Text = text
@@ -49,6 +51,7 @@ end
 -- A named account is another player on every machine; without a name the device's guest account is used.
 local function enter()
     local name = self:GetChildInputField("Name").Text
+    Preferences.SetString(LOGIN_NAME, name)
     say("Signing in")
     if name == "" then
         LoginManager.Instance():Login(VISITOR, "", "")

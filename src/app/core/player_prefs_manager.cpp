@@ -76,9 +76,7 @@ std::string PlayerPrefsManager::MarkerPath(std::string_view prefix) const {
     return fmt::format("{}/{}{}_{}.txt", Folders::Data(), prefix, Server().server_id, AsFileName(id));
 }
 
-void PlayerPrefsManager::SetMusicVolume(float value) {
-    Preferences::SetFloat("MusicVolume", value < kQuietestMusic ? 0 : value);
-}
+void PlayerPrefsManager::SetMusicVolume(float value) { SetVolume("MusicVolume", value < kQuietestMusic ? 0 : value); }
 
 void PlayerPrefsManager::SetTargetFrameRate(int value) {
     Engine::SetTargetFrameRate(value);

@@ -2,6 +2,7 @@
 // spellings stay.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -77,17 +78,18 @@ public:
 
     PROPERTY int Music() const { return Preferences::GetInt("Music", 1); }
     void SetMusic(int value) { Preferences::SetInt("Music", value); }
-    // A volume too low to hear is stored as 0.
-    PROPERTY float MusicVolume() const { return Preferences::GetFloat("MusicVolume", 1); }
+    // Volumes run from 0 to 1, and are brought into that range when written and read. A music volume too low to
+    // hear is stored as 0.
+    PROPERTY float MusicVolume() const { return GetVolume("MusicVolume"); }
     void SetMusicVolume(float value);
     PROPERTY int Audio() const { return Preferences::GetInt("Audio", 1); }
     void SetAudio(int value) { Preferences::SetInt("Audio", value); }
-    PROPERTY float AudioVolume() const { return Preferences::GetFloat("AudioVolume", 1); }
-    void SetAudioVolume(float value) { Preferences::SetFloat("AudioVolume", value); }
+    PROPERTY float AudioVolume() const { return GetVolume("AudioVolume"); }
+    void SetAudioVolume(float value) { SetVolume("AudioVolume", value); }
     PROPERTY int Voice() const { return Preferences::GetInt("Voice", 1); }
     void SetVoice(int value) { Preferences::SetInt("Voice", value); }
-    PROPERTY float VoiceVolume() const { return Preferences::GetFloat("VoiceVolume", 1); }
-    void SetVoiceVolume(float value) { Preferences::SetFloat("VoiceVolume", value); }
+    PROPERTY float VoiceVolume() const { return GetVolume("VoiceVolume"); }
+    void SetVoiceVolume(float value) { SetVolume("VoiceVolume", value); }
     // The microphone and the speaker of the voice chat.
     PROPERTY int MacState() const { return Preferences::GetInt("MacState"); }
     void SetMacState(int value) { Preferences::SetInt("MacState", value); }
@@ -254,6 +256,10 @@ private:
         return Preferences::GetInt(key, fallback) == 1;
     }
     static void SetSwitch(std::string_view key, bool on) { Preferences::SetInt(key, on); }
+    static float GetVolume(std::string_view key) { return std::clamp(Preferences::GetFloat(key, 1), 0.0f, 1.0f); }
+    static void SetVolume(std::string_view key, float value) {
+        Preferences::SetFloat(key, std::clamp(value, 0.0f, 1.0f));
+    }
     std::string RoleKey(std::string_view prefix) const;
     std::string MarkerPath(std::string_view prefix) const;
 

@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "config/core/text_data.h"
+#include "engine/core/device.h"
 #include "engine/core/time.h"
 #include "net/session/time_sync_manager.h"
 
@@ -23,7 +24,7 @@ std::string Counted(int64_t count, std::string_view unitTextId) {
 
 }  // namespace
 
-std::string GameTools::GetCurrentTime() { return DateTime::Now().ToString("HH:mm"); }
+std::string GameTools::GetCurrentTime() { return DateTime::Now().ToString(Device::Facts().shortTimePattern); }
 std::string GameTools::GetTime() { return DateTime::Now().ToString("yyyy-MM-dd hh:mm:ss:fff"); }
 std::string GameTools::GetTimeDaty() { return DateTime::Now().ToString("yyyy-MM-dd"); }
 std::string GameTools::GetHouseTime() { return DateTime::Now().ToString("HH:mm:ss"); }

@@ -21,12 +21,16 @@ SideColumn<int> sIsUse, sPreSellTime;
 SideColumn<int> sGuildAuctionBidPrice, sWorldAuctionBidPrice, sWorldAuctionBuyPrice, sGuildAuctionBidMaxPrice;
 SideColumn<std::string> sEffectID, sEffectValue1, sEffectValue2;
 
+// Items and equipment share the auction columns, and items are read first: the first value of an id stays. Loading
+// the item file empties them all, the equipment file its own four.
+
 void ReadAuctionColumns(const AuctionedItem& row, const BinXmlNode& node) {
     sMainTypeID.Add(row.ID, node.GetByteValue("MainTypeID"));
     sSubType.Add(row.ID, node.GetUShortValue("SubType"));
     sMinType.Add(row.ID, node.GetUShortValue("MinType"));
     sUncommon.Add(row.ID, node.GetByteValue("Uncommon"));
     sPreSellTime.Add(row.ID, node.GetIntValue("PreSellTime"));
+    // Crosswise on purpose, as the content has always been read: each bid price comes from the other market's column.
     sGuildAuctionBidPrice.Add(row.ID, node.GetIntValue("WorldAuctionBidPrice"));
     sWorldAuctionBidPrice.Add(row.ID, node.GetIntValue("GuildAuctionBidPrice"));
     sWorldAuctionBuyPrice.Add(row.ID, node.GetIntValue("WorldAuctionBuyPrice"));
@@ -101,7 +105,10 @@ TableFile<ItemDataItem> ItemFile() {
         .Hook(ReadItemSideColumns)
         .Into(ItemData::mItemDic, "ID", OnRepeat::Replace)
         .Into(ItemData::mAuctionItemList)
-        .Where(kIsAuctioned);
+        .Where(kIsAuctioned)
+        .Empties(sMainTypeID, sSubType, sMinType, sUncommon, sPreSellTime, sGuildAuctionBidPrice, sWorldAuctionBidPrice,
+                 sWorldAuctionBuyPrice, sGuildAuctionBidMaxPrice, sLimitMaxLevel, sEffectID, sEffectValue1,
+                 sEffectValue2);
 }
 
 TableFile<EquipDataItem> EquipmentFile() {
@@ -140,7 +147,8 @@ TableFile<EquipDataItem> EquipmentFile() {
         .Hook(ReadEquipSideColumns)
         .Into(ItemData::mEquipDic, "ID", OnRepeat::Replace)
         .Into(ItemData::mAuctionEquipList)
-        .Where(kIsAuctioned);
+        .Where(kIsAuctioned)
+        .Empties(sItemType, sIsUse, sIsSell, sRandom);
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ struct DeviceFacts {
     // The same from run to run, and of no use to any other program.
     std::string uniqueId = "00000000000000000000000000000000";
     std::string operatingSystem = "Linux";
+    // A time of day in the device's short form, in the letters of DateTime::ToString. A desktop gives no such
+    // setting, and gets the 24-hour clock.
+    std::string shortTimePattern = "HH:mm";
 
     std::string processorType = "Unknown";
     int processorCount = 4;

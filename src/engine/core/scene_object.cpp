@@ -143,7 +143,7 @@ List<Ref<SceneObject>> SceneObject::FindAllWithTag(std::string_view tag) {
 
 void SceneObject::SetLayer(int layer) {
     if (Layers::IsInMask(layer, Layers::kEverything)) {
-        mLayer = layer;
+        if (std::exchange(mLayer, layer) != layer && World::Get().layerChanged) World::Get().layerChanged(*this);
     } else {
         Log::Error("{} cannot be put on layer {}", mName, layer);
     }

@@ -72,10 +72,12 @@ public:
     }
 
 private:
+    BodyFilter Filter() const { return {*this, CollidingLayers(mLayer)}; }
+
     // Out of whatever it was put into, or has come upon it.
     Vector3 PushOut(Vector3 center) const {
         for (int i = 0; i < kMostSlides; ++i) {
-            const std::vector<Overlap>& overlaps = CollisionWorld::Get().Overlaps(mSize, center, *this);
+            const std::vector<Overlap>& overlaps = CollisionWorld::Get().Overlaps(mSize, center, Filter());
             const auto deepest = std::ranges::max_element(overlaps, {}, &Overlap::depth);
             if (deepest == overlaps.end() || deepest->depth < kGap / 4) break;
             center += deepest->contact.normal * deepest->depth;
@@ -89,7 +91,7 @@ private:
         if (length < kShortestMove) return std::nullopt;
         const Vector3 direction = motion / length;
         const std::optional<RayHit> hit = CollisionWorld::Get().Sweep({mSize.radius - kGap, mSize.straight},
-                                                                      {center, direction}, length + kGap, *this);
+                                                                      {center, direction}, length + kGap, Filter());
         const float travel =
             hit ? Math::Clamp(hit->distance + kGap / Vector3::Dot(direction, hit->normal), 0.0f, length) : length;
         center += direction * travel;
@@ -153,7 +155,7 @@ private:
         if (hit.normal.y >= mGroundNormalY) return true;
         const Vector3 above = hit.point + (Vector3::Up() * 2 - Level(hit.normal).Normalized()) * kFeelerLength;
         const std::vector<RayHit>& surfaces =
-            CollisionWorld::Get().CastRay({above, Vector3::Down()}, kFeelerLength * 4, *this);
+            CollisionWorld::Get().CastRay({above, Vector3::Down()}, kFeelerLength * 4, Filter());
         return !surfaces.empty() && surfaces.front().normal.y >= mGroundNormalY;
     }
 

@@ -39,9 +39,10 @@ const FrameSystem kResetMatrix(FramePhase::Shutdown, [] { Matrix() = DefaultMatr
 bool IsLayer(int layer) { return layer >= 0 && layer < Layers::kCount; }
 
 const std::vector<RayHit>& Cast(Ray ray, float maxDistance, int layerMask) {
-    return CollisionWorld::Get().CastRay(ray, maxDistance, [layerMask](const ColliderBody& body) {
+    const auto sees = [layerMask](const ColliderBody& body) {
         return !body.collider.isTrigger && !body.isCharacter && Layers::IsInMask(body.Layer(), layerMask);
-    });
+    };
+    return CollisionWorld::Get().CastRay(ray, maxDistance, {sees, static_cast<uint32_t>(layerMask), false});
 }
 
 }  // namespace
@@ -65,6 +66,8 @@ int Physics::RaycastInto(std::span<RayHit> hits, Ray ray, float maxDistance, int
     std::copy_n(found.begin(), count, hits.begin());
     return static_cast<int>(count);
 }
+
+uint32_t CollidingLayers(int layer) { return IsLayer(layer) ? Matrix()[layer] : 0; }
 
 bool Physics::LayersCollide(int first, int second) {
     return IsLayer(first) && Layers::IsInMask(second, static_cast<int>(Matrix()[first]));

@@ -19,7 +19,7 @@ void CustomSystem::RegistCallback(Shared<GameReceiver> iGameRecv, bool bClear) {
 }
 
 void CustomSystem::UnregistCallback(Shared<GameReceiver> iGameRecv) {
-    LogManager::LogError("UnregistCallback...");
+    LogManager::Log("UnregistCallback...");
     iGameRecv->RemoveCallBack(SocketEvent::E_ON_CUSTOM);
 }
 

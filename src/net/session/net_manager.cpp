@@ -8,7 +8,6 @@
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/scripting/lua_manager.h"
-#include "base/member_name.h"
 #include "config/core/text_data.h"
 #include "net/model/custom_system.h"
 #include "net/model/game_receiver.h"
@@ -231,7 +230,7 @@ void NetManager::on_error_code(const VarList& args) {
             break;
     }
     Close(kWaitPanel);
-    Raise(ClientEventDefine::TipsPanel_ShowTip, TextData::GetSystemText(MemberName(code)));
+    Raise(ClientEventDefine::TipsPanel_ShowTip, ErrCodeTip(static_cast<int>(code)));
 }
 
 }  // namespace kage

@@ -1,6 +1,8 @@
 // The numbers by which the servers and the scripts steer the session.
 #pragma once
 
+#include <string>
+
 namespace kage {
 
 // What the next successful login is for.
@@ -140,5 +142,9 @@ enum class ErrCode {
     CAS_ERR_APPLE_NO_VALID = 54019,
     CAS_ERR_VANTRIX_NO_VALID = 54020,
 };
+
+// The system text that explains a code of either server. A code that has no text of its own is logged and shown as
+// the text "sys_error_unknown", which gets the code as {0}.
+std::string ErrCodeTip(int code);
 
 }  // namespace kage

@@ -72,9 +72,10 @@ void HUDRole::SetTtiltData(Shared<TitleItem> titleData) {
             break;
         case 5: {
             List<std::string> parts = Split(data->QueryPropString("ComradeTitle"), ',');
+            // One text a team size: "TeammateTitle4" names a band of four.
             if (parts.Count() >= 3)
                 parts[2] =
-                    TextData::GetText("TeammateTitle") + std::to_string(data->QueryPropInt("ComradeTeamMemberCount"));
+                    TextData::GetText("TeammateTitle" + std::to_string(data->QueryPropInt("ComradeTeamMemberCount")));
             for (const std::string& part : parts) title += part;
             colorIndex = data->QueryPropInt("ComradeTitleColor") + 1;
             break;

@@ -3,6 +3,7 @@
 #include "unit/registry/client_create_npc_manager.h"
 #include "unit/registry/drop_jump_out.h"
 #include "unit/registry/drop_manager.h"
+#include "unit/registry/item_pick_up.h"
 #include "unit/registry/item_pick_up_manager.h"
 #include "unit/registry/occlusion_npc_group.h"
 #include "unit/registry/task_npc_manager.h"
@@ -11,6 +12,8 @@
 namespace kage {
 
 void TaskNpcManager::OnUpdate() { NOT_BUILT(); }
+
+void ItemPickUp::OnBattleOver(const Any&) { NOT_BUILT(); }
 
 void UnitObjectManager::OnUnitObjectAction(const VarList&) { NOT_BUILT(); }
 

@@ -82,11 +82,22 @@ TEST_F(SettingsTest, RegistriesFilterByScenesAndTime) {
     EXPECT_EQ(*GlobalData::GetActivityList(), List{all[1]});
 }
 
-TEST_F(SettingsTest, QuietMusicIsSilence) {
+TEST_F(SettingsTest, QuietMusicIsSilenceAndVolumesStayWithinTheirRange) {
     mPrefs->SetMusicVolume(0.02f);
     EXPECT_EQ(mPrefs->MusicVolume(), 0);
     mPrefs->SetMusicVolume(0.03f);
     EXPECT_EQ(mPrefs->MusicVolume(), 0.03f);
+
+    mPrefs->SetMusicVolume(2);
+    mPrefs->SetAudioVolume(2);
+    mPrefs->SetVoiceVolume(2);
+    EXPECT_EQ(std::tuple(mPrefs->MusicVolume(), mPrefs->AudioVolume(), mPrefs->VoiceVolume()), std::tuple(1, 1, 1));
+    mPrefs->SetAudioVolume(-1);
+    mPrefs->SetVoiceVolume(-1);
+    EXPECT_EQ(std::tuple(mPrefs->AudioVolume(), mPrefs->VoiceVolume()), std::tuple(0, 0));
+    // As an earlier build may have stored it.
+    Preferences::SetFloat("VoiceVolume", 2);
+    EXPECT_EQ(mPrefs->VoiceVolume(), 1);
 }
 
 TEST_F(SettingsTest, CredentialsNeverReachADiskInTheClear) {

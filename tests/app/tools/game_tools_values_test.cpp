@@ -1,3 +1,8 @@
+#include <csignal>
+#include <filesystem>
+
+#include <sys/resource.h>
+
 #include "app/tools/allocator.h"
 #include "app/tools/com_tool.h"
 #include "app/tools/def_value_dic.h"
@@ -9,6 +14,7 @@
 #include "app/tools/string_parse_until.h"
 #include "base/date_time.h"
 #include "base/numbers.h"
+#include "engine/core/device.h"
 #include "engine/core/folders.h"
 #include "net/session/time_sync_manager.h"
 #include "support/base/log_capture.h"
@@ -68,6 +74,9 @@ TEST_F(ToolValuesTest, TimestampsUseTheOffsetOfTheirOwnDay) {
     EXPECT_EQ(GameTools::GetTime(1704067200000), "19:00:00");
 
     WallClock::Set(DateTime(1970, 1, 2, 5, 10, 1));
+    EXPECT_EQ(GameTools::GetCurrentTime(), "00:10");
+    Device::EditFacts().shortTimePattern = "h:mm";
+    EXPECT_EQ(GameTools::GetCurrentTime(), "12:10");
     EXPECT_EQ(GameTools::GetTotalSeconds(), 86400 + 601);
     EXPECT_EQ(ComTool::FormatTickUrl("u?a"), "u?a?t=290");
     EXPECT_EQ(GameTools::GetTimestamp(0), 0);
@@ -155,6 +164,27 @@ TEST_F(ToolValuesTest, AFailedWriteIsReported) {
     ComTool::WriteFile(path, Bytes{1});
     EXPECT_THROW(ComTool::WriteFile(path + "/below", Bytes{2}), Error);
     EXPECT_EQ(ComTool::ReadFile(path), Bytes{1});
+}
+
+// The limit on file sizes makes the write fail after its draft is open, even for root.
+TEST_F(ToolValuesTest, AWriteThatFailsKeepsTheOldFileAndLeavesNoDraft) {
+    const std::filesystem::path folder = Folders::Data() + "/kept";
+    const std::string path = (folder / "file").string();
+    ComTool::WriteFile(path, AsBytes("old"));
+
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{.rlim_cur = 16, .rlim_max = limit.rlim_max};
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_THROW(ComTool::WriteFile(path, Bytes(4096, 'n')), Error);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, signal);
+
+    EXPECT_EQ(ComTool::ReadFile(path), (Bytes{'o', 'l', 'd'}));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    EXPECT_THAT(names, testing::ElementsAre("file"));
 }
 
 TEST_F(ToolValuesTest, NamesEnumerations) {

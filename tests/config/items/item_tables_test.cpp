@@ -59,6 +59,26 @@ TEST_F(ItemTables, AnItemAndEquipmentOfOneIdShareTheirAuctionColumns) {
     }
 }
 
+TEST_F(ItemTables, ASecondLoadForgetsTheColumnsOfTheFirst) {
+    mTables.AddRows("item", {"ID='1' SubType='4' WorldAuctionBidPrice='50' EffectID='e' LimitMaxLevel='9'"});
+    mTables.AddRows("equipment", {"ID='2' MainTypeID='3' IsUse='1' Random='1'"});
+    ItemData::Init();
+    mTables.AddRows("item", {"ID='1' SubType='5'"});
+    mTables.AddRows("equipment", {"ID='2' IsSell='1'"});
+    ItemData::Init();
+
+    const auto item = ItemData::GetItem(1);
+    EXPECT_EQ(item->SubType(), 5);
+    EXPECT_EQ(item->GuildAuctionBidPrice(), 0);
+    EXPECT_EQ(item->EffectID(), "");
+    EXPECT_EQ(item->LimitMaxLevel(), 0);
+    const auto equip = ItemData::GetEquip(2);
+    EXPECT_EQ(equip->MainTypeID(), 0);
+    EXPECT_EQ(equip->IsUse(), 0);
+    EXPECT_EQ(equip->CantBaptize(), 0);
+    EXPECT_EQ(equip->IsSell(), 1);
+}
+
 TEST_F(ItemTables, MedicinesReachScriptsAsAnArray) {
     Spawn<LuaManager>();
     mTables.AddRows("medicine_item", {"ID='7' Type='1'", "ID='7' Type='1'", "ID='5' Type='1'"});

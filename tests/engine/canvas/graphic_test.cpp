@@ -97,6 +97,26 @@ TEST_F(GraphicTest, BatchesJoinOnlyAcrossWhatTheyDoNotOverlap) {
     EXPECT_EQ(Batches().Count(), 2);
 }
 
+// Icons share a batch; a plain picture between them splits it only where an icon overlaps it, however far off or large.
+TEST_F(GraphicTest, BatchesSeeOverlapsAtAnyDistanceAndSize) {
+    struct Case {
+        Rect plain;
+        Rect lastIcon;
+        int batches;
+    };
+    const Case cases[] = {
+        {{400, 300, 40, 40}, {800, 0, 50, 50}, 2},         {{400, 300, 40, 40}, {430, 330, 50, 50}, 3},
+        {{-2000, -2000, 5000, 5000}, {800, 0, 50, 50}, 3}, {{70, 0, 400, 10}, {450, 5, 10, 10}, 3},
+        {{70, 0, 400, 10}, {450, 20, 10, 10}, 2},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Ref<SceneObject>> items{AddIcon({0, 0, 50, 50})->Object(), Add(c.plain)->Object(),
+                                                  AddIcon(c.lastIcon)->Object()};
+        EXPECT_EQ(Batches().Count(), c.batches) << "plain at " << c.plain.x << " icon at " << c.lastIcon.x;
+        for (const Ref<SceneObject> item : items) SceneObject::DestroyImmediate(item);
+    }
+}
+
 TEST_F(GraphicTest, AGraphicCanBeReplacedWithinAFrame) {
     const Ref<Image> old = AddIcon({0, 0, 50, 50});
     SceneObject::Destroy(old);

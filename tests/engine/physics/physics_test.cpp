@@ -162,6 +162,28 @@ TEST_P(PhysicsTest, WallsSlideAndReportInsideTheMove) {
     EXPECT_NEAR(hero->Transform()->Position().x, 2.111f, 0.003);
 }
 
+// Queries look only at the layers that they may see, so a collider that changes layer standing still must count on its
+// new layer at once.
+TEST_P(PhysicsTest, PlayersPassEachOtherAndALayerChangeCountsAtOnce) {
+    const Ref<Collider> crate = Block("Crate", {-1, 3, -1}, {1, 4, 1});
+    RayHit hit;
+    const Ray down{{0, 100, 0}, Vector3::Down()};
+    ASSERT_TRUE(Physics::Raycast(down, hit, 500));
+    crate->Object()->SetLayer(Layers::kBuild);
+    ASSERT_TRUE(Physics::Raycast(down, hit, 500, 1 << Layers::kBuild));
+    EXPECT_EQ(hit.collider, crate);
+
+    const Ref<CharacterController> hero = Character();
+    const Ref<CharacterController> other = Character({1, 0, 0});
+    hero->Object()->SetLayer(Layers::kPlayer);
+    other->Object()->SetLayer(Layers::kPlayer);
+    EXPECT_EQ(Walk(hero, 15, 0.1f), CollisionFlags::Below);
+    EXPECT_NEAR(hero->Transform()->Position().x, 1.5f, 1e-3);
+    other->Object()->SetLayer(Layers::kDefault);
+    EXPECT_EQ(Walk(hero, 8, -0.1f), kWallOnGround);
+    EXPECT_GT(hero->Transform()->Position().x, 1.15f);
+}
+
 TEST_P(PhysicsTest, JumpsMeetAirWallsAndCeilings) {
     Block("Roof", {-1, 3, -1}, {1, 4, 1});
     Block("Ledge", {0.5f, 0, -1}, {1, 1.2f, 1});

@@ -420,9 +420,12 @@ TEST_F(SessionTest, ErrorCodesBecomeTips) {
     const auto locked = RecordEvents(Id::ERR_ROLE_LOCKED);
     const auto queued = RecordEvents(Id::OnLoginQueue);
     TextData::mSystemDic.Set("CAS_ERR_ACCOUNT_PSWD", "Wrong");
-    for (const int code : {51002, 20130, 21106, 21121, 777}) Deliver(ErrorCode(code));
-    EXPECT_THAT(*mTips, ElementsAre(Any("Wrong"), Any("MGS_ERR_ROLE_BLOCKED"), Any("777")));
+    TextData::mSystemDic.Set("sys_error_unknown", "Error {0}");
+    for (const int code : {51002, 20130, 21106, 21121, 987654}) Deliver(ErrorCode(code));
+    EXPECT_THAT(*mTips, ElementsAre(Any("Wrong"), Any("Error 21121"), Any("Error 987654")));
     EXPECT_EQ(locked->Count(), 1);
+    EXPECT_TRUE(mLog.Contains("error code 987654 has no text"));
+    EXPECT_TRUE(mLog.Contains("error code 21121 has no text"));
 
     for (const int position : {3, 0}) Deliver(ServerMessage(139).I32(1).I32(position).I32(9));
     EXPECT_THAT(*queued, ElementsAre(Any(3)));

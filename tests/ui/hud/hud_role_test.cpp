@@ -654,6 +654,26 @@ TEST_F(HudRoleTest, ATitleNamesItsStudentAndANumberOutsideTheNamesNamesNobody) {
     EXPECT_FALSE(Part(hud, "Frame/AllowClose/TitleObj")->ActiveSelf());
 }
 
+TEST_F(HudRoleTest, AComradeTitleNamesItsTeamBySize) {
+    auto row = MakeShared<TitleItem>();
+    row->ID = 11;
+    row->Subtype = 5;
+    AchievementData::TitleDic.Set(11, row);
+    TextData::mTextDic.Set("UI_Title_007", "<color=#{0}>{1}</color>");
+    TextData::mTextDic.Set("Title_color_3", "00ff00");
+    TextData::mTextDic.Set("TeammateTitle", "Band of ");
+    TextData::mTextDic.Set("TeammateTitle4", "Four Blades");
+
+    const Ref<IUnitObject> unit = Unit(3);
+    unit->DataObject->UpdateProperty("ComradeTitle", Var(VarType::String, std::string("Leaf,'s ,x")));
+    unit->DataObject->UpdateProperty("ComradeTeamMemberCount", Var(VarType::Int, 4));
+    unit->DataObject->UpdateProperty("ComradeTitleColor", Var(VarType::Int, 2));
+    unit->DataObject->UpdateProperty("DisplayRoleTitle", Var(VarType::Int64, int64_t{11}));
+    const Ref<HUDRole> hud = Plate(unit);
+    EXPECT_EQ(Part(hud, "Frame/AllowClose/TitleObj/TitleText")->GetComponent<TextLabel>()->Text(),
+              "<color=#00ff00>【 Leaf's Four Blades 】</color>");
+}
+
 // With the scene's managers, so that the plates see the mode of the scene entered, and with units that the registry
 // makes from server objects, so that plates can find them by their ident.
 class HudRoleSceneTest : public HudRoleTest {

@@ -1,6 +1,9 @@
 #include "engine/canvas/internal/canvas_layer.h"
 
+#include <cmath>
+
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/internal/canvas_parts.h"
 
 namespace kage::detail {
 
@@ -38,6 +41,8 @@ void CanvasLayer::RefreshBatches(const SceneTransform& canvas) {
     ++Canvas::Statistics().layersBatched;
     mBatched.clear();
     group.batches.Clear();
+    mCoverage.Clear();
+    mLastMaskBatch = -1;
     mMesh->Clear(mMesh->subMeshes.Count());
     const Matrix4x4 worldToLayer = canvas.WorldToLocal();
     for (const LayerItem& item : items) Add(*item.graphic, mBatched.emplace_back(AppearanceOf(item)), worldToLayer);
@@ -69,31 +74,99 @@ void CanvasLayer::Add(const Graphic& graphic, const Appearance& look, const Matr
     for (const uint32_t index : geometry.indices) indices.Add(first + index);
 }
 
-// An item may be drawn earlier than its turn, with others like it, as long as it passes nothing that it overlaps.
+// An item may be drawn earlier than its turn, with others like it, as long as it passes nothing that it overlaps: it
+// joins the last batch like it at or above the last that it overlaps, and above the last of masks.
 int CanvasLayer::BatchFor(const Appearance& look, const Rect& bounds) {
-    const auto overlaps = [&](const Rect& other) { return other.Overlaps(bounds); };
-    for (int index = group.batches.Count() - 1; index >= 0 && look.stencil == StencilUse::Inside; --index) {
-        const Batch& batch = group.batches[index];
-        if (batch.stencil != StencilUse::Inside) break;
-        Coverage& covered = mCoverage[index];
-        if (batch.texture == look.texture && batch.material == look.material && batch.clip == look.clip &&
-            batch.stencilDepth == look.stencilDepth) {
-            BoundingRect all;
-            all.Add(covered.all);
-            all.Add(covered.parts.emplace_back(bounds));
-            covered.all = all.Get();
-            return index;
+    const int count = group.batches.Count();
+    if (look.stencil == StencilUse::Inside) {
+        const int lowest = std::max(mLastMaskBatch + 1, mCoverage.LastOverlapped(bounds));
+        for (int index = count - 1; index >= lowest; --index) {
+            const Batch& batch = group.batches[index];
+            if (batch.texture == look.texture && batch.material == look.material && batch.clip == look.clip &&
+                batch.stencilDepth == look.stencilDepth) {
+                mCoverage.Add(index, bounds);
+                return index;
+            }
         }
-        if (overlaps(covered.all) && std::ranges::any_of(covered.parts, overlaps)) break;
     }
 
-    const int index = group.batches.Count();
-    group.batches.Add({mMesh, index, look.material, look.texture, look.clip, look.stencil, look.stencilDepth});
-    if (!mMesh->subMeshes.HasIndex(index)) mMesh->subMeshes.Add({});
-    if (std::ssize(mCoverage) == index) mCoverage.emplace_back();
-    mCoverage[index].all = bounds;
-    mCoverage[index].parts.assign(1, bounds);
-    return index;
+    group.batches.Add({mMesh, count, look.material, look.texture, look.clip, look.stencil, look.stencilDepth});
+    if (!mMesh->subMeshes.HasIndex(count)) mMesh->subMeshes.Add({});
+    if (look.stencil == StencilUse::Inside) {
+        mCoverage.Add(count, bounds);
+    } else {
+        mLastMaskBatch = count;
+    }
+    return count;
+}
+
+void CanvasLayer::Coverage::Clear() {
+    mAll.clear();
+    for (const int bucket : mUsedBuckets) mBuckets[bucket].clear();
+    mUsedBuckets.clear();
+    mWide.clear();
+    mEvery.clear();
+}
+
+std::optional<CanvasLayer::Coverage::Cells> CanvasLayer::Coverage::CellsOf(const Rect& bounds) {
+    const float left = std::floor(bounds.x / kCellSize);
+    const float bottom = std::floor(bounds.y / kCellSize);
+    const float right = std::floor(bounds.XMax() / kCellSize);
+    const float top = std::floor(bounds.YMax() / kCellSize);
+    // Also false for what is not finite.
+    constexpr float kFarthest = 1e6f;
+    if (!(left >= -kFarthest && bottom >= -kFarthest && right <= kFarthest && top <= kFarthest &&
+          right - left < kMostCells && top - bottom < kMostCells)) {
+        return std::nullopt;
+    }
+    return Cells{static_cast<int>(left), static_cast<int>(bottom), static_cast<int>(right), static_cast<int>(top)};
+}
+
+int CanvasLayer::Coverage::BucketOf(int x, int y) {
+    return static_cast<int>((static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u) % kBuckets);
+}
+
+void CanvasLayer::Coverage::Add(int batch, const Rect& bounds) {
+    if (std::ssize(mAll) <= batch) {
+        mAll.resize(batch + 1, bounds);
+    } else {
+        BoundingRect all;
+        all.Add(mAll[batch]);
+        all.Add(bounds);
+        mAll[batch] = all.Get();
+    }
+    const Part part{bounds, batch};
+    mEvery.push_back(part);
+    const std::optional<Cells> cells = CellsOf(bounds);
+    if (!cells) return mWide.push_back(part);
+    for (int y = cells->bottom; y <= cells->top; ++y) {
+        for (int x = cells->left; x <= cells->right; ++x) {
+            std::vector<Part>& bucket = mBuckets[BucketOf(x, y)];
+            if (bucket.empty()) mUsedBuckets.push_back(BucketOf(x, y));
+            // A part over several cells of one bucket is filed there once.
+            if (bucket.empty() || !Identical(bucket.back().bounds, bounds) || bucket.back().batch != batch) {
+                bucket.push_back(part);
+            }
+        }
+    }
+}
+
+int CanvasLayer::Coverage::LastIn(const std::vector<Part>& parts, const Rect& bounds, int after) const {
+    int last = after;
+    for (const Part& part : parts) {
+        if (part.batch > last && part.bounds.Overlaps(bounds) && mAll[part.batch].Overlaps(bounds)) last = part.batch;
+    }
+    return last;
+}
+
+int CanvasLayer::Coverage::LastOverlapped(const Rect& bounds) const {
+    const std::optional<Cells> cells = CellsOf(bounds);
+    if (!cells) return LastIn(mEvery, bounds, -1);
+    int last = LastIn(mWide, bounds, -1);
+    for (int y = cells->bottom; y <= cells->top; ++y) {
+        for (int x = cells->left; x <= cells->right; ++x) last = LastIn(mBuckets[BucketOf(x, y)], bounds, last);
+    }
+    return last;
 }
 
 }  // namespace kage::detail

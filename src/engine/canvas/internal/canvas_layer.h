@@ -49,10 +49,41 @@ private:
         bool operator==(const Appearance&) const = default;
     };
 
-    // What a batch covers so far.
-    struct Coverage {
-        Rect all;
-        std::vector<Rect> parts;
+    // What the painted batches cover so far, filed by the cells of a grid over the layer, so that finding what an item
+    // would be drawn across looks only near the item, however many items the layer has.
+    class Coverage {
+    public:
+        void Clear();
+        void Add(int batch, const Rect& bounds);
+        // The last batch with a part that `bounds` overlaps, or -1.
+        int LastOverlapped(const Rect& bounds) const;
+
+    private:
+        struct Part {
+            Rect bounds;
+            int batch;
+        };
+        struct Cells {
+            int left, bottom, right, top;
+        };
+
+        // Layer units on a side: a screen canvas's units are pixels of its reference resolution.
+        static constexpr float kCellSize = 64;
+        // A rectangle over more cells than this a side is listed apart, and is compared with every item.
+        static constexpr int kMostCells = 8;
+        static constexpr int kBuckets = 256;
+
+        static std::optional<Cells> CellsOf(const Rect& bounds);
+        static int BucketOf(int x, int y);
+        // The last batch of `parts` above `after` that `bounds` overlaps.
+        int LastIn(const std::vector<Part>& parts, const Rect& bounds, int after) const;
+
+        // For each batch, the box around its parts.
+        std::vector<Rect> mAll;
+        std::vector<std::vector<Part>> mBuckets = std::vector<std::vector<Part>>(kBuckets);
+        std::vector<int> mUsedBuckets;
+        std::vector<Part> mWide;
+        std::vector<Part> mEvery;
     };
 
     static Appearance AppearanceOf(const LayerItem& item);
@@ -60,7 +91,9 @@ private:
     int BatchFor(const Appearance& look, const Rect& bounds);
 
     std::vector<Appearance> mBatched;
-    std::vector<Coverage> mCoverage;
+    Coverage mCoverage;
+    // The last batch of masks, below which no item is drawn earlier than its turn; -1 for none.
+    int mLastMaskBatch = -1;
     Shared<Mesh> mMesh = MakeShared<Mesh>();
 };
 

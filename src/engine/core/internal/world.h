@@ -43,6 +43,8 @@ public:
     std::list<std::unique_ptr<SceneObject>> deadObjects;
     std::vector<std::unique_ptr<Component>> deadComponents;
     int activeScene = 0;
+    // Told of each object whose layer has changed: physics files colliders by layer.
+    void (*layerChanged)(SceneObject& object) = nullptr;
 
 private:
     struct Doomed {

@@ -1,12 +1,14 @@
 #include "engine/physics/internal/collision_world.h"
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 #include <utility>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "base/dynamic_cast.h"
+#include "engine/core/internal/world.h"
 #include "engine/physics/character_controller.h"
 
 namespace kage {
@@ -217,7 +219,13 @@ bool BodyFilter::operator()(const btBroadphaseProxy* proxy) const {
     return mCall(mFunction, BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
 }
 
-CollisionWorld::CollisionWorld() { mBroadphase.m_deferedcollide = true; }
+CollisionWorld::CollisionWorld() {
+    World::Get().layerChanged = [](SceneObject& object) {
+        for (int i = 0; i < object.ComponentCount(); ++i) {
+            if (const Ref<Collider> collider = object.ComponentAt(i).As<Collider>()) collider->MarkStale();
+        }
+    };
+}
 
 CollisionWorld& CollisionWorld::Get() {
     static CollisionWorld world;
@@ -234,7 +242,20 @@ void CollisionWorld::Remove(ColliderBody& body) {
 }
 
 void CollisionWorld::Unlist(ColliderBody& body) {
-    if (body.object.getBroadphaseHandle()) mWorld.removeCollisionObject(&body.object);
+    if (body.shelf < 0) return;
+    btCollisionWorld& world = mShelves[body.shelf]->world;
+    world.removeCollisionObject(&body.object);
+    if (world.getNumCollisionObjects() == 0) mFilled &= ~(uint64_t{1} << body.shelf);
+    body.shelf = -1;
+}
+
+template <class Visit>
+void CollisionWorld::ForShelves(const BodyFilter& filter, Visit visit) {
+    for (uint64_t left = mFilled; left != 0; left &= left - 1) {
+        const int shelf = std::countr_zero(left);
+        const bool characters = shelf % 2 != 0;
+        if ((filter.layers >> shelf / 2 & 1) != 0 && (filter.characters || !characters)) visit(*mShelves[shelf]);
+    }
 }
 
 void CollisionWorld::Refresh() {
@@ -256,11 +277,13 @@ void CollisionWorld::Refresh(ColliderBody& body) {
     }
 
     body.object.setWorldTransform(At(ToBullet(form.center), form.rotation));
-    if (body.object.getBroadphaseHandle()) {
-        mWorld.updateSingleAabb(&body.object);
-    } else {
-        mWorld.addCollisionObject(&body.object);
-    }
+    const int shelf = ShelfOf(body);
+    if (body.shelf == shelf) return mShelves[shelf]->world.updateSingleAabb(&body.object);
+    Unlist(body);
+    if (!mShelves[shelf]) mShelves[shelf] = std::make_unique<Shelf>(*this);
+    mShelves[shelf]->world.addCollisionObject(&body.object);
+    body.shelf = shelf;
+    mFilled |= uint64_t{1} << shelf;
 }
 
 const std::vector<RayHit>& CollisionWorld::CastRay(Ray ray, float maxDistance, BodyFilter filter) {
@@ -271,7 +294,7 @@ const std::vector<RayHit>& CollisionWorld::CastRay(Ray ray, float maxDistance, B
 
     RayQuery query(filter, ToBullet(ray.origin), ToBullet(direction) * std::min(maxDistance, kLongestRay), mHits);
     RayWalk walk(query.from, query.from + query.along, query);
-    mBroadphase.rayTest(query.from, query.from + query.along, walk);
+    ForShelves(filter, [&](Shelf& shelf) { shelf.broadphase.rayTest(query.from, query.from + query.along, walk); });
     std::ranges::sort(mHits, {}, &RayHit::distance);
     const auto repeats = std::ranges::unique(mHits, [](const RayHit& a, const RayHit& b) {
         return a.collider == b.collider && b.distance - a.distance < kSameSurface;
@@ -285,7 +308,9 @@ std::optional<RayHit> CollisionWorld::Sweep(CapsuleSize capsule, Ray ray, float 
     const btCapsuleShape shape(capsule.radius, capsule.straight);
     const btVector3 from = ToBullet(ray.origin);
     SweepQuery query(filter, ray.direction, distance);
-    mWorld.convexSweepTest(&shape, At(from), At(from + query.direction * distance), query);
+    const btTransform start = At(from);
+    const btTransform end = At(from + query.direction * distance);
+    ForShelves(filter, [&](Shelf& shelf) { shelf.world.convexSweepTest(&shape, start, end, query); });
     return query.hit;
 }
 
@@ -308,7 +333,7 @@ const std::vector<Overlap>& CollisionWorld::Overlaps(CapsuleSize capsule, Vector
 const std::vector<Overlap>& CollisionWorld::Overlaps(btCollisionObject& object, float reach, BodyFilter filter) {
     mOverlaps.clear();
     OverlapQuery query(filter, object, reach, mOverlaps);
-    mWorld.contactTest(&object, query);
+    ForShelves(filter, [&](Shelf& shelf) { shelf.world.contactTest(&object, query); });
     return mOverlaps;
 }
 

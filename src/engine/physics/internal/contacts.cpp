@@ -45,7 +45,8 @@ void FindTouches(Collider& collider, Rigidbody* body) {
         return (body || collider.isTrigger || other.collider.isTrigger) && other.collider.Object() != object &&
                Physics::LayersCollide(object->Layer(), other.Layer());
     };
-    for (const auto& [contact, depth] : CollisionWorld::Get().Overlaps(collider, kTouchingDistance, meets)) {
+    const BodyFilter filter(meets, CollidingLayers(object->Layer()));
+    for (const auto& [contact, depth] : CollisionWorld::Get().Overlaps(collider, kTouchingDistance, filter)) {
         const Touch touch{&collider, contact, collider.isTrigger || contact.collider->isTrigger};
         if (touch.trigger && depth < 0) continue;
         if (!Includes(gTouches, touch)) gTouches.push_back(touch);

@@ -1,0 +1,18 @@
+#include "net/session/session_codes.h"
+
+#include "app/core/log_manager.h"
+#include "base/member_name.h"
+#include "config/core/text_data.h"
+
+namespace kage {
+
+std::string ErrCodeTip(int code) {
+    constexpr std::string_view kUnknownCode = "sys_error_unknown";
+    const std::string name = MemberName(static_cast<ErrCode>(code));
+    std::string text = TextData::GetSystemText(name);
+    if (text != name) return text;
+    LogManager::LogWarning("error code ", code, " has no text");
+    return TextData::FormatText(TextData::GetSystemText(kUnknownCode), {Any(code)});
+}
+
+}  // namespace kage
