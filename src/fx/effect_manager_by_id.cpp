@@ -149,21 +149,19 @@ void EffectManager::PlayEffect(int effectId, Ref<SceneTransform> trans, bool loo
     const Ref<SceneTransform> point = PointUnder(trans, *row);
     // Without the point there is nothing to stand on but the transform itself.
     const Vector3 pos = point ? point->Position() : trans ? trans->Position() : Vector3();
-    PlayRow(*row,
-            {.t = point, .pos = pos, .bandP = row->mBandPosition, .bandR = row->mBandRotation, .loop = loop});
+    PlayRow(*row, {.t = point, .pos = pos, .bandP = row->mBandPosition, .bandR = row->mBandRotation, .loop = loop});
 }
 
 void EffectManager::PlayEffect(Vector3 pos, int effectId, Ref<SceneTransform> trans, bool loop,
                                EffectCallBack callback) {
     const Shared<SkillEffectInfo> row = RowOf(effectId, Complaint::Silent);
     if (!row) return;
-    PlayRow(*row,
-            {.t = PointUnder(trans, *row),
-             .pos = pos,
-             .bandP = row->mBandPosition,
-             .bandR = row->mBandRotation,
-             .loop = loop,
-             .callback = callback});
+    PlayRow(*row, {.t = PointUnder(trans, *row),
+                   .pos = pos,
+                   .bandP = row->mBandPosition,
+                   .bandR = row->mBandRotation,
+                   .loop = loop,
+                   .callback = callback});
 }
 
 // A sender that is gone plays by the no-unit rule, at `pos`.
@@ -171,14 +169,13 @@ void EffectManager::PlayEffect(Vector3 pos, int effectId, Ref<IUnitObject> sende
                                EffectCallBack callback) {
     const Shared<SkillEffectInfo> row = RowOf(effectId, Complaint::Silent);
     if (!row) return;
-    PlayRow(*row,
-            {.causer = sender,
-             .sender = sender,
-             .t = sender ? sender->Transform() : nullptr,
-             .pos = pos,
-             .bandP = bandP,
-             .bandR = bandR,
-             .callback = callback});
+    PlayRow(*row, {.causer = sender,
+                   .sender = sender,
+                   .t = sender ? sender->Transform() : nullptr,
+                   .pos = pos,
+                   .bandP = bandP,
+                   .bandR = bandR,
+                   .callback = callback});
 }
 
 void EffectManager::PlayEffect(Vector3 pos, int effectId, Ref<IUnitObject> sender) {
@@ -192,23 +189,21 @@ void EffectManager::PlayEffect(Ref<IUnitObject> receiver, int effectId, bool loo
     const Ref<SceneTransform> model = ModelOf(receiver);
     if (!model) {
         if (!receiver && row->mIsSkill) return;
-        PlayRow(*row,
-                {.causer = receiver,
-                 .bandP = row->mBandPosition,
-                 .bandR = row->mBandRotation,
-                 .loop = loop,
-                 .callback = callback});
+        PlayRow(*row, {.causer = receiver,
+                       .bandP = row->mBandPosition,
+                       .bandR = row->mBandRotation,
+                       .loop = loop,
+                       .callback = callback});
         return;
     }
-    PlayRow(*row,
-            {.causer = receiver,
-             .sender = receiver,
-             .t = PointUnder(model, *row),
-             .pos = receiver->Position(),
-             .bandP = row->mBandPosition,
-             .bandR = row->mBandRotation,
-             .loop = loop,
-             .callback = callback});
+    PlayRow(*row, {.causer = receiver,
+                   .sender = receiver,
+                   .t = PointUnder(model, *row),
+                   .pos = receiver->Position(),
+                   .bandP = row->mBandPosition,
+                   .bandR = row->mBandRotation,
+                   .loop = loop,
+                   .callback = callback});
 }
 
 void EffectManager::LuaPlayEffect(Ref<IUnitObject> receiver, int effectId, bool loop, EffectCallBack callback) {
@@ -224,24 +219,22 @@ void EffectManager::PlayEffect(Ref<IUnitObject> receiver, int effectId, float an
     if (!model) {
         // With no receiver at all a skill row has no folder to play from.
         if (!receiver && row->mIsSkill) return;
-        PlayRow(*row,
-                {.causer = receiver,
-                 .bandP = row->mBandPosition,
-                 .bandR = row->mBandRotation,
-                 .callback = callback,
-                 .angle = angle});
+        PlayRow(*row, {.causer = receiver,
+                       .bandP = row->mBandPosition,
+                       .bandR = row->mBandRotation,
+                       .callback = callback,
+                       .angle = angle});
         return;
     }
-    PlayRow(*row,
-            {.causer = receiver,
-             .sender = receiver,
-             .t = PointUnder(model, *row),
-             .pos = receiver->Position(),
-             .bandP = row->mBandPosition,
-             .bandR = row->mBandRotation,
-             .callback = callback,
-             .angle = angle,
-             .offsetY = offsetY});
+    PlayRow(*row, {.causer = receiver,
+                   .sender = receiver,
+                   .t = PointUnder(model, *row),
+                   .pos = receiver->Position(),
+                   .bandP = row->mBandPosition,
+                   .bandR = row->mBandRotation,
+                   .callback = callback,
+                   .angle = angle,
+                   .offsetY = offsetY});
 }
 
 }  // namespace kage
