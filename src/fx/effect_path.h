@@ -19,8 +19,8 @@ EffectCauser CauserOf(const IUnitObject* unit);
 enum class EffectFolder { Root, OwnQuality, OtherQuality, Placeholder };
 
 // A row that is not a skill's plays below the root, whoever causes it. The local player's and bosses' skill effects
-// take the player's own quality and are never replaced; other players' and NPCs' take the other quality, and theirs
-// and those of no unit become the placeholder once the live count has reached the maximum.
+// take the player's own quality and are never replaced; other players' and NPCs' take the other quality, those of no
+// unit the player's own, and all three become the placeholder once the live count has reached the maximum.
 EffectFolder ChooseEffectFolder(bool isSkill, EffectCauser causer, int liveCount, int effectMax);
 
 struct EffectFolders {
