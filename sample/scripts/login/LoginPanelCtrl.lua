@@ -6,6 +6,7 @@
 -- open.
 
 local ACCOUNT_SUCCEEDED = ClientEventDefine.Login_Account_Succeed
+local SIGN_IN_FAILED = ClientEventDefine.Default_Login_Failed
 local CONNECTED = ClientEventDefine.Connect_Succeed_Msg
 local USER_CENTRE, VISITOR = 1, 2
 -- The development server's account service makes an account at its first login and holds it to this password.
@@ -48,6 +49,11 @@ local function onConnected()
     net.GameSender:Login(PlayerPrefsManager.Instance().Account, "", GlobalData.DeviceUID, 1, "")
 end
 
+-- The tip has said why; the screen is as it was, for another try.
+local function onSignInFailed()
+    say("")
+end
+
 -- A named account is another player on every machine; without a name the device's guest account is used.
 local function enter()
     local name = self:GetChildInputField("Name").Text
@@ -64,9 +70,11 @@ function start()
     GUIEventListener.Get(self:GetChildGameObject("Enter")).onClick = enter
     ClientEventManager.Instance():AddEventListener(ACCOUNT_SUCCEEDED, onAccount)
     ClientEventManager.Instance():AddEventListener(CONNECTED, onConnected)
+    ClientEventManager.Instance():AddEventListener(SIGN_IN_FAILED, onSignInFailed)
 end
 
 function ondestroy()
     ClientEventManager.Instance():RemoveEventListener(ACCOUNT_SUCCEEDED, onAccount)
     ClientEventManager.Instance():RemoveEventListener(CONNECTED, onConnected)
+    ClientEventManager.Instance():RemoveEventListener(SIGN_IN_FAILED, onSignInFailed)
 end

@@ -63,34 +63,14 @@ void ClientCreateNpcManager::CreateSceneClientCreateNpc(int) { NOT_BUILT(); }
 
 void OcclusionNpcGroup::Clear() { NOT_BUILT(); }
 
+bool OcclusionNpcGroup::IsOccPoint(int) {
+    NOT_BUILT();
+    return false;
+}
+
 List<Shared<TaskNpcInfo>> TaskNpcManager::GetSceneMapNpcIcon(int) {
     NOT_BUILT();
     return {};
-}
-
-bool UnitObjectManager::IsFightBack(Shared<GameSceneObj>, Shared<GameSceneObj>) {
-    NOT_BUILT();
-    return false;
-}
-
-bool UnitObjectManager::CheckIsEnemyGuild(Ref<IUnitObject>, Ref<IUnitObject>, bool) {
-    NOT_BUILT();
-    return false;
-}
-
-bool UnitObjectManager::CheckIsToKillGuild(Ref<IUnitObject>, Ref<IUnitObject>) {
-    NOT_BUILT();
-    return false;
-}
-
-bool UnitObjectManager::CheckEnemyConvoyLord(Ref<IUnitObject>, Ref<IUnitObject>) {
-    NOT_BUILT();
-    return false;
-}
-
-bool UnitObjectManager::IsTeam(Ref<IUnitObject>, Ref<IUnitObject>) {
-    NOT_BUILT();
-    return false;
 }
 
 void UnitObjectManager::RemoveTeamPlayerStatus(int64_t) { NOT_BUILT(); }
