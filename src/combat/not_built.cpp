@@ -35,6 +35,8 @@ void SkillComponent::OnArrowAttackCommandEvent() { NOT_BUILT(); }
 
 void SkillComponent::OnSkillMovementCompleteCallback() { NOT_BUILT(); }
 
+void SkillComponent::PlaySkillAction(std::string, int) { NOT_BUILT(); }
+
 bool SkillComponent::SkillControlState() {
     NOT_BUILT();
     return true;

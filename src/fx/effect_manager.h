@@ -3,13 +3,19 @@
 
 #include <string>
 
+#include <cstdint>
+
 #include "base/delegate.h"
+#include "base/list.h"
 #include "base/math.h"
+#include "base/shared.h"
 #include "engine/core/manager.h"
+#include "net/transport/obj_id.h"
 
 namespace kage {
 
 class IUnitObject;
+struct SkillInfo;
 
 // Receives an effect's instance once it is placed.
 using EffectCallBack = Delegate<void(Ref<SceneObject>)>;
@@ -30,6 +36,15 @@ public:
                     bool isEmptyEffect, bool isSkill);
     // Plays an effect on a unit, looped when asked, and hands its object to the callback once it exists.
     void PlayEffect(Ref<IUnitObject> receiver, int effectId, bool loop, EffectCallBack callback);
+
+    // ---- Skill steps. A cast replayed from the server starts its first step.
+
+    NO_SCRIPT void PlaySkill(Ref<IUnitObject> sender, Shared<SkillInfo> si, int64_t uuid, Ref<IUnitObject> enemy,
+                             Vector3 pos, int64_t skillIndex);
+    NO_SCRIPT void PlaySkill(Ref<IUnitObject> sender, Shared<SkillInfo> si, int64_t uuid, List<ObjID> targets,
+                             int64_t skillIndex);
+    NO_SCRIPT void PlaySkill(Ref<IUnitObject> sender, Shared<SkillInfo> si, int64_t uuid, List<Vector3> positions,
+                             int64_t skillIndex);
 };
 
 }  // namespace kage

@@ -25,4 +25,11 @@ void EffectManager::PlayEffect(Ref<IUnitObject>, Ref<SceneTransform>, Vector3, b
     NOT_BUILT();
 }
 
+// The skill step runner.
+void EffectManager::PlaySkill(Ref<IUnitObject>, Shared<SkillInfo>, int64_t, Ref<IUnitObject>, Vector3, int64_t) {
+    NOT_BUILT();
+}
+void EffectManager::PlaySkill(Ref<IUnitObject>, Shared<SkillInfo>, int64_t, List<ObjID>, int64_t) { NOT_BUILT(); }
+void EffectManager::PlaySkill(Ref<IUnitObject>, Shared<SkillInfo>, int64_t, List<Vector3>, int64_t) { NOT_BUILT(); }
+
 }  // namespace kage

@@ -113,7 +113,8 @@ std::string AnimTest::StateOf(const Ref<IUnitObject>& unit, int layer) {
          {"Idle",           "NormalIdle", "Run",       "FightRun", "RunStop",  "FightRunStop",  "JumpStart",
           "JumpStartLocal", "JumpUp",     "JumpTwoUp", "JumpDown", "JumpEnd",  "GetHitForward", "GetHitDead",
           "GetAir",         "Born",       "Smash",     "CS",       "Empty",    "SitDown",       "Warning_7",
-          "Dancing",        "Seal",       "Skill3",    "QTEWalk",  "AtkRun_1", "GetHitGround"}) {
+          "Dancing",        "Seal",       "Skill3",    "QTEWalk",  "AtkRun_1", "GetHitGround",  "Roll",
+          "RockRoll",       "RollBack"}) {
         if (state.IsName(name)) return name;
     }
     return "?";
