@@ -1,6 +1,5 @@
 #include "base/not_built.h"
 
-#include "combat/arrow_aim_component.h"
 #include "combat/buff_component.h"
 #include "combat/skill_component.h"
 
@@ -21,10 +20,6 @@ int BuffComponent::GetDamageAbsorb() const {
 void SkillComponent::Init() { NOT_BUILT(); }
 void SkillComponent::OnUpdate() { NOT_BUILT(); }
 void SkillComponent::Clear() { NOT_BUILT(); }
-
-void ArrowAIMComponent::Init() { NOT_BUILT(); }
-void ArrowAIMComponent::OnUpdate() { NOT_BUILT(); }
-void ArrowAIMComponent::Clear() { NOT_BUILT(); }
 
 void BuffComponent::Init() { NOT_BUILT(); }
 void BuffComponent::OnUpdate() { NOT_BUILT(); }
