@@ -97,4 +97,36 @@ void UnitObjectManager::SetRemoveWorldNpc(Ref<IUnitObject>) { NOT_BUILT(); }
 void DropJumpOut::SetData(Vector3, float, float, bool) { NOT_BUILT(); }
 void DropJumpOut::SetMarryData(Vector3, float, float, bool) { NOT_BUILT(); }
 
+// Friend or foe, and the area queries.
+bool UnitObjectManager::CheckCanAttack(Ref<IUnitObject>, Ref<IUnitObject>) {
+    NOT_BUILT();
+    return true;
+}
+bool UnitObjectManager::ExclusiveCanBeAttack(Ref<IUnitObject>, Ref<IUnitObject>) {
+    NOT_BUILT();
+    return true;
+}
+void UnitObjectManager::GetEnemysInSector(Ref<IUnitObject>, Vector3, Vector3, float, float,
+                                          List<Ref<IUnitObject>>& into) {
+    NOT_BUILT();
+    into.Clear();
+}
+void UnitObjectManager::GetEnemysInCircle(Ref<IUnitObject>, Vector3, Vector3, float, float, bool,
+                                          List<Ref<IUnitObject>>& into) {
+    NOT_BUILT();
+    into.Clear();
+}
+void UnitObjectManager::GetEnemysInRect(Ref<IUnitObject>, Vector3, float, float, List<Ref<IUnitObject>>& into) {
+    NOT_BUILT();
+    into.Clear();
+}
+bool UnitObjectManager::InRect(Ref<SceneTransform>, Vector3, float, float) {
+    NOT_BUILT();
+    return true;
+}
+bool UnitObjectManager::InSector(Ref<SceneTransform>, Ref<SceneTransform>, float, float) {
+    NOT_BUILT();
+    return true;
+}
+
 }  // namespace kage

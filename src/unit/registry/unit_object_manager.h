@@ -24,6 +24,7 @@ class IUnitObject;
 class MeshRenderer;
 class RoleObject;
 class SceneObject;
+class SceneTransform;
 class VarList;
 
 // Told of every unit added (true) or about to be removed (false).
@@ -108,6 +109,24 @@ public:
     static bool CheckIsToKillGuild(Ref<IUnitObject> sender, Ref<IUnitObject> target);
     // Whether a convoy NPC of a hostile guild is one of the two.
     static bool CheckEnemyConvoyLord(Ref<IUnitObject> sender, Ref<IUnitObject> target);
+    // Whether the sender may attack the target under the PK rules.
+    static bool CheckCanAttack(Ref<IUnitObject> sender, Ref<IUnitObject> target);
+    // Whether an exclusive NPC may be attacked by the local player's unit; false without one.
+    static bool ExclusiveCanBeAttack(Ref<IUnitObject> player, Ref<IUnitObject> target);
+
+    // ---- Area queries: each clears and fills the caller's own list with the enemies of `unitObj` in the shape
+    NO_SCRIPT void GetEnemysInSector(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward, float radius, float degree,
+                                     List<Ref<IUnitObject>>& into);
+    // `includeBornAction` set leaves out NPCs still in their birth action.
+    NO_SCRIPT void GetEnemysInCircle(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward, float radius, float fDis,
+                                     bool includeBornAction, List<Ref<IUnitObject>>& into);
+    // The rectangle starts at the unit, across its right direction.
+    NO_SCRIPT void GetEnemysInRect(Ref<IUnitObject> unitObj, Vector3 forward, float width, float height,
+                                   List<Ref<IUnitObject>>& into);
+    // The rectangle rule across the transform's right and along its forward direction; height does not count.
+    static bool InRect(Ref<SceneTransform> regionTrans, Vector3 targetPos, float width, float height);
+    // The cone of the transform's forward direction.
+    static bool InSector(Ref<SceneTransform> regionTrans, Ref<SceneTransform> targetTrans, float radius, float degree);
 
     // The object model's events; the first argument is the object id.
     void on_add_object(const VarList& args);
