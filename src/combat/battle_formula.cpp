@@ -53,8 +53,8 @@ float MatchupRatio(BattleMatchup matchup, std::string_view stem) {
 
 float CritChance(const GameSceneObj* attacker, const GameSceneObj* target, BattleMatchup matchup) {
     const float factor = CapacityTerm(attacker, target, MatchupRatio(matchup, "CriStaticRatio")) + 1;
-    const int crit = Prop(attacker, "Cri") + Prop(attacker, "CritAdd") - Prop(target, "CriDef") -
-                     Prop(target, "CriDefAdd");
+    const int crit =
+        Prop(attacker, "Cri") + Prop(attacker, "CritAdd") - Prop(target, "CriDef") - Prop(target, "CriDefAdd");
     return std::clamp(factor * static_cast<float>(crit), 0.0f, kFullChance);
 }
 
@@ -104,10 +104,9 @@ bool BattleFormula::IsCrit(Ref<IUnitObject> attacker, Ref<IUnitObject> target) {
     return Random::Range(0.0f, kFullChance) <= GetCrit(attacker, target);
 }
 
-int BattleFormula::GetHurt(Ref<IUnitObject> attacker, Ref<IUnitObject> target, float skillDamage,
-                           List<int> hurtTypes, bool crit) {
-    return DamageToInt(
-        Hurt(Data(attacker), Data(target), Matchup(attacker, target), skillDamage, hurtTypes, crit));
+int BattleFormula::GetHurt(Ref<IUnitObject> attacker, Ref<IUnitObject> target, float skillDamage, List<int> hurtTypes,
+                           bool crit) {
+    return DamageToInt(Hurt(Data(attacker), Data(target), Matchup(attacker, target), skillDamage, hurtTypes, crit));
 }
 
 float BattleFormula::GetCrit(Ref<IUnitObject> attacker, Ref<IUnitObject> target) {

@@ -58,7 +58,8 @@ void ClientBattleManager::SetRandSeed(int seed) {
 // ---- Releases
 
 void ClientBattleManager::ReleaseAttack(Ref<IUnitObject> sender, int64_t, int attackIndex) {
-    if (sender && sender->SkillComponent) sender->SkillComponent->PlaySkillAction(std::string(ActionDefine::Attack), attackIndex);
+    if (sender && sender->SkillComponent)
+        sender->SkillComponent->PlaySkillAction(std::string(ActionDefine::Attack), attackIndex);
 }
 
 void ClientBattleManager::ReleaseAttack2Server(Ref<IUnitObject> sender, int64_t skillId, Vector3 aim) {
@@ -103,8 +104,7 @@ void ClientBattleManager::ReleaseDash(Ref<IUnitObject> sender, int64_t skillId, 
 void ClientBattleManager::ReleaseSkill(Ref<IUnitObject> sender, int64_t skillId, Vector3 aim) {
     const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
     if (!role) return;
-    SendSkillTo(sender, skillId, KeepAimOut(role->Position(), role->Rotation() * Vector3::Forward(), aim),
-                ObjID::zero);
+    SendSkillTo(sender, skillId, KeepAimOut(role->Position(), role->Rotation() * Vector3::Forward(), aim), ObjID::zero);
 }
 
 void ClientBattleManager::ReleaseSkillWithParams(Ref<IUnitObject> sender, Vector3 point, int64_t skillId,
@@ -151,8 +151,7 @@ void ClientBattleManager::SendSkillTo(Ref<IUnitObject> sender, int64_t skillId, 
                             facing, point.x, point.y, point.z, target, sender ? sender->Ident : ObjID::zero);
 }
 
-void ClientBattleManager::SendSpecialSkill2Server(int64_t skillId, ObjID hit, Vector3 hitPosition,
-                                                  int64_t skillIndex) {
+void ClientBattleManager::SendSpecialSkill2Server(int64_t skillId, ObjID hit, Vector3 hitPosition, int64_t skillIndex) {
     const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
     if (!role) return;
     GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_SKILL_HIT_TARGET, skillId, hit, skillIndex,
@@ -213,7 +212,8 @@ void ClientBattleManager::OnServerReleaseSkill(Ref<IUnitObject> sender, Ref<IUni
         LogManager::LogError("OnServerReleaseSkill: no point for skill ", skillId);
         return;
     }
-    if (const Ref<EffectManager> effects = EffectManager::Instance()) effects->PlaySkill(sender, si, uuid, target, point, skillIndex);
+    if (const Ref<EffectManager> effects = EffectManager::Instance())
+        effects->PlaySkill(sender, si, uuid, target, point, skillIndex);
 }
 
 void ClientBattleManager::OnServerReleaseSkill(Ref<IUnitObject> sender, int64_t skillId, int64_t uuid,
@@ -226,14 +226,16 @@ void ClientBattleManager::OnServerReleaseSkill(Ref<IUnitObject> sender, int64_t 
             return;
         }
     }
-    if (const Ref<EffectManager> effects = EffectManager::Instance()) effects->PlaySkill(sender, si, uuid, std::move(points), skillIndex);
+    if (const Ref<EffectManager> effects = EffectManager::Instance())
+        effects->PlaySkill(sender, si, uuid, std::move(points), skillIndex);
 }
 
 void ClientBattleManager::OnServerReleaseSkill(Ref<IUnitObject> sender, List<ObjID> targets, int64_t skillId,
                                                int64_t uuid, int64_t skillIndex) {
     const Shared<SkillInfo> si = KnownSkill(skillId, "OnServerReleaseSkill");
     if (!si) return;
-    if (const Ref<EffectManager> effects = EffectManager::Instance()) effects->PlaySkill(sender, si, uuid, std::move(targets), skillIndex);
+    if (const Ref<EffectManager> effects = EffectManager::Instance())
+        effects->PlaySkill(sender, si, uuid, std::move(targets), skillIndex);
 }
 
 }  // namespace kage

@@ -1,9 +1,8 @@
 // Plays and pools the effects of the scene.
 #pragma once
 
-#include <string>
-
 #include <cstdint>
+#include <string>
 
 #include "base/delegate.h"
 #include "base/list.h"

@@ -122,8 +122,8 @@ TEST_F(ArcherIK, AimsOnlyAtTargetsInFrontAndFarEnoughWithinFortyDegrees) {
     EXPECT_EQ(mSender->TakeHex().size(), 1u);
 
     // Too near, then beside the sector: the owner turns to the target and nothing is sent.
-    for (const Vector3 at : {Quaternion::Euler({0, 10, 0}) * Vector3(0, 0, 1.5f),
-                             Quaternion::Euler({0, 20, 0}) * Vector3(0, 0, 10)}) {
+    for (const Vector3 at :
+         {Quaternion::Euler({0, 10, 0}) * Vector3(0, 0, 1.5f), Quaternion::Euler({0, 20, 0}) * Vector3(0, 0, 10)}) {
         mRole->SetRotation(Quaternion::Euler({0, 0, 0}));
         mTarget->SetPosition(at);
         mDriver->PlayAIMIK();

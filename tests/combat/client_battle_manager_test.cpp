@@ -4,10 +4,10 @@
 #include <gmock/gmock.h>
 
 #include "combat/skill_component.h"
-#include "engine/core/random.h"
-#include "engine/core/time.h"
 #include "config/combat/skill_data.h"
+#include "engine/core/random.h"
 #include "engine/core/scene_transform.h"
+#include "engine/core/time.h"
 #include "support/base/log_capture.h"
 #include "support/game/table_files.h"
 #include "unit/anim/anim_fixture.h"
@@ -24,8 +24,7 @@ using testing::IsEmpty;
 // The player stands at (1, 0.5, -2) facing south (yaw 180: 3.1415927 rad, db0f4940); the messages below were
 // written out by hand: 07, the count of values, then each value as its type code and its little-endian bytes.
 // Position message: 301, 12800, the position, the facing, 1.
-constexpr std::string_view kPosition =
-    "070700042d0100000400320000060000803f060000003f06000000c006db0f49400401000000";
+constexpr std::string_view kPosition = "070700042d0100000400320000060000803f060000003f06000000c006db0f49400401000000";
 
 class Casts : public AnimTest {
 protected:
@@ -51,20 +50,23 @@ TEST_F(Casts, EachReleaseGoesOutInItsOwnLayout) {
     // Form C at a unit: the player's own position is the target point, the sender's ident comes last.
     Battle().ReleaseSkill(mRole, kSkill, kTarget);
     EXPECT_THAT(mSender->TakeHex(),
-                ElementsAre(kPosition, "070b0004c800000005e903000000000000060000803f060000003f06000000c006db0f4940"
-                                       "060000803f060000003f06000000c00a09000000030000000a0700000001000000"));
+                ElementsAre(kPosition,
+                            "070b0004c800000005e903000000000000060000803f060000003f06000000c006db0f4940"
+                            "060000803f060000003f06000000c00a09000000030000000a0700000001000000"));
 
     // Form C with params: the point's ground position at the player's own height, and no target.
     Battle().ReleaseSkillWithParams(mRole, {4, 30, 6}, kSkill, ObjID::zero);
     EXPECT_THAT(mSender->TakeHex(),
-                ElementsAre(kPosition, "070b0004c800000005e903000000000000060000803f060000003f06000000c006db0f4940"
-                                       "0600008040060000003f060000c0400a00000000000000000a0700000001000000"));
+                ElementsAre(kPosition,
+                            "070b0004c800000005e903000000000000060000803f060000003f06000000c006db0f4940"
+                            "0600008040060000003f060000c0400a00000000000000000a0700000001000000"));
 
     // Form A: nine values, the aim point as given.
     Battle().ReleaseAttack2Server(mRole, kSkill, {4, 0.5f, 6});
     EXPECT_THAT(mSender->TakeHex(),
-                ElementsAre(kPosition, "070a0004c800000005e903000000000000060000803f060000003f06000000c006db0f4940"
-                                       "0600008040060000003f060000c0400a0000000000000000"));
+                ElementsAre(kPosition,
+                            "070a0004c800000005e903000000000000060000803f060000003f06000000c006db0f4940"
+                            "0600008040060000003f060000c0400a0000000000000000"));
 
     // Form B: no position message, and an aim 0.2 away moved to 0.3 ahead (south: z -2.3).
     Battle().ReleaseRemoteAttack2Server(mRole, kTarget, kSkill, {1, 0.5f, -2.2f});
@@ -143,9 +145,9 @@ TEST_F(Casts, ReplaysOfUnknownSkillsOrPointsThatAreNoNumbersAreSkipped) {
     Battle().OnServerReleaseSkill(mRole, 5, 1, List<Vector3>{{1, 2, 3}, {NAN, 0, 0}}, 1);
     Battle().OnServerReleaseRemote(mRole, 5, {0, INFINITY, 0});
     Battle().OnServerReleaseRoll(mRole, 5);
-    EXPECT_THAT(mLog.Errors(), ElementsAre(HasSubstr("SkillInfo is null! 404"), HasSubstr("no point 1 for skill 5"),
-                                          HasSubstr("no aim point for skill 5"),
-                                          HasSubstr("OnServerReleaseRoll null:5  77")));
+    EXPECT_THAT(mLog.Errors(),
+                ElementsAre(HasSubstr("SkillInfo is null! 404"), HasSubstr("no point 1 for skill 5"),
+                            HasSubstr("no aim point for skill 5"), HasSubstr("OnServerReleaseRoll null:5  77")));
     EXPECT_EQ(mRole->SkillComponent->RemotePosition, Vector3());
 }
 

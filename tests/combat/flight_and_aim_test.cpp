@@ -100,7 +100,9 @@ protected:
         mTarget->SetPosition({0, 1, 10});
     }
     // A point `degrees` to the right of the body, at the pivot's height.
-    static Vector3 Beside(float degrees) { return Quaternion::Euler({0, degrees, 0}) * Vector3(0, 0, 5) + Vector3(0, 1, 0); }
+    static Vector3 Beside(float degrees) {
+        return Quaternion::Euler({0, degrees, 0}) * Vector3(0, 0, 5) + Vector3(0, 1, 0);
+    }
 
     Ref<UnitObjectManager> mUnits = mLaunch->AddComponent<UnitObjectManager>();
     Ref<RoleObject> mRole = Spawn<RoleObject>("Role");
@@ -150,7 +152,8 @@ TEST_F(Aim, TheAimKeepsOffTheBodyAndTurnsOnlyTheLocalPlayerPastItsAngle) {
 }
 
 TEST(BattleFlags, EachFlagStandsAlone) {
-    EXPECT_FALSE(IGameHelp::GetGamePause() || IGameHelp::GetEnemyPause() || IGameHelp::BattleEnd() || IGameHelp::Skip());
+    EXPECT_FALSE(IGameHelp::GetGamePause() || IGameHelp::GetEnemyPause() || IGameHelp::BattleEnd() ||
+                 IGameHelp::Skip());
     IGameHelp::SetEnemyPause(true);
     EXPECT_TRUE(IGameHelp::GetEnemyPause());
     EXPECT_FALSE(IGameHelp::GetGamePause() || IGameHelp::BattleEnd() || IGameHelp::Skip());

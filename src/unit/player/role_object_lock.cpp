@@ -50,7 +50,8 @@ bool HasScript(const Ref<IUnitObject>& unit, std::initializer_list<std::string_v
 }
 
 void Raise(uint16_t event, ObjID id) {
-    if (const Ref<ClientEventManager> events = ClientEventManager::Instance()) events->DispatchEvent(event, Any::Of(id));
+    if (const Ref<ClientEventManager> events = ClientEventManager::Instance())
+        events->DispatchEvent(event, Any::Of(id));
 }
 
 void RaiseLock(ObjID id) {
@@ -115,10 +116,9 @@ void RoleObject::UpdateLockEnemyRemote() {
             return;
         }
         const bool inShape =
-            wide ? inCircle
-            : mRangeType
-                ? UnitObjectManager::InSector(Transform(), target->Transform(), mLockRad, mLockAngle)
-                : UnitObjectManager::InRect(JoyLockTrans(), target->Position(), mRectWidth, mRectHeight);
+            wide         ? inCircle
+            : mRangeType ? UnitObjectManager::InSector(Transform(), target->Transform(), mLockRad, mLockAngle)
+                         : UnitObjectManager::InRect(JoyLockTrans(), target->Position(), mRectWidth, mRectHeight);
         if (!inShape) {
             LockTargetClear();
             return;
@@ -140,7 +140,7 @@ void RoleObject::UpdateLockEnemyRemote() {
         return;
     }
 
-    const Ref<IUnitObject> found = !wide ? SteeringMeleeSearch()
+    const Ref<IUnitObject> found = !wide    ? SteeringMeleeSearch()
                                    : autoOn ? GetNearestEnemyInRange(true)
                                             : GetAngleNestEnemyInRange();
     if (!found) {

@@ -79,8 +79,8 @@ protected:
     std::vector<std::string> Announced() {
         std::vector<std::string> events;
         for (const auto& [id, list] : {std::pair{37, m37}, std::pair{38, m38}}) {
-            for (const Any& argument : *list) events.push_back(std::to_string(id) + " " +
-                                                               std::to_string(argument.As<ObjID>().m_nIdent));
+            for (const Any& argument : *list)
+                events.push_back(std::to_string(id) + " " + std::to_string(argument.As<ObjID>().m_nIdent));
             list->Clear();
         }
         return events;
@@ -136,8 +136,14 @@ TEST_F(Lock, TargetsThatLeaveTheCircleOrTheElevationOrCannotBeLockedAreDropped) 
         std::function<void()> make;
     };
     for (const Case& c : std::initializer_list<Case>{
-             {"outside the circle", [this] { mTarget->SetPosition({0, 0, 12.5f}); }},
-             {"too steep", [this] { mTarget->SetPosition({0, 5, 3}); }},
+             {"outside the circle",
+              [this] {
+                  mTarget->SetPosition({0, 0, 12.5f});
+              }},
+             {"too steep",
+              [this] {
+                  mTarget->SetPosition({0, 5, 3});
+              }},
              {"not lockable", [this] { mTarget->DataObject->UpdateProperty("CantBeLtdLock", Var(VarType::Int, 1)); }},
              {"invisible", [this] { mTarget->SelfVisible = false; }},
          }) {
