@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/core/log_manager.h"
 #include "app/tools/game_tools.h"
 #include "combat/client_battle_manager.h"
 #include "engine/animation/animator.h"
@@ -35,6 +36,7 @@ void ArrowAIMComponent::Init() {
     MAX_ANGLE = kArcherMaxAngle;
     P_ANGLE = kArcherAngleGain;
     mAnimator = Object()->GetComponent<Animator>();
+    if (!mAnimator) mAnimator = Object()->GetComponentInChildren<Animator>();
     if (UnitObject && UnitObject->AnimatorComponent) SetAim(0);
 }
 
@@ -67,7 +69,13 @@ void ArrowAIMComponent::PlayAIM() {
     SendAIM2Server(value);
 }
 
-void ArrowAIMComponent::OnSyncPlayerAIM(float atk_ud) { SetAim(atk_ud); }
+void ArrowAIMComponent::OnSyncPlayerAIM(float atk_ud) {
+    if (!std::isfinite(atk_ud)) {
+        LogManager::LogWarning("OnSyncPlayerAIM: aim value is no number");
+        return;
+    }
+    SetAim(atk_ud);
+}
 
 void ArrowAIMComponent::SendAIM2Server(float atk_ud) {
     const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/core/log_manager.h"
 #include "app/tools/game_tools.h"
 #include "combat/arrow_aim_controller.h"
 #include "combat/client_battle_manager.h"
@@ -100,7 +101,10 @@ void ArrowAIMIKComponent::SendAIMIK2Server(int64_t type, Vector3 vec) {
 
 void ArrowAIMIKComponent::OnSyncPlayerIK(int type, Vector3 vec) {
     if (!mAim || !mAIMTarget || type < kNoAim || type > ArrowAIMAnimType_Down) return;
-    if (!vec.IsFinite()) return;
+    if (!vec.IsFinite()) {
+        LogManager::LogWarning("OnSyncPlayerIK: aim position is no number");
+        return;
+    }
     mAIMTarget->SetLocalPosition(vec);
     if (type == kNoAim) {
         mAim->target = {};

@@ -1,4 +1,6 @@
 // The archer's bow aim: the animator value and its message, the bow poses, and the aim-IK driver.
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "combat/arrow_aim_component.h"
@@ -72,6 +74,7 @@ TEST_F(Archer, AimsAtItsLockTargetAndSendsEachAim) {
     mBow->UnitObject = mTarget;
     mBow->PlayAIM();
     mBow->OnSyncPlayerAIM(-0.5f);
+    mBow->OnSyncPlayerAIM(NAN);
     EXPECT_EQ(AimValue(), -0.5f);
     EXPECT_THAT(mSender->TakeHex(), IsEmpty());
 }
@@ -166,6 +169,8 @@ TEST_F(ArcherIK, SteepShotsTakeTheirOwnWeights) {
     EXPECT_EQ(mDriver->GetArrowAIMAnimYOffset(), 0);
 
     mDriver->OnSyncPlayerIK(3, {1, 1, 1});
+    EXPECT_EQ(mDriver->AIMTarget()->LocalPosition(), mRole->Position() + Vector3(0, mDriver->mAIMIKHeight, 0));
+    mDriver->OnSyncPlayerIK(0, {NAN, 1, 1});
     EXPECT_EQ(mDriver->AIMTarget()->LocalPosition(), mRole->Position() + Vector3(0, mDriver->mAIMIKHeight, 0));
     mDriver->OnSyncPlayerIK(-1, {1, 1, 1});
     EXPECT_FALSE(mAim->target);

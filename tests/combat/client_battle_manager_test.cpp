@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include "app/scripting/lua_manager.h"
+
 #include "combat/skill_component.h"
 #include "config/combat/skill_data.h"
 #include "engine/core/random.h"
@@ -149,6 +151,24 @@ TEST_F(Casts, ReplaysOfUnknownSkillsOrPointsThatAreNoNumbersAreSkipped) {
                 ElementsAre(HasSubstr("SkillInfo is null! 404"), HasSubstr("no point 1 for skill 5"),
                             HasSubstr("no aim point for skill 5"), HasSubstr("OnServerReleaseRoll null:5  77")));
     EXPECT_EQ(mRole->SkillComponent->RemotePosition, Vector3());
+}
+
+TEST_F(Casts, ScriptsReachBothSkillReleasesAndTheFormulas) {
+    const Ref<LuaManager> lua = Spawn<LuaManager>();
+    lua->Lua()->Globals().Set("role", mRole);
+    lua->ExcuteLua(R"(
+        local battle = ClientBattleManager.Instance
+        battle:ReleaseSkill(role, 1001, role.Ident)
+        battle:ReleaseSkill(role, 1001, role.Position)
+        battle.BattleType = 1
+        hurt = BattleFormula.GetHurt(role, role, 1000, {1, 5}, false))");
+    const std::vector<std::string> sent = mSender->TakeHex();
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_THAT(sent[1], testing::EndsWith("0a07000000010000000a0700000001000000"));
+    EXPECT_THAT(sent[3], testing::EndsWith("0a00000000000000000a0700000001000000"));
+    EXPECT_EQ(Battle().BattleType, BattleTypeEnum::PVE);
+    EXPECT_EQ(lua->GetGlobalLuaValue<int>("hurt"), 0);
+    Battle().BattleType = BattleTypeEnum::PVP;
 }
 
 TEST_F(Casts, TheBattleTypeStartsAtPvpAndTheSeedRepeatsDraws) {
