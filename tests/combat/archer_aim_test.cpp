@@ -122,7 +122,9 @@ TEST_F(ArcherIK, AimsOnlyAtTargetsInFrontAndFarEnoughWithinFortyDegrees) {
     EXPECT_EQ(mAim->target, mDriver->AIMTarget());
     EXPECT_NEAR(mDriver->AIMTarget()->LocalPosition().y, 1.35f + 8.390996f, 1e-4);
     EXPECT_THAT(Weights(), ElementsAre(0.1f, 0.2f, 0.1f, 0.1f));
-    EXPECT_EQ(mSender->TakeHex().size(), 1u);
+    // 205 with the type 1 (up), the aim target at (0, 9.741, 10) and the facing 0.
+    EXPECT_THAT(mSender->TakeHex(),
+                ElementsAre("07060004cd0000000501000000000000000600000000061fdb1b4106000020410600000000"));
 
     // Too near, then beside the sector: the owner turns to the target and nothing is sent.
     for (const Vector3 at :

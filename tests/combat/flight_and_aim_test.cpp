@@ -136,6 +136,10 @@ TEST_F(Aim, TheAimKeepsOffTheBodyAndTurnsOnlyTheLocalPlayerPastItsAngle) {
     mSolver->aimPoint = {0, 1, 0.4f};
     mAim->ApplyMinDistance();
     EXPECT_EQ(mSolver->aimPoint, Vector3(0, 1, 1));
+    // An aim at the pivot itself has no direction to push along, and stays.
+    mSolver->aimPoint = mAim->pivot();
+    mAim->ApplyMinDistance();
+    EXPECT_EQ(mSolver->aimPoint, Vector3(0, 1, 0));
 
     mSolver->weight = 1;
     mSolver->aimPoint = Beside(30);
