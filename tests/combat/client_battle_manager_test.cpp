@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include "app/scripting/lua_manager.h"
-
 #include "combat/skill_component.h"
 #include "config/combat/skill_data.h"
 #include "engine/core/random.h"
