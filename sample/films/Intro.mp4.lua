@@ -1,6 +1,7 @@
 -- The film that opens the game: night over the hills gives way to a red dawn, and a shuriken spins in from the dark
--- and settles before the sun. Small, since it is drawn pixel by pixel here and scaled to the screen.
-local W, H, FPS, SECONDS = 192, 108, 12, 2.4
+-- and settles before the sun. As large as the screens the client opens at, so that it stays sharp: `pack` draws the
+-- flat parts from a coarse grid and only the edges pixel by pixel.
+local W, H, FPS, SECONDS = 1920, 1080, 12, 2.4
 local FRAMES = math.floor(FPS * SECONDS)
 
 local function mix(a, b, t)

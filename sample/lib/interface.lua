@@ -1,54 +1,82 @@
 -- The lasting interface root: the update screen that the patcher drives, and the canvases that panels open on.
 local widgets = require "widgets"
-local group, label, button, dialog = widgets.group, widgets.label, widgets.button, widgets.dialog
+local group, label, button, dialog, line = widgets.group, widgets.label, widgets.button, widgets.dialog, widgets.line
+
+-- A version's small label, with its value beside it in "Text".
+local function version(name, x)
+    local function small(label, position, children)
+        return Object(label) {
+            RectTransform { anchoredPosition = position, sizeDelta = { 60, 18 } },
+            TextLabel { text = "", fontSize = 14, color = "#a9b8c6" },
+            children or {},
+        }
+    end
+    return small(name, { x, 0 }, small("Text", { 62, 0 }))
+end
 
 -- Fills its parent.
 local function stretched()
     return RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } }
 end
 
+-- Laid out for the smallest window that the client is opened at, 640 by 360, where a unit is a pixel: the dialogs above
+-- the progress bar, and the versions in a strip along the top.
 local screen = group("ResConnectInfo", {
     RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
     Image { color = "#1b2a3a" },
-}, group("content", {}, {
+}, group("content", { stretched() }, {
     group("CC", {}, {
-        dialog("NetError", { label("Text2", ""), button("Cancel", "Quit", { 120, -70 }) }),
+        dialog("NetError", { line("Text2", { 0, 20 }), button("Cancel", "Quit", { 110, -82 }, { 170, 44 }) }),
+        -- The size stands on a line of its own under its caption.
         dialog("ResLoad", {
-            label("Text2", ""), label("Text3", ""), label("SizeText", "{0} MB"), button("Cancel", "Later", { 120, -70 }),
+            line("Text2", { 0, 24 }), line("SizeText", { 0, -2 }, 22, "#fff8ea", "{0} MB"), line("Text3", { 0, -32 }),
+            button("Cancel", "Later", { 110, -82 }, { 170, 44 }),
         }),
         dialog("LowQuality", {}),
     }),
     group("CB", {}, {
-        group("Loading", { RectTransform { anchoredPosition = { 0, -220 }, sizeDelta = { 600, 80 } } }, {
-            label("Text1", "Updating the village", { 0, 30 }),
-            label("Text", "{0} of {1} MB", { 0, -30 }),
+        group("Loading", { RectTransform { anchoredPosition = { 0, -125 }, sizeDelta = { 480, 70 } } }, {
+            line("Text1", { 0, 17 }, 18, nil, "Updating the village"),
+            line("Text", { 0, -32 }, 18, nil, "{0} of {1} MB"),
             -- The patcher sets the value; the slider stretches the fill and moves the handle across their areas.
             group("Slider", {
-                RectTransform { sizeDelta = { 560, 16 } }, Image { color = "#33485e" },
+                RectTransform { anchoredPosition = { 0, -8 }, sizeDelta = { 460, 14 } }, Image { color = "#33485e" },
                 Slider { fill = "Fill Area/Fill", handle = "Handle Slide Area/Handle" },
             }, {
                 group("Fill Area", { stretched() }, group("Fill", { RectTransform { sizeDelta = { 0, 0 } }, Image { color = "#c98a2e" } })),
                 group("Handle Slide Area", { stretched() },
-                      group("Handle", { RectTransform { sizeDelta = { 12, 28 } }, Image { color = "#e8b04a" } })),
+                      group("Handle", { RectTransform { sizeDelta = { 10, 24 } }, Image { color = "#e8b04a" } })),
             }),
         }, false),
-        group("ConnectingText", { RectTransform { anchoredPosition = { 0, -220 } } }, {
+        group("ConnectingText", { RectTransform { anchoredPosition = { 0, -125 } } }, {
             label("Text", "Connecting"), group("Handle", {}),
         }),
     }),
-    group("LB", { RectTransform { anchorMin = { 0, 0 }, anchorMax = { 0, 0 }, anchoredPosition = { 140, 40 } } }, {
-        label("GameVersion", "", { 0, 20 }, label("Text", "", { 150, 0 })),
-        label("ResVersion", "", { 0, -10 }, label("Text", "", { 150, 0 })),
+    group("LB", { RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, anchoredPosition = { 40, -11 },
+                                  sizeDelta = { 60, 18 } } }, {
+        version("GameVersion", 0), version("ResVersion", 130),
     }),
 }))
 
+-- The panels are drawn by a camera of their own, after the scene's, so that the particles of interface effects sort
+-- among them by order; it sees only the layer "UI", so effects moved to "InVisible" vanish. It stands far below the
+-- world, out of every scene camera's reach. An orthographic size of half a 1080-pixel screen keeps a canvas unit
+-- about a world unit, in which the effects' particles are authored.
+local camera = Object "UICamera" {
+    position = { 0, -5000, 0 },
+    Camera { clear = "Depth", depth = 10, cullingMask = 32, orthographic = true, orthographicSize = 540,
+             nearClipPlane = 1, farClipPlane = 200 },
+}
+local function canvas() return Canvas { mode = "Camera", worldCamera = "../UICamera" } end
+
 return Object "UIRoot" {
     layer = "UI",
-    group("CanvasUI", { Canvas {}, PointerHitTester {} }),
+    camera,
+    group("CanvasUI", { canvas(), PointerHitTester {} }),
     -- The InlineManager that scripts/CommonCustomProvider.lua adds here, once the bundles are open, draws the emoji
     -- of the rich texts below (the plates' speech bubbles) from the three atlases of Textures/DynamicAtlas/en/, one on
     -- each SpriteGraphic, in this order: emoji, EmojiMini, System.
-    group("CanvasExtend", { Canvas {}, PointerHitTester {} }, {
+    group("CanvasExtend", { canvas(), PointerHitTester {} }, {
         group("ExtendEffect", {}), group("UIBackground", {}),
         -- Name plates and floating numbers, each on a canvas of its own below the panels.
         group("HUD", { RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } }, Canvas {} }),

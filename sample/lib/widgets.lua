@@ -27,16 +27,25 @@ function widgets.button(name, caption, position, size)
     }
 end
 
--- A hidden dialog with a title, a text and an OK button, and whatever else it holds.
+-- A hidden dialog of the update screen: a title, a line of text and an OK button over a panel, and whatever else it
+-- holds. It fits the smallest window that the client is opened at, 640 by 360, where the screen's units are pixels.
 function widgets.dialog(name, more)
     return Object(name) {
         active = false,
-        RectTransform { sizeDelta = { 640, 300 } },
+        RectTransform { anchoredPosition = { 0, 40 }, sizeDelta = { 600, 236 } },
         Image { color = "#26384b" },
-        widgets.label("Title", "", { 0, 110 }),
-        widgets.label("Text1", "", { 0, 40 }),
-        widgets.button("OK", "OK", { -120, -70 }),
+        widgets.line("Title", { 0, 92 }, 24, "#f2c14e"),
+        widgets.line("Text1", { 0, 56 }),
+        widgets.button("OK", "OK", { -110, -82 }, { 170, 44 }),
         more,
+    }
+end
+
+-- A centred line of a dialog, which the start-up strings fill in unless it is a format of the layout's own.
+function widgets.line(name, position, size, color, text)
+    return Object(name) {
+        RectTransform { anchoredPosition = position, sizeDelta = { 580, 30 } },
+        TextLabel { text = text or "", fontSize = size or 18, color = color or "#f4ead5", alignment = "Center" },
     }
 end
 

@@ -5,7 +5,7 @@ local empty = {
     "country", "force", "func_message", "game_community", "language", "link", "login_bind", "modelstatic",
     "modelviewer", "partner_preload", "playerinfo", "playertext", "preload_res", "preload_skill", "scene_battle",
     "seven_day_activity_rule", "seven_day_activity_star_award", "skill_camera_animation", "skill_camera_shake",
-    "skill_cg_main", "skill_cg_other", "skill_effect_main", "skill_effect_other", "skill_main", "skill_modify_main",
+    "skill_cg_other", "skill_effect_main", "skill_effect_other", "skill_main", "skill_modify_main",
     "skill_modify_other", "skill_other", "skill_passive_effect", "skill_passive_main", "skill_passive_other",
     "skill_shape_main", "skill_shape_other", "skill_step_main", "skill_step_other",
     "skill_step_params_main", "skill_step_params_other", "skill_stick_range", "vip_right", "vip_rule",

@@ -1,6 +1,7 @@
 #include "base/http.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -31,7 +32,7 @@ T* Allocated(T* handle) {
 class Exchange {
 public:
     Exchange(CURLM* multi, const HttpRequest& request, const HttpObserver& observer)
-        : mMulti(multi), mObserver(observer) {
+        : mMulti(multi), mObserver(observer), mMayStall(request.stallSeconds > 0), mTimeout(request.timeoutSeconds) {
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_FOLLOWLOCATION, 1L);
@@ -62,6 +63,10 @@ public:
     HttpResponse Run() && {
         if (const CURLcode result = Transfer(); result != CURLE_OK) {
             mResponse.transportError = *mErrorText ? mErrorText : curl_easy_strerror(result);
+            // Both limits end the exchange with the one code; the whole exchange's can only have run out at its end.
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - mStart;
+            mResponse.isStalled = result == CURLE_OPERATION_TIMEDOUT && mMayStall &&
+                                  (mTimeout <= 0 || took.count() < std::min(mTimeout, kLongestTimeoutSeconds));
         }
         mResponse.status = static_cast<int>(Get<long>(CURLINFO_RESPONSE_CODE));
         for (curl_header* header = nullptr; (header = curl_easy_nextheader(mEasy.get(), CURLH_HEADER, -1, header));) {
@@ -123,6 +128,9 @@ private:
 
     CURLM* const mMulti;
     const HttpObserver& mObserver;
+    const bool mMayStall;
+    const double mTimeout;
+    const std::chrono::steady_clock::time_point mStart = std::chrono::steady_clock::now();
     HttpResponse mResponse;
     int64_t mReceived = 0;
     char mErrorText[CURL_ERROR_SIZE] = {};

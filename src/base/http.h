@@ -35,6 +35,9 @@ struct NO_SCRIPT HttpResponse {
     std::string transportError;
     HttpFields headers;
     Bytes body;
+    // The exchange broke off because the other side fell silent for longer than stallSeconds, while connecting or
+    // afterwards; a transport error too.
+    bool isStalled = false;
 
     // At most one of these holds, and for a status such as 204 or 304 none does.
     bool IsTransportError() const { return !transportError.empty(); }

@@ -16,6 +16,7 @@
 #include "camera/camera_touch_state.h"
 #include "camera/camera_tuning.h"
 #include "engine/core/manager.h"
+#include "engine/core/routine.h"
 #include "scene/scene_mode.h"
 
 namespace kage {
@@ -190,9 +191,38 @@ public:
     void SynchronousCGCamera(int storyID);
 
     // --- Screen effects (camera_manager_fx.cpp) ---
+    // Each switch that turns an effect on acts only at the quality "High" and with a current camera. The effects are
+    // added to the camera's object on first use; radial blur, inversion and grey stay there and are only enabled and
+    // disabled, the cracked glass and the blood are removed once they end. Frame counts are whole frames.
+
+    // The black mask of the camera's child "PreviewCamera": fades in to `endValue` (0 to 255), holds, fades out.
+    void ShowPreview(int fadeIn, int fadeout, int stay, int endValue);
+    // Holds the mask for the stay frames of the last start, then fades it out in about 15 frames.
+    void EndPreview();
+    // The scene's sky goes dark for `fadeIn` + `fadeOut` + `stay` frames; IsBlackScene holds meanwhile.
+    void StartBlackSkyBox(int fadeIn, int fadeOut, int stay, int endValue);
+    // Arms the sky-box fade.
+    NO_SCRIPT void StartFade(int fadeIn, int fadeOut, int stayFrame, int endValue);
+    NO_SCRIPT void ResetState();
+    // One frame of the sky-box fade, which nothing drives: scripts and cut-scenes rely on the sky staying as it is.
+    NO_SCRIPT void UpdateSkyBox();
+    // Keeps the scene's flare and takes its brightness as the start brightness.
     void SetLensFlare(Ref<LensFlare> flare);
+    // Not once a grey or an inversion has been used on the current camera, until the next scene's camera.
+    void StartRadioBlur(float blurFactor, float speed, int stayFrame);
+    void CloseRadioBlur();
+    // Not once a grey has been used on the current camera.
+    void StartColorRevert(int delayResume);
+    void CloseColorRevert();
+    // 2147483647 frames means until CloseColorGray.
     void StartColorGray(int delayResume);
+    void ResetColorGrayIndex(int index);
     void CloseColorGray();
+    // Ignored while one shows.
+    void StartBrokenScreen(int frame);
+    void CloseBrokenScreen();
+    void StartBloodScreen();
+    void CloseBloodScreen();
 
 private:
     // Follow steps; FollowTarget is split into rotation, line probe, zoom and move.
@@ -227,6 +257,12 @@ private:
     bool BossIsGone() const;
 
     Ref<RoleObject> FindRole();
+    // The effect switches' common test: quality "High" and a current camera.
+    bool CanShowScreenEffect() const;
+    // The held effect if it still sits on the current camera's object, else none.
+    template <class T>
+    Ref<T> OnCurrentCamera(const Ref<T>& held) const;
+    Routine ClearBlackSceneAfter(int frames);
     Vector3 Place(Vector3 followed, Quaternion rotation, float scale) const;
 
     Ref<SceneTransform> _currCamerTransform;

@@ -13,10 +13,6 @@ namespace kage {
 void CelShadingLight::RegisterActiveLight(Ref<CelShadingLight>) { NOT_BUILT(); }
 void CelShadingLight::UnregisterActiveLight(Ref<CelShadingLight>) { NOT_BUILT(); }
 
-void CameraManager::SetLensFlare(Ref<LensFlare>) { NOT_BUILT(); }
-
-void CameraManager::StartColorGray(int) { NOT_BUILT(); }
-
 void CameraManager::StopAllCameraAnimation() { NOT_BUILT(); }
 
 void CameraManager::StopCameraAnim() { NOT_BUILT(); }
@@ -42,8 +38,6 @@ void CurveFog::UpdateDayNightGNDC(const Gradient&, float) { NOT_BUILT(); }
 void CurveFog::UpdateDayNightData(float, int, int, float) { NOT_BUILT(); }
 
 void CurveFog::CloseDayNight() { NOT_BUILT(); }
-
-void CameraManager::CloseColorGray() { NOT_BUILT(); }
 
 void ShadowOcclusion::SetShadowOcclusionMaterial(Ref<SceneObject>) { NOT_BUILT(); }
 

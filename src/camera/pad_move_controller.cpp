@@ -3,7 +3,7 @@
 #include "app/core/player_prefs_manager.h"
 #include "camera/camera_manager.h"
 #include "engine/core/input.h"
-#include "ui/widgets/touch_control.h"
+#include "ui/widgets/touch_pad.h"
 
 namespace kage {
 

@@ -5,6 +5,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
 #include "engine/core/time.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/renderer.h"
 
 namespace kage {
@@ -104,6 +105,15 @@ void TextureScrollAnimation::OnFrame() {
     // Kept within one width, since a texture repeats and a large offset loses precision.
     mOffset = {Math::Repeat(moved.x, 1), Math::Repeat(moved.y, 1)};
     Apply();
+}
+
+void LineBetweenEnds::OnLateFrame() {
+    const Ref<LineRenderer> line = GetComponent<LineRenderer>();
+    const Ref<SceneTransform> start = Transform()->Find("start");
+    const Ref<SceneTransform> end = Transform()->Find("end");
+    if (!line || !start || !end) return;
+    line->useWorldSpace = true;
+    line->positions = {start->Position(), end->Position()};
 }
 
 }  // namespace kage

@@ -90,6 +90,13 @@ private:
     Vector2 mOffset{0, 0};
 };
 
+// Draws the LineRenderer on its object from its child "start" to its child "end", wherever those are moved, as the
+// line templates of linked units are authored.
+class LineBetweenEnds : public Component {
+protected:
+    void OnLateFrame() override;
+};
+
 // Spawns copies of its object, so an effect that has one cannot be replayed.
 class EffectDuplicator : public Component {};
 

@@ -1,4 +1,6 @@
-// Plays and pools the effects of the scene.
+// The one entry through which the client shows effects: by effect row or by path, on units, at points and on
+// transforms, reusing pooled instances, within the scene's budget of live skill effects. It also plays skill
+// warnings, the transfer effect and the server's line effects, and runs the skill steps.
 #pragma once
 
 #include <cstdint>
@@ -9,10 +11,16 @@
 #include "base/math.h"
 #include "base/shared.h"
 #include "engine/core/manager.h"
+#include "engine/core/pooled_use.h"
+#include "fx/i_effect.h"
 #include "net/transport/obj_id.h"
 
 namespace kage {
 
+class Any;
+class IBuff;
+class ISkillEffect;
+class ISkillStep;
 class IUnitObject;
 struct SkillInfo;
 
@@ -21,22 +29,79 @@ using EffectCallBack = Delegate<void(Ref<SceneObject>)>;
 
 class EffectManager : public Manager<EffectManager> {
 public:
-    void OnUpdate();
+    // The lifetime that a looping effect gets, in seconds: it lives until something gives it back.
+    static constexpr float kLoopSeconds = 2147483648.0f;
+    // The lifetime of an effect played at a point without a row's, and of the transfer effect.
+    static constexpr float kShortSeconds = 3;
 
+    // Once a frame from the main loop: the skill steps, then the server's line effects.
+    void OnUpdate();
+    // At a scene switch, before the transit scene loads: ends every step and line effect and drops the free lists.
     void UnLoad();
 
-    // Plays an effect row at a world point for `sender`, which `band` binds it to.
-    void PlayEffect(Ref<IUnitObject> sender, Vector3 pos, int effectId, EffectCallBack callback, bool band);
-    // Plays the template at `path`: at `t` raised by `offsetY` and turned to its heading, following its position and
-    // rotation as `bandP` and `bandR` say, or at `pos` without `t`. It lives `pTime` seconds, or while `loop` until it
-    // is pooled.
+    // ---- Effects by path
+
+    // Plays the template at `path`: at `t` raised by `offsetY`, turned to its heading and then by `angle` degrees
+    // about its own vertical axis, following its position (and then with `bandR` its rotation) while `bandP`; or at
+    // `pos` when there is no `t` or it is gone by the time the template has loaded. It lives `pTime` seconds, or with
+    // `loop` until it is given back. The callback receives the instance once it is placed, perhaps within this call.
     void PlayEffect(Ref<IUnitObject> sender, Ref<SceneTransform> t, Vector3 pos, bool bandP, bool bandR,
                     std::string path, bool loop, EffectCallBack callback, float angle, float pTime, float offsetY,
                     bool isEmptyEffect, bool isSkill);
-    // Plays an effect on a unit, looped when asked, and hands its object to the callback once it exists.
-    void PlayEffect(Ref<IUnitObject> receiver, int effectId, bool loop, EffectCallBack callback);
 
-    // ---- Skill steps. A cast replayed from the server starts its first step.
+    // ---- Effects by row. A skill row's folder follows the unit that causes it; over the budget the effects of
+    // other players, ordinary NPCs and of no unit play the empty placeholder instead.
+
+    // At a world point for `sender`, which may be none.
+    void PlayEffect(Ref<IUnitObject> sender, Vector3 pos, int effectId, EffectCallBack callback, bool band);
+    // In the device's default quality, outside the budget: at the row's model point under `trans`, or at `pos`.
+    void PlayEffectDeviceQuality(Vector3 pos, int effectId, Ref<SceneTransform> trans, bool loop,
+                                 EffectCallBack callback);
+    // At a world point for three seconds.
+    void PlayEffect(Vector3 pos, int effectId);
+    // At the row's model point under `trans`.
+    void PlayEffect(int effectId, Ref<SceneTransform> trans, bool loop);
+    void PlayEffect(Vector3 pos, int effectId, Ref<SceneTransform> trans, bool loop, EffectCallBack callback);
+    // On `sender`'s transform, following it as `bandP` and `bandR` say.
+    void PlayEffect(Vector3 pos, int effectId, Ref<IUnitObject> sender, bool bandP, bool bandR,
+                    EffectCallBack callback);
+    void PlayEffect(Vector3 pos, int effectId, Ref<IUnitObject> sender);
+    // At the row's model point of the receiver's model.
+    void PlayEffect(Ref<IUnitObject> receiver, int effectId, bool loop, EffectCallBack callback);
+    // The same, under the name that scripts call.
+    void LuaPlayEffect(Ref<IUnitObject> receiver, int effectId, bool loop, EffectCallBack callback);
+    // At the row's model point of the receiver's model, turned by `angle` and raised by `offsetY`; at the world
+    // origin when the receiver or its model is missing. Effect id 0 plays nothing.
+    void PlayEffect(Ref<IUnitObject> receiver, int effectId, float angle, EffectCallBack callback, float offsetY);
+
+    // ---- Warnings, the transfer effect and the server's line effects
+
+    // A skill warning that lasts `time` seconds, or until its caster dies or, for an NPC, its cast is cancelled. The
+    // plain form stands on the caster.
+    void PlayWarningEffect(Ref<IUnitObject> sender, int effectId, float time);
+    // On the caster, turned by `angle` degrees.
+    void PlayWarningEffect(Ref<IUnitObject> sender, int effectId, float time, float angle);
+    // On `target`, or on the caster without one.
+    void PlayWarningEffect(Ref<IUnitObject> sender, int effectId, float time, Ref<IUnitObject> target);
+    // At `vec`; with `isWarningPath` stretched from the caster to there.
+    void PlayWarningEffect(Ref<IUnitObject> sender, int effectId, float time, Vector3 vec, bool isWarningPath);
+
+    // Plays `path` on the unit for three seconds and remembers it in the one transfer slot.
+    void PlayCSEffect(Ref<IUnitObject> unit, std::string path);
+    // Gives the remembered transfer effect back early.
+    void StopCSEffect();
+
+    // Creates, starts and lists a line effect of the server's kind; a kind it does not know is ignored.
+    void PlayServerEffect(std::string effectType, int64_t effectId, ObjID sender, ObjID reviever, int64_t effectId2);
+    // Only "DESTORY_LINE_EFFECT" removes anything: the line effect of that id between the two units.
+    void RemoveServerEffect(std::string effectType, int64_t effectId, ObjID sender, ObjID reviever);
+    void AddSpecailEffect(Shared<IEffect> effect);
+    // The last listed effect of that id between the two units, in either order.
+    void RemoveSpecailEffect(int64_t effectId, ObjID sender, ObjID reciever);
+    // Ends the effect; one that has already ended is left alone.
+    void RemoveSpecailEffect(Shared<IEffect> effect);
+
+    // ---- Skill steps and the free lists of steps and buffs. A class is named by its concrete type.
 
     NO_SCRIPT void PlaySkill(Ref<IUnitObject> sender, Shared<SkillInfo> si, int64_t uuid, Ref<IUnitObject> enemy,
                              Vector3 pos, int64_t skillIndex);
@@ -44,6 +109,48 @@ public:
                              int64_t skillIndex);
     NO_SCRIPT void PlaySkill(Ref<IUnitObject> sender, Shared<SkillInfo> si, int64_t uuid, List<Vector3> positions,
                              int64_t skillIndex);
+    NO_SCRIPT void AddSkillStep(Shared<ISkillStep> iss);
+    NO_SCRIPT void RemoveSkillStep(Shared<ISkillStep> iss);
+    void ChangeSkillState(int64_t uuid);
+    NO_SCRIPT Shared<ISkillStep> GetRoleCurrentSkill();
+    NO_SCRIPT bool HasSkillStep(std::string_view type);
+    NO_SCRIPT Shared<ISkillStep> GetSkillStep(std::string_view type);
+    NO_SCRIPT bool HasIBuff(std::string_view type);
+    NO_SCRIPT Shared<IBuff> GetIBuff(std::string_view type);
+    NO_SCRIPT void PoolIBuff(Shared<IBuff> buff);
+
+    // The running line effects, so that a test can tell that nothing is left behind.
+    NO_SCRIPT const List<Shared<IEffect>>& ServerEffects() const { return mEffects; }
+    NO_SCRIPT Ref<SceneObject> CSEffect() const { return mCSEffect; }
+
+private:
+    struct PlayRequest;
+    struct WarningRequest;
+    using LoadCompletion = void (EffectManager::*)(const Any& asset, const Any& userObject);
+
+    void LoadEffectISkillEffectComplete(const Any& asset, const Any& userObject);
+    void LoadWarningEffectComplete1(const Any& asset, const Any& userObject);
+    void LoadWarningEffectComplete3(const Any& asset, const Any& userObject);
+    void LoadWarningEffectComplete2(const Any& asset, const Any& userObject);
+    void PlayWarning(WarningRequest request, int effectId, LoadCompletion complete);
+    static void StartWarning(ISkillEffect& effect, const WarningRequest& request);
+    static void PlaceWarning(SceneObject& instance, const WarningRequest& request);
+    void CompleteWarning(const Any& asset, const Any& userObject, bool needsPlacement);
+    void SetWarningEffectTime(Ref<SceneTransform> t, float time);
+    void PlayCSEffectLoadComplete(Ref<SceneObject> instance);
+    void UpdateEffect();
+
+    Shared<ISkillStep> GetSkill(int64_t uuid);
+    int GetCurrentOtherSkillStep();
+    void UpdateSkill();
+    // Ends every running step and empties the free lists of steps and buffs.
+    void ClearSkillSteps();
+
+    List<Shared<IEffect>> mEffects;
+    // One slot for the whole client. It keeps naming the instance after that returned by itself, but acts on it only
+    // during the use it was played for.
+    Ref<SceneObject> mCSEffect;
+    UseRef<ISkillEffect> mCSEffectUse;
 };
 
 }  // namespace kage

@@ -1,29 +1,8 @@
 #include "base/not_built.h"
 
 #include "fx/effect_manager.h"
-#include "fx/nc_delay.h"
-#include "fx/ui_effect_play_manager.h"
-#include "fx/ui_effect_pool.h"
 
 namespace kage {
-
-void NcDelay::ResetDelay() { NOT_BUILT(); }
-
-void EffectManager::OnUpdate() { NOT_BUILT(); }
-
-void EffectManager::UnLoad() { NOT_BUILT(); }
-
-void UIEffectPlayManager::ClearEffect(bool, bool) { NOT_BUILT(); }
-
-void UIEffectPool::Clear() { NOT_BUILT(); }
-
-void EffectManager::PlayEffect(Ref<IUnitObject>, int, bool, EffectCallBack) { NOT_BUILT(); }
-void EffectManager::PlayEffect(Ref<IUnitObject>, Vector3, int, EffectCallBack, bool) { NOT_BUILT(); }
-
-void EffectManager::PlayEffect(Ref<IUnitObject>, Ref<SceneTransform>, Vector3, bool, bool, std::string, bool,
-                               EffectCallBack, float, float, float, bool, bool) {
-    NOT_BUILT();
-}
 
 // The skill step runner.
 void EffectManager::PlaySkill(Ref<IUnitObject>, Shared<SkillInfo>, int64_t, Ref<IUnitObject>, Vector3, int64_t) {
@@ -31,5 +10,39 @@ void EffectManager::PlaySkill(Ref<IUnitObject>, Shared<SkillInfo>, int64_t, Ref<
 }
 void EffectManager::PlaySkill(Ref<IUnitObject>, Shared<SkillInfo>, int64_t, List<ObjID>, int64_t) { NOT_BUILT(); }
 void EffectManager::PlaySkill(Ref<IUnitObject>, Shared<SkillInfo>, int64_t, List<Vector3>, int64_t) { NOT_BUILT(); }
+void EffectManager::AddSkillStep(Shared<ISkillStep>) { NOT_BUILT(); }
+void EffectManager::RemoveSkillStep(Shared<ISkillStep>) { NOT_BUILT(); }
+void EffectManager::ChangeSkillState(int64_t) { NOT_BUILT(); }
+Shared<ISkillStep> EffectManager::GetRoleCurrentSkill() {
+    NOT_BUILT();
+    return nullptr;
+}
+bool EffectManager::HasSkillStep(std::string_view) {
+    NOT_BUILT();
+    return false;
+}
+Shared<ISkillStep> EffectManager::GetSkillStep(std::string_view) {
+    NOT_BUILT();
+    return nullptr;
+}
+bool EffectManager::HasIBuff(std::string_view) {
+    NOT_BUILT();
+    return false;
+}
+Shared<IBuff> EffectManager::GetIBuff(std::string_view) {
+    NOT_BUILT();
+    return nullptr;
+}
+void EffectManager::PoolIBuff(Shared<IBuff>) { NOT_BUILT(); }
+Shared<ISkillStep> EffectManager::GetSkill(int64_t) {
+    NOT_BUILT();
+    return nullptr;
+}
+int EffectManager::GetCurrentOtherSkillStep() {
+    NOT_BUILT();
+    return 0;
+}
+void EffectManager::UpdateSkill() { NOT_BUILT(); }
+void EffectManager::ClearSkillSteps() { NOT_BUILT(); }
 
 }  // namespace kage

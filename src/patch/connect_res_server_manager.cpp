@@ -22,6 +22,9 @@ constexpr std::string_view kConnecting = "content/CB/ConnectingText";
 constexpr std::string_view kConnectingText = "content/CB/ConnectingText/Text";
 constexpr std::string_view kSpinner = "content/CB/ConnectingText/Handle";
 
+constexpr std::string_view kConnectingKey = "UI_Connecting_Text";
+constexpr std::string_view kStalledKey = "UI_Load_Stalled";
+
 // From the end of the connecting text.
 constexpr Vector2 kSpinnerOffset{60, -17};
 
@@ -39,7 +42,6 @@ constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
     {"content/CC/NetError/Cancel/Text", "UI_Error_Cancel"},
     {"content/CC/NetError/OK/Text", "UI_Error_OK"},
     {"content/CB/Loading/Text1", "UI_Loading_Text1"},
-    {kConnectingText, "UI_Connecting_Text"},
     {"content/CC/LowQuality/Title", "UI_Load_Title"},
     {"content/CC/LowQuality/Text1", "UI_LowQuality_Text1"},
     {"content/CC/LowQuality/OK/Text", "UI_OK"},
@@ -118,6 +120,14 @@ void ConnectResServerManager::AcceptPrompts() {
     }
 }
 
+Ref<SceneObject> ConnectResServerManager::OpenPrompt() const {
+    for (const Dialog* dialog : {&mResLoad, &mLowQuality}) {
+        const Ref<SceneObject> part = Part(dialog->path);
+        if (part && part->ActiveInHierarchy()) return part;
+    }
+    return nullptr;
+}
+
 std::optional<std::string> ConnectResServerManager::ShownFailure() const {
     const Ref<SceneObject> dialog = Part(mNetError.path);
     if (!dialog || !dialog->ActiveInHierarchy()) return std::nullopt;
@@ -127,10 +137,18 @@ std::optional<std::string> ConnectResServerManager::ShownFailure() const {
 
 void ConnectResServerManager::InitString() {
     for (const auto& [path, key] : kTexts) SetText(path, GlobalData::GetInitString(key));
+    SetConnectingText(GlobalData::GetInitString(kConnectingKey));
+}
 
-    const Ref<TextLabel> text = PartAs<TextLabel>(kConnectingText);
+void ConnectResServerManager::SetConnectingText(std::string text) const {
+    SetText(kConnectingText, std::move(text));
+    const Ref<TextLabel> label = PartAs<TextLabel>(kConnectingText);
     const Ref<RectTransform> spinner = PartAs<RectTransform>(kSpinner);
-    if (text && spinner) spinner->SetAnchoredPosition(Vector2{text->PreferredWidth() / 2, 0} + kSpinnerOffset);
+    if (label && spinner) spinner->SetAnchoredPosition(Vector2{label->PreferredWidth() / 2, 0} + kSpinnerOffset);
+}
+
+void ConnectResServerManager::EndStallNotice() {
+    if (std::exchange(mShowsStall, false)) SetConnectingText(GlobalData::GetInitString(kConnectingKey));
 }
 
 void ConnectResServerManager::InitVersionInfo() {
@@ -141,6 +159,7 @@ void ConnectResServerManager::InitVersionInfo() {
 }
 
 void ConnectResServerManager::ShowConnecting() {
+    EndStallNotice();
     Switch(mNetError.path, false);
     Switch(mResLoad.path, false);
     SwitchProgress(false);
@@ -185,10 +204,20 @@ void ConnectResServerManager::ShowUpdating(float done, float total) {
     Switch(mResLoad.path, false);
     if (const Ref<SceneObject> progress = Part(kProgress); progress && !progress->ActiveSelf()) SwitchProgress(true);
     SwitchConnecting(false);
+    EndStallNotice();
 
     if (const Ref<Slider> bar = PartAs<Slider>(kProgressBar)) bar->SetValue(total > 0 ? done / total : 1);
     Switch(kProgressText, true);
     SetText(kProgressText, Format(mProgressFormat, MegabytesText(done), MegabytesText(total)));
+}
+
+void ConnectResServerManager::ShowStalled() {
+    if (!mRoot) return;
+    mShowsStall = true;
+    SetConnectingText(GlobalData::GetInitString(kStalledKey));
+    Switch(mNetError.path, false);
+    Switch(mResLoad.path, false);
+    SwitchConnecting(true);
 }
 
 void ConnectResServerManager::ShowLowQuality(ResUpdateDelegate ok) {

@@ -31,9 +31,14 @@ public:
     void ShowResLoad(std::string_view sizeText, ResUpdateDelegate ok, ResUpdateDelegate cancel);
     // Megabytes.
     void ShowUpdating(float done, float total);
+    // A download has stalled and is to be tried again: the connecting line says so, over the progress so far, until
+    // the next progress or the next connecting.
+    void ShowStalled();
     void ShowLowQuality(ResUpdateDelegate ok);
     // Presses OK on the download prompt and the low-spec notice, if they are up, for a run that nobody watches.
     NO_SCRIPT void AcceptPrompts();
+    // The download prompt or the low-spec notice, whichever is up.
+    NO_SCRIPT Ref<SceneObject> OpenPrompt() const;
     // What the error dialog says, if it is up.
     NO_SCRIPT std::optional<std::string> ShownFailure() const;
 
@@ -60,6 +65,9 @@ private:
     void SetText(std::string_view path, std::string text) const;
     void SwitchProgress(bool on) const;
     void SwitchConnecting(bool on) const;
+    void SetConnectingText(std::string text) const;
+    // Puts back the connecting line's own text.
+    void EndStallNotice();
     void Bind(Dialog& dialog, std::string_view button, ResUpdateDelegate Dialog::*answer);
     void Answer(const Dialog& dialog, ResUpdateDelegate Dialog::*answer) const;
 
@@ -71,6 +79,7 @@ private:
     std::string mSizeFormat;
     std::string mProgressFormat;
     bool mIsShowLoading = false;
+    bool mShowsStall = false;
 };
 
 // At most two decimals and no trailing zeros; a half goes to the even digit.

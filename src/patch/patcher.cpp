@@ -141,6 +141,11 @@ std::vector<FileStream::Order> Patcher::OrdersOfQueue() const {
 
 std::optional<int> Patcher::FaultOf(const FileStream::Arrival& arrival, const VersionAssetData& entry) {
     if (arrival.isIntact) return std::nullopt;
+    if (arrival.response.isStalled) {
+        Log::Warning("The download of {} has stalled", arrival.url);
+        MoveToNextServer();
+        return PatchError::Stalled;
+    }
     if (!arrival.response.IsOk()) {
         Log::Error("404:{}", arrival.url);
         MoveToNextServer();

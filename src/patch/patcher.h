@@ -31,6 +31,8 @@ using UpdateErrorDelegate = Delegate<void(int code)>;
 struct PatchError {
     static constexpr int WriteFailed = 201;
     static constexpr int DeleteFailed = 202;
+    // A file that stopped coming: no byte for a while.
+    static constexpr int Stalled = 203;
     static constexpr int WrongMd5 = 401;
     static constexpr int PackNotFetched = 404;
 };

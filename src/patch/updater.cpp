@@ -216,6 +216,9 @@ void Updater::RunPatcher(Ref<Patcher> patcher, const std::string& server, Delega
     patcher->SetResServerUrl(server);
     patcher->OnConnectResServerErrorEvent = [retry](int64_t code) { UpdateScreen()->ShowNetError(code, retry, &Quit); };
     patcher->CheckUpdateEvent = std::move(onChecked);
+    patcher->UpdateErrorEvent = [](int code) {
+        if (code == PatchError::Stalled) UpdateScreen()->ShowStalled();
+    };
     patcher->OnUpdatingEvent = [patcher] {
         UpdateScreen()->ShowUpdating(Megabytes(patcher->UpdatedSize()), Megabytes(patcher->UpdateTotalSize()));
     };

@@ -267,7 +267,8 @@ Routine LoginManager::BindVertify(std::string provider, HttpFields query) {
 }
 
 void LoginManager::OnServerList(Shared<DistrictsServerList> serverList, const Any& args) {
-    if (!StoreServerList(serverList)) return;
+    // The login screen waits for the list; without one the sign-in has failed, and the screen takes a new one.
+    if (!StoreServerList(serverList)) return Announce(ClientEventDefine::Default_Login_Failed);
     LogManager::Log("GetServerList success");
     const auto result = args.As<Shared<LoginResult>>();
     if (!result) return LogManager::LogError("LoadServerStatusComplete error:result is null");

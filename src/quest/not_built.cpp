@@ -1,10 +1,13 @@
 #include "base/not_built.h"
 
+#include "quest/balloon_oper.h"
 #include "quest/copy_entry_checker.h"
 #include "quest/quest_flow_npc_manager.h"
 #include "quest/quest_manager.h"
 
 namespace kage {
+
+void BalloonOper::ChangeStatue() { NOT_BUILT(); }
 
 void QuestManager::OnUpdate() { NOT_BUILT(); }
 

@@ -2,6 +2,7 @@
 
 #include "app/tools/game_tools.h"
 #include "combat/buff.h"
+#include "engine/core/pooled_use.h"
 #include "engine/particles/particle_system.h"
 #include "fx/skill_effect.h"
 #include "resources/cache_manager.h"
@@ -32,12 +33,14 @@ bool PoolManager::InPool(std::string_view path) {
 Ref<SceneObject> PoolManager::GetPool(std::string_view path) {
     if (!InPool(path)) return nullptr;
     const Ref<SceneObject> go = mPool.At(path).RemoveAt(0);
+    BeginPooledUse(go.Get());
     go->SetActive(true);
     if (go) GameTools::ResetTransform(go->Transform());
     return go;
 }
 
 void PoolManager::AddPool(Ref<SceneObject> go, bool destroy) {
+    EndPooledUse(go.Get());
     if (destroy) return SceneObject::Destroy(go);
     if (!mParent || !go) return;
 

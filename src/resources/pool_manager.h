@@ -14,9 +14,9 @@ class PoolManager : public Manager<PoolManager> {
 public:
     // Whether the oldest copy is alive. One that was destroyed while it lay here is dropped, and the answer is no.
     bool InPool(std::string_view path);
-    // Active, with its local pose reset. It still hangs under the pool's node.
+    // Active, with its local pose reset and a new use begun (PooledUse). It still hangs under the pool's node.
     Ref<SceneObject> GetPool(std::string_view path);
-    // With `destroy`, the object is destroyed instead.
+    // Ends the object's use. With `destroy`, the object is destroyed instead of filed.
     void AddPool(Ref<SceneObject> go, bool destroy = false);
     // Destroys all but the players' models and the keep-alive names, and clears the asset cache.
     void Clear();

@@ -15,6 +15,16 @@ void MutualSystem::UnregistCallback(Shared<GameReceiver>) { NOT_BUILT(); }
 
 void DataProviderManager::Reset() { NOT_BUILT(); }
 
+bool GuildHostileDataManager::CheckHostileStateByGuid(int64_t) {
+    NOT_BUILT();
+    return false;
+}
+
+bool GuildHostileDataManager::CheckToKillStateByGuid(int64_t) {
+    NOT_BUILT();
+    return false;
+}
+
 void GuildHostileDataManager::UpdateToKillData(std::string_view) { NOT_BUILT(); }
 
 void GuildHostileDataManager::UpdateHostileData(std::string_view) { NOT_BUILT(); }

@@ -42,6 +42,26 @@ TEST(Http, TellsTheKindsOfOutcomeApart) {
     EXPECT_THAT(HttpFetch({.url = silent.Url(), .headers = {{"A", "b\r\nC: d"}}}).transportError, HasSubstr("break"));
 }
 
+// A body that stops after its first bytes: the stall limit ends it long before the whole exchange's, and says so; the
+// whole exchange's limit is no stall.
+TEST(Http, TellsAStallFromALongExchange) {
+    const auto stallOf = [](const HttpRequest& request) {
+        LoopbackServer server;
+        HttpRequest addressed = request;
+        addressed.url = server.Url();
+        auto response = std::async(std::launch::async, [&] { return HttpFetch(addressed); });
+        LoopbackPeer peer = server.Accept();
+        peer.ReadThrough("\r\n\r\n");
+        peer.Write("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhi");
+        const HttpResponse answer = response.get();
+        EXPECT_TRUE(answer.IsTransportError());
+        return answer.isStalled;
+    };
+    EXPECT_TRUE(stallOf({.timeoutSeconds = 60, .stallSeconds = 1}));
+    EXPECT_FALSE(stallOf({.timeoutSeconds = 0.5, .stallSeconds = 30}));
+    EXPECT_FALSE(stallOf({.timeoutSeconds = 0.5}));
+}
+
 TEST(Http, StreamsOnlyTheBodyOfASuccess) {
     std::string streamed;
     const HttpObserver observer{.onData = [&](ByteView piece) { return streamed += AsText(piece), true; }};

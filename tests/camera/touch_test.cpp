@@ -3,7 +3,7 @@
 #include "camera/camera_test.h"
 #include "camera/pad_move_controller.h"
 #include "engine/core/input.h"
-#include "ui/widgets/touch_control.h"
+#include "ui/widgets/touch_pad.h"
 
 namespace kage {
 namespace {

@@ -6,7 +6,8 @@ local steps = dofile(here .. "steps.lua")
 local connects = 0
 ClientEventManager.Instance():AddEventListener(ClientEventDefine.Connect_Succeed_Msg, function() connects = connects + 1 end)
 steps.IntoTheVillage()
-Run.WaitSeconds(4)
+-- Time for the test to see the player in and send the burst, and for a slow client to read it.
+Run.WaitSeconds(8)
 if connects ~= 1 or SceneObject.Find("ReconnectionWaitPanel") then error("the connection was renewed") end
 Run.Find("JoyStickPanel", 1)
 Run.Quit(0)

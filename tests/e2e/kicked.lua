@@ -7,7 +7,7 @@ local kicked = false
 ClientEventManager.Instance():AddEventListener(ClientEventDefine.Server_Kick_Out, function() kicked = true end)
 -- The test kicks as soon as the server sees the player in, which may be before the village shows.
 steps.ToTheVillage()
-Run.WaitUntil(function() return kicked end, 30, "the kick")
+Run.WaitUntil(function() return kicked end, steps.AWHILE, "the kick")
 steps.ExpectNotice(TextData.GetText("UI_Net_Kicked"))
 Run.Find("LoginPanel", 30)
 if GlobalData.LoginStr ~= "" then error("the spent login string was kept") end

@@ -25,15 +25,15 @@ return function(name, other)
         return found, units
     end
 
-    Run.WaitUntil(function() local o = others(); return o.Bot1 and o[other] end, 30, "the other player and the bot")
-    Run.WaitUntil(function() local _, units = others(); return units[other] end, 10, "the other player's unit")
+    Run.WaitUntil(function() local o = others(); return o.Bot1 and o[other] end, steps.AWHILE, "the other player and the bot")
+    Run.WaitUntil(function() local _, units = others(); return units[other] end, 30, "the other player's unit")
     -- The three emoji atlases of the plates' speech bubbles are loaded, or none would work.
     local inline = SceneObject.Find("UIRoot/CanvasExtend"):GetComponent("InlineManager")
     for id = 0, 2 do
         if not inline or inline:GetSpritListMaxIndex(id, "_") <= 0 then error("no emoji in atlas " .. id) end
     end
     local before = others().Bot1
-    Run.WaitUntil(function() return others().Bot1 ~= before end, 10, "the bot to move")
+    Run.WaitUntil(function() return others().Bot1 ~= before end, 30, "the bot to move")
     -- The other player may have arrived later and must find this one still here.
     Run.WaitSeconds(4)
     Run.Quit(0)

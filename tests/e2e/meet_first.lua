@@ -1,3 +1,3 @@
 -- One of the two players of meet.lua.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
-dofile(here .. "meet.lua")("Ayame", "Ninja " .. string.sub("Benkei", -4))
+dofile(here .. "meet.lua")("Ayame", "Benkei")

@@ -1,5 +1,5 @@
 -- From an empty data folder into the village, by clicks and keys; there the player's animator must follow its driver
--- through a run, a stop and a jump, and the stick must walk the player.
+-- through a run, a stop and a jump, the stick must walk the player, and a drag on the pad must turn the camera.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 steps.IntoTheVillage()
@@ -45,4 +45,20 @@ Run.WaitUntil(function()
 end, 10, "the stick to walk the player")
 Run.TouchUp(STICK, STICK + 72, FINGER)
 reaches({ "RunStop", "Idle", "NormalIdle" }, "the stop once the stick is let go")
+
+-- A drag across the open middle of the screen, on the pad behind the stick and the button, turns the camera.
+local cameras = CameraManager.Instance()
+local function yaw() return cameras.mCameraQuaternion.EulerAngles.y end
+local before = yaw()
+local PAD_X, PAD_Y = 1000, 600
+Run.TouchDown(PAD_X, PAD_Y, FINGER)
+for step = 1, 8 do
+    Run.TouchMove(PAD_X - step * 30, PAD_Y, FINGER)
+    Run.WaitFrames(1)
+end
+Run.TouchUp(PAD_X - 240, PAD_Y, FINGER)
+Run.WaitUntil(function()
+    local turned = math.abs((yaw() - before + 180) % 360 - 180)
+    return turned > 5
+end, 10, "the drag on the pad to turn the camera")
 Run.Quit(0)

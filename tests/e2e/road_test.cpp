@@ -72,6 +72,11 @@ const std::filesystem::path& World() {
     return world;
 }
 
+// How long the server may take to open its ports, and a client to come from an empty data folder into the village:
+// margins for a loaded machine that runs the sanitizers, where a client draws a few frames a second.
+constexpr int kServerStartSeconds = 30;
+constexpr int kReachSeconds = 120;
+
 class Road : public testing::Test {
 protected:
     // `options` go to the server as well.
@@ -81,7 +86,9 @@ protected:
             mFolder / "ports.json"};
         words.insert(words.end(), options.begin(), options.end());
         mServer = Spawn(words, mFolder / "devserver.log");
-        for (int tries = 0; tries < 200 && !FileExists(mFolder / "ports.json"); ++tries) usleep(20000);
+        for (int tries = 0; tries < kServerStartSeconds * 50 && !FileExists(mFolder / "ports.json"); ++tries) {
+            usleep(20000);
+        }
         const Json ports = Json::Parse(ReadTextFile(mFolder / "ports.json").value_or("")).value_or(Json());
         mWeb = IntOr(ports["web"].AsText());
     }
@@ -92,12 +99,22 @@ protected:
         if (HasFailure()) std::cerr << ReadTextFile(mFolder / "devserver.log").value_or("") << "\n";
     }
 
-    // Starts the client on the script, in the data folder `data`.
-    pid_t Start(const std::string& script, const std::string& data) {
-        return Spawn({ProgramFolder() / "client", "--offscreen", "--size", "640x360", "--config-root",
-                      fmt::format("http://127.0.0.1:{}/", mWeb), "--packaged-dir", World() / "packaged", "--data-dir",
-                      mFolder / data, "--script", SourceFolder() / "tests/e2e" / script},
-                     mFolder / (data + ".log"));
+    // Starts the client on the script, in the data folder `data`; `options` go to the client too.
+    pid_t Start(const std::string& script, const std::string& data, const std::vector<std::string>& options = {}) {
+        std::vector<std::string> words{ProgramFolder() / "client",
+                                       "--offscreen",
+                                       "--size",
+                                       "640x360",
+                                       "--config-root",
+                                       fmt::format("http://127.0.0.1:{}/", mWeb),
+                                       "--packaged-dir",
+                                       World() / "packaged",
+                                       "--data-dir",
+                                       mFolder / data,
+                                       "--script",
+                                       SourceFolder() / "tests/e2e" / script};
+        words.insert(words.end(), options.begin(), options.end());
+        return Spawn(words, mFolder / (data + ".log"));
     }
     // Waits for the client's end, and fails the test for each error that it logged.
     int Finish(pid_t client, const std::string& data) {
@@ -110,6 +127,9 @@ protected:
         return status;
     }
     int Play(const std::string& script, const std::string& data) { return Finish(Start(script, data), data); }
+    bool Logged(const std::string& log, const std::string& line) const {
+        return ReadTextFile(mFolder / log).value_or("").find(line) != std::string::npos;
+    }
     Json State() const { return Control("state"); }
     Json Control(const std::string& what) const {
         httplib::Client web("127.0.0.1", mWeb);
@@ -150,8 +170,22 @@ TEST_F(Traced, PatchesLogsInAndASecondStartDownloadsNothing) {
     EXPECT_EQ(IntOr(State()["logins"].AsText()), 2);
 }
 
+// The prompts of the update screen answered by clicks, as a player answers them, and a picture of every screen on the
+// road, none of which may show a text id. The pictures stay in the build folder, to be looked at.
+TEST_F(Road, APlayerClicksThroughEveryScreenAndReadsNoTextIds) {
+    ASSERT_NE(mWeb, 0);
+    const std::filesystem::path pictures = ProgramFolder().parent_path() / "e2e-pictures";
+    std::filesystem::remove_all(pictures);
+    EXPECT_EQ(Finish(Start("every_screen.lua", "player", {"--click-prompts", "--pictures", pictures}), "player"), 0);
+    std::vector<std::string> taken;
+    for (const auto& entry : std::filesystem::directory_iterator(pictures)) taken.push_back(entry.path().filename());
+    std::sort(taken.begin(), taken.end());
+    EXPECT_THAT(taken, testing::ElementsAre("01-ResLoad.png", "02-intro.png", "03-login.png", "04-login-named.png",
+                                            "05-role.png", "06-role-made.png", "07-loading.png", "08-village.png"));
+}
+
 // Polls the server until `holds` does, for at most `seconds`.
-bool Within(const std::function<bool()>& holds, int seconds = 30) {
+bool Within(const std::function<bool()>& holds, int seconds = kReachSeconds) {
     for (int tries = 0; tries < seconds * 20; ++tries) {
         if (holds()) return true;
         usleep(50000);
@@ -174,10 +208,11 @@ TEST_F(Road, ACutConnectionRecovers) {
 }
 
 // A client that heartbeats every second and misses the answers after six, so that a stall is noticed soon, but not
-// one of a client that the sanitizers slow down to a few frames a second.
+// one of a client that the sanitizers slow down to a few frames a second. Its tries to connect again are two seconds
+// apart, so that each has the time to come back into the scene before the next one starts afresh.
 class Stall : public Road {
 protected:
-    Stall() : Road({"--heartbeat", "1", "--timeout-beat", "5"}) {}
+    Stall() : Road({"--heartbeat", "1", "--timeout-beat", "5", "--reconnect-interval", "2"}) {}
 
     // The client is in the scene and watches the connection.
     bool IsWatching() const {
@@ -187,8 +222,8 @@ protected:
     }
 };
 
-// Longer than the client waits for an answer, and shorter than its tries to connect again, the last of which finds
-// the server speaking.
+// Longer than the client waits for an answer, and shorter than its tries to connect again, the last three of which
+// find the server speaking.
 TEST_F(Stall, ASilentServerIsNoticedAndTheClientComesBack) {
     ASSERT_NE(mWeb, 0);
     const pid_t client = Start("stall.lua", "player");
@@ -212,6 +247,51 @@ TEST_F(Stall, ASilentServerThatStaysSilentSendsThePlayerBackToTheLogin) {
     EXPECT_EQ(IntOr(Control("stall?seconds=60")["connections"].AsText()), 1);
     EXPECT_EQ(Finish(client, "player"), 0);
     EXPECT_EQ(IntOr(State()["logins"].AsText()), logins);
+}
+
+// A game server that takes the connection and never answers the first login: the client gives up after as long as
+// the heartbeat allows (six seconds here), tells the player and shows the login screen again.
+TEST_F(Stall, AnUnansweredLoginSendsThePlayerBackToTheLogin) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Control("silent_login")["on"].AsBool(), true);
+    EXPECT_EQ(Play("login_silent.lua", "player"), 0);
+    EXPECT_EQ(IntOr(State()["logins"].AsText()), 0);
+    EXPECT_TRUE(Logged("devserver.log", "goes unanswered"));
+}
+
+// A game server that closes every connection at once: from the login screen the client tries as often as the
+// configuration says (five times), with longer and longer pauses, and then gives up. A quarter of a second between
+// tries makes the pauses less than four seconds together.
+class HangUp : public Road {
+protected:
+    HangUp() : Road({"--reconnect-interval", "0.25"}) {}
+};
+
+TEST_F(HangUp, AServerThatHangsUpIsTriedAFewTimesFromTheLoginScreen) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Control("hang_up")["on"].AsBool(), true);
+    EXPECT_EQ(Play("hung_up.lua", "player"), 0);
+    EXPECT_EQ(IntOr(State()["opened"].AsText()), 6);
+    EXPECT_EQ(IntOr(State()["logins"].AsText()), 0);
+}
+
+// The server list is held back for longer than the client waits for it: the player is told, and the login screen
+// takes a new sign-in.
+TEST_F(Road, AServerListThatDoesNotComeGivesTheLoginScreenBack) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Control("stall_list?seconds=40")["seconds"].AsDouble(), 40);
+    EXPECT_EQ(Play("list_stall.lua", "player"), 0);
+    EXPECT_EQ(IntOr(State()["logins"].AsText()), 0);
+}
+
+// The first patch file stops halfway and stays silent for longer than the client waits for a byte: the client tells
+// the stall, fetches the file again and goes on to the login screen.
+TEST_F(Road, AStalledPatchDownloadIsNoticedAndTriedAgain) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(IntOr(Control("stall_patch?seconds=60&files=1")["files"].AsText()), 1);
+    EXPECT_EQ(Play("patch_stall.lua", "player"), 0);
+    EXPECT_TRUE(Logged("devserver.log", "stalls halfway"));
+    EXPECT_TRUE(Logged("player.log", "has stalled"));
 }
 
 // The client in the village through a fault of the server's, which the test sends once the player is in; the script
@@ -251,6 +331,11 @@ TEST_F(Road, TwoPlayersMeetInTheVillage) {
     const pid_t second = Start("meet_second.lua", "second");
     EXPECT_EQ(Finish(first, "first"), 0);
     EXPECT_EQ(Finish(second, "second"), 0);
+}
+
+TEST_F(Road, AGoToRequestWalksThePlayerAroundAHouse) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("path_walk.lua", "player"), 0);
 }
 
 // The test turns the server's clock once the village is shown, and again once the client has seen the night. A dusk

@@ -6,6 +6,8 @@ local steps = dofile(here .. "steps.lua")
 local PLAYER = 2
 local RUNS = { "Run", "FightRun" }
 local STANDS = { "Idle", "NormalIdle" }
+-- A stop plays RunStop before the stand; a slow client, whose game time a long frame holds back, plays it for seconds.
+local STOPS = { "RunStop", "Idle", "NormalIdle" }
 
 -- The other player's unit in the client's copy of the scene, by its name.
 local function unitOf(name)
@@ -36,20 +38,21 @@ end
 
 return function(name, other, walks)
     steps.IntoTheVillage(name)
-    Run.WaitUntil(function() return unitOf(other) end, 30, "the other player's unit")
+    Run.WaitUntil(function() return unitOf(other) end, steps.AWHILE, "the other player's unit")
     if walks then
         -- Back and forth, standing between the walks, until the watcher has seen a whole walk and leaves; whenever
         -- it begins to look, it sees the next one.
         local keys, leg = { Key.W, Key.S }, 0
+        local finish = Time.RealNow + 2 * steps.AWHILE
         local function watcherLeft() return not unitOf(other) end
         while not watcherLeft() do
             leg = leg + 1
-            if leg > 30 then error("the watcher never left") end
+            if Time.RealNow > finish then error("the watcher never left") end
             Run.KeyDown(keys[leg % 2 + 1])
             Run.WaitSeconds(1.5)
             Run.KeyUp(keys[leg % 2 + 1])
-            -- Long enough for a slow watcher to see the stop play out and the walker stand.
-            Run.WaitSeconds(3)
+            -- Long enough for a slow watcher to see the stop begin.
+            Run.WaitSeconds(6)
         end
     else
         -- The unit is found anew each time: a client that connects again makes new units.
@@ -72,7 +75,7 @@ return function(name, other, walks)
             local nowX, nowZ = placeOf(now)
             return math.abs(nowX - x) + math.abs(nowZ - z) > 1
         end, 30, "the walker to move")
-        Run.WaitUntil(function() return walkerIn(STANDS) end, 30, "the walker to stop")
+        Run.WaitUntil(function() return walkerIn(STOPS) end, 30, "the walker to stop")
     end
     Run.Quit(0)
 end

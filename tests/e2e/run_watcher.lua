@@ -1,3 +1,3 @@
 -- The player of run.lua who watches the other walk.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
-dofile(here .. "run.lua")("Daisuke", "Ninja " .. string.sub("Chiyo", -4), false)
+dofile(here .. "run.lua")("Daisuke", "Chiyo", false)

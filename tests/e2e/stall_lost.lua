@@ -8,7 +8,7 @@ local events = ClientEventManager.Instance()
 events:AddEventListener(ClientEventDefine.ReconnectCount, function() tries = tries + 1 end)
 events:AddEventListener(ClientEventDefine.Server_Reconnect_Failed, function() lost = true end)
 steps.IntoTheVillage()
-Run.WaitUntil(function() return lost end, 30, "the client to give up")
+Run.WaitUntil(function() return lost end, steps.AWHILE, "the client to give up")
 -- As many tries as the server's configuration allows.
 if tries ~= 5 then error("the client tried " .. tries .. " times") end
 steps.ExpectNotice(TextData.GetText("UI_Net_Lost"))

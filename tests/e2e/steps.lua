@@ -2,6 +2,11 @@
 -- (a ninja is made if the account has none), and the village, whose loading screen only the game server's word closes.
 local steps = {}
 
+-- From the moment a script starts to wait to the moment that a fault or another player that it waits for has come:
+-- a test that polls the server, a fault that it then asks for, the client's answer to it, or a second client that
+-- comes the whole road, on a loaded machine where the sanitizers slow a client to a few frames a second.
+steps.AWHILE = 120
+
 -- The intro film plays over the login screen on the first start of a run, and takes every click until it ends.
 function steps.AfterTheIntro()
     Run.WaitFrames(2)
@@ -24,7 +29,7 @@ function steps.ToTheVillage(name)
     Run.WaitFrames(2)
     if NetManager.Instance().GameRecv:GetRoleCount() == 0 then
         Run.Click("LoginRolePanel/Side/Create")
-        Run.WaitUntil(function() return NetManager.Instance().GameRecv:GetRoleCount() > 0 end, 10, "the new ninja")
+        Run.WaitUntil(function() return NetManager.Instance().GameRecv:GetRoleCount() > 0 end, 30, "the new ninja")
         Run.WaitFrames(2)
     end
     Run.Click("LoginRolePanel/Side/Enter")
@@ -37,12 +42,26 @@ function steps.IntoTheVillage(name)
     Run.WaitUntil(function() return not SceneObject.Find("LoadingPanel") end, 30, "the loading screen to close")
 end
 
--- Waits for the notice over the panels to say `text`.
-function steps.ExpectNotice(text)
+-- The login screen, past the intro film, and the click that signs in as the device's guest.
+function steps.SignIn()
+    Run.Find("LoginPanel", 60)
+    steps.AfterTheIntro()
+    Run.WaitFrames(2)
+    Run.Click("LoginPanel/Enter")
+end
+
+-- Waits for the notice over the panels to say `text`, for up to `seconds` (30 by default).
+function steps.ExpectNotice(text, seconds)
     Run.WaitUntil(function()
         local notice = SceneObject.Find("UIRoot/CanvasExtend/Notice")
         return notice and notice.Transform:Find("Text").Object:GetComponent("TextLabel").Text == text
-    end, 10, "the notice \"" .. text .. "\"")
+    end, seconds or 30, "the notice \"" .. text .. "\"")
+end
+
+-- What the login screen says under its button.
+function steps.LoginMessage()
+    local message = SceneObject.Find("LoginPanel/Message")
+    return message and message:GetComponent("TextLabel").Text
 end
 
 return steps

@@ -53,4 +53,39 @@ end
 Run.TouchUp(920, 600, 1)
 Run.WaitFrames(10)
 shot("village-turned")
+
+-- The effects of the sample, each where it plays: names with "effect-".
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+dofile(here .. "ui_effect_shots.lua")(shot)
+dofile(here .. "effect_shots.lua")(shot)
+
+-- The screen effects of the game camera, one at a time. The radial blur comes first: it never starts on a camera that
+-- has shown the grey or the inversion.
+local cameras = CameraManager.Instance()
+cameras:ShowPreview(4, 5, 30, 170)
+Run.WaitFrames(6)
+shot("effect-screen-black")
+Run.WaitFrames(60)
+cameras:StartRadioBlur(0.35, 0, 0)
+shot("effect-screen-radial-blur")
+cameras:CloseRadioBlur()
+local blur = Camera.Main.Object:AddComponent(VexGassionBlur)
+blur.onePixelWidth = 0.004
+blur.onePixelHeight = 0.004
+shot("effect-screen-two-pass-blur")
+SceneObject.Destroy(blur)
+cameras:StartColorRevert(30)
+shot("effect-screen-inversion")
+cameras:StartColorGray(2147483647)
+shot("effect-screen-grey")
+cameras:CloseColorGray()
+cameras:StartBrokenScreen(60)
+shot("effect-screen-cracked-glass")
+cameras:CloseBrokenScreen()
+cameras:StartBloodScreen()
+shot("effect-screen-blood")
+cameras:CloseBloodScreen()
+-- A long shake that tilts and moves the view; the camera itself stays where it follows.
+_CameraShake.instance:DoShake(20, Vector3(0.8, 0.8, 0.8), Vector3(4, 4, 4), 1, 25, 0.02, 1, true, false)
+shot("effect-screen-shake")
 Run.Quit(0)

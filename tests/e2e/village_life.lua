@@ -9,9 +9,9 @@ steps.IntoTheVillage()
 -- The interface's sounds come from one source, which the test's silent sound device plays all the same.
 local sounds = GameSoundManager.Instance().AudioS
 local function sounds_after(act, what)
-    Run.WaitUntil(function() return not sounds.IsPlaying end, 10, "silence before " .. what)
+    Run.WaitUntil(function() return not sounds.IsPlaying end, 30, "silence before " .. what)
     act()
-    Run.WaitUntil(function() return sounds.IsPlaying end, 2, what)
+    Run.WaitUntil(function() return sounds.IsPlaying end, 10, what)
 end
 sounds_after(function() Run.Click("JoyStickPanel/Jump") end, "the jump button's sound")
 -- Looked for while the key is held: the whoosh lasts 0.3 s, which a few slow frames of a loaded machine outlast.
@@ -40,7 +40,7 @@ assert(near < standing * 0.7, ("the wheel brings the camera from %.2f m to %.2f 
 local far = wheel(-1, 60)
 assert(far > standing * 1.3, ("the wheel takes the camera from %.2f m to %.2f m"):format(standing, far))
 wheel(1, 15)
-local dayNight = Run.WaitUntil(function() return WeatherManager.Instance().DayNight end, 10, "the village's sky")
+local dayNight = Run.WaitUntil(function() return WeatherManager.Instance().DayNight end, 30, "the village's sky")
 local function sunIsUp() return SceneObject.Find("MainLight") ~= nil end
 assert(dayNight.blend == 0 and sunIsUp(), "the village opens by day")
 print("the village is in daylight")

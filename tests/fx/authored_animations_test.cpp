@@ -85,7 +85,7 @@ TEST_F(AuthoredAnimationTest, APooledEffectReplaysEveryAnimationFromItsStart) {
     Step(20, kTenth);
     EXPECT_NEAR(mEffect->Transform()->LocalScale().x, 6, 1e-4);
 
-    GameTools::ResetEffectPlayback(mEffect, false);
+    GameTools::ResetAuthoredEffect(mEffect, false);
     EXPECT_EQ(sheet->CurrentFrame(), 0);
     EXPECT_EQ(swell->ElapsedTime(), 0);
     EXPECT_EQ(mEffect->Transform()->LocalScale(), (Vector3{2, 2, 2}));

@@ -1,3 +1,4 @@
+#include "app/core/global_data.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text_label.h"
 #include "patch/connect_res_server_manager.h"
@@ -36,6 +37,22 @@ TEST_F(UpdateScreen, DialogsReplaceEachOtherAndCallBack) {
     Click(ScreenPart("content/CC/ResLoad/OK"));
     EXPECT_FALSE(Shows("content/CC/ResLoad"));
     EXPECT_EQ(answers, "quit load");
+}
+
+TEST_F(UpdateScreen, SaysThatADownloadStalledUntilItMovesAgain) {
+    Manager()->InitString();
+    const std::string connecting = TextOf("content/CB/ConnectingText/Text");
+    Manager()->ShowUpdating(1, 10);
+    Manager()->ShowStalled();
+    EXPECT_TRUE(Shows("content/CB/ConnectingText"));
+    EXPECT_TRUE(Shows("content/CB/Loading"));
+    EXPECT_EQ(TextOf("content/CB/ConnectingText/Text"), GlobalData::GetInitString("UI_Load_Stalled"));
+    EXPECT_NE(connecting, GlobalData::GetInitString("UI_Load_Stalled"));
+
+    Manager()->ShowUpdating(2, 10);
+    EXPECT_FALSE(Shows("content/CB/ConnectingText"));
+    Manager()->ShowConnecting();
+    EXPECT_EQ(TextOf("content/CB/ConnectingText/Text"), connecting);
 }
 
 TEST_F(UpdateScreen, ShowsProgressUntilItIsUnloaded) {

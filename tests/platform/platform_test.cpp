@@ -169,12 +169,15 @@ TEST_F(PlatformTest, EveryFailedLoginEndsInATip) {
         // The server list is missing.
         {kAccount, 200, "sys_network_001"},
     };
+    const auto listFailed = RecordEvents(Events::Default_Login_Failed);
     for (const auto& [body, status, tip] : cases) {
         Serve("/login", body, status);
         mLogin->Login(1, "user", "secret-pass");
         EXPECT_EQ(Await(mTips).Text(), tip) << body << status;
     }
     EXPECT_TRUE(mLogins->IsEmpty());
+    // Only a missing server list leaves the login screen waiting for it, and so is announced.
+    EXPECT_EQ(listFailed->Count(), 1);
 
     Serve("/login", R"({"ErrCode":51002})");
     mLogin->DefaultLogin = true;

@@ -150,6 +150,12 @@ GameServer::GameServer(GameOptions options)
         while (!mEnding) {
             const int handle = mGame.Accept();
             if (handle < 0) break;
+            ++mOpened;
+            if (mHangsUp) {
+                Log("a game connection opens and is hung up on");
+                ::close(handle);
+                continue;
+            }
             Log("a game connection opens");
             auto connection = std::make_shared<Connection>(handle);
             {
@@ -272,6 +278,7 @@ void GameServer::Handle(Connection& connection, const Bytes& message) {
 
 void GameServer::HandleLogin(Connection& connection, const Login& login) {
     const std::string name = login.Account();
+    if (mSilentLogins) return Log("a login of " + name + " goes unanswered");
     Log("a login of " + name);
     std::unique_lock lock(mMutex);
     ++mLogins;
@@ -581,11 +588,9 @@ std::string GameServer::Describe() {
                            {"y", at.y},
                            {"z", at.z}});
     }
-    return nlohmann::ordered_json{{"logins", mLogins},
-                                  {"connections", mConnections.size()},
-                                  {"players", players},
-                                  {"wanderers", mWanderers.size()},
-                                  {"time", NameOf(mDayNight.At(Now()))}}
+    return nlohmann::ordered_json{
+        {"logins", mLogins},  {"connections", mConnections.size()}, {"opened", mOpened.load()},
+        {"players", players}, {"wanderers", mWanderers.size()},     {"time", NameOf(mDayNight.At(Now()))}}
         .dump();
 }
 

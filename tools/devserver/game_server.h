@@ -58,6 +58,10 @@ public:
     int Kick();
     int Stall(double seconds);
     int Corrupt();
+    // Switches that last until they are turned off: logins are taken and never answered; each new game connection is
+    // closed as soon as it opens.
+    void SetSilentLogins(bool on) { mSilentLogins = on; }
+    void SetHangUp(bool on) { mHangsUp = on; }
     // Turns the village's time of day for everyone, as a dusk or a dawn or at once.
     int SetTimeOfDay(TimeOfDay time, bool fades);
     // The state as JSON, for tests.
@@ -109,6 +113,10 @@ private:
     // taken before mMutex.
     std::mutex mTellingTime;
     std::atomic<double> mStalledUntil = 0;
+    std::atomic<bool> mSilentLogins = false;
+    std::atomic<bool> mHangsUp = false;
+    // Game connections accepted since the start, those hung up on included.
+    std::atomic<int> mOpened = 0;
     // When the wanderers last chose where to go, in seconds of the steady clock; the ticking thread's own.
     double mLastLeg = 0;
     std::atomic<bool> mEnding = false;

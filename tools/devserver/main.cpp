@@ -36,6 +36,8 @@ int main(int argc, char** argv) try {
     app.add_option("--heartbeat", web.heartbeat, "Seconds between the client's heartbeats")->capture_default_str();
     app.add_option("--timeout-beat", web.timeoutBeat, "Seconds more that the client waits for a heartbeat's answer")
         ->capture_default_str();
+    app.add_option("--reconnect-interval", web.reconnectInterval, "Seconds between the client's tries to connect again")
+        ->capture_default_str();
     app.add_flag("--trace", web.trace, "Have the clients trace what they do into their logs");
     app.add_option("--ports-file", portsFile, "Also write the ports there, as JSON, once they are open");
     CLI11_PARSE(app, argc, argv);

@@ -1,11 +1,14 @@
 #include "devserver/web_services.h"
 
 #include <atomic>
+#include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -26,8 +29,9 @@ constexpr int kWrongPassword = 10003;
 constexpr int kBadSignature = 10010;
 constexpr int kServerId = 1;
 constexpr int kDistrictId = 1;
-// How long /dev/stall silences the game connections when it is not told.
+// How long /dev/stall and its kin are silent when they are not told.
 constexpr double kStallSeconds = 10;
+constexpr std::chrono::milliseconds kWaitStep{20};
 
 std::string Md5Hex(const std::string& text) {
     unsigned char digest[EVP_MAX_MD_SIZE];
@@ -63,6 +67,17 @@ struct WebServices::State {
     mutable std::mutex mutex;
     std::map<std::string, std::string> passwords;
     std::atomic<int> downloads = 0;
+    // The faults of the web side: so many patch files stall halfway for so long, and every server list waits so long.
+    std::atomic<int> stallingPatchFiles = 0;
+    std::atomic<double> patchStallSeconds = 0;
+    std::atomic<double> listStallSeconds = 0;
+    std::atomic<bool> ending = false;
+
+    // Sleeps, unless the server ends first.
+    void Wait(double seconds) const {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < until && !ending) std::this_thread::sleep_for(kWaitStep);
+    }
 
     std::string Root() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
 
@@ -89,7 +104,7 @@ struct WebServices::State {
             {"pausetime", "300"},
             {"createguide", "false"},
             {"zorvikremotedebug", "false"},
-            {"reconnectinterval", std::to_string(options.reconnectInterval)},
+            {"reconnectinterval", (std::ostringstream() << options.reconnectInterval).str()},
             {"reconnectcount", std::to_string(options.reconnectCount)},
             {"QrCode", Json::object()},
             {"registerserver", root + "account/"},
@@ -193,8 +208,24 @@ struct WebServices::State {
         if (!file) return void(response.status = 404);
         std::stringstream content;
         content << file.rdbuf();
-        if (!relative.starts_with("AppResVersion") && !relative.starts_with("ResVersion")) ++downloads;
-        response.set_content(content.str(), "application/octet-stream");
+        const bool isList = relative.starts_with("AppResVersion") || relative.starts_with("ResVersion");
+        if (!isList) ++downloads;
+        int stalling = stallingPatchFiles;
+        while (!isList && stalling > 0 && !stallingPatchFiles.compare_exchange_weak(stalling, stalling - 1)) {
+        }
+        if (isList || stalling <= 0) return response.set_content(content.str(), "application/octet-stream");
+
+        // The first half, then silence, then the end of the connection.
+        std::fprintf(stderr, "devserver: the download of %s stalls halfway\n", relative.c_str());
+        const double seconds = patchStallSeconds;
+        std::string body = content.str();
+        const size_t size = body.size();
+        response.set_content_provider(size, "application/octet-stream",
+                                      [this, body = std::move(body), seconds](size_t offset, size_t, auto& sink) {
+                                          if (offset == 0) return sink.write(body.data(), body.size() / 2);
+                                          Wait(seconds);
+                                          return false;
+                                      });
     }
 
     // The account service creates an account at its first login and then holds it to that password.
@@ -229,6 +260,7 @@ struct WebServices::State {
         const std::string version = Value(request, "game_version"), openId = Value(request, "open_id"),
                           platform = Value(request, "platform");
         if (!IsSigned(request, version + openId + platform)) return Reply(response, Json{{"code", kBadSignature}});
+        if (const double seconds = listStallSeconds; seconds > 0) Wait(seconds);
         const int gatePort = game ? game->GatePort() : 0;
         Reply(response,
               Json{{"code", 0},
@@ -247,6 +279,25 @@ struct WebServices::State {
                    {"districts", Json::array({{{"district_id", kDistrictId}, {"district_name", "Fire Country"}}})}});
     }
 
+    // The "seconds" of a fault, between 0 and an hour; kStallSeconds if it is not given.
+    static std::optional<double> Seconds(const httplib::Request& request) {
+        const std::string text = Value(request, "seconds");
+        double seconds = kStallSeconds;
+        if (text.empty()) return seconds;
+        const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+        if (failed != std::errc() || end != text.data() + text.size() || !(seconds >= 0 && seconds <= 3600))
+            return std::nullopt;
+        return seconds;
+    }
+
+    // "on=1" or "on=0"; on if it is not given.
+    static std::optional<bool> Switch(const httplib::Request& request) {
+        const std::string text = Value(request, "on");
+        if (text.empty() || text == "1") return true;
+        if (text == "0") return false;
+        return std::nullopt;
+    }
+
     void Control(const httplib::Request& request, httplib::Response& response) {
         if (!game) return void(response.status = 503);
         const std::string what = request.matches[1];
@@ -256,14 +307,27 @@ struct WebServices::State {
         } else if (what == "kick") {
             result["connections"] = game->Kick();
         } else if (what == "stall") {
-            const std::string text = Value(request, "seconds");
-            double seconds = kStallSeconds;
-            if (!text.empty()) {
-                const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-                if (failed != std::errc() || end != text.data() + text.size() || !(seconds >= 0 && seconds <= 3600))
-                    return void(response.status = 400);
-            }
-            result["connections"] = game->Stall(seconds);
+            const std::optional<double> seconds = Seconds(request);
+            if (!seconds) return void(response.status = 400);
+            result["connections"] = game->Stall(*seconds);
+        } else if (what == "silent_login" || what == "hang_up") {
+            const std::optional<bool> on = Switch(request);
+            if (!on) return void(response.status = 400);
+            what == "hang_up" ? game->SetHangUp(*on) : game->SetSilentLogins(*on);
+            result["on"] = *on;
+        } else if (what == "stall_patch") {
+            const std::optional<double> seconds = Seconds(request);
+            const std::string files = Value(request, "files");
+            if (!seconds || (files != "" && (files.size() != 1 || !std::isdigit(files[0]))))
+                return void(response.status = 400);
+            patchStallSeconds = *seconds;
+            stallingPatchFiles = files.empty() ? 1 : files[0] - '0';
+            result["files"] = stallingPatchFiles.load();
+        } else if (what == "stall_list") {
+            const std::optional<double> seconds = Seconds(request);
+            if (!seconds) return void(response.status = 400);
+            listStallSeconds = *seconds;
+            result["seconds"] = *seconds;
         } else if (what == "time") {
             const auto time = TimeOfDayNamed(Value(request, "to"));
             const std::string fades = Value(request, "fade");
@@ -307,6 +371,7 @@ WebServices::WebServices(WebOptions options) : mState(std::make_unique<State>())
 }
 
 WebServices::~WebServices() {
+    mState->ending = true;
     mState->server.stop();
     mState->thread.join();
 }

@@ -21,7 +21,7 @@ struct WebOptions {
     // for an answer before it connects again, and how far apart its tries to connect again are.
     int heartbeat = 5;
     int timeoutBeat = 8;
-    int reconnectInterval = 1;
+    double reconnectInterval = 1;
     int reconnectCount = 5;
     // Has the client write its trace into its log.
     bool trace = false;

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "base/errors.h"
 
 extern "C" {
@@ -16,8 +18,12 @@ namespace kage::pack {
 namespace {
 
 constexpr int kWriteBufferSize = 64 * 1024;
-// Bits a second: enough for flat colours and soft edges at a phone's film size.
-constexpr int64_t kBitRate = 1'200'000;
+// Bits a second: enough for flat colours and sharp edges at the size of a desktop screen.
+constexpr int64_t kBitRate = 6'000'000;
+// How far a block's middle may stray from the blend of its corners, and its corners from one another, for the block
+// to count as flat: about one step of an 8-bit channel, and a gradient's change over a block.
+constexpr float kFlatMiddle = 1.0f / 255;
+constexpr float kFlatCorners = 24.0f / 255;
 constexpr int kFramesBetweenKeyFrames = 12;
 
 // A growing buffer that the muxer may seek in, since an MP4 file's index is written last and points back.
@@ -50,12 +56,11 @@ void Check(int status, const char* what) {
 
 uint8_t Byte(float value) { return static_cast<uint8_t>(std::clamp(value, 0.f, 255.f) + 0.5f); }
 
+float Distance(Color a, Color b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
+
 // Studio-range BT.601, which a decoder assumes of a film that says nothing of its colours.
-void Fill(AVFrame& frame, const FilmShape& shape, int index, const std::function<Color(int, int, int)>& pixel) {
-    std::vector<Color> picture(static_cast<size_t>(shape.width) * shape.height);
-    for (int row = 0; row < shape.height; ++row) {
-        for (int x = 0; x < shape.width; ++x) picture[row * shape.width + x] = pixel(x, shape.height - 1 - row, index);
-    }
+void Fill(AVFrame& frame, const FilmShape& shape, int index, const FilmPixel& pixel) {
+    const std::vector<Color> picture = DrawFilmFrame(shape, index, pixel);
     for (int row = 0; row < shape.height; ++row) {
         for (int x = 0; x < shape.width; ++x) {
             const Color c = picture[row * shape.width + x];
@@ -78,7 +83,92 @@ void Fill(AVFrame& frame, const FilmShape& shape, int index, const std::function
 
 }  // namespace
 
-Bytes WriteFilm(const FilmShape& shape, const std::function<Color(int x, int y, int frame)>& pixel) {
+namespace {
+
+// A frame being drawn: which pixels `pixel` has given, and the rest filled in between them.
+class FrameDrawing {
+public:
+    FrameDrawing(const FilmShape& shape, int frame, const FilmPixel& pixel)
+        : mWidth(shape.width),
+          mHeight(shape.height),
+          mFrame(frame),
+          mPixel(pixel),
+          mPicture(static_cast<size_t>(mWidth) * mHeight),
+          mIsDrawn(mPicture.size()) {}
+
+    // The block between the corners (x0, y0) and (x1, y1), both included.
+    void Block(int x0, int y0, int x1, int y1) {
+        if (x1 - x0 <= 2 || y1 - y0 <= 2) {
+            for (int y = y0; y <= y1; ++y) {
+                for (int x = x0; x <= x1; ++x) Drawn(x, y);
+            }
+            return;
+        }
+        const int xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
+        const Color c00 = Drawn(x0, y0), c10 = Drawn(x1, y0), c01 = Drawn(x0, y1), c11 = Drawn(x1, y1);
+        const Color middle = Drawn(xm, ym);
+        const auto blend = [&](int x, int y) {
+            const float tx = static_cast<float>(x - x0) / (x1 - x0), ty = static_cast<float>(y - y0) / (y1 - y0);
+            return Color::LerpUnclamped(Color::LerpUnclamped(c00, c10, tx), Color::LerpUnclamped(c01, c11, tx), ty);
+        };
+        const bool flat = Distance(middle, blend(xm, ym)) <= kFlatMiddle &&
+                          std::max({Distance(c00, c10), Distance(c00, c01), Distance(c00, c11)}) <= kFlatCorners;
+        if (!flat) {
+            Block(x0, y0, xm, ym);
+            Block(xm, y0, x1, ym);
+            Block(x0, ym, xm, y1);
+            Block(xm, ym, x1, y1);
+            return;
+        }
+        // Plain arithmetic, since this runs for nearly every pixel of a film.
+        for (int y = y0; y <= y1; ++y) {
+            const float ty = static_cast<float>(y - y0) / (y1 - y0);
+            const Color left = Color::LerpUnclamped(c00, c01, ty), right = Color::LerpUnclamped(c10, c11, ty);
+            const float dr = (right.r - left.r) / (x1 - x0), dg = (right.g - left.g) / (x1 - x0),
+                        db = (right.b - left.b) / (x1 - x0);
+            const size_t row = Index(x0, y);
+            for (int step = 0; step <= x1 - x0; ++step) {
+                if (mIsDrawn[row + step]) continue;
+                mPicture[row + step] = {left.r + dr * step, left.g + dg * step, left.b + db * step};
+            }
+        }
+    }
+
+    std::vector<Color> Take() { return std::move(mPicture); }
+
+private:
+    // Row by row from the top, while `pixel` counts from the lower left.
+    size_t Index(int x, int y) const { return static_cast<size_t>(mHeight - 1 - y) * mWidth + x; }
+
+    // What `pixel` gives for (x, y), asked once.
+    Color Drawn(int x, int y) {
+        const size_t index = Index(x, y);
+        if (!mIsDrawn[index]) {
+            mPicture[index] = mPixel(x, y, mFrame);
+            mIsDrawn[index] = true;
+        }
+        return mPicture[index];
+    }
+
+    int mWidth, mHeight, mFrame;
+    const FilmPixel& mPixel;
+    std::vector<Color> mPicture;
+    std::vector<bool> mIsDrawn;
+};
+
+}  // namespace
+
+std::vector<Color> DrawFilmFrame(const FilmShape& shape, int frame, const FilmPixel& pixel) {
+    FrameDrawing drawing(shape, frame, pixel);
+    for (int y0 = 0; y0 < shape.height - 1; y0 += kFilmBlock) {
+        for (int x0 = 0; x0 < shape.width - 1; x0 += kFilmBlock)
+            drawing.Block(x0, y0, std::min(x0 + kFilmBlock, shape.width - 1),
+                          std::min(y0 + kFilmBlock, shape.height - 1));
+    }
+    return drawing.Take();
+}
+
+Bytes WriteFilm(const FilmShape& shape, const FilmPixel& pixel) {
     if (shape.width < 2 || shape.height < 2 || shape.width % 2 || shape.height % 2 || shape.framesPerSecond <= 0 ||
         shape.frameCount <= 0)
         throw Error("a film needs an even size, a frame rate and frames");

@@ -6,10 +6,13 @@
 -- open.
 
 local ACCOUNT_SUCCEEDED = ClientEventDefine.Login_Account_Succeed
+local SIGN_IN_FAILED = ClientEventDefine.Default_Login_Failed
 local CONNECTED = ClientEventDefine.Connect_Succeed_Msg
 local USER_CENTRE, VISITOR = 1, 2
 -- The development server's account service makes an account at its first login and holds it to this password.
 local DEV_PASSWORD = "kage-dev"
+-- The name signed in with, which the role screen offers for a new ninja; empty for a guest.
+local LOGIN_NAME = "LoginName"
 
 local function say(text)
     self:GetChildText("Message").Text = text
@@ -46,9 +49,15 @@ local function onConnected()
     net.GameSender:Login(PlayerPrefsManager.Instance().Account, "", GlobalData.DeviceUID, 1, "")
 end
 
+-- The tip has said why; the screen is as it was, for another try.
+local function onSignInFailed()
+    say("")
+end
+
 -- A named account is another player on every machine; without a name the device's guest account is used.
 local function enter()
     local name = self:GetChildInputField("Name").Text
+    Preferences.SetString(LOGIN_NAME, name)
     say("Signing in")
     if name == "" then
         LoginManager.Instance():Login(VISITOR, "", "")
@@ -61,9 +70,11 @@ function start()
     GUIEventListener.Get(self:GetChildGameObject("Enter")).onClick = enter
     ClientEventManager.Instance():AddEventListener(ACCOUNT_SUCCEEDED, onAccount)
     ClientEventManager.Instance():AddEventListener(CONNECTED, onConnected)
+    ClientEventManager.Instance():AddEventListener(SIGN_IN_FAILED, onSignInFailed)
 end
 
 function ondestroy()
     ClientEventManager.Instance():RemoveEventListener(ACCOUNT_SUCCEEDED, onAccount)
     ClientEventManager.Instance():RemoveEventListener(CONNECTED, onConnected)
+    ClientEventManager.Instance():RemoveEventListener(SIGN_IN_FAILED, onSignInFailed)
 end

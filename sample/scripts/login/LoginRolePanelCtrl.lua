@@ -1,11 +1,22 @@
--- The role screen: shows the account's first ninja, makes one if there is none, and enters the world with it.
+-- The role screen: shows the account's first ninja, makes one if there is none, under the name that the player gives
+-- (the one signed in with, unless it is changed), and enters the world with it.
 -- The server answers a new role with the role list again; then the list is shown anew.
 
 local LIST_CHANGED = ClientEventDefine.CreatePanelUpdata
 -- The account's role slot that a new ninja takes.
 local FIRST_SLOT = 0
 
+-- The name that the login screen was given, and what a guest's ninja is called instead.
+local LOGIN_NAME = "LoginName"
+local GUEST_DIGITS = 4
+
 local function receiver() return NetManager.Instance().GameRecv end
+
+local function defaultName()
+    local name = Preferences.GetString(LOGIN_NAME, "")
+    if name ~= "" then return name end
+    return "Ninja " .. string.sub(PlayerPrefsManager.Instance().Account, -GUEST_DIGITS)
+end
 
 local function firstRole()
     local roles = receiver()
@@ -31,16 +42,18 @@ end
 local function refresh()
     showOneNinja()
     local name = firstRole()
-    self:GetChildText("Side/RoleName").Text = name or "No ninja yet"
+    self:GetChildText("Side/RoleName").Text = name or "Name your ninja"
+    self:GetChildGameObject("Side/Name"):SetActive(name == nil)
     self:GetChildGameObject("Side/Create"):SetActive(name == nil)
     self:GetChildGameObject("Side/Enter"):SetActive(name ~= nil)
 end
 
 local function create()
-    local account = PlayerPrefsManager.Instance().Account
+    local name = self:GetChildInputField("Side/Name").Text
+    if name == "" then name = defaultName() end
     local args = VarList.GetVarList()
     args:AddInt(FIRST_SLOT)
-    args:AddString("Ninja " .. string.sub(account, -4))
+    args:AddString(name)
     NetManager.loginType = LoginSucceedType.loginCreate
     NetManager.Instance().GameSender:CreateRole(args)
 end
@@ -54,6 +67,7 @@ function start()
     GUIEventListener.Get(self:GetChildGameObject("Side/Create")).onClick = create
     GUIEventListener.Get(self:GetChildGameObject("Side/Enter")).onClick = enter
     ClientEventManager.Instance():AddEventListener(LIST_CHANGED, refresh)
+    self:GetChildInputField("Side/Name").Text = defaultName()
     refresh()
 end
 

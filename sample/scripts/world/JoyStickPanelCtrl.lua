@@ -1,18 +1,10 @@
--- The stick moves the player by itself, through its axes, and so do W/A/S/D and the arrow keys; this binds the jump
--- button and the space bar, and turns the camera by drags on the pad behind them. A second press while in the air is
--- the second jump. The mouse wheel zooms, as a pinch would on a phone: turned away from the player, it brings the
--- camera closer.
+-- The stick moves the player by itself, through its axes, and so do W/A/S/D and the arrow keys; the pad behind them
+-- turns the camera by itself too, through its PadMoveController. This binds the jump button and the space bar, and
+-- lets the camera tilt. A second press while in the air is the second jump. The mouse wheel zooms, as a pinch would on
+-- a phone: turned away from the player, it brings the camera closer.
 local function jump()
     local player = UnitObjectManager.Instance().mRoleObject
     if player and player.MoveComponent then player.MoveComponent:StartJump() end
-end
-
--- Degrees of turn for a pixel of drag, across and up.
-local TURN = 0.25
-
-local function turn(_, delta)
-    local camera = CameraManager.Instance()
-    if camera then camera:CameraRotation(delta.x * TURN, -delta.y * TURN) end
 end
 
 -- What the camera allowed before the panel opened, given back when it closes.
@@ -20,8 +12,7 @@ local tiltBefore
 
 function start()
     GUIEventListener.Get(self:GetChildGameObject("Jump")).onClick = jump
-    GUIEventListenerEx.Get(self:GetChildGameObject("Pad")).onDrag = turn
-    -- The camera takes a drag only when it may also tilt.
+    -- The pad's drags turn the camera up and down as well as around.
     local camera = CameraManager.Instance()
     if camera then
         tiltBefore = camera.SetVertRotate

@@ -1,5 +1,6 @@
 #include "app/core/global_data.h"
 
+#include "app/core/missing_texts.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/launch/status.h"
 #include "app/tools/game_define.h"
@@ -63,6 +64,11 @@ int GlobalData::DeviceScreenHeight() { return std::min(Screen::Width(), Screen::
 std::string GlobalData::sDeviceNetwork() {
     const NetworkReach network = Device::Facts().network;
     return network == NetworkReach::CarrierData ? "4G" : network == NetworkReach::LocalNetwork ? "WiFi" : "None";
+}
+
+std::string GlobalData::GetInitString(std::string_view key) {
+    const std::string* text = InitStringDic.Find(key);
+    return text ? *text : MissingTexts::Note(key);
 }
 
 std::optional<std::string> GlobalData::GetUIAssociated(std::string_view uiName) {

@@ -237,7 +237,7 @@ public:
     // The start-up texts. The first text for a key wins, and an unknown key is its own text.
     static inline Map<std::string, std::string> InitStringDic;
     static void AddInitString(std::string_view key, std::string val) { InitStringDic.TryAdd(key, std::move(val)); }
-    static std::string GetInitString(std::string_view key) { return InitStringDic.Get(key, std::string(key)); }
+    static std::string GetInitString(std::string_view key);
     static void ClearInitString() { InitStringDic.Clear(); }
 
     // A text that belongs to a panel.

@@ -1,11 +1,14 @@
 #include "app/launch/automated_run.h"
 
+#include "app/launch/shown_text_ids.h"
 #include "app/scripting/lua_manager.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/scene_transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/texture.h"
@@ -16,6 +19,12 @@ namespace kage {
 namespace {
 
 constexpr int kFailure = 1;
+// A prompt that has just opened is drawn by then.
+constexpr int kFramesToDraw = 3;
+// A prompt still open after so many clicks on its OK does not take them.
+constexpr int kMostTaps = 3;
+
+int sPictures = 0;
 
 // Takes the script's chunk, and gives the function that resumes it.
 constexpr std::string_view kPrelude = R"lua(
@@ -65,6 +74,12 @@ function Run.Press(key, frames)
     Run.WaitFrames(1)
 end
 
+-- A picture of the screen, which fails the script if a label on it shows a text id.
+function Run.Shot(name)
+    Run.WaitFrames(2)
+    AutomatedRun.Picture(name)
+end
+
 function Run.Quit(code)
     Engine.Quit(code or 0)
     coroutine.yield()
@@ -88,7 +103,12 @@ void AutomatedRun::Start(Plan plan) {
 
 void AutomatedRun::OnFrame() {
     const Ref<ConnectResServerManager> screen = ConnectResServerManager::Instance();
-    if (screen) screen->AcceptPrompts();
+    if (screen && mPlan.clickPrompts) {
+        ClickPrompt(screen->OpenPrompt());
+    } else if (screen) {
+        screen->AcceptPrompts();
+    }
+    if (Engine::IsQuitting()) return;
     if (!mPlan.script) return;
     if (LuaManager::Instance()) return ResumeScript();
 
@@ -96,6 +116,40 @@ void AutomatedRun::OnFrame() {
     if (const std::optional<std::string> failure = screen ? screen->ShownFailure() : std::nullopt) {
         Log::Error("start-up failed before {} could run: {}", mPlan.scriptName, *failure);
         Engine::Quit(kFailure);
+    }
+}
+
+// A picture once the prompt is drawn, a tap on its OK in that frame, and the lift in the next, as a finger does.
+void AutomatedRun::ClickPrompt(Ref<SceneObject> prompt) {
+    if (!prompt) {
+        mClick = {};
+        return;
+    }
+    if (prompt != mClick.prompt) mClick = {prompt};
+    const Ref<SceneTransform> ok = prompt->Transform()->Find("OK");
+    if (!ok) {
+        Log::Error("the prompt {} has no OK button to click", prompt->Name());
+        return Engine::Quit(kFailure);
+    }
+    ++mClick.frames;
+    if (mClick.frames == kFramesToDraw) {
+        if (mClick.taps == kMostTaps) {
+            Log::Error("the prompt {} stays open after {} clicks on its OK", prompt->Name(), kMostTaps);
+            return Engine::Quit(kFailure);
+        }
+        try {
+            if (mClick.taps == 0) Picture(prompt->Name());
+        } catch (const Error& error) {
+            Log::Error("{}", error.what());
+            return Engine::Quit(kFailure);
+        }
+        const Vector2 point = ScreenPointOf(ok->Object());
+        TouchDown(point.x, point.y);
+    } else if (mClick.frames == kFramesToDraw + 1) {
+        const Vector2 point = ScreenPointOf(ok->Object());
+        TouchUp(point.x, point.y);
+        mClick.frames = 0;
+        ++mClick.taps;
     }
 }
 
@@ -126,6 +180,17 @@ Vector2 AutomatedRun::ScreenPointOf(Ref<SceneObject> element) {
     const Ref<Camera> camera = element->GetComponentInParent<Canvas>()->EventCamera();
     const Vector3 point = camera ? camera->WorldToScreenPoint(world) : world;
     return {point.x, point.y};
+}
+
+void AutomatedRun::Picture(std::string name) {
+    const Ref<AutomatedRun> run = SceneObject::FindComponent<AutomatedRun>();
+    const std::string folder = run ? run->mPlan.pictures : "";
+    if (!folder.empty()) {
+        CreateFolder(folder);
+        Screenshot(fmt::format("{}/{:02}-{}.png", folder, ++sPictures, name));
+    }
+    if (const std::string shown = LabelsShowingTextIds(); !shown.empty())
+        throw Error(fmt::format("labels show text ids on the screen {}:\n{}", name, shown));
 }
 
 void AutomatedRun::Screenshot(std::string path) {

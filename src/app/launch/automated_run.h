@@ -20,6 +20,11 @@ public:
         std::string scriptName;
         // 0 for no limit. Reaching it before the script has ended is a failure.
         int frameLimit = 0;
+        // The update screen's prompts are answered by a click on their OK button, as a player answers them, after a
+        // picture of each; otherwise they are answered from within.
+        bool clickPrompts = false;
+        // Where pictures go; none are written without it.
+        std::string pictures;
     };
 
     NO_SCRIPT static void Start(Plan plan);
@@ -37,13 +42,25 @@ public:
     static Vector2 ScreenPointOf(Ref<SceneObject> element);
     // Writes the last frame as a PNG file.
     static void Screenshot(std::string path);
+    // Writes the last frame as the next numbered picture of the run, "NN-name.png" in the folder of the plan, and
+    // throws an Error naming each visible label that shows a text id instead of a text.
+    static void Picture(std::string name);
 
 private:
     void OnFrame() override;
     void OnLateFrame() override;
     void ResumeScript();
+    void ClickPrompt(Ref<SceneObject> prompt);
+
+    // The prompt being answered, and how far.
+    struct Click {
+        Ref<SceneObject> prompt;
+        int frames = 0;
+        int taps = 0;
+    };
 
     Plan mPlan;
+    Click mClick;
     // Runs the script up to its next wait, and is true once it has ended.
     LuaFunction mResume;
     int mFrames = 0;

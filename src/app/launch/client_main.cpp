@@ -29,6 +29,8 @@ struct Options {
     WindowSettings window;
     std::string scriptFile;
     int frames = 0;
+    bool clickPrompts = false;
+    std::string pictures;
 };
 
 void ReadSize(const std::string& text, WindowSettings& window) {
@@ -72,6 +74,10 @@ void Describe(CLI::App& app, Options& options) {
         ->excludes(offscreen);
     automation->add_option("--script", options.scriptFile, "Play by this script, and end with it")
         ->type_name("FILE.lua");
+    automation->add_flag("--click-prompts", options.clickPrompts,
+                         "Answer the update screen's prompts by clicking OK on them, as a player does");
+    automation->add_option("--pictures", options.pictures, "Write the pictures that the run takes into this folder")
+        ->type_name("DIR");
     automation->add_option("--frames", options.frames, "Quit after so many frames")
         ->type_name("N")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""));
@@ -95,14 +101,18 @@ void RequirePackagedData() {
 }
 
 std::optional<AutomatedRun::Plan> PlanOf(const Options& options) {
-    AutomatedRun::Plan plan{.scriptName = options.scriptFile, .frameLimit = options.frames};
+    AutomatedRun::Plan plan{.scriptName = options.scriptFile,
+                            .frameLimit = options.frames,
+                            .clickPrompts = options.clickPrompts,
+                            .pictures = options.pictures};
     if (!options.scriptFile.empty()) {
         plan.script = ReadTextFile(options.scriptFile);
         if (!plan.script)
             throw Error(
                 fmt::format("cannot read the script {}", std::filesystem::absolute(options.scriptFile).string()));
     }
-    const bool isWatched = options.window.mode == WindowMode::OnScreen && !plan.script && plan.frameLimit == 0;
+    const bool isWatched =
+        options.window.mode == WindowMode::OnScreen && !plan.script && plan.frameLimit == 0 && !plan.clickPrompts;
     return isWatched ? std::nullopt : std::optional(std::move(plan));
 }
 

@@ -308,7 +308,7 @@ public:
     // ---- Effects
 
     // Rewinds the components of the object itself, for a replay from the pool.
-    static void ResetEffectPlayback(Ref<SceneObject> effect, bool bResetParent);
+    static void ResetAuthoredEffect(Ref<SceneObject> effect, bool bResetParent);
     // Replays the whole tree.
     static void ResumeEffect(Ref<SceneTransform> t);
     static void ResumeTrailRenderer(Ref<SceneTransform> t);

@@ -30,7 +30,7 @@ void GameTools::HideAllUIEffect(Ref<SceneTransform> trans, bool show) {
     }
 }
 
-void GameTools::ResetEffectPlayback(Ref<SceneObject> effect, bool bResetParent) {
+void GameTools::ResetAuthoredEffect(Ref<SceneObject> effect, bool bResetParent) {
     if (!effect) return;
     if (bResetParent && effect->Transform()->Parent()) effect->Transform()->SetParent(nullptr);
     if (const Ref<NcVisible> visible = effect->GetComponent<NcVisible>(); visible && visible->mPoolShow) {
@@ -62,7 +62,7 @@ void GameTools::ResumeEffect(Ref<SceneTransform> t) {
         clips->Rewind();
         clips->Play();
     }
-    ResetEffectPlayback(object, false);
+    ResetAuthoredEffect(object, false);
 }
 
 void GameTools::ResumeTrailRenderer(Ref<SceneTransform> t) {

@@ -2,6 +2,7 @@
 
 #include "app/core/global_data.h"
 #include "app/core/log_manager.h"
+#include "app/core/missing_texts.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/tools/local_player.h"
 #include "base/text.h"
@@ -23,7 +24,7 @@ constexpr int kStoryCharacter = 2;
 
 std::string Find(const Map<std::string, std::string>& texts, std::string_view id) {
     const std::string* text = texts.Find(id);
-    return text && !text->empty() ? *text : std::string(id);
+    return text && !text->empty() ? *text : MissingTexts::Note(id);
 }
 
 std::string ForLabel(std::string text) {
@@ -93,7 +94,7 @@ std::string TextData::GetTipsText(std::string_view id) { return Find(mTipsDic, i
 
 std::string TextData::GetCharacterTextUseColor(std::string_view id) {
     const std::string text = mCharacterDic.Get(id);
-    return text.empty() ? std::string(id) : AsRichText(text);
+    return text.empty() ? MissingTexts::Note(id) : AsRichText(text);
 }
 
 std::string TextData::GetSysTextUseColor(std::string_view id) { return AsRichText(GetSystemText(id)); }

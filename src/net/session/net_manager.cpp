@@ -8,6 +8,7 @@
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/scripting/lua_manager.h"
+#include "base/log.h"
 #include "config/core/text_data.h"
 #include "net/model/custom_system.h"
 #include "net/model/game_receiver.h"
@@ -36,6 +37,7 @@ using enum SocketEvent;
 
 constexpr unsigned kFramesPerPump = 2;
 constexpr float kActivityTimeoutSeconds = 3;
+constexpr std::string_view kNoAnswerText = "UI_Net_NoAnswer";
 
 }  // namespace
 
@@ -175,7 +177,21 @@ void NetManager::OnUpdate() {
 
 void NetManager::on_connected(const VarList&) {
     mIsBreakNet = false;
+    // A server that takes the connection and never answers the first login would keep the player waiting for good.
+    // In game the silence limit is the heartbeat's; without one configured there is none here either.
+    const int limit = GlobalData::HeartBeat + GlobalData::TimeoutBeat;
+    if (!HasLoginString() && !mbFightServer && limit > 0) {
+        StopTimer(kLoginAnswerTimer);
+        TimerManager::Instance()->AddOnceTimer(kLoginAnswerTimer, static_cast<float>(limit),
+                                               {this, &NetManager::OnLoginUnanswered});
+    }
     Raise(ClientEventDefine::Connect_Succeed_Msg);
+}
+
+void NetManager::OnLoginUnanswered() {
+    Log::Warning("The game server has not answered the login in {} s", GlobalData::HeartBeat + GlobalData::TimeoutBeat);
+    Back2LoginPanel();
+    Raise(ClientEventDefine::TipsPanel_ShowTip, TextData::GetText(kNoAnswerText));
 }
 
 void NetManager::on_connect_fail(const VarList&) {
@@ -197,6 +213,7 @@ void NetManager::on_close(const VarList&) {
 
 void NetManager::on_queue(const VarList& args) {
     constexpr std::string_view kQueuePanel = "QueuePanel";
+    StopTimer(kLoginAnswerTimer);
     const int position = args.GetInt(1);
     if (position < 1) return Close(kQueuePanel);
     OpenOnce(kQueuePanel);
@@ -211,6 +228,7 @@ void NetManager::on_set_login_string(const VarList& args) {
 void NetManager::on_set_encode(const VarList&) { GameSender->ClientRetEncode(); }
 
 void NetManager::on_error_code(const VarList& args) {
+    StopTimer(kLoginAnswerTimer);
     const auto code = static_cast<ErrCode>(args.GetInt(0));
     switch (code) {
         case ErrCode::MGS_ERR_KICK_OUT:

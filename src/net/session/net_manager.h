@@ -156,6 +156,12 @@ private:
 
     void OnReconnectTimer();
     void OnReconnectLoginTimer();
+    // The tries before a first login is answered, which have no login string to come back with.
+    void RetryFirstLogin();
+    void TryFirstLoginAgain();
+    void OnLoginUnanswered();
+    bool IsBeatOverdue(double now) const;
+    void OnBeatTimeout();
     void NoticeSceneEntry();
     // Ends both series, and closes their panel.
     void StopRetrying();
@@ -173,6 +179,8 @@ private:
     double m_BeatReplyTime = 0;
 
     bool mReLogining = false;
+    // Connections lost before the first login was answered, since the player last signed in.
+    int mFirstLoginTries = 0;
     // A kick-out waits for the level to finish loading.
     bool mKickOut = false;
     Shared<GameScene> mEnteredScene;

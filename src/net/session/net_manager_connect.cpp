@@ -35,6 +35,8 @@ bool NetManager::ConnectTo(std::string_view strServerIP, int iPort, bool fightSe
     // A trace of every gate query, whatever the trace setting; a query is no failure, so it is not logged as one.
     Log::Info("ConnectTo:{}", strServerIP);
     if (!fightServer) mbFightServer = mConnectFightServer = false;
+    // A sign-in of the player's own starts the count of tries afresh.
+    if (!fightServer && !mReLogining) mFirstLoginTries = 0;
     if (strServerIP.empty()) {
         if (mGateQuery) mGateQuery->ForgetAnswer();
         return false;
@@ -92,7 +94,7 @@ bool NetManager::ConnecToMember(std::string_view strServerIP, int iPort) {
     UserLoginClear();
     if (iPort < 1 || strServerIP.empty() || !GameSock->Connect(strServerIP, iPort)) return false;
 
-    if (GlobalData::UserChargeAccount.empty() || GlobalData::LoginStr.empty()) {
+    if (!HasLoginString()) {
         StopTimer(kReconnectTimer);
         return false;
     }

@@ -54,6 +54,8 @@ void ResetQuestFlow() {
 
 void NetManager::on_login_succeed(const VarList&) {
     mReLogining = false;
+    StopTimer(kLoginAnswerTimer);
+    if (std::exchange(mFirstLoginTries, 0) > 0) StopRetrying();
     ViewPortManager::Instance()->ClearData();
     ChannelMgr::Instance()->ShowFloat(false, kFloatPosition);
 

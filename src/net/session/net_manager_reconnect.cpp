@@ -51,12 +51,26 @@ void NetManager::SendGameHeartBeat() {
         m_BeatReplyTime = now;
         BeatDuration = GlobalData::HeartBeat;
     }
-    if (now - m_BeatReplyTime <= static_cast<double>(BeatDuration) + GlobalData::TimeoutBeat) return;
+    if (!IsBeatOverdue(now)) return;
     m_BeatReplyTime = now;
-    IsInGuideScene() ? GiveUp() : ReConnect();
+    OnBeatTimeout();
 }
 
-void NetManager::on_heart_beat(const VarList&) { m_BeatReplyTime = Time::RealNow(); }
+bool NetManager::IsBeatOverdue(double now) const {
+    return BeatDuration > 0 && now - m_BeatReplyTime > static_cast<double>(BeatDuration) + GlobalData::TimeoutBeat;
+}
+
+void NetManager::OnBeatTimeout() { IsInGuideScene() ? GiveUp() : ReConnect(); }
+
+// A reply is timed by its arrival, and one that ends too long a silence still tells of it. The check runs once a
+// frame, after the pump that brings the replies, so with slow frames a silence could begin and end between two checks
+// and never be seen by them; and a reply timed by the frame that handles it could make a silence look shorter.
+void NetManager::on_heart_beat(const VarList&) {
+    const double arrived = Time::RealNow() - (GameSock ? GameSock->AgeOfMessage() : 0);
+    const bool isLate = IsBeatOverdue(arrived);
+    m_BeatReplyTime = arrived;
+    if (isLate) OnBeatTimeout();
+}
 
 void NetManager::SelfBreakNet() {
     if (const Ref<GUIManager> gui = GUIManager::Instance()) {
@@ -64,6 +78,7 @@ void NetManager::SelfBreakNet() {
     }
     BeatDuration = kBeatStopped;
     mIsBreakNet = true;
+    StopTimer(kLoginAnswerTimer);
     if (GameSock) GameSock->Disconnect(true);
 }
 
@@ -73,9 +88,31 @@ void NetManager::ReConnect() {
     NoticeSceneEntry();
     BClear = false;
     BeatDuration = kBeatStopped;
+    if (!HasLoginString() && !mbFightServer) return RetryFirstLogin();
     if (!StartSeries(kReconnectTimer, {this, &NetManager::OnReconnectTimer})) return;
     mReconnectCount = 0;
     OnReconnectTimer();
+}
+
+// Each try is a fresh connection, on which the scripts send the first login again. The tries are counted across
+// connections, up to the same number as in game, and the pause before each grows, so that a server that hangs up at
+// once is not called again and again without end.
+void NetManager::RetryFirstLogin() {
+    if (TimerManager::Instance()->HasTimer(kReconnectTimer)) return;
+    if (++mFirstLoginTries > GlobalData::ReConnectCount) {
+        mFirstLoginTries = 0;
+        return GiveUp();
+    }
+    AnnounceTry();
+    SelfBreakNet();
+    TimerManager::Instance()->AddOnceTimer(kReconnectTimer, GlobalData::ReConnectInterval * mFirstLoginTries,
+                                           {this, &NetManager::TryFirstLoginAgain});
+}
+
+void NetManager::TryFirstLoginAgain() {
+    GameSock->InitUserSock();
+    const PlayerPrefsManager::ServerInfo server = PlayerPrefsManager::Instance()->Server();
+    ConnecToMember(server.server_ip, server.server_port);
 }
 
 void NetManager::OnReconnectTimer() {

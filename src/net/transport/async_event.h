@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -23,6 +24,8 @@ public:
     struct RecvBufferData {
         std::array<uint8_t, ASYNCRECVBUF_LENGTH> m_abyRecvBuffer{};
         int m_iRecvSize = 0;
+        // When the network thread received it.
+        NO_SCRIPT std::chrono::steady_clock::time_point arrivedAt{};
     };
 
     struct EventData {

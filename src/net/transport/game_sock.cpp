@@ -140,6 +140,8 @@ void GameSock::ProcessMsg(ByteView data, int size) {
     receiver->Intake().HandleMessage(data, size);
 }
 
+double GameSock::AgeOfMessage() const { return mSocket ? mSocket->AgeOfMessage() : 0; }
+
 void GameSock::KeepHeartbeat() {
     const uint32_t type = mReceiver->GetBeatType();
     if (!mIsConnected || (type != kBeatAfterSilence && type != kPeriodicTrace)) return;

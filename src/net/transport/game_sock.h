@@ -61,6 +61,8 @@ public:
     void ProcessMessage();
     // Handles one message as if it had just arrived.
     void ProcessMsg(ByteView data, int size);
+    // Seconds since the message being handled arrived; 0 outside the handling, and for one handed to ProcessMsg.
+    double AgeOfMessage() const;
 
 private:
     class SockCall;

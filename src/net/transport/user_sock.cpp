@@ -120,6 +120,7 @@ void UserSock::StartReceive() {
 
 void UserSock::OnReceived(size_t size) {
     mReceiving->m_iRecvSize = static_cast<int>(size);
+    mReceiving->arrivedAt = std::chrono::steady_clock::now();
     mAsyncEvent.PushRecvData(std::exchange(mReceiving, nullptr));
     if (mAsyncEvent.RecvDataCount() < kMostWaitingBlocks) StartReceive();
 }
@@ -141,6 +142,11 @@ void UserSock::QueueError(const SocketError& error) {
 
 // The main thread's side.
 
+double UserSock::AgeOfMessage() const {
+    if (!mArrivalOfBlock) return 0;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - *mArrivalOfBlock).count();
+}
+
 void UserSock::ProcessMessage() {
     // A second pump would overwrite the message that the first is handling.
     if (std::exchange(mIsPumping, true)) return;
@@ -155,7 +161,9 @@ void UserSock::Pump() {
     Shared<AsyncEvent::EventData> event;
     for (int count = 0; count < kMostWaitingBlocks && mAsyncEvent.PeekData(block, event); ++count) {
         if (event) return Deliver(*event);
+        mArrivalOfBlock = block->arrivedAt;
         const bool isStillOpen = ReceiveData(ByteView(block->m_abyRecvBuffer).first(block->m_iRecvSize));
+        mArrivalOfBlock.reset();
         mAsyncEvent.PushFreeData(block);
         if (!isStillOpen) return;
     }

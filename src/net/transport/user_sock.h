@@ -1,6 +1,7 @@
 // The connection to a game server. Messages go in and come out whole; only this class sees frames.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -61,6 +62,10 @@ public:
     // a close by the server follows its last messages.
     void ProcessMessage();
 
+    // How long ago the bytes of the message being handed to the callee arrived, in seconds; 0 outside such a call.
+    // A message is judged by when it came, not by when a frame got round to it.
+    double AgeOfMessage() const;
+
     Listener<IUserSockCallee> GetSockCallee() const { return mCallee; }
     void SetSockError(int error, std::string_view message) override;
     void SetSockLog(std::string_view message);
@@ -105,6 +110,8 @@ private:
     uint32_t mCheckedFrames = 0;
     unsigned mCloses = 0;
     bool mIsPumping = false;
+    // Of the block being handed on; empty outside that.
+    std::optional<std::chrono::steady_clock::time_point> mArrivalOfBlock;
 };
 
 }  // namespace kage

@@ -10,6 +10,8 @@ namespace kage {
 namespace {
 
 constexpr double kFileTimeoutSeconds = 300;
+// A file of which no byte has come for so long has stalled, however far it got.
+constexpr double kFileStallSeconds = 15;
 // The main thread writes all that is waiting in one frame.
 constexpr size_t kMostWaitingBytes = 4 << 20;
 
@@ -28,7 +30,8 @@ void FileStream::Run(std::stop_token stop, std::vector<Order> orders) {
     HttpSession session;
     for (Order& order : orders) {
         HttpResponse response =
-            session.Fetch({.url = order.url, .timeoutSeconds = kFileTimeoutSeconds}, {.stop = stop});
+            session.Fetch({.url = order.url, .timeoutSeconds = kFileTimeoutSeconds, .stallSeconds = kFileStallSeconds},
+                          {.stop = stop});
         const bool isIntact = response.IsOk() && Md5Text(response.body) == order.md5;
 
         std::unique_lock lock(mMutex);

@@ -75,15 +75,7 @@ private:
     bool mActivated = true;
 };
 
-// These two mark elements over which a dynamic stick may appear: a pad only if the stick allows it.
-// A surface that turns drags into two axes.
-class TouchPad : public CanvasComponent {
-public:
-    Event<void()> onTouchStart;
-    // The drag since the last move.
-    Event<void(Vector2)> onMove;
-    Event<void()> onTouchUp;
-};
+// Marks an element over which a dynamic stick may appear; a TouchPad is such an element only if the stick allows it.
 class TouchArea : public CanvasComponent {};
 
 }  // namespace kage

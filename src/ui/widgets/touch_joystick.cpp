@@ -11,6 +11,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
 #include "ui/combat/joy_stick_panel.h"
+#include "ui/widgets/touch_pad.h"
 
 namespace kage {
 

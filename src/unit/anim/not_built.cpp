@@ -3,6 +3,7 @@
 #include "unit/anim/animator_component.h"
 #include "unit/anim/attachment_component.h"
 #include "unit/anim/auto_fight_component.h"
+#include "unit/anim/effect_fashion.h"
 #include "unit/anim/fashion_avatar_util.h"
 #include "unit/anim/fight_component.h"
 #include "unit/anim/fsm_component.h"
@@ -12,6 +13,8 @@
 #include "unit/anim/weapon_component.h"
 
 namespace kage {
+
+void EffectFashion::UpdateFashion(Ref<ISkillEffect>) { NOT_BUILT(); }
 
 int64_t WeaponComponent::GetWeaponFmId() const {
     NOT_BUILT();

@@ -107,7 +107,9 @@ public:
     // The unit's or its scene's fight state shows the will bar.
     PROPERTY bool PlayerStateShowWill() const;
     // The server "Script", fetched at the first read once there is a data object, and kept.
-    PROPERTY std::string Script() const;
+    PROPERTY std::string Script() const { return ScriptText(); }
+    // The same without a copy, for code that asks for it per unit and frame.
+    NO_SCRIPT const std::string& ScriptText() const;
     void SetScript(std::string script) { mScript = std::move(script); }
     PROPERTY Ref<SceneTransform> JoyLockTrans() const;
     PROPERTY bool AutoFight() const;

@@ -106,7 +106,7 @@ bool IUnitObject::PlayerStateShowWill() const {
 }
 
 // The name is fetched once and kept, so that later changes of the server property do not change the unit's kind.
-std::string IUnitObject::Script() const {
+const std::string& IUnitObject::ScriptText() const {
     if (!mScript.empty() || !DataObject) return mScript;
     mScript = DataObject->QueryPropString("Script");
     return mScript;

@@ -3,6 +3,7 @@
 #include "unit/registry/client_create_npc_manager.h"
 #include "unit/registry/drop_jump_out.h"
 #include "unit/registry/drop_manager.h"
+#include "unit/registry/item_pick_up.h"
 #include "unit/registry/item_pick_up_manager.h"
 #include "unit/registry/occlusion_npc_group.h"
 #include "unit/registry/task_npc_manager.h"
@@ -11,6 +12,8 @@
 namespace kage {
 
 void TaskNpcManager::OnUpdate() { NOT_BUILT(); }
+
+void ItemPickUp::OnBattleOver(const Any&) { NOT_BUILT(); }
 
 void UnitObjectManager::OnUnitObjectAction(const VarList&) { NOT_BUILT(); }
 
@@ -60,34 +63,14 @@ void ClientCreateNpcManager::CreateSceneClientCreateNpc(int) { NOT_BUILT(); }
 
 void OcclusionNpcGroup::Clear() { NOT_BUILT(); }
 
+bool OcclusionNpcGroup::IsOccPoint(int) {
+    NOT_BUILT();
+    return false;
+}
+
 List<Shared<TaskNpcInfo>> TaskNpcManager::GetSceneMapNpcIcon(int) {
     NOT_BUILT();
     return {};
-}
-
-bool UnitObjectManager::IsFightBack(Shared<GameSceneObj>, Shared<GameSceneObj>) {
-    NOT_BUILT();
-    return false;
-}
-
-bool UnitObjectManager::CheckIsEnemyGuild(Ref<IUnitObject>, Ref<IUnitObject>, bool) {
-    NOT_BUILT();
-    return false;
-}
-
-bool UnitObjectManager::CheckIsToKillGuild(Ref<IUnitObject>, Ref<IUnitObject>) {
-    NOT_BUILT();
-    return false;
-}
-
-bool UnitObjectManager::CheckEnemyConvoyLord(Ref<IUnitObject>, Ref<IUnitObject>) {
-    NOT_BUILT();
-    return false;
-}
-
-bool UnitObjectManager::IsTeam(Ref<IUnitObject>, Ref<IUnitObject>) {
-    NOT_BUILT();
-    return false;
 }
 
 void UnitObjectManager::RemoveTeamPlayerStatus(int64_t) { NOT_BUILT(); }
@@ -96,37 +79,5 @@ void UnitObjectManager::SetRemoveWorldNpc(Ref<IUnitObject>) { NOT_BUILT(); }
 
 void DropJumpOut::SetData(Vector3, float, float, bool) { NOT_BUILT(); }
 void DropJumpOut::SetMarryData(Vector3, float, float, bool) { NOT_BUILT(); }
-
-// Friend or foe, and the area queries.
-bool UnitObjectManager::CheckCanAttack(Ref<IUnitObject>, Ref<IUnitObject>) {
-    NOT_BUILT();
-    return true;
-}
-bool UnitObjectManager::ExclusiveCanBeAttack(Ref<IUnitObject>, Ref<IUnitObject>) {
-    NOT_BUILT();
-    return true;
-}
-void UnitObjectManager::GetEnemysInSector(Ref<IUnitObject>, Vector3, Vector3, float, float,
-                                          List<Ref<IUnitObject>>& into) {
-    NOT_BUILT();
-    into.Clear();
-}
-void UnitObjectManager::GetEnemysInCircle(Ref<IUnitObject>, Vector3, Vector3, float, float, bool,
-                                          List<Ref<IUnitObject>>& into) {
-    NOT_BUILT();
-    into.Clear();
-}
-void UnitObjectManager::GetEnemysInRect(Ref<IUnitObject>, Vector3, float, float, List<Ref<IUnitObject>>& into) {
-    NOT_BUILT();
-    into.Clear();
-}
-bool UnitObjectManager::InRect(Ref<SceneTransform>, Vector3, float, float) {
-    NOT_BUILT();
-    return true;
-}
-bool UnitObjectManager::InSector(Ref<SceneTransform>, Ref<SceneTransform>, float, float) {
-    NOT_BUILT();
-    return true;
-}
 
 }  // namespace kage

@@ -11,6 +11,7 @@
 #include "base/list.h"
 #include "base/map.h"
 #include "base/math.h"
+#include "base/ref.h"
 #include "engine/core/manager.h"
 #include "engine/core/routine.h"
 #include "net/session/sync_records.h"
@@ -100,29 +101,83 @@ public:
     void AddCanEnterChapter(int64_t sceneId) { mQuestCanEnterChapter.AddUnique(sceneId); }
     // The chapter ids that the current quests open for entry.
     PROPERTY const List<int64_t>& QuestCanEnterChapter() const { return mQuestCanEnterChapter; }
+
+    // ---- Friend or foe (unit_object_manager_sides.cpp, rules in sides_rules.h); none of these logs or changes a unit
+
     // Whether the target is on the sender's side; false when either is missing.
     static bool IsTeam(Ref<IUnitObject> sender, Ref<IUnitObject> target);
+    // Whether the sender may attack the target under the PK rules.
+    static bool CheckCanAttack(Ref<IUnitObject> sender, Ref<IUnitObject> target);
     // Whether the target's fight-back record lists the role, which may then attack it whatever the PK rules say.
     static bool IsFightBack(Shared<GameSceneObj> roleObj, Shared<GameSceneObj> targetObj);
+    // Whether team, or guild, protection forbids the attack.
+    static bool IsTeamProtect(Ref<IUnitObject> roleObj, Ref<IUnitObject> targetObj);
+    static bool IsGuildProtect(Ref<IUnitObject> roleObj, Ref<IUnitObject> targetObj);
     // Whether the other player's guild is hostile here; with `isActive` clear, only in the convoy-lord war.
     static bool CheckIsEnemyGuild(Ref<IUnitObject> sender, Ref<IUnitObject> target, bool isActive);
     static bool CheckIsToKillGuild(Ref<IUnitObject> sender, Ref<IUnitObject> target);
+    // Reads the scenes of the convoy-lord guild war from the game data while the list is empty.
+    void GetFightSceneData();
+    // Whether the scene is one of those.
+    bool CurSceneStatus(int sceneId);
     // Whether a convoy NPC of a hostile guild is one of the two.
     static bool CheckEnemyConvoyLord(Ref<IUnitObject> sender, Ref<IUnitObject> target);
-    // Whether the sender may attack the target under the PK rules.
-    static bool CheckCanAttack(Ref<IUnitObject> sender, Ref<IUnitObject> target);
+    // 1 when a convoy-lord NPC between the local player and the other is an enemy, 2 when it is left alone, else 0.
+    static int CheckConvoyLordEnemyNpc(Ref<IUnitObject> sender, Ref<IUnitObject> target);
+    static int CheckConvoyLock(Ref<IUnitObject> unitObj, Ref<IUnitObject> roleObj);
+    // Whether another player among the two rides a carrier; the local player's own carrier does not count.
+    static bool CheckRoleIsCarrier(Ref<IUnitObject> sender, Ref<IUnitObject> target);
     // Whether an exclusive NPC may be attacked by the local player's unit; false without one.
     static bool ExclusiveCanBeAttack(Ref<IUnitObject> player, Ref<IUnitObject> target);
+    static bool CheckNorthArea(Ref<IUnitObject> sender, Ref<IUnitObject> target);
+    // Holds the local player's input a moment when a hit has left it without hit points. `hurt` is not read.
+    static void CheckRoleHpDead(Ref<IUnitObject> unit, int hurt);
 
-    // ---- Area queries: each clears and fills the caller's own list with the enemies of `unitObj` in the shape
+    // ---- Area queries (unit_object_manager_queries.cpp)
+    // What one query keeps: its shape and the filters of its own.
+    struct NO_SCRIPT Query;
+    // Each walks every unit once and keeps the enemies of `unitObj` inside the shape, in the registry's order. The
+    // forms that return a list refill the registry's one list `temp`, which the next query overwrites; the forms that
+    // take `into` clear and fill the caller's own list and touch `temp` not at all. `forward` is used unnormalised.
+
+    const List<Ref<IUnitObject>>& GetEnemysInSector(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward,
+                                                    float radius, float degree);
+    // `includeBornAction` set leaves out NPCs still in their birth action.
+    const List<Ref<IUnitObject>>& GetEnemysInCircle(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward,
+                                                    float radius, float fDis, bool includeBornAction);
+    const List<Ref<IUnitObject>>& GetEnemysInCircleContrainsEventNpc(Ref<IUnitObject> unitObj, Vector3 pos,
+                                                                     Vector3 forward, float radius, float fDis);
+    const List<Ref<IUnitObject>>& GetEnemysInRing(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward, float radius1,
+                                                  float radius2, float fDis);
+    const List<Ref<IUnitObject>>& GetEnemysInBall(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward, float radius,
+                                                  float fDis);
+    // The rectangle starts at the unit, across its right direction.
+    const List<Ref<IUnitObject>>& GetEnemysInRect(Ref<IUnitObject> unitObj, Vector3 forward, float width, float height);
+    const List<Ref<IUnitObject>>& GetEnemysInRectContrainsEventNpc(Ref<IUnitObject> unitObj, Ref<SceneTransform> t,
+                                                                   Vector3 forward, float width, float height);
+    // The NPCs of the local player's quest kill targets, grouped by kill-list entry.
+    const List<Ref<IUnitObject>>& GetTaskEnemysInCircle(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward,
+                                                        float radius, float fDis);
     NO_SCRIPT void GetEnemysInSector(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward, float radius, float degree,
                                      List<Ref<IUnitObject>>& into);
-    // `includeBornAction` set leaves out NPCs still in their birth action.
     NO_SCRIPT void GetEnemysInCircle(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward, float radius, float fDis,
                                      bool includeBornAction, List<Ref<IUnitObject>>& into);
-    // The rectangle starts at the unit, across its right direction.
+    NO_SCRIPT void GetEnemysInCircleContrainsEventNpc(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward,
+                                                      float radius, float fDis, List<Ref<IUnitObject>>& into);
+    NO_SCRIPT void GetEnemysInRing(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward, float radius1, float radius2,
+                                   float fDis, List<Ref<IUnitObject>>& into);
+    NO_SCRIPT void GetEnemysInBall(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward, float radius, float fDis,
+                                   List<Ref<IUnitObject>>& into);
     NO_SCRIPT void GetEnemysInRect(Ref<IUnitObject> unitObj, Vector3 forward, float width, float height,
                                    List<Ref<IUnitObject>>& into);
+    NO_SCRIPT void GetEnemysInRectContrainsEventNpc(Ref<IUnitObject> unitObj, Ref<SceneTransform> t, Vector3 forward,
+                                                    float width, float height, List<Ref<IUnitObject>>& into);
+    NO_SCRIPT void GetTaskEnemysInCircle(Ref<IUnitObject> unitObj, Vector3 pos, Vector3 forward, float radius,
+                                         float fDis, List<Ref<IUnitObject>>& into);
+    // The nearest foe strictly closer than `distance`, of any kind; the first met of two as near.
+    Ref<IUnitObject> GetEnemysNearestRoleByDistance(Ref<IUnitObject> unitObj, float distance);
+    // Whether an NPC config id is a kill target of the local player's quests in progress.
+    bool IsTaskEnemy(int64_t configId);
     // The rectangle rule across the transform's right and along its forward direction; height does not count.
     static bool InRect(Ref<SceneTransform> regionTrans, Vector3 targetPos, float width, float height);
     // The cone of the transform's forward direction.
@@ -249,8 +304,10 @@ public:
     ObjID mKillLordDoorId;
     // Names the remains of destroyed event NPCs.
     int destroyIndex = 0;
-    // Scratch list of the area queries.
+    // The result list of the area queries that return one.
     List<Ref<IUnitObject>> temp;
+    // The scene ids of the convoy-lord guild war, from "ConvoyLordAttackScene".
+    List<int> mFigthSceneArr;
 
 protected:
     void OnCreated() override;
@@ -270,6 +327,10 @@ private:
     bool IsClosePlayer(Ref<IUnitObject> unit) const;
     void OnEnableCollectLoaded(const Any& asset, const Any& userData);
     Routine QuitAfterFrames();
+    // The common walk of the area queries; appends to `into`.
+    void Walk(const Query& query, List<Ref<IUnitObject>>& into);
+    // The config ids of the local player's kill targets, repeats kept.
+    List<int64_t> TaskKillList() const;
 
     Event<void(Ref<IUnitObject>, bool)> addOrRemoveObj;
     Map<ObjID, Ref<IUnitObject>> UnitObjectDic;

@@ -1,5 +1,6 @@
 // The session against a gate and game servers on real sockets.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "app/core/global_data.h"
 #include "audio/audio_event_manager.h"
@@ -308,6 +309,94 @@ TEST_F(SessionTest, TheHeartbeatKeepsRealTimeAndNoticesSilence) {
     play(16);
     EXPECT_EQ(mGaveUp->Count(), 1);
     EXPECT_EQ(mTries->Count(), 1);
+}
+
+// Frames seconds apart: the silence begins and ends between two checks, and the pump that brings the late answer runs
+// before the check of its frame. The answer still tells of the silence.
+TEST_F(SessionTest, ASilenceBetweenTwoSlowFramesIsNoticed) {
+    GlobalData::HeartBeat = 1;
+    GlobalData::TimeoutBeat = 5;
+    GlobalData::UserChargeAccount = "ann";
+    GlobalData::LoginStr = "secret-home";
+    RecordSends();
+    mNet->SendGameHeartBeat();
+    for (const double gap : {3.0, 5.9, 7.0}) {
+        Step(1, gap);
+        Deliver(Custom(11));
+        mNet->SendGameHeartBeat();
+    }
+    EXPECT_EQ(mTries->Count(), 1);
+}
+
+// A reply that waited in the queue for a slow frame is timed by its arrival: the silence after it is as long as the
+// server kept it, however late the frame that handled the reply before it.
+TEST_F(SessionTest, RepliesAreTimedByTheirArrival) {
+    GlobalData::HeartBeat = 1;
+    GlobalData::TimeoutBeat = 0;
+    GlobalData::UserChargeAccount = "ann";
+    GlobalData::LoginStr = "secret-home";
+    LoopbackPeer peer = Connect();
+    const auto handle = [&](double realWait) {
+        usleep(static_cast<useconds_t>(realWait * 1e6));
+        Frame(0);
+        Frame(0);
+    };
+    mNet->BeatDuration = 0;
+    mNet->SendGameHeartBeat();
+    Send(peer, {Custom(11)});
+    Step(1, 1.5);
+    handle(1.5);
+    EXPECT_EQ(mTries->Count(), 0);
+    Step(1, 0.7);
+    Send(peer, {Custom(11)});
+    handle(0.05);
+    EXPECT_EQ(mTries->Count(), 1);
+}
+
+// A game server that takes the connection and answers no first login: after as long as the heartbeat allows, the
+// player is told and is back at the login screen. An answer of any kind, a refusal too, ends the wait.
+TEST_F(SessionTest, AnUnansweredFirstLoginEndsAtTheLoginScreen) {
+    GlobalData::HeartBeat = 1;
+    GlobalData::TimeoutBeat = 5;
+    TextData::mTextDic.Set("UI_Net_NoAnswer", "No answer");
+    LoopbackPeer refusing = Connect();
+    Send(refusing, {ErrorCode(51002)});
+    ASSERT_TRUE(RunUntil(mTips));
+    Skip(10);
+    EXPECT_EQ(mTips->Count(), 1);
+
+    LoopbackPeer silent = Connect();
+    Skip(4);
+    EXPECT_EQ(mTips->Count(), 1);
+    Skip(3);
+    EXPECT_THAT(*mTips, ElementsAre(testing::_, Any("No answer")));
+    EXPECT_TRUE(mLog.Contains("has not answered the login"));
+    EXPECT_FALSE(mNet->GameSock->Connected());
+    EXPECT_EQ(mTries->Count(), 0);
+}
+
+// Before the first login there is no login string to come back with, and each try is a new connection: the tries are
+// counted across them, the pause before each grows, and after the last the player is sent back.
+TEST_F(SessionTest, AServerThatHangsUpBeforeTheFirstLoginGetsAFewTriesFartherApart) {
+    const auto hangUp = [&](int connections) {
+        ASSERT_TRUE(RunUntil(mConnected, connections));
+        mGame.Accept().Close();
+    };
+    mNet->ConnectGameServer();
+    hangUp(1);
+    ASSERT_TRUE(RunUntil(mTries));
+    Skip(kRetrySeconds);
+    hangUp(2);
+    ASSERT_TRUE(RunUntil(mTries, 2));
+    Skip(kRetrySeconds);
+    EXPECT_EQ(mConnected->Count(), 2);
+    Skip(kRetrySeconds);
+    hangUp(3);
+    ASSERT_TRUE(RunUntil(mGaveUp));
+    for (int series = 0; series < 4; ++series) Skip(kRetrySeconds);
+    EXPECT_EQ(mTries->Count(), 2);
+    EXPECT_EQ(mConnected->Count(), 3);
+    EXPECT_FALSE(IsRetrying());
 }
 
 TEST_F(SessionTest, GoesToAFightServerAndBack) {

@@ -9,6 +9,7 @@
 #include "ui/widgets/touch_button.h"
 #include "ui/widgets/touch_input.h"
 #include "ui/widgets/touch_joystick.h"
+#include "ui/widgets/touch_pad.h"
 #include "widget_fixture.h"
 
 namespace kage {
@@ -62,6 +63,56 @@ TEST_F(Touches, TheMovementStickStaysMainAndWalksAtEveryPress) {
     }
     EXPECT_EQ(mHeard, "start right end start right end ");
     EXPECT_EQ(fastRuns->Last().As<Vector2>(), (Vector2{100, 100}));
+}
+
+// The axes hold a move's drag for the frame of the move; a second finger on the pad is nobody's.
+TEST_F(Touches, APadTurnsTheDragOfItsOwnFingerIntoItsEventsAndAxes) {
+    const auto pad = AddOnImage<TouchPad>({0, 0, 400, 300});
+    pad->onTouchStart.Add([&] { mHeard += "start "; });
+    pad->onMove.Add([&](Vector2 moved) { mHeard += fmt::format("move {} {} ", moved.x, moved.y); });
+    pad->onTouchUp.Add([&] { mHeard += "up "; });
+    const auto axes = [] { return Vector2{TouchInput::GetAxis("HorizontalPad"), TouchInput::GetAxis("VerticalPad")}; };
+    Step();
+
+    Press({100, 100});
+    EXPECT_TRUE(pad->IsTouched());
+    MoveTo({130, 100});
+    MoveTo({150, 90});
+    EXPECT_EQ(axes(), (Vector2{0.5f, -0.25f}));
+    Step();
+    EXPECT_EQ(axes(), (Vector2{}));
+    Press({300, 200}, 1);
+    MoveTo({340, 200}, 1);
+    Release({340, 200}, 1);
+    MoveTo({50, 90});
+    EXPECT_EQ(axes(), (Vector2{-1, 0}));
+    Release({50, 90});
+    EXPECT_FALSE(pad->IsTouched());
+    EXPECT_EQ(axes(), (Vector2{}));
+    const std::string firstDrag = std::exchange(mHeard, "");
+    EXPECT_EQ(firstDrag.substr(0, 6), "start ");
+    EXPECT_TRUE(firstDrag.ends_with("move 20 -10 move -100 0 up ")) << firstDrag;
+
+    // Taken out of use in the middle of a drag, it lets go of the finger.
+    Press({100, 100});
+    MoveTo({140, 100});
+    pad->SetIsActivated(false);
+    MoveTo({180, 100});
+    Release({180, 100});
+    EXPECT_TRUE(mHeard.ends_with("up ")) << mHeard;
+    EXPECT_EQ(std::count(mHeard.begin(), mHeard.end(), 'u'), 1) << mHeard;
+    EXPECT_EQ(axes(), (Vector2{}));
+
+    // A reset lets go without a word, and the finger's later moves are nobody's.
+    pad->SetIsActivated(true);
+    mHeard.clear();
+    Press({100, 100});
+    MoveTo({140, 100});
+    pad->ResetTouch();
+    MoveTo({180, 100});
+    Release({180, 100});
+    EXPECT_FALSE(pad->IsTouched());
+    EXPECT_EQ(mHeard, "start move 40 0 ");
 }
 
 TEST_F(Touches, ADynamicStickAppearsUnderAFingerInItsArea) {

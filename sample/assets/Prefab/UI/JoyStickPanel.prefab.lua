@@ -1,11 +1,15 @@
--- The stick in the lower left and the jump button in the lower right, over a pad that takes the drags which turn the
--- camera. The stick's axes are the ones that the player's control reads. The pad takes every touch that nothing above
+-- The stick in the lower left and the jump button in the lower right, over a pad whose drags turn the camera. The
+-- stick's axes are the ones that the player's control reads, and the pad's the ones that the camera reads. The pad takes every touch that nothing above
 -- it takes, so buttons of the other main panels belong above this one.
 return Object {
     RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
     Object "Pad" {
         RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
         Image { color = "#00000001" },
+        -- A move of 40 units turns the camera by the 10 degrees of PointRotateAdd in tables/cameraparam.xml: a quarter
+        -- of a degree a unit, as long as no single move is longer.
+        TouchPad { fullDrag = 40 },
+        PadMoveController {},
     },
     Object "Stick" {
         RectTransform { anchorMin = { 0, 0 }, anchorMax = { 0, 0 }, anchoredPosition = { 150, 150 }, sizeDelta = { 200, 200 } },

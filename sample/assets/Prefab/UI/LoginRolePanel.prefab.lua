@@ -1,4 +1,5 @@
--- The role screen's panel: the ninja's name, and buttons to make one or to enter the village with it.
+-- The role screen's panel: the ninja's name, a field for the name of a new one, and buttons to make one or to enter
+-- the village with it.
 local widgets = require "widgets"
 
 return Object {
@@ -14,7 +15,20 @@ return Object {
             RectTransform { anchoredPosition = { 0, 60 }, sizeDelta = { 380, 50 } },
             TextLabel { text = "", fontSize = 30, color = "#f4ead5", alignment = "Center" },
         },
-        widgets.button("Create", "Make a ninja", { 0, -30 }, { 300, 64 }),
+        Object "Name" {
+            RectTransform { anchoredPosition = { 0, -10 }, sizeDelta = { 300, 52 } },
+            Image { color = "#f4ead5" },
+            InputField { label = "Text", placeholder = "Placeholder", characterLimit = 16 },
+            Object "Text" {
+                RectTransform { sizeDelta = { 280, 44 } },
+                TextLabel { text = "", fontSize = 26, color = "#1f3329", alignment = "Center" },
+            },
+            Object "Placeholder" {
+                RectTransform { sizeDelta = { 280, 44 } },
+                TextLabel { text = "Your ninja's name", fontSize = 20, color = "#7d8a7a", alignment = "Center" },
+            },
+        },
+        widgets.button("Create", "Make a ninja", { 0, -90 }, { 300, 64 }),
         widgets.button("Enter", "Enter the village", { 0, -120 }, { 300, 64 }),
     },
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/core/client_event_manager.h"
+#include "app/core/global_data.h"
 #include "app/core/timer_manager.h"
 #include "scene/game_scene_manager.h"
 #include "scene/loading_manager.h"
@@ -15,6 +16,7 @@ namespace kage::session {
 inline constexpr std::string_view kGateTimer = "CheckServerListen";
 inline constexpr std::string_view kReconnectTimer = "OnReconnectTimer";
 inline constexpr std::string_view kReLoginTimer = "OnReconnectLoginTimer";
+inline constexpr std::string_view kLoginAnswerTimer = "LoginAnswer";
 
 inline constexpr std::string_view kWaitPanel = "ReconnectionWaitPanel";
 inline constexpr std::string_view kLoginPanel = "LoginPanel";
@@ -37,6 +39,9 @@ inline void OpenOnce(std::string_view panel) {
 }
 
 inline void Close(std::string_view panel) { GUIManager::Instance()->DestroyView(panel); }
+
+// A login string from an earlier login, with which a new connection logs in by itself.
+inline bool HasLoginString() { return !GlobalData::UserChargeAccount.empty() && !GlobalData::LoginStr.empty(); }
 
 // The opening fight, which cannot be resumed.
 inline bool IsInGuideScene() { return GameSceneManager::Instance()->SceneRes == "10610000"; }

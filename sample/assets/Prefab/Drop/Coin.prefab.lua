@@ -1,0 +1,19 @@
+-- A coin dropped on the ground, which flies to the player who picks it up: a gold disc and the glints it leaves behind.
+return Object {
+    layer = "Effect",
+    Object "Disc" {
+        scale = { 0.45, 0.45, 0.12 },
+        MeshRenderer { mesh = "Sphere", sharedMaterials = { "Mat/Gold.mat" }, castShadows = false },
+    },
+    Object "Glints" {
+        ParticleSystem {
+            main = { duration = 1, loop = true, startLifetime = { constant = 0.5, variation = 0.5 },
+                     startSpeed = { constant = 0.4, variation = 1 }, startSize = { constant = 0.35, variation = 0.5 },
+                     startColor = "#fff2b0", otherStartColor = "#ffb030", space = "World", maxParticles = 80 },
+            emission = { rateOverTime = { constant = 12 }, rateOverDistance = 6 },
+            shape = { kind = "Sphere", radius = 0.2 },
+            overLifetime = { color = { keys = { { time = 0, color = { 1, 1, 1, 1 } }, { time = 1, color = { 1, 1, 1, 0 } } } } },
+        },
+        ParticleRenderer { sharedMaterials = { "Mat/Effect/Glint.mat" } },
+    },
+}

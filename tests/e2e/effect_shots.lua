@@ -1,0 +1,59 @@
+-- The sample's effects in the village, each where the player's effects play, with a picture of each: a hit spark on
+-- the chest, rings at the feet, a trail behind the walking player, a warning circle on the ground around them and a
+-- beam to the elder. Each goes back to the pool at the end of its life. `shot(name)` takes a picture.
+return function(shot)
+    local effects = EffectManager.Instance()
+    local pool = PoolManager.Instance()
+    local player = UnitObjectManager.Instance().mRoleObject
+    local played = {}
+    local function keep(name)
+        return function(instance) played[name] = instance end
+    end
+    local function back_in_the_pool(name, seconds)
+        Run.WaitUntil(function() return not played[name].ActiveSelf end, seconds, name .. " back in the pool")
+    end
+
+    effects:PlayEffect(player, 9001, false, keep("spark"))
+    shot("effect-hit-spark")
+    assert(played.spark, "the hit spark plays")
+    assert(played.spark.Name == "Prefab/Effect/" .. PlayerPrefsManager.Instance().EffectQuality .. "/HitSpark",
+        "the player's own quality folder: " .. played.spark.Name)
+    back_in_the_pool("spark", 5)
+    assert(pool:InPool(played.spark.Name), "the spark waits in the pool")
+
+    effects:PlayEffect(player, 9002, false, keep("ring"))
+    Run.WaitFrames(6)
+    shot("effect-ground-ring")
+    back_in_the_pool("ring", 5)
+
+    effects:PlayEffect(player, 9003, false, keep("trail"))
+    Run.KeyDown(Key.D)
+    Run.WaitFrames(40)
+    shot("effect-trail")
+    Run.KeyUp(Key.D)
+    back_in_the_pool("trail", 8)
+
+    effects:PlayWarningEffect(player, 9004, 3)
+    Run.WaitSeconds(1.5)
+    shot("effect-warning-circle")
+
+    -- The beam goes to the nearest unit that the camera sees ahead of the player.
+    local camera = CameraManager.Instance().mCurrentCamera.Transform
+    local function ahead(unit)
+        local from, to = camera.Position, unit.Position
+        local forward = camera.Forward
+        return (to.x - from.x) * forward.x + (to.z - from.z) * forward.z
+    end
+    local other, nearest = nil, math.huge
+    for _, unit in pairs(UnitObjectManager.Instance().UnitObjects) do
+        local d = Vector3.Distance(unit.Position, player.Position)
+        if unit ~= player and unit.ModelObject and ahead(unit) > ahead(player) and d < nearest then
+            other, nearest = unit, d
+        end
+    end
+    assert(other, "a unit ahead of the player to link")
+    effects:PlayServerEffect("LINE_EFFECT1", 9005, player.Ident, other.Ident, 0)
+    Run.WaitFrames(10)
+    shot("effect-line")
+    effects:RemoveServerEffect("DESTORY_LINE_EFFECT", 9005, player.Ident, other.Ident)
+end

@@ -1,0 +1,185 @@
+// Playing effects by path and by row: reuse, placement, quality folders, the live-effect budget and bad input.
+#include "effects_fixture.h"
+#include "fx/effect_path.h"
+
+namespace kage {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+TEST(EffectPath, FollowsTheCausingUnitAndTheBudget) {
+    using enum EffectCauser;
+    const EffectFolders folders{.root = "Fx/", .ownQuality = "Mid", .otherQuality = "Low", .emptyPath = "Fx/Empty"};
+    struct Case {
+        bool isSkill;
+        EffectCauser causer;
+        int live, most;
+        const char* path;
+    };
+    const Case cases[] = {
+        {false, OtherPlayer, 9, 0, "Fx/hit"},     // not a skill: never replaced, no folder
+        {true, LocalPlayer, 9, 5, "Fx/Mid/hit"},  // the player's own, over the budget
+        {true, Boss, 5, 5, "Fx/Mid/hit"},        {true, OtherPlayer, 4, 5, "Fx/Low/hit"},  // one below the maximum
+        {true, OtherPlayer, 5, 5, "Fx/Empty"},                                             // at the maximum
+        {true, OtherNpc, 0, 0, "Fx/Empty"},  // no scene row has set a maximum yet
+        {true, OtherNpc, 1, 5, "Fx/Low/hit"},    {true, None, 2, 5, "Fx/Mid/hit"},
+        {true, None, 5, 5, "Fx/Empty"},
+    };
+    for (const Case& c : cases) {
+        EffectFolders now = folders;
+        now.liveCount = c.live;
+        now.effectMax = c.most;
+        const EffectChoice choice = ChooseEffectPath("hit", c.isSkill, c.causer, now);
+        EXPECT_EQ(choice.path, c.path) << static_cast<int>(c.causer) << " " << c.live << "/" << c.most;
+        EXPECT_EQ(choice.isEmptyEffect, choice.path == "Fx/Empty");
+    }
+    EXPECT_FALSE(CameraSkillAllows(true, OtherPlayer, true));
+    EXPECT_FALSE(CameraSkillAllows(true, LocalPlayer, false));
+    EXPECT_TRUE(CameraSkillAllows(true, LocalPlayer, true));
+    EXPECT_TRUE(CameraSkillAllows(true, OtherNpc, false));
+    EXPECT_TRUE(CameraSkillAllows(false, OtherPlayer, false));
+}
+
+class EffectManagerTest : public EffectTest {
+protected:
+    EffectManagerTest() {
+        Template("Prefab/Effect/Mid/Slash");
+        Template("Prefab/Effect/Low/Slash");
+        Template("Prefab/Effect/Ring");
+        Template("Prefab/Effect/EmptyEffect");
+        Row(1, "Slash", true);
+        Row(2, "Ring");
+    }
+    Ref<SceneObject> Last() const { return mPlayed.IsEmpty() ? nullptr : mPlayed[mPlayed.Count() - 1]; }
+};
+
+TEST_F(EffectManagerTest, ReusesAReturnedInstanceAndLoadsWhileNoneIsPooled) {
+    const Ref<NpcObject> npc = Unit<NpcObject>("Npc");
+    mEffects->PlayEffect(nullptr, {1, 0, 0}, 2, Record(), false);
+    mEffects->PlayEffect(nullptr, {2, 0, 0}, 2, Record(), false);
+    EXPECT_EQ(mShelf->loads, 2) << "two plays with nothing pooled load twice";
+    ASSERT_EQ(mPlayed.Count(), 2);
+    const Ref<SceneObject> first = mPlayed[0];
+    EXPECT_EQ(first->Name(), "Prefab/Effect/Ring");
+    EXPECT_EQ(first->Transform()->Position(), (Vector3{1, 0, 0}));
+    EXPECT_EQ(EffectOf(first)->DestroyTime(), 2);
+    Tick(3);
+    mPool->AddPool(first);
+
+    mEffects->PlayEffect(npc, {5, 0, 0}, 2, Record(), false);
+    EXPECT_EQ(mShelf->loads, 2);
+    EXPECT_EQ(Last(), first) << "the returned instance, restarted";
+    EXPECT_TRUE(first->ActiveInHierarchy());
+    EXPECT_FALSE(first->Transform()->Parent());
+    EXPECT_EQ(EffectOf(first)->Elapsed(), 0);
+    EXPECT_EQ(EffectOf(first)->Sender(), npc);
+}
+
+TEST_F(EffectManagerTest, StandsOnItsTransformTurnedByTheAngleOrAtThePointWithout) {
+    const Ref<SceneObject> anchor = SceneObject::Create("Anchor");
+    anchor->Transform()->SetPosition({4, 1, 0});
+    anchor->Transform()->SetEulerAngles({30, 45, 0});
+    for (const float angle : {0.0f, 90.0f}) {
+        mEffects->PlayEffect(nullptr, anchor->Transform(), {9, 9, 9}, true, true, "Prefab/Effect/Ring", false, Record(),
+                             angle, 1, 0.5f, false, false);
+        EXPECT_EQ(Last()->Transform()->Position(), (Vector3{4, 1.5f, 0}));
+        const Vector3 turn = Last()->Transform()->EulerAngles();
+        EXPECT_NEAR(turn.x, 0, 1e-3) << "only the heading is taken";
+        EXPECT_NEAR(turn.y, 45 + angle, 1e-3);
+        EXPECT_EQ(EffectOf(Last())->BandTransform(), anchor->Transform());
+    }
+    mEffects->PlayEffect(nullptr, nullptr, {9, 9, 9}, false, true, "Prefab/Effect/Ring", true, Record(), 0, 1, 0.5f,
+                         false, false);
+    EXPECT_EQ(Last()->Transform()->Position(), (Vector3{9, 9, 9}));
+    EXPECT_EQ(EffectOf(Last())->DestroyTime(), EffectManager::kLoopSeconds);
+
+    // A transform destroyed while the template loads leaves the point.
+    mShelf->later = true;
+    const Ref<SceneObject> doomed = SceneObject::Create("Doomed");
+    mEffects->PlayEffect(nullptr, doomed->Transform(), {7, 0, 0}, true, false, "Prefab/Effect/Ring", false, Record(), 0,
+                         1, 0, false, false);
+    SceneObject::Destroy(doomed);
+    Step();
+    mShelf->Deliver();
+    EXPECT_EQ(Last()->Transform()->Position(), (Vector3{7, 0, 0}));
+    EXPECT_FALSE(EffectOf(Last())->BandTransform());
+}
+
+TEST_F(EffectManagerTest, OverTheBudgetOthersPlayThePlaceholderAndTheLocalPlayerNever) {
+    mScenes->EffectMax = 1;
+    const Ref<RoleObject> player = Unit<RoleObject>("Player");
+    const Ref<PlayerObject> other = Unit<PlayerObject>("Other");
+    mEffects->PlayEffect(other, Vector3(), 1, Record(), false);
+    EXPECT_EQ(Last()->Name(), "Prefab/Effect/Low/Slash");
+    EXPECT_EQ(ISkillEffect::CurrentEffectIndex, 1);
+    mEffects->PlayEffect(other, Vector3(), 1, Record(), false);
+    EXPECT_EQ(Last()->Name(), "Prefab/Effect/EmptyEffect");
+    EXPECT_TRUE(EffectOf(Last())->IsEmptyEffect());
+    mEffects->PlayEffect(nullptr, Vector3(), 1, Record(), false);
+    EXPECT_EQ(Last()->Name(), "Prefab/Effect/EmptyEffect");
+    mEffects->PlayEffect(player, Vector3(), 1, Record(), false);
+    EXPECT_EQ(Last()->Name(), "Prefab/Effect/Mid/Slash");
+    EXPECT_EQ(ISkillEffect::CurrentEffectIndex, 2);
+
+    mPrefs->SetGameOptions_DefaultQuality("Low");
+    mEffects->PlayEffectDeviceQuality(Vector3(), 1, nullptr, false, Record());
+    EXPECT_EQ(Last()->Name(), "Prefab/Effect/Low/Slash");
+    EXPECT_EQ(ISkillEffect::CurrentEffectIndex, 2) << "the device-quality form is never counted";
+}
+
+TEST_F(EffectManagerTest, ACameraSkillPlaysForTheLocalPlayerOnlyDuringACameraAnimation) {
+    Row(1, "Slash", true)->mIsCameraSkill = true;
+    const Ref<RoleObject> player = Unit<RoleObject>("Player");
+    const Ref<PlayerObject> other = Unit<PlayerObject>("Other");
+    mEffects->PlayEffect(player, Vector3(), 1, Record(), false);
+    mCameras->SetIsCameraAnimation(true);
+    mEffects->PlayEffect(other, Vector3(), 1, Record(), false);
+    EXPECT_TRUE(mPlayed.IsEmpty());
+    mEffects->PlayEffect(player, Vector3(), 1, Record(), false);
+    EXPECT_EQ(mPlayed.Count(), 1);
+}
+
+TEST_F(EffectManagerTest, TheAngleFormWithoutAModelPlaysAtTheOriginWithoutASender) {
+    const Ref<NpcObject> npc = Unit<NpcObject>("Npc", {}, {3, 0, 3});
+    mEffects->PlayEffect(npc, 0, 90, Record(), 1);
+    EXPECT_TRUE(mPlayed.IsEmpty()) << "effect id 0 plays nothing";
+    mEffects->PlayEffect(npc, 2, 90, Record(), 1);
+    ASSERT_EQ(mPlayed.Count(), 1);
+    EXPECT_EQ(Last()->Transform()->Position(), Vector3());
+    EXPECT_FALSE(EffectOf(Last())->Sender());
+    mEffects->PlayEffect(nullptr, 1, 90, Record(), 1);
+    EXPECT_EQ(mPlayed.Count(), 1) << "a skill row with no receiver has no folder";
+
+    GiveModel(npc);
+    Row(3, "Ring")->mModelPoint = GameDefine::ModelPoint_Bip001_Head;
+    mEffects->PlayEffect(npc, 3, 90, Record(), 1);
+    EXPECT_EQ(Last()->Transform()->Position(), (Vector3{3, 2, 3}));
+    EXPECT_EQ(EffectOf(Last())->Sender(), npc);
+    mEffects->PlayEffect(npc, 3, false, Record());
+    EXPECT_EQ(Last()->Transform()->Position(), (Vector3{3, 1, 3}));
+}
+
+TEST_F(EffectManagerTest, AMissingRowOrTemplateIsLoggedOnceAndPlaysNothing) {
+    const Ref<NpcObject> npc = Unit<NpcObject>("Npc");
+    for (int i = 0; i < 3; ++i) {
+        mEffects->PlayEffect(npc, Vector3(), 404, Record(), false);
+        mEffects->PlayEffect(npc, 404, 0, Record(), 0);
+        mEffects->PlayEffect(Vector3(), 404);
+        mEffects->PlayEffect(nullptr, nullptr, {}, false, false, "Prefab/Effect/Gone", false, Record(), 0, 1, 0, false,
+                             false);
+        mEffects->PlayEffect(nullptr, nullptr, {}, false, false, "", false, Record(), 0, 1, 0, false, false);
+    }
+    EXPECT_TRUE(mPlayed.IsEmpty());
+    EXPECT_THAT(mLog.Errors(), ElementsAre(HasSubstr("play effect null:404"), HasSubstr("Prefab/Effect/Gone"),
+                                           HasSubstr("effect template missing:")));
+
+    // A callback that throws is logged, and the play goes on.
+    mEffects->PlayEffect(
+        nullptr, Vector3(), 2, [](Ref<SceneObject>) { throw Error("clumsy"); }, false);
+    EXPECT_TRUE(mLog.Contains("clumsy"));
+}
+
+}  // namespace
+}  // namespace kage
