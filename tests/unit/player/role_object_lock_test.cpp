@@ -2,10 +2,12 @@
 #include <gmock/gmock.h>
 
 #include "app/core/client_event_define.h"
+#include "config/combat/camp_data.h"
 #include "config/core/game_data.h"
 #include "engine/core/scene_transform.h"
 #include "net/transport/game_command.h"
 #include "support/game/recording_sender.h"
+#include "support/game/scene_managers.h"
 #include "unit/anim/auto_fight_component.h"
 #include "unit/npc/npc_object.h"
 #include "unit/player/lock_rules.h"
@@ -199,6 +201,85 @@ TEST_F(Lock, TuningComesFromTheModelsGameDataAndStartsWithoutAHoldOff) {
     mRole->SetLockData("missing");
     EXPECT_EQ(mRole->mLockFrame, 4);
     GameData::mGameDataDic.Clear();
+}
+
+// The searches, over the registry's real area queries: the player faces +z among monsters of a hostile force.
+class LockSearch : public Lock {
+protected:
+    static constexpr int kOwnForce = 1;
+    static constexpr int kMonsterForce = 2;
+
+    LockSearch() {
+        const auto own = MakeShared<GameDefine::Force>();
+        own->mHostile = {kMonsterForce};
+        CampData::mForceDataDic.Set(kOwnForce, own);
+        CampData::mForceDataDic.Set(kMonsterForce, MakeShared<GameDefine::Force>());
+        mRole->SetRotation(Quaternion::Identity());
+        mRole->Force = kOwnForce;
+        mRole->IsRole = true;
+        mRole->mLockTarget = {};
+        mRole->mLockRad = 10;
+        mRole->mLockAngle = 120;
+        mRole->mRangeRad = 25;
+    }
+    ~LockSearch() override { CampData::mForceDataDic.Clear(); }
+
+    Ref<IUnitObject> Monster(uint32_t n, Vector3 at) {
+        const Shared<GameSceneObj> object = Object(Id(n), Units::UnitObjectType_Npc, "NormalNpc");
+        Set(*object, "CurState", Var(VarType::Int, 1));
+        Arrive(Id(n));
+        if (!mUnits->FindUnitObject(Id(n))) mUnits->AddObj(Id(n));
+        const Ref<IUnitObject> unit = mUnits->FindUnitObject(Id(n));
+        unit->SetPosition(at);
+        unit->Force = kMonsterForce;
+        unit->NpcType = 1;
+        unit->IsNpc = true;
+        return unit;
+    }
+};
+
+TEST_F(LockSearch, WithoutATargetTheLeastTurnedInTheSectorIsLockedAnnouncedAndSelected) {
+    const Ref<IUnitObject> turned = Monster(10, Quaternion::Euler({0, 40, 0}) * Vector3(0, 0, 3));
+    const Ref<IUnitObject> ahead = Monster(11, {0.5f, 0, 8});
+    Monster(12, {0, 0, -3});
+    mRole->UpdateLockEnemyRemote();
+    EXPECT_EQ(mRole->mLockTarget, ahead);
+    EXPECT_THAT(Announced(), ElementsAre("37 11", "38 11"));
+    // The select message for (11, 7) and function 0.
+    EXPECT_THAT(mSender->TakeHex(), ElementsAre("090b0000000700000000000000"));
+    EXPECT_EQ(mRole->GetNearestEnemyInRange(false), turned);
+}
+
+TEST_F(LockSearch, TheNearestPassesTheElevationTestAndTheFirstOfTwoAsNearWins) {
+    const Ref<IUnitObject> steep = Monster(10, {0, 7, std::sqrt(100.0f - 49)});
+    const Ref<IUnitObject> far = Monster(11, {0, 7, std::sqrt(400.0f - 49)});
+    EXPECT_EQ(mRole->GetNearestEnemyInRange(true), far);
+    const Ref<IUnitObject> left = Monster(12, {-6, 0, 0});
+    Monster(13, {6, 0, 0});
+    EXPECT_EQ(mRole->GetNearestEnemyInRange(true), left);
+    steep->SetPosition({0, 0, 1});
+    EXPECT_EQ(mRole->GetNearestEnemyInRange(true), steep);
+}
+
+TEST_F(LockSearch, EnemyPlayersInTheReadyScenesAreSelectedWithoutAFrame) {
+    const Ref<IUnitObject> enemy = ArrivePlayer(20);
+    enemy->SetPosition({0, 0, 4});
+    enemy->IsPlayer = true;
+    enemy->Force = kMonsterForce;
+    mRole->JudgeTargetIsPlayer(enemy);
+    EXPECT_THAT(Announced(), ElementsAre("37 20", "38 20"));
+
+    AddSceneManagers(*mLaunch);
+    const Ref<ModelShelf> models = mLaunch->AddComponent<ModelShelf>();
+    IResManager::SetInstance(models);
+    mClient->GetCurrentScene()->UpdateProperty("ID", Var(VarType::Int, 1));
+    mClient->GetCurrentScene()->UpdateProperty("SceneType",
+                                               Var(VarType::Int, static_cast<int>(SceneMode::PVP15ReadyScene)));
+    mScenes->Init();
+    ASSERT_EQ(mScenes->SceneModel(), SceneMode::PVP15ReadyScene);
+    mRole->JudgeTargetIsPlayer(enemy);
+    EXPECT_THAT(Announced(), IsEmpty());
+    IResManager::SetInstance(nullptr);
 }
 
 }  // namespace
