@@ -5,7 +5,7 @@ local steps = dofile(here .. "steps.lua")
 
 steps.IntoTheVillage()
 local grid = WalkableDataManager.Instance()
-Run.WaitUntil(function() return grid.DataWidth == 80 and #grid.MainWalkMarker > 0 end, 30, "the village's grid")
+Run.WaitUntil(function() return grid.DataWidth == 80 and #grid.MainWalkMarker > 0 end, steps.AWHILE, "the village's grid")
 
 local role = UnitObjectManager.Instance().mRoleObject
 local manager = FindPathManager.Instance()
@@ -30,7 +30,7 @@ Run.WaitUntil(function()
     local at = role.Transform.Position
     through = through or (at.x > -9.5 and at.x < -6.5 and at.z > -5.9 and at.z < -2.1)
     return distance(at, behind) < 1 and not role.IsFindingPath
-end, 40, "the player behind the tea house")
+end, steps.AWHILE, "the player behind the tea house")
 assert(not through, "the walk went through the tea house")
 Run.WaitFrames(3)
 Run.Screenshot("build/path_walk/behind-the-tea-house.png")
