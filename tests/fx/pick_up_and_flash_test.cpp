@@ -82,7 +82,7 @@ TEST_F(FlyToRoleTest, AFastItemStopsOnItsAimInsteadOfSwingingAboutIt) {
     EXPECT_TRUE(flight->bRun) << "one that does not end stays where it arrived";
     // It keeps trying its sound there, but shows its arrival once, not on every frame.
     StepSeconds(1);
-    EXPECT_LE(requests->pickUps, 1);
+    EXPECT_EQ(requests->pickUps, 1);
 }
 
 TEST_F(FlyToRoleTest, ThePickUpSoundIsSharedOutByTheTimeThatWaitingItemsSum) {
