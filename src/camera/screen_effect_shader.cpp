@@ -3,6 +3,7 @@
 #include "app/core/log_manager.h"
 #include "base/list.h"
 #include "engine/assets/built_in_assets.h"
+#include "engine/assets/bundle_file.h"
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
@@ -45,8 +46,21 @@ Shared<Material> ScreenEffectShader::MakeMaterial(std::string_view name) {
 }
 
 Shared<Texture> ScreenEffectShader::BuiltInTexture(std::string_view path) {
+    // The built-in file logs every failed load of a damaged texture itself, so a path that failed is not asked for
+    // again while the same file is in use.
+    static const BundleFile* failedIn = nullptr;
+    static List<std::string> failed;
+    const BundleFile* file = BuiltInAssets::File().Get();
+    if (file != failedIn) {
+        failedIn = file;
+        failed.Clear();
+    }
+    if (failed.Contains(std::string(path))) return nullptr;
     const Shared<Texture> texture = BuiltInAssets::Load<Texture>(path);
-    if (!texture) ReportOnce(path, "the texture is missing");
+    if (!texture) {
+        failed.Add(std::string(path));
+        ReportOnce(path, "the texture is missing or damaged");
+    }
     return texture;
 }
 
