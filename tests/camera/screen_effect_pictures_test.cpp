@@ -128,6 +128,12 @@ TEST_F(ScreenEffectPictures, AShaderThatDoesNotCompileIsToldOfByNameAndLeavesThe
     Draw();
     EXPECT_TRUE(mLog.Contains("Vex/PostEffect/ColorGray"));
     EXPECT_THAT(At(0.8f), IsColor(kSky));
+
+    // The next camera's grey, a second look at the same shader, still passes the picture on.
+    SceneObject::DestroyImmediate(mCamera->Object()->GetComponent<VexColorGray>());
+    mManager->StartColorGray(100);
+    Draw();
+    EXPECT_THAT(At(0.8f), IsColor(kSky));
 }
 
 // A texture that is not a picture is told of at the first start only, and the effect then copies the picture.
