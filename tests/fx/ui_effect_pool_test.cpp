@@ -55,6 +55,22 @@ TEST_F(UIEffectPoolTest, AnEffectSitsAtItsElementJustAboveThePanelAndGoesBackOnc
     EXPECT_EQ(mShelf->loads, loads + 1);
 }
 
+TEST_F(UIEffectPoolTest, APooledObjectComesBackAtFullSizeAndADeadFirstOneIsDroppedOnce) {
+    const Ref<SceneObject> gone = Show();
+    const Ref<SceneObject> kept = Show();
+    kept->Transform()->SetLocalScale({0.2f, 0.2f, 0.2f});
+    UIEffectManager::DestoryEffect(gone);
+    UIEffectManager::DestoryEffect(kept);
+    SceneObject::DestroyImmediate(gone);
+    EXPECT_FALSE(mPool->InPool(kGlow)) << "its first object is dead";
+    EXPECT_TRUE(mPool->InPool(kGlow)) << "and was dropped, so the live one is first now";
+
+    Ref<SceneObject> taken;
+    mPool->GetPool("Glow", false, [&](Ref<SceneObject> effect) { taken = effect; });
+    EXPECT_EQ(taken, kept);
+    EXPECT_EQ(taken->Transform()->LocalScale(), Vector3::One());
+}
+
 TEST_F(UIEffectPoolTest, ThePoolKeepsTwentyNineOfAPathAndTheSceneSwitchDestroysThem) {
     List<Ref<SceneObject>> shown;
     for (int i = 0; i < UIEffectPool::COUNT_MAX; ++i) shown.Add(Show());
