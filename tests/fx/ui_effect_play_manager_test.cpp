@@ -61,6 +61,12 @@ TEST_F(UIEffectPlayTest, IdsCountFromOneAndAnEffectForAHiddenPanelIsDroppedWithI
     ASSERT_TRUE(pooled);
     EXPECT_EQ(mShelf->loads, loads + 1);
     EXPECT_EQ(pooled->Transform()->Parent(), mPlayer->Transform());
+
+    // A manager made again counts from 1 again.
+    SceneObject::DestroyImmediate(mPlayer);
+    mPlayer = mLaunch->AddComponent<UIEffectPlayManager>();
+    mPanel->SetInShow(true);
+    EXPECT_EQ(Play(0, 1), 1u);
 }
 
 TEST_F(UIEffectPlayTest, AMissingTemplateIsLoggedOnceAndItsEffectsAreDroppedWithTheirIds) {
