@@ -71,6 +71,24 @@ TEST_F(UIEffectPoolTest, APooledObjectComesBackAtFullSizeAndADeadFirstOneIsDropp
     EXPECT_EQ(taken->Transform()->LocalScale(), Vector3::One());
 }
 
+// The restart modes: 1 rewinds the authored animations and wakes the hierarchy, 2 only rewinds, 3 only wakes, any
+// other value does neither. A part switched off since the last use shows whether the hierarchy was woken.
+TEST_F(UIEffectPoolTest, EachRestartModeWakesTheHierarchyOrNot) {
+    const Ref<SceneObject> made = Show();
+    SceneObject::Create("Burst", made->Transform());
+    UIEffectManager::DestoryEffect(made);
+    for (const auto& [mode, wakes] : {std::pair{1, true}, {2, false}, {3, true}, {0, false}, {4, false}}) {
+        made->Transform()->Find("Burst")->Object()->SetActive(false);
+        Ref<SceneObject> arrived;
+        UIEffectManager::GetUIEffect(
+            "Glow", [&](Ref<SceneObject> effect) { arrived = effect; }, mSlot->Transform(), nullptr, 1, mode, false,
+            false, false);
+        ASSERT_EQ(arrived, made) << mode;
+        EXPECT_EQ(made->Transform()->Find("Burst")->Object()->ActiveSelf(), wakes) << mode;
+        UIEffectManager::DestoryEffect(made);
+    }
+}
+
 TEST_F(UIEffectPoolTest, ThePoolKeepsTwentyNineOfAPathAndTheSceneSwitchDestroysThem) {
     List<Ref<SceneObject>> shown;
     for (int i = 0; i < UIEffectPool::COUNT_MAX; ++i) shown.Add(Show());
