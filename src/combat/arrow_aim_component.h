@@ -13,6 +13,8 @@ public:
     Ref<IUnitObject> UnitObject;
     void Init();
     void OnUpdate();
+    // The aim that the server relays for another player's archer: the animator float "ATK_UD".
+    void OnSyncPlayerAIM(float atk_ud);
     void Clear();
 };
 

@@ -21,4 +21,6 @@ void RoleObject::UpdateSkillRange() { NOT_BUILT(); }
 
 void RoleObject::LoadSkillRange() { NOT_BUILT(); }
 
+void RoleObject::AddHurtList(ObjID) { NOT_BUILT(); }
+
 }  // namespace kage

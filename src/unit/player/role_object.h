@@ -84,6 +84,8 @@ public:
     // ---- Attackers
     // Recent attackers; none before creation and after teardown.
     PROPERTY Shared<List<ObjID>> HurtList() const { return mHurtList; }
+    // Remembers an attacker of the local player.
+    void AddHurtList(ObjID id);
     // Seconds since the list was last touched, and how long it lives.
     float mLastHurtTime = 0;
     float mMaxHurtTime = 5;
