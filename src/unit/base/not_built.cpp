@@ -46,7 +46,6 @@ void IUnitObject::OnSitDownObjChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 
 // ---- Will, fixed-position and bell effects
 
-
 // ---- Model change
 
 // ---- Run, foot and jump-speed effects

@@ -16,52 +16,59 @@ constexpr int kDoubleHit = 1;
 
 // Indexed by type - 1.
 constexpr EffectTypeRow kEffectTypes[kSkillEffectTypes] = {
-    {B::Damage, L::SenderValue, 1, kNormalHit, false},          // 1 DecHP
-    {B::WillHit, L::Sender, 0, kNormalHit, false},              // 2 Will
-    {B::Knock, L::ActionSender, 0, kNormalHit, false},          // 3 HitBack
-    {B::Spurt, L::ActionFlag, 0, kNormalHit, false},            // 4 Spurt
-    {B::Spurt, L::ActionFlag, 0, kNormalHit, false},            // 5 NTSpurt
-    {B::Nothing, L::None, 0, kNormalHit, false},                // 6 Drag
-    {B::Knock, L::ActionSender, 0, kNormalHit, false},          // 7 HitDown
-    {B::Knock, L::ActionSender, 0, kNormalHit, false},          // 8 HitFly
-    {B::DoubleFly, L::ActionSender, 0, kNormalHit, false},      // 9 HitDoubleFly
-    {B::Knock, L::ActionSender, 0, kNormalHit, false},          // 10 HitKneel
-    {B::Nothing, L::None, 0, kNormalHit, false},                // 11 HitBreak
-    {B::Nothing, L::None, 0, kNormalHit, false},                // 12 Hits
-    {B::ValueReport, L::SenderValue, 13, kNormalHit, true},     // 13 AddHP
-    {B::ValueReport, L::SenderValue, 14, kNormalHit, true},     // 14 AddHPVA
-    {B::ValueReport, L::SenderValue, 15, kNormalHit, false},    // 15 AddMP
+    {B::Damage, L::SenderValue, 1, kNormalHit, false},             // 1 DecHP
+    {B::WillHit, L::Sender, 0, kNormalHit, false},                 // 2 Will
+    {B::Knock, L::ActionSender, 0, kNormalHit, false},             // 3 HitBack
+    {B::Spurt, L::ActionFlag, 0, kNormalHit, false},               // 4 Spurt
+    {B::Spurt, L::ActionFlag, 0, kNormalHit, false},               // 5 NTSpurt
+    {B::Nothing, L::None, 0, kNormalHit, false},                   // 6 Drag
+    {B::Knock, L::ActionSender, 0, kNormalHit, false},             // 7 HitDown
+    {B::Knock, L::ActionSender, 0, kNormalHit, false},             // 8 HitFly
+    {B::DoubleFly, L::ActionSender, 0, kNormalHit, false},         // 9 HitDoubleFly
+    {B::Knock, L::ActionSender, 0, kNormalHit, false},             // 10 HitKneel
+    {B::Nothing, L::None, 0, kNormalHit, false},                   // 11 HitBreak
+    {B::Nothing, L::None, 0, kNormalHit, false},                   // 12 Hits
+    {B::ValueReport, L::SenderValue, 13, kNormalHit, true},        // 13 AddHP
+    {B::ValueReport, L::SenderValue, 14, kNormalHit, true},        // 14 AddHPVA
+    {B::ValueReport, L::SenderValue, 15, kNormalHit, false},       // 15 AddMP
     {B::MinusValueReport, L::SenderValue, 16, kNormalHit, false},  // 16 DecMP
-    {B::Parry, L::SenderValue, 17, kNormalHit, false},          // 17 Parry
-    {B::Damage, L::SenderValue, 18, kDoubleHit, false},         // 18 VA
-    {B::DodgeText, L::Sender, 19, kNormalHit, false},           // 19 Dodge
-    {B::Nothing, L::None, 0, kNormalHit, false},                // 20 WeakDef
-    {B::Shield, L::Sender, 21, kNormalHit, false},              // 21 Absorb
-    {B::DeathAction, L::None, 0, kNormalHit, false},            // 22 Dead
-    {B::Flash, L::None, 0, kNormalHit, false},                  // 23 Flash
-    {B::StepState, L::None, 0, kNormalHit, false},              // 24 SycState
+    {B::Parry, L::SenderValue, 17, kNormalHit, false},             // 17 Parry
+    {B::Damage, L::SenderValue, 18, kDoubleHit, false},            // 18 VA
+    {B::DodgeText, L::Sender, 19, kNormalHit, false},              // 19 Dodge
+    {B::Nothing, L::None, 0, kNormalHit, false},                   // 20 WeakDef
+    {B::Shield, L::Sender, 21, kNormalHit, false},                 // 21 Absorb
+    {B::DeathAction, L::None, 0, kNormalHit, false},               // 22 Dead
+    {B::Flash, L::None, 0, kNormalHit, false},                     // 23 Flash
+    {B::StepState, L::None, 0, kNormalHit, false},                 // 24 SycState
     // The instant kill reports its damage as type 18, as the number styles know no 25.
-    {B::InstantKill, L::SenderValue, 18, kNormalHit, false},    // 25 Seckill
-    {B::WillBreak, L::RefillTime, 26, kNormalHit, false},       // 26 BreakWill
-    {B::Damage, L::SenderValue, 27, kNormalHit, false},         // 27 AppendDamage
-    {B::Taunt, L::None, 0, kNormalHit, false},                  // 28 Sneer
-    {B::ChainLine, L::Chain, 0, kNormalHit, false},             // 29 Chain
-    {B::Strike, L::Strike, 0, kNormalHit, false},               // 30 Strike
-    {B::HitIndex, L::HitIndex, 0, kNormalHit, false},           // 31 HitCount
+    {B::InstantKill, L::SenderValue, 18, kNormalHit, false},  // 25 Seckill
+    {B::WillBreak, L::RefillTime, 26, kNormalHit, false},     // 26 BreakWill
+    {B::Damage, L::SenderValue, 27, kNormalHit, false},       // 27 AppendDamage
+    {B::Taunt, L::None, 0, kNormalHit, false},                // 28 Sneer
+    {B::ChainLine, L::Chain, 0, kNormalHit, false},           // 29 Chain
+    {B::Strike, L::Strike, 0, kNormalHit, false},             // 30 Strike
+    {B::HitIndex, L::HitIndex, 0, kNormalHit, false},         // 31 HitCount
 };
 
 // The last item that a layout reads; a strike's ids come after.
 constexpr int LastItemOf(EffectLayout layout) {
     switch (layout) {
-        case L::Sender: return 8;
-        case L::SenderValue: return 10;
+        case L::Sender:
+            return 8;
+        case L::SenderValue:
+            return 10;
         case L::ActionSender:
         case L::ActionFlag:
-        case L::HitIndex: return 9;
-        case L::RefillTime: return 8;
-        case L::Chain: return 11;
-        case L::Strike: return 9;
-        case L::None: break;
+        case L::HitIndex:
+            return 9;
+        case L::RefillTime:
+            return 8;
+        case L::Chain:
+            return 11;
+        case L::Strike:
+            return 9;
+        case L::None:
+            break;
     }
     return 7;
 }
@@ -126,7 +133,8 @@ bool ReadCastTargets(const VarList& args, int kind, int first, CastTargets& out,
             out.ids.Clear();
             for (int i = 0; i < count; ++i) out.ids.Add(args.GetObject(first + 1 + i));
             return true;
-        case CastTargetKind::None: break;
+        case CastTargetKind::None:
+            break;
     }
     return true;
 }
@@ -168,7 +176,9 @@ bool ReadEffectStage(const VarList& args, EffectStage& out, std::string& error) 
             out.category = args.GetInt(9);
             out.value = args.GetInt(10);
             [[fallthrough]];
-        case L::Sender: out.sender = args.GetObject(8); break;
+        case L::Sender:
+            out.sender = args.GetObject(8);
+            break;
         case L::ActionSender:
             out.action = args.Text(8);
             out.sender = args.GetObject(9);
@@ -177,7 +187,9 @@ bool ReadEffectStage(const VarList& args, EffectStage& out, std::string& error) 
             out.action = args.Text(8);
             out.flag = args.GetInt(9);
             break;
-        case L::RefillTime: out.value = args.GetInt(8); break;
+        case L::RefillTime:
+            out.value = args.GetInt(8);
+            break;
         case L::Chain:
             out.effectId = args.GetInt64(9);
             out.sender = args.GetObject(10);
@@ -189,8 +201,11 @@ bool ReadEffectStage(const VarList& args, EffectStage& out, std::string& error) 
             out.ids.Clear();
             for (int i = 0; i < count; ++i) out.ids.Add(args.GetObject(10 + i));
             break;
-        case L::HitIndex: out.value = args.GetInt(9); break;
-        case L::None: break;
+        case L::HitIndex:
+            out.value = args.GetInt(9);
+            break;
+        case L::None:
+            break;
     }
     return true;
 }

@@ -199,7 +199,8 @@ void Knock(const Hit& hit) {
     if (hit.sender && hit.sender->BuffComponent) {
         const int64_t buff = hit.sender->BuffComponent->HasBuff(BuffType(kExtraHurtEffectBuff));
         if (buff != -1) {
-            if (const Shared<BuffInfo> row = SkillData::GetBuffInfo(buff)) unit.SkillComponent->BeEffectAddId = row->mEffectAdd;
+            if (const Shared<BuffInfo> row = SkillData::GetBuffInfo(buff))
+                unit.SkillComponent->BeEffectAddId = row->mEffectAdd;
         }
     }
     unit.SkillComponent->BeSkillId = hit.stage.skillId;
@@ -272,8 +273,8 @@ void WillBreak(const Hit& hit) {
     ForcePlay(unit, ActionDefine::BreakWill);
     unit.SkillComponent->BeSkillId = hit.stage.skillId;
     unit.SetWillLoopEffect(false);
-    PlayEffectOn(hit.unit, UnitKinds::IsNpc(unit) ? ResourcesDefine::mWillBreakEffect
-                                                  : ResourcesDefine::mWillBreakEffectPlayer);
+    PlayEffectOn(hit.unit,
+                 UnitKinds::IsNpc(unit) ? ResourcesDefine::mWillBreakEffect : ResourcesDefine::mWillBreakEffectPlayer);
     ShowTextNumber(unit, hit.row.reportType);
 }
 
@@ -281,7 +282,8 @@ void ChainLine(const Hit& hit) {
     const Shared<SkillInfo> skill = SkillData::GetSkillInfo(hit.stage.skillId);
     int64_t second = 0;
     if (skill) {
-        if (const Shared<List<int>> hurt = skill->GetSkillBeHurtEffect(); hurt && hurt->Count() > 0) second = (*hurt)[0];
+        if (const Shared<List<int>> hurt = skill->GetSkillBeHurtEffect(); hurt && hurt->Count() > 0)
+            second = (*hurt)[0];
     }
     if (const Ref<EffectManager> effects = EffectManager::Instance())
         effects->PlayServerEffect("LINE_EFFECT2", hit.stage.effectId, hit.stage.sender, hit.stage.receiver, second);
@@ -301,9 +303,14 @@ void UnitObjectManager::OnUnitObjectAction(const VarList& args) {
     const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
     if (!scenes || !scenes->SceneReady()) return;
     switch (args.GetInt(kFirstArgument)) {
-        case Stage::SKILLSTAGE_EFFECT: SKILLSTAGE_EFFECT(args); break;
-        case Stage::SKILLSTAGE_BEGIN: SKILLSTAGE_BEGIN(args); break;
-        default: break;
+        case Stage::SKILLSTAGE_EFFECT:
+            SKILLSTAGE_EFFECT(args);
+            break;
+        case Stage::SKILLSTAGE_BEGIN:
+            SKILLSTAGE_BEGIN(args);
+            break;
+        default:
+            break;
     }
 }
 
@@ -349,7 +356,8 @@ void UnitObjectManager::SKILLSTAGE_BEGIN(const VarList& args) {
         case CastTargetKind::MultiTarget:
             PlaySkillEffect(stage.uuid, stage.skillId, stage.caster, t.ids, stage.skillIndex);
             break;
-        case CastTargetKind::None: break;
+        case CastTargetKind::None:
+            break;
     }
 }
 
@@ -369,37 +377,71 @@ void UnitObjectManager::SKILLSTAGE_EFFECT(const VarList& args) {
     std::string error;
     if (!ReadEffectStage(args, stage, error)) return Dropped("701 effect", error);
     const Ref<IUnitObject> unit = FindUnitObject(stage.unit);
-    if (!unit || unit->IsEmptyRes || !unit->SkillComponent || !unit->AnimatorComponent || !unit->FightComponent)
-        return;
+    if (!unit || unit->IsEmptyRes || !unit->SkillComponent || !unit->AnimatorComponent || !unit->FightComponent) return;
     const EffectTypeRow* row = EffectTypeOf(stage.type);
     if (!row) return;
     const Hit hit{unit, FindUnitObject(stage.sender), stage, *row};
     switch (row->behaviour) {
-        case EffectBehaviour::Damage: DamageLike(hit, true); break;
-        case EffectBehaviour::Parry: DamageLike(hit, false); break;
-        case EffectBehaviour::InstantKill: InstantKill(hit); break;
-        case EffectBehaviour::WillHit: WillHit(hit); break;
-        case EffectBehaviour::Knock: Knock(hit); break;
-        case EffectBehaviour::Spurt: Spurt(hit); break;
-        case EffectBehaviour::DoubleFly: DoubleFly(hit); break;
-        case EffectBehaviour::ValueReport: ValueReport(hit, false); break;
-        case EffectBehaviour::MinusValueReport: ValueReport(hit, true); break;
-        case EffectBehaviour::DodgeText: DodgeText(hit); break;
-        case EffectBehaviour::Shield: Shield(hit); break;
-        case EffectBehaviour::DeathAction: DeathAction(hit); break;
-        case EffectBehaviour::Flash: Flash(hit); break;
+        case EffectBehaviour::Damage:
+            DamageLike(hit, true);
+            break;
+        case EffectBehaviour::Parry:
+            DamageLike(hit, false);
+            break;
+        case EffectBehaviour::InstantKill:
+            InstantKill(hit);
+            break;
+        case EffectBehaviour::WillHit:
+            WillHit(hit);
+            break;
+        case EffectBehaviour::Knock:
+            Knock(hit);
+            break;
+        case EffectBehaviour::Spurt:
+            Spurt(hit);
+            break;
+        case EffectBehaviour::DoubleFly:
+            DoubleFly(hit);
+            break;
+        case EffectBehaviour::ValueReport:
+            ValueReport(hit, false);
+            break;
+        case EffectBehaviour::MinusValueReport:
+            ValueReport(hit, true);
+            break;
+        case EffectBehaviour::DodgeText:
+            DodgeText(hit);
+            break;
+        case EffectBehaviour::Shield:
+            Shield(hit);
+            break;
+        case EffectBehaviour::DeathAction:
+            DeathAction(hit);
+            break;
+        case EffectBehaviour::Flash:
+            Flash(hit);
+            break;
         case EffectBehaviour::StepState:
             if (const Ref<EffectManager> effects = EffectManager::Instance()) effects->ChangeSkillState(stage.uuid);
             break;
-        case EffectBehaviour::WillBreak: WillBreak(hit); break;
-        case EffectBehaviour::Taunt: PlayEffectOn(unit, ResourcesDefine::mTauntEffect); break;
-        case EffectBehaviour::ChainLine: ChainLine(hit); break;
-        case EffectBehaviour::Strike: Strike(hit, *this); break;
+        case EffectBehaviour::WillBreak:
+            WillBreak(hit);
+            break;
+        case EffectBehaviour::Taunt:
+            PlayEffectOn(unit, ResourcesDefine::mTauntEffect);
+            break;
+        case EffectBehaviour::ChainLine:
+            ChainLine(hit);
+            break;
+        case EffectBehaviour::Strike:
+            Strike(hit, *this);
+            break;
         case EffectBehaviour::HitIndex:
             unit->SkillComponent->BeSkillId = stage.skillId;
             unit->SkillComponent->BeSkillIndex = stage.value;
             break;
-        case EffectBehaviour::Nothing: break;
+        case EffectBehaviour::Nothing:
+            break;
     }
 }
 
@@ -428,8 +470,8 @@ void UnitObjectManager::PlaySkillSuccess(const VarList& args) {
             break;
         }
         case CastTargetKind::Position:
-            PlaySkillEffect(success.uuid, success.skillId, success.caster, ObjID::zero, t.point.x, t.point.y,
-                            t.point.z, kNoSkillIndex);
+            PlaySkillEffect(success.uuid, success.skillId, success.caster, ObjID::zero, t.point.x, t.point.y, t.point.z,
+                            kNoSkillIndex);
             break;
         case CastTargetKind::MultiPosition:
             PlaySkillEffect(success.uuid, success.skillId, success.caster, t.points, kNoSkillIndex);
@@ -437,14 +479,15 @@ void UnitObjectManager::PlaySkillSuccess(const VarList& args) {
         case CastTargetKind::MultiTarget:
             PlaySkillEffect(success.uuid, success.skillId, success.caster, t.ids, kNoSkillIndex);
             break;
-        case CastTargetKind::None: break;
+        case CastTargetKind::None:
+            break;
     }
 }
 
 // ---- Release routings
 
-void UnitObjectManager::PlaySkillEffect(int64_t uuid, int64_t skillid, ObjID casterId, ObjID targetId, float x,
-                                        float y, float z, int64_t skillIndex) {
+void UnitObjectManager::PlaySkillEffect(int64_t uuid, int64_t skillid, ObjID casterId, ObjID targetId, float x, float y,
+                                        float z, int64_t skillIndex) {
     const Shared<SkillInfo> skill = SkillData::GetSkillInfo(skillid);
     if (!skill) {
         LogManager::LogError("OnUnitSkillSuccess null:", skillid);
@@ -479,9 +522,9 @@ void UnitObjectManager::PlaySkillEffect(int64_t uuid, int64_t skillid, ObjID cas
         if (!UnitKinds::IsRole(*caster)) battle->OnServerReleaseRoll(caster, skillid);
     } else {
         static constexpr std::string_view kPlayedSteps[] = {
-            "Pallumo_Gyrocore", "Pallumo_SAvatar",  "Pallumo_DYGyrocore", "Skill_AOE1",     "RoleSkill_Rotate",
-            "Skill_DynamicAOE", "Skill_MutiAOE",    "Skill_MutiDirection", "Skill_TargetAOE1", "Attack_Dash",
-            "Skill_Remote2",    "Skill_Remote3",    "Skill_Remote4",      "Skill_Remote5"};
+            "Pallumo_Gyrocore", "Pallumo_SAvatar", "Pallumo_DYGyrocore",  "Skill_AOE1",       "RoleSkill_Rotate",
+            "Skill_DynamicAOE", "Skill_MutiAOE",   "Skill_MutiDirection", "Skill_TargetAOE1", "Attack_Dash",
+            "Skill_Remote2",    "Skill_Remote3",   "Skill_Remote4",       "Skill_Remote5"};
         for (const std::string_view played : kPlayedSteps) {
             if (type == played) {
                 battle->OnServerReleaseSkill(caster, target, skillid, uuid, point, skillIndex);

@@ -196,15 +196,24 @@ bool DbmCount(Source& s, std::string& error) {
 
 // The spellings are the server's, "DESTORY" among them.
 constexpr std::pair<std::string_view, Handler> kKinds[] = {
-    {"COMMON_EFFECT", Common},     {"ONCE_EFFECT", Once},
-    {"LINE_EFFECT", Line},         {"LINE_EFFECT1", Line},
-    {"LINE_EFFECT3", Line},        {"LINE_EFFECT4", Line4},
-    {"DESTORY_LINE_EFFECT", DestroyLine}, {"TRAP_EFFECT", Trap},
-    {"SBLOOD_EFFECT", Blood},      {"RBLOOD_EFFECT", Blood},
-    {"WILL_EFFECT", Will},         {"BORN_EFFECT", Born},
-    {"IMMUNE_EFFECT", Text},       {"RESISTBACK_EFFECT", Text},
-    {"SEAL_EFFECT", Seal},         {"TEXT_EFFECT", TextKind},
-    {"DBM_NAME_EFFECT", DbmName},  {"DBM_COUNT_EFFECT", DbmCount},
+    {"COMMON_EFFECT", Common},
+    {"ONCE_EFFECT", Once},
+    {"LINE_EFFECT", Line},
+    {"LINE_EFFECT1", Line},
+    {"LINE_EFFECT3", Line},
+    {"LINE_EFFECT4", Line4},
+    {"DESTORY_LINE_EFFECT", DestroyLine},
+    {"TRAP_EFFECT", Trap},
+    {"SBLOOD_EFFECT", Blood},
+    {"RBLOOD_EFFECT", Blood},
+    {"WILL_EFFECT", Will},
+    {"BORN_EFFECT", Born},
+    {"IMMUNE_EFFECT", Text},
+    {"RESISTBACK_EFFECT", Text},
+    {"SEAL_EFFECT", Seal},
+    {"TEXT_EFFECT", TextKind},
+    {"DBM_NAME_EFFECT", DbmName},
+    {"DBM_COUNT_EFFECT", DbmCount},
 };
 
 }  // namespace

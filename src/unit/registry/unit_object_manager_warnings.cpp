@@ -68,8 +68,7 @@ WarningStart StartWarning(Ref<IUnitObject> sender, int64_t skillid, float time) 
     sender->AnimatorComponent->PlayAction("Warning", start.skill->mWarningType);
     start.effects = EffectManager::Instance();
     start.ids = start.skill->GetWarningEffect();
-    start.markers = start.effects && start.ids && start.ids->Count() > 0 && time != 0 &&
-                    start.skill->mWarningType != 0;
+    start.markers = start.effects && start.ids && start.ids->Count() > 0 && time != 0 && start.skill->mWarningType != 0;
     if (start.markers) start.marker = GameTools::IntParse((*start.ids)[0]);
     return start;
 }
@@ -118,18 +117,24 @@ void UnitObjectManager::NPCWarning(const VarList& args) {
         }
     };
     switch (static_cast<CastTargetKind>(t.kind)) {
-        case CastTargetKind::None: PlaySkillWarning(caster, stage.skillId, time); break;
+        case CastTargetKind::None:
+            PlaySkillWarning(caster, stage.skillId, time);
+            break;
         case CastTargetKind::Target: {
             const Ref<IUnitObject> target = FindUnitObject(t.target);
             const Vector3 at = OnGround(target ? target->Position() : caster->Position());
             PlaySkillWarning(caster, stage.skillId, time, at.x, at.y, at.z);
             break;
         }
-        case CastTargetKind::Position: pointWarning(OnGround(t.point)); break;
+        case CastTargetKind::Position:
+            pointWarning(OnGround(t.point));
+            break;
         case CastTargetKind::MultiPosition:
             for (const Vector3& point : t.points) pointWarning(OnGround(point));
             break;
-        case CastTargetKind::MultiTarget: PlaySkillWarning(caster, stage.skillId, time, t.ids); break;
+        case CastTargetKind::MultiTarget:
+            PlaySkillWarning(caster, stage.skillId, time, t.ids);
+            break;
     }
 }
 

@@ -17,8 +17,8 @@
 #include "net/model/custom_system.h"
 #include "net/session/server_custom_msg_manager.h"
 #include "net/transport/var_list.h"
-#include "unit/anim/fight_component.h"
 #include "resources/pool_manager.h"
+#include "unit/anim/fight_component.h"
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/registry/registry_fixture.h"
 #include "unit/registry/replay_decoding.h"
@@ -177,14 +177,15 @@ TEST_F(ServerUnitMessages, EachLayoutDecodesFromItsBytes) {
         // 301 from 101: "DBM_NAME_EFFECT" of skill 3001 with the names "Rin" and "Kai".
         DbmNames names;
         std::string error;
-        const VarList& args = Receive("7c 0700"
-                                      "04 2d010000"
-                                      "0a 65000000 07000000"
-                                      "08 10000000 44424d5f4e414d455f45464645435400"
-                                      "05 b90b000000000000"
-                                      "04 02000000"
-                                      "08 04000000 52696e00"
-                                      "08 04000000 4b616900");
+        const VarList& args = Receive(
+            "7c 0700"
+            "04 2d010000"
+            "0a 65000000 07000000"
+            "08 10000000 44424d5f4e414d455f45464645435400"
+            "05 b90b000000000000"
+            "04 02000000"
+            "08 04000000 52696e00"
+            "08 04000000 4b616900");
         EXPECT_EQ(args.Text(3), "DBM_NAME_EFFECT");
         ASSERT_TRUE(ReadDbmNames(args, names, error)) << error;
         EXPECT_EQ(names.skillId, kSkill);
@@ -200,34 +201,66 @@ TEST_F(ServerUnitMessages, AMessageThatDoesNotFitItsLayoutIsRefused) {
         bool (*read)(const VarList&, std::string&);
     } cases[] = {
         {"a begin stage without its cast index", VarList::Of(9, 701, 1, int64_t{5}, kSkill, a, 0.5f, 0),
-         [](const VarList& v, std::string& e) { BeginStage s; return ReadBeginStage(v, s, e); }},
+         [](const VarList& v, std::string& e) {
+             BeginStage s;
+             return ReadBeginStage(v, s, e);
+         }},
         {"a facing that is no number", VarList::Of(10, 701, 1, int64_t{5}, kSkill, a, kNaN, 0, int64_t{1}),
-         [](const VarList& v, std::string& e) { BeginStage s; return ReadBeginStage(v, s, e); }},
+         [](const VarList& v, std::string& e) {
+             BeginStage s;
+             return ReadBeginStage(v, s, e);
+         }},
         {"a point that is no number",
          VarList::Of(13, 701, 1, int64_t{5}, kSkill, a, 0.f, 2, int64_t{1}, 1.f, kNaN, 3.f),
-         [](const VarList& v, std::string& e) { BeginStage s; return ReadBeginStage(v, s, e); }},
+         [](const VarList& v, std::string& e) {
+             BeginStage s;
+             return ReadBeginStage(v, s, e);
+         }},
         {"an infinite point in a list",
          VarList::Of(14, 701, 1, int64_t{5}, kSkill, a, 0.f, 3, int64_t{1}, 1, 1.f, 2.f,
                      std::numeric_limits<float>::infinity()),
-         [](const VarList& v, std::string& e) { BeginStage s; return ReadBeginStage(v, s, e); }},
-        {"a count of units beyond the message", VarList::Of(12, 701, 1, int64_t{5}, kSkill, a, 0.f, 4, int64_t{1},
-                                                             std::numeric_limits<int>::max(), a, a),
-         [](const VarList& v, std::string& e) { BeginStage s; return ReadBeginStage(v, s, e); }},
+         [](const VarList& v, std::string& e) {
+             BeginStage s;
+             return ReadBeginStage(v, s, e);
+         }},
+        {"a count of units beyond the message",
+         VarList::Of(12, 701, 1, int64_t{5}, kSkill, a, 0.f, 4, int64_t{1}, std::numeric_limits<int>::max(), a, a),
+         [](const VarList& v, std::string& e) {
+             BeginStage s;
+             return ReadBeginStage(v, s, e);
+         }},
         {"a count of points one point short",
          VarList::Of(13, 701, 1, int64_t{5}, kSkill, a, 0.f, 3, int64_t{1}, 2, 1.f, 2.f, 3.f),
-         [](const VarList& v, std::string& e) { BeginStage s; return ReadBeginStage(v, s, e); }},
+         [](const VarList& v, std::string& e) {
+             BeginStage s;
+             return ReadBeginStage(v, s, e);
+         }},
         {"a negative count", VarList::Of(8, 702, int64_t{5}, kSkill, a, 4, -1),
-         [](const VarList& v, std::string& e) { SkillSuccess s; return ReadSkillSuccess(v, s, e); }},
+         [](const VarList& v, std::string& e) {
+             SkillSuccess s;
+             return ReadSkillSuccess(v, s, e);
+         }},
         {"a damage without its value", VarList::Of(10, 701, 4, int64_t{5}, kSkill, a, 0, 1, a, 1),
-         [](const VarList& v, std::string& e) { EffectStage s; return ReadEffectStage(v, s, e); }},
+         [](const VarList& v, std::string& e) {
+             EffectStage s;
+             return ReadEffectStage(v, s, e);
+         }},
         {"a strike that counts more units than it holds",
          VarList::Of(11, 701, 4, int64_t{5}, kSkill, a, 0, 30, int64_t{1}, 3, a),
-         [](const VarList& v, std::string& e) { EffectStage s; return ReadEffectStage(v, s, e); }},
-        {"line effects that count their effect id as a receiver",
-         VarList::Of(6, 301, a, "LINE_EFFECT", 2, a, a),
-         [](const VarList& v, std::string& e) { LineEffectArgs s; return ReadLineEffectArgs(v, 4, s, e); }},
+         [](const VarList& v, std::string& e) {
+             EffectStage s;
+             return ReadEffectStage(v, s, e);
+         }},
+        {"line effects that count their effect id as a receiver", VarList::Of(6, 301, a, "LINE_EFFECT", 2, a, a),
+         [](const VarList& v, std::string& e) {
+             LineEffectArgs s;
+             return ReadLineEffectArgs(v, 4, s, e);
+         }},
         {"names that run out", VarList::Of(7, 301, a, "DBM_NAME_EFFECT", kSkill, 3, "x"),
-         [](const VarList& v, std::string& e) { DbmNames s; return ReadDbmNames(v, s, e); }},
+         [](const VarList& v, std::string& e) {
+             DbmNames s;
+             return ReadDbmNames(v, s, e);
+         }},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -260,8 +293,9 @@ TEST_F(ServerUnitMessages, BossMechanicNamesAreShortenedOnlyWhenLongTogether) {
         {{"abcdefghijklmn", "xy"}, "ab..,xy"},
         {{}, ""},
         // Counted in UTF-16 units and cut between characters: seven two-unit characters reach 14.
-        {{"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80", "\xE5\x90\x8D\xE5\x89\x8D\xE5\xAD\x97\xE4\xB8\x80"
-                                                               "\xE4\xBA\x8C\xE4\xB8\x89\xE5\x9B\x9B\xE4\xBA\x94"},
+        {{"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
+          "\xE5\x90\x8D\xE5\x89\x8D\xE5\xAD\x97\xE4\xB8\x80"
+          "\xE4\xBA\x8C\xE4\xB8\x89\xE5\x9B\x9B\xE4\xBA\x94"},
          "\xF0\x9F\x98\x80..,\xE5\x90\x8D\xE5\x89\x8D.."},
     };
     for (const auto& c : cases) EXPECT_EQ(DbmNameText(c.names), c.text);
@@ -270,7 +304,10 @@ TEST_F(ServerUnitMessages, BossMechanicNamesAreShortenedOnlyWhenLongTogether) {
 TEST_F(ServerUnitMessages, TheBeginStageTurnsAnotherPlayerAndHandsItsCastOn) {
     ASSERT_TRUE(mPlayer && mPlayer->SkillComponent);
     AddSkill(kSkill, "Skill_MutiTargetAOE1");
-    mUnits->SKILLSTAGE_BEGIN(Receive(kBeginUnits));
+    // Until the scene is ready the dispatcher's 701 plays nothing.
+    Receive(kBeginUnits);
+    EXPECT_EQ(mPlayer->SkillComponent->SkillId, 0);
+    mUnits->SKILLSTAGE_BEGIN(mLast);
     EXPECT_EQ(mPlayer->SkillComponent->SkillId, kSkill);
     EXPECT_NEAR(mPlayer->Rotation().EulerAngles().y, 0.5f * 57.29578f, 0.01f);
 
@@ -332,6 +369,26 @@ TEST_F(ServerUnitMessages, ADroppedMessageIsLoggedAndChangesNothing) {
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& line) { return line.find("dropped message 701") != line.npos; }),
               3);
+
+    // Named effects: an effect id that is no number, a count that takes in the effect id, a born jump to no place.
+    mUnits->OnEffectCreate(VarList::Of(6, 301, Id(101), "SBLOOD_EFFECT", Id(100), "x1"));
+    mUnits->OnEffectCreate(VarList::Of(7, 301, Id(101), "LINE_EFFECT", 2, Id(100), Id(102)));
+    mUnits->OnEffectCreate(VarList::Of(8, 301, Id(101), "BORN_EFFECT", 1.f, kNaN, 1.f, 0.f));
+    // An unknown kind, and one spelt otherwise than the server spells it, do nothing at all.
+    mUnits->OnEffectCreate(VarList::Of(4, 301, Id(101), "UNKNOWN_EFFECT"));
+    mUnits->OnEffectCreate(VarList::Of(6, 301, Id(101), "DESTROY_LINE_EFFECT", 0, int64_t{1}));
+    const std::vector<std::string> after = mLog.Lines();
+    for (const char* kind : {"SBLOOD_EFFECT", "LINE_EFFECT", "BORN_EFFECT"}) {
+        EXPECT_EQ(std::count_if(after.begin(), after.end(),
+                                [kind](const std::string& line) {
+                                    return line.find(std::string("dropped message 301 ") + kind + ":") != line.npos;
+                                }),
+                  1)
+            << kind;
+    }
+    EXPECT_EQ(std::count_if(after.begin(), after.end(),
+                            [](const std::string& line) { return line.find("dropped message 301") != line.npos; }),
+              3);
 }
 
 TEST_F(ServerUnitMessages, ACancelAndTheMessagesOfOtherPlayersReachTheirUnits) {
@@ -362,8 +419,9 @@ TEST_F(ServerUnitMessages, ACancelAndTheMessagesOfOtherPlayersReachTheirUnits) {
     // 301 "DBM_COUNT_EFFECT" of a boss mechanic: the count as text.
     AddSkill(kSkill, "Skill_AOE1")->DBM = "boss";
     const auto dbm = RecordEvents(ClientEventDefine::EnemyDBM);
-    Receive("7c 0500 04 2d010000 0a 65000000 07000000 08 11000000 44424d5f434f554e545f45464645435400"
-            "05 b90b000000000000 04 07000000");
+    Receive(
+        "7c 0500 04 2d010000 0a 65000000 07000000 08 11000000 44424d5f434f554e545f45464645435400"
+        "05 b90b000000000000 04 07000000");
     ASSERT_EQ(dbm->Count(), 1);
     const auto pair = (*dbm)[0].TryAs<List<Any>>();
     ASSERT_TRUE(pair);
@@ -378,8 +436,7 @@ TEST_F(ServerUnitMessages, AnNpcCasterIsTurnedAndWarnsInsteadOfCasting) {
     skill->mNameIconType = 1;
     const auto big = RecordEvents(ClientEventDefine::EnemyBigSkill);
     const auto warned = RecordEvents(ClientEventDefine::MonsterWorning);
-    mUnits->SKILLSTAGE_BEGIN(
-        VarList::Of(12, 701, 1, int64_t{5}, kSkill, Id(101), 1.f, 2, int64_t{1}, 1.f, 0.f, 1.f));
+    mUnits->SKILLSTAGE_BEGIN(VarList::Of(12, 701, 1, int64_t{5}, kSkill, Id(101), 1.f, 2, int64_t{1}, 1.f, 0.f, 1.f));
     EXPECT_EQ(mNpc->SkillComponent->SkillId, 0);
     ASSERT_EQ(big->Count(), 1);
     EXPECT_EQ((*big)[0].TryAs<int64_t>(), kSkill);
@@ -388,8 +445,7 @@ TEST_F(ServerUnitMessages, AnNpcCasterIsTurnedAndWarnsInsteadOfCasting) {
 
     // A skill without a prepare time announces nothing.
     skill->mPrepareTime = 0;
-    mUnits->SKILLSTAGE_BEGIN(
-        VarList::Of(12, 701, 1, int64_t{5}, kSkill, Id(101), 1.f, 2, int64_t{1}, 1.f, 0.f, 1.f));
+    mUnits->SKILLSTAGE_BEGIN(VarList::Of(12, 701, 1, int64_t{5}, kSkill, Id(101), 1.f, 2, int64_t{1}, 1.f, 0.f, 1.f));
     EXPECT_EQ(big->Count(), 1);
 }
 
