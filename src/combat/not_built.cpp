@@ -1,23 +1,10 @@
 #include "base/not_built.h"
 
 #include "combat/arrow_aim_component.h"
-#include "combat/buff_component.h"
 #include "combat/client_battle_manager.h"
 #include "combat/skill_component.h"
 
 namespace kage {
-
-void BuffComponent::ShowAllBuffEffect() { NOT_BUILT(); }
-
-int64_t BuffComponent::HasBuff(BuffType) const {
-    NOT_BUILT();
-    return -1;
-}
-
-int BuffComponent::GetDamageAbsorb() const {
-    NOT_BUILT();
-    return 0;
-}
 
 void SkillComponent::Init() { NOT_BUILT(); }
 void SkillComponent::OnUpdate() { NOT_BUILT(); }
@@ -26,11 +13,6 @@ void SkillComponent::Clear() { NOT_BUILT(); }
 void ArrowAIMComponent::Init() { NOT_BUILT(); }
 void ArrowAIMComponent::OnUpdate() { NOT_BUILT(); }
 void ArrowAIMComponent::Clear() { NOT_BUILT(); }
-
-void BuffComponent::Init() { NOT_BUILT(); }
-void BuffComponent::OnUpdate() { NOT_BUILT(); }
-void BuffComponent::Clear() { NOT_BUILT(); }
-void BuffComponent::Show(bool) { NOT_BUILT(); }
 
 void SkillComponent::OnArrowAttackCommandEvent() { NOT_BUILT(); }
 

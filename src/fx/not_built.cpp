@@ -25,15 +25,6 @@ Shared<ISkillStep> EffectManager::GetSkillStep(std::string_view) {
     NOT_BUILT();
     return nullptr;
 }
-bool EffectManager::HasIBuff(std::string_view) {
-    NOT_BUILT();
-    return false;
-}
-Shared<IBuff> EffectManager::GetIBuff(std::string_view) {
-    NOT_BUILT();
-    return nullptr;
-}
-void EffectManager::PoolIBuff(Shared<IBuff>) { NOT_BUILT(); }
 Shared<ISkillStep> EffectManager::GetSkill(int64_t) {
     NOT_BUILT();
     return nullptr;
