@@ -40,12 +40,24 @@ public:
     // Reports to the server that the time of cast `skillIndex` runs on.
     void SendTimeScaleResume(int64_t skillIndex);
 
-    // The server's index of the running cast, which hit reports and step states carry.
-    int64_t SkillIndex = 0;
     // The aim point of the unit's ranged attack, set when the server replays one.
     Vector3 RemotePosition;
     // Plays the action with its index on the component's unit, when it has an animator.
     void PlaySkillAction(std::string actionName, int index);
+
+    // ---- The cast and the hit that the server last reported for this unit; each new report overwrites them.
+
+    // The skill that the unit casts, the server's index of the cast (which hit reports and step states carry), and
+    // the unit it aims at.
+    int64_t SkillId = 0;
+    int64_t SkillIndex = 0;
+    Ref<IUnitObject> LockTarget;
+    // The skill that hit the unit, where its sender stood, an extra hurt effect id and the entry of the skill's
+    // hurt-effect list to play.
+    int64_t BeSkillId = 0;
+    Vector3 BeSkillPos;
+    int BeEffectAddId = 0;
+    int BeSkillIndex = 0;
 };
 
 }  // namespace kage
