@@ -23,6 +23,7 @@ class IBuff;
 class ISkillEffect;
 class ISkillStep;
 class IUnitObject;
+struct SkillEffectInfo;
 struct SkillInfo;
 
 // Receives an effect's instance once it is placed.
@@ -124,15 +125,23 @@ public:
     // How many released buffs wait in the free lists, for tests.
     NO_SCRIPT int PooledBuffCount() const;
 
+    // The running steps in the order they were added, so that a test can tell that nothing is left behind.
+    NO_SCRIPT const List<Shared<ISkillStep>>& SkillSteps() const { return mSkillSteps; }
     // The running line effects, so that a test can tell that nothing is left behind.
     NO_SCRIPT const List<Shared<IEffect>>& ServerEffects() const { return mEffects; }
     NO_SCRIPT Ref<SceneObject> CSEffect() const { return mCSEffect; }
 
 private:
     struct PlayRequest;
+    struct RowPlay;
     struct WarningRequest;
     using LoadCompletion = void (EffectManager::*)(const Any& asset, const Any& userObject);
 
+    // The core's work, with the path only read: a play from the pool makes no copy of it.
+    void PlayPath(Ref<IUnitObject> sender, Ref<SceneTransform> t, Vector3 pos, bool bandP, bool bandR,
+                  const std::string& path, bool loop, EffectCallBack callback, float angle, float pTime, float offsetY,
+                  bool isEmptyEffect, bool isSkill);
+    void PlayRow(const SkillEffectInfo& row, RowPlay play);
     void LoadEffectISkillEffectComplete(const Any& asset, const Any& userObject);
     void LoadWarningEffectComplete1(const Any& asset, const Any& userObject);
     void LoadWarningEffectComplete3(const Any& asset, const Any& userObject);
@@ -152,6 +161,11 @@ private:
     void ClearSkillSteps();
 
     List<Shared<IEffect>> mEffects;
+    // The running steps, and the free steps by concrete class, oldest first.
+    List<Shared<ISkillStep>> mSkillSteps;
+    Map<std::string, List<Shared<ISkillStep>>> mSkillDics;
+    // The position that UpdateSkill visits, or -1 outside a pass.
+    int mUpdateCursor = -1;
     // Released buffs by concrete class, the oldest first.
     Map<std::string, List<Shared<IBuff>>> mBuffPool;
     // One slot for the whole client. It keeps naming the instance after that returned by itself, but acts on it only

@@ -40,6 +40,8 @@ void QueueMoveAnim::Clear() { NOT_BUILT(); }
 
 void QueueAdderAnim::Clear() { NOT_BUILT(); }
 
+void HUDMonster::SetName() { NOT_BUILT(); }
+
 void HUDMonster::CarrierName(bool) { NOT_BUILT(); }
 
 }  // namespace kage

@@ -43,6 +43,11 @@ public:
     void PlayAction(std::string_view actionName, int id);
     // An action that the server relayed for this unit.
     void ServerPlayAction(std::string name, int layer);
+    // The hurt effect of the skill that hit the unit (its SkillComponent's BeSkillId and BeSkillIndex), lifted by
+    // `lift` metres, and its extra effect BeEffectAddId; `hitType` a ClientConstDefine::HitType.
+    void PlayHurtEffectStartIndexEvent(float lift, Ref<IUnitObject> sender, int hitType);
+    // Jumps in: hides the model, and shows it half a second later at the point, turned to `orient` radians.
+    void BornJump(float x, float y, float z, float orient);
     // Asks the server to show the local player's action to the other clients.
     void Send2ServerAction(std::string_view actionName);
     void ForcePlaySocialAction(std::string actionName);
@@ -106,6 +111,8 @@ public:
     PROPERTY bool isRollAndNotRock() const;
     PROPERTY bool isRollAndRock() const;
     PROPERTY bool isRollBackSkill() const;
+    // While the real time since the roll-back window opened is at most its length.
+    bool IsRollBackTime() const;
     PROPERTY bool isDash() const;
     PROPERTY bool isCS() const;
     PROPERTY bool isACT() const;

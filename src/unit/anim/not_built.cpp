@@ -103,4 +103,10 @@ void ScriptAnimCompnent::PlayDeadMotion(Vector3, Vector3, float) { NOT_BUILT(); 
 
 void WeaponAwatar::PutOnSingleWeapon(int) { NOT_BUILT(); }
 
+void AnimatorComponent::PlayHurtEffectStartIndexEvent(float, Ref<IUnitObject>, int) { NOT_BUILT(); }
+void AnimatorComponent::BornJump(float, float, float, float) { NOT_BUILT(); }
+void FightComponent::Hurt(Ref<IUnitObject>, int, int, int) { NOT_BUILT(); }
+void ScriptAnimCompnent::PlayAbilityAnimation(int) { NOT_BUILT(); }
+void ScriptAnimCompnent::PlayAbilitySound() { NOT_BUILT(); }
+
 }  // namespace kage

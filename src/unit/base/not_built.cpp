@@ -6,7 +6,6 @@ namespace kage {
 
 // ---- State read through properties
 
-
 // ---- Record callbacks
 
 // ---- Operations that the kinds override
@@ -25,7 +24,6 @@ namespace kage {
 
 // ---- Links
 
-
 // ---- Social actions, seats and gathering
 
 void IUnitObject::OnGatheringChange(const std::string&) { NOT_BUILT(); }
@@ -40,8 +38,6 @@ bool IUnitObject::CheckPlaySocialAction() {
 
 // ---- Will, fixed-position and bell effects
 
-void IUnitObject::SetWillInfo(int) { NOT_BUILT(); }
-
 // ---- Model change
 
 // ---- Run, foot and jump-speed effects
@@ -52,26 +48,15 @@ void IUnitObject::SetWillInfo(int) { NOT_BUILT(); }
 
 // ---- Handlers and steps of other topics
 
-void IUnitObject::WorldWarSquadTypeChange(Shared<GameSceneObj>) { NOT_BUILT(); }
-void IUnitObject::WorldWarSealTargetChange(Shared<GameSceneObj>) { NOT_BUILT(); }
-void IUnitObject::WorldWarChargeTargetChange(Shared<GameSceneObj>) { NOT_BUILT(); }
-void IUnitObject::WorldWarMedicneCountChange(Shared<GameSceneObj>) { NOT_BUILT(); }
-void IUnitObject::WorldFlagPkFlagChange(Shared<GameSceneObj>) { NOT_BUILT(); }
-void IUnitObject::OnWorldWarCampChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::StopSocialAction(int) { NOT_BUILT(); }
 void IUnitObject::ShowSpeakUI(bool, std::string, float) { NOT_BUILT(); }
 void IUnitObject::ShowEmoji(bool, std::string) { NOT_BUILT(); }
 void IUnitObject::OnShowSpeakUITimer() { NOT_BUILT(); }
-void IUnitObject::WillAdd() { NOT_BUILT(); }
-void IUnitObject::OnNpcWillChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::OnPlayerHpRatioChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::OnPlayerMpRatioChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::OnPlayerHPChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::OnPlayerMPChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::SetAutoRedDrug() { NOT_BUILT(); }
 void IUnitObject::SetAutoBlueDrug() { NOT_BUILT(); }
-
-
-void IUnitObject::OnWorldWarTrapVisual(Shared<GameSceneObj>) { NOT_BUILT(); }
-
 
 }  // namespace kage

@@ -20,8 +20,8 @@ namespace {
 constexpr int kEmbraceActionRow = 13;
 constexpr float kHeldReleaseDelay = 0.5f;
 
-constexpr std::string_view kEmbracerStates[] = {"EmbraceMM",     "EmbraceIdleMM", "EmbraceWalkMM",
-                                                "EmbraceMW",     "EmbraceIdleMW", "EmbraceWalkMW"};
+constexpr std::string_view kEmbracerStates[] = {"EmbraceMM", "EmbraceIdleMM", "EmbraceWalkMM",
+                                                "EmbraceMW", "EmbraceIdleMW", "EmbraceWalkMW"};
 constexpr std::string_view kHeldStates[] = {"BEmbrace", "BEmbraceIdle"};
 
 template <size_t N>

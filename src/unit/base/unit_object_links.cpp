@@ -3,6 +3,7 @@
 #include "app/tools/client_const_define.h"
 #include "net/model/game_scene_obj.h"
 #include "unit/base/i_unit_object.h"
+#include "unit/move/follow_obj.h"
 #include "unit/npc/player_object.h"
 #include "unit/registry/link_npc_manager.h"
 #include "unit/registry/unit_object_manager.h"
@@ -12,7 +13,8 @@ namespace {
 
 // A link that a player is part of may change which players the display cap draws in full.
 void FreshDisplayCapFor(const Ref<IUnitObject>& one, const Ref<IUnitObject>& other) {
-    const bool player = (one && DynamicCast<PlayerObject>(one.Get())) || (other && DynamicCast<PlayerObject>(other.Get()));
+    const bool player =
+        (one && DynamicCast<PlayerObject>(one.Get())) || (other && DynamicCast<PlayerObject>(other.Get()));
     if (!player) return;
     if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance()) units->FreshUnitEmptyRes();
 }
@@ -171,7 +173,8 @@ bool IUnitObject::IsLinked() {
 }
 
 Shared<LinkNpcManager> IUnitObject::GetLinkObj(ObjID ident) {
-    return bLinkNpcList.FirstWhere([ident](const Shared<LinkNpcManager>& record) { return record->selfObjId == ident; });
+    return bLinkNpcList.FirstWhere(
+        [ident](const Shared<LinkNpcManager>& record) { return record->selfObjId == ident; });
 }
 
 Shared<LinkNpcManager> IUnitObject::GetTargetLinkObj(ObjID ident) {

@@ -8,13 +8,13 @@
 #include "base/ref.h"
 #include "engine/core/component.h"
 #include "engine/core/scene_transform.h"
+#include "unit/base/world_action_type.h"
 
 namespace kage {
 
 class FollowObj : public Component {
 public:
-    // The kinds of link, as the link records and the NPC rows' "CarryType" number them.
-    enum class WorldActionType : int { No = -1, Carry = 0, Lift = 1, Embrace = 2, Hide = 3 };
+    using WorldActionType = kage::WorldActionType;
 
     // The point followed, a bone or the model root of the linking unit.
     Ref<SceneTransform> targetObj;

@@ -11,6 +11,7 @@
 #include "ui/hud/hud_monster.h"
 #include "unit/anim/animator_component.h"
 #include "unit/base/i_unit_object.h"
+#include "unit/move/follow_obj.h"
 #include "unit/npc/carrier_npc_object.h"
 #include "unit/npc/event_npc_object.h"
 #include "unit/npc/player_object.h"
@@ -136,7 +137,8 @@ void LinkNpcManager::CarrierNpcLinkOperate() {
         rider->SetRotation(carrier->Rotation());
     }
     const Ref<SceneTransform> riderModel = rider->ModelObject ? rider->ModelObject->Transform() : nullptr;
-    if (follower) follower->BindData(offset, riderModel, rider->Transform(), static_cast<int>(WorldActionType::No), false);
+    if (follower)
+        follower->BindData(offset, riderModel, rider->Transform(), static_cast<int>(WorldActionType::No), false);
     rider->mIsCarrier = true;
     const Shared<ChangeRoleData> row = LinkRules::CarrierRow(*carrier);
     rider->SetCharacterCtrl(false, row);

@@ -9,10 +9,11 @@
 #include "base/ref.h"
 #include "engine/core/scene_transform.h"
 #include "net/transport/obj_id.h"
-#include "unit/move/follow_obj.h"
+#include "unit/base/world_action_type.h"
 
 namespace kage {
 
+class FollowObj;
 class IUnitObject;
 
 class LinkNpcManager {
@@ -21,7 +22,7 @@ public:
     enum class LinkState : int { None = 0, START = 1, SUCCESS = 2, END = 3 };
     enum class LinkType : int { Null = 0, Carry = 1, Carrier = 2, SocialAction = 3 };
     // The NPC rows' "CarryType" numbers these kinds the same way.
-    using WorldActionType = FollowObj::WorldActionType;
+    using WorldActionType = kage::WorldActionType;
 
     PROPERTY Ref<IUnitObject> target() const { return mTarget; }
     void Settarget(Ref<IUnitObject> unit) { mTarget = unit; }

@@ -3,7 +3,6 @@
 
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
-
 #include "base/numbers.h"
 #include "config/combat/change_role_data.h"
 #include "config/combat/skill_data.h"
@@ -11,6 +10,7 @@
 #include "ui/hud/hud_monster.h"
 #include "unit/anim/animator_component.h"
 #include "unit/base/i_unit_object.h"
+#include "unit/move/follow_obj.h"
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/npc/carrier_npc_object.h"
 #include "unit/npc/player_object.h"

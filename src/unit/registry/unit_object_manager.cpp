@@ -1,7 +1,7 @@
 #include "unit/registry/unit_object_manager.h"
 
-#include "app/core/log_manager.h"
 #include "app/core/client_event_manager.h"
+#include "app/core/log_manager.h"
 #include "camera/camera_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
@@ -12,7 +12,6 @@
 #include "resources/resources_define.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/move/walkable_data_manager.h"
-#include "unit/npc/event_npc_object.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/bind_prop_manager.h"
 
@@ -166,10 +165,6 @@ void UnitObjectManager::on_un_link(const VarList& args) {
     } else {
         LogManager::LogWarning("unlink: unit ", args.GetObject(0).ToString(), " is not in the scene; ignored");
     }
-}
-
-void UnitObjectManager::EventNpcEffectState(Ref<IUnitObject> unit, bool state) {
-    if (const auto npc = unit.As<EventNpcObject>()) npc->SetLoadEffectState(state);
 }
 
 void UnitObjectManager::Clear() { mQuestCanEnterChapter.Clear(); }

@@ -1,8 +1,9 @@
+#include "unit/move/follow_obj.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/scene_object.h"
 #include "support/engine/engine_test.h"
-#include "unit/move/follow_obj.h"
 
 namespace kage {
 namespace {

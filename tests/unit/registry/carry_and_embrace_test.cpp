@@ -87,7 +87,7 @@ TEST_F(CarryAndEmbrace, TheEmbracedSideFollowsTheStepAndTheSexes) {
         int step, mySex, partnerSex;
         Held held;
     } cases[] = {
-        {2, 0, 1, Partner}, {2, 1, 0, Me}, {2, 1, 1, Me},      {2, 0, 0, Me},
+        {2, 0, 1, Partner}, {2, 1, 0, Me},      {2, 1, 1, Me},      {2, 0, 0, Me},
         {3, 1, 0, Me},      {3, 0, 1, Partner}, {3, 0, 0, Partner}, {4, 1, 0, Nobody},
     };
     for (const auto& c : cases) {

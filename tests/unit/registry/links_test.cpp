@@ -245,11 +245,8 @@ TEST(LinkRules, AnEmbracedUnitIsLetGoAheadOnlyOnWalkableGroundNearTheEmbracersHe
         Vector3 found;
         Vector3 expected;
     } cases[] = {
-        {true, {1, 2, 3.65f}, {1, 2, 3.65f}},
-        {true, {1, 3, 3.65f}, {1, 3, 3.65f}},
-        {true, {1, 3.1f, 3.65f}, embracer},
-        {true, {1, 0.9f, 3.65f}, embracer},
-        {false, {1, 2, 3.65f}, embracer},
+        {true, {1, 2, 3.65f}, {1, 2, 3.65f}}, {true, {1, 3, 3.65f}, {1, 3, 3.65f}}, {true, {1, 3.1f, 3.65f}, embracer},
+        {true, {1, 0.9f, 3.65f}, embracer},   {false, {1, 2, 3.65f}, embracer},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LinkRules::EmbraceEndPosition(embracer, c.walkable, c.found), c.expected);
