@@ -152,6 +152,12 @@ protected:
         const std::string log = ReadTextFile(mFolder / (data + ".log")).value_or("");
         EXPECT_THAT(log, testing::HasSubstr("VisitorsLogin:"));
         EXPECT_THAT(log, testing::Not(testing::HasSubstr("devideid=")));
+        const Json devices = State()["devices"];
+        EXPECT_EQ(devices.Count(), 1);
+        for (int index = 0; index < devices.Count(); ++index) {
+            ASSERT_FALSE(devices[index].AsText().empty());
+            EXPECT_THAT(log, testing::Not(testing::HasSubstr(devices[index].AsText())));
+        }
         EXPECT_THAT(log, testing::Not(testing::HasSubstr("analytics")));
     }
 };
