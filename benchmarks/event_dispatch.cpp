@@ -1,4 +1,5 @@
-// Raising an event against a plain loop over std::function, and what a raise and a timer tick allocate.
+// Raising an event against a plain loop over std::function, and what a raise, one whose listeners edit the list, and a
+// timer tick allocate.
 #include <functional>
 #include <vector>
 
@@ -14,11 +15,21 @@ constexpr int kListeners = 16;
 constexpr int kRaises = 1000;
 constexpr int kTimers = 100;
 constexpr uint16_t kEvent = ClientEventDefine::SwitchScene;
+constexpr uint16_t kChurnEvent = ClientEventDefine::Show_Panel;
 
 struct Counter : Component {
     [[gnu::noinline]] void Hear(const Any&) { ++mHeard; }
 
     int mHeard = 0;
+};
+
+struct Rejoiner : Component {
+    [[gnu::noinline]] void Hear(const Any&) {
+        ClientEventManager::Instance()->RemoveEventListener(kChurnEvent, mPartner);
+        ClientEventManager::Instance()->AddEventListener(kChurnEvent, mPartner);
+    }
+
+    ObjectDelegate mPartner;
 };
 
 void MeasureEvents(Ref<SceneObject> launch) {
@@ -44,6 +55,21 @@ void MeasureEvents(Ref<SceneObject> launch) {
     };
     ReportAtMost("event_dispatch", SecondsPerCall(raise) / SecondsPerCall(loop), 2);
     ReportAtMost("event_dispatch_allocations", static_cast<double>(AllocationsIn(raise)), 0);
+
+    // Listeners that, as panels do, take another off the list and put it back during the raise: once the list has
+    // reached its size, the holes they leave cost nothing.
+    Counter* partner = launch->AddComponent<Counter>().Get();
+    for (int i = 0; i < kListeners; ++i) {
+        Rejoiner* rejoiner = launch->AddComponent<Rejoiner>().Get();
+        rejoiner->mPartner = {partner, &Counter::Hear};
+        events->AddEventListener(kChurnEvent, {rejoiner, &Rejoiner::Hear});
+        events->AddEventListener(kChurnEvent, rejoiner->mPartner);
+    }
+    const auto churn = [&] {
+        for (int i = 0; i < kRaises; ++i) ClientEventManager::Instance()->DispatchEvent(kChurnEvent, argument);
+    };
+    churn();
+    ReportAtMost("event_dispatch_churn_allocations", static_cast<double>(AllocationsIn(churn)), 0);
 }
 
 void MeasureTimers(Engine& engine, Ref<SceneObject> launch) {

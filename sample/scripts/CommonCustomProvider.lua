@@ -39,3 +39,6 @@ events:AddEventListener(ClientEventDefine.Server_Kick_Out, backToLogin("UI_Net_K
 -- The gate did not answer; the login screen stays, and the player may sign in again.
 events:AddEventListener(ClientEventDefine.TextServer_Connect_Failed, function() notify(TextData.GetText("UI_Net_NoGate")) end)
 events:AddEventListener(ClientEventDefine.TipsPanel_ShowTip, function(text) notify(text) end)
+
+-- The scripted walks that go-to requests ask for.
+require "PathWalk"

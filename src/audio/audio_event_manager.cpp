@@ -4,7 +4,6 @@
 
 #include "app/core/global_data.h"
 #include "app/core/log_manager.h"
-#include "app/tools/local_player.h"
 #include "audio/game_sound_manager.h"
 #include "audio/internal/sound_rules.h"
 #include "base/numbers.h"
@@ -17,6 +16,8 @@
 #include "engine/core/time.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {

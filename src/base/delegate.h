@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/dispatch.h"
 #include "base/ref.h"
 #include "base/shared.h"
 
@@ -127,57 +128,44 @@ private:
 
 using Action = Delegate<void()>;
 
+template <class Result, class... Args>
+inline constexpr bool kCallableInPlace<Delegate<Result(Args...)>> = true;
+
 template <class Signature>
 class Event;
 
-// A list of delegates, called in the order they were added. A raise calls those that were listed when it began,
-// whatever they do to the event, and allocates nothing. An exception ends the raise.
+// A list of delegates, raised by the rule of DispatchList: those added during a raise are called in it too, those
+// removed before their turn are not, and one that throws is logged while the rest are still called.
 template <class... Args>
 class Event<void(Args...)> {
 public:
     using Handler = Delegate<void(Args...)>;
 
+    // Also forgets the handlers whose targets have died.
     void Add(Handler handler) {
         if (!handler) return;
-        Handlers& handlers = Edit();
-        std::erase_if(handlers, [](const Handler& listed) { return !listed; });
-        handlers.push_back(std::move(handler));
+        mHandlers.RemoveIf([](const Handler& listed) { return !listed; });
+        mHandlers.Add(std::move(handler));
     }
     // Removes the last equal handler, if there is one.
-    void Remove(const Handler& handler) {
-        if (!Contains(handler)) return;
-        Handlers& handlers = Edit();
-        handlers.erase(std::find(handlers.rbegin(), handlers.rend(), handler).base() - 1);
-    }
+    void Remove(const Handler& handler) { mHandlers.RemoveLast(handler); }
     // Makes `handler` the only one.
     void Set(Handler handler) {
         Clear();
         Add(std::move(handler));
     }
-    void Clear() { mHandlers.reset(); }
+    void Clear() { mHandlers.Clear(); }
 
-    bool Contains(const Handler& handler) const {
-        return mHandlers && std::find(mHandlers->begin(), mHandlers->end(), handler) != mHandlers->end();
-    }
-    int Count() const { return mHandlers ? static_cast<int>(mHandlers->size()) : 0; }
+    bool Contains(const Handler& handler) const { return mHandlers.Contains(handler); }
+    int Count() const { return mHandlers.Count(); }
     explicit operator bool() const { return Count() > 0; }
 
     void operator()(Args... args) const {
-        if (const std::shared_ptr<Handlers> handlers = mHandlers) {
-            for (const Handler& handler : *handlers) handler(args...);
-        }
+        mHandlers.Dispatch("event", typeid(Event), [&](const Handler& handler) { handler(args...); });
     }
 
 private:
-    using Handlers = std::vector<Handler>;
-
-    // The list, copied first if a raise or another event is reading it.
-    Handlers& Edit() {
-        if (mHandlers.use_count() != 1) mHandlers = std::make_shared<Handlers>(mHandlers ? *mHandlers : Handlers());
-        return *mHandlers;
-    }
-
-    std::shared_ptr<Handlers> mHandlers;
+    DispatchList<Handler> mHandlers;
 };
 
 }  // namespace kage

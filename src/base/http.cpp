@@ -32,7 +32,10 @@ T* Allocated(T* handle) {
 class Exchange {
 public:
     Exchange(CURLM* multi, const HttpRequest& request, const HttpObserver& observer)
-        : mMulti(multi), mObserver(observer), mMayStall(request.stallSeconds > 0), mTimeout(request.timeoutSeconds) {
+        : mMulti(multi),
+          mObserver(observer),
+          mStallSeconds(std::min(request.stallSeconds, kLongestTimeoutSeconds)),
+          mTimeout(request.timeoutSeconds) {
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_FOLLOWLOCATION, 1L);
@@ -63,9 +66,13 @@ public:
     HttpResponse Run() && {
         if (const CURLcode result = Transfer(); result != CURLE_OK) {
             mResponse.transportError = *mErrorText ? mErrorText : curl_easy_strerror(result);
-            // Both limits end the exchange with the one code; the whole exchange's can only have run out at its end.
-            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - mStart;
-            mResponse.isStalled = result == CURLE_OPERATION_TIMEDOUT && mMayStall &&
+            // Both limits end the exchange with the one code. Curl may start its clock a little before ours, so the
+            // whole exchange's limit is told by its length, and a stall also by the quiet since the last byte.
+            const auto now = std::chrono::steady_clock::now();
+            const std::chrono::duration<double> took = now - mStart;
+            const std::chrono::duration<double> quiet = now - mLastData;
+            mResponse.isStalled = result == CURLE_OPERATION_TIMEDOUT && mStallSeconds > 0 &&
+                                  quiet.count() >= mStallSeconds / 2 &&
                                   (mTimeout <= 0 || took.count() < std::min(mTimeout, kLongestTimeoutSeconds));
         }
         mResponse.status = static_cast<int>(Get<long>(CURLINFO_RESPONSE_CODE));
@@ -113,6 +120,7 @@ private:
             mResponse.body.insert(mResponse.body.end(), piece.begin(), piece.end());
         }
         mReceived += std::ssize(piece);
+        mLastData = std::chrono::steady_clock::now();
         const int64_t total = Get<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
         if (mObserver.onProgress) mObserver.onProgress(mReceived, std::max<int64_t>(total, 0));
         return true;
@@ -128,9 +136,10 @@ private:
 
     CURLM* const mMulti;
     const HttpObserver& mObserver;
-    const bool mMayStall;
+    const double mStallSeconds;  // 0 where no stall is watched for
     const double mTimeout;
     const std::chrono::steady_clock::time_point mStart = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point mLastData = mStart;
     HttpResponse mResponse;
     int64_t mReceived = 0;
     char mErrorText[CURL_ERROR_SIZE] = {};

@@ -1,6 +1,8 @@
 // The skills of one unit: its current skill and the steps that play it.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 
 namespace kage {
@@ -26,6 +28,15 @@ public:
     void OnSkillMovementCompleteCallback();
     // Whether the player may steer during the current skill.
     bool SkillControlState();
+
+    // ---- Hit-stop, shared with the skill steps under the same named timers
+
+    // Starts a hit-stop now: the time scale `stopTime` for `continueTime` seconds of real time.
+    void StartActionPoint(int weight, float stopTime, float continueTime);
+    // Starts a hit-stop after `actionDelay` seconds, unless one runs by then.
+    void DelayActionStop(int weight, float actionDelay, float actionStop, float actionContiune);
+    // Reports to the server that the time of cast `skillIndex` runs on.
+    void SendTimeScaleResume(int64_t skillIndex);
 };
 
 }  // namespace kage

@@ -8,6 +8,7 @@
 
 #include "base/delegate.h"
 #include "base/list.h"
+#include "base/map.h"
 #include "base/math.h"
 #include "base/shared.h"
 #include "engine/core/manager.h"
@@ -116,9 +117,15 @@ public:
     NO_SCRIPT bool HasSkillStep(std::string_view type);
     NO_SCRIPT Shared<ISkillStep> GetSkillStep(std::string_view type);
     NO_SCRIPT bool HasIBuff(std::string_view type);
+    // Begins a new use of the oldest released buff of that class; none if there is none.
     NO_SCRIPT Shared<IBuff> GetIBuff(std::string_view type);
+    // Ends the buff's use, running its OnDestroy once, and keeps it for the next buff of its class.
     NO_SCRIPT void PoolIBuff(Shared<IBuff> buff);
+    // How many released buffs wait in the free lists, for tests.
+    NO_SCRIPT int PooledBuffCount() const;
 
+    // The running steps in the order they were added, so that a test can tell that nothing is left behind.
+    NO_SCRIPT const List<Shared<ISkillStep>>& SkillSteps() const { return mSkillSteps; }
     // The running line effects, so that a test can tell that nothing is left behind.
     NO_SCRIPT const List<Shared<IEffect>>& ServerEffects() const { return mEffects; }
     NO_SCRIPT Ref<SceneObject> CSEffect() const { return mCSEffect; }
@@ -147,6 +154,13 @@ private:
     void ClearSkillSteps();
 
     List<Shared<IEffect>> mEffects;
+    // The running steps, and the free steps by concrete class, oldest first.
+    List<Shared<ISkillStep>> mSkillSteps;
+    Map<std::string, List<Shared<ISkillStep>>> mSkillDics;
+    // The position that UpdateSkill visits, or -1 outside a pass.
+    int mUpdateCursor = -1;
+    // Released buffs by concrete class, the oldest first.
+    Map<std::string, List<Shared<IBuff>>> mBuffPool;
     // One slot for the whole client. It keeps naming the instance after that returned by itself, but acts on it only
     // during the use it was played for.
     Ref<SceneObject> mCSEffect;

@@ -8,7 +8,6 @@
 #include "app/core/log_manager.h"
 #include "app/core/timer_manager.h"
 #include "app/tools/game_tools.h"
-#include "app/tools/local_player.h"
 #include "base/hash.h"
 #include "base/json.h"
 #include "base/numbers.h"
@@ -21,6 +20,8 @@
 #include "platform/config_url_data.h"
 #include "platform/plugins_manager.h"
 #include "scene/game_scene_manager.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {

@@ -3,7 +3,6 @@
 #include "app/core/global_data.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/tools/local_player.h"
 #include "base/json.h"
 #include "base/numbers.h"
 #include "config/core/text_data.h"
@@ -16,6 +15,8 @@
 #include "platform/payment_manager.h"
 #include "platform/plugins_manager.h"
 #include "platform/vantrix_mgr.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {

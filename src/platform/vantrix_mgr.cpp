@@ -1,16 +1,18 @@
 #include "platform/vantrix_mgr.h"
 
 #include "app/core/global_data.h"
-#include "app/tools/local_player.h"
 #include "base/json.h"
 #include "base/numbers.h"
 #include "config/core/text_data.h"
 #include "host/android_host.h"
 #include "host/sdk_services.h"
+#include "net/model/game_scene_obj.h"
 #include "platform/android_interface.h"
 #include "platform/channel_mgr.h"
 #include "platform/config_url_data.h"
+#include "unit/player/role_object.h"
 #include "unit/player/role_prop_query_mgr.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
-#include "app/tools/local_player.h"
 #include "camera/vex_uv_dynamic_line.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene_object.h"
@@ -11,6 +10,8 @@
 #include "engine/video/video_player.h"
 #include "resources/res_manager.h"
 #include "scene/story_play_manager.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {

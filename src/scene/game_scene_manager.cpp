@@ -5,7 +5,6 @@
 #include "app/core/player_prefs_manager.h"
 #include "app/core/timer_manager.h"
 #include "app/scripting/lua_manager.h"
-#include "app/tools/local_player.h"
 #include "audio/audio_event_manager.h"
 #include "base/log.h"
 #include "camera/camera_manager.h"
@@ -32,10 +31,13 @@
 #include "ui/view/gui_manager.h"
 #include "unit/move/dynamic_walkable_manager.h"
 #include "unit/move/walkable_data_manager.h"
+#include "unit/player/role_object.h"
 #include "unit/player/role_safe_callback_manager.h"
 #include "unit/registry/client_create_npc_manager.h"
 #include "unit/registry/drop_manager.h"
 #include "unit/registry/item_pick_up_manager.h"
+#include "unit/registry/local_player.h"
+#include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 namespace {

@@ -2,16 +2,18 @@
 #include "app/core/client_event_define.h"
 #include "app/core/global_data.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/tools/local_player.h"
+#include "app/core/web_documents.h"
 #include "base/numbers.h"
 #include "config/items/shop_define.h"
+#include "net/model/game_scene_obj.h"
 #include "net/session/time_sync_manager.h"
-#include "net/session/web_documents.h"
 #include "platform/channel_mgr.h"
 #include "platform/crash_report_manager.h"
 #include "scene/game_scene_manager.h"
 #include "scene/internal/neighbours.h"
+#include "unit/player/role_object.h"
 #include "unit/player/role_prop_query_mgr.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {

@@ -4,7 +4,6 @@
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/tools/game_tools.h"
-#include "app/tools/local_player.h"
 #include "camera/camera_collision.h"
 #include "camera/camera_manager.h"
 #include "camera/cel_shading_light.h"
@@ -15,11 +14,14 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "net/model/game_scene_obj.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"
 #include "scene/day_night.h"
 #include "scene/game_scene_manager.h"
 #include "scene/quality_manager.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {

@@ -1,10 +1,12 @@
 #include "scene/multi_entry_checker.h"
 
 #include "app/core/client_event_define.h"
-#include "app/tools/local_player.h"
 #include "config/world/dungeon_data.h"
 #include "engine/core/time.h"
+#include "net/model/game_scene_obj.h"
 #include "scene/internal/neighbours.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {

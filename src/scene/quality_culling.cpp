@@ -1,7 +1,6 @@
 #include "scene/quality_culling.h"
 
 #include "app/core/player_prefs_manager.h"
-#include "app/tools/local_player.h"
 #include "camera/camera_manager.h"
 #include "camera/curve_fog.h"
 #include "camera/shadow_occlusion.h"
@@ -11,6 +10,8 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "scene/quality_config.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {

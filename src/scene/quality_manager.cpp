@@ -5,7 +5,6 @@
 
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/tools/local_player.h"
 #include "base/date_time.h"
 #include "base/numbers.h"
 #include "camera/image_effect_behaviour.h"
@@ -18,6 +17,8 @@
 #include "platform/plugins_manager.h"
 #include "scene/game_scene_manager.h"
 #include "scene/quality_culling.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {

@@ -3,7 +3,6 @@
 #include "app/core/client_event_define.h"
 #include "app/core/log_manager.h"
 #include "app/tools/game_tools.h"
-#include "app/tools/local_player.h"
 #include "audio/game_sound_manager.h"
 #include "base/log.h"
 #include "camera/camera_manager.h"
@@ -11,6 +10,7 @@
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/sequencer/cutscene.h"
+#include "net/model/game_scene_obj.h"
 #include "platform/channel_mgr.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"
@@ -18,6 +18,8 @@
 #include "unit/anim/cg_event_reciever_component.h"
 #include "unit/anim/fashion_avatar_util.h"
 #include "unit/anim/weapon_component.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {

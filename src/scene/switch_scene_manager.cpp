@@ -2,12 +2,14 @@
 
 #include "app/core/client_event_define.h"
 #include "app/core/global_data.h"
-#include "app/tools/local_player.h"
 #include "camera/camera_manager.h"
+#include "net/model/game_scene_obj.h"
 #include "scene/internal/neighbours.h"
 #include "ui/view/gui_manager.h"
 #include "ui/view/i_view.h"
 #include "unit/anim/auto_fight_component.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {

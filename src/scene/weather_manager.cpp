@@ -2,7 +2,6 @@
 
 #include "app/core/client_event_define.h"
 #include "app/tools/game_tools.h"
-#include "app/tools/local_player.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "camera/box_rain.h"
@@ -14,6 +13,7 @@
 #include "engine/core/time.h"
 #include "net/model/custom_header.h"
 #include "net/model/custom_system.h"
+#include "net/model/game_scene_obj.h"
 #include "net/transport/game_command.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"
@@ -22,7 +22,9 @@
 #include "scene/internal/neighbours.h"
 #include "scene/loading_manager.h"
 #include "scene/scene_define.h"
+#include "unit/player/role_object.h"
 #include "unit/player/role_safe_callback_manager.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "app/core/client_event_define.h"
 #include "app/core/global_data.h"
-#include "app/tools/local_player.h"
 #include "audio/audio_event_manager.h"
 #include "audio/event_sounds.h"
 #include "audio/game_sound_manager.h"
@@ -17,10 +16,14 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/microphone.h"
 #include "host/voice_service.h"
+#include "net/model/game_scene_obj.h"
 #include "resources/res_manager.h"
 #include "support/base/log_capture.h"
 #include "support/base/loopback.h"
 #include "support/game/app_test.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
+#include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 namespace {

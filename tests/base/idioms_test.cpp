@@ -77,18 +77,21 @@ TEST(Delegate, MayBeOverwrittenByItsOwnCallee) {
     EXPECT_FALSE(slot);
 }
 
-TEST(Event, RaisesTheHandlersListedWhenItBegan) {
+TEST(Event, RaisesByTheDispatchRuleAndMayDieInARaise) {
     Counter counter;
     auto event = std::make_unique<Event<void(int)>>();
-    event->Add([&](int) {
+    event->Add([&](int amount) {
         event->Remove({&counter, &Counter::Add});
         event->Add({&counter, &Counter::Subtract});
-        EXPECT_EQ(event->Count(), 2);
-        event.reset();
+        if (amount == 1) event.reset();
     });
     event->Add({&counter, &Counter::Add});
     (*event)(5);
-    EXPECT_EQ(counter.total, 5);
+    EXPECT_EQ(counter.total, -5) << "the removed handler is skipped and the added one called";
+    EXPECT_EQ(event->Count(), 2);
+    (*event)(1);
+    EXPECT_FALSE(event);
+    EXPECT_EQ(counter.total, -5);
 }
 
 TEST(Listener, WatchesATrackedObjectAndKeepsASharedOne) {

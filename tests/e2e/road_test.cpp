@@ -348,6 +348,11 @@ TEST_F(Road, TwoPlayersMeetInTheVillage) {
     EXPECT_EQ(Finish(second, "second"), 0);
 }
 
+TEST_F(Road, AGoToRequestWalksThePlayerAroundAHouse) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("path_walk.lua", "player"), 0);
+}
+
 // The test turns the server's clock once the village is shown, and again once the client has seen the night. A dusk
 // takes the client 15 s of its own time, which a loaded machine stretches; the script waits up to 90 s for each half.
 TEST_F(Road, ButtonsSoundTheWheelZoomsAndNightFallsAndPasses) {

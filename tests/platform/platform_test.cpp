@@ -6,7 +6,6 @@
 
 #include "app/core/client_event_define.h"
 #include "app/core/global_data.h"
-#include "app/tools/local_player.h"
 #include "base/files.h"
 #include "base/hash.h"
 #include "base/json.h"
@@ -18,6 +17,7 @@
 #include "engine/render/texture.h"
 #include "host/android_host.h"
 #include "host/sdk_services.h"
+#include "net/model/game_scene_obj.h"
 #include "net/session/safe_http_manager.h"
 #include "net/session/time_sync_manager.h"
 #include "platform/app_track_manager.h"
@@ -37,6 +37,9 @@
 #include "support/game/app_test.h"
 #include "support/game/recording_sender.h"
 #include "support/game/table_files.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
+#include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 namespace {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/core/client_event_define.h"
-#include "app/tools/local_player.h"
 #include "config/core/game_data.h"
 #include "config/world/un_lock_data.h"
 #include "net/model/game_client.h"
@@ -19,6 +18,9 @@
 #include "support/game/recording_sender.h"
 #include "support/game/resource_files.h"
 #include "support/game/scene_managers.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
+#include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 

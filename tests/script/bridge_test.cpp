@@ -4,6 +4,7 @@
 #include "engine/core/folders.h"
 #include "script/bridge_reflected.h"
 #include "script/lua_environment.h"
+#include "support/base/log_capture.h"
 #include "support/engine/engine_test.h"
 
 namespace kage {
@@ -132,7 +133,9 @@ TEST_F(Bridge, AFunctionIsTheSameDelegateEachTime) {
     ExpectTrue({"dojo.mRule(4) == 8"});
     mLua->Run("dojo.mRule = nil; dojo.mRung = function() error('cracked') end");
     EXPECT_FALSE(mDojo->mRule);
-    EXPECT_THROW(mDojo->mRung(0, ""), LuaError);
+    LogCapture log;
+    mDojo->mRung(0, "");
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("cracked"))) << "an event logs a listener's error";
 }
 
 TEST_F(Bridge, ATableIsAListenerWithOneIdentity) {
@@ -174,9 +177,11 @@ TEST_F(Bridge, BadInputNamesTheLineTheClassAndTheMember) {
     for (const auto& [source, message] : cases) {
         EXPECT_THAT(ErrorOf(std::string("\n") + source), StartsWith(std::string("lesson:2: ") + message));
     }
-    EXPECT_THAT(
+    LogCapture log;
+    EXPECT_EQ(
         ErrorOf("dojo.mRule = function(n) return dojo.mRung(n, '') end; dojo.mRung = dojo.mRule; dojo.mRung(1, '')"),
-        HasSubstr("overflow"));
+        "");
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("overflow"))) << "the innermost event logs it, and the rest go on";
 }
 
 TEST_F(Bridge, AScriptMayKeepADestroyedObject) {

@@ -7,17 +7,16 @@ void ClientEventManager::AddEventListener(uint16_t id, ObjectDelegate listener) 
 }
 
 void ClientEventManager::RemoveEventListener(uint16_t id, const ObjectDelegate& listener) {
-    if (List<ObjectDelegate>* listeners = mListeners.Find(id)) listeners->Remove(listener);
+    if (DispatchList<ObjectDelegate>* listeners = mListeners.Find(id)) listeners->Remove(listener);
 }
 
 void ClientEventManager::DispatchEvent(uint16_t id, const Any& argument) {
-    const List<ObjectDelegate>* listeners = mListeners.Find(id);
-    if (!listeners) return;
-    for (int position = 0; listeners->HasIndex(position); ++position) (*listeners)[position](argument);
+    if (const DispatchList<ObjectDelegate>* listeners = mListeners.Find(id))
+        listeners->Dispatch("client event", id, [&](const ObjectDelegate& listener) { listener(argument); });
 }
 
 int ClientEventManager::ListenerCount(uint16_t id) const {
-    const List<ObjectDelegate>* listeners = mListeners.Find(id);
+    const DispatchList<ObjectDelegate>* listeners = mListeners.Find(id);
     return listeners ? listeners->Count() : 0;
 }
 

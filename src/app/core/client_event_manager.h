@@ -6,7 +6,7 @@
 #include "app/core/client_event_define.h"
 #include "base/any.h"
 #include "base/delegate.h"
-#include "base/list.h"
+#include "base/dispatch.h"
 #include "base/map.h"
 #include "engine/core/manager.h"
 
@@ -20,18 +20,18 @@ public:
     void AddEventListener(uint16_t id, ObjectDelegate listener);
     void RemoveEventListener(uint16_t id, const ObjectDelegate& listener);
 
-    // Walks the live list by position: a listener added meanwhile is called too, and one that removes itself makes the
-    // next miss this event. An exception ends the walk and reaches the caller.
+    // By the rule of DispatchList: a listener added meanwhile is called too, one removed before its turn is not, and
+    // one that throws is logged with the id while the others are still called.
     void DispatchEvent(uint16_t id, const Any& argument = {});
     // Forgets every listener.
     void Destroy();
 
-    // The listeners of the event, dead or alive, so that a test can tell that nothing is left behind.
+    // The registrations for the event, of live targets or dead, so that a test can tell that nothing is left behind.
     NO_SCRIPT int ListenerCount(uint16_t id) const;
 
 private:
-    // A list is never erased, since a dispatch may be walking it.
-    Map<uint16_t, List<ObjectDelegate>> mListeners;
+    // A list is never erased, so that one added to during its own dispatch is the one that the dispatch walks.
+    Map<uint16_t, DispatchList<ObjectDelegate>> mListeners;
 };
 
 }  // namespace kage

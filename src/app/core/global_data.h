@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/web_documents.h"
 #include "base/any.h"
 #include "base/list.h"
 #include "base/map.h"
 #include "base/shared.h"
-#include "net/session/web_documents.h"
 
 namespace kage {
 

@@ -4,11 +4,12 @@
 #include "app/core/global_data.h"
 #include "app/core/log_manager.h"
 #include "app/tools/client_const_define.h"
-#include "app/tools/local_player.h"
 #include "base/files.h"
 #include "camera/camera_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/folders.h"
+#include "net/model/game_scene_obj.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {

@@ -1,5 +1,6 @@
 #include "app/core/timer_manager.h"
 
+#include "base/dispatch.h"
 #include "base/numbers.h"
 #include "base/scope_exit.h"
 #include "base/text.h"
@@ -113,7 +114,7 @@ void TimerManager::OnUpdate() {
     mTimerDic.RemoveIf([](const std::string&, const Running& running) { return running.removalPending; });
     for (const auto& [key, timer] : mTimeAddKeys) mTimerDic.TryAdd(key, {timer});
     mTimeAddKeys.Clear();
-    for (auto& [key, running] : mTimerDic) running.Tick();
+    for (auto& [key, running] : mTimerDic) running.Tick(key);
 }
 
 void TimerManager::EndScaleTimers() {
@@ -121,23 +122,26 @@ void TimerManager::EndScaleTimers() {
         if (!mScaleTimerList.HasIndex(index) || mScaleTimerList[index].mEndTime >= Now()) continue;
         const ScaleTimer ended = mScaleTimerList.RemoveAt(index);
         Time::SetScale(1);
-        ended.mCb(ended.mArgs);
+        CallListener("time scale timer", static_cast<int>(ended.mTimerWeight), [&] { ended.mCb(ended.mArgs); });
     }
 }
 
-void TimerManager::Running::Tick() {
+void TimerManager::Running::Tick(std::string_view key) {
     if (timer->mType < TimerType_Once || timer->mType > TimerType_Delay) return;
     if (const float left = timer->mEndTime - Now(); left > 0) {
-        if (timer->mType == TimerType_Delay) ReportTimeLeft(*timer, RoundHalfEven(left, 2));
+        if (timer->mType == TimerType_Delay)
+            CallListener("timer", key, [&] { ReportTimeLeft(*timer, RoundHalfEven(left, 2)); });
         return;
     }
 
     const ScopeExit fired([this] { CountFiring(); });
-    if (timer->mType == TimerType_Delay) {
-        ReportTimeLeft(*timer, 0);
-    } else {
-        timer->luaUse ? timer->mLuaCb(timer->mLuaArg) : timer->mCb(timer->mArgs);
-    }
+    CallListener("timer", key, [&] {
+        if (timer->mType == TimerType_Delay) {
+            ReportTimeLeft(*timer, 0);
+        } else {
+            timer->luaUse ? timer->mLuaCb(timer->mLuaArg) : timer->mCb(timer->mArgs);
+        }
+    });
 }
 
 void TimerManager::Running::CountFiring() {

@@ -86,7 +86,7 @@ public:
     void RemoveLowWeightTimer(TimerWeight weight);
     void ClearTimerScale() { mScaleTimerList.Clear(); }
 
-    // An exception out of a callback ends the tick, but its timer has fired.
+    // A callback that throws is logged with its key and its timer has fired; the other timers go on.
     void OnUpdate();
 
 private:
@@ -94,7 +94,7 @@ private:
         Shared<Timer> timer;
         bool removalPending = false;
 
-        void Tick();
+        void Tick(std::string_view key);
         void CountFiring();
         void Cancel();
     };

@@ -1,6 +1,5 @@
 #include "app/core/log_manager.h"
 #include "app/tools/game_tools.h"
-#include "app/tools/local_player.h"
 #include "camera/box_rain.h"
 #include "camera/cel_shading_light.h"
 #include "engine/animation/clip_player.h"
@@ -10,6 +9,8 @@
 #include "fx/fly_to_role.h"
 #include "fx/nc_delay.h"
 #include "fx/nc_visible.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {

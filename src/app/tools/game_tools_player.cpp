@@ -3,16 +3,18 @@
 #include "app/tools/client_const_define.h"
 #include "app/tools/formula.h"
 #include "app/tools/game_tools.h"
-#include "app/tools/local_player.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "config/core/create_role_data.h"
 #include "config/core/game_data.h"
 #include "config/core/text_data.h"
 #include "config/world/un_lock_data.h"
+#include "net/model/game_scene_obj.h"
 #include "net/transport/var.h"
 #include "scene/game_scene_manager.h"
+#include "unit/player/role_object.h"
 #include "unit/player/role_prop_query_mgr.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {

@@ -2,12 +2,13 @@
 
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
-#include "app/tools/local_player.h"
 #include "audio/voice_manager.h"
 #include "base/numbers.h"
 #include "config/combat/skill_data.h"
+#include "net/model/game_scene_obj.h"
 #include "scene/game_scene_manager.h"
 #include "unit/npc/partner_npc_object.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {

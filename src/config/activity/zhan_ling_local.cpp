@@ -1,11 +1,12 @@
 #include "config/activity/zhan_ling_local.h"
 
 #include "app/core/player_prefs_manager.h"
-#include "app/tools/local_player.h"
 #include "base/json.h"
 #include "base/log.h"
+#include "net/model/game_scene_obj.h"
 #include "ui/view/gui_manager.h"
 #include "ui/view/ui_panel_id_define.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {

@@ -4,11 +4,12 @@
 #include "app/core/log_manager.h"
 #include "app/core/missing_texts.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/tools/local_player.h"
 #include "base/text.h"
 #include "config/core/table.h"
 #include "config/core/text_rewriting.h"
 #include "engine/core/random.h"
+#include "net/model/game_scene_obj.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 

@@ -1,12 +1,13 @@
 // The top-up activities and the round table of StoreMoneyData.
 #include "app/tools/client_const_define.h"
-#include "app/tools/local_player.h"
 #include "base/numbers.h"
 #include "base/xml.h"
 #include "config/core/table.h"
 #include "config/core/text_data.h"
 #include "config/items/store_money_data.h"
 #include "net/session/time_sync_manager.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {

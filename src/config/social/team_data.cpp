@@ -1,7 +1,8 @@
 #include "config/social/team_data.h"
 
-#include "app/tools/local_player.h"
 #include "config/core/table.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 

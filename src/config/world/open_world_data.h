@@ -7,7 +7,7 @@
 #include "base/math.h"
 #include "config/core/config_data.h"
 #include "config/core/rows.h"
-#include "unit/move/point_data.h"
+#include "config/world/point_data.h"
 
 namespace kage {
 

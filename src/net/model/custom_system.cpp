@@ -1,6 +1,7 @@
 #include "net/model/custom_system.h"
 
 #include "app/core/log_manager.h"
+#include "base/dispatch.h"
 #include "base/map.h"
 #include "net/model/game_receiver.h"
 
@@ -9,7 +10,10 @@ namespace {
 
 constexpr int kIdAt = 1;
 
-Map<int, Shared<List<OnCustom>>> mCustoms;
+// An id left with no handler loses its list at once, even in its own dispatch: a handler that registers everything
+// anew from a message of its id (the connection manager, on a switch of server) starts a list that the dispatch no
+// longer walks, and so is not called again and again.
+Map<int, DispatchList<OnCustom>> mCustoms;
 
 }  // namespace
 
@@ -26,19 +30,19 @@ void CustomSystem::UnregistCallback(Shared<GameReceiver> iGameRecv) {
 void CustomSystem::Clear() { mCustoms.Clear(); }
 
 void CustomSystem::RegistCustomCallback(int iCustomCmd, OnCustom fnCallback) {
-    Shared<List<OnCustom>>& handlers = mCustoms[iCustomCmd];
-    if (!handlers) handlers = MakeShared<List<OnCustom>>();
-    handlers->AddUnique(std::move(fnCallback));
+    DispatchList<OnCustom>& handlers = mCustoms[iCustomCmd];
+    if (!handlers.Contains(fnCallback)) handlers.Add(std::move(fnCallback));
 }
 
 void CustomSystem::UnRegistCustomCallback(int iCustomCmd, OnCustom fnCallback) {
-    const Shared<List<OnCustom>> handlers = mCustoms.Get(iCustomCmd);
+    DispatchList<OnCustom>* handlers = mCustoms.Find(iCustomCmd);
     if (handlers && handlers->Remove(fnCallback) && handlers->IsEmpty()) mCustoms.Remove(iCustomCmd);
 }
 
 void CustomSystem::on_custom(const VarList& args) {
-    const Shared<List<OnCustom>> handlers = mCustoms.Get(args.GetInt(kIdAt));
-    for (int i = 0; handlers && i < handlers->Count(); ++i) (*handlers)[i](args);
+    const int id = args.GetInt(kIdAt);
+    if (const DispatchList<OnCustom>* handlers = mCustoms.Find(id))
+        handlers->Dispatch("custom message", id, [&](const OnCustom& handler) { handler(args); });
 }
 
 }  // namespace kage

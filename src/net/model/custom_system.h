@@ -21,7 +21,7 @@ public:
     static void RegistCustomCallback(int iCustomCmd, OnCustom fnCallback);
     static void UnRegistCustomCallback(int iCustomCmd, OnCustom fnCallback);
 
-    // Walks the live list by position. An exception ends the dispatch of this message.
+    // By the rule of DispatchList: a handler that throws is logged with the id, and the others are still called.
     static void on_custom(const VarList& args);
 };
 

@@ -9,7 +9,7 @@
 #include "base/bytes.h"
 #include "base/ref.h"
 #include "net/model/receiver_data.h"
-#include "net/model/socket_event.h"
+#include "net/transport/socket_event.h"
 #include "net/transport/socket_rev_msg_handle.h"
 
 namespace kage {

@@ -6,6 +6,7 @@
 
 #include "base/any.h"
 #include "base/delegate.h"
+#include "base/dispatch.h"
 #include "net/model/listeners.h"
 
 namespace kage {
@@ -74,14 +75,16 @@ public:
     Record(std::string recordName, bool followsPlayer) : PlayerRecordReader(std::move(recordName), followsPlayer) {}
 
     List<Shared<T>>& Data() { return m_data; }
-    void RegistCallback(DelegateFunction callback) { m_callbacks.AddUnique(std::move(callback)); }
+    void RegistCallback(DelegateFunction callback) {
+        if (!m_callbacks.Contains(callback)) m_callbacks.Add(std::move(callback));
+    }
     void UnRegistCallback(const DelegateFunction& callback) { m_callbacks.Remove(callback); }
+    // A callback may drop the binding, whose list then ends the walk; so the log names the record by a copy.
     void SendCallFunc(RecordMode mode, Record& record, Shared<T> item, int row) {
-        // A callback may drop the binding, which the next must then not be handed.
-        const Ref<ARecord> alive = &record;
-        for (const DelegateFunction& callback : m_callbacks.Snapshot()) {
-            if (alive) callback(mode, record, item, row);
-        }
+        if (m_callbacks.IsEmpty()) return;
+        const std::string name = RecordName();
+        m_callbacks.Dispatch("record", name,
+                             [&](const DelegateFunction& callback) { callback(mode, record, item, row); });
     }
 
     void Clear() override { m_data.Clear(); }
@@ -112,7 +115,7 @@ private:
     }
 
     List<Shared<T>> m_data;
-    List<DelegateFunction> m_callbacks;
+    DispatchList<DelegateFunction> m_callbacks;
 };
 
 // The untyped kind: a listener to a table of the local player's unit, with one callback for every change. A subclass

@@ -1,5 +1,6 @@
 #include "net/model/record_system.h"
 
+#include "app/core/log_manager.h"
 #include "net/model/game_scene_obj.h"
 #include "net/model/internal/listener_lists.h"
 #include "net/model/internal/record_owner.h"
@@ -58,9 +59,9 @@ struct Notice {
 
     // `owner` is the id text of a scene object, and empty for any other owner.
     void Deliver(const Listeners* listeners, std::string_view owner = {}) const {
-        if (listeners) listeners->Tell(name, [this](IRecord& listener) { Tell(listener); });
+        if (listeners) listeners->Tell("record", name, [this](IRecord& listener) { Tell(listener); });
         const Listener<ARecord> reader = mDataRecords.Get(name);
-        if (reader && reader->Follows(owner)) CallGuarded([&] { Tell(*reader.Get()); });
+        if (reader && reader->Follows(owner)) CallListener("record", name, [&] { Tell(*reader.Get()); });
     }
 };
 
@@ -119,7 +120,10 @@ void RecordSystem::Clear() {
 
 void RecordSystem::UnInit() {
     for (const Listener<ARecord>& reader : mDataRecords.Values()) {
-        if (reader) CallGuarded([&] { reader->Destory(); });
+        if (!reader) continue;
+        // The reader may be gone once it has been destroyed.
+        const std::string name = reader->RecordName();
+        CallListener("record reader", name, [&] { reader->Destory(); });
     }
 }
 

@@ -30,7 +30,7 @@ std::optional<int> ColumnsOf(const VarList& args) {
 
 template <class Method, class... Numbers>
 void Tell(const VarList& args, Method method, Numbers... numbers) {
-    mRecords.Tell(args.Text(kNameAt), method, args.Text(kNameAt), args, numbers...);
+    mRecords.Tell("table", args.Text(kNameAt), method, args.Text(kNameAt), args, numbers...);
 }
 
 // For a message whose numbers are followed by whole rows.

@@ -13,7 +13,7 @@ ListenerLists<IDataView> mViews;
 // Every view event begins with the view's id, which is also the first argument of every call.
 template <class Method, class... Args>
 void Tell(const VarList& args, Method method, const Args&... rest) {
-    if (args.At(0).HasText()) mViews.Tell(args.Text(0), method, args.Text(0), rest...);
+    if (args.At(0).HasText()) mViews.Tell("view", args.Text(0), method, args.Text(0), rest...);
 }
 
 constexpr std::pair<SocketEvent, void (*)(const VarList&)> kHandlers[] = {

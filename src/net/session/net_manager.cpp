@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "app/core/callback_define.h"
+#include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
+#include "app/core/timer_manager.h"
 #include "app/scripting/lua_manager.h"
 #include "base/log.h"
 #include "config/core/text_data.h"
@@ -23,6 +25,8 @@
 #include "net/transport/client_net.h"
 #include "net/transport/game_command.h"
 #include "net/transport/game_sender.h"
+#include "scene/game_scene_manager.h"
+#include "scene/loading_manager.h"
 #include "scene/weather_manager.h"
 #include "social/data_provider_manager.h"
 #include "social/mutual_system.h"

@@ -1,7 +1,9 @@
 // The ways to a game server: through a gate, straight to the stored one, and to and from a fight server.
+#include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
+#include "app/core/timer_manager.h"
 #include "base/log.h"
 #include "engine/core/time.h"
 #include "net/session/internal/gate_query.h"

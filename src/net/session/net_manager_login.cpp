@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
 #include "app/core/player_prefs_manager.h"
 #include "audio/audio_event_manager.h"
@@ -17,6 +18,10 @@
 #include "platform/channel_mgr.h"
 #include "quest/quest_flow_npc_manager.h"
 #include "quest/quest_manager.h"
+#include "scene/game_scene_manager.h"
+#include "scene/loading_manager.h"
+#include "scene/login_scene_manager.h"
+#include "ui/view/gui_manager.h"
 #include "ui/view/view_port_manager.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/unit_object_manager.h"

@@ -1,9 +1,11 @@
 // Noticing that the connection is lost, getting it back, and leaving on purpose.
 #include <utility>
 
+#include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
+#include "app/core/timer_manager.h"
 #include "audio/audio_event_manager.h"
 #include "engine/core/time.h"
 #include "net/model/custom_header.h"
@@ -13,7 +15,9 @@
 #include "net/transport/game_command.h"
 #include "net/transport/game_sender.h"
 #include "net/transport/game_sock.h"
+#include "scene/game_scene_manager.h"
 #include "ui/combat/joy_stick_panel.h"
+#include "ui/view/gui_manager.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {

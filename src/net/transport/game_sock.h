@@ -9,8 +9,8 @@
 
 #include "base/listener.h"
 #include "base/map.h"
-#include "net/model/socket_event.h"
 #include "net/transport/client_sock.h"
+#include "net/transport/socket_event.h"
 #include "net/transport/var_list.h"
 
 namespace kage {

@@ -2,7 +2,6 @@
 #include "app/core/client_event_define.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/scripting/lua_manager.h"
-#include "app/tools/local_player.h"
 #include "base/errors.h"
 #include "base/log.h"
 #include "base/text.h"
@@ -10,6 +9,7 @@
 #include "config/world/un_lock_data.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
+#include "net/model/game_scene_obj.h"
 #include "platform/plugins_manager.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"
@@ -17,6 +17,7 @@
 #include "ui/view/async_operator.h"
 #include "ui/view/gui_manager.h"
 #include "ui/view/ui_panel_data.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 

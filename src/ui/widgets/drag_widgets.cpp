@@ -2,7 +2,6 @@
 
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
-#include "app/tools/local_player.h"
 #include "base/numbers.h"
 #include "config/combat/skill_info_data.h"
 #include "engine/audio/audio_clip.h"
@@ -10,11 +9,13 @@
 #include "engine/canvas/image.h"
 #include "engine/core/preferences.h"
 #include "net/model/custom_header.h"
+#include "net/model/game_scene_obj.h"
 #include "net/transport/game_command.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"
 #include "ui/widgets/gui_image_loader.h"
 #include "ui/widgets/gui_tool.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 

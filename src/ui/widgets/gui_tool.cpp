@@ -1,12 +1,13 @@
 #include "ui/widgets/gui_tool.h"
 
 #include "app/core/player_prefs_manager.h"
-#include "app/tools/local_player.h"
 #include "audio/game_sound_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/preferences.h"
 #include "engine/core/time.h"
+#include "net/model/game_scene_obj.h"
 #include "scene/game_scene_manager.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 

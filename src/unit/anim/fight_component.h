@@ -20,6 +20,10 @@ public:
     void InitRoleRendererOnPutCloth();
     // Hides the unit from others as its stealth says.
     void SetInvisible(bool invisible);
+    // Puts the stone material into the first slot of every skinned mesh once the model has loaded, or takes it off.
+    void SetEffectStone(bool stone);
+    // Puts back the materials that the meshes had before the stone.
+    void ResetMat();
 };
 
 }  // namespace kage

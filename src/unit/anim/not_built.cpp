@@ -94,6 +94,9 @@ void WeaponComponent::SetWeaponFM() { NOT_BUILT(); }
 
 void FightComponent::ResetRim() { NOT_BUILT(); }
 
+void FightComponent::SetEffectStone(bool) { NOT_BUILT(); }
+void FightComponent::ResetMat() { NOT_BUILT(); }
+
 void FightComponent::InitRoleRendererOnPutCloth() { NOT_BUILT(); }
 
 void ScriptAnimCompnent::PlayDeadMotion(Vector3, Vector3, float) { NOT_BUILT(); }

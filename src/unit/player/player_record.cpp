@@ -1,6 +1,7 @@
 #include "unit/player/player_record.h"
 
-#include "app/tools/local_player.h"
+#include "net/model/game_scene_obj.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 

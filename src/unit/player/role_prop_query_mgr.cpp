@@ -1,6 +1,7 @@
 #include "unit/player/role_prop_query_mgr.h"
 
-#include "app/tools/local_player.h"
+#include "net/model/game_scene_obj.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 

@@ -63,6 +63,11 @@ void ClientCreateNpcManager::CreateSceneClientCreateNpc(int) { NOT_BUILT(); }
 
 void OcclusionNpcGroup::Clear() { NOT_BUILT(); }
 
+bool OcclusionNpcGroup::IsOccPoint(int) {
+    NOT_BUILT();
+    return false;
+}
+
 List<Shared<TaskNpcInfo>> TaskNpcManager::GetSceneMapNpcIcon(int) {
     NOT_BUILT();
     return {};

@@ -44,23 +44,31 @@ TEST_F(EventBusTest, KeepsOrderAndDuplicates) {
     EXPECT_EQ(Raise(), "ba");
 }
 
-TEST_F(EventBusTest, WalksTheLiveList) {
+TEST_F(EventBusTest, ARemovalCostsNoOtherListenerItsCallAndAnAdditionJoins) {
     ObjectDelegate once = [&](const Any&) {
         mEvents->RemoveEventListener(kEvent, once);
         mEvents->AddEventListener(kEvent, Hear('n'));
         mCalls += 'o';
     };
+    const ObjectDelegate late = Hear('l');
     mEvents->AddEventListener(kEvent, once);
+    mEvents->AddEventListener(kEvent, [&](const Any&) { mEvents->RemoveEventListener(kEvent, late); });
     mEvents->AddEventListener(kEvent, Hear('s'));
-    EXPECT_EQ(Raise(), "on");
+    mEvents->AddEventListener(kEvent, late);
+    EXPECT_EQ(Raise(), "osn");
     EXPECT_EQ(Raise(), "sn");
+    EXPECT_EQ(mEvents->ListenerCount(kEvent), 3);
 }
 
-TEST_F(EventBusTest, AThrowOrADestroyEndsTheWalk) {
+TEST_F(EventBusTest, AThrowIsLoggedWithTheIdAndADestroyEndsTheWalk) {
+    LogCapture log;
     mEvents->AddEventListener(kEvent, [&](const Any& fail) { fail.IsNull() ? mEvents->Destroy() : throw Error("x"); });
     mEvents->AddEventListener(kEvent, Hear('a'));
-    EXPECT_THROW(mEvents->DispatchEvent(kEvent, true), Error);
+    mEvents->DispatchEvent(kEvent, true);
+    EXPECT_EQ(std::exchange(mCalls, {}), "a");
+    EXPECT_THAT(log.Errors(), testing::ElementsAre("client event 1: a listener threw Error: x"));
     EXPECT_EQ(Raise(), "");
+    EXPECT_EQ(mEvents->ListenerCount(kEvent), 0);
 }
 
 TEST_F(TimerTest, TheFirstAdditionWinsUnlessItIsRemoved) {
@@ -123,15 +131,20 @@ TEST_F(TimerTest, CountsDown) {
     EXPECT_EQ(Tick(1), "");
 }
 
-TEST_F(TimerTest, AThrowingTimerHasFired) {
+TEST_F(TimerTest, AThrowingTimerIsLoggedAndHasFired) {
+    LogCapture log;
     const Action fail = [] { throw Error("x"); };
     mTimers->AddOnceTimer("once", 0, fail);
     mTimers->AddRepeatTimer("repeat", 1, TimerManager::kForever, fail);
     mTimers->AddOnceTimer("behind", 0, Call('b'));
-    EXPECT_THROW(Tick(1), Error);
-    EXPECT_THROW(Tick(), Error);
-    EXPECT_EQ(Tick(), "b");
+    mTimers->AddOnceTimerScale(0, TimerWeight2, [](const List<Any>&) { throw Error("y"); });
+    EXPECT_EQ(Tick(1), "b");
+    EXPECT_EQ(Tick(), "");
     EXPECT_TRUE(mTimers->HasTimer("repeat"));
+    EXPECT_FALSE(mTimers->HasTimer("once"));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre("time scale timer 2: a listener threw Error: y",
+                                                   "timer once: a listener threw Error: x",
+                                                   "timer repeat: a listener threw Error: x"));
 }
 
 TEST_F(TimerTest, AnyEndingScaleTimerResetsTheScale) {

@@ -1,11 +1,14 @@
 #include "app/tools/game_tools.h"
-#include "app/tools/local_player.h"
 #include "config/core/game_data.h"
 #include "config/world/un_lock_data.h"
 #include "net/model/game_record.h"
+#include "net/model/game_scene_obj.h"
 #include "support/base/log_capture.h"
 #include "support/game/app_test.h"
 #include "support/game/table_files.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
+#include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 namespace {

@@ -10,7 +10,6 @@
 #include "app/tools/enum_utils.h"
 #include "app/tools/formula.h"
 #include "app/tools/game_tools.h"
-#include "app/tools/list_helper.h"
 #include "app/tools/string_parse_until.h"
 #include "base/date_time.h"
 #include "base/numbers.h"
@@ -219,22 +218,6 @@ TEST(ToolContainersTest, TheAllocatorMakesEveryKindOfContainer) {
     auto digits = Allocator::CreateDictionary<int, int>(ByLastDigit());
     digits[12] = 1;
     EXPECT_TRUE(digits.contains(42));
-}
-
-TEST(ToolContainersTest, GridPointsGoByCellAndSortStably) {
-    ListHelper::Points points;
-    for (int i = 0; i < 40; ++i) ListHelper::Add(points, i / 2, 7);
-    points[0]->F = 5;
-    ListHelper::Points expected(points.begin() + 1, points.end());
-    expected.Add(points[0]);
-    EXPECT_EQ(ListHelper::MinPoint(points), expected);
-
-    const auto map = MakeShared<ListHelper::PointMap>();
-    EXPECT_TRUE(ListHelper::TryAdd(map, points[6], 100));
-    EXPECT_FALSE(ListHelper::TryAdd(map, points[7], 100));
-    EXPECT_TRUE(map->Contains(307));
-    ListHelper::Remove(points, 3, 7);
-    EXPECT_EQ(ListHelper::Get(points, map->At(307)), expected[6]);
 }
 
 TEST(ToolContainersTest, InsertionSortSurvivesAContradiction) {

@@ -1,5 +1,4 @@
 #include "app/core/player_prefs_manager.h"
-#include "app/tools/local_player.h"
 #include "base/numbers.h"
 #include "config/activity/achievement_data.h"
 #include "config/activity/activity_data.h"
@@ -12,10 +11,14 @@
 #include "config/activity/zhan_ling_local.h"
 #include "config/core/game_data.h"
 #include "engine/core/scene_object.h"
+#include "net/model/game_scene_obj.h"
 #include "net/session/time_sync_manager.h"
 #include "support/game/table_fixture.h"
 #include "ui/view/gui_manager.h"
 #include "ui/view/ui_panel_data.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
+#include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 namespace {

@@ -1,13 +1,16 @@
 #include <set>
 
-#include "app/tools/local_player.h"
 #include "base/numbers.h"
 #include "config/core/localization_label.h"
 #include "config/core/name_data.h"
 #include "config/core/name_string_data.h"
 #include "config/core/text_data.h"
 #include "engine/canvas/text_label.h"
+#include "net/model/game_scene_obj.h"
 #include "support/game/table_fixture.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
+#include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 namespace {

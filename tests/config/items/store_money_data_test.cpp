@@ -1,10 +1,13 @@
 #include "config/items/store_money_data.h"
 
-#include "app/tools/local_player.h"
 #include "base/numbers.h"
 #include "engine/core/scene_object.h"
+#include "net/model/game_scene_obj.h"
 #include "net/session/time_sync_manager.h"
 #include "support/game/table_fixture.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
+#include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 namespace {

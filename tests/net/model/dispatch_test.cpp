@@ -69,17 +69,30 @@ TEST_F(DispatchTest, ListenersHearOnlyTheirOwnersTable) {
     EXPECT_THAT(mThird.heard, ElementsAre("bag +0 3", "bag +0 4"));
 }
 
-TEST_F(DispatchTest, TheWalkIsLiveAndSurvivesThrowsAndClearing) {
+TEST_F(DispatchTest, ARemovalOrAThrowCostsNoOtherListenerItsCallButAClearDoes) {
     for (Ear* ear : {&mFirst, &mSecond, &mThird}) ViewSystem::RegistViewCallback("2", ear);
     mFirst.reaction = [this] { ViewSystem::UnRegistViewCallback("2", &mFirst); };
-    mSecond.reaction = [] {
-        ViewSystem::Clear();
+    mSecond.reaction = [this] {
+        if (mSecond.heard.size() > 1) ViewSystem::Clear();
         throw Error("boom");
     };
     for (int item = 1; item <= 3; ++item) Receive(ServerMessage(113).I16(2).I16(item).I32(0).I16(0));
     EXPECT_THAT(mFirst.heard, ElementsAre("2/1"));
-    EXPECT_THAT(mSecond.heard, ElementsAre("2/2"));
-    EXPECT_THAT(mThird.heard, ElementsAre("2/1", "2/2"));
+    EXPECT_THAT(mSecond.heard, ElementsAre("2/1", "2/2"));
+    EXPECT_THAT(mThird.heard, ElementsAre("2/1"));
+    EXPECT_THAT(mLog.Errors(),
+                ElementsAre("view 2: a listener threw Error: boom", "view 2: a listener threw Error: boom"));
+}
+
+TEST_F(DispatchTest, AHandlerThatRegistersItselfAnewFromItsOwnMessageIsNotCalledAgainByIt) {
+    const OnCustom renew{&mFirst, &Ear::OnCustom};
+    CustomSystem::RegistCustomCallback(99, renew);
+    mFirst.reaction = [&] {
+        CustomSystem::UnRegistCustomCallback(99, renew);
+        CustomSystem::RegistCustomCallback(99, renew);
+    };
+    for (int message = 1; message <= 2; ++message) Receive(ServerMessage(124).I16(2).U8(4).I32(99).U8(4).I32(message));
+    EXPECT_THAT(mFirst.heard, ElementsAre("1", "2"));
 }
 
 TEST_F(DispatchTest, WaitingListenersJoinThoseOfThePlayer) {
@@ -192,14 +205,15 @@ TEST_F(DispatchTest, AScriptBuildsAConnectionAndListensToIt) {
     EXPECT_THAT(mLog.Errors(), IsEmpty());
 }
 
-TEST_F(DispatchTest, ACustomHandlerThatThrowsEndsOnlyItsMessage) {
+TEST_F(DispatchTest, ACustomHandlerThatThrowsCostsTheOthersNothing) {
     for (Ear* ear : {&mFirst, &mFirst, &mSecond}) CustomSystem::RegistCustomCallback(99, {ear, &Ear::OnCustom});
     mFirst.reaction = [] { throw Error("boom"); };
     Receive(ServerMessage(124).I16(2).U8(4).I32(99).U8(4).I32(1));
     CustomSystem::UnRegistCustomCallback(99, {&mFirst, &Ear::OnCustom});
     Receive(ServerMessage(124).I16(2).U8(5).I64(99).U8(4).I32(2));
     EXPECT_THAT(mFirst.heard, ElementsAre("1"));
-    EXPECT_THAT(mSecond.heard, ElementsAre("2"));
+    EXPECT_THAT(mSecond.heard, ElementsAre("1", "2"));
+    EXPECT_THAT(mLog.Errors(), ElementsAre("custom message 99: a listener threw Error: boom"));
 }
 
 TEST_F(DispatchTest, ATablesChangesWaitForItsColumns) {

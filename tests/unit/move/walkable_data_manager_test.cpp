@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "unit/move/list_helper.h"
 #include "unit/move/point.h"
 
 namespace kage {
@@ -235,6 +236,22 @@ TEST_F(WalkableDataTest, PathPointsAndTheirPool) {
     const Shared<Point> reused = PointPool::GetPoint();
     EXPECT_EQ(reused->X, 0);
     EXPECT_EQ(PointPool::mPathPointPool.Count(), 200);
+}
+
+TEST(ListHelperTest, GridPointsGoByCellAndSortStably) {
+    ListHelper::Points points;
+    for (int i = 0; i < 40; ++i) ListHelper::Add(points, i / 2, 7);
+    points[0]->F = 5;
+    ListHelper::Points expected(points.begin() + 1, points.end());
+    expected.Add(points[0]);
+    EXPECT_EQ(ListHelper::MinPoint(points), expected);
+
+    const auto map = MakeShared<ListHelper::PointMap>();
+    EXPECT_TRUE(ListHelper::TryAdd(map, points[6], 100));
+    EXPECT_FALSE(ListHelper::TryAdd(map, points[7], 100));
+    EXPECT_TRUE(map->Contains(307));
+    ListHelper::Remove(points, 3, 7);
+    EXPECT_EQ(ListHelper::Get(points, map->At(307)), expected[6]);
 }
 
 }  // namespace

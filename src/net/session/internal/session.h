@@ -1,15 +1,10 @@
 // What the files of NetManager share: the names of its timers, panels and levels, and its calls on other managers.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
-#include "app/core/client_event_manager.h"
-#include "app/core/global_data.h"
-#include "app/core/timer_manager.h"
-#include "scene/game_scene_manager.h"
-#include "scene/loading_manager.h"
-#include "scene/login_scene_manager.h"
-#include "ui/view/gui_manager.h"
+#include "base/any.h"
 
 namespace kage::session {
 
@@ -23,34 +18,24 @@ inline constexpr std::string_view kLoginPanel = "LoginPanel";
 inline constexpr std::string_view kRolePanel = "LoginRolePanel";
 inline constexpr std::string_view kLoadingPanel = "LoadingPanel";
 
-inline void Raise(uint16_t event, const Any& argument = {}) {
-    ClientEventManager::Instance()->DispatchEvent(event, argument);
-}
+void Raise(uint16_t event, const Any& argument = {});
 
 // Also one that was started in this very frame.
-inline void StopTimer(std::string_view key) { TimerManager::Instance()->RemoveTimer(key, true); }
+void StopTimer(std::string_view key);
 
-inline bool IsRetrying() {
-    return TimerManager::Instance()->HasTimer(kReconnectTimer) || TimerManager::Instance()->HasTimer(kReLoginTimer);
-}
+bool IsRetrying();
 
-inline void OpenOnce(std::string_view panel) {
-    if (!GUIManager::Instance()->HasView(panel)) GUIManager::Instance()->CreateView(panel, true);
-}
-
-inline void Close(std::string_view panel) { GUIManager::Instance()->DestroyView(panel); }
+void OpenOnce(std::string_view panel);
+void Close(std::string_view panel);
 
 // A login string from an earlier login, with which a new connection logs in by itself.
-inline bool HasLoginString() { return !GlobalData::UserChargeAccount.empty() && !GlobalData::LoginStr.empty(); }
+bool HasLoginString();
 
 // The opening fight, which cannot be resumed.
-inline bool IsInGuideScene() { return GameSceneManager::Instance()->SceneRes == "10610000"; }
+bool IsInGuideScene();
 
 enum class LoginScreen { Account, Roles };
 
-inline void LoadLoginLevel(LoginScreen screen) {
-    LoginSceneManager::openRoleLogin = screen == LoginScreen::Roles;
-    LoadingManager::Instance()->LoadLevel("10630006");
-}
+void LoadLoginLevel(LoginScreen screen);
 
 }  // namespace kage::session

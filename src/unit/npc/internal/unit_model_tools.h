@@ -2,8 +2,8 @@
 #pragma once
 
 #include "base/list.h"
+#include "base/shared.h"
 #include "engine/core/scene_object.h"
-#include "unit/move/dynamic_walkable_manager.h"
 
 namespace kage {
 
@@ -15,9 +15,6 @@ inline void SetTreeLayer(Ref<SceneObject> model, int layer) {
 }
 
 // Gives back the walkable cells that a unit blocked.
-inline void ReleaseCells(const Shared<List<int>>& cells) {
-    if (!cells) return;
-    for (const int cell : *cells) DynamicWalkableManager::Instance()->CancelDynamicCollision(cell);
-}
+void ReleaseCells(const Shared<List<int>>& cells);
 
 }  // namespace kage

@@ -1,5 +1,4 @@
-// The local player, for code that also runs before there is a unit registry.
-#pragma once
+#include "unit/registry/local_player.h"
 
 #include "net/model/game_scene_obj.h"
 #include "unit/player/role_object.h"
@@ -7,13 +6,12 @@
 
 namespace kage {
 
-inline Ref<RoleObject> LocalPlayer() {
+Ref<RoleObject> LocalPlayer() {
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
     return units ? units->mRoleObject : nullptr;
 }
 
-// Its replicated object, or nothing.
-inline Shared<GameObj> LocalPlayerData() {
+Shared<GameObj> LocalPlayerData() {
     const Ref<RoleObject> player = LocalPlayer();
     return player ? player->DataObject : nullptr;
 }

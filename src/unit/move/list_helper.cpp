@@ -1,4 +1,4 @@
-#include "app/tools/list_helper.h"
+#include "unit/move/list_helper.h"
 
 namespace kage {
 namespace {

@@ -1,0 +1,53 @@
+-- Walks the local player where go-to requests send it (event 304): a route over the scene's walkable grid, which
+-- it loads once a game scene has loaded, and then the player's mover, corner by corner. A request whose end lies
+-- outside the grid or in a wall gets no route, and the player stays where it is. Event 295 stops the walk.
+local events = ClientEventManager.Instance()
+local grid = WalkableDataManager.Instance()
+
+-- The player's build on the grid: its size class, its height and the step it climbs, metres.
+local SIZE, HEIGHT, CLIMB = 1, 1.8, 0.5
+
+local loadedFor
+
+events:AddEventListener(ClientEventDefine.SwitchScene, function() loadedFor = nil end)
+-- Raised again whenever day turns to night; the grid stays as it is then.
+events:AddEventListener(ClientEventDefine.SceneLoaded, function()
+    local scene = GameSceneManager.Instance().SceneRes
+    if scene == "" or scene == loadedFor then return end
+    loadedFor = scene
+    IResManager.Instance:LoadAsset(ResourcesDefine.mScenePath .. scene .. "/SceneWalkableData", function(asset)
+        if asset and loadedFor == scene then grid:Init(asset) end
+    end, nil, IResExtend.Asset, false, false)
+end)
+
+local function moverOf(role) return role and role.MoveComponent end
+
+-- The route's first point is where the player stands.
+local function walk(role, route)
+    local mover = moverOf(role)
+    if not mover or #route < 2 then
+        LogManager.Log("PathWalk: no route")
+        return
+    end
+    local speed = role.DataObject and role.DataObject:QueryPropFloat("MoveSpeed") or 0
+    if speed <= 0 then return end
+    mover:StopAutoMove(false, false)
+    local corners = mover.FindingPaths
+    while #corners > 0 do table.remove(corners) end
+    for index = 3, #route do table.insert(corners, route[index]) end
+    role.IsFindingPath = true
+    mover.CharacterEnabled = false
+    mover:Move(route[2], speed, true, true)
+end
+
+events:AddEventListener(ClientEventDefine.EventFindPathByLua, function(info)
+    local role = UnitObjectManager.Instance().mRoleObject
+    if not role or not info or not info.pos then return end
+    FindPath.RequestPaths(role.Transform.Position, info.pos, function(route) walk(role, route) end, false, SIZE,
+                          HEIGHT, CLIMB, false, nil)
+end)
+
+events:AddEventListener(ClientEventDefine.LuaStopAutoMove, function()
+    local mover = moverOf(UnitObjectManager.Instance().mRoleObject)
+    if mover then mover:StopAutoMove(true, false) end
+end)

@@ -1,0 +1,38 @@
+-- A go-to request walks the player from the spawn to behind the tea house, around its walls, over the village's
+-- walkable grid; a request into the store's walls or off the grid gets no route, and the player stays put.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+
+steps.IntoTheVillage()
+local grid = WalkableDataManager.Instance()
+Run.WaitUntil(function() return grid.DataWidth == 80 and #grid.MainWalkMarker > 0 end, steps.AWHILE, "the village's grid")
+
+local role = UnitObjectManager.Instance().mRoleObject
+local manager = FindPathManager.Instance()
+local function request(x, z) manager:FindPathByLua(5, 0, Vector3(x, 0, z), 0, nil, nil, "", false, ObjID(), true) end
+local function distance(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
+
+for _, target in ipairs { { 8, -4, "the store's walls" }, { 100, 100, "beyond the grid" } } do
+    local before = role.Transform.Position
+    request(target[1], target[2])
+    assert(not role.IsFindingPath, "a walk toward " .. target[3])
+    Run.WaitSeconds(1)
+    assert(distance(role.Transform.Position, before) < 0.2, "the player moved toward " .. target[3])
+end
+
+-- The straight line runs through the tea house, whose walls span x -9.6 to -6.4 and z -6 to -2.
+local behind = Vector3(-11.5, 0, -4.5)
+request(behind.x, behind.z)
+assert(role.IsFindingPath, "no walk behind the tea house")
+print(("the route has %d corners after the first"):format(#role.MoveComponent.FindingPaths))
+local through = false
+Run.WaitUntil(function()
+    local at = role.Transform.Position
+    through = through or (at.x > -9.5 and at.x < -6.5 and at.z > -5.9 and at.z < -2.1)
+    return distance(at, behind) < 1 and not role.IsFindingPath
+end, steps.AWHILE, "the player behind the tea house")
+assert(not through, "the walk went through the tea house")
+Run.WaitFrames(3)
+Run.Screenshot("build/path_walk/behind-the-tea-house.png")
+print("the player walked around the tea house")
+Run.Quit(0)

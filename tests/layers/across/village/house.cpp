@@ -1,0 +1,3 @@
+#include "village/house.h"
+
+#include "clan/member.h"
