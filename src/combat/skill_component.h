@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "base/math.h"
 #include "engine/core/component.h"
 
 namespace kage {
@@ -37,6 +39,13 @@ public:
     void DelayActionStop(int weight, float actionDelay, float actionStop, float actionContiune);
     // Reports to the server that the time of cast `skillIndex` runs on.
     void SendTimeScaleResume(int64_t skillIndex);
+
+    // The server's index of the running cast, which hit reports and step states carry.
+    int64_t SkillIndex = 0;
+    // The aim point of the unit's ranged attack, set when the server replays one.
+    Vector3 RemotePosition;
+    // Plays the action with its index on the component's unit, when it has an animator.
+    void PlaySkillAction(std::string actionName, int index);
 };
 
 }  // namespace kage
