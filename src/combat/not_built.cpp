@@ -17,6 +17,7 @@ void SkillComponent::Clear() { NOT_BUILT(); }
 void SkillComponent::OnArrowAttackCommandEvent() { NOT_BUILT(); }
 
 void SkillComponent::OnSkillMovementCompleteCallback() { NOT_BUILT(); }
+void SkillComponent::OnRemoteReleaseStartIndexEvent(int) { NOT_BUILT(); }
 
 void SkillComponent::StartActionPoint(int, float, float) { NOT_BUILT(); }
 void SkillComponent::DelayActionStop(int, float, float, float) { NOT_BUILT(); }

@@ -211,6 +211,10 @@ void Common_Skill_Remote3::PlayShake() {
 void Common_Skill_Remote3::OnUpdate() {
     ISkillStep::OnUpdate();
     if (IsPooled) return;
+    if (!mStepInfo || !mStepParamInfo) {
+        RemoveSelf();
+        return;
+    }
     if (!mNextPlayed && mTime > mNextStepTime) {
         mNextPlayed = true;
         mStage = 2;
