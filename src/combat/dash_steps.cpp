@@ -57,8 +57,8 @@ void Common_Attak_Dash::OnInit(Ref<IUnitObject> sender, int64_t skillId, int ste
 
 void Common_Attak_Dash::PlayAction() {
     // The local player's own dash plays its action from the skill component, unless a kind-11 buff holds.
-    const bool buffed = IsRoleCaster(Sender) && Sender->BuffComponent &&
-                        Sender->BuffComponent->HasBuff(BuffType_11) != -1;
+    const bool buffed =
+        IsRoleCaster(Sender) && Sender->BuffComponent && Sender->BuffComponent->HasBuff(BuffType_11) != -1;
     if (IsOtherPlayerCaster(Sender) || buffed) ForcePlay(*this, ActionDefine::Dash);
 }
 

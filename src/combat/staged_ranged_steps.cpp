@@ -108,8 +108,9 @@ void Common_Skill_Remote4_Step_2::OnInit(Ref<IUnitObject> sender, int64_t skillI
 }
 
 void Common_Skill_Remote4_Step_2::PlayEffect() {
-    PlayOwnedEffect(*this, mStepInfo->mSkillEffect,
-                    [](Common_Skill_Remote4_Step_2& step, Ref<SceneObject> object) { step.LoadEffectComplete(object); });
+    PlayOwnedEffect(*this, mStepInfo->mSkillEffect, [](Common_Skill_Remote4_Step_2& step, Ref<SceneObject> object) {
+        step.LoadEffectComplete(object);
+    });
 }
 
 void Common_Skill_Remote4_Step_2::LoadEffectComplete(Ref<SceneObject> object) {
@@ -219,8 +220,9 @@ void Common_Skill_Remote5_Step_2::OnInit(Ref<IUnitObject> sender, int64_t skillI
 }
 
 void Common_Skill_Remote5_Step_2::PlayEffect() {
-    PlayOwnedEffect(*this, mStepInfo->mSkillEffect,
-                    [](Common_Skill_Remote5_Step_2& step, Ref<SceneObject> object) { step.LoadEffectComplete(object); });
+    PlayOwnedEffect(*this, mStepInfo->mSkillEffect, [](Common_Skill_Remote5_Step_2& step, Ref<SceneObject> object) {
+        step.LoadEffectComplete(object);
+    });
 }
 
 void Common_Skill_Remote5_Step_2::LoadEffectComplete(Ref<SceneObject> object) {

@@ -2,9 +2,9 @@
 
 #include "combat/client_battle_manager.h"
 #include "config/combat/skill_data.h"
+#include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
-#include "engine/core/engine.h"
 #include "fx/effect_manager.h"
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"

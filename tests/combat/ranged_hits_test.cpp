@@ -134,13 +134,13 @@ TEST_F(RangedHitTest, TheProjectilesBoxHasStrictBoundsAndAnNpcsHitRadiusWinsOver
         bool hit;
     };
     const Case cases[] = {
-        {{0.9f, 0, 3.6f}, 0, true},    // 0.9 aside, 1.4 behind
-        {{1.0f, 0, 3.6f}, 0, false},   // on the side bound
-        {{0, 0, 3.5f}, 0, false},      // on the end bound
-        {{0, 1.0f, 5}, 0, false},      // on the upper bound
-        {{0, 0, -1}, 77, false},       // behind the caster, far from the projectile
-        {{1.8f, 0, 5}, 77, true},      // outside the box, within the NPC's hit radius
-        {{0.5f, 0, 25}, 0, false},     // inside the box but beyond the caster's reach of 20
+        {{0.9f, 0, 3.6f}, 0, true},   // 0.9 aside, 1.4 behind
+        {{1.0f, 0, 3.6f}, 0, false},  // on the side bound
+        {{0, 0, 3.5f}, 0, false},     // on the end bound
+        {{0, 1.0f, 5}, 0, false},     // on the upper bound
+        {{0, 0, -1}, 77, false},      // behind the caster, far from the projectile
+        {{1.8f, 0, 5}, 77, true},     // outside the box, within the NPC's hit radius
+        {{0.5f, 0, 25}, 0, false},    // inside the box but beyond the caster's reach of 20
     };
     Skill(40, 1, 5);
     uint32_t n = 10;

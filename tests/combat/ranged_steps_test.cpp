@@ -1,11 +1,12 @@
 // The ranged, staged ranged and dash steps, and the projectile step's flight and pooling: their clocks, their reports,
 // their ends, and what their effects and hand-overs leave behind.
+#include "combat/ranged_steps.h"
+
 #include <cmath>
 
 #include "combat/dash_steps.h"
 #include "combat/i_parabola.h"
 #include "combat/projectile_step.h"
-#include "combat/ranged_steps.h"
 #include "combat/staged_ranged_steps.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
@@ -31,7 +32,8 @@ protected:
         Engine::SetTargetFrameRate(30);
         // Other units' effects come from the low-quality folder.
         for (const char* quality : {"Mid", "Low"}) {
-            for (const char* name : {"Arrow", "Burst", "Bolt"}) Template(std::string("Prefab/Effect/") + quality + "/" + name);
+            for (const char* name : {"Arrow", "Burst", "Bolt"})
+                Template(std::string("Prefab/Effect/") + quality + "/" + name);
         }
         Row(70, "Arrow", true, 5);
         Row(71, "Burst", true, 5);
@@ -98,9 +100,8 @@ TEST_F(RangedStepTest, StraightProjectilesFlyALengthAFrameAndReportEveryFrameFor
         for (const Ref<IUnitObject>& caster : {Ref<IUnitObject>(mRole), Ref<IUnitObject>(other)}) {
             mSent->TakeCustoms();
             const Shared<ISkillStep> step = Start(skill, caster, 9);
-            const Ref<SceneObject> arrow =
-                step.As<Common_Skill_Remote1>() ? step.As<Common_Skill_Remote1>()->mEffect
-                                                : step.As<Common_Skill_Remote2>()->mEffect;
+            const Ref<SceneObject> arrow = step.As<Common_Skill_Remote1>() ? step.As<Common_Skill_Remote1>()->mEffect
+                                                                           : step.As<Common_Skill_Remote2>()->mEffect;
             ASSERT_TRUE(arrow) << "a template served at once arrives within the start";
             const Vector3 start = arrow->Transform()->Position();
             for (int frame = 0; frame < c.frames - 1; ++frame) Frame(1, c.frameSeconds);
@@ -157,6 +158,43 @@ TEST_F(RangedStepTest, ALateProjectileOfAnEndedUseGoesBackToThePool) {
         EXPECT_EQ(LiveEffects(), 0) << type;
         EXPECT_TRUE(mEffects->SkillSteps().IsEmpty()) << type;
     }
+}
+
+// The first stage's projectile that arrives once the second has been asked for is not adopted.
+TEST_F(RangedStepTest, TheHomingStepGivesBackAFirstStageProjectileThatComesAfterTheSwitch) {
+    const Shared<SkillInfo> skill = Ranged(45, "Skill_Remote3", {2});
+    Param(451)->NextStepTime = 0;
+    StepOf(451)->mSkillEffect1 = 72;
+    mShelf->later = true;
+    const Shared<Common_Skill_Remote3> step = Start<Common_Skill_Remote3>(skill, mRole);
+    Frame();
+    ASSERT_EQ(mShelf->pending.Count(), 2) << "both stages requested before either came";
+    // The second stage's comes first.
+    std::swap(mShelf->pending[0], mShelf->pending[1]);
+    mShelf->Deliver();
+    EXPECT_EQ(LiveEffects(), 1);
+    ASSERT_TRUE(step->mEffect);
+    EXPECT_EQ(step->mEffect->Name(), "Prefab/Effect/Mid/Bolt");
+    mEffects->RemoveSkillStep(step);
+    EXPECT_EQ(LiveEffects(), 0);
+}
+
+// A pooled projectile arrives within the start; a hit at the launch ends the step before its starter lists it.
+TEST_F(RangedStepTest, APointBlankHitWithinTheStartLeavesTheStepOnlyInItsFreeList) {
+    const Shared<SkillInfo> skill = Ranged(46, "Skill_Parabola", {5});
+    const Ref<NpcObject> target = Unit<NpcObject>("Target", ObjID{5, 1}, {0, 0, 1.2f});
+    const Shared<Common_Skill_Parabola> step = ISkillStep::Take<Common_Skill_Parabola>();
+    step->mFollowTarget = target;
+    step->mMaxDistance = 10;
+    step->SkillIndex = 3;
+    step->OnInit(mRole, skill->mSkillId, 1);
+    mEffects->AddSkillStep(step);
+    EXPECT_TRUE(step->IsPooled);
+    EXPECT_TRUE(mEffects->SkillSteps().IsEmpty());
+    EXPECT_EQ(Reports(mSent->TakeCustoms()), 1);
+    EXPECT_EQ(ISkillStep::Take<Common_Skill_Parabola>(), step);
+    EXPECT_EQ(ISkillStep::Take<Common_Skill_Parabola>() == step, false) << "filed once";
+    EXPECT_EQ(LiveEffects(), 0);
 }
 
 TEST_F(RangedStepTest, TheHomingStepSwitchesStagesHitsWithinItsRangeAndReportsOnce) {
