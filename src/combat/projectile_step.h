@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "base/annotations.h"
 #include "base/math.h"
 #include "base/ref.h"
 #include "combat/area_steps.h"
@@ -86,11 +87,11 @@ private:
 // switches itself off near pointB or once it is no higher than pointB.
 class Parabola : public Component {
 public:
-    float time = 3;
-    Vector3 pointA;
-    Vector3 pointB;
-    float g = -5;
-    float stopDistance = 0.2f;
+    SAVED float time = 3;
+    SAVED Vector3 pointA;
+    SAVED Vector3 pointB;
+    SAVED float g = -5;
+    SAVED float stopDistance = 0.2f;
     // The start velocity.
     Vector3 speed;
     // What gravity has added to it so far.
