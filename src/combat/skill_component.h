@@ -28,6 +28,8 @@ public:
     void OnArrowAttackCommandEvent();
     // Ends the local player's movement of the current skill; nothing for other units.
     void OnSkillMovementCompleteCallback();
+    // Animation event of the local player's bow shot `step` (from 1): starts its projectiles.
+    void OnRemoteReleaseStartIndexEvent(int step);
     // Whether the player may steer during the current skill.
     bool SkillControlState();
 

@@ -172,6 +172,9 @@ public:
     // Reads the current state of layer 0 into mStateInfo.
     AnimatorStateInfo GetStateInfo();
 
+    // Animation event of units other than the local player: starts the projectiles of the unit's current skill.
+    void OnParabolaEffectStartIndexEvent();
+
     // ---- Combo and bow attack
 
     // One step of the melee combo, or for an archer of the bow attack, as the skill code asks for it.
