@@ -1,6 +1,10 @@
 // The skills of one unit: its current skill and the steps that play it.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "base/math.h"
 #include "engine/core/component.h"
 
 namespace kage {
@@ -26,6 +30,13 @@ public:
     void OnSkillMovementCompleteCallback();
     // Whether the player may steer during the current skill.
     bool SkillControlState();
+
+    // The server's index of the running cast, which hit reports and step states carry.
+    int64_t SkillIndex = 0;
+    // The aim point of the unit's ranged attack, set when the server replays one.
+    Vector3 RemotePosition;
+    // Plays the action with its index on the component's unit, when it has an animator.
+    void PlaySkillAction(std::string actionName, int index);
 };
 
 }  // namespace kage

@@ -106,6 +106,8 @@ public:
     PROPERTY bool isRollAndNotRock() const;
     PROPERTY bool isRollAndRock() const;
     PROPERTY bool isRollBackSkill() const;
+    // While the real time since the roll-back window opened is at most its length.
+    bool IsRollBackTime() const;
     PROPERTY bool isDash() const;
     PROPERTY bool isCS() const;
     PROPERTY bool isACT() const;
