@@ -565,6 +565,24 @@ TEST_F(SkillMoveTest, TheMoveEndsAtIdleAndStopsAtItsFramesOnlyUnderTheHoldingBuf
     EXPECT_THAT(Sent(), IsEmpty());
 }
 
+TEST_F(SkillMoveTest, AMoveOrPushBackOfTheModelsLastUnitDoesNotCarryTheNext) {
+    GameData::mGameDataDic.Set("ColliderMoveSpeed", "6");
+    GameData::mGameDataDic.Set("ColliderMoveFrame", "5");
+    mCameras->mBoss = Other<NpcObject>({0, 0, 1});
+    mCameras->BossIsCollide = true;
+    mCameras->BossRadius = 1;
+    Skills().Init();
+    Skills().OnSkillMovementCallback(1);
+    Skills().StartColliderMove();
+    Skills().Clear();
+    Skills().UnitObject = mRole;
+    Skills().Init();
+    mRole->FSMComponent->EnterState(std::string(FSMDefine::FSMSTATE_ATTACK));
+    for (int frame = 0; frame < 3; ++frame) Skills().OnUpdate();
+    EXPECT_EQ(mRole->Position(), Vector3());
+    EXPECT_THAT(Sent(), IsEmpty());
+}
+
 TEST_F(SkillMoveTest, ABlockedCellCostsAFrameAndAnUnturnedMoveSaysSo) {
     Action(2, 3, 10, false, 1);
     List<int> cells;
