@@ -307,11 +307,10 @@ void SkillComponent::PlayAttackBeHurtEffectAndSound(int effectId, int soundId) {
                     Log::Info("play effect null:{}", effectId);
                     return;
                 }
-                const std::string path =
-                    row->mIsSkill ? ResourcesDefine::GetSkillEffectPath() +
-                                        PlayerPrefsManager::Instance()->GameOptions_Quality() + "/" +
-                                        row->mSkillEffectPath
-                                  : ResourcesDefine::GetSkillEffectPath() + row->mSkillEffectPath;
+                const std::string path = row->mIsSkill ? ResourcesDefine::GetSkillEffectPath() +
+                                                             PlayerPrefsManager::Instance()->GameOptions_Quality() +
+                                                             "/" + row->mSkillEffectPath
+                                                       : ResourcesDefine::GetSkillEffectPath() + row->mSkillEffectPath;
                 effects->PlayEffect(UnitObject, nearest, nearest->Position(), true, true, path, false, nullptr, 0,
                                     kBossHitEffectSeconds, 0, false, row->mIsSkill);
             }

@@ -196,7 +196,8 @@ TEST_F(SkillComponentTest, TheAttackButtonDoesNothingWhileDashingCastingDeadOrIn
     EXPECT_FALSE(pressIn([&] { Play("Skill1"); }, [] {}));
     EXPECT_FALSE(pressIn([&] { Dead(true); }, [&] { Dead(false); }));
     EXPECT_FALSE(pressIn([&] { mStory->PlayCGing = true; }, [&] { mStory->PlayCGing = false; }));
-    EXPECT_FALSE(pressIn([&] { SkillData::mSkillInfoDic.Remove(kAttack); }, [&] { Skill(kAttack, "Attack_Melee", "1"); }));
+    EXPECT_FALSE(
+        pressIn([&] { SkillData::mSkillInfoDic.Remove(kAttack); }, [&] { Skill(kAttack, "Attack_Melee", "1"); }));
     EXPECT_THAT(mLog.Errors(), ElementsAre(HasSubstr("SkillInfo is null! 1000")));
     EXPECT_TRUE(pressIn([] {}, [] {}));
 }

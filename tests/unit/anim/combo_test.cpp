@@ -22,12 +22,13 @@ class ComboTest : public AnimTest {
 protected:
     ComboTest() {
         mUnits->mRoleObject = mRole;
-        Equip(mRole, StatesOnly("Body",
-                                {"Idle", "NormalIdle", "Run", "normalAttack_Combo_1", "normalAttack_Combo_2",
-                                 "normalAttack_Combo_3", "normalAttack_Combo_4", "normalAttack_Combo_5",
-                                 "wind_target_normalAttack_Combo_1", "wind_target_normalAttack_Combo_3",
-                                 "Lean_normalAttack_Combo_1", "BackSkill_1", "AtkRun_1"},
-                                2),
+        Equip(mRole,
+              StatesOnly(
+                  "Body",
+                  {"Idle", "NormalIdle", "Run", "normalAttack_Combo_1", "normalAttack_Combo_2", "normalAttack_Combo_3",
+                   "normalAttack_Combo_4", "normalAttack_Combo_5", "wind_target_normalAttack_Combo_1",
+                   "wind_target_normalAttack_Combo_3", "Lean_normalAttack_Combo_1", "BackSkill_1", "AtkRun_1"},
+                  2),
               1);
         mRole->mAttackId = kAttack;
         mRole->SkillComponent = mRole->ModelObject->AddComponent<SkillComponent>();
