@@ -81,6 +81,13 @@ void EffectManager::UnLoad() {
 void EffectManager::PlayEffect(Ref<IUnitObject> sender, Ref<SceneTransform> t, Vector3 pos, bool bandP, bool bandR,
                                std::string path, bool loop, EffectCallBack callback, float angle, float pTime,
                                float offsetY, bool isEmptyEffect, bool isSkill) {
+    PlayPath(sender, t, pos, bandP, bandR, path, loop, std::move(callback), angle, pTime, offsetY, isEmptyEffect,
+             isSkill);
+}
+
+void EffectManager::PlayPath(Ref<IUnitObject> sender, Ref<SceneTransform> t, Vector3 pos, bool bandP, bool bandR,
+                             const std::string& path, bool loop, EffectCallBack callback, float angle, float pTime,
+                             float offsetY, bool isEmptyEffect, bool isSkill) {
     const Ref<PoolManager> pool = PoolManager::Instance();
     if (pool && !path.empty() && pool->InPool(path)) {
         const Ref<SceneObject> instance = pool->GetPool(path);

@@ -23,6 +23,7 @@ class IBuff;
 class ISkillEffect;
 class ISkillStep;
 class IUnitObject;
+struct SkillEffectInfo;
 struct SkillInfo;
 
 // Receives an effect's instance once it is placed.
@@ -132,9 +133,15 @@ public:
 
 private:
     struct PlayRequest;
+    struct RowPlay;
     struct WarningRequest;
     using LoadCompletion = void (EffectManager::*)(const Any& asset, const Any& userObject);
 
+    // The core's work, with the path only read: a play from the pool makes no copy of it.
+    void PlayPath(Ref<IUnitObject> sender, Ref<SceneTransform> t, Vector3 pos, bool bandP, bool bandR,
+                  const std::string& path, bool loop, EffectCallBack callback, float angle, float pTime, float offsetY,
+                  bool isEmptyEffect, bool isSkill);
+    void PlayRow(const SkillEffectInfo& row, RowPlay play);
     void LoadEffectISkillEffectComplete(const Any& asset, const Any& userObject);
     void LoadWarningEffectComplete1(const Any& asset, const Any& userObject);
     void LoadWarningEffectComplete3(const Any& asset, const Any& userObject);

@@ -18,8 +18,10 @@ constexpr std::string_view kMissingRow = "play effect null:";
 
 enum class Complaint { Silent, Log, Error };
 
+}  // namespace
+
 // What a form hands over besides the row.
-struct RowPlay {
+struct EffectManager::RowPlay {
     // The unit whose kind picks the folder, and to which the camera-skill rule applies; none for the no-unit rule.
     Ref<IUnitObject> causer;
     Ref<IUnitObject> sender;
@@ -35,6 +37,8 @@ struct RowPlay {
     float offsetY = 0;
 };
 
+namespace {
+
 // A missing row is reported once for each id, however often it is asked for.
 Shared<SkillEffectInfo> RowOf(int effectId, Complaint complaint) {
     Shared<SkillEffectInfo> row = SkillData::GetSkillEffectInfo(effectId);
@@ -48,31 +52,48 @@ Shared<SkillEffectInfo> RowOf(int effectId, Complaint complaint) {
     return row;
 }
 
-EffectFolders CurrentFolders() {
-    EffectFolders folders;
-    folders.root = ResourcesDefine::GetSkillEffectPath();
-    folders.emptyPath = ResourcesDefine::GetEmptyEffectPath();
-    if (const Ref<PlayerPrefsManager> prefs = PlayerPrefsManager::Instance()) {
-        folders.ownQuality = prefs->EffectQuality();
-        folders.otherQuality = prefs->GameOptions_OtherQuality();
+// Strings kept from play to play, so that a play from the pool allocates nothing: one set for each play that the
+// callbacks of another start in turn.
+class ScratchPaths {
+public:
+    struct Set {
+        std::string path, root, own, other, empty;
+    };
+
+    ScratchPaths() : set(Borrow()) {}
+    ~ScratchPaths() { --sDepth; }
+    ScratchPaths(const ScratchPaths&) = delete;
+    ScratchPaths& operator=(const ScratchPaths&) = delete;
+
+    Set& set;
+
+private:
+    static Set& Borrow() {
+        static List<std::unique_ptr<Set>> sets;
+        if (sDepth == sets.Count()) sets.Add(std::make_unique<Set>());
+        return *sets[sDepth++];
     }
+    static inline int sDepth = 0;
+};
+
+// The quality texts are short enough to need no storage of their own.
+EffectFolders CurrentFolders(std::string& root, std::string& own, std::string& other, std::string& empty) {
+    root.assign(ResourcesDefine::mHighRes).append(ResourcesDefine::mSkillEffectPath);
+    if (const Ref<PlayerPrefsManager> prefs = PlayerPrefsManager::Instance()) {
+        own = prefs->EffectQuality();
+        other = prefs->GameOptions_OtherQuality();
+    }
+    EffectFolders folders{.root = root, .ownQuality = own, .otherQuality = other};
     folders.liveCount = ISkillEffect::CurrentEffectIndex;
     if (const Ref<GameSceneManager> scenes = GameSceneManager::Instance()) folders.effectMax = scenes->EffectMax;
+    // Needed only over the budget.
+    if (folders.liveCount >= folders.effectMax) folders.emptyPath = empty = ResourcesDefine::GetEmptyEffectPath();
     return folders;
 }
 
 bool CameraAnimating() {
     const Ref<CameraManager> cameras = CameraManager::Instance();
     return cameras && cameras->IsCameraAnimation();
-}
-
-void PlayRow(EffectManager& effects, const SkillEffectInfo& row, RowPlay play) {
-    const EffectCauser causer = CauserOf(play.causer.Get());
-    if (play.causer && !CameraSkillAllows(row.mIsCameraSkill, causer, CameraAnimating())) return;
-    EffectChoice choice = ChooseEffectPath(row.mSkillEffectPath, row.mIsSkill, causer, CurrentFolders());
-    effects.PlayEffect(play.sender, play.t, play.pos, play.bandP, play.bandR, std::move(choice.path), play.loop,
-                       std::move(play.callback), play.angle, play.lifetime.value_or(row.mEffectTime), play.offsetY,
-                       choice.isEmptyEffect, row.mIsSkill);
 }
 
 Ref<SceneTransform> PointUnder(const Ref<SceneTransform>& trans, const SkillEffectInfo& row) {
@@ -85,10 +106,21 @@ Ref<SceneTransform> ModelOf(const Ref<IUnitObject>& unit) {
 
 }  // namespace
 
+void EffectManager::PlayRow(const SkillEffectInfo& row, RowPlay play) {
+    const EffectCauser causer = CauserOf(play.causer.Get());
+    if (play.causer && !CameraSkillAllows(row.mIsCameraSkill, causer, CameraAnimating())) return;
+    const ScratchPaths scratch;
+    ScratchPaths::Set& s = scratch.set;
+    const bool placeholder = ComposeEffectPath(s.path, row.mSkillEffectPath, row.mIsSkill, causer,
+                                               CurrentFolders(s.root, s.own, s.other, s.empty));
+    PlayPath(play.sender, play.t, play.pos, play.bandP, play.bandR, s.path, play.loop, std::move(play.callback),
+             play.angle, play.lifetime.value_or(row.mEffectTime), play.offsetY, placeholder, row.mIsSkill);
+}
+
 void EffectManager::PlayEffect(Ref<IUnitObject> sender, Vector3 pos, int effectId, EffectCallBack callback, bool band) {
     const Shared<SkillEffectInfo> row = RowOf(effectId, Complaint::Error);
     if (!row) return;
-    PlayRow(*this, *row, {.causer = sender, .sender = sender, .pos = pos, .bandP = band, .callback = callback});
+    PlayRow(*row, {.causer = sender, .sender = sender, .pos = pos, .bandP = band, .callback = callback});
 }
 
 void EffectManager::PlayEffectDeviceQuality(Vector3 pos, int effectId, Ref<SceneTransform> trans, bool loop,
@@ -108,7 +140,7 @@ void EffectManager::PlayEffectDeviceQuality(Vector3 pos, int effectId, Ref<Scene
 void EffectManager::PlayEffect(Vector3 pos, int effectId) {
     const Shared<SkillEffectInfo> row = RowOf(effectId, Complaint::Silent);
     if (!row) return;
-    PlayRow(*this, *row, {.pos = pos, .lifetime = kShortSeconds});
+    PlayRow(*row, {.pos = pos, .lifetime = kShortSeconds});
 }
 
 void EffectManager::PlayEffect(int effectId, Ref<SceneTransform> trans, bool loop) {
@@ -117,21 +149,19 @@ void EffectManager::PlayEffect(int effectId, Ref<SceneTransform> trans, bool loo
     const Ref<SceneTransform> point = PointUnder(trans, *row);
     // Without the point there is nothing to stand on but the transform itself.
     const Vector3 pos = point ? point->Position() : trans ? trans->Position() : Vector3();
-    PlayRow(*this, *row,
-            {.t = point, .pos = pos, .bandP = row->mBandPosition, .bandR = row->mBandRotation, .loop = loop});
+    PlayRow(*row, {.t = point, .pos = pos, .bandP = row->mBandPosition, .bandR = row->mBandRotation, .loop = loop});
 }
 
 void EffectManager::PlayEffect(Vector3 pos, int effectId, Ref<SceneTransform> trans, bool loop,
                                EffectCallBack callback) {
     const Shared<SkillEffectInfo> row = RowOf(effectId, Complaint::Silent);
     if (!row) return;
-    PlayRow(*this, *row,
-            {.t = PointUnder(trans, *row),
-             .pos = pos,
-             .bandP = row->mBandPosition,
-             .bandR = row->mBandRotation,
-             .loop = loop,
-             .callback = callback});
+    PlayRow(*row, {.t = PointUnder(trans, *row),
+                   .pos = pos,
+                   .bandP = row->mBandPosition,
+                   .bandR = row->mBandRotation,
+                   .loop = loop,
+                   .callback = callback});
 }
 
 // A sender that is gone plays by the no-unit rule, at `pos`.
@@ -139,14 +169,13 @@ void EffectManager::PlayEffect(Vector3 pos, int effectId, Ref<IUnitObject> sende
                                EffectCallBack callback) {
     const Shared<SkillEffectInfo> row = RowOf(effectId, Complaint::Silent);
     if (!row) return;
-    PlayRow(*this, *row,
-            {.causer = sender,
-             .sender = sender,
-             .t = sender ? sender->Transform() : nullptr,
-             .pos = pos,
-             .bandP = bandP,
-             .bandR = bandR,
-             .callback = callback});
+    PlayRow(*row, {.causer = sender,
+                   .sender = sender,
+                   .t = sender ? sender->Transform() : nullptr,
+                   .pos = pos,
+                   .bandP = bandP,
+                   .bandR = bandR,
+                   .callback = callback});
 }
 
 void EffectManager::PlayEffect(Vector3 pos, int effectId, Ref<IUnitObject> sender) {
@@ -160,23 +189,21 @@ void EffectManager::PlayEffect(Ref<IUnitObject> receiver, int effectId, bool loo
     const Ref<SceneTransform> model = ModelOf(receiver);
     if (!model) {
         if (!receiver && row->mIsSkill) return;
-        PlayRow(*this, *row,
-                {.causer = receiver,
-                 .bandP = row->mBandPosition,
-                 .bandR = row->mBandRotation,
-                 .loop = loop,
-                 .callback = callback});
+        PlayRow(*row, {.causer = receiver,
+                       .bandP = row->mBandPosition,
+                       .bandR = row->mBandRotation,
+                       .loop = loop,
+                       .callback = callback});
         return;
     }
-    PlayRow(*this, *row,
-            {.causer = receiver,
-             .sender = receiver,
-             .t = PointUnder(model, *row),
-             .pos = receiver->Position(),
-             .bandP = row->mBandPosition,
-             .bandR = row->mBandRotation,
-             .loop = loop,
-             .callback = callback});
+    PlayRow(*row, {.causer = receiver,
+                   .sender = receiver,
+                   .t = PointUnder(model, *row),
+                   .pos = receiver->Position(),
+                   .bandP = row->mBandPosition,
+                   .bandR = row->mBandRotation,
+                   .loop = loop,
+                   .callback = callback});
 }
 
 void EffectManager::LuaPlayEffect(Ref<IUnitObject> receiver, int effectId, bool loop, EffectCallBack callback) {
@@ -192,24 +219,22 @@ void EffectManager::PlayEffect(Ref<IUnitObject> receiver, int effectId, float an
     if (!model) {
         // With no receiver at all a skill row has no folder to play from.
         if (!receiver && row->mIsSkill) return;
-        PlayRow(*this, *row,
-                {.causer = receiver,
-                 .bandP = row->mBandPosition,
-                 .bandR = row->mBandRotation,
-                 .callback = callback,
-                 .angle = angle});
+        PlayRow(*row, {.causer = receiver,
+                       .bandP = row->mBandPosition,
+                       .bandR = row->mBandRotation,
+                       .callback = callback,
+                       .angle = angle});
         return;
     }
-    PlayRow(*this, *row,
-            {.causer = receiver,
-             .sender = receiver,
-             .t = PointUnder(model, *row),
-             .pos = receiver->Position(),
-             .bandP = row->mBandPosition,
-             .bandR = row->mBandRotation,
-             .callback = callback,
-             .angle = angle,
-             .offsetY = offsetY});
+    PlayRow(*row, {.causer = receiver,
+                   .sender = receiver,
+                   .t = PointUnder(model, *row),
+                   .pos = receiver->Position(),
+                   .bandP = row->mBandPosition,
+                   .bandR = row->mBandRotation,
+                   .callback = callback,
+                   .angle = angle,
+                   .offsetY = offsetY});
 }
 
 }  // namespace kage

@@ -17,13 +17,26 @@ EffectCauser CauserOf(const IUnitObject* unit) {
     return EffectCauser::OtherNpc;
 }
 
-EffectChoice ChooseEffectPath(std::string_view rowPath, bool isSkill, EffectCauser causer,
-                              const EffectFolders& folders) {
-    if (!isSkill) return {folders.root + std::string(rowPath), false};
-    const bool own = causer == EffectCauser::LocalPlayer || causer == EffectCauser::Boss;
-    if (!own && folders.liveCount >= folders.effectMax) return {folders.emptyPath, true};
-    const bool other = causer == EffectCauser::OtherPlayer || causer == EffectCauser::OtherNpc;
-    return {folders.root + (other ? folders.otherQuality : folders.ownQuality) + "/" + std::string(rowPath), false};
+EffectFolder ChooseEffectFolder(bool isSkill, EffectCauser causer, int liveCount, int effectMax) {
+    if (!isSkill) return EffectFolder::Root;
+    if (causer == EffectCauser::LocalPlayer || causer == EffectCauser::Boss) return EffectFolder::OwnQuality;
+    if (liveCount >= effectMax) return EffectFolder::Placeholder;
+    return causer == EffectCauser::None ? EffectFolder::OwnQuality : EffectFolder::OtherQuality;
+}
+
+bool ComposeEffectPath(std::string& path, std::string_view rowPath, bool isSkill, EffectCauser causer,
+                       const EffectFolders& folders) {
+    const EffectFolder folder = ChooseEffectFolder(isSkill, causer, folders.liveCount, folders.effectMax);
+    if (folder == EffectFolder::Placeholder) {
+        path.assign(folders.emptyPath);
+        return true;
+    }
+    path.assign(folders.root);
+    if (folder != EffectFolder::Root) {
+        path.append(folder == EffectFolder::OwnQuality ? folders.ownQuality : folders.otherQuality).append("/");
+    }
+    path.append(rowPath);
+    return false;
 }
 
 bool CameraSkillAllows(bool isCameraSkill, EffectCauser causer, bool cameraAnimating) {

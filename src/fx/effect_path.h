@@ -15,26 +15,27 @@ enum class EffectCauser { LocalPlayer, Boss, OtherPlayer, OtherNpc, None };
 
 EffectCauser CauserOf(const IUnitObject* unit);
 
+// Where a by-row effect's template lies.
+enum class EffectFolder { Root, OwnQuality, OtherQuality, Placeholder };
+
+// A row that is not a skill's plays below the root, whoever causes it. The local player's and bosses' skill effects
+// take the player's own quality and are never replaced; other players' and NPCs' take the other quality, those of no
+// unit the player's own, and all three become the placeholder once the live count has reached the maximum.
+EffectFolder ChooseEffectFolder(bool isSkill, EffectCauser causer, int liveCount, int effectMax);
+
 struct EffectFolders {
     // Ends in "/".
-    std::string root;
-    std::string ownQuality;
-    std::string otherQuality;
-    std::string emptyPath;
+    std::string_view root;
+    std::string_view ownQuality;
+    std::string_view otherQuality;
+    std::string_view emptyPath;
     int liveCount = 0;
     int effectMax = 0;
 };
 
-struct EffectChoice {
-    std::string path;
-    bool isEmptyEffect = false;
-};
-
-// A row that is not a skill's plays below the root, whoever causes it. The local player's and bosses' skill effects
-// take the player's own quality and are never replaced; other players' and NPCs' take the other quality, and theirs
-// and those of no unit become the placeholder once the live count has reached the maximum.
-EffectChoice ChooseEffectPath(std::string_view rowPath, bool isSkill, EffectCauser causer,
-                              const EffectFolders& folders);
+// Writes the template's path into `path`, whose storage it reuses, and tells whether it is the placeholder.
+bool ComposeEffectPath(std::string& path, std::string_view rowPath, bool isSkill, EffectCauser causer,
+                       const EffectFolders& folders);
 
 // Whether a camera-skill row may play for the unit that an operation names: never for another player, and for the
 // local player only during a camera animation.

@@ -26,11 +26,15 @@ return function(shot)
     shot("effect-ground-ring")
     back_in_the_pool("ring", 5)
 
+    -- A few steps aside and back, so that the later pictures are taken from the same open place.
     effects:PlayEffect(player, 9003, false, keep("trail"))
     Run.KeyDown(Key.D)
-    Run.WaitFrames(40)
+    Run.WaitFrames(24)
     shot("effect-trail")
     Run.KeyUp(Key.D)
+    Run.KeyDown(Key.A)
+    Run.WaitFrames(27)
+    Run.KeyUp(Key.A)
     back_in_the_pool("trail", 8)
 
     effects:PlayWarningEffect(player, 9004, 3)

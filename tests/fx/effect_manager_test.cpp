@@ -31,9 +31,10 @@ TEST(EffectPath, FollowsTheCausingUnitAndTheBudget) {
         EffectFolders now = folders;
         now.liveCount = c.live;
         now.effectMax = c.most;
-        const EffectChoice choice = ChooseEffectPath("hit", c.isSkill, c.causer, now);
-        EXPECT_EQ(choice.path, c.path) << static_cast<int>(c.causer) << " " << c.live << "/" << c.most;
-        EXPECT_EQ(choice.isEmptyEffect, choice.path == "Fx/Empty");
+        std::string path = "left from an earlier play";
+        const bool placeholder = ComposeEffectPath(path, "hit", c.isSkill, c.causer, now);
+        EXPECT_EQ(path, c.path) << static_cast<int>(c.causer) << " " << c.live << "/" << c.most;
+        EXPECT_EQ(placeholder, path == "Fx/Empty");
     }
     EXPECT_FALSE(CameraSkillAllows(true, OtherPlayer, true));
     EXPECT_FALSE(CameraSkillAllows(true, LocalPlayer, false));

@@ -53,7 +53,8 @@ void GameTools::ResumeEffect(Ref<SceneTransform> t) {
     const Ref<SceneObject> object = t->Object();
     const bool isShownLater = t->Parent() && t->Parent()->GetComponent<NcDelay>();
     if (!isShownLater) object->SetActive(true);
-    for (const Ref<SceneTransform> child : t->Children()) ResumeEffect(child);
+    // By index: a child that switches on may change the tree, and a replay from the pool should make no list.
+    for (int i = 0; i < t->ChildCount(); ++i) ResumeEffect(t->GetChild(i));
 
     if (const Ref<ParticleSystem> particles = object->GetComponent<ParticleSystem>()) {
         particles->Clear(false);

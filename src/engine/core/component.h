@@ -53,6 +53,7 @@ protected:
 private:
     friend class SceneObject;
     friend class World;
+    friend struct DelayedCalls;
     template <class T>
     friend class Manager;
 
@@ -92,6 +93,8 @@ private:
     // Its place in each of the world's tick lists, or -1.
     std::array<int32_t, kTickKinds> mTickSlots{-1, -1, -1, -1};
     uint8_t mSkippedTicks = 0;
+    // How many delayed calls wait for it, so that cancelling none costs nothing and cancelling some stops early.
+    uint16_t mPendingCalls = 0;
     Life mLife = Life::New;
     bool mEnabled = true;
     bool mRunning = false;

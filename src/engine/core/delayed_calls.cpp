@@ -22,7 +22,35 @@ struct DelayedCall {
     }
 };
 
+// Calls are added at the end and dropped when due, so a search from the end finds those just armed first. A dead entry
+// is erased at the next frame.
 std::vector<DelayedCall> gCalls;
+
+}  // namespace
+
+struct DelayedCalls {
+    static void Forget(DelayedCall& call) {
+        if (Component* component = call.target.Get()) --component->mPendingCalls;
+        call.target = nullptr;
+    }
+    static void Arm(Component& component, std::string method, double due, float interval) {
+        ++component.mPendingCalls;
+        gCalls.push_back({&component, std::move(method), due, interval});
+    }
+    // Visits the calls of `component` named `method` (every one for an empty name), newest first, until `visit`
+    // says stop or none is left to find.
+    template <class Visit>
+    static void Search(const Component& component, std::string_view method, Visit visit) {
+        int left = component.mPendingCalls;
+        for (size_t i = gCalls.size(); i-- > 0 && left > 0;) {
+            if (gCalls[i].target != &component) continue;
+            --left;
+            if (gCalls[i].Matches(&component, method) && !visit(gCalls[i])) return;
+        }
+    }
+};
+
+namespace {
 
 void RunDueCalls() {
     for (size_t i = 0, count = gCalls.size(); i < count; ++i) {
@@ -31,7 +59,7 @@ void RunDueCalls() {
         if (call.interval > 0) {
             gCalls[i].due = std::max(call.due + call.interval, Time::Now());
         } else {
-            gCalls[i].target = nullptr;
+            DelayedCalls::Forget(gCalls[i]);
         }
         Component& target = *call.target;
         Guarded(typeid(target), call.method, [&] {
@@ -48,17 +76,17 @@ const FrameSystem kDelayedCalls(FramePhase::Update, &RunDueCalls);
 void Component::Invoke(std::string method, float delay) { InvokeRepeating(std::move(method), delay, 0); }
 
 void Component::InvokeRepeating(std::string method, float delay, float interval) {
-    gCalls.push_back({this, std::move(method), Time::Now() + delay, interval});
+    DelayedCalls::Arm(*this, std::move(method), Time::Now() + delay, interval);
 }
 
 void Component::CancelInvoke(std::string_view method) {
-    for (DelayedCall& call : gCalls) {
-        if (call.Matches(this, method)) call.target = nullptr;
-    }
+    DelayedCalls::Search(*this, method, [](DelayedCall& call) { return DelayedCalls::Forget(call), true; });
 }
 
 bool Component::IsInvoking(std::string_view method) const {
-    return std::ranges::any_of(gCalls, [&](const DelayedCall& call) { return call.Matches(this, method); });
+    bool found = false;
+    DelayedCalls::Search(*this, method, [&](DelayedCall&) { return found = true, false; });
+    return found;
 }
 
 }  // namespace kage

@@ -7,6 +7,30 @@
 namespace kage {
 namespace {
 
+// A list of components to walk, lent for one call and kept for reuse: pooled objects are switched on and off and moved
+// at every use. The steps that run while one is walked may switch and move other objects, which borrow lists of their
+// own.
+class ScratchComponents {
+public:
+    ScratchComponents() : list(Borrow()) {}
+    ~ScratchComponents() {
+        list.Clear();
+        --sDepth;
+    }
+    ScratchComponents(const ScratchComponents&) = delete;
+    ScratchComponents& operator=(const ScratchComponents&) = delete;
+
+    List<Ref<Component>>& list;
+
+private:
+    static List<Ref<Component>>& Borrow() {
+        static List<std::unique_ptr<List<Ref<Component>>>> lists;
+        if (sDepth == lists.Count()) lists.Add(std::make_unique<List<Ref<Component>>>());
+        return *lists[sDepth++];
+    }
+    static inline int sDepth = 0;
+};
+
 bool Anything(const Component*) { return true; }
 
 }  // namespace
@@ -179,6 +203,16 @@ Component* SceneObject::First(Filter filter) const {
     return nullptr;
 }
 
+Component* SceneObject::FirstInChildren(Filter filter, Reach reach) const {
+    if (Component* found = First(filter)) return found;
+    for (int i = 0; i < mTransform->mChildren.Count(); ++i) {
+        const SceneObject& child = *mTransform->mChildren[i]->mObject;
+        if (reach != Reach::AllChildren && !child.mActiveSelf) continue;
+        if (Component* found = child.FirstInChildren(filter, reach)) return found;
+    }
+    return nullptr;
+}
+
 Component* SceneObject::FirstUpwards(Filter filter) const {
     Component* found = First(filter);
     return found || !ParentObject() ? found : ParentObject()->FirstUpwards(filter);
@@ -217,9 +251,11 @@ void SceneObject::RefreshActivity() {
     if (active == mActiveInHierarchy) return;
 
     // All flags change before any step runs, so that each step sees the whole tree as it will be.
-    List<Ref<Component>> affected;
+    const ScratchComponents scratch;
+    List<Ref<Component>>& affected = scratch.list;
     SpreadActivity(active, affected);
-    for (const Ref<Component> component : affected) {
+    for (int i = 0; i < affected.Count(); ++i) {
+        const Ref<Component> component = affected[i];
         if (component && !active) component->StopAllRoutines();
         if (component) component->Reconcile();
     }
@@ -243,8 +279,10 @@ void SceneObject::OnMovedFrom(Ref<SceneObject> oldParent) {
     }
     const Ref<SceneObject> newParent = ParentObject();
     if (mActiveInHierarchy) {
-        for (const Ref<Component> moved : Collect(&Anything, Reach::ActiveChildren)) {
-            Component* component = moved.Get();
+        const ScratchComponents scratch;
+        CollectInto(scratch.list, &Anything, Reach::ActiveChildren);
+        for (int i = 0; i < scratch.list.Count(); ++i) {
+            Component* component = scratch.list[i].Get();
             if (!component || component->mLife != Component::Life::Created) continue;
             Guarded(typeid(*component), "OnParentChanged", [&] { component->OnParentChanged(); });
         }

@@ -95,7 +95,7 @@ public:
     }
     template <class T>
     Ref<T> GetComponentInChildren(bool includeInactive = false) const {
-        return GetComponentsInChildren<T>(includeInactive).Get(0);
+        return static_cast<T*>(FirstInChildren(&IsA<T>, includeInactive ? Reach::AllChildren : Reach::ActiveChildren));
     }
     // The nearest, from this object upwards.
     template <class T>
@@ -158,6 +158,7 @@ private:
     }
     Component* First(Filter filter) const;
     Component* FirstUpwards(Filter filter) const;
+    Component* FirstInChildren(Filter filter, Reach reach) const;
     List<Ref<Component>> Collect(Filter filter, Reach reach) const;
     void CollectInto(List<Ref<Component>>& found, Filter filter, Reach reach) const;
     static List<Ref<Component>> CollectEverywhere(Filter filter);

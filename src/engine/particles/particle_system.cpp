@@ -15,6 +15,8 @@ constexpr float kLongestStep = 10;
 constexpr int kPrewarmSteps = 60;
 constexpr int kMostParticles = 100'000;
 
+// The enabled systems in the order of enabling. One that is disabled leaves a gap, closed at the next frame, so that
+// pooled effects come and go at a cost that does not grow with the number of systems.
 List<ParticleSystem*> gSystems;
 
 // Not the game's Random, whose sequence must not depend on what is on the screen.
@@ -62,55 +64,96 @@ Ray Launch(const ParticleShape& shape) {
 }  // namespace
 
 const FrameSystem ParticleSystem::sRunAll(FramePhase::Effects, [] {
-    for (ParticleSystem* system : gSystems) system->RunFrame();
+    for (int i = 0; i < gSystems.Count(); ++i) {
+        if (ParticleSystem* system = gSystems[i]) system->RunFrame();
+    }
+    int kept = 0;
+    for (int i = 0; i < gSystems.Count(); ++i) {
+        ParticleSystem* system = gSystems[i];
+        if (!system) continue;
+        system->mRunSlot = kept;
+        gSystems[kept++] = system;
+    }
+    gSystems.Resize(kept);
 });
 
 void ParticleSystem::OnEnabled() {
+    mRunSlot = gSystems.Count();
     gSystems.Add(this);
     if (main.playOnEnable) Start();
 }
 
 void ParticleSystem::OnDisabled() {
-    gSystems.Remove(this);
+    if (gSystems.HasIndex(mRunSlot) && gSystems[mRunSlot] == this) gSystems[mRunSlot] = nullptr;
+    mRunSlot = -1;
     mParticles.Clear();
     mEmitting = mPaused = false;
 }
 
-List<Ref<ParticleSystem>> ParticleSystem::Family(bool withChildren) const {
-    List<Ref<ParticleSystem>> family;
-    if (withChildren) family = Object()->GetComponentsInChildren<ParticleSystem>();
-    family.AddUnique(const_cast<ParticleSystem*>(this));
-    return family;
+namespace {
+
+// Depth first from `object`, through its active children, as GetComponentsInChildren goes, without making a list: a
+// pooled effect is cleared and replayed at every use.
+template <class Visit>
+bool AnyInTree(const SceneObject& object, Visit& visit) {
+    for (int i = 0, count = object.ComponentCount(); i < count; ++i) {
+        if (auto* system = DynamicCast<ParticleSystem>(object.ComponentAt(i).Get()); system && visit(*system)) {
+            return true;
+        }
+    }
+    const Ref<SceneTransform> transform = object.Transform();
+    for (int i = 0; i < transform->ChildCount(); ++i) {
+        const SceneObject& child = *transform->GetChild(i)->Object();
+        if (child.ActiveSelf() && AnyInTree(child, visit)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+template <class Visit>
+bool ParticleSystem::AnyOfFamily(bool withChildren, Visit visit) const {
+    auto* self = const_cast<ParticleSystem*>(this);
+    if (!withChildren) return visit(*self);
+    bool sawSelf = false;
+    auto each = [&](ParticleSystem& system) {
+        sawSelf |= &system == self;
+        return visit(system);
+    };
+    if (AnyInTree(*Object(), each)) return true;
+    return !sawSelf && visit(*self);
 }
 
 void ParticleSystem::Play(bool withChildren) {
-    for (const Ref<ParticleSystem> system : Family(withChildren)) {
-        const bool resumes = std::exchange(system->mPaused, false);
-        if (!resumes && !system->mEmitting && system->IsActiveAndEnabled()) system->Start();
-    }
+    AnyOfFamily(withChildren, [](ParticleSystem& system) {
+        const bool resumes = std::exchange(system.mPaused, false);
+        if (!resumes && !system.mEmitting && system.IsActiveAndEnabled()) system.Start();
+        return false;
+    });
 }
 
 void ParticleSystem::Pause(bool withChildren) {
-    for (const Ref<ParticleSystem> system : Family(withChildren)) system->mPaused = true;
+    AnyOfFamily(withChildren, [](ParticleSystem& system) { return system.mPaused = true, false; });
 }
 
 void ParticleSystem::Stop(bool withChildren) {
-    for (const Ref<ParticleSystem> system : Family(withChildren)) system->mEmitting = system->mPaused = false;
+    AnyOfFamily(withChildren, [](ParticleSystem& system) { return system.mEmitting = system.mPaused = false, false; });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    for (const Ref<ParticleSystem> system : Family(withChildren)) {
-        system->mParticles.Clear();
-        if (system->mEmitting) {
-            system->Start();
+    AnyOfFamily(withChildren, [](ParticleSystem& system) {
+        system.mParticles.Clear();
+        if (system.mEmitting) {
+            system.Start();
         } else {
-            system->mPaused = false;
+            system.mPaused = false;
         }
-    }
+        return false;
+    });
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
-    return std::ranges::any_of(Family(withChildren), [](Ref<ParticleSystem> system) { return system->HasWork(); });
+    return AnyOfFamily(withChildren, [](ParticleSystem& system) { return system.HasWork(); });
 }
 
 void ParticleSystem::Emit(int count) {

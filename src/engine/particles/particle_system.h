@@ -61,7 +61,9 @@ private:
     void OnDisabled() override;
 
     bool HasWork() const { return mEmitting || !mParticles.IsEmpty(); }
-    List<Ref<ParticleSystem>> Family(bool withChildren) const;
+    // Whether `visit` says yes to this system or, with `withChildren`, to any of its active descendants.
+    template <class Visit>
+    bool AnyOfFamily(bool withChildren, Visit visit) const;
     void Start();
     void RunFrame();
     void Simulate(float seconds);
@@ -84,6 +86,8 @@ private:
     // The fraction of a particle that is owed.
     float mOwed = 0;
     std::optional<Vector3> mLastPosition;
+    // Its place in the list of running systems while enabled, or -1.
+    int mRunSlot = -1;
 };
 
 }  // namespace kage
