@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "camera/camera_manager.h"
 #include "camera/camera_shake.h"
+#include "camera/kotrel_blur.h"
 #include "combat/buff_component.h"
 #include "combat/client_battle_manager.h"
 #include "combat/projectile_step.h"
@@ -236,12 +237,14 @@ void SkillComponent::OnSkillExptendCallBackEvent(std::string key) {
 
 void SkillComponent::OnAnimatorBlurStartEvent() {
     if (LowQuality() || !IsLocalRole()) return;
-    if (const Ref<CameraManager> cameras = CameraManager::Instance()) cameras->CameraBlur(true);
+    const Ref<CameraManager> cameras = CameraManager::Instance();
+    if (cameras && cameras->mBlur) cameras->mBlur->SetEnabled(true);
 }
 
 void SkillComponent::OnAnimatorBlurEndEvent() {
     if (LowQuality() || !IsLocalRole()) return;
-    if (const Ref<CameraManager> cameras = CameraManager::Instance()) cameras->CameraBlur(false);
+    const Ref<CameraManager> cameras = CameraManager::Instance();
+    if (cameras && cameras->mBlur) cameras->mBlur->SetEnabled(false);
 }
 
 void SkillComponent::OnCameraShakeEvent(int shakeId) {

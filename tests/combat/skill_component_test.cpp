@@ -9,6 +9,7 @@
 #include "app/tools/game_tools.h"
 #include "camera/camera_manager.h"
 #include "camera/camera_shake.h"
+#include "camera/kotrel_blur.h"
 #include "combat/buff.h"
 #include "combat/buff_component.h"
 #include "combat/client_battle_manager.h"
@@ -486,6 +487,25 @@ TEST_F(SkillComponentTest, TheCameraShakesForTheLocalSideAndTheFightingNpcKindsO
     row->mRadioBlur = "";
     EXPECT_FALSE(shakesFor(mRole));
     _CameraShake::instance = nullptr;
+}
+
+TEST_F(SkillComponentTest, TheClipsBlurTheCameraOnlyForTheLocalPlayerAboveLowQuality) {
+    const Ref<Kotrel_Blur> blur = Spawn<Kotrel_Blur>("Blur");
+    blur->SetEnabled(false);
+    mCameras->mBlur = blur;
+    const Ref<NpcObject> npc = Other<NpcObject>({});
+    npc->SkillComponent = npc->Object()->AddComponent<SkillComponent>();
+    npc->SkillComponent->UnitObject = npc;
+    npc->SkillComponent->OnAnimatorBlurStartEvent();
+    EXPECT_FALSE(blur->Enabled());
+    Skills().OnAnimatorBlurStartEvent();
+    EXPECT_TRUE(blur->Enabled());
+    mPrefs->SetGameOptions_Quality("Low");
+    Skills().OnAnimatorBlurEndEvent();
+    EXPECT_TRUE(blur->Enabled());
+    mPrefs->SetGameOptions_Quality("Mid");
+    Skills().OnAnimatorBlurEndEvent();
+    EXPECT_FALSE(blur->Enabled());
 }
 
 // ---- Skill movement and push-back
