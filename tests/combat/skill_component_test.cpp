@@ -17,6 +17,7 @@
 #include "config/combat/skill_data.h"
 #include "config/combat/skill_presentation_rows.h"
 #include "config/core/game_data.h"
+#include "config/world/npc_data.h"
 #include "engine/core/scene_transform.h"
 #include "engine/core/time.h"
 #include "engine/navigation/nav_mesh_surface.h"
@@ -506,6 +507,41 @@ TEST_F(SkillComponentTest, TheClipsBlurTheCameraOnlyForTheLocalPlayerAboveLowQua
     mPrefs->SetGameOptions_Quality("Mid");
     Skills().OnAnimatorBlurEndEvent();
     EXPECT_FALSE(blur->Enabled());
+}
+
+TEST_F(SkillComponentTest, APartnerCastsTheNormalSkillOfItsPack) {
+    const Ref<NpcObject> partner = Other<NpcObject>({});
+    partner->SetConfigId(77);
+    partner->SkillComponent = partner->Object()->AddComponent<SkillComponent>();
+    partner->SkillComponent->UnitObject = partner;
+    partner->SkillComponent->OnPartnerSkillEvent();
+    const auto npc = MakeShared<NpcItem>();
+    npc->ID = 77;
+    npc->SkillStr = 5;
+    NpcData::mNpcDic[77] = npc;
+    partner->SkillComponent->OnPartnerSkillEvent();
+    EXPECT_THAT(mLog.Errors(), ElementsAre(HasSubstr("OnPartnerSkillEvent npcData is null:77"),
+                                           HasSubstr("OnPartnerSkillEvent() nsp is null:5")));
+    EXPECT_THAT(Sent(), IsEmpty());
+    const auto pack = MakeShared<NpcSkillPak>();
+    pack->ID = 5;
+    pack->NormalSkill = 1003;
+    NpcData::mNpcSkillPakDic[5] = pack;
+    partner->SkillComponent->OnPartnerSkillEvent();
+    const std::vector<int> sent = Sent();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 200), 1);
+    NpcData::mNpcDic.Clear();
+    NpcData::mNpcSkillPakDic.Clear();
+}
+
+TEST_F(SkillComponentTest, SwitchingTheComponentOffStopsAUnitThatFollowsNoLeader) {
+    for (const int64_t leader : {int64_t{1}, int64_t{0}}) {
+        SetProperty(mRole, "TeamFollowRGUID", Var(VarType::Int64, leader));
+        mRole->SetIsMoving(true);
+        Skills().SetEnabled(false);
+        EXPECT_EQ(mRole->IsMoving(), leader >= 1) << leader;
+        Skills().SetEnabled(true);
+    }
 }
 
 // ---- Skill movement and push-back
