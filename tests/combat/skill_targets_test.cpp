@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include "combat/buff.h"
+#include "combat/buff_component.h"
 #include "combat/skill_component.h"
 #include "config/combat/camp_data.h"
 #include "config/combat/skill_data.h"
@@ -115,6 +117,28 @@ TEST_F(SkillTargetTest, TheComponentKeepsItsOwnTargetsWhateverElseIsSearched) {
     mSkills->CheckTargets(0);
     EXPECT_TRUE(mSkills->Targets().IsEmpty());
     EXPECT_THAT(mUnits->temp, ElementsAre(far));
+}
+
+TEST_F(SkillTargetTest, AHitFrameUnderTheHoldingBuffKeepsTheTargetsOfTheLastSearch) {
+    const Ref<IUnitObject> monster = Monster(2, {1, 0, 0});
+    Range(1, SkillRangeType_CircleTarget, "0", "3", "");
+    mSkills->OnSkillReleaseStartIndexEvent("1,1");
+    ASSERT_THAT(mSkills->Targets(), ElementsAre(monster));
+    if (!mRole->BuffComponent) {
+        mRole->BuffComponent = mRole->Object()->AddComponent<BuffComponent>();
+        mRole->BuffComponent->UnitObject = mRole;
+        mRole->BuffComponent->Init();
+    }
+    const auto hold = MakeShared<IBuff>();
+    hold->mBuffType = BuffType_11;
+    mRole->BuffComponent->GetAllBuffList()->Add(hold);
+    monster->SetPosition({20, 0, 0});
+    mSkills->OnSkillReleaseStartIndexEvent("1,1");
+    EXPECT_THAT(mSkills->Targets(), ElementsAre(monster));
+    mRole->BuffComponent->GetAllBuffList()->Clear();
+    mSkills->OnSkillReleaseStartIndexEvent("1,1");
+    EXPECT_TRUE(mSkills->Targets().IsEmpty());
+    EXPECT_EQ(mSender->TakeCustoms().size(), 3u) << "a hit report from every hit frame";
 }
 
 }  // namespace
