@@ -1,33 +1,12 @@
 #include "base/not_built.h"
 
-#include "combat/arrow_aim_component.h"
 #include "combat/avatar_steps.h"
 #include "combat/dy_gyrocore_steps.h"
 #include "combat/gyrocore_steps.h"
-#include "combat/skill_component.h"
 #include "combat/stunt_steps.h"
 #include "combat/swordhand_steps.h"
 
 namespace kage {
-
-void SkillComponent::Init() { NOT_BUILT(); }
-void SkillComponent::OnUpdate() { NOT_BUILT(); }
-void SkillComponent::Clear() { NOT_BUILT(); }
-
-void SkillComponent::OnArrowAttackCommandEvent() { NOT_BUILT(); }
-
-void SkillComponent::OnSkillMovementCompleteCallback() { NOT_BUILT(); }
-void SkillComponent::OnRemoteReleaseStartIndexEvent(int) { NOT_BUILT(); }
-
-void SkillComponent::StartActionPoint(int, float, float) { NOT_BUILT(); }
-void SkillComponent::DelayActionStop(int, float, float, float) { NOT_BUILT(); }
-void SkillComponent::SendTimeScaleResume(int64_t) { NOT_BUILT(); }
-void SkillComponent::PlaySkillAction(std::string, int) { NOT_BUILT(); }
-
-bool SkillComponent::SkillControlState() {
-    NOT_BUILT();
-    return true;
-}
 
 // The step kinds still to come play nothing and end at their first tick.
 void Pallumo_Swordhand_Step_1::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
