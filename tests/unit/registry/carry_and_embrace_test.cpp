@@ -1,8 +1,13 @@
 // Carrying, embracing and the transfer channel on units that the registry made, with their links.
 #include "app/core/client_event_define.h"
 #include "app/core/timer_manager.h"
+#include "config/combat/change_role_data.h"
+#include "config/combat/skill_data.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/physics/character_controller.h"
 #include "support/game/recording_sender.h"
 #include "unit/anim/animator_component.h"
+#include "unit/move/move_component.h"
 #include "unit/registry/links_fixture.h"
 
 namespace kage {
@@ -181,6 +186,81 @@ TEST_F(CarryAndEmbrace, EndingATransferThatIsNotRunningStillBreaksTheBarButSaysN
     role->SetIsTransfer(true);
     EXPECT_FALSE(role->IsTransfer()) << "a busy unit does not start";
     EXPECT_EQ(broken, 1);
+}
+
+// A unit that died while channelling used to ignore the end of its channel, so the bar ran on and switched the scene.
+TEST_F(CarryAndEmbrace, ADeadUnitStillEndsItsChannel) {
+    const Ref<IUnitObject> role = mUnits->mRoleObject;
+    const auto controller = MakeShared<AnimatorController>();
+    AnimatorLayer layer;
+    for (const char* state : {"NormalIdle", "CS"}) layer.states.Add({.name = state, .loop = true});
+    controller->layers.Add(std::move(layer));
+    role->ModelObject->GetComponentInChildren<Animator>()->SetController(controller);
+    Tick(2);
+    ASSERT_EQ(role->CanTransfer(), 1) << "idle";
+    int ran = 0, broken = 0;
+    mEvents->AddEventListener(ClientEventDefine::BreakProgress, [&broken](const Any&) { ++broken; });
+    role->ContinueTransfer([&ran] { ++ran; });
+    EXPECT_TRUE(role->IsTransfer());
+    EXPECT_EQ(ran, 1);
+    Set(*mClient->GetCurrentScene()->GetSceneObj(kOwn), "Dead", Var(VarType::Int, 1));
+    mReceiver->Raise(SocketEvent::E_ON_OBJECT_PROPERTY_CHANGE, kOwn, std::string("Dead"));
+    ASSERT_TRUE(role->IsDead());
+    role->SetIsTransfer(false);
+    EXPECT_FALSE(role->IsTransfer());
+    EXPECT_EQ(broken, 2);
+    role->SetIsTransfer(true);
+    EXPECT_FALSE(role->IsTransfer()) << "but it starts none";
+}
+
+// The embracer used to keep the held player's narrow radius when the held player had no animator to put back.
+TEST_F(CarryAndEmbrace, TheEmbracerGetsItsRadiusBackEvenFromAPartnerWithoutAnimator) {
+    const Ref<IUnitObject> embracer = Player(3);
+    const Ref<IUnitObject> held = Player(4);
+    mModels->DeliverAll();
+    ASSERT_TRUE(embracer->MoveComponent && embracer->MoveComponent->CharacterCtrl);
+    const Ref<CharacterController> controller = embracer->MoveComponent->CharacterCtrl;
+    controller->SetRadius(0.3f);
+    held->mEmbreceOjbId = embracer->Ident;
+    held->EmbraceLink(embracer);
+    ASSERT_EQ(held->linkObj->linkType, LinkNpcManager::LinkType::SocialAction);
+    EXPECT_FLOAT_EQ(controller->Radius(), 0.6f);
+    held->AnimatorComponent = nullptr;
+    held->UnLink();
+    EXPECT_FLOAT_EQ(controller->Radius(), 0.3f);
+}
+
+// Another player boarding a carrier in view used to end the local player's auto-battle, and a rider whose carrier had
+// gone kept the carrier's controller.
+TEST_F(CarryAndEmbrace, ARiderKeepsItsOwnAutoBattleAndGetsItsControllerBackWhenTheCarrierHasGone) {
+    auto form = MakeShared<ChangeRoleData>();
+    form->CtrlRadius = 1.5f;
+    SkillData::mChangeRoleDic.Set(10010001, form);
+    const Ref<IUnitObject> rider = Player(3);
+    auto row = MakeShared<NpcItem>();
+    row->ScaleMode = 100;
+    NpcData::mNpcDic.Set(601, row);
+    const Ref<IUnitObject> carrier = Bring(Id(6), Units::UnitObjectType_Npc, "Mounts", 601);
+    mModels->DeliverAll();
+    ASSERT_TRUE(carrier && carrier->ModelObject);
+    int autoBattleOff = 0;
+    mEvents->AddEventListener(ClientEventDefine::AutoFight_False, [&autoBattleOff](const Any&) { ++autoBattleOff; });
+    const Ref<CharacterController> controller = rider->MoveComponent->CharacterCtrl;
+    controller->SetRadius(0.3f);
+    LinkEvent(Id(6), Id(3));
+    ASSERT_EQ(carrier->linkObj->linkType, LinkNpcManager::LinkType::Carrier);
+    EXPECT_EQ(autoBattleOff, 0);
+    EXPECT_TRUE(rider->mIsCarrier);
+    EXPECT_FLOAT_EQ(controller->Radius(), 1.5f);
+
+    // The carrier leaves while ridden; its record's end puts the rider back.
+    const Shared<LinkNpcManager> record = carrier->linkObj;
+    Leave(Id(6));
+    Tick();
+    EXPECT_FALSE(rider->mIsCarrier);
+    EXPECT_FLOAT_EQ(controller->Radius(), 0.3f);
+    EXPECT_TRUE(rider->bLinkNpcList.IsEmpty());
+    SkillData::mChangeRoleDic.Clear();
 }
 
 }  // namespace
