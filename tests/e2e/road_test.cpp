@@ -85,6 +85,11 @@ protected:
             ProgramFolder() / "devserver", "--patch", World() / "server", "--bots", "1", "--ports-file",
             mFolder / "ports.json"};
         words.insert(words.end(), options.begin(), options.end());
+        // A try to connect again ends the one before it, and under the sanitizers on a loaded machine a connection
+        // takes more than the server's usual second to come back into the scene.
+        if (std::ranges::find(options, "--reconnect-interval") == options.end()) {
+            words.insert(words.end(), {"--reconnect-interval", "3"});
+        }
         mServer = Spawn(words, mFolder / "devserver.log");
         for (int tries = 0; tries < kServerStartSeconds * 50 && !FileExists(mFolder / "ports.json"); ++tries) {
             usleep(20000);
