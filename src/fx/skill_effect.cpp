@@ -107,7 +107,6 @@ bool ISkillEffect::PoolWarning() {
         if (!mSender->IsDead()) return false;
         mSender = nullptr;
     }
-    ResumeScale();
     GiveBack();
     return true;
 }
@@ -136,7 +135,9 @@ bool ISkillEffect::PoolEffect() {
     return true;
 }
 
+// Whichever way the instance leaves, its particles go back unscaled: the next use of the path may be no buff's.
 void ISkillEffect::GiveBack() {
+    ResumeScale();
     if (const Ref<PoolManager> pool = PoolManager::Instance()) {
         pool->AddPool(Object(), false);
     } else {

@@ -78,6 +78,16 @@ TEST_F(EffectInstanceTest, WithoutAutoPoolItStaysUnboundAndRestoredAtTheEnd) {
     EXPECT_FALSE(Pooled(effect));
     EXPECT_FALSE(effect->BandTransform());
     EXPECT_EQ(played->main.startSize.constant, 2);
+
+    // Given back by its hidden transform, a scaled instance comes to its next use with its particles as made.
+    mPool->AddPool(effect->Object());
+    const Ref<ISkillEffect> buff = Play(10, nullptr, hand->Transform(), true);
+    ASSERT_EQ(buff, effect);
+    buff->SetScale(2);
+    hand->SetActive(false);
+    Tick();
+    ASSERT_TRUE(Pooled(buff));
+    EXPECT_EQ(played->main.startSize.constant, 2);
 }
 
 TEST_F(EffectInstanceTest, AWarningLeavesWhenItsUnitDiesOrItsNpcsCastIsCancelled) {
