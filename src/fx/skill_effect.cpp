@@ -135,9 +135,7 @@ bool ISkillEffect::PoolEffect() {
     return true;
 }
 
-// Whichever way the instance leaves, its particles go back unscaled: the next use of the path may be no buff's.
 void ISkillEffect::GiveBack() {
-    ResumeScale();
     if (const Ref<PoolManager> pool = PoolManager::Instance()) {
         pool->AddPool(Object(), false);
     } else {
@@ -146,9 +144,12 @@ void ISkillEffect::GiveBack() {
     }
 }
 
+// Whoever gives the instance back, by its own end, a hidden bound transform or an owner such as a buff, its particles
+// go back unscaled: the next use of the path may be no buff's.
 void ISkillEffect::OnDisabled() {
     ListenForCancel(false);
     Uncount();
+    ResumeScale();
 }
 
 void ISkillEffect::OnDestroyed() {
