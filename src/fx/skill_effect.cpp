@@ -107,7 +107,6 @@ bool ISkillEffect::PoolWarning() {
         if (!mSender->IsDead()) return false;
         mSender = nullptr;
     }
-    ResumeScale();
     GiveBack();
     return true;
 }
@@ -145,9 +144,12 @@ void ISkillEffect::GiveBack() {
     }
 }
 
+// Whoever gives the instance back, by its own end, a hidden bound transform or an owner such as a buff, its particles
+// go back unscaled: the next use of the path may be no buff's.
 void ISkillEffect::OnDisabled() {
     ListenForCancel(false);
     Uncount();
+    ResumeScale();
 }
 
 void ISkillEffect::OnDestroyed() {

@@ -41,17 +41,24 @@ return function(shot)
     Run.WaitSeconds(1.5)
     shot("effect-warning-circle")
 
-    -- The beam goes to the nearest unit that the camera sees ahead of the player.
+    -- The beam goes to the nearest unit that the camera sees ahead of the player and far enough aside that the
+    -- player's body does not hide it.
+    local aside_at_least = 1.5
     local camera = CameraManager.Instance().mCurrentCamera.Transform
+    local forward = camera.Forward
     local function ahead(unit)
         local from, to = camera.Position, unit.Position
-        local forward = camera.Forward
         return (to.x - from.x) * forward.x + (to.z - from.z) * forward.z
+    end
+    local function aside(unit)
+        local from, to = player.Position, unit.Position
+        return math.abs((to.x - from.x) * forward.z - (to.z - from.z) * forward.x)
     end
     local other, nearest = nil, math.huge
     for _, unit in pairs(UnitObjectManager.Instance().UnitObjects) do
         local d = Vector3.Distance(unit.Position, player.Position)
-        if unit ~= player and unit.ModelObject and ahead(unit) > ahead(player) and d < nearest then
+        if unit ~= player and unit.ModelObject and ahead(unit) > ahead(player) and aside(unit) >= aside_at_least
+            and d < nearest then
             other, nearest = unit, d
         end
     end

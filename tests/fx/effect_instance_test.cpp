@@ -78,6 +78,23 @@ TEST_F(EffectInstanceTest, WithoutAutoPoolItStaysUnboundAndRestoredAtTheEnd) {
     EXPECT_FALSE(Pooled(effect));
     EXPECT_FALSE(effect->BandTransform());
     EXPECT_EQ(played->main.startSize.constant, 2);
+
+    // Given back scaled, by its hidden transform or by its owner, it comes to its next use with its particles as made.
+    for (const bool byOwner : {false, true}) {
+        mPool->AddPool(effect->Object());
+        hand->SetActive(true);
+        const Ref<ISkillEffect> buff = Play(10, nullptr, hand->Transform(), true);
+        ASSERT_EQ(buff, effect);
+        buff->SetScale(2);
+        if (byOwner) {
+            mPool->AddPool(buff->Object());
+        } else {
+            hand->SetActive(false);
+            Tick();
+        }
+        ASSERT_TRUE(Pooled(buff));
+        EXPECT_EQ(played->main.startSize.constant, 2) << (byOwner ? "by its owner" : "by its transform");
+    }
 }
 
 TEST_F(EffectInstanceTest, AWarningLeavesWhenItsUnitDiesOrItsNpcsCastIsCancelled) {

@@ -1,6 +1,7 @@
 // Playing effects by path and by row: reuse, placement, quality folders, the live-effect budget and bad input.
 #include "effects_fixture.h"
 #include "fx/effect_path.h"
+#include "script/lua_environment.h"
 
 namespace kage {
 namespace {
@@ -160,6 +161,37 @@ TEST_F(EffectManagerTest, TheAngleFormWithoutAModelPlaysAtTheOriginWithoutASende
     EXPECT_EQ(EffectOf(Last())->Sender(), npc);
     mEffects->PlayEffect(npc, 3, false, Record());
     EXPECT_EQ(Last()->Transform()->Position(), (Vector3{3, 1, 3}));
+}
+
+// Three forms take five arguments and two take three: a script reaches each by the kinds of its arguments.
+TEST_F(EffectManagerTest, ScriptsReachEachFormByItsArguments) {
+    const Ref<NpcObject> npc = Unit<NpcObject>("Npc", {}, {3, 0, 3});
+    GiveModel(npc);
+    const Ref<SceneObject> anchor = SceneObject::Create("Anchor");
+    anchor->Transform()->SetPosition({1, 0, 1});
+    LuaEnvironment lua;
+    lua.Globals().Set("effects", mEffects);
+    lua.Globals().Set("npc", Ref<IUnitObject>(npc));
+    lua.Globals().Set("anchor", anchor->Transform());
+    lua.Run(R"(
+        local at = {}
+        local function keep(name) return function(instance) at[name] = instance.Transform.Position end end
+        local function show(v) return v and string.format("%g %g %g", v.x, v.y, v.z) or "nowhere" end
+        effects:PlayEffect(Vector3(5, 0, 0), 2, anchor, false, keep("transform"))
+        effects:PlayEffect(npc, 2, 90, keep("angle"), 1)
+        effects:PlayEffect(npc, Vector3(7, 0, 0), 2, keep("point"), true)
+        effects:PlayEffect(Vector3(8, 0, 0), 2, npc, false, false, keep("sender"))
+        effects:LuaPlayEffect(npc, 2, false, keep("receiver"))
+        effects:PlayEffect(Vector3(6, 0, 0), 2, npc)
+        effects:PlayEffect(2, anchor, false)
+        assert(at.transform == Vector3(1, 0, 1), "on the transform: " .. show(at.transform))
+        assert(at.angle == Vector3(3, 1, 3), "on the receiver, raised: " .. show(at.angle))
+        assert(at.point == Vector3(7, 0, 0), "at the point: " .. show(at.point))
+        assert(at.sender == Vector3(3, 0, 3), "on the sender: " .. show(at.sender))
+        assert(at.receiver == Vector3(3, 0, 3), "on the receiver: " .. show(at.receiver)))",
+            "five arguments");
+    EXPECT_EQ(SceneObject::FindComponents<ISkillEffect>().Count(), 7) << "the two forms without a callback played too";
+    EXPECT_THAT(mLog.Errors(), IsEmpty());
 }
 
 TEST_F(EffectManagerTest, AMissingRowOrTemplateIsLoggedOnceAndPlaysNothing) {

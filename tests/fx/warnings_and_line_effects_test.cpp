@@ -94,6 +94,16 @@ TEST_F(WarningTest, TheTransferSlotGivesBackOnlyTheUseItRemembers) {
     ASSERT_EQ(mPlayed[0], first);
     mEffects->StopCSEffect();
     EXPECT_TRUE(first->ActiveSelf());
+
+    // The same, returned and taken again within one frame.
+    mPool->AddPool(first);
+    mEffects->PlayCSEffect(player, "Fx/Transfer");
+    ASSERT_EQ(mEffects->CSEffect(), first);
+    mPool->AddPool(first);
+    mEffects->PlayEffect(nullptr, nullptr, {}, false, false, "Fx/Transfer", false, Record(), 0, 5, 0, false, false);
+    ASSERT_EQ(mPlayed[1], first);
+    mEffects->StopCSEffect();
+    EXPECT_TRUE(first->ActiveSelf()) << "a use taken within the frame of the return";
 }
 
 class LineEffectTest : public EffectTest {
