@@ -1,10 +1,7 @@
 #include "base/not_built.h"
 
 #include "combat/arrow_aim_component.h"
-#include "combat/avatar_steps.h"
 #include "combat/dash_steps.h"
-#include "combat/dy_gyrocore_steps.h"
-#include "combat/gyrocore_steps.h"
 #include "combat/projectile_step.h"
 #include "combat/ranged_steps.h"
 #include "combat/skill_component.h"
@@ -103,30 +100,6 @@ void Pallumo_Swordhand_Step_1::OnInit(Ref<IUnitObject> sender, int64_t skillId, 
     ISkillStep::OnInit(sender, skillId, step);
 }
 void Pallumo_Swordhand_Step_1::OnUpdate() {
-    NOT_BUILT();
-    RemoveSelf();
-}
-void Pallumo_Gyrocore_Step_1::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
-    NOT_BUILT();
-    ISkillStep::OnInit(sender, skillId, step);
-}
-void Pallumo_Gyrocore_Step_1::OnUpdate() {
-    NOT_BUILT();
-    RemoveSelf();
-}
-void Pallumo_DYGyrocore_Step_1::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
-    NOT_BUILT();
-    ISkillStep::OnInit(sender, skillId, step);
-}
-void Pallumo_DYGyrocore_Step_1::OnUpdate() {
-    NOT_BUILT();
-    RemoveSelf();
-}
-void Pallumo_SAvatar_Step_1::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
-    NOT_BUILT();
-    ISkillStep::OnInit(sender, skillId, step);
-}
-void Pallumo_SAvatar_Step_1::OnUpdate() {
     NOT_BUILT();
     RemoveSelf();
 }
