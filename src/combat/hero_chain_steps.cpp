@@ -257,7 +257,8 @@ void HeroChargeStep::ForceStrike() {
     }
     if (!Rules().cloneStrikeAnimation || !mClone) return;
     if (const Ref<SceneTransform> figure = mClone->Transform()->Find(kCloneAnimatorPath)) {
-        if (const Ref<Animator> animator = figure->Object()->GetComponent<Animator>()) animator->Play(kCloneStrikeState);
+        if (const Ref<Animator> animator = figure->Object()->GetComponent<Animator>())
+            animator->Play(kCloneStrikeState);
     }
 }
 

@@ -148,8 +148,8 @@ public:
     Ref<SceneObject> mEffect1;
 
     // Takes the wind-up's instances.
-    NO_SCRIPT void Carry(const Ref<SceneObject>& ball, const UseRef<ISkillEffect>& ballUse, const Ref<SceneObject>& clone,
-                         const UseRef<ISkillEffect>& cloneUse);
+    NO_SCRIPT void Carry(const Ref<SceneObject>& ball, const UseRef<ISkillEffect>& ballUse,
+                         const Ref<SceneObject>& clone, const UseRef<ISkillEffect>& cloneUse);
 
 protected:
     void GiveBackHeld() override;
@@ -193,8 +193,8 @@ public:
     Ref<SceneObject> mClone;
     bool mCloneDestroyed = false;
 
-    NO_SCRIPT void Carry(const Ref<SceneObject>& ball, const UseRef<ISkillEffect>& ballUse,
-                         const Ref<SceneObject>& own, const UseRef<ISkillEffect>& ownUse);
+    NO_SCRIPT void Carry(const Ref<SceneObject>& ball, const UseRef<ISkillEffect>& ballUse, const Ref<SceneObject>& own,
+                         const UseRef<ISkillEffect>& ownUse);
 
 protected:
     void GiveBackHeld() override;

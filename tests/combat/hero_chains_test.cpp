@@ -10,9 +10,9 @@
 #include "combat/skill_component.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene_transform.h"
+#include "steps_fixture.h"
 #include "unit/anim/animator_component.h"
 #include "unit/anim/fsm_component.h"
-#include "steps_fixture.h"
 
 namespace kage {
 namespace {
@@ -67,7 +67,9 @@ protected:
         unit->FSMComponent->UnitObject = unit;
         unit->FSMComponent->Init();
     }
-    static void Play(const Ref<IUnitObject>& unit, const char* state) { unit->AnimatorComponent->ForcePlayAction(state); }
+    static void Play(const Ref<IUnitObject>& unit, const char* state) {
+        unit->AnimatorComponent->ForcePlayAction(state);
+    }
 
     // A chain skill `id` of `type`: step rows id*10+1 to +3 with their parameter rows, the effects above and a
     // strike of `exuteTime` seconds that reports at `sendTime`.
@@ -341,7 +343,8 @@ TEST_F(HeroChainTest, ALateBallIsPlacedButNotKeptByTheNextUseOfItsStep) {
     mShelf->later = true;
     const Shared<ISkillStep> first = Start(SkillData::GetSkillInfo(60), mRole, 1);
     mEffects->RemoveSkillStep(first);
-    const Shared<Pallumo_Gyrocore_Step_1> second = Start<Pallumo_Gyrocore_Step_1>(SkillData::GetSkillInfo(61), mRole, 2);
+    const Shared<Pallumo_Gyrocore_Step_1> second =
+        Start<Pallumo_Gyrocore_Step_1>(SkillData::GetSkillInfo(61), mRole, 2);
     ASSERT_EQ(second.Get(), first.Get()) << "the same object, taken again";
     mShelf->Deliver();
     ASSERT_TRUE(second->mEffect);
