@@ -139,16 +139,16 @@ TEST_F(HeroChainTest, TheGyrocoreChainCarriesItsBallToTheStrikeAndGivesItBackEig
     EXPECT_EQ(strike->mEffect, ball);
     EXPECT_EQ(strike->mEffect1, own);
     EXPECT_THAT(Sent(), ElementsAre("203"));
-    // Two report times at 0.1: one report an update.
+    // Two report times at 0.1: one report an update, each with the resume of its hit-stop.
     std::vector<std::string> sent;
     for (int frame = 0; frame < 10 && sent.empty(); ++frame) {
         Frame();
         sent = Sent();
     }
-    EXPECT_THAT(sent, ElementsAre("202"));
+    EXPECT_THAT(sent, ElementsAre("202", "206"));
     EXPECT_GE(strike->mTime, 0.1f);
     Frame();
-    EXPECT_THAT(Sent(), ElementsAre("202"));
+    EXPECT_THAT(Sent(), ElementsAre("202", "206"));
     while (strike->mTime <= kCarriedEffectSeconds) {
         ASSERT_TRUE(InPlay(ball)) << strike->mTime;
         Frame();
@@ -190,7 +190,7 @@ TEST_F(HeroChainTest, EachChainSendsItsSyncAndReportsOnlyForTheLocalPlayer) {
                 EXPECT_THAT(sent, ElementsAre("203")) << kind.type;
                 EXPECT_TRUE(mLog.Contains("SendTime 没有配置:" + std::to_string(id)));
             } else {
-                EXPECT_THAT(sent, ElementsAre("203", "202")) << kind.type << ": the empty text is one time of 0";
+                EXPECT_THAT(sent, ElementsAre("203", "202", "206")) << kind.type << ": the empty text is one time of 0";
             }
             Play(caster, "Idle");
             Frame();
