@@ -180,7 +180,8 @@ TEST_F(HeroTargetTest, TheDYCloneFigurePlaysItsStrikeWhenTheLocalChargeFindsAnEn
     Monster(40, {0, 0, 3});
     Chain(20, "Pallumo_DYGyrocore");
     const Ref<SceneObject> clone = SceneObject::Create("Clone");
-    const Ref<SceneObject> figure = SceneObject::Create("avatar1", SceneObject::Create("3a", clone->Transform())->Transform());
+    const Ref<SceneObject> figure =
+        SceneObject::Create("avatar1", SceneObject::Create("3a", clone->Transform())->Transform());
     const Ref<Animator> animator = figure->AddComponent<Animator>();
     animator->SetController(Controller({"Idle", "Skill_2_3_avatar"}));
     // The charge as a script starts it, with the clone handed in.

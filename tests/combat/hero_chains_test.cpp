@@ -1,5 +1,7 @@
 // The hero chains that follow the caster's animator: their hand-overs and messages, the instances they carry from
 // step to step and give back, and the ends of casts that an interruption, a newer cast or a model swap cut short.
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "combat/avatar_steps.h"
@@ -9,6 +11,7 @@
 #include "combat/i_game_help.h"
 #include "combat/skill_component.h"
 #include "engine/animation/animator.h"
+#include "engine/core/random.h"
 #include "engine/core/scene_transform.h"
 #include "steps_fixture.h"
 #include "unit/anim/animator_component.h"
@@ -378,6 +381,95 @@ TEST_F(HeroChainTest, EveryStepWithoutItsRowsPlaysNothingAndEndsAtItsFirstTick) 
     }
     EXPECT_THAT(Sent(), IsEmpty());
     EXPECT_TRUE(mEffects->SkillSteps().IsEmpty());
+}
+
+// Ten thousand casts of the three chains by the local player, other players and NPCs, whose animations move on,
+// break off into a hurt, go back to idle, are cancelled or swap their model, or whose caster goes, with effects
+// that load late: no step stays behind, no instance stays out of the pool, and no cast syncs twice.
+TEST_F(HeroChainTest, TenThousandBrokenCastsLeaveNothingBehindAndSyncEachCastAtMostOnce) {
+    Random::Seed(41);
+    List<Shared<SkillInfo>> skills;
+    int id = 80;
+    for (const ChainKind& kind : kChains) {
+        for (const bool cancels : {false, true}) {
+            const Shared<SkillInfo> skill = Chain(++id, kind.type, 1, "0.1,0.3");
+            skill->mSkillCancel = skill->mSkillCancelTotally = cancels;
+            skills.Add(skill);
+        }
+    }
+    const char* states[] = {"Idle", "Hurt", "Wind", "Skill2_2", "Skill2_3", "Skill3_2", "Skill3_3"};
+    constexpr int kCasters = 8;
+    Ref<IUnitObject> casters[kCasters];
+    uint32_t serial = 0;
+    const auto caster = [&](int index) {
+        Ref<IUnitObject>& unit = casters[index];
+        if (unit) return unit;
+        const ObjID ident(static_cast<uint32_t>(100 + index), ++serial);
+        if (index == 0) {
+            unit = mRole;
+        } else if (index % 2) {
+            unit = Unit<NpcObject>("Npc", ident);
+            Animate(unit);
+        } else {
+            unit = Unit<PlayerObject>("Other", ident);
+            Animate(unit);
+        }
+        return unit;
+    };
+    std::map<std::string, int> syncs;
+    const auto count = [&] {
+        for (const std::string& custom : mSent->TakeCustoms()) {
+            if (custom.starts_with("203 ")) ++syncs[custom.substr(custom.rfind(' ') + 1)];
+        }
+    };
+    mShelf->later = true;
+    int64_t cast = 0;
+    while (cast < 10000) {
+        for (int i = 0; i < 4; ++i) {
+            const Ref<IUnitObject> unit = caster(Random::Range(0, kCasters));
+            ++cast;
+            mEffects->PlaySkill(unit, skills[Random::Range(0, skills.Count())], cast, unit, {}, cast);
+        }
+        for (int i = 0; i < 6; ++i) {
+            const int index = Random::Range(0, kCasters);
+            const Ref<IUnitObject> unit = casters[index];
+            if (!unit) continue;
+            switch (Random::Range(0, 12)) {
+                case 0:
+                    mEvents->DispatchEvent(ClientEventDefine::Skill_Cancel, Any::Of(unit->Ident));
+                    break;
+                case 1:
+                    unit->ModelObject->SetName("Model" + std::to_string(Random::Range(0, 3)));
+                    break;
+                case 2:
+                    if (index != 0) {
+                        SceneObject::Destroy(unit->Object());
+                        casters[index] = nullptr;
+                    }
+                    break;
+                default:
+                    Play(unit, states[Random::Range(0, 7)]);
+                    break;
+            }
+        }
+        if (Random::Range(0, 20) == 0) mShelf->Deliver();
+        Frame();
+        count();
+    }
+    for (const Ref<IUnitObject>& unit : casters) {
+        if (unit) Play(unit, "Idle");
+    }
+    Frame(60);
+    mShelf->Deliver();
+    Frame(static_cast<int>(kHeroEffectSeconds / kFrameSeconds) + 30);
+    count();
+
+    EXPECT_TRUE(mEffects->SkillSteps().IsEmpty());
+    EXPECT_TRUE(SceneObject::FindComponents<ISkillEffect>().IsEmpty()) << "every instance is back in the pool";
+    EXPECT_FALSE(mTimers->HasTimer("TimerID_TimeScaleResume"));
+    EXPECT_TRUE(mShelf->pending.IsEmpty());
+    EXPECT_FALSE(syncs.empty());
+    for (const auto& [index, sent] : syncs) EXPECT_EQ(sent, 1) << "cast " << index;
 }
 
 TEST(HeroChainText, TheHitScheduleFiresOneDueEntryAnUpdate) {
