@@ -52,6 +52,11 @@ std::string ModelNameOf(const Ref<IUnitObject>& caster) {
     return caster && caster->ModelObject ? caster->ModelObject->Name() : std::string();
 }
 
+bool ModelNamed(const Ref<IUnitObject>& caster, std::string_view name) {
+    const std::string_view current = caster && caster->ModelObject ? caster->ModelObject->Name() : std::string_view();
+    return current == name;
+}
+
 std::string HeroEffectPath(const SkillEffectInfo& row, bool qualityForSkillRowsOnly) {
     std::string path = ResourcesDefine::GetSkillEffectPath();
     if (row.mIsSkill || !qualityForSkillRowsOnly) {

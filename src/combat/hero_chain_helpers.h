@@ -27,6 +27,8 @@ AnimatorStateInfo GetAnimatorStateInfo(const Ref<IUnitObject>& caster);
 bool InAnimatorState(const Ref<IUnitObject>& caster, std::string_view state);
 // The name of the caster's model object, empty without one; a model swap changes it.
 std::string ModelNameOf(const Ref<IUnitObject>& caster);
+// Whether the caster's model object still has that name, read without a copy.
+bool ModelNamed(const Ref<IUnitObject>& caster, std::string_view name);
 
 // Seconds that an instance placed at a model point lives when nobody gives it back sooner.
 inline constexpr float kHeroEffectSeconds = 10;

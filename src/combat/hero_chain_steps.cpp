@@ -50,7 +50,7 @@ void HeroChainStep::EndGivingBack() {
 
 bool HeroChainStep::CasterLost() const {
     if (!Sender || !Sender->AnimatorComponent) return true;
-    return Rules().watchModel && ModelNameOf(Sender) != mSenderModelName;
+    return Rules().watchModel && !ModelNamed(Sender, mSenderModelName);
 }
 
 void HeroChainStep::EndEarlierCasts() {
