@@ -1,14 +1,25 @@
-// The DY gyrocore chain, driven by the caster's animator states.
+// The DY gyrocore chain: as the gyrocore chain, and the wind-up also keeps a clone figure, which the charge holds,
+// plays its strike animation on when the local player's cast finds an enemy, and gives back as it ends. The strike runs
+// to its execute time whatever the caster's animation does.
 #pragma once
 
-#include "combat/skill_step.h"
+#include "combat/hero_chain_steps.h"
 
 namespace kage {
 
-class Pallumo_DYGyrocore_Step_1 : public ISkillStep {
+class Pallumo_DYGyrocore_Step_1 : public HeroWindUpStep {
 public:
-    void OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) override;
-    void OnUpdate() override;
+    NO_SCRIPT const HeroChainRules& Rules() const override;
+};
+
+class Pallumo_DYGyrocore_Step_2 : public HeroChargeStep {
+public:
+    NO_SCRIPT const HeroChainRules& Rules() const override;
+};
+
+class Pallumo_DYGyrocore_Step_3 : public HeroStrikeStep {
+public:
+    NO_SCRIPT const HeroChainRules& Rules() const override;
 };
 
 }  // namespace kage

@@ -1,8 +1,5 @@
 #include "base/not_built.h"
 
-#include "combat/avatar_steps.h"
-#include "combat/dy_gyrocore_steps.h"
-#include "combat/gyrocore_steps.h"
 #include "combat/stunt_steps.h"
 #include "combat/swordhand_steps.h"
 
@@ -14,30 +11,6 @@ void Pallumo_Swordhand_Step_1::OnInit(Ref<IUnitObject> sender, int64_t skillId, 
     ISkillStep::OnInit(sender, skillId, step);
 }
 void Pallumo_Swordhand_Step_1::OnUpdate() {
-    NOT_BUILT();
-    RemoveSelf();
-}
-void Pallumo_Gyrocore_Step_1::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
-    NOT_BUILT();
-    ISkillStep::OnInit(sender, skillId, step);
-}
-void Pallumo_Gyrocore_Step_1::OnUpdate() {
-    NOT_BUILT();
-    RemoveSelf();
-}
-void Pallumo_DYGyrocore_Step_1::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
-    NOT_BUILT();
-    ISkillStep::OnInit(sender, skillId, step);
-}
-void Pallumo_DYGyrocore_Step_1::OnUpdate() {
-    NOT_BUILT();
-    RemoveSelf();
-}
-void Pallumo_SAvatar_Step_1::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
-    NOT_BUILT();
-    ISkillStep::OnInit(sender, skillId, step);
-}
-void Pallumo_SAvatar_Step_1::OnUpdate() {
     NOT_BUILT();
     RemoveSelf();
 }

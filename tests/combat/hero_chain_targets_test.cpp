@@ -1,0 +1,220 @@
+// The hero chains over a registry of real units: the local player's charge that finds an enemy, another player's
+// charge that finds one and waits, and the strike's hits that turn the fighters they find.
+#include <gmock/gmock.h>
+
+#include "combat/avatar_steps.h"
+#include "combat/dy_gyrocore_steps.h"
+#include "combat/gyrocore_steps.h"
+#include "config/combat/camp_data.h"
+#include "config/combat/skill_data.h"
+#include "engine/animation/animator.h"
+#include "engine/core/scene_transform.h"
+#include "fx/effect_manager.h"
+#include "support/game/recording_sender.h"
+#include "unit/anim/animator_component.h"
+#include "unit/anim/fight_component.h"
+#include "unit/registry/registry_fixture.h"
+
+namespace kage {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+constexpr int kOwnForce = 1;
+constexpr int kMonsterForce = 2;
+constexpr int kShape = 900;
+
+Shared<AnimatorController> Controller(std::initializer_list<const char*> states) {
+    const auto controller = MakeShared<AnimatorController>();
+    AnimatorLayer layer;
+    for (const char* state : states) layer.states.Add({.name = state, .loop = true});
+    controller->layers.Add(std::move(layer));
+    return controller;
+}
+
+class HeroTargetTest : public RegistryTest {
+protected:
+    HeroTargetTest() {
+        const auto own = MakeShared<GameDefine::Force>();
+        own->mHostile = {kMonsterForce};
+        CampData::mForceDataDic.Set(kOwnForce, own);
+        CampData::mForceDataDic.Set(kMonsterForce, MakeShared<GameDefine::Force>());
+        ArriveOwn();
+        mRole = mUnits->mRoleObject;
+        mOther = ArrivePlayer(5);
+        for (const Ref<IUnitObject>& caster : {mRole, mOther}) {
+            caster->SetPosition({});
+            caster->SetRotation(Quaternion::Identity());
+            caster->Force = kOwnForce;
+            Animate(caster);
+        }
+        mRole->IsRole = true;
+        const auto range = MakeShared<SkillRangeInfo>();
+        range->mRangeId = kShape;
+        range->mHitType = SkillRangeType_CircleTarget;
+        range->HitShapeParam1 = "0";
+        range->HitShapeParam2 = "5";
+        SkillData::mSkillRangeInfoDic[kShape] = range;
+    }
+    ~HeroTargetTest() override {
+        SkillData::mSkillRangeInfoDic.Clear();
+        SkillData::mSkillInfoDic.Clear();
+        SkillData::mSkillStepInfoDic.Clear();
+        SkillData::mSkillStepParamInfoDic.Clear();
+    }
+
+    static void Animate(const Ref<IUnitObject>& unit) {
+        const Ref<SceneObject> model = SceneObject::Create("Model", unit->Transform());
+        unit->ModelObject = model;
+        model->AddComponent<Animator>()->SetController(
+            Controller({"Idle", "Skill2_2", "Skill2_3", "Skill3_2", "Skill3_3"}));
+        unit->AnimatorComponent = model->AddComponent<AnimatorComponent>();
+        unit->AnimatorComponent->UnitObject = unit;
+        unit->AnimatorComponent->Init();
+    }
+    Ref<IUnitObject> Monster(uint32_t n, Vector3 at) {
+        const Shared<GameSceneObj> object = Object(Id(n), UnitObjectManager::UnitObjectType_Npc, "NormalNpc");
+        Set(*object, "CurState", Var(VarType::Int, 1));
+        Arrive(Id(n));
+        if (!mUnits->FindUnitObject(Id(n))) mUnits->AddObj(Id(n));
+        const Ref<IUnitObject> unit = mUnits->FindUnitObject(Id(n));
+        unit->SetPosition(at);
+        unit->Force = kMonsterForce;
+        unit->NpcType = 1;
+        unit->IsNpc = true;
+        return unit;
+    }
+    // A skill `id` whose charge searches the shape and whose strike hits it at once.
+    void Chain(int id, std::string_view type) {
+        const auto skill = MakeShared<SkillInfo>();
+        skill->mSkillId = id;
+        skill->mSkillStepType = std::string(type);
+        for (int step = 1; step <= 3; ++step) {
+            const int row = id * 10 + step;
+            skill->mSkillSteps[step - 1] = row;
+            const auto stepRow = MakeShared<SkillStepInfo>();
+            stepRow->mSkillStepParamId = row;
+            SkillData::mSkillStepInfoDic[row] = stepRow;
+            const auto param = MakeShared<SkillStepParamInfo>();
+            param->ExuteTime = 1;
+            param->mActionSpeedRatio = -1;
+            param->mSendTime = "5";
+            param->RangeParam = std::to_string(kShape);
+            param->HurtParams = "0,1,100," + std::to_string(kShape) + ",0,0";
+            SkillData::mSkillStepParamInfoDic[row] = param;
+        }
+        SkillData::mSkillInfoDic[id] = skill;
+    }
+    // The charge of the skill for the caster, as the wind-up starts it.
+    Shared<ISkillStep> Charge(std::string_view type, Ref<IUnitObject> caster, int id) {
+        Chain(id, type);
+        const Shared<ISkillStep> windUp = ISkillStep::CreateSkillStep(type, "", 1);
+        windUp->OnInit(caster, id, 1);
+        mEffects->AddSkillStep(windUp);
+        caster->AnimatorComponent->ForcePlayAction(type == "Pallumo_SAvatar" ? "Skill2_2" : "Skill3_2");
+        Frames();
+        return mEffects->SkillSteps().Count() == 1 ? mEffects->SkillSteps()[0] : nullptr;
+    }
+    void Frames(int frames = 1) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            mEffects->OnUpdate();
+        }
+    }
+    std::vector<std::string> Sent() {
+        std::vector<std::string> ids;
+        for (const std::string& custom : mSent->TakeCustoms()) ids.push_back(custom.substr(0, custom.find(' ')));
+        return ids;
+    }
+
+    const Ref<EffectManager> mEffects = mLaunch->AddComponent<EffectManager>();
+    const Shared<RecordingSender> mSent = RecordingSender::Install();
+    Ref<IUnitObject> mRole;
+    Ref<IUnitObject> mOther;
+};
+
+TEST_F(HeroTargetTest, TheLocalChargeStrikesAtAnEnemyInItsShapeAndAnotherPlayersWaitsForItsAnimation) {
+    struct Case {
+        const char* type;
+        const char* strike;
+        // What the local player's charge sends as it finds the enemy: the avatar also reports the hit.
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {"Pallumo_SAvatar", "Skill2_3", {"203", "202"}},
+        {"Pallumo_Gyrocore", "Skill3_3", {"203"}},
+        {"Pallumo_DYGyrocore", "Skill3_3", {"203"}},
+    };
+    Monster(40, {0, 0, 3});
+    int id = 10;
+    for (const Case& c : cases) {
+        // Another player's charge finds the monster and waits; back in idle, it ends.
+        const Shared<ISkillStep> waiting = Charge(c.type, mOther, ++id);
+        ASSERT_TRUE(waiting) << c.type;
+        Frames(3);
+        EXPECT_EQ(mEffects->SkillSteps().Count(), 1) << c.type;
+        EXPECT_FALSE(mOther->AnimatorComponent->IsCurrentState(c.strike));
+        mOther->AnimatorComponent->ForcePlayAction("Idle");
+        Frames(2);
+        EXPECT_TRUE(mEffects->SkillSteps().IsEmpty()) << c.type << ": a charge near an enemy ends in idle too";
+        EXPECT_THAT(Sent(), IsEmpty());
+
+        // The local player's charge: the strike at once.
+        const Shared<ISkillStep> charge = Charge(c.type, mRole, ++id);
+        ASSERT_TRUE(charge) << c.type;
+        EXPECT_THAT(Sent(), ElementsAreArray(c.sent)) << c.type;
+        ASSERT_EQ(mEffects->SkillSteps().Count(), 1);
+        EXPECT_EQ(mEffects->SkillSteps()[0]->mStep, 3) << c.type;
+        Frames();
+        EXPECT_TRUE(mRole->AnimatorComponent->IsCurrentState(c.strike)) << c.type;
+        Frames(40);
+        EXPECT_TRUE(mEffects->SkillSteps().IsEmpty());
+        mRole->AnimatorComponent->ForcePlayAction("Idle");
+        Frames();
+    }
+}
+
+TEST_F(HeroTargetTest, TheDYCloneFigurePlaysItsStrikeWhenTheLocalChargeFindsAnEnemy) {
+    Monster(40, {0, 0, 3});
+    Chain(20, "Pallumo_DYGyrocore");
+    const Ref<SceneObject> clone = SceneObject::Create("Clone");
+    const Ref<SceneObject> figure =
+        SceneObject::Create("avatar1", SceneObject::Create("3a", clone->Transform())->Transform());
+    const Ref<Animator> animator = figure->AddComponent<Animator>();
+    animator->SetController(Controller({"Idle", "Skill_2_3_avatar"}));
+    // The charge as a script starts it, with the clone handed in.
+    const auto charge = MakeShared<Pallumo_DYGyrocore_Step_2>();
+    charge->OnInit(mRole, 20, 2);
+    charge->mClone = clone;
+    mEffects->AddSkillStep(charge);
+    mRole->AnimatorComponent->ForcePlayAction("Skill3_2");
+    Frames(2);
+    EXPECT_TRUE(animator->CurrentState(0).IsName("Skill_2_3_avatar"));
+    EXPECT_THAT(Sent(), ElementsAre("203"));
+}
+
+TEST_F(HeroTargetTest, AStrikesHitTurnsTheFightersItFindsToFaceItsLine) {
+    const Ref<IUnitObject> fighter = Monster(41, {3, 0, 0});
+    fighter->FightComponent = fighter->Object()->AddComponent<FightComponent>();
+    const Ref<IUnitObject> bystander = Monster(42, {0, 0, 3});
+    int id = 30;
+    const Shared<ISkillStep> strikes[] = {MakeShared<Pallumo_SAvatar_Step_3>(), MakeShared<Pallumo_Gyrocore_Step_3>(),
+                                          MakeShared<Pallumo_DYGyrocore_Step_3>()};
+    const char* types[] = {"Pallumo_SAvatar", "Pallumo_Gyrocore", "Pallumo_DYGyrocore"};
+    for (int kind = 0; kind < 3; ++kind) {
+        Chain(++id, types[kind]);
+        fighter->SetRotation(Quaternion::Identity());
+        mRole->AnimatorComponent->ForcePlayAction("Skill3_3");
+        strikes[kind]->OnInit(mRole, id, 3);
+        mEffects->AddSkillStep(strikes[kind]);
+        Frames();
+        EXPECT_LT(Vector3::Distance(fighter->Transform()->Forward(), Vector3{0, 0, -1}), 1e-3f) << types[kind];
+        EXPECT_TRUE(bystander->Transform()->Rotation() == Quaternion::Identity()) << types[kind];
+        mEffects->RemoveSkillStep(strikes[kind]);
+    }
+}
+
+}  // namespace
+}  // namespace kage
