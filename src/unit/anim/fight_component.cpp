@@ -151,9 +151,10 @@ void FightComponent::Hurt(Ref<IUnitObject> sender, int damage, int damageCate, i
     }
     if (local && damage < 0 && sender) {
         const bool byPlayer = IsOtherPlayer(sender);
-        const bool byBoss = IsNpcUnit(sender) && sender->DataObject &&
-                            OneOf(NpcTypeOf(*sender), {NORMAL_NPC_TYPE::NPC_TYPE_BOSS, NORMAL_NPC_TYPE::NPC_TYPE_NORMAL_BOSS,
-                                                       NORMAL_NPC_TYPE::NPC_TYPE_WORLD_BOSS});
+        const bool byBoss =
+            IsNpcUnit(sender) && sender->DataObject &&
+            OneOf(NpcTypeOf(*sender), {NORMAL_NPC_TYPE::NPC_TYPE_BOSS, NORMAL_NPC_TYPE::NPC_TYPE_NORMAL_BOSS,
+                                       NORMAL_NPC_TYPE::NPC_TYPE_WORLD_BOSS});
         if (byPlayer || byBoss) unit.IsTransfer = false;
     }
 }

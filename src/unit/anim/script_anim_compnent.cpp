@@ -86,7 +86,8 @@ void ScriptAnimCompnent::StopShake() {
     const bool running = shake->IsAlive();
     shake->Kill();
     // A shake cut short would leave the model off its rest.
-    if (running && UnitObject && UnitObject->ModelObject) UnitObject->ModelObject->Transform()->SetLocalPosition(mShakeRest);
+    if (running && UnitObject && UnitObject->ModelObject)
+        UnitObject->ModelObject->Transform()->SetLocalPosition(mShakeRest);
 }
 
 void ScriptAnimCompnent::PlayAbilityAnimation(int index) {
@@ -133,9 +134,7 @@ void ScriptAnimCompnent::PlayAbilitySound() {
 void ScriptAnimCompnent::PlayDeadMotion(Vector3 start, Vector3 stop, float speed) {
     // A point that is not a number would put the unit nowhere.
     if (!Finite(start) || !Finite(stop) || GroundLength(start, stop) < kShortestFlight) return;
-    mLow2HighOffset = stop.y - start.y > kSlope   ? kUpSlopeOffset
-                      : start.y - stop.y > kSlope ? kDownSlopeOffset
-                                                  : 0;
+    mLow2HighOffset = stop.y - start.y > kSlope ? kUpSlopeOffset : start.y - stop.y > kSlope ? kDownSlopeOffset : 0;
     if (!mCurveComponent) mCurveComponent = GetComponent<FightCurveComponent>();
     mCurveTime = 0;
     RotateXAxis = 0;
