@@ -1,6 +1,8 @@
 #include "unit/anim/fight_component.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 #include "app/core/client_event_define.h"
@@ -167,7 +169,8 @@ void FightComponent::ChangeHp(Ref<IUnitObject> sender, int changeHp, int damageC
     if (byLocal || IsLocalPlayer(UnitObject) || byCarrier) {
         const int npcType = NpcTypeOf(unit);
         if (UnitObject.As<EventNpcObject>() && npcType != NORMAL_NPC_TYPE::NPC_TYPE_WORLD_Chump) return;
-        unit.ShowBloodNumber(static_cast<int>(std::llabs(static_cast<long long>(changeHp))), type);
+        const long long shown = std::min<long long>(std::llabs(changeHp), std::numeric_limits<int>::max());
+        unit.ShowBloodNumber(static_cast<int>(shown), type);
         if (!UnitObject) return;
         if (byLocal && npcType == NORMAL_NPC_TYPE::NPC_TYPE_WORLD_Chump && OneOf(type, {1, 18, 27}))
             Dispatch(ClientEventDefine::ChumpDamage, Any(static_cast<int32_t>(changeHp)));

@@ -133,7 +133,11 @@ void ScriptAnimCompnent::PlayAbilitySound() {
 
 void ScriptAnimCompnent::PlayDeadMotion(Vector3 start, Vector3 stop, float speed) {
     // A point that is not a number would put the unit nowhere.
-    if (!Finite(start) || !Finite(stop) || GroundLength(start, stop) < kShortestFlight) return;
+    if (!Finite(start) || !Finite(stop)) {
+        LogManager::LogError("PlayDeadMotion: a point is not a number");
+        return;
+    }
+    if (GroundLength(start, stop) < kShortestFlight) return;
     mLow2HighOffset = stop.y - start.y > kSlope ? kUpSlopeOffset : start.y - stop.y > kSlope ? kDownSlopeOffset : 0;
     if (!mCurveComponent) mCurveComponent = GetComponent<FightCurveComponent>();
     mCurveTime = 0;
