@@ -1,7 +1,10 @@
 #include "combat/step_helpers.h"
 
 #include "combat/client_battle_manager.h"
+#include "config/combat/skill_data.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/scene_transform.h"
 #include "fx/effect_manager.h"
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
@@ -26,6 +29,13 @@ bool ReportDue(const List<float>& times, int index, float now) { return times.Ha
 
 void ReportAreaHit(const ISkillStep& step) {
     ClientBattleManager::Instance()->SendSpecialSkill2Server(step.mSkillId, ObjID::zero, Vector3{}, step.SkillIndex);
+}
+
+bool HasStepEffect(int effectId) { return effectId != 0 && SkillData::GetSkillEffectInfo(effectId); }
+
+Ref<SceneTransform> ModelEmitPoint(const Ref<IUnitObject>& caster, std::string_view path) {
+    if (!caster || !caster->ModelObject || path.empty()) return nullptr;
+    return caster->ModelObject->Transform()->Find(path);
 }
 
 void PlayTimedShake(ISkillStep& step, const std::optional<TimedShake>& shake, bool& played) {

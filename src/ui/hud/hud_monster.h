@@ -9,6 +9,8 @@ class HUDMonster : public HUD {
 public:
     // Redraws the name.
     void SetName();
+    // Whether the NPC is ridden as a carrier; rebuilds the name line.
+    void CarrierName(bool show);
 };
 
 }  // namespace kage

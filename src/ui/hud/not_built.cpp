@@ -42,4 +42,6 @@ void QueueAdderAnim::Clear() { NOT_BUILT(); }
 
 void HUDMonster::SetName() { NOT_BUILT(); }
 
+void HUDMonster::CarrierName(bool) { NOT_BUILT(); }
+
 }  // namespace kage

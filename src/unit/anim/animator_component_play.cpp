@@ -135,7 +135,7 @@ void AnimatorComponent::RealForcePlayAction(std::string_view actionName, bool re
         if (name == ActionDefine::Run || name == "FightRun") mLastRunTime = static_cast<float>(Time::RealNow());
         if (hurt || name.starts_with("Skill")) {
             if (unit->SkillComponent) unit->SkillComponent->OnSkillMovementCompleteCallback();
-            unit->IsTransfer = false;
+            if (unit->IsTransfer()) unit->SetIsTransfer(false);
         }
     }
     if (!mAnimator || (hurt && isBorn())) return;

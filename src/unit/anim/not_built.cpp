@@ -12,6 +12,8 @@
 
 namespace kage {
 
+void AnimatorComponent::OnParabolaEffectStartIndexEvent() { NOT_BUILT(); }
+
 void EffectFashion::UpdateFashion(Ref<ISkillEffect>) { NOT_BUILT(); }
 
 int64_t WeaponComponent::GetWeaponFmId() const {
@@ -60,14 +62,6 @@ void AutoFightComponent::Clear() { NOT_BUILT(); }
 WeaponAwatar::WeaponAwatar(Ref<IUnitObject>) { NOT_BUILT(); }
 void WeaponAwatar::SetModel(Ref<SceneObject>, int) { NOT_BUILT(); }
 void WeaponAwatar::ClearWeapon() { NOT_BUILT(); }
-
-void AnimatorComponent::PlayAttackAction(int) { NOT_BUILT(); }
-
-void AnimatorComponent::PlayArrowAction(int) { NOT_BUILT(); }
-
-void AnimatorComponent::AttackUpdate() { NOT_BUILT(); }
-
-void AnimatorComponent::ArrowUpdate() { NOT_BUILT(); }
 
 void LiveComponent::OnCreateLiveTool(std::string) { NOT_BUILT(); }
 

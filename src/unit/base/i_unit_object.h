@@ -432,27 +432,105 @@ public:
     void OnRMForceChange(Shared<GameSceneObj> sceneObj);
     void OnRealSexChange(Shared<GameSceneObj> sceneObj);
 
-    // ---- Links
+    // ---- Links (unit_object_links.cpp)
 
-    // Hangs the unit on the target at the offset, facing `orient` radians.
+    // Hangs the unit on the target at the offset, facing `orient` radians; waits for the target to enter the
+    // registry and for this unit's model, without a time limit.
     void StartLink(ObjID target, Vector3 offset, float orient);
+    // Ends this unit's own link and restores both sides; nothing without one.
     void UnLink();
-    // The server says the unit is linked.
+    void LinkSuccess();
+    // Target side: takes the record onto bLinkNpcList, or onto cacheLinkNpcList until this unit's model exists.
+    void BLinkTo(Shared<LinkNpcManager> record);
+    // Target side: takes the record off both lists.
+    void BUnLink(Shared<LinkNpcManager> record);
+    NO_SCRIPT void BUnLink(const LinkNpcManager& record);
+    void OnLinkCallBack();
+    void OnLinkToCallBack();
+    // The registry's callback for every unit added or removed: the target leaving or coming back.
+    void ObjAddOrRemove(Ref<IUnitObject> unit, bool added);
+    // The server says the unit is linked, or it is linked to a target, or a unit is linked to it.
     bool IsLinked();
+    // The first record of bLinkNpcList whose linked unit is that id.
+    Shared<LinkNpcManager> GetLinkObj(ObjID ident);
     // The first record of bLinkNpcList whose target is that id; with the unit's own id, the first unit linked to it.
     Shared<LinkNpcManager> GetTargetLinkObj(ObjID ident);
+    // Pass a move, a turn or a placement on to every unit linked to this one, in the order they joined.
+    void BLinkObjMove(Vector3 nextPos, float speed, bool bPlayMove, bool bChangeOrient);
+    void BLinkObjRotation(Quaternion rotation);
+    // Radians.
+    void BLinkObjOnLocation(Vector3 vecDest, float orient);
+    // The server "LastObject"; the zero id without a data object.
+    ObjID GetLastObject();
+
+    // ---- Carrying (unit_object_carry.cpp)
+
+    // Starts or ends a carry from "CarryObject".
+    void CarryObjOperate();
+    void CarryObj();
+    void LiftObject();
+    // At the grab point of the pick-up: the carried NPC takes the carry point.
+    void SetPickUpObj();
+    // At the put-down point: the first carry record linked to this unit ends.
+    void SetPubDown();
+    void PutDownCarryObj();
+    // 1 smashes: an NPC of the config id in "Smash" ("radius,configId") stands within the radius; else 0.
+    int JudgePutDownActionType();
+    void ThrowObject();
+    void ToHandstand();
+    void PlayPickUpAction();
+    bool GetCarryState() const { return mIsCarryState; }
+    bool GetLiftState() const { return isLiftState; }
+    bool GetMoveBoxState() const { return isMoveBox; }
+    // A carry or lift pose plays.
+    bool CheckPlayWorldAction();
+
+    // ---- Embracing (unit_object_embrace.cpp)
+
+    void SetEmbraceLink();
+    // This unit is the embraced one.
+    void EmbraceLink(Ref<IUnitObject> partner);
+    // The partner is the embraced one, when it has no link record at all.
+    void ConfimEmbraceLink(Ref<IUnitObject> partner);
+    void StartEmbrace();
+    void PlayEmbreceAction(Ref<IUnitObject> otherRole, std::string name);
     // The embrace animation has taken the partner: it now follows the embrace bone.
     void EmbranceActionCallBack();
     // Unlinks the embraced partner.
     void EndEmbrace();
+    // The embraced unit's timer: `args` holds the timer's name.
+    void ReSetEmbrace(const List<Any>& args);
     // The embraced partner walks (true) or idles with this unit.
     void PlayBEmbraceMoceStatus(bool move);
+    void SetEmbraceStatus(bool flag, bool bFlag);
+    void NoticeChatShowStopBtn(bool status);
+    bool CheckEmbraceStatus();
+    bool CheckBEmbraceStatus();
+    // True when nobody is linked to this unit, else whether both are of one sex.
+    bool CheckEmbraceSexStatus();
+
+    // ---- Transfer channelling (unit_object_transfer.cpp)
+
+    PROPERTY bool IsTransfer() const { return mIsTransfer; }
+    // True starts the channel when the unit may channel; false ends it. Every call that gets past the checks
+    // breaks a running progress bar.
+    void SetIsTransfer(bool transfer);
+    // Channels, then runs the callback, once the unit is free; the quest driver's request.
+    void SetRoleTransfer(Delegate<void()> callback);
+    void ContinueTransfer(Delegate<void()> callback);
+    // The confirmation box's OK; the callback waits in the interface data "CSMessageBoxOkArg".
+    void DirectSetRoleTransfer(const Any& o);
+    void TimerContinueTransfer(const List<Any>& args);
+    void CancelCS();
 
     // ---- Social actions, seats and gathering
 
     void OnGatheringChange(const std::string& propName);
     void OnChuangongChange(const std::string& propName);
     void OnSocialActionChange(const std::string& propName);
+    // A timer's end of a social action: `timerName` is removed and the unit plays `state`.
+    void OnChangeRoleState(const std::string& timerName, const std::string& state);
+    bool CheckPlaySocialAction();
     // Taking and leaving a seat; `sceneObj` is the unit's server object.
     void OnSitDownObjChange(Shared<GameSceneObj> sceneObj);
     void OnWorldWarTrapVisual(Shared<GameSceneObj> sceneObj);
@@ -597,8 +675,7 @@ protected:
     bool mEmbrace = false;
     bool mBeEmbrace = false;
     bool mIsCarryState = false;
-    // Link records that arrived before this unit's model, replayed when it is ready.
-    List<Shared<LinkNpcManager>> cacheLinkNpcList;
+    bool mIsTransfer = false;
     Ref<SceneObject> mCgEffect;
     Ref<SceneObject> mSaEffect;
     // The carried NPC's Smash column, which decides how it is put down.
@@ -658,6 +735,9 @@ private:
     void PlaceWillLoopEffect();
     // The twin handlers of the seal and the charge target.
     void WorldWarTargetChange(std::string_view property, uint16_t endEvent);
+    // The waiting timers of a transfer request, gone once it starts or is abandoned.
+    void RemoveTransferTimers();
+    void DelayTransfer(Delegate<void()> callback);
 
     // Counts model changes, so that a load that a later change has superseded is dropped.
     int mModelChangeSerial = 0;

@@ -1,16 +1,10 @@
 #include "base/not_built.h"
 
 #include "unit/base/i_unit_object.h"
-#include "unit/registry/link_npc_manager.h"
 
 namespace kage {
 
 // ---- State read through properties
-
-uint8_t IUnitObject::CanTransfer() const {
-    NOT_BUILT();
-    return 0;
-}
 
 // ---- Record callbacks
 
@@ -30,19 +24,17 @@ uint8_t IUnitObject::CanTransfer() const {
 
 // ---- Links
 
-void IUnitObject::StartLink(ObjID, Vector3, float) { NOT_BUILT(); }
-void IUnitObject::UnLink() { NOT_BUILT(); }
-bool IUnitObject::IsLinked() {
-    NOT_BUILT();
-    return false;
-}
-
 // ---- Social actions, seats and gathering
 
 void IUnitObject::OnGatheringChange(const std::string&) { NOT_BUILT(); }
 void IUnitObject::OnChuangongChange(const std::string&) { NOT_BUILT(); }
 void IUnitObject::OnSocialActionChange(const std::string&) { NOT_BUILT(); }
 void IUnitObject::OnSitDownObjChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::OnChangeRoleState(const std::string&, const std::string&) { NOT_BUILT(); }
+bool IUnitObject::CheckPlaySocialAction() {
+    NOT_BUILT();
+    return false;
+}
 
 // ---- Will, fixed-position and bell effects
 
@@ -56,11 +48,6 @@ void IUnitObject::OnSitDownObjChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 
 // ---- Handlers and steps of other topics
 
-void IUnitObject::IsOperateLiftState() { NOT_BUILT(); }
-void IUnitObject::OnCarryObjChange(Shared<GameSceneObj>) { NOT_BUILT(); }
-void IUnitObject::RemoveLinkData() { NOT_BUILT(); }
-void IUnitObject::OnSocialActionChange(Shared<GameSceneObj>) { NOT_BUILT(); }
-void IUnitObject::OnSocialActionObjChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::StopSocialAction(int) { NOT_BUILT(); }
 void IUnitObject::ShowSpeakUI(bool, std::string, float) { NOT_BUILT(); }
 void IUnitObject::ShowEmoji(bool, std::string) { NOT_BUILT(); }
@@ -71,18 +58,5 @@ void IUnitObject::OnPlayerHPChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::OnPlayerMPChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::SetAutoRedDrug() { NOT_BUILT(); }
 void IUnitObject::SetAutoBlueDrug() { NOT_BUILT(); }
-
-Shared<LinkNpcManager> IUnitObject::GetTargetLinkObj(ObjID) {
-    NOT_BUILT();
-    return nullptr;
-}
-
-void IUnitObject::EmbranceActionCallBack() { NOT_BUILT(); }
-
-void IUnitObject::EndEmbrace() { NOT_BUILT(); }
-
-void IUnitObject::PlayBEmbraceMoceStatus(bool) { NOT_BUILT(); }
-
-void IUnitObject::BreakCarryAction() { NOT_BUILT(); }
 
 }  // namespace kage

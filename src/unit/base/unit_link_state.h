@@ -13,7 +13,8 @@ namespace kage {
 class LinkNpcManager;
 
 struct UnitLinkState {
-    using LinkListener = Delegate<void()>;
+    // A list of callbacks: adding appends, and clearing drops them all.
+    using LinkListener = Event<void()>;
 
     // Its own link record while it is linked to a target unit.
     Shared<LinkNpcManager> linkObj;
@@ -21,6 +22,8 @@ struct UnitLinkState {
     GameDefine::CharacterControllData characterContrlData;
     // The link records whose target is this unit.
     List<Shared<LinkNpcManager>> bLinkNpcList;
+    // Records whose target is this unit that arrived before its model, moved to bLinkNpcList once it is ready.
+    List<Shared<LinkNpcManager>> cacheLinkNpcList;
     // Putting an embraced partner down, and the embrace animation playing.
     bool mPutEmbraceing = false;
     bool mEmbraceIng = false;
@@ -37,6 +40,8 @@ struct UnitLinkState {
     // Wait for this unit's model before its own link starts, and before reverse links bind.
     LinkListener linkListener;
     LinkListener linkToListener;
+    // Its ObjAddOrRemove is among the registry's add and remove callbacks, once however many links start.
+    bool mLinkWatching = false;
 };
 
 }  // namespace kage

@@ -32,8 +32,6 @@ struct UnitMotionState {
     bool mIsStop2Motion = false;
     // The walk target of a story copy.
     Vector3 CopyMovePos;
-    // The unit channels a transfer.
-    bool IsTransfer = false;
     // 1 while it follows another in a handstand, 2 once that follow has stopped, else 0.
     int isHandStand = 0;
     // 15104 while a player follows in a handstand, else 0; for scripts.

@@ -361,10 +361,14 @@ void IUnitObject::CheckPlayerBornDead() {
 }
 
 void IUnitObject::OnCreateCallback() {
-    const LinkListener own = linkListener;
-    if (linkObj && LinkStarted(*linkObj) && own) own();
-    const LinkListener reverse = linkToListener;
-    if (!cacheLinkNpcList.IsEmpty() && reverse) reverse();
+    if (linkObj && LinkStarted(*linkObj)) {
+        const LinkListener own = linkListener;
+        own();
+    }
+    if (!cacheLinkNpcList.IsEmpty()) {
+        const LinkListener reverse = linkToListener;
+        reverse();
+    }
 }
 
 // ---- The tick
@@ -442,7 +446,8 @@ void IUnitObject::DestroyObject() {
         mRecordListened = false;
     }
     RemoveLinkData();
-    IsTransfer = false;
+    SetIsTransfer(false);
+    RemoveTransferTimers();
     mTransform = nullptr;
     if (HeadPoint) HeadPoint->SetLocalPosition(HeadPointLocalPos);
     HeadPoint = nullptr;

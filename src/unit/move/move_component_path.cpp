@@ -73,7 +73,7 @@ void MoveComponent::SetFindPathMove(Vector3 pTarget, float speed, bool sysInvoke
     mFindingPathMoveData =
         MakeShared<FindingPathMoveData>(FindingPathMoveData{pTarget, speed, sysInvoke, includeFindPath});
     if (local) {
-        unit->IsTransfer = false;
+        if (unit->IsTransfer()) unit->SetIsTransfer(false);
         const Ref<AutoFightComponent> autoFight = unit->AutoFightComponent;
         if (autoFight && !autoFight->AutoFight()) {
             if (const Ref<RoleControlManager> control = detail::Control()) control->SetUnControl(3);

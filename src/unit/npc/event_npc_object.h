@@ -1,4 +1,5 @@
-// An NPC of a world event: seats, a load effect and a broken model when it is destroyed.
+// An event NPC of the world: a box that a player pushes, an object lifted over the head or carried hidden, or a seat.
+// A carried one is linked to its carrier and follows the carrier's hand (see LinkNpcManager).
 #pragma once
 
 #include "unit/npc/npc_object.h"
@@ -7,8 +8,8 @@ namespace kage {
 
 class EventNpcObject : public NpcObject {
 public:
-    // Shows or hides the load effect at the NPC's position.
-    void SetLoadEffectState(bool on);
+    // Shows or hides the effect that marks it as ready to be picked up.
+    void SetLoadEffectState(bool state);
 };
 
 }  // namespace kage

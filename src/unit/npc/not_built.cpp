@@ -1,5 +1,6 @@
 #include "base/not_built.h"
 
+#include "unit/npc/carrier_npc_object.h"
 #include "unit/npc/event_npc_object.h"
 #include "unit/npc/npc_object.h"
 
@@ -32,6 +33,17 @@ void NpcObject::OnGuildWorldWarModelChange(Shared<GameSceneObj>) { NOT_BUILT(); 
 void NpcObject::OnGuildWorldWarPropChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 
 void NpcObject::OnWarCampValueChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+
+void CarrierNpcObject::DestroyObject() {
+    NOT_BUILT();
+    NpcObject::DestroyObject();
+}
+
+void CarrierNpcObject::ShowLoadEffect() { NOT_BUILT(); }
+
+void CarrierNpcObject::ClearInEffect() { NOT_BUILT(); }
+
+void CarrierNpcObject::LoadEffectCallBack(Ref<SceneObject>) { NOT_BUILT(); }
 
 void EventNpcObject::SetLoadEffectState(bool) { NOT_BUILT(); }
 

@@ -180,7 +180,7 @@ void RoleControlManager::InputUpdate() {
     }
     if (role.IsFindingPath()) role.StopAutoMove(false, true);
     role.IsGathering = false;
-    role.IsTransfer = false;
+    if (role.IsTransfer()) role.SetIsTransfer(false);
     role.IsAnimatorMoving = false;
 
     if (mJoystickPress) return JoyStickAutoRotate(pair.x, pair.y);

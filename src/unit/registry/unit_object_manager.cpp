@@ -1,6 +1,7 @@
 #include "unit/registry/unit_object_manager.h"
 
 #include "app/core/client_event_manager.h"
+#include "app/core/log_manager.h"
 #include "camera/camera_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
@@ -136,17 +137,34 @@ void UnitObjectManager::on_location(const VarList& args) {
 }
 
 void UnitObjectManager::on_link_to(const VarList& args) {
+    // The linked unit, the target, the offset's three floats and the orientation.
+    constexpr int kLinkArgs = 6;
+    if (args.GetCount() < kLinkArgs) {
+        LogManager::LogWarning("link: ", args.GetCount(), " values, ", kLinkArgs, " expected; ignored");
+        return;
+    }
     const ObjID id = args.GetObject(0);
     const ObjID target = args.GetObject(1);
     if (id.IsNull() || target.IsNull()) return;
+    if (id == target) {
+        LogManager::LogWarning("link: unit ", id.ToString(), " linked to itself; ignored");
+        return;
+    }
     const Ref<IUnitObject> unit = FindUnitObject(id);
-    if (!unit || unit->IsDestroyed) return;
+    if (!unit || unit->IsDestroyed) {
+        LogManager::LogWarning("link: unit ", id.ToString(), " is not in the scene; ignored");
+        return;
+    }
     unit->StartLink(target, Vector3(args.GetFloat(2), args.GetFloat(3), args.GetFloat(4)), args.GetFloat(5));
 }
 
 void UnitObjectManager::on_un_link(const VarList& args) {
     const Ref<IUnitObject> unit = FindUnitObject(args.GetObject(0));
-    if (unit && !unit->IsDestroyed) unit->UnLink();
+    if (unit && !unit->IsDestroyed) {
+        unit->UnLink();
+    } else {
+        LogManager::LogWarning("unlink: unit ", args.GetObject(0).ToString(), " is not in the scene; ignored");
+    }
 }
 
 void UnitObjectManager::Clear() { mQuestCanEnterChapter.Clear(); }

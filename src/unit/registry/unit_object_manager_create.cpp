@@ -20,6 +20,8 @@
 #include "unit/base/i_unit_object.h"
 #include "unit/base/visual_object_manager.h"
 #include "unit/move/nav_mesh_data_manager.h"
+#include "unit/npc/carrier_npc_object.h"
+#include "unit/npc/event_npc_object.h"
 #include "unit/npc/npc_object.h"
 #include "unit/npc/partner_npc_object.h"
 #include "unit/npc/player_object.h"
@@ -56,11 +58,14 @@ const Map<std::string, MakeNpc>& NpcKinds() {
               "WorldWarFlag", "StatueNpc", "ShadowNpc", "SpecialNpc", "GroupNpc", "CondottiereNpc",
               // Each of these has a kind of its own, made here as a plain NPC until it is written.
               "MapNpc", "OcclusionNpc", "TriggerNpc", "ControllerNpc", "ObstructNpc", "TrapNpc", "FoodNpc",
-              "TrajactoryNpc", "OcclusionAttackingNpc", "EventNpc", "EventBoom", "Mounts", "WorldWarMounts",
-              "WorldWarCannon"}) {
+              "TrajactoryNpc", "OcclusionAttackingNpc", "EventBoom"}) {
             table.Set(script, &Make<NpcObject>);
         }
         table.Set("PartnerNpc", &Make<PartnerNpcObject>);
+        table.Set("EventNpc", &Make<EventNpcObject>);
+        for (const char* script : {"Mounts", "WorldWarMounts", "WorldWarCannon"}) {
+            table.Set(script, &Make<CarrierNpcObject>);
+        }
         return table;
     }();
     return kinds;

@@ -337,8 +337,8 @@ TEST_F(UnitLifecycle, WaitingLinksRunOnceTheModelIsReady) {
     const Ref<NpcObject> npc = Bind<NpcObject>(NpcData("20001"), 22);
     int own = 0, reverse = 0;
     npc->linkObj = MakeShared<LinkNpcManager>();
-    npc->linkListener = [&own] { ++own; };
-    npc->linkToListener = [&reverse] { ++reverse; };
+    npc->linkListener.Add([&own] { ++own; });
+    npc->linkToListener.Add([&reverse] { ++reverse; });
     npc->OnCreateCallback();
     EXPECT_EQ(own, 0);
     npc->linkObj->linkState = LinkNpcManager::LinkState::START;

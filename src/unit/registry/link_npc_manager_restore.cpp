@@ -1,0 +1,136 @@
+// The end of a link: where each side ends up, by the kind of link.
+#include <cmath>
+
+#include "app/core/client_event_define.h"
+#include "app/core/client_event_manager.h"
+#include "base/numbers.h"
+#include "config/combat/change_role_data.h"
+#include "config/combat/skill_data.h"
+#include "engine/core/scene_object.h"
+#include "ui/hud/hud_monster.h"
+#include "unit/anim/animator_component.h"
+#include "unit/base/i_unit_object.h"
+#include "unit/move/follow_obj.h"
+#include "unit/move/nav_mesh_data_manager.h"
+#include "unit/npc/carrier_npc_object.h"
+#include "unit/npc/player_object.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/link_npc_manager.h"
+#include "unit/registry/link_rules.h"
+#include "unit/registry/unit_object_manager.h"
+
+namespace kage {
+
+namespace {
+
+// Ground under a point is looked for from this far above it, metres.
+constexpr float kGroundProbeRise = 0.5f;
+
+void Raise(uint16_t id, const Any& argument = {}) {
+    if (const Ref<ClientEventManager> events = ClientEventManager::Instance()) events->DispatchEvent(id, argument);
+}
+
+bool IsLocalPlayer(const Ref<IUnitObject>& unit) {
+    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
+    return unit && units && units->mRoleObject && units->mRoleObject == unit;
+}
+
+Vector3 OnGround(Vector3 at) { return {at.x, NavMeshDataManager::CheckGroudHeight(at, kGroundProbeRise), at.z}; }
+
+}  // namespace
+
+Vector3 LinkRules::EmbraceEndPosition(Vector3 embracer, bool walkable, Vector3 walkablePoint) {
+    if (walkable && std::abs(walkablePoint.y - embracer.y) <= kEmbraceEndClimb) return walkablePoint;
+    return embracer;
+}
+
+Vector3 LinkRules::CarryEndPosition(Vector3 at, int carryType, float groundHeight) {
+    const bool lifted = carryType == static_cast<int>(LinkNpcManager::WorldActionType::Lift);
+    const bool noRow = carryType == static_cast<int>(LinkNpcManager::WorldActionType::No);
+    return {at.x, lifted || noRow ? kPutAwayHeight : groundHeight, at.z};
+}
+
+Shared<ChangeRoleData> LinkRules::CarrierRow(const IUnitObject& carrier) {
+    const std::optional<int64_t> form = TryParseInt64(carrier.ModelId);
+    return form ? SkillData::GetChangeRoleInfo(*form) : nullptr;
+}
+
+void LinkNpcManager::UnLink() {
+    if (fallowObj) {
+        fallowObj->EndFallow();
+        SceneObject::Destroy(fallowObj);
+    }
+    fallowObj = nullptr;
+    switch (linkType) {
+        case LinkType::SocialAction:
+            UnLinkEmbrece();
+            break;
+        case LinkType::Carrier:
+            UnLinkSetPlayerState();
+            break;
+        case LinkType::Carry:
+            UnLinkSetEventNpcPos();
+            break;
+        case LinkType::Null:
+            break;
+    }
+    if (mTarget) mTarget->BUnLink(*this);
+    if (linkType == LinkType::Carrier) Raise(ClientEventDefine::MainPanelSkillDesBtnEvent, Any(false));
+    ClearData();
+}
+
+void LinkNpcManager::UnLinkSetEventNpcPos() {
+    if (!mSelf || !mSelf->DataObject) return;
+    const Vector3 at = mSelf->Position();
+    const float ground = NavMeshDataManager::CheckGroudHeight(at, kGroundProbeRise);
+    mSelf->SetPosition(LinkRules::CarryEndPosition(at, GetWorldActionType(mSelf), ground));
+    if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance()) units->EventNpcEffectState(mSelf, true);
+}
+
+void LinkNpcManager::UnLinkSetPlayerState() {
+    const Ref<IUnitObject> rider = mTarget;
+    const auto carrier = DynamicCast<CarrierNpcObject>(mSelf.Get());
+    if (rider) {
+        rider->SetModelActive(true, 1);
+        rider->mIsCarrier = false;
+        // The saved controller comes back whether or not the carrier is still there; the row is only a key.
+        const Shared<ChangeRoleData> row = carrier ? LinkRules::CarrierRow(*carrier) : nullptr;
+        rider->SetCharacterCtrl(true, row ? row : MakeShared<ChangeRoleData>());
+        if (const auto role = DynamicCast<RoleObject>(rider.Get()); role && IsLocalPlayer(rider)) {
+            role->BindModelSkill(role->ModelId);
+            role->SetChangeRoleBack(role->ModelId);
+            if (role->LookAtPoint) role->LookAtPoint->SetLocalPosition(role->mDefaultLookAtPos);
+            role->CheckSkillVisble = true;
+            Raise(ClientEventDefine::Role_ChangeResource);
+        }
+    }
+    Raise(ClientEventDefine::CarrierMainHpAndMpEvent);
+    if (!carrier) return;
+    if (const auto plate = carrier->HudComponent.As<HUDMonster>()) plate->CarrierName(false);
+    carrier->SetPosition(OnGround(carrier->Position()));
+    carrier->SetInEffectActive(true);
+}
+
+void LinkNpcManager::UnLinkEmbrece() {
+    const Ref<IUnitObject> held = mSelf;
+    const Ref<IUnitObject> embracer = mTarget;
+    // The embracer's own radius comes back even when the held unit has no animator to restore.
+    if (embracer) embracer->SetCharacterCtrl(true, 0.f);
+    if (!held || !held->AnimatorComponent) return;
+    if (const auto player = DynamicCast<PlayerObject>(held.Get())) player->SetCircleShadowVisible(true);
+    held->AnimatorComponent->PlayerPlayIdle();
+    if (held->ModelObject) held->ModelObject->Transform()->SetLocalPosition({});
+    held->LookAtPoint = held->RealLookPoint();
+    if (!embracer) {
+        held->SetPosition(OnGround(held->Position()));
+        return;
+    }
+    const Vector3 from = embracer->Position();
+    const Vector3 probe = from + embracer->Transform()->Forward() * LinkRules::kEmbraceEndAhead;
+    Vector3 walkable = probe;
+    const Ref<NavMeshDataManager> navigation = NavMeshDataManager::Instance();
+    const bool canWalk = navigation && navigation->CanWalk(from, probe, walkable);
+    held->SetPosition(LinkRules::EmbraceEndPosition(from, canWalk, walkable));
+}
+
+}  // namespace kage

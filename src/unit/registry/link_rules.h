@@ -1,0 +1,29 @@
+// The rules of where linked units end up, over plain values.
+#pragma once
+
+#include "base/math.h"
+#include "base/shared.h"
+
+namespace kage {
+
+class IUnitObject;
+struct ChangeRoleData;
+
+struct LinkRules {
+    // An embraced unit is let go this far in front of its embracer, metres.
+    static constexpr float kEmbraceEndAhead = 0.65f;
+    // ... when the ground found there is walkable and within this height of the embracer, metres.
+    static constexpr float kEmbraceEndClimb = 1;
+    // A lifted object, or an NPC without a row, is put this far down, out of the scene.
+    static constexpr float kPutAwayHeight = -1000;
+
+    // Where an embraced unit is let go: the walkable point ahead, or the embracer's own position.
+    static Vector3 EmbraceEndPosition(Vector3 embracer, bool walkable, Vector3 walkablePoint);
+    // Where a carried object is put down: on the ground below it, or out of the scene for a lifted object or one
+    // without a row (carryType -1).
+    static Vector3 CarryEndPosition(Vector3 at, int carryType, float groundHeight);
+    // The transformation row of a carrier's model id, none when it has none.
+    static Shared<ChangeRoleData> CarrierRow(const IUnitObject& carrier);
+};
+
+}  // namespace kage

@@ -1,0 +1,267 @@
+// Carrying, embracing and the transfer channel on units that the registry made, with their links.
+#include "app/core/client_event_define.h"
+#include "app/core/timer_manager.h"
+#include "config/combat/change_role_data.h"
+#include "config/combat/skill_data.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/physics/character_controller.h"
+#include "support/game/recording_sender.h"
+#include "unit/anim/animator_component.h"
+#include "unit/move/move_component.h"
+#include "unit/registry/links_fixture.h"
+
+namespace kage {
+namespace {
+
+constexpr int64_t kMarker = 1001;
+
+class CarryAndEmbrace : public Links {};
+
+TEST_F(CarryAndEmbrace, ACarryEndsSmashingOnlyWithinTheRadiusOfAMarkerNamedByAWellFormedText) {
+    const Ref<IUnitObject> carrier = Player(3);
+    Crate(2);
+    auto markerRow = MakeShared<NpcItem>();
+    markerRow->ScaleMode = 100;
+    NpcData::mNpcDic.Set(kMarker, markerRow);
+    const Ref<IUnitObject> marker = Crate(5, kMarker);
+    mModels->DeliverAll();
+    ASSERT_TRUE(marker);
+    carrier->SetPosition({});
+    Carrying(Id(3), Id(2));
+    const struct {
+        const char* smash;
+        float distance;
+        int expected;
+    } cases[] = {
+        {"3.5,1001", 3.5f, 1}, {"3.5,1001", 3.6f, 0}, {"3.5,1002", 1, 0},
+        {"3.5", 1, 0},         {"3.5,1001,2", 1, 0},  {"", 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.smash);
+        NpcData::mNpcDic.Get(kCrate)->Smash = c.smash;
+        carrier->CarryObjOperate();
+        marker->SetPosition({c.distance, 0, 0});
+        EXPECT_EQ(carrier->JudgePutDownActionType(), c.expected);
+    }
+}
+
+// A hidden carry that ended while the carrier stood used to leave the hidden flag set, which turned its stops, its
+// turns and the combat screen's throw.
+TEST_F(CarryAndEmbrace, AHiddenCarryAttachesWithoutAPoseAndItsEndClearsEveryFlag) {
+    const Ref<IUnitObject> carrier = Player(3);
+    const Ref<IUnitObject> hidden = Crate(2, kHidden);
+    mModels->DeliverAll();
+    LinkEvent(Id(2), Id(3));
+    Carrying(Id(3), Id(2));
+    ASSERT_TRUE(hidden->linkObj);
+    EXPECT_EQ(hidden->linkObj->actionType, LinkNpcManager::WorldActionType::Hide);
+    EXPECT_TRUE(carrier->isLinkHideStatus);
+    EXPECT_TRUE(carrier->isCarryState());
+
+    Carrying(Id(3), ObjID());
+    EXPECT_FALSE(carrier->isCarryState());
+    EXPECT_FALSE(carrier->isLinkHideStatus);
+    EXPECT_FALSE(carrier->isLiftState);
+    EXPECT_EQ(hidden->linkObj->linkState, State::None) << "put down at once; the server's unlink follows";
+    EXPECT_TRUE(carrier->bLinkNpcList.IsEmpty());
+}
+
+TEST_F(CarryAndEmbrace, OnlyTheLocalPlayerTellsTheServerItLandedWithItsLoad) {
+    const Shared<RecordingSender> sender = RecordingSender::Install();
+    const Ref<IUnitObject> other = Player(3);
+    Crate(2);
+    Crate(4);
+    mModels->DeliverAll();
+    Carrying(Id(3), Id(2));
+    Carrying(kOwn, Id(4));
+    sender->TakeCustoms();
+    other->BreakCarryAction();
+    EXPECT_TRUE(sender->TakeCustoms().empty());
+    mUnits->mRoleObject->BreakCarryAction();
+    const std::vector<std::string> sent = sender->TakeCustoms();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].substr(0, 6), "467 2 ");
+}
+
+TEST_F(CarryAndEmbrace, TheEmbracedSideFollowsTheStepAndTheSexes) {
+    const Ref<IUnitObject> me = Player(3);
+    const Ref<IUnitObject> partner = Player(4);
+    mModels->DeliverAll();
+    enum Held { Nobody, Me, Partner };
+    const struct {
+        int step, mySex, partnerSex;
+        Held held;
+    } cases[] = {
+        {2, 0, 1, Partner}, {2, 1, 0, Me},      {2, 1, 1, Me},      {2, 0, 0, Me},
+        {3, 1, 0, Me},      {3, 0, 1, Partner}, {3, 0, 0, Partner}, {4, 1, 0, Nobody},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.step << " " << c.mySex << " " << c.partnerSex);
+        me->mSocialActStep = c.step;
+        me->Sex = c.mySex;
+        partner->Sex = c.partnerSex;
+        me->mEmbreceOjbId = partner->Ident;
+        partner->mEmbreceOjbId = me->Ident;
+        me->SetEmbraceLink();
+        EXPECT_EQ(static_cast<bool>(me->linkObj), c.held == Me);
+        EXPECT_EQ(static_cast<bool>(partner->linkObj), c.held == Partner);
+        if (c.held == Me) {
+            EXPECT_TRUE(partner->mIsEmbrace() && me->mIsBeEmbrace());
+        } else if (c.held == Partner) {
+            EXPECT_TRUE(me->mIsEmbrace() && partner->mIsBeEmbrace());
+        }
+        me->UnLink();
+        partner->UnLink();
+        me->SetEmbraceStatus(false, false);
+        partner->SetEmbraceStatus(false, true);
+        partner->SetEmbraceStatus(false, false);
+    }
+    EXPECT_TRUE(me->CheckEmbraceSexStatus()) << "nobody is linked to it";
+}
+
+// The end of the embracer's animation used to keep its flag when the held player had already let go, and then every
+// later social action's end unlinked whatever was linked to it first.
+TEST_F(CarryAndEmbrace, TheEmbraceEndsItsFlagEvenWhenThePartnerHasAlreadyLetGo) {
+    const Ref<IUnitObject> embracer = Player(3);
+    const Ref<IUnitObject> held = Player(4);
+    const Ref<IUnitObject> crate = Crate(2);
+    mModels->DeliverAll();
+    held->mEmbreceOjbId = embracer->Ident;
+    held->EmbraceLink(embracer);
+    ASSERT_TRUE(held->linkObj);
+    embracer->mPutEmbraceing = true;
+    held->UnLink();
+    embracer->EndEmbrace();
+    EXPECT_FALSE(embracer->mPutEmbraceing);
+
+    LinkEvent(Id(2), Id(3));
+    ASSERT_TRUE(crate->linkObj);
+    embracer->AnimatorComponent->OnSocialActionEnd();
+    EXPECT_TRUE(crate->linkObj) << "a later social action leaves the crate alone";
+}
+
+// A carrier asked to channel used to show its tip every second until it put its load down, and then channel.
+TEST_F(CarryAndEmbrace, ATransferAskedWhileCarryingTipsOnceAndIsGivenUp) {
+    const Ref<IUnitObject> role = mUnits->mRoleObject;
+    Crate(2);
+    mModels->DeliverAll();
+    int tips = 0;
+    mEvents->AddEventListener(ClientEventDefine::TipsPanel_ShowTip, [&tips](const Any&) { ++tips; });
+    ASSERT_EQ(role->CanTransfer(), 2) << "busy: its animator plays no idle";
+    int ran = 0;
+    role->ContinueTransfer([&ran] { ++ran; });
+    Tick();
+    ASSERT_TRUE(mTimers->HasTimer("TimerCheckContinueTransfer"));
+    Carrying(kOwn, Id(2));
+    StepSeconds(3.5);
+    mTimers->OnUpdate();
+    EXPECT_EQ(tips, 1);
+    EXPECT_FALSE(mTimers->HasTimer("TimerCheckContinueTransfer"));
+    Carrying(kOwn, ObjID());
+    StepSeconds(2.5);
+    EXPECT_EQ(ran, 0);
+    EXPECT_FALSE(role->IsTransfer());
+}
+
+// A unit that left with its request waiting used to leave the timers behind, and they swallowed the next unit's.
+TEST_F(CarryAndEmbrace, AUnitThatLeavesTakesItsWaitingTransferWithIt) {
+    const Ref<IUnitObject> role = mUnits->mRoleObject;
+    role->ContinueTransfer([] {});
+    Tick();
+    ASSERT_TRUE(mTimers->HasTimer("TimerCheckContinueTransfer"));
+    Leave(kOwn);
+    Tick(2);
+    EXPECT_FALSE(mTimers->HasTimer("TimerCheckContinueTransfer"));
+    EXPECT_FALSE(mTimers->HasTimer("DelayTrnsfer"));
+}
+
+TEST_F(CarryAndEmbrace, EndingATransferThatIsNotRunningStillBreaksTheBarButSaysNothingElse) {
+    const Ref<IUnitObject> role = mUnits->mRoleObject;
+    int broken = 0, ended = 0;
+    mEvents->AddEventListener(ClientEventDefine::BreakProgress, [&broken](const Any&) { ++broken; });
+    mEvents->AddEventListener(ClientEventDefine::Transfer_False, [&ended](const Any&) { ++ended; });
+    role->SetIsTransfer(false);
+    EXPECT_EQ(broken, 1);
+    EXPECT_EQ(ended, 0);
+    role->SetIsTransfer(true);
+    EXPECT_FALSE(role->IsTransfer()) << "a busy unit does not start";
+    EXPECT_EQ(broken, 1);
+}
+
+// A unit that died while channelling used to ignore the end of its channel, so the bar ran on and switched the scene.
+TEST_F(CarryAndEmbrace, ADeadUnitStillEndsItsChannel) {
+    const Ref<IUnitObject> role = mUnits->mRoleObject;
+    const auto controller = MakeShared<AnimatorController>();
+    AnimatorLayer layer;
+    for (const char* state : {"NormalIdle", "CS"}) layer.states.Add({.name = state, .loop = true});
+    controller->layers.Add(std::move(layer));
+    role->ModelObject->GetComponentInChildren<Animator>()->SetController(controller);
+    Tick(2);
+    ASSERT_EQ(role->CanTransfer(), 1) << "idle";
+    int ran = 0, broken = 0;
+    mEvents->AddEventListener(ClientEventDefine::BreakProgress, [&broken](const Any&) { ++broken; });
+    role->ContinueTransfer([&ran] { ++ran; });
+    EXPECT_TRUE(role->IsTransfer());
+    EXPECT_EQ(ran, 1);
+    Set(*mClient->GetCurrentScene()->GetSceneObj(kOwn), "Dead", Var(VarType::Int, 1));
+    mReceiver->Raise(SocketEvent::E_ON_OBJECT_PROPERTY_CHANGE, kOwn, std::string("Dead"));
+    ASSERT_TRUE(role->IsDead());
+    role->SetIsTransfer(false);
+    EXPECT_FALSE(role->IsTransfer());
+    EXPECT_EQ(broken, 2);
+    role->SetIsTransfer(true);
+    EXPECT_FALSE(role->IsTransfer()) << "but it starts none";
+}
+
+// The embracer used to keep the held player's narrow radius when the held player had no animator to put back.
+TEST_F(CarryAndEmbrace, TheEmbracerGetsItsRadiusBackEvenFromAPartnerWithoutAnimator) {
+    const Ref<IUnitObject> embracer = Player(3);
+    const Ref<IUnitObject> held = Player(4);
+    mModels->DeliverAll();
+    ASSERT_TRUE(embracer->MoveComponent && embracer->MoveComponent->CharacterCtrl);
+    const Ref<CharacterController> controller = embracer->MoveComponent->CharacterCtrl;
+    controller->SetRadius(0.3f);
+    held->mEmbreceOjbId = embracer->Ident;
+    held->EmbraceLink(embracer);
+    ASSERT_EQ(held->linkObj->linkType, LinkNpcManager::LinkType::SocialAction);
+    EXPECT_FLOAT_EQ(controller->Radius(), 0.6f);
+    held->AnimatorComponent = nullptr;
+    held->UnLink();
+    EXPECT_FLOAT_EQ(controller->Radius(), 0.3f);
+}
+
+// Another player boarding a carrier in view used to end the local player's auto-battle, and a rider whose carrier had
+// gone kept the carrier's controller.
+TEST_F(CarryAndEmbrace, ARiderKeepsItsOwnAutoBattleAndGetsItsControllerBackWhenTheCarrierHasGone) {
+    auto form = MakeShared<ChangeRoleData>();
+    form->CtrlRadius = 1.5f;
+    SkillData::mChangeRoleDic.Set(10010001, form);
+    const Ref<IUnitObject> rider = Player(3);
+    auto row = MakeShared<NpcItem>();
+    row->ScaleMode = 100;
+    NpcData::mNpcDic.Set(601, row);
+    const Ref<IUnitObject> carrier = Bring(Id(6), Units::UnitObjectType_Npc, "Mounts", 601);
+    mModels->DeliverAll();
+    ASSERT_TRUE(carrier && carrier->ModelObject);
+    int autoBattleOff = 0;
+    mEvents->AddEventListener(ClientEventDefine::AutoFight_False, [&autoBattleOff](const Any&) { ++autoBattleOff; });
+    const Ref<CharacterController> controller = rider->MoveComponent->CharacterCtrl;
+    controller->SetRadius(0.3f);
+    LinkEvent(Id(6), Id(3));
+    ASSERT_EQ(carrier->linkObj->linkType, LinkNpcManager::LinkType::Carrier);
+    EXPECT_EQ(autoBattleOff, 0);
+    EXPECT_TRUE(rider->mIsCarrier);
+    EXPECT_FLOAT_EQ(controller->Radius(), 1.5f);
+
+    // The carrier leaves while ridden; its record's end puts the rider back.
+    const Shared<LinkNpcManager> record = carrier->linkObj;
+    Leave(Id(6));
+    Tick();
+    EXPECT_FALSE(rider->mIsCarrier);
+    EXPECT_FLOAT_EQ(controller->Radius(), 0.3f);
+    EXPECT_TRUE(rider->bLinkNpcList.IsEmpty());
+    SkillData::mChangeRoleDic.Clear();
+}
+
+}  // namespace
+}  // namespace kage

@@ -1,0 +1,266 @@
+// Links between units as the server's link events make them: a carried crate, a ridden carrier and an embraced
+// player, with targets and models that arrive late, leave and come back.
+#include "unit/move/follow_obj.h"
+#include "unit/npc/event_npc_object.h"
+#include "unit/npc/player_object.h"
+#include "unit/registry/link_rules.h"
+#include "unit/registry/links_fixture.h"
+
+namespace kage {
+namespace {
+
+TEST_F(Links, ACrateWaitsForItsCarrierAndThenFollowsItsHand) {
+    const Ref<IUnitObject> crate = Crate(2);
+    mModels->DeliverAll();
+    ASSERT_TRUE(crate.As<EventNpcObject>());
+    LinkEvent(Id(2), Id(3));
+    ASSERT_TRUE(crate->linkObj);
+    EXPECT_TRUE(crate->linkObj->isLose) << "the carrier is not here yet";
+
+    Object(Id(3), Units::UnitObjectType_Player, "");
+    Carrying(Id(3), Id(2));
+    Arrive(Id(3));
+    mUnits->AddObj(Id(3));
+    const Ref<IUnitObject> carrier = mUnits->FindUnitObject(Id(3));
+    EXPECT_EQ(crate->linkObj->linkState, State::SUCCESS) << "the carrier's arrival completes the link";
+    EXPECT_EQ(crate->linkObj->linkType, LinkNpcManager::LinkType::Null) << "a carrier without a model holds nothing";
+    mModels->DeliverAll();
+    ASSERT_TRUE(carrier && carrier->ModelObject);
+    EXPECT_TRUE(carrier->isCarryState());
+    EXPECT_EQ(carrier->bLinkNpcList.Count(), 1);
+    carrier->SetPosition({10, 0, 4});
+    // The grab point of the pick-up.
+    carrier->SetPickUpObj();
+    Tick();
+
+    const Shared<LinkNpcManager> record = crate->linkObj;
+    EXPECT_EQ(record->linkState, State::SUCCESS);
+    EXPECT_FALSE(record->isLose);
+    EXPECT_EQ(record->linkType, LinkNpcManager::LinkType::Carry);
+    EXPECT_EQ(record->actionType, LinkNpcManager::WorldActionType::Carry);
+    EXPECT_EQ(carrier->GetLinkObj(Id(2)), record);
+    EXPECT_EQ(carrier->GetTargetLinkObj(Id(3)), record);
+    ASSERT_TRUE(record->fallowObj);
+    const Vector3 hand = carrier->GetRightHindPos()->Position();
+    EXPECT_LT(Vector3::Distance(crate->Position(), hand), 1e-4f);
+
+    // Linked units count as close, so that the display cap keeps them whole; the server's flag is not needed.
+    EXPECT_TRUE(carrier->IsLinked());
+    EXPECT_TRUE(crate->IsLinked());
+    EXPECT_FALSE(Player(4)->IsLinked());
+
+    mUnits->on_un_link(VarList::Of(Id(2)));
+    EXPECT_FALSE(crate->linkObj);
+    EXPECT_FALSE(carrier->IsLinked());
+    EXPECT_TRUE(carrier->bLinkNpcList.IsEmpty());
+}
+
+TEST_F(Links, ALinkWaitsForEitherModelAndJoinsTheTargetOnce) {
+    const Ref<IUnitObject> carrier = Player(3);
+    const Ref<IUnitObject> crate = Crate(2);
+    ASSERT_FALSE(carrier->ModelObject);
+    ASSERT_FALSE(crate->ModelObject);
+    LinkEvent(Id(2), Id(3));
+    EXPECT_EQ(crate->linkObj->linkState, State::START) << "waits for its own model";
+    // Offered again before the target's model: still one record waiting.
+    mModels->DeliverAll();
+    ASSERT_TRUE(crate->ModelObject && carrier->ModelObject);
+    EXPECT_EQ(crate->linkObj->linkState, State::SUCCESS);
+    carrier->BLinkTo(crate->linkObj);
+    EXPECT_EQ(carrier->bLinkNpcList.Count(), 1);
+    EXPECT_TRUE(carrier->cacheLinkNpcList.IsEmpty());
+}
+
+TEST_F(Links, ATargetThatLeavesAndComesBackIsFollowedAgain) {
+    const Ref<IUnitObject> crate = Crate(2);
+    Object(Id(3), Units::UnitObjectType_Player, "");
+    Carrying(Id(3), Id(2));
+    Arrive(Id(3));
+    mUnits->AddObj(Id(3));
+    mModels->DeliverAll();
+    LinkEvent(Id(2), Id(3));
+    const Shared<LinkNpcManager> record = crate->linkObj;
+    ASSERT_EQ(record->linkState, State::SUCCESS);
+    ASSERT_EQ(record->linkType, LinkNpcManager::LinkType::Carry);
+
+    Leave(Id(3));
+    Tick();
+    EXPECT_EQ(record->linkState, State::None);
+    EXPECT_TRUE(record->isLose);
+    EXPECT_FALSE(record->target());
+    EXPECT_EQ(crate->linkObj, record) << "the record stays with the crate";
+    ASSERT_TRUE(record->fallowObj);
+    EXPECT_FALSE(record->fallowObj->isStart) << "it follows no pooled model that another unit may take";
+
+    // It comes back on its pooled model, so the attach can run as it is registered.
+    Object(Id(3), Units::UnitObjectType_Player, "");
+    Carrying(Id(3), Id(2));
+    Arrive(Id(3));
+    mUnits->AddObj(Id(3));
+    const Ref<IUnitObject> back = mUnits->FindUnitObject(Id(3));
+    ASSERT_TRUE(back && back->ModelObject);
+    EXPECT_EQ(record->linkState, State::SUCCESS);
+    EXPECT_EQ(record->target(), back);
+    EXPECT_EQ(back->bLinkNpcList.Count(), 1);
+    EXPECT_EQ(record->linkType, LinkNpcManager::LinkType::Carry);
+    EXPECT_TRUE(record->fallowObj);
+}
+
+// A second link event for a linked unit used to add the unit's registry callback again, and its unlink took one away.
+TEST_F(Links, AUnitWatchesTheRegistryOnceHoweverOftenItIsLinked) {
+    const Ref<IUnitObject> crate = Crate(2);
+    Player(3);
+    mModels->DeliverAll();
+    LinkEvent(Id(2), Id(3));
+    LinkEvent(Id(2), Id(3));
+    // Taking one callback away leaves none: the carrier's leaving goes unnoticed.
+    mUnits->RemoveAddOrRemoveObjCall({crate, &IUnitObject::ObjAddOrRemove});
+    Leave(Id(3));
+    Tick();
+    EXPECT_FALSE(crate->linkObj->isLose);
+}
+
+TEST_F(Links, AnUnlinkedUnitNoLongerWatchesTheRegistry) {
+    const Ref<IUnitObject> crate = Crate(2);
+    Player(3);
+    mModels->DeliverAll();
+    LinkEvent(Id(2), Id(3));
+    mUnits->on_un_link(VarList::Of(Id(2)));
+    LinkEvent(Id(2), Id(4));
+    ASSERT_TRUE(crate->linkObj->isLose);
+    mUnits->RemoveAddOrRemoveObjCall({crate, &IUnitObject::ObjAddOrRemove});
+    Player(4);
+    mModels->DeliverAll();
+    EXPECT_TRUE(crate->linkObj->isLose) << "a callback was left over from the first link";
+}
+
+// A link that ended before its target's model left a cleared record that joined the target's list later and was found
+// first by every lookup of the units linked to it.
+TEST_F(Links, ALinkEndedBeforeTheTargetsModelLeavesNoRecordBehind) {
+    const Ref<IUnitObject> crate = Crate(2);
+    mModels->DeliverAll();
+    // The carrier's model stays out.
+    const Ref<IUnitObject> carrier = Player(3);
+    ASSERT_TRUE(crate->ModelObject);
+    ASSERT_FALSE(carrier->ModelObject);
+    LinkEvent(Id(2), Id(3));
+    ASSERT_EQ(carrier->cacheLinkNpcList.Count(), 1);
+    crate->UnLink();
+    EXPECT_TRUE(carrier->cacheLinkNpcList.IsEmpty());
+    mModels->DeliverAll();
+    ASSERT_TRUE(carrier->ModelObject);
+    EXPECT_TRUE(carrier->bLinkNpcList.IsEmpty());
+    EXPECT_FALSE(carrier->GetTargetLinkObj(Id(3)));
+}
+
+// Linking to a second target used to reuse the record and leave it on the first target's list.
+TEST_F(Links, LinkingToAnotherTargetLetsTheFirstOneGo) {
+    const Ref<IUnitObject> crate = Crate(2);
+    const Ref<IUnitObject> first = Player(3);
+    const Ref<IUnitObject> second = Player(4);
+    mModels->DeliverAll();
+    LinkEvent(Id(2), Id(3));
+    LinkEvent(Id(2), Id(4));
+    EXPECT_TRUE(first->bLinkNpcList.IsEmpty());
+    EXPECT_FALSE(first->IsLinked());
+    EXPECT_EQ(second->bLinkNpcList.Count(), 1);
+    EXPECT_EQ(crate->linkObj->target(), second);
+    // The same target again keeps the record as it is.
+    const Shared<LinkNpcManager> record = crate->linkObj;
+    LinkEvent(Id(2), Id(4));
+    EXPECT_EQ(crate->linkObj, record);
+    EXPECT_EQ(second->bLinkNpcList.Count(), 1);
+}
+
+TEST_F(Links, BadLinkMessagesAreLoggedAndChangeNothing) {
+    const Ref<IUnitObject> crate = Crate(2);
+    Player(3);
+    mModels->DeliverAll();
+    const struct {
+        const char* what;
+        VarList message;
+        const char* logged;
+    } cases[] = {
+        {"itself", VarList::Of(Id(2), Id(2), 0.f, 0.f, 0.f, 0.f), "itself"},
+        {"a unit that is gone", VarList::Of(Id(9), Id(3), 0.f, 0.f, 0.f, 0.f), "not in the scene"},
+        {"short", VarList::Of(Id(2), Id(3), 0.f), "expected"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        mLog.Clear();
+        mUnits->on_link_to(c.message);
+        EXPECT_TRUE(mLog.Contains(c.logged));
+        EXPECT_FALSE(crate->linkObj);
+    }
+    mLog.Clear();
+    mUnits->on_un_link(VarList::Of(Id(9)));
+    EXPECT_TRUE(mLog.Contains("not in the scene"));
+}
+
+TEST_F(Links, EndingALinkTwiceOrWithoutOneDoesNothing) {
+    const Ref<IUnitObject> crate = Crate(2);
+    const Ref<IUnitObject> carrier = Player(3);
+    mModels->DeliverAll();
+    crate->UnLink();
+    EXPECT_FALSE(crate->linkObj);
+    LinkEvent(Id(2), Id(3));
+    const Shared<LinkNpcManager> record = crate->linkObj;
+    crate->UnLink();
+    crate->UnLink();
+    EXPECT_FALSE(crate->linkObj);
+    record->UnLink();
+    EXPECT_FALSE(record->fallowObj);
+    EXPECT_EQ(record->linkType, LinkNpcManager::LinkType::Null);
+    EXPECT_FALSE(record->target());
+    EXPECT_TRUE(carrier->bLinkNpcList.IsEmpty());
+}
+
+TEST_F(Links, APushedBoxIsPutOnTheGroundAndALiftedJarOutOfTheScene) {
+    Player(3);
+    const Ref<IUnitObject> box = Crate(2, kCrate);
+    const Ref<IUnitObject> jar = Crate(5, kJar);
+    mModels->DeliverAll();
+    for (const Ref<IUnitObject>& carried : {box, jar}) {
+        LinkEvent(carried->Ident, Id(3));
+        carried->linkObj->PlayPickUp();
+        carried->SetPosition({2, 1.5f, 2});
+        carried->UnLink();
+    }
+    // There is no ground under them here, so the ground height is their own.
+    EXPECT_EQ(box->Position(), Vector3(2, 1.5f, 2));
+    EXPECT_EQ(jar->Position(), Vector3(2, LinkRules::kPutAwayHeight, 2));
+}
+
+TEST_F(Links, PickingUpBeforeTheLinkHasSucceededDoesNothing) {
+    LinkNpcManager record;
+    record.PlayPickUp();
+    EXPECT_EQ(record.linkType, LinkNpcManager::LinkType::Null);
+    EXPECT_FALSE(record.fallowObj);
+}
+
+TEST(LinkRules, AnEmbracedUnitIsLetGoAheadOnlyOnWalkableGroundNearTheEmbracersHeight) {
+    const Vector3 embracer{1, 2, 3};
+    const struct {
+        bool walkable;
+        Vector3 found;
+        Vector3 expected;
+    } cases[] = {
+        {true, {1, 2, 3.65f}, {1, 2, 3.65f}}, {true, {1, 3, 3.65f}, {1, 3, 3.65f}}, {true, {1, 3.1f, 3.65f}, embracer},
+        {true, {1, 0.9f, 3.65f}, embracer},   {false, {1, 2, 3.65f}, embracer},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LinkRules::EmbraceEndPosition(embracer, c.walkable, c.found), c.expected);
+    }
+}
+
+TEST(LinkRules, ACarriedObjectEndsOnTheGroundUnlessLiftedOrWithoutARow) {
+    const Vector3 at{4, 2, 5};
+    EXPECT_EQ(LinkRules::CarryEndPosition(at, 0, 0.5f), Vector3(4, 0.5f, 5));
+    EXPECT_EQ(LinkRules::CarryEndPosition(at, 3, 0.5f), Vector3(4, 0.5f, 5));
+    EXPECT_EQ(LinkRules::CarryEndPosition(at, 7, 0.5f), Vector3(4, 0.5f, 5));
+    EXPECT_EQ(LinkRules::CarryEndPosition(at, 1, 0.5f), Vector3(4, LinkRules::kPutAwayHeight, 5));
+    EXPECT_EQ(LinkRules::CarryEndPosition(at, -1, 0.5f), Vector3(4, LinkRules::kPutAwayHeight, 5));
+}
+
+}  // namespace
+}  // namespace kage
