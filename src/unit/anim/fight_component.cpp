@@ -157,7 +157,7 @@ void FightComponent::Hurt(Ref<IUnitObject> sender, int damage, int damageCate, i
             IsNpcUnit(sender) && sender->DataObject &&
             OneOf(NpcTypeOf(*sender), {NORMAL_NPC_TYPE::NPC_TYPE_BOSS, NORMAL_NPC_TYPE::NPC_TYPE_NORMAL_BOSS,
                                        NORMAL_NPC_TYPE::NPC_TYPE_WORLD_BOSS});
-        if (byPlayer || byBoss) unit.IsTransfer = false;
+        if (byPlayer || byBoss) unit.SetIsTransfer(false);
     }
 }
 

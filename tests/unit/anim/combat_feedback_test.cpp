@@ -183,14 +183,14 @@ TEST_F(CombatFeedback, ABossOrPlayerHitEndsTheLocalPlayersTransferAndAPlainNpcsD
     const Ref<NpcObject> boss = Unit<NpcObject>();
     SetProperty(boss, "NpcType", Var(VarType::Int, 15));
 
-    role->IsTransfer = true;
+    role->SetIsTransfer(true);
     fight->Hurt(monster, -1, 1, kDecHp);
-    EXPECT_TRUE(role->IsTransfer);
+    EXPECT_TRUE(role->IsTransfer());
     fight->Hurt(boss, -1, 1, kDecHp);
-    EXPECT_FALSE(role->IsTransfer);
-    role->IsTransfer = true;
+    EXPECT_FALSE(role->IsTransfer());
+    role->SetIsTransfer(true);
     fight->Hurt(Unit<PlayerObject>(), -1, 1, kDecHp);
-    EXPECT_FALSE(role->IsTransfer);
+    EXPECT_FALSE(role->IsTransfer());
 }
 
 TEST_F(CombatFeedback, StoneTakesThePlayersFirstMaterialsAndResetPutsThemAllBack) {
