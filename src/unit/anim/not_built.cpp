@@ -5,10 +5,8 @@
 #include "unit/anim/auto_fight_component.h"
 #include "unit/anim/effect_fashion.h"
 #include "unit/anim/fashion_avatar_util.h"
-#include "unit/anim/fight_component.h"
 #include "unit/anim/fsm_component.h"
 #include "unit/anim/live_component.h"
-#include "unit/anim/script_anim_compnent.h"
 #include "unit/anim/weapon_awatar.h"
 #include "unit/anim/weapon_component.h"
 
@@ -48,22 +46,11 @@ bool AutoFightComponent::AutoFight() const {
 
 void AutoFightComponent::SetAutoFight(bool) { NOT_BUILT(); }
 
-void FightComponent::PlayDeadEffect() { NOT_BUILT(); }
-
-void FightComponent::SetInvisible(bool) { NOT_BUILT(); }
-
-void FightComponent::Init() { NOT_BUILT(); }
-void FightComponent::Clear() { NOT_BUILT(); }
-
 void AttachmentComponent::Init() { NOT_BUILT(); }
 void AttachmentComponent::OnUpdate() { NOT_BUILT(); }
 void AttachmentComponent::Clear() { NOT_BUILT(); }
 
 void LiveComponent::Init() { NOT_BUILT(); }
-
-void ScriptAnimCompnent::Init() { NOT_BUILT(); }
-void ScriptAnimCompnent::OnUpdate() { NOT_BUILT(); }
-void ScriptAnimCompnent::Clear() { NOT_BUILT(); }
 
 void WeaponComponent::Init() { NOT_BUILT(); }
 void WeaponComponent::Clear() { NOT_BUILT(); }
@@ -86,21 +73,9 @@ void WeaponComponent::SetFMEffectShow(bool) { NOT_BUILT(); }
 
 void WeaponComponent::SetWeaponFM() { NOT_BUILT(); }
 
-void FightComponent::ResetRim() { NOT_BUILT(); }
-
-void FightComponent::SetEffectStone(bool) { NOT_BUILT(); }
-void FightComponent::ResetMat() { NOT_BUILT(); }
-
-void FightComponent::InitRoleRendererOnPutCloth() { NOT_BUILT(); }
-
-void ScriptAnimCompnent::PlayDeadMotion(Vector3, Vector3, float) { NOT_BUILT(); }
-
 void WeaponAwatar::PutOnSingleWeapon(int) { NOT_BUILT(); }
 
 void AnimatorComponent::PlayHurtEffectStartIndexEvent(float, Ref<IUnitObject>, int) { NOT_BUILT(); }
 void AnimatorComponent::BornJump(float, float, float, float) { NOT_BUILT(); }
-void FightComponent::Hurt(Ref<IUnitObject>, int, int, int) { NOT_BUILT(); }
-void ScriptAnimCompnent::PlayAbilityAnimation(int) { NOT_BUILT(); }
-void ScriptAnimCompnent::PlayAbilitySound() { NOT_BUILT(); }
 
 }  // namespace kage
