@@ -124,6 +124,8 @@ public:
     // How many released buffs wait in the free lists, for tests.
     NO_SCRIPT int PooledBuffCount() const;
 
+    // The running steps in the order they were added, so that a test can tell that nothing is left behind.
+    NO_SCRIPT const List<Shared<ISkillStep>>& SkillSteps() const { return mSkillSteps; }
     // The running line effects, so that a test can tell that nothing is left behind.
     NO_SCRIPT const List<Shared<IEffect>>& ServerEffects() const { return mEffects; }
     NO_SCRIPT Ref<SceneObject> CSEffect() const { return mCSEffect; }
@@ -152,6 +154,11 @@ private:
     void ClearSkillSteps();
 
     List<Shared<IEffect>> mEffects;
+    // The running steps, and the free steps by concrete class, oldest first.
+    List<Shared<ISkillStep>> mSkillSteps;
+    Map<std::string, List<Shared<ISkillStep>>> mSkillDics;
+    // The position that UpdateSkill visits, or -1 outside a pass.
+    int mUpdateCursor = -1;
     // Released buffs by concrete class, the oldest first.
     Map<std::string, List<Shared<IBuff>>> mBuffPool;
     // One slot for the whole client. It keeps naming the instance after that returned by itself, but acts on it only

@@ -193,8 +193,9 @@ struct SkillConsumeInfo {
     SkillConsumeType mType = SkillConsumeType_Unknown;
 };
 
+// One switch of a step's blur schedule: on or off, at a time in seconds after the step began.
 struct CameraBlurInfo {
-    float mStart = 0;
+    bool mStart = false;
     float mTime = 0;
 };
 

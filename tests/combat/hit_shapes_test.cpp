@@ -1,0 +1,190 @@
+// Hit shapes over a registry of real units: the edges of each shape, whose list a search fills, and the steps that
+// test several shapes before they report.
+#include <cmath>
+
+#include "combat/area_steps.h"
+#include "config/combat/camp_data.h"
+#include "config/combat/skill_data.h"
+#include "unit/registry/registry_fixture.h"
+
+namespace kage {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kOwnForce = 1;
+constexpr int kMonsterForce = 2;
+
+// The local player at the origin facing +z, and monsters of a hostile force.
+class HitShapeTest : public RegistryTest {
+protected:
+    HitShapeTest() {
+        const auto own = MakeShared<GameDefine::Force>();
+        own->mHostile = {kMonsterForce};
+        CampData::mForceDataDic.Set(kOwnForce, own);
+        CampData::mForceDataDic.Set(kMonsterForce, MakeShared<GameDefine::Force>());
+        ArriveOwn();
+        mRole = mUnits->mRoleObject;
+        mRole->SetPosition({});
+        mRole->SetRotation(Quaternion::Identity());
+        mRole->Force = kOwnForce;
+        mRole->IsRole = true;
+    }
+    ~HitShapeTest() override {
+        SkillData::mSkillRangeInfoDic.Clear();
+        SkillData::mSkillInfoDic.Clear();
+        SkillData::mSkillStepInfoDic.Clear();
+        SkillData::mSkillStepParamInfoDic.Clear();
+    }
+
+    Ref<IUnitObject> Monster(uint32_t n, Vector3 at) {
+        const Shared<GameSceneObj> object = Object(Id(n), UnitObjectManager::UnitObjectType_Npc, "NormalNpc");
+        Set(*object, "CurState", Var(VarType::Int, 1));
+        Arrive(Id(n));
+        if (!mUnits->FindUnitObject(Id(n))) mUnits->AddObj(Id(n));
+        const Ref<IUnitObject> unit = mUnits->FindUnitObject(Id(n));
+        unit->SetPosition(at);
+        unit->Force = kMonsterForce;
+        unit->NpcType = 1;
+        unit->IsNpc = true;
+        return unit;
+    }
+    static void Range(int id, SkillRangeType type, std::string p1, std::string p2, std::string p3) {
+        const auto row = MakeShared<SkillRangeInfo>();
+        row->mRangeId = id;
+        row->mHitType = type;
+        row->HitShapeParam1 = std::move(p1);
+        row->HitShapeParam2 = std::move(p2);
+        row->HitShapeParam3 = std::move(p3);
+        SkillData::mSkillRangeInfoDic[id] = row;
+    }
+    Shared<ISkillStep> StepOf(Ref<IUnitObject> caster) {
+        const auto step = MakeShared<Common_Skill_AOE1>();
+        step->Sender = caster;
+        return step;
+    }
+    // A step of the skill `id`, whose one step row has `rangeParam` and a send time at once, started for the player.
+    template <class T>
+    Shared<T> Testing(int id, std::string rangeParam, std::string subParam = "") {
+        const auto skill = MakeShared<SkillInfo>();
+        skill->mSkillId = id;
+        skill->mSubParam = std::move(subParam);
+        skill->mSkillSteps[0] = id;
+        SkillData::mSkillInfoDic[id] = skill;
+        const auto stepRow = MakeShared<SkillStepInfo>();
+        stepRow->mSkillStepParamId = id;
+        SkillData::mSkillStepInfoDic[id] = stepRow;
+        const auto param = MakeShared<SkillStepParamInfo>();
+        param->ExuteTime = 1;
+        param->mSendTime = "0,0.5";
+        param->RangeParam = std::move(rangeParam);
+        SkillData::mSkillStepParamInfoDic[id] = param;
+        const auto step = MakeShared<T>();
+        step->OnInit(mRole, id, 1);
+        return step;
+    }
+
+    Ref<IUnitObject> mRole;
+};
+
+TEST_F(HitShapeTest, EachShapeHoldsItsEdges) {
+    const float deg = 3.14159265f / 180;
+    struct Case {
+        SkillRangeType type;
+        const char *p1, *p2, *p3;
+        Vector3 at;
+        Vector3 point;
+        bool found;
+    };
+    const Case cases[] = {
+        {SkillRangeType_CircleTarget, "2", "5", "", {3, 0, 0}, {}, true},  // a ring
+        {SkillRangeType_CircleTarget, "2", "5", "", {1, 0, 0}, {}, false},
+        {SkillRangeType_CircleTarget, "2", "5", "", {6, 0, 0}, {}, false},
+        {SkillRangeType_CircleTarget, "0", "5", "", {1, 0, 0}, {}, true},  // a disc, on the ground
+        {SkillRangeType_CircleTarget, "0", "5", "", {4, 4, 0}, {}, true},
+        {SkillRangeType_CircleBall, "", "5", "", {4, 4, 0}, {}, false},  // a ball
+        {SkillRangeType_CircleHit, "", "5", "", {4, 2, 0}, {}, true},
+        {SkillRangeType_CircleTarget, "0", "5", "", {8, 0, 0}, {6, 0, 0}, true},  // around the point
+        {SkillRangeType_Sector, "", "6", "90", {5 * std::sin(40 * deg), 0, 5 * std::cos(40 * deg)}, {}, true},
+        {SkillRangeType_Sector, "", "6", "90", {5 * std::sin(50 * deg), 0, 5 * std::cos(50 * deg)}, {}, false},
+        {SkillRangeType_Rect, "", "6", "2", {0.9f, 0, 5}, {50, 0, 50}, true},  // the point does not count
+        {SkillRangeType_Rect, "", "6", "2", {1.1f, 0, 5}, {}, false},
+        {SkillRangeType_CircleTarget, "0", "-1", "", {0, 0, 0}, {}, false},  // a negative radius
+        {SkillRangeType_Sector, "", "6", "-1", {0, 0, 1}, {}, false},
+    };
+    const Ref<IUnitObject> monster = Monster(2, {});
+    int id = 0;
+    for (const Case& c : cases) {
+        Range(++id, c.type, c.p1, c.p2, c.p3);
+        monster->SetPosition(c.at);
+        const Shared<ISkillStep> step = StepOf(mRole);
+        EXPECT_EQ(step->CheckTarget(c.point, id), c.found) << "case " << id;
+        EXPECT_EQ(step->Receiver, c.found ? monster : nullptr) << "case " << id;
+    }
+}
+
+TEST_F(HitShapeTest, ASearchFillsItsOwnStepsListAndTheSingleShapeKeepsIt) {
+    const Ref<IUnitObject> near = Monster(2, {1, 0, 0});
+    const Ref<IUnitObject> far = Monster(3, {20, 0, 0});
+    Range(1, SkillRangeType_CircleTarget, "0", "3", "");
+    Range(2, SkillRangeType_Single, "", "", "");
+    const Shared<ISkillStep> a = StepOf(mRole);
+    const Shared<ISkillStep> b = StepOf(mRole);
+    EXPECT_FALSE(a->CheckTarget({}, 2)) << "a fresh step has no targets";
+    ASSERT_TRUE(a->CheckTarget({}, 1));
+    mUnits->temp = {far};
+    // Another step's search, and the registry's own list, touch nothing of A's.
+    EXPECT_TRUE(b->CheckTarget({20, 0, 0}, 1));
+    mUnits->GetEnemysInCircle(mRole, {20, 0, 0}, {0, 0, 1}, 3, 0, true);
+    EXPECT_TRUE(a->CheckTarget({}, 2));
+    EXPECT_THAT(a->mTargets, ElementsAre(near));
+    EXPECT_THAT(b->mTargets, ElementsAre(far));
+
+    EXPECT_FALSE(a->CheckTarget({}, 77));
+    EXPECT_TRUE(mLog.Contains("skill range null:77"));
+    EXPECT_THAT(a->mTargets, ElementsAre(near));
+}
+
+TEST_F(HitShapeTest, TheMultiRangeStepCountsAnEnemyOnceAndReportsOnlyWithOne) {
+    Range(11, SkillRangeType_CircleTarget, "0", "3", "");
+    Range(12, SkillRangeType_CircleBall, "", "4", "");
+    const Ref<IUnitObject> monster = Monster(2, {1, 0, 2});
+    const Shared<Common_Skill_MutiAOE> step = Testing<Common_Skill_MutiAOE>(40, "11,12,13");
+    Tick();
+    step->OnUpdate();
+    EXPECT_THAT(step->mMutiTargets, ElementsAre(monster));
+    EXPECT_TRUE(mLog.Contains("skill range null:13")) << "a missing range is logged and the others still count";
+    EXPECT_EQ(step->mSendIndex, 1);
+
+    monster->SetPosition({30, 0, 0});
+    for (int frame = 0; frame < 16; ++frame) {
+        Tick();
+        step->OnUpdate();
+    }
+    EXPECT_EQ(step->mSendIndex, 2);
+    EXPECT_TRUE(step->mMutiTargets.IsEmpty()) << "nobody at the second send time: no report";
+}
+
+TEST_F(HitShapeTest, TheMultiDirectionStepTestsEachAngleAndOnlyRectanglesAndSectors) {
+    const float deg = 3.14159265f / 180;
+    Range(21, SkillRangeType_Sector, "", "6", "20");
+    Range(22, SkillRangeType_CircleTarget, "0", "50", "");
+    Monster(2, {5 * std::sin(30 * deg), 0, 5 * std::cos(30 * deg)});
+    struct Case {
+        int range;
+        const char* angles;
+        bool found;
+    };
+    const Case cases[] = {{21, "-30,0,30", true}, {21, "0", false}, {21, "", false}, {22, "-30,0,30", false}};
+    int id = 50;
+    for (const Case& c : cases) {
+        const Shared<Common_Skill_MutiDirection> step =
+            Testing<Common_Skill_MutiDirection>(++id, std::to_string(c.range), c.angles);
+        Tick();
+        step->OnUpdate();
+        EXPECT_EQ(step->mMutiTargets.Count(), c.found ? 1 : 0) << c.range << " " << c.angles;
+    }
+}
+
+}  // namespace
+}  // namespace kage
