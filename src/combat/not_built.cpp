@@ -1,56 +1,16 @@
 #include "base/not_built.h"
 
-#include "combat/arrow_aim_component.h"
 #include "combat/avatar_steps.h"
-#include "combat/client_battle_manager.h"
 #include "combat/dash_steps.h"
 #include "combat/dy_gyrocore_steps.h"
 #include "combat/gyrocore_steps.h"
 #include "combat/projectile_step.h"
 #include "combat/ranged_steps.h"
-#include "combat/skill_component.h"
 #include "combat/staged_ranged_steps.h"
 #include "combat/stunt_steps.h"
 #include "combat/swordhand_steps.h"
 
 namespace kage {
-
-void SkillComponent::Init() { NOT_BUILT(); }
-void SkillComponent::OnUpdate() { NOT_BUILT(); }
-void SkillComponent::Clear() { NOT_BUILT(); }
-
-void ArrowAIMComponent::Init() { NOT_BUILT(); }
-void ArrowAIMComponent::OnUpdate() { NOT_BUILT(); }
-void ArrowAIMComponent::Clear() { NOT_BUILT(); }
-
-void SkillComponent::OnArrowAttackCommandEvent() { NOT_BUILT(); }
-
-void SkillComponent::OnSkillMovementCompleteCallback() { NOT_BUILT(); }
-
-void SkillComponent::StartActionPoint(int, float, float) { NOT_BUILT(); }
-void SkillComponent::DelayActionStop(int, float, float, float) { NOT_BUILT(); }
-void SkillComponent::SendTimeScaleResume(int64_t) { NOT_BUILT(); }
-
-Shared<ClientBattleManager> ClientBattleManager::Instance() {
-    NOT_BUILT();
-    static const Shared<ClientBattleManager> instance = MakeShared<ClientBattleManager>();
-    return instance;
-}
-void ClientBattleManager::SendSpecialSkill2Server(int64_t, ObjID, Vector3, int64_t) { NOT_BUILT(); }
-void ClientBattleManager::OnServerReleaseSkill(Ref<IUnitObject>, Ref<IUnitObject>, int64_t, int64_t, Vector3, int64_t) {
-    NOT_BUILT();
-}
-void ClientBattleManager::OnServerReleaseSkill(Ref<IUnitObject>, int64_t, int64_t, List<Vector3>, int64_t) {
-    NOT_BUILT();
-}
-void ClientBattleManager::OnServerReleaseSkill(Ref<IUnitObject>, List<ObjID>, int64_t, int64_t, int64_t) {
-    NOT_BUILT();
-}
-
-bool SkillComponent::SkillControlState() {
-    NOT_BUILT();
-    return true;
-}
 
 // The step kinds still to come play nothing and end at their first tick.
 void Common_Skill_Parabola::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {

@@ -106,6 +106,8 @@ public:
     PROPERTY bool isRollAndNotRock() const;
     PROPERTY bool isRollAndRock() const;
     PROPERTY bool isRollBackSkill() const;
+    // While the real time since the roll-back window opened is at most its length.
+    bool IsRollBackTime() const;
     PROPERTY bool isDash() const;
     PROPERTY bool isCS() const;
     PROPERTY bool isACT() const;
@@ -317,6 +319,12 @@ private:
     // Reads the archer's layer-1 state into mStateInfo1.
     bool ArcherStateIsOneOf(const StateNames& states);
     bool IsAttackStep(int step);
+    // The replays of a step that the server reports for another unit.
+    void AttackUpdate(int step);
+    void ArrowUpdate(int step);
+    // Whether the current combo step has played past the threshold of normal attack `index`. A unit without that
+    // attack, or an attack without a row, never passes.
+    bool AttackThresholdPassed(int index, float progress);
 
     // The verbs' own helpers.
     bool HasController() const;

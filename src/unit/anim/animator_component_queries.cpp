@@ -1,5 +1,6 @@
 // The state queries. Each set of names is hashed at its first use; the array sets follow ActionDefine.
 #include "config/social/socialactions_data.h"
+#include "engine/core/time.h"
 #include "unit/anim/action_define.h"
 #include "unit/anim/animator_component.h"
 #include "unit/anim/internal/state_names.h"
@@ -279,5 +280,7 @@ AnimatorStateInfo AnimatorComponent::GetStateInfo() {
     if (mAnimator) mStateInfo = mAnimator->CurrentState(0);
     return mStateInfo;
 }
+
+bool AnimatorComponent::IsRollBackTime() const { return Time::RealNow() - mLastRollBackTime <= mInRollBackTime; }
 
 }  // namespace kage

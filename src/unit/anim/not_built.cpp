@@ -74,14 +74,6 @@ WeaponAwatar::WeaponAwatar(Ref<IUnitObject>) { NOT_BUILT(); }
 void WeaponAwatar::SetModel(Ref<SceneObject>, int) { NOT_BUILT(); }
 void WeaponAwatar::ClearWeapon() { NOT_BUILT(); }
 
-void AnimatorComponent::PlayAttackAction(int) { NOT_BUILT(); }
-
-void AnimatorComponent::PlayArrowAction(int) { NOT_BUILT(); }
-
-void AnimatorComponent::AttackUpdate() { NOT_BUILT(); }
-
-void AnimatorComponent::ArrowUpdate() { NOT_BUILT(); }
-
 void LiveComponent::OnCreateLiveTool(std::string) { NOT_BUILT(); }
 
 void LiveComponent::Clear() { NOT_BUILT(); }

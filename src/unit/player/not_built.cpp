@@ -11,12 +11,6 @@ void RoleControlManager::CheckOtherPlayerInfo() { NOT_BUILT(); }
 
 void RoleControlManager::Update_InteractiveGrass() { NOT_BUILT(); }
 
-void RoleObject::LockTargetClear() { NOT_BUILT(); }
-
-void RoleObject::SetLockData(const std::string&) { NOT_BUILT(); }
-
-void RoleObject::UpdateLockEnemyRemote() { NOT_BUILT(); }
-
 void RoleObject::UpdateSkillRange() { NOT_BUILT(); }
 
 void RoleObject::LoadSkillRange() { NOT_BUILT(); }

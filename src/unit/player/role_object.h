@@ -212,10 +212,40 @@ public:
     void OnUpdateGuildHostile(Shared<GameSceneObj> sceneObj);
     void OnSitDownChange(Shared<GameSceneObj> sceneObj);
 
-    // ---- Lock-on and the range indicator
+    // ---- Lock-on (role_object_lock.cpp; the searches in role_object_lock_search.cpp)
 
+    // Drops the lock target with events 37 and 38 for the zero id; nothing without one. The next report withdraws
+    // the selection from the server.
     void LockTargetClear();
+    // Chooses, keeps or drops the lock target, once a frame, and reports it to the server.
     void UpdateLockEnemyRemote();
+    // A melee policy that nothing in the client runs; kept for scripts.
+    void UpdateLockEnemyMalee();
+    // The nearest candidate in the lock circle, or along the facing in the lock sector.
+    Ref<IUnitObject> GetNearestEnemyInRange(bool circle);
+    // The nearest candidate in the rectangle from the unit along `t`'s forward direction.
+    Ref<IUnitObject> GetNearestEnemyInRect(Ref<SceneTransform> t, float width, float length);
+    // In the lock sector: a personal enemy, else the candidate least turned from the facing.
+    Ref<IUnitObject> GetAngleNestEnemyInRange();
+    // The first other player of the list that the local player's "EnemyRecord" names.
+    Ref<IUnitObject> CheckIsHaveAdversary(const List<Ref<IUnitObject>>& list);
+    static bool CheckIsAdversaryByName(Ref<IUnitObject> unit);
+    // The unit's elevation seen from this one, degrees; 0 when they stand at one point.
+    float GetLockDegree(Ref<IUnitObject> unit);
+    // Events 37 and 38 with the lock target's id.
+    void SetLockTargetUI();
+    void JudgeTargetIsPlayer(Ref<IUnitObject> target);
+    // Drops a lock target that may not be attacked, unless it fights.
+    void CheckHideLockUI();
+    // The panels follow the events instead.
+    void ShowTargetUI(bool shown);
+    // An NPC that hurt the player; under auto-battle the list is emptied instead.
+    void AddHurtList(ObjID attacker);
+    // Without a lock target, and with auto-battle off, locks the nearest recent attacker within the lock circle.
+    void CheckHurtTarget();
+
+    // ---- The range indicator
+
     void UpdateSkillRange();
     void LoadSkillRange();
 
@@ -237,6 +267,17 @@ public:
     void ResetCameraActionToNormal(const List<Any>& args);
 
 private:
+    // The common filter of every lock search.
+    bool IsLockCandidate(const Ref<IUnitObject>& unit);
+    bool InLockElevation(const Ref<IUnitObject>& unit);
+    // The nearest candidate of mLockCandidates; the first met of two as near.
+    Ref<IUnitObject> NearestLockCandidate();
+    // The search of a melee unit being steered: its sector or its stick-aligned rectangle.
+    Ref<IUnitObject> SteeringMeleeSearch();
+    // A target found while another was locked, and one found while none was.
+    void AnnounceSwitchedLock(Ref<IUnitObject> target);
+    void AnnounceNewLock(Ref<IUnitObject> target);
+    void ReportLock();
     void UpdateJoy();
     void UpdateTile();
     void ParseSceneMode();
@@ -247,6 +288,8 @@ private:
     bool mInDoor = false;
     int64_t mCaptainID = 0;
     Shared<List<ObjID>> mHurtList;
+    // What the last area query of a lock search found; reused so that a search allocates nothing.
+    List<Ref<IUnitObject>> mLockCandidates;
 };
 
 }  // namespace kage

@@ -109,11 +109,11 @@ void AnimTest::Equip(Ref<IUnitObject> unit, Shared<AnimatorController> controlle
 
 std::string AnimTest::StateOf(const Ref<IUnitObject>& unit, int layer) {
     const AnimatorStateInfo state = AnimatorOf(unit)->CurrentState(layer);
-    for (const char* name :
-         {"Idle",           "NormalIdle", "Run",       "FightRun", "RunStop",  "FightRunStop",  "JumpStart",
-          "JumpStartLocal", "JumpUp",     "JumpTwoUp", "JumpDown", "JumpEnd",  "GetHitForward", "GetHitDead",
-          "GetAir",         "Born",       "Smash",     "CS",       "Empty",    "SitDown",       "Warning_7",
-          "Dancing",        "Seal",       "Skill3",    "QTEWalk",  "AtkRun_1", "GetHitGround"}) {
+    for (const char* name : {"Idle",          "NormalIdle",     "Run",          "FightRun",  "RunStop",  "FightRunStop",
+                             "JumpStart",     "JumpStartLocal", "JumpUp",       "JumpTwoUp", "JumpDown", "JumpEnd",
+                             "GetHitForward", "GetHitDead",     "GetAir",       "Born",      "Smash",    "CS",
+                             "Empty",         "SitDown",        "Warning_7",    "Dancing",   "Seal",     "Skill3",
+                             "QTEWalk",       "AtkRun_1",       "GetHitGround", "Roll",      "RockRoll", "RollBack"}) {
         if (state.IsName(name)) return name;
     }
     return "?";
