@@ -7,8 +7,6 @@
 #include "combat/projectile_step.h"
 #include "combat/ranged_steps.h"
 #include "combat/staged_ranged_steps.h"
-#include "combat/stunt_steps.h"
-#include "combat/swordhand_steps.h"
 
 namespace kage {
 
@@ -77,14 +75,6 @@ void Common_Attak_Dash::OnUpdate() {
     NOT_BUILT();
     RemoveSelf();
 }
-void Pallumo_Swordhand_Step_1::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
-    NOT_BUILT();
-    ISkillStep::OnInit(sender, skillId, step);
-}
-void Pallumo_Swordhand_Step_1::OnUpdate() {
-    NOT_BUILT();
-    RemoveSelf();
-}
 void Pallumo_Gyrocore_Step_1::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
     NOT_BUILT();
     ISkillStep::OnInit(sender, skillId, step);
@@ -106,22 +96,6 @@ void Pallumo_SAvatar_Step_1::OnInit(Ref<IUnitObject> sender, int64_t skillId, in
     ISkillStep::OnInit(sender, skillId, step);
 }
 void Pallumo_SAvatar_Step_1::OnUpdate() {
-    NOT_BUILT();
-    RemoveSelf();
-}
-void Pallumo_Stunt_Step_1::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
-    NOT_BUILT();
-    ISkillStep::OnInit(sender, skillId, step);
-}
-void Pallumo_Stunt_Step_1::OnUpdate() {
-    NOT_BUILT();
-    RemoveSelf();
-}
-void RoleSkill_BrokenWater_Step_1::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
-    NOT_BUILT();
-    ISkillStep::OnInit(sender, skillId, step);
-}
-void RoleSkill_BrokenWater_Step_1::OnUpdate() {
     NOT_BUILT();
     RemoveSelf();
 }
