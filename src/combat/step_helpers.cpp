@@ -78,14 +78,14 @@ void TakeStepEffect(const std::string& path, const UseRef<ISkillStep>& use, bool
     }
     const Ref<IResManager> resources = IResManager::Instance();
     if (!resources) return;
-    const LoadComplete complete = [use, arrive](const Any& asset, const Any& userObject) {
+    const LoadComplete complete = [use, arrive, path](const Any& asset, const Any&) {
         // Late: the step has ended or serves another cast, so nothing is made.
         if (use.Object() && !use) return;
         const Ref<SceneObject> original = asset.As<Ref<SceneObject>>();
         if (!original) return;
         const Ref<SceneObject> instance = SceneObject::Instantiate(original);
         instance->Transform()->SetParent(nullptr);
-        if (const std::optional<std::string> named = userObject.TryAs<std::string>()) instance->SetName(*named);
+        instance->SetName(path);
         arrive(instance, false);
     };
     resources->LoadAsset(path, complete, Any::Of(path), IResExtend::Prefab, true, true);

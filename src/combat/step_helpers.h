@@ -54,6 +54,9 @@ bool RunHitSchedule(ISkillStep& step, List<std::string>& entries, std::string& c
     return true;
 }
 
+// A step without its step row or its parameter row plays nothing and ends at its first update, handing nothing on.
+inline bool RowsMissing(const ISkillStep& step) { return !step.mStepInfo || !step.mStepParamInfo; }
+
 // A step time read from a table; one that is no number is 0, so the step cannot wait for it for ever.
 float StepSeconds(float seconds);
 

@@ -85,6 +85,7 @@ void Pallumo_Stunt_Step_1::OnStuntSplash(const Any& obj) {
 void Pallumo_Stunt_Step_1::OnUpdate() {
     ISkillStep::OnUpdate();
     if (IsPooled) return;
+    if (!mStepInfo) return RemoveSelf();
     // A cast cut short by a hurt or a stun brings the caster back to Idle with no flash to come.
     if (!InIdle(Sender)) {
         if (Sender && Sender->AnimatorComponent) mLeftIdle = true;
@@ -122,7 +123,7 @@ void Pallumo_Stunt_Step_2::PlayEffect() { PlayOnCaster(*this); }
 void Pallumo_Stunt_Step_2::OnUpdate() {
     ISkillStep::OnUpdate();
     if (IsPooled) return;
-    if (!Sender || !Sender->AnimatorComponent || InIdle(Sender)) RemoveSelf();
+    if (!mStepInfo || !Sender || !Sender->AnimatorComponent || InIdle(Sender)) RemoveSelf();
 }
 
 void Pallumo_Stunt_Step_2::OnDestroy() { ISkillStep::OnDestroy(); }

@@ -174,6 +174,7 @@ Ref<SceneTransform> SwordFlightStep::SpinNode() const {
 void SwordFlightStep::OnUpdate() {
     ISkillStep::OnUpdate();
     if (IsPooled) return;
+    if (RowsMissing(*this)) return RemoveSelf();
     if (!mHeld.Owned()) mEffect = nullptr;
     if (!mEffect) {
         // No sword came (no row, no template): the throw still lands where the path would have ended.
@@ -322,6 +323,7 @@ void SwordSecondImpactStep::LoadEffectComplete(Ref<SceneObject> o, bool pooled) 
 void SwordSecondImpactStep::OnUpdate() {
     ISkillStep::OnUpdate();
     if (IsPooled) return;
+    if (RowsMissing(*this)) return RemoveSelf();
     if (mTime >= mCompleteTime) {
         if (!mNextPlayed) {
             const Shared<ISkillStep> impact = Rules().impactAfterSecond();
