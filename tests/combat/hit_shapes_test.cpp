@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "combat/area_steps.h"
+#include "combat/hero_steps.h"
+#include "combat/swordhand_steps.h"
+#include "unit/anim/animator_component.h"
+#include "unit/anim/fight_component.h"
 #include "config/combat/camp_data.h"
 #include "config/combat/skill_data.h"
 #include "unit/registry/registry_fixture.h"
@@ -183,6 +187,48 @@ TEST_F(HitShapeTest, TheMultiDirectionStepTestsEachAngleAndOnlyRectanglesAndSect
         Tick();
         step->OnUpdate();
         EXPECT_EQ(step->mMutiTargets.Count(), c.found ? 1 : 0) << c.range << " " << c.angles;
+    }
+}
+
+// The impacts of the hero chains turn the fighters their hits find towards the impact point, not the caster; a unit
+// that cannot fight stays as it was.
+TEST_F(HitShapeTest, TheHeroImpactsTurnTheFightersTheyHitTowardsTheirPoint) {
+    Range(901, SkillRangeType_CircleTarget, "0", "5", "");
+    const auto skill = MakeShared<SkillInfo>();
+    skill->mSkillId = 902;
+    skill->mSkillSteps[0] = 903;
+    SkillData::mSkillInfoDic[902] = skill;
+    const auto stepRow = MakeShared<SkillStepInfo>();
+    stepRow->mSkillStepParamId = 903;
+    SkillData::mSkillStepInfoDic[903] = stepRow;
+    const auto param = MakeShared<SkillStepParamInfo>();
+    param->ExuteTime = 1;
+    param->mActionSpeedRatio = -1;
+    param->HurtParams = "0,1,100,901,0,0";
+    SkillData::mSkillStepParamInfoDic[903] = param;
+
+    const Vector3 at{5, 0, 5};
+    // The first skill's step ends at once without its caster's animator.
+    mRole->AnimatorComponent = mRole->Object()->AddComponent<AnimatorComponent>();
+    uint32_t n = 40;
+    const Shared<ISkillStep> impacts[] = {MakeShared<Pallumo_Swordhand_Step_3>(), MakeShared<Pallumo_Skill2_Step_4>(),
+                                          MakeShared<Pallumo_Skill1_Step_1>()};
+    for (const Shared<ISkillStep>& impact : impacts) {
+        const Ref<IUnitObject> fighter = Monster(++n, {8, 0, 5});
+        fighter->FightComponent = fighter->Object()->AddComponent<FightComponent>();
+        const Ref<IUnitObject> bystander = Monster(++n, {5, 0, 8});
+        if (const Shared<SwordImpactStep> sword = impact.As<SwordImpactStep>()) {
+            sword->mPos = at;
+        } else {
+            mRole->SetPosition(at);
+        }
+        impact->OnInit(mRole, 902, 1);
+        impact->OnUpdate();
+        EXPECT_TRUE((fighter->Transform()->Forward() - Vector3{-1, 0, 0}).Magnitude() < 1e-3f)
+            << typeid(*impact).name();
+        EXPECT_TRUE(bystander->Transform()->Rotation() == Quaternion::Identity()) << typeid(*impact).name();
+        impact->OnDestroy();
+        mRole->SetPosition({});
     }
 }
 
