@@ -315,10 +315,35 @@ TEST_F(SwordChainTest, TheSecondImpactEndsInAnImpactOnThePreviousRow) {
     }
 }
 
+TEST_F(SwordChainTest, ASecondImpactOutlivedByItsEffectLeavesTheEffectToItsNextPlay) {
+    SwordSkill(79);
+    Param(79, 4)->ExuteTime = 12;
+    StepInfo(79, 4)->mSkillEffect = 78;
+    const std::string path = Sword(78);
+    const Shared<SwordSecondImpactStep> second = StartByScript<Pallumo_Swordhand_Step_4>(mRole, 79, 4, {5, 0, 5});
+    const Ref<SceneObject> instance = second->mEffect;
+    ASSERT_TRUE(instance);
+    Frame(310);
+    ASSERT_TRUE(Running(second));
+    ASSERT_TRUE(mPool->InPool(path)) << "its ten seconds are up, so it went back by itself";
+    // Taken by another play; the step's end must not take it back from there.
+    const Ref<SceneObject> reused = mPool->GetPool(path);
+    ASSERT_EQ(reused.Get(), instance.Get());
+    reused->Transform()->SetParent(nullptr);
+    mEffects->RemoveSkillStep(second);
+    EXPECT_TRUE(reused->ActiveSelf());
+    EXPECT_FALSE(mPool->InPool(path));
+    EXPECT_FALSE(reused->Transform()->Parent());
+}
+
 TEST_F(ChainTest, EveryChainStepWithAMissingRowEndsAtItsFirstTick) {
     const Shared<SkillInfo> noRows = Skill(80, "Pallumo_Swordhand", {8001});
     const Shared<SkillInfo> noParams = Skill(81, "Pallumo_Swordhand", {8101});
     StepRow(8101, 9999);
+    // A length that is no number would never come.
+    const Shared<SkillInfo> endless = Skill(82, "Pallumo_Swordhand", {8201});
+    StepRow(8201, 8201);
+    ParamRow(8201, std::nanf(""));
     const std::vector<Shared<ISkillStep> (*)()> kinds = {
         [] { return Shared<ISkillStep>(MakeShared<Pallumo_Swordhand_Step_1>()); },
         [] { return Shared<ISkillStep>(MakeShared<Pallumo_Swordhand_Step_2>()); },
@@ -338,9 +363,9 @@ TEST_F(ChainTest, EveryChainStepWithAMissingRowEndsAtItsFirstTick) {
     const int stunts = 9;
     int kind = 0;
     for (const auto make : kinds) {
-        for (const Shared<SkillInfo>& skill : {noRows, noParams}) {
-            if (skill == noParams && (kind == stunts || kind == stunts + 1)) continue;
-            for (const int step : {1, 0, 9}) {
+        for (const Shared<SkillInfo>& skill : {noRows, noParams, endless}) {
+            if (skill != noRows && (kind == stunts || kind == stunts + 1)) continue;
+            for (const int step : skill == endless ? std::vector<int>{1} : std::vector<int>{1, 0, 9}) {
                 const Shared<ISkillStep> made = make();
                 made->OnInit(mRole, skill->mSkillId, step);
                 mEffects->AddSkillStep(made);
