@@ -194,8 +194,8 @@ void RoleSkill_BrokenWater_Step_1::OnUpdate() {
             ++mRangeIndex;
         }
         if (Sender->Transform()) {
-            GameCommand::RequstRoleCustomStop(Sender->Position(), Sender->Transform()->EulerAngles().y * kDegreesToRadians,
-                                              kStopFlag);
+            GameCommand::RequstRoleCustomStop(Sender->Position(),
+                                              Sender->Transform()->EulerAngles().y * kDegreesToRadians, kStopFlag);
         }
     }
     if (mTime >= mCompleteTime) RemoveSelf();

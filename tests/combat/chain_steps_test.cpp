@@ -10,10 +10,10 @@
 #include "combat/swordhand_steps.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene_transform.h"
+#include "steps_fixture.h"
 #include "unit/anim/animator_component.h"
 #include "unit/anim/fsm_component.h"
 #include "unit/player/role_control_manager.h"
-#include "steps_fixture.h"
 
 namespace kage {
 namespace {
@@ -108,9 +108,8 @@ protected:
 class ScheduledStep : public ISkillStep {
 public:
     void Run() {
-        RunHitSchedule(*this, entries, current, shake, shakePlayed, [this](const HurtEntry& entry) {
-            fired.push_back(entry.rangeId);
-        });
+        RunHitSchedule(*this, entries, current, shake, shakePlayed,
+                       [this](const HurtEntry& entry) { fired.push_back(entry.rangeId); });
     }
     List<std::string> entries;
     std::string current;
@@ -128,7 +127,8 @@ TEST_F(ChainTest, TheHitScheduleFiresOneDueEntryAnUpdateAndTestsTheTimedShakeOnl
         std::vector<bool> shaken;
     };
     const Case cases[] = {
-        {"0.2,1,100,501,0,7;0.5,2,100,502,0,0", "0",
+        {"0.2,1,100,501,0,7;0.5,2,100,502,0,0",
+         "0",
          {{}, {501}, {501}, {501}, {501, 502}, {501, 502}},
          {false, false, false, false, false, false}},
         // Due together: on successive updates. Empty entries drop out; short ones read missing pieces as 0.
@@ -208,7 +208,8 @@ TEST_F(SwordChainTest, TheSwordFliesTwelveAheadAndLandsInAnImpactWithTheCastInde
         ASSERT_EQ(impacts.Count(), 1);
         EXPECT_EQ(impacts[0]->mStep, 3);
         EXPECT_EQ(impacts[0]->SkillIndex, 44);
-        EXPECT_TRUE((impacts[0]->mPos - Vector3{1, 0, 14}).Magnitude() < 1e-3f) << testing::PrintToString(impacts[0]->mPos.x) << "," << impacts[0]->mPos.z;
+        EXPECT_TRUE((impacts[0]->mPos - Vector3{1, 0, 14}).Magnitude() < 1e-3f)
+            << testing::PrintToString(impacts[0]->mPos.x) << "," << impacts[0]->mPos.z;
         EXPECT_TRUE(spin->LocalRotation() == Quaternion::Identity()) << "upright again when it lands";
         EXPECT_TRUE(mPool->InPool(mPath)) << "the sword goes back to the pool";
         Frame(100);
@@ -254,7 +255,8 @@ TEST_F(SwordChainTest, AFlightWithoutASwordLandsAtItsTime) {
     EXPECT_FALSE(Running(flight));
     const List<Shared<SwordImpactStep>> impacts = RunningOf<SwordImpactStep>();
     ASSERT_EQ(impacts.Count(), 1);
-    EXPECT_TRUE((impacts[0]->mPos - Vector3{1, 0, 14}).Magnitude() < 1e-3f) << testing::PrintToString(impacts[0]->mPos.x) << "," << impacts[0]->mPos.z;
+    EXPECT_TRUE((impacts[0]->mPos - Vector3{1, 0, 14}).Magnitude() < 1e-3f)
+        << testing::PrintToString(impacts[0]->mPos.x) << "," << impacts[0]->mPos.z;
 }
 
 TEST_F(SwordChainTest, AThrowThatEndsWithoutItsKeyLowersThePauseAndLeavesAnotherCastsKey) {
@@ -291,9 +293,8 @@ TEST_F(SwordChainTest, TheSecondImpactEndsInAnImpactOnThePreviousRow) {
         const std::string path = Sword(78);
         Row(78, "Sword", true);
         // A finished impact waits in the free list.
-        const Shared<ISkillStep> spare =
-            swordhand ? Shared<ISkillStep>(ISkillStep::Take<Pallumo_Swordhand_Step_3>())
-                      : Shared<ISkillStep>(ISkillStep::Take<Pallumo_Skill2_Step_3>());
+        const Shared<ISkillStep> spare = swordhand ? Shared<ISkillStep>(ISkillStep::Take<Pallumo_Swordhand_Step_3>())
+                                                   : Shared<ISkillStep>(ISkillStep::Take<Pallumo_Skill2_Step_3>());
         mEffects->AddSkillStep(spare);
         mEffects->RemoveSkillStep(spare);
         const Vector3 at{5, 0, 5};

@@ -5,13 +5,13 @@
 #include "combat/area_steps.h"
 #include "combat/hero_steps.h"
 #include "combat/swordhand_steps.h"
+#include "config/combat/camp_data.h"
+#include "config/combat/skill_data.h"
 #include "fx/effect_manager.h"
 #include "fx/effects_fixture.h"
 #include "resources/pool_manager.h"
 #include "unit/anim/animator_component.h"
 #include "unit/anim/fight_component.h"
-#include "config/combat/camp_data.h"
-#include "config/combat/skill_data.h"
 #include "unit/registry/registry_fixture.h"
 
 namespace kage {
@@ -276,8 +276,8 @@ TEST_F(HitShapeTest, TheSwordStopsAtTheFirstUnitItsShapeFinds) {
         int byFrame;
     };
     const Case cases[] = {
-        {2, {0, 0, 1}, 0, 1, 1},          // in the shape next to the caster: the first update stops it
-        {2.5f, {0, 0, 6}, 3.4f, 6.1f, 20},  // half way
+        {2, {0, 0, 1}, 0, 1, 1},                 // in the shape next to the caster: the first update stops it
+        {2.5f, {0, 0, 6}, 3.4f, 6.1f, 20},       // half way
         {0.5f, {30, 0, 6}, 11.99f, 12.01f, 32},  // nobody: the end of the path
     };
     uint32_t n = 60;
