@@ -10,6 +10,7 @@
 #include "combat/swordhand_steps.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene_transform.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "steps_fixture.h"
 #include "unit/anim/animator_component.h"
 #include "unit/anim/fsm_component.h"
@@ -380,6 +381,63 @@ TEST_F(ChainTest, EveryChainStepWithAMissingRowEndsAtItsFirstTick) {
     EXPECT_TRUE(mEffects->SkillSteps().IsEmpty());
     EXPECT_FALSE(IGameHelp::GetEnemyPause());
     EXPECT_FALSE(RoleControlManager::Instance() && RoleControlManager::Instance()->mJoystickPress);
+}
+
+TEST_F(ChainTest, TheFirstSkillRunsWithoutItsCastersAgentAndDestroysTheEffectMadeForIt) {
+    Chain(85, "Pallumo_Skill_1", 1, 0.5f);
+    Row(86, "Slash", true);
+    StepInfo(85, 1)->mSkillEffect = 86;
+    const std::string path = StepEffectPath(*SkillData::GetSkillEffectInfo(86));
+    Template(path);
+    Animate(mRole, {"Idle"});
+    const Ref<NavMeshAgent> agent = mRole->Object()->AddComponent<NavMeshAgent>();
+    mRole->Transform()->SetPosition({2, 0, 3});
+    mRole->Transform()->SetRotation(Quaternion::Euler({0, 90, 0}));
+    const Shared<Pallumo_Skill1_Step_1> step = StartByScript<Pallumo_Skill1_Step_1>(mRole, 85, 1);
+    EXPECT_FALSE(agent->Enabled());
+    const Ref<SceneObject> effect = step->mEffect;
+    ASSERT_TRUE(effect);
+    EXPECT_TRUE(effect->Transform()->Position() == Vector3(2, 0, 3));
+    EXPECT_EQ(effect->Name(), path);
+    Frame(20);
+    EXPECT_FALSE(Running(step));
+    EXPECT_TRUE(agent->Enabled());
+    Frame();
+    EXPECT_FALSE(effect) << "destroyed, not pooled";
+    EXPECT_FALSE(mPool->InPool(path));
+
+    // A load that completes after the step's use: nothing is made.
+    mShelf->later = true;
+    const Shared<Pallumo_Skill1_Step_1> late = StartByScript<Pallumo_Skill1_Step_1>(mRole, 85, 1);
+    mEffects->RemoveSkillStep(late);
+    mShelf->Deliver();
+    EXPECT_FALSE(late->mEffect);
+    EXPECT_TRUE(SceneObject::FindComponents<ISkillEffect>().IsEmpty());
+}
+
+TEST_F(ChainTest, AModelPointEffectLivesTenSecondsAndALateOneIsLeftToItsLife) {
+    const Shared<SkillEffectInfo> row = Row(87, "Orb", true);
+    row->mBandPosition = true;
+    const std::string path = StepEffectPath(*row);
+    Template(path);
+    GiveModel(mRole);
+    const auto step = MakeShared<Pallumo_Swordhand_Step_3>();
+    List<Ref<SceneObject>> placed;
+    const auto keep = [&placed](Ref<SceneObject> instance) { placed.Add(instance); };
+    PlayModelPointEffect(*row, mRole, step->Use(), keep);
+    ASSERT_EQ(placed.Count(), 1);
+    const Ref<ISkillEffect> effect = EffectOf(placed[0]);
+    ASSERT_TRUE(effect);
+    EXPECT_FLOAT_EQ(effect->DestroyTime(), kModelPointEffectSeconds);
+    EXPECT_TRUE(effect->BandP());
+    EXPECT_EQ(effect->BandTransform().Get(), mRole->ModelObject->Transform().Get());
+
+    mShelf->later = true;
+    PlayModelPointEffect(*row, mRole, step->Use(), keep);
+    step->EndUse();
+    mShelf->Deliver();
+    EXPECT_EQ(placed.Count(), 1) << "the ended use is handed nothing";
+    EXPECT_EQ(SceneObject::FindComponents<ISkillEffect>().Count(), 2) << "the late one still plays out its life";
 }
 
 class StuntTest : public ChainTest {
