@@ -9,6 +9,7 @@
 #include "combat/stunt_steps.h"
 #include "combat/swordhand_steps.h"
 #include "engine/animation/animator.h"
+#include "engine/core/layers.h"
 #include "engine/core/scene_transform.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "steps_fixture.h"
@@ -479,6 +480,22 @@ TEST_F(StuntTest, EachStuntReappearsOnlyAtItsOwnCastersFlashAndEndsInIdle) {
     EXPECT_FALSE(Running(shown[0]));
     Flash(ObjID{6, 1});
     EXPECT_TRUE(RunningOf<Pallumo_Stunt_Step_2>().IsEmpty()) << "an ended stunt hears no flash";
+}
+
+TEST_F(StuntTest, TheStuntStopsDrawingTheCastersModelUntilItReappears) {
+    Animate(mRole, {"Idle", "Skill_Stunt"});
+    mRole->ModelObject->SetLayer(mRole->Layer);
+    const Shared<ISkillStep> stunt = Start(SkillData::GetSkillInfo(90), mRole, 1);
+    EXPECT_EQ(mRole->ModelObject->Layer(), Layers::kInvisible);
+    EXPECT_TRUE(mRole->ModelObject->ActiveSelf()) << "it still animates";
+    Flash(mRole->Ident);
+    EXPECT_EQ(mRole->ModelObject->Layer(), mRole->Layer);
+    // A unit hidden for its own reasons stays hidden when a stunt ends.
+    Frame(3);
+    mRole->ShowModel(false);
+    const Shared<ISkillStep> again = Start(SkillData::GetSkillInfo(90), mRole, 2);
+    mEffects->RemoveSkillStep(again);
+    EXPECT_EQ(mRole->ModelObject->Layer(), Layers::kInvisible);
 }
 
 TEST_F(StuntTest, AStuntLeftWithoutItsFlashEndsAndShowsItsCaster) {
