@@ -3,6 +3,7 @@
 #include "app/core/log_manager.h"
 #include "base/list.h"
 #include "engine/assets/built_in_assets.h"
+#include "engine/assets/bundle_file.h"
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
@@ -10,15 +11,18 @@
 namespace kage {
 namespace {
 
-// The names already told of, so that a broken effect started every frame logs once.
-List<std::string>& Reported() {
-    static List<std::string> names;
-    return names;
-}
+// What was already told of, so that a broken effect started every frame logs once: a name without a shader, or a
+// shader that does not compile. A shader registered later under the same name is told of afresh.
+struct Told {
+    std::string name;
+    Shared<Shader> shader;
+};
 
-void ReportOnce(std::string_view name, std::string_view why) {
-    if (Reported().Contains(std::string(name))) return;
-    Reported().Add(std::string(name));
+void ReportOnce(std::string_view name, const Shared<Shader>& shader, std::string_view why) {
+    static List<Told> told;
+    const auto same = [&](const Told& entry) { return entry.name == name && entry.shader.Get() == shader.Get(); };
+    if (told.FindIndex(same) >= 0) return;
+    told.Add({.name = std::string(name), .shader = shader});
     LogManager::LogError("screen effect ", name, ": ", why);
 }
 
@@ -27,13 +31,13 @@ void ReportOnce(std::string_view name, std::string_view why) {
 Shared<Shader> ScreenEffectShader::Find(std::string_view name) {
     const Shared<Shader> shader = Shader::Find(name);
     if (!shader) {
-        ReportOnce(name, "the shader is missing");
+        ReportOnce(name, nullptr, "the shader is missing");
         return nullptr;
     }
     try {
         shader->RequireCompiles();
     } catch (const std::exception& failure) {
-        ReportOnce(name, failure.what());
+        ReportOnce(name, shader, failure.what());
         return nullptr;
     }
     return shader;
@@ -45,8 +49,21 @@ Shared<Material> ScreenEffectShader::MakeMaterial(std::string_view name) {
 }
 
 Shared<Texture> ScreenEffectShader::BuiltInTexture(std::string_view path) {
+    // The built-in file logs every failed load of a damaged texture itself, so a path that failed is told of and asked
+    // for once while the same file is in use. The file is held so that a later one cannot take its place unseen.
+    static Shared<BundleFile> failedIn;
+    static List<std::string> failed;
+    const Shared<BundleFile> file = BuiltInAssets::File();
+    if (file.Get() != failedIn.Get()) {
+        failedIn = file;
+        failed.Clear();
+    }
+    if (failed.Contains(std::string(path))) return nullptr;
     const Shared<Texture> texture = BuiltInAssets::Load<Texture>(path);
-    if (!texture) ReportOnce(path, "the texture is missing");
+    if (!texture) {
+        failed.Add(std::string(path));
+        LogManager::LogError("screen effect ", path, ": the texture is missing or damaged");
+    }
     return texture;
 }
 

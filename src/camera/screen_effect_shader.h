@@ -17,7 +17,8 @@ struct NO_SCRIPT ScreenEffectShader {
     static Shared<Shader> Find(std::string_view name);
     // A material of it, or none.
     static Shared<Material> MakeMaterial(std::string_view name);
-    // A texture inside the application, or none; a missing one is told of once.
+    // A texture inside the application, or none; a missing or damaged one is told of once, and the effect that wanted
+    // it then passes the picture on unchanged.
     static Shared<Texture> BuiltInTexture(std::string_view path);
 };
 

@@ -35,7 +35,7 @@ void VexBrokenScreen::OnFirstFrame() {
 }
 
 void VexBrokenScreen::OnRenderImage(Shared<RenderTexture> source, Shared<RenderTexture> destination) {
-    if (!SCShader) return Graphics::Blit(source, destination);
+    if (!SCShader || !Texture2) return Graphics::Blit(source, destination);
     TimeX = Advance(TimeX);
     const Shared<Material>& material = MaterialOf(SCMaterial, SCShader);
     material->SetFloat("_TimeX", TimeX);
@@ -66,7 +66,7 @@ void VexBloodScreen::OnFirstFrame() {
 }
 
 void VexBloodScreen::OnRenderImage(Shared<RenderTexture> source, Shared<RenderTexture> destination) {
-    if (!SCShader) return Graphics::Blit(source, destination);
+    if (!SCShader || !Texture2) return Graphics::Blit(source, destination);
     TimeX = Advance(TimeX);
     const Shared<Material>& material = MaterialOf(SCMaterial, SCShader);
     material->SetFloat("_TimeX", TimeX);

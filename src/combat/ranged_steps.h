@@ -1,30 +1,104 @@
-// The ranged steps: a straight projectile, one aimed at a unit, and a homing one in two stages.
+// The ranged steps: a projectile launched from an emit point on the caster's model flies a fixed length every frame
+// until the execute time. Remote1 flies along the caster's facing and Remote2 at a unit, both reporting a hit every
+// frame of the local player's cast while the projectile exists; Remote3 homes on a unit in two stages and reports once,
+// at the hit or at the end.
 #pragma once
 
+#include <cstdint>
+
+#include "base/math.h"
+#include "base/ref.h"
+#include "combat/area_steps.h"
 #include "combat/skill_step.h"
 
 namespace kage {
+
+class IUnitObject;
+class SceneObject;
+class SceneTransform;
 
 class Common_Skill_Remote1 : public ISkillStep {
 public:
     void OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) override;
     void OnUpdate() override;
+    void OnDestroy() override;
+
+    float mCompleteTime = 0;
+    // Flight length a frame.
+    float mFlySpeed = 0;
+    Ref<SceneObject> mEffect;
+    // Not read by the step.
+    int mIndex = 0;
+    // The emit point; none when the model lacks it.
+    Ref<SceneTransform> mTrans;
+
+private:
+    void PlayEffect();
+    void LoadEffectComplete(Ref<SceneObject> object);
+    void Fly();
+
+    KeptEffect mKept;
 };
 
 class Common_Skill_Remote2 : public ISkillStep {
 public:
     void OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) override;
     void OnUpdate() override;
-    // The unit the projectile is aimed at; handed in by the runner.
+    void OnDestroy() override;
+
+    float mCompleteTime = 0;
+    float mFlySpeed = 0;
+    // The unit the projectile is aimed at as it leaves; handed in by the runner.
     Ref<IUnitObject> mForwardTarget;
+    Ref<SceneObject> mEffect;
+    Ref<SceneTransform> mTrans;
+
+private:
+    void PlayEffect();
+    void LoadEffectComplete(Ref<SceneObject> object);
+    void Fly();
+
+    KeptEffect mKept;
 };
 
 class Common_Skill_Remote3 : public ISkillStep {
 public:
     void OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) override;
     void OnUpdate() override;
-    // The unit the projectile follows; handed in by the runner.
+    void OnDestroy() override;
+
+    float mCompleteTime = 0;
+    float mFlySpeed = 0;
+    // When the second stage's projectile replaces the first.
+    float mNextStepTime = 0;
+    // Played once at the hit or the end; the local player's casts only.
+    int mShakeId = 0;
+    bool mShakePlayed = false;
+    // The unit the projectile homes on; handed in by the runner.
     Ref<IUnitObject> mFollowTarget;
+    // How near the target counts as a hit.
+    int mRange = 0;
+    // The projectile of the current stage.
+    Ref<SceneObject> mEffect;
+    // A second slot that nothing fills; given back at the end if something did.
+    Ref<SceneObject> mEffect1;
+    Ref<SceneTransform> mTrans;
+
+private:
+    void PlayAction();
+    void PlayEffect();
+    void LoadEffectComplete(Ref<SceneObject> object);
+    void PlayEffect1();
+    void LoadEffectComplete1(Ref<SceneObject> object);
+    void PlayEffect2(Vector3 position);
+    void PlayShake();
+    // The hit report, the end effect and the end.
+    void Finish();
+    void Fly();
+
+    KeptEffect mKept;
+    // Which stage's projectile the step waits for; a load of the other stage arriving late goes back at once.
+    int mStage = 0;
 };
 
 }  // namespace kage

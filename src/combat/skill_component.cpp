@@ -45,6 +45,10 @@ void SkillComponent::Clear() {
     mAttack.mAttackList.Clear();
     UnitObject = nullptr;
     ResetState();
+    // A movement or push-back of this unit must not carry the model's next one.
+    mMove = {};
+    mCollider.mColliderMoving = false;
+    mCollider.mColliderMovingIndex = 0;
     // What this use armed (the resume report, a delayed hit-stop) must not reach the model's next unit.
     EndUse();
 }

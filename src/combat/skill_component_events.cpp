@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "camera/camera_manager.h"
 #include "camera/camera_shake.h"
+#include "camera/kotrel_blur.h"
 #include "combat/buff_component.h"
 #include "combat/client_battle_manager.h"
 #include "combat/projectile_step.h"
@@ -241,12 +242,14 @@ void SkillComponent::OnSkillExptendCallBackEvent(std::string key) {
 
 void SkillComponent::OnAnimatorBlurStartEvent() {
     if (LowQuality() || !IsLocalRole()) return;
-    if (const Ref<CameraManager> cameras = CameraManager::Instance()) cameras->CameraBlur(true);
+    const Ref<CameraManager> cameras = CameraManager::Instance();
+    if (cameras && cameras->mBlur) cameras->mBlur->SetEnabled(true);
 }
 
 void SkillComponent::OnAnimatorBlurEndEvent() {
     if (LowQuality() || !IsLocalRole()) return;
-    if (const Ref<CameraManager> cameras = CameraManager::Instance()) cameras->CameraBlur(false);
+    const Ref<CameraManager> cameras = CameraManager::Instance();
+    if (cameras && cameras->mBlur) cameras->mBlur->SetEnabled(false);
 }
 
 void SkillComponent::OnCameraShakeEvent(int shakeId) {
@@ -312,11 +315,10 @@ void SkillComponent::PlayAttackBeHurtEffectAndSound(int effectId, int soundId) {
                     Log::Info("play effect null:{}", effectId);
                     return;
                 }
-                const std::string path =
-                    row->mIsSkill ? ResourcesDefine::GetSkillEffectPath() +
-                                        PlayerPrefsManager::Instance()->GameOptions_Quality() + "/" +
-                                        row->mSkillEffectPath
-                                  : ResourcesDefine::GetSkillEffectPath() + row->mSkillEffectPath;
+                const std::string path = row->mIsSkill ? ResourcesDefine::GetSkillEffectPath() +
+                                                             PlayerPrefsManager::Instance()->GameOptions_Quality() +
+                                                             "/" + row->mSkillEffectPath
+                                                       : ResourcesDefine::GetSkillEffectPath() + row->mSkillEffectPath;
                 effects->PlayEffect(UnitObject, nearest, nearest->Position(), true, true, path, false, nullptr, 0,
                                     kBossHitEffectSeconds, 0, false, row->mIsSkill);
             }

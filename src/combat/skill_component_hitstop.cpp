@@ -51,12 +51,10 @@ void SkillComponent::ActionPoint(int64_t skillId, int hurtIndex) {
         }
         // The cast index is taken now: by the time the timer fires the unit may be casting something else.
         const UseRef<SkillComponent> use(this);
-        timers->AddOnceTimer(
-            kResumeTimer, step->mActionSendDelay,
-            TimerCallback([use](const List<Any>& args) {
-                if (use) use->OnTimerScaleResumeComplete(args);
-            }),
-            {Any(SkillIndex)});
+        timers->AddOnceTimer(kResumeTimer, step->mActionSendDelay, TimerCallback([use](const List<Any>& args) {
+                                 if (use) use->OnTimerScaleResumeComplete(args);
+                             }),
+                             {Any(SkillIndex)});
     }
     if (timers->HasHighWeightTimer(TimerWeight0)) return;
     if (IsZero(step->mActionDelay)) {
@@ -85,12 +83,10 @@ void SkillComponent::DelayActionStop(int weight, float actionDelay, float action
         return;
     }
     const UseRef<SkillComponent> use(this);
-    timers->AddOnceTimer(
-        kDelayTimer, actionDelay,
-        TimerCallback([use](const List<Any>& args) {
-            if (use) use->ActionPointDelayComplete(args);
-        }),
-        {Any(weight), Any(actionStop), Any(actionContiune)});
+    timers->AddOnceTimer(kDelayTimer, actionDelay, TimerCallback([use](const List<Any>& args) {
+                             if (use) use->ActionPointDelayComplete(args);
+                         }),
+                         {Any(weight), Any(actionStop), Any(actionContiune)});
 }
 
 void SkillComponent::ActionPointDelayComplete(const List<Any>& args) {

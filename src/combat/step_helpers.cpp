@@ -8,6 +8,7 @@
 #include "app/tools/game_tools.h"
 #include "base/any.h"
 #include "combat/client_battle_manager.h"
+#include "config/combat/skill_data.h"
 #include "config/combat/skill_presentation_rows.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
@@ -40,6 +41,13 @@ bool ReportDue(const List<float>& times, int index, float now) { return times.Ha
 
 void ReportAreaHit(const ISkillStep& step) {
     ClientBattleManager::Instance()->SendSpecialSkill2Server(step.mSkillId, ObjID::zero, Vector3{}, step.SkillIndex);
+}
+
+bool HasStepEffect(int effectId) { return effectId != 0 && SkillData::GetSkillEffectInfo(effectId); }
+
+Ref<SceneTransform> ModelEmitPoint(const Ref<IUnitObject>& caster, std::string_view path) {
+    if (!caster || !caster->ModelObject || path.empty()) return nullptr;
+    return caster->ModelObject->Transform()->Find(path);
 }
 
 void PlayTimedShake(ISkillStep& step, const std::optional<TimedShake>& shake, bool& played) {

@@ -53,7 +53,7 @@ Pallumo_Stunt_Step_1::~Pallumo_Stunt_Step_1() {
 void Pallumo_Stunt_Step_1::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
     ISkillStep::OnInit(sender, skillId, step);
     // A stunt of the same caster that an interruption left waiting for its flash is over.
-    EndEarlierSteps<Pallumo_Stunt_Step_1>(*this);
+    EndStaleSteps<Pallumo_Stunt_Step_1>(*this);
     mLeftIdle = false;
     PlayAudio();
     PlayAction();

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 
 namespace kage {
 namespace {
@@ -12,11 +13,31 @@ namespace {
 constexpr float kStartPower = 2;
 constexpr std::string_view kAllPower = "_AllPower";
 
+// A model is flashed at every hit, so each missing or broken rim shader is told of once; `shader` is none for a
+// missing one.
+void ReportOnce(const Shared<Shader>& shader, std::string_view why) {
+    static bool missingTold = false;
+    static Shared<Shader> brokenTold;
+    if (shader ? brokenTold.Get() == shader.Get() : missingTold) return;
+    if (shader) {
+        brokenTold = shader;
+    } else {
+        missingTold = true;
+    }
+    Log::Error("the hit flash has no shader {}: {}", ObjectFlash::kRimShader, why);
+}
+
 Shared<Material> MakeRimMaterial() {
     const Shared<Shader> shader = Shader::Find(ObjectFlash::kRimShader);
     if (!shader) {
-        static bool reported = false;
-        if (!std::exchange(reported, true)) Log::Error("the hit flash has no shader {}", ObjectFlash::kRimShader);
+        ReportOnce(nullptr, "it is missing");
+        return nullptr;
+    }
+    // A shader that does not build would draw the whole model in the error colour.
+    try {
+        shader->RequireCompiles();
+    } catch (const std::exception& failure) {
+        ReportOnce(shader, failure.what());
         return nullptr;
     }
     const Shared<Material> rim = MakeShared<Material>(shader);

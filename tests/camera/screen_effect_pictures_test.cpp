@@ -128,6 +128,32 @@ TEST_F(ScreenEffectPictures, AShaderThatDoesNotCompileIsToldOfByNameAndLeavesThe
     Draw();
     EXPECT_TRUE(mLog.Contains("Vex/PostEffect/ColorGray"));
     EXPECT_THAT(At(0.8f), IsColor(kSky));
+
+    // The next camera's grey, a second look at the same shader, still passes the picture on.
+    SceneObject::DestroyImmediate(mCamera->Object()->GetComponent<VexColorGray>());
+    mManager->StartColorGray(100);
+    Draw();
+    EXPECT_THAT(At(0.8f), IsColor(kSky));
+}
+
+// A texture that is not a picture is told of at the first start only, and the effect then copies the picture.
+TEST_F(ScreenEffectPictures, ABrokenTextureIsToldOfOnceAndLeavesThePicture) {
+    BuiltInAssets::UseFiles({{"Tex/break.png", ToBytes("not a picture")}, {"Tex/bloodscreen.png", ToBytes("")}});
+    size_t told = 0;
+    for (int time = 0; time < 3; ++time) {
+        mManager->StartBrokenScreen(100);
+        mManager->StartBloodScreen();
+        Draw();
+        EXPECT_THAT(At(0.8f), IsColor(kSky)) << time;
+        EXPECT_THAT(At(mEdge / 2), IsColor(Color::White())) << time;
+        mManager->CloseBrokenScreen();
+        mManager->CloseBloodScreen();
+        Draw();
+        if (time == 0) told = mLog.Errors().size();
+    }
+    EXPECT_TRUE(mLog.Contains("Tex/break"));
+    EXPECT_TRUE(mLog.Contains("Tex/bloodscreen"));
+    EXPECT_EQ(mLog.Errors().size(), told) << testing::PrintToString(mLog.Errors());
 }
 
 }  // namespace

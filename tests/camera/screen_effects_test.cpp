@@ -217,6 +217,7 @@ TEST_F(ScreenEffects, LinesAreCutIntoEqualSegmentsAndNeverEndlessly) {
     Frame();
     EXPECT_EQ(line->start->Position(), (Vector3{0, 1.5f, 0}));
     EXPECT_TRUE(renderer->positions.IsEmpty());
+    EXPECT_THAT(mLog.Errors(), testing::IsEmpty()) << "a missing end is waited for, not reached through";
     line->end = SceneObject::Create("End")->Transform();
     line->end->SetPosition({0, 1.5f, 4});
     Frame();

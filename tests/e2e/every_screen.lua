@@ -8,6 +8,12 @@ local NAME = "Tester"
 -- Once the shuriken is in, well into the film.
 local film = Run.Find("FullScreenMovie", 60):GetComponentInChildren("VideoPlayer")
 Run.WaitUntil(function() return not film or film.Seconds > 1.4 end, 30, "the film to play")
+-- As sharp as a 1080p window, the largest that the client opens at, can show it.
+local picture = film and film.Picture
+if not picture then error("the intro shows no film") end
+if picture.Width < 1920 or picture.Height < 1080 then
+    error("the film is drawn at " .. picture.Width .. " by " .. picture.Height)
+end
 Run.Shot("intro")
 steps.AfterTheIntro()
 

@@ -1,11 +1,12 @@
 -- Into the village under a name, where the other player and a bot must turn up in the client's copy of the world,
--- and the bot must be seen to move; the other player must have a unit of its own. meet_*.lua give the names.
+-- and the bot must be seen to move; the other player must have a unit of its own. meet_*.lua give the names, and say
+-- which of the two leads the way.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
 local PLAYER = 2
 
-return function(name, other)
+return function(name, other, leadsTheWay)
     steps.IntoTheVillage(name)
 
     -- The other players in the copy of the scene, by name, with where they are headed.
@@ -34,7 +35,29 @@ return function(name, other)
     end
     local before = others().Bot1
     Run.WaitUntil(function() return others().Bot1 ~= before end, 30, "the bot to move")
-    -- The other player may have arrived later and must find this one still here.
-    Run.WaitSeconds(4)
+
+    -- Neither leaves before the other has seen it: the first walks to and fro once it has seen all, until the second
+    -- has gone; the second leaves once it has seen the first walk.
+    if leadsTheWay then
+        local keys, leg = { Key.W, Key.S }, 0
+        local finish = Time.RealNow + 2 * steps.AWHILE
+        while others()[other] do
+            leg = leg + 1
+            if Time.RealNow > finish then error("the other player never left") end
+            Run.KeyDown(keys[leg % 2 + 1])
+            Run.WaitSeconds(1)
+            Run.KeyUp(keys[leg % 2 + 1])
+            Run.WaitSeconds(1)
+        end
+    else
+        local function placeOf(unit) local at = unit.Transform.Position return at.x, at.z end
+        local x, z = placeOf(select(2, others())[other])
+        Run.WaitUntil(function()
+            local unit = select(2, others())[other]
+            if not unit then error("the other player left before it walked") end
+            local nowX, nowZ = placeOf(unit)
+            return math.abs(nowX - x) + math.abs(nowZ - z) > 1
+        end, steps.AWHILE, "the other player to walk")
+    end
     Run.Quit(0)
 end

@@ -1,3 +1,3 @@
 -- One of the two players of meet.lua.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
-dofile(here .. "meet.lua")("Ayame", "Benkei")
+dofile(here .. "meet.lua")("Ayame", "Benkei", true)

@@ -85,6 +85,11 @@ protected:
             ProgramFolder() / "devserver", "--patch", World() / "server", "--bots", "1", "--ports-file",
             mFolder / "ports.json"};
         words.insert(words.end(), options.begin(), options.end());
+        // A try to connect again ends the one before it, and under the sanitizers on a loaded machine a connection
+        // takes more than the server's usual second to come back into the scene.
+        if (std::ranges::find(options, "--reconnect-interval") == options.end()) {
+            words.insert(words.end(), {"--reconnect-interval", "3"});
+        }
         mServer = Spawn(words, mFolder / "devserver.log");
         for (int tries = 0; tries < kServerStartSeconds * 50 && !FileExists(mFolder / "ports.json"); ++tries) {
             usleep(20000);
@@ -152,6 +157,12 @@ protected:
         const std::string log = ReadTextFile(mFolder / (data + ".log")).value_or("");
         EXPECT_THAT(log, testing::HasSubstr("VisitorsLogin:"));
         EXPECT_THAT(log, testing::Not(testing::HasSubstr("devideid=")));
+        const Json devices = State()["devices"];
+        EXPECT_EQ(devices.Count(), 1);
+        for (int index = 0; index < devices.Count(); ++index) {
+            ASSERT_FALSE(devices[index].AsText().empty());
+            EXPECT_THAT(log, testing::Not(testing::HasSubstr(devices[index].AsText())));
+        }
         EXPECT_THAT(log, testing::Not(testing::HasSubstr("analytics")));
     }
 };
@@ -294,13 +305,17 @@ TEST_F(Road, AStalledPatchDownloadIsNoticedAndTriedAgain) {
     EXPECT_TRUE(Logged("player.log", "has stalled"));
 }
 
-// The client in the village through a fault of the server's, which the test sends once the player is in; the script
-// checks the client's side.
-class Fault : public Road, public testing::WithParamInterface<std::pair<std::string, std::string>> {};
+// The client in the village through a fault of the server's, which the test sends once the player is in, followed by
+// a message that the script waits for, if any; the script checks the client's side.
+struct FaultRun {
+    std::string fault, script, then;
+};
+
+class Fault : public Road, public testing::WithParamInterface<FaultRun> {};
 
 TEST_P(Fault, IsRiddenOut) {
     ASSERT_NE(mWeb, 0);
-    const auto& [fault, script] = GetParam();
+    const auto& [fault, script, then] = GetParam();
     const pid_t client = Start(script, "player");
     ASSERT_TRUE(Within([&] {
         const Json state = State();
@@ -308,14 +323,19 @@ TEST_P(Fault, IsRiddenOut) {
     }));
     const int logins = IntOr(State()["logins"].AsText());
     EXPECT_EQ(IntOr(Control(fault)["connections"].AsText()), 1);
+    if (!then.empty()) {
+        EXPECT_EQ(IntOr(Control(then)["connections"].AsText()), 1);
+    }
     EXPECT_EQ(Finish(client, "player"), 0);
     // Neither fault brings a login back: a kicked player stays out.
     EXPECT_EQ(IntOr(State()["logins"].AsText()), logins);
 }
 
 INSTANTIATE_TEST_SUITE_P(Road, Fault,
-                         testing::Values(std::pair{"corrupt", "endure.lua"}, std::pair{"kick", "kicked.lua"}),
-                         [](const auto& info) { return info.param.first; });
+                         // The night comes behind the broken messages, on the same connection.
+                         testing::Values(FaultRun{"corrupt", "endure.lua", "time?to=night&fade=0"},
+                                         FaultRun{"kick", "kicked.lua", ""}),
+                         [](const auto& info) { return info.param.fault; });
 
 TEST_F(Road, APlayerSeesAnotherRunAndStop) {
     ASSERT_NE(mWeb, 0);

@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "fx/object_flash.h"
 #include "support/base/folders.h"
+#include "support/base/log_capture.h"
 #include "support/engine/render_fixture.h"
 
 namespace kage {
@@ -45,6 +46,25 @@ TEST_F(ObjectFlashDrawing, AHitModelGlowsAndThenLooksAsItDidBefore) {
     EXPECT_GT(lit, plain + 0.3f);
     StepSeconds(0.4);
     EXPECT_NEAR(Brightness(), plain, 0.02f);
+}
+
+// A rim shader that does not compile is told of, and the model keeps its own look and materials.
+TEST_F(ObjectFlashDrawing, ARimShaderThatDoesNotCompileLeavesTheModelAsItIs) {
+    Shader::Register(Shader::Parse(
+        "#pragma shader \"Effect/TransparentRim\"\n#pragma pass\nvoid main() { nonsense; }\n", "Broken.shader"));
+    SceneObject::DestroyImmediate(mFlash);
+    mFlash = mBody->Object()->AddComponent<ObjectFlash>();
+    const LogCapture log;
+    const float plain = Brightness();
+    size_t told = 0;
+    for (int time = 0; time < 2; ++time) {
+        mFlash->ResetTime();
+        EXPECT_EQ(mBody->SharedMaterials().Count(), 1) << time;
+        EXPECT_NEAR(Brightness(), plain, 0.02f) << time;
+        StepSeconds(0.4);
+        if (time == 0) told = log.Errors().size();
+    }
+    EXPECT_EQ(log.Errors().size(), told) << testing::PrintToString(log.Errors());
 }
 
 }  // namespace

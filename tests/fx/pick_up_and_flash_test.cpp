@@ -82,7 +82,7 @@ TEST_F(FlyToRoleTest, AFastItemStopsOnItsAimInsteadOfSwingingAboutIt) {
     EXPECT_TRUE(flight->bRun) << "one that does not end stays where it arrived";
     // It keeps trying its sound there, but shows its arrival once, not on every frame.
     StepSeconds(1);
-    EXPECT_LE(requests->pickUps, 1);
+    EXPECT_EQ(requests->pickUps, 1);
 }
 
 TEST_F(FlyToRoleTest, ThePickUpSoundIsSharedOutByTheTimeThatWaitingItemsSum) {
@@ -214,7 +214,7 @@ TEST_F(NumberRollTest, EachDigitRollsTwicePastItsValueOnesFirst) {
     EXPECT_EQ(sevenDone, 18) << "one frame after the last text";
 
     const auto [three, threeDone] = Roll(305);
-    EXPECT_EQ(three.size(), static_cast<size_t>((5 + 11) + (0 + 11) + (3 + 11)));
+    ASSERT_EQ(three.size(), static_cast<size_t>((5 + 11) + (0 + 11) + (3 + 11)));
     EXPECT_EQ(three[16], "05");
     EXPECT_EQ(three[27], "005");
     EXPECT_EQ(three.back(), "305");

@@ -39,6 +39,17 @@ TEST_F(TweenManagerTest, EachCallMovesItsPropertyToItsGoalAndCallsBackOnce) {
     EXPECT_FLOAT_EQ(group->Alpha(), 1);
 }
 
+// The quest tracker's strip and the flying interface effects move on the physics step, not with every frame.
+TEST_F(TweenManagerTest, AnAnchoredMoveAdvancesOnTheFixedStepOnly) {
+    mRect->SetAnchoredPosition({0, 0});
+    mTweens->DOAnchorPos(mRect, 100, 0, 1, nullptr, 1);
+    Tween::AdvanceAll(TweenClock::Game, 0.5f);
+    Tween::AdvanceAll(TweenClock::Unscaled, 0.5f);
+    EXPECT_EQ(mRect->AnchoredPosition(), (Vector2{0, 0}));
+    Tween::AdvanceAll(TweenClock::FixedStep, 0.25f);
+    EXPECT_NEAR(mRect->AnchoredPosition().x, 25, 0.01f) << "linear";
+}
+
 TEST_F(TweenManagerTest, AKillLeavesTheValueWhereItIsAndTheNextTweenIsTheOnlyOne) {
     mTweens->DOScale(mRect, 3.0f, 1, nullptr, 1);
     StepSeconds(0.5);

@@ -3,11 +3,16 @@
 
 #include "app/core/client_event_define.h"
 #include "app/tools/sorting_layer.h"
+#include "engine/canvas/image.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/tween/tween.h"
+#include "fx/components/effect_markers.h"
 #include "fx/tween_manager.h"
 #include "support/base/log_capture.h"
+#include "ui/widgets/gui_image_loader.h"
 #include "ui_effect_fixture.h"
 
 namespace kage {
@@ -56,6 +61,12 @@ TEST_F(UIEffectPlayTest, IdsCountFromOneAndAnEffectForAHiddenPanelIsDroppedWithI
     ASSERT_TRUE(pooled);
     EXPECT_EQ(mShelf->loads, loads + 1);
     EXPECT_EQ(pooled->Transform()->Parent(), mPlayer->Transform());
+
+    // A manager made again counts from 1 again.
+    SceneObject::DestroyImmediate(mPlayer);
+    mPlayer = mLaunch->AddComponent<UIEffectPlayManager>();
+    mPanel->SetInShow(true);
+    EXPECT_EQ(Play(0, 1), 1u);
 }
 
 TEST_F(UIEffectPlayTest, AMissingTemplateIsLoggedOnceAndItsEffectsAreDroppedWithTheirIds) {
@@ -142,6 +153,45 @@ TEST_F(UIEffectPlayTest, AFlightStopsWhenItsInstanceIsGivenBackAndTakenAgainInOn
     mPlayer->PlayUIMoveEffect(std::string(kStar), mSlot->Transform(), 0, 1, {10, 0, 0}, {30, 40, 0}, "", false, 1);
     // It gets there just as its time is up, and goes back to the pool soon after.
     EXPECT_TRUE(StepUntil([&] { return rect->AnchoredPosition() == Vector2{30, 40}; }, 40));
+}
+
+// Takes what a script hands to the effect.
+class KeepsUserData : public UIEffUserDataBase {
+public:
+    void SetUserData(const Any& userData) override { received = userData; }
+    Any received;
+};
+
+TEST_F(UIEffectPlayTest, AnInstanceShowsItsIconTakesItsDataAndStartsItsTrailsAfresh) {
+    const Ref<SceneObject> gift = AddTemplate("Gift");
+    const Ref<SceneObject> icon = SceneObject::Create("Icon", gift->Transform());
+    icon->AddComponent<RectTransform>();
+    icon->AddComponent<Image>();
+    icon->AddComponent<GUIImageLoader>();
+    SceneObject::Create("Trail", gift->Transform())->AddComponent<TrailRenderer>();
+    const Shared<Sprite> picture = Sprite::Create(MakeShared<Texture>(8, 8), {0, 0, 8, 8});
+    GUIImageLoader::AddCache("Icon/Gift", picture);
+    const std::string path = std::string(ResourcesDefine::mUIEffectPath) + "Gift";
+    const Ref<SceneTransform> slot = mSlot->Transform();
+
+    mPlayer->PlayUIMoveEffect(path, slot, 0, 1, {0, 0, 0}, {300, 0, 0}, "Icon/Gift", false, 1);
+    ASSERT_EQ(slot->Children().Count(), 1);
+    const Ref<SceneObject> shown = slot->Children()[0]->Object();
+    EXPECT_EQ(shown->Transform()->Find("Icon")->GetComponent<Image>()->OverrideSprite(), picture);
+    StepSeconds(0.5);
+    const Ref<TrailRenderer> trail = shown->Transform()->Find("Trail")->GetComponent<TrailRenderer>();
+    ASSERT_GT(trail->PointCount(), 0) << "it drew behind the flight";
+    mPlayer->DestroyUIEffect(path, slot, false, true);
+
+    // The same instance from the pool: its next flight starts without the old trail, and its component gets the data.
+    const Ref<KeepsUserData> receiver = shown->AddComponent<KeepsUserData>();
+    mPlayer->PlayUIMoveEffect(path, slot, 0, 1, {0, 0, 0}, {-300, 0, 0}, "", false, 1);
+    EXPECT_EQ(trail->PointCount(), 0);
+    mPlayer->DestroyUIEffect(path, slot, false, true);
+    const auto data = MakeShared<UIEffUserData>(UIEffUserData{.mUserType = 3});
+    mPlayer->PlayUIEffectWithUserData(path, slot, 0, kUntilRemoved, data, false, 1);
+    EXPECT_EQ(receiver->received.As<Shared<UIEffUserData>>(), data);
+    GUIImageLoader::UnLoad();
 }
 
 TEST_F(UIEffectPlayTest, EachInstanceDrawsAtItsPanelOrderPlusItsOwnAndFollowsThePanel) {

@@ -55,6 +55,40 @@ TEST_F(UIEffectPoolTest, AnEffectSitsAtItsElementJustAboveThePanelAndGoesBackOnc
     EXPECT_EQ(mShelf->loads, loads + 1);
 }
 
+TEST_F(UIEffectPoolTest, APooledObjectComesBackAtFullSizeAndADeadFirstOneIsDroppedOnce) {
+    const Ref<SceneObject> gone = Show();
+    const Ref<SceneObject> kept = Show();
+    kept->Transform()->SetLocalScale({0.2f, 0.2f, 0.2f});
+    UIEffectManager::DestoryEffect(gone);
+    UIEffectManager::DestoryEffect(kept);
+    SceneObject::DestroyImmediate(gone);
+    EXPECT_FALSE(mPool->InPool(kGlow)) << "its first object is dead";
+    EXPECT_TRUE(mPool->InPool(kGlow)) << "and was dropped, so the live one is first now";
+
+    Ref<SceneObject> taken;
+    mPool->GetPool("Glow", false, [&](Ref<SceneObject> effect) { taken = effect; });
+    EXPECT_EQ(taken, kept);
+    EXPECT_EQ(taken->Transform()->LocalScale(), Vector3::One());
+}
+
+// The restart modes: 1 rewinds the authored animations and wakes the hierarchy, 2 only rewinds, 3 only wakes, any
+// other value does neither. A part switched off since the last use shows whether the hierarchy was woken.
+TEST_F(UIEffectPoolTest, EachRestartModeWakesTheHierarchyOrNot) {
+    const Ref<SceneObject> made = Show();
+    SceneObject::Create("Burst", made->Transform());
+    UIEffectManager::DestoryEffect(made);
+    for (const auto& [mode, wakes] : {std::pair{1, true}, {2, false}, {3, true}, {0, false}, {4, false}}) {
+        made->Transform()->Find("Burst")->Object()->SetActive(false);
+        Ref<SceneObject> arrived;
+        UIEffectManager::GetUIEffect(
+            "Glow", [&](Ref<SceneObject> effect) { arrived = effect; }, mSlot->Transform(), nullptr, 1, mode, false,
+            false, false);
+        ASSERT_EQ(arrived, made) << mode;
+        EXPECT_EQ(made->Transform()->Find("Burst")->Object()->ActiveSelf(), wakes) << mode;
+        UIEffectManager::DestoryEffect(made);
+    }
+}
+
 TEST_F(UIEffectPoolTest, ThePoolKeepsTwentyNineOfAPathAndTheSceneSwitchDestroysThem) {
     List<Ref<SceneObject>> shown;
     for (int i = 0; i < UIEffectPool::COUNT_MAX; ++i) shown.Add(Show());

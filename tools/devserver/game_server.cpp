@@ -266,6 +266,7 @@ void GameServer::Handle(Connection& connection, const Bytes& message) {
             break;
         case client::kWorldInfo:
         case client::kRequestMove:
+        case client::kSelect:
         case client::kBeat:
         case client::kTracert:
             return;

@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -66,6 +67,8 @@ struct WebServices::State {
     GameServer* game = nullptr;
     mutable std::mutex mutex;
     std::map<std::string, std::string> passwords;
+    // The device ids that guests signed in with, for a test to look for in the clients' logs.
+    std::set<std::string> devices;
     std::atomic<int> downloads = 0;
     // The faults of the web side: so many patch files stall halfway for so long, and every server list waits so long.
     std::atomic<int> stallingPatchFiles = 0;
@@ -252,6 +255,7 @@ struct WebServices::State {
         {
             const std::scoped_lock lock(mutex);
             passwords.try_emplace(account, "");
+            devices.insert(device);
         }
         Reply(response, Json{{"ErrCode", kSuccess}, {"Data", {{"Account", account}, {"LoginWay", "visitor"}}}});
     }
@@ -338,6 +342,8 @@ struct WebServices::State {
         } else if (what == "state") {
             Json state = Json::parse(game->Describe());
             state["downloads"] = downloads.load();
+            const std::scoped_lock lock(mutex);
+            state["devices"] = Json(devices);
             return Reply(response, state);
         } else {
             return void(response.status = 404);

@@ -85,6 +85,10 @@ void ServerCustomMsgManager::Init() {
     for (const auto& [id, handler] : kHandlers) CustomSystem::RegistCustomCallback(id, handler);
 }
 
+void ServerCustomMsgManager::OnUnitObjectSituDead(const VarList& args) { ToUnits<&Units::OnUnitObjectSituDead>(args); }
+
+void ServerCustomMsgManager::OnUnitSituDead(const VarList& args) { ToUnits<&Units::OnUnitObjectSituDead>(args); }
+
 void ServerCustomMsgManager::Uninit() {
     for (const auto& [id, handler] : kHandlers) CustomSystem::UnRegistCustomCallback(id, handler);
 }

@@ -5,6 +5,10 @@
 
 namespace kage {
 
-class HUDMonster : public HUD {};
+class HUDMonster : public HUD {
+public:
+    // Redraws the name.
+    void SetName();
+};
 
 }  // namespace kage

@@ -3,6 +3,7 @@
 #include "ui/hud/hud_anim_base.h"
 #include "ui/hud/hud_anim_manager.h"
 #include "ui/hud/hud_manager.h"
+#include "ui/hud/hud_monster.h"
 
 namespace kage {
 
@@ -38,5 +39,7 @@ void HUDAnimBase::OnUpdate() { NOT_BUILT(); }
 void QueueMoveAnim::Clear() { NOT_BUILT(); }
 
 void QueueAdderAnim::Clear() { NOT_BUILT(); }
+
+void HUDMonster::SetName() { NOT_BUILT(); }
 
 }  // namespace kage

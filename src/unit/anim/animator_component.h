@@ -43,6 +43,11 @@ public:
     void PlayAction(std::string_view actionName, int id);
     // An action that the server relayed for this unit.
     void ServerPlayAction(std::string name, int layer);
+    // The hurt effect of the skill that hit the unit (its SkillComponent's BeSkillId and BeSkillIndex), lifted by
+    // `lift` metres, and its extra effect BeEffectAddId; `hitType` a ClientConstDefine::HitType.
+    void PlayHurtEffectStartIndexEvent(float lift, Ref<IUnitObject> sender, int hitType);
+    // Jumps in: hides the model, and shows it half a second later at the point, turned to `orient` radians.
+    void BornJump(float x, float y, float z, float orient);
     // Asks the server to show the local player's action to the other clients.
     void Send2ServerAction(std::string_view actionName);
     void ForcePlaySocialAction(std::string actionName);
@@ -166,6 +171,9 @@ public:
     bool IsHaveParam(std::string_view paramName) const;
     // Reads the current state of layer 0 into mStateInfo.
     AnimatorStateInfo GetStateInfo();
+
+    // Animation event of units other than the local player: starts the projectiles of the unit's current skill.
+    void OnParabolaEffectStartIndexEvent();
 
     // ---- Combo and bow attack
 

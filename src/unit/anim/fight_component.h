@@ -14,6 +14,8 @@ public:
     void Init();
     void Clear();
     void PlayDeadEffect();
+    // A damage (negative `value`) or healing number of the report `type` from `sender`, and its events.
+    void Hurt(Ref<IUnitObject> sender, int value, int category, int type);
     // An NPC's rim highlight back to 0; nothing for other units.
     void ResetRim();
     // Records a player's skinned renderers with their materials, which the hit highlight restores.

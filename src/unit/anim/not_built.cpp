@@ -14,6 +14,8 @@
 
 namespace kage {
 
+void AnimatorComponent::OnParabolaEffectStartIndexEvent() { NOT_BUILT(); }
+
 void EffectFashion::UpdateFashion(Ref<ISkillEffect>) { NOT_BUILT(); }
 
 int64_t WeaponComponent::GetWeaponFmId() const {
@@ -94,5 +96,11 @@ void FightComponent::InitRoleRendererOnPutCloth() { NOT_BUILT(); }
 void ScriptAnimCompnent::PlayDeadMotion(Vector3, Vector3, float) { NOT_BUILT(); }
 
 void WeaponAwatar::PutOnSingleWeapon(int) { NOT_BUILT(); }
+
+void AnimatorComponent::PlayHurtEffectStartIndexEvent(float, Ref<IUnitObject>, int) { NOT_BUILT(); }
+void AnimatorComponent::BornJump(float, float, float, float) { NOT_BUILT(); }
+void FightComponent::Hurt(Ref<IUnitObject>, int, int, int) { NOT_BUILT(); }
+void ScriptAnimCompnent::PlayAbilityAnimation(int) { NOT_BUILT(); }
+void ScriptAnimCompnent::PlayAbilitySound() { NOT_BUILT(); }
 
 }  // namespace kage

@@ -18,6 +18,10 @@ public:
     // Throws a dying unit along a curve from `start` to `stop` at `speed`, unless the two are less than 0.5 m apart on
     // the ground.
     void PlayDeadMotion(Vector3 start, Vector3 stop, float speed);
+    // Shakes the unit's model.
+    void PlayAbilityAnimation(int index);
+    // The will sound on the unit.
+    void PlayAbilitySound();
 };
 
 }  // namespace kage

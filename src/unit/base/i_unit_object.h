@@ -245,6 +245,8 @@ public:
     void RemoveLinkData();
     void OnSocialActionChange(Shared<GameSceneObj> sceneObj);
     void OnSocialActionObjChange(Shared<GameSceneObj> sceneObj);
+    // The server ends a social action; `statusId` is not used.
+    void StopSocialAction(int statusId);
 
     // ---- World war
 
@@ -254,6 +256,12 @@ public:
     void WorldWarMedicneCountChange(Shared<GameSceneObj> sceneObj);
     void WorldFlagPkFlagChange(Shared<GameSceneObj> sceneObj);
     void OnWorldWarCampChange(Shared<GameSceneObj> sceneObj);
+    // Starts (true) or gives back the seal and charge effect over the unit.
+    void SealAndChargeEffect(bool status);
+    // The effect service's completion of the seal and charge effect.
+    void LoadSealEffect(Ref<SceneObject> obj);
+    // The seal value of a server "SEAL_EFFECT" aimed at the local player, for the screen.
+    void OnBossSealChange(int sealValue);
 
     // ---- Speech bubbles, emoji and will
 
@@ -451,8 +459,21 @@ public:
 
     // ---- Will, fixed-position and bell effects
 
-    // Milliseconds.
+    // Takes the gauge from the server object and, with `recoverTime` milliseconds of at least 1, prepares its refill.
     void SetWillInfo(int recoverTime);
+    // Shows or hides an NPC's refill effect on its spine.
+    void SetWillLoopEffect(bool show);
+    void WillLoopEffectLoadOver(const Any& asset, const Any& userData);
+    // Finds the model's children "1", "2" and "3" once.
+    void CheckFixedPosEffect();
+    // Index 1 to 3; any other does nothing.
+    void PlayNpcFixedPosEffectByIndex(int index);
+    void EndPlayNpcFixedPosEffect();
+    // The bell of camp 0 or 1; any other camp shows nothing.
+    void ShowSupman(uint8_t camp);
+    // `userData` is the path that was asked for.
+    void OnLoadSupermanEffect(const Any& asset, const Any& userData);
+    void HideSupman();
 
     // ---- Model change
 
@@ -604,6 +625,12 @@ protected:
     Ref<SceneObject> quickrunREff;
     // An NPC's fixed-position effects, switched by index 1 to 3.
     std::array<Ref<SceneTransform>, 3> npcFixedPosEffect;
+    // npcFixedPosEffect has been looked up on the model of the time.
+    bool mFixedPosEffectsFound = false;
+    // What the last SetWillLoopEffect asked for, which a refill effect that arrives later follows.
+    bool mWillLoopWanted = false;
+    // A seal or charge is running, so that an effect that arrives after its end goes straight back.
+    bool mSealEffectWanted = false;
 
     // The unit's own handlers by property name; a handler is in a list at most once, and an emptied list is removed.
     Map<std::string, List<OnPropChange>> mPropChangeDicts;
@@ -627,6 +654,10 @@ private:
     std::string ReloadTimerKey() const;
     // The local player, other players and arena NPCs wear costumes, jewelry and weapon fashions.
     bool Dresses() const;
+
+    void PlaceWillLoopEffect();
+    // The twin handlers of the seal and the charge target.
+    void WorldWarTargetChange(std::string_view property, uint16_t endEvent);
 
     // Counts model changes, so that a load that a later change has superseded is dropped.
     int mModelChangeSerial = 0;

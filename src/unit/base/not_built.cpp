@@ -46,8 +46,6 @@ void IUnitObject::OnSitDownObjChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 
 // ---- Will, fixed-position and bell effects
 
-void IUnitObject::SetWillInfo(int) { NOT_BUILT(); }
-
 // ---- Model change
 
 // ---- Run, foot and jump-speed effects
@@ -63,17 +61,10 @@ void IUnitObject::OnCarryObjChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::RemoveLinkData() { NOT_BUILT(); }
 void IUnitObject::OnSocialActionChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::OnSocialActionObjChange(Shared<GameSceneObj>) { NOT_BUILT(); }
-void IUnitObject::WorldWarSquadTypeChange(Shared<GameSceneObj>) { NOT_BUILT(); }
-void IUnitObject::WorldWarSealTargetChange(Shared<GameSceneObj>) { NOT_BUILT(); }
-void IUnitObject::WorldWarChargeTargetChange(Shared<GameSceneObj>) { NOT_BUILT(); }
-void IUnitObject::WorldWarMedicneCountChange(Shared<GameSceneObj>) { NOT_BUILT(); }
-void IUnitObject::WorldFlagPkFlagChange(Shared<GameSceneObj>) { NOT_BUILT(); }
-void IUnitObject::OnWorldWarCampChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void IUnitObject::StopSocialAction(int) { NOT_BUILT(); }
 void IUnitObject::ShowSpeakUI(bool, std::string, float) { NOT_BUILT(); }
 void IUnitObject::ShowEmoji(bool, std::string) { NOT_BUILT(); }
 void IUnitObject::OnShowSpeakUITimer() { NOT_BUILT(); }
-void IUnitObject::WillAdd() { NOT_BUILT(); }
-void IUnitObject::OnNpcWillChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::OnPlayerHpRatioChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::OnPlayerMpRatioChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::OnPlayerHPChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
@@ -91,8 +82,6 @@ void IUnitObject::EmbranceActionCallBack() { NOT_BUILT(); }
 void IUnitObject::EndEmbrace() { NOT_BUILT(); }
 
 void IUnitObject::PlayBEmbraceMoceStatus(bool) { NOT_BUILT(); }
-
-void IUnitObject::OnWorldWarTrapVisual(Shared<GameSceneObj>) { NOT_BUILT(); }
 
 void IUnitObject::BreakCarryAction() { NOT_BUILT(); }
 

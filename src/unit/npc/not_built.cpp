@@ -1,5 +1,6 @@
 #include "base/not_built.h"
 
+#include "unit/npc/event_npc_object.h"
 #include "unit/npc/npc_object.h"
 
 namespace kage {
@@ -31,5 +32,7 @@ void NpcObject::OnGuildWorldWarModelChange(Shared<GameSceneObj>) { NOT_BUILT(); 
 void NpcObject::OnGuildWorldWarPropChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 
 void NpcObject::OnWarCampValueChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+
+void EventNpcObject::SetLoadEffectState(bool) { NOT_BUILT(); }
 
 }  // namespace kage

@@ -15,22 +15,6 @@ void TaskNpcManager::OnUpdate() { NOT_BUILT(); }
 
 void ItemPickUp::OnBattleOver(const Any&) { NOT_BUILT(); }
 
-void UnitObjectManager::OnUnitObjectAction(const VarList&) { NOT_BUILT(); }
-
-void UnitObjectManager::OnUnitSkillSuccess(const VarList&) { NOT_BUILT(); }
-
-void UnitObjectManager::OnEffectCreate(const VarList&) { NOT_BUILT(); }
-
-void UnitObjectManager::OnStopSocialAction(const VarList&) { NOT_BUILT(); }
-
-void UnitObjectManager::OnCancelSkill(const VarList&) { NOT_BUILT(); }
-
-void UnitObjectManager::OnSyncIK(const VarList&) { NOT_BUILT(); }
-
-void UnitObjectManager::OnChangeResource(const VarList&) { NOT_BUILT(); }
-
-void UnitObjectManager::OnPlayerPlayAction(const VarList&) { NOT_BUILT(); }
-
 void UnitObjectManager::UpdateOneNpcTaskStatus(Ref<IUnitObject>) { NOT_BUILT(); }
 
 void UnitObjectManager::CheckCanGather(Ref<IUnitObject>) { NOT_BUILT(); }
@@ -76,6 +60,8 @@ List<Shared<TaskNpcInfo>> TaskNpcManager::GetSceneMapNpcIcon(int) {
 void UnitObjectManager::RemoveTeamPlayerStatus(int64_t) { NOT_BUILT(); }
 
 void UnitObjectManager::SetRemoveWorldNpc(Ref<IUnitObject>) { NOT_BUILT(); }
+
+void UnitObjectManager::SetRoleWorldWarCampChange() { NOT_BUILT(); }
 
 void DropJumpOut::SetData(Vector3, float, float, bool) { NOT_BUILT(); }
 void DropJumpOut::SetMarryData(Vector3, float, float, bool) { NOT_BUILT(); }

@@ -270,6 +270,12 @@ public:
     void OnSyncIK(const VarList& args);
     void OnChangeResource(const VarList& args);
     void OnPlayerPlayAction(const VarList& args);
+    // Message 410; nothing binds it at start-up.
+    void OnUnitObjectSituDead(const VarList& args);
+    // The death pose straight on the model's animator; for scripts.
+    void OnForcePlayDieAction(ObjID id);
+    // Re-colours every player's plate by the local player's world-war camp.
+    void SetRoleWorldWarCampChange();
     void UpdateOneNpcTaskStatus(Ref<IUnitObject> unit);
     void CheckCanGather(Ref<IUnitObject> unit);
     void CheckLingDangNpc();
@@ -279,6 +285,40 @@ public:
     void AdventureWorldSceneEntry();
     void SetGuildHostileHud();
     void DestroyWorldNPC(const List<Any>& args);
+
+    // ---- The replay of the server's casts (unit_object_manager_replay.cpp); ids and cast indexes are the server's
+
+    // The two stages of message 701 that are replayed.
+    void SKILLSTAGE_BEGIN(const VarList& args);
+    void SKILLSTAGE_EFFECT(const VarList& args);
+    // No message reaches it; for scripts. The prepare time at item 6 is in milliseconds.
+    void SKILLSTAGE_PREPARE(const VarList& args);
+    void PlaySkillSuccess(const VarList& args);
+    // The releases to a point or one unit, to several points, and to several units.
+    void PlaySkillEffect(int64_t uuid, int64_t skillid, ObjID casterId, ObjID targetId, float x, float y, float z,
+                         int64_t skillIndex);
+    void PlaySkillEffect(int64_t uuid, int64_t skillid, ObjID casterId, List<Vector3> points, int64_t skillIndex);
+    void PlaySkillEffect(int64_t uuid, int64_t skillid, ObjID casterId, List<ObjID> ids, int64_t skillIndex);
+    // The local player's partner-skill banner.
+    void SetPartnerSkillView(Ref<IUnitObject> unit, int64_t skillid);
+
+    // ---- Warnings and server effects (unit_object_manager_warnings.cpp, _server_effects.cpp)
+
+    // The warning of an NPC's cast, given its whole begin-stage message.
+    void NPCWarning(const VarList& args);
+    // Warnings that last `time` seconds: around the caster, at a point, on target units.
+    void PlaySkillWarning(Ref<IUnitObject> sender, int64_t skillid, float time);
+    void PlaySkillWarning(Ref<IUnitObject> sender, int64_t skillid, float time, float x, float y, float z);
+    void PlaySkillWarning(Ref<IUnitObject> sender, int64_t skillid, float time, List<ObjID> ids);
+    // A marker stretched from the caster to the point.
+    void PlaySkillPathWarning(Ref<IUnitObject> sender, int64_t skillid, float time, float x, float y, float z);
+    // Announces a boss mechanic of the skill, when its row names one.
+    void OnServerDBM(int64_t skillId, std::string param);
+    // Announces a boss-mechanics text id; for scripts.
+    void ServerDBM(int64_t uistrId);
+    // Switches an event NPC's load effect; other units are left alone.
+    void EventNpcEffectState(Ref<IUnitObject> unit, bool state);
+    void EffectComplete(Ref<SceneObject> go);
 
     // ---- Fields that other parts of the registry use
 

@@ -215,6 +215,10 @@ TEST_F(Drawing, AShaderThatDoesNotCompileFailsToLoad) {
     EXPECT_TRUE(bundle->Load("good.shader").As<Shared<Shader>>());
     EXPECT_FALSE(bundle->Load("bad.shader").As<Shared<Shader>>());
     EXPECT_THAT(log.Lines(), testing::ElementsAre(testing::HasSubstr("bad.shader")));
+
+    // Asked again, a shader that did not compile says so again.
+    const Shared<Shader> parsed = Shader::Parse("#pragma shader Bad\n#pragma pass\nnonsense\n", "again.shader");
+    for (int time = 0; time < 2; ++time) EXPECT_THROW(parsed->RequireCompiles(), Error) << time;
 }
 
 TEST_F(Drawing, DamagedShadersAndMeshesAreReportedOnceAndTheFrameGoesOn) {

@@ -73,6 +73,10 @@ protected:
         Add<ViewPortManager, ServerCustomMsgManager>();
         GlobalData::ReConnectInterval = kRetrySeconds;
         GlobalData::ReConnectCount = 2;
+        // Settings that tests change, so that no test sees another's.
+        GlobalData::HeartBeat = GlobalData::TimeoutBeat = 0;
+        GlobalData::UserChargeAccount = GlobalData::LoginStr = GlobalData::FightLoginStr = "";
+        GlobalData::CreateGuide = GlobalData::mQueltoQOESwitch = false;
         mNet->GateTimeout = kGateSeconds;
         mPrefs->SetServer({.server_ip = kHere, .server_port = mGame.Port(), .server_id = 12});
         mNet->InitNetWork();

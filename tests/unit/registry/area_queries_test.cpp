@@ -93,7 +93,9 @@ TEST_F(AreaQueryTest, FriendsTheDeadAndUnfightableNpcsAreLeftOut) {
     Set(*dead->DataObject, "Dead", Var(VarType::Int, 1));
     dead->OnDeadChange(dead->DataObject);
     Npc(5, {1, 0, 0}, "FunctionNpc");
-    Npc(6, {1, 0, 0}, "NormalNpc", 0, GameDefine::NPC_TYPE_VISION);
+    for (const int kind : {GameDefine::NPC_TYPE_DESC, GameDefine::NPC_TYPE_VISION, GameDefine::NPC_COPY_INVINCIBLE}) {
+        Npc(static_cast<uint32_t>(20 + kind), {1, 0, 0}, "NormalNpc", 0, kind);
+    }
     const Ref<IUnitObject> locked = Npc(7, {1, 0, 0});
     Set(*locked->DataObject, "CantBeLtdLock", Var(VarType::Int, 1));
     const Ref<IUnitObject> resting = Npc(8, {1, 0, 0});

@@ -199,6 +199,14 @@ const Case kCases[] = {
          return c;
      },
      false},
+    {"small fight: a sender without a camp is a friend of every camp",
+     [] {
+         auto c = Plain();
+         BothIn(c, 8);
+         c.target.smallFightCamp = 2;
+         return c;
+     },
+     true},
     {"competition: two players without a guild are one guild",
      [] {
          auto c = Plain();

@@ -151,7 +151,10 @@ void SetNumbers(const Uniform& uniform, const ValueSource& values) {
 
 std::optional<std::string> Gpu::Build(ShaderDefinition& shader, ShaderPass& pass, uint32_t keywords) {
     ShaderProgram& program = pass.programs[keywords];
-    if (!program.object.Ensure(GpuObject::Kind::Program)) return std::nullopt;
+    // Built before: the same answer, so that a shader that failed once keeps failing for RequireCompiles too.
+    if (!program.object.Ensure(GpuObject::Kind::Program)) {
+        return program.linked ? std::nullopt : std::optional<std::string>(program.failure);
+    }
 
     std::string body;
     for (size_t index = 0; index < shader.keywords.size(); ++index) {
@@ -162,7 +165,10 @@ std::optional<std::string> Gpu::Build(ShaderDefinition& shader, ShaderPass& pass
 
     const std::optional<std::string> failure = Link(program.object.Name(), body);
     program.linked = !failure;
-    if (failure) return fmt::format("{}: the shader does not compile: {}", shader.path, *failure);
+    if (failure) {
+        program.failure = fmt::format("{}: the shader does not compile: {}", shader.path, *failure);
+        return program.failure;
+    }
     program.uniforms = UniformsOf(program.object.Name());
     return std::nullopt;
 }

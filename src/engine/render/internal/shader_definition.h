@@ -58,6 +58,8 @@ struct Uniform {
 struct ShaderProgram {
     GpuObject object;
     bool linked = false;
+    // Why it did not link, for whoever asks again.
+    std::string failure;
     std::vector<Uniform> uniforms;
 };
 

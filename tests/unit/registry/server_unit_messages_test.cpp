@@ -1,0 +1,477 @@
+// The server's unit messages, from the bytes on the wire (written out by hand here, not by the client's codec) to
+// what they change on the units; and the messages that do not fit their layouts, which are logged and dropped.
+#include <cmath>
+#include <limits>
+
+#include "app/core/client_event_define.h"
+#include "app/core/timer_manager.h"
+#include "base/hash.h"
+#include "combat/arrow_aim_component.h"
+#include "combat/skill_component.h"
+#include "config/combat/skill_data.h"
+#include "config/combat/skill_presentation_rows.h"
+#include "config/combat/skill_rows.h"
+#include "config/core/game_data.h"
+#include "engine/animation/animator.h"
+#include "engine/core/layers.h"
+#include "net/model/custom_system.h"
+#include "net/session/server_custom_msg_manager.h"
+#include "net/transport/var_list.h"
+#include "resources/pool_manager.h"
+#include "unit/anim/fight_component.h"
+#include "unit/move/nav_mesh_data_manager.h"
+#include "unit/registry/registry_fixture.h"
+#include "unit/registry/replay_decoding.h"
+
+namespace kage {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr int64_t kSkill = 3001;
+
+// Hex digits with blanks between them for reading.
+Bytes Hex(std::string_view digits) {
+    std::string packed;
+    for (const char c : digits)
+        if (c != ' ' && c != '\n') packed += c;
+    return FromHex(packed).value();
+}
+
+class ServerUnitMessages : public RegistryTest {
+protected:
+    ServerUnitMessages() {
+        const Ref<SceneObject> model = SceneObject::CreateDormant("Model");
+        model->SetLayer(Layers::kInvisible);
+        for (const char* point : {"Headpoint", "Hitpoint", "Emit"}) SceneObject::Create(point, model->Transform());
+        model->AddComponent<Animator>();
+        mModels->model = model;
+        IResManager::SetInstance(mModels);
+        mPrefs->SetScreenPlayer(50);
+        CustomSystem::RegistCallback(mReceiver, false);
+        mCustoms->Init();
+        mReceiver->RegisterCallBack(SocketEvent::E_ON_CUSTOM, [this](const VarList& args) {
+            mLast = args;
+            CustomSystem::on_custom(args);
+        });
+
+        ArriveOwn();
+        ArrivePlayer(100);
+        Object(Id(101), UnitObjectManager::UnitObjectType_Npc, "FunctionNpc");
+        Arrive(Id(101));
+        Tick();
+        mRole = mUnits->FindUnitObject(kOwn);
+        mPlayer = mUnits->FindUnitObject(Id(100));
+        mNpc = mUnits->FindUnitObject(Id(101));
+        // What the skill code adds to a unit, which the replay writes into.
+        for (const Ref<IUnitObject>& unit : {mRole, mPlayer, mNpc}) {
+            if (!unit->SkillComponent) unit->SkillComponent = unit->ModelObject->AddComponent<SkillComponent>();
+            if (!unit->FightComponent) unit->FightComponent = unit->ModelObject->AddComponent<FightComponent>();
+        }
+    }
+    ~ServerUnitMessages() override {
+        IResManager::SetInstance(nullptr);
+        CustomSystem::Clear();
+        SkillData::mSkillInfoDic.Clear();
+        SkillData::mSkillEffectInfoDic.Clear();
+    }
+
+    // The message as the server sends it, through the client's decoder and dispatcher.
+    const VarList& Receive(std::string_view hex) {
+        const Bytes bytes = Hex(hex);
+        mLast.Clear();
+        mReceiver->ProcessMsg(bytes, static_cast<int>(bytes.size()));
+        return mLast;
+    }
+
+    Shared<SkillInfo> AddSkill(int64_t id, std::string stepType) {
+        const Shared<SkillInfo> row = MakeShared<SkillInfo>();
+        row->mSkillStepType = std::move(stepType);
+        SkillData::mSkillInfoDic[id] = row;
+        return row;
+    }
+
+    Ref<PoolManager> mPool = mLaunch->AddComponent<PoolManager>();
+    Ref<ModelShelf> mModels = mLaunch->AddComponent<ModelShelf>();
+    Ref<NavMeshDataManager> mNav = mLaunch->AddComponent<NavMeshDataManager>();
+    Ref<ServerCustomMsgManager> mCustoms = mLaunch->AddComponent<ServerCustomMsgManager>();
+    VarList mLast;
+    Ref<IUnitObject> mRole, mPlayer, mNpc;
+};
+
+// 701 stage 1 from player 100 = (100, 7): uuid 5, skill 3001, facing 0.5, units target (kind 4), cast index 9, the
+// two ids 101 and 102.
+constexpr std::string_view kBeginUnits =
+    "7c 0b00"
+    "04 bd020000"
+    "04 01000000"
+    "05 0500000000000000"
+    "05 b90b000000000000"
+    "0a 64000000 07000000"
+    "06 0000003f"
+    "04 04000000"
+    "05 0900000000000000"
+    "04 02000000"
+    "0a 65000000 07000000"
+    "0a 66000000 07000000";
+
+TEST_F(ServerUnitMessages, EachLayoutDecodesFromItsBytes) {
+    {
+        BeginStage begin;
+        std::string error;
+        ASSERT_TRUE(ReadBeginStage(Receive(kBeginUnits), begin, error)) << error;
+        EXPECT_EQ(mLast.GetCount(), 12);
+        EXPECT_EQ(begin.uuid, 5);
+        EXPECT_EQ(begin.skillId, kSkill);
+        EXPECT_EQ(begin.caster, Id(100));
+        EXPECT_EQ(begin.facing, 0.5f);
+        EXPECT_EQ(begin.skillIndex, 9);
+        EXPECT_EQ(begin.targets.kind, 4);
+        EXPECT_THAT(begin.targets.ids, ElementsAre(Id(101), Id(102)));
+    }
+    {
+        // 702 for cast 6 of skill 3001 by 100 at the points (1, 2, 3) and (-1, 0, 0.5): kind 3, count 2.
+        SkillSuccess success;
+        std::string error;
+        ASSERT_TRUE(ReadSkillSuccess(Receive("7c 0c00"
+                                             "04 be020000"
+                                             "05 0600000000000000"
+                                             "05 b90b000000000000"
+                                             "0a 64000000 07000000"
+                                             "04 03000000"
+                                             "04 02000000"
+                                             "06 0000803f 06 00000040 06 00004040"
+                                             "06 000080bf 06 00000000 06 0000003f"),
+                                     success, error))
+            << error;
+        EXPECT_EQ(success.uuid, 6);
+        EXPECT_EQ(success.caster, Id(100));
+        EXPECT_THAT(success.targets.points, ElementsAre(Vector3(1, 2, 3), Vector3(-1, 0, 0.5f)));
+    }
+    {
+        // 701 stage 4 on 101: a strike (type 30) of effect 0x1_0000_0007 on the two units 100 and 102.
+        EffectStage effect;
+        std::string error;
+        ASSERT_TRUE(ReadEffectStage(Receive("7c 0b00"
+                                            "04 bd020000"
+                                            "04 04000000"
+                                            "05 0700000000000000"
+                                            "05 b90b000000000000"
+                                            "0a 65000000 07000000"
+                                            "04 00000000"
+                                            "04 1e000000"
+                                            "05 0700000001000000"
+                                            "04 02000000"
+                                            "0a 64000000 07000000"
+                                            "0a 66000000 07000000"),
+                                    effect, error))
+            << error;
+        EXPECT_EQ(effect.type, 30);
+        EXPECT_EQ(effect.unit, Id(101));
+        EXPECT_EQ(effect.effectId, 0x100000007LL);
+        EXPECT_THAT(effect.ids, ElementsAre(Id(100), Id(102)));
+    }
+    {
+        // 301 from 101: "DBM_NAME_EFFECT" of skill 3001 with the names "Rin" and "Kai".
+        DbmNames names;
+        std::string error;
+        const VarList& args = Receive(
+            "7c 0700"
+            "04 2d010000"
+            "0a 65000000 07000000"
+            "08 10000000 44424d5f4e414d455f45464645435400"
+            "05 b90b000000000000"
+            "04 02000000"
+            "08 04000000 52696e00"
+            "08 04000000 4b616900");
+        EXPECT_EQ(args.Text(3), "DBM_NAME_EFFECT");
+        ASSERT_TRUE(ReadDbmNames(args, names, error)) << error;
+        EXPECT_EQ(names.skillId, kSkill);
+        EXPECT_THAT(names.names, ElementsAre("Rin", "Kai"));
+    }
+}
+
+TEST_F(ServerUnitMessages, AMessageThatDoesNotFitItsLayoutIsRefused) {
+    const ObjID a = Id(100);
+    const struct {
+        const char* what;
+        VarList args;
+        bool (*read)(const VarList&, std::string&);
+    } cases[] = {
+        {"a begin stage without its cast index", VarList::Of(9, 701, 1, int64_t{5}, kSkill, a, 0.5f, 0),
+         [](const VarList& v, std::string& e) {
+             BeginStage s;
+             return ReadBeginStage(v, s, e);
+         }},
+        {"a facing that is no number", VarList::Of(10, 701, 1, int64_t{5}, kSkill, a, kNaN, 0, int64_t{1}),
+         [](const VarList& v, std::string& e) {
+             BeginStage s;
+             return ReadBeginStage(v, s, e);
+         }},
+        {"a point that is no number",
+         VarList::Of(13, 701, 1, int64_t{5}, kSkill, a, 0.f, 2, int64_t{1}, 1.f, kNaN, 3.f),
+         [](const VarList& v, std::string& e) {
+             BeginStage s;
+             return ReadBeginStage(v, s, e);
+         }},
+        {"an infinite point in a list",
+         VarList::Of(14, 701, 1, int64_t{5}, kSkill, a, 0.f, 3, int64_t{1}, 1, 1.f, 2.f,
+                     std::numeric_limits<float>::infinity()),
+         [](const VarList& v, std::string& e) {
+             BeginStage s;
+             return ReadBeginStage(v, s, e);
+         }},
+        {"a count of units beyond the message",
+         VarList::Of(12, 701, 1, int64_t{5}, kSkill, a, 0.f, 4, int64_t{1}, std::numeric_limits<int>::max(), a, a),
+         [](const VarList& v, std::string& e) {
+             BeginStage s;
+             return ReadBeginStage(v, s, e);
+         }},
+        {"a count of points one point short",
+         VarList::Of(13, 701, 1, int64_t{5}, kSkill, a, 0.f, 3, int64_t{1}, 2, 1.f, 2.f, 3.f),
+         [](const VarList& v, std::string& e) {
+             BeginStage s;
+             return ReadBeginStage(v, s, e);
+         }},
+        {"a negative count", VarList::Of(8, 702, int64_t{5}, kSkill, a, 4, -1),
+         [](const VarList& v, std::string& e) {
+             SkillSuccess s;
+             return ReadSkillSuccess(v, s, e);
+         }},
+        {"a damage without its value", VarList::Of(10, 701, 4, int64_t{5}, kSkill, a, 0, 1, a, 1),
+         [](const VarList& v, std::string& e) {
+             EffectStage s;
+             return ReadEffectStage(v, s, e);
+         }},
+        {"a strike that counts more units than it holds",
+         VarList::Of(11, 701, 4, int64_t{5}, kSkill, a, 0, 30, int64_t{1}, 3, a),
+         [](const VarList& v, std::string& e) {
+             EffectStage s;
+             return ReadEffectStage(v, s, e);
+         }},
+        {"line effects that count their effect id as a receiver", VarList::Of(6, 301, a, "LINE_EFFECT", 2, a, a),
+         [](const VarList& v, std::string& e) {
+             LineEffectArgs s;
+             return ReadLineEffectArgs(v, 4, s, e);
+         }},
+        {"names that run out", VarList::Of(7, 301, a, "DBM_NAME_EFFECT", kSkill, 3, "x"),
+         [](const VarList& v, std::string& e) {
+             DbmNames s;
+             return ReadDbmNames(v, s, e);
+         }},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(c.read(c.args, error)) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+    }
+}
+
+TEST_F(ServerUnitMessages, TheEffectTypesAreOneTableFromOneToThirtyOne) {
+    EXPECT_EQ(EffectTypeOf(0), nullptr);
+    EXPECT_EQ(EffectTypeOf(32), nullptr);
+    for (const int idle : {6, 11, 12, 20}) EXPECT_EQ(EffectTypeOf(idle)->behaviour, EffectBehaviour::Nothing) << idle;
+    // The instant kill reports as 18; 13 and 14 skip a value of 0 and 15 does not; 18 is a double hit.
+    EXPECT_EQ(EffectTypeOf(25)->reportType, 18);
+    EXPECT_TRUE(EffectTypeOf(13)->skipZero);
+    EXPECT_TRUE(EffectTypeOf(14)->skipZero);
+    EXPECT_FALSE(EffectTypeOf(15)->skipZero);
+    EXPECT_EQ(EffectTypeOf(16)->behaviour, EffectBehaviour::MinusValueReport);
+    EXPECT_EQ(EffectTypeOf(18)->hitType, 1);
+    EXPECT_EQ(EffectTypeOf(1)->hitType, 0);
+}
+
+TEST_F(ServerUnitMessages, BossMechanicNamesAreShortenedOnlyWhenLongTogether) {
+    const struct {
+        List<std::string> names;
+        std::string text;
+    } cases[] = {
+        {{"abcd", "abcde", "abcde"}, "ab..,ab..,ab.."},
+        {{"abcd", "abcd", "abcde"}, "abcd,abcd,abcde"},
+        {{"abcdefghijklmn", "xy"}, "ab..,xy"},
+        {{}, ""},
+        // Counted in UTF-16 units and cut between characters: seven two-unit characters reach 14.
+        {{"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
+          "\xE5\x90\x8D\xE5\x89\x8D\xE5\xAD\x97\xE4\xB8\x80"
+          "\xE4\xBA\x8C\xE4\xB8\x89\xE5\x9B\x9B\xE4\xBA\x94"},
+         "\xF0\x9F\x98\x80..,\xE5\x90\x8D\xE5\x89\x8D.."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DbmNameText(c.names), c.text);
+}
+
+TEST_F(ServerUnitMessages, TheBeginStageTurnsAnotherPlayerAndHandsItsCastOn) {
+    ASSERT_TRUE(mPlayer && mPlayer->SkillComponent);
+    AddSkill(kSkill, "Skill_MutiTargetAOE1");
+    // Until the scene is ready the dispatcher's 701 plays nothing.
+    Receive(kBeginUnits);
+    EXPECT_EQ(mPlayer->SkillComponent->SkillId, 0);
+    mUnits->SKILLSTAGE_BEGIN(mLast);
+    EXPECT_EQ(mPlayer->SkillComponent->SkillId, kSkill);
+    EXPECT_NEAR(mPlayer->Rotation().EulerAngles().y, 0.5f * 57.29578f, 0.01f);
+
+    // A player whose model is the placeholder is neither turned nor given the cast.
+    mPlayer->SkillComponent->SkillId = 0;
+    mPlayer->SetRotation(Quaternion::Identity());
+    mPlayer->IsEmptyRes = true;
+    mUnits->SKILLSTAGE_BEGIN(mLast);
+    EXPECT_EQ(mPlayer->SkillComponent->SkillId, 0);
+    EXPECT_NEAR(mPlayer->Rotation().EulerAngles().y, 0, 0.01f);
+}
+
+TEST_F(ServerUnitMessages, AReleaseToOneUnitRecordsTheCastOnTheCaster) {
+    AddSkill(kSkill, "Skill_AOE1");
+    mUnits->SKILLSTAGE_BEGIN(VarList::Of(10, 701, 1, int64_t{5}, kSkill, Id(100), 0.f, 1, int64_t{44}, Id(101)));
+    EXPECT_EQ(mPlayer->SkillComponent->SkillIndex, 44);
+    EXPECT_EQ(mPlayer->SkillComponent->LockTarget, mNpc);
+
+    // The server's acceptance has no cast index of its own.
+    mUnits->PlaySkillSuccess(VarList::Of(7, 702, int64_t{5}, kSkill, Id(100), 1, Id(999)));
+    EXPECT_EQ(mPlayer->SkillComponent->SkillIndex, -1);
+    EXPECT_FALSE(mPlayer->SkillComponent->LockTarget);
+
+    // An unknown skill is logged and the caster keeps what it had.
+    mUnits->SKILLSTAGE_BEGIN(VarList::Of(10, 701, 1, int64_t{5}, int64_t{777}, Id(100), 0.f, 1, int64_t{1}, Id(101)));
+    EXPECT_EQ(mPlayer->SkillComponent->SkillId, kSkill);
+    EXPECT_THAT(mLog.Lines(), testing::Contains(HasSubstr("SKILLSTAGE_BEGIN null:777")));
+}
+
+TEST_F(ServerUnitMessages, AResultRecordsTheHitOnTheUnitItNames) {
+    ASSERT_TRUE(mNpc && mNpc->SkillComponent);
+    mPlayer->SetPosition(Vector3(4, 0, 2));
+    // Damage of 30 from player 100, category 2.
+    mUnits->SKILLSTAGE_EFFECT(VarList::Of(11, 701, 4, int64_t{5}, kSkill, Id(101), 0, 1, Id(100), 2, 30));
+    EXPECT_EQ(mNpc->SkillComponent->BeSkillId, kSkill);
+    EXPECT_EQ(mNpc->SkillComponent->BeSkillPos, Vector3(4, 0, 2));
+    // The hit index.
+    mUnits->SKILLSTAGE_EFFECT(VarList::Of(10, 701, 4, int64_t{5}, int64_t{3002}, Id(101), 0, 31, 0, 3));
+    EXPECT_EQ(mNpc->SkillComponent->BeSkillId, 3002);
+    EXPECT_EQ(mNpc->SkillComponent->BeSkillIndex, 3);
+    // Types 0 and 32, and a unit that is not in the scene, change nothing.
+    for (const VarList& nothing : {VarList::Of(8, 701, 4, int64_t{5}, int64_t{1}, Id(101), 0, 0),
+                                   VarList::Of(8, 701, 4, int64_t{5}, int64_t{1}, Id(101), 0, 32),
+                                   VarList::Of(10, 701, 4, int64_t{5}, int64_t{1}, Id(555), 0, 31, 0, 9)})
+        mUnits->SKILLSTAGE_EFFECT(nothing);
+    EXPECT_EQ(mNpc->SkillComponent->BeSkillId, 3002);
+    EXPECT_EQ(mNpc->SkillComponent->BeSkillIndex, 3);
+}
+
+TEST_F(ServerUnitMessages, ADroppedMessageIsLoggedAndChangesNothing) {
+    AddSkill(kSkill, "Skill_MutiTargetAOE1");
+    mUnits->SKILLSTAGE_BEGIN(VarList::Of(12, 701, 1, int64_t{5}, kSkill, Id(100), kNaN, 4, int64_t{1}, 1, Id(101)));
+    mUnits->SKILLSTAGE_BEGIN(
+        VarList::Of(12, 701, 1, int64_t{5}, kSkill, Id(100), 0.f, 4, int64_t{1}, 1 << 30, Id(101)));
+    mUnits->SKILLSTAGE_EFFECT(VarList::Of(9, 701, 4, int64_t{5}, kSkill, Id(101), 0, 31));
+    EXPECT_EQ(mPlayer->SkillComponent->SkillId, 0);
+    EXPECT_EQ(mNpc->SkillComponent->BeSkillId, 0);
+    const std::vector<std::string> lines = mLog.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("dropped message 701") != line.npos; }),
+              3);
+
+    // Named effects: an effect id that is no number, a count that takes in the effect id, a born jump to no place.
+    mUnits->OnEffectCreate(VarList::Of(6, 301, Id(101), "SBLOOD_EFFECT", Id(100), "x1"));
+    mUnits->OnEffectCreate(VarList::Of(7, 301, Id(101), "LINE_EFFECT", 2, Id(100), Id(102)));
+    mUnits->OnEffectCreate(VarList::Of(8, 301, Id(101), "BORN_EFFECT", 1.f, kNaN, 1.f, 0.f));
+    // An unknown kind, and one spelt otherwise than the server spells it, do nothing at all.
+    mUnits->OnEffectCreate(VarList::Of(4, 301, Id(101), "UNKNOWN_EFFECT"));
+    mUnits->OnEffectCreate(VarList::Of(6, 301, Id(101), "DESTROY_LINE_EFFECT", 0, int64_t{1}));
+    const std::vector<std::string> after = mLog.Lines();
+    for (const char* kind : {"SBLOOD_EFFECT", "LINE_EFFECT", "BORN_EFFECT"}) {
+        EXPECT_EQ(std::count_if(after.begin(), after.end(),
+                                [kind](const std::string& line) {
+                                    return line.find(std::string("dropped message 301 ") + kind + ":") != line.npos;
+                                }),
+                  1)
+            << kind;
+    }
+    EXPECT_EQ(std::count_if(after.begin(), after.end(),
+                            [](const std::string& line) { return line.find("dropped message 301") != line.npos; }),
+              3);
+}
+
+TEST_F(ServerUnitMessages, ACancelAndTheMessagesOfOtherPlayersReachTheirUnits) {
+    const auto cancels = RecordEvents(ClientEventDefine::Skill_Cancel);
+    // 706 for 100.
+    Receive("7c 0200 04 c2020000 0a 64000000 07000000");
+    ASSERT_EQ(cancels->Count(), 1);
+    EXPECT_EQ((*cancels)[0].TryAs<ObjID>(), Id(100));
+
+    // 707 for 100: aim 0.25, facing pi / 2. A unit without a bow's aim is not turned, nor is the local player.
+    constexpr std::string_view kAim = "7c 0400 04 c3020000 0a 64000000 07000000 06 0000803e 06 db0fc93f";
+    Receive(kAim);
+    EXPECT_NEAR(mPlayer->Rotation().EulerAngles().y, 0, 0.01f);
+    for (const Ref<IUnitObject>& unit : {mPlayer, mRole})
+        unit->ArrowAIMComponent = unit->ModelObject->AddComponent<ArrowAIMComponent>();
+    Receive(kAim);
+    Receive("7c 0400 04 c3020000 0a 01000000 01000000 06 0000803e 06 db0fc93f");
+    EXPECT_NEAR(mPlayer->Rotation().EulerAngles().y, 90, 0.01f);
+    EXPECT_NEAR(mRole->Rotation().EulerAngles().y, 0, 0.01f);
+
+    // 301 "SEAL_EFFECT" 5 on the local player reaches the screen; on another player it does not.
+    const auto seals = RecordEvents(ClientEventDefine::SealBossStatusChangeEvent);
+    Receive("7c 0400 04 2d010000 0a 01000000 01000000 08 0c000000 5345414c5f45464645435400 04 05000000");
+    Receive("7c 0400 04 2d010000 0a 64000000 07000000 08 0c000000 5345414c5f45464645435400 04 06000000");
+    ASSERT_EQ(seals->Count(), 1);
+    EXPECT_EQ((*seals)[0].TryAs<int>(), 5);
+
+    // 301 "DBM_COUNT_EFFECT" of a boss mechanic: the count as text.
+    AddSkill(kSkill, "Skill_AOE1")->DBM = "boss";
+    const auto dbm = RecordEvents(ClientEventDefine::EnemyDBM);
+    Receive(
+        "7c 0500 04 2d010000 0a 65000000 07000000 08 11000000 44424d5f434f554e545f45464645435400"
+        "05 b90b000000000000 04 07000000");
+    ASSERT_EQ(dbm->Count(), 1);
+    const auto pair = (*dbm)[0].TryAs<List<Any>>();
+    ASSERT_TRUE(pair);
+    EXPECT_EQ((*pair)[0].TryAs<int64_t>(), kSkill);
+    EXPECT_EQ((*pair)[1].TryAs<std::string>(), "7");
+}
+
+TEST_F(ServerUnitMessages, AnNpcCasterIsTurnedAndWarnsInsteadOfCasting) {
+    const Shared<SkillInfo> skill = AddSkill(kSkill, "Skill_AOE1");
+    skill->mPrepareTime = 1.5f;
+    skill->mNameIconPath = "icon";
+    skill->mNameIconType = 1;
+    const auto big = RecordEvents(ClientEventDefine::EnemyBigSkill);
+    const auto warned = RecordEvents(ClientEventDefine::MonsterWorning);
+    mUnits->SKILLSTAGE_BEGIN(VarList::Of(12, 701, 1, int64_t{5}, kSkill, Id(101), 1.f, 2, int64_t{1}, 1.f, 0.f, 1.f));
+    EXPECT_EQ(mNpc->SkillComponent->SkillId, 0);
+    ASSERT_EQ(big->Count(), 1);
+    EXPECT_EQ((*big)[0].TryAs<int64_t>(), kSkill);
+    // Without warning effects in its row no marker is placed, and so no warning is announced.
+    EXPECT_EQ(warned->Count(), 0);
+
+    // A skill without a prepare time announces nothing.
+    skill->mPrepareTime = 0;
+    mUnits->SKILLSTAGE_BEGIN(VarList::Of(12, 701, 1, int64_t{5}, kSkill, Id(101), 1.f, 2, int64_t{1}, 1.f, 0.f, 1.f));
+    EXPECT_EQ(big->Count(), 1);
+}
+
+TEST_F(ServerUnitMessages, AOnceEffectThatHidesAndOneThatShowsLeaveTheModelShown) {
+    for (const auto& [id, hide] : {std::pair{11, 1}, std::pair{12, 2}}) {
+        const Shared<SkillEffectInfo> row = MakeShared<SkillEffectInfo>();
+        row->mHideKillerBoss = hide;
+        SkillData::mSkillEffectInfoDic[id] = row;
+    }
+    ASSERT_TRUE(mNpc->ModelObject);
+    mUnits->OnEffectCreate(VarList::Of(5, 301, Id(101), "ONCE_EFFECT", "11"));
+    mUnits->OnEffectCreate(VarList::Of(5, 301, Id(101), "ONCE_EFFECT", "12"));
+    for (int frame = 0; frame < 30; ++frame) {
+        StepSeconds(0.05);
+        mTimers->OnUpdate();
+    }
+    EXPECT_TRUE(mNpc->SelfVisible);
+
+    // Hidden alone, the model goes.
+    mUnits->OnEffectCreate(VarList::Of(5, 301, Id(101), "ONCE_EFFECT", "11"));
+    for (int frame = 0; frame < 30; ++frame) {
+        StepSeconds(0.05);
+        mTimers->OnUpdate();
+    }
+    EXPECT_FALSE(mNpc->SelfVisible);
+}
+
+}  // namespace
+}  // namespace kage
