@@ -106,6 +106,8 @@ public:
     // The first registration under a key holds until it is removed.
     void AddSkillExptendCallBack(std::string key, ExptendCallBack callback);
     void RemoveSkillExptendCallBack(std::string key);
+    // Whether `callback` is the one registered under `key`, so that a step removes only its own registration.
+    NO_SCRIPT bool HoldsSkillExptendCallBack(std::string_view key, const ExptendCallBack& callback) const;
     void PlayAttackBeHurtEffectAndSound(int effectId, int soundId);
     // The units of the last hit-shape search.
     NO_SCRIPT const List<Ref<IUnitObject>>& Targets() const { return mTargets; }

@@ -226,6 +226,11 @@ void SkillComponent::RemoveSkillExptendCallBack(std::string key) {
     if (mExptendCallBacks) mExptendCallBacks->Remove(key);
 }
 
+bool SkillComponent::HoldsSkillExptendCallBack(std::string_view key, const ExptendCallBack& callback) const {
+    const ExptendCallBack* found = mExptendCallBacks ? mExptendCallBacks->Find(key) : nullptr;
+    return found && *found == callback;
+}
+
 void SkillComponent::OnSkillExptendCallBackEvent(std::string key) {
     if (!mExptendCallBacks) return;
     const ExptendCallBack* found = mExptendCallBacks->Find(key);

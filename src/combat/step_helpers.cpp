@@ -1,11 +1,23 @@
 #include "combat/step_helpers.h"
 
+#include <cmath>
+
+#include "app/core/log_manager.h"
+#include "app/core/player_prefs_manager.h"
+#include "app/tools/game_define.h"
+#include "app/tools/game_tools.h"
+#include "base/any.h"
 #include "combat/client_battle_manager.h"
 #include "config/combat/skill_data.h"
+#include "config/combat/skill_presentation_rows.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
 #include "fx/effect_manager.h"
+#include "fx/skill_effect.h"
+#include "resources/pool_manager.h"
+#include "resources/res_manager.h"
+#include "resources/resources_define.h"
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
 #include "unit/player/role_object.h"
@@ -42,6 +54,102 @@ void PlayTimedShake(ISkillStep& step, const std::optional<TimedShake>& shake, bo
     if (played || !shake || shake->time <= 0 || shake->time > step.mTime) return;
     played = true;
     step.Shake(shake->shakeId);
+}
+
+void StartHitSchedule(std::string_view hurtParams, List<std::string>& entries, std::string& current) {
+    entries.Clear();
+    current.clear();
+    ForEachPiece(hurtParams, ';', [&](std::string_view entry) {
+        if (!entry.empty()) entries.Add(std::string(entry));
+    });
+    if (!entries.IsEmpty()) current = entries.RemoveAt(0);
+}
+
+float StepSeconds(float seconds) { return std::isfinite(seconds) ? seconds : 0; }
+
+std::string StepEffectPath(const SkillEffectInfo& row) {
+    std::string path = ResourcesDefine::GetSkillEffectPath();
+    if (const Ref<PlayerPrefsManager> prefs = PlayerPrefsManager::Instance()) path += prefs->EffectQuality();
+    path += '/';
+    path += row.mSkillEffectPath;
+    return path;
+}
+
+void TakeStepEffect(const std::string& path, const UseRef<ISkillStep>& use, bool fromPool, StepEffectArrival arrive) {
+    const Ref<PoolManager> pool = PoolManager::Instance();
+    if (fromPool && pool && pool->InPool(path)) {
+        const Ref<SceneObject> instance = pool->GetPool(path);
+        if (!instance) return;
+        instance->Transform()->SetParent(nullptr);
+        arrive(instance, true);
+        return;
+    }
+    const Ref<IResManager> resources = IResManager::Instance();
+    if (!resources) return;
+    const LoadComplete complete = [use, arrive, path](const Any& asset, const Any&) {
+        // Late: the step has ended or serves another cast, so nothing is made.
+        if (use.Object() && !use) return;
+        const Ref<SceneObject> original = asset.As<Ref<SceneObject>>();
+        if (!original) return;
+        const Ref<SceneObject> instance = SceneObject::Instantiate(original);
+        instance->Transform()->SetParent(nullptr);
+        instance->SetName(path);
+        arrive(instance, false);
+    };
+    resources->LoadAsset(path, complete, Any::Of(path), IResExtend::Prefab, true, true);
+}
+
+void HeldEffect::Hold(const Ref<SceneObject>& instance) {
+    if (object != instance) GiveBack();
+    object = instance;
+    const Ref<ISkillEffect> effect = instance ? instance->GetComponent<ISkillEffect>() : nullptr;
+    use = UseRef<ISkillEffect>(effect.Get());
+}
+
+bool HeldEffect::Owned() const { return object && (!use.Object() || use); }
+
+void HeldEffect::GiveBack() {
+    const bool owned = Owned();
+    const Ref<SceneObject> held = object;
+    Drop();
+    if (!owned) return;
+    if (const Ref<PoolManager> pool = PoolManager::Instance()) pool->AddPool(held, false);
+}
+
+void HeldEffect::Drop() {
+    object = nullptr;
+    use = nullptr;
+}
+
+void PlayModelPointEffect(const SkillEffectInfo& row, const Ref<IUnitObject>& caster, const UseRef<ISkillStep>& use,
+                          Delegate<void(Ref<SceneObject>)> placed) {
+    if (!caster || !caster->ModelObject) return;
+    const Ref<SceneTransform> point = GameDefine::GetModelPoint(caster->ModelObject->Transform(), row.mModelPoint);
+    if (!point) return;
+    const bool bandP = row.mBandPosition;
+    const bool bandR = row.mBandRotation;
+    const StepEffectArrival arrive = [point, bandP, bandR, placed, use](Ref<SceneObject> instance, bool pooled) {
+        if (!point) {
+            LogManager::LogError("LoadEffectComplete t null");
+            if (!pooled) SceneObject::Destroy(instance);
+            return;
+        }
+        Ref<ISkillEffect> effect = instance->GetComponent<ISkillEffect>();
+        if (!effect) effect = instance->AddComponent<ISkillEffect>();
+        effect->ResetTime();
+        effect->SetDestroyTime(kModelPointEffectSeconds);
+        instance->Transform()->SetPosition(point->Position());
+        instance->Transform()->SetRotation(point->Rotation());
+        if (bandP) {
+            effect->SetBandTransform(point);
+            effect->SetBandP(true);
+            effect->SetBandR(bandR);
+        }
+        if (pooled) GameTools::ResumeEffect(instance->Transform());
+        // A late instance is still placed, and its lifetime returns it; the ended use does not take it.
+        if (!use.Object() || use) placed(instance);
+    };
+    TakeStepEffect(StepEffectPath(row), nullptr, true, arrive);
 }
 
 }  // namespace kage

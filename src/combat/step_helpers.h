@@ -1,8 +1,9 @@
-// What the step kinds share beyond the base: who the caster is, the report schedule, the timed shake and the hand-over
-// to the next step of a chain.
+// What the step kinds share beyond the base: who the caster is, the report schedule, the timed shake, the hit
+// schedule, effects of the steps' own by path and at model points, and the hand-over to the next step of a chain.
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/list.h"
@@ -14,8 +15,11 @@
 
 namespace kage {
 
+class ISkillEffect;
 class IUnitObject;
+class SceneObject;
 class SceneTransform;
+struct SkillEffectInfo;
 
 bool IsRoleCaster(const Ref<IUnitObject>& unit);
 // Another player's unit, not the local player's.
@@ -53,6 +57,76 @@ void PlayOwnedEffect(T& step, int effectId, Arrived arrived) {
             KeptEffect::GiveBackLate(instance);
         }
     });
+}
+
+// The hit schedule of a step, "time,step,damage,shape,effect,shake;...": the non-empty entries go to `entries`, and
+// the first of them moves on to `current`, which stays empty when there is none.
+void StartHitSchedule(std::string_view hurtParams, List<std::string>& entries, std::string& current);
+// One update of a hit schedule. While an entry waits, the timed shake is tested first; an entry due at the step's
+// time is passed to `hurt`, its shake plays and the next entry moves up. One entry a call, so entries due together
+// fire on successive updates. True when an entry fired.
+template <class Hurt>
+bool RunHitSchedule(ISkillStep& step, List<std::string>& entries, std::string& current,
+                    const std::optional<TimedShake>& shake, bool& shakePlayed, Hurt&& hurt) {
+    if (current.empty()) return false;
+    PlayTimedShake(step, shake, shakePlayed);
+    const HurtEntry entry = ParseHurtEntry(current);
+    if (!(entry.time <= step.mTime)) return false;
+    hurt(entry);
+    step.Shake(entry.shakeId);
+    current = entries.IsEmpty() ? std::string() : entries.RemoveAt(0);
+    return true;
+}
+
+// A step without its step row or its parameter row plays nothing and ends at its first update, handing nothing on.
+inline bool RowsMissing(const ISkillStep& step) { return !step.mStepInfo || !step.mStepParamInfo; }
+
+// A step time read from a table; one that is no number is 0, so the step cannot wait for it for ever.
+float StepSeconds(float seconds);
+
+// The path of a step's own effect of `row`: the effect root, the player's effect quality, then the row's path. It is
+// also the key of the instance's pool list.
+std::string StepEffectPath(const SkillEffectInfo& row);
+// Receives an instance of a step's own effect, detached from any parent; `pooled` when it came from the pool.
+using StepEffectArrival = Delegate<void(Ref<SceneObject> instance, bool pooled)>;
+// An instance of `path` for the use `use`: with `fromPool` a pooled one at once, within this call; otherwise the
+// template is loaded and an instance made, named after the path. A load that completes after the use has ended
+// makes no instance and calls nothing; a null use guards nothing.
+void TakeStepEffect(const std::string& path, const UseRef<ISkillStep>& use, bool fromPool, StepEffectArrival arrive);
+
+// An effect instance that a step holds and gives back to the pool. An instance that carries an ISkillEffect is held
+// for that effect's use, so one that went back by itself at the end of its lifetime, and may play for someone else
+// by now, is left alone.
+struct NO_SCRIPT HeldEffect {
+    Ref<SceneObject> object;
+    UseRef<ISkillEffect> use;
+
+    void Hold(const Ref<SceneObject>& instance);
+    // Whether the instance is still this holder's to move.
+    bool Owned() const;
+    void GiveBack();
+    void Drop();
+};
+
+// Seconds that an instance placed by a step at a model point lives when no step gives it back sooner.
+constexpr float kModelPointEffectSeconds = 10;
+// Plays `row` as a step's own effect at its model point on the caster's model, following it as the row says, with
+// a lifetime of kModelPointEffectSeconds. `placed` receives the instance, within this call for a pooled one; a load
+// that completes after `use` has ended leaves the instance to its lifetime. Without the point nothing plays.
+void PlayModelPointEffect(const SkillEffectInfo& row, const Ref<IUnitObject>& caster, const UseRef<ISkillStep>& use,
+                          Delegate<void(Ref<SceneObject>)> placed);
+
+// Starts `next` as the next step of the chain for `from`: the same caster, skill and cast index, step number
+// `stepNumber`; `prepare` runs before its start, for what the chain hands on. Marks `from` as having handed over.
+template <class Prepare>
+void StartStep(ISkillStep& from, const Shared<ISkillStep>& next, int stepNumber, Prepare&& prepare) {
+    // A successor answers to no server state change, whatever uuid its object carried in an earlier use.
+    next->UUID = 0;
+    next->SkillIndex = from.SkillIndex;
+    prepare();
+    next->OnInit(from.Sender, from.mSkillId, stepNumber);
+    if (const Ref<EffectManager> runner = EffectManager::Instance()) runner->AddSkillStep(next);
+    from.mNextPlayed = true;
 }
 
 // Starts the next step of the chain, of class T: the same caster, skill and cast index, the next step number.

@@ -3,8 +3,15 @@
 #include <cmath>
 
 #include "combat/area_steps.h"
+#include "combat/hero_steps.h"
+#include "combat/swordhand_steps.h"
 #include "config/combat/camp_data.h"
 #include "config/combat/skill_data.h"
+#include "fx/effect_manager.h"
+#include "fx/effects_fixture.h"
+#include "resources/pool_manager.h"
+#include "unit/anim/animator_component.h"
+#include "unit/anim/fight_component.h"
 #include "unit/registry/registry_fixture.h"
 
 namespace kage {
@@ -184,6 +191,125 @@ TEST_F(HitShapeTest, TheMultiDirectionStepTestsEachAngleAndOnlyRectanglesAndSect
         step->OnUpdate();
         EXPECT_EQ(step->mMutiTargets.Count(), c.found ? 1 : 0) << c.range << " " << c.angles;
     }
+}
+
+// The impacts of the hero chains turn the fighters their hits find towards the impact point, not the caster; a unit
+// that cannot fight stays as it was.
+TEST_F(HitShapeTest, TheHeroImpactsTurnTheFightersTheyHitTowardsTheirPoint) {
+    Range(901, SkillRangeType_CircleTarget, "0", "5", "");
+    const auto skill = MakeShared<SkillInfo>();
+    skill->mSkillId = 902;
+    skill->mSkillSteps[0] = 903;
+    SkillData::mSkillInfoDic[902] = skill;
+    const auto stepRow = MakeShared<SkillStepInfo>();
+    stepRow->mSkillStepParamId = 903;
+    SkillData::mSkillStepInfoDic[903] = stepRow;
+    const auto param = MakeShared<SkillStepParamInfo>();
+    param->ExuteTime = 1;
+    param->mActionSpeedRatio = -1;
+    param->HurtParams = "0,1,100,901,0,0";
+    SkillData::mSkillStepParamInfoDic[903] = param;
+
+    const Vector3 at{5, 0, 5};
+    // The first skill's step ends at once without its caster's animator.
+    mRole->AnimatorComponent = mRole->Object()->AddComponent<AnimatorComponent>();
+    uint32_t n = 40;
+    const Shared<ISkillStep> impacts[] = {MakeShared<Pallumo_Swordhand_Step_3>(), MakeShared<Pallumo_Skill2_Step_4>(),
+                                          MakeShared<Pallumo_Skill1_Step_1>()};
+    for (const Shared<ISkillStep>& impact : impacts) {
+        const Ref<IUnitObject> fighter = Monster(++n, {8, 0, 5});
+        fighter->FightComponent = fighter->Object()->AddComponent<FightComponent>();
+        const Ref<IUnitObject> bystander = Monster(++n, {5, 0, 8});
+        if (const Shared<SwordImpactStep> sword = impact.As<SwordImpactStep>()) {
+            sword->mPos = at;
+        } else {
+            mRole->SetPosition(at);
+        }
+        impact->OnInit(mRole, 902, 1);
+        impact->OnUpdate();
+        EXPECT_TRUE((fighter->Transform()->Forward() - Vector3{-1, 0, 0}).Magnitude() < 1e-3f)
+            << typeid(*impact).name();
+        EXPECT_TRUE(bystander->Transform()->Rotation() == Quaternion::Identity()) << typeid(*impact).name();
+        impact->OnDestroy();
+        mRole->SetPosition({});
+    }
+}
+
+// The flying sword stops at the first unit its hit shape finds around it, and the impact starts where it stopped.
+TEST_F(HitShapeTest, TheSwordStopsAtTheFirstUnitItsShapeFinds) {
+    const Ref<TemplateShelf> shelf = mLaunch->AddComponent<TemplateShelf>();
+    IResManager::SetInstance(shelf);
+    const Ref<PoolManager> pool = mLaunch->AddComponent<PoolManager>();
+    const Ref<EffectManager> effects = mLaunch->AddComponent<EffectManager>();
+    mRole->SkillComponent = mRole->Object()->AddComponent<SkillComponent>();
+    mRole->SkillComponent->Init();
+    const auto sword = MakeShared<SkillEffectInfo>();
+    sword->mSkillEffectId = 915;
+    sword->mSkillEffectPath = "Sword";
+    SkillData::mSkillEffectInfoDic[915] = sword;
+    const Ref<SceneObject> made = SceneObject::CreateDormant(StepEffectPath(*sword));
+    SceneObject::Create("GameObject", SceneObject::Create("High", made->Transform())->Transform());
+    shelf->templates[StepEffectPath(*sword)] = made;
+
+    const auto skill = MakeShared<SkillInfo>();
+    skill->mSkillId = 910;
+    skill->mSkillStepType = "Pallumo_Swordhand";
+    SkillData::mSkillInfoDic[910] = skill;
+    for (int step = 1; step <= 3; ++step) {
+        skill->mSkillSteps[step - 1] = 910 + step;
+        const auto row = MakeShared<SkillStepInfo>();
+        row->mSkillStepParamId = 910 + step;
+        SkillData::mSkillStepInfoDic[910 + step] = row;
+        const auto param = MakeShared<SkillStepParamInfo>();
+        param->ExuteTime = step == 2 ? 1 : 3;
+        param->mActionSpeedRatio = -1;
+        param->RangeParam = "901";
+        SkillData::mSkillStepParamInfoDic[910 + step] = param;
+    }
+    SkillData::mSkillStepInfoDic[912]->mSkillEffect = 915;
+
+    struct Case {
+        float radius;
+        Vector3 monster;
+        // Where the impact may start along the path, and by which frame; the path swings up to 2 units sideways.
+        float nearZ, farZ;
+        int byFrame;
+    };
+    const Case cases[] = {
+        {2, {0, 0, 1}, 0, 1, 1},                 // in the shape next to the caster: the first update stops it
+        {2.5f, {0, 0, 6}, 3.4f, 6.1f, 20},       // half way
+        {0.5f, {30, 0, 6}, 11.99f, 12.01f, 32},  // nobody: the end of the path
+    };
+    uint32_t n = 60;
+    for (const Case& c : cases) {
+        Range(901, SkillRangeType_CircleTarget, "0", std::to_string(c.radius), "");
+        const Ref<IUnitObject> monster = Monster(++n, c.monster);
+        const Shared<ISkillStep> thrown = ISkillStep::CreateSkillStep("Pallumo_Swordhand", "", 1);
+        thrown->OnInit(mRole, 910, 1);
+        effects->AddSkillStep(thrown);
+        mRole->SkillComponent->OnSkillExptendCallBackEvent("Pallumo_Skill2_1");
+        Shared<SwordImpactStep> impact;
+        int frame = 0;
+        for (; frame < 40 && !impact; ++frame) {
+            Step(1, 1.0 / 30);
+            effects->OnUpdate();
+            for (const Shared<ISkillStep>& running : effects->SkillSteps()) {
+                if (!impact) impact = running.As<SwordImpactStep>();
+            }
+        }
+        ASSERT_TRUE(impact) << c.monster.x;
+        EXPECT_LE(frame, c.byFrame) << c.monster.z;
+        if (c.monster.x != 0) {
+            EXPECT_NEAR(impact->mPos.x, 0, 1e-3) << "the path ends straight ahead";
+        }
+        EXPECT_GE(impact->mPos.z, c.nearZ) << c.monster.z;
+        EXPECT_LE(impact->mPos.z, c.farZ) << c.monster.z;
+        effects->UnLoad();
+        monster->SetPosition({100, 0, 100});
+    }
+    EXPECT_TRUE(pool->InPool(StepEffectPath(*sword)));
+    SkillData::mSkillEffectInfoDic.Remove(915);
+    IResManager::SetInstance(nullptr);
 }
 
 }  // namespace

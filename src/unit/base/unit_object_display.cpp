@@ -115,8 +115,14 @@ void IUnitObject::FreeHUD() {}
 void IUnitObject::UpdateTaskInfo(const std::string&) {}
 void IUnitObject::UpdateName() {}
 void IUnitObject::MoveState(bool) {}
-void IUnitObject::OnVisiable() {}
-void IUnitObject::OnInvisiable() {}
+// The stunt's vanish: the model stops rendering but keeps animating and carrying its effects. Showing it again keeps
+// a unit that is hidden for its own reasons hidden.
+void IUnitObject::OnVisiable() {
+    if (ModelObject) GameTools::SetLayer(ModelObject->Transform(), SelfVisible ? Layer : Layers::kInvisible);
+}
+void IUnitObject::OnInvisiable() {
+    if (ModelObject) GameTools::SetLayer(ModelObject->Transform(), Layers::kInvisible);
+}
 void IUnitObject::PlayDeadEffect() {}
 void IUnitObject::UpdateShadowCircleScale() {}
 void IUnitObject::SetShadowCirleStatus(bool) {}
