@@ -21,7 +21,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBRARIES REQUIRED IMPORTED_TARGET fmt libcrypto libpcre2-8 pugixml)
 
 # The idioms, which every program may need. The game's log is silent here.
-set(idioms any errors hash log map numbers numbers_format ref reflection text)
+set(idioms any dispatch errors hash log map numbers numbers_format ref reflection text)
 list(TRANSFORM idioms REPLACE "(.+)" "${ROOT}/src/base/\\1.cpp")
 add_library(idioms STATIC ${idioms} ${ROOT}/tests/support/silent_log.cpp)
 target_link_libraries(idioms PUBLIC PkgConfig::LIBRARIES)
