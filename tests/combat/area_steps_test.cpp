@@ -73,16 +73,8 @@ TEST_F(AreaStepTest, EveryAreaKindWithAMissingRowPlaysNothingAndEndsAtItsFirstTi
     Template("Prefab/Effect/Mid/Area");
     Row(50, "Area", true);
     GiveModel(mRole);
-    const char* types[] = {"Skill_AOE1",
-                           "Skill_TargetAOE1",
-                           "Skill_MutiTargetAOE1",
-                           "Skill_MutiPositionAOE",
-                           "Skill_MutiPositionFlyAOE",
-                           "Skill_DynamicAOE",
-                           "Skill_MutiAOE",
-                           "Skill_MutiDirection"};
     int id = 200;
-    for (const char* type : types) {
+    for (const char* type : kAreaKinds) {
         // No step row, then a step row without its parameter row.
         for (const bool stepRow : {false, true}) {
             ++id;

@@ -75,32 +75,6 @@ protected:
         return made;
     }
 
-    template <class T>
-    List<Shared<T>> RunningOf() const {
-        List<Shared<T>> found;
-        for (const Shared<ISkillStep>& step : mEffects->SkillSteps()) {
-            if (const Shared<T> kind = step.As<T>()) found.Add(kind);
-        }
-        return found;
-    }
-
-    // An animator on the unit's model whose layer 0 has just these looping states, the first current.
-    static void Animate(const Ref<IUnitObject>& unit, List<std::string> states) {
-        const auto controller = MakeShared<AnimatorController>();
-        AnimatorLayer layer;
-        for (const std::string& state : states) layer.states.Add({.name = state, .loop = true});
-        controller->layers.Add(std::move(layer));
-        const Ref<SceneObject> model = SceneObject::Create("Model", unit->Transform());
-        unit->ModelObject = model;
-        model->AddComponent<Animator>()->SetController(controller);
-        unit->AnimatorComponent = model->AddComponent<AnimatorComponent>();
-        unit->FSMComponent = model->AddComponent<FSMComponent>();
-        unit->AnimatorComponent->UnitObject = unit;
-        unit->AnimatorComponent->Init();
-        unit->FSMComponent->UnitObject = unit;
-        unit->FSMComponent->Init();
-    }
-
     void RaiseThrowKey(const Ref<IUnitObject>& unit) {
         unit->SkillComponent->OnSkillExptendCallBackEvent(std::string(kSwordThrowKey));
     }

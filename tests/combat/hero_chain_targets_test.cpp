@@ -5,15 +5,13 @@
 #include "combat/avatar_steps.h"
 #include "combat/dy_gyrocore_steps.h"
 #include "combat/gyrocore_steps.h"
-#include "config/combat/camp_data.h"
-#include "config/combat/skill_data.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene_transform.h"
 #include "fx/effect_manager.h"
+#include "shapes_fixture.h"
 #include "support/game/recording_sender.h"
 #include "unit/anim/animator_component.h"
 #include "unit/anim/fight_component.h"
-#include "unit/registry/registry_fixture.h"
 
 namespace kage {
 namespace {
@@ -22,8 +20,6 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
-constexpr int kOwnForce = 1;
-constexpr int kMonsterForce = 2;
 constexpr int kShape = 900;
 
 Shared<AnimatorController> Controller(std::initializer_list<const char*> states) {
@@ -34,35 +30,17 @@ Shared<AnimatorController> Controller(std::initializer_list<const char*> states)
     return controller;
 }
 
-class HeroTargetTest : public RegistryTest {
+// The local player and another player of its force, both at the origin facing +z and animated.
+class HeroTargetTest : public ShapeTest {
 protected:
     HeroTargetTest() {
-        const auto own = MakeShared<GameDefine::Force>();
-        own->mHostile = {kMonsterForce};
-        CampData::mForceDataDic.Set(kOwnForce, own);
-        CampData::mForceDataDic.Set(kMonsterForce, MakeShared<GameDefine::Force>());
-        ArriveOwn();
-        mRole = mUnits->mRoleObject;
         mOther = ArrivePlayer(5);
-        for (const Ref<IUnitObject>& caster : {mRole, mOther}) {
-            caster->SetPosition({});
-            caster->SetRotation(Quaternion::Identity());
-            caster->Force = kOwnForce;
-            Animate(caster);
-        }
-        mRole->IsRole = true;
-        const auto range = MakeShared<SkillRangeInfo>();
-        range->mRangeId = kShape;
-        range->mHitType = SkillRangeType_CircleTarget;
-        range->HitShapeParam1 = "0";
-        range->HitShapeParam2 = "5";
-        SkillData::mSkillRangeInfoDic[kShape] = range;
-    }
-    ~HeroTargetTest() override {
-        SkillData::mSkillRangeInfoDic.Clear();
-        SkillData::mSkillInfoDic.Clear();
-        SkillData::mSkillStepInfoDic.Clear();
-        SkillData::mSkillStepParamInfoDic.Clear();
+        mOther->SetPosition({});
+        mOther->SetRotation(Quaternion::Identity());
+        mOther->Force = kOwnForce;
+        Animate(mRole);
+        Animate(mOther);
+        Range(kShape, SkillRangeType_CircleTarget, "0", "5");
     }
 
     static void Animate(const Ref<IUnitObject>& unit) {
@@ -73,18 +51,6 @@ protected:
         unit->AnimatorComponent = model->AddComponent<AnimatorComponent>();
         unit->AnimatorComponent->UnitObject = unit;
         unit->AnimatorComponent->Init();
-    }
-    Ref<IUnitObject> Monster(uint32_t n, Vector3 at) {
-        const Shared<GameSceneObj> object = Object(Id(n), UnitObjectManager::UnitObjectType_Npc, "NormalNpc");
-        Set(*object, "CurState", Var(VarType::Int, 1));
-        Arrive(Id(n));
-        if (!mUnits->FindUnitObject(Id(n))) mUnits->AddObj(Id(n));
-        const Ref<IUnitObject> unit = mUnits->FindUnitObject(Id(n));
-        unit->SetPosition(at);
-        unit->Force = kMonsterForce;
-        unit->NpcType = 1;
-        unit->IsNpc = true;
-        return unit;
     }
     // A skill `id` whose charge searches the shape and whose strike hits it at once.
     void Chain(int id, std::string_view type) {
@@ -131,7 +97,6 @@ protected:
 
     const Ref<EffectManager> mEffects = mLaunch->AddComponent<EffectManager>();
     const Shared<RecordingSender> mSent = RecordingSender::Install();
-    Ref<IUnitObject> mRole;
     Ref<IUnitObject> mOther;
 };
 

@@ -54,21 +54,7 @@ protected:
 
     // A model with an animator whose layer 0 has the states of the three chains, idle first.
     static void Animate(const Ref<IUnitObject>& unit) {
-        const auto controller = MakeShared<AnimatorController>();
-        AnimatorLayer layer;
-        for (const char* state : {"Idle", "Wind", "Skill2_2", "Skill2_3", "Skill3_2", "Skill3_3", "Hurt"}) {
-            layer.states.Add({.name = state, .loop = true});
-        }
-        controller->layers.Add(std::move(layer));
-        const Ref<SceneObject> model = SceneObject::Create("Model", unit->Transform());
-        unit->ModelObject = model;
-        model->AddComponent<Animator>()->SetController(controller);
-        unit->AnimatorComponent = model->AddComponent<AnimatorComponent>();
-        unit->FSMComponent = model->AddComponent<FSMComponent>();
-        unit->AnimatorComponent->UnitObject = unit;
-        unit->AnimatorComponent->Init();
-        unit->FSMComponent->UnitObject = unit;
-        unit->FSMComponent->Init();
+        StepTest::Animate(unit, {"Idle", "Wind", "Skill2_2", "Skill2_3", "Skill3_2", "Skill3_3", "Hurt"});
     }
     static void Play(const Ref<IUnitObject>& unit, const char* state) {
         unit->AnimatorComponent->ForcePlayAction(state);
@@ -88,15 +74,6 @@ protected:
         SkillData::mSkillStepInfoDic[id * 10 + 2]->mSkillEffect = 3;
         SkillData::mSkillStepInfoDic[id * 10 + 3]->mSkillEffect = 4;
         return skill;
-    }
-
-    template <class T>
-    List<Shared<T>> RunningOf() const {
-        List<Shared<T>> found;
-        for (const Shared<ISkillStep>& step : mEffects->SkillSteps()) {
-            if (const Shared<T> kind = step.As<T>()) found.Add(kind);
-        }
-        return found;
     }
     Shared<ISkillStep> Only() const {
         return mEffects->SkillSteps().Count() == 1 ? mEffects->SkillSteps()[0] : nullptr;

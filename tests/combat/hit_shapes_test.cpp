@@ -5,66 +5,20 @@
 #include "combat/area_steps.h"
 #include "combat/hero_steps.h"
 #include "combat/swordhand_steps.h"
-#include "config/combat/camp_data.h"
-#include "config/combat/skill_data.h"
 #include "fx/effect_manager.h"
 #include "fx/effects_fixture.h"
 #include "resources/pool_manager.h"
+#include "shapes_fixture.h"
 #include "unit/anim/animator_component.h"
 #include "unit/anim/fight_component.h"
-#include "unit/registry/registry_fixture.h"
 
 namespace kage {
 namespace {
 
 using testing::ElementsAre;
 
-constexpr int kOwnForce = 1;
-constexpr int kMonsterForce = 2;
-
-// The local player at the origin facing +z, and monsters of a hostile force.
-class HitShapeTest : public RegistryTest {
+class HitShapeTest : public ShapeTest {
 protected:
-    HitShapeTest() {
-        const auto own = MakeShared<GameDefine::Force>();
-        own->mHostile = {kMonsterForce};
-        CampData::mForceDataDic.Set(kOwnForce, own);
-        CampData::mForceDataDic.Set(kMonsterForce, MakeShared<GameDefine::Force>());
-        ArriveOwn();
-        mRole = mUnits->mRoleObject;
-        mRole->SetPosition({});
-        mRole->SetRotation(Quaternion::Identity());
-        mRole->Force = kOwnForce;
-        mRole->IsRole = true;
-    }
-    ~HitShapeTest() override {
-        SkillData::mSkillRangeInfoDic.Clear();
-        SkillData::mSkillInfoDic.Clear();
-        SkillData::mSkillStepInfoDic.Clear();
-        SkillData::mSkillStepParamInfoDic.Clear();
-    }
-
-    Ref<IUnitObject> Monster(uint32_t n, Vector3 at) {
-        const Shared<GameSceneObj> object = Object(Id(n), UnitObjectManager::UnitObjectType_Npc, "NormalNpc");
-        Set(*object, "CurState", Var(VarType::Int, 1));
-        Arrive(Id(n));
-        if (!mUnits->FindUnitObject(Id(n))) mUnits->AddObj(Id(n));
-        const Ref<IUnitObject> unit = mUnits->FindUnitObject(Id(n));
-        unit->SetPosition(at);
-        unit->Force = kMonsterForce;
-        unit->NpcType = 1;
-        unit->IsNpc = true;
-        return unit;
-    }
-    static void Range(int id, SkillRangeType type, std::string p1, std::string p2, std::string p3) {
-        const auto row = MakeShared<SkillRangeInfo>();
-        row->mRangeId = id;
-        row->mHitType = type;
-        row->HitShapeParam1 = std::move(p1);
-        row->HitShapeParam2 = std::move(p2);
-        row->HitShapeParam3 = std::move(p3);
-        SkillData::mSkillRangeInfoDic[id] = row;
-    }
     Shared<ISkillStep> StepOf(Ref<IUnitObject> caster) {
         const auto step = MakeShared<Common_Skill_AOE1>();
         step->Sender = caster;
@@ -90,8 +44,6 @@ protected:
         step->OnInit(mRole, id, 1);
         return step;
     }
-
-    Ref<IUnitObject> mRole;
 };
 
 TEST_F(HitShapeTest, EachShapeHoldsItsEdges) {

@@ -4,16 +4,14 @@
 #include "combat/dash_steps.h"
 #include "combat/projectile_step.h"
 #include "combat/staged_ranged_steps.h"
-#include "config/combat/camp_data.h"
-#include "config/combat/skill_data.h"
 #include "config/world/npc_data.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene_transform.h"
 #include "fx/effect_manager.h"
 #include "resources/pool_manager.h"
+#include "shapes_fixture.h"
 #include "support/game/recording_sender.h"
 #include "unit/anim/animator_component.h"
-#include "unit/registry/registry_fixture.h"
 
 namespace kage {
 namespace {
@@ -22,54 +20,12 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-constexpr int kOwnForce = 1;
-constexpr int kMonsterForce = 2;
-
-// The local player at the origin facing +z, and monsters of a hostile force.
-class RangedHitTest : public RegistryTest {
+// A hit circle of radius 2 as shape 1.
+class RangedHitTest : public ShapeTest {
 protected:
-    RangedHitTest() {
-        const auto own = MakeShared<GameDefine::Force>();
-        own->mHostile = {kMonsterForce};
-        CampData::mForceDataDic.Set(kOwnForce, own);
-        CampData::mForceDataDic.Set(kMonsterForce, MakeShared<GameDefine::Force>());
-        ArriveOwn();
-        mRole = mUnits->mRoleObject;
-        mRole->SetPosition({});
-        mRole->SetRotation(Quaternion::Identity());
-        mRole->Force = kOwnForce;
-        mRole->IsRole = true;
-        Range(1, SkillRangeType_CircleTarget, "0", "2", "");
-    }
-    ~RangedHitTest() override {
-        SkillData::mSkillRangeInfoDic.Clear();
-        SkillData::mSkillInfoDic.Clear();
-        SkillData::mSkillStepInfoDic.Clear();
-        SkillData::mSkillStepParamInfoDic.Clear();
-        NpcData::mNpcDic.Clear();
-    }
+    RangedHitTest() { Range(1, SkillRangeType_CircleTarget, "0", "2", ""); }
+    ~RangedHitTest() override { NpcData::mNpcDic.Clear(); }
 
-    Ref<IUnitObject> Monster(uint32_t n, Vector3 at, int64_t configId = 0) {
-        const Shared<GameSceneObj> object = Object(Id(n), UnitObjectManager::UnitObjectType_Npc, "NormalNpc", configId);
-        Set(*object, "CurState", Var(VarType::Int, 1));
-        Arrive(Id(n));
-        if (!mUnits->FindUnitObject(Id(n))) mUnits->AddObj(Id(n));
-        const Ref<IUnitObject> unit = mUnits->FindUnitObject(Id(n));
-        unit->SetPosition(at);
-        unit->Force = kMonsterForce;
-        unit->NpcType = 1;
-        unit->IsNpc = true;
-        return unit;
-    }
-    static void Range(int id, SkillRangeType type, std::string p1, std::string p2, std::string p3) {
-        const auto row = MakeShared<SkillRangeInfo>();
-        row->mRangeId = id;
-        row->mHitType = type;
-        row->HitShapeParam1 = std::move(p1);
-        row->HitShapeParam2 = std::move(p2);
-        row->HitShapeParam3 = std::move(p3);
-        SkillData::mSkillRangeInfoDic[id] = row;
-    }
     // Skill `id` whose steps are rows id*10+1, +2, ... each with its parameter row, of `exuteTime` seconds.
     static Shared<SkillInfo> Skill(int id, int steps, float exuteTime) {
         const auto skill = MakeShared<SkillInfo>();
@@ -118,7 +74,6 @@ protected:
         return count;
     }
 
-    Ref<IUnitObject> mRole;
     Ref<PoolManager> mPool = mLaunch->AddComponent<PoolManager>();
     Ref<EffectManager> mEffects = mLaunch->AddComponent<EffectManager>();
     Shared<RecordingSender> mSent = RecordingSender::Install();

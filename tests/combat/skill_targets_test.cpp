@@ -7,34 +7,20 @@
 #include "combat/buff.h"
 #include "combat/buff_component.h"
 #include "combat/skill_component.h"
-#include "config/combat/camp_data.h"
-#include "config/combat/skill_data.h"
+#include "shapes_fixture.h"
 #include "support/game/recording_sender.h"
 #include "unit/player/role_object.h"
-#include "unit/registry/registry_fixture.h"
 
 namespace kage {
 namespace {
 
 using testing::ElementsAre;
 
-constexpr int kOwnForce = 1;
-constexpr int kMonsterForce = 2;
 constexpr int64_t kAttack = 1000;
 
-class SkillTargetTest : public RegistryTest {
+class SkillTargetTest : public ShapeTest {
 protected:
     SkillTargetTest() {
-        const auto own = MakeShared<GameDefine::Force>();
-        own->mHostile = {kMonsterForce};
-        CampData::mForceDataDic.Set(kOwnForce, own);
-        CampData::mForceDataDic.Set(kMonsterForce, MakeShared<GameDefine::Force>());
-        ArriveOwn();
-        mRole = mUnits->mRoleObject;
-        mRole->SetPosition({});
-        mRole->SetRotation(Quaternion::Identity());
-        mRole->Force = kOwnForce;
-        mRole->IsRole = true;
         mRole->mAttackId = kAttack;
         mSkills = mRole->Object()->AddComponent<SkillComponent>();
         mSkills->UnitObject = mRole;
@@ -45,33 +31,7 @@ protected:
         SkillData::mSkillInfoDic[kAttack] = row;
         mSkills->SkillId = kAttack;
     }
-    ~SkillTargetTest() override {
-        SkillData::mSkillRangeInfoDic.Clear();
-        SkillData::mSkillInfoDic.Clear();
-    }
-    Ref<IUnitObject> Monster(uint32_t n, Vector3 at) {
-        const Shared<GameSceneObj> object = Object(Id(n), UnitObjectManager::UnitObjectType_Npc, "NormalNpc");
-        Set(*object, "CurState", Var(VarType::Int, 1));
-        Arrive(Id(n));
-        if (!mUnits->FindUnitObject(Id(n))) mUnits->AddObj(Id(n));
-        const Ref<IUnitObject> unit = mUnits->FindUnitObject(Id(n));
-        unit->SetPosition(at);
-        unit->Force = kMonsterForce;
-        unit->NpcType = 1;
-        unit->IsNpc = true;
-        return unit;
-    }
-    static void Range(int id, SkillRangeType type, std::string p1, std::string p2, std::string p3) {
-        const auto row = MakeShared<SkillRangeInfo>();
-        row->mRangeId = id;
-        row->mHitType = type;
-        row->HitShapeParam1 = std::move(p1);
-        row->HitShapeParam2 = std::move(p2);
-        row->HitShapeParam3 = std::move(p3);
-        SkillData::mSkillRangeInfoDic[id] = row;
-    }
 
-    Ref<RoleObject> mRole;
     Ref<SkillComponent> mSkills;
     Shared<RecordingSender> mSender = RecordingSender::Install();
 };

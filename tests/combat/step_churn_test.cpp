@@ -22,16 +22,8 @@ protected:
         Row(2, "Ground", true, 3);
         Row(3, "Dart", true, 1);
         Row(4, "Burst", true, 0.5f);
-        const char* types[] = {"Skill_AOE1",
-                               "Skill_TargetAOE1",
-                               "Skill_MutiTargetAOE1",
-                               "Skill_MutiPositionAOE",
-                               "Skill_MutiPositionFlyAOE",
-                               "Skill_DynamicAOE",
-                               "Skill_MutiAOE",
-                               "Skill_MutiDirection"};
         int id = 0;
-        for (const char* type : types) {
+        for (const char* type : kAreaKinds) {
             ++id;
             const Shared<SkillInfo> skill = AreaSkill(id, type, 0.2f + 0.2f * static_cast<float>(id), "0.1,0.3");
             skill->mSkillCancel = skill->mSkillCancelTotally = id % 2 == 0;

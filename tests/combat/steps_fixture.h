@@ -5,13 +5,26 @@
 #include "app/core/timer_manager.h"
 #include "combat/skill_step.h"
 #include "config/combat/skill_data.h"
+#include "engine/animation/animator.h"
 #include "fx/effects_fixture.h"
 #include "support/game/recording_sender.h"
+#include "unit/anim/animator_component.h"
+#include "unit/anim/fsm_component.h"
 
 namespace kage {
 
 class StepTest : public EffectTest {
 protected:
+    // Every kind of area step.
+    static constexpr const char* kAreaKinds[] = {"Skill_AOE1",
+                                                 "Skill_TargetAOE1",
+                                                 "Skill_MutiTargetAOE1",
+                                                 "Skill_MutiPositionAOE",
+                                                 "Skill_MutiPositionFlyAOE",
+                                                 "Skill_DynamicAOE",
+                                                 "Skill_MutiAOE",
+                                                 "Skill_MutiDirection"};
+
     StepTest() { mUnits->mRoleObject = mRole; }
 
     // A skill whose steps are the step rows `steps`, each with its parameter row of the same id.
@@ -56,6 +69,33 @@ protected:
         return step.As<T>();
     }
     bool Running(const Shared<ISkillStep>& step) const { return mEffects->SkillSteps().Contains(step); }
+    // The running steps of that kind, in the runner's order.
+    template <class T>
+    List<Shared<T>> RunningOf() const {
+        List<Shared<T>> found;
+        for (const Shared<ISkillStep>& step : mEffects->SkillSteps()) {
+            if (const Shared<T> kind = step.As<T>()) found.Add(kind);
+        }
+        return found;
+    }
+
+    // An animator on the unit's model whose layer 0 has just these looping states, the first current, with the
+    // unit's animation and state machine components.
+    static void Animate(const Ref<IUnitObject>& unit, const List<std::string>& states) {
+        const auto controller = MakeShared<AnimatorController>();
+        AnimatorLayer layer;
+        for (const std::string& state : states) layer.states.Add({.name = state, .loop = true});
+        controller->layers.Add(std::move(layer));
+        const Ref<SceneObject> model = SceneObject::Create("Model", unit->Transform());
+        unit->ModelObject = model;
+        model->AddComponent<Animator>()->SetController(controller);
+        unit->AnimatorComponent = model->AddComponent<AnimatorComponent>();
+        unit->FSMComponent = model->AddComponent<FSMComponent>();
+        unit->AnimatorComponent->UnitObject = unit;
+        unit->AnimatorComponent->Init();
+        unit->FSMComponent->UnitObject = unit;
+        unit->FSMComponent->Init();
+    }
 
     // Frames of the main loop: the engine, the timers, then the runner and the effects.
     void Frame(int frames = 1, double seconds = kFrameSeconds) {

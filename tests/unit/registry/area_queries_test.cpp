@@ -1,10 +1,9 @@
 // The area queries over a registry of real units: who is left out, the edges of the shapes, and whose list is filled.
-#include "config/combat/camp_data.h"
 #include "config/world/npc_data.h"
 #include "config/world/quest_data.h"
 #include "net/model/game_record.h"
 #include "quest/quest_criteria_item.h"
-#include "unit/registry/registry_fixture.h"
+#include "unit/registry/field_fixture.h"
 
 namespace kage {
 namespace {
@@ -12,40 +11,8 @@ namespace {
 using testing::ElementsAre;
 using Units = UnitObjectManager;
 
-constexpr int kOwnForce = 1;
-constexpr int kMonsterForce = 2;
-
-// The local player at the origin facing +z, in a force that the monsters' force is hostile to.
-class AreaQueryTest : public RegistryTest {
+class AreaQueryTest : public FieldTest {
 protected:
-    AreaQueryTest() {
-        const auto own = MakeShared<GameDefine::Force>();
-        own->mHostile = {kMonsterForce};
-        CampData::mForceDataDic.Set(kOwnForce, own);
-        CampData::mForceDataDic.Set(kMonsterForce, MakeShared<GameDefine::Force>());
-        ArriveOwn();
-        mRole = mUnits->mRoleObject;
-        mRole->SetPosition({});
-        mRole->SetRotation(Quaternion::Identity());
-        mRole->Force = kOwnForce;
-        mRole->IsRole = true;
-    }
-
-    Ref<IUnitObject> Npc(uint32_t n, Vector3 at, std::string_view script = "NormalNpc", int64_t config = 0,
-                         int npcType = 1) {
-        const Shared<GameSceneObj> object = Object(Id(n), Units::UnitObjectType_Npc, script, config);
-        Set(*object, "CurState", Var(VarType::Int, 1));
-        Arrive(Id(n));
-        // Ordinary NPCs wait in the creation queue.
-        if (!mUnits->FindUnitObject(Id(n))) mUnits->AddObj(Id(n));
-        const Ref<IUnitObject> unit = mUnits->FindUnitObject(Id(n));
-        unit->SetPosition(at);
-        unit->Force = kMonsterForce;
-        unit->NpcType = npcType;
-        // As a unit whose model has loaded.
-        unit->IsNpc = true;
-        return unit;
-    }
     Ref<IUnitObject> Player(uint32_t n, Vector3 at) {
         const Ref<IUnitObject> unit = ArrivePlayer(n);
         unit->SetPosition(at);
@@ -56,8 +23,6 @@ protected:
     const List<Ref<IUnitObject>>& Circle(float radius, bool born = true) {
         return mUnits->GetEnemysInCircle(mRole, {}, {0, 0, 1}, radius, 0, born);
     }
-
-    Ref<IUnitObject> mRole;
 };
 
 TEST_F(AreaQueryTest, ShapesHoldTheirEdgesAndTheRectangleAndCircleIgnoreHeight) {

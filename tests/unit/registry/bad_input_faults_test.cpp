@@ -3,33 +3,22 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/animation/animator.h"
-#include "engine/core/layers.h"
 #include "net/transport/outer_data.h"
-#include "resources/pool_manager.h"
-#include "resources/res_manager.h"
 #include "unit/move/move_component.h"
 #include "unit/move/nav_mesh_data_manager.h"
-#include "unit/registry/registry_fixture.h"
+#include "unit/registry/model_fixture.h"
 
 namespace kage {
 namespace {
 
 using Units = UnitObjectManager;
 
-class BadInputFaults : public RegistryTest {
+class BadInputFaults : public ModelTest<ModelShelf> {
 protected:
     BadInputFaults() {
-        const Ref<SceneObject> model = SceneObject::CreateDormant("Model");
-        model->SetLayer(Layers::kInvisible);
-        for (const char* point : {"Headpoint", "Hitpoint", "Emit"}) SceneObject::Create(point, model->Transform());
-        model->AddComponent<Animator>();
-        mModels->model = model;
-        IResManager::SetInstance(mModels);
         mNav->SetApplyGravity(true);
         mPrefs->SetScreenPlayer(50);
     }
-    ~BadInputFaults() override { IResManager::SetInstance(nullptr); }
 
     // A unit that should be untouched by its neighbours: where it stands, and what it is.
     struct Witness {
@@ -55,8 +44,6 @@ protected:
         EXPECT_EQ(unit->ModelObject->Name(), w.model);
     }
 
-    Ref<PoolManager> mPool = mLaunch->AddComponent<PoolManager>();
-    Ref<ModelShelf> mModels = mLaunch->AddComponent<ModelShelf>();
     Ref<NavMeshDataManager> mNav = mLaunch->AddComponent<NavMeshDataManager>();
 };
 

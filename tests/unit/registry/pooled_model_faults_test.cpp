@@ -1,38 +1,13 @@
 // A model from the pool is set up inside CreateObject, before the unit is registered and before its kind's own later
 // steps; a unit made so must end as one whose model was loaded afterwards.
-#include "engine/animation/animator.h"
-#include "engine/canvas/rect_transform.h"
-#include "engine/canvas/text_label.h"
-#include "engine/core/layers.h"
-#include "resources/pool_manager.h"
-#include "resources/res_manager.h"
-#include "ui/hud/hud.h"
-#include "ui/hud/hud_manager.h"
-#include "ui/hud/hud_pool.h"
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
-#include "unit/registry/registry_fixture.h"
+#include "unit/registry/model_fixture.h"
 
 namespace kage {
 namespace {
 
 using Units = UnitObjectManager;
-
-// Holds each request until the test delivers them all.
-class LaterShelf : public IResManager {
-public:
-    void LoadAsset(std::string_view, LoadComplete complete, Any key, std::string_view, bool, bool) override {
-        waiting.Add({std::move(complete), std::move(key)});
-    }
-    void DeliverAll() {
-        const List<std::pair<LoadComplete, Any>> now = waiting;
-        waiting.Clear();
-        for (const auto& [complete, key] : now) complete(Any(model), key);
-    }
-
-    Ref<SceneObject> model;
-    List<std::pair<LoadComplete, Any>> waiting;
-};
 
 // What a unit is once its model is set up.
 struct Outcome {
@@ -48,35 +23,8 @@ std::ostream& operator<<(std::ostream& out, const Outcome& o) {
                << o.bindings;
 }
 
-class PooledModelFaults : public RegistryTest {
+class PooledModelFaults : public HeldModelTest {
 protected:
-    PooledModelFaults() {
-        const Ref<SceneObject> model = SceneObject::CreateDormant("Model");
-        model->SetLayer(Layers::kInvisible);
-        for (const char* point : {"Headpoint", "Hitpoint", "Emit"}) SceneObject::Create(point, model->Transform());
-        model->AddComponent<Animator>();
-        mModels->model = model;
-        IResManager::SetInstance(mModels);
-        const Ref<SceneObject> plate = SceneObject::CreateDormant("HUDUI");
-        plate->AddComponent<RectTransform>();
-        for (const char* part : {"Name", "Guild"}) {
-            const Ref<SceneObject> label = SceneObject::Create(part, plate->Transform());
-            label->AddComponent<RectTransform>();
-            label->AddComponent<TextLabel>();
-        }
-        mHuds->GetHUD()->mPlayerTemplate = plate;
-        mHuds->GetHUD()->mNpcTemplate = plate;
-        mPrefs->SetScreenPlayer(10);
-    }
-    ~PooledModelFaults() override { IResManager::SetInstance(nullptr); }
-
-    Ref<IUnitObject> Bring(ObjID id, int type, std::string_view script) {
-        Object(id, type, script);
-        Arrive(id);
-        if (type == Units::UnitObjectType_Player) mUnits->AddObj(id);
-        return mUnits->FindUnitObject(id);
-    }
-
     static bool HoldsCells(const Ref<IUnitObject>& unit) {
         if (const Ref<PlayerObject> player = unit.As<PlayerObject>()) return static_cast<bool>(player->mCurrentGrids);
         if (const Ref<NpcObject> npc = unit.As<NpcObject>()) return static_cast<bool>(npc->mCurrentGrids);
@@ -97,10 +45,6 @@ protected:
                 unit->HudComponent ? static_cast<int>(unit->HudComponent->Type()) : -1,
                 BindPropManager::BoundCount() - bindingsBefore};
     }
-
-    Ref<PoolManager> mPool = mLaunch->AddComponent<PoolManager>();
-    Ref<HUDManager> mHuds = mLaunch->AddComponent<HUDManager>();
-    Ref<LaterShelf> mModels = mLaunch->AddComponent<LaterShelf>();
 };
 
 TEST_F(PooledModelFaults, AUnitOnAPooledModelEndsAsOneWhoseModelWasLoaded) {

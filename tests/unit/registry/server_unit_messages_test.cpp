@@ -12,15 +12,12 @@
 #include "config/combat/skill_presentation_rows.h"
 #include "config/combat/skill_rows.h"
 #include "config/core/game_data.h"
-#include "engine/animation/animator.h"
-#include "engine/core/layers.h"
 #include "net/model/custom_system.h"
 #include "net/session/server_custom_msg_manager.h"
 #include "net/transport/var_list.h"
-#include "resources/pool_manager.h"
 #include "unit/anim/fight_component.h"
 #include "unit/move/nav_mesh_data_manager.h"
-#include "unit/registry/registry_fixture.h"
+#include "unit/registry/model_fixture.h"
 #include "unit/registry/replay_decoding.h"
 
 namespace kage {
@@ -40,15 +37,9 @@ Bytes Hex(std::string_view digits) {
     return FromHex(packed).value();
 }
 
-class ServerUnitMessages : public RegistryTest {
+class ServerUnitMessages : public ModelTest<ModelShelf> {
 protected:
     ServerUnitMessages() {
-        const Ref<SceneObject> model = SceneObject::CreateDormant("Model");
-        model->SetLayer(Layers::kInvisible);
-        for (const char* point : {"Headpoint", "Hitpoint", "Emit"}) SceneObject::Create(point, model->Transform());
-        model->AddComponent<Animator>();
-        mModels->model = model;
-        IResManager::SetInstance(mModels);
         mPrefs->SetScreenPlayer(50);
         CustomSystem::RegistCallback(mReceiver, false);
         mCustoms->Init();
@@ -72,7 +63,6 @@ protected:
         }
     }
     ~ServerUnitMessages() override {
-        IResManager::SetInstance(nullptr);
         CustomSystem::Clear();
         SkillData::mSkillInfoDic.Clear();
         SkillData::mSkillEffectInfoDic.Clear();
@@ -93,8 +83,6 @@ protected:
         return row;
     }
 
-    Ref<PoolManager> mPool = mLaunch->AddComponent<PoolManager>();
-    Ref<ModelShelf> mModels = mLaunch->AddComponent<ModelShelf>();
     Ref<NavMeshDataManager> mNav = mLaunch->AddComponent<NavMeshDataManager>();
     Ref<ServerCustomMsgManager> mCustoms = mLaunch->AddComponent<ServerCustomMsgManager>();
     VarList mLast;
