@@ -1,6 +1,7 @@
 // The replay of the server's skill casts on the units of the scene: the start of a cast (701 stage 1), each result
 // of a cast on one unit (701 stage 4), the server's acceptance of a cast (702) and its cancellation (706). The server
 // decides every cast and hit; this only shows them. A message that does not fit its layout is logged and dropped.
+#include <iterator>
 #include <string>
 
 #include "app/core/client_event_define.h"
@@ -43,6 +44,7 @@ namespace kage {
 namespace {
 
 using Stage = GameDefine::SKILL_STAGE;
+using B = EffectBehaviour;
 
 constexpr std::string_view kPartnerPanel = "PartnerReleaseSkillPanel";
 constexpr std::string_view kArenaNpc = "NinjaArenaNpc";
@@ -116,6 +118,7 @@ struct Hit {
     Ref<IUnitObject> sender;
     const EffectStage& stage;
     const EffectTypeRow& row;
+    const UnitObjectManager& units;
 };
 
 void HurtReaction(const Hit& hit, int hitType, float lift) {
@@ -222,6 +225,10 @@ void DoubleFly(const Hit& hit) {
     ForcePlay(*hit.unit, hit.stage.action);
 }
 
+void StepState(const Hit& hit) {
+    if (const Ref<EffectManager> effects = EffectManager::Instance()) effects->ChangeSkillState(hit.stage.uuid);
+}
+
 void ValueReport(const Hit& hit, bool minus) {
     const EffectStage& s = hit.stage;
     if (hit.row.skipZero && s.value == 0) return;
@@ -289,11 +296,54 @@ void ChainLine(const Hit& hit) {
         effects->PlayServerEffect("LINE_EFFECT2", hit.stage.effectId, hit.stage.sender, hit.stage.receiver, second);
 }
 
-void Strike(const Hit& hit, const UnitObjectManager& units) {
+void Strike(const Hit& hit) {
     for (const ObjID& id : hit.stage.ids) {
-        if (const Ref<IUnitObject> target = units.FindUnitObjectByIdent(id)) PlayEffectOn(target, hit.stage.effectId);
+        if (const Ref<IUnitObject> target = hit.units.FindUnitObjectByIdent(id))
+            PlayEffectOn(target, hit.stage.effectId);
     }
 }
+
+void HitIndex(const Hit& hit) {
+    hit.unit->SkillComponent->BeSkillId = hit.stage.skillId;
+    hit.unit->SkillComponent->BeSkillIndex = hit.stage.value;
+}
+
+struct BehaviourEntry {
+    EffectBehaviour behaviour;
+    void (*play)(const Hit&);
+};
+
+// One entry for each behaviour, in the order of EffectBehaviour.
+constexpr BehaviourEntry kBehaviours[] = {
+    {B::Nothing, [](const Hit&) {}},
+    {B::Damage, [](const Hit& hit) { DamageLike(hit, true); }},
+    {B::Parry, [](const Hit& hit) { DamageLike(hit, false); }},
+    {B::InstantKill, InstantKill},
+    {B::WillHit, WillHit},
+    {B::Knock, Knock},
+    {B::Spurt, Spurt},
+    {B::DoubleFly, DoubleFly},
+    {B::ValueReport, [](const Hit& hit) { ValueReport(hit, false); }},
+    {B::MinusValueReport, [](const Hit& hit) { ValueReport(hit, true); }},
+    {B::DodgeText, DodgeText},
+    {B::Shield, Shield},
+    {B::DeathAction, DeathAction},
+    {B::Flash, Flash},
+    {B::StepState, StepState},
+    {B::WillBreak, WillBreak},
+    {B::Taunt, [](const Hit& hit) { PlayEffectOn(hit.unit, ResourcesDefine::mTauntEffect); }},
+    {B::ChainLine, ChainLine},
+    {B::Strike, Strike},
+    {B::HitIndex, HitIndex},
+};
+
+constexpr bool InBehaviourOrder() {
+    for (size_t i = 0; i < std::size(kBehaviours); ++i) {
+        if (static_cast<size_t>(kBehaviours[i].behaviour) != i) return false;
+    }
+    return std::size(kBehaviours) == static_cast<size_t>(B::HitIndex) + 1;
+}
+static_assert(InBehaviourOrder(), "kBehaviours must hold every EffectBehaviour, in order");
 
 }  // namespace
 
@@ -380,69 +430,8 @@ void UnitObjectManager::SKILLSTAGE_EFFECT(const VarList& args) {
     if (!unit || unit->IsEmptyRes || !unit->SkillComponent || !unit->AnimatorComponent || !unit->FightComponent) return;
     const EffectTypeRow* row = EffectTypeOf(stage.type);
     if (!row) return;
-    const Hit hit{unit, FindUnitObject(stage.sender), stage, *row};
-    switch (row->behaviour) {
-        case EffectBehaviour::Damage:
-            DamageLike(hit, true);
-            break;
-        case EffectBehaviour::Parry:
-            DamageLike(hit, false);
-            break;
-        case EffectBehaviour::InstantKill:
-            InstantKill(hit);
-            break;
-        case EffectBehaviour::WillHit:
-            WillHit(hit);
-            break;
-        case EffectBehaviour::Knock:
-            Knock(hit);
-            break;
-        case EffectBehaviour::Spurt:
-            Spurt(hit);
-            break;
-        case EffectBehaviour::DoubleFly:
-            DoubleFly(hit);
-            break;
-        case EffectBehaviour::ValueReport:
-            ValueReport(hit, false);
-            break;
-        case EffectBehaviour::MinusValueReport:
-            ValueReport(hit, true);
-            break;
-        case EffectBehaviour::DodgeText:
-            DodgeText(hit);
-            break;
-        case EffectBehaviour::Shield:
-            Shield(hit);
-            break;
-        case EffectBehaviour::DeathAction:
-            DeathAction(hit);
-            break;
-        case EffectBehaviour::Flash:
-            Flash(hit);
-            break;
-        case EffectBehaviour::StepState:
-            if (const Ref<EffectManager> effects = EffectManager::Instance()) effects->ChangeSkillState(stage.uuid);
-            break;
-        case EffectBehaviour::WillBreak:
-            WillBreak(hit);
-            break;
-        case EffectBehaviour::Taunt:
-            PlayEffectOn(unit, ResourcesDefine::mTauntEffect);
-            break;
-        case EffectBehaviour::ChainLine:
-            ChainLine(hit);
-            break;
-        case EffectBehaviour::Strike:
-            Strike(hit, *this);
-            break;
-        case EffectBehaviour::HitIndex:
-            unit->SkillComponent->BeSkillId = stage.skillId;
-            unit->SkillComponent->BeSkillIndex = stage.value;
-            break;
-        case EffectBehaviour::Nothing:
-            break;
-    }
+    const Hit hit{unit, FindUnitObject(stage.sender), stage, *row, *this};
+    kBehaviours[static_cast<size_t>(row->behaviour)].play(hit);
 }
 
 // ---- Message 702
