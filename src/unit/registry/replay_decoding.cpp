@@ -1,5 +1,6 @@
 #include "unit/registry/replay_decoding.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/text.h"
@@ -50,27 +51,46 @@ constexpr EffectTypeRow kEffectTypes[kSkillEffectTypes] = {
     {B::HitIndex, L::HitIndex, 0, kNormalHit, false},         // 31 HitCount
 };
 
-// The last item that a layout reads; a strike's ids come after.
-constexpr int LastItemOf(EffectLayout layout) {
+// Where the arguments of a layout stand; 0 for one that it does not carry.
+struct LayoutItems {
+    int action = 0;
+    int sender = 0;
+    int category = 0;
+    int value = 0;
+    int flag = 0;
+    int effectId = 0;
+    int receiver = 0;
+    // The count of a strike's ids, which follow it.
+    int idCount = 0;
+};
+
+constexpr LayoutItems ItemsOf(EffectLayout layout) {
     switch (layout) {
         case L::Sender:
-            return 8;
+            return {.sender = 8};
         case L::SenderValue:
-            return 10;
+            return {.sender = 8, .category = 9, .value = 10};
         case L::ActionSender:
+            return {.action = 8, .sender = 9};
         case L::ActionFlag:
-        case L::HitIndex:
-            return 9;
+            return {.action = 8, .flag = 9};
         case L::RefillTime:
-            return 8;
+            return {.value = 8};
         case L::Chain:
-            return 11;
+            return {.sender = 10, .effectId = 9, .receiver = 11};
         case L::Strike:
-            return 9;
+            return {.effectId = 8, .idCount = 9};
+        case L::HitIndex:
+            return {.value = 9};
         case L::None:
             break;
     }
-    return 7;
+    return {};
+}
+
+// The last item that a layout reads, the type at 7 at least; a strike's ids come after.
+constexpr int LastItemOf(const LayoutItems& at) {
+    return std::max({7, at.action, at.sender, at.category, at.value, at.flag, at.effectId, at.receiver, at.idCount});
 }
 
 // A count at `index` of entries of `width` items from `first`; false for more than the message holds.
@@ -169,43 +189,20 @@ bool ReadEffectStage(const VarList& args, EffectStage& out, std::string& error) 
     out.type = args.GetInt(7);
     const EffectTypeRow* row = EffectTypeOf(out.type);
     if (!row) return true;
-    if (!HasItems(args, LastItemOf(row->layout), error)) return false;
-    int count = 0;
-    switch (row->layout) {
-        case L::SenderValue:
-            out.category = args.GetInt(9);
-            out.value = args.GetInt(10);
-            [[fallthrough]];
-        case L::Sender:
-            out.sender = args.GetObject(8);
-            break;
-        case L::ActionSender:
-            out.action = args.Text(8);
-            out.sender = args.GetObject(9);
-            break;
-        case L::ActionFlag:
-            out.action = args.Text(8);
-            out.flag = args.GetInt(9);
-            break;
-        case L::RefillTime:
-            out.value = args.GetInt(8);
-            break;
-        case L::Chain:
-            out.effectId = args.GetInt64(9);
-            out.sender = args.GetObject(10);
-            out.receiver = args.GetObject(11);
-            break;
-        case L::Strike:
-            out.effectId = args.GetInt64(8);
-            if (!ReadCount(args, 9, 10, 1, count, error)) return false;
-            out.ids.Clear();
-            for (int i = 0; i < count; ++i) out.ids.Add(args.GetObject(10 + i));
-            break;
-        case L::HitIndex:
-            out.value = args.GetInt(9);
-            break;
-        case L::None:
-            break;
+    const LayoutItems at = ItemsOf(row->layout);
+    if (!HasItems(args, LastItemOf(at), error)) return false;
+    if (at.action) out.action = args.Text(at.action);
+    if (at.sender) out.sender = args.GetObject(at.sender);
+    if (at.category) out.category = args.GetInt(at.category);
+    if (at.value) out.value = args.GetInt(at.value);
+    if (at.flag) out.flag = args.GetInt(at.flag);
+    if (at.effectId) out.effectId = args.GetInt64(at.effectId);
+    if (at.receiver) out.receiver = args.GetObject(at.receiver);
+    if (at.idCount) {
+        int count = 0;
+        if (!ReadCount(args, at.idCount, at.idCount + 1, 1, count, error)) return false;
+        out.ids.Clear();
+        for (int i = 0; i < count; ++i) out.ids.Add(args.GetObject(at.idCount + 1 + i));
     }
     return true;
 }

@@ -1,6 +1,7 @@
 // The replay of the server's skill casts on the units of the scene: the start of a cast (701 stage 1), each result
 // of a cast on one unit (701 stage 4), the server's acceptance of a cast (702) and its cancellation (706). The server
 // decides every cast and hit; this only shows them. A message that does not fit its layout is logged and dropped.
+#include <iterator>
 #include <string>
 
 #include "app/core/client_event_define.h"
@@ -43,6 +44,7 @@ namespace kage {
 namespace {
 
 using Stage = GameDefine::SKILL_STAGE;
+using B = EffectBehaviour;
 
 constexpr std::string_view kPartnerPanel = "PartnerReleaseSkillPanel";
 constexpr std::string_view kArenaNpc = "NinjaArenaNpc";
@@ -116,6 +118,7 @@ struct Hit {
     Ref<IUnitObject> sender;
     const EffectStage& stage;
     const EffectTypeRow& row;
+    const UnitObjectManager& units;
 };
 
 void HurtReaction(const Hit& hit, int hitType, float lift) {
@@ -222,6 +225,10 @@ void DoubleFly(const Hit& hit) {
     ForcePlay(*hit.unit, hit.stage.action);
 }
 
+void StepState(const Hit& hit) {
+    if (const Ref<EffectManager> effects = EffectManager::Instance()) effects->ChangeSkillState(hit.stage.uuid);
+}
+
 void ValueReport(const Hit& hit, bool minus) {
     const EffectStage& s = hit.stage;
     if (hit.row.skipZero && s.value == 0) return;
@@ -289,10 +296,118 @@ void ChainLine(const Hit& hit) {
         effects->PlayServerEffect("LINE_EFFECT2", hit.stage.effectId, hit.stage.sender, hit.stage.receiver, second);
 }
 
-void Strike(const Hit& hit, const UnitObjectManager& units) {
+void Strike(const Hit& hit) {
     for (const ObjID& id : hit.stage.ids) {
-        if (const Ref<IUnitObject> target = units.FindUnitObjectByIdent(id)) PlayEffectOn(target, hit.stage.effectId);
+        if (const Ref<IUnitObject> target = hit.units.FindUnitObjectByIdent(id))
+            PlayEffectOn(target, hit.stage.effectId);
     }
+}
+
+void HitIndex(const Hit& hit) {
+    hit.unit->SkillComponent->BeSkillId = hit.stage.skillId;
+    hit.unit->SkillComponent->BeSkillIndex = hit.stage.value;
+}
+
+struct BehaviourEntry {
+    EffectBehaviour behaviour;
+    void (*play)(const Hit&);
+};
+
+// One entry for each behaviour, in the order of EffectBehaviour.
+constexpr BehaviourEntry kBehaviours[] = {
+    {B::Nothing, [](const Hit&) {}},
+    {B::Damage, [](const Hit& hit) { DamageLike(hit, true); }},
+    {B::Parry, [](const Hit& hit) { DamageLike(hit, false); }},
+    {B::InstantKill, InstantKill},
+    {B::WillHit, WillHit},
+    {B::Knock, Knock},
+    {B::Spurt, Spurt},
+    {B::DoubleFly, DoubleFly},
+    {B::ValueReport, [](const Hit& hit) { ValueReport(hit, false); }},
+    {B::MinusValueReport, [](const Hit& hit) { ValueReport(hit, true); }},
+    {B::DodgeText, DodgeText},
+    {B::Shield, Shield},
+    {B::DeathAction, DeathAction},
+    {B::Flash, Flash},
+    {B::StepState, StepState},
+    {B::WillBreak, WillBreak},
+    {B::Taunt, [](const Hit& hit) { PlayEffectOn(hit.unit, ResourcesDefine::mTauntEffect); }},
+    {B::ChainLine, ChainLine},
+    {B::Strike, Strike},
+    {B::HitIndex, HitIndex},
+};
+
+constexpr bool InBehaviourOrder() {
+    for (size_t i = 0; i < std::size(kBehaviours); ++i) {
+        if (static_cast<size_t>(kBehaviours[i].behaviour) != i) return false;
+    }
+    return std::size(kBehaviours) == static_cast<size_t>(B::HitIndex) + 1;
+}
+static_assert(InBehaviourOrder(), "kBehaviours must hold every EffectBehaviour, in order");
+
+// A cast that the server started (701 stage 1) or accepted (702), to be released on the targets it names.
+struct Cast {
+    int64_t uuid = 0;
+    int64_t skillId = 0;
+    ObjID caster;
+    // Handed on with one target, a point or a list of units; a list of points never gets one.
+    int64_t skillIndex = kNoSkillIndex;
+    // Whether a point target is dropped onto the walkable ground under it.
+    bool pointOnGround = false;
+    // Logged with the skill id when the skill has no row.
+    std::string_view missingSkill;
+};
+
+void ReleaseOnTargets(UnitObjectManager& units, IUnitObject& caster, const Cast& cast, const CastTargets& t) {
+    if (!SkillData::GetSkillInfo(cast.skillId)) {
+        LogManager::LogError(cast.missingSkill, cast.skillId);
+        return;
+    }
+    if (!caster.SkillComponent) return;
+    caster.SkillComponent->SkillId = cast.skillId;
+    switch (static_cast<CastTargetKind>(t.kind)) {
+        case CastTargetKind::Target: {
+            const Ref<IUnitObject> target = units.FindUnitObject(t.target);
+            const Vector3 at = target ? target->Position() : Vector3(0, 0, 0);
+            units.PlaySkillEffect(cast.uuid, cast.skillId, cast.caster, t.target, at.x, at.y, at.z, cast.skillIndex);
+            break;
+        }
+        case CastTargetKind::Position: {
+            const Vector3 at = cast.pointOnGround ? OnGround(t.point) : t.point;
+            units.PlaySkillEffect(cast.uuid, cast.skillId, cast.caster, ObjID::zero, at.x, at.y, at.z, cast.skillIndex);
+            break;
+        }
+        case CastTargetKind::MultiPosition:
+            units.PlaySkillEffect(cast.uuid, cast.skillId, cast.caster, t.points, kNoSkillIndex);
+            break;
+        case CastTargetKind::MultiTarget:
+            units.PlaySkillEffect(cast.uuid, cast.skillId, cast.caster, t.ids, cast.skillIndex);
+            break;
+        case CastTargetKind::None:
+            break;
+    }
+}
+
+// The skill row and the caster of a release, the caster's SkillId set; both empty, the missing one logged, when
+// either is not there.
+struct Release {
+    Shared<SkillInfo> skill;
+    Ref<IUnitObject> caster;
+};
+
+Release StartRelease(const UnitObjectManager& units, int64_t skillId, ObjID casterId) {
+    Release release{SkillData::GetSkillInfo(skillId), nullptr};
+    if (!release.skill) {
+        LogManager::LogError("OnUnitSkillSuccess null:", skillId);
+        return {};
+    }
+    release.caster = units.FindUnitObject(casterId);
+    if (!release.caster) {
+        LogManager::LogError("IUnitObject null:", casterId.ToString());
+        return {};
+    }
+    if (release.caster->SkillComponent) release.caster->SkillComponent->SkillId = skillId;
+    return release;
 }
 
 }  // namespace
@@ -331,34 +446,14 @@ void UnitObjectManager::SKILLSTAGE_BEGIN(const VarList& args) {
     }
     if (player) caster->RotateAroundY(stage.facing, true);
     if (role) SetPartnerSkillView(caster, stage.skillId);
-    if (!SkillData::GetSkillInfo(stage.skillId)) {
-        LogManager::LogError("SKILLSTAGE_BEGIN null:", stage.skillId);
-        return;
-    }
-    if (!caster->SkillComponent) return;
-    caster->SkillComponent->SkillId = stage.skillId;
-    const CastTargets& t = stage.targets;
-    switch (static_cast<CastTargetKind>(t.kind)) {
-        case CastTargetKind::Target: {
-            const Ref<IUnitObject> target = FindUnitObject(t.target);
-            const Vector3 at = target ? target->Position() : Vector3(0, 0, 0);
-            PlaySkillEffect(stage.uuid, stage.skillId, stage.caster, t.target, at.x, at.y, at.z, stage.skillIndex);
-            break;
-        }
-        case CastTargetKind::Position: {
-            const Vector3 at = OnGround(t.point);
-            PlaySkillEffect(stage.uuid, stage.skillId, stage.caster, ObjID::zero, at.x, at.y, at.z, stage.skillIndex);
-            break;
-        }
-        case CastTargetKind::MultiPosition:
-            PlaySkillEffect(stage.uuid, stage.skillId, stage.caster, t.points, kNoSkillIndex);
-            break;
-        case CastTargetKind::MultiTarget:
-            PlaySkillEffect(stage.uuid, stage.skillId, stage.caster, t.ids, stage.skillIndex);
-            break;
-        case CastTargetKind::None:
-            break;
-    }
+    ReleaseOnTargets(*this, *caster,
+                     {.uuid = stage.uuid,
+                      .skillId = stage.skillId,
+                      .caster = stage.caster,
+                      .skillIndex = stage.skillIndex,
+                      .pointOnGround = true,
+                      .missingSkill = "SKILLSTAGE_BEGIN null:"},
+                     stage.targets);
 }
 
 void UnitObjectManager::SKILLSTAGE_PREPARE(const VarList& args) {
@@ -380,69 +475,8 @@ void UnitObjectManager::SKILLSTAGE_EFFECT(const VarList& args) {
     if (!unit || unit->IsEmptyRes || !unit->SkillComponent || !unit->AnimatorComponent || !unit->FightComponent) return;
     const EffectTypeRow* row = EffectTypeOf(stage.type);
     if (!row) return;
-    const Hit hit{unit, FindUnitObject(stage.sender), stage, *row};
-    switch (row->behaviour) {
-        case EffectBehaviour::Damage:
-            DamageLike(hit, true);
-            break;
-        case EffectBehaviour::Parry:
-            DamageLike(hit, false);
-            break;
-        case EffectBehaviour::InstantKill:
-            InstantKill(hit);
-            break;
-        case EffectBehaviour::WillHit:
-            WillHit(hit);
-            break;
-        case EffectBehaviour::Knock:
-            Knock(hit);
-            break;
-        case EffectBehaviour::Spurt:
-            Spurt(hit);
-            break;
-        case EffectBehaviour::DoubleFly:
-            DoubleFly(hit);
-            break;
-        case EffectBehaviour::ValueReport:
-            ValueReport(hit, false);
-            break;
-        case EffectBehaviour::MinusValueReport:
-            ValueReport(hit, true);
-            break;
-        case EffectBehaviour::DodgeText:
-            DodgeText(hit);
-            break;
-        case EffectBehaviour::Shield:
-            Shield(hit);
-            break;
-        case EffectBehaviour::DeathAction:
-            DeathAction(hit);
-            break;
-        case EffectBehaviour::Flash:
-            Flash(hit);
-            break;
-        case EffectBehaviour::StepState:
-            if (const Ref<EffectManager> effects = EffectManager::Instance()) effects->ChangeSkillState(stage.uuid);
-            break;
-        case EffectBehaviour::WillBreak:
-            WillBreak(hit);
-            break;
-        case EffectBehaviour::Taunt:
-            PlayEffectOn(unit, ResourcesDefine::mTauntEffect);
-            break;
-        case EffectBehaviour::ChainLine:
-            ChainLine(hit);
-            break;
-        case EffectBehaviour::Strike:
-            Strike(hit, *this);
-            break;
-        case EffectBehaviour::HitIndex:
-            unit->SkillComponent->BeSkillId = stage.skillId;
-            unit->SkillComponent->BeSkillIndex = stage.value;
-            break;
-        case EffectBehaviour::Nothing:
-            break;
-    }
+    const Hit hit{unit, FindUnitObject(stage.sender), stage, *row, *this};
+    kBehaviours[static_cast<size_t>(row->behaviour)].play(hit);
 }
 
 // ---- Message 702
@@ -455,52 +489,22 @@ void UnitObjectManager::PlaySkillSuccess(const VarList& args) {
     if (!ReadSkillSuccess(args, success, error)) return Dropped("702", error);
     const Ref<IUnitObject> caster = FindUnitObject(success.caster);
     if (!caster) return;
-    if (!SkillData::GetSkillInfo(success.skillId)) {
-        LogManager::LogError("SKILLSTAGE_BEGIN skillinfo null:", success.skillId);
-        return;
-    }
-    if (!caster->SkillComponent) return;
-    caster->SkillComponent->SkillId = success.skillId;
-    const CastTargets& t = success.targets;
-    switch (static_cast<CastTargetKind>(t.kind)) {
-        case CastTargetKind::Target: {
-            const Ref<IUnitObject> target = FindUnitObject(t.target);
-            const Vector3 at = target ? target->Position() : Vector3(0, 0, 0);
-            PlaySkillEffect(success.uuid, success.skillId, success.caster, t.target, at.x, at.y, at.z, kNoSkillIndex);
-            break;
-        }
-        case CastTargetKind::Position:
-            PlaySkillEffect(success.uuid, success.skillId, success.caster, ObjID::zero, t.point.x, t.point.y, t.point.z,
-                            kNoSkillIndex);
-            break;
-        case CastTargetKind::MultiPosition:
-            PlaySkillEffect(success.uuid, success.skillId, success.caster, t.points, kNoSkillIndex);
-            break;
-        case CastTargetKind::MultiTarget:
-            PlaySkillEffect(success.uuid, success.skillId, success.caster, t.ids, kNoSkillIndex);
-            break;
-        case CastTargetKind::None:
-            break;
-    }
+    ReleaseOnTargets(*this, *caster,
+                     {.uuid = success.uuid,
+                      .skillId = success.skillId,
+                      .caster = success.caster,
+                      .missingSkill = "SKILLSTAGE_BEGIN skillinfo null:"},
+                     success.targets);
 }
 
 // ---- Release routings
 
 void UnitObjectManager::PlaySkillEffect(int64_t uuid, int64_t skillid, ObjID casterId, ObjID targetId, float x, float y,
                                         float z, int64_t skillIndex) {
-    const Shared<SkillInfo> skill = SkillData::GetSkillInfo(skillid);
-    if (!skill) {
-        LogManager::LogError("OnUnitSkillSuccess null:", skillid);
-        return;
-    }
-    const Ref<IUnitObject> caster = FindUnitObject(casterId);
-    if (!caster) {
-        LogManager::LogError("IUnitObject null:", casterId.ToString());
-        return;
-    }
+    const auto [skill, caster] = StartRelease(*this, skillid, casterId);
+    if (!caster) return;
     const Ref<IUnitObject> target = FindUnitObject(targetId);
     if (caster->SkillComponent) {
-        caster->SkillComponent->SkillId = skillid;
         caster->SkillComponent->SkillIndex = skillIndex;
         caster->SkillComponent->LockTarget = target;
     }
@@ -536,17 +540,8 @@ void UnitObjectManager::PlaySkillEffect(int64_t uuid, int64_t skillid, ObjID cas
 
 void UnitObjectManager::PlaySkillEffect(int64_t uuid, int64_t skillid, ObjID casterId, List<Vector3> points,
                                         int64_t skillIndex) {
-    const Shared<SkillInfo> skill = SkillData::GetSkillInfo(skillid);
-    if (!skill) {
-        LogManager::LogError("OnUnitSkillSuccess null:", skillid);
-        return;
-    }
-    const Ref<IUnitObject> caster = FindUnitObject(casterId);
-    if (!caster) {
-        LogManager::LogError("IUnitObject null:", casterId.ToString());
-        return;
-    }
-    if (caster->SkillComponent) caster->SkillComponent->SkillId = skillid;
+    const auto [skill, caster] = StartRelease(*this, skillid, casterId);
+    if (!caster) return;
     const std::string& type = skill->mSkillStepType;
     if (type == "Skill_MutiPositionAOE" || type == "Skill_MutiPositionFlyAOE")
         ClientBattleManager::Instance()->OnServerReleaseSkill(caster, skillid, uuid, std::move(points), skillIndex);
@@ -554,17 +549,8 @@ void UnitObjectManager::PlaySkillEffect(int64_t uuid, int64_t skillid, ObjID cas
 
 void UnitObjectManager::PlaySkillEffect(int64_t uuid, int64_t skillid, ObjID casterId, List<ObjID> ids,
                                         int64_t skillIndex) {
-    const Shared<SkillInfo> skill = SkillData::GetSkillInfo(skillid);
-    if (!skill) {
-        LogManager::LogError("OnUnitSkillSuccess null:", skillid);
-        return;
-    }
-    const Ref<IUnitObject> caster = FindUnitObject(casterId);
-    if (!caster) {
-        LogManager::LogError("IUnitObject null:", casterId.ToString());
-        return;
-    }
-    if (caster->SkillComponent) caster->SkillComponent->SkillId = skillid;
+    const auto [skill, caster] = StartRelease(*this, skillid, casterId);
+    if (!caster) return;
     if (skill->mSkillStepType == "Skill_MutiTargetAOE1")
         ClientBattleManager::Instance()->OnServerReleaseSkill(caster, std::move(ids), skillid, uuid, skillIndex);
 }

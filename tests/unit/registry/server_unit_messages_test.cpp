@@ -181,6 +181,48 @@ TEST_F(ServerUnitMessages, EachLayoutDecodesFromItsBytes) {
     }
 }
 
+// Each layout of a result puts its arguments in their fields, and one item less than it reads is refused.
+TEST_F(ServerUnitMessages, EachResultLayoutReadsItsArgumentsFromTheirItems) {
+    const ObjID sender = Id(100), receiver = Id(102);
+    // 701 stage 4 on 101, then the arguments from item 8.
+    const auto result = [](int count, int type, const auto&... arguments) {
+        return VarList::Of(count, 701, 4, int64_t{5}, kSkill, Id(101), 0, type, arguments...);
+    };
+    const struct {
+        const char* what;
+        VarList args;
+        EffectStage want;
+    } cases[] = {
+        {"damage", result(11, 1, sender, 2, 30), {.sender = sender, .category = 2, .value = 30}},
+        {"will hit", result(9, 2, sender), {.sender = sender}},
+        {"knock", result(10, 3, "HitBack", sender), {.sender = sender, .action = "HitBack"}},
+        {"spurt", result(10, 4, "Spurt", 1), {.action = "Spurt", .flag = 1}},
+        {"will break", result(9, 26, 1500), {.value = 1500}},
+        {"chain",
+         result(12, 29, 0, int64_t{77}, sender, receiver),
+         {.sender = sender, .effectId = 77, .receiver = receiver}},
+        {"hit index", result(10, 31, 0, 3), {.value = 3}},
+    };
+    for (const auto& c : cases) {
+        EffectStage got;
+        std::string error;
+        ASSERT_TRUE(ReadEffectStage(c.args, got, error)) << c.what << ": " << error;
+        EXPECT_EQ(got.unit, Id(101)) << c.what;
+        EXPECT_EQ(got.sender, c.want.sender) << c.what;
+        EXPECT_EQ(got.category, c.want.category) << c.what;
+        EXPECT_EQ(got.value, c.want.value) << c.what;
+        EXPECT_EQ(got.action, c.want.action) << c.what;
+        EXPECT_EQ(got.flag, c.want.flag) << c.what;
+        EXPECT_EQ(got.effectId, c.want.effectId) << c.what;
+        EXPECT_EQ(got.receiver, c.want.receiver) << c.what;
+
+        VarList shorter;
+        shorter.Copy(c.args, 0, c.args.GetCount() - 1);
+        EffectStage cut;
+        EXPECT_FALSE(ReadEffectStage(shorter, cut, error)) << c.what;
+    }
+}
+
 TEST_F(ServerUnitMessages, AMessageThatDoesNotFitItsLayoutIsRefused) {
     const ObjID a = Id(100);
     const struct {
