@@ -149,12 +149,6 @@ private:
         int lay = 0;
         float value = 0;
     };
-    // One "cool_down_rec" row as read.
-    struct CoolDownRow {
-        int64_t type = 0;
-        int64_t endTime = 0;
-        int64_t total = 0;
-    };
 
     bool IsLocal() const;
     // Another player shown with the placeholder model ignores "buff_rec".
@@ -178,9 +172,7 @@ private:
     void ShowAddTexts(const BuffInfo& row);
     void Register(bool add);
 
-    std::optional<CoolDownRow> ReadCoolDownRow(const GameRecord& record, int nRow) const;
-    // Raises `event` with the payload of one row.
-    static void RaiseCoolDown(uint16_t event, const CoolDownRow& row, int64_t now);
+    // Reports one changed "cool_down_rec" row of the local player.
     void OnCoolDownRow(int nRow);
 
     BuffList mList;
