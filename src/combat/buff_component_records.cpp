@@ -13,7 +13,6 @@
 #include "fx/effect_manager.h"
 #include "net/model/game_record.h"
 #include "net/model/game_scene_obj.h"
-#include "net/session/time_sync_manager.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/hud_manager.h"
 #include "unit/base/i_unit_object.h"
@@ -40,11 +39,6 @@ bool IsRelationRecord(std::string_view name) {
 
 void FreshUnitEmptyRes() {
     if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance()) units->FreshUnitEmptyRes();
-}
-
-bool ServerTimeKnown() {
-    const Ref<TimeSyncManager> clock = TimeSyncManager::Instance();
-    return clock && clock->RecievedServerTime();
 }
 
 }  // namespace

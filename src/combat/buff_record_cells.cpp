@@ -37,6 +37,11 @@ std::optional<float> RealCell(const GameRecord& record, int row, int col) {
     }
 }
 
+bool ServerTimeKnown() {
+    const Ref<TimeSyncManager> clock = TimeSyncManager::Instance();
+    return clock && clock->RecievedServerTime();
+}
+
 int64_t ServerNowMs() {
     const Ref<TimeSyncManager> clock = TimeSyncManager::Instance();
     return clock ? clock->ServerNowTicks() : 0;
