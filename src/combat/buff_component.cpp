@@ -5,6 +5,7 @@
 #include "app/core/log_manager.h"
 #include "base/any.h"
 #include "combat/buff.h"
+#include "combat/buff_record_cells.h"
 #include "engine/core/time.h"
 #include "fx/effect_manager.h"
 #include "net/model/custom_header.h"
@@ -12,7 +13,6 @@
 #include "net/model/game_record.h"
 #include "net/model/game_scene_obj.h"
 #include "net/model/record_system.h"
-#include "net/session/time_sync_manager.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/npc/npc_object.h"
 #include "unit/player/role_object.h"
@@ -122,8 +122,7 @@ void BuffComponent::OnUpdate() {
     if (!mList.mBuffs) return;
     if (Time::FrameCount() % kDispatchEveryFrames == 0) {
         // Remaining times come from the server clock, so the scan waits until that is known.
-        const Ref<TimeSyncManager> clock = TimeSyncManager::Instance();
-        if (!mList.mBuffInited && clock && clock->RecievedServerTime()) {
+        if (!mList.mBuffInited && ServerTimeKnown()) {
             mList.mBuffInited = true;
             SetBuff();
         }

@@ -1,7 +1,8 @@
 // The buffs of one unit, mirrored from its server record "buff_rec" onto IBuff objects, with its shield total, and,
 // on the local player, its skill cooldowns as events for the combat screen. Every component also keeps the bosses'
 // threat lists of message 226. The unit base makes one per unit that carries buffs, ticks it and clears it.
-// The files by topic: buff_component.cpp (life and tick), _records, _queries, _cooldown, _threat.
+// The files by topic: buff_component.cpp (life and tick), _records, _queries, _cooldown, _threat; the record cells
+// they read as numbers are in buff_record_cells.h.
 #pragma once
 
 #include <cstdint>
@@ -149,12 +150,6 @@ private:
         int lay = 0;
         float value = 0;
     };
-    // One "cool_down_rec" row as read.
-    struct CoolDownRow {
-        int64_t type = 0;
-        int64_t endTime = 0;
-        int64_t total = 0;
-    };
 
     bool IsLocal() const;
     // Another player shown with the placeholder model ignores "buff_rec".
@@ -178,9 +173,7 @@ private:
     void ShowAddTexts(const BuffInfo& row);
     void Register(bool add);
 
-    std::optional<CoolDownRow> ReadCoolDownRow(const GameRecord& record, int nRow) const;
-    // Raises `event` with the payload of one row.
-    static void RaiseCoolDown(uint16_t event, const CoolDownRow& row, int64_t now);
+    // Reports one changed "cool_down_rec" row of the local player.
     void OnCoolDownRow(int nRow);
 
     BuffList mList;

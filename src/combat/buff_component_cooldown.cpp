@@ -6,9 +6,8 @@
 #include "app/tools/game_tools.h"
 #include "base/any.h"
 #include "combat/buff_component.h"
+#include "combat/buff_record_cells.h"
 #include "net/model/game_record.h"
-#include "net/session/time_sync_manager.h"
-#include "net/transport/var.h"
 
 namespace kage {
 namespace {
@@ -28,38 +27,42 @@ constexpr int kPayloadDigits = 7;
 bool InSlotRange(int64_t type) { return type >= kFirstSlotType && type <= kLastSlotType; }
 bool IsReported(int64_t type) { return type == kComboType || InSlotRange(type); }
 
-int64_t ServerNow() {
-    const Ref<TimeSyncManager> clock = TimeSyncManager::Instance();
-    return clock ? clock->ServerNowTicks() : 0;
-}
+// One "cool_down_rec" row as read.
+struct CoolDownRow {
+    int64_t type = 0;
+    int64_t endTime = 0;
+    int64_t total = 0;
+};
 
-std::optional<int64_t> WholeCell(const GameRecord& record, int row, int col) {
-    Var cell;
-    if (!record.GetValue(row, col, cell)) return std::nullopt;
-    switch (cell.Type()) {
-        case VarType::Byte:
-            return cell.GetByte();
-        case VarType::Word:
-            return cell.GetWord();
-        case VarType::Int:
-        case VarType::Int64:
-            return cell.GetInt64();
-        default:
-            return std::nullopt;
-    }
-}
-
-}  // namespace
-
-std::optional<BuffComponent::CoolDownRow> BuffComponent::ReadCoolDownRow(const GameRecord& record, int nRow) const {
+// The row, or none (logged) when it is short or holds no number.
+std::optional<CoolDownRow> ReadCoolDownRow(const GameRecord& record, int nRow) {
     const std::optional<int64_t> type = WholeCell(record, nRow, kType);
     const std::optional<int64_t> end = WholeCell(record, nRow, kEndTime);
     const std::optional<int64_t> total = WholeCell(record, nRow, kTotal);
-    if (!type || !end || !total) return std::nullopt;
+    if (!type || !end || !total) {
+        LogManager::LogError("cool_down_rec row unreadable:", nRow);
+        return std::nullopt;
+    }
     return CoolDownRow{*type, *end, *total};
 }
 
-void BuffComponent::RaiseCoolDown(uint16_t event, const CoolDownRow& row, int64_t now) {
+// Hands every readable row of the record to `visit`, in order, until it returns true; whether one did. A record
+// without columns has no rows.
+template <class Visit>
+bool AnyCoolDownRow(const Shared<GameRecord>& record, Visit visit) {
+    if (!record || record->GetColcount() == 0) return false;
+    for (int row = 0; row < record->GetRowCount(); ++row) {
+        const std::optional<CoolDownRow> read = ReadCoolDownRow(*record, row);
+        if (read && visit(*read)) return true;
+    }
+    return false;
+}
+
+// Whether a row has enough left to be worth a countdown.
+bool WorthReporting(const CoolDownRow& row, int64_t now) { return row.endTime - now >= kReportAtLeastMs; }
+
+// Raises `event` with the payload of one row.
+void RaiseCoolDown(uint16_t event, const CoolDownRow& row, int64_t now) {
     const int64_t end = std::max(row.endTime, now);
     const Shared<List<Any>> payload = MakeShared<List<Any>>(
         List<Any>{row.type, GameTools::Long2Float(now, kPayloadDigits) / 1000,
@@ -67,23 +70,19 @@ void BuffComponent::RaiseCoolDown(uint16_t event, const CoolDownRow& row, int64_
     if (const Ref<ClientEventManager> events = ClientEventManager::Instance()) events->DispatchEvent(event, payload);
 }
 
+}  // namespace
+
 void BuffComponent::SetSkillCD() {
-    const Shared<GameRecord> record = Record(kCoolDownRec);
+    const int64_t now = ServerNowMs();
     bool reported = false;
-    if (record && record->GetColcount() > 0) {
-        const int64_t now = ServerNow();
-        for (int row = 0; row < record->GetRowCount(); ++row) {
-            const std::optional<CoolDownRow> read = ReadCoolDownRow(*record, row);
-            if (!read) {
-                LogManager::LogError("cool_down_rec row unreadable:", row);
-                continue;
-            }
-            // The full clock decides what is left; its last seven digits wrap every 2 h 46 min.
-            if (!IsReported(read->type) || read->endTime - now < kReportAtLeastMs) continue;
-            RaiseCoolDown(ClientEventDefine::Role_SkillCD, *read, now);
+    AnyCoolDownRow(Record(kCoolDownRec), [&](const CoolDownRow& row) {
+        // The full clock decides what is left; its last seven digits wrap every 2 h 46 min.
+        if (IsReported(row.type) && WorthReporting(row, now)) {
+            RaiseCoolDown(ClientEventDefine::Role_SkillCD, row, now);
             reported = true;
         }
-    }
+        return false;
+    });
     if (!reported) {
         if (const Ref<ClientEventManager> events = ClientEventManager::Instance())
             events->DispatchEvent(ClientEventDefine::Role_SkillCD);
@@ -91,44 +90,29 @@ void BuffComponent::SetSkillCD() {
 }
 
 void BuffComponent::VertifySkillCD() {
-    const Shared<GameRecord> record = Record(kCoolDownRec);
-    if (!record || record->GetColcount() == 0) return;
-    const int64_t now = ServerNow();
-    for (int row = 0; row < record->GetRowCount(); ++row) {
-        const std::optional<CoolDownRow> read = ReadCoolDownRow(*record, row);
-        if (!read) {
-            LogManager::LogError("cool_down_rec row unreadable:", row);
-            continue;
-        }
-        if (!InSlotRange(read->type) || read->endTime - now < kReportAtLeastMs) continue;
-        RaiseCoolDown(ClientEventDefine::VertufySkillCD, *read, now);
-    }
+    const int64_t now = ServerNowMs();
+    AnyCoolDownRow(Record(kCoolDownRec), [&](const CoolDownRow& row) {
+        if (InSlotRange(row.type) && WorthReporting(row, now))
+            RaiseCoolDown(ClientEventDefine::VertufySkillCD, row, now);
+        return false;
+    });
 }
 
 bool BuffComponent::InSkillCD(int64_t coolDownType) const {
-    const Shared<GameRecord> record = Record(kCoolDownRec);
-    if (!record || record->GetColcount() == 0) return false;
-    const int64_t now = ServerNow();
-    for (int row = 0; row < record->GetRowCount(); ++row) {
-        const std::optional<CoolDownRow> read = ReadCoolDownRow(*record, row);
-        if (!read) {
-            LogManager::LogError("cool_down_rec row unreadable:", row);
-            continue;
-        }
-        if (read->type == coolDownType && now < read->endTime) return true;
-    }
-    return false;
+    const int64_t now = ServerNowMs();
+    return AnyCoolDownRow(Record(kCoolDownRec),
+                          [&](const CoolDownRow& row) { return row.type == coolDownType && now < row.endTime; });
 }
 
 void BuffComponent::OnCoolDownRow(int nRow) {
     if (!IsLocal()) return;
     const Shared<GameRecord> record = Record(kCoolDownRec);
-    const std::optional<CoolDownRow> read = record ? ReadCoolDownRow(*record, nRow) : std::nullopt;
-    if (!read) {
+    if (!record) {
         LogManager::LogError("cool_down_rec row unreadable:", nRow);
         return;
     }
-    if (IsReported(read->type)) RaiseCoolDown(ClientEventDefine::Role_SkillCD, *read, ServerNow());
+    const std::optional<CoolDownRow> read = ReadCoolDownRow(*record, nRow);
+    if (read && IsReported(read->type)) RaiseCoolDown(ClientEventDefine::Role_SkillCD, *read, ServerNowMs());
 }
 
 }  // namespace kage

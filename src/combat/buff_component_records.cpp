@@ -7,13 +7,12 @@
 #include "base/any.h"
 #include "combat/buff.h"
 #include "combat/buff_component.h"
+#include "combat/buff_record_cells.h"
 #include "combat/buff_screen_kinds.h"
 #include "combat/buff_text.h"
 #include "fx/effect_manager.h"
 #include "net/model/game_record.h"
 #include "net/model/game_scene_obj.h"
-#include "net/session/time_sync_manager.h"
-#include "net/transport/var.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/hud_manager.h"
 #include "unit/base/i_unit_object.h"
@@ -42,48 +41,6 @@ void FreshUnitEmptyRes() {
     if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance()) units->FreshUnitEmptyRes();
 }
 
-bool ServerTimeKnown() {
-    const Ref<TimeSyncManager> clock = TimeSyncManager::Instance();
-    return clock && clock->RecievedServerTime();
-}
-
-int64_t ServerNow() {
-    const Ref<TimeSyncManager> clock = TimeSyncManager::Instance();
-    return clock ? clock->ServerNowTicks() : 0;
-}
-
-// A whole number of any width, or none for a cell that holds something else.
-std::optional<int64_t> WholeCell(const GameRecord& record, int row, int col) {
-    Var cell;
-    if (!record.GetValue(row, col, cell)) return std::nullopt;
-    switch (cell.Type()) {
-        case VarType::Byte:
-            return cell.GetByte();
-        case VarType::Word:
-            return cell.GetWord();
-        case VarType::Int:
-        case VarType::Int64:
-            return cell.GetInt64();
-        default:
-            return std::nullopt;
-    }
-}
-
-std::optional<float> RealCell(const GameRecord& record, int row, int col) {
-    Var cell;
-    if (!record.GetValue(row, col, cell)) return std::nullopt;
-    switch (cell.Type()) {
-        case VarType::Float:
-            return cell.GetFloat();
-        case VarType::Double:
-            return static_cast<float>(cell.GetDouble());
-        default: {
-            const std::optional<int64_t> whole = WholeCell(record, row, col);
-            return whole ? std::optional<float>(static_cast<float>(*whole)) : std::nullopt;
-        }
-    }
-}
-
 }  // namespace
 
 std::optional<BuffComponent::BuffRow> BuffComponent::ReadBuffRow(int nRow) const {
@@ -102,7 +59,7 @@ std::optional<BuffComponent::BuffRow> BuffComponent::ReadBuffRow(int nRow) const
 }
 
 void BuffComponent::Refresh(IBuff& buff, const BuffRow& row, bool zeroLayIsOne) const {
-    buff.ContinueTime = static_cast<float>(row.endTime - ServerNow()) / 1000;
+    buff.ContinueTime = static_cast<float>(row.endTime - ServerNowMs()) / 1000;
     buff.ExcuteTime = buff.ContinueTime;
     buff.SetLay(zeroLayIsOne && row.lay == 0 ? 1 : row.lay);
     buff.BuffValue = GameTools::GetDecimal(std::fabs(row.value), 2);

@@ -58,7 +58,6 @@ void BuffNineAura::OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner
     IBuff::OnInit(unitId, buffId, owner);
     SetBuffEffect();
 }
-void BuffNineAura::OnUpdate() { IBuff::OnUpdate(); }
 void BuffNineAura::SetBuffEffect() {}
 void BuffNineAura::OnDestroy() {
     IBuff::OnDestroy();
@@ -72,7 +71,6 @@ void BuffDirectRevert::OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> o
     IBuff::OnInit(unitId, buffId, owner);
     if (OwnerIsLocal()) SetBuffEffect();
 }
-void BuffDirectRevert::OnUpdate() { IBuff::OnUpdate(); }
 void BuffDirectRevert::SetBuffEffect() {
     if (const Ref<RoleControlManager> control = RoleControlManager::Instance()) control->mDirectionRevert = true;
 }
@@ -90,7 +88,6 @@ void BuffFerret::OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) 
     IBuff::OnInit(unitId, buffId, owner);
     ForcePlay(UnitObject, "FerretStart");
 }
-void BuffFerret::OnUpdate() { IBuff::OnUpdate(); }
 void BuffFerret::OnDestroy() {
     ForcePlay(UnitObject, "FerretDown");
     IBuff::OnDestroy();
@@ -102,7 +99,6 @@ void BuffYOffset::OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner)
     IBuff::OnInit(unitId, buffId, owner);
     SetBuffEffect();
 }
-void BuffYOffset::OnUpdate() { IBuff::OnUpdate(); }
 void BuffYOffset::SetBuffEffect() {
     if (!UnitObject || !UnitObject->Transform()) return;
     const Vector3 at = UnitObject->Position();
@@ -124,7 +120,6 @@ void BuffEffectAdd::OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owne
     IBuff::OnInit(unitId, buffId, owner);
     mEffectId = mBuffInfo ? mBuffInfo->mEffectAdd : 0;
 }
-void BuffEffectAdd::OnUpdate() { IBuff::OnUpdate(); }
 void BuffEffectAdd::OnDestroy() {
     if (UnitObject && mEffectId != 0) {
         if (const Ref<EffectManager> effects = EffectManager::Instance())
@@ -135,14 +130,12 @@ void BuffEffectAdd::OnDestroy() {
 
 // ---- 10: fear
 
-void BuffFear::OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) { IBuff::OnInit(unitId, buffId, owner); }
 void BuffFear::OnUpdate() {
     IBuff::OnUpdate();
     if (!UnitObject || !UnitObject->AnimatorComponent) return;
     const Ref<AnimatorComponent> animator = UnitObject->AnimatorComponent;
     if (animator->isIdle() || animator->isFightIdle()) ForcePlay(UnitObject, "Run");
 }
-void BuffFear::OnDestroy() { IBuff::OnDestroy(); }
 
 // ---- 12: stone
 
@@ -152,7 +145,6 @@ float BuffStone::StoneSpeed(float runSpeed, float runSpeedAdd) {
     return ratio > 0 ? ratio : 0;
 }
 
-void BuffStone::OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) { IBuff::OnInit(unitId, buffId, owner); }
 void BuffStone::OnUpdate() {
     IBuff::OnUpdate();
     if (!UnitObject || !UnitObject->AnimatorComponent || !UnitObject->AnimatorComponent->mAnimator ||
@@ -180,7 +172,6 @@ void BuffRoleInvisible::OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> 
     IBuff::OnInit(unitId, buffId, owner);
     if (OwnerIsLocal() && UnitObject->FightComponent) PlayInvisibleEffect();
 }
-void BuffRoleInvisible::OnUpdate() { IBuff::OnUpdate(); }
 void BuffRoleInvisible::OnDestroy() {
     if (OwnerIsLocal()) DestroyInvisibleEffect();
     IBuff::OnDestroy();
@@ -213,21 +204,12 @@ void BuffRoleInvisible::DestroyInvisibleEffect() {
     UIEffectManager::DestoryEffect(std::exchange(mInvisibleEffect, nullptr));
 }
 
-// ---- 17: duel
-
-void BuffRoleDuel::OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) {
-    IBuff::OnInit(unitId, buffId, owner);
-}
-void BuffRoleDuel::OnUpdate() { IBuff::OnUpdate(); }
-void BuffRoleDuel::OnDestroy() { IBuff::OnDestroy(); }
-
 // ---- 18: will lock
 
 void BuffWillLock::OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) {
     IBuff::OnInit(unitId, buffId, owner);
     if (UnitObject) Dispatch(ClientEventDefine::BuffWillLockAdd, Any::Of(UnitObject->Ident));
 }
-void BuffWillLock::OnUpdate() { IBuff::OnUpdate(); }
 void BuffWillLock::OnDestroy() {
     if (UnitObject) Dispatch(ClientEventDefine::BuffWillLockDel, Any::Of(UnitObject->Ident));
     IBuff::OnDestroy();
@@ -239,7 +221,6 @@ void BuffGreySkill::OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owne
     IBuff::OnInit(unitId, buffId, owner);
     if (OwnerIsLocal()) Dispatch(ClientEventDefine::BuffGreySkillAdd);
 }
-void BuffGreySkill::OnUpdate() { IBuff::OnUpdate(); }
 void BuffGreySkill::OnDestroy() {
     if (OwnerIsLocal()) Dispatch(ClientEventDefine::BuffGreySkillDel);
     IBuff::OnDestroy();

@@ -1,5 +1,6 @@
 // The buff kinds: what each buff type adds to the base on screen or to the local player's controls. The server
 // decides every buff and its timing; a kind only presents it, and undoes at its end what it did.
+// A kind overrides only the steps it adds to; the others are the base's, which every kind answers to alike.
 #pragma once
 
 #include "combat/buff.h"
@@ -11,8 +12,6 @@ class Renderer;
 class BuffNineAura : public IBuff {
 public:
     void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override;
-    void OnUpdate() override;
-    void Excute() override { IBuff::Excute(); }
     void OnDestroy() override;
     // Nothing assigns it; a script may.
     Ref<Renderer> mRenderer;
@@ -23,8 +22,6 @@ public:
 class BuffDirectRevert : public IBuff {
 public:
     void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override;
-    void OnUpdate() override;
-    void Excute() override { IBuff::Excute(); }
     void OnDestroy() override;
     // Turns the local player's reversal on.
     void SetBuffEffect();
@@ -34,8 +31,6 @@ public:
 class BuffFerret : public IBuff {
 public:
     void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override;
-    void OnUpdate() override;
-    void Excute() override { IBuff::Excute(); }
     void OnDestroy() override;
 };
 
@@ -43,9 +38,6 @@ public:
 class BuffYOffset : public IBuff {
 public:
     void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override;
-    void OnUpdate() override;
-    void UpdateState() override { IBuff::UpdateState(); }
-    void Excute() override { IBuff::Excute(); }
     void OnDestroy() override;
     // The owner's height raised by kLift, x and z kept.
     void SetBuffEffect();
@@ -56,8 +48,6 @@ public:
 class BuffEffectAdd : public IBuff {
 public:
     void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override;
-    void OnUpdate() override;
-    void Excute() override { IBuff::Excute(); }
     void OnDestroy() override;
     // The row's EffectAdd, copied at each start; 0 plays nothing.
     int mEffectId = 0;
@@ -66,20 +56,13 @@ public:
 // Makes an idle unit run, every frame it stands idle.
 class BuffFear : public IBuff {
 public:
-    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override;
     void OnUpdate() override;
-    void UpdateState() override { IBuff::UpdateState(); }
-    void Excute() override { IBuff::Excute(); }
-    void OnDestroy() override;
 };
 
 // Turns the unit to stone once it can no longer move, and slows its animation with its run speed.
 class BuffStone : public IBuff {
 public:
-    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override;
     void OnUpdate() override;
-    void UpdateState() override { IBuff::UpdateState(); }
-    void Excute() override { IBuff::Excute(); }
     void OnDestroy() override;
     // The stone look was put on during this use.
     bool mStonePlayed = false;
@@ -94,9 +77,6 @@ public:
 class BuffRoleInvisible : public IBuff {
 public:
     void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override;
-    void OnUpdate() override;
-    void UpdateState() override { IBuff::UpdateState(); }
-    void Excute() override { IBuff::Excute(); }
     void OnDestroy() override;
     void PlayInvisibleEffect();
     void LoadInvisibleEffectComplete(Ref<SceneObject> go);
@@ -106,22 +86,12 @@ public:
 };
 
 // A duel mark with nothing of its own.
-class BuffRoleDuel : public IBuff {
-public:
-    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override;
-    void OnUpdate() override;
-    void UpdateState() override { IBuff::UpdateState(); }
-    void Excute() override { IBuff::Excute(); }
-    void OnDestroy() override;
-};
+class BuffRoleDuel : public IBuff {};
 
 // Tells the combat screen that the unit's will is locked.
 class BuffWillLock : public IBuff {
 public:
     void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override;
-    void OnUpdate() override;
-    void UpdateState() override { IBuff::UpdateState(); }
-    void Excute() override { IBuff::Excute(); }
     void OnDestroy() override;
 };
 
@@ -129,102 +99,19 @@ public:
 class BuffGreySkill : public IBuff {
 public:
     void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override;
-    void OnUpdate() override;
-    void UpdateState() override { IBuff::UpdateState(); }
-    void Excute() override { IBuff::Excute(); }
     void OnDestroy() override;
 };
 
-// Kinds that no buff type makes; each behaves exactly as a plain IBuff.
-class BuffControl1 : public IBuff {
-public:
-    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override {
-        IBuff::OnInit(unitId, buffId, owner);
-    }
-    void OnUpdate() override { IBuff::OnUpdate(); }
-    void Excute() override { IBuff::Excute(); }
-    void OnDestroy() override { IBuff::OnDestroy(); }
-};
-class BuffControl2 : public IBuff {
-public:
-    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override {
-        IBuff::OnInit(unitId, buffId, owner);
-    }
-    void OnUpdate() override { IBuff::OnUpdate(); }
-    void Excute() override { IBuff::Excute(); }
-    void OnDestroy() override { IBuff::OnDestroy(); }
-};
-class BuffControl3 : public IBuff {
-public:
-    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override {
-        IBuff::OnInit(unitId, buffId, owner);
-    }
-    void OnUpdate() override { IBuff::OnUpdate(); }
-    void Excute() override { IBuff::Excute(); }
-    void OnDestroy() override { IBuff::OnDestroy(); }
-};
-class BuffHpAdd1 : public IBuff {
-public:
-    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override {
-        IBuff::OnInit(unitId, buffId, owner);
-    }
-    void OnUpdate() override { IBuff::OnUpdate(); }
-    void Excute() override { IBuff::Excute(); }
-    void OnDestroy() override { IBuff::OnDestroy(); }
-};
-class BuffHpAdd2 : public IBuff {
-public:
-    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override {
-        IBuff::OnInit(unitId, buffId, owner);
-    }
-    void OnUpdate() override { IBuff::OnUpdate(); }
-    void Excute() override { IBuff::Excute(); }
-    void OnDestroy() override { IBuff::OnDestroy(); }
-};
-class BuffHpDel : public IBuff {
-public:
-    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override {
-        IBuff::OnInit(unitId, buffId, owner);
-    }
-    void OnUpdate() override { IBuff::OnUpdate(); }
-    void Excute() override { IBuff::Excute(); }
-    void OnDestroy() override { IBuff::OnDestroy(); }
-};
-class BuffInvincible : public IBuff {
-public:
-    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override {
-        IBuff::OnInit(unitId, buffId, owner);
-    }
-    void OnUpdate() override { IBuff::OnUpdate(); }
-    void Excute() override { IBuff::Excute(); }
-    void OnDestroy() override { IBuff::OnDestroy(); }
-};
-class BuffShield : public IBuff {
-public:
-    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override {
-        IBuff::OnInit(unitId, buffId, owner);
-    }
-    void OnUpdate() override { IBuff::OnUpdate(); }
-    void Excute() override { IBuff::Excute(); }
-    void OnDestroy() override { IBuff::OnDestroy(); }
-};
-class BuffSpeedAdd : public IBuff {
-public:
-    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override {
-        IBuff::OnInit(unitId, buffId, owner);
-    }
-    void OnUpdate() override { IBuff::OnUpdate(); }
-    void Excute() override { IBuff::Excute(); }
-    void OnDestroy() override { IBuff::OnDestroy(); }
-};
-class BuffSpeedDel : public IBuff {
-public:
-    void OnInit(int64_t unitId, int64_t buffId, Ref<IUnitObject> owner) override {
-        IBuff::OnInit(unitId, buffId, owner);
-    }
-    void OnUpdate() override { IBuff::OnUpdate(); }
-    void Excute() override { IBuff::Excute(); }
-    void OnDestroy() override { IBuff::OnDestroy(); }
-};
+// Kinds that no buff type makes, for scripts to construct; each behaves exactly as a plain IBuff.
+class BuffControl1 : public IBuff {};
+class BuffControl2 : public IBuff {};
+class BuffControl3 : public IBuff {};
+class BuffHpAdd1 : public IBuff {};
+class BuffHpAdd2 : public IBuff {};
+class BuffHpDel : public IBuff {};
+class BuffInvincible : public IBuff {};
+class BuffShield : public IBuff {};
+class BuffSpeedAdd : public IBuff {};
+class BuffSpeedDel : public IBuff {};
 
 }  // namespace kage

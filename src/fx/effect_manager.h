@@ -142,6 +142,8 @@ private:
                   const std::string& path, bool loop, EffectCallBack callback, float angle, float pTime, float offsetY,
                   bool isEmptyEffect, bool isSkill);
     void PlayRow(const SkillEffectInfo& row, RowPlay play);
+    // The forms that play on a receiver unit, where it has a model and where it has none.
+    void PlayOnReceiver(const SkillEffectInfo& row, const Ref<IUnitObject>& receiver, RowPlay play);
     void LoadEffectISkillEffectComplete(const Any& asset, const Any& userObject);
     void LoadWarningEffectComplete1(const Any& asset, const Any& userObject);
     void LoadWarningEffectComplete3(const Any& asset, const Any& userObject);

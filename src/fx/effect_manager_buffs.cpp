@@ -2,19 +2,15 @@
 
 #include "combat/buff.h"
 #include "fx/effect_manager.h"
+#include "fx/internal/free_lists.h"
 
 namespace kage {
 
-bool EffectManager::HasIBuff(std::string_view type) {
-    const List<Shared<IBuff>>* free = mBuffPool.Find(type);
-    return free && !free->IsEmpty();
-}
+bool EffectManager::HasIBuff(std::string_view type) { return HasFree(mBuffPool, type); }
 
 Shared<IBuff> EffectManager::GetIBuff(std::string_view type) {
-    List<Shared<IBuff>>* free = mBuffPool.Find(type);
-    if (!free || free->IsEmpty()) return nullptr;
-    const Shared<IBuff> buff = (*free)[0];
-    free->RemoveAt(0);
+    const Shared<IBuff> buff = TakeOldest(mBuffPool, type);
+    if (!buff) return nullptr;
     buff->SetIsPooled(false);
     buff->BeginUse();
     return buff;

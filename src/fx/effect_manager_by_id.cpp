@@ -182,28 +182,30 @@ void EffectManager::PlayEffect(Vector3 pos, int effectId, Ref<IUnitObject> sende
     PlayEffect(pos, effectId, sender, false, false, nullptr);
 }
 
-// A receiver without a model plays as the angle form does: at the world origin, with no sender.
+// The receiver forms: at the row's model point of the receiver's model, standing at the unit. Without a model the
+// effect stands at the world origin with no sender, as the receiver's kind picks the folder; with no receiver at
+// all a skill row has no folder to play from.
+void EffectManager::PlayOnReceiver(const SkillEffectInfo& row, const Ref<IUnitObject>& receiver, RowPlay play) {
+    play.causer = receiver;
+    play.bandP = row.mBandPosition;
+    play.bandR = row.mBandRotation;
+    const Ref<SceneTransform> model = ModelOf(receiver);
+    if (!model) {
+        if (!receiver && row.mIsSkill) return;
+        play.offsetY = 0;
+        PlayRow(row, std::move(play));
+        return;
+    }
+    play.sender = receiver;
+    play.t = PointUnder(model, row);
+    play.pos = receiver->Position();
+    PlayRow(row, std::move(play));
+}
+
 void EffectManager::PlayEffect(Ref<IUnitObject> receiver, int effectId, bool loop, EffectCallBack callback) {
     const Shared<SkillEffectInfo> row = RowOf(effectId, Complaint::Log);
     if (!row) return;
-    const Ref<SceneTransform> model = ModelOf(receiver);
-    if (!model) {
-        if (!receiver && row->mIsSkill) return;
-        PlayRow(*row, {.causer = receiver,
-                       .bandP = row->mBandPosition,
-                       .bandR = row->mBandRotation,
-                       .loop = loop,
-                       .callback = callback});
-        return;
-    }
-    PlayRow(*row, {.causer = receiver,
-                   .sender = receiver,
-                   .t = PointUnder(model, *row),
-                   .pos = receiver->Position(),
-                   .bandP = row->mBandPosition,
-                   .bandR = row->mBandRotation,
-                   .loop = loop,
-                   .callback = callback});
+    PlayOnReceiver(*row, receiver, {.loop = loop, .callback = std::move(callback)});
 }
 
 void EffectManager::LuaPlayEffect(Ref<IUnitObject> receiver, int effectId, bool loop, EffectCallBack callback) {
@@ -215,26 +217,7 @@ void EffectManager::PlayEffect(Ref<IUnitObject> receiver, int effectId, float an
     if (effectId == 0) return;
     const Shared<SkillEffectInfo> row = RowOf(effectId, Complaint::Error);
     if (!row) return;
-    const Ref<SceneTransform> model = ModelOf(receiver);
-    if (!model) {
-        // With no receiver at all a skill row has no folder to play from.
-        if (!receiver && row->mIsSkill) return;
-        PlayRow(*row, {.causer = receiver,
-                       .bandP = row->mBandPosition,
-                       .bandR = row->mBandRotation,
-                       .callback = callback,
-                       .angle = angle});
-        return;
-    }
-    PlayRow(*row, {.causer = receiver,
-                   .sender = receiver,
-                   .t = PointUnder(model, *row),
-                   .pos = receiver->Position(),
-                   .bandP = row->mBandPosition,
-                   .bandR = row->mBandRotation,
-                   .callback = callback,
-                   .angle = angle,
-                   .offsetY = offsetY});
+    PlayOnReceiver(*row, receiver, {.callback = std::move(callback), .angle = angle, .offsetY = offsetY});
 }
 
 }  // namespace kage

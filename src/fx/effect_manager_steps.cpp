@@ -10,6 +10,7 @@
 #include "combat/step_helpers.h"
 #include "config/combat/skill_rows.h"
 #include "fx/effect_manager.h"
+#include "fx/internal/free_lists.h"
 #include "scene/game_scene_manager.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/unit_object_manager.h"
@@ -158,15 +159,11 @@ void EffectManager::UpdateSkill() {
     mUpdateCursor = -1;
 }
 
-bool EffectManager::HasSkillStep(std::string_view type) {
-    const List<Shared<ISkillStep>>* free = mSkillDics.Find(type);
-    return free && !free->IsEmpty();
-}
+bool EffectManager::HasSkillStep(std::string_view type) { return HasFree(mSkillDics, type); }
 
 Shared<ISkillStep> EffectManager::GetSkillStep(std::string_view type) {
-    List<Shared<ISkillStep>>* free = mSkillDics.Find(type);
-    if (!free || free->IsEmpty()) return nullptr;
-    const Shared<ISkillStep> step = free->RemoveAt(0);
+    const Shared<ISkillStep> step = TakeOldest(mSkillDics, type);
+    if (!step) return nullptr;
     step->IsPooled = false;
     step->BeginUse();
     return step;

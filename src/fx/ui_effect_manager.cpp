@@ -26,6 +26,18 @@ struct Request {
     bool isOnlyOnce = false;
 };
 
+// The full forms of both completions ask alike.
+Request RequestOf(std::string name, Ref<SceneTransform> parent, Ref<Image> gra, int renderQoffect, int retEnum,
+                  bool isMask, bool isOnlyOnce) {
+    return {.name = std::move(name),
+            .parent = parent,
+            .gra = gra,
+            .renderQoffect = renderQoffect,
+            .retEnum = retEnum,
+            .isMask = isMask,
+            .isOnlyOnce = isOnlyOnce};
+}
+
 void Restart(const Ref<SceneObject>& effect, int retEnum) {
     if (retEnum == kResetAndResume || retEnum == kResetOnly) GameTools::ResetAuthoredEffect(effect, false);
     if (retEnum == kResetAndResume || retEnum == kResumeOnly) GameTools::ResumeEffect(effect->Transform());
@@ -125,26 +137,13 @@ void UIEffectManager::GetUIEffect(std::string name, GetUIEffectDelegate cb, Ref<
 
 void UIEffectManager::GetUIEffect(std::string name, SceneObjectDelegate cb, Ref<SceneTransform> parent, Ref<Image> gra,
                                   int renderQoffect, int retEnum, bool isMask, bool isOnlyOnce, bool async) {
-    Get({.name = std::move(name),
-         .parent = parent,
-         .gra = gra,
-         .renderQoffect = renderQoffect,
-         .retEnum = retEnum,
-         .isMask = isMask,
-         .isOnlyOnce = isOnlyOnce},
-        std::move(cb), async);
+    Get(RequestOf(std::move(name), parent, gra, renderQoffect, retEnum, isMask, isOnlyOnce), std::move(cb), async);
 }
 
 void UIEffectManager::GetUIEffect(std::string name, GetUIEffectDelegate cb, Ref<SceneTransform> parent, Ref<Image> gra,
                                   int renderQoffect, int retEnum, bool isMask, bool isOnlyOnce, Any obj, bool async) {
-    Get({.name = std::move(name),
-         .parent = parent,
-         .gra = gra,
-         .renderQoffect = renderQoffect,
-         .retEnum = retEnum,
-         .isMask = isMask,
-         .isOnlyOnce = isOnlyOnce},
-        std::move(cb), std::move(obj), async);
+    Get(RequestOf(std::move(name), parent, gra, renderQoffect, retEnum, isMask, isOnlyOnce), std::move(cb),
+        std::move(obj), async);
 }
 
 void UIEffectManager::DestoryEffect(Ref<SceneObject> effect) { UIEffectPool::Instance()->AddPool(effect); }

@@ -188,6 +188,33 @@ TEST_F(ComponentTest, FacingsFollowTheirCameras) {
     EXPECT_NEAR(look->Transform()->EulerAngles().y, 90, 1e-3);
 }
 
+// Whichever side is named the front is the one that faces the viewer.
+TEST_F(ComponentTest, EachFrontAxisFacesTheCamera) {
+    const Ref<Camera> preview = Spawn<Camera>("ModelViewCamera");
+    preview->Transform()->SetPosition({0, 0, -5});
+    using Side = Vector3 (SceneTransform::*)() const;
+    const struct {
+        NcUIBillboard::AXIS_TYPE front;
+        Side side;
+        float sign;
+    } cases[] = {
+        {NcUIBillboard::AXIS_FORWARD, &SceneTransform::Forward, 1},
+        {NcUIBillboard::AXIS_BACK, &SceneTransform::Forward, -1},
+        {NcUIBillboard::AXIS_RIGHT, &SceneTransform::Right, 1},
+        {NcUIBillboard::AXIS_LEFT, &SceneTransform::Right, -1},
+        {NcUIBillboard::AXIS_UP, &SceneTransform::Up, 1},
+        {NcUIBillboard::AXIS_DOWN, &SceneTransform::Up, -1},
+    };
+    for (const auto& c : cases) {
+        const Ref<NcUIBillboard> board = SceneObject::CreateDormant("Board")->AddComponent<NcUIBillboard>();
+        board->m_FrontAxis = c.front;
+        board->Object()->Wake();
+        Step();
+        const Vector3 side = (board->Transform().Get()->*c.side)() * c.sign;
+        EXPECT_NEAR(Vector3::Distance(side, Vector3::Back()), 0, 1e-4) << "front axis " << c.front;
+    }
+}
+
 TEST_F(ComponentTest, ALineTemplatePinsItsEndToTheSendersModelPoint) {
     const Ref<NpcObject> npc = Unit<NpcObject>("Npc", {}, {2, 0, 0});
     GiveModel(npc);

@@ -19,6 +19,27 @@ Vector3 AxisOf(NcUIBillboard::AXIS axis) {
     }
 }
 
+// How the face is turned from the look direction so that the front axis meets the camera: by degrees about the
+// object's own up axis, or its right axis.
+struct FrontTurn {
+    NcUIBillboard::AXIS_TYPE front;
+    float degrees;
+    bool aboutRight;
+};
+constexpr FrontTurn kFrontTurns[] = {
+    {NcUIBillboard::AXIS_BACK, 180, false}, {NcUIBillboard::AXIS_RIGHT, 270, false},
+    {NcUIBillboard::AXIS_LEFT, 90, false},  {NcUIBillboard::AXIS_UP, 90, true},
+    {NcUIBillboard::AXIS_DOWN, 270, true},
+};
+
+// None for the forward axis, which faces already, and for a value outside the list.
+const FrontTurn* FrontTurnOf(NcUIBillboard::AXIS_TYPE front) {
+    for (const FrontTurn& turn : kFrontTurns) {
+        if (turn.front == front) return &turn;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Ref<Camera> NcUIBillboard::GetCamera() {
@@ -50,27 +71,9 @@ void NcUIBillboard::Face(float seconds) {
     const Vector3 up = m_bFixedObjectUp ? own->Up() : view * Vector3::Up();
     own->LookAt(m_bCameraLookAt ? camera->Transform()->Position() : own->Position() + view * Vector3::Back(), up);
 
-    const auto turn = [&](float degrees, Vector3 axis) {
-        own->SetRotation(Quaternion::AngleAxis(degrees, axis) * own->Rotation());
-    };
-    switch (m_FrontAxis) {
-        case AXIS_BACK:
-            turn(180, own->Up());
-            break;
-        case AXIS_RIGHT:
-            turn(270, own->Up());
-            break;
-        case AXIS_LEFT:
-            turn(90, own->Up());
-            break;
-        case AXIS_UP:
-            turn(90, own->Right());
-            break;
-        case AXIS_DOWN:
-            turn(270, own->Right());
-            break;
-        default:
-            break;
+    if (const FrontTurn* front = FrontTurnOf(m_FrontAxis)) {
+        const Vector3 axis = front->aboutRight ? own->Right() : own->Up();
+        own->SetRotation(Quaternion::AngleAxis(front->degrees, axis) * own->Rotation());
     }
     if (m_bFixedStand) {
         const Vector3 angles = own->EulerAngles();
