@@ -232,19 +232,7 @@ void SwordFlightStep::OnDestroy() {
 
 void SwordImpactStep::StartImpact(Ref<IUnitObject> sender, int64_t skillId, int step) {
     ISkillStep::OnInit(sender, skillId, step);
-    mCompleteTime = mShakeTime = 0;
-    mShakeId = 0;
-    mShakePlayed = false;
-    mParamsList.Clear();
-    mCurrentParam.clear();
-    if (mStepParamInfo) {
-        mCompleteTime = StepSeconds(mStepParamInfo->ExuteTime);
-        StartHitSchedule(mStepParamInfo->HurtParams, mParamsList, mCurrentParam);
-        if (const std::optional<TimedShake> shake = ParseShakeCamera(mStepParamInfo->ShakeCamera)) {
-            mShakeTime = shake->time;
-            mShakeId = shake->shakeId;
-        }
-    }
+    StartHits();
     PlayAudio();
 }
 
@@ -259,18 +247,6 @@ void SwordImpactStep::PlayEffect() {
     effects->PlayEffect(Sender, mPos, mStepInfo->mSkillEffect, nullptr, false);
 }
 
-void SwordImpactStep::Hurt(int, int, int rangeId, int) {
-    if (!CheckTarget(mPos, rangeId)) return;
-    for (const Ref<IUnitObject>& unit : List<Ref<IUnitObject>>(mTargets)) {
-        if (unit && unit->FightComponent) unit->Turn2Target(mPos);
-    }
-}
-
-void SwordImpactStep::RunHits() {
-    RunHitSchedule(*this, mParamsList, mCurrentParam, TimedShake{mShakeTime, mShakeId}, mShakePlayed,
-                   [this](const HurtEntry& entry) { Hurt(entry.step, entry.damage, entry.rangeId, entry.effectId); });
-}
-
 void SwordImpactStep::OnUpdate() {
     ISkillStep::OnUpdate();
     if (IsPooled) return;
@@ -282,11 +258,7 @@ void SwordImpactStep::OnUpdate() {
 void SwordImpactStep::OnDestroy() {
     if (IsPooled) return;
     ISkillStep::OnDestroy();
-    mParamsList.Clear();
-    mCompleteTime = mShakeTime = 0;
-    mShakeId = 0;
-    mShakePlayed = false;
-    mCurrentParam.clear();
+    EndHits();
 }
 
 void SwordSecondImpactStep::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
