@@ -1,7 +1,5 @@
 #include "combat/hero_chain_helpers.h"
 
-#include "combat/client_battle_manager.h"
-#include "combat/skill_component.h"
 #include "combat/skill_step.h"
 #include "combat/step_helpers.h"
 #include "engine/animation/animator.h"
@@ -34,11 +32,6 @@ void RunReportSchedule(ISkillStep& step, const List<float>& times, int& index) {
     ReportAreaHit(step);
     step.PlayActionPoint(index);
     ++index;
-}
-
-void SyncMovementComplete(ISkillStep& step) {
-    if (step.Sender && step.Sender->SkillComponent) step.Sender->SkillComponent->OnSkillMovementCompleteCallback();
-    ClientBattleManager::Instance()->SendSpecialSkillSycState2Server(step.mSkillId, step.SkillIndex);
 }
 
 }  // namespace kage

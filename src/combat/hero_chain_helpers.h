@@ -1,5 +1,5 @@
 // What the three-step hero chains (avatar, gyrocore, DY gyrocore) share beyond the other steps: the report schedule
-// of their strikes, the movement-complete sync and the state test on the caster's animator.
+// of their strikes and the state test on the caster's animator.
 #pragma once
 
 #include <string>
@@ -25,7 +25,5 @@ bool ModelNamed(const Ref<IUnitObject>& caster, std::string_view name);
 // For the local player's cast: the hit report (202, no unit, no point) of the next due report time and its hit-stop,
 // with the time's index as hurt index. At most one an update.
 void RunReportSchedule(ISkillStep& step, const List<float>& times, int& index);
-// The local player reached the strike: its skill movement stops and the server hears of the new step (203).
-void SyncMovementComplete(ISkillStep& step);
 
 }  // namespace kage

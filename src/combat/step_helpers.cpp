@@ -8,6 +8,7 @@
 #include "app/tools/game_tools.h"
 #include "base/any.h"
 #include "combat/client_battle_manager.h"
+#include "combat/skill_component.h"
 #include "config/combat/skill_data.h"
 #include "config/combat/skill_presentation_rows.h"
 #include "engine/core/engine.h"
@@ -41,6 +42,11 @@ bool ReportDue(const List<float>& times, int index, float now) { return times.Ha
 
 void ReportAreaHit(const ISkillStep& step) {
     ClientBattleManager::Instance()->SendSpecialSkill2Server(step.mSkillId, ObjID::zero, Vector3{}, step.SkillIndex);
+}
+
+void SyncMovementComplete(const ISkillStep& step) {
+    if (step.Sender && step.Sender->SkillComponent) step.Sender->SkillComponent->OnSkillMovementCompleteCallback();
+    ClientBattleManager::Instance()->SendSpecialSkillSycState2Server(step.mSkillId, step.SkillIndex);
 }
 
 bool HasStepEffect(int effectId) { return effectId != 0 && SkillData::GetSkillEffectInfo(effectId); }

@@ -33,6 +33,8 @@ float StepFrameRate();
 bool ReportDue(const List<float>& times, int index, float now);
 // The hit report of an area step: the server resolves the area, so no unit and no point go with it.
 void ReportAreaHit(const ISkillStep& step);
+// The local player reached the strike of a chain: its skill movement stops and the server hears of the new step.
+void SyncMovementComplete(const ISkillStep& step);
 
 // Plays the shake once, on the first call at or after its time. A time of 0 or less never plays.
 void PlayTimedShake(ISkillStep& step, const std::optional<TimedShake>& shake, bool& played);
