@@ -1,7 +1,5 @@
 #include "combat/area_steps.h"
 
-#include <cmath>
-
 #include "app/core/log_manager.h"
 #include "combat/buff.h"
 #include "combat/buff_component.h"
@@ -21,8 +19,6 @@ namespace {
 
 // After this many seconds a player's unbound effect stops following the caster.
 constexpr float kUnbindSeconds = 0.1f;
-
-bool HasEffectRow(int effectId) { return effectId != 0 && SkillData::GetSkillEffectInfo(effectId); }
 
 }  // namespace
 
@@ -62,7 +58,7 @@ Common_Skill_AOE1::Rows Common_Skill_AOE1::InitArea(Ref<IUnitObject> sender, int
         return Rows::StepOnly;
     }
     // An end that is no number would never come.
-    mCompleteTime = std::isfinite(param->ExuteTime) ? param->ExuteTime : 0;
+    mCompleteTime = StepSeconds(param->ExuteTime);
     ParseSendTimes(param->mSendTime, mSendTime);
     mForward = param->Forward;
     mParamsList.Clear();
@@ -96,11 +92,7 @@ void Common_Skill_AOE1::OnUpdate() {
     }
     UpdateKind();
     if (IsPooled) return;
-    if (IsRoleCaster(Sender) && ReportDue(mSendTime, mRangeIndex, mTime)) {
-        ReportAreaHit(*this);
-        PlayActionPoint(mRangeIndex);
-        ++mRangeIndex;
-    }
+    RunReportSchedule(*this, mSendTime, mRangeIndex);
     if ((IsRoleCaster(Sender) || IsOtherPlayerCaster(Sender)) && mTime >= kUnbindSeconds && !mUnBand && mUnBandEffect) {
         if (mUnBandKept.use) mUnBandKept.use->SetBandTransform(nullptr);
         mUnBand = true;
@@ -134,12 +126,12 @@ void Common_Skill_AOE1::PlayEffect() {
 }
 
 void Common_Skill_AOE1::PlayEffect1() {
-    if (CheckBuffLayerEffect(1) || !HasEffectRow(mStepInfo->mSkillEffect1)) return;
+    if (CheckBuffLayerEffect(1) || !HasStepEffect(mStepInfo->mSkillEffect1)) return;
     EffectManager::Instance()->PlayEffect(Sender, mStepInfo->mSkillEffect1, 0.0f, nullptr, 0.0f);
 }
 
 void Common_Skill_AOE1::PlayEffect2() {
-    if (CheckBuffLayerEffect(2) || !HasEffectRow(mStepInfo->mSkillEffect2)) return;
+    if (CheckBuffLayerEffect(2) || !HasStepEffect(mStepInfo->mSkillEffect2)) return;
     EffectManager::Instance()->PlayEffect(Sender, mStepInfo->mSkillEffect2, 0.0f, nullptr, 0.0f);
 }
 

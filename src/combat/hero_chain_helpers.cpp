@@ -1,7 +1,5 @@
 #include "combat/hero_chain_helpers.h"
 
-#include "combat/skill_step.h"
-#include "combat/step_helpers.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene_object.h"
 #include "unit/anim/animator_component.h"
@@ -25,13 +23,6 @@ std::string ModelNameOf(const Ref<IUnitObject>& caster) {
 bool ModelNamed(const Ref<IUnitObject>& caster, std::string_view name) {
     const std::string_view current = caster && caster->ModelObject ? caster->ModelObject->Name() : std::string_view();
     return current == name;
-}
-
-void RunReportSchedule(ISkillStep& step, const List<float>& times, int& index) {
-    if (!IsRoleCaster(step.Sender) || !ReportDue(times, index, step.mTime)) return;
-    ReportAreaHit(step);
-    step.PlayActionPoint(index);
-    ++index;
 }
 
 }  // namespace kage

@@ -44,6 +44,13 @@ void ReportAreaHit(const ISkillStep& step) {
     ClientBattleManager::Instance()->SendSpecialSkill2Server(step.mSkillId, ObjID::zero, Vector3{}, step.SkillIndex);
 }
 
+void RunReportSchedule(ISkillStep& step, const List<float>& times, int& index) {
+    if (!IsRoleCaster(step.Sender) || !ReportDue(times, index, step.mTime)) return;
+    ReportAreaHit(step);
+    step.PlayActionPoint(index);
+    ++index;
+}
+
 void SyncMovementComplete(const ISkillStep& step) {
     if (step.Sender && step.Sender->SkillComponent) step.Sender->SkillComponent->OnSkillMovementCompleteCallback();
     ClientBattleManager::Instance()->SendSpecialSkillSycState2Server(step.mSkillId, step.SkillIndex);

@@ -33,6 +33,9 @@ float StepFrameRate();
 bool ReportDue(const List<float>& times, int index, float now);
 // The hit report of an area step: the server resolves the area, so no unit and no point go with it.
 void ReportAreaHit(const ISkillStep& step);
+// For the local player's cast: the area hit report of the next due report time and its hit-stop, with the time's
+// index as hurt index. At most one an update.
+void RunReportSchedule(ISkillStep& step, const List<float>& times, int& index);
 // The local player reached the strike of a chain: its skill movement stops and the server hears of the new step.
 void SyncMovementComplete(const ISkillStep& step);
 
