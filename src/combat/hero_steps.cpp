@@ -70,29 +70,14 @@ void Pallumo_Skill1_Step_1::OnDestroy() {
 // ---- Skill two: the sword chain by the hero's rules.
 
 namespace {
-
-template <class T>
-Shared<ISkillStep> TakeHeroStep() {
-    return ISkillStep::Take<T>();
-}
-
 Shared<ISkillStep> NewImpact() { return MakeShared<Pallumo_Skill2_Step_3>(); }
-
-const SwordChainRules& SkillTwoRules() {
-    static const SwordChainRules rules{
-        .endsWithoutAnimator = true,
-        .takeFlight = &TakeHeroStep<Pallumo_Skill2_Step_2>,
-        .takeImpact = &TakeHeroStep<Pallumo_Skill2_Step_3>,
-        .impactAfterSecond = &NewImpact,
-    };
-    return rules;
-}
-
 }  // namespace
 
-const SwordChainRules& Pallumo_Skill2_Step_1::Rules() const { return SkillTwoRules(); }
-const SwordChainRules& Pallumo_Skill2_Step_2::Rules() const { return SkillTwoRules(); }
-const SwordChainRules& Pallumo_Skill2_Step_3::Rules() const { return SkillTwoRules(); }
-const SwordChainRules& Pallumo_Skill2_Step_4::Rules() const { return SkillTwoRules(); }
+const SwordChainRules kSkillTwoRules{
+    .endsWithoutAnimator = true,
+    .takeFlight = &TakeChainStep<Pallumo_Skill2_Step_2>,
+    .takeImpact = &TakeChainStep<Pallumo_Skill2_Step_3>,
+    .impactAfterSecond = &NewImpact,
+};
 
 }  // namespace kage

@@ -30,23 +30,13 @@ private:
     void SetAgentEnabled(bool enabled);
 };
 
-// The throw also ends when the caster has lost its animator; so does the impact.
-class Pallumo_Skill2_Step_1 : public SwordThrowStep {
-protected:
-    const SwordChainRules& Rules() const override;
-};
-class Pallumo_Skill2_Step_2 : public SwordFlightStep {
-protected:
-    const SwordChainRules& Rules() const override;
-};
-class Pallumo_Skill2_Step_3 : public SwordImpactStep {
-protected:
-    const SwordChainRules& Rules() const override;
-};
-// Its impact is a new object each time, not one from the free list.
-class Pallumo_Skill2_Step_4 : public SwordSecondImpactStep {
-protected:
-    const SwordChainRules& Rules() const override;
-};
+// Skill two: the throw also ends when the caster has lost its animator; so does the impact. The second impact's
+// impact is a new object each time, not one from the free list.
+extern const SwordChainRules kSkillTwoRules;
+
+class Pallumo_Skill2_Step_1 : public RuledStep<SwordThrowStep, kSkillTwoRules> {};
+class Pallumo_Skill2_Step_2 : public RuledStep<SwordFlightStep, kSkillTwoRules> {};
+class Pallumo_Skill2_Step_3 : public RuledStep<SwordImpactStep, kSkillTwoRules> {};
+class Pallumo_Skill2_Step_4 : public RuledStep<SwordSecondImpactStep, kSkillTwoRules> {};
 
 }  // namespace kage

@@ -22,11 +22,6 @@ constexpr int kPathResolution = 10;
 
 bool HasRow(int effectId) { return SkillData::GetSkillEffectInfo(effectId) != nullptr; }
 
-template <class T>
-Shared<ISkillStep> TakeStep() {
-    return ISkillStep::Take<T>();
-}
-
 }  // namespace
 
 // ---- The throw
@@ -316,23 +311,13 @@ void SwordSecondImpactStep::OnDestroy() {
     mEffect = nullptr;
 }
 
-// ---- The swordhand family: started by the runner, every step from the free lists.
+// ---- The swordhand family
 
-namespace {
-const SwordChainRules& SwordhandRules() {
-    static const SwordChainRules rules{
-        .endsWithoutAnimator = false,
-        .takeFlight = &TakeStep<Pallumo_Swordhand_Step_2>,
-        .takeImpact = &TakeStep<Pallumo_Swordhand_Step_3>,
-        .impactAfterSecond = &TakeStep<Pallumo_Swordhand_Step_3>,
-    };
-    return rules;
-}
-}  // namespace
-
-const SwordChainRules& Pallumo_Swordhand_Step_1::Rules() const { return SwordhandRules(); }
-const SwordChainRules& Pallumo_Swordhand_Step_2::Rules() const { return SwordhandRules(); }
-const SwordChainRules& Pallumo_Swordhand_Step_3::Rules() const { return SwordhandRules(); }
-const SwordChainRules& Pallumo_Swordhand_Step_4::Rules() const { return SwordhandRules(); }
+const SwordChainRules kSwordhandRules{
+    .endsWithoutAnimator = false,
+    .takeFlight = &TakeChainStep<Pallumo_Swordhand_Step_2>,
+    .takeImpact = &TakeChainStep<Pallumo_Swordhand_Step_3>,
+    .impactAfterSecond = &TakeChainStep<Pallumo_Swordhand_Step_3>,
+};
 
 }  // namespace kage

@@ -16,6 +16,7 @@
 #include "base/ref.h"
 #include "base/shared.h"
 #include "combat/point_hits_step.h"
+#include "combat/ruled_step.h"
 #include "combat/skill_component.h"
 #include "combat/skill_step.h"
 #include "combat/step_helpers.h"
@@ -146,21 +147,12 @@ private:
     HeldEffect mHeld;
 };
 
-class Pallumo_Swordhand_Step_1 : public SwordThrowStep {
-protected:
-    const SwordChainRules& Rules() const override;
-};
-class Pallumo_Swordhand_Step_2 : public SwordFlightStep {
-protected:
-    const SwordChainRules& Rules() const override;
-};
-class Pallumo_Swordhand_Step_3 : public SwordImpactStep {
-protected:
-    const SwordChainRules& Rules() const override;
-};
-class Pallumo_Swordhand_Step_4 : public SwordSecondImpactStep {
-protected:
-    const SwordChainRules& Rules() const override;
-};
+// The swordhand family: started by the runner, every step from the free lists.
+extern const SwordChainRules kSwordhandRules;
+
+class Pallumo_Swordhand_Step_1 : public RuledStep<SwordThrowStep, kSwordhandRules> {};
+class Pallumo_Swordhand_Step_2 : public RuledStep<SwordFlightStep, kSwordhandRules> {};
+class Pallumo_Swordhand_Step_3 : public RuledStep<SwordImpactStep, kSwordhandRules> {};
+class Pallumo_Swordhand_Step_4 : public RuledStep<SwordSecondImpactStep, kSwordhandRules> {};
 
 }  // namespace kage
