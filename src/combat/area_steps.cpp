@@ -24,20 +24,14 @@ constexpr float kUnbindSeconds = 0.1f;
 
 void KeptEffect::Keep(const Ref<SceneObject>& instance) {
     if (object != instance) GiveBack();
-    object = instance;
-    const Ref<ISkillEffect> effect = instance ? instance->GetComponent<ISkillEffect>() : nullptr;
-    use = UseRef<ISkillEffect>(effect.Get());
-    if (effect) effect->SetAutoPool(false);
+    HoldEffect(object, use, instance);
+    if (use) use->SetAutoPool(false);
 }
 
 void KeptEffect::GiveBack() {
-    const Ref<SceneObject> held = std::exchange(object, nullptr);
-    const UseRef<ISkillEffect> heldUse = std::exchange(use, nullptr);
-    if (!held) return;
     // An instance that went back by itself may already play for someone else.
-    if (heldUse.Object() && !heldUse) return;
-    if (heldUse) heldUse->SetAutoPool(true);
-    if (const Ref<PoolManager> pool = PoolManager::Instance()) pool->AddPool(held, false);
+    if (OwnsEffect(object, use) && use) use->SetAutoPool(true);
+    GiveBackEffect(object, use);
 }
 
 void KeptEffect::GiveBackLate(const Ref<SceneObject>& instance) {

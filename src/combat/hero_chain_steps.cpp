@@ -72,7 +72,7 @@ void HeroWindUpStep::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) 
     mLeftIdle = false;
     // An interrupted cast of this chain may still wait for a state that this cast's animation brings.
     EndEarlierCasts();
-    if (RowsMissing()) return;
+    if (RowsMissing(*this)) return;
     ReadShake(*mStepParamInfo, mShakeTime, mShakeId);
     PlayAudio();
     PlayAction();
@@ -84,7 +84,7 @@ void HeroWindUpStep::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) 
 void HeroWindUpStep::OnUpdate() {
     ISkillStep::OnUpdate();
     if (IsPooled) return;
-    if (RowsMissing() || CasterLost()) return EndGivingBack();
+    if (RowsMissing(*this) || CasterLost()) return EndGivingBack();
     const AnimatorStateInfo state = GetAnimatorStateInfo(Sender);
     if (state.IsName(Rules().chargeState)) {
         if (!mNextPlayed) HandOver();
@@ -154,7 +154,7 @@ void HeroWindUpStep::HandOver() {
 
 void HeroChargeStep::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
     ISkillStep::OnInit(sender, skillId, step);
-    if (RowsMissing()) return;
+    if (RowsMissing(*this)) return;
     mRangeId = StepInt(mStepParamInfo->RangeParam);
     PlayAudio();
     mSenderModelName = ModelNameOf(Sender);
@@ -172,7 +172,7 @@ void HeroChargeStep::Carry(const Ref<SceneObject>& ball, const UseRef<ISkillEffe
 void HeroChargeStep::OnUpdate() {
     ISkillStep::OnUpdate();
     if (IsPooled) return;
-    if (RowsMissing() || CasterLost()) return EndGivingBack();
+    if (RowsMissing(*this) || CasterLost()) return EndGivingBack();
     const AnimatorStateInfo state = GetAnimatorStateInfo(Sender);
     const bool local = IsRoleCaster(Sender);
     if (state.IsName(Rules().strikeState)) {
@@ -197,7 +197,7 @@ void HeroChargeStep::OnUpdate() {
 }
 
 void HeroChargeStep::OnStateChange() {
-    if (IsPooled || !Sender || RowsMissing()) return;
+    if (IsPooled || !Sender || RowsMissing(*this)) return;
     ForceStrike();
     if (!mNextPlayed) HandOver();
 }
@@ -262,7 +262,7 @@ void HeroChargeStep::HandOver() {
 
 void HeroStrikeStep::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
     ISkillStep::OnInit(sender, skillId, step);
-    if (RowsMissing()) return;
+    if (RowsMissing(*this)) return;
     // An end that is no number would never come.
     mCompleteTime = std::isfinite(mStepParamInfo->ExuteTime) ? mStepParamInfo->ExuteTime : 0;
     const std::string& sendTime = mStepParamInfo->mSendTime;
@@ -292,7 +292,7 @@ void HeroStrikeStep::Carry(const Ref<SceneObject>& ball, const UseRef<ISkillEffe
 void HeroStrikeStep::OnUpdate() {
     ISkillStep::OnUpdate();
     if (IsPooled) return;
-    if (RowsMissing() || (Rules().watchModel && CasterLost())) return EndGivingBack();
+    if (RowsMissing(*this) || (Rules().watchModel && CasterLost())) return EndGivingBack();
     RunReportSchedule(*this, mSendTime, mRangeIndex);
     if (mTime > kCarriedEffectSeconds && !mEffectDestroyed) {
         mEffectDestroyed = true;

@@ -80,8 +80,6 @@ protected:
     virtual void GiveBackHeld() {}
     // The caster can no longer play the chain: no animator, or (for a chain that watches it) another model.
     bool CasterLost() const;
-    // A row the step needs is missing.
-    bool RowsMissing() const { return !mStepInfo || !mStepParamInfo; }
     // Ends the waiting steps of this chain that the caster's earlier casts left behind.
     void EndEarlierCasts();
 
