@@ -33,13 +33,8 @@ void Pallumo_Skill1_Step_1::PlayAction() {
 }
 
 void Pallumo_Skill1_Step_1::PlayEffect() {
-    if (!mStepInfo) return;
-    const Shared<SkillEffectInfo> row = SkillData::GetSkillEffectInfo(mStepInfo->mSkillEffect);
-    if (!row) return;
-    const UseRef<Pallumo_Skill1_Step_1> use(this);
-    TakeStepEffect(StepEffectPath(*row), Use(), false, [use](Ref<SceneObject> instance, bool pooled) {
-        if (use) use->LoadEffectComplete(instance, pooled);
-    });
+    TakeOwnStepEffect(*this, false,
+                      [this](Ref<SceneObject> instance, bool pooled) { LoadEffectComplete(instance, pooled); });
 }
 
 void Pallumo_Skill1_Step_1::LoadEffectComplete(Ref<SceneObject> o, bool) {

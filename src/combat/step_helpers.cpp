@@ -114,6 +114,16 @@ void TakeStepEffect(const std::string& path, const UseRef<ISkillStep>& use, bool
     resources->LoadAsset(path, complete, Any::Of(path), IResExtend::Prefab, true, true);
 }
 
+void TakeOwnStepEffect(ISkillStep& step, bool fromPool, StepEffectArrival arrive) {
+    if (!step.mStepInfo) return;
+    const Shared<SkillEffectInfo> row = SkillData::GetSkillEffectInfo(step.mStepInfo->mSkillEffect);
+    if (!row) return;
+    const UseRef<ISkillStep> use = step.Use();
+    TakeStepEffect(StepEffectPath(*row), use, fromPool, [use, arrive](Ref<SceneObject> instance, bool pooled) {
+        if (use) arrive(instance, pooled);
+    });
+}
+
 void HoldEffect(Ref<SceneObject>& slot, UseRef<ISkillEffect>& use, const Ref<SceneObject>& instance) {
     if (slot != instance) GiveBackEffect(slot, use);
     slot = instance;

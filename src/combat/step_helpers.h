@@ -99,6 +99,9 @@ using StepEffectArrival = Delegate<void(Ref<SceneObject> instance, bool pooled)>
 // template is loaded and an instance made, named after the path. A load that completes after the use has ended
 // makes no instance and calls nothing; a null use guards nothing.
 void TakeStepEffect(const std::string& path, const UseRef<ISkillStep>& use, bool fromPool, StepEffectArrival arrive);
+// The same for the step row's first effect, arriving only while this use of `step` runs; nothing without the row or
+// its effect row.
+void TakeOwnStepEffect(ISkillStep& step, bool fromPool, StepEffectArrival arrive);
 
 // An effect instance that a step holds and gives back to the pool. An instance that carries an ISkillEffect is held
 // for that effect's use, so one that went back by itself at the end of its lifetime, and may play for someone else

@@ -125,13 +125,8 @@ void SwordFlightStep::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step)
 }
 
 void SwordFlightStep::PlayEffect() {
-    if (!mStepInfo) return;
-    const Shared<SkillEffectInfo> row = SkillData::GetSkillEffectInfo(mStepInfo->mSkillEffect);
-    if (!row) return;
-    const UseRef<SwordFlightStep> use(this);
-    TakeStepEffect(StepEffectPath(*row), Use(), true, [use](Ref<SceneObject> instance, bool pooled) {
-        if (use) use->LoadEffectComplete(instance, pooled);
-    });
+    TakeOwnStepEffect(*this, true,
+                      [this](Ref<SceneObject> instance, bool pooled) { LoadEffectComplete(instance, pooled); });
 }
 
 void SwordFlightStep::LoadEffectComplete(Ref<SceneObject> o, bool pooled) {
@@ -262,13 +257,8 @@ void SwordSecondImpactStep::OnInit(Ref<IUnitObject> sender, int64_t skillId, int
 }
 
 void SwordSecondImpactStep::PlayEffect() {
-    if (!mStepInfo) return;
-    const Shared<SkillEffectInfo> row = SkillData::GetSkillEffectInfo(mStepInfo->mSkillEffect);
-    if (!row) return;
-    const UseRef<SwordSecondImpactStep> use(this);
-    TakeStepEffect(StepEffectPath(*row), Use(), true, [use](Ref<SceneObject> instance, bool pooled) {
-        if (use) use->LoadEffectComplete(instance, pooled);
-    });
+    TakeOwnStepEffect(*this, true,
+                      [this](Ref<SceneObject> instance, bool pooled) { LoadEffectComplete(instance, pooled); });
 }
 
 void SwordSecondImpactStep::LoadEffectComplete(Ref<SceneObject> o, bool pooled) {
