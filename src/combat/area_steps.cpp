@@ -1,7 +1,5 @@
 #include "combat/area_steps.h"
 
-#include <cmath>
-
 #include "app/core/log_manager.h"
 #include "combat/buff.h"
 #include "combat/buff_component.h"
@@ -22,26 +20,18 @@ namespace {
 // After this many seconds a player's unbound effect stops following the caster.
 constexpr float kUnbindSeconds = 0.1f;
 
-bool HasEffectRow(int effectId) { return effectId != 0 && SkillData::GetSkillEffectInfo(effectId); }
-
 }  // namespace
 
 void KeptEffect::Keep(const Ref<SceneObject>& instance) {
     if (object != instance) GiveBack();
-    object = instance;
-    const Ref<ISkillEffect> effect = instance ? instance->GetComponent<ISkillEffect>() : nullptr;
-    use = UseRef<ISkillEffect>(effect.Get());
-    if (effect) effect->SetAutoPool(false);
+    HoldEffect(object, use, instance);
+    if (use) use->SetAutoPool(false);
 }
 
 void KeptEffect::GiveBack() {
-    const Ref<SceneObject> held = std::exchange(object, nullptr);
-    const UseRef<ISkillEffect> heldUse = std::exchange(use, nullptr);
-    if (!held) return;
     // An instance that went back by itself may already play for someone else.
-    if (heldUse.Object() && !heldUse) return;
-    if (heldUse) heldUse->SetAutoPool(true);
-    if (const Ref<PoolManager> pool = PoolManager::Instance()) pool->AddPool(held, false);
+    if (OwnsEffect(object, use) && use) use->SetAutoPool(true);
+    GiveBackEffect(object, use);
 }
 
 void KeptEffect::GiveBackLate(const Ref<SceneObject>& instance) {
@@ -62,7 +52,7 @@ Common_Skill_AOE1::Rows Common_Skill_AOE1::InitArea(Ref<IUnitObject> sender, int
         return Rows::StepOnly;
     }
     // An end that is no number would never come.
-    mCompleteTime = std::isfinite(param->ExuteTime) ? param->ExuteTime : 0;
+    mCompleteTime = StepSeconds(param->ExuteTime);
     ParseSendTimes(param->mSendTime, mSendTime);
     mForward = param->Forward;
     mParamsList.Clear();
@@ -96,11 +86,7 @@ void Common_Skill_AOE1::OnUpdate() {
     }
     UpdateKind();
     if (IsPooled) return;
-    if (IsRoleCaster(Sender) && ReportDue(mSendTime, mRangeIndex, mTime)) {
-        ReportAreaHit(*this);
-        PlayActionPoint(mRangeIndex);
-        ++mRangeIndex;
-    }
+    RunReportSchedule(*this, mSendTime, mRangeIndex);
     if ((IsRoleCaster(Sender) || IsOtherPlayerCaster(Sender)) && mTime >= kUnbindSeconds && !mUnBand && mUnBandEffect) {
         if (mUnBandKept.use) mUnBandKept.use->SetBandTransform(nullptr);
         mUnBand = true;
@@ -134,12 +120,12 @@ void Common_Skill_AOE1::PlayEffect() {
 }
 
 void Common_Skill_AOE1::PlayEffect1() {
-    if (CheckBuffLayerEffect(1) || !HasEffectRow(mStepInfo->mSkillEffect1)) return;
+    if (CheckBuffLayerEffect(1) || !HasStepEffect(mStepInfo->mSkillEffect1)) return;
     EffectManager::Instance()->PlayEffect(Sender, mStepInfo->mSkillEffect1, 0.0f, nullptr, 0.0f);
 }
 
 void Common_Skill_AOE1::PlayEffect2() {
-    if (CheckBuffLayerEffect(2) || !HasEffectRow(mStepInfo->mSkillEffect2)) return;
+    if (CheckBuffLayerEffect(2) || !HasStepEffect(mStepInfo->mSkillEffect2)) return;
     EffectManager::Instance()->PlayEffect(Sender, mStepInfo->mSkillEffect2, 0.0f, nullptr, 0.0f);
 }
 

@@ -20,7 +20,8 @@ namespace kage {
 class ISkillEffect;
 class SceneObject;
 
-// An instance that a step holds with automatic return off, and the use of it that the step holds.
+// An instance that a step holds, and the use of it that the step holds: a HeldEffect whose instance has its
+// automatic return off while it is held.
 struct NO_SCRIPT KeptEffect {
     Ref<SceneObject> object;
     UseRef<ISkillEffect> use;

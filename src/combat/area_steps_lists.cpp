@@ -1,6 +1,5 @@
 // The area steps that the runner hands an aimed point, units or positions.
 #include <array>
-#include <cmath>
 
 #include "combat/area_steps.h"
 #include "combat/step_helpers.h"
@@ -21,8 +20,6 @@ namespace {
 
 // How far above the aimed point the ground is looked for.
 constexpr float kGroundProbe = 0.5f;
-
-bool HasEffectRow(int effectId) { return effectId != 0 && SkillData::GetSkillEffectInfo(effectId); }
 
 // A callback that keeps the instance in `slot` of the step's use, or gives a late one back.
 template <class Step>
@@ -53,7 +50,7 @@ void Common_Skill_TargetAOE1::OnInit(Ref<IUnitObject> sender, int64_t skillId, i
 }
 
 void Common_Skill_TargetAOE1::PlayEffect() {
-    if (!HasEffectRow(mStepInfo->mSkillEffect)) return;
+    if (!HasStepEffect(mStepInfo->mSkillEffect)) return;
     EffectManager::Instance()->PlayEffect(Sender, mStepInfo->mSkillEffect, 0.0f,
                                           KeepInto<Common_Skill_TargetAOE1>(this, &Common_Skill_TargetAOE1::mEffectKept,
                                                                             &Common_Skill_TargetAOE1::mEffect),
@@ -61,7 +58,7 @@ void Common_Skill_TargetAOE1::PlayEffect() {
 }
 
 void Common_Skill_TargetAOE1::PlayEffect1() {
-    if (!HasEffectRow(mStepInfo->mSkillEffect1)) return;
+    if (!HasStepEffect(mStepInfo->mSkillEffect1)) return;
     EffectManager::Instance()->PlayEffect(
         Sender, mTargetPos, mStepInfo->mSkillEffect1,
         KeepInto<Common_Skill_TargetAOE1>(this, &Common_Skill_TargetAOE1::mEffect1Kept,
@@ -88,7 +85,7 @@ void Common_Skill_MutiTargetAOE1::OnInit(Ref<IUnitObject> sender, int64_t skillI
 }
 
 void Common_Skill_MutiTargetAOE1::PlayEffect() {
-    if (!HasEffectRow(mStepInfo->mSkillEffect)) return;
+    if (!HasStepEffect(mStepInfo->mSkillEffect)) return;
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
     if (!units) return;
     for (const ObjID& id : mTargetIDs) {
@@ -114,7 +111,7 @@ void Common_Skill_MutiPositionAOE::OnInit(Ref<IUnitObject> sender, int64_t skill
 }
 
 void Common_Skill_MutiPositionAOE::PlayEffect() {
-    if (!HasEffectRow(mStepInfo->mSkillEffect)) return;
+    if (!HasStepEffect(mStepInfo->mSkillEffect)) return;
     for (const Vector3& position : mPositions) {
         EffectManager::Instance()->PlayEffect(Sender, position, mStepInfo->mSkillEffect, nullptr, false);
     }
@@ -167,7 +164,7 @@ void Common_Skill_MutiPositionFlyAOE::PlayEffect() {
 
 void Common_Skill_MutiPositionFlyAOE::PlayEffect1() {
     const int effectId = GenreEffect(1);
-    if (!HasEffectRow(effectId)) return;
+    if (!HasStepEffect(effectId)) return;
     const UseRef<Common_Skill_MutiPositionFlyAOE> use(this);
     for (int index = 0; index < mPositions.Count(); ++index) {
         // Flying instances end with their own lifetime; one that comes after the step is left to it.
@@ -179,7 +176,7 @@ void Common_Skill_MutiPositionFlyAOE::PlayEffect1() {
 
 void Common_Skill_MutiPositionFlyAOE::PlayEffect2() {
     const int effectId = GenreEffect(2);
-    if (!HasEffectRow(effectId)) return;
+    if (!HasStepEffect(effectId)) return;
     for (const Vector3& position : mPositions) {
         EffectManager::Instance()->PlayEffect(Sender, position, effectId, nullptr, false);
     }

@@ -1,6 +1,4 @@
 // The area steps of their own timing: the dynamic step, and the two that test their shapes before they report.
-#include <cmath>
-
 #include "app/core/log_manager.h"
 #include "app/tools/game_tools.h"
 #include "combat/area_steps.h"
@@ -21,8 +19,6 @@ namespace {
 
 constexpr float kUnbindSeconds = 0.1f;
 
-bool HasEffectRow(int effectId) { return effectId != 0 && SkillData::GetSkillEffectInfo(effectId); }
-
 // The part of the start that the three share: the parameter row's end, send times and distance ahead. False, with
 // the step left to end at its first tick, when a row is missing.
 bool InitTiming(ISkillStep& step, float& completeTime, List<float>& sendTime, float& forward) {
@@ -32,7 +28,7 @@ bool InitTiming(ISkillStep& step, float& completeTime, List<float>& sendTime, fl
         LogManager::LogError("SkillStepParamInfo null:", step.mStepInfo->mSkillStepParamId);
         return false;
     }
-    completeTime = std::isfinite(param->ExuteTime) ? param->ExuteTime : 0;
+    completeTime = StepSeconds(param->ExuteTime);
     ParseSendTimes(param->mSendTime, sendTime);
     forward = param->Forward;
     return true;
@@ -54,6 +50,24 @@ void AddOnce(List<Ref<IUnitObject>>& into, const List<Ref<IUnitObject>>& found) 
     for (const Ref<IUnitObject>& unit : found) into.AddUnique(unit);
 }
 
+// One update of a step that tests its shapes before it reports: the local player's cast tests at each send time, one
+// a frame, and the step ends at its execute time.
+template <class Check>
+void RunShapeChecks(ISkillStep& step, const List<float>& sendTime, int& sendIndex, float completeTime, Check check) {
+    if (IsRoleCaster(step.Sender) && ReportDue(sendTime, sendIndex, step.mTime)) {
+        ++sendIndex;
+        check();
+    }
+    if (step.mTime >= completeTime) step.RemoveSelf();
+}
+
+// The area hit report of a test that found units, with the hit-stop on the local player's cast.
+void ReportFound(ISkillStep& step, const List<Ref<IUnitObject>>& found) {
+    if (found.IsEmpty()) return;
+    ReportAreaHit(step);
+    if (IsRoleCaster(step.Sender)) step.PlayActionPoint(-1);
+}
+
 }  // namespace
 
 // ---- Dynamic
@@ -73,7 +87,7 @@ void Common_Skill_DyanmicAOE::OnInit(Ref<IUnitObject> sender, int64_t skillId, i
 void Common_Skill_DyanmicAOE::PlayAction() { ForcePlay(*this); }
 
 void Common_Skill_DyanmicAOE::PlayEffect() {
-    if (!HasEffectRow(mEffectId)) return;
+    if (!HasStepEffect(mEffectId)) return;
     if (IsRoleCaster(Sender) || IsOtherPlayerCaster(Sender)) {
         const UseRef<Common_Skill_DyanmicAOE> use(this);
         // The effect keeps its own lifetime, so a late one needs nothing from the step.
@@ -86,7 +100,7 @@ void Common_Skill_DyanmicAOE::PlayEffect() {
 }
 
 void Common_Skill_DyanmicAOE::PlayEffect1() {
-    if (!mStepInfo || !HasEffectRow(mStepInfo->mSkillEffect1)) return;
+    if (!mStepInfo || !HasStepEffect(mStepInfo->mSkillEffect1)) return;
     EffectManager::Instance()->PlayEffect(Sender, mStepInfo->mSkillEffect1, 0.0f, nullptr, 0.0f);
 }
 
@@ -99,11 +113,7 @@ void Common_Skill_DyanmicAOE::LoadEffectComplete(Ref<SceneObject> object) {
 void Common_Skill_DyanmicAOE::OnUpdate() {
     ISkillStep::OnUpdate();
     if (IsPooled) return;
-    if (IsRoleCaster(Sender) && ReportDue(mSendTime, mRangeIndex, mTime)) {
-        ReportAreaHit(*this);
-        PlayActionPoint(mRangeIndex);
-        ++mRangeIndex;
-    }
+    RunReportSchedule(*this, mSendTime, mRangeIndex);
     if ((IsRoleCaster(Sender) || IsOtherPlayerCaster(Sender)) && mTime >= kUnbindSeconds && !mUnBand && mEffect) {
         if (mEffectUse) mEffectUse->SetBandTransform(nullptr);
         mUnBand = true;
@@ -150,26 +160,20 @@ void Common_Skill_MutiAOE::OnInit(Ref<IUnitObject> sender, int64_t skillId, int 
 void Common_Skill_MutiAOE::PlayAction() { ForcePlay(*this); }
 
 void Common_Skill_MutiAOE::PlayEffect() {
-    if (!HasEffectRow(mStepInfo->mSkillEffect)) return;
+    if (!HasStepEffect(mStepInfo->mSkillEffect)) return;
     EffectManager::Instance()->PlayEffect(mPos, mStepInfo->mSkillEffect, Sender);
 }
 
 void Common_Skill_MutiAOE::OnUpdate() {
     ISkillStep::OnUpdate();
     if (IsPooled) return;
-    if (IsRoleCaster(Sender) && ReportDue(mSendTime, mSendIndex, mTime)) {
-        ++mSendIndex;
-        CheckAllTargets();
-    }
-    if (mTime >= mCompleteTime) RemoveSelf();
+    RunShapeChecks(*this, mSendTime, mSendIndex, mCompleteTime, [this] { CheckAllTargets(); });
 }
 
 void Common_Skill_MutiAOE::CheckAllTargets() {
     mMutiTargets.Clear();
     for (const std::string& rangeId : mRangeId) CheckMutiTarget(StepInt(rangeId));
-    if (mMutiTargets.IsEmpty()) return;
-    ReportAreaHit(*this);
-    if (IsRoleCaster(Sender)) PlayActionPoint(-1);
+    ReportFound(*this, mMutiTargets);
 }
 
 void Common_Skill_MutiAOE::CheckMutiTarget(int rangeId) {
@@ -207,7 +211,7 @@ void Common_Skill_MutiDirection::OnInit(Ref<IUnitObject> sender, int64_t skillId
 void Common_Skill_MutiDirection::PlayAction() { ForcePlay(*this); }
 
 void Common_Skill_MutiDirection::PlayEffect() {
-    if (!HasEffectRow(mStepInfo->mSkillEffect)) return;
+    if (!HasStepEffect(mStepInfo->mSkillEffect)) return;
     ForEachPiece(mSubType, ',', [&](std::string_view angle) {
         EffectManager::Instance()->PlayEffect(Sender, mStepInfo->mSkillEffect, StepFloat(angle), nullptr, 0.0f);
     });
@@ -216,19 +220,13 @@ void Common_Skill_MutiDirection::PlayEffect() {
 void Common_Skill_MutiDirection::OnUpdate() {
     ISkillStep::OnUpdate();
     if (IsPooled) return;
-    if (IsRoleCaster(Sender) && ReportDue(mSendTime, mSendIndex, mTime)) {
-        ++mSendIndex;
-        CheckAllTargets();
-    }
-    if (mTime >= mCompleteTime) RemoveSelf();
+    RunShapeChecks(*this, mSendTime, mSendIndex, mCompleteTime, [this] { CheckAllTargets(); });
 }
 
 void Common_Skill_MutiDirection::CheckAllTargets() {
     mMutiTargets.Clear();
     ForEachPiece(mSubType, ',', [&](std::string_view angle) { CheckAngleTarget(StepFloat(angle)); });
-    if (mMutiTargets.IsEmpty()) return;
-    ReportAreaHit(*this);
-    if (IsRoleCaster(Sender)) PlayActionPoint(-1);
+    ReportFound(*this, mMutiTargets);
 }
 
 void Common_Skill_MutiDirection::CheckAngleTarget(float angle) {

@@ -3,23 +3,17 @@
 #pragma once
 
 #include "combat/hero_chain_steps.h"
+#include "combat/ruled_step.h"
 
 namespace kage {
 
-class Pallumo_SAvatar_Step_1 : public HeroWindUpStep {
-public:
-    NO_SCRIPT const HeroChainRules& Rules() const override;
-};
+extern const HeroChainRules kAvatarRules;
 
-class Pallumo_SAvatar_Step_2 : public HeroChargeStep {
-public:
-    NO_SCRIPT const HeroChainRules& Rules() const override;
-};
+class Pallumo_SAvatar_Step_1 : public RuledStep<HeroWindUpStep, kAvatarRules> {};
+
+class Pallumo_SAvatar_Step_2 : public RuledStep<HeroChargeStep, kAvatarRules> {};
 
 // Its own effect is never played as it starts; the chain shows only the wind-up's and the charge's.
-class Pallumo_SAvatar_Step_3 : public HeroStrikeStep {
-public:
-    NO_SCRIPT const HeroChainRules& Rules() const override;
-};
+class Pallumo_SAvatar_Step_3 : public RuledStep<HeroStrikeStep, kAvatarRules> {};
 
 }  // namespace kage

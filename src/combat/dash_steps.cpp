@@ -1,10 +1,7 @@
 #include "combat/dash_steps.h"
 
-#include <cmath>
-
 #include "app/core/log_manager.h"
 #include "combat/buff_component.h"
-#include "combat/client_battle_manager.h"
 #include "combat/skill_component.h"
 #include "combat/step_helpers.h"
 #include "combat/step_text.h"
@@ -17,8 +14,6 @@
 namespace kage {
 
 namespace {
-
-float Finite(float value) { return std::isfinite(value) ? value : 0; }
 
 bool InState(const ISkillStep& step, std::string_view state) {
     return step.Sender->AnimatorComponent->IsCurrentState(state);
@@ -40,8 +35,6 @@ void ForcePlay(const ISkillStep& step, std::string_view action) {
     }
 }
 
-bool HasRows(const ISkillStep& step) { return step.mStepInfo && step.mStepParamInfo; }
-
 }  // namespace
 
 // ---- The normal attack's dash
@@ -49,8 +42,8 @@ bool HasRows(const ISkillStep& step) { return step.mStepInfo && step.mStepParamI
 void Common_Attak_Dash::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
     ISkillStep::OnInit(sender, skillId, step);
     mCompleteTime = 0;
-    if (!HasRows(*this)) return;
-    mCompleteTime = Finite(mStepParamInfo->ExuteTime);
+    if (RowsMissing(*this)) return;
+    mCompleteTime = StepSeconds(mStepParamInfo->ExuteTime);
     PlayAction();
     PlayEffect();
 }
@@ -67,7 +60,7 @@ void Common_Attak_Dash::PlayEffect() { PlayCasterEffect(*this, true); }
 void Common_Attak_Dash::OnUpdate() {
     ISkillStep::OnUpdate();
     if (IsPooled) return;
-    if (!HasRows(*this) || mTime > mCompleteTime) RemoveSelf();
+    if (RowsMissing(*this) || mTime > mCompleteTime) RemoveSelf();
 }
 
 void Common_Attak_Dash::OnDestroy() {
@@ -84,7 +77,7 @@ void Common_Skill_Dash_Step_1::OnInit(Ref<IUnitObject> sender, int64_t skillId, 
     // A wind-up of the same caster that still waits belongs to a cast that was cut off; it must not hand over when
     // this cast's run begins.
     EndStaleSteps<Common_Skill_Dash_Step_1>(*this);
-    if (!HasRows(*this)) return;
+    if (RowsMissing(*this)) return;
     if (const std::optional<TimedShake> shake = ParseShakeCamera(mStepParamInfo->ShakeCamera)) {
         mShakeTime = shake->time;
         mShakeId = shake->shakeId;
@@ -100,10 +93,7 @@ void Common_Skill_Dash_Step_1::PlayEffect() { PlayCasterEffect(*this, true); }
 void Common_Skill_Dash_Step_1::OnUpdate() {
     ISkillStep::OnUpdate();
     if (IsPooled) return;
-    if (!HasRows(*this)) {
-        RemoveSelf();
-        return;
-    }
+    if (RowsMissing(*this)) return RemoveSelf();
     if (!Sender->AnimatorComponent) return;
     if (InState(*this, ActionDefine::skill2_2)) {
         if (mNextPlayed) return;
@@ -136,7 +126,7 @@ void Common_Skill_Dash_Step_1::OnDestroy() {
 
 void Common_Skill_Dash_Step_2::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
     ISkillStep::OnInit(sender, skillId, step);
-    if (!HasRows(*this)) return;
+    if (RowsMissing(*this)) return;
     mRangeId = StepInt(mStepParamInfo->RangeParam);
     PlayEffect();
 }
@@ -151,17 +141,11 @@ void Common_Skill_Dash_Step_2::PlayNext() {
 void Common_Skill_Dash_Step_2::OnUpdate() {
     ISkillStep::OnUpdate();
     if (IsPooled) return;
-    if (!HasRows(*this)) {
-        RemoveSelf();
-        return;
-    }
+    if (RowsMissing(*this)) return RemoveSelf();
     if (!Sender->AnimatorComponent) return;
     if (InState(*this, ActionDefine::skill2_3)) {
         if (mNextPlayed) return;
-        if (IsRoleCaster(Sender)) {
-            if (Sender->SkillComponent) Sender->SkillComponent->OnSkillMovementCompleteCallback();
-            ClientBattleManager::Instance()->SendSpecialSkillSycState2Server(mSkillId, SkillIndex);
-        }
+        if (IsRoleCaster(Sender)) SyncMovementComplete(*this);
         PlayNext();
         return;
     }
@@ -177,7 +161,7 @@ void Common_Skill_Dash_Step_2::OnUpdate() {
 
 void Common_Skill_Dash_Step_2::OnStateChange() {
     ISkillStep::OnStateChange();
-    if (!Sender || !Sender->AnimatorComponent || !HasRows(*this)) return;
+    if (!Sender || !Sender->AnimatorComponent || RowsMissing(*this)) return;
     ForcePlay(*this, ActionDefine::skill2_3);
     if (!mNextPlayed) PlayNext();
 }
@@ -205,12 +189,9 @@ void Common_Skill_Dash_Step_3::OnInit(Ref<IUnitObject> sender, int64_t skillId, 
     mCompleteTime = 0;
     mParamsList.Clear();
     mCurrentParam.clear();
-    if (!HasRows(*this)) return;
-    mCompleteTime = Finite(mStepParamInfo->ExuteTime);
-    ForEachPiece(mStepParamInfo->HurtParams, ';', [&](std::string_view entry) {
-        if (!entry.empty()) mParamsList.Add(std::string(entry));
-    });
-    if (!mParamsList.IsEmpty()) mCurrentParam = mParamsList.RemoveAt(0);
+    if (RowsMissing(*this)) return;
+    mCompleteTime = StepSeconds(mStepParamInfo->ExuteTime);
+    StartHitSchedule(mStepParamInfo->HurtParams, mParamsList, mCurrentParam);
     if (Sender) mPos = Sender->Position();
     if (const std::optional<TimedShake> shake = ParseShakeCamera(mStepParamInfo->ShakeCamera)) {
         mShakeTime = shake->time;
@@ -221,22 +202,14 @@ void Common_Skill_Dash_Step_3::OnInit(Ref<IUnitObject> sender, int64_t skillId, 
 void Common_Skill_Dash_Step_3::OnUpdate() {
     ISkillStep::OnUpdate();
     if (IsPooled) return;
-    if (!HasRows(*this)) {
-        RemoveSelf();
-        return;
-    }
+    if (RowsMissing(*this)) return RemoveSelf();
     if (!Sender->AnimatorComponent) return;
     if (InState(*this, ActionDefine::Idle) || mTime > mCompleteTime) {
         RemoveSelf();
         return;
     }
-    if (mCurrentParam.empty()) return;
-    PlayTimedShake(*this, TimedShake{mShakeTime, mShakeId}, mShakePlayed);
-    const HurtEntry entry = ParseHurtEntry(mCurrentParam);
-    if (entry.time > mTime) return;
-    Hurt(entry.step, entry.damage, entry.rangeId, entry.effectId);
-    Shake(entry.shakeId);
-    mCurrentParam = mParamsList.IsEmpty() ? std::string() : mParamsList.RemoveAt(0);
+    RunHitSchedule(*this, mParamsList, mCurrentParam, TimedShake{mShakeTime, mShakeId}, mShakePlayed,
+                   [this](const HurtEntry& entry) { Hurt(entry.step, entry.damage, entry.rangeId, entry.effectId); });
 }
 
 void Common_Skill_Dash_Step_3::Hurt(int, int, int rangeId, int) {

@@ -4,14 +4,7 @@
 
 namespace kage {
 
-namespace {
-
-template <class T>
-Shared<ISkillStep> Take() {
-    return ISkillStep::Take<T>();
-}
-
-const HeroChainRules kDYGyrocore{
+const HeroChainRules kDYGyrocoreRules{
     .chargeState = ActionDefine::skill3_2,
     .strikeState = ActionDefine::skill3_3,
     .qualityForSkillRowsOnly = true,
@@ -23,14 +16,8 @@ const HeroChainRules kDYGyrocore{
     .cloneStrikeAnimation = true,
     .stateSyncNeedsSkillComponent = true,
     .strikeEffect = true,
-    .takeCharge = &Take<Pallumo_DYGyrocore_Step_2>,
-    .takeStrike = &Take<Pallumo_DYGyrocore_Step_3>,
+    .takeCharge = &TakeChainStep<Pallumo_DYGyrocore_Step_2>,
+    .takeStrike = &TakeChainStep<Pallumo_DYGyrocore_Step_3>,
 };
-
-}  // namespace
-
-const HeroChainRules& Pallumo_DYGyrocore_Step_1::Rules() const { return kDYGyrocore; }
-const HeroChainRules& Pallumo_DYGyrocore_Step_2::Rules() const { return kDYGyrocore; }
-const HeroChainRules& Pallumo_DYGyrocore_Step_3::Rules() const { return kDYGyrocore; }
 
 }  // namespace kage

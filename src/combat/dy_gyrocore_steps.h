@@ -4,22 +4,16 @@
 #pragma once
 
 #include "combat/hero_chain_steps.h"
+#include "combat/ruled_step.h"
 
 namespace kage {
 
-class Pallumo_DYGyrocore_Step_1 : public HeroWindUpStep {
-public:
-    NO_SCRIPT const HeroChainRules& Rules() const override;
-};
+extern const HeroChainRules kDYGyrocoreRules;
 
-class Pallumo_DYGyrocore_Step_2 : public HeroChargeStep {
-public:
-    NO_SCRIPT const HeroChainRules& Rules() const override;
-};
+class Pallumo_DYGyrocore_Step_1 : public RuledStep<HeroWindUpStep, kDYGyrocoreRules> {};
 
-class Pallumo_DYGyrocore_Step_3 : public HeroStrikeStep {
-public:
-    NO_SCRIPT const HeroChainRules& Rules() const override;
-};
+class Pallumo_DYGyrocore_Step_2 : public RuledStep<HeroChargeStep, kDYGyrocoreRules> {};
+
+class Pallumo_DYGyrocore_Step_3 : public RuledStep<HeroStrikeStep, kDYGyrocoreRules> {};
 
 }  // namespace kage

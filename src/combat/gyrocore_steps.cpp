@@ -4,14 +4,7 @@
 
 namespace kage {
 
-namespace {
-
-template <class T>
-Shared<ISkillStep> Take() {
-    return ISkillStep::Take<T>();
-}
-
-const HeroChainRules kGyrocore{
+const HeroChainRules kGyrocoreRules{
     .chargeState = ActionDefine::skill3_2,
     .strikeState = ActionDefine::skill3_3,
     .watchModel = true,
@@ -20,14 +13,8 @@ const HeroChainRules kGyrocore{
     .chargeEffectAtBone = true,
     .strikeEffect = true,
     .strikeEndsInIdle = true,
-    .takeCharge = &Take<Pallumo_Gyrocore_Step_2>,
-    .takeStrike = &Take<Pallumo_Gyrocore_Step_3>,
+    .takeCharge = &TakeChainStep<Pallumo_Gyrocore_Step_2>,
+    .takeStrike = &TakeChainStep<Pallumo_Gyrocore_Step_3>,
 };
-
-}  // namespace
-
-const HeroChainRules& Pallumo_Gyrocore_Step_1::Rules() const { return kGyrocore; }
-const HeroChainRules& Pallumo_Gyrocore_Step_2::Rules() const { return kGyrocore; }
-const HeroChainRules& Pallumo_Gyrocore_Step_3::Rules() const { return kGyrocore; }
 
 }  // namespace kage

@@ -4,22 +4,16 @@
 #pragma once
 
 #include "combat/hero_chain_steps.h"
+#include "combat/ruled_step.h"
 
 namespace kage {
 
-class Pallumo_Gyrocore_Step_1 : public HeroWindUpStep {
-public:
-    NO_SCRIPT const HeroChainRules& Rules() const override;
-};
+extern const HeroChainRules kGyrocoreRules;
 
-class Pallumo_Gyrocore_Step_2 : public HeroChargeStep {
-public:
-    NO_SCRIPT const HeroChainRules& Rules() const override;
-};
+class Pallumo_Gyrocore_Step_1 : public RuledStep<HeroWindUpStep, kGyrocoreRules> {};
 
-class Pallumo_Gyrocore_Step_3 : public HeroStrikeStep {
-public:
-    NO_SCRIPT const HeroChainRules& Rules() const override;
-};
+class Pallumo_Gyrocore_Step_2 : public RuledStep<HeroChargeStep, kGyrocoreRules> {};
+
+class Pallumo_Gyrocore_Step_3 : public RuledStep<HeroStrikeStep, kGyrocoreRules> {};
 
 }  // namespace kage

@@ -28,15 +28,17 @@ void ReadShake(const SkillStepParamInfo& param, float& time, int& shakeId) {
     }
 }
 
-void Hold(Ref<SceneObject>& slot, UseRef<ISkillEffect>& use, const Ref<SceneObject>& instance) {
-    if (slot != instance) GiveBackEffect(slot, use);
-    slot = instance;
-    use = EffectUseOf(instance);
-}
-
-void Forget(Ref<SceneObject>& slot, UseRef<ISkillEffect>& use) {
-    slot = nullptr;
-    use = nullptr;
+// The chains' effects at the caster's bones; a row the table lacks is logged and plays nothing.
+void PlayHeroEffect(int effectId, const Ref<IUnitObject>& caster, bool qualityForSkillRowsOnly,
+                    Delegate<void(Ref<SceneObject>)> keep = nullptr) {
+    const Shared<SkillEffectInfo> row = SkillData::GetSkillEffectInfo(effectId);
+    if (!row) {
+        LogManager::LogError("PlayEffect null:", effectId);
+        return;
+    }
+    // A keeper captures its step's use and leaves a late instance to its lifetime.
+    PlayModelPointEffect(*row, caster, nullptr, keep,
+                         {.qualityForSkillRowsOnly = qualityForSkillRowsOnly, .componentFromLoadOnly = true});
 }
 
 }  // namespace
@@ -54,30 +56,13 @@ bool HeroChainStep::CasterLost() const {
 }
 
 void HeroChainStep::EndEarlierCasts() {
-    const Ref<EffectManager> runner = EffectManager::Instance();
-    if (!runner || !Sender) return;
-    List<Shared<HeroChainStep>> stale;
-    for (const Shared<ISkillStep>& other : runner->SkillSteps()) {
-        const Shared<HeroChainStep> hero = other.As<HeroChainStep>();
-        if (hero && hero.Get() != this && !hero->IsPooled && hero->Waits() && &hero->Rules() == &Rules() &&
-            hero->Sender.Get() == Sender.Get()) {
-            stale.Add(hero);
-        }
-    }
-    for (const Shared<HeroChainStep>& hero : stale) hero->EndGivingBack();
-}
-
-void HeroChainStep::BeginNext(const Shared<ISkillStep>& next) {
-    // A successor answers to no server state change, whatever uuid its object carried in an earlier use.
-    next->UUID = 0;
-    next->SkillIndex = SkillIndex;
-    next->OnInit(Sender, mSkillId, mStep + 1);
-}
-
-void HeroChainStep::EndIntoNext(const Shared<ISkillStep>& next) {
-    if (const Ref<EffectManager> runner = EffectManager::Instance()) runner->AddSkillStep(next);
-    mNextPlayed = true;
-    RemoveSelf();
+    EndStaleSteps(
+        *this,
+        [this](const Shared<ISkillStep>& other) {
+            const Shared<HeroChainStep> hero = other.As<HeroChainStep>();
+            return hero && hero->Waits() && &hero->Rules() == &Rules();
+        },
+        [](const Shared<ISkillStep>& other) { other.As<HeroChainStep>()->EndGivingBack(); });
 }
 
 // ---- Step 1: the wind-up
@@ -87,7 +72,7 @@ void HeroWindUpStep::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) 
     mLeftIdle = false;
     // An interrupted cast of this chain may still wait for a state that this cast's animation brings.
     EndEarlierCasts();
-    if (RowsMissing()) return;
+    if (RowsMissing(*this)) return;
     ReadShake(*mStepParamInfo, mShakeTime, mShakeId);
     PlayAudio();
     PlayAction();
@@ -99,7 +84,7 @@ void HeroWindUpStep::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) 
 void HeroWindUpStep::OnUpdate() {
     ISkillStep::OnUpdate();
     if (IsPooled) return;
-    if (RowsMissing() || CasterLost()) return EndGivingBack();
+    if (RowsMissing(*this) || CasterLost()) return EndGivingBack();
     const AnimatorStateInfo state = GetAnimatorStateInfo(Sender);
     if (state.IsName(Rules().chargeState)) {
         if (!mNextPlayed) HandOver();
@@ -120,8 +105,8 @@ void HeroWindUpStep::OnDestroy() {
     mShakeId = 0;
     mShakePlayed = false;
     // A cancelled wind-up leaves its instances to their own lifetime.
-    Forget(mEffect, mEffectUse);
-    Forget(mEffect1, mEffect1Use);
+    DropEffect(mEffect, mEffectUse);
+    DropEffect(mEffect1, mEffect1Use);
     mSenderModelName.clear();
     mLeftIdle = false;
 }
@@ -143,9 +128,9 @@ void HeroWindUpStep::PlayEffect(int effectId, bool isBall) {
 
 void HeroWindUpStep::LoadEffectComplete(Ref<SceneObject> o, bool isBall) {
     if (isBall) {
-        Hold(mEffect, mEffectUse, o);
+        HoldEffect(mEffect, mEffectUse, o);
     } else {
-        Hold(mEffect1, mEffect1Use, o);
+        HoldEffect(mEffect1, mEffect1Use, o);
     }
 }
 
@@ -157,18 +142,19 @@ void HeroWindUpStep::GiveBackHeld() {
 void HeroWindUpStep::HandOver() {
     if (Rules().lowersEnemyPause) IGameHelp::SetEnemyPause(false);
     const Shared<HeroChargeStep> next = Rules().takeCharge().As<HeroChargeStep>();
-    BeginNext(next);
-    next->Carry(mEffect, mEffectUse, mEffect1, mEffect1Use);
-    Forget(mEffect, mEffectUse);
-    Forget(mEffect1, mEffect1Use);
-    EndIntoNext(next);
+    StartStep(*this, next, mStep + 1, [&] {
+        next->Carry(mEffect, mEffectUse, mEffect1, mEffect1Use);
+        DropEffect(mEffect, mEffectUse);
+        DropEffect(mEffect1, mEffect1Use);
+    });
+    RemoveSelf();
 }
 
 // ---- Step 2: the charge
 
 void HeroChargeStep::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
     ISkillStep::OnInit(sender, skillId, step);
-    if (RowsMissing()) return;
+    if (RowsMissing(*this)) return;
     mRangeId = StepInt(mStepParamInfo->RangeParam);
     PlayAudio();
     mSenderModelName = ModelNameOf(Sender);
@@ -186,7 +172,7 @@ void HeroChargeStep::Carry(const Ref<SceneObject>& ball, const UseRef<ISkillEffe
 void HeroChargeStep::OnUpdate() {
     ISkillStep::OnUpdate();
     if (IsPooled) return;
-    if (RowsMissing() || CasterLost()) return EndGivingBack();
+    if (RowsMissing(*this) || CasterLost()) return EndGivingBack();
     const AnimatorStateInfo state = GetAnimatorStateInfo(Sender);
     const bool local = IsRoleCaster(Sender);
     if (state.IsName(Rules().strikeState)) {
@@ -211,7 +197,7 @@ void HeroChargeStep::OnUpdate() {
 }
 
 void HeroChargeStep::OnStateChange() {
-    if (IsPooled || !Sender || RowsMissing()) return;
+    if (IsPooled || !Sender || RowsMissing(*this)) return;
     ForceStrike();
     if (!mNextPlayed) HandOver();
 }
@@ -221,8 +207,8 @@ void HeroChargeStep::OnDestroy() {
     ISkillStep::OnDestroy();
     GiveBackEffect(mClone, mCloneUse);
     mRangeId = 0;
-    Forget(mEffect, mEffectUse);
-    Forget(mEffect1, mEffect1Use);
+    DropEffect(mEffect, mEffectUse);
+    DropEffect(mEffect1, mEffect1Use);
     mSenderModelName.clear();
 }
 
@@ -235,7 +221,7 @@ void HeroChargeStep::PlayEffect(int effectId) {
         return;
     }
     if (const Shared<SkillEffectInfo> row = SkillData::GetSkillEffectInfo(effectId)) {
-        LogManager::LogFight(HeroEffectPath(*row, Rules().qualityForSkillRowsOnly));
+        LogManager::LogFight(StepEffectPath(*row, Rules().qualityForSkillRowsOnly));
     }
     const UseRef<HeroChargeStep> use(this);
     PlayHeroEffect(effectId, Sender, Rules().qualityForSkillRowsOnly, [use](Ref<SceneObject> instance) {
@@ -243,7 +229,7 @@ void HeroChargeStep::PlayEffect(int effectId) {
     });
 }
 
-void HeroChargeStep::LoadEffectComplete(Ref<SceneObject> o) { Hold(mEffect1, mEffect1Use, o); }
+void HeroChargeStep::LoadEffectComplete(Ref<SceneObject> o) { HoldEffect(mEffect1, mEffect1Use, o); }
 
 void HeroChargeStep::GiveBackHeld() {
     GiveBackEffect(mClone, mCloneUse);
@@ -264,18 +250,19 @@ void HeroChargeStep::ForceStrike() {
 
 void HeroChargeStep::HandOver() {
     const Shared<HeroStrikeStep> next = Rules().takeStrike().As<HeroStrikeStep>();
-    BeginNext(next);
-    next->Carry(mEffect, mEffectUse, mEffect1, mEffect1Use);
-    Forget(mEffect, mEffectUse);
-    Forget(mEffect1, mEffect1Use);
-    EndIntoNext(next);
+    StartStep(*this, next, mStep + 1, [&] {
+        next->Carry(mEffect, mEffectUse, mEffect1, mEffect1Use);
+        DropEffect(mEffect, mEffectUse);
+        DropEffect(mEffect1, mEffect1Use);
+    });
+    RemoveSelf();
 }
 
 // ---- Step 3: the strike
 
 void HeroStrikeStep::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
     ISkillStep::OnInit(sender, skillId, step);
-    if (RowsMissing()) return;
+    if (RowsMissing(*this)) return;
     // An end that is no number would never come.
     mCompleteTime = std::isfinite(mStepParamInfo->ExuteTime) ? mStepParamInfo->ExuteTime : 0;
     const std::string& sendTime = mStepParamInfo->mSendTime;
@@ -286,7 +273,7 @@ void HeroStrikeStep::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) 
     } else if (IsRoleCaster(Sender)) {
         LogManager::LogError("SendTime 没有配置:", skillId);
     }
-    StartHurtSchedule(mStepParamInfo->HurtParams, mParamsList, mCurrentParam);
+    StartHitSchedule(mStepParamInfo->HurtParams, mParamsList, mCurrentParam);
     if (Sender) mPos = Sender->Position();
     ReadShake(*mStepParamInfo, mShakeTime, mShakeId);
     mSenderModelName = ModelNameOf(Sender);
@@ -305,7 +292,7 @@ void HeroStrikeStep::Carry(const Ref<SceneObject>& ball, const UseRef<ISkillEffe
 void HeroStrikeStep::OnUpdate() {
     ISkillStep::OnUpdate();
     if (IsPooled) return;
-    if (RowsMissing() || (Rules().watchModel && CasterLost())) return EndGivingBack();
+    if (RowsMissing(*this) || (Rules().watchModel && CasterLost())) return EndGivingBack();
     RunReportSchedule(*this, mSendTime, mRangeIndex);
     if (mTime > kCarriedEffectSeconds && !mEffectDestroyed) {
         mEffectDestroyed = true;
@@ -320,11 +307,8 @@ void HeroStrikeStep::OnUpdate() {
         mTime > mCompleteTime) {
         return RemoveSelf();
     }
-    if (const std::optional<HurtEntry> entry =
-            NextDueHurt(*this, mParamsList, mCurrentParam, ShakeOf(mShakeTime, mShakeId), mShakePlayed)) {
-        Hurt(entry->step, entry->damage, entry->rangeId, entry->effectId);
-        Shake(entry->shakeId);
-    }
+    RunHitSchedule(*this, mParamsList, mCurrentParam, ShakeOf(mShakeTime, mShakeId), mShakePlayed,
+                   [this](const HurtEntry& entry) { Hurt(entry.step, entry.damage, entry.rangeId, entry.effectId); });
 }
 
 void HeroStrikeStep::OnDestroy() {
@@ -332,9 +316,9 @@ void HeroStrikeStep::OnDestroy() {
     ISkillStep::OnDestroy();
     mParamsList.Clear();
     mCompleteTime = 0;
-    Forget(mEffect, mEffectUse);
-    Forget(mEffect1, mEffect1Use);
-    Forget(mClone, mCloneUse);
+    DropEffect(mEffect, mEffectUse);
+    DropEffect(mEffect1, mEffect1Use);
+    DropEffect(mClone, mCloneUse);
     mSendTime.Clear();
     mEffectDestroyed = false;
     mCloneDestroyed = false;

@@ -80,14 +80,8 @@ protected:
     virtual void GiveBackHeld() {}
     // The caster can no longer play the chain: no animator, or (for a chain that watches it) another model.
     bool CasterLost() const;
-    // A row the step needs is missing.
-    bool RowsMissing() const { return !mStepInfo || !mStepParamInfo; }
     // Ends the waiting steps of this chain that the caster's earlier casts left behind.
     void EndEarlierCasts();
-    // The hand-over: `next` starts as the following step of this cast; once the caller has handed it what it
-    // carries, `next` runs and this step ends.
-    void BeginNext(const Shared<ISkillStep>& next);
-    void EndIntoNext(const Shared<ISkillStep>& next);
 
     std::string mSenderModelName;
 };

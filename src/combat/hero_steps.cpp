@@ -3,7 +3,6 @@
 #include "app/tools/game_tools.h"
 #include "combat/step_helpers.h"
 #include "config/combat/skill_data.h"
-#include "config/combat/skill_presentation_rows.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -14,19 +13,7 @@ namespace kage {
 
 void Pallumo_Skill1_Step_1::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
     ISkillStep::OnInit(sender, skillId, step);
-    mCompleteTime = mShakeTime = 0;
-    mShakeId = 0;
-    mShakePlayed = false;
-    mParamsList.Clear();
-    mCurrentParam.clear();
-    if (mStepParamInfo) {
-        mCompleteTime = StepSeconds(mStepParamInfo->ExuteTime);
-        StartHitSchedule(mStepParamInfo->HurtParams, mParamsList, mCurrentParam);
-        if (const std::optional<TimedShake> shake = ParseShakeCamera(mStepParamInfo->ShakeCamera)) {
-            mShakeTime = shake->time;
-            mShakeId = shake->shakeId;
-        }
-    }
+    StartHits();
     if (Sender && Sender->Transform()) mPos = Sender->Position();
     PlayAction();
     PlayAudio();
@@ -46,13 +33,8 @@ void Pallumo_Skill1_Step_1::PlayAction() {
 }
 
 void Pallumo_Skill1_Step_1::PlayEffect() {
-    if (!mStepInfo) return;
-    const Shared<SkillEffectInfo> row = SkillData::GetSkillEffectInfo(mStepInfo->mSkillEffect);
-    if (!row) return;
-    const UseRef<Pallumo_Skill1_Step_1> use(this);
-    TakeStepEffect(StepEffectPath(*row), Use(), false, [use](Ref<SceneObject> instance, bool pooled) {
-        if (use) use->LoadEffectComplete(instance, pooled);
-    });
+    TakeOwnStepEffect(*this, false,
+                      [this](Ref<SceneObject> instance, bool pooled) { LoadEffectComplete(instance, pooled); });
 }
 
 void Pallumo_Skill1_Step_1::LoadEffectComplete(Ref<SceneObject> o, bool) {
@@ -65,59 +47,32 @@ void Pallumo_Skill1_Step_1::LoadEffectComplete(Ref<SceneObject> o, bool) {
     }
 }
 
-void Pallumo_Skill1_Step_1::Hurt(int, int, int rangeId, int) {
-    if (!CheckTarget(mPos, rangeId)) return;
-    for (const Ref<IUnitObject>& unit : List<Ref<IUnitObject>>(mTargets)) {
-        if (unit && unit->FightComponent) unit->Turn2Target(mPos);
-    }
-}
-
 void Pallumo_Skill1_Step_1::OnUpdate() {
     ISkillStep::OnUpdate();
     if (IsPooled) return;
     if (!Sender || !Sender->AnimatorComponent || mTime >= mCompleteTime) return RemoveSelf();
-    RunHitSchedule(*this, mParamsList, mCurrentParam, TimedShake{mShakeTime, mShakeId}, mShakePlayed,
-                   [this](const HurtEntry& entry) { Hurt(entry.step, entry.damage, entry.rangeId, entry.effectId); });
+    RunHits();
 }
 
 void Pallumo_Skill1_Step_1::OnDestroy() {
     if (IsPooled) return;
     SetAgentEnabled(true);
     ISkillStep::OnDestroy();
-    mParamsList.Clear();
+    EndHits();
     if (const Ref<SceneObject> effect = std::exchange(mEffect, nullptr)) SceneObject::Destroy(effect);
-    mCompleteTime = mShakeTime = 0;
-    mShakeId = 0;
-    mShakePlayed = false;
-    mCurrentParam.clear();
 }
 
 // ---- Skill two: the sword chain by the hero's rules.
 
 namespace {
-
-template <class T>
-Shared<ISkillStep> TakeHeroStep() {
-    return ISkillStep::Take<T>();
-}
-
 Shared<ISkillStep> NewImpact() { return MakeShared<Pallumo_Skill2_Step_3>(); }
-
-const SwordChainRules& SkillTwoRules() {
-    static const SwordChainRules rules{
-        .endsWithoutAnimator = true,
-        .takeFlight = &TakeHeroStep<Pallumo_Skill2_Step_2>,
-        .takeImpact = &TakeHeroStep<Pallumo_Skill2_Step_3>,
-        .impactAfterSecond = &NewImpact,
-    };
-    return rules;
-}
-
 }  // namespace
 
-const SwordChainRules& Pallumo_Skill2_Step_1::Rules() const { return SkillTwoRules(); }
-const SwordChainRules& Pallumo_Skill2_Step_2::Rules() const { return SkillTwoRules(); }
-const SwordChainRules& Pallumo_Skill2_Step_3::Rules() const { return SkillTwoRules(); }
-const SwordChainRules& Pallumo_Skill2_Step_4::Rules() const { return SkillTwoRules(); }
+const SwordChainRules kSkillTwoRules{
+    .endsWithoutAnimator = true,
+    .takeFlight = &TakeChainStep<Pallumo_Skill2_Step_2>,
+    .takeImpact = &TakeChainStep<Pallumo_Skill2_Step_3>,
+    .impactAfterSecond = &NewImpact,
+};
 
 }  // namespace kage

@@ -4,18 +4,16 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
-#include "base/list.h"
-#include "base/math.h"
-#include "combat/skill_step.h"
+#include "combat/point_hits_step.h"
 #include "combat/swordhand_steps.h"
 
 namespace kage {
 
 class SceneObject;
 
-class Pallumo_Skill1_Step_1 : public ISkillStep {
+// mPos, the centre of the hits, is where the caster stood at the start.
+class Pallumo_Skill1_Step_1 : public PointHitsStep {
 public:
     void OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) override;
     void OnUpdate() override;
@@ -24,17 +22,7 @@ public:
     void PlayAction();
     void PlayEffect();
     NO_SCRIPT void LoadEffectComplete(Ref<SceneObject> o, bool pooled);
-    // One hit entry: the units in the hit shape around mPos that can fight turn to face it.
-    void Hurt(int step, int damage, int rangeId, int effectId);
 
-    float mCompleteTime = 0;
-    // The centre of the hits: where the caster stood at the start.
-    Vector3 mPos;
-    List<std::string> mParamsList;
-    std::string mCurrentParam;
-    float mShakeTime = 0;
-    int mShakeId = 0;
-    bool mShakePlayed = false;
     // Made for this use from the loaded template, and destroyed at its end.
     Ref<SceneObject> mEffect;
 
@@ -42,23 +30,13 @@ private:
     void SetAgentEnabled(bool enabled);
 };
 
-// The throw also ends when the caster has lost its animator; so does the impact.
-class Pallumo_Skill2_Step_1 : public SwordThrowStep {
-protected:
-    const SwordChainRules& Rules() const override;
-};
-class Pallumo_Skill2_Step_2 : public SwordFlightStep {
-protected:
-    const SwordChainRules& Rules() const override;
-};
-class Pallumo_Skill2_Step_3 : public SwordImpactStep {
-protected:
-    const SwordChainRules& Rules() const override;
-};
-// Its impact is a new object each time, not one from the free list.
-class Pallumo_Skill2_Step_4 : public SwordSecondImpactStep {
-protected:
-    const SwordChainRules& Rules() const override;
-};
+// Skill two: the throw also ends when the caster has lost its animator; so does the impact. The second impact's
+// impact is a new object each time, not one from the free list.
+extern const SwordChainRules kSkillTwoRules;
+
+class Pallumo_Skill2_Step_1 : public RuledStep<SwordThrowStep, kSkillTwoRules> {};
+class Pallumo_Skill2_Step_2 : public RuledStep<SwordFlightStep, kSkillTwoRules> {};
+class Pallumo_Skill2_Step_3 : public RuledStep<SwordImpactStep, kSkillTwoRules> {};
+class Pallumo_Skill2_Step_4 : public RuledStep<SwordSecondImpactStep, kSkillTwoRules> {};
 
 }  // namespace kage

@@ -1,7 +1,5 @@
 #include "combat/ranged_steps.h"
 
-#include <cmath>
-
 #include "combat/client_battle_manager.h"
 #include "combat/step_helpers.h"
 #include "combat/step_text.h"
@@ -15,18 +13,10 @@ namespace kage {
 
 namespace {
 
-float Finite(float value) { return std::isfinite(value) ? value : 0; }
-
 // The hit report of a ranged step: the server decides which units the projectile met.
 void ReportRangedHit(ISkillStep& step) {
     ClientBattleManager::Instance()->SendSpecialSkill2Server(step.mSkillId, ObjID::zero, Vector3{}, step.SkillIndex);
     step.PlayActionPoint(-1);
-}
-
-void Advance(const Ref<SceneObject>& effect, float length) {
-    if (!effect) return;
-    const Ref<SceneTransform> t = effect->Transform();
-    t->SetPosition(t->Position() + t->Forward() * length);
 }
 
 // Turns the projectile at the unit, when there is one with a place.
@@ -39,34 +29,17 @@ void AimAt(const Ref<SceneObject>& effect, const Ref<IUnitObject>& target) {
 
 }  // namespace
 
-// ---- Remote1
+// ---- Remote1 and Remote2
 
-void Common_Skill_Remote1::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
+void StraightFlightStep::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
     ISkillStep::OnInit(sender, skillId, step);
-    mCompleteTime = 0;
     // Without its rows the step requests nothing and ends at its first tick.
-    if (!mStepInfo || !mStepParamInfo) return;
-    mCompleteTime = Finite(mStepParamInfo->ExuteTime);
-    mFlySpeed = Finite(mStepParamInfo->mFlySpeed) / StepFrameRate();
+    if (!InitFlight()) return;
     mTrans = ModelEmitPoint(Sender, mStepParamInfo->mEmit);
     PlayEffect();
 }
 
-void Common_Skill_Remote1::PlayEffect() {
-    PlayOwnedEffect(*this, mStepInfo->mSkillEffect,
-                    [](Common_Skill_Remote1& step, Ref<SceneObject> object) { step.LoadEffectComplete(object); });
-}
-
-void Common_Skill_Remote1::LoadEffectComplete(Ref<SceneObject> object) {
-    if (!object) return;
-    mKept.Keep(object);
-    mEffect = object;
-    if (!mTrans) return;
-    mEffect->Transform()->SetPosition(mTrans->Position());
-    if (Sender) mEffect->Transform()->SetRotation(Sender->Rotation());
-}
-
-void Common_Skill_Remote1::OnUpdate() {
+void StraightFlightStep::OnUpdate() {
     ISkillStep::OnUpdate();
     if (IsPooled) return;
     if (mEffect && IsRoleCaster(Sender)) ReportRangedHit(*this);
@@ -77,83 +50,50 @@ void Common_Skill_Remote1::OnUpdate() {
     Fly();
 }
 
-void Common_Skill_Remote1::Fly() { Advance(mEffect, mFlySpeed); }
+void StraightFlightStep::OnDestroy() {
+    if (IsPooled) return;
+    ISkillStep::OnDestroy();
+    EndFlight();
+    mTrans = nullptr;
+}
+
+bool Common_Skill_Remote1::LoadEffectComplete(Ref<SceneObject> object) {
+    if (!FlightStep::LoadEffectComplete(object) || !mTrans) return false;
+    mEffect->Transform()->SetPosition(mTrans->Position());
+    if (Sender) mEffect->Transform()->SetRotation(Sender->Rotation());
+    return true;
+}
 
 void Common_Skill_Remote1::OnDestroy() {
     if (IsPooled) return;
-    ISkillStep::OnDestroy();
-    mKept.GiveBack();
-    mEffect = nullptr;
-    mCompleteTime = 0;
-    mFlySpeed = 0;
+    StraightFlightStep::OnDestroy();
     mIndex = 0;
-    mTrans = nullptr;
 }
 
-// ---- Remote2
-
-void Common_Skill_Remote2::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
-    ISkillStep::OnInit(sender, skillId, step);
-    mCompleteTime = 0;
-    if (!mStepInfo || !mStepParamInfo) return;
-    mCompleteTime = Finite(mStepParamInfo->ExuteTime);
-    mFlySpeed = Finite(mStepParamInfo->mFlySpeed) / StepFrameRate();
-    mTrans = ModelEmitPoint(Sender, mStepParamInfo->mEmit);
-    PlayEffect();
-}
-
-void Common_Skill_Remote2::PlayEffect() {
-    PlayOwnedEffect(*this, mStepInfo->mSkillEffect,
-                    [](Common_Skill_Remote2& step, Ref<SceneObject> object) { step.LoadEffectComplete(object); });
-}
-
-void Common_Skill_Remote2::LoadEffectComplete(Ref<SceneObject> object) {
-    if (!object) return;
-    mKept.Keep(object);
-    mEffect = object;
-    if (!mTrans) return;
+bool Common_Skill_Remote2::LoadEffectComplete(Ref<SceneObject> object) {
+    if (!FlightStep::LoadEffectComplete(object) || !mTrans) return false;
     mEffect->Transform()->SetPosition(mTrans->Position());
     mEffect->Transform()->SetRotation(mTrans->Rotation());
     AimAt(mEffect, mForwardTarget);
+    return true;
 }
-
-void Common_Skill_Remote2::OnUpdate() {
-    ISkillStep::OnUpdate();
-    if (IsPooled) return;
-    if (mEffect && IsRoleCaster(Sender)) ReportRangedHit(*this);
-    if (mTime >= mCompleteTime) {
-        RemoveSelf();
-        return;
-    }
-    Fly();
-}
-
-void Common_Skill_Remote2::Fly() { Advance(mEffect, mFlySpeed); }
 
 void Common_Skill_Remote2::OnDestroy() {
     if (IsPooled) return;
-    ISkillStep::OnDestroy();
-    mKept.GiveBack();
-    mEffect = nullptr;
-    mCompleteTime = 0;
-    mFlySpeed = 0;
+    StraightFlightStep::OnDestroy();
     mForwardTarget = nullptr;
-    mTrans = nullptr;
 }
 
 // ---- Remote3
 
 void Common_Skill_Remote3::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
     ISkillStep::OnInit(sender, skillId, step);
-    mCompleteTime = 0;
     mStage = 1;
-    if (!mStepInfo || !mStepParamInfo) return;
+    if (!InitFlight()) return;
     const SkillStepParamInfo& param = *mStepParamInfo;
     mRange = StepInt(param.RangeParam);
-    mCompleteTime = Finite(param.ExuteTime);
-    mFlySpeed = Finite(param.mFlySpeed) / StepFrameRate();
     mTrans = ModelEmitPoint(Sender, param.mEmit);
-    mNextStepTime = Finite(param.NextStepTime);
+    mNextStepTime = StepSeconds(param.NextStepTime);
     if (IsRoleCaster(Sender)) {
         if (const std::optional<TimedShake> shake = ParseShakeCamera(param.ShakeCamera)) mShakeId = shake->shakeId;
     }
@@ -176,22 +116,13 @@ void Common_Skill_Remote3::PlayEffect() {
     });
 }
 
-void Common_Skill_Remote3::LoadEffectComplete(Ref<SceneObject> object) {
-    if (!object) return;
-    mKept.Keep(object);
-    mEffect = object;
-}
-
 void Common_Skill_Remote3::PlayEffect1() {
     PlayOwnedEffect(*this, mStepInfo->mSkillEffect1,
                     [](Common_Skill_Remote3& step, Ref<SceneObject> object) { step.LoadEffectComplete1(object); });
 }
 
 void Common_Skill_Remote3::LoadEffectComplete1(Ref<SceneObject> object) {
-    if (!object) return;
-    mKept.Keep(object);
-    mEffect = object;
-    if (!mTrans) return;
+    if (!LoadEffectComplete(object) || !mTrans) return;
     mEffect->Transform()->SetPosition(mTrans->Position());
     mEffect->Transform()->SetRotation(mTrans->Rotation());
     AimAt(mEffect, mFollowTarget);
@@ -218,8 +149,7 @@ void Common_Skill_Remote3::OnUpdate() {
     if (!mNextPlayed && mTime > mNextStepTime) {
         mNextPlayed = true;
         mStage = 2;
-        mKept.GiveBack();
-        mEffect = nullptr;
+        GiveBackEffect();
         PlayEffect1();
     }
     if (mTime >= mCompleteTime) {
@@ -247,17 +177,14 @@ void Common_Skill_Remote3::Fly() {
         }
         AimAt(mEffect, mFollowTarget);
     }
-    Advance(mEffect, mFlySpeed);
+    FlightStep::Fly();
 }
 
 void Common_Skill_Remote3::OnDestroy() {
     if (IsPooled) return;
     ISkillStep::OnDestroy();
-    mKept.GiveBack();
-    mEffect = nullptr;
+    EndFlight();
     if (const Ref<SceneObject> extra = std::exchange(mEffect1, nullptr)) KeptEffect::GiveBackLate(extra);
-    mCompleteTime = 0;
-    mFlySpeed = 0;
     mNextStepTime = 0;
     mShakeId = 0;
     mShakePlayed = false;

@@ -8,8 +8,7 @@
 
 #include "base/math.h"
 #include "base/ref.h"
-#include "combat/area_steps.h"
-#include "combat/skill_step.h"
+#include "combat/flight_step.h"
 
 namespace kage {
 
@@ -17,58 +16,48 @@ class IUnitObject;
 class SceneObject;
 class SceneTransform;
 
-class Common_Skill_Remote1 : public ISkillStep {
+// What Remote1 and Remote2 share: the projectile leaves the emit point and reports every frame of the local player's
+// cast while it exists.
+class StraightFlightStep : public FlightStep {
 public:
     void OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) override;
     void OnUpdate() override;
     void OnDestroy() override;
 
-    float mCompleteTime = 0;
-    // Flight length a frame.
-    float mFlySpeed = 0;
-    Ref<SceneObject> mEffect;
-    // Not read by the step.
-    int mIndex = 0;
     // The emit point; none when the model lacks it.
     Ref<SceneTransform> mTrans;
-
-private:
-    void PlayEffect();
-    void LoadEffectComplete(Ref<SceneObject> object);
-    void Fly();
-
-    KeptEffect mKept;
 };
 
-class Common_Skill_Remote2 : public ISkillStep {
+class Common_Skill_Remote1 : public StraightFlightStep {
 public:
-    void OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) override;
-    void OnUpdate() override;
     void OnDestroy() override;
 
-    float mCompleteTime = 0;
-    float mFlySpeed = 0;
+    // Not read by the step.
+    int mIndex = 0;
+
+protected:
+    // Along the caster's facing.
+    bool LoadEffectComplete(Ref<SceneObject> object) override;
+};
+
+class Common_Skill_Remote2 : public StraightFlightStep {
+public:
+    void OnDestroy() override;
+
     // The unit the projectile is aimed at as it leaves; handed in by the runner.
     Ref<IUnitObject> mForwardTarget;
-    Ref<SceneObject> mEffect;
-    Ref<SceneTransform> mTrans;
 
-private:
-    void PlayEffect();
-    void LoadEffectComplete(Ref<SceneObject> object);
-    void Fly();
-
-    KeptEffect mKept;
+protected:
+    // At the unit, or along the emit point's facing without one.
+    bool LoadEffectComplete(Ref<SceneObject> object) override;
 };
 
-class Common_Skill_Remote3 : public ISkillStep {
+class Common_Skill_Remote3 : public FlightStep {
 public:
     void OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) override;
     void OnUpdate() override;
     void OnDestroy() override;
 
-    float mCompleteTime = 0;
-    float mFlySpeed = 0;
     // When the second stage's projectile replaces the first.
     float mNextStepTime = 0;
     // Played once at the hit or the end; the local player's casts only.
@@ -78,8 +67,7 @@ public:
     Ref<IUnitObject> mFollowTarget;
     // How near the target counts as a hit.
     int mRange = 0;
-    // The projectile of the current stage.
-    Ref<SceneObject> mEffect;
+    // mEffect is the projectile of the current stage.
     // A second slot that nothing fills; given back at the end if something did.
     Ref<SceneObject> mEffect1;
     Ref<SceneTransform> mTrans;
@@ -87,16 +75,12 @@ public:
 private:
     void PlayAction();
     void PlayEffect();
-    void LoadEffectComplete(Ref<SceneObject> object);
     void PlayEffect1();
     void LoadEffectComplete1(Ref<SceneObject> object);
     void PlayEffect2(Vector3 position);
     void PlayShake();
-    // The hit report, the end effect and the end.
-    void Finish();
     void Fly();
 
-    KeptEffect mKept;
     // Which stage's projectile the step waits for; a load of the other stage arriving late goes back at once.
     int mStage = 0;
 };

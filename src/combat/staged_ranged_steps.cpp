@@ -1,7 +1,5 @@
 #include "combat/staged_ranged_steps.h"
 
-#include <cmath>
-
 #include "combat/client_battle_manager.h"
 #include "combat/step_helpers.h"
 #include "combat/step_text.h"
@@ -14,14 +12,6 @@
 namespace kage {
 
 namespace {
-
-float Finite(float value) { return std::isfinite(value) ? value : 0; }
-
-void Advance(const Ref<SceneObject>& effect, float length) {
-    if (!effect) return;
-    const Ref<SceneTransform> t = effect->Transform();
-    t->SetPosition(t->Position() + t->Forward() * length);
-}
 
 void ForcePlay(const ISkillStep& step) {
     if (step.Sender && step.Sender->AnimatorComponent && step.mStepInfo) {
@@ -38,8 +28,8 @@ void Common_Skill_Remote4_Step_1::OnInit(Ref<IUnitObject> sender, int64_t skillI
     mCompleteTime = 0;
     // Without its rows the wind-up shows nothing and ends at its first tick, so the chain ends there.
     if (!mStepInfo || !mStepParamInfo) return;
-    mNextStepTime = Finite(mStepParamInfo->NextStepTime);
-    mCompleteTime = Finite(mStepParamInfo->ExuteTime);
+    mNextStepTime = StepSeconds(mStepParamInfo->NextStepTime);
+    mCompleteTime = StepSeconds(mStepParamInfo->ExuteTime);
     if (const std::optional<TimedShake> shake = ParseShakeCamera(mStepParamInfo->ShakeCamera)) {
         mShakeTime = shake->time;
         mShakeId = shake->shakeId;
@@ -95,29 +85,30 @@ void Common_Skill_Remote4_Step_1::OnDestroy() {
     mShakePlayed = false;
 }
 
-// ---- Remote4 projectile
+// ---- The projectiles
 
-void Common_Skill_Remote4_Step_2::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
+void StagedFlightStep::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
     ISkillStep::OnInit(sender, skillId, step);
-    mCompleteTime = 0;
-    if (!mStepInfo || !mStepParamInfo) return;
+    if (!InitFlight()) return;
     mRangeId = StepInt(mStepParamInfo->RangeParam);
-    mCompleteTime = Finite(mStepParamInfo->ExuteTime);
-    mFlySpeed = Finite(mStepParamInfo->mFlySpeed) / StepFrameRate();
     PlayEffect();
 }
 
-void Common_Skill_Remote4_Step_2::PlayEffect() {
-    PlayOwnedEffect(*this, mStepInfo->mSkillEffect, [](Common_Skill_Remote4_Step_2& step, Ref<SceneObject> object) {
-        step.LoadEffectComplete(object);
-    });
+bool StagedFlightStep::ProjectileCame() {
+    if (mEffect) return true;
+    // A projectile that never comes must not keep the step alive: it ends at its time, handing nothing on.
+    if (mTime >= mCompleteTime) RemoveSelf();
+    return false;
 }
 
-void Common_Skill_Remote4_Step_2::LoadEffectComplete(Ref<SceneObject> object) {
-    if (!object) return;
-    mKept.Keep(object);
-    mEffect = object;
+void StagedFlightStep::OnDestroy() {
+    if (IsPooled) return;
+    ISkillStep::OnDestroy();
+    EndFlight();
+    mRangeId = 0;
 }
+
+// ---- Remote4 projectile
 
 void Common_Skill_Remote4_Step_2::PlayNext() {
     const Vector3 at = mEffect->Transform()->Position();
@@ -130,12 +121,7 @@ void Common_Skill_Remote4_Step_2::PlayNext() {
 
 void Common_Skill_Remote4_Step_2::OnUpdate() {
     ISkillStep::OnUpdate();
-    if (IsPooled) return;
-    if (!mEffect) {
-        // A projectile that never comes must not keep the step alive: it ends at its time, handing nothing on.
-        if (mTime >= mCompleteTime) RemoveSelf();
-        return;
-    }
+    if (IsPooled || !ProjectileCame()) return;
     if (IsRoleCaster(Sender)) {
         Receiver = nullptr;
         if (CheckTarget(mEffect->Transform()->Position(), mRangeId)) {
@@ -153,18 +139,6 @@ void Common_Skill_Remote4_Step_2::OnUpdate() {
     Fly();
 }
 
-void Common_Skill_Remote4_Step_2::Fly() { Advance(mEffect, mFlySpeed); }
-
-void Common_Skill_Remote4_Step_2::OnDestroy() {
-    if (IsPooled) return;
-    ISkillStep::OnDestroy();
-    mKept.GiveBack();
-    mEffect = nullptr;
-    mCompleteTime = 0;
-    mFlySpeed = 0;
-    mRangeId = 0;
-}
-
 // ---- Remote4 impact
 
 void Common_Skill_Remote4_Step_3::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
@@ -174,7 +148,7 @@ void Common_Skill_Remote4_Step_3::OnInit(Ref<IUnitObject> sender, int64_t skillI
     mSendTime.Clear();
     mRangeIndex = 0;
     if (!mStepInfo || !mStepParamInfo) return;
-    mCompleteTime = Finite(mStepParamInfo->ExuteTime);
+    mCompleteTime = StepSeconds(mStepParamInfo->ExuteTime);
     ParseSendTimes(mStepParamInfo->mSendTime, mSendTime);
     PlayEffect();
 }
@@ -207,37 +181,15 @@ void Common_Skill_Remote4_Step_3::OnDestroy() {
 // ---- Remote5 projectile
 
 void Common_Skill_Remote5_Step_2::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
-    ISkillStep::OnInit(sender, skillId, step);
-    mCompleteTime = 0;
     mSendTime.Clear();
     mRangeIndex = 0;
-    if (!mStepInfo || !mStepParamInfo) return;
-    mRangeId = StepInt(mStepParamInfo->RangeParam);
-    mCompleteTime = Finite(mStepParamInfo->ExuteTime);
-    mFlySpeed = Finite(mStepParamInfo->mFlySpeed) / StepFrameRate();
-    ParseSendTimes(mStepParamInfo->mSendTime, mSendTime);
-    PlayEffect();
-}
-
-void Common_Skill_Remote5_Step_2::PlayEffect() {
-    PlayOwnedEffect(*this, mStepInfo->mSkillEffect, [](Common_Skill_Remote5_Step_2& step, Ref<SceneObject> object) {
-        step.LoadEffectComplete(object);
-    });
-}
-
-void Common_Skill_Remote5_Step_2::LoadEffectComplete(Ref<SceneObject> object) {
-    if (!object) return;
-    mKept.Keep(object);
-    mEffect = object;
+    StagedFlightStep::OnInit(sender, skillId, step);
+    if (mStepInfo && mStepParamInfo) ParseSendTimes(mStepParamInfo->mSendTime, mSendTime);
 }
 
 void Common_Skill_Remote5_Step_2::OnUpdate() {
     ISkillStep::OnUpdate();
-    if (IsPooled) return;
-    if (!mEffect) {
-        if (mTime >= mCompleteTime) RemoveSelf();
-        return;
-    }
+    if (IsPooled || !ProjectileCame()) return;
     if (IsRoleCaster(Sender) && ReportDue(mSendTime, mRangeIndex, mTime)) {
         const Vector3 at = mEffect->Transform()->Position();
         if (CheckTarget(at, mRangeId) && Receiver) {
@@ -253,16 +205,9 @@ void Common_Skill_Remote5_Step_2::OnUpdate() {
     Fly();
 }
 
-void Common_Skill_Remote5_Step_2::Fly() { Advance(mEffect, mFlySpeed); }
-
 void Common_Skill_Remote5_Step_2::OnDestroy() {
     if (IsPooled) return;
-    ISkillStep::OnDestroy();
-    mKept.GiveBack();
-    mEffect = nullptr;
-    mCompleteTime = 0;
-    mFlySpeed = 0;
-    mRangeId = 0;
+    StagedFlightStep::OnDestroy();
     mSendTime.Clear();
     mRangeIndex = 0;
 }

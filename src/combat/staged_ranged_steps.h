@@ -8,8 +8,7 @@
 #include "base/list.h"
 #include "base/math.h"
 #include "base/ref.h"
-#include "combat/area_steps.h"
-#include "combat/skill_step.h"
+#include "combat/flight_step.h"
 #include "net/transport/obj_id.h"
 
 namespace kage {
@@ -37,25 +36,27 @@ protected:
     virtual void PlayNext();
 };
 
-class Common_Skill_Remote4_Step_2 : public ISkillStep {
+// What the projectiles of both chains share: a hit shape, no emit point, and an end at the execute time, handing
+// nothing on, when the projectile never comes.
+class StagedFlightStep : public FlightStep {
 public:
     void OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) override;
-    void OnUpdate() override;
     void OnDestroy() override;
 
     int mRangeId = 0;
-    Ref<SceneObject> mEffect;
-    float mCompleteTime = 0;
-    float mFlySpeed = 0;
+
+protected:
+    // Whether the projectile has come; until it does the step only waits for its end, and ends there.
+    bool ProjectileCame();
+};
+
+class Common_Skill_Remote4_Step_2 : public StagedFlightStep {
+public:
+    void OnUpdate() override;
 
 private:
-    void PlayEffect();
-    void LoadEffectComplete(Ref<SceneObject> object);
     // Hands over to the impact at the projectile's place, with the unit hit or none.
     void PlayNext();
-    void Fly();
-
-    KeptEffect mKept;
 };
 
 class Common_Skill_Remote4_Step_3 : public ISkillStep {
@@ -82,25 +83,14 @@ protected:
     void PlayNext() override;
 };
 
-class Common_Skill_Remote5_Step_2 : public ISkillStep {
+class Common_Skill_Remote5_Step_2 : public StagedFlightStep {
 public:
     void OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) override;
     void OnUpdate() override;
     void OnDestroy() override;
 
-    int mRangeId = 0;
-    Ref<SceneObject> mEffect;
-    float mCompleteTime = 0;
-    float mFlySpeed = 0;
     List<float> mSendTime;
     int mRangeIndex = 0;
-
-private:
-    void PlayEffect();
-    void LoadEffectComplete(Ref<SceneObject> object);
-    void Fly();
-
-    KeptEffect mKept;
 };
 
 }  // namespace kage

@@ -8,6 +8,7 @@
 #include "app/tools/game_tools.h"
 #include "base/any.h"
 #include "combat/client_battle_manager.h"
+#include "combat/skill_component.h"
 #include "config/combat/skill_data.h"
 #include "config/combat/skill_presentation_rows.h"
 #include "engine/core/engine.h"
@@ -43,6 +44,18 @@ void ReportAreaHit(const ISkillStep& step) {
     ClientBattleManager::Instance()->SendSpecialSkill2Server(step.mSkillId, ObjID::zero, Vector3{}, step.SkillIndex);
 }
 
+void RunReportSchedule(ISkillStep& step, const List<float>& times, int& index) {
+    if (!IsRoleCaster(step.Sender) || !ReportDue(times, index, step.mTime)) return;
+    ReportAreaHit(step);
+    step.PlayActionPoint(index);
+    ++index;
+}
+
+void SyncMovementComplete(const ISkillStep& step) {
+    if (step.Sender && step.Sender->SkillComponent) step.Sender->SkillComponent->OnSkillMovementCompleteCallback();
+    ClientBattleManager::Instance()->SendSpecialSkillSycState2Server(step.mSkillId, step.SkillIndex);
+}
+
 bool HasStepEffect(int effectId) { return effectId != 0 && SkillData::GetSkillEffectInfo(effectId); }
 
 Ref<SceneTransform> ModelEmitPoint(const Ref<IUnitObject>& caster, std::string_view path) {
@@ -67,10 +80,12 @@ void StartHitSchedule(std::string_view hurtParams, List<std::string>& entries, s
 
 float StepSeconds(float seconds) { return std::isfinite(seconds) ? seconds : 0; }
 
-std::string StepEffectPath(const SkillEffectInfo& row) {
+std::string StepEffectPath(const SkillEffectInfo& row, bool qualityForSkillRowsOnly) {
     std::string path = ResourcesDefine::GetSkillEffectPath();
-    if (const Ref<PlayerPrefsManager> prefs = PlayerPrefsManager::Instance()) path += prefs->EffectQuality();
-    path += '/';
+    if (row.mIsSkill || !qualityForSkillRowsOnly) {
+        if (const Ref<PlayerPrefsManager> prefs = PlayerPrefsManager::Instance()) path += prefs->EffectQuality();
+        path += '/';
+    }
     path += row.mSkillEffectPath;
     return path;
 }
@@ -99,57 +114,82 @@ void TakeStepEffect(const std::string& path, const UseRef<ISkillStep>& use, bool
     resources->LoadAsset(path, complete, Any::Of(path), IResExtend::Prefab, true, true);
 }
 
-void HeldEffect::Hold(const Ref<SceneObject>& instance) {
-    if (object != instance) GiveBack();
-    object = instance;
+void TakeOwnStepEffect(ISkillStep& step, bool fromPool, StepEffectArrival arrive) {
+    if (!step.mStepInfo) return;
+    const Shared<SkillEffectInfo> row = SkillData::GetSkillEffectInfo(step.mStepInfo->mSkillEffect);
+    if (!row) return;
+    const UseRef<ISkillStep> use = step.Use();
+    TakeStepEffect(StepEffectPath(*row), use, fromPool, [use, arrive](Ref<SceneObject> instance, bool pooled) {
+        if (use) arrive(instance, pooled);
+    });
+}
+
+void HoldEffect(Ref<SceneObject>& slot, UseRef<ISkillEffect>& use, const Ref<SceneObject>& instance) {
+    if (slot != instance) GiveBackEffect(slot, use);
+    slot = instance;
     const Ref<ISkillEffect> effect = instance ? instance->GetComponent<ISkillEffect>() : nullptr;
     use = UseRef<ISkillEffect>(effect.Get());
 }
 
-bool HeldEffect::Owned() const { return object && (!use.Object() || use); }
+bool OwnsEffect(const Ref<SceneObject>& slot, const UseRef<ISkillEffect>& use) {
+    return slot && (!use.Object() || use);
+}
 
-void HeldEffect::GiveBack() {
-    const bool owned = Owned();
-    const Ref<SceneObject> held = object;
-    Drop();
+void GiveBackEffect(Ref<SceneObject>& slot, UseRef<ISkillEffect>& use) {
+    const bool owned = OwnsEffect(slot, use);
+    const Ref<SceneObject> held = slot;
+    DropEffect(slot, use);
     if (!owned) return;
     if (const Ref<PoolManager> pool = PoolManager::Instance()) pool->AddPool(held, false);
 }
 
-void HeldEffect::Drop() {
-    object = nullptr;
+void DropEffect(Ref<SceneObject>& slot, UseRef<ISkillEffect>& use) {
+    slot = nullptr;
     use = nullptr;
 }
 
+void HeldEffect::Hold(const Ref<SceneObject>& instance) { HoldEffect(object, use, instance); }
+bool HeldEffect::Owned() const { return OwnsEffect(object, use); }
+void HeldEffect::GiveBack() { GiveBackEffect(object, use); }
+void HeldEffect::Drop() { DropEffect(object, use); }
+
 void PlayModelPointEffect(const SkillEffectInfo& row, const Ref<IUnitObject>& caster, const UseRef<ISkillStep>& use,
-                          Delegate<void(Ref<SceneObject>)> placed) {
+                          Delegate<void(Ref<SceneObject>)> placed, ModelPointEffectRules rules) {
     if (!caster || !caster->ModelObject) return;
     const Ref<SceneTransform> point = GameDefine::GetModelPoint(caster->ModelObject->Transform(), row.mModelPoint);
     if (!point) return;
     const bool bandP = row.mBandPosition;
     const bool bandR = row.mBandRotation;
-    const StepEffectArrival arrive = [point, bandP, bandR, placed, use](Ref<SceneObject> instance, bool pooled) {
+    const StepEffectArrival arrive = [point, bandP, bandR, placed, use, rules](Ref<SceneObject> instance, bool pooled) {
         if (!point) {
             LogManager::LogError("LoadEffectComplete t null");
             if (!pooled) SceneObject::Destroy(instance);
             return;
         }
-        Ref<ISkillEffect> effect = instance->GetComponent<ISkillEffect>();
-        if (!effect) effect = instance->AddComponent<ISkillEffect>();
-        effect->ResetTime();
-        effect->SetDestroyTime(kModelPointEffectSeconds);
+        Ref<ISkillEffect> effect;
+        if (!rules.componentFromLoadOnly) {
+            effect = instance->GetOrAddComponent<ISkillEffect>();
+            effect->ResetTime();
+        } else if (!pooled) {
+            effect = instance->AddComponent<ISkillEffect>();
+        } else if ((effect = instance->GetComponent<ISkillEffect>())) {
+            effect->ResetTime();
+        }
+        if (effect) effect->SetDestroyTime(kModelPointEffectSeconds);
         instance->Transform()->SetPosition(point->Position());
         instance->Transform()->SetRotation(point->Rotation());
-        if (bandP) {
-            effect->SetBandTransform(point);
-            effect->SetBandP(true);
-            effect->SetBandR(bandR);
+        // A loaded instance that got a component of its own is bound by the one it came with, if any.
+        const Ref<ISkillEffect> bound = rules.componentFromLoadOnly ? instance->GetComponent<ISkillEffect>() : effect;
+        if (bound && bandP) {
+            bound->SetBandTransform(point);
+            bound->SetBandP(true);
+            bound->SetBandR(bandR);
         }
         if (pooled) GameTools::ResumeEffect(instance->Transform());
         // A late instance is still placed, and its lifetime returns it; the ended use does not take it.
-        if (!use.Object() || use) placed(instance);
+        if (placed && (!use.Object() || use)) placed(instance);
     };
-    TakeStepEffect(StepEffectPath(row), nullptr, true, arrive);
+    TakeStepEffect(StepEffectPath(row, rules.qualityForSkillRowsOnly), nullptr, true, arrive);
 }
 
 }  // namespace kage

@@ -33,6 +33,11 @@ float StepFrameRate();
 bool ReportDue(const List<float>& times, int index, float now);
 // The hit report of an area step: the server resolves the area, so no unit and no point go with it.
 void ReportAreaHit(const ISkillStep& step);
+// For the local player's cast: the area hit report of the next due report time and its hit-stop, with the time's
+// index as hurt index. At most one an update.
+void RunReportSchedule(ISkillStep& step, const List<float>& times, int& index);
+// The local player reached the strike of a chain: its skill movement stops and the server hears of the new step.
+void SyncMovementComplete(const ISkillStep& step);
 
 // Plays the shake once, on the first call at or after its time. A time of 0 or less never plays.
 void PlayTimedShake(ISkillStep& step, const std::optional<TimedShake>& shake, bool& played);
@@ -84,15 +89,19 @@ inline bool RowsMissing(const ISkillStep& step) { return !step.mStepInfo || !ste
 // A step time read from a table; one that is no number is 0, so the step cannot wait for it for ever.
 float StepSeconds(float seconds);
 
-// The path of a step's own effect of `row`: the effect root, the player's effect quality, then the row's path. It is
-// also the key of the instance's pool list.
-std::string StepEffectPath(const SkillEffectInfo& row);
+// The path of a step's own effect of `row`: the effect root, the player's effect quality folder (only for a row marked
+// as a skill effect when `qualityForSkillRowsOnly`), then the row's path. It is also the key of the instance's pool
+// list.
+std::string StepEffectPath(const SkillEffectInfo& row, bool qualityForSkillRowsOnly = false);
 // Receives an instance of a step's own effect, detached from any parent; `pooled` when it came from the pool.
 using StepEffectArrival = Delegate<void(Ref<SceneObject> instance, bool pooled)>;
 // An instance of `path` for the use `use`: with `fromPool` a pooled one at once, within this call; otherwise the
 // template is loaded and an instance made, named after the path. A load that completes after the use has ended
 // makes no instance and calls nothing; a null use guards nothing.
 void TakeStepEffect(const std::string& path, const UseRef<ISkillStep>& use, bool fromPool, StepEffectArrival arrive);
+// The same for the step row's first effect, arriving only while this use of `step` runs; nothing without the row or
+// its effect row.
+void TakeOwnStepEffect(ISkillStep& step, bool fromPool, StepEffectArrival arrive);
 
 // An effect instance that a step holds and gives back to the pool. An instance that carries an ISkillEffect is held
 // for that effect's use, so one that went back by itself at the end of its lifetime, and may play for someone else
@@ -108,13 +117,30 @@ struct NO_SCRIPT HeldEffect {
     void Drop();
 };
 
+// The same for a step whose scripts see the instance in a member of its own, with the use kept beside it.
+void HoldEffect(Ref<SceneObject>& slot, UseRef<ISkillEffect>& use, const Ref<SceneObject>& instance);
+bool OwnsEffect(const Ref<SceneObject>& slot, const UseRef<ISkillEffect>& use);
+// Gives the slot's instance back to the pool, when it is still the slot's, and empties the slot.
+void GiveBackEffect(Ref<SceneObject>& slot, UseRef<ISkillEffect>& use);
+void DropEffect(Ref<SceneObject>& slot, UseRef<ISkillEffect>& use);
+
 // Seconds that an instance placed by a step at a model point lives when no step gives it back sooner.
 constexpr float kModelPointEffectSeconds = 10;
+
+// Where the chains that place effects at model points differ.
+struct NO_SCRIPT ModelPointEffectRules {
+    // The effect path has the quality folder only for rows marked as skill effects.
+    bool qualityForSkillRowsOnly = false;
+    // A pooled instance keeps the effect component it has, and plays unbound without one; a loaded one gets a
+    // component of its own. Otherwise each instance finds or gets one, and its time is reset.
+    bool componentFromLoadOnly = false;
+};
+
 // Plays `row` as a step's own effect at its model point on the caster's model, following it as the row says, with
-// a lifetime of kModelPointEffectSeconds. `placed` receives the instance, within this call for a pooled one; a load
-// that completes after `use` has ended leaves the instance to its lifetime. Without the point nothing plays.
+// a lifetime of kModelPointEffectSeconds. `placed`, if any, receives the instance, within this call for a pooled one; a
+// load that completes after `use` has ended leaves the instance to its lifetime. Without the point nothing plays.
 void PlayModelPointEffect(const SkillEffectInfo& row, const Ref<IUnitObject>& caster, const UseRef<ISkillStep>& use,
-                          Delegate<void(Ref<SceneObject>)> placed);
+                          Delegate<void(Ref<SceneObject>)> placed, ModelPointEffectRules rules = {});
 
 // Starts `next` as the next step of the chain for `from`: the same caster, skill and cast index, step number
 // `stepNumber`; `prepare` runs before its start, for what the chain hands on. Marks `from` as having handed over.
@@ -147,18 +173,27 @@ Shared<T> StartSuccessor(ISkillStep& from) {
     return StartSuccessor<T>(from, [](T&) {});
 }
 
-// Ends every other running step of class T that `step`'s caster started: a wind-up that waits for an animator state
-// is stale once the same caster begins the same kind again.
-template <class T>
-void EndStaleSteps(const ISkillStep& step) {
+// Ends every other running step that `step`'s caster started and that `stale` picks, by `end` (a removal from the
+// runner when none is given): a wind-up that waits for an animator state is stale once the same caster begins the
+// same kind again.
+template <class Stale, class End>
+void EndStaleSteps(const ISkillStep& step, Stale stale, End end) {
     const Ref<EffectManager> runner = EffectManager::Instance();
     if (!runner || !step.Sender) return;
     for (int index = runner->SkillSteps().Count() - 1; index >= 0; --index) {
         if (index >= runner->SkillSteps().Count()) continue;
         const Shared<ISkillStep> other = runner->SkillSteps()[index];
         if (other.Get() == &step || other->IsPooled || other->Sender.Get() != step.Sender.Get()) continue;
-        if (other.template As<T>()) runner->RemoveSkillStep(other);
+        if (stale(other)) end(other);
     }
+}
+// The same for the steps of class T.
+template <class T>
+void EndStaleSteps(const ISkillStep& step) {
+    const Ref<EffectManager> runner = EffectManager::Instance();
+    EndStaleSteps(
+        step, [](const Shared<ISkillStep>& other) { return static_cast<bool>(other.template As<T>()); },
+        [&runner](const Shared<ISkillStep>& other) { runner->RemoveSkillStep(other); });
 }
 
 }  // namespace kage

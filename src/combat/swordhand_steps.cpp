@@ -22,11 +22,6 @@ constexpr int kPathResolution = 10;
 
 bool HasRow(int effectId) { return SkillData::GetSkillEffectInfo(effectId) != nullptr; }
 
-template <class T>
-Shared<ISkillStep> TakeStep() {
-    return ISkillStep::Take<T>();
-}
-
 }  // namespace
 
 // ---- The throw
@@ -130,13 +125,8 @@ void SwordFlightStep::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step)
 }
 
 void SwordFlightStep::PlayEffect() {
-    if (!mStepInfo) return;
-    const Shared<SkillEffectInfo> row = SkillData::GetSkillEffectInfo(mStepInfo->mSkillEffect);
-    if (!row) return;
-    const UseRef<SwordFlightStep> use(this);
-    TakeStepEffect(StepEffectPath(*row), Use(), true, [use](Ref<SceneObject> instance, bool pooled) {
-        if (use) use->LoadEffectComplete(instance, pooled);
-    });
+    TakeOwnStepEffect(*this, true,
+                      [this](Ref<SceneObject> instance, bool pooled) { LoadEffectComplete(instance, pooled); });
 }
 
 void SwordFlightStep::LoadEffectComplete(Ref<SceneObject> o, bool pooled) {
@@ -232,19 +222,7 @@ void SwordFlightStep::OnDestroy() {
 
 void SwordImpactStep::StartImpact(Ref<IUnitObject> sender, int64_t skillId, int step) {
     ISkillStep::OnInit(sender, skillId, step);
-    mCompleteTime = mShakeTime = 0;
-    mShakeId = 0;
-    mShakePlayed = false;
-    mParamsList.Clear();
-    mCurrentParam.clear();
-    if (mStepParamInfo) {
-        mCompleteTime = StepSeconds(mStepParamInfo->ExuteTime);
-        StartHitSchedule(mStepParamInfo->HurtParams, mParamsList, mCurrentParam);
-        if (const std::optional<TimedShake> shake = ParseShakeCamera(mStepParamInfo->ShakeCamera)) {
-            mShakeTime = shake->time;
-            mShakeId = shake->shakeId;
-        }
-    }
+    StartHits();
     PlayAudio();
 }
 
@@ -259,18 +237,6 @@ void SwordImpactStep::PlayEffect() {
     effects->PlayEffect(Sender, mPos, mStepInfo->mSkillEffect, nullptr, false);
 }
 
-void SwordImpactStep::Hurt(int, int, int rangeId, int) {
-    if (!CheckTarget(mPos, rangeId)) return;
-    for (const Ref<IUnitObject>& unit : List<Ref<IUnitObject>>(mTargets)) {
-        if (unit && unit->FightComponent) unit->Turn2Target(mPos);
-    }
-}
-
-void SwordImpactStep::RunHits() {
-    RunHitSchedule(*this, mParamsList, mCurrentParam, TimedShake{mShakeTime, mShakeId}, mShakePlayed,
-                   [this](const HurtEntry& entry) { Hurt(entry.step, entry.damage, entry.rangeId, entry.effectId); });
-}
-
 void SwordImpactStep::OnUpdate() {
     ISkillStep::OnUpdate();
     if (IsPooled) return;
@@ -282,11 +248,7 @@ void SwordImpactStep::OnUpdate() {
 void SwordImpactStep::OnDestroy() {
     if (IsPooled) return;
     ISkillStep::OnDestroy();
-    mParamsList.Clear();
-    mCompleteTime = mShakeTime = 0;
-    mShakeId = 0;
-    mShakePlayed = false;
-    mCurrentParam.clear();
+    EndHits();
 }
 
 void SwordSecondImpactStep::OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) {
@@ -295,13 +257,8 @@ void SwordSecondImpactStep::OnInit(Ref<IUnitObject> sender, int64_t skillId, int
 }
 
 void SwordSecondImpactStep::PlayEffect() {
-    if (!mStepInfo) return;
-    const Shared<SkillEffectInfo> row = SkillData::GetSkillEffectInfo(mStepInfo->mSkillEffect);
-    if (!row) return;
-    const UseRef<SwordSecondImpactStep> use(this);
-    TakeStepEffect(StepEffectPath(*row), Use(), true, [use](Ref<SceneObject> instance, bool pooled) {
-        if (use) use->LoadEffectComplete(instance, pooled);
-    });
+    TakeOwnStepEffect(*this, true,
+                      [this](Ref<SceneObject> instance, bool pooled) { LoadEffectComplete(instance, pooled); });
 }
 
 void SwordSecondImpactStep::LoadEffectComplete(Ref<SceneObject> o, bool pooled) {
@@ -344,23 +301,13 @@ void SwordSecondImpactStep::OnDestroy() {
     mEffect = nullptr;
 }
 
-// ---- The swordhand family: started by the runner, every step from the free lists.
+// ---- The swordhand family
 
-namespace {
-const SwordChainRules& SwordhandRules() {
-    static const SwordChainRules rules{
-        .endsWithoutAnimator = false,
-        .takeFlight = &TakeStep<Pallumo_Swordhand_Step_2>,
-        .takeImpact = &TakeStep<Pallumo_Swordhand_Step_3>,
-        .impactAfterSecond = &TakeStep<Pallumo_Swordhand_Step_3>,
-    };
-    return rules;
-}
-}  // namespace
-
-const SwordChainRules& Pallumo_Swordhand_Step_1::Rules() const { return SwordhandRules(); }
-const SwordChainRules& Pallumo_Swordhand_Step_2::Rules() const { return SwordhandRules(); }
-const SwordChainRules& Pallumo_Swordhand_Step_3::Rules() const { return SwordhandRules(); }
-const SwordChainRules& Pallumo_Swordhand_Step_4::Rules() const { return SwordhandRules(); }
+const SwordChainRules kSwordhandRules{
+    .endsWithoutAnimator = false,
+    .takeFlight = &TakeChainStep<Pallumo_Swordhand_Step_2>,
+    .takeImpact = &TakeChainStep<Pallumo_Swordhand_Step_3>,
+    .impactAfterSecond = &TakeChainStep<Pallumo_Swordhand_Step_3>,
+};
 
 }  // namespace kage

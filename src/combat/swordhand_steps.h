@@ -15,6 +15,8 @@
 #include "base/math.h"
 #include "base/ref.h"
 #include "base/shared.h"
+#include "combat/point_hits_step.h"
+#include "combat/ruled_step.h"
 #include "combat/skill_component.h"
 #include "combat/skill_step.h"
 #include "combat/step_helpers.h"
@@ -113,31 +115,19 @@ private:
 };
 
 // Step 3: the impact at mPos, with its hit schedule.
-class SwordImpactStep : public ISkillStep {
+// mPos is the impact point, set by whoever starts the step before its start.
+class SwordImpactStep : public PointHitsStep {
 public:
     void OnInit(Ref<IUnitObject> sender, int64_t skillId, int step) override;
     void OnUpdate() override;
     void OnDestroy() override;
 
     virtual void PlayEffect();
-    // One hit entry: the units in the hit shape around mPos that can fight turn to face it.
-    void Hurt(int step, int damage, int rangeId, int effectId);
-
-    // The impact point, set by whoever starts the step before its start.
-    Vector3 mPos;
-    float mCompleteTime = 0;
-    List<std::string> mParamsList;
-    std::string mCurrentParam;
-    float mShakeTime = 0;
-    int mShakeId = 0;
-    bool mShakePlayed = false;
 
 protected:
     virtual const SwordChainRules& Rules() const = 0;
     // The start that both impacts share, up to their effects.
     void StartImpact(Ref<IUnitObject> sender, int64_t skillId, int step);
-    // The hit schedule of an update.
-    void RunHits();
 };
 
 // Step 4: an impact of scripts' making, whose effect carries its own ten-second life; at its end an impact follows
@@ -157,21 +147,12 @@ private:
     HeldEffect mHeld;
 };
 
-class Pallumo_Swordhand_Step_1 : public SwordThrowStep {
-protected:
-    const SwordChainRules& Rules() const override;
-};
-class Pallumo_Swordhand_Step_2 : public SwordFlightStep {
-protected:
-    const SwordChainRules& Rules() const override;
-};
-class Pallumo_Swordhand_Step_3 : public SwordImpactStep {
-protected:
-    const SwordChainRules& Rules() const override;
-};
-class Pallumo_Swordhand_Step_4 : public SwordSecondImpactStep {
-protected:
-    const SwordChainRules& Rules() const override;
-};
+// The swordhand family: started by the runner, every step from the free lists.
+extern const SwordChainRules kSwordhandRules;
+
+class Pallumo_Swordhand_Step_1 : public RuledStep<SwordThrowStep, kSwordhandRules> {};
+class Pallumo_Swordhand_Step_2 : public RuledStep<SwordFlightStep, kSwordhandRules> {};
+class Pallumo_Swordhand_Step_3 : public RuledStep<SwordImpactStep, kSwordhandRules> {};
+class Pallumo_Swordhand_Step_4 : public RuledStep<SwordSecondImpactStep, kSwordhandRules> {};
 
 }  // namespace kage

@@ -10,6 +10,7 @@
 #include "combat/hero_chain_helpers.h"
 #include "combat/i_game_help.h"
 #include "combat/skill_component.h"
+#include "combat/step_helpers.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_transform.h"
@@ -93,7 +94,7 @@ TEST_F(HeroChainTest, TheGyrocoreChainCarriesItsBallToTheStrikeAndGivesItBackEig
     const Ref<SceneObject> ball = windUp->mEffect;
     ASSERT_TRUE(InPlay(ball));
     EXPECT_EQ(ball->Name(), "Prefab/Effect/Mid/E2");
-    EXPECT_EQ(EffectOf(ball)->DestroyTime(), kHeroEffectSeconds);
+    EXPECT_EQ(EffectOf(ball)->DestroyTime(), kModelPointEffectSeconds);
     EXPECT_EQ(SceneObject::FindComponents<ISkillEffect>().Count(), 2) << "the first effect plays, not kept";
     Frame(3);
     EXPECT_TRUE(Running(windUp));
@@ -301,7 +302,7 @@ TEST_F(HeroChainTest, AnInstanceThatWentBackByItselfIsNotGivenBackAgain) {
     Start(Chain(50, "Pallumo_Gyrocore"), mRole, 1);
     const Ref<SceneObject> ball = Only().As<Pallumo_Gyrocore_Step_1>()->mEffect;
     // The wind-up waits past the ball's ten seconds.
-    Frame(static_cast<int>(kHeroEffectSeconds / kFrameSeconds) + 5);
+    Frame(static_cast<int>(kModelPointEffectSeconds / kFrameSeconds) + 5);
     ASSERT_FALSE(InPlay(ball));
     mEffects->PlayEffect(mRole, 2, 0.0f, nullptr, 0.0f);
     ASSERT_TRUE(InPlay(ball)) << "taken again by another play";
@@ -331,7 +332,7 @@ TEST_F(HeroChainTest, ALateBallIsPlacedButNotKeptByTheNextUseOfItsStep) {
     EXPECT_EQ(second->mEffect->Name(), "Prefab/Effect/Mid/Other");
     EXPECT_EQ(SceneObject::FindComponents<ISkillEffect>().Count(), 4) << "the late ones are placed all the same";
     mEffects->RemoveSkillStep(second);
-    Frame(static_cast<int>(kHeroEffectSeconds / kFrameSeconds) + 5);
+    Frame(static_cast<int>(kModelPointEffectSeconds / kFrameSeconds) + 5);
     EXPECT_TRUE(SceneObject::FindComponents<ISkillEffect>().IsEmpty());
 }
 
@@ -438,7 +439,7 @@ TEST_F(HeroChainTest, TenThousandBrokenCastsLeaveNothingBehindAndSyncEachCastAtM
     }
     Frame(60);
     mShelf->Deliver();
-    Frame(static_cast<int>(kHeroEffectSeconds / kFrameSeconds) + 30);
+    Frame(static_cast<int>(kModelPointEffectSeconds / kFrameSeconds) + 30);
     count();
 
     EXPECT_TRUE(mEffects->SkillSteps().IsEmpty());
@@ -453,16 +454,15 @@ TEST(HeroChainText, TheHitScheduleFiresOneDueEntryAnUpdate) {
     ISkillStep step;
     List<std::string> entries;
     std::string current;
-    StartHurtSchedule(";0.2,1,1,601;;0.2,1,1,602,0,7;0.5", entries, current);
+    StartHitSchedule(";0.2,1,1,601;;0.2,1,1,602,0,7;0.5", entries, current);
     EXPECT_EQ(current, "0.2,1,1,601");
     EXPECT_THAT(entries, ElementsAre("0.2,1,1,602,0,7", "0.5"));
     bool shaken = false;
     std::vector<int> fired;
     for (const float now : {0.1f, 0.2f, 0.2f, 0.4f, 0.5f, 0.6f}) {
         step.mTime = now;
-        if (const std::optional<HurtEntry> entry = NextDueHurt(step, entries, current, std::nullopt, shaken)) {
-            fired.push_back(entry->rangeId);
-        }
+        RunHitSchedule(step, entries, current, std::nullopt, shaken,
+                       [&fired](const HurtEntry& entry) { fired.push_back(entry.rangeId); });
     }
     EXPECT_THAT(fired, ElementsAre(601, 602, 0));
     EXPECT_TRUE(current.empty());
