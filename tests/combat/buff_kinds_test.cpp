@@ -2,8 +2,10 @@
 #include "combat/buff_kinds.h"
 
 #include "buff_fixture.h"
+#include "camera/vex_black_camera.h"
 #include "camera/vex_color_gray.h"
 #include "combat/bell_buff_cd_setter.h"
+#include "combat/buff_screen_kinds.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "fx/nc_visible.h"
@@ -99,6 +101,35 @@ TEST_F(BuffKindsTest, OnlyTheLocalPlayersGreyBuffsGreyTheScreenUntilTheLastEnds)
     EXPECT_TRUE(grey()) << "the player's other grey buff still lasts";
     RemoveBuffRow(mRole, 0);
     EXPECT_FALSE(grey());
+}
+
+TEST_F(BuffKindsTest, OnlyTheLocalPlayersBlackCameraBuffsFadeTheMaskInAndOut) {
+    Spawn<QualityManager>("Quality");
+    mPrefs->SetGameOptions_Quality("High");
+    const Ref<Camera> camera = Spawn<Camera>("GameSceneCamera");
+    mCameras->mCurrentCamera = camera;
+    const Ref<SceneObject> child = SceneObject::Create("PreviewCamera", camera->Transform());
+    const Ref<VexBlackCamera> mask = child->AddComponent<VexBlackCamera>();
+    child->SetActive(false);
+    BuffRow(15, BuffType_15)->mBlackCamera = "4,5,30,170";
+    BuffRow(16, BuffType_15);
+
+    const Shared<IBuff> others = Start(mOther, 15, 1);
+    EXPECT_FALSE(child->ActiveSelf()) << "another player's buff starts no fade";
+    const Shared<IBuff> mine = Start(mRole, 15, 2);
+    ASSERT_TRUE(child->ActiveSelf());
+    EXPECT_TRUE(mask->mFadeIn);
+    EXPECT_EQ(mask->mEndAlpha, 170);
+    End(mOther, others);
+    EXPECT_TRUE(mask->mFadeIn) << "another player's buff ends none";
+
+    // Without its column the buff starts nothing, and its end still lets the mask go.
+    const Shared<IBuff> plain = Start(mRole, 16, 3);
+    EXPECT_TRUE(mask->mFadeIn);
+    End(mRole, plain);
+    EXPECT_FALSE(mask->mFadeIn);
+    EXPECT_TRUE(mask->mFadeStay);
+    End(mRole, mine);
 }
 
 TEST_F(BuffKindsTest, TheStoneSlowsWithTheRunSpeedAndNeverRunsBackwards) {
