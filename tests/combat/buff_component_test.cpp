@@ -138,7 +138,12 @@ TEST_F(BuffComponentTest, TheShieldSumsItsRecordFromTheStartAndReportsChanges) {
     shields->DeleteRow(0);
     npc->BuffComponent->on_record_remove_row("damage_absorb_rec", 0);
     EXPECT_EQ(npc->BuffComponent->GetDamageAbsorb(), 101) << "no server clock is needed";
-    EXPECT_EQ(RaisedCount(ClientEventDefine::Shield_Change), 1);
+    shields->InsertRow(1);
+    shields->SetValue(1, 0, I64(5));
+    shields->SetValue(1, 1, I32(50));
+    npc->BuffComponent->on_record_add_row("damage_absorb_rec", 1, 2);
+    EXPECT_EQ(npc->BuffComponent->GetDamageAbsorb(), 151) << "nor for a new shield";
+    EXPECT_EQ(RaisedCount(ClientEventDefine::Shield_Change), 2);
 }
 
 TEST_F(BuffComponentTest, AnotherPlayerHidingHidesTheEffectsThatFollowItAndTheLocalPlayersStay) {
