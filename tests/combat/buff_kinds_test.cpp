@@ -6,6 +6,8 @@
 #include "camera/vex_color_gray.h"
 #include "combat/bell_buff_cd_setter.h"
 #include "combat/buff_screen_kinds.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "fx/nc_visible.h"
@@ -148,6 +150,13 @@ TEST_F(BuffKindsTest, TheBellCountsDownTheBuffThatShowsIt) {
     const Ref<SceneObject> hides = SceneObject::Create("Hides", bell->Transform());
     hides->AddComponent<NcVisible>()->mDelayTime = 20;
     const Ref<ParticleSystem> burst = bell->AddComponent<ParticleSystem>();
+    // A countdown of one-second rounds: the time it skips shows as rounds played.
+    const Ref<Animator> countdown = bell->AddComponent<Animator>();
+    const auto controller = MakeShared<AnimatorController>();
+    AnimatorLayer layer;
+    layer.states.Add({.name = "Countdown", .loop = true});
+    controller->layers.Add(std::move(layer));
+    countdown->SetController(controller);
     bell->AddComponent<ISkillEffect>()->SetSender(mOther);
     const Ref<TS_BellBuffCDSetter> setter = bell->AddComponent<TS_BellBuffCDSetter>();
 
@@ -159,12 +168,14 @@ TEST_F(BuffKindsTest, TheBellCountsDownTheBuffThatShowsIt) {
     setter->DelaySet();
     EXPECT_FLOAT_EQ(burst->main.startDelay, 5);
     EXPECT_FLOAT_EQ(hides->GetComponent<NcVisible>()->mDelayTime, 5);
+    EXPECT_NEAR(countdown->CurrentState().normalizedTime, 15, 1e-3) << "the 15 s that have passed of 20";
 
     shower->BuffGo->Clear();
     shower->ExcuteTime = 0;
     first->ExcuteTime = 25;
     setter->DelaySet();
     EXPECT_FLOAT_EQ(burst->main.startDelay, 25) << "without its own buff the unit's first one counts";
+    EXPECT_NEAR(countdown->CurrentState().normalizedTime, 15, 1e-3) << "more time left than 20 s skips nothing";
 }
 
 }  // namespace
