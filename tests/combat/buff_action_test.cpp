@@ -1,5 +1,6 @@
 // What buffs do to their unit's animation: a buff's own action, played again whenever the unit is out of the fight
-// and ended into idle from the buff state; the fear's run; the stone's slowed playback and its look.
+// and ended into idle from the buff state; the ferret's poses, the fear's run, the stone's slowed playback and its
+// look.
 #include <gmock/gmock.h>
 
 #include "combat/buff.h"
@@ -22,7 +23,8 @@ protected:
         row->mBuffType = BuffType_0;
         row->mAction = "Seal";
         SkillData::mBuffInfoDic[kSeal] = row;
-        for (const auto& [id, type] : {std::pair{kFear, BuffType_10}, std::pair{kStone, BuffType_12}}) {
+        for (const auto& [id, type] :
+             {std::pair{kFear, BuffType_10}, std::pair{kStone, BuffType_12}, std::pair{kFerret, BuffType_6}}) {
             const Shared<BuffInfo> kind = MakeShared<BuffInfo>();
             kind->mId = id;
             kind->mBuffType = type;
@@ -40,7 +42,9 @@ protected:
     static constexpr int64_t kSeal = 700;
     static constexpr int64_t kFear = 710;
     static constexpr int64_t kStone = 712;
-    Ref<NpcObject> mNpc = MakeUnit<NpcObject>(StatesOnly("Body", {"Idle", "Seal", "Skill3", "Run"}));
+    static constexpr int64_t kFerret = 706;
+    Ref<NpcObject> mNpc =
+        MakeUnit<NpcObject>(StatesOnly("Body", {"Idle", "Seal", "Skill3", "Run", "FerretStart", "FerretDown"}));
 };
 
 TEST_F(BuffAction, TheActionReplaysOutOfTheFightAndEndsIntoIdleFromTheBuffState) {
@@ -68,6 +72,16 @@ TEST_F(BuffAction, TheActionReplaysOutOfTheFightAndEndsIntoIdleFromTheBuffState)
     EXPECT_EQ(StateOf(mNpc), "Idle");
     EXPECT_FALSE(buff->mActionPlayed);
     EXPECT_FALSE(buff->UnitObject);
+}
+
+TEST_F(BuffAction, TheFerretPosesAtItsStartAndItsEnd) {
+    const Shared<IBuff> ferret = IBuff::CreateBuff(1, kFerret, mNpc);
+    Step();
+    EXPECT_TRUE(AnimatorOf(mNpc)->CurrentState().IsName("FerretStart"));
+    ferret->SetIsPooled(true);
+    ferret->OnDestroy();
+    Step();
+    EXPECT_TRUE(AnimatorOf(mNpc)->CurrentState().IsName("FerretDown"));
 }
 
 TEST_F(BuffAction, FearRunsOnlyFromIdle) {

@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "fx/nc_visible.h"
 #include "scene/quality_manager.h"
+#include "unit/anim/fight_component.h"
 #include "unit/player/role_control_manager.h"
 
 namespace kage {
@@ -132,6 +133,36 @@ TEST_F(BuffKindsTest, OnlyTheLocalPlayersBlackCameraBuffsFadeTheMaskInAndOut) {
     EXPECT_FALSE(mask->mFadeIn);
     EXPECT_TRUE(mask->mFadeStay);
     End(mRole, mine);
+}
+
+// Serves the interface effects from the same templates.
+class InterfaceShelf : public TemplateShelf {
+public:
+    void LoadUIAsset(std::string_view path, LoadComplete done, Any user, std::string_view extend, bool async) override {
+        LoadAsset(path, std::move(done), std::move(user), extend, false, async);
+    }
+};
+
+TEST_F(BuffKindsTest, OnlyTheLocalPlayersInvisibleBuffShowsTheOverlayUntilItEnds) {
+    const Ref<InterfaceShelf> shelf = Spawn<InterfaceShelf>("Interface");
+    shelf->templates = mShelf->templates;
+    shelf->templates["Prefab/EffectUI/E_10020002_OmegaSkill_1_UI"] = SceneObject::CreateDormant("Overlay");
+    IResManager::SetInstance(shelf);
+    BuffRow(16, BuffType_16);
+    for (const Ref<IUnitObject>& unit : {Ref<IUnitObject>(mRole), Ref<IUnitObject>(mOther)})
+        unit->FightComponent = unit->Object()->AddComponent<FightComponent>();
+
+    const Shared<IBuff> others = Start(mOther, 16, 1);
+    EXPECT_FALSE(static_cast<BuffRoleInvisible&>(*others).mInvisibleEffect);
+    const Shared<IBuff> mine = Start(mRole, 16, 2);
+    const Ref<SceneObject> overlay = static_cast<BuffRoleInvisible&>(*mine).mInvisibleEffect;
+    ASSERT_TRUE(overlay);
+    EXPECT_TRUE(overlay->ActiveSelf());
+    End(mOther, others);
+    EXPECT_TRUE(overlay->ActiveSelf());
+    End(mRole, mine);
+    EXPECT_FALSE(overlay->ActiveSelf());
+    EXPECT_FALSE(static_cast<BuffRoleInvisible&>(*mine).mInvisibleEffect);
 }
 
 TEST_F(BuffKindsTest, TheStoneSlowsWithTheRunSpeedAndNeverRunsBackwards) {
