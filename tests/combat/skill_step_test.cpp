@@ -14,6 +14,7 @@
 #include "combat/stunt_steps.h"
 #include "combat/swordhand_steps.h"
 #include "engine/core/time.h"
+#include "script/lua_environment.h"
 #include "steps_fixture.h"
 
 namespace kage {
@@ -203,6 +204,27 @@ TEST_F(StepTest, TheFactoryMakesTheFirstStepOfEachTypeAndReusesTheOldestFinished
     const Shared<ISkillStep> made = ISkillStep::CreateSkillStep("Skill_AOE1", "", 1);
     EXPECT_NE(made, older);
     EXPECT_NE(made, newer);
+}
+
+TEST_F(StepTest, AScriptStartsAStepOfAFactoryTypeAsTheRunnerDoes) {
+    AreaSkill(15, "Skill_Remote1", 0.1f);
+    LuaEnvironment lua;
+    lua.Globals().Set("role", Ref<IUnitObject>(mRole));
+    lua.Globals().Set("effects", mEffects);
+    lua.Run(R"(
+        local step = ISkillStep.CreateSkillStep("Skill_Remote1", "15", 1)
+        step:OnInit(role, 15, 1)
+        step.SkillIndex = int64(9)
+        effects:AddSkillStep(step))",
+            "start");
+    ASSERT_EQ(mEffects->SkillSteps().Count(), 1);
+    const Shared<Common_Skill_Remote1> step = mEffects->SkillSteps()[0].As<Common_Skill_Remote1>();
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->Sender, mRole);
+    EXPECT_EQ(step->SkillIndex, 9);
+    EXPECT_TRUE(step->mStepInfo);
+    Frame(5);
+    EXPECT_FALSE(Running(step)) << "ticked and ended by the runner";
 }
 
 }  // namespace
