@@ -12,9 +12,12 @@
 #include "config/combat/skill_presentation_rows.h"
 #include "config/combat/skill_rows.h"
 #include "config/core/game_data.h"
+#include "engine/animation/animator_controller.h"
 #include "net/model/custom_system.h"
 #include "net/session/server_custom_msg_manager.h"
 #include "net/transport/var_list.h"
+#include "unit/anim/action_define.h"
+#include "unit/anim/animator_component.h"
 #include "unit/anim/fight_component.h"
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/registry/model_fixture.h"
@@ -385,6 +388,117 @@ TEST_F(ServerUnitMessages, AResultRecordsTheHitOnTheUnitItNames) {
         mUnits->SKILLSTAGE_EFFECT(nothing);
     EXPECT_EQ(mNpc->SkillComponent->BeSkillId, 3002);
     EXPECT_EQ(mNpc->SkillComponent->BeSkillIndex, 3);
+}
+
+// Each result type on the local player from an NPC: whether it reports a number (which the local player's hurt
+// event shows), records the hit on the unit, and puts the NPC on the hurt list.
+TEST_F(ServerUnitMessages, EachResultTypeReportsRecordsAndListsItsSenderAsItsRowSays) {
+    const Ref<RoleObject> role = mRole.As<RoleObject>();
+    ASSERT_TRUE(role);
+    const ObjID npc = Id(101);
+    const auto result = [](int count, int type, const auto&... arguments) {
+        return VarList::Of(count, 701, 4, int64_t{5}, kSkill, kOwn, 0, type, arguments...);
+    };
+    const struct {
+        const char* what;
+        VarList args;
+        bool reported;
+        bool recorded;
+        bool listed;
+    } cases[] = {
+        {"damage", result(11, 1, npc, 2, 30), true, true, true},
+        {"parry", result(11, 17, npc, 2, 30), true, true, false},
+        {"double hit", result(11, 18, npc, 2, 30), true, true, true},
+        {"instant kill", result(11, 25, npc, 2, 30), true, true, false},
+        {"added damage", result(11, 27, npc, 2, 30), true, true, true},
+        {"healing of 0", result(11, 13, npc, 2, 0), false, false, false},
+        {"healing", result(11, 13, npc, 2, 5), true, false, false},
+        {"healing over time of 0", result(11, 14, npc, 2, 0), false, false, false},
+        {"mana of 0", result(11, 15, npc, 2, 0), true, false, false},
+        {"mana lost of 0", result(11, 16, npc, 2, 0), true, false, false},
+        {"dodge", result(9, 19, npc), false, false, false},
+        {"shield", result(9, 21, npc), true, false, false},
+        {"will hit", result(9, 2, npc), false, true, false},
+        {"knock", result(10, 3, "HitBack", npc), false, true, false},
+        {"spurt without its flag", result(10, 4, "Spurt", 0), false, false, false},
+        {"spurt", result(10, 4, "Spurt", 1), false, true, false},
+        {"hit index", result(10, 31, 0, 2), false, true, false},
+        {"drag", result(8, 6), false, false, false},
+        {"hit break", result(8, 11), false, false, false},
+        {"hits", result(8, 12), false, false, false},
+        {"weak defence", result(8, 20), false, false, false},
+        {"taunt", result(8, 28), false, false, false},
+    };
+    const auto reports = RecordEvents(ClientEventDefine::RoleBeHurtEvent);
+    for (const auto& c : cases) {
+        role->SkillComponent->BeSkillId = 0;
+        if (role->HurtList()) role->HurtList()->Clear();
+        reports->Clear();
+        mUnits->SKILLSTAGE_EFFECT(c.args);
+        EXPECT_EQ(reports->Count(), c.reported ? 1 : 0) << c.what;
+        EXPECT_EQ(role->SkillComponent->BeSkillId, c.recorded ? kSkill : 0) << c.what;
+        EXPECT_EQ(role->HurtList() && role->HurtList()->Contains(npc), c.listed) << c.what;
+    }
+
+    // An arena NPC's blow is reported but goes on no hurt list.
+    Object(Id(103), UnitObjectManager::UnitObjectType_Npc, "NinjaArenaNpc");
+    Arrive(Id(103));
+    Tick();
+    ASSERT_TRUE(mUnits->FindUnitObject(Id(103)));
+    if (role->HurtList()) role->HurtList()->Clear();
+    reports->Clear();
+    mUnits->SKILLSTAGE_EFFECT(result(11, 1, Id(103), 2, 30));
+    EXPECT_EQ(reports->Count(), 1);
+    EXPECT_FALSE(role->HurtList() && role->HurtList()->Contains(Id(103)));
+}
+
+// A blow of at least the NPC's remaining Hp knocks it down; it turns to the hitter only when that is the local player.
+TEST_F(ServerUnitMessages, AKillingBlowKnocksTheNpcDownAndTurnsItOnlyToTheLocalPlayer) {
+    const auto controller = MakeShared<AnimatorController>();
+    AnimatorLayer layer;
+    for (const std::string_view state : {ActionDefine::Idle, ActionDefine::GetHitGround})
+        layer.states.Add({.name = std::string(state), .loop = true});
+    controller->layers.Add(std::move(layer));
+    const Ref<Animator> animator = mNpc->ModelObject->GetComponent<Animator>();
+    ASSERT_TRUE(animator);
+    animator->SetController(controller);
+    Set(*mNpc->DataObject, "Hp", Var(VarType::Int, 20));
+    mNpc->SetPosition(Vector3(0, 0, 0));
+    mRole->SetPosition(Vector3(5, 0, 0));
+    mPlayer->SetPosition(Vector3(0, 0, -5));
+    const struct {
+        const char* what;
+        ObjID sender;
+        int damage;
+        bool down;
+        float facing;
+    } cases[] = {
+        {"the local player's blow of its Hp", kOwn, 20, true, 90},
+        {"another player's blow of more than its Hp", Id(100), 25, true, 0},
+        {"the local player's blow short of its Hp", kOwn, 19, false, 0},
+    };
+    for (const auto& c : cases) {
+        mNpc->SetRotation(Quaternion::Identity());
+        mNpc->AnimatorComponent->ForcePlayAction(std::string(ActionDefine::Idle), true, false, 0);
+        Tick();
+        mUnits->SKILLSTAGE_EFFECT(VarList::Of(11, 701, 4, int64_t{5}, kSkill, Id(101), 0, 1, c.sender, 2, c.damage));
+        Tick();
+        EXPECT_EQ(mNpc->AnimatorComponent->IsCurrentState(ActionDefine::GetHitGround), c.down) << c.what;
+        EXPECT_NEAR(mNpc->Rotation().EulerAngles().y, c.facing, 0.01f) << c.what;
+    }
+}
+
+// A flash of a stunt skill tells the stunt which unit reappears.
+TEST_F(ServerUnitMessages, AStuntsFlashNamesTheUnitThatReappears) {
+    AddSkill(kSkill, "Pallumo_Stunt");
+    const auto flashes = RecordEvents(ClientEventDefine::Role_Stunt);
+    mUnits->SKILLSTAGE_EFFECT(VarList::Of(8, 701, 4, int64_t{5}, kSkill, Id(100), 0, 23));
+    ASSERT_EQ(flashes->Count(), 1);
+    EXPECT_EQ((*flashes)[0].TryAs<ObjID>(), Id(100));
+    // The flash of another step type is no stunt's.
+    AddSkill(kSkill, "Skill_AOE1");
+    mUnits->SKILLSTAGE_EFFECT(VarList::Of(8, 701, 4, int64_t{5}, kSkill, Id(100), 0, 23));
+    EXPECT_EQ(flashes->Count(), 1);
 }
 
 TEST_F(ServerUnitMessages, ADroppedMessageIsLoggedAndChangesNothing) {
