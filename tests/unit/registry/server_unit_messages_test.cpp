@@ -488,6 +488,41 @@ TEST_F(ServerUnitMessages, AKillingBlowKnocksTheNpcDownAndTurnsItOnlyToTheLocalP
     }
 }
 
+// The local player's own arrow shots are shown by its own skill code and are not replayed; another player's are. An
+// area skill shot as an arrow plays the shot as well as the skill. A stunt tells the local player's screen that the
+// local player is not hurt.
+TEST_F(ServerUnitMessages, OnlyOtherUnitsShotsAreReplayedAndAStuntClearsTheLocalPlayersHurt) {
+    const Vector3 at(3, 0, 4);
+    const struct {
+        const char* what;
+        const char* type;
+        bool parabola;
+        ObjID caster;
+        bool shot;
+    } cases[] = {
+        {"the local player's arrow", "Skill_Parabola", false, kOwn, false},
+        {"another player's arrow", "Skill_Parabola", false, Id(100), true},
+        {"another player's area skill as an arrow", "Skill_AOE1", true, Id(100), true},
+        {"another player's area skill", "Skill_AOE1", false, Id(100), false},
+    };
+    for (const auto& c : cases) {
+        AddSkill(kSkill, c.type)->mIsParabolaAOE = c.parabola;
+        const Ref<IUnitObject> caster = mUnits->FindUnitObject(c.caster);
+        ASSERT_TRUE(caster && caster->SkillComponent) << c.what;
+        caster->SkillComponent->RemotePosition = Vector3(0, 0, 0);
+        mUnits->PlaySkillEffect(5, kSkill, c.caster, ObjID::zero, at.x, at.y, at.z, 1);
+        EXPECT_EQ(caster->SkillComponent->RemotePosition == at, c.shot) << c.what;
+    }
+
+    AddSkill(kSkill, "Pallumo_Stunt");
+    const auto hurt = RecordEvents(ClientEventDefine::Role_BeHurt);
+    mUnits->PlaySkillEffect(5, kSkill, Id(100), ObjID::zero, 0, 0, 0, 1);
+    EXPECT_EQ(hurt->Count(), 0);
+    mUnits->PlaySkillEffect(5, kSkill, kOwn, ObjID::zero, 0, 0, 0, 1);
+    ASSERT_EQ(hurt->Count(), 1);
+    EXPECT_EQ((*hurt)[0].TryAs<bool>(), false);
+}
+
 // A flash of a stunt skill tells the stunt which unit reappears.
 TEST_F(ServerUnitMessages, AStuntsFlashNamesTheUnitThatReappears) {
     AddSkill(kSkill, "Pallumo_Stunt");
