@@ -13,12 +13,16 @@
 #include "config/combat/skill_rows.h"
 #include "config/core/game_data.h"
 #include "engine/animation/animator_controller.h"
+#include "fx/effect_manager.h"
+#include "fx/skill_effect.h"
 #include "net/model/custom_system.h"
 #include "net/session/server_custom_msg_manager.h"
 #include "net/transport/var_list.h"
 #include "unit/anim/action_define.h"
 #include "unit/anim/animator_component.h"
 #include "unit/anim/fight_component.h"
+#include "unit/anim/fsm_component.h"
+#include "unit/anim/fsm_define.h"
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/registry/model_fixture.h"
 #include "unit/registry/replay_decoding.h"
@@ -626,6 +630,103 @@ TEST_F(ServerUnitMessages, AnNpcCasterIsTurnedAndWarnsInsteadOfCasting) {
     skill->mPrepareTime = 0;
     mUnits->SKILLSTAGE_BEGIN(VarList::Of(12, 701, 1, int64_t{5}, kSkill, Id(101), 1.f, 2, int64_t{1}, 1.f, 0.f, 1.f));
     EXPECT_EQ(big->Count(), 1);
+}
+
+// The markers of an NPC's warning as its skill row asks: one per direction of a multi-direction skill, turned by it
+// from the caster's facing; at a point, drawn as a path without the further effects, or with them when it is no path.
+TEST_F(ServerUnitMessages, AnNpcsWarningMarkersFollowItsSkillRow) {
+    ASSERT_TRUE(mLaunch->AddComponent<EffectManager>());
+    for (const int id : {41, 42}) {
+        const Shared<SkillEffectInfo> row = MakeShared<SkillEffectInfo>();
+        row->mSkillEffectPath = "Warn" + std::to_string(id);
+        SkillData::mSkillEffectInfoDic[id] = row;
+    }
+    // The marker is the first effect of the row and the others play on the caster.
+    const auto placed = [](std::string_view name) {
+        List<Ref<SceneObject>> found;
+        for (const Ref<ISkillEffect>& effect : SceneObject::FindComponents<ISkillEffect>()) {
+            if (effect->Object()->Name().find(name) != std::string::npos) found.Add(effect->Object());
+        }
+        return found;
+    };
+    const auto warn = [this](const Shared<SkillInfo>& skill, auto... targets) {
+        skill->mPrepareTime = 2;
+        skill->mWarningType = 1;
+        skill->mWarningEffectStr = "41,42";
+        mUnits->SKILLSTAGE_BEGIN(VarList::Of(9 + static_cast<int>(sizeof...(targets)), 701, 1, int64_t{5}, kSkill,
+                                             Id(101), 0.f, targets...));
+    };
+    const auto warned = RecordEvents(ClientEventDefine::MonsterWorning);
+
+    const Shared<SkillInfo> directions = AddSkill(kSkill, "Skill_MutiDirection");
+    directions->mSubParam = "0,90,-90";
+    warn(directions, 0, int64_t{1});
+    const List<Ref<SceneObject>> markers = placed("Warn41");
+    ASSERT_EQ(markers.Count(), 3);
+    std::vector<int> turns;
+    for (const Ref<SceneObject>& marker : markers)
+        turns.push_back(static_cast<int>(std::lround(marker->Transform()->EulerAngles().y)) % 360);
+    std::sort(turns.begin(), turns.end());
+    EXPECT_THAT(turns, ElementsAre(0, 90, 270));
+    EXPECT_EQ(placed("Warn42").Count(), 1);
+    EXPECT_EQ(warned->Count(), 0) << "a warning around the caster raises no event";
+
+    const Shared<SkillInfo> path = AddSkill(kSkill, "Skill_AOE1");
+    path->mIsWarningPath = true;
+    warn(path, 2, int64_t{1}, 0.f, 0.f, 6.f);
+    EXPECT_EQ(placed("Warn41").Count(), 4);
+    EXPECT_EQ(placed("Warn42").Count(), 1) << "a path has no further effects";
+    EXPECT_EQ(warned->Count(), 1);
+
+    warn(AddSkill(kSkill, "Skill_AOE1"), 2, int64_t{1}, 0.f, 0.f, 6.f);
+    EXPECT_EQ(placed("Warn41").Count(), 5);
+    EXPECT_EQ(placed("Warn42").Count(), 2);
+    EXPECT_EQ(warned->Count(), 2);
+}
+
+// Message 20 plays another unit's action, never the local player's, and another player's roll also puts it in the
+// skill state; 461 finds its unit by the ident at item 3; 410 for a unit that is not in the scene is logged.
+TEST_F(ServerUnitMessages, TheSmallUnitMessagesReachTheUnitsTheyName) {
+    const auto controller = MakeShared<AnimatorController>();
+    AnimatorLayer layer;
+    for (const std::string_view state : {ActionDefine::Idle, ActionDefine::Roll, ActionDefine::GetHitGround})
+        layer.states.Add({.name = std::string(state), .loop = true});
+    controller->layers.Add(std::move(layer));
+    for (const Ref<IUnitObject>& unit : {mRole, mPlayer, mNpc}) {
+        unit->ModelObject->GetComponent<Animator>()->SetController(controller);
+        if (!unit->FSMComponent) {
+            unit->FSMComponent = unit->ModelObject->AddComponent<FSMComponent>();
+            unit->FSMComponent->UnitObject = unit;
+            unit->FSMComponent->Init();
+        }
+    }
+    const struct {
+        const char* what;
+        Ref<IUnitObject> unit;
+        ObjID id;
+        bool plays;
+        bool skillState;
+    } cases[] = {
+        {"the local player", mRole, kOwn, false, false},
+        {"another player", mPlayer, Id(100), true, true},
+        {"an NPC", mNpc, Id(101), true, false},
+    };
+    const auto logical = [](const Ref<IUnitObject>& unit) {
+        return unit->FSMComponent->mState ? unit->FSMComponent->GetCurrentState() : std::string("none");
+    };
+    for (const auto& c : cases) {
+        mUnits->OnPlayerPlayAction(VarList::Of(5, 20, c.id, std::string(ActionDefine::Roll), 0));
+        Tick();
+        EXPECT_EQ(c.unit->AnimatorComponent->IsCurrentState(ActionDefine::Roll), c.plays) << c.what;
+        EXPECT_EQ(logical(c.unit) == FSMDefine::FSMSTATE_SKILL, c.skillState) << c.what << ": " << logical(c.unit);
+    }
+
+    mUnits->OnUnitObjectSituDead(VarList::Of(3, 410, Id(101)));
+    Tick();
+    EXPECT_TRUE(mNpc->AnimatorComponent->IsCurrentState(ActionDefine::GetHitGround));
+    EXPECT_TRUE(mLog.Contains("OnUnitObjectSituDead...."));
+    mUnits->OnUnitObjectSituDead(VarList::Of(3, 410, Id(555)));
+    EXPECT_TRUE(mLog.Contains("IUnitObject not find:" + Id(555).ToString()));
 }
 
 TEST_F(ServerUnitMessages, AOnceEffectThatHidesAndOneThatShowsLeaveTheModelShown) {
