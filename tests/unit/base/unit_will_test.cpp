@@ -7,6 +7,7 @@
 #include "config/combat/skill_presentation_rows.h"
 #include "config/core/game_data.h"
 #include "engine/core/engine.h"
+#include "fx/effect_manager.h"
 #include "resources/pool_manager.h"
 #include "resources/resources_define.h"
 #include "support/game/model_shelf.h"
@@ -178,6 +179,27 @@ TEST_F(UnitWill, TheWorldWarMarksRaiseTheirEventsOnlyWhereTheyShould) {
     player->LoadSealEffect(late);
     EXPECT_FALSE(player->mWorldSealEffect);
     EXPECT_TRUE(mPool->InPool("Seal"));
+
+    // A seal that moves to another object shows one effect: the one it showed goes back to the pool.
+    GameData::mGameDataDic.Set("ChargeEnergyEffect", "81");
+    const Shared<SkillEffectInfo> row = MakeShared<SkillEffectInfo>();
+    row->mSkillEffectPath = "Seal81";
+    SkillData::mSkillEffectInfoDic[81] = row;
+    ASSERT_TRUE(mLaunch->AddComponent<EffectManager>());
+    WithModel(player);
+    const auto sealOn = [&player](uint32_t target) {
+        Var at;
+        at.SetObject(ObjID{target, 1});
+        player->DataObject->UpdateProperty("WorldWarSealTarget", at);
+        player->WorldWarSealTargetChange(player->DataObject);
+        return player->mWorldSealEffect;
+    };
+    const Ref<SceneObject> first = sealOn(9);
+    ASSERT_TRUE(first);
+    const Ref<SceneObject> second = sealOn(10);
+    ASSERT_TRUE(second);
+    // Given back, the first is taken again for the new seal or waits in the pool.
+    EXPECT_TRUE(second == first || mPool->InPool(first->Name()));
 
     // Without the local player the screen hears a seal of 0.
     player->OnBossSealChange(7);
