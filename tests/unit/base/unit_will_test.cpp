@@ -153,6 +153,37 @@ TEST_F(UnitWill, OneBellIsShownAtATimeAndGoesBackUnderItsPath) {
     EXPECT_TRUE(mPool->InPool(ResourcesDefine::GetSkillEffectPath() + "Bell72"));
 }
 
+// The fixed-position effects are the model's children "1" to "3", found on the first call and switched by index.
+TEST_F(UnitWill, FixedPositionEffectsSwitchByIndexOnTheFirstModelOnly) {
+    const Ref<ProbeNpc> npc = WithModel(MakeUnit<ProbeNpc>(ServerObject()));
+    List<Ref<SceneObject>> children;
+    for (const char* name : {"1", "2", "3"}) {
+        children.Add(SceneObject::Create(name, npc->ModelObject->Transform()));
+        children.Last()->SetActive(false);
+    }
+    const auto active = [&children] {
+        std::vector<bool> on;
+        for (const Ref<SceneObject>& child : children) on.push_back(child->ActiveSelf());
+        return on;
+    };
+    npc->PlayNpcFixedPosEffectByIndex(0);
+    npc->PlayNpcFixedPosEffectByIndex(4);
+    EXPECT_EQ(active(), (std::vector<bool>{false, false, false}));
+    npc->PlayNpcFixedPosEffectByIndex(2);
+    npc->PlayNpcFixedPosEffectByIndex(3);
+    EXPECT_EQ(active(), (std::vector<bool>{false, true, true}));
+    npc->EndPlayNpcFixedPosEffect();
+    EXPECT_EQ(active(), (std::vector<bool>{false, false, false}));
+
+    // A later model's children are not looked for again.
+    npc->ModelObject = SceneObject::Create("Other", npc->Object()->Transform());
+    const Ref<SceneObject> later = SceneObject::Create("1", npc->ModelObject->Transform());
+    later->SetActive(false);
+    npc->PlayNpcFixedPosEffectByIndex(1);
+    EXPECT_FALSE(later->ActiveSelf());
+    EXPECT_TRUE(children[0]->ActiveSelf());
+}
+
 TEST_F(UnitWill, TheWorldWarMarksRaiseTheirEventsOnlyWhereTheyShould) {
     Shared<List<Any>> seals = MakeShared<List<Any>>(), squads = MakeShared<List<Any>>(),
                       bosses = MakeShared<List<Any>>();
