@@ -721,6 +721,14 @@ TEST_F(ServerUnitMessages, TheSmallUnitMessagesReachTheUnitsTheyName) {
         EXPECT_EQ(logical(c.unit) == FSMDefine::FSMSTATE_SKILL, c.skillState) << c.what << ": " << logical(c.unit);
     }
 
+    // The same from the wire: 20 for player 100, "Roll" on layer 0.
+    mPlayer->AnimatorComponent->ForcePlayAction(std::string(ActionDefine::Idle), true, false, 0);
+    Tick();
+    ASSERT_FALSE(mPlayer->AnimatorComponent->IsCurrentState(ActionDefine::Roll));
+    Receive("7c 0400 04 14000000 0a 64000000 07000000 08 05000000 526f6c6c00 04 00000000");
+    Tick();
+    EXPECT_TRUE(mPlayer->AnimatorComponent->IsCurrentState(ActionDefine::Roll));
+
     mUnits->OnUnitObjectSituDead(VarList::Of(3, 410, Id(101)));
     Tick();
     EXPECT_TRUE(mNpc->AnimatorComponent->IsCurrentState(ActionDefine::GetHitGround));
