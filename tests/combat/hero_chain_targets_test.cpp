@@ -5,6 +5,8 @@
 #include "combat/avatar_steps.h"
 #include "combat/dy_gyrocore_steps.h"
 #include "combat/gyrocore_steps.h"
+#include "combat/hero_steps.h"
+#include "combat/swordhand_steps.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene_transform.h"
 #include "fx/effect_manager.h"
@@ -178,6 +180,32 @@ TEST_F(HeroTargetTest, AStrikesHitTurnsTheFightersItFindsToFaceItsLine) {
         EXPECT_LT(Vector3::Distance(fighter->Transform()->Forward(), Vector3{0, 0, -1}), 1e-3f) << types[kind];
         EXPECT_TRUE(bystander->Transform()->Rotation() == Quaternion::Identity()) << types[kind];
         mEffects->RemoveSkillStep(strikes[kind]);
+    }
+}
+
+// The sword chain's impacts and the hero's first skill turn the fighters around their point to face that point, not
+// the caster; a unit that cannot fight is left as it stands.
+TEST_F(HeroTargetTest, AnImpactTurnsTheFightersAroundItsPointToFaceIt) {
+    const Ref<IUnitObject> fighter = Monster(41, {3, 0, 4});
+    fighter->FightComponent = fighter->Object()->AddComponent<FightComponent>();
+    const Ref<IUnitObject> bystander = Monster(42, {0, 0, 3});
+    const Vector3 point{3, 0, 3};
+    Chain(50, "Pallumo_Swordhand");
+    const Shared<ISkillStep> steps[] = {MakeShared<Pallumo_Swordhand_Step_3>(), MakeShared<Pallumo_Skill2_Step_3>(),
+                                        MakeShared<Pallumo_Skill1_Step_1>()};
+    for (const Shared<ISkillStep>& step : steps) {
+        fighter->SetRotation(Quaternion::Identity());
+        bystander->SetRotation(Quaternion::Identity());
+        if (const Shared<SwordImpactStep> impact = step.As<SwordImpactStep>()) impact->mPos = point;
+        // The first skill's point is where its caster stood as it began.
+        mRole->SetPosition(point);
+        step->OnInit(mRole, 50, 3);
+        mRole->SetPosition({});
+        mEffects->AddSkillStep(step);
+        Frames();
+        EXPECT_LT(Vector3::Distance(fighter->Transform()->Forward(), Vector3{0, 0, -1}), 1e-3f);
+        EXPECT_TRUE(bystander->Transform()->Rotation() == Quaternion::Identity());
+        mEffects->RemoveSkillStep(step);
     }
 }
 
