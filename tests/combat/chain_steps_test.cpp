@@ -259,6 +259,23 @@ TEST_F(SwordChainTest, AThrowThatEndsWithoutItsKeyLowersThePauseAndLeavesAnother
     EXPECT_TRUE(mEffects->SkillSteps().IsEmpty()) << "its key went with it";
 }
 
+TEST_F(SwordChainTest, AThrowWhoseCasterDiesEndsAtItsNextUpdate) {
+    for (const bool swordhand : {true, false}) {
+        SCOPED_TRACE(swordhand ? "swordhand" : "skill two");
+        const int id = swordhand ? 83 : 84;
+        SwordSkill(id);
+        const Shared<SwordThrowStep> thrown = Throw(swordhand, id);
+        Frame();
+        ASSERT_TRUE(Running(thrown));
+        // A unit without its server object counts as dead.
+        const Shared<GameSceneObj> alive = std::exchange(mRole->DataObject, nullptr);
+        ASSERT_TRUE(mRole->IsDead());
+        Frame();
+        EXPECT_FALSE(Running(thrown));
+        mRole->DataObject = alive;
+    }
+}
+
 TEST_F(SwordChainTest, TheSecondImpactEndsInAnImpactOnThePreviousRow) {
     for (const bool swordhand : {true, false}) {
         SCOPED_TRACE(swordhand ? "swordhand" : "skill two");
