@@ -7,10 +7,13 @@
 #include "combat/gyrocore_steps.h"
 #include "combat/hero_steps.h"
 #include "combat/swordhand_steps.h"
+#include "config/combat/skill_presentation_rows.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene_transform.h"
 #include "fx/effect_manager.h"
+#include "resources/pool_manager.h"
 #include "shapes_fixture.h"
+#include "support/game/model_shelf.h"
 #include "support/game/recording_sender.h"
 #include "unit/anim/animator_component.h"
 #include "unit/anim/fight_component.h"
@@ -207,6 +210,37 @@ TEST_F(HeroTargetTest, AnImpactTurnsTheFightersAroundItsPointToFaceIt) {
         EXPECT_TRUE(bystander->Transform()->Rotation() == Quaternion::Identity());
         mEffects->RemoveSkillStep(step);
     }
+}
+
+// A sword that meets a unit on its way stops there: the flight ends, from the runner's update or the path's, the
+// impact starts where the sword is, and the sword goes back to the pool.
+TEST_F(HeroTargetTest, AFlyingSwordStopsAtTheFirstUnitOnItsWay) {
+    const Ref<IUnitObject> target = Monster(43, {0, 0, 8});
+    const Ref<PoolManager> pool = mLaunch->AddComponent<PoolManager>();
+    const Ref<ModelShelf> shelf = mLaunch->AddComponent<ModelShelf>();
+    shelf->model = SceneObject::CreateDormant("Sword");
+    IResManager::SetInstance(shelf);
+    Chain(60, "Pallumo_Swordhand");
+    const auto sword = MakeShared<SkillEffectInfo>();
+    sword->mSkillEffectPath = "Sword";
+    SkillData::mSkillEffectInfoDic[61] = sword;
+    SkillData::mSkillStepInfoDic[602]->mSkillEffect = 61;
+    const Shared<Pallumo_Swordhand_Step_2> flight = ISkillStep::Take<Pallumo_Swordhand_Step_2>();
+    flight->OnInit(mRole, 60, 2);
+    mEffects->AddSkillStep(flight);
+    ASSERT_TRUE(flight->mEffect);
+    const Ref<SceneObject> instance = flight->mEffect;
+    for (int frame = 0; frame < 40 && mEffects->SkillSteps().Contains(flight); ++frame) Frames();
+    ASSERT_FALSE(mEffects->SkillSteps().Contains(flight));
+    ASSERT_EQ(mEffects->SkillSteps().Count(), 1);
+    const Shared<Pallumo_Swordhand_Step_3> impact = mEffects->SkillSteps()[0].As<Pallumo_Swordhand_Step_3>();
+    ASSERT_TRUE(impact);
+    EXPECT_LE(Vector3::Distance(impact->mPos, target->Position()), 5.001f) << "where the sword met the unit";
+    EXPECT_LT(impact->mPos.z, 11.0f) << "short of the end of the path";
+    EXPECT_TRUE(pool->InPool(instance->Name()));
+    mEffects->RemoveSkillStep(impact);
+    SkillData::mSkillEffectInfoDic.Clear();
+    IResManager::SetInstance(nullptr);
 }
 
 }  // namespace
