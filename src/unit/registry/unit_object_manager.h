@@ -182,6 +182,8 @@ public:
     static bool InRect(Ref<SceneTransform> regionTrans, Vector3 targetPos, float width, float height);
     // The cone of the transform's forward direction.
     static bool InSector(Ref<SceneTransform> regionTrans, Ref<SceneTransform> targetTrans, float radius, float degree);
+    // How many shape queries have walked the units, for benchmarks.
+    NO_SCRIPT int64_t QueriesWalked() const { return mQueriesWalked; }
 
     // The object model's events; the first argument is the object id.
     void on_add_object(const VarList& args);
@@ -369,6 +371,7 @@ private:
     Routine QuitAfterFrames();
     // The common walk of the area queries; appends to `into`.
     void Walk(const Query& query, List<Ref<IUnitObject>>& into);
+    int64_t mQueriesWalked = 0;
     // The config ids of the local player's kill targets, repeats kept.
     List<int64_t> TaskKillList() const;
 
