@@ -45,6 +45,4 @@ void CarrierNpcObject::ClearInEffect() { NOT_BUILT(); }
 
 void CarrierNpcObject::LoadEffectCallBack(Ref<SceneObject>) { NOT_BUILT(); }
 
-void EventNpcObject::SetLoadEffectState(bool) { NOT_BUILT(); }
-
 }  // namespace kage

@@ -17,14 +17,6 @@ void ItemPickUp::OnBattleOver(const Any&) { NOT_BUILT(); }
 
 void UnitObjectManager::UpdateOneNpcTaskStatus(Ref<IUnitObject>) { NOT_BUILT(); }
 
-void UnitObjectManager::CheckCanGather(Ref<IUnitObject>) { NOT_BUILT(); }
-
-void UnitObjectManager::CheckLingDangNpc() { NOT_BUILT(); }
-
-void UnitObjectManager::CheckBigWorldEventNpc() { NOT_BUILT(); }
-
-void UnitObjectManager::Check15V15GatherNpc() { NOT_BUILT(); }
-
 void UnitObjectManager::AdventureGroupSceneEntry() { NOT_BUILT(); }
 
 void UnitObjectManager::AdventureWorldSceneEntry() { NOT_BUILT(); }
