@@ -91,6 +91,18 @@ public:
     // False the first time for an id, true after, until the next ClearAllUnit.
     bool GetBornedUnitObject(ObjID id);
 
+    // ---- Client-local units (unit_object_manager_local_npcs.cpp)
+
+    // Makes, registers and returns an NPC that exists on this client alone, with the id (1, n) of the first serial
+    // n from `startSerial` on that no registered unit has; none without the table rows its script needs. No add
+    // listener hears of it and the server is told nothing.
+    Ref<IUnitObject> CreateLocalNpcUnit(uint32_t startSerial, int64_t configId, std::string script, float x, float y,
+                                        float z);
+    // Destroys and unregisters a registered unit; false, touching nothing, for one that is not registered.
+    bool DestroyNpcUnit(Ref<IUnitObject> unit);
+    // Unregisters the id without destroying its unit, which its owner destroys.
+    void RemoveAUnitByIdent(ObjID id);
+
     // Destroys every unit and forgets the scene.
     void ClearAllUnit();
     void Clear();
