@@ -2,6 +2,7 @@
 // player can interact with, on units that the registry made.
 #include "app/core/client_event_define.h"
 #include "app/tools/client_const_define.h"
+#include "config/combat/change_role_data.h"
 #include "config/combat/skill_data.h"
 #include "config/core/text_data.h"
 #include "config/social/relationship_data.h"
@@ -412,6 +413,48 @@ TEST_F(Seats, TheInteractionSearchOffersTheNearestFreeBenchAndNothingWhileSeated
     offered.clear();
     while (Time::FrameCount() % 20 != 0) Tick();
     EXPECT_TRUE(offered.empty()) << "a seated player is offered nothing";
+}
+
+TEST_F(Seats, AFreeCarrierInReachIsOfferedOnceAndARiddenOrUnchargedOneNever) {
+    auto form = MakeShared<ChangeRoleData>();
+    form->GetOnRange = 2;
+    SkillData::mChangeRoleDic.Set(10010001, form);
+    NpcData::mNpcDic.Set(601, MakeShared<NpcItem>(NpcItem{.ScaleMode = 100}));
+    std::vector<ObjID> offered;
+    mEvents->AddEventListener(ClientEventDefine::QueltoCarrierEvent, [&offered](const Any& a) {
+        const Ref<IUnitObject> unit = a.As<Ref<IUnitObject>>();
+        offered.push_back(unit ? unit->Ident : ObjID());
+    });
+    const Ref<IUnitObject> mount = Bring(Id(6), Units::UnitObjectType_Npc, "Mounts", 601);
+    const Ref<IUnitObject> cannon = Bring(Id(7), Units::UnitObjectType_Npc, "WorldWarCannon", 601);
+    mModels->DeliverAll();
+    mount->SetPosition({0, 0, 1.5f});
+    cannon->SetPosition({0, 0, 1});
+    mUnits->mRoleObject->SetPosition({});
+    mUnits->FindQueltoBattleCarrier();
+    mUnits->FindQueltoBattleCarrier();
+    EXPECT_EQ(offered, (std::vector<ObjID>{Id(6)})) << "the nearer cannon is uncharged; the same mount once";
+    cannon->mChargeStatus = true;
+    mUnits->FindQueltoBattleCarrier();
+    EXPECT_EQ(offered.back(), Id(7));
+    cannon->mChargeStatus = false;
+    Player(3);
+    mModels->DeliverAll();
+    LinkEvent(Id(6), Id(3));
+    mUnits->FindQueltoBattleCarrier();
+    EXPECT_EQ(offered.back(), ObjID()) << "the mount has a rider";
+    SkillData::mChangeRoleDic.Clear();
+}
+
+TEST_F(Seats, TheScriptFindersGoByIdentAndByScript) {
+    Bench(2);
+    Bench(4);
+    const Ref<IUnitObject> crate = Crate(5);
+    mModels->DeliverAll();
+    EXPECT_EQ(mUnits->GetAllLingdangNpcs().Count(), 3);
+    EXPECT_EQ(mUnits->FindLiveCollectNpc(5), crate);
+    EXPECT_FALSE(mUnits->FindLiveCollectNpc(6));
+    EXPECT_FLOAT_EQ(mUnits->GetShinobidoGatherDis(), 1) << "no game data";
 }
 
 }  // namespace
