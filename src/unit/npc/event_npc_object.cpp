@@ -148,7 +148,8 @@ void EventNpcObject::PlaySitAnimator(const List<Any>& args) {
     if (args.Count() < 2) return;
     if (const Ref<TimerManager> timers = TimerManager::Instance()) timers->RemoveTimer(args[0].ToString());
     const Ref<IUnitObject> unit = args[1].As<Ref<IUnitObject>>();
-    if (!unit || !unit->AnimatorComponent) return;
+    // A unit that left its seat meanwhile waits no more, and is not to be sat down where it stands.
+    if (!unit || !unit->AnimatorComponent || !unit->WaitSitDown) return;
     if (!SetPlayerSitDown(unit)) LogManager::LogError("Delay time sit chair error ");
     unit->WaitSitDown = false;
     unit->AnimatorComponent->SitDown();

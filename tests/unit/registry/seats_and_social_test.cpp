@@ -155,6 +155,22 @@ TEST_F(Seats, APlayerWaitsForItsBenchAndIsSeatedHalfASecondAfterTheRecordArrives
     EXPECT_FALSE(sitter->mSitDownState);
 }
 
+// A player who stood up before its delayed seating came used to be sat down where it stood, with an error logged.
+TEST_F(Seats, APlayerWhoStandsUpBeforeItsDelayedSeatingStaysStanding) {
+    const Ref<IUnitObject> sitter = Player(3);
+    mModels->DeliverAll();
+    SitsOn(Id(3), Id(2));
+    const Ref<EventNpcObject> bench = Bench(2);
+    mModels->DeliverAll();
+    Seated(bench, {{1, Id(3)}});
+    ASSERT_TRUE(mTimers->HasTimer(Id(3).ToString()));
+    SitsOn(Id(3), ObjID());
+    StepSeconds(0.6);
+    mTimers->OnUpdate();
+    EXPECT_FALSE(sitter->mSitDownState);
+    for (const std::string& line : mLog.Errors()) EXPECT_EQ(line.find("sit chair"), std::string::npos) << line;
+}
+
 // A seat that the server took back before the unit was seated used to leave it waiting for good.
 TEST_F(Seats, LeavingASeatEndsTheWaitAndANonEventNpcIsNoSeat) {
     const Ref<IUnitObject> sitter = Player(3);
