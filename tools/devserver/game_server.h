@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "devserver/day_night.h"
+#include "devserver/fights.h"
 #include "devserver/messages.h"
 
 namespace devserver {
@@ -26,6 +27,8 @@ struct GameOptions {
     std::string sceneResource = "10600001";
     // Seconds of a day and its night in the village; 0 keeps the time of day where it is set.
     double dayLength = 240;
+    // The world's skill table, whose rows the casts are checked against; without it every cast is refused.
+    std::filesystem::path skills;
     // Accounts that the web login has handed out; a game login must name one of them.
     std::function<bool(const std::string&)> isAccount;
 };
@@ -78,6 +81,7 @@ private:
         Place home;
         float phase = 0;
         bool isNpc = false;
+        Fighter fight;
     };
     struct Account {
         std::vector<Role> roles;
@@ -91,6 +95,12 @@ private:
     void Handle(Connection& connection, const Bytes& message);
     void HandleLogin(Connection& connection, const Login& login);
     void HandleCustom(Connection& connection, const std::vector<Arg>& args);
+    // 200 to 206 and 226: the casts and what their steps report.
+    bool HandleFight(Connection& connection, int id, const std::vector<Arg>& args);
+    // Sends what the fights answered, after the lock is let go.
+    void Deliver(const std::vector<Outgoing>& messages);
+    // The players in the scene, under the lock.
+    std::vector<Combatant> Combatants();
     void Enter(Connection& connection);
     void Ready(Connection& connection);
     void Leave(Connection& connection);
@@ -99,6 +109,7 @@ private:
     std::vector<PropValue> PlayerProps(const std::string& name, int job) const;
     void Broadcast(const Bytes& message, const Connection* except);
     Bytes AddOf(const Unit& unit, bool packed) const;
+    static Combatant CombatantOf(Connection& connection);
 
     GameOptions mOptions;
     Listener mGate, mGame;
@@ -106,6 +117,7 @@ private:
     std::map<std::string, Account> mAccounts;
     std::vector<std::shared_ptr<Connection>> mConnections;
     std::vector<Unit> mWanderers;
+    std::unique_ptr<Meadow> mMeadow;
     uint32_t mNextSerial = 1;
     int mLogins = 0;
     DayNightClock mDayNight;

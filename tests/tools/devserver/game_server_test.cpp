@@ -107,9 +107,12 @@ TEST_F(DevserverGame, LogsInEntersAndRelaysMovesToTheOthersOnly) {
     EXPECT_THAT(ann.Ids(4),
                 ElementsAre(server::kProperties, server::kRecords, server::kEnterScene, server::kAddObject));
     ann.Send(Writer(client::kReady));
-    // Ready, the game time in its compressed form, then the NPCs of the village.
-    EXPECT_THAT(ann.Ids(4), ElementsAre(server::kCustom, server::kPackedCustom, server::kPackedAddObject,
-                                        server::kPackedAddObject));
+    // Ready, the game time in its compressed form, then the NPCs of the village and the monsters of the meadow.
+    const std::vector<int> village{server::kCustom, server::kPackedCustom, server::kPackedAddObject,
+                                   server::kPackedAddObject};
+    std::vector<int> arrivals = village;
+    arrivals.insert(arrivals.end(), Meadow::kMonsters, server::kPackedAddObject);
+    EXPECT_EQ(ann.Ids(arrivals.size()), arrivals);
 
     bo.Send(Login("bo"));
     bo.Receive(2);
@@ -117,8 +120,8 @@ TEST_F(DevserverGame, LogsInEntersAndRelaysMovesToTheOthersOnly) {
     bo.Receive(4);
     bo.Send(Writer(client::kReady));
     // Bo sees Ann among the others, and Ann sees Bo arrive.
-    EXPECT_EQ(bo.Ids(5), (std::vector<int>{server::kCustom, server::kPackedCustom, server::kPackedAddObject,
-                                           server::kPackedAddObject, server::kPackedAddObject}));
+    arrivals.insert(arrivals.begin() + 2, server::kPackedAddObject);
+    EXPECT_EQ(bo.Ids(arrivals.size()), arrivals);
     EXPECT_THAT(ann.Ids(1), ElementsAre(server::kAddObject));
 
     ann.Send(Custom({Arg::Int(custom::kRequestMove), Arg::Int(1), Arg::Float(0), Arg::Float(0), Arg::Float(0),
