@@ -83,7 +83,7 @@ protected:
     explicit Road(std::vector<std::string> options = {}) {
         std::vector<std::string> words{
             ProgramFolder() / "devserver", "--patch", World() / "server", "--bots", "1", "--ports-file",
-            mFolder / "ports.json"};
+            mFolder / "ports.json", "--skills", SourceFolder() / "sample/tables/skill_main.xml"};
         words.insert(words.end(), options.begin(), options.end());
         // A try to connect again ends the one before it, and under the sanitizers on a loaded machine a connection
         // takes more than the server's usual second to come back into the scene.

@@ -200,6 +200,7 @@ std::vector<Bytes> Meadow::RecordsOf(const Combatant& player) {
 }
 
 void Meadow::Refuse(const Combatant& caster, const std::string& why, std::vector<Outgoing>& out) const {
+    ++caster.fight->refused;
     mLog.line(why);
     ToOne(out, caster.id, InterruptSkill(caster.id));
 }
@@ -263,11 +264,12 @@ void Meadow::Cast(const Combatant& caster, const devserver::Cast& cast, double n
         }
         if (nearest) hits.push_back(nearest);
         targets.kind = TargetKind::Point;
-        targets.point = reach > kOwnPlace ? cast.aim : cast.from;
+        targets.point = cast.aim;
     }
 
     const int64_t uuid = mNextUuid++;
     const int64_t index = mNextIndex++;
+    ++fight.casts;
     fight.castIndexes.push_back(index);
     if (fight.castIndexes.size() > kKeptIndexes) fight.castIndexes.pop_front();
     mLog.line(fmt::format("skill {} is cast, {} hit", cast.skill, hits.size()));
@@ -465,6 +467,7 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
         }
         return;
     }
+    if (mStill) return;
     // The player that it follows: the one it follows already while he is there, alive and near home, else the
     // nearest that it sees.
     const Combatant* target = nullptr;

@@ -58,6 +58,8 @@ struct Fighter {
     int shieldLeft = 0;
     // The indexes of the latest casts, which hit reports and step syncs must name.
     std::deque<int64_t> castIndexes;
+    // How many casts were taken and refused.
+    int casts = 0, refused = 0;
 };
 
 // A player as the fights see it.
@@ -107,6 +109,8 @@ public:
     void AskThreat(const Combatant& asker, ObjectId monster, std::vector<Outgoing>& out) const;
     // The monsters wander, chase, bite; the dead come back; buffs run out. Every tick of the server.
     void Tick(const std::vector<Combatant>& players, double now, int64_t wallMs, std::vector<Outgoing>& out);
+    // Still monsters neither move nor see nor bite.
+    void SetStill(bool still) { mStill = still; }
     // A player leaves the scene: the monsters forget it.
     void Forget(ObjectId player, std::vector<Outgoing>& out);
 
@@ -156,6 +160,7 @@ private:
     std::vector<Monster> mMonsters;
     int64_t mNextUuid = 1, mNextIndex = 1, mNextBuff = 1;
     double mLastTick = 0;
+    bool mStill = false;
 };
 
 // The damage that a hit of the skill deals, by its kind of step.

@@ -692,6 +692,12 @@ int GameServer::Corrupt() {
     return static_cast<int>(targets.size());
 }
 
+void GameServer::SetMeadowStill(bool on) {
+    const std::scoped_lock lock(mMutex);
+    mMeadow->SetStill(on);
+    Log(on ? "the meadow stands still" : "the meadow stirs");
+}
+
 int GameServer::SetTimeOfDay(TimeOfDay time, bool fades) {
     const std::scoped_lock telling(mTellingTime);
     int players = 0;
@@ -717,6 +723,8 @@ std::string GameServer::Describe() {
                            {"id", fmt::format("{}-{}", connection->player.id.ident, connection->player.id.serial)},
                            {"hp", connection->player.fight.hp},
                            {"dead", connection->player.fight.dead},
+                           {"casts", connection->player.fight.casts},
+                           {"refused", connection->player.fight.refused},
                            {"x", at.x},
                            {"y", at.y},
                            {"z", at.z}});

@@ -65,6 +65,8 @@ public:
     // closed as soon as it opens.
     void SetSilentLogins(bool on) { mSilentLogins = on; }
     void SetHangUp(bool on) { mHangsUp = on; }
+    // The meadow's monsters stand still, see nobody and bite nobody, until it is turned off.
+    void SetMeadowStill(bool on);
     // Turns the village's time of day for everyone, as a dusk or a dawn or at once.
     int SetTimeOfDay(TimeOfDay time, bool fades);
     // The state as JSON, for tests.
