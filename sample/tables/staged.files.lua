@@ -37,7 +37,7 @@ local empty = {
     "map_scenes_npclist", "mapproperty", "marry_drink", "marry_fireworks", "marry_miscellaneou", "marry_npc",
     "marry_reward", "marry_sentiment", "melting_probability", "multi_scene", "ninja_delega", "ninja_delega_award",
     "ninja_retrieve", "ninja_sport_pvp", "ninjia_book_cg", "ninjia_book_statistics", "ninjia_book_trajectory",
-    "npc", "npc_create_event", "npc_function", "npc_patrol_path", "npc_skill_pak", "packageprop", "partner",
+    "npc_create_event", "npc_function", "npc_patrol_path", "npc_skill_pak", "packageprop", "partner",
     "partner_add_prop", "partner_fetter", "partner_item_exp", "partner_life", "partner_qualification",
     "partner_skill", "partner_skill_feature", "partner_tuji", "partner_upgrade_exp", "pk_mode_display",
     "pk_mode_rule", "player_animator", "player_climbing_tree", "player_snatch", "qte", "qte_event",

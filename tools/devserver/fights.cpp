@@ -142,7 +142,10 @@ Meadow::Meadow(SkillBook book, FightLog log, uint32_t firstSerial) : mBook(std::
     for (int index = 0; index < kMonsters; ++index) {
         const float angle = static_cast<float>(index) * 2.1f;
         const Place home{kCentre.x + std::cos(angle) * 3, 0, kCentre.z + std::sin(angle) * 3, 0};
-        Monster monster{.id = {2, firstSerial + static_cast<uint32_t>(index)}, .name = kNames[index], .home = home};
+        Monster monster{.id = {2, firstSerial + static_cast<uint32_t>(index)},
+                        .configId = 30001 + index,
+                        .name = kNames[index],
+                        .home = home};
         monster.at.place = monster.pos = home;
         monster.fight.hp = monster.fight.maxHp = kMonsterHp;
         monster.fight.level = 3 + index;
@@ -154,7 +157,7 @@ Meadow::Meadow(SkillBook book, FightLog log, uint32_t firstSerial) : mBook(std::
 std::vector<PropValue> Meadow::PropsOf(const Monster& monster) const {
     // Monsters look like villagers until the world has a look of their own for them.
     std::vector<PropValue> props{Int("Type", kNpcType),
-                                 Int64("ConfigID", 30001 + (monster.id.serial % kMonsters)),
+                                 Int64("ConfigID", monster.configId),
                                  Text("Name", monster.name),
                                  Text("Resource", "20002"),
                                  Text("Script", "NormalNpc"),

@@ -129,6 +129,8 @@ public:
 private:
     struct Monster {
         ObjectId id;
+        // Its row of the world's npc table, 30001 on.
+        int64_t configId = 0;
         std::string name;
         Place home;
         // Where it is going, as the clients were told, and where it has got to.
