@@ -381,7 +381,8 @@ local function fightStates()
         blade,
         state("Dash", "Dash", false, { after("Idle") }, { "SkillController" }),
         state("GetHitForward", "GetHitForward", false, { after("Idle") }, { "HurtController" }),
-        -- Stays down until a revival plays "Idle".
+        -- The killing blow's fall, which stays down until a revival plays "Idle".
+        state("GetHitGround", "GetHitDead", false, {}, { "HurtController" }),
         state("GetHitDead", "GetHitDead", false, {}, { "HurtController" }),
         state("Attack_1", "Attack_1", false, { after("Idle") }, { "AttackController" }),
     }
