@@ -23,7 +23,7 @@ local function clip(name, length, loop, keys)
     local bones, seen = {}, {}
     for _, key in ipairs(keys) do
         for bone in pairs(key[2]) do
-            if bone ~= "lift" and not seen[bone] then
+            if bone ~= "lift" and bone ~= "slash" and not seen[bone] then
                 assert(SHORT[bone], "no bone " .. bone)
                 seen[bone] = true
                 bones[#bones + 1] = bone
@@ -51,6 +51,15 @@ local function clip(name, length, loop, keys)
         heights[#heights + 1] = 0
     end
     tracks[#tracks + 1] = { path = rig.path["Bip001"], property = "Position", times = times, values = heights }
+    -- Every clip keys the arc of a cut, so that one cut short leaves none behind; a pose's `slash` is its size.
+    local slashes = {}
+    for _, key in ipairs(keys) do
+        local size = key[2].slash or 0
+        slashes[#slashes + 1] = size
+        slashes[#slashes + 1] = size
+        slashes[#slashes + 1] = size
+    end
+    tracks[#tracks + 1] = { path = "Slash", property = "Scale", times = times, values = slashes }
     return { name = name, length = length, loop = loop, tracks = tracks }
 end
 
@@ -210,13 +219,17 @@ motion.clips = {
 local function guardWith(part) return merged(GUARD, part) end
 
 -- A cut from `fromArm` to `toArm` (turns of the right upper arm), the chest turning from `fromTwist` to `toTwist`.
+-- Its arc shows from just before the hit until a little after it.
 local function cut(name, length, hit, fromArm, toArm, fromTwist, toTwist)
     return clip(name, length, false, {
         { 0, guard(0) },
         { hit * 0.55, guardWith { RUpperArm = fromArm, RForearm = { -40, 0, 0 }, Spine = { 4, fromTwist, 0 },
                                   Pelvis = { 0, fromTwist * 0.5, 0 } } },
+        { hit - 0.04, guardWith { RUpperArm = fromArm, RForearm = { -20, 0, 0 }, Spine = { 8, 0, 0 }, slash = 2 } },
         { hit, guardWith { RUpperArm = toArm, RForearm = { -8, 0, 0 }, Spine = { 10, toTwist, 0 },
-                           Pelvis = { 0, toTwist * 0.5, 0 }, lift = -0.1 } },
+                           Pelvis = { 0, toTwist * 0.5, 0 }, lift = -0.1, slash = 2.7 } },
+        { hit + 0.07, guardWith { RUpperArm = toArm, RForearm = { -14, 0, 0 }, Spine = { 9, toTwist * 0.9, 0 },
+                                  lift = -0.1, slash = 3 } },
         { hit + 0.12, guardWith { RUpperArm = toArm, RForearm = { -20, 0, 0 }, Spine = { 8, toTwist * 0.8, 0 },
                                   lift = -0.09 } },
         { length, guard(0) },

@@ -40,12 +40,10 @@ return function(shot)
         end
         return monster ~= nil
     end, 30, "a monster in the meadow")
-    -- To `gap` metres from it, facing it.
+    -- To `gap` metres west of it, facing it: the camera looks north, so both stand side by side in the picture.
     local function standOff(gap)
         local at = monster.Position
-        local away = player.Position - at
-        local apart = math.max(0.01, distance(player.Position, at))
-        local stand = Vector3(at.x + away.x / apart * gap, 0, at.z + away.z / apart * gap)
+        local stand = Vector3(at.x - gap, 0, at.z)
         FindPathManager.Instance():FindPathByLua(5, 0, stand, 0, nil, nil, "", false, ObjID(), true)
         Run.WaitUntil(function() return not player.IsFindingPath end, 30, "the player by the monster")
         player:Turn2Target(monster)
