@@ -57,7 +57,7 @@ return function(shot)
     Run.WaitUntil(function() return inState("normalAttack_Combo_4") or inState("normalAttack_Combo_5") end, 30,
         "the combo's throw")
     Run.KeyUp(Key.J)
-    into(inState("normalAttack_Combo_4") and 0.42 or 0.52)
+    into(inState("normalAttack_Combo_4") and 0.3 or 0.4)
     shot("fight-projectile")
     stands()
 
