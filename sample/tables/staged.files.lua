@@ -2,7 +2,7 @@
 -- needs rows in them. A table that gets rows moves out of this list into a file of its own.
 local empty = {
     "ModifyPack/static_data", "camp", "capital", "carrier", "cg_barrage_config", "change_role",
-    "country", "force", "func_message", "game_community", "language", "link", "login_bind", "modelstatic",
+    "country", "func_message", "game_community", "language", "link", "login_bind", "modelstatic",
     "modelviewer", "partner_preload", "playerinfo", "playertext", "preload_res", "preload_skill", "scene_battle",
     "seven_day_activity_rule", "seven_day_activity_star_award", "skill_camera_animation",
     "skill_cg_other", "skill_effect_main", "skill_effect_other", "skill_modify_main",
