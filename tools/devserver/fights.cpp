@@ -391,14 +391,15 @@ void Meadow::Forget(ObjectId player, std::vector<Outgoing>& out) {
 
 void Meadow::CastReport(const Combatant& caster, int customId, int64_t skill, int64_t skillIndex, ObjectId hit) {
     (void)hit;
-    if (customId != custom::kCancelSkill && customId != custom::kTimeScaleResume && !mBook.Find(skill)) {
+    // A step of a cast that no answer has reached yet names skill 0 and cast 0.
+    if (customId != custom::kCancelSkill && customId != custom::kTimeScaleResume && skill != 0 && !mBook.Find(skill)) {
         mLog.error(
             fmt::format("custom message {} names skill {}, which the skill table does not hold", customId, skill));
         return;
     }
     // A step may still report after the cast that it belongs to has been forgotten; an index that this server
     // never gave out is another matter.
-    if (skillIndex >= mNextIndex || (skillIndex < 1 && skillIndex != -1)) {
+    if (skillIndex >= mNextIndex || skillIndex < -1) {
         mLog.error(fmt::format("custom message {} names cast {}, which was never cast", customId, skillIndex));
         return;
     }
