@@ -202,6 +202,19 @@ std::vector<Bytes> Meadow::RecordsOf(const Combatant& player) {
             RecordAddRow(player.id, RecordId::Shields, 0, ShieldRow(fight.buffInstance, fight.shieldLeft))};
 }
 
+std::vector<Bytes> Meadow::OwnRecords(const Combatant& player) {
+    std::vector<Bytes> records = RecordsOf(player);
+    const Fighter& fight = *player.fight;
+    for (size_t row = 0; row < fight.coolDownRows.size(); ++row) {
+        const int64_t type = fight.coolDownRows[row];
+        const int64_t end = fight.coolDowns.at(type);
+        const auto [skill, total] = fight.coolDownSkills.at(type);
+        records.push_back(
+            RecordAddRow(player.id, RecordId::CoolDowns, static_cast<int>(row), CoolDownRow(type, skill, end, total)));
+    }
+    return records;
+}
+
 void Meadow::Refuse(const Combatant& caster, const std::string& why, std::vector<Outgoing>& out) const {
     ++caster.fight->refused;
     mLog.line(why);
@@ -288,6 +301,7 @@ void Meadow::StartCoolDown(const Combatant& caster, const SkillRow& row, int64_t
     const int64_t type = row.coolDownType ? row.coolDownType : row.id;
     const int64_t end = wallMs + row.coolDownMs;
     fight.coolDowns[type] = end;
+    fight.coolDownSkills[type] = {row.id, row.coolDownMs};
     const auto at = std::ranges::find(fight.coolDownRows, type);
     if (at == fight.coolDownRows.end()) {
         const int rowIndex = static_cast<int>(fight.coolDownRows.size());
@@ -423,6 +437,7 @@ void Meadow::Tick(const std::vector<Combatant>& players, double now, int64_t wal
             const int64_t type = fight.coolDownRows[row];
             if (fight.coolDowns[type] > wallMs) continue;
             fight.coolDowns.erase(type);
+            fight.coolDownSkills.erase(type);
             fight.coolDownRows.erase(fight.coolDownRows.begin() + static_cast<long>(row));
             ToOne(out, player.id, RecordRemoveRow(player.id, RecordId::CoolDowns, static_cast<int>(row)));
         }

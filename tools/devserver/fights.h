@@ -53,6 +53,8 @@ struct Fighter {
     std::map<int64_t, int64_t> coolDowns;
     // The rows of "cool_down_rec", in their order, by cool-down type.
     std::vector<int64_t> coolDownRows;
+    // The skill and the whole duration of each, by type, as its row says them.
+    std::map<int64_t, std::pair<int64_t, int64_t>> coolDownSkills;
     // The buff that runs, if any, with its shield: its instance, its end (server milliseconds) and what is left.
     int64_t buffInstance = 0, buffEndMs = 0;
     int shieldLeft = 0;
@@ -100,6 +102,8 @@ public:
     std::vector<Bytes> Arrivals(bool packed) const;
     // The records of a player that the others are to know: its running buff and shield.
     static std::vector<Bytes> RecordsOf(const Combatant& player);
+    // Those and its cool-downs, for the player himself when he enters the scene again.
+    static std::vector<Bytes> OwnRecords(const Combatant& player);
 
     // A player's cast (200). Refused casts are answered with 706 to the caster.
     void Cast(const Combatant& caster, const Cast& cast, double now, int64_t wallMs, std::vector<Outgoing>& out);

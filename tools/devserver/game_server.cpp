@@ -393,6 +393,8 @@ void GameServer::Ready(Connection& connection) {
     for (const Unit& unit : mWanderers) messages.push_back(AddOf(unit, true));
     for (Bytes& monster : mMeadow->Arrivals(true)) messages.push_back(std::move(monster));
     const Bytes arrival = AddOf(connection.player, false);
+    // A client that enters again has lost the records of its own object.
+    for (Bytes& record : Meadow::OwnRecords(CombatantOf(connection))) messages.push_back(std::move(record));
     const std::vector<Bytes> records = Meadow::RecordsOf(CombatantOf(connection));
     lock.unlock();
     for (const Bytes& message : messages) connection.Send(message, *this);
