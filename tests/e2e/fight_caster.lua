@@ -25,6 +25,10 @@ local function until_(holds, what, seconds) Run.WaitUntil(holds, seconds or AWHI
 Run.KeyDown(Key.J)
 until_(function() return boarHp() <= fight.BOAR_HP - 360 end, "three cuts of the combo")
 Run.KeyUp(Key.J)
+-- A throw of the combo may still be on its way: the skills come once the combo is over, so that the watcher, however
+-- slow, sees each of them replayed before the next cast replaces it.
+until_(function() return not role.AnimatorComponent.isAttack end, "the combo to end")
+Run.WaitSeconds(3)
 print(("the combo has left the monster %d HP"):format(boarHp()))
 
 -- The area skill: it hurts, its buff shows on the fighter, and it cools down.
@@ -50,8 +54,7 @@ print("the buff ran out")
 before = boarHp()
 pressed(Key.L)
 until_(function() return boarHp() < before end, "the blade's hit")
--- Long enough for the watcher, however slow, to see the blade before the next cut replaces it.
-Run.WaitSeconds(3)
+Run.WaitSeconds(5)
 Run.KeyDown(Key.J)
 until_(function()
     local boar = fight.boar()

@@ -359,8 +359,7 @@ void Meadow::Hurt(Monster& monster, const Combatant& by, const SkillRow& row, in
     ToAll(out, ThreatOf(monster));
 }
 
-void Meadow::Bite(Monster& monster, const Combatant& player, double now, int64_t wallMs, std::vector<Outgoing>& out) {
-    (void)wallMs;
+void Meadow::Bite(Monster& monster, const Combatant& player, double now, std::vector<Outgoing>& out) {
     monster.nextBite = now + kBiteSeconds;
     const int64_t uuid = mNextUuid++;
     const int64_t skill = mBook.MonsterAttack();
@@ -403,8 +402,7 @@ void Meadow::Forget(ObjectId player, std::vector<Outgoing>& out) {
     }
 }
 
-void Meadow::CastReport(const Combatant& caster, int customId, int64_t skill, int64_t skillIndex, ObjectId hit) {
-    (void)hit;
+void Meadow::CastReport(int customId, int64_t skill, int64_t skillIndex) const {
     // A step of a cast that no answer has reached yet names skill 0 and cast 0.
     if (customId != custom::kCancelSkill && customId != custom::kTimeScaleResume && skill != 0 && !mBook.Find(skill)) {
         mLog.error(
@@ -417,7 +415,6 @@ void Meadow::CastReport(const Combatant& caster, int customId, int64_t skill, in
         mLog.error(fmt::format("custom message {} names cast {}, which was never cast", customId, skillIndex));
         return;
     }
-    (void)caster;
 }
 
 void Meadow::AskThreat(const Combatant& asker, ObjectId monster, std::vector<Outgoing>& out) const {
@@ -462,11 +459,11 @@ void Meadow::Tick(const std::vector<Combatant>& players, double now, int64_t wal
                 monster.pos.z += (monster.at.place.z - monster.pos.z) * walked / left;
             }
         }
-        TickMonster(monster, players, now, wallMs, out);
+        TickMonster(monster, players, now, out);
     }
 }
 
-void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players, double now, int64_t wallMs,
+void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players, double now,
                          std::vector<Outgoing>& out) {
     Fighter& fight = monster.fight;
     if (fight.dead) {
@@ -556,7 +553,7 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
         return;
     }
     stand(std::atan2(target->at->x - monster.pos.x, target->at->z - monster.pos.z));
-    if (now >= monster.nextBite) Bite(monster, *target, now, wallMs, out);
+    if (now >= monster.nextBite) Bite(monster, *target, now, out);
 }
 
 std::vector<Meadow::Seen> Meadow::Describe() const {

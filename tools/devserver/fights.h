@@ -108,7 +108,7 @@ public:
     // A player's cast (200). Refused casts are answered with 706 to the caster.
     void Cast(const Combatant& caster, const Cast& cast, double now, int64_t wallMs, std::vector<Outgoing>& out);
     // 202, 203, 201 and 206: checked against the player's casts; nothing else comes of them.
-    void CastReport(const Combatant& caster, int customId, int64_t skill, int64_t skillIndex, ObjectId hit);
+    void CastReport(int customId, int64_t skill, int64_t skillIndex) const;
     // 226 from a client: the monster's list goes to the asker.
     void AskThreat(const Combatant& asker, ObjectId monster, std::vector<Outgoing>& out) const;
     // The monsters wander, chase, bite; the dead come back; buffs run out. Every tick of the server.
@@ -153,13 +153,12 @@ private:
     Bytes ThreatOf(const Monster& monster) const;
     void Hurt(Monster& monster, const Combatant& by, const SkillRow& row, int64_t uuid, double now,
               std::vector<Outgoing>& out);
-    void Bite(Monster& monster, const Combatant& player, double now, int64_t wallMs, std::vector<Outgoing>& out);
+    void Bite(Monster& monster, const Combatant& player, double now, std::vector<Outgoing>& out);
     void Refuse(const Combatant& caster, const std::string& why, std::vector<Outgoing>& out) const;
     void StartCoolDown(const Combatant& caster, const SkillRow& row, int64_t wallMs, std::vector<Outgoing>& out);
     void GiveFocus(const Combatant& caster, int64_t wallMs, std::vector<Outgoing>& out);
     void EndFocus(const Combatant& player, std::vector<Outgoing>& out);
-    void TickMonster(Monster& monster, const std::vector<Combatant>& players, double now, int64_t wallMs,
-                     std::vector<Outgoing>& out);
+    void TickMonster(Monster& monster, const std::vector<Combatant>& players, double now, std::vector<Outgoing>& out);
 
     SkillBook mBook;
     FightLog mLog;

@@ -497,14 +497,14 @@ bool GameServer::HandleFight(Connection& connection, int id, const std::vector<A
             const auto report = ReadHitReport(args);
             if (!report) return unreadable();
             const std::scoped_lock lock(mMutex);
-            mMeadow->CastReport(CombatantOf(connection), id, report->skill, report->skillIndex, report->hit);
+            mMeadow->CastReport(id, report->skill, report->skillIndex);
             return true;
         }
         case custom::kStepSync: {
             const auto sync = ReadStepSync(args);
             if (!sync) return unreadable();
             const std::scoped_lock lock(mMutex);
-            mMeadow->CastReport(CombatantOf(connection), id, sync->skill, sync->skillIndex, {});
+            mMeadow->CastReport(id, sync->skill, sync->skillIndex);
             return true;
         }
         case custom::kCancelSkill:
@@ -512,7 +512,7 @@ bool GameServer::HandleFight(Connection& connection, int id, const std::vector<A
             const auto index = ReadCastIndex(args);
             if (!index) return unreadable();
             const std::scoped_lock lock(mMutex);
-            mMeadow->CastReport(CombatantOf(connection), id, 0, *index, {});
+            mMeadow->CastReport(id, 0, *index);
             return true;
         }
         case custom::kSyncAim: {

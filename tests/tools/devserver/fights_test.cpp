@@ -148,12 +148,12 @@ TEST_F(DevserverMeadow, CastsOutOfRangeOrOfUnknownSkillsAreRefused) {
     EXPECT_THAT(Ids(out), testing::ElementsAre(custom::kInterruptSkill));
     EXPECT_EQ(gErrors.size(), 2u);
     // Reports that name a skill that no table holds, or a cast never cast.
-    mMeadow.CastReport(Player(), custom::kHitReport, 101, 1, {});
-    mMeadow.CastReport(Player(), custom::kHitReport, 0, 0, {});
-    mMeadow.CastReport(Player(), custom::kStepSync, 101, -1, {});
+    mMeadow.CastReport(custom::kHitReport, 101, 1);
+    mMeadow.CastReport(custom::kHitReport, 0, 0);
+    mMeadow.CastReport(custom::kStepSync, 101, -1);
     EXPECT_EQ(gErrors.size(), 2u);
-    mMeadow.CastReport(Player(), custom::kHitReport, 999, 1, {});
-    mMeadow.CastReport(Player(), custom::kStepSync, 101, 500, {});
+    mMeadow.CastReport(custom::kHitReport, 999, 1);
+    mMeadow.CastReport(custom::kStepSync, 101, 500);
     EXPECT_EQ(gErrors.size(), 4u);
 }
 
