@@ -202,6 +202,19 @@ std::vector<Bytes> Meadow::RecordsOf(const Combatant& player) {
             RecordAddRow(player.id, RecordId::Shields, 0, ShieldRow(fight.buffInstance, fight.shieldLeft))};
 }
 
+std::vector<Bytes> Meadow::OwnRecords(const Combatant& player) {
+    std::vector<Bytes> records = RecordsOf(player);
+    const Fighter& fight = *player.fight;
+    for (size_t row = 0; row < fight.coolDownRows.size(); ++row) {
+        const int64_t type = fight.coolDownRows[row];
+        const int64_t end = fight.coolDowns.at(type);
+        const auto [skill, total] = fight.coolDownSkills.at(type);
+        records.push_back(
+            RecordAddRow(player.id, RecordId::CoolDowns, static_cast<int>(row), CoolDownRow(type, skill, end, total)));
+    }
+    return records;
+}
+
 void Meadow::Refuse(const Combatant& caster, const std::string& why, std::vector<Outgoing>& out) const {
     ++caster.fight->refused;
     mLog.line(why);
@@ -288,6 +301,7 @@ void Meadow::StartCoolDown(const Combatant& caster, const SkillRow& row, int64_t
     const int64_t type = row.coolDownType ? row.coolDownType : row.id;
     const int64_t end = wallMs + row.coolDownMs;
     fight.coolDowns[type] = end;
+    fight.coolDownSkills[type] = {row.id, row.coolDownMs};
     const auto at = std::ranges::find(fight.coolDownRows, type);
     if (at == fight.coolDownRows.end()) {
         const int rowIndex = static_cast<int>(fight.coolDownRows.size());
@@ -345,8 +359,7 @@ void Meadow::Hurt(Monster& monster, const Combatant& by, const SkillRow& row, in
     ToAll(out, ThreatOf(monster));
 }
 
-void Meadow::Bite(Monster& monster, const Combatant& player, double now, int64_t wallMs, std::vector<Outgoing>& out) {
-    (void)wallMs;
+void Meadow::Bite(Monster& monster, const Combatant& player, double now, std::vector<Outgoing>& out) {
     monster.nextBite = now + kBiteSeconds;
     const int64_t uuid = mNextUuid++;
     const int64_t skill = mBook.MonsterAttack();
@@ -389,20 +402,19 @@ void Meadow::Forget(ObjectId player, std::vector<Outgoing>& out) {
     }
 }
 
-void Meadow::CastReport(const Combatant& caster, int customId, int64_t skill, int64_t skillIndex, ObjectId hit) {
-    (void)hit;
-    if (customId != custom::kCancelSkill && customId != custom::kTimeScaleResume && !mBook.Find(skill)) {
+void Meadow::CastReport(int customId, int64_t skill, int64_t skillIndex) const {
+    // A step of a cast that no answer has reached yet names skill 0 and cast 0.
+    if (customId != custom::kCancelSkill && customId != custom::kTimeScaleResume && skill != 0 && !mBook.Find(skill)) {
         mLog.error(
             fmt::format("custom message {} names skill {}, which the skill table does not hold", customId, skill));
         return;
     }
     // A step may still report after the cast that it belongs to has been forgotten; an index that this server
     // never gave out is another matter.
-    if (skillIndex >= mNextIndex || (skillIndex < 1 && skillIndex != -1)) {
+    if (skillIndex >= mNextIndex || skillIndex < -1) {
         mLog.error(fmt::format("custom message {} names cast {}, which was never cast", customId, skillIndex));
         return;
     }
-    (void)caster;
 }
 
 void Meadow::AskThreat(const Combatant& asker, ObjectId monster, std::vector<Outgoing>& out) const {
@@ -422,6 +434,7 @@ void Meadow::Tick(const std::vector<Combatant>& players, double now, int64_t wal
             const int64_t type = fight.coolDownRows[row];
             if (fight.coolDowns[type] > wallMs) continue;
             fight.coolDowns.erase(type);
+            fight.coolDownSkills.erase(type);
             fight.coolDownRows.erase(fight.coolDownRows.begin() + static_cast<long>(row));
             ToOne(out, player.id, RecordRemoveRow(player.id, RecordId::CoolDowns, static_cast<int>(row)));
         }
@@ -446,11 +459,11 @@ void Meadow::Tick(const std::vector<Combatant>& players, double now, int64_t wal
                 monster.pos.z += (monster.at.place.z - monster.pos.z) * walked / left;
             }
         }
-        TickMonster(monster, players, now, wallMs, out);
+        TickMonster(monster, players, now, out);
     }
 }
 
-void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players, double now, int64_t wallMs,
+void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players, double now,
                          std::vector<Outgoing>& out) {
     Fighter& fight = monster.fight;
     if (fight.dead) {
@@ -540,7 +553,7 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
         return;
     }
     stand(std::atan2(target->at->x - monster.pos.x, target->at->z - monster.pos.z));
-    if (now >= monster.nextBite) Bite(monster, *target, now, wallMs, out);
+    if (now >= monster.nextBite) Bite(monster, *target, now, out);
 }
 
 std::vector<Meadow::Seen> Meadow::Describe() const {

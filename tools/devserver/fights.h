@@ -53,6 +53,8 @@ struct Fighter {
     std::map<int64_t, int64_t> coolDowns;
     // The rows of "cool_down_rec", in their order, by cool-down type.
     std::vector<int64_t> coolDownRows;
+    // The skill and the whole duration of each, by type, as its row says them.
+    std::map<int64_t, std::pair<int64_t, int64_t>> coolDownSkills;
     // The buff that runs, if any, with its shield: its instance, its end (server milliseconds) and what is left.
     int64_t buffInstance = 0, buffEndMs = 0;
     int shieldLeft = 0;
@@ -100,11 +102,13 @@ public:
     std::vector<Bytes> Arrivals(bool packed) const;
     // The records of a player that the others are to know: its running buff and shield.
     static std::vector<Bytes> RecordsOf(const Combatant& player);
+    // Those and its cool-downs, for the player himself when he enters the scene again.
+    static std::vector<Bytes> OwnRecords(const Combatant& player);
 
     // A player's cast (200). Refused casts are answered with 706 to the caster.
     void Cast(const Combatant& caster, const Cast& cast, double now, int64_t wallMs, std::vector<Outgoing>& out);
     // 202, 203, 201 and 206: checked against the player's casts; nothing else comes of them.
-    void CastReport(const Combatant& caster, int customId, int64_t skill, int64_t skillIndex, ObjectId hit);
+    void CastReport(int customId, int64_t skill, int64_t skillIndex) const;
     // 226 from a client: the monster's list goes to the asker.
     void AskThreat(const Combatant& asker, ObjectId monster, std::vector<Outgoing>& out) const;
     // The monsters wander, chase, bite; the dead come back; buffs run out. Every tick of the server.
@@ -149,13 +153,12 @@ private:
     Bytes ThreatOf(const Monster& monster) const;
     void Hurt(Monster& monster, const Combatant& by, const SkillRow& row, int64_t uuid, double now,
               std::vector<Outgoing>& out);
-    void Bite(Monster& monster, const Combatant& player, double now, int64_t wallMs, std::vector<Outgoing>& out);
+    void Bite(Monster& monster, const Combatant& player, double now, std::vector<Outgoing>& out);
     void Refuse(const Combatant& caster, const std::string& why, std::vector<Outgoing>& out) const;
     void StartCoolDown(const Combatant& caster, const SkillRow& row, int64_t wallMs, std::vector<Outgoing>& out);
     void GiveFocus(const Combatant& caster, int64_t wallMs, std::vector<Outgoing>& out);
     void EndFocus(const Combatant& player, std::vector<Outgoing>& out);
-    void TickMonster(Monster& monster, const std::vector<Combatant>& players, double now, int64_t wallMs,
-                     std::vector<Outgoing>& out);
+    void TickMonster(Monster& monster, const std::vector<Combatant>& players, double now, std::vector<Outgoing>& out);
 
     SkillBook mBook;
     FightLog mLog;

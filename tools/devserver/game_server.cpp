@@ -393,6 +393,8 @@ void GameServer::Ready(Connection& connection) {
     for (const Unit& unit : mWanderers) messages.push_back(AddOf(unit, true));
     for (Bytes& monster : mMeadow->Arrivals(true)) messages.push_back(std::move(monster));
     const Bytes arrival = AddOf(connection.player, false);
+    // A client that enters again has lost the records of its own object.
+    for (Bytes& record : Meadow::OwnRecords(CombatantOf(connection))) messages.push_back(std::move(record));
     const std::vector<Bytes> records = Meadow::RecordsOf(CombatantOf(connection));
     lock.unlock();
     for (const Bytes& message : messages) connection.Send(message, *this);
@@ -495,14 +497,14 @@ bool GameServer::HandleFight(Connection& connection, int id, const std::vector<A
             const auto report = ReadHitReport(args);
             if (!report) return unreadable();
             const std::scoped_lock lock(mMutex);
-            mMeadow->CastReport(CombatantOf(connection), id, report->skill, report->skillIndex, report->hit);
+            mMeadow->CastReport(id, report->skill, report->skillIndex);
             return true;
         }
         case custom::kStepSync: {
             const auto sync = ReadStepSync(args);
             if (!sync) return unreadable();
             const std::scoped_lock lock(mMutex);
-            mMeadow->CastReport(CombatantOf(connection), id, sync->skill, sync->skillIndex, {});
+            mMeadow->CastReport(id, sync->skill, sync->skillIndex);
             return true;
         }
         case custom::kCancelSkill:
@@ -510,7 +512,7 @@ bool GameServer::HandleFight(Connection& connection, int id, const std::vector<A
             const auto index = ReadCastIndex(args);
             if (!index) return unreadable();
             const std::scoped_lock lock(mMutex);
-            mMeadow->CastReport(CombatantOf(connection), id, 0, *index, {});
+            mMeadow->CastReport(id, 0, *index);
             return true;
         }
         case custom::kSyncAim: {

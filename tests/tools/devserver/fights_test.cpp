@@ -18,9 +18,9 @@ const char* const kTable = R"(<skill_mains>
   <skill_main ID="112" SkillStepType="Pallumo_Swordhand" CoolDownType="20000112" ReleaseRange="12"/>
 </skill_mains>)";
 
-class Fights : public testing::Test {
+class DevserverMeadow : public testing::Test {
 protected:
-    Fights() : mMeadow(SkillBook::FromXml(kTable), {&Line, &Error}, 50) {
+    DevserverMeadow() : mMeadow(SkillBook::FromXml(kTable), {&Line, &Error}, 50) {
         gLines.clear();
         gErrors.clear();
         // Beside the first monster, which stands 3 m east of the meadow's centre, and nearer to it than to the others.
@@ -87,7 +87,7 @@ TEST(DevserverSkillBook, ReadsTheColumnsAsTheClientDoes) {
     EXPECT_EQ(book.MonsterAttack(), 101);
 }
 
-TEST_F(Fights, AnAttackHitsTheNearestMonsterAndIsConfirmedToItsCaster) {
+TEST_F(DevserverMeadow, AnAttackHitsTheNearestMonsterAndIsConfirmedToItsCaster) {
     const auto out = Cast(101);
     // The begin, the hit, the monster's HP and its threat list go to everyone; the caster, whose client plays its
     // attack itself, hears 702 too.
@@ -100,7 +100,7 @@ TEST_F(Fights, AnAttackHitsTheNearestMonsterAndIsConfirmedToItsCaster) {
     EXPECT_TRUE(gErrors.empty());
 }
 
-TEST_F(Fights, AnAreaSkillCoolsDownAndItsBuffRunsOut) {
+TEST_F(DevserverMeadow, AnAreaSkillCoolsDownAndItsBuffRunsOut) {
     const auto out = Cast(111);
     // Every monster in reach is hit; no 702, since the begin plays the skill on the caster's client too.
     EXPECT_EQ(Count(out, custom::kSkillSuccess), 0);
@@ -111,6 +111,10 @@ TEST_F(Fights, AnAreaSkillCoolsDownAndItsBuffRunsOut) {
     EXPECT_EQ(Count(out, 116), 3);
     EXPECT_EQ(out[0].message,
               RecordAddRow(mId, RecordId::CoolDowns, 0, CoolDownRow(20000111, 111, WallMs() + 6000, 6000)));
+
+    // A client that enters again is given its rows anew.
+    EXPECT_THAT(Meadow::OwnRecords(Player()), testing::Contains(out[0].message));
+    EXPECT_EQ(Meadow::OwnRecords(Player()).size(), 3u);
 
     // Held back while it cools down: 706 to the caster, nothing to the others, no error.
     const auto held = Cast(111);
@@ -126,7 +130,7 @@ TEST_F(Fights, AnAreaSkillCoolsDownAndItsBuffRunsOut) {
     EXPECT_EQ(Count(Cast(111), custom::kInterruptSkill), 0);
 }
 
-TEST_F(Fights, CastsOutOfRangeOrOfUnknownSkillsAreRefused) {
+TEST_F(DevserverMeadow, CastsOutOfRangeOrOfUnknownSkillsAreRefused) {
     const ObjectId far = Monster(1).id;
     mAt.x += 20;
     // A target or an aim beyond the range: refused as a cast may be that a target moved away from.
@@ -144,14 +148,16 @@ TEST_F(Fights, CastsOutOfRangeOrOfUnknownSkillsAreRefused) {
     EXPECT_THAT(Ids(out), testing::ElementsAre(custom::kInterruptSkill));
     EXPECT_EQ(gErrors.size(), 2u);
     // Reports that name a skill that no table holds, or a cast never cast.
-    mMeadow.CastReport(Player(), custom::kHitReport, 101, 1, {});
+    mMeadow.CastReport(custom::kHitReport, 101, 1);
+    mMeadow.CastReport(custom::kHitReport, 0, 0);
+    mMeadow.CastReport(custom::kStepSync, 101, -1);
     EXPECT_EQ(gErrors.size(), 2u);
-    mMeadow.CastReport(Player(), custom::kHitReport, 999, 1, {});
-    mMeadow.CastReport(Player(), custom::kStepSync, 101, 500, {});
+    mMeadow.CastReport(custom::kHitReport, 999, 1);
+    mMeadow.CastReport(custom::kStepSync, 101, 500);
     EXPECT_EQ(gErrors.size(), 4u);
 }
 
-TEST_F(Fights, AKilledMonsterFallsItsBodyGoesAndItComesBack) {
+TEST_F(DevserverMeadow, AKilledMonsterFallsItsBodyGoesAndItComesBack) {
     std::vector<Outgoing> all;
     for (int hit = 0; hit < 8 && !Monster(0).dead; ++hit) {
         for (Outgoing& message : Cast(101)) all.push_back(std::move(message));
@@ -171,7 +177,7 @@ TEST_F(Fights, AKilledMonsterFallsItsBodyGoesAndItComesBack) {
     EXPECT_FALSE(Monster(0).dead);
 }
 
-TEST_F(Fights, AMonsterChasesBitesAndKillsAPlayerWhoStandsAgainInTheVillage) {
+TEST_F(DevserverMeadow, AMonsterChasesBitesAndKillsAPlayerWhoStandsAgainInTheVillage) {
     // Seen from 5 m: it runs up, bites every few seconds; the shield of the buff takes the first bites.
     mAt = {Meadow::kCentre.x + 3, 0, Meadow::kCentre.z + 5, 0};
     const auto chase = Tick(3);
