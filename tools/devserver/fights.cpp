@@ -161,13 +161,16 @@ std::vector<PropValue> Meadow::PropsOf(const Monster& monster) const {
                                  Text("Name", monster.name),
                                  Text("Resource", "20002"),
                                  Text("Script", "NormalNpc"),
-                                 Int("NpcType", 0),
+                                 Int("NpcType", 1),
                                  Int("Level", monster.fight.level),
                                  Int64("MaxHp", monster.fight.maxHp),
                                  Int64("MaxHpAdd", 0),
                                  Float("MoveSpeed", kRun),
                                  Float("RunSpeed", kRun),
-                                 Int("Force", 2)};
+                                 Int("Force", 2),
+                                 // An ordinary monster in its active state, which the client's lock-on and hit shapes
+                                 // take and whose plate shows its hit points.
+                                 Int("CurState", 1)};
     for (PropValue& value : HpOf(monster.fight)) props.push_back(std::move(value));
     return props;
 }
