@@ -155,7 +155,8 @@ Meadow::Meadow(SkillBook book, FightLog log, uint32_t firstSerial) : mBook(std::
 }
 
 std::vector<PropValue> Meadow::PropsOf(const Monster& monster) const {
-    // Monsters look like villagers until the world has a look of their own for them.
+    // Monsters look like villagers until the world has a look of their own for them. They are ordinary NPCs in their
+    // active state, which the client's lock-on and hit shapes take.
     std::vector<PropValue> props{Int("Type", kNpcType),
                                  Int64("ConfigID", monster.configId),
                                  Text("Name", monster.name),
@@ -168,8 +169,6 @@ std::vector<PropValue> Meadow::PropsOf(const Monster& monster) const {
                                  Float("MoveSpeed", kRun),
                                  Float("RunSpeed", kRun),
                                  Int("Force", 2),
-                                 // An ordinary monster in its active state, which the client's lock-on and hit shapes
-                                 // take and whose plate shows its hit points.
                                  Int("CurState", 1)};
     for (PropValue& value : HpOf(monster.fight)) props.push_back(std::move(value));
     return props;
