@@ -228,9 +228,9 @@ local function cut(name, length, hit, fromArm, toArm, fromTwist, toTwist)
         { hit - 0.06, guardWith { RUpperArm = fromArm, RForearm = { -20, 0, 0 }, Spine = { 8, 0, 0 }, slash = 2 } },
         { hit, guardWith { RUpperArm = toArm, RForearm = { -8, 0, 0 }, Spine = { 10, toTwist, 0 },
                            Pelvis = { 0, toTwist * 0.5, 0 }, lift = -0.1, slash = 2.7 } },
-        { hit + 0.1, guardWith { RUpperArm = toArm, RForearm = { -14, 0, 0 }, Spine = { 9, toTwist * 0.9, 0 },
-                                 lift = -0.1, slash = 3 } },
-        { hit + 0.16, guardWith { RUpperArm = toArm, RForearm = { -20, 0, 0 }, Spine = { 8, toTwist * 0.8, 0 },
+        { hit + 0.18, guardWith { RUpperArm = toArm, RForearm = { -14, 0, 0 }, Spine = { 9, toTwist * 0.9, 0 },
+                                  lift = -0.1, slash = 3 } },
+        { hit + 0.24, guardWith { RUpperArm = toArm, RForearm = { -20, 0, 0 }, Spine = { 8, toTwist * 0.8, 0 },
                                   lift = -0.09 } },
         { length, guard(0) },
     })

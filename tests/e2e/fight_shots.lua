@@ -66,7 +66,7 @@ return function(shot)
     Run.KeyDown(Key.J)
     reaches("normalAttack_Combo_1")
     Run.KeyUp(Key.J)
-    into(0.28)
+    into(0.26)
     shot("fight-combo")
     stands()
 
