@@ -50,6 +50,20 @@ function ninja.unit(name, look)
         Object "target" { active = false, position = { 0, 0.03, 0 }, scale = { 1.2, 0.01, 1.2 },
             MeshRenderer { mesh = "Sphere", sharedMaterials = { "Mat/LeafScarf.mat" }, castShadows = false } },
         Object "CollisionSphere" { position = { 0, 1, 0 }, SphereCollider { radius = 0.6 } },
+        -- The arc of a cut before the chest, slanting down from the right; the cuts' clips grow it for a moment at
+        -- their hits.
+        Object "Slash" {
+            position = { 0, 1.1, 0.1 }, rotation = { 0, 0, -20 }, scale = { 0, 0, 0 },
+            Object "Arc" {
+                rotation = { 75, 0, 0 },
+                MeshRenderer { mesh = "Quad", sharedMaterials = { "Mat/Effect/Slash.mat" }, castShadows = false },
+                -- Its other side, for a camera below it.
+                Object "Back" {
+                    rotation = { 0, 180, 0 },
+                    MeshRenderer { mesh = "Quad", sharedMaterials = { "Mat/Effect/Slash.mat" }, castShadows = false },
+                },
+            },
+        },
     }
 end
 

@@ -21,6 +21,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Now() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
+// The server clock that the clients keep in step with, in milliseconds: that of the server-time answer.
+int64_t WallMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 
 constexpr int kPlayerType = 2;
 constexpr int kNpcType = 4;
@@ -151,6 +156,11 @@ GameServer::GameServer(GameOptions options)
       mDayNight(mOptions.dayLength, Now()) {
     SpawnWanderers();
     PlaceProps();
+    std::optional<SkillBook> book = mOptions.skills.empty() ? SkillBook() : SkillBook::Read(mOptions.skills);
+    if (!book) throw std::runtime_error("cannot read the skill table " + mOptions.skills.string());
+    Log(fmt::format("{} skills are known", book->Size()));
+    mMeadow = std::make_unique<Meadow>(std::move(*book), FightLog{&Log, &LogError}, mNextSerial);
+    mNextSerial += Meadow::kMonsters;
     mMain.emplace_back([this] {
         while (!mEnding) {
             const int handle = mGate.Accept();
@@ -352,7 +362,7 @@ std::vector<PropValue> GameServer::PlayerProps(const std::string& name, int job)
             Text("Resource", job == 2 ? "10020001" : "10010001"), Text("Name", name), Float("MoveSpeed", kWalkSpeed),
             Float("RunSpeed", 6), Float("JumpStep1Speed", 8), Float("JumpStep2Speed", 7), Float("JumpSpeed", 5),
             Int64("Hp", 1000), Int64("MaxHp", 1000), Int64("MaxHpAdd", 0), Int("Mp", 100), Int("MaxMp", 100),
-            Int("Force", 1)};
+            Int("Force", 1), Int("Dead", 0)};
 }
 
 void GameServer::Enter(Connection& connection) {
@@ -362,6 +372,12 @@ void GameServer::Enter(Connection& connection) {
         connection.player.at = {kSpawn};
     }
     connection.player.props = PlayerProps(connection.player.name, 1);
+    for (PropValue& value : connection.player.props) {
+        const Fighter& fight = connection.player.fight;
+        if (value.name == "Hp") value.value = Arg::Int64(fight.hp);
+        if (value.name == "HpRatio") value.value = Arg::Int(static_cast<int>(fight.hp * 100 / fight.maxHp));
+        if (value.name == "Dead") value.value = Arg::Int(fight.dead ? 1 : 0);
+    }
     connection.inScene = true;
     connection.ready = false;
     const Bytes schema = WorldSchema().PropertiesMessage();
@@ -371,7 +387,7 @@ void GameServer::Enter(Connection& connection) {
     const Bytes self = AddOf(connection.player, false);
     lock.unlock();
     Log("player " + connection.player.name + " enters");
-    for (const Bytes& message : {schema, Schema::RecordsMessage(), enter, self}) connection.Send(message, *this);
+    for (const Bytes& message : {schema, RecordTable(), enter, self}) connection.Send(message, *this);
 }
 
 void GameServer::Ready(Connection& connection) {
@@ -383,15 +399,22 @@ void GameServer::Ready(Connection& connection) {
                                 DayNightMessage(mDayNight.At(Now()), false, true)};
     // The others arrive only now, and in the compressed form, which the client must read too.
     for (const auto& other : mConnections) {
-        if (other.get() != &connection && other->inScene) messages.push_back(AddOf(other->player, true));
+        if (other.get() == &connection || !other->inScene) continue;
+        messages.push_back(AddOf(other->player, true));
+        for (Bytes& record : Meadow::RecordsOf(CombatantOf(*other))) messages.push_back(std::move(record));
     }
     for (const Unit& unit : mWanderers) messages.push_back(AddOf(unit, true));
     for (const Unit& unit : mProps) messages.push_back(AddOf(unit, false));
     for (Bytes& message : PropStateMessages()) messages.push_back(std::move(message));
+    for (Bytes& monster : mMeadow->Arrivals(true)) messages.push_back(std::move(monster));
     const Bytes arrival = AddOf(connection.player, false);
+    // A client that enters again has lost the records of its own object.
+    for (Bytes& record : Meadow::OwnRecords(CombatantOf(connection))) messages.push_back(std::move(record));
+    const std::vector<Bytes> records = Meadow::RecordsOf(CombatantOf(connection));
     lock.unlock();
     for (const Bytes& message : messages) connection.Send(message, *this);
     Broadcast(arrival, &connection);
+    for (const Bytes& record : records) Broadcast(record, &connection);
 }
 
 void GameServer::Leave(Connection& connection) {
@@ -402,11 +425,18 @@ void GameServer::Leave(Connection& connection) {
         connection.inScene = connection.ready = false;
         if (!connection.account.empty()) mAccounts[connection.account].player = connection.player;
     }
+    std::vector<Outgoing> forgotten;
+    {
+        const std::scoped_lock lock(mMutex);
+        mMeadow->Forget(connection.player.id, forgotten);
+    }
     Broadcast(RemoveObject(connection.player.id), &connection);
+    Deliver(forgotten);
 }
 
 void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& args) {
     const int id = static_cast<int>(args[0].Number());
+    if (HandleFight(connection, id, args)) return;
     switch (id) {
         case custom::kHeartBeat:
             ++connection.heartbeats;
@@ -435,6 +465,8 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
             if (!motion || !connection.inScene) return;
             {
                 const std::scoped_lock lock(mMutex);
+                // A dead player lies where he fell.
+                if (connection.player.fight.dead) return;
                 connection.player.at = motion->destination;
             }
             if (motion->jumpStep) {
@@ -457,6 +489,99 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
         default:
             Log("custom message " + std::to_string(id) + " is not served");
             return;
+    }
+}
+
+bool GameServer::HandleFight(Connection& connection, int id, const std::vector<Arg>& args) {
+    const auto unreadable = [&] {
+        LogError("custom message " + std::to_string(id) + " could not be read");
+        return true;
+    };
+    std::vector<Outgoing> out;
+    switch (id) {
+        case custom::kUseSkill: {
+            const auto cast = ReadCast(args);
+            if (!cast) return unreadable();
+            const std::scoped_lock lock(mMutex);
+            if (!connection.inScene) return true;
+            if (cast->sender && *cast->sender != connection.player.id) {
+                LogError("a cast names another unit as its sender");
+                return true;
+            }
+            mMeadow->Cast(CombatantOf(connection), *cast, Now(), WallMs(), out);
+            break;
+        }
+        case custom::kHitReport: {
+            const auto report = ReadHitReport(args);
+            if (!report) return unreadable();
+            const std::scoped_lock lock(mMutex);
+            mMeadow->CastReport(id, report->skill, report->skillIndex);
+            return true;
+        }
+        case custom::kStepSync: {
+            const auto sync = ReadStepSync(args);
+            if (!sync) return unreadable();
+            const std::scoped_lock lock(mMutex);
+            mMeadow->CastReport(id, sync->skill, sync->skillIndex);
+            return true;
+        }
+        case custom::kCancelSkill:
+        case custom::kTimeScaleResume: {
+            const auto index = ReadCastIndex(args);
+            if (!index) return unreadable();
+            const std::scoped_lock lock(mMutex);
+            mMeadow->CastReport(id, 0, *index);
+            return true;
+        }
+        case custom::kSyncAim: {
+            const auto aim = ReadAim(args);
+            if (!aim) return unreadable();
+            // The aim of a drawn bow goes to the others; the aim at a point is the client's own business.
+            if (aim->value && connection.inScene) {
+                Broadcast(SyncAim(connection.player.id, *aim->value, aim->facing), &connection);
+            }
+            return true;
+        }
+        case custom::kThreat: {
+            const auto monster = ReadThreatAsk(args);
+            if (!monster) return unreadable();
+            const std::scoped_lock lock(mMutex);
+            mMeadow->AskThreat(CombatantOf(connection), *monster, out);
+            break;
+        }
+        default:
+            return false;
+    }
+    Deliver(out);
+    return true;
+}
+
+Combatant GameServer::CombatantOf(Connection& connection) {
+    return {connection.player.id, &connection.player.at.place, &connection.player.fight, connection.ready};
+}
+
+std::vector<Combatant> GameServer::Combatants() {
+    std::vector<Combatant> players;
+    for (const auto& connection : mConnections) {
+        if (connection->inScene) players.push_back(CombatantOf(*connection));
+    }
+    return players;
+}
+
+void GameServer::Deliver(const std::vector<Outgoing>& messages) {
+    for (const Outgoing& message : messages) {
+        if (!message.to) {
+            Broadcast(message.message, nullptr);
+            continue;
+        }
+        std::shared_ptr<Connection> target;
+        {
+            const std::scoped_lock lock(mMutex);
+            for (const auto& connection : mConnections) {
+                if (connection->ready && connection->player.id == *message.to) target = connection;
+            }
+        }
+        if (target) target->Send(message.message, *this);
     }
 }
 
@@ -615,6 +740,12 @@ void GameServer::Tick() {
             Broadcast(DayNightMessage(*turned, true), nullptr);
         }
     }
+    std::vector<Outgoing> fights;
+    {
+        const std::scoped_lock lock(mMutex);
+        mMeadow->Tick(Combatants(), now, WallMs(), fights);
+    }
+    Deliver(fights);
     if (now - mLastLeg < kLegSeconds) return;
     mLastLeg = now;
     std::vector<std::pair<ObjectId, Destination>> moves;
@@ -688,6 +819,12 @@ int GameServer::Corrupt() {
     return static_cast<int>(targets.size());
 }
 
+void GameServer::SetMeadowStill(bool on) {
+    const std::scoped_lock lock(mMutex);
+    mMeadow->SetStill(on);
+    Log(on ? "the meadow stands still" : "the meadow stirs");
+}
+
 int GameServer::SetTimeOfDay(TimeOfDay time, bool fades) {
     const std::scoped_lock telling(mTellingTime);
     int players = 0;
@@ -710,15 +847,33 @@ std::string GameServer::Describe() {
         players.push_back({{"name", connection->player.name},
                            {"ready", connection->ready},
                            {"heartbeats", connection->heartbeats},
+                           {"id", fmt::format("{}-{}", connection->player.id.ident, connection->player.id.serial)},
+                           {"hp", connection->player.fight.hp},
+                           {"dead", connection->player.fight.dead},
+                           {"casts", connection->player.fight.casts},
+                           {"refused", connection->player.fight.refused},
                            {"x", at.x},
                            {"y", at.y},
                            {"z", at.z}});
+    }
+    nlohmann::ordered_json monsters = nlohmann::ordered_json::array();
+    for (const Meadow::Seen& monster : mMeadow->Describe()) {
+        monsters.push_back(
+            {{"name", monster.name},
+             {"id", fmt::format("{}-{}", monster.id.ident, monster.id.serial)},
+             {"hp", monster.hp},
+             {"dead", monster.dead},
+             {"present", monster.present},
+             {"x", monster.at.x},
+             {"z", monster.at.z},
+             {"target", monster.target ? fmt::format("{}-{}", monster.target->ident, monster.target->serial) : ""}});
     }
     return nlohmann::ordered_json{{"logins", mLogins},
                                   {"connections", mConnections.size()},
                                   {"opened", mOpened.load()},
                                   {"players", players},
                                   {"wanderers", mWanderers.size()},
+                                  {"monsters", monsters},
                                   {"time", NameOf(mDayNight.At(Now()))},
                                   {"carried", mCarrier.ident != 0},
                                   {"seated", std::ranges::count_if(mSeats, [](ObjectId id) { return id.ident != 0; })}}

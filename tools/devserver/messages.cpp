@@ -9,6 +9,8 @@ constexpr int kMotionStop = 0;
 constexpr int kMotionRun = 1;
 constexpr int kMotionJump = 2;
 constexpr int kMotionJumpTo = 3;
+constexpr int kMotionCustomMove = 7168;
+constexpr int kMotionPlaceAndFacing = 12800;
 
 // A compressed form carries its plain body, the id left out, in one block.
 Bytes Packed(int id, const Writer& plain) {
@@ -159,6 +161,7 @@ const Schema& WorldSchema() {
         // Players: the event NPC that one carries, and the bench that one sits on.
         {"CarryObject", Object},
         {"SitDownObject", Object},
+        {"Dead", Int},
     }};
     return schema;
 }
@@ -286,6 +289,18 @@ std::optional<Motion> ReadMotion(const std::vector<Arg>& args) {
             d.moveSpeed = n[6];
             d.jumpSpeed = n[7];
             motion.jumpStep = n.size() >= 10 ? static_cast<int>(n[9]) : 1;
+            return motion;
+        case kMotionCustomMove:
+            // from x, y, z, to x, y, z, speed, turning speed: the moves of skills
+            if (!place(3) || n.size() < 8) return std::nullopt;
+            d.place.orientation = std::atan2(n[3] - n[0], n[5] - n[2]);
+            d.moveSpeed = n[6];
+            d.rotateSpeed = n[7];
+            return motion;
+        case kMotionPlaceAndFacing:
+            // x, y, z and the facing, before a cast
+            if (!place(0) || n.size() < 4) return std::nullopt;
+            d.place.orientation = n[3];
             return motion;
         default:
             // Other modes lead with the place they go to.
