@@ -24,6 +24,8 @@ const std::vector<RecordShape>& Records() {
         {"buff_rec", {Int64, Int64, Object, Int64, Int64, Int, Word, Float}},
         {"damage_absorb_rec", {Int64, Int}},
         {"cool_down_rec", {Int64, Int64, Int64, Int64}},
+        // A bench's: the seat's number from 1, and who sits on it.
+        {"sit_down_rec", {Int, Object}},
     };
     return records;
 }

@@ -646,7 +646,7 @@ std::vector<Bytes> GameServer::PropStateMessages() const {
     for (size_t seat = 0; seat < mSeats.size(); ++seat) {
         if (!mSeats[seat].ident) continue;
         messages.push_back(
-            RecordAddRow(mBench, record::kSeats, row++, {{Arg::Int(int(seat) + 1), Arg::Object(mSeats[seat])}}));
+            RecordAddRow(mBench, RecordId::Seats, row++, {Arg::Int(int(seat) + 1), Arg::Object(mSeats[seat])}));
         messages.push_back(ObjectChanges(mSeats[seat], {{"SitDownObject", Arg::Object(mBench)}}));
     }
     return messages;
@@ -696,7 +696,7 @@ void GameServer::SitDown(Connection& connection, ObjectId bench) {
     lock.unlock();
     Log("player " + connection.player.name + " sits on seat " + std::to_string(seat));
     // The row first: a sitter whose bench already names it is seated at once.
-    Broadcast(RecordAddRow(bench, record::kSeats, row, {{Arg::Int(seat), Arg::Object(player)}}), nullptr);
+    Broadcast(RecordAddRow(bench, RecordId::Seats, row, {Arg::Int(seat), Arg::Object(player)}), nullptr);
     Broadcast(ObjectChanges(player, {{"SitDownObject", Arg::Object(bench)}}), nullptr);
 }
 
@@ -721,7 +721,7 @@ void GameServer::LetGo(Connection& connection) {
         for (auto it = mSeats.begin(); it != seat; ++it) row += it->ident ? 1 : 0;
         *seat = {};
         messages.push_back(ObjectChanges(player, {{"SitDownObject", Arg::Object({})}}));
-        messages.push_back(RecordDeleteRow(mBench, record::kSeats, row));
+        messages.push_back(RecordRemoveRow(mBench, RecordId::Seats, row));
     }
     lock.unlock();
     for (const Bytes& message : messages) Broadcast(message, nullptr);

@@ -78,10 +78,6 @@ constexpr int kThrow = 12;  // the player throws what it lifts
 }  // namespace event_npc
 
 // The records of the sample world, by their index in message 103.
-namespace record {
-constexpr int kSeats = 0;  // "sit_down_rec" of a bench: the seat's number from 1, and who sits on it
-}  // namespace record
-
 // Error codes of message 136.
 constexpr int kErrorKickOut = 20116;
 constexpr int kErrorLoginStringInvalid = 20130;
@@ -106,7 +102,6 @@ struct Schema {
 
     int IndexOf(const std::string& name) const;
     Bytes PropertiesMessage() const;
-    static Bytes RecordsMessage();
     // n, then each (i16 index, value); a name that the table lacks is left out.
     void WriteProps(Writer& writer, const std::vector<PropValue>& values) const;
 };
@@ -131,8 +126,6 @@ Bytes PlaceAndStop(ObjectId object, const Place& place);
 Bytes Moving(ObjectId object, const Destination& destination);
 Bytes ErrorCode(int code);
 // Rows appended to a record of an object, from `row` on; each row holds the record's columns in order.
-Bytes RecordAddRow(ObjectId owner, int recordIndex, int row, const std::vector<std::vector<Arg>>& rows);
-Bytes RecordDeleteRow(ObjectId owner, int recordIndex, int row);
 // The object follows the target at the offset.
 Bytes LinkTo(ObjectId object, ObjectId target, const Place& offset);
 Bytes UnLink(ObjectId object);

@@ -109,9 +109,10 @@ TEST_F(DevserverGame, LogsInEntersAndRelaysMovesToTheOthersOnly) {
     EXPECT_THAT(ann.Ids(4),
                 ElementsAre(server::kProperties, server::kRecords, server::kEnterScene, server::kAddObject));
     ann.Send(Writer(client::kReady));
-    // Ready, the game time in its compressed form, then the NPCs of the village and the monsters of the meadow.
-    const std::vector<int> village{server::kCustom, server::kPackedCustom, server::kPackedAddObject,
-                                   server::kPackedAddObject};
+    // Ready, the game time in its compressed form, then the NPCs of the village (the two wanderers, and the crate and
+    // the bench in full) and the monsters of the meadow.
+    const std::vector<int> village{server::kCustom,          server::kPackedCustom, server::kPackedAddObject,
+                                   server::kPackedAddObject, server::kAddObject,    server::kAddObject};
     std::vector<int> arrivals = village;
     arrivals.insert(arrivals.end(), Meadow::kMonsters, server::kPackedAddObject);
     EXPECT_EQ(ann.Ids(arrivals.size()), arrivals);
