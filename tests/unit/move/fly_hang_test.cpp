@@ -202,6 +202,21 @@ TEST_F(FlyHangTest, TakeOffWaitsForWhatItNeeds) {
     ExpectNear(unit->Position(), {}, "stays in FLY at its spot");
 }
 
+TEST_F(FlyHangTest, AfterAModelSwapTheMoversDriveTheUnitsNewDriverAndNotThePooledOne) {
+    const Ref<RoleObject> unit = Unit();
+    const Ref<PlayerObject> other = Unit<PlayerObject>({5, 0, 0});
+    // The unit's old model now serves the other unit, and the unit has a new one.
+    unit->AnimatorComponent->UnitObject = other;
+    const Ref<SceneObject> model = SceneObject::Create("NewModel");
+    model->Transform()->SetParent(unit->Transform(), false);
+    unit->AnimatorComponent = model->AddComponent<AnimatorComponent>();
+    unit->AnimatorComponent->UnitObject = unit;
+    unit->FlyComponent->StartFly({9, 0, 0}, 4.5f);
+    unit->HangComponent->StartHang();
+    EXPECT_EQ(unit->FlyComponent->mAnimaComponent, unit->AnimatorComponent);
+    EXPECT_EQ(unit->HangComponent->mAnimaComponent, unit->AnimatorComponent);
+}
+
 TEST_F(FlyHangTest, HangingHoldsTheUnitAndPutsItDownBelowItsClimbingPoint) {
     const Ref<CameraManager> camera = mLaunch->AddComponent<CameraManager>();
     const Ref<RoleObject> unit = Unit();
