@@ -259,6 +259,37 @@ public:
     void StandUpTurnPalyerCallback();
     void StandUpSetPalyerPosCallback();
 
+    // ---- Leap and hang (animator_component_fly_climb.cpp). The movers call the plays; the clips of the sequences
+    // call the events at their marked frames. Apart from the parameter setters and the carry events, these act only
+    // for players.
+
+    // The ready action of a leap, with both of its bools cleared.
+    void FlyReady();
+    // Clip event at the end of the ready action: the unit's flyer takes off.
+    void OnFlyReadyEnd();
+    void PlayFlyUp();
+    // `forceDown` plays the descent at once; otherwise the bool "SetFlyDown" lets the controller decide.
+    void PlayFlyDown(bool forceDown);
+    // The landing, which also takes away the leap's trail on the unit.
+    void PlayFlyEnd();
+    // Need an animator.
+    void SetFlyUpState(bool val);
+    void SetFlyDownState(bool val);
+    void PlayClimbTree();
+    // Clip event at the end of the climb: the unit hangs head down at its climbing point.
+    void OnEndQuitAction();
+    // Sets the bool "DownIdle" + idx, one of the three hanging idles; needs an animator.
+    void RandomClimbAction(int idx);
+    // Clip event at the end of a hanging idle.
+    void OnClimbRandomActionEnd();
+    void ResetRandomAction();
+    void PlayClimbOffTree();
+    // Clip event at the end of the climb-down: the unit stands upright again.
+    void OnEndBornAction();
+    // Clip events of the pick-up and put-down clips, for the carried object.
+    void CarryStartCallback();
+    void PutDownObjCallback();
+
     // ---- State
 
     Ref<Animator> mAnimator;
@@ -333,6 +364,9 @@ private:
     // Whether the current combo step has played past the threshold of normal attack `index`. A unit without that
     // attack, or an attack without a row, never passes.
     bool AttackThresholdPassed(int index, float progress);
+
+    // Turns the model head down, or upright.
+    void SetHangingRoll(bool hanging);
 
     // The verbs' own helpers.
     bool HasController() const;
