@@ -46,7 +46,7 @@ std::optional<AggroData> AggroDataProvider::GetAggroAndEffVis(std::string player
 }
 
 Shared<List<Shared<DamageItem>>> AggroDataProvider::AttachAggro2Damage(Shared<List<Shared<DamageItem>>> list,
-                                                                        bool sort) {
+                                                                       bool sort) {
     if (!list) return nullptr;
     bool mayAsk = true;
     for (const Shared<DamageItem>& row : list->Snapshot()) {

@@ -1,8 +1,8 @@
 #include "social/lingdang_data_provider.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "app/core/client_event_manager.h"
 #include "config/core/create_role_data.h"
@@ -58,10 +58,10 @@ void OnMembers(const VarList& args) {
         const int at = kFirstItem + 1 + kMemberItems * k;
         const int job = args.GetInt(at + 4);
         const int sex = args.GetInt(at + 5);
-        auto member = MakeShared<LingdangTeamData>(args.GetInt64(at), args.Text(at + 1), args.GetInt(at + 2),
-                                                   args.GetInt(at + 3), job, sex, args.GetInt(at + 6),
-                                                   args.GetInt(at + 7), args.GetInt(at + 8), args.GetInt(at + 9),
-                                                   CreateRoleData::GetPlayerHeadIcon(job, sex));
+        auto member =
+            MakeShared<LingdangTeamData>(args.GetInt64(at), args.Text(at + 1), args.GetInt(at + 2), args.GetInt(at + 3),
+                                         job, sex, args.GetInt(at + 6), args.GetInt(at + 7), args.GetInt(at + 8),
+                                         args.GetInt(at + 9), CreateRoleData::GetPlayerHeadIcon(job, sex));
         if (role && member->memName == role->Name) Cache::myCamp = member->camp;
         members->Add(std::move(member));
     }
@@ -96,7 +96,8 @@ void OnWaitInfo(const VarList& args) {
     Cache::sTime = args.GetInt64(kFirstItem);
     Cache::aTime = args.GetInt(kFirstItem + 1);
     if (BellPanelLoaded())
-        Raise(ClientEventDefine::ShowLingdangMatchTime, Any::Of(SendTimeInfo{.aTime = Cache::aTime, .sTime = Cache::sTime}));
+        Raise(ClientEventDefine::ShowLingdangMatchTime,
+              Any::Of(SendTimeInfo{.aTime = Cache::aTime, .sTime = Cache::sTime}));
 }
 
 }  // namespace
@@ -113,7 +114,9 @@ void LingdangDataProvider::UseSkillInLingdang(int slot) {
     GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_SMALL_FIGHT, C2S_SMALL_FIGHT_USE_SKILL, slot);
 }
 
-void LingdangDataProvider::Ready(int flag) { GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_PREPARE_PANEL, flag); }
+void LingdangDataProvider::Ready(int flag) {
+    GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_PREPARE_PANEL, flag);
+}
 
 bool LingdangDataProvider::isMyCamp(int64_t rguid) {
     if (!Cache::initData) return false;

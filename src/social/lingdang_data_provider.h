@@ -16,10 +16,19 @@ class VarList;
 // One member of the contest.
 struct LingdangTeamData {
     LingdangTeamData() = default;
-    LingdangTeamData(int64_t rguid, std::string memName, int score, int camp, int job, int sex, int level,
-                     int fightVal, int skillGenre, int status, std::string path)
-        : rguid(rguid), memName(std::move(memName)), score(score), camp(camp), job(job), sex(sex), level(level),
-          fightVal(fightVal), skillGenre(skillGenre), status(status), path(std::move(path)) {}
+    LingdangTeamData(int64_t rguid, std::string memName, int score, int camp, int job, int sex, int level, int fightVal,
+                     int skillGenre, int status, std::string path)
+        : rguid(rguid),
+          memName(std::move(memName)),
+          score(score),
+          camp(camp),
+          job(job),
+          sex(sex),
+          level(level),
+          fightVal(fightVal),
+          skillGenre(skillGenre),
+          status(status),
+          path(std::move(path)) {}
 
     static constexpr int SMALL_CAMP_LEFT = 1;
     static constexpr int SMALL_CAMP_RIGHT = 2;

@@ -6,7 +6,8 @@
 namespace kage {
 
 void SocialActionDataProvider::SendPlayAction(int id) {
-    GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_PLAY_ACTION, static_cast<int>(PLAY_ACTION_C2S_SET_ACTION), id);
+    GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_PLAY_ACTION, static_cast<int>(PLAY_ACTION_C2S_SET_ACTION),
+                            id);
 }
 
 void SocialActionDataProvider::SendBreakAction(int id) {

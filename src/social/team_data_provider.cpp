@@ -174,18 +174,19 @@ void TeamDataProvider::CheckLeaderCanBeFollow(int initiative) {
 }
 
 void TeamDataProvider::AgreeOrRefuseArray(std::string captain, int val) {
-    GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_ANSWER, static_cast<int>(ClientConstDefine::REQUESTTYPE_TEAM_FALLIN),
-                            captain, val);
+    GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_ANSWER,
+                            static_cast<int>(ClientConstDefine::REQUESTTYPE_TEAM_FALLIN), captain, val);
 }
 
-void TeamDataProvider::QuestTeamAddExMSG() { GameCommand::SendCustom(CustomHeader::CLIENT_SERVER_TEAM_ADDEX_MESSAGE, 0); }
+void TeamDataProvider::QuestTeamAddExMSG() {
+    GameCommand::SendCustom(CustomHeader::CLIENT_SERVER_TEAM_ADDEX_MESSAGE, 0);
+}
 
 void TeamDataProvider::SetTeamDatas(const List<Shared<TeamDataInfo>>& teamList) {
     if (!mPlayerHpList) mPlayerHpList = MakeShared<List<TeamPlayerHp>>();
     mPlayerHpList->RemoveIf([&](const TeamPlayerHp& entry) {
-        return teamList.FindIndex([&](const Shared<TeamDataInfo>& member) {
-                   return member && member->rguid == entry.rguid;
-               }) < 0;
+        return teamList.FindIndex(
+                   [&](const Shared<TeamDataInfo>& member) { return member && member->rguid == entry.rguid; }) < 0;
     });
 }
 
