@@ -69,8 +69,8 @@ protected:
 TEST_F(AggroData_, EachRowTakesItsThreatAndTheMarkFollowsTheNpcsVictim) {
     Hate(mNpc, {{mB->Ident, 40}, {mA->Ident, 70}, {mTwin->Ident, 5}});
     Attacking(mNpc, mB);
-    const auto rows = MakeShared<List<Shared<DamageItem>>>(List<Shared<DamageItem>>{Row("A", 10), Row("B", 30),
-                                                                                  Row("A", 20), Row("Nobody", 5)});
+    const auto rows = MakeShared<List<Shared<DamageItem>>>(
+        List<Shared<DamageItem>>{Row("A", 10), Row("B", 30), Row("A", 20), Row("Nobody", 5)});
     EXPECT_EQ(Aggro::AttachAggro2Damage(rows, false), rows);
     // Namesakes share the first entry of that name.
     EXPECT_EQ(Rows(*rows), (std::vector<std::tuple<std::string, int64_t, bool>>{

@@ -41,8 +41,11 @@ TEST_F(GuildAndActivity, PiecesThatAreNoGuidNameNoGuild) {
     const struct {
         const char* text;
         List<int64_t> guids;
-    } cases[] = {{"11,", {11}}, {",11,,x,12", {11, 12}}, {"9223372036854775807", {9223372036854775807}},
-                 {"99999999999999999999", {}}, {"0", {0}}};
+    } cases[] = {{"11,", {11}},
+                 {",11,,x,12", {11, 12}},
+                 {"9223372036854775807", {9223372036854775807}},
+                 {"99999999999999999999", {}},
+                 {"0", {0}}};
     for (const auto& c : cases) {
         Guilds::UpdateHostileData(c.text);
         EXPECT_EQ(Guilds::mHostileData, c.guids) << c.text;

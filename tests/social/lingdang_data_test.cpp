@@ -41,7 +41,8 @@ public:
 class BellContest : public WithCanvas<SocialTest> {
 protected:
     BellContest() {
-        TableFiles().AddRows("uipanel", "UIPanel/UI", {"Name='LingdangPanel' UseLua='1'", "Name='TeamPVPReadyPanel' UseLua='1'"});
+        TableFiles().AddRows("uipanel", "UIPanel/UI",
+                             {"Name='LingdangPanel' UseLua='1'", "Name='TeamPVPReadyPanel' UseLua='1'"});
         UIPanelData::Init();
         IResManager::SetInstance(Spawn<Panels>());
         const Ref<SceneObject> root = SceneObject::Create("UIRoot");
@@ -163,8 +164,7 @@ TEST_F(BellContest, TimesAreCachedAndTheReadyPanelOpensOnlyInTheFightBeforeItsDe
     ASSERT_EQ(ends->Count(), 3);
     const SendTimeInfo& end = ends->Last().As<SendTimeInfo>();
     EXPECT_EQ(std::tuple(end.eTime, end.pTime, end.sTime), std::tuple(kNowSeconds + 60, kNowSeconds + 30, 0));
-    EXPECT_EQ(IView::GetUIData("TeamPVPReadyPanel").Text(),
-              "5:Me:1:3:40:25000:2,#6:Bo:1:3:40:25000:2,");
+    EXPECT_EQ(IView::GetUIData("TeamPVPReadyPanel").Text(), "5:Me:1:3:40:25000:2,#6:Bo:1:3:40:25000:2,");
 
     // Waiting times reach the panel only while it is loaded; the cache takes them either way.
     Bells::OnSmallFightData(VarList::Of(4, 500, 6, int64_t{111}, 22));

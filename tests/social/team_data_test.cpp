@@ -35,8 +35,8 @@ protected:
     }
 
     void AddMember(int64_t guid, std::string name, int scene = kDungeonScene, int questInGroup = 0) {
-        AddRow("team_rec", {L(guid), S(std::move(name)), I(1), I(40), I(900), I(1), I(scene), I(3), I(2), I(5),
-                            L(1234), L(0), I(4), S("11#12#13"), I(6), S("21#22"), I(2), I(questInGroup)});
+        AddRow("team_rec", {L(guid), S(std::move(name)), I(1), I(40), I(900), I(1), I(scene), I(3), I(2), I(5), L(1234),
+                            L(0), I(4), S("11#12#13"), I(6), S("21#22"), I(2), I(questInGroup)});
     }
     void AddRequest(int64_t guid, int type) {
         AddRow("BeRequestRecord", {L(guid), S("asker"), I(3), I(30), I(1), I(77), I(type), L(999), S("target")});
@@ -60,7 +60,8 @@ TEST_F(TeamData, MembersComeFromTheTeamRecordAndReplaceOnlyTheirOwnPlaces) {
     EXPECT_EQ(list[3], fourth);
     EXPECT_EQ(list[4]->rguid, 0);
     const TeamDataInfo& bo = *list[1];
-    EXPECT_EQ(std::tie(bo.rguid, bo.memName, bo.index, bo.hasTeam, bo.isLeader, bo.ready), std::tuple(102, "Bo", 2, true, false, 0));
+    EXPECT_EQ(std::tie(bo.rguid, bo.memName, bo.index, bo.hasTeam, bo.isLeader, bo.ready),
+              std::tuple(102, "Bo", 2, true, false, 0));
     EXPECT_EQ(std::tie(bo.sceneId, bo.offlineTime, bo.fashion, bo.groupID, bo.enchant, bo.realSex),
               std::tuple(kDungeonScene, 1234, "11#12#13", 6, "21#22", 2));
 

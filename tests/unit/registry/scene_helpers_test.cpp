@@ -8,8 +8,8 @@
 #include "net/model/custom_system.h"
 #include "net/model/game_record.h"
 #include "net/session/time_sync_manager.h"
-#include "support/game/scene_managers.h"
 #include "social/guild_hostile_data_manager.h"
+#include "support/game/scene_managers.h"
 #include "ui/hud/hud.h"
 #include "unit/registry/model_fixture.h"
 
@@ -65,8 +65,9 @@ protected:
 TEST_F(SceneHelpers, LeavingATeamGivesItsMembersThePlayerLookButKeepsAnEnemysLook) {
     const Ref<IUnitObject> mate = Player(100), enemy = Player(101), other = Player(102);
     ASSERT_TRUE(mate && mate->HudComponent && enemy->HudComponent && other->HudComponent);
-    for (const auto& [unit, leader, look] : {std::tuple{mate, 50, H::TEAM_PLAYER}, std::tuple{enemy, 50, H::ENEMY_PLAYER},
-                                             std::tuple{other, 60, H::TEAM_PLAYER}}) {
+    for (const auto& [unit, leader, look] :
+         {std::tuple{mate, 50, H::TEAM_PLAYER}, std::tuple{enemy, 50, H::ENEMY_PLAYER},
+          std::tuple{other, 60, H::TEAM_PLAYER}}) {
         Set(*unit->DataObject, "LeaderID", Var(VarType::Int64, int64_t{leader}));
         unit->HudComponent->SetType(look);
     }
