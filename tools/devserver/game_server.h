@@ -14,6 +14,7 @@
 
 #include "devserver/day_night.h"
 #include "devserver/messages.h"
+#include "devserver/teams.h"
 
 namespace devserver {
 
@@ -105,6 +106,16 @@ private:
     void LetGo(Connection& connection);
     // What a player who comes in must be told of the props: who carries and who sits. Under mMutex.
     std::vector<Bytes> PropStateMessages() const;
+    // Team requests (custom 400), and what the changed players and everyone else are to be told of their teams; the
+    // latter under mMutex.
+    void HandleTeam(Connection& connection, int request, int64_t member);
+    struct Telling {
+        std::vector<std::pair<std::shared_ptr<Connection>, Bytes>> direct;
+        std::vector<Bytes> everyone;
+        void Send(GameServer& server) const;
+    };
+    Telling TeamNews(const std::vector<int64_t>& changed);
+    Telling TeammatePositions(const Connection& mover);
     void Broadcast(const Bytes& message, const Connection* except);
     Bytes AddOf(const Unit& unit, bool packed) const;
 
@@ -120,6 +131,7 @@ private:
     // Who carries the crate (none: 0-0), and who sits on each seat of the bench, from seat 1.
     ObjectId mCarrier;
     std::vector<ObjectId> mSeats;
+    Teams mTeams;
     uint32_t mNextSerial = 1;
     int mLogins = 0;
     DayNightClock mDayNight;

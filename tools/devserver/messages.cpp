@@ -73,6 +73,12 @@ struct RecordEntry {
 const std::vector<RecordEntry>& Records() {
     static const std::vector<RecordEntry> records{
         {"sit_down_rec", {PropType::Int, PropType::Object}},
+        // Guid, name, sex, level, power, online, scene, job, VIP level, main scene, offline time, followed guid,
+        // skill genre, clothing, group, weapon, real sex, quest in group.
+        {"team_rec",
+         {PropType::Int64, PropType::Text, PropType::Int, PropType::Int, PropType::Int, PropType::Int, PropType::Int,
+          PropType::Int, PropType::Int, PropType::Int, PropType::Int64, PropType::Int64, PropType::Int, PropType::Text,
+          PropType::Int, PropType::Text, PropType::Int, PropType::Int}},
     };
     return records;
 }
@@ -159,6 +165,8 @@ const Schema& WorldSchema() {
         // Players: the event NPC that one carries, and the bench that one sits on.
         {"CarryObject", Object},
         {"SitDownObject", Object},
+        // Players: the role guid of the team's leader, 0 out of a team.
+        {"LeaderID", Int64},
     }};
     return schema;
 }
