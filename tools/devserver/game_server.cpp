@@ -649,8 +649,9 @@ void GameServer::HandleTeam(Connection& connection, int request, int64_t member)
     }
     const Telling news = TeamNews(changed);
     lock.unlock();
-    if (!changed.empty()) Log("team request " + std::to_string(request) + " of " + connection.player.name + " tells " +
-                              std::to_string(changed.size()));
+    if (!changed.empty())
+        Log("team request " + std::to_string(request) + " of " + connection.player.name + " tells " +
+            std::to_string(changed.size()));
     if (changed.empty() && request != team::kLeave)
         Log("team request " + std::to_string(request) + " of " + connection.player.name + " changes nothing");
     news.Send(*this);
@@ -692,13 +693,13 @@ GameServer::Telling GameServer::TeamNews(const std::vector<int64_t>& changed) {
                             Arg::Int(sceneId), Arg::Int64(0), Arg::Int64(0), Arg::Int(0), Arg::Text(""), Arg::Int(0),
                             Arg::Text(""), Arg::Int(0), Arg::Int(0)});
             if (other == guid) continue;
-            news.direct.emplace_back(told, Custom({Arg::Int(custom::kTeamPropChange), Arg::Int64(other),
-                                                   Arg::Text("Hp"), Arg::Int64(hp(unit, "Hp")),
-                                                   Arg::Int64(hp(unit, "MaxHp"))}));
-            news.direct.emplace_back(told, Custom({Arg::Int(custom::kMemberPosition), Arg::Int(kSet), Arg::Int(kTeammate),
-                                                   Arg::Int64(other), Arg::Text(unit.name),
-                                                   Arg::Float(unit.at.place.x), Arg::Float(unit.at.place.y),
-                                                   Arg::Float(unit.at.place.z)}));
+            news.direct.emplace_back(told,
+                                     Custom({Arg::Int(custom::kTeamPropChange), Arg::Int64(other), Arg::Text("Hp"),
+                                             Arg::Int64(hp(unit, "Hp")), Arg::Int64(hp(unit, "MaxHp"))}));
+            news.direct.emplace_back(
+                told, Custom({Arg::Int(custom::kMemberPosition), Arg::Int(kSet), Arg::Int(kTeammate), Arg::Int64(other),
+                              Arg::Text(unit.name), Arg::Float(unit.at.place.x), Arg::Float(unit.at.place.y),
+                              Arg::Float(unit.at.place.z)}));
         }
         if (!rows.empty()) news.direct.emplace_back(told, RecordAddRow(self, record::kTeam, 0, rows));
         told->teamRows = static_cast<int>(rows.size());

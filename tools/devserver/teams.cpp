@@ -5,9 +5,8 @@
 namespace devserver {
 
 std::vector<std::vector<int64_t>>::iterator Teams::Find(int64_t player) {
-    return std::ranges::find_if(mTeams, [&](const std::vector<int64_t>& team) {
-        return std::ranges::find(team, player) != team.end();
-    });
+    return std::ranges::find_if(
+        mTeams, [&](const std::vector<int64_t>& team) { return std::ranges::find(team, player) != team.end(); });
 }
 
 bool Teams::Create(int64_t leader) {
