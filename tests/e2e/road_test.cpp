@@ -369,6 +369,16 @@ TEST_F(Road, APlayerSeesAnotherCarryTheCrateAndSitBesideItOnTheBench) {
     EXPECT_EQ(Finish(carrier, "carrier"), 0);
 }
 
+// One player forms a team and the other joins it; each sees the team record, the leader, the other's HP and place,
+// and the team's end when first the member and then the leader leaves.
+TEST_F(Road, TwoPlayersFormATeamAndSeeEachOthersHp) {
+    ASSERT_NE(mWeb, 0);
+    const pid_t leader = Start("team_lead.lua", "leader");
+    const pid_t member = Start("team_join.lua", "member");
+    EXPECT_EQ(Finish(member, "member"), 0);
+    EXPECT_EQ(Finish(leader, "leader"), 0);
+}
+
 TEST_F(Road, AGoToRequestWalksThePlayerAroundAHouse) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("path_walk.lua", "player"), 0);

@@ -26,6 +26,11 @@ const std::vector<RecordShape>& Records() {
         {"cool_down_rec", {Int64, Int64, Int64, Int64}},
         // A bench's: the seat's number from 1, and who sits on it.
         {"sit_down_rec", {Int, Object}},
+        // A player's, a row for each member of its team, itself included: guid, name, sex, level, power, online,
+        // scene, job, VIP level, main scene, offline time, followed guid, skill genre, clothing, group, weapon, real
+        // sex, quest in group.
+        {"team_rec",
+         {Int64, Text, Int, Int, Int, Int, Int, Int, Int, Int, Int64, Int64, Int, Text, Int, Text, Int, Int}},
     };
     return records;
 }
@@ -176,11 +181,17 @@ Bytes RecordTable() {
 }
 
 Bytes RecordAddRow(ObjectId owner, RecordId record, int row, const std::vector<Cell>& cells) {
+    return RecordAddRows(owner, record, row, {cells});
+}
+
+Bytes RecordAddRows(ObjectId owner, RecordId record, int row, const std::vector<std::vector<Cell>>& rows) {
     Writer writer = RecordHead(kRecordAddRow, owner, record);
-    writer.I16(row).I16(1);
+    writer.I16(row).I16(static_cast<int>(rows.size()));
     const std::vector<PropType>& columns = Records()[static_cast<size_t>(record)].columns;
-    for (size_t column = 0; column < columns.size(); ++column) {
-        WriteCell(writer, columns[column], column < cells.size() ? cells[column] : Cell{});
+    for (const std::vector<Cell>& cells : rows) {
+        for (size_t column = 0; column < columns.size(); ++column) {
+            WriteCell(writer, columns[column], column < cells.size() ? cells[column] : Cell{});
+        }
     }
     return writer.bytes;
 }

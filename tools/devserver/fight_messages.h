@@ -88,13 +88,15 @@ struct Threat {
 Bytes ThreatList(ObjectId monster, const std::vector<Threat>& entries);
 
 // The records that objects of this world carry, by their index in message 103.
-enum class RecordId { Buffs = 0, Shields = 1, CoolDowns = 2, Seats = 3 };
+enum class RecordId { Buffs = 0, Shields = 1, CoolDowns = 2, Seats = 3, Team = 4 };
 // 103: the names and column types of the records.
 Bytes RecordTable();
 // A record cell as it goes out, in the column's type.
 using Cell = Arg;
 // 116, 117, 118 (one changed cell) and 119, for a record of a scene object.
 Bytes RecordAddRow(ObjectId owner, RecordId record, int row, const std::vector<Cell>& cells);
+// The same with several rows from `row` on.
+Bytes RecordAddRows(ObjectId owner, RecordId record, int row, const std::vector<std::vector<Cell>>& rows);
 Bytes RecordRemoveRow(ObjectId owner, RecordId record, int row);
 Bytes RecordSetCell(ObjectId owner, RecordId record, int row, int column, const Cell& cell);
 Bytes RecordClear(ObjectId owner, RecordId record);

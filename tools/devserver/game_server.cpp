@@ -86,6 +86,15 @@ PropValue Int64(std::string name, int64_t value) { return {std::move(name), Arg:
 PropValue Float(std::string name, float value) { return {std::move(name), Arg::Float(value)}; }
 PropValue Text(std::string name, std::string value) { return {std::move(name), Arg::Text(std::move(value))}; }
 
+const Arg* PropOf(const std::vector<PropValue>& props, std::string_view name) {
+    const auto it = std::ranges::find(props, name, &PropValue::name);
+    return it == props.end() ? nullptr : &it->value;
+}
+int64_t RGuidOf(const std::vector<PropValue>& props) {
+    const Arg* guid = PropOf(props, "RGuid");
+    return guid ? guid->integer : 0;
+}
+
 }  // namespace
 
 Listener::Listener(int port) : mHandle(::socket(AF_INET, SOCK_STREAM, 0)) {
@@ -147,6 +156,8 @@ struct GameServer::Connection {
     bool ready = false;
     // Heartbeats heard; the client sends its first once it is in the scene and watches the connection.
     int heartbeats = 0;
+    // The rows of its "team_rec" that the client holds.
+    int teamRows = 0;
 };
 
 GameServer::GameServer(GameOptions options)
@@ -419,6 +430,7 @@ void GameServer::Ready(Connection& connection) {
 
 void GameServer::Leave(Connection& connection) {
     LetGo(connection);
+    HandleTeam(connection, team::kLeave, 0);
     {
         const std::scoped_lock lock(mMutex);
         if (!connection.inScene) return;
@@ -473,10 +485,18 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
                 Broadcast(ObjectChanges(connection.player.id, {Int("JumpStep", motion->jumpStep)}), &connection);
             }
             Broadcast(Moving(connection.player.id, motion->destination), &connection);
+            std::unique_lock lock(mMutex);
+            const Telling positions = TeammatePositions(connection);
+            lock.unlock();
+            positions.Send(*this);
             return;
         }
         case custom::kEventNpc:
             return HandleEventNpc(connection, args);
+        case custom::kTeam:
+            if (args.size() < 2) return LogError("a team request without its kind");
+            return HandleTeam(connection, static_cast<int>(args[1].Number()),
+                              args.size() > 2 ? static_cast<int64_t>(args[2].Number()) : 0);
         case custom::kHeartBeatAnswer:
         case custom::kSetDownloadState:
         case custom::kGuild:
@@ -725,6 +745,118 @@ void GameServer::LetGo(Connection& connection) {
     }
     lock.unlock();
     for (const Bytes& message : messages) Broadcast(message, nullptr);
+}
+
+void GameServer::HandleTeam(Connection& connection, int request, int64_t member) {
+    std::unique_lock lock(mMutex);
+    if (!connection.inScene) return;
+    const int64_t self = RGuidOf(connection.player.props);
+    std::vector<int64_t> changed;
+    switch (request) {
+        case team::kCreate:
+            if (mTeams.Create(self)) changed = {self};
+            break;
+        case team::kJoin:
+            if (mTeams.Join(self, member)) changed = mTeams.TeamOf(self);
+            break;
+        case team::kLeave:
+            changed = mTeams.Leave(self);
+            break;
+        case team::kDisband:
+            changed = mTeams.Disband(self);
+            break;
+        case team::kSyncMemberProp:
+            changed = {self};
+            break;
+        default:
+            lock.unlock();
+            return Log("team request " + std::to_string(request) + " is not served");
+    }
+    const Telling news = TeamNews(changed);
+    lock.unlock();
+    if (!changed.empty())
+        Log("team request " + std::to_string(request) + " of " + connection.player.name + " tells " +
+            std::to_string(changed.size()));
+    if (changed.empty() && request != team::kLeave)
+        Log("team request " + std::to_string(request) + " of " + connection.player.name + " changes nothing");
+    news.Send(*this);
+}
+
+GameServer::Telling GameServer::TeamNews(const std::vector<int64_t>& changed) {
+    using namespace member_position;
+    const auto connectionOf = [&](int64_t guid) -> std::shared_ptr<Connection> {
+        for (const auto& connection : mConnections) {
+            if (connection->inScene && RGuidOf(connection->player.props) == guid) return connection;
+        }
+        return nullptr;
+    };
+    const auto hp = [](const Unit& unit, std::string_view name) {
+        const Arg* value = PropOf(unit.props, name);
+        return value ? value->integer : 0;
+    };
+    Telling news;
+    for (const int64_t guid : changed) {
+        const std::shared_ptr<Connection> told = connectionOf(guid);
+        if (!told) continue;
+        const std::vector<int64_t> members = mTeams.TeamOf(guid);
+        const ObjectId self = told->player.id;
+        for (int row = told->teamRows - 1; row >= 0; --row)
+            news.direct.emplace_back(told, RecordRemoveRow(self, RecordId::Team, row));
+        std::vector<std::vector<Arg>> rows;
+        news.direct.emplace_back(told, Custom({Arg::Int(custom::kMemberPosition), Arg::Int(kRemoveAll),
+                                               Arg::Int(kTeammate), Arg::Int64(0)}));
+        for (const int64_t other : members) {
+            const std::shared_ptr<Connection> mate = connectionOf(other);
+            if (!mate) continue;
+            const Unit& unit = mate->player;
+            const Arg* job = PropOf(unit.props, "Job");
+            const Arg* level = PropOf(unit.props, "Level");
+            const int sceneId = mOptions.sceneId;
+            rows.push_back({Arg::Int64(other), Arg::Text(unit.name), Arg::Int(0),
+                            Arg::Int(level ? static_cast<int>(level->integer) : 1), Arg::Int(0), Arg::Int(1),
+                            Arg::Int(sceneId), Arg::Int(job ? static_cast<int>(job->integer) : 1), Arg::Int(0),
+                            Arg::Int(sceneId), Arg::Int64(0), Arg::Int64(0), Arg::Int(0), Arg::Text(""), Arg::Int(0),
+                            Arg::Text(""), Arg::Int(0), Arg::Int(0)});
+            if (other == guid) continue;
+            news.direct.emplace_back(told,
+                                     Custom({Arg::Int(custom::kTeamPropChange), Arg::Int64(other), Arg::Text("Hp"),
+                                             Arg::Int64(hp(unit, "Hp")), Arg::Int64(hp(unit, "MaxHp"))}));
+            news.direct.emplace_back(
+                told, Custom({Arg::Int(custom::kMemberPosition), Arg::Int(kSet), Arg::Int(kTeammate), Arg::Int64(other),
+                              Arg::Text(unit.name), Arg::Float(unit.at.place.x), Arg::Float(unit.at.place.y),
+                              Arg::Float(unit.at.place.z)}));
+        }
+        if (!rows.empty()) news.direct.emplace_back(told, RecordAddRows(self, RecordId::Team, 0, rows));
+        told->teamRows = static_cast<int>(rows.size());
+        // Kept with the player, so that who comes in later sees it too.
+        const PropValue leader = Int64("LeaderID", mTeams.LeaderOf(guid));
+        std::erase_if(told->player.props, [](const PropValue& prop) { return prop.name == "LeaderID"; });
+        told->player.props.push_back(leader);
+        news.everyone.push_back(ObjectChanges(self, {leader}));
+    }
+    return news;
+}
+
+GameServer::Telling GameServer::TeammatePositions(const Connection& mover) {
+    const int64_t self = RGuidOf(mover.player.props);
+    const std::vector<int64_t> members = mTeams.TeamOf(self);
+    Telling news;
+    if (members.empty()) return news;
+    const Place& at = mover.player.at.place;
+    const Bytes position = Custom({Arg::Int(custom::kMemberPosition), Arg::Int(member_position::kSet),
+                                   Arg::Int(member_position::kTeammate), Arg::Int64(self), Arg::Text(mover.player.name),
+                                   Arg::Float(at.x), Arg::Float(at.y), Arg::Float(at.z)});
+    for (const auto& connection : mConnections) {
+        const int64_t guid = RGuidOf(connection->player.props);
+        if (connection.get() != &mover && connection->ready && std::ranges::find(members, guid) != members.end())
+            news.direct.emplace_back(connection, position);
+    }
+    return news;
+}
+
+void GameServer::Telling::Send(GameServer& server) const {
+    for (const auto& [connection, message] : direct) connection->Send(message, server);
+    for (const Bytes& message : everyone) server.Broadcast(message, nullptr);
 }
 
 void GameServer::Tick() {

@@ -15,6 +15,7 @@
 #include "devserver/day_night.h"
 #include "devserver/fights.h"
 #include "devserver/messages.h"
+#include "devserver/teams.h"
 
 namespace devserver {
 
@@ -117,6 +118,16 @@ private:
     void LetGo(Connection& connection);
     // What a player who comes in must be told of the props: who carries and who sits. Under mMutex.
     std::vector<Bytes> PropStateMessages() const;
+    // Team requests (custom 400), and what the changed players and everyone else are to be told of their teams; the
+    // latter under mMutex.
+    void HandleTeam(Connection& connection, int request, int64_t member);
+    struct Telling {
+        std::vector<std::pair<std::shared_ptr<Connection>, Bytes>> direct;
+        std::vector<Bytes> everyone;
+        void Send(GameServer& server) const;
+    };
+    Telling TeamNews(const std::vector<int64_t>& changed);
+    Telling TeammatePositions(const Connection& mover);
     void Broadcast(const Bytes& message, const Connection* except);
     Bytes AddOf(const Unit& unit, bool packed) const;
     static Combatant CombatantOf(Connection& connection);
@@ -134,6 +145,7 @@ private:
     ObjectId mCarrier;
     std::vector<ObjectId> mSeats;
     std::unique_ptr<Meadow> mMeadow;
+    Teams mTeams;
     uint32_t mNextSerial = 1;
     int mLogins = 0;
     DayNightClock mDayNight;

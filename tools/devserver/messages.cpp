@@ -119,6 +119,8 @@ const Schema& WorldSchema() {
         {"CarryObject", Object},
         {"SitDownObject", Object},
         {"Dead", Int},
+        // Players: the role guid of the team's leader, 0 out of a team.
+        {"LeaderID", Int64},
     }};
     return schema;
 }

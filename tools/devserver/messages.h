@@ -52,6 +52,8 @@ constexpr int kHeartBeat = 4;            // client
 constexpr int kHeartBeatAnswer = 11;     // server; as a client message it broadcasts an action
 constexpr int kSetDownloadState = 12;    // client
 constexpr int kGuild = 70;               // client
+constexpr int kTeamPropChange = 109;     // server: a teammate's HP, by the kinds below
+constexpr int kMemberPosition = 110;     // server: where the teammates are
 constexpr int kPlayerReady = 212;        // server
 constexpr int kRequestMove = 301;        // client
 constexpr int kFastRun = 303;            // client
@@ -61,6 +63,7 @@ constexpr int kScreenPlayer = 361;       // client
 constexpr int kGameTimeAsk = 363;        // client
 constexpr int kGameTime = 365;           // server
 constexpr int kWeather = 366;            // server
+constexpr int kTeam = 400;               // client: team requests, by the kinds below
 constexpr int kNpcCreated = 404;         // client
 constexpr int kEventNpc = 467;           // client: uses of event NPCs, by the kinds below
 constexpr int kAutoFindPath = 406;       // client
@@ -76,6 +79,23 @@ constexpr int kLetGo = 3;   // the player puts down what it carries, or stands u
 constexpr int kTalk = 8;    // a keyword was said near an NPC that listens
 constexpr int kThrow = 12;  // the player throws what it lifts
 }  // namespace event_npc
+
+// The first argument of a client's custom 400; the others are not served.
+namespace team {
+constexpr int kCreate = 1;           // a team of one, led by the player
+constexpr int kJoin = 2;             // into the team of the member whose role guid follows
+constexpr int kLeave = 3;            // a leader who leaves ends the team
+constexpr int kDisband = 4;          // the leader ends the team
+constexpr int kSyncMemberProp = 30;  // the teammates' HP, again
+}  // namespace team
+
+// The kinds of a custom 110.
+namespace member_position {
+constexpr int kSet = 1;
+constexpr int kRemove = 2;
+constexpr int kRemoveAll = 3;
+constexpr int kTeammate = 1;  // the marker type of a teammate
+}  // namespace member_position
 
 // The records of the sample world, by their index in message 103.
 // Error codes of message 136.

@@ -14,6 +14,8 @@ namespace kage {
 
 void AnimatorComponent::OnParabolaEffectStartIndexEvent() { NOT_BUILT(); }
 
+void AnimatorComponent::BossDieCameraAttack2Idle() { NOT_BUILT(); }
+
 void EffectFashion::UpdateFashion(Ref<ISkillEffect>) { NOT_BUILT(); }
 
 int64_t WeaponComponent::GetWeaponFmId() const {

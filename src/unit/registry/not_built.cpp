@@ -16,12 +16,6 @@ void ItemPickUp::OnBattleOver(const Any&) { NOT_BUILT(); }
 
 void UnitObjectManager::UpdateOneNpcTaskStatus(Ref<IUnitObject>) { NOT_BUILT(); }
 
-void UnitObjectManager::AdventureGroupSceneEntry() { NOT_BUILT(); }
-
-void UnitObjectManager::AdventureWorldSceneEntry() { NOT_BUILT(); }
-
-void UnitObjectManager::SetGuildHostileHud() { NOT_BUILT(); }
-
 void UnitObjectManager::DestroyWorldNPC(const List<Any>&) { NOT_BUILT(); }
 
 void DropManager::Init() { NOT_BUILT(); }
@@ -46,11 +40,7 @@ List<Shared<TaskNpcInfo>> TaskNpcManager::GetSceneMapNpcIcon(int) {
     return {};
 }
 
-void UnitObjectManager::RemoveTeamPlayerStatus(int64_t) { NOT_BUILT(); }
-
 void UnitObjectManager::SetRemoveWorldNpc(Ref<IUnitObject>) { NOT_BUILT(); }
-
-void UnitObjectManager::SetRoleWorldWarCampChange() { NOT_BUILT(); }
 
 void DropJumpOut::SetData(Vector3, float, float, bool) { NOT_BUILT(); }
 void DropJumpOut::SetMarryData(Vector3, float, float, bool) { NOT_BUILT(); }

@@ -291,9 +291,22 @@ public:
     // Re-colours every player's plate by the local player's world-war camp.
     void SetRoleWorldWarCampChange();
     void UpdateOneNpcTaskStatus(Ref<IUnitObject> unit);
+    // Every 20th frame: event 172 while the player stands by the entry NPC of an adventure group that a quest in
+    // hand opens, and the world-team entry NPC made or removed by the player's "WorldTeamScene"
+    // (unit_object_manager_scene_helpers.cpp).
     void AdventureGroupSceneEntry();
     void AdventureWorldSceneEntry();
+    // Every other player's role plate redraws its guild-hostility mark.
     void SetGuildHostileHud();
+    // Whether another player of a hostile guild is within `distance` of the unit.
+    bool CheckGuildEnemyInAround(Ref<IUnitObject> unitObject, float distance);
+    // Nearest to the local player; of two as near, the first met. None without the local player.
+    Ref<IUnitObject> FindNearestAdventureGroupUnitObject();
+    Ref<IUnitObject> Find15PVPNearestUnitObjectByident();
+    // The world-team entry NPC, if it stands.
+    Ref<IUnitObject> FindAdventureWorldUnitObject();
+    // The local player's attack pose back to idle, for the boss-death camera.
+    void PlayerAttack2Idle();
     void DestroyWorldNPC(const List<Any>& args);
 
     // ---- Interaction searches (unit_object_manager_search.cpp). Each keeps the nearest unit that passes its filter,
