@@ -237,6 +237,8 @@ protected:
         client.Send(Writer(client::kChooseRole).Text(name));
         client.Receive(4);
         client.Send(Writer(client::kReady));
+        // Casts are replayed only to players who are ready: wait until the server has taken this one's word for it.
+        ASSERT_EQ(client.Receive(1).at(0)[0], server::kCustom);
     }
 
     const std::filesystem::path mSkills = Skills();
