@@ -359,8 +359,7 @@ bool HUDBoss::IsFriendly() const {
     const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
     if (!role || !ownerUnit) return false;
     if (UnitObjectManager::IsTeam(role, ownerUnit)) return true;
-    return ownerUnit->DataObject && role->DataObject &&
-           ownerUnit->DataObject->QueryPropInt64("ExcluOtherGUID") == role->DataObject->QueryPropInt64("RGuid");
+    return ownerUnit->DataObject && ownerUnit->DataObject->QueryPropInt64("ExcluOtherGUID") == role->RGuid;
 }
 
 std::string_view HUDBoss::BarSprite(bool friendly) const {
