@@ -1,5 +1,8 @@
 #include "ui/hud/hud_image_number.h"
 
+#include <charconv>
+#include <iterator>
+
 #include <fmt/format.h>
 
 #include "app/tools/game_tools.h"
@@ -28,6 +31,20 @@ constexpr DigitStyle kStyles[] = {
 
 // The sprite of a grouping separator.
 constexpr std::string_view kSeparatorSprite = "dh";
+
+// The amount as the money format writes it, plain or grouped in threes by the grouping setting, written here
+// without the general formatter so that a number costs no allocation.
+void AppendAmount(std::string& out, int64_t num) {
+    char digits[24];
+    const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), num);
+    const auto count = static_cast<int>(end - digits);
+    const int lead = num < 0 ? 1 : 0;
+    for (int i = 0; i < count; ++i) {
+        const int left = count - i;
+        if (GameTools::sbNeedK && i > lead && left % 3 == 0) out += ',';
+        out += digits[i];
+    }
+}
 
 }  // namespace
 
@@ -77,7 +94,7 @@ void HUDImageNumber::SetNumber(int64_t num, HUD_NUM_TYPE type) {
     const auto style = static_cast<size_t>(type);
     const DigitStyle digits = style < std::size(kStyles) ? kStyles[style] : DigitStyle{};
     mTempStr = digits.sign;
-    mTempStr += GameTools::FormatMoney(num, false, -1);
+    AppendAmount(mTempStr, num);
 
     float width = 0;
     float height = 0;

@@ -108,6 +108,17 @@ TEST_F(HudNumbersTest, EachEffectPicksItsDigitsAndAnimation) {
                                                    "shanghai_3", "shanghai_4"}));
     for (int i = 0; i < 6; ++i) EXPECT_EQ(grouped->ImageAt(i).rect->AnchoredPosition().x, i * kDigitWidth);
     EXPECT_EQ(grouped->GetSize(), (Vector2{6 * kDigitWidth, kDigitHeight}));
+
+    // The digits are those of the money format, grouped or not.
+    for (const bool grouping : {false, true}) {
+        GameTools::sbNeedK = grouping;
+        for (const int64_t amount : {int64_t{0}, int64_t{7}, int64_t{999}, int64_t{1000}, int64_t{123456},
+                                     int64_t{1234567}, int64_t{9876543210}}) {
+            const Ref<HUDImageNumber> number = Show(false, amount, G::SkillStageEffectType_VA);
+            EXPECT_EQ(number->Text(), GameTools::FormatMoney(amount, false, -1)) << amount << " " << grouping;
+            number->Release();
+        }
+    }
 }
 
 TEST_F(HudNumbersTest, AReleasedNumberReusesItsDigitImages) {
