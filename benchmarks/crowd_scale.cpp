@@ -165,10 +165,11 @@ Ref<SceneObject> MonsterPlate() {
     plate->AddComponent<RectTransform>();
     const Ref<SceneObject> name = Part("Name", plate);
     name->AddComponent<TextLabel>();
-    Part("Icon", name)->AddComponent<Image>();
+    Part("Icon", name)->AddComponent<Image>()->Object()->SetActive(false);
     const Ref<SceneObject> bar = Part("HpBg", plate);
     bar->AddComponent<Image>();
-    for (const char* part : {"Hp", "Shield1", "Shield2"}) Part(part, bar)->AddComponent<Image>();
+    Part("Hp", bar)->AddComponent<Image>();
+    for (const char* part : {"Shield1", "Shield2"}) Part(part, bar)->AddComponent<Image>()->Object()->SetActive(false);
     Part("speak", plate)->AddComponent<Image>()->Object()->SetActive(false);
     Part("emoticon", plate)->SetActive(false);
     const Ref<SceneObject> war = Part("WarUnit", plate);

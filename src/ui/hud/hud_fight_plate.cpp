@@ -267,7 +267,8 @@ void HUDFightPlate::UpdateIconIndicate() {
 }
 
 void HUDFightPlate::UpdateTextColor() {
-    if (!mTextMesh) return;
+    // Every visibility pass asks; laying the same line out again would change nothing.
+    if (!mTextMesh || mTextMesh->Text() == mConnectedStr) return;
     mTextMesh->SetText(mConnectedStr);
     if (const Ref<RectTransform> rect = RectTransform::Of(mTextMesh->Transform())) {
         rect->SetSizeDelta({mTextMesh->PreferredWidth() + kNamePadWidth, mTextMesh->PreferredHeight() + kNamePadHeight});

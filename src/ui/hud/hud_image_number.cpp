@@ -85,7 +85,11 @@ void HUDImageNumber::ShowImage(const ImageNumItem& item, const std::string& spri
 
 void HUDImageNumber::HideImagesFrom(int index) {
     for (int i = index; i < mNumbers.Count(); ++i) {
-        if (mNumbers[i].rect) mNumbers[i].rect->SetLocalScale(Vector3::Zero());
+        const Ref<RectTransform> rect = mNumbers[i].rect;
+        if (!rect) continue;
+        rect->SetLocalScale(Vector3::Zero());
+        // Out of the canvas's walk too, so that idle numbers and spare digits cost the frame nothing.
+        if (rect->Object()->ActiveSelf()) rect->Object()->SetActive(false);
     }
 }
 

@@ -122,8 +122,13 @@ private:
     Ref<Canvas> mRootCanvas;
     bool mLoad[8] = {};
 
-    // The floating numbers' animations.
-    Map<int, List<Shared<HUDAnimBase>>> animCacheDic;
+    // Idle animations of one kind, first in first out; taking one moves the head instead of the rest.
+    struct AnimQueue {
+        List<Shared<HUDAnimBase>> items;
+        int head = 0;
+    };
+    // The floating numbers' idle animations by kind.
+    Map<int, AnimQueue> animCacheDic;
     List<Ref<HUDImageNumber>> mCheckEnemyHurtAnimCounts;
     // The local player's last effect word, and the game time it showed.
     std::string mOldType;

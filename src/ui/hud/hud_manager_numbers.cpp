@@ -1,4 +1,6 @@
 // The entry points of the floating combat numbers, their enemy-damage cap and the per-kind animation cache.
+#include <utility>
+
 #include "app/tools/game_define.h"
 #include "engine/core/time.h"
 #include "ui/hud/hud_anim_base.h"
@@ -13,6 +15,7 @@ using AnimKind = HUDImageNumber::HUD_ANIMATION_TYPE;
 
 // The local player's same effect word within this many seconds of game time shows once.
 constexpr double kRepeatWordSeconds = 0.5;
+constexpr int kCompactAnimQueue = 32;
 
 struct NumberLook {
     int effect;
@@ -120,20 +123,31 @@ Shared<HUDAnimBase> HUDManager::MallocNewHudAnim(HUDAnimType type) {
 
 Shared<HUDAnimBase> HUDManager::GetCacheAnim(HUDAnimType type) {
     const int key = static_cast<int>(type);
-    if (List<Shared<HUDAnimBase>>* queue = animCacheDic.Find(key); queue && !queue->IsEmpty())
-        return queue->RemoveAt(0);
-    return MallocNewHudAnim(type);
+    AnimQueue* queue = animCacheDic.Find(key);
+    if (!queue || queue->head >= queue->items.Count()) return MallocNewHudAnim(type);
+    Shared<HUDAnimBase> anim = std::exchange(queue->items[queue->head++], nullptr);
+    if (queue->head == queue->items.Count()) {
+        queue->items.Clear();
+        queue->head = 0;
+    }
+    return anim;
 }
 
 void HUDManager::HUDAnimIntoCache(Shared<HUDAnimBase> anim) {
     if (!anim) return;
     const int key = static_cast<int>(anim->Type());
-    animCacheDic[key].Add(std::move(anim));
+    AnimQueue& queue = animCacheDic[key];
+    // Taken slots are given back now and then, in one move, so that a queue that never empties does not grow.
+    if (queue.head >= kCompactAnimQueue && 2 * queue.head >= queue.items.Count()) {
+        queue.items.RemoveRange(0, queue.head);
+        queue.head = 0;
+    }
+    queue.items.Add(std::move(anim));
 }
 
 int HUDManager::CachedAnimCount() const {
     int count = 0;
-    for (const auto& [kind, queue] : animCacheDic) count += queue.Count();
+    for (const auto& [kind, queue] : animCacheDic) count += queue.items.Count() - queue.head;
     return count;
 }
 
