@@ -361,7 +361,8 @@ bool EveryUnitWalksUnderItsPlate(Crowd& crowd) {
         if (fault && ++failed <= 5) fmt::print("crowd_scale: unit {} has {}\n", id.ToString(), fault);
     }
     for (const Ref<HUD>& plate : crowd.monsterPlateList) {
-        if ((!plate || !plate->mShow || !plate->Owner()) && ++failed <= 5) fmt::print("crowd_scale: a monster plate is hidden\n");
+        if ((!plate || !plate->mShow || !plate->Owner()) && ++failed <= 5)
+            fmt::print("crowd_scale: a monster plate is hidden\n");
     }
     if (failed > 0) fmt::print("crowd_scale: {} of {} units fail\n", failed, units.Count());
     return failed == 0;

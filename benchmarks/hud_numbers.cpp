@@ -93,16 +93,18 @@ struct Fight {
         for (int i = 0; i < 60; ++i) Frame();
     }
 
-    // Every unit with fewer than kNumbersPerUnit numbers is hit again, with critical damage or, every other time, a critical
-    // heal on the local player: the kinds that join no stacking group and no cap.
+    // Every unit with fewer than kNumbersPerUnit numbers is hit again, with critical damage or, every other time, a
+    // critical heal on the local player: the kinds that join no stacking group and no cap.
     void Hit() {
         for (int i = 0; i < hitting; ++i) {
             List<Shown>& own = shown[i];
-            own.RemoveIf([](const Shown& s) { return !s.number || s.number->Value() != s.amount || !s.number->Running(); });
+            own.RemoveIf(
+                [](const Shown& s) { return !s.number || s.number->Value() != s.amount || !s.number->Running(); });
             if (frame < i % kNumberFrames || own.Count() >= kNumbersPerUnit) continue;
             const bool heal = ++amount % 2 == 0;
-            huds->ShowBloodNumber(heal, heads[i], amount,
-                                  heal ? GameDefine::SkillStageEffectType_AddHPVA : GameDefine::SkillStageEffectType_VA);
+            huds->ShowBloodNumber(
+                heal, heads[i], amount,
+                heal ? GameDefine::SkillStageEffectType_AddHPVA : GameDefine::SkillStageEffectType_VA);
             own.Add({Newest(), amount});
         }
     }
@@ -160,8 +162,10 @@ int main() {
     fight.Hitting(kManyUnits);
     const int alive = fight.Alive();
     const double many = fight.SecondsPerNumber();
-    fmt::print(stderr, "hud_numbers: {} numbers alive over 60 units; a number costs {:.2f} us with 6 units, {:.2f} us "
-               "with 60\n", alive, few * 1e6, many * 1e6);
+    fmt::print(stderr,
+               "hud_numbers: {} numbers alive over 60 units; a number costs {:.2f} us with 6 units, {:.2f} us "
+               "with 60\n",
+               alive, few * 1e6, many * 1e6);
     ReportAtLeast("hud_numbers.alive", alive, kManyUnits * kNumbersPerUnit);
     ReportAtMost("hud_numbers", many / few, 1.2);
     const size_t withNumbers = AllocationsIn([&] {

@@ -103,8 +103,7 @@ void HUDFightPlate::OnDestroyed() {
     mTextMesh = nullptr;
 }
 
-void HUDFightPlate::InitHUD(Ref<SceneTransform> owner, std::string name, int hp, int maxHp,
-                            HUDManager::HUDType type) {
+void HUDFightPlate::InitHUD(Ref<SceneTransform> owner, std::string name, int hp, int maxHp, HUDManager::HUDType type) {
     HUD::InitHUD(owner, name, hp, maxHp, type);
     mName = std::move(name);
     ReBuildName();
@@ -200,15 +199,16 @@ void HUDFightPlate::SetHpSprite(std::string_view sprite) {
 }
 
 std::string HUDFightPlate::ForeignLine(const std::string& base) {
-    const std::string color = ownerUnit && ownerUnit->DataObject ? ownerUnit->DataObject->QueryPropString("NameColor")
-                                                                 : std::string();
+    const std::string color =
+        ownerUnit && ownerUnit->DataObject ? ownerUnit->DataObject->QueryPropString("NameColor") : std::string();
     if (!color.empty()) {
         PrivateSetBloodStatus(color != kBarlessColor);
         return "<color=#" + color + ">" + base + std::string(kClose);
     }
     PrivateSetBloodStatus(true);
     const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
-    const bool aggressive = ownerUnit && ownerUnit->DataObject && ownerUnit->DataObject->QueryPropInt("Initiative") == 1;
+    const bool aggressive =
+        ownerUnit && ownerUnit->DataObject && ownerUnit->DataObject->QueryPropInt("Initiative") == 1;
     const bool noPrefix = !npcItem || npcItem->NamePrefix.empty();
     const bool red = aggressive && (noPrefix || (role && role->mIsConvoyLordState));
     return std::string(red ? kRed : kYellow) + base + std::string(kClose);
@@ -271,7 +271,8 @@ void HUDFightPlate::UpdateTextColor() {
     if (!mTextMesh || mTextMesh->Text() == mConnectedStr) return;
     mTextMesh->SetText(mConnectedStr);
     if (const Ref<RectTransform> rect = RectTransform::Of(mTextMesh->Transform())) {
-        rect->SetSizeDelta({mTextMesh->PreferredWidth() + kNamePadWidth, mTextMesh->PreferredHeight() + kNamePadHeight});
+        rect->SetSizeDelta(
+            {mTextMesh->PreferredWidth() + kNamePadWidth, mTextMesh->PreferredHeight() + kNamePadHeight});
     }
 }
 

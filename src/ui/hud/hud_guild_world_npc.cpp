@@ -127,7 +127,8 @@ std::string HUDGuildWorldNpc::TitleInnerText(const TitleItem& title, const std::
         case kComrades: {
             List<std::string> parts = SplitCommas(data->QueryPropString("ComradeTitle"));
             if (parts.Count() > 2) {
-                parts[2] = TextData::GetText(kTeammateKey) + std::to_string(data->QueryPropInt("ComradeTeamMemberCount"));
+                parts[2] =
+                    TextData::GetText(kTeammateKey) + std::to_string(data->QueryPropInt("ComradeTeamMemberCount"));
             }
             std::string joined;
             for (const std::string& part : parts) joined += part;
@@ -146,8 +147,8 @@ void HUDGuildWorldNpc::SetTtiltData(Shared<TitleItem> titleData) {
         SetActive(mTitleText, false);
         const Ref<PlayerPrefsManager> prefs = PlayerPrefsManager::Instance();
         const std::string language = prefs ? prefs->SelectLanguage() : std::string();
-        if (mTtilteImaLoder) mTtilteImaLoder->SetImagePath(std::string(kTitlePictureFolder) + language + "/" +
-                                                           titleData->PhotoPath);
+        if (mTtilteImaLoder)
+            mTtilteImaLoder->SetImagePath(std::string(kTitlePictureFolder) + language + "/" + titleData->PhotoPath);
         if (mTitleIma) mTitleIma->SetNativeSize();
         return;
     }

@@ -25,8 +25,8 @@ struct DigitStyle {
 };
 
 constexpr DigitStyle kStyles[] = {
-    {"baoji_", ""}, {"combo_shuzi1_", ""}, {"shanghai_", "-"}, {"pugong_", ""},
-    {"zhiliao_", "+"}, {"huilan_", "-"}, {"huilan_", "+"},
+    {"baoji_", ""},    {"combo_shuzi1_", ""}, {"shanghai_", "-"}, {"pugong_", ""},
+    {"zhiliao_", "+"}, {"huilan_", "-"},      {"huilan_", "+"},
 };
 
 // The sprite of a grouping separator.

@@ -49,8 +49,7 @@ void HUDKillStarNpc::OnDestroyed() {
     mNameText = nullptr;
 }
 
-void HUDKillStarNpc::InitHUD(Ref<SceneTransform> owner, std::string name, int hp, int maxHp,
-                             HUDManager::HUDType type) {
+void HUDKillStarNpc::InitHUD(Ref<SceneTransform> owner, std::string name, int hp, int maxHp, HUDManager::HUDType type) {
     HUD::InitHUD(owner, name, hp, maxHp, type);
     mName = std::move(name);
     ReBuildName();

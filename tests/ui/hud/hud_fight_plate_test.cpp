@@ -42,7 +42,8 @@ protected:
         const Ref<SceneObject> hp = Child("Hp", bar);
         hp->AddComponent<Image>()->SetType(ImageType::Filled);
         hp->AddComponent<GUISpriteName>();
-        for (const char* shield : {"Shield1", "Shield2"}) Child(shield, bar)->AddComponent<Image>()->Object()->SetActive(false);
+        for (const char* shield : {"Shield1", "Shield2"})
+            Child(shield, bar)->AddComponent<Image>()->Object()->SetActive(false);
         const Ref<SceneObject> speak = Child("speak", root);
         speak->AddComponent<Image>();
         speak->SetActive(false);
@@ -86,9 +87,13 @@ protected:
 
     static Ref<SceneObject> Part(Ref<HUD> hud, std::string_view path) { return hud->Transform()->Find(path)->Object(); }
     static std::string NameText(Ref<HUD> hud) { return Part(hud, "Name")->GetComponent<TextLabel>()->Text(); }
-    static float Fill(Ref<HUD> hud, std::string_view path) { return Part(hud, path)->GetComponent<Image>()->FillAmount(); }
+    static float Fill(Ref<HUD> hud, std::string_view path) {
+        return Part(hud, path)->GetComponent<Image>()->FillAmount();
+    }
     static bool Shown(Ref<HUD> hud, std::string_view path) { return Part(hud, path)->ActiveSelf(); }
-    static std::string BarSprite(Ref<HUD> hud) { return Part(hud, "HpBg/Hp")->GetComponent<GUISpriteName>()->SpriteName(); }
+    static std::string BarSprite(Ref<HUD> hud) {
+        return Part(hud, "HpBg/Hp")->GetComponent<GUISpriteName>()->SpriteName();
+    }
 
     Shared<NpcItem> mRow;
 };
@@ -189,8 +194,8 @@ TEST_F(HudFightPlateTest, TheRankIconFollowsTheNpcRow) {
         std::string sprite;
     };
     const Ref<HUDMonster> hud = PlateOf(Npc(), "Wolf");
-    for (const Case& c : {Case{1, true, "jingying"}, Case{2, true, "boss"}, Case{0, false, "boss"},
-                          Case{3, true, "boss"}}) {
+    for (const Case& c :
+         {Case{1, true, "jingying"}, Case{2, true, "boss"}, Case{0, false, "boss"}, Case{3, true, "boss"}}) {
         mRow->Taplogo = c.taplogo;
         hud->UpdateIconIndicate();
         EXPECT_EQ(Shown(hud, "Name/Icon"), c.shown) << int{c.taplogo};

@@ -36,9 +36,9 @@ protected:
             const Ref<SceneTransform> head = Owner(8 + static_cast<float>(i / 10), static_cast<float>(i % 10) - 4.5f);
             head->SetPosition(head->Position() + Vector3{0, 1.8f, 0});
             for (int n = 0; n < 5; ++n) {
-                mManager->ShowBloodNumber(n % 2 == 0, head, 100 + n,
-                                          n % 2 == 0 ? GameDefine::SkillStageEffectType_AddHPVA
-                                                     : GameDefine::SkillStageEffectType_VA);
+                mManager->ShowBloodNumber(
+                    n % 2 == 0, head, 100 + n,
+                    n % 2 == 0 ? GameDefine::SkillStageEffectType_AddHPVA : GameDefine::SkillStageEffectType_VA);
             }
         }
         Step(3);

@@ -82,7 +82,10 @@ TEST_F(HudNumbersTest, EachEffectPicksItsDigitsAndAnimation) {
         Anim anim;
     };
     const Case cases[] = {
-        {G::SkillStageEffectType_DecHP, true, 1234, {"shanghai_-", "shanghai_1", "shanghai_2", "shanghai_3", "shanghai_4"},
+        {G::SkillStageEffectType_DecHP,
+         true,
+         1234,
+         {"shanghai_-", "shanghai_1", "shanghai_2", "shanghai_3", "shanghai_4"},
          Anim::PLAYER_HURT},
         {G::SkillStageEffectType_DecHP, false, 56, {"pugong_5", "pugong_6"}, Anim::ENEMY_HURT},
         {G::SkillStageEffectType_VA, false, 7, {"baoji_7"}, Anim::CRITICAL},
@@ -104,8 +107,8 @@ TEST_F(HudNumbersTest, EachEffectPicksItsDigitsAndAnimation) {
     // Digits lie left to right, and the number is as wide as all of them.
     GameTools::sbNeedK = true;
     const Ref<HUDImageNumber> grouped = Show(true, 1234, G::SkillStageEffectType_DecHP);
-    EXPECT_EQ(Sprites(grouped), (List<std::string>{"shanghai_-", "shanghai_1", "shanghai_dh", "shanghai_2",
-                                                   "shanghai_3", "shanghai_4"}));
+    EXPECT_EQ(Sprites(grouped),
+              (List<std::string>{"shanghai_-", "shanghai_1", "shanghai_dh", "shanghai_2", "shanghai_3", "shanghai_4"}));
     for (int i = 0; i < 6; ++i) EXPECT_EQ(grouped->ImageAt(i).rect->AnchoredPosition().x, i * kDigitWidth);
     EXPECT_EQ(grouped->GetSize(), (Vector2{6 * kDigitWidth, kDigitHeight}));
 
@@ -150,7 +153,9 @@ TEST_F(HudNumbersTest, EnemyDamageIsCappedAndStepsUpThenRepeats) {
     EXPECT_EQ(mManager->EnemyHurtNumbers().Count(), H::MaxHurtAnimCount);
 
     // All were built in one frame and share their jitter and distance; later frames draw again.
-    const auto jitter = [&](Ref<HUDImageNumber> number) { return AnimOf<PinAnim>(number, HUDAnimType::PIN)->screenoffset.x; };
+    const auto jitter = [&](Ref<HUDImageNumber> number) {
+        return AnimOf<PinAnim>(number, HUDAnimType::PIN)->screenoffset.x;
+    };
     EXPECT_EQ(jitter(numbers[1]), jitter(numbers[15]));
     EXPECT_GE(jitter(numbers[1]), -20);
     EXPECT_LT(jitter(numbers[1]), 20);

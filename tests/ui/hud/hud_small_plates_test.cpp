@@ -44,7 +44,9 @@ protected:
     static std::string Text(Ref<HUD> hud, std::string_view path) {
         return hud->Transform()->Find(path)->Object()->GetComponent<TextLabel>()->Text();
     }
-    static bool Shown(Ref<HUD> hud, std::string_view path) { return hud->Transform()->Find(path)->Object()->ActiveSelf(); }
+    static bool Shown(Ref<HUD> hud, std::string_view path) {
+        return hud->Transform()->Find(path)->Object()->ActiveSelf();
+    }
 
     Ref<HUDGuildWorldNpc> Statue(Ref<IUnitObject> unit, std::string guild, std::string name) {
         const Ref<HUDGuildWorldNpc> hud = Take(H::GUILDWORLDNPC).As<HUDGuildWorldNpc>();
