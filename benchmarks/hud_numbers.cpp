@@ -56,6 +56,7 @@ struct Fight {
     List<Ref<SceneTransform>> heads;
     List<List<Shown>> shown;
     Ref<HUDManager> huds;
+    Ref<Canvas> canvas;
     int frame = 0;
     int64_t amount = 1000;
     // The first this many units are hit.
@@ -65,7 +66,7 @@ struct Fight {
         Screen::SetDisplaySize(1334, 750);
         const Ref<SceneObject> root = SceneObject::Create("UIRoot");
         const Ref<SceneObject> extend = Part("CanvasExtend", root);
-        extend->AddComponent<Canvas>();
+        canvas = extend->AddComponent<Canvas>();
         Part("HUD", extend);
         Part("HUDNum", extend);
         const Ref<Camera> camera = SceneObject::Create("Main Camera")->AddComponent<Camera>();
@@ -159,9 +160,18 @@ int main() {
     fight.Hitting(kFewUnits);
     fmt::print(stderr, "hud_numbers: {} numbers alive over {} units\n", fight.Alive(), kFewUnits);
     const double few = fight.SecondsPerNumber();
+    // The numbers' own work, without the canvas that draws them, for a reader who wants to know which grows.
+    fight.canvas->SetEnabled(false);
+    const double fewUndrawn = fight.SecondsPerNumber();
+    fight.canvas->SetEnabled(true);
     fight.Hitting(kManyUnits);
     const int alive = fight.Alive();
     const double many = fight.SecondsPerNumber();
+    fight.canvas->SetEnabled(false);
+    const double manyUndrawn = fight.SecondsPerNumber();
+    fight.canvas->SetEnabled(true);
+    fmt::print(stderr, "hud_numbers: undrawn, a number costs {:.2f} us with 6 units and {:.2f} us with 60\n",
+               fewUndrawn * 1e6, manyUndrawn * 1e6);
     fmt::print(stderr,
                "hud_numbers: {} numbers alive over 60 units; a number costs {:.2f} us with 6 units, {:.2f} us "
                "with 60\n",
