@@ -160,18 +160,9 @@ int main() {
     fight.Hitting(kFewUnits);
     fmt::print(stderr, "hud_numbers: {} numbers alive over {} units\n", fight.Alive(), kFewUnits);
     const double few = fight.SecondsPerNumber();
-    // The numbers' own work, without the canvas that draws them, for a reader who wants to know which grows.
-    fight.canvas->SetEnabled(false);
-    const double fewUndrawn = fight.SecondsPerNumber();
-    fight.canvas->SetEnabled(true);
     fight.Hitting(kManyUnits);
     const int alive = fight.Alive();
     const double many = fight.SecondsPerNumber();
-    fight.canvas->SetEnabled(false);
-    const double manyUndrawn = fight.SecondsPerNumber();
-    fight.canvas->SetEnabled(true);
-    fmt::print(stderr, "hud_numbers: undrawn, a number costs {:.2f} us with 6 units and {:.2f} us with 60\n",
-               fewUndrawn * 1e6, manyUndrawn * 1e6);
     fmt::print(stderr,
                "hud_numbers: {} numbers alive over 60 units; a number costs {:.2f} us with 6 units, {:.2f} us "
                "with 60\n",
@@ -184,5 +175,12 @@ int main() {
     fmt::print(stderr, "hud_numbers: {} allocations in {} frames, where the engine alone makes {}\n", withNumbers,
                2 * kRound, engineOwn);
     ReportAtMost("hud_numbers.allocations", static_cast<double>(withNumbers) - static_cast<double>(engineOwn), 0);
+    // The numbers' own work, without the canvas that draws them, to tell which of the two grows.
+    fight.canvas->SetEnabled(false);
+    const double manyUndrawn = fight.SecondsPerNumber();
+    fight.Hitting(kFewUnits);
+    const double fewUndrawn = fight.SecondsPerNumber();
+    fmt::print(stderr, "hud_numbers: undrawn, a number costs {:.2f} us with 6 units and {:.2f} us with 60\n",
+               fewUndrawn * 1e6, manyUndrawn * 1e6);
     return BenchmarkStatus();
 }
