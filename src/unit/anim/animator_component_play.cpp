@@ -95,8 +95,8 @@ void AnimatorComponent::ForcePlayAction(std::string actionName, bool replay, boo
     resources->LoadAsset(
         ResourcesDefine::mAnimatorPath + *clip,
         {this,
-         [this, actionName, replay, roledead, layer, serving = mServing](const Any& asset, const Any&) {
-             if (!mAnimator || serving != mServing) return;
+         [this, actionName, replay, roledead, layer, use = UseRef<AnimatorComponent>(this)](const Any& asset, const Any&) {
+             if (!use || !mAnimator) return;
              if (const std::optional<Shared<AnimatorController>> controller = ControllerIn(asset)) {
                  UseController(*controller);
                  mCachedController.TryAdd((*controller)->name, *controller);
@@ -262,9 +262,9 @@ void AnimatorComponent::OnNextAnimator(std::string animatorName) {
     if (!resources) return;
     resources->LoadAsset(ResourcesDefine::mAnimatorPath + animatorName,
                          {this,
-                          [this, serving = mServing](const Any& asset, const Any&) {
+                          [this, use = UseRef<AnimatorComponent>(this)](const Any& asset, const Any&) {
                               const std::optional<Shared<AnimatorController>> controller = ControllerIn(asset);
-                              if (!mAnimator || !controller || serving != mServing) return;
+                              if (!use || !mAnimator || !controller) return;
                               UseController(*controller);
                               mCachedController.TryAdd((*controller)->name, *controller);
                           }},

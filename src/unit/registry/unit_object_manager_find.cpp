@@ -3,6 +3,7 @@
 #include "net/session/net_manager.h"
 #include "scene/game_scene_manager.h"
 #include "scene/map_data_provider.h"
+#include "unit/anim/animator_component.h"
 #include "unit/anim/auto_fight_component.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/npc/npc_object.h"
@@ -169,6 +170,10 @@ bool UnitObjectManager::GetAutoFight() const {
 
 void UnitObjectManager::SetAutoFight(bool autoFight) {
     if (mRoleObject && mRoleObject->AutoFightComponent) mRoleObject->AutoFightComponent->SetAutoFight(autoFight);
+}
+
+void UnitObjectManager::PlayerAttack2Idle() {
+    if (mRoleObject && mRoleObject->AnimatorComponent) mRoleObject->AnimatorComponent->BossDieCameraAttack2Idle();
 }
 
 bool UnitObjectManager::GetGathering() const { return mRoleObject && mRoleObject->IsGathering; }
