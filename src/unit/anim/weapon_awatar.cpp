@@ -91,7 +91,7 @@ void WeaponAwatar::PutOnSingleWeapon(int weaponID) {
                     late->SetName(request.path);
                     return GiveBack(late);
                 }
-                awatar->OnLoadWeaponComplete(asset, Any::Of(List<Any>{Any::Of(request.path), Any::Of(request.row),
+                awatar->OnLoadWeaponComplete(asset, Any::Of(List<Any>{Any(request.path), Any(request.row),
                                                                        Any(static_cast<int64_t>(request.index))}));
             },
             {}, IResExtend::Prefab, true, true);
