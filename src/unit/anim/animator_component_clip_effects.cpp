@@ -347,9 +347,9 @@ void AnimatorComponent::HitEffectCallBack(Ref<IUnitObject> unit, int hitType) {
     const Ref<AudioEventManager> audio = AudioEventManager::Instance();
     if (!unit || !audio) return;
     // "PLAER" is the middleware's own spelling of the state.
-    const std::string_view state = IsNpcUnit(unit) ? "NPC"
+    const std::string_view state = IsNpcUnit(unit)                                                      ? "NPC"
                                    : hitType == static_cast<int>(ClientConstDefine::HitType::DoubleHit) ? "BAOJI"
-                                                                                                       : "PLAER";
+                                                                                                        : "PLAER";
     audio->SetState("HIT", state);
 }
 

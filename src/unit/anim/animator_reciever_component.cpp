@@ -85,16 +85,15 @@ void AnimatorRecieverComponent::ForcePlayAction(std::string animatorName) {
     if (const Shared<AnimatorController>* cached = mCachedController.Find(animatorName)) {
         mAnimator->SetController(*cached);
     } else if (const Ref<IResManager> resources = IResManager::Instance()) {
-        resources->LoadAsset(
-            ResourcesDefine::mAnimatorPath + animatorName,
-            {this,
-             [this](const Any& asset, const Any&) {
-                 const Shared<AnimatorController> controller = asset.As<Shared<AnimatorController>>();
-                 if (!controller || !mAnimator) return;
-                 mAnimator->SetController(controller);
-                 mCachedController.TryAdd(controller->name, controller);
-             }},
-            {}, IResExtend::Controller, true, false);
+        resources->LoadAsset(ResourcesDefine::mAnimatorPath + animatorName,
+                             {this,
+                              [this](const Any& asset, const Any&) {
+                                  const Shared<AnimatorController> controller = asset.As<Shared<AnimatorController>>();
+                                  if (!controller || !mAnimator) return;
+                                  mAnimator->SetController(controller);
+                                  mCachedController.TryAdd(controller->name, controller);
+                              }},
+                             {}, IResExtend::Controller, true, false);
     }
     DestroyEffect();
     if (mAnimator) mAnimator->Play(kShowIdle, 0);
@@ -162,8 +161,7 @@ void AnimatorRecieverComponent::OnTrapEndEvent() {
 
 // ---- Effects
 
-void AnimatorRecieverComponent::PlayInto(int id, EffectKind kind, bool loop, List<Ref<SceneObject>>& list,
-                                          int layer) {
+void AnimatorRecieverComponent::PlayInto(int id, EffectKind kind, bool loop, List<Ref<SceneObject>>& list, int layer) {
     const Ref<EffectManager> effects = EffectManager::Instance();
     if (mIsCG || !effects) return;
     // The lists are static, and outlive this receiver; a late effect for a receiver that is gone goes back at once.
@@ -182,13 +180,14 @@ void AnimatorRecieverComponent::PlayInto(int id, EffectKind kind, bool loop, Lis
     }
 }
 
-void AnimatorRecieverComponent::PlayEach(std::string_view event, std::string_view ids,
-                                          void (AnimatorRecieverComponent::*play)(int)) {
+void AnimatorRecieverComponent::PlayEach(std::string_view event, std::string_view ids, Play play, Clean clean) {
+    if (mIsCG) return;
     const std::optional<List<int>> parsed = ParseClipIds(ids);
     if (!parsed) {
         LogManager::LogWarning(event, " ignores the text \"", ids, "\"");
         return;
     }
+    if (clean) (this->*clean)();
     for (const int id : *parsed) (this->*play)(id);
 }
 
@@ -197,9 +196,7 @@ void AnimatorRecieverComponent::PlayEffectById(int id) {
 }
 
 void AnimatorRecieverComponent::PlayEffect(std::string ids) {
-    if (mIsCG) return;
-    DestroyEffect();
-    PlayEach("PlayEffect", ids, &AnimatorRecieverComponent::PlayEffectById);
+    PlayEach("PlayEffect", ids, &AnimatorRecieverComponent::PlayEffectById, &AnimatorRecieverComponent::DestroyEffect);
 }
 
 void AnimatorRecieverComponent::PlayEffectById2(int id) {
@@ -207,9 +204,8 @@ void AnimatorRecieverComponent::PlayEffectById2(int id) {
 }
 
 void AnimatorRecieverComponent::PlayEffect2(std::string ids) {
-    if (mIsCG) return;
-    DestroyEffect();
-    PlayEach("PlayEffect2", ids, &AnimatorRecieverComponent::PlayEffectById2);
+    PlayEach("PlayEffect2", ids, &AnimatorRecieverComponent::PlayEffectById2,
+             &AnimatorRecieverComponent::DestroyEffect);
 }
 
 void AnimatorRecieverComponent::PlayDeviceEffectById(int id) {
@@ -217,9 +213,8 @@ void AnimatorRecieverComponent::PlayDeviceEffectById(int id) {
 }
 
 void AnimatorRecieverComponent::PlayDeviceEffect(std::string ids) {
-    if (mIsCG) return;
-    DestroyEffect();
-    PlayEach("PlayDeviceEffect", ids, &AnimatorRecieverComponent::PlayDeviceEffectById);
+    PlayEach("PlayDeviceEffect", ids, &AnimatorRecieverComponent::PlayDeviceEffectById,
+             &AnimatorRecieverComponent::DestroyEffect);
 }
 
 void AnimatorRecieverComponent::PlayLongEffectById(int id) {
@@ -231,8 +226,8 @@ void AnimatorRecieverComponent::PlayLongEffect(std::string ids) {
     // A long effect destroyed with its scene would otherwise block long effects for the rest of the session.
     mLongEffectList.RemoveIf([](const Ref<SceneObject>& effect) { return !effect; });
     if (!mLongEffectList.IsEmpty()) return;
-    DestroyLongEffect();
-    PlayEach("PlayLongEffect", ids, &AnimatorRecieverComponent::PlayLongEffectById);
+    PlayEach("PlayLongEffect", ids, &AnimatorRecieverComponent::PlayLongEffectById,
+             &AnimatorRecieverComponent::DestroyLongEffect);
 }
 
 void AnimatorRecieverComponent::PlayDeviceLongEffectById(int id) {
@@ -240,9 +235,8 @@ void AnimatorRecieverComponent::PlayDeviceLongEffectById(int id) {
 }
 
 void AnimatorRecieverComponent::PlayDeviceLongEffect(std::string ids) {
-    if (mIsCG) return;
-    DestroyLongEffect();
-    PlayEach("PlayDeviceLongEffect", ids, &AnimatorRecieverComponent::PlayDeviceLongEffectById);
+    PlayEach("PlayDeviceLongEffect", ids, &AnimatorRecieverComponent::PlayDeviceLongEffectById,
+             &AnimatorRecieverComponent::DestroyLongEffect);
 }
 
 // ---- The garment fade

@@ -101,7 +101,10 @@ protected:
 private:
     enum class EffectKind { Budgeted, Device };
     void PlayInto(int id, EffectKind kind, bool loop, List<Ref<SceneObject>>& list, int layer);
-    void PlayEach(std::string_view event, std::string_view ids, void (AnimatorRecieverComponent::*play)(int));
+    using Play = void (AnimatorRecieverComponent::*)(int);
+    using Clean = void (AnimatorRecieverComponent::*)();
+    // A list that does not parse plays nothing and cleans nothing up.
+    void PlayEach(std::string_view event, std::string_view ids, Play play, Clean clean);
     void PlaySound(int sound) const;
 };
 

@@ -61,34 +61,48 @@ std::optional<int> PickRandomSound(const List<RandomSoundRange>& ranges, int dra
 
 std::string FootstepEffectPath(int groundKind, bool rainOutdoors) {
     switch (groundKind) {
-    case GroundKind::Excluded: return {};
-    case GroundKind::Water: return ResourcesDefine::GetMoveEffectWater();
-    default: break;
+        case GroundKind::Excluded:
+            return {};
+        case GroundKind::Water:
+            return ResourcesDefine::GetMoveEffectWater();
+        default:
+            break;
     }
     if (rainOutdoors) return ResourcesDefine::GetMoveEffectRain();
     switch (groundKind) {
-    case GroundKind::Sand: return ResourcesDefine::GetMoveEffectSand();
-    case GroundKind::Grass: return ResourcesDefine::GetMoveEffectGrass();
-    case GroundKind::Floor: return ResourcesDefine::GetMoveEffectCement();
-    default: return ResourcesDefine::GetMoveEffectPath();
+        case GroundKind::Sand:
+            return ResourcesDefine::GetMoveEffectSand();
+        case GroundKind::Grass:
+            return ResourcesDefine::GetMoveEffectGrass();
+        case GroundKind::Floor:
+            return ResourcesDefine::GetMoveEffectCement();
+        default:
+            return ResourcesDefine::GetMoveEffectPath();
     }
 }
 
 List<int> FootstepSounds(int groundKind, bool rainOutdoors) {
     switch (groundKind) {
-    case GroundKind::Excluded: return {};
-    case GroundKind::Water: return ResourcesDefine::mMoveSoundPathWater;
-    default: break;
+        case GroundKind::Excluded:
+            return {};
+        case GroundKind::Water:
+            return ResourcesDefine::mMoveSoundPathWater;
+        default:
+            break;
     }
     if (rainOutdoors) return ResourcesDefine::mMoveSoundPathWater;
     switch (groundKind) {
-    // The decal data writes 0 where there is no grid and 255 for an unpainted cell: both are plain ground.
-    case 0:
-    case GroundKind::Floor:
-    case 255: return ResourcesDefine::mMoveSoundPathGround;
-    case GroundKind::Sand: return ResourcesDefine::mMoveSoundPathSand;
-    case GroundKind::Grass: return ResourcesDefine::mMoveSoundPathGrass;
-    default: return {ResourcesDefine::mMoveSoundPathGround[0]};
+        // The decal data writes 0 where there is no grid and 255 for an unpainted cell: both are plain ground.
+        case 0:
+        case GroundKind::Floor:
+        case 255:
+            return ResourcesDefine::mMoveSoundPathGround;
+        case GroundKind::Sand:
+            return ResourcesDefine::mMoveSoundPathSand;
+        case GroundKind::Grass:
+            return ResourcesDefine::mMoveSoundPathGrass;
+        default:
+            return {ResourcesDefine::mMoveSoundPathGround[0]};
     }
 }
 

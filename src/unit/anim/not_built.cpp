@@ -43,16 +43,13 @@ void AttachmentComponent::Clear() { NOT_BUILT(); }
 
 void LiveComponent::Init() { NOT_BUILT(); }
 
-
 void AutoFightComponent::Init() { NOT_BUILT(); }
 void AutoFightComponent::OnUpdate() { NOT_BUILT(); }
 void AutoFightComponent::Clear() { NOT_BUILT(); }
 void AutoFightComponent::ResetArrowAutoData() { NOT_BUILT(); }
 
-
 void LiveComponent::OnCreateLiveTool(std::string) { NOT_BUILT(); }
 
 void LiveComponent::Clear() { NOT_BUILT(); }
-
 
 }  // namespace kage

@@ -92,7 +92,7 @@ void WeaponAwatar::PutOnSingleWeapon(int weaponID) {
                     return GiveBack(late);
                 }
                 awatar->OnLoadWeaponComplete(asset, Any::Of(List<Any>{Any(request.path), Any(request.row),
-                                                                       Any(static_cast<int64_t>(request.index))}));
+                                                                      Any(static_cast<int64_t>(request.index))}));
             },
             {}, IResExtend::Prefab, true, true);
     }

@@ -80,11 +80,20 @@ void WeaponComponent::SetWeaponFM() {
     std::string name;
     if (level != 0 && row) {
         switch (UnitObject->Job) {
-        case 1: name = row->mEffect3; break;
-        case 2: name = row->mEffect1; break;
-        case 3: name = row->mEffect2; break;
-        case 4: name = row->mEffect4; break;
-        default: break;
+            case 1:
+                name = row->mEffect3;
+                break;
+            case 2:
+                name = row->mEffect1;
+                break;
+            case 3:
+                name = row->mEffect2;
+                break;
+            case 4:
+                name = row->mEffect4;
+                break;
+            default:
+                break;
         }
     }
     const Shared<ViewItem> vItem = EquippedWeapon();
@@ -96,14 +105,19 @@ void WeaponComponent::SetWeaponTran() {
     if (mWQTrans || !UnitObject) return;
     const Ref<SceneTransform> model = Transform();
     switch (UnitObject->Job) {
-    case 1:
-        mWQTrans = model->Find("WQ");
-        mWQEnChTrans = model->Find("WQ_2");
-        break;
-    case 2:
-    case 3: mWQTrans = mWQEnChTrans = model->Find("WQ"); break;
-    case 4: mWQTrans = mWQEnChTrans = model->Find("Bip001/WQ/Bone001"); break;
-    default: break;
+        case 1:
+            mWQTrans = model->Find("WQ");
+            mWQEnChTrans = model->Find("WQ_2");
+            break;
+        case 2:
+        case 3:
+            mWQTrans = mWQEnChTrans = model->Find("WQ");
+            break;
+        case 4:
+            mWQTrans = mWQEnChTrans = model->Find("Bip001/WQ/Bone001");
+            break;
+        default:
+            break;
     }
 }
 
@@ -150,7 +164,8 @@ void WeaponComponent::LoadWeaponFMEffectComplete(const Any& asset, const Any& po
         mFMEffect = SceneObject::Instantiate(original);
         PlaceOn(mFMEffect, at);
     } else if (const Shared<Material> material = asset.As<Shared<Material>>()) {
-        if (const Ref<Renderer> renderer = at->Object()->GetComponent<Renderer>()) renderer->SetSharedMaterial(material);
+        if (const Ref<Renderer> renderer = at->Object()->GetComponent<Renderer>())
+            renderer->SetSharedMaterial(material);
     }
 }
 

@@ -1,7 +1,8 @@
+#include "unit/anim/clip_event_rules.h"
+
 #include <gmock/gmock.h>
 
 #include "resources/resources_define.h"
-#include "unit/anim/clip_event_rules.h"
 
 namespace kage {
 namespace {

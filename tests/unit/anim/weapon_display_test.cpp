@@ -176,8 +176,7 @@ protected:
             if (!jobRows) jobRows = MakeShared<RowList<FashionWeaponItem>>();
             jobRows->Add(row);
         }
-        for (const char* name : {"sword", "axe", "bow", "quiver"})
-            Template(ResourcesDefine::mWeaponFashionPath + name);
+        for (const char* name : {"sword", "axe", "bow", "quiver"}) Template(ResourcesDefine::mWeaponFashionPath + name);
         mUnit = Unit<PlayerObject>("Player", ObjID(7, 1));
         mModel = GiveModel(mUnit);
         mAwatar = MakeShared<WeaponAwatar>(mUnit);
