@@ -44,10 +44,10 @@ public:
 
     // The first step of a cast for a skill row's step type; none for a type that has no class. A finished step of
     // the class is reused. The skill id text and the step number are not read.
-    NO_SCRIPT static Shared<ISkillStep> CreateSkillStep(std::string_view type, std::string_view skillId, int step);
+    static Shared<ISkillStep> CreateSkillStep(std::string_view type, std::string_view skillId, int step);
 
     // Binds the step to its caster, skill and the step row at `step` (1 to 5) of the skill's step list.
-    NO_SCRIPT virtual void OnInit(Ref<IUnitObject> sender, int64_t skillId, int step);
+    virtual void OnInit(Ref<IUnitObject> sender, int64_t skillId, int step);
     // The server moved the cast on; only steps of other units than the local player hear it.
     virtual void OnStateChange() {}
     // Once a frame while the step runs.

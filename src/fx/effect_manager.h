@@ -111,8 +111,8 @@ public:
                              int64_t skillIndex);
     NO_SCRIPT void PlaySkill(Ref<IUnitObject> sender, Shared<SkillInfo> si, int64_t uuid, List<Vector3> positions,
                              int64_t skillIndex);
-    NO_SCRIPT void AddSkillStep(Shared<ISkillStep> iss);
-    NO_SCRIPT void RemoveSkillStep(Shared<ISkillStep> iss);
+    void AddSkillStep(Shared<ISkillStep> iss);
+    void RemoveSkillStep(Shared<ISkillStep> iss);
     void ChangeSkillState(int64_t uuid);
     NO_SCRIPT Shared<ISkillStep> GetRoleCurrentSkill();
     NO_SCRIPT bool HasSkillStep(std::string_view type);

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "combat/buff.h"
+#include "combat/buff_component.h"
 #include "config/combat/skill_info_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_transform.h"
@@ -168,6 +170,75 @@ TEST_F(AreaStepTest, TheDynamicEffectRidesOnAPlayerForATenthOfASecondAndNotOnAnN
     EXPECT_EQ(npcs->mRangeIndex, 0);
     Frame(9);
     EXPECT_EQ(own->mRangeIndex, 2);
+}
+
+TEST_F(AreaStepTest, EachKindPlaysItsEffectsWhereItsRowsItsInputsAndTheCastersBuffLayerSay) {
+    for (const char* name : {"Ring", "Mark", "Layer"}) Template(std::string("Prefab/Effect/Mid/") + name);
+    Row(81, "Ring", true, 5);
+    Row(82, "Mark", true, 5);
+    Row(83, "Layer", true, 5);
+    Animate(mRole, {"Idle", "Cast"});
+    mRole->SetPosition({1, 0, 2});
+    const Ref<BuffComponent> buffs = mRole->ModelObject->AddComponent<BuffComponent>();
+    buffs->UnitObject = mRole;
+    buffs->Init();
+    mRole->BuffComponent = buffs;
+    const auto marked = MakeShared<IBuff>();
+    marked->mBuffId = 1001;
+    buffs->GetAllBuffList()->Add(marked);
+    // Where the instances of each effect stand, as they are in play now.
+    const auto playing = [](std::string_view name) {
+        List<Vector3> at;
+        for (const Ref<ISkillEffect>& effect : SceneObject::FindComponents<ISkillEffect>()) {
+            if (effect->Object()->Name().ends_with(name)) at.Add(effect->Transform()->Position());
+        }
+        return at;
+    };
+    const Ref<Animator> animator = mRole->ModelObject->GetComponent<Animator>();
+
+    // The base kind: the buff layer's effect replaces slot 0 at that layer only; a parabola skill plays no action.
+    const Shared<SkillInfo> area = AreaSkill(90, "Skill_AOE1", 0.05f);
+    area->mIsParabolaAOE = true;
+    SkillData::mSkillStepInfoDic[90]->mSkillEffect = 81;
+    SkillData::mSkillStepInfoDic[90]->mSkillAction = "Cast";
+    SkillData::mSkillStepInfoDic[90]->mBuffLayerEffectStr = "1001_3,83";
+    for (const int lay : {3, 2}) {
+        marked->SetLay(lay);
+        Start(area, mRole);
+        EXPECT_EQ(playing("Layer").Count(), lay == 3 ? 1 : 0) << lay;
+        EXPECT_EQ(playing("Ring").Count(), lay == 3 ? 0 : 1) << lay;
+        animator->Update(0);
+        EXPECT_FALSE(mRole->AnimatorComponent->IsCurrentState("Cast"));
+        Frame(3);
+        EXPECT_TRUE(SceneObject::FindComponents<ISkillEffect>().IsEmpty()) << "given back as the step ends";
+    }
+
+    // The aimed kind: slot 0 on the caster and slot 1 at the aimed point, both kept; its action plays regardless.
+    const Shared<SkillInfo> aimed = AreaSkill(91, "Skill_TargetAOE1", 1);
+    aimed->mIsParabolaAOE = true;
+    SkillData::mSkillStepInfoDic[91]->mSkillEffect = 81;
+    SkillData::mSkillStepInfoDic[91]->mSkillEffect1 = 82;
+    SkillData::mSkillStepInfoDic[91]->mSkillEffect2 = 83;
+    SkillData::mSkillStepInfoDic[91]->mSkillAction = "Cast";
+    mEffects->PlaySkill(mRole, aimed, 1, nullptr, {5, 3, 5}, 1);
+    const Shared<Common_Skill_TargetAOE1> target = mEffects->SkillSteps()[0].As<Common_Skill_TargetAOE1>();
+    ASSERT_TRUE(target);
+    EXPECT_THAT(playing("Mark"), ElementsAre(Vector3{5, 3, 5}));
+    EXPECT_TRUE(playing("Layer").IsEmpty()) << "no third slot";
+    ASSERT_TRUE(target->mEffect1);
+    EXPECT_EQ(target->mEffect1->Transform()->Position(), (Vector3{5, 3, 5}));
+    EXPECT_TRUE(target->mEffect);
+    animator->Update(0);
+    EXPECT_TRUE(mRole->AnimatorComponent->IsCurrentState("Cast"));
+    Frame(40);
+    EXPECT_FALSE(Running(target));
+    EXPECT_TRUE(playing("Mark").IsEmpty()) << "what the step kept goes back as it ends";
+
+    // The positions kind: one effect at each point handed in.
+    const Shared<SkillInfo> spread = AreaSkill(92, "Skill_MutiPositionAOE", 1);
+    SkillData::mSkillStepInfoDic[92]->mSkillEffect = 82;
+    mEffects->PlaySkill(mRole, spread, 2, List<Vector3>{{3, 0, 0}, {0, 0, 3}}, 2);
+    EXPECT_THAT(playing("Mark"), testing::UnorderedElementsAre(Vector3{3, 0, 0}, Vector3{0, 0, 3}));
 }
 
 TEST(PassiveSkills, FollowTheChainAndStopWhereItComesBack) {

@@ -27,6 +27,8 @@ protected:
 };
 
 TEST_F(BuffComponentTest, ARowBeforeTheClockWaitsForTheScanAndTheScanGoesPastABuffWithoutClass) {
+    Listen(ClientEventDefine::MainPanel_NpcBuffChange);
+    mRole->mLockTarget = mNpc;
     AddBuffRow(mNpc, 100, 11, kNow + 5000, 0);
     AddBuffRow(mNpc, 200, 12, kNow + 5000);
     AddBuffRow(mNpc, 300, 13, kNow + 5000);
@@ -44,6 +46,7 @@ TEST_F(BuffComponentTest, ARowBeforeTheClockWaitsForTheScanAndTheScanGoesPastABu
     EXPECT_NEAR((*buffs)[0]->ContinueTime, 5.0f, 0.5f) << "from the synced clock";
     EXPECT_EQ((*buffs)[1]->mUnitId, 13) << "a type without class does not end the scan";
     EXPECT_TRUE(mLog.Contains("buff null:"));
+    EXPECT_EQ(RaisedCount(ClientEventDefine::MainPanel_NpcBuffChange), 2) << "one a scanned buff of the lock target";
 }
 
 TEST_F(BuffComponentTest, RowsCreateRefreshAndRemoveBuffsWithTheirEvents) {
@@ -135,7 +138,12 @@ TEST_F(BuffComponentTest, TheShieldSumsItsRecordFromTheStartAndReportsChanges) {
     shields->DeleteRow(0);
     npc->BuffComponent->on_record_remove_row("damage_absorb_rec", 0);
     EXPECT_EQ(npc->BuffComponent->GetDamageAbsorb(), 101) << "no server clock is needed";
-    EXPECT_EQ(RaisedCount(ClientEventDefine::Shield_Change), 1);
+    shields->InsertRow(1);
+    shields->SetValue(1, 0, I64(5));
+    shields->SetValue(1, 1, I32(50));
+    npc->BuffComponent->on_record_add_row("damage_absorb_rec", 1, 2);
+    EXPECT_EQ(npc->BuffComponent->GetDamageAbsorb(), 151) << "nor for a new shield";
+    EXPECT_EQ(RaisedCount(ClientEventDefine::Shield_Change), 2);
 }
 
 TEST_F(BuffComponentTest, AnotherPlayerHidingHidesTheEffectsThatFollowItAndTheLocalPlayersStay) {
@@ -352,12 +360,13 @@ TEST_F(ThreatTest, EachMessageReplacesTheListAndKeepsOnlyWholeEntries) {
 TEST_F(ThreatTest, TheTopPlayerAndAPlayersThreatByName) {
     const Shared<RecordingSender> sender = RecordingSender::Install();
     EXPECT_EQ(mRole->BuffComponent->GetHateValue(mNpc->Ident, "Other"), 0);
-    EXPECT_EQ(sender->TakeCustoms().size(), 1u) << "asks while it holds no list";
+    // It asks while it holds no list: 226 with the boss (2, 1), written out by hand.
+    EXPECT_THAT(sender->TakeHex(), ElementsAre("07020004e20000000a0200000001000000"));
     mOther->Name = "Other";
     File(mOther);
     CustomSystem::on_custom(Hate(mNpc->Ident, {{kA, 10, 0}, {mOther->Ident, 70, 0}}));
     EXPECT_EQ(mRole->BuffComponent->GetHateValue(mNpc->Ident, "Other"), 70);
-    EXPECT_TRUE(sender->TakeCustoms().empty());
+    EXPECT_TRUE(sender->TakeHex().empty());
     EXPECT_EQ(mRole->BuffComponent->GethighestAggroPlayerID(mNpc->Ident), mOther);
 }
 

@@ -2,12 +2,17 @@
 #include "combat/buff_kinds.h"
 
 #include "buff_fixture.h"
+#include "camera/vex_black_camera.h"
 #include "camera/vex_color_gray.h"
 #include "combat/bell_buff_cd_setter.h"
+#include "combat/buff_screen_kinds.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "fx/nc_visible.h"
 #include "scene/quality_manager.h"
+#include "unit/anim/fight_component.h"
 #include "unit/player/role_control_manager.h"
 
 namespace kage {
@@ -101,6 +106,65 @@ TEST_F(BuffKindsTest, OnlyTheLocalPlayersGreyBuffsGreyTheScreenUntilTheLastEnds)
     EXPECT_FALSE(grey());
 }
 
+TEST_F(BuffKindsTest, OnlyTheLocalPlayersBlackCameraBuffsFadeTheMaskInAndOut) {
+    Spawn<QualityManager>("Quality");
+    mPrefs->SetGameOptions_Quality("High");
+    const Ref<Camera> camera = Spawn<Camera>("GameSceneCamera");
+    mCameras->mCurrentCamera = camera;
+    const Ref<SceneObject> child = SceneObject::Create("PreviewCamera", camera->Transform());
+    const Ref<VexBlackCamera> mask = child->AddComponent<VexBlackCamera>();
+    child->SetActive(false);
+    BuffRow(15, BuffType_15)->mBlackCamera = "4,5,30,170";
+    BuffRow(16, BuffType_15);
+
+    const Shared<IBuff> others = Start(mOther, 15, 1);
+    EXPECT_FALSE(child->ActiveSelf()) << "another player's buff starts no fade";
+    const Shared<IBuff> mine = Start(mRole, 15, 2);
+    ASSERT_TRUE(child->ActiveSelf());
+    EXPECT_TRUE(mask->mFadeIn);
+    EXPECT_EQ(mask->mEndAlpha, 170);
+    End(mOther, others);
+    EXPECT_TRUE(mask->mFadeIn) << "another player's buff ends none";
+
+    // Without its column the buff starts nothing, and its end still lets the mask go.
+    const Shared<IBuff> plain = Start(mRole, 16, 3);
+    EXPECT_TRUE(mask->mFadeIn);
+    End(mRole, plain);
+    EXPECT_FALSE(mask->mFadeIn);
+    EXPECT_TRUE(mask->mFadeStay);
+    End(mRole, mine);
+}
+
+// Serves the interface effects from the same templates.
+class InterfaceShelf : public TemplateShelf {
+public:
+    void LoadUIAsset(std::string_view path, LoadComplete done, Any user, std::string_view extend, bool async) override {
+        LoadAsset(path, std::move(done), std::move(user), extend, false, async);
+    }
+};
+
+TEST_F(BuffKindsTest, OnlyTheLocalPlayersInvisibleBuffShowsTheOverlayUntilItEnds) {
+    const Ref<InterfaceShelf> shelf = Spawn<InterfaceShelf>("Interface");
+    shelf->templates = mShelf->templates;
+    shelf->templates["Prefab/EffectUI/E_10020002_OmegaSkill_1_UI"] = SceneObject::CreateDormant("Overlay");
+    IResManager::SetInstance(shelf);
+    BuffRow(16, BuffType_16);
+    for (const Ref<IUnitObject>& unit : {Ref<IUnitObject>(mRole), Ref<IUnitObject>(mOther)})
+        unit->FightComponent = unit->Object()->AddComponent<FightComponent>();
+
+    const Shared<IBuff> others = Start(mOther, 16, 1);
+    EXPECT_FALSE(static_cast<BuffRoleInvisible&>(*others).mInvisibleEffect);
+    const Shared<IBuff> mine = Start(mRole, 16, 2);
+    const Ref<SceneObject> overlay = static_cast<BuffRoleInvisible&>(*mine).mInvisibleEffect;
+    ASSERT_TRUE(overlay);
+    EXPECT_TRUE(overlay->ActiveSelf());
+    End(mOther, others);
+    EXPECT_TRUE(overlay->ActiveSelf());
+    End(mRole, mine);
+    EXPECT_FALSE(overlay->ActiveSelf());
+    EXPECT_FALSE(static_cast<BuffRoleInvisible&>(*mine).mInvisibleEffect);
+}
+
 TEST_F(BuffKindsTest, TheStoneSlowsWithTheRunSpeedAndNeverRunsBackwards) {
     const std::tuple<float, float, float> cases[] = {
         {5, -2.5f, 0.5f}, {5, -5, 0}, {5, -7, 0}, {5, 0, 1}, {0, 0, 0}, {-1, 3, 0},
@@ -117,6 +181,13 @@ TEST_F(BuffKindsTest, TheBellCountsDownTheBuffThatShowsIt) {
     const Ref<SceneObject> hides = SceneObject::Create("Hides", bell->Transform());
     hides->AddComponent<NcVisible>()->mDelayTime = 20;
     const Ref<ParticleSystem> burst = bell->AddComponent<ParticleSystem>();
+    // A countdown of one-second rounds: the time it skips shows as rounds played.
+    const Ref<Animator> countdown = bell->AddComponent<Animator>();
+    const auto controller = MakeShared<AnimatorController>();
+    AnimatorLayer layer;
+    layer.states.Add({.name = "Countdown", .loop = true});
+    controller->layers.Add(std::move(layer));
+    countdown->SetController(controller);
     bell->AddComponent<ISkillEffect>()->SetSender(mOther);
     const Ref<TS_BellBuffCDSetter> setter = bell->AddComponent<TS_BellBuffCDSetter>();
 
@@ -128,12 +199,14 @@ TEST_F(BuffKindsTest, TheBellCountsDownTheBuffThatShowsIt) {
     setter->DelaySet();
     EXPECT_FLOAT_EQ(burst->main.startDelay, 5);
     EXPECT_FLOAT_EQ(hides->GetComponent<NcVisible>()->mDelayTime, 5);
+    EXPECT_NEAR(countdown->CurrentState().normalizedTime, 15, 1e-3) << "the 15 s that have passed of 20";
 
     shower->BuffGo->Clear();
     shower->ExcuteTime = 0;
     first->ExcuteTime = 25;
     setter->DelaySet();
     EXPECT_FLOAT_EQ(burst->main.startDelay, 25) << "without its own buff the unit's first one counts";
+    EXPECT_NEAR(countdown->CurrentState().normalizedTime, 15, 1e-3) << "more time left than 20 s skips nothing";
 }
 
 }  // namespace

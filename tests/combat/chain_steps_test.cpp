@@ -259,6 +259,23 @@ TEST_F(SwordChainTest, AThrowThatEndsWithoutItsKeyLowersThePauseAndLeavesAnother
     EXPECT_TRUE(mEffects->SkillSteps().IsEmpty()) << "its key went with it";
 }
 
+TEST_F(SwordChainTest, AThrowWhoseCasterDiesEndsAtItsNextUpdate) {
+    for (const bool swordhand : {true, false}) {
+        SCOPED_TRACE(swordhand ? "swordhand" : "skill two");
+        const int id = swordhand ? 83 : 84;
+        SwordSkill(id);
+        const Shared<SwordThrowStep> thrown = Throw(swordhand, id);
+        Frame();
+        ASSERT_TRUE(Running(thrown));
+        // A unit without its server object counts as dead.
+        const Shared<GameSceneObj> alive = std::exchange(mRole->DataObject, nullptr);
+        ASSERT_TRUE(mRole->IsDead());
+        Frame();
+        EXPECT_FALSE(Running(thrown));
+        mRole->DataObject = alive;
+    }
+}
+
 TEST_F(SwordChainTest, TheSecondImpactEndsInAnImpactOnThePreviousRow) {
     for (const bool swordhand : {true, false}) {
         SCOPED_TRACE(swordhand ? "swordhand" : "skill two");
@@ -530,6 +547,34 @@ TEST_F(SpinTest, TheLocalSpinReportsItsPlaceEveryUpdateAndItsHitsAtTheSendTimes)
     EXPECT_EQ(hits.size(), 2u);
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent[0].substr(0, 4), "301 ");
+}
+
+// The bytes of the spin's messages for the local player at (1, 0.5, -2) facing 180 degrees, cast index 12 of
+// skill 95: the stop report 301 (0, x, y, z, facing in radians, 1) and the hit report 202 (skill, no unit, cast
+// index, facing, zero point).
+TEST_F(SpinTest, TheSpinsMessagesCarryItsPlaceFacingAndCastIndex) {
+    const auto packed = [](std::string text) {
+        std::erase(text, ' ');
+        return text;
+    };
+    const std::string stop =
+        packed("07 0700 04 2d010000 04 00000000 06 0000803f 06 0000003f 06 000000c0 06 db0f4940 04 01000000");
+    const std::string hit = packed(
+        "07 0800 04 ca000000 05 5f00000000000000 0a 00000000 00000000 05 0c00000000000000 06 db0f4940 06 00000000 "
+        "06 00000000 06 00000000");
+    const Shared<ISkillStep> spin = Start(SkillData::GetSkillInfo(95), mRole, 12);
+    mSent->TakeHex();
+    Frame();
+    EXPECT_THAT(mSent->TakeHex(), ElementsAre(stop)) << "the first update is before the first send time";
+    std::vector<std::string> sent;
+    for (int frame = 0; frame < 10 && sent.size() < 2; ++frame) {
+        Frame();
+        sent = mSent->TakeHex();
+    }
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent.front(), hit);
+    EXPECT_EQ(sent.back(), stop);
+    mEffects->RemoveSkillStep(spin);
 }
 
 TEST_F(SpinTest, OtherPlayersSpinSendsNothingAndOverlappingSpinsHoldTheJoystickUntilTheLast) {

@@ -98,9 +98,12 @@ TEST_F(Casts, HitReportsAndStepStatesCarryTheCastIndex) {
     // Skill movement: 301 in mode 7168, turning at pi or not at all; nothing for a move that is only vertical.
     Battle().SendRolePosition2Server({1, 0.5f, -2}, {4, 0.5f, 6}, 5);
     Battle().SendRolePosition2Server({1, 0.5f, -2}, {1, 9, -2}, 5);
+    Battle().SendRoleNoOrientPosition2Server({1, 0.5f, -2}, {4, 0.5f, 6}, 5);
     Battle().SendRoleBeHurtPosition2Server({1, 0.5f, -2}, {4, 0.5f, 6}, 5);
     EXPECT_THAT(mSender->TakeHex(), ElementsAre("070a00042d01000004001c0000060000803f060000003f06000000c00600008040"
-                                                "060000003f060000c040060000a04006db0f4940"));
+                                                "060000003f060000c040060000a04006db0f4940",
+                                                "070a00042d01000004001c0000060000803f060000003f06000000c00600008040"
+                                                "060000003f060000c040060000a0400600000000"));
 
     mUnits->mRoleObject = {};
     Battle().ReleaseSkill(mRole, kSkill, kTarget);

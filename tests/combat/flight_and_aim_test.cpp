@@ -132,6 +132,25 @@ TEST_F(Aim, ATargetTakesTheAimAtOnceAndTheWeightFadesInAndOut) {
     EXPECT_EQ(mSolver->aimPoint, resting);
 }
 
+TEST_F(Aim, ANewTargetTakesTheAimOverFromWhereItWas) {
+    // Without the turn smoothing, only the switch's own blend moves the aim.
+    mAim->smoothTurnTowardsTarget = false;
+    mAim->target = mTarget;
+    Step(90);
+    EXPECT_LT(Vector3::Distance(mSolver->aimPoint, {0, 1, 10}), 1e-2f);
+
+    const Ref<SceneTransform> other = SceneObject::Create("Other")->Transform();
+    other->SetPosition(Beside(30));
+    mAim->target = other;
+    Step();
+    const Vector3 between = mSolver->aimPoint;
+    EXPECT_GT(Vector3::Distance(between, {0, 1, 10}), 1e-2f);
+    EXPECT_GT(Vector3::Distance(between, Beside(30)), 1);
+    Step(90);
+    EXPECT_LT(Vector3::Distance(mSolver->aimPoint, Beside(30)), 1e-2f);
+    EXPECT_EQ(mSolver->weight, 1) << "the weight stays through a switch";
+}
+
 TEST_F(Aim, TheAimKeepsOffTheBodyAndTurnsOnlyTheLocalPlayerPastItsAngle) {
     mSolver->aimPoint = {0, 1, 0.4f};
     mAim->ApplyMinDistance();

@@ -5,10 +5,15 @@
 #include "combat/avatar_steps.h"
 #include "combat/dy_gyrocore_steps.h"
 #include "combat/gyrocore_steps.h"
+#include "combat/hero_steps.h"
+#include "combat/swordhand_steps.h"
+#include "config/combat/skill_presentation_rows.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene_transform.h"
 #include "fx/effect_manager.h"
+#include "resources/pool_manager.h"
 #include "shapes_fixture.h"
+#include "support/game/model_shelf.h"
 #include "support/game/recording_sender.h"
 #include "unit/anim/animator_component.h"
 #include "unit/anim/fight_component.h"
@@ -179,6 +184,63 @@ TEST_F(HeroTargetTest, AStrikesHitTurnsTheFightersItFindsToFaceItsLine) {
         EXPECT_TRUE(bystander->Transform()->Rotation() == Quaternion::Identity()) << types[kind];
         mEffects->RemoveSkillStep(strikes[kind]);
     }
+}
+
+// The sword chain's impacts and the hero's first skill turn the fighters around their point to face that point, not
+// the caster; a unit that cannot fight is left as it stands.
+TEST_F(HeroTargetTest, AnImpactTurnsTheFightersAroundItsPointToFaceIt) {
+    const Ref<IUnitObject> fighter = Monster(41, {3, 0, 4});
+    fighter->FightComponent = fighter->Object()->AddComponent<FightComponent>();
+    const Ref<IUnitObject> bystander = Monster(42, {0, 0, 3});
+    const Vector3 point{3, 0, 3};
+    Chain(50, "Pallumo_Swordhand");
+    const Shared<ISkillStep> steps[] = {MakeShared<Pallumo_Swordhand_Step_3>(), MakeShared<Pallumo_Skill2_Step_3>(),
+                                        MakeShared<Pallumo_Skill1_Step_1>()};
+    for (const Shared<ISkillStep>& step : steps) {
+        fighter->SetRotation(Quaternion::Identity());
+        bystander->SetRotation(Quaternion::Identity());
+        if (const Shared<SwordImpactStep> impact = step.As<SwordImpactStep>()) impact->mPos = point;
+        // The first skill's point is where its caster stood as it began.
+        mRole->SetPosition(point);
+        step->OnInit(mRole, 50, 3);
+        mRole->SetPosition({});
+        mEffects->AddSkillStep(step);
+        Frames();
+        EXPECT_LT(Vector3::Distance(fighter->Transform()->Forward(), Vector3{0, 0, -1}), 1e-3f);
+        EXPECT_TRUE(bystander->Transform()->Rotation() == Quaternion::Identity());
+        mEffects->RemoveSkillStep(step);
+    }
+}
+
+// A sword that meets a unit on its way stops there: the flight ends, from the runner's update or the path's, the
+// impact starts where the sword is, and the sword goes back to the pool.
+TEST_F(HeroTargetTest, AFlyingSwordStopsAtTheFirstUnitOnItsWay) {
+    const Ref<IUnitObject> target = Monster(43, {0, 0, 8});
+    const Ref<PoolManager> pool = mLaunch->AddComponent<PoolManager>();
+    const Ref<ModelShelf> shelf = mLaunch->AddComponent<ModelShelf>();
+    shelf->model = SceneObject::CreateDormant("Sword");
+    IResManager::SetInstance(shelf);
+    Chain(60, "Pallumo_Swordhand");
+    const auto sword = MakeShared<SkillEffectInfo>();
+    sword->mSkillEffectPath = "Sword";
+    SkillData::mSkillEffectInfoDic[61] = sword;
+    SkillData::mSkillStepInfoDic[602]->mSkillEffect = 61;
+    const Shared<Pallumo_Swordhand_Step_2> flight = ISkillStep::Take<Pallumo_Swordhand_Step_2>();
+    flight->OnInit(mRole, 60, 2);
+    mEffects->AddSkillStep(flight);
+    ASSERT_TRUE(flight->mEffect);
+    const Ref<SceneObject> instance = flight->mEffect;
+    for (int frame = 0; frame < 40 && mEffects->SkillSteps().Contains(flight); ++frame) Frames();
+    ASSERT_FALSE(mEffects->SkillSteps().Contains(flight));
+    ASSERT_EQ(mEffects->SkillSteps().Count(), 1);
+    const Shared<Pallumo_Swordhand_Step_3> impact = mEffects->SkillSteps()[0].As<Pallumo_Swordhand_Step_3>();
+    ASSERT_TRUE(impact);
+    EXPECT_LE(Vector3::Distance(impact->mPos, target->Position()), 5.001f) << "where the sword met the unit";
+    EXPECT_LT(impact->mPos.z, 11.0f) << "short of the end of the path";
+    EXPECT_TRUE(pool->InPool(instance->Name()));
+    mEffects->RemoveSkillStep(impact);
+    SkillData::mSkillEffectInfoDic.Clear();
+    IResManager::SetInstance(nullptr);
 }
 
 }  // namespace

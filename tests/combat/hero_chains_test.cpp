@@ -119,14 +119,26 @@ TEST_F(HeroChainTest, TheGyrocoreChainCarriesItsBallToTheStrikeAndGivesItBackEig
     EXPECT_EQ(strike->mStep, 3);
     EXPECT_EQ(strike->mEffect, ball);
     EXPECT_EQ(strike->mEffect1, own);
-    EXPECT_THAT(Sent(), ElementsAre("203"));
+    // The step sync of skill 3, cast index 7; then its hit reports with no unit, the local player's facing 0 and the
+    // zero point.
+    EXPECT_THAT(mSent->TakeHex(), ElementsAre("07030004cb000000"
+                                              "050300000000000000"
+                                              "050700000000000000"));
+    const std::string report =
+        "07080004ca000000"
+        "050300000000000000"
+        "0a0000000000000000"
+        "050700000000000000"
+        "0600000000060000000006000000000600000000";
     // Two report times at 0.1: one report an update, each with the resume of its hit-stop.
     std::vector<std::string> sent;
     for (int frame = 0; frame < 10 && sent.empty(); ++frame) {
         Frame();
-        sent = Sent();
+        sent = mSent->TakeHex();
     }
-    EXPECT_THAT(sent, ElementsAre("202", "206"));
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], report);
+    EXPECT_EQ(sent[1].substr(6, 10), "04ce000000") << "the resume of the hit-stop";
     EXPECT_GE(strike->mTime, 0.1f);
     Frame();
     EXPECT_THAT(Sent(), ElementsAre("202", "206"));

@@ -1,5 +1,20 @@
-// The step base: its clock, the timed sounds and blur switches, bad step numbers, and the cancel.
+// The step base: its clock, the timed sounds and blur switches, bad step numbers, the hit-stop, the cancel, and the
+// factory of first steps.
+#include <typeinfo>
+
 #include "combat/area_steps.h"
+#include "combat/avatar_steps.h"
+#include "combat/dash_steps.h"
+#include "combat/dy_gyrocore_steps.h"
+#include "combat/gyrocore_steps.h"
+#include "combat/projectile_step.h"
+#include "combat/ranged_steps.h"
+#include "combat/skill_component.h"
+#include "combat/staged_ranged_steps.h"
+#include "combat/stunt_steps.h"
+#include "combat/swordhand_steps.h"
+#include "engine/core/time.h"
+#include "script/lua_environment.h"
 #include "steps_fixture.h"
 
 namespace kage {
@@ -77,6 +92,139 @@ TEST_F(StepTest, ACancelEndsEveryStepOfItsCasterThatAllowsItAndReportsTheLocalPl
     EXPECT_EQ(reused, first) << "the oldest free step of the class";
     mEvents->DispatchEvent(ClientEventDefine::Skill_Cancel, Any::Of(mRole->Ident));
     EXPECT_THAT(mEffects->SkillSteps(), ElementsAre(kept, reused));
+}
+
+// The player's skill component, which runs the hit-stops of its steps, and an animator.
+class HitStopTest : public StepTest {
+protected:
+    HitStopTest() {
+        mRole->SkillComponent = mRole->Object()->AddComponent<SkillComponent>();
+        mRole->SkillComponent->UnitObject = mRole;
+        Animate(mRole, {"Idle"});
+    }
+};
+
+TEST_F(HitStopTest, AHitStopPassesItsHurtIndexFilterAndNeverStartsOverARunningOne) {
+    struct Case {
+        const char* hurtIndexes;
+        int hurtIndex;
+        bool stops;
+    };
+    const Case cases[] = {
+        {"1,2", 2, true},
+        {"1,2", 0, false},
+        {"1,2", -1, true},
+        {"", 7, true},
+    };
+    int id = 20;
+    for (const Case& c : cases) {
+        const Shared<SkillInfo> skill = AreaSkill(++id, "Skill_AOE1", 100);
+        const Shared<SkillStepInfo> row = SkillData::mSkillStepInfoDic[id];
+        row->mActionStop = 0.1f;
+        row->mActionStopContinue = 0.2f;
+        row->mActionPointHurtIndexStr = c.hurtIndexes;
+        const Shared<ISkillStep> step = Start(skill, mRole, id);
+        step->PlayActionPoint(c.hurtIndex);
+        const std::vector<std::string> resume = {"206 " + std::to_string(id) + "L"};
+        EXPECT_EQ(mSent->TakeCustoms(), c.stops ? resume : std::vector<std::string>{}) << c.hurtIndexes;
+        EXPECT_FLOAT_EQ(Time::Scale(), c.stops ? 0.1f : 1) << c.hurtIndexes << " " << c.hurtIndex;
+        // While a hit-stop runs another hit neither reports nor slows time again.
+        step->PlayActionPoint(c.hurtIndex);
+        EXPECT_TRUE(mSent->TakeCustoms().empty());
+        Frame(8, 0.03);
+        EXPECT_EQ(Time::Scale(), 1) << "after 0.2 s of real time";
+        step->RemoveSelf();
+    }
+}
+
+TEST_F(HitStopTest, ADelayedResumeReportsTheCastOfItsHitEvenWhenTheStepServesAnotherByThen) {
+    const Shared<SkillInfo> skill = AreaSkill(30, "Skill_AOE1", 100);
+    const Shared<SkillStepInfo> row = SkillData::mSkillStepInfoDic[30];
+    row->mActionStop = 0.1f;
+    row->mActionStopContinue = 0.2f;
+    row->mActionSendDelay = 0.5f;
+
+    const Shared<ISkillStep> first = Start(skill, mRole, 41);
+    first->PlayActionPoint(-1);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.1f);
+    EXPECT_TRUE(mSent->TakeCustoms().empty()) << "the report waits";
+    first->RemoveSelf();
+    const Shared<ISkillStep> second = Start(skill, mRole, 42);
+    ASSERT_EQ(second, first) << "the same object, serving the next cast";
+    Frame(8, 0.03);
+    ASSERT_EQ(Time::Scale(), 1);
+    // The pending report holds back the next hit's report and its hit-stop alike.
+    second->PlayActionPoint(-1);
+    EXPECT_EQ(Time::Scale(), 1);
+    Frame(10, 0.03);
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("206 41L"));
+    EXPECT_FALSE(mTimers->HasTimer("TimerID_TimeScaleResume"));
+}
+
+TEST_F(StepTest, TheFactoryMakesTheFirstStepOfEachTypeAndReusesTheOldestFinishedOne) {
+    const std::pair<const char*, const std::type_info*> types[] = {
+        {"Skill_Parabola", &typeid(Common_Skill_Parabola)},
+        {"Skill_Remote1", &typeid(Common_Skill_Remote1)},
+        {"Skill_Remote2", &typeid(Common_Skill_Remote2)},
+        {"Skill_Remote3", &typeid(Common_Skill_Remote3)},
+        {"Skill_Remote4", &typeid(Common_Skill_Remote4_Step_1)},
+        {"Skill_Remote5", &typeid(Common_Skill_Remote5_Step_1)},
+        {"Attack_Dash", &typeid(Common_Attak_Dash)},
+        {"Skill_AOE1", &typeid(Common_Skill_AOE1)},
+        {"Skill_DynamicAOE", &typeid(Common_Skill_DyanmicAOE)},
+        {"Skill_MutiAOE", &typeid(Common_Skill_MutiAOE)},
+        {"Skill_TargetAOE1", &typeid(Common_Skill_TargetAOE1)},
+        {"Skill_MutiTargetAOE1", &typeid(Common_Skill_MutiTargetAOE1)},
+        {"Skill_MutiDirection", &typeid(Common_Skill_MutiDirection)},
+        {"Skill_MutiPositionAOE", &typeid(Common_Skill_MutiPositionAOE)},
+        {"Skill_MutiPositionFlyAOE", &typeid(Common_Skill_MutiPositionFlyAOE)},
+        {"Pallumo_Swordhand", &typeid(Pallumo_Swordhand_Step_1)},
+        {"Pallumo_Gyrocore", &typeid(Pallumo_Gyrocore_Step_1)},
+        {"Pallumo_DYGyrocore", &typeid(Pallumo_DYGyrocore_Step_1)},
+        {"Pallumo_SAvatar", &typeid(Pallumo_SAvatar_Step_1)},
+        {"Pallumo_Stunt", &typeid(Pallumo_Stunt_Step_1)},
+        {"RoleSkill_Rotate", &typeid(RoleSkill_BrokenWater_Step_1)},
+    };
+    for (const auto& [type, kind] : types) {
+        const Shared<ISkillStep> step = ISkillStep::CreateSkillStep(type, "", 1);
+        ASSERT_TRUE(step) << type;
+        EXPECT_EQ(typeid(*step), *kind) << type;
+    }
+    for (const char* none : {"", "Skill_Dynamic", "Skill_Dash", "skill_aoe1"}) {
+        EXPECT_FALSE(ISkillStep::CreateSkillStep(none, "", 1)) << none;
+    }
+
+    const Shared<ISkillStep> older = ISkillStep::CreateSkillStep("Skill_AOE1", "", 1);
+    const Shared<ISkillStep> newer = ISkillStep::CreateSkillStep("Skill_AOE1", "", 1);
+    mEffects->RemoveSkillStep(older);
+    mEffects->RemoveSkillStep(newer);
+    EXPECT_EQ(ISkillStep::CreateSkillStep("Skill_AOE1", "", 1), older);
+    EXPECT_FALSE(older->IsPooled);
+    EXPECT_EQ(ISkillStep::CreateSkillStep("Skill_AOE1", "", 1), newer);
+    const Shared<ISkillStep> made = ISkillStep::CreateSkillStep("Skill_AOE1", "", 1);
+    EXPECT_NE(made, older);
+    EXPECT_NE(made, newer);
+}
+
+TEST_F(StepTest, AScriptStartsAStepOfAFactoryTypeAsTheRunnerDoes) {
+    AreaSkill(15, "Skill_Remote1", 0.1f);
+    LuaEnvironment lua;
+    lua.Globals().Set("role", Ref<IUnitObject>(mRole));
+    lua.Globals().Set("effects", mEffects);
+    lua.Run(R"(
+        local step = ISkillStep.CreateSkillStep("Skill_Remote1", "15", 1)
+        step:OnInit(role, 15, 1)
+        step.SkillIndex = int64(9)
+        effects:AddSkillStep(step))",
+            "start");
+    ASSERT_EQ(mEffects->SkillSteps().Count(), 1);
+    const Shared<Common_Skill_Remote1> step = mEffects->SkillSteps()[0].As<Common_Skill_Remote1>();
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->Sender, mRole);
+    EXPECT_EQ(step->SkillIndex, 9);
+    EXPECT_TRUE(step->mStepInfo);
+    Frame(5);
+    EXPECT_FALSE(Running(step)) << "ticked and ended by the runner";
 }
 
 }  // namespace

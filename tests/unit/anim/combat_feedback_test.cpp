@@ -149,7 +149,8 @@ TEST_F(CombatFeedback, TheLocalPlayersHurtEventsFollowItsShareOfHp) {
                                     {4, 100, -1, 2, {}},
                                     {4, 100, 10, kDecHp, {}},
                                     // Before the maximum has arrived the player is not near death.
-                                    {4, 0, -1, kDecHp, {false}}}) {
+                                    {4, 0, -1, kDecHp, {false}},
+                                    {-1, 0, -1, kDecHp, {false}}}) {
         const Ref<RoleObject> role = Unit<RoleObject>(c.hp, c.maxHp);
         const Ref<FightComponent> fight = Fight(role);
         const auto hpHurt = RecordEvents(ClientEventDefine::Role_HpHurt);

@@ -7,6 +7,7 @@
 #include "config/combat/skill_presentation_rows.h"
 #include "config/core/game_data.h"
 #include "engine/core/engine.h"
+#include "fx/effect_manager.h"
 #include "resources/pool_manager.h"
 #include "resources/resources_define.h"
 #include "support/game/model_shelf.h"
@@ -152,6 +153,37 @@ TEST_F(UnitWill, OneBellIsShownAtATimeAndGoesBackUnderItsPath) {
     EXPECT_TRUE(mPool->InPool(ResourcesDefine::GetSkillEffectPath() + "Bell72"));
 }
 
+// The fixed-position effects are the model's children "1" to "3", found on the first call and switched by index.
+TEST_F(UnitWill, FixedPositionEffectsSwitchByIndexOnTheFirstModelOnly) {
+    const Ref<ProbeNpc> npc = WithModel(MakeUnit<ProbeNpc>(ServerObject()));
+    List<Ref<SceneObject>> children;
+    for (const char* name : {"1", "2", "3"}) {
+        children.Add(SceneObject::Create(name, npc->ModelObject->Transform()));
+        children.Last()->SetActive(false);
+    }
+    const auto active = [&children] {
+        std::vector<bool> on;
+        for (const Ref<SceneObject>& child : children) on.push_back(child->ActiveSelf());
+        return on;
+    };
+    npc->PlayNpcFixedPosEffectByIndex(0);
+    npc->PlayNpcFixedPosEffectByIndex(4);
+    EXPECT_EQ(active(), (std::vector<bool>{false, false, false}));
+    npc->PlayNpcFixedPosEffectByIndex(2);
+    npc->PlayNpcFixedPosEffectByIndex(3);
+    EXPECT_EQ(active(), (std::vector<bool>{false, true, true}));
+    npc->EndPlayNpcFixedPosEffect();
+    EXPECT_EQ(active(), (std::vector<bool>{false, false, false}));
+
+    // A later model's children are not looked for again.
+    npc->ModelObject = SceneObject::Create("Other", npc->Object()->Transform());
+    const Ref<SceneObject> later = SceneObject::Create("1", npc->ModelObject->Transform());
+    later->SetActive(false);
+    npc->PlayNpcFixedPosEffectByIndex(1);
+    EXPECT_FALSE(later->ActiveSelf());
+    EXPECT_TRUE(children[0]->ActiveSelf());
+}
+
 TEST_F(UnitWill, TheWorldWarMarksRaiseTheirEventsOnlyWhereTheyShould) {
     Shared<List<Any>> seals = MakeShared<List<Any>>(), squads = MakeShared<List<Any>>(),
                       bosses = MakeShared<List<Any>>();
@@ -178,6 +210,27 @@ TEST_F(UnitWill, TheWorldWarMarksRaiseTheirEventsOnlyWhereTheyShould) {
     player->LoadSealEffect(late);
     EXPECT_FALSE(player->mWorldSealEffect);
     EXPECT_TRUE(mPool->InPool("Seal"));
+
+    // A seal that moves to another object shows one effect: the one it showed goes back to the pool.
+    GameData::mGameDataDic.Set("ChargeEnergyEffect", "81");
+    const Shared<SkillEffectInfo> row = MakeShared<SkillEffectInfo>();
+    row->mSkillEffectPath = "Seal81";
+    SkillData::mSkillEffectInfoDic[81] = row;
+    ASSERT_TRUE(mLaunch->AddComponent<EffectManager>());
+    WithModel(player);
+    const auto sealOn = [&player](uint32_t target) {
+        Var at;
+        at.SetObject(ObjID{target, 1});
+        player->DataObject->UpdateProperty("WorldWarSealTarget", at);
+        player->WorldWarSealTargetChange(player->DataObject);
+        return player->mWorldSealEffect;
+    };
+    const Ref<SceneObject> first = sealOn(9);
+    ASSERT_TRUE(first);
+    const Ref<SceneObject> second = sealOn(10);
+    ASSERT_TRUE(second);
+    // Given back, the first is taken again for the new seal or waits in the pool.
+    EXPECT_TRUE(second == first || mPool->InPool(first->Name()));
 
     // Without the local player the screen hears a seal of 0.
     player->OnBossSealChange(7);

@@ -12,10 +12,17 @@
 #include "config/combat/skill_presentation_rows.h"
 #include "config/combat/skill_rows.h"
 #include "config/core/game_data.h"
+#include "engine/animation/animator_controller.h"
+#include "fx/effect_manager.h"
+#include "fx/skill_effect.h"
 #include "net/model/custom_system.h"
 #include "net/session/server_custom_msg_manager.h"
 #include "net/transport/var_list.h"
+#include "unit/anim/action_define.h"
+#include "unit/anim/animator_component.h"
 #include "unit/anim/fight_component.h"
+#include "unit/anim/fsm_component.h"
+#include "unit/anim/fsm_define.h"
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/registry/model_fixture.h"
 #include "unit/registry/replay_decoding.h"
@@ -387,6 +394,152 @@ TEST_F(ServerUnitMessages, AResultRecordsTheHitOnTheUnitItNames) {
     EXPECT_EQ(mNpc->SkillComponent->BeSkillIndex, 3);
 }
 
+// Each result type on the local player from an NPC: whether it reports a number (which the local player's hurt
+// event shows), records the hit on the unit, and puts the NPC on the hurt list.
+TEST_F(ServerUnitMessages, EachResultTypeReportsRecordsAndListsItsSenderAsItsRowSays) {
+    const Ref<RoleObject> role = mRole.As<RoleObject>();
+    ASSERT_TRUE(role);
+    const ObjID npc = Id(101);
+    const auto result = [](int count, int type, const auto&... arguments) {
+        return VarList::Of(count, 701, 4, int64_t{5}, kSkill, kOwn, 0, type, arguments...);
+    };
+    const struct {
+        const char* what;
+        VarList args;
+        bool reported;
+        bool recorded;
+        bool listed;
+    } cases[] = {
+        {"damage", result(11, 1, npc, 2, 30), true, true, true},
+        {"parry", result(11, 17, npc, 2, 30), true, true, false},
+        {"double hit", result(11, 18, npc, 2, 30), true, true, true},
+        {"instant kill", result(11, 25, npc, 2, 30), true, true, false},
+        {"added damage", result(11, 27, npc, 2, 30), true, true, true},
+        {"healing of 0", result(11, 13, npc, 2, 0), false, false, false},
+        {"healing", result(11, 13, npc, 2, 5), true, false, false},
+        {"healing over time of 0", result(11, 14, npc, 2, 0), false, false, false},
+        {"mana of 0", result(11, 15, npc, 2, 0), true, false, false},
+        {"mana lost of 0", result(11, 16, npc, 2, 0), true, false, false},
+        {"dodge", result(9, 19, npc), false, false, false},
+        {"shield", result(9, 21, npc), true, false, false},
+        {"will hit", result(9, 2, npc), false, true, false},
+        {"knock", result(10, 3, "HitBack", npc), false, true, false},
+        {"spurt without its flag", result(10, 4, "Spurt", 0), false, false, false},
+        {"spurt", result(10, 4, "Spurt", 1), false, true, false},
+        {"hit index", result(10, 31, 0, 2), false, true, false},
+        {"drag", result(8, 6), false, false, false},
+        {"hit break", result(8, 11), false, false, false},
+        {"hits", result(8, 12), false, false, false},
+        {"weak defence", result(8, 20), false, false, false},
+        {"taunt", result(8, 28), false, false, false},
+    };
+    const auto reports = RecordEvents(ClientEventDefine::RoleBeHurtEvent);
+    for (const auto& c : cases) {
+        role->SkillComponent->BeSkillId = 0;
+        if (role->HurtList()) role->HurtList()->Clear();
+        reports->Clear();
+        mUnits->SKILLSTAGE_EFFECT(c.args);
+        EXPECT_EQ(reports->Count(), c.reported ? 1 : 0) << c.what;
+        EXPECT_EQ(role->SkillComponent->BeSkillId, c.recorded ? kSkill : 0) << c.what;
+        EXPECT_EQ(role->HurtList() && role->HurtList()->Contains(npc), c.listed) << c.what;
+    }
+
+    // An arena NPC's blow is reported but goes on no hurt list.
+    Object(Id(103), UnitObjectManager::UnitObjectType_Npc, "NinjaArenaNpc");
+    Arrive(Id(103));
+    Tick();
+    ASSERT_TRUE(mUnits->FindUnitObject(Id(103)));
+    if (role->HurtList()) role->HurtList()->Clear();
+    reports->Clear();
+    mUnits->SKILLSTAGE_EFFECT(result(11, 1, Id(103), 2, 30));
+    EXPECT_EQ(reports->Count(), 1);
+    EXPECT_FALSE(role->HurtList() && role->HurtList()->Contains(Id(103)));
+}
+
+// A blow of at least the NPC's remaining Hp knocks it down; it turns to the hitter only when that is the local player.
+TEST_F(ServerUnitMessages, AKillingBlowKnocksTheNpcDownAndTurnsItOnlyToTheLocalPlayer) {
+    const auto controller = MakeShared<AnimatorController>();
+    AnimatorLayer layer;
+    for (const std::string_view state : {ActionDefine::Idle, ActionDefine::GetHitGround})
+        layer.states.Add({.name = std::string(state), .loop = true});
+    controller->layers.Add(std::move(layer));
+    const Ref<Animator> animator = mNpc->ModelObject->GetComponent<Animator>();
+    ASSERT_TRUE(animator);
+    animator->SetController(controller);
+    Set(*mNpc->DataObject, "Hp", Var(VarType::Int, 20));
+    mNpc->SetPosition(Vector3(0, 0, 0));
+    mRole->SetPosition(Vector3(5, 0, 0));
+    mPlayer->SetPosition(Vector3(0, 0, -5));
+    const struct {
+        const char* what;
+        ObjID sender;
+        int damage;
+        bool down;
+        float facing;
+    } cases[] = {
+        {"the local player's blow of its Hp", kOwn, 20, true, 90},
+        {"another player's blow of more than its Hp", Id(100), 25, true, 0},
+        {"the local player's blow short of its Hp", kOwn, 19, false, 0},
+    };
+    for (const auto& c : cases) {
+        mNpc->SetRotation(Quaternion::Identity());
+        mNpc->AnimatorComponent->ForcePlayAction(std::string(ActionDefine::Idle), true, false, 0);
+        Tick();
+        mUnits->SKILLSTAGE_EFFECT(VarList::Of(11, 701, 4, int64_t{5}, kSkill, Id(101), 0, 1, c.sender, 2, c.damage));
+        Tick();
+        EXPECT_EQ(mNpc->AnimatorComponent->IsCurrentState(ActionDefine::GetHitGround), c.down) << c.what;
+        EXPECT_NEAR(mNpc->Rotation().EulerAngles().y, c.facing, 0.01f) << c.what;
+    }
+}
+
+// The local player's own arrow shots are shown by its own skill code and are not replayed; another player's are. An
+// area skill shot as an arrow plays the shot as well as the skill. A stunt tells the local player's screen that the
+// local player is not hurt.
+TEST_F(ServerUnitMessages, OnlyOtherUnitsShotsAreReplayedAndAStuntClearsTheLocalPlayersHurt) {
+    const Vector3 at(3, 0, 4);
+    const struct {
+        const char* what;
+        const char* type;
+        bool parabola;
+        ObjID caster;
+        bool shot;
+    } cases[] = {
+        {"the local player's arrow", "Skill_Parabola", false, kOwn, false},
+        {"another player's arrow", "Skill_Parabola", false, Id(100), true},
+        {"another player's area skill as an arrow", "Skill_AOE1", true, Id(100), true},
+        {"another player's area skill", "Skill_AOE1", false, Id(100), false},
+    };
+    for (const auto& c : cases) {
+        AddSkill(kSkill, c.type)->mIsParabolaAOE = c.parabola;
+        const Ref<IUnitObject> caster = mUnits->FindUnitObject(c.caster);
+        ASSERT_TRUE(caster && caster->SkillComponent) << c.what;
+        caster->SkillComponent->RemotePosition = Vector3(0, 0, 0);
+        mUnits->PlaySkillEffect(5, kSkill, c.caster, ObjID::zero, at.x, at.y, at.z, 1);
+        EXPECT_EQ(caster->SkillComponent->RemotePosition == at, c.shot) << c.what;
+    }
+
+    AddSkill(kSkill, "Pallumo_Stunt");
+    const auto hurt = RecordEvents(ClientEventDefine::Role_BeHurt);
+    mUnits->PlaySkillEffect(5, kSkill, Id(100), ObjID::zero, 0, 0, 0, 1);
+    EXPECT_EQ(hurt->Count(), 0);
+    mUnits->PlaySkillEffect(5, kSkill, kOwn, ObjID::zero, 0, 0, 0, 1);
+    ASSERT_EQ(hurt->Count(), 1);
+    EXPECT_EQ((*hurt)[0].TryAs<bool>(), false);
+}
+
+// A flash of a stunt skill tells the stunt which unit reappears.
+TEST_F(ServerUnitMessages, AStuntsFlashNamesTheUnitThatReappears) {
+    AddSkill(kSkill, "Pallumo_Stunt");
+    const auto flashes = RecordEvents(ClientEventDefine::Role_Stunt);
+    mUnits->SKILLSTAGE_EFFECT(VarList::Of(8, 701, 4, int64_t{5}, kSkill, Id(100), 0, 23));
+    ASSERT_EQ(flashes->Count(), 1);
+    EXPECT_EQ((*flashes)[0].TryAs<ObjID>(), Id(100));
+    // The flash of another step type is no stunt's.
+    AddSkill(kSkill, "Skill_AOE1");
+    mUnits->SKILLSTAGE_EFFECT(VarList::Of(8, 701, 4, int64_t{5}, kSkill, Id(100), 0, 23));
+    EXPECT_EQ(flashes->Count(), 1);
+}
+
 TEST_F(ServerUnitMessages, ADroppedMessageIsLoggedAndChangesNothing) {
     AddSkill(kSkill, "Skill_MutiTargetAOE1");
     mUnits->SKILLSTAGE_BEGIN(VarList::Of(12, 701, 1, int64_t{5}, kSkill, Id(100), kNaN, 4, int64_t{1}, 1, Id(101)));
@@ -477,6 +630,111 @@ TEST_F(ServerUnitMessages, AnNpcCasterIsTurnedAndWarnsInsteadOfCasting) {
     skill->mPrepareTime = 0;
     mUnits->SKILLSTAGE_BEGIN(VarList::Of(12, 701, 1, int64_t{5}, kSkill, Id(101), 1.f, 2, int64_t{1}, 1.f, 0.f, 1.f));
     EXPECT_EQ(big->Count(), 1);
+}
+
+// The markers of an NPC's warning as its skill row asks: one per direction of a multi-direction skill, turned by it
+// from the caster's facing; at a point, drawn as a path without the further effects, or with them when it is no path.
+TEST_F(ServerUnitMessages, AnNpcsWarningMarkersFollowItsSkillRow) {
+    ASSERT_TRUE(mLaunch->AddComponent<EffectManager>());
+    for (const int id : {41, 42}) {
+        const Shared<SkillEffectInfo> row = MakeShared<SkillEffectInfo>();
+        row->mSkillEffectPath = "Warn" + std::to_string(id);
+        SkillData::mSkillEffectInfoDic[id] = row;
+    }
+    // The marker is the first effect of the row and the others play on the caster.
+    const auto placed = [](std::string_view name) {
+        List<Ref<SceneObject>> found;
+        for (const Ref<ISkillEffect>& effect : SceneObject::FindComponents<ISkillEffect>()) {
+            if (effect->Object()->Name().find(name) != std::string::npos) found.Add(effect->Object());
+        }
+        return found;
+    };
+    const auto warn = [this](const Shared<SkillInfo>& skill, auto... targets) {
+        skill->mPrepareTime = 2;
+        skill->mWarningType = 1;
+        skill->mWarningEffectStr = "41,42";
+        mUnits->SKILLSTAGE_BEGIN(VarList::Of(9 + static_cast<int>(sizeof...(targets)), 701, 1, int64_t{5}, kSkill,
+                                             Id(101), 0.f, targets...));
+    };
+    const auto warned = RecordEvents(ClientEventDefine::MonsterWorning);
+
+    const Shared<SkillInfo> directions = AddSkill(kSkill, "Skill_MutiDirection");
+    directions->mSubParam = "0,90,-90";
+    warn(directions, 0, int64_t{1});
+    const List<Ref<SceneObject>> markers = placed("Warn41");
+    ASSERT_EQ(markers.Count(), 3);
+    std::vector<int> turns;
+    for (const Ref<SceneObject>& marker : markers)
+        turns.push_back(static_cast<int>(std::lround(marker->Transform()->EulerAngles().y)) % 360);
+    std::sort(turns.begin(), turns.end());
+    EXPECT_THAT(turns, ElementsAre(0, 90, 270));
+    EXPECT_EQ(placed("Warn42").Count(), 1);
+    EXPECT_EQ(warned->Count(), 0) << "a warning around the caster raises no event";
+
+    const Shared<SkillInfo> path = AddSkill(kSkill, "Skill_AOE1");
+    path->mIsWarningPath = true;
+    warn(path, 2, int64_t{1}, 0.f, 0.f, 6.f);
+    EXPECT_EQ(placed("Warn41").Count(), 4);
+    EXPECT_EQ(placed("Warn42").Count(), 1) << "a path has no further effects";
+    EXPECT_EQ(warned->Count(), 1);
+
+    warn(AddSkill(kSkill, "Skill_AOE1"), 2, int64_t{1}, 0.f, 0.f, 6.f);
+    EXPECT_EQ(placed("Warn41").Count(), 5);
+    EXPECT_EQ(placed("Warn42").Count(), 2);
+    EXPECT_EQ(warned->Count(), 2);
+}
+
+// Message 20 plays another unit's action, never the local player's, and another player's roll also puts it in the
+// skill state; 461 finds its unit by the ident at item 3; 410 for a unit that is not in the scene is logged.
+TEST_F(ServerUnitMessages, TheSmallUnitMessagesReachTheUnitsTheyName) {
+    const auto controller = MakeShared<AnimatorController>();
+    AnimatorLayer layer;
+    for (const std::string_view state : {ActionDefine::Idle, ActionDefine::Roll, ActionDefine::GetHitGround})
+        layer.states.Add({.name = std::string(state), .loop = true});
+    controller->layers.Add(std::move(layer));
+    for (const Ref<IUnitObject>& unit : {mRole, mPlayer, mNpc}) {
+        unit->ModelObject->GetComponent<Animator>()->SetController(controller);
+        if (!unit->FSMComponent) {
+            unit->FSMComponent = unit->ModelObject->AddComponent<FSMComponent>();
+            unit->FSMComponent->UnitObject = unit;
+            unit->FSMComponent->Init();
+        }
+    }
+    const struct {
+        const char* what;
+        Ref<IUnitObject> unit;
+        ObjID id;
+        bool plays;
+        bool skillState;
+    } cases[] = {
+        {"the local player", mRole, kOwn, false, false},
+        {"another player", mPlayer, Id(100), true, true},
+        {"an NPC", mNpc, Id(101), true, false},
+    };
+    const auto logical = [](const Ref<IUnitObject>& unit) {
+        return unit->FSMComponent->mState ? unit->FSMComponent->GetCurrentState() : std::string("none");
+    };
+    for (const auto& c : cases) {
+        mUnits->OnPlayerPlayAction(VarList::Of(5, 20, c.id, std::string(ActionDefine::Roll), 0));
+        Tick();
+        EXPECT_EQ(c.unit->AnimatorComponent->IsCurrentState(ActionDefine::Roll), c.plays) << c.what;
+        EXPECT_EQ(logical(c.unit) == FSMDefine::FSMSTATE_SKILL, c.skillState) << c.what << ": " << logical(c.unit);
+    }
+
+    // The same from the wire: 20 for player 100, "Roll" on layer 0.
+    mPlayer->AnimatorComponent->ForcePlayAction(std::string(ActionDefine::Idle), true, false, 0);
+    Tick();
+    ASSERT_FALSE(mPlayer->AnimatorComponent->IsCurrentState(ActionDefine::Roll));
+    Receive("7c 0400 04 14000000 0a 64000000 07000000 08 05000000 526f6c6c00 04 00000000");
+    Tick();
+    EXPECT_TRUE(mPlayer->AnimatorComponent->IsCurrentState(ActionDefine::Roll));
+
+    mUnits->OnUnitObjectSituDead(VarList::Of(3, 410, Id(101)));
+    Tick();
+    EXPECT_TRUE(mNpc->AnimatorComponent->IsCurrentState(ActionDefine::GetHitGround));
+    EXPECT_TRUE(mLog.Contains("OnUnitObjectSituDead...."));
+    mUnits->OnUnitObjectSituDead(VarList::Of(3, 410, Id(555)));
+    EXPECT_TRUE(mLog.Contains("IUnitObject not find:" + Id(555).ToString()));
 }
 
 TEST_F(ServerUnitMessages, AOnceEffectThatHidesAndOneThatShowsLeaveTheModelShown) {
