@@ -210,7 +210,9 @@ void AnimatorComponent::PlayLoopEffect(std::string text) {
 void AnimatorComponent::PlayEffectById(int effectId, bool loop) {
     const Ref<EffectManager> effects = EffectManager::Instance();
     if (!effects) return;
-    const Ref<SceneTransform> root = Object()->Transform()->Root();
+    // The unit's holder is the model's root: above it lie only the registry's folders, at the world origin.
+    const Ref<SceneTransform> root =
+        UnitObject && UnitObject->Transform() ? UnitObject->Transform() : Object()->Transform()->Root();
     effects->PlayEffect(root->Position(), effectId, root, loop, KeepIn(this, &AnimatorComponent::mEffectList));
 }
 

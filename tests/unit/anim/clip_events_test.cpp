@@ -83,8 +83,12 @@ protected:
 TEST_F(ClipEvents, ListedEffectsAreKeptAndGivenBackAndALoopPlaysOncePerInit) {
     const Ref<NpcObject> npc = Driven<NpcObject>("Npc");
     const Ref<AnimatorComponent> driver = npc->AnimatorComponent;
+    // The registry keeps its units under folders at the world origin.
+    npc->Transform()->SetParent(SceneObject::Create("Units")->Transform());
+    npc->Transform()->SetPosition({5, 0, 5});
     driver->PlayEffect("12,13");
-    EXPECT_EQ(driver->mEffectList.Count(), 2);
+    ASSERT_EQ(driver->mEffectList.Count(), 2);
+    EXPECT_EQ(driver->mEffectList[0]->Transform()->Position(), Vector3(5, 0, 5)) << "on the unit, not the world root";
     EXPECT_EQ(Showing("Prefab/Effect/Extra") + Showing("Prefab/Effect/Cue"), 2);
 
     // A text that does not parse plays nothing and leaves the earlier effects alone.
