@@ -1,6 +1,6 @@
 -- The player's own clip events in the village, called by name as the animation clips call them, with a picture of
 -- each that shows: an effect bound to the model, a boss's black fade, the model hidden and shown again, the short far
--- clip and slow motion. Each is undone on time. `shot(name)` takes a picture.
+-- clip, the weapon in the hand, and slow motion. Each is undone on time. `shot(name)` takes a picture.
 return function(shot)
     local player = UnitObjectManager.Instance().mRoleObject
     local driver = player.AnimatorComponent
@@ -33,6 +33,16 @@ return function(shot)
     shot("clip-far-clip")
     assert(camera.farClipPlane == 12, "the far clip comes in")
     Run.WaitUntil(function() return camera.farClipPlane == far end, 3, "the far clip to go back")
+
+    -- The blade in the right hand shows when a clip names its point and goes when a clip hides the weapons.
+    local weapons = player.WeaponComponent
+    assert(weapons and #weapons.mWeaponTransformList == 1, "the ninja's right hand has one weapon point")
+    local blade = weapons.mWeaponTransformList[1].Object
+    driver:OnShowWeaponEvent("R_WQ_1")
+    shot("clip-weapon-shown")
+    assert(blade.ActiveSelf, "the clip shows the blade")
+    driver:OnHideWeaponEvent()
+    assert(not blade.ActiveSelf, "and hides it")
 
     driver:OnAnimatorScaleStartEvent("0.25,2,1")
     assert(math.abs(GameTools.TimeScale - 0.25) < 1e-6, "slow motion")

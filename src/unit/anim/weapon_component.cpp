@@ -1,6 +1,7 @@
 // The weapon points in the hands, their vanishing effect, and the states that clips play on them.
 #include "unit/anim/weapon_component.h"
 
+#include "app/tools/game_define.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
@@ -16,26 +17,38 @@ namespace {
 constexpr std::string_view kEnchantRecord = "equip_enchant_rec";
 constexpr std::string_view kArrowPoint = "Bip001/WQ";
 constexpr std::string_view kArrowPointFallback = "Bip001";
-constexpr std::string_view kLeftHand = "Bip001 L Hand/WQ";
-constexpr std::string_view kRightHand = "Bip001 R Hand/WQ";
+constexpr std::string_view kHandPoints = "WQ";
+// Where the skeleton's chain begins below the model's root, for models whose bones are nested.
+constexpr std::string_view kSkeletonRoot = "Bone001/Dummy001/";
+
+// A point under the model at `path`, or at the same path inside a nested skeleton.
+Ref<SceneTransform> SkeletonFind(const Ref<SceneTransform>& model, std::string_view path) {
+    if (const Ref<SceneTransform> found = model->Find(path)) return found;
+    return model->Find(std::string(kSkeletonRoot) + std::string(path));
+}
+
+// The weapon points of a hand, "<hand>/WQ", with the hand at the model's root or down the skeleton's chain.
+Ref<SceneTransform> HandPoints(const Ref<SceneTransform>& model, GameDefine::ModelPoint hand) {
+    const Ref<SceneTransform> bone = GameDefine::GetModelPoint(model, hand);
+    return bone ? bone->Find(kHandPoints) : nullptr;
+}
 
 }  // namespace
 
 void WeaponComponent::Init() {
     BeginUse();
     const Ref<SceneTransform> model = Transform();
-    mJzTrans = model->Find(kArrowPoint);
+    mJzTrans = SkeletonFind(model, kArrowPoint);
     if (mJzTrans) mJZAnimator = mJzTrans->Object()->GetComponent<Animator>();
     mWeaponTransformList = {};
     mMainWeapon = nullptr;
-    FindWeaponPoints(kLeftHand, "L_WQ_", true);
-    FindWeaponPoints(kRightHand, "R_WQ_", false);
+    FindWeaponPoints(HandPoints(model, GameDefine::ModelPoint_Bip001_L_Hand), "L_WQ_", true);
+    FindWeaponPoints(HandPoints(model, GameDefine::ModelPoint_Bip001_R_Hand), "R_WQ_", false);
     Register(true);
     if (IsAnyPlayer(UnitObject)) ShowWeaponEffect();
 }
 
-void WeaponComponent::FindWeaponPoints(std::string_view handPath, std::string_view prefix, bool firstIsMain) {
-    const Ref<SceneTransform> hand = Transform()->Find(handPath);
+void WeaponComponent::FindWeaponPoints(Ref<SceneTransform> hand, std::string_view prefix, bool firstIsMain) {
     if (!hand) return;
     const int count = hand->ChildCount();
     for (int i = 1; i <= count; ++i) {
@@ -101,7 +114,7 @@ void WeaponComponent::OnArrowJZEvent(std::string actionName) {
 }
 
 void WeaponComponent::ChangeWeapon() {
-    if (!mJzTrans) mJzTrans = Transform()->Find(kArrowPointFallback);
+    if (!mJzTrans) mJzTrans = SkeletonFind(Transform(), kArrowPointFallback);
     if (mJzTrans) mJZAnimator = mJzTrans->Object()->GetComponentInChildren<Animator>(true);
 }
 

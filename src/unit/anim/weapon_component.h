@@ -87,7 +87,7 @@ public:
 private:
     // Polls the equipment view every 0.3 seconds of game time, at most 31 times, then applies the enchant.
     Routine DelaySetWeaponFM();
-    void FindWeaponPoints(std::string_view handPath, std::string_view prefix, bool firstIsMain);
+    void FindWeaponPoints(Ref<SceneTransform> hand, std::string_view prefix, bool firstIsMain);
     // Takes the pooled copy of `path` under `point`, or loads it synchronously and hands it to `complete`.
     bool TakePooled(const std::string& path, Ref<SceneObject>& slot, const Ref<SceneTransform>& point);
     void DropEffects();

@@ -85,6 +85,22 @@ TEST_F(WeaponDisplay, OnePointShowsAndTheOthersVanish) {
     EXPECT_EQ(Showing(kVanishPath), 4);
 }
 
+TEST_F(WeaponDisplay, AHandDownANestedSkeletonHasItsPointsToo) {
+    const Ref<PlayerObject> unit = Unit<PlayerObject>("Player", ObjID(8, 1));
+    const Ref<SceneObject> model = SceneObject::Create("Model", unit->Transform());
+    unit->ModelObject = model;
+    Ref<SceneTransform> at = model->Transform();
+    for (const char* bone : {"Bone001", "Dummy001", "Bip001", "Bip001 Pelvis", "Bip001 Spine", "Bip001 Spine1",
+                             "Bip001 Spine2", "Bip001 Spine3", "Bip001 R Clavicle", "Bip001 R UpperArm",
+                             "Bip001 R Forearm", "Bip001 R Hand", "WQ", "R_WQ_1"})
+        at = SceneObject::Create(bone, at)->Transform();
+    unit->WeaponComponent = model->AddComponent<WeaponComponent>();
+    unit->WeaponComponent->UnitObject = unit;
+    unit->WeaponComponent->Init();
+    ASSERT_EQ(unit->WeaponComponent->mWeaponTransformList.Count(), 1);
+    EXPECT_EQ(unit->WeaponComponent->mWeaponTransformList[0], at);
+}
+
 TEST_F(WeaponDisplay, TheEnchantEffectIsReusedFromThePoolAndHidesWhileDead) {
     const Ref<PlayerObject> player = Armed(2, 21);
     const Ref<WeaponComponent> weapons = player->WeaponComponent;
