@@ -3,7 +3,9 @@
 
 #include "app/core/timer_manager.h"
 #include "app/tools/game_tools.h"
+#include "combat/projectile_step.h"
 #include "combat/skill_component.h"
+#include "config/combat/skill_constants.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "fx/effects_fixture.h"
@@ -153,6 +155,33 @@ TEST_P(HitEffects, TheHitIndexPicksTheEffectAndOnlyValidIndexesShowOne) {
 
 // 1 is past the list's end, and -1 before its start.
 INSTANTIATE_TEST_SUITE_P(Indexes, HitEffects, ::testing::Values(0, 1, -1));
+
+TEST_F(ClipEvents, AnotherPlayersThreeArrowSkillLoosesThreeArcsFannedOut) {
+    const Ref<PlayerObject> archer = Driven<PlayerObject>("Archer", 4);
+    archer->SkillComponent = archer->ModelObject->AddComponent<SkillComponent>();
+    const Shared<SkillInfo> skill = MakeShared<SkillInfo>();
+    skill->mSkillId = 20110204;
+    skill->mSkillStepType = std::string(SkillStepType::Skill_Parabola);
+    skill->mSkillSteps[0] = 901;
+    SkillData::mSkillInfoDic[20110204] = skill;
+    SkillData::mSkillStepInfoDic[901] = MakeShared<SkillStepInfo>();
+    archer->SkillComponent->SkillId = 20110204;
+    archer->SkillComponent->RemotePosition = {3, 0, 4};
+
+    archer->AnimatorComponent->OnParabolaEffectStartIndexEvent();
+    const List<Shared<ISkillStep>>& steps = mEffects->SkillSteps();
+    ASSERT_EQ(steps.Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const Shared<Common_Skill_Parabola> arc = steps[i].As<Common_Skill_Parabola>();
+        ASSERT_TRUE(arc);
+        EXPECT_EQ(arc->mLeft, i == 1) << i;
+        EXPECT_EQ(arc->mRight, i == 2) << i;
+        // The archer's parabola range is unset: the share is the distance itself, not infinite.
+        EXPECT_FLOAT_EQ(arc->mDiatancePer, 5) << i;
+    }
+    SkillData::mSkillInfoDic.Remove(20110204);
+    SkillData::mSkillStepInfoDic.Remove(901);
+}
 
 // ---- Slow motion
 
