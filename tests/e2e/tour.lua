@@ -58,6 +58,7 @@ shot("village-turned")
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 dofile(here .. "ui_effect_shots.lua")(shot)
 dofile(here .. "effect_shots.lua")(shot)
+dofile(here .. "clip_shots.lua")(shot)
 dofile(here .. "links_shots.lua")(shot)
 -- The numbers and plates of a fight: names with "fight-".
 dofile(here .. "fight_hud_shots.lua")(shot)

@@ -261,6 +261,8 @@ public:
 
     bool GetAutoFight() const;
     void SetAutoFight(bool autoFight);
+    // Ends the local player's attack pose, so that a boss's death camera shows it standing.
+    void PlayerAttack2Idle();
     bool GetGathering() const;
     void SetGathering(bool gathering);
     int GetClientGathering() const;
