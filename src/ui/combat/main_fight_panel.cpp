@@ -8,6 +8,7 @@
 #include "engine/canvas/text_label.h"
 #include "engine/core/time.h"
 #include "net/model/game_scene_obj.h"
+#include "net/transport/var.h"
 #include "scene/loading_manager.h"
 #include "ui/combat/internal/target_frame_units.h"
 #include "ui/widgets/gui_event_listener.h"
@@ -57,8 +58,9 @@ bool IsShown(const Ref<SceneObject>& object) { return object && object->ActiveSe
 
 namespace {
 
+// The server sends these as 32- or 64-bit integers.
 double Property(const IUnitObject& unit, std::string_view name) {
-    return unit.DataObject ? static_cast<double>(unit.DataObject->QueryPropInt64(name)) : 0;
+    return unit.DataObject ? static_cast<double>(unit.DataObject->QueryProp(name).GetInt64()) : 0;
 }
 
 }  // namespace

@@ -10,36 +10,38 @@
 
 namespace kage {
 
+// The object at `path` under `root`, made with the objects above it, each with a rectangle.
+inline Ref<SceneObject> At(Ref<SceneObject> root, std::string_view path) {
+    Ref<SceneObject> at = root;
+    for (const std::string& name : Split(path, '/')) {
+        if (const Ref<SceneTransform> child = at->Transform()->Find(name)) {
+            at = child->Object();
+            continue;
+        }
+        at = SceneObject::Create(name, at->Transform());
+        at->AddComponent<RectTransform>();
+    }
+    return at;
+}
+
+template <class T>
+Ref<T> Put(Ref<SceneObject> root, std::string_view path) {
+    return At(root, path)->GetOrAddComponent<T>();
+}
+
+// The view on `root`, as the view manager makes it, up to its preparation.
+template <class View>
+Ref<View> Open(Ref<SceneObject> root) {
+    const Ref<View> view = root->AddComponent<View>();
+    view->ViewObject = root;
+    view->ViewTransform = root->Transform();
+    view->ViewName = root->Name();
+    view->OnPreView();
+    return view;
+}
+
 class CombatPanelTest : public WithCanvas<AppTest> {
 protected:
-    // The object at `path` under `root`, made with the objects above it, each with a rectangle.
-    static Ref<SceneObject> At(Ref<SceneObject> root, std::string_view path) {
-        Ref<SceneObject> at = root;
-        for (const std::string& name : Split(path, '/')) {
-            const Ref<SceneTransform> child = at->Transform()->Find(name);
-            if (child) {
-                at = child->Object();
-                continue;
-            }
-            at = SceneObject::Create(name, at->Transform());
-            at->AddComponent<RectTransform>();
-        }
-        return at;
-    }
-    template <class T>
-    static Ref<T> Put(Ref<SceneObject> root, std::string_view path) {
-        return At(root, path)->GetOrAddComponent<T>();
-    }
-    // The view on `root`, as the view manager makes it, up to its preparation.
-    template <class View>
-    static Ref<View> Open(Ref<SceneObject> root) {
-        const Ref<View> view = root->AddComponent<View>();
-        view->ViewObject = root;
-        view->ViewTransform = root->Transform();
-        view->ViewName = root->Name();
-        view->OnPreView();
-        return view;
-    }
     // Frames of the main loop: the engine, then the timers.
     void Frame(int frames = 1, double seconds = kFrameSeconds) {
         for (int frame = 0; frame < frames; ++frame) {
