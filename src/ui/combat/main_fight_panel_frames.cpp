@@ -233,7 +233,7 @@ void MainFightPanel::OnPlayerWillChange() {
 }
 
 void MainFightPanel::OnHateChange(const Any& data) {
-    const double share = data.TryAs<double>().value_or(0);
+    const float share = data.TryAs<float>().value_or(0);
     if (share == 0) {
         ShowImage(mBossHatebackma, false);
         return;

@@ -158,10 +158,10 @@ TEST_F(TargetFrames, ABossTakesTheBossFrameOnlyWhileItIsTheLockTarget) {
     EXPECT_FALSE(Shown(mPanel->mBossHatebackma));
     EXPECT_EQ(mPanel->mHudBossHpTextTex->Text(), "500/1000");
 
-    mEvents->DispatchEvent(Events::ShowHatePercent, Any(0.45));
+    mEvents->DispatchEvent(Events::ShowHatePercent, Any(0.45f));
     EXPECT_TRUE(Shown(mPanel->mBossHatebackma));
     EXPECT_EQ(mPanel->mBossHateTex->Text(), "45%");
-    mEvents->DispatchEvent(Events::ShowHatePercent, Any(0.0));
+    mEvents->DispatchEvent(Events::ShowHatePercent, Any(0.0f));
     EXPECT_FALSE(Shown(mPanel->mBossHatebackma));
 
     // Without a lock target the decisions that need its kind change nothing, and nothing throws.

@@ -54,10 +54,10 @@ TEST(TargetFrameRules, TheThreatBallGoesFromGreenThroughYellowToRed) {
         EXPECT_NEAR(colour->r, c.red, 1e-4) << c.share;
         EXPECT_NEAR(colour->g, c.green, 1e-4) << c.share;
         EXPECT_EQ(colour->b, 0);
-        EXPECT_EQ(HateText(c.share), c.text);
+        EXPECT_EQ(HateText(static_cast<float>(c.share)), c.text);
     }
     EXPECT_FALSE(HateColour(1.2));
-    EXPECT_EQ(HateText(1.2), "120%");
+    EXPECT_EQ(HateText(1.2f), "120%");
 }
 
 }  // namespace

@@ -37,6 +37,6 @@ std::optional<Color> HateColour(double share) {
     return std::nullopt;
 }
 
-std::string HateText(double share) { return FormatNumber(Any(share * 100), "G") + "%"; }
+std::string HateText(float share) { return FormatNumber(Any(share * 100.f), "G") + "%"; }
 
 }  // namespace kage::target_frame

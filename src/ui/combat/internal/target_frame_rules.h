@@ -24,7 +24,7 @@ ShieldLook Shields(double hp, double absorb, double total);
 
 // The threat ball, green through yellow to red. Empty above 1, where it keeps its colour.
 std::optional<Color> HateColour(double share);
-// "45%" for 0.45.
-std::string HateText(double share);
+// "45%" for 0.45. The share comes as a float, and is printed with a float's digits.
+std::string HateText(float share);
 
 }  // namespace kage::target_frame
