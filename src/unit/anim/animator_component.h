@@ -326,8 +326,6 @@ public:
     void PlayAttack();
     void ResetIdleIndex();
     void RunAtk2Idle();
-    // The attack pose gives way to idle while the boss-death camera plays.
-    void BossDieCameraAttack2Idle();
 
     // Locomotion choosers.
     void PlayerPlayRun();

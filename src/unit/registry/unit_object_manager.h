@@ -307,8 +307,6 @@ public:
     Ref<IUnitObject> Find15PVPNearestUnitObjectByident();
     // The world-team entry NPC, if it stands.
     Ref<IUnitObject> FindAdventureWorldUnitObject();
-    // The local player's attack pose back to idle, for the boss-death camera.
-    void PlayerAttack2Idle();
     void DestroyWorldNPC(const List<Any>& args);
 
     // ---- Interaction searches (unit_object_manager_search.cpp). Each keeps the nearest unit that passes its filter,
