@@ -1,10 +1,15 @@
 // The large bar of a boss.
 #pragma once
 
+#include <string>
+
 #include "ui/hud/hud.h"
 
 namespace kage {
 
-class HUDBoss : public HUD {};
+class HUDBoss : public HUD {
+public:
+    void ShowSpeakUI(bool show, std::string content);
+};
 
 }  // namespace kage

@@ -1,6 +1,8 @@
 // A monster's plate, with its blood bar.
 #pragma once
 
+#include <string>
+
 #include "ui/hud/hud.h"
 
 namespace kage {
@@ -11,6 +13,7 @@ public:
     void SetName();
     // Whether the NPC is ridden as a carrier; rebuilds the name line.
     void CarrierName(bool show);
+    void ShowSpeakUI(bool show, std::string content);
 };
 
 }  // namespace kage

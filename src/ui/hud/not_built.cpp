@@ -2,6 +2,7 @@
 
 #include "ui/hud/hud_anim_base.h"
 #include "ui/hud/hud_anim_manager.h"
+#include "ui/hud/hud_boss.h"
 #include "ui/hud/hud_manager.h"
 #include "ui/hud/hud_monster.h"
 
@@ -10,6 +11,10 @@ namespace kage {
 void HUDManager::ShowBloodNumber(bool, Ref<SceneTransform>, int64_t, int) { NOT_BUILT(); }
 
 void HUDManager::ShowHUDEffect(bool, Ref<SceneTransform>, std::string) { NOT_BUILT(); }
+
+void HUDMonster::ShowSpeakUI(bool, std::string) { NOT_BUILT(); }
+
+void HUDBoss::ShowSpeakUI(bool, std::string) { NOT_BUILT(); }
 
 HUDAnimManager& HUDAnimManager::Instance() {
     NOT_BUILT();
