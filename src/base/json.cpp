@@ -127,6 +127,10 @@ std::string Json::Dump(int indent) const {
     return ToDocument(*this).dump(indent, ' ', false, Document::error_handler_t::replace);
 }
 
+std::string Json::DumpAscii() const {
+    return ToDocument(*this).dump(-1, ' ', true, Document::error_handler_t::replace);
+}
+
 std::string Json::AsText() const {
     if (IsText() || !HasValue()) return mText;
     if (IsBool()) return mInteger ? "True" : "False";

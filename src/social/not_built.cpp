@@ -1,13 +1,10 @@
 #include "base/not_built.h"
 
-#include "social/chat_local_data_manager.h"
 #include "social/data_provider_manager.h"
 #include "social/guild_hostile_data_manager.h"
 #include "social/mutual_system.h"
 
 namespace kage {
-
-void ChatLocalDataManager::DeleteAllChatMessage(std::string_view) { NOT_BUILT(); }
 
 void MutualSystem::RegistCallback(Shared<GameReceiver>, bool) { NOT_BUILT(); }
 

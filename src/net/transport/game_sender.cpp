@@ -197,7 +197,8 @@ bool GameSender::DeleteRole(OptionalText roleName) {
     if (!IsRoleName(roleName, "DeleteRole  role name is empty!") || !Send(Id::CLIENT_DELETE_ROLE, *roleName)) {
         return false;
     }
-    ChatLocalDataManager::Instance()->DeleteAllChatMessage(*roleName);
+    // The history goes once the server agrees, so that a refused deletion keeps it.
+    ChatLocalDataManager::Instance()->OnDeleteRoleSent(*roleName);
     return true;
 }
 
