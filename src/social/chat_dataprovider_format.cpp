@@ -1,5 +1,6 @@
 // The channel colours, the visibility checks and the chat text helpers.
 #include <array>
+#include <vector>
 
 #include "base/any.h"
 #include "base/numbers.h"
@@ -58,6 +59,12 @@ std::string Fill(std::string_view format, const List<std::string>& arguments) {
     List<Any> values;
     for (const std::string& argument : arguments) values.Add(Any(argument));
     return TextData::FormatText(format, values);
+}
+
+std::string FillLine(std::string_view format, const List<std::string>& arguments) {
+    std::vector<Any> values;
+    for (const std::string& argument : arguments) values.emplace_back(argument);
+    return FormatList(format, values);
 }
 
 std::string SystemLine(int channel, std::string_view text) {

@@ -22,6 +22,8 @@ bool IsSystemTableText(std::string_view id);
 std::string PieceAfter(std::string_view text, char mark);
 // Fills a template by position; the arguments are not parsed.
 std::string Fill(std::string_view format, const List<std::string>& arguments);
+// One of our own line templates, whose square brackets are markup of the rich text and stay as they are.
+std::string FillLine(std::string_view format, const List<std::string>& arguments);
 // "[2#channel{0}]{1}" without reading the text as a format.
 std::string SystemLine(int channel, std::string_view text);
 
