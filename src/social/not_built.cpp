@@ -2,13 +2,8 @@
 
 #include "social/data_provider_manager.h"
 #include "social/guild_hostile_data_manager.h"
-#include "social/mutual_system.h"
 
 namespace kage {
-
-void MutualSystem::RegistCallback(Shared<GameReceiver>, bool) { NOT_BUILT(); }
-
-void MutualSystem::UnregistCallback(Shared<GameReceiver>) { NOT_BUILT(); }
 
 void DataProviderManager::Reset() { NOT_BUILT(); }
 
