@@ -186,6 +186,19 @@ bool Json::Remove(std::string_view name) {
     return std::erase_if(mMembers, [name](const Member& member) { return member.first == name; }) > 0;
 }
 
-bool Json::operator==(const Json& other) const = default;
+// Written out, since clang 16 crashes on the defaulted form over the vectors of this very class.
+bool Json::operator==(const Json& other) const {
+    if (mKind != other.mKind || mInteger != other.mInteger || mReal != other.mReal || mText != other.mText ||
+        mItems.size() != other.mItems.size() || mMembers.size() != other.mMembers.size())
+        return false;
+    for (size_t i = 0; i < mItems.size(); ++i) {
+        if (!(mItems[i] == other.mItems[i])) return false;
+    }
+    for (size_t i = 0; i < mMembers.size(); ++i) {
+        if (mMembers[i].first != other.mMembers[i].first || !(mMembers[i].second == other.mMembers[i].second))
+            return false;
+    }
+    return true;
+}
 
 }  // namespace kage

@@ -1,6 +1,4 @@
 // The channel colours, the visibility checks and the chat text helpers.
-#include <array>
-#include <vector>
 
 #include "base/any.h"
 #include "base/numbers.h"
@@ -8,7 +6,6 @@
 #include "config/core/text_data.h"
 #include "engine/canvas/rect_transform.h"
 #include "net/model/game_scene_obj.h"
-#include "net/transport/var_list.h"
 #include "social/chat_dataprovider.h"
 #include "social/internal/chat_text.h"
 #include "unit/player/role_object.h"
@@ -36,8 +33,6 @@ std::string DoubleDigits(std::string text, std::string_view kind) {
 
 namespace chat_text {
 
-std::string Wire(const VarList& list, int index) { return DecodeUtf8(AsBytes(list.Text(index))); }
-
 bool IsTableText(std::string_view id) {
     const std::string* text = TextData::mTextDic.Find(id);
     return text && !text->empty();
@@ -46,29 +41,6 @@ bool IsTableText(std::string_view id) {
 bool IsSystemTableText(std::string_view id) {
     const std::string* text = TextData::mSystemDic.Find(id);
     return text && !text->empty();
-}
-
-std::string PieceAfter(std::string_view text, char mark) {
-    const size_t first = text.find(mark);
-    if (first == text.npos) return "";
-    const std::string_view rest = text.substr(first + 1);
-    return std::string(rest.substr(0, rest.find(mark)));
-}
-
-std::string Fill(std::string_view format, const List<std::string>& arguments) {
-    List<Any> values;
-    for (const std::string& argument : arguments) values.Add(Any(argument));
-    return TextData::FormatText(format, values);
-}
-
-std::string FillLine(std::string_view format, const List<std::string>& arguments) {
-    std::vector<Any> values;
-    for (const std::string& argument : arguments) values.emplace_back(argument);
-    return FormatList(format, values);
-}
-
-std::string SystemLine(int channel, std::string_view text) {
-    return "[2#channel" + std::to_string(channel) + "]" + std::string(text);
 }
 
 }  // namespace chat_text
