@@ -45,6 +45,12 @@ void ChatPanel::OnStart(const List<Any>& args) {
     IView::OnStart(args);
     ChatDataprovider::InitChatContain();
     if (!mSmartcustomgrid) return;
+    // A template without row objects gets as many as the box can show at once.
+    if (mCustomgrid && mCustomgrid->Count() == 0) {
+        const auto empty = MakeShared<CustomGridData>();
+        for (int row = 0; row < kRowObjects; ++row) mCustomgrid->AddGridItem(empty);
+        mCustomgrid->GenerateGridView();
+    }
     mSmartcustomgrid->ReCheckRect();
     mSmartcustomgrid->onInitItem = {this, &ChatPanel::onInitItem};
     mSmartcustomgrid->onResetItem = {this, &ChatPanel::onResetItem};

@@ -20,6 +20,7 @@ public:
     // ...and, above this many waiting, all but this many at once, so that a burst is stored within a bounded time.
     static constexpr int kQueueKeep = 80;
     static constexpr int kCellKeep = 80;
+    static constexpr int kRowObjects = 10;
 
     void OnPreView() override;
     void OnStart(const List<Any>& args) override;

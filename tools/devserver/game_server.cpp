@@ -427,6 +427,8 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
             Broadcast(Moving(connection.player.id, motion->destination), &connection);
             return;
         }
+        case custom::kChat:
+            return RelayChat(connection, args);
         case custom::kHeartBeatAnswer:
         case custom::kSetDownloadState:
         case custom::kGuild:
@@ -438,6 +440,45 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
             return;
         default:
             Log("custom message " + std::to_string(id) + " is not served");
+            return;
+    }
+}
+
+void GameServer::RelayChat(Connection& connection, const std::vector<Arg>& args) {
+    constexpr int kNearby = 2, kWhisper = 3, kTeam = 4, kWorld = 11;
+    if (args.size() < 3 || args[1].code != ArgCode::Int || args[2].code != ArgCode::Text || !connection.inScene) {
+        LogError("a chat message could not be read");
+        return;
+    }
+    const int channel = static_cast<int>(args[1].integer);
+    const std::string recipient = args.size() > 3 && args[3].code == ArgCode::Text ? args[3].text : "";
+    const int64_t seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const Bytes line =
+        Custom({Arg::Int(custom::kChat), Arg::Int(channel), Arg::Text(connection.player.name), Arg::Text(""),
+                Arg::Text(args[2].text), Arg::Int64(seconds), Arg::Text(recipient), Arg::Int(mOptions.sceneId)});
+    Log("chat on channel " + std::to_string(channel) + " from " + connection.player.name);
+    switch (channel) {
+        case kWorld:
+        case kNearby:
+            return Broadcast(line, nullptr);
+        case kWhisper: {
+            std::vector<std::shared_ptr<Connection>> hearers;
+            {
+                const std::scoped_lock lock(mMutex);
+                for (const auto& other : mConnections) {
+                    if (other->ready && (other.get() == &connection || other->player.name == recipient))
+                        hearers.push_back(other);
+                }
+            }
+            for (const auto& hearer : hearers) hearer->Send(line, *this);
+            return;
+        }
+        case kTeam:
+            connection.Send(line, *this);
+            return;
+        default:
+            Log("chat on channel " + std::to_string(channel) + " is not relayed");
             return;
     }
 }

@@ -91,6 +91,9 @@ private:
     void Handle(Connection& connection, const Bytes& message);
     void HandleLogin(Connection& connection, const Login& login);
     void HandleCustom(Connection& connection, const std::vector<Arg>& args);
+    // Relays a line to its channel's hearers: everyone in the village for the world and nearby channels, the two
+    // players of a private line, and the sender alone for a team, which this server does not form.
+    void RelayChat(Connection& connection, const std::vector<Arg>& args);
     void Enter(Connection& connection);
     void Ready(Connection& connection);
     void Leave(Connection& connection);
