@@ -88,7 +88,21 @@ void ChatMainPanel::OnStart(const List<Any>& args) {
         smartGrids.Set(grid.channel, this->*grid.smart);
         customGrids.Set(grid.channel, this->*grid.custom);
         channelItems.Set(grid.channel, grid.rows);
+        // Built now rather than at the channel's first showing: a list takes its row objects once, at its first
+        // scroll event, which the window's first layout already raises.
+        BuildRows(grid.channel);
     }
+}
+
+void ChatMainPanel::BuildRows(int channel) {
+    const Ref<SmartCustomGrid> smart = smartGrids.Get(channel);
+    const Ref<CustomGrid> custom = customGrids.Get(channel);
+    if (!smart || !custom || custom->Count() != 0) return;
+    smart->onInitItem = {this, &ChatMainPanel::onInitItem};
+    smart->onResetItem = {this, &ChatMainPanel::onResetItem};
+    const auto empty = MakeShared<CustomGridData>();
+    for (int row = 0; row < channelItems.Get(channel); ++row) custom->AddGridItem(empty);
+    custom->GenerateGridView();
 }
 
 void ChatMainPanel::OnShow() {
@@ -141,13 +155,7 @@ void ChatMainPanel::OnInitGridPanel(const Any& argument) {
     const Ref<CustomGrid> custom = customGrids.Get(channel);
     if (!smart || !custom) return;
     smart->ReCheckRect();
-    if (custom->Count() == 0) {
-        smart->onInitItem = {this, &ChatMainPanel::onInitItem};
-        smart->onResetItem = {this, &ChatMainPanel::onResetItem};
-        const auto empty = MakeShared<CustomGridData>();
-        for (int row = 0; row < channelItems.Get(channel); ++row) custom->AddGridItem(empty);
-        custom->GenerateGridView();
-    }
+    BuildRows(channel);
     const auto cells = MakeShared<List<Any>>();
     chatContains.Set(channel, cells);
     smart->ClearSmartCustomGridItem();
@@ -205,7 +213,7 @@ void ChatMainPanel::OnEventChatMsg(const Any& argument) {
     UpdateUnShowTextItem();
 }
 
-void ChatMainPanel::onInitItem(Ref<SceneObject>, int wrapIndex, int realIndex) {
+void ChatMainPanel::onInitItem(Ref<SceneObject> rowObject, int wrapIndex, int realIndex) {
     const int channel = ChatDataprovider::currentChannel;
     const Shared<List<Any>> cells = chatContains.Get(channel);
     const Ref<CustomGrid> custom = customGrids.Get(channel);
@@ -216,8 +224,7 @@ void ChatMainPanel::onInitItem(Ref<SceneObject>, int wrapIndex, int realIndex) {
     row->AppendData = cell;
     // One less than the box gives; the row templates rely on it.
     custom->UpdataGridItem(wrapIndex, realIndex - 1, row);
-    const Ref<CustomGridItem> shown = custom->GetGridItem(wrapIndex);
-    const Vector3 at = shown ? shown->Transform()->LocalPosition() : Vector3();
+    const Vector3 at = rowObject ? rowObject->Transform()->LocalPosition() : Vector3();
     if (const auto common = cell.TryAs<Shared<ChatCommonInItem>>(); common && *common) {
         (*common)->showOn();
         (*common)->setPos(at.x, at.y, at.z);

@@ -66,6 +66,8 @@ public:
 
 private:
     Any MakeCell(const Shared<ChatBaseItemInfo>& item) const;
+    // The channel's pre-built row objects, once.
+    void BuildRows(int channel);
 };
 
 }  // namespace kage

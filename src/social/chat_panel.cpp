@@ -143,17 +143,16 @@ void ChatPanel::onCustomGradPanel() {
     if (sum > allowance && !isLockScreen) mContentTran->SetLocalPosition({0, sum - allowance + kNewestLineMargin, 0});
 }
 
-void ChatPanel::onInitItem(Ref<SceneObject>, int wrapIndex, int realIndex) {
+void ChatPanel::onInitItem(Ref<SceneObject> rowObject, int wrapIndex, int realIndex) {
     if (!ChatItems.HasIndex(realIndex)) return;
     const Shared<ChatMainInItem>& cell = ChatItems[realIndex];
     auto row = MakeShared<CustomGridData>();
     row->Name = std::to_string(realIndex);
     row->AppendData = Any(cell);
     cell->showOn();
-    if (!mCustomgrid) return;
-    mCustomgrid->UpdataGridItem(wrapIndex, realIndex, row);
-    if (const Ref<CustomGridItem> shown = mCustomgrid->GetGridItem(wrapIndex)) {
-        const Vector3 at = shown->Transform()->LocalPosition();
+    if (mCustomgrid) mCustomgrid->UpdataGridItem(wrapIndex, realIndex, row);
+    if (rowObject) {
+        const Vector3 at = rowObject->Transform()->LocalPosition();
         cell->setPos(at.x, at.y, at.z);
     }
 }

@@ -88,4 +88,5 @@ cameras:CloseBloodScreen()
 -- A long shake that tilts and moves the view; the camera itself stays where it follows.
 _CameraShake.instance:DoShake(20, Vector3(0.8, 0.8, 0.8), Vector3(4, 4, 4), 1, 25, 0.02, 1, true, false)
 shot("effect-screen-shake")
+dofile(here .. "chat_shots.lua")(shot)
 Run.Quit(0)

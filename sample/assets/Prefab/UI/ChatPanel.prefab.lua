@@ -1,6 +1,7 @@
 -- The chat box, low on the left: the newest lines of chat, one row each, which the compiled panel binds as they
--- scroll into view. The hidden text measures the lines before their rows exist.
-local WIDTH, HEIGHT = 360, 150
+-- scroll into view. The hidden text measures the lines before their rows exist. The panel keeps the newest line in
+-- view by the container's top edge plus 52, so the container stands 52 below the bottom of its parent.
+local WIDTH, HEIGHT, ALLOWANCE = 360, 150, 52
 
 return Object {
     RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
@@ -9,11 +10,11 @@ return Object {
         Object "CB" {
             RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
             Object "ChatContent" {
-                RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
+                RectTransform { anchorMin = { 0, 0 }, anchorMax = { 0, 0 }, pivot = { 0, 0 }, anchoredPosition = { 250, 20 + ALLOWANCE }, sizeDelta = { WIDTH, HEIGHT } },
                 Object "ChatContainer" {
                     RectTransform {
                         anchorMin = { 0, 0 }, anchorMax = { 0, 0 }, pivot = { 0, 0 },
-                        anchoredPosition = { 250, 20 }, sizeDelta = { WIDTH, HEIGHT },
+                        anchoredPosition = { 0, -ALLOWANCE }, sizeDelta = { WIDTH, HEIGHT },
                     },
                     Object "ScrollView" {
                         RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
