@@ -1,6 +1,7 @@
 -- Two players chat in the village through the chat box's script. The first writes once the second has said it is
 -- there (a private line); the second must see the world line in its chat box, the nearby line as a bubble over the
--- first's head, the private line in its own channel and in the history on its disk, and follow an item link.
+-- first's head, the private line in its own channel and in the history on its disk, an emoji over the first's head,
+-- and follow an item link.
 -- chat_*.lua give the names and the part.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
@@ -65,6 +66,7 @@ return function(name, other, writes)
         ChatSend(NEARBY, "Over here")
         ChatSend(WORLD, "Look at " .. LINK)
         ChatSend(WHISPER, "psst", other)
+        ChatSendEmoji(NEARBY, "smile")
         Run.WaitUntil(function() return heard(WHISPER, other .. ":done") end, steps.AWHILE, "the other to be done")
         Run.Quit(0)
     end
@@ -73,6 +75,11 @@ return function(name, other, writes)
     Run.WaitUntil(function() return boxShows("Hello village") end, 60, "the world line in the chat box")
     Run.WaitUntil(function() return bubbleOf(other) == "Over here" end, 60, "the bubble over the writer")
     Run.WaitUntil(function() return heard(WHISPER, other .. ":psst") end, 60, "the private line")
+    Run.WaitUntil(function()
+        local unit = unitOf(other)
+        local emoji = unit and unit.HudComponent and unit.HudComponent.Transform:Find("Frame/Emoji")
+        return emoji and emoji.Object.ActiveSelf
+    end, 60, "the emoji over the writer")
     if boxShows("psst") then error("the chat box shows a private line") end
     local history = ChatLocalDataManager.Instance:LoadChatDatabyPlayer(other)
     if not history or #history < 1 or history[#history].content ~= "psst" then
