@@ -186,6 +186,10 @@ bool GameSender::ChooseRole(OptionalText roleName) {
     const std::string name(*roleName);
     if (const auto session = NetManager::Instance()) session->mFirstReady = true;
     GlobalData::RoleName = name;
+    // The private history's folder is the role's: another role must not write into the last one's.
+    if (const Shared<ChatLocalDataManager> history = ChatLocalDataManager::Instance();
+        history->mSaveChatDataPath != history->GetSavePath(name))
+        history->Clear();
     return Send(Id::CLIENT_CHOOSE_ROLE, name);
 }
 
