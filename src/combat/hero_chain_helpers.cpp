@@ -16,13 +16,10 @@ bool InAnimatorState(const Ref<IUnitObject>& caster, std::string_view state) {
     return GetAnimatorStateInfo(caster).IsName(state);
 }
 
-std::string ModelNameOf(const Ref<IUnitObject>& caster) {
-    return caster && caster->ModelObject ? caster->ModelObject->Name() : std::string();
+std::string_view ModelNameOf(const Ref<IUnitObject>& caster) {
+    return caster && caster->ModelObject ? std::string_view(caster->ModelObject->Name()) : std::string_view();
 }
 
-bool ModelNamed(const Ref<IUnitObject>& caster, std::string_view name) {
-    const std::string_view current = caster && caster->ModelObject ? caster->ModelObject->Name() : std::string_view();
-    return current == name;
-}
+bool ModelNamed(const Ref<IUnitObject>& caster, std::string_view name) { return ModelNameOf(caster) == name; }
 
 }  // namespace kage

@@ -81,24 +81,29 @@ void StartHitSchedule(std::string_view hurtParams, List<std::string>& entries, s
 float StepSeconds(float seconds) { return std::isfinite(seconds) ? seconds : 0; }
 
 std::string StepEffectPath(const SkillEffectInfo& row, bool qualityForSkillRowsOnly) {
-    std::string path = ResourcesDefine::GetSkillEffectPath();
+    std::string path;
+    StepEffectPath(path, row, qualityForSkillRowsOnly);
+    return path;
+}
+
+void StepEffectPath(std::string& path, const SkillEffectInfo& row, bool qualityForSkillRowsOnly) {
+    path.assign(ResourcesDefine::mHighRes).append(ResourcesDefine::mSkillEffectPath);
     if (row.mIsSkill || !qualityForSkillRowsOnly) {
         if (const Ref<PlayerPrefsManager> prefs = PlayerPrefsManager::Instance()) path += prefs->EffectQuality();
         path += '/';
     }
     path += row.mSkillEffectPath;
-    return path;
 }
 
-void TakeStepEffect(const std::string& path, const UseRef<ISkillStep>& use, bool fromPool, StepEffectArrival arrive) {
+Ref<SceneObject> TakePooledStepEffect(std::string_view path) {
     const Ref<PoolManager> pool = PoolManager::Instance();
-    if (fromPool && pool && pool->InPool(path)) {
-        const Ref<SceneObject> instance = pool->GetPool(path);
-        if (!instance) return;
-        instance->Transform()->SetParent(nullptr);
-        arrive(instance, true);
-        return;
-    }
+    if (!pool || !pool->InPool(path)) return nullptr;
+    const Ref<SceneObject> instance = pool->GetPool(path);
+    if (instance) instance->Transform()->SetParent(nullptr);
+    return instance;
+}
+
+void LoadStepEffect(std::string path, const UseRef<ISkillStep>& use, StepEffectArrival arrive) {
     const Ref<IResManager> resources = IResManager::Instance();
     if (!resources) return;
     const LoadComplete complete = [use, arrive, path](const Any& asset, const Any&) {
@@ -119,7 +124,10 @@ void TakeOwnStepEffect(ISkillStep& step, bool fromPool, StepEffectArrival arrive
     const Shared<SkillEffectInfo> row = SkillData::GetSkillEffectInfo(step.mStepInfo->mSkillEffect);
     if (!row) return;
     const UseRef<ISkillStep> use = step.Use();
-    TakeStepEffect(StepEffectPath(*row), use, fromPool, [use, arrive](Ref<SceneObject> instance, bool pooled) {
+    // As for a model-point effect, the path is read only before the instance arrives.
+    static std::string path;
+    StepEffectPath(path, *row, false);
+    TakeStepEffect(path, use, fromPool, [use, arrive](Ref<SceneObject> instance, bool pooled) {
         if (use) arrive(instance, pooled);
     });
 }
@@ -160,7 +168,7 @@ void PlayModelPointEffect(const SkillEffectInfo& row, const Ref<IUnitObject>& ca
     if (!point) return;
     const bool bandP = row.mBandPosition;
     const bool bandR = row.mBandRotation;
-    const StepEffectArrival arrive = [point, bandP, bandR, placed, use, rules](Ref<SceneObject> instance, bool pooled) {
+    const auto arrive = [point, bandP, bandR, placed, use, rules](Ref<SceneObject> instance, bool pooled) {
         if (!point) {
             LogManager::LogError("LoadEffectComplete t null");
             if (!pooled) SceneObject::Destroy(instance);
@@ -189,7 +197,10 @@ void PlayModelPointEffect(const SkillEffectInfo& row, const Ref<IUnitObject>& ca
         // A late instance is still placed, and its lifetime returns it; the ended use does not take it.
         if (placed && (!use.Object() || use)) placed(instance);
     };
-    TakeStepEffect(StepEffectPath(row, rules.qualityForSkillRowsOnly), nullptr, true, arrive);
+    // The path is only read before the instance arrives, so a nested play may reuse the memory.
+    static std::string path;
+    StepEffectPath(path, row, rules.qualityForSkillRowsOnly);
+    TakeStepEffect(path, nullptr, true, arrive);
 }
 
 }  // namespace kage

@@ -93,12 +93,25 @@ float StepSeconds(float seconds);
 // as a skill effect when `qualityForSkillRowsOnly`), then the row's path. It is also the key of the instance's pool
 // list.
 std::string StepEffectPath(const SkillEffectInfo& row, bool qualityForSkillRowsOnly = false);
+// The same written into `path`, whose memory is reused.
+void StepEffectPath(std::string& path, const SkillEffectInfo& row, bool qualityForSkillRowsOnly);
 // Receives an instance of a step's own effect, detached from any parent; `pooled` when it came from the pool.
 using StepEffectArrival = Delegate<void(Ref<SceneObject> instance, bool pooled)>;
+// A pooled instance of `path`, detached from any parent; none when the pool holds none.
+Ref<SceneObject> TakePooledStepEffect(std::string_view path);
+// Loads the template at `path` and makes an instance named after it; see TakeStepEffect.
+void LoadStepEffect(std::string path, const UseRef<ISkillStep>& use, StepEffectArrival arrive);
 // An instance of `path` for the use `use`: with `fromPool` a pooled one at once, within this call; otherwise the
 // template is loaded and an instance made, named after the path. A load that completes after the use has ended
-// makes no instance and calls nothing; a null use guards nothing.
-void TakeStepEffect(const std::string& path, const UseRef<ISkillStep>& use, bool fromPool, StepEffectArrival arrive);
+// makes no instance and calls nothing; a null use guards nothing. `arrive` is any callable of the StepEffectArrival
+// form: an instance from the pool reaches it without its being wrapped, so that taking one allocates nothing.
+template <class Arrive>
+void TakeStepEffect(std::string_view path, const UseRef<ISkillStep>& use, bool fromPool, Arrive&& arrive) {
+    if (fromPool) {
+        if (const Ref<SceneObject> instance = TakePooledStepEffect(path)) return arrive(instance, true);
+    }
+    LoadStepEffect(std::string(path), use, StepEffectArrival(std::forward<Arrive>(arrive)));
+}
 // The same for the step row's first effect, arriving only while this use of `step` runs; nothing without the row or
 // its effect row.
 void TakeOwnStepEffect(ISkillStep& step, bool fromPool, StepEffectArrival arrive);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "base/delegate.h"
@@ -157,7 +158,10 @@ private:
     void UpdateEffect();
 
     Shared<ISkillStep> GetSkill(int64_t uuid);
-    int GetCurrentOtherSkillStep();
+    // Whether a cast of another player is dropped while the scene hides hit effects and enough of theirs run.
+    bool OverOtherLimit(const Ref<IUnitObject>& sender);
+    // The running steps of other players' units; the count stops once it reaches `enough`.
+    int GetCurrentOtherSkillStep(int enough = std::numeric_limits<int>::max());
     void UpdateSkill();
     // Ends every running step and empties the free lists of steps and buffs.
     void ClearSkillSteps();

@@ -19,13 +19,6 @@ namespace kage {
 
 namespace {
 
-// Whether a cast of another player is dropped while the scene hides hit effects and enough of theirs run.
-bool OverOtherLimit(const Ref<IUnitObject>& sender, int otherSteps) {
-    const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
-    if (scenes && scenes->ShowBeHurtEffect) return false;
-    return sender && IsOtherPlayerCaster(sender) && otherSteps > GlobalData::OtherMaxSkillStep;
-}
-
 // The first step of the skill row's type, or none. The skill id travels as text; it is written without allocating.
 Shared<ISkillStep> FirstStep(const SkillInfo& si) {
     char digits[24];
@@ -37,7 +30,7 @@ Shared<ISkillStep> FirstStep(const SkillInfo& si) {
 
 void EffectManager::PlaySkill(Ref<IUnitObject> sender, Shared<SkillInfo> si, int64_t uuid, Ref<IUnitObject> enemy,
                               Vector3 pos, int64_t skillIndex) {
-    if (!si || OverOtherLimit(sender, GetCurrentOtherSkillStep())) return;
+    if (!si || OverOtherLimit(sender)) return;
     const Shared<ISkillStep> step = FirstStep(*si);
     if (!step) return;
     if (const Shared<Common_Skill_Remote2> remote = step.As<Common_Skill_Remote2>()) {
@@ -56,7 +49,7 @@ void EffectManager::PlaySkill(Ref<IUnitObject> sender, Shared<SkillInfo> si, int
 // The list forms copy the caller's list into the step's own, which the step empties as it ends.
 void EffectManager::PlaySkill(Ref<IUnitObject> sender, Shared<SkillInfo> si, int64_t uuid, List<ObjID> targets,
                               int64_t skillIndex) {
-    if (!si || OverOtherLimit(sender, GetCurrentOtherSkillStep())) return;
+    if (!si || OverOtherLimit(sender)) return;
     const Shared<ISkillStep> step = FirstStep(*si);
     if (!step) return;
     if (const Shared<Common_Skill_MutiTargetAOE1> listed = step.As<Common_Skill_MutiTargetAOE1>()) {
@@ -71,7 +64,7 @@ void EffectManager::PlaySkill(Ref<IUnitObject> sender, Shared<SkillInfo> si, int
 
 void EffectManager::PlaySkill(Ref<IUnitObject> sender, Shared<SkillInfo> si, int64_t uuid, List<Vector3> positions,
                               int64_t skillIndex) {
-    if (!si || OverOtherLimit(sender, GetCurrentOtherSkillStep())) return;
+    if (!si || OverOtherLimit(sender)) return;
     const Shared<ISkillStep> step = FirstStep(*si);
     if (!step) return;
     List<Vector3>* into = nullptr;
@@ -142,9 +135,21 @@ Shared<ISkillStep> EffectManager::GetRoleCurrentSkill() {
     return nullptr;
 }
 
-int EffectManager::GetCurrentOtherSkillStep() {
+// The running steps are counted only for a cast that the limit can drop, and only as far as the limit, so that a cast
+// costs the same however many steps run.
+bool EffectManager::OverOtherLimit(const Ref<IUnitObject>& sender) {
+    const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
+    if (scenes && scenes->ShowBeHurtEffect) return false;
+    if (!sender || !IsOtherPlayerCaster(sender)) return false;
+    return GetCurrentOtherSkillStep(GlobalData::OtherMaxSkillStep + 1) > GlobalData::OtherMaxSkillStep;
+}
+
+int EffectManager::GetCurrentOtherSkillStep(int enough) {
     int count = 0;
-    for (const Shared<ISkillStep>& step : mSkillSteps) count += IsOtherPlayerCaster(step->Sender) ? 1 : 0;
+    for (const Shared<ISkillStep>& step : mSkillSteps) {
+        if (count >= enough) break;
+        count += IsOtherPlayerCaster(step->Sender) ? 1 : 0;
+    }
     return count;
 }
 

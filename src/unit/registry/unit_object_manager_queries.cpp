@@ -98,6 +98,12 @@ bool IsLockable(const IUnitObject& npc, std::string_view script, bool logsMissin
     return row->CanBeLocked;
 }
 
+// Whether the filters may log for this unit: only a lockable test of an NPC without its row does.
+bool MayLogMissingRow(const IUnitObject& unit) {
+    const std::string& script = unit.ScriptText();
+    return (script == kEventNpc || script == kWorldWarBattleNpc) && dynamic_cast<const NpcObject*>(&unit);
+}
+
 // The filters of an NPC other than the shape and the sides.
 bool AdmitsNpc(const UnitObjectManager::Query& query, const Ref<IUnitObject>& unit) {
     const IUnitObject& npc = *unit;
@@ -170,19 +176,21 @@ std::array<Vector2, 4> RectCorners(Vector3 origin, Vector3 right, Vector3 forwar
 }  // namespace
 
 void UnitObjectManager::Walk(const Query& query, List<Ref<IUnitObject>>& into) {
+    ++mQueriesWalked;
     for (const auto& [id, unit] : UnitObjectDic) {
         IUnitObject* candidate = unit.Get();
-        if (!candidate || !candidate->Transform() || !candidate->DataObject || candidate->IsDead() ||
-            unit == query.unitObj) {
-            continue;
-        }
+        if (!candidate || !candidate->Transform()) continue;
+        // The shape first: it is the cheapest test and neither logs nor changes anything, so that a query costs
+        // little for each unit outside it. A unit outside goes on only where a later test may log.
+        const bool inShape = InShape(query, candidate->Transform()->Position());
+        if (!inShape && !(query.logsMissingRow && MayLogMissingRow(*candidate))) continue;
+        if (!candidate->DataObject || candidate->IsDead() || unit == query.unitObj) continue;
         const bool npc = dynamic_cast<NpcObject*>(candidate) != nullptr;
         if (query.skipsLocal && dynamic_cast<LocalUnitObject*>(candidate)) continue;
         if (query.task && (!npc || candidate->ConfigId() != query.killTarget)) continue;
         if (npc && !query.task && !AdmitsNpc(query, unit)) continue;
         if (npc && query.born && candidate->AnimatorComponent && candidate->AnimatorComponent->isBorn()) continue;
-        // The shape before the sides: it is the cheaper test, and neither logs nor changes anything.
-        if (!InShape(query, candidate->Transform()->Position()) || IsTeam(query.unitObj, unit)) continue;
+        if (!inShape || IsTeam(query.unitObj, unit)) continue;
         into.Add(unit);
     }
 }

@@ -106,6 +106,16 @@ TEST_F(AreaQueryTest, ScriptListsDecideWhichQueryTakesWhichNpc) {
     EXPECT_TRUE(mLog.Contains("NpcItem null:80"));
 }
 
+TEST_F(AreaQueryTest, TheLockableTestTellsOfAMissingRowOutsideTheShapeToo) {
+    Npc(2, {40, 0, 40}, "EventNpc", 61);
+    Npc(3, {-40, 0, 40}, "WorldWarBattleNpc", 81);
+    const Vector3 ahead{0, 0, 1};
+    EXPECT_THAT(mUnits->GetEnemysInSector(mRole, {}, ahead, 3, 90), ElementsAre());
+    EXPECT_TRUE(mLog.Contains("NpcItem null:61"));
+    EXPECT_THAT(mUnits->GetEnemysInRect(mRole, ahead, 3, 3), ElementsAre());
+    EXPECT_TRUE(mLog.Contains("NpcItem null:81"));
+}
+
 TEST_F(AreaQueryTest, TheRegistryListIsSharedWhileTheCallersOwnListIsLeftAlone) {
     const Ref<IUnitObject> near = Npc(2, {1, 0, 0});
     const Ref<IUnitObject> far = Npc(3, {4, 0, 0});
