@@ -1,7 +1,8 @@
 // Any chat message decodes into an item of valid UTF-8 or into nothing, and text that no table template holds never
 // fails the decode. The first byte picks the kind; the rest are values, each a type byte and its bytes.
 // Links: social/chat_decode.cpp social/chat_text.cpp config/core/text_rewriting.cpp
-// ui/widgets/internal/inline_markup.cpp Links: net/transport/var*.cpp net/transport/obj_id.cpp resources/aollector.cpp
+// Links: ui/widgets/internal/inline_markup.cpp resources/aollector.cpp
+// Links: net/transport/var*.cpp net/transport/obj_id.cpp
 #include <array>
 #include <cstring>
 
