@@ -194,9 +194,13 @@ void VoiceManager::OnUploadFileComplete(int code, std::string filePath, std::str
     RaiseSoundEvent(ClientEventDefine::UploadFileComplete, fmt::format("0;{};{}", filePath, fileId));
 }
 
-void VoiceManager::DownloadRecordedFile(std::string fileId, std::string downloadFilePath, int) {
-    if (mInitialised)
-        Error("DownloadRecordedFile", Voice().Download(fileId, MessagePath + Split(downloadFilePath, '/').Last()));
+bool VoiceManager::DownloadRecordedFile(std::string fileId, std::string downloadFilePath, int) {
+    const std::string name = Split(downloadFilePath, '/').Last();
+    // The completion text separates its parts with ";".
+    if (!mInitialised || !IsPlainFileName(name) || Contains(name, ';')) return false;
+    const int ret = Voice().Download(fileId, MessagePath + name);
+    Error("DownloadRecordedFile", ret);
+    return ret == 0;
 }
 
 void VoiceManager::OnDownloadFileComplete(int code, std::string filePath, std::string fileId) {

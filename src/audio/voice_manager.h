@@ -49,7 +49,9 @@ public:
     void StopRecording();
     // Uploads go one at a time, and each waits for the text of the one before.
     void UploadRecordingFile(std::string filePath, int timeOut);
-    void DownloadRecordedFile(std::string fileId, std::string downloadFilePath, int timeOut);
+    // The file is stored under MessagePath by the last "/" piece of the path, which another player chose: false, and
+    // nothing downloaded, unless that piece is a plain file name without ";", or when the service refuses.
+    bool DownloadRecordedFile(std::string fileId, std::string downloadFilePath, int timeOut);
     void PlayRecordedFile(std::string downloadFilePath);
     void StopPlayFile();
     // In milliseconds.

@@ -149,4 +149,9 @@ std::optional<fs::path> JoinInside(const fs::path& root, std::string_view relati
     return root / inside;
 }
 
+bool IsPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == name.npos;
+}
+
 }  // namespace kage

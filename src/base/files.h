@@ -47,4 +47,8 @@ std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder
 // absolute, holds a NUL, or does not end up strictly inside `root`.
 std::optional<std::filesystem::path> JoinInside(const std::filesystem::path& root, std::string_view relative);
 
+// A name that came from outside and may stand as one file or folder name: not empty, not "." or "..", and without a
+// slash, a backslash or NUL.
+bool IsPlainFileName(std::string_view name);
+
 }  // namespace kage

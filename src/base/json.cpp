@@ -127,6 +127,10 @@ std::string Json::Dump(int indent) const {
     return ToDocument(*this).dump(indent, ' ', false, Document::error_handler_t::replace);
 }
 
+std::string Json::DumpAscii() const {
+    return ToDocument(*this).dump(-1, ' ', true, Document::error_handler_t::replace);
+}
+
 std::string Json::AsText() const {
     if (IsText() || !HasValue()) return mText;
     if (IsBool()) return mInteger ? "True" : "False";
@@ -182,6 +186,19 @@ bool Json::Remove(std::string_view name) {
     return std::erase_if(mMembers, [name](const Member& member) { return member.first == name; }) > 0;
 }
 
-bool Json::operator==(const Json& other) const = default;
+// Written out, since clang 16 crashes on the defaulted form over the vectors of this very class.
+bool Json::operator==(const Json& other) const {
+    if (mKind != other.mKind || mInteger != other.mInteger || mReal != other.mReal || mText != other.mText ||
+        mItems.size() != other.mItems.size() || mMembers.size() != other.mMembers.size())
+        return false;
+    for (size_t i = 0; i < mItems.size(); ++i) {
+        if (!(mItems[i] == other.mItems[i])) return false;
+    }
+    for (size_t i = 0; i < mMembers.size(); ++i) {
+        if (mMembers[i].first != other.mMembers[i].first || !(mMembers[i].second == other.mMembers[i].second))
+            return false;
+    }
+    return true;
+}
 
 }  // namespace kage

@@ -40,6 +40,9 @@ public:
     static std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
     // On one line, or indented by `indent` blanks a level. Bytes that are not UTF-8 become U+FFFD.
     std::string Dump(int indent = -1) const;
+    // On one line and in ASCII alone: every other character, 0x7F and the controls included, as a \u escape, with
+    // surrogate pairs above U+FFFF.
+    std::string DumpAscii() const;
 
     Kind GetKind() const { return mKind; }
     bool IsAbsent() const { return mKind == Kind::Absent; }

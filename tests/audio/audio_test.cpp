@@ -296,7 +296,10 @@ TEST_F(AudioTest, AVoiceMessageIsRecordedSentAndHeard) {
     EXPECT_EQ(uploads->Count(), 2);
 
     const std::string theirs = mVoice->MessagePath + "theirs";
-    mVoice->DownloadRecordedFile(id, "../a/theirs", 0);
+    EXPECT_TRUE(mVoice->DownloadRecordedFile(id, "../a/theirs", 0));
+    // The name is another player's: one that would leave the message folder or break the completion is refused.
+    for (const std::string_view bad : {"a/..", "a/.", "a/", "x;y", "a\\b"})
+        EXPECT_FALSE(mVoice->DownloadRecordedFile(id, std::string(bad), 0)) << bad;
     EXPECT_EQ(mVoice->GetVoiceFileDuration(theirs), 500);
     mVoice->PlayRecordedFile(theirs);
     EXPECT_GT(Loudness(), 1000);

@@ -379,6 +379,20 @@ TEST_F(Road, TwoPlayersFormATeamAndSeeEachOthersHp) {
     EXPECT_EQ(Finish(leader, "leader"), 0);
 }
 
+// A world line in the box, a nearby line as a bubble, a private line kept on disk through a restart of both, and an
+// item link that opens the item's view.
+TEST_F(Road, TwoPlayersChatAndKeepTheirPrivateLines) {
+    ASSERT_NE(mWeb, 0);
+    const pid_t writer = Start("chat_first.lua", "first");
+    const pid_t reader = Start("chat_second.lua", "second");
+    EXPECT_EQ(Finish(reader, "second"), 0);
+    EXPECT_EQ(Finish(writer, "first"), 0);
+    const pid_t first = Start("chat_again_first.lua", "first");
+    const pid_t second = Start("chat_again_second.lua", "second");
+    EXPECT_EQ(Finish(first, "first"), 0);
+    EXPECT_EQ(Finish(second, "second"), 0);
+}
+
 TEST_F(Road, AGoToRequestWalksThePlayerAroundAHouse) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("path_walk.lua", "player"), 0);

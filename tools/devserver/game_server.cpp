@@ -491,6 +491,8 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
             positions.Send(*this);
             return;
         }
+        case custom::kChat:
+            return RelayChat(connection, args);
         case custom::kEventNpc:
             return HandleEventNpc(connection, args);
         case custom::kTeam:
@@ -602,6 +604,48 @@ void GameServer::Deliver(const std::vector<Outgoing>& messages) {
             }
         }
         if (target) target->Send(message.message, *this);
+    }
+}
+
+void GameServer::RelayChat(Connection& connection, const std::vector<Arg>& args) {
+    constexpr int kNearby = 2, kWhisper = 3, kTeam = 4, kWorld = 11;
+    if (args.size() < 3 || args[1].code != ArgCode::Int || args[2].code != ArgCode::Text || !connection.inScene) {
+        LogError("a chat message could not be read");
+        return;
+    }
+    const int channel = static_cast<int>(args[1].integer);
+    const std::string recipient = args.size() > 3 && args[3].code == ArgCode::Text ? args[3].text : "";
+    const int64_t seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const Bytes line =
+        Custom({Arg::Int(custom::kChat), Arg::Int(channel), Arg::Text(connection.player.name), Arg::Text(""),
+                Arg::Text(args[2].text), Arg::Int64(seconds), Arg::Text(recipient), Arg::Int(mOptions.sceneId)});
+    Log("chat on channel " + std::to_string(channel) + " from " + connection.player.name);
+    switch (channel) {
+        case kWorld:
+        case kNearby:
+            return Broadcast(line, nullptr);
+        case kWhisper:
+        case kTeam: {
+            std::vector<std::shared_ptr<Connection>> hearers;
+            {
+                const std::scoped_lock lock(mMutex);
+                // A team line goes to the team; out of a team, back to the sender alone.
+                const std::vector<int64_t> team =
+                    channel == kTeam ? mTeams.TeamOf(RGuidOf(connection.player.props)) : std::vector<int64_t>{};
+                for (const auto& other : mConnections) {
+                    const bool hears = channel == kWhisper
+                                           ? other->player.name == recipient
+                                           : std::ranges::find(team, RGuidOf(other->player.props)) != team.end();
+                    if (other->ready && (other.get() == &connection || hears)) hearers.push_back(other);
+                }
+            }
+            for (const auto& hearer : hearers) hearer->Send(line, *this);
+            return;
+        }
+        default:
+            Log("chat on channel " + std::to_string(channel) + " is not relayed");
+            return;
     }
 }
 

@@ -104,6 +104,9 @@ private:
     void Deliver(const std::vector<Outgoing>& messages);
     // The players in the scene, under the lock.
     std::vector<Combatant> Combatants();
+    // Relays a line to its channel's hearers: everyone in the village for the world and nearby channels, the two
+    // players of a private line, and the team's members for a team line (the sender alone out of a team).
+    void RelayChat(Connection& connection, const std::vector<Arg>& args);
     void Enter(Connection& connection);
     void Ready(Connection& connection);
     void Leave(Connection& connection);

@@ -50,6 +50,7 @@ constexpr int kTracert = 26;
 namespace custom {
 constexpr int kHeartBeat = 4;            // client
 constexpr int kHeartBeatAnswer = 11;     // server; as a client message it broadcasts an action
+constexpr int kChat = 150;               // both: a line of chat said, and relayed
 constexpr int kSetDownloadState = 12;    // client
 constexpr int kGuild = 70;               // client
 constexpr int kTeamPropChange = 109;     // server: a teammate's HP, by the kinds below

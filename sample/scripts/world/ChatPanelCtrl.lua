@@ -1,2 +1,86 @@
--- ChatPanel draws only what its template holds for now.
-function start() end
+-- The chat box's script: the compiled panel receives and shows chat; this sends it, and answers the links that a line
+-- carries. A link is another player's text, so it may only open the view of an item, and nothing else.
+local CHAT = CustomHeader.CLIENT_CUSTOMMSG_CHAT
+local CHAT_IN = CallbackDefine.MSG_SERVER_CUSTOMMSG_CHAT
+local EMOJI, EMOJI_ATLAS = "004", 1
+local PLAYER = 2
+local ITEM_LINK = "^PropEquipType%d+$"
+local ITEM_VIEW = "ItemPromptPanel"
+
+-- Sends a line of text; a private line names its recipient. Global, for the chat window and the tests to call.
+_G.ChatSend = function(channel, text, recipient)
+    GameCommand.SendCustom(CHAT, { channel, "001" .. text, recipient or "" })
+end
+
+-- Sends a small emoji, which shows over the sender's head on every client that hears it.
+_G.ChatSendEmoji = function(channel, face)
+    GameCommand.SendCustom(CHAT, { channel, EMOJI .. face, "" })
+end
+
+-- The RGuid of the player of that name in the client's copy of the scene, or nil.
+local function guidOf(name)
+    local client = NetManager.Instance().GameClient
+    local scene = client and client:GetCurrentScene()
+    if not scene then return nil end
+    local list = VarList.GetVarList()
+    scene:GetSceneObjList(list, list)
+    local guid
+    for index = 0, list:GetCount() - 1 do
+        local object = client:GetSceneObj(list:GetObject(index))
+        if object and object:QueryPropInt("Type") == PLAYER and object:QueryPropString("Name") == name then
+            guid = object:QueryPropInt64("RGuid")
+        end
+    end
+    list:Collect()
+    return guid
+end
+
+-- The chat hub stores no emoji line; the plates show it instead. A face that the atlas lacks shows nothing.
+local function onChat(list)
+    local content = list:GetString(5)
+    if list:GetInt(2) == 22 or type(content) ~= "string" or content:sub(1, 3) ~= EMOJI then return end
+    local guid = guidOf(list:GetString(3) or "")
+    if not guid then return end
+    ClientEventManager.Instance():DispatchEvent(ClientEventDefine.SendMiniEmoji,
+        InlineManager.MakeEmojiData(guid, EMOJI_ATLAS, content:sub(4), true))
+end
+
+-- Keeps each private line in the history of its partner, on the device.
+local function keepPrivate(item)
+    if not item then return end
+    local mine = item.name == ChatDataprovider.mRoleName
+    local partner = mine and item.recName or item.name
+    local entry = ChatItemContent()
+    entry.sender, entry.reciver, entry.type = item.name, item.recName, item.type
+    entry.content, entry.time, entry.SceneName = item.text, tostring(item.time), item.SceneName
+    local history = ChatLocalDataManager.Instance
+    history:LoadChatDatabyPlayer(partner)
+    history:AddChatDataByPlayer(partner, entry)
+    history:SaveChatDataByPlayer(partner)
+end
+
+local function onLink(argument)
+    if type(argument) ~= "string" then return end
+    local kind, content, param = argument:match("^([^&]*)&([^&]*)&(.*)$")
+    if not kind or not kind:match(ITEM_LINK) then return end
+    -- The id comes from the message: it is only ever looked up, never run.
+    local id = tonumber(param)
+    if not id then return end
+    IView.SetUIData(ITEM_VIEW, id)
+    GUIManager.Instance():CreateView(ITEM_VIEW)
+    _G.ChatLastItemLink = { kind = kind, name = content, id = id }
+end
+
+function start()
+    local events = ClientEventManager.Instance()
+    events:AddEventListener(ClientEventDefine.MSG_TextHrefClick, onLink)
+    events:AddEventListener(ClientEventDefine.ReadPrivateChatMessage, keepPrivate)
+    CustomSystem.RegistCustomCallback(CHAT_IN, onChat)
+end
+
+function ondestroy()
+    local events = ClientEventManager.Instance()
+    events:RemoveEventListener(ClientEventDefine.MSG_TextHrefClick, onLink)
+    events:RemoveEventListener(ClientEventDefine.ReadPrivateChatMessage, keepPrivate)
+    CustomSystem.UnRegistCustomCallback(CHAT_IN, onChat)
+end

@@ -10,6 +10,8 @@ struct CustomHeader {
     static constexpr int CLIENT_CUSTOMMSG_SET_DOWNLOAD_STATE = 12;
     static constexpr int CLIENT_CUSTOMMSG_GUILD = 70;
     static constexpr int CLIENT_CUSTOMMSG_GM = 100;
+    // A line of chat: the channel, the content and, for a private line, the recipient's name.
+    static constexpr int CLIENT_CUSTOMMSG_CHAT = 150;
     static constexpr int SERVER_CUSTOM_MEMBER_POSITION = 110;
     static constexpr int MSG_SERVER_CUSTOMMSG_TEAM_LOGIC_STATE_CHANGE = 130;
     static constexpr int SERVER_CUSTOMMSG_TEAM_LEADER_LAST_OBJECT_CHANGE = 131;

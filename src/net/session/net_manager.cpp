@@ -28,6 +28,7 @@
 #include "scene/game_scene_manager.h"
 #include "scene/loading_manager.h"
 #include "scene/weather_manager.h"
+#include "social/chat_local_data_manager.h"
 #include "social/data_provider_manager.h"
 #include "social/mutual_system.h"
 #include "unit/player/role_object.h"
@@ -247,6 +248,9 @@ void NetManager::on_error_code(const VarList& args) {
             break;
         case ErrCode::MGS_ERR_LOGON_FAILED:
             Raise(ClientEventDefine::Login_Over_Time);
+            break;
+        case ErrCode::MGS_ERR_DELETE_ROLE_FAILED:
+            ChatLocalDataManager::Instance()->OnDeleteRoleRefused();
             break;
         default:
             break;

@@ -21,6 +21,7 @@
 #include "scene/game_scene_manager.h"
 #include "scene/loading_manager.h"
 #include "scene/login_scene_manager.h"
+#include "social/chat_local_data_manager.h"
 #include "ui/view/gui_manager.h"
 #include "ui/view/view_port_manager.h"
 #include "unit/player/role_object.h"
@@ -59,6 +60,9 @@ void ResetQuestFlow() {
 
 void NetManager::on_login_succeed(const VarList&) {
     mReLogining = false;
+    List<std::string> roles;
+    for (int position = 0; position < GameRecv->GetRoleCount(); ++position) roles.Add(GameRecv->GetRoleName(position));
+    ChatLocalDataManager::Instance()->OnRoleList(roles);
     StopTimer(kLoginAnswerTimer);
     if (std::exchange(mFirstLoginTries, 0) > 0) StopRetrying();
     ViewPortManager::Instance()->ClearData();

@@ -186,6 +186,10 @@ bool GameSender::ChooseRole(OptionalText roleName) {
     const std::string name(*roleName);
     if (const auto session = NetManager::Instance()) session->mFirstReady = true;
     GlobalData::RoleName = name;
+    // The private history's folder is the role's: another role must not write into the last one's.
+    if (const Shared<ChatLocalDataManager> history = ChatLocalDataManager::Instance();
+        history->mSaveChatDataPath != history->GetSavePath(name))
+        history->Clear();
     return Send(Id::CLIENT_CHOOSE_ROLE, name);
 }
 
@@ -197,7 +201,8 @@ bool GameSender::DeleteRole(OptionalText roleName) {
     if (!IsRoleName(roleName, "DeleteRole  role name is empty!") || !Send(Id::CLIENT_DELETE_ROLE, *roleName)) {
         return false;
     }
-    ChatLocalDataManager::Instance()->DeleteAllChatMessage(*roleName);
+    // The history goes once the server agrees, so that a refused deletion keeps it.
+    ChatLocalDataManager::Instance()->OnDeleteRoleSent(*roleName);
     return true;
 }
 

@@ -268,7 +268,15 @@ public:
     // A positive `duringtime` closes a shown bubble after that many seconds.
     void ShowSpeakUI(bool show, std::string content, float duringtime);
     void ShowEmoji(bool show, std::string content);
+    // Counts a timed bubble down by the frame's time; called by the unit's tick.
     void OnShowSpeakUITimer();
+    // A random line of the talk row, for the row's time; nothing without the row.
+    void SetSpeak(int id);
+    // Hands a chat line to the plate's current bubble.
+    void CurrentSpeakUI(std::string tx);
+    // Another player's adversary mark, shown when its name is an adversary's.
+    void ChangeAdversaryIma();
+    void RemoveAdversatyIma();
     void WillAdd();
     void OnNpcWillChange(Shared<GameSceneObj> sceneObj);
 

@@ -38,9 +38,6 @@ namespace kage {
 
 // ---- Handlers and steps of other topics
 
-void IUnitObject::ShowSpeakUI(bool, std::string, float) { NOT_BUILT(); }
-void IUnitObject::ShowEmoji(bool, std::string) { NOT_BUILT(); }
-void IUnitObject::OnShowSpeakUITimer() { NOT_BUILT(); }
 void IUnitObject::OnPlayerHpRatioChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::OnPlayerMpRatioChanged(Shared<GameSceneObj>) { NOT_BUILT(); }
 void IUnitObject::OnPlayerHPChanged(Shared<GameSceneObj>) { NOT_BUILT(); }

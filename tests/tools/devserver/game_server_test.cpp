@@ -2,6 +2,7 @@
 #include "devserver/game_server.h"
 
 #include <fstream>
+#include <memory>
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
@@ -195,6 +196,40 @@ TEST_F(DevserverGame, DuskIsToldToThePlayersAndANightIsAnsweredAtOnce) {
     EXPECT_THAT(mServer.Describe(), testing::HasSubstr(R"("time":"night")"));
     ann.Send(Custom({Arg::Int(custom::kGameTimeAsk), Arg::Int(0)}));
     EXPECT_THAT(GameTimes(ann, 0.5), ElementsAre(ElementsAre(2, 2, 0)));
+}
+
+// A player in the village under that account and name, with what it was sent on the way in taken.
+std::unique_ptr<Client> InTheVillage(GameServer& server, const std::string& name) {
+    auto player = std::make_unique<Client>(server.GamePort());
+    player->Send(Login(name));
+    player->Receive(2);
+    player->Send(Writer(client::kChooseRole).Text(name));
+    player->Receive(4);
+    player->Send(Writer(client::kReady));
+    player->Receive(10, 0.5);
+    return player;
+}
+
+// The chat lines among what `player` has been sent, each as "channel sender content recipient".
+std::vector<std::string> ChatLines(Client& player, double seconds) {
+    std::vector<std::string> lines;
+    for (const Bytes& message : player.Receive(30, seconds)) {
+        const auto args = message[0] == server::kCustom ? ReadCustom(message) : std::nullopt;
+        if (!args || args->size() < 8 || (*args)[0].integer != custom::kChat) continue;
+        lines.push_back(std::to_string((*args)[1].integer) + " " + (*args)[2].text + " " + (*args)[4].text + " " +
+                        (*args)[6].text);
+    }
+    return lines;
+}
+
+TEST_F(DevserverGame, ChatGoesToItsChannelsHearers) {
+    const auto ann = InTheVillage(mServer, "ann"), bo = InTheVillage(mServer, "bo"), cy = InTheVillage(mServer, "cy");
+    ann->Send(Custom({Arg::Int(custom::kChat), Arg::Int(11), Arg::Text("001hello"), Arg::Text("")}));
+    ann->Send(Custom({Arg::Int(custom::kChat), Arg::Int(3), Arg::Text("001psst"), Arg::Text("bo")}));
+    ann->Send(Custom({Arg::Int(custom::kChat), Arg::Int(4), Arg::Text("001team"), Arg::Text("")}));
+    EXPECT_THAT(ChatLines(*ann, 1), ElementsAre("11 ann 001hello ", "3 ann 001psst bo", "4 ann 001team "));
+    EXPECT_THAT(ChatLines(*bo, 0.5), ElementsAre("11 ann 001hello ", "3 ann 001psst bo"));
+    EXPECT_THAT(ChatLines(*cy, 0.5), ElementsAre("11 ann 001hello "));
 }
 
 }  // namespace

@@ -1,12 +1,45 @@
--- The last line of chat, low in the middle.
+-- The chat box, low on the left: the newest lines of chat, one row each, which the compiled panel binds as they
+-- scroll into view. The hidden text measures the lines before their rows exist. The panel keeps the newest line in
+-- view by the container's top edge plus 52, so the container stands 52 below the bottom of its parent.
+local WIDTH, HEIGHT, ALLOWANCE = 360, 150, 52
+
 return Object {
     RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
-    Object "Line" {
-        RectTransform { anchorMin = { 0.5, 0 }, anchorMax = { 0.5, 0 }, anchoredPosition = { 0, 30 }, sizeDelta = { 420, 36 } },
-        Image { color = "#1f332980" },
-        Object "Text" {
-            RectTransform { sizeDelta = { 400, 30 } },
-            TextLabel { text = "Welcome to the village.", fontSize = 18, color = "#f4ead5", alignment = "Center" },
+    Object "content" {
+        RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
+        Object "CB" {
+            RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
+            Object "ChatContent" {
+                RectTransform { anchorMin = { 0, 0 }, anchorMax = { 0, 0 }, pivot = { 0, 0 }, anchoredPosition = { 250, 20 + ALLOWANCE }, sizeDelta = { WIDTH, HEIGHT } },
+                Object "ChatContainer" {
+                    RectTransform {
+                        anchorMin = { 0, 0 }, anchorMax = { 0, 0 }, pivot = { 0, 0 },
+                        anchoredPosition = { 0, -ALLOWANCE }, sizeDelta = { WIDTH, HEIGHT },
+                    },
+                    Object "ScrollView" {
+                        RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
+                        Image { color = "#1f3329a0" },
+                        ScrollView { content = "Viewport/Content", viewport = "Viewport", horizontal = false, inertia = false },
+                        Object "Viewport" {
+                            RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 }, pivot = { 0, 1 } },
+                            Mask {},
+                            Object "Content" {
+                                RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, pivot = { 0, 1 }, sizeDelta = { WIDTH, HEIGHT } },
+                                Object "ChatContent" {
+                                    RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, pivot = { 0, 1 }, anchoredPosition = { 6, -4 }, sizeDelta = { WIDTH - 12, HEIGHT } },
+                                    CustomGrid { cellTemplate = "Prefab/UI/ChatMainItem.prefab" },
+                                    SmartCustomGrid { arrangeType = "Vertical", delat_x = 0, delat_y = 2 },
+                                },
+                            },
+                            Object "SimpleText" {
+                                active = false,
+                                RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, pivot = { 0, 1 }, sizeDelta = { 327, 300 } },
+                                InlineText { text = "", fontSize = 16 },
+                            },
+                        },
+                    },
+                },
+            },
         },
     },
 }

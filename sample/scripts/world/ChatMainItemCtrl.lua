@@ -1,0 +1,35 @@
+-- A line of the chat box: writes the line that its chat cell composed, sized to the cell's measure, with the channel
+-- badge as a word, and hands the cell the clicks on its links.
+local BADGES = { [2] = "Nearby", [3] = "Private", [4] = "Team", [11] = "World", [22] = "System", [26] = "Partner" }
+
+local bound
+
+local function withBadge(line)
+    return (line:gsub("%[2#channel(%d+)%]", function(channel)
+        return "[" .. (BADGES[tonumber(channel)] or channel) .. "] "
+    end))
+end
+
+function onsetdata(row)
+    local text = self:GetChild("Text", "InlineText")
+    local cell = row and row.AppendData
+    bound = type(cell) == "userdata" and cell or nil
+    if not text then return end
+    text.Text = bound and withBadge(bound:GetTextContentValue()) or ""
+    if bound then
+        local height = bound:GetItemRealHight()
+        self.Rect.SizeDelta = Vector2(self.Rect.SizeDelta.x, height)
+        text.Rectangle.SizeDelta = Vector2(text.Rectangle.SizeDelta.x, height)
+    end
+end
+
+function start()
+    local text = self:GetChild("Text", "InlineText")
+    if not text then return end
+    text:AddHrefClickEvent(function(kind, content, param)
+        if bound then bound:onClickLink(kind, content, param) end
+    end)
+    text:AddBlankClickEvent(function(at)
+        if bound then bound:onClickBlankText(at.x, at.y, at.z) end
+    end)
+end

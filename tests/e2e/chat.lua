@@ -1,0 +1,100 @@
+-- Two players chat in the village through the chat box's script. The first writes once the second has said it is
+-- there (a private line); the second must see the world line in its chat box, the nearby line as a bubble over the
+-- first's head, the private line in its own channel and in the history on its disk, an emoji over the first's head,
+-- and follow an item link.
+-- chat_*.lua give the names and the part.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+
+local WORLD, NEARBY, WHISPER = 11, 2, 3
+local LINK = "[-1#Sword_PropEquipType1_1001]"
+
+local function linesOf(channel)
+    local list = ChatDataprovider.ChannelList(channel)
+    local found = {}
+    for _, item in pairs(list) do found[#found + 1] = item.name .. ":" .. item.text end
+    return table.concat(found, "|")
+end
+
+local function heard(channel, line)
+    return linesOf(channel):find(line, 1, true) ~= nil
+end
+
+local function boxShows(line)
+    local view = GUIManager.Instance():GetView("ChatPanel")
+    local box = view and view.Object:GetComponent("ChatPanel")
+    if not box then return false end
+    for _, cell in pairs(box.ChatItems) do
+        if cell:GetTextContentValue():find(line, 1, true) then return true end
+    end
+    return false
+end
+
+local PLAYER = 2
+
+-- The unit of the player of that name in the client's copy of the scene.
+local function unitOf(name)
+    local client = NetManager.Instance().GameClient
+    local list = VarList.GetVarList()
+    client:GetCurrentScene():GetSceneObjList(list, list)
+    local unit
+    for index = 0, list:GetCount() - 1 do
+        local object = client:GetSceneObj(list:GetObject(index))
+        if object and object:QueryPropInt("Type") == PLAYER and object:QueryPropString("Name") == name then
+            unit = UnitObjectManager.Instance():FindUnitObject(list:GetObject(index))
+        end
+    end
+    list:Collect()
+    return unit
+end
+
+local function bubbleOf(name)
+    local unit = unitOf(name)
+    local plate = unit and unit.HudComponent
+    local speak = plate and plate.Transform:Find("Frame/speak")
+    local words = speak and speak:Find("speakContent")
+    if not speak or not speak.Object.ActiveSelf or not words then return nil end
+    return words.Object:GetComponent("InlineText").Text
+end
+
+return function(name, other, writes)
+    steps.IntoTheVillage(name)
+    Run.WaitUntil(function() return unitOf(other) end, steps.AWHILE, "the other player's unit")
+    if writes then
+        Run.WaitUntil(function() return heard(WHISPER, other .. ":ready") end, steps.AWHILE, "the other to be ready")
+        ChatSend(WORLD, "Hello village")
+        ChatSend(NEARBY, "Over here")
+        ChatSend(WORLD, "Look at " .. LINK)
+        ChatSend(WHISPER, "psst", other)
+        ChatSendEmoji(NEARBY, "smile")
+        Run.WaitUntil(function() return heard(WHISPER, other .. ":done") end, steps.AWHILE, "the other to be done")
+        Run.Quit(0)
+    end
+
+    ChatSend(WHISPER, "ready", other)
+    Run.WaitUntil(function() return boxShows("Hello village") end, 60, "the world line in the chat box")
+    Run.WaitUntil(function() return bubbleOf(other) == "Over here" end, 60, "the bubble over the writer")
+    Run.WaitUntil(function() return heard(WHISPER, other .. ":psst") end, 60, "the private line")
+    Run.WaitUntil(function()
+        local unit = unitOf(other)
+        local emoji = unit and unit.HudComponent and unit.HudComponent.Transform:Find("Frame/Emoji")
+        return emoji and emoji.Object.ActiveSelf
+    end, 60, "the emoji over the writer")
+    if boxShows("psst") then error("the chat box shows a private line") end
+    local history = ChatLocalDataManager.Instance:LoadChatDatabyPlayer(other)
+    if not history or #history < 1 or history[#history].content ~= "psst" then
+        error("the private line is not in the history")
+    end
+    Run.Screenshot("chat-box")
+
+    -- The link of the third line opens the item's view, and runs nothing.
+    Run.WaitUntil(function() return boxShows("Sword") end, 60, "the line with the link")
+    ClientEventManager.Instance():DispatchEvent(ClientEventDefine.MSG_TextHrefClick, "PropEquipType1&Sword&1001")
+    Run.WaitUntil(function() return ChatLastItemLink and ChatLastItemLink.id == 1001 end, 10, "the item link")
+    ClientEventManager.Instance():DispatchEvent(ClientEventDefine.MSG_TextHrefClick, "Lua&os.exit()&1")
+    if ChatLastItemLink.kind ~= "PropEquipType1" then error("a link of another kind was followed") end
+
+    ChatSend(WHISPER, "done", other)
+    Run.WaitFrames(10)
+    Run.Quit(0)
+end

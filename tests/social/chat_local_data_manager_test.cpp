@@ -1,0 +1,166 @@
+#include "social/chat_local_data_manager.h"
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/files.h"
+#include "engine/core/folders.h"
+#include "social/chat_fixture.h"
+
+namespace kage {
+namespace {
+
+class ChatHistoryTest : public ChatTest {
+protected:
+    ChatHistoryTest() { mStore.Clear(); }
+
+    static ChatItemContent Entry(std::string content) {
+        ChatItemContent entry;
+        entry.sender = std::string(kMe);
+        entry.reciver = "Aiko";
+        entry.type = "001";
+        entry.content = std::move(content);
+        entry.length = 3;
+        return entry;
+    }
+
+    std::string FileOf(std::string_view partner) const {
+        return Folders::Data() + "/" + std::string(kMe) + "/" + std::string(partner) + ".txt";
+    }
+
+    ChatLocalDataManager& mStore = *ChatLocalDataManager::Instance();
+};
+
+TEST_F(ChatHistoryTest, AHistoryKeepsFiftyAndTheNewestAndItsFileHoldsThemAll) {
+    for (int i = 0; i < 52; ++i) mStore.AddChatDataByPlayer("Aiko", Entry(std::to_string(i)));
+    const Shared<ChatHistory> list = mStore.playerChatData.Get("Aiko");
+    ASSERT_EQ(list->Count(), 51);
+    EXPECT_EQ(*(*list)[0]->content, "1");
+    mStore.SaveChatDataByPlayer("Aiko");
+    const Shared<ChatHistory> read = ChatLocalDataManager::JsonToObject(ReadTextFile(FileOf("Aiko")).value());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Count(), 51);
+}
+
+TEST_F(ChatHistoryTest, TheFileIsAsciiWithNullsForUnsetTextsAndComesBackUnchanged) {
+    ChatItemContent entry = Entry("caf\xc3\xa9 \xf0\x9f\x98\x80 \"q\"\n\x7f");
+    entry.SceneName = std::nullopt;
+    const std::string text = ChatLocalDataManager::ObjectToJson({MakeShared<ChatItemContent>(entry)});
+    EXPECT_EQ(text,
+              R"([{"sender":"Kenji","reciver":"Aiko","type":"001","content":"caf\u00e9 \ud83d\ude00 \"q\"\n\u007f",)"
+              R"("time":null,"sex":null,"job":null,"fileId":null,"autoPlay":null,"length":3,"result":null,)"
+              R"("filePath":null,"SceneName":null}])");
+    const Shared<ChatHistory> back = ChatLocalDataManager::JsonToObject(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*(*back)[0]->content, *entry.content);
+    EXPECT_FALSE((*back)[0]->time);
+    EXPECT_EQ((*back)[0]->length, 3);
+    for (const std::string_view bad : {"", "{}", "[1]", "[{\"sender\":", "not json"})
+        EXPECT_FALSE(ChatLocalDataManager::JsonToObject(bad)) << bad;
+}
+
+TEST_F(ChatHistoryTest, TheFileIsReadOnceAndReplacesWhatWasAdded) {
+    mStore.AddChatDataByPlayer("Aiko", Entry("saved"));
+    mStore.SaveChatDataByPlayer("Aiko");
+    mStore.Clear();
+    EXPECT_FALSE(mStore.LoadedByPlayer("Aiko"));
+    mStore.AddChatDataByPlayer("Aiko", Entry("unsaved"));
+    Shared<ChatHistory> list = mStore.LoadChatDatabyPlayer("Aiko");
+    ASSERT_EQ(list->Count(), 1);
+    EXPECT_EQ(*(*list)[0]->content, "saved");
+    EXPECT_TRUE(mStore.LoadedByPlayer("Aiko"));
+    WriteTextFile(FileOf("Aiko"), "[]");
+    EXPECT_EQ(mStore.LoadChatDatabyPlayer("Aiko")->Count(), 1);
+    // No file yet: what is in memory, and the next call looks again.
+    EXPECT_FALSE(mStore.LoadChatDatabyPlayer("Bo"));
+    EXPECT_FALSE(mStore.LoadedByPlayer("Bo"));
+}
+
+TEST_F(ChatHistoryTest, ADamagedFileKeepsTheHistoryInMemory) {
+    WriteTextFile(FileOf("Aiko"), "[{\"sender\":\"x\"");
+    mStore.AddChatDataByPlayer("Aiko", Entry("kept"));
+    const Shared<ChatHistory> list = mStore.LoadChatDatabyPlayer("Aiko");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(*(*list)[0]->content, "kept");
+}
+
+TEST_F(ChatHistoryTest, NamesThatAreNoPlainFileNamesStayInMemory) {
+    for (const std::string& partner : List<std::string>{"../evil", "a/b", "a\\b", ".", "..", std::string("a\0b", 3)}) {
+        mStore.AddChatDataByPlayer(partner, Entry("x"));
+        mStore.SaveChatDataByPlayer(partner);
+        EXPECT_EQ(mStore.LoadChatDatabyPlayer(partner)->Count(), 1);
+    }
+    EXPECT_EQ(ListFiles(Folders::Data(), FolderDepth::All).size(), 0u);
+    EXPECT_EQ(mStore.GetSavePath(".."), "");
+    EXPECT_EQ(mStore.GetSavePath("a/b"), "");
+}
+
+TEST_F(ChatHistoryTest, DeletingForgetsOnlyPartnersInMemory) {
+    mStore.AddChatDataByPlayer("Aiko", Entry("a"));
+    mStore.SaveChatDataByPlayer("Aiko");
+    mStore.Clear();
+    // Never added or loaded in this run: its file stays.
+    mStore.DeleteChatMessage("Aiko");
+    EXPECT_TRUE(FileExists(FileOf("Aiko")));
+    mStore.LoadChatDatabyPlayer("Aiko");
+    mStore.DeleteChatMessage("Aiko");
+    EXPECT_FALSE(FileExists(FileOf("Aiko")));
+    EXPECT_FALSE(mStore.LoadedByPlayer("Aiko"));
+}
+
+TEST_F(ChatHistoryTest, ARoleDeletionWipesItsHistoryOnlyOnceTheServerAgrees) {
+    mStore.AddChatDataByPlayer("Aiko", Entry("a"));
+    mStore.SaveChatDataByPlayer("Aiko");
+    mStore.OnDeleteRoleSent(kMe);
+    mStore.OnDeleteRoleRefused();
+    mStore.OnRoleList({});
+    EXPECT_TRUE(FileExists(FileOf("Aiko")));
+    // The role is still listed: the deletion did not happen.
+    mStore.OnDeleteRoleSent(kMe);
+    mStore.OnRoleList({std::string(kMe)});
+    EXPECT_TRUE(FileExists(FileOf("Aiko")));
+    mStore.OnDeleteRoleSent(kMe);
+    mStore.OnRoleList({"Other"});
+    EXPECT_FALSE(FileExists(FileOf("Aiko")));
+    EXPECT_TRUE(mStore.playerChatData.IsEmpty());
+}
+
+// A writer saves one of two histories over and over and is killed at random moments: the file always holds one of
+// them whole.
+TEST_F(ChatHistoryTest, AWriterKilledAtAnyMomentLeavesAWholeHistory) {
+    std::string contents[2];
+    for (int version = 0; version < 2; ++version) {
+        mStore.ClearChatDataByPlayer("Aiko");
+        for (int i = 0; i < 51; ++i)
+            mStore.AddChatDataByPlayer("Aiko", Entry(std::string(2000, static_cast<char>('a' + version))));
+        mStore.SaveChatDataByPlayer("Aiko");
+        contents[version] = ReadTextFile(FileOf("Aiko")).value();
+    }
+    std::mt19937 random(29);
+    for (int kill = 0; kill < 20; ++kill) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            for (int version = 0;; version ^= 1) WriteTextFile(FileOf("Aiko"), contents[version]);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(100, 5000)(random)));
+        ::kill(writer, SIGKILL);
+        int status = 0;
+        waitpid(writer, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        mStore.Clear();
+        const Shared<ChatHistory> read = mStore.LoadChatDatabyPlayer("Aiko");
+        ASSERT_TRUE(read) << kill;
+        EXPECT_EQ(read->Count(), 51);
+        const std::string text = ReadTextFile(FileOf("Aiko")).value();
+        EXPECT_TRUE(text == contents[0] || text == contents[1]) << kill;
+    }
+}
+
+}  // namespace
+}  // namespace kage

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "app/core/client_event_define.h"
+#include "base/text.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/core/time.h"
+#include "net/model/custom_system.h"
+#include "social/chat_fixture.h"
+#include "social/chat_main_in_item.h"
+#include "social/chat_main_panel.h"
+#include "social/chat_panel.h"
+#include "ui/widgets/custom_grid.h"
+#include "ui/widgets/inline_text.h"
+#include "ui/widgets/smart_custom_grid.h"
+
+namespace kage {
+namespace {
+
+// The panels without their templates: the lists, the queue and the counts work all the same.
+class ChatPanelsTest : public ChatTest {
+protected:
+    ChatPanelsTest() {
+        mBox = SceneObject::Create("ChatPanel")->AddComponent<ChatPanel>();
+        mBox->OnPreView();
+        mBox->OnStart({});
+        mBox->OnShow();
+    }
+
+    void Frame() {
+        Step();
+        mBox->OnUpdate();
+    }
+
+    static void Send(int channel, const std::string& name, const std::string& content) {
+        CustomSystem::on_custom(Message(channel, name, "", content, int64_t{0}, "", 0));
+    }
+
+    List<std::string> BoxLines() const {
+        List<std::string> lines;
+        for (const Shared<ChatMainInItem>& cell : mBox->ChatItems) lines.Add(cell->textitem->text);
+        return lines;
+    }
+
+    Ref<ChatPanel> mBox;
+};
+
+TEST_F(ChatPanelsTest, ABurstShowsOneLineEveryFifthFrameAndPrivateChatAtOnce) {
+    const auto read = RecordEvents(ClientEventDefine::ReadPrivateChatMessage);
+    for (int i = 0; i < 10; ++i) Send(11, "Aiko", "001w" + std::to_string(i));
+    Send(3, "Aiko", "001secret");
+    ASSERT_EQ(read->Count(), 1);
+    EXPECT_EQ(ChatDataprovider::ChannelList(3)->Count(), 1);
+    EXPECT_TRUE(mBox->ChatItems.IsEmpty());
+    int frames = 0;
+    while (mBox->ChatItems.Count() < 10 && frames < 100) {
+        const int before = mBox->ChatItems.Count();
+        Frame();
+        ++frames;
+        EXPECT_LE(mBox->ChatItems.Count() - before, 1);
+        if (mBox->ChatItems.Count() > before) {
+            EXPECT_EQ(Time::FrameCount() % ChatPanel::kStoreFrames, 0);
+        }
+    }
+    EXPECT_LE(frames, 50);
+    EXPECT_EQ(BoxLines()[0], "w0");
+    EXPECT_EQ(BoxLines()[9], "w9");
+    // The box never shows private chat.
+    for (const std::string& line : BoxLines()) EXPECT_NE(line, "secret");
+}
+
+TEST_F(ChatPanelsTest, AThousandMessagesInOneFrameAreStoredWithinABoundedTime) {
+    for (int i = 0; i < 1000; ++i) Send(11, "Aiko", "001n" + std::to_string(i));
+    int frames = 0;
+    while (!mBox->mCashChatMsg.IsEmpty() && frames < 1000) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_TRUE(mBox->mCashChatMsg.IsEmpty());
+    EXPECT_LE(frames, (ChatPanel::kQueueKeep + 1) * ChatPanel::kStoreFrames);
+    EXPECT_EQ(mBox->ChatItems.Count(), 81);
+    EXPECT_EQ(BoxLines().Last(), "n999");
+    EXPECT_EQ(ChatDataprovider::ChannelList(11)->Count(), 81);
+}
+
+TEST_F(ChatPanelsTest, AnItemThatFailsToStoreLeavesTheQueueMoving) {
+    TextData::mTextDic.Set("guild_bad", "{0} {1} {2}");
+    Send(6, "Aiko", "005guild_bad");  // Fills three places from one info: it cannot store.
+    Send(11, "Aiko", "001after");
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_TRUE(mBox->mCashChatMsg.IsEmpty());
+    EXPECT_EQ(BoxLines(), (List<std::string>{"after"}));
+}
+
+TEST_F(ChatPanelsTest, TheWindowBuildsTheChannelItShowsAndCountsLinesWhileLocked) {
+    const Ref<ChatMainPanel> window = SceneObject::Create("ChatMainPanel")->AddComponent<ChatMainPanel>();
+    window->OnPreView();
+    window->OnStart({});
+    window->OnShow();
+    // Without its template the window has no grids: events for its channels are ignored.
+    ChatDataprovider::currentChannel = 22;
+    mEvents->DispatchEvent(ClientEventDefine::ChatMainPanelChannelCha, Any(int64_t{22}));
+    EXPECT_FALSE(window->chatContains.Contains(22));
+    EXPECT_EQ(ChatMainPanel::CurrentChannelType(), 2);
+    ChatDataprovider::currentChannel = 6;
+    EXPECT_EQ(ChatMainPanel::CurrentChannelType(), 3);
+    ChatDataprovider::currentChannel = 23;
+    EXPECT_EQ(ChatMainPanel::CurrentChannelType(), 1);
+    window->onClickLockChat();
+    EXPECT_TRUE(window->isLockScreen);
+}
+
+// Each step of the path made, anchored at the top left.
+Ref<RectTransform> PathOf(Ref<SceneObject> root, std::string_view path) {
+    Ref<SceneTransform> at = root->Transform();
+    for (const std::string& name : Split(path, '/')) {
+        Ref<SceneTransform> next = at->Find(name);
+        if (!next) {
+            next = SceneObject::Create(name, at)->Transform();
+            const Ref<RectTransform> rectangle = next->Object()->AddComponent<RectTransform>();
+            rectangle->SetAnchors({0, 1}, {0, 1});
+            rectangle->SetPivot({0, 1});
+        }
+        at = next;
+    }
+    return RectTransform::Of(at);
+}
+
+TEST_F(ChatPanelsTest, AnOpenWindowKeepsEightyOneLinesOfItsChannel) {
+    constexpr std::string_view kViewport = "content/LC/ChatMainLeftPanel/ChatMainContainer/ChatMainViewport";
+    SceneObject::Create("Canvas")->AddComponent<Canvas>();
+    const Ref<SceneObject> root = SceneObject::Create("ChatMainPanel");
+    const Ref<RectTransform> container = PathOf(root, "content/LC/ChatMainLeftPanel/ChatMainContainer");
+    container->SetSizeDelta({600, 640});
+    container->SetPivot({0.5f, 0.5f});
+    const auto view = container->Object()->AddComponent<ScrollView>();
+    view->content = PathOf(root, std::string(kViewport) + "/ChatMainContent");
+    PathOf(root, std::string(kViewport) + "/ChatSimpleText")->Object()->AddComponent<InlineText>();
+    const Ref<RectTransform> world = PathOf(root, std::string(kViewport) + "/ChatMainContent/WorldContent");
+    const Ref<SceneObject> row = SceneObject::CreateDormant("Row");
+    row->AddComponent<RectTransform>();
+    row->AddComponent<CustomGridItem>()->mUseLua = false;
+    world->Object()->AddComponent<CustomGrid>()->cellTemplate = row;
+    world->Object()->AddComponent<SmartCustomGrid>()->arrangeType = ArrangeType::Vertical;
+    const Ref<ChatMainPanel> window = root->AddComponent<ChatMainPanel>();
+    window->ViewObject = root;
+    window->ViewTransform = root->Transform();
+    window->OnPreView();
+    window->OnStart({});
+    window->OnShow();
+    for (int i = 0; i < 5; ++i) Say(11, "Aiko", "001old" + std::to_string(i));
+    ChatDataprovider::currentChannel = 11;
+    ChatDataprovider::mScrollHight = 640;
+    mEvents->DispatchEvent(ClientEventDefine::ChatMainPanelChannelCha, Any(int64_t{11}));
+    ASSERT_TRUE(window->chatContains.Contains(11));
+    EXPECT_EQ(window->chatContains.Get(11)->Count(), 5);
+    Step(2);
+    // Lines on another channel, or on this one while the view is locked, add to it; the window never outgrows the hub.
+    window->onClickLockChat();
+    for (int i = 0; i < 100; ++i) Say(11, "Aiko", "001new" + std::to_string(i));
+    Say(4, "Aiko", "001team");
+    EXPECT_EQ(window->chatContains.Get(11)->Count(), 81);
+    EXPECT_GT(window->unReadTextNum, 0);
+    // The rows that the list builds are its own fifteen, however many lines it shows.
+    EXPECT_EQ(world->Transform()->ChildCount(), 15);
+}
+
+}  // namespace
+}  // namespace kage
