@@ -5,7 +5,120 @@
 
 namespace kage {
 
+void JoyStickPanel::OnPressAttack() { NOT_BUILT(); }
+void JoyStickPanel::OnSkill5() { NOT_BUILT(); }
+void JoyStickPanel::OnSkill6() { NOT_BUILT(); }
+void JoyStickPanel::OnSkill11() { NOT_BUILT(); }
+void JoyStickPanel::OnSkill12() { NOT_BUILT(); }
+void JoyStickPanel::OnJump(Ref<SceneObject>, bool) { NOT_BUILT(); }
+void JoyStickPanel::OnEnter() { NOT_BUILT(); }
+void JoyStickPanel::OnUpEventAttack() { NOT_BUILT(); }
+void JoyStickPanel::OnUpEventThrowBtn() { NOT_BUILT(); }
+void JoyStickPanel::OnDownAttack(PointerEvent&) { NOT_BUILT(); }
+void JoyStickPanel::OnDownThrowBtn(PointerEvent&) { NOT_BUILT(); }
+void JoyStickPanel::OnDragStickRange(PointerEvent&) { NOT_BUILT(); }
+void JoyStickPanel::OnUpEventSkill1() { NOT_BUILT(); }
+void JoyStickPanel::OnUpEventSkill2() { NOT_BUILT(); }
+void JoyStickPanel::OnUpEventSkill3() { NOT_BUILT(); }
+void JoyStickPanel::OnUpEventSkill4() { NOT_BUILT(); }
+void JoyStickPanel::OnUpEventSkill7() { NOT_BUILT(); }
+void JoyStickPanel::OnUpEventSkill8() { NOT_BUILT(); }
+void JoyStickPanel::OnUpEventSkill13() { NOT_BUILT(); }
+void JoyStickPanel::OnUpEventSkill14() { NOT_BUILT(); }
+void JoyStickPanel::OnDownSkill1(PointerEvent&) { NOT_BUILT(); }
+void JoyStickPanel::OnDownSkill2(PointerEvent&) { NOT_BUILT(); }
+void JoyStickPanel::OnDownSkill3(PointerEvent&) { NOT_BUILT(); }
+void JoyStickPanel::OnDownSkill4(PointerEvent&) { NOT_BUILT(); }
+void JoyStickPanel::OnDownSkill7(PointerEvent&) { NOT_BUILT(); }
+void JoyStickPanel::OnDownSkill8(PointerEvent&) { NOT_BUILT(); }
+void JoyStickPanel::OnDownSkill13(PointerEvent&) { NOT_BUILT(); }
+void JoyStickPanel::OnDownSkill14(PointerEvent&) { NOT_BUILT(); }
+void JoyStickPanel::OnAttackUp() { NOT_BUILT(); }
+void JoyStickPanel::OnDown1() { NOT_BUILT(); }
+void JoyStickPanel::OnDown2() { NOT_BUILT(); }
+void JoyStickPanel::OnDown3() { NOT_BUILT(); }
+void JoyStickPanel::OnDown4() { NOT_BUILT(); }
+void JoyStickPanel::OnDownTakeOff() { NOT_BUILT(); }
+void JoyStickPanel::InCancelPartnerSkill() { NOT_BUILT(); }
+void JoyStickPanel::OutCancelPartnerSkill() { NOT_BUILT(); }
+void JoyStickPanel::OnDownCanelPartnerSkill() { NOT_BUILT(); }
+void JoyStickPanel::OnClickHigh1(Ref<SceneObject>) { NOT_BUILT(); }
+void JoyStickPanel::OnClickHigh2(Ref<SceneObject>) { NOT_BUILT(); }
+void JoyStickPanel::OnClickHigh3(Ref<SceneObject>) { NOT_BUILT(); }
+void JoyStickPanel::OnClickHigh4(Ref<SceneObject>) { NOT_BUILT(); }
+void JoyStickPanel::OnClickPress1(Ref<SceneObject>, bool) { NOT_BUILT(); }
+void JoyStickPanel::OnClickPress2(Ref<SceneObject>, bool) { NOT_BUILT(); }
+void JoyStickPanel::OnClickMedicine1(Ref<SceneObject>) { NOT_BUILT(); }
+void JoyStickPanel::OnClickMedicine2(Ref<SceneObject>) { NOT_BUILT(); }
+void JoyStickPanel::OnJoyStickDown(Ref<SceneObject>, bool) { NOT_BUILT(); }
+void JoyStickPanel::OnJoyStickUp(Ref<SceneObject>, bool) { NOT_BUILT(); }
+void JoyStickPanel::OnResumeTran(Ref<SceneObject>) { NOT_BUILT(); }
+void JoyStickPanel::OnClickTrick(Ref<SceneObject>) { NOT_BUILT(); }
+void JoyStickPanel::onResetCamera(Ref<SceneObject>) { NOT_BUILT(); }
+void JoyStickPanel::onClickSkill7Add(Ref<SceneObject>) { NOT_BUILT(); }
+void JoyStickPanel::onClickSkill8Add(Ref<SceneObject>) { NOT_BUILT(); }
+void JoyStickPanel::onClickAutoDrug(Ref<SceneObject>) { NOT_BUILT(); }
+void JoyStickPanel::OnPadMoveStart() { NOT_BUILT(); }
+void JoyStickPanel::OnMove(Vector2) { NOT_BUILT(); }
+void JoyStickPanel::OnPadMoveEnd() { NOT_BUILT(); }
+void JoyStickPanel::OnPadPressUp() { NOT_BUILT(); }
+void JoyStickPanel::OnMoveJoyStick(const Any&) { NOT_BUILT(); }
+void JoyStickPanel::OnMainRoleBeHurt(const Any&) { NOT_BUILT(); }
+void JoyStickPanel::OnMainRoleHpHurt(const Any&) { NOT_BUILT(); }
+void JoyStickPanel::OnRoleBuffChange(const Any&) { NOT_BUILT(); }
+void JoyStickPanel::OnCancelJoyStickMove(const Any&) { NOT_BUILT(); }
+void JoyStickPanel::ChangeSkillEnergy(const Any&) { NOT_BUILT(); }
+void JoyStickPanel::ChangeSkillAnger(const Any&) { NOT_BUILT(); }
+void JoyStickPanel::OnShowFastRunButton(const Any&) { NOT_BUILT(); }
+void JoyStickPanel::OnShowRoleBuffSkillUI(const Any&) { NOT_BUILT(); }
+void JoyStickPanel::OnShowRoleBuffSkill123UI(const Any&) { NOT_BUILT(); }
+void JoyStickPanel::OnRoleRemoveBuff(const Any&) { NOT_BUILT(); }
+void JoyStickPanel::OnRoleAddBuff(const Any&) { NOT_BUILT(); }
+void JoyStickPanel::SetHandStandState(const Any&) { NOT_BUILT(); }
+void JoyStickPanel::AddCombo(const Any&) { NOT_BUILT(); }
+void JoyStickPanel::OnPaiZhaoCreateJoyStickEvent(const Any&) { NOT_BUILT(); }
+void JoyStickPanel::OnAutoFightSkill(const Any&) { NOT_BUILT(); }
+void JoyStickPanel::OnAutoFightAttackCheck(const Any&) { NOT_BUILT(); }
+void JoyStickPanel::OnEnemySmallSkill(const Any&) { NOT_BUILT(); }
+void JoyStickPanel::OnEnemyDBM(const Any&) { NOT_BUILT(); }
+void JoyStickPanel::OnServerDBM(const Any&) { NOT_BUILT(); }
+void JoyStickPanel::OnEnemyBigSkill(const Any&) { NOT_BUILT(); }
+void JoyStickPanel::OnRoleChangeResource(const Any&) { NOT_BUILT(); }
+void JoyStickPanel::OnCreateRole_ChangeResource(const Any&) { NOT_BUILT(); }
+void JoyStickPanel::OnSetRedMedicine(const Any&) { NOT_BUILT(); }
+void JoyStickPanel::OnSetBlueMedicine(const Any&) { NOT_BUILT(); }
+void JoyStickPanel::CuttingWoodEvent(const Any&) { NOT_BUILT(); }
+void JoyStickPanel::OnBuffGreySkillAdd(const Any&) { NOT_BUILT(); }
+void JoyStickPanel::OnBuffGreySkillDel(const Any&) { NOT_BUILT(); }
+void JoyStickPanel::OnPlayerTricksChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void JoyStickPanel::OnPlayerFormatChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void JoyStickPanel::OnCarryObjChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void JoyStickPanel::WorldWarSquadTypeChange(Shared<GameSceneObj>) { NOT_BUILT(); }
+void JoyStickPanel::SetPartnerSkillData() { NOT_BUILT(); }
+void JoyStickPanel::SetRedMedicineData() { NOT_BUILT(); }
+void JoyStickPanel::SetBlueMedicineData() { NOT_BUILT(); }
+void JoyStickPanel::UpdateSkillOpentePanel(bool) { NOT_BUILT(); }
+void JoyStickPanel::SetAllLingdangSkillData() { NOT_BUILT(); }
+void JoyStickPanel::ResetLingdangSkillIcon(bool) { NOT_BUILT(); }
+void JoyStickPanel::PartnerBtnBySceneId(int) { NOT_BUILT(); }
+void JoyStickPanel::SetProgress() { NOT_BUILT(); }
+void JoyStickPanel::SetCarrierSkill() { NOT_BUILT(); }
+void JoyStickPanel::HideStickRange() { NOT_BUILT(); }
+void JoyStickPanel::CheckEnergy() { NOT_BUILT(); }
+void JoyStickPanel::DelayPlaySkill11AppearEffect() { NOT_BUILT(); }
+void JoyStickPanel::SetSkillHigh(int64_t) { NOT_BUILT(); }
+void JoyStickPanel::SetPartnerBtnVisible() { NOT_BUILT(); }
+void JoyStickPanel::UnLockMedicine() { NOT_BUILT(); }
+void JoyStickPanel::CarryObjOperate() { NOT_BUILT(); }
+void JoyStickPanel::PlaySkillChargeEffect() { NOT_BUILT(); }
+bool JoyStickPanel::SetPartnerBanStatus(int) const {
+    NOT_BUILT();
+    return false;
+}
 void JoyStickPanel::OnDisConnectBuffClear() { NOT_BUILT(); }
+void JoyStickPanel::OnSmallFightCellChange(int, int) { NOT_BUILT(); }
+void JoyStickPanel::OnSmallFightRowAdded(int, int) { NOT_BUILT(); }
+void JoyStickPanel::OnSmallFightRowRemoving(int) { NOT_BUILT(); }
 
 void PartnerReleaseSkillPanel::InitPanel(Shared<PartnerSkillFeature>) { NOT_BUILT(); }
 
