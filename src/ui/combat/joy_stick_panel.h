@@ -159,6 +159,15 @@ struct CombatScreenControl {
     float mResumeTime = 1.5f;
     bool HandStandBool = false;
     bool mIsMedRemove = false;
+    // An aim drag lies in the cancel area.
+    bool mIsCancelSkill = false;
+    // Real seconds since start-up: the last partner press past the rate limit, and the last partner press.
+    double mLastPartnerSkillTime = -1;
+    double mLastFormatSkillTime = -1;
+    // Non-zero while button 14 holds a skill that a buff gave.
+    uint8_t mBuffSkillType = 0;
+    // Auto-battle asked for an attack while an attack step still played.
+    bool mAutoFightAttack = false;
 };
 
 // The names of the button effects.
@@ -273,6 +282,41 @@ public:
     void SetSkill6Resume(int64_t milliseconds);
     void FillAmountComplete();
 
+    // Presses of the skill buttons; each differs from the others as its SkillButton says.
+    struct SkillButton;
+    void OnSkill1();
+    void OnSkill2();
+    void OnSkill3();
+    void OnSkill4();
+    void OnSkill13();
+    void OnSkill14();
+    void OnLingdangSkill1();
+    void OnUpSkill7();
+    void OnUpSkill8();
+    void OnSkill8();
+    bool CheckSkillState(int index);
+    bool CheckStamina(int64_t skillId);
+    bool CheckFlyState() const;
+    void TestReleaseSkill(int64_t skillId, int index, Vector3 aim, bool cancelAutoPath);
+    void PlaySkill1(Vector3 aim, bool cancelAutoPath);
+    void PlaySkill2(Vector3 aim, bool cancelAutoPath);
+    void PlaySkill3(Vector3 aim, bool cancelAutoPath);
+    void PlaySkill4(Vector3 aim, bool cancelAutoPath);
+    void PlaySkill5(Vector3 aim, bool cancelAutoPath);
+    void PlaySkill6(Vector3 aim, bool cancelAutoPath);
+    void PlaySkill11(Vector3 aim, bool cancelAutoPath);
+    void PlaySkill12(Vector3 aim, bool cancelAutoPath);
+    void PlaySkill13(Vector3 aim, bool cancelAutoPath);
+    void PlaySkill14(Vector3 aim, bool cancelAutoPath);
+    void PlayLingdangSkill(Vector3 aim, bool cancelAutoPath);
+    void PlaySkill7();
+    void PlaySkill8();
+    void CheckReleaseSpecailSkill(int index);
+    // The aim range type of the skill on a slot; 0 for a slot without an entry.
+    int GetSkillRangeTypeBySlot(int index) const;
+    // Whether the skill is exempt from "cannot use skills"; nothing asks it while that state refuses every press.
+    bool GetSkillIgnoreControl(int64_t skillId) const;
+
     // The frame routine.
     void OnUpdate() override;
 
@@ -379,6 +423,15 @@ public:
     void SetProgress();
     void SetCarrierSkill();
     void HideStickRange();
+    void SetStickState(PointerEvent& event, int index);
+    int GetPartnerRangeType(int64_t skillId) const;
+    void OpenPartnerStick(PointerEvent& event, int number);
+    void PlayAttack(Vector3 aim, bool cancelAutoPath);
+    void SetSkill14AndAttack(bool showSkill14);
+    void PlayDefaultUIEffect(Ref<SceneTransform> button);
+    void PlayButtonEffect(int number);
+    void PlayLingdangEffect();
+    void DestroyPartnerSkillEffect();
     void CheckEnergy();
     void DelayPlaySkill11AppearEffect();
     void SetSkillHigh(int64_t skillId);
@@ -415,6 +468,10 @@ private:
     void OnSmallFightCellChange(int row, int col);
     void OnSmallFightRowAdded(int row, int rows);
     void OnSmallFightRowRemoving(int row);
+    void PressSkill(const SkillButton& button);
+    void CastSlot(const SkillButton& button, Vector3 aim, bool cancelAutoPath);
+    void PressPartner(int number);
+    Ref<SceneTransform> SlotRootTransform(int slot) const;
     Routine DelaySetSkillCD();
     Routine DelaySetSkillCharge();
 

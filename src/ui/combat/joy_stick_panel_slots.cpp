@@ -59,7 +59,8 @@ int RowWithKey(const GameRecord& record, int64_t key) {
 void LogUnknownSkill(int64_t skillId, int slot) {
     static std::unordered_set<int64_t> logged;
     if (!logged.insert(skillId).second) return;
-    LogManager::LogError("combat screen: no skill-info row for skill", skillId, "of slot", slot);
+    LogManager::LogError("combat screen: slot " + std::to_string(slot) + " holds skill " + std::to_string(skillId) +
+                         ", which has no skill-info row");
 }
 
 }  // namespace

@@ -6,10 +6,6 @@
 namespace kage {
 
 void JoyStickPanel::OnPressAttack() { NOT_BUILT(); }
-void JoyStickPanel::OnSkill5() { NOT_BUILT(); }
-void JoyStickPanel::OnSkill6() { NOT_BUILT(); }
-void JoyStickPanel::OnSkill11() { NOT_BUILT(); }
-void JoyStickPanel::OnSkill12() { NOT_BUILT(); }
 void JoyStickPanel::OnJump(Ref<SceneObject>, bool) { NOT_BUILT(); }
 void JoyStickPanel::OnEnter() { NOT_BUILT(); }
 void JoyStickPanel::OnUpEventAttack() { NOT_BUILT(); }
@@ -17,27 +13,7 @@ void JoyStickPanel::OnUpEventThrowBtn() { NOT_BUILT(); }
 void JoyStickPanel::OnDownAttack(PointerEvent&) { NOT_BUILT(); }
 void JoyStickPanel::OnDownThrowBtn(PointerEvent&) { NOT_BUILT(); }
 void JoyStickPanel::OnDragStickRange(PointerEvent&) { NOT_BUILT(); }
-void JoyStickPanel::OnUpEventSkill1() { NOT_BUILT(); }
-void JoyStickPanel::OnUpEventSkill2() { NOT_BUILT(); }
-void JoyStickPanel::OnUpEventSkill3() { NOT_BUILT(); }
-void JoyStickPanel::OnUpEventSkill4() { NOT_BUILT(); }
-void JoyStickPanel::OnUpEventSkill7() { NOT_BUILT(); }
-void JoyStickPanel::OnUpEventSkill8() { NOT_BUILT(); }
-void JoyStickPanel::OnUpEventSkill13() { NOT_BUILT(); }
-void JoyStickPanel::OnUpEventSkill14() { NOT_BUILT(); }
-void JoyStickPanel::OnDownSkill1(PointerEvent&) { NOT_BUILT(); }
-void JoyStickPanel::OnDownSkill2(PointerEvent&) { NOT_BUILT(); }
-void JoyStickPanel::OnDownSkill3(PointerEvent&) { NOT_BUILT(); }
-void JoyStickPanel::OnDownSkill4(PointerEvent&) { NOT_BUILT(); }
-void JoyStickPanel::OnDownSkill7(PointerEvent&) { NOT_BUILT(); }
-void JoyStickPanel::OnDownSkill8(PointerEvent&) { NOT_BUILT(); }
-void JoyStickPanel::OnDownSkill13(PointerEvent&) { NOT_BUILT(); }
-void JoyStickPanel::OnDownSkill14(PointerEvent&) { NOT_BUILT(); }
 void JoyStickPanel::OnAttackUp() { NOT_BUILT(); }
-void JoyStickPanel::OnDown1() { NOT_BUILT(); }
-void JoyStickPanel::OnDown2() { NOT_BUILT(); }
-void JoyStickPanel::OnDown3() { NOT_BUILT(); }
-void JoyStickPanel::OnDown4() { NOT_BUILT(); }
 void JoyStickPanel::OnDownTakeOff() { NOT_BUILT(); }
 void JoyStickPanel::InCancelPartnerSkill() { NOT_BUILT(); }
 void JoyStickPanel::OutCancelPartnerSkill() { NOT_BUILT(); }
@@ -77,7 +53,6 @@ void JoyStickPanel::OnRoleAddBuff(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::SetHandStandState(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::AddCombo(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnPaiZhaoCreateJoyStickEvent(const Any&) { NOT_BUILT(); }
-void JoyStickPanel::OnAutoFightSkill(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnAutoFightAttackCheck(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnEnemySmallSkill(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnEnemyDBM(const Any&) { NOT_BUILT(); }
@@ -119,6 +94,22 @@ void JoyStickPanel::OnDisConnectBuffClear() { NOT_BUILT(); }
 void JoyStickPanel::OnSmallFightCellChange(int, int) { NOT_BUILT(); }
 void JoyStickPanel::OnSmallFightRowAdded(int, int) { NOT_BUILT(); }
 void JoyStickPanel::OnSmallFightRowRemoving(int) { NOT_BUILT(); }
+bool JoyStickPanel::GetSkillIgnoreControl(int64_t) const {
+    NOT_BUILT();
+    return false;
+}
+void JoyStickPanel::SetStickState(PointerEvent&, int) { NOT_BUILT(); }
+int JoyStickPanel::GetPartnerRangeType(int64_t) const {
+    NOT_BUILT();
+    return 0;
+}
+void JoyStickPanel::OpenPartnerStick(PointerEvent&, int) { NOT_BUILT(); }
+void JoyStickPanel::PlayAttack(Vector3, bool) { NOT_BUILT(); }
+void JoyStickPanel::SetSkill14AndAttack(bool) { NOT_BUILT(); }
+void JoyStickPanel::PlayDefaultUIEffect(Ref<SceneTransform>) { NOT_BUILT(); }
+void JoyStickPanel::PlayButtonEffect(int) { NOT_BUILT(); }
+void JoyStickPanel::PlayLingdangEffect() { NOT_BUILT(); }
+void JoyStickPanel::DestroyPartnerSkillEffect() { NOT_BUILT(); }
 
 void PartnerReleaseSkillPanel::InitPanel(Shared<PartnerSkillFeature>) { NOT_BUILT(); }
 

@@ -58,6 +58,7 @@ void WeaponComponent::Clear() { NOT_BUILT(); }
 void AutoFightComponent::Init() { NOT_BUILT(); }
 void AutoFightComponent::OnUpdate() { NOT_BUILT(); }
 void AutoFightComponent::Clear() { NOT_BUILT(); }
+void AutoFightComponent::SetWait(int) { NOT_BUILT(); }
 
 WeaponAwatar::WeaponAwatar(Ref<IUnitObject>) { NOT_BUILT(); }
 void WeaponAwatar::SetModel(Ref<SceneObject>, int) { NOT_BUILT(); }

@@ -15,4 +15,9 @@ void RoleObject::UpdateSkillRange() { NOT_BUILT(); }
 
 void RoleObject::LoadSkillRange() { NOT_BUILT(); }
 
+Vector3 RoleObject::SetSkillRangeStickOver() {
+    NOT_BUILT();
+    return Transform()->Position();
+}
+
 }  // namespace kage

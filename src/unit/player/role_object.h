@@ -168,6 +168,8 @@ public:
     void SetAtkUpTimeData(const std::string& modelId);
     // Leaves the ids as they are for a model without a list of at least eight.
     void BindModelSkill(const std::string& modelId);
+    // Hides the ground range indicator and gives where its aim marker stood: the unit's own place without one.
+    Vector3 SetSkillRangeStickOver();
     void SetLockData(const std::string& modelId);
     int64_t GetAngerId() const;
     // -1 without a weapon component.

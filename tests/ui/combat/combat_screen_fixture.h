@@ -49,6 +49,7 @@ protected:
         mCharges = Place<TextLabel>("RB/RB/Skill56Num/Text");
 
         mRole = Spawn<RoleObject>("Role");
+        mRole->SetTransform(mRole->Object()->Transform());
         mRole->DataObject = MakeShared<GameSceneObj>();
         mRole->mRollId = kRoll;
         mRole->mStuntId = kStunt;
