@@ -168,6 +168,10 @@ struct CombatScreenControl {
     uint8_t mBuffSkillType = 0;
     // Auto-battle asked for an attack while an attack step still played.
     bool mAutoFightAttack = false;
+    // Seconds since the attack button was last pressed.
+    float mAtkUpIndex = 0;
+    // Two fingers were down last frame, so that oldPosition1 and oldPosition2 belong to this pinch.
+    bool mPinching = false;
 };
 
 // The names of the button effects.
@@ -193,6 +197,7 @@ struct CombatScreenEffectNames {
     std::string mUIdefalutClickEffect = "UI_defalutClick_01";
     std::string mSpecialEffectName = "UI_ZJM_button_main_001";
     Ref<SceneObject> mJoyStickEff;
+    Ref<SceneObject> mJoyStickEff2;
     Ref<SceneObject> mParSkillEffect;
 };
 
@@ -320,6 +325,33 @@ public:
     // The frame routine.
     void OnUpdate() override;
 
+    // The stick and the camera pad.
+    void MoveDirect(float angle);
+    void CollectJoystickEff();
+    void CollectJoystickEff2();
+    static bool isEnlarge(Vector2 oldP1, Vector2 oldP2, Vector2 newP1, Vector2 newP2);
+    void ClickPoint();
+    void onOkBtn(const Any& argument);
+    // Keys bound to the buttons in code; the desktop keys are the buttons' own key axes, so nothing calls it.
+    void TestButton();
+    // Presses the stunt every 5 s without end; nothing starts it.
+    Routine test();
+    void OnAttack();
+    // The layout by form and scene, run when the player's unit asks for it; whether it finished, which it cannot
+    // while a carrier's linked unit is missing.
+    bool CheckSkillLayout();
+    void SetPosition(bool change, bool isPanter, bool isQuitCR, bool isNature, uint8_t showSkillCount);
+    void SetSkillPos(uint8_t count);
+    void CheckSkillVisible(Shared<ChangeRoleData> row);
+    void HideGuideNoUsePanel();
+    void CheckLockPartnerSKill();
+
+    // Which way the camera's smart side rotation goes for a stick angle in degrees (0 up, +90 left).
+    enum class SideRotation { Off, Left, Right };
+    static SideRotation SideRotationFor(float angle);
+    // A pad touch that moved less than this many pixels is a tap.
+    static constexpr float kTapPixels = 5;
+
     // Handlers of the other topics, which this panel registers at start.
     void OnPressAttack();
     void OnSkill5();
@@ -432,6 +464,10 @@ public:
     void PlayButtonEffect(int number);
     void PlayLingdangEffect();
     void DestroyPartnerSkillEffect();
+    void ShowBuffProgress();
+    void PlaySkill9Effect();
+    void PlaySkill10Effect();
+    void PlayResetCameraEffect();
     void CheckEnergy();
     void DelayPlaySkill11AppearEffect();
     void SetSkillHigh(int64_t skillId);
@@ -472,6 +508,7 @@ private:
     void CastSlot(const SkillButton& button, Vector3 aim, bool cancelAutoPath);
     void PressPartner(int number);
     Ref<SceneTransform> SlotRootTransform(int slot) const;
+    void ShowNormalOnlySet(bool shown);
     Routine DelaySetSkillCD();
     Routine DelaySetSkillCharge();
 

@@ -7,7 +7,6 @@ namespace kage {
 
 void JoyStickPanel::OnPressAttack() { NOT_BUILT(); }
 void JoyStickPanel::OnJump(Ref<SceneObject>, bool) { NOT_BUILT(); }
-void JoyStickPanel::OnEnter() { NOT_BUILT(); }
 void JoyStickPanel::OnUpEventAttack() { NOT_BUILT(); }
 void JoyStickPanel::OnUpEventThrowBtn() { NOT_BUILT(); }
 void JoyStickPanel::OnDownAttack(PointerEvent&) { NOT_BUILT(); }
@@ -26,33 +25,19 @@ void JoyStickPanel::OnClickPress1(Ref<SceneObject>, bool) { NOT_BUILT(); }
 void JoyStickPanel::OnClickPress2(Ref<SceneObject>, bool) { NOT_BUILT(); }
 void JoyStickPanel::OnClickMedicine1(Ref<SceneObject>) { NOT_BUILT(); }
 void JoyStickPanel::OnClickMedicine2(Ref<SceneObject>) { NOT_BUILT(); }
-void JoyStickPanel::OnJoyStickDown(Ref<SceneObject>, bool) { NOT_BUILT(); }
-void JoyStickPanel::OnJoyStickUp(Ref<SceneObject>, bool) { NOT_BUILT(); }
 void JoyStickPanel::OnResumeTran(Ref<SceneObject>) { NOT_BUILT(); }
 void JoyStickPanel::OnClickTrick(Ref<SceneObject>) { NOT_BUILT(); }
-void JoyStickPanel::onResetCamera(Ref<SceneObject>) { NOT_BUILT(); }
-void JoyStickPanel::onClickSkill7Add(Ref<SceneObject>) { NOT_BUILT(); }
-void JoyStickPanel::onClickSkill8Add(Ref<SceneObject>) { NOT_BUILT(); }
 void JoyStickPanel::onClickAutoDrug(Ref<SceneObject>) { NOT_BUILT(); }
-void JoyStickPanel::OnPadMoveStart() { NOT_BUILT(); }
-void JoyStickPanel::OnMove(Vector2) { NOT_BUILT(); }
-void JoyStickPanel::OnPadMoveEnd() { NOT_BUILT(); }
-void JoyStickPanel::OnPadPressUp() { NOT_BUILT(); }
-void JoyStickPanel::OnMoveJoyStick(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnMainRoleBeHurt(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnMainRoleHpHurt(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnRoleBuffChange(const Any&) { NOT_BUILT(); }
-void JoyStickPanel::OnCancelJoyStickMove(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::ChangeSkillEnergy(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::ChangeSkillAnger(const Any&) { NOT_BUILT(); }
-void JoyStickPanel::OnShowFastRunButton(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnShowRoleBuffSkillUI(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnShowRoleBuffSkill123UI(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnRoleRemoveBuff(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnRoleAddBuff(const Any&) { NOT_BUILT(); }
-void JoyStickPanel::SetHandStandState(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::AddCombo(const Any&) { NOT_BUILT(); }
-void JoyStickPanel::OnPaiZhaoCreateJoyStickEvent(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnAutoFightAttackCheck(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnEnemySmallSkill(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnEnemyDBM(const Any&) { NOT_BUILT(); }
@@ -62,7 +47,6 @@ void JoyStickPanel::OnRoleChangeResource(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnCreateRole_ChangeResource(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnSetRedMedicine(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnSetBlueMedicine(const Any&) { NOT_BUILT(); }
-void JoyStickPanel::CuttingWoodEvent(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnBuffGreySkillAdd(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnBuffGreySkillDel(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnPlayerTricksChange(Shared<GameSceneObj>) { NOT_BUILT(); }
@@ -110,6 +94,12 @@ void JoyStickPanel::PlayDefaultUIEffect(Ref<SceneTransform>) { NOT_BUILT(); }
 void JoyStickPanel::PlayButtonEffect(int) { NOT_BUILT(); }
 void JoyStickPanel::PlayLingdangEffect() { NOT_BUILT(); }
 void JoyStickPanel::DestroyPartnerSkillEffect() { NOT_BUILT(); }
+void JoyStickPanel::OnAttack() { NOT_BUILT(); }
+void JoyStickPanel::ShowBuffProgress() { NOT_BUILT(); }
+void JoyStickPanel::PlaySkill9Effect() { NOT_BUILT(); }
+void JoyStickPanel::PlaySkill10Effect() { NOT_BUILT(); }
+void JoyStickPanel::PlayResetCameraEffect() { NOT_BUILT(); }
+void JoyStickPanel::CheckLockPartnerSKill() { NOT_BUILT(); }
 
 void PartnerReleaseSkillPanel::InitPanel(Shared<PartnerSkillFeature>) { NOT_BUILT(); }
 

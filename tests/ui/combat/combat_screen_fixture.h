@@ -20,6 +20,7 @@
 #include "ui/combat/joy_stick_panel.h"
 #include "ui/widgets/custom_image_number.h"
 #include "ui/widgets/touch_button.h"
+#include "unit/anim/animator_component.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/unit_object_manager.h"
 
@@ -46,6 +47,12 @@ protected:
         Place<CustomImageNumber>("RB/CD/CDNum");
         Place<RectTransform>("RB/CDCache");
         mRefill = Place<Image>("RB/RB/Skill6/Skill56CD");
+        Place<TouchButton>("RB/RB/Attack");
+        Place<Image>("RB/RB/_AttackFram");
+        Place<Image>("RB/RB/SkillResum");
+        Place<Image>("RB/RB/Jump/mask3/imgSkill3");
+        Place<RectTransform>("RB/RB/BtnResetCamera");
+        Place<RectTransform>("Joystick/Direct");
         mCharges = Place<TextLabel>("RB/RB/Skill56Num/Text");
 
         mRole = Spawn<RoleObject>("Role");
@@ -56,6 +63,8 @@ protected:
         mRole->mAngerId1 = kAnger;
         mRole->mArtifactId = kArtifact;
         mRole->Level = 10;
+        // The frame routine waits for the player's animation driver.
+        mRole->AnimatorComponent = mRole->Object()->AddComponent<AnimatorComponent>();
         mUnits->mRoleObject = mRole;
         for (const int64_t skill : {kRoll, kStunt, kAnger, kArtifact}) Info(skill);
     }
@@ -64,6 +73,7 @@ protected:
         SkillInfoData::mSkillEquipDic.Clear();
         SkillData::mSkillCoolDic.Clear();
         SkillData::mSkillInfoDic.Clear();
+        SkillData::mChangeRoleDic.Clear();
     }
 
     // The component T on a new object at `path` under the panel's root, with the objects on the way made as needed.
@@ -147,6 +157,20 @@ protected:
     }
 
     Shared<CDAdepter> CoolDownOf(int64_t skill) const { return mPanel->mCDDic.Get(skill); }
+
+    // The anchored position of the root of the slot's button.
+    Vector2 RootAt(int slot) const {
+        return mPanel->mIcons[slot]
+            ->Transform()
+            ->Parent()
+            ->Parent()
+            ->Object()
+            ->GetComponent<RectTransform>()
+            ->AnchoredPosition();
+    }
+    bool RootShown(int slot) const {
+        return mPanel->mIcons[slot]->Transform()->Parent()->Parent()->Object()->ActiveSelf();
+    }
 
     Ref<UnitObjectManager> mUnits = mLaunch->AddComponent<UnitObjectManager>();
     Ref<SceneObject> mRoot;
