@@ -168,6 +168,15 @@ struct CombatScreenControl {
     uint8_t mBuffSkillType = 0;
     // Auto-battle asked for an attack while an attack step still played.
     bool mAutoFightAttack = false;
+    // Game seconds since start-up when the carrying tip was last raised by the attack button.
+    double mLastPressAttackTime = -1;
+    // Unscaled seconds since start-up of the last jump press past the rate limit; negative before the first, since
+    // the clock may read 0 on the first frame.
+    double mJumpExecuteInterval = -1;
+    int applyStaminaJump = 0;
+    int applyStaminaJumpTwo = 0;
+    // The throw skill of the carried object.
+    int64_t mSpecialSkillId = 0;
     // Seconds since the attack button was last pressed.
     float mAtkUpIndex = 0;
     // Two fingers were down last frame, so that oldPosition1 and oldPosition2 belong to this pinch.
@@ -198,6 +207,7 @@ struct CombatScreenEffectNames {
     std::string mSpecialEffectName = "UI_ZJM_button_main_001";
     Ref<SceneObject> mJoyStickEff;
     Ref<SceneObject> mJoyStickEff2;
+    Ref<SceneObject> mSpecialEffect;
     Ref<SceneObject> mParSkillEffect;
 };
 
@@ -337,6 +347,15 @@ public:
     // Presses the stunt every 5 s without end; nothing starts it.
     Routine test();
     void OnAttack();
+    void TestReleaseAttack(int64_t skillId, bool cancelAutoPath);
+    bool GetAttackPressTime();
+    void OnThrow();
+    void PlayAttackEffect();
+    void PlayJumpEffect();
+    // What the carried object's throw is; a kind of its own.
+    enum class SpecialSkillType { None, Throw };
+    void SetSpecialSkill(bool shown, SpecialSkillType type, int64_t skillId);
+    void FreeSpecialEffect();
     // The layout by form and scene, run when the player's unit asks for it; whether it finished, which it cannot
     // while a carrier's linked unit is missing.
     bool CheckSkillLayout();

@@ -5,14 +5,7 @@
 
 namespace kage {
 
-void JoyStickPanel::OnPressAttack() { NOT_BUILT(); }
-void JoyStickPanel::OnJump(Ref<SceneObject>, bool) { NOT_BUILT(); }
-void JoyStickPanel::OnUpEventAttack() { NOT_BUILT(); }
-void JoyStickPanel::OnUpEventThrowBtn() { NOT_BUILT(); }
-void JoyStickPanel::OnDownAttack(PointerEvent&) { NOT_BUILT(); }
-void JoyStickPanel::OnDownThrowBtn(PointerEvent&) { NOT_BUILT(); }
 void JoyStickPanel::OnDragStickRange(PointerEvent&) { NOT_BUILT(); }
-void JoyStickPanel::OnAttackUp() { NOT_BUILT(); }
 void JoyStickPanel::OnDownTakeOff() { NOT_BUILT(); }
 void JoyStickPanel::InCancelPartnerSkill() { NOT_BUILT(); }
 void JoyStickPanel::OutCancelPartnerSkill() { NOT_BUILT(); }
@@ -21,8 +14,6 @@ void JoyStickPanel::OnClickHigh1(Ref<SceneObject>) { NOT_BUILT(); }
 void JoyStickPanel::OnClickHigh2(Ref<SceneObject>) { NOT_BUILT(); }
 void JoyStickPanel::OnClickHigh3(Ref<SceneObject>) { NOT_BUILT(); }
 void JoyStickPanel::OnClickHigh4(Ref<SceneObject>) { NOT_BUILT(); }
-void JoyStickPanel::OnClickPress1(Ref<SceneObject>, bool) { NOT_BUILT(); }
-void JoyStickPanel::OnClickPress2(Ref<SceneObject>, bool) { NOT_BUILT(); }
 void JoyStickPanel::OnClickMedicine1(Ref<SceneObject>) { NOT_BUILT(); }
 void JoyStickPanel::OnClickMedicine2(Ref<SceneObject>) { NOT_BUILT(); }
 void JoyStickPanel::OnResumeTran(Ref<SceneObject>) { NOT_BUILT(); }
@@ -38,7 +29,6 @@ void JoyStickPanel::OnShowRoleBuffSkill123UI(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnRoleRemoveBuff(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnRoleAddBuff(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::AddCombo(const Any&) { NOT_BUILT(); }
-void JoyStickPanel::OnAutoFightAttackCheck(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnEnemySmallSkill(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnEnemyDBM(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnServerDBM(const Any&) { NOT_BUILT(); }
@@ -88,18 +78,19 @@ int JoyStickPanel::GetPartnerRangeType(int64_t) const {
     return 0;
 }
 void JoyStickPanel::OpenPartnerStick(PointerEvent&, int) { NOT_BUILT(); }
-void JoyStickPanel::PlayAttack(Vector3, bool) { NOT_BUILT(); }
-void JoyStickPanel::SetSkill14AndAttack(bool) { NOT_BUILT(); }
 void JoyStickPanel::PlayDefaultUIEffect(Ref<SceneTransform>) { NOT_BUILT(); }
 void JoyStickPanel::PlayButtonEffect(int) { NOT_BUILT(); }
 void JoyStickPanel::PlayLingdangEffect() { NOT_BUILT(); }
 void JoyStickPanel::DestroyPartnerSkillEffect() { NOT_BUILT(); }
-void JoyStickPanel::OnAttack() { NOT_BUILT(); }
 void JoyStickPanel::ShowBuffProgress() { NOT_BUILT(); }
 void JoyStickPanel::PlaySkill9Effect() { NOT_BUILT(); }
 void JoyStickPanel::PlaySkill10Effect() { NOT_BUILT(); }
 void JoyStickPanel::PlayResetCameraEffect() { NOT_BUILT(); }
 void JoyStickPanel::CheckLockPartnerSKill() { NOT_BUILT(); }
+void JoyStickPanel::PlayAttackEffect() { NOT_BUILT(); }
+void JoyStickPanel::PlayJumpEffect() { NOT_BUILT(); }
+void JoyStickPanel::SetSpecialSkill(bool, SpecialSkillType, int64_t) { NOT_BUILT(); }
+void JoyStickPanel::FreeSpecialEffect() { NOT_BUILT(); }
 
 void PartnerReleaseSkillPanel::InitPanel(Shared<PartnerSkillFeature>) { NOT_BUILT(); }
 

@@ -21,6 +21,7 @@
 #include "ui/widgets/custom_image_number.h"
 #include "ui/widgets/touch_button.h"
 #include "unit/anim/animator_component.h"
+#include "unit/anim/auto_fight_component.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/unit_object_manager.h"
 
