@@ -45,7 +45,8 @@ public:
     float EndTime() const { return endTime; }
 
     // Raised with the skill id when a count ends or is cleared.
-    Delegate<void(int64_t)> OnCoolCDEnd;
+    using CoolCDEnd = Delegate<void(int64_t)>;
+    CoolCDEnd OnCoolCDEnd;
 
 private:
     void Hide(Ref<Image> image);

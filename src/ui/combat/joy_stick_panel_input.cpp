@@ -109,8 +109,8 @@ void JoyStickPanel::OnUpdate() {
         const Ref<GUIManager> gui = GUIManager::Instance();
         if (gui && !gui->DestroyEscCloseView()) {
             IView::SetUIData("MessageBoxPanel",
-                             Any::Of(ClientConstDefine::MessageBoxPanelData(
-                                 2, TextData::GetText("UI_EXIT_01"), TextData::GetText("UI_Team_43"), {},
+                             Any(MakeShared<ClientConstDefine::MessageBoxPanelData>(
+                                 2, TextData::GetText("UI_EXIT_01"), TextData::GetText("UI_Team_43"), Any(),
                                  Delegate<void(const Any&)>{this, &JoyStickPanel::onOkBtn}, nullptr)));
             gui->CreateView("MessageBoxPanel");
         }

@@ -316,7 +316,11 @@ void JoyStickPanel::OnDestroy() {
     mLocks.Clear();
     for (const auto& [skill, widget] : mCDDic) widget->StopCD();
     // Named timers outlive the panel, and a pending one would keep the next panel's first flash from playing.
-    if (const Ref<TimerManager> timers = TimerManager::Instance()) timers->RemoveTimerByPrefix("resetEffect");
+    if (const Ref<TimerManager> timers = TimerManager::Instance()) {
+        timers->RemoveTimerByPrefix("resetEffect");
+        for (const std::string_view flash : {"UpLoadSkill1Effect", "UpLoadDefaultUIEffect", "UpLoadSkill9Effect"})
+            timers->RemoveTimer(flash);
+    }
 }
 
 void JoyStickPanel::AddEvent() {

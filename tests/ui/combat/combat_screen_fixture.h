@@ -169,6 +169,7 @@ protected:
             ->GetComponent<RectTransform>()
             ->AnchoredPosition();
     }
+    Ref<SceneObject> RootOf(int slot) const { return mPanel->mIcons[slot]->Transform()->Parent()->Parent()->Object(); }
     bool RootShown(int slot) const {
         return mPanel->mIcons[slot]->Transform()->Parent()->Parent()->Object()->ActiveSelf();
     }
