@@ -1,3 +1,4 @@
+#include "app/core/client_event_define.h"
 #include "combat_screen_fixture.h"
 
 namespace kage {
@@ -107,6 +108,63 @@ TEST(PassiveSkills, FollowTheChainAndStopWhereItLoopsBack) {
     JoyStickPanel::GetPassiveSkill(1, chain);
     EXPECT_THAT(chain, ElementsAre(2, 3));
     SkillInfoData::mSkillInfoDataDic.Clear();
+}
+
+}  // namespace
+}  // namespace kage
+
+namespace kage {
+namespace {
+
+class SlotEvents : public Slots {
+protected:
+    SlotEvents() {
+        GiveRecord("SkillColumnRecord", 6, {{12, 1001, 1002, 1003, 1004, 0}});
+        Open();
+    }
+    bool Banned(int slot) const { return mPanel->mBanList[slot]->Object()->ActiveSelf(); }
+};
+
+TEST_F(SlotEvents, BanOverlaysFollowWhatThePlayerMayUse) {
+    mPanel->mBanList[4]->Object()->SetActive(true);
+    mPanel->mBanList[5]->Object()->SetActive(false);
+    Prop("CantUseSkill", 1);
+    mEvents->DispatchEvent(ClientEventDefine::RoleUseSkillChange);
+    EXPECT_TRUE(Banned(0));
+    EXPECT_TRUE(Banned(12));
+    EXPECT_FALSE(Banned(8));
+    // The stunt and the roll keep theirs.
+    EXPECT_TRUE(Banned(4));
+    EXPECT_FALSE(Banned(5));
+
+    Prop("CantUseSkill", 0);
+    Prop("CantUseItem", 1);
+    mEvents->DispatchEvent(ClientEventDefine::RoleUseSkillChange);
+    EXPECT_FALSE(Banned(0));
+    EXPECT_TRUE(Banned(9));
+}
+
+TEST_F(SlotEvents, RecordFollowUpSkillsAndIgnoreShortLists) {
+    mEvents->DispatchEvent(
+        ClientEventDefine::Role_Muti_Skill,
+        MakeShared<List<Any>>(List<Any>{Any(int64_t{1002}), Any(int64_t{1902}), Any::Of(ObjID{3, 4})}));
+    EXPECT_EQ(mPanel->mMutiSkillId.Get(1002), 1902);
+    EXPECT_EQ(mPanel->mMutiIdent, (ObjID{3, 4}));
+    mEvents->DispatchEvent(ClientEventDefine::Role_Muti_Skill, MakeShared<List<Any>>(List<Any>{Any(int64_t{1003})}));
+    EXPECT_FALSE(mPanel->mMutiSkillId.Contains(1003));
+}
+
+TEST_F(SlotEvents, AWholeColumnRecordRebuildsOutsideASmallFightOnly) {
+    GiveRecord("SkillColumnRecord", 6, {{12, 2001, 2002, 2003, 2004, 0}});
+    for (const int64_t skill : {2001, 2002, 2003, 2004}) Info(skill);
+    mPanel->mode = 24;
+    mPanel->on_record_grid("SkillColumnRecord", 1);
+    EXPECT_EQ(mPanel->GetSkillIdByIndex(0), 1001);
+    mPanel->on_record_single_grid("SkillColumnRecord", 0, 1);
+    EXPECT_EQ(mPanel->GetSkillIdByIndex(0), 1001);
+    mPanel->mode = 1;
+    mPanel->on_record_grid("SkillColumnRecord", 1);
+    EXPECT_EQ(mPanel->GetSkillIdByIndex(0), 2001);
 }
 
 }  // namespace
