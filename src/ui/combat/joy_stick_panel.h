@@ -480,7 +480,9 @@ public:
     void PlayAttack(Vector3 aim, bool cancelAutoPath);
     void SetSkill14AndAttack(bool showSkill14);
     void PlayDefaultUIEffect(Ref<SceneTransform> button);
+    // The click flash of a button by its number; PlaySkill1Effect is button 1's.
     void PlayButtonEffect(int number);
+    void PlaySkill1Effect();
     void PlayLingdangEffect();
     void DestroyPartnerSkillEffect();
     void ShowBuffProgress();

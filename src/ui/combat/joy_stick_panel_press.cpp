@@ -1,15 +1,19 @@
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "base/numbers.h"
+#include "base/text.h"
 #include "combat/client_battle_manager.h"
 #include "combat/skill_component.h"
 #include "combat/skill_step.h"
+#include "config/combat/passive_skill_rows.h"
 #include "config/combat/skill_data.h"
+#include "config/combat/skill_info_data.h"
 #include "config/combat/skill_rows.h"
 #include "config/core/text_data.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/time.h"
 #include "fx/effect_manager.h"
+#include "net/model/game_record.h"
 #include "net/model/game_scene_obj.h"
 #include "scene/scene_mode.h"
 #include "ui/combat/cd_adepter.h"
@@ -36,6 +40,9 @@ constexpr double kPartnerPressGap = 0.3;
 constexpr int kAttackTypeUnblockable = 8;
 constexpr int kStuntSlot = 4;
 constexpr int kRollSlot = 5;
+// The columns of "skill_genre_record" that the exemption from control reads.
+constexpr int kPassiveKeyColumn = 4;
+constexpr int kPassiveLevelColumn = 2;
 
 void Raise(uint16_t id, const Any& argument = {}) {
     if (const Ref<ClientEventManager> events = ClientEventManager::Instance()) events->DispatchEvent(id, argument);
@@ -288,6 +295,38 @@ void JoyStickPanel::CheckReleaseSpecailSkill(int index) {
 
 int JoyStickPanel::GetSkillRangeTypeBySlot(int index) const {
     return mSkillIds.Contains(index) ? GetSkillRangeType(mSkillIds.Get(index)) : 0;
+}
+
+bool JoyStickPanel::GetSkillIgnoreControl(int64_t skillId) const {
+    List<int64_t> chain;
+    GetPassiveSkill(skillId, chain);
+    if (chain.Count() == 0) {
+        const Shared<SkillInfo> info = SkillData::GetSkillInfo(skillId);
+        return info && info->mIgnoreControl;
+    }
+    const Shared<GameSceneObj> data = PlayerData();
+    const Shared<GameRecord> levels = data ? data->GetGameRecordByName("skill_genre_record") : nullptr;
+    if (!levels) return false;
+    const int64_t genreAndTrick = data->QueryPropInt("SkillGenre") * 10 + data->QueryPropInt("Tricks");
+    for (const int64_t passive : chain) {
+        int row = -1;
+        for (int r = 0; r < levels->GetRowCount() && row < 0; ++r) {
+            int64_t key = 0;
+            if (levels->GetInt64(r, kPassiveKeyColumn, key) && key == passive * 100 + genreAndTrick) row = r;
+        }
+        const Shared<SkillInfoDataItem> item = SkillInfoData::GetSkillInfo(passive);
+        if (row < 0 || !item || item->PSEffectId.empty()) continue;
+        int64_t level = 0;
+        levels->GetInt64(row, kPassiveLevelColumn, level);
+        // Entries "least level,effect id", separated by ';'.
+        for (const std::string& entry : Split(item->PSEffectId, ';', EmptyPieces::Drop)) {
+            const List<std::string> parts = Split(entry, ',');
+            if (parts.Count() < 2 || TryParseInt(parts[0]).value_or(INT32_MAX) > level) continue;
+            const Shared<SkillPSEffect> effect = SkillData::GetSkillPSEffectInfo(TryParseInt64(parts[1]).value_or(0));
+            if (effect && effect->Script == "IgnoreControl") return true;
+        }
+    }
+    return false;
 }
 
 void JoyStickPanel::OnDown1() { CheckReleaseSpecailSkill(0); }

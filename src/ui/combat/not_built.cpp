@@ -68,10 +68,6 @@ void JoyStickPanel::OnDisConnectBuffClear() { NOT_BUILT(); }
 void JoyStickPanel::OnSmallFightCellChange(int, int) { NOT_BUILT(); }
 void JoyStickPanel::OnSmallFightRowAdded(int, int) { NOT_BUILT(); }
 void JoyStickPanel::OnSmallFightRowRemoving(int) { NOT_BUILT(); }
-bool JoyStickPanel::GetSkillIgnoreControl(int64_t) const {
-    NOT_BUILT();
-    return false;
-}
 void JoyStickPanel::SetStickState(PointerEvent&, int) { NOT_BUILT(); }
 int JoyStickPanel::GetPartnerRangeType(int64_t) const {
     NOT_BUILT();
@@ -91,6 +87,7 @@ void JoyStickPanel::PlayAttackEffect() { NOT_BUILT(); }
 void JoyStickPanel::PlayJumpEffect() { NOT_BUILT(); }
 void JoyStickPanel::SetSpecialSkill(bool, SpecialSkillType, int64_t) { NOT_BUILT(); }
 void JoyStickPanel::FreeSpecialEffect() { NOT_BUILT(); }
+void JoyStickPanel::PlaySkill1Effect() { NOT_BUILT(); }
 
 void PartnerReleaseSkillPanel::InitPanel(Shared<PartnerSkillFeature>) { NOT_BUILT(); }
 

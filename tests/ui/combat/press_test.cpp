@@ -1,5 +1,6 @@
 #include "app/core/client_event_define.h"
 #include "combat_screen_fixture.h"
+#include "config/combat/passive_skill_rows.h"
 #include "config/combat/skill_rows.h"
 
 namespace kage {
@@ -123,6 +124,31 @@ TEST_F(Presses, PartnerPressesShareOneRateLimit) {
     StepSeconds(0.35);
     mPanel->OnUpSkill7();
     EXPECT_EQ(mStarts->Count(), 2);
+}
+
+}  // namespace
+}  // namespace kage
+
+namespace kage {
+namespace {
+
+TEST_F(Presses, APassiveEffectFromTheLevelItNeedsExemptsASkillFromControl) {
+    Announced(1001)->mIgnoreControl = true;
+    EXPECT_TRUE(mPanel->GetSkillIgnoreControl(1001));
+
+    Info(1002)->NextSkillId = 1502;
+    Info(1502)->PSEffectId = "3,77;9,78";
+    for (const auto& [id, script] : {std::pair{77, "IgnoreControl"}, std::pair{78, "Other"}}) {
+        const Shared<SkillPSEffect> effect = MakeShared<SkillPSEffect>();
+        effect->Id = id;
+        effect->Script = script;
+        SkillData::mSkillPSEffectDic[id] = effect;
+    }
+    GiveRecord("skill_genre_record", 5, {{0, 0, 2, 0, 150202}});
+    EXPECT_FALSE(mPanel->GetSkillIgnoreControl(1002));
+    mRole->DataObject->GetGameRecordByName("skill_genre_record")->SetValue(0, 2, I64(3));
+    EXPECT_TRUE(mPanel->GetSkillIgnoreControl(1002));
+    SkillData::mSkillPSEffectDic.Clear();
 }
 
 }  // namespace
