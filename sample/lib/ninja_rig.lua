@@ -47,7 +47,9 @@ function rig.objects()
         made[bone.name] = Object(bone.name) { position = bone.at }
         if bone.parent then table.insert(made[bone.parent].children, made[bone.name]) end
     end
-    return made["Bone001"]
+    -- Where a carried crate hangs, in front of the right hand.
+    table.insert(made["Bip001 R Hand"].children, Object "CarryPoint" { position = { 0.25, -0.05, 0.35 } })
+    return made["Bip001 R Hand"] and made["Bone001"]
 end
 
 -- What a SkinnedMeshRenderer on a direct child of the model's root names its bones by.

@@ -353,6 +353,16 @@ TEST_F(Road, TwoPlayersMeetInTheVillage) {
     EXPECT_EQ(Finish(second, "second"), 0);
 }
 
+// One player lifts the village's crate and the other sees it carried; the second sits on the bench and the first,
+// having put the crate down, sits beside, as both see.
+TEST_F(Road, APlayerSeesAnotherCarryTheCrateAndSitBesideItOnTheBench) {
+    ASSERT_NE(mWeb, 0);
+    const pid_t carrier = Start("links_carry.lua", "carrier");
+    const pid_t watcher = Start("links_watch.lua", "watcher");
+    EXPECT_EQ(Finish(watcher, "watcher"), 0);
+    EXPECT_EQ(Finish(carrier, "carrier"), 0);
+}
+
 TEST_F(Road, AGoToRequestWalksThePlayerAroundAHouse) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("path_walk.lua", "player"), 0);

@@ -1,5 +1,6 @@
 #include "devserver/game_server.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -32,6 +33,17 @@ constexpr float kWanderRadius = 4.0f;
 constexpr int kZoneHours = 0, kNoDaylightSaving = 0;
 // Where players appear, in metres.
 constexpr Place kSpawn{0, 0, 0, 0};
+// The crate and the bench of the village square, their rows of the NPC table, and what may be done with them (the
+// client's NpcHandleType bits).
+constexpr Place kCratePlace{1.2f, 0, 1.2f, 0};
+constexpr Place kBenchPlace{-2, 0, 2.5f, 0};
+// A crate is put down this far in front of its carrier.
+constexpr float kPutDownAhead = 1;
+constexpr int kCrateConfig = 20101;
+constexpr int kBenchConfig = 20102;
+constexpr int kCanPickUp = 1;
+constexpr int kCanSitDown = 64;
+constexpr int kBenchSeats = 2;
 
 void Log(const std::string& line) { std::fprintf(stderr, "devserver: %s\n", line.c_str()); }
 // What only a client at fault sends; tests fail on these lines.
@@ -138,6 +150,7 @@ GameServer::GameServer(GameOptions options)
       mGame(mOptions.gamePort),
       mDayNight(mOptions.dayLength, Now()) {
     SpawnWanderers();
+    PlaceProps();
     mMain.emplace_back([this] {
         while (!mEnding) {
             const int handle = mGate.Accept();
@@ -373,6 +386,8 @@ void GameServer::Ready(Connection& connection) {
         if (other.get() != &connection && other->inScene) messages.push_back(AddOf(other->player, true));
     }
     for (const Unit& unit : mWanderers) messages.push_back(AddOf(unit, true));
+    for (const Unit& unit : mProps) messages.push_back(AddOf(unit, false));
+    for (Bytes& message : PropStateMessages()) messages.push_back(std::move(message));
     const Bytes arrival = AddOf(connection.player, false);
     lock.unlock();
     for (const Bytes& message : messages) connection.Send(message, *this);
@@ -380,6 +395,7 @@ void GameServer::Ready(Connection& connection) {
 }
 
 void GameServer::Leave(Connection& connection) {
+    LetGo(connection);
     {
         const std::scoped_lock lock(mMutex);
         if (!connection.inScene) return;
@@ -427,6 +443,8 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
             Broadcast(Moving(connection.player.id, motion->destination), &connection);
             return;
         }
+        case custom::kEventNpc:
+            return HandleEventNpc(connection, args);
         case custom::kHeartBeatAnswer:
         case custom::kSetDownloadState:
         case custom::kGuild:
@@ -475,6 +493,113 @@ void GameServer::SpawnWanderers() {
     for (int bot = 0; bot < mOptions.bots; ++bot) {
         add("Bot" + std::to_string(bot + 1), {std::cos(bot * 1.3f) * 8, 0, std::sin(bot * 1.3f) * 8, 0}, false, 1);
     }
+}
+
+void GameServer::PlaceProps() {
+    const auto add = [&](std::string name, Place at, int configId, std::vector<PropValue> extra) {
+        Unit unit{.id = {2u, mNextSerial++}, .name = name, .at = {at}, .home = at, .isNpc = true};
+        unit.props = {Int("Type", kNpcType),      Int64("ConfigID", configId),
+                      Text("Name", name),         Text("Resource", std::to_string(configId)),
+                      Text("Script", "EventNpc"), Int("NpcType", 1),
+                      Int("HpRatio", 100),        Int("Level", 1)};
+        unit.props.insert(unit.props.end(), extra.begin(), extra.end());
+        mProps.push_back(std::move(unit));
+        return mProps.back().id;
+    };
+    mCrate = add("Crate", kCratePlace, kCrateConfig, {Int("HandleType", kCanPickUp)});
+    mBench = add("Bench", kBenchPlace, kBenchConfig, {Int("HandleType", kCanSitDown), Int("SitDownMax", kBenchSeats)});
+    mSeats.assign(kBenchSeats, ObjectId{});
+}
+
+std::vector<Bytes> GameServer::PropStateMessages() const {
+    std::vector<Bytes> messages;
+    if (mCarrier.ident) {
+        messages.push_back(ObjectChanges(mCarrier, {{"CarryObject", Arg::Object(mCrate)}}));
+        messages.push_back(LinkTo(mCrate, mCarrier, {}));
+    }
+    int row = 0;
+    for (size_t seat = 0; seat < mSeats.size(); ++seat) {
+        if (!mSeats[seat].ident) continue;
+        messages.push_back(
+            RecordAddRow(mBench, record::kSeats, row++, {{Arg::Int(int(seat) + 1), Arg::Object(mSeats[seat])}}));
+        messages.push_back(ObjectChanges(mSeats[seat], {{"SitDownObject", Arg::Object(mBench)}}));
+    }
+    return messages;
+}
+
+void GameServer::HandleEventNpc(Connection& connection, const std::vector<Arg>& args) {
+    if (args.size() < 2 || !connection.inScene) return LogError("an event NPC message without its kind");
+    const int kind = static_cast<int>(args[1].Number());
+    switch (kind) {
+        case event_npc::kUse: {
+            if (args.size() < 3 || args[2].code != ArgCode::Object) return LogError("a use of no event NPC");
+            const ObjectId npc = args[2].object;
+            if (npc == mCrate) return PickUp(connection, npc);
+            if (npc == mBench) return SitDown(connection, npc);
+            return Log("a use of an event NPC that is not here");
+        }
+        case event_npc::kLanded:
+        case event_npc::kLetGo:
+            return LetGo(connection);
+        default:
+            return Log("event NPC message " + std::to_string(kind) + " is not served");
+    }
+}
+
+// The carry property first and the link after it, so that the client takes the crate in its hands at once.
+void GameServer::PickUp(Connection& connection, ObjectId crate) {
+    std::unique_lock lock(mMutex);
+    const ObjectId player = connection.player.id;
+    if (mCarrier.ident || std::ranges::find(mSeats, player) != mSeats.end()) return;
+    mCarrier = player;
+    lock.unlock();
+    Log("player " + connection.player.name + " lifts the crate");
+    Broadcast(ObjectChanges(player, {{"CarryObject", Arg::Object(crate)}}), nullptr);
+    Broadcast(LinkTo(crate, player, {}), nullptr);
+}
+
+void GameServer::SitDown(Connection& connection, ObjectId bench) {
+    std::unique_lock lock(mMutex);
+    const ObjectId player = connection.player.id;
+    if (mCarrier == player || std::ranges::find(mSeats, player) != mSeats.end()) return;
+    const auto free = std::ranges::find(mSeats, ObjectId{});
+    if (free == mSeats.end()) return;
+    *free = player;
+    const int seat = static_cast<int>(free - mSeats.begin()) + 1;
+    int row = 0;
+    for (auto it = mSeats.begin(); it != free; ++it) row += it->ident ? 1 : 0;
+    lock.unlock();
+    Log("player " + connection.player.name + " sits on seat " + std::to_string(seat));
+    // The row first: a sitter whose bench already names it is seated at once.
+    Broadcast(RecordAddRow(bench, record::kSeats, row, {{Arg::Int(seat), Arg::Object(player)}}), nullptr);
+    Broadcast(ObjectChanges(player, {{"SitDownObject", Arg::Object(bench)}}), nullptr);
+}
+
+void GameServer::LetGo(Connection& connection) {
+    std::unique_lock lock(mMutex);
+    const ObjectId player = connection.player.id;
+    std::vector<Bytes> messages;
+    if (mCarrier == player && player.ident) {
+        mCarrier = {};
+        Unit& crate = *std::ranges::find(mProps, mCrate, &Unit::id);
+        crate.at = connection.player.at;
+        crate.at.place.x += std::sin(crate.at.place.orientation) * kPutDownAhead;
+        crate.at.place.z += std::cos(crate.at.place.orientation) * kPutDownAhead;
+        crate.at.moveSpeed = crate.at.rotateSpeed = 0;
+        crate.at.mode = 0;
+        messages.push_back(ObjectChanges(player, {{"CarryObject", Arg::Object({})}}));
+        messages.push_back(UnLink(mCrate));
+        messages.push_back(PlaceAndStop(mCrate, crate.at.place));
+    }
+    if (const auto seat = std::ranges::find(mSeats, player); seat != mSeats.end() && player.ident) {
+        int row = 0;
+        for (auto it = mSeats.begin(); it != seat; ++it) row += it->ident ? 1 : 0;
+        *seat = {};
+        messages.push_back(ObjectChanges(player, {{"SitDownObject", Arg::Object({})}}));
+        messages.push_back(RecordDeleteRow(mBench, record::kSeats, row));
+    }
+    lock.unlock();
+    for (const Bytes& message : messages) Broadcast(message, nullptr);
 }
 
 void GameServer::Tick() {
@@ -589,9 +714,14 @@ std::string GameServer::Describe() {
                            {"y", at.y},
                            {"z", at.z}});
     }
-    return nlohmann::ordered_json{
-        {"logins", mLogins},  {"connections", mConnections.size()}, {"opened", mOpened.load()},
-        {"players", players}, {"wanderers", mWanderers.size()},     {"time", NameOf(mDayNight.At(Now()))}}
+    return nlohmann::ordered_json{{"logins", mLogins},
+                                  {"connections", mConnections.size()},
+                                  {"opened", mOpened.load()},
+                                  {"players", players},
+                                  {"wanderers", mWanderers.size()},
+                                  {"time", NameOf(mDayNight.At(Now()))},
+                                  {"carried", mCarrier.ident != 0},
+                                  {"seated", std::ranges::count_if(mSeats, [](ObjectId id) { return id.ident != 0; })}}
         .dump();
 }
 

@@ -97,6 +97,14 @@ private:
     void Tick();
     void SpawnWanderers();
     std::vector<PropValue> PlayerProps(const std::string& name, int job) const;
+    void PlaceProps();
+    // The uses of the village's event NPCs: a crate that one player carries at a time and a bench of two seats.
+    void HandleEventNpc(Connection& connection, const std::vector<Arg>& args);
+    void PickUp(Connection& connection, ObjectId crate);
+    void SitDown(Connection& connection, ObjectId bench);
+    void LetGo(Connection& connection);
+    // What a player who comes in must be told of the props: who carries and who sits. Under mMutex.
+    std::vector<Bytes> PropStateMessages() const;
     void Broadcast(const Bytes& message, const Connection* except);
     Bytes AddOf(const Unit& unit, bool packed) const;
 
@@ -106,6 +114,12 @@ private:
     std::map<std::string, Account> mAccounts;
     std::vector<std::shared_ptr<Connection>> mConnections;
     std::vector<Unit> mWanderers;
+    // Event NPCs that stand still: the crate and the bench.
+    std::vector<Unit> mProps;
+    ObjectId mCrate, mBench;
+    // Who carries the crate (none: 0-0), and who sits on each seat of the bench, from seat 1.
+    ObjectId mCarrier;
+    std::vector<ObjectId> mSeats;
     uint32_t mNextSerial = 1;
     int mLogins = 0;
     DayNightClock mDayNight;

@@ -63,7 +63,54 @@ Bytes Schema::PropertiesMessage() const {
     return writer.bytes;
 }
 
-Bytes Schema::RecordsMessage() { return Writer(server::kRecords).I16(0).bytes; }
+namespace {
+
+struct RecordEntry {
+    std::string_view name;
+    std::vector<PropType> columns;
+};
+
+const std::vector<RecordEntry>& Records() {
+    static const std::vector<RecordEntry> records{
+        {"sit_down_rec", {PropType::Int, PropType::Object}},
+    };
+    return records;
+}
+
+}  // namespace
+
+Bytes Schema::RecordsMessage() {
+    Writer writer(server::kRecords);
+    writer.I16(static_cast<int>(Records().size()));
+    for (const RecordEntry& entry : Records()) {
+        writer.Name(entry.name).I16(static_cast<int>(entry.columns.size()));
+        for (const PropType type : entry.columns) writer.U8(static_cast<int>(type));
+    }
+    return writer.bytes;
+}
+
+// A record of a scene object, the kind that the client reads first.
+constexpr int kSceneObjectRecord = 0;
+
+Bytes RecordAddRow(ObjectId owner, int recordIndex, int row, const std::vector<std::vector<Arg>>& rows) {
+    Writer writer(server::kRecordAddRow);
+    writer.U8(kSceneObjectRecord).Object(owner).I16(recordIndex).I16(row).I16(static_cast<int>(rows.size()));
+    const std::vector<PropType>& columns = Records().at(recordIndex).columns;
+    for (const std::vector<Arg>& cells : rows) {
+        for (size_t col = 0; col < columns.size(); ++col) WriteValue(writer, columns[col], cells.at(col));
+    }
+    return writer.bytes;
+}
+
+Bytes RecordDeleteRow(ObjectId owner, int recordIndex, int row) {
+    return Writer(server::kRecordDeleteRow).U8(kSceneObjectRecord).Object(owner).I16(recordIndex).I16(row).bytes;
+}
+
+Bytes LinkTo(ObjectId object, ObjectId target, const Place& offset) {
+    return Writer(server::kLinkTo).Object(object).Object(target).Position(offset).bytes;
+}
+
+Bytes UnLink(ObjectId object) { return Writer(server::kUnLink).Object(object).bytes; }
 
 void Schema::WriteProps(Writer& writer, const std::vector<PropValue>& values) const {
     std::vector<std::pair<int, const PropValue*>> known;
@@ -106,6 +153,12 @@ const Schema& WorldSchema() {
         {"CurState", Int},
         {"Sex", Int},
         {"Force", Int},
+        // Event NPCs: what may be done with them, and a bench's seats.
+        {"HandleType", Int},
+        {"SitDownMax", Int},
+        // Players: the event NPC that one carries, and the bench that one sits on.
+        {"CarryObject", Object},
+        {"SitDownObject", Object},
     }};
     return schema;
 }

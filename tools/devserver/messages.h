@@ -17,10 +17,14 @@ constexpr int kEnterScene = 104;
 constexpr int kAddObject = 106;
 constexpr int kRemoveObject = 107;
 constexpr int kObjectChanges = 109;
+constexpr int kRecordAddRow = 116;
+constexpr int kRecordDeleteRow = 117;
 constexpr int kCustom = 124;
 constexpr int kPlaceAndStop = 125;
 constexpr int kMoving = 126;
 constexpr int kErrorCode = 136;
+constexpr int kLinkTo = 141;
+constexpr int kUnLink = 142;
 constexpr int kLoginString = 146;
 // The compressed forms of 106 and 124.
 constexpr int kPackedAddObject = 201;
@@ -58,10 +62,25 @@ constexpr int kGameTimeAsk = 363;        // client
 constexpr int kGameTime = 365;           // server
 constexpr int kWeather = 366;            // server
 constexpr int kNpcCreated = 404;         // client
+constexpr int kEventNpc = 467;           // client: uses of event NPCs, by the kinds below
 constexpr int kAutoFindPath = 406;       // client
 constexpr int kWeatherAsk = 482;         // client
 constexpr int kServerTimeAsk = 521;      // client
 }  // namespace custom
+
+// The first argument of a client's custom 467.
+namespace event_npc {
+constexpr int kUse = 1;     // the player takes up the event NPC named next: lifts the crate, sits on the bench
+constexpr int kLanded = 2;  // a carrier landed with its load, which it puts down
+constexpr int kLetGo = 3;   // the player puts down what it carries, or stands up
+constexpr int kTalk = 8;    // a keyword was said near an NPC that listens
+constexpr int kThrow = 12;  // the player throws what it lifts
+}  // namespace event_npc
+
+// The records of the sample world, by their index in message 103.
+namespace record {
+constexpr int kSeats = 0;  // "sit_down_rec" of a bench: the seat's number from 1, and who sits on it
+}  // namespace record
 
 // Error codes of message 136.
 constexpr int kErrorKickOut = 20116;
@@ -111,6 +130,12 @@ Bytes Custom(const std::vector<Arg>& args, bool packed = false);
 Bytes PlaceAndStop(ObjectId object, const Place& place);
 Bytes Moving(ObjectId object, const Destination& destination);
 Bytes ErrorCode(int code);
+// Rows appended to a record of an object, from `row` on; each row holds the record's columns in order.
+Bytes RecordAddRow(ObjectId owner, int recordIndex, int row, const std::vector<std::vector<Arg>>& rows);
+Bytes RecordDeleteRow(ObjectId owner, int recordIndex, int row);
+// The object follows the target at the offset.
+Bytes LinkTo(ObjectId object, ObjectId target, const Place& offset);
+Bytes UnLink(ObjectId object);
 
 // A client's login message, with the texts in their order.
 struct Login {

@@ -10,8 +10,24 @@ end
 -- What the camera allowed before the panel opened, given back when it closes.
 local tiltBefore
 
+-- E takes up the event NPC that the client offers (a crate to lift, a bench to sit on), and puts down or stands up
+-- again; the server decides, through custom 467: 1 with the NPC to take it up, 3 to let go.
+local EVENT_NPC, USE, LET_GO = 467, 1, 3
+local offered
+local function onOffered(id) offered = id end
+local function use()
+    local player = UnitObjectManager.Instance().mRoleObject
+    if not player then return end
+    if player.isCarryState or player.mSitDownState then
+        GameCommand.SendCustom(EVENT_NPC, { LET_GO })
+    elseif offered and not offered:IsNull() then
+        GameCommand.SendCustom(EVENT_NPC, { USE, offered })
+    end
+end
+
 function start()
     GUIEventListener.Get(self:GetChildGameObject("Jump")).onClick = jump
+    ClientEventManager.Instance():AddEventListener(ClientEventDefine.FindEventNpcEvent, onOffered)
     -- The pad's drags turn the camera up and down as well as around.
     local camera = CameraManager.Instance()
     if camera then
@@ -22,6 +38,7 @@ function start()
 end
 
 function ondestroy()
+    ClientEventManager.Instance():RemoveEventListener(ClientEventDefine.FindEventNpcEvent, onOffered)
     local camera = CameraManager.Instance()
     if camera and tiltBefore ~= nil then camera.SetVertRotate = tiltBefore end
 end
@@ -43,5 +60,6 @@ function update()
         jump()
         self:GetChildGameObject("Jump"):GetComponent(GUIPlaySound):Play()
     end
+    if Input.KeyWentDown(Key.E) then use() end
     zoom()
 end

@@ -530,9 +530,19 @@ public:
     void OnSocialActionChange(const std::string& propName);
     // A timer's end of a social action: `timerName` is removed and the unit plays `state`.
     void OnChangeRoleState(const std::string& timerName, const std::string& state);
+    // An embrace, a held or a sit-on-the-ground pose plays.
     bool CheckPlaySocialAction();
+    // Keeps the social action's effect once it is placed.
+    void SaEffectComplete(Ref<SceneObject> go);
+    // The local player asks the server to start, or to break, its transfer action; other units send nothing.
+    void Send2ServerCS();
+    void Send2ServerCancelCS();
     // Taking and leaving a seat; `sceneObj` is the unit's server object.
     void OnSitDownObjChange(Shared<GameSceneObj> sceneObj);
+    // Shows the model's stone-skin child when it has one.
+    void ShowStornEffect();
+    // Keeps the power-passing effect; one that arrives after the passing ended goes straight back.
+    void CgEffectComplete(Ref<SceneObject> go);
     void OnWorldWarTrapVisual(Shared<GameSceneObj> sceneObj);
 
     // ---- Will, fixed-position and bell effects

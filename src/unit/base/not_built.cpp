@@ -26,16 +26,6 @@ namespace kage {
 
 // ---- Social actions, seats and gathering
 
-void IUnitObject::OnGatheringChange(const std::string&) { NOT_BUILT(); }
-void IUnitObject::OnChuangongChange(const std::string&) { NOT_BUILT(); }
-void IUnitObject::OnSocialActionChange(const std::string&) { NOT_BUILT(); }
-void IUnitObject::OnSitDownObjChange(Shared<GameSceneObj>) { NOT_BUILT(); }
-void IUnitObject::OnChangeRoleState(const std::string&, const std::string&) { NOT_BUILT(); }
-bool IUnitObject::CheckPlaySocialAction() {
-    NOT_BUILT();
-    return false;
-}
-
 // ---- Will, fixed-position and bell effects
 
 // ---- Model change
@@ -48,7 +38,6 @@ bool IUnitObject::CheckPlaySocialAction() {
 
 // ---- Handlers and steps of other topics
 
-void IUnitObject::StopSocialAction(int) { NOT_BUILT(); }
 void IUnitObject::ShowSpeakUI(bool, std::string, float) { NOT_BUILT(); }
 void IUnitObject::ShowEmoji(bool, std::string) { NOT_BUILT(); }
 void IUnitObject::OnShowSpeakUITimer() { NOT_BUILT(); }

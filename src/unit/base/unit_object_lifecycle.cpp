@@ -465,6 +465,11 @@ void IUnitObject::DestroyObject() {
         if (const Ref<PoolManager> pool = PoolManager::Instance()) pool->AddPool(mWillLoopEffect, false);
     }
     mWillLoopEffect = nullptr;
+    // The power-passing effect loops where the unit stood until it is given back.
+    if (mCgEffect) {
+        if (const Ref<PoolManager> pool = PoolManager::Instance()) pool->AddPool(mCgEffect, false);
+    }
+    mCgEffect = nullptr;
     if (const Ref<VisualObjectManager> holders = VisualObjectManager::Instance()) holders->DeleteVisualObject(Index);
     if (const Ref<TimerManager> timers = TimerManager::Instance()) timers->RemoveTimer(kUpdateHudTimer, false);
     SceneObject::Destroy(mJoyLockGo);

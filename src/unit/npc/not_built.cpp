@@ -1,7 +1,5 @@
 #include "base/not_built.h"
 
-#include "unit/npc/carrier_npc_object.h"
-#include "unit/npc/event_npc_object.h"
 #include "unit/npc/npc_object.h"
 
 namespace kage {
@@ -33,18 +31,5 @@ void NpcObject::OnGuildWorldWarModelChange(Shared<GameSceneObj>) { NOT_BUILT(); 
 void NpcObject::OnGuildWorldWarPropChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 
 void NpcObject::OnWarCampValueChange(Shared<GameSceneObj>) { NOT_BUILT(); }
-
-void CarrierNpcObject::DestroyObject() {
-    NOT_BUILT();
-    NpcObject::DestroyObject();
-}
-
-void CarrierNpcObject::ShowLoadEffect() { NOT_BUILT(); }
-
-void CarrierNpcObject::ClearInEffect() { NOT_BUILT(); }
-
-void CarrierNpcObject::LoadEffectCallBack(Ref<SceneObject>) { NOT_BUILT(); }
-
-void EventNpcObject::SetLoadEffectState(bool) { NOT_BUILT(); }
 
 }  // namespace kage

@@ -1,6 +1,5 @@
 #include "base/not_built.h"
 
-#include "unit/registry/client_create_npc_manager.h"
 #include "unit/registry/drop_jump_out.h"
 #include "unit/registry/drop_manager.h"
 #include "unit/registry/item_pick_up.h"
@@ -16,14 +15,6 @@ void TaskNpcManager::OnUpdate() { NOT_BUILT(); }
 void ItemPickUp::OnBattleOver(const Any&) { NOT_BUILT(); }
 
 void UnitObjectManager::UpdateOneNpcTaskStatus(Ref<IUnitObject>) { NOT_BUILT(); }
-
-void UnitObjectManager::CheckCanGather(Ref<IUnitObject>) { NOT_BUILT(); }
-
-void UnitObjectManager::CheckLingDangNpc() { NOT_BUILT(); }
-
-void UnitObjectManager::CheckBigWorldEventNpc() { NOT_BUILT(); }
-
-void UnitObjectManager::Check15V15GatherNpc() { NOT_BUILT(); }
 
 void UnitObjectManager::AdventureGroupSceneEntry() { NOT_BUILT(); }
 
@@ -42,8 +33,6 @@ void ItemPickUpManager::Init() { NOT_BUILT(); }
 void ItemPickUpManager::UnInit() { NOT_BUILT(); }
 
 void ItemPickUpManager::DestroyAll() { NOT_BUILT(); }
-
-void ClientCreateNpcManager::CreateSceneClientCreateNpc(int) { NOT_BUILT(); }
 
 void OcclusionNpcGroup::Clear() { NOT_BUILT(); }
 

@@ -91,6 +91,18 @@ public:
     // False the first time for an id, true after, until the next ClearAllUnit.
     bool GetBornedUnitObject(ObjID id);
 
+    // ---- Client-local units (unit_object_manager_local_npcs.cpp)
+
+    // Makes, registers and returns an NPC that exists on this client alone, with the id (1, n) of the first serial
+    // n from `startSerial` on that no registered unit has; none without the table rows its script needs. No add
+    // listener hears of it and the server is told nothing.
+    Ref<IUnitObject> CreateLocalNpcUnit(uint32_t startSerial, int64_t configId, std::string script, float x, float y,
+                                        float z);
+    // Destroys and unregisters a registered unit; false, touching nothing, for one that is not registered.
+    bool DestroyNpcUnit(Ref<IUnitObject> unit);
+    // Unregisters the id without destroying its unit, which its owner destroys.
+    void RemoveAUnitByIdent(ObjID id);
+
     // Destroys every unit and forgets the scene.
     void ClearAllUnit();
     void Clear();
@@ -279,14 +291,50 @@ public:
     // Re-colours every player's plate by the local player's world-war camp.
     void SetRoleWorldWarCampChange();
     void UpdateOneNpcTaskStatus(Ref<IUnitObject> unit);
-    void CheckCanGather(Ref<IUnitObject> unit);
-    void CheckLingDangNpc();
-    void CheckBigWorldEventNpc();
-    void Check15V15GatherNpc();
     void AdventureGroupSceneEntry();
     void AdventureWorldSceneEntry();
     void SetGuildHostileHud();
     void DestroyWorldNPC(const List<Any>& args);
+
+    // ---- Interaction searches (unit_object_manager_search.cpp). Each keeps the nearest unit that passes its filter,
+    // the first in the registry's order of two as near, and tells the interface through a client event.
+
+    // The config id of the fire NPC that burns on event NPCs.
+    static constexpr int64_t FireNpcConfig = 69901032;
+
+    // Every 20th frame: what the local player may pick up, push, sit on or talk to, and the quest door.
+    void CheckBigWorldEventNpc();
+    // Every 10th frame in the battle scenes: the gather points and the free carriers.
+    void Check15V15GatherNpc();
+    // Every physics step in the bell battle: asks the server to pick up a bell in reach, on every step.
+    void CheckLingDangNpc();
+    void FindCarryUnitObject();
+    void CheckKillLordDoor();
+    void FindGatherNpcEvent();
+    void FindQueltoBattleGather();
+    void FindQueltoBattleCarrier();
+    // Event 160 with the unit's id, or with the zero id when `flag` is false.
+    void FindEventNpcEvent(bool flag, Ref<IUnitObject> unit);
+    // The client event with the zero id.
+    void SendNullEventDataEvent(int eventName);
+    static bool CheckDistance(float dis, float springRange, float doubleRange);
+    bool CheckCanTalkNpc(Ref<IUnitObject> unit);
+    bool HandNpcCheck(Ref<IUnitObject> unit);
+    bool EventNpcCheck(Ref<IUnitObject> unit);
+    // A fire NPC stands on the NPC already.
+    bool FindFireNpc(Ref<IUnitObject> npc);
+    // The local player has one of the quests and the door's config id in its kill-lord record.
+    bool GetReceiveTask(const List<int64_t>& taskIds, int64_t config);
+    bool CheckKillLoadRec(int64_t config);
+    // "ShinobidoPickDis", read once; 1 when the game data has none.
+    float GetShinobidoGatherDis();
+    // The bell NPCs, in the registry's order.
+    List<Ref<IUnitObject>> GetAllLingdangNpcs();
+    // The last unit whose id has that ident, whatever its serial; none without a local player.
+    Ref<IUnitObject> FindLiveCollectNpc(uint32_t ident);
+    // Shows a gather NPC's marker while a quest in progress asks to gather it.
+    void CheckCanGather(Ref<IUnitObject> unit);
+    void CheckAllViewNpcCanGather();
 
     // ---- The replay of the server's casts (unit_object_manager_replay.cpp); ids and cast indexes are the server's
 

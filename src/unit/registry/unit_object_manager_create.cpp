@@ -22,9 +22,12 @@
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/npc/carrier_npc_object.h"
 #include "unit/npc/event_npc_object.h"
+#include "unit/npc/later_npc_kinds.h"
 #include "unit/npc/npc_object.h"
 #include "unit/npc/partner_npc_object.h"
 #include "unit/npc/player_object.h"
+#include "unit/npc/simple_npc_kinds.h"
+#include "unit/npc/trajactory_npc_object.h"
 #include "unit/player/role_object.h"
 #include "unit/player/role_safe_callback_manager.h"
 #include "unit/registry/unit_object_manager.h"
@@ -46,23 +49,55 @@ Ref<IUnitObject> Make(SceneObject& holder) {
     return holder.AddComponent<Kind>();
 }
 
-// The NPC kinds by the server's "Script". The kinds that have no class of their own yet behave as plain NPCs.
+// The NPC kinds by the server's "Script".
 const Map<std::string, MakeNpc>& NpcKinds() {
     static const Map<std::string, MakeNpc> kinds = [] {
         Map<std::string, MakeNpc> table;
-        for (const char* script :
-             {"NormalNpc", "SkillNpc", "GuideNpc", "SummonNpc", "FunctionNpc", "NinjaArenaNpc", "GatherNpc",
-              "TowerSceneDoor", "QuestionNpc", "PKFlagNpc", "GroupPKNpc", "GroupPKNormalNpc", "GroupPKGatherNpc",
-              "BrisolaTrialNpc", "GeneralNpc", "DoorNpc", "PatrolNpc", "MagicPracticeCollectNpc", "HoldingWeddingNpc",
-              "SmokeNpc", "ItemDropsNpc", "BonfireAffectNpc", "QteNpc", "ConvoyNpc", "CircleNpc", "WorldWarBattleNpc",
-              "WorldWarFlag", "StatueNpc", "ShadowNpc", "SpecialNpc", "GroupNpc", "CondottiereNpc",
-              // Each of these has a kind of its own, made here as a plain NPC until it is written.
-              "MapNpc", "OcclusionNpc", "TriggerNpc", "ControllerNpc", "ObstructNpc", "TrapNpc", "FoodNpc",
-              "TrajactoryNpc", "OcclusionAttackingNpc", "EventBoom"}) {
+        for (const char* script : {"NormalNpc",
+                                   "SkillNpc",
+                                   "GuideNpc",
+                                   "SummonNpc",
+                                   "FunctionNpc",
+                                   "NinjaArenaNpc",
+                                   "GatherNpc",
+                                   "TowerSceneDoor",
+                                   "QuestionNpc",
+                                   "PKFlagNpc",
+                                   "GroupPKNpc",
+                                   "GroupPKNormalNpc",
+                                   "GroupPKGatherNpc",
+                                   "BrisolaTrialNpc",
+                                   "GeneralNpc",
+                                   "DoorNpc",
+                                   "PatrolNpc",
+                                   "MagicPracticeCollectNpc",
+                                   "HoldingWeddingNpc",
+                                   "SmokeNpc",
+                                   "ItemDropsNpc",
+                                   "BonfireAffectNpc",
+                                   "QteNpc",
+                                   "ConvoyNpc",
+                                   "CircleNpc",
+                                   "WorldWarBattleNpc",
+                                   "WorldWarFlag",
+                                   "StatueNpc",
+                                   "ShadowNpc",
+                                   "SpecialNpc",
+                                   "GroupNpc",
+                                   "CondottiereNpc"}) {
             table.Set(script, &Make<NpcObject>);
         }
+        table.Set("MapNpc", &Make<MapItemNpcObject>);
+        table.Set("OcclusionNpc", &Make<OcclusionNpcObject>);
+        table.Set("TriggerNpc", &Make<TriggerNpcObject>);
         table.Set("PartnerNpc", &Make<PartnerNpcObject>);
-        table.Set("EventNpc", &Make<EventNpcObject>);
+        table.Set("ControllerNpc", &Make<ControllerNpcObject>);
+        table.Set("ObstructNpc", &Make<ObstructNpc>);
+        table.Set("TrapNpc", &Make<TrapNpcObject>);
+        table.Set("FoodNpc", &Make<GatherNpcObject>);
+        table.Set("TrajactoryNpc", &Make<TrajactoryNpcObject>);
+        table.Set("OcclusionAttackingNpc", &Make<OcclusionAttackingNpcObject>);
+        for (const char* script : {"EventNpc", "EventBoom"}) table.Set(script, &Make<EventNpcObject>);
         for (const char* script : {"Mounts", "WorldWarMounts", "WorldWarCannon"}) {
             table.Set(script, &Make<CarrierNpcObject>);
         }

@@ -1,0 +1,85 @@
+#include "unit/npc/local_unit_object.h"
+
+#include <utility>
+
+#include "app/core/log_manager.h"
+#include "engine/core/scene_object.h"
+#include "net/model/game_scene_obj.h"
+#include "net/transport/var.h"
+#include "ui/hud/hud.h"
+#include "ui/hud/hud_manager.h"
+#include "ui/hud/hud_pool.h"
+#include "unit/anim/animator_component.h"
+#include "unit/anim/fsm_component.h"
+#include "unit/anim/fsm_define.h"
+#include "unit/registry/client_create_npc_behaviour.h"
+
+namespace kage {
+namespace {
+
+void GiveBackPlate(const Ref<HUD>& plate) {
+    if (!plate) return;
+    if (const Ref<HUDManager> manager = HUDManager::Instance()) manager->GetHUD()->FreeHud(plate);
+}
+
+}  // namespace
+
+LocalUnitObject::LocalUnitObject() { DataObject = MakeShared<GameSceneObj>(); }
+
+// Creation and the model-ready step each take a plate, in either order as the model is pooled or loaded; the one
+// taken first goes back, or it would stay registered and on screen.
+void LocalUnitObject::CreateObject() {
+    NpcObject::CreateObject();
+    if (HudComponent) FreeHUD();
+    AddHud("", 0, 0);
+    AddMoveBase();
+}
+
+void LocalUnitObject::InstantiateComplete(Ref<SceneObject> go) {
+    const Ref<HUD> before = HudComponent;
+    NpcObject::InstantiateComplete(go);
+    if (before && HudComponent != before) GiveBackPlate(before);
+    if (!ModelObject) return;
+    for (const Delegate<void(IUnitObject&)>& action : std::exchange(mOnModelReady, {})) action(*this);
+}
+
+void LocalUnitObject::WhenModelReady(Delegate<void(IUnitObject&)> action) {
+    if (ModelObject) {
+        action(*this);
+        return;
+    }
+    mOnModelReady.Add(std::move(action));
+}
+
+void LocalUnitObject::FreeHUD() { NpcObject::FreeHUD(); }
+
+void LocalUnitObject::DestroyObject() {
+    if (ModelObject) SceneObject::Destroy(ModelObject->GetComponent<ClientAroundNpcBehaviour>());
+    NpcObject::DestroyObject();
+}
+
+void LocalUnitObject::MoveState(bool move) {
+    if (IsDead() || !AnimatorComponent) return;
+    const Ref<kage::AnimatorComponent> driver = AnimatorComponent;
+    if (move) {
+        driver->ForcePlayAction("Run", false);
+        return;
+    }
+    if (FSMComponent && FSMComponent->InState(FSMDefine::FSMSTATE_HURT)) return;
+    if (IsTransfer()) return;
+    if (driver->isRun() || driver->isIdle() || driver->isFightIdle() || driver->isPatrol() || driver->isBorn() ||
+        driver->isLeftWalk() || driver->isRightWalk()) {
+        driver->ForcePlayAction("Idle", false);
+    }
+}
+
+void LocalUnitObject::SetCanMove() {
+    if (DataObject) DataObject->UpdateProperty("CantMove", Var(VarType::Int, 1));
+}
+
+void LocalUnitObject::SetMoveSpeed(float moveSpeed) {
+    LogManager::Log("SetMoveSpeed ", moveSpeed);
+    if (DataObject) DataObject->UpdateProperty("MoveSpeed", Var(VarType::Float, moveSpeed));
+}
+
+}  // namespace kage

@@ -1,0 +1,71 @@
+#include "unit/registry/client_create_npc_behaviour.h"
+
+#include "app/core/client_event_define.h"
+#include "app/core/client_event_manager.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "net/session/time_sync_manager.h"
+#include "unit/npc/local_unit_object.h"
+#include "unit/npc/patrol_npc_object.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/unit_object_manager.h"
+
+namespace kage {
+
+void ClientCreateNpcBehaviour::OnCreated() {
+    if (const Ref<ClientEventManager> events = ClientEventManager::Instance()) {
+        events->AddEventListener(ClientEventDefine::AddObjRole, {this, &ClientCreateNpcBehaviour::OnAddObjRole});
+    }
+}
+
+void ClientCreateNpcBehaviour::OnDestroyed() {
+    if (const Ref<ClientEventManager> events = ClientEventManager::Instance()) {
+        events->RemoveEventListener(ClientEventDefine::AddObjRole, {this, &ClientCreateNpcBehaviour::OnAddObjRole});
+    }
+}
+
+void ClientCreateNpcBehaviour::OnAddObjRole(const Any& /*arg*/) { mCreated = true; }
+
+void ClientCreateNpcBehaviour::OnFrame() {
+    if (mCreated) return;
+    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    if (!role) return;
+    if (Vector3::Distance(Transform()->Position(), role->Position()) > kSpawnReach) return;
+    mCreated = true;
+    Spawn();
+}
+
+void ClientCreateNpcBehaviour::Spawn() {
+    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
+    if (!units) return;
+    const Ref<TimeSyncManager> time = TimeSyncManager::Instance();
+    const int64_t now = time ? time->GetUTCTime() : 0;
+    const auto serial = static_cast<uint32_t>(static_cast<uint64_t>(Index + now));
+    const kage::ClientCreateNpcInfo& row = ClientCreateNpcInfo;
+    const Ref<IUnitObject> unit =
+        units->CreateLocalNpcUnit(serial, row.NpcID, row.Script, row.BornPos.x, row.BornPos.y, row.BornPos.z);
+    if (!unit) return;
+    unit->SetRotation(Quaternion::Euler(row.BornRotation));
+    if (const Ref<PatrolNpcObject> patrol = unit.As<PatrolNpcObject>()) {
+        patrol->PatrolMode = row.PatrolMode;
+        patrol->PathList = ClientCreateNpcData::GetPathListByID(row.PathID);
+    }
+    if (row.AroundSpeed <= 0 || !unit.As<LocalUnitObject>()) return;
+    const float speed = row.AroundSpeed;
+    const Vector3 centre = row.AroundPos;
+    const auto addOrbit = [speed, centre](IUnitObject& npc) {
+        if (!npc.ModelObject) return;
+        const Ref<ClientAroundNpcBehaviour> orbit = npc.ModelObject->AddComponent<ClientAroundNpcBehaviour>();
+        orbit->AroundSpeed = speed;
+        orbit->Pos = centre;
+    };
+    // The model may still be loading; the orbit then goes on it once it is there.
+    unit.As<LocalUnitObject>()->WhenModelReady(addOrbit);
+}
+
+void ClientAroundNpcBehaviour::OnFrame() {
+    if (!mAround || AroundSpeed <= 0) return;
+    Transform()->RotateAround(Pos, Vector3::Up(), AroundSpeed * Time::Delta());
+}
+
+}  // namespace kage

@@ -1,0 +1,75 @@
+-- The crate and the bench of the village square as two players see them; links_*.lua give the names and the parts.
+-- The carrier lifts the crate with E (the client offers it, being near) and holds it until the watcher, who has seen
+-- it carried, sits on the bench; then it puts the crate down and sits beside. The watcher leaves once it has seen
+-- that, and the carrier once the watcher has gone.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+
+local PLAYER = 2
+local CRATE, BENCH = 20101, 20102
+local EVENT_NPC, USE = 467, 1
+
+return function(name, other, carries)
+    steps.IntoTheVillage(name)
+    local units = UnitObjectManager.Instance()
+    local role = units.mRoleObject
+
+    local function otherUnit()
+        local client = NetManager.Instance().GameClient
+        local list = VarList.GetVarList()
+        client:GetCurrentScene():GetSceneObjList(list, list)
+        for index = 0, list:GetCount() - 1 do
+            local object = client:GetSceneObj(list:GetObject(index))
+            if object and object:QueryPropInt("Type") == PLAYER and object:QueryPropString("Name") == other then
+                return units:FindUnitObject(list:GetObject(index))
+            end
+        end
+    end
+    local function press(key)
+        Run.KeyDown(key)
+        Run.WaitFrames(2)
+        Run.KeyUp(key)
+    end
+    local function same(a, b) return a and b and a.Ident:ToString() == b.Ident:ToString() end
+    local crate, bench
+    Run.WaitUntil(function()
+        crate, bench = units:FindUnitObjectByConfigId(CRATE), units:FindUnitObjectByConfigId(BENCH)
+        return crate and bench and crate.ModelObject and bench.ModelObject and otherUnit()
+    end, steps.AWHILE, "the crate, the bench and the other player")
+    -- Whether a unit sits on the bench, as its seat record and its own pose say.
+    local function seated(unit)
+        if not unit or not unit.mSitDownState then return false end
+        for _, row in ipairs(bench:GetSitDownDataList()) do
+            if row.sitObj:ToString() == unit.Ident:ToString() then return true end
+        end
+        return false
+    end
+
+    if carries then
+        Run.WaitUntil(function()
+            press(Key.E)
+            Run.WaitSeconds(1)
+            return role.isCarryState
+        end, steps.AWHILE, "the crate to be lifted")
+        Run.WaitUntil(function() return crate.linkObj and same(crate.linkObj.target, role) end, 30, "the crate in hand")
+        Run.WaitUntil(function() return seated(otherUnit()) end, 2 * steps.AWHILE, "the other player to sit down")
+        press(Key.E)
+        Run.WaitUntil(function() return not role.isCarryState end, 30, "the crate to be put down")
+        GameCommand.SendCustom(EVENT_NPC, { USE, bench.Ident })
+        Run.WaitUntil(function() return seated(role) end, 30, "a seat beside the other player")
+        Run.WaitUntil(function() return not otherUnit() end, 2 * steps.AWHILE, "the other player to leave")
+    else
+        Run.WaitUntil(function()
+            local carrier = otherUnit()
+            return carrier and carrier.isCarryState and crate.linkObj and same(crate.linkObj.target, carrier)
+        end, 2 * steps.AWHILE, "the other player to carry the crate")
+        GameCommand.SendCustom(EVENT_NPC, { USE, bench.Ident })
+        Run.WaitUntil(function() return seated(role) end, 30, "a seat on the bench")
+        Run.WaitUntil(function()
+            local carrier = otherUnit()
+            return seated(carrier) and not carrier.isCarryState and bench:GetSitDownNum() == 2
+        end, 2 * steps.AWHILE, "the other player to sit beside")
+        if crate.linkObj and crate.linkObj.linkState ~= 0 then error("the crate still follows its carrier") end
+    end
+    Run.Quit(0)
+end

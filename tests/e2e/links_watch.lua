@@ -1,0 +1,3 @@
+-- The watcher of links.lua.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+dofile(here .. "links.lua")("Daigo", "Chiyo", false)

@@ -1,0 +1,310 @@
+// The NPCs that the client makes itself, from the registry's own call and from a scene's spawn points, and the small
+// server NPC kinds that the registry makes by script.
+#include "app/core/client_event_define.h"
+#include "config/core/game_data.h"
+#include "config/world/npc_behaviour_data.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/core/time.h"
+#include "scene/quality_manager.h"
+#include "ui/hud/hud.h"
+#include "unit/anim/animator_component.h"
+#include "unit/npc/event_npc_object.h"
+#include "unit/npc/later_npc_kinds.h"
+#include "unit/npc/local_unit_object.h"
+#include "unit/npc/patrol_npc_object.h"
+#include "unit/npc/simple_npc_kinds.h"
+#include "unit/npc/trajactory_npc_object.h"
+#include "unit/registry/client_create_npc_behaviour.h"
+#include "unit/registry/client_create_npc_manager.h"
+#include "unit/registry/links_fixture.h"
+
+namespace kage {
+namespace {
+
+constexpr int64_t kWalker = 520;
+constexpr int64_t kGuide = 521;
+constexpr int kScene = 7;
+
+class LocalNpcs : public Links {
+protected:
+    LocalNpcs() {
+        auto walker = MakeShared<NpcItem>();
+        walker->ID = kWalker;
+        walker->Resource = "10010001";
+        walker->ScaleMode = 100;
+        walker->PatrolSpeed = 3;
+        walker->CollideRadius = 2;
+        NpcData::mNpcDic.Set(kWalker, walker);
+        auto guide = MakeShared<FunctionNpcItem>();
+        guide->Resource = "10010001";
+        guide->MoveSpeed = 4;
+        FuncNpcData::mFunctionNpcDic.Set(kGuide, guide);
+        GameData::mSceneInfoDic.Set(kScene, MakeShared<GameDefine::SceneInfo>());
+    }
+    ~LocalNpcs() override {
+        FuncNpcData::mFunctionNpcDic.Clear();
+        GameData::mSceneInfoDic.Clear();
+        ClientCreateNpcData::mClientCreateNpcDic.Clear();
+    }
+
+    Ref<IUnitObject> Local(uint32_t serial, int64_t config, std::string script, Vector3 at = {}) {
+        return mUnits->CreateLocalNpcUnit(serial, config, std::move(script), at.x, at.y, at.z);
+    }
+    // Spawn rows of the scene: (weight, x, around speed).
+    void SpawnRows(std::initializer_list<std::tuple<int, float, float>> rows) {
+        auto list = MakeShared<RowList<ClientCreateNpcInfo>>();
+        for (const auto& [weight, x, speed] : rows) {
+            auto row = MakeShared<ClientCreateNpcInfo>();
+            row->NpcID = kWalker;
+            row->Script = "NormalNpc";
+            row->BornPos = {x, 0, 0};
+            row->AroundPos = {x, 0, 2};
+            row->AroundSpeed = speed;
+            row->BornRotation = {0, 90, 0};
+            row->Weight = weight;
+            list->Add(row);
+        }
+        ClientCreateNpcData::mClientCreateNpcDic.Set(kScene, list);
+    }
+    List<Ref<ClientCreateNpcBehaviour>> SpawnPoints() {
+        List<Ref<ClientCreateNpcBehaviour>> points;
+        const Ref<SceneObject> parent = SceneObject::Find("ClientCreateNpcGoParent");
+        if (!parent) return points;
+        for (const Ref<ClientCreateNpcBehaviour> point :
+             parent->GetComponentsInChildren<ClientCreateNpcBehaviour>(true))
+            points.Add(point);
+        return points;
+    }
+    int LocalUnits() const {
+        int count = 0;
+        for (const auto& [id, unit] : mUnits->UnitObjects()) count += id.m_nIdent == 1 && id != kOwn ? 1 : 0;
+        return count;
+    }
+
+    Ref<QualityManager> mQuality = mLaunch->AddComponent<QualityManager>();
+    Ref<ClientCreateNpcManager> mSpawns = mLaunch->AddComponent<ClientCreateNpcManager>();
+};
+
+TEST_F(LocalNpcs, ALocalUnitTakesTheFirstFreeSerialAndItsKindAndDataFromItsScript) {
+    const Ref<IUnitObject> first = Local(5, kWalker, "NormalNpc", {2, 0, 3});
+    ASSERT_TRUE(first.As<LocalUnitObject>());
+    EXPECT_EQ(first->Ident, (ObjID{1, 5}));
+    EXPECT_EQ(first->DataObject->QueryPropString("Resource"), "10010001");
+    EXPECT_EQ(first->DataObject->QueryPropInt64("ConfigID"), kWalker);
+    EXPECT_EQ(first->Index, 301);
+    EXPECT_TRUE(first->IsNpc);
+    EXPECT_EQ(mUnits->FindUnitObject(first->Ident), first);
+
+    const Ref<IUnitObject> patrol = Local(5, kWalker, "PatrolNpc");
+    ASSERT_TRUE(patrol.As<PatrolNpcObject>());
+    EXPECT_EQ(patrol->Ident, (ObjID{1, 6})) << "serial 5 is taken";
+    EXPECT_FLOAT_EQ(patrol->DataObject->QueryPropFloat("MoveSpeed"), 3);
+    EXPECT_EQ(patrol->mCollisionSize, 2);
+    EXPECT_TRUE(Local(9, kWalker, "MapNpc").As<MapItemNpcObject>());
+
+    const Ref<IUnitObject> guide = Local(10, kGuide, "QuestFlowNpc");
+    ASSERT_TRUE(guide);
+    EXPECT_FLOAT_EQ(guide->DataObject->QueryPropFloat("MoveSpeed"), 4) << "from the function-NPC row";
+
+    guide.As<LocalUnitObject>()->SetCanMove();
+    EXPECT_TRUE(guide->CantMove());
+    guide.As<LocalUnitObject>()->SetMoveSpeed(6.5f);
+    EXPECT_FLOAT_EQ(guide->DataObject->QueryPropFloat("MoveSpeed"), 6.5f);
+}
+
+// A unit that could not be made used to leave its holder in the scene and in the holder list for good.
+TEST_F(LocalNpcs, AUnitWithoutItsRowIsNotMadeAndLeavesNoHolder) {
+    const int holders = mHolders->mClictCreatVisualObjects.Count();
+    EXPECT_FALSE(Local(1, 999, "NormalNpc"));
+    EXPECT_FALSE(Local(1, 998, "FunctionNpc")) << "neither a function-NPC row nor an NPC row of that id";
+    EXPECT_EQ(mHolders->mClictCreatVisualObjects.Count(), holders);
+    Tick();
+    EXPECT_FALSE(SceneObject::Find("301"));
+    EXPECT_EQ(LocalUnits(), 0);
+}
+
+TEST_F(LocalNpcs, OnlyARegisteredUnitIsDestroyedAndAnOwnerMayUnregisterItsUnit) {
+    const Ref<IUnitObject> npc = Local(1, kWalker, "NormalNpc");
+    const Ref<IUnitObject> kept = Local(2, kWalker, "NormalNpc");
+    mUnits->RemoveAUnitByIdent(kept->Ident);
+    EXPECT_FALSE(mUnits->FindUnitObject(kept->Ident));
+    EXPECT_FALSE(mUnits->DestroyNpcUnit(kept));
+    EXPECT_FALSE(kept->IsDestroyed) << "left alone";
+    const ObjID id = npc->Ident;
+    EXPECT_TRUE(mUnits->DestroyNpcUnit(npc));
+    EXPECT_FALSE(mUnits->FindUnitObject(id));
+}
+
+// A local unit whose model-ready step chooses a plate of its own used to keep two, the first never given back.
+TEST_F(LocalNpcs, ALocalUnitWearsOnePlateWhateverStepTookTheOtherFirst) {
+    const Ref<IUnitObject> guide = Local(1, kGuide, "FunctionNpc");
+    ASSERT_TRUE(guide && guide->HudComponent);
+    const Ref<HUD> first = guide->HudComponent;
+    mModels->DeliverAll();
+    ASSERT_TRUE(guide->ModelObject);
+    ASSERT_TRUE(guide->HudComponent);
+    EXPECT_NE(guide->HudComponent, first) << "the model-ready step chose its own";
+    EXPECT_FALSE(first->Object()->ActiveSelf()) << "the first went back to the pool";
+    EXPECT_FALSE(mHuds->SortHUDs().Contains(first));
+}
+
+TEST_F(LocalNpcs, SpawnPointsFollowTheQualityAndMakeTheirNpcOnceWithinThirtyMetres) {
+    SpawnRows({{0, 30, 0}, {1, 40, 0}, {2, 50, 0}, {3, 30.01f, 0}});
+    mPrefs->SetGameOptions_Quality("Low");
+    mSpawns->CreateSceneClientCreateNpc(kScene);
+    List<Ref<ClientCreateNpcBehaviour>> points = SpawnPoints();
+    ASSERT_EQ(points.Count(), 2) << "weights 1 and 2 are left out";
+    EXPECT_EQ(points[1]->Index, 3);
+
+    mUnits->mRoleObject->SetPosition({});
+    Tick();
+    EXPECT_EQ(LocalUnits(), 1) << "exactly 30 makes it, 30.01 does not";
+    const Ref<IUnitObject> made = mUnits->FindUnitObject({1, 0});
+    ASSERT_TRUE(made);
+    EXPECT_NEAR(made->Rotation().EulerAngles().y, 90, 1e-3f);
+    Tick(3);
+    EXPECT_EQ(LocalUnits(), 1) << "a spent point makes nothing more";
+
+    mUnits->mRoleObject->SetPosition({0.01f, 0, 0});
+    mEvents->DispatchEvent(ClientEventDefine::AddObjRole);
+    Tick();
+    EXPECT_EQ(LocalUnits(), 1) << "a new local player spends the waiting points";
+    EXPECT_TRUE(points[1]->mCreated);
+}
+
+TEST_F(LocalNpcs, QualityHighKeepsEveryRowAndASceneWithoutRowsGetsNoParent) {
+    mSpawns->CreateSceneClientCreateNpc(kScene);
+    EXPECT_FALSE(SceneObject::Find("ClientCreateNpcGoParent"));
+    SpawnRows({{1, 100, 0}, {2, 100, 0}});
+    mPrefs->SetGameOptions_Quality("High");
+    mSpawns->CreateSceneClientCreateNpc(kScene);
+    EXPECT_EQ(SpawnPoints().Count(), 2);
+}
+
+// The orbit used to go on a model that was still loading, so an NPC whose model arrived late never circled.
+TEST_F(LocalNpcs, AnOrbitingNpcGetsItsOrbitWhenItsModelArrivesAndCirclesInTwelveSeconds) {
+    SpawnRows({{0, 0, 30}});
+    mSpawns->CreateSceneClientCreateNpc(kScene);
+    Tick();
+    const Ref<IUnitObject> npc = mUnits->FindUnitObject({1, 0});
+    ASSERT_TRUE(npc);
+    EXPECT_FALSE(npc->ModelObject) << "still loading";
+    mModels->DeliverAll();
+    ASSERT_TRUE(npc->ModelObject);
+    const Ref<ClientAroundNpcBehaviour> orbit = npc->ModelObject->GetComponent<ClientAroundNpcBehaviour>();
+    ASSERT_TRUE(orbit);
+    EXPECT_FLOAT_EQ(orbit->AroundSpeed, 30);
+    const Vector3 start = npc->ModelObject->Transform()->Position();
+    StepSeconds(6);
+    const Vector3 half = npc->ModelObject->Transform()->Position();
+    EXPECT_NEAR(half.z, 4, 0.05f) << "half way round the centre (0, 0, 2)";
+    StepSeconds(6);
+    EXPECT_NEAR(Vector3::Distance(npc->ModelObject->Transform()->Position(), start), 0, 0.05f);
+    orbit->OnStopAround();
+    StepSeconds(1);
+    EXPECT_NEAR(Vector3::Distance(npc->ModelObject->Transform()->Position(), start), 0, 0.05f);
+}
+
+// ---- Simple server kinds
+
+TEST_F(LocalNpcs, TheRegistryMakesEachSimpleKindByScript) {
+    const struct {
+        const char* script;
+        bool (*is)(const Ref<IUnitObject>&);
+    } kinds[] = {
+        {"FoodNpc", [](const Ref<IUnitObject>& u) { return static_cast<bool>(u.As<GatherNpcObject>()); }},
+        {"TriggerNpc", [](const Ref<IUnitObject>& u) { return static_cast<bool>(u.As<TriggerNpcObject>()); }},
+        {"ObstructNpc", [](const Ref<IUnitObject>& u) { return static_cast<bool>(u.As<ObstructNpc>()); }},
+        {"TrajactoryNpc", [](const Ref<IUnitObject>& u) { return static_cast<bool>(u.As<TrajactoryNpcObject>()); }},
+        {"EventBoom", [](const Ref<IUnitObject>& u) { return static_cast<bool>(u.As<EventNpcObject>()); }},
+        {"TrapNpc", [](const Ref<IUnitObject>& u) { return static_cast<bool>(u.As<TrapNpcObject>()); }},
+        {"GatherNpc", [](const Ref<IUnitObject>& u) { return !u.As<GatherNpcObject>() && u.As<NpcObject>(); }},
+    };
+    uint32_t n = 20;
+    for (const auto& kind : kinds) {
+        const Ref<IUnitObject> unit = Bring(Id(n), Units::UnitObjectType_Npc, kind.script, kWalker);
+        mUnits->AddObj(Id(n++));
+        EXPECT_TRUE(kind.is(unit ? unit : mUnits->FindUnitObject(Id(n - 1)))) << kind.script;
+    }
+}
+
+TEST_F(LocalNpcs, AFoodPointIsAnnouncedWhenItsModelIsReadyAndBeforeItGoes) {
+    std::vector<std::pair<int, ObjID>> heard;
+    for (const uint16_t id : {ClientEventDefine::Gather_Creat_Item, ClientEventDefine::Gather_Destory_Item}) {
+        mEvents->AddEventListener(id, [&heard, id](const Any& a) {
+            const Ref<IUnitObject> unit = a.As<Ref<IUnitObject>>();
+            heard.emplace_back(id, unit ? unit->Ident : ObjID());
+        });
+    }
+    Bring(Id(2), Units::UnitObjectType_Npc, "FoodNpc", kWalker);
+    Bring(Id(3), Units::UnitObjectType_Npc, "GatherNpc", kWalker);
+    mUnits->AddObj(Id(2));
+    mUnits->AddObj(Id(3));
+    EXPECT_TRUE(heard.empty());
+    mModels->DeliverAll();
+    Leave(Id(2));
+    Leave(Id(3));
+    using P = std::pair<int, ObjID>;
+    EXPECT_EQ(heard, (std::vector<P>{{ClientEventDefine::Gather_Creat_Item, Id(2)},
+                                     {ClientEventDefine::Gather_Destory_Item, Id(2)}}));
+}
+
+TEST_F(LocalNpcs, ADoorSnapsToItsStateWhenItsModelArrivesAndThenOnlySetsItsBools) {
+    const Shared<GameSceneObj> object = Object(Id(2), Units::UnitObjectType_Npc, "ObstructNpc", kWalker);
+    Set(*object, "ControllerState", Var(VarType::Int, 1));
+    Arrive(Id(2));
+    mUnits->AddObj(Id(2));
+    mModels->DeliverAll();
+    const Ref<ObstructNpc> door = mUnits->FindUnitObject(Id(2)).As<ObstructNpc>();
+    ASSERT_TRUE(door && door->AnimatorComponent && door->AnimatorComponent->mAnimator);
+    const Ref<Animator> animator = door->AnimatorComponent->mAnimator;
+    const auto controller = MakeShared<AnimatorController>();
+    for (const char* bit : {"Closed", "Opened"}) controller->parameters.Add({.name = bit});
+    AnimatorLayer layer;
+    for (const char* state : {"Idle", "10400010_1", "10400010_2"}) layer.states.Add({.name = state});
+    controller->layers.Add(std::move(layer));
+    animator->SetController(controller);
+    door->OnControllerState(nullptr);
+    EXPECT_TRUE(animator->GetBool("Opened"));
+    EXPECT_TRUE(animator->CurrentState(0).IsName("10400010_1")) << "snapped open";
+    EXPECT_FALSE(animator->GetBool("Closed"));
+    Set(*object, "ControllerState", Var(VarType::Int, 0));
+    mReceiver->Raise(SocketEvent::E_ON_OBJECT_PROPERTY_CHANGE, Id(2), std::string("ControllerState"));
+    EXPECT_EQ(door->controllerState, 0);
+    EXPECT_TRUE(animator->GetBool("Closed"));
+    EXPECT_FALSE(animator->GetBool("Opened"));
+    Set(*object, "ControllerState", Var(VarType::Int, 7));
+    mReceiver->Raise(SocketEvent::E_ON_OBJECT_PROPERTY_CHANGE, Id(2), std::string("ControllerState"));
+    EXPECT_TRUE(animator->GetBool("Closed")) << "another state changes nothing";
+}
+
+TEST_F(LocalNpcs, AThrownObjectShowsItsEffectOnceItHasComeToRest) {
+    const Ref<SceneObject> effect = SceneObject::Create("effect", mModels->model->Transform());
+    Bring(Id(2), Units::UnitObjectType_Npc, "TrajactoryNpc", kWalker);
+    Bring(Id(3), Units::UnitObjectType_Npc, "TrajactoryNpc", kWalker);
+    mUnits->AddObj(Id(2));
+    mUnits->AddObj(Id(3));
+    mModels->DeliverAll();
+    const Ref<TrajactoryNpcObject> resting = mUnits->FindUnitObject(Id(2)).As<TrajactoryNpcObject>();
+    const Ref<TrajactoryNpcObject> flying = mUnits->FindUnitObject(Id(3)).As<TrajactoryNpcObject>();
+    ASSERT_TRUE(resting && resting->mEffectTrans && flying && flying->mEffectTrans);
+    EXPECT_TRUE(resting->IsTrajactoryNpcObject);
+    EXPECT_FALSE(resting->IsNpc);
+    resting->SetPosition({3, 0, 3});
+    EXPECT_FALSE(resting->mEffectTrans->Object()->ActiveSelf());
+    for (int tick = 0; tick < 4; ++tick) {
+        flying->SetPosition({static_cast<float>(tick + 1), 0, 0});
+        resting->OnUpdate();
+        flying->OnUpdate();
+        if (tick == 0) {
+            EXPECT_FALSE(resting->mEffectTrans->Object()->ActiveSelf()) << "after its first tick";
+        }
+    }
+    EXPECT_TRUE(resting->mEffectTrans->Object()->ActiveSelf());
+    EXPECT_FALSE(flying->mEffectTrans->Object()->ActiveSelf());
+    SceneObject::Destroy(effect);
+}
+
+}  // namespace
+}  // namespace kage
