@@ -20,6 +20,8 @@ public:
     // Setting it false ends auto-battle.
     PROPERTY bool AutoFight() const;
     void SetAutoFight(bool autoFight);
+    // The automatic fighting stands still for that many frames, so that what the player cast plays out.
+    void SetWait(int frames);
     // While set, the automatic fighting does nothing on its tick.
     bool IsChangeResource = false;
     // The chosen skill slot: a slot key of the combat screen, -1 for the normal attack, -100 for none.

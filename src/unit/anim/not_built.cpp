@@ -47,6 +47,7 @@ void AutoFightComponent::Init() { NOT_BUILT(); }
 void AutoFightComponent::OnUpdate() { NOT_BUILT(); }
 void AutoFightComponent::Clear() { NOT_BUILT(); }
 void AutoFightComponent::ResetArrowAutoData() { NOT_BUILT(); }
+void AutoFightComponent::SetWait(int) { NOT_BUILT(); }
 
 void LiveComponent::OnCreateLiveTool(std::string) { NOT_BUILT(); }
 
