@@ -1,12 +1,14 @@
 // The NPCs that the client makes itself, from the registry's own call and from a scene's spawn points, and the small
 // server NPC kinds that the registry makes by script.
 #include "app/core/client_event_define.h"
+#include "camera/camera_manager.h"
 #include "config/combat/skill_data.h"
 #include "config/core/game_data.h"
 #include "config/world/npc_behaviour_data.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "fx/effect_manager.h"
 #include "scene/quality_manager.h"
 #include "ui/hud/hud.h"
@@ -15,6 +17,7 @@
 #include "unit/npc/event_npc_object.h"
 #include "unit/npc/later_npc_kinds.h"
 #include "unit/npc/local_unit_object.h"
+#include "unit/npc/partner_npc_object.h"
 #include "unit/npc/patrol_npc_object.h"
 #include "unit/npc/simple_npc_kinds.h"
 #include "unit/npc/trajactory_npc_object.h"
@@ -350,6 +353,34 @@ TEST_F(LocalNpcs, ACarrierWearsOneBoardingEffectAndOneThatLoadsAfterItHasGoneGoe
     Tick();
     EXPECT_TRUE(mPool->InPool(boarding->Name())) << "the carrier's goes back with it";
     SkillData::mSkillEffectInfoDic.Clear();
+}
+
+TEST_F(LocalNpcs, APartnerFightsAndMovesAndTheCameraTurnsTowardItOnlyWhenItIsTheLocalPlayers) {
+    const Ref<CameraManager> camera = mLaunch->AddComponent<CameraManager>();
+    camera->mCurrentCamera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetSetHorzRotate(true);
+    // The player at the origin and each partner behind it to the left: the camera turned toward it has a yaw of 45.
+    mUnits->mRoleObject->SetPosition({});
+    struct Case {
+        uint32_t n;
+        ObjID master;
+        bool turns;
+    };
+    for (const Case c : {Case{2, Id(9), false}, Case{3, kOwn, true}}) {
+        const Shared<GameSceneObj> object = Object(Id(c.n), Units::UnitObjectType_Npc, "PartnerNpc", kWalker);
+        Var master;
+        master.SetObject(c.master);
+        Set(*object, "MasterID", master);
+        Arrive(Id(c.n));
+        mUnits->AddObj(Id(c.n));
+        const Ref<PartnerNpcObject> partner = mUnits->FindUnitObject(Id(c.n)).As<PartnerNpcObject>();
+        ASSERT_TRUE(partner);
+        partner->SetPosition({-5, 0, -5});
+        mModels->DeliverAll();
+        EXPECT_TRUE(partner->SkillComponent && partner->FightComponent && partner->MoveComponent) << c.n;
+        const float yaw = camera->mDesertRotate.EulerAngles().y;
+        EXPECT_EQ(std::abs(yaw - 45) < 0.01f, c.turns) << c.n << " turned to " << yaw;
+    }
 }
 
 }  // namespace
