@@ -1,17 +1,23 @@
 // The NPCs that the client makes itself, from the registry's own call and from a scene's spawn points, and the small
 // server NPC kinds that the registry makes by script.
 #include "app/core/client_event_define.h"
+#include "camera/camera_manager.h"
+#include "config/combat/skill_data.h"
 #include "config/core/game_data.h"
 #include "config/world/npc_behaviour_data.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "fx/effect_manager.h"
 #include "scene/quality_manager.h"
 #include "ui/hud/hud.h"
 #include "unit/anim/animator_component.h"
+#include "unit/npc/carrier_npc_object.h"
 #include "unit/npc/event_npc_object.h"
 #include "unit/npc/later_npc_kinds.h"
 #include "unit/npc/local_unit_object.h"
+#include "unit/npc/partner_npc_object.h"
 #include "unit/npc/patrol_npc_object.h"
 #include "unit/npc/simple_npc_kinds.h"
 #include "unit/npc/trajactory_npc_object.h"
@@ -304,6 +310,77 @@ TEST_F(LocalNpcs, AThrownObjectShowsItsEffectOnceItHasComeToRest) {
     EXPECT_TRUE(resting->mEffectTrans->Object()->ActiveSelf());
     EXPECT_FALSE(flying->mEffectTrans->Object()->ActiveSelf());
     SceneObject::Destroy(effect);
+}
+
+TEST_F(LocalNpcs, ACarrierWearsOneBoardingEffectAndOneThatLoadsAfterItHasGoneGoesBack) {
+    constexpr int64_t kMount = 602;
+    constexpr int kBoarding = 90001;
+    auto effect = MakeShared<SkillEffectInfo>();
+    effect->mSkillEffectPath = "Boarding";
+    SkillData::mSkillEffectInfoDic[kBoarding] = effect;
+    NpcData::mNpcDic.Set(kMount, MakeShared<NpcItem>(NpcItem{.EventLoadEffect = kBoarding, .ScaleMode = 100}));
+    mLaunch->AddComponent<EffectManager>();
+    Bring(Id(6), Units::UnitObjectType_Npc, "Mounts", kMount);
+    Bring(Id(7), Units::UnitObjectType_Npc, "WorldWarCannon", kMount);
+    Bring(Id(8), Units::UnitObjectType_Npc, "WorldWarMounts", kMount);
+    for (const uint32_t n : {6u, 7u, 8u}) mUnits->AddObj(Id(n));
+    const Ref<CarrierNpcObject> mount = mUnits->FindUnitObject(Id(6)).As<CarrierNpcObject>();
+    const Ref<CarrierNpcObject> cannon = mUnits->FindUnitObject(Id(7)).As<CarrierNpcObject>();
+    ASSERT_TRUE(mount && cannon);
+    // Gone before its effect has loaded.
+    Leave(Id(8));
+    Tick();
+    mModels->DeliverAll();
+    ASSERT_TRUE(mount->mInEffectObj);
+    EXPECT_FALSE(cannon->mInEffectObj) << "a cannon boards without one";
+    EXPECT_TRUE(mPool->InPool(mount->mInEffectObj->Name())) << "the late one waits in the pool";
+    const Ref<SceneObject> boarding = mount->mInEffectObj;
+    const Ref<SceneObject> late = mPool->GetPool(boarding->Name());
+    ASSERT_TRUE(late);
+    EXPECT_NE(late, boarding);
+    mount->ShowLoadEffect();
+    mModels->DeliverAll();
+    EXPECT_EQ(mount->mInEffectObj, boarding) << "at most one";
+
+    mount->SetInEffectActive(false);
+    EXPECT_FALSE(boarding->ActiveSelf());
+    mount->Transform()->SetLocalPosition({2, 0, 3});
+    mount->SetInEffectActive(true);
+    EXPECT_TRUE(boarding->ActiveSelf());
+    EXPECT_EQ(boarding->Transform()->LocalPosition(), (Vector3{2, 0, 3}));
+
+    Leave(Id(6));
+    Tick();
+    EXPECT_TRUE(mPool->InPool(boarding->Name())) << "the carrier's goes back with it";
+    SkillData::mSkillEffectInfoDic.Clear();
+}
+
+TEST_F(LocalNpcs, APartnerFightsAndMovesAndTheCameraTurnsTowardItOnlyWhenItIsTheLocalPlayers) {
+    const Ref<CameraManager> camera = mLaunch->AddComponent<CameraManager>();
+    camera->mCurrentCamera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetSetHorzRotate(true);
+    // The player at the origin and each partner behind it to the left: the camera turned toward it has a yaw of 45.
+    mUnits->mRoleObject->SetPosition({});
+    struct Case {
+        uint32_t n;
+        ObjID master;
+        bool turns;
+    };
+    for (const Case c : {Case{2, Id(9), false}, Case{3, kOwn, true}}) {
+        const Shared<GameSceneObj> object = Object(Id(c.n), Units::UnitObjectType_Npc, "PartnerNpc", kWalker);
+        Var master;
+        master.SetObject(c.master);
+        Set(*object, "MasterID", master);
+        Arrive(Id(c.n));
+        mUnits->AddObj(Id(c.n));
+        const Ref<PartnerNpcObject> partner = mUnits->FindUnitObject(Id(c.n)).As<PartnerNpcObject>();
+        ASSERT_TRUE(partner);
+        partner->SetPosition({-5, 0, -5});
+        mModels->DeliverAll();
+        EXPECT_TRUE(partner->SkillComponent && partner->FightComponent && partner->MoveComponent) << c.n;
+        const float yaw = camera->mDesertRotate.EulerAngles().y;
+        EXPECT_EQ(std::abs(yaw - 45) < 0.01f, c.turns) << c.n << " turned to " << yaw;
+    }
 }
 
 }  // namespace
