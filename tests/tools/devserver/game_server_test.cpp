@@ -48,6 +48,16 @@ public:
         for (const Bytes& message : Receive(count, seconds)) ids.push_back(message[0]);
         return ids;
     }
+    // The same, leaving out the messages with that id, such as the moves of the units that wander meanwhile.
+    std::vector<int> IdsBut(int skipped, size_t count, double seconds = 5) {
+        std::vector<int> ids;
+        while (ids.size() < count) {
+            const std::vector<Bytes> next = Receive(1, seconds);
+            if (next.empty()) break;
+            if (next[0][0] != skipped) ids.push_back(next[0][0]);
+        }
+        return ids;
+    }
     std::string Line() const {
         std::string line;
         char c = 0;
@@ -116,7 +126,7 @@ TEST_F(DevserverGame, LogsInEntersAndRelaysMovesToTheOthersOnly) {
                                    server::kPackedAddObject, server::kAddObject,    server::kAddObject};
     std::vector<int> arrivals = village;
     arrivals.insert(arrivals.end(), Meadow::kMonsters, server::kPackedAddObject);
-    EXPECT_EQ(ann.Ids(arrivals.size()), arrivals);
+    EXPECT_EQ(ann.IdsBut(server::kMoving, arrivals.size()), arrivals);
 
     bo.Send(Login("bo"));
     bo.Receive(2);
@@ -125,8 +135,8 @@ TEST_F(DevserverGame, LogsInEntersAndRelaysMovesToTheOthersOnly) {
     bo.Send(Writer(client::kReady));
     // Bo sees Ann among the others, and Ann sees Bo arrive.
     arrivals.insert(arrivals.begin() + 2, server::kPackedAddObject);
-    EXPECT_EQ(bo.Ids(arrivals.size()), arrivals);
-    EXPECT_THAT(ann.Ids(1), ElementsAre(server::kAddObject));
+    EXPECT_EQ(bo.IdsBut(server::kMoving, arrivals.size()), arrivals);
+    EXPECT_THAT(ann.IdsBut(server::kMoving, 1), ElementsAre(server::kAddObject));
 
     ann.Send(Custom({Arg::Int(custom::kRequestMove), Arg::Int(1), Arg::Float(0), Arg::Float(0), Arg::Float(0),
                      Arg::Float(0), Arg::Float(0), Arg::Float(2), Arg::Float(3), Arg::Float(6)}));
