@@ -169,6 +169,10 @@ TEST_F(CarryAndEmbrace, AUnitThatLeavesTakesItsWaitingTransferWithIt) {
     role->ContinueTransfer([] {});
     Tick();
     ASSERT_TRUE(mTimers->HasTimer("TimerCheckContinueTransfer"));
+    Player(3);
+    Leave(Id(3));
+    Tick();
+    EXPECT_TRUE(mTimers->HasTimer("TimerCheckContinueTransfer")) << "another unit leaving keeps the request";
     Leave(kOwn);
     Tick(2);
     EXPECT_FALSE(mTimers->HasTimer("TimerCheckContinueTransfer"));
@@ -251,6 +255,15 @@ TEST_F(CarryAndEmbrace, ARiderKeepsItsOwnAutoBattleAndGetsItsControllerBackWhenT
     ASSERT_EQ(carrier->linkObj->linkType, LinkNpcManager::LinkType::Carrier);
     EXPECT_EQ(autoBattleOff, 0);
     EXPECT_TRUE(rider->mIsCarrier);
+    EXPECT_FLOAT_EQ(controller->Radius(), 1.5f);
+
+    // A record that has lost its carrier still gives the rider its own controller back.
+    carrier->linkObj->Setself(nullptr);
+    carrier->UnLink();
+    EXPECT_FALSE(rider->mIsCarrier);
+    EXPECT_FLOAT_EQ(controller->Radius(), 0.3f);
+    LinkEvent(Id(6), Id(3));
+    ASSERT_EQ(carrier->linkObj->linkType, LinkNpcManager::LinkType::Carrier);
     EXPECT_FLOAT_EQ(controller->Radius(), 1.5f);
 
     // The carrier leaves while ridden; its record's end puts the rider back.
