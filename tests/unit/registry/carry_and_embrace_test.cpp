@@ -66,6 +66,23 @@ TEST_F(CarryAndEmbrace, AHiddenCarryAttachesWithoutAPoseAndItsEndClearsEveryFlag
     EXPECT_TRUE(carrier->bLinkNpcList.IsEmpty());
 }
 
+TEST_F(CarryAndEmbrace, ACarryOfItselfIsIgnoredAndOneOfAUnitNotInTheSceneIsLogged) {
+    const Ref<IUnitObject> carrier = Player(3);
+    mModels->DeliverAll();
+    mLog.Clear();
+    Carrying(Id(3), Id(3));
+    EXPECT_TRUE(mLog.Contains("itself"));
+    EXPECT_FALSE(carrier->isCarryState());
+    carrier->IsOperateLiftState();
+    EXPECT_FALSE(carrier->isCarryState()) << "nor when the model is ready";
+
+    mLog.Clear();
+    Carrying(Id(3), Id(9));
+    EXPECT_TRUE(mLog.Contains("not in the scene"));
+    EXPECT_TRUE(carrier->isCarryState()) << "the server says it carries";
+    EXPECT_FALSE(carrier->isMoveBox || carrier->isLiftState || carrier->isLinkHideStatus);
+}
+
 TEST_F(CarryAndEmbrace, OnlyTheLocalPlayerTellsTheServerItLandedWithItsLoad) {
     const Shared<RecordingSender> sender = RecordingSender::Install();
     const Ref<IUnitObject> other = Player(3);
