@@ -290,7 +290,19 @@ TEST_F(CarryAndEmbrace, ARiderKeepsItsOwnAutoBattleAndGetsItsControllerBackWhenT
     EXPECT_FALSE(rider->mIsCarrier);
     EXPECT_FLOAT_EQ(controller->Radius(), 0.3f);
     EXPECT_TRUE(rider->bLinkNpcList.IsEmpty());
+
+    // A carrier without a change-role row changes nothing on its rider, and so gives nothing back either.
     SkillData::mChangeRoleDic.Clear();
+    const Ref<IUnitObject> other = Player(4);
+    const Ref<IUnitObject> plain = Bring(Id(7), Units::UnitObjectType_Npc, "Mounts", 601);
+    mModels->DeliverAll();
+    const Ref<CharacterController> own = other->MoveComponent->CharacterCtrl;
+    own->SetRadius(0.45f);
+    LinkEvent(Id(7), Id(4));
+    ASSERT_EQ(plain->linkObj->linkType, LinkNpcManager::LinkType::Carrier);
+    EXPECT_FLOAT_EQ(own->Radius(), 0.45f);
+    plain->UnLink();
+    EXPECT_FLOAT_EQ(own->Radius(), 0.45f);
 }
 
 }  // namespace
