@@ -362,7 +362,7 @@ TEST_F(Seats, PowerPassingEndsAfterItsWholeSecondsAndLeavesNoTimerOrEffectBehind
 
 // The pose used to play on the animator the unit had when the passing began, which may since sit on a model that
 // another unit wears. (An NPC plays the pose straight on its own controller.)
-TEST_F(Seats, ThePowerPoseHalfASecondOnPlaysOnTheAnimatorTheUnitHasThen) {
+TEST_F(Seats, ThePowerPosePlaysOnTheAnimatorOfThatTimeAndARepeatGetsItsOwnEnd) {
     ApprenticeData::mCgCondition->cg_time = 5000;
     const Ref<IUnitObject> unit = Crate(4);
     mModels->DeliverAll();
@@ -388,6 +388,16 @@ TEST_F(Seats, ThePowerPoseHalfASecondOnPlaysOnTheAnimatorTheUnitHasThen) {
     Step();
     EXPECT_FALSE(animator->IsCurrentState("GetPower")) << "the unit has no animator any more";
     unit->AnimatorComponent = animator;
+
+    // A passing taken up again before the last one's end gets its own whole time.
+    passing(0);
+    passing(1);
+    StepSeconds(3);
+    mTimers->OnUpdate();
+    passing(2);
+    StepSeconds(3);
+    mTimers->OnUpdate();
+    EXPECT_TRUE(mTimers->HasTimer("Chuangong4Timer"));
 }
 
 TEST_F(Seats, GatheringFollowsTheServer) {
