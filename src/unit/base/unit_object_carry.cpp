@@ -2,6 +2,7 @@
 // animations, and the carried NPC's link to its hand.
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
+#include "app/core/log_manager.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "config/world/npc_data.h"
@@ -42,6 +43,7 @@ void IUnitObject::OnCarryObjChange(Shared<GameSceneObj> /*sceneObj*/) { CarryObj
 void IUnitObject::IsOperateLiftState() {
     if (!DataObject) return;
     const ObjID carried = DataObject->QueryPropObject(kCarryObject);
+    if (carried == Ident) return;
     if (carried.IsNull()) {
         // The hidden flag outlives the property here on purpose: the carry's end clears it.
         isMoveBox = false;
@@ -78,10 +80,18 @@ void IUnitObject::IsOperateLiftState() {
 void IUnitObject::CarryObjOperate() {
     if (!DataObject || !AnimatorComponent || !MoveComponent) return;
     const ObjID carried = DataObject->QueryPropObject(kCarryObject);
+    if (carried == Ident) {
+        LogManager::LogWarning("carry: unit ", Ident.ToString(), " names itself as what it carries; ignored");
+        return;
+    }
     if (!carried.IsNull()) {
         SetisCarryState(true);
         const Ref<IUnitObject> npc = FindUnit(carried);
-        if (!npc) return;
+        if (!npc) {
+            LogManager::LogWarning("carry: unit ", Ident.ToString(), " carries ", carried.ToString(),
+                                   ", which is not in the scene");
+            return;
+        }
         const Shared<NpcItem> row = NpcData::GetNpcItem(npc->ConfigId());
         if (!row) return;
         mPutSmashId = row->Smash;

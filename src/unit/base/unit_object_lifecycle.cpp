@@ -33,6 +33,7 @@
 #include "unit/anim/script_anim_compnent.h"
 #include "unit/anim/weapon_awatar.h"
 #include "unit/base/i_unit_object.h"
+#include "unit/base/internal/unit_kinds.h"
 #include "unit/base/internal/unit_registrations.h"
 #include "unit/base/unit_appearance_rules.h"
 #include "unit/base/visual_object_manager.h"
@@ -447,7 +448,8 @@ void IUnitObject::DestroyObject() {
     }
     RemoveLinkData();
     SetIsTransfer(false);
-    RemoveTransferTimers();
+    // The waiting timers are the local player's alone: another unit leaving the view keeps them.
+    if (UnitKinds::IsRole(*this)) RemoveTransferTimers();
     mTransform = nullptr;
     if (HeadPoint) HeadPoint->SetLocalPosition(HeadPointLocalPos);
     HeadPoint = nullptr;

@@ -8,10 +8,12 @@
 #include "config/social/socialactions_data.h"
 #include "config/world/npc_data.h"
 #include "engine/core/scene_object.h"
+#include "engine/physics/character_controller.h"
 #include "ui/hud/hud_monster.h"
 #include "unit/anim/animator_component.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/move/follow_obj.h"
+#include "unit/move/move_component.h"
 #include "unit/npc/carrier_npc_object.h"
 #include "unit/npc/event_npc_object.h"
 #include "unit/npc/player_object.h"
@@ -142,6 +144,7 @@ void LinkNpcManager::CarrierNpcLinkOperate() {
     rider->mIsCarrier = true;
     const Shared<ChangeRoleData> row = LinkRules::CarrierRow(*carrier);
     rider->SetCharacterCtrl(false, row);
+    mRiderControllerSaved = row && rider->MoveComponent && rider->MoveComponent->CharacterCtrl;
     if (const auto role = DynamicCast<RoleObject>(rider.Get()); role && IsLocalPlayer(rider)) {
         role->SetCarrierRoleData(carrier->ModelId);
         if (row && role->LookAtPoint) role->LookAtPoint->SetLocalPosition(row->LookAtPoint);

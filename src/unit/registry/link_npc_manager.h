@@ -74,6 +74,8 @@ private:
 
     Ref<IUnitObject> mTarget;
     Ref<IUnitObject> mSelf;
+    // The carrier attach put the carrier's controller on the rider, whose own is saved to come back.
+    bool mRiderControllerSaved = false;
 };
 
 }  // namespace kage

@@ -74,6 +74,7 @@ void LinkNpcManager::UnLink() {
         case LinkType::Null:
             break;
     }
+    mRiderControllerSaved = false;
     if (mTarget) mTarget->BUnLink(*this);
     if (linkType == LinkType::Carrier) Raise(ClientEventDefine::MainPanelSkillDesBtnEvent, Any(false));
     ClearData();
@@ -93,9 +94,9 @@ void LinkNpcManager::UnLinkSetPlayerState() {
     if (rider) {
         rider->SetModelActive(true, 1);
         rider->mIsCarrier = false;
-        // The saved controller comes back whether or not the carrier is still there; the row is only a key.
-        const Shared<ChangeRoleData> row = carrier ? LinkRules::CarrierRow(*carrier) : nullptr;
-        rider->SetCharacterCtrl(true, row ? row : MakeShared<ChangeRoleData>());
+        // The saved controller comes back whether or not the carrier is still there, but only when the attach saved
+        // it: without a change-role row it changed nothing, and the saved slot may hold another link's values.
+        if (mRiderControllerSaved) rider->SetCharacterCtrl(true, MakeShared<ChangeRoleData>());
         if (const auto role = DynamicCast<RoleObject>(rider.Get()); role && IsLocalPlayer(rider)) {
             role->BindModelSkill(role->ModelId);
             role->SetChangeRoleBack(role->ModelId);

@@ -66,6 +66,23 @@ TEST_F(CarryAndEmbrace, AHiddenCarryAttachesWithoutAPoseAndItsEndClearsEveryFlag
     EXPECT_TRUE(carrier->bLinkNpcList.IsEmpty());
 }
 
+TEST_F(CarryAndEmbrace, ACarryOfItselfIsIgnoredAndOneOfAUnitNotInTheSceneIsLogged) {
+    const Ref<IUnitObject> carrier = Player(3);
+    mModels->DeliverAll();
+    mLog.Clear();
+    Carrying(Id(3), Id(3));
+    EXPECT_TRUE(mLog.Contains("itself"));
+    EXPECT_FALSE(carrier->isCarryState());
+    carrier->IsOperateLiftState();
+    EXPECT_FALSE(carrier->isCarryState()) << "nor when the model is ready";
+
+    mLog.Clear();
+    Carrying(Id(3), Id(9));
+    EXPECT_TRUE(mLog.Contains("not in the scene"));
+    EXPECT_TRUE(carrier->isCarryState()) << "the server says it carries";
+    EXPECT_FALSE(carrier->isMoveBox || carrier->isLiftState || carrier->isLinkHideStatus);
+}
+
 TEST_F(CarryAndEmbrace, OnlyTheLocalPlayerTellsTheServerItLandedWithItsLoad) {
     const Shared<RecordingSender> sender = RecordingSender::Install();
     const Ref<IUnitObject> other = Player(3);
@@ -169,6 +186,10 @@ TEST_F(CarryAndEmbrace, AUnitThatLeavesTakesItsWaitingTransferWithIt) {
     role->ContinueTransfer([] {});
     Tick();
     ASSERT_TRUE(mTimers->HasTimer("TimerCheckContinueTransfer"));
+    Player(3);
+    Leave(Id(3));
+    Tick();
+    EXPECT_TRUE(mTimers->HasTimer("TimerCheckContinueTransfer")) << "another unit leaving keeps the request";
     Leave(kOwn);
     Tick(2);
     EXPECT_FALSE(mTimers->HasTimer("TimerCheckContinueTransfer"));
@@ -253,6 +274,15 @@ TEST_F(CarryAndEmbrace, ARiderKeepsItsOwnAutoBattleAndGetsItsControllerBackWhenT
     EXPECT_TRUE(rider->mIsCarrier);
     EXPECT_FLOAT_EQ(controller->Radius(), 1.5f);
 
+    // A record that has lost its carrier still gives the rider its own controller back.
+    carrier->linkObj->Setself(nullptr);
+    carrier->UnLink();
+    EXPECT_FALSE(rider->mIsCarrier);
+    EXPECT_FLOAT_EQ(controller->Radius(), 0.3f);
+    LinkEvent(Id(6), Id(3));
+    ASSERT_EQ(carrier->linkObj->linkType, LinkNpcManager::LinkType::Carrier);
+    EXPECT_FLOAT_EQ(controller->Radius(), 1.5f);
+
     // The carrier leaves while ridden; its record's end puts the rider back.
     const Shared<LinkNpcManager> record = carrier->linkObj;
     Leave(Id(6));
@@ -260,7 +290,19 @@ TEST_F(CarryAndEmbrace, ARiderKeepsItsOwnAutoBattleAndGetsItsControllerBackWhenT
     EXPECT_FALSE(rider->mIsCarrier);
     EXPECT_FLOAT_EQ(controller->Radius(), 0.3f);
     EXPECT_TRUE(rider->bLinkNpcList.IsEmpty());
+
+    // A carrier without a change-role row changes nothing on its rider, and so gives nothing back either.
     SkillData::mChangeRoleDic.Clear();
+    const Ref<IUnitObject> other = Player(4);
+    const Ref<IUnitObject> plain = Bring(Id(7), Units::UnitObjectType_Npc, "Mounts", 601);
+    mModels->DeliverAll();
+    const Ref<CharacterController> own = other->MoveComponent->CharacterCtrl;
+    own->SetRadius(0.45f);
+    LinkEvent(Id(7), Id(4));
+    ASSERT_EQ(plain->linkObj->linkType, LinkNpcManager::LinkType::Carrier);
+    EXPECT_FLOAT_EQ(own->Radius(), 0.45f);
+    plain->UnLink();
+    EXPECT_FLOAT_EQ(own->Radius(), 0.45f);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Links between units as the server's link events make them: a carried crate, a ridden carrier and an embraced
 // player, with targets and models that arrive late, leave and come back.
+#include "app/core/client_event_define.h"
 #include "unit/move/follow_obj.h"
+#include "unit/move/relative_role_pos.h"
 #include "unit/npc/event_npc_object.h"
 #include "unit/npc/player_object.h"
 #include "unit/registry/link_rules.h"
@@ -229,6 +231,27 @@ TEST_F(Links, APushedBoxIsPutOnTheGroundAndALiftedJarOutOfTheScene) {
     // There is no ground under them here, so the ground height is their own.
     EXPECT_EQ(box->Position(), Vector3(2, 1.5f, 2));
     EXPECT_EQ(jar->Position(), Vector3(2, LinkRules::kPutAwayHeight, 2));
+}
+
+TEST_F(Links, AMarkedObjectTellsEveryFrameWhereItLiesFromThePlayerAndNothingWithoutOne) {
+    const Ref<IUnitObject> role = mUnits->mRoleObject;
+    role->SetPosition({1, 0, 1});
+    const Ref<SceneObject> mark = SceneObject::Create("Mark");
+    mark->Transform()->SetPosition({4, 2, 5});
+    mark->AddComponent<RelativeRolePos>();
+    List<Vector3> told;
+    mEvents->AddEventListener(ClientEventDefine::QteBridRelativePos,
+                              [&told](const Any& relative) { told.Add(relative.As<Vector3>()); });
+    Step();
+    Step();
+    ASSERT_EQ(told.Count(), 2) << "also when nothing moves";
+    EXPECT_EQ(told[1], Vector3(3, 2, 4));
+    Leave(kOwn);
+    Tick();
+    ASSERT_FALSE(mUnits->mRoleObject);
+    told.Clear();
+    Step();
+    EXPECT_TRUE(told.IsEmpty());
 }
 
 TEST_F(Links, PickingUpBeforeTheLinkHasSucceededDoesNothing) {

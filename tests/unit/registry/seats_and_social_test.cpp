@@ -360,6 +360,46 @@ TEST_F(Seats, PowerPassingEndsAfterItsWholeSecondsAndLeavesNoTimerOrEffectBehind
     EXPECT_TRUE(mPool->InPool(path));
 }
 
+// The pose used to play on the animator the unit had when the passing began, which may since sit on a model that
+// another unit wears. (An NPC plays the pose straight on its own controller.)
+TEST_F(Seats, ThePowerPosePlaysOnTheAnimatorOfThatTimeAndARepeatGetsItsOwnEnd) {
+    ApprenticeData::mCgCondition->cg_time = 5000;
+    const Ref<IUnitObject> unit = Crate(4);
+    mModels->DeliverAll();
+    ASSERT_TRUE(unit && unit->AnimatorComponent);
+    GiveStates(unit, {"Idle", "SendPower", "GetPower"});
+    Set(*unit->DataObject, "RGuid", Var(VarType::Int64, int64_t{4}));
+    const Ref<AnimatorComponent> animator = unit->AnimatorComponent;
+    const auto passing = [&](int status) {
+        Set(*unit->DataObject, "ChuangongStatus", Var(VarType::Int, status));
+        unit->OnChuangongChange("ChuangongStatus");
+    };
+    passing(1);
+    StepSeconds(0.6);
+    mTimers->OnUpdate();
+    Step();
+    EXPECT_TRUE(animator->IsCurrentState("SendPower"));
+
+    passing(0);
+    passing(2);
+    unit->AnimatorComponent = nullptr;
+    StepSeconds(0.6);
+    mTimers->OnUpdate();
+    Step();
+    EXPECT_FALSE(animator->IsCurrentState("GetPower")) << "the unit has no animator any more";
+    unit->AnimatorComponent = animator;
+
+    // A passing taken up again before the last one's end gets its own whole time.
+    passing(0);
+    passing(1);
+    StepSeconds(3);
+    mTimers->OnUpdate();
+    passing(2);
+    StepSeconds(3);
+    mTimers->OnUpdate();
+    EXPECT_TRUE(mTimers->HasTimer("Chuangong4Timer"));
+}
+
 TEST_F(Seats, GatheringFollowsTheServer) {
     const Ref<IUnitObject> role = mUnits->mRoleObject;
     SetProperty(kOwn, "Gathering", Var(VarType::Int, 1));
