@@ -7,10 +7,15 @@
 #include "combat/skill_component.h"
 #include "config/combat/skill_constants.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "fx/effects_fixture.h"
+#include "resources/resources_define.h"
+#include "scene/dec_data_manager.h"
 #include "scene/quality_manager.h"
+#include "scene/weather_manager.h"
 #include "unit/anim/animator_component.h"
+#include "unit/anim/clip_event_rules.h"
 
 namespace kage {
 namespace {
@@ -181,6 +186,81 @@ TEST_F(ClipEvents, AnotherPlayersThreeArrowSkillLoosesThreeArcsFannedOut) {
     }
     SkillData::mSkillInfoDic.Remove(20110204);
     SkillData::mSkillStepInfoDic.Remove(901);
+}
+
+// ---- Ground effects
+
+class GroundEffects : public ClipEvents {
+protected:
+    GroundEffects() {
+        mRole = Driven<RoleObject>("Role", 1);
+        mUnits->mRoleObject = mRole;
+        for (const char* path : {kMove, kRing, kRipple}) Template(path);
+        Template("Prefab/Effect/JumpWater");
+        Template("Prefab/Effect/JumpRain");
+        Row(ResourcesDefine::mJumpStartEffectPathWater, "JumpWater");
+        Row(ResourcesDefine::mJumpStartEffectPathRain, "JumpRain");
+        mGround->AddComponent<BoxCollider>()->SetSize({4, 4, 4});
+        mGrid = mGround->AddComponent<DecDataGrid>();
+        mOff->AddComponent<BoxCollider>()->SetSize({4, 4, 4});
+        mOff->AddComponent<DecDataNone>();
+        mOff->Transform()->SetPosition({100, 0, 100});
+        Frames(3);
+    }
+    // What the local player's step, rest and take-off show there, by the template's name: "step rest jump".
+    std::string Shown(int ground, bool rain, bool indoors) {
+        mGrid->mGridType = ground;
+        mOff->Transform()->SetPosition(ground == GroundKind::Excluded ? Vector3() : Vector3(100, 0, 100));
+        mWeather->WeatherType = rain ? WEATHER_TYPE_RAIN : WEATHER_TYPE_NONE;
+        mRole->SetInDoor(indoors);
+        std::string shown;
+        const auto watch = [&](auto play) {
+            const List<std::string> paths{
+                kMove, kRing, kRipple, "Prefab/Effect/JumpWater", "Prefab/Effect/JumpRain", "Prefab/Effect/Cue"};
+            List<int> before;
+            for (const std::string& path : paths) before.Add(Showing(path));
+            play();
+            std::string added = "-";
+            for (int i = 0; i < paths.Count(); ++i)
+                if (Showing(paths[i]) > before[i]) added = paths[i].substr(paths[i].rfind('/') + 1);
+            shown += (shown.empty() ? "" : " ") + added;
+        };
+        const Ref<AnimatorComponent> driver = mRole->AnimatorComponent;
+        watch([&] { driver->OnRunEventIndex(); });
+        watch([&] { driver->OnIdleEventIndex(); });
+        watch([&] { driver->OnJumpStartEffect(kCueEffect); });
+        return shown;
+    }
+
+    static constexpr const char* kMove = "Prefab/Effect/Common/move";
+    static constexpr const char* kRing = "Prefab/Effect/Common/water_ring_1";
+    static constexpr const char* kRipple = "Prefab/Effect/Common/water_ring_2";
+    Ref<RoleObject> mRole;
+    const Ref<WeatherManager> mWeather = Spawn<WeatherManager>("Weather");
+    const Ref<SceneObject> mGround = SceneObject::Create("Ground");
+    const Ref<SceneObject> mOff = SceneObject::Create("NoSteps");
+    Ref<DecDataGrid> mGrid;
+};
+
+TEST_F(GroundEffects, TheLocalPlayersStepsRestAndJumpsFollowTheGroundAndTheRainOutdoors) {
+    struct Case {
+        int ground;
+        bool rain;
+        bool indoors;
+        const char* shown;
+    };
+    for (const Case& c : {
+             Case{GroundKind::Floor, false, false, "move - Cue"},
+             Case{GroundKind::Floor, true, false, "water_ring_1 water_ring_2 JumpRain"},
+             Case{GroundKind::Floor, true, true, "move - Cue"},
+             Case{GroundKind::Water, false, false, "water_ring_1 water_ring_2 JumpWater"},
+             Case{GroundKind::Excluded, true, false, "- water_ring_2 -"},
+         }) {
+        EXPECT_EQ(Shown(c.ground, c.rain, c.indoors), c.shown) << c.ground << " rain " << c.rain << " in " << c.indoors;
+    }
+    Spawn<QualityManager>("Quality");
+    mPrefs->SetGameOptions_Quality("Low");
+    EXPECT_EQ(Shown(GroundKind::Water, true, false), "- - -") << "never at the lowest quality";
 }
 
 // ---- Slow motion
