@@ -10,6 +10,7 @@
 #include "net/model/game_view.h"
 #include "resources/resources_define.h"
 #include "ui/view/view_port_manager.h"
+#include "unit/anim/animator_component.h"
 #include "unit/anim/weapon_awatar.h"
 #include "unit/anim/weapon_component.h"
 
@@ -87,6 +88,20 @@ TEST_F(WeaponDisplay, OnePointShowsAndTheOthersVanish) {
     weapons->HideAllWeapon();
     EXPECT_TRUE(Visible(weapons).IsEmpty());
     EXPECT_EQ(Showing(kVanishPath), 4);
+}
+
+TEST_F(WeaponDisplay, TheClipsShowEachNamedWeaponInTurnAndIgnoreAListWithAGap) {
+    const Ref<PlayerObject> unit = Armed(2, 0);
+    const Ref<AnimatorComponent> driver = unit->ModelObject->AddComponent<AnimatorComponent>();
+    driver->UnitObject = unit;
+    driver->OnShowWeaponEvent("L_WQ_2,R_WQ_1");
+    EXPECT_THAT(Visible(unit->WeaponComponent), ElementsAre("R_WQ_1"));
+    EXPECT_EQ(Showing(kVanishPath), 3);
+    for (const char* text : {"L_WQ_1,,R_WQ_1", "", "L_WQ_1,"}) {
+        driver->OnShowWeaponEvent(text);
+        EXPECT_THAT(Visible(unit->WeaponComponent), ElementsAre("R_WQ_1")) << '"' << text << '"';
+    }
+    EXPECT_EQ(Showing(kVanishPath), 3);
 }
 
 TEST_F(WeaponDisplay, AHandDownANestedSkeletonHasItsPointsToo) {
