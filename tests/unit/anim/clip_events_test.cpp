@@ -161,6 +161,46 @@ TEST_P(HitEffects, TheHitIndexPicksTheEffectAndOnlyValidIndexesShowOne) {
 // 1 is past the list's end, and -1 before its start.
 INSTANTIATE_TEST_SUITE_P(Indexes, HitEffects, ::testing::Values(0, 1, -1));
 
+TEST_F(ClipEvents, TheSkillStepEffectSuitsTheModelAndMissingRowsAreLogged) {
+    const Ref<PlayerObject> unit = Driven<PlayerObject>("Player", 3);
+    const Ref<AnimatorComponent> driver = unit->AnimatorComponent;
+    unit->SkillComponent = unit->ModelObject->AddComponent<SkillComponent>();
+    const Shared<SkillInfo> skill = MakeShared<SkillInfo>();
+    skill->mSkillId = 600;
+    skill->mSkillSteps[0] = 601;
+    SkillData::mSkillInfoDic[600] = skill;
+    const Shared<SkillStepInfo> step = MakeShared<SkillStepInfo>();
+    step->mSkillEffect = kCueEffect;
+    step->mSkillEffect1 = kExtraEffect;
+    SkillData::mSkillStepInfoDic[601] = step;
+    unit->SkillComponent->SkillId = 600;
+
+    // The archer's own model has an effect of its own; the argument never picks another step.
+    driver->OnAttackEffectStartIndexEvent(3);
+    unit->mIsArrow = true;
+    driver->OnAttackEffectStartIndexEvent(0);
+    unit->ChangeResource = true;
+    driver->OnAttackEffectStartIndexEvent(0);
+    EXPECT_EQ(Showing("Prefab/Effect/Cue"), 2);
+    EXPECT_EQ(Showing("Prefab/Effect/Extra"), 1);
+    EXPECT_THAT(mLog.Errors(), ::testing::IsEmpty());
+
+    // A row without steps is a step without a row.
+    skill->mSkillSteps = {};
+    driver->OnAttackEffectStartIndexEvent(0);
+    driver->OnAttackSoundStartIndexEvent(0);
+    unit->SkillComponent->SkillId = 700;
+    driver->OnAttackEffectStartIndexEvent(0);
+    driver->OnAttackSoundStartIndexEvent(0);
+    EXPECT_THAT(mLog.Errors(), ::testing::ElementsAre(::testing::HasSubstr("skill_step info null:0"),
+                                                      ::testing::HasSubstr("SkillStepInfo null:0"),
+                                                      ::testing::HasSubstr("SkillInfo null:700"),
+                                                      ::testing::HasSubstr("SkillInfo null:700")));
+    EXPECT_EQ(Showing("Prefab/Effect/Cue"), 2);
+    SkillData::mSkillInfoDic.Remove(600);
+    SkillData::mSkillStepInfoDic.Remove(601);
+}
+
 TEST_F(ClipEvents, AnotherPlayersThreeArrowSkillLoosesThreeArcsFannedOut) {
     const Ref<PlayerObject> archer = Driven<PlayerObject>("Archer", 4);
     archer->SkillComponent = archer->ModelObject->AddComponent<SkillComponent>();
