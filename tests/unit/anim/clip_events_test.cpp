@@ -3,6 +3,8 @@
 
 #include "app/core/timer_manager.h"
 #include "app/tools/game_tools.h"
+#include "combat/buff.h"
+#include "combat/buff_component.h"
 #include "combat/projectile_step.h"
 #include "combat/skill_component.h"
 #include "config/combat/skill_constants.h"
@@ -199,6 +201,30 @@ TEST_F(ClipEvents, TheSkillStepEffectSuitsTheModelAndMissingRowsAreLogged) {
     EXPECT_EQ(Showing("Prefab/Effect/Cue"), 2);
     SkillData::mSkillInfoDic.Remove(600);
     SkillData::mSkillStepInfoDic.Remove(601);
+}
+
+TEST_F(ClipEvents, AfterTheClipAPlayerInvisibleByABuffStaysHiddenToOthersButNotToItself) {
+    const Ref<RoleObject> role = Driven<RoleObject>("Role", 1);
+    mUnits->mRoleObject = role;
+    const Ref<PlayerObject> other = Driven<PlayerObject>("Other", 2);
+    const Ref<NpcObject> npc = Driven<NpcObject>("Npc", 3);
+    for (const Ref<IUnitObject>& unit : {Ref<IUnitObject>(role), Ref<IUnitObject>(other), Ref<IUnitObject>(npc)}) {
+        unit->BuffComponent = unit->Object()->AddComponent<BuffComponent>();
+        unit->BuffComponent->UnitObject = unit;
+        unit->BuffComponent->Init();
+        const Shared<IBuff> cloak = MakeShared<IBuff>();
+        cloak->mBuffId = 9;
+        cloak->mBuffType = BuffType_16;
+        unit->BuffComponent->AddBuff(cloak);
+        unit->AnimatorComponent->OnAnimatorModelInvisiableStartEvent();
+        EXPECT_EQ(unit->SelfVisible, unit == npc) << unit->Object()->Name();
+        unit->AnimatorComponent->OnAnimatorModelInvisiableEndEvent();
+    }
+    EXPECT_TRUE(role->SelfVisible);
+    EXPECT_FALSE(other->SelfVisible);
+    npc->ShowModel(false);
+    npc->AnimatorComponent->OnAnimatorModelInvisiableEndEvent();
+    EXPECT_FALSE(npc->SelfVisible) << "the clips show players only";
 }
 
 TEST_F(ClipEvents, AnotherPlayersThreeArrowSkillLoosesThreeArcsFannedOut) {
