@@ -10,6 +10,7 @@
 #include "config/combat/skill_data.h"
 #include "config/combat/skill_presentation_rows.h"
 #include "engine/core/scene_transform.h"
+#include "engine/render/material.h"
 #include "fx/effect_manager.h"
 #include "fx/skill_effect.h"
 #include "net/model/game_scene_obj.h"
@@ -31,7 +32,8 @@ public:
     void LoadAsset(std::string_view path, LoadComplete complete, Any key, std::string_view, bool, bool async) override {
         ++loads;
         const Ref<SceneObject>* found = templates.Find(path);
-        Any asset = found ? Any(*found) : Any();
+        const Shared<Material>* material = materials.Find(path);
+        Any asset = found ? Any(*found) : material ? Any(*material) : Any();
         if (later && async) {
             pending.Add({std::move(complete), std::move(asset), std::move(key)});
         } else {
@@ -48,6 +50,7 @@ public:
         Any key;
     };
     Map<std::string, Ref<SceneObject>> templates;
+    Map<std::string, Shared<Material>> materials;
     List<Pending> pending;
     bool later = false;
     int loads = 0;

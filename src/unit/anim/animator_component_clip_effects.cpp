@@ -381,13 +381,23 @@ void AnimatorComponent::OnAnimatorRandomSound(std::string text) {
 
 void AnimatorComponent::OnWeaponAnimatorEvent(std::string text) {
     const List<std::string> fields = Split(text, ',');
-    if (fields.Count() < 2 || !UnitObject || !UnitObject->WeaponComponent) return;
+    if (fields.Count() < 2 || fields[0].empty() || fields[1].empty()) {
+        LogManager::LogWarning("OnWeaponAnimatorEvent ignores the text \"", text, "\"");
+        return;
+    }
+    if (!UnitObject || !UnitObject->WeaponComponent) return;
     UnitObject->WeaponComponent->PlayWeaponAnimator(fields[0], fields[1]);
 }
 
 void AnimatorComponent::OnShowWeaponEvent(std::string text) {
     if (!UnitObject || !UnitObject->WeaponComponent) return;
-    for (const std::string& name : Split(text, ',')) {
+    const List<std::string> names = Split(text, ',');
+    // An empty name would match no point and so hide every weapon behind its vanishing effect.
+    if (names.FindIndex([](const std::string& name) { return name.empty(); }) >= 0) {
+        LogManager::LogWarning("OnShowWeaponEvent ignores the text \"", text, "\"");
+        return;
+    }
+    for (const std::string& name : names) {
         // The weapon component may go with the unit in the middle of the list.
         if (!UnitObject || !UnitObject->WeaponComponent) return;
         UnitObject->WeaponComponent->ShowWeapon(name);

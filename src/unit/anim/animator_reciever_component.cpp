@@ -108,7 +108,9 @@ void AnimatorRecieverComponent::DestroyEffect() {
     if (!mIsCG) GiveBackAll(mEffectList);
 }
 
-void AnimatorRecieverComponent::DestroyLongEffect() { GiveBackAll(mLongEffectList); }
+void AnimatorRecieverComponent::DestroyLongEffect() {
+    if (!mIsCG) GiveBackAll(mLongEffectList);
+}
 
 // ---- Sounds
 

@@ -3,14 +3,21 @@
 
 #include "app/core/timer_manager.h"
 #include "app/tools/game_tools.h"
+#include "combat/buff.h"
+#include "combat/buff_component.h"
 #include "combat/projectile_step.h"
 #include "combat/skill_component.h"
 #include "config/combat/skill_constants.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "fx/effects_fixture.h"
+#include "resources/resources_define.h"
+#include "scene/dec_data_manager.h"
 #include "scene/quality_manager.h"
+#include "scene/weather_manager.h"
 #include "unit/anim/animator_component.h"
+#include "unit/anim/clip_event_rules.h"
 
 namespace kage {
 namespace {
@@ -156,6 +163,70 @@ TEST_P(HitEffects, TheHitIndexPicksTheEffectAndOnlyValidIndexesShowOne) {
 // 1 is past the list's end, and -1 before its start.
 INSTANTIATE_TEST_SUITE_P(Indexes, HitEffects, ::testing::Values(0, 1, -1));
 
+TEST_F(ClipEvents, TheSkillStepEffectSuitsTheModelAndMissingRowsAreLogged) {
+    const Ref<PlayerObject> unit = Driven<PlayerObject>("Player", 3);
+    const Ref<AnimatorComponent> driver = unit->AnimatorComponent;
+    unit->SkillComponent = unit->ModelObject->AddComponent<SkillComponent>();
+    const Shared<SkillInfo> skill = MakeShared<SkillInfo>();
+    skill->mSkillId = 600;
+    skill->mSkillSteps[0] = 601;
+    SkillData::mSkillInfoDic[600] = skill;
+    const Shared<SkillStepInfo> step = MakeShared<SkillStepInfo>();
+    step->mSkillEffect = kCueEffect;
+    step->mSkillEffect1 = kExtraEffect;
+    SkillData::mSkillStepInfoDic[601] = step;
+    unit->SkillComponent->SkillId = 600;
+
+    // The archer's own model has an effect of its own; the argument never picks another step.
+    driver->OnAttackEffectStartIndexEvent(3);
+    unit->mIsArrow = true;
+    driver->OnAttackEffectStartIndexEvent(0);
+    unit->ChangeResource = true;
+    driver->OnAttackEffectStartIndexEvent(0);
+    EXPECT_EQ(Showing("Prefab/Effect/Cue"), 2);
+    EXPECT_EQ(Showing("Prefab/Effect/Extra"), 1);
+    EXPECT_THAT(mLog.Errors(), ::testing::IsEmpty());
+
+    // A row without steps is a step without a row.
+    skill->mSkillSteps = {};
+    driver->OnAttackEffectStartIndexEvent(0);
+    driver->OnAttackSoundStartIndexEvent(0);
+    unit->SkillComponent->SkillId = 700;
+    driver->OnAttackEffectStartIndexEvent(0);
+    driver->OnAttackSoundStartIndexEvent(0);
+    EXPECT_THAT(mLog.Errors(), ::testing::ElementsAre(::testing::HasSubstr("skill_step info null:0"),
+                                                      ::testing::HasSubstr("SkillStepInfo null:0"),
+                                                      ::testing::HasSubstr("SkillInfo null:700"),
+                                                      ::testing::HasSubstr("SkillInfo null:700")));
+    EXPECT_EQ(Showing("Prefab/Effect/Cue"), 2);
+    SkillData::mSkillInfoDic.Remove(600);
+    SkillData::mSkillStepInfoDic.Remove(601);
+}
+
+TEST_F(ClipEvents, AfterTheClipAPlayerInvisibleByABuffStaysHiddenToOthersButNotToItself) {
+    const Ref<RoleObject> role = Driven<RoleObject>("Role", 1);
+    mUnits->mRoleObject = role;
+    const Ref<PlayerObject> other = Driven<PlayerObject>("Other", 2);
+    const Ref<NpcObject> npc = Driven<NpcObject>("Npc", 3);
+    for (const Ref<IUnitObject>& unit : {Ref<IUnitObject>(role), Ref<IUnitObject>(other), Ref<IUnitObject>(npc)}) {
+        unit->BuffComponent = unit->Object()->AddComponent<BuffComponent>();
+        unit->BuffComponent->UnitObject = unit;
+        unit->BuffComponent->Init();
+        const Shared<IBuff> cloak = MakeShared<IBuff>();
+        cloak->mBuffId = 9;
+        cloak->mBuffType = BuffType_16;
+        unit->BuffComponent->AddBuff(cloak);
+        unit->AnimatorComponent->OnAnimatorModelInvisiableStartEvent();
+        EXPECT_EQ(unit->SelfVisible, unit == npc) << unit->Object()->Name();
+        unit->AnimatorComponent->OnAnimatorModelInvisiableEndEvent();
+    }
+    EXPECT_TRUE(role->SelfVisible);
+    EXPECT_FALSE(other->SelfVisible);
+    npc->ShowModel(false);
+    npc->AnimatorComponent->OnAnimatorModelInvisiableEndEvent();
+    EXPECT_FALSE(npc->SelfVisible) << "the clips show players only";
+}
+
 TEST_F(ClipEvents, AnotherPlayersThreeArrowSkillLoosesThreeArcsFannedOut) {
     const Ref<PlayerObject> archer = Driven<PlayerObject>("Archer", 4);
     archer->SkillComponent = archer->ModelObject->AddComponent<SkillComponent>();
@@ -181,6 +252,81 @@ TEST_F(ClipEvents, AnotherPlayersThreeArrowSkillLoosesThreeArcsFannedOut) {
     }
     SkillData::mSkillInfoDic.Remove(20110204);
     SkillData::mSkillStepInfoDic.Remove(901);
+}
+
+// ---- Ground effects
+
+class GroundEffects : public ClipEvents {
+protected:
+    GroundEffects() {
+        mRole = Driven<RoleObject>("Role", 1);
+        mUnits->mRoleObject = mRole;
+        for (const char* path : {kMove, kRing, kRipple}) Template(path);
+        Template("Prefab/Effect/JumpWater");
+        Template("Prefab/Effect/JumpRain");
+        Row(ResourcesDefine::mJumpStartEffectPathWater, "JumpWater");
+        Row(ResourcesDefine::mJumpStartEffectPathRain, "JumpRain");
+        mGround->AddComponent<BoxCollider>()->SetSize({4, 4, 4});
+        mGrid = mGround->AddComponent<DecDataGrid>();
+        mOff->AddComponent<BoxCollider>()->SetSize({4, 4, 4});
+        mOff->AddComponent<DecDataNone>();
+        mOff->Transform()->SetPosition({100, 0, 100});
+        Frames(3);
+    }
+    // What the local player's step, rest and take-off show there, by the template's name: "step rest jump".
+    std::string Shown(int ground, bool rain, bool indoors) {
+        mGrid->mGridType = ground;
+        mOff->Transform()->SetPosition(ground == GroundKind::Excluded ? Vector3() : Vector3(100, 0, 100));
+        mWeather->WeatherType = rain ? WEATHER_TYPE_RAIN : WEATHER_TYPE_NONE;
+        mRole->SetInDoor(indoors);
+        std::string shown;
+        const auto watch = [&](auto play) {
+            const List<std::string> paths{
+                kMove, kRing, kRipple, "Prefab/Effect/JumpWater", "Prefab/Effect/JumpRain", "Prefab/Effect/Cue"};
+            List<int> before;
+            for (const std::string& path : paths) before.Add(Showing(path));
+            play();
+            std::string added = "-";
+            for (int i = 0; i < paths.Count(); ++i)
+                if (Showing(paths[i]) > before[i]) added = paths[i].substr(paths[i].rfind('/') + 1);
+            shown += (shown.empty() ? "" : " ") + added;
+        };
+        const Ref<AnimatorComponent> driver = mRole->AnimatorComponent;
+        watch([&] { driver->OnRunEventIndex(); });
+        watch([&] { driver->OnIdleEventIndex(); });
+        watch([&] { driver->OnJumpStartEffect(kCueEffect); });
+        return shown;
+    }
+
+    static constexpr const char* kMove = "Prefab/Effect/Common/move";
+    static constexpr const char* kRing = "Prefab/Effect/Common/water_ring_1";
+    static constexpr const char* kRipple = "Prefab/Effect/Common/water_ring_2";
+    Ref<RoleObject> mRole;
+    const Ref<WeatherManager> mWeather = Spawn<WeatherManager>("Weather");
+    const Ref<SceneObject> mGround = SceneObject::Create("Ground");
+    const Ref<SceneObject> mOff = SceneObject::Create("NoSteps");
+    Ref<DecDataGrid> mGrid;
+};
+
+TEST_F(GroundEffects, TheLocalPlayersStepsRestAndJumpsFollowTheGroundAndTheRainOutdoors) {
+    struct Case {
+        int ground;
+        bool rain;
+        bool indoors;
+        const char* shown;
+    };
+    for (const Case& c : {
+             Case{GroundKind::Floor, false, false, "move - Cue"},
+             Case{GroundKind::Floor, true, false, "water_ring_1 water_ring_2 JumpRain"},
+             Case{GroundKind::Floor, true, true, "move - Cue"},
+             Case{GroundKind::Water, false, false, "water_ring_1 water_ring_2 JumpWater"},
+             Case{GroundKind::Excluded, true, false, "- water_ring_2 -"},
+         }) {
+        EXPECT_EQ(Shown(c.ground, c.rain, c.indoors), c.shown) << c.ground << " rain " << c.rain << " in " << c.indoors;
+    }
+    Spawn<QualityManager>("Quality");
+    mPrefs->SetGameOptions_Quality("Low");
+    EXPECT_EQ(Shown(GroundKind::Water, true, false), "- - -") << "never at the lowest quality";
 }
 
 // ---- Slow motion

@@ -2,10 +2,15 @@
 #include <gmock/gmock.h>
 
 #include "config/items/equipment_data.h"
+#include "config/items/item_data.h"
 #include "config/items/weapon_fashion_data.h"
+#include "engine/render/mesh_renderer.h"
 #include "fx/effects_fixture.h"
 #include "net/model/game_record.h"
+#include "net/model/game_view.h"
 #include "resources/resources_define.h"
+#include "ui/view/view_port_manager.h"
+#include "unit/anim/animator_component.h"
 #include "unit/anim/weapon_awatar.h"
 #include "unit/anim/weapon_component.h"
 
@@ -85,6 +90,20 @@ TEST_F(WeaponDisplay, OnePointShowsAndTheOthersVanish) {
     EXPECT_EQ(Showing(kVanishPath), 4);
 }
 
+TEST_F(WeaponDisplay, TheClipsShowEachNamedWeaponInTurnAndIgnoreAListWithAGap) {
+    const Ref<PlayerObject> unit = Armed(2, 0);
+    const Ref<AnimatorComponent> driver = unit->ModelObject->AddComponent<AnimatorComponent>();
+    driver->UnitObject = unit;
+    driver->OnShowWeaponEvent("L_WQ_2,R_WQ_1");
+    EXPECT_THAT(Visible(unit->WeaponComponent), ElementsAre("R_WQ_1"));
+    EXPECT_EQ(Showing(kVanishPath), 3);
+    for (const char* text : {"L_WQ_1,,R_WQ_1", "", "L_WQ_1,"}) {
+        driver->OnShowWeaponEvent(text);
+        EXPECT_THAT(Visible(unit->WeaponComponent), ElementsAre("R_WQ_1")) << '"' << text << '"';
+    }
+    EXPECT_EQ(Showing(kVanishPath), 3);
+}
+
 TEST_F(WeaponDisplay, AHandDownANestedSkeletonHasItsPointsToo) {
     const Ref<PlayerObject> unit = Unit<PlayerObject>("Player", ObjID(8, 1));
     const Ref<SceneObject> model = SceneObject::Create("Model", unit->Transform());
@@ -131,6 +150,56 @@ TEST_F(WeaponDisplay, AJobOneEnchantHangsOnItsEnchantPointWhetherLoadedOrPooled)
     EXPECT_EQ(weapons->mFMEffect->Transform()->Parent()->Object()->Name(), "WQ_2");
     weapons->SetWeaponFM();
     EXPECT_EQ(weapons->mFMEffect->Transform()->Parent()->Object()->Name(), "WQ_2");
+}
+
+TEST_F(WeaponDisplay, TheEnchantLevelChoosesAnEffectAMaterialOrTheStar) {
+    const Shared<Material> paint = Material::Create(BuiltInShader::Unlit);
+    mShelf->materials[ResourcesDefine::mEnchantMaterialsPath + "glow"] = paint;
+    const std::string starPath = ResourcesDefine::GetSkillEffectPath() + "Common/spark";
+    Template(starPath);
+    EquipmentData::mEnchantDic[0] = EquipmentData::mEnchantDic[20] = EquipmentData::mEnchantDic[21];
+    const Shared<EquipDataItem> equipment = MakeShared<EquipDataItem>();
+    equipment->StarEffect[3] = "spark";
+    ItemData::mEquipDic[500] = equipment;
+    const Ref<ViewPortManager> views = Spawn<ViewPortManager>("Views");
+    const auto wield = [&](int job, int level) {
+        const Ref<PlayerObject> unit = Armed(job, level);
+        unit->DataObject->UpdateProperty("WeaponID", Var(VarType::Int64, int64_t{500}));
+        unit->DataObject->UpdateProperty("WeaponStar", Var(VarType::Int, 3));
+        unit->WeaponComponent->SetWeaponFM();
+        return unit->WeaponComponent;
+    };
+
+    // Up to level 20 the enchant is a material on the enchant point's renderer, and no effect object.
+    const Ref<WeaponComponent> painted = Armed(2, 20)->WeaponComponent;
+    const Ref<MeshRenderer> renderer = painted->Transform()->Find("WQ")->Object()->AddComponent<MeshRenderer>();
+    painted->SetWeaponFM();
+    EXPECT_EQ(renderer->SharedMaterial(), paint);
+    EXPECT_FALSE(painted->mFMEffect);
+
+    // Without an enchant the weapon shows its star effect, but only once the worn weapon is in the equipment view.
+    EXPECT_FALSE(wield(2, 0)->mStarEffect);
+    const Shared<GameView> worn = MakeShared<GameView>();
+    views->GetViewPortData("1")->mPackView = worn;
+    worn->AddViewObj("10");
+    views->GetViewPortData("1")->on_view_add("1", "10");
+    const Ref<WeaponComponent> starred = wield(2, 0);
+    ASSERT_TRUE(starred->mStarEffect);
+    EXPECT_EQ(starred->mStarEffect->Transform()->Parent()->Object()->Name(), "WQ");
+    const int loads = mShelf->loads;
+    starred->SetWeaponFM();
+    EXPECT_EQ(mShelf->loads, loads) << "the star effect comes back from the pool by its path";
+    EXPECT_EQ(starred->mStarEffect->Name(), starPath);
+
+    // An enchant wins over the star; a job outside 1 to 4 has no point for either.
+    const Ref<WeaponComponent> enchanted = wield(2, 21);
+    EXPECT_TRUE(enchanted->mFMEffect);
+    EXPECT_FALSE(enchanted->mStarEffect);
+    const Ref<WeaponComponent> jobless = wield(5, 21);
+    EXPECT_FALSE(jobless->mFMEffect);
+    EXPECT_FALSE(jobless->mWQTrans);
+    EXPECT_FALSE(jobless->mWQEnChTrans);
+    ItemData::mEquipDic.Clear();
 }
 
 TEST_F(WeaponDisplay, TheDelayedEnchantEndsWithTheUnit) {
