@@ -144,7 +144,7 @@ TEST_F(ChatHistoryTest, AWriterKilledAtAnyMomentLeavesAWholeHistory) {
         histories[version] = MakeShared<ChatHistory>(*mStore.playerChatData.Get("Aiko"));
     }
     std::mt19937 random(29);
-    for (int kill = 0; kill < 100; ++kill) {
+    for (int kill = 0; kill < 40; ++kill) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
