@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "app/core/client_event_define.h"
+#include "config/social/socialactions_data.h"
+#include "net/model/game_client.h"
+#include "net/model/game_scene.h"
+#include "net/session/net_manager.h"
 #include "social/chat_fixture.h"
+#include "ui/hud/hud.h"
+#include "unit/base/visual_object_manager.h"
 
 namespace kage {
 namespace {
@@ -9,6 +15,54 @@ namespace {
 using Item = Shared<ChatBaseItemInfo>;
 
 Item Of(const Any& argument) { return argument.TryAs<Item>().value_or(nullptr); }
+
+// A plate that keeps the lines handed to it as the current speech.
+class SpeechProbe : public HUD {
+public:
+    void CurrentSpeakUI(std::string tx) override { spoken.Add(std::move(tx)); }
+    List<std::string> spoken;
+};
+
+// Players of the scene, each with a plate that notes what it is told.
+class ChatSpeechTest : public ChatTest {
+protected:
+    ChatSpeechTest() {
+        mNet->GameClient = MakeShared<GameClient>();
+        mNet->GameClient->CreateScene();
+        // The holder pool is made on its first frame.
+        Step();
+    }
+    ~ChatSpeechTest() override { SocialactionsData::mSingleActionList.Clear(); }
+
+    Ref<IUnitObject> Arrive(ObjID id, std::string name) {
+        const Shared<GameSceneObj> object = mNet->GameClient->GetCurrentScene()->AddSceneObj(id);
+        object->SetObjId(id);
+        object->UpdateProperty("Type", Var(VarType::Int, UnitObjectManager::UnitObjectType_Player));
+        object->UpdateProperty("Name", Var(VarType::String, name));
+        object->UpdateProperty("Resource", Var(VarType::String, std::string("10010001")));
+        mUnits->AddObj(id);
+        const Ref<IUnitObject> unit = mUnits->FindUnitObject(id);
+        if (!unit) return nullptr;
+        unit->Name = std::move(name);
+        unit->HudComponent = SceneObject::Create("Plate")->AddComponent<SpeechProbe>();
+        return unit;
+    }
+
+    static List<std::string> Spoken(const Ref<IUnitObject>& unit) {
+        return unit->HudComponent.As<SpeechProbe>()->spoken;
+    }
+
+    // Quarter-second frames, each with the unit's count-down.
+    void Tick(const Ref<IUnitObject>& unit, int quarters) {
+        for (int i = 0; i < quarters; ++i) {
+            Step(1, 0.25);
+            unit->OnShowSpeakUITimer();
+        }
+    }
+
+    Ref<NetManager> mNet = Spawn<NetManager>();
+    Ref<VisualObjectManager> mHolders = mLaunch->AddComponent<VisualObjectManager>();
+};
 
 TEST_F(ChatTest, AListKeepsEightyOneItemsAndTellsHowManyWentAtEachEvent) {
     const auto stored = RecordEvents(ClientEventDefine::MSG_SERVER_CHAT);
@@ -26,6 +80,51 @@ TEST_F(ChatTest, AListKeepsEightyOneItemsAndTellsHowManyWentAtEachEvent) {
     EXPECT_EQ((*ChatDataprovider::ChannelList(11))[0]->text, "line1");
     EXPECT_EQ(ChatDataprovider::mChatMainContains.Count(), 81);
     EXPECT_EQ(stored->Count(), 82);
+}
+
+TEST_F(ChatSpeechTest, NearbyLinesAndSocialActionsSpeakOverThePlayersThatArePresent) {
+    const Ref<IUnitObject> aiko = Arrive({1, 1}, "Aiko");
+    const Ref<IUnitObject> bo = Arrive({2, 1}, "Bo");
+    ASSERT_TRUE(aiko && bo);
+    Say(2, "Aiko", "001hello");
+    EXPECT_EQ(Spoken(aiko), List<std::string>{"hello"});
+    EXPECT_FALSE(aiko->IsShowSpeakUI());
+    // A voice line shows its recognised text for three seconds.
+    Say(2, "Aiko", "002f&v/a.amr,2,over here");
+    EXPECT_TRUE(aiko->IsShowSpeakUI());
+    Tick(aiko, 12);
+    EXPECT_TRUE(aiko->IsShowSpeakUI());
+    Tick(aiko, 1);
+    EXPECT_FALSE(aiko->IsShowSpeakUI());
+    // Lines on other channels, and from players who are not here, are only stored.
+    Say(11, "Aiko", "001far");
+    Say(2, "Nobody", "002f&v/b.amr,2,lost");
+    EXPECT_EQ(Spoken(aiko).Count(), 1);
+    EXPECT_EQ(ChatDataprovider::ChannelList(2)->Count(), 3);
+    EXPECT_FALSE(bo->IsShowSpeakUI());
+    // A private line speaks over nobody and tells the private tip.
+    const auto whispers = RecordEvents(ClientEventDefine::PrivateInfoTip);
+    const Item whisper = Say(3, "Aiko", "001psst");
+    EXPECT_EQ(Spoken(aiko).Count(), 1);
+    ASSERT_EQ(whispers->Count(), 1);
+    EXPECT_EQ(Of((*whispers)[0]), whisper);
+
+    // A social action speaks over its actor, and only when both units are here and the row has a bubble.
+    auto hug = MakeShared<SocialActionViewData>();
+    hug->ID = 5;
+    hug->BubbleText = "bubble_hug";
+    SocialactionsData::mSingleActionList.Add(hug);
+    TextData::mTextDic.Set("bubble_hug", "{0} hugs {1}");
+    EXPECT_FALSE(ChatDataprovider::OnCustomChatMsgCash(Message(27, ObjID{2, 1}, ObjID{9, 9}, 5)));
+    EXPECT_FALSE(bo->IsShowSpeakUI());
+    EXPECT_FALSE(ChatDataprovider::OnCustomChatMsgCash(Message(27, ObjID{2, 1}, ObjID{1, 1}, 6)));
+    EXPECT_FALSE(bo->IsShowSpeakUI());
+    EXPECT_FALSE(ChatDataprovider::OnCustomChatMsgCash(Message(27, ObjID{2, 1}, ObjID{1, 1}, 5)));
+    EXPECT_TRUE(bo->IsShowSpeakUI());
+    EXPECT_FALSE(aiko->IsShowSpeakUI());
+    Tick(bo, 13);
+    EXPECT_FALSE(bo->IsShowSpeakUI());
+    EXPECT_EQ(ChatDataprovider::ChannelList(27)->Count(), 0);
 }
 
 TEST_F(ChatTest, TheBoxFilterFollowsTheMarksAndTheChannelSwitches) {

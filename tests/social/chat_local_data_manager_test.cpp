@@ -134,19 +134,24 @@ TEST_F(ChatHistoryTest, ARoleDeletionWipesItsHistoryOnlyOnceTheServerAgrees) {
 // them whole.
 TEST_F(ChatHistoryTest, AWriterKilledAtAnyMomentLeavesAWholeHistory) {
     std::string contents[2];
+    Shared<ChatHistory> histories[2];
     for (int version = 0; version < 2; ++version) {
         mStore.ClearChatDataByPlayer("Aiko");
         for (int i = 0; i < 51; ++i)
             mStore.AddChatDataByPlayer("Aiko", Entry(std::string(2000, static_cast<char>('a' + version))));
         mStore.SaveChatDataByPlayer("Aiko");
         contents[version] = ReadTextFile(FileOf("Aiko")).value();
+        histories[version] = MakeShared<ChatHistory>(*mStore.playerChatData.Get("Aiko"));
     }
     std::mt19937 random(29);
-    for (int kill = 0; kill < 20; ++kill) {
+    for (int kill = 0; kill < 40; ++kill) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
-            for (int version = 0;; version ^= 1) WriteTextFile(FileOf("Aiko"), contents[version]);
+            for (int version = 0;; version ^= 1) {
+                mStore.playerChatData.Set("Aiko", histories[version]);
+                mStore.SaveChatDataByPlayer("Aiko");
+            }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(100, 5000)(random)));
         ::kill(writer, SIGKILL);

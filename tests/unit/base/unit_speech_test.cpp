@@ -2,10 +2,13 @@
 
 #include "engine/canvas/image.h"
 #include "engine/core/time.h"
+#include "ui/hud/hud_boss.h"
+#include "ui/hud/hud_monster.h"
 #include "ui/hud/hud_npc.h"
 #include "ui/widgets/inline_text.h"
 #include "unit/base/unit_fixture.h"
 #include "unit/npc/npc_object.h"
+#include "unit/npc/npc_rules.h"
 #include "unit/npc/player_object.h"
 #include "unit/player/role_object.h"
 
@@ -25,6 +28,17 @@ protected:
         SceneObject::Create("smile", faces->Transform());
         faces->SetActive(false);
         return root->AddComponent<HUDNpc>();
+    }
+
+    // A plate of `Plate`'s kind whose bubble is hidden.
+    template <class Plate>
+    static Ref<HUD> PlateWithBubble() {
+        const Ref<SceneObject> root = SceneObject::Create("Plate");
+        const Ref<SceneObject> speak = SceneObject::Create("speak", root->Transform());
+        speak->AddComponent<Image>();
+        SceneObject::Create("speakContent", speak->Transform())->AddComponent<InlineText>();
+        speak->SetActive(false);
+        return root->AddComponent<Plate>();
     }
 
     Ref<NpcObject> Npc(bool withServerObject = true) {
@@ -64,6 +78,38 @@ TEST_F(UnitSpeechTest, AnUntimedLineKeepsTheRunningCountDownWhichThenHidesIt) {
     EXPECT_TRUE(npc->IsShowSpeakUI());
     Tick(npc, 1);
     EXPECT_FALSE(npc->IsShowSpeakUI());
+}
+
+TEST_F(UnitSpeechTest, AnNpcSpeaksOnAFightPlateOnlyForTheScriptsThatHaveOne) {
+    enum Kind { kMonster, kBoss, kNpc };
+    struct Case {
+        std::string script;
+        int npcType;
+        Kind plate;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"NormalNpc", 1, kMonster, true},
+        {"NormalNpc", NORMAL_NPC_TYPE::NPC_TYPE_VISION, kMonster, false},
+        {"NormalNpc", NORMAL_NPC_TYPE::NPC_TYPE_VISION, kNpc, true},
+        {"SkillNpc", 0, kBoss, true},
+        {"BonfireAffectNpc", 0, kMonster, true},
+        {"ShadowNpc", 0, kBoss, true},
+        {"SpecialNpc", 0, kMonster, true},
+        {"TaskNpc", 0, kMonster, false},
+        {"GuideNpc", 0, kMonster, false},
+    };
+    for (const Case& c : cases) {
+        const auto npc = MakeUnit<NpcObject>(ServerObject());
+        npc->SetScript(c.script);
+        npc->NpcType = c.npcType;
+        npc->HudComponent = c.plate == kMonster ? PlateWithBubble<HUDMonster>()
+                            : c.plate == kBoss  ? PlateWithBubble<HUDBoss>()
+                                                : PlateWithBubble<HUDNpc>();
+        npc->ShowSpeakUI(true, "Grr", 2);
+        EXPECT_EQ(npc->HudComponent->mSpeakShow, c.shown) << c.script << " " << c.npcType;
+        EXPECT_TRUE(npc->IsShowSpeakUI());
+    }
 }
 
 TEST_F(UnitSpeechTest, AnNpcWithoutAServerObjectStartsNoCountDown) {
