@@ -5,6 +5,8 @@
 #include "social/ninja_delega_data_provider.h"
 #include "social/social_action_data_provider.h"
 #include "social/social_fixture.h"
+#include "ui/hud/hud.h"
+#include "ui/hud/hud_manager.h"
 
 namespace kage {
 namespace {
@@ -34,6 +36,25 @@ TEST_F(GuildAndActivity, EachAnnouncementReplacesItsListWhole) {
     EXPECT_THAT(Guilds::mToKillData, ElementsAre(22, 22, -5));
     Guilds::ClearData();
     EXPECT_TRUE(Guilds::mToKillData.IsEmpty());
+}
+
+// A name plate that counts how often it is told to rebuild its information.
+class CountedPlate : public HUD {
+public:
+    void UpdateInfomation() override { ++refreshes; }
+    int refreshes = 0;
+};
+
+TEST_F(GuildAndActivity, EveryAnnouncementRebuildsTheNamePlatesButClearingDoesNot) {
+    const Ref<HUDManager> huds = Spawn<HUDManager>();
+    const Ref<CountedPlate> plate = Spawn<CountedPlate>("Plate");
+    huds->AddHud(plate);
+    Guilds::UpdateHostileData("11");
+    Guilds::UpdateHostileData("");
+    Guilds::UpdateToKillData(",");
+    EXPECT_EQ(plate->refreshes, 3);
+    Guilds::ClearData();
+    EXPECT_EQ(plate->refreshes, 3);
 }
 
 // A stray comma or a piece that is no number would otherwise name guild 0, which every guild-less player has.
