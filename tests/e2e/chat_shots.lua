@@ -23,5 +23,8 @@ return function(shot)
         Run.WaitUntil(function() return ChatDataprovider.currentChannel == WORLD end, 10, "the world channel")
         Run.WaitFrames(10)
         shot("chat-window")
+        -- The pictures after these are of the world, not of the chat.
+        GUIManager.Instance():HideView("ChatMainPanel")
+        Run.WaitFrames(10)
     end
 end
