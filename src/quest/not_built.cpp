@@ -11,11 +11,6 @@ void BalloonOper::ChangeStatue() { NOT_BUILT(); }
 
 void QuestManager::OnUpdate() { NOT_BUILT(); }
 
-bool QuestManager::Excuting() const {
-    NOT_BUILT();
-    return false;
-}
-
 void QuestFlowNpcManager::OnUpdate() { NOT_BUILT(); }
 
 void QuestFlowNpcManager::CheckSceneFlowNpcClear(int) { NOT_BUILT(); }
