@@ -290,6 +290,8 @@ public:
     void OnForcePlayDieAction(ObjID id);
     // Re-colours every player's plate by the local player's world-war camp.
     void SetRoleWorldWarCampChange();
+    // The quest markers of every function and event NPC, and of one unit of any script.
+    void UpdateTaskStatus();
     void UpdateOneNpcTaskStatus(Ref<IUnitObject> unit);
     void AdventureGroupSceneEntry();
     void AdventureWorldSceneEntry();
