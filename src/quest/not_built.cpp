@@ -2,6 +2,7 @@
 
 #include "quest/balloon_oper.h"
 #include "quest/copy_entry_checker.h"
+#include "quest/n_bolan.h"
 #include "quest/quest_flow_npc_manager.h"
 #include "quest/quest_manager.h"
 
@@ -9,15 +10,58 @@ namespace kage {
 
 void BalloonOper::ChangeStatue() { NOT_BUILT(); }
 
-void QuestManager::OnUpdate() { NOT_BUILT(); }
+void QuestManager::PlayQuestCG(int, int64_t) { NOT_BUILT(); }
+
+void QuestManager::QuestOpenPanel(Shared<QuestCriteriaItem>) { NOT_BUILT(); }
+
+void QuestManager::ShowTalkDialog(Shared<TalkDialogPanelData>) { NOT_BUILT(); }
 
 void QuestFlowNpcManager::OnUpdate() { NOT_BUILT(); }
 
 void QuestFlowNpcManager::CheckSceneFlowNpcClear(int) { NOT_BUILT(); }
 
+void QuestFlowNpcManager::CheckCreateFlowNpc(int64_t) { NOT_BUILT(); }
+
+bool QuestFlowNpcManager::CheckRoleFlow(int64_t) {
+    NOT_BUILT();
+    return false;
+}
+
 void QuestFlowNpcManager::RecoverNpcDataFromServer() { NOT_BUILT(); }
 
 bool CopyEntryChecker::CheckNearCopyID(int64_t) const {
+    NOT_BUILT();
+    return false;
+}
+
+double NBolan::Calucate(std::string_view) {
+    NOT_BUILT();
+    return kFailure;
+}
+
+int NBolan::CalucateInt(std::string_view) {
+    NOT_BUILT();
+    return static_cast<int>(kFailure);
+}
+
+void NBolan::Init() { NOT_BUILT(); }
+
+List<std::string> NBolan::PreOrderToPostOrder(std::string_view) {
+    NOT_BUILT();
+    return {};
+}
+
+double NBolan::Compute(double, double, char) {
+    NOT_BUILT();
+    return 0;
+}
+
+bool NBolan::IsOperator(char) {
+    NOT_BUILT();
+    return false;
+}
+
+bool NBolan::IsLeftAssoc(char) {
     NOT_BUILT();
     return false;
 }

@@ -2,10 +2,16 @@
 
 #include "social/chat_local_data_manager.h"
 #include "social/data_provider_manager.h"
+#include "social/guild_data_provider.h"
 #include "social/guild_hostile_data_manager.h"
 #include "social/mutual_system.h"
 
 namespace kage {
+
+List<Shared<GuildBuildDataInfo>> GuildDataProvider::GetGuildBuildDataList() {
+    NOT_BUILT();
+    return {};
+}
 
 void ChatLocalDataManager::DeleteAllChatMessage(std::string_view) { NOT_BUILT(); }
 

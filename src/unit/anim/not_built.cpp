@@ -14,6 +14,17 @@ namespace kage {
 
 void AnimatorComponent::OnParabolaEffectStartIndexEvent() { NOT_BUILT(); }
 
+// The radius of a scene mode that the table lacks.
+float AutoFightComponent::GetSearchRadius(int) {
+    NOT_BUILT();
+    return 15;
+}
+
+float AutoFightComponent::GetSearchRadiusByEnum(int) {
+    NOT_BUILT();
+    return 15;
+}
+
 void EffectFashion::UpdateFashion(Ref<ISkillEffect>) { NOT_BUILT(); }
 
 int64_t WeaponComponent::GetWeaponFmId() const {
