@@ -1,7 +1,9 @@
 // The quest driver over a registry of real units: runs of a step, arrival, the bounty target, markers, reached
 // points, the gather target and the bag report.
 #include "config/core/game_data.h"
+#include "config/world/loop_quest_data.h"
 #include "config/world/quest_data.h"
+#include "net/model/game_record.h"
 #include "net/transport/var_list.h"
 #include "quest/quest_data_item.h"
 #include "quest/quest_manager.h"
@@ -223,6 +225,31 @@ TEST_F(QuestDriverTest, MarkersOfAQuestFollowItsState) {
     mDriver->CheckQuestFlag(Data(QuestDataItem::kCanAccept), true);
     EXPECT_EQ(TaskNpcManager::GetTaskFlag(31), "");
     EXPECT_EQ(TaskNpcManager::GetTaskFlag(32), "");
+}
+
+TEST_F(QuestDriverTest, EveryAcceptableLoopQuestGetsItsMarkerTheLastOneToo) {
+    auto row = MakeShared<QuestShowFlagInfo>();
+    row->FlagIcon = "loop";
+    QuestData::mDefaultShowFlagList.Add(row);
+    const auto record = MakeShared<GameRecord>(2);
+    record->SetColType(0, VarType::Int64);
+    record->SetColType(1, VarType::Int64);
+    for (const int64_t group : {1, 2}) {
+        auto loop = MakeShared<LoopQuestItem>();
+        loop->ID = group;
+        loop->NinjaId = static_cast<int>(group);
+        loop->ShowFlagNpcId = 80 + group;
+        LoopQuestData::mLoopQuestDic.Set(group, loop);
+        const int at = static_cast<int>(group - 1);
+        record->InsertRow(at);
+        record->SetValue(at, 0, Var(VarType::Int64, group));
+        record->SetValue(at, 1, Var(VarType::Int64, int64_t{0}));
+    }
+    mRole->DataObject->AddRecord2Set("LoopQuestCanAcceptRecord", record);
+    mDriver->AddLoopQuestFlag();
+    LoopQuestData::mLoopQuestDic.Clear();
+    EXPECT_EQ(TaskNpcManager::GetTaskFlag(81), "loop");
+    EXPECT_EQ(TaskNpcManager::GetTaskFlag(82), "loop");
 }
 
 TEST_F(QuestDriverTest, ReachedPointsAreReportedWithinTheirRadius) {
