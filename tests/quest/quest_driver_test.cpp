@@ -164,6 +164,26 @@ TEST_F(QuestDriverTest, ArrivalAtAQuestionOrQteCriterionAsksTheServer) {
     EXPECT_THAT(mSent->TakeCustoms(), IsEmpty());
 }
 
+// "0-1" is -1 whether or not the evaluator can read the text.
+TEST_F(QuestDriverTest, PathConditionsStopAtTheFirstFailingEntryUnlessOneIsMalformed) {
+    const Shared<List<Any>> tips = RecordEvents(ClientEventDefine::TipsPanel_ShowTip);
+    const Shared<QuestCriteriaItem> row = Criterion(47, QUEST_CRITERIA_TYPE_POS);
+    EXPECT_TRUE(mDriver->MatchFindPathConditions(row));
+    row->FindPathCondition = "0-1<=0,sys_a:0-1>=0,sys_b:0-1>=0,sys_c";
+    EXPECT_FALSE(mDriver->MatchFindPathConditions(row));
+    EXPECT_EQ(tips->Count(), 1);
+    row->FindPathCondition = "0-1<=0:0-1>=0,sys_b";
+    EXPECT_TRUE(mDriver->MatchFindPathConditions(row));
+    EXPECT_EQ(tips->Count(), 1);
+    EXPECT_FALSE(mDriver->MatchFindPathConditions(nullptr));
+    // A failing condition ends the run after its tip, with the effect still on.
+    row->FindPathCondition = "0-1>=0,sys_b";
+    mDriver->ExcutTask(Data(QuestDataItem::kDoing, {{47, QUEST_CRITERIA_STATUS_DOING}}));
+    EXPECT_EQ(tips->Count(), 2);
+    EXPECT_EQ(Effects(), "307 306 ");
+    EXPECT_FALSE(mPaths->mCurrFindPathInfo);
+}
+
 TEST_F(QuestDriverTest, BountySyncsRaiseTheRefreshOnlyOnProgress) {
     const Shared<List<Any>> refreshes = RecordEvents(ClientEventDefine::HiredKillerRefreshTask);
     const auto sync = [this](int64_t guid, int power, int scene, int follow, int time, std::string name = "Ren") {
