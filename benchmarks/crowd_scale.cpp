@@ -1,4 +1,5 @@
 // A crowd's frame costs the same for each unit whether it is small or large, and fits in a tenth of a 30 fps frame.
+// With --monster-plates every walker also carries a monster's plate, as a crowd of monsters would.
 #include <cmath>
 
 #include "app/core/client_event_manager.h"
@@ -158,6 +159,24 @@ Ref<SceneObject> PlayerPlate() {
     return plate;
 }
 
+// The monsters' plate with the parts that it fills: the name, the rank icon, the bar with its shields and the bubble.
+Ref<SceneObject> MonsterPlate() {
+    const Ref<SceneObject> plate = SceneObject::CreateDormant("HUDMOUI");
+    plate->AddComponent<RectTransform>();
+    const Ref<SceneObject> name = Part("Name", plate);
+    name->AddComponent<TextLabel>();
+    Part("Icon", name)->AddComponent<Image>()->Object()->SetActive(false);
+    const Ref<SceneObject> bar = Part("HpBg", plate);
+    bar->AddComponent<Image>();
+    Part("Hp", bar)->AddComponent<Image>();
+    for (const char* part : {"Shield1", "Shield2"}) Part(part, bar)->AddComponent<Image>()->Object()->SetActive(false);
+    Part("speak", plate)->AddComponent<Image>()->Object()->SetActive(false);
+    Part("emoticon", plate)->SetActive(false);
+    const Ref<SceneObject> war = Part("WarUnit", plate);
+    for (const char* group : {"Seal", "Charge"}) Part(group, war)->SetActive(false);
+    return plate;
+}
+
 // The village square that the crowd runs on, its top at height 0.
 void Ground() {
     const Ref<SceneObject> ground = SceneObject::Create("Ground");
@@ -185,8 +204,10 @@ struct Crowd {
     Ref<UnitObjectManager> units;
     List<Shared<GameSceneObj>> walkers;
     int frame = 0;
+    bool monsterPlates = false;
+    List<Ref<HUD>> monsterPlateList;
 
-    explicit Crowd(int count) {
+    explicit Crowd(int count, bool monsterPlates) : monsterPlates(monsterPlates) {
         Screen::SetDisplaySize(1334, 750);
         InterfaceRoot();
         const Ref<SceneObject> launch = SceneObject::Create("Launch");
@@ -214,7 +235,9 @@ struct Crowd {
         launch->AddComponent<TimeSyncManager>();
         launch->AddComponent<NavMeshDataManager>();
         launch->AddComponent<RoleSafeCallbackManager>();
-        launch->AddComponent<HUDManager>()->GetHUD()->mPlayerTemplate = PlayerPlate();
+        const Ref<HUDManager> huds = launch->AddComponent<HUDManager>();
+        huds->GetHUD()->mPlayerTemplate = PlayerPlate();
+        huds->GetHUD()->mMonsterTemplate = MonsterPlate();
         launch->AddComponent<PoolManager>();
         IResManager::SetInstance(launch->AddComponent<ModelShelf>());
         launch->AddComponent<VisualObjectManager>();
@@ -264,6 +287,8 @@ struct Crowd {
         Set(*object, "Resource", Var(VarType::String, std::string("10010001")));
         Set(*object, "Name", Var(VarType::String, std::move(name)));
         Set(*object, "MoveSpeed", Var(VarType::Float, kRunSpeed));
+        Set(*object, "Hp", Var(VarType::Int64, int64_t{800}));
+        Set(*object, "MaxHp", Var(VarType::Int64, int64_t{1000}));
         receiver->Raise(SocketEvent::E_ON_ADD_OBJECT, id, 0);
         units->AddObj(id);
         return object;
@@ -271,6 +296,15 @@ struct Crowd {
 
     // Frames enough for the scene to set the plates' distances and for every plate to test them.
     void Settle() {
+        for (int i = 0; i < 10; ++i) Frame();
+        if (!monsterPlates) return;
+        for (const auto& [id, unit] : units->UnitObjects()) {
+            if (id == kOwn) continue;
+            const Ref<HUD> plate = HUDManager::Instance()->GetHUD()->GetCacheHUD(HUDManager::MONSTER);
+            plate->InitHUD(unit->Transform(), "Wolf", 100, 100, HUDManager::MONSTER);
+            HUDManager::Instance()->AddHud(plate);
+            monsterPlateList.Add(plate);
+        }
         for (int i = 0; i < 10; ++i) Frame();
     }
 
@@ -326,6 +360,10 @@ bool EveryUnitWalksUnderItsPlate(Crowd& crowd) {
         const char* fault = FaultOf(crowd, id, *unit, before[index++]);
         if (fault && ++failed <= 5) fmt::print("crowd_scale: unit {} has {}\n", id.ToString(), fault);
     }
+    for (const Ref<HUD>& plate : crowd.monsterPlateList) {
+        if ((!plate || !plate->mShow || !plate->Owner()) && ++failed <= 5)
+            fmt::print("crowd_scale: a monster plate is hidden\n");
+    }
     if (failed > 0) fmt::print("crowd_scale: {} of {} units fail\n", failed, units.Count());
     return failed == 0;
 }
@@ -340,8 +378,9 @@ double SecondsPerFrame(Crowd& crowd) {
 }  // namespace
 }  // namespace kage
 
-int main() {
+int main(int argc, char** argv) {
     using namespace kage;
+    const bool monsterPlates = argc > 1 && std::string_view(argv[1]) == "--monster-plates";
     // The player's settings stay out of the real data folder.
     const TemporaryFolder data;
     Folders::UseData(data.Path());
@@ -349,13 +388,13 @@ int main() {
     // a crowd that walks as it should.
     double fewFrame = 0;
     {
-        Crowd crowd(28);
+        Crowd crowd(28, monsterPlates);
         crowd.Settle();
         if (!EveryUnitWalksUnderItsPlate(crowd)) return 1;
         fewFrame = SecondsPerFrame(crowd);
         if (!EveryUnitWalksUnderItsPlate(crowd)) return 1;
     }
-    Crowd crowd(280);
+    Crowd crowd(280, monsterPlates);
     crowd.Settle();
     if (!EveryUnitWalksUnderItsPlate(crowd)) return 1;
     const double frame = SecondsPerFrame(crowd);

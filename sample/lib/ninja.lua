@@ -32,14 +32,37 @@ function ninja.body(name, look)
     }
 end
 
+-- The weapon points of a ninja's right hand: a blade held point down along the forearm, hidden until a clip shows it.
+local function weaponPoints()
+    return {
+        ["Bip001 R Hand"] = {
+            Object "WQ" {
+                Object "R_WQ_1" {
+                    active = false,
+                    Object "Blade" {
+                        position = { 0, -0.3, 0.04 }, scale = { 0.035, 0.6, 0.012 },
+                        MeshRenderer { mesh = "Cube", sharedMaterials = { "Mat/Steel.mat" } },
+                    },
+                    Object "Grip" {
+                        position = { 0, 0.02, 0.04 }, scale = { 0.03, 0.12, 0.03 },
+                        MeshRenderer { mesh = "Cube", sharedMaterials = { "Mat/Dark.mat" } },
+                    },
+                },
+            },
+        },
+    }
+end
+
 -- A unit's model: the body and its animator, its round shadow, the ring shown under a target, and the sphere that
--- clicks hit. The head-up display hangs from "Headpoint", effects from "Hitpoint" and the bones.
+-- clicks hit. The head-up display hangs from "Headpoint", effects from "Hitpoint" and the bones; a ninja's weapon from
+-- its right hand's "WQ/R_WQ_1".
 function ninja.unit(name, look)
+    local ninjaBody = (look.body or "ninja") == "ninja"
     return Object(name) {
         layer = "Player",
-        Animator { controller = (look.body or "ninja") ~= "ninja" and (require "ninja_motion").villagerController
+        Animator { controller = not ninjaBody and (require "ninja_motion").villagerController
                                    or (require "ninja_motion").controller },
-        rig.objects(),
+        rig.objects(ninjaBody and weaponPoints() or nil),
         skin(look),
         Object "Headpoint" { position = { 0, 2.05, 0 } },
         Object "Hitpoint" { position = { 0, 1.1, 0 } },
@@ -50,6 +73,20 @@ function ninja.unit(name, look)
         Object "target" { active = false, position = { 0, 0.03, 0 }, scale = { 1.2, 0.01, 1.2 },
             MeshRenderer { mesh = "Sphere", sharedMaterials = { "Mat/LeafScarf.mat" }, castShadows = false } },
         Object "CollisionSphere" { position = { 0, 1, 0 }, SphereCollider { radius = 0.6 } },
+        -- The arc of a cut before the chest, slanting down from the right; the cuts' clips grow it for a moment at
+        -- their hits.
+        Object "Slash" {
+            position = { 0, 1.1, 0.1 }, rotation = { 0, 0, -20 }, scale = { 0, 0, 0 },
+            Object "Arc" {
+                rotation = { 75, 0, 0 },
+                MeshRenderer { mesh = "Quad", sharedMaterials = { "Mat/Effect/Slash.mat" }, castShadows = false },
+                -- Its other side, for a camera below it.
+                Object "Back" {
+                    rotation = { 0, 180, 0 },
+                    MeshRenderer { mesh = "Quad", sharedMaterials = { "Mat/Effect/Slash.mat" }, castShadows = false },
+                },
+            },
+        },
     }
 end
 

@@ -23,7 +23,7 @@ local function clip(name, length, loop, keys)
     local bones, seen = {}, {}
     for _, key in ipairs(keys) do
         for bone in pairs(key[2]) do
-            if bone ~= "lift" and not seen[bone] then
+            if bone ~= "lift" and bone ~= "slash" and not seen[bone] then
                 assert(SHORT[bone], "no bone " .. bone)
                 seen[bone] = true
                 bones[#bones + 1] = bone
@@ -51,6 +51,15 @@ local function clip(name, length, loop, keys)
         heights[#heights + 1] = 0
     end
     tracks[#tracks + 1] = { path = rig.path["Bip001"], property = "Position", times = times, values = heights }
+    -- Every clip keys the arc of a cut, so that one cut short leaves none behind; a pose's `slash` is its size.
+    local slashes = {}
+    for _, key in ipairs(keys) do
+        local size = key[2].slash or 0
+        slashes[#slashes + 1] = size
+        slashes[#slashes + 1] = size
+        slashes[#slashes + 1] = size
+    end
+    tracks[#tracks + 1] = { path = "Slash", property = "Scale", times = times, values = slashes }
     return { name = name, length = length, loop = loop, tracks = tracks }
 end
 
@@ -204,6 +213,94 @@ motion.clips = {
     JumpEnd = clip("JumpEnd", 0.4, false, { { 0, fall(0) }, { 0.09, CROUCH }, { 0.4, guard(0) } }),
 }
 
+
+-- ---- Fighting. The right hand holds the blade; a cut swings it across the body with the hips.
+
+local function guardWith(part) return merged(GUARD, part) end
+
+-- A cut from `fromArm` to `toArm` (turns of the right upper arm), the chest turning from `fromTwist` to `toTwist`.
+-- Its arc shows from just before the hit until a little after it.
+local function cut(name, length, hit, fromArm, toArm, fromTwist, toTwist)
+    return clip(name, length, false, {
+        { 0, guard(0) },
+        { hit * 0.55, guardWith { RUpperArm = fromArm, RForearm = { -40, 0, 0 }, Spine = { 4, fromTwist, 0 },
+                                  Pelvis = { 0, fromTwist * 0.5, 0 } } },
+        { hit - 0.06, guardWith { RUpperArm = fromArm, RForearm = { -20, 0, 0 }, Spine = { 8, 0, 0 }, slash = 2 } },
+        { hit, guardWith { RUpperArm = toArm, RForearm = { -8, 0, 0 }, Spine = { 10, toTwist, 0 },
+                           Pelvis = { 0, toTwist * 0.5, 0 }, lift = -0.1, slash = 2.7 } },
+        { hit + 0.18, guardWith { RUpperArm = toArm, RForearm = { -14, 0, 0 }, Spine = { 9, toTwist * 0.9, 0 },
+                                  lift = -0.1, slash = 3 } },
+        { hit + 0.24, guardWith { RUpperArm = toArm, RForearm = { -20, 0, 0 }, Spine = { 8, toTwist * 0.8, 0 },
+                                  lift = -0.09 } },
+        { length, guard(0) },
+    })
+end
+
+-- A throw: the arm drawn back over the shoulder, then flung forward at `release`.
+local function throw(name, length, release, spin)
+    local keys = {
+        { 0, guard(0) },
+        { release * 0.6, guardWith { RUpperArm = { -165, 0, 20 }, RForearm = { -70, 0, 0 }, Spine = { -6, 20, 0 },
+                                     Hips = spin and { 0, 180, 0 } or nil } },
+        { release, guardWith { RUpperArm = { -80, 0, 0 }, RForearm = { -4, 0, 0 }, Spine = { 18, -12, 0 },
+                               lift = -0.1, Hips = spin and { 0, 360, 0 } or nil } },
+        { release + 0.15, guardWith { RUpperArm = { -60, 0, 6 }, RForearm = { -10, 0, 0 }, Spine = { 14, -8, 0 },
+                                      Hips = spin and { 0, 360, 0 } or nil } },
+        { length, merged(guard(0), spin and { Hips = { 0, 360, 0 } } or {}) },
+    }
+    if spin then keys[1][2] = merged(guard(0), { Hips = { 0, 0, 0 } }) end
+    return clip(name, length, false, keys)
+end
+
+local WIDE = {
+    lift = 0.08, Spine = { -8, 0, 0 }, Head = { 6, 0, 0 },
+    LThigh = { -10, 0, -14 }, RThigh = { -10, 0, 14 }, LCalf = { 12, 0, 0 }, RCalf = { 12, 0, 0 },
+    LUpperArm = { -20, 0, -95 }, RUpperArm = { -20, 0, 95 }, LForearm = { -6, 0, 0 }, RForearm = { -6, 0, 0 },
+}
+
+local STAGGER = {
+    lift = -0.05, Spine = { -20, 0, 0 }, Head = { -14, 0, 0 }, Chest = { -6, 0, 0 },
+    LThigh = { -20, 0, -6 }, RThigh = { 6, 0, 6 }, LCalf = { 30, 0, 0 }, RCalf = { 20, 0, 0 },
+    LUpperArm = { 30, 0, -40 }, RUpperArm = { 30, 0, 40 }, LForearm = { -30, 0, 0 }, RForearm = { -30, 0, 0 },
+}
+
+-- On the back, arms flung out.
+local LYING = {
+    lift = -0.8, Hips = { -88, 0, 0 }, Head = { 10, 20, 0 },
+    LThigh = { -4, 0, -10 }, RThigh = { 6, 0, 12 }, LCalf = { 14, 0, 0 }, RCalf = { 30, 0, 0 },
+    LUpperArm = { -40, 0, -80 }, RUpperArm = { -60, 0, 70 }, LForearm = { -20, 0, 0 }, RForearm = { -40, 0, 0 },
+}
+
+local fighting = {
+    normalAttack_Combo_1 = cut("normalAttack_Combo_1", 0.55, 0.24, { -120, 0, 70 }, { -75, 0, -25 }, 30, -30),
+    normalAttack_Combo_2 = cut("normalAttack_Combo_2", 0.55, 0.24, { -95, 0, -30 }, { -85, 0, 75 }, -28, 32),
+    normalAttack_Combo_3 = cut("normalAttack_Combo_3", 0.65, 0.3, { 5, 0, 25 }, { -92, 0, 2 }, 10, -4),
+    normalAttack_Combo_4 = throw("normalAttack_Combo_4", 0.6, 0.25, false),
+    normalAttack_Combo_5 = throw("normalAttack_Combo_5", 0.75, 0.35, true),
+    -- The area skill: gather low, spring up with the arms thrown wide, and come down on the ground at 0.45.
+    Skill1 = clip("Skill1", 1.1, false, {
+        { 0, guard(0) }, { 0.25, merged(CROUCH, { LUpperArm = { -30, 0, -20 }, RUpperArm = { -30, 0, 20 } }) },
+        { 0.38, WIDE }, { 0.5, merged(CROUCH, { LUpperArm = { -10, 0, -80 }, RUpperArm = { -10, 0, 80 } }) },
+        { 0.8, merged(CROUCH, { LUpperArm = { -10, 0, -70 }, RUpperArm = { -10, 0, 70 } }) }, { 1.1, guard(0) },
+    }),
+    -- The flying blade: drawn over the shoulder and flung at 0.35.
+    Skill2 = throw("Skill2", 0.9, 0.35, false),
+    Dash = clip("Dash", 0.45, false, { { 0, dash(0.25) }, { 0.2, merged(dash(0.25), { lift = -0.08 }) },
+                                       { 0.45, dash(0.75) } }),
+    GetHitForward = clip("GetHitForward", 0.4, false, { { 0, guard(0) }, { 0.08, STAGGER }, { 0.4, guard(0) } }),
+    GetHitDead = clip("GetHitDead", 1.0, false, {
+        { 0, STAGGER }, { 0.3, merged(CROUCH, { Spine = { -10, 0, 0 }, Head = { -20, 0, 0 } }) },
+        { 0.7, merged(LYING, { lift = -0.7 }) }, { 1.0, LYING },
+    }),
+    -- A monster's blow: a swing of both arms from above.
+    Attack_1 = clip("Attack_1", 0.8, false, {
+        { 0, ease(0) }, { 0.3, merged(EASE, { LUpperArm = { -160, 0, -10 }, RUpperArm = { -160, 0, 10 }, Spine = { -10, 0, 0 } }) },
+        { 0.45, merged(EASE, { LUpperArm = { -60, 0, -10 }, RUpperArm = { -60, 0, 10 }, Spine = { 24, 0, 0 }, lift = -0.1 }) },
+        { 0.8, ease(0) },
+    }),
+}
+for name, made in pairs(fighting) do motion.clips[name] = made end
+
 -- The pose that the role screen's ninjas hold, and that a model shows before its animator runs.
 motion.stand = motion.clips.NormalIdle
 
@@ -238,26 +335,74 @@ local function after(to) return { to = to, exitTime = 1, duration = 0.1 } end
 local BOOLS = { "Idle", "NormalIdle", "Run", "FightRun", "RunStop", "FightRunStop", "CS",
                 "JumpStart", "JumpStartLocal", "JumpUp", "JumpTwoUp", "JumpDown", "JumpEnd" }
 
-local parameters = { { name = "SpeedRatio", type = "Float", value = 1 } }
+local parameters = { { name = "SpeedRatio", type = "Float", value = 1 }, { name = "Attack", type = "Integer" } }
 for _, name in ipairs(BOOLS) do parameters[#parameters + 1] = { name = name, type = "Bool" } end
 
+-- The first cut of the combo starts from standing, running or landing when "Attack" asks for it.
+local function attackStarts(transitions)
+    transitions[#transitions + 1] = { to = "normalAttack_Combo_1", duration = 0.06,
+                                      conditions = { { parameter = "Attack", test = "Equals", value = 1 } } }
+    return transitions
+end
+
 local function running(name, stop, behaviours)
-    local s = state(name, name, true, { when(stop, stop), when("NormalIdle", "NormalIdle"), when("Idle", "Idle") },
-                    behaviours)
+    local s = state(name, name, true,
+                    attackStarts { when(stop, stop), when("NormalIdle", "NormalIdle"), when("Idle", "Idle") }, behaviours)
     s.speedParameter = "SpeedRatio"
     return s
 end
 
 local function idle(name, other, behaviours)
-    return state(name, name, true, { when("Run", "Run"), when("FightRun", "FightRun"), when(other, other) }, behaviours)
+    return state(name, name, true, attackStarts { when("Run", "Run"), when("FightRun", "FightRun"), when(other, other) },
+                 behaviours)
 end
 
 local function takeOff(name)
     return state(name, "JumpStart", false, { when("JumpDown", "JumpDown"), after("JumpUp") }, { "JumpEnterController" })
 end
 
-local function controller(name)
+
+-- Each cut tells the server of its combo step as it starts and tests its hit shape at its hit; the throws let their
+-- kunai or orb go instead. "Attack" moves the combo on; the third cut goes on to the fourth or the fifth step.
+local COMBO_HITS = { 0.24, 0.24, 0.3 }
+local function comboStep(step, onward)
+    local events = { { time = 0.06, method = "OnSendAttack2Server", integer = step } }
+    if COMBO_HITS[step] then
+        events[2] = { time = COMBO_HITS[step], method = "OnSkillReleaseStartIndexEvent", text = step .. ",1" }
+    else
+        events[2] = { time = step == 4 and 0.25 or 0.35, method = "OnRemoteReleaseStartIndexEvent", integer = step }
+    end
+    local transitions = {}
+    for _, next in ipairs(onward) do
+        transitions[#transitions + 1] = { to = "normalAttack_Combo_" .. next, duration = 0.05,
+                                          conditions = { { parameter = "Attack", test = "Equals", value = next } } }
+    end
+    transitions[#transitions + 1] = after("Idle")
+    local s = state("normalAttack_Combo_" .. step, "normalAttack_Combo_" .. step, false, transitions,
+                    { "AttackController" })
+    s.events = events
+    return s
+end
+
+local function fightStates()
+    local blade = state("Skill2", "Skill2", false, { after("Idle") }, { "SkillController" })
+    -- The blade leaves the hand: the flying step of the skill waits for this.
+    blade.events = { { time = 0.35, method = "OnSkillExptendCallBackEvent", text = "Pallumo_Skill2_1" } }
     return {
+        comboStep(1, { 2 }), comboStep(2, { 3 }), comboStep(3, { 4, 5 }), comboStep(4, {}), comboStep(5, {}),
+        state("Skill1", "Skill1", false, { after("Idle") }, { "SkillController" }),
+        blade,
+        state("Dash", "Dash", false, { after("Idle") }, { "SkillController" }),
+        state("GetHitForward", "GetHitForward", false, { after("Idle") }, { "HurtController" }),
+        -- The killing blow's fall, which stays down until a revival plays "Idle".
+        state("GetHitGround", "GetHitDead", false, {}, { "HurtController" }),
+        state("GetHitDead", "GetHitDead", false, {}, { "HurtController" }),
+        state("Attack_1", "Attack_1", false, { after("Idle") }, { "AttackController" }),
+    }
+end
+
+local function controller(name)
+    local made = {
         name = name,
         parameters = parameters,
         layers = { {
@@ -276,10 +421,12 @@ local function controller(name)
                       { "JumpExitController" }),
                 state("JumpTwoUp", "JumpTwoUp", false, { when("JumpDown", "JumpDown") }, { "JumpTwoUpController" }),
                 state("JumpDown", "JumpDown", true, { when("JumpEnd", "JumpEnd") }),
-                state("JumpEnd", "JumpEnd", false, { after("Idle") }, { "ClearStateController" }),
+                state("JumpEnd", "JumpEnd", false, attackStarts { after("Idle") }, { "ClearStateController" }),
             },
         } },
     }
+    for _, fight in ipairs(fightStates()) do table.insert(made.layers[1].states, fight) end
+    return made
 end
 
 motion.controller = controller("ninja")

@@ -40,12 +40,14 @@ for index, bone in ipairs(rig.bones) do
     rig.path[bone.name] = bone.parent and rig.path[bone.parent] .. "/" .. bone.name or bone.name
 end
 
--- The skeleton as objects, to stand below a model's root.
-function rig.objects()
+-- The skeleton as objects, to stand below a model's root. `extras`, if given, maps a bone's name to a list of objects
+-- to hang below it.
+function rig.objects(extras)
     local made = {}
     for _, bone in ipairs(rig.bones) do
         made[bone.name] = Object(bone.name) { position = bone.at }
         if bone.parent then table.insert(made[bone.parent].children, made[bone.name]) end
+        for _, extra in ipairs(extras and extras[bone.name] or {}) do table.insert(made[bone.name].children, extra) end
     end
     -- Where a carried crate hangs, in front of the right hand.
     table.insert(made["Bip001 R Hand"].children, Object "CarryPoint" { position = { 0.25, -0.05, 0.35 } })

@@ -1,14 +1,14 @@
 -- The tables that the client loads at start-up and under the first loading screens, written empty until the world
 -- needs rows in them. A table that gets rows moves out of this list into a file of its own.
 local empty = {
-    "ModifyPack/static_data", "buff", "camp", "capital", "carrier", "cg_barrage_config", "change_role",
-    "country", "force", "func_message", "game_community", "language", "link", "login_bind", "modelstatic",
+    "ModifyPack/static_data", "camp", "capital", "carrier", "cg_barrage_config", "change_role",
+    "country", "func_message", "game_community", "language", "link", "login_bind", "modelstatic",
     "modelviewer", "partner_preload", "playerinfo", "playertext", "preload_res", "preload_skill", "scene_battle",
-    "seven_day_activity_rule", "seven_day_activity_star_award", "skill_camera_animation", "skill_camera_shake",
-    "skill_cg_other", "skill_effect_main", "skill_effect_other", "skill_main", "skill_modify_main",
+    "seven_day_activity_rule", "seven_day_activity_star_award", "skill_camera_animation",
+    "skill_cg_other", "skill_effect_main", "skill_effect_other", "skill_modify_main",
     "skill_modify_other", "skill_other", "skill_passive_effect", "skill_passive_main", "skill_passive_other",
-    "skill_shape_main", "skill_shape_other", "skill_step_main", "skill_step_other",
-    "skill_step_params_main", "skill_step_params_other", "skill_stick_range", "vip_right", "vip_rule",
+    "skill_shape_other", "skill_step_other",
+    "skill_step_params_other", "skill_stick_range", "vip_right", "vip_rule",
     "lan/en/noname", "lan/en/notification_data", "lan/en/randomname", "lan/en/queststring",
     "lan/en/propstring", "lan/en/ui_limit_string", "talk_content",
     "item", "equipment", "medicine_item", "equip_star", "fashion", "fashion_part", "fashion_jewelry",

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <concepts>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -137,11 +138,14 @@ public:
         State* const state = mState;
         if (!state) return;
         const Walk walk(*state);
-        for (size_t at = 0; at < state->entries.size(); ++at) {
+        // A call may append to the entries and so move them: each step finds them anew, and tests its position
+        // against their end by address, which costs no division by the size of an entry.
+        for (size_t at = 0; state->entries.data() + at < std::to_address(state->entries.end()); ++at) {
+            Entry& entry = state->entries.data()[at];
             if constexpr (kCallableInPlace<T>) {
-                CallListener(kind, id, [&] { call(state->entries[at].listener); });
-            } else if (state->entries[at].live) {
-                const T listener = state->entries[at].listener;
+                CallListener(kind, id, [&] { call(entry.listener); });
+            } else if (entry.live) {
+                const T listener = entry.listener;
                 CallListener(kind, id, [&] { call(listener); });
             }
         }

@@ -185,6 +185,12 @@ public:
     bool GetBossCameraCanMove() const;
 
     // --- Camera animations (camera_manager_anim.cpp) ---
+    // Plays the camera animation that the parameter text names, around `unit`; IsCameraAnimation holds meanwhile.
+    void StartCameraAnimation(std::string param, Ref<IUnitObject> unit);
+    // The slow turn around a boss that has just died.
+    void StartBossDieCameraAnimation(std::string param, Ref<IUnitObject> unit);
+    // The same as StartCameraAnimation, attached to a transform rather than a unit.
+    void StartTransCameraAnimation(std::string param, Ref<SceneTransform> trans);
     void StopAllCameraAnimation();
     // Stops and drops the role-birth glide.
     void StopCameraAnim();

@@ -13,6 +13,9 @@ namespace kage {
 void CelShadingLight::RegisterActiveLight(Ref<CelShadingLight>) { NOT_BUILT(); }
 void CelShadingLight::UnregisterActiveLight(Ref<CelShadingLight>) { NOT_BUILT(); }
 
+void CameraManager::StartCameraAnimation(std::string, Ref<IUnitObject>) { NOT_BUILT(); }
+void CameraManager::StartBossDieCameraAnimation(std::string, Ref<IUnitObject>) { NOT_BUILT(); }
+void CameraManager::StartTransCameraAnimation(std::string, Ref<SceneTransform>) { NOT_BUILT(); }
 void CameraManager::StopAllCameraAnimation() { NOT_BUILT(); }
 
 void CameraManager::StopCameraAnim() { NOT_BUILT(); }

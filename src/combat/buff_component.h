@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/list.h"
 #include "base/map.h"
@@ -107,6 +108,8 @@ public:
     void GetHatePercent();
     // The named player's threat on the boss; asks the server while this component holds no list at all.
     int64_t GetHateValue(ObjID bossID, std::string playerName);
+    // The same, never asking the server: for the rows after the first of one list, which one request serves.
+    NO_SCRIPT int64_t LookUpHate(ObjID bossID, std::string_view playerName) const;
     // The unit of the top-threat player, or none.
     Ref<IUnitObject> GethighestAggroPlayerID(ObjID bossID) const;
     NO_SCRIPT const List<HateTable>* HateTablesOf(ObjID bossID) const { return mThreat.m_HateTableDic.Find(bossID); }

@@ -105,6 +105,10 @@ void BuffComponent::GetHatePercent() {
 
 int64_t BuffComponent::GetHateValue(ObjID bossID, std::string playerName) {
     if (mThreat.m_HateTableDic.IsEmpty()) GameCommand::SendCustom(CustomHeader::CLIENT_CSTOMMSG_NPC_HATE, bossID);
+    return LookUpHate(bossID, playerName);
+}
+
+int64_t BuffComponent::LookUpHate(ObjID bossID, std::string_view playerName) const {
     const List<HateTable>* list = mThreat.m_HateTableDic.Find(bossID);
     if (!list) return 0;
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();

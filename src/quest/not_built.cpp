@@ -2,7 +2,6 @@
 
 #include "quest/balloon_oper.h"
 #include "quest/copy_entry_checker.h"
-#include "quest/n_bolan.h"
 #include "quest/quest_flow_npc_manager.h"
 #include "quest/quest_manager.h"
 
@@ -30,38 +29,6 @@ bool QuestFlowNpcManager::CheckRoleFlow(int64_t) {
 void QuestFlowNpcManager::RecoverNpcDataFromServer() { NOT_BUILT(); }
 
 bool CopyEntryChecker::CheckNearCopyID(int64_t) const {
-    NOT_BUILT();
-    return false;
-}
-
-double NBolan::Calucate(std::string_view) {
-    NOT_BUILT();
-    return kFailure;
-}
-
-int NBolan::CalucateInt(std::string_view) {
-    NOT_BUILT();
-    return static_cast<int>(kFailure);
-}
-
-void NBolan::Init() { NOT_BUILT(); }
-
-List<std::string> NBolan::PreOrderToPostOrder(std::string_view) {
-    NOT_BUILT();
-    return {};
-}
-
-double NBolan::Compute(double, double, char) {
-    NOT_BUILT();
-    return 0;
-}
-
-bool NBolan::IsOperator(char) {
-    NOT_BUILT();
-    return false;
-}
-
-bool NBolan::IsLeftAssoc(char) {
     NOT_BUILT();
     return false;
 }

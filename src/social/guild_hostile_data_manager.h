@@ -1,17 +1,25 @@
-// The guilds that are hostile to the player's, and those that are marked to be killed.
+// The guilds that the server names as hostile to the local player's guild, and those that it marks to be killed; the
+// friend-or-foe rules and the name plates ask here.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
+#include "base/list.h"
+
 namespace kage {
 
 class GuildHostileDataManager {
 public:
-    static void UpdateToKillData(std::string_view text);
-    static void UpdateHostileData(std::string_view text);
+    // In the server's order; each announcement replaces a list whole.
+    static inline List<int64_t> mHostileData;
+    static inline List<int64_t> mToKillData;
+
+    // From guids joined by ","; then every name plate is rebuilt.
+    static void UpdateToKillData(std::string_view dataStr);
+    static void UpdateHostileData(std::string_view dataStr);
+    // When the local player's unit goes; the plates are left as they are.
     static void ClearData();
-    // Whether the guild is in the local player's hostile list, or in its to-kill list.
     static bool CheckHostileStateByGuid(int64_t guildGuid);
     static bool CheckToKillStateByGuid(int64_t guildGuid);
 };

@@ -81,9 +81,15 @@ class Road : public testing::Test {
 protected:
     // `options` go to the server as well.
     explicit Road(std::vector<std::string> options = {}) {
-        std::vector<std::string> words{
-            ProgramFolder() / "devserver", "--patch", World() / "server", "--bots", "1", "--ports-file",
-            mFolder / "ports.json"};
+        std::vector<std::string> words{ProgramFolder() / "devserver",
+                                       "--patch",
+                                       World() / "server",
+                                       "--bots",
+                                       "1",
+                                       "--ports-file",
+                                       mFolder / "ports.json",
+                                       "--skills",
+                                       SourceFolder() / "sample/tables/skill_main.xml"};
         words.insert(words.end(), options.begin(), options.end());
         // A try to connect again ends the one before it, and under the sanitizers on a loaded machine a connection
         // takes more than the server's usual second to come back into the scene.
@@ -363,9 +369,37 @@ TEST_F(Road, APlayerSeesAnotherCarryTheCrateAndSitBesideItOnTheBench) {
     EXPECT_EQ(Finish(carrier, "carrier"), 0);
 }
 
+// One player forms a team and the other joins it; each sees the team record, the leader, the other's HP and place,
+// and the team's end when first the member and then the leader leaves.
+TEST_F(Road, TwoPlayersFormATeamAndSeeEachOthersHp) {
+    ASSERT_NE(mWeb, 0);
+    const pid_t leader = Start("team_lead.lua", "leader");
+    const pid_t member = Start("team_join.lua", "member");
+    EXPECT_EQ(Finish(member, "member"), 0);
+    EXPECT_EQ(Finish(leader, "leader"), 0);
+}
+
 TEST_F(Road, AGoToRequestWalksThePlayerAroundAHouse) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("path_walk.lua", "player"), 0);
+}
+
+// A fight at the meadow (fight.lua): the monsters stand still while the fighter kills the first of them before the
+// watcher's eyes, and are set loose once it says so; the fighter then falls to them and stands again.
+TEST_F(Road, APlayerKillsAMonsterBeforeAnotherAndFallsToTheOthers) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_TRUE(Control("still_meadow?on=1")["on"].AsBool());
+    const pid_t fighter = Start("fight_caster.lua", "fighter");
+    const pid_t watcher = Start("fight_watcher.lua", "watcher");
+    if (Within([&] { return Logged("fighter.log", "ready for the monsters"); }, 600)) {
+        EXPECT_FALSE(Control("still_meadow?on=0")["on"].AsBool());
+    }
+    EXPECT_EQ(Finish(watcher, "watcher"), 0);
+    EXPECT_EQ(Finish(fighter, "fighter"), 0);
+    // The cast that the script sent while the skill cooled down was refused, and only that one.
+    EXPECT_TRUE(Logged("devserver.log", "is cooling down"));
+    EXPECT_TRUE(Logged("devserver.log", "Meadow Boar falls"));
+    EXPECT_TRUE(Logged("devserver.log", "kills a player"));
 }
 
 // The test turns the server's clock once the village is shown, and again once the client has seen the night. A dusk

@@ -58,7 +58,10 @@ shot("village-turned")
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 dofile(here .. "ui_effect_shots.lua")(shot)
 dofile(here .. "effect_shots.lua")(shot)
+dofile(here .. "clip_shots.lua")(shot)
 dofile(here .. "links_shots.lua")(shot)
+-- The numbers and plates of a fight: names with "fight-".
+dofile(here .. "fight_hud_shots.lua")(shot)
 
 -- The screen effects of the game camera, one at a time. The radial blur comes first: it never starts on a camera that
 -- has shown the grey or the inversion.
@@ -89,4 +92,7 @@ cameras:CloseBloodScreen()
 -- A long shake that tilts and moves the view; the camera itself stays where it follows.
 _CameraShake.instance:DoShake(20, Vector3(0.8, 0.8, 0.8), Vector3(4, 4, 4), 1, 25, 0.02, 1, true, false)
 shot("effect-screen-shake")
+
+-- Last, since the monsters fight back: a fight in the meadow, in pictures named with "fight-".
+dofile(here .. "fight_shots.lua")(shot)
 Run.Quit(0)

@@ -21,6 +21,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Now() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
+// The server clock that the clients keep in step with, in milliseconds: that of the server-time answer.
+int64_t WallMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 
 constexpr int kPlayerType = 2;
 constexpr int kNpcType = 4;
@@ -80,6 +85,15 @@ PropValue Int(std::string name, int value) { return {std::move(name), Arg::Int(v
 PropValue Int64(std::string name, int64_t value) { return {std::move(name), Arg::Int64(value)}; }
 PropValue Float(std::string name, float value) { return {std::move(name), Arg::Float(value)}; }
 PropValue Text(std::string name, std::string value) { return {std::move(name), Arg::Text(std::move(value))}; }
+
+const Arg* PropOf(const std::vector<PropValue>& props, std::string_view name) {
+    const auto it = std::ranges::find(props, name, &PropValue::name);
+    return it == props.end() ? nullptr : &it->value;
+}
+int64_t RGuidOf(const std::vector<PropValue>& props) {
+    const Arg* guid = PropOf(props, "RGuid");
+    return guid ? guid->integer : 0;
+}
 
 }  // namespace
 
@@ -142,6 +156,8 @@ struct GameServer::Connection {
     bool ready = false;
     // Heartbeats heard; the client sends its first once it is in the scene and watches the connection.
     int heartbeats = 0;
+    // The rows of its "team_rec" that the client holds.
+    int teamRows = 0;
 };
 
 GameServer::GameServer(GameOptions options)
@@ -151,6 +167,11 @@ GameServer::GameServer(GameOptions options)
       mDayNight(mOptions.dayLength, Now()) {
     SpawnWanderers();
     PlaceProps();
+    std::optional<SkillBook> book = mOptions.skills.empty() ? SkillBook() : SkillBook::Read(mOptions.skills);
+    if (!book) throw std::runtime_error("cannot read the skill table " + mOptions.skills.string());
+    Log(fmt::format("{} skills are known", book->Size()));
+    mMeadow = std::make_unique<Meadow>(std::move(*book), FightLog{&Log, &LogError}, mNextSerial);
+    mNextSerial += Meadow::kMonsters;
     mMain.emplace_back([this] {
         while (!mEnding) {
             const int handle = mGate.Accept();
@@ -352,7 +373,7 @@ std::vector<PropValue> GameServer::PlayerProps(const std::string& name, int job)
             Text("Resource", job == 2 ? "10020001" : "10010001"), Text("Name", name), Float("MoveSpeed", kWalkSpeed),
             Float("RunSpeed", 6), Float("JumpStep1Speed", 8), Float("JumpStep2Speed", 7), Float("JumpSpeed", 5),
             Int64("Hp", 1000), Int64("MaxHp", 1000), Int64("MaxHpAdd", 0), Int("Mp", 100), Int("MaxMp", 100),
-            Int("Force", 1)};
+            Int("Force", 1), Int("Dead", 0)};
 }
 
 void GameServer::Enter(Connection& connection) {
@@ -362,6 +383,12 @@ void GameServer::Enter(Connection& connection) {
         connection.player.at = {kSpawn};
     }
     connection.player.props = PlayerProps(connection.player.name, 1);
+    for (PropValue& value : connection.player.props) {
+        const Fighter& fight = connection.player.fight;
+        if (value.name == "Hp") value.value = Arg::Int64(fight.hp);
+        if (value.name == "HpRatio") value.value = Arg::Int(static_cast<int>(fight.hp * 100 / fight.maxHp));
+        if (value.name == "Dead") value.value = Arg::Int(fight.dead ? 1 : 0);
+    }
     connection.inScene = true;
     connection.ready = false;
     const Bytes schema = WorldSchema().PropertiesMessage();
@@ -371,7 +398,7 @@ void GameServer::Enter(Connection& connection) {
     const Bytes self = AddOf(connection.player, false);
     lock.unlock();
     Log("player " + connection.player.name + " enters");
-    for (const Bytes& message : {schema, Schema::RecordsMessage(), enter, self}) connection.Send(message, *this);
+    for (const Bytes& message : {schema, RecordTable(), enter, self}) connection.Send(message, *this);
 }
 
 void GameServer::Ready(Connection& connection) {
@@ -383,30 +410,45 @@ void GameServer::Ready(Connection& connection) {
                                 DayNightMessage(mDayNight.At(Now()), false, true)};
     // The others arrive only now, and in the compressed form, which the client must read too.
     for (const auto& other : mConnections) {
-        if (other.get() != &connection && other->inScene) messages.push_back(AddOf(other->player, true));
+        if (other.get() == &connection || !other->inScene) continue;
+        messages.push_back(AddOf(other->player, true));
+        for (Bytes& record : Meadow::RecordsOf(CombatantOf(*other))) messages.push_back(std::move(record));
     }
     for (const Unit& unit : mWanderers) messages.push_back(AddOf(unit, true));
     for (const Unit& unit : mProps) messages.push_back(AddOf(unit, false));
     for (Bytes& message : PropStateMessages()) messages.push_back(std::move(message));
+    for (Bytes& monster : mMeadow->Arrivals(true)) messages.push_back(std::move(monster));
     const Bytes arrival = AddOf(connection.player, false);
+    // A client that enters again has lost the records of its own object.
+    for (Bytes& record : Meadow::OwnRecords(CombatantOf(connection))) messages.push_back(std::move(record));
+    const std::vector<Bytes> records = Meadow::RecordsOf(CombatantOf(connection));
     lock.unlock();
     for (const Bytes& message : messages) connection.Send(message, *this);
     Broadcast(arrival, &connection);
+    for (const Bytes& record : records) Broadcast(record, &connection);
 }
 
 void GameServer::Leave(Connection& connection) {
     LetGo(connection);
+    HandleTeam(connection, team::kLeave, 0);
     {
         const std::scoped_lock lock(mMutex);
         if (!connection.inScene) return;
         connection.inScene = connection.ready = false;
         if (!connection.account.empty()) mAccounts[connection.account].player = connection.player;
     }
+    std::vector<Outgoing> forgotten;
+    {
+        const std::scoped_lock lock(mMutex);
+        mMeadow->Forget(connection.player.id, forgotten);
+    }
     Broadcast(RemoveObject(connection.player.id), &connection);
+    Deliver(forgotten);
 }
 
 void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& args) {
     const int id = static_cast<int>(args[0].Number());
+    if (HandleFight(connection, id, args)) return;
     switch (id) {
         case custom::kHeartBeat:
             ++connection.heartbeats;
@@ -435,16 +477,26 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
             if (!motion || !connection.inScene) return;
             {
                 const std::scoped_lock lock(mMutex);
+                // A dead player lies where he fell.
+                if (connection.player.fight.dead) return;
                 connection.player.at = motion->destination;
             }
             if (motion->jumpStep) {
                 Broadcast(ObjectChanges(connection.player.id, {Int("JumpStep", motion->jumpStep)}), &connection);
             }
             Broadcast(Moving(connection.player.id, motion->destination), &connection);
+            std::unique_lock lock(mMutex);
+            const Telling positions = TeammatePositions(connection);
+            lock.unlock();
+            positions.Send(*this);
             return;
         }
         case custom::kEventNpc:
             return HandleEventNpc(connection, args);
+        case custom::kTeam:
+            if (args.size() < 2) return LogError("a team request without its kind");
+            return HandleTeam(connection, static_cast<int>(args[1].Number()),
+                              args.size() > 2 ? static_cast<int64_t>(args[2].Number()) : 0);
         case custom::kHeartBeatAnswer:
         case custom::kSetDownloadState:
         case custom::kGuild:
@@ -457,6 +509,99 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
         default:
             Log("custom message " + std::to_string(id) + " is not served");
             return;
+    }
+}
+
+bool GameServer::HandleFight(Connection& connection, int id, const std::vector<Arg>& args) {
+    const auto unreadable = [&] {
+        LogError("custom message " + std::to_string(id) + " could not be read");
+        return true;
+    };
+    std::vector<Outgoing> out;
+    switch (id) {
+        case custom::kUseSkill: {
+            const auto cast = ReadCast(args);
+            if (!cast) return unreadable();
+            const std::scoped_lock lock(mMutex);
+            if (!connection.inScene) return true;
+            if (cast->sender && *cast->sender != connection.player.id) {
+                LogError("a cast names another unit as its sender");
+                return true;
+            }
+            mMeadow->Cast(CombatantOf(connection), *cast, Now(), WallMs(), out);
+            break;
+        }
+        case custom::kHitReport: {
+            const auto report = ReadHitReport(args);
+            if (!report) return unreadable();
+            const std::scoped_lock lock(mMutex);
+            mMeadow->CastReport(id, report->skill, report->skillIndex);
+            return true;
+        }
+        case custom::kStepSync: {
+            const auto sync = ReadStepSync(args);
+            if (!sync) return unreadable();
+            const std::scoped_lock lock(mMutex);
+            mMeadow->CastReport(id, sync->skill, sync->skillIndex);
+            return true;
+        }
+        case custom::kCancelSkill:
+        case custom::kTimeScaleResume: {
+            const auto index = ReadCastIndex(args);
+            if (!index) return unreadable();
+            const std::scoped_lock lock(mMutex);
+            mMeadow->CastReport(id, 0, *index);
+            return true;
+        }
+        case custom::kSyncAim: {
+            const auto aim = ReadAim(args);
+            if (!aim) return unreadable();
+            // The aim of a drawn bow goes to the others; the aim at a point is the client's own business.
+            if (aim->value && connection.inScene) {
+                Broadcast(SyncAim(connection.player.id, *aim->value, aim->facing), &connection);
+            }
+            return true;
+        }
+        case custom::kThreat: {
+            const auto monster = ReadThreatAsk(args);
+            if (!monster) return unreadable();
+            const std::scoped_lock lock(mMutex);
+            mMeadow->AskThreat(CombatantOf(connection), *monster, out);
+            break;
+        }
+        default:
+            return false;
+    }
+    Deliver(out);
+    return true;
+}
+
+Combatant GameServer::CombatantOf(Connection& connection) {
+    return {connection.player.id, &connection.player.at.place, &connection.player.fight, connection.ready};
+}
+
+std::vector<Combatant> GameServer::Combatants() {
+    std::vector<Combatant> players;
+    for (const auto& connection : mConnections) {
+        if (connection->inScene) players.push_back(CombatantOf(*connection));
+    }
+    return players;
+}
+
+void GameServer::Deliver(const std::vector<Outgoing>& messages) {
+    for (const Outgoing& message : messages) {
+        if (!message.to) {
+            Broadcast(message.message, nullptr);
+            continue;
+        }
+        std::shared_ptr<Connection> target;
+        {
+            const std::scoped_lock lock(mMutex);
+            for (const auto& connection : mConnections) {
+                if (connection->ready && connection->player.id == *message.to) target = connection;
+            }
+        }
+        if (target) target->Send(message.message, *this);
     }
 }
 
@@ -521,7 +666,7 @@ std::vector<Bytes> GameServer::PropStateMessages() const {
     for (size_t seat = 0; seat < mSeats.size(); ++seat) {
         if (!mSeats[seat].ident) continue;
         messages.push_back(
-            RecordAddRow(mBench, record::kSeats, row++, {{Arg::Int(int(seat) + 1), Arg::Object(mSeats[seat])}}));
+            RecordAddRow(mBench, RecordId::Seats, row++, {Arg::Int(int(seat) + 1), Arg::Object(mSeats[seat])}));
         messages.push_back(ObjectChanges(mSeats[seat], {{"SitDownObject", Arg::Object(mBench)}}));
     }
     return messages;
@@ -571,7 +716,7 @@ void GameServer::SitDown(Connection& connection, ObjectId bench) {
     lock.unlock();
     Log("player " + connection.player.name + " sits on seat " + std::to_string(seat));
     // The row first: a sitter whose bench already names it is seated at once.
-    Broadcast(RecordAddRow(bench, record::kSeats, row, {{Arg::Int(seat), Arg::Object(player)}}), nullptr);
+    Broadcast(RecordAddRow(bench, RecordId::Seats, row, {Arg::Int(seat), Arg::Object(player)}), nullptr);
     Broadcast(ObjectChanges(player, {{"SitDownObject", Arg::Object(bench)}}), nullptr);
 }
 
@@ -596,10 +741,122 @@ void GameServer::LetGo(Connection& connection) {
         for (auto it = mSeats.begin(); it != seat; ++it) row += it->ident ? 1 : 0;
         *seat = {};
         messages.push_back(ObjectChanges(player, {{"SitDownObject", Arg::Object({})}}));
-        messages.push_back(RecordDeleteRow(mBench, record::kSeats, row));
+        messages.push_back(RecordRemoveRow(mBench, RecordId::Seats, row));
     }
     lock.unlock();
     for (const Bytes& message : messages) Broadcast(message, nullptr);
+}
+
+void GameServer::HandleTeam(Connection& connection, int request, int64_t member) {
+    std::unique_lock lock(mMutex);
+    if (!connection.inScene) return;
+    const int64_t self = RGuidOf(connection.player.props);
+    std::vector<int64_t> changed;
+    switch (request) {
+        case team::kCreate:
+            if (mTeams.Create(self)) changed = {self};
+            break;
+        case team::kJoin:
+            if (mTeams.Join(self, member)) changed = mTeams.TeamOf(self);
+            break;
+        case team::kLeave:
+            changed = mTeams.Leave(self);
+            break;
+        case team::kDisband:
+            changed = mTeams.Disband(self);
+            break;
+        case team::kSyncMemberProp:
+            changed = {self};
+            break;
+        default:
+            lock.unlock();
+            return Log("team request " + std::to_string(request) + " is not served");
+    }
+    const Telling news = TeamNews(changed);
+    lock.unlock();
+    if (!changed.empty())
+        Log("team request " + std::to_string(request) + " of " + connection.player.name + " tells " +
+            std::to_string(changed.size()));
+    if (changed.empty() && request != team::kLeave)
+        Log("team request " + std::to_string(request) + " of " + connection.player.name + " changes nothing");
+    news.Send(*this);
+}
+
+GameServer::Telling GameServer::TeamNews(const std::vector<int64_t>& changed) {
+    using namespace member_position;
+    const auto connectionOf = [&](int64_t guid) -> std::shared_ptr<Connection> {
+        for (const auto& connection : mConnections) {
+            if (connection->inScene && RGuidOf(connection->player.props) == guid) return connection;
+        }
+        return nullptr;
+    };
+    const auto hp = [](const Unit& unit, std::string_view name) {
+        const Arg* value = PropOf(unit.props, name);
+        return value ? value->integer : 0;
+    };
+    Telling news;
+    for (const int64_t guid : changed) {
+        const std::shared_ptr<Connection> told = connectionOf(guid);
+        if (!told) continue;
+        const std::vector<int64_t> members = mTeams.TeamOf(guid);
+        const ObjectId self = told->player.id;
+        for (int row = told->teamRows - 1; row >= 0; --row)
+            news.direct.emplace_back(told, RecordRemoveRow(self, RecordId::Team, row));
+        std::vector<std::vector<Arg>> rows;
+        news.direct.emplace_back(told, Custom({Arg::Int(custom::kMemberPosition), Arg::Int(kRemoveAll),
+                                               Arg::Int(kTeammate), Arg::Int64(0)}));
+        for (const int64_t other : members) {
+            const std::shared_ptr<Connection> mate = connectionOf(other);
+            if (!mate) continue;
+            const Unit& unit = mate->player;
+            const Arg* job = PropOf(unit.props, "Job");
+            const Arg* level = PropOf(unit.props, "Level");
+            const int sceneId = mOptions.sceneId;
+            rows.push_back({Arg::Int64(other), Arg::Text(unit.name), Arg::Int(0),
+                            Arg::Int(level ? static_cast<int>(level->integer) : 1), Arg::Int(0), Arg::Int(1),
+                            Arg::Int(sceneId), Arg::Int(job ? static_cast<int>(job->integer) : 1), Arg::Int(0),
+                            Arg::Int(sceneId), Arg::Int64(0), Arg::Int64(0), Arg::Int(0), Arg::Text(""), Arg::Int(0),
+                            Arg::Text(""), Arg::Int(0), Arg::Int(0)});
+            if (other == guid) continue;
+            news.direct.emplace_back(told,
+                                     Custom({Arg::Int(custom::kTeamPropChange), Arg::Int64(other), Arg::Text("Hp"),
+                                             Arg::Int64(hp(unit, "Hp")), Arg::Int64(hp(unit, "MaxHp"))}));
+            news.direct.emplace_back(
+                told, Custom({Arg::Int(custom::kMemberPosition), Arg::Int(kSet), Arg::Int(kTeammate), Arg::Int64(other),
+                              Arg::Text(unit.name), Arg::Float(unit.at.place.x), Arg::Float(unit.at.place.y),
+                              Arg::Float(unit.at.place.z)}));
+        }
+        if (!rows.empty()) news.direct.emplace_back(told, RecordAddRows(self, RecordId::Team, 0, rows));
+        told->teamRows = static_cast<int>(rows.size());
+        // Kept with the player, so that who comes in later sees it too.
+        const PropValue leader = Int64("LeaderID", mTeams.LeaderOf(guid));
+        std::erase_if(told->player.props, [](const PropValue& prop) { return prop.name == "LeaderID"; });
+        told->player.props.push_back(leader);
+        news.everyone.push_back(ObjectChanges(self, {leader}));
+    }
+    return news;
+}
+
+GameServer::Telling GameServer::TeammatePositions(const Connection& mover) {
+    const int64_t self = RGuidOf(mover.player.props);
+    const std::vector<int64_t> members = mTeams.TeamOf(self);
+    Telling news;
+    if (members.empty()) return news;
+    const Place& at = mover.player.at.place;
+    const Bytes position = Custom({Arg::Int(custom::kMemberPosition), Arg::Int(member_position::kSet),
+                                   Arg::Int(member_position::kTeammate), Arg::Int64(self), Arg::Text(mover.player.name),
+                                   Arg::Float(at.x), Arg::Float(at.y), Arg::Float(at.z)});
+    for (const auto& connection : mConnections) {
+        const int64_t guid = RGuidOf(connection->player.props);
+        if (connection.get() != &mover && connection->ready && std::ranges::find(members, guid) != members.end())
+            news.direct.emplace_back(connection, position);
+    }
+    return news;
+}
+
+void GameServer::Telling::Send(GameServer& server) const {
+    for (const auto& [connection, message] : direct) connection->Send(message, server);
+    for (const Bytes& message : everyone) server.Broadcast(message, nullptr);
 }
 
 void GameServer::Tick() {
@@ -615,6 +872,12 @@ void GameServer::Tick() {
             Broadcast(DayNightMessage(*turned, true), nullptr);
         }
     }
+    std::vector<Outgoing> fights;
+    {
+        const std::scoped_lock lock(mMutex);
+        mMeadow->Tick(Combatants(), now, WallMs(), fights);
+    }
+    Deliver(fights);
     if (now - mLastLeg < kLegSeconds) return;
     mLastLeg = now;
     std::vector<std::pair<ObjectId, Destination>> moves;
@@ -688,6 +951,12 @@ int GameServer::Corrupt() {
     return static_cast<int>(targets.size());
 }
 
+void GameServer::SetMeadowStill(bool on) {
+    const std::scoped_lock lock(mMutex);
+    mMeadow->SetStill(on);
+    Log(on ? "the meadow stands still" : "the meadow stirs");
+}
+
 int GameServer::SetTimeOfDay(TimeOfDay time, bool fades) {
     const std::scoped_lock telling(mTellingTime);
     int players = 0;
@@ -710,15 +979,33 @@ std::string GameServer::Describe() {
         players.push_back({{"name", connection->player.name},
                            {"ready", connection->ready},
                            {"heartbeats", connection->heartbeats},
+                           {"id", fmt::format("{}-{}", connection->player.id.ident, connection->player.id.serial)},
+                           {"hp", connection->player.fight.hp},
+                           {"dead", connection->player.fight.dead},
+                           {"casts", connection->player.fight.casts},
+                           {"refused", connection->player.fight.refused},
                            {"x", at.x},
                            {"y", at.y},
                            {"z", at.z}});
+    }
+    nlohmann::ordered_json monsters = nlohmann::ordered_json::array();
+    for (const Meadow::Seen& monster : mMeadow->Describe()) {
+        monsters.push_back(
+            {{"name", monster.name},
+             {"id", fmt::format("{}-{}", monster.id.ident, monster.id.serial)},
+             {"hp", monster.hp},
+             {"dead", monster.dead},
+             {"present", monster.present},
+             {"x", monster.at.x},
+             {"z", monster.at.z},
+             {"target", monster.target ? fmt::format("{}-{}", monster.target->ident, monster.target->serial) : ""}});
     }
     return nlohmann::ordered_json{{"logins", mLogins},
                                   {"connections", mConnections.size()},
                                   {"opened", mOpened.load()},
                                   {"players", players},
                                   {"wanderers", mWanderers.size()},
+                                  {"monsters", monsters},
                                   {"time", NameOf(mDayNight.At(Now()))},
                                   {"carried", mCarrier.ident != 0},
                                   {"seated", std::ranges::count_if(mSeats, [](ObjectId id) { return id.ident != 0; })}}

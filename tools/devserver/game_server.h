@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "devserver/day_night.h"
+#include "devserver/fights.h"
 #include "devserver/messages.h"
+#include "devserver/teams.h"
 
 namespace devserver {
 
@@ -26,6 +28,8 @@ struct GameOptions {
     std::string sceneResource = "10600001";
     // Seconds of a day and its night in the village; 0 keeps the time of day where it is set.
     double dayLength = 240;
+    // The world's skill table, whose rows the casts are checked against; without it every cast is refused.
+    std::filesystem::path skills;
     // Accounts that the web login has handed out; a game login must name one of them.
     std::function<bool(const std::string&)> isAccount;
 };
@@ -62,6 +66,8 @@ public:
     // closed as soon as it opens.
     void SetSilentLogins(bool on) { mSilentLogins = on; }
     void SetHangUp(bool on) { mHangsUp = on; }
+    // The meadow's monsters stand still, see nobody and bite nobody, until it is turned off.
+    void SetMeadowStill(bool on);
     // Turns the village's time of day for everyone, as a dusk or a dawn or at once.
     int SetTimeOfDay(TimeOfDay time, bool fades);
     // The state as JSON, for tests.
@@ -78,6 +84,7 @@ private:
         Place home;
         float phase = 0;
         bool isNpc = false;
+        Fighter fight;
     };
     struct Account {
         std::vector<Role> roles;
@@ -91,6 +98,12 @@ private:
     void Handle(Connection& connection, const Bytes& message);
     void HandleLogin(Connection& connection, const Login& login);
     void HandleCustom(Connection& connection, const std::vector<Arg>& args);
+    // 200 to 206 and 226: the casts and what their steps report.
+    bool HandleFight(Connection& connection, int id, const std::vector<Arg>& args);
+    // Sends what the fights answered, after the lock is let go.
+    void Deliver(const std::vector<Outgoing>& messages);
+    // The players in the scene, under the lock.
+    std::vector<Combatant> Combatants();
     void Enter(Connection& connection);
     void Ready(Connection& connection);
     void Leave(Connection& connection);
@@ -105,8 +118,19 @@ private:
     void LetGo(Connection& connection);
     // What a player who comes in must be told of the props: who carries and who sits. Under mMutex.
     std::vector<Bytes> PropStateMessages() const;
+    // Team requests (custom 400), and what the changed players and everyone else are to be told of their teams; the
+    // latter under mMutex.
+    void HandleTeam(Connection& connection, int request, int64_t member);
+    struct Telling {
+        std::vector<std::pair<std::shared_ptr<Connection>, Bytes>> direct;
+        std::vector<Bytes> everyone;
+        void Send(GameServer& server) const;
+    };
+    Telling TeamNews(const std::vector<int64_t>& changed);
+    Telling TeammatePositions(const Connection& mover);
     void Broadcast(const Bytes& message, const Connection* except);
     Bytes AddOf(const Unit& unit, bool packed) const;
+    static Combatant CombatantOf(Connection& connection);
 
     GameOptions mOptions;
     Listener mGate, mGame;
@@ -120,6 +144,8 @@ private:
     // Who carries the crate (none: 0-0), and who sits on each seat of the bench, from seat 1.
     ObjectId mCarrier;
     std::vector<ObjectId> mSeats;
+    std::unique_ptr<Meadow> mMeadow;
+    Teams mTeams;
     uint32_t mNextSerial = 1;
     int mLogins = 0;
     DayNightClock mDayNight;

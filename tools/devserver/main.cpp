@@ -28,6 +28,8 @@ int main(int argc, char** argv) try {
     app.add_option("--gate-port", game.gatePort, "The gate's port (0: a free one)");
     app.add_option("--game-port", game.gamePort, "The game server's port (0: a free one)");
     app.add_option("--bots", game.bots, "Other players that walk about the village");
+    app.add_option("--skills", game.skills,
+                   "The world's skill table (tables/skill_main.xml), which casts are checked against");
     app.add_option("--day-length", game.dayLength, "Seconds of a day and its night in the village (0: always day)")
         ->capture_default_str();
     app.add_option("--app-version", web.appVersion, "The application version that the documents are served for")

@@ -9,6 +9,8 @@ constexpr int kMotionStop = 0;
 constexpr int kMotionRun = 1;
 constexpr int kMotionJump = 2;
 constexpr int kMotionJumpTo = 3;
+constexpr int kMotionCustomMove = 7168;
+constexpr int kMotionPlaceAndFacing = 12800;
 
 // A compressed form carries its plain body, the id left out, in one block.
 Bytes Packed(int id, const Writer& plain) {
@@ -61,49 +63,6 @@ Bytes Schema::PropertiesMessage() const {
     writer.I16(static_cast<int>(entries.size()));
     for (const Entry& entry : entries) writer.Name(entry.name).U8(static_cast<int>(entry.type));
     return writer.bytes;
-}
-
-namespace {
-
-struct RecordEntry {
-    std::string_view name;
-    std::vector<PropType> columns;
-};
-
-const std::vector<RecordEntry>& Records() {
-    static const std::vector<RecordEntry> records{
-        {"sit_down_rec", {PropType::Int, PropType::Object}},
-    };
-    return records;
-}
-
-}  // namespace
-
-Bytes Schema::RecordsMessage() {
-    Writer writer(server::kRecords);
-    writer.I16(static_cast<int>(Records().size()));
-    for (const RecordEntry& entry : Records()) {
-        writer.Name(entry.name).I16(static_cast<int>(entry.columns.size()));
-        for (const PropType type : entry.columns) writer.U8(static_cast<int>(type));
-    }
-    return writer.bytes;
-}
-
-// A record of a scene object, the kind that the client reads first.
-constexpr int kSceneObjectRecord = 0;
-
-Bytes RecordAddRow(ObjectId owner, int recordIndex, int row, const std::vector<std::vector<Arg>>& rows) {
-    Writer writer(server::kRecordAddRow);
-    writer.U8(kSceneObjectRecord).Object(owner).I16(recordIndex).I16(row).I16(static_cast<int>(rows.size()));
-    const std::vector<PropType>& columns = Records().at(recordIndex).columns;
-    for (const std::vector<Arg>& cells : rows) {
-        for (size_t col = 0; col < columns.size(); ++col) WriteValue(writer, columns[col], cells.at(col));
-    }
-    return writer.bytes;
-}
-
-Bytes RecordDeleteRow(ObjectId owner, int recordIndex, int row) {
-    return Writer(server::kRecordDeleteRow).U8(kSceneObjectRecord).Object(owner).I16(recordIndex).I16(row).bytes;
 }
 
 Bytes LinkTo(ObjectId object, ObjectId target, const Place& offset) {
@@ -159,6 +118,9 @@ const Schema& WorldSchema() {
         // Players: the event NPC that one carries, and the bench that one sits on.
         {"CarryObject", Object},
         {"SitDownObject", Object},
+        {"Dead", Int},
+        // Players: the role guid of the team's leader, 0 out of a team.
+        {"LeaderID", Int64},
     }};
     return schema;
 }
@@ -286,6 +248,18 @@ std::optional<Motion> ReadMotion(const std::vector<Arg>& args) {
             d.moveSpeed = n[6];
             d.jumpSpeed = n[7];
             motion.jumpStep = n.size() >= 10 ? static_cast<int>(n[9]) : 1;
+            return motion;
+        case kMotionCustomMove:
+            // from x, y, z, to x, y, z, speed, turning speed: the moves of skills
+            if (!place(3) || n.size() < 8) return std::nullopt;
+            d.place.orientation = std::atan2(n[3] - n[0], n[5] - n[2]);
+            d.moveSpeed = n[6];
+            d.rotateSpeed = n[7];
+            return motion;
+        case kMotionPlaceAndFacing:
+            // x, y, z and the facing, before a cast
+            if (!place(0) || n.size() < 4) return std::nullopt;
+            d.place.orientation = n[3];
             return motion;
         default:
             // Other modes lead with the place they go to.

@@ -52,6 +52,8 @@ constexpr int kHeartBeat = 4;            // client
 constexpr int kHeartBeatAnswer = 11;     // server; as a client message it broadcasts an action
 constexpr int kSetDownloadState = 12;    // client
 constexpr int kGuild = 70;               // client
+constexpr int kTeamPropChange = 109;     // server: a teammate's HP, by the kinds below
+constexpr int kMemberPosition = 110;     // server: where the teammates are
 constexpr int kPlayerReady = 212;        // server
 constexpr int kRequestMove = 301;        // client
 constexpr int kFastRun = 303;            // client
@@ -61,6 +63,7 @@ constexpr int kScreenPlayer = 361;       // client
 constexpr int kGameTimeAsk = 363;        // client
 constexpr int kGameTime = 365;           // server
 constexpr int kWeather = 366;            // server
+constexpr int kTeam = 400;               // client: team requests, by the kinds below
 constexpr int kNpcCreated = 404;         // client
 constexpr int kEventNpc = 467;           // client: uses of event NPCs, by the kinds below
 constexpr int kAutoFindPath = 406;       // client
@@ -77,11 +80,24 @@ constexpr int kTalk = 8;    // a keyword was said near an NPC that listens
 constexpr int kThrow = 12;  // the player throws what it lifts
 }  // namespace event_npc
 
-// The records of the sample world, by their index in message 103.
-namespace record {
-constexpr int kSeats = 0;  // "sit_down_rec" of a bench: the seat's number from 1, and who sits on it
-}  // namespace record
+// The first argument of a client's custom 400; the others are not served.
+namespace team {
+constexpr int kCreate = 1;           // a team of one, led by the player
+constexpr int kJoin = 2;             // into the team of the member whose role guid follows
+constexpr int kLeave = 3;            // a leader who leaves ends the team
+constexpr int kDisband = 4;          // the leader ends the team
+constexpr int kSyncMemberProp = 30;  // the teammates' HP, again
+}  // namespace team
 
+// The kinds of a custom 110.
+namespace member_position {
+constexpr int kSet = 1;
+constexpr int kRemove = 2;
+constexpr int kRemoveAll = 3;
+constexpr int kTeammate = 1;  // the marker type of a teammate
+}  // namespace member_position
+
+// The records of the sample world, by their index in message 103.
 // Error codes of message 136.
 constexpr int kErrorKickOut = 20116;
 constexpr int kErrorLoginStringInvalid = 20130;
@@ -106,7 +122,6 @@ struct Schema {
 
     int IndexOf(const std::string& name) const;
     Bytes PropertiesMessage() const;
-    static Bytes RecordsMessage();
     // n, then each (i16 index, value); a name that the table lacks is left out.
     void WriteProps(Writer& writer, const std::vector<PropValue>& values) const;
 };
@@ -131,8 +146,6 @@ Bytes PlaceAndStop(ObjectId object, const Place& place);
 Bytes Moving(ObjectId object, const Destination& destination);
 Bytes ErrorCode(int code);
 // Rows appended to a record of an object, from `row` on; each row holds the record's columns in order.
-Bytes RecordAddRow(ObjectId owner, int recordIndex, int row, const std::vector<std::vector<Arg>>& rows);
-Bytes RecordDeleteRow(ObjectId owner, int recordIndex, int row);
 // The object follows the target at the offset.
 Bytes LinkTo(ObjectId object, ObjectId target, const Place& offset);
 Bytes UnLink(ObjectId object);

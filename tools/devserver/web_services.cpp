@@ -314,10 +314,14 @@ struct WebServices::State {
             const std::optional<double> seconds = Seconds(request);
             if (!seconds) return void(response.status = 400);
             result["connections"] = game->Stall(*seconds);
-        } else if (what == "silent_login" || what == "hang_up") {
+        } else if (what == "silent_login" || what == "hang_up" || what == "still_meadow") {
             const std::optional<bool> on = Switch(request);
             if (!on) return void(response.status = 400);
-            what == "hang_up" ? game->SetHangUp(*on) : game->SetSilentLogins(*on);
+            if (what == "still_meadow") {
+                game->SetMeadowStill(*on);
+            } else {
+                what == "hang_up" ? game->SetHangUp(*on) : game->SetSilentLogins(*on);
+            }
             result["on"] = *on;
         } else if (what == "stall_patch") {
             const std::optional<double> seconds = Seconds(request);

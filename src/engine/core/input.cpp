@@ -115,6 +115,10 @@ float Input::Axis(std::string_view name) {
     if (name == "Horizontal") return KeyAxis(Key::Left, Key::A, Key::Right, Key::D);
     if (name == "Vertical") return KeyAxis(Key::Down, Key::S, Key::Up, Key::W);
     if (name == "Mouse ScrollWheel") return gInput.keys.wheel * kAxisPerNotch;
+    // The action keys of a keyboard: J, K and L under the right hand, while the left walks.
+    if (name == "Fire1") return KeyAxis(Key::None, Key::None, Key::J, Key::J);
+    if (name == "Fire2") return KeyAxis(Key::None, Key::None, Key::K, Key::K);
+    if (name == "Fire3") return KeyAxis(Key::None, Key::None, Key::L, Key::L);
     return 0;
 }
 

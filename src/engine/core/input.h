@@ -51,8 +51,9 @@ public:
     static bool KeyWentDown(Key key);
     static bool KeyWentUp(Key key);
 
-    // "Horizontal" and "Vertical" are -1, 0 or 1, from the arrows and WASD; "Mouse ScrollWheel" is 0.1 for each notch
-    // turned in this frame. Any other axis is 0.
+    // "Horizontal" and "Vertical" are -1, 0 or 1, from the arrows and WASD; "Fire1", "Fire2" and "Fire3" are 1 while
+    // J, K or L is held; "Mouse ScrollWheel" is 0.1 for each notch turned in this frame. Any other axis is 0, and so is
+    // every key axis while text is being edited.
     static float Axis(std::string_view name);
 
     // Oldest first. The mouse is a finger while its button is held. A touch is Began in one frame and over in a later

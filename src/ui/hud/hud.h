@@ -95,6 +95,8 @@ public:
     bool mSpeakShow = false;
     bool mEmoticonShow = false;
     HUDManager::HUDType hudType = HUDManager::NONE;
+    // Kept by the manager: whether the plate is in its drawing order, so that asking needs no search.
+    NO_SCRIPT bool mSortListed = false;
 
 protected:
     void ShowOutline(bool /*outline*/) {}

@@ -1,6 +1,7 @@
-// Ticks the registered number animations every frame.
+// Ticks the registered number animations every frame: only the two stacking groups, as every number drives its own.
 #pragma once
 
+#include "base/list.h"
 #include "base/shared.h"
 
 namespace kage {
@@ -16,6 +17,10 @@ public:
     void RemoveAnimate(Shared<HUDAnimBase> hAnima);
     void Update();
     void Clear();
+    PROPERTY int Count() const { return mAnimations.Count(); }
+
+private:
+    List<Shared<HUDAnimBase>> mAnimations;
 };
 
 }  // namespace kage

@@ -1,10 +1,116 @@
-// A floating combat number: its digit images and the animations that carry it off.
+// A floating combat number or effect word: its digit images, laid left to right, and the animations that carry it
+// off. It is pooled: a caller sets the animation kind and the content, then SetPosition starts it, and the first
+// reader of Running after its last animation ends gives it back to the pool.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "base/list.h"
+#include "base/math.h"
+#include "base/shared.h"
 #include "engine/core/component.h"
 
 namespace kage {
 
-class HUDImageNumber : public Component {};
+class CanvasGroup;
+class GUISpriteName;
+class HUDAnimBase;
+class Image;
+class RectTransform;
+
+class HUDImageNumber : public Component {
+public:
+    enum class HUD_NUM_TYPE : int32_t {
+        CRITICAL = 0,
+        RECOVERY_CRITICAL = 1,
+        PLAYER_HURT = 2,
+        ENEMY_HURT = 3,
+        RECOVERY = 4,
+        PLAYER_MPHURT = 5,
+        PLAYER_MPRECOVERY = 6,
+    };
+
+    enum class HUD_ANIMATION_TYPE : int32_t {
+        CRITICAL = 0,
+        RECOVERY_CRITICAL = 1,
+        PLAYER_HURT = 2,
+        ENEMY_HURT = 3,
+        RECOVERY = 4,
+        ENEMY_INFO = 5,
+        PLAYER_INFO = 6,
+    };
+
+    struct ImageNumItem {
+        Ref<RectTransform> rect;
+        Ref<Image> image;
+        Ref<GUISpriteName> sprite;
+    };
+
+    // The enemy-damage step, shared by every number: 5 at start, set back to 5 once below 0.
+    static inline int m_MoveIndex = 5;
+
+    void SetAnimationType(HUD_ANIMATION_TYPE type) { mAnimation = type; }
+    PROPERTY HUD_ANIMATION_TYPE AnimationType() const { return mAnimation; }
+    // `num` is 0 or more.
+    void SetNumber(int64_t num, HUD_NUM_TYPE type);
+    // The word image "m_" (local player) or "e_" (other unit) followed by the type.
+    void SetTextImage(int typeIndex, bool isRole);
+    void SetTextImage(std::string typeStr, bool isRole);
+    // Starts the number over `pos` and joins the stacking group of its kind.
+    void SetPosition(Ref<SceneTransform> pos);
+    void Release();
+    // False once released; the first call after the last animation has ended releases the number.
+    bool Running();
+    void OffsetMoveAnima(Vector3 offset);
+    Vector2 WorldToSceenPos() const;
+    Vector2 GetSize() const;
+    Vector2 GetOffset() const;
+    Ref<RectTransform> GetRect() const { return mRT; }
+    Ref<CanvasGroup> CG() const { return mGroup; }
+    PROPERTY bool SwitchTimer() const { return mSwitchTimer; }
+    void SetSwitchTimer(bool value) { mSwitchTimer = value; }
+    // Builds the animation list of the current kind and sets the screen offset.
+    void SetAnimation();
+
+    PROPERTY const std::string& Text() const { return mTempStr; }
+    PROPERTY Vector3 ScreenOffset() const { return mScreenOffset; }
+    PROPERTY Vector3 UserOffset() const { return mUserOffset; }
+    PROPERTY int64_t Value() const { return mValue; }
+    // The digit images of the current content, in order; kept images beyond them are hidden.
+    PROPERTY int ShownImageCount() const { return mUsed; }
+    PROPERTY int KeptImageCount() const { return mNumbers.Count(); }
+    NO_SCRIPT const ImageNumItem& ImageAt(int index) const { return mNumbers[index]; }
+    NO_SCRIPT const List<Shared<HUDAnimBase>>& Animations() const { return anims; }
+
+private:
+    void OnCreated() override;
+    void OnFrame() override;
+
+    // The index-th digit image, made from the template when the number has none there yet.
+    const ImageNumItem* TakeImage(int index);
+    void ShowImage(const ImageNumItem& item, const std::string& sprite);
+    void HideImagesFrom(int index);
+    void AddAnim(Shared<HUDAnimBase> anim);
+    Vector2 ProjectTarget() const;
+    void PlaceAt(Vector2 screen);
+
+    Ref<RectTransform> mRT;
+    Ref<CanvasGroup> mGroup;
+    std::string mTempStr;
+    Ref<SceneTransform> targetPos;
+    bool running = false;
+    HUD_ANIMATION_TYPE mAnimation = HUD_ANIMATION_TYPE::ENEMY_HURT;
+    // Released images stay here, hidden, and are reused in order by the next content.
+    List<ImageNumItem> mNumbers;
+    int mUsed = 0;
+    List<Shared<HUDAnimBase>> anims;
+    int64_t mValue = 0;
+    bool mSwitchTimer = true;
+    std::string mTimerID;
+    Vector3 mScreenOffset;
+    Vector3 mUserOffset;
+    std::string mSprite;
+};
 
 }  // namespace kage

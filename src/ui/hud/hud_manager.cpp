@@ -110,11 +110,18 @@ void HUDManager::OnTemplateLoaded(const Any& asset, int flag) {
 
 void HUDManager::PreloadHUD() { mHudPool->PreloadHUd(); }
 
+// Every visibility pass of every plate asks for one of these, so they must not search the list.
 void HUDManager::AddHud(Ref<HUD> hud) {
-    if (hud) mSortHUDs.AddUnique(hud);
+    if (!hud || hud->mSortListed) return;
+    mSortHUDs.Add(hud);
+    hud->mSortListed = true;
 }
 
-void HUDManager::RemoveHud(Ref<HUD> hud) { mSortHUDs.Remove(hud); }
+void HUDManager::RemoveHud(Ref<HUD> hud) {
+    if (!hud || !hud->mSortListed) return;
+    mSortHUDs.Remove(hud);
+    hud->mSortListed = false;
+}
 
 Ref<HUD> HUDManager::GetHUDByOwner(Ref<SceneTransform> trans) const {
     return mSortHUDs.FirstWhere([&](const Ref<HUD>& hud) { return hud && hud->Owner() == trans; });
@@ -185,6 +192,9 @@ void HUDManager::CleanCache() {
 }
 
 void HUDManager::OnDestroy() {
+    for (const Ref<HUD>& hud : mSortHUDs) {
+        if (hud) hud->mSortListed = false;
+    }
     mSortHUDs.Clear();
     if (const Ref<RectTransform> root = mHUDRoot) {
         for (int i = root->ChildCount() - 1; i >= 0; --i) SceneObject::Destroy(root->GetChild(i)->Object());

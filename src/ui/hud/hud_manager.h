@@ -11,12 +11,12 @@
 #include "base/map.h"
 #include "base/shared.h"
 #include "engine/core/manager.h"
+#include "ui/hud/hud_anim_base.h"
 
 namespace kage {
 
 class Canvas;
 class HUD;
-class HUDAnimBase;
 class HUDAnimManager;
 class HUDImageNumber;
 class HUDNumPool;
@@ -73,8 +73,26 @@ public:
     // The parent of every unit plate, looked up again while it is missing.
     Ref<RectTransform> HUDRoot();
 
+    // `num` is the amount, 0 or more; `type` a skill effect type, which picks the digits and the animation.
     void ShowBloodNumber(bool isRole, Ref<SceneTransform> pos, int64_t num, int type);
+    // The local player's same word within half a second of game time shows once.
     void ShowHUDEffect(bool isRole, Ref<SceneTransform> pos, std::string effectType);
+    // At most MaxHurtAnimCount enemy-damage numbers live at once: the oldest is released for a new one.
+    void CheckAddHurtAnim(Ref<HUDImageNumber> numberAnim);
+    void RemoveHurtAnim(Ref<HUDImageNumber> numberAnim);
+    // Takes a released number out of the enemy-damage list and both stacking groups.
+    void LeaveNumberGroups(Ref<HUDImageNumber> numberAnim);
+    NO_SCRIPT const List<Ref<HUDImageNumber>>& EnemyHurtNumbers() const { return mCheckEnemyHurtAnimCounts; }
+
+    // An idle animation of the kind, or a new one; none for a kind without a class.
+    Shared<HUDAnimBase> GetCacheAnim(HUDAnimType type);
+    void HUDAnimIntoCache(Shared<HUDAnimBase> anim);
+    static Shared<HUDAnimBase> MallocNewHudAnim(HUDAnimType type);
+    NO_SCRIPT int CachedAnimCount() const;
+
+    // The stacking groups of the local player's damage numbers and of every healing and mana number.
+    Shared<QueueMoveAnim> QueueMove;
+    Shared<QueueAdderAnim> QueueAdder;
 
     void CleanCache();
     void OnDestroy();
@@ -104,13 +122,17 @@ private:
     Ref<Canvas> mRootCanvas;
     bool mLoad[8] = {};
 
-    // The floating numbers' animations.
-    Map<int, List<Shared<HUDAnimBase>>> animCacheDic;
-    Shared<QueueMoveAnim> QueueMove;
-    Shared<QueueAdderAnim> QueueAdder;
+    // Idle animations of one kind, first in first out; taking one moves the head instead of the rest.
+    struct AnimQueue {
+        List<Shared<HUDAnimBase>> items;
+        int head = 0;
+    };
+    // The floating numbers' idle animations by kind.
+    Map<int, AnimQueue> animCacheDic;
     List<Ref<HUDImageNumber>> mCheckEnemyHurtAnimCounts;
-    int mOldType = 0;
-    float mOldTime = 0;
+    // The local player's last effect word, and the game time it showed.
+    std::string mOldType;
+    double mOldTime = 0;
 };
 
 }  // namespace kage

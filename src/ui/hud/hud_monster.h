@@ -1,16 +1,11 @@
-// A monster's plate, with its blood bar.
+// The plate of ordinary monsters, and of bosses that use the ordinary bar: a red or yellow name by whether the local
+// player may attack them, and a red or blue bar.
 #pragma once
 
-#include "ui/hud/hud.h"
+#include "ui/hud/hud_fight_plate.h"
 
 namespace kage {
 
-class HUDMonster : public HUD {
-public:
-    // Redraws the name.
-    void SetName();
-    // Whether the NPC is ridden as a carrier; rebuilds the name line.
-    void CarrierName(bool show);
-};
+class HUDMonster : public HUDFightPlate {};
 
 }  // namespace kage

@@ -1,10 +1,32 @@
-// The name of an item on the ground.
+// The label of an item lying on the ground: its name coloured by its quality, half a metre over the item.
 #pragma once
+
+#include <string>
 
 #include "ui/hud/hud.h"
 
 namespace kage {
 
-class HUDPropItem : public HUD {};
+class TextLabel;
+
+class HUDPropItem : public HUD {
+public:
+    // The text key of a quality's colour code, followed by the quality number.
+    static constexpr std::string_view kQualityColorKey = "Quality_light_RGB_";
+
+    void ShowChildrenStatus(bool val) override;
+    void InitHUD(Ref<SceneTransform> owner, std::string name, int quality, HUDManager::HUDType type) override;
+    using HUD::InitHUD;
+    void Release() override;
+
+    int mQ = 0;
+
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+private:
+    Ref<TextLabel> mNameText;
+};
 
 }  // namespace kage

@@ -21,6 +21,7 @@ const int kSkillSpeedRatio = Animator::Hash("SkillSpeedRatio");
 AnimatorComponent::AnimatorComponent() = default;
 
 void AnimatorComponent::Init() {
+    BeginUse();
     mAnimator = Object()->GetComponent<Animator>();
     if (!mAnimator) mAnimator = Object()->GetComponentInChildren<Animator>(true);
     if (!mAnimator) return;
@@ -64,7 +65,7 @@ void AnimatorComponent::Clear() {
         mAnimator->SetController(mBRAnimatorController);
     }
     mCachedController.Clear();
-    ++mServing;
+    EndUse();
     mAnimator = nullptr;
     UnitObject = nullptr;
     mLastRunTime = 0;
@@ -80,10 +81,7 @@ void AnimatorComponent::Clear() {
     mRomteSoundMinTime = 0.4f;
     mAttackCrossing4 = false;
     randomSoundDic.Clear();
-    const List<Ref<SceneObject>> effects = std::exchange(mEffectList, {});
-    if (const Ref<PoolManager> pool = PoolManager::Instance()) {
-        for (const Ref<SceneObject>& effect : effects) pool->AddPool(effect, false);
-    }
+    DestroyEffect();
 }
 
 float AnimatorComponent::AnimatorSpeed() const { return mAnimator ? mAnimator->speed : 1; }

@@ -1,25 +1,32 @@
 // The animation driver of one unit: it plays named actions on the model's animator, switching between the model's own
 // controller, per-model clip controllers, a job's social-action controllers and its quick-time-event controller, and
 // answers which state the unit is in. The unit base adds it to the model once the model has loaded, ticks it, and
-// clears it at teardown; a pooled model keeps it, so one driver serves several units in turn.
+// clears it at teardown; a pooled model keeps it, so one driver serves several units in turn: each unit is one use
+// (Init begins it, Clear ends it), and whatever a clip event arms captures that use. The files by topic: _play,
+// _queries, _verbs, _combo, _clip_effects and _clip_cues.
 #pragma once
 
 #include <climits>
 #include <string>
 #include <string_view>
 
+#include "base/delegate.h"
 #include "base/list.h"
 #include "base/map.h"
+#include "base/math.h"
 #include "base/shared.h"
 #include "engine/animation/animator.h"
 #include "engine/core/component.h"
+#include "engine/core/pooled_use.h"
 
 namespace kage {
 
+class Any;
 class IUnitObject;
+struct SkillStepInfo;
 struct StateNames;
 
-class AnimatorComponent : public Component {
+class AnimatorComponent : public Component, public PooledUse {
 public:
     AnimatorComponent();
 
@@ -172,8 +179,92 @@ public:
     // Reads the current state of layer 0 into mStateInfo.
     AnimatorStateInfo GetStateInfo();
 
-    // Animation event of units other than the local player: starts the projectiles of the unit's current skill.
+    // ---- Clip events: effects and sounds (animator_component_clip_effects.cpp)
+    // The animation clips call these by name with the one argument their author set. A text that does not parse is
+    // logged and plays nothing. Ground effects and footstep sounds are the local player's alone, never at quality
+    // "Low".
+
+    void OnRunEventIndex();
+    void OnRunAudioEventIndex();
+    void OnIdleEventIndex();
+    void OnJumpStartEffect(int effectId);
+    void OnJumpMidEffect(int effectId);
+    void OnJumpEndEffect(int effectId);
+    // "normal,water,rain" effect ids.
+    void OnDodgeEffectStartIndexEvent(std::string text);
+    void OnAnimatorEffect(int effectId);
+    // Kept in mSocialEffect until DestroySocialEffect.
+    void OnAnimatorSoicalEffect(int effectId);
+    void DestroySocialEffect();
+    // Effect ids joined by ",", bound to the model's root; the earlier ones are given back first.
+    void PlayEffect(std::string text);
+    // The same, looping, once per Init.
+    void PlayLoopEffect(std::string text);
+    void PlayEffectById(int effectId, bool loop);
+    void DestroyEffect();
+    // The current skill's first step: its effect, or its sound. The argument is unused; the assets pass one.
+    void OnAttackEffectStartIndexEvent(int unused);
+    void OnAttackSoundStartIndexEvent(int unused);
+    // Units other than the local player: starts the projectiles of the unit's current skill.
     void OnParabolaEffectStartIndexEvent();
+    // No effect; the replays call it after each hit.
+    void PlayHurtSoundStartIndexEvent() {}
+    // Sets the hit sound's state from the attacker.
+    void HitEffectCallBack(Ref<IUnitObject> unit, int hitType);
+    void OnAnimatorSound(int soundId);
+    void OnWillBreakSoundEvent(int soundId);
+    // "low,high,sound" entries joined by ";": plays the first added entry whose range holds a draw of 0 to 99.
+    void OnAnimatorRandomSound(std::string text);
+    // "point,state": plays the state on the weapon point of that name.
+    void OnWeaponAnimatorEvent(std::string text);
+    void OnWeaponShowEvent(std::string /*text*/) {}
+    // Point names joined by ","; each shows that point alone.
+    void OnShowWeaponEvent(std::string text);
+    void OnHideWeaponEvent();
+    void OnAttackBuffEffect(int buffId);
+
+    // ---- Clip events: camera, colour, time scale, visibility and combat cues (animator_component_clip_cues.cpp)
+
+    void OnAnimatorColorGray(int delayResume);
+    void OnAnimatorColorRevert(int delayResume);
+    // "fade in,fade out,stay,alpha" in frames and out of 255.
+    void OnBlackCameraColor(std::string text);
+    void OnBossBlackCameraColor(std::string text);
+    // Asks for a fade to an end alpha of 255 minus the fourth field.
+    void StartBlackScene(std::string text);
+    // "far,seconds": the camera's far clip distance for that long.
+    void OnChangeCameraClip(std::string text);
+    void OnChangeCameraClipCallback(const List<Any>& args);
+    // "scale,mode,seconds": the global time scale, for mode 2 only, until a weighted timer sets it back to 1.
+    void OnAnimatorScaleStartEvent(std::string text);
+    void OnBossWillAnimatorScaleStartEvent(std::string text);
+    void OnBossDieAnimatorScaleStartEvent(std::string text);
+    // `scaleType` 3 is a boss's death (weight 4), 2 a boss's break (weight 2), anything else the unit's own (0).
+    void StartAnimatorScale(std::string text, int scaleType);
+    void OnCameraAnimationStartEvent(std::string text);
+    void OnBossCameraAnimationStartEvent(std::string text);
+    void OnBossDieCameraAnimationStartEvent(std::string text);
+    void OnBossDieCameraAnimationStartFocus(std::string /*text*/) {}
+    void BossDieCameraAttack2Idle();
+    void OnAnimatorModelInvisiableStartEvent();
+    void OnAnimatorModelInvisiableEndEvent();
+    // 1 shows the circle shadow.
+    void ShadowCircleStatus(int flag);
+    // 1 makes the spine the camera's look-at point.
+    void OnLookAtChange(int bonePoint);
+    void OnStunCheckEvent();
+    void OnGetHitGroundEndEvent();
+    void OnGetDownEndEvent();
+    // Puts a unit that lies dead on the ground.
+    void CheckDieGround();
+    // Blocks the local player's turning for that many frames.
+    void OnAttackUnRotateEvent(int frames);
+    void OnHurtCompleteEvent();
+    void OnRollBackSkillStartEvent(float seconds);
+    void OnAutoFightAttackCheck();
+    void OnArrowAutoFight();
+    // The timer callback of BornJump: the destination's x, y, z, the facing, and the use it was armed in.
+    void BornJumpComplete(const List<Any>& args);
 
     // ---- Combo and bow attack
 
@@ -259,6 +350,37 @@ public:
     void StandUpTurnPalyerCallback();
     void StandUpSetPalyerPosCallback();
 
+    // ---- Leap and hang (animator_component_fly_climb.cpp). The movers call the plays; the clips of the sequences
+    // call the events at their marked frames. Apart from the parameter setters and the carry events, these act only
+    // for players.
+
+    // The ready action of a leap, with both of its bools cleared.
+    void FlyReady();
+    // Clip event at the end of the ready action: the unit's flyer takes off.
+    void OnFlyReadyEnd();
+    void PlayFlyUp();
+    // `forceDown` plays the descent at once; otherwise the bool "SetFlyDown" lets the controller decide.
+    void PlayFlyDown(bool forceDown);
+    // The landing, which also takes away the leap's trail on the unit.
+    void PlayFlyEnd();
+    // Need an animator.
+    void SetFlyUpState(bool val);
+    void SetFlyDownState(bool val);
+    void PlayClimbTree();
+    // Clip event at the end of the climb: the unit hangs head down at its climbing point.
+    void OnEndQuitAction();
+    // Sets the bool "DownIdle" + idx, one of the three hanging idles; needs an animator.
+    void RandomClimbAction(int idx);
+    // Clip event at the end of a hanging idle.
+    void OnClimbRandomActionEnd();
+    void ResetRandomAction();
+    void PlayClimbOffTree();
+    // Clip event at the end of the climb-down: the unit stands upright again.
+    void OnEndBornAction();
+    // Clip events of the pick-up and put-down clips, for the carried object.
+    void CarryStartCallback();
+    void PutDownObjCallback();
+
     // ---- State
 
     Ref<Animator> mAnimator;
@@ -305,8 +427,19 @@ public:
 private:
     // The last job reported as having no controllers.
     int mReportedJob = INT_MIN;
-    // Counts the units served, so that a load that one unit asked for does nothing for the next.
-    int mServing = 0;
+    // Whether the local player stands where it rains outdoors.
+    static bool RainOutdoors();
+    // The local player's ground effects and sounds: not at quality "Low", nor for any other unit.
+    bool MakesGroundEffects() const;
+    void PlayOnUnit(int effectId, float offsetY = 0, Delegate<void(Ref<SceneObject>)> placed = nullptr);
+    void PlayGroundEffect(int effectId);
+    void PlaySound(int soundId) const;
+    // The unit's current skill's row and the row of its first step, logged under the handler's words when missing.
+    Shared<SkillStepInfo> FirstStepOf(int64_t skillId, std::string_view stepMissing) const;
+    // False when the hit effect has no row, which ends the hit without its extra effect.
+    bool PlayBigBossHitEffect(int effectId, Vector3 hitPos);
+    // NPCs of a boss type, and every unit that is not an NPC.
+    bool PassesBossFilter() const;
 
     void RealForcePlayAction(std::string_view actionName, bool replay, bool roledead, int layer);
     // The unit's job has per-job controllers; a job outside 1 to 4 is logged once and plays nothing.
@@ -333,6 +466,9 @@ private:
     // Whether the current combo step has played past the threshold of normal attack `index`. A unit without that
     // attack, or an attack without a row, never passes.
     bool AttackThresholdPassed(int index, float progress);
+
+    // Turns the model head down, or upright.
+    void SetHangingRoll(bool hanging);
 
     // The verbs' own helpers.
     bool HasController() const;

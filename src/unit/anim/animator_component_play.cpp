@@ -92,18 +92,18 @@ void AnimatorComponent::ForcePlayAction(std::string actionName, bool replay, boo
     const Ref<IResManager> resources = IResManager::Instance();
     if (!resources) return RealForcePlayAction(actionName, replay, roledead, layer);
     // Each load carries its own request, so plays issued while loads are pending each land on their controller.
-    resources->LoadAsset(
-        ResourcesDefine::mAnimatorPath + *clip,
-        {this,
-         [this, actionName, replay, roledead, layer, serving = mServing](const Any& asset, const Any&) {
-             if (!mAnimator || serving != mServing) return;
-             if (const std::optional<Shared<AnimatorController>> controller = ControllerIn(asset)) {
-                 UseController(*controller);
-                 mCachedController.TryAdd((*controller)->name, *controller);
-             }
-             RealForcePlayAction(actionName, replay, roledead, layer);
-         }},
-        {}, IResExtend::Controller, true, true);
+    resources->LoadAsset(ResourcesDefine::mAnimatorPath + *clip,
+                         {this,
+                          [this, actionName, replay, roledead, layer, use = UseRef<AnimatorComponent>(this)](
+                              const Any& asset, const Any&) {
+                              if (!use || !mAnimator) return;
+                              if (const std::optional<Shared<AnimatorController>> controller = ControllerIn(asset)) {
+                                  UseController(*controller);
+                                  mCachedController.TryAdd((*controller)->name, *controller);
+                              }
+                              RealForcePlayAction(actionName, replay, roledead, layer);
+                          }},
+                         {}, IResExtend::Controller, true, true);
 }
 
 void AnimatorComponent::RealForcePlayAction(std::string_view actionName, bool replay, bool, int layer) {
@@ -262,9 +262,9 @@ void AnimatorComponent::OnNextAnimator(std::string animatorName) {
     if (!resources) return;
     resources->LoadAsset(ResourcesDefine::mAnimatorPath + animatorName,
                          {this,
-                          [this, serving = mServing](const Any& asset, const Any&) {
+                          [this, use = UseRef<AnimatorComponent>(this)](const Any& asset, const Any&) {
                               const std::optional<Shared<AnimatorController>> controller = ControllerIn(asset);
-                              if (!mAnimator || !controller || serving != mServing) return;
+                              if (!use || !mAnimator || !controller) return;
                               UseController(*controller);
                               mCachedController.TryAdd((*controller)->name, *controller);
                           }},

@@ -25,6 +25,13 @@ public:
     static float GetSearchRadiusByEnum(int sceneMode);
     // While set, the automatic fighting does nothing on its tick.
     bool IsChangeResource = false;
+    // The chosen skill slot: a slot key of the combat screen, -1 for the normal attack, -100 for none.
+    PROPERTY int ArrowSkillIndex() const { return mSkillIndex; }
+    // Forgets the chosen skill and waits before the next choice; the bow clips call it once they have fired.
+    void ResetArrowAutoData();
+
+private:
+    int mSkillIndex = -100;
 };
 
 }  // namespace kage

@@ -1,14 +1,24 @@
 // A pointer on the screen to a place that the player can leap to.
 #pragma once
 
+#include "base/shared.h"
 #include "engine/core/component.h"
 
 namespace kage {
 
+struct PlayerSnatchItem;
+
 class JumpPointerRenderer : public Component {
 public:
-    // From the local player; 1000 without one.
+    // The distance that stands for no local player, which sorts such a pointer last.
+    static constexpr float kNoPlayerDistance = 1000;
+
+    void SetData(Shared<PlayerSnatchItem> item) { mItem = std::move(item); }
+    // The straight distance from the local player to the jump point; 1000 without a player or a point.
     float GetDistance() const;
+
+    // The jump point.
+    Shared<PlayerSnatchItem> mItem;
 };
 
 }  // namespace kage

@@ -73,9 +73,12 @@ public:
     void SendArrowCarryStop2Server();
     void SendStopChuangong();
 
-    // --- Touch picking and grass ---
+    // --- Touch picking and grass (role_control_manager_pick.cpp) ---
+    // A tap on the scene: a click on an NPC (events 70 and 71), another player's information (74) or a statue (181).
     void RayCastUnit();
+    // After another player's information was shown: the lock frames show the lock target again.
     void CheckOtherPlayerInfo();
+    // Tells the grass shaders where the player stands and how strongly the grass bends.
     void Update_InteractiveGrass();
 
     // The local player's unit, taken on the first tick that finds it missing.
@@ -110,11 +113,15 @@ public:
     bool mPrepareSkill = false;
     // The server moves the unit; input waits.
     bool mPassiveMove = false;
-    // Touch picking.
+    // Touch picking: the NPC of the last tap that hit anything (at most one), its players and statues, and both.
     List<ObjID> mRayNpc;
     List<ObjID> mRayPlayer;
     List<ObjID> mRayTotal;
-    List<ObjID> mShowOtherPlayerID;
+    // The other player whose information a single tap showed last; cleared when the lock frames come back.
+    ObjID mShowOtherPlayerID;
+    // How far the grass bends, 0 to 0.5, and the id of its shader vector once looked up.
+    float influence_interactiveGrass = 0;
+    int playerWPosPropId_interactiveGrass = -1;
     // The no-input and no-turn windows: frames counted and frames asked for.
     int mUnControlIndex = 0;
     int mUnControlCount = 0;
@@ -132,8 +139,6 @@ public:
     int mRotateAngle = 2;
     // A bow-walk stop has gone out for the current movement.
     bool mAtkStopSended = false;
-    float influence_interactiveGrass = 0;
-    int playerWPosPropId_interactiveGrass = -1;
 
 private:
     void OnCreated() override;

@@ -245,9 +245,27 @@ public:
     void CheckHurtTarget();
 
     // ---- The range indicator
+    // The ground indicator of a skill aimed with the second stick: rings for its reach and its minimum distance and
+    // a marker (circle, arrow or sector) that follows the stick. It keeps turned with the camera, so that the stick's
+    // up points away from it. Before its template has loaded every operation does nothing.
 
+    // Shows the indicator of the stick-range row; without the row it stays hidden.
+    void SetSkillRangeStickStart(int id);
+    // `dir` is the stick's offset: x, y and 0, at most 1 long.
+    void UpdateSkillRangeState(Vector3 dir);
+    // Hides the indicator and gives its aim point; the local player's position before the template has loaded.
+    Vector3 SetSkillRangeStickOver();
+    // The tints of the stick's cancel area and of the normal aim. They change the shared materials.
+    void SetSkillRangeCancel();
+    void CancelSkillRangeCancel();
+    // Each frame while shown.
     void UpdateSkillRange();
+    void FirstSetSkillRangeState(Vector3 dir, Vector3 origin);
+    void SetSkillRangeRotation();
+    // Ignores its numbers: flattens the circle marker and gives its local position.
+    Vector3 SetVector3(float x, float y, float z, Vector3 vector);
     void LoadSkillRange();
+    void OnSkillRangeComplete(const Any& asset, const Any& userData);
 
     // ---- Shadow circle, air-wall probe, follow and look-at
 

@@ -11,12 +11,6 @@ namespace kage {
 
 void ItemPickUp::OnBattleOver(const Any&) { NOT_BUILT(); }
 
-void UnitObjectManager::AdventureGroupSceneEntry() { NOT_BUILT(); }
-
-void UnitObjectManager::AdventureWorldSceneEntry() { NOT_BUILT(); }
-
-void UnitObjectManager::SetGuildHostileHud() { NOT_BUILT(); }
-
 void UnitObjectManager::DestroyWorldNPC(const List<Any>&) { NOT_BUILT(); }
 
 void DropManager::Init() { NOT_BUILT(); }
@@ -36,11 +30,7 @@ bool OcclusionNpcGroup::IsOccPoint(int) {
     return false;
 }
 
-void UnitObjectManager::RemoveTeamPlayerStatus(int64_t) { NOT_BUILT(); }
-
 void UnitObjectManager::SetRemoveWorldNpc(Ref<IUnitObject>) { NOT_BUILT(); }
-
-void UnitObjectManager::SetRoleWorldWarCampChange() { NOT_BUILT(); }
 
 void DropJumpOut::SetData(Vector3, float, float, bool) { NOT_BUILT(); }
 void DropJumpOut::SetMarryData(Vector3, float, float, bool) { NOT_BUILT(); }

@@ -261,6 +261,8 @@ public:
 
     bool GetAutoFight() const;
     void SetAutoFight(bool autoFight);
+    // Ends the local player's attack pose, so that a boss's death camera shows it standing.
+    void PlayerAttack2Idle();
     bool GetGathering() const;
     void SetGathering(bool gathering);
     int GetClientGathering() const;
@@ -298,9 +300,20 @@ public:
     // The quest markers of every function and event NPC, and of one unit of any script.
     void UpdateTaskStatus();
     void UpdateOneNpcTaskStatus(Ref<IUnitObject> unit);
+    // Every 20th frame: event 172 while the player stands by the entry NPC of an adventure group that a quest in
+    // hand opens, and the world-team entry NPC made or removed by the player's "WorldTeamScene"
+    // (unit_object_manager_scene_helpers.cpp).
     void AdventureGroupSceneEntry();
     void AdventureWorldSceneEntry();
+    // Every other player's role plate redraws its guild-hostility mark.
     void SetGuildHostileHud();
+    // Whether another player of a hostile guild is within `distance` of the unit.
+    bool CheckGuildEnemyInAround(Ref<IUnitObject> unitObject, float distance);
+    // Nearest to the local player; of two as near, the first met. None without the local player.
+    Ref<IUnitObject> FindNearestAdventureGroupUnitObject();
+    Ref<IUnitObject> Find15PVPNearestUnitObjectByident();
+    // The world-team entry NPC, if it stands.
+    Ref<IUnitObject> FindAdventureWorldUnitObject();
     void DestroyWorldNPC(const List<Any>& args);
 
     // ---- Interaction searches (unit_object_manager_search.cpp). Each keeps the nearest unit that passes its filter,

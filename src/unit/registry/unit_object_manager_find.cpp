@@ -3,6 +3,7 @@
 #include "net/session/net_manager.h"
 #include "scene/game_scene_manager.h"
 #include "scene/map_data_provider.h"
+#include "unit/anim/animator_component.h"
 #include "unit/anim/auto_fight_component.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/npc/npc_object.h"

@@ -29,6 +29,24 @@ TEST_F(FedInput, KeysHaveEdgesForOneFrameAndDriveTheAxes) {
     EXPECT_EQ(Input::Axis("Horizontal"), 0);
 }
 
+TEST_F(FedInput, TheActionKeysDriveTheFireAxesUnlessTextIsEdited) {
+    InputFeed::KeyDown(Key::K);
+    Step();
+    EXPECT_EQ(Input::Axis("Fire1"), 0);
+    EXPECT_EQ(Input::Axis("Fire2"), 1);
+    EXPECT_EQ(Input::Axis("Fire3"), 0);
+    Input::SetEditingText(true);
+    EXPECT_EQ(Input::Axis("Fire2"), 0);
+    Input::SetEditingText(false);
+    InputFeed::KeyUp(Key::K);
+    InputFeed::KeyDown(Key::J);
+    InputFeed::KeyDown(Key::L);
+    Step();
+    EXPECT_EQ(Input::Axis("Fire1"), 1);
+    EXPECT_EQ(Input::Axis("Fire2"), 0);
+    EXPECT_EQ(Input::Axis("Fire3"), 1);
+}
+
 TEST_F(FedInput, ADoubleTapWithinOneFrameLosesNoPhase) {
     for (int tap = 0; tap < 2; ++tap) {
         InputFeed::TouchDown(7, {5, 5});

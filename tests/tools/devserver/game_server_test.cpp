@@ -1,6 +1,8 @@
 // The gate and the game server over real sockets, with hand-made client messages.
 #include "devserver/game_server.h"
 
+#include <fstream>
+
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
@@ -107,9 +109,13 @@ TEST_F(DevserverGame, LogsInEntersAndRelaysMovesToTheOthersOnly) {
     EXPECT_THAT(ann.Ids(4),
                 ElementsAre(server::kProperties, server::kRecords, server::kEnterScene, server::kAddObject));
     ann.Send(Writer(client::kReady));
-    // Ready, the game time in its compressed form, then the NPCs of the village.
-    EXPECT_THAT(ann.Ids(4), ElementsAre(server::kCustom, server::kPackedCustom, server::kPackedAddObject,
-                                        server::kPackedAddObject));
+    // Ready, the game time in its compressed form, then the NPCs of the village (the two wanderers, and the crate and
+    // the bench in full) and the monsters of the meadow.
+    const std::vector<int> village{server::kCustom,          server::kPackedCustom, server::kPackedAddObject,
+                                   server::kPackedAddObject, server::kAddObject,    server::kAddObject};
+    std::vector<int> arrivals = village;
+    arrivals.insert(arrivals.end(), Meadow::kMonsters, server::kPackedAddObject);
+    EXPECT_EQ(ann.Ids(arrivals.size()), arrivals);
 
     bo.Send(Login("bo"));
     bo.Receive(2);
@@ -117,8 +123,8 @@ TEST_F(DevserverGame, LogsInEntersAndRelaysMovesToTheOthersOnly) {
     bo.Receive(4);
     bo.Send(Writer(client::kReady));
     // Bo sees Ann among the others, and Ann sees Bo arrive.
-    EXPECT_EQ(bo.Ids(5), (std::vector<int>{server::kCustom, server::kPackedCustom, server::kPackedAddObject,
-                                           server::kPackedAddObject, server::kPackedAddObject}));
+    arrivals.insert(arrivals.begin() + 2, server::kPackedAddObject);
+    EXPECT_EQ(bo.Ids(arrivals.size()), arrivals);
     EXPECT_THAT(ann.Ids(1), ElementsAre(server::kAddObject));
 
     ann.Send(Custom({Arg::Int(custom::kRequestMove), Arg::Int(1), Arg::Float(0), Arg::Float(0), Arg::Float(0),
@@ -189,6 +195,84 @@ TEST_F(DevserverGame, DuskIsToldToThePlayersAndANightIsAnsweredAtOnce) {
     EXPECT_THAT(mServer.Describe(), testing::HasSubstr(R"("time":"night")"));
     ann.Send(Custom({Arg::Int(custom::kGameTimeAsk), Arg::Int(0)}));
     EXPECT_THAT(GameTimes(ann, 0.5), ElementsAre(ElementsAre(2, 2, 0)));
+}
+
+}  // namespace
+}  // namespace devserver
+
+namespace devserver {
+namespace {
+
+// The arguments of the first custom message `id` that comes to `client` within a few seconds, if any.
+std::optional<std::vector<Arg>> Awaited(Client& client, int id) {
+    for (int tries = 0; tries < 200; ++tries) {
+        for (const Bytes& message : client.Receive(1, 0.05)) {
+            const auto args = message[0] == server::kCustom ? ReadCustom(message) : std::nullopt;
+            if (args && (*args)[0].integer == id) return args;
+        }
+    }
+    return std::nullopt;
+}
+
+class DevserverFights : public testing::Test {
+protected:
+    ~DevserverFights() override { std::filesystem::remove(mSkills); }
+
+    // A skill table of one attack, written before the server reads it.
+    static std::filesystem::path Skills() {
+        const std::filesystem::path file =
+            std::filesystem::temp_directory_path() / ("devserver-skills-" + std::to_string(::getpid()) + ".xml");
+        std::ofstream(file) << R"(<skill_mains><skill_main ID="101" SkillStepType="Attack_Melee"/></skill_mains>)";
+        return file;
+    }
+
+    // Logs in, makes a ninja, enters and says that it is ready.
+    void Enter(Client& client, const std::string& name) {
+        client.Send(Login(name));
+        client.Receive(2);
+        Writer create(client::kCreateRole);
+        create.I32(0).U8(0).Text(name).I16(0);
+        client.Send(create);
+        client.Receive(1);
+        client.Send(Writer(client::kChooseRole).Text(name));
+        client.Receive(4);
+        client.Send(Writer(client::kReady));
+        // Casts are replayed only to players who are ready: wait until the server has taken this one's word for it.
+        ASSERT_EQ(client.Receive(1).at(0)[0], server::kCustom);
+    }
+
+    const std::filesystem::path mSkills = Skills();
+    GameServer mServer{{.skills = mSkills, .isAccount = [](const std::string&) { return true; }}};
+};
+
+TEST_F(DevserverFights, ACastIsReplayedToAllAnAimToTheOthersAndAThreatListToItsAsker) {
+    Client ann(mServer.GamePort()), bo(mServer.GamePort());
+    Enter(ann, "ann");
+    Enter(bo, "bo");
+    // An attack at the spawn, where no monster stands: it is taken all the same, as a swing at the air.
+    const auto zero = Arg::Float(0);
+    ann.Send(Custom(
+        {Arg::Int(custom::kUseSkill), Arg::Int64(101), zero, zero, zero, zero, zero, zero, zero, Arg::Object({})}));
+    const auto begin = Awaited(bo, custom::kSkillAction);
+    ASSERT_TRUE(begin);
+    EXPECT_EQ((*begin)[1].integer, kStageBegin);
+    EXPECT_EQ((*begin)[3].integer, 101);
+    EXPECT_TRUE(Awaited(ann, custom::kSkillAction));
+    EXPECT_TRUE(Awaited(ann, custom::kSkillSuccess));
+
+    ann.Send(Custom({Arg::Int(custom::kSyncAim), Arg::Float(0.5f), Arg::Float(1)}));
+    const auto aim = Awaited(bo, custom::kSyncIK);
+    ASSERT_TRUE(aim);
+    EXPECT_EQ((*aim)[2].real, 0.5);
+
+    const std::string state = mServer.Describe();
+    const auto at = state.find("\"monsters\":[{\"name\":\"Meadow Boar\",\"id\":\"2-");
+    ASSERT_NE(at, std::string::npos);
+    const uint32_t serial = static_cast<uint32_t>(std::stoul(state.substr(state.find("2-", at) + 2)));
+    bo.Send(Custom({Arg::Int(custom::kThreat), Arg::Object({2, serial})}));
+    const auto threat = Awaited(bo, custom::kThreat);
+    ASSERT_TRUE(threat);
+    EXPECT_EQ((*threat)[1].object, (ObjectId{2, serial}));
 }
 
 }  // namespace

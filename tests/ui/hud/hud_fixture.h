@@ -31,12 +31,19 @@ public:
     void LoadAsset(std::string_view path, LoadComplete complete, Any user, std::string_view, bool, bool) override {
         mRequests.Set(path, {std::move(complete), std::move(user)});
     }
+    void LoadUIAsset(std::string_view path, LoadComplete complete, Any user, std::string_view, bool) override {
+        ++mInterfaceLoads;
+        mRequests.Set(path, {std::move(complete), std::move(user)});
+    }
     bool Requested(std::string_view path) const { return mRequests.Contains(path); }
     void Deliver(std::string_view path, const Any& asset) {
         const auto [complete, user] = mRequests.At(path);
         mRequests.Remove(path);
         complete(asset, user);
     }
+
+    // Interface loads asked for so far.
+    int mInterfaceLoads = 0;
 
 private:
     void OnCreated() override { SetInstance(this); }

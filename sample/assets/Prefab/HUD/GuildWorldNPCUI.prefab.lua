@@ -1,3 +1,11 @@
--- The GuildWorldNPCUI plate, which this world does not show yet: a name line only.
+-- The plate over a guild-world statue: its name, its guild and the title of the player it stands for, as text or as
+-- a picture.
 local p = require "plates"
-return p.plate { p.text("Name", "", 0, 18) }
+return p.plate {
+    p.text("name", "", 0, 18),
+    p.text("guildName", "", -22, 15, "#b8c4b0"),
+    p.hidden("TitleObj", {
+        p.text("TitleText", "", 0, 15, "#e8b04a"),
+        Object "TitleImage" { RectTransform { sizeDelta = { 120, 28 } }, Image {}, GUIImageLoader {} },
+    }),
+}

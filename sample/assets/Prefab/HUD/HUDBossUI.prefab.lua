@@ -1,3 +1,29 @@
--- The HUDBossUI plate, which this world does not show yet: a name line only.
+-- The plate over bosses that ask for the boss bar: the monster plate's parts, with a longer, thicker bar.
+-- The world-war buttons stand over the boss's body.
 local p = require "plates"
-return p.plate { p.text("Name", "", 0, 18) }
+local hidden = p.hidden
+return p.plate {
+    p.text("Name", "", 14, 20, nil, {
+        hidden("Icon", {}, { Image { color = "#f2c14e" }, GUISpriteName {} }),
+    }),
+    p.bar("HpBg", "Hp", -10, 180, "#b8322a", {
+        hidden("Shield1", {}, Image { color = "#e8e4d8", type = "Filled", fillMethod = "Horizontal" }),
+        hidden("Shield2", {}, Image { color = "#e8e4d8", type = "Filled", fillMethod = "Horizontal" }),
+    }),
+    p.speech("speak", "speakContent", 60),
+    hidden("emoticon"),
+    Object "WarUnit" {
+        RectTransform { sizeDelta = { 0, 0 } },
+        Canvas { overrideSorting = true },
+        hidden("Seal", {
+            Object "SealBg" { RectTransform { sizeDelta = { 56, 56 } }, Image { color = "#2a2118c0" } },
+            Object "SealImage" { RectTransform { sizeDelta = { 56, 56 } },
+                                 Image { color = "#8fd3ff", type = "Filled", fillMethod = "Radial", fillAmount = 0 } },
+        }),
+        hidden("Charge", {
+            Object "ChargeBg" { RectTransform { sizeDelta = { 56, 56 } }, Image { color = "#2a2118c0" } },
+            Object "ChargeImage" { RectTransform { sizeDelta = { 56, 56 } },
+                                   Image { color = "#f2c14e", type = "Filled", fillMethod = "Radial", fillAmount = 0 } },
+        }),
+    },
+}

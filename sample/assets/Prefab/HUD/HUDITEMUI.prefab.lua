@@ -1,3 +1,3 @@
--- The HUDITEMUI plate, which this world does not show yet: a name line only.
+-- The label over an item on the ground: its name in its quality's colour.
 local p = require "plates"
-return p.plate { p.text("Name", "", 0, 18) }
+return p.plate { p.text("Name", "", 0, 16) }

@@ -1,3 +1,6 @@
--- The HUDKillStarNPCUI plate, which this world does not show yet: a name line only.
+-- The plate over trial NPCs: the name, and crossed swords while the NPC fights.
 local p = require "plates"
-return p.plate { p.text("Name", "", 0, 18) }
+return p.plate {
+    p.text("Name", "", 0, 18),
+    p.hidden("fightIcon", {}, Image { color = "#d9453b" }),
+}

@@ -17,9 +17,20 @@ return p.plate {
                 mark("AdversaryIma"),
                 mark("GuoQiIma", GUIImageLoader {}),
             }),
-            p.bar("HPbg", "Hp", -20, 96, "#d9453b", {
-                hidden("Shield1", {}, Image { color = "#e8e4d8" }),
-                hidden("Shield2", {}, Image { color = "#e8e4d8" }),
+            -- A shield shows as a pale stretch of the bar: after the hit points (Shield1, under the fill) or, when
+            -- the two together would overflow the bar, over them from the left (Shield2).
+            Object "HPbg" {
+                RectTransform { anchoredPosition = { 0, -20 }, sizeDelta = { 96, 6 } },
+                Image { color = "#1d1a16c0" },
+                Object "Shield1" { active = false, RectTransform { sizeDelta = { 96, 6 } },
+                                   Image { color = "#e8e4d8", type = "Filled", fillMethod = "Horizontal", fillAmount = 1 } },
+                Object "Hp" {
+                    RectTransform { sizeDelta = { 96, 6 } },
+                    Image { color = "#d9453b", type = "Filled", fillMethod = "Horizontal", fillAmount = 1 },
+                    GUISpriteName {},
+                },
+                Object "Shield2" { active = false, RectTransform { sizeDelta = { 96, 6 } },
+                                   Image { color = "#e8e4d8c0", type = "Filled", fillMethod = "Horizontal", fillAmount = 1 } },
                 Object "mpBg" {
                     active = false,
                     RectTransform { anchoredPosition = { 0, -8 }, sizeDelta = { 96, 4 } },
@@ -34,7 +45,7 @@ return p.plate {
                     Object "will" { RectTransform { sizeDelta = { 96, 4 } },
                                     Image { color = "#e8b04a", type = "Filled", fillMethod = "Horizontal", fillAmount = 1 } },
                 },
-            }),
+            },
             hidden("emoticon"),
             hidden("PK", {}, Image { color = "#d9453b" }),
             hidden("TitleObj", {

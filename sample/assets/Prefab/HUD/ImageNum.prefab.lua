@@ -1,3 +1,8 @@
--- The ImageNum plate, which this world does not show yet: a name line only.
-local p = require "plates"
-return p.plate { p.text("Name", "", 0, 18) }
+-- One character of a floating combat number, or an effect word: the number names its sprite in the atlas by style
+-- and character, and lays copies of it side by side, each at the sprite's own size.
+return Object {
+    layer = "UI",
+    RectTransform { sizeDelta = { 17, 23 } },
+    Image { sprite = "Textures/HUD/Digits.png" },
+    GUISpriteName { mAtlas = "Textures/HUD/Digits.asset" },
+}

@@ -3,7 +3,8 @@
 return Object {
     tag = "MainCamera",
     position = { 0, 9, 25 }, rotation = { 22, 180, 0 },
-    Camera { clear = "Sky", backgroundColor = "#8fbfe0", fieldOfView = 50, farClipPlane = 300 },
+    -- Every layer but "InVisible" (20), where a unit's model goes while it is hidden.
+    Camera { clear = "Sky", backgroundColor = "#8fbfe0", fieldOfView = 50, farClipPlane = 300, cullingMask = -1048577 },
     -- The class name is not capitalised, so it is written out.
     { class = "_CameraShake" },
     Object "PreviewCamera" {

@@ -152,8 +152,11 @@ void CanvasLayer::Coverage::Add(int batch, const Rect& bounds) {
 }
 
 int CanvasLayer::Coverage::LastIn(const std::vector<Part>& parts, const Rect& bounds, int after) const {
+    // No batch comes after the newest, so a crowded bucket need not be read to its end once that one is found.
+    const int newest = static_cast<int>(mAll.size()) - 1;
     int last = after;
     for (const Part& part : parts) {
+        if (last >= newest) break;
         if (part.batch > last && part.bounds.Overlaps(bounds) && mAll[part.batch].Overlaps(bounds)) last = part.batch;
     }
     return last;

@@ -1,0 +1,186 @@
+// Floating numbers cost the same for each number whether six units or sixty are hit, and allocate nothing once their
+// pool and animation cache are warm.
+#include <fmt/format.h>
+
+#include "app/tools/game_define.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/core/engine.h"
+#include "engine/core/layers.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "support/measure.h"
+#include "ui/hud/hud_image_number.h"
+#include "ui/hud/hud_manager.h"
+#include "ui/hud/hud_num_pool.h"
+#include "ui/widgets/gui_sprite_name.h"
+
+namespace kage {
+namespace {
+
+constexpr double kFrame = 1.0 / 30;
+constexpr int kNumbersPerUnit = 5;
+constexpr int kColumns = 10;
+constexpr int kFewUnits = 6;
+constexpr int kManyUnits = 60;
+// Frames in a measured round.
+constexpr int kRound = 6;
+// Frames that a critical number runs. The units start their hits spread over it, so that the numbers that end in a
+// frame are few enough for the idle pool to take them all back.
+constexpr int kNumberFrames = 24;
+
+Ref<SceneObject> Part(const char* name, Ref<SceneObject> parent) {
+    const Ref<SceneObject> part = SceneObject::Create(name, parent->Transform());
+    part->AddComponent<RectTransform>();
+    return part;
+}
+
+Ref<SceneObject> Digit() {
+    const Ref<SceneObject> digit = SceneObject::CreateDormant("ImageNum");
+    digit->AddComponent<RectTransform>()->SetSizeDelta({14, 20});
+    digit->AddComponent<Image>();
+    digit->AddComponent<GUISpriteName>();
+    return digit;
+}
+
+// A number shown on a unit, known by its amount, which no other number has.
+struct Shown {
+    Ref<HUDImageNumber> number;
+    int64_t amount = 0;
+};
+
+struct Fight {
+    Engine engine{Engine::ClockKind::Manual};
+    List<Ref<SceneTransform>> heads;
+    List<List<Shown>> shown;
+    Ref<HUDManager> huds;
+    Ref<Canvas> canvas;
+    int frame = 0;
+    int64_t amount = 1000;
+    // The first this many units are hit.
+    int hitting = 0;
+
+    explicit Fight(int units) {
+        Screen::SetDisplaySize(1334, 750);
+        const Ref<SceneObject> root = SceneObject::Create("UIRoot");
+        const Ref<SceneObject> extend = Part("CanvasExtend", root);
+        canvas = extend->AddComponent<Canvas>();
+        Part("HUD", extend);
+        Part("HUDNum", extend);
+        const Ref<Camera> camera = SceneObject::Create("Main Camera")->AddComponent<Camera>();
+        camera->Object()->SetTag("MainCamera");
+        camera->Transform()->SetPosition({0, 0, -20});
+        huds = SceneObject::Create("Launch")->AddComponent<HUDManager>();
+        huds->GetHudNum()->Init(Digit());
+        // A grid over the whole screen, each unit's numbers in a place of their own, as a spread-out fight has them:
+        // then a frame costs the canvas the same for each number, however many units are hit.
+        for (int i = 0; i < units; ++i) {
+            const Ref<SceneObject> head = SceneObject::Create("Head");
+            const auto column = static_cast<float>(i % kColumns);
+            const auto row = static_cast<float>(i / kColumns);
+            head->Transform()->SetPosition({(column - 4.5f) * 4, (row - 2.5f) * 3.5f, 0});
+            heads.Add(head->Transform());
+            shown.Add({});
+            shown.Last().Reserve(kNumbersPerUnit);
+        }
+        Hitting(units);
+    }
+
+    // Until the hit units have their numbers in flight and the pool and the animation cache hold what they need.
+    void Hitting(int units) {
+        hitting = units;
+        for (int i = 0; i < 60; ++i) Frame();
+    }
+
+    // Every unit with fewer than kNumbersPerUnit numbers is hit again, with critical damage or, every other time, a
+    // critical heal on the local player: the kinds that join no stacking group and no cap.
+    void Hit() {
+        for (int i = 0; i < hitting; ++i) {
+            List<Shown>& own = shown[i];
+            own.RemoveIf(
+                [](const Shown& s) { return !s.number || s.number->Value() != s.amount || !s.number->Running(); });
+            if (frame < i % kNumberFrames || own.Count() >= kNumbersPerUnit) continue;
+            const bool heal = ++amount % 2 == 0;
+            huds->ShowBloodNumber(
+                heal, heads[i], amount,
+                heal ? GameDefine::SkillStageEffectType_AddHPVA : GameDefine::SkillStageEffectType_VA);
+            own.Add({Newest(), amount});
+        }
+    }
+
+    Ref<HUDImageNumber> Newest() const {
+        const Ref<RectTransform> root = huds->GetHUDNumRoot();
+        return root->GetChild(root->ChildCount() - 1)->Object()->GetComponent<HUDImageNumber>();
+    }
+
+    void Frame() {
+        ++frame;
+        Hit();
+        engine.Step(kFrame);
+    }
+
+    // At the start of a frame, once the numbers that ended have been replaced.
+    int Alive() {
+        ++frame;
+        Hit();
+        int alive = 0;
+        for (const List<Shown>& own : shown) {
+            for (const Shown& s : own) alive += s.number && s.number->Value() == s.amount && s.number->Running();
+        }
+        engine.Step(kFrame);
+        return alive;
+    }
+
+    double SecondsPerNumber() {
+        const double perFrame = SecondsPerCall([this] {
+                                    for (int i = 0; i < kRound; ++i) Frame();
+                                }) /
+                                kRound;
+        return perFrame / static_cast<double>(hitting * kNumbersPerUnit);
+    }
+};
+
+}  // namespace
+}  // namespace kage
+
+int main() {
+    using namespace kage;
+    // The engine's own frame allocates a little, with or without numbers: that is measured apart and taken off.
+    size_t engineOwn = 0;
+    {
+        Fight none(0);
+        engineOwn = AllocationsIn([&] {
+            for (int i = 0; i < 2 * kRound; ++i) none.Frame();
+        });
+    }
+    // One fight of sixty units, of which six are hit first and then all: the same scene both times.
+    Fight fight(kManyUnits);
+    fight.Hitting(kFewUnits);
+    fmt::print(stderr, "hud_numbers: {} numbers alive over {} units\n", fight.Alive(), kFewUnits);
+    const double few = fight.SecondsPerNumber();
+    fight.Hitting(kManyUnits);
+    const int alive = fight.Alive();
+    const double many = fight.SecondsPerNumber();
+    fmt::print(stderr,
+               "hud_numbers: {} numbers alive over 60 units; a number costs {:.2f} us with 6 units, {:.2f} us "
+               "with 60\n",
+               alive, few * 1e6, many * 1e6);
+    ReportAtLeast("hud_numbers.alive", alive, kManyUnits * kNumbersPerUnit);
+    ReportAtMost("hud_numbers", many / few, 1.2);
+    const size_t withNumbers = AllocationsIn([&] {
+        for (int i = 0; i < 2 * kRound; ++i) fight.Frame();
+    });
+    fmt::print(stderr, "hud_numbers: {} allocations in {} frames, where the engine alone makes {}\n", withNumbers,
+               2 * kRound, engineOwn);
+    ReportAtMost("hud_numbers.allocations", static_cast<double>(withNumbers) - static_cast<double>(engineOwn), 0);
+    // The numbers' own work, without the canvas that draws them, to tell which of the two grows.
+    fight.canvas->SetEnabled(false);
+    const double manyUndrawn = fight.SecondsPerNumber();
+    fight.Hitting(kFewUnits);
+    const double fewUndrawn = fight.SecondsPerNumber();
+    fmt::print(stderr, "hud_numbers: undrawn, a number costs {:.2f} us with 6 units and {:.2f} us with 60\n",
+               fewUndrawn * 1e6, manyUndrawn * 1e6);
+    return BenchmarkStatus();
+}

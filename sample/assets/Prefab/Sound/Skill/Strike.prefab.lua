@@ -1,0 +1,2 @@
+-- The sound that skill_sound names by this path; the sound manager places and starts it.
+return Object { AudioSource { clip = "Sound/Skill/Strike.wav", playOnEnable = false, spatial = true, minDistance = 3, maxDistance = 40 } }

@@ -1,0 +1,169 @@
+#include <algorithm>
+
+#include "app/tools/game_tools.h"
+#include "base/numbers.h"
+#include "combat/buff.h"
+#include "combat/buff_component.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text_label.h"
+#include "resources/resources_define.h"
+#include "ui/combat/internal/target_frame_units.h"
+#include "ui/combat/main_fight_panel.h"
+#include "ui/widgets/gui_event_listener.h"
+#include "ui/widgets/gui_image_loader.h"
+#include "ui/widgets/gui_tweens.h"
+#include "unit/base/i_unit_object.h"
+#include "unit/player/role_object.h"
+
+namespace kage {
+
+using namespace target_frame;
+
+namespace {
+
+// The tip's layout, in the units of its template.
+constexpr Vector2 kDescriptionSize{250, 20};
+constexpr float kDescriptionMostWidth = 250;
+constexpr float kNameMargin = 60;
+constexpr float kNameStripHeight = 37;
+constexpr float kBackgroundMargin = 40;
+constexpr float kBackgroundPadding = 36;
+constexpr float kTimeX = 12.5f;
+constexpr float kTimeTop = -32.7f;
+constexpr float kOneLine = 16;
+constexpr Vector2 kTipInSlot{20, 50};
+
+Ref<SceneObject> Child(const Ref<RectTransform>& tip, std::string_view name) {
+    const Ref<SceneTransform> child = tip ? tip->Transform()->Find(name) : nullptr;
+    return child ? child->Object() : nullptr;
+}
+
+template <class T>
+Ref<T> ChildAs(const Ref<RectTransform>& tip, std::string_view name) {
+    const Ref<SceneObject> child = Child(tip, name);
+    return child ? child->GetComponent<T>() : nullptr;
+}
+
+void SetSize(const Ref<SceneObject>& object, Vector2 size) {
+    if (!object) return;
+    if (const Ref<RectTransform> rectangle = object->GetComponent<RectTransform>()) rectangle->SetSizeDelta(size);
+}
+
+}  // namespace
+
+void MainFightPanel::FillBuffs(const Ref<IUnitObject>& unit) {
+    const List<Shared<IBuff>> buffs = unit->BuffComponent->GetAllBuff();
+    for (int slot = 0; slot < kBuffSlots; ++slot) {
+        const Ref<GUIImageLoader> icon = mOtherBuffArr.Get(slot);
+        const Ref<GUITweenFill> sweep = mOtherBuffCDArr.Get(slot);
+        const Ref<TextLabel> layer = mOtherBufflayerArr.Get(slot);
+        if (sweep) sweep->Stop();
+        const Ref<SceneTransform> item =
+            icon && icon->Transform()->Parent() ? icon->Transform()->Parent() : Ref<SceneTransform>();
+        if (slot >= buffs.Count()) {
+            if (item) SetShown(item->Object(), false);
+            continue;
+        }
+        const Shared<IBuff>& buff = buffs[slot];
+        if (item) SetShown(item->Object(), true);
+        if (icon) icon->SetImagePath(ResourcesDefine::mBuffIconPath + buff->mIcon);
+        if (sweep) {
+            SetShown(sweep->Object(), buff->ShowTime);
+            if (buff->ShowTime) sweep->Play(buff->ContinueTime, buff->ExcuteTime);
+        }
+        if (item) item->Object()->SetName(std::to_string(buff->mUnitId));
+        if (layer) layer->SetText(buff->Lay() > 1 ? std::to_string(buff->Lay()) : std::string());
+        if (icon) GUIEventListener::Get(icon->Object())->onPress = {this, &MainFightPanel::OnPressBuff};
+    }
+}
+
+void MainFightPanel::OnEnemyBuffChange(const Any& data) {
+    if (mBuffDesc) SetShown(mBuffDesc->Object(), false);
+    const ObjID id = IdOf(data);
+    if (id != mLockIdent) return;
+    const Ref<IUnitObject> unit = mLockUnit = FindUnit(id);
+    if (!unit) {
+        if (mEnemyBuffIma) SetShown(mEnemyBuffIma->Object(), false);
+        return;
+    }
+    if (unit->BuffComponent) FillBuffs(unit);
+}
+
+void MainFightPanel::OnOtherPlayerBuffChange(const Any& data) {
+    const ObjID id = IdOf(data);
+    if (id != mLockIdent) return;
+    const Ref<IUnitObject> unit = FindUnit(id);
+    if (unit && unit->BuffComponent) FillBuffs(unit);
+}
+
+void MainFightPanel::OnBuffWillLockAdd(const Any& data) {
+    const ObjID id = IdOf(data);
+    const Ref<IUnitObject> unit = id == mLockIdent ? FindUnit(id) : nullptr;
+    if (!unit || unit->UnitType() != kNpcUnitType) return;
+    const Ref<IUnitObject> target = LockTarget();
+    if (unit->EnemyType < kBossEnemyType) {
+        if (mEnemyWillFillLockIma) SetShown(mEnemyWillFillLockIma->Object(), true);
+    } else if (target && target->EnemyType == kBossEnemyType && mHudBossWillFillLockIma) {
+        SetShown(mHudBossWillFillLockIma->Object(), true);
+    }
+}
+
+void MainFightPanel::OnBuffWillLockDel(const Any& data) {
+    const ObjID id = IdOf(data);
+    const Ref<IUnitObject> unit = id == mLockIdent ? FindUnit(id) : nullptr;
+    const Ref<IUnitObject> target = LockTarget();
+    if (!unit || !target || unit->UnitType() != kNpcUnitType) return;
+    if (unit->EnemyType < kBossEnemyType) {
+        if (mEnemyWillFillLockIma) SetShown(mEnemyWillFillLockIma->Object(), false);
+    } else if (target->EnemyType == kBossEnemyType && mHudBossWillFillLockIma) {
+        SetShown(mHudBossWillFillLockIma->Object(), false);
+    }
+}
+
+void MainFightPanel::OnPressBuff(Ref<SceneObject> element, bool pressed) {
+    const auto hide = [this] {
+        if (mBuffDesc) SetShown(mBuffDesc->Object(), false);
+    };
+    if (!pressed) return hide();
+    if (!element || !element->Transform()->Parent()) return;
+    const Ref<SceneTransform> slot = element->Transform()->Parent();
+    const std::optional<int64_t> buffId = TryParseInt64(slot->Object()->Name());
+    const Ref<IUnitObject> unit = mLockUnit = FindUnit(mLockIdent);
+    if (!unit) return;
+    const Shared<IBuff> buff = buffId && unit->BuffComponent ? unit->BuffComponent->HasBuffByUnit(*buffId) : nullptr;
+    if (!buff || buff->BuffDesc.empty() || !mBuffDesc) return hide();
+
+    SetShown(mBuffDesc->Object(), true);
+    const Ref<TextLabel> description = ChildAs<TextLabel>(mBuffDesc, "BuffDesc");
+    const Ref<TextLabel> name = ChildAs<TextLabel>(mBuffDesc, "BuffName");
+    const Ref<TextLabel> time = ChildAs<TextLabel>(mBuffDesc, "BuffTime");
+    if (description) {
+        SetSize(description->Object(), kDescriptionSize);
+        GameTools::WrapText(description);
+        description->SetText(buff->BuffDesc);
+    }
+    if (time) {
+        SetShown(time->Object(), buff->ShowTime);
+        time->SetText(buff->GetTimeStr());
+    }
+    if (name) name->SetText(buff->BuffName);
+    mBuffDesc->Transform()->SetParent(slot, false);
+
+    const float nameWidth = name ? name->PreferredWidth() : 0;
+    const float descriptionWidth = description ? description->PreferredWidth() : 0;
+    const float descriptionHeight = description ? description->PreferredHeight() : 0;
+    const float timeHeight = time ? time->PreferredHeight() : 0;
+    const float nameHeight = name ? name->PreferredHeight() : 0;
+    const float width = std::max({nameWidth + kNameMargin, std::min(descriptionWidth, kDescriptionMostWidth),
+                                  time ? time->PreferredWidth() : 0.f});
+    if (time)
+        if (const Ref<RectTransform> place = time->Object()->GetComponent<RectTransform>())
+            place->SetAnchoredPosition({kTimeX, kTimeTop - (descriptionHeight - kOneLine)});
+    SetSize(Child(mBuffDesc, "_Bg"), {nameWidth + kNameMargin, kNameStripHeight});
+    SetSize(Child(mBuffDesc, "Bg"),
+            {width + kBackgroundMargin, descriptionHeight + timeHeight + nameHeight + kBackgroundPadding});
+    mBuffDesc->SetAnchoredPosition(kTipInSlot);
+}
+
+}  // namespace kage

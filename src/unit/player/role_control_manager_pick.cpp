@@ -1,0 +1,153 @@
+#include <array>
+#include <string_view>
+
+#include "app/core/client_event_define.h"
+#include "app/core/client_event_manager.h"
+#include "engine/core/input.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/scene_transform.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/shader.h"
+#include "engine/render/shader_values.h"
+#include "net/model/game_scene_obj.h"
+#include "scene/quality_culling.h"
+#include "scene/switch_scene_manager.h"
+#include "ui/view/gui_manager.h"
+#include "unit/npc/npc_object.h"
+#include "unit/npc/player_object.h"
+#include "unit/npc/simple_npc_kinds.h"
+#include "unit/player/role_control_manager.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/unit_object_manager.h"
+
+namespace kage {
+
+namespace {
+
+using Events = ClientEventDefine;
+
+constexpr float kPickDistance = 100;
+// Colliders on it are never picked.
+constexpr int kUnpickedLayer = 20;
+// The frames without input after an NPC click, so that the tap does not also steer.
+constexpr int kClickPauseFrames = 2;
+// A second player or statue under one tap is still taken; a third is not.
+constexpr int kMostPlayersBeforeAdding = 1;
+constexpr std::string_view kDialoguePanel = "TalkDialogPanel";
+constexpr std::string_view kStatueScript = "StatueNpc";
+constexpr std::string_view kFlowNpcScript = "QuestFlowNpc";
+constexpr std::array<std::string_view, 16> kPickedNpcScripts = {
+    "FunctionNpc", "BrisolaTrialNpc",         "GeneralNpc",        "PatrolNpc", "FoodNpc",
+    "QuestionNpc", "MagicPracticeCollectNpc", "HoldingWeddingNpc", "SmokeNpc",  "EventNpc",
+    "Mounts",      "WorldWarCannon",          "WorldWarMounts",    "StatueNpc", "WorldWarBattleNpc",
+    "ShadowNpc"};
+
+constexpr std::string_view kGrassVector = "_PlayerWPos_InteractiveGrass";
+// Per second: the grass bends fully within a second of running and rises again in five of standing.
+constexpr float kGrassRise = 0.5f;
+constexpr float kGrassFall = 0.1f;
+constexpr float kGrassMost = 0.5f;
+
+void Raise(uint16_t event, const Any& argument) {
+    if (const Ref<ClientEventManager> events = ClientEventManager::Instance()) events->DispatchEvent(event, argument);
+}
+
+bool IsPickedScript(std::string_view script) {
+    for (const std::string_view name : kPickedNpcScripts)
+        if (script == name) return true;
+    return false;
+}
+
+bool DialogueOpen() {
+    const Ref<GUIManager> gui = GUIManager::Instance();
+    return gui && gui->HasView(kDialoguePanel);
+}
+
+}  // namespace
+
+void RoleControlManager::RayCastUnit() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const SceneMode mode = SwitchSceneManager::sCurrentMode;
+    if (mode == SceneMode::SmallBattPre || mode == SceneMode::SmallBattReal) return;
+    const List<RayHit> hits = Physics::RaycastAll(camera->ScreenPointToRay(Input::PointerPosition()), kPickDistance);
+    if (hits.Count() == 0) return;
+
+    mRayNpc.Clear();
+    mRayPlayer.Clear();
+    mRayTotal.Clear();
+    for (const RayHit& hit : hits) {
+        const Ref<SceneObject> object = hit.collider ? hit.collider->Object() : nullptr;
+        if (!object || !object->Transform()->Parent()) continue;
+        if (object->Layer() == kUnpickedLayer) continue;
+        const Ref<SceneObject> owner = object->Transform()->Parent()->Object();
+        if (object->Tag() == "NPC") {
+            const Ref<NpcObject> npc = owner->GetComponent<NpcObject>();
+            if (!npc || !npc->DataObject) continue;
+            const std::string script = npc->Script();
+            if (IsPickedScript(script)) {
+                if (mRayNpc.Count() == 0 && !npc->IsCopy) mRayNpc.Add(npc->Ident);
+            } else if (script == kFlowNpcScript) {
+                if (mRayNpc.Count() == 0 && npc->FlowIsReach) mRayNpc.Add(npc->Ident);
+            }
+        } else if (object->Tag() == "Player" && mRayPlayer.Count() <= kMostPlayersBeforeAdding) {
+            if (const Ref<PlayerObject> player = owner->GetComponent<PlayerObject>()) mRayPlayer.Add(player->Ident);
+            const Ref<NpcObject> statue = owner->GetComponent<NpcObject>();
+            if (statue && statue->DataObject && statue->Script() == kStatueScript) mRayPlayer.Add(statue->Ident);
+        }
+    }
+    mRayTotal.AddRange(mRayNpc);
+    mRayTotal.AddRange(mRayPlayer);
+
+    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
+    const auto find = [&](ObjID id) { return units ? units->FindUnitObjectByIdent(id) : nullptr; };
+    const auto clickNpc = [this](const Ref<IUnitObject>& unit) {
+        Raise(unit.As<GatherNpcObject>() ? Events::ClickFoodNpc : Events::ClickNpc, Any(unit));
+        SetUnControl(kClickPauseFrames);
+    };
+    if (mRayTotal.Count() >= 2) {
+        const Ref<IUnitObject> unit = find(mRayTotal[0]);
+        if (!unit) return;
+        if (unit.As<NpcObject>()) {
+            if (!DialogueOpen()) clickNpc(unit);
+        } else if (unit.As<PlayerObject>()) {
+            Raise(Events::ShowOtherPlayerInfo, Any::Of(mRayTotal[0]));
+        }
+    } else if (mRayTotal.Count() == 1 && mRayNpc.Count() == 1) {
+        const Ref<IUnitObject> unit = find(mRayNpc[0]);
+        if (unit && unit.As<NpcObject>() && !DialogueOpen()) clickNpc(unit);
+        SetUnControl(kClickPauseFrames);
+    } else if (mRayTotal.Count() == 1) {
+        const ObjID id = mRayPlayer[0];
+        const Ref<IUnitObject> unit = find(id);
+        if (unit && unit->Script() == kStatueScript) {
+            const std::string name = unit->DataObject ? unit->DataObject->QueryPropString("NpcName") : std::string();
+            Raise(Events::WorldWarClickStatue, Any(name));
+            return;
+        }
+        mShowOtherPlayerID = id;
+        Raise(Events::ShowOtherPlayerInfo, Any::Of(id));
+    }
+}
+
+void RoleControlManager::CheckOtherPlayerInfo() {
+    if (mShowOtherPlayerID.IsNull()) return;
+    mShowOtherPlayerID = {};
+    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
+    if (const Ref<RoleObject> role = units ? units->mRoleObject : nullptr) role->SetLockTargetUI();
+}
+
+void RoleControlManager::Update_InteractiveGrass() {
+    if (QualityCulling::ShaderLOD::IsCelShadingTreeCulled() || !mRole) return;
+    if (playerWPosPropId_interactiveGrass == -1) playerWPosPropId_interactiveGrass = ShaderValues::IdOf(kGrassVector);
+    const float step = Time::Delta();
+    influence_interactiveGrass += mRole->IsMoving() ? kGrassRise * step : -kGrassFall * step;
+    influence_interactiveGrass = Math::Clamp(influence_interactiveGrass, 0.f, kGrassMost);
+    const Vector3 at = mRole->Position();
+    Shader::Globals()->SetVector(playerWPosPropId_interactiveGrass, {at.x, at.y, at.z, influence_interactiveGrass});
+}
+
+}  // namespace kage

@@ -1,0 +1,50 @@
+-- The player's own clip events in the village, called by name as the animation clips call them, with a picture of
+-- each that shows: an effect bound to the model, a boss's black fade, the model hidden and shown again, the short far
+-- clip, the weapon in the hand, and slow motion. Each is undone on time. `shot(name)` takes a picture.
+return function(shot)
+    local player = UnitObjectManager.Instance().mRoleObject
+    local driver = player.AnimatorComponent
+    local camera = CameraManager.Instance().mCurrentCamera
+
+    driver:PlayEffect("9002")
+    Run.WaitFrames(6)
+    shot("clip-effect")
+    assert(#driver.mEffectList == 1, "the clip's effect is kept by the driver")
+    driver:DestroyEffect()
+    assert(#driver.mEffectList == 0, "and given back")
+    -- A malformed list is logged and plays nothing.
+    driver:PlayEffect("9002,,9003")
+    assert(#driver.mEffectList == 0, "a malformed list plays nothing")
+
+    driver:OnBossBlackCameraColor("4,5,30,85")
+    Run.WaitFrames(6)
+    shot("clip-black-fade")
+    Run.WaitFrames(60)
+
+    driver:OnAnimatorModelInvisiableStartEvent()
+    shot("clip-model-hidden")
+    assert(not player.SelfVisible, "the clip hides the model")
+    driver:OnAnimatorModelInvisiableEndEvent()
+    shot("clip-model-shown")
+    assert(player.SelfVisible, "and shows it again")
+
+    local far = camera.farClipPlane
+    driver:OnChangeCameraClip("12,1")
+    shot("clip-far-clip")
+    assert(camera.farClipPlane == 12, "the far clip comes in")
+    Run.WaitUntil(function() return camera.farClipPlane == far end, 3, "the far clip to go back")
+
+    -- The blade in the right hand shows when a clip names its point and goes when a clip hides the weapons.
+    local weapons = player.WeaponComponent
+    assert(weapons and #weapons.mWeaponTransformList == 1, "the ninja's right hand has one weapon point")
+    local blade = weapons.mWeaponTransformList[1].Object
+    driver:OnShowWeaponEvent("R_WQ_1")
+    shot("clip-weapon-shown")
+    assert(blade.ActiveSelf, "the clip shows the blade")
+    driver:OnHideWeaponEvent()
+    assert(not blade.ActiveSelf, "and hides it")
+
+    driver:OnAnimatorScaleStartEvent("0.25,2,1")
+    assert(math.abs(GameTools.TimeScale - 0.25) < 1e-6, "slow motion")
+    Run.WaitUntil(function() return GameTools.TimeScale == 1 end, 3, "the time scale to go back")
+end

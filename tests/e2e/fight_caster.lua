@@ -1,0 +1,76 @@
+-- The fighter of fight.lua.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local fight = dofile(here .. "fight.lua")
+local AWHILE = fight.steps.AWHILE
+
+local role = fight.walkTo("Ayame", fight.FIGHTER_AT)
+-- The watcher stands where it sees the meadow before anything is cast.
+Run.WaitUntil(function()
+    local watcher = fight.player("Kenji")
+    return watcher and fight.distance(watcher.unit.Transform.Position, fight.WATCHER_AT) < 1.5
+end, 2 * AWHILE, "the watcher at its place")
+Run.WaitUntil(function() return fight.boar() end, AWHILE, "the monster")
+local function boarHp()
+    local boar = fight.boar()
+    return boar and boar.object:QueryPropInt64("Hp") or 0
+end
+local function pressed(key)
+    Run.KeyDown(key)
+    Run.WaitFrames(3)
+    Run.KeyUp(key)
+end
+local function until_(holds, what, seconds) Run.WaitUntil(holds, seconds or AWHILE, what) end
+
+-- The combo, held, cuts three times at least.
+Run.KeyDown(Key.J)
+until_(function() return boarHp() <= fight.BOAR_HP - 360 end, "three cuts of the combo")
+Run.KeyUp(Key.J)
+-- A throw of the combo may still be on its way: the skills come once the combo is over, so that the watcher, however
+-- slow, sees each of them replayed before the next cast replaces it.
+until_(function() return not role.AnimatorComponent.isAttack end, "the combo to end")
+Run.WaitSeconds(3)
+print(("the combo has left the monster %d HP"):format(boarHp()))
+
+-- The area skill: it hurts, its buff shows on the fighter, and it cools down.
+local before = boarHp()
+pressed(Key.K)
+until_(function() return boarHp() < before end, "the area skill's hit")
+until_(function() return role.BuffComponent:HasBuff(fight.FOCUS) end, "the area skill's buff")
+print("the buff shows")
+local area = SkillData.GetSkillInfo(fight.AREA)
+until_(function() return role.BuffComponent:InSkillCD(area.mCoolDownType) end, "the area skill's cool-down")
+-- While it cools down the button holds it back, and a cast sent all the same is refused by the server: neither hurts.
+local cooling = boarHp()
+pressed(Key.K)
+ClientBattleManager.Instance:ReleaseSkillWithParams(role, role.Position, fight.AREA, ObjID.zero)
+Run.WaitSeconds(2)
+assert(boarHp() == cooling, "a cast while the skill cooled down hurt the monster")
+assert(role.BuffComponent:InSkillCD(area.mCoolDownType), "the cool-down ended at once")
+print("the cool-down held the skill back")
+until_(function() return not role.BuffComponent:HasBuff(fight.FOCUS) end, "the buff to run out")
+print("the buff ran out")
+
+-- The flying blade, and then the combo until the monster falls.
+before = boarHp()
+pressed(Key.L)
+until_(function() return boarHp() < before end, "the blade's hit")
+Run.WaitSeconds(5)
+Run.KeyDown(Key.J)
+until_(function()
+    local boar = fight.boar()
+    return not boar or boar.object:QueryPropInt("Dead") == 1
+end, "the monster to fall")
+Run.KeyUp(Key.J)
+print("the monster fell")
+until_(function() return not role.BuffComponent:InSkillCD(area.mCoolDownType) end, "the cool-down to end")
+
+-- The other monsters come for the fighter, who falls and stands again in the village.
+print("ready for the monsters")
+local function dead() return NetManager.Instance().GameClient:GetCurrentPlayer():QueryPropInt("Dead") == 1 end
+until_(dead, "the fighter to fall", 2 * AWHILE)
+print("the fighter fell to the monsters")
+until_(function() return not dead() and fight.distance(role.Transform.Position, { 0, 0 }) < 1 end,
+    "the fighter to stand again in the village")
+assert(NetManager.Instance().GameClient:GetCurrentPlayer():QueryPropInt64("Hp") > 0, "no HP after the revival")
+print("the fighter stands again")
+Run.Quit(0)

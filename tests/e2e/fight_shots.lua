@@ -1,0 +1,97 @@
+-- A fight in the meadow east of the village, from the fight keys, with a picture of each moment: a thrown kunai in
+-- flight, a cut of the combo as it lands on a monster, the area skill's burst and the monster's fall. `shot(name)` takes
+-- a picture.
+return function(shot)
+    local units = UnitObjectManager.Instance()
+    local player = units.mRoleObject
+    local driver = player.AnimatorComponent
+    local function inState(name) return driver.mAnimator:CurrentState(0):IsName(name) end
+    local function reaches(name)
+        Run.WaitUntil(function() return inState(name) end, 30, "the state " .. name)
+    end
+    local function stands()
+        Run.WaitUntil(function() return inState("Idle") or inState("NormalIdle") end, 30, "the player to stand")
+    end
+    -- Until `seconds` of the current state have played.
+    local function into(seconds)
+        Run.WaitUntil(function()
+            local state = driver.mAnimator:CurrentState(0)
+            return state.normalizedTime * state.length >= seconds
+        end, 30, "the state to play " .. seconds .. " s")
+    end
+    local function distance(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
+
+    -- South of the meadow, by a go-to request over the village's grid: beyond the monsters' sight and a dash's reach,
+    -- facing them with the camera behind.
+    local function walkTo(at, what)
+        FindPathManager.Instance():FindPathByLua(5, 0, at, 0, nil, nil, "", false, ObjID(), true)
+        Run.WaitUntil(function() return distance(player.Position, at) < 1.5 and not player.IsFindingPath end, 60, what)
+    end
+    walkTo(Vector3(24, 0, -7), "the player south of the meadow")
+    local monster
+    Run.WaitUntil(function()
+        local nearest = math.huge
+        for _, unit in pairs(units.UnitObjects) do
+            local d = Vector3.Distance(unit.Position, player.Position)
+            if unit.DataObject and unit.DataObject:QueryPropString("Script") == "NormalNpc" and not unit.IsDead
+                and d < nearest then
+                monster, nearest = unit, d
+            end
+        end
+        return monster ~= nil
+    end, 30, "a monster in the meadow")
+    -- To `gap` metres west of it, facing it: the camera looks north, so both stand side by side in the picture.
+    local function standOff(gap)
+        local at = monster.Position
+        local stand = Vector3(at.x - gap, 0, at.z)
+        FindPathManager.Instance():FindPathByLua(5, 0, stand, 0, nil, nil, "", false, ObjID(), true)
+        Run.WaitUntil(function() return not player.IsFindingPath end, 30, "the player by the monster")
+        player:Turn2Target(monster)
+        stands()
+    end
+
+    -- J held, facing east across the view: the combo runs on to a throw, whose kunai is caught in flight.
+    player:Turn2Target(player.Position + Vector3(1, 0, 0))
+    stands()
+    Run.KeyDown(Key.J)
+    Run.WaitUntil(function() return inState("normalAttack_Combo_4") or inState("normalAttack_Combo_5") end, 30,
+        "the combo's throw")
+    Run.KeyUp(Key.J)
+    into(inState("normalAttack_Combo_4") and 0.3 or 0.4)
+    shot("fight-projectile")
+    stands()
+
+    -- J: the first cut, as it lands.
+    standOff(1.6)
+    Run.KeyDown(Key.J)
+    reaches("normalAttack_Combo_1")
+    Run.KeyUp(Key.J)
+    into(0.26)
+    shot("fight-combo")
+    stands()
+
+    -- K: the area skill, as its burst comes down, once the server has taken the cast.
+    standOff(1.6)
+    Run.Press(Key.K, 2)
+    reaches("Skill1")
+    into(0.55)
+    shot("fight-area")
+    stands()
+
+    -- The blade and then cuts until the monster falls.
+    standOff(1.6)
+    Run.Press(Key.L, 2)
+    local started = Time.RealNow
+    while not monster.IsDead do
+        assert(Time.RealNow - started < 60, "the monster did not fall")
+        if not (inState("Idle") or inState("NormalIdle")) then
+            Run.WaitFrames(2)
+        elseif distance(player.Position, monster.Position) > 2.5 then
+            standOff(1.6)
+        else
+            Run.Press(Key.J, 2)
+        end
+    end
+    Run.WaitSeconds(1.2)
+    shot("fight-death")
+end

@@ -1,0 +1,3 @@
+-- The leader of team.lua.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+dofile(here .. "team.lua")("Hana", "Isamu", true)

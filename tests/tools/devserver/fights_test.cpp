@@ -1,0 +1,215 @@
+// The meadow's rules without sockets: a player beside a monster casts, is refused, kills, is bitten, dies and stands
+// again, by the messages that the rules hand back.
+#include "devserver/fights.h"
+
+#include <gmock/gmock.h>
+
+namespace devserver {
+namespace {
+
+std::vector<std::string> gLines, gErrors;
+void Line(const std::string& line) { gLines.push_back(line); }
+void Error(const std::string& line) { gErrors.push_back(line); }
+
+const char* const kTable = R"(<skill_mains>
+  <!-- a comment with ID="1" in it -->
+  <skill_main ID="101" SkillStepType="Attack_Melee" CoolDownValue="0" ReleaseRange="3"/>
+  <skill_main ID="111" SkillStepType="Skill_AOE1" CoolDownValue="6000" CoolDownType="20000111" ReleaseRange="4"/>
+  <skill_main ID="112" SkillStepType="Pallumo_Swordhand" CoolDownType="20000112" ReleaseRange="12"/>
+</skill_mains>)";
+
+class DevserverMeadow : public testing::Test {
+protected:
+    DevserverMeadow() : mMeadow(SkillBook::FromXml(kTable), {&Line, &Error}, 50) {
+        gLines.clear();
+        gErrors.clear();
+        // Beside the first monster, which stands 3 m east of the meadow's centre, and nearer to it than to the others.
+        mAt = {Meadow::kCentre.x + 1.5f, 0, Meadow::kCentre.z, 0};
+    }
+
+    Combatant Player() { return {mId, &mAt, &mFight}; }
+    std::vector<Outgoing> Cast(int64_t skill, ObjectId target = {}, std::optional<Point3> aim = std::nullopt) {
+        std::vector<Outgoing> out;
+        const Point3 from{mAt.x, mAt.y, mAt.z};
+        mMeadow.Cast(Player(), {skill, from, 0, aim.value_or(from), target, std::nullopt}, mNow, WallMs(), out);
+        return out;
+    }
+    std::vector<Outgoing> Tick(double seconds) {
+        std::vector<Outgoing> out;
+        for (const double until = mNow + seconds; mNow < until; mNow += 0.1) {
+            mMeadow.Tick({Player()}, mNow, WallMs(), out);
+        }
+        return out;
+    }
+    int64_t WallMs() const { return 1'000'000 + static_cast<int64_t>(mNow * 1000); }
+    Meadow::Seen Monster(size_t index) const { return mMeadow.Describe()[index]; }
+
+    // The custom ids of what went out, and the message ids of the rest; only what went to `to`, if it is given.
+    static std::vector<int> Ids(const std::vector<Outgoing>& out, std::optional<ObjectId> to = std::nullopt) {
+        std::vector<int> ids;
+        for (const Outgoing& message : out) {
+            if (to && message.to != to) continue;
+            const auto args = message.message[0] == server::kCustom ? ReadCustom(message.message) : std::nullopt;
+            ids.push_back(args ? static_cast<int>((*args)[0].integer) : message.message[0]);
+        }
+        return ids;
+    }
+    static int Count(const std::vector<Outgoing>& out, int id) {
+        return static_cast<int>(std::ranges::count(Ids(out), id));
+    }
+    // The effect types of the 701 effect stages that went out.
+    static std::vector<int> Effects(const std::vector<Outgoing>& out) {
+        std::vector<int> types;
+        for (const Outgoing& message : out) {
+            const auto args = message.message[0] == server::kCustom ? ReadCustom(message.message) : std::nullopt;
+            if (args && (*args)[0].integer == custom::kSkillAction && (*args)[1].integer == kStageEffect)
+                types.push_back(static_cast<int>((*args)[6].integer));
+        }
+        return types;
+    }
+
+    Meadow mMeadow;
+    ObjectId mId{1, 9};
+    Place mAt;
+    Fighter mFight;
+    double mNow = 100;
+};
+
+TEST(DevserverSkillBook, ReadsTheColumnsAsTheClientDoes) {
+    const SkillBook book = SkillBook::FromXml(kTable);
+    EXPECT_EQ(book.Size(), 3u);
+    EXPECT_FALSE(book.Find(1));
+    EXPECT_EQ(book.Find(111)->coolDownMs, 6000);
+    EXPECT_EQ(book.Find(111)->coolDownType, 20000111);
+    // An empty cool-down cell is five seconds.
+    EXPECT_EQ(book.Find(112)->coolDownMs, 5000);
+    EXPECT_EQ(book.Find(112)->releaseRange, 12);
+    EXPECT_EQ(book.MonsterAttack(), 101);
+}
+
+TEST_F(DevserverMeadow, AnAttackHitsTheNearestMonsterAndIsConfirmedToItsCaster) {
+    const auto out = Cast(101);
+    // The begin, the hit, the monster's HP and its threat list go to everyone; the caster, whose client plays its
+    // attack itself, hears 702 too.
+    EXPECT_THAT(Ids(out), testing::ElementsAre(custom::kSkillAction, custom::kSkillSuccess, custom::kSkillAction,
+                                               server::kObjectChanges, custom::kThreat));
+    EXPECT_THAT(Ids(out, mId), testing::ElementsAre(custom::kSkillSuccess));
+    EXPECT_EQ(Monster(0).hp, Meadow::kMonsterHp - 120);
+    EXPECT_EQ(Monster(1).hp, Meadow::kMonsterHp);
+    EXPECT_EQ(Monster(0).target, mId);
+    EXPECT_TRUE(gErrors.empty());
+}
+
+TEST_F(DevserverMeadow, AnAreaSkillCoolsDownAndItsBuffRunsOut) {
+    const auto out = Cast(111);
+    // Every monster in reach is hit; no 702, since the begin plays the skill on the caster's client too.
+    EXPECT_EQ(Count(out, custom::kSkillSuccess), 0);
+    EXPECT_THAT(Effects(out), testing::Each(kEffectDecHp));
+    EXPECT_EQ(Effects(out).size(), 3u);
+    // The cool-down row goes to the caster alone; the buff and its shield to everyone.
+    EXPECT_THAT(Ids(out, mId), testing::ElementsAre(116));
+    EXPECT_EQ(Count(out, 116), 3);
+    EXPECT_EQ(out[0].message,
+              RecordAddRow(mId, RecordId::CoolDowns, 0, CoolDownRow(20000111, 111, WallMs() + 6000, 6000)));
+
+    // A client that enters again is given its rows anew.
+    EXPECT_THAT(Meadow::OwnRecords(Player()), testing::Contains(out[0].message));
+    EXPECT_EQ(Meadow::OwnRecords(Player()).size(), 3u);
+
+    // Held back while it cools down: 706 to the caster, nothing to the others, no error.
+    const auto held = Cast(111);
+    EXPECT_THAT(Ids(held), testing::ElementsAre(custom::kInterruptSkill));
+    EXPECT_EQ(held[0].to, mId);
+    EXPECT_TRUE(gErrors.empty());
+
+    // After five seconds the buff and its shield go; after six the cool-down row, and the skill may be cast again.
+    const auto five = Tick(5.2);
+    EXPECT_EQ(Count(five, 117), 2);
+    const auto six = Tick(1);
+    EXPECT_THAT(Ids(six, mId), testing::Contains(117));
+    EXPECT_EQ(Count(Cast(111), custom::kInterruptSkill), 0);
+}
+
+TEST_F(DevserverMeadow, CastsOutOfRangeOrOfUnknownSkillsAreRefused) {
+    const ObjectId far = Monster(1).id;
+    mAt.x += 20;
+    // A target or an aim beyond the range: refused as a cast may be that a target moved away from.
+    EXPECT_THAT(Ids(Cast(101, far)), testing::ElementsAre(custom::kInterruptSkill));
+    EXPECT_THAT(Ids(Cast(112, {}, Point3{mAt.x + 14, 0, mAt.z})), testing::ElementsAre(custom::kInterruptSkill));
+    EXPECT_TRUE(gErrors.empty());
+    // Within its range the same skill goes.
+    EXPECT_EQ(Count(Cast(112, {}, Point3{mAt.x + 12, 0, mAt.z}), custom::kInterruptSkill), 0);
+    // A skill that no table holds, or a cast from far from where the server last saw the player: only a client
+    // at fault sends those.
+    EXPECT_THAT(Ids(Cast(999)), testing::ElementsAre(custom::kInterruptSkill));
+    EXPECT_EQ(gErrors.size(), 1u);
+    std::vector<Outgoing> out;
+    mMeadow.Cast(Player(), {101, {mAt.x + 30, 0, mAt.z}, 0, {}, {}, std::nullopt}, mNow, WallMs(), out);
+    EXPECT_THAT(Ids(out), testing::ElementsAre(custom::kInterruptSkill));
+    EXPECT_EQ(gErrors.size(), 2u);
+    // Reports that name a skill that no table holds, or a cast never cast.
+    mMeadow.CastReport(custom::kHitReport, 101, 1);
+    mMeadow.CastReport(custom::kHitReport, 0, 0);
+    mMeadow.CastReport(custom::kStepSync, 101, -1);
+    EXPECT_EQ(gErrors.size(), 2u);
+    mMeadow.CastReport(custom::kHitReport, 999, 1);
+    mMeadow.CastReport(custom::kStepSync, 101, 500);
+    EXPECT_EQ(gErrors.size(), 4u);
+}
+
+TEST_F(DevserverMeadow, AKilledMonsterFallsItsBodyGoesAndItComesBack) {
+    std::vector<Outgoing> all;
+    for (int hit = 0; hit < 8 && !Monster(0).dead; ++hit) {
+        for (Outgoing& message : Cast(101)) all.push_back(std::move(message));
+    }
+    EXPECT_TRUE(Monster(0).dead);
+    EXPECT_EQ(Monster(0).hp, 0);
+    EXPECT_EQ(Effects(all).back(), kEffectDead);
+    // Dead, it is no target: the next attack hits the next monster.
+    Cast(101);
+    EXPECT_LT(Monster(1).hp + Monster(2).hp, 2 * Meadow::kMonsterHp);
+
+    EXPECT_THAT(Ids(Tick(Meadow::kBodySeconds + 0.1)), testing::Contains(server::kRemoveObject));
+    EXPECT_FALSE(Monster(0).present);
+    const auto back = Tick(Meadow::kMonsterReturnSeconds - Meadow::kBodySeconds);
+    EXPECT_THAT(Ids(back), testing::Contains(server::kAddObject));
+    EXPECT_EQ(Monster(0).hp, Meadow::kMonsterHp);
+    EXPECT_FALSE(Monster(0).dead);
+}
+
+TEST_F(DevserverMeadow, AMonsterChasesBitesAndKillsAPlayerWhoStandsAgainInTheVillage) {
+    // Seen from 5 m: it runs up, bites every few seconds; the shield of the buff takes the first bites.
+    mAt = {Meadow::kCentre.x + 3, 0, Meadow::kCentre.z + 5, 0};
+    const auto chase = Tick(3);
+    EXPECT_EQ(Monster(0).target, mId);
+    EXPECT_THAT(Ids(chase), testing::Contains(server::kMoving));
+    EXPECT_THAT(Effects(chase), testing::Contains(kEffectDecHp));
+    EXPECT_LT(mFight.hp, mFight.maxHp);
+
+    Cast(111);
+    const int64_t before = mFight.hp;
+    std::vector<Outgoing> bitten;
+    for (int tick = 0; tick < 30 && Effects(bitten).empty(); ++tick) bitten = Tick(0.1);
+    // The next bites, of the three monsters at once at worst, land on the shield first: it takes 150.
+    EXPECT_GE(mFight.hp, before - 150);
+    EXPECT_THAT(Ids(bitten), testing::Contains(118));
+    EXPECT_THAT(Effects(bitten), testing::Contains(kEffectAbsorb));
+
+    mFight.hp = 10;
+    const auto killed = Tick(6);
+    EXPECT_TRUE(mFight.dead);
+    EXPECT_THAT(Effects(killed), testing::Contains(kEffectDead));
+    EXPECT_FALSE(Monster(0).target);
+    // Dead, he casts nothing.
+    EXPECT_THAT(Ids(Cast(101)), testing::ElementsAre(custom::kInterruptSkill));
+
+    const auto revived = Tick(Meadow::kPlayerReviveSeconds);
+    EXPECT_FALSE(mFight.dead);
+    EXPECT_EQ(mFight.hp, mFight.maxHp);
+    EXPECT_THAT(Ids(revived), testing::IsSupersetOf({server::kObjectChanges, server::kPlaceAndStop}));
+    EXPECT_EQ(mAt.x, 0);
+    EXPECT_TRUE(gErrors.empty());
+}
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "camera/camera_manager.h"
+#include "config/social/socialactions_data.h"
+#include "engine/core/scene_transform.h"
+#include "unit/anim/anim_fixture.h"
+#include "unit/npc/npc_object.h"
+#include "unit/npc/player_object.h"
+#include "unit/player/role_object.h"
+
+namespace kage {
+namespace {
+
+// The server motion type of a climbing unit.
+constexpr int kClimbing = 0x3500;
+
+// Players whose job's social controller holds the leap and hang states and their bools.
+class FlyClimbTest : public AnimTest {
+protected:
+    FlyClimbTest() {
+        Map<std::string, std::string> actions;
+        for (const char* state : kStates) actions.Set(state, "flyclimb");
+        SocialactionsData::mSocialAnimatorDic.Set(1, MakeShared<Map<std::string, std::string>>(actions));
+        const auto social = StatesOnly("flyclimb", List<std::string>(std::begin(kStates), std::end(kStates)));
+        for (const char* bool_ : {"SetFlyUp", "SetFlyDown", "DownIdle1", "DownIdle2", "DownIdle3"})
+            social->parameters.Add({bool_});
+        mShelf->controllers.Set("Animator/10020002/flyclimb", social);
+    }
+
+    static bool Plays(const Ref<IUnitObject>& unit, std::string_view state) {
+        return unit->AnimatorComponent->IsCurrentState(state);
+    }
+    static bool Bool(const Ref<IUnitObject>& unit, std::string_view name) { return AnimatorOf(unit)->GetBool(name); }
+    // Whether the model stands on its head.
+    static bool HeadDown(const Ref<IUnitObject>& unit) {
+        return (unit->ModelObject->Transform()->Rotation() * Vector3(0, 1, 0)).y < -0.99f;
+    }
+
+    static constexpr const char* kStates[] = {"Idle", "NinjaJumpStart", "NinjaJumpDown", "NinjaJumpEnd",
+                                              "Quit", "downidle",       "Born"};
+};
+
+TEST_F(FlyClimbTest, TheLeapPlaysItsActionsAndLeavesTheRestToItsBools) {
+    const Ref<PlayerObject> player = MakeUnit<PlayerObject>(SampleController());
+    const Ref<AnimatorComponent> driver = player->AnimatorComponent;
+    driver->FlyReady();
+    driver->SetFlyUpState(true);
+    driver->SetFlyDownState(true);
+    driver->FlyReady();
+    Step();
+    EXPECT_TRUE(Plays(player, "NinjaJumpStart"));
+    EXPECT_FALSE(Bool(player, "SetFlyUp"));
+    EXPECT_FALSE(Bool(player, "SetFlyDown"));
+
+    driver->PlayFlyUp();
+    EXPECT_TRUE(Bool(player, "SetFlyUp"));
+    driver->PlayFlyDown(false);
+    Step();
+    EXPECT_TRUE(Bool(player, "SetFlyDown"));
+    EXPECT_TRUE(Plays(player, "NinjaJumpStart")) << "without force only the bool is set";
+    driver->PlayFlyDown(true);
+    Step();
+    EXPECT_TRUE(Plays(player, "NinjaJumpDown"));
+    driver->PlayFlyEnd();
+    Step();
+    EXPECT_TRUE(Plays(player, "NinjaJumpEnd"));
+}
+
+TEST_F(FlyClimbTest, AnNpcPlaysNoneOfTheSequencesButItsBoolsCanStillBeSet) {
+    const auto controller = StatesOnly("npc", {"Idle", "NinjaJumpStart", "Quit", "Born"});
+    for (const char* bool_ : {"SetFlyUp", "DownIdle2"}) controller->parameters.Add({bool_});
+    const Ref<NpcObject> npc = MakeUnit<NpcObject>(controller);
+    const Ref<AnimatorComponent> driver = npc->AnimatorComponent;
+    Step();
+    driver->FlyReady();
+    driver->PlayClimbTree();
+    driver->PlayClimbOffTree();
+    driver->PlayFlyUp();
+    Step();
+    EXPECT_TRUE(Plays(npc, "Idle"));
+    EXPECT_FALSE(Bool(npc, "SetFlyUp"));
+    driver->SetFlyUpState(true);
+    driver->RandomClimbAction(2);
+    EXPECT_TRUE(Bool(npc, "SetFlyUp"));
+    EXPECT_TRUE(Bool(npc, "DownIdle2"));
+}
+
+TEST_F(FlyClimbTest, TheRandomIdlesAreSetOneAtATimeAndClearedTogether) {
+    const Ref<PlayerObject> player = MakeUnit<PlayerObject>(SampleController());
+    const Ref<AnimatorComponent> driver = player->AnimatorComponent;
+    driver->ForcePlaySocialAction("Idle");
+    Step();
+    driver->RandomClimbAction(2);
+    EXPECT_TRUE(Bool(player, "DownIdle2"));
+    EXPECT_FALSE(Bool(player, "DownIdle1"));
+    driver->RandomClimbAction(3);
+    driver->OnClimbRandomActionEnd();
+    for (const char* idle : {"DownIdle1", "DownIdle2", "DownIdle3"}) EXPECT_FALSE(Bool(player, idle)) << idle;
+
+    driver->RandomClimbAction(1);
+    driver->PlayClimbTree();
+    Step();
+    EXPECT_FALSE(Bool(player, "DownIdle1"));
+    EXPECT_TRUE(Plays(player, "Quit"));
+}
+
+TEST_F(FlyClimbTest, AClimbEndsHeadDownAtTheClimbingPointAndTheClimbDownRightsIt) {
+    const Ref<PlayerObject> player = MakeUnit<PlayerObject>(SampleController());
+    const Ref<AnimatorComponent> driver = player->AnimatorComponent;
+    player->mMoveType = GameDefine::MoveType::HANG;
+    player->mSMoveType = kClimbing;
+    player->mClimbingPos = {2, 3, 1};
+    player->mClimbingAngle = 0;
+    driver->PlayClimbTree();
+    Step();
+    driver->OnEndQuitAction();
+    Step();
+    EXPECT_TRUE(Plays(player, "downidle"));
+    EXPECT_NEAR(Vector3::Distance(player->Position(), {2, 3, 1}), 0, 0.01f);
+    EXPECT_TRUE(HeadDown(player));
+
+    // A second hang start, and a relocation that resets the holder, leave one half-turn to undo.
+    driver->OnEndQuitAction();
+    EXPECT_TRUE(HeadDown(player));
+    player->OnLocation({2, 3, 1}, 1.0f);
+    driver->PlayClimbOffTree();
+    Step();
+    EXPECT_TRUE(Plays(player, "Born"));
+    driver->OnEndBornAction();
+    EXPECT_NEAR((player->ModelObject->Transform()->Rotation() * Vector3(0, 1, 0)).y, 1, 0.001f);
+    driver->OnEndBornAction();
+    EXPECT_NEAR((player->ModelObject->Transform()->Rotation() * Vector3(0, 1, 0)).y, 1, 0.001f);
+}
+
+TEST_F(FlyClimbTest, AClimbThatIsNoLongerClimbingSkipsTheIdleButStillHangsAndTurnsTheLocalCamera) {
+    const Ref<CameraManager> camera = mLaunch->AddComponent<CameraManager>();
+    const Ref<RoleObject> role = MakeUnit<RoleObject>(SampleController());
+    role->mMoveType = GameDefine::MoveType::HANG;
+    role->mClimbingPos = {-1, 2, 0};
+    role->AnimatorComponent->PlayClimbTree();
+    Step();
+    role->AnimatorComponent->OnEndQuitAction();
+    Step();
+    EXPECT_TRUE(Plays(role, "Quit"));
+    EXPECT_NEAR(Vector3::Distance(role->Position(), {-1, 2, 0}), 0, 0.01f);
+    EXPECT_TRUE(HeadDown(role));
+    EXPECT_TRUE(camera->Hang());
+    EXPECT_TRUE(camera->mLockRotation);
+}
+
+}  // namespace
+}  // namespace kage

@@ -1,0 +1,197 @@
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "config/world/open_world_data.h"
+#include "engine/core/layers.h"
+#include "engine/core/scene_transform.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "net/model/game_scene_obj.h"
+#include "support/game/app_test.h"
+#include "unit/move/air_walk_role_collision.h"
+#include "unit/move/air_wall_collision.h"
+#include "unit/move/player_climb_handle_checker.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/unit_object_manager.h"
+
+namespace kage {
+namespace {
+
+constexpr int kClimbing = 0x3500;
+
+// The local player, and a tree whose foot stands at the origin with a reach of 3 m and whose climbing place is 5 m up.
+class LocalMovesTest : public AppTest {
+protected:
+    LocalMovesTest() {
+        const Ref<SceneObject> holder = SceneObject::Create("Player");
+        mPlayer = holder->AddComponent<RoleObject>();
+        mPlayer->SetTransform(holder->Transform());
+        mPlayer->IsEmptyRes = true;
+        mPlayer->DataObject = MakeShared<GameSceneObj>();
+        mUnits->mRoleObject = mPlayer;
+        mTree->Position = {0, 0, 0};
+        mTree->uPosition = {0, 5, 0};
+        mTree->Radius = 3;
+        mChecker->mPlayerClimbingItem = MakeShared<RowList<PlayerClimbingItem>>(RowList<PlayerClimbingItem>{mTree});
+        mChecker->Pause = false;
+        PlayerClimbingTreeData::mShowClimbHandle = false;
+    }
+
+    // Steps to the next tenth frame and checks there.
+    void Check() {
+        do Step();
+        while (Time::FrameCount() % 10 != 0);
+        mChecker->OnTick();
+    }
+    // The handle's listener as the interface has it: the flag follows what event 224 asks for.
+    void MarkLikeTheInterface() {
+        mEvents->AddEventListener(ClientEventDefine::ShowClibmingHandle,
+                                  [](const Any& point) { PlayerClimbingTreeData::mShowClimbHandle = !point.IsNull(); });
+    }
+
+    Ref<UnitObjectManager> mUnits = mLaunch->AddComponent<UnitObjectManager>();
+    Ref<RoleObject> mPlayer;
+    Shared<PlayerClimbingItem> mTree = MakeShared<PlayerClimbingItem>();
+    Shared<PlayerClimbHandleChecker> mChecker = MakeShared<PlayerClimbHandleChecker>();
+    Shared<List<Any>> mHandle = RecordEvents(ClientEventDefine::ShowClibmingHandle);
+};
+
+TEST_F(LocalMovesTest, TheHandleShowsOnceNearAFootAndHidesOnceAway) {
+    MarkLikeTheInterface();
+    mPlayer->SetPosition({2.9f, 0, 0});
+    Check();
+    ASSERT_EQ(mHandle->Count(), 1);
+    EXPECT_EQ((*mHandle)[0].As<Shared<PlayerClimbingItem>>(), mTree);
+    Check();
+    EXPECT_EQ(mHandle->Count(), 1) << "not sent again while the player stays";
+
+    mPlayer->SetPosition({3.1f, 0, 0});
+    Check();
+    Check();
+    ASSERT_EQ(mHandle->Count(), 2);
+    EXPECT_TRUE((*mHandle)[1].IsNull());
+    EXPECT_FALSE(PlayerClimbingTreeData::mShowClimbHandle);
+}
+
+TEST_F(LocalMovesTest, AClimbingPlayerIsMeasuredFromThePlaceUpInTheTree) {
+    mPlayer->mSMoveType = kClimbing;
+    mPlayer->SetPosition({0, 4, 1});
+    Check();
+    ASSERT_EQ(mHandle->Count(), 1);
+    EXPECT_FALSE((*mHandle)[0].IsNull());
+
+    // Out of reach while climbing, and no listener clears the flag: the hide is asked for on every check.
+    PlayerClimbingTreeData::mShowClimbHandle = true;
+    mPlayer->SetPosition({0, 0, 0});
+    Check();
+    Check();
+    ASSERT_EQ(mHandle->Count(), 3);
+    EXPECT_TRUE((*mHandle)[1].IsNull());
+    EXPECT_TRUE((*mHandle)[2].IsNull());
+    EXPECT_TRUE(PlayerClimbingTreeData::mShowClimbHandle) << "the flag is left to the listener while climbing";
+}
+
+TEST_F(LocalMovesTest, APlayerBusyOtherwiseIsNotOfferedTheClimb) {
+    struct Case {
+        const char* what;
+        std::function<void(RoleObject&)> busy;
+    };
+    const Case cases[] = {
+        {"on an automatic path", [](RoleObject& player) { player.SetIsFindingPath(true); }},
+        {"jumping", [](RoleObject& player) { player.mMoveType = GameDefine::MoveType::JUMP; }},
+        {"leaping", [](RoleObject& player) { player.mMoveType = GameDefine::MoveType::FLY; }},
+        {"marching to a wedding",
+         [](RoleObject& player) { player.DataObject->UpdateProperty("IsMarriageMarch", Var(VarType::Int, 1)); }},
+    };
+    for (const Case& c : cases) {
+        mPlayer->SetIsFindingPath(false);
+        mPlayer->mMoveType = GameDefine::MoveType::NONE;
+        mPlayer->DataObject->UpdateProperty("IsMarriageMarch", Var(VarType::Int, 0));
+        mPlayer->SetPosition({1, 0, 0});
+        c.busy(*mPlayer);
+        PlayerClimbingTreeData::mShowClimbHandle = true;
+        mHandle->Clear();
+        Check();
+        ASSERT_EQ(mHandle->Count(), 1) << c.what;
+        EXPECT_TRUE((*mHandle)[0].IsNull()) << c.what;
+        EXPECT_FALSE(PlayerClimbingTreeData::mShowClimbHandle) << c.what;
+    }
+}
+
+TEST_F(LocalMovesTest, WithoutAPlayerTheCheckerPausesAndHidesAShownHandle) {
+    mUnits->mRoleObject = nullptr;
+    PlayerClimbingTreeData::mShowClimbHandle = true;
+    Check();
+    ASSERT_EQ(mHandle->Count(), 1);
+    EXPECT_TRUE((*mHandle)[0].IsNull());
+    mChecker->Play(0);
+    EXPECT_TRUE(mChecker->Pause);
+}
+
+// A barrier 2 m wide across the origin, and the player's probe as its unit sets it up.
+class AirWallTest : public LocalMovesTest {
+protected:
+    Ref<AirWallCollision> Barrier(Vector3 at) {
+        const Ref<SceneObject> wall = SceneObject::Create("AirWall");
+        wall->SetLayer(Layers::Find("AirWall"));
+        wall->Transform()->SetPosition(at);
+        wall->AddComponent<BoxCollider>()->SetSize({2, 4, 2});
+        return wall->AddComponent<AirWallCollision>();
+    }
+    Ref<AirWalkRoleCollision> Probe() {
+        const Ref<SceneObject> probe = SceneObject::Create("CollisionSphere");
+        probe->AddComponent<SphereCollider>();
+        const Ref<AirWalkRoleCollision> collision = probe->AddComponent<AirWalkRoleCollision>();
+        probe->Transform()->SetParent(mPlayer->Transform(), false);
+        probe->Transform()->SetLocalPosition({});
+        probe->Transform()->SetLocalScale({1, 1, 1});
+        return collision;
+    }
+
+    Shared<List<Any>> mBreaks = RecordEvents(ClientEventDefine::BreakAutoPath);
+};
+
+TEST_F(AirWallTest, AnAutomaticPathIntoAWallIsBrokenAndASteeredWalkIsNot) {
+    const Ref<AirWallCollision> wall = Barrier({0, 0, 10});
+    const Ref<AirWalkRoleCollision> probe = Probe();
+    mPlayer->SetPosition({0, 1, 0});
+    Step(3);
+    EXPECT_FALSE(mPlayer->mIsInCollision);
+
+    mPlayer->SetPosition({0, 1, 10});
+    Step(3);
+    EXPECT_TRUE(mPlayer->mIsInCollision) << "a steered walk is only recorded";
+    EXPECT_TRUE(mBreaks->IsEmpty());
+    mPlayer->SetIsFindingPath(true);
+    Step(3);
+    EXPECT_FALSE(mBreaks->IsEmpty()) << "an automatic path is broken";
+    EXPECT_EQ(probe->mInstaceID, AirWalkRoleCollision::InstanceIdOf(wall->Transform()));
+}
+
+TEST_F(AirWallTest, AWallThatGoesAwayLetsTheProbeGoAndAnotherWallsDoesNot) {
+    const Ref<AirWallCollision> touched = Barrier({0, 0, 10});
+    const Ref<AirWallCollision> other = Barrier({10, 0, 0});
+    const Ref<AirWalkRoleCollision> probe = Probe();
+    mPlayer->SetPosition({0, 1, 10});
+    Step(3);
+    ASSERT_TRUE(mPlayer->mIsInCollision);
+
+    other->SetEnabled(false);
+    EXPECT_TRUE(mPlayer->mIsInCollision);
+    SceneObject::DestroyImmediate(touched->Object());
+    EXPECT_FALSE(mPlayer->mIsInCollision);
+    EXPECT_EQ(probe->mInstaceID, 0);
+}
+
+TEST_F(AirWallTest, TheProbeIsASmallBodyOnItsOwnLayer) {
+    const Ref<AirWalkRoleCollision> probe = Probe();
+    EXPECT_EQ(probe->Object()->Layer(), Layers::Find("AirWallCollision"));
+    ASSERT_TRUE(probe->mBody);
+    EXPECT_FALSE(probe->mBody->useGravity);
+    EXPECT_FLOAT_EQ(probe->GetComponent<SphereCollider>()->Radius(), AirWalkRoleCollision::kProbeRadius);
+}
+
+}  // namespace
+}  // namespace kage

@@ -1,0 +1,116 @@
+// A tap on the scene: which unit it picks and what it raises, the lock frames after a shown player, and the grass.
+#include <gmock/gmock.h>
+
+#include "app/core/client_event_define.h"
+#include "engine/core/input.h"
+#include "engine/core/screen.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "scene/switch_scene_manager.h"
+#include "unit/npc/simple_npc_kinds.h"
+#include "unit/player/role_control_manager.h"
+#include "unit/registry/registry_fixture.h"
+
+namespace kage {
+namespace {
+
+using Events = ClientEventDefine;
+using Units = UnitObjectManager;
+
+class Picking : public RegistryTest {
+protected:
+    Picking() {
+        Screen::SetDisplaySize(400, 300);
+        ArriveOwn();
+        mCamera->Object()->SetTag("MainCamera");
+        InputFeed::Hover({200, 150});
+    }
+    ~Picking() override { SwitchSceneManager::sCurrentMode = SceneMode::None; }
+
+    // A unit straight ahead of the camera at `distance`, with a body that a tap can hit.
+    Ref<IUnitObject> Ahead(uint32_t n, int type, std::string_view script, float distance, std::string tag) {
+        Object(Id(n), type, script);
+        Arrive(Id(n));
+        mUnits->AddObj(Id(n));
+        const Ref<IUnitObject> unit = mUnits->FindUnitObject(Id(n));
+        unit->SetPosition({0, 0, distance});
+        const Ref<SceneObject> body = SceneObject::Create("Body", unit->Object()->Transform());
+        body->Transform()->SetLocalPosition({});
+        body->SetTag(std::move(tag));
+        body->AddComponent<BoxCollider>()->SetSize({2, 2, 2});
+        return unit;
+    }
+    void Tap() {
+        Step();
+        mControl->RayCastUnit();
+    }
+
+    Ref<RoleControlManager> mControl = mLaunch->AddComponent<RoleControlManager>();
+    Ref<Camera> mCamera = Spawn<Camera>("Camera");
+    Shared<List<Any>> mClicks = RecordEvents(Events::ClickNpc);
+    Shared<List<Any>> mGathers = RecordEvents(Events::ClickFoodNpc);
+    Shared<List<Any>> mShown = RecordEvents(Events::ShowOtherPlayerInfo);
+    Shared<List<Any>> mLocks = RecordEvents(Events::MainPanel_LockTarget);
+};
+
+TEST_F(Picking, TheNearestListedNpcWinsOverOthersAndOverPlayers) {
+    const Ref<IUnitObject> near = Ahead(2, Units::UnitObjectType_Npc, "FunctionNpc", 10, "NPC");
+    Ahead(3, Units::UnitObjectType_Npc, "GeneralNpc", 20, "NPC");
+    Ahead(4, Units::UnitObjectType_Player, "", 15, "Player");
+    Tap();
+    ASSERT_EQ(mClicks->Count(), 1);
+    EXPECT_EQ((*mClicks)[0].As<Ref<IUnitObject>>(), near);
+    EXPECT_EQ(mControl->mRayNpc, (List<ObjID>{Id(2)}));
+    EXPECT_EQ(mControl->mRayTotal, (List<ObjID>{Id(2), Id(4)}));
+    EXPECT_EQ(mShown->Count(), 0);
+}
+
+TEST_F(Picking, AGatherNpcRaisesItsOwnClickAndAClientCopyIsNotPicked) {
+    const Ref<IUnitObject> copy = Ahead(5, Units::UnitObjectType_Npc, "FunctionNpc", 8, "NPC");
+    copy->IsCopy = true;
+    const Ref<IUnitObject> food = Ahead(2, Units::UnitObjectType_Npc, "FoodNpc", 10, "NPC");
+    ASSERT_TRUE(food.As<GatherNpcObject>());
+    Tap();
+    EXPECT_EQ(mGathers->Count(), 1);
+    EXPECT_EQ(mClicks->Count(), 0);
+    EXPECT_EQ(mControl->mRayNpc, (List<ObjID>{Id(2)}));
+}
+
+TEST_F(Picking, ASinglePlayerIsShownAndTheLockFramesComeBackOnce) {
+    Ahead(4, Units::UnitObjectType_Player, "", 10, "Player");
+    Tap();
+    ASSERT_EQ(mShown->Count(), 1);
+    EXPECT_EQ((*mShown)[0].As<ObjID>(), Id(4));
+    EXPECT_EQ(mControl->mShowOtherPlayerID, Id(4));
+
+    mUnits->mRoleObject->mLockTarget = Ahead(2, Units::UnitObjectType_Npc, "FunctionNpc", 30, "NPC");
+    mUnits->mRoleObject->mLockTargetIdent = Id(2);
+    mControl->CheckOtherPlayerInfo();
+    mControl->CheckOtherPlayerInfo();
+    EXPECT_EQ(mLocks->Count(), 1);
+    EXPECT_TRUE(mControl->mShowOtherPlayerID.IsNull());
+}
+
+TEST_F(Picking, NothingIsPickedInTheSmallBattleScenes) {
+    Ahead(2, Units::UnitObjectType_Npc, "FunctionNpc", 10, "NPC");
+    for (const SceneMode mode : {SceneMode::SmallBattPre, SceneMode::SmallBattReal}) {
+        SwitchSceneManager::sCurrentMode = mode;
+        Tap();
+    }
+    EXPECT_EQ(mClicks->Count(), 0);
+    EXPECT_TRUE(mControl->mRayTotal.Count() == 0);
+}
+
+TEST_F(Picking, TheGrassBendsWithinASecondOfRunningAndRisesInFive) {
+    mControl->mRole = mUnits->mRoleObject;
+    mControl->mRole->SetIsMoving(true);
+    for (int frame = 0; frame < 30; ++frame) Step(1, 0.1), mControl->Update_InteractiveGrass();
+    EXPECT_FLOAT_EQ(mControl->influence_interactiveGrass, 0.5f);
+    mControl->mRole->SetIsMoving(false);
+    for (int frame = 0; frame < 25; ++frame) Step(1, 0.1), mControl->Update_InteractiveGrass();
+    EXPECT_NEAR(mControl->influence_interactiveGrass, 0.25f, 1e-4);
+    EXPECT_NE(mControl->playerWPosPropId_interactiveGrass, -1);
+}
+
+}  // namespace
+}  // namespace kage

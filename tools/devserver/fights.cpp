@@ -1,0 +1,570 @@
+#include "devserver/fights.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+namespace devserver {
+namespace {
+
+constexpr int kNpcType = 4;
+// How far a cast may stand from where the server last saw the caster, and how far beyond a skill's range a target
+// may be, for the steps that a unit takes while the messages travel.
+constexpr float kPlaceSlack = 10;
+constexpr float kRangeSlack = 1.5f;
+// The range of a skill whose row names none.
+constexpr float kDefaultRange = 3.5f;
+// An aim point nearer than this to the caster is the caster's own place.
+constexpr float kOwnPlace = 0.35f;
+// A cool-down that ends this soon counts as over: the client's clock and ours differ a little.
+constexpr int64_t kCoolDownSlackMs = 150;
+// The latest cast indexes that a player's reports may name.
+constexpr size_t kKeptIndexes = 16;
+
+// The monsters: they see a player this near, follow one no further than this from home, and bite from this near.
+constexpr float kSight = 7, kLeash = 16, kBiteReach = 2.2f, kKeepAway = 1.6f;
+constexpr float kWalk = 1.5f, kRun = 3.5f, kTurn = 6.28f, kRoam = 3;
+constexpr double kBiteSeconds = 2.5, kRoamSeconds = 3, kChaseStepSeconds = 0.5;
+constexpr int kBiteDamage = 60, kBiteDamagePerLevel = 10;
+constexpr int kThreatOfSight = 1;
+
+float Distance(float ax, float az, float bx, float bz) { return std::hypot(ax - bx, az - bz); }
+float Distance(const Place& a, const Point3& b) { return Distance(a.x, a.z, b.x, b.z); }
+float Distance(const Place& a, const Place& b) { return Distance(a.x, a.z, b.x, b.z); }
+
+// The value of `name="..."` in an element's text, if it is there and not empty.
+std::optional<std::string> Attribute(const std::string& element, const std::string& name) {
+    const std::string key = " " + name + "=\"";
+    const size_t at = element.find(key);
+    if (at == std::string::npos) return std::nullopt;
+    const size_t from = at + key.size();
+    const size_t to = element.find('"', from);
+    if (to == std::string::npos || to == from) return std::nullopt;
+    return element.substr(from, to - from);
+}
+
+template <class Number>
+std::optional<Number> NumberOf(const std::optional<std::string>& text) {
+    if (!text) return std::nullopt;
+    std::istringstream stream(*text);
+    Number value{};
+    if (!(stream >> value)) return std::nullopt;
+    return value;
+}
+
+PropValue Int(std::string name, int value) { return {std::move(name), Arg::Int(value)}; }
+PropValue Int64(std::string name, int64_t value) { return {std::move(name), Arg::Int64(value)}; }
+PropValue Float(std::string name, float value) { return {std::move(name), Arg::Float(value)}; }
+PropValue Text(std::string name, std::string value) { return {std::move(name), Arg::Text(std::move(value))}; }
+
+int RatioOf(const Fighter& fight) {
+    return fight.maxHp > 0 ? static_cast<int>(std::clamp<int64_t>(fight.hp * 100 / fight.maxHp, 0, 100)) : 0;
+}
+
+std::vector<PropValue> HpOf(const Fighter& fight) {
+    return {Int64("Hp", fight.hp), Int("HpRatio", RatioOf(fight)), Int("Dead", fight.dead ? 1 : 0)};
+}
+
+void ToAll(std::vector<Outgoing>& out, Bytes message) { out.push_back({std::move(message), std::nullopt}); }
+void ToOne(std::vector<Outgoing>& out, ObjectId to, Bytes message) { out.push_back({std::move(message), to}); }
+
+}  // namespace
+
+SkillBook SkillBook::FromXml(const std::string& text) {
+    SkillBook book;
+    for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+        if (text.compare(at, 4, "<!--") == 0) {
+            at = text.find("-->", at);
+            if (at == std::string::npos) break;
+            continue;
+        }
+        const size_t end = text.find('>', at);
+        if (end == std::string::npos) break;
+        const std::string element = text.substr(at, end - at);
+        const auto id = NumberOf<int64_t>(Attribute(element, "ID"));
+        if (!id) continue;
+        SkillRow row{.id = *id, .stepType = Attribute(element, "SkillStepType").value_or("")};
+        row.coolDownMs = NumberOf<int64_t>(Attribute(element, "CoolDownValue")).value_or(row.coolDownMs);
+        row.coolDownType = NumberOf<int64_t>(Attribute(element, "CoolDownType")).value_or(0);
+        row.releaseRange = NumberOf<float>(Attribute(element, "ReleaseRange")).value_or(row.releaseRange);
+        book.mRows[row.id] = row;
+    }
+    return book;
+}
+
+std::optional<SkillBook> SkillBook::Read(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) return std::nullopt;
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return FromXml(text.str());
+}
+
+const SkillRow* SkillBook::Find(int64_t id) const {
+    const auto found = mRows.find(id);
+    return found == mRows.end() ? nullptr : &found->second;
+}
+
+int64_t SkillBook::MonsterAttack() const {
+    for (const auto& [id, row] : mRows) {
+        if (row.stepType == "Attack_Melee") return id;
+    }
+    return 0;
+}
+
+int DamageOf(const SkillRow& row) {
+    if (row.stepType == "Attack_Melee") return 120;
+    if (row.stepType == "Attack_Dash") return 80;
+    if (row.stepType.starts_with("Skill_Remote") || row.stepType == "Skill_Parabola") return 150;
+    if (row.stepType.starts_with("Pallumo_")) return 260;
+    if (HitsAround(row)) return 200;
+    return 100;
+}
+
+bool HitsAround(const SkillRow& row) {
+    static const std::string kAround[] = {"Skill_AOE1",           "Skill_DynamicAOE", "Skill_MutiAOE",
+                                          "Skill_MutiDirection",  "RoleSkill_Rotate", "Skill_MutiPositionAOE",
+                                          "Skill_MutiTargetAOE1", "Skill_TargetAOE1", "Skill_MutiPositionFlyAOE"};
+    return std::ranges::find(kAround, row.stepType) != std::end(kAround);
+}
+
+bool PlayedByCaster(const SkillRow& row) {
+    static const std::string kOwn[] = {"Attack_Melee", "Skill_Remote1", "Skill_Parabola", "Skill_Roll",
+                                       "Skill_RollBack"};
+    return std::ranges::find(kOwn, row.stepType) != std::end(kOwn);
+}
+
+Meadow::Meadow(SkillBook book, FightLog log, uint32_t firstSerial) : mBook(std::move(book)), mLog(log) {
+    static const char* const kNames[] = {"Meadow Boar", "Grey Boar", "Old Tusker"};
+    for (int index = 0; index < kMonsters; ++index) {
+        const float angle = static_cast<float>(index) * 2.1f;
+        const Place home{kCentre.x + std::cos(angle) * 3, 0, kCentre.z + std::sin(angle) * 3, 0};
+        Monster monster{.id = {2, firstSerial + static_cast<uint32_t>(index)},
+                        .configId = 30001 + index,
+                        .name = kNames[index],
+                        .home = home};
+        monster.at.place = monster.pos = home;
+        monster.fight.hp = monster.fight.maxHp = kMonsterHp;
+        monster.fight.level = 3 + index;
+        monster.nextLeg = index;
+        mMonsters.push_back(std::move(monster));
+    }
+}
+
+std::vector<PropValue> Meadow::PropsOf(const Monster& monster) const {
+    // Monsters look like villagers until the world has a look of their own for them. They are ordinary NPCs in their
+    // active state, which the client's lock-on and hit shapes take.
+    std::vector<PropValue> props{Int("Type", kNpcType),
+                                 Int64("ConfigID", monster.configId),
+                                 Text("Name", monster.name),
+                                 Text("Resource", "20002"),
+                                 Text("Script", "NormalNpc"),
+                                 Int("NpcType", 1),
+                                 Int("Level", monster.fight.level),
+                                 Int64("MaxHp", monster.fight.maxHp),
+                                 Int64("MaxHpAdd", 0),
+                                 Float("MoveSpeed", kRun),
+                                 Float("RunSpeed", kRun),
+                                 Int("Force", 2),
+                                 Int("CurState", 1)};
+    for (PropValue& value : HpOf(monster.fight)) props.push_back(std::move(value));
+    return props;
+}
+
+Bytes Meadow::ThreatOf(const Monster& monster) const {
+    std::vector<Threat> entries;
+    for (const auto& [serial, entry] : monster.threat) {
+        entries.push_back({entry.first, entry.second, monster.target == entry.first ? 1 : 0});
+    }
+    return ThreatList(monster.id, entries);
+}
+
+std::vector<Bytes> Meadow::Arrivals(bool packed) const {
+    std::vector<Bytes> messages;
+    for (const Monster& monster : mMonsters) {
+        if (!monster.present) continue;
+        // Standing where it has got to; the next move takes it on.
+        const Destination standing{
+            .place = {monster.pos.x, monster.pos.y, monster.pos.z, monster.at.place.orientation}};
+        messages.push_back(AddObject(monster.id, standing, PropsOf(monster), packed));
+        if (!monster.threat.empty()) messages.push_back(ThreatOf(monster));
+    }
+    return messages;
+}
+
+std::vector<Bytes> Meadow::RecordsOf(const Combatant& player) {
+    if (!player.fight->buffInstance) return {};
+    const Fighter& fight = *player.fight;
+    return {RecordAddRow(
+                player.id, RecordId::Buffs, 0,
+                BuffRow(kFocusBuff, fight.buffInstance, player.id, fight.buffEndMs - kFocusMs, fight.buffEndMs, 1, 0)),
+            RecordAddRow(player.id, RecordId::Shields, 0, ShieldRow(fight.buffInstance, fight.shieldLeft))};
+}
+
+std::vector<Bytes> Meadow::OwnRecords(const Combatant& player) {
+    std::vector<Bytes> records = RecordsOf(player);
+    const Fighter& fight = *player.fight;
+    for (size_t row = 0; row < fight.coolDownRows.size(); ++row) {
+        const int64_t type = fight.coolDownRows[row];
+        const int64_t end = fight.coolDowns.at(type);
+        const auto [skill, total] = fight.coolDownSkills.at(type);
+        records.push_back(
+            RecordAddRow(player.id, RecordId::CoolDowns, static_cast<int>(row), CoolDownRow(type, skill, end, total)));
+    }
+    return records;
+}
+
+void Meadow::Refuse(const Combatant& caster, const std::string& why, std::vector<Outgoing>& out) const {
+    ++caster.fight->refused;
+    mLog.line(why);
+    ToOne(out, caster.id, InterruptSkill(caster.id));
+}
+
+void Meadow::Cast(const Combatant& caster, const devserver::Cast& cast, double now, int64_t wallMs,
+                  std::vector<Outgoing>& out) {
+    Fighter& fight = *caster.fight;
+    const SkillRow* row = mBook.Find(cast.skill);
+    if (!row) {
+        mLog.error(fmt::format("a cast of skill {}, which the skill table does not hold", cast.skill));
+        return ToOne(out, caster.id, InterruptSkill(caster.id));
+    }
+    if (Distance(*caster.at, cast.from) > kPlaceSlack) {
+        mLog.error(fmt::format("a cast of skill {} from ({:.1f}, {:.1f}), {:.1f} m from where its caster stands",
+                               cast.skill, cast.from.x, cast.from.z, Distance(*caster.at, cast.from)));
+        return ToOne(out, caster.id, InterruptSkill(caster.id));
+    }
+    if (fight.dead)
+        return Refuse(caster, fmt::format("a cast of skill {} by a dead player is refused", cast.skill), out);
+    const int64_t coolDownKey = row->coolDownType ? row->coolDownType : row->id;
+    if (const auto running = fight.coolDowns.find(coolDownKey);
+        row->coolDownMs > 0 && running != fight.coolDowns.end() && running->second - kCoolDownSlackMs > wallMs) {
+        return Refuse(
+            caster,
+            fmt::format("skill {} is cooling down for {} ms more: refused", cast.skill, running->second - wallMs), out);
+    }
+    caster.at->x = cast.from.x;
+    caster.at->y = cast.from.y;
+    caster.at->z = cast.from.z;
+    caster.at->orientation = cast.facing;
+
+    const float range = (row->releaseRange > 0 ? row->releaseRange : kDefaultRange) + kRangeSlack;
+    const auto alive = [](const Monster& monster) { return monster.present && !monster.fight.dead; };
+    std::vector<Monster*> hits;
+    CastTargets targets;
+    if (cast.target.ident) {
+        const auto named = std::ranges::find_if(mMonsters, [&](const Monster& m) { return m.id == cast.target; });
+        if (named == mMonsters.end() || !alive(*named)) {
+            return Refuse(caster, fmt::format("skill {} names a target that is not there: refused", cast.skill), out);
+        }
+        if (Distance(named->pos, cast.from) > range) {
+            return Refuse(caster, fmt::format("skill {} names a target out of its range: refused", cast.skill), out);
+        }
+        hits.push_back(&*named);
+        targets.kind = TargetKind::Unit;
+        targets.unit = named->id;
+    } else {
+        const float reach = Distance(cast.from.x, cast.from.z, cast.aim.x, cast.aim.z);
+        if (reach > kOwnPlace && reach > range) {
+            return Refuse(
+                caster, fmt::format("skill {} aims {:.1f} m away, beyond its range: refused", cast.skill, reach), out);
+        }
+        Monster* nearest = nullptr;
+        for (Monster& monster : mMonsters) {
+            if (!alive(monster) || Distance(monster.pos, cast.from) > range) continue;
+            if (HitsAround(*row)) {
+                hits.push_back(&monster);
+            } else if (!nearest || Distance(monster.pos, cast.from) < Distance(nearest->pos, cast.from)) {
+                nearest = &monster;
+            }
+        }
+        if (nearest) hits.push_back(nearest);
+        targets.kind = TargetKind::Point;
+        targets.point = cast.aim;
+    }
+
+    const int64_t uuid = mNextUuid++;
+    const int64_t index = mNextIndex++;
+    ++fight.casts;
+    fight.castIndexes.push_back(index);
+    if (fight.castIndexes.size() > kKeptIndexes) fight.castIndexes.pop_front();
+    mLog.line(fmt::format("skill {} is cast, {} hit", cast.skill, hits.size()));
+    if (row->coolDownMs > 0) StartCoolDown(caster, *row, wallMs, out);
+    ToAll(out, SkillBegin({uuid, row->id, caster.id, cast.facing, index, targets}));
+    if (PlayedByCaster(*row)) ToOne(out, caster.id, SkillSuccess(uuid, row->id, caster.id, targets));
+    for (Monster* monster : hits) Hurt(*monster, caster, *row, uuid, now, out);
+    if (row->stepType == "Skill_AOE1") GiveFocus(caster, wallMs, out);
+}
+
+void Meadow::StartCoolDown(const Combatant& caster, const SkillRow& row, int64_t wallMs, std::vector<Outgoing>& out) {
+    Fighter& fight = *caster.fight;
+    const int64_t type = row.coolDownType ? row.coolDownType : row.id;
+    const int64_t end = wallMs + row.coolDownMs;
+    fight.coolDowns[type] = end;
+    fight.coolDownSkills[type] = {row.id, row.coolDownMs};
+    const auto at = std::ranges::find(fight.coolDownRows, type);
+    if (at == fight.coolDownRows.end()) {
+        const int rowIndex = static_cast<int>(fight.coolDownRows.size());
+        fight.coolDownRows.push_back(type);
+        return ToOne(
+            out, caster.id,
+            RecordAddRow(caster.id, RecordId::CoolDowns, rowIndex, CoolDownRow(type, row.id, end, row.coolDownMs)));
+    }
+    const int rowIndex = static_cast<int>(at - fight.coolDownRows.begin());
+    ToOne(out, caster.id, RecordSetCell(caster.id, RecordId::CoolDowns, rowIndex, 2, Cell::Int64(end)));
+    ToOne(out, caster.id, RecordSetCell(caster.id, RecordId::CoolDowns, rowIndex, 3, Cell::Int64(row.coolDownMs)));
+}
+
+void Meadow::GiveFocus(const Combatant& caster, int64_t wallMs, std::vector<Outgoing>& out) {
+    Fighter& fight = *caster.fight;
+    fight.buffEndMs = wallMs + kFocusMs;
+    fight.shieldLeft = kFocusShield;
+    if (fight.buffInstance) {
+        // Cast again while it runs: the buff lasts from now, and the shield is whole again.
+        ToAll(out, RecordSetCell(caster.id, RecordId::Buffs, 0, 4, Cell::Int64(fight.buffEndMs)));
+        ToAll(out, RecordSetCell(caster.id, RecordId::Shields, 0, 1, Cell::Int(fight.shieldLeft)));
+        return;
+    }
+    fight.buffInstance = mNextBuff++;
+    for (Bytes& message : RecordsOf(caster)) ToAll(out, std::move(message));
+}
+
+void Meadow::EndFocus(const Combatant& player, std::vector<Outgoing>& out) {
+    Fighter& fight = *player.fight;
+    if (!fight.buffInstance) return;
+    fight.buffInstance = 0;
+    fight.shieldLeft = 0;
+    ToAll(out, RecordRemoveRow(player.id, RecordId::Shields, 0));
+    ToAll(out, RecordRemoveRow(player.id, RecordId::Buffs, 0));
+}
+
+void Meadow::Hurt(Monster& monster, const Combatant& by, const SkillRow& row, int64_t uuid, double now,
+                  std::vector<Outgoing>& out) {
+    const int damage = static_cast<int>(std::min<int64_t>(DamageOf(row), monster.fight.hp));
+    monster.fight.hp -= damage;
+    auto& threat = monster.threat[by.id.serial];
+    threat = {by.id, threat.second + damage};
+    if (!monster.target) monster.target = by.id;
+    ToAll(out, SkillEffect({uuid, row.id, monster.id, kEffectDecHp, by.id, 1, damage}));
+    if (monster.fight.hp <= 0) {
+        monster.fight.dead = true;
+        monster.fight.removeAt = now + kBodySeconds;
+        monster.fight.reviveAt = now + kMonsterReturnSeconds;
+        monster.target.reset();
+        monster.threat.clear();
+        ToAll(out, SkillEffect({uuid, row.id, monster.id, kEffectDead}));
+        mLog.line(monster.name + " falls");
+    }
+    ToAll(out, ObjectChanges(monster.id, HpOf(monster.fight)));
+    ToAll(out, ThreatOf(monster));
+}
+
+void Meadow::Bite(Monster& monster, const Combatant& player, double now, std::vector<Outgoing>& out) {
+    monster.nextBite = now + kBiteSeconds;
+    const int64_t uuid = mNextUuid++;
+    const int64_t skill = mBook.MonsterAttack();
+    Fighter& fight = *player.fight;
+    const float facing = std::atan2(player.at->x - monster.pos.x, player.at->z - monster.pos.z);
+    monster.at.place.orientation = facing;
+    if (skill) {
+        CastTargets targets{.kind = TargetKind::Unit, .unit = player.id};
+        ToAll(out, SkillBegin({uuid, skill, monster.id, facing, mNextIndex++, targets}));
+    }
+    int damage = kBiteDamage + kBiteDamagePerLevel * monster.fight.level;
+    if (fight.shieldLeft > 0) {
+        const int absorbed = std::min(fight.shieldLeft, damage);
+        fight.shieldLeft -= absorbed;
+        damage -= absorbed;
+        ToAll(out, RecordSetCell(player.id, RecordId::Shields, 0, 1, Cell::Int(fight.shieldLeft)));
+        if (damage == 0) ToAll(out, SkillEffect({uuid, skill, player.id, kEffectAbsorb, monster.id, 1, 0}));
+    }
+    if (damage > 0) {
+        damage = static_cast<int>(std::min<int64_t>(damage, fight.hp));
+        fight.hp -= damage;
+        ToAll(out, SkillEffect({uuid, skill, player.id, kEffectDecHp, monster.id, 1, damage}));
+    }
+    if (fight.hp <= 0) {
+        fight.dead = true;
+        fight.reviveAt = now + kPlayerReviveSeconds;
+        ToAll(out, SkillEffect({uuid, skill, player.id, kEffectDead}));
+        mLog.line(monster.name + " kills a player");
+        Forget(player.id, out);
+    }
+    ToAll(out, ObjectChanges(player.id, HpOf(fight)));
+}
+
+void Meadow::Forget(ObjectId player, std::vector<Outgoing>& out) {
+    for (Monster& monster : mMonsters) {
+        const bool held = monster.threat.erase(player.serial) > 0;
+        const bool followed = monster.target == player;
+        if (followed) monster.target.reset();
+        if ((held || followed) && monster.present) ToAll(out, ThreatOf(monster));
+    }
+}
+
+void Meadow::CastReport(int customId, int64_t skill, int64_t skillIndex) const {
+    // A step of a cast that no answer has reached yet names skill 0 and cast 0.
+    if (customId != custom::kCancelSkill && customId != custom::kTimeScaleResume && skill != 0 && !mBook.Find(skill)) {
+        mLog.error(
+            fmt::format("custom message {} names skill {}, which the skill table does not hold", customId, skill));
+        return;
+    }
+    // A step may still report after the cast that it belongs to has been forgotten; an index that this server
+    // never gave out is another matter.
+    if (skillIndex >= mNextIndex || skillIndex < -1) {
+        mLog.error(fmt::format("custom message {} names cast {}, which was never cast", customId, skillIndex));
+        return;
+    }
+}
+
+void Meadow::AskThreat(const Combatant& asker, ObjectId monster, std::vector<Outgoing>& out) const {
+    const auto found = std::ranges::find_if(mMonsters, [&](const Monster& m) { return m.id == monster; });
+    if (found == mMonsters.end() || !found->present) return;
+    ToOne(out, asker.id, ThreatOf(*found));
+}
+
+void Meadow::Tick(const std::vector<Combatant>& players, double now, int64_t wallMs, std::vector<Outgoing>& out) {
+    const double step = mLastTick > 0 ? std::min(now - mLastTick, 1.0) : 0;
+    mLastTick = now;
+    for (const Combatant& player : players) {
+        Fighter& fight = *player.fight;
+        if (fight.buffInstance && fight.buffEndMs <= wallMs) EndFocus(player, out);
+        // Cool-downs that are over leave their rows, the last first, so that the others keep their places.
+        for (size_t row = fight.coolDownRows.size(); row-- > 0;) {
+            const int64_t type = fight.coolDownRows[row];
+            if (fight.coolDowns[type] > wallMs) continue;
+            fight.coolDowns.erase(type);
+            fight.coolDownSkills.erase(type);
+            fight.coolDownRows.erase(fight.coolDownRows.begin() + static_cast<long>(row));
+            ToOne(out, player.id, RecordRemoveRow(player.id, RecordId::CoolDowns, static_cast<int>(row)));
+        }
+        if (fight.dead && now >= fight.reviveAt) {
+            fight.dead = false;
+            fight.hp = fight.maxHp;
+            *player.at = {};
+            mLog.line("a player stands again in the village");
+            ToAll(out, ObjectChanges(player.id, HpOf(fight)));
+            ToAll(out, PlaceAndStop(player.id, *player.at));
+        }
+    }
+    for (Monster& monster : mMonsters) {
+        // Where the monster has got to on its way.
+        if (monster.at.moveSpeed > 0 && step > 0) {
+            const float left = Distance(monster.pos, monster.at.place);
+            const float walked = monster.at.moveSpeed * static_cast<float>(step);
+            if (left <= walked) {
+                monster.pos = monster.at.place;
+            } else {
+                monster.pos.x += (monster.at.place.x - monster.pos.x) * walked / left;
+                monster.pos.z += (monster.at.place.z - monster.pos.z) * walked / left;
+            }
+        }
+        TickMonster(monster, players, now, out);
+    }
+}
+
+void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players, double now,
+                         std::vector<Outgoing>& out) {
+    Fighter& fight = monster.fight;
+    if (fight.dead) {
+        if (monster.present && now >= fight.removeAt) {
+            monster.present = false;
+            ToAll(out, RemoveObject(monster.id));
+        }
+        if (now >= fight.reviveAt) {
+            fight.dead = false;
+            fight.hp = fight.maxHp;
+            monster.present = true;
+            monster.at = {monster.home};
+            monster.pos = monster.home;
+            monster.standing = true;
+            mLog.line(monster.name + " comes back to the meadow");
+            ToAll(out, AddObject(monster.id, monster.at, PropsOf(monster)));
+        }
+        return;
+    }
+    if (mStill) return;
+    // The player that it follows: the one it follows already while he is there, alive and near home, else the
+    // nearest that it sees.
+    const Combatant* target = nullptr;
+    for (const Combatant& player : players) {
+        if (player.fight->dead || !player.present || Distance(*player.at, monster.home) > kLeash) continue;
+        if (monster.target == player.id) {
+            target = &player;
+            break;
+        }
+        if (Distance(*player.at, monster.pos) <= kSight &&
+            (!target || Distance(*player.at, monster.pos) < Distance(*target->at, monster.pos))) {
+            target = &player;
+        }
+    }
+    if (!target && monster.target) {
+        monster.target.reset();
+        ToAll(out, ThreatOf(monster));
+    }
+    if (target && monster.target != target->id) {
+        monster.target = target->id;
+        auto& threat = monster.threat[target->id.serial];
+        threat = {target->id, threat.second + kThreatOfSight};
+        ToAll(out, ThreatOf(monster));
+    }
+
+    const auto go = [&](Place to, float speed) {
+        Destination next;
+        next.place = to;
+        next.place.orientation = std::atan2(to.x - monster.pos.x, to.z - monster.pos.z);
+        next.moveSpeed = speed;
+        next.rotateSpeed = kTurn;
+        next.mode = 1;
+        monster.standing = false;
+        monster.at = next;
+        ToAll(out, Moving(monster.id, next));
+    };
+    const auto stand = [&](float facing) {
+        if (monster.standing) return;
+        monster.standing = true;
+        monster.at.place = monster.pos;
+        monster.at.moveSpeed = monster.at.rotateSpeed = 0;
+        monster.at.mode = 0;
+        monster.at.place.orientation = facing;
+        ToAll(out, Moving(monster.id, monster.at));
+    };
+
+    if (!target) {
+        if (now < monster.nextLeg) return;
+        monster.nextLeg = now + kRoamSeconds;
+        const float angle = static_cast<float>(now) * 1.7f + static_cast<float>(monster.id.serial);
+        if (Distance(monster.pos, monster.home) > kRoam || static_cast<int>(now / kRoamSeconds) % 3 != 0) {
+            go({monster.home.x + std::cos(angle) * kRoam / 2, 0, monster.home.z + std::sin(angle) * kRoam / 2, 0},
+               kWalk);
+        } else {
+            stand(monster.at.place.orientation);
+        }
+        return;
+    }
+    const float apart = Distance(*target->at, monster.pos);
+    if (apart > kBiteReach) {
+        if (now < monster.nextMove) return;
+        monster.nextMove = now + kChaseStepSeconds;
+        const float keep = kKeepAway / apart;
+        go({target->at->x + (monster.pos.x - target->at->x) * keep, target->at->y,
+            target->at->z + (monster.pos.z - target->at->z) * keep, 0},
+           kRun);
+        return;
+    }
+    stand(std::atan2(target->at->x - monster.pos.x, target->at->z - monster.pos.z));
+    if (now >= monster.nextBite) Bite(monster, *target, now, out);
+}
+
+std::vector<Meadow::Seen> Meadow::Describe() const {
+    std::vector<Seen> seen;
+    for (const Monster& monster : mMonsters) {
+        seen.push_back({monster.id, monster.name, monster.fight.hp, monster.fight.dead, monster.present, monster.pos,
+                        monster.target});
+    }
+    return seen;
+}
+
+}  // namespace devserver

@@ -1,0 +1,178 @@
+// The fights of the development server: the skills that it knows from the world's skill table, the meadow east of
+// the village with its monsters, and the rules by which casts are checked, hits land, buffs and cool-downs are kept,
+// units die and come back. Nothing here locks or sends: the game server calls it under its lock and sends what it
+// returns.
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/fight_messages.h"
+
+namespace devserver {
+
+// A row of the skill table, with the columns that a server checks, read as the client reads them.
+struct SkillRow {
+    int64_t id = 0;
+    std::string stepType;
+    // Milliseconds; an empty cell is 5000, as the client reads it.
+    int64_t coolDownMs = 5000;
+    int64_t coolDownType = 0;
+    // Metres; -1 when the row names none.
+    float releaseRange = -1;
+};
+
+class SkillBook {
+public:
+    // The rows of the table's XML text: each element with an ID attribute.
+    static SkillBook FromXml(const std::string& text);
+    // nullopt when the file cannot be read.
+    static std::optional<SkillBook> Read(const std::filesystem::path& file);
+
+    const SkillRow* Find(int64_t id) const;
+    // The skill that the meadow's monsters bite with: the lowest id of a melee attack, 0 when the table has none.
+    int64_t MonsterAttack() const;
+    size_t Size() const { return mRows.size(); }
+
+private:
+    std::map<int64_t, SkillRow> mRows;
+};
+
+// What a unit that fights has, beside its place.
+struct Fighter {
+    int64_t hp = 1000, maxHp = 1000;
+    int level = 1;
+    bool dead = false;
+    // When a dead player stands again, or a dead monster's body goes and it comes back; steady seconds.
+    double reviveAt = 0, removeAt = 0;
+    // The cool-downs that run, by their type (the skill's id when its row names none): the end, server milliseconds.
+    std::map<int64_t, int64_t> coolDowns;
+    // The rows of "cool_down_rec", in their order, by cool-down type.
+    std::vector<int64_t> coolDownRows;
+    // The skill and the whole duration of each, by type, as its row says them.
+    std::map<int64_t, std::pair<int64_t, int64_t>> coolDownSkills;
+    // The buff that runs, if any, with its shield: its instance, its end (server milliseconds) and what is left.
+    int64_t buffInstance = 0, buffEndMs = 0;
+    int shieldLeft = 0;
+    // The indexes of the latest casts, which hit reports and step syncs must name.
+    std::deque<int64_t> castIndexes;
+    // How many casts were taken and refused.
+    int casts = 0, refused = 0;
+};
+
+// A player as the fights see it.
+struct Combatant {
+    ObjectId id;
+    Place* at = nullptr;
+    Fighter* fight = nullptr;
+    // Whether the player's client is in the scene to be told.
+    bool present = true;
+};
+
+// A message and whom it goes to: one player, or every player in the scene.
+struct Outgoing {
+    Bytes message;
+    std::optional<ObjectId> to;
+};
+
+// How the fights' log lines go out: plain ones, and those that only a client at fault causes.
+struct FightLog {
+    void (*line)(const std::string&);
+    void (*error)(const std::string&);
+};
+
+class Meadow {
+public:
+    Meadow(SkillBook book, FightLog log, uint32_t firstSerial);
+
+    // Where it lies, for the documents and the tests.
+    static constexpr Place kCentre{24, 0, 4, 0};
+    static constexpr int kMonsters = 3;
+    static constexpr int64_t kMonsterHp = 900;
+    static constexpr double kMonsterReturnSeconds = 10, kBodySeconds = 3;
+    static constexpr double kPlayerReviveSeconds = 6;
+    static constexpr int64_t kFocusBuff = 8001, kFocusMs = 5000;
+    static constexpr int kFocusShield = 150;
+
+    // What a player who arrives needs to see: the monsters that stand, with their threat lists.
+    std::vector<Bytes> Arrivals(bool packed) const;
+    // The records of a player that the others are to know: its running buff and shield.
+    static std::vector<Bytes> RecordsOf(const Combatant& player);
+    // Those and its cool-downs, for the player himself when he enters the scene again.
+    static std::vector<Bytes> OwnRecords(const Combatant& player);
+
+    // A player's cast (200). Refused casts are answered with 706 to the caster.
+    void Cast(const Combatant& caster, const Cast& cast, double now, int64_t wallMs, std::vector<Outgoing>& out);
+    // 202, 203, 201 and 206: checked against the player's casts; nothing else comes of them.
+    void CastReport(int customId, int64_t skill, int64_t skillIndex) const;
+    // 226 from a client: the monster's list goes to the asker.
+    void AskThreat(const Combatant& asker, ObjectId monster, std::vector<Outgoing>& out) const;
+    // The monsters wander, chase, bite; the dead come back; buffs run out. Every tick of the server.
+    void Tick(const std::vector<Combatant>& players, double now, int64_t wallMs, std::vector<Outgoing>& out);
+    // Still monsters neither move nor see nor bite.
+    void SetStill(bool still) { mStill = still; }
+    // A player leaves the scene: the monsters forget it.
+    void Forget(ObjectId player, std::vector<Outgoing>& out);
+
+    // For the state of the control interface.
+    struct Seen {
+        ObjectId id;
+        std::string name;
+        int64_t hp;
+        bool dead, present;
+        Place at;
+        std::optional<ObjectId> target;
+    };
+    std::vector<Seen> Describe() const;
+    const SkillBook& Book() const { return mBook; }
+
+private:
+    struct Monster {
+        ObjectId id;
+        // Its row of the world's npc table, 30001 on.
+        int64_t configId = 0;
+        std::string name;
+        Place home;
+        // Where it is going, as the clients were told, and where it has got to.
+        Destination at;
+        Place pos;
+        Fighter fight;
+        // Present in the scene: a dead monster's body stays a while, then goes until it comes back.
+        bool present = true;
+        std::map<uint32_t, std::pair<ObjectId, int64_t>> threat;
+        std::optional<ObjectId> target;
+        double nextLeg = 0, nextBite = 0, nextMove = 0;
+        bool standing = true;
+    };
+
+    std::vector<PropValue> PropsOf(const Monster& monster) const;
+    Bytes ThreatOf(const Monster& monster) const;
+    void Hurt(Monster& monster, const Combatant& by, const SkillRow& row, int64_t uuid, double now,
+              std::vector<Outgoing>& out);
+    void Bite(Monster& monster, const Combatant& player, double now, std::vector<Outgoing>& out);
+    void Refuse(const Combatant& caster, const std::string& why, std::vector<Outgoing>& out) const;
+    void StartCoolDown(const Combatant& caster, const SkillRow& row, int64_t wallMs, std::vector<Outgoing>& out);
+    void GiveFocus(const Combatant& caster, int64_t wallMs, std::vector<Outgoing>& out);
+    void EndFocus(const Combatant& player, std::vector<Outgoing>& out);
+    void TickMonster(Monster& monster, const std::vector<Combatant>& players, double now, std::vector<Outgoing>& out);
+
+    SkillBook mBook;
+    FightLog mLog;
+    std::vector<Monster> mMonsters;
+    int64_t mNextUuid = 1, mNextIndex = 1, mNextBuff = 1;
+    double mLastTick = 0;
+    bool mStill = false;
+};
+
+// The damage that a hit of the skill deals, by its kind of step.
+int DamageOf(const SkillRow& row);
+// Whether the skill hits every monster in its range, rather than one.
+bool HitsAround(const SkillRow& row);
+// Whether the caster's own client plays the cast, so that the server's begin replays it only for the others.
+bool PlayedByCaster(const SkillRow& row);
+
+}  // namespace devserver
