@@ -164,7 +164,21 @@ TEST_F(QuestDriverTest, ArrivalAtAQuestionOrQteCriterionAsksTheServer) {
     EXPECT_THAT(mSent->TakeCustoms(), IsEmpty());
 }
 
-// "0-1" is -1 whether or not the evaluator can read the text.
+TEST_F(QuestDriverTest, ConditionFormulasReadThePlayersProperties) {
+    Set(*mRole->DataObject, "Level", Var(VarType::Int, 35));
+    bool flag = false;
+    int target = 0;
+    QuestManager::CalculateCondition("@Level>=30", flag, target);
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(target, 30);
+    Set(*mRole->DataObject, "Level", Var(VarType::Int, 29));
+    QuestManager::CalculateCondition("@Level>=30", flag, target);
+    EXPECT_FALSE(flag);
+    QuestManager::CalculateCondition("@Level", flag, target);
+    EXPECT_FALSE(flag);
+    EXPECT_EQ(target, 0);
+}
+
 TEST_F(QuestDriverTest, PathConditionsStopAtTheFirstFailingEntryUnlessOneIsMalformed) {
     const Shared<List<Any>> tips = RecordEvents(ClientEventDefine::TipsPanel_ShowTip);
     const Shared<QuestCriteriaItem> row = Criterion(47, QUEST_CRITERIA_TYPE_POS);
