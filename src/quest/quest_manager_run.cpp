@@ -2,6 +2,7 @@
 #include "app/core/client_event_manager.h"
 #include "app/tools/client_const_define.h"
 #include "app/tools/game_tools.h"
+#include "base/log.h"
 #include "config/core/text_data.h"
 #include "config/world/quest_data.h"
 #include "net/model/custom_header.h"
@@ -94,7 +95,10 @@ void StopWalk() {
 void QuestManager::ExcutTask(Shared<QuestDataItem> data) {
     if (!data) return;
     const Shared<QuestItem> quest = QuestData::GetQuestItem(data->taskId);
-    if (!quest) return;
+    if (!quest) {
+        Log::Warning("ExcutTask: quest {} is not in the table", data->taskId);
+        return;
+    }
     if (quest->LibertySubmit && data->taskState == QuestDataItem::kCanSubmit) {
         QuestDataProvider::SendLibertySubmit(data->taskId);
         return;

@@ -358,6 +358,11 @@ TEST_F(QuestDriverTest, EventsSetTheExecutionFlagAndRunQuestsButNothingElse) {
     mEvents->DispatchEvent(ClientEventDefine::CloseExcuteTaskEffect);
     EXPECT_FALSE(mDriver->Excuting());
     mEvents->DispatchEvent(ClientEventDefine::EventExcuteQuest, 5);
+    // A quest that the table lacks is logged and skipped.
+    const Shared<QuestDataItem> unknown = Data(QuestDataItem::kDoing);
+    unknown->taskId = 999;
+    mEvents->DispatchEvent(ClientEventDefine::EventExcuteQuest, unknown);
+    EXPECT_TRUE(mLog.Contains("quest 999"));
     EXPECT_THAT(mSent->TakeCustoms(), IsEmpty());
     mQuest->LibertySubmit = true;
     mEvents->DispatchEvent(ClientEventDefine::EventExcuteQuest, Data(QuestDataItem::kCanSubmit));
