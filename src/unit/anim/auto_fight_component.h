@@ -22,6 +22,9 @@ public:
     void SetAutoFight(bool autoFight);
     // The automatic fighting stands still for that many frames, so that what the player cast plays out.
     void SetWait(int frames);
+    // The radius within which auto-battle looks for enemies, by scene mode.
+    static float GetSearchRadius(int sceneMode);
+    static float GetSearchRadiusByEnum(int sceneMode);
     // While set, the automatic fighting does nothing on its tick.
     bool IsChangeResource = false;
     // The chosen skill slot: a slot key of the combat screen, -1 for the normal attack, -100 for none.
