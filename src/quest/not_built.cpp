@@ -9,16 +9,22 @@ namespace kage {
 
 void BalloonOper::ChangeStatue() { NOT_BUILT(); }
 
-void QuestManager::OnUpdate() { NOT_BUILT(); }
+void QuestManager::PlayQuestCG(int, int64_t) { NOT_BUILT(); }
 
-bool QuestManager::Excuting() const {
-    NOT_BUILT();
-    return false;
-}
+void QuestManager::QuestOpenPanel(Shared<QuestCriteriaItem>) { NOT_BUILT(); }
+
+void QuestManager::ShowTalkDialog(Shared<TalkDialogPanelData>) { NOT_BUILT(); }
 
 void QuestFlowNpcManager::OnUpdate() { NOT_BUILT(); }
 
 void QuestFlowNpcManager::CheckSceneFlowNpcClear(int) { NOT_BUILT(); }
+
+void QuestFlowNpcManager::CheckCreateFlowNpc(int64_t) { NOT_BUILT(); }
+
+bool QuestFlowNpcManager::CheckRoleFlow(int64_t) {
+    NOT_BUILT();
+    return false;
+}
 
 void QuestFlowNpcManager::RecoverNpcDataFromServer() { NOT_BUILT(); }
 

@@ -6,6 +6,7 @@
 
 #include "base/list.h"
 #include "base/shared.h"
+#include "quest/hired_killer_data_info.h"
 
 namespace kage {
 
@@ -44,6 +45,8 @@ struct QuestDataItem {
     int row = 0;
     List<Shared<SubQuestDataItem>> SubQuestList;
     bool isEnough = false;
+    // Set by the tracker on a bounty quest; may be absent.
+    Shared<HiredKillerDataInfo> hiredKillerInfo;
 };
 
 }  // namespace kage

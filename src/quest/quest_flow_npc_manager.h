@@ -16,6 +16,10 @@ public:
     NO_SCRIPT static inline Map<int, Shared<List<Shared<QuestFlowCachePos>>>> mQuestFlowOtherSceneDic;
 
     void CheckSceneFlowNpcClear(int sceneId);
+    // Takes up a flow criterion whose target the player has reached.
+    void CheckCreateFlowNpc(int64_t criteriaID);
+    // Re-establishes the follow of a flow criterion whose NPCs exist; false when there are none.
+    bool CheckRoleFlow(int64_t criteriaID);
     void RecoverNpcDataFromServer();
 };
 

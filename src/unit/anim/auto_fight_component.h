@@ -20,6 +20,9 @@ public:
     // Setting it false ends auto-battle.
     PROPERTY bool AutoFight() const;
     void SetAutoFight(bool autoFight);
+    // The radius within which auto-battle looks for enemies, by scene mode.
+    static float GetSearchRadius(int sceneMode);
+    static float GetSearchRadiusByEnum(int sceneMode);
     // While set, the automatic fighting does nothing on its tick.
     bool IsChangeResource = false;
     // The chosen skill slot: a slot key of the combat screen, -1 for the normal attack, -100 for none.

@@ -5,16 +5,11 @@
 #include "unit/registry/item_pick_up.h"
 #include "unit/registry/item_pick_up_manager.h"
 #include "unit/registry/occlusion_npc_group.h"
-#include "unit/registry/task_npc_manager.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 
-void TaskNpcManager::OnUpdate() { NOT_BUILT(); }
-
 void ItemPickUp::OnBattleOver(const Any&) { NOT_BUILT(); }
-
-void UnitObjectManager::UpdateOneNpcTaskStatus(Ref<IUnitObject>) { NOT_BUILT(); }
 
 void UnitObjectManager::DestroyWorldNPC(const List<Any>&) { NOT_BUILT(); }
 
@@ -33,11 +28,6 @@ void OcclusionNpcGroup::Clear() { NOT_BUILT(); }
 bool OcclusionNpcGroup::IsOccPoint(int) {
     NOT_BUILT();
     return false;
-}
-
-List<Shared<TaskNpcInfo>> TaskNpcManager::GetSceneMapNpcIcon(int) {
-    NOT_BUILT();
-    return {};
 }
 
 void UnitObjectManager::SetRemoveWorldNpc(Ref<IUnitObject>) { NOT_BUILT(); }

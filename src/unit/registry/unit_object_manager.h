@@ -292,6 +292,13 @@ public:
     void OnForcePlayDieAction(ObjID id);
     // Re-colours every player's plate by the local player's world-war camp.
     void SetRoleWorldWarCampChange();
+    // Speech bubbles of quest NPCs, shown with the quest text of the key; showing one hides every other.
+    void ShowAndHideNpcBubble(int64_t configID, const std::string& bubble);
+    void HideAllNpcBubble();
+    void HideNpcBubbel(int64_t npcId);
+    void HideAllSpeakAndEmoji();
+    // The quest markers of every function and event NPC, and of one unit of any script.
+    void UpdateTaskStatus();
     void UpdateOneNpcTaskStatus(Ref<IUnitObject> unit);
     // Every 20th frame: event 172 while the player stands by the entry NPC of an adventure group that a quest in
     // hand opens, and the world-team entry NPC made or removed by the player's "WorldTeamScene"

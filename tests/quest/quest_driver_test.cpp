@@ -1,0 +1,339 @@
+// The quest driver over a registry of real units: runs of a step, arrival, the bounty target, markers, reached
+// points, the gather target and the bag report.
+#include "config/core/game_data.h"
+#include "config/world/loop_quest_data.h"
+#include "config/world/quest_data.h"
+#include "net/model/game_record.h"
+#include "net/transport/var_list.h"
+#include "quest/quest_data_item.h"
+#include "quest/quest_manager.h"
+#include "support/game/recording_sender.h"
+#include "unit/move/find_path_manager.h"
+#include "unit/registry/field_fixture.h"
+#include "unit/registry/task_npc_manager.h"
+
+namespace kage {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kScene = 5;
+constexpr int64_t kQuest = 100;
+
+class QuestDriverTest : public FieldTest {
+protected:
+    QuestDriverTest() {
+        auto scene = MakeShared<GameDefine::SceneInfo>();
+        scene->mId = kScene;
+        scene->mMainID = kScene;
+        GameData::mSceneInfoDic.Set(kScene, scene);
+        mScenes->SceneId = kScene;
+        mQuest->ID = kQuest;
+        mQuest->Type = QUEST_MAIN;
+        QuestData::mQuestDic.Set(kQuest, mQuest);
+    }
+    ~QuestDriverTest() override {
+        QuestData::mQuestDic.Clear();
+        QuestCriteriaData::mQuestCriteriaDic.Clear();
+        GameData::mSceneInfoDic.Clear();
+        QuestData::mDefaultShowFlagList.Clear();
+        TaskNpcManager::mTaskNpcDic.Clear();
+        QuestManager::isExcuting = QuestManager::isQuestOpenAutoFight = false;
+    }
+
+    static Shared<QuestDataItem> Data(int state, List<std::pair<int64_t, int>> criteria = {}) {
+        auto data = MakeShared<QuestDataItem>();
+        data->taskId = kQuest;
+        data->taskState = state;
+        for (const auto& [id, subState] : criteria) {
+            auto sub = MakeShared<SubQuestDataItem>();
+            sub->subTaskId = id;
+            sub->subTaskState = subState;
+            sub->subTaskSuperID = kQuest;
+            data->SubQuestList.Add(sub);
+        }
+        return data;
+    }
+    static Shared<QuestCriteriaItem> Criterion(int64_t id, int type) {
+        auto row = MakeShared<QuestCriteriaItem>();
+        row->ID = id;
+        row->CriteriaType = static_cast<uint8_t>(type);
+        row->SceneID = kScene;
+        QuestCriteriaData::mQuestCriteriaDic.Set(id, row);
+        return row;
+    }
+    // What the tracker does with events 306 and 307.
+    std::string Effects() const {
+        std::string effects;
+        for (const uint16_t id : mOrder) effects += id == ClientEventDefine::ExcuteTaskEffect ? "306 " : "307 ";
+        return effects;
+    }
+
+    Ref<FindPathManager> mPaths = mLaunch->AddComponent<FindPathManager>();
+    Ref<TaskNpcManager> mMarkers = mLaunch->AddComponent<TaskNpcManager>();
+    Ref<QuestManager> mDriver = mLaunch->AddComponent<QuestManager>();
+    const Shared<RecordingSender> mSent = RecordingSender::Install();
+    const Shared<QuestItem> mQuest = MakeShared<QuestItem>();
+    std::vector<uint16_t> mOrder = [this] {
+        for (const uint16_t id : {ClientEventDefine::ExcuteTaskEffect, ClientEventDefine::CloseExcuteTaskEffect}) {
+            mEvents->AddEventListener(id, [this, id](const Any&) { mOrder.push_back(id); });
+        }
+        return std::vector<uint16_t>();
+    }();
+};
+
+TEST_F(QuestDriverTest, AFreeHandInSendsOnlyTheHandIn) {
+    mQuest->LibertySubmit = true;
+    mDriver->ExcutTask(Data(QuestDataItem::kCanSubmit));
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("880 8 100L 0L"));
+    EXPECT_EQ(Effects(), "");
+    EXPECT_FALSE(mPaths->mCurrFindPathInfo);
+}
+
+TEST_F(QuestDriverTest, AFailedQuestIsRemovedWithoutAnExecutionEffect) {
+    mDriver->ExcutTask(Data(3));
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("880 12 100L", "558 0", "880 14 100L 0L"));
+    EXPECT_EQ(Effects(), "307 ");
+}
+
+TEST_F(QuestDriverTest, AnAcceptableQuestWithoutCriteriaWalksToItsGiver) {
+    mQuest->AcceptNpc = 31;
+    mQuest->AcceptNpcPos = {4, 0, 4};
+    mQuest->AcceptAreaID = kScene;
+    // No criteria at all: the first-criterion test has nothing to read.
+    mDriver->ExcutTask(Data(QuestDataItem::kCanAccept));
+    EXPECT_TRUE(mDriver->Excuting());
+    EXPECT_EQ(Effects(), "307 306 ");
+    ASSERT_TRUE(mPaths->mCurrFindPathInfo);
+    EXPECT_EQ(mPaths->mCurrFindPathInfo->npcId, 31);
+    EXPECT_EQ(mPaths->mCurrFindPathInfo->pos, Vector3(4, 0, 4));
+    EXPECT_EQ(mPaths->mCurrFindPathInfo->sceneId, kScene);
+    EXPECT_TRUE(mPaths->mCurrFindPathInfo->conf.TryAs<Shared<QuestItem>>().has_value());
+}
+
+TEST_F(QuestDriverTest, AStepWithNoSceneArrivesAtOnceAndStopsTheWalk) {
+    const Shared<List<Any>> tips = RecordEvents(ClientEventDefine::TipsPanel_ShowTip);
+    const Shared<List<Any>> stops = RecordEvents(ClientEventDefine::LuaStopAutoMove);
+    Criterion(41, QUEST_CRITERIA_TYPE_KILL_LORD);
+    mDriver->ExcutTask(Data(QuestDataItem::kDoing, {{41, QUEST_CRITERIA_STATUS_DOING}}));
+    EXPECT_EQ(tips->Count(), 1);
+    // The arrival at a kill-lord criterion closes the effect; the stop comes after.
+    EXPECT_EQ(Effects(), "307 306 307 ");
+    EXPECT_EQ(stops->Count(), 1);
+    EXPECT_FALSE(mPaths->mCurrFindPathInfo);
+}
+
+TEST_F(QuestDriverTest, AFirstCriterionNotToBeWalkedToEndsTheRun) {
+    Criterion(42, QUEST_CRITERIA_TYPE_POS)->NotFindPath = true;
+    mDriver->ExcutTask(Data(QuestDataItem::kDoing, {{42, QUEST_CRITERIA_STATUS_COMPLETED}}));
+    EXPECT_EQ(Effects(), "307 306 307 ");
+    EXPECT_FALSE(mPaths->mCurrFindPathInfo);
+}
+
+TEST_F(QuestDriverTest, AKillTargetSwitchesAutoBattleOnOnlyWithAnEnemyAround) {
+    const auto arrive = [this] {
+        mDriver->OnQuestFindPathOver(MakeShared<FindPathInfo>(1, 0, std::nullopt, kScene, Data(QuestDataItem::kDoing),
+                                                              Criterion(43, QUEST_CRITERIA_TYPE_KILL_NPC), false, "",
+                                                              ObjID(), true));
+    };
+    arrive();
+    EXPECT_FALSE(QuestManager::isQuestOpenAutoFight);
+    EXPECT_THAT(mSent->TakeCustoms(), IsEmpty());
+    Monster(2, {2, 0, 0});
+    arrive();
+    EXPECT_TRUE(QuestManager::isQuestOpenAutoFight);
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("880 13 1"));
+    // A kill arrival leaves the execution effect on.
+    EXPECT_EQ(Effects(), "");
+}
+
+TEST_F(QuestDriverTest, ArrivalAtAQuestionOrQteCriterionAsksTheServer) {
+    const auto arrive = [this](Shared<QuestCriteriaItem> row) {
+        mDriver->OnQuestFindPathOver(MakeShared<FindPathInfo>(1, 0, std::nullopt, kScene, Data(QuestDataItem::kDoing),
+                                                              row, false, "", ObjID(), true));
+    };
+    arrive(Criterion(44, QUEST_CRITERIA_TYPE_ANSWER));
+    const Shared<QuestCriteriaItem> qte = Criterion(45, QUEST_CRITERIA_TYPE_QTE);
+    qte->QteID = 9;
+    arrive(qte);
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("465 1 44L", "468 1 9L"));
+    EXPECT_EQ(Effects(), "307 307 ");
+    // A request without a quest item does nothing.
+    mDriver->OnQuestFindPathOver(MakeShared<FindPathInfo>(1, 0, std::nullopt, 0, 5, qte, false, "", ObjID(), true));
+    EXPECT_THAT(mSent->TakeCustoms(), IsEmpty());
+}
+
+TEST_F(QuestDriverTest, BountySyncsRaiseTheRefreshOnlyOnProgress) {
+    const Shared<List<Any>> refreshes = RecordEvents(ClientEventDefine::HiredKillerRefreshTask);
+    const auto sync = [this](int64_t guid, int power, int scene, int follow, int time, std::string name = "Ren") {
+        mEvents->DispatchEvent(ClientEventDefine::HiredKillerSyncInfo,
+                               MakeShared<VarList>(VarList::Of(2, 571, 8, guid, name, power, scene, follow, time)));
+    };
+    sync(0, 1, 1, 0, 5);
+    EXPECT_FALSE(mDriver->mHiredKillerInfo());
+    sync(9, 1, 1, 0, 5);
+    sync(9, 1, 1, 0, 5);
+    sync(10, 1, 1, 0, 5, "Aki");
+    EXPECT_EQ(mDriver->mHiredKillerInfo()->TargetName, "Ren");
+    sync(9, 1, 1, 0, 6);
+    sync(9, 1, 1, 1, 6);
+    // A short state is dropped.
+    mEvents->DispatchEvent(ClientEventDefine::HiredKillerSyncInfo, MakeShared<VarList>(VarList::Of(2, 571, 8, 9)));
+    ASSERT_EQ(refreshes->Count(), 3);
+    EXPECT_EQ((*refreshes)[0].As<bool>(), true);
+    EXPECT_EQ((*refreshes)[1].As<bool>(), false);
+    EXPECT_EQ((*refreshes)[2].As<bool>(), true);
+    // The tick counts the time while the target has a scene, and not once it has none.
+    const auto second = [this] {
+        for (int frame = 0; frame < 35; ++frame) {
+            Step(1, 1.0 / 30);
+            mDriver->OnUpdate();
+        }
+    };
+    second();
+    EXPECT_EQ(mDriver->mHiredKillerInfo()->AcceptTime, 7);
+    mDriver->mHiredKillerInfo()->TargetScene = 0;
+    second();
+    EXPECT_EQ(mDriver->mHiredKillerInfo()->AcceptTime, 7);
+    EXPECT_EQ(refreshes->Count(), 4);
+}
+
+TEST_F(QuestDriverTest, MarkersOfAQuestFollowItsState) {
+    for (const int state : {0, 1, 2}) {
+        auto row = MakeShared<QuestShowFlagInfo>();
+        row->QuestState = state;
+        row->FlagIcon = std::to_string(state);
+        QuestData::mDefaultShowFlagList.Add(row);
+    }
+    mQuest->AcceptNpc = 31;
+    mQuest->SubmitNpc = 32;
+    const Shared<QuestCriteriaItem> talk = Criterion(46, QUEST_CRITERIA_TYPE_TALK);
+    talk->TargetNpc = 33;
+    mDriver->CheckQuestFlag(Data(5, {{46, QUEST_CRITERIA_STATUS_DOING}}), false);
+    EXPECT_EQ(TaskNpcManager::GetTaskFlag(32), "1");
+    EXPECT_EQ(TaskNpcManager::GetTaskFlag(33), "2");
+    // A doing quest without criteria removes nothing; with them, only the hand-in NPC's marker.
+    mDriver->CheckQuestFlag(Data(1), true);
+    EXPECT_EQ(TaskNpcManager::GetTaskFlag(32), "1");
+    mDriver->CheckQuestFlag(Data(1, {{46, QUEST_CRITERIA_STATUS_DOING}}), true);
+    EXPECT_EQ(TaskNpcManager::GetTaskFlag(32), "");
+    EXPECT_EQ(TaskNpcManager::GetTaskFlag(33), "2");
+    // Removing an acceptable quest's marker takes the hand-in NPC's too.
+    mDriver->CheckQuestFlag(Data(QuestDataItem::kCanAccept), false);
+    mDriver->CheckQuestFlag(Data(QuestDataItem::kCanSubmit), false);
+    mDriver->CheckQuestFlag(Data(QuestDataItem::kCanAccept), true);
+    EXPECT_EQ(TaskNpcManager::GetTaskFlag(31), "");
+    EXPECT_EQ(TaskNpcManager::GetTaskFlag(32), "");
+}
+
+TEST_F(QuestDriverTest, EveryAcceptableLoopQuestGetsItsMarkerTheLastOneToo) {
+    auto row = MakeShared<QuestShowFlagInfo>();
+    row->FlagIcon = "loop";
+    QuestData::mDefaultShowFlagList.Add(row);
+    const auto record = MakeShared<GameRecord>(2);
+    record->SetColType(0, VarType::Int64);
+    record->SetColType(1, VarType::Int64);
+    for (const int64_t group : {1, 2}) {
+        auto loop = MakeShared<LoopQuestItem>();
+        loop->ID = group;
+        loop->NinjaId = static_cast<int>(group);
+        loop->ShowFlagNpcId = 80 + group;
+        LoopQuestData::mLoopQuestDic.Set(group, loop);
+        const int at = static_cast<int>(group - 1);
+        record->InsertRow(at);
+        record->SetValue(at, 0, Var(VarType::Int64, group));
+        record->SetValue(at, 1, Var(VarType::Int64, int64_t{0}));
+    }
+    mRole->DataObject->AddRecord2Set("LoopQuestCanAcceptRecord", record);
+    mDriver->AddLoopQuestFlag();
+    LoopQuestData::mLoopQuestDic.Clear();
+    EXPECT_EQ(TaskNpcManager::GetTaskFlag(81), "loop");
+    EXPECT_EQ(TaskNpcManager::GetTaskFlag(82), "loop");
+}
+
+TEST_F(QuestDriverTest, ReachedPointsAreReportedWithinTheirRadius) {
+    const auto point = [](int64_t id, Vector3 at, float radius) {
+        const Shared<QuestCriteriaItem> row = Criterion(id, QUEST_CRITERIA_TYPE_POS);
+        row->Position = at;
+        row->Radius = radius;
+    };
+    point(51, {2.9f, 0, 0}, 0);
+    point(52, {3.1f, 0, 0}, 0);
+    point(53, {4.9f, 0, 0}, 5);
+    const Shared<QuestDataItem> data = Data(
+        1, {{51, QUEST_CRITERIA_STATUS_DOING}, {52, QUEST_CRITERIA_STATUS_DOING}, {53, QUEST_CRITERIA_STATUS_DOING}});
+    mDriver->GetQuestAllConditionInfo({data}, data->SubQuestList);
+    EXPECT_EQ(mDriver->GetTypeCondition(QUEST_CRITERIA_TYPE_POS)->Count(), 3);
+    EXPECT_TRUE(mDriver->GetTypeCondition(QUEST_CRITERIA_TYPE_GATHER)->IsEmpty());
+    mDriver->UpdateReachPosTask();
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("880 15 51L", "880 15 53L"));
+    // A group-only quest's points wait for a group.
+    mQuest->NeedGroup = true;
+    mDriver->GetQuestAllConditionInfo({data}, data->SubQuestList);
+    mDriver->UpdateReachPosTask();
+    EXPECT_THAT(mSent->TakeCustoms(), IsEmpty());
+    // No criterion items at all leave the map as it was.
+    mDriver->GetQuestAllConditionInfo({}, {});
+    EXPECT_EQ(mDriver->GetTypeCondition(QUEST_CRITERIA_TYPE_POS)->Count(), 3);
+}
+
+TEST_F(QuestDriverTest, TheNearestGatherTargetWithinFiveWins) {
+    const Shared<QuestCriteriaItem> gather = Criterion(61, QUEST_CRITERIA_TYPE_GATHER);
+    gather->TargetNpc = 700;
+    const Shared<QuestCriteriaItem> area = Criterion(62, QUEST_CRITERIA_TYPE_PROGRESS);
+    area->Position = {3, 0, 0};
+    area->Radius = 10;
+    const Ref<IUnitObject> herb = Npc(2, {0, 0, 4}, "GatherNpc", 700);
+    const Shared<QuestDataItem> data = Data(1, {{61, QUEST_CRITERIA_STATUS_DOING}, {62, QUEST_CRITERIA_STATUS_DOING}});
+    mDriver->GetQuestAllConditionInfo({data}, data->SubQuestList);
+    Ref<IUnitObject> unit;
+    Shared<QuestCriteriaItem> row;
+    mDriver->GetGatherUnit(unit, row);
+    EXPECT_FALSE(unit);
+    EXPECT_EQ(row, area);
+    area->Position = {6, 0, 0};
+    mDriver->GetQuestAllConditionInfo({data}, data->SubQuestList);
+    mDriver->GetGatherUnit(unit, row);
+    EXPECT_EQ(unit, herb);
+    EXPECT_EQ(row, gather);
+    herb->SetPosition({0, 0, 6});
+    mDriver->GetGatherUnit(unit, row);
+    EXPECT_FALSE(unit);
+    EXPECT_FALSE(row);
+}
+
+TEST_F(QuestDriverTest, BagChangesGiveOneReportEveryTwentiethFrame) {
+    mDriver->onToolBoxCallBack(0, "1", "", "2");
+    mDriver->onToolBoxCallBack(4, "1", "", "2");
+    mDriver->onToolBoxCallBack(7, "1", "", "2");
+    EXPECT_FALSE(mDriver->packageIsChanged);
+    // An added item that the bag does not list counts as not owned.
+    mDriver->onToolBoxCallBack(2, "99", "", "2");
+    mDriver->onToolBoxCallBack(3, "1", "", "2");
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        mDriver->OnUpdate();
+    }
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("880 21"));
+}
+
+TEST_F(QuestDriverTest, EventsSetTheExecutionFlagAndRunQuestsButNothingElse) {
+    mEvents->DispatchEvent(ClientEventDefine::ExcuteTaskEffect, kQuest);
+    EXPECT_TRUE(mDriver->Excuting());
+    mEvents->DispatchEvent(ClientEventDefine::CloseExcuteTaskEffect);
+    EXPECT_FALSE(mDriver->Excuting());
+    mEvents->DispatchEvent(ClientEventDefine::EventExcuteQuest, 5);
+    EXPECT_THAT(mSent->TakeCustoms(), IsEmpty());
+    mQuest->LibertySubmit = true;
+    mEvents->DispatchEvent(ClientEventDefine::EventExcuteQuest, Data(QuestDataItem::kCanSubmit));
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("880 8 100L 0L"));
+    QuestManager::questOpenPanel = "BagPanel";
+    mEvents->DispatchEvent(ClientEventDefine::DestroyPanel, std::string("ShopPanel"));
+    EXPECT_EQ(QuestManager::questOpenPanel, "BagPanel");
+    mEvents->DispatchEvent(ClientEventDefine::DestroyPanel, std::string("BagPanel"));
+    EXPECT_EQ(QuestManager::questOpenPanel, "");
+}
+
+}  // namespace
+}  // namespace kage
