@@ -70,8 +70,8 @@ void QuestFlowNpcManager::PlayStoryBubble(int storyID, int inStoryType, int64_t 
         if (const Ref<EffectManager> effects = EffectManager::Instance()) {
             const Ref<SceneTransform> model = speaker->ModelObject ? speaker->ModelObject->Transform() : nullptr;
             effects->PlayEffect(speaker, model, {}, false, false,
-                                ResourcesDefine::GetCommonEffectPath() + std::string(kTeleportEffect), true, nullptr,
-                                0, kTeleportSeconds, 0, false, false);
+                                ResourcesDefine::GetCommonEffectPath() + std::string(kTeleportEffect), true, nullptr, 0,
+                                kTeleportSeconds, 0, false, false);
         }
         speaker->SetIsTransfer(true);
         SetStoryFinish(first, false, true);

@@ -1,5 +1,6 @@
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
+#include "app/tools/game_tools.h"
 #include "config/world/quest_data.h"
 #include "config/world/story_data.h"
 #include "engine/core/scene_object.h"
@@ -13,7 +14,6 @@
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"
 #include "scene/game_scene_manager.h"
-#include "app/tools/game_tools.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/move/move_component.h"
 #include "unit/move/nav_mesh_data_manager.h"
@@ -227,8 +227,8 @@ void QuestFlowNpcManager::RoleEndFindPath(const Any&) {
     if (Player()) EndFollow();
 }
 
-void QuestFlowNpcManager::AddFlowNpcUnit(int sceneId, Ref<IUnitObject> unit, Map<int, bool> storyFinish,
-                                         Vector3 target, int64_t criteriaID) {
+void QuestFlowNpcManager::AddFlowNpcUnit(int sceneId, Ref<IUnitObject> unit, Map<int, bool> storyFinish, Vector3 target,
+                                         int64_t criteriaID) {
     const auto entry = MakeShared<QuestFlowCacheNpc>();
     entry->SceneID = sceneId;
     entry->FlowNpcObject = unit;
@@ -248,8 +248,8 @@ bool QuestFlowNpcManager::RemoveFlowNpcUnit(Shared<QuestFlowCacheNpc> entry) {
     return true;
 }
 
-void QuestFlowNpcManager::AddFlowNpcCache(int sceneId, int64_t npcID, Vector3 pos, Vector3 target,
-                                          int64_t criteriaID, bool isReach) {
+void QuestFlowNpcManager::AddFlowNpcCache(int sceneId, int64_t npcID, Vector3 pos, Vector3 target, int64_t criteriaID,
+                                          bool isReach) {
     Shared<List<Shared<QuestFlowCachePos>>> list = mQuestFlowOtherSceneDic.Get(sceneId);
     if (!list) {
         list = MakeShared<List<Shared<QuestFlowCachePos>>>();

@@ -1,8 +1,9 @@
 // Which dungeon doors the player stands at, and when walking up to one offers the dungeon.
+#include "quest/copy_entry_checker.h"
+
 #include "config/core/game_data.h"
 #include "config/world/dungeon_data.h"
 #include "engine/core/time.h"
-#include "quest/copy_entry_checker.h"
 #include "ui/view/i_view.h"
 #include "unit/player/role_control_manager.h"
 #include "unit/registry/field_fixture.h"
