@@ -1,11 +1,8 @@
 #include "base/not_built.h"
 
-#include "quest/balloon_oper.h"
 #include "quest/quest_manager.h"
 
 namespace kage {
-
-void BalloonOper::ChangeStatue() { NOT_BUILT(); }
 
 void QuestManager::PlayQuestCG(int, int64_t) { NOT_BUILT(); }
 
