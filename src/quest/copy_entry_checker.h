@@ -3,8 +3,9 @@
 // quest step leads to, whose door offers that dungeon's level information as well.
 #pragma once
 
+#include "base/list.h"
 #include "base/math.h"
-#include "config/core/rows.h"
+#include "base/shared.h"
 #include "scene/scene_func_checker.h"
 
 namespace kage {
@@ -33,7 +34,8 @@ public:
     // The scene of the watched dungeon's door, and the scene whose doors are watched.
     int mSceneID = 0;
     int mCurrSceneID = 0;
-    Shared<RowList<CopyItem>> mDoors;
+    // The table's list of them.
+    Shared<List<Shared<CopyItem>>> mDoors;
     Shared<CopyItem> mItem;
     // The player's position on the ground plane, as last compared with the watched door.
     Vector3 mTempRolePos;
