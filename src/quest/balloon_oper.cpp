@@ -41,7 +41,8 @@ void BalloonOper::OnCreated() {
     m_Break = Transform()->Find(kBreakLook);
     m_Normal = Transform()->Find(kNormalLook);
     m_Shuriken = Transform()->Find(kStarMark);
-    if (const Ref<SceneTransform> text = Transform()->Find(kScoreText)) m_AddNum = text->Object()->GetComponent<TextLabel>();
+    if (const Ref<SceneTransform> text = Transform()->Find(kScoreText))
+        m_AddNum = text->Object()->GetComponent<TextLabel>();
     if (m_Normal) {
         m_ImageLoader = m_Normal->Object()->GetComponent<GUIImageLoader>();
         GUIEventListener::Get(m_Normal->Object())->onClick = {this, &BalloonOper::OnNormalClick};

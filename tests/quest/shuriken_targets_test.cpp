@@ -52,9 +52,7 @@ protected:
         mResources->DeliverAll();
         mResources->paths.clear();
     }
-    ~ShurikenTargetsTest() override {
-        ActivityScarecrowData::scarecrowNum = 0;
-    }
+    ~ShurikenTargetsTest() override { ActivityScarecrowData::scarecrowNum = 0; }
     static bool Shown(const Ref<SceneTransform>& part) { return part && part->Object()->ActiveSelf(); }
 
     const Ref<HeldTemplates> mResources = Spawn<HeldTemplates>("Resources");
