@@ -1,26 +1,147 @@
-// The NPCs that follow the course of a quest.
+// The escorts of quest steps: NPCs that exist on this client alone, walk from a born point to a target, wait for a
+// lagging player, speak story bubbles on the way and vanish when the step is done. The manager spawns them when a
+// flow criterion is taken up, keeps those of other scenes in a cache across scene changes, recovers them from the
+// server's record, walks the player after the one it follows, and tells the server where they stopped and when the
+// step is complete.
 #pragma once
 
+#include <cstdint>
+
+#include "base/any.h"
+#include "base/list.h"
+#include "base/map.h"
+#include "base/math.h"
+#include "base/ref.h"
+#include "base/shared.h"
 #include "engine/core/manager.h"
+#include "net/transport/obj_id.h"
+#include "quest/quest_types.h"
 
 namespace kage {
 
-struct QuestFlowCacheNpc;
-struct QuestFlowCachePos;
+class IUnitObject;
+class SceneObject;
+
+// Which story a flow NPC is in.
+enum FlowNpcInStory : int {
+    FlowNpcInStory_None = 0,
+    FlowNpcInStory_Start = 1,
+    FlowNpcInStory_Reach = 2,
+    FlowNpcInStory_Wait = 3,
+};
+
+// Sub-messages of the escort report.
+enum QuestFlowSubClientMsg : int {
+    FLOW_SUB_CLIENT_SAVENPC = 1,
+    FLOW_SUB_CLIENT_DELNPC = 2,
+    FLOW_SUB_CLIENT_MODIFY_CRITERIA = 3,
+};
+
+// The columns of "QuestFlowNpcRecord", one row for each escort that the server saved where it stopped.
+enum QuestFlowNpcCols : int {
+    QUEST_FLOWNPC_COL_CRITERIA = 0,
+    QUEST_FLOWNPC_COL_SCENEID = 1,
+    QUEST_FLOWNPC_COL_NPCID = 2,
+    QUEST_FLOWNPC_COL_X = 3,
+    QUEST_FLOWNPC_COL_Y = 4,
+    QUEST_FLOWNPC_COL_Z = 5,
+};
+
+// A spawned escort. The unit belongs to the unit registry; NpcID keeps its config id for the reports that follow
+// the unit's end.
+struct QuestFlowCacheNpc {
+    int SceneID = 0;
+    Ref<IUnitObject> FlowNpcObject;
+    // The criterion's start stories, each false until its bubble chain ends.
+    Map<int, bool> storyFinish;
+    Vector3 TargetPos;
+    int64_t CriteriaID = 0;
+    int64_t NpcID = 0;
+};
+
+// An escort of a scene that is not the current one.
+struct QuestFlowCachePos {
+    int64_t NpcID = 0;
+    Vector3 Pos;
+    Vector3 TargetPos;
+    int64_t CriteriaID = 0;
+    bool IsReach = false;
+};
 
 class QuestFlowNpcManager : public Manager<QuestFlowNpcManager> {
 public:
+    static constexpr std::string_view QuestFlowNpc = "QuestFlowNpc";
+
+    void OnCreated() override;
+    void OnDestroyed() override;
+    void Destroy();
+    void GuideNpcEffectLoadOver(const Any& asset, const Any& userObject);
+
+    // ---- Take-up, follow and scenes
+    void EventCheckFlowNpcCreate(const Any& criteriaID);
+    void CheckCreateFlowNpc(int64_t criteriaID);
+    // Re-establishes the follow of a flow criterion whose NPCs exist; false when there are none.
+    bool CheckRoleFlow(int64_t criteriaID);
+    void RoleEndFindPath(const Any& argument);
+    void SwitchScene(const Any& sceneMode);
+    // A reconnect into the scene: its units were all destroyed, so the escorts cached at its entry come back.
+    void OnReconnect(const Any& argument);
+    void CheckSceneFlowNpcAdd(int sceneId);
+    // Before the units of the scene being entered are cleared.
+    void CheckSceneFlowNpcClear(int sceneId);
+    void RecoverNpcDataFromServer();
+    // Drops the escorts whose quest is no longer in progress.
+    void CheckQuestFailOrRemove();
+
+    // ---- Entries
+    void AddFlowNpcUnit(int sceneId, Ref<IUnitObject> unit, Map<int, bool> storyFinish, Vector3 target,
+                        int64_t criteriaID);
+    // False, touching nothing, for an entry that the list no longer holds.
+    bool RemoveFlowNpcUnit(Shared<QuestFlowCacheNpc> entry);
+    void AddFlowNpcCache(int sceneId, int64_t npcID, Vector3 pos, Vector3 target, int64_t criteriaID, bool isReach);
+    void RemoveFlowNpcCache(int sceneId, Shared<QuestFlowCachePos> entry);
+    // The last live entry of that NPC; entries whose unit is gone are dropped on the way.
+    Shared<QuestFlowCacheNpc> FindFlowCacheNpc(int64_t npcID);
+    Ref<IUnitObject> FindFlowNpcObject(int64_t npcID) const;
+    Shared<QuestFlowCacheNpc> FindFlowCacheNpcByIdent(ObjID id) const;
+
+    // ---- The tick, every tenth frame
     void OnUpdate();
+    bool CanFindPath(Shared<QuestFlowCacheNpc> entry) const;
+    bool CheckRoleDisCanRun(int64_t criteriaID) const;
+    void UpdateFlowNpc(Shared<QuestFlowCacheNpc> entry);
+    void UpdateRoleFlow();
+
+    // ---- Story bubbles
+    void PlayStoryBubble(int storyID, int inStoryType, int64_t criteriaID, bool isFirst, int firstStoryID);
+    void TimerPlayStoryBubble(const List<Any>& args);
+    void TimerDestoryBubble(const List<Any>& args);
+    void SetStoryFinish(int storyID, bool destroyObject, bool updateCriteria);
+
+    // ---- Arrival and the end of a step
+    void FlowNpcIsReach(Ref<IUnitObject> unit);
+    void CheckDestoryFlowNpc(int64_t criteriaID);
+    void TimerDestroyNpc(const List<Any>& args);
+
     static inline bool mRecovered = false;
     NO_SCRIPT static inline List<Shared<QuestFlowCacheNpc>> mQuestFlowNpcList;
     NO_SCRIPT static inline Map<int, Shared<List<Shared<QuestFlowCachePos>>>> mQuestFlowOtherSceneDic;
 
-    void CheckSceneFlowNpcClear(int sceneId);
-    // Takes up a flow criterion whose target the player has reached.
-    void CheckCreateFlowNpc(int64_t criteriaID);
-    // Re-establishes the follow of a flow criterion whose NPCs exist; false when there are none.
-    bool CheckRoleFlow(int64_t criteriaID);
-    void RecoverNpcDataFromServer();
+    FlowData mFlowData;
+    Ref<SceneObject> mGuideNpcEffectObj;
+    bool mNeedRunStopUpdate = false;
+
+private:
+    // A new escort unit at the point, with its guide effect and its arrival call; none when it cannot be made.
+    Ref<IUnitObject> SpawnFlowNpc(int64_t npcID, int index, Vector3 point);
+    void SetFollow(Ref<IUnitObject> unit, int scene, Vector3 position, int64_t criteriaID);
+    void ClearFollow() const;
+    void EndFollow();
+    // Follow cleared, automatic movement stopped, the step reported to the quest server.
+    void FinishStep(int64_t criteriaID);
+    bool HasEscort(int64_t criteriaID, int64_t npcID) const;
+    // The live entries as they are now; the walks that can end paths or fire timers go over this copy.
+    List<Shared<QuestFlowCacheNpc>> Snapshot() const { return mQuestFlowNpcList; }
 };
 
 }  // namespace kage

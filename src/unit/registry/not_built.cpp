@@ -11,6 +11,8 @@ namespace kage {
 
 void ItemPickUp::OnBattleOver(const Any&) { NOT_BUILT(); }
 
+void UnitObjectManager::CheckNpcDontQuitHide(const std::string&) { NOT_BUILT(); }
+
 void UnitObjectManager::DestroyWorldNPC(const List<Any>&) { NOT_BUILT(); }
 
 void DropManager::Init() { NOT_BUILT(); }

@@ -297,6 +297,8 @@ public:
     void HideAllNpcBubble();
     void HideNpcBubbel(int64_t npcId);
     void HideAllSpeakAndEmoji();
+    // Hides at once the hidden server NPCs that wear that model, so that a client-made NPC does not stand beside them.
+    void CheckNpcDontQuitHide(const std::string& resource);
     // The quest markers of every function and event NPC, and of one unit of any script.
     void UpdateTaskStatus();
     void UpdateOneNpcTaskStatus(Ref<IUnitObject> unit);

@@ -1,0 +1,87 @@
+#include "app/core/client_event_define.h"
+#include "app/core/client_event_manager.h"
+#include "app/core/timer_manager.h"
+#include "config/world/quest_data.h"
+#include "engine/core/scene_object.h"
+#include "fx/effect_manager.h"
+#include "net/model/custom_header.h"
+#include "net/transport/game_command.h"
+#include "quest/quest_criteria_item.h"
+#include "quest/quest_data_provider.h"
+#include "quest/quest_flow_npc_manager.h"
+#include "scene/game_scene_manager.h"
+#include "unit/base/i_unit_object.h"
+#include "unit/move/find_path_manager.h"
+
+namespace kage {
+
+void QuestFlowNpcManager::FlowNpcIsReach(Ref<IUnitObject> unit) {
+    if (!unit) return;
+    const Shared<QuestFlowCacheNpc> entry = FindFlowCacheNpcByIdent(unit->Ident);
+    if (!entry) return;
+    unit->FlowIsReach = true;
+    const Shared<QuestCriteriaItem> criteria = QuestCriteriaData::GetQuestCriteriaItem(entry->CriteriaID);
+    if (!criteria) return;
+    const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
+    const Vector3 stop = unit->Position();
+    GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_QUEST_FLOW, int{FLOW_SUB_CLIENT_SAVENPC}, entry->CriteriaID,
+                            scenes ? scenes->SceneId : 0, unit->ConfigId(), stop.x, stop.y, stop.z);
+    for (const Shared<QuestFlowCacheNpc>& other : mQuestFlowNpcList) {
+        if (other->CriteriaID == entry->CriteriaID && other->FlowNpcObject && !other->FlowNpcObject->FlowIsReach)
+            return;
+    }
+    const List<int> reach = criteria->ReachStoryID();
+    if (!reach.IsEmpty()) {
+        for (const int story : reach) PlayStoryBubble(story, FlowNpcInStory_Reach, entry->CriteriaID, true, story);
+        unit->FlowInStory = FlowNpcInStory_Reach;
+        return;
+    }
+    const int64_t criteriaID = entry->CriteriaID;
+    ClearFollow();
+    if (const Ref<ClientEventManager> events = ClientEventManager::Instance())
+        events->DispatchEvent(ClientEventDefine::CloseExcuteTaskEffect);
+    if (const Ref<FindPathManager> paths = FindPathManager::Instance()) paths->LuaStopAutoMove();
+    CheckDestoryFlowNpc(criteriaID);
+    QuestDataProvider::SendUpdateQuest(criteriaID);
+}
+
+void QuestFlowNpcManager::FinishStep(int64_t criteriaID) {
+    ClearFollow();
+    if (const Ref<FindPathManager> paths = FindPathManager::Instance()) paths->LuaStopAutoMove();
+    if (const Ref<ClientEventManager> events = ClientEventManager::Instance())
+        events->DispatchEvent(ClientEventDefine::CloseExcuteTaskEffect);
+    QuestDataProvider::SendUpdateQuest(criteriaID);
+}
+
+void QuestFlowNpcManager::CheckDestoryFlowNpc(int64_t criteriaID) {
+    const Shared<QuestCriteriaItem> criteria = QuestCriteriaData::GetQuestCriteriaItem(criteriaID);
+    if (!criteria) return;
+    const List<int64_t> npcs = criteria->FlowDestoryNpc();
+    const List<int> effects = criteria->DestroyNpcEffectID();
+    for (int i = 0; i < npcs.Count(); ++i) {
+        const Shared<QuestFlowCacheNpc> entry = FindFlowCacheNpc(npcs[i]);
+        if (!entry || entry->CriteriaID != criteriaID) continue;
+        const Ref<IUnitObject> unit = entry->FlowNpcObject;
+        if (unit->guideEffect) SceneObject::Destroy(unit->guideEffect);
+        unit->guideEffect = nullptr;
+        if (i < effects.Count() && effects[i] > 0) {
+            if (const Ref<EffectManager> fx = EffectManager::Instance())
+                fx->PlayEffect(effects[i], unit->Transform(), true);
+        }
+        if (const Ref<TimerManager> timers = TimerManager::Instance())
+            timers->AddOnceTimer("TimerDestroyNpc" + unit->Ident.ToString(), 0,
+                                 TimerCallback{this, &QuestFlowNpcManager::TimerDestroyNpc}, {entry});
+    }
+}
+
+void QuestFlowNpcManager::TimerDestroyNpc(const List<Any>& args) {
+    if (args.IsEmpty() || !args[0].Is<Shared<QuestFlowCacheNpc>>()) return;
+    const Shared<QuestFlowCacheNpc> entry = args[0].As<Shared<QuestFlowCacheNpc>>();
+    // An escort already dropped, its unit gone with a scene or a removal check, was reported then or never
+    // existed for the server: no second report.
+    if (!entry || !RemoveFlowNpcUnit(entry)) return;
+    GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_QUEST_FLOW, int{FLOW_SUB_CLIENT_DELNPC}, entry->CriteriaID,
+                            entry->NpcID);
+}
+
+}  // namespace kage

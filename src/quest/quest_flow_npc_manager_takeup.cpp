@@ -1,0 +1,306 @@
+#include "app/core/client_event_define.h"
+#include "app/core/client_event_manager.h"
+#include "app/tools/game_tools.h"
+#include "config/world/quest_data.h"
+#include "config/world/story_data.h"
+#include "engine/core/scene_object.h"
+#include "net/model/custom_header.h"
+#include "net/model/game_scene_obj.h"
+#include "net/session/time_sync_manager.h"
+#include "net/transport/game_command.h"
+#include "quest/quest_criteria_item.h"
+#include "quest/quest_data_item.h"
+#include "quest/quest_flow_npc_manager.h"
+#include "resources/res_manager.h"
+#include "resources/resources_define.h"
+#include "scene/game_scene_manager.h"
+#include "unit/base/i_unit_object.h"
+#include "unit/move/move_component.h"
+#include "unit/move/nav_mesh_data_manager.h"
+#include "unit/player/player_behaviour_manager.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/unit_object_manager.h"
+
+namespace kage {
+namespace {
+
+using Handler = void (QuestFlowNpcManager::*)(const Any&);
+
+struct EventBinding {
+    uint16_t event;
+    Handler handler;
+};
+
+constexpr EventBinding kListeners[] = {
+    {ClientEventDefine::QuestCheckFlowNpcCreate, &QuestFlowNpcManager::EventCheckFlowNpcCreate},
+    {ClientEventDefine::SwitchScene, &QuestFlowNpcManager::SwitchScene},
+    {ClientEventDefine::BreakAutoPath, &QuestFlowNpcManager::RoleEndFindPath},
+    {ClientEventDefine::Reconnect, &QuestFlowNpcManager::OnReconnect},
+};
+
+constexpr float kGroundProbe = 0.5f;
+
+int CurrentScene() {
+    const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
+    return scenes ? scenes->SceneId : 0;
+}
+
+Ref<RoleObject> Player() {
+    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
+    return units ? units->mRoleObject : nullptr;
+}
+
+bool Usable(const Ref<IUnitObject>& unit) { return unit && !unit->IsDestroyed; }
+
+void Raise(uint16_t event, const Any& argument = {}) {
+    if (const Ref<ClientEventManager> events = ClientEventManager::Instance()) events->DispatchEvent(event, argument);
+}
+
+void RaiseQuestRun(int64_t criteriaID) {
+    if (const Shared<SubQuestDataItem> state = QuestData::GetOneCriteriaByID(criteriaID))
+        Raise(ClientEventDefine::ExcuteTaskEffect, state->subTaskSuperID);
+}
+
+}  // namespace
+
+void QuestFlowNpcManager::OnCreated() {
+    const Ref<ClientEventManager> events = ClientEventManager::Instance();
+    if (events) {
+        for (const EventBinding& listener : kListeners)
+            events->AddEventListener(listener.event, {this, listener.handler});
+    }
+    if (const Ref<IResManager> resources = IResManager::Instance()) {
+        resources->LoadAsset(ResourcesDefine::GetGuideNpcEffect(), {this, &QuestFlowNpcManager::GuideNpcEffectLoadOver},
+                             {}, IResExtend::Prefab, true, false);
+    }
+}
+
+void QuestFlowNpcManager::OnDestroyed() { Destroy(); }
+
+void QuestFlowNpcManager::Destroy() {
+    const Ref<ClientEventManager> events = ClientEventManager::Instance();
+    if (!events) return;
+    for (const EventBinding& listener : kListeners)
+        events->RemoveEventListener(listener.event, {this, listener.handler});
+}
+
+void QuestFlowNpcManager::GuideNpcEffectLoadOver(const Any& asset, const Any&) {
+    mGuideNpcEffectObj = asset.Is<Ref<SceneObject>>() ? asset.As<Ref<SceneObject>>() : nullptr;
+}
+
+Ref<IUnitObject> QuestFlowNpcManager::SpawnFlowNpc(int64_t npcID, int index, Vector3 point) {
+    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
+    const Ref<TimeSyncManager> clock = TimeSyncManager::Instance();
+    if (!units) return nullptr;
+    const auto serial = static_cast<uint32_t>(static_cast<int32_t>(clock ? clock->GetUTCTime() : 0) + index);
+    const Ref<IUnitObject> unit =
+        units->CreateLocalNpcUnit(serial, npcID, std::string(QuestFlowNpc), point.x, point.y, point.z);
+    if (!Usable(unit)) return nullptr;
+    if (mGuideNpcEffectObj && unit->Transform()) {
+        unit->guideEffect = SceneObject::Instantiate(mGuideNpcEffectObj, unit->Transform());
+        if (unit->guideEffect) unit->guideEffect->SetActive(true);
+    }
+    // Attached once, at the unit's making: a take-over reuses the unit and its call.
+    if (unit->MoveComponent) unit->MoveComponent->unitPathEndListener.Add({this, &QuestFlowNpcManager::FlowNpcIsReach});
+    return unit;
+}
+
+void QuestFlowNpcManager::EventCheckFlowNpcCreate(const Any& criteriaID) {
+    if (criteriaID.IsInteger()) CheckCreateFlowNpc(criteriaID.As<int64_t>());
+}
+
+void QuestFlowNpcManager::CheckCreateFlowNpc(int64_t criteriaID) {
+    const Shared<QuestCriteriaItem> criteria = QuestCriteriaData::GetQuestCriteriaItem(criteriaID);
+    if (!criteria) return;
+    const List<int64_t> npcs = criteria->FlowNpc();
+    const List<QuestFlowScenePos> born = criteria->FlowNpcBornPos();
+    const List<QuestFlowScenePos> targets = criteria->FlowNpcTargetPos();
+    if (npcs.Count() != born.Count() || npcs.Count() != targets.Count()) return;
+
+    const int scene = CurrentScene();
+    Map<int, bool> stories;
+    for (const int story : criteria->StartStoryID()) {
+        if (StoryData::GetStoryItem(story)) stories.Set(story, false);
+    }
+    Ref<IUnitObject> first;
+    for (int i = 0; i < npcs.Count(); ++i) {
+        const int64_t npc = npcs[i];
+        const QuestFlowScenePos& from = born[i];
+        const Vector3 target = targets[i].pos;
+        if (!GameTools::IsSameScene(from.SceneID, scene)) {
+            AddFlowNpcCache(from.SceneID, npc, from.pos, target, criteriaID, false);
+            continue;
+        }
+        const Shared<QuestFlowCacheNpc> taken = FindFlowCacheNpc(npc);
+        Ref<IUnitObject> unit;
+        if (taken && Usable(taken->FlowNpcObject)) {
+            // One entry for each unit: the take-over updates it in place, story map included.
+            GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_QUEST_FLOW, int{FLOW_SUB_CLIENT_MODIFY_CRITERIA},
+                                    taken->CriteriaID, npc, criteriaID);
+            unit = taken->FlowNpcObject;
+            taken->CriteriaID = criteriaID;
+            taken->TargetPos = target;
+            taken->SceneID = scene;
+            taken->storyFinish = stories;
+            unit->FlowIsReach = false;
+        } else {
+            Vector3 point = from.pos;
+            if (const Ref<NavMeshDataManager> nav = NavMeshDataManager::Instance())
+                point.y = nav->GetGroundHeight(from.pos, kGroundProbe);
+            unit = SpawnFlowNpc(npc, i, point);
+        }
+        if (!Usable(unit)) return;
+        if (!first) first = unit;
+        if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance(); units && unit->DataObject)
+            units->CheckNpcDontQuitHide(unit->DataObject->QueryPropString("Resource"));
+        if (!taken || taken->FlowNpcObject != unit) AddFlowNpcUnit(scene, unit, stories, target, criteriaID);
+    }
+    for (const int story : criteria->StartStoryID())
+        PlayStoryBubble(story, FlowNpcInStory_Start, criteriaID, true, story);
+
+    const Ref<RoleObject> role = Player();
+    if (!first || !role || !role->MoveComponent) return;
+    SetFollow(first, criteria->SceneID, first->Position(), criteriaID);
+    UpdateRoleFlow();
+}
+
+void QuestFlowNpcManager::SetFollow(Ref<IUnitObject> unit, int scene, Vector3 position, int64_t criteriaID) {
+    const Ref<RoleObject> role = Player();
+    if (!role) return;
+    role->mIsFlowQuestNpc = true;
+    role->mFlowQuestNpcScene = scene;
+    role->mFlowQuestNpc = unit;
+    role->mFlowQuestNpcPos = position;
+    RaiseQuestRun(criteriaID);
+    mFlowData = {true, criteriaID};
+    if (const Shared<PlayerBehaviourManager> behaviour = PlayerBehaviourManager::Instance())
+        behaviour->SetAction(ActionBehaviour::NPC_FOLLOW);
+}
+
+void QuestFlowNpcManager::ClearFollow() const {
+    const Ref<RoleObject> role = Player();
+    if (!role) return;
+    role->mIsFlowQuestNpc = false;
+    role->mFlowQuestNpcScene = 0;
+    role->mFlowQuestNpcPos = {};
+    role->mFlowQuestNpc = nullptr;
+}
+
+void QuestFlowNpcManager::EndFollow() {
+    ClearFollow();
+    Raise(ClientEventDefine::CloseExcuteTaskEffect);
+    mFlowData = {false, 0};
+}
+
+bool QuestFlowNpcManager::CheckRoleFlow(int64_t criteriaID) {
+    const Ref<RoleObject> role = Player();
+    const Shared<QuestCriteriaItem> criteria = QuestCriteriaData::GetQuestCriteriaItem(criteriaID);
+    if (!role || !criteria) return false;
+    Ref<IUnitObject> unit;
+    Vector3 position;
+    if (GameTools::IsSameScene(criteria->SceneID, CurrentScene())) {
+        for (int i = mQuestFlowNpcList.Count() - 1; i >= 0 && !unit; --i) {
+            const Shared<QuestFlowCacheNpc>& entry = mQuestFlowNpcList[i];
+            if (Usable(entry->FlowNpcObject) && entry->CriteriaID == criteriaID) unit = entry->FlowNpcObject;
+        }
+        if (!unit) return false;
+        position = unit->Position();
+    } else {
+        const Shared<List<Shared<QuestFlowCachePos>>> cached = mQuestFlowOtherSceneDic.Get(criteria->SceneID);
+        if (!cached) return false;
+        Shared<QuestFlowCachePos> found;
+        for (const Shared<QuestFlowCachePos>& entry : *cached) {
+            if (entry->CriteriaID == criteriaID) {
+                found = entry;
+                break;
+            }
+        }
+        if (!found) return false;
+        position = found->Pos;
+    }
+    if (!role->MoveComponent) return true;
+    SetFollow(unit, criteria->SceneID, position, criteriaID);
+    return true;
+}
+
+void QuestFlowNpcManager::RoleEndFindPath(const Any&) {
+    if (Player()) EndFollow();
+}
+
+void QuestFlowNpcManager::AddFlowNpcUnit(int sceneId, Ref<IUnitObject> unit, Map<int, bool> storyFinish, Vector3 target,
+                                         int64_t criteriaID) {
+    const auto entry = MakeShared<QuestFlowCacheNpc>();
+    entry->SceneID = sceneId;
+    entry->FlowNpcObject = unit;
+    entry->storyFinish = std::move(storyFinish);
+    entry->TargetPos = target;
+    entry->CriteriaID = criteriaID;
+    entry->NpcID = unit ? unit->ConfigId() : 0;
+    mQuestFlowNpcList.Add(entry);
+}
+
+bool QuestFlowNpcManager::RemoveFlowNpcUnit(Shared<QuestFlowCacheNpc> entry) {
+    if (!entry || !mQuestFlowNpcList.Remove(entry)) return false;
+    const Ref<IUnitObject> unit = entry->FlowNpcObject;
+    if (!unit) return true;
+    if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance()) units->RemoveAUnitByIdent(unit->Ident);
+    unit->DestroyObject();
+    return true;
+}
+
+void QuestFlowNpcManager::AddFlowNpcCache(int sceneId, int64_t npcID, Vector3 pos, Vector3 target, int64_t criteriaID,
+                                          bool isReach) {
+    Shared<List<Shared<QuestFlowCachePos>>> list = mQuestFlowOtherSceneDic.Get(sceneId);
+    if (!list) {
+        list = MakeShared<List<Shared<QuestFlowCachePos>>>();
+        mQuestFlowOtherSceneDic.Set(sceneId, list);
+    }
+    const auto entry = MakeShared<QuestFlowCachePos>();
+    *entry = {npcID, pos, target, criteriaID, isReach};
+    list->Add(entry);
+}
+
+void QuestFlowNpcManager::RemoveFlowNpcCache(int sceneId, Shared<QuestFlowCachePos> entry) {
+    if (const Shared<List<Shared<QuestFlowCachePos>>> list = mQuestFlowOtherSceneDic.Get(sceneId)) list->Remove(entry);
+}
+
+Shared<QuestFlowCacheNpc> QuestFlowNpcManager::FindFlowCacheNpc(int64_t npcID) {
+    for (int i = mQuestFlowNpcList.Count() - 1; i >= 0; --i) {
+        if (i >= mQuestFlowNpcList.Count()) continue;
+        const Shared<QuestFlowCacheNpc> entry = mQuestFlowNpcList[i];
+        if (!Usable(entry->FlowNpcObject)) {
+            RemoveFlowNpcUnit(entry);
+            continue;
+        }
+        if (entry->FlowNpcObject->ConfigId() == npcID) return entry;
+    }
+    return nullptr;
+}
+
+Ref<IUnitObject> QuestFlowNpcManager::FindFlowNpcObject(int64_t npcID) const {
+    for (const Shared<QuestFlowCacheNpc>& entry : mQuestFlowNpcList) {
+        if (Usable(entry->FlowNpcObject) && entry->FlowNpcObject->ConfigId() == npcID) return entry->FlowNpcObject;
+    }
+    return nullptr;
+}
+
+Shared<QuestFlowCacheNpc> QuestFlowNpcManager::FindFlowCacheNpcByIdent(ObjID id) const {
+    for (const Shared<QuestFlowCacheNpc>& entry : mQuestFlowNpcList) {
+        if (Usable(entry->FlowNpcObject) && entry->FlowNpcObject->Ident == id) return entry;
+    }
+    return nullptr;
+}
+
+bool QuestFlowNpcManager::HasEscort(int64_t criteriaID, int64_t npcID) const {
+    for (const Shared<QuestFlowCacheNpc>& entry : mQuestFlowNpcList) {
+        if (Usable(entry->FlowNpcObject) && entry->CriteriaID == criteriaID && entry->NpcID == npcID) return true;
+    }
+    for (const Shared<List<Shared<QuestFlowCachePos>>>& list : mQuestFlowOtherSceneDic.Values()) {
+        for (const Shared<QuestFlowCachePos>& entry : *list) {
+            if (entry->CriteriaID == criteriaID && entry->NpcID == npcID) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace kage

@@ -1,0 +1,152 @@
+#include "app/core/client_event_define.h"
+#include "app/core/client_event_manager.h"
+#include "app/tools/game_tools.h"
+#include "base/numbers.h"
+#include "config/core/game_data.h"
+#include "config/world/quest_data.h"
+#include "engine/core/time.h"
+#include "net/model/game_scene_obj.h"
+#include "net/session/time_sync_manager.h"
+#include "net/transport/game_command.h"
+#include "quest/quest_criteria_item.h"
+#include "quest/quest_flow_npc_manager.h"
+#include "quest/quest_manager.h"
+#include "scene/game_scene_manager.h"
+#include "unit/anim/animator_component.h"
+#include "unit/base/i_unit_object.h"
+#include "unit/move/nav_mesh_data_manager.h"
+#include "unit/player/player_behaviour_manager.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/unit_object_manager.h"
+
+namespace kage {
+namespace {
+
+constexpr int kFramesPerTick = 10;
+constexpr float kDefaultSpeed = 4.5f;
+constexpr float kGroundProbe = 0.5f;
+constexpr float kPlayerStopDistance = 1.0f;
+constexpr int kStopFlag = 1;
+// The server takes facings in radians.
+constexpr float kDegreesToRadians = 0.017453292f;
+
+Ref<RoleObject> Player() {
+    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
+    return units ? units->mRoleObject : nullptr;
+}
+
+bool Usable(const Ref<IUnitObject>& unit) { return unit && !unit->IsDestroyed; }
+
+// Metres; read anew on each use, as the setting may change.
+float Leash() { return FloatOr(GameData::GetGameData("FlowNeedPlayerDistance").value_or("")); }
+
+float SpeedOf(const IUnitObject& unit) {
+    const float speed = unit.DataObject ? unit.DataObject->QueryPropFloat("MoveSpeed") : 0;
+    return speed < 0 || std::abs(speed) < 1e-6f ? kDefaultSpeed : speed;
+}
+
+int64_t NowSeconds() {
+    const Ref<TimeSyncManager> clock = TimeSyncManager::Instance();
+    return clock ? clock->GetTotleSeconds() : 0;
+}
+
+void Raise(uint16_t event, const Any& argument = {}) {
+    if (const Ref<ClientEventManager> events = ClientEventManager::Instance()) events->DispatchEvent(event, argument);
+}
+
+}  // namespace
+
+void QuestFlowNpcManager::OnUpdate() {
+    if (Time::FrameCount() % kFramesPerTick != 0) return;
+    const int64_t now = NowSeconds();
+    const Ref<RoleObject> role = Player();
+    // A path may end inside a call below and drop entries, so the walk goes over a copy.
+    for (const Shared<QuestFlowCacheNpc>& entry : Snapshot()) {
+        const Ref<IUnitObject> unit = entry->FlowNpcObject;
+        if (!Usable(unit) || !mQuestFlowNpcList.Contains(entry)) continue;
+        const Shared<QuestCriteriaItem> criteria = QuestCriteriaData::GetQuestCriteriaItem(entry->CriteriaID);
+        if (!criteria) continue;
+        if (unit->IsFindingPath()) {
+            if (!CanFindPath(entry)) unit->StopAutoMoveAndClearData(true, false);
+        } else {
+            UpdateFlowNpc(entry);
+        }
+        if (!Usable(unit) || unit->IsFindingPath()) continue;
+        if (role && Vector3::Distance(unit->Position(), role->Position()) >= Leash() &&
+            unit->FlowInStory == FlowNpcInStory_None && now - unit->LastWaitStoryTime > criteria->WaitStoryLoopTime) {
+            for (const int story : criteria->WaitStoryID())
+                PlayStoryBubble(story, FlowNpcInStory_Wait, entry->CriteriaID, true, story);
+        }
+    }
+    UpdateRoleFlow();
+}
+
+bool QuestFlowNpcManager::CanFindPath(Shared<QuestFlowCacheNpc> entry) const {
+    const Shared<QuestCriteriaItem> criteria = QuestCriteriaData::GetQuestCriteriaItem(entry->CriteriaID);
+    if (!criteria) return false;
+    if (!criteria->IsWaitPlayer) return true;
+    const Ref<IUnitObject> unit = entry->FlowNpcObject;
+    return Usable(unit) && unit->FlowInStory != FlowNpcInStory_Start && !unit->FlowIsReach &&
+           CheckRoleDisCanRun(entry->CriteriaID);
+}
+
+bool QuestFlowNpcManager::CheckRoleDisCanRun(int64_t criteriaID) const {
+    const Ref<RoleObject> role = Player();
+    if (!role) return false;
+    const float leash = Leash();
+    for (const Shared<QuestFlowCacheNpc>& entry : mQuestFlowNpcList) {
+        const Ref<IUnitObject> unit = entry->FlowNpcObject;
+        if (entry->CriteriaID == criteriaID && Usable(unit) &&
+            Vector3::Distance(unit->Position(), role->Position()) < leash)
+            return true;
+    }
+    return false;
+}
+
+void QuestFlowNpcManager::UpdateFlowNpc(Shared<QuestFlowCacheNpc> entry) {
+    const Ref<IUnitObject> unit = entry->FlowNpcObject;
+    if (!Usable(unit) || unit->Script() != QuestFlowNpc) return;
+    if (!CanFindPath(entry)) {
+        unit->RemoveFastRunEffect();
+        return;
+    }
+    // A reached escort stays where it stopped: sending it to its point again would end the path at once and
+    // report the arrival anew on every tick.
+    if (unit->FlowIsReach) return;
+    Vector3 target = entry->TargetPos;
+    if (const Ref<NavMeshDataManager> nav = NavMeshDataManager::Instance())
+        target.y = nav->GetGroundHeight(entry->TargetPos, kGroundProbe);
+    unit->PlayFastRunEffect();
+    unit->SetFindPathMove(target, SpeedOf(*unit), true, false, true);
+}
+
+void QuestFlowNpcManager::UpdateRoleFlow() {
+    const Ref<RoleObject> role = Player();
+    if (!role || !role->AnimatorComponent) return;
+    const Ref<AnimatorComponent> animator = role->AnimatorComponent;
+    if (animator->isRunStop()) {
+        if (!mNeedRunStopUpdate) return;
+        mNeedRunStopUpdate = false;
+        const float facing = role->Transform() ? role->Transform()->EulerAngles().y * kDegreesToRadians : 0;
+        GameCommand::RequstRoleCustomStop(role->Position(), facing, kStopFlag);
+        return;
+    }
+    mNeedRunStopUpdate = true;
+    const Shared<PlayerBehaviourManager> behaviour = PlayerBehaviourManager::Instance();
+    if (!role->mIsFlowQuestNpc || !behaviour || behaviour->GetAction() != ActionBehaviour::NPC_FOLLOW ||
+        role->IsTransfer())
+        return;
+    if (animator->isAttack() || animator->isSkill()) return;
+    const Vector3 point = role->mFlowQuestNpc ? role->mFlowQuestNpc->Position() : role->mFlowQuestNpcPos;
+    const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
+    if (GameTools::IsSameScene(role->mFlowQuestNpcScene, scenes ? scenes->SceneId : 0)) {
+        if (Vector3::Distance(role->Position(), point) <= kPlayerStopDistance) return;
+        role->SetFindPathMove(point, SpeedOf(*role), true, false, true);
+        const Ref<QuestManager> quests = QuestManager::Instance();
+        if (!quests || !quests->Excuting()) Raise(ClientEventDefine::ExcuteTaskEffect, QuestManager::lastExcuteTaskID);
+    } else {
+        Raise(ClientEventDefine::ProgressSwitchScene, role->mFlowQuestNpcScene);
+    }
+}
+
+}  // namespace kage

@@ -1,0 +1,221 @@
+// The escorts of flow steps: take-up and take-over, arrival and the end of the step, the scene cache, the recovery
+// from the server's record and the removal check.
+#include "app/core/client_event_define.h"
+#include "app/core/timer_manager.h"
+#include "app/tools/game_define.h"
+#include "config/core/game_data.h"
+#include "config/world/npc_data.h"
+#include "config/world/quest_data.h"
+#include "net/model/game_record.h"
+#include "quest/quest_criteria_item.h"
+#include "quest/quest_flow_npc_manager.h"
+#include "scene/game_scene_manager.h"
+#include "support/game/recording_sender.h"
+#include "unit/base/i_unit_object.h"
+#include "unit/move/move_component.h"
+#include "unit/registry/field_fixture.h"
+
+namespace kage {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kHere = 7;
+constexpr int kThere = 8;
+constexpr int64_t kEscort = 500;
+constexpr int64_t kSecond = 501;
+constexpr int64_t kWalk = 9001;
+constexpr int64_t kQuest = 90;
+
+class QuestEscortsTest : public FieldTest {
+protected:
+    QuestEscortsTest() {
+        for (const int scene : {kHere, kThere}) {
+            auto info = MakeShared<GameDefine::SceneInfo>();
+            info->mMainID = scene;
+            GameData::mSceneInfoDic.Set(scene, info);
+        }
+        for (const int64_t npc : {kEscort, kSecond}) {
+            auto row = MakeShared<NpcItem>();
+            row->ID = npc;
+            row->ScaleMode = 100;
+            NpcData::mNpcDic.Set(npc, row);
+        }
+        mScenes->SceneId = kHere;
+        if (!mRole->MoveComponent) {
+            const Ref<MoveComponent> mover = mRole->Object()->AddComponent<MoveComponent>();
+            mover->UnitObject = mRole;
+            mover->Initialize();
+            mRole->MoveComponent = mover;
+        }
+        Criteria(kWalk, kHere, {kEscort, kSecond});
+        mSent->TakeCustoms();
+    }
+    ~QuestEscortsTest() override {
+        QuestFlowNpcManager::mQuestFlowNpcList.Clear();
+        QuestFlowNpcManager::mQuestFlowOtherSceneDic.Clear();
+        QuestCriteriaData::mQuestCriteriaDic.Clear();
+        NpcData::mNpcDic.Clear();
+        GameData::mSceneInfoDic.Clear();
+    }
+
+    // A flow criterion whose NPCs are born in `born` at x = 0, 2, ... and walk 10 m forward.
+    static Shared<QuestCriteriaItem> Criteria(int64_t id, int born, std::initializer_list<int64_t> npcs) {
+        auto row = MakeShared<QuestCriteriaItem>();
+        row->ID = id;
+        row->SceneID = born;
+        int x = 0;
+        for (const int64_t npc : npcs) {
+            const std::string sep = row->FlowNpcStr.empty() ? "" : ";";
+            row->FlowNpcStr += sep + std::to_string(npc);
+            row->FlowNpcBornPosStr += sep + std::to_string(born) + ":" + std::to_string(x) + ",0,0";
+            row->FlowNpcTargetPosStr += sep + std::to_string(born) + ":" + std::to_string(x) + ",0,10";
+            row->FlowDestoryNpcStr += sep + std::to_string(npc);
+            x += 2;
+        }
+        QuestCriteriaData::mQuestCriteriaDic.Set(id, row);
+        return row;
+    }
+    static List<Shared<QuestFlowCacheNpc>>& Live() { return QuestFlowNpcManager::mQuestFlowNpcList; }
+    static int Cached(int scene) {
+        const auto list = QuestFlowNpcManager::mQuestFlowOtherSceneDic.Get(scene);
+        return list ? list->Count() : 0;
+    }
+    void FireTimers() {
+        Step();
+        mTimers->OnUpdate();
+    }
+
+    const Shared<RecordingSender> mSent = RecordingSender::Install();
+    const Ref<QuestFlowNpcManager> mFlows = mLaunch->AddComponent<QuestFlowNpcManager>();
+};
+
+TEST_F(QuestEscortsTest, ATakeUpSpawnsTheEscortsAndTheFollowAndATakeOverKeepsOneEntryEach) {
+    mFlows->CheckCreateFlowNpc(kWalk);
+    ASSERT_EQ(Live().Count(), 2);
+    EXPECT_TRUE(mRole->mIsFlowQuestNpc);
+    EXPECT_EQ(mRole->mFlowQuestNpc, Live()[0]->FlowNpcObject);
+    EXPECT_EQ(Live()[1]->FlowNpcObject->Script(), "QuestFlowNpc");
+
+    mFlows->CheckCreateFlowNpc(kWalk);
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("469 3 9001L 500L 9001L", "469 3 9001L 501L 9001L"));
+    EXPECT_EQ(Live().Count(), 2) << "a take-over updates the entry of its unit";
+
+    // A criterion without an escort, and one that the table lacks, change nothing.
+    auto plain = MakeShared<QuestCriteriaItem>();
+    plain->ID = 77;
+    QuestCriteriaData::mQuestCriteriaDic.Set(77, plain);
+    mFlows->CheckCreateFlowNpc(77);
+    mFlows->CheckCreateFlowNpc(78);
+    EXPECT_EQ(Live().Count(), 2);
+    EXPECT_EQ(Cached(kHere) + Cached(kThere), 0);
+}
+
+TEST_F(QuestEscortsTest, TheStepEndsOnceEveryEscortArrivedAndEachIsReportedGoneOnce) {
+    mFlows->CheckCreateFlowNpc(kWalk);
+    const Ref<IUnitObject> first = Live()[0]->FlowNpcObject;
+    const Ref<IUnitObject> second = Live()[1]->FlowNpcObject;
+    ASSERT_TRUE(mRole->mIsFlowQuestNpc);
+    first->SetPosition({0, 0, 10});
+    mFlows->FlowNpcIsReach(first);
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("469 1 9001L 7 500L 0f 0f 10f"));
+    // A reached escort is not sent to its point again, which would end the path and report it anew.
+    mFlows->UpdateFlowNpc(Live()[0]);
+    EXPECT_FALSE(first->IsFindingPath());
+
+    mFlows->FlowNpcIsReach(second);
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("469 1 9001L 7 501L 2f 0f 0f", "880 15 9001L"));
+    EXPECT_FALSE(mRole->mIsFlowQuestNpc);
+    const Shared<QuestFlowCacheNpc> entry = Live()[0];
+    FireTimers();
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("469 2 9001L 500L", "469 2 9001L 501L"));
+    EXPECT_TRUE(Live().IsEmpty());
+    // The destroy call of an escort already dropped reports nothing.
+    mFlows->TimerDestroyNpc({entry});
+    EXPECT_THAT(mSent->TakeCustoms(), IsEmpty());
+}
+
+TEST_F(QuestEscortsTest, EscortsOfAnotherSceneWaitInTheCacheAndComeBackWithTheirScene) {
+    Criteria(kWalk + 1, kThere, {kEscort});
+    mFlows->CheckCreateFlowNpc(kWalk + 1);
+    EXPECT_TRUE(Live().IsEmpty());
+    EXPECT_EQ(Cached(kThere), 1);
+    EXPECT_FALSE(mRole->mIsFlowQuestNpc);
+
+    mFlows->CheckCreateFlowNpc(kWalk);
+    ASSERT_EQ(Live().Count(), 2);
+    // Entering any scene, this one again included, caches every escort: the scene change takes all units.
+    mFlows->CheckSceneFlowNpcClear(kHere);
+    EXPECT_TRUE(Live().IsEmpty());
+    EXPECT_EQ(Cached(kHere), 2);
+    mFlows->OnReconnect({});
+    EXPECT_EQ(Live().Count(), 2);
+    EXPECT_EQ(Cached(kHere), 0);
+
+    mScenes->SceneId = kThere;
+    mFlows->CheckSceneFlowNpcClear(kThere);
+    mFlows->SwitchScene(static_cast<int>(SceneMode::NormalScene));
+    ASSERT_EQ(Live().Count(), 1);
+    EXPECT_EQ(Live()[0]->CriteriaID, kWalk + 1);
+    EXPECT_EQ(Cached(kHere), 2);
+}
+
+TEST_F(QuestEscortsTest, TheServersRecordIsReadOnceForEachEscort) {
+    const auto record = MakeShared<GameRecord>(6);
+    const int types[] = {VarType::Int64, VarType::Int, VarType::Int64, VarType::Float, VarType::Float, VarType::Float};
+    for (int col = 0; col < 6; ++col) record->SetColType(col, types[col]);
+    record->InsertRow(0);
+    record->SetValue(0, 0, Var(VarType::Int64, kWalk));
+    record->SetValue(0, 1, Var(VarType::Int, kThere));
+    record->SetValue(0, 2, Var(VarType::Int64, kEscort));
+    record->SetValue(0, 3, Var(VarType::Float, 3.0f));
+    record->SetValue(0, 4, Var(VarType::Float, 0.0f));
+    record->SetValue(0, 5, Var(VarType::Float, 4.0f));
+    mRole->DataObject->AddRecord2Set("QuestFlowNpcRecord", record);
+    for (int visit = 0; visit < 3; ++visit) {
+        mFlows->CheckSceneFlowNpcClear(kHere);
+        mFlows->RecoverNpcDataFromServer();
+        mFlows->RecoverNpcDataFromServer();
+    }
+    ASSERT_EQ(Cached(kThere), 1);
+    const auto cached = QuestFlowNpcManager::mQuestFlowOtherSceneDic.Get(kThere)->Get(0);
+    EXPECT_TRUE(cached->IsReach);
+    EXPECT_EQ(cached->TargetPos, Vector3(3, 0, 4));
+}
+
+TEST_F(QuestEscortsTest, TheRemovalCheckDropsEscortsWhoseQuestIsNotInProgress) {
+    Criteria(kWalk + 1, kThere, {kEscort});
+    mFlows->CheckCreateFlowNpc(kWalk + 1);
+    mFlows->CheckCreateFlowNpc(kWalk);
+    const auto criteria = MakeShared<GameRecord>(5);
+    for (int col = 0; col < 5; ++col) criteria->SetColType(col, VarType::Int64);
+    for (const int64_t id : {kWalk, kWalk + 1}) {
+        const int row = criteria->GetRowCount();
+        criteria->InsertRow(row);
+        for (int col = 0; col < 5; ++col) criteria->SetValue(row, col, Var(VarType::Int64, int64_t{0}));
+        criteria->SetValue(row, 0, Var(VarType::Int64, id));
+        criteria->SetValue(row, 4, Var(VarType::Int64, kQuest));
+    }
+    const auto quests = MakeShared<GameRecord>(2);
+    quests->SetColType(0, VarType::Int64);
+    quests->SetColType(1, VarType::Byte);
+    mRole->DataObject->AddRecord2Set("QuestCriteriaRecord", criteria);
+    mRole->DataObject->AddRecord2Set("QuestRecord", quests);
+    // No quest row: the live escorts stay, the cached one goes.
+    mFlows->CheckQuestFailOrRemove();
+    EXPECT_EQ(Live().Count(), 2);
+    EXPECT_EQ(Cached(kThere), 0);
+
+    quests->InsertRow(0);
+    quests->SetValue(0, 0, Var(VarType::Int64, kQuest));
+    quests->SetValue(0, 1, Var(VarType::Byte, uint8_t{1}));
+    mFlows->CheckQuestFailOrRemove();
+    EXPECT_EQ(Live().Count(), 2) << "in progress";
+    quests->SetValue(0, 1, Var(VarType::Byte, uint8_t{2}));
+    mFlows->CheckQuestFailOrRemove();
+    EXPECT_TRUE(Live().IsEmpty());
+}
+
+}  // namespace
+}  // namespace kage
