@@ -276,6 +276,16 @@ TEST_F(HudFightPlateTest, AWorldEffectLoadsOnceAndIsDroppedAfterRelease) {
     EXPECT_EQ(mLoads->mInterfaceLoads, 3) << "the next owner loads again";
 }
 
+TEST_F(HudFightPlateTest, APlateTakenAgainBeforeThereIsALocalPlayerShowsNoFormerName) {
+    const Ref<HUDMonster> wolf = PlateOf(Npc(), "Wolf");
+    ASSERT_EQ(NameText(wolf), "<color=#ffd71c>Wolf</color>");
+    Free(wolf);
+    mUnits->mRoleObject = nullptr;
+    const Ref<HUDMonster> bear = PlateOf(Npc(), "Bear");
+    ASSERT_EQ(bear, wolf);
+    EXPECT_EQ(NameText(bear), "");
+}
+
 TEST_F(HudFightPlateTest, ARiddenCarrierNamesItsRiderOnce) {
     const Ref<NpcObject> carrier = Npc();
     const Ref<IUnitObject> rider = Unit(3);
