@@ -30,6 +30,10 @@ constexpr int kRound = 6;
 // Frames that a critical number runs. The units start their hits spread over it, so that the numbers that end in a
 // frame are few enough for the idle pool to take them all back.
 constexpr int kNumberFrames = 24;
+// The amounts shown all have five digits, so that a number is drawn with as many images however long the fight has
+// run: with growing amounts, the later rounds would draw more digits for each number than the earlier.
+constexpr int64_t kFirstAmount = 10000;
+constexpr int64_t kAmounts = 90000;
 
 Ref<SceneObject> Part(const char* name, Ref<SceneObject> parent) {
     const Ref<SceneObject> part = SceneObject::Create(name, parent->Transform());
@@ -58,7 +62,7 @@ struct Fight {
     Ref<HUDManager> huds;
     Ref<Canvas> canvas;
     int frame = 0;
-    int64_t amount = 1000;
+    int64_t amount = kFirstAmount;
     // The first this many units are hit.
     int hitting = 0;
 
@@ -102,7 +106,8 @@ struct Fight {
             own.RemoveIf(
                 [](const Shown& s) { return !s.number || s.number->Value() != s.amount || !s.number->Running(); });
             if (frame < i % kNumberFrames || own.Count() >= kNumbersPerUnit) continue;
-            const bool heal = ++amount % 2 == 0;
+            amount = kFirstAmount + (amount + 1 - kFirstAmount) % kAmounts;
+            const bool heal = amount % 2 == 0;
             huds->ShowBloodNumber(
                 heal, heads[i], amount,
                 heal ? GameDefine::SkillStageEffectType_AddHPVA : GameDefine::SkillStageEffectType_VA);

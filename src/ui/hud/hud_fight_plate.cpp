@@ -133,6 +133,8 @@ void HUDFightPlate::Release() {
     mForceHide = false;
     mCarrierStatus = false;
     mShow = true;
+    // The next owner's line is built anew; until it can be, the plate shows no name rather than the last owner's.
+    mConnectedStr.clear();
     if (mTextMesh) {
         mTextMesh->SetText("");
         SetActive(mTextMesh, true);

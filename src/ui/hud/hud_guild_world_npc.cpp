@@ -163,7 +163,8 @@ void HUDGuildWorldNpc::SetTtiltData(Shared<TitleItem> titleData) {
                                : titleData->Color;
     const std::string color = TextData::GetText(std::string(kTitleColorKey) + std::to_string(colorIndex));
     const std::string bracketed = "【 " + inner + " 】";
-    if (mTitleText) mTitleText->SetText(hud_plate::FillFormat(TextData::GetText(kTitleFormat), {color, bracketed}));
+    if (mTitleText)
+        mTitleText->SetText(hud_plate::FillFormat(TextData::GetNativeText(kTitleFormat), {color, bracketed}));
 }
 
 void HUDGuildWorldNpc::ScaleIcon(Ref<SceneTransform> node) {

@@ -162,7 +162,7 @@ void HUDImageNumber::SetPosition(Ref<SceneTransform> pos) {
     targetPos = pos;
     running = true;
     SetAnimation();
-    for (int i = 0; i < anims.Count(); ++i) anims[i]->Start();
+    Play();
     PlaceAt(ProjectTarget() + Vector2{mScreenOffset.x, mScreenOffset.y});
 
     const Ref<HUDManager> manager = HUDManager::Instance();
@@ -180,6 +180,10 @@ void HUDImageNumber::SetPosition(Ref<SceneTransform> pos) {
         default:
             break;
     }
+}
+
+void HUDImageNumber::Play() {
+    for (int i = 0; i < anims.Count(); ++i) anims[i]->Start();
 }
 
 bool HUDImageNumber::Running() {

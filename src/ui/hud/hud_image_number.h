@@ -72,6 +72,8 @@ public:
     void SetSwitchTimer(bool value) { mSwitchTimer = value; }
     // Builds the animation list of the current kind and sets the screen offset.
     void SetAnimation();
+    // Starts every animation of the list, in list order, so that a later start value stands over an earlier one.
+    void Play();
 
     PROPERTY const std::string& Text() const { return mTempStr; }
     PROPERTY Vector3 ScreenOffset() const { return mScreenOffset; }

@@ -5,13 +5,21 @@
 #include "ui/hud/hud_boss.h"
 #include "ui/hud/hud_fixture.h"
 #include "ui/hud/hud_monster.h"
+#include "ui/widgets/gui_event_listener.h"
 #include "unit/npc/npc_object.h"
+#include "unit/registry/link_npc_manager.h"
 
 namespace kage {
 namespace {
 
 using H = HUDManager;
 constexpr int64_t kNpcId = 7101;
+
+// A battle NPC whose death the test decides.
+class FallingNpc : public NpcObject {
+public:
+    void Fall() { mIsDead = true; }
+};
 
 class HudFightPlateTest : public HudTest {
 protected:
@@ -62,9 +70,10 @@ protected:
         return root;
     }
 
-    Ref<NpcObject> Npc(float ahead = 3) {
+    template <class Unit = NpcObject>
+    Ref<Unit> Npc(float ahead = 3) {
         const Ref<SceneTransform> holder = Owner(ahead);
-        const Ref<NpcObject> npc = holder->Object()->AddComponent<NpcObject>();
+        const Ref<Unit> npc = holder->Object()->AddComponent<Unit>();
         npc->SetTransform(holder);
         npc->DataObject = MakeShared<GameSceneObj>();
         npc->SetConfigId(kNpcId);
@@ -265,6 +274,121 @@ TEST_F(HudFightPlateTest, AWorldEffectLoadsOnceAndIsDroppedAfterRelease) {
     EXPECT_FALSE(hud->ChargeEffect());
     hud->SetWorldEffect(nullptr, true, HUDFightPlate::kChargeEffect);
     EXPECT_EQ(mLoads->mInterfaceLoads, 3) << "the next owner loads again";
+}
+
+TEST_F(HudFightPlateTest, APlateTakenAgainBeforeThereIsALocalPlayerShowsNoFormerName) {
+    const Ref<HUDMonster> wolf = PlateOf(Npc(), "Wolf");
+    ASSERT_EQ(NameText(wolf), "<color=#ffd71c>Wolf</color>");
+    Free(wolf);
+    mUnits->mRoleObject = nullptr;
+    const Ref<HUDMonster> bear = PlateOf(Npc(), "Bear");
+    ASSERT_EQ(bear, wolf);
+    EXPECT_EQ(NameText(bear), "");
+}
+
+TEST_F(HudFightPlateTest, ARiddenCarrierNamesItsRiderOnce) {
+    const Ref<NpcObject> carrier = Npc();
+    const Ref<IUnitObject> rider = Unit(3);
+    rider->Name = "Aki";
+    carrier->linkObj = MakeShared<LinkNpcManager>();
+    carrier->linkObj->Settarget(rider);
+    const Ref<HUDMonster> hud = PlateOf(carrier, "Boat");
+    hud->CarrierName(true);
+    hud->UpdateTextColor();
+    EXPECT_EQ(NameText(hud), "<color=#ffd71c>Boat(Aki)</color>");
+    hud->UpdateHudName(hud->Owner(), "Boat of Aki");
+    EXPECT_EQ(NameText(hud), "<color=#ffd71c>Boat of Aki</color>") << "a name that holds the rider's stays as it is";
+    hud->CarrierName(false);
+    hud->UpdateHudName(hud->Owner(), "Boat");
+    EXPECT_EQ(NameText(hud), "<color=#ffd71c>Boat</color>");
+}
+
+TEST_F(HudFightPlateTest, WorldWarButtonsShowForWhoMaySealOrChargeAndRaiseTheirEvents) {
+    constexpr int kOurs = 1;
+    constexpr int kTheirs = 2;
+    constexpr int kSealSquad = 3;
+    struct Case {
+        const char* what;
+        int squad;
+        std::string script;
+        int camp;
+        int sealType;
+        int sealStatus;
+        bool dead;
+        bool seal;
+    };
+    const Case cases[] = {
+        {"an enemy battle NPC", kSealSquad, "WorldWarBattleNpc", kTheirs, 1, 0, false, true},
+        {"an enemy cannon", kSealSquad, "WorldWarCannon", kTheirs, 1, 0, false, true},
+        {"another squad", 2, "WorldWarBattleNpc", kTheirs, 1, 0, false, false},
+        {"another script", kSealSquad, "Guard", kTheirs, 1, 0, false, false},
+        {"our own side", kSealSquad, "WorldWarBattleNpc", kOurs, 1, 0, false, false},
+        {"no seal in the row", kSealSquad, "WorldWarBattleNpc", kTheirs, 0, 0, false, false},
+        {"already sealed", kSealSquad, "WorldWarBattleNpc", kTheirs, 1, 1, false, false},
+        {"sealed once dead, alive", kSealSquad, "WorldWarBattleNpc", kTheirs, 2, 0, false, false},
+        {"sealed once dead, dead", kSealSquad, "WorldWarBattleNpc", kTheirs, 2, 0, true, true},
+    };
+    mRole->mWorldWarCamp = kOurs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mRole->mWorldWarTeamStatus = c.squad;
+        mRow->WarSealType = c.sealType;
+        const Ref<FallingNpc> npc = Npc<FallingNpc>();
+        npc->SetScript(c.script);
+        npc->mWorldWarCamp = c.camp;
+        npc->DataObject->UpdateProperty("WorldWarSealStatus", Var(VarType::Int, c.sealStatus));
+        if (c.dead) npc->Fall();
+        const Ref<HUDMonster> hud = PlateOf(npc, "Tower");
+        EXPECT_EQ(hud->GetSealStatus(), c.seal);
+        EXPECT_EQ(Shown(hud, "WarUnit/Seal"), c.seal);
+        Free(hud);
+    }
+
+    // A shown seal keeps its fill through later passes; its rate sets it.
+    mRole->mWorldWarTeamStatus = kSealSquad;
+    mRow->WarSealType = 2;
+    mRow->WarSealMaxNum = 10;
+    const Ref<FallingNpc> npc = Npc<FallingNpc>();
+    npc->SetScript("WorldWarBattleNpc");
+    npc->mWorldWarCamp = kTheirs;
+    npc->DataObject->UpdateProperty("WorldWarSealPoints", Var(VarType::Int64, int64_t{4}));
+    const Ref<HUDMonster> hud = PlateOf(npc, "Tower");
+    EXPECT_FALSE(Shown(hud, "WarUnit/Seal"));
+    npc->Fall();
+    hud->ShowChildrenStatus(true);
+    EXPECT_TRUE(Shown(hud, "WarUnit/Seal"));
+    EXPECT_NEAR(Fill(hud, "WarUnit/Seal/SealImage"), 0.4f, 1e-6f);
+    npc->DataObject->UpdateProperty("WorldWarSealPoints", Var(VarType::Int64, int64_t{8}));
+    hud->ShowChildrenStatus(true);
+    EXPECT_NEAR(Fill(hud, "WarUnit/Seal/SealImage"), 0.4f, 1e-6f);
+    hud->SetSealRate(8, 10);
+    EXPECT_NEAR(Fill(hud, "WarUnit/Seal/SealImage"), 0.8f, 1e-6f);
+    hud->ShowChildrenStatus(false);
+    EXPECT_FALSE(Shown(hud, "WarUnit/Seal"));
+
+    // Our own cannon may be charged until it is.
+    const Ref<NpcObject> cannon = Npc();
+    cannon->SetScript("WorldWarCannon");
+    cannon->mWorldWarCamp = kOurs;
+    const Ref<HUDMonster> charge = PlateOf(cannon, "Cannon");
+    EXPECT_TRUE(Shown(charge, "WarUnit/Charge"));
+    cannon->mChargeStatus = true;
+    EXPECT_FALSE(charge->GetChargeStatus());
+    cannon->mChargeStatus = false;
+    cannon->mWorldWarCamp = kTheirs;
+    EXPECT_FALSE(charge->GetChargeStatus());
+
+    // A tap tells the battle which unit was tapped.
+    const auto sealed = RecordEvents(ClientEventDefine::QueltoBattleSealNpc);
+    const auto charged = RecordEvents(ClientEventDefine::QueltoBattleChargeNpc);
+    for (const char* button : {"WarUnit/Seal/SealBg", "WarUnit/Charge/ChargeBg"}) {
+        const Ref<SceneObject> tapped = Part(hud, button);
+        GUIEventListener::Get(tapped)->onClick(tapped);
+    }
+    ASSERT_EQ(sealed->Count(), 1);
+    ASSERT_EQ(charged->Count(), 1);
+    EXPECT_EQ((*sealed)[0].As<Ref<IUnitObject>>(), Ref<IUnitObject>(npc));
+    EXPECT_EQ((*charged)[0].As<Ref<IUnitObject>>(), Ref<IUnitObject>(npc));
 }
 
 }  // namespace

@@ -113,7 +113,8 @@ TEST_F(HudSmallPlatesTest, AGroundItemIsColouredByItsQuality) {
 }
 
 TEST_F(HudSmallPlatesTest, StatueTitlesAreFilledFromTheOwner) {
-    TextData::mTextDic.Set("UI_Title_007", "<color=#{0}>{1}</color>");
+    // Prepared as a format: its square brackets become markup even without a colour among them.
+    TextData::mTextDic.Set("UI_Title_007", "[b]<color=#{0}>{1}</color>[/b]");
     TextData::mTextDic.Set("Title_color_2", "ffcc00");
     TextData::mTextDic.Set("Title_color_5", "ff00ff");
     TextData::mTextDic.Set("TeammateTitle", "Team");
@@ -136,7 +137,7 @@ TEST_F(HudSmallPlatesTest, StatueTitlesAreFilledFromTheOwner) {
         const Shared<TitleItem> row = Title(c.subtype, "of {0}");
         row->HaveStudents = c.haveStudents;
         const Ref<HUDGuildWorldNpc> hud = Statue(unit, "Oak", "Kenji");
-        EXPECT_EQ(Text(hud, "TitleObj/TitleText"), "<color=#" + c.color + ">【 " + c.inner + " 】</color>")
+        EXPECT_EQ(Text(hud, "TitleObj/TitleText"), "<b><color=#" + c.color + ">【 " + c.inner + " 】</color></b>")
             << c.subtype;
         EXPECT_EQ(row->Color, 2) << "the shared title row is left as it was";
         Free(hud);
@@ -146,7 +147,7 @@ TEST_F(HudSmallPlatesTest, StatueTitlesAreFilledFromTheOwner) {
     unit->DataObject->UpdateProperty("ComradeTitle", Var(VarType::String, "A,B"));
     Title(5, "");
     const Ref<HUDGuildWorldNpc> hud = Statue(unit, "Oak", "Kenji");
-    EXPECT_EQ(Text(hud, "TitleObj/TitleText"), "<color=#ff00ff>【 AB 】</color>");
+    EXPECT_EQ(Text(hud, "TitleObj/TitleText"), "<b><color=#ff00ff>【 AB 】</color></b>");
     EXPECT_EQ(Text(hud, "name"), "<color=#4dd2ff>Kenji</color>");
     EXPECT_EQ(Text(hud, "guildName"), "Oak");
 

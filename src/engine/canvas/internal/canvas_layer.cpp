@@ -75,18 +75,21 @@ void CanvasLayer::Add(const Graphic& graphic, const Appearance& look, const Matr
 }
 
 // An item may be drawn earlier than its turn, with others like it, as long as it passes nothing that it overlaps: it
-// joins the last batch like it at or above the last that it overlaps, and above the last of masks.
+// joins the last batch like it above the last of masks, unless it overlaps a batch above that one.
 int CanvasLayer::BatchFor(const Appearance& look, const Rect& bounds) {
     const int count = group.batches.Count();
     if (look.stencil == StencilUse::Inside) {
-        const int lowest = std::max(mLastMaskBatch + 1, mCoverage.LastOverlapped(bounds));
-        for (int index = count - 1; index >= lowest; --index) {
+        for (int index = count - 1; index > mLastMaskBatch; --index) {
             const Batch& batch = group.batches[index];
-            if (batch.texture == look.texture && batch.material == look.material && batch.clip == look.clip &&
-                batch.stencilDepth == look.stencilDepth) {
-                mCoverage.Add(index, bounds);
-                return index;
+            if (batch.texture != look.texture || batch.material != look.material || batch.clip != look.clip ||
+                batch.stencilDepth != look.stencilDepth) {
+                continue;
             }
+            // Only the batches above the one it would join are asked, so that items that all share the newest batch
+            // search nothing.
+            if (mCoverage.LastOverlapped(bounds, index) > index) break;
+            mCoverage.Add(index, bounds);
+            return index;
         }
     }
 
@@ -162,10 +165,11 @@ int CanvasLayer::Coverage::LastIn(const std::vector<Part>& parts, const Rect& bo
     return last;
 }
 
-int CanvasLayer::Coverage::LastOverlapped(const Rect& bounds) const {
+int CanvasLayer::Coverage::LastOverlapped(const Rect& bounds, int after) const {
+    if (after >= static_cast<int>(mAll.size()) - 1) return after;
     const std::optional<Cells> cells = CellsOf(bounds);
-    if (!cells) return LastIn(mEvery, bounds, -1);
-    int last = LastIn(mWide, bounds, -1);
+    if (!cells) return LastIn(mEvery, bounds, after);
+    int last = LastIn(mWide, bounds, after);
     for (int y = cells->bottom; y <= cells->top; ++y) {
         for (int x = cells->left; x <= cells->right; ++x) last = LastIn(mBuckets[BucketOf(x, y)], bounds, last);
     }

@@ -55,8 +55,8 @@ private:
     public:
         void Clear();
         void Add(int batch, const Rect& bounds);
-        // The last batch with a part that `bounds` overlaps, or -1.
-        int LastOverlapped(const Rect& bounds) const;
+        // The last batch above `after` with a part that `bounds` overlaps, or `after` when there is none.
+        int LastOverlapped(const Rect& bounds, int after) const;
 
     private:
         struct Part {
