@@ -1,6 +1,7 @@
 -- Walks the local player where go-to requests send it (event 304): a route over the scene's walkable grid, which
 -- it loads once a game scene has loaded, and then the player's mover, corner by corner. A request whose end lies
--- outside the grid or in a wall gets no route, and the player stays where it is. Event 295 stops the walk.
+-- outside the grid or in a wall gets no route, and the player stays where it is. Event 295 stops the walk, and so
+-- does event 69, by which the player or an air wall breaks it off.
 local events = ClientEventManager.Instance()
 local grid = WalkableDataManager.Instance()
 
@@ -50,4 +51,11 @@ end)
 events:AddEventListener(ClientEventDefine.LuaStopAutoMove, function()
     local mover = moverOf(UnitObjectManager.Instance().mRoleObject)
     if mover then mover:StopAutoMove(true, false) end
+end)
+
+-- The player broke off the walk, or an air wall stopped it: the player halts where it is.
+events:AddEventListener(ClientEventDefine.BreakAutoPath, function()
+    local role = UnitObjectManager.Instance().mRoleObject
+    local mover = moverOf(role)
+    if mover and role.IsFindingPath then mover:StopAutoMove(true, false) end
 end)
