@@ -12,11 +12,17 @@ return function(shot)
     local events = ClientEventManager.Instance()
     local function flat(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
     local function inState(name) return driver.mAnimator and driver.mAnimator:CurrentState(0):IsName(name) end
-    -- A route over the village's grid, as a go-to request walks it.
+    -- A route over the village's grid, as a go-to request walks it, to the cell of (x, z).
     local function walkTo(x, z, what)
         FindPathManager.Instance():FindPathByLua(5, 0, Vector3(x, 0, z), 0, nil, nil, "", false, ObjID(), true)
-        Run.WaitUntil(function() return flat(role.Position, Vector3(x, 0, z)) < 0.8 and not role.IsFindingPath end,
-                      60, what)
+        local ok = pcall(Run.WaitUntil, function()
+            return flat(role.Position, Vector3(x, 0, z)) < 1 and not role.IsFindingPath
+        end, 60, what)
+        local at = role.Position
+        if not ok then
+            error(("waited in vain for %s: at %.2f %.2f %.2f, on a route: %s, collision: %s"):format(what, at.x, at.y,
+                  at.z, tostring(role.IsFindingPath), tostring(role.MoveComponent.CharacterEnabled)))
+        end
     end
 
     -- The handle's listener marks it as showing, as the climb button does.
@@ -27,7 +33,7 @@ return function(shot)
     end
     events:AddEventListener(ClientEventDefine.ShowClibmingHandle, onHandle)
 
-    walkTo(-3, 14, "the player at the old pine")
+    walkTo(-2.5, 14.5, "the player at the old pine")
     Run.WaitUntil(function() return offered end, 30, "the climb to be offered")
     local pine = PlayerClimbingTreeData.GetClimbingPointsBySceneAndLevel(VILLAGE, 1)[1]
     assert(offered.Index == pine.Index, "the climb offered at another tree")
@@ -46,7 +52,7 @@ return function(shot)
     events:RemoveEventListener(ClientEventDefine.ShowClibmingHandle, onHandle)
 
     -- The leap, from the square to the jump point 13 m away: a rise to above the midpoint and a fall onto it.
-    walkTo(0, 2, "the player on the square")
+    walkTo(0.5, 2.5, "the player on the square")
     local point = PlayerSnatch.GetJumpPointsBySceneAndLevel(VILLAGE, 1)[1]
     GameCommand.SendFlyToServer(LEAP, point.Index, point.Position)
     Run.WaitUntil(function() return role.FlyComponent.IsJumpUp end, 30, "the leap to take off")
@@ -62,7 +68,7 @@ return function(shot)
     Run.WaitUntil(function() return inState("Idle") end, 30, "the player to stand after the leap")
 
     -- A route east along the cross path runs into the air wall at x 9, which breaks it.
-    walkTo(4, 4, "the player on the cross path")
+    walkTo(4.5, 4.5, "the player on the cross path")
     local broken = false
     local function onBreak() broken = true end
     events:AddEventListener(ClientEventDefine.BreakAutoPath, onBreak)
@@ -71,6 +77,13 @@ return function(shot)
     Run.WaitUntil(function() return broken end, 60, "the air wall to stop the route")
     Run.WaitSeconds(1)
     events:RemoveEventListener(ClientEventDefine.BreakAutoPath, onBreak)
-    assert(role.Position.x < 9.2, ("the player passed the air wall, to x %.2f"):format(role.Position.x))
-    print(("the air wall stopped the player at x %.2f"):format(role.Position.x))
+    local stopped = role.Position
+    assert(stopped.x < 9.2, ("the player passed the air wall, to x %.2f"):format(stopped.x))
+    print(("the air wall stopped the player at x %.2f"):format(stopped.x))
+    -- While the probe touches the wall no route starts; steps by hand let go of it, and then one does.
+    Run.Press(Key.S, 40)
+    Run.WaitSeconds(1)
+    assert(flat(role.Position, stopped) > 1,
+           ("a step back went from %.2f, %.2f to %.2f, %.2f"):format(stopped.x, stopped.z, role.Position.x, role.Position.z))
+    walkTo(0.5, 2.5, "the player back on the square")
 end

@@ -59,6 +59,7 @@ local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "
 dofile(here .. "ui_effect_shots.lua")(shot)
 dofile(here .. "effect_shots.lua")(shot)
 dofile(here .. "links_shots.lua")(shot)
+dofile(here .. "climb_shots.lua")(shot)
 
 -- The screen effects of the game camera, one at a time. The radial blur comes first: it never starts on a camera that
 -- has shown the grey or the inversion.

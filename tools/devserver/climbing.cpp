@@ -50,8 +50,8 @@ std::optional<ClimbAnswer> AnswerClimb(const Climber& climber, int mode, int ind
             if (!tree) return Refused(climber, fmt::format("a climb of tree {}, which the village lacks", index));
             if (climbing) return Refused(climber, "a climb by a player already in a tree");
             if (Flat(climber.at, tree->foot) > tree->radius + kReachSlack) {
-                return Refused(climber, fmt::format("a climb of tree {} from {:.1f} m away", index,
-                                                    Flat(climber.at, tree->foot)));
+                return Refused(
+                    climber, fmt::format("a climb of tree {} from {:.1f} m away", index, Flat(climber.at, tree->foot)));
             }
             Place up = tree->foot;
             up.y += tree->hangHeight;
@@ -62,12 +62,13 @@ std::optional<ClimbAnswer> AnswerClimb(const Climber& climber, int mode, int ind
         }
         case motion::kClimbOff: {
             const ClimbingTree* tree = Find(VillageTrees(), index);
-            if (!tree) return Refused(climber, fmt::format("a climb down from tree {}, which the village lacks", index));
+            if (!tree)
+                return Refused(climber, fmt::format("a climb down from tree {}, which the village lacks", index));
             if (!climbing) return Refused(climber, "a climb down by a player in no tree");
-            return ClimbAnswer{.at = tree->foot,
-                               .moveType = motion::kStop,
-                               .everyone = {MoveTypeChange(climber.id, motion::kStop),
-                                            PlaceAndStop(climber.id, tree->foot)}};
+            return ClimbAnswer{
+                .at = tree->foot,
+                .moveType = motion::kStop,
+                .everyone = {MoveTypeChange(climber.id, motion::kStop), PlaceAndStop(climber.id, tree->foot)}};
         }
         case motion::kLeap: {
             const JumpPoint* point = Find(VillageJumpPoints(), index);

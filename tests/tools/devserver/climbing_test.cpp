@@ -9,8 +9,9 @@ namespace {
 
 TEST(DevserverClimbing, ReadsTheIndexBeforeThePlace) {
     // Custom 301, mode 0x3500, tree 1, then x -3, y 0, z 15.
-    const auto args = ReadCustom(FromHex("07 0600 04 2D010000 04 00350000 04 01000000"
-                                         " 06 000040C0 06 00000000 06 00007041"));
+    const auto args =
+        ReadCustom(FromHex("07 0600 04 2D010000 04 00350000 04 01000000"
+                           " 06 000040C0 06 00000000 06 00007041"));
     ASSERT_TRUE(args);
     const auto climb = ReadMotion(*args);
     ASSERT_TRUE(climb);
@@ -20,20 +21,20 @@ TEST(DevserverClimbing, ReadsTheIndexBeforeThePlace) {
     EXPECT_FLOAT_EQ(climb->destination.place.z, 15);
 
     // A leap to point 2 at (4, 1, -6), and a run, which names no point.
-    const auto leap = ReadMotion(
-        {Arg::Int(301), Arg::Int(motion::kLeap), Arg::Int(2), Arg::Float(4), Arg::Float(1), Arg::Float(-6)});
+    const auto leap =
+        ReadMotion({Arg::Int(301), Arg::Int(motion::kLeap), Arg::Int(2), Arg::Float(4), Arg::Float(1), Arg::Float(-6)});
     ASSERT_TRUE(leap);
     EXPECT_EQ(leap->index, 2);
     EXPECT_FLOAT_EQ(leap->destination.place.y, 1);
     EXPECT_FLOAT_EQ(leap->destination.place.z, -6);
-    const auto run = ReadMotion({Arg::Int(301), Arg::Int(1), Arg::Float(0), Arg::Float(0), Arg::Float(0),
-                                 Arg::Float(0), Arg::Float(0), Arg::Float(2), Arg::Float(3), Arg::Float(6)});
+    const auto run = ReadMotion({Arg::Int(301), Arg::Int(1), Arg::Float(0), Arg::Float(0), Arg::Float(0), Arg::Float(0),
+                                 Arg::Float(0), Arg::Float(2), Arg::Float(3), Arg::Float(6)});
     ASSERT_TRUE(run);
     EXPECT_EQ(run->index, -1);
 
     // An index that is no whole number, or a place cut short, is no move.
-    EXPECT_FALSE(ReadMotion({Arg::Int(301), Arg::Int(motion::kClimbOff), Arg::Float(1), Arg::Float(0), Arg::Float(0),
-                             Arg::Float(0)}));
+    EXPECT_FALSE(ReadMotion(
+        {Arg::Int(301), Arg::Int(motion::kClimbOff), Arg::Float(1), Arg::Float(0), Arg::Float(0), Arg::Float(0)}));
     EXPECT_FALSE(ReadMotion({Arg::Int(301), Arg::Int(motion::kLeap), Arg::Int(1), Arg::Float(0), Arg::Float(0)}));
 }
 
@@ -83,7 +84,9 @@ TEST(DevserverClimbing, RefusesWhatTheTreesAndPointsDoNotAllow) {
         {{.at = {0, 0, 0, 0}}, motion::kClimb, 1, "a climb of tree 1 from 15.3 m away"},
         {{.at = foot, .moveType = motion::kClimb}, motion::kClimb, 1, "a climb by a player already in a tree"},
         {{.at = foot}, motion::kClimbOff, 1, "a climb down by a player in no tree"},
-        {{.at = foot, .moveType = motion::kClimb}, motion::kClimbOff, 4,
+        {{.at = foot, .moveType = motion::kClimb},
+         motion::kClimbOff,
+         4,
          "a climb down from tree 4, which the village lacks"},
         {{.at = foot, .moveType = motion::kClimb}, motion::kLeap, 1, "a leap from a tree"},
         {{.at = foot}, motion::kLeap, 0, "a leap to jump point 0, which the village lacks"},

@@ -228,7 +228,9 @@ TEST_F(DevserverGame, AClimbAndALeapAreToldToTheMoverAndTheOthers) {
     const std::string id = ToHex(Writer(0).Object(kai).bytes).substr(3);
     const auto move = [&](int mode, std::vector<Arg> rest) {
         Writer message(client::kCustom);
-        message.I16(static_cast<int>(rest.size() + 2)).Argument(Arg::Int(custom::kRequestMove)).Argument(Arg::Int(mode));
+        message.I16(static_cast<int>(rest.size() + 2))
+            .Argument(Arg::Int(custom::kRequestMove))
+            .Argument(Arg::Int(mode));
         for (const Arg& arg : rest) message.Argument(arg);
         ann.Send(message);
     };
