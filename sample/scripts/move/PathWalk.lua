@@ -9,6 +9,9 @@ local grid = WalkableDataManager.Instance()
 local SIZE, HEIGHT, CLIMB = 1, 1.8, 0.5
 
 local loadedFor
+-- Whether the player's automatic walk is one of this script's routes, which event 69 breaks off; other walks, such
+-- as the one to a seat, go their own way.
+local walking = false
 
 events:AddEventListener(ClientEventDefine.SwitchScene, function() loadedFor = nil end)
 -- Raised again whenever day turns to night; the grid stays as it is then.
@@ -37,6 +40,7 @@ local function walk(role, route)
     while #corners > 0 do table.remove(corners) end
     for index = 3, #route do table.insert(corners, route[index]) end
     role.IsFindingPath = true
+    walking = true
     mover.CharacterEnabled = false
     mover:Move(route[2], speed, true, true)
 end
@@ -57,5 +61,6 @@ end)
 events:AddEventListener(ClientEventDefine.BreakAutoPath, function()
     local role = UnitObjectManager.Instance().mRoleObject
     local mover = moverOf(role)
-    if mover and role.IsFindingPath then mover:StopAutoMove(true, false) end
+    if mover and walking and role.IsFindingPath then mover:StopAutoMove(true, false) end
+    walking = false
 end)
