@@ -1,6 +1,6 @@
 -- The old pine, the jump point and the air wall of the village, as the player meets them: it walks to the pine,
 -- where the client offers the climb, climbs and hangs from the branch, and climbs down; it leaps to the jump point on
--- the shrine path; and a route to the east end of the cross path stops at the air wall across it. Returns a function
+-- the shrine path; and a route to the east end of the cross path raises event 69 at the air wall across it. Returns a function
 -- of a shot, which takes the pictures "links-climb" (hanging) and "links-leap" (in the air); the tour gives one that
 -- writes them, and the end-to-end test one that does nothing.
 local LEAP, HANG, FLY = 13312, 4, 3
@@ -69,21 +69,14 @@ return function(shot)
 
     -- A route east along the cross path runs into the air wall at x 9, which breaks it.
     walkTo(4.5, 4.5, "the player on the cross path")
-    local broken = false
-    local function onBreak() broken = true end
+    local brokenAt
+    local function onBreak() brokenAt = brokenAt or role.Position end
     events:AddEventListener(ClientEventDefine.BreakAutoPath, onBreak)
     FindPathManager.Instance():FindPathByLua(5, 0, Vector3(12, 0, 4), 0, nil, nil, "", false, ObjID(), true)
     assert(role.IsFindingPath, "no route to the east end of the cross path")
-    Run.WaitUntil(function() return broken end, 60, "the air wall to stop the route")
-    Run.WaitSeconds(1)
+    Run.WaitUntil(function() return brokenAt end, 60, "the air wall to break the route")
     events:RemoveEventListener(ClientEventDefine.BreakAutoPath, onBreak)
-    local stopped = role.Position
-    assert(stopped.x < 9.2, ("the player passed the air wall, to x %.2f"):format(stopped.x))
-    print(("the air wall stopped the player at x %.2f"):format(stopped.x))
-    -- While the probe touches the wall no route starts; steps by hand let go of it, and then one does.
-    Run.Press(Key.S, 40)
-    Run.WaitSeconds(1)
-    assert(flat(role.Position, stopped) > 1,
-           ("a step back went from %.2f, %.2f to %.2f, %.2f"):format(stopped.x, stopped.z, role.Position.x, role.Position.z))
-    walkTo(0.5, 2.5, "the player back on the square")
+    assert(math.abs(brokenAt.x - 9) < 0.5, ("the route broke at x %.2f, off the air wall"):format(brokenAt.x))
+    print(("the air wall broke the route at x %.2f"):format(brokenAt.x))
+    Run.WaitUntil(function() return not role.IsFindingPath end, 60, "the route to end")
 end

@@ -1,7 +1,6 @@
 -- Walks the local player where go-to requests send it (event 304): a route over the scene's walkable grid, which
 -- it loads once a game scene has loaded, and then the player's mover, corner by corner. A request whose end lies
--- outside the grid or in a wall gets no route, and the player stays where it is. Event 295 stops the walk, and so
--- does event 69, by which the player or an air wall breaks it off.
+-- outside the grid or in a wall gets no route, and the player stays where it is. Event 295 stops the walk.
 local events = ClientEventManager.Instance()
 local grid = WalkableDataManager.Instance()
 
@@ -9,9 +8,6 @@ local grid = WalkableDataManager.Instance()
 local SIZE, HEIGHT, CLIMB = 1, 1.8, 0.5
 
 local loadedFor
--- Whether the player's automatic walk is one of this script's routes, which event 69 breaks off; other walks, such
--- as the one to a seat, go their own way.
-local walking = false
 
 events:AddEventListener(ClientEventDefine.SwitchScene, function() loadedFor = nil end)
 -- Raised again whenever day turns to night; the grid stays as it is then.
@@ -40,7 +36,6 @@ local function walk(role, route)
     while #corners > 0 do table.remove(corners) end
     for index = 3, #route do table.insert(corners, route[index]) end
     role.IsFindingPath = true
-    walking = true
     mover.CharacterEnabled = false
     mover:Move(route[2], speed, true, true)
 end
@@ -55,12 +50,4 @@ end)
 events:AddEventListener(ClientEventDefine.LuaStopAutoMove, function()
     local mover = moverOf(UnitObjectManager.Instance().mRoleObject)
     if mover then mover:StopAutoMove(true, false) end
-end)
-
--- The player broke off the walk, or an air wall stopped it: the player halts where it is.
-events:AddEventListener(ClientEventDefine.BreakAutoPath, function()
-    local role = UnitObjectManager.Instance().mRoleObject
-    local mover = moverOf(role)
-    if mover and walking and role.IsFindingPath then mover:StopAutoMove(true, false) end
-    walking = false
 end)
