@@ -430,6 +430,73 @@ local function controller(name)
 end
 
 motion.controller = controller("ninja")
+
+-- The social controller of the leap to a jump point and of the hang in a tree. The driver plays its states by name;
+-- the clips' events hand control back to the movers: the crouch before the leap ends in "OnFlyReadyEnd", which takes
+-- off, and the climb up, the climb down and each idle of the hang end in theirs. The client turns a hanging model
+-- head down, so the hang's poses are drawn upright: knees hooked over the branch above, arms reaching up, which
+-- hang toward the ground.
+local HANG = {
+    lift = -0.1, Spine = { -6, 0, 0 }, Head = { 10, 0, 0 },
+    LThigh = { -12, 0, -5 }, RThigh = { -12, 0, 5 }, LCalf = { 100, 0, 0 }, RCalf = { 100, 0, 0 },
+    LFoot = { -30, 0, 0 }, RFoot = { -30, 0, 0 },
+    LUpperArm = { -160, 0, -12 }, RUpperArm = { -160, 0, 12 }, LForearm = { -8, 0, 0 }, RForearm = { -8, 0, 0 },
+}
+local function hang(phase)
+    local sway = math.sin(phase * TAU)
+    return merged(HANG, { Spine = { -6 + 4 * sway, 0, 0 }, LUpperArm = { -160 + 6 * sway, 0, -12 },
+                          RUpperArm = { -160 + 6 * sway, 0, 12 } })
+end
+local social = {
+    NinjaJumpStart = clip("NinjaJumpStart", 0.35, false, { { 0, guard(0) }, { 0.2, CROUCH }, { 0.35, CROUCH } }),
+    NinjaJumpUp = clip("NinjaJumpUp", 0.4, false, { { 0, STRETCH }, { 0.25, BALL }, { 0.4, BALL } }),
+    NinjaJumpDown = cycle("NinjaJumpDown", 0.8, 4, fall),
+    NinjaJumpEnd = clip("NinjaJumpEnd", 0.45, false, { { 0, fall(0) }, { 0.1, CROUCH }, { 0.45, guard(0) } }),
+    Quit = clip("Quit", 0.8, false, { { 0, guard(0) }, { 0.25, CROUCH }, { 0.55, STRETCH }, { 0.8, HANG } }),
+    downidle = cycle("downidle", 3.0, 8, hang),
+    Born = clip("Born", 0.6, false, { { 0, HANG }, { 0.3, CROUCH }, { 0.6, guard(0) } }),
+    Idle = clips.Idle,
+}
+-- Three idles of the hang: a wave of the left arm, of the right, and a swing of the whole body.
+for index, part in ipairs { { LUpperArm = { -110, 0, -60 } }, { RUpperArm = { -110, 0, 60 } },
+                            { Spine = { 20, 0, 0 }, Head = { -10, 0, 0 } } } do
+    local name = "DownIdle" .. index
+    social[name] = clip(name, 1.2, false, { { 0, HANG }, { 0.6, merged(HANG, part) }, { 1.2, HANG } })
+end
+
+-- A state whose event closes its clip, raised just before the clip's end so that it comes before the state leaves.
+local function closing(name, method, transitions)
+    local s = { name = name, clip = social[name], loop = false, transitions = transitions or {}, behaviours = {} }
+    s.events = { { time = social[name].length - 0.02, method = method } }
+    return s
+end
+
+function motion.socialController(name)
+    local socialParameters = { { name = "SetFlyUp", type = "Bool" }, { name = "SetFlyDown", type = "Bool" } }
+    for _, parameter in ipairs(parameters) do socialParameters[#socialParameters + 1] = parameter end
+    local hangIdles = {}
+    local states = {
+        { name = "Idle", clip = social.Idle, loop = true, transitions = {}, behaviours = {} },
+        closing("NinjaJumpStart", "OnFlyReadyEnd", { when("SetFlyUp", "NinjaJumpUp") }),
+        { name = "NinjaJumpUp", clip = social.NinjaJumpUp, loop = false,
+          transitions = { when("SetFlyDown", "NinjaJumpDown") }, behaviours = {} },
+        { name = "NinjaJumpDown", clip = social.NinjaJumpDown, loop = true, transitions = {}, behaviours = {} },
+        { name = "NinjaJumpEnd", clip = social.NinjaJumpEnd, loop = false, transitions = { after("Idle") },
+          behaviours = {} },
+        closing("Quit", "OnEndQuitAction"),
+        { name = "downidle", clip = social.downidle, loop = true, transitions = hangIdles, behaviours = {} },
+        closing("Born", "OnEndBornAction", { after("Idle") }),
+    }
+    for index = 1, 3 do
+        local idle = "DownIdle" .. index
+        socialParameters[#socialParameters + 1] = { name = idle, type = "Bool" }
+        hangIdles[#hangIdles + 1] = when(idle, idle)
+        states[#states + 1] = closing(idle, "OnClimbRandomActionEnd", { after("downidle") })
+    end
+    return { name = name, parameters = socialParameters,
+             layers = { { name = "Base", defaultState = "Idle", states = states } } }
+end
+
 clips = motion.villagerClips
 motion.villagerController = controller("villager")
 

@@ -25,10 +25,12 @@ function village.house(name, x, z, turn, wall, roof)
     }
 end
 
-function village.tree(name, x, z, height)
+-- A tree may have a low branch toward -z at the height given, long enough to hang from.
+function village.tree(name, x, z, height, branch)
     return Object(name) {
         position = { x, 0, z },
         block("Trunk", "Mat/Wood.mat", { 0, height / 2, 0 }, { 0.35, height, 0.35 }),
+        branch and block("Branch", "Mat/Wood.mat", { 0, branch, -0.75 }, { 0.14, 0.14, 1.5 }) or false,
         Object "Crown" {
             position = { 0, height + 0.6, 0 }, scale = { 2.2, 1.8, 2.2 },
             MeshRenderer { mesh = "Sphere", sharedMaterials = { "Mat/Leaves.mat" } },
@@ -66,7 +68,7 @@ function village.scenery()
         village.house("Smithy", 7, 10, -90, "Mat/Plaster.mat", "Mat/RoofSlate.mat"),
         village.house("Tea house", -8, -4, 90, "Mat/Plaster.mat", "Mat/RoofSlate.mat"),
         village.house("Store", 8, -4, -90, "Mat/Plaster.mat", "Mat/RoofRed.mat"),
-        village.tree("Old pine", -3, 16, 3.5), village.tree("Pine", 4, 17, 3), village.tree("Maple", -13, 3, 2.6),
+        village.tree("Old pine", -3, 16, 3.5, 2.7), village.tree("Pine", 4, 17, 3), village.tree("Maple", -13, 3, 2.6),
         village.tree("Cedar", 13, 2, 3.2), village.tree("Willow", -12, -10, 2.8), village.tree("Birch", 12, -11, 3),
         village.steps("Shrine steps", 0, -16, 5),
         block("Shrine", "Mat/RoofRed.mat", { 0, 2.4, -19.5 }, { 3, 1.6, 2 }),

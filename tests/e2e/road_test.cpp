@@ -369,6 +369,13 @@ TEST_F(Road, APlayerSeesAnotherCarryTheCrateAndSitBesideItOnTheBench) {
     EXPECT_EQ(Finish(carrier, "carrier"), 0);
 }
 
+// The player climbs the old pine and hangs from its branch, climbs down, leaps to the jump point on the shrine path,
+// and is stopped by the air wall across the cross path.
+TEST_F(Road, APlayerClimbsAndHangsLeapsToAJumpPointAndIsStoppedByAnAirWall) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("links_climb.lua", "player"), 0);
+}
+
 // One player forms a team and the other joins it; each sees the team record, the leader, the other's HP and place,
 // and the team's end when first the member and then the leader leaves.
 TEST_F(Road, TwoPlayersFormATeamAndSeeEachOthersHp) {

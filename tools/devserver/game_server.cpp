@@ -15,6 +15,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "devserver/climbing.h"
+
 namespace devserver {
 namespace {
 
@@ -84,6 +86,30 @@ bool HasHungUp(int handle) {
 PropValue Int(std::string name, int value) { return {std::move(name), Arg::Int(value)}; }
 PropValue Int64(std::string name, int64_t value) { return {std::move(name), Arg::Int64(value)}; }
 PropValue Float(std::string name, float value) { return {std::move(name), Arg::Float(value)}; }
+
+const PropValue* FindProp(const std::vector<PropValue>& props, const std::string& name) {
+    for (const PropValue& prop : props) {
+        if (prop.name == name) return &prop;
+    }
+    return nullptr;
+}
+int IntProp(const std::vector<PropValue>& props, const std::string& name) {
+    const PropValue* prop = FindProp(props, name);
+    return prop ? static_cast<int>(prop->value.Number()) : 0;
+}
+double FloatProp(const std::vector<PropValue>& props, const std::string& name) {
+    const PropValue* prop = FindProp(props, name);
+    return prop ? prop->value.Number() : 0;
+}
+void SetProp(std::vector<PropValue>& props, PropValue value) {
+    for (PropValue& prop : props) {
+        if (prop.name == value.name) {
+            prop = std::move(value);
+            return;
+        }
+    }
+    props.push_back(std::move(value));
+}
 PropValue Text(std::string name, std::string value) { return {std::move(name), Arg::Text(std::move(value))}; }
 
 const Arg* PropOf(const std::vector<PropValue>& props, std::string_view name) {
@@ -446,6 +472,26 @@ void GameServer::Leave(Connection& connection) {
     Deliver(forgotten);
 }
 
+void GameServer::Climb(Connection& connection, const Motion& motion) {
+    std::unique_lock lock(mMutex);
+    Unit& player = connection.player;
+    if (player.fight.dead) return;
+    const Climber climber{.id = player.id,
+                          .at = player.at.place,
+                          .moveType = IntProp(player.props, "MoveType"),
+                          .moveSpeed = static_cast<float>(FloatProp(player.props, "MoveSpeed"))};
+    const std::optional<ClimbAnswer> answer = AnswerClimb(climber, motion.destination.mode, motion.index);
+    if (!answer) return;
+    if (!answer->refusal.empty()) {
+        lock.unlock();
+        return LogError(player.name + " sent " + answer->refusal);
+    }
+    player.at = {answer->at};
+    SetProp(player.props, Int("MoveType", answer->moveType));
+    lock.unlock();
+    for (const Bytes& message : answer->everyone) Broadcast(message, nullptr);
+}
+
 void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& args) {
     const int id = static_cast<int>(args[0].Number());
     if (HandleFight(connection, id, args)) return;
@@ -475,6 +521,7 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
         case custom::kRequestMove: {
             const auto motion = ReadMotion(args);
             if (!motion || !connection.inScene) return;
+            if (motion->index >= 0) return Climb(connection, *motion);
             {
                 const std::scoped_lock lock(mMutex);
                 // A dead player lies where he fell.
@@ -1030,7 +1077,8 @@ std::string GameServer::Describe() {
                            {"refused", connection->player.fight.refused},
                            {"x", at.x},
                            {"y", at.y},
-                           {"z", at.z}});
+                           {"z", at.z},
+                           {"moveType", IntProp(connection->player.props, "MoveType")}});
     }
     nlohmann::ordered_json monsters = nlohmann::ordered_json::array();
     for (const Meadow::Seen& monster : mMeadow->Describe()) {

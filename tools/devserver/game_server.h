@@ -98,6 +98,8 @@ private:
     void Handle(Connection& connection, const Bytes& message);
     void HandleLogin(Connection& connection, const Login& login);
     void HandleCustom(Connection& connection, const std::vector<Arg>& args);
+    // Climbs, climb-offs and leaps, which every player is told of, the mover included.
+    void Climb(Connection& connection, const Motion& motion);
     // 200 to 206 and 226: the casts and what their steps report.
     bool HandleFight(Connection& connection, int id, const std::vector<Arg>& args);
     // Sends what the fights answered, after the lock is let go.

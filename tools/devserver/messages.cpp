@@ -11,6 +11,9 @@ constexpr int kMotionJump = 2;
 constexpr int kMotionJumpTo = 3;
 constexpr int kMotionCustomMove = 7168;
 constexpr int kMotionPlaceAndFacing = 12800;
+constexpr int kMotionLeap = 13312;
+constexpr int kMotionClimb = 13568;
+constexpr int kMotionClimbOff = 13824;
 
 // A compressed form carries its plain body, the id left out, in one block.
 Bytes Packed(int id, const Writer& plain) {
@@ -121,6 +124,8 @@ const Schema& WorldSchema() {
         {"Dead", Int},
         // Players: the role guid of the team's leader, 0 out of a team.
         {"LeaderID", Int64},
+        // Players: the motion mode that lasts, that of a climb while in a tree.
+        {"MoveType", Int},
     }};
     return schema;
 }
@@ -260,6 +265,13 @@ std::optional<Motion> ReadMotion(const std::vector<Arg>& args) {
             // x, y, z and the facing, before a cast
             if (!place(0) || n.size() < 4) return std::nullopt;
             d.place.orientation = n[3];
+            return motion;
+        case kMotionLeap:
+        case kMotionClimb:
+        case kMotionClimbOff:
+            // the index of the jump point or the tree, then the x, y, z that the client has for it
+            if (args.size() < 3 || args[2].code != ArgCode::Int || !place(1)) return std::nullopt;
+            motion.index = static_cast<int>(args[2].integer);
             return motion;
         default:
             // Other modes lead with the place they go to.

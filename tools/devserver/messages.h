@@ -175,6 +175,8 @@ struct Motion {
     Destination destination;
     // Set before a jump, which needs the property "JumpStep".
     int jumpStep = 0;
+    // The tree of a climb or a climb-off, the jump point of a leap; -1 for other moves.
+    int index = -1;
 };
 std::optional<Motion> ReadMotion(const std::vector<Arg>& args);
 

@@ -158,14 +158,14 @@ void PlayerSnatch::Declare(Table& table) const {
     table.File<PlayerSnatchScene>("player_snatch")
         .At("Object/Property")
         .Column(&PlayerSnatchScene::ID, "ID")
-        .Column(&PlayerSnatchScene::Group, "Group", ListOf<uint16_t>(',', As<int>()))
+        .Column(&PlayerSnatchScene::Group, "Group", ListOf<int>(','))
         .Column(&PlayerSnatchScene::Level, "Level")
         .Children(&PlayerSnatchScene::Points, points)
         .Into(mPlayerSnatchs, &PlayerSnatchScene::ID, OnRepeat::Reject)
         .MarksAfter(mInited);
 }
 
-Shared<RowList<PlayerSnatchItem>> PlayerSnatch::GetJumpPointsBySceneAndLevel(uint16_t sceneID, uint16_t level) {
+Shared<RowList<PlayerSnatchItem>> PlayerSnatch::GetJumpPointsBySceneAndLevel(int sceneID, uint16_t level) {
     LoadOnQuery<PlayerSnatch>(mInited);
     const auto fits = [=](const PlayerSnatchScene& row) { return row.Group.Contains(sceneID) && row.Level <= level; };
     return FieldOf(FirstRow(mPlayerSnatchs, fits), &PlayerSnatchScene::Points);

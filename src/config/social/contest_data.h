@@ -136,7 +136,7 @@ struct PlayerSnatchItem {
 // Group lists the scenes, and Level is the lowest role level.
 struct PlayerSnatchScene {
     uint16_t ID = 0;
-    List<uint16_t> Group;
+    List<int> Group;
     uint16_t Level = 0;
     Shared<RowList<PlayerSnatchItem>> Points;
 };
@@ -145,7 +145,7 @@ struct PlayerSnatchScene {
 class PlayerSnatch : public IConfigData {
 public:
     // Of the first row that fits.
-    static Shared<RowList<PlayerSnatchItem>> GetJumpPointsBySceneAndLevel(uint16_t sceneID, uint16_t level);
+    static Shared<RowList<PlayerSnatchItem>> GetJumpPointsBySceneAndLevel(int sceneID, uint16_t level);
 
     static inline RowMap<uint16_t, PlayerSnatchScene> mPlayerSnatchs;
     static inline bool mInited = false;

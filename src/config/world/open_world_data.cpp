@@ -91,7 +91,7 @@ void PlayerClimbingTreeData::Declare(Table& table) const {
     table.File<PlayerClimbingScene>("player_climbing_tree")
         .At("Object/Property")
         .Column(&PlayerClimbingScene::ID, "ID")
-        .Column(&PlayerClimbingScene::Group, "Group", ListOf<uint16_t>(',', As<int>()))
+        .Column(&PlayerClimbingScene::Group, "Group", ListOf<int>(','))
         .Column(&PlayerClimbingScene::Level, "Level")
         .Children(&PlayerClimbingScene::Points, points)
         .Into(mPlayerClimbingData, &PlayerClimbingScene::ID, OnRepeat::Reject)
@@ -103,7 +103,7 @@ void PlayerClimbingTreeData::Clear() {
     mShowClimbHandle = false;
 }
 
-Shared<RowList<PlayerClimbingItem>> PlayerClimbingTreeData::GetClimbingPointsBySceneAndLevel(uint16_t sceneID,
+Shared<RowList<PlayerClimbingItem>> PlayerClimbingTreeData::GetClimbingPointsBySceneAndLevel(int sceneID,
                                                                                              uint16_t level) {
     LoadOnQuery<PlayerClimbingTreeData>(mInited);
     const auto fits = [=](const PlayerClimbingScene& tree) {

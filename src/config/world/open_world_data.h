@@ -92,7 +92,7 @@ struct PlayerClimbingItem {
 // Group lists the scenes, and Level is the lowest role level.
 struct PlayerClimbingScene {
     uint16_t ID = 0;
-    List<uint16_t> Group;
+    List<int> Group;
     uint16_t Level = 0;
     Shared<RowList<PlayerClimbingItem>> Points;
 };
@@ -102,7 +102,7 @@ public:
     void Clear() override;
 
     // Of the first tree that fits, whatever the levels of those after it.
-    static Shared<RowList<PlayerClimbingItem>> GetClimbingPointsBySceneAndLevel(uint16_t sceneID, uint16_t level);
+    static Shared<RowList<PlayerClimbingItem>> GetClimbingPointsBySceneAndLevel(int sceneID, uint16_t level);
 
     static inline RowMap<uint16_t, PlayerClimbingScene> mPlayerClimbingData;
     static inline bool mInited = false;

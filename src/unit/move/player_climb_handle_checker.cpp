@@ -32,7 +32,7 @@ void PlayerClimbHandleChecker::Play(int sceneID) {
     if (player && player->DataObject) {
         const int level = player->DataObject->QueryPropInt("Level");
         mPlayerClimbingItem = PlayerClimbingTreeData::GetClimbingPointsBySceneAndLevel(
-            static_cast<uint16_t>(sceneID), static_cast<uint16_t>(std::clamp(level, 0, 0xffff)));
+            sceneID, static_cast<uint16_t>(std::clamp(level, 0, 0xffff)));
     }
     if (!mPlayerClimbingItem) Stop();
 }

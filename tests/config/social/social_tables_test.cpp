@@ -122,10 +122,13 @@ TEST_F(SocialTables, AnUnknownPartnerJobStandsAtTheOrigin) {
 }
 
 TEST_F(SocialTables, SnatchPointsLoadOnDemandAndAgainWithoutComplaint) {
-    mTables.AddXml("player_snatch",
-                   "<Object><Property ID='1' Group='7,8' Level='20'><Step Index='1' X='3'/></Property></Object>");
-    EXPECT_EQ(PlayerSnatch::GetJumpPointsBySceneAndLevel(8, 20)->Get(0)->Position.x, 3);
-    EXPECT_FALSE(PlayerSnatch::GetJumpPointsBySceneAndLevel(8, 19));
+    mTables.AddXml(
+        "player_snatch",
+        "<Object><Property ID='1' Group='7,10600001' Level='20'><Step Index='1' X='3'/></Property></Object>");
+    EXPECT_EQ(PlayerSnatch::GetJumpPointsBySceneAndLevel(10600001, 20)->Get(0)->Position.x, 3);
+    EXPECT_FALSE(PlayerSnatch::GetJumpPointsBySceneAndLevel(10600001, 19));
+    // A scene id is whole: one that shares only its low 16 bits is another scene.
+    EXPECT_FALSE(PlayerSnatch::GetJumpPointsBySceneAndLevel(10600001 % 65536, 20));
 
     PlayerSnatch().Init();
     EXPECT_EQ(PlayerSnatch::GetJumpPointsBySceneAndLevel(7, 30)->Count(), 1);

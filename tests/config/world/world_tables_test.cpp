@@ -133,15 +133,17 @@ TEST_F(WorldTablesTest, NestedAndLocalisedFilesAreRead) {
                    "<captions><caption ID='1'><Type time='5' word='w'/></caption><caption ID='2'/></captions>");
     mTables.AddRows("lan/en/captions_text", {"ID='w' content='Hello'"});
     mTables.AddXml("player_climbing_tree",
-                   "<Object><Property Group='1,2' Level='30'><Step X='1' Y1='2' Y2='5'/></Property></Object>");
+                   "<Object><Property Group='1,10600001' Level='30'><Step X='1' Y1='2' Y2='5'/></Property></Object>");
     mTables.AddRows("weather_effect", {"RandomPos='1,2,3;4,5;6,7,8'"});
     CaptionsData().Init();
     WeatherData().Init();
 
     EXPECT_EQ(CaptionsData::GetItemText(CaptionsData::GetTimelineItem(1)->timeLines->Last()->showText), "Hello");
     EXPECT_FALSE(CaptionsData::GetTimelineItem(2)->timeLines);
-    EXPECT_FALSE(PlayerClimbingTreeData::GetClimbingPointsBySceneAndLevel(2, 29));
-    EXPECT_EQ(PlayerClimbingTreeData::GetClimbingPointsBySceneAndLevel(2, 30)->Last()->uPosition, Vector3(1, 5, 0));
+    EXPECT_FALSE(PlayerClimbingTreeData::GetClimbingPointsBySceneAndLevel(10600001, 29));
+    EXPECT_EQ(PlayerClimbingTreeData::GetClimbingPointsBySceneAndLevel(10600001, 30)->Last()->uPosition,
+              Vector3(1, 5, 0));
+    EXPECT_FALSE(PlayerClimbingTreeData::GetClimbingPointsBySceneAndLevel(10600001 % 65536, 30));
     EXPECT_THAT(WeatherData::mWeatherEffectList[0]->RandomPos, ElementsAre(Vector3(1, 2, 3), Vector3(6, 7, 8)));
     EXPECT_THAT(Complaints(), IsEmpty());
 }

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <memory>
+#include <tuple>
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
@@ -240,6 +241,71 @@ TEST_F(DevserverGame, ChatGoesToItsChannelsHearers) {
     EXPECT_THAT(ChatLines(*ann, 1), ElementsAre("11 ann 001hello ", "3 ann 001psst bo", "4 ann 001team "));
     EXPECT_THAT(ChatLines(*bo, 0.5), ElementsAre("11 ann 001hello ", "3 ann 001psst bo"));
     EXPECT_THAT(ChatLines(*cy, 0.5), ElementsAre("11 ann 001hello "));
+}
+
+// The messages of kind `id` about `unit` among those that `client` gets within `seconds`.
+std::vector<Bytes> About(Client& client, int id, ObjectId unit, double seconds) {
+    std::vector<Bytes> found;
+    for (const Bytes& message : client.Receive(100, seconds)) {
+        if (message[0] != id) continue;
+        Reader reader(message, id == server::kObjectChanges ? 2 : 1);
+        if (reader.Object() == unit) found.push_back(message);
+    }
+    return found;
+}
+
+TEST_F(DevserverGame, AClimbAndALeapAreToldToTheMoverAndTheOthers) {
+    Client ann(mServer.GamePort()), bo(mServer.GamePort());
+    ObjectId kai;
+    for (auto [client, account, name] : {std::tuple{&ann, "ann", "Kai"}, std::tuple{&bo, "bo", "Bo"}}) {
+        client->Send(Login(account));
+        client->Receive(2);
+        client->Send(Writer(client::kCreateRole).I32(0).U8(0).Text(name).I16(0));
+        client->Receive(1);
+        client->Send(Writer(client::kChooseRole).Text(name));
+        const std::vector<Bytes> entry = client->Receive(4);
+        ASSERT_EQ(entry.size(), 4u);
+        if (client == &ann) kai = Reader(entry[2], 1).Object();
+        client->Send(Writer(client::kReady));
+    }
+    // Kai's serial and the bytes of its id, as the answers below carry them.
+    ASSERT_EQ(kai.ident, 1u);
+    const std::string id = ToHex(Writer(0).Object(kai).bytes).substr(3);
+    const auto move = [&](int mode, std::vector<Arg> rest) {
+        Writer message(client::kCustom);
+        message.I16(static_cast<int>(rest.size() + 2))
+            .Argument(Arg::Int(custom::kRequestMove))
+            .Argument(Arg::Int(mode));
+        for (const Arg& arg : rest) message.Argument(arg);
+        ann.Send(message);
+    };
+    const std::vector<Arg> tree{Arg::Int(1), Arg::Float(-3), Arg::Float(0), Arg::Float(15)};
+    // From the spawn the tree is out of reach: nobody is told anything.
+    move(13568, tree);
+    EXPECT_THAT(About(ann, server::kPlaceAndStop, kai, 0.3), testing::IsEmpty());
+    // Kai runs to the tree's foot and climbs; both players see it hang, and then climb down.
+    move(1, {Arg::Float(0), Arg::Float(0), Arg::Float(0), Arg::Float(-3), Arg::Float(0), Arg::Float(14.5f),
+             Arg::Float(3), Arg::Float(6)});
+    move(13568, tree);
+    for (Client* client : {&ann, &bo}) {
+        const auto changes = About(*client, server::kObjectChanges, kai, 0.3);
+        ASSERT_EQ(changes.size(), 1u);
+        EXPECT_EQ(ToHex(changes[0]), "6D 00 " + id + " 01 00 20 00 00 35 00 00");
+    }
+    EXPECT_THAT(mServer.Describe(), testing::HasSubstr(R"("moveType":13568)"));
+    move(13824, tree);
+    for (Client* client : {&ann, &bo}) {
+        const auto places = About(*client, server::kPlaceAndStop, kai, 0.3);
+        ASSERT_FALSE(places.empty());
+        EXPECT_EQ(ToHex(places.back()), "7D " + id + " D4 FE 00 00 DC 05 00 00 00 00");
+    }
+    // The leap goes to Kai as well as to Bo; its mode closes the message.
+    move(13312, {Arg::Int(1), Arg::Float(0), Arg::Float(0), Arg::Float(-11)});
+    for (Client* client : {&ann, &bo}) {
+        const auto flights = About(*client, server::kMoving, kai, 0.3);
+        ASSERT_EQ(flights.size(), 1u);
+        EXPECT_EQ(ToHex(flights[0]).substr(ToHex(flights[0]).size() - 11), "00 34 00 00");
+    }
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+-- The old pine, the jump point and the air wall of the village, as the player meets them: it walks to the pine,
+-- where the client offers the climb, climbs and hangs from the branch, and climbs down; it leaps to the jump point on
+-- the shrine path; and a route to the east end of the cross path raises event 69 at the air wall across it. Returns a function
+-- of a shot, which takes the pictures "links-climb" (hanging) and "links-leap" (in the air); the tour gives one that
+-- writes them, and the end-to-end test one that does nothing.
+local LEAP, HANG, FLY = 13312, 4, 3
+local VILLAGE = 10600001
+
+return function(shot)
+    local role = UnitObjectManager.Instance().mRoleObject
+    local driver = role.AnimatorComponent
+    local events = ClientEventManager.Instance()
+    local function flat(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
+    local function inState(name) return driver.mAnimator and driver.mAnimator:CurrentState(0):IsName(name) end
+    -- A route over the village's grid, as a go-to request walks it, to the cell of (x, z).
+    local function walkTo(x, z, what)
+        FindPathManager.Instance():FindPathByLua(5, 0, Vector3(x, 0, z), 0, nil, nil, "", false, ObjID(), true)
+        local ok = pcall(Run.WaitUntil, function()
+            return flat(role.Position, Vector3(x, 0, z)) < 1 and not role.IsFindingPath
+        end, 60, what)
+        local at = role.Position
+        if not ok then
+            error(("waited in vain for %s: at %.2f %.2f %.2f, on a route: %s, collision: %s"):format(what, at.x, at.y,
+                  at.z, tostring(role.IsFindingPath), tostring(role.MoveComponent.CharacterEnabled)))
+        end
+    end
+
+    -- The handle's listener marks it as showing, as the climb button does.
+    local offered
+    local function onHandle(point)
+        offered = point
+        PlayerClimbingTreeData.mShowClimbHandle = point ~= nil
+    end
+    events:AddEventListener(ClientEventDefine.ShowClibmingHandle, onHandle)
+
+    walkTo(-2.5, 14.5, "the player at the old pine")
+    Run.WaitUntil(function() return offered end, 30, "the climb to be offered")
+    local pine = PlayerClimbingTreeData.GetClimbingPointsBySceneAndLevel(VILLAGE, 1)[1]
+    assert(offered.Index == pine.Index, "the climb offered at another tree")
+    GameCommand.SendClimbToServer(offered.Index, offered.uPosition)
+    Run.WaitUntil(function() return role.mMoveType == HANG and inState("downidle") end, 30, "the player to hang")
+    assert(math.abs(role.Position.y - pine.uPosition.y) < 0.05 and flat(role.Position, pine.uPosition) < 0.05,
+           "the player hangs elsewhere than from the branch")
+    Run.WaitSeconds(1)
+    shot("links-climb")
+    -- Up in the tree the handle stays, to climb down by.
+    Run.WaitFrames(20)
+    assert(offered, "the handle went while the player hangs")
+    GameCommand.SendClimbOffToServer(offered.Index, pine.Position)
+    Run.WaitUntil(function() return role.mMoveType == 0 and inState("Idle") end, 30, "the player to climb down")
+    assert(role.Position.y < 0.2 and flat(role.Position, pine.Position) < 0.05, "the player landed off the foot")
+    events:RemoveEventListener(ClientEventDefine.ShowClibmingHandle, onHandle)
+
+    -- The leap, from the square to the jump point 13 m away: a rise to above the midpoint and a fall onto it.
+    walkTo(0.5, 2.5, "the player on the square")
+    local point = PlayerSnatch.GetJumpPointsBySceneAndLevel(VILLAGE, 1)[1]
+    GameCommand.SendFlyToServer(LEAP, point.Index, point.Position)
+    Run.WaitUntil(function() return role.FlyComponent.IsJumpUp end, 30, "the leap to take off")
+    local top = 0
+    Run.WaitUntil(function()
+        top = math.max(top, role.Position.y)
+        return not role.FlyComponent.IsJumpUp and role.mMoveType == FLY
+    end, 30, "the top of the arc")
+    shot("links-leap")
+    Run.WaitUntil(function() return role.mMoveType ~= FLY end, 30, "the landing")
+    assert(top > 0.9, ("the leap rose only %.2f m"):format(top))
+    assert(flat(role.Position, point.Position) < 0.1, "the leap landed off the jump point")
+    Run.WaitUntil(function() return inState("Idle") end, 30, "the player to stand after the leap")
+
+    -- A route east along the cross path runs into the air wall at x 9, which breaks it.
+    walkTo(4.5, 4.5, "the player on the cross path")
+    local brokenAt
+    local function onBreak() brokenAt = brokenAt or role.Position end
+    events:AddEventListener(ClientEventDefine.BreakAutoPath, onBreak)
+    FindPathManager.Instance():FindPathByLua(5, 0, Vector3(12, 0, 4), 0, nil, nil, "", false, ObjID(), true)
+    assert(role.IsFindingPath, "no route to the east end of the cross path")
+    Run.WaitUntil(function() return brokenAt end, 60, "the air wall to break the route")
+    events:RemoveEventListener(ClientEventDefine.BreakAutoPath, onBreak)
+    assert(math.abs(brokenAt.x - 9) < 0.5, ("the route broke at x %.2f, off the air wall"):format(brokenAt.x))
+    print(("the air wall broke the route at x %.2f"):format(brokenAt.x))
+    Run.WaitUntil(function() return not role.IsFindingPath end, 60, "the route to end")
+end
