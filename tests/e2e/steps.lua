@@ -38,7 +38,7 @@ end
 -- The same, and on until the village is shown.
 function steps.IntoTheVillage(name)
     steps.ToTheVillage(name)
-    Run.Find("JoyStickPanel", 30)
+    Run.Find("JoyStickPanel", steps.AWHILE)
     Run.WaitUntil(function() return not SceneObject.Find("LoadingPanel") end, 30, "the loading screen to close")
 end
 
