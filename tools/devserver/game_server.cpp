@@ -399,7 +399,7 @@ std::vector<PropValue> GameServer::PlayerProps(const std::string& name, int job)
             Text("Resource", job == 2 ? "10020001" : "10010001"), Text("Name", name), Float("MoveSpeed", kWalkSpeed),
             Float("RunSpeed", 6), Float("JumpStep1Speed", 8), Float("JumpStep2Speed", 7), Float("JumpSpeed", 5),
             Int64("Hp", 1000), Int64("MaxHp", 1000), Int64("MaxHpAdd", 0), Int("Mp", 100), Int("MaxMp", 100),
-            Int("Force", 1), Int("Dead", 0)};
+            Int("Force", 1), Int("Dead", 0), Int64("TeamFollowRGUID", 0)};
 }
 
 void GameServer::Enter(Connection& connection) {

@@ -126,6 +126,8 @@ const Schema& WorldSchema() {
         {"LeaderID", Int64},
         // Players: the motion mode that lasts, that of a climb while in a tree.
         {"MoveType", Int},
+        // Players: the role guid of the teammate that one follows, 0 for none.
+        {"TeamFollowRGUID", Int64},
     }};
     return schema;
 }
