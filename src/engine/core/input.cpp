@@ -28,6 +28,9 @@ struct KeyState {
 struct State {
     KeyState keys;
     KeyState nextKeys;
+    // Keys let go of in the frame in which they went down: they show held for that frame and go up in the next, so
+    // that a tap quicker than a frame still reaches whatever reads a key's state.
+    Keys lateUps;
 
     List<Touch> touches;
     // The feeder's number for each of `touches`.
@@ -92,6 +95,8 @@ void AdvanceTouches() {
 
 void Advance() {
     gInput.keys = std::exchange(gInput.nextKeys, {.held = gInput.nextKeys.held});
+    gInput.nextKeys.held &= ~gInput.lateUps;
+    gInput.nextKeys.wentUp = std::exchange(gInput.lateUps, {});
     AdvanceTouches();
 }
 
@@ -142,11 +147,16 @@ void InputFeed::KeyDown(Key key) {
     KeyState& next = gInput.nextKeys;
     if (!next.held[Bit(key)]) next.wentDown.set(Bit(key));
     next.held.set(Bit(key));
+    gInput.lateUps.reset(Bit(key));
     next.keystrokes.Add({.key = key});
 }
 
 void InputFeed::KeyUp(Key key) {
     KeyState& next = gInput.nextKeys;
+    if (next.held[Bit(key)] && next.wentDown[Bit(key)]) {
+        gInput.lateUps.set(Bit(key));
+        return;
+    }
     if (next.held[Bit(key)]) next.wentUp.set(Bit(key));
     next.held.reset(Bit(key));
 }
@@ -167,6 +177,7 @@ void InputFeed::Wheel(float notches) { gInput.nextKeys.wheel += notches; }
 
 void InputFeed::ReleaseAll() {
     gInput.nextKeys.wentUp |= std::exchange(gInput.nextKeys.held, {});
+    gInput.lateUps.reset();
     gInput.touchEvents.clear();
     for (int index = 0; index < gInput.touches.Count(); ++index) {
         gInput.touchEvents.push_back({gInput.fingers[index], TouchPhase::Canceled, gInput.touches[index].position});

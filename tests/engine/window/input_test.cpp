@@ -47,6 +47,37 @@ TEST_F(FedInput, TheActionKeysDriveTheFireAxesUnlessTextIsEdited) {
     EXPECT_EQ(Input::Axis("Fire3"), 1);
 }
 
+// A window on a slow machine may hand over a key's press and release together; the fight keys read the axes.
+TEST_F(FedInput, AKeyTappedBetweenTwoFramesIsHeldForOneFrame) {
+    InputFeed::KeyDown(Key::K);
+    InputFeed::KeyUp(Key::K);
+    Step();
+    EXPECT_TRUE(Input::KeyWentDown(Key::K));
+    EXPECT_FALSE(Input::KeyWentUp(Key::K));
+    EXPECT_EQ(Input::Axis("Fire2"), 1);
+    Step();
+    EXPECT_TRUE(Input::KeyWentUp(Key::K));
+    EXPECT_FALSE(Input::IsKeyHeld(Key::K));
+    Step();
+    EXPECT_FALSE(Input::KeyWentUp(Key::K));
+
+    // Tapped twice in one frame, the key stays held; a loss of focus lets go at once.
+    InputFeed::KeyDown(Key::J);
+    InputFeed::KeyUp(Key::J);
+    InputFeed::KeyDown(Key::J);
+    Step();
+    Step();
+    EXPECT_TRUE(Input::IsKeyHeld(Key::J));
+    InputFeed::KeyDown(Key::L);
+    InputFeed::KeyUp(Key::L);
+    InputFeed::ReleaseAll();
+    Step();
+    EXPECT_FALSE(Input::IsKeyHeld(Key::J));
+    EXPECT_FALSE(Input::IsKeyHeld(Key::L));
+    Step();
+    EXPECT_FALSE(Input::IsKeyHeld(Key::L));
+}
+
 TEST_F(FedInput, ADoubleTapWithinOneFrameLosesNoPhase) {
     for (int tap = 0; tap < 2; ++tap) {
         InputFeed::TouchDown(7, {5, 5});
