@@ -1,7 +1,7 @@
 -- Two players chat in the village through the chat box's script. The first writes once the second has said it is
--- there (a private line); the second must see the world line in its chat box, the nearby line as a bubble over the
--- first's head, the private line in its own channel and in the history on its disk, an emoji over the first's head,
--- and follow an item link.
+-- there (a private line), and sends the emoji once the second has seen the bubble; the second must see the world line
+-- in its chat box, the nearby line as a bubble over the first's head, the private line in its own channel and in the
+-- history on its disk, an emoji over the first's head, and follow an item link.
 -- chat_*.lua give the names and the part.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
@@ -66,6 +66,9 @@ return function(name, other, writes)
         ChatSend(NEARBY, "Over here")
         ChatSend(WORLD, "Look at " .. LINK)
         ChatSend(WHISPER, "psst", other)
+        -- The emoji goes over the head where the bubble is: it waits until the other has seen the bubble, which a
+        -- slow client would otherwise only ever see with the emoji in it.
+        Run.WaitUntil(function() return heard(WHISPER, other .. ":seen") end, steps.AWHILE, "the other to see the bubble")
         ChatSendEmoji(NEARBY, "smile")
         Run.WaitUntil(function() return heard(WHISPER, other .. ":done") end, steps.AWHILE, "the other to be done")
         Run.Quit(0)
@@ -75,6 +78,7 @@ return function(name, other, writes)
     Run.WaitUntil(function() return boxShows("Hello village") end, 60, "the world line in the chat box")
     Run.WaitUntil(function() return bubbleOf(other) == "Over here" end, 60, "the bubble over the writer")
     Run.WaitUntil(function() return heard(WHISPER, other .. ":psst") end, 60, "the private line")
+    ChatSend(WHISPER, "seen", other)
     Run.WaitUntil(function()
         local unit = unitOf(other)
         local emoji = unit and unit.HudComponent and unit.HudComponent.Transform:Find("Frame/Emoji")
@@ -82,9 +86,9 @@ return function(name, other, writes)
     end, 60, "the emoji over the writer")
     if boxShows("psst") then error("the chat box shows a private line") end
     local history = ChatLocalDataManager.Instance:LoadChatDatabyPlayer(other)
-    if not history or #history < 1 or history[#history].content ~= "psst" then
-        error("the private line is not in the history")
-    end
+    local kept = false
+    for index = 1, history and #history or 0 do kept = kept or history[index].content == "psst" end
+    if not kept then error("the private line is not in the history") end
     Run.Screenshot("chat-box")
 
     -- The link of the third line opens the item's view, and runs nothing.

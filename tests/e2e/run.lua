@@ -65,17 +65,17 @@ return function(name, other, walks)
             local name = plate and plate.Transform:Find("Frame/AllowClose/Name")
             local label = name and name.Object.ActiveInHierarchy and name.Object:GetComponent("TextLabel")
             return label and label.Text:find(other, 1, true)
-        end, 30, "the walker's name plate")
-        Run.WaitUntil(function() return walkerIn(STANDS) end, 30, "the walker to stand first")
+        end, steps.AWHILE, "the walker's name plate")
+        Run.WaitUntil(function() return walkerIn(STANDS) end, steps.AWHILE, "the walker to stand first")
         local x, z = placeOf(walker())
-        Run.WaitUntil(function() return walkerIn(RUNS) end, 30, "the walker to run")
+        Run.WaitUntil(function() return walkerIn(RUNS) end, steps.AWHILE, "the walker to run")
         Run.WaitUntil(function()
             local now = walker()
             if not now then return false end
             local nowX, nowZ = placeOf(now)
             return math.abs(nowX - x) + math.abs(nowZ - z) > 1
-        end, 30, "the walker to move")
-        Run.WaitUntil(function() return walkerIn(STOPS) end, 30, "the walker to stop")
+        end, steps.AWHILE, "the walker to move")
+        Run.WaitUntil(function() return walkerIn(STOPS) end, steps.AWHILE, "the walker to stop")
     end
     Run.Quit(0)
 end
