@@ -434,9 +434,15 @@ void GameServer::Ready(Connection& connection) {
     // The time of day, set at once, is what closes the client's loading screen.
     std::vector<Bytes> messages{Custom({Arg::Int(custom::kPlayerReady)}),
                                 DayNightMessage(mDayNight.At(Now()), false, true)};
-    // The others arrive only now, and in the compressed form, which the client must read too.
+    // The others arrive only now, and in the compressed form, which the client must read too. Only the players who
+    // are ready: one who is still loading the scene comes to this player with its own arrival below, when it gets
+    // ready. Who is ready is read here, under the one lock that makes this player ready, and the same list is told of
+    // this arrival, so that of any two players the one who got ready second tells the first, and each sees the other
+    // added once; a second add of a unit that the client holds would leave its unit on the object it replaced.
+    std::vector<std::shared_ptr<Connection>> others;
     for (const auto& other : mConnections) {
-        if (other.get() == &connection || !other->inScene) continue;
+        if (other.get() == &connection || !other->inScene || !other->ready) continue;
+        others.push_back(other);
         messages.push_back(AddOf(other->player, true));
         for (Bytes& record : Meadow::RecordsOf(CombatantOf(*other))) messages.push_back(std::move(record));
     }
@@ -450,8 +456,10 @@ void GameServer::Ready(Connection& connection) {
     const std::vector<Bytes> records = Meadow::RecordsOf(CombatantOf(connection));
     lock.unlock();
     for (const Bytes& message : messages) connection.Send(message, *this);
-    Broadcast(arrival, &connection);
-    for (const Bytes& record : records) Broadcast(record, &connection);
+    for (const auto& other : others) {
+        other->Send(arrival, *this);
+        for (const Bytes& record : records) other->Send(record, *this);
+    }
 }
 
 void GameServer::Leave(Connection& connection) {

@@ -178,6 +178,32 @@ TEST_F(DevserverGame, LogsInEntersAndRelaysMovesToTheOthersOnly) {
                 ElementsAre(server::kProperties, server::kRecords, server::kEnterScene, server::kAddObject));
 }
 
+// Two players who load the scene at the same time are each added to the other once: the one who gets ready second
+// is told of the first, and the first of it, and nobody of a player still loading.
+TEST_F(DevserverGame, TwoPlayersLoadingTogetherAreEachAddedToTheOtherOnce) {
+    Client ann(mServer.GamePort()), bo(mServer.GamePort());
+    for (auto [client, account, role] : {std::tuple{&ann, "ann", "Kai"}, std::tuple{&bo, "bo", "Bo"}}) {
+        client->Send(Login(account));
+        client->Receive(2);
+        client->Send(Writer(client::kCreateRole).I32(0).U8(0).Text(role).I16(0));
+        client->Receive(1);
+        client->Send(Writer(client::kChooseRole).Text(role));
+        client->Receive(4);
+    }
+    const auto adds = [](const std::vector<Bytes>& messages) {
+        return std::ranges::count_if(messages, [](const Bytes& message) {
+            return message[0] == server::kAddObject || message[0] == server::kPackedAddObject;
+        });
+    };
+    // The village: two wanderers, the crate, the bench and the meadow's monsters; no player, for Bo still loads.
+    const long village = 4 + Meadow::kMonsters;
+    ann.Send(Writer(client::kReady));
+    EXPECT_EQ(adds(ann.Receive(40, 1)), village);
+    bo.Send(Writer(client::kReady));
+    EXPECT_EQ(adds(bo.Receive(40, 1)), village + 1);
+    EXPECT_EQ(adds(ann.Receive(40, 1)), 1);
+}
+
 // The game-time messages among what `client` has been sent, each as its kind, time of day and way of coming.
 std::vector<std::vector<int64_t>> GameTimes(Client& client, double seconds) {
     std::vector<std::vector<int64_t>> found;
