@@ -89,7 +89,6 @@ return function(name, other, writes)
     local kept = false
     for index = 1, history and #history or 0 do kept = kept or history[index].content == "psst" end
     if not kept then error("the private line is not in the history") end
-    Run.Screenshot("chat-box")
 
     -- The link of the third line opens the item's view, and runs nothing.
     Run.WaitUntil(function() return boxShows("Sword") end, 60, "the line with the link")
