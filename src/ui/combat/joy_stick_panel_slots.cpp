@@ -391,6 +391,7 @@ void JoyStickPanel::OnRoleMutiSkill(const Any& argument) {
     const std::optional<ObjID> target = (*values)[2].TryAs<ObjID>();
     if (!skill || !next) return;
     mMutiIdent = target.value_or(ObjID{});
+    mMutiTargets.Set(*skill, mMutiIdent);
     mMutiSkillId.Set(*skill, *next);
     SetSkillHigh(*skill);
 }
