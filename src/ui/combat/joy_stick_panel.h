@@ -533,6 +533,8 @@ public:
 
     // Partner slots 6 and 7.
     static bool PartnerSkillTypeStatus(const List<std::string>& types, int partnerType);
+    // Whether a scene's lock text lists the skill; its numbers are the runs of digits, compared whole.
+    static bool PartnerLockListsSkill(std::string_view lock, int64_t skillId);
     void PreLoadPartnerRes();
     // Requests one path a frame.
     Routine DelayLoadPartnerRes(List<std::string> paths);

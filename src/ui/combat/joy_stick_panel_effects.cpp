@@ -18,6 +18,7 @@
 #include "engine/render/camera.h"
 #include "fx/ui_effect_manager.h"
 #include "fx/ui_effect_play_manager.h"
+#include "fx/ui_effect_use.h"
 #include "net/model/custom_header.h"
 #include "net/model/game_scene_obj.h"
 #include "net/transport/game_command.h"
@@ -122,6 +123,17 @@ bool HighQuality() {
 
 Ref<SceneTransform> TransformOf(const Ref<SceneObject>& object) { return object ? object->Transform() : nullptr; }
 
+// The current use of a pooled effect: a timer or routine armed for it frees it only while that use lasts, since the
+// pool may have handed the same object to someone else meanwhile.
+int64_t UseOf(const Ref<SceneObject>& effect) {
+    const Ref<UIEffectUse> use = effect ? UIEffectUse::Of(effect) : nullptr;
+    return use ? use->UseCount() : -1;
+}
+
+void FreeIfStillInUse(const Ref<SceneObject>& effect, int64_t use) {
+    if (effect && UseOf(effect) == use) UIEffectManager::DestoryEffect(effect);
+}
+
 }  // namespace
 
 void JoyStickPanel::RemoveFlashTimers() {
@@ -187,14 +199,15 @@ void JoyStickPanel::OnFlashLoaded(Ref<SceneObject> effect, const Any& user) {
         return;
     }
     timers->AddOnceTimer(row.timer, row.lifetime, TimerCallback{this, &JoyStickPanel::OnFlashFreed},
-                         {Any(*index), Any(effect)});
+                         {Any(*index), Any(effect), Any(UseOf(effect))});
 }
 
 void JoyStickPanel::OnFlashFreed(const List<Any>& args) {
     const std::optional<int> index = args.Get(0).TryAs<int>();
     if (!index || *index < 0 || *index >= static_cast<int>(std::size(kFlashes))) return;
     if (const Ref<TimerManager> timers = TimerManager::Instance()) timers->RemoveTimer(kFlashes[*index].timer);
-    UIEffectManager::DestoryEffect(args.Get(1).TryAs<Ref<SceneObject>>().value_or(nullptr));
+    FreeIfStillInUse(args.Get(1).TryAs<Ref<SceneObject>>().value_or(nullptr),
+                     args.Get(2).TryAs<int64_t>().value_or(-1));
 }
 
 void JoyStickPanel::PlayAttackEffect() { PlayFlash(kFlashAttack, nullptr); }
@@ -365,9 +378,10 @@ void JoyStickPanel::LoadSkillUIEffectComplete(Ref<SceneObject> effect, const Any
 }
 
 Routine JoyStickPanel::DelayDestroyUIEffect(int64_t skillId, float time, Ref<SceneObject> effect) {
+    const int64_t use = UseOf(effect);
     co_await Seconds{time};
-    // A later request replaced the decoration; the replacement has its own time.
-    if (mSkillUIEffectDic.Get(skillId, nullptr) != effect) co_return;
+    // A later request replaced the decoration, perhaps with the same pooled object; the replacement has its own time.
+    if (mSkillUIEffectDic.Get(skillId, nullptr) != effect || UseOf(effect) != use) co_return;
     mSkillUIEffectDic.Remove(skillId);
     UIEffectManager::DestoryEffect(effect);
 }
@@ -443,8 +457,9 @@ void JoyStickPanel::LoadSkill6CDEffectComplete(Ref<SceneObject> effect, const An
 }
 
 Routine JoyStickPanel::DelayDestroySkill6CDEffect(float seconds, Ref<SceneObject> effect) {
+    const int64_t use = UseOf(effect);
     co_await Seconds{seconds};
-    UIEffectManager::DestoryEffect(effect);
+    FreeIfStillInUse(effect, use);
 }
 
 void JoyStickPanel::PlayGetSkillUIEffect(int index, std::string iconPath) {

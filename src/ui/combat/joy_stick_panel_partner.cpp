@@ -46,8 +46,9 @@ void Show(const Ref<T>& component, bool shown) {
     if (component) component->Object()->SetActive(shown);
 }
 
-// Whether the lock text lists the skill: its numbers are the runs of digits, compared whole.
-bool LockListsSkill(std::string_view lock, int64_t skill) {
+}  // namespace
+
+bool JoyStickPanel::PartnerLockListsSkill(std::string_view lock, int64_t skill) {
     size_t at = 0;
     while (at < lock.size()) {
         while (at < lock.size() && (lock[at] < '0' || lock[at] > '9')) ++at;
@@ -57,8 +58,6 @@ bool LockListsSkill(std::string_view lock, int64_t skill) {
     }
     return false;
 }
-
-}  // namespace
 
 void JoyStickPanel::SetPartnerSkillData() {
     const Shared<GameSceneObj> data = PlayerData();
@@ -120,11 +119,11 @@ void JoyStickPanel::CheckLockPartnerSKill() {
     } else {
         return;
     }
-    if (mFormatSkillId1 != 0 && LockListsSkill(lock, mFormatSkillId1)) {
+    if (mFormatSkillId1 != 0 && PartnerLockListsSkill(lock, mFormatSkillId1)) {
         mSkillIds.Set(kPartnerSlot1, 0);
         Show(mTSkill7, false);
     }
-    if (mFormatSkillId2 != 0 && LockListsSkill(lock, mFormatSkillId2)) {
+    if (mFormatSkillId2 != 0 && PartnerLockListsSkill(lock, mFormatSkillId2)) {
         mSkillIds.Set(kPartnerSlot2, 0);
         Show(mTSkill8, false);
     }
