@@ -42,7 +42,8 @@ enum class FlashParent { Given, Attack, Slot, ChargeCounter, Partner1, Partner2,
 // One click flash: while its free timer runs, another request of that timer plays nothing, and when the timer fires
 // the instance goes back to the pool, whatever the length of its template. Rows that share a timer block each other.
 struct FlashRow {
-    // The callback that frees it, for the log.
+    // The names of its completion and of its free callback, for the log.
+    std::string_view load;
     std::string_view name;
     std::string Names::*effect;
     // A template named here rather than by a field.
@@ -79,28 +80,30 @@ enum FlashIndex {
 };
 
 using P = FlashParent;
+// clang-format off
 const FlashRow kFlashes[] = {
-    {"UpLoadAttackEffect", &Names::mAttackUIEffect, {}, P::Attack, 0, "UpLoadAttackEffect", 0.2f, true},
-    {"UpLoadSkill1Effect", &Names::mSkill1UIEffect, {}, P::Slot, 0, "UpLoadSkill1Effect", 1, true},
-    {"UpLoadSkill2Effect", &Names::mSkill2UIEffect, {}, P::Slot, 1, "UpLoadSkill2Effect", 1, true},
-    {"UpLoadSkill3Effect", &Names::mSkill3UIEffect, {}, P::Slot, 2, "UpLoadSkill3Effect", 1, true},
-    {"UpLoadSkill4Effect", &Names::mSkill4UIEffect, {}, P::Slot, 3, "UpLoadSkill4Effect", 1, true},
-    {"UpLoadSkill4Effect", &Names::mSkill4UIEffect, {}, P::Slot, 4, "UpLoadSkill4Effect", 1, false},
-    {"UpLoadSkill5Effect", &Names::mSkill5UIEffect, {}, P::ChargeCounter, 0, "UpLoadSkill5Effect", 0.2f, true},
-    {"UpLoadSkill6Effect", &Names::mSkill6UIEffect, {}, P::Slot, 5, "UpLoadSkill6Effect", 0.2f, true},
-    {"UpLoadSkill7Effect", &Names::mSkill3UIEffect, {}, P::Partner1, 0, "UpLoadSkill7Effect", 1, true},
-    {"UpLoadSkill8Effect", &Names::mSkill3UIEffect, {}, P::Partner2, 0, "UpLoadSkill8Effect", 1, true},
-    {"UpLoadSkill11Effect", &Names::mSkill11UIEffect, {}, P::Slot, 10, "UpLoadSkill11Effect", 1, true},
-    {"UpLoadSkill12Effect", &Names::mSkill12UIEffect, {}, P::Slot, 11, "UpLoadSkill12Effect", 1, true},
-    {"UpLoadSkill13Effect", &Names::mSkill13UIEffect, {}, P::Slot, 12, "UpLoadSkill13Effect", 1, true},
-    {"UpLoadAttackEffect", &Names::mAttackUIEffect, {}, P::Slot, 13, "UpLoadAttackEffect", 0.2f, false},
-    {"UpLoadJumpEffect", &Names::mJumpUIEffect, {}, P::JumpRoot, 0, "UpLoadJumpEffect", 0.2f, true},
-    {"UpLoadSkillResumeEffect", &Names::mSkillResumeUIEffect, {}, P::Resume, 0, "UpLoadSkillResumeEffect", 1, true},
-    {"UpLoadResetCameraEffect", &Names::mResetCameraEffect, {}, P::ResetCamera, 0, "ResetCameraEffect", 0.2f, true},
-    {"UpLoadDefaultUIEffect", &Names::mUIdefalutClickEffect, {}, P::Given, 0, "UpLoadDefaultUIEffect", 0.3f, true},
-    {"UpLoadSkill11Effect6", &Names::mSkill6UIEffect, {}, P::Slot, 5, "UpLoadSkill11Effect6", 1, true},
-    {"UpLoadSkill5Effect1", nullptr, "UI_ZHD_tishenbutton", P::Slot, 4, "UpLoadSkill5Effect1", 0.5f, true},
+    {"LoadAttackEffectComplete", "UpLoadAttackEffect", &Names::mAttackUIEffect, {}, P::Attack, 0, "UpLoadAttackEffect", 0.2f, true},
+    {"LoadSkill1EffectComplete", "UpLoadSkill1Effect", &Names::mSkill1UIEffect, {}, P::Slot, 0, "UpLoadSkill1Effect", 1, true},
+    {"LoadSkill2EffectComplete", "UpLoadSkill2Effect", &Names::mSkill2UIEffect, {}, P::Slot, 1, "UpLoadSkill2Effect", 1, true},
+    {"LoadSkill3EffectComplete", "UpLoadSkill3Effect", &Names::mSkill3UIEffect, {}, P::Slot, 2, "UpLoadSkill3Effect", 1, true},
+    {"LoadSkill4EffectComplete", "UpLoadSkill4Effect", &Names::mSkill4UIEffect, {}, P::Slot, 3, "UpLoadSkill4Effect", 1, true},
+    {"LoadSkill4EffectComplete", "UpLoadSkill4Effect", &Names::mSkill4UIEffect, {}, P::Slot, 4, "UpLoadSkill4Effect", 1, false},
+    {"LoadSkill5EffectComplete", "UpLoadSkill5Effect", &Names::mSkill5UIEffect, {}, P::ChargeCounter, 0, "UpLoadSkill5Effect", 0.2f, true},
+    {"LoadSkill6EffectComplete", "UpLoadSkill6Effect", &Names::mSkill6UIEffect, {}, P::Slot, 5, "UpLoadSkill6Effect", 0.2f, true},
+    {"LoadSkill7EffectComplete", "UpLoadSkill7Effect", &Names::mSkill3UIEffect, {}, P::Partner1, 0, "UpLoadSkill7Effect", 1, true},
+    {"LoadSkill8EffectComplete", "UpLoadSkill8Effect", &Names::mSkill3UIEffect, {}, P::Partner2, 0, "UpLoadSkill8Effect", 1, true},
+    {"LoadSkill11EffectComplete", "UpLoadSkill11Effect", &Names::mSkill11UIEffect, {}, P::Slot, 10, "UpLoadSkill11Effect", 1, true},
+    {"LoadSkill12EffectComplete", "UpLoadSkill12Effect", &Names::mSkill12UIEffect, {}, P::Slot, 11, "UpLoadSkill12Effect", 1, true},
+    {"LoadSkill13EffectComplete", "UpLoadSkill13Effect", &Names::mSkill13UIEffect, {}, P::Slot, 12, "UpLoadSkill13Effect", 1, true},
+    {"LoadAttackEffectComplete", "UpLoadAttackEffect", &Names::mAttackUIEffect, {}, P::Slot, 13, "UpLoadAttackEffect", 0.2f, false},
+    {"LoadJumpEffectComplete", "UpLoadJumpEffect", &Names::mJumpUIEffect, {}, P::JumpRoot, 0, "UpLoadJumpEffect", 0.2f, true},
+    {"LoadSkillResumeEffectComplete", "UpLoadSkillResumeEffect", &Names::mSkillResumeUIEffect, {}, P::Resume, 0, "UpLoadSkillResumeEffect", 1, true},
+    {"LoadResetCameraEffectComplete", "UpLoadResetCameraEffect", &Names::mResetCameraEffect, {}, P::ResetCamera, 0, "ResetCameraEffect", 0.2f, true},
+    {"LoadDefaultUIEffectComplete", "UpLoadDefaultUIEffect", &Names::mUIdefalutClickEffect, {}, P::Given, 0, "UpLoadDefaultUIEffect", 0.3f, true},
+    {"LoadSkill16EffectComplete", "UpLoadSkill11Effect6", &Names::mSkill6UIEffect, {}, P::Slot, 5, "UpLoadSkill11Effect6", 1, true},
+    {"LoadSkill5EffectComplete1", "UpLoadSkill5Effect1", nullptr, "UI_ZHD_tishenbutton", P::Slot, 4, "UpLoadSkill5Effect1", 0.5f, true},
 };
+// clang-format on
 
 constexpr std::string_view kFastRunBurstTimer = "UpLoadSkill9Effect";
 constexpr float kFastRunBurstSeconds = 1;
@@ -194,7 +197,8 @@ void JoyStickPanel::OnFlashLoaded(Ref<SceneObject> effect, const Any& user) {
     // A second load that was asked for before the first arrived finds the timer running; its instance would never be
     // freed, so it goes back at once.
     if (!timers || timers->HasTimer(row.timer)) {
-        LogManager::Log("combat screen: ", row.name, " had a flash up already; the second goes back to the pool");
+        LogManager::Log("combat screen: ", row.load, " came while ", row.name,
+                        " was pending; the second flash goes back");
         UIEffectManager::DestoryEffect(effect);
         return;
     }

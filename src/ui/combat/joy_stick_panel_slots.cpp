@@ -323,7 +323,12 @@ void JoyStickPanel::OnRecordBeforeRemoveRow(const std::string& recordName, int r
     if (recordName == kSmallFightRecord) OnSmallFightRowRemoving(row);
 }
 
-void JoyStickPanel::OnRecordRemoveRow(const std::string&, int) {}
+void JoyStickPanel::OnRecordRemoveRow(const std::string& recordName, int) {
+    // The rows below a removed one move up and no callback says so, so the bell slots are read afresh.
+    if (recordName != kSmallFightRecord || !IsSmallFight()) return;
+    for (int i = 0; i < mSmallFightSkills.Count(); ++i) mSmallFightSkills[i] = std::nullopt;
+    SetAllLingdangSkillData();
+}
 void JoyStickPanel::OnRecordClear(const std::string&) {}
 
 void JoyStickPanel::OnSkillViewCallBack(int, const std::string&, const std::string&, const std::string& viewId) {

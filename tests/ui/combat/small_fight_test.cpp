@@ -112,13 +112,20 @@ TEST_F(SmallFight, RowsPastTheFifthNeverReachTheRollOrPartnerSlots) {
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
-TEST_F(SmallFight, ARemovedRowLeavesTheRegistryToo) {
-    Bells({{5001, 1}, {5002, 1}});
+TEST_F(SmallFight, ARemovedRowLeavesTheRegistryAndTheRowsBelowMoveUp) {
+    const Shared<GameRecord> record = Bells({{5001, 1}, {5002, 1}, {5003, 2}});
     EnterSmallFight();
     mPanel->on_record_remove_row_before(std::string(kBells), 1);
     EXPECT_EQ(mPanel->GetSkillIdByIndex(0), 0);
     EXPECT_FALSE(mPanel->mIcons[0]->Object()->ActiveSelf());
-    EXPECT_THAT(Registry(), ElementsAre(Pair(4, 5001)));
+    EXPECT_THAT(Registry(), ElementsAre(Pair(4, 5001), Pair(1, 5003)));
+
+    record->DeleteRow(1);
+    mPanel->on_record_remove_row(std::string(kBells), 1);
+    EXPECT_EQ(mPanel->GetSkillIdByIndex(0), 5003);
+    EXPECT_EQ(mPanel->GetSkillIdByIndex(1), 0);
+    EXPECT_EQ(CounterText(0), "2");
+    EXPECT_THAT(Registry(), ElementsAre(Pair(4, 5001), Pair(0, 5003)));
 }
 
 }  // namespace
