@@ -20,7 +20,8 @@ protected:
     ButtonEffects() {
         for (const std::string_view name :
              {kClick, std::string_view("UI_ZJM_Attackbuttonclick"), std::string_view("UI_defalutClick_01"),
-              std::string_view("Deco"), std::string_view("BuffA"), std::string_view("BuffB")})
+              std::string_view("Deco"), std::string_view("BuffA"), std::string_view("BuffB"),
+              std::string_view("UI_ZJM_button_main_001")})
             AddTemplate(std::string(name));
         for (const int64_t skill : {1001, 1002, 1003, 1004}) {
             Info(skill);
@@ -85,6 +86,31 @@ TEST_F(ButtonEffects, AFlashPlaysOnceForItsLifetimeAndSharedTimersBlockEachOther
     EXPECT_EQ(Shown(Root(1), "UI_defalutClick_01"), 1);
     EXPECT_EQ(Shown(Root(2), "UI_defalutClick_01"), 0) << "one refusal flash for all buttons";
     mPanel->PlayDefaultUIEffect(nullptr);
+}
+
+TEST_F(ButtonEffects, TheSpecialSlotHoldsOneRingHoweverOftenABuffGrantsASkill) {
+    for (const int64_t skill : {1001, 1002, 1003}) {
+        mPanel->SetSkill14Icon(skill);
+        mShelf->DeliverHeld();
+    }
+    EXPECT_EQ(mPanel->GetSkillIdByIndex(13), 1003);
+    EXPECT_EQ(Shown(Root(13), "UI_ZJM_button_main_001"), 1);
+    mPanel->SetSkill14Icon(1004);
+    mPanel->SetSkill14Icon(1004);
+    mShelf->DeliverHeld();
+    EXPECT_EQ(Shown(Root(13), "UI_ZJM_button_main_001"), 1) << "two rings on their way";
+    mPanel->SetSkill14AndAttack(false);
+    EXPECT_EQ(Shown(Root(13), "UI_ZJM_button_main_001"), 0);
+}
+
+TEST_F(ButtonEffects, ADestroyedPanelLeavesNoFlashTimerBehind) {
+    mPanel->PlaySkill1Effect();
+    mPanel->PlayDefaultUIEffect(Root(0));
+    mShelf->DeliverHeld();
+    ASSERT_TRUE(mTimers->HasTimer("UpLoadSkill1Effect"));
+    mPanel->OnDestroy();
+    EXPECT_FALSE(mTimers->HasTimer("UpLoadSkill1Effect"));
+    EXPECT_FALSE(mTimers->HasTimer("UpLoadDefaultUIEffect"));
 }
 
 TEST_F(ButtonEffects, ASecondLoadThatArrivesAfterTheFirstGoesBackToThePool) {
