@@ -638,6 +638,7 @@ private:
     void ShowNormalOnlySet(bool shown);
     Routine DelaySetSkillCD();
     Routine DelaySetSkillCharge();
+    static void LogUnknownSkill(int64_t skillId, int slot);
     void ClickHigh(int slot);
     // Shows the slot's use counter with the count, or hides and empties it.
     void ShowBellCount(int slot, std::optional<int> uses);

@@ -84,6 +84,8 @@ void JoyStickPanel::OnRoleChangeResource(const Any& argument) {
             if (skill > 0 && SkillInfoData::GetSkillInfo(skill)) {
                 LoadSkillIcon(slot, skill);
                 if (mLocks.HasIndex(slot)) Show(mLocks[slot], false);
+            } else if (skill > 0) {
+                LogUnknownSkill(skill, slot);
             }
         }
         if (role) {
@@ -258,7 +260,11 @@ void JoyStickPanel::WorldWarSquadTypeChange(Shared<GameSceneObj>) {
 
 void JoyStickPanel::SetSkill13Icon(int64_t skillId) {
     mSkillIds.Set(kSquadSlot, skillId);
-    if (SkillInfoData::GetSkillInfo(skillId)) LoadSkillIcon(kSquadSlot, skillId);
+    if (SkillInfoData::GetSkillInfo(skillId)) {
+        LoadSkillIcon(kSquadSlot, skillId);
+    } else {
+        LogUnknownSkill(skillId, kSquadSlot);
+    }
 }
 
 void JoyStickPanel::SetSkill14Icon(int64_t skillId) {
@@ -269,7 +275,11 @@ void JoyStickPanel::SetSkill14Icon(int64_t skillId) {
     UIEffectManager::GetUIEffect(mSpecialEffectName,
                                  SceneObjectDelegate{this, &JoyStickPanel::LoadSpecialEffectComplete},
                                  SlotRootTransform(kSpecialSlot), false, true);
-    if (SkillInfoData::GetSkillInfo(skillId)) LoadSkillIcon(kSpecialSlot, skillId);
+    if (SkillInfoData::GetSkillInfo(skillId)) {
+        LoadSkillIcon(kSpecialSlot, skillId);
+    } else {
+        LogUnknownSkill(skillId, kSpecialSlot);
+    }
 }
 
 void JoyStickPanel::FreeSpecialEffect() {

@@ -80,6 +80,7 @@ void JoyStickPanel::SetPartnerSkillData() {
                 if (i == 0) PlayPartnerSkillEffect();
                 const Shared<PartnerSkill> row = PartnerSkillData::GetPartnerSkill(skill);
                 const Ref<IResManager> resources = IResManager::Instance();
+                if (!row) LogUnknownSkill(skill, slot);
                 if (row && resources)
                     resources->LoadAsset(row->icon2, LoadComplete{this, &JoyStickPanel::SkillIconLoadOver}, Any(slot),
                                          IResExtend::Png, true, false);

@@ -55,15 +55,15 @@ int RowWithKey(const GameRecord& record, int64_t key) {
     return -1;
 }
 
+}  // namespace
+
 // Unknown skill ids are logged once each, however often the slots are rebuilt.
-void LogUnknownSkill(int64_t skillId, int slot) {
+void JoyStickPanel::LogUnknownSkill(int64_t skillId, int slot) {
     static std::unordered_set<int64_t> logged;
     if (!logged.insert(skillId).second) return;
     LogManager::LogError("combat screen: slot " + std::to_string(slot) + " holds skill " + std::to_string(skillId) +
-                         ", which has no skill-info row");
+                         ", which the skill tables do not know");
 }
-
-}  // namespace
 
 void JoyStickPanel::ShowSlotButton(int slot, bool shown) {
     if (mIcons.HasIndex(slot) && mIcons[slot]) mIcons[slot]->Object()->SetActive(shown);

@@ -186,6 +186,7 @@ void JoyStickPanel::OnSmallFightRowRemoving(int row) {
 void JoyStickPanel::LoadSkillIcon(const ClientConstDefine::SmallFightSkillData& entry) {
     const Shared<SkillInfoDataItem> info = SkillInfoData::GetSkillInfo(entry.skillID);
     const Ref<IResManager> resources = IResManager::Instance();
+    if (!info) LogUnknownSkill(entry.skillID, entry.index);
     if (!info || !resources) return;
     const Shared<List<Any>> user = MakeShared<List<Any>>(List<Any>{Any(entry.index), Any(info->IconPath)});
     resources->LoadAsset(info->IconPath, LoadComplete{this, &JoyStickPanel::SkillIconLoadEnd}, Any(user),
