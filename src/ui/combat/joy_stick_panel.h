@@ -6,9 +6,12 @@
 // the network manager) use the fields and members named in their own comments.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "app/tools/client_const_define.h"
 #include "base/any.h"
 #include "base/list.h"
 #include "base/map.h"
@@ -124,7 +127,8 @@ struct CombatScreenSlots {
     int mSelectSkill = -1;
     bool mIsChangeRole = false;
     bool isNoRollBtn = false;
-    List<int64_t> mSmallFightSkills;
+    // The small fight's bell skills on slots 0 to 4; an empty entry for a slot without one.
+    List<std::optional<ClientConstDefine::SmallFightSkillData>> mSmallFightSkills;
 };
 
 // The cooldown widgets, one per skill id, and the roll's charges.
@@ -183,6 +187,33 @@ struct CombatScreenControl {
     bool mPinching = false;
 };
 
+// What the carried object's throw is.
+enum class SpecialSkillType { None = 0, ThrowSkill = 1 };
+
+// The forms, the special slots, the trick switch and the follow-up prompts.
+struct CombatScreenForms {
+    SpecialSkillType mSpecialSkillType = SpecialSkillType::None;
+    // Real seconds since start-up of the last accepted trick touch; negative before the first.
+    double mLastTrickTime = -1;
+    // The target of each follow-up offer, by base skill, so that a prompt casts at its own offer's target.
+    Map<int64_t, ObjID> mMutiTargets;
+    // Counts the prompts shown over buttons 1 to 4, so that only the newest hiding routine of a prompt hides it.
+    std::array<int, 4> mHighShows{};
+    // The partner skills whose resources were last preloaded.
+    int64_t mPreloadedPartner1 = 0;
+    int64_t mPreloadedPartner2 = 0;
+};
+
+// The effects the panel keeps between uses.
+struct CombatScreenEffects {
+    // The per-skill decoration of each skill, and the buff decoration on slots 0 to 2 with its template's name.
+    Map<int64_t, Ref<SceneObject>> mSkillUIEffectDic;
+    Map<int, Ref<SceneObject>> mSkillUIBuffEffectDic;
+    Map<int, std::string> mSkillUIBuffEffectNames;
+    // The anger-ready effects, loaded once and then only shown and hidden.
+    Ref<SceneObject> mSkill11Effect1, mSkill11Effect2;
+};
+
 // The names of the button effects.
 struct CombatScreenEffectNames {
     std::string mAttackUIEffect = "UI_ZJM_Attackbuttonclick";
@@ -216,7 +247,9 @@ class JoyStickPanel : public IView,
                       public CombatScreenSlots,
                       public CombatScreenCooldowns,
                       public CombatScreenControl,
-                      public CombatScreenEffectNames {
+                      public CombatScreenEffectNames,
+                      public CombatScreenForms,
+                      public CombatScreenEffects {
 public:
     // The pseudo skill ids of the red and blue medicine buttons, slots 8 and 9.
     static constexpr int64_t kRedMedicineId = 9999998;
@@ -327,7 +360,8 @@ public:
     void PlaySkill7();
     void PlaySkill8();
     void CheckReleaseSpecailSkill(int index);
-    // The aim range type of the skill on a slot; 0 for a slot without an entry.
+    // The aim range type of the skill on a slot; 0 for a slot without an entry, and while the player carries,
+    // embraces, is embraced, flies, hangs or stands on the hands.
     int GetSkillRangeTypeBySlot(int index) const;
     // Whether the skill is exempt from "cannot use skills"; nothing asks it while that state refuses every press.
     bool GetSkillIgnoreControl(int64_t skillId) const;
@@ -352,8 +386,6 @@ public:
     void OnThrow();
     void PlayAttackEffect();
     void PlayJumpEffect();
-    // What the carried object's throw is; a kind of its own.
-    enum class SpecialSkillType { None, Throw };
     void SetSpecialSkill(bool shown, SpecialSkillType type, int64_t skillId);
     void FreeSpecialEffect();
     // The layout by form and scene, run when the player's unit asks for it; whether it finished, which it cannot
@@ -490,7 +522,7 @@ public:
     void PlaySkill10Effect();
     void PlayResetCameraEffect();
     void CheckEnergy();
-    void DelayPlaySkill11AppearEffect();
+    Routine DelayPlaySkill11AppearEffect();
     void SetSkillHigh(int64_t skillId);
     void SetPartnerBtnVisible();
     void UnLockMedicine();
@@ -498,6 +530,80 @@ public:
     void PlaySkillChargeEffect();
     bool SetPartnerBanStatus(int slot) const;
     void OnDisConnectBuffClear();
+
+    // Partner slots 6 and 7.
+    static bool PartnerSkillTypeStatus(const List<std::string>& types, int partnerType);
+    // Whether a scene's lock text lists the skill; its numbers are the runs of digits, compared whole.
+    static bool PartnerLockListsSkill(std::string_view lock, int64_t skillId);
+    void PreLoadPartnerRes();
+    // Requests one path a frame.
+    Routine DelayLoadPartnerRes(List<std::string> paths);
+
+    // The small fight's bell skills.
+    void InitSmallSkillData();
+    void LoadSkillIcon(const ClientConstDefine::SmallFightSkillData& entry);
+    // `user` is a list of the slot index and the icon's path.
+    void SkillIconLoadEnd(const Any& asset, const Any& user);
+
+    // Forms, carriers, the throw and the special slots 12 and 13.
+    enum class CarrierOperateType { GetOn = 0, GetOff = 1 };
+    // Waits 0.3 s of game time.
+    Routine DelaySetSkillData(std::string text);
+    void SetPartnerSkillSelect(Shared<ChangeRoleData> form);
+    void SetTakeOffSkillImage(Shared<ChangeRoleData> form);
+    void SendGetOffCarMsg();
+    bool CheckGetOffCarrier(int64_t skillId) const;
+    void SetSkill13Icon(int64_t skillId);
+    void SetSkill14Icon(int64_t skillId);
+
+    // The trick switch: the next trick the player's level allows, or `trick` itself when there is none.
+    int GetNextTrick(int genre, int trick) const;
+
+    // The aim stick. Positions are local to the stick's parent.
+    enum class STICK_SKILL_TYPE { NORMAL_SKILL = 0, PARTNER_SKILL = 1, SPECIAL_SKILL = 2, ATTACK_SKILL = 3 };
+    void SetStickRange(Vector3 position, int index, STICK_SKILL_TYPE skillType);
+    void SetStickRangeInfomation(int rangeType, Vector3 position);
+    // The aim direction of a drag offset in screen units, no longer than 1; `beyond` tells that it was longer than
+    // `length`. A zero offset aims nowhere.
+    static Vector2 StickDirection(Vector2 offset, float length, bool& beyond);
+
+    // Follow-up prompts over buttons 1 to 4.
+    Ref<SceneTransform> GetSkillHigh(int64_t skillId) const;
+    void HideSkillHigh(int64_t skillId);
+    // Hides the prompt after 3 s of game time, unless it was shown again since `shown`.
+    Routine DelayHideHigh(Ref<SceneTransform> prompt, int slot, int shown);
+
+    // Button effects.
+    void PlaySkill2Effect();
+    void PlaySkill3Effect();
+    void PlaySkill4Effect();
+    void PlaySkill5Effect();
+    void PlaySkill6Effect();
+    void PlaySkill7Effect();
+    void PlaySkill8Effect();
+    void PlaySkill11Effect();
+    void PlaySkill12Effect();
+    void PlaySkill13Effect();
+    void PlaySkill14Effect();
+    void PlaySkillResumeEffect();
+    // Nothing in the panel plays these two; scripts may.
+    void PlaySkill16ResumeEffect();
+    void PlaySkill5Effect1();
+    void PlaySkill11AppearEffect(bool show);
+    // `time` in game seconds; 0.5 or less keeps the decoration until it is replaced.
+    void PlaySkillUIEffect(int64_t skillId, float time);
+    void ShowBuffUIEffect(bool show);
+    void PlaySkillBuffUIEffect(std::string name);
+    void ClearSkill123BuffUIEffect();
+    // `seconds` is a float: how long the effect lives.
+    void LoadSkill6CDEffectComplete(Ref<SceneObject> effect, const Any& seconds);
+    void PlayGetSkillUIEffect(int index, std::string iconPath);
+    void PlayPartnerSkillEffect();
+    void LoadSpecialEffectComplete(Ref<SceneObject> effect);
+    Routine DelayDestroyUIEffect(int64_t skillId, float time, Ref<SceneObject> effect);
+    Routine DelayDestroySkill6CDEffect(float seconds, Ref<SceneObject> effect);
+    // Forgets every pending flash timer; they are named process-wide and would outlive the panel.
+    static void RemoveFlashTimers();
 
     // IView's record callbacks, routed to the handlers above.
     void on_record_grid(const std::string& strRecordName, int nCount) override;
@@ -532,6 +638,19 @@ private:
     void ShowNormalOnlySet(bool shown);
     Routine DelaySetSkillCD();
     Routine DelaySetSkillCharge();
+    static void LogUnknownSkill(int64_t skillId, int slot);
+    void ClickHigh(int slot);
+    // Shows the slot's use counter with the count, or hides and empties it.
+    void ShowBellCount(int slot, std::optional<int> uses);
+    bool RootOfSlotShown(int slot) const;
+    void PlayFlash(int row, Ref<SceneTransform> parent);
+    void OnFlashLoaded(Ref<SceneObject> effect, const Any& row);
+    void OnFlashFreed(const List<Any>& args);
+    void LoadSkillUIEffectComplete(Ref<SceneObject> effect, const Any& user);
+    void LoadSkillBuffUIEffectComplete(Ref<SceneObject> effect, const Any& slot);
+    void LoadSkill9EffectComplete(Ref<SceneObject> effect);
+    void UpLoadSkill9Effect(const List<Any>& args);
+    void LoadSkill10EffectComplete(Ref<SceneObject> effect);
 
     bool mEventsAdded = false;
 };

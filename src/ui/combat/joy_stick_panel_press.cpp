@@ -293,10 +293,6 @@ void JoyStickPanel::CheckReleaseSpecailSkill(int index) {
     if (info && info->mSkillFuncType == SkillFuncType_Specail2) Raise(D::RoleSkill_ButtonUp, skill);
 }
 
-int JoyStickPanel::GetSkillRangeTypeBySlot(int index) const {
-    return mSkillIds.Contains(index) ? GetSkillRangeType(mSkillIds.Get(index)) : 0;
-}
-
 bool JoyStickPanel::GetSkillIgnoreControl(int64_t skillId) const {
     List<int64_t> chain;
     GetPassiveSkill(skillId, chain);

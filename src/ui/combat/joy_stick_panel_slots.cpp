@@ -55,15 +55,15 @@ int RowWithKey(const GameRecord& record, int64_t key) {
     return -1;
 }
 
+}  // namespace
+
 // Unknown skill ids are logged once each, however often the slots are rebuilt.
-void LogUnknownSkill(int64_t skillId, int slot) {
+void JoyStickPanel::LogUnknownSkill(int64_t skillId, int slot) {
     static std::unordered_set<int64_t> logged;
     if (!logged.insert(skillId).second) return;
     LogManager::LogError("combat screen: slot " + std::to_string(slot) + " holds skill " + std::to_string(skillId) +
-                         ", which has no skill-info row");
+                         ", which the skill tables do not know");
 }
-
-}  // namespace
 
 void JoyStickPanel::ShowSlotButton(int slot, bool shown) {
     if (mIcons.HasIndex(slot) && mIcons[slot]) mIcons[slot]->Object()->SetActive(shown);
@@ -323,7 +323,12 @@ void JoyStickPanel::OnRecordBeforeRemoveRow(const std::string& recordName, int r
     if (recordName == kSmallFightRecord) OnSmallFightRowRemoving(row);
 }
 
-void JoyStickPanel::OnRecordRemoveRow(const std::string&, int) {}
+void JoyStickPanel::OnRecordRemoveRow(const std::string& recordName, int) {
+    // The rows below a removed one move up and no callback says so, so the bell slots are read afresh.
+    if (recordName != kSmallFightRecord || !IsSmallFight()) return;
+    for (int i = 0; i < mSmallFightSkills.Count(); ++i) mSmallFightSkills[i] = std::nullopt;
+    SetAllLingdangSkillData();
+}
 void JoyStickPanel::OnRecordClear(const std::string&) {}
 
 void JoyStickPanel::OnSkillViewCallBack(int, const std::string&, const std::string&, const std::string& viewId) {
@@ -391,6 +396,7 @@ void JoyStickPanel::OnRoleMutiSkill(const Any& argument) {
     const std::optional<ObjID> target = (*values)[2].TryAs<ObjID>();
     if (!skill || !next) return;
     mMutiIdent = target.value_or(ObjID{});
+    mMutiTargets.Set(*skill, mMutiIdent);
     mMutiSkillId.Set(*skill, *next);
     SetSkillHigh(*skill);
 }

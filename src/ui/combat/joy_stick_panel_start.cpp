@@ -95,7 +95,7 @@ void JoyStickPanel::OnPreView() { IView::OnPreView(); }
 
 void JoyStickPanel::OnStart(const List<Any>& args) {
     IView::OnStart(args);
-    for (int i = 0; i < 5; ++i) mSmallFightSkills.Add(0);
+    for (int i = 0; i < 5; ++i) mSmallFightSkills.Add(std::nullopt);
     FindWidgets();
     if (mSkillStickJoy) mSkillStickJoy->SetVisibleState(false);
     Show(mSkillStickCancel, false);
@@ -318,9 +318,8 @@ void JoyStickPanel::OnDestroy() {
     // Named timers outlive the panel, and a pending one would keep the next panel's first flash from playing.
     if (const Ref<TimerManager> timers = TimerManager::Instance()) {
         timers->RemoveTimerByPrefix("resetEffect");
-        for (const std::string_view flash : {"UpLoadSkill1Effect", "UpLoadDefaultUIEffect", "UpLoadSkill9Effect"})
-            timers->RemoveTimer(flash);
     }
+    RemoveFlashTimers();
 }
 
 void JoyStickPanel::AddEvent() {
@@ -565,7 +564,7 @@ void JoyStickPanel::OnSwitchScene(const Any& argument) {
         SetPartnerSkillData();
         SetSkillData();
     } else {
-        for (int i = 0; i < mSmallFightSkills.Count(); ++i) mSmallFightSkills[i] = 0;
+        for (int i = 0; i < mSmallFightSkills.Count(); ++i) mSmallFightSkills[i] = std::nullopt;
         GameDefine::RoleLingdangeSkill::Clear();
         ResetLingdangSkillIcon(false);
         if (const Ref<GUIManager> gui = GUIManager::Instance()) gui->CreateView("LingdangPanel");

@@ -44,7 +44,10 @@ TEST_F(Shell, ASmallFightEmptiesItsEntriesAndTheSlotMapAndLeavingRebuildsTheSlot
     mEvents->DispatchEvent(ClientEventDefine::SwitchScene, 25);
     EXPECT_EQ(mPanel->mode, 25);
     EXPECT_EQ(mPanel->mSmallFightSkills.Count(), 5);
-    EXPECT_TRUE(mPanel->mSkillIds.IsEmpty());
+    // Only the bell slots, and the partner slots that the layout switch writes back.
+    EXPECT_THAT(mPanel->mSkillIds,
+                testing::ElementsAre(testing::Pair(0, 0), testing::Pair(1, 0), testing::Pair(2, 0), testing::Pair(3, 0),
+                                     testing::Pair(4, 0), testing::Pair(6, -1), testing::Pair(7, -1)));
     mEvents->DispatchEvent(ClientEventDefine::SwitchScene, 1);
     EXPECT_EQ(mPanel->GetSkillIdByIndex(0), 1001);
     EXPECT_EQ(mPanel->GetSkillIdByIndex(5), kRoll);

@@ -24,8 +24,9 @@ TEST_F(Slots, ReadTheColumnRowOfGenreAndTrickInTheOrderAutoBattleWalks) {
     GiveRecord("skill_genre_record", 2, {{100102, 4}, {100112, 9}});
     Open();
 
-    EXPECT_THAT(mPanel->mSkillIds, ElementsAre(Pair(0, 1001), Pair(1, 0), Pair(2, 1003), Pair(3, 1004), Pair(4, kStunt),
-                                               Pair(5, kRoll), Pair(10, kAnger), Pair(11, kArtifact)));
+    EXPECT_THAT(mPanel->mSkillIds,
+                ElementsAre(Pair(0, 1001), Pair(1, 0), Pair(2, 1003), Pair(3, 1004), Pair(4, kStunt), Pair(5, kRoll),
+                            Pair(10, kAnger), Pair(11, kArtifact), Pair(6, -1), Pair(7, -1)));
     // The level key keeps the raw genre: 1001 * 100 + 0 * 10 + 2.
     EXPECT_EQ(mPanel->GetSkillLevel(1001), 4);
     EXPECT_EQ(mPanel->GetSkillLevel(1003), 1);
