@@ -15,6 +15,8 @@ void UnitObjectManager::CheckNpcDontQuitHide(const std::string&) { NOT_BUILT(); 
 
 void UnitObjectManager::DestroyWorldNPC(const List<Any>&) { NOT_BUILT(); }
 
+void UnitObjectManager::ShowAndHideNpcByQuest() { NOT_BUILT(); }
+
 void DropManager::Init() { NOT_BUILT(); }
 
 void DropManager::UnInit() { NOT_BUILT(); }

@@ -296,6 +296,8 @@ public:
     void ShowAndHideNpcBubble(int64_t configID, const std::string& bubble);
     void HideAllNpcBubble();
     void HideNpcBubbel(int64_t npcId);
+    // Shows and hides the NPCs that the player's quests name, in a big-world scene.
+    void ShowAndHideNpcByQuest();
     void HideAllSpeakAndEmoji();
     // Hides at once the hidden server NPCs that wear that model, so that a client-made NPC does not stand beside them.
     void CheckNpcDontQuitHide(const std::string& resource);
