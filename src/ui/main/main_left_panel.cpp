@@ -16,8 +16,8 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/scroll_view.h"
-#include "engine/canvas/text_label.h"
 #include "engine/canvas/shadow.h"
+#include "engine/canvas/text_label.h"
 #include "engine/core/time.h"
 #include "engine/tween/ease.h"
 #include "fx/panel_hide_tween.h"
@@ -237,7 +237,8 @@ void MainLeftPanel::OnShow() {
 void MainLeftPanel::OnHide() {
     IView::OnHide();
     RemoveEvent();
-    if (const Ref<TweenManager> tweens = TweenManager::Instance(); tweens && mShortCurTras) tweens->DoKill(mShortCurTras);
+    if (const Ref<TweenManager> tweens = TweenManager::Instance(); tweens && mShortCurTras)
+        tweens->DoKill(mShortCurTras);
     if (const Ref<TimerManager> timers = TimerManager::Instance()) timers->RemoveTimer("MainLeftPanel_MatchTeam");
 }
 
@@ -249,9 +250,8 @@ void MainLeftPanel::OnDestroy() {
     QuestManager::currentAddQuestID = 0;
     QuestManager::changeSceneExcuteTaskID = 0;
     if (const Ref<TimerManager> timers = TimerManager::Instance()) {
-        for (const std::string_view name :
-             {"updateTeamMatchRGUKey", "MainLeftPanel_MatchTeam", "updateTeam", "showCurrentLeftPanel",
-              "RenwuUpdateEffect"})
+        for (const std::string_view name : {"updateTeamMatchRGUKey", "MainLeftPanel_MatchTeam", "updateTeam",
+                                            "showCurrentLeftPanel", "RenwuUpdateEffect"})
             timers->RemoveTimer(name);
         timers->RemoveTimerByPrefix("RenwuDeleteEffect");
     }
@@ -654,14 +654,15 @@ void MainLeftPanel::SlideBlock(bool hide) {
 }
 
 void MainLeftPanel::moveEnd() {
-    if (const Ref<TweenManager> tweens = TweenManager::Instance(); tweens && mShortCurTras) tweens->DoKill(mShortCurTras);
+    if (const Ref<TweenManager> tweens = TweenManager::Instance(); tweens && mShortCurTras)
+        tweens->DoKill(mShortCurTras);
     bMove = false;
 }
 
 void MainLeftPanel::onClickExitHandler(Ref<SceneObject> /*clicked*/) {
     IView::SetUIData("MessageBoxPanel", Any(MakeShared<ClientConstDefine::MessageBoxPanelData>(
-                                            2, TextData::GetText("UI_Team_44"), TextData::GetText("UI_Team_43"),
-                                            Any(), Delegate<void(const Any&)>{this, &MainLeftPanel::onOkBtn}, nullptr)));
+                                            2, TextData::GetText("UI_Team_44"), TextData::GetText("UI_Team_43"), Any(),
+                                            Delegate<void(const Any&)>{this, &MainLeftPanel::onOkBtn}, nullptr)));
     if (const Ref<GUIManager> gui = GUIManager::Instance()) gui->CreateView("MessageBoxPanel");
 }
 

@@ -149,10 +149,10 @@ struct MainLeftTabState {
 struct MainLeftQuestState {
     // The text key of the bracketed prefix, by quest type 0 to 13.
     List<std::string> QuestSampleType{
-        "QuestSampleType_None",       "QuestSampleType_Main",     "QuestSampleType_Branch",
-        "QuestSampleType_CloneScene", "QuestSampleType_Daily",    "QuestSampleType_Weekly",
-        "QuestSampleType_Guide",      "QuestSampleType_Guild",    "QuestSampleType_FiveCricles",
-        "QuestSampleType_Teacher",    "QuestSampleType_Treasure", "QuestSampleType_Love",
+        "QuestSampleType_None",       "QuestSampleType_Main",       "QuestSampleType_Branch",
+        "QuestSampleType_CloneScene", "QuestSampleType_Daily",      "QuestSampleType_Weekly",
+        "QuestSampleType_Guide",      "QuestSampleType_Guild",      "QuestSampleType_FiveCricles",
+        "QuestSampleType_Teacher",    "QuestSampleType_Treasure",   "QuestSampleType_Love",
         "QuestSampleType_Book",       "QuestSampleType_HiredKiller"};
     // Around the cell of the quest executed last.
     Ref<SceneObject> mTaskClickRoundEffect;
@@ -186,8 +186,9 @@ struct MainLeftFollowState {
     // "Dead" when the panel showed.
     int isDead = 0;
     // Offsets around the captain in pairs, (x, z).
-    List<Vector2> aroundCoord{{0, -0.5f}, {0, 0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0},  {-0.5f, 0}, {0.5f, 0.5f},
-                              {-0.5f, -0.5f}, {1, 1}, {-1, -1},     {-1, 1},      {1, -1}, {1, -1.5f}, {1, 1.5f}};
+    List<Vector2> aroundCoord{{0, -0.5f}, {0, 0.5f},    {0.5f, -0.5f},  {-0.5f, 0.5f}, {0.5f, 0},
+                              {-0.5f, 0}, {0.5f, 0.5f}, {-0.5f, -0.5f}, {1, 1},        {-1, -1},
+                              {-1, 1},    {1, -1},      {1, -1.5f},     {1, 1.5f}};
     NO_SCRIPT std::optional<Vector3> lastPosition;
     bool needStopFollow = false;
     bool realBreakFollow = false;
@@ -201,8 +202,8 @@ struct MainLeftFollowState {
 // The box that asks a member to answer the captain's call to gather.
 struct JoinGroupMessagePanelInfo {
     JoinGroupMessagePanelInfo() = default;
-    JoinGroupMessagePanelInfo(int type, std::string info, Any arg, uint16_t okEvent, uint16_t cancelEvent,
-                              int64_t time, std::string title, bool defaultOper, bool clientEvents)
+    JoinGroupMessagePanelInfo(int type, std::string info, Any arg, uint16_t okEvent, uint16_t cancelEvent, int64_t time,
+                              std::string title, bool defaultOper, bool clientEvents)
         : msg_type(type),
           msg_info(std::move(info)),
           msg_arg(std::move(arg)),

@@ -135,7 +135,8 @@ void MainLeftPanel::DynamicCtrlCurrentBtn(bool visible) {
 }
 
 void MainLeftPanel::onClickCurrentActHandler(Ref<SceneObject> /*clicked*/) {
-    if (mSceneType == static_cast<int>(SceneMode::TeamCompetition)) Raise(ClientEventDefine::ShowHuituBossPanel, Any(false));
+    if (mSceneType == static_cast<int>(SceneMode::TeamCompetition))
+        Raise(ClientEventDefine::ShowHuituBossPanel, Any(false));
     tabIndex = 3;
     Activate(mCurrentActivityImaSelect, true);
     SetCurrentPanelVisble(true);

@@ -282,9 +282,8 @@ void MainLeftPanel::BtnEffLoad(Ref<SceneObject> parent) {
     if (!parent->ActiveSelf()) parent->SetActive(true);
     const int children = parent->Transform()->ChildCount();
     if (children == 1) {
-        UIEffectManager::GetUIEffect("UI_ZJM_commonring", SceneObjectDelegate{this, [this](Ref<SceneObject> ring) {
-                                         mCommonEffect = ring;
-                                     }},
+        UIEffectManager::GetUIEffect("UI_ZJM_commonring",
+                                     SceneObjectDelegate{this, [this](Ref<SceneObject> ring) { mCommonEffect = ring; }},
                                      parent->Transform(), false, false);
     } else if (children > 1) {
         mCommonEffect = parent->Transform()->GetChild(1)->Object();

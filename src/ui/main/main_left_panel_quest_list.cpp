@@ -124,8 +124,8 @@ void MainLeftPanel::PlaceExecutingFrame() {
     if (!mExcuteTaskEffect) return;
     const Ref<SceneObject> frame = mExcuteTaskEffect->Object();
     Ref<SceneObject> target;
-    const bool inClone =
-        mSceneType == static_cast<int>(SceneMode::ChapterScene) || mSceneType == static_cast<int>(SceneMode::CloneScene);
+    const bool inClone = mSceneType == static_cast<int>(SceneMode::ChapterScene) ||
+                         mSceneType == static_cast<int>(SceneMode::CloneScene);
     if (!inClone) {
         if (mCList && QuestManager::currentExcuteTaskID > 0) {
             if (const Ref<CustomCellRenderer> cell = mCList->GetCellByDataID(QuestManager::currentExcuteTaskID))
@@ -249,7 +249,8 @@ Shared<CustomListData> MainLeftPanel::GetMainLeftQuestCell(Shared<QuestDataItem>
     if (prefix.empty()) {
         // A type without an entry (the activity quests among them) gets the plain entry.
         const int type = conf->Type;
-        if (!QuestSampleType.HasIndex(type)) Log::Warning("Quest {} has type {}, which has no prefix", quest->taskId, type);
+        if (!QuestSampleType.HasIndex(type))
+            Log::Warning("Quest {} has type {}, which has no prefix", quest->taskId, type);
         prefix = QuestSampleType.HasIndex(type) ? QuestSampleType[type] : QuestSampleType.Get(0);
     }
     const bool mainLine = conf->Type == QUEST_MAIN || conf->Type == QUEST_BRANCH;
@@ -260,11 +261,13 @@ Shared<CustomListData> MainLeftPanel::GetMainLeftQuestCell(Shared<QuestDataItem>
     const int state = quest->taskState == 5 ? QuestDataItem::kDoing : quest->taskState;
     switch (state) {
         case QuestDataItem::kCanAccept:
-            if (markers) markers->AddNpc(conf->AcceptNpc, conf->Type, kMarkAccept, conf->AcceptAreaID, conf->AcceptNpcPos);
+            if (markers)
+                markers->AddNpc(conf->AcceptNpc, conf->Type, kMarkAccept, conf->AcceptAreaID, conf->AcceptNpcPos);
             Raise(D::MainLeftFindPathQuestInfo, Any(quest));
             break;
         case QuestDataItem::kDoing:
-            if (markers) markers->AddNpc(conf->SubmitNpc, conf->Type, kMarkSubmit, conf->SubmitAreaID, conf->SubmitNpcPos);
+            if (markers)
+                markers->AddNpc(conf->SubmitNpc, conf->Type, kMarkSubmit, conf->SubmitAreaID, conf->SubmitNpcPos);
             for (const Shared<SubQuestDataItem>& criterion : quest->SubQuestList) {
                 if (criterion->subTaskState != QUEST_CRITERIA_STATUS_DOING) continue;
                 const Shared<QuestCriteriaItem> item = QuestCriteriaData::GetQuestCriteriaItem(criterion->subTaskId);
@@ -274,7 +277,8 @@ Shared<CustomListData> MainLeftPanel::GetMainLeftQuestCell(Shared<QuestDataItem>
             }
             break;
         case QuestDataItem::kCanSubmit:
-            if (markers) markers->AddNpc(conf->SubmitNpc, conf->Type, kMarkTalk, conf->SubmitAreaID, conf->SubmitNpcPos);
+            if (markers)
+                markers->AddNpc(conf->SubmitNpc, conf->Type, kMarkTalk, conf->SubmitAreaID, conf->SubmitNpcPos);
             Raise(D::MainLeftFindPathQuestInfo, Any(quest));
             break;
         default:

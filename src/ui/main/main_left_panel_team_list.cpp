@@ -47,7 +47,11 @@ size_t WholeCharacters(std::string_view text, size_t limit) {
     size_t end = 0;
     while (end < text.size()) {
         const auto lead = static_cast<unsigned char>(text[end]);
-        const size_t width = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        const size_t width = lead < 0x80           ? 1
+                             : (lead >> 5) == 0x6  ? 2
+                             : (lead >> 4) == 0xE  ? 3
+                             : (lead >> 3) == 0x1E ? 4
+                                                   : 1;
         if (end + width > limit) break;
         end += width;
     }
@@ -136,9 +140,9 @@ void MainLeftPanel::updateTeamData() {
         ShowNinjaItemData(teamList);
     } else {
         if (!gridIns && teamGrid) {
-            gridIns = TeamGrid::create(teamGrid, kGridCells, "TeamItemRenderer",
-                                       Action{this, &MainLeftPanel::TeamCreateCall},
-                                       Action{this, &MainLeftPanel::TeamFirstSetDataCall});
+            gridIns =
+                TeamGrid::create(teamGrid, kGridCells, "TeamItemRenderer", Action{this, &MainLeftPanel::TeamCreateCall},
+                                 Action{this, &MainLeftPanel::TeamFirstSetDataCall});
         }
         if (gridIns) gridIns->setData(MakeShared<List<Shared<TeamDataInfo>>>(teamList), false);
         if (mWaitIma && teamGridRect) {
@@ -214,8 +218,9 @@ void MainLeftPanel::onClickTeamButtonHandler(Ref<SceneObject> /*clicked*/) {
     }
     ShowTeamPages(hasTeam, !hasTeam);
     if (hasTeam && !gridIns && teamGrid) {
-        gridIns = TeamGrid::create(teamGrid, kGridCells, "TeamItemRenderer", Action{this, &MainLeftPanel::TeamCreateCall},
-                                   Action{this, &MainLeftPanel::TeamFirstSetDataCall});
+        gridIns =
+            TeamGrid::create(teamGrid, kGridCells, "TeamItemRenderer", Action{this, &MainLeftPanel::TeamCreateCall},
+                             Action{this, &MainLeftPanel::TeamFirstSetDataCall});
     }
     updateTeamMathTimer();
     updateTeamData();
@@ -242,17 +247,16 @@ void MainLeftPanel::SetTeamTypeStatus(int64_t /*teamTarget*/) {
     if (mTabBtnListRect)
         mTabBtnListRect->SetLocalPosition(ninja ? Vector3{mBtnListPos.x + kNinjaButtonShift, mBtnListPos.y, 0}
                                                 : mBtnListPos);
-    if (mNinjaTeamUnit)
-        mNinjaTeamUnit->SetLocalPosition(ninja ? mNinjaUnitPos : Vector3{kAwayX, mNinjaUnitPos.y, 0});
-    if (mScrvTeamUnit)
-        mScrvTeamUnit->SetLocalPosition(ninja ? Vector3{kAwayX, mScrvTeamPos.y, 0} : mScrvTeamPos);
+    if (mNinjaTeamUnit) mNinjaTeamUnit->SetLocalPosition(ninja ? mNinjaUnitPos : Vector3{kAwayX, mNinjaUnitPos.y, 0});
+    if (mScrvTeamUnit) mScrvTeamUnit->SetLocalPosition(ninja ? Vector3{kAwayX, mScrvTeamPos.y, 0} : mScrvTeamPos);
     if (ninja && mAutoMatchBg) mAutoMatchBg->SetLocalScale(Vector3::Zero());
 }
 
 void MainLeftPanel::SetArmyText(int count) {
     if (!mArmyTextTex || (tabIndex < 1 || tabIndex > 3)) return;
     const std::string suffix =
-        count < 1 ? "" : " " + std::to_string(count) + "/" + std::to_string(IsShowNinjaPanel() ? kNinjaTeamSize : kTeamSize);
+        count < 1 ? ""
+                  : " " + std::to_string(count) + "/" + std::to_string(IsShowNinjaPanel() ? kNinjaTeamSize : kTeamSize);
     mArmyTextTex->SetText(TabLabel(TextData::GetText("UI_MainLeft_02") + suffix, tabIndex == 2));
 }
 
@@ -265,7 +269,8 @@ void MainLeftPanel::ChangeTeamHud(bool on) {
 }
 
 void MainLeftPanel::OnTeamMemberPropChange(const VarList& args) {
-    if (args.GetCount() <= kPropMaximum) return Log::Warning("A team member's property came with {} values", args.GetCount());
+    if (args.GetCount() <= kPropMaximum)
+        return Log::Warning("A team member's property came with {} values", args.GetCount());
     const int64_t guid = args.GetInt64(kPropMember);
     const std::string name = args.GetString(kPropName).value_or("");
     const int64_t value = args.GetInt64(kPropValue);
@@ -326,8 +331,7 @@ void MainLeftPanel::ShowNinjaItemData(const List<Shared<TeamDataInfo>>& list) {
     TeamDataProvider::SetTeamDatas(list);
     GetNinjaTeamItems();
     SetTeamTypeStatus(mNinjaTrainTeamTarget);
-    for (int i = 0; i < mNinjaTrainList.Count(); ++i)
-        ShowNinjaItem(mNinjaTrainList[i], list.Get(i), i < list.Count());
+    for (int i = 0; i < mNinjaTrainList.Count(); ++i) ShowNinjaItem(mNinjaTrainList[i], list.Get(i), i < list.Count());
 }
 
 void MainLeftPanel::GetNinjaTeamItems() {
@@ -388,10 +392,12 @@ void MainLeftPanel::ShowNinjaItem(const Shared<NinjaTrainItem>& slot, const Shar
     if (slot->addBtn) GameTools::SetActiveBetter(slot->addBtn->Object(), false);
     if (slot->showUnit) slot->showUnit->SetLocalScale(Vector3::One());
     // A job without a sprite keeps what the slot showed.
-    if (slot->jobImage && mJobImageName.HasIndex(entry->job - 1)) slot->jobImage->SetSpriteName(mJobImageName[entry->job - 1]);
+    if (slot->jobImage && mJobImageName.HasIndex(entry->job - 1))
+        slot->jobImage->SetSpriteName(mJobImageName[entry->job - 1]);
     if (slot->nameText) slot->nameText->SetText(DealName(entry->memName));
     if (slot->levelText) slot->levelText->SetText(std::to_string(entry->level));
-    if (slot->signImage) slot->signImage->Transform()->SetLocalScale(entry->isLeader ? Vector3::One() : Vector3::Zero());
+    if (slot->signImage)
+        slot->signImage->Transform()->SetLocalScale(entry->isLeader ? Vector3::One() : Vector3::Zero());
     if (slot->bloodImage) slot->bloodImage->Object()->SetName(entry->memName);
 }
 

@@ -127,10 +127,13 @@ void MainLeftPanel::ShowAutoMatchTeam(bool value) {
     if (matching == 1 && target && mTargetText)
         mTargetText->SetText(TextData::GetFormatText("UI_Team_96", {Any(TextData::GetText(target->desc))}));
     const bool captain = data->QueryPropInt64("LeaderID") == data->QueryPropInt64("RGuid");
-    if (mAutoMatchBg) mAutoMatchBg->SetLocalScale(!captain || (target && target->BtnHide == 1) ? Vector3::Zero() : Vector3::One());
+    if (mAutoMatchBg)
+        mAutoMatchBg->SetLocalScale(!captain || (target && target->BtnHide == 1) ? Vector3::Zero() : Vector3::One());
     if (value) {
         if (mBtnAutoText) {
-            mBtnAutoText->SetText(TextData::GetText(matching == 1 ? "UI_Team_95" : target ? "UI_Team_97" : "UI_Team_19"));
+            mBtnAutoText->SetText(TextData::GetText(matching == 1 ? "UI_Team_95"
+                                                    : target      ? "UI_Team_97"
+                                                                  : "UI_Team_19"));
         }
         if (mAutoMatchBg) mAutoMatchBg->Object()->SetActive(true);
         Activate(mBtnAutoMatchSmall, matching > 0);
@@ -180,7 +183,8 @@ void MainLeftPanel::updateTeamMathTimer() {
     if (!data || !timers) return;
     if (data->QueryPropInt("TeamAutoMatch") == 0) return timers->RemoveTimer("MainLeftPanel_MatchTeam");
     if (TeamRowCount() > 0)
-        timers->AddRepeatTimer("MainLeftPanel_MatchTeam", kMatchTick, -1, Action{this, &MainLeftPanel::upateMatchStatus});
+        timers->AddRepeatTimer("MainLeftPanel_MatchTeam", kMatchTick, -1,
+                               Action{this, &MainLeftPanel::upateMatchStatus});
 }
 
 void MainLeftPanel::SetMatchWaitText(Ref<TextLabel> label) {
@@ -208,7 +212,8 @@ void MainLeftPanel::OnClickTeamMatch(Ref<SceneObject> /*clicked*/) {
 
 void MainLeftPanel::OnClickNotTeamMatch(Ref<SceneObject> /*clicked*/) {
     const Shared<GameSceneObj> data = PlayerData();
-    if (data && data->QueryPropInt("TeamAutoMatch") == 1) TeamDataProvider::StopMatch(data->QueryPropInt64("TeamTarget"));
+    if (data && data->QueryPropInt("TeamAutoMatch") == 1)
+        TeamDataProvider::StopMatch(data->QueryPropInt64("TeamTarget"));
 }
 
 void MainLeftPanel::OnClickeInvitePlayer(Ref<SceneObject> /*clicked*/) {
@@ -227,10 +232,10 @@ void MainLeftPanel::onCreateNewTeam(Ref<SceneObject> /*clicked*/) {
 void MainLeftPanel::onCreateTeamBtn(const Any& /*unused*/) { onCreateNewTeam(nullptr); }
 
 void MainLeftPanel::onCreateTeam(const Any& /*unused*/) {
-    IView::SetUIData("MessageBoxPanel", Any(MakeShared<ClientConstDefine::MessageBoxPanelData>(
-                                            2, TextData::GetText("UI_Team_09"), TextData::GetText("UI_Team_14"),
-                                            Any(), Delegate<void(const Any&)>{this, &MainLeftPanel::onCreateTeamBtn},
-                                            nullptr)));
+    IView::SetUIData("MessageBoxPanel",
+                     Any(MakeShared<ClientConstDefine::MessageBoxPanelData>(
+                         2, TextData::GetText("UI_Team_09"), TextData::GetText("UI_Team_14"), Any(),
+                         Delegate<void(const Any&)>{this, &MainLeftPanel::onCreateTeamBtn}, nullptr)));
     if (const Ref<GUIManager> gui = GUIManager::Instance()) gui->CreateView("MessageBoxPanel");
 }
 
