@@ -38,10 +38,6 @@ namespace {
 
 using D = ClientEventDefine;
 
-// Path kinds of the scripts' walk.
-constexpr int FindPathType_Talk = 5;
-constexpr int FindPathType_Reach_Open_Panel = 6;
-constexpr int FindPathType_Follow_BigWorld = 9;
 // NPC kinds and handles.
 constexpr int kPartnerNpcType = 222;
 constexpr int kFollowHandleBit = 4;

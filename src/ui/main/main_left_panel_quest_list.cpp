@@ -44,7 +44,6 @@ constexpr int kCriteriaProgressColumn = 2;
 constexpr int kProxyQuestColumn = 0;
 constexpr int kProxyTimeColumn = 6;
 constexpr int kLoopStepColumn = 3;
-constexpr int kQuestFailed = 3;
 
 bool IsQuestRecord(const std::string& name) {
     return name == "QuestRecord" || name == "QuestCriteriaRecord" || name == "QuestAcceptRecord" ||
@@ -258,7 +257,7 @@ Shared<CustomListData> MainLeftPanel::GetMainLeftQuestCell(Shared<QuestDataItem>
                 "</color>" + TextData::GetQuestText(conf->Title);
 
     const Ref<TaskNpcManager> markers = Markers();
-    const int state = quest->taskState == 5 ? QuestDataItem::kDoing : quest->taskState;
+    const int state = quest->taskState == QUEST_STATUS_CLONE_DOING ? QuestDataItem::kDoing : quest->taskState;
     switch (state) {
         case QuestDataItem::kCanAccept:
             if (markers)
@@ -431,7 +430,7 @@ void MainLeftPanel::on_record_single_grid(const std::string& name, int row, int 
         const int64_t questId = quest ? quest->taskId : 0;
         if (column == kQuestStateColumn) {
             const bool failedNow =
-                quest && questId == QuestManager::currentExcuteTaskID && quest->taskState == kQuestFailed;
+                quest && questId == QuestManager::currentExcuteTaskID && quest->taskState == QUEST_STATUS_FAILED;
             if (failedNow) {
                 if (const Ref<FindPathManager> paths = FindPathManager::Instance()) paths->LuaStopAutoMove();
             }
