@@ -1,7 +1,11 @@
 // The quest tab: which quests are listed and in which order, their titles, and the effects on their cells.
+#include "app/core/client_event_define.h"
 #include "config/world/quest_data.h"
 #include "quest/quest_manager.h"
 #include "ui/main/main_left_fixture.h"
+#include "unit/anim/animator_component.h"
+#include "unit/move/find_path_manager.h"
+#include "unit/npc/npc_object.h"
 
 namespace kage {
 namespace {
@@ -105,6 +109,94 @@ TEST_F(MainLeftQuests, ARefreshWhileAnotherTabShowsWaitsForTheQuestTab) {
     mPanel->onClickTaskButtonHandler(nullptr);
     EXPECT_THAT(Listed(), ElementsAre(kMain));
     EXPECT_FALSE(mPanel->mTaskNeedRefresh);
+}
+
+}  // namespace
+}  // namespace kage
+
+namespace kage {
+namespace {
+
+class MainLeftTaps : public MainLeftTest {
+protected:
+    Ref<IUnitObject> Npc(std::string script, int npcType = 1, int handle = 0) {
+        const Ref<NpcObject> npc = SceneObject::Create("Npc")->AddComponent<NpcObject>();
+        npc->SetTransform(npc->Object()->Transform());
+        npc->DataObject = MakeShared<GameSceneObj>();
+        npc->DataObject->UpdateProperty("Script", S(std::move(script)));
+        npc->DataObject->UpdateProperty("NpcType", I(npcType));
+        npc->DataObject->UpdateProperty("HandleType", I(handle));
+        npc->SetPosition({3, 0, 4});
+        return npc;
+    }
+    // The kind of the walk asked for, and its NPC and panel; nothing when none was.
+    std::string Asked() {
+        const Shared<FindPathInfo> info = std::exchange(mPaths->mCurrFindPathInfo, nullptr);
+        if (!info) return "none";
+        return std::to_string(info->type) + " " + std::to_string(info->npcId) + " '" + info->panel + "'";
+    }
+
+    Ref<FindPathManager> mPaths = mLaunch->AddComponent<FindPathManager>();
+};
+
+TEST_F(MainLeftTaps, ATappedNpcIsWalkedToAsItsKindAsks) {
+    Open();
+    struct Case {
+        std::string script;
+        int npcType, handle;
+        std::string asked;
+    };
+    const Case cases[] = {
+        {"NormalNpc", 1, 0, "5 0 ''"},
+        {"NormalNpc", 1, 4, "9 0 ''"},
+        {"NormalNpc", 1, 5, "9 0 ''"},
+        {"MagicPracticeCollectNpc", 1, 0, "6 0 'PracticingMagicPanel'"},
+        {"Mounts", 1, 0, "none"},
+        {"WorldWarCannon", 1, 0, "none"},
+        // The partner NPC opens its panel only within its spring range, which an NPC without a row lacks.
+        {"NormalNpc", 222, 0, "none"},
+    };
+    for (const Case& each : cases) {
+        mPanel->OnClickNpc(Any(Npc(each.script, each.npcType, each.handle)));
+        EXPECT_EQ(Asked(), each.asked) << each.script << " " << each.npcType << " " << each.handle;
+    }
+    // Not a unit, or a unit without its server object.
+    mPanel->OnClickNpc(Any(std::string("Npc")));
+    const Ref<IUnitObject> bare = Npc("NormalNpc");
+    bare->DataObject = nullptr;
+    mPanel->OnClickNpc(Any(bare));
+    EXPECT_EQ(Asked(), "none");
+}
+
+}  // namespace
+}  // namespace kage
+
+namespace kage {
+namespace {
+
+TEST_F(MainLeftQuests, ATapOnAQuestStopsFollowingAndRunsTheQuest) {
+    Acceptable(kMain);
+    mRole->AnimatorComponent = mRole->Object()->AddComponent<AnimatorComponent>();
+    Open(false);
+    mPanel->mSceneType = 1;
+    mPanel->OnShow();
+    mPanel->mSceneType = 1;
+    mPanel->RefreshShortCutTaskList(1, true, 0);
+    const auto tapped = RecordEvents(ClientEventDefine::ClickMianLeftPanelItem);
+    mPanel->mRguid = 2003;
+    QuestManager::currentExcuteTaskID = kDaily;
+
+    mList->SelectItem(mList->GetCellByDataID(kMain));
+    EXPECT_THAT(mSender->TakeCustoms(), ElementsAre("400 25"));
+    EXPECT_TRUE(mPanel->needStopFollow);
+    ASSERT_EQ(tapped->Count(), 1);
+    EXPECT_EQ((*tapped)[0].As<int64_t>(), kMain);
+    EXPECT_EQ(QuestManager::currentExcuteTaskID, 0);
+
+    // Without the player's animation there is no telling whether it may run: nothing but the stop.
+    mRole->AnimatorComponent = nullptr;
+    mList->SelectItem(mList->GetCellByDataID(kMain));
+    EXPECT_EQ(tapped->Count(), 1);
 }
 
 }  // namespace
