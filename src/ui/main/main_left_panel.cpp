@@ -720,7 +720,11 @@ void MainLeftPanel::OnSwitchScene(const Any& sceneMode) {
 }
 
 void MainLeftPanel::onEnterScene(const Any& /*unused*/) {
-    if (const Shared<GameSceneObj> data = PlayerData()) mRguid = data->QueryPropInt64("TeamFollowRGUID");
+    if (const Shared<GameSceneObj> data = PlayerData()) {
+        const int64_t followed = data->QueryPropInt64("TeamFollowRGUID");
+        if (followed != mRguid) mCancelFollowSent = false;
+        mRguid = followed;
+    }
     const Ref<NetManager> net = NetManager::Instance();
     const bool fightServer = net && net->mbFightServer;
     if (mContent) mContent->SetLocalScale(fightServer ? Vector3::Zero() : Vector3::One());
