@@ -27,7 +27,7 @@ void JumpLocationPointerPanel::OnStart(const List<Any>& args) {
             mPrefab = prefabs->prefabs.Get(0);
     }
     if (ViewObject) mCanvasIns = ViewObject->GetComponent<Canvas>();
-    mSort = MakeShared<JumpDistSort>();
+    mSort = {};
 }
 
 void JumpLocationPointerPanel::OnShow() {

@@ -2,6 +2,7 @@
 // the scene and the player's level. Idle pointers are parked off screen and taken again before new ones are made.
 #pragma once
 
+#include "app/tools/dist_sort.h"
 #include "base/list.h"
 #include "base/shared.h"
 #include "ui/view/i_view.h"
@@ -9,7 +10,6 @@
 namespace kage {
 
 class JumpPointerRenderer;
-struct JumpDistSort;
 struct PlayerSnatchItem;
 
 class JumpLocationPointerPanel : public IView {
@@ -38,7 +38,7 @@ public:
     List<Ref<JumpPointerRenderer>> mCacheRenderers;
     // Until jump points were found; the pointers' upkeep does nothing meanwhile.
     bool mStopUpdate = true;
-    NO_SCRIPT Shared<JumpDistSort> mSort;
+    JumpDistSort mSort;
 
 private:
     void ParkAll();

@@ -32,32 +32,7 @@ constexpr TabColumnLayout kLayouts[] = {
 constexpr Vector3 kShinobidoHideButton{31, -374.6f, 0};
 constexpr Vector3 kHuituHideButton{31, -483.1f, 0};
 
-constexpr std::string_view kKnown[] = {
-    StorageActName::KillStarPanel,
-    StorageActName::QueltoBattlePanel,
-    StorageActName::ConvoyTipPanel,
-    StorageActName::GuildPVXCombatInfoPanel,
-    StorageActName::GuildPartyPanel,
-    StorageActName::ShinobidoSportPanel,
-    StorageActName::WorldBossDamageRankPanel,
-    StorageActName::PracticingMagicSportPanel,
-    StorageActName::ChumpDamagePanel,
-    StorageActName::TeamPVPSportPanel,
-    StorageActName::JailScenePanel,
-    StorageActName::TeamCompetitionPanel,
-    StorageActName::HamahuodeiPanel,
-    StorageActName::BaseAreaMainPanel,
-    StorageActName::PracticePartnerSportPanel,
-};
-
 }  // namespace
-
-bool StorageActName::IsKnown(std::string_view name) {
-    for (const std::string_view known : kKnown) {
-        if (known == name) return true;
-    }
-    return false;
-}
 
 void MainLeftPanel::OnStorage(const Any& announcement) {
     if (announcement.IsNull()) return;

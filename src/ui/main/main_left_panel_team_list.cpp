@@ -360,24 +360,7 @@ void MainLeftPanel::CreateNinjaTrainItems(Ref<SceneObject> slotTemplate) {
 }
 
 Shared<NinjaTrainItem> MainLeftPanel::GetNinjaItemComp(Ref<SceneObject> slot) const {
-    if (!slot) return nullptr;
-    const auto child = [&](std::string_view path) -> Ref<SceneObject> {
-        const Ref<SceneTransform> found = slot->Transform()->Find(path);
-        return found ? found->Object() : nullptr;
-    };
-    const auto component = [&]<class T>(std::string_view path) -> Ref<T> {
-        const Ref<SceneObject> object = child(path);
-        return object ? object->GetComponent<T>() : nullptr;
-    };
-    auto item = MakeShared<NinjaTrainItem>();
-    item->addBtn = component.operator()<Image>("AddBtn");
-    item->showUnit = component.operator()<RectTransform>("ShowUnit");
-    item->jobImage = component.operator()<GUISpriteName>("ShowUnit/JobImage");
-    item->nameText = component.operator()<TextLabel>("ShowUnit/NameText");
-    item->levelText = component.operator()<TextLabel>("ShowUnit/LevelText");
-    item->signImage = component.operator()<Image>("ShowUnit/SignImage");
-    item->bloodImage = component.operator()<Image>("ShowUnit/BloodImage");
-    return item;
+    return slot ? MakeShared<NinjaTrainItem>(NinjaTrainItem::From(slot)) : nullptr;
 }
 
 void MainLeftPanel::ShowNinjaItem(const Shared<NinjaTrainItem>& slot, const Shared<TeamDataInfo>& entry, bool show) {

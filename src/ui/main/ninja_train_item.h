@@ -10,6 +10,7 @@ namespace kage {
 class GUISpriteName;
 class Image;
 class RectTransform;
+class SceneObject;
 class TextLabel;
 
 struct NinjaTrainItem {
@@ -21,6 +22,9 @@ struct NinjaTrainItem {
     Ref<Image> signImage;
     Ref<Image> bloodImage;
     int64_t guid = 0;
+
+    // The slot's parts under its object, as the slot template lays them out.
+    static NinjaTrainItem From(const Ref<SceneObject>& slot);
 };
 
 }  // namespace kage

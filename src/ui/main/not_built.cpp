@@ -20,10 +20,10 @@ float DirectRenderer::GetDistance() const {
     return 1000;
 }
 
-TeamItemRenderer::TeamItemRenderer(Ref<SceneObject> cell, Ref<SceneObject> grid) {
+TeamItemRenderer::TeamItemRenderer(Ref<SceneObject> cell, Ref<SceneObject> owner) {
     NOT_BUILT();
     cellObject = cell;
-    owner = grid;
+    this->owner = owner;
 }
 
 void TeamItemRenderer::setData(const Any& /*data*/) { NOT_BUILT(); }
@@ -40,5 +40,9 @@ void TeamItemRenderer::updateHP(int64_t /*current*/, int64_t /*maximum*/) { NOT_
 void TeamItemRenderer::updateMP(int64_t /*current*/, int64_t /*maximum*/) { NOT_BUILT(); }
 
 void TeamItemRenderer::setAggroImg(bool /*display*/) { NOT_BUILT(); }
+
+void TeamItemRenderer::undateLeader(bool /*isLeader*/) { NOT_BUILT(); }
+
+void TeamItemRenderer::OnClick(Ref<SceneObject> /*clicked*/) { NOT_BUILT(); }
 
 }  // namespace kage

@@ -1,7 +1,11 @@
-// The activity side panels that the left panel of the main screen hosts under its current-activity tab.
+// The activity side panels that the left panel of the main screen hosts under its current-activity tab. Each name is
+// the name of its panel; the left panel's storage handler acts only for these.
 #pragma once
 
+#include <array>
 #include <string_view>
+
+#include "base/annotations.h"
 
 namespace kage {
 
@@ -21,6 +25,12 @@ struct StorageActName {
     static constexpr std::string_view HamahuodeiPanel = "HamahuodeiPanel";
     static constexpr std::string_view BaseAreaMainPanel = "BaseAreaMainPanel";
     static constexpr std::string_view PracticePartnerSportPanel = "PracticePartnerSportPanel";
+
+    NO_SCRIPT static constexpr std::array<std::string_view, 15> kAll = {
+        KillStarPanel,    QueltoBattlePanel,   ConvoyTipPanel,           GuildPVXCombatInfoPanel,
+        GuildPartyPanel,  ShinobidoSportPanel, WorldBossDamageRankPanel, PracticingMagicSportPanel,
+        ChumpDamagePanel, TeamPVPSportPanel,   JailScenePanel,           TeamCompetitionPanel,
+        HamahuodeiPanel,  BaseAreaMainPanel,   PracticePartnerSportPanel};
     static bool IsKnown(std::string_view name);
 };
 
