@@ -2,9 +2,14 @@
 // the captain and answering a call to gather.
 #include "app/core/client_event_define.h"
 #include "engine/core/time.h"
+#include "net/model/game_client.h"
+#include "net/model/game_scene.h"
+#include "net/session/net_manager.h"
 #include "net/transport/var_list.h"
+#include "ui/hud/hud.h"
 #include "ui/main/main_left_fixture.h"
 #include "ui/widgets/gui_sprite_name.h"
+#include "unit/base/visual_object_manager.h"
 
 namespace kage {
 namespace {
@@ -129,6 +134,45 @@ TEST_F(MainLeftTeam, LeavingTheTeamEmptiesTheListAndTheLabel) {
     EXPECT_TRUE(Listed().IsEmpty());
     EXPECT_FALSE(mPanel->hasTeam);
     EXPECT_EQ(mPanel->mArmyTextTex->Text(), "<color=#FFF0B6FF>UI_MainLeft_02</color>");
+}
+
+// Members in sight wear the team's plate, and lose it when they leave, whether or not the team goes on.
+TEST_F(MainLeftTeam, OnlyMembersInTheTeamWearItsPlate) {
+    const Ref<NetManager> net = Spawn<NetManager>();
+    mLaunch->AddComponent<VisualObjectManager>();
+    net->GameClient = MakeShared<GameClient>();
+    net->GameClient->CreateScene();
+    Step();
+    const auto arrive = [&](uint32_t n, int64_t guid) {
+        const ObjID id(n, 1);
+        const Shared<GameSceneObj> object = net->GameClient->GetCurrentScene()->AddSceneObj(id);
+        object->SetObjId(id);
+        object->UpdateProperty("Type", I(UnitObjectManager::UnitObjectType_Player));
+        object->UpdateProperty("RGuid", L(guid));
+        object->UpdateProperty("Resource", S("10010001"));
+        mUnits->AddObj(id);
+        const Ref<IUnitObject> unit = mUnits->FindUnitObject(id);
+        unit->RGuid = guid;
+        unit->HudComponent = SceneObject::Create("Plate")->AddComponent<HUD>();
+        unit->HudComponent->SetType(HUDManager::PLAYER);
+        return unit->HudComponent;
+    };
+    const Ref<HUD> friendPlate = arrive(7, kFriend);
+    const Ref<HUD> captainPlate = arrive(8, kCaptain);
+    AddMember(kSelf, "me");
+    AddMember(kFriend, "friend");
+    AddMember(kCaptain, "captain");
+    SetProp("LeaderID", L(kCaptain));
+    Open();
+    mPanel->updateTeamData();
+    EXPECT_EQ(friendPlate->Type(), HUDManager::TEAM_PLAYER);
+    EXPECT_EQ(captainPlate->Type(), HUDManager::TEAM_PLAYER);
+
+    // The friend leaves; the captain and the player stay a team.
+    mPlayer->GetGameRecordByName("team_rec")->DeleteRow(1);
+    mPanel->updateTeamData();
+    EXPECT_EQ(friendPlate->Type(), HUDManager::PLAYER);
+    EXPECT_EQ(captainPlate->Type(), HUDManager::TEAM_PLAYER);
 }
 
 class MainLeftFollow : public MainLeftTeam {
