@@ -15,8 +15,6 @@ void UnitObjectManager::CheckNpcDontQuitHide(const std::string&) { NOT_BUILT(); 
 
 void UnitObjectManager::DestroyWorldNPC(const List<Any>&) { NOT_BUILT(); }
 
-void UnitObjectManager::ShowAndHideNpcByQuest() { NOT_BUILT(); }
-
 void DropManager::Init() { NOT_BUILT(); }
 
 void DropManager::UnInit() { NOT_BUILT(); }
@@ -38,5 +36,7 @@ void UnitObjectManager::SetRemoveWorldNpc(Ref<IUnitObject>) { NOT_BUILT(); }
 
 void DropJumpOut::SetData(Vector3, float, float, bool) { NOT_BUILT(); }
 void DropJumpOut::SetMarryData(Vector3, float, float, bool) { NOT_BUILT(); }
+
+void UnitObjectManager::ShowAndHideNpcByQuest() { NOT_BUILT(); }
 
 }  // namespace kage

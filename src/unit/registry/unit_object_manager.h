@@ -296,11 +296,12 @@ public:
     void ShowAndHideNpcBubble(int64_t configID, const std::string& bubble);
     void HideAllNpcBubble();
     void HideNpcBubbel(int64_t npcId);
-    // Shows and hides the NPCs that the player's quests name, in a big-world scene.
-    void ShowAndHideNpcByQuest();
     void HideAllSpeakAndEmoji();
     // Hides at once the hidden server NPCs that wear that model, so that a client-made NPC does not stand beside them.
     void CheckNpcDontQuitHide(const std::string& resource);
+    // Shows the quest NPCs that the player's quests need and walks off those they no longer need
+    // (unit_object_manager_quest_npcs.cpp).
+    void ShowAndHideNpcByQuest();
     // The quest markers of every function and event NPC, and of one unit of any script.
     void UpdateTaskStatus();
     void UpdateOneNpcTaskStatus(Ref<IUnitObject> unit);
