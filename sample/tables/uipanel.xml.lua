@@ -15,7 +15,12 @@ local panels = {
     -- A compiled panel that also runs its script.
     { Name = "ChatPanel", Layer = 0, UseLua = 2, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
     { Name = "ChatMainPanel", Layer = 2, UseLua = 2 },
-    { Name = "MainLeftPanel", Layer = 0, UseLua = 1, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
+    -- Above the stick's panel, whose pad takes every touch that reaches it.
+    { Name = "MainLeftPanel", Layer = 0, DepthIndex = 1, UseLua = 0, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
+    -- Over the screen while the player lies fallen; the left panel opens and closes it.
+    { Name = "RevivePanel", Layer = 2, UseLua = 1 },
+    { Name = "JoinGroupPanel", Layer = 2, UseLua = 1 },
+    { Name = "QuestPanel", Layer = 2, UseLua = 1 },
     { Name = "MiniMapPanel", Layer = 0, UseLua = 1, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
     { Name = "JoyStickPanel", Layer = 0, UseLua = 1, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
 }
@@ -23,7 +28,7 @@ local panels = {
 local rows = {}
 for _, panel in ipairs(panels) do
     local cells = { string.format('ID="%d"', ids[panel.Name]) }
-    for _, key in ipairs { "Name", "Layer", "UseLua", "CloseWhenSwitchScene", "CGClose", "DisConnectClose" } do
+    for _, key in ipairs { "Name", "Layer", "DepthIndex", "UseLua", "CloseWhenSwitchScene", "CGClose", "DisConnectClose" } do
         if panel[key] then cells[#cells + 1] = string.format('%s="%s"', key, panel[key]) end
     end
     rows[#rows + 1] = "  <UI " .. table.concat(cells, " ") .. "/>"

@@ -74,6 +74,17 @@ enum QuestTypes : int {
     QUEST_ACTIVITY = 14,
 };
 
+// A quest's state in "QuestRecord"; an acceptable quest is listed with QUEST_STATUS_NONE.
+enum QuestStatusTypes : int {
+    QUEST_STATUS_NONE = 0,
+    QUEST_STATUS_DOING = 1,
+    QUEST_STATUS_CANSUBMIT = 2,
+    QUEST_STATUS_FAILED = 3,
+    QUEST_STATUS_REWARDED = 4,
+    QUEST_STATUS_CLONE_DOING = 5,
+    QUEST_STATUS_MAX = 6,
+};
+
 // A bubble over an NPC while a criterion runs.
 struct QuestBubbleInfo {
     int64_t npc = 0;

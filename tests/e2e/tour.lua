@@ -34,6 +34,8 @@ Run.Find("JoyStickPanel", 30)
 Run.WaitUntil(function() return not SceneObject.Find("LoadingPanel") end, 30, "the loading screen to close")
 Run.WaitSeconds(2)
 shot("village")
+-- The main screen at rest: the left panel's quest tracker beside the stick and the fight buttons.
+shot("main-rest")
 Run.Press(Key.W, 30)
 shot("village-walked")
 Run.KeyDown(Key.Space)

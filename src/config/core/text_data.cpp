@@ -4,6 +4,8 @@
 #include "app/core/log_manager.h"
 #include "app/core/missing_texts.h"
 #include "app/core/player_prefs_manager.h"
+#include "base/log.h"
+#include "base/numbers.h"
 #include "base/text.h"
 #include "config/core/table.h"
 #include "config/core/text_rewriting.h"
@@ -135,6 +137,16 @@ std::string TextData::FormatText(std::string_view format, const List<Any>& argum
     std::vector<Any> texts;
     for (const Any& argument : arguments) texts.emplace_back(argument.ToString());
     return FormatList(WithRichMarkup(std::string(format)), texts);
+}
+
+std::string TextData::GetFormatText(std::string_view id, const List<Any>& arguments) {
+    const std::string format = GetText(id);
+    try {
+        return FormatText(format, arguments);
+    } catch (const FormatError& error) {
+        Log::Warning("The text {} does not take its arguments: {}", id, error.what());
+        return format;
+    }
 }
 
 std::string TextData::GetTipsRandom() {

@@ -77,6 +77,8 @@ public:
 
     // Rewrites the markup of a composite format and fills it. Throws FormatError if an argument is missing.
     static std::string FormatText(std::string_view format, const List<Any>& arguments);
+    // The text of `id` used as a format. A text whose arguments do not fit is logged and comes back unfilled.
+    static std::string GetFormatText(std::string_view id, const List<Any>& arguments);
     static std::string GetTipsRandom();
 
     static Shared<TalkContentData> GetTalkContentData(int64_t id);

@@ -14,6 +14,13 @@
 
 namespace kage {
 
+// The kinds of FindPathInfo::type that an NPC tap asks for.
+enum FindPathType : int {
+    FindPathType_Talk = 5,
+    FindPathType_Reach_Open_Panel = 6,
+    FindPathType_Follow_BigWorld = 9,
+};
+
 // A destination. The requesters in the client set auto and leave isDoGroup off.
 struct FindPathInfo {
     FindPathInfo() = default;

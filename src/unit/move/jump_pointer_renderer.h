@@ -6,6 +6,8 @@
 
 namespace kage {
 
+class Canvas;
+class RectTransform;
 struct PlayerSnatchItem;
 
 class JumpPointerRenderer : public Component {
@@ -19,6 +21,9 @@ public:
 
     // The jump point.
     Shared<PlayerSnatchItem> mItem;
+    // The layer that the pointer moves on, and its canvas.
+    Ref<RectTransform> mRoot;
+    Ref<Canvas> mCanvas;
 };
 
 }  // namespace kage

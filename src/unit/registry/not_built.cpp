@@ -37,4 +37,6 @@ void UnitObjectManager::SetRemoveWorldNpc(Ref<IUnitObject>) { NOT_BUILT(); }
 void DropJumpOut::SetData(Vector3, float, float, bool) { NOT_BUILT(); }
 void DropJumpOut::SetMarryData(Vector3, float, float, bool) { NOT_BUILT(); }
 
+void UnitObjectManager::ShowAndHideNpcByQuest() { NOT_BUILT(); }
+
 }  // namespace kage

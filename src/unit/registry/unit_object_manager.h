@@ -299,6 +299,9 @@ public:
     void HideAllSpeakAndEmoji();
     // Hides at once the hidden server NPCs that wear that model, so that a client-made NPC does not stand beside them.
     void CheckNpcDontQuitHide(const std::string& resource);
+    // Shows the quest NPCs that the player's quests need and walks off those they no longer need
+    // (unit_object_manager_quest_npcs.cpp).
+    void ShowAndHideNpcByQuest();
     // The quest markers of every function and event NPC, and of one unit of any script.
     void UpdateTaskStatus();
     void UpdateOneNpcTaskStatus(Ref<IUnitObject> unit);

@@ -1,0 +1,12 @@
+-- The word over the screen while the player lies fallen, until the village raises him again.
+return Object {
+    RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
+    Object "Shade" {
+        RectTransform { anchorMin = { 0, 0.5 }, anchorMax = { 1, 0.5 }, anchoredPosition = { 0, 120 }, sizeDelta = { 0, 90 } },
+        Image { color = "#1a0d0bb0" },
+        Object "Text" {
+            RectTransform { sizeDelta = { 900, 60 } },
+            TextLabel { text = "You have fallen. The village will raise you.", fontSize = 30, color = "#f4ead5", alignment = "Center" },
+        },
+    },
+}

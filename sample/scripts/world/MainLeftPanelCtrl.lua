@@ -1,2 +1,0 @@
--- MainLeftPanel draws only what its template holds for now.
-function start() end

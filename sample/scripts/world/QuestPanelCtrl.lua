@@ -1,0 +1,6 @@
+-- The quests window: its button closes it.
+function start()
+    GUIEventListener.Get(self:GetChildGameObject("Window/Close")).onClick = function()
+        GUIManager.Instance():DestroyView("QuestPanel")
+    end
+end

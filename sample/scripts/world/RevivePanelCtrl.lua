@@ -1,0 +1,2 @@
+-- RevivePanel draws only what its template holds.
+function start() end

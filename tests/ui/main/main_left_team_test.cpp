@@ -1,0 +1,248 @@
+// The team tab: the member list and its order, the tab label, the ninja-train slots, the members' HP, and following
+// the captain and answering a call to gather.
+#include "app/core/client_event_define.h"
+#include "engine/core/time.h"
+#include "net/model/game_client.h"
+#include "net/model/game_scene.h"
+#include "net/session/net_manager.h"
+#include "net/transport/var_list.h"
+#include "ui/hud/hud.h"
+#include "ui/main/main_left_fixture.h"
+#include "ui/widgets/gui_sprite_name.h"
+#include "unit/base/visual_object_manager.h"
+
+namespace kage {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int64_t kFriend = 2002;
+constexpr int64_t kCaptain = 2003;
+
+class MainLeftTeam : public MainLeftTest {
+protected:
+    MainLeftTeam() { SetProp("TeamID", I(7)); }
+
+    List<int64_t> Listed() const {
+        List<int64_t> ids;
+        for (const Shared<TeamDataInfo>& entry : mPanel->teamList) ids.Add(entry->rguid);
+        return ids;
+    }
+
+    // A slot template with the children that the panel reads.
+    Ref<SceneObject> SlotTemplate() {
+        const Ref<SceneObject> slot = SceneObject::CreateDormant("NinjaTrainItem");
+        slot->AddComponent<RectTransform>();
+        const auto child = [&](std::string_view path) {
+            Ref<SceneTransform> at = slot->Transform();
+            for (const std::string& name : Split(path, '/')) {
+                Ref<SceneTransform> next = at->Find(name);
+                if (!next) next = SceneObject::Create(name, at)->Transform();
+                at = next;
+            }
+            at->Object()->GetOrAddComponent<RectTransform>();
+            return at->Object();
+        };
+        child("AddBtn")->AddComponent<Image>();
+        child("ShowUnit");
+        child("ShowUnit/JobImage")->AddComponent<GUISpriteName>();
+        child("ShowUnit/NameText")->AddComponent<TextLabel>();
+        child("ShowUnit/LevelText")->AddComponent<TextLabel>();
+        child("ShowUnit/SignImage")->AddComponent<Image>();
+        child("ShowUnit/BloodImage")->AddComponent<Image>();
+        return slot;
+    }
+};
+
+TEST_F(MainLeftTeam, TheListShowsTheOthersWithTheCaptainFirst) {
+    AddMember(kFriend, "friend");
+    AddMember(kSelf, "me");
+    AddMember(kCaptain, "captain");
+    SetProp("LeaderID", L(kCaptain));
+    Open();
+    mPanel->updateTeamData();
+    EXPECT_THAT(Listed(), ElementsAre(kCaptain, kFriend));
+    EXPECT_TRUE(mPanel->teamList[0]->isLeader);
+    EXPECT_EQ(mPanel->standIndex, 1);
+    EXPECT_TRUE(mPanel->hasTeam);
+    // A member follows; only the captain gathers.
+    EXPECT_TRUE(mPanel->mFollowIma->Object()->ActiveSelf());
+    EXPECT_FALSE(mPanel->mArrayImg->Object()->ActiveSelf());
+    EXPECT_THAT(mPanel->mArmyTextTex->Text(), HasSubstr(" 3/5</color>"));
+}
+
+TEST_F(MainLeftTeam, ALeaderOfTwoSeesTheOtherUnmarkedAndGathers) {
+    AddMember(kSelf, "me");
+    AddMember(kFriend, "friend");
+    SetProp("LeaderID", L(kSelf));
+    Open();
+    mPanel->updateTeamData();
+    EXPECT_THAT(Listed(), ElementsAre(kFriend));
+    EXPECT_FALSE(mPanel->teamList[0]->isLeader);
+    EXPECT_TRUE(mPanel->mArrayImg->Object()->ActiveSelf());
+    EXPECT_FALSE(mPanel->mFollowIma->Object()->ActiveSelf());
+    EXPECT_THAT(mPanel->mArmyTextTex->Text(), HasSubstr(" 2/5</color>"));
+
+    mPanel->onClickArrayHandler(nullptr);
+    EXPECT_THAT(mSender->TakeCustoms(), ElementsAre("400 23"));
+}
+
+TEST_F(MainLeftTeam, NinjaTrainSlotsShowEverybodyAndKeepAJobWithoutASprite) {
+    AddMember(kSelf, "me");
+    AddMember(kFriend, "somebody long", 7);
+    SetProp("LeaderID", L(kSelf));
+    SetProp("TeamTarget", L(28));
+    Open();
+    mPanel->mSceneType = 1;
+    mPanel->mNinjaTrainGrid = Place<RectTransform>(std::string(kTeamPage) + "Tab_TeamMember/NinjaTeam/Grid");
+    mPanel->mNinjaTrainItem = SlotTemplate();
+    mPanel->updateTeamData();
+
+    const List<Shared<NinjaTrainItem>>& slots = mPanel->NinjaTrainList();
+    ASSERT_EQ(slots.Count(), 8);
+    EXPECT_EQ(slots[0]->guid, kSelf);
+    EXPECT_EQ(slots[0]->signImage->Transform()->LocalScale(), Vector3::One());
+    EXPECT_EQ(slots[1]->guid, kFriend);
+    EXPECT_EQ(slots[1]->nameText->Text(), "somebo...");
+    EXPECT_EQ(slots[1]->signImage->Transform()->LocalScale(), Vector3::Zero());
+    // Job 7 has no sprite: the slot keeps what it showed.
+    EXPECT_EQ(slots[1]->jobImage->SpriteName(), "");
+    EXPECT_EQ(slots[0]->jobImage->SpriteName(), "zhiye_3");
+    for (int i = 2; i < 8; ++i) EXPECT_TRUE(slots[i]->addBtn->Object()->ActiveSelf()) << i;
+    EXPECT_THAT(mPanel->mArmyTextTex->Text(), HasSubstr(" 2/8</color>"));
+
+    // The members' HP: a column of the slot, as high as the share left; short messages change nothing.
+    const Ref<RectTransform> blood = slots[1]->bloodImage->Object()->GetComponent<RectTransform>();
+    mPanel->OnTeamMemberPropChange(VarList::Of(7, 109, kFriend, std::string("Hp"), int64_t{300}, int64_t{1200}));
+    EXPECT_FLOAT_EQ(blood->SizeDelta().y, 25);
+    mPanel->OnTeamMemberPropChange(VarList::Of(7, 109, kFriend, std::string("Hp"), int64_t{900}));
+    EXPECT_FLOAT_EQ(blood->SizeDelta().y, 25);
+    mPanel->OnTeamMemberPropChange(VarList::Of(7, 109, kFriend, std::string("Hp"), int64_t{900}, int64_t{0}));
+    EXPECT_FLOAT_EQ(blood->SizeDelta().y, 0);
+}
+
+TEST_F(MainLeftTeam, LeavingTheTeamEmptiesTheListAndTheLabel) {
+    AddMember(kSelf, "me");
+    AddMember(kFriend, "friend");
+    SetProp("LeaderID", L(kSelf));
+    Open();
+    mPanel->updateTeamData();
+    mPlayer->GetGameRecordByName("team_rec")->ClearRow();
+    mPanel->updateTeamData();
+    EXPECT_TRUE(Listed().IsEmpty());
+    EXPECT_FALSE(mPanel->hasTeam);
+    EXPECT_EQ(mPanel->mArmyTextTex->Text(), "<color=#FFF0B6FF>UI_MainLeft_02</color>");
+}
+
+// Members in sight wear the team's plate, and lose it when they leave, whether or not the team goes on.
+TEST_F(MainLeftTeam, OnlyMembersInTheTeamWearItsPlate) {
+    const Ref<NetManager> net = Spawn<NetManager>();
+    mLaunch->AddComponent<VisualObjectManager>();
+    net->GameClient = MakeShared<GameClient>();
+    net->GameClient->CreateScene();
+    Step();
+    const auto arrive = [&](uint32_t n, int64_t guid) {
+        const ObjID id(n, 1);
+        const Shared<GameSceneObj> object = net->GameClient->GetCurrentScene()->AddSceneObj(id);
+        object->SetObjId(id);
+        object->UpdateProperty("Type", I(UnitObjectManager::UnitObjectType_Player));
+        object->UpdateProperty("RGuid", L(guid));
+        object->UpdateProperty("Resource", S("10010001"));
+        mUnits->AddObj(id);
+        const Ref<IUnitObject> unit = mUnits->FindUnitObject(id);
+        unit->RGuid = guid;
+        unit->HudComponent = SceneObject::Create("Plate")->AddComponent<HUD>();
+        unit->HudComponent->SetType(HUDManager::PLAYER);
+        return unit->HudComponent;
+    };
+    const Ref<HUD> friendPlate = arrive(7, kFriend);
+    const Ref<HUD> captainPlate = arrive(8, kCaptain);
+    AddMember(kSelf, "me");
+    AddMember(kFriend, "friend");
+    AddMember(kCaptain, "captain");
+    SetProp("LeaderID", L(kCaptain));
+    Open();
+    mPanel->updateTeamData();
+    EXPECT_EQ(friendPlate->Type(), HUDManager::TEAM_PLAYER);
+    EXPECT_EQ(captainPlate->Type(), HUDManager::TEAM_PLAYER);
+
+    // The friend leaves; the captain and the player stay a team.
+    mPlayer->GetGameRecordByName("team_rec")->DeleteRow(1);
+    mPanel->updateTeamData();
+    EXPECT_EQ(friendPlate->Type(), HUDManager::PLAYER);
+    EXPECT_EQ(captainPlate->Type(), HUDManager::TEAM_PLAYER);
+}
+
+class MainLeftFollow : public MainLeftTeam {
+protected:
+    MainLeftFollow() {
+        AddMember(kSelf, "me");
+        AddMember(kCaptain, "captain");
+        SetProp("LeaderID", L(kCaptain));
+    }
+    void Follow(int64_t captain) {
+        SetProp("TeamFollowRGUID", L(captain));
+        mPanel->onFollowChanged(mPlayer);
+    }
+    int Count(const std::vector<std::string>& sent, std::string_view message) {
+        return static_cast<int>(std::count(sent.begin(), sent.end(), message));
+    }
+};
+
+TEST_F(MainLeftFollow, TheStickStopsFollowingWithOneRequest) {
+    Open();
+    Follow(kCaptain);
+    mControl->mIsMoving = true;
+    Frames(4);
+    EXPECT_EQ(Count(mSender->TakeCustoms(), "400 25"), 1);
+
+    // The server has answered; a new follow may be stopped again.
+    Follow(0);
+    Follow(kCaptain);
+    Frames(1);
+    EXPECT_EQ(Count(mSender->TakeCustoms(), "400 25"), 1);
+}
+
+TEST_F(MainLeftFollow, ACaptainOutOfReachIsAskedForAtMostTwiceASecond) {
+    Open();
+    Follow(kCaptain);
+    // Three checks in half a second, the captain found by none of them.
+    Frames(30, 1.0 / 60);
+    EXPECT_EQ(Count(mSender->TakeCustoms(), "400 28"), 1);
+    Frames(30, 1.0 / 60);
+    EXPECT_EQ(Count(mSender->TakeCustoms(), "400 28"), 1);
+}
+
+TEST_F(MainLeftFollow, AQuickSecondClickOnFollowAsksNothingMore) {
+    Open();
+    mPanel->onClickFollowHandler(nullptr);
+    EXPECT_THAT(mSender->TakeCustoms(), ElementsAre("400 24"));
+    Frames(18, 1.0 / 60);
+    mPanel->onClickFollowHandler(nullptr);
+    EXPECT_THAT(mSender->TakeCustoms(), IsEmpty());
+
+    // Following, the button stops it, by the player's own hand.
+    Follow(kCaptain);
+    mPanel->onClickFollowHandler(nullptr);
+    EXPECT_THAT(mSender->TakeCustoms(), ElementsAre("400 25"));
+    EXPECT_TRUE(TeamDataProvider::LastFollowStatus->Manul);
+}
+
+TEST_F(MainLeftFollow, ACallToGatherIsAnsweredOnlyForACaptainWhoCanBeFollowed) {
+    Open();
+    const auto tips = RecordEvents(ClientEventDefine::TipsPanel_ShowTip);
+    mPanel->BeArrayOkEvent(Any(std::string("captain")));
+    mPanel->BeArrayCancelEvent(Any(std::string("captain")));
+    mPanel->BeArrayOkEvent(Any(std::string()));
+    EXPECT_THAT(mSender->TakeCustoms(), ElementsAre("501 34 'captain' 1", "501 34 'captain' 0"));
+
+    mPlayer->GetGameRecordByName("team_rec")->ClearRow();
+    mPanel->BeArrayOkEvent(Any(std::string("captain")));
+    EXPECT_THAT(mSender->TakeCustoms(), IsEmpty());
+    EXPECT_EQ(tips->Count(), 1);
+}
+
+}  // namespace
+}  // namespace kage
