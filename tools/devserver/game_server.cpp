@@ -511,7 +511,8 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
         case custom::kServerTimeAsk: {
             const auto now = std::chrono::system_clock::now().time_since_epoch();
             const int64_t ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
-            connection.Send(Custom({Arg::Int(custom::kServerTime), Arg::Int64(ms / 1000), Arg::Int64(ms % 1000),
+            // The time in whole seconds, and the same clock in milliseconds, both since 1970 began in UTC.
+            connection.Send(Custom({Arg::Int(custom::kServerTime), Arg::Int64(ms / 1000), Arg::Int64(ms),
                                     Arg::Int(kZoneHours), Arg::Int(kNoDaylightSaving)}),
                             *this);
             return;

@@ -166,7 +166,12 @@ TEST_F(DevserverGame, LogsInEntersAndRelaysMovesToTheOthersOnly) {
         if (message[0] != server::kCustom) continue;
         Reader custom(message, 1);
         custom.I16();
-        if (custom.Argument().integer == custom::kServerTime) timed = custom.Argument().code == ArgCode::Int64;
+        if (custom.Argument().integer != custom::kServerTime) continue;
+        // Seconds and milliseconds of one clock, both since 1970: the client takes the second for its server clock.
+        const Arg seconds = custom.Argument(), milliseconds = custom.Argument();
+        timed = seconds.code == ArgCode::Int64 && milliseconds.code == ArgCode::Int64 &&
+                seconds.integer > 1'700'000'000 && milliseconds.integer / 1000 - seconds.integer >= 0 &&
+                milliseconds.integer / 1000 - seconds.integer <= 1;
     }
     EXPECT_TRUE(timed);
 
