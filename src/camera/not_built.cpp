@@ -1,7 +1,6 @@
 #include "base/not_built.h"
 
 #include "camera/camera_manager.h"
-#include "camera/cel_shading_light.h"
 #include "camera/curve_fog.h"
 #include "camera/quelto_water.h"
 #include "camera/role_born_animation.h"
@@ -9,9 +8,6 @@
 #include "camera/shadow_occlusion_dynamic.h"
 
 namespace kage {
-
-void CelShadingLight::RegisterActiveLight(Ref<CelShadingLight>) { NOT_BUILT(); }
-void CelShadingLight::UnregisterActiveLight(Ref<CelShadingLight>) { NOT_BUILT(); }
 
 void CameraManager::StartCameraAnimation(std::string, Ref<IUnitObject>) { NOT_BUILT(); }
 void CameraManager::StartBossDieCameraAnimation(std::string, Ref<IUnitObject>) { NOT_BUILT(); }
