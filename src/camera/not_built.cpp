@@ -4,7 +4,6 @@
 #include "camera/curve_fog.h"
 #include "camera/quelto_water.h"
 #include "camera/role_born_animation.h"
-#include "camera/shadow_occlusion.h"
 #include "camera/shadow_occlusion_dynamic.h"
 
 namespace kage {
@@ -24,8 +23,6 @@ void RoleBornAnimation::Stop() { NOT_BUILT(); }
 void RoleBornAnimation::CheckAnimation() { NOT_BUILT(); }
 void RoleBornAnimation::Tick() { NOT_BUILT(); }
 
-void ShadowOcclusion::Destroy() { NOT_BUILT(); }
-
 void ShadowOcclusionDynamic::SetNightLightsVisible(bool) { NOT_BUILT(); }
 
 void QueltoWater::SetRefractionNeedUpdate() { NOT_BUILT(); }
@@ -37,10 +34,6 @@ void CurveFog::UpdateDayNightGNDC(const Gradient&, float) { NOT_BUILT(); }
 void CurveFog::UpdateDayNightData(float, int, int, float) { NOT_BUILT(); }
 
 void CurveFog::CloseDayNight() { NOT_BUILT(); }
-
-void ShadowOcclusion::SetShadowOcclusionMaterial(Ref<SceneObject>) { NOT_BUILT(); }
-
-void ShadowOcclusion::UndoShadowOcclusionMaterial(Ref<IUnitObject>) { NOT_BUILT(); }
 
 void CameraManager::EndCamera(std::string) { NOT_BUILT(); }
 
