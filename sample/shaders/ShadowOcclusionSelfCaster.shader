@@ -1,5 +1,5 @@
 // Writes how far each point of the followed character lies from the self-shadow camera, as a share of its far plane
-// packed into four 8-bit channels.
+// bytes into four 8-bit channels.
 #pragma shader "Hidden/QueltoShadow/ShadowOcclusionSelfCaster"
 #pragma tag RenderType Opaque
 
@@ -19,8 +19,8 @@ void main() {
 }
 #else
 vec4 Pack(float depth) {
-    vec4 packed = fract(vec4(1.0, 255.0, 65025.0, 16581375.0) * clamp(depth, 0.0, 0.9999));
-    return packed - packed.yzww * vec4(1.0 / 255.0, 1.0 / 255.0, 1.0 / 255.0, 0.0);
+    vec4 bytes = fract(vec4(1.0, 255.0, 65025.0, 16581375.0) * clamp(depth, 0.0, 0.9999));
+    return bytes - bytes.yzww * vec4(1.0 / 255.0, 1.0 / 255.0, 1.0 / 255.0, 0.0);
 }
 
 void main() { oColor = Pack(vDepth); }

@@ -70,7 +70,7 @@ uniform float _SelfShadowFarClipPlane;
 uniform vec4 _SelfShadowRTSize;
 uniform float _SelfSoftShadow;
 
-float Unpack(vec4 packed) { return dot(packed, vec4(1.0, 1.0 / 255.0, 1.0 / 65025.0, 1.0 / 16581375.0)); }
+float Unpack(vec4 bytes) { return dot(bytes, vec4(1.0, 1.0 / 255.0, 1.0 / 65025.0, 1.0 / 16581375.0)); }
 
 float SelfShadowTap(vec2 uv, float depth) { return depth - 0.01 > Unpack(texture(_SelfShadowRT, uv)) ? 0.0 : 1.0; }
 

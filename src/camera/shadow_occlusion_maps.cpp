@@ -1,6 +1,5 @@
 // Where the hidden cameras stand, and the maps that they draw before the scene camera draws.
 #include "camera/shadow_occlusion.h"
-
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"

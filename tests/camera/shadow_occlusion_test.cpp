@@ -1,7 +1,8 @@
 // The occlusion maps and the followed unit's self-shadow, as globals, keywords and the hidden cameras' places.
+#include "camera/shadow_occlusion.h"
+
 #include <gtest/gtest.h>
 
-#include "camera/shadow_occlusion.h"
 #include "engine/core/scene_transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -44,7 +45,8 @@ protected:
 
     Ref<Camera> mCamera = Spawn<Camera>("GameSceneCamera");
     Ref<SceneObject> mModel = SceneObject::Create("Model");
-    Ref<SkinnedMeshRenderer> mSkin = SceneObject::Create("Body", mModel->Transform())->AddComponent<SkinnedMeshRenderer>();
+    Ref<SkinnedMeshRenderer> mSkin =
+        SceneObject::Create("Body", mModel->Transform())->AddComponent<SkinnedMeshRenderer>();
 };
 
 TEST_F(ShadowOcclusionTest, ASecondInstanceGoesAndLeavesTheFirstAndItsUnitsAlone) {
