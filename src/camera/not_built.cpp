@@ -4,7 +4,6 @@
 #include "camera/curve_fog.h"
 #include "camera/quelto_water.h"
 #include "camera/role_born_animation.h"
-#include "camera/shadow_occlusion_dynamic.h"
 
 namespace kage {
 
@@ -22,8 +21,6 @@ void RoleBornAnimation::Play() { NOT_BUILT(); }
 void RoleBornAnimation::Stop() { NOT_BUILT(); }
 void RoleBornAnimation::CheckAnimation() { NOT_BUILT(); }
 void RoleBornAnimation::Tick() { NOT_BUILT(); }
-
-void ShadowOcclusionDynamic::SetNightLightsVisible(bool) { NOT_BUILT(); }
 
 void QueltoWater::SetRefractionNeedUpdate() { NOT_BUILT(); }
 
