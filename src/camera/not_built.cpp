@@ -2,7 +2,6 @@
 
 #include "camera/camera_manager.h"
 #include "camera/curve_fog.h"
-#include "camera/quelto_water.h"
 #include "camera/role_born_animation.h"
 
 namespace kage {
@@ -21,10 +20,6 @@ void RoleBornAnimation::Play() { NOT_BUILT(); }
 void RoleBornAnimation::Stop() { NOT_BUILT(); }
 void RoleBornAnimation::CheckAnimation() { NOT_BUILT(); }
 void RoleBornAnimation::Tick() { NOT_BUILT(); }
-
-void QueltoWater::SetRefractionNeedUpdate() { NOT_BUILT(); }
-
-void QueltoWater::SetReflectionNeedUpdate() { NOT_BUILT(); }
 
 void CurveFog::UpdateDayNightGNDC(const Gradient&, float) { NOT_BUILT(); }
 

@@ -60,5 +60,12 @@ TEST_F(SceneShaderTest, CharactersCompileWithEveryShadowKeyword) {
     for (const auto& [keywords] : cases) EXPECT_THAT(DrawWith("Kage/Toon", keywords), testing::IsEmpty());
 }
 
+TEST_F(SceneShaderTest, WaterCompilesInEachMode) {
+    const struct {
+        std::initializer_list<std::string_view> keywords;
+    } cases[] = {{{"WATER_SIMPLE"}}, {{"WATER_REFLECTIVE", "SPECULAR"}}, {{"WATER_REFRACTIVE", "SPECULAR", "FOAM"}}};
+    for (const auto& [keywords] : cases) EXPECT_THAT(DrawWith("Kage/Water", keywords), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace kage

@@ -1,7 +1,8 @@
 // A preview's own self-shadow, and the night lights.
+#include "camera/self_shadow_object.h"
+
 #include <gtest/gtest.h>
 
-#include "camera/self_shadow_object.h"
 #include "camera/shadow_occlusion_dynamic.h"
 #include "engine/core/scene_transform.h"
 #include "engine/render/camera.h"
