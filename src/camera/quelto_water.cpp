@@ -5,9 +5,9 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
-#include "engine/render/render_texture.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/shader.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/unit_object_manager.h"
@@ -37,9 +37,7 @@ Vector4 QueltoWater::CameraSpacePlane(const Matrix4x4& worldToCamera, Vector3 po
     return {facing.x, facing.y, facing.z, -Vector3::Dot(point, facing)};
 }
 
-float QueltoWater::IEEERemainder(double x, double y) {
-    return static_cast<float>(std::remainder(x, y));
-}
+float QueltoWater::IEEERemainder(double x, double y) { return static_cast<float>(std::remainder(x, y)); }
 
 void QueltoWater::AbsBoundsSize(Bounds& bounds) {
     bounds.extents = {std::abs(bounds.extents.x), std::abs(bounds.extents.y), std::abs(bounds.extents.z)};

@@ -183,9 +183,8 @@ void QueltoWater::RenderViews(const Ref<Camera>& current, WaterMode mode) {
         const Vector4 clip = CameraSpacePlane(reflectionCamera, pos, normal, 1);
         reflectionCamera->SetProjectionMatrix(current->ObliqueProjection(clip));
         reflectionCamera->SetCullingMatrix(reflectionCamera->ProjectionMatrix() * reflectionCamera->ViewMatrix());
-        reflectionCamera->cullingMask = aEmptyFrameNeedUpdate
-                                            ? 0
-                                            : (reflectLayers & ~(1 << kWaterLayer)) | (1 << reflectionObjLayerIndex);
+        reflectionCamera->cullingMask =
+            aEmptyFrameNeedUpdate ? 0 : (reflectLayers & ~(1 << kWaterLayer)) | (1 << reflectionObjLayerIndex);
         reflectionCamera->targetTexture = m_ReflectionTexture;
         Graphics::SetInvertCulling(!Graphics::InvertCulling());
         const Ref<SceneTransform> view = reflectionCamera->Transform();

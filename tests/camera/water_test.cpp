@@ -26,8 +26,8 @@ TEST(WaterGeometry, RemaindersRoundHalvesToEvenAndTheMirrorFlipsAcrossThePlane) 
     EXPECT_EQ(mirror.MultiplyPoint({3, 5, 1}), (Vector3{3, -1, 1}));
 
     // The plane y = 0 seen from a camera 4 above it, looking down -z of its own space along the world's -y.
-    const Matrix4x4 view = Matrix4x4::Scale({1, 1, -1}) *
-                           Matrix4x4::TRS({0, 4, 0}, Quaternion::Euler(90, 0, 0), Vector3::One()).Inverse();
+    const Matrix4x4 view =
+        Matrix4x4::Scale({1, 1, -1}) * Matrix4x4::TRS({0, 4, 0}, Quaternion::Euler(90, 0, 0), Vector3::One()).Inverse();
     const Vector4 plane = QueltoWater::CameraSpacePlane(view, {}, Vector3::Up(), 1, 0);
     EXPECT_NEAR(plane.z, 1, 1e-5f);
     EXPECT_NEAR(plane.w, 4, 1e-4f);
@@ -78,9 +78,7 @@ protected:
         int refraction = 0;
         bool operator==(const Renders&) const = default;
     };
-    Renders Count(const Ref<QueltoWater>& water) const {
-        return {water->reflectionRenders, water->refractionRenders};
-    }
+    Renders Count(const Ref<QueltoWater>& water) const { return {water->reflectionRenders, water->refractionRenders}; }
     static Ref<Camera> ReflectionCamera(const Ref<QueltoWater>& water) {
         return water->m_ReflectionCameras.Values().Get(0);
     }
