@@ -13,6 +13,12 @@ public:
     // Forgets the night and uploads the day's ground colours again.
     void CloseDayNight();
     static inline Ref<CurveFog> instance;
+    // What the rain adds to the fog; only the registered rain's companion writes them.
+    static inline int fogStartAdditive = 0;
+    static inline int fogEndAdditive = 0;
+    static inline float gradientRotationAdditive = 0;
+    static inline float hCurveMultiplyAdditive = 0;
+    static inline Color fogColorAdditive = Color::White();
     SAVED Gradient gradient;
 };
 
