@@ -67,9 +67,7 @@ int BoxRain::rainFogEnd_dayNight() const {
     return static_cast<int>(Math::LerpUnclamped(static_cast<float>(rainFogEnd), 0, NightBlend()));
 }
 
-bool BoxRain::RainEnabled() const {
-    return Enabled() && Object()->ActiveSelf() && Object()->ActiveInHierarchy();
-}
+bool BoxRain::RainEnabled() const { return Enabled() && Object()->ActiveSelf() && Object()->ActiveInHierarchy(); }
 
 void BoxRain::SetRainEnabled(bool enabled) {
     SetEnabled(enabled);

@@ -1,7 +1,6 @@
 #include "base/not_built.h"
 
 #include "camera/camera_manager.h"
-#include "camera/curve_fog.h"
 #include "camera/role_born_animation.h"
 
 namespace kage {
@@ -20,12 +19,6 @@ void RoleBornAnimation::Play() { NOT_BUILT(); }
 void RoleBornAnimation::Stop() { NOT_BUILT(); }
 void RoleBornAnimation::CheckAnimation() { NOT_BUILT(); }
 void RoleBornAnimation::Tick() { NOT_BUILT(); }
-
-void CurveFog::UpdateDayNightGNDC(const Gradient&, float) { NOT_BUILT(); }
-
-void CurveFog::UpdateDayNightData(float, int, int, float) { NOT_BUILT(); }
-
-void CurveFog::CloseDayNight() { NOT_BUILT(); }
 
 void CameraManager::EndCamera(std::string) { NOT_BUILT(); }
 

@@ -82,7 +82,8 @@ void ScreenRain::DrawWipe(const Shared<RenderTexture>& source) {
     mtrl->SetTexture(wipeCanvasTexPropId, wipeRTCanvas);
     mtrl->SetTexture(wipeCanvas2TexPropId, wipeRTCanvas2);
     mtrl->SetVector(wipeScreenPosPropId, {wipeScreenPos.x, wipeScreenPos.y, 0, 0});
-    mtrl->SetVector(wipeScreenSizePropId, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()), 0, 0});
+    mtrl->SetVector(wipeScreenSizePropId,
+                    {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()), 0, 0});
     mtrl->SetVector(wipeSizePropId, {wipeSizeX, wipeSizeY, 0, 0});
     Graphics::Blit(nullptr, wipeRT, mtrl, 2);
     Graphics::Blit(nullptr, wipeRTCanvas, mtrl, 3);

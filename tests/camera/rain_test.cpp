@@ -46,9 +46,7 @@ protected:
         holder->Wake();
         return rain;
     }
-    void LookUp(float y) {
-        mCamera->Transform()->SetRotation(Quaternion::LookRotation({0, y, std::sqrt(1 - y * y)}));
-    }
+    void LookUp(float y) { mCamera->Transform()->SetRotation(Quaternion::LookRotation({0, y, std::sqrt(1 - y * y)})); }
     static bool Global(std::string_view keyword) { return Shader::Globals()->IsKeywordEnabled(keyword); }
 
     Ref<Camera> mCamera = Spawn<Camera>("GameSceneCamera");
