@@ -7,6 +7,7 @@
 #pragma property _EmissionColor color 0 0 0 1
 #pragma property _NightEmission color 0 0 0 1
 #pragma property _NightAmbient color 0.42 0.5 0.75 1
+#pragma keywords PUDDLE_PROCEDURAL SNOW_ON_PROCEDURAL CURVE_FOG
 
 #pragma pass
 
@@ -34,6 +35,82 @@ uniform vec4 _NightAmbient;
 // x: 0 by day to 1 at night; w is 789 once the scene's day-night has set it.
 uniform vec4 _DayNightParams;
 
+float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+
+float Noise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(Hash(i), Hash(i + vec2(1, 0)), f.x), mix(Hash(i + vec2(0, 1)), Hash(i + vec2(1, 1)), f.x), f.y);
+}
+
+#ifdef PUDDLE_PROCEDURAL
+uniform float _PuddleBlend;
+
+// Darker, glossier ground where the rain gathers on level surfaces, in pools that grow with the blend.
+vec3 Puddles(vec3 color, vec3 normal, vec3 world) {
+    float level = smoothstep(0.85, 0.98, normal.y);
+    float pool = smoothstep(0.62 - 0.25 * _PuddleBlend, 0.7 - 0.25 * _PuddleBlend, Noise(world.xz * 0.35));
+    float wet = clamp(_PuddleBlend, 0.0, 1.0);
+    color *= mix(1.0, 0.72, wet);
+    vec3 toEye = normalize(_CameraPosition.xyz - world);
+    float gloss = pow(max(dot(reflect(-_LightDirection.xyz, vec3(0.0, 1.0, 0.0)), toEye), 0.0), 40.0);
+    vec3 sheen = mix(_FogColor.rgb, vec3(0.8, 0.85, 0.9), 0.5) * (0.25 + gloss);
+    return mix(color, color * 0.6 + sheen * 0.5, pool * level * wet);
+}
+#else
+vec3 Puddles(vec3 color, vec3 normal, vec3 world) { return color; }
+#endif
+
+#ifdef SNOW_ON_PROCEDURAL
+uniform float _SnowBlend;
+
+// Snow settles on whatever faces up, in drifts broken by noise, thicker as the blend grows.
+vec3 Snow(vec3 color, vec3 normal, vec3 world, vec3 light) {
+    float up = smoothstep(0.25, 0.7, normal.y);
+    float drift = smoothstep(0.2, 0.6, Noise(world.xz * 0.8) * 0.6 + 0.4 * clamp(_SnowBlend, 0.0, 1.0) * 1.5);
+    float cover = clamp(_SnowBlend, 0.0, 1.0) * up * drift;
+    return mix(color, vec3(0.92, 0.95, 1.0) * light, cover);
+}
+#else
+vec3 Snow(vec3 color, vec3 normal, vec3 world, vec3 light) { return color; }
+#endif
+
+#ifdef CURVE_FOG
+uniform vec4 _CurveFogH[64];
+uniform vec4 _GndC[64];
+uniform float _CurveFogHResolution;
+uniform float _GndCResolution;
+uniform vec4 _CurveFogParams;
+uniform vec4 _GndCLightDir;
+uniform vec4 _CurveFogColorAdditive;
+
+float HeightSample(int index) {
+    vec4 entry = _CurveFogH[clamp(index / 4, 0, 63)];
+    int lane = index - (index / 4) * 4;
+    return lane == 0 ? entry.x : (lane == 1 ? entry.y : (lane == 2 ? entry.z : entry.w));
+}
+
+// The fog by distance from the eye (start to end), thinned by the height curve over the same span above the eye,
+// and coloured by the ground-colour gradient from the side away from the light to the side toward it.
+vec3 CurveFog(vec3 color, vec3 world) {
+    float distance = length(world - _CameraPosition.xyz);
+    float clarity = clamp(distance * _CurveFogParams.x + _CurveFogParams.y, 0.0, 1.0);
+    float span = 1.0 / max(-_CurveFogParams.x, 1e-5);
+    float height = clamp((world.y - _CameraPosition.y + 0.5 * span) / span, 0.0, 1.0) * _CurveFogHResolution;
+    int low = int(floor(height));
+    float thin = mix(HeightSample(low), HeightSample(low + 1), fract(height));
+    float fog = (1.0 - clarity) * clamp(1.0 - thin * _CurveFogParams.z, 0.0, 1.0);
+    vec3 away = normalize(world - _CameraPosition.xyz);
+    float side = clamp(dot(away, _GndCLightDir.xyz) * 0.5 + 0.5, 0.0, 1.0) * _GndCResolution;
+    int at = int(floor(side));
+    vec3 tint = mix(_GndC[clamp(at, 0, 63)].rgb, _GndC[clamp(at + 1, 0, 63)].rgb, fract(side));
+    return mix(color, tint * _CurveFogColorAdditive.rgb, fog);
+}
+#else
+vec3 CurveFog(vec3 color, vec3 world) { return color; }
+#endif
+
 void main() {
     float night = abs(_DayNightParams.w - 789.0) < 0.5 ? clamp(_DayNightParams.x, 0.0, 1.0) : 0.0;
     vec4 albedo = texture(_MainTex, vUv) * vColor;
@@ -42,6 +119,7 @@ void main() {
     vec3 ambient = _AmbientColor.rgb * mix(vec3(1.0), _NightAmbient.rgb, night);
     vec3 light = ambient + _LightColor.rgb * facing * Sunlight(vPosition);
     vec3 glow = _EmissionColor.rgb + _NightEmission.rgb * night;
-    oColor = vec4(ApplyFog(albedo.rgb * light + glow, vPosition), albedo.a);
+    vec3 lit = Snow(Puddles(albedo.rgb, normal, vPosition) * light, normal, vPosition, light);
+    oColor = vec4(CurveFog(ApplyFog(lit + glow, vPosition), vPosition), albedo.a);
 }
 #endif

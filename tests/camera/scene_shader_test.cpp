@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "base/files.h"
+#include "camera/screen_rain.h"
+#include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
@@ -58,6 +60,32 @@ TEST_F(SceneShaderTest, CharactersCompileWithEveryShadowKeyword) {
         std::initializer_list<std::string_view> keywords;
     } cases[] = {{{"SHADOW_OCCLUSION_CLEARLY", "SELF_SHADOW"}}, {{"SHADOW_OCCLUSION_BLURRY"}}, {{"SELF_SHADOW"}}};
     for (const auto& [keywords] : cases) EXPECT_THAT(DrawWith("Kage/Toon", keywords), testing::IsEmpty());
+}
+
+TEST_F(SceneShaderTest, TheWeatherShadersCompileWithTheirKeywords) {
+    for (const std::string_view name : {"Hidden/ScreenRain", "Kage/RainSplash", "Kage/RainDrop", "Kage/SnowFlake",
+                                        "Hidden/CelShading/CelShading_ComputeShaderChecker"}) {
+        const Shared<Shader> shader = Shader::Find(name);
+        ASSERT_TRUE(shader) << name;
+        EXPECT_NO_THROW(shader->RequireCompiles()) << name;
+    }
+    EXPECT_THAT(DrawWith("Hidden/ScreenRain", {"WIPE"}), testing::IsEmpty());
+    EXPECT_THAT(DrawWith("Kage/RainDrop", {"FADE_ENABLED"}), testing::IsEmpty());
+    EXPECT_THAT(DrawWith("Kage/Scenery", {"PUDDLE_PROCEDURAL", "SNOW_ON_PROCEDURAL", "CURVE_FOG"}), testing::IsEmpty());
+    EXPECT_THAT(DrawWith("Kage/DayNightSky", {"RAIN_SKYBOX", "CURVE_FOG"}), testing::IsEmpty());
+}
+
+TEST_F(SceneShaderTest, LensRainOnAPictureUnderThreePixelsWorksOnOnePixel) {
+    const Ref<ScreenRain> lens = mCamera->Object()->AddComponent<ScreenRain>();
+    ASSERT_TRUE(lens->mtrl);
+    const auto source = MakeShared<RenderTexture>(2, 2, 0);
+    const auto destination = MakeShared<RenderTexture>(2, 2, 0);
+    Graphics::Clear(source, Color::Red());
+    mLog.Clear();
+    EXPECT_NO_THROW(lens->OnRenderImage(source, destination));
+    EXPECT_THAT(mLog.Errors(), testing::IsEmpty());
+    EXPECT_TRUE(lens->Enabled());
+    EXPECT_EQ(lens->wipeRT->Width(), 2);
 }
 
 TEST_F(SceneShaderTest, WaterCompilesInEachMode) {
