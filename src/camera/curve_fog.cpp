@@ -145,8 +145,8 @@ void CurveFog::ReleaseAll() {
 void CurveFog::UpdateDayNightGNDC(const Gradient& night, float blend) {
     if (!mHasGndcCB) return;
     const float cache = dayNightBlendCache;
-    const float tolerance = std::max(1e-6f * std::max(std::abs(blend), std::abs(cache)),
-                                     8 * std::numeric_limits<float>::denorm_min());
+    const float tolerance =
+        std::max(1e-6f * std::max(std::abs(blend), std::abs(cache)), 8 * std::numeric_limits<float>::denorm_min());
     if (std::abs(blend - cache) < tolerance) return;
     dayNightBlendCache = blend;
     if (blend < kDay) return Upload(_gndcCBdata);
@@ -160,8 +160,8 @@ void CurveFog::UpdateDayNightGNDC(const Gradient& night, float blend) {
     for (int i = 0; i < _nightGndcCBdata.Count(); ++i) {
         const GndColor& day = _gndcCBdata[i];
         const GndColor& dark = _nightGndcCBdata[i];
-        _blendGndcCBData.Add({Math::Lerp(day.r, dark.r, blend), Math::Lerp(day.g, dark.g, blend),
-                              Math::Lerp(day.b, dark.b, blend)});
+        _blendGndcCBData.Add(
+            {Math::Lerp(day.r, dark.r, blend), Math::Lerp(day.g, dark.g, blend), Math::Lerp(day.b, dark.b, blend)});
     }
     Upload(_blendGndcCBData);
 }

@@ -60,9 +60,9 @@ TEST(CurveFogSampling, TheHeightSamplesEndWithACopyOfTheLastAndSmallResolutionsC
 class CurveFogTest : public AppTest {
 protected:
     CurveFogTest() {
-        Shader::Register(Shader::Parse("#pragma shader \"" + std::string(CurveFog::kProbeShader) +
-                                           "\"\n#pragma pass\nvoid main() {}\n",
-                                       "Probe.shader"));
+        Shader::Register(Shader::Parse(
+            "#pragma shader \"" + std::string(CurveFog::kProbeShader) + "\"\n#pragma pass\nvoid main() {}\n",
+            "Probe.shader"));
         mSun->castShadows = true;
         mSun->Transform()->SetEulerAngles({90, 0, 0});
     }

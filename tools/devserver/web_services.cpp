@@ -341,6 +341,11 @@ struct WebServices::State {
             const std::string fades = Value(request, "fade");
             if (!time || (fades != "" && fades != "0" && fades != "1")) return void(response.status = 400);
             result["connections"] = game->SetTimeOfDay(*time, fades != "0");
+        } else if (what == "weather") {
+            const auto weather = WeatherNamed(Value(request, "to"));
+            const std::string fades = Value(request, "fade");
+            if (!weather || (fades != "" && fades != "0" && fades != "1")) return void(response.status = 400);
+            result["connections"] = game->SetWeather(*weather, fades == "1");
         } else if (what == "corrupt") {
             result["connections"] = game->Corrupt();
         } else if (what == "state") {
