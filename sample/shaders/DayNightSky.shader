@@ -101,7 +101,7 @@ void main() {
 #ifdef RAIN_SKYBOX
     // A low grey overcast over the rain cube, which hides the sun and stars as the rain sets in.
     vec3 overcast = mix(vec3(0.42, 0.45, 0.5), vec3(0.6, 0.63, 0.67), pow(up, 0.6)) * (1.0 - 0.75 * night);
-    overcast *= texture(_RainCube, direction).rgb;
+    overcast *= mix(vec3(1.0), texture(_RainCube, direction).rgb, 0.2);
     sky = mix(sky, overcast, clamp(_RainSkyboxBlend, 0.0, 1.0));
 #endif
     // Down to the horizon the sky meets the fog, so that the far ground fades into it.

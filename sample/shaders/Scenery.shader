@@ -15,16 +15,49 @@ VARYING vec3 vPosition;
 VARYING vec3 vNormal;
 VARYING vec4 vColor;
 VARYING vec2 vUv;
+// The curve fog's colour at the vertex, and in a how thick it is there by height.
+VARYING vec4 vFogTint;
 
 #ifdef VERTEX
 uniform vec4 _MainTex_ST;
 uniform vec4 _Color;
+
+#ifdef CURVE_FOG
+uniform vec4 _CurveFogH[64];
+uniform vec4 _GndC[64];
+uniform float _CurveFogHResolution;
+uniform float _GndCResolution;
+uniform vec4 _CurveFogParams;
+uniform vec4 _GndCLightDir;
+
+float HeightSample(int index) {
+    vec4 entry = _CurveFogH[clamp(index / 4, 0, 63)];
+    int lane = index - (index / 4) * 4;
+    return lane == 0 ? entry.x : (lane == 1 ? entry.y : (lane == 2 ? entry.z : entry.w));
+}
+
+// The samples, over the lowest 24 m of the world, hold how thin the fog is; the multiplier thickens it. The ground
+// colours run from the side away from the light to the side toward it.
+vec4 FogTint(vec3 world) {
+    float height = clamp(world.y / 24.0, 0.0, 1.0) * _CurveFogHResolution;
+    int low = int(floor(height));
+    float thin = mix(HeightSample(low), HeightSample(low + 1), fract(height));
+    vec3 away = normalize(world - _CameraPosition.xyz);
+    float side = clamp(dot(away, _GndCLightDir.xyz) * 0.5 + 0.5, 0.0, 1.0) * _GndCResolution;
+    int at = int(floor(side));
+    vec3 tint = mix(_GndC[clamp(at, 0, 63)].rgb, _GndC[clamp(at + 1, 0, 63)].rgb, fract(side));
+    return vec4(tint, clamp((1.0 - thin) * _CurveFogParams.z, 0.0, 1.0));
+}
+#else
+vec4 FogTint(vec3 world) { return vec4(0.0); }
+#endif
 
 void main() {
     vPosition = WorldPosition();
     vNormal = WorldNormal();
     vColor = aColor * _Color;
     vUv = Tile(aUv, _MainTex_ST);
+    vFogTint = FogTint(vPosition);
     gl_Position = ClipPosition(vPosition);
 }
 #else
@@ -35,7 +68,12 @@ uniform vec4 _NightAmbient;
 // x: 0 by day to 1 at night; w is 789 once the scene's day-night has set it.
 uniform vec4 _DayNightParams;
 
-float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+// Arithmetic alone, with no sine, which the weather's per-pixel noise would otherwise pay for four times.
+float Hash(vec2 p) {
+    vec3 q = fract(vec3(p.xyx) * 0.1031);
+    q += dot(q, q.yzx + 33.33);
+    return fract((q.x + q.y) * q.z);
+}
 
 float Noise(vec2 p) {
     vec2 i = floor(p);
@@ -54,7 +92,12 @@ vec3 Puddles(vec3 color, vec3 normal, vec3 world) {
     float wet = clamp(_PuddleBlend, 0.0, 1.0);
     color *= mix(1.0, 0.72, wet);
     vec3 toEye = normalize(_CameraPosition.xyz - world);
-    float gloss = pow(max(dot(reflect(-_LightDirection.xyz, vec3(0.0, 1.0, 0.0)), toEye), 0.0), 40.0);
+    float facing = max(dot(reflect(-_LightDirection.xyz, vec3(0.0, 1.0, 0.0)), toEye), 0.0);
+    float gloss = facing * facing;
+    gloss *= gloss;
+    gloss *= gloss;
+    gloss *= gloss;
+    gloss *= gloss;
     vec3 sheen = mix(_FogColor.rgb, vec3(0.8, 0.85, 0.9), 0.5) * (0.25 + gloss);
     return mix(color, color * 0.6 + sheen * 0.5, pool * level * wet);
 }
@@ -69,43 +112,22 @@ uniform float _SnowBlend;
 vec3 Snow(vec3 color, vec3 normal, vec3 world, vec3 light) {
     float up = smoothstep(0.25, 0.7, normal.y);
     float drift = smoothstep(0.2, 0.6, Noise(world.xz * 0.8) * 0.6 + 0.4 * clamp(_SnowBlend, 0.0, 1.0) * 1.5);
-    float cover = clamp(_SnowBlend, 0.0, 1.0) * up * drift;
-    return mix(color, vec3(0.92, 0.95, 1.0) * light, cover);
+    float cover = clamp(_SnowBlend, 0.0, 1.0) * up * drift * 0.9;
+    return mix(color, vec3(0.82, 0.86, 0.92) * light, cover);
 }
 #else
 vec3 Snow(vec3 color, vec3 normal, vec3 world, vec3 light) { return color; }
 #endif
 
 #ifdef CURVE_FOG
-uniform vec4 _CurveFogH[64];
-uniform vec4 _GndC[64];
-uniform float _CurveFogHResolution;
-uniform float _GndCResolution;
 uniform vec4 _CurveFogParams;
-uniform vec4 _GndCLightDir;
 uniform vec4 _CurveFogColorAdditive;
 
-float HeightSample(int index) {
-    vec4 entry = _CurveFogH[clamp(index / 4, 0, 63)];
-    int lane = index - (index / 4) * 4;
-    return lane == 0 ? entry.x : (lane == 1 ? entry.y : (lane == 2 ? entry.z : entry.w));
-}
-
-// The fog by distance from the eye (start to end), thinned by the height curve over the same span above the eye,
-// and coloured by the ground-colour gradient from the side away from the light to the side toward it.
+// The fog by distance from the eye (start to end), thickened as the vertex found it by height and coloured by the
+// ground colours.
 vec3 CurveFog(vec3 color, vec3 world) {
-    float distance = length(world - _CameraPosition.xyz);
-    float clarity = clamp(distance * _CurveFogParams.x + _CurveFogParams.y, 0.0, 1.0);
-    float span = 1.0 / max(-_CurveFogParams.x, 1e-5);
-    float height = clamp((world.y - _CameraPosition.y + 0.5 * span) / span, 0.0, 1.0) * _CurveFogHResolution;
-    int low = int(floor(height));
-    float thin = mix(HeightSample(low), HeightSample(low + 1), fract(height));
-    float fog = (1.0 - clarity) * clamp(1.0 - thin * _CurveFogParams.z, 0.0, 1.0);
-    vec3 away = normalize(world - _CameraPosition.xyz);
-    float side = clamp(dot(away, _GndCLightDir.xyz) * 0.5 + 0.5, 0.0, 1.0) * _GndCResolution;
-    int at = int(floor(side));
-    vec3 tint = mix(_GndC[clamp(at, 0, 63)].rgb, _GndC[clamp(at + 1, 0, 63)].rgb, fract(side));
-    return mix(color, tint * _CurveFogColorAdditive.rgb, fog);
+    float clarity = clamp(length(world - _CameraPosition.xyz) * _CurveFogParams.x + _CurveFogParams.y, 0.0, 1.0);
+    return mix(color, vFogTint.rgb * _CurveFogColorAdditive.rgb, (1.0 - clarity) * vFogTint.a);
 }
 #else
 vec3 CurveFog(vec3 color, vec3 world) { return color; }

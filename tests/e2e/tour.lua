@@ -34,6 +34,9 @@ Run.Find("JoyStickPanel", 30)
 Run.WaitUntil(function() return not SceneObject.Find("LoadingPanel") end, 30, "the loading screen to close")
 Run.WaitSeconds(2)
 shot("village")
+-- The pond by day and by night, and the weather that the server brings: names with "world-".
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+dofile(here .. "weather_shots.lua")(shot)
 Run.Press(Key.W, 30)
 shot("village-walked")
 Run.KeyDown(Key.Space)
@@ -55,7 +58,6 @@ Run.WaitFrames(10)
 shot("village-turned")
 
 -- The effects of the sample, each where it plays: names with "effect-".
-local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 dofile(here .. "ui_effect_shots.lua")(shot)
 dofile(here .. "effect_shots.lua")(shot)
 dofile(here .. "clip_shots.lua")(shot)

@@ -12,9 +12,12 @@ constexpr int kAtOnce = 0, kFades = 1;
 
 std::string NameOf(Weather weather) {
     switch (weather) {
-        case Weather::Rain: return "rain";
-        case Weather::Snow: return "snow";
-        case Weather::Clear: break;
+        case Weather::Rain:
+            return "rain";
+        case Weather::Snow:
+            return "snow";
+        case Weather::Clear:
+            break;
     }
     return "clear";
 }

@@ -156,14 +156,13 @@ struct WebServices::State {
 
     static Json Quality() {
         const auto level = [](const char* name, int type) {
-            return Json{{"Quality", name},        {"QualityType", type},
-                        {"PostEffect", "False"},  {"CameraBloom", "False"},
-                        {"CameraDepth", "False"}, {"CameraColorGrading", "False"},
-                        {"CameraFar", 300},       {"CameraMSAA", "False"},
-                        {"MaxScreenWidth", 1920}, {"ShadowOcclusion", "False"},
-                        {"SelfShadow", "False"},  {"MaxLOD", 2},
-                        {"CurveFog", "False"},    {"CullingParam", "1"},
-                        {"Outline", "True"}};
+            // The characters' shadows and the curved fog are for the middle and highest levels.
+            const char* high = type >= 2 ? "True" : "False";
+            return Json{{"Quality", name},         {"QualityType", type},    {"PostEffect", "False"},
+                        {"CameraBloom", "False"},  {"CameraDepth", "False"}, {"CameraColorGrading", "False"},
+                        {"CameraFar", 300},        {"CameraMSAA", "False"},  {"MaxScreenWidth", 1920},
+                        {"ShadowOcclusion", high}, {"SelfShadow", high},     {"MaxLOD", 2},
+                        {"CurveFog", high},        {"CullingParam", "1"},    {"Outline", "True"}};
         };
         const Json levels = Json::array({level("Low", 1), level("Mid", 2), level("High", 3)});
         return {{"AndroidQuality", levels},
