@@ -68,7 +68,7 @@ void main() {
     bool ownLight = dot(_QueltoWaterLightDir.xyz, _QueltoWaterLightDir.xyz) > 0.0;
     vec3 sun = ownLight ? normalize(_QueltoWaterLightDir.xyz) : _LightDirection.xyz;
     vec3 halfway = normalize(sun + toEye);
-    color += _LightColor.rgb * pow(max(dot(normal, halfway), 0.0), 120.0) * 0.8;
+    color += _LightColor.rgb * pow(max(dot(normal, halfway), 0.0), 240.0) * 0.45;
 #endif
 #ifdef FOAM
     float crest = smoothstep(0.8, 1.0, sin(vWaves.x * 6.2831853) * sin(vWaves.y * 6.2831853));
