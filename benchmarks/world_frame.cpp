@@ -53,7 +53,8 @@ Shared<Mesh> Body() {
     for (const int bone : {0, 1}) {
         for (int index = 0; index < cube.vertices.Count(); ++index) {
             if (index % 4 == 0) body->AddQuadIndices(body->vertices.Count());
-            body->vertices.Add(Vector3::Scale(cube.vertices[index], {0.5f, 0.9f, 0.3f}) + Vector3{0, bone * 0.9f + 0.45f, 0});
+            body->vertices.Add(Vector3::Scale(cube.vertices[index], {0.5f, 0.9f, 0.3f}) +
+                               Vector3{0, bone * 0.9f + 0.45f, 0});
             body->normals.Add(cube.normals[index]);
             BoneWeight weight;
             weight.bones = {bone, 0, 0, 0};
@@ -71,7 +72,8 @@ Ref<SkinnedMeshRenderer> Character(const Shared<Mesh>& body, Vector3 position) {
     const Ref<SceneObject> lower = SceneObject::Create("Lower", root->Transform());
     const Ref<SceneObject> upper = SceneObject::Create("Upper", lower->Transform());
     upper->Transform()->SetLocalPosition({0, 0.9f, 0});
-    const Ref<SkinnedMeshRenderer> skin = SceneObject::Create("Skin", root->Transform())->AddComponent<SkinnedMeshRenderer>();
+    const Ref<SkinnedMeshRenderer> skin =
+        SceneObject::Create("Skin", root->Transform())->AddComponent<SkinnedMeshRenderer>();
     skin->mesh = body;
     skin->bones = {lower->Transform(), upper->Transform()};
     const auto toon = Material::Create("Kage/Toon");
