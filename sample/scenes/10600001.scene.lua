@@ -6,6 +6,7 @@
 -- night tint of the shaders), and the cross-fade between them, when neither sun nor moon is up and only the low warm
 -- light of dusk or dawn remains.
 local v = require "village"
+local w = require "weather"
 
 local DAY_FOG, NIGHT_FOG = "#c9dde8", "#161e36"
 
@@ -33,4 +34,10 @@ return Scene {
                         Light { color = "#8ea6e0", intensity = 0.75, castShadows = true, shadowStrength = 0.5 } },
     },
     v.scenery(),
+    -- The pond, the lanterns' night glow, the weather and the inside of the elder's house.
+    w.pond(5.5, 0.2),
+    w.glow(-2.2, 0.85, 8), w.glow(2.2, 0.85, 8), w.glow(-2.2, 0.85, -6), w.glow(2.2, 0.85, -6),
+    w.glow(-2.2, 0.85, -14), w.glow(2.2, 0.85, -14),
+    w.rain(), w.snow(), w.fog(),
+    w.indoors(-7, 10, 90),
 }

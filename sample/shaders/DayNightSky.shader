@@ -11,6 +11,7 @@
 #pragma property _NightZenith color 0.02 0.03 0.09 1
 #pragma property _NightHorizon color 0.09 0.12 0.24 1
 #pragma property _CloudColor color 1 1 1 1
+#pragma keywords RAIN_SKYBOX CURVE_FOG
 
 #pragma pass
 #pragma cull Off
@@ -36,6 +37,9 @@ uniform vec4 _NightHorizon;
 uniform vec4 _CloudColor;
 // x: 0 by day to 1 at night; w is 789 once the scene's day-night has set it.
 uniform vec4 _DayNightParams;
+uniform samplerCube _RainCube;
+uniform float _RainSkyboxBlend;
+uniform vec4 _CurveFogColorAdditive;
 
 float Night() { return abs(_DayNightParams.w - 789.0) < 0.5 ? clamp(_DayNightParams.x, 0.0, 1.0) : 0.0; }
 
@@ -94,6 +98,12 @@ void main() {
     float starlight = smoothstep(0.55, 1.0, night) * smoothstep(0.02, 0.2, direction.y) * (1.0 - disc);
     sky += (texture(_TexNight, direction).rgb + vec3(Stars(direction))) * starlight;
 
+#ifdef RAIN_SKYBOX
+    // A low grey overcast over the rain cube, which hides the sun and stars as the rain sets in.
+    vec3 overcast = mix(vec3(0.42, 0.45, 0.5), vec3(0.6, 0.63, 0.67), pow(up, 0.6)) * (1.0 - 0.75 * night);
+    overcast *= mix(vec3(1.0), texture(_RainCube, direction).rgb, 0.2);
+    sky = mix(sky, overcast, clamp(_RainSkyboxBlend, 0.0, 1.0));
+#endif
     // Down to the horizon the sky meets the fog, so that the far ground fades into it.
     float fogged = _FogParams.x > 0.5 ? 1.0 - smoothstep(-0.02, 0.14, direction.y) : 0.0;
     oColor = vec4(mix(sky, _FogColor.rgb, fogged), 1.0);

@@ -7,6 +7,7 @@
 #pragma property _EmissionColor color 0 0 0 1
 #pragma property _NightEmission color 0 0 0 1
 #pragma property _NightAmbient color 0.42 0.5 0.75 1
+#pragma keywords PUDDLE_PROCEDURAL SNOW_ON_PROCEDURAL CURVE_FOG
 
 #pragma pass
 
@@ -14,16 +15,49 @@ VARYING vec3 vPosition;
 VARYING vec3 vNormal;
 VARYING vec4 vColor;
 VARYING vec2 vUv;
+// The curve fog's colour at the vertex, and in a how thick it is there by height.
+VARYING vec4 vFogTint;
 
 #ifdef VERTEX
 uniform vec4 _MainTex_ST;
 uniform vec4 _Color;
+
+#ifdef CURVE_FOG
+uniform vec4 _CurveFogH[64];
+uniform vec4 _GndC[64];
+uniform float _CurveFogHResolution;
+uniform float _GndCResolution;
+uniform vec4 _CurveFogParams;
+uniform vec4 _GndCLightDir;
+
+float HeightSample(int index) {
+    vec4 entry = _CurveFogH[clamp(index / 4, 0, 63)];
+    int lane = index - (index / 4) * 4;
+    return lane == 0 ? entry.x : (lane == 1 ? entry.y : (lane == 2 ? entry.z : entry.w));
+}
+
+// The samples, over the lowest 24 m of the world, hold how thin the fog is; the multiplier thickens it. The ground
+// colours run from the side away from the light to the side toward it.
+vec4 FogTint(vec3 world) {
+    float height = clamp(world.y / 24.0, 0.0, 1.0) * _CurveFogHResolution;
+    int low = int(floor(height));
+    float thin = mix(HeightSample(low), HeightSample(low + 1), fract(height));
+    vec3 away = normalize(world - _CameraPosition.xyz);
+    float side = clamp(dot(away, _GndCLightDir.xyz) * 0.5 + 0.5, 0.0, 1.0) * _GndCResolution;
+    int at = int(floor(side));
+    vec3 tint = mix(_GndC[clamp(at, 0, 63)].rgb, _GndC[clamp(at + 1, 0, 63)].rgb, fract(side));
+    return vec4(tint, clamp((1.0 - thin) * _CurveFogParams.z, 0.0, 1.0));
+}
+#else
+vec4 FogTint(vec3 world) { return vec4(0.0); }
+#endif
 
 void main() {
     vPosition = WorldPosition();
     vNormal = WorldNormal();
     vColor = aColor * _Color;
     vUv = Tile(aUv, _MainTex_ST);
+    vFogTint = FogTint(vPosition);
     gl_Position = ClipPosition(vPosition);
 }
 #else
@@ -34,6 +68,71 @@ uniform vec4 _NightAmbient;
 // x: 0 by day to 1 at night; w is 789 once the scene's day-night has set it.
 uniform vec4 _DayNightParams;
 
+// Arithmetic alone, with no sine, which the weather's per-pixel noise would otherwise pay for four times.
+float Hash(vec2 p) {
+    vec3 q = fract(vec3(p.xyx) * 0.1031);
+    q += dot(q, q.yzx + 33.33);
+    return fract((q.x + q.y) * q.z);
+}
+
+float Noise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(Hash(i), Hash(i + vec2(1, 0)), f.x), mix(Hash(i + vec2(0, 1)), Hash(i + vec2(1, 1)), f.x), f.y);
+}
+
+#ifdef PUDDLE_PROCEDURAL
+uniform float _PuddleBlend;
+
+// Darker, glossier ground where the rain gathers on level surfaces, in pools that grow with the blend.
+vec3 Puddles(vec3 color, vec3 normal, vec3 world) {
+    float level = smoothstep(0.85, 0.98, normal.y);
+    float pool = smoothstep(0.62 - 0.25 * _PuddleBlend, 0.7 - 0.25 * _PuddleBlend, Noise(world.xz * 0.35));
+    float wet = clamp(_PuddleBlend, 0.0, 1.0);
+    color *= mix(1.0, 0.72, wet);
+    vec3 toEye = normalize(_CameraPosition.xyz - world);
+    float facing = max(dot(reflect(-_LightDirection.xyz, vec3(0.0, 1.0, 0.0)), toEye), 0.0);
+    float gloss = facing * facing;
+    gloss *= gloss;
+    gloss *= gloss;
+    gloss *= gloss;
+    gloss *= gloss;
+    vec3 sheen = mix(_FogColor.rgb, vec3(0.8, 0.85, 0.9), 0.5) * (0.25 + gloss);
+    return mix(color, color * 0.6 + sheen * 0.5, pool * level * wet);
+}
+#else
+vec3 Puddles(vec3 color, vec3 normal, vec3 world) { return color; }
+#endif
+
+#ifdef SNOW_ON_PROCEDURAL
+uniform float _SnowBlend;
+
+// Snow settles on whatever faces up, in drifts broken by noise, thicker as the blend grows.
+vec3 Snow(vec3 color, vec3 normal, vec3 world, vec3 light) {
+    float up = smoothstep(0.25, 0.7, normal.y);
+    float drift = smoothstep(0.2, 0.6, Noise(world.xz * 0.8) * 0.6 + 0.4 * clamp(_SnowBlend, 0.0, 1.0) * 1.5);
+    float cover = clamp(_SnowBlend, 0.0, 1.0) * up * drift * 0.9;
+    return mix(color, vec3(0.82, 0.86, 0.92) * light, cover);
+}
+#else
+vec3 Snow(vec3 color, vec3 normal, vec3 world, vec3 light) { return color; }
+#endif
+
+#ifdef CURVE_FOG
+uniform vec4 _CurveFogParams;
+uniform vec4 _CurveFogColorAdditive;
+
+// The fog by distance from the eye (start to end), thickened as the vertex found it by height and coloured by the
+// ground colours.
+vec3 CurveFog(vec3 color, vec3 world) {
+    float clarity = clamp(length(world - _CameraPosition.xyz) * _CurveFogParams.x + _CurveFogParams.y, 0.0, 1.0);
+    return mix(color, vFogTint.rgb * _CurveFogColorAdditive.rgb, (1.0 - clarity) * vFogTint.a);
+}
+#else
+vec3 CurveFog(vec3 color, vec3 world) { return color; }
+#endif
+
 void main() {
     float night = abs(_DayNightParams.w - 789.0) < 0.5 ? clamp(_DayNightParams.x, 0.0, 1.0) : 0.0;
     vec4 albedo = texture(_MainTex, vUv) * vColor;
@@ -42,6 +141,7 @@ void main() {
     vec3 ambient = _AmbientColor.rgb * mix(vec3(1.0), _NightAmbient.rgb, night);
     vec3 light = ambient + _LightColor.rgb * facing * Sunlight(vPosition);
     vec3 glow = _EmissionColor.rgb + _NightEmission.rgb * night;
-    oColor = vec4(ApplyFog(albedo.rgb * light + glow, vPosition), albedo.a);
+    vec3 lit = Snow(Puddles(albedo.rgb, normal, vPosition) * light, normal, vPosition, light);
+    oColor = vec4(CurveFog(ApplyFog(lit + glow, vPosition), vPosition), albedo.a);
 }
 #endif

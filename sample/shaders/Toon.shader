@@ -6,6 +6,7 @@
 #pragma property _Color color 1 1 1 1
 #pragma property _ShadeColor color 0.55 0.6 0.75 1
 #pragma property _RimColor color 1 1 1 0.06
+#pragma keywords SHADOW_OCCLUSION_CLEARLY SHADOW_OCCLUSION_BLURRY SELF_SHADOW
 
 #pragma pass
 
@@ -31,11 +32,70 @@ uniform vec4 _RimColor;
 uniform vec4 _DayNightParams;
 uniform vec4 _DayNightRoleColor;
 
+#if defined(SHADOW_OCCLUSION_CLEARLY) || defined(SHADOW_OCCLUSION_BLURRY)
+// White where nothing stands between the point and the light; each map keeps a margin at its borders.
+uniform sampler2D _ShadowOcclusionBlurRT;
+uniform sampler2D _ShadowOcclusionOutlineBlurRT;
+uniform mat4 _ShadowOcclusionVP;
+uniform mat4 _ShadowOcclusionOutlineVP;
+uniform float _ShadowOcclusionRTMargin;
+uniform vec4 _ShadowOcclusionColor;
+
+// 1 where the map is lit or where the point lies outside it.
+float OcclusionIn(sampler2D map, mat4 toMap, vec3 world) {
+    vec2 uv = (toMap * vec4(world, 1.0)).xy * 0.5 + 0.5;
+    if (any(lessThan(uv, vec2(0.0))) || any(greaterThan(uv, vec2(1.0)))) return 1.0;
+    uv = _ShadowOcclusionRTMargin + uv * (1.0 - 2.0 * _ShadowOcclusionRTMargin);
+    return texture(map, uv).r;
+}
+
+vec3 OcclusionTint(vec3 world) {
+#ifdef SHADOW_OCCLUSION_CLEARLY
+    float lit = OcclusionIn(_ShadowOcclusionBlurRT, _ShadowOcclusionVP, world);
+    lit = min(lit, OcclusionIn(_ShadowOcclusionOutlineBlurRT, _ShadowOcclusionOutlineVP, world));
+#else
+    float lit = OcclusionIn(_ShadowOcclusionOutlineBlurRT, _ShadowOcclusionOutlineVP, world);
+#endif
+    return mix(_ShadowOcclusionColor.rgb, vec3(1.0), lit);
+}
+#else
+vec3 OcclusionTint(vec3 world) { return vec3(1.0); }
+#endif
+
+#ifdef SELF_SHADOW
+uniform sampler2D _SelfShadowRT;
+uniform mat4 _SelfShadowV;
+uniform mat4 _SelfShadowVP;
+uniform float _SelfShadowFarClipPlane;
+uniform vec4 _SelfShadowRTSize;
+uniform float _SelfSoftShadow;
+
+float Unpack(vec4 bytes) { return dot(bytes, vec4(1.0, 1.0 / 255.0, 1.0 / 65025.0, 1.0 / 16581375.0)); }
+
+float SelfShadowTap(vec2 uv, float depth) { return depth - 0.01 > Unpack(texture(_SelfShadowRT, uv)) ? 0.0 : 1.0; }
+
+// 0 where another part of the character hides the point from the self-shadow camera.
+float SelfLight(vec3 world) {
+    vec2 uv = (_SelfShadowVP * vec4(world, 1.0)).xy * 0.5 + 0.5;
+    if (any(lessThan(uv, vec2(0.0))) || any(greaterThan(uv, vec2(1.0)))) return 1.0;
+    float depth = -(_SelfShadowV * vec4(world, 1.0)).z / max(_SelfShadowFarClipPlane, 1e-3);
+    if (_SelfSoftShadow < 0.5) return SelfShadowTap(uv, depth);
+    vec2 texel = _SelfShadowRTSize.zw;
+    return 0.25 * (SelfShadowTap(uv + vec2(-0.5, -0.5) * texel, depth) +
+                   SelfShadowTap(uv + vec2(0.5, -0.5) * texel, depth) +
+                   SelfShadowTap(uv + vec2(-0.5, 0.5) * texel, depth) +
+                   SelfShadowTap(uv + vec2(0.5, 0.5) * texel, depth));
+}
+#else
+float SelfLight(vec3 world) { return 1.0; }
+#endif
+
 void main() {
     vec4 albedo = texture(_MainTex, vUv) * _Color;
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
-    float lit = step(0.2, dot(normal, _LightDirection.xyz) * Sunlight(vPosition));
+    float lit = step(0.2, dot(normal, _LightDirection.xyz) * Sunlight(vPosition)) * SelfLight(vPosition);
     vec3 light = mix(_ShadeColor.rgb, vec3(1.0), lit) * max(_LightColor.rgb, _AmbientColor.rgb);
+    light *= OcclusionTint(vPosition);
     float night = abs(_DayNightParams.w - 789.0) < 0.5 ? clamp(_DayNightParams.x, 0.0, 1.0) : 0.0;
     light *= mix(vec3(1.0), _DayNightRoleColor.rgb, night);
     float rim = pow(1.0 - abs(normal.y), 4.0) * _RimColor.a;

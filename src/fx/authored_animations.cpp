@@ -41,12 +41,24 @@ void SpriteSheetAnimation::Show(int index) {
     // Texture rows count up from the bottom, the sheet's from the top.
     const int column = mFrame % columns;
     const int row = mFrame / columns;
-    PlaceMainTexture(*this, cell, {static_cast<float>(column) * cell.x, 1 - static_cast<float>(row + 1) * cell.y});
+    const Vector2 offset{static_cast<float>(column) * cell.x, 1 - static_cast<float>(row + 1) * cell.y};
+    if (!rain) return PlaceMainTexture(*this, cell, offset);
+    const Ref<Renderer> renderer = GetComponent<Renderer>();
+    if (!renderer) return;
+    ShaderValues block = renderer->GetPropertyBlock();
+    block.SetVector("_TF", {cell.x, cell.y, offset.x, offset.y});
+    block.SetFloat("_A", rainOpacity);
+    renderer->SetPropertyBlock(block);
 }
 
 void SpriteSheetAnimation::Rewind() {
     mTime = 0;
     Show(0);
+}
+
+void SpriteSheetAnimation::Restart() {
+    mEnded = false;
+    Rewind();
 }
 
 void SpriteSheetAnimation::ShowFrame(int index) {
@@ -69,6 +81,10 @@ void SpriteSheetAnimation::OnFrame() {
     if (!loop && played >= cells) frame = cells - 1;
     if (loop) mTime = static_cast<float>(std::fmod(static_cast<double>(mTime), cells / framesPerSecond));
     if (frame != mFrame) Show(frame);
+    if (loop || mEnded || played < cells) return;
+    mEnded = true;
+    // The listener may put the animation away, or destroy it.
+    if (const Delegate<void(Ref<SpriteSheetAnimation>)> ended = onEnd) ended(this);
 }
 
 void CurveAnimation::OnFirstFrame() {

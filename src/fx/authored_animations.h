@@ -5,14 +5,22 @@
 #include <optional>
 
 #include "base/curve.h"
+#include "base/delegate.h"
 #include "base/math.h"
 #include "engine/core/component.h"
 
 namespace kage {
 
-// Steps "_MainTex" through the cells of a sheet, row by row from the top left.
+// Steps "_MainTex" through the cells of a sheet, row by row from the top left. In rain mode, for the rain's splashes,
+// it writes the cell as the vector "_TF" (cell width, height, offset x, y) and its opacity as the float "_A" instead.
 class SpriteSheetAnimation : public Component {
 public:
+    SAVED bool rain = false;
+    // The opacity of a rain splash, from 0 to 1.
+    SAVED float rainOpacity = 1;
+    // Once a play without `loop` has shown its last cell for its time; a looping one never ends.
+    Delegate<void(Ref<SpriteSheetAnimation>)> onEnd;
+
     SAVED int tilesX = 1;
     SAVED int tilesY = 1;
     // Cells a second, in game time.
@@ -24,6 +32,8 @@ public:
 
     // Back to the first cell. A held animation stays held.
     void Rewind();
+    // Plays again from the first cell, ending once more.
+    void Restart();
     // Holds one cell, until PlayNormally; an index outside the sheet holds the nearest end.
     void ShowFrame(int index);
     // Plays on from the cell shown.
@@ -43,6 +53,7 @@ private:
     float mTime = 0;
     int mFrame = 0;
     bool mHolding = false;
+    bool mEnded = false;
 };
 
 // Scales its object by a curve over a span of time, as effects swell and fade.

@@ -67,7 +67,7 @@ void QualityCulling::ShadowOcclusionLOD::Culliing(int, Shared<QualityInfo> info)
     qualityInfo = info;
     if (const Ref<ShadowOcclusion> shadows = ShadowOcclusion::Instance()) {
         shadows->SetEnabled(info->mShadowOcclusion);
-        shadows->SelfShadow = info->mSelfShadow;
+        shadows->SetSelfShadow(info->mSelfShadow);
     }
 }
 

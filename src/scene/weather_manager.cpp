@@ -122,7 +122,7 @@ void WeatherManager::ChangeWeather(const VarList& args) {
     snowDuring = 0;
 
     if (rain && chosen >= WEATHER_TYPE_NONE && chosen <= WEATHER_TYPE_SNOW) {
-        rain->SetEnabled(chosen == WEATHER_TYPE_RAIN);
+        rain->SetRainEnabled(chosen == WEATHER_TYPE_RAIN);
         rain->Object()->SetActive(true);
     }
     if (snow && chosen == WEATHER_TYPE_SNOW && snowsAtOnce) snow->blend = 1;

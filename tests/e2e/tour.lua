@@ -36,6 +36,9 @@ Run.WaitSeconds(2)
 shot("village")
 -- The main screen at rest: the left panel's quest tracker beside the stick and the fight buttons.
 shot("main-rest")
+-- The pond by day and by night, and the weather that the server brings: names with "world-".
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+dofile(here .. "weather_shots.lua")(shot)
 Run.Press(Key.W, 30)
 shot("village-walked")
 Run.KeyDown(Key.Space)
@@ -57,7 +60,6 @@ Run.WaitFrames(10)
 shot("village-turned")
 
 -- The effects of the sample, each where it plays: names with "effect-".
-local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 dofile(here .. "ui_effect_shots.lua")(shot)
 dofile(here .. "effect_shots.lua")(shot)
 dofile(here .. "clip_shots.lua")(shot)

@@ -67,6 +67,32 @@ TEST_F(AuthoredAnimationTest, ASpriteSheetThatDoesNotLoopStaysOnItsLastCell) {
     EXPECT_EQ(sheet->CurrentFrame(), 2);
 }
 
+TEST_F(AuthoredAnimationTest, ARainSplashWritesItsCellAndOpacityAndEndsOncePerPlay) {
+    const Ref<SpriteSheetAnimation> sheet = AddSheet(mEffect, false);
+    sheet->rain = true;
+    sheet->rainOpacity = 0.4f;
+    int ends = 0;
+    sheet->onEnd = [&](Ref<SpriteSheetAnimation> ended) {
+        EXPECT_EQ(ended, sheet);
+        ++ends;
+    };
+    Step(1, 0.15);
+    const ShaderValues& block = mRenderer->GetPropertyBlock();
+    EXPECT_EQ(block.GetVector("_TF"), (Vector4{0.25f, 0.5f, 0.25f, 0.5f}));
+    EXPECT_EQ(block.GetFloat("_A"), 0.4f);
+    Step(10, kTenth);
+    EXPECT_EQ(ends, 1);
+    sheet->Restart();
+    Step(10, kTenth);
+    EXPECT_EQ(ends, 2);
+
+    // A looping one never ends.
+    const Ref<SpriteSheetAnimation> looping = AddSheet(Spawn<MeshRenderer>("Loop")->Object(), true);
+    looping->onEnd = [&](Ref<SpriteSheetAnimation>) { ++ends; };
+    Step(20, kTenth);
+    EXPECT_EQ(ends, 2);
+}
+
 TEST_F(AuthoredAnimationTest, APooledEffectReplaysEveryAnimationFromItsStart) {
     const Ref<SpriteSheetAnimation> sheet = AddSheet(mEffect, true);
     const Ref<CurveAnimation> swell = mEffect->AddComponent<CurveAnimation>();

@@ -524,9 +524,13 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
             connection.Send(answer, *this);
             return;
         }
-        case custom::kWeatherAsk:
-            connection.Send(Custom({Arg::Int(custom::kWeather), Arg::Int(0)}), *this);
+        case custom::kWeatherAsk: {
+            std::unique_lock lock(mMutex);
+            const Bytes answer = WeatherMessage(mWeather, false);
+            lock.unlock();
+            connection.Send(answer, *this);
             return;
+        }
         case custom::kRequestMove: {
             const auto motion = ReadMotion(args);
             if (!motion || !connection.inScene) return;
@@ -1070,6 +1074,18 @@ int GameServer::SetTimeOfDay(TimeOfDay time, bool fades) {
     return players;
 }
 
+int GameServer::SetWeather(Weather weather, bool fades) {
+    int players = 0;
+    {
+        const std::scoped_lock lock(mMutex);
+        mWeather = weather;
+        for (const auto& connection : mConnections) players += connection->ready;
+    }
+    Log("the weather in the village turns to " + NameOf(weather));
+    Broadcast(WeatherMessage(weather, fades), nullptr);
+    return players;
+}
+
 std::string GameServer::Describe() {
     const std::scoped_lock lock(mMutex);
     nlohmann::ordered_json players = nlohmann::ordered_json::array();
@@ -1108,6 +1124,7 @@ std::string GameServer::Describe() {
                                   {"wanderers", mWanderers.size()},
                                   {"monsters", monsters},
                                   {"time", NameOf(mDayNight.At(Now()))},
+                                  {"weather", NameOf(mWeather)},
                                   {"carried", mCarrier.ident != 0},
                                   {"seated", std::ranges::count_if(mSeats, [](ObjectId id) { return id.ident != 0; })}}
         .dump();

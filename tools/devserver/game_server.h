@@ -16,6 +16,7 @@
 #include "devserver/fights.h"
 #include "devserver/messages.h"
 #include "devserver/teams.h"
+#include "devserver/weather.h"
 
 namespace devserver {
 
@@ -70,6 +71,8 @@ public:
     void SetMeadowStill(bool on);
     // Turns the village's time of day for everyone, as a dusk or a dawn or at once.
     int SetTimeOfDay(TimeOfDay time, bool fades);
+    // Changes the village's weather for everyone; a player who comes in is told it when it asks.
+    int SetWeather(Weather weather, bool fades);
     // The state as JSON, for tests.
     std::string Describe();
 
@@ -154,6 +157,7 @@ private:
     uint32_t mNextSerial = 1;
     int mLogins = 0;
     DayNightClock mDayNight;
+    Weather mWeather = Weather::Clear;
     // Held from a turn of the clock until everyone has been told of it, so that two turns are told in their order;
     // taken before mMutex.
     std::mutex mTellingTime;

@@ -156,14 +156,13 @@ struct WebServices::State {
 
     static Json Quality() {
         const auto level = [](const char* name, int type) {
-            return Json{{"Quality", name},        {"QualityType", type},
-                        {"PostEffect", "False"},  {"CameraBloom", "False"},
-                        {"CameraDepth", "False"}, {"CameraColorGrading", "False"},
-                        {"CameraFar", 300},       {"CameraMSAA", "False"},
-                        {"MaxScreenWidth", 1920}, {"ShadowOcclusion", "False"},
-                        {"SelfShadow", "False"},  {"MaxLOD", 2},
-                        {"CurveFog", "False"},    {"CullingParam", "1"},
-                        {"Outline", "True"}};
+            // The characters' shadows and the curved fog are for the middle and highest levels.
+            const char* high = type >= 2 ? "True" : "False";
+            return Json{{"Quality", name},         {"QualityType", type},    {"PostEffect", "False"},
+                        {"CameraBloom", "False"},  {"CameraDepth", "False"}, {"CameraColorGrading", "False"},
+                        {"CameraFar", 300},        {"CameraMSAA", "False"},  {"MaxScreenWidth", 1920},
+                        {"ShadowOcclusion", high}, {"SelfShadow", high},     {"MaxLOD", 2},
+                        {"CurveFog", high},        {"CullingParam", "1"},    {"Outline", "True"}};
         };
         const Json levels = Json::array({level("Low", 1), level("Mid", 2), level("High", 3)});
         return {{"AndroidQuality", levels},
@@ -341,6 +340,11 @@ struct WebServices::State {
             const std::string fades = Value(request, "fade");
             if (!time || (fades != "" && fades != "0" && fades != "1")) return void(response.status = 400);
             result["connections"] = game->SetTimeOfDay(*time, fades != "0");
+        } else if (what == "weather") {
+            const auto weather = WeatherNamed(Value(request, "to"));
+            const std::string fades = Value(request, "fade");
+            if (!weather || (fades != "" && fades != "0" && fades != "1")) return void(response.status = 400);
+            result["connections"] = game->SetWeather(*weather, fades == "1");
         } else if (what == "corrupt") {
             result["connections"] = game->Corrupt();
         } else if (what == "state") {

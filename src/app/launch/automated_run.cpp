@@ -3,6 +3,7 @@
 #include "app/launch/shown_text_ids.h"
 #include "app/scripting/lua_manager.h"
 #include "base/files.h"
+#include "base/http.h"
 #include "base/log.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
@@ -12,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/texture.h"
+#include "host/launch_settings.h"
 #include "patch/connect_res_server_manager.h"
 #include "script/lua_environment.h"
 
@@ -19,6 +21,8 @@ namespace kage {
 namespace {
 
 constexpr int kFailure = 1;
+// The development server answers its controls at once, on loopback.
+constexpr double kDevControlSeconds = 10;
 // A prompt that has just opened is drawn by then.
 constexpr int kFramesToDraw = 3;
 // A prompt still open after so many clicks on its OK does not take them.
@@ -191,6 +195,15 @@ void AutomatedRun::Picture(std::string name) {
     }
     if (const std::string shown = LabelsShowingTextIds(); !shown.empty())
         throw Error(fmt::format("labels show text ids on the screen {}:\n{}", name, shown));
+}
+
+bool AutomatedRun::Dev(std::string control) {
+    HttpRequest request;
+    request.url = LaunchSettings::configRoot + "dev/" + control;
+    request.timeoutSeconds = kDevControlSeconds;
+    const HttpResponse answer = HttpFetch(request);
+    if (!answer.IsOk()) Log::Warning("the development server refused dev/{} ({})", control, answer.status);
+    return answer.IsOk();
 }
 
 void AutomatedRun::Screenshot(std::string path) {

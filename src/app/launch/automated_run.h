@@ -42,6 +42,9 @@ public:
     static Vector2 ScreenPointOf(Ref<SceneObject> element);
     // Writes the last frame as a PNG file.
     static void Screenshot(std::string path);
+    // Asks the development server that serves the configuration for one of its /dev/ controls, such as
+    // "weather?to=rain", and waits for its answer; true if it agreed.
+    static bool Dev(std::string control);
     // Writes the last frame as the next numbered picture of the run, "NN-name.png" in the folder of the plan, and
     // throws an Error naming each visible label that shows a text id instead of a text.
     static void Picture(std::string name);

@@ -71,6 +71,7 @@ protected:
 
 private:
     friend class CameraPass;
+    friend class DrawList;
 
     // In the world; nothing when there is nothing to draw.
     virtual std::optional<Bounds> ComputeBounds() = 0;

@@ -7,6 +7,8 @@ return Object {
     Camera { clear = "Sky", backgroundColor = "#8fbfe0", fieldOfView = 50, farClipPlane = 300, cullingMask = -1048577 },
     -- The class name is not capitalised, so it is written out.
     { class = "_CameraShake" },
+    -- Characters shade themselves, and are tinted where the invisible occluders stand between them and the sun.
+    ShadowOcclusion { occlusionEnabled = true, selfSoftShadow = true },
     Object "PreviewCamera" {
         active = false,
         -- It draws only the mask, on the interface layer, and shakes with the game camera.

@@ -1,0 +1,97 @@
+-- The village's water and weather: the pond, the glow of the lanterns by night, the rain and the snow that the server
+-- turns on, the curved fog of the valley, and the inside of the elder's house, where the rain does not fall.
+local weather = {}
+
+-- A still pond that mirrors the sky and the village, and ripples. Its views render while the player is near.
+function weather.pond(x, z)
+    return Object "Pond" {
+        -- A flat box, so that its up is the water's normal.
+        layer = "Water", position = { x, 0.02, z }, scale = { 5, 0.02, 3.5 },
+        MeshRenderer { mesh = "Cube", sharedMaterials = { "Mat/Water.mat" }, castShadows = false },
+        QueltoWater {
+            waterMode = "Reflective", textureSize = 512, specular = true,
+            renderBounds = { { rotation = 0, bounds = { center = { 0, 0, 0 }, extents = { 2, 200, 3 } } } },
+        },
+        Object "Rim" {
+            layer = "Default", position = { 0, -0.6, 0 }, scale = { 1.06, 1, 1.08 },
+            MeshRenderer { mesh = "Cube", sharedMaterials = { "Mat/Stone.mat" } },
+        },
+    }
+end
+
+-- The halo of each lantern, shown only at night and tinted by the night's blend.
+function weather.glow(x, y, z)
+    return Object "Glow" {
+        position = { x, y, z }, scale = { 0.9, 0.9, 0.9 },
+        MeshRenderer { mesh = "Sphere", sharedMaterials = { "Mat/NightGlow.mat" }, castShadows = false,
+                       receiveShadows = false },
+        ShadowOcclusionDynamic { nightLight = true, color = "#ffb060ff", transparent = 0.75 },
+    }
+end
+
+-- The rain: off until the server brings it. Its drops and splash wait inactive.
+function weather.rain()
+    return Object "Rain" {
+        BoxRain { enabled = false, rainCube = "Textures/NightSky.cubemap", rateOverTime = 900, maxParticles = 1500, boxScale = { 14, 14, 10 }, splatRate = 3,
+                  splatScale = { 0.35, 0.7 }, splatAlpha = { 0.45, 0.8 }, rainCurveFogStart = -2,
+                  rainCurveFogEnd = -35, rainCurveMultiply = 0.5, rainCurveFogColor = "#b8c4d0",
+                  rainFogColor = "#a8b4c0", rainFogStart = -20, rainFogEnd = -60 },
+        Object "Drops" {
+            active = false, position = { 0, 5, 0 }, rotation = { 90, 0, 0 },
+            ParticleSystem {
+                main = { duration = 1, loop = true, startLifetime = { 0.55 }, startSpeed = { 16 },
+                         startSize = { 0.035 }, space = "World", maxParticles = 1500 },
+                emission = { rateOverTime = { 900 } },
+                shape = { kind = "Box", scale = { 14, 14, 10 } },
+            },
+            ParticleRenderer { look = "Stretched", lengthScale = 9, velocityScale = 0.03,
+                               sharedMaterials = { "Mat/Effect/RainDrop.mat" } },
+        },
+        Object "Splash" {
+            active = false, rotation = { 90, 0, 0 },
+            MeshRenderer { mesh = "Quad", sharedMaterials = { "Mat/Effect/RainSplash.mat" }, castShadows = false },
+            SpriteSheetAnimation { tilesX = 4, tilesY = 1, framesPerSecond = 16, loop = false },
+        },
+    }
+end
+
+-- The snow: its flakes show while the server's snow lasts.
+function weather.snow()
+    return Object "Snow" {
+        SnowEffect { particles = { "Flakes" } },
+        Object "Flakes" {
+            active = false, position = { 0, 7, 0 }, rotation = { 90, 0, 0 },
+            ParticleSystem {
+                main = { duration = 1, loop = true, startLifetime = { 5, 1 }, startSpeed = { 1.4, 0.4 },
+                         startSize = { 0.09, 0.04 }, space = "World", maxParticles = 1200 },
+                emission = { rateOverTime = { 220 } },
+                shape = { kind = "Box", scale = { 22, 22, 2 } },
+                overLifetime = { velocity = { 0.3, 0, 0 } },
+            },
+            ParticleRenderer { sharedMaterials = { "Mat/Effect/SnowFlake.mat" } },
+        },
+    }
+end
+
+-- A fog that lies low in the valley and thins with height, bluish away from the sun and warm toward it.
+function weather.fog()
+    return Object "CurveFog" {
+        CurveFog {
+            fogStart = 0, fogEnd = 75, hCurveMultiply = 1, gradientRotation = 0,
+            -- How thick the fog is by height, from the ground (0) to 24 m up (1).
+            hCurve = { keys = { { time = 0, value = 1 }, { time = 0.15, value = 0.6 }, { time = 1, value = 0 } } },
+            gradient = { keys = { { time = 0, color = "#9fb2c8" }, { time = 1, color = "#e8d8c0" } } },
+        },
+    }
+end
+
+-- The inside of a house: the player in it is indoors.
+function weather.indoors(x, z, turn)
+    return Object "Indoors" {
+        position = { x, 1.2, z }, rotation = { 0, turn, 0 },
+        BoxCollider { isTrigger = true, size = { 3.6, 2.4, 2.8 } },
+        InDoorTrigger {},
+    }
+end
+
+return weather

@@ -1,0 +1,29 @@
+// The glow about a lantern at night: a soft halo that adds its "_Color" to what lies behind, strongest at the middle.
+#pragma shader "Kage/NightGlow"
+#pragma queue 3050
+#pragma tag RenderType Transparent
+#pragma property _Color color 1 0.7 0.35 0.8
+
+#pragma pass
+#pragma blend SrcAlpha One
+#pragma cull Off
+#pragma zwrite Off
+
+VARYING vec3 vNormal;
+VARYING vec3 vPosition;
+
+#ifdef VERTEX
+void main() {
+    vPosition = WorldPosition();
+    vNormal = WorldNormal();
+    gl_Position = ClipPosition(vPosition);
+}
+#else
+uniform vec4 _Color;
+
+void main() {
+    vec3 toEye = normalize(_CameraPosition.xyz - vPosition);
+    float middle = pow(abs(dot(normalize(vNormal), toEye)), 2.5);
+    oColor = vec4(_Color.rgb, _Color.a * middle);
+}
+#endif

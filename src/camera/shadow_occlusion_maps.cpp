@@ -1,0 +1,213 @@
+// Where the hidden cameras stand, and the maps that they draw before the scene camera draws.
+#include "camera/shadow_occlusion.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/graphics.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
+#include "scene/day_night.h"
+#include "scene/quality_culling.h"
+
+namespace kage {
+namespace {
+
+constexpr float kSelfShadowCameraDistance = 8;
+constexpr float kSelfShadowSlope = 0.9f;
+
+Vector4 SizeOf(const RenderTexture& texture) {
+    const float width = static_cast<float>(texture.Width()), height = static_cast<float>(texture.Height());
+    return {width, height, 1 / width, 1 / height};
+}
+
+}  // namespace
+
+Vector3 ShadowOcclusion::CalcSelfShadowCameraPos(Vector3 mainCamPos, Vector3 mainCamRight, Vector3 lookAtDelta,
+                                                 Vector3 targetPos, float hTrack, float vTrack) {
+    const Vector3 v = (mainCamPos - targetPos) + mainCamRight * (0.5f * hTrack);
+    Vector3 d = Vector3{v.x, 0, v.z}.Normalized();
+    d.y = vTrack * kSelfShadowSlope;
+    return targetPos + lookAtDelta + d.Normalized() * kSelfShadowCameraDistance;
+}
+
+void ShadowOcclusion::RefreshLightDir() {
+    lightDir = dirLight ? dirLight->Transform()->Forward().Normalized() : lightDir.Normalized();
+}
+
+void ShadowOcclusion::OnLateFrame() {
+    if (!shadowCamera) return;
+    SetShadowCameraTransform(centerOffset, shadowCameraTransform);
+    SetShadowCameraTransform(outlineCenterOffset, outlineShadowCameraTransform);
+    if (selfShadow) SetSelfShadowCameraTransform();
+}
+
+void ShadowOcclusion::SetShadowCameraTransform(Vector2 offset, Ref<SceneTransform> camTransform) {
+    if (!followingTarget || !shadowCamera || !shadowCameraTransform || !camTransform) return;
+    const Vector3 aim = followingTarget->Position() + cameraLookAtDelta;
+    const Vector3 p = aim - lightDir * (lightSourceNear + shadowCamera->farClipPlane * 0.5f);
+    // Looking straight down leaves no horizontal forward, and then no offset.
+    const Vector3 forward = thisTransform ? thisTransform->Forward() : Transform()->Forward();
+    const Vector2 h = Vector2{forward.x, forward.z}.Normalized();
+    const Vector2 o{offset.x * h.x, offset.y * h.y};
+    camTransform->SetPosition({p.x + o.x, p.y, p.z + o.y});
+    camTransform->SetRotation(Quaternion::LookRotation(lightDir));
+}
+
+void ShadowOcclusion::SetSelfShadowCameraTransform() {
+    const Ref<Camera> main = Camera::Main();
+    if (!followingTarget || !main || !selfShadowCameraTransform) return;
+    const Ref<SceneTransform> eye = main->Transform();
+    const Vector3 target = followingTarget->Position();
+    selfShadowCameraTransform->SetPosition(
+        CalcSelfShadowCameraPos(eye->Position(), eye->Right(), cameraLookAtDelta, target, 1, 1));
+    const Vector3 towards = target + cameraLookAtDelta - selfShadowCameraTransform->Position();
+    selfShadowCameraTransform->SetRotation(Quaternion::LookRotation(towards));
+}
+
+void ShadowOcclusion::OnBeforeRender() {
+    if (QualityCulling::ShadowOcclusionLOD::IsShadowOcclusionCulled()) {
+        if (Enabled()) SetEnabled(false);
+        return;
+    }
+    if (IsActiveAndEnabled()) UpdateShadowCamera();
+}
+
+void ShadowOcclusion::UpdateShadowCamera() {
+    RefreshLightDir();
+    const int frame = Time::FrameCount();
+    if (frame == updateShadowCameraFlag) return;
+    updateShadowCameraFlag = frame;
+    if (!shadowCamera) return;
+    CheckShadowRenderTextures();
+
+    const Shared<ShaderValues> globals = Shader::Globals();
+    if (isSelfShadowObject) {
+        globals->SetTexture(shadowBlurRTPropId, Texture::White());
+        globals->SetTexture(shadowOutlineBlurRTPropId, Texture::White());
+        globals->SetFloat(shadowRTMarginPropId, shadowRTMargin);
+    } else if (occlusionEnabled) {
+        DrawOcclusionMaps();
+    }
+    DrawSelfShadow();
+}
+
+void ShadowOcclusion::DrawOcclusionMaps() {
+    Color tint = useHugeRTSizeForDebug ? Color::Red() : shadowColor;
+    if (const Ref<DayNight> dayNight = DayNight::Instance(); dayNight && dayNight->blend >= DayNight::DAY_THRESHOLD) {
+        tint = dayNight->blend > DayNight::NIGHT_THRESHOLD
+                   ? dayNight->nightShadowOcclusionColor
+                   : Color::Lerp(tint, dayNight->nightShadowOcclusionColor, dayNight->blend);
+    }
+    const Shared<ShaderValues> globals = Shader::Globals();
+    globals->SetColor(shadowColorPropId, tint);
+    globals->SetFloat(shadowRTMarginPropId, shadowRTMargin);
+    globals->SetTexture(shadowRTPropId, shadowRT);
+    globals->SetTexture(shadowBlurRTPropId, shadowBlurRT);
+    globals->SetTexture(shadowOutlineRTPropId, shadowOutlineRT);
+    globals->SetTexture(shadowOutlineBlurRTPropId, shadowOutlineBlurRT);
+    globals->SetVector(shadowRTSizePropId, SizeOf(*shadowRT));
+
+    // Without its caster the map keeps its clear colour, and nothing is tinted.
+    if (!shadowOcclusionCaster) return;
+    const auto draw = [&](const Ref<Camera>& camera, int matrixId, const Shared<RenderTexture>& map,
+                          const Shared<RenderTexture>& blurred, int pass) {
+        if (!camera) return;
+        camera->targetTexture = map;
+        globals->SetMatrix(matrixId, camera->ProjectionMatrix() * camera->ViewMatrix());
+        camera->RenderWithShader(shadowOcclusionCaster, "RenderType");
+        if (shadowOcclusionBlurMtrl) {
+            Graphics::Blit(map, blurred, shadowOcclusionBlurMtrl, pass);
+        } else {
+            Graphics::Blit(map, blurred);
+        }
+    };
+    draw(shadowCamera, shadowVPPropId, shadowRT, shadowBlurRT, 0);
+    draw(outlineShadowCamera, shaowOutlineVPPropId, shadowOutlineRT, shadowOutlineBlurRT, 1);
+}
+
+void ShadowOcclusion::SetSelfShadowKeyword(bool on) {
+    for (const Shared<Material>& material : playerMtrls) {
+        if (!material) continue;
+        if (on) {
+            material->EnableKeyword(KEYWORD_SELF_SHADOW);
+        } else {
+            material->DisableKeyword(KEYWORD_SELF_SHADOW);
+        }
+    }
+}
+
+void ShadowOcclusion::DrawSelfShadow() {
+    if (!followingTarget || playerRenders.IsEmpty()) return;
+    if (!selfShadow || !selfShadowRT || !selfShadowCamera) return SetSelfShadowKeyword(false);
+
+    float sq = 0;
+    if (!isSelfShadowObject) {
+        const Ref<Camera> main = Camera::Main();
+        const Ref<SceneTransform> reference = main ? main->Transform() : selfShadowCameraTransform;
+        sq = (reference->Position() - followingTarget->Position()).SqrMagnitude();
+    }
+    Shared<RenderTexture> rt = sq < kHalfMapDistanceSq      ? selfShadowRT
+                               : sq < kQuarterMapDistanceSq ? selfShadowRT2
+                                                            : selfShadowRT3;
+    if (sq > kNoSelfShadowDistanceSq || !rt) return SetSelfShadowKeyword(false);
+    SetSelfShadowKeyword(true);
+
+    selfShadowCamera->SetAspect(1);
+    const Matrix4x4 v = selfShadowCamera->ViewMatrix();
+    const Matrix4x4 p = selfShadowCamera->ProjectionMatrix();
+    const Matrix4x4 vp = p * v;
+    const float far = selfShadowCamera->farClipPlane;
+    const bool soft = s_instance ? s_instance->selfSoftShadow : selfSoftShadow;
+    const Vector4 size = SizeOf(*rt);
+    for (const Shared<Material>& material : playerMtrls) {
+        if (!material) continue;
+        material->SetMatrix(selfShadowVPropId, v);
+        material->SetMatrix(selfShadowVPPropId, vp);
+        material->SetFloat(selfShadowFarClipPlanePropId, far);
+        material->SetTexture(selfShadowRTPropId, rt);
+        material->SetVector(selfShadowRTSizePropId, size);
+        material->SetFloat(selfSoftShadowPropId, soft && rt.Get() == selfShadowRT.Get() ? 1.0f : 0.0f);
+    }
+
+    DrawList& cb = *selfShadowCB;
+    SetupCommandBuffer(cb, rt, clearDepthColor, v, p, shadowRTMargin);
+    cb.SetGlobalMatrix("_SelfShadowV", v);
+    cb.SetGlobalFloat("_SelfShadowFarClipPlane", far);
+    if (selfShadowCasterMtrl) {
+        for (const Ref<Renderer> renderer : playerRenders) {
+            const Ref<SkinnedMeshRenderer> skinned = renderer.As<SkinnedMeshRenderer>();
+            if (!skinned || !skinned->mesh) continue;
+            for (int subMesh = 0; subMesh < skinned->mesh->subMeshes.Count(); ++subMesh) {
+                cb.DrawRenderer(skinned, selfShadowCasterMtrl, subMesh);
+            }
+        }
+    }
+    cb.Execute();
+}
+
+void ShadowOcclusion::SetupCommandBuffer(DrawList& cb, const Shared<RenderTexture>& rt, Color clearColor,
+                                         const Matrix4x4& viewMat, const Matrix4x4& projMat, float viewPortMargin) {
+    cb.Clear();
+    cb.SetRenderTarget(rt);
+    cb.SetViewProjectionMatrices(viewMat, projMat);
+    const float width = static_cast<float>(rt->Width()), height = static_cast<float>(rt->Height());
+    cb.SetViewport({0, 0, width, height});
+    cb.ClearRenderTarget(true, true, clearColor);
+    const float m = width * viewPortMargin;
+    cb.SetViewport({m, m, width - 2 * m, height - 2 * m});
+}
+
+void ShadowOcclusion::DrawDynamicCasters(Ref<Camera> cam, std::string renderTypeStr) {
+    if (!cam || !shadowOcclusionDyniamicCaster || !QualityCulling::ShadowOcclusionLOD::IsDynamicCasterEnabled()) {
+        return;
+    }
+    const CameraClear saved = cam->clear;
+    cam->clear = CameraClear::Nothing;
+    cam->RenderWithShader(shadowOcclusionDyniamicCaster, renderTypeStr);
+    cam->clear = saved;
+}
+
+}  // namespace kage

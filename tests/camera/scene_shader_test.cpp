@@ -1,0 +1,99 @@
+// The sample's shaders of the scene effects compile, with each keyword that their components turn on.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "camera/screen_rain.h"
+#include "engine/render/graphics.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
+#include "support/base/folders.h"
+#include "support/base/log_capture.h"
+#include "support/engine/render_fixture.h"
+
+namespace kage {
+namespace {
+
+class SceneShaderTest : public RenderTest {
+protected:
+    SceneShaderTest() {
+        for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "sample" / "shaders")) {
+            Shader::Register(Shader::Parse(*ReadTextFile(entry.path()), entry.path().filename().string()));
+        }
+        mCamera->Object()->SetTag("MainCamera");
+        mCamera->Transform()->SetPosition({0, 0, -4});
+    }
+
+    // Draws a cube with the shader and keywords, and reports what was logged as wrong.
+    std::vector<std::string> DrawWith(std::string_view shader, std::initializer_list<std::string_view> keywords) {
+        const Shared<Material> material = Material::Create(shader);
+        for (const std::string_view keyword : keywords) material->EnableKeyword(keyword);
+        mCube->SetSharedMaterial(material);
+        mLog.Clear();
+        Shoot();
+        return mLog.Errors();
+    }
+
+    LogCapture mLog;
+    Ref<Camera> mCamera = Spawn<Camera>("Camera");
+    Ref<MeshRenderer> mCube = [] {
+        const Ref<MeshRenderer> cube = SceneObject::Create("Cube")->AddComponent<MeshRenderer>();
+        cube->mesh = Mesh::Cube();
+        return cube;
+    }();
+};
+
+TEST_F(SceneShaderTest, EveryShaderOfTheSceneEffectsCompiles) {
+    for (const std::string_view name :
+         {"Hidden/ShadowOcclusion/ShadowOcclusionCaster", "Hidden/ShadowOcclusion/ShadowOcclusionBlur",
+          "Hidden/QueltoShadow/ShadowOcclusionSelfCaster", "Hidden/ShadowOcclusion/ShadowOcclusionCasterDynamic"}) {
+        const Shared<Shader> shader = Shader::Find(name);
+        ASSERT_TRUE(shader) << name;
+        EXPECT_NO_THROW(shader->RequireCompiles()) << name;
+    }
+}
+
+TEST_F(SceneShaderTest, CharactersCompileWithEveryShadowKeyword) {
+    const struct {
+        std::initializer_list<std::string_view> keywords;
+    } cases[] = {{{"SHADOW_OCCLUSION_CLEARLY", "SELF_SHADOW"}}, {{"SHADOW_OCCLUSION_BLURRY"}}, {{"SELF_SHADOW"}}};
+    for (const auto& [keywords] : cases) EXPECT_THAT(DrawWith("Kage/Toon", keywords), testing::IsEmpty());
+}
+
+TEST_F(SceneShaderTest, TheWeatherShadersCompileWithTheirKeywords) {
+    for (const std::string_view name : {"Hidden/ScreenRain", "Kage/RainSplash", "Kage/RainDrop", "Kage/SnowFlake",
+                                        "Hidden/CelShading/CelShading_ComputeShaderChecker"}) {
+        const Shared<Shader> shader = Shader::Find(name);
+        ASSERT_TRUE(shader) << name;
+        EXPECT_NO_THROW(shader->RequireCompiles()) << name;
+    }
+    EXPECT_THAT(DrawWith("Hidden/ScreenRain", {"WIPE"}), testing::IsEmpty());
+    EXPECT_THAT(DrawWith("Kage/RainDrop", {"FADE_ENABLED"}), testing::IsEmpty());
+    EXPECT_THAT(DrawWith("Kage/Scenery", {"PUDDLE_PROCEDURAL", "SNOW_ON_PROCEDURAL", "CURVE_FOG"}), testing::IsEmpty());
+    EXPECT_THAT(DrawWith("Kage/DayNightSky", {"RAIN_SKYBOX", "CURVE_FOG"}), testing::IsEmpty());
+}
+
+TEST_F(SceneShaderTest, LensRainOnAPictureUnderThreePixelsWorksOnOnePixel) {
+    const Ref<ScreenRain> lens = mCamera->Object()->AddComponent<ScreenRain>();
+    ASSERT_TRUE(lens->mtrl);
+    const auto source = MakeShared<RenderTexture>(2, 2, 0);
+    const auto destination = MakeShared<RenderTexture>(2, 2, 0);
+    Graphics::Clear(source, Color::Red());
+    mLog.Clear();
+    EXPECT_NO_THROW(lens->OnRenderImage(source, destination));
+    EXPECT_THAT(mLog.Errors(), testing::IsEmpty());
+    EXPECT_TRUE(lens->Enabled());
+    EXPECT_EQ(lens->wipeRT->Width(), 2);
+}
+
+TEST_F(SceneShaderTest, WaterCompilesInEachMode) {
+    const struct {
+        std::initializer_list<std::string_view> keywords;
+    } cases[] = {{{"WATER_SIMPLE"}}, {{"WATER_REFLECTIVE", "SPECULAR"}}, {{"WATER_REFRACTIVE", "SPECULAR", "FOAM"}}};
+    for (const auto& [keywords] : cases) EXPECT_THAT(DrawWith("Kage/Water", keywords), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace kage

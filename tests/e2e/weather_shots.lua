@@ -1,0 +1,42 @@
+-- The village's water and weather, each as the development server brings it: the pond by day and by night with the
+-- lanterns lit, rain, snow and the curved fog. Pictures named with "world-". The village is left clear and by day.
+return function(shot)
+    local function settled(what, condition) Run.WaitUntil(condition, 30, what) end
+    local rain, snow = BoxRain.Instance, SnowEffect.Instance
+    local weather = WeatherManager.Instance()
+
+    shot("world-pond-day")
+
+    assert(Run.Dev("time?to=night&fade=0"), "night")
+    settled("the night", function() return weather.DayNight.blend > 0.99 end)
+    Run.WaitFrames(10)
+    shot("world-pond-night")
+    assert(Run.Dev("time?to=day&fade=0"), "day")
+    settled("the day", function() return weather.DayNight.blend < 0.01 end)
+
+    assert(Run.Dev("weather?to=rain"), "rain")
+    settled("the rain", function() return rain.RainEnabled and rain.puddleDeamon.blend >= 1 end)
+    shot("world-rain")
+
+    assert(Run.Dev("weather?to=snow"), "snow")
+    settled("the snow", function() return snow.blend >= 1 and not rain.RainEnabled end)
+    settled("the puddles to dry", function() return not rain.puddleDeamon or rain.puddleDeamon.blend <= 0 end)
+    Run.WaitSeconds(3)
+    shot("world-snow")
+
+    assert(Run.Dev("weather?to=clear"), "clear")
+    settled("the snow to go", function() return snow.blend <= 0 end)
+    -- The fog lies over the fields: the camera turns to look down the cross path, out of the village, and back.
+    local function drag(from, to)
+        Run.TouchDown(from, 600, 1)
+        for step = 1, 12 do
+            Run.TouchMove(from + (to - from) * step / 12, 600, 1)
+            Run.WaitFrames(1)
+        end
+        Run.TouchUp(to, 600, 1)
+        Run.WaitFrames(20)
+    end
+    drag(1400, 700)
+    shot("world-fog")
+    drag(700, 1400)
+end
