@@ -5,6 +5,10 @@
 
 namespace kage {
 
-class BoxRain : public Manager<BoxRain> {};
+class BoxRain : public Manager<BoxRain> {
+public:
+    // The lens-rain panel cannot be raised for that many counted frames.
+    void SetPaizPanelLock(int frames);
+};
 
 }  // namespace kage

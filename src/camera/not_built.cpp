@@ -1,10 +1,10 @@
 #include "base/not_built.h"
 
+#include "camera/box_rain.h"
 #include "camera/camera_manager.h"
 #include "camera/cel_shading_light.h"
 #include "camera/curve_fog.h"
 #include "camera/quelto_water.h"
-#include "camera/role_born_animation.h"
 #include "camera/shadow_occlusion.h"
 #include "camera/shadow_occlusion_dynamic.h"
 
@@ -13,20 +13,9 @@ namespace kage {
 void CelShadingLight::RegisterActiveLight(Ref<CelShadingLight>) { NOT_BUILT(); }
 void CelShadingLight::UnregisterActiveLight(Ref<CelShadingLight>) { NOT_BUILT(); }
 
-void CameraManager::StartCameraAnimation(std::string, Ref<IUnitObject>) { NOT_BUILT(); }
-void CameraManager::StartBossDieCameraAnimation(std::string, Ref<IUnitObject>) { NOT_BUILT(); }
-void CameraManager::StartTransCameraAnimation(std::string, Ref<SceneTransform>) { NOT_BUILT(); }
-void CameraManager::StopAllCameraAnimation() { NOT_BUILT(); }
-
-void CameraManager::StopCameraAnim() { NOT_BUILT(); }
-
 void CameraManager::SynchronousCGCamera(int) { NOT_BUILT(); }
 
-void RoleBornAnimation::InitAnimData(const Any&) { NOT_BUILT(); }
-void RoleBornAnimation::Play() { NOT_BUILT(); }
-void RoleBornAnimation::Stop() { NOT_BUILT(); }
-void RoleBornAnimation::CheckAnimation() { NOT_BUILT(); }
-void RoleBornAnimation::Tick() { NOT_BUILT(); }
+void BoxRain::SetPaizPanelLock(int) { NOT_BUILT(); }
 
 void ShadowOcclusion::Destroy() { NOT_BUILT(); }
 
@@ -45,7 +34,5 @@ void CurveFog::CloseDayNight() { NOT_BUILT(); }
 void ShadowOcclusion::SetShadowOcclusionMaterial(Ref<SceneObject>) { NOT_BUILT(); }
 
 void ShadowOcclusion::UndoShadowOcclusionMaterial(Ref<IUnitObject>) { NOT_BUILT(); }
-
-void CameraManager::EndCamera(std::string) { NOT_BUILT(); }
 
 }  // namespace kage
