@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/any.h"
+#include "base/delegate.h"
 #include "base/list.h"
 #include "base/math.h"
 #include "camera/camera_anim_state.h"
@@ -219,7 +220,33 @@ public:
     void ChangeParent(Ref<SceneTransform> trans, float fov);
     NO_SCRIPT void LoadSkillCameraComplete(const Any& asset, const Any& row);
     bool GetInActAnimation() const { return InActAnimation; }
+
+    // --- Dialogue focus and the role-creation camera (camera_manager_focus.cpp, camera_manager_create.cpp) ---
+    // A focus holds the camera where it put it (InActAnimation) and shows the "Talk" layer in place of the monsters,
+    // players, head-up displays and effects. A config id that finds no unit, 0 among them, ends the focus.
+    // `offset` is in camera space (x right, y up, z forward) around the NPC nearest to the player; with
+    // `firstUseCameraPoint` the NPC's talk camera point frames it instead.
+    void FocusNPC(int64_t configId, Vector3 offset, Vector3 offsetRetate, bool lookatNpc, bool firstUseCameraPoint);
+    void FocusNPCByWorldPositon(int64_t configId, Vector3 position, Vector3 rotation, bool lookatNpc);
+    // The same around the player, whose talk camera point always frames it when there is one; `focus` false ends it,
+    // leaving the "Player" layer shown.
+    void FocusPlayer(bool focus, Vector3 offset, Vector3 offsetRetate, bool lookatNpc);
+    // Puts the camera at the target plus `offset` in world axes, changing no flag and no layer.
+    void FocusTarget(Ref<SceneTransform> target, Vector3 offset, Vector3 rotation);
+    void SetOneNpcLayer(int64_t configId, std::string layerName);
+    // Every NPC on `oldLayerName` whose script is `script` (any with an empty one) goes to `layerName`.
+    void SetAllCanSeeNpcLayer(std::string script, std::string oldLayerName, std::string layerName);
+    void SetPlayerLayer(std::string layerName);
+    // Turns the hanging camera upside down.
+    void UpSideDown(bool val);
+    // Puts the camera at the last shot of a story that asks for it.
     void SynchronousCGCamera(int storyID);
+    // Flies the role-creation camera to a pose over `duration` seconds, then calls `func`.
+    void MoveCreateCamera(Ref<SceneObject> camera, Vector3 target, Vector3 roation, float duration,
+                          Delegate<void()> func);
+    // Flies it along the authored glide "CameraGlide_<startPos>_<endPos>", then calls `func`.
+    void MoveCreateCamera(Ref<SceneObject> camera, int startPos, int endPos, Delegate<void()> func);
+    NO_SCRIPT void LoadMoveResComplete(const Any& asset, const Any& camera);
 
     // --- Screen effects (camera_manager_fx.cpp) ---
     // Each switch that turns an effect on acts only at the quality "High" and with a current camera. The effects are
@@ -290,6 +317,11 @@ private:
     Ref<RoleObject> FindRole();
     // The first wall probe on the camera or below it.
     void SetCollisionProbe(bool active);
+    // Frames the camera on a unit as the focus operations do; whether the unit's talk camera point was used.
+    bool FrameUnit(const Ref<SceneTransform>& unit, Ref<SceneTransform> point, Vector3 offset, Vector3 offsetRetate,
+                   bool lookAt);
+    void ApplyNpcFocus();
+    void EndNpcFocus();
     // The unit whose object id the animation's ident is, if it still exists.
     Ref<IUnitObject> CameraAnimationUnit() const;
     // The effect switches' common test: quality "High" and a current camera.

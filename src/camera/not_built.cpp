@@ -13,8 +13,6 @@ namespace kage {
 void CelShadingLight::RegisterActiveLight(Ref<CelShadingLight>) { NOT_BUILT(); }
 void CelShadingLight::UnregisterActiveLight(Ref<CelShadingLight>) { NOT_BUILT(); }
 
-void CameraManager::SynchronousCGCamera(int) { NOT_BUILT(); }
-
 void BoxRain::SetPaizPanelLock(int) { NOT_BUILT(); }
 
 void ShadowOcclusion::Destroy() { NOT_BUILT(); }

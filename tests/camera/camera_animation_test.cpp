@@ -1,7 +1,7 @@
 // Camera animations: a rig takes the camera for frames / frame rate seconds and gives it back; the role-birth glide.
 #include "camera/anim_curves_container.h"
 #include "camera/camera_anim_rules.h"
-#include "camera/camera_collision.h"
+#include "camera/camera_registry_test.h"
 #include "camera/camera_test.h"
 #include "camera/role_born_animation.h"
 #include "config/combat/skill_data.h"
@@ -12,7 +12,6 @@
 #include "net/model/game_scene_obj.h"
 #include "support/game/model_shelf.h"
 #include "unit/npc/npc_object.h"
-#include "unit/registry/registry_fixture.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -20,34 +19,10 @@ namespace {
 
 constexpr int kRow = 12;
 
-// Answers each load by its path, with nothing for a path it was not given.
-class PathShelf : public IResManager {
-public:
-    void LoadAsset(std::string_view path, LoadComplete complete, Any key, std::string_view, bool, bool) override {
-        const Ref<SceneObject>* found = models.Find(path);
-        complete(found ? Any(*found) : Any(), key);
-    }
-    Map<std::string, Ref<SceneObject>> models;
-};
-
-// The camera manager on the local player of a registry, with a boss NPC beside it and a rig template.
-class CameraAnimation : public RegistryTest {
+// A rig template whose child "Eye" carries the camera.
+class CameraAnimation : public CameraRegistryTest {
 protected:
     CameraAnimation() {
-        for (int mode = CameraMode_25DLock; mode <= CameraMode_LockTarget; ++mode) {
-            CameraParamData::mCameraParamDic.Set(mode, TestCameraRow());
-        }
-        Engine::SetTargetFrameRate(30);
-        ArriveOwn();
-        mRole = mUnits->mRoleObject;
-        mManager->Init(mRole, mCamera, CameraMode_3D);
-        Object(Id(2), UnitObjectManager::UnitObjectType_Npc, "FunctionNpc");
-        Arrive(Id(2));
-        mUnits->AddObj(Id(2));
-        mNpc = mUnits->FindUnitObject(Id(2)).As<NpcObject>();
-        mNpc->NpcType = 3;
-        mNpc->Transform()->SetPosition({4, 0, 4});
-
         auto row = MakeShared<SkillCameraAnimation>();
         row->CameraAnimation = "Spin";
         row->mCameraChildName = "Eye";
@@ -58,34 +33,15 @@ protected:
         SceneObject::Create("Eye", mRig->Transform())->Transform()->SetLocalPosition({0, 2, -5});
         mRig->SetActive(false);
         mShelf->models.Set("Prefab/CameraAnimation/Spin", mRig);
-        IResManager::SetInstance(mShelf);
     }
-    ~CameraAnimation() override {
-        SkillData::mCameraAnimationDic.Clear();
-        Engine::SetTargetFrameRate(0);
-        IResManager::SetInstance(nullptr);
-    }
+    ~CameraAnimation() override { SkillData::mCameraAnimationDic.Clear(); }
 
-    // Frames of the main loop with the timers ticking.
-    void Run(double seconds) {
-        for (double spent = 0; spent < seconds; spent += kFrameSeconds) {
-            Step();
-            mManager->OnLateUpdate();
-            mTimers->OnUpdate();
-        }
-    }
     bool InRig() const {
         const Ref<SceneTransform> parent = mCamera->Transform()->Parent();
         return parent && parent->Object()->Name() == "Eye";
     }
 
-    Ref<Camera> mCamera = Spawn<Camera>("GameSceneCamera(Clone)");
-    Ref<CameraCollision> mProbe = mCamera->Object()->AddComponent<CameraCollision>();
-    Ref<CameraManager> mManager = mLaunch->AddComponent<CameraManager>();
-    Ref<PathShelf> mShelf = mLaunch->AddComponent<PathShelf>();
     Ref<SceneObject> mRig = SceneObject::Create("Spin");
-    Ref<RoleObject> mRole;
-    Ref<NpcObject> mNpc;
 };
 
 TEST(CameraAnimRules, TheParameterIsARowAndFramesCountedAtTheTargetRate) {
