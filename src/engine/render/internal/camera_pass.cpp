@@ -10,6 +10,8 @@ namespace kage {
 namespace {
 
 constexpr int kSmallestShadowMap = 512;
+constexpr std::string_view kDepthTextureName = "_CameraDepthTexture";
+constexpr std::string_view kDepthParamsName = "_CameraDepthParams";
 // How far towards the sun, and away from it, shadow casters are looked for, in radii of the shadowed area.
 constexpr float kShadowDepthInRadii = 3;
 
@@ -229,7 +231,10 @@ void CameraPass::DrawWorld(RenderTexture& target, const Rect& viewport) {
 void CameraPass::DrawThroughEffects(const List<Ref<ImageEffect>>& effects, const Shared<RenderTexture>& target,
                                     const Rect& viewport) {
     const int width = mCamera->PixelWidth(), height = mCamera->PixelHeight();
-    Shared<RenderTexture> picture = RenderTexture::GetTemporary(width, height, 24, target->Samples());
+    const bool keepsDepth = mCamera->WantsDepthTexture();
+    Shared<RenderTexture> picture = RenderTexture::GetTemporary(width, height, 24, keepsDepth ? 1 : target->Samples());
+    // The world's picture, whose depth the effects may sample; it goes back to the pool only after them.
+    const Shared<RenderTexture> world = picture;
     const Rect whole = painter::WholeOf(*picture);
     if (mCamera->clear == CameraClear::Depth || mCamera->clear == CameraClear::Nothing) {
         Graphics::Clear(picture, Color::Clear());
@@ -241,6 +246,12 @@ void CameraPass::DrawThroughEffects(const List<Ref<ImageEffect>>& effects, const
     }
     DrawWorld(*picture, whole);
 
+    const Shared<ShaderValues> globals = Shader::Globals();
+    if (keepsDepth) {
+        globals->SetTexture(kDepthTextureName, MakeShared<DepthTexture>(world));
+        globals->SetVector(kDepthParamsName,
+                           {mCamera->nearClipPlane, mCamera->farClipPlane, mCamera->orthographic ? 1.0f : 0.0f, 0});
+    }
     for (const Ref<ImageEffect> effect : effects) {
         if (!effect) continue;
         Shared<RenderTexture> result = RenderTexture::GetTemporary(width, height);
@@ -248,10 +259,13 @@ void CameraPass::DrawThroughEffects(const List<Ref<ImageEffect>>& effects, const
         if (Guarded(typeid(*effect), "OnRenderImage", [&] { effect->OnRenderImage(picture, result); })) {
             std::swap(picture, result);
         }
-        RenderTexture::ReleaseTemporary(result);
+        if (result != world) RenderTexture::ReleaseTemporary(result);
     }
+    // No later camera samples a depth it did not draw.
+    if (keepsDepth) globals->SetTexture(kDepthTextureName, nullptr);
     painter::Blit(picture.Get(), *target, viewport);
     RenderTexture::ReleaseTemporary(picture);
+    RenderTexture::ReleaseTemporary(world);
 }
 
 }  // namespace kage
