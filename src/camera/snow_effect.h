@@ -9,6 +9,8 @@ class SnowEffect : public Manager<SnowEffect> {
 public:
     // From 0 for none to 1.
     float blend = 0;
+    // How much of the camera's bloom the full snow takes away.
+    float bloomAtten = 1;
 };
 
 }  // namespace kage
