@@ -1,5 +1,4 @@
-// The post-processing chain's one pass: the picture plus its bloom ("_BloomTex", grown "_Bloom_Settings".x texels
-// wide, "_Bloom_Settings".y strong), then graded through the colour lookups. A lookup is a strip of 32 slices of
+// The post-processing chain's one pass: the picture plus its bloom ("_BloomTex", "_Bloom_Settings".y strong), then graded through the colour lookups. A lookup is a strip of 32 slices of
 // 32 x 32: red across a slice, green up it, blue from slice to slice. By keyword the day lookup blends to night by
 // "_UserLutBlend", to the rainy day by "_UserLutDayBlendToDayRain", or the rainy day to night.
 #pragma shader "Hidden/QueltoImageEffect/Uber Shader"
@@ -26,7 +25,6 @@ void main() {
 #ifdef FRAGMENT
 uniform sampler2D _MainTex;
 uniform sampler2D _BloomTex;
-uniform vec4 _BloomTex_TexelSize;
 uniform vec4 _Bloom_Settings;
 uniform sampler2D _UserLutDay;
 uniform sampler2D _UserLutNight;
@@ -53,10 +51,8 @@ vec3 Graded(sampler2D lut, vec3 color) {
 void main() {
     vec4 color = texture(_MainTex, vUv);
 #ifdef BLOOM
-    vec4 d = _BloomTex_TexelSize.xyxy * vec4(-1.0, -1.0, 1.0, 1.0) * (_Bloom_Settings.x * 0.5);
-    vec3 bloom = (texture(_BloomTex, vUv + d.xy).rgb + texture(_BloomTex, vUv + d.zy).rgb +
-                  texture(_BloomTex, vUv + d.xw).rgb + texture(_BloomTex, vUv + d.zw).rgb) * 0.25;
-    color.rgb += bloom * _Bloom_Settings.y;
+    // The bloom is at most an eighth of the picture's size: one bilinear tap spreads it smoothly enough.
+    color.rgb += texture(_BloomTex, vUv).rgb * _Bloom_Settings.y;
 #endif
 #ifdef USER_LUT
     vec3 day = Graded(_UserLutDay, color.rgb);

@@ -252,19 +252,29 @@ void CameraPass::DrawThroughEffects(const List<Ref<ImageEffect>>& effects, const
         globals->SetVector(kDepthParamsName,
                            {mCamera->nearClipPlane, mCamera->farClipPlane, mCamera->orthographic ? 1.0f : 0.0f, 0});
     }
-    for (const Ref<ImageEffect> effect : effects) {
+    // The last effect draws straight into a target that the camera covers whole, which saves a copy of the picture.
+    const Rect all = painter::WholeOf(*target);
+    const bool coversTarget =
+        viewport.x == 0 && viewport.y == 0 && viewport.width == all.width && viewport.height == all.height;
+    bool drawnIntoTarget = false;
+    for (int index = 0; index < effects.Count(); ++index) {
+        const Ref<ImageEffect> effect = effects[index];
         if (!effect) continue;
-        Shared<RenderTexture> result = RenderTexture::GetTemporary(width, height);
+        const bool last = index == effects.Count() - 1 && coversTarget;
+        Shared<RenderTexture> result = last ? target : RenderTexture::GetTemporary(width, height);
         // An effect that throws is passed over.
         if (Guarded(typeid(*effect), "OnRenderImage", [&] { effect->OnRenderImage(picture, result); })) {
             std::swap(picture, result);
+            drawnIntoTarget = last;
         }
-        if (result != world) RenderTexture::ReleaseTemporary(result);
+        if (result != world && result != target) RenderTexture::ReleaseTemporary(result);
     }
     // No later camera samples a depth it did not draw.
     if (keepsDepth) globals->SetTexture(kDepthTextureName, nullptr);
-    painter::Blit(picture.Get(), *target, viewport);
-    RenderTexture::ReleaseTemporary(picture);
+    if (!drawnIntoTarget) {
+        painter::Blit(picture.Get(), *target, viewport);
+        RenderTexture::ReleaseTemporary(picture);
+    }
     RenderTexture::ReleaseTemporary(world);
 }
 
