@@ -62,16 +62,16 @@ class UserLutModel : public ImageEffectModel {
 public:
     // Strips of 32 slices of 32 x 32: 1024 x 32 texels, or the lookup stays off.
     struct Settings {
-        Shared<Texture> lutDay;
-        Shared<Texture> lutNight;
-        Shared<Texture> lutDayRain;
+        SAVED Shared<Texture> lutDay;
+        SAVED Shared<Texture> lutNight;
+        SAVED Shared<Texture> lutDayRain;
     };
 
     PROPERTY const Settings& settings() const { return m_Settings; }
     void Setsettings(const Settings& value) { m_Settings = value; }
     void Reset() override { m_Settings = {}; }
 
-    Settings m_Settings;
+    SAVED Settings m_Settings;
 };
 
 struct ImageEffectProfile {

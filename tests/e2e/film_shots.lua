@@ -31,6 +31,8 @@ return function(shot)
     field.downSample = 2
     field.sampleScale = 2
     Run.WaitFrames(3)
+    -- The elder walks his round: framed again as the picture is taken, he faces the camera.
+    cameras:FocusNPC(HARU, Vector3(0.45, 1.55, -2.3), Vector3(6, 0, 0), false, false)
     shot("world-dialogue")
     SceneObject.Destroy(field)
     cameras:FocusNPC(0, Vector3(0, 0, 0), Vector3(0, 0, 0), false, false)

@@ -155,17 +155,27 @@ struct WebServices::State {
     }
 
     static Json Quality() {
-        const auto level = [](const char* name, int type) {
-            return Json{{"Quality", name},        {"QualityType", type},
-                        {"PostEffect", "False"},  {"CameraBloom", "False"},
-                        {"CameraDepth", "False"}, {"CameraColorGrading", "False"},
-                        {"CameraFar", 300},       {"CameraMSAA", "False"},
-                        {"MaxScreenWidth", 1920}, {"ShadowOcclusion", "False"},
-                        {"SelfShadow", "False"},  {"MaxLOD", 2},
-                        {"CurveFog", "False"},    {"CullingParam", "1"},
+        // Types as the client numbers its levels: Low 0, Mid 1, High 2.
+        const auto best = [](int type) { return type == 2 ? "True" : "False"; };
+        const auto level = [&best](const char* name, int type) {
+            return Json{{"Quality", name},
+                        {"QualityType", type},
+                        // The best level draws the camera's post-processing chain: bloom and colour grading.
+                        {"PostEffect", best(type)},
+                        {"CameraBloom", best(type)},
+                        {"CameraDepth", "False"},
+                        {"CameraColorGrading", best(type)},
+                        {"CameraFar", 300},
+                        {"CameraMSAA", "False"},
+                        {"MaxScreenWidth", 1920},
+                        {"ShadowOcclusion", "False"},
+                        {"SelfShadow", "False"},
+                        {"MaxLOD", 2},
+                        {"CurveFog", "False"},
+                        {"CullingParam", "1"},
                         {"Outline", "True"}};
         };
-        const Json levels = Json::array({level("Low", 1), level("Mid", 2), level("High", 3)});
+        const Json levels = Json::array({level("Low", 0), level("Mid", 1), level("High", 2)});
         return {{"AndroidQuality", levels},
                 {"iOSQuality", levels},
                 {"HighCPUFre", 2000},

@@ -7,6 +7,13 @@ return Object {
     Camera { clear = "Sky", backgroundColor = "#8fbfe0", fieldOfView = 50, farClipPlane = 300, cullingMask = -1048577 },
     -- The class name is not capitalised, so it is written out.
     { class = "_CameraShake" },
+    -- Bloom on what is brightest, and the colour grade that follows the day and the night; the quality switches them.
+    ImageEffectBehaviour {
+        profile = {
+            bloomPro = { m_Settings = { bloom = { intensity = 0.2, threshold = 1, softKnee = 0.5, radius = 1 } } },
+            userLut = { m_Settings = { lutDay = "Textures/LutDay.png", lutNight = "Textures/LutNight.png" } },
+        },
+    },
     Object "PreviewCamera" {
         active = false,
         -- It draws only the mask, on the interface layer, and shakes with the game camera.
