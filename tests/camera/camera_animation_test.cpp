@@ -6,11 +6,14 @@
 #include "camera/role_born_animation.h"
 #include "config/combat/skill_data.h"
 #include "config/core/game_data.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/engine.h"
+#include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/tween/tween_animation.h"
 #include "net/model/game_scene_obj.h"
 #include "support/game/model_shelf.h"
+#include "ui/hud/hud_manager.h"
 #include "unit/npc/npc_object.h"
 #include "unit/registry/unit_object_manager.h"
 
@@ -171,6 +174,24 @@ TEST_F(CameraAnimation, ASceneAnimationPlaysAtTheOriginAndItsEndRestoresTheView)
     EXPECT_FALSE(mManager->IsCameraAnimation());
     EXPECT_EQ(mPrefs->ViewAngle(), 1);
     EXPECT_EQ(raised->Count(), 1);
+}
+
+TEST_F(CameraAnimation, ASceneAnimationWithoutItsRowGivesTheHeadUpDisplaysBack) {
+    const Ref<SceneObject> root = SceneObject::Create("UIRoot");
+    const Ref<SceneObject> extend = SceneObject::Create("CanvasExtend", root->Transform());
+    const Ref<SceneObject> huds = SceneObject::Create("HUD", extend->Transform());
+    for (const Ref<SceneObject>& part : {root, extend, huds}) part->AddComponent<RectTransform>();
+    mLaunch->AddComponent<HUDManager>();
+    mManager->StartSceneCameraAnimation("12,30");
+    EXPECT_EQ(huds->Layer(), Layers::Find("InVisible"));
+    Run(1.2);
+    EXPECT_EQ(huds->Layer(), Layers::Find("HUD"));
+
+    mManager->StartSceneCameraAnimation("99,30");
+    EXPECT_TRUE(mLog.Contains("SkillCameraAnimation null:99"));
+    EXPECT_EQ(huds->Layer(), Layers::Find("HUD"));
+    EXPECT_FALSE(mManager->IsCameraAnimation());
+    mLog.Clear();
 }
 
 TEST_F(CameraAnimation, APathRigFliesThroughItsWaypointsShiftedToTheAnchor) {
