@@ -4,7 +4,7 @@ local empty = {
     "ModifyPack/static_data", "camp", "capital", "carrier", "cg_barrage_config", "change_role",
     "country", "func_message", "game_community", "language", "link", "login_bind", "modelstatic",
     "modelviewer", "partner_preload", "playerinfo", "playertext", "preload_res", "preload_skill", "scene_battle",
-    "seven_day_activity_rule", "seven_day_activity_star_award", "skill_camera_animation",
+    "seven_day_activity_rule", "seven_day_activity_star_award",
     "skill_cg_other", "skill_effect_main", "skill_effect_other", "skill_modify_main",
     "skill_modify_other", "skill_other", "skill_passive_effect", "skill_passive_main", "skill_passive_other",
     "skill_shape_other", "skill_step_other",

@@ -5,6 +5,10 @@
 
 namespace kage {
 
-class CameraCollision : public Component {};
+class CameraCollision : public Component {
+public:
+    // Off while a camera animation's rig carries the camera through the scene.
+    bool isActive = true;
+};
 
 }  // namespace kage

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/any.h"
+#include "base/delegate.h"
+#include "base/list.h"
 #include "base/math.h"
 #include "camera/camera_anim_state.h"
 #include "camera/camera_boss_framing.h"
@@ -24,6 +27,7 @@ namespace kage {
 class Camera;
 class IUnitObject;
 class LensFlare;
+class SceneObject;
 class RoleObject;
 class SceneTransform;
 
@@ -156,8 +160,6 @@ public:
     bool NeedResetCamera();
     // Turns the camera behind the player at the reset rate, under auto-follow.
     void ResetCamera();
-    // Ends the running camera animation when the unit of that id started it.
-    void EndCamera(std::string ident);
     void ResetCameraDir();
     void CancelRotate();
     // A high view: the desired rotation takes the pitch 50.
@@ -184,17 +186,67 @@ public:
     // False while the player stands within the blocking distance of a colliding boss and faces it.
     bool GetBossCameraCanMove() const;
 
-    // --- Camera animations (camera_manager_anim.cpp) ---
-    // Plays the camera animation that the parameter text names, around `unit`; IsCameraAnimation holds meanwhile.
+    // --- Camera animations (camera_manager_anim.cpp, camera_manager_rig.cpp) ---
+    // Each start takes "row id,frames": the camera sits in the row's rig for frames / the target frame rate seconds
+    // (30 frames a second when the engine sets no rate), and IsCameraAnimation holds meanwhile.
+    // The skill camera animation of a unit, around it.
     void StartCameraAnimation(std::string param, Ref<IUnitObject> unit);
     // The slow turn around a boss that has just died.
     void StartBossDieCameraAnimation(std::string param, Ref<IUnitObject> unit);
     // The same as StartCameraAnimation, attached to a transform rather than a unit.
     void StartTransCameraAnimation(std::string param, Ref<SceneTransform> trans);
+    // A rig at the world origin, with the head-up displays hidden until it ends.
+    void StartSceneCameraAnimation(std::string param);
+    // The end timers. Their arguments are the marker ("SceneCamera" or empty) and the ident that armed them, so that
+    // a late timer never ends an animation that came after its own.
+    void OnTimerCameraAnimationEndEvent(const List<Any>& args);
+    void OnBossDieTimerCameraAnimationEndEvent(const List<Any>& args);
+    // Ends the running camera animation when the unit of that id started it.
+    void EndCamera(std::string ident);
+    void EndBossDieCamera(std::string ident);
+    // Clears the camera animation if one runs.
+    void EndAnimCamera();
+    // Puts the camera back, switches its wall probe on and forgets the animation, its rig and its end timer.
+    void ClearCameraAnimation();
+    // Takes the camera out of whatever rig holds it, and destroys that rig when it is the animation's.
+    void BreakOtherCameraAnimation();
     void StopAllCameraAnimation();
     // Stops and drops the role-birth glide.
     void StopCameraAnim();
+    // Parents the camera to the child `childName` of the rig `go`; with no `go`, takes it back out of the rig.
+    // `rotate` 1 turns it about to face the rig's front.
+    void ChangeParent(Ref<SceneObject> go, std::string childName, bool follow, float fov, int rotate);
+    // Parents the camera onto one transform, keeping its pose to restore.
+    void ChangeParent(Ref<SceneTransform> trans, float fov);
+    NO_SCRIPT void LoadSkillCameraComplete(const Any& asset, const Any& row);
+    bool GetInActAnimation() const { return InActAnimation; }
+
+    // --- Dialogue focus and the role-creation camera (camera_manager_focus.cpp, camera_manager_create.cpp) ---
+    // A focus holds the camera where it put it (InActAnimation) and shows the "Talk" layer in place of the monsters,
+    // players, head-up displays and effects. A config id that finds no unit, 0 among them, ends the focus.
+    // `offset` is in camera space (x right, y up, z forward) around the NPC nearest to the player; with
+    // `firstUseCameraPoint` the NPC's talk camera point frames it instead.
+    void FocusNPC(int64_t configId, Vector3 offset, Vector3 offsetRetate, bool lookatNpc, bool firstUseCameraPoint);
+    void FocusNPCByWorldPositon(int64_t configId, Vector3 position, Vector3 rotation, bool lookatNpc);
+    // The same around the player, whose talk camera point always frames it when there is one; `focus` false ends it,
+    // leaving the "Player" layer shown.
+    void FocusPlayer(bool focus, Vector3 offset, Vector3 offsetRetate, bool lookatNpc);
+    // Puts the camera at the target plus `offset` in world axes, changing no flag and no layer.
+    void FocusTarget(Ref<SceneTransform> target, Vector3 offset, Vector3 rotation);
+    void SetOneNpcLayer(int64_t configId, std::string layerName);
+    // Every NPC on `oldLayerName` whose script is `script` (any with an empty one) goes to `layerName`.
+    void SetAllCanSeeNpcLayer(std::string script, std::string oldLayerName, std::string layerName);
+    void SetPlayerLayer(std::string layerName);
+    // Turns the hanging camera upside down.
+    void UpSideDown(bool val);
+    // Puts the camera at the last shot of a story that asks for it.
     void SynchronousCGCamera(int storyID);
+    // Flies the role-creation camera to a pose over `duration` seconds, then calls `func`.
+    void MoveCreateCamera(Ref<SceneObject> camera, Vector3 target, Vector3 roation, float duration,
+                          Delegate<void()> func);
+    // Flies it along the authored glide "CameraGlide_<startPos>_<endPos>", then calls `func`.
+    void MoveCreateCamera(Ref<SceneObject> camera, int startPos, int endPos, Delegate<void()> func);
+    NO_SCRIPT void LoadMoveResComplete(const Any& asset, const Any& camera);
 
     // --- Screen effects (camera_manager_fx.cpp) ---
     // Each switch that turns an effect on acts only at the quality "High" and with a current camera. The effects are
@@ -263,6 +315,15 @@ private:
     bool BossIsGone() const;
 
     Ref<RoleObject> FindRole();
+    // The first wall probe on the camera or below it.
+    void SetCollisionProbe(bool active);
+    // Frames the camera on a unit as the focus operations do; whether the unit's talk camera point was used.
+    bool FrameUnit(const Ref<SceneTransform>& unit, Ref<SceneTransform> point, Vector3 offset, Vector3 offsetRetate,
+                   bool lookAt);
+    void ApplyNpcFocus();
+    void EndNpcFocus();
+    // The unit whose object id the animation's ident is, if it still exists.
+    Ref<IUnitObject> CameraAnimationUnit() const;
     // The effect switches' common test: quality "High" and a current camera.
     bool CanShowScreenEffect() const;
     // The held effect if it still sits on the current camera's object, else none.

@@ -61,8 +61,9 @@ void CameraManager::OnLateUpdate() {
     FindRole();
     if (!mIsCameraAnimation) {
         // A glide that has not started, or has ended, leaves the camera to follow.
-        if (cameraAnim && cameraAnim->Running()) {
-            cameraAnim->Tick();
+        // Held here: a glide that stops itself drops the manager's hold inside Tick.
+        if (const Shared<CameraAnimBase> glide = cameraAnim; glide && glide->Running()) {
+            glide->Tick();
         } else {
             CameraMovement();
         }

@@ -22,7 +22,7 @@ void CameraManager::CameraMoveStart() {
     xadd = 0;
     const Vector2 pointer = Input::PointerPosition();
     firstPos = {pointer.x, pointer.y, 0};
-    if (cameraAnim) cameraAnim->Stop();
+    if (const Shared<CameraAnimBase> glide = cameraAnim) glide->Stop();
 }
 
 void CameraManager::CameraMoveEnd() {

@@ -53,8 +53,8 @@ void ProcessQuality(const Camera& camera, const QualityInfo& level) {
     if (!effects->profile) return;
     effects->SetEnabled(level.mPostEffect);
     if (!effects->Enabled()) return;
-    effects->profile->bloomPro.enabled = level.mCameraBloom;
-    effects->profile->userLut.enabled = level.mCameraColorGrading;
+    effects->profile->bloomPro.Setenabled(level.mCameraBloom);
+    effects->profile->userLut.Setenabled(level.mCameraColorGrading);
 }
 
 }  // namespace

@@ -97,6 +97,8 @@ cameras:CloseBloodScreen()
 -- A long shake that tilts and moves the view; the camera itself stays where it follows.
 _CameraShake.instance:DoShake(20, Vector3(0.8, 0.8, 0.8), Vector3(4, 4, 4), 1, 25, 0.02, 1, true, false)
 shot("effect-screen-shake")
+-- The camera's films: names with "world-".
+dofile(here .. "film_shots.lua")(shot)
 dofile(here .. "chat_shots.lua")(shot)
 
 -- Last, since the monsters fight back: a fight in the meadow, in pictures named with "fight-".

@@ -155,16 +155,29 @@ struct WebServices::State {
     }
 
     static Json Quality() {
+        // Types as the client numbers its levels: Low 0, Mid 1, High 2.
         const auto level = [](const char* name, int type) {
-            // The characters' shadows and the curved fog are for the middle and highest levels.
-            const char* high = type >= 2 ? "True" : "False";
-            return Json{{"Quality", name},         {"QualityType", type},    {"PostEffect", "False"},
-                        {"CameraBloom", "False"},  {"CameraDepth", "False"}, {"CameraColorGrading", "False"},
-                        {"CameraFar", 300},        {"CameraMSAA", "False"},  {"MaxScreenWidth", 1920},
-                        {"ShadowOcclusion", high}, {"SelfShadow", high},     {"MaxLOD", 2},
-                        {"CurveFog", high},        {"CullingParam", "1"},    {"Outline", "True"}};
+            // The characters' shadows and the curved fog are for the middle and highest levels; the camera's
+            // post-processing chain, bloom and colour grading, for the highest.
+            const char* high = type >= 1 ? "True" : "False";
+            const char* best = type == 2 ? "True" : "False";
+            return Json{{"Quality", name},
+                        {"QualityType", type},
+                        {"PostEffect", best},
+                        {"CameraBloom", best},
+                        {"CameraDepth", "False"},
+                        {"CameraColorGrading", best},
+                        {"CameraFar", 300},
+                        {"CameraMSAA", "False"},
+                        {"MaxScreenWidth", 1920},
+                        {"ShadowOcclusion", high},
+                        {"SelfShadow", high},
+                        {"MaxLOD", 2},
+                        {"CurveFog", high},
+                        {"CullingParam", "1"},
+                        {"Outline", "True"}};
         };
-        const Json levels = Json::array({level("Low", 1), level("Mid", 2), level("High", 3)});
+        const Json levels = Json::array({level("Low", 0), level("Mid", 1), level("High", 2)});
         return {{"AndroidQuality", levels},
                 {"iOSQuality", levels},
                 {"HighCPUFre", 2000},

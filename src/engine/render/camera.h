@@ -17,6 +17,12 @@ class Shader;
 // What a camera wipes before it draws. Sky is Color where the scene has no sky material.
 enum class CameraClear { Sky, Color, Depth, Nothing };
 
+// Flags of what a camera's image effects may sample besides its picture. With either, the globals
+// "_CameraDepthTexture" (a DepthTexture) and "_CameraDepthParams" (near, far, 1 if orthographic else 0, 0) hold the
+// camera's depth while its effects run, and the camera draws without several samples. No normals are kept:
+// DepthNormals gives the depth alone.
+enum class DepthTextureMode : int { None = 0, Depth = 1, DepthNormals = 2 };
+
 // Enabled cameras draw every frame, lowest `depth` first. A camera looks along its transform's z axis and ignores its
 // scale; in view space it looks along -z, as GL does.
 class Camera final : public Component {
@@ -84,6 +90,9 @@ public:
     SAVED float farClipPlane = 1000;
     SAVED Rect viewport{0, 0, 1, 1};
     SAVED bool allowMultisampling = true;
+    // DepthTextureMode flags.
+    SAVED int depthTextureMode = 0;
+    PROPERTY bool WantsDepthTexture() const { return depthTextureMode != 0; }
     // Nothing means the screen.
     SAVED Shared<RenderTexture> targetTexture;
 

@@ -9,6 +9,13 @@ return Object {
     { class = "_CameraShake" },
     -- Characters shade themselves, and are tinted where the invisible occluders stand between them and the sun.
     ShadowOcclusion { occlusionEnabled = true, selfSoftShadow = true },
+    -- Bloom on what is brightest, and the colour grade that follows the day and the night; the quality switches them.
+    ImageEffectBehaviour {
+        profile = {
+            bloomPro = { m_Settings = { bloom = { intensity = 0.2, threshold = 1, softKnee = 0.5, radius = 1 } } },
+            userLut = { m_Settings = { lutDay = "Textures/LutDay.png", lutNight = "Textures/LutNight.png" } },
+        },
+    },
     Object "PreviewCamera" {
         active = false,
         -- It draws only the mask, on the interface layer, and shakes with the game camera.

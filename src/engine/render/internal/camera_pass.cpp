@@ -10,6 +10,8 @@ namespace kage {
 namespace {
 
 constexpr int kSmallestShadowMap = 512;
+constexpr std::string_view kDepthTextureName = "_CameraDepthTexture";
+constexpr std::string_view kDepthParamsName = "_CameraDepthParams";
 // How far towards the sun, and away from it, shadow casters are looked for, in radii of the shadowed area.
 constexpr float kShadowDepthInRadii = 3;
 
@@ -229,7 +231,10 @@ void CameraPass::DrawWorld(RenderTexture& target, const Rect& viewport) {
 void CameraPass::DrawThroughEffects(const List<Ref<ImageEffect>>& effects, const Shared<RenderTexture>& target,
                                     const Rect& viewport) {
     const int width = mCamera->PixelWidth(), height = mCamera->PixelHeight();
-    Shared<RenderTexture> picture = RenderTexture::GetTemporary(width, height, 24, target->Samples());
+    const bool keepsDepth = mCamera->WantsDepthTexture();
+    Shared<RenderTexture> picture = RenderTexture::GetTemporary(width, height, 24, keepsDepth ? 1 : target->Samples());
+    // The world's picture, whose depth the effects may sample; it goes back to the pool only after them.
+    const Shared<RenderTexture> world = picture;
     const Rect whole = painter::WholeOf(*picture);
     if (mCamera->clear == CameraClear::Depth || mCamera->clear == CameraClear::Nothing) {
         Graphics::Clear(picture, Color::Clear());
@@ -241,17 +246,36 @@ void CameraPass::DrawThroughEffects(const List<Ref<ImageEffect>>& effects, const
     }
     DrawWorld(*picture, whole);
 
-    for (const Ref<ImageEffect> effect : effects) {
+    const Shared<ShaderValues> globals = Shader::Globals();
+    if (keepsDepth) {
+        globals->SetTexture(kDepthTextureName, MakeShared<DepthTexture>(world));
+        globals->SetVector(kDepthParamsName,
+                           {mCamera->nearClipPlane, mCamera->farClipPlane, mCamera->orthographic ? 1.0f : 0.0f, 0});
+    }
+    // The last effect draws straight into a target that the camera covers whole, which saves a copy of the picture.
+    const Rect all = painter::WholeOf(*target);
+    const bool coversTarget =
+        viewport.x == 0 && viewport.y == 0 && viewport.width == all.width && viewport.height == all.height;
+    bool drawnIntoTarget = false;
+    for (int index = 0; index < effects.Count(); ++index) {
+        const Ref<ImageEffect> effect = effects[index];
         if (!effect) continue;
-        Shared<RenderTexture> result = RenderTexture::GetTemporary(width, height);
+        const bool last = index == effects.Count() - 1 && coversTarget;
+        Shared<RenderTexture> result = last ? target : RenderTexture::GetTemporary(width, height);
         // An effect that throws is passed over.
         if (Guarded(typeid(*effect), "OnRenderImage", [&] { effect->OnRenderImage(picture, result); })) {
             std::swap(picture, result);
+            drawnIntoTarget = last;
         }
-        RenderTexture::ReleaseTemporary(result);
+        if (result != world && result != target) RenderTexture::ReleaseTemporary(result);
     }
-    painter::Blit(picture.Get(), *target, viewport);
-    RenderTexture::ReleaseTemporary(picture);
+    // No later camera samples a depth it did not draw.
+    if (keepsDepth) globals->SetTexture(kDepthTextureName, nullptr);
+    if (!drawnIntoTarget) {
+        painter::Blit(picture.Get(), *target, viewport);
+        RenderTexture::ReleaseTemporary(picture);
+    }
+    RenderTexture::ReleaseTemporary(world);
 }
 
 }  // namespace kage

@@ -148,6 +148,12 @@ Gpu::Gpu() : mWhiteCube(Texture::Cube(List<Shared<Texture>>::Filled(6, Texture::
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_DITHER);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    GLint extensions = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &extensions);
+    for (GLint index = 0; index < extensions; ++index) {
+        const std::string_view name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, index));
+        if (name == "GL_EXT_color_buffer_half_float" || name == "GL_EXT_color_buffer_float") mHalfFloatTargets = true;
+    }
 }
 
 Gpu::~Gpu() { gCurrent = nullptr; }
@@ -218,7 +224,16 @@ bool Gpu::Draw(const DrawCall& call, ShaderDefinition& shader, ShaderPass& pass)
 void Gpu::Read(RenderTexture& source, std::span<uint8_t> rgba) {
     Resolve(source);
     glBindFramebuffer(GL_FRAMEBUFFER, source.mFramebuffer.Name());
-    glReadPixels(0, 0, source.Width(), source.Height(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    if (source.mColorFormat != RenderTextureFormat::ARGBHalf) {
+        glReadPixels(0, 0, source.Width(), source.Height(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        return;
+    }
+    // Half floats are read as floats, which every float target allows, and clamped into bytes.
+    std::vector<float> values(rgba.size());
+    glReadPixels(0, 0, source.Width(), source.Height(), GL_RGBA, GL_FLOAT, values.data());
+    for (size_t index = 0; index < rgba.size(); ++index) {
+        rgba[index] = static_cast<uint8_t>(std::lround(std::clamp(values[index], 0.0f, 1.0f) * 255));
+    }
 }
 
 void Gpu::Show(RenderTexture& picture, int width, int height) {

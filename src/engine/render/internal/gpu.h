@@ -22,6 +22,8 @@ public:
     static Gpu* Current();
     static std::string RendererName();
     static std::string VendorName();
+    // Whether render textures may hold half floats, which GL ES 3.0 draws into only with an extension.
+    bool DrawsIntoHalfFloats() const { return mHalfFloatTargets; }
 
     // The caller keeps `target` alive while it draws.
     void SetTarget(RenderTexture& target, const Rect& viewport);
@@ -48,6 +50,7 @@ private:
     void Prepare(Texture& texture);
     void Upload(Texture& texture);
     void BindShadowMap(RenderTexture& map);
+    void BindDepth(DepthTexture& depth);
 
     // These change which framebuffer is bound.
     void Create(RenderTexture& target);
@@ -60,6 +63,7 @@ private:
     Rect mViewport{};
     // What GL has been told, if that is known.
     std::optional<PassState> mState;
+    bool mHalfFloatTargets = false;
 };
 
 // Where the uniform blocks of prelude.glsl are bound.

@@ -133,6 +133,7 @@ void Gpu::Upload(Texture& texture) {
 }
 
 void Gpu::Prepare(Texture& texture) {
+    if (auto* const depth = dynamic_cast<DepthTexture*>(&texture)) return BindDepth(*depth);
     auto* const drawn = dynamic_cast<RenderTexture*>(&texture);
     if (drawn && (drawn->mUnresolved || !drawn->IsCreated())) {
         Resolve(*drawn);
@@ -152,21 +153,44 @@ void Gpu::Prepare(Texture& texture) {
     if (wanted.mipmaps) glGenerateMipmap(TargetOf(texture));
 }
 
-void Gpu::BindShadowMap(RenderTexture& map) { glBindTexture(GL_TEXTURE_2D, map.mDepth.Name()); }
+void Gpu::BindShadowMap(RenderTexture& map) {
+    glBindTexture(GL_TEXTURE_2D, map.mDepth.Name());
+    // The same depth may have been sampled plainly as a camera's depth texture.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+}
+
+void Gpu::BindDepth(DepthTexture& depth) {
+    RenderTexture* owner = depth.Owner().Get();
+    if (!owner || owner->Samples() > 1 || owner->DepthBits() <= 0) {
+        Prepare(*Texture::White());
+        return;
+    }
+    if (!owner->IsCreated()) {
+        Create(*owner);
+        glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+    }
+    glBindTexture(GL_TEXTURE_2D, owner->mDepth.Name());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_NONE);
+    SetSampling(GL_TEXTURE_2D, TextureFilter::Point, TextureWrap::Clamp, false);
+}
 
 void Gpu::Create(RenderTexture& target) {
     if (!target.mFramebuffer.Ensure(Kind::Framebuffer)) return;
     target.mSampling.reset();
     target.mUnresolved = false;
     glBindFramebuffer(GL_FRAMEBUFFER, target.mFramebuffer.Name());
-    AttachTexture(target.mImage, GL_COLOR_ATTACHMENT0, GL_RGBA8, target);
+    const RenderTextureFormat format = target.mColorFormat;
+    const GLenum color = format == RenderTextureFormat::R8                              ? GL_R8
+                         : format == RenderTextureFormat::ARGBHalf && mHalfFloatTargets ? GL_RGBA16F
+                                                                                        : GL_RGBA8;
+    AttachTexture(target.mImage, GL_COLOR_ATTACHMENT0, color, target);
 
     GLint mostSamples = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
     if (const int samples = std::min(target.Samples(), mostSamples); samples > 1) {
         target.mSampledFramebuffer.Ensure(Kind::Framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, target.mSampledFramebuffer.Name());
-        AttachSamples(target.mSampledColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, target, samples);
+        AttachSamples(target.mSampledColor, GL_COLOR_ATTACHMENT0, color, target, samples);
         if (target.DepthBits() > 0) {
             AttachSamples(target.mDepth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, target, samples);
         }
