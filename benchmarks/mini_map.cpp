@@ -99,7 +99,8 @@ void Move(Map& map, int& step) {
         for (const Shared<MsgSyncPos>& record : map.records) {
             const int64_t index = record->guid - 1000;
             record->posx = static_cast<float>(index % kColumns) * kCell + static_cast<float>((index + step) % kWander);
-            record->posz = static_cast<float>(index / kColumns) * kCell + static_cast<float>((index * 3 + step) % kWander);
+            record->posz =
+                static_cast<float>(index / kColumns) * kCell + static_cast<float>((index * 3 + step) % kWander);
             map.panel->PlaceMarker(*record);
         }
         Canvas::UpdateAll();
@@ -147,7 +148,7 @@ int main() {
     ReportAtMost("mini_map.batches", double(many.drawCalls - few.drawCalls), 0);
     ReportAtLeast("mini_map.batches_drawn", few.drawCalls, 1);
     fmt::print(stderr, "mini_map: {:.2f} us a marker move among {}, {:.2f} us among {}; {} and {} draw calls\n",
-               few.secondsPerMarker * 1e6 / kMovesPerRound, kFew, many.secondsPerMarker * 1e6 / kMovesPerRound,
-               kMany, few.drawCalls, many.drawCalls);
+               few.secondsPerMarker * 1e6 / kMovesPerRound, kFew, many.secondsPerMarker * 1e6 / kMovesPerRound, kMany,
+               few.drawCalls, many.drawCalls);
     return BenchmarkStatus();
 }

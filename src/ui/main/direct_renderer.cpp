@@ -38,8 +38,10 @@ const List<std::string>& SolidLayers() {
 
 void DirectRenderer::OnCreated() {
     if (const Ref<SceneTransform> arrow = Transform()->Find("Arrow")) mArrow = RectTransform::Of(arrow);
-    if (const Ref<SceneTransform> text = Transform()->Find("Text")) mDistanceText = text->Object()->GetComponent<TextLabel>();
-    if (const Ref<SceneTransform> icon = Transform()->Find("lingdang_1")) mName = icon->Object()->GetComponent<GUISpriteName>();
+    if (const Ref<SceneTransform> text = Transform()->Find("Text"))
+        mDistanceText = text->Object()->GetComponent<TextLabel>();
+    if (const Ref<SceneTransform> icon = Transform()->Find("lingdang_1"))
+        mName = icon->Object()->GetComponent<GUISpriteName>();
     mSelfTransform = Object()->GetComponent<RectTransform>();
 }
 
@@ -117,16 +119,19 @@ void DirectRenderer::OnFrame() {
     }
     if (mArrow && mArrow->Object()->ActiveSelf() == inView) mArrow->Object()->SetActive(!inView);
     if (mDistanceText)
-        mDistanceText->SetText(std::to_string(static_cast<int>(std::trunc(distance))) + TextData::GetText("UI_bell_026"));
+        mDistanceText->SetText(std::to_string(static_cast<int>(std::trunc(distance))) +
+                               TextData::GetText("UI_bell_026"));
     if (!mRoot) return;
     const Vector3 screen = camera->WorldToScreenPoint(at);
     Vector2 local;
     mRoot->ScreenToLocal({screen.x, screen.y}, mCanvas ? mCanvas->WorldCamera() : nullptr, local);
     const bool behind = camera->WorldToViewportPoint(at).z < 0;
-    const Vector2 placed = ClampToEdges(local, mRoot->Size(), mSelfTransform ? mSelfTransform->Size() : Vector2{}, behind);
+    const Vector2 placed =
+        ClampToEdges(local, mRoot->Size(), mSelfTransform ? mSelfTransform->Size() : Vector2{}, behind);
     if (mSelfTransform) mSelfTransform->SetAnchoredPosition(placed);
     // A pointer at the very centre has no direction: its arrow keeps the last one.
-    if (const std::optional<Quaternion> turn = UpAlong(placed); turn && mArrow) mArrow->Transform()->SetLocalRotation(*turn);
+    if (const std::optional<Quaternion> turn = UpAlong(placed); turn && mArrow)
+        mArrow->Transform()->SetLocalRotation(*turn);
 }
 
 }  // namespace kage

@@ -48,7 +48,8 @@ void LingdangPointPanel::OnStart(const List<Any>& args) {
 void LingdangPointPanel::OnShow() {
     IView::OnShow();
     if (const Ref<ClientEventManager> events = ClientEventManager::Instance())
-        for (const Listening& listening : kListening) events->AddEventListener(listening.event, {this, listening.handler});
+        for (const Listening& listening : kListening)
+            events->AddEventListener(listening.event, {this, listening.handler});
     InitNpcs();
 }
 

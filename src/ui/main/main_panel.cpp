@@ -172,7 +172,8 @@ void MainPanel::AddEvent() {
 
 void MainPanel::RemoveEvent() {
     if (const Ref<ClientEventManager> events = ClientEventManager::Instance())
-        for (const Listening& listening : kListening) events->RemoveEventListener(listening.event, {this, listening.handler});
+        for (const Listening& listening : kListening)
+            events->RemoveEventListener(listening.event, {this, listening.handler});
     if (const Ref<RoleSafeCallbackManager> bindings = RoleSafeCallbackManager::Instance())
         for (const Bound& bound : kBindings) bindings->UnBandProp(bound.prop, {this, bound.handler});
     ClearClick(ObjectOf(mGatherBtn));

@@ -9,9 +9,9 @@
 #include "base/any.h"
 #include "base/list.h"
 #include "base/map.h"
+#include "base/math.h"
 #include "base/ref.h"
 #include "base/shared.h"
-#include "base/math.h"
 #include "net/transport/obj_id.h"
 #include "ui/view/i_view.h"
 

@@ -119,18 +119,16 @@ void MainPanel::OnPressRoleBuff(Ref<SceneObject> icon, bool pressed) {
 
     const float nameWidth = name ? name->PreferredWidth() : 0;
     const float descriptionHeight = description ? description->PreferredHeight() : 0;
-    const float width =
-        std::max({nameWidth + kNameMargin,
-                  std::min(description ? description->PreferredWidth() : 0.f, kDescriptionMostWidth),
-                  time ? time->PreferredWidth() : 0.f});
+    const float width = std::max({nameWidth + kNameMargin,
+                                  std::min(description ? description->PreferredWidth() : 0.f, kDescriptionMostWidth),
+                                  time ? time->PreferredWidth() : 0.f});
     if (time)
         if (const Ref<RectTransform> place = time->Object()->GetComponent<RectTransform>())
             place->SetAnchoredPosition({kTimeX, kTimeTop - (descriptionHeight - kOneLine)});
     SetSize(ChildAs<RectTransform>(mRoleBuffDesc, "_Bg"), {nameWidth + kNameMargin, kNameStripHeight});
     SetSize(ChildAs<RectTransform>(mRoleBuffDesc, "Bg"),
-            {width + kBackgroundMargin,
-             descriptionHeight + (time ? time->PreferredHeight() : 0) + (name ? name->PreferredHeight() : 0) +
-                 kBackgroundPadding});
+            {width + kBackgroundMargin, descriptionHeight + (time ? time->PreferredHeight() : 0) +
+                                            (name ? name->PreferredHeight() : 0) + kBackgroundPadding});
     mRoleBuffDesc->SetAnchoredPosition(kBoxInSlot);
 }
 

@@ -129,8 +129,7 @@ void MainPanel::ShowGatherRoot() {
 
 void MainPanel::LayOutGatherButtons(int count) {
     const List<std::string> icons = mGatherSubTask->GatherBtnList();
-    for (int index = 0; index < mGatherBtnListArr.Count(); ++index)
-        SetShown(mGatherBtnListArr[index], index < count);
+    for (int index = 0; index < mGatherBtnListArr.Count(); ++index) SetShown(mGatherBtnListArr[index], index < count);
     const Ref<SceneTransform> row = mGatherBtnList ? mGatherBtnList->Transform() : nullptr;
     for (int index = 0; index < count; ++index) {
         const std::string name = std::to_string(index);
@@ -228,8 +227,7 @@ void MainPanel::CheckHaveCanGather() {
         const bool shake = criteria->GatherIsShake == 1;
         const bool single = !shake && icons.Count() < 2;
         if (!icons.IsEmpty() && IsShownC(mGatherBar)) SetShownC(mGatherBar, false);
-        if (mGatherDesc)
-            mGatherDesc->SetText(TextData::GetQuestText(texts.IsEmpty() ? kDefaultGatherText : texts[0]));
+        if (mGatherDesc) mGatherDesc->SetText(TextData::GetQuestText(texts.IsEmpty() ? kDefaultGatherText : texts[0]));
         if (unit && !unit->SelfVisible) {
             SetShownC(mGather, false);
             GameTools::UnregisterShakeDevice();
@@ -260,10 +258,9 @@ void MainPanel::CheckHaveCanGather() {
             } else if (single) {
                 StartAutoGatherTimer();
             }
-            SetProgressWidth(criteria->GatherTime < 1
-                                 ? 0
-                                 : mGatherProgressTime / static_cast<float>(criteria->GatherTime) *
-                                       kCheckedProgressWidth);
+            SetProgressWidth(criteria->GatherTime < 1 ? 0
+                                                      : mGatherProgressTime / static_cast<float>(criteria->GatherTime) *
+                                                            kCheckedProgressWidth);
             if (single) StartAutoGatherTimer();
         }
     } else {
@@ -372,8 +369,7 @@ void MainPanel::UpdateGather() {
             unit->ShowModel(false);
             if (const Ref<TimerManager> timers = Timers())
                 timers->AddOnceTimer(GatherTimerID + unit->Ident.ToString(), kShowAgainSeconds,
-                                     TimerCallback{this, &MainPanel::OnTimerCreateGatherUnit},
-                                     {Any::Of(unit->Ident)});
+                                     TimerCallback{this, &MainPanel::OnTimerCreateGatherUnit}, {Any::Of(unit->Ident)});
         }
     } else {
         QuestDataProvider::SendFinishGatherMsg(kPositionTarget, criteria->ID, index);

@@ -5,12 +5,12 @@
 #include "app/core/global_data.h"
 #include "app/tools/game_tools.h"
 #include "base/date_time.h"
-#include "engine/core/device.h"
 #include "config/combat/change_role_data.h"
 #include "config/core/create_role_data.h"
 #include "config/core/text_data.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text_label.h"
+#include "engine/core/device.h"
 #include "net/model/game_scene_obj.h"
 #include "resources/resources_define.h"
 #include "scene/loading_manager.h"
@@ -20,8 +20,8 @@
 #include "ui/view/gui_manager.h"
 #include "ui/widgets/gui_image_loader.h"
 #include "unit/base/i_unit_object.h"
-#include "unit/registry/link_npc_manager.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/link_npc_manager.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {

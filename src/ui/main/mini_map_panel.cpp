@@ -2,6 +2,7 @@
 
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
+#include "app/core/player_prefs_manager.h"
 #include "config/core/text_data.h"
 #include "engine/canvas/control.h"
 #include "engine/canvas/image.h"
@@ -10,10 +11,9 @@
 #include "engine/core/time.h"
 #include "net/model/custom_header.h"
 #include "net/model/custom_system.h"
+#include "net/model/game_client.h"
 #include "net/model/game_obj.h"
 #include "net/session/net_manager.h"
-#include "net/model/game_client.h"
-#include "app/core/player_prefs_manager.h"
 #include "resources/reference_holders.h"
 #include "scene/game_scene_manager.h"
 #include "social/aggro_data_provider.h"
@@ -231,7 +231,8 @@ void MiniMapPanel::OnStart(const List<Any>& args) {
 }
 
 void MiniMapPanel::AddLongLivedListeners() {
-    CustomSystem::RegistCustomCallback(CustomHeader::SERVER_CUSTOM_MEMBER_POSITION, {this, &MiniMapPanel::GetSubMsgSync});
+    CustomSystem::RegistCustomCallback(CustomHeader::SERVER_CUSTOM_MEMBER_POSITION,
+                                       {this, &MiniMapPanel::GetSubMsgSync});
     Listen(this, kLongLived, true);
     Bind("BrisolaTrialGroupID", this, &MiniMapPanel::onBrisolaTrialGroupIDChanged, true, true);
     Bind("GroupID", this, &MiniMapPanel::onGroupIdChange, true, true);

@@ -80,7 +80,8 @@ void MiniMapPanel::OnBellEventInfo(const Any& record) {
             const Ref<SceneObject> loaded = asset.Is<Ref<SceneObject>>() ? asset.As<Ref<SceneObject>>() : nullptr;
             // Parented to the arrow, so that a clear takes it along and no orphan is left behind.
             if (!self || !loaded || self->mBell.generation != generation || !self->mBell.arrow) return;
-            const Ref<SceneObject> effect = SceneObject::Instantiate(loaded, self->mBell.arrow->gameObject->Transform());
+            const Ref<SceneObject> effect =
+                SceneObject::Instantiate(loaded, self->mBell.arrow->gameObject->Transform());
             if (!effect) return;
             effect->Transform()->SetLocalPosition({});
             effect->Transform()->SetLocalRotation(Quaternion::Identity());

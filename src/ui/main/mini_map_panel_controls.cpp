@@ -40,11 +40,11 @@ constexpr int kTemporaryPlayer = 2;
 void SetOption(CameraManager& camera, int entry, bool on) {
     using Setter = void (CameraManager::*)(bool);
     static constexpr Setter kSetters[] = {
-        &CameraManager::SetSetAutoPathZoomIn, &CameraManager::SetSetPathAutoRotate,
+        &CameraManager::SetSetAutoPathZoomIn,   &CameraManager::SetSetPathAutoRotate,
         &CameraManager::SetSetFightAutoZoomOut, &CameraManager::SetSetBossAutoZoomOut,
-        &CameraManager::SetSetLockBoss,        &CameraManager::SetSetSmartRotate,
-        &CameraManager::SetSetHorzRotate,      &CameraManager::SetSetMultFiguresZoom,
-        &CameraManager::SetSetVertRotate,      &CameraManager::SetSetPvpSkillCamera,
+        &CameraManager::SetSetLockBoss,         &CameraManager::SetSetSmartRotate,
+        &CameraManager::SetSetHorzRotate,       &CameraManager::SetSetMultFiguresZoom,
+        &CameraManager::SetSetVertRotate,       &CameraManager::SetSetPvpSkillCamera,
     };
     if (entry >= 0 && entry < static_cast<int>(std::size(kSetters))) (camera.*kSetters[entry])(on);
 }

@@ -134,8 +134,8 @@ Shared<NpcItemMini> MiniMapPanel::MakeMarker(const MsgSyncPos& record) {
                 SetSprite(icon, LingdangDataProvider::isMyCamp(record.guid) ? "Map_NPC" : "difang");
             break;
         case POS_TYPE_RM_MINIMAP_NPC_PLAYER: {
-            static constexpr std::string_view kByKind[] = {"", "Map_Group", "Map_Group2", "Map_boss", "Map_00017",
-                                                           "dttubiao_3"};
+            static constexpr std::string_view kByKind[] = {"",         "Map_Group", "Map_Group2",
+                                                           "Map_boss", "Map_00017", "dttubiao_3"};
             if (record.objectType >= FriendPlayer && record.objectType <= Normal) {
                 SetSprite(icon, kByKind[record.objectType]);
                 NaturalSize(icon);

@@ -36,7 +36,8 @@ void QuestMainLeftCheck::OnFirstFrame() {
         mBangZhuTrans = RectTransform::Of(button);
     }
     if (Transform()->Parent()) mParent = RectTransform::Of(Transform()->Parent());
-    if (const Ref<SceneTransform> time = Transform()->Find("Time")) mTimeText = time->Object()->GetComponent<TextLabel>();
+    if (const Ref<SceneTransform> time = Transform()->Find("Time"))
+        mTimeText = time->Object()->GetComponent<TextLabel>();
     mRenderer = Object()->GetComponent<CustomCellRenderer>();
     if (const Ref<GUIManager> views = GUIManager::Instance()) panel = views->GetView("MainLeftPanel");
     deadLineTime = TextData::GetText("UI_Quest_DeadLine");
@@ -69,7 +70,8 @@ void QuestMainLeftCheck::Check() {
     const float height = mSelf ? mSelf->Size().y : 0;
 
     if (mBangZhu && mBangZhu->ActiveSelf()) {
-        if (!bangzhuEffect && mBangZhu->Transform()->ChildCount() > 0) bangzhuEffect = mBangZhu->Transform()->GetChild(0);
+        if (!bangzhuEffect && mBangZhu->Transform()->ChildCount() > 0)
+            bangzhuEffect = mBangZhu->Transform()->GetChild(0);
         const Shared<CustomListData> data = mRenderer ? mRenderer->Data() : nullptr;
         const Shared<QuestDataItem> quest =
             data ? data->Data.TryAs<Shared<QuestDataItem>>().value_or(nullptr) : Shared<QuestDataItem>();

@@ -211,7 +211,8 @@ bool QuestSCCellRenderer::WriteCriteria(const QuestDataItem& quest, std::string&
             if (!bounty || bounty->TargetRguid < 1) {
                 line->SetText(Filled(track, {Any(std::string()), Any(0), Any(TextData::GetText("UI_HiredKiller_30")),
                                              Any(std::string()), Any(TextData::GetText("UI_HiredKiller_32"))}));
-                if (const Ref<HiredKillerManager> bounties = HiredKillerManager::Instance()) bounties->SendAskHiredInfo();
+                if (const Ref<HiredKillerManager> bounties = HiredKillerManager::Instance())
+                    bounties->SendAskHiredInfo();
                 return false;
             }
             const Shared<SceneIdComparision> scene =
@@ -220,13 +221,15 @@ bool QuestSCCellRenderer::WriteCriteria(const QuestDataItem& quest, std::string&
             if (bounty->TargetScene > 0) {
                 const std::optional<std::string> limit = GameData::GetGameData("AcceptHiredQuestTime");
                 const int64_t seconds = (limit ? TryParseInt(*limit).value_or(0) : 0) - bounty->AcceptTime;
-                if (const Ref<TimeSyncManager> clock = TimeSyncManager::Instance()) left = clock->CovertLongTimeToHms(seconds);
+                if (const Ref<TimeSyncManager> clock = TimeSyncManager::Instance())
+                    left = clock->CovertLongTimeToHms(seconds);
             }
-            text = Filled(track, {Any(bounty->TargetName), Any(MaskedPower(bounty->TargetPower)),
-                                  Any(TextData::GetText(bounty->CanFollow == 1 ? "UI_HiredKiller_29" : "UI_HiredKiller_30")),
-                                  Any(scene ? TextData::GetCharacterText(scene->SceneName)
-                                            : TextData::GetText("UI_HiredKiller_31")),
-                                  Any(left)});
+            text = Filled(
+                track,
+                {Any(bounty->TargetName), Any(MaskedPower(bounty->TargetPower)),
+                 Any(TextData::GetText(bounty->CanFollow == 1 ? "UI_HiredKiller_29" : "UI_HiredKiller_30")),
+                 Any(scene ? TextData::GetCharacterText(scene->SceneName) : TextData::GetText("UI_HiredKiller_31")),
+                 Any(left)});
             showedTarget = true;
         } else if (row->CountHidden == 1) {
             text = shade(sub->desKey.empty() ? track : described);
@@ -234,8 +237,8 @@ bool QuestSCCellRenderer::WriteCriteria(const QuestDataItem& quest, std::string&
                    row->CriteriaType == QUEST_CRITERIA_TYPE_TALK) {
             text = shade(track);
         } else if (sub->desKey.empty()) {
-            text = shade(track + "(" + std::to_string(sub->subTaskProgress) + "/" + std::to_string(sub->subTaskTotalPro) +
-                         ")");
+            text = shade(track + "(" + std::to_string(sub->subTaskProgress) + "/" +
+                         std::to_string(sub->subTaskTotalPro) + ")");
         } else {
             text = shade(described);
         }
@@ -309,8 +312,7 @@ void QuestSCCellRenderer::ReArrange(Shared<CustomListData> data) {
         const Ref<RectTransform> rectangle = RectOf(line);
         return rectangle ? rectangle->AnchoredPosition() : Vector2{};
     };
-    if (title)
-        place(textArr[0], {position(textArr[0]).x, title->AnchoredPosition().y - HeightOf(mTitleTex)});
+    if (title) place(textArr[0], {position(textArr[0]).x, title->AnchoredPosition().y - HeightOf(mTitleTex)});
     const int criteria = LastLine() + 1;
     for (int index = 1; index < criteria; ++index) {
         const Vector2 above = position(textArr[index - 1]);
@@ -367,7 +369,8 @@ void QuestSCCellRenderer::onClickBangzhu(const std::string& panel, int64_t crite
     if (panel == "NoPanel") {
         const Ref<TimerManager> timers = TimerManager::Instance();
         if (timers && timers->HasTimer(kRandomPlayTimer))
-            return Raise(ClientEventDefine::TipsPanel_ShowTip, Any(TextData::FormatText(TextData::GetText("NinjaTrain24"), {})));
+            return Raise(ClientEventDefine::TipsPanel_ShowTip,
+                         Any(TextData::FormatText(TextData::GetText("NinjaTrain24"), {})));
         GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_RANDOM_PLAY, 1);
         if (timers)
             timers->AddOnceTimer(kRandomPlayTimer, kRandomPlaySeconds, Action([] {

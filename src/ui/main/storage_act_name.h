@@ -27,9 +27,10 @@ struct StorageActName {
     static constexpr std::string_view PracticePartnerSportPanel = "PracticePartnerSportPanel";
 
     NO_SCRIPT static constexpr std::array<std::string_view, 15> kAll = {
-        KillStarPanel,       QueltoBattlePanel,        ConvoyTipPanel,   GuildPVXCombatInfoPanel, GuildPartyPanel,
-        ShinobidoSportPanel, WorldBossDamageRankPanel, PracticingMagicSportPanel, ChumpDamagePanel, TeamPVPSportPanel,
-        JailScenePanel,      TeamCompetitionPanel,     HamahuodeiPanel,  BaseAreaMainPanel,       PracticePartnerSportPanel};
+        KillStarPanel,    QueltoBattlePanel,   ConvoyTipPanel,           GuildPVXCombatInfoPanel,
+        GuildPartyPanel,  ShinobidoSportPanel, WorldBossDamageRankPanel, PracticingMagicSportPanel,
+        ChumpDamagePanel, TeamPVPSportPanel,   JailScenePanel,           TeamCompetitionPanel,
+        HamahuodeiPanel,  BaseAreaMainPanel,   PracticePartnerSportPanel};
     static bool IsKnown(std::string_view name);
 };
 

@@ -46,10 +46,11 @@ void TeamDamageRenderer::setData(const Any& data) {
     mData = row;
     if (progress)
         progress->SetFillAmount(
-            row->total == 0 ? 0 : static_cast<float>(static_cast<double>(row->damage) / static_cast<double>(row->total)));
+            row->total == 0 ? 0
+                            : static_cast<float>(static_cast<double>(row->damage) / static_cast<double>(row->total)));
     if (name)
         name->SetText(row->uid >= kFirstTextNamed && row->uid <= kLastTextNamed ? TextData::GetCharacterText(row->name)
-                                                                                 : row->name);
+                                                                                : row->name);
     if (damage) damage->SetText(WithUnit(row->damage));
     if (aggro) aggro->SetText(WithUnit(row->aggro));
     if (dps)

@@ -71,7 +71,8 @@ void TeamItemRenderer::setData(const Any& data) {
     const Shared<TeamDataInfo> member = data.TryAs<Shared<TeamDataInfo>>().value_or(nullptr);
     if (!member) return;
     mData = member;
-    if (name) name->SetText(member->rguid <= kLastTextNamed ? TextData::GetCharacterText(member->memName) : member->memName);
+    if (name)
+        name->SetText(member->rguid <= kLastTextNamed ? TextData::GetCharacterText(member->memName) : member->memName);
     if (levelText) levelText->SetText(std::to_string(member->level));
     if (member->lineState == kOnline || member->lineState == kOffline || member->lineState == kAway) {
         const bool grey = member->lineState != kOnline;

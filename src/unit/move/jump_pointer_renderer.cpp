@@ -40,7 +40,8 @@ const List<std::string>& SolidLayers() {
 
 void JumpPointerRenderer::OnCreated() {
     if (const Ref<SceneTransform> arrow = Transform()->Find("Arrow")) mArrow = RectTransform::Of(arrow);
-    if (const Ref<SceneTransform> text = Transform()->Find("Text")) mDistanceText = text->Object()->GetComponent<TextLabel>();
+    if (const Ref<SceneTransform> text = Transform()->Find("Text"))
+        mDistanceText = text->Object()->GetComponent<TextLabel>();
     GUIEventListener::Get(Object())->onClick = {this, &JumpPointerRenderer::OnJumpToPoint};
     mSelfTransform = Object()->GetComponent<RectTransform>();
 }

@@ -12,8 +12,8 @@
 #include "config/world/quest_data.h"
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/text_label.h"
-#include "engine/render/texture.h"
 #include "engine/core/device.h"
+#include "engine/render/texture.h"
 #include "quest/quest_criteria_item.h"
 #include "quest/quest_data_item.h"
 #include "quest/quest_manager.h"
@@ -46,14 +46,14 @@ protected:
         QuestData::mQuestDic.Set(kQuest, mQuestRow);
 
         mRoot = SceneObject::Create("MainPanel", mCanvas->Transform());
-        for (const char* path : {"LT/System/Poewer", "LT/System/Poewer/PowerFill", "LT/System/Ping/PingCell/PingCellFill",
-                                 "LT/Role/Hp/RoleHpFill", "LT/Role/Mp/RoleMpFill", "LT/Role/Ap/RoleApFill",
-                                 "LT/Role/Buff", "CB/Gather/GatherBtn", "CB/Gather/YaoyiyaoDi", "CB/Gather/GatherBar",
-                                 "CC/MarryDrinkBtn"})
+        for (const char* path :
+             {"LT/System/Poewer", "LT/System/Poewer/PowerFill", "LT/System/Ping/PingCell/PingCellFill",
+              "LT/Role/Hp/RoleHpFill", "LT/Role/Mp/RoleMpFill", "LT/Role/Ap/RoleApFill", "LT/Role/Buff",
+              "CB/Gather/GatherBtn", "CB/Gather/YaoyiyaoDi", "CB/Gather/GatherBar", "CC/MarryDrinkBtn"})
             Put<Image>(mRoot, std::string("content/") + path);
-        for (const char* path : {"LT/System/Time", "LT/System/PingTime", "LT/Role/RoleLevel", "LT/Role/Hp/HpText",
-                                 "LT/Role/Mp/MpText", "LT/Role/Fight/FightText", "CB/Gather/GatherBtn/cutTime",
-                                 "CB/Gather/GatherBar/_Text_PickUp01"})
+        for (const char* path :
+             {"LT/System/Time", "LT/System/PingTime", "LT/Role/RoleLevel", "LT/Role/Hp/HpText", "LT/Role/Mp/MpText",
+              "LT/Role/Fight/FightText", "CB/Gather/GatherBtn/cutTime", "CB/Gather/GatherBar/_Text_PickUp01"})
             Put<TextLabel>(mRoot, std::string("content/") + path);
         Put<GUIImageLoader>(mRoot, "content/LT/Role/Icon");
         Put<GUIImageLoader>(mRoot, "content/CB/Gather/GatherBtn/BtnIcon");

@@ -72,8 +72,8 @@ protected:
         for (const char* path : {"Mask", "Mask/Bg", "Mask/Bg/Map", "Mask/Bg/Map/NpcContent", "Mask/Role",
                                  "Mask/Role/_pic", "Mask/GroupImage", "RolePos"})
             Put<Image>(mRoot, std::string(map_) + path);
-        for (const char* path : {"Mask/MapName", "Mask/GroupImage/Grouptext", "RolePos/RolePosLabX",
-                                 "RolePos/RolePosLabZ"})
+        for (const char* path :
+             {"Mask/MapName", "Mask/GroupImage/Grouptext", "RolePos/RolePosLabX", "RolePos/RolePosLabZ"})
             Put<TextLabel>(mRoot, std::string(map_) + path);
         // The two templates of the icon layer: a fixed icon with two variants, and a marker with its badge.
         const Ref<SceneObject> layer = At(mRoot, std::string(map_) + "Mask/Bg/Map/NpcContent");
@@ -84,9 +84,9 @@ protected:
         Put<GUISpriteName>(layer, "Marker/Icon");
         Put<TextLabel>(layer, "Marker/Icon/Label");
         Put<Image>(layer, "Marker/Badge");
-        for (const char* path : {"BtnCamera", "BtnCamera/_Mode1", "BtnCamera/_Mode2", "BtnCamera/_Mode3",
-                                 "BtnResetCamera", "BtnAuto", "BtnAuto/_AutoOn", "BtnAuto/_AutoOff",
-                                 "BtnAuto/_AutoOn/_slj", "BtnDay", "BtnSwap"})
+        for (const char* path :
+             {"BtnCamera", "BtnCamera/_Mode1", "BtnCamera/_Mode2", "BtnCamera/_Mode3", "BtnResetCamera", "BtnAuto",
+              "BtnAuto/_AutoOn", "BtnAuto/_AutoOff", "BtnAuto/_AutoOn/_slj", "BtnDay", "BtnSwap"})
             Put<Image>(mRoot, std::string("content/RT/Btns/") + path);
         At(mRoot, "content/RT/DamageAggro/Frm_Bg");
         Put<Toggle>(mRoot, "content/RT/DamageAggro/Frm_Bg/Tab/Toggle_damage");
@@ -199,8 +199,8 @@ TEST_F(MiniMapTest, TheDamageListIsHighestFirstAndNeverReadsPastTheRowsSent) {
             Var(VarType::String, std::string("a")), Var(VarType::Int64, int64_t{300}), Var(VarType::Int, 1),
             Var(VarType::Int, 5), Var(VarType::Int64, int64_t{12}), Var(VarType::String, std::string("b")),
             Var(VarType::Int64, int64_t{500}), Var(VarType::Int, 0), Var(VarType::Int, 5),
-            Var(VarType::Int64, int64_t{13}), Var(VarType::String, std::string("c")),
-            Var(VarType::Int64, int64_t{200}), Var(VarType::Int, 0), Var(VarType::Int, 5)});
+            Var(VarType::Int64, int64_t{13}), Var(VarType::String, std::string("c")), Var(VarType::Int64, int64_t{200}),
+            Var(VarType::Int, 0), Var(VarType::Int, 5)});
     EXPECT_EQ(Damages(), (List<int64_t>{500, 300, 200}));
     EXPECT_EQ(mPanel->damageList[0]->total, 1000);
     Damage({Var(VarType::Int, 1), Var(VarType::String, std::string("c")), Var(VarType::Int, 900)});
