@@ -21,7 +21,7 @@ local panels = {
     { Name = "RevivePanel", Layer = 2, UseLua = 1 },
     { Name = "JoinGroupPanel", Layer = 2, UseLua = 1 },
     { Name = "QuestPanel", Layer = 2, UseLua = 1 },
-    { Name = "MiniMapPanel", Layer = 0, UseLua = 1, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
+    { Name = "MiniMapPanel", Layer = 0, UseLua = 2, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
     { Name = "JoyStickPanel", Layer = 0, UseLua = 1, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
 }
 

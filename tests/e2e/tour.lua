@@ -41,6 +41,9 @@ local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "
 dofile(here .. "weather_shots.lua")(shot)
 Run.Press(Key.W, 30)
 shot("village-walked")
+-- The mini map up close, once the walk has scrolled it.
+Run.WaitFrames(10)
+shot("main-map")
 Run.KeyDown(Key.Space)
 Run.WaitFrames(8)
 shot("village-jump")

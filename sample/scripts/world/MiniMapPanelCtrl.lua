@@ -1,7 +1,6 @@
--- Names the scene that the player is in, and starts its music, which the scripts alone do.
+-- Starts the scene's music, which the scripts alone do; the compiled panel draws the map.
 function start()
     local scene = GameSceneManager.Instance()
-    self:GetChildText("Frame/Place").Text = scene.SceneName
     local row = GameData.GetSceneInfo(scene.SceneId)
     if row and row.mBgm ~= 0 then AudioEventManager.Instance():PlaySceneBGM(row.mBgm) end
 end

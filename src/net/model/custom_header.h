@@ -31,6 +31,7 @@ struct CustomHeader {
     static constexpr int SERVER_CUSTOMMSG_ITEM_DROP = 354;
     static constexpr int SERVER_CUSTOMMSG_SERVER_TIME = 355;
     static constexpr int CLIENT_CUSTOMMSG_CHECKED_SELECTROLE = 360;
+    static constexpr int CLIENT_CUSTOMMSG_OPTION = 361;
     static constexpr int CLIENT_CUSTOMMSG_GAMETIME = 363;
     static constexpr int SERVER_CUSTOMMSG_GAMETIME = 365;
     static constexpr int MSG_CLIENT_CUSTOMMSG_GAMETIME_MSG = 365;

@@ -5,11 +5,15 @@
 #include "app/tools/dist_sort.h"
 #include "base/list.h"
 #include "base/shared.h"
+#include "base/ref.h"
 #include "ui/view/i_view.h"
 
 namespace kage {
 
+class Canvas;
+class IUnitObject;
 class JumpPointerRenderer;
+class RectTransform;
 struct PlayerSnatchItem;
 
 class JumpLocationPointerPanel : public IView {
@@ -29,6 +33,10 @@ public:
     // Parking a pointer twice does nothing. It stays listed in mJumpRenderer unless the caller removes it.
     void AddtoCache(Ref<JumpPointerRenderer> marker);
     void OnReconnect(const Any& unused);
+    void OnUpdate() override;
+    void OnDestroy() override;
+    // Pointers stand for jump points, not units, so there is no pointer of a unit to remove: it does nothing.
+    void RemoveNpc(Ref<IUnitObject> unit);
 
     Ref<RectTransform> mRectRoot;
     Ref<SceneObject> mPrefab;

@@ -1,6 +1,8 @@
-// A pointer on the screen to a place that the player can leap to.
+// A pointer on the screen to a place that the player can leap to: it stands over its jump point, or at the edge of
+// its root when the point is off screen, shows the distance, and a tap asks the server for the leap.
 #pragma once
 
+#include "base/math.h"
 #include "base/shared.h"
 #include "engine/core/component.h"
 
@@ -8,6 +10,7 @@ namespace kage {
 
 class Canvas;
 class RectTransform;
+class TextLabel;
 struct PlayerSnatchItem;
 
 class JumpPointerRenderer : public Component {
@@ -15,15 +18,40 @@ public:
     // The distance that stands for no local player, which sorts such a pointer last.
     static constexpr float kNoPlayerDistance = 1000;
 
+    void SetCanvasAndRoot(Ref<RectTransform> root, Ref<Canvas> canvas);
     void SetData(Shared<PlayerSnatchItem> item) { mItem = std::move(item); }
     // The straight distance from the local player to the jump point; 1000 without a player or a point.
     float GetDistance() const;
+    // On screen and in front of the current camera.
+    bool InCamera() const;
+    // Something of the scene's solid layers stands between the player's eyes and a point above the jump point.
+    bool IsBehindCollision();
+    // Strictly between the point's two ranges, on the ground plane.
+    bool IsInRange() const;
+    bool IsTakePhoto() const;
+    void OnJumpToPoint(Ref<SceneObject> clicked);
+    void Destory();
 
-    // The jump point.
-    Shared<PlayerSnatchItem> mItem;
-    // The layer that the pointer moves on, and its canvas.
+    Ref<RectTransform> mArrow;
+    Ref<TextLabel> mDistanceText;
     Ref<RectTransform> mRoot;
     Ref<Canvas> mCanvas;
+    Ref<RectTransform> mSelfTransform;
+    // The jump point.
+    Shared<PlayerSnatchItem> mItem;
+    // In whole metres; the label is rebuilt only when it changes.
+    int mLastDistance = -1;
+    Vector3 mTempCheckPoint;
+    float mOffsetY = 3;
+
+private:
+    void OnCreated() override;
+    void OnFrame() override;
+    void OnDestroyed() override;
+    void SetScale(float scale);
 };
+
+// A mark that scene objects may carry on a jump point; nothing looks it up.
+class JumpPoint : public Component {};
 
 }  // namespace kage

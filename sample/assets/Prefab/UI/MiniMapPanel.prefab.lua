@@ -1,12 +1,159 @@
--- The place's name in the upper right, where the map will be.
+-- The mini map in the upper right: a window onto the village's map picture that scrolls with the player, the
+-- player's arrow at its centre, the fixed marks of the map tables and the moving markers, the place's name above
+-- and the coordinates below. The compiled panel fills it; the icon layer's first child is the fixed mark, its
+-- second the moving marker.
+local SIZE_X, SIZE_Y = 220, 150
+
+local function text(name, position, size, fontSize, color, alignment)
+    return Object(name) {
+        RectTransform { anchoredPosition = position, sizeDelta = size },
+        TextLabel { text = "", fontSize = fontSize, color = color, alignment = alignment or "Center" },
+    }
+end
+
+-- One picture of the camera button, which shows the view angle's name.
+local function mode(name, label)
+    return Object(name) {
+        active = false,
+        RectTransform { sizeDelta = { 40, 20 } },
+        Image { color = "#00000000" },
+        Object "Text" {
+            RectTransform { sizeDelta = { 40, 20 } },
+            TextLabel { text = label, fontSize = 13, color = "#f4ead5", alignment = "Center" },
+        },
+    }
+end
+
+local function button(name, position, label)
+    return Object(name) {
+        RectTransform { anchoredPosition = position, sizeDelta = { 40, 40 } },
+        Image { sprite = "Textures/Disc.png", color = "#1f3329d8" },
+        Object "Text" {
+            RectTransform { sizeDelta = { 40, 20 } },
+            TextLabel { text = label, fontSize = 13, color = "#f4ead5", alignment = "Center" },
+        },
+    }
+end
+
 return Object {
     RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
-    Object "Frame" {
-        RectTransform { anchorMin = { 1, 1 }, anchorMax = { 1, 1 }, anchoredPosition = { -110, -50 }, sizeDelta = { 200, 64 } },
-        Image { color = "#1f3329c0" },
-        Object "Place" {
-            RectTransform { sizeDelta = { 190, 30 } },
-            TextLabel { text = "", fontSize = 22, color = "#f4ead5", alignment = "Center" },
+    Object "content" {
+        RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
+        Object "RT" {
+            RectTransform { anchorMin = { 1, 1 }, anchorMax = { 1, 1 }, anchoredPosition = { -130, -110 }, sizeDelta = { SIZE_X, SIZE_Y } },
+            Object "MiniMap" {
+                RectTransform { sizeDelta = { SIZE_X, SIZE_Y } },
+                Object "Mask" {
+                    RectTransform { sizeDelta = { SIZE_X, SIZE_Y } },
+                    Image { color = "#1f3329" },
+                    Mask {},
+                    Object "Bg" {
+                        RectTransform { sizeDelta = { 0, 0 } },
+                        Image { color = "#00000000" },
+                        Object "Map" {
+                            RectTransform { sizeDelta = { 0, 0 } },
+                            Image { color = "#ffffff" },
+                            GUIImageLoader {},
+                            Object "NpcContent" {
+                                RectTransform { sizeDelta = { 0, 0 } },
+                                Image { color = "#00000000" },
+                                Object "Static" {
+                                    active = false,
+                                    RectTransform { sizeDelta = { 24, 24 } },
+                                    Object "0" {
+                                        RectTransform { sizeDelta = { 24, 24 } },
+                                        Image { sprite = "Textures/Disc.png", color = "#f2c14e" },
+                                        GUISpriteName {},
+                                        Object "Label" {
+                                            RectTransform { anchoredPosition = { 0, -24 }, sizeDelta = { 140, 26 } },
+                                            TextLabel { text = "", fontSize = 18, color = "#fff4d6", alignment = "Center" },
+                                        },
+                                    },
+                                    Object "1" {
+                                        active = false,
+                                        RectTransform { sizeDelta = { 24, 24 } },
+                                        Image { color = "#f2c14e80" },
+                                        Object "Label" {
+                                            RectTransform { anchoredPosition = { 0, -24 }, sizeDelta = { 140, 26 } },
+                                            TextLabel { text = "", fontSize = 18, color = "#fff4d6", alignment = "Center" },
+                                        },
+                                    },
+                                },
+                                Object "Marker" {
+                                    active = false,
+                                    RectTransform { sizeDelta = { 32, 32 } },
+                                    Object "Icon" {
+                                        RectTransform { sizeDelta = { 32, 32 } },
+                                        Image { sprite = "Textures/Disc.png", color = "#4fa3ff" },
+                                        GUISpriteName {},
+                                        Object "Label" {
+                                            active = false,
+                                            RectTransform { anchoredPosition = { 0, -30 }, sizeDelta = { 200, 30 } },
+                                            TextLabel { text = "", fontSize = 26, color = "#ffffff", alignment = "Center" },
+                                        },
+                                    },
+                                    Object "Badge" { active = false, RectTransform { sizeDelta = { 12, 12 } }, Image { color = "#f2c14e" } },
+                                },
+                            },
+                        },
+                    },
+                    Object "Role" {
+                        RectTransform { sizeDelta = { 14, 14 } },
+                        Image { sprite = "Textures/Disc.png", color = "#ffffff" },
+                        Object "_pic" {
+                            active = false,
+                            RectTransform { anchoredPosition = { 0, 6 }, sizeDelta = { 6, 6 } },
+                            Image { color = "#e24b3b" },
+                        },
+                        -- The player's facing, a notch ahead of the dot.
+                        Object "Nose" {
+                            RectTransform { anchoredPosition = { 0, 9 }, sizeDelta = { 4, 6 } },
+                            Image { color = "#ffffff" },
+                        },
+                    },
+                    -- A dark strip under the name, so that it reads over the picture.
+                    Object "NameBar" {
+                        RectTransform { anchoredPosition = { 0, SIZE_Y / 2 - 12 }, sizeDelta = { SIZE_X, 24 } },
+                        Image { color = "#1f3329b0" },
+                    },
+                    text("MapName", { 0, SIZE_Y / 2 - 12 }, { SIZE_X, 24 }, 17, "#f4ead5"),
+                    Object "GroupImage" {
+                        scale = { 0, 0, 0 },
+                        RectTransform { anchoredPosition = { 80, SIZE_Y / 2 - 14 }, sizeDelta = { 56, 22 } },
+                        Image { color = "#1f3329d8" },
+                        text("Grouptext", { 0, 0 }, { 56, 22 }, 14, "#f4ead5"),
+                    },
+                },
+                Object "RolePos" {
+                    RectTransform { anchoredPosition = { 0, -SIZE_Y / 2 - 14 }, sizeDelta = { 120, 22 } },
+                    Image { color = "#1f3329c0" },
+                    text("RolePosLabX", { -28, 0 }, { 56, 22 }, 15, "#f4ead5"),
+                    text("RolePosLabZ", { 28, 0 }, { 56, 22 }, 15, "#f4ead5"),
+                },
+            },
+            Object "Btns" {
+                RectTransform { anchoredPosition = { -SIZE_X / 2 - 28, 0 }, sizeDelta = { 40, SIZE_Y } },
+                Object "BtnCamera" {
+                    RectTransform { anchoredPosition = { 0, 50 }, sizeDelta = { 40, 40 } },
+                    Image { sprite = "Textures/Disc.png", color = "#1f3329d8" },
+                    mode("_Mode1", "2.5D"), mode("_Mode2", "2.5"), mode("_Mode3", "3D"),
+                },
+                button("BtnResetCamera", { 0, 4 }, "Reset"),
+                Object "BtnAuto" {
+                    RectTransform { anchoredPosition = { 0, -42 }, sizeDelta = { 40, 40 } },
+                    Image { sprite = "Textures/Disc.png", color = "#1f3329d8" },
+                    Object "_AutoOn" {
+                        active = false,
+                        RectTransform { sizeDelta = { 40, 20 } },
+                        TextLabel { text = "Auto", fontSize = 13, color = "#f2c14e", alignment = "Center" },
+                        Object "_slj" { active = false, RectTransform { sizeDelta = { 40, 40 } } },
+                    },
+                    Object "_AutoOff" {
+                        RectTransform { sizeDelta = { 40, 20 } },
+                        TextLabel { text = "Auto", fontSize = 13, color = "#f4ead5", alignment = "Center" },
+                    },
+                },
+            },
         },
     },
 }

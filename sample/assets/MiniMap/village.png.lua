@@ -1,0 +1,31 @@
+-- The mini map's picture of the village and the meadow east of it, drawn from the village's plan: fields, the
+-- village's ground, the paths, the four houses, the trees, the shrine and the meadow. One pixel is half a metre;
+-- the picture's centre is the world point (20, 0), and its lower edge lies to the south (z falls).
+local W, H = 256, 144
+local CENTRE_X, SPAN_X, SPAN_Z = 20, 128, 72
+
+local function inside(x, z, cx, cz, w, d) return math.abs(x - cx) <= w / 2 and math.abs(z - cz) <= d / 2 end
+
+local houses = { { -7, 10 }, { 7, 10 }, { -8, -4 }, { 8, -4 } }
+local trees = { { -3, 16 }, { 4, 17 }, { -13, 3 }, { 13, 2 }, { -12, -10 }, { 12, -11 } }
+
+return png(W, H, function(px, py)
+    local x = CENTRE_X + (px / W - 0.5) * SPAN_X
+    local z = (py / H - 0.5) * SPAN_Z
+    for _, house in ipairs(houses) do
+        if inside(x, z, house[1], house[2], 6, 5) then return 0.55, 0.33, 0.24, 1 end
+    end
+    for _, tree in ipairs(trees) do
+        if (x - tree[1]) ^ 2 + (z - tree[2]) ^ 2 < 2.5 then return 0.16, 0.38, 0.2, 1 end
+    end
+    if inside(x, z, 0, -19.5, 3, 2) then return 0.72, 0.2, 0.16, 1 end
+    if inside(x, z, 0, 0, 3, 40) or inside(x, z, 0, 4, 30, 2.5) then return 0.82, 0.72, 0.52, 1 end
+    if inside(x, z, 0, 0, 80, 80) then return 0.52, 0.64, 0.4, 1 end
+    -- The meadow, a lighter green with tufts.
+    if x > 40 then
+        local tuft = (math.floor(x) * 7 + math.floor(z) * 13) % 11 == 0
+        if tuft then return 0.46, 0.66, 0.34, 1 end
+        return 0.56, 0.74, 0.42, 1
+    end
+    return 0.42, 0.56, 0.34, 1
+end)

@@ -1,0 +1,135 @@
+#include <algorithm>
+
+#include "app/tools/game_tools.h"
+#include "base/numbers.h"
+#include "combat/buff.h"
+#include "combat/buff_component.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text_label.h"
+#include "resources/resources_define.h"
+#include "ui/main/internal/main_panel_units.h"
+#include "ui/main/main_panel.h"
+#include "ui/widgets/gui_event_listener.h"
+#include "ui/widgets/gui_image_loader.h"
+#include "ui/widgets/gui_tweens.h"
+#include "unit/base/i_unit_object.h"
+
+namespace kage {
+
+using namespace main_panel;
+
+namespace {
+
+// The description box's layout, in the units of its template.
+constexpr Vector2 kDescriptionSize{250, 20};
+constexpr float kDescriptionMostWidth = 250;
+constexpr float kNameMargin = 60;
+constexpr float kNameStripHeight = 37;
+constexpr float kBackgroundMargin = 40;
+constexpr float kBackgroundPadding = 36;
+constexpr float kTimeX = 12.5f;
+constexpr float kTimeTop = -32.7f;
+constexpr float kOneLine = 16;
+constexpr Vector2 kBoxInSlot{20, 50};
+
+template <class T>
+Ref<T> ChildAs(const Ref<RectTransform>& box, std::string_view name) {
+    const Ref<SceneTransform> child = box ? box->Transform()->Find(name) : nullptr;
+    return child ? child->Object()->GetComponent<T>() : nullptr;
+}
+
+void SetSize(const Ref<RectTransform>& rectangle, Vector2 size) {
+    if (rectangle) rectangle->SetSizeDelta(size);
+}
+
+template <class T>
+Ref<T> SlotPart(const Ref<SceneTransform>& strip, const std::string& path) {
+    const Ref<SceneTransform> part = strip ? strip->Find(path) : nullptr;
+    return part ? part->Object()->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void MainPanel::InitBuff() {
+    const Ref<SceneTransform> strip = mBuffIma ? mBuffIma->Transform() : nullptr;
+    for (int slot = 0; slot < kBuffSlots; ++slot) {
+        const std::string item = "BuffItem" + std::to_string(slot);
+        mRoleBuffArr.Set(slot, SlotPart<GUIImageLoader>(strip, item + "/_Icon"));
+        mRoleBuffCDArr.Set(slot, SlotPart<GUITweenFill>(strip, item + "/_CD"));
+        mRoleBuffLayerArr.Set(slot, SlotPart<TextLabel>(strip, item + "/_Layer"));
+    }
+}
+
+void MainPanel::HideBuffDescription() {
+    if (mRoleBuffDesc) SetShown(mRoleBuffDesc->Object(), false);
+}
+
+void MainPanel::OnRoleBuffChange(const Any& /*arg*/) {
+    HideBuffDescription();
+    if (!mRole) mRole = Player();
+    if (!mRole || !mRole->BuffComponent) return;
+    const List<Shared<IBuff>> buffs = mRole->BuffComponent->GetAllUIBuff();
+    for (int slot = 0; slot < kBuffSlots; ++slot) {
+        const Ref<GUIImageLoader> icon = mRoleBuffArr.Get(slot);
+        const Ref<GUITweenFill> sweep = mRoleBuffCDArr.Get(slot);
+        const Ref<TextLabel> layer = mRoleBuffLayerArr.Get(slot);
+        if (sweep) sweep->Stop();
+        const Ref<SceneTransform> item = icon ? icon->Transform()->Parent() : Ref<SceneTransform>();
+        if (slot >= buffs.Count()) {
+            if (item) SetShown(item->Object(), false);
+            continue;
+        }
+        const Shared<IBuff>& buff = buffs[slot];
+        if (item) SetShown(item->Object(), true);
+        if (icon) icon->SetImagePath(ResourcesDefine::mBuffIconPath + buff->mIcon);
+        if (sweep) {
+            SetShown(sweep->Object(), buff->ShowTime);
+            if (buff->ShowTime) sweep->Play(buff->ContinueTime, buff->ExcuteTime);
+        }
+        if (item) item->Object()->SetName(std::to_string(buff->mUnitId));
+        if (layer) layer->SetText(buff->Lay() > 1 ? std::to_string(buff->Lay()) : std::string());
+        if (icon) GUIEventListener::Get(icon->Object())->onPress = {this, &MainPanel::OnPressRoleBuff};
+    }
+}
+
+void MainPanel::OnPressRoleBuff(Ref<SceneObject> icon, bool pressed) {
+    if (!pressed) return HideBuffDescription();
+    if (!icon || !icon->Transform()->Parent() || !mRole || !mRole->BuffComponent || !mRoleBuffDesc) return;
+    const Ref<SceneTransform> slot = icon->Transform()->Parent();
+    const std::optional<int64_t> unitId = TryParseInt64(slot->Object()->Name());
+    const Shared<IBuff> buff = unitId ? mRole->BuffComponent->HasBuffByUnit(*unitId) : nullptr;
+    if (!buff || buff->BuffDesc.empty()) return;
+
+    SetShown(mRoleBuffDesc->Object(), true);
+    const Ref<TextLabel> description = ChildAs<TextLabel>(mRoleBuffDesc, "BuffDesc");
+    const Ref<TextLabel> name = ChildAs<TextLabel>(mRoleBuffDesc, "BuffName");
+    const Ref<TextLabel> time = ChildAs<TextLabel>(mRoleBuffDesc, "BuffTime");
+    if (description) {
+        SetSize(description->Object()->GetComponent<RectTransform>(), kDescriptionSize);
+        GameTools::WrapText(description);
+        description->SetText(buff->BuffDesc);
+    }
+    if (time) {
+        SetShown(time->Object(), buff->ShowTime);
+        time->SetText(buff->GetTimeStr());
+    }
+    if (name) name->SetText(buff->BuffName);
+    mRoleBuffDesc->Transform()->SetParent(slot, false);
+
+    const float nameWidth = name ? name->PreferredWidth() : 0;
+    const float descriptionHeight = description ? description->PreferredHeight() : 0;
+    const float width = std::max({nameWidth + kNameMargin,
+                                  std::min(description ? description->PreferredWidth() : 0.f, kDescriptionMostWidth),
+                                  time ? time->PreferredWidth() : 0.f});
+    if (time)
+        if (const Ref<RectTransform> place = time->Object()->GetComponent<RectTransform>())
+            place->SetAnchoredPosition({kTimeX, kTimeTop - (descriptionHeight - kOneLine)});
+    SetSize(ChildAs<RectTransform>(mRoleBuffDesc, "_Bg"), {nameWidth + kNameMargin, kNameStripHeight});
+    SetSize(ChildAs<RectTransform>(mRoleBuffDesc, "Bg"),
+            {width + kBackgroundMargin, descriptionHeight + (time ? time->PreferredHeight() : 0) +
+                                            (name ? name->PreferredHeight() : 0) + kBackgroundPadding});
+    mRoleBuffDesc->SetAnchoredPosition(kBoxInSlot);
+}
+
+}  // namespace kage

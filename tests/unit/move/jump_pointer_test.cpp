@@ -1,0 +1,107 @@
+// The pointers to jump points: their ranges, their distance label, the tap that asks for the leap, the edge
+// placement they share with the unit pointers, and the scripts' dotted guide line.
+#include <gmock/gmock.h>
+
+#include "config/core/text_data.h"
+#include "config/social/contest_data.h"
+#include "engine/canvas/text_label.h"
+#include "support/engine/canvas_fixture.h"
+#include "support/game/recording_sender.h"
+#include "unit/move/guide_path_line.h"
+#include "unit/move/jump_pointer_renderer.h"
+#include "unit/move/screen_edge.h"
+#include "unit/registry/field_fixture.h"
+
+namespace kage {
+namespace {
+
+using testing::IsEmpty;
+
+class JumpPointerTest : public WithCanvas<FieldTest> {
+protected:
+    JumpPointerTest() {
+        mPoint->Index = 7;
+        mPoint->Position = {0, 0, 20};
+        mPoint->MinRange = 5;
+        mPoint->MaxRange = 60;
+        const Ref<SceneObject> object = SceneObject::Create("Pointer", mCanvas->Transform());
+        object->AddComponent<RectTransform>();
+        SceneObject::Create("Text", object->Transform())->AddComponent<TextLabel>();
+        mPointer = object->AddComponent<JumpPointerRenderer>();
+        mPointer->SetData(mPoint);
+    }
+    void StandAt(float x, float z) { mRole->SetPosition({x, 0, z}); }
+
+    const Shared<PlayerSnatchItem> mPoint = MakeShared<PlayerSnatchItem>();
+    Ref<JumpPointerRenderer> mPointer;
+    const Shared<RecordingSender> mSent = RecordingSender::Install();
+};
+
+TEST_F(JumpPointerTest, BothRangeBoundsAreStrictOnTheGroundPlane) {
+    const struct {
+        float z;
+        bool in;
+    } places[] = {{15, false}, {14.9f, true}, {-39.9f, true}, {-40, false}};
+    for (const auto& place : places) {
+        StandAt(0, place.z);
+        EXPECT_EQ(mPointer->IsInRange(), place.in) << place.z;
+    }
+    // Height does not count.
+    mRole->SetPosition({0, 30, 0});
+    EXPECT_TRUE(mPointer->IsInRange());
+    EXPECT_FLOAT_EQ(mPointer->GetDistance(), std::sqrt(30.f * 30 + 20 * 20));
+    // No camera: never in view, never hidden by a wall.
+    EXPECT_FALSE(mPointer->InCamera());
+    EXPECT_FALSE(mPointer->IsBehindCollision());
+}
+
+TEST_F(JumpPointerTest, ATapAsksForTheLeapUnlessThePlayerHangsOrFlies) {
+    StandAt(1, 2);
+    mRole->mMoveType = GameDefine::MoveType::HANG;
+    mPointer->OnJumpToPoint(nullptr);
+    mRole->mMoveType = GameDefine::MoveType::FLY;
+    mPointer->OnJumpToPoint(nullptr);
+    EXPECT_THAT(mSent->TakeHex(), IsEmpty());
+    mRole->mMoveType = GameDefine::MoveType::NONE;
+    mPointer->OnJumpToPoint(nullptr);
+    EXPECT_EQ(mSent->TakeCustoms().size(), 1u);
+}
+
+TEST_F(JumpPointerTest, APointerKeepsInsideItsRootByItsOwnSize) {
+    const Vector2 root{400, 300}, self{20, 30};
+    const struct {
+        Vector2 local;
+        bool behind;
+        Vector2 placed;
+    } cases[] = {{{0, 0}, false, {0, 0}},
+                 {{500, 500}, false, {180, 120}},
+                 {{-500, -500}, false, {-180, -120}},
+                 {{50, 100}, true, {50, -120}}};
+    for (const auto& c : cases) EXPECT_EQ(ClampToEdges(c.local, root, self, c.behind), c.placed);
+    // A root smaller than the pointer ends at the lower bound.
+    EXPECT_EQ(ClampToEdges({0, 0}, {10, 10}, {20, 20}, false), Vector2(15, 15));
+    EXPECT_FALSE(UpAlong({0, 0}));
+    const Quaternion right = *UpAlong({5, 0});
+    EXPECT_NEAR((right * Vector3::Up()).x, 1, 1e-5);
+}
+
+TEST_F(JumpPointerTest, TheGuideLineDrawsADotAPointAndAClearDrawsNone) {
+    const Ref<SceneObject> object = SceneObject::Create("Guide", mCanvas->Transform());
+    object->AddComponent<RectTransform>();
+    const Ref<GuidePathLine> guide = object->AddComponent<GuidePathLine>();
+    guide->Clear();
+    EXPECT_FALSE(guide->pathLine);
+    guide->DrawnPath({{0, 0}, {10, 0}});
+    ASSERT_TRUE(guide->pathLine);
+    guide->DrawnPath({{1, 1}, {2, 2}, {3, 3}});
+    guide->AddPoint({4, 4});
+    EXPECT_EQ(guide->pathLine->Points().Count(), 4);
+    guide->pathLine->RefreshGeometry(1);
+    EXPECT_EQ(guide->pathLine->Geometry().vertices.Count(), 16);
+    guide->Clear();
+    guide->pathLine->RefreshGeometry(1);
+    EXPECT_EQ(guide->pathLine->Geometry().vertices.Count(), 0);
+}
+
+}  // namespace
+}  // namespace kage
