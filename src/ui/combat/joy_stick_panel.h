@@ -26,6 +26,7 @@ class GameSceneObj;
 class GUIImageLoader;
 class GUITweenColor;
 class GUITweenFill;
+class IBuff;
 class RoleObject;
 class CanvasGroup;
 class TouchButton;
@@ -34,6 +35,7 @@ class TouchPad;
 struct ChangeRoleData;
 class PointerEvent;
 struct Sprite;
+struct ViewItem;
 
 // The widgets, found once at start by path under the panel's root. Only the aim stick and its cancel area may be
 // missing from a template.
@@ -211,12 +213,22 @@ struct CombatScreenEffectNames {
     Ref<SceneObject> mParSkillEffect;
 };
 
+// The medicine buttons' chosen bag entries and the skill buttons' buff decorations.
+struct CombatScreenMedicineAndBuffs {
+    // None while the button shows its add marker.
+    Shared<ViewItem> mRedItemData;
+    Shared<ViewItem> mBlueItemData;
+    // The per-skill effect of each decorated skill, at most one a skill.
+    Map<int64_t, Ref<SceneObject>> mSkillUIEffectDic;
+};
+
 class JoyStickPanel : public IView,
                       public CombatScreenWidgets,
                       public CombatScreenSlots,
                       public CombatScreenCooldowns,
                       public CombatScreenControl,
-                      public CombatScreenEffectNames {
+                      public CombatScreenEffectNames,
+                      public CombatScreenMedicineAndBuffs {
 public:
     // The pseudo skill ids of the red and blue medicine buttons, slots 8 and 9.
     static constexpr int64_t kRedMedicineId = 9999998;
@@ -499,6 +511,24 @@ public:
     bool SetPartnerBanStatus(int slot) const;
     void OnDisConnectBuffClear();
 
+    // Gauges, medicine, the own-buff bar and hurt reactions.
+    // What tells the red button from the blue one.
+    struct MedicineSide;
+    // The frame sprite of a medicine of that quality.
+    static std::string GetItemDi(int colorLevel);
+    void SetMedicineCD(bool isRed, int64_t itemId);
+    void OnPressBuff(Ref<SceneObject> element, bool pressed);
+    void AddBuffSkill(Shared<IBuff> buff);
+    void RemoveBuffSkill(Shared<IBuff> buff);
+    // Transformations grey no skill here; kept as the hook scripts may call.
+    void ChangeResourceGreySkill(Shared<ChangeRoleData> row);
+    void SetSkill14Icon(int64_t skillId);
+    void PlaySkill11AppearEffect(bool show);
+    void PlaySkill5Effect();
+    void PlaySkillUIEffect(int64_t skillId, float seconds);
+    void PlaySkillBuffUIEffect(std::string name);
+    void ClearSkill123BuffUIEffect();
+
     // IView's record callbacks, routed to the handlers above.
     void on_record_grid(const std::string& strRecordName, int nCount) override;
     void on_record_single_grid(const std::string& strRecordName, int nRow, int nCol) override;
@@ -532,6 +562,9 @@ private:
     void ShowNormalOnlySet(bool shown);
     Routine DelaySetSkillCD();
     Routine DelaySetSkillCharge();
+    void ChooseMedicine(const MedicineSide& side);
+    void RefreshMedicine(const MedicineSide& side);
+    void UseMedicine(const MedicineSide& side);
 
     bool mEventsAdded = false;
 };

@@ -13,20 +13,8 @@ void JoyStickPanel::OnClickHigh1(Ref<SceneObject>) { NOT_BUILT(); }
 void JoyStickPanel::OnClickHigh2(Ref<SceneObject>) { NOT_BUILT(); }
 void JoyStickPanel::OnClickHigh3(Ref<SceneObject>) { NOT_BUILT(); }
 void JoyStickPanel::OnClickHigh4(Ref<SceneObject>) { NOT_BUILT(); }
-void JoyStickPanel::OnClickMedicine1(Ref<SceneObject>) { NOT_BUILT(); }
-void JoyStickPanel::OnClickMedicine2(Ref<SceneObject>) { NOT_BUILT(); }
 void JoyStickPanel::OnResumeTran(Ref<SceneObject>) { NOT_BUILT(); }
 void JoyStickPanel::OnClickTrick(Ref<SceneObject>) { NOT_BUILT(); }
-void JoyStickPanel::onClickAutoDrug(Ref<SceneObject>) { NOT_BUILT(); }
-void JoyStickPanel::OnMainRoleBeHurt(const Any&) { NOT_BUILT(); }
-void JoyStickPanel::OnMainRoleHpHurt(const Any&) { NOT_BUILT(); }
-void JoyStickPanel::OnRoleBuffChange(const Any&) { NOT_BUILT(); }
-void JoyStickPanel::ChangeSkillEnergy(const Any&) { NOT_BUILT(); }
-void JoyStickPanel::ChangeSkillAnger(const Any&) { NOT_BUILT(); }
-void JoyStickPanel::OnShowRoleBuffSkillUI(const Any&) { NOT_BUILT(); }
-void JoyStickPanel::OnShowRoleBuffSkill123UI(const Any&) { NOT_BUILT(); }
-void JoyStickPanel::OnRoleRemoveBuff(const Any&) { NOT_BUILT(); }
-void JoyStickPanel::OnRoleAddBuff(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::AddCombo(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnEnemySmallSkill(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnEnemyDBM(const Any&) { NOT_BUILT(); }
@@ -34,36 +22,26 @@ void JoyStickPanel::OnServerDBM(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnEnemyBigSkill(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnRoleChangeResource(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnCreateRole_ChangeResource(const Any&) { NOT_BUILT(); }
-void JoyStickPanel::OnSetRedMedicine(const Any&) { NOT_BUILT(); }
-void JoyStickPanel::OnSetBlueMedicine(const Any&) { NOT_BUILT(); }
-void JoyStickPanel::OnBuffGreySkillAdd(const Any&) { NOT_BUILT(); }
-void JoyStickPanel::OnBuffGreySkillDel(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnPlayerTricksChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 void JoyStickPanel::OnPlayerFormatChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 void JoyStickPanel::OnCarryObjChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 void JoyStickPanel::WorldWarSquadTypeChange(Shared<GameSceneObj>) { NOT_BUILT(); }
 void JoyStickPanel::SetPartnerSkillData() { NOT_BUILT(); }
-void JoyStickPanel::SetRedMedicineData() { NOT_BUILT(); }
-void JoyStickPanel::SetBlueMedicineData() { NOT_BUILT(); }
 void JoyStickPanel::UpdateSkillOpentePanel(bool) { NOT_BUILT(); }
 void JoyStickPanel::SetAllLingdangSkillData() { NOT_BUILT(); }
 void JoyStickPanel::ResetLingdangSkillIcon(bool) { NOT_BUILT(); }
 void JoyStickPanel::PartnerBtnBySceneId(int) { NOT_BUILT(); }
-void JoyStickPanel::SetProgress() { NOT_BUILT(); }
 void JoyStickPanel::SetCarrierSkill() { NOT_BUILT(); }
 void JoyStickPanel::HideStickRange() { NOT_BUILT(); }
-void JoyStickPanel::CheckEnergy() { NOT_BUILT(); }
 void JoyStickPanel::DelayPlaySkill11AppearEffect() { NOT_BUILT(); }
 void JoyStickPanel::SetSkillHigh(int64_t) { NOT_BUILT(); }
 void JoyStickPanel::SetPartnerBtnVisible() { NOT_BUILT(); }
-void JoyStickPanel::UnLockMedicine() { NOT_BUILT(); }
 void JoyStickPanel::CarryObjOperate() { NOT_BUILT(); }
 void JoyStickPanel::PlaySkillChargeEffect() { NOT_BUILT(); }
 bool JoyStickPanel::SetPartnerBanStatus(int) const {
     NOT_BUILT();
     return false;
 }
-void JoyStickPanel::OnDisConnectBuffClear() { NOT_BUILT(); }
 void JoyStickPanel::OnSmallFightCellChange(int, int) { NOT_BUILT(); }
 void JoyStickPanel::OnSmallFightRowAdded(int, int) { NOT_BUILT(); }
 void JoyStickPanel::OnSmallFightRowRemoving(int) { NOT_BUILT(); }
@@ -77,7 +55,6 @@ void JoyStickPanel::PlayDefaultUIEffect(Ref<SceneTransform>) { NOT_BUILT(); }
 void JoyStickPanel::PlayButtonEffect(int) { NOT_BUILT(); }
 void JoyStickPanel::PlayLingdangEffect() { NOT_BUILT(); }
 void JoyStickPanel::DestroyPartnerSkillEffect() { NOT_BUILT(); }
-void JoyStickPanel::ShowBuffProgress() { NOT_BUILT(); }
 void JoyStickPanel::PlaySkill9Effect() { NOT_BUILT(); }
 void JoyStickPanel::PlaySkill10Effect() { NOT_BUILT(); }
 void JoyStickPanel::PlayResetCameraEffect() { NOT_BUILT(); }
@@ -87,5 +64,11 @@ void JoyStickPanel::PlayJumpEffect() { NOT_BUILT(); }
 void JoyStickPanel::SetSpecialSkill(bool, SpecialSkillType, int64_t) { NOT_BUILT(); }
 void JoyStickPanel::FreeSpecialEffect() { NOT_BUILT(); }
 void JoyStickPanel::PlaySkill1Effect() { NOT_BUILT(); }
+void JoyStickPanel::SetSkill14Icon(int64_t) { NOT_BUILT(); }
+void JoyStickPanel::PlaySkill11AppearEffect(bool) { NOT_BUILT(); }
+void JoyStickPanel::PlaySkill5Effect() { NOT_BUILT(); }
+void JoyStickPanel::PlaySkillUIEffect(int64_t, float) { NOT_BUILT(); }
+void JoyStickPanel::PlaySkillBuffUIEffect(std::string) { NOT_BUILT(); }
+void JoyStickPanel::ClearSkill123BuffUIEffect() { NOT_BUILT(); }
 
 }  // namespace kage
