@@ -15,11 +15,6 @@ void JoyStickPanel::OnClickHigh3(Ref<SceneObject>) { NOT_BUILT(); }
 void JoyStickPanel::OnClickHigh4(Ref<SceneObject>) { NOT_BUILT(); }
 void JoyStickPanel::OnResumeTran(Ref<SceneObject>) { NOT_BUILT(); }
 void JoyStickPanel::OnClickTrick(Ref<SceneObject>) { NOT_BUILT(); }
-void JoyStickPanel::AddCombo(const Any&) { NOT_BUILT(); }
-void JoyStickPanel::OnEnemySmallSkill(const Any&) { NOT_BUILT(); }
-void JoyStickPanel::OnEnemyDBM(const Any&) { NOT_BUILT(); }
-void JoyStickPanel::OnServerDBM(const Any&) { NOT_BUILT(); }
-void JoyStickPanel::OnEnemyBigSkill(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnRoleChangeResource(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnCreateRole_ChangeResource(const Any&) { NOT_BUILT(); }
 void JoyStickPanel::OnPlayerTricksChange(Shared<GameSceneObj>) { NOT_BUILT(); }
