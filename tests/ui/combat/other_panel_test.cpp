@@ -7,6 +7,7 @@
 #include "config/core/text_data.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/sprite.h"
 #include "engine/canvas/text_label.h"
 #include "net/model/game_scene_obj.h"
 #include "support/engine/canvas_fixture.h"
@@ -30,6 +31,8 @@ protected:
         mRoot = SceneObject::Create("JoyStickOtherPanel", mCanvas->Transform());
         mRoot->AddComponent<RectTransform>();
         Place<Image>("LT/EnemySkillName/SmallSkill")->Object()->AddComponent<GUIImageLoader>();
+        Place<Image>("LT/EnemySkillName/UI_boss_skilltext/st/text")->Object()->AddComponent<GUIImageLoader>();
+        Place<Image>("LT/EnemySkillName/UI_boss_skilltext/st/t")->Object()->AddComponent<GUIImageLoader>();
         Place<Image>("CC/DBM/Bg");
         mLine = Place<TextLabel>("CC/DBM/Text");
         mBar = Place<RectTransform>("RT/BuffProgress/Bar/Progress");
@@ -56,6 +59,7 @@ protected:
         SkillData::mSkillInfoDic.Clear();
         TextData::mTextDic.Clear();
         IResManager::SetInstance(nullptr);
+        GUIImageLoader::UnLoad();
     }
 
     template <class T>
@@ -174,6 +178,26 @@ TEST_F(Overlay, ANewerLineIsNotHiddenByAnOlderLinesWait) {
     EXPECT_EQ(mLine->Text(), "Longer warning");
     Frames(80, 0.1);
     EXPECT_FALSE(LineShown());
+}
+
+TEST_F(Overlay, TheBigWarningShowsOnceBothPicturesAreInAndAgainForTheSameSkill) {
+    const Shared<SkillInfo> row = MakeShared<SkillInfo>();
+    row->mNameIconPath = "Names/a";
+    row->mNameIconPath2 = "Names/b";
+    SkillData::mSkillInfoDic[kSkill] = row;
+    GUIImageLoader::AddCache("Names/a", MakeShared<Sprite>());
+    GUIImageLoader::AddCache("Names/b", MakeShared<Sprite>());
+    const Ref<SceneObject> banner = mRoot->Transform()->Find("LT/EnemySkillName/UI_boss_skilltext")->Object();
+    banner->SetActive(false);
+    mPanel->OnEnemyBigSkill(Any(kSkill));
+    EXPECT_TRUE(banner->ActiveSelf());
+    Frames(26, 0.1);
+    EXPECT_FALSE(banner->ActiveSelf());
+    // The loaders report nothing for pictures they show already; the banner comes all the same.
+    mPanel->OnEnemyBigSkill(Any(kSkill));
+    EXPECT_TRUE(banner->ActiveSelf());
+    EXPECT_FALSE(mPanel->mLoad1Complete);
+    EXPECT_FALSE(mPanel->mLoad2Complete);
 }
 
 TEST_F(Overlay, AWideLineShiftsLeftByHalfItsExcess) {
