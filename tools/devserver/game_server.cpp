@@ -560,6 +560,7 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
         case custom::kScreenPlayer:
         case custom::kNpcCreated:
         case custom::kAutoFindPath:
+        case custom::kAutoFightState:
             return;
         default:
             Log("custom message " + std::to_string(id) + " is not served");
