@@ -287,6 +287,9 @@ local fighting = {
     Skill2 = throw("Skill2", 0.9, 0.35, false),
     Dash = clip("Dash", 0.45, false, { { 0, dash(0.25) }, { 0.2, merged(dash(0.25), { lift = -0.08 }) },
                                        { 0.45, dash(0.75) } }),
+    -- The roll: down into a ball, tumbling low, and up again.
+    Roll = clip("Roll", 0.6, false, { { 0, guard(0) }, { 0.12, CROUCH }, { 0.25, merged(BALL, { lift = -0.25 }) },
+                                      { 0.4, merged(BALL, { lift = -0.3 }) }, { 0.5, CROUCH }, { 0.6, guard(0) } }),
     GetHitForward = clip("GetHitForward", 0.4, false, { { 0, guard(0) }, { 0.08, STAGGER }, { 0.4, guard(0) } }),
     GetHitDead = clip("GetHitDead", 1.0, false, {
         { 0, STAGGER }, { 0.3, merged(CROUCH, { Spine = { -10, 0, 0 }, Head = { -20, 0, 0 } }) },
@@ -393,6 +396,7 @@ local function fightStates()
         state("Skill1", "Skill1", false, { after("Idle") }, { "SkillController" }),
         blade,
         state("Dash", "Dash", false, { after("Idle") }, { "SkillController" }),
+        state("Roll", "Roll", false, { after("Idle") }, { "SkillController" }),
         state("GetHitForward", "GetHitForward", false, { after("Idle") }, { "HurtController" }),
         -- The killing blow's fall, which stays down until a revival plays "Idle".
         state("GetHitGround", "GetHitDead", false, {}, { "HurtController" }),

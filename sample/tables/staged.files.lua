@@ -44,7 +44,7 @@ local empty = {
     "quelto_war_machine", "quelto_war_mount", "quest", "quest_adventure", "quest_adventure_teacher", "quest_answer",
     "quest_answer_pool", "quest_criteria", "quest_group", "quest_showflag", "quest_step", "rank_btn_conf", "reward",
     "sevenday_login_award", "shop_effect", "sign_config",
-    "single_matchmaking_season_rank_reward", "skill_anger", "skill_anger_cost", "skill_genre", "skill_info",
+    "single_matchmaking_season_rank_reward", "skill_anger", "skill_anger_cost", "skill_genre",
     "skill_level", "skill_partner_enchance", "skill_point", "skill_point_consumption", "skill_role_library",
     "skill_trick", "skillequip", "skillviedopath", "social_action_bonepos", "social_action_view",
     "socialaction", "store_gift", "story", "strong_power_level", "strong_power_str", "strong_strategy",

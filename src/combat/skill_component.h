@@ -79,6 +79,8 @@ public:
     void CheckDash(int64_t skillId);
     void InitDash();
     bool InDashCD() const;
+    // How far the dash of the normal attack reaches, once InitDash has run.
+    PROPERTY float mDashMaxDistance() const { return mAttack.mDashMaxDistance; }
     void CheckTurn2Target(int64_t skillId);
     // Whether the player may steer during the current action.
     bool SkillControlState();

@@ -423,6 +423,15 @@ TEST_F(Road, APlayerKillsAMonsterBeforeAnotherAndFallsToTheOthers) {
     EXPECT_TRUE(Logged("devserver.log", "kills a player"));
 }
 
+// Auto-battle at the meadow, switched on beside the monsters, which are held still: it fights the nearest until it
+// falls, with no key pressed.
+TEST_F(Road, AutoBattleFightsTheNearestMonsterUntilItFalls) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_TRUE(Control("still_meadow?on=1")["on"].AsBool());
+    EXPECT_EQ(Play("auto_fight.lua", "player"), 0);
+    EXPECT_TRUE(Logged("devserver.log", "Meadow Boar falls"));
+}
+
 // The test turns the server's clock once the village is shown, and again once the client has seen the night. A dusk
 // takes the client 15 s of its own time, which a loaded machine stretches; the script waits up to 90 s for each half.
 TEST_F(Road, ButtonsSoundTheWheelZoomsAndNightFallsAndPasses) {

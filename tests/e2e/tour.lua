@@ -49,7 +49,7 @@ Run.WaitFrames(8)
 shot("village-jump")
 Run.KeyUp(Key.Space)
 Run.WaitSeconds(1)
-Run.Click("JoyStickPanel/Jump")
+Run.Click("JoyStickPanel/RB/RB/Jump/mask3/imgSkill3")
 Run.WaitFrames(6)
 shot("village-jump-button")
 -- A drag on the open screen turns the camera about the player.

@@ -4,7 +4,7 @@
 return function(shot)
     local effects = UIEffectPlayManager.Instance()
     local panel = Run.Find("JoyStickPanel").Transform
-    local jump = Run.Find("JoyStickPanel/Jump").Transform
+    local jump = Run.Find("JoyStickPanel/RB/RB/Jump/mask3/imgSkill3").Transform
     local glow = effects:PlayUIEffect("Prefab/EffectUI/UI_Glow", jump, 0, -1, "", true, 1)
     Run.WaitUntil(function() return effects:HasPlayingEffectByID(glow) end, 5, "the glow on the jump button")
     Run.WaitFrames(20)

@@ -13,7 +13,7 @@ local function sounds_after(act, what)
     act()
     Run.WaitUntil(function() return sounds.IsPlaying end, 10, what)
 end
-sounds_after(function() Run.Click("JoyStickPanel/Jump") end, "the jump button's sound")
+sounds_after(function() Run.Click("JoyStickPanel/RB/RB/Jump/mask3/imgSkill3") end, "the jump button's sound")
 -- Looked for while the key is held: the whoosh lasts 0.3 s, which a few slow frames of a loaded machine outlast.
 sounds_after(function() Run.KeyDown(Key.Space) end, "the space bar's jump sound")
 Run.KeyUp(Key.Space)

@@ -31,6 +31,9 @@ const std::vector<RecordShape>& Records() {
         // sex, quest in group.
         {"team_rec",
          {Int64, Text, Int, Int, Int, Int, Int, Int, Int, Int, Int64, Int64, Int, Text, Int, Text, Int, Int}},
+        // A player's own: a row for each skill genre and trick, its key, the skills of its four buttons, and whether
+        // an anger skill is equipped.
+        {"SkillColumnRecord", {Int, Int64, Int64, Int64, Int64, Int64}},
     };
     return records;
 }
@@ -219,6 +222,16 @@ std::vector<Cell> ShieldRow(int64_t instance, int32_t absorb) { return {Cell::In
 
 std::vector<Cell> CoolDownRow(int64_t type, int64_t skill, int64_t endMs, int64_t totalMs) {
     return {Cell::Int64(type), Cell::Int64(skill), Cell::Int64(endMs), Cell::Int64(totalMs)};
+}
+
+std::vector<Cell> SkillColumnRow(int job) {
+    constexpr int kFirstGenre = 10;
+    // The area skill, the flying blade, the lunge and the leap, after the job's hundred.
+    constexpr int64_t kButtons[] = {11, 12, 15, 16};
+    std::vector<Cell> row{Cell::Int(kFirstGenre)};
+    for (const int64_t button : kButtons) row.push_back(Cell::Int64(20000 + job * 100 + button));
+    row.push_back(Cell::Int64(0));
+    return row;
 }
 
 std::optional<Cast> ReadCast(const std::vector<Arg>& args) {

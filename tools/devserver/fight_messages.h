@@ -24,6 +24,8 @@ constexpr int kSkillAction = 701;
 constexpr int kSkillSuccess = 702;
 constexpr int kInterruptSkill = 706;
 constexpr int kSyncIK = 707;
+// A roll was used: the skill, and the milliseconds until a roll comes back.
+constexpr int kSkillConsume = 708;
 }  // namespace custom
 
 // The stages of a 701 that this server sends.
@@ -88,7 +90,7 @@ struct Threat {
 Bytes ThreatList(ObjectId monster, const std::vector<Threat>& entries);
 
 // The records that objects of this world carry, by their index in message 103.
-enum class RecordId { Buffs = 0, Shields = 1, CoolDowns = 2, Seats = 3, Team = 4 };
+enum class RecordId { Buffs = 0, Shields = 1, CoolDowns = 2, Seats = 3, Team = 4, SkillColumns = 5 };
 // 103: the names and column types of the records.
 Bytes RecordTable();
 // A record cell as it goes out, in the column's type.
@@ -107,6 +109,11 @@ std::vector<Cell> BuffRow(int64_t buffId, int64_t instance, ObjectId caster, int
                           float value);
 std::vector<Cell> ShieldRow(int64_t instance, int32_t absorb);
 std::vector<Cell> CoolDownRow(int64_t type, int64_t skill, int64_t endMs, int64_t totalMs);
+// The row of a player's "SkillColumnRecord" that its combat screen reads: the key of the skill genre and trick
+// (genre x 10 + trick; 10 is the first genre before any trick is chosen), the skills of the four skill buttons, and 0
+// for no anger skill equipped. A job's skills are numbered after it, as tables/skill_main.xml numbers them: job 1's
+// 20111, 20112, 20115 and 20116.
+std::vector<Cell> SkillColumnRow(int job);
 
 // 200 as a client sends it: nine values for an attack, a ranged attack, a roll, a stunt or a dash, and ten, the
 // sender's ident last, for a skill.

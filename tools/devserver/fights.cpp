@@ -131,6 +131,14 @@ bool HitsAround(const SkillRow& row) {
     return std::ranges::find(kAround, row.stepType) != std::end(kAround);
 }
 
+bool IsRoll(const SkillRow& row) { return row.stepType == "Skill_Roll" || row.stepType == "Skill_RollBack"; }
+
+std::vector<PropValue> ChargesOf(const Fighter& fight) { return {Int("Charge", fight.charges)}; }
+
+Bytes ChargeComing(int64_t skill, int64_t inMs) {
+    return Custom({Arg::Int(custom::kSkillConsume), Arg::Int64(skill), Arg::Int64(inMs)});
+}
+
 bool PlayedByCaster(const SkillRow& row) {
     static const std::string kOwn[] = {"Attack_Melee", "Skill_Remote1", "Skill_Parabola", "Skill_Roll",
                                        "Skill_RollBack"};
@@ -245,6 +253,8 @@ void Meadow::Cast(const Combatant& caster, const devserver::Cast& cast, double n
             caster,
             fmt::format("skill {} is cooling down for {} ms more: refused", cast.skill, running->second - wallMs), out);
     }
+    if (IsRoll(*row) && fight.charges < 1)
+        return Refuse(caster, fmt::format("a roll with no charge left is refused"), out);
     caster.at->x = cast.from.x;
     caster.at->y = cast.from.y;
     caster.at->z = cast.from.z;
@@ -272,7 +282,9 @@ void Meadow::Cast(const Combatant& caster, const devserver::Cast& cast, double n
                 caster, fmt::format("skill {} aims {:.1f} m away, beyond its range: refused", cast.skill, reach), out);
         }
         Monster* nearest = nullptr;
+        // A roll hurts nobody.
         for (Monster& monster : mMonsters) {
+            if (IsRoll(*row)) break;
             if (!alive(monster) || Distance(monster.pos, cast.from) > range) continue;
             if (HitsAround(*row)) {
                 hits.push_back(&monster);
@@ -292,6 +304,14 @@ void Meadow::Cast(const Combatant& caster, const devserver::Cast& cast, double n
     if (fight.castIndexes.size() > kKeptIndexes) fight.castIndexes.pop_front();
     mLog.line(fmt::format("skill {} is cast, {} hit", cast.skill, hits.size()));
     if (row->coolDownMs > 0) StartCoolDown(caster, *row, wallMs, out);
+    if (IsRoll(*row)) {
+        --fight.charges;
+        ToOne(out, caster.id, ObjectChanges(caster.id, ChargesOf(fight)));
+        if (!fight.chargeAtMs) {
+            fight.chargeAtMs = wallMs + kChargeMs;
+            ToOne(out, caster.id, ChargeComing(row->id, kChargeMs));
+        }
+    }
     ToAll(out, SkillBegin({uuid, row->id, caster.id, cast.facing, index, targets}));
     if (PlayedByCaster(*row)) ToOne(out, caster.id, SkillSuccess(uuid, row->id, caster.id, targets));
     for (Monster* monster : hits) Hurt(*monster, caster, *row, uuid, now, out);
@@ -431,6 +451,13 @@ void Meadow::Tick(const std::vector<Combatant>& players, double now, int64_t wal
     for (const Combatant& player : players) {
         Fighter& fight = *player.fight;
         if (fight.buffInstance && fight.buffEndMs <= wallMs) EndFocus(player, out);
+        // A roll comes back; while some are missing, the next is on its way.
+        if (fight.chargeAtMs && fight.chargeAtMs <= wallMs) {
+            fight.charges = std::min(fight.charges + 1, kCharges);
+            fight.chargeAtMs = fight.charges < kCharges ? wallMs + kChargeMs : 0;
+            ToOne(out, player.id, ObjectChanges(player.id, ChargesOf(fight)));
+            if (fight.chargeAtMs) ToOne(out, player.id, ChargeComing(0, kChargeMs));
+        }
         // Cool-downs that are over leave their rows, the last first, so that the others keep their places.
         for (size_t row = fight.coolDownRows.size(); row-- > 0;) {
             const int64_t type = fight.coolDownRows[row];

@@ -62,6 +62,9 @@ struct Fighter {
     std::deque<int64_t> castIndexes;
     // How many casts were taken and refused.
     int casts = 0, refused = 0;
+    // The rolls left ("Charge"), and when the next comes back, server milliseconds (0 while all are there).
+    int charges = 3;
+    int64_t chargeAtMs = 0;
 };
 
 // A player as the fights see it.
@@ -97,6 +100,9 @@ public:
     static constexpr double kPlayerReviveSeconds = 6;
     static constexpr int64_t kFocusBuff = 8001, kFocusMs = 5000;
     static constexpr int kFocusShield = 150;
+    // A player's rolls, and how long one takes to come back after it is used.
+    static constexpr int kCharges = 3;
+    static constexpr int64_t kChargeMs = 4000;
 
     // What a player who arrives needs to see: the monsters that stand, with their threat lists.
     std::vector<Bytes> Arrivals(bool packed) const;

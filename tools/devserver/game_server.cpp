@@ -399,7 +399,7 @@ std::vector<PropValue> GameServer::PlayerProps(const std::string& name, int job)
             Text("Resource", job == 2 ? "10020001" : "10010001"), Text("Name", name), Float("MoveSpeed", kWalkSpeed),
             Float("RunSpeed", 6), Float("JumpStep1Speed", 8), Float("JumpStep2Speed", 7), Float("JumpSpeed", 5),
             Int64("Hp", 1000), Int64("MaxHp", 1000), Int64("MaxHpAdd", 0), Int("Mp", 100), Int("MaxMp", 100),
-            Int("Force", 1), Int("Dead", 0), Int64("TeamFollowRGUID", 0)};
+            Int("Force", 1), Int("Dead", 0), Int64("TeamFollowRGUID", 0), Int("Charge", Meadow::kCharges)};
 }
 
 void GameServer::Enter(Connection& connection) {
@@ -414,6 +414,7 @@ void GameServer::Enter(Connection& connection) {
         if (value.name == "Hp") value.value = Arg::Int64(fight.hp);
         if (value.name == "HpRatio") value.value = Arg::Int(static_cast<int>(fight.hp * 100 / fight.maxHp));
         if (value.name == "Dead") value.value = Arg::Int(fight.dead ? 1 : 0);
+        if (value.name == "Charge") value.value = Arg::Int(fight.charges);
     }
     connection.inScene = true;
     connection.ready = false;
@@ -453,6 +454,11 @@ void GameServer::Ready(Connection& connection) {
     const Bytes arrival = AddOf(connection.player, false);
     // A client that enters again has lost the records of its own object.
     for (Bytes& record : Meadow::OwnRecords(CombatantOf(connection))) messages.push_back(std::move(record));
+    // The skills of the combat screen's buttons; a cell set again after the row tells an open screen to read them.
+    const Arg* job = PropOf(connection.player.props, "Job");
+    const std::vector<Cell> columns = SkillColumnRow(job ? static_cast<int>(job->integer) : 1);
+    messages.push_back(RecordAddRow(connection.player.id, RecordId::SkillColumns, 0, columns));
+    messages.push_back(RecordSetCell(connection.player.id, RecordId::SkillColumns, 0, 0, columns[0]));
     const std::vector<Bytes> records = Meadow::RecordsOf(CombatantOf(connection));
     lock.unlock();
     for (const Bytes& message : messages) connection.Send(message, *this);
@@ -509,9 +515,8 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
             connection.Send(Custom({Arg::Int(custom::kHeartBeatAnswer)}), *this);
             return;
         case custom::kServerTimeAsk: {
-            const auto now = std::chrono::system_clock::now().time_since_epoch();
-            const int64_t ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
-            // The time in whole seconds, and the same clock in milliseconds, both since 1970 began in UTC.
+            // The seconds, and the whole clock in milliseconds, which the client's cool-downs are counted on.
+            const int64_t ms = WallMs();
             connection.Send(Custom({Arg::Int(custom::kServerTime), Arg::Int64(ms / 1000), Arg::Int64(ms),
                                     Arg::Int(kZoneHours), Arg::Int(kNoDaylightSaving)}),
                             *this);
@@ -567,6 +572,7 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
         case custom::kScreenPlayer:
         case custom::kNpcCreated:
         case custom::kAutoFindPath:
+        case custom::kAutoFightState:
             return;
         default:
             Log("custom message " + std::to_string(id) + " is not served");

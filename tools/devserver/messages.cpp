@@ -128,6 +128,8 @@ const Schema& WorldSchema() {
         {"MoveType", Int},
         // Players: the role guid of the teammate that one follows, 0 for none.
         {"TeamFollowRGUID", Int64},
+        // Players: the rolls left.
+        {"Charge", Int},
     }};
     return schema;
 }

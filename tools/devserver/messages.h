@@ -66,6 +66,7 @@ constexpr int kGameTime = 365;           // server
 constexpr int kWeather = 366;            // server
 constexpr int kTeam = 400;               // client: team requests, by the kinds below
 constexpr int kNpcCreated = 404;         // client
+constexpr int kAutoFightState = 405;     // client: auto-battle switched on (1) or off (0)
 constexpr int kEventNpc = 467;           // client: uses of event NPCs, by the kinds below
 constexpr int kAutoFindPath = 406;       // client
 constexpr int kWeatherAsk = 482;         // client

@@ -1,11 +1,7 @@
--- The stick moves the player by itself, through its axes, and so do W/A/S/D and the arrow keys; the pad behind them
--- turns the camera by itself too, through its PadMoveController. This binds the jump button and the space bar, and
--- lets the camera tilt. A second press while in the air is the second jump. The mouse wheel zooms, as a pinch would on
--- a phone: turned away from the player, it brings the camera closer.
-local function jump()
-    local player = UnitObjectManager.Instance().mRoleObject
-    if player and player.MoveComponent then player.MoveComponent:StartJump() end
-end
+-- The compiled combat screen runs the stick, the pad, the mouse wheel's zoom and the fight buttons, whose keys come
+-- through their axes (the template names them). This script adds what the sample's village wants beside: the camera's
+-- tilt, the space bar's jump and E's use, each a key-only button of the template, and the frame of the unit that the
+-- player locks on to.
 
 -- What the camera allowed before the panel opened, given back when it closes.
 local tiltBefore
@@ -25,8 +21,17 @@ local function use()
     end
 end
 
+local JUMP = "RB/RB/Jump/mask3/imgSkill3"
+
 function start()
-    GUIEventListener.Get(self:GetChildGameObject("Jump")).onClick = jump
+    local panel = self.ViewObject:GetComponent(JoyStickPanel)
+    local jump = self:GetChildGameObject(JUMP)
+    -- The space bar presses the jump button as a finger would, and sounds its click.
+    self:GetChildGameObject("RB/RB/Jump/Key"):GetComponent(TouchButton).onDown:Add(function()
+        panel:OnJump(jump, true)
+        jump:GetComponent(GUIPlaySound):Play()
+    end)
+    self:GetChildGameObject("UseKey"):GetComponent(TouchButton).onDown:Add(use)
     ClientEventManager.Instance():AddEventListener(ClientEventDefine.FindEventNpcEvent, onOffered)
     -- The pad's drags turn the camera up and down as well as around.
     local camera = CameraManager.Instance()
@@ -35,31 +40,12 @@ function start()
         camera.SetVertRotate = true
         camera.SetMultFiguresZoom = true
     end
+    -- The target frame follows the lock from now on.
+    GUIManager.Instance():CreateView("MainFightPanel")
 end
 
 function ondestroy()
     ClientEventManager.Instance():RemoveEventListener(ClientEventDefine.FindEventNpcEvent, onOffered)
     local camera = CameraManager.Instance()
     if camera and tiltBefore ~= nil then camera.SetVertRotate = tiltBefore end
-end
-
--- A panel's update runs only once it has an onshow, even an empty one.
-function onshow() end
-
-local function zoom()
-    local wheel = Input.Axis("Mouse ScrollWheel")
-    local camera = CameraManager.Instance()
-    if wheel == 0 or not camera or camera.CameraAct == CameraAction.CameraAction_Fashion then return end
-    camera.CameraAct = CameraAction.CameraAction_None
-    camera:SetCameraSize(wheel)
-end
-
-function update()
-    -- The button sounds its own clicks; the space bar borrows its sound.
-    if Input.KeyWentDown(Key.Space) then
-        jump()
-        self:GetChildGameObject("Jump"):GetComponent(GUIPlaySound):Play()
-    end
-    if Input.KeyWentDown(Key.E) then use() end
-    zoom()
 end

@@ -124,6 +124,16 @@ float Input::Axis(std::string_view name) {
     if (name == "Fire1") return KeyAxis(Key::None, Key::None, Key::J, Key::J);
     if (name == "Fire2") return KeyAxis(Key::None, Key::None, Key::K, Key::K);
     if (name == "Fire3") return KeyAxis(Key::None, Key::None, Key::L, Key::L);
+    // A key by its own name, so that a template can give each of its buttons a key: "U", "7", "Space".
+    if (name == "Space") return KeyAxis(Key::None, Key::None, Key::Space, Key::Space);
+    if (name.size() == 1) {
+        const char c = name[0];
+        if (c >= 'A' && c <= 'Z') {
+            const Key key = static_cast<Key>(c - 'A' + 'a');
+            return KeyAxis(Key::None, Key::None, key, key);
+        }
+        if (c >= '0' && c <= '9') return KeyAxis(Key::None, Key::None, static_cast<Key>(c), static_cast<Key>(c));
+    }
     return 0;
 }
 

@@ -52,7 +52,8 @@ public:
     static bool KeyWentUp(Key key);
 
     // "Horizontal" and "Vertical" are -1, 0 or 1, from the arrows and WASD; "Fire1", "Fire2" and "Fire3" are 1 while
-    // J, K or L is held; "Mouse ScrollWheel" is 0.1 for each notch turned in this frame. Any other axis is 0, and so is
+    // J, K or L is held; an axis named after a key, "Space" or a capital letter or digit ("U", "7"), is 1 while that
+    // key is held; "Mouse ScrollWheel" is 0.1 for each notch turned in this frame. Any other axis is 0, and so is
     // every key axis while text is being edited.
     static float Axis(std::string_view name);
 

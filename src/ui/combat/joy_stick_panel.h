@@ -29,6 +29,7 @@ class GameSceneObj;
 class GUIImageLoader;
 class GUITweenColor;
 class GUITweenFill;
+class IBuff;
 class RoleObject;
 class CanvasGroup;
 class TouchButton;
@@ -37,6 +38,7 @@ class TouchPad;
 struct ChangeRoleData;
 class PointerEvent;
 struct Sprite;
+struct ViewItem;
 
 // The widgets, found once at start by path under the panel's root. Only the aim stick and its cancel area may be
 // missing from a template.
@@ -242,6 +244,13 @@ struct CombatScreenEffectNames {
     Ref<SceneObject> mParSkillEffect;
 };
 
+// The medicine buttons' chosen bag entries; the skill buttons' buff decorations are the effects' own.
+struct CombatScreenMedicineAndBuffs {
+    // None while the button shows its add marker.
+    Shared<ViewItem> mRedItemData;
+    Shared<ViewItem> mBlueItemData;
+};
+
 class JoyStickPanel : public IView,
                       public CombatScreenWidgets,
                       public CombatScreenSlots,
@@ -249,7 +258,8 @@ class JoyStickPanel : public IView,
                       public CombatScreenControl,
                       public CombatScreenEffectNames,
                       public CombatScreenForms,
-                      public CombatScreenEffects {
+                      public CombatScreenEffects,
+                      public CombatScreenMedicineAndBuffs {
 public:
     // The pseudo skill ids of the red and blue medicine buttons, slots 8 and 9.
     static constexpr int64_t kRedMedicineId = 9999998;
@@ -605,6 +615,18 @@ public:
     // Forgets every pending flash timer; they are named process-wide and would outlive the panel.
     static void RemoveFlashTimers();
 
+    // Gauges, medicine, the own-buff bar and hurt reactions.
+    // What tells the red button from the blue one.
+    struct MedicineSide;
+    // The frame sprite of a medicine of that quality.
+    static std::string GetItemDi(int colorLevel);
+    void SetMedicineCD(bool isRed, int64_t itemId);
+    void OnPressBuff(Ref<SceneObject> element, bool pressed);
+    void AddBuffSkill(Shared<IBuff> buff);
+    void RemoveBuffSkill(Shared<IBuff> buff);
+    // Transformations grey no skill here; kept as the hook scripts may call.
+    void ChangeResourceGreySkill(Shared<ChangeRoleData> row);
+
     // IView's record callbacks, routed to the handlers above.
     void on_record_grid(const std::string& strRecordName, int nCount) override;
     void on_record_single_grid(const std::string& strRecordName, int nRow, int nCol) override;
@@ -651,6 +673,9 @@ private:
     void LoadSkill9EffectComplete(Ref<SceneObject> effect);
     void UpLoadSkill9Effect(const List<Any>& args);
     void LoadSkill10EffectComplete(Ref<SceneObject> effect);
+    void ChooseMedicine(const MedicineSide& side);
+    void RefreshMedicine(const MedicineSide& side);
+    void UseMedicine(const MedicineSide& side);
 
     bool mEventsAdded = false;
 };

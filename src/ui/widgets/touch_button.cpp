@@ -1,8 +1,10 @@
 #include "ui/widgets/touch_button.h"
 
 #include "app/core/log_manager.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/pointer_system.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/input.h"
 #include "engine/core/scene_object.h"
 
@@ -42,6 +44,15 @@ void TouchButton::SimulateKey() {
     if (held && axis.state == AxisState::None) {
         axis.ResetAxis();
         onDown();
+        // The key stands in for a finger that comes down on the button's middle, so that the listeners of a press's
+        // place hear it too.
+        PointerEvent event;
+        event.pointerId = kNoPointer;
+        const Ref<Canvas> canvas = RootCanvas();
+        event.position = event.pressPosition =
+            RectTransform::WorldToScreen(Transform()->Position(), canvas ? canvas->EventCamera() : nullptr);
+        event.pressTarget = event.dragTarget = Object();
+        onDownEvent(event);
         axis.state = AxisState::Down;
     } else if (!held && axis.state == AxisState::Press) {
         axis.state = AxisState::Up;

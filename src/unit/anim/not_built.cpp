@@ -2,24 +2,12 @@
 
 #include "unit/anim/animator_component.h"
 #include "unit/anim/attachment_component.h"
-#include "unit/anim/auto_fight_component.h"
 #include "unit/anim/effect_fashion.h"
 #include "unit/anim/fashion_avatar_util.h"
 #include "unit/anim/fsm_component.h"
 #include "unit/anim/live_component.h"
 
 namespace kage {
-
-// The radius of a scene mode that the table lacks.
-float AutoFightComponent::GetSearchRadius(int) {
-    NOT_BUILT();
-    return 15;
-}
-
-float AutoFightComponent::GetSearchRadiusByEnum(int) {
-    NOT_BUILT();
-    return 15;
-}
 
 void EffectFashion::UpdateFashion(Ref<ISkillEffect>) { NOT_BUILT(); }
 
@@ -41,24 +29,11 @@ void FashionAvatarUtil::SetModel(Ref<SceneObject>) { NOT_BUILT(); }
 
 void FashionAvatarUtil::LoadFashion() { NOT_BUILT(); }
 
-bool AutoFightComponent::AutoFight() const {
-    NOT_BUILT();
-    return false;
-}
-
-void AutoFightComponent::SetAutoFight(bool) { NOT_BUILT(); }
-
 void AttachmentComponent::Init() { NOT_BUILT(); }
 void AttachmentComponent::OnUpdate() { NOT_BUILT(); }
 void AttachmentComponent::Clear() { NOT_BUILT(); }
 
 void LiveComponent::Init() { NOT_BUILT(); }
-
-void AutoFightComponent::Init() { NOT_BUILT(); }
-void AutoFightComponent::OnUpdate() { NOT_BUILT(); }
-void AutoFightComponent::Clear() { NOT_BUILT(); }
-void AutoFightComponent::ResetArrowAutoData() { NOT_BUILT(); }
-void AutoFightComponent::SetWait(int) { NOT_BUILT(); }
 
 void LiveComponent::OnCreateLiveTool(std::string) { NOT_BUILT(); }
 

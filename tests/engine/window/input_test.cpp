@@ -47,6 +47,24 @@ TEST_F(FedInput, TheActionKeysDriveTheFireAxesUnlessTextIsEdited) {
     EXPECT_EQ(Input::Axis("Fire3"), 1);
 }
 
+TEST_F(FedInput, AnAxisNamedAfterAKeyFollowsThatKey) {
+    InputFeed::KeyDown(Key::U);
+    InputFeed::KeyDown(Key::Digit7);
+    InputFeed::KeyDown(Key::Space);
+    Step();
+    EXPECT_EQ(Input::Axis("U"), 1);
+    EXPECT_EQ(Input::Axis("7"), 1);
+    EXPECT_EQ(Input::Axis("Space"), 1);
+    EXPECT_EQ(Input::Axis("I"), 0);
+    // Lower case, longer names and the empty name are no keys.
+    EXPECT_EQ(Input::Axis("u"), 0);
+    EXPECT_EQ(Input::Axis("UU"), 0);
+    EXPECT_EQ(Input::Axis(""), 0);
+    Input::SetEditingText(true);
+    EXPECT_EQ(Input::Axis("U"), 0);
+    Input::SetEditingText(false);
+}
+
 // A window on a slow machine may hand over a key's press and release together; the fight keys read the axes.
 TEST_F(FedInput, AKeyTappedBetweenTwoFramesIsHeldForOneFrame) {
     InputFeed::KeyDown(Key::K);

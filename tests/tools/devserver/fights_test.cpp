@@ -16,6 +16,7 @@ const char* const kTable = R"(<skill_mains>
   <skill_main ID="101" SkillStepType="Attack_Melee" CoolDownValue="0" ReleaseRange="3"/>
   <skill_main ID="111" SkillStepType="Skill_AOE1" CoolDownValue="6000" CoolDownType="20000111" ReleaseRange="4"/>
   <skill_main ID="112" SkillStepType="Pallumo_Swordhand" CoolDownType="20000112" ReleaseRange="12"/>
+  <skill_main ID="114" SkillStepType="Skill_Roll" CoolDownValue="0"/>
 </skill_mains>)";
 
 class DevserverMeadow : public testing::Test {
@@ -77,7 +78,7 @@ protected:
 
 TEST(DevserverSkillBook, ReadsTheColumnsAsTheClientDoes) {
     const SkillBook book = SkillBook::FromXml(kTable);
-    EXPECT_EQ(book.Size(), 3u);
+    EXPECT_EQ(book.Size(), 4u);
     EXPECT_FALSE(book.Find(1));
     EXPECT_EQ(book.Find(111)->coolDownMs, 6000);
     EXPECT_EQ(book.Find(111)->coolDownType, 20000111);
@@ -128,6 +129,36 @@ TEST_F(DevserverMeadow, AnAreaSkillCoolsDownAndItsBuffRunsOut) {
     const auto six = Tick(1);
     EXPECT_THAT(Ids(six, mId), testing::Contains(117));
     EXPECT_EQ(Count(Cast(111), custom::kInterruptSkill), 0);
+}
+
+// Three rolls, each of which hurts nobody, and then none until one comes back; the client hears of each.
+TEST_F(DevserverMeadow, RollsUseChargesThatComeBackOneAtATime) {
+    const auto charge = [](const std::vector<Outgoing>& out) {
+        std::optional<int64_t> left;
+        for (const Outgoing& message : out) {
+            if (message.message[0] != server::kObjectChanges) continue;
+            Reader reader(message.message, 1);
+            reader.U8();
+            reader.Object();
+            if (reader.I16() == 1 && reader.I16() == WorldSchema().IndexOf("Charge")) left = reader.I32();
+        }
+        return left;
+    };
+    std::vector<Outgoing> out = Cast(114);
+    EXPECT_EQ(charge(out), 2);
+    EXPECT_EQ(Count(out, custom::kSkillConsume), 1);
+    EXPECT_THAT(Effects(out), testing::IsEmpty());
+    EXPECT_EQ(charge(Cast(114)), 1);
+    EXPECT_EQ(charge(Cast(114)), 0);
+    EXPECT_EQ(Ids(Cast(114)), std::vector<int>{custom::kInterruptSkill});
+    EXPECT_EQ(mFight.refused, 1);
+
+    out = Tick(Meadow::kChargeMs / 1000.0 + 0.2);
+    EXPECT_EQ(charge(out), 1);
+    // The next is on its way.
+    EXPECT_EQ(Count(out, custom::kSkillConsume), 1);
+    EXPECT_EQ(charge(Cast(114)), 0);
+    EXPECT_TRUE(gErrors.empty());
 }
 
 TEST_F(DevserverMeadow, CastsOutOfRangeOrOfUnknownSkillsAreRefused) {

@@ -127,6 +127,9 @@ TEST_F(DevserverGame, LogsInEntersAndRelaysMovesToTheOthersOnly) {
                                    server::kPackedAddObject, server::kAddObject,    server::kAddObject};
     std::vector<int> arrivals = village;
     arrivals.insert(arrivals.end(), Meadow::kMonsters, server::kPackedAddObject);
+    // Last, its own record of the skills on its combat screen's buttons: the row, and one of its cells set again.
+    constexpr int kRecordCells = 118;
+    arrivals.insert(arrivals.end(), {server::kRecordAddRow, kRecordCells});
     EXPECT_EQ(ann.IdsBut(server::kMoving, arrivals.size()), arrivals);
 
     bo.Send(Login("bo"));
@@ -159,7 +162,8 @@ TEST_F(DevserverGame, LogsInEntersAndRelaysMovesToTheOthersOnly) {
         }
     }
 
-    // The heartbeat and the clock are answered.
+    // The heartbeat and the clock are answered: the seconds, and the whole clock in milliseconds, which the
+    // cool-downs' ends are on.
     ann.Send(Custom({Arg::Int(custom::kServerTimeAsk)}));
     bool timed = false;
     for (const Bytes& message : ann.Receive(10, 1)) {

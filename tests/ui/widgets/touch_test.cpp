@@ -144,6 +144,28 @@ TEST_F(Touches, AButtonIsReleasedOnceByAFingerThatSlidesOff) {
     EXPECT_EQ(mHeard, "down held held out up ");
 }
 
+// A key stands in for a finger on the button's middle: the listeners of the press's place hear it as well.
+TEST_F(Touches, AButtonsKeyPressesItAsAFingerOnItsMiddleWould) {
+    const auto button = AddOnImage<TouchButton>({0, 0, 50, 50});
+    button->axis.keyAxis = "U";
+    Vector2 pressedAt{-1, -1};
+    button->onDown.Add([&] { mHeard += "down "; });
+    button->onDownEvent.Add([&](PointerEvent& event) {
+        mHeard += "down-at ";
+        pressedAt = event.position;
+    });
+    button->onPressed.Add([&] { mHeard += "held "; });
+    button->onUp.Add([&] { mHeard += "up "; });
+    InputFeed::KeyDown(Key::U);
+    Step(2);
+    InputFeed::KeyUp(Key::U);
+    Step(2);
+    EXPECT_THAT(mHeard, testing::StartsWith("down down-at held "));
+    EXPECT_THAT(mHeard, testing::HasSubstr(" up "));
+    EXPECT_NEAR(pressedAt.x, 25, 1);
+    EXPECT_NEAR(pressedAt.y, 25, 1);
+}
+
 TEST_F(Touches, AListenerDropsHastyClicksAndRepeatsALongPress) {
     const auto scale = AddOnImage<GUIButtonScale>({0, 0, 50, 50});
     const auto listener = GUIEventListener::Get(scale->Object());

@@ -1,0 +1,223 @@
+#include "app/core/client_event_define.h"
+#include "app/scripting/lua_manager.h"
+#include "combat/skill_component.h"
+#include "combat_screen_fixture.h"
+#include "resources/none_display_updater_manager.h"
+#include "resources/res_manager.h"
+#include "support/game/recording_sender.h"
+#include "support/game/table_files.h"
+#include "ui/view/gui_manager.h"
+#include "ui/view/ui_panel_data.h"
+#include "unit/anim/fsm_component.h"
+#include "unit/anim/ifsm_state.h"
+#include "unit/npc/npc_object.h"
+#include "unit/player/role_control_manager.h"
+
+namespace kage {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Hands out the fixture's panel tree as the combat screen's template.
+class Templates : public IResManager {
+public:
+    void LoadUIAsset(std::string_view, LoadComplete done, Any user, std::string_view, bool) override {
+        done(Any(mTemplate), user);
+    }
+    void LoadAsset(std::string_view, LoadComplete done, Any user, std::string_view, bool, bool) override {
+        done(Any(), user);
+    }
+    Ref<SceneObject> mTemplate;
+};
+
+class AutoFight : public CombatScreenTest {
+protected:
+    static constexpr int64_t kFirst = 1001, kSecond = 1002, kThird = 1003, kFourth = 1004;
+
+    AutoFight() {
+        for (const int64_t skill : {kFirst, kSecond, kThird, kFourth}) {
+            Info(skill);
+            Skill(skill, 1, "3", "10");
+        }
+        Prop("Tricks", 2);
+        GiveRecord("SkillColumnRecord", 6, {{12, kFirst, kSecond, kThird, kFourth, 0}});
+        GiveRecord("automatic_combat_skills", 1, {{kFourth}, {kThird}, {kSecond}});
+        mRole->DataObject->UpdateProperty("Mp", I64(60));
+        Prop("HpRatio", 100);
+
+        TableFiles().AddRows("uipanel", "UIPanel/UI", {"Name='JoyStickPanel' Layer='0' CloseWhenSwitchScene='0'"});
+        UIPanelData::Init();
+        mRoot->SetActive(false);
+        mRoot->Transform()->SetParent(nullptr);
+        mTemplates->mTemplate = mRoot;
+        IResManager::SetInstance(mTemplates);
+        const Ref<SceneObject> ui = SceneObject::Create("UIRoot");
+        mCanvas->Object()->SetName("CanvasUI");
+        mCanvas->Transform()->SetParent(ui->Transform());
+        SceneObject::Create("UIBackground", SceneObject::Create("CanvasExtend", ui->Transform())->Transform());
+        mGui->SetParent(ui->Transform());
+        mGui->CreateView("JoyStickPanel");
+        mPanel = DynamicCast<JoyStickPanel>(mGui->GetView("JoyStickPanel").Get());
+
+        mRole->ModelObject = mRole->Object();
+        mRole->SkillComponent = mRole->Object()->AddComponent<SkillComponent>();
+        mRole->FSMComponent = mRole->Object()->AddComponent<FSMComponent>();
+        mRole->FSMComponent->mState = IFSMState::CreateIFSMState("FSMSTATE_IDLE");
+        mFight = mRole->Object()->AddComponent<AutoFightComponent>();
+        mFight->UnitObject = mRole;
+        mFight->Init();
+        mRole->AutoFightComponent = mFight;
+    }
+    ~AutoFight() override { IResManager::SetInstance(nullptr); }
+
+    static void Skill(int64_t skill, int type, std::string kinds, std::string costs, float distance = 3) {
+        const Shared<SkillInfo> row = MakeShared<SkillInfo>();
+        row->mSkillType = static_cast<SkillType>(type);
+        row->mConsumeTypeStr = std::move(kinds);
+        row->mConsumeValueStr = std::move(costs);
+        row->mAutoFightDistance = distance;
+        SkillData::mSkillInfoDic[skill] = row;
+    }
+    Ref<NpcObject> Enemy(Vector3 at) {
+        const Ref<NpcObject> enemy = Spawn<NpcObject>("Enemy");
+        enemy->SetTransform(enemy->Object()->Transform());
+        enemy->DataObject = MakeShared<GameSceneObj>();
+        enemy->ModelObject = enemy->Object();
+        enemy->SetPosition(at);
+        return enemy;
+    }
+    // The decision frames of the component, each a tenth of a second.
+    void Decide(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Step(1, 0.1);
+            mFight->OnUpdate();
+        }
+    }
+
+    Ref<LuaManager> mLua = Spawn<LuaManager>();
+    Ref<NoneDisplayUpdaterManager> mUpdater = Spawn<NoneDisplayUpdaterManager>();
+    Ref<GUIManager> mGui = Spawn<GUIManager>();
+    Ref<Templates> mTemplates = Spawn<Templates>();
+    Ref<AutoFightComponent> mFight;
+};
+
+TEST_F(AutoFight, ThePriorityIsTheSlotOrderOverMarkedReadyAffordableSkills) {
+    ASSERT_TRUE(mPanel);
+    mFight->SetAutoFight(true);
+    mFight->OnUpdate();
+    // Slot 0's skill is not marked; slot 1's is the first that qualifies.
+    EXPECT_EQ(mFight->GetSuitableSkillId(), kSecond);
+    EXPECT_EQ(mFight->ArrowSkillIndex(), 1);
+
+    // A healing skill waits until more than 15 % of health is gone.
+    Skill(kSecond, 3, "3", "10");
+    Prop("HpRatio", 86);
+    EXPECT_EQ(mFight->GetSuitableSkillId(), kThird);
+    Prop("HpRatio", 85);
+    EXPECT_EQ(mFight->GetSuitableSkillId(), kSecond);
+
+    // Too dear, or with no cost that counts: never chosen.
+    Skill(kSecond, 1, "3", "61");
+    EXPECT_EQ(mFight->GetSuitableSkillId(), kThird);
+    Skill(kThird, 1, "", "");
+    EXPECT_EQ(mFight->GetSuitableSkillId(), kFourth);
+    // A banned partner skill is passed over like any other.
+    mPanel->mBanPartner1 = true;
+    mPanel->mFormatSkillId1 = kFourth;
+    EXPECT_EQ(mFight->GetSuitableSkillId(), 0);
+}
+
+TEST_F(AutoFight, OneCostMetIsEnoughAndAnUnknownSkillIsUnaffordable) {
+    mFight->SetAutoFight(true);
+    mFight->OnUpdate();
+    Skill(kSecond, 1, "3,5", "50,100");
+    EXPECT_TRUE(mFight->GetConsume(kSecond));
+    Skill(kSecond, 1, "3,5", "70,100");
+    EXPECT_FALSE(mFight->GetConsume(kSecond));
+    // The cost scales with the skill's level on the combat screen.
+    Skill(kSecond, 1, "3", "#Level*30");
+    EXPECT_TRUE(mFight->GetConsume(kSecond));
+    Prop("Crit", 2);
+    Prop("CritDamage", 70);
+    // Each placeholder reads its own property: 70 mana, not the failure value that every player can pay.
+    Skill(kSecond, 1, "3", "@CritDamage");
+    EXPECT_FALSE(mFight->GetConsume(kSecond));
+    EXPECT_FALSE(mFight->GetConsume(999));
+}
+
+TEST_F(AutoFight, PartnerMarksReadTheFormationsRowAndAFormationOutsideTheRecordMarksNothing) {
+    GiveRecord("automatic_combat_skills", 1, {{1}});
+    GiveRecord("PartnerSkillColumnRecord", 3, {{0, 7001, 7002}});
+    Prop("PartnerFormation", 0);
+    EXPECT_FALSE(mFight->CheckSkillIsMark(7001));
+    Prop("PartnerFormation", 1);
+    EXPECT_TRUE(mFight->CheckSkillIsMark(7001));
+    EXPECT_FALSE(mFight->CheckSkillIsMark(7002));
+    Prop("PartnerFormation", 2);
+    EXPECT_FALSE(mFight->CheckSkillIsMark(7001));
+}
+
+TEST_F(AutoFight, SwitchingOnTellsTheServerOnceAndASecondSwitchOnlyAnnouncesIt) {
+    const Shared<RecordingSender> sender = RecordingSender::Install();
+    const Shared<List<Any>> on = RecordEvents(ClientEventDefine::AutoFight_True);
+    const Shared<List<Any>> broken = RecordEvents(ClientEventDefine::BreakProgress);
+    mFight->SetAutoFight(true);
+    EXPECT_TRUE(mFight->AutoFight());
+    EXPECT_EQ(on->Count(), 1);
+    EXPECT_EQ(broken->Count(), 1);
+    EXPECT_THAT(sender->TakeCustoms(), ElementsAre("405 1"));
+    mFight->SetAutoFight(true);
+    EXPECT_EQ(on->Count(), 2);
+    EXPECT_EQ(broken->Count(), 1);
+    EXPECT_THAT(sender->TakeCustoms(), IsEmpty());
+    mFight->SetAutoFight(false);
+    EXPECT_FALSE(mFight->AutoFight());
+    EXPECT_THAT(sender->TakeCustoms(), ElementsAre("405 0"));
+}
+
+TEST_F(AutoFight, ATargetInRangeGetsTheChosenSlotCastAndTheNextDecisionWaits) {
+    const Shared<List<Any>> casts = RecordEvents(ClientEventDefine::AutoFight_Skill);
+    const Ref<NpcObject> enemy = Enemy({2, 0, 0});
+    mRole->mLockTarget = enemy;
+    mFight->SetAutoFight(true);
+    // The locked enemy is in the skill's 3 m: slot 1 is cast at once, and the next ten decisions only count.
+    Decide(1);
+    ASSERT_EQ(casts->Count(), 1);
+    EXPECT_EQ(casts->Get(0).TryAs<int>(), 1);
+    Decide(10);
+    EXPECT_EQ(casts->Count(), 1);
+    Decide(1);
+    EXPECT_EQ(casts->Count(), 2);
+
+    // A new combat screen after a scene switch is found again.
+    mGui->DestroyView("JoyStickPanel");
+    Step(2);
+    mGui->CreateView("JoyStickPanel");
+    Decide(12);
+    EXPECT_GT(casts->Count(), 2);
+}
+
+TEST_F(AutoFight, HoldingTheJoystickHoldsEveryDecision) {
+    const Shared<List<Any>> casts = RecordEvents(ClientEventDefine::AutoFight_Skill);
+    mRole->mLockTarget = Enemy({2, 0, 0});
+    mFight->SetAutoFight(true);
+    const Ref<RoleControlManager> control = Spawn<RoleControlManager>();
+    control->mIsPress = true;
+    Decide(20);
+    EXPECT_EQ(casts->Count(), 0);
+    // Released, it waits the joystick's 15 frames.
+    control->mIsPress = false;
+    Decide(15);
+    EXPECT_EQ(casts->Count(), 0);
+    Decide(1);
+    EXPECT_EQ(casts->Count(), 1);
+}
+
+TEST(AutoFightRadius, EveryModeWithoutASettingSearchesFifteenMetres) {
+    EXPECT_FLOAT_EQ(AutoFightComponent::GetSearchRadius(1), 15);
+    EXPECT_FLOAT_EQ(AutoFightComponent::GetSearchRadiusByEnum(7), 15);
+}
+
+}  // namespace
+}  // namespace kage
