@@ -56,16 +56,6 @@ enum QuestCriteriaStatusTypes : int {
     QUEST_CRITERIA_STATUS_MAX = 4,
 };
 
-// A quest's state, QuestDataItem::taskState.
-enum QuestStatusTypes : int {
-    QUEST_STATUS_NONE = 0,
-    QUEST_STATUS_DOING = 1,
-    QUEST_STATUS_CANSUBMIT = 2,
-    QUEST_STATUS_FAILED = 3,
-    QUEST_STATUS_REWARDED = 4,
-    QUEST_STATUS_CLONE_DOING = 5,
-};
-
 // A quest row's Type.
 enum QuestTypes : int {
     QUEST_MAIN = 1,

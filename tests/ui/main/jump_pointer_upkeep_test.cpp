@@ -17,7 +17,7 @@ namespace {
 class JumpPointerPanelTest : public WithCanvas<FieldTest> {
 protected:
     Ref<JumpPointerRenderer> Pointer(float z) {
-        const Ref<SceneObject> object = SceneObject::Create("Pointer", mCanvasIns->Transform());
+        const Ref<SceneObject> object = SceneObject::Create("Pointer", mCanvas->Transform());
         object->AddComponent<RectTransform>();
         const Ref<JumpPointerRenderer> pointer = object->AddComponent<JumpPointerRenderer>();
         auto point = MakeShared<PlayerSnatchItem>();
@@ -34,7 +34,7 @@ protected:
     }
 
     Ref<JumpLocationPointerPanel> mPanel =
-        Open<JumpLocationPointerPanel>(SceneObject::Create("JumpLocationPointerPanel", mCanvasIns->Transform()));
+        Open<JumpLocationPointerPanel>(SceneObject::Create("JumpLocationPointerPanel", mCanvas->Transform()));
 };
 
 TEST_F(JumpPointerPanelTest, PointersAreSortedNearestFirstOnlyOnceTheViewHasJumpPoints) {
@@ -47,7 +47,7 @@ TEST_F(JumpPointerPanelTest, PointersAreSortedNearestFirstOnlyOnceTheViewHasJump
     EXPECT_EQ(mPanel->mJumpRenderer, (List<Ref<JumpPointerRenderer>>{near, middle, far}));
 
     mPanel->mCacheRenderers = {Pointer(5)};
-    near->mRoot = mCanvasIns->Object()->GetComponent<RectTransform>();
+    near->mRoot = mCanvas->Object()->GetComponent<RectTransform>();
     mPanel->OnDestroy();
     EXPECT_TRUE(mPanel->mJumpRenderer.IsEmpty());
     EXPECT_TRUE(mPanel->mCacheRenderers.IsEmpty());
