@@ -10,17 +10,6 @@
 
 namespace kage {
 
-// The radius of a scene mode that the table lacks.
-float AutoFightComponent::GetSearchRadius(int) {
-    NOT_BUILT();
-    return 15;
-}
-
-float AutoFightComponent::GetSearchRadiusByEnum(int) {
-    NOT_BUILT();
-    return 15;
-}
-
 void EffectFashion::UpdateFashion(Ref<ISkillEffect>) { NOT_BUILT(); }
 
 void FashionAvatarUtil::PreloadData(std::string_view, int, std::string_view, std::string_view, int, std::string_view) {
