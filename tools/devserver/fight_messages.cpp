@@ -31,6 +31,12 @@ const std::vector<RecordShape>& Records() {
         // sex, quest in group.
         {"team_rec",
          {Int64, Text, Int, Int, Int, Int, Int, Int, Int, Int, Int64, Int64, Int, Text, Int, Text, Int, Int}},
+        // A player's quests (devserver/quests.h): those it may accept, with their loop; those it holds, with their
+        // state, flag, criterion in hand, next talk, loop, and the scene and place of a given target; and the
+        // criterion in hand of each quest in progress, with its state, progress, total, quest, team state and key.
+        {"QuestAcceptRecord", {Int64, Int64}},
+        {"QuestRecord", {Int64, Byte, Byte, Int64, Int64, Int64, Int, Float, Float, Float}},
+        {"QuestCriteriaRecord", {Int64, Byte, Word, Word, Int64, Int, Text}},
     };
     return records;
 }

@@ -88,7 +88,16 @@ struct Threat {
 Bytes ThreatList(ObjectId monster, const std::vector<Threat>& entries);
 
 // The records that objects of this world carry, by their index in message 103.
-enum class RecordId { Buffs = 0, Shields = 1, CoolDowns = 2, Seats = 3, Team = 4 };
+enum class RecordId {
+    Buffs = 0,
+    Shields = 1,
+    CoolDowns = 2,
+    Seats = 3,
+    Team = 4,
+    QuestAccept = 5,
+    Quests = 6,
+    QuestCriteria = 7
+};
 // 103: the names and column types of the records.
 Bytes RecordTable();
 // A record cell as it goes out, in the column's type.
