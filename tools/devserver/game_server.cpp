@@ -1106,7 +1106,9 @@ void GameServer::HandleQuest(Connection& connection, const std::vector<Arg>& arg
             taken = book.Remove(request->id, self, changes);
             break;
         case quest_request::kReached:
-            taken = book.Finished(request->id, StepKind::Place, self, changes);
+            // A place reached, or the last escort of the step home.
+            taken = book.Finished(request->id, StepKind::Place, self, changes) ||
+                    book.Finished(request->id, StepKind::Escort, self, changes);
             break;
         case quest_request::kPlayStory:
             taken = book.Finished(request->id, StepKind::PlayStory, self, changes);
@@ -1128,18 +1130,9 @@ void GameServer::HandleQuest(Connection& connection, const std::vector<Arg>& arg
     for (const Bytes& message : told) connection.Send(message, *this);
 }
 
-void GameServer::HandleQuestFlow(Connection& connection, const std::vector<Arg>& args) {
-    const auto request = ReadFlowRequest(args);
-    if (!request) return LogError("a quest-flow report could not be read");
-    std::unique_lock lock(mMutex);
-    if (!connection.inScene) return;
-    std::vector<Bytes> changes;
-    if (request->sub == flow_request::kSaveNpc) {
-        mAccounts[connection.account].quests.Finished(request->criterion, StepKind::Escort, connection.player.id,
-                                                      changes);
-    }
-    lock.unlock();
-    for (const Bytes& message : changes) connection.Send(message, *this);
+void GameServer::HandleQuestFlow(Connection&, const std::vector<Arg>& args) {
+    // Where each escort stopped is the client's to keep; the step ends with the report of the last one (880 15).
+    if (!ReadFlowRequest(args)) LogError("a quest-flow report could not be read");
 }
 
 namespace {

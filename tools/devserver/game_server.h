@@ -111,10 +111,10 @@ private:
     void Deliver(const std::vector<Outgoing>& messages);
     // The players in the scene, under the lock.
     std::vector<Combatant> Combatants();
-    // Quest requests (custom 880) and the escorts' reports (469), which change the player's quest records; and the
-    // kills of the meadow, which count for the killers' kill steps. The last under mMutex.
+    // Quest requests (custom 880), which change the player's quest records; the escorts' reports (469), which are only
+    // checked; and the kills of the meadow, which count for the killers' kill steps. The last under mMutex.
     void HandleQuest(Connection& connection, const std::vector<Arg>& args);
-    void HandleQuestFlow(Connection& connection, const std::vector<Arg>& args);
+    static void HandleQuestFlow(Connection& connection, const std::vector<Arg>& args);
     std::vector<Outgoing> CountKills();
     // Relays a line to its channel's hearers: everyone in the village for the world and nearby channels, the two
     // players of a private line, and the team's members for a team line (the sender alone out of a team).
