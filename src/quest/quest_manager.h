@@ -146,6 +146,8 @@ private:
     static constexpr float kGatherReach = 5;
 
     Shared<HiredKillerDataInfo> mHiredKiller;
+    // The reached-point check's copy of the points, kept so that a steady check allocates nothing.
+    List<Shared<QuestPosInfo>> mReachWalk;
 };
 
 }  // namespace kage
