@@ -18,6 +18,8 @@ local panels = {
     { Name = "MainLeftPanel", Layer = 0, UseLua = 1, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
     { Name = "MiniMapPanel", Layer = 0, UseLua = 1, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
     { Name = "JoyStickPanel", Layer = 0, UseLua = 1, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
+    -- The talk with a quest NPC (scripts/quest).
+    { Name = "TalkDialogPanel", Layer = 2, UseLua = 1 },
 }
 
 local rows = {}
