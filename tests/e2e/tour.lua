@@ -95,8 +95,8 @@ _CameraShake.instance:DoShake(20, Vector3(0.8, 0.8, 0.8), Vector3(4, 4, 4), 1, 2
 shot("effect-screen-shake")
 dofile(here .. "chat_shots.lua")(shot)
 
--- Last, since the monsters fight back: Elder Haru's quest, which leads to the meadow, in pictures named with
--- "quest-", and a fight in the meadow, in pictures named with "fight-".
-dofile(here .. "quest_shots.lua")(shot)
+-- Last, since the monsters fight back: a fight in the meadow, in pictures named with "fight-", and Elder Haru's
+-- quest, which leads there, in pictures named with "quest-"; it leaves the player with a villager to follow.
 dofile(here .. "fight_shots.lua")(shot)
+dofile(here .. "quest_shots.lua")(shot)
 Run.Quit(0)
