@@ -423,6 +423,20 @@ TEST_F(Road, APlayerKillsAMonsterBeforeAnotherAndFallsToTheOthers) {
     EXPECT_TRUE(Logged("devserver.log", "kills a player"));
 }
 
+// Elder Haru's quest (quest_road.lua) from a fresh role, while the meadow's monsters stand still: the records that
+// the server keeps follow the client's accept and its kills.
+TEST_F(Road, AFreshRoleTakesTheEldersQuestAndFightsOffTheBoars) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_TRUE(Control("still_meadow?on=1")["on"].AsBool());
+    EXPECT_EQ(Play("quest_road.lua", "player"), 0);
+    const Json state = State();
+    const Json& quests = state["players"][0]["quests"];
+    EXPECT_EQ(quests["held"][0]["id"].AsInt64(), 2001);
+    EXPECT_EQ(quests["held"][0]["criterion"].AsInt64(), 200102);
+    EXPECT_EQ(quests["acceptable"].Count(), 0);
+    EXPECT_TRUE(Logged("devserver.log", "falls"));
+}
+
 // The test turns the server's clock once the village is shown, and again once the client has seen the night. A dusk
 // takes the client 15 s of its own time, which a loaded machine stretches; the script waits up to 90 s for each half.
 TEST_F(Road, ButtonsSoundTheWheelZoomsAndNightFallsAndPasses) {
