@@ -15,4 +15,6 @@ assert(held and held.subTaskId == ESCORT, "the quest is not at its escort")
 assert(QuestData.GetOneCriteriaByID(ESCORT), "no row for the escort step")
 assert(#QuestData.GetCanAcceptTaskList() == 0, "a quest still on offer")
 print("the elder's quest is at its escort")
+-- The test reads the server's records while the player is still in the village.
+Run.WaitSeconds(3)
 Run.Quit(0)

@@ -428,12 +428,17 @@ TEST_F(Road, APlayerKillsAMonsterBeforeAnotherAndFallsToTheOthers) {
 TEST_F(Road, AFreshRoleTakesTheEldersQuestAndFightsOffTheBoars) {
     ASSERT_NE(mWeb, 0);
     EXPECT_TRUE(Control("still_meadow?on=1")["on"].AsBool());
-    EXPECT_EQ(Play("quest_road.lua", "player"), 0);
-    const Json state = State();
-    const Json& quests = state["players"][0]["quests"];
-    EXPECT_EQ(quests["held"][0]["id"].AsInt64(), 2001);
-    EXPECT_EQ(quests["held"][0]["criterion"].AsInt64(), 200102);
-    EXPECT_EQ(quests["acceptable"].Count(), 0);
+    const pid_t player = Start("quest_road.lua", "player");
+    // While the player is in the scene: the quest in hand at its escort, and nothing left on offer.
+    EXPECT_TRUE(Within(
+        [&] {
+            const Json state = State();
+            const Json& quests = state["players"][0]["quests"];
+            return quests["held"][0]["id"].AsInt64() == 2001 && quests["held"][0]["criterion"].AsInt64() == 200102 &&
+                   quests["acceptable"].Count() == 0;
+        },
+        600));
+    EXPECT_EQ(Finish(player, "player"), 0);
     EXPECT_TRUE(Logged("devserver.log", "falls"));
 }
 
