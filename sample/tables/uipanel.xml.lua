@@ -27,6 +27,8 @@ local panels = {
     { Name = "MainFightPanel", Layer = 0, UseLua = 0, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
     -- Over the combat screen: the enemies' warnings, the progress buff and the hit combo, opened when first needed.
     { Name = "JoyStickOtherPanel", Layer = 0, UseLua = 0, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
+    -- The talk with a quest NPC (scripts/quest).
+    { Name = "TalkDialogPanel", Layer = 2, UseLua = 1 },
 }
 
 local rows = {}

@@ -142,6 +142,10 @@ private:
     bool HasEscort(int64_t criteriaID, int64_t npcID) const;
     // The live entries as they are now; the walks that can end paths or fire timers go over this copy.
     List<Shared<QuestFlowCacheNpc>> Snapshot() const { return mQuestFlowNpcList; }
+
+    // The tick's own copy of the live entries, kept between ticks so that a steady tick allocates nothing; emptied
+    // after each walk.
+    List<Shared<QuestFlowCacheNpc>> mTickWalk;
 };
 
 }  // namespace kage

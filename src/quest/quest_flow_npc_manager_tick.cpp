@@ -61,7 +61,8 @@ void QuestFlowNpcManager::OnUpdate() {
     const int64_t now = NowSeconds();
     const Ref<RoleObject> role = Player();
     // A path may end inside a call below and drop entries, so the walk goes over a copy.
-    for (const Shared<QuestFlowCacheNpc>& entry : Snapshot()) {
+    mTickWalk = mQuestFlowNpcList;
+    for (const Shared<QuestFlowCacheNpc>& entry : mTickWalk) {
         const Ref<IUnitObject> unit = entry->FlowNpcObject;
         if (!Usable(unit) || !mQuestFlowNpcList.Contains(entry)) continue;
         const Shared<QuestCriteriaItem> criteria = QuestCriteriaData::GetQuestCriteriaItem(entry->CriteriaID);
@@ -78,6 +79,7 @@ void QuestFlowNpcManager::OnUpdate() {
                 PlayStoryBubble(story, FlowNpcInStory_Wait, entry->CriteriaID, true, story);
         }
     }
+    mTickWalk.Clear();
     UpdateRoleFlow();
 }
 

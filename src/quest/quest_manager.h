@@ -103,10 +103,12 @@ public:
     void QuestDeleteEvent(int64_t questId);
     void QuestCriteriaDeleteEvent(int64_t criteriaId);
 
-    // ---- Cutscenes and dialogue, built with the story and talk panels
+    // ---- Cutscenes and dialogue (_story)
     void PlayQuestCG(int storyId, int64_t criteriaId);
     void QuestOpenPanel(Shared<QuestCriteriaItem> criteria);
     void ShowTalkDialog(Shared<TalkDialogPanelData> data);
+    // The callback of the one-second timer of a bubble story; takes the story row.
+    void DelayShowTalkBubble(const Any& story);
 
     // Written by the tracker on events 306, 307 and 66.
     static inline int64_t currentExcuteTaskID = 0;
@@ -144,6 +146,8 @@ private:
     static constexpr float kGatherReach = 5;
 
     Shared<HiredKillerDataInfo> mHiredKiller;
+    // The reached-point check's copy of the points, kept so that a steady check allocates nothing.
+    List<Shared<QuestPosInfo>> mReachWalk;
 };
 
 }  // namespace kage

@@ -125,7 +125,8 @@ void QuestManager::UpdateReachPosTask() {
     const Shared<List<Shared<QuestPosInfo>>> points = mQuestConditionList.Get(QUEST_CRITERIA_TYPE_POS);
     if (!points) return;
     const int scene = CurrentScene();
-    for (const Shared<QuestPosInfo>& point : List<Shared<QuestPosInfo>>(*points)) {
+    mReachWalk = *points;
+    for (const Shared<QuestPosInfo>& point : mReachWalk) {
         ToGround(point->pos);
         const float distance = Vector3::Distance(point->pos, role->Position());
         if (point->needGroup && RolePropQueryMgr::GroupID() < 1) continue;
@@ -133,6 +134,7 @@ void QuestManager::UpdateReachPosTask() {
         const float reach = point->radius > 0 ? point->radius : kDefaultReach;
         if (distance <= reach) QuestDataProvider::SendUpdateQuest(point->sub_id);
     }
+    mReachWalk.Clear();
 }
 
 void QuestManager::GetGatherUnit(Ref<IUnitObject>& unit, Shared<QuestCriteriaItem>& criteria) {

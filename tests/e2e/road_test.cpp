@@ -432,6 +432,25 @@ TEST_F(Road, AutoBattleFightsTheNearestMonsterUntilItFalls) {
     EXPECT_TRUE(Logged("devserver.log", "Meadow Boar falls"));
 }
 
+// Elder Haru's quest (quest_road.lua) from a fresh role, while the meadow's monsters stand still: the records that
+// the server keeps follow the client's accept and its kills.
+TEST_F(Road, AFreshRoleTakesTheEldersQuestAndFightsOffTheBoars) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_TRUE(Control("still_meadow?on=1")["on"].AsBool());
+    const pid_t player = Start("quest_road.lua", "player");
+    // While the player is in the scene: the quest in hand at its escort, and nothing left on offer.
+    EXPECT_TRUE(Within(
+        [&] {
+            const Json state = State();
+            const Json& quests = state["players"][0]["quests"];
+            return quests["held"][0]["id"].AsInt64() == 2001 && quests["held"][0]["criterion"].AsInt64() == 200102 &&
+                   quests["acceptable"].Count() == 0;
+        },
+        600));
+    EXPECT_EQ(Finish(player, "player"), 0);
+    EXPECT_TRUE(Logged("devserver.log", "falls"));
+}
+
 // The test turns the server's clock once the village is shown, and again once the client has seen the night. A dusk
 // takes the client 15 s of its own time, which a loaded machine stretches; the script waits up to 90 s for each half.
 TEST_F(Road, ButtonsSoundTheWheelZoomsAndNightFallsAndPasses) {

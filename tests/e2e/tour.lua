@@ -104,6 +104,8 @@ shot("effect-screen-shake")
 dofile(here .. "film_shots.lua")(shot)
 dofile(here .. "chat_shots.lua")(shot)
 
--- Last, since the monsters fight back: a fight in the meadow, in pictures named with "fight-".
+-- Last, since the monsters fight back: a fight in the meadow, in pictures named with "fight-", and Elder Haru's
+-- quest, which leads there, in pictures named with "quest-"; it leaves the player with a villager to follow.
 dofile(here .. "fight_shots.lua")(shot)
+dofile(here .. "quest_shots.lua")(shot)
 Run.Quit(0)

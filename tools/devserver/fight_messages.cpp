@@ -34,6 +34,12 @@ const std::vector<RecordShape>& Records() {
         // A player's own: a row for each skill genre and trick, its key, the skills of its four buttons, and whether
         // an anger skill is equipped.
         {"SkillColumnRecord", {Int, Int64, Int64, Int64, Int64, Int64}},
+        // A player's quests (devserver/quests.h): those it may accept, with their loop; those it holds, with their
+        // state, flag, criterion in hand, next talk, loop, and the scene and place of a given target; and the
+        // criterion in hand of each quest in progress, with its state, progress, total, quest, team state and key.
+        {"QuestAcceptRecord", {Int64, Int64}},
+        {"QuestRecord", {Int64, Byte, Byte, Int64, Int64, Int64, Int, Float, Float, Float}},
+        {"QuestCriteriaRecord", {Int64, Byte, Word, Word, Int64, Int, Text}},
     };
     return records;
 }

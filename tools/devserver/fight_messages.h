@@ -90,7 +90,17 @@ struct Threat {
 Bytes ThreatList(ObjectId monster, const std::vector<Threat>& entries);
 
 // The records that objects of this world carry, by their index in message 103.
-enum class RecordId { Buffs = 0, Shields = 1, CoolDowns = 2, Seats = 3, Team = 4, SkillColumns = 5 };
+enum class RecordId {
+    Buffs = 0,
+    Shields = 1,
+    CoolDowns = 2,
+    Seats = 3,
+    Team = 4,
+    SkillColumns = 5,
+    QuestAccept = 6,
+    Quests = 7,
+    QuestCriteria = 8
+};
 // 103: the names and column types of the records.
 Bytes RecordTable();
 // A record cell as it goes out, in the column's type.

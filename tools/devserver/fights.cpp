@@ -376,6 +376,7 @@ void Meadow::Hurt(Monster& monster, const Combatant& by, const SkillRow& row, in
         monster.threat.clear();
         ToAll(out, SkillEffect({uuid, row.id, monster.id, kEffectDead}));
         mLog.line(monster.name + " falls");
+        mKills.push_back({by.id, monster.configId});
     }
     ToAll(out, ObjectChanges(monster.id, HpOf(monster.fight)));
     ToAll(out, ThreatOf(monster));

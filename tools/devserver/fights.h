@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devserver/fight_messages.h"
@@ -135,6 +136,12 @@ public:
     };
     std::vector<Seen> Describe() const;
     const SkillBook& Book() const { return mBook; }
+    // The monsters killed since the last call: the killer and the monster's row of the npc table.
+    struct Kill {
+        ObjectId killer;
+        int64_t configId = 0;
+    };
+    std::vector<Kill> TakeKills() { return std::exchange(mKills, {}); }
 
 private:
     struct Monster {
@@ -172,6 +179,7 @@ private:
     int64_t mNextUuid = 1, mNextIndex = 1, mNextBuff = 1;
     double mLastTick = 0;
     bool mStill = false;
+    std::vector<Kill> mKills;
 };
 
 // The damage that a hit of the skill deals, by its kind of step.

@@ -399,7 +399,8 @@ std::vector<PropValue> GameServer::PlayerProps(const std::string& name, int job)
             Text("Resource", job == 2 ? "10020001" : "10010001"), Text("Name", name), Float("MoveSpeed", kWalkSpeed),
             Float("RunSpeed", 6), Float("JumpStep1Speed", 8), Float("JumpStep2Speed", 7), Float("JumpSpeed", 5),
             Int64("Hp", 1000), Int64("MaxHp", 1000), Int64("MaxHpAdd", 0), Int("Mp", 100), Int("MaxMp", 100),
-            Int("Force", 1), Int("Dead", 0), Int64("TeamFollowRGUID", 0), Int("Charge", Meadow::kCharges)};
+            Int("Force", 1), Int("Dead", 0), Int64("TeamFollowRGUID", 0), Int("Charge", Meadow::kCharges),
+            Int64("AutoQuest", 0)};
 }
 
 void GameServer::Enter(Connection& connection) {
@@ -459,6 +460,8 @@ void GameServer::Ready(Connection& connection) {
     const std::vector<Cell> columns = SkillColumnRow(job ? static_cast<int>(job->integer) : 1);
     messages.push_back(RecordAddRow(connection.player.id, RecordId::SkillColumns, 0, columns));
     messages.push_back(RecordSetCell(connection.player.id, RecordId::SkillColumns, 0, 0, columns[0]));
+    for (Bytes& record : mAccounts[connection.account].quests.All(connection.player.id))
+        messages.push_back(std::move(record));
     const std::vector<Bytes> records = Meadow::RecordsOf(CombatantOf(connection));
     lock.unlock();
     for (const Bytes& message : messages) connection.Send(message, *this);
@@ -560,6 +563,10 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
             return RelayChat(connection, args);
         case custom::kEventNpc:
             return HandleEventNpc(connection, args);
+        case custom::kQuest:
+            return HandleQuest(connection, args);
+        case custom::kQuestFlow:
+            return HandleQuestFlow(connection, args);
         case custom::kTeam:
             if (args.size() < 2) return LogError("a team request without its kind");
             return HandleTeam(connection, static_cast<int>(args[1].Number()),
@@ -597,6 +604,7 @@ bool GameServer::HandleFight(Connection& connection, int id, const std::vector<A
                 return true;
             }
             mMeadow->Cast(CombatantOf(connection), *cast, Now(), WallMs(), out);
+            for (Outgoing& counted : CountKills()) out.push_back(std::move(counted));
             break;
         }
         case custom::kHitReport: {
@@ -729,7 +737,7 @@ void GameServer::Broadcast(const Bytes& message, const Connection* except) {
 Bytes GameServer::AddOf(const Unit& unit, bool packed) const { return AddObject(unit.id, unit.at, unit.props, packed); }
 
 void GameServer::SpawnWanderers() {
-    const auto add = [&](std::string name, Place home, bool isNpc, int configId) {
+    const auto add = [&](std::string name, Place home, bool isNpc, int64_t configId) {
         Unit unit{.id = {isNpc ? 2u : 1u, mNextSerial++}, .name = name, .at = {home}, .home = home, .isNpc = isNpc};
         unit.phase = static_cast<float>(mWanderers.size());
         if (isNpc) {
@@ -743,7 +751,9 @@ void GameServer::SpawnWanderers() {
         }
         mWanderers.push_back(std::move(unit));
     };
-    add("Elder Haru", {6, 0, 6, 0}, true, 20001);
+    // The elder gives the village's quests, and so stands where their walks find him.
+    add("Elder Haru", {6, 0, 6, 0}, true, kElderHaru);
+    mWanderers.back().stands = true;
     add("Smith Tetsu", {-6, 0, 5, 0}, true, 20002);
     for (int bot = 0; bot < mOptions.bots; ++bot) {
         add("Bot" + std::to_string(bot + 1), {std::cos(bot * 1.3f) * 8, 0, std::sin(bot * 1.3f) * 8, 0}, false, 1);
@@ -751,7 +761,7 @@ void GameServer::SpawnWanderers() {
 }
 
 void GameServer::PlaceProps() {
-    const auto add = [&](std::string name, Place at, int configId, std::vector<PropValue> extra) {
+    const auto add = [&](std::string name, Place at, int64_t configId, std::vector<PropValue> extra) {
         Unit unit{.id = {2u, mNextSerial++}, .name = name, .at = {at}, .home = at, .isNpc = true};
         unit.props = {Int("Type", kNpcType),      Int64("ConfigID", configId),
                       Text("Name", name),         Text("Resource", std::to_string(configId)),
@@ -994,6 +1004,7 @@ void GameServer::Tick() {
     {
         const std::scoped_lock lock(mMutex);
         for (Unit& unit : mWanderers) {
+            if (unit.stands) continue;
             unit.phase += 1;
             // Every fourth leg is a rest, so that stops are relayed as well as runs.
             const bool rests = static_cast<int>(unit.phase) % 4 == 0;
@@ -1092,6 +1103,87 @@ int GameServer::SetWeather(Weather weather, bool fades) {
     return players;
 }
 
+std::vector<Outgoing> GameServer::CountKills() {
+    std::vector<Outgoing> out;
+    for (const Meadow::Kill& kill : mMeadow->TakeKills()) {
+        for (const auto& connection : mConnections) {
+            if (!connection->inScene || connection->player.id != kill.killer) continue;
+            std::vector<Bytes> changes;
+            mAccounts[connection->account].quests.Killed(kill.configId, connection->player.id, changes);
+            for (Bytes& change : changes) out.push_back({std::move(change), kill.killer});
+        }
+    }
+    return out;
+}
+
+void GameServer::HandleQuest(Connection& connection, const std::vector<Arg>& args) {
+    const auto request = ReadQuestRequest(args);
+    if (!request) return LogError("a quest request could not be read");
+    std::unique_lock lock(mMutex);
+    if (!connection.inScene) return;
+    QuestBook& book = mAccounts[connection.account].quests;
+    const ObjectId self = connection.player.id;
+    std::vector<Bytes> changes;
+    std::vector<Bytes> told;
+    bool taken = true;
+    switch (request->sub) {
+        case quest_request::kAccept:
+            taken = book.Accept(request->id, self, changes);
+            break;
+        case quest_request::kSubmit:
+        case quest_request::kLibertySubmit:
+            taken = book.Submit(request->id, self, changes);
+            break;
+        case quest_request::kRemove:
+            taken = book.Remove(request->id, self, changes);
+            break;
+        case quest_request::kReached:
+            // A place reached, or the last escort of the step home.
+            taken = book.Finished(request->id, StepKind::Place, self, changes) ||
+                    book.Finished(request->id, StepKind::Escort, self, changes);
+            break;
+        case quest_request::kPlayStory:
+            taken = book.Finished(request->id, StepKind::PlayStory, self, changes);
+            break;
+        case quest_request::kAutoQuest:
+        case quest_request::kBreakAuto:
+            // The quest that the player's client runs by itself, 0 for none.
+            told.push_back(
+                ObjectChanges(self, {Int64("AutoQuest", request->sub == quest_request::kAutoQuest ? request->id : 0)}));
+            break;
+        default:
+            // Auto-battle for a quest, a group switch, a tool change: nothing that this server keeps.
+            break;
+    }
+    lock.unlock();
+    // A request that meets the records as they were a moment ago (a second tap, a kill counted meanwhile) is no fault.
+    if (!taken) Log(fmt::format("quest request {} for {} does not fit the records", request->sub, request->id));
+    for (const Bytes& message : changes) connection.Send(message, *this);
+    for (const Bytes& message : told) connection.Send(message, *this);
+}
+
+void GameServer::HandleQuestFlow(Connection&, const std::vector<Arg>& args) {
+    // Where each escort stopped is the client's to keep; the step ends with the report of the last one (880 15).
+    if (!ReadFlowRequest(args)) LogError("a quest-flow report could not be read");
+}
+
+namespace {
+
+// A player's quests for the state: those it may accept, those it holds with their step in hand, those it handed in.
+nlohmann::ordered_json QuestsOf(const QuestBook& book) {
+    nlohmann::ordered_json held = nlohmann::ordered_json::array();
+    for (const QuestBook::Held& quest : book.Quests()) {
+        held.push_back({{"id", quest.quest},
+                        {"state", quest.state},
+                        {"criterion", quest.criterion},
+                        {"progress", quest.progress},
+                        {"total", quest.total}});
+    }
+    return {{"acceptable", book.Acceptable()}, {"held", held}, {"done", book.Done()}};
+}
+
+}  // namespace
+
 std::string GameServer::Describe() {
     const std::scoped_lock lock(mMutex);
     nlohmann::ordered_json players = nlohmann::ordered_json::array();
@@ -1109,7 +1201,8 @@ std::string GameServer::Describe() {
                            {"x", at.x},
                            {"y", at.y},
                            {"z", at.z},
-                           {"moveType", IntProp(connection->player.props, "MoveType")}});
+                           {"moveType", IntProp(connection->player.props, "MoveType")},
+                           {"quests", QuestsOf(mAccounts[connection->account].quests)}});
     }
     nlohmann::ordered_json monsters = nlohmann::ordered_json::array();
     for (const Meadow::Seen& monster : mMeadow->Describe()) {

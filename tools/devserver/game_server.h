@@ -15,6 +15,7 @@
 #include "devserver/day_night.h"
 #include "devserver/fights.h"
 #include "devserver/messages.h"
+#include "devserver/quests.h"
 #include "devserver/teams.h"
 #include "devserver/weather.h"
 
@@ -87,6 +88,8 @@ private:
         Place home;
         float phase = 0;
         bool isNpc = false;
+        // A wanderer that stays at home.
+        bool stands = false;
         Fighter fight;
     };
     struct Account {
@@ -94,6 +97,8 @@ private:
         std::string loginString;
         // The unit that the account had in the scene when its connection ended, which a reconnect takes over.
         Unit player;
+        // Its role's quests, which outlast its connections.
+        QuestBook quests;
     };
 
     void ServeGate(int handle);
@@ -109,6 +114,11 @@ private:
     void Deliver(const std::vector<Outgoing>& messages);
     // The players in the scene, under the lock.
     std::vector<Combatant> Combatants();
+    // Quest requests (custom 880), which change the player's quest records; the escorts' reports (469), which are only
+    // checked; and the kills of the meadow, which count for the killers' kill steps. The last under mMutex.
+    void HandleQuest(Connection& connection, const std::vector<Arg>& args);
+    static void HandleQuestFlow(Connection& connection, const std::vector<Arg>& args);
+    std::vector<Outgoing> CountKills();
     // Relays a line to its channel's hearers: everyone in the village for the world and nearby channels, the two
     // players of a private line, and the team's members for a team line (the sender alone out of a team).
     void RelayChat(Connection& connection, const std::vector<Arg>& args);

@@ -126,6 +126,8 @@ const Schema& WorldSchema() {
         {"LeaderID", Int64},
         // Players: the motion mode that lasts, that of a climb while in a tree.
         {"MoveType", Int},
+        // Players: the quest that the client runs by itself, 0 for none.
+        {"AutoQuest", Int64},
         // Players: the role guid of the teammate that one follows, 0 for none.
         {"TeamFollowRGUID", Int64},
         // Players: the rolls left.

@@ -1,6 +1,7 @@
 -- Walks the local player where go-to requests send it (event 304): a route over the scene's walkable grid, which
 -- it loads once a game scene has loaded, and then the player's mover, corner by corner. A request whose end lies
--- outside the grid or in a wall gets no route, and the player stays where it is. Event 295 stops the walk.
+-- outside the grid or in a wall gets no route, and the player stays where it is. Event 295 stops the walk. The end of
+-- a walk to a quest step's target is the quest driver's arrival, which talks, fights or reports there.
 local events = ClientEventManager.Instance()
 local grid = WalkableDataManager.Instance()
 
@@ -8,6 +9,9 @@ local grid = WalkableDataManager.Instance()
 local SIZE, HEIGHT, CLIMB = 1, 1.8, 0.5
 
 local loadedFor
+-- A quest step's target; the walk to it is watched so that the driver hears of the arrival.
+local QUEST_WALK = 1
+local ARRIVAL_TIMER, ARRIVAL_CHECK = "PathWalkArrival", 0.1
 
 events:AddEventListener(ClientEventDefine.SwitchScene, function() loadedFor = nil end)
 -- Raised again whenever day turns to night; the grid stays as it is then.
@@ -40,11 +44,26 @@ local function walk(role, route)
     mover:Move(route[2], speed, true, true)
 end
 
+-- While the request is still the current one: when the player has stopped walking, the driver is told it arrived.
+local function watchArrival(role, info)
+    local timers = TimerManager.Instance()
+    timers:RemoveTimer(ARRIVAL_TIMER, true)
+    if info.type ~= QUEST_WALK then return end
+    timers:AddLuaRepeatTimer(ARRIVAL_TIMER, ARRIVAL_CHECK, -1, function()
+        if FindPathManager.Instance().mCurrFindPathInfo ~= info then return timers:RemoveTimer(ARRIVAL_TIMER) end
+        if role.IsFindingPath then return end
+        timers:RemoveTimer(ARRIVAL_TIMER)
+        QuestManager.Instance():OnQuestFindPathOver(info)
+    end)
+end
+
 events:AddEventListener(ClientEventDefine.EventFindPathByLua, function(info)
     local role = UnitObjectManager.Instance().mRoleObject
     if not role or not info or not info.pos then return end
-    FindPath.RequestPaths(role.Transform.Position, info.pos, function(route) walk(role, route) end, false, SIZE,
-                          HEIGHT, CLIMB, false, nil)
+    FindPath.RequestPaths(role.Transform.Position, info.pos, function(route)
+        walk(role, route)
+        watchArrival(role, info)
+    end, false, SIZE, HEIGHT, CLIMB, false, nil)
 end)
 
 events:AddEventListener(ClientEventDefine.LuaStopAutoMove, function()

@@ -11,10 +11,6 @@ namespace kage {
 
 void ItemPickUp::OnBattleOver(const Any&) { NOT_BUILT(); }
 
-void UnitObjectManager::CheckNpcDontQuitHide(const std::string&) { NOT_BUILT(); }
-
-void UnitObjectManager::DestroyWorldNPC(const List<Any>&) { NOT_BUILT(); }
-
 void DropManager::Init() { NOT_BUILT(); }
 
 void DropManager::UnInit() { NOT_BUILT(); }
@@ -31,8 +27,6 @@ bool OcclusionNpcGroup::IsOccPoint(int) {
     NOT_BUILT();
     return false;
 }
-
-void UnitObjectManager::SetRemoveWorldNpc(Ref<IUnitObject>) { NOT_BUILT(); }
 
 void DropJumpOut::SetData(Vector3, float, float, bool) { NOT_BUILT(); }
 void DropJumpOut::SetMarryData(Vector3, float, float, bool) { NOT_BUILT(); }

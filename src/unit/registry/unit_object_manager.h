@@ -19,6 +19,8 @@
 
 namespace kage {
 
+struct FunctionNpcItem;
+
 class GameReceiver;
 class GameSceneObj;
 class IUnitObject;
@@ -302,6 +304,13 @@ public:
     // Shows the quest NPCs that the player's quests need and walks off those they no longer need
     // (unit_object_manager_quest_npcs.cpp).
     void ShowAndHideNpcByQuest();
+    // The two timer steps of a walk-off; args holds the unit.
+    void OnTimerNpcQuit(const List<Any>& args);
+    void OnTimerNpcHide(const List<Any>& args);
+    // A copy of an NPC that walks to `position` and fades out there; for scripts. None when the NPC's kind has none.
+    Ref<IUnitObject> CopyANpcAndMoveHide(Ref<IUnitObject> unit, Vector3 position);
+    // Raises AutoFight_Skill with -1 when `b` is set; for scripts.
+    void WorldCutting(bool b);
     // The quest markers of every function and event NPC, and of one unit of any script.
     void UpdateTaskStatus();
     void UpdateOneNpcTaskStatus(Ref<IUnitObject> unit);
@@ -428,6 +437,8 @@ protected:
     void OnCreated() override;
 
 private:
+    // Plays "Quit" before hiding the NPC when it can, else hides it at once.
+    void WalkOff(Ref<IUnitObject> unit, const Shared<FunctionNpcItem>& row);
     // The live unit under the id. An entry whose unit is gone is removed on the way when `prune` is set.
     Ref<IUnitObject> LiveUnit(ObjID id, bool prune);
     // The unit of the server object, on the holder; none when its kind gets no unit.

@@ -1,6 +1,7 @@
 // The gate and the game server over real sockets, with hand-made client messages.
 #include "devserver/game_server.h"
 
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <tuple>
@@ -121,15 +122,19 @@ TEST_F(DevserverGame, LogsInEntersAndRelaysMovesToTheOthersOnly) {
     EXPECT_THAT(ann.Ids(4),
                 ElementsAre(server::kProperties, server::kRecords, server::kEnterScene, server::kAddObject));
     ann.Send(Writer(client::kReady));
-    // Ready, the game time in its compressed form, then the NPCs of the village (the two wanderers, and the crate and
-    // the bench in full) and the monsters of the meadow.
+    // Ready, the game time in its compressed form, then the NPCs of the village (the two villagers, and the crate and
+    // the bench in full), the monsters of the meadow, and the quest records anew: each cleared, and the first quest
+    // of the chain to accept.
     const std::vector<int> village{server::kCustom,          server::kPackedCustom, server::kPackedAddObject,
                                    server::kPackedAddObject, server::kAddObject,    server::kAddObject};
+    constexpr int kRecordClear = 119;
     std::vector<int> arrivals = village;
     arrivals.insert(arrivals.end(), Meadow::kMonsters, server::kPackedAddObject);
-    // Last, its own record of the skills on its combat screen's buttons: the row, and one of its cells set again.
+    // Then its own record of the skills on its combat screen's buttons (the row, and one of its cells set again), and
+    // the quest records anew.
     constexpr int kRecordCells = 118;
-    arrivals.insert(arrivals.end(), {server::kRecordAddRow, kRecordCells});
+    arrivals.insert(arrivals.end(),
+                    {server::kRecordAddRow, kRecordCells, kRecordClear, kRecordClear, kRecordClear, server::kRecordAddRow});
     EXPECT_EQ(ann.IdsBut(server::kMoving, arrivals.size()), arrivals);
 
     bo.Send(Login("bo"));
@@ -368,7 +373,8 @@ protected:
     static std::filesystem::path Skills() {
         const std::filesystem::path file =
             std::filesystem::temp_directory_path() / ("devserver-skills-" + std::to_string(::getpid()) + ".xml");
-        std::ofstream(file) << R"(<skill_mains><skill_main ID="101" SkillStepType="Attack_Melee"/></skill_mains>)";
+        std::ofstream(file) << R"(<skill_mains><skill_main ID="101" SkillStepType="Attack_Melee"/>)"
+                            << R"(<skill_main ID="102" SkillStepType="Attack_Melee" CoolDownValue="1"/></skill_mains>)";
         return file;
     }
 
@@ -419,6 +425,46 @@ TEST_F(DevserverFights, ACastIsReplayedToAllAnAimToTheOthersAndAThreatListToItsA
     const auto threat = Awaited(bo, custom::kThreat);
     ASSERT_TRUE(threat);
     EXPECT_EQ((*threat)[1].object, (ObjectId{2, serial}));
+}
+
+// Ann takes the elder's quest, and her kill at the meadow counts for its kill step; what her client is told is her
+// quest records' changes, and her client's own quest runs show in her "AutoQuest".
+TEST_F(DevserverFights, AQuestIsAcceptedAndAMeadowKillCountsForIt) {
+    mServer.SetMeadowStill(true);
+    Client ann(mServer.GamePort());
+    Enter(ann, "ann");
+    ann.Send(Custom({Arg::Int(custom::kQuest), Arg::Int(quest_request::kAccept), Arg::Int64(2001), Arg::Int64(0)}));
+    ann.Send(Custom({Arg::Int(custom::kQuest), Arg::Int(quest_request::kAutoQuest), Arg::Int64(2001)}));
+    const auto held = [&] {
+        const std::string state = mServer.Describe();
+        return state.substr(state.find("\"quests\""));
+    };
+    for (int tries = 0; tries < 100 && held().find("\"held\":[{") == std::string::npos; ++tries) ann.Receive(1, 0.05);
+    EXPECT_NE(
+        held().find(R"("acceptable":[],"held":[{"id":2001,"state":1,"criterion":200101,"progress":0,"total":3}])"),
+        std::string::npos)
+        << held();
+
+    // To the boar, and eight bites of the quick attack.
+    const std::string state = mServer.Describe();
+    const size_t at = state.find("\"monsters\":[{\"name\":\"Meadow Boar\",\"id\":\"2-");
+    ASSERT_NE(at, std::string::npos);
+    const ObjectId boar{2, static_cast<uint32_t>(std::stoul(state.substr(state.find("2-", at) + 2)))};
+    const auto number = [&](const char* key) {
+        return std::stof(state.substr(state.find(key, at) + std::strlen(key)));
+    };
+    const float x = number("\"x\":"), z = number("\"z\":");
+    ann.Send(Custom({Arg::Int(custom::kRequestMove), Arg::Int(0), Arg::Float(x), Arg::Float(0), Arg::Float(z - 1),
+                     Arg::Float(0), Arg::Float(0)}));
+    const auto zero = Arg::Float(0);
+    for (int bite = 0; bite < 8; ++bite) {
+        ann.Receive(1, 0.2);
+        ann.Send(Custom({Arg::Int(custom::kUseSkill), Arg::Int64(102), Arg::Float(x), zero, Arg::Float(z - 1), zero,
+                         zero, zero, zero, Arg::Object(boar)}));
+    }
+    for (int tries = 0; tries < 100 && held().find("\"progress\":1") == std::string::npos; ++tries)
+        ann.Receive(1, 0.05);
+    EXPECT_NE(held().find(R"("criterion":200101,"progress":1,"total":3)"), std::string::npos) << held();
 }
 
 }  // namespace

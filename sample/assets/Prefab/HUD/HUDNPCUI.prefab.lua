@@ -2,8 +2,18 @@
 local p = require "plates"
 return p.plate {
     p.text("Name", "", 0, 20, "#f2c14e"),
-    p.hidden("taskIcon", {}, { Image {}, GUISpriteName {} }),
-    p.speech("speak", "speakContent", 40),
+    -- The quest marker over the name: a gold sign with the mark of what the NPC has for the player.
+    Object "taskIcon" {
+        active = false,
+        RectTransform { anchoredPosition = { 0, 46 }, sizeDelta = { 40, 46 } },
+        Image { color = "#f2c14e" },
+        GUISpriteName {},
+        Object "Mark" {
+            RectTransform { sizeDelta = { 40, 46 } },
+            TextLabel { text = "!", fontSize = 38, color = "#2a2118", alignment = "Center" },
+        },
+    },
+    p.speech("speak", "speakContent", 96),
     p.hidden("WarUnit", {
         p.hidden("Flag", { p.hidden("FlagSprite", {}, { Image {}, GUISpriteName {} }) }),
         p.hidden("Summon", { p.hidden("SummonSprite", {}, { Image {}, GUISpriteName {} }) }),

@@ -1,0 +1,38 @@
+-- The talk with a quest NPC, which the quest driver opens when the player reaches the NPC of a quest: he offers the
+-- quest to take up, or takes it back when it is done. The answer goes to the quest server, which changes the quest
+-- records; the driver's markers and the tracker follow those.
+local ACCEPT, SUBMIT = 1, 2
+local CAN_ACCEPT, CAN_SUBMIT = 0, 2
+local PANEL = "TalkDialogPanel"
+
+local quest, request
+
+local function close()
+    GUIManager.Instance():DestroyView(PANEL)
+end
+
+local function answer()
+    if quest and request then QuestDataProvider.SendOpr(request, quest, 0) end
+    close()
+end
+
+function start()
+    local data = IView.GetUIData(PANEL)
+    local row = data and QuestData.GetQuestItem(data.data and data.data.taskId or 0)
+    local state = data and data.data and data.data.taskState
+    self:GetChildText("Band/Speaker").Text = data and TextData.GetCharacterText(tostring(data.npcId)) or ""
+    local words, caption = "", "Farewell"
+    if row and state == CAN_ACCEPT then
+        quest, request, words, caption = row.ID, ACCEPT, TextData.GetQuestText(row.AceeptNpcDlg), "Accept"
+    elseif row and state == CAN_SUBMIT then
+        quest, request, words, caption = row.ID, SUBMIT, TextData.GetQuestText(row.SubmitNpcDlg), "Hand in"
+    end
+    self:GetChildText("Band/Words").Text = words
+    self:GetChildText("Band/Answer/Text").Text = caption
+    GUIEventListener.Get(self:GetChildGameObject("Band/Answer")).onClick = answer
+    GUIEventListener.Get(self:GetChildGameObject("Band/Close")).onClick = close
+end
+
+function ondestroy()
+    quest, request = nil, nil
+end

@@ -1,0 +1,86 @@
+-- Pictures of Elder Haru's quest, named "quest-": the marker over the elder, the talk in which he gives the quest,
+-- and the villager who is to walk home with the player once the meadow's boars are fought off. Returns a function of
+-- the tour's shot. The script stands in for the quest tracker, which lists the quests and starts their roads with a
+-- tap: it sets the markers of what the records hold and runs the quest through the quest driver.
+local QUEST, ELDER, SEN = 2001, 20001, 20202
+local KILLS, ESCORT = 200101, 200102
+local DOING = 1
+
+return function(shot)
+    local units = UnitObjectManager.Instance()
+    local driver = QuestManager.Instance()
+    Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(QUEST) ~= nil end, 30, "the elder's quest on offer")
+    local offered = QuestData.GetOneCanAcceptByID(QUEST)
+    driver:CheckQuestFlag(offered, false)
+    local elder = units:FindUnitObjectByConfigId(ELDER)
+    if not elder then error("the elder is not in the village") end
+    Run.WaitUntil(function() return elder.HudComponent ~= nil end, 10, "the elder's plate")
+    Run.WaitSeconds(1)
+    shot("quest-marker")
+
+    -- To the elder by the quest's own road: the driver walks there and opens the talk on arrival.
+    driver:ExcutTask(offered)
+    Run.WaitUntil(function() return GUIManager.Instance():InShow("TalkDialogPanel") end, 60, "the elder's talk")
+    Run.WaitSeconds(1)
+    shot("quest-dialogue")
+    Run.Click("TalkDialogPanel/Band/Close")
+    Run.WaitUntil(function() return not GUIManager.Instance():HasView("TalkDialogPanel") end, 10, "the talk to close")
+
+    driver:ExcutTask(offered)
+    Run.WaitUntil(function() return GUIManager.Instance():InShow("TalkDialogPanel") end, 60, "the elder's talk again")
+    Run.Click("TalkDialogPanel/Band/Answer")
+    local function held() return QuestData.GetOneServerData(QUEST) end
+    local function step() return held() and held().subTaskId or 0 end
+    Run.WaitUntil(function() return held() and held().taskState == DOING end, 30, "the quest taken up")
+    driver:CheckQuestFlag(offered, true)
+    driver:CheckQuestFlag(held(), false)
+
+    -- To the meadow by the quest's road, and the boars fought off with the combo and the area skill.
+    driver:ExcutTask(held())
+    local role = units.mRoleObject
+    Run.WaitUntil(function() return role.Transform.Position.x > 18 and not role.IsFindingPath end, 60, "the meadow")
+    -- Beside the nearest boar, as a player closes in on it, then the combo held and the area skill now and then.
+    local function nearestBoar()
+        local best, distance
+        for id = 30001, 30003 do
+            local unit = units:FindUnitObjectByConfigId(id)
+            if unit and not unit.IsDead then
+                local d = Vector3.Distance(unit.Transform.Position, role.Transform.Position)
+                if not distance or d < distance then best, distance = unit, d end
+            end
+        end
+        return best, distance
+    end
+    for _ = 1, 90 do
+        if step() ~= KILLS then break end
+        local boar, distance = nearestBoar()
+        if boar and distance > 1.8 and not role.IsDead then
+            local at = boar.Transform.Position
+            FindPathManager.Instance():FindPathByLua(5, 0, Vector3(at.x - 1.2, 0, at.z), 0, nil, nil, "", false,
+                ObjID(), true)
+            Run.WaitSeconds(1)
+        end
+        Run.KeyDown(Key.J)
+        Run.WaitSeconds(1.5)
+        Run.KeyUp(Key.J)
+        Run.KeyDown(Key.K)
+        Run.WaitFrames(3)
+        Run.KeyUp(Key.K)
+    end
+    Run.WaitUntil(function() return step() == ESCORT end, 30, "the three kills")
+
+    -- Sen joins the player at the meadow's edge, where the player goes back to if the boars sent it home; the tracker
+    -- would take the new step's row up with event 130.
+    local edge = Vector3(17.5, 0, 5)
+    Run.WaitUntil(function() return RolePropQueryMgr.Hp > 0 end, 30, "the player on his feet")
+    if Vector3.Distance(role.Transform.Position, edge) > 2 then
+        FindPathManager.Instance():FindPathByLua(5, 0, edge, 0, nil, nil, "", false, ObjID(), true)
+        Run.WaitUntil(function()
+            return Vector3.Distance(role.Transform.Position, edge) < 2 and not role.IsFindingPath
+        end, 60, "the player at the meadow's edge")
+    end
+    ClientEventManager.Instance():DispatchEvent(ClientEventDefine.QuestCheckFlowNpcCreate, ESCORT)
+    Run.WaitUntil(function() return units:FindUnitObjectByConfigId(SEN) ~= nil end, 10, "Sen")
+    Run.WaitSeconds(1)
+    shot("quest-escort")
+end
