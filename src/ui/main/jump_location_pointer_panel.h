@@ -4,8 +4,8 @@
 
 #include "app/tools/dist_sort.h"
 #include "base/list.h"
-#include "base/shared.h"
 #include "base/ref.h"
+#include "base/shared.h"
 #include "ui/view/i_view.h"
 
 namespace kage {

@@ -31,6 +31,4 @@ bool OcclusionNpcGroup::IsOccPoint(int) {
 void DropJumpOut::SetData(Vector3, float, float, bool) { NOT_BUILT(); }
 void DropJumpOut::SetMarryData(Vector3, float, float, bool) { NOT_BUILT(); }
 
-void UnitObjectManager::ShowAndHideNpcByQuest() { NOT_BUILT(); }
-
 }  // namespace kage

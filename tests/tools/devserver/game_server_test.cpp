@@ -133,8 +133,8 @@ TEST_F(DevserverGame, LogsInEntersAndRelaysMovesToTheOthersOnly) {
     // Then its own record of the skills on its combat screen's buttons (the row, and one of its cells set again), and
     // the quest records anew.
     constexpr int kRecordCells = 118;
-    arrivals.insert(arrivals.end(),
-                    {server::kRecordAddRow, kRecordCells, kRecordClear, kRecordClear, kRecordClear, server::kRecordAddRow});
+    arrivals.insert(arrivals.end(), {server::kRecordAddRow, kRecordCells, kRecordClear, kRecordClear, kRecordClear,
+                                     server::kRecordAddRow});
     EXPECT_EQ(ann.IdsBut(server::kMoving, arrivals.size()), arrivals);
 
     bo.Send(Login("bo"));
@@ -307,6 +307,9 @@ TEST_F(DevserverGame, AClimbAndALeapAreToldToTheMoverAndTheOthers) {
         ASSERT_EQ(entry.size(), 4u);
         if (client == &ann) kai = Reader(entry[2], 1).Object();
         client->Send(Writer(client::kReady));
+        // Its world, which comes once the server has taken it as ready: a climb before that would not reach Bo.
+        ASSERT_FALSE(client->Receive(1, 5).empty());
+        client->Receive(100, 0.5);
     }
     // Kai's serial and the bytes of its id, as the answers below carry them.
     ASSERT_EQ(kai.ident, 1u);

@@ -1,13 +1,12 @@
 // The jump-point pointer view's upkeep: nearest first every tenth frame once it has jump points, and nothing kept
 // after it is destroyed.
-#include "ui/main/jump_location_pointer_panel.h"
-
 #include <gmock/gmock.h>
 
 #include "config/social/contest_data.h"
 #include "engine/core/time.h"
 #include "support/engine/canvas_fixture.h"
 #include "ui/combat/panel_fixture.h"
+#include "ui/main/jump_location_pointer_panel.h"
 #include "unit/move/jump_pointer_renderer.h"
 #include "unit/registry/field_fixture.h"
 
