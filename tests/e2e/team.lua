@@ -65,7 +65,8 @@ return function(name, other, leads)
 
     if leads then
         TeamDataProvider.CreateGroup(1)
-        Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 1 end, 60, "a team of one")
+        -- The other joins as soon as it sees the lead, which a slow client may see before a frame of its own.
+        Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() >= 1 end, 60, "a team of one")
         expectTeamOfTwo()
         -- Walks off, a stretch at a time, until the other has seen it and left: on a loaded machine one stretch of
         -- a few slow frames may not take the leader far enough.
