@@ -34,6 +34,9 @@ Run.Find("JoyStickPanel", 30)
 Run.WaitUntil(function() return not SceneObject.Find("LoadingPanel") end, 30, "the loading screen to close")
 Run.WaitSeconds(2)
 shot("village")
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local combat = dofile(here .. "combat_shots.lua")
+combat.rest(shot)
 Run.Press(Key.W, 30)
 shot("village-walked")
 Run.KeyDown(Key.Space)
@@ -55,7 +58,6 @@ Run.WaitFrames(10)
 shot("village-turned")
 
 -- The effects of the sample, each where it plays: names with "effect-".
-local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 dofile(here .. "ui_effect_shots.lua")(shot)
 dofile(here .. "effect_shots.lua")(shot)
 dofile(here .. "clip_shots.lua")(shot)
@@ -97,4 +99,6 @@ dofile(here .. "chat_shots.lua")(shot)
 
 -- Last, since the monsters fight back: a fight in the meadow, in pictures named with "fight-".
 dofile(here .. "fight_shots.lua")(shot)
+-- The combat screen beside the meadow's monsters that are left: names with "combat-".
+combat.fight(shot)
 Run.Quit(0)
