@@ -3,8 +3,8 @@
 #include "app/core/log_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
-#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/pointer_system.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/input.h"
 #include "engine/core/scene_object.h"
 

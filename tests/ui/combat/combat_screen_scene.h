@@ -9,8 +9,8 @@
 #include "base/text.h"
 #include "config/combat/skill_info_data.h"
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/internal/canvas_layer.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/internal/canvas_layer.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/sprite.h"
 #include "engine/canvas/text_label.h"
@@ -62,7 +62,8 @@ public:
         }
         const Ref<SceneObject> cooling = Place<RectTransform>(mRoot, "RB/CD")->Object();
         cooling->SetActive(false);
-        for (const char* sweep : {"RB/CD/CDImage1", "RB/CD/CDImage2"}) Sweep(Place<RectTransform>(mRoot, sweep)->Object());
+        for (const char* sweep : {"RB/CD/CDImage1", "RB/CD/CDImage2"})
+            Sweep(Place<RectTransform>(mRoot, sweep)->Object());
         const Ref<CustomImageNumber> digits = Place<CustomImageNumber>(mRoot, "RB/CD/CDNum");
         for (int digit = 0; digit <= 10; ++digit) digits->numbers.Add(Cut(16 + digit, 17, 23));
         Place<RectTransform>(mRoot, "RB/CDCache")->Object()->SetActive(false);
@@ -125,8 +126,8 @@ public:
         SceneObject::Destroy(mRole->Object());
     }
 
-    // Cools the first `slots` slots for kCoolingSeconds (the medicine's by their pseudo skills), shows the first `buffs`
-    // buffs of the bar with their sweeps running, and the enemy frame when `target` holds.
+    // Cools the first `slots` slots for kCoolingSeconds (the medicine's by their pseudo skills), shows the first
+    // `buffs` buffs of the bar with their sweeps running, and the enemy frame when `target` holds.
     void Busy(int slots, int buffs, bool target) {
         for (int slot = 0; slot < slots; ++slot) {
             const int64_t skill = slot == 8   ? JoyStickPanel::kRedMedicineId
