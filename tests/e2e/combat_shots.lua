@@ -51,6 +51,11 @@ function combat.fight(shot)
     end, 60, "the player west of the monster")
     local function ready() return not player.AnimatorComponent.isAttack and not player.AnimatorComponent.isSkill end
     Run.WaitUntil(ready, 30, "the player to stand ready")
+    -- Facing the monster, with the camera behind: both in the picture.
+    player:Turn2Target(monster)
+    Run.WaitSeconds(0.5)
+    CameraManager.Instance():ResetCamera()
+    Run.WaitSeconds(1.5)
 
     -- An attack at the air locks on, and the target frame shows the monster.
     local function framed()
