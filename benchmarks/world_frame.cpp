@@ -1,13 +1,16 @@
 // A village frame at 1280 x 720, really drawn: ground, houses, trees and a dozen characters under a shadowing sun,
-// in the sample's shaders. Each scene effect is switched on alone and its frame compared with the bare one, in the same
-// run on the same renderer. The software renderer draws on this thread, so that the processor time is the frame's.
+// in the sample's shaders. Each scene effect, and the camera's post-processing chain, is switched on alone and its
+// frame compared with the bare one, in the same run on the same renderer. The software renderer draws on this thread,
+// so that the processor time is the frame's.
 #include <cstdlib>
 #include <filesystem>
 
 #include "base/files.h"
 #include "camera/box_rain.h"
 #include "camera/curve_fog.h"
+#include "camera/image_effect_behaviour.h"
 #include "camera/quelto_water.h"
+#include "camera/screen_effect_shader.h"
 #include "camera/shadow_occlusion.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
@@ -89,7 +92,22 @@ struct Village {
     Ref<ShadowOcclusion> shadows;
     Ref<BoxRain> rain;
     Ref<CurveFog> fog;
+    Ref<ImageEffectBehaviour> chain;
 };
+
+// A colour grade as the village's by day: 32 slices of 32 x 32, a touch warmer, more contrast in the middle tones.
+Shared<Texture> DayGrade() {
+    const auto lut = MakeShared<Texture>(UserLutComponent::kLutWidth, UserLutComponent::kLutHeight);
+    const auto curve = [](float v) { return v + (v - 0.5f) * v * (1 - v) * 0.35f; };
+    for (int x = 0; x < lut->Width(); ++x) {
+        for (int y = 0; y < lut->Height(); ++y) {
+            const float r = static_cast<float>(x % 32) / 31, g = static_cast<float>(y) / 31;
+            const float b = static_cast<float>(x / 32) / 31;
+            lut->SetPixel(x, y, {std::min(1.0f, curve(r) * 1.03f), curve(g), curve(b) * 0.97f, 1});
+        }
+    }
+    return lut;
+}
 
 Village Build() {
     Village village;
@@ -171,6 +189,15 @@ Village Build() {
     village.fog->fogEnd = 75;
     village.fog->SetEnabled(false);
     fogObject->Wake();
+
+    // Bloom on what is brightest and the colour grade, as the game's camera carries them.
+    village.chain = village.camera->Object()->AddComponent<ImageEffectBehaviour>();
+    village.chain->profile = MakeShared<ImageEffectProfile>();
+    village.chain->profile->bloomPro.Setenabled(true);
+    village.chain->profile->bloomPro.m_Settings.bloom = {
+        .intensity = 0.2f, .threshold = 1, .softKnee = 0.5f, .radius = 1};
+    village.chain->profile->userLut.Setenabled(true);
+    village.chain->profile->userLut.m_Settings.lutDay = DayGrade();
     return village;
 }
 
@@ -187,6 +214,8 @@ int main() {
     Village village = Build();
     village.pond->SetEnabled(false);
     village.shadows->SetEnabled(false);
+    village.chain->SetEnabled(false);
+    if (!ScreenEffectShader::Find(ImageEffectBehaviour::kUberShader)) return 1;
     const auto frame = [&] {
         engine.Step(kFrameSeconds);
         // Waits for the picture, so that the drawing is in the frame's time.
@@ -207,7 +236,9 @@ int main() {
     const double shadows = measure([&](bool on) { village.shadows->SetEnabled(on); });
     const double rain = measure([&](bool on) { village.rain->SetRainEnabled(on); });
     const double fog = measure([&](bool on) { village.fog->SetEnabled(on); });
+    const double chain = measure([&](bool on) { village.chain->SetEnabled(on); });
     const double base = std::min(bare, bareAgain);
+    ReportAtMost("world_frame.post_processing", chain / base, 1.3);
     ReportAtMost("world_frame.water_reflective", water / base, 1.8);
     ReportAtMost("world_frame.self_shadows", shadows / base, 1.3);
     ReportAtMost("world_frame.rain", rain / base, 1.2);

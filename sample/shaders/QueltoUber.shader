@@ -1,6 +1,8 @@
-// The post-processing chain's one pass: the picture plus its bloom ("_BloomTex", "_Bloom_Settings".y strong), then graded through the colour lookups. A lookup is a strip of 32 slices of
-// 32 x 32: red across a slice, green up it, blue from slice to slice. By keyword the day lookup blends to night by
-// "_UserLutBlend", to the rainy day by "_UserLutDayBlendToDayRain", or the rainy day to night.
+// The post-processing chain's one pass: the picture plus its bloom ("_BloomTex", "_Bloom_Settings".y strong), then
+// graded through the colour lookups. A lookup is a strip of 32 slices of 32 x 32: red across a slice, green up it, blue
+// from slice to slice; it is sampled spread over 256 slices of 32 x 32, one for each level of blue, 16 by 16 on a
+// square ("_UserLutDayFine" and so on), so that a colour is graded in one tap. By keyword the day lookup blends to
+// night by "_UserLutBlend", to the rainy day by "_UserLutDayBlendToDayRain", or the rainy day to night.
 #pragma shader "Hidden/QueltoImageEffect/Uber Shader"
 #pragma property _MainTex texture
 #pragma property _BloomTex texture
@@ -8,6 +10,9 @@
 #pragma property _UserLutDay texture
 #pragma property _UserLutNight texture
 #pragma property _UserLutDayRain texture
+#pragma property _UserLutDayFine texture
+#pragma property _UserLutNightFine texture
+#pragma property _UserLutDayRainFine texture
 #pragma property _UserLutBlend float 0
 #pragma property _UserLutDayBlendToDayRain float 0
 #pragma keywords BLOOM USER_LUT USER_LUT_BLEND USER_LUT_NIGHT USER_LUT_DAY_RAIN USER_LUT_DAY_RAIN_BLEND_TO_NIGHT USER_LUT_DAY_BLEND_TO_DAY_RAIN
@@ -26,21 +31,18 @@ void main() {
 uniform sampler2D _MainTex;
 uniform sampler2D _BloomTex;
 uniform vec4 _Bloom_Settings;
-uniform sampler2D _UserLutDay;
-uniform sampler2D _UserLutNight;
-uniform sampler2D _UserLutDayRain;
+uniform sampler2D _UserLutDayFine;
+uniform sampler2D _UserLutNightFine;
+uniform sampler2D _UserLutDayRainFine;
 uniform float _UserLutBlend;
 uniform float _UserLutDayBlendToDayRain;
 
 vec3 Graded(sampler2D lut, vec3 color) {
     vec3 c = clamp(color, 0.0, 1.0);
-    float slice = c.b * 31.0;
-    float lower = floor(slice);
+    float level = floor(c.b * 255.0 + 0.5);
+    vec2 slice = vec2(mod(level, 16.0), floor(level / 16.0)) * 32.0;
     // Half a texel in from each edge of a slice, so that neighbouring slices never bleed in.
-    vec2 inSlice = vec2(0.5 + c.r * 31.0, 0.5 + c.g * 31.0) / vec2(1024.0, 32.0);
-    vec3 a = texture(lut, inSlice + vec2(lower / 32.0, 0.0)).rgb;
-    vec3 b = texture(lut, inSlice + vec2(min(lower + 1.0, 31.0) / 32.0, 0.0)).rgb;
-    return mix(a, b, slice - lower);
+    return texture(lut, (slice + 0.5 + c.rg * 31.0) / 512.0).rgb;
 }
 #endif
 
@@ -55,18 +57,18 @@ void main() {
     color.rgb += texture(_BloomTex, vUv).rgb * _Bloom_Settings.y;
 #endif
 #ifdef USER_LUT
-    vec3 day = Graded(_UserLutDay, color.rgb);
+    vec3 day = Graded(_UserLutDayFine, color.rgb);
 #if defined(USER_LUT_DAY_BLEND_TO_DAY_RAIN)
-    day = mix(day, Graded(_UserLutDayRain, color.rgb), _UserLutDayBlendToDayRain);
+    day = mix(day, Graded(_UserLutDayRainFine, color.rgb), _UserLutDayBlendToDayRain);
 #elif defined(USER_LUT_DAY_RAIN)
-    day = Graded(_UserLutDayRain, color.rgb);
+    day = Graded(_UserLutDayRainFine, color.rgb);
 #endif
 #if defined(USER_LUT_NIGHT)
-    color.rgb = Graded(_UserLutNight, color.rgb);
+    color.rgb = Graded(_UserLutNightFine, color.rgb);
 #elif defined(USER_LUT_DAY_RAIN_BLEND_TO_NIGHT)
-    color.rgb = mix(Graded(_UserLutDayRain, color.rgb), Graded(_UserLutNight, color.rgb), _UserLutBlend);
+    color.rgb = mix(Graded(_UserLutDayRainFine, color.rgb), Graded(_UserLutNightFine, color.rgb), _UserLutBlend);
 #elif defined(USER_LUT_BLEND)
-    color.rgb = mix(day, Graded(_UserLutNight, color.rgb), _UserLutBlend);
+    color.rgb = mix(day, Graded(_UserLutNightFine, color.rgb), _UserLutBlend);
 #else
     color.rgb = day;
 #endif

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/bytes.h"
 #include "base/list.h"
 #include "base/map.h"
 #include "base/math.h"
@@ -207,6 +208,21 @@ public:
 
     // The crossfade from the plain day lookup to the rainy day one, 0 to 1; 2/3 s each way on scaled time.
     float dayBlendToDayRain = 0;
+
+    // A lookup spread over one slice for each of the 256 levels of blue, 16 x 16 slices of 32 x 32, so that the
+    // picture is graded in one bilinear tap: the blend between neighbouring slices is made here, once.
+    static constexpr int kFineLevels = 256, kFineSide = 512;
+
+private:
+    struct FineLut {
+        Shared<Texture> source;
+        Bytes pixels;
+        Shared<Texture> fine;
+    };
+    // Made again whenever the lookup it spreads is another texture or its texels have changed.
+    const Shared<Texture>& Fine(FineLut& cache, const Shared<Texture>& lut);
+
+    FineLut mFineDay, mFineNight, mFineDayRain;
 };
 
 // The profiles of a post-processing stack that the engine does not have, kept for the scripts.

@@ -159,6 +159,16 @@ TEST_F(PostProcessing, TheChainCopiesWithNothingOnAndGradesAndBloomsInOnePass) {
     chain->profile->userLut.m_Settings.lutDay = Lut(1024, 32, {1, 0.5f, 1, 1});
     Step(2);
     EXPECT_THAT(centre(), IsColor({0.4f, 0.3f, 0.8f}, 0.03f));
+    // A lookup edited in place grades the next frame, between its slices of blue as well.
+    const Shared<Texture>& lut = chain->profile->userLut.m_Settings.lutDay;
+    for (int x = 0; x < lut->Width(); ++x) {
+        for (int y = 0; y < lut->Height(); ++y) {
+            const Color texel = lut->GetPixel(x, y);
+            lut->SetPixel(x, y, {texel.r, texel.g * 2, texel.b * texel.b, 1});
+        }
+    }
+    Step(2);
+    EXPECT_THAT(centre(), IsColor({0.4f, 0.6f, 0.8f * 0.8f}, 0.02f));
 
     // A white quad with a bright sky beside it: the bloom adds light around it.
     const Shared<Material> white = Material::Create(BuiltInShader::Unlit);
