@@ -6,7 +6,6 @@
 #include "unit/anim/effect_fashion.h"
 #include "unit/anim/fashion_avatar_util.h"
 #include "unit/anim/fsm_component.h"
-#include "unit/anim/live_component.h"
 
 namespace kage {
 
@@ -52,16 +51,10 @@ void AttachmentComponent::Init() { NOT_BUILT(); }
 void AttachmentComponent::OnUpdate() { NOT_BUILT(); }
 void AttachmentComponent::Clear() { NOT_BUILT(); }
 
-void LiveComponent::Init() { NOT_BUILT(); }
-
 void AutoFightComponent::Init() { NOT_BUILT(); }
 void AutoFightComponent::OnUpdate() { NOT_BUILT(); }
 void AutoFightComponent::Clear() { NOT_BUILT(); }
 void AutoFightComponent::ResetArrowAutoData() { NOT_BUILT(); }
 void AutoFightComponent::SetWait(int) { NOT_BUILT(); }
-
-void LiveComponent::OnCreateLiveTool(std::string) { NOT_BUILT(); }
-
-void LiveComponent::Clear() { NOT_BUILT(); }
 
 }  // namespace kage
