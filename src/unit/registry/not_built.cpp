@@ -1,6 +1,5 @@
 #include "base/not_built.h"
 
-#include "unit/registry/occlusion_npc_group.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -8,13 +7,6 @@ namespace kage {
 void UnitObjectManager::CheckNpcDontQuitHide(const std::string&) { NOT_BUILT(); }
 
 void UnitObjectManager::DestroyWorldNPC(const List<Any>&) { NOT_BUILT(); }
-
-void OcclusionNpcGroup::Clear() { NOT_BUILT(); }
-
-bool OcclusionNpcGroup::IsOccPoint(int) {
-    NOT_BUILT();
-    return false;
-}
 
 void UnitObjectManager::SetRemoveWorldNpc(Ref<IUnitObject>) { NOT_BUILT(); }
 
