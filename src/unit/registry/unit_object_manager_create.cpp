@@ -23,7 +23,7 @@
 #include "unit/npc/carrier_npc_object.h"
 #include "unit/npc/controller_npc_object.h"
 #include "unit/npc/event_npc_object.h"
-#include "unit/npc/later_npc_kinds.h"
+#include "unit/npc/map_item_npc_object.h"
 #include "unit/npc/npc_object.h"
 #include "unit/npc/occlusion_npc_object.h"
 #include "unit/npc/partner_npc_object.h"

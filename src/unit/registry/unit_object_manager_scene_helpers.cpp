@@ -18,7 +18,7 @@
 #include "ui/view/gui_manager.h"
 #include "unit/anim/animator_component.h"
 #include "unit/npc/controller_npc_object.h"
-#include "unit/npc/later_npc_kinds.h"
+#include "unit/npc/map_item_npc_object.h"
 #include "unit/npc/occlusion_npc_object.h"
 #include "unit/npc/player_object.h"
 #include "unit/npc/trap_npc_object.h"
