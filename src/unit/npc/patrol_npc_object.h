@@ -17,8 +17,10 @@ public:
 
     static constexpr std::string_view kRestTimer = "PatrolNpcRest";
 
-    // Stores the route and walks to the current point.
+    // Setting the route walks to the current point.
+    PROPERTY Shared<RowList<PatrolPathInfo>> PathList() const { return mPathList; }
     void SetPathList(Shared<RowList<PatrolPathInfo>> pathList);
+    PROPERTY int PatrolMode() const { return mPatrolMode; }
     void SetPatrolMode(int mode) { mPatrolMode = mode; }
 
     void CreateObject() override;

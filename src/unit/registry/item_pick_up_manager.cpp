@@ -29,6 +29,8 @@ namespace {
 enum : int { kDropper = 2, kPieces = 3, kEntries = 4, kFirstEntry = 5, kEntryWidth = 3 };
 // The text of a money piece's ident numbers its entry by where the entry's amount would stand, as the scripts do.
 constexpr int kMoneyIdentBase = 8;
+// The server's piece count makes objects, so a wild one must not make millions.
+constexpr int kMostMoneyPieces = 50;
 
 constexpr float kBoxMinDistance = 2;
 constexpr float kBoxMaxDistance = 8;
@@ -94,7 +96,7 @@ bool ItemPickUpManager::GetItemData(const VarList& args, List<Shared<PickUpData>
     }
     isBoss = unit->IsBoss;
     list.Clear();
-    const int pieces = args.GetInt(kPieces);
+    const int pieces = std::min(args.GetInt(kPieces), kMostMoneyPieces);
     // The count comes from the server; the entries that were sent bound it.
     const int n = std::min(args.GetInt(kEntries), std::max(0, (args.GetCount() - kFirstEntry) / kEntryWidth));
     if (n <= 0) return true;

@@ -112,6 +112,7 @@ TEST_F(Drops, SplitsMoneyIntoPiecesAndBoundsTheEntriesBySentValues) {
     EXPECT_TRUE(money[0]->bMoney);
     EXPECT_EQ(money[0]->npcPos, Vector3(10, 0, 10));
     EXPECT_TRUE(Parse(Message(0, 1, kMoney, 10)).IsEmpty());
+    EXPECT_EQ(Parse(Message(2000000000, 1, kMoney, 10)).Count(), 50) << "a wild piece count is held in bounds";
     // A count past the entries sent reads only those.
     const List<Shared<PickUpData>> one = Parse(Message(1, 40, kHerb, 5));
     ASSERT_EQ(one.Count(), 1);
