@@ -5,7 +5,6 @@
 #include "unit/anim/effect_fashion.h"
 #include "unit/anim/fashion_avatar_util.h"
 #include "unit/anim/fsm_component.h"
-#include "unit/anim/live_component.h"
 
 namespace kage {
 
@@ -33,10 +32,5 @@ void AttachmentComponent::Init() { NOT_BUILT(); }
 void AttachmentComponent::OnUpdate() { NOT_BUILT(); }
 void AttachmentComponent::Clear() { NOT_BUILT(); }
 
-void LiveComponent::Init() { NOT_BUILT(); }
-
-void LiveComponent::OnCreateLiveTool(std::string) { NOT_BUILT(); }
-
-void LiveComponent::Clear() { NOT_BUILT(); }
 
 }  // namespace kage

@@ -286,8 +286,16 @@ public:
     void OnPlayerMpRatioChanged(Shared<GameSceneObj> sceneObj);
     void OnPlayerHPChanged(Shared<GameSceneObj> sceneObj);
     void OnPlayerMPChanged(Shared<GameSceneObj> sceneObj);
+    // Asks the server for a potion when the ratio is under the player's threshold and the cooldown has passed; also
+    // run every 20th frame.
     void SetAutoRedDrug();
     void SetAutoBlueDrug();
+    // The ends of the wait timers that follow each request.
+    void WaitRedCallback(const List<Any>& args);
+    void WaitBlueCallback(const List<Any>& args);
+    // Cleared while an automatic potion's use request waits.
+    bool waitRedCDCallback = true;
+    bool waitBlueCDCallback = true;
 
     // ---- Motion and location
 
@@ -712,9 +720,6 @@ protected:
     std::string mSuperEffectPath;
 
     Ref<DropJumpOut> dropJumpOutCom;
-    // Cleared while an automatic potion's use request waits.
-    bool waitRedCDCallback = true;
-    bool waitBlueCDCallback = true;
     Ref<SceneObject> quickrunEff1;
     Ref<SceneObject> quickrunLEff;
     Ref<SceneObject> quickrunREff;

@@ -233,6 +233,8 @@ void NpcObject::DestroyObject() {
         if (*marker && pool) pool->AddPool(*marker, false);
         *marker = nullptr;
     }
+    // Looping: left where the convoy was, a later convoy on the same holder would get a second one.
+    if (ConvoyLordFastRunEffect && pool) pool->AddPool(ConvoyLordFastRunEffect, false);
     ConvoyLordFastRunEffect = nullptr;
     ListenToWorldWarRecords(false);
     ClearSealEffect();

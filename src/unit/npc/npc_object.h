@@ -123,6 +123,26 @@ public:
     void OnGuildWorldWarModelChange(Shared<GameSceneObj> sceneObj);
     void OnGuildWorldWarPropChange(Shared<GameSceneObj> sceneObj);
     void OnWarCampValueChange(Shared<GameSceneObj> sceneObj);
+    void TargetEffectLoadOver(const Any& res, const Any& args);
+    // The seal stages, read once from the constant "SealBoosData".
+    void GetSealGameData();
+    void LoadEffectCallBack(Ref<SceneObject> obj);
+    void WorldOperateNumberChangeRec(const std::string& strRecordName);
+    void OnConvoyFastRunEffectComplete(Ref<SceneObject> go);
+    void EventNpcRecChange(const std::string& strRecordName);
+    void on_record_add_row(const std::string& strRecordName, int nRow, int nRows) override;
+    void on_record_remove_row(const std::string& strRecordName, int nRow) override;
+    void on_record_grid(const std::string& strRecordName, int nCount) override;
+
+    // ---- The statue's copy of its owner's look ("MasterID"), for scripts
+
+    void UpdateOwnerFashionParts();
+    void LoadOwnerFashionColor();
+    void OnLoadOwnerFashionColor(const Any& o, const Any& args);
+    // The parts to put on; `putOffParts` gets the parts to take off.
+    List<int> UpdateOwnerJewlryParts(List<int>& putOffParts);
+    void LoadOwnerJewelry();
+    void OnLoadOwnerJewelryComplete(const Any& o, const Any& args);
 
     // A combat NPC: it checks its AI state and blocks cells in the tick.
     bool mIsNormalNpc = false;
@@ -174,6 +194,8 @@ protected:
 
 private:
     void OnShadowDisc(Ref<SceneObject> disc);
+    void PlaceTargetEffect(const NpcItem& row);
+    Ref<IUnitObject> StatueOwner() const;
     // The convoy lord's fast-run effect, inactive until the ride ratio first rises above 1.
     void PlayConvoyFastRunEffect();
     // The world-war member records, which the record system reports to the unit by its ident.

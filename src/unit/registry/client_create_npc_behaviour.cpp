@@ -47,8 +47,8 @@ void ClientCreateNpcBehaviour::Spawn() {
     if (!unit) return;
     unit->SetRotation(Quaternion::Euler(row.BornRotation));
     if (const Ref<PatrolNpcObject> patrol = unit.As<PatrolNpcObject>()) {
-        patrol->PatrolMode = row.PatrolMode;
-        patrol->PathList = ClientCreateNpcData::GetPathListByID(row.PathID);
+        patrol->SetPatrolMode(row.PatrolMode);
+        patrol->SetPathList(ClientCreateNpcData::GetPathListByID(row.PathID));
     }
     if (row.AroundSpeed <= 0 || !unit.As<LocalUnitObject>()) return;
     const float speed = row.AroundSpeed;

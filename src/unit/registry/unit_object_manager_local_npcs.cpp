@@ -6,8 +6,8 @@
 #include "unit/base/i_unit_object.h"
 #include "unit/base/visual_object_manager.h"
 #include "unit/move/nav_mesh_data_manager.h"
-#include "unit/npc/later_npc_kinds.h"
 #include "unit/npc/local_unit_object.h"
+#include "unit/npc/map_item_npc_object.h"
 #include "unit/npc/patrol_npc_object.h"
 #include "unit/registry/unit_object_manager.h"
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <tuple>
@@ -309,7 +310,11 @@ TEST_F(UnitLifecycle, ManyUnitsComingAndGoingLeaveNothingBehind) {
         npc->DestroyObject();
         if (ident % 100 == 0) Step();
     }
-    EXPECT_EQ(mLoads->requests.size(), 1u);
+    // One model load; each NPC also asks for its lock-on marker, which this shelf never answers.
+    const auto models = std::count_if(mLoads->requests.begin(), mLoads->requests.end(), [](const auto& request) {
+        return request.path.find("Prefab/Effect/Common/target") == std::string::npos;
+    });
+    EXPECT_EQ(models, 1);
     EXPECT_EQ(BindPropManager::BoundCount(), 0);
     for (const Shared<VisualObject>& holder : mHolders->mVisualObjects) {
         ASSERT_FALSE(holder->mActive());
