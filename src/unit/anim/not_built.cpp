@@ -32,5 +32,4 @@ void AttachmentComponent::Init() { NOT_BUILT(); }
 void AttachmentComponent::OnUpdate() { NOT_BUILT(); }
 void AttachmentComponent::Clear() { NOT_BUILT(); }
 
-
 }  // namespace kage

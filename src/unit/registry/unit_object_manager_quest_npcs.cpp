@@ -17,11 +17,14 @@
 #include "unit/anim/action_define.h"
 #include "unit/anim/animator_component.h"
 #include "unit/base/visual_object_manager.h"
+#include "unit/npc/controller_npc_object.h"
 #include "unit/npc/event_npc_object.h"
-#include "unit/npc/later_npc_kinds.h"
+#include "unit/npc/map_item_npc_object.h"
 #include "unit/npc/npc_object.h"
+#include "unit/npc/occlusion_npc_object.h"
 #include "unit/npc/partner_npc_object.h"
 #include "unit/npc/simple_npc_kinds.h"
+#include "unit/npc/trap_npc_object.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
