@@ -3,6 +3,8 @@
 local W, H = 284, 64
 
 return Object {
+    -- Hidden, so that a copy chooses its script only once the list has named it.
+    active = false,
     RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, pivot = { 0, 1 }, sizeDelta = { W, H } },
     Image { color = "#26384bb0" },
     CustomCellRenderer {},
