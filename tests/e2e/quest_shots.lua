@@ -73,12 +73,14 @@ return function(shot)
     -- would take the new step's row up with event 130.
     local edge = Vector3(17.5, 0, 5)
     Run.WaitUntil(function() return RolePropQueryMgr.Hp > 0 end, 30, "the player on his feet")
-    if Vector3.Distance(role.Transform.Position, edge) > 2 then
-        FindPathManager.Instance():FindPathByLua(5, 0, edge, 0, nil, nil, "", false, ObjID(), true)
-        Run.WaitUntil(function()
-            return Vector3.Distance(role.Transform.Position, edge) < 2 and not role.IsFindingPath
-        end, 60, "the player at the meadow's edge")
-    end
+    -- The tracker may take the player on the quest's next step meanwhile: a walk that ended elsewhere is asked again.
+    Run.WaitUntil(function()
+        local near = Vector3.Distance(role.Transform.Position, edge) < 2
+        if not near and not role.IsFindingPath then
+            FindPathManager.Instance():FindPathByLua(5, 0, edge, 0, nil, nil, "", false, ObjID(), true)
+        end
+        return near and not role.IsFindingPath
+    end, 120, "the player at the meadow's edge")
     ClientEventManager.Instance():DispatchEvent(ClientEventDefine.QuestCheckFlowNpcCreate, ESCORT)
     Run.WaitUntil(function() return units:FindUnitObjectByConfigId(SEN) ~= nil end, 10, "Sen")
     Run.WaitSeconds(1)
