@@ -284,4 +284,28 @@ function effects.glow(name)
     }
 end
 
+-- A flash over a button of the interface, in canvas units: a ring of light that swells off the button once, or, for
+-- the lasting marks, a halo that breathes for as long as it is kept.
+function effects.buttonFlash(name, size, color, lasting)
+    local glow = lasting and { { time = 0, color = "#ffffff00" }, { time = 0.4, color = "#ffffffd0" },
+                               { time = 1, color = "#ffffff00" } }
+                         or { { time = 0, color = "#ffffffe0" }, { time = 1, color = "#ffffff00" } }
+    return Object(name) {
+        layer = "UI",
+        RectTransform { sizeDelta = { size, size } },
+        Object "Ring" {
+            ParticleSystem {
+                main = { duration = lasting and 1.2 or 0.4, loop = lasting, prewarm = lasting,
+                         startLifetime = { lasting and 1.2 or 0.35 }, startSpeed = { 0 }, startSize = { size * 1.2 },
+                         startColor = color, scaling = "Hierarchy", maxParticles = 2 },
+                emission = { rateOverTime = { 0 }, bursts = { { time = 0, count = 1 } } },
+                shape = { kind = "Point" },
+                overLifetime = { color = { keys = glow },
+                                 size = { keys = { { 0, lasting and 0.9 or 0.7 }, { 1, lasting and 1.05 or 1.25 } } } },
+            },
+            ParticleRenderer { sharedMaterials = { "Mat/Effect/Halo.mat" } },
+        },
+    }
+end
+
 return effects

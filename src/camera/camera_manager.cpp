@@ -10,6 +10,7 @@
 #include "base/text.h"
 #include "camera/camera_geometry.h"
 #include "camera/image_effect_behaviour.h"
+#include "camera/kotrel_blur.h"
 #include "config/core/game_data.h"
 #include "config/world/view_data.h"
 #include "engine/core/layers.h"
@@ -55,6 +56,7 @@ void CameraManager::Init(Ref<RoleObject> role, Ref<Camera> camera, CameraMode mo
     }
     InitCameraPosition();
     if (!camera) return;
+    mBlur = camera->GetComponent<Kotrel_Blur>();
     mImageEffect = camera->GetComponent<ImageEffectBehaviour>();
     if (const Ref<SceneTransform> talk = camera->Transform()->Find(kTalkCameraName)) {
         mTalkCamera = talk->GetComponent<Camera>();

@@ -178,9 +178,11 @@ void CameraManager::StartSceneCameraAnimation(std::string param) {
     ArmEndTimer(*this, kEndTimer, parsed->frames, {this, &CameraManager::OnTimerCameraAnimationEndEvent}, kSceneMarker);
 }
 
-// The ident that armed the timer; a script's timer without one ends whatever runs.
-static std::string TimerIdent(const CameraManager& cameras, const List<Any>& args) {
-    return args.Count() > 1 ? args[1].ToString() : cameras.mCameraIdent;
+// Ends the animation whose timer this is; a script's timer without an ident ends whatever runs. A timer armed after
+// its animation had already failed carries an empty ident and has nothing of its own to end.
+static void EndOwnCamera(CameraManager& cameras, const List<Any>& args) {
+    if (args.Count() <= 1) return cameras.EndCamera(cameras.mCameraIdent);
+    if (std::string ident = args[1].ToString(); !ident.empty()) cameras.EndCamera(std::move(ident));
 }
 
 static bool IsSceneMarker(const List<Any>& args) { return !args.IsEmpty() && args[0].ToString() == kSceneMarker; }
@@ -193,12 +195,12 @@ void CameraManager::OnTimerCameraAnimationEndEvent(const List<Any>& args) {
             events->DispatchEvent(ClientEventDefine::NewGuideFightSetCamera);
         }
     }
-    EndCamera(TimerIdent(*this, args));
+    EndOwnCamera(*this, args);
 }
 
 void CameraManager::OnBossDieTimerCameraAnimationEndEvent(const List<Any>& args) {
     if (IsSceneMarker(args)) SetHudsShown(true);
-    EndCamera(TimerIdent(*this, args));
+    EndOwnCamera(*this, args);
 }
 
 Ref<IUnitObject> CameraManager::CameraAnimationUnit() const {

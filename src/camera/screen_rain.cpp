@@ -110,8 +110,9 @@ void ScreenRain::OnRenderImage(Shared<RenderTexture> source, Shared<RenderTextur
     // A picture under three pixels across still gets a one-pixel texture, never an empty one.
     const int width = std::max(source->Width() / kDownscale, 1);
     const int height = std::max(source->Height() / kDownscale, 1);
-    const Shared<RenderTexture> small = RenderTexture::GetTemporary(width, height);
-    const Shared<RenderTexture> drops = RenderTexture::GetTemporary(width, height);
+    const RenderTextureFormat format = source->ColorFormat();
+    const Shared<RenderTexture> small = RenderTexture::GetTemporary(width, height, 0, 1, format);
+    const Shared<RenderTexture> drops = RenderTexture::GetTemporary(width, height, 0, 1, format);
     Graphics::Blit(source, small);
     Graphics::Blit(small, drops, mtrl, 0);
     Graphics::Blit(drops, destination, mtrl, 1);

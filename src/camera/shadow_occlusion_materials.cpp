@@ -66,6 +66,8 @@ void ShadowOcclusion::SetupShadowOcclusionCombinedMesh() {
     if (shadowOcclusionCombinedMesh) return;
     shadowOcclusionCombinedMesh = MakeShared<Mesh>();
     shadowOcclusionCombinedMesh->name = "ShadowOcclusionCombinedMesh";
+    // One sub-mesh takes every triangle; a new mesh has none.
+    shadowOcclusionCombinedMesh->Clear(1);
     const Ref<ShadowOcclusionDummyRoot> root = SceneObject::FindComponent<ShadowOcclusionDummyRoot>();
     if (!root) return;
     std::map<const Mesh*, MeshData> read;

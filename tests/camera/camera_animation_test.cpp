@@ -127,6 +127,12 @@ TEST_F(CameraAnimation, BadParametersAndMissingRowsAreLoggedAndLeaveTheCameraFre
     EXPECT_FALSE(mManager->IsCameraAnimation());
     EXPECT_TRUE(mProbe->isActive);
     mLog.Clear();
+    // Its end timer, when it fires, leaves alone the camera that a dialogue holds meanwhile.
+    mManager->FocusNPC(kNpcConfig, {0, 1, 2}, {10, 0, 0}, false, false);
+    const Quaternion held = mCamera->Transform()->Rotation();
+    Run(1.2);
+    EXPECT_LT(Quaternion::Angle(mCamera->Transform()->Rotation(), held), 0.01f);
+    mManager->FocusNPC(0, {}, {}, false, false);
 }
 
 TEST_F(CameraAnimation, AStaleEndTimerNeverEndsALaterAnimation) {

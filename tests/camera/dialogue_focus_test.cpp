@@ -62,7 +62,9 @@ TEST_F(DialogueFocus, TheTalkCameraPointFramesTheNpcWhenAskedAndLooksAtItOnReque
 
 TEST_F(DialogueFocus, APlayerFocusLeavesThePlayerShownWhenItEndsAndTurnsTheBlurOff) {
     const Ref<Kotrel_Blur> blur = mCamera->Object()->AddComponent<Kotrel_Blur>();
-    mManager->mBlur = blur;
+    // The manager takes the camera's blur when it is set up on the camera.
+    mManager->Init(mRole, mCamera, CameraMode_3D);
+    ASSERT_EQ(mManager->mBlur, blur);
     CameraRegistryTest::mCamera->cullingMask &= ~(1 << Layers::Find("Player"));
     mManager->FocusPlayer(true, {0, 1, 3}, {}, true);
     EXPECT_TRUE(Shows("Player"));

@@ -126,8 +126,16 @@ TEST_F(PostProcessing, BloomSizesItsPyramidByTheHeightAndGivesWayToSnow) {
     snow->blend = 0.99f;
     EXPECT_FALSE(mBloom.Prepare(source, *mUber));
 
-    // A picture too small for a quarter of it blooms nothing and breaks nothing.
+    // A radius that outruns the picture keeps halving at one texel: 16 x 4, then 8 x 2 down to 1 x 1 and back up.
     snow->blend = 0;
+    mContext->camera->targetTexture = MakeShared<RenderTexture>(64, 16);
+    mProfile->bloomPro.m_Settings.bloom.radius = 16;
+    ASSERT_TRUE(mBloom.Prepare(source, *mUber));
+    EXPECT_EQ(mUber->GetTexture("_BloomTex")->Width(), 8);
+    EXPECT_EQ(mUber->GetTexture("_BloomTex")->Height(), 2);
+    mContext->renderTextureFactory->ReleaseAll();
+
+    // A picture too small for a quarter of it blooms nothing and breaks nothing.
     mContext->camera->targetTexture = MakeShared<RenderTexture>(3, 3);
     EXPECT_FALSE(mBloom.Prepare(source, *mUber));
     mProfile->bloomPro.m_Settings.bloom.intensity = 0;

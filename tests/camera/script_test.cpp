@@ -19,7 +19,13 @@ TEST_F(CameraScript, ScriptsReadAndWriteTheGroupedFieldsAsTheCamerasOwn) {
         camera.CameraAct = 2
         camera.mlerpValue = 0.5
         camera.turnToFollow = true
+        camera.InQte = true
+        camera.QteOffset = Vector3(0, 2, -3)
+        assert(not camera.IsCameraAnimation and not camera:GetInActAnimation())
         camera:ChangeCameraMode(2, true))");
+    // The quick-time-event framing is the scripts' alone to set.
+    EXPECT_TRUE(mManager->InQte());
+    EXPECT_EQ(mManager->QteOffset, Vector3(0, 2, -3));
     EXPECT_TRUE(mManager->mSetAutoPathZoomIn);
     EXPECT_EQ(mManager->mCameraCircleRadius, 7);
     EXPECT_EQ(mManager->CameraAct(), CameraAction_Task);

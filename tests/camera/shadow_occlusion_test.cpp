@@ -143,5 +143,34 @@ TEST_F(ShadowOcclusionTest, TheSelfShadowCameraTrailsTheMainCameraAtEightUnits) 
     EXPECT_LT(way.z, 0);
 }
 
+TEST_F(ShadowOcclusionTest, TheCombinedMeshJoinsTheMarkedRootsMeshesInTheWorld) {
+    const Ref<ShadowOcclusion> shadows = Occlusion(5);
+    const Ref<SceneObject> root = SceneObject::Create("Walls");
+    root->AddComponent<ShadowOcclusionDummyRoot>();
+    const Shared<Mesh> quad = Mesh::Quad();
+    for (const float x : {0.0f, 10.0f}) {
+        const Ref<SceneObject> wall = SceneObject::Create("Wall", root->Transform());
+        wall->Transform()->SetPosition({x, 0, 0});
+        wall->AddComponent<MeshRenderer>()->mesh = quad;
+    }
+    shadows->SetupShadowOcclusionCombinedMesh();
+    const Shared<Mesh> combined = shadows->shadowOcclusionCombinedMesh;
+    ASSERT_TRUE(combined);
+    EXPECT_EQ(combined->name, "ShadowOcclusionCombinedMesh");
+    const int count = static_cast<int>(quad->vertices.Count());
+    ASSERT_EQ(combined->vertices.Count(), 2 * count);
+    EXPECT_EQ(combined->vertices[count], (quad->vertices[0] + Vector3{10, 0, 0}));
+    ASSERT_EQ(combined->subMeshes.Count(), 1);
+    const List<uint32_t>& indices = combined->subMeshes[0].indices;
+    const List<uint32_t>& own = quad->subMeshes[0].indices;
+    ASSERT_EQ(indices.Count(), 2 * own.Count());
+    EXPECT_EQ(indices[own.Count()], own[0] + count);
+
+    // Built once.
+    shadows->SetupShadowOcclusionCombinedMesh();
+    EXPECT_EQ(shadows->shadowOcclusionCombinedMesh.Get(), combined.Get());
+    EXPECT_EQ(combined->vertices.Count(), 2 * count);
+}
+
 }  // namespace
 }  // namespace kage

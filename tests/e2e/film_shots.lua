@@ -21,6 +21,8 @@ return function(shot)
 
     -- As a dialogue does, the elder steps onto the "Talk" layer, which the focus shows alone among the units.
     local haru = UnitObjectManager.Instance():FindNearestUnitObjectByConfigId(HARU)
+    -- His round passes through the smithy (from z 8 on); framed there, the camera would stand in its wall.
+    Run.WaitUntil(function() return haru.Position.z < 6 end, AWHILE, "the elder to walk clear of the smithy")
     local layer = haru.ModelObject.Layer
     cameras:SetOneNpcLayer(HARU, "Talk")
     cameras:FocusNPC(HARU, Vector3(0.45, 1.55, -2.3), Vector3(6, 0, 0), false, false)

@@ -451,6 +451,16 @@ TEST_F(Road, AFreshRoleTakesTheEldersQuestAndFightsOffTheBoars) {
     EXPECT_TRUE(Logged("devserver.log", "falls"));
 }
 
+// The meadow's first monster falls to the combat screen's buttons, touched, with no key pressed (fight_buttons.lua);
+// the monsters stand still meanwhile.
+TEST_F(Road, APlayerKillsAMonsterWithTheCombatScreensButtonsAlone) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_TRUE(Control("still_meadow?on=1")["on"].AsBool());
+    EXPECT_EQ(Play("fight_buttons.lua", "fighter"), 0);
+    EXPECT_TRUE(Logged("devserver.log", "Meadow Boar falls"));
+    EXPECT_TRUE(Logged("devserver.log", "skill 20114 is cast"));
+}
+
 // The test turns the server's clock once the village is shown, and again once the client has seen the night. A dusk
 // takes the client 15 s of its own time, which a loaded machine stretches; the script waits up to 90 s for each half.
 TEST_F(Road, ButtonsSoundTheWheelZoomsAndNightFallsAndPasses) {

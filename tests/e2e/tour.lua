@@ -39,6 +39,8 @@ shot("main-rest")
 -- The pond by day and by night, and the weather that the server brings: names with "world-".
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 dofile(here .. "weather_shots.lua")(shot)
+local combat = dofile(here .. "combat_shots.lua")
+combat.rest(shot)
 Run.Press(Key.W, 30)
 shot("village-walked")
 -- The mini map up close, once the walk has scrolled it.
@@ -108,4 +110,6 @@ dofile(here .. "chat_shots.lua")(shot)
 -- quest, which leads there, in pictures named with "quest-"; it leaves the player with a villager to follow.
 dofile(here .. "fight_shots.lua")(shot)
 dofile(here .. "quest_shots.lua")(shot)
+-- The combat screen beside the meadow's monsters that are left: names with "combat-".
+combat.fight(shot)
 Run.Quit(0)

@@ -29,6 +29,10 @@ std::optional<SlotImage> ImageOfSlot(int slot) {
     return std::nullopt;
 }
 
+// A sweep is drawn anew once its edge has moved a degree: a long cooldown's would otherwise move by less than a pixel
+// in every frame, and each move has the canvas join its batches again.
+constexpr float kSweepStep = 1.0f / 360;
+
 void SetShown(const Ref<Image>& image, bool shown) {
     if (image) image->Object()->SetActive(shown);
 }
@@ -94,7 +98,8 @@ void CDAdepter::UpdateCD() {
     if (!mImageObj->Object()->ActiveSelf()) mImageObj->Object()->SetActive(true);
     mInCD = true;
     // A cooldown of no length has nothing to drain.
-    mImageObj->SetFillAmount(cdAllTime > 0 ? left / cdAllTime : 0);
+    const float fill = cdAllTime > 0 ? left / cdAllTime : 0;
+    if (std::abs(fill - mImageObj->FillAmount()) >= kSweepStep || fill <= 0) mImageObj->SetFillAmount(fill);
     if (mImageNum) {
         if (!mImageNum->Object()->ActiveSelf()) mImageNum->Object()->SetActive(true);
         mImageNum->SetNumber(WholeSecondsLeft(left));

@@ -1,5 +1,7 @@
 #include "ui/widgets/gui_tweens.h"
 
+#include <cmath>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/core/scene_object.h"
@@ -151,7 +153,13 @@ void GUITweenFill::OnFrame() {
     mLeftTime -= Time::UnscaledDelta();
     if (mLeftTime <= 0) IsFilling = false;
     const float left = mLeftTime / mTotalTime;
-    if (const Ref<Image> image = GetComponent<Image>()) image->SetFillAmount(mIsCD ? left : 1 - left);
+    const Ref<Image> image = GetComponent<Image>();
+    if (!image) return;
+    // Drawn anew once the edge has moved a degree, as a long buff's would otherwise move by less than a pixel in every
+    // frame, and each move has the canvas join its batches again.
+    constexpr float kSweepStep = 1.0f / 360;
+    const float fill = mIsCD ? left : 1 - left;
+    if (std::abs(fill - image->FillAmount()) >= kSweepStep || mLeftTime <= 0) image->SetFillAmount(fill);
 }
 
 }  // namespace kage

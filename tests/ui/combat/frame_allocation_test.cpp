@@ -4,6 +4,7 @@
 #include <new>
 
 #include "combat_screen_fixture.h"
+#include "combat_screen_scene.h"
 
 namespace {
 
@@ -56,6 +57,43 @@ TEST_F(CombatScreenTest, AWarmFrameWithEverySlotCoolingAllocatesNothing) {
     }
     EXPECT_EQ(allocated, 0u);
     EXPECT_TRUE(mPanel->CheckSkillInCD(13));
+}
+
+// The whole screen, with its buffs and its target frame, the managers that it reaches, and a frame of the main loop.
+class CombatScreenCost : public WithCanvas<AppTest> {
+protected:
+    CombatScreenCost() { Screen::SetDisplaySize(1920, 1080); }
+
+    void Frame() {
+        mScene.Routines();
+        Step(1, kFrameSeconds);
+    }
+
+    Ref<UnitObjectManager> mUnits = mLaunch->AddComponent<UnitObjectManager>();
+    CombatScreenScene mScene{mCanvas, mUnits};
+};
+
+TEST_F(CombatScreenCost, AWarmFrameWithCoolingSlotsBuffsAndATargetAllocatesNothing) {
+    mScene.Busy(JoyStickPanel::kSlotCount, CombatScreenScene::kBuffs, true);
+    for (int frame = 0; frame < 5; ++frame) Frame();
+    // Ten frames within one whole second of the countdowns, whose digits stay as they are.
+    size_t allocated = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        const size_t before = gAllocations.load();
+        Frame();
+        allocated += gAllocations.load() - before;
+    }
+    EXPECT_EQ(allocated, 0u);
+}
+
+TEST_F(CombatScreenCost, MoreCoolingSlotsAndBuffsDrawInNoMoreBatches) {
+    mScene.Busy(1, 1, true);
+    for (int frame = 0; frame < 3; ++frame) Frame();
+    const int few = mScene.Batches(mCanvas);
+    mScene.Busy(JoyStickPanel::kSlotCount, CombatScreenScene::kBuffs, true);
+    for (int frame = 0; frame < 3; ++frame) Frame();
+    EXPECT_LE(mScene.Batches(mCanvas), few);
+    EXPECT_GT(few, 0);
 }
 
 }  // namespace

@@ -269,15 +269,17 @@ local cluster = Object "RB" {
         -- The drag-to-aim panel, which belongs to the scripts: the sample's skills aim where the player faces, so it
         -- stays shown and empty, and every skill casts at its first press.
         Object "SkillJoyStick" { rect({ -230, 230 }, { 220, 220 }, { 1, 0 }) },
-        -- The aim stick, which a held aimed skill shows.
+        -- The aim stick, which the press of an aimed skill shows under the finger. Its own area is empty, so that it
+        -- never comes up by itself under a touch meant for the buttons around it.
         Object "SkillStickRange" {
             rect({ -230, 230 }, { 184, 184 }, { 1, 0 }), picture("#ffffff30"),
             TouchJoystick {
-                thumb = "Thumb", joystickType = "Dynamic", joystickArea = "UserDefined", userArea = ".",
+                thumb = "Thumb", joystickType = "Dynamic", joystickArea = "UserDefined", userArea = "Area",
                 axisX = { name = "HorizontalSkill", keyAxis = "" }, axisY = { name = "VerticalSkill", keyAxis = "" },
                 enableKeySimulation = false,
             },
             Object "Thumb" { rect({ 0, 0 }, { 70, 70 }), picture("#f2c14ec0") },
+            Object "Area" { rect({ 0, 0 }, { 0, 0 }) },
         },
     },
     -- The medicine, and the button that chooses it for automatic use.
