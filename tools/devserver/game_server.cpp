@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "devserver/climbing.h"
+#include "devserver/village_talk.h"
 
 namespace devserver {
 namespace {
@@ -184,6 +185,8 @@ struct GameServer::Connection {
     int heartbeats = 0;
     // The rows of its "team_rec" that the client holds.
     int teamRows = 0;
+    // The villager whose menu the client shows, 0-0 for none.
+    ObjectId menuOwner;
 };
 
 GameServer::GameServer(GameOptions options)
@@ -324,9 +327,15 @@ void GameServer::Handle(Connection& connection, const Bytes& message) {
         case client::kCustom:
             if (const auto args = ReadCustom(message)) return HandleCustom(connection, *args);
             break;
+        case client::kSelect: {
+            Reader reader(message, 1);
+            const ObjectId target = reader.Object();
+            reader.I32();  // the function asked for; the menus are what this server offers
+            if (reader.ok) return Select(connection, target);
+            break;
+        }
         case client::kWorldInfo:
         case client::kRequestMove:
-        case client::kSelect:
         case client::kBeat:
         case client::kTracert:
             return;
@@ -463,6 +472,7 @@ void GameServer::Ready(Connection& connection) {
     for (Bytes& record : mAccounts[connection.account].quests.All(connection.player.id))
         messages.push_back(std::move(record));
     const std::vector<Bytes> records = Meadow::RecordsOf(CombatantOf(connection));
+    messages.push_back(SystemInfo(kNoticeInfo, WelcomeLine(connection.player.name)));
     lock.unlock();
     for (const Bytes& message : messages) connection.Send(message, *this);
     for (const auto& other : others) {
@@ -990,8 +1000,10 @@ void GameServer::Tick() {
         if (turned) {
             Log("it is " + NameOf(*turned) + " in the village");
             Broadcast(DayNightMessage(*turned, true), nullptr);
+            Broadcast(SystemInfo(kNoticeInfo, TurnLine(*turned)), nullptr);
         }
     }
+    Say(now);
     std::vector<Outgoing> fights;
     {
         const std::scoped_lock lock(mMutex);
@@ -1088,7 +1100,84 @@ int GameServer::SetTimeOfDay(TimeOfDay time, bool fades) {
     }
     Log("it is made " + NameOf(time) + " in the village");
     Broadcast(DayNightMessage(time, fades), nullptr);
+    Broadcast(SystemInfo(kNoticeInfo, TurnLine(time)), nullptr);
     return players;
+}
+
+void GameServer::Say(double now) {
+    if (mOptions.sayingSeconds <= 0 || now - mLastSaying < mOptions.sayingSeconds) return;
+    if (mLastSaying == 0) {
+        // The first saying is due a whole interval after the start.
+        mLastSaying = now;
+        return;
+    }
+    mLastSaying = now;
+    std::unique_lock lock(mMutex);
+    std::vector<const Unit*> villagers;
+    for (const Unit& unit : mWanderers) {
+        if (unit.isNpc) villagers.push_back(&unit);
+    }
+    if (villagers.empty()) return;
+    const Unit& speaker = *villagers[static_cast<size_t>(mSayings) % villagers.size()];
+    const Arg* configId = PropOf(speaker.props, "ConfigID");
+    const Bytes saying =
+        Speech(speaker.id, VillagerSaying(configId ? configId->integer : 0, mSayings / int(villagers.size())));
+    ++mSayings;
+    lock.unlock();
+    Broadcast(saying, nullptr);
+}
+
+void GameServer::Select(Connection& connection, ObjectId target) {
+    std::unique_lock lock(mMutex);
+    const auto villager = std::ranges::find_if(
+        mWanderers, [&](const Unit& unit) { return unit.isNpc && unit.id == target && !(target == ObjectId{}); });
+    if (villager == mWanderers.end()) {
+        if (connection.menuOwner == ObjectId{}) return;
+        connection.menuOwner = {};
+        lock.unlock();
+        connection.Send(ClearMenu(), *this);
+        return;
+    }
+    const Arg* configId = PropOf(villager->props, "ConfigID");
+    const Bytes menu = Menu(villager->id, VillagerMenu(configId ? configId->integer : 0));
+    connection.menuOwner = villager->id;
+    lock.unlock();
+    connection.Send(menu, *this);
+}
+
+int GameServer::SendMenu(const std::string& player, const std::string& villager) {
+    std::shared_ptr<Connection> target;
+    Bytes menu;
+    {
+        const std::scoped_lock lock(mMutex);
+        const auto owner = std::ranges::find_if(
+            mWanderers, [&](const Unit& unit) { return unit.isNpc && (villager.empty() || unit.name == villager); });
+        const auto found = std::ranges::find_if(mConnections, [&](const auto& connection) {
+            return connection->ready && connection->player.name == player;
+        });
+        if (owner == mWanderers.end() || found == mConnections.end()) return 0;
+        const Arg* configId = PropOf(owner->props, "ConfigID");
+        menu = Menu(owner->id, VillagerMenu(configId ? configId->integer : 0));
+        (*found)->menuOwner = owner->id;
+        target = *found;
+    }
+    target->Send(menu, *this);
+    return 1;
+}
+
+int GameServer::CloseMenu(const std::string& player) {
+    std::shared_ptr<Connection> target;
+    {
+        const std::scoped_lock lock(mMutex);
+        const auto found = std::ranges::find_if(mConnections, [&](const auto& connection) {
+            return connection->ready && connection->player.name == player;
+        });
+        if (found == mConnections.end()) return 0;
+        (*found)->menuOwner = {};
+        target = *found;
+    }
+    target->Send(ClearMenu(), *this);
+    return 1;
 }
 
 int GameServer::SetWeather(Weather weather, bool fades) {

@@ -30,6 +30,8 @@ struct GameOptions {
     std::string sceneResource = "10600001";
     // Seconds of a day and its night in the village; 0 keeps the time of day where it is set.
     double dayLength = 240;
+    // Seconds between two sayings of the villagers, who take turns; 0 keeps them quiet.
+    double sayingSeconds = 30;
     // The world's skill table, whose rows the casts are checked against; without it every cast is refused.
     std::filesystem::path skills;
     // Accounts that the web login has handed out; a game login must name one of them.
@@ -74,6 +76,10 @@ public:
     int SetTimeOfDay(TimeOfDay time, bool fades);
     // Changes the village's weather for everyone; a player who comes in is told it when it asks.
     int SetWeather(Weather weather, bool fades);
+    // Sends the player of that name the menu of the villager of that name (the first villager when it is empty), or
+    // clears the player's menu; how many players were sent it, 0 when either name is unknown.
+    int SendMenu(const std::string& player, const std::string& villager);
+    int CloseMenu(const std::string& player);
     // The state as JSON, for tests.
     std::string Describe();
 
@@ -126,6 +132,10 @@ private:
     void Ready(Connection& connection);
     void Leave(Connection& connection);
     void Tick();
+    // A select (message 9) of a villager opens its menu; of anything else, it closes the menu that is open.
+    void Select(Connection& connection, ObjectId target);
+    // A villager says its next line, when one is due.
+    void Say(double now);
     void SpawnWanderers();
     std::vector<PropValue> PlayerProps(const std::string& name, int job) const;
     void PlaceProps();
@@ -178,6 +188,9 @@ private:
     std::atomic<int> mOpened = 0;
     // When the wanderers last chose where to go, in seconds of the steady clock; the ticking thread's own.
     double mLastLeg = 0;
+    // When a villager last spoke, and how many sayings there have been; the ticking thread's own.
+    double mLastSaying = 0;
+    int mSayings = 0;
     std::atomic<bool> mEnding = false;
     std::mutex mWorkersMutex;
     std::vector<std::jthread> mWorkers;

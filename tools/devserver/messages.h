@@ -41,7 +41,7 @@ constexpr int kWorldInfo = 5;
 constexpr int kReady = 6;
 constexpr int kCustom = 7;
 constexpr int kRequestMove = 8;
-constexpr int kSelect = 9;  // the player picked a unit; this server keeps no targets
+constexpr int kSelect = 9;  // the player picked a unit, or a villager to talk to
 constexpr int kBeat = 25;
 constexpr int kTracert = 26;
 }  // namespace client

@@ -348,6 +348,10 @@ struct WebServices::State {
             const std::string fades = Value(request, "fade");
             if (!weather || (fades != "" && fades != "0" && fades != "1")) return void(response.status = 400);
             result["connections"] = game->SetWeather(*weather, fades == "1");
+        } else if (what == "menu" || what == "clear_menu") {
+            const std::string to = Value(request, "to");
+            if (to.empty()) return void(response.status = 400);
+            result["players"] = what == "menu" ? game->SendMenu(to, Value(request, "from")) : game->CloseMenu(to);
         } else if (what == "corrupt") {
             result["connections"] = game->Corrupt();
         } else if (what == "state") {

@@ -2,6 +2,7 @@
 #include "devserver/game_server.h"
 
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <memory>
 #include <tuple>
@@ -12,6 +13,8 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include "devserver/village_talk.h"
 
 namespace devserver {
 namespace {
@@ -130,11 +133,11 @@ TEST_F(DevserverGame, LogsInEntersAndRelaysMovesToTheOthersOnly) {
     constexpr int kRecordClear = 119;
     std::vector<int> arrivals = village;
     arrivals.insert(arrivals.end(), Meadow::kMonsters, server::kPackedAddObject);
-    // Then its own record of the skills on its combat screen's buttons (the row, and one of its cells set again), and
-    // the quest records anew.
+    // Then its own record of the skills on its combat screen's buttons (the row, and one of its cells set again), the
+    // quest records anew, and a welcome line.
     constexpr int kRecordCells = 118;
     arrivals.insert(arrivals.end(), {server::kRecordAddRow, kRecordCells, kRecordClear, kRecordClear, kRecordClear,
-                                     server::kRecordAddRow});
+                                     server::kRecordAddRow, server::kSystemInfo});
     EXPECT_EQ(ann.IdsBut(server::kMoving, arrivals.size()), arrivals);
 
     bo.Send(Login("bo"));
@@ -281,6 +284,79 @@ TEST_F(DevserverGame, ChatGoesToItsChannelsHearers) {
     EXPECT_THAT(ChatLines(*ann, 1), ElementsAre("11 ann 001hello ", "3 ann 001psst bo", "4 ann 001team "));
     EXPECT_THAT(ChatLines(*bo, 0.5), ElementsAre("11 ann 001hello ", "3 ann 001psst bo"));
     EXPECT_THAT(ChatLines(*cy, 0.5), ElementsAre("11 ann 001hello "));
+}
+
+// The next message of kind `id` that `player` gets among its next `within`, its fields after the id; none when it
+// does not come. It reads from `kept`, which keeps the message.
+std::optional<Reader> Next(Client& player, int id, std::deque<Bytes>& kept, int within = 80) {
+    for (int taken = 0; taken < within; ++taken) {
+        const std::vector<Bytes> next = player.Receive(1, 2);
+        if (next.empty()) break;
+        if (next[0][0] != id) continue;
+        kept.push_back(next[0]);
+        return Reader(kept.back(), 1);
+    }
+    return std::nullopt;
+}
+
+// A menu's owner and entries as "type mark text".
+std::pair<ObjectId, std::vector<std::string>> MenuOf(Reader menu) {
+    const ObjectId owner = menu.Object();
+    std::vector<std::string> entries(static_cast<size_t>(menu.I16()));
+    for (std::string& entry : entries) {
+        entry = std::to_string(menu.U8());
+        entry += " " + std::to_string(menu.I16());
+        entry += " " + menu.Text();
+    }
+    EXPECT_TRUE(menu.ok && menu.AtEnd());
+    return {owner, entries};
+}
+
+TEST_F(DevserverGame, TheVillageWelcomesTellsItsDuskAndItsVillagersOfferMenus) {
+    const auto ann = InTheVillage(mServer, "ann");
+    std::deque<Bytes> kept;
+    ASSERT_TRUE(Next(*ann, server::kSystemInfo, kept));
+    EXPECT_EQ(kept.back(), SystemInfo(kNoticeInfo, "Welcome to the village, ann."));
+
+    mServer.SetTimeOfDay(TimeOfDay::Night, true);
+    ASSERT_TRUE(Next(*ann, server::kSystemInfo, kept));
+    EXPECT_EQ(kept.back(), SystemInfo(kNoticeInfo, "Night falls over the village."));
+
+    EXPECT_EQ(mServer.SendMenu("ann", "Smith Tetsu"), 1);
+    auto menu = Next(*ann, server::kMenu, kept);
+    ASSERT_TRUE(menu);
+    const auto [smith, entries] = MenuOf(*menu);
+    EXPECT_THAT(entries, ElementsAre("1 3 Show me your wares.", "0 0 Farewell."));
+    EXPECT_EQ(mServer.SendMenu("nobody", ""), 0);
+    EXPECT_EQ(mServer.SendMenu("ann", "nobody"), 0);
+
+    // Selecting the villager opens its menu; selecting anything else then closes it.
+    ann->Send(Writer(client::kSelect).Object(smith).I32(0));
+    const auto again = Next(*ann, server::kMenu, kept);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(MenuOf(*again).first, smith);
+    ann->Send(Writer(client::kSelect).Object({1, 999}).I32(0));
+    ASSERT_TRUE(Next(*ann, server::kClearMenu, kept));
+    EXPECT_EQ(kept.back(), ClearMenu());
+    EXPECT_EQ(mServer.CloseMenu("ann"), 1);
+    ASSERT_TRUE(Next(*ann, server::kClearMenu, kept));
+}
+
+TEST(DevserverVillagers, TakeTurnsToSpeak) {
+    GameServer server{{.sayingSeconds = 0.3, .isAccount = [](const std::string&) { return true; }}};
+    const auto ann = InTheVillage(server, "ann");
+    std::vector<std::string> sayings;
+    std::deque<Bytes> kept;
+    while (sayings.size() < 3) {
+        auto speech = Next(*ann, server::kSpeech, kept);
+        ASSERT_TRUE(speech);
+        const ObjectId speaker = speech->Object();
+        sayings.push_back(std::to_string(speaker.serial) + " " +
+                          std::string(kept.back().begin() + 9, kept.back().end() - 1));
+    }
+    // The elder (the first unit that the server makes), the smith, and the elder again with his second line.
+    EXPECT_THAT(sayings, ElementsAre("1 The meadow's boars grow bold again.", "2 Blades mended, tools sharpened!",
+                                     "1 Mind the old tusker east of the village."));
 }
 
 // The messages of kind `id` about `unit` among those that `client` gets within `seconds`.

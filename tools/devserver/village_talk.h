@@ -1,0 +1,50 @@
+// What the village says besides chat: system lines (message 121), the villagers' menus (122, cleared by 123) and
+// their speech (120).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "devserver/day_night.h"
+#include "devserver/messages.h"
+
+namespace devserver {
+
+namespace server {
+constexpr int kSpeech = 120;
+constexpr int kSystemInfo = 121;
+constexpr int kMenu = 122;
+constexpr int kClearMenu = 123;
+}  // namespace server
+
+// The type of every system line that this server sends: a notice for the chat box.
+constexpr int kNoticeInfo = 1;
+
+// One entry of a menu: its type, its mark (the function that picking it asks for) and its text.
+struct MenuEntry {
+    int type = 0;
+    int mark = 0;
+    std::string text;
+};
+
+// 121: the type as an i16, the text ended by a zero.
+Bytes SystemInfo(int type, std::string_view text);
+// 122: the owner, the count as an i16, then each entry's type (u8), mark (i16) and counted text.
+Bytes Menu(ObjectId owner, const std::vector<MenuEntry>& entries);
+// 123, alone.
+Bytes ClearMenu();
+// 120: the speaker and the text ended by a zero.
+Bytes Speech(ObjectId speaker, std::string_view text);
+
+// The lines of the village: the welcome of a player who comes in, and those of a dusk or a dawn.
+std::string WelcomeLine(const std::string& player);
+std::string TurnLine(TimeOfDay time);
+
+// The menu of a villager, by its ConfigID; every villager has one, and each ends with a farewell.
+std::vector<MenuEntry> VillagerMenu(int64_t configId);
+
+// What a villager says for its `turn`th time; the lines come round again.
+std::string VillagerSaying(int64_t configId, int turn);
+
+}  // namespace devserver
