@@ -74,6 +74,12 @@ return function(name, other, writes)
         Run.Quit(0)
     end
 
+    -- A bubble goes over the writer's plate, which a loaded machine may still be making when the lines come.
+    Run.WaitUntil(function()
+        local unit = unitOf(other)
+        local plate = unit and unit.HudComponent
+        return plate and plate.Transform:Find("Frame/speak") ~= nil
+    end, steps.AWHILE, "the writer's plate")
     ChatSend(WHISPER, "ready", other)
     Run.WaitUntil(function() return boxShows("Hello village") end, 60, "the world line in the chat box")
     Run.WaitUntil(function() return bubbleOf(other) == "Over here" end, 60, "the bubble over the writer")
