@@ -92,7 +92,7 @@ Ref<IUnitObject> QuestFlowNpcManager::SpawnFlowNpc(int64_t npcID, int index, Vec
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
     const Ref<TimeSyncManager> clock = TimeSyncManager::Instance();
     if (!units) return nullptr;
-    const auto serial = static_cast<uint32_t>(static_cast<int32_t>(clock ? clock->GetUTCTime() : 0) + index);
+    const auto serial = static_cast<uint32_t>(static_cast<int32_t>(clock ? clock->UTCTimeForSerials() : 0) + index);
     const Ref<IUnitObject> unit =
         units->CreateLocalNpcUnit(serial, npcID, std::string(QuestFlowNpc), point.x, point.y, point.z);
     if (!Usable(unit)) return nullptr;

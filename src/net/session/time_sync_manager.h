@@ -46,6 +46,12 @@ public:
     int64_t GetNowUTCMTime() const { return ServerNowTicks(); }
     int64_t ServerNowSecond() const { return ServerNowTicks() / 1000; }
     int64_t GetUTCTime() const { return ServerNowSecond(); }
+    // GetUTCTime once a reply has anchored the clock, and until then the device's own UTC seconds: before the first
+    // reply the server's clock reads the seconds since start-up, and serials of units made on the client from it
+    // would fall among the server's own.
+    NO_SCRIPT int64_t UTCTimeForSerials() const {
+        return SynTimer ? GetUTCTime() : (DateTime::UtcNow() - DateTime_1970).Ticks() / TimeSpan::TicksPerSecond;
+    }
 
     // ---- Now, on the server's local clock
 

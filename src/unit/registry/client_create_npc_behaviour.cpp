@@ -39,7 +39,7 @@ void ClientCreateNpcBehaviour::Spawn() {
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
     if (!units) return;
     const Ref<TimeSyncManager> time = TimeSyncManager::Instance();
-    const int64_t now = time ? time->GetUTCTime() : 0;
+    const int64_t now = time ? time->UTCTimeForSerials() : 0;
     const auto serial = static_cast<uint32_t>(static_cast<uint64_t>(Index + now));
     const kage::ClientCreateNpcInfo& row = ClientCreateNpcInfo;
     const Ref<IUnitObject> unit =

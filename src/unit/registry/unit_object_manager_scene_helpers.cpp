@@ -145,7 +145,7 @@ void UnitObjectManager::AdventureWorldSceneEntry() {
     const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
     if (!scenes || !scenes->SceneReady()) return;
     const Ref<TimeSyncManager> clock = TimeSyncManager::Instance();
-    const int64_t now = clock ? clock->GetUTCTime() : 0;
+    const int64_t now = clock ? clock->UTCTimeForSerials() : 0;
     const Ref<IUnitObject> entry = FindAdventureWorldUnitObject();
     const std::string text = mRoleObject->DataObject->QueryPropString("WorldTeamScene");
     const List<std::string> fields = Split(text, ',');

@@ -51,6 +51,16 @@ TEST_F(TimeSyncTest, AReplySetsBothClocks) {
     EXPECT_EQ(mClock->ServerNowSecond(), kSundayNoon);
 }
 
+// Units that the client makes take serials from the server's time; before its first reply that clock reads the seconds
+// since start-up, small like the server's own serials, so the device's UTC clock stands in for it until then.
+TEST_F(TimeSyncTest, SerialsComeFromTheDevicesClockUntilTheServerAnswers) {
+    constexpr int64_t kJulyFirst2030 = 1909094400;
+    EXPECT_LT(mClock->GetUTCTime(), 1000);
+    EXPECT_NEAR(static_cast<double>(mClock->UTCTimeForSerials()), kJulyFirst2030, 86400);
+    Reply(1704628800, 8, 2);
+    EXPECT_EQ(mClock->UTCTimeForSerials(), mClock->GetUTCTime());
+}
+
 TEST_F(TimeSyncTest, ShowsTimeStampsOnTheServersWallClock) {
     TextData::mTextDic.Set("AntiAddiction20", "{2}.{1}.{0} {3}h{4}");
     EXPECT_EQ(mClock->ConvertSecsToString(0), "1970-01-01  08:00:00");
