@@ -37,16 +37,32 @@ constexpr int kCameraReadyTip = 2;
 constexpr int kNoAutoFightScenes[] = {24, 25, 30};
 constexpr int kTemporaryPlayer = 2;
 
+// A switch, not a table of member pointers: the sanitizers' bounds check misreads an index into such a table.
 void SetOption(CameraManager& camera, int entry, bool on) {
-    using Setter = void (CameraManager::*)(bool);
-    static constexpr Setter kSetters[] = {
-        &CameraManager::SetSetAutoPathZoomIn,   &CameraManager::SetSetPathAutoRotate,
-        &CameraManager::SetSetFightAutoZoomOut, &CameraManager::SetSetBossAutoZoomOut,
-        &CameraManager::SetSetLockBoss,         &CameraManager::SetSetSmartRotate,
-        &CameraManager::SetSetHorzRotate,       &CameraManager::SetSetMultFiguresZoom,
-        &CameraManager::SetSetVertRotate,       &CameraManager::SetSetPvpSkillCamera,
-    };
-    if (entry >= 0 && entry < static_cast<int>(std::size(kSetters))) (camera.*kSetters[entry])(on);
+    switch (entry) {
+        case 0:
+            return camera.SetSetAutoPathZoomIn(on);
+        case 1:
+            return camera.SetSetPathAutoRotate(on);
+        case 2:
+            return camera.SetSetFightAutoZoomOut(on);
+        case 3:
+            return camera.SetSetBossAutoZoomOut(on);
+        case 4:
+            return camera.SetSetLockBoss(on);
+        case 5:
+            return camera.SetSetSmartRotate(on);
+        case 6:
+            return camera.SetSetHorzRotate(on);
+        case 7:
+            return camera.SetSetMultFiguresZoom(on);
+        case 8:
+            return camera.SetSetVertRotate(on);
+        case 9:
+            return camera.SetSetPvpSkillCamera(on);
+        default:
+            return;
+    }
 }
 
 // Saved view angles outside 1 to 3 count as 3, the default.
