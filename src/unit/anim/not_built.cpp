@@ -1,7 +1,6 @@
 #include "base/not_built.h"
 
 #include "unit/anim/animator_component.h"
-#include "unit/anim/attachment_component.h"
 #include "unit/anim/auto_fight_component.h"
 #include "unit/anim/effect_fashion.h"
 #include "unit/anim/fashion_avatar_util.h"
@@ -47,10 +46,6 @@ bool AutoFightComponent::AutoFight() const {
 }
 
 void AutoFightComponent::SetAutoFight(bool) { NOT_BUILT(); }
-
-void AttachmentComponent::Init() { NOT_BUILT(); }
-void AttachmentComponent::OnUpdate() { NOT_BUILT(); }
-void AttachmentComponent::Clear() { NOT_BUILT(); }
 
 void LiveComponent::Init() { NOT_BUILT(); }
 
