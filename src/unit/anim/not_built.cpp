@@ -2,8 +2,6 @@
 
 #include "unit/anim/animator_component.h"
 #include "unit/anim/auto_fight_component.h"
-#include "unit/anim/effect_fashion.h"
-#include "unit/anim/fashion_avatar_util.h"
 #include "unit/anim/fsm_component.h"
 #include "unit/anim/live_component.h"
 
@@ -19,26 +17,6 @@ float AutoFightComponent::GetSearchRadiusByEnum(int) {
     NOT_BUILT();
     return 15;
 }
-
-void EffectFashion::UpdateFashion(Ref<ISkillEffect>) { NOT_BUILT(); }
-
-void FashionAvatarUtil::PreloadData(std::string_view, int, std::string_view, std::string_view, int, std::string_view) {
-    NOT_BUILT();
-}
-
-std::string FashionAvatarUtil::GetModelLoadPath() const {
-    NOT_BUILT();
-    return {};
-}
-
-std::string FashionAvatarUtil::GetModelLoadPath(std::string_view, int) const {
-    NOT_BUILT();
-    return {};
-}
-
-void FashionAvatarUtil::SetModel(Ref<SceneObject>) { NOT_BUILT(); }
-
-void FashionAvatarUtil::LoadFashion() { NOT_BUILT(); }
 
 bool AutoFightComponent::AutoFight() const {
     NOT_BUILT();
