@@ -256,6 +256,26 @@ TEST_F(Costume, OnlyTheLastWeaponAskedForIsWorn) {
     EXPECT_TRUE(On(mModel, "Bip001 R Hand").IsEmpty());
 }
 
+TEST_F(Costume, TenThousandSwapsLeaveNothingBehind) {
+    Dress("", "1,2");
+    mAvatar->LoadJewelry("3,4");
+    mAvatar->LoadJewelry("1,2");
+    const int loads = mShelf->loads;
+    const Ref<SceneTransform> cache = mPool->Transform()->Find("Cache");
+    ASSERT_TRUE(cache);
+    const int pooled = cache->ChildCount();
+    for (int swap = 0; swap < 10000; ++swap) {
+        mAvatar->LoadJewelry(swap % 2 == 0 ? "3,4" : "1,2");
+        // Two changes in one frame: only the second one's pieces are worn.
+        if (swap % 1000 == 0) mAvatar->LoadJewelry(swap % 2 == 0 ? "1,4" : "3,2");
+    }
+    Step();
+    EXPECT_EQ(mShelf->loads, loads) << "every piece comes from the pool";
+    EXPECT_EQ(cache->ChildCount(), pooled);
+    EXPECT_EQ(On(mModel, "Body/Neck").Count() + On(mModel, "Body/Wrist").Count(), 2);
+    EXPECT_EQ(mAvatar->GetJewelrys(), "1,2");
+}
+
 TEST_F(Costume, AnEffectsCopyWearsTheCastersCostumeAndGivesItBack) {
     const Ref<PlayerObject> caster = Unit<PlayerObject>("Caster", ObjID(7, 1));
     caster->Job = kJob;
