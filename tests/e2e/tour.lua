@@ -20,6 +20,12 @@ Run.Click("LoginPanel/Enter")
 Run.Find("LoginRolePanel", 30)
 Run.WaitFrames(10)
 shot("role")
+-- The ninja on the stage, loaded, dressed and animated by the creation model view: names with "looks-".
+Run.WaitUntil(function()
+    local viewer = SceneObject.Find("LoginRolePanel"):GetComponent("ModelViewCreate")
+    return viewer ~= nil and viewer.CloneObject ~= nil
+end, 30, "the creation model")
+shot("looks-role")
 if NetManager.Instance().GameRecv:GetRoleCount() == 0 then
     Run.Click("LoginRolePanel/Side/Create")
     Run.WaitUntil(function() return NetManager.Instance().GameRecv:GetRoleCount() > 0 end, 10, "the new ninja")
