@@ -161,21 +161,11 @@ struct WebServices::State {
             // post-processing chain, bloom and colour grading, for the highest.
             const char* high = type >= 1 ? "True" : "False";
             const char* best = type == 2 ? "True" : "False";
-            return Json{{"Quality", name},
-                        {"QualityType", type},
-                        {"PostEffect", best},
-                        {"CameraBloom", best},
-                        {"CameraDepth", "False"},
-                        {"CameraColorGrading", best},
-                        {"CameraFar", 300},
-                        {"CameraMSAA", "False"},
-                        {"MaxScreenWidth", 1920},
-                        {"ShadowOcclusion", high},
-                        {"SelfShadow", high},
-                        {"MaxLOD", 2},
-                        {"CurveFog", high},
-                        {"CullingParam", "1"},
-                        {"Outline", "True"}};
+            return Json{{"Quality", name},         {"QualityType", type},    {"PostEffect", best},
+                        {"CameraBloom", best},     {"CameraDepth", "False"}, {"CameraColorGrading", best},
+                        {"CameraFar", 300},        {"CameraMSAA", "False"},  {"MaxScreenWidth", 1920},
+                        {"ShadowOcclusion", high}, {"SelfShadow", high},     {"MaxLOD", 2},
+                        {"CurveFog", high},        {"CullingParam", "1"},    {"Outline", "True"}};
         };
         const Json levels = Json::array({level("Low", 0), level("Mid", 1), level("High", 2)});
         return {{"AndroidQuality", levels},
