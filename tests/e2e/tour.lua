@@ -20,12 +20,6 @@ Run.Click("LoginPanel/Enter")
 Run.Find("LoginRolePanel", 30)
 Run.WaitFrames(10)
 shot("role")
--- The ninja on the stage, loaded, dressed and animated by the creation model view: names with "looks-".
-Run.WaitUntil(function()
-    local viewer = SceneObject.Find("LoginRolePanel"):GetComponent("ModelViewCreate")
-    return viewer ~= nil and viewer.CloneObject ~= nil
-end, 30, "the creation model")
-shot("looks-role")
 if NetManager.Instance().GameRecv:GetRoleCount() == 0 then
     Run.Click("LoginRolePanel/Side/Create")
     Run.WaitUntil(function() return NetManager.Instance().GameRecv:GetRoleCount() > 0 end, 10, "the new ninja")
@@ -45,14 +39,19 @@ shot("main-rest")
 -- The pond by day and by night, and the weather that the server brings: names with "world-".
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 dofile(here .. "weather_shots.lua")(shot)
+local combat = dofile(here .. "combat_shots.lua")
+combat.rest(shot)
 Run.Press(Key.W, 30)
 shot("village-walked")
+-- The mini map up close, once the walk has scrolled it.
+Run.WaitFrames(10)
+shot("main-map")
 Run.KeyDown(Key.Space)
 Run.WaitFrames(8)
 shot("village-jump")
 Run.KeyUp(Key.Space)
 Run.WaitSeconds(1)
-Run.Click("JoyStickPanel/Jump")
+Run.Click("JoyStickPanel/RB/RB/Jump/mask3/imgSkill3")
 Run.WaitFrames(6)
 shot("village-jump-button")
 -- A drag on the open screen turns the camera about the player.
@@ -107,6 +106,10 @@ shot("effect-screen-shake")
 dofile(here .. "film_shots.lua")(shot)
 dofile(here .. "chat_shots.lua")(shot)
 
--- Last, since the monsters fight back: a fight in the meadow, in pictures named with "fight-".
+-- Last, since the monsters fight back: a fight in the meadow, in pictures named with "fight-", and Elder Haru's
+-- quest, which leads there, in pictures named with "quest-"; it leaves the player with a villager to follow.
 dofile(here .. "fight_shots.lua")(shot)
+dofile(here .. "quest_shots.lua")(shot)
+-- The combat screen beside the meadow's monsters that are left: names with "combat-".
+combat.fight(shot)
 Run.Quit(0)

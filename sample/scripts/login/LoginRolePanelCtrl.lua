@@ -24,24 +24,19 @@ local function firstRole()
     return roles:GetRoleName(0)
 end
 
--- The stage holds a ninja of each kind, in the order that they loaded; they stay hidden. The ninja that stands on it
--- is loaded, dressed and animated by the creation model view, as the player will be in the village, where the
--- development server makes every player a ninja of the first job.
+-- The stage holds a ninja of each kind, in the order that they loaded; the one that stands on it is dressed as the
+-- player will be in the village, where the development server makes every player a ninja of the first job.
 local STAGE_NINJA = "10010001Create"
-local FIRST_JOB = 1
-local viewer
 
 local function showOneNinja()
     local root = SceneObject.Find("Root")
     local place = root and root.Transform:Find("Role911")
     if not place then return end
-    viewer = viewer or self.Object:GetOrAddComponent("ModelViewCreate")
-    local shown = viewer.CloneObject
     for index = 0, place.ChildCount - 1 do
         local ninja = place:GetChild(index).Object
-        if ninja ~= shown then ninja:SetActive(false) end
+        -- A copy bears its template's name, and "(Clone)" after it.
+        ninja:SetActive(ninja.Name:sub(1, #STAGE_NINJA) == STAGE_NINJA)
     end
-    if not shown then viewer:LoadFashion(place, nil, STAGE_NINJA, FIRST_JOB, 0, "", "", -1, -1, 0) end
 end
 
 local function refresh()

@@ -1,7 +1,6 @@
 -- The stage of the role screen: the place where the chosen ninja stands, and the camera that looks at it.
 return Object {
-    -- The creation model view stands the ninja here unturned, facing the camera.
-    Object "Role911" { position = { 0, 0, 0 } },
+    Object "Role911" { position = { 0, 0, 0 }, rotation = { 0, 180, 0 } },
     Object "Camera911" {
         tag = "MainCamera",
         position = { 0.9, 1.4, 4.2 }, rotation = { 6, 190, 0 },
