@@ -1,3 +1,0 @@
-#include "base/not_built.h"
-
-namespace kage {}  // namespace kage

@@ -1,0 +1,281 @@
+// The jewelry and the weapon costume of a dressed model.
+#include <string>
+
+#include "app/core/client_event_define.h"
+#include "app/core/client_event_manager.h"
+#include "app/tools/game_tools.h"
+#include "base/any.h"
+#include "config/items/fashion_jewelry_part_data.h"
+#include "config/items/fashion_jewelrys_data.h"
+#include "config/items/item_data.h"
+#include "config/items/weapon_fashion_data.h"
+#include "engine/animation/animator.h"
+#include "engine/core/layers.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/scene_transform.h"
+#include "resources/pool_manager.h"
+#include "resources/res_manager.h"
+#include "resources/resources_define.h"
+#include "unit/anim/fashion_avatar_util.h"
+#include "unit/anim/fashion_rules.h"
+
+namespace kage {
+namespace {
+
+void GiveBack(const Ref<SceneObject>& go) {
+    if (const Ref<PoolManager> pool = PoolManager::Instance()) pool->AddPool(go, false);
+}
+
+int ModelViewLayer() {
+    static const int layer = Layers::Find("ModelView");
+    return layer;
+}
+
+struct WeaponLoad {
+    std::string path;
+    Shared<FashionWeaponItem> row;
+    int index = 0;
+    int weaponId = -1;
+    uint32_t fitting = 0;
+};
+
+}  // namespace
+
+// ---- Jewelry
+
+Shared<List<int>> FashionAvatarUtil::UpdateJewlryParts(std::string_view parts, Shared<List<int>>& putOffParts) {
+    fashion::JewelryChange change = fashion::DiffJewelry(parts, mJewelryParts);
+    putOffParts = change.putOff;
+    return change.putOn;
+}
+
+void FashionAvatarUtil::LoadJewelry(std::string_view parts) {
+    Shared<List<int>> off;
+    const Shared<List<int>> on = UpdateJewlryParts(parts, off);
+    if (off) {
+        for (const int id : List<int>(*off)) RemoveJewelry(id);
+    }
+    if (on) {
+        for (const int id : List<int>(*on)) AddJewelry(id);
+    }
+}
+
+void FashionAvatarUtil::PutOnSingleJewelry(int jewelryID) {
+    if (!mJewelryParts) mJewelryParts = MakeShared<List<int>>();
+    const Shared<FashionJewelrysItem> row = FashionJewelrysData::GetJewelryItemByID(jewelryID);
+    int at = -1;
+    for (int i = 0; row && i < mJewelryParts->Count(); ++i) {
+        const Shared<FashionJewelrysItem> worn = FashionJewelrysData::GetJewelryItemByID((*mJewelryParts)[i]);
+        if (worn && worn->Part == row->Part) {
+            at = i;
+            break;
+        }
+    }
+    if (at < 0) {
+        mJewelryParts->Add(jewelryID);
+        return AddJewelry(jewelryID);
+    }
+    const int old = (*mJewelryParts)[at];
+    if (old == jewelryID) return;
+    PutOffSingleJewelry(old, false);
+    (*mJewelryParts)[at] = jewelryID;
+    AddJewelry(jewelryID);
+}
+
+void FashionAvatarUtil::PutOffSingleJewelry(int jewelryID, bool remove) {
+    if (!mJewelryParts) return;
+    const int at = mJewelryParts->IndexOf(jewelryID);
+    if (at < 0) return;
+    if (remove) mJewelryParts->RemoveAt(at);
+    RemoveJewelry(jewelryID);
+}
+
+void FashionAvatarUtil::AddJewelry(int jewelryID) {
+    if (jewelryID < 1) return;
+    const Shared<FashionJewelrysItem> row = FashionJewelrysData::GetJewelryItemByID(jewelryID);
+    if (!row) return;
+    const Shared<ItemDataItem> item = ItemData::GetItem(row->ItemID);
+    if (!item) return;
+    const Ref<PoolManager> pool = PoolManager::Instance();
+    if (pool && pool->InPool(item->Resource)) {
+        if (const Ref<SceneObject> pooled = pool->GetPool(item->Resource)) return PutOnJewelry(pooled, row);
+    }
+    const Ref<IResManager> resources = IResManager::Instance();
+    if (!resources || item->Resource.empty()) return;
+    // Synchronous: the answer comes inside the call, while this object is certainly there.
+    resources->LoadAsset(
+        item->Resource, [this](const Any& asset, const Any& user) { OnLoadJewelryComplete(asset, user); },
+        Any::Of(List<Any>{Any(item->Resource), Any(row)}), IResExtend::Prefab, true, false);
+}
+
+void FashionAvatarUtil::OnLoadJewelryComplete(const Any& asset, const Any& user) {
+    const Ref<SceneObject> original = asset.As<Ref<SceneObject>>();
+    const std::optional<List<Any>> parts = user.TryAs<List<Any>>();
+    if (!original || !parts || parts->Count() < 2) return;
+    const Ref<SceneObject> instance = SceneObject::Instantiate(original);
+    instance->SetName((*parts)[0].As<std::string>());
+    PutOnJewelry(instance, (*parts)[1].As<Shared<FashionJewelrysItem>>());
+}
+
+Ref<SceneTransform> FashionAvatarUtil::FindSelfBone(int part) const {
+    if (!mModel) return nullptr;
+    const Shared<FashionJewelryPartItem> row = FashionJewelryPartData::GetItemByID(mJob, static_cast<uint8_t>(part));
+    if (!row || row->path.empty()) return nullptr;
+    return mModel->Transform()->Find(row->path);
+}
+
+void FashionAvatarUtil::PutOnJewelry(Ref<SceneObject> go, Shared<FashionJewelrysItem> item) {
+    if (!go) return;
+    const Ref<SceneTransform> point = item ? FindSelfBone(item->Part) : nullptr;
+    if (!point) return GiveBack(go);
+    const Ref<SceneTransform> t = go->Transform();
+    t->SetParent(point);
+    t->SetLocalScale(Vector3::One());
+    // A row without an entry for the job sits at the point itself.
+    t->SetLocalPosition(item->localPos.Get(mJob - 1));
+    t->SetLocalRotation(Quaternion::Euler(item->localRot.Get(mJob - 1)));
+    GameTools::SetLayer(t, ModelViewLayer());
+}
+
+void FashionAvatarUtil::RemoveJewelry(int jewelryID) {
+    if (jewelryID < 1) return;
+    const Shared<FashionJewelrysItem> row = FashionJewelrysData::GetJewelryItemByID(jewelryID);
+    if (row) fashion::GiveBackFirstChild(FindSelfBone(row->Part));
+}
+
+std::string FashionAvatarUtil::GetJewelrys() {
+    if (!mJewelryParts) return {};
+    std::string text;
+    for (int i = 0; i < mJewelryParts->Count(); ++i) {
+        if (i > 0) text += ',';
+        text += std::to_string((*mJewelryParts)[i]);
+    }
+    return text;
+}
+
+void FashionAvatarUtil::ClearJewelry() {
+    if (!mModel) return;
+    mJewelryParts = nullptr;
+    const Shared<RowList<FashionJewelryPartItem>> points = FashionJewelryPartData::GetJewelryPartsByJob(mJob);
+    if (!points) return;
+    for (const Shared<FashionJewelryPartItem>& point : RowList<FashionJewelryPartItem>(*points)) {
+        if (point && !point->path.empty()) fashion::GiveBackFirstChild(mModel->Transform()->Find(point->path));
+    }
+}
+
+// ---- Weapon costume
+
+void FashionAvatarUtil::PutOnSingleWeapon(int weaponID) {
+    if (!mModel) {
+        WaitingWeapon = weaponID;
+        return;
+    }
+    ++mFitting;
+    if (mWearingWeapon >= 0) PutOffSingleWeapon(mWearingWeapon);
+    if (weaponID < 0) return;
+    mWearingWeapon = weaponID;
+    // Stays set when the row has no models: the previews then never play the show action.
+    mIsLoadingWeapon = true;
+    const Shared<FashionWeaponItem> row = WeaponFashionData::GetItemById(weaponID);
+    if (!row) return;
+    const Shared<List<std::string>> names = row->GetModelIDs();
+    if (!names || names->IsEmpty()) return;
+    const Ref<PoolManager> pool = PoolManager::Instance();
+    const Ref<IResManager> resources = IResManager::Instance();
+    bool load = true;
+    for (int i = 0; i < names->Count(); ++i) {
+        const std::string path = ResourcesDefine::mWeaponFashionPath + (*names)[i];
+        if (pool && pool->InPool(path)) {
+            if (const Ref<SceneObject> pooled = pool->GetPool(path)) {
+                PutOnWeapon(pooled, row, i);
+                load = false;
+                continue;
+            }
+        }
+        if (!load || !resources) continue;
+        const std::weak_ptr<FashionAvatarUtil> self = weak_from_this();
+        const WeaponLoad request{path, row, i, weaponID, mFitting};
+        resources->LoadAsset(
+            path,
+            [self, request](const Any& asset, const Any&) {
+                const std::shared_ptr<FashionAvatarUtil> util = self.lock();
+                const Ref<SceneObject> original = asset.As<Ref<SceneObject>>();
+                if (!original) return;
+                if (!util || util->mFitting != request.fitting || util->mWearingWeapon != request.weaponId) {
+                    const Ref<SceneObject> late = SceneObject::Instantiate(original);
+                    late->SetName(request.path);
+                    return GiveBack(late);
+                }
+                util->OnLoadWeaponComplete(asset, Any::Of(List<Any>{Any(request.path), Any(request.row),
+                                                                    Any(static_cast<int64_t>(request.index))}));
+            },
+            {}, IResExtend::Prefab, true, true);
+    }
+}
+
+void FashionAvatarUtil::OnLoadWeaponComplete(const Any& asset, const Any& args) {
+    const Ref<SceneObject> original = asset.As<Ref<SceneObject>>();
+    const std::optional<List<Any>> parts = args.TryAs<List<Any>>();
+    if (!original || !parts || parts->Count() < 3) return;
+    const Ref<SceneObject> instance = SceneObject::Instantiate(original);
+    instance->SetName((*parts)[0].As<std::string>());
+    PutOnWeapon(instance, (*parts)[1].As<Shared<FashionWeaponItem>>(), static_cast<int>((*parts)[2].As<int64_t>()));
+}
+
+void FashionAvatarUtil::PutOnWeapon(Ref<SceneObject> go, Shared<FashionWeaponItem> item, int index) {
+    if (!go) return;
+    mIsLoadingWeapon = false;
+    mWeaponAnimator = go->GetComponentInChildren<Animator>(true);
+    const Shared<List<std::string>> paths = item ? item->GetPaths() : nullptr;
+    if (!paths || index < 0 || index >= paths->Count()) return GiveBack(go);
+    const Ref<SceneTransform> bone = FindWeaponBone((*paths)[index]);
+    if (!bone) return GiveBack(go);
+    const Ref<SceneTransform> t = go->Transform();
+    t->SetParent(bone);
+    t->SetLocalScale(Vector3::One());
+    t->SetLocalPosition(Vector3::Zero());
+    t->SetLocalRotation(Quaternion::Identity());
+    GameTools::SetLayer(t, ModelViewLayer());
+    if (const Ref<ClientEventManager> events = ClientEventManager::Instance())
+        events->DispatchEvent(ClientEventDefine::PlayWeaponShowEvent);
+}
+
+void FashionAvatarUtil::PutOffSingleWeapon(int weaponID) {
+    if (weaponID != mWearingWeapon) return;
+    ++mFitting;
+    RemoveWeapon(weaponID);
+    mWearingWeapon = -1;
+}
+
+void FashionAvatarUtil::RemoveWeapon(int weaponID) {
+    if (weaponID < 1 || !mModel) return;
+    const Shared<FashionWeaponItem> row = WeaponFashionData::GetItemById(weaponID);
+    const Shared<List<std::string>> paths = row ? row->GetPaths() : nullptr;
+    if (!paths) return;
+    for (const std::string& path : List<std::string>(*paths)) fashion::GiveBackFirstChild(FindWeaponBone(path));
+}
+
+Ref<SceneTransform> FashionAvatarUtil::FindWeaponBone(std::string_view boneName) const {
+    if (!mModel || boneName.empty()) return nullptr;
+    return mModel->Transform()->Find(boneName);
+}
+
+void FashionAvatarUtil::ClearWeapon() {
+    if (!mModel) return;
+    ++mFitting;
+    const Shared<RowList<FashionWeaponItem>> rows = WeaponFashionData::GetAllWeaponByJob(mJob);
+    if (!rows) return;
+    for (const Shared<FashionWeaponItem>& row : RowList<FashionWeaponItem>(*rows)) {
+        const Shared<List<std::string>> paths = row ? row->GetPaths() : nullptr;
+        if (!paths) continue;
+        for (const std::string& path : List<std::string>(*paths)) fashion::GiveBackFirstChild(FindWeaponBone(path));
+    }
+}
+
+void FashionAvatarUtil::PlayWeaponAction(std::string actionName) {
+    if (!mWeaponAnimator) return;
+    mWeaponAnimator->Play(actionName, Animator::kAnyLayer, 0.0f);
+    mWeaponAnimator->Update(0);
+}
+
+}  // namespace kage

@@ -1,0 +1,47 @@
+// The rules that dress a model from the costume tables, as free functions over rows and text: the walk along a
+// chain of part rows, the points that take a costume's colour, and which jewelry to take off and put on.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "base/list.h"
+#include "base/ref.h"
+#include "base/shared.h"
+
+namespace kage {
+
+class SceneObject;
+class SceneTransform;
+struct FashionPartItem;
+
+namespace fashion {
+
+// The comma-separated integers of `text`; an entry that is not a number counts as 0.
+List<int> SplitIds(std::string_view text);
+
+// Visits the rows that follow `start` along its `child` links. The chain ends at a link of 0, at a row the table
+// lacks, at a row of the start's `subId`, and at a row already visited, so that a loop in the table cannot hang.
+void WalkPartChain(const FashionPartItem& start, const std::function<void(const FashionPartItem&)>& visit);
+
+// Visits the point path of every part that takes the colour of costume `fashionId` on `job`'s model: each row of
+// each colour part and the rows of its chain. A colour part without rows for the job ends the whole walk.
+void ForEachColorPoint(int fashionId, int job, const std::function<void(const std::string&)>& visit);
+
+// What a new jewelry text asks of the `worn` list, which it updates: the ids to put on and those to take off. The ids
+// kept are listed in reverse of their worn order, then those to put on; the previews rely on that order.
+struct JewelryChange {
+    Shared<List<int>> putOn;
+    Shared<List<int>> putOff;
+};
+JewelryChange DiffJewelry(std::string_view parts, Shared<List<int>>& worn);
+
+// A copy of the template at `path`: the oldest in the pool, else one made from the template loaded at once and named
+// after the path so that it goes back to the pool under it. None when the asset is missing.
+Ref<SceneObject> TakeOrLoad(const std::string& path);
+// The first object hung on `point` goes back to the pool.
+void GiveBackFirstChild(const Ref<SceneTransform>& point);
+
+}  // namespace fashion
+}  // namespace kage
