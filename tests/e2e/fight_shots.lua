@@ -42,22 +42,11 @@ return function(shot)
         return monster ~= nil
     end, 30, "a monster in the meadow")
 
-    -- The meadow's living monsters ahead, each under its plate.
     local huds = HUDManager.Instance()
     local function plated(unit)
         local hud = unit.HudComponent
         return hud and hud.Type == HUDManager.HUDType.MONSTER and hud.Object.ActiveInHierarchy
     end
-    Run.WaitUntil(function()
-        for _, unit in pairs(units.UnitObjects) do
-            if unit.DataObject and unit.DataObject:QueryPropString("Script") == "NormalNpc" and not unit.IsDead
-                and not plated(unit) then
-                return false
-            end
-        end
-        return true
-    end, 30, "the monsters' plates")
-    shot("fight-plates")
 
     -- To `gap` metres west of it, facing it: the camera looks north, so both stand side by side in the picture.
     local function standOff(gap)
@@ -80,6 +69,11 @@ return function(shot)
     shot("fight-projectile")
     stands()
 
+    -- Beside the monster, under its plate.
+    standOff(1.6)
+    Run.WaitUntil(function() return plated(monster) end, 30, "the monster's plate")
+    shot("fight-plates")
+
     -- J: the first cut, as it lands, and its number over the monster once the server has taken the hit.
     local function liveNumbers()
         local live, root = {}, huds:GetHUDNumRoot()
@@ -91,7 +85,6 @@ return function(shot)
         end
         return live
     end
-    standOff(1.6)
     local hp = monster.DataObject:QueryPropInt64("Hp")
     -- A number of the damage that the server has taken off the monster since, by one cut or more.
     local function hitNumber()
