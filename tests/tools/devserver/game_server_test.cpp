@@ -250,14 +250,30 @@ std::map<std::string, int64_t> IntegerProps(const Bytes& added) {
         if (index < 0 || index >= static_cast<int>(schema.entries.size())) return {};
         const Schema::Entry& entry = schema.entries[static_cast<size_t>(index)];
         switch (entry.type) {
-            case PropType::Byte: props[entry.name] = reader.U8(); break;
-            case PropType::Word: props[entry.name] = reader.I16(); break;
-            case PropType::Int: props[entry.name] = reader.I32(); break;
-            case PropType::Int64: props[entry.name] = reader.I64(); break;
-            case PropType::Float: reader.F32(); break;
-            case PropType::Double: reader.F64(); break;
-            case PropType::Text: reader.Text(); break;
-            case PropType::Object: reader.Object(); break;
+            case PropType::Byte:
+                props[entry.name] = reader.U8();
+                break;
+            case PropType::Word:
+                props[entry.name] = reader.I16();
+                break;
+            case PropType::Int:
+                props[entry.name] = reader.I32();
+                break;
+            case PropType::Int64:
+                props[entry.name] = reader.I64();
+                break;
+            case PropType::Float:
+                reader.F32();
+                break;
+            case PropType::Double:
+                reader.F64();
+                break;
+            case PropType::Text:
+                reader.Text();
+                break;
+            case PropType::Object:
+                reader.Object();
+                break;
         }
     }
     return reader.ok && reader.AtEnd() ? props : std::map<std::string, int64_t>{};
