@@ -55,10 +55,10 @@ end
 
 -- A unit's model: the body and its animator, its round shadow, the ring shown under a target, and the sphere that
 -- clicks hit. The head-up display hangs from "Headpoint", effects from "Hitpoint" and the bones; a ninja's weapon from
--- its right hand's "WQ/R_WQ_1".
+-- its right hand's "WQ/R_WQ_1", and its enchant effect from "WQ_2" at the root.
 function ninja.unit(name, look)
     local ninjaBody = (look.body or "ninja") == "ninja"
-    return Object(name) {
+    local unit = Object(name) {
         layer = "Player",
         Animator { controller = not ninjaBody and (require "ninja_motion").villagerController
                                    or (require "ninja_motion").controller },
@@ -88,6 +88,12 @@ function ninja.unit(name, look)
             },
         },
     }
+    if ninjaBody then
+        -- Where a weapon's enchant effect hangs: along the blade of the right hand held at rest.
+        table.insert(unit.children, Object "WQ" { position = { 0.21, 0.62, 0.05 } })
+        table.insert(unit.children, Object "WQ_2" { position = { 0.21, 0.62, 0.05 } })
+    end
+    return unit
 end
 
 return ninja

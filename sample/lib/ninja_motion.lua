@@ -391,6 +391,9 @@ local function fightStates()
     local blade = state("Skill2", "Skill2", false, { after("Idle") }, { "SkillController" })
     -- The blade leaves the hand: the flying step of the skill waits for this.
     blade.events = { { time = 0.35, method = "OnSkillExptendCallBackEvent", text = "Pallumo_Skill2_1" } }
+    -- The killing blow's fall, which stays down: lying, the unit waits for its revival, which plays "Idle".
+    local fall = state("GetHitGround", "GetHitDead", false, {}, { "HurtController" })
+    fall.events = { { time = 0.98, method = "OnGetHitGroundEndEvent" } }
     return {
         comboStep(1, { 2 }), comboStep(2, { 3 }), comboStep(3, { 4, 5 }), comboStep(4, {}), comboStep(5, {}),
         state("Skill1", "Skill1", false, { after("Idle") }, { "SkillController" }),
@@ -398,8 +401,7 @@ local function fightStates()
         state("Dash", "Dash", false, { after("Idle") }, { "SkillController" }),
         state("Roll", "Roll", false, { after("Idle") }, { "SkillController" }),
         state("GetHitForward", "GetHitForward", false, { after("Idle") }, { "HurtController" }),
-        -- The killing blow's fall, which stays down until a revival plays "Idle".
-        state("GetHitGround", "GetHitDead", false, {}, { "HurtController" }),
+        fall,
         state("GetHitDead", "GetHitDead", false, {}, { "HurtController" }),
         state("Attack_1", "Attack_1", false, { after("Idle") }, { "AttackController" }),
     }

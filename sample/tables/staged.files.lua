@@ -23,7 +23,7 @@ local empty = {
     "capacity_weight", "chapter", "chapterdoor", "charge_shop", "chatlimitparam",
     "comrade_upgrade_title_color_config", "convoy_lord", "convoy_lord_tip", "craft_guide", "deployment",
     "deployment_recommend", "deployment_skill", "deployment_upgrade", "door_npc", "draw_item", "draw_prize_free",
-    "draw_prize_probability_gain", "draw_prize_string", "equip_enchant", "equip_produce", "equip_produce_random",
+    "draw_prize_probability_gain", "draw_prize_string", "equip_produce", "equip_produce_random",
     "equip_prop_random", "equip_random_lock", "equip_random_sort", "equip_strengthen", "equip_strengthen_rate",
     "equip_strengthen_suit", "extern_reward_times", "func_npc", "func_npc_option", "function_guide_config",
     "function_switch", "game_const_question", "game_question_dynamic", "gold_drop_pack", "group_pk_config",

@@ -69,8 +69,15 @@ print("ready for the monsters")
 local function dead() return NetManager.Instance().GameClient:GetCurrentPlayer():QueryPropInt("Dead") == 1 end
 until_(dead, "the fighter to fall", 2 * AWHILE)
 print("the fighter fell to the monsters")
+-- The fall's clip ends lying down, and its cue has the fighter wait for the revival, which stands it up again.
+local driver = role.AnimatorComponent
+until_(function() return driver.mCheckRelive or not dead() end, "the fall's clip to end")
+assert(driver.mCheckRelive, "the fall's clip did not wait for the revival")
+print("the fighter lies waiting for the revival")
 until_(function() return not dead() and fight.distance(role.Transform.Position, { 0, 0 }) < 1 end,
     "the fighter to stand again in the village")
+until_(function() return driver.mAnimator:CurrentState(0):IsName("Idle") end, "the fighter to stand up")
+assert(not driver.mCheckRelive, "the revival was not seen")
 assert(NetManager.Instance().GameClient:GetCurrentPlayer():QueryPropInt64("Hp") > 0, "no HP after the revival")
 print("the fighter stands again")
 Run.Quit(0)

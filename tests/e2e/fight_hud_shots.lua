@@ -34,7 +34,7 @@ return function(shot)
         huds:ShowBloodNumber(true, over(player), 41 * i, 14)
     end
     Run.WaitFrames(5)
-    shot("fight-numbers")
+    shot("fight-number-kinds")
     Run.WaitSeconds(1.2)
     other, second = nearest_two()
 
@@ -46,7 +46,7 @@ return function(shot)
     boss:InitHUD(second.Transform, "Old Ogre", 100, 100, HUDManager.HUDType.BOSSHUD)
     huds:AddHud(boss)
     Run.WaitFrames(6)
-    shot("fight-plates")
+    shot("fight-plate-kinds")
     huds:GetHUD():FreeHud(monster)
     huds:GetHUD():FreeHud(boss)
 end

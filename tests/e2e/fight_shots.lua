@@ -1,5 +1,6 @@
 -- A fight in the meadow east of the village, from the fight keys, with a picture of each moment: a thrown kunai in
--- flight, a cut of the combo as it lands on a monster, the area skill's burst and the monster's fall. `shot(name)` takes
+-- flight, the monsters' plates, a cut of the combo as it lands on a monster and the number that the server's word on
+-- it raises, the area skill's burst and the monster's fall. `shot(name)` takes
 -- a picture.
 return function(shot)
     local units = UnitObjectManager.Instance()
@@ -40,6 +41,13 @@ return function(shot)
         end
         return monster ~= nil
     end, 30, "a monster in the meadow")
+
+    local huds = HUDManager.Instance()
+    local function plated(unit)
+        local hud = unit.HudComponent
+        return hud and hud.Type == HUDManager.HUDType.MONSTER and hud.Object.ActiveInHierarchy
+    end
+
     -- To `gap` metres west of it, facing it: the camera looks north, so both stand side by side in the picture.
     local function standOff(gap)
         local at = monster.Position
@@ -61,13 +69,43 @@ return function(shot)
     shot("fight-projectile")
     stands()
 
-    -- J: the first cut, as it lands.
+    -- Beside the monster, under its plate.
     standOff(1.6)
+    Run.WaitUntil(function() return plated(monster) end, 30, "the monster's plate")
+    shot("fight-plates")
+
+    -- J: the first cut, as it lands, and its number over the monster once the server has taken the hit.
+    local function liveNumbers()
+        local live, root = {}, huds:GetHUDNumRoot()
+        for i = 0, root.ChildCount - 1 do
+            local number = root:GetChild(i).Object:GetComponent("HUDImageNumber")
+            if number and number.Object.ActiveInHierarchy and number.ShownImageCount > 0 and number:Running() then
+                live[#live + 1] = number
+            end
+        end
+        return live
+    end
+    local hp = monster.DataObject:QueryPropInt64("Hp")
+    -- A number of the damage that the server has taken off the monster since, by one cut or more.
+    local function hitNumber()
+        local taken = hp - monster.DataObject:QueryPropInt64("Hp")
+        for _, number in ipairs(liveNumbers()) do
+            -- Once it has popped up in full, before it fades.
+            local group = number.Object:GetComponent("CanvasGroup")
+            if number.Value > 0 and number.Value <= taken and (not group or group.Alpha >= 0.9)
+                and number.Transform.LocalScale.x >= 0.9 then
+                return number
+            end
+        end
+    end
     Run.KeyDown(Key.J)
     reaches("normalAttack_Combo_1")
     Run.KeyUp(Key.J)
     into(0.26)
     shot("fight-combo")
+    Run.WaitUntil(function() return hitNumber() ~= nil end, 30,
+        "the cut's number over the monster")
+    shot("fight-numbers")
     stands()
 
     -- K: the area skill, as its burst comes down, once the server has taken the cast.

@@ -132,6 +132,8 @@ const Schema& WorldSchema() {
         {"TeamFollowRGUID", Int64},
         // Players: the rolls left.
         {"Charge", Int},
+        // Players: the enchantment of the weapon, whose effect the sample's enchant table gives.
+        {"EnchantLevel", Int},
     }};
     return schema;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <tuple>
 
@@ -232,6 +233,69 @@ std::vector<std::vector<int64_t>> GameTimes(Client& client, double seconds) {
         found.push_back(values);
     }
     return found;
+}
+
+// The integer properties of an added object, by name; values of other types are read past.
+std::map<std::string, int64_t> IntegerProps(const Bytes& added) {
+    Reader reader(added, 1);
+    reader.Object();
+    reader.I32();
+    // Its place, and its destination: a place, three speeds and a mode.
+    for (int field = 0; field < 3 + 3 + 3; ++field) {
+        reader.I16();
+        if (field == 2 || field == 5) reader.F32();
+    }
+    reader.I32();
+    std::map<std::string, int64_t> props;
+    const Schema& schema = WorldSchema();
+    for (int count = reader.I16(); count > 0 && reader.ok; --count) {
+        const int index = reader.I16();
+        if (index < 0 || index >= static_cast<int>(schema.entries.size())) return {};
+        const Schema::Entry& entry = schema.entries[static_cast<size_t>(index)];
+        switch (entry.type) {
+            case PropType::Byte:
+                props[entry.name] = reader.U8();
+                break;
+            case PropType::Word:
+                props[entry.name] = reader.I16();
+                break;
+            case PropType::Int:
+                props[entry.name] = reader.I32();
+                break;
+            case PropType::Int64:
+                props[entry.name] = reader.I64();
+                break;
+            case PropType::Float:
+                reader.F32();
+                break;
+            case PropType::Double:
+                reader.F64();
+                break;
+            case PropType::Text:
+                reader.Text();
+                break;
+            case PropType::Object:
+                reader.Object();
+                break;
+        }
+    }
+    return reader.ok && reader.AtEnd() ? props : std::map<std::string, int64_t>{};
+}
+
+// A player enters with the enchantment on its weapon whose effect the sample's enchant table names, among its other
+// properties.
+TEST_F(DevserverGame, APlayerEntersWithItsWeaponEnchanted) {
+    Client ann(mServer.GamePort());
+    ann.Send(Login("ann"));
+    ann.Receive(2);
+    ann.Send(Writer(client::kChooseRole).Text("Kai"));
+    const std::vector<Bytes> entered = ann.Receive(4);
+    ASSERT_EQ(entered.size(), 4u);
+    ASSERT_EQ(entered[3][0], server::kAddObject);
+    const std::map<std::string, int64_t> props = IntegerProps(entered[3]);
+    EXPECT_EQ(props.at("Job"), 1);
+    EXPECT_EQ(props.at("Hp"), 1000);
+    EXPECT_EQ(props.at("EnchantLevel"), 21);
 }
 
 TEST_F(DevserverGame, DuskIsToldToThePlayersAndANightIsAnsweredAtOnce) {
