@@ -11,7 +11,9 @@
 #include "social/chat_common_in_item.h"
 #include "social/chat_dataprovider.h"
 #include "social/chat_main_panel.h"
+#include "support/engine/object_path.h"
 #include "support/measure.h"
+#include "support/panel_world.h"
 #include "ui/widgets/custom_grid.h"
 #include "ui/widgets/inline_text.h"
 #include "ui/widgets/smart_custom_grid.h"
@@ -28,18 +30,7 @@ constexpr int kSteps = 100;
 
 // Each step of the path made, with a rectangle anchored at the top left.
 Ref<RectTransform> Path(Ref<SceneObject> root, std::string_view path) {
-    Ref<SceneTransform> at = root->Transform();
-    for (const std::string& name : Split(path, '/')) {
-        Ref<SceneTransform> next = at->Find(name);
-        if (!next) {
-            next = SceneObject::Create(name, at)->Transform();
-            const Ref<RectTransform> rectangle = next->Object()->AddComponent<RectTransform>();
-            rectangle->SetAnchors({0, 1}, {0, 1});
-            rectangle->SetPivot({0, 1});
-        }
-        at = next;
-    }
-    return RectTransform::Of(at);
+    return RectTransform::Of(At(root, path, MadeAnchors::TopLeft)->Transform());
 }
 
 Ref<SceneObject> RowTemplate() {
@@ -126,13 +117,9 @@ Result Scroll(Engine& engine, Ref<SceneObject> canvas, Ref<SceneObject> rowTempl
 
 int main() {
     using namespace kage;
-    Engine engine(Engine::ClockKind::Manual);
-    Screen::SetDisplaySize(1920, 1080);
-    const Ref<SceneObject> launch = SceneObject::Create("Launch");
-    launch->AddComponent<ClientEventManager>();
-    launch->AddComponent<TimerManager>();
-    const Ref<SceneObject> canvas = SceneObject::Create("Canvas");
-    canvas->AddComponent<Canvas>();
+    PanelWorld world;
+    Engine& engine = world.engine;
+    const Ref<SceneObject> canvas = world.canvas;
     const Ref<SceneObject> row = RowTemplate();
     // Ten lines of these heights reach about 400 above the view, which both windows swing over.
     constexpr float kSwing = 350;

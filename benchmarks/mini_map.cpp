@@ -15,6 +15,7 @@
 #include "net/session/sync_records.h"
 #include "scene/map_data_provider.h"
 #include "support/measure.h"
+#include "support/panel_world.h"
 #include "ui/main/mini_map_panel.h"
 #include "ui/widgets/gui_sprite_name.h"
 
@@ -133,13 +134,9 @@ Measured Measure(Engine& engine, Ref<SceneObject> canvas, const Shared<Texture>&
 
 int main() {
     using namespace kage;
-    Engine engine(Engine::ClockKind::Manual);
-    Screen::SetDisplaySize(1920, 1080);
-    const Ref<SceneObject> launch = SceneObject::Create("Launch");
-    launch->AddComponent<ClientEventManager>();
-    launch->AddComponent<TimerManager>();
-    const Ref<SceneObject> canvas = SceneObject::Create("Canvas");
-    canvas->AddComponent<Canvas>();
+    PanelWorld world;
+    Engine& engine = world.engine;
+    const Ref<SceneObject> canvas = world.canvas;
     const auto atlas = MakeShared<Texture>(64, 64);
     const Measured few = Measure(engine, canvas, atlas, kFew);
     const Measured many = Measure(engine, canvas, atlas, kMany);

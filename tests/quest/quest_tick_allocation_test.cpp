@@ -1,37 +1,9 @@
-// Counts every operator new of this program, to show that the quest driver's and the quest-flow manager's steady
-// frames allocate nothing.
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+// The quest driver's and the quest-flow manager's steady frames allocate nothing, counted over every operator new of
+// this program.
 #include <gtest/gtest.h>
 
 #include "quest/quest_world.h"
-
-namespace {
-
-std::atomic<size_t> gAllocations = 0;
-
-}  // namespace
-
-// Every form that does not take an alignment, so that none of them mixes with a sanitizer's own.
-void* operator new(size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](size_t size) { return operator new(size); }
-void* operator new(size_t size, const std::nothrow_t&) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+#include "support/counting/allocation_count.h"
 
 namespace kage {
 namespace {
@@ -52,9 +24,9 @@ TEST_F(QuestTickAllocation, WarmFramesOfTheDriverAndTheFlowManagerAllocateNothin
     // Every cadence: the reached-point check each 20th frame, the escorts each 10th, the idle guide each 0.3 s.
     for (int frame = 0; frame < 60; ++frame) {
         Frame();
-        const size_t before = gAllocations;
+        const size_t before = AllocationCount();
         Managers();
-        allocations += gAllocations - before;
+        allocations += AllocationCount() - before;
     }
     EXPECT_EQ(allocations, 0u);
 }

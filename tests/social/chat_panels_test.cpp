@@ -11,6 +11,7 @@
 #include "social/chat_main_in_item.h"
 #include "social/chat_main_panel.h"
 #include "social/chat_panel.h"
+#include "support/engine/object_path.h"
 #include "ui/widgets/custom_grid.h"
 #include "ui/widgets/inline_text.h"
 #include "ui/widgets/smart_custom_grid.h"
@@ -113,18 +114,7 @@ TEST_F(ChatPanelsTest, TheWindowBuildsTheChannelItShowsAndCountsLinesWhileLocked
 
 // Each step of the path made, anchored at the top left.
 Ref<RectTransform> PathOf(Ref<SceneObject> root, std::string_view path) {
-    Ref<SceneTransform> at = root->Transform();
-    for (const std::string& name : Split(path, '/')) {
-        Ref<SceneTransform> next = at->Find(name);
-        if (!next) {
-            next = SceneObject::Create(name, at)->Transform();
-            const Ref<RectTransform> rectangle = next->Object()->AddComponent<RectTransform>();
-            rectangle->SetAnchors({0, 1}, {0, 1});
-            rectangle->SetPivot({0, 1});
-        }
-        at = next;
-    }
-    return RectTransform::Of(at);
+    return RectTransform::Of(At(root, path, MadeAnchors::TopLeft)->Transform());
 }
 
 TEST_F(ChatPanelsTest, AnOpenWindowKeepsEightyOneLinesOfItsChannel) {

@@ -16,6 +16,7 @@
 #include "engine/canvas/text_label.h"
 #include "engine/render/texture.h"
 #include "net/model/game_scene_obj.h"
+#include "support/engine/object_path.h"
 #include "ui/combat/joy_stick_panel.h"
 #include "ui/combat/main_fight_panel.h"
 #include "ui/widgets/custom_image_number.h"
@@ -160,18 +161,6 @@ private:
     template <class T>
     static Ref<T> Place(Ref<SceneObject> root, std::string_view path) {
         return At(root, path)->GetOrAddComponent<T>();
-    }
-    static Ref<SceneObject> At(Ref<SceneObject> root, std::string_view path) {
-        Ref<SceneObject> at = root;
-        for (const std::string& name : Split(path, '/')) {
-            if (const Ref<SceneTransform> child = at->Transform()->Find(name)) {
-                at = child->Object();
-                continue;
-            }
-            at = SceneObject::Create(name, at->Transform());
-            at->AddComponent<RectTransform>();
-        }
-        return at;
     }
     // A cell of the atlas: 16 pictures of 64 pixels a row, then digits.
     Shared<Sprite> Cut(int cell, float width = 64, float height = 64) const {

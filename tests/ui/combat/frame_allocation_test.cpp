@@ -1,35 +1,7 @@
-// Counts every operator new of this program, to show that a warm frame of the combat screen allocates nothing.
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+// A warm frame of the combat screen allocates nothing, counted over every operator new of this program.
 #include "combat_screen_fixture.h"
 #include "combat_screen_scene.h"
-
-namespace {
-
-std::atomic<size_t> gAllocations = 0;
-
-}  // namespace
-
-// Every form that does not take an alignment, so that none of them mixes with a sanitizer's own.
-void* operator new(size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](size_t size) { return operator new(size); }
-void* operator new(size_t size, const std::nothrow_t&) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+#include "support/counting/allocation_count.h"
 
 namespace kage {
 namespace {
@@ -51,9 +23,9 @@ TEST_F(CombatScreenTest, AWarmFrameWithEverySlotCoolingAllocatesNothing) {
     size_t allocated = 0;
     for (int frame = 0; frame < 50; ++frame) {
         Step(1, 0.01);
-        const size_t before = gAllocations.load();
+        const size_t before = AllocationCount();
         mPanel->OnUpdate();
-        allocated += gAllocations.load() - before;
+        allocated += AllocationCount() - before;
     }
     EXPECT_EQ(allocated, 0u);
     EXPECT_TRUE(mPanel->CheckSkillInCD(13));
@@ -79,9 +51,9 @@ TEST_F(CombatScreenCost, AWarmFrameWithCoolingSlotsBuffsAndATargetAllocatesNothi
     // Ten frames within one whole second of the countdowns, whose digits stay as they are.
     size_t allocated = 0;
     for (int frame = 0; frame < 10; ++frame) {
-        const size_t before = gAllocations.load();
+        const size_t before = AllocationCount();
         Frame();
-        allocated += gAllocations.load() - before;
+        allocated += AllocationCount() - before;
     }
     EXPECT_EQ(allocated, 0u);
 }

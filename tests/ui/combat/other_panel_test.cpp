@@ -11,6 +11,7 @@
 #include "engine/canvas/text_label.h"
 #include "net/model/game_scene_obj.h"
 #include "support/engine/canvas_fixture.h"
+#include "support/engine/object_path.h"
 #include "support/game/app_test.h"
 #include "support/game/model_shelf.h"
 #include "ui/combat/joy_stick_other_panel.h"
@@ -64,17 +65,7 @@ protected:
 
     template <class T>
     Ref<T> Place(std::string_view path) {
-        Ref<SceneTransform> at = mRoot->Transform();
-        for (const std::string& name : Split(path, '/')) {
-            Ref<SceneTransform> next = at->Find(name);
-            if (!next) {
-                const Ref<SceneObject> made = SceneObject::Create(name, at);
-                made->AddComponent<RectTransform>();
-                next = made->Transform();
-            }
-            at = next;
-        }
-        return at->Object()->GetOrAddComponent<T>();
+        return kage::Put<T>(mRoot, path);
     }
 
     // Frames of the overlay, each `seconds` long.

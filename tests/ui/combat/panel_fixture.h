@@ -6,28 +6,10 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "support/engine/canvas_fixture.h"
+#include "support/engine/object_path.h"
 #include "support/game/app_test.h"
 
 namespace kage {
-
-// The object at `path` under `root`, made with the objects above it, each with a rectangle.
-inline Ref<SceneObject> At(Ref<SceneObject> root, std::string_view path) {
-    Ref<SceneObject> at = root;
-    for (const std::string& name : Split(path, '/')) {
-        if (const Ref<SceneTransform> child = at->Transform()->Find(name)) {
-            at = child->Object();
-            continue;
-        }
-        at = SceneObject::Create(name, at->Transform());
-        at->AddComponent<RectTransform>();
-    }
-    return at;
-}
-
-template <class T>
-Ref<T> Put(Ref<SceneObject> root, std::string_view path) {
-    return At(root, path)->GetOrAddComponent<T>();
-}
 
 // The view on `root`, as the view manager makes it, up to its preparation.
 template <class View>

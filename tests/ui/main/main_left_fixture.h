@@ -16,6 +16,7 @@
 #include "social/data_provider_manager.h"
 #include "social/team_data_provider.h"
 #include "support/engine/canvas_fixture.h"
+#include "support/engine/object_path.h"
 #include "support/game/app_test.h"
 #include "support/game/recording_sender.h"
 #include "ui/main/main_left_panel.h"
@@ -76,19 +77,7 @@ protected:
 
     static constexpr int64_t kSelf = 1001;
 
-    Ref<SceneObject> At(const std::string& path) {
-        Ref<SceneTransform> at = mRoot->Transform();
-        for (const std::string& name : Split(path, '/')) {
-            Ref<SceneTransform> next = at->Find(name);
-            if (!next) {
-                const Ref<SceneObject> made = SceneObject::Create(name, at);
-                made->AddComponent<RectTransform>();
-                next = made->Transform();
-            }
-            at = next;
-        }
-        return at->Object();
-    }
+    Ref<SceneObject> At(const std::string& path) { return kage::At(mRoot, path); }
     template <class T>
     Ref<T> Place(const std::string& path) {
         return At(path)->GetOrAddComponent<T>();

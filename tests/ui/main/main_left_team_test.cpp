@@ -35,16 +35,7 @@ protected:
     Ref<SceneObject> SlotTemplate() {
         const Ref<SceneObject> slot = SceneObject::CreateDormant("NinjaTrainItem");
         slot->AddComponent<RectTransform>();
-        const auto child = [&](std::string_view path) {
-            Ref<SceneTransform> at = slot->Transform();
-            for (const std::string& name : Split(path, '/')) {
-                Ref<SceneTransform> next = at->Find(name);
-                if (!next) next = SceneObject::Create(name, at)->Transform();
-                at = next;
-            }
-            at->Object()->GetOrAddComponent<RectTransform>();
-            return at->Object();
-        };
+        const auto child = [&](std::string_view path) { return kage::At(slot, path); };
         child("AddBtn")->AddComponent<Image>();
         child("ShowUnit");
         child("ShowUnit/JobImage")->AddComponent<GUISpriteName>();

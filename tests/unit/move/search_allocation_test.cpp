@@ -1,50 +1,16 @@
-// Counts every operator new of this program, to show what a search allocates.
-#include <atomic>
-#include <cstdlib>
-#include <new>
+// What a search allocates, counted over every operator new of this program.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/core/global_data.h"
+#include "support/counting/allocation_count.h"
 #include "unit/move/find_path.h"
 #include "unit/move/walk_grid.h"
 
-namespace {
-
-std::atomic<size_t> gAllocations = 0;
-
-}  // namespace
-
-// Every form that does not take an alignment, so that none of them mixes with a sanitizer's own.
-void* operator new(size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](size_t size) { return operator new(size); }
-void* operator new(size_t size, const std::nothrow_t&) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-
 namespace kage {
 namespace {
-
-template <class Work>
-size_t AllocationsIn(Work work) {
-    const size_t before = gAllocations;
-    work();
-    return gAllocations - before;
-}
 
 TEST(SearchAllocationTest, WarmSearchesAllocateNothing) {
     // Walls with gaps every few rows, so that searches wind and close a few thousand cells.
