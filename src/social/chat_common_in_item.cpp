@@ -165,10 +165,7 @@ void ChatCommonInItem::onStopPlayVoice() {
 
 void ChatCommonInItem::DownloadDone(std::string_view completion) {
     if (!isPlayVoice) return;
-    const std::optional<std::string> path = chat_voice::DownloadedPath(completion);
-    if (!path) return NothingStarted();
-    chat_voice::Play(*path);
-    chat_voice::PauseMusic();
+    if (!chat_voice::PlayDownloaded(completion)) return NothingStarted();
     isVoicing = true;
     const DownloadCB callback = downloadCB;
     callback();
@@ -176,10 +173,7 @@ void ChatCommonInItem::DownloadDone(std::string_view completion) {
 
 void ChatCommonInItem::OnDownloadFileComplete(std::string completion) {
     DownloadDone(completion);
-    if (textitem) {
-        if (const std::optional<std::string> path = chat_voice::DownloadedPath(completion))
-            textitem->download_filepath = *path;
-    }
+    if (textitem) chat_voice::KeepDownloaded(*textitem, completion);
 }
 
 void ChatCommonInItem::PlayDone(std::string_view) {

@@ -48,4 +48,16 @@ void Play(const std::string& path) {
     if (const Ref<VoiceManager> voice = VoiceManager::Instance()) voice->PlayRecordedFile(path);
 }
 
+bool PlayDownloaded(std::string_view completion) {
+    const std::optional<std::string> path = DownloadedPath(completion);
+    if (!path) return false;
+    Play(*path);
+    PauseMusic();
+    return true;
+}
+
+void KeepDownloaded(ChatBaseItemInfo& item, std::string_view completion) {
+    if (const std::optional<std::string> path = DownloadedPath(completion)) item.download_filepath = *path;
+}
+
 }  // namespace kage::chat_voice
