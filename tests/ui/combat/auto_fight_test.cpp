@@ -108,9 +108,11 @@ protected:
 
 TEST_F(AutoFight, ThePriorityIsTheSlotOrderOverMarkedReadyAffordableSkills) {
     ASSERT_TRUE(mPanel);
+    // Slot 0's skill is not marked; slot 1's is the first that qualifies, also for a script that asks before the
+    // first decision.
+    EXPECT_EQ(mFight->GetSuitableSkillId(), kSecond);
     mFight->SetAutoFight(true);
     mFight->OnUpdate();
-    // Slot 0's skill is not marked; slot 1's is the first that qualifies.
     EXPECT_EQ(mFight->GetSuitableSkillId(), kSecond);
     EXPECT_EQ(mFight->ArrowSkillIndex(), 1);
 
