@@ -128,7 +128,8 @@ std::string PropertyText(const GameSceneObj& data, std::string_view name) {
 
 int64_t AutoFightComponent::GetSuitableSkillId() {
     const Ref<RoleObject> role = UnitObject.As<RoleObject>();
-    if (!role || !mJoy) return 0;
+    // The scripts may ask before the first decision has found the combat screen.
+    if (!role || !FindJoy()) return 0;
     const Ref<AnimatorComponent> animator = role->AnimatorComponent;
     if (animator && animator->isAttack() && !role->mIsArrow && !role->ChangeResource && !animator->isAttack4() &&
         !animator->isAttack5()) {
@@ -194,7 +195,7 @@ bool AutoFightComponent::GetConsume(int64_t skillId) {
         const std::string& formula = (*formulas)[i];
         if (formula.empty()) continue;
         std::string text = auto_fight::SubstituteTokens(formula, IBuff::BuffProp, property);
-        text = Replace(text, "#Level", std::to_string(mJoy ? mJoy->GetSkillLevel(skillId) : 1));
+        text = Replace(text, "#Level", std::to_string(FindJoy() ? mJoy->GetSkillLevel(skillId) : 1));
         // A formula that does not evaluate costs -1, which every player can pay.
         const int cost = NBolan::CalucateInt(text);
         affordable |= auto_fight::CostMet((*kinds)[i], cost, data->QueryPropInt64("Hp"), data->QueryPropInt64("Mp"),

@@ -2,6 +2,8 @@
 #include "app/scripting/lua_manager.h"
 #include "combat/skill_component.h"
 #include "combat_screen_fixture.h"
+#include "engine/navigation/nav_mesh_surface.h"
+#include "engine/physics/collider.h"
 #include "resources/none_display_updater_manager.h"
 #include "resources/res_manager.h"
 #include "support/game/recording_sender.h"
@@ -10,6 +12,8 @@
 #include "ui/view/ui_panel_data.h"
 #include "unit/anim/fsm_component.h"
 #include "unit/anim/ifsm_state.h"
+#include "unit/move/move_component.h"
+#include "unit/move/nav_mesh_data_manager.h"
 #include "unit/npc/npc_object.h"
 #include "unit/player/role_control_manager.h"
 
@@ -104,9 +108,11 @@ protected:
 
 TEST_F(AutoFight, ThePriorityIsTheSlotOrderOverMarkedReadyAffordableSkills) {
     ASSERT_TRUE(mPanel);
+    // Slot 0's skill is not marked; slot 1's is the first that qualifies, also for a script that asks before the
+    // first decision.
+    EXPECT_EQ(mFight->GetSuitableSkillId(), kSecond);
     mFight->SetAutoFight(true);
     mFight->OnUpdate();
-    // Slot 0's skill is not marked; slot 1's is the first that qualifies.
     EXPECT_EQ(mFight->GetSuitableSkillId(), kSecond);
     EXPECT_EQ(mFight->ArrowSkillIndex(), 1);
 
@@ -212,6 +218,30 @@ TEST_F(AutoFight, HoldingTheJoystickHoldsEveryDecision) {
     EXPECT_EQ(casts->Count(), 0);
     Decide(1);
     EXPECT_EQ(casts->Count(), 1);
+}
+
+TEST_F(AutoFight, AWaypointWalkThatBreaksOffAddsItsListenersOnlyOnce) {
+    const Ref<SceneObject> ground = SceneObject::CreateDormant("Ground");
+    const Ref<BoxCollider> floor = SceneObject::Create("Floor", ground->Transform())->AddComponent<BoxCollider>();
+    floor->SetCenter({0, -0.5f, 0});
+    floor->SetSize({60, 1, 60});
+    Spawn<NavMeshSurface>()->data = NavMeshData::Load(NavMeshSurface::Bake({ground}));
+    mLaunch->AddComponent<NavMeshDataManager>();
+    const Ref<MoveComponent> mover = mRole->Object()->AddComponent<MoveComponent>();
+    mover->UnitObject = mRole;
+    mover->Initialize();
+    mRole->MoveComponent = mover;
+    mFight->mAutoPathList = {{20, 0, 0}, {20, 0, 20}};
+
+    // The mover keeps listeners of its own.
+    const int ends = mover->pathEndListener.Count(), breaks = mover->breakPathListener.Count();
+    for (int walk = 1; walk <= 3; ++walk) {
+        mFight->CheckIndexAndAutoPath();
+        EXPECT_EQ(mover->pathEndListener.Count(), ends + 1) << walk;
+        EXPECT_EQ(mover->breakPathListener.Count(), breaks + 1) << walk;
+        // Broken off: no path end, so nothing takes the listeners away.
+        mRole->StopAutoMove(false, false);
+    }
 }
 
 TEST(AutoFightRadius, EveryModeWithoutASettingSearchesFifteenMetres) {

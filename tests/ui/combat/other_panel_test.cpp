@@ -191,6 +191,31 @@ TEST_F(Overlay, TheBigWarningShowsOnceBothPicturesAreInAndAgainForTheSameSkill) 
     EXPECT_FALSE(mPanel->mLoad2Complete);
 }
 
+TEST_F(Overlay, AWarningOutlivesTheWaitOfTheOneBeforeIt) {
+    const Shared<SkillInfo> row = MakeShared<SkillInfo>();
+    row->mNameIconPath = "Names/a";
+    row->mNameIconPath2 = "Names/b";
+    SkillData::mSkillInfoDic[kSkill] = row;
+    GUIImageLoader::AddCache("Names/a", MakeShared<Sprite>());
+    GUIImageLoader::AddCache("Names/b", MakeShared<Sprite>());
+    const Ref<SceneObject> small = mPanel->mSmallSkill->Object();
+    const Ref<SceneObject> banner = mRoot->Transform()->Find("LT/EnemySkillName/UI_boss_skilltext")->Object();
+
+    // A small warning lasts 4 s and a big one 2.5 s, each from its own showing.
+    mPanel->OnEnemySmallSkill(Any(kSkill));
+    mPanel->OnEnemyBigSkill(Any(kSkill));
+    Frames(20, 0.1);
+    mPanel->OnEnemySmallSkill(Any(kSkill));
+    mPanel->OnEnemyBigSkill(Any(kSkill));
+    Frames(15, 0.1);
+    EXPECT_TRUE(banner->ActiveSelf()) << "the first banner's wait ended at 2.5 s";
+    Frames(10, 0.1);
+    EXPECT_TRUE(small->ActiveSelf()) << "the first small warning's wait ended at 4 s";
+    Frames(20, 0.1);
+    EXPECT_FALSE(small->ActiveSelf());
+    EXPECT_FALSE(banner->ActiveSelf());
+}
+
 TEST_F(Overlay, AWideLineShiftsLeftByHalfItsExcess) {
     mPanel->ShowDBM(std::string(40, 'W'), 1);
     const float width = mPanel->mDBM->Find("Bg")->Object()->GetComponent<RectTransform>()->SizeDelta().x;
