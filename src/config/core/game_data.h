@@ -55,8 +55,8 @@ private:
     static inline float mDeadActionDelayTime = 0.3f;
     static inline float mAutoFightMaxDistance = 15;
     static inline int64_t mSkillChargeTime = 6000;
-    static inline int mJoyPressAutoFightWait = 0;
-    static inline int mAttackAutoFightWait = 0;
+    static inline int mJoyPressAutoFightWait = 15;
+    static inline int mAttackAutoFightWait = 30;
 
     static inline Shared<List<Vector2>> ShurikenPosition;
     static inline std::optional<List<int64_t>> mModifyNames;

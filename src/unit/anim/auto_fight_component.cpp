@@ -35,8 +35,6 @@ constexpr int kNormalAttack = -1;
 constexpr int kAttackWait = 2;
 constexpr int kSkillWait = 10;
 constexpr int kArrowWait = 10;
-// The joystick's wait when the game setting has none.
-constexpr int kJoyPressWaitDefault = 15;
 constexpr float kInRangeMargin = 0.1f;
 constexpr float kAroundOffset = 2;
 constexpr std::string_view kEventNpc = "EventNpc";
@@ -143,7 +141,7 @@ void AutoFightComponent::OnUpdate() {
     const Ref<RoleControlManager> control = RoleControlManager::Instance();
     if (control && control->mIsPress) {
         IsFindLastAutoFightPos = false;
-        SetWait(GameData::JoyPressAutoFightWait() > 0 ? GameData::JoyPressAutoFightWait() : kJoyPressWaitDefault);
+        SetWait(GameData::JoyPressAutoFightWait());
         return;
     }
     if (!mAutoFight) return;
