@@ -17,6 +17,7 @@
 #include "net/model/game_scene_obj.h"
 #include "scene/scene_mode.h"
 #include "ui/combat/cd_adepter.h"
+#include "ui/combat/internal/record_cells.h"
 #include "ui/combat/joy_stick_panel.h"
 #include "ui/widgets/touch_button.h"
 #include "unit/anim/animator_component.h"
@@ -307,13 +308,11 @@ bool JoyStickPanel::GetSkillIgnoreControl(int64_t skillId) const {
     for (const int64_t passive : chain) {
         int row = -1;
         for (int r = 0; r < levels->GetRowCount() && row < 0; ++r) {
-            int64_t key = 0;
-            if (levels->GetInt64(r, kPassiveKeyColumn, key) && key == passive * 100 + genreAndTrick) row = r;
+            if (records::WholeCell(*levels, r, kPassiveKeyColumn) == passive * 100 + genreAndTrick) row = r;
         }
         const Shared<SkillInfoDataItem> item = SkillInfoData::GetSkillInfo(passive);
         if (row < 0 || !item || item->PSEffectId.empty()) continue;
-        int64_t level = 0;
-        levels->GetInt64(row, kPassiveLevelColumn, level);
+        const int64_t level = records::WholeCell(*levels, row, kPassiveLevelColumn);
         // Entries "least level,effect id", separated by ';'.
         for (const std::string& entry : Split(item->PSEffectId, ';', EmptyPieces::Drop)) {
             const List<std::string> parts = Split(entry, ',');

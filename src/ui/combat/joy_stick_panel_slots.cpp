@@ -14,6 +14,7 @@
 #include "resources/res_manager.h"
 #include "scene/loading_manager.h"
 #include "ui/combat/cd_adepter.h"
+#include "ui/combat/internal/record_cells.h"
 #include "ui/combat/joy_stick_panel.h"
 #include "ui/widgets/gui_sprite_name.h"
 #include "ui/widgets/touch_button.h"
@@ -41,16 +42,10 @@ constexpr int kAttackIcon = -1;
 constexpr int kThrowIcon = -2;
 constexpr int kTakeOffIcon = -3;
 
-int64_t Cell64(const GameRecord& record, int row, int col) {
-    int64_t value = 0;
-    record.GetInt64(row, col, value);
-    return value;
-}
-
 // The first row whose first column holds `key`, or -1.
 int RowWithKey(const GameRecord& record, int64_t key) {
     for (int row = 0; row < record.GetRowCount(); ++row) {
-        if (Cell64(record, row, 0) == key) return row;
+        if (records::WholeCell(record, row, 0) == key) return row;
     }
     return -1;
 }
@@ -136,12 +131,12 @@ void JoyStickPanel::SetSkillData() {
     int row = -1;
     if (columns) {
         row = RowWithKey(*columns, columnGenre * 10 + trick);
-        if (row >= 0 && Cell64(*columns, row, kAngerEquipColumn) > 0) mAngerEquip = true;
+        if (row >= 0 && records::WholeCell(*columns, row, kAngerEquipColumn) > 0) mAngerEquip = true;
         if (row < 0) row = 0;
     }
     for (int slot = 0; slot < 4; ++slot) {
         SetSlotLock(slot, level, unlocked);
-        const int64_t skill = columns ? Cell64(*columns, row, slot + 1) : -1;
+        const int64_t skill = columns ? records::WholeCell(*columns, row, slot + 1) : -1;
         const Ref<Image> blank = mBlanks.HasIndex(slot) ? mBlanks[slot] : nullptr;
         if (skill < 1) {
             if (blank) blank->Object()->SetActive(true);
@@ -214,7 +209,7 @@ void JoyStickPanel::SetSkillLevel(int64_t skillId) {
     // The raw genre here, unlike the column key: the server keys levels so.
     const int64_t key = skillId * 100 + data->QueryPropInt("SkillGenre") * 10 + data->QueryPropInt("Tricks");
     const int row = RowWithKey(*levels, key);
-    if (row >= 0) mSkillLevels.Set(skillId, static_cast<int>(Cell64(*levels, row, 1)));
+    if (row >= 0) mSkillLevels.Set(skillId, static_cast<int>(records::WholeCell(*levels, row, 1)));
 }
 
 int JoyStickPanel::GetSkillLevel(int64_t skillId) const { return mSkillLevels.Get(skillId, 1); }

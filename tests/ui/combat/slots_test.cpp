@@ -39,6 +39,20 @@ TEST_F(Slots, ReadTheColumnRowOfGenreAndTrickInTheOrderAutoBattleWalks) {
     EXPECT_EQ(mPanel->GetSkillIdByIndex(12), -1);
 }
 
+TEST_F(Slots, ReadTheKeysAndLevelsAtTheWidthsTheServerDeclares) {
+    // The server keeps the column key in 32 bits and the level in 8, beside the 64-bit skills.
+    GiveRecord("SkillColumnRecord", 6, {{11, 2001, 2002, 2003, 2004, 0}, {12, 1001, 1002, 1003, 1004, 1}},
+               {VarType::Int, VarType::Int64, VarType::Int64, VarType::Int64, VarType::Int64, VarType::Int64});
+    GiveRecord("skill_genre_record", 2, {{100102, 4}, {100302, 7}}, {VarType::Int64, VarType::Byte});
+    Open();
+
+    EXPECT_EQ(mPanel->GetSkillIdByIndex(0), 1001);
+    EXPECT_EQ(mPanel->GetSkillIdByIndex(3), 1004);
+    EXPECT_TRUE(mPanel->mAngerEquip);
+    EXPECT_EQ(mPanel->GetSkillLevel(1001), 4);
+    EXPECT_EQ(mPanel->GetSkillLevel(1003), 7);
+}
+
 TEST_F(Slots, EmptyWithoutTheRecordAndFallBackToRowZeroWithoutTheKey) {
     Open();
     for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(mPanel->GetSkillIdByIndex(slot), 0) << slot;
