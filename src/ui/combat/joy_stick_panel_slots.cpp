@@ -50,6 +50,11 @@ int RowWithKey(const GameRecord& record, int64_t key) {
     return -1;
 }
 
+bool InGuideScene() {
+    const Ref<LoadingManager> loading = LoadingManager::Instance();
+    return loading && loading->CurrentSceneName == kGuideScene;
+}
+
 }  // namespace
 
 // Unknown skill ids are logged once each, however often the slots are rebuilt.
@@ -101,9 +106,7 @@ void JoyStickPanel::SetSkillData() {
     const Shared<GameSceneObj> data = role->DataObject;
     const int64_t formId = data ? data->QueryPropInt64("TransfigurationModel") : 0;
     const Shared<ChangeRoleData> form = SkillData::GetChangeRoleInfo(formId);
-    const Ref<LoadingManager> loading = LoadingManager::Instance();
-    const bool guideScene = loading && loading->CurrentSceneName == kGuideScene;
-    if (!guideScene && (mIsChangeRole || form)) {
+    if (!InGuideScene() && (mIsChangeRole || form)) {
         OnRoleChangeResource(Any(form));
         return;
     }
@@ -340,6 +343,8 @@ void JoyStickPanel::OnSkillViewCallBack(int, const std::string&, const std::stri
 
 void JoyStickPanel::OnPlayerLevelChange(Shared<GameSceneObj>) {
     UpdateTrickVisible();
+    // The guide scene keeps its own buttons; there a new level only hides the trick switch.
+    if (InGuideScene()) return;
     const Ref<RoleObject> role = GetRole();
     if (!role || role->mIsCarrier) return;
     SetSkillData();
@@ -350,9 +355,8 @@ void JoyStickPanel::OnPlayerLevelChange(Shared<GameSceneObj>) {
 }
 
 void JoyStickPanel::UpdateTrickVisible() {
-    const Ref<LoadingManager> loading = LoadingManager::Instance();
     bool shown = false;
-    if (!(loading && loading->CurrentSceneName == kGuideScene)) {
+    if (!InGuideScene()) {
         const Ref<RoleObject> role = GetRole();
         const Shared<UnLockItemData> unlock = UnLockData::GetUnLockItemDataByUnLockId(kTrickUnlockId);
         shown = role && (!unlock || role->Level >= unlock->level);

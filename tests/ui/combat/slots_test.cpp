@@ -1,5 +1,6 @@
 #include "app/core/client_event_define.h"
 #include "combat_screen_fixture.h"
+#include "scene/loading_manager.h"
 
 namespace kage {
 namespace {
@@ -111,6 +112,29 @@ TEST_F(Slots, LockSlotsBelowTheirLevel) {
     mRole->Level = 1;
     mPanel->SetSkillData();
     EXPECT_FALSE(mPanel->mAngerLock);
+}
+
+TEST_F(Slots, ALevelChangeOnACarrierOrInTheGuideSceneOnlyTouchesTheTrickSwitch) {
+    const Ref<Image> trick = Place<Image>("RB/RB/Trick");
+    GiveRecord("SkillColumnRecord", 6, {{12, 1001, 1002, 1003, 1004, 0}});
+    Open();
+    GiveRecord("SkillColumnRecord", 6, {{12, 2001, 2002, 2003, 2004, 0}});
+
+    const Ref<LoadingManager> loading = mLaunch->AddComponent<LoadingManager>();
+    loading->CurrentSceneName = "10610000";
+    mPanel->OnPlayerLevelChange(nullptr);
+    EXPECT_EQ(mPanel->GetSkillIdByIndex(0), 1001);
+    EXPECT_FALSE(trick->Object()->ActiveSelf());
+
+    loading->CurrentSceneName = "10010001";
+    mRole->mIsCarrier = true;
+    mPanel->OnPlayerLevelChange(nullptr);
+    EXPECT_EQ(mPanel->GetSkillIdByIndex(0), 1001);
+    EXPECT_TRUE(trick->Object()->ActiveSelf());
+
+    mRole->mIsCarrier = false;
+    mPanel->OnPlayerLevelChange(nullptr);
+    EXPECT_EQ(mPanel->GetSkillIdByIndex(0), 2001);
 }
 
 TEST(PassiveSkills, FollowTheChainAndStopWhereItLoopsBack) {
