@@ -152,9 +152,12 @@ void JoyStickPanel::SetSkillData() {
         mSkillIds.Set(slot, skill);
         if (!mAutoFightSkillIds.Contains(skill)) mAutoFightSkillIds.Add(skill);
         SetSkillLevel(skill);
-        // A skill the tables do not know keeps its slot but no icon; the other slots still rebuild.
+        // A skill the tables do not know keeps its slot but shows as an empty one, rather than under the icon of
+        // the skill the button held before; the other slots still rebuild.
         if (!SkillInfoData::GetSkillInfo(skill)) {
             LogUnknownSkill(skill, slot);
+            if (blank) blank->Object()->SetActive(true);
+            ShowSlotButton(slot, false);
             continue;
         }
         LoadSkillIcon(slot, skill);

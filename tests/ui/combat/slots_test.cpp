@@ -64,10 +64,14 @@ TEST_F(Slots, EmptyWithoutTheRecordAndFallBackToRowZeroWithoutTheKey) {
     EXPECT_FALSE(mPanel->mAngerEquip);
 }
 
-TEST_F(Slots, AnUnknownSkillLeavesItsIconAloneAndTheOtherSlotsStillRebuild) {
+TEST_F(Slots, AnUnknownSkillShowsAnEmptySlotAndTheOtherSlotsStillRebuild) {
     SkillInfoData::mSkillInfoDataDic.Remove(1002);
     GiveRecord("SkillColumnRecord", 6, {{12, 1001, 1002, 1003, 1004, 0}});
     Open();
+
+    EXPECT_FALSE(Button(1)->Object()->ActiveSelf());
+    EXPECT_TRUE(mPanel->mBlanks[1]->Object()->ActiveSelf());
+    EXPECT_TRUE(Button(2)->Object()->ActiveSelf());
 
     EXPECT_EQ(mPanel->GetSkillIdByIndex(3), 1004);
     EXPECT_EQ(mPanel->GetSkillIdByIndex(10), kAnger);
