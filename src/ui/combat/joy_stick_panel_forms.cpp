@@ -85,7 +85,10 @@ void JoyStickPanel::OnRoleChangeResource(const Any& argument) {
                 LoadSkillIcon(slot, skill);
                 if (mLocks.HasIndex(slot)) Show(mLocks[slot], false);
             } else if (skill > 0) {
+                // Shown as an empty slot, as the normal slots show a skill the tables do not know.
                 LogUnknownSkill(skill, slot);
+                if (mBlanks.HasIndex(slot)) Show(mBlanks[slot], true);
+                ShowSlotButton(slot, false);
             }
         }
         if (role) {

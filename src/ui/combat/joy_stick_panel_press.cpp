@@ -17,6 +17,7 @@
 #include "net/model/game_scene_obj.h"
 #include "scene/scene_mode.h"
 #include "ui/combat/cd_adepter.h"
+#include "ui/combat/internal/record_cells.h"
 #include "ui/combat/joy_stick_panel.h"
 #include "ui/widgets/touch_button.h"
 #include "unit/anim/animator_component.h"
@@ -103,7 +104,12 @@ void JoyStickPanel::OnSkill5() {
     PressSkill({kStuntSlot, 5, Pressing::kControlTest | Pressing::kDeadTest, &JoyStickPanel::PlaySkill5});
 }
 
-void JoyStickPanel::OnLingdangSkill1() { PressSkill({kStuntSlot, 4, 0, &JoyStickPanel::PlayLingdangSkill}); }
+// The bell skill aims like a main skill, but is pressed without the control and flying tests.
+void JoyStickPanel::OnLingdangSkill1() {
+    PressSkill({kStuntSlot, 4,
+                Pressing::kHideStick | Pressing::kStickAim | Pressing::kCancelTest | Pressing::kTurnToAim,
+                &JoyStickPanel::PlayLingdangSkill});
+}
 
 void JoyStickPanel::OnSkill6() {
     PressSkill({kRollSlot, 6, Pressing::kControlTest | Pressing::kDeadTest, &JoyStickPanel::PlaySkill6});
@@ -134,12 +140,14 @@ void JoyStickPanel::PressSkill(const SkillButton& button) {
     const Shared<SkillInfo> info = SkillData::GetSkillInfo(stunt  ? (role ? role->mStuntId : 0)
                                                            : roll ? (role ? role->mRollId : 0)
                                                                   : skill);
+    // A skill marked for it skips the whole refusal test, the cancel area included.
     const bool clickThrough = (button.flags & SkillButton::kSkipStateOnClick) && info && info->mUIClick == 1;
-    bool refused = !clickThrough && !CheckSkillState(button.slot);
-    if (stunt && mSkill6Num < 1) refused = true;  // The stunt shares the roll's charges.
+    // The stunt shares the roll's charges; without one the state test, which may interrupt, is not made.
+    bool refused = stunt && mSkill6Num < 1;
+    if (!refused && !clickThrough) refused = !CheckSkillState(button.slot);
     if (roll && role && (role->CantMove() || (role->AnimatorComponent && role->AnimatorComponent->isRoll())))
         refused = true;
-    if ((button.flags & SkillButton::kCancelTest) && mIsCancelSkill) refused = true;
+    if (!clickThrough && (button.flags & SkillButton::kCancelTest) && mIsCancelSkill) refused = true;
     if (refused) {
         PlayDefaultUIEffect(SlotRootTransform(button.slot));
         return;
@@ -307,13 +315,11 @@ bool JoyStickPanel::GetSkillIgnoreControl(int64_t skillId) const {
     for (const int64_t passive : chain) {
         int row = -1;
         for (int r = 0; r < levels->GetRowCount() && row < 0; ++r) {
-            int64_t key = 0;
-            if (levels->GetInt64(r, kPassiveKeyColumn, key) && key == passive * 100 + genreAndTrick) row = r;
+            if (records::WholeCell(*levels, r, kPassiveKeyColumn) == passive * 100 + genreAndTrick) row = r;
         }
         const Shared<SkillInfoDataItem> item = SkillInfoData::GetSkillInfo(passive);
         if (row < 0 || !item || item->PSEffectId.empty()) continue;
-        int64_t level = 0;
-        levels->GetInt64(row, kPassiveLevelColumn, level);
+        const int64_t level = records::WholeCell(*levels, row, kPassiveLevelColumn);
         // Entries "least level,effect id", separated by ';'.
         for (const std::string& entry : Split(item->PSEffectId, ';', EmptyPieces::Drop)) {
             const List<std::string> parts = Split(entry, ',');

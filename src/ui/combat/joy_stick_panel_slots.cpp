@@ -14,6 +14,7 @@
 #include "resources/res_manager.h"
 #include "scene/loading_manager.h"
 #include "ui/combat/cd_adepter.h"
+#include "ui/combat/internal/record_cells.h"
 #include "ui/combat/joy_stick_panel.h"
 #include "ui/widgets/gui_sprite_name.h"
 #include "ui/widgets/touch_button.h"
@@ -41,18 +42,17 @@ constexpr int kAttackIcon = -1;
 constexpr int kThrowIcon = -2;
 constexpr int kTakeOffIcon = -3;
 
-int64_t Cell64(const GameRecord& record, int row, int col) {
-    int64_t value = 0;
-    record.GetInt64(row, col, value);
-    return value;
-}
-
 // The first row whose first column holds `key`, or -1.
 int RowWithKey(const GameRecord& record, int64_t key) {
     for (int row = 0; row < record.GetRowCount(); ++row) {
-        if (Cell64(record, row, 0) == key) return row;
+        if (records::WholeCell(record, row, 0) == key) return row;
     }
     return -1;
+}
+
+bool InGuideScene() {
+    const Ref<LoadingManager> loading = LoadingManager::Instance();
+    return loading && loading->CurrentSceneName == kGuideScene;
 }
 
 }  // namespace
@@ -106,9 +106,7 @@ void JoyStickPanel::SetSkillData() {
     const Shared<GameSceneObj> data = role->DataObject;
     const int64_t formId = data ? data->QueryPropInt64("TransfigurationModel") : 0;
     const Shared<ChangeRoleData> form = SkillData::GetChangeRoleInfo(formId);
-    const Ref<LoadingManager> loading = LoadingManager::Instance();
-    const bool guideScene = loading && loading->CurrentSceneName == kGuideScene;
-    if (!guideScene && (mIsChangeRole || form)) {
+    if (!InGuideScene() && (mIsChangeRole || form)) {
         OnRoleChangeResource(Any(form));
         return;
     }
@@ -136,12 +134,12 @@ void JoyStickPanel::SetSkillData() {
     int row = -1;
     if (columns) {
         row = RowWithKey(*columns, columnGenre * 10 + trick);
-        if (row >= 0 && Cell64(*columns, row, kAngerEquipColumn) > 0) mAngerEquip = true;
+        if (row >= 0 && records::WholeCell(*columns, row, kAngerEquipColumn) > 0) mAngerEquip = true;
         if (row < 0) row = 0;
     }
     for (int slot = 0; slot < 4; ++slot) {
         SetSlotLock(slot, level, unlocked);
-        const int64_t skill = columns ? Cell64(*columns, row, slot + 1) : -1;
+        const int64_t skill = columns ? records::WholeCell(*columns, row, slot + 1) : -1;
         const Ref<Image> blank = mBlanks.HasIndex(slot) ? mBlanks[slot] : nullptr;
         if (skill < 1) {
             if (blank) blank->Object()->SetActive(true);
@@ -154,9 +152,12 @@ void JoyStickPanel::SetSkillData() {
         mSkillIds.Set(slot, skill);
         if (!mAutoFightSkillIds.Contains(skill)) mAutoFightSkillIds.Add(skill);
         SetSkillLevel(skill);
-        // A skill the tables do not know keeps its slot but no icon; the other slots still rebuild.
+        // A skill the tables do not know keeps its slot but shows as an empty one, rather than under the icon of
+        // the skill the button held before; the other slots still rebuild.
         if (!SkillInfoData::GetSkillInfo(skill)) {
             LogUnknownSkill(skill, slot);
+            if (blank) blank->Object()->SetActive(true);
+            ShowSlotButton(slot, false);
             continue;
         }
         LoadSkillIcon(slot, skill);
@@ -214,7 +215,7 @@ void JoyStickPanel::SetSkillLevel(int64_t skillId) {
     // The raw genre here, unlike the column key: the server keys levels so.
     const int64_t key = skillId * 100 + data->QueryPropInt("SkillGenre") * 10 + data->QueryPropInt("Tricks");
     const int row = RowWithKey(*levels, key);
-    if (row >= 0) mSkillLevels.Set(skillId, static_cast<int>(Cell64(*levels, row, 1)));
+    if (row >= 0) mSkillLevels.Set(skillId, static_cast<int>(records::WholeCell(*levels, row, 1)));
 }
 
 int JoyStickPanel::GetSkillLevel(int64_t skillId) const { return mSkillLevels.Get(skillId, 1); }
@@ -345,6 +346,8 @@ void JoyStickPanel::OnSkillViewCallBack(int, const std::string&, const std::stri
 
 void JoyStickPanel::OnPlayerLevelChange(Shared<GameSceneObj>) {
     UpdateTrickVisible();
+    // The guide scene keeps its own buttons; there a new level only hides the trick switch.
+    if (InGuideScene()) return;
     const Ref<RoleObject> role = GetRole();
     if (!role || role->mIsCarrier) return;
     SetSkillData();
@@ -355,9 +358,8 @@ void JoyStickPanel::OnPlayerLevelChange(Shared<GameSceneObj>) {
 }
 
 void JoyStickPanel::UpdateTrickVisible() {
-    const Ref<LoadingManager> loading = LoadingManager::Instance();
     bool shown = false;
-    if (!(loading && loading->CurrentSceneName == kGuideScene)) {
+    if (!InGuideScene()) {
         const Ref<RoleObject> role = GetRole();
         const Shared<UnLockItemData> unlock = UnLockData::GetUnLockItemDataByUnLockId(kTrickUnlockId);
         shown = role && (!unlock || role->Level >= unlock->level);

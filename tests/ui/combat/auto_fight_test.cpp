@@ -204,6 +204,27 @@ TEST_F(AutoFight, ATargetInRangeGetsTheChosenSlotCastAndTheNextDecisionWaits) {
     EXPECT_GT(casts->Count(), 2);
 }
 
+TEST_F(AutoFight, APartnerPressHoldsTheDecisionsAsLongAsItsOwnSkillAsks) {
+    const Shared<List<Any>> casts = RecordEvents(ClientEventDefine::AutoFight_Skill);
+    mRole->mLockTarget = Enemy({2, 0, 0});
+    mFight->SetAutoFight(true);
+    // The roll and the two partner skills each ask for a wait of their own.
+    for (const auto& [skill, wait] : {std::pair{kRoll, 2}, std::pair{int64_t{7001}, 3}, std::pair{int64_t{7002}, 30}}) {
+        Skill(skill, 1, "3", "10");
+        SkillData::mSkillInfoDic[skill]->mAutoFightWait = wait;
+    }
+    mPanel->mFormatSkillId1 = 7001;
+    mPanel->mFormatSkillId2 = 7002;
+    mPanel->mSkillIds.Set(6, 7001);
+    mPanel->mSkillIds.Set(7, 7002);
+    mPanel->OnUpSkill8();
+    ASSERT_EQ(mPanel->mSelectSkill, 8);
+    Decide(30);
+    EXPECT_EQ(casts->Count(), 0);
+    Decide(1);
+    EXPECT_EQ(casts->Count(), 1);
+}
+
 TEST_F(AutoFight, HoldingTheJoystickHoldsEveryDecision) {
     const Shared<List<Any>> casts = RecordEvents(ClientEventDefine::AutoFight_Skill);
     mRole->mLockTarget = Enemy({2, 0, 0});

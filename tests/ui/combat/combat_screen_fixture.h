@@ -124,14 +124,34 @@ protected:
         return cell;
     }
 
-    // A record of 64-bit columns with these rows.
-    void GiveRecord(std::string name, int columns, List<List<int64_t>> rows) {
+    // A whole number stored at the width of a column of type `type`.
+    static Var Whole(int type, int64_t value) {
+        Var cell;
+        switch (type) {
+            case VarType::Byte:
+                cell.SetByte(static_cast<uint8_t>(value));
+                break;
+            case VarType::Word:
+                cell.SetWord(static_cast<int16_t>(value));
+                break;
+            case VarType::Int:
+                cell.SetInt(static_cast<int>(value));
+                break;
+            default:
+                cell.SetInt64(value);
+        }
+        return cell;
+    }
+
+    // A record with these rows, of 64-bit columns unless `types` gives a column its own width.
+    void GiveRecord(std::string name, int columns, List<List<int64_t>> rows, List<int> types = {}) {
         const Shared<GameRecord> record = MakeShared<GameRecord>(columns);
         record->SetName(name);
-        for (int col = 0; col < columns; ++col) record->SetColType(col, VarType::Int64);
+        for (int col = 0; col < columns; ++col) record->SetColType(col, types.Get(col, VarType::Int64));
         for (int row = 0; row < rows.Count(); ++row) {
             record->InsertRow(row);
-            for (int col = 0; col < columns; ++col) record->SetValue(row, col, I64(rows[row].Get(col)));
+            for (int col = 0; col < columns; ++col)
+                record->SetValue(row, col, Whole(types.Get(col, VarType::Int64), rows[row].Get(col)));
         }
         mRole->DataObject->AddRecord2Set(name, record);
     }

@@ -64,6 +64,13 @@ TEST_F(Forms, AShortSkillListLeavesTheMissingSkillsEmpty) {
     EXPECT_EQ(mPanel->GetSkillIdByIndex(2), 0);
     EXPECT_EQ(mPanel->GetSkillIdByIndex(3), 0);
 
+    // A skill the tables do not know keeps its slot and shows as an empty one.
+    Enter(Form("1,2,3,4,5,6,7,101,4242"));
+    EXPECT_EQ(mPanel->GetSkillIdByIndex(1), 4242);
+    EXPECT_FALSE(mPanel->mIcons[1]->Object()->ActiveSelf());
+    EXPECT_TRUE(mPanel->mBlanks[1]->Object()->ActiveSelf());
+    EXPECT_TRUE(mPanel->mIcons[0]->Object()->ActiveSelf());
+
     // A form without skills keeps the main slots it had.
     Enter(Form(""));
     EXPECT_EQ(mPanel->GetSkillIdByIndex(0), 101);

@@ -98,11 +98,11 @@ TEST_F(PartnerSlots, APracticeSceneBansPartnersOfOtherTypesAndEveryCallDecidesAf
     EXPECT_TRUE(mPanel->mBanList[kPartnerSlot1]->Object()->ActiveSelf()) << "banned although skills may be used";
     EXPECT_FALSE(mPanel->mBanList[kPartnerSlot2]->Object()->ActiveSelf());
 
-    // A formation of allowed partners lifts the ban.
-    GiveRecord("PartnerSkillColumnRecord", 3, {{0, 7003, 7002}});
-    mPanel->SetPartnerSkillData();
+    // A formation of allowed partners lifts the ban at the next decision of the practice scene.
+    mPanel->mFormatSkillId1 = 7003;
     mPanel->PartnerBtnBySceneId(practiceMode);
     EXPECT_FALSE(mPanel->mBanPartner1);
+    EXPECT_FALSE(mPanel->mBanList[kPartnerSlot1]->Object()->ActiveSelf());
 
     mPanel->mBanPartner2 = true;
     mPanel->PartnerBtnBySceneId(1);

@@ -66,6 +66,35 @@ TEST_F(Presses, NoButtonCastsWithoutControlNotEvenTheFourth) {
     EXPECT_FALSE(mPanel->mOnKeyPress);
 }
 
+TEST_F(Presses, TheStuntTheBellAndTheSpecialSkillRefuseByTheirOwnTests) {
+    const Shared<List<Any>> breaks = RecordEvents(ClientEventDefine::BreakProgress);
+    // Without a charge the stunt is refused before its state test could interrupt anything.
+    mPanel->mSkill6Num = 0;
+    mPanel->OnSkill5();
+    EXPECT_EQ(breaks->Count(), 0);
+    EXPECT_EQ(mStarts->Count(), 0);
+
+    // The bell skill is refused while the aim drag lies in the cancel area, and cast once it leaves.
+    Announced(5001);
+    mPanel->mode = 24;
+    mPanel->mSkillIds.Set(4, 5001);
+    mPanel->mIsCancelSkill = true;
+    mPanel->OnSkill5();
+    EXPECT_EQ(mCasts->Count(), 0);
+    mPanel->mIsCancelSkill = false;
+    mPanel->OnSkill5();
+    ASSERT_EQ(mCasts->Count(), 1);
+    EXPECT_EQ((*mCasts)[0].As<int64_t>(), 5001);
+
+    // A special skill marked for a plain click skips every refusal, the cancel area's too.
+    mPanel->mode = 0;
+    Announced(1004)->mUIClick = 1;
+    mPanel->mSkillIds.Set(13, 1004);
+    mPanel->mIsCancelSkill = true;
+    mPanel->OnSkill14();
+    EXPECT_EQ(mCasts->Count(), 2);
+}
+
 TEST_F(Presses, ACoolingOrEmptySlotIsRefused) {
     CoolDownType(kType, {1001});
     Announced(1001);

@@ -59,6 +59,35 @@ TEST_F(Shell, TheConstantsReadAtStartReplaceTheDefaultsEvenWhenMissing) {
     EXPECT_EQ(mPanel->mAllSkillCDTrick, 0);
 }
 
+class Login : public CombatScreenTest {};
+
+TEST_F(Login, AnUntransformedPlayerAnnouncesItsModelAndATransformedOneTakesItsFormSilently) {
+    const Shared<List<Any>> announced = RecordEvents(ClientEventDefine::CreateRole_ChangeResource);
+    Open();
+    EXPECT_EQ(announced->Count(), 1);
+    EXPECT_FALSE(mRole->ChangeResource);
+
+    mPanel->OnDestroy();
+    mRole->DataObject->UpdateProperty("TransfigurationModel", I64(77));
+    mPanel->CheckLoginChangeRole();
+    EXPECT_EQ(announced->Count(), 1);
+    EXPECT_TRUE(mRole->ChangeResource);
+}
+
+TEST_F(Shell, TearingDownRemovesTheFortyOneListenersItMadeOneForEachEvent) {
+    constexpr uint16_t kIds = 1000;
+    List<int> before;
+    for (uint16_t id = 0; id < kIds; ++id) before.Add(mEvents->ListenerCount(id));
+    mPanel->OnDestroy();
+    int removed = 0;
+    for (uint16_t id = 0; id < kIds; ++id) {
+        const int gone = before[id] - mEvents->ListenerCount(id);
+        EXPECT_TRUE(gone == 0 || gone == 1) << id;
+        removed += gone;
+    }
+    EXPECT_EQ(removed, 41);
+}
+
 TEST_F(Shell, NoHandlerThrowsIntoTheEventBusWhateverItIsGiven) {
     LogCapture log;
     const Any odd[] = {Any(), Any(std::string("?")), Any(-7), Any(MakeShared<List<Any>>(List<Any>{Any(1)}))};

@@ -1,5 +1,6 @@
 #include "app/core/client_event_define.h"
 #include "combat_screen_fixture.h"
+#include "scene/loading_manager.h"
 
 namespace kage {
 namespace {
@@ -39,6 +40,20 @@ TEST_F(Slots, ReadTheColumnRowOfGenreAndTrickInTheOrderAutoBattleWalks) {
     EXPECT_EQ(mPanel->GetSkillIdByIndex(12), -1);
 }
 
+TEST_F(Slots, ReadTheKeysAndLevelsAtTheWidthsTheServerDeclares) {
+    // The server keeps the column key in 32 bits and the level in 8, beside the 64-bit skills.
+    GiveRecord("SkillColumnRecord", 6, {{11, 2001, 2002, 2003, 2004, 0}, {12, 1001, 1002, 1003, 1004, 1}},
+               {VarType::Int, VarType::Int64, VarType::Int64, VarType::Int64, VarType::Int64, VarType::Int64});
+    GiveRecord("skill_genre_record", 2, {{100102, 4}, {100302, 7}}, {VarType::Int64, VarType::Byte});
+    Open();
+
+    EXPECT_EQ(mPanel->GetSkillIdByIndex(0), 1001);
+    EXPECT_EQ(mPanel->GetSkillIdByIndex(3), 1004);
+    EXPECT_TRUE(mPanel->mAngerEquip);
+    EXPECT_EQ(mPanel->GetSkillLevel(1001), 4);
+    EXPECT_EQ(mPanel->GetSkillLevel(1003), 7);
+}
+
 TEST_F(Slots, EmptyWithoutTheRecordAndFallBackToRowZeroWithoutTheKey) {
     Open();
     for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(mPanel->GetSkillIdByIndex(slot), 0) << slot;
@@ -49,10 +64,14 @@ TEST_F(Slots, EmptyWithoutTheRecordAndFallBackToRowZeroWithoutTheKey) {
     EXPECT_FALSE(mPanel->mAngerEquip);
 }
 
-TEST_F(Slots, AnUnknownSkillLeavesItsIconAloneAndTheOtherSlotsStillRebuild) {
+TEST_F(Slots, AnUnknownSkillShowsAnEmptySlotAndTheOtherSlotsStillRebuild) {
     SkillInfoData::mSkillInfoDataDic.Remove(1002);
     GiveRecord("SkillColumnRecord", 6, {{12, 1001, 1002, 1003, 1004, 0}});
     Open();
+
+    EXPECT_FALSE(Button(1)->Object()->ActiveSelf());
+    EXPECT_TRUE(mPanel->mBlanks[1]->Object()->ActiveSelf());
+    EXPECT_TRUE(Button(2)->Object()->ActiveSelf());
 
     EXPECT_EQ(mPanel->GetSkillIdByIndex(3), 1004);
     EXPECT_EQ(mPanel->GetSkillIdByIndex(10), kAnger);
@@ -97,6 +116,29 @@ TEST_F(Slots, LockSlotsBelowTheirLevel) {
     mRole->Level = 1;
     mPanel->SetSkillData();
     EXPECT_FALSE(mPanel->mAngerLock);
+}
+
+TEST_F(Slots, ALevelChangeOnACarrierOrInTheGuideSceneOnlyTouchesTheTrickSwitch) {
+    const Ref<Image> trick = Place<Image>("RB/RB/Trick");
+    GiveRecord("SkillColumnRecord", 6, {{12, 1001, 1002, 1003, 1004, 0}});
+    Open();
+    GiveRecord("SkillColumnRecord", 6, {{12, 2001, 2002, 2003, 2004, 0}});
+
+    const Ref<LoadingManager> loading = mLaunch->AddComponent<LoadingManager>();
+    loading->CurrentSceneName = "10610000";
+    mPanel->OnPlayerLevelChange(nullptr);
+    EXPECT_EQ(mPanel->GetSkillIdByIndex(0), 1001);
+    EXPECT_FALSE(trick->Object()->ActiveSelf());
+
+    loading->CurrentSceneName = "10010001";
+    mRole->mIsCarrier = true;
+    mPanel->OnPlayerLevelChange(nullptr);
+    EXPECT_EQ(mPanel->GetSkillIdByIndex(0), 1001);
+    EXPECT_TRUE(trick->Object()->ActiveSelf());
+
+    mRole->mIsCarrier = false;
+    mPanel->OnPlayerLevelChange(nullptr);
+    EXPECT_EQ(mPanel->GetSkillIdByIndex(0), 2001);
 }
 
 TEST(PassiveSkills, FollowTheChainAndStopWhereItLoopsBack) {
