@@ -350,6 +350,13 @@ TEST_F(QuestDriverTest, BagChangesGiveOneReportEveryTwentiethFrame) {
         mDriver->OnUpdate();
     }
     EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("880 21"));
+    // An added item that the bag does not list reports on its own.
+    mDriver->onToolBoxCallBack(2, "99", "", "2");
+    for (int frame = 0; frame < 20; ++frame) {
+        Step();
+        mDriver->OnUpdate();
+    }
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("880 21"));
 }
 
 TEST_F(QuestDriverTest, EventsSetTheExecutionFlagAndRunQuestsButNothingElse) {

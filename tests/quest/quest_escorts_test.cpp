@@ -101,6 +101,10 @@ TEST_F(QuestEscortsTest, ATakeUpSpawnsTheEscortsAndTheFollowAndATakeOverKeepsOne
     mFlows->CheckCreateFlowNpc(kWalk);
     EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("469 3 9001L 500L 9001L", "469 3 9001L 501L 9001L"));
     EXPECT_EQ(Live().Count(), 2) << "a take-over updates the entry of its unit";
+    // The unit keeps the one arrival call it was made with.
+    const Ref<IUnitObject> taken = Live()[0]->FlowNpcObject;
+    taken->MoveComponent->unitPathEndListener(taken);
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("469 1 9001L 7 500L 0f 0f 0f"));
 
     // A criterion without an escort, and one that the table lacks, change nothing.
     auto plain = MakeShared<QuestCriteriaItem>();
@@ -121,8 +125,12 @@ TEST_F(QuestEscortsTest, TheStepEndsOnceEveryEscortArrivedAndEachIsReportedGoneO
     mFlows->FlowNpcIsReach(first);
     EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("469 1 9001L 7 500L 0f 0f 10f"));
     // A reached escort is not sent to its point again, which would end the path and report it anew.
-    mFlows->UpdateFlowNpc(Live()[0]);
-    EXPECT_FALSE(first->IsFindingPath());
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        mFlows->OnUpdate();
+    }
+    EXPECT_FALSE(first->MoveComponent->mFindingPathMoveData);
+    EXPECT_THAT(mSent->TakeCustoms(), IsEmpty());
 
     mFlows->FlowNpcIsReach(second);
     EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("469 1 9001L 7 501L 2f 0f 0f", "880 15 9001L"));
