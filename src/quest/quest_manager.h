@@ -50,7 +50,8 @@ public:
     void OnDestroyed() override;
     // Every frame, from the main loop.
     void OnUpdate();
-    PROPERTY bool Excuting() const;
+    // Class-level, as the scripts read it.
+    PROPERTY static bool Excuting() { return isExcuting; }
     PROPERTY Shared<HiredKillerDataInfo> mHiredKillerInfo() const { return mHiredKiller; }
     void SetmHiredKillerInfo(Shared<HiredKillerDataInfo> info) { mHiredKiller = std::move(info); }
 

@@ -361,7 +361,7 @@ TEST_F(QuestDriverTest, BagChangesGiveOneReportEveryTwentiethFrame) {
 
 TEST_F(QuestDriverTest, EventsSetTheExecutionFlagAndRunQuestsButNothingElse) {
     mEvents->DispatchEvent(ClientEventDefine::ExcuteTaskEffect, kQuest);
-    EXPECT_TRUE(mDriver->Excuting());
+    EXPECT_TRUE(QuestManager::Excuting());
     mEvents->DispatchEvent(ClientEventDefine::CloseExcuteTaskEffect);
     EXPECT_FALSE(mDriver->Excuting());
     mEvents->DispatchEvent(ClientEventDefine::EventExcuteQuest, 5);
