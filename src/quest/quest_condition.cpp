@@ -60,9 +60,9 @@ bool EvaluateCondition(std::string_view formula, const std::function<double(std:
     return false;
 }
 
-std::string ReplaceParameters(std::string formula, const Map<std::string, std::string>& parameters) {
+std::string ReplaceParameters(std::string formula, const Map<std::string, int>& parameters) {
     List<std::pair<std::string, std::string>> keys;
-    for (const auto& [key, value] : parameters) keys.Add({key, value});
+    for (const auto& [key, value] : parameters) keys.Add({key, std::to_string(value)});
     std::stable_sort(keys.begin(), keys.end(),
                      [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
     for (const auto& [key, value] : keys) formula = Replace(formula, key, value);

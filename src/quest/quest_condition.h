@@ -18,6 +18,6 @@ bool EvaluateCondition(std::string_view formula, const std::function<double(std:
 
 // Puts each parameter's value in the place of its key, longer keys first, so that no key is taken for the start of
 // a longer one.
-std::string ReplaceParameters(std::string formula, const Map<std::string, std::string>& parameters);
+std::string ReplaceParameters(std::string formula, const Map<std::string, int>& parameters);
 
 }  // namespace kage

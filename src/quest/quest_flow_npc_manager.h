@@ -134,7 +134,8 @@ public:
 private:
     // A new escort unit at the point, with its guide effect and its arrival call; none when it cannot be made.
     Ref<IUnitObject> SpawnFlowNpc(int64_t npcID, int index, Vector3 point);
-    void SetFollow(Ref<IUnitObject> unit, int scene, Vector3 position, int64_t criteriaID);
+    // A take-up names the follow activity last; a follow taken up again names it before the quest run is raised.
+    void SetFollow(Ref<IUnitObject> unit, int scene, Vector3 position, int64_t criteriaID, bool activityFirst);
     void ClearFollow() const;
     void EndFollow();
     // Follow cleared, automatic movement stopped, the step reported to the quest server.

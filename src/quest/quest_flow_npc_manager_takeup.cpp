@@ -160,21 +160,26 @@ void QuestFlowNpcManager::CheckCreateFlowNpc(int64_t criteriaID) {
 
     const Ref<RoleObject> role = Player();
     if (!first || !role || !role->MoveComponent) return;
-    SetFollow(first, criteria->SceneID, first->Position(), criteriaID);
+    SetFollow(first, criteria->SceneID, first->Position(), criteriaID, false);
     UpdateRoleFlow();
 }
 
-void QuestFlowNpcManager::SetFollow(Ref<IUnitObject> unit, int scene, Vector3 position, int64_t criteriaID) {
+void QuestFlowNpcManager::SetFollow(Ref<IUnitObject> unit, int scene, Vector3 position, int64_t criteriaID,
+                                    bool activityFirst) {
     const Ref<RoleObject> role = Player();
     if (!role) return;
     role->mIsFlowQuestNpc = true;
     role->mFlowQuestNpcScene = scene;
     role->mFlowQuestNpc = unit;
     role->mFlowQuestNpcPos = position;
+    const auto follow = [] {
+        if (const Shared<PlayerBehaviourManager> behaviour = PlayerBehaviourManager::Instance())
+            behaviour->SetAction(ActionBehaviour::NPC_FOLLOW);
+    };
+    if (activityFirst) follow();
     RaiseQuestRun(criteriaID);
     mFlowData = {true, criteriaID};
-    if (const Shared<PlayerBehaviourManager> behaviour = PlayerBehaviourManager::Instance())
-        behaviour->SetAction(ActionBehaviour::NPC_FOLLOW);
+    if (!activityFirst) follow();
 }
 
 void QuestFlowNpcManager::ClearFollow() const {
@@ -219,7 +224,7 @@ bool QuestFlowNpcManager::CheckRoleFlow(int64_t criteriaID) {
         position = found->Pos;
     }
     if (!role->MoveComponent) return true;
-    SetFollow(unit, criteria->SceneID, position, criteriaID);
+    SetFollow(unit, criteria->SceneID, position, criteriaID, true);
     return true;
 }
 

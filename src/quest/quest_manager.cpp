@@ -60,8 +60,6 @@ void QuestManager::OnDestroyed() {
         views->RemoveViewCallBack(kToolBoxView, {this, &QuestManager::onToolBoxCallBack});
 }
 
-bool QuestManager::Excuting() const { return isExcuting; }
-
 void QuestManager::OnDestroyPanel(const Any& panelName) {
     const std::string name = panelName.TryAs<std::string>().value_or("");
     if (!questOpenPanel.empty() && !name.empty() && questOpenPanel == name) questOpenPanel.clear();

@@ -50,7 +50,8 @@ public:
     void OnDestroyed() override;
     // Every frame, from the main loop.
     void OnUpdate();
-    PROPERTY bool Excuting() const;
+    // Class-level, as the scripts read it.
+    PROPERTY static bool Excuting() { return isExcuting; }
     PROPERTY Shared<HiredKillerDataInfo> mHiredKillerInfo() const { return mHiredKiller; }
     void SetmHiredKillerInfo(Shared<HiredKillerDataInfo> info) { mHiredKiller = std::move(info); }
 
@@ -87,7 +88,8 @@ public:
     // A formula "expression op target", op one of <=, <, ==, >=, >.
     static void CalculateCondition(const std::string& formula, bool& flag, int& target);
     bool MatchFindPathConditions(const Shared<QuestCriteriaItem>& criteria);
-    static Shared<Map<std::string, std::string>> GetGuildConditionParam();
+    // "#GuildBuildLevel" and a building type, to that building's level.
+    static Shared<Map<std::string, int>> GetGuildConditionParam();
     void GetQuestAllConditionInfo(const List<Shared<QuestDataItem>>& quests,
                                   const List<Shared<SubQuestDataItem>>& subs);
     // The map's own list, or a new empty one.

@@ -46,10 +46,10 @@ void QuestManager::CalculateCondition(const std::string& formula, bool& flag, in
         target);
 }
 
-Shared<Map<std::string, std::string>> QuestManager::GetGuildConditionParam() {
-    auto params = MakeShared<Map<std::string, std::string>>();
+Shared<Map<std::string, int>> QuestManager::GetGuildConditionParam() {
+    auto params = MakeShared<Map<std::string, int>>();
     for (const Shared<GuildBuildDataInfo>& build : GuildDataProvider::GetGuildBuildDataList()) {
-        if (build) params->Set(fmt::format("{}{}", kGuildBuildKey, build->type), std::to_string(build->level));
+        if (build) params->Set(fmt::format("{}{}", kGuildBuildKey, build->type), build->level);
     }
     return params;
 }

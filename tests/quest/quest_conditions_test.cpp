@@ -54,9 +54,9 @@ TEST(QuestConditionTest, ValuesBeyondAnIntSaturateAndNaNIsZero) {
 }
 
 TEST(QuestConditionTest, LongerParameterKeysAreReplacedFirst) {
-    Map<std::string, std::string> levels;
-    levels.Set("#GuildBuildLevel1", "4");
-    levels.Set("#GuildBuildLevel10", "7");
+    Map<std::string, int> levels;
+    levels.Set("#GuildBuildLevel1", 4);
+    levels.Set("#GuildBuildLevel10", 7);
     EXPECT_EQ(ReplaceParameters("#GuildBuildLevel10+#GuildBuildLevel1>=10", levels), "7+4>=10");
     EXPECT_EQ(ReplaceParameters("@Level>=3", {}), "@Level>=3");
 }

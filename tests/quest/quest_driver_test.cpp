@@ -350,11 +350,18 @@ TEST_F(QuestDriverTest, BagChangesGiveOneReportEveryTwentiethFrame) {
         mDriver->OnUpdate();
     }
     EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("880 21"));
+    // An added item that the bag does not list reports on its own.
+    mDriver->onToolBoxCallBack(2, "99", "", "2");
+    for (int frame = 0; frame < 20; ++frame) {
+        Step();
+        mDriver->OnUpdate();
+    }
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("880 21"));
 }
 
 TEST_F(QuestDriverTest, EventsSetTheExecutionFlagAndRunQuestsButNothingElse) {
     mEvents->DispatchEvent(ClientEventDefine::ExcuteTaskEffect, kQuest);
-    EXPECT_TRUE(mDriver->Excuting());
+    EXPECT_TRUE(QuestManager::Excuting());
     mEvents->DispatchEvent(ClientEventDefine::CloseExcuteTaskEffect);
     EXPECT_FALSE(mDriver->Excuting());
     mEvents->DispatchEvent(ClientEventDefine::EventExcuteQuest, 5);

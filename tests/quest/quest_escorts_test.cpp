@@ -13,6 +13,7 @@
 #include "support/game/recording_sender.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/move/move_component.h"
+#include "unit/player/player_behaviour_manager.h"
 #include "unit/registry/field_fixture.h"
 
 namespace kage {
@@ -101,6 +102,10 @@ TEST_F(QuestEscortsTest, ATakeUpSpawnsTheEscortsAndTheFollowAndATakeOverKeepsOne
     mFlows->CheckCreateFlowNpc(kWalk);
     EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("469 3 9001L 500L 9001L", "469 3 9001L 501L 9001L"));
     EXPECT_EQ(Live().Count(), 2) << "a take-over updates the entry of its unit";
+    // The unit keeps the one arrival call it was made with.
+    const Ref<IUnitObject> taken = Live()[0]->FlowNpcObject;
+    taken->MoveComponent->unitPathEndListener(taken);
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("469 1 9001L 7 500L 0f 0f 0f"));
 
     // A criterion without an escort, and one that the table lacks, change nothing.
     auto plain = MakeShared<QuestCriteriaItem>();
@@ -121,8 +126,12 @@ TEST_F(QuestEscortsTest, TheStepEndsOnceEveryEscortArrivedAndEachIsReportedGoneO
     mFlows->FlowNpcIsReach(first);
     EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("469 1 9001L 7 500L 0f 0f 10f"));
     // A reached escort is not sent to its point again, which would end the path and report it anew.
-    mFlows->UpdateFlowNpc(Live()[0]);
-    EXPECT_FALSE(first->IsFindingPath());
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        mFlows->OnUpdate();
+    }
+    EXPECT_FALSE(first->MoveComponent->mFindingPathMoveData);
+    EXPECT_THAT(mSent->TakeCustoms(), IsEmpty());
 
     mFlows->FlowNpcIsReach(second);
     EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("469 1 9001L 7 501L 2f 0f 0f", "880 15 9001L"));
@@ -182,6 +191,29 @@ TEST_F(QuestEscortsTest, TheServersRecordIsReadOnceForEachEscort) {
     const auto cached = QuestFlowNpcManager::mQuestFlowOtherSceneDic.Get(kThere)->Get(0);
     EXPECT_TRUE(cached->IsReach);
     EXPECT_EQ(cached->TargetPos, Vector3(3, 0, 4));
+}
+
+TEST_F(QuestEscortsTest, TheFollowNamesItsActivityAfterTheQuestRunAtATakeUpAndBeforeItWhenTakenUpAgain) {
+    const auto criteria = MakeShared<GameRecord>(5);
+    for (int col = 0; col < 5; ++col) criteria->SetColType(col, VarType::Int64);
+    criteria->InsertRow(0);
+    for (int col = 0; col < 5; ++col) criteria->SetValue(0, col, Var(VarType::Int64, int64_t{0}));
+    criteria->SetValue(0, 0, Var(VarType::Int64, kWalk));
+    criteria->SetValue(0, 4, Var(VarType::Int64, kQuest));
+    mRole->DataObject->AddRecord2Set("QuestCriteriaRecord", criteria);
+    const Shared<PlayerBehaviourManager> behaviour = PlayerBehaviourManager::Instance();
+    const auto seen = MakeShared<List<ActionBehaviour>>();
+    mEvents->AddEventListener(ClientEventDefine::ExcuteTaskEffect,
+                              [seen, behaviour](const Any&) { seen->Add(behaviour->GetAction()); });
+    behaviour->Reset();
+    mFlows->CheckCreateFlowNpc(kWalk);
+    ASSERT_FALSE(seen->IsEmpty());
+    EXPECT_EQ((*seen)[0], ActionBehaviour::NONE);
+    behaviour->Reset();
+    seen->Clear();
+    EXPECT_TRUE(mFlows->CheckRoleFlow(kWalk));
+    EXPECT_THAT(*seen, ElementsAre(ActionBehaviour::NPC_FOLLOW));
+    EXPECT_EQ(behaviour->GetAction(), ActionBehaviour::NPC_FOLLOW);
 }
 
 TEST_F(QuestEscortsTest, TheRemovalCheckDropsEscortsWhoseQuestIsNotInProgress) {

@@ -229,7 +229,7 @@ void UnitObjectManager::SetRemoveWorldNpc(Ref<IUnitObject> unit) {
     }
     if (row->DeadEffect != 0) {
         if (const Ref<EffectManager> effects = EffectManager::Instance())
-            effects->PlayEffect(position, row->DeadEffect, unit);
+            effects->PlayEffect(unit, position, row->DeadEffect, nullptr, false);
     }
 }
 
