@@ -24,6 +24,9 @@ return Scene {
             nightCube = "Textures/NightSky.cubemap",
             skyboxMtrl = "Mat/Sky.mat",
             nightFogColor = NIGHT_FOG, nightFogStart = 12, nightFogEnd = 95,
+            -- The valley's low fog by night: the night fog's blue away from the moon, a shade lighter toward it.
+            nightCurveFogGradient = { keys = { { time = 0, color = NIGHT_FOG }, { time = 1, color = "#202846" } } },
+            nightCurveFogStart = 0, nightCurveFogEnd = 75,
             nightRoleColor = "#a4b2e6",
             nightObjects = { "Moon" },
         },

@@ -143,7 +143,8 @@ void CurveFog::ReleaseAll() {
 }
 
 void CurveFog::UpdateDayNightGNDC(const Gradient& night, float blend) {
-    if (!mHasGndcCB) return;
+    // A scene that authored no night gradient keeps its day colours, and its day distances with them.
+    if (!mHasGndcCB || night.keys.IsEmpty()) return;
     const float cache = dayNightBlendCache;
     const float tolerance =
         std::max(1e-6f * std::max(std::abs(blend), std::abs(cache)), 8 * std::numeric_limits<float>::denorm_min());

@@ -30,6 +30,13 @@ Ref<CurveFog> EnabledCurveFog() {
     return CurveFog::instance && CurveFog::instance->Enabled() ? CurveFog::instance : nullptr;
 }
 
+// While the rain's fog controller lives, it owns the scene's linear fog: the day or night fog becomes its current fog,
+// to which it adds the rain's terms, rather than being overwritten by its day fog in the same frame.
+void HoldFog(const LinearFog& fog) {
+    if (const Ref<LinearFogController> controller = LinearFogController::Instance()) return controller->Hold(fog);
+    fog.ApplyToScene();
+}
+
 }  // namespace
 
 LinearFog LinearFog::OfScene() {
@@ -99,7 +106,7 @@ void DayNight::OnFrame() {
     }
 
     const LinearFog nightFog{nightFogColor, static_cast<float>(nightFogStart), static_cast<float>(nightFogEnd)};
-    LinearFog::Lerp(mDayFog, nightFog, blend).ApplyToScene();
+    HoldFog(LinearFog::Lerp(mDayFog, nightFog, blend));
     if (const Ref<CurveFog> fog = EnabledCurveFog()) {
         fog->UpdateDayNightGNDC(nightCurveFogGradient, blend);
         fog->UpdateDayNightData(nightCurveFogRotation, nightCurveFogStart, nightCurveFogEnd, nightCurveMultiply);
@@ -120,7 +127,7 @@ void DayNight::RestoreDay() const {
     Shader::Globals()->SetVector("_DayNightParams", {0, 0, 0, 0});
     DisableKeywords();
     if (const Ref<CurveFog> fog = EnabledCurveFog()) fog->CloseDayNight();
-    mDayFog.ApplyToScene();
+    HoldFog(mDayFog);
 }
 
 void DayNightAlphaBlendCrossFade::OnCreated() {
@@ -153,6 +160,13 @@ void LinearFogController::Blend(Color c, float fogStart, float fogEnd, float ble
     currentDayFogColor = fog.color;
     currentDayFogStart = fog.start;
     currentDayFogEnd = fog.end;
+}
+
+void LinearFogController::Hold(const LinearFog& fog) {
+    currentDayFogColor = fog.color;
+    currentDayFogStart = fog.start;
+    currentDayFogEnd = fog.end;
+    OnFrame();
 }
 
 void LinearFogController::OnFrame() {

@@ -99,6 +99,8 @@ public:
     // Moves the current fog from the day's towards the given one.
     void Blend(Color c, float fogStart, float fogEnd, float blend);
     void ResetZero() const { mDayFog.ApplyToScene(); }
+    // Takes the given fog as the current one, which the rain's terms are then applied to.
+    NO_SCRIPT void Hold(const LinearFog& fog);
 
     // Multiplied in, despite its name.
     static inline Color fogColorAdditive = Color::White();

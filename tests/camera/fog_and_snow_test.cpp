@@ -119,6 +119,11 @@ TEST_F(CurveFogTest, TheNightBlendsTheValuesAndAnUnchangedBlendUploadsNothing) {
     CurveFog::fogStartAdditive = -50;
     fog->UpdateDayNightData(0, 100, 400, 1);
     const int before = fog->gndcUploads;
+    // A scene without a night gradient keeps its day colours and distances, rather than a black fog.
+    fog->UpdateDayNightGNDC(Gradient{}, 1);
+    EXPECT_EQ(fog->gndcUploads, before);
+    EXPECT_EQ(fog->currentFogStart(), -50);
+    EXPECT_NEAR(fog->gndcCB[0].x, 1, 1e-5f);
     fog->UpdateDayNightGNDC(TwoColours(Color::Black(), Color::Black()), 0.5f);
     fog->UpdateDayNightGNDC(TwoColours(Color::Black(), Color::Black()), 0.5f);
     EXPECT_EQ(fog->gndcUploads, before + 1);

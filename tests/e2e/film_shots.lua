@@ -21,8 +21,8 @@ return function(shot)
 
     -- As a dialogue does, the elder steps onto the "Talk" layer, which the focus shows alone among the units.
     local haru = UnitObjectManager.Instance():FindNearestUnitObjectByConfigId(HARU)
-    -- The smithy stands from z 8 on; framed there, the camera would stand in its wall. Where the server keeps him
-    -- still, he stands clear of it.
+    -- The smithy stands from z 8 on, at his back; where the server keeps him still, he stands clear of it, and the
+    -- focus puts the camera on the open ground before him.
     Run.WaitUntil(function() return haru.Position.z < 7 end, AWHILE, "the elder to stand clear of the smithy")
     local layer = haru.ModelObject.Layer
     cameras:SetOneNpcLayer(HARU, "Talk")

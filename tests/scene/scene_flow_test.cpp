@@ -169,6 +169,16 @@ TEST_F(SceneFlow, TheDayFogIsTheScenesEvenWhenItsEnvironmentWakesLater) {
     Step();
     EXPECT_EQ(environment->fogEnd, 200);
     EXPECT_EQ(environment->fogColor, Color::Lerp(Color::Red(), Color::Black(), 0.5f));
+
+    // The rain's fog controller, which adds the rain's terms every frame, carries the night on rather than the day.
+    LinearFogController::Init();
+    LinearFogController::fogEndAdditive = -20;
+    night->blend = 1;
+    Step(2);
+    EXPECT_EQ(environment->fogEnd, 80);
+    EXPECT_EQ(environment->fogColor, Color::Black());
+    LinearFogController::fogEndAdditive = 0;
+    SceneObject::Destroy(SceneObject::Find("LinearFog"));
 }
 
 TEST_F(SceneFlow, RainAndSnowNeedTheFeatureAndTheirRenderers) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <random>
 #include <stdexcept>
 
@@ -763,8 +764,9 @@ void GameServer::SpawnWanderers() {
         }
         mWanderers.push_back(std::move(unit));
     };
-    // The elder gives the village's quests, and so stands where their walks find him.
-    add("Elder Haru", {6, 0, 6, 0}, true, kElderHaru);
+    // The elder gives the village's quests, and so stands where their walks find him. He faces the crossing, with
+    // the smithy at his back: whoever frames him from the front stands on open ground, not in its wall.
+    add("Elder Haru", {6, 0, 6, std::numbers::pi_v<float>}, true, kElderHaru);
     mWanderers.back().stands = true;
     add("Smith Tetsu", {-6, 0, 5, 0}, true, 20002);
     for (int bot = 0; bot < mOptions.bots; ++bot) {
