@@ -126,10 +126,14 @@ TEST_F(QuestCellsTest, CriteriaGetALineEachStackedUnderTheTitle) {
 
 TEST_F(QuestCellsTest, TheRandomPlayRequestIsSentOnceInThreeSecondsAndATeamTextWithoutTargetCountsAsNone) {
     const auto tips = RecordEvents(ClientEventDefine::TipsPanel_ShowTip);
+    // A tip text with a placeholder of its own is shown as it stands rather than failing the tap.
+    TextData::mTextDic.Set("NinjaTrain24", "Wait {0} s");
     mCell->onClickBangzhu("NoPanel", 0);
-    mCell->onClickBangzhu("NoPanel", 0);
+    EXPECT_NO_THROW(mCell->onClickBangzhu("NoPanel", 0));
     EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("490 1"));
-    EXPECT_EQ(tips->Count(), 1);
+    ASSERT_EQ(tips->Count(), 1);
+    EXPECT_EQ((*tips)[0].TryAs<std::string>(), "Wait {0} s");
+    TextData::mTextDic.Clear();
 
     // A team text without its target reads none past its end.
     EXPECT_NO_THROW(QuestSCCellRenderer::CheckTeamOpen("Team"));
