@@ -154,11 +154,20 @@ TEST_F(MiniMapTest, TheMapIsScaledByItsViewSizeAndTheFixedIconsStandWhereTheirKi
     EXPECT_EQ(mPanel->mWidgets.bg->Transform()->LocalScale(), Vector3(0.5f, 0.5f, 1));
     EXPECT_EQ(mPanel->mMap.mViewOffset, 2);
 
+    // The coordinates are those the player unit keeps for the map every fifteenth frame, truncated.
+    const auto to = [this](int multiple, int rest) {
+        do {
+            Step();
+            mUnits->OnUpdate();
+            mPanel->OnUpdate();
+        } while (Time::FrameCount() % multiple != rest);
+    };
+    to(15, 0);
+    const std::string before = mPanel->mWidgets.m_TextXPos->Text();
     mRole->SetPosition({12.7f, 0, -3.2f});
-    do {
-        Step();
-        mPanel->OnUpdate();
-    } while (Time::FrameCount() % 5 != 0);
+    to(15, 5);
+    EXPECT_EQ(mPanel->mWidgets.m_TextXPos->Text(), before);
+    to(15, 0);
     EXPECT_EQ(mPanel->mWidgets.m_TextXPos->Text(), "12");
     EXPECT_EQ(mPanel->mWidgets.m_TextZPos->Text(), "-3");
 }
