@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "app/core/client_event_define.h"
 #include "app/tools/game_tools.h"
 #include "base/numbers.h"
@@ -184,8 +182,9 @@ void MiniMapPanel::OnUpdate() {
     if (Time::FrameCount() % kRefreshFrames == 0) {
         const Ref<RoleObject> player = Player();
         const Vector3 at = player ? player->Position() : Vector3{};
-        const int x = player ? static_cast<int>(std::trunc(at.x)) : 0;
-        const int z = player ? static_cast<int>(std::trunc(at.z)) : 0;
+        // The coordinates the player unit keeps for the map, refreshed on its own cadence.
+        const int x = player ? player->MiniPositionX() : 0;
+        const int z = player ? player->MiniPositionZ() : 0;
         if (x != mMap.m_RolePosX) {
             mMap.m_RolePosX = x;
             if (mWidgets.m_TextXPos) mWidgets.m_TextXPos->SetText(std::to_string(x));

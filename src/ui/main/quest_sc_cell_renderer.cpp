@@ -369,8 +369,7 @@ void QuestSCCellRenderer::onClickBangzhu(const std::string& panel, int64_t crite
     if (panel == "NoPanel") {
         const Ref<TimerManager> timers = TimerManager::Instance();
         if (timers && timers->HasTimer(kRandomPlayTimer))
-            return Raise(ClientEventDefine::TipsPanel_ShowTip,
-                         Any(TextData::FormatText(TextData::GetText("NinjaTrain24"), {})));
+            return Raise(ClientEventDefine::TipsPanel_ShowTip, Any(TextData::GetFormatText("NinjaTrain24", {})));
         GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_RANDOM_PLAY, 1);
         if (timers)
             timers->AddOnceTimer(kRandomPlayTimer, kRandomPlaySeconds, Action([] {

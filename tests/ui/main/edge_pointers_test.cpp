@@ -143,5 +143,22 @@ TEST_F(BellPointersTest, APointerIsParkedAndReusedAndNoneStaysListedForAGoneBell
     EXPECT_EQ(mPanel->mCacheRenderers.Count(), 1);
 }
 
+TEST_F(BellPointersTest, NoPointerShowsInTheFirstFiveSecondsAfterThePanelShows) {
+    Npc(10, {0, 0, -10}, "EventNpc", 0, 18);
+    mPanel->OnShow();
+    ASSERT_EQ(mPanel->mLingdangs.Count(), 1);
+    const auto frames = [this](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            Step();
+            mPanel->OnUpdate();
+        }
+    };
+    frames(4 * 30 + 15);
+    EXPECT_FALSE(mPanel->mLingdangs[0]->InShowList());
+    frames(30);
+    EXPECT_TRUE(mPanel->mLingdangs[0]->InShowList());
+    mPanel->OnHide();
+}
+
 }  // namespace
 }  // namespace kage

@@ -10,6 +10,7 @@
 #include "config/core/text_data.h"
 #include "config/world/map_data.h"
 #include "engine/canvas/control.h"
+#include "engine/canvas/scroll_view.h"
 #include "engine/canvas/text_label.h"
 #include "engine/core/time.h"
 #include "net/model/custom_header.h"
@@ -21,7 +22,10 @@
 #include "support/engine/canvas_fixture.h"
 #include "support/game/recording_sender.h"
 #include "ui/combat/panel_fixture.h"
+#include "ui/main/team_damage_renderer.h"
 #include "ui/widgets/gui_sprite_name.h"
+#include "ui/widgets/smart_grid.h"
+#include "ui/widgets/smart_grid_instance.h"
 #include "unit/registry/field_fixture.h"
 #include "unit/registry/task_npc_manager.h"
 
@@ -154,11 +158,20 @@ TEST_F(MiniMapTest, TheMapIsScaledByItsViewSizeAndTheFixedIconsStandWhereTheirKi
     EXPECT_EQ(mPanel->mWidgets.bg->Transform()->LocalScale(), Vector3(0.5f, 0.5f, 1));
     EXPECT_EQ(mPanel->mMap.mViewOffset, 2);
 
+    // The coordinates are those the player unit keeps for the map every fifteenth frame, truncated.
+    const auto to = [this](int multiple, int rest) {
+        do {
+            Step();
+            mUnits->OnUpdate();
+            mPanel->OnUpdate();
+        } while (Time::FrameCount() % multiple != rest);
+    };
+    to(15, 0);
+    const std::string before = mPanel->mWidgets.m_TextXPos->Text();
     mRole->SetPosition({12.7f, 0, -3.2f});
-    do {
-        Step();
-        mPanel->OnUpdate();
-    } while (Time::FrameCount() % 5 != 0);
+    to(15, 5);
+    EXPECT_EQ(mPanel->mWidgets.m_TextXPos->Text(), before);
+    to(15, 0);
     EXPECT_EQ(mPanel->mWidgets.m_TextXPos->Text(), "12");
     EXPECT_EQ(mPanel->mWidgets.m_TextZPos->Text(), "-3");
 }
@@ -195,6 +208,13 @@ TEST_F(MiniMapTest, EverySceneSwitchSwitchesAutoFightOffAndTellsTheServer) {
 }
 
 TEST_F(MiniMapTest, TheDamageListIsHighestFirstAndNeverReadsPastTheRowsSent) {
+    constexpr std::string_view list = "content/RT/DamageAggro/Frm_Bg/ScrollView";
+    const Ref<ScrollView> scroll = Put<ScrollView>(mRoot, list);
+    scroll->content = Put<RectTransform>(mRoot, std::string(list) + "/Viewport/Content");
+    const Ref<SceneObject> cell = SceneObject::CreateDormant("DamageCell");
+    cell->AddComponent<RectTransform>();
+    mPanel->gridIns = SmartGridUtil<TeamDamageRenderer, Shared<DamageItem>>::create(
+        scroll->content->Object()->AddComponent<SmartGridEx>(), 5, cell);
     Damage({Var(VarType::Int, 0), Var(VarType::Int, 3), Var(VarType::Int64, int64_t{11}),
             Var(VarType::String, std::string("a")), Var(VarType::Int64, int64_t{300}), Var(VarType::Int, 1),
             Var(VarType::Int, 5), Var(VarType::Int64, int64_t{12}), Var(VarType::String, std::string("b")),
@@ -212,8 +232,11 @@ TEST_F(MiniMapTest, TheDamageListIsHighestFirstAndNeverReadsPastTheRowsSent) {
             Var(VarType::String, std::string("a")), Var(VarType::Int64, int64_t{7}), Var(VarType::Int, 1),
             Var(VarType::Int, 5)});
     EXPECT_EQ(Damages(), (List<int64_t>{7}));
+    // A full list of no rows empties the grid as well, rather than leaving the last fight's rows on show.
     Damage({Var(VarType::Int, 0), Var(VarType::Int, 0)});
     EXPECT_TRUE(mPanel->damageList.IsEmpty());
+    ASSERT_TRUE(mPanel->gridIns->getData());
+    EXPECT_TRUE(mPanel->gridIns->getData()->IsEmpty());
 }
 
 TEST_F(MiniMapTest, MarkersTakeTheirIconOnceAndOneTypesCancelLeavesTheOthers) {

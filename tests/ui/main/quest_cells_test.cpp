@@ -42,6 +42,7 @@ protected:
         Put<GUISpriteName>(mTemplate, "bangzhu");
         At(mTemplate, "bangzhu/HelpAnimatorImage");
         Put<TextLabel>(mTemplate, "Time");
+        At(mTemplate, "RoundEffect");
         mTemplate->AddComponent<QuestSCCellRenderer>()->mUseLua = false;
         mTemplate->AddComponent<QuestMainLeftCheck>();
         const Ref<SceneObject> cell = SceneObject::Instantiate(mTemplate, mCanvas->Transform());
@@ -126,10 +127,14 @@ TEST_F(QuestCellsTest, CriteriaGetALineEachStackedUnderTheTitle) {
 
 TEST_F(QuestCellsTest, TheRandomPlayRequestIsSentOnceInThreeSecondsAndATeamTextWithoutTargetCountsAsNone) {
     const auto tips = RecordEvents(ClientEventDefine::TipsPanel_ShowTip);
+    // A tip text with a placeholder of its own is shown as it stands rather than failing the tap.
+    TextData::mTextDic.Set("NinjaTrain24", "Wait {0} s");
     mCell->onClickBangzhu("NoPanel", 0);
-    mCell->onClickBangzhu("NoPanel", 0);
+    EXPECT_NO_THROW(mCell->onClickBangzhu("NoPanel", 0));
     EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("490 1"));
-    EXPECT_EQ(tips->Count(), 1);
+    ASSERT_EQ(tips->Count(), 1);
+    EXPECT_EQ((*tips)[0].TryAs<std::string>(), "Wait {0} s");
+    TextData::mTextDic.Clear();
 
     // A team text without its target reads none past its end.
     EXPECT_NO_THROW(QuestSCCellRenderer::CheckTeamOpen("Team"));
@@ -148,6 +153,33 @@ TEST_F(QuestCellsTest, TheDeadlineLineShowsTheTimeLeftOnEveryTenthFrame) {
     while (Time::FrameCount() % 10 != 0);
     EXPECT_EQ(mCell->mTime->Text(), "Ends in 01:02:05");
     TextData::mTextDic.Clear();
+}
+
+TEST_F(QuestCellsTest, TheRingEffectShowsOnlyWhileTheWholeCellIsInTheListWindowOfAVisiblePanel) {
+    const Ref<QuestMainLeftCheck> check = mCell->Object()->GetComponent<QuestMainLeftCheck>();
+    const Ref<IView> panel = SceneObject::Create("MainLeftPanel", mCanvas->Transform())->AddComponent<IView>();
+    panel->SetInShow(true);
+    Step();
+    check->panel = panel;
+    const Ref<SceneObject> ring = mCell->Transform()->Find("RoundEffect")->Object();
+    struct Case {
+        float y;
+        bool collapsed;
+        bool shown;
+    };
+    // The cell is 40 high; the window reaches 250 below its top.
+    for (const Case c : {Case{-10, false, true}, Case{5, false, false}, Case{-200, false, true},
+                         Case{-220, false, false}, Case{-10, true, false}, Case{-10, false, true}}) {
+        mCell->Rectangle()->SetAnchoredPosition({0, c.y});
+        QuestMainLeftCheck::SetMainLeftHide(c.collapsed);
+        do Step();
+        while (Time::FrameCount() % 10 != 0);
+        EXPECT_EQ(ring->ActiveSelf(), c.shown) << c.y << (c.collapsed ? " collapsed" : "");
+    }
+    panel->SetInShow(false);
+    do Step();
+    while (Time::FrameCount() % 10 != 0);
+    EXPECT_FALSE(ring->ActiveSelf());
 }
 
 }  // namespace
