@@ -22,6 +22,9 @@ local panels = {
     { Name = "JoinGroupPanel", Layer = 2, UseLua = 1 },
     { Name = "QuestPanel", Layer = 2, UseLua = 1 },
     { Name = "MiniMapPanel", Layer = 0, UseLua = 2, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
+    -- The pointers to the jump points; the mini map's script opens it. Above the stick's pad, which takes every touch.
+    { Name = "JumpLocationPointerPanel", Layer = 0, DepthIndex = 1, UseLua = 0, CloseWhenSwitchScene = 0, CGClose = 0,
+      DisConnectClose = 0 },
     -- The combat screen, and the frame of the unit that the player has locked on to.
     { Name = "JoyStickPanel", Layer = 0, UseLua = 2, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
     { Name = "MainFightPanel", Layer = 0, UseLua = 0, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
