@@ -10,9 +10,9 @@ return Object {
     Object "LingdangPointer" {
         RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
         PrefabsCollector { prefabs = { "Pointer" } },
+        -- Active, for its copies to be, and parked off the screen; only the copies place themselves.
         Object "Pointer" {
-            active = false,
-            RectTransform { sizeDelta = { 72, 72 } },
+            RectTransform { anchoredPosition = { -9999, -9999 }, sizeDelta = { 72, 72 } },
             Image { sprite = DISC, color = "#1f3329d8" },
             GUIPlaySound { audioClip = "Sound/ui/Click.wav", volume = 0.6 },
             -- Turned by the pointer so that its tip points from the screen's middle toward the point.
