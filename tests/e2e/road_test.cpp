@@ -116,8 +116,10 @@ protected:
         std::string size = "640x360";
         std::vector<std::string> rest;
         for (size_t index = 0; index < options.size(); ++index) {
-            if (options[index] == "--size" && index + 1 < options.size()) size = options[++index];
-            else rest.push_back(options[index]);
+            if (options[index] == "--size" && index + 1 < options.size())
+                size = options[++index];
+            else
+                rest.push_back(options[index]);
         }
         std::vector<std::string> words{ProgramFolder() / "client",
                                        "--offscreen",

@@ -4,9 +4,9 @@
 
 #include "camera/camera_manager.h"
 #include "config/core/text_data.h"
-#include "engine/render/camera.h"
 #include "config/social/contest_data.h"
 #include "engine/canvas/text_label.h"
+#include "engine/render/camera.h"
 #include "support/engine/canvas_fixture.h"
 #include "support/game/recording_sender.h"
 #include "unit/move/guide_path_line.h"
