@@ -29,9 +29,15 @@ return function(shot)
         local page = SceneObject.Find(MEMBERS)
         return onTeamTab() and page and page.ActiveInHierarchy
     end, 30, "the team's page")
+    -- The team tab opens the teams window when the player's team number has not come yet, as it comes after the
+    -- team's record.
+    local views = GUIManager.Instance()
+    if views:HasView("JoinGroupPanel") then
+        Run.Click("JoinGroupPanel/Window/Close")
+        Run.WaitUntil(function() return not views:InShow("JoinGroupPanel") end, 30, "the teams window to close")
+    end
     Run.WaitSeconds(2)
     shot("main-team")
-    if GUIManager.Instance():HasView("JoinGroupPanel") then Run.Click("JoinGroupPanel/Window/Close") end
     Run.Click(TABS .. "Task")
     TeamDataProvider.ExitGroup()
     Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 0 end, 60, "the team to end")
