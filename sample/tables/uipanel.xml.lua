@@ -10,8 +10,8 @@ local panels = {
     { Name = "ItemPromptPanel", Layer = 3, UseLua = 1, CloseWhenSwitchScene = 0 },
     { Name = "CapitalPanel", Layer = 2, UseLua = 1 },
     { Name = "ReconnectionWaitPanel", Layer = 4, UseLua = 1, CloseWhenSwitchScene = 0, DisConnectClose = 0 },
-    -- The main panels; compiled classes will take their names over.
-    { Name = "MainPanel", Layer = 0, UseLua = 1, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
+    -- The main panels: the player's own status.
+    { Name = "MainPanel", Layer = 0, UseLua = 0, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
     -- A compiled panel that also runs its script.
     { Name = "ChatPanel", Layer = 0, UseLua = 2, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
     { Name = "ChatMainPanel", Layer = 2, UseLua = 2 },
@@ -22,6 +22,9 @@ local panels = {
     { Name = "JoinGroupPanel", Layer = 2, UseLua = 1 },
     { Name = "QuestPanel", Layer = 2, UseLua = 1 },
     { Name = "MiniMapPanel", Layer = 0, UseLua = 2, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
+    -- The pointers to the jump points; the mini map's script opens it. Above the stick's pad, which takes every touch.
+    { Name = "JumpLocationPointerPanel", Layer = 0, DepthIndex = 1, UseLua = 0, CloseWhenSwitchScene = 0, CGClose = 0,
+      DisConnectClose = 0 },
     -- The combat screen, and the frame of the unit that the player has locked on to.
     { Name = "JoyStickPanel", Layer = 0, UseLua = 2, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
     { Name = "MainFightPanel", Layer = 0, UseLua = 0, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },

@@ -110,12 +110,21 @@ protected:
         if (HasFailure()) std::cerr << ReadTextFile(mFolder / "devserver.log").value_or("") << "\n";
     }
 
-    // Starts the client on the script, in the data folder `data`; `options` go to the client too.
+    // Starts the client on the script, in the data folder `data`; `options` go to the client too, and a size among
+    // them replaces the smallest window.
     pid_t Start(const std::string& script, const std::string& data, const std::vector<std::string>& options = {}) {
+        std::string size = "640x360";
+        std::vector<std::string> rest;
+        for (size_t index = 0; index < options.size(); ++index) {
+            if (options[index] == "--size" && index + 1 < options.size())
+                size = options[++index];
+            else
+                rest.push_back(options[index]);
+        }
         std::vector<std::string> words{ProgramFolder() / "client",
                                        "--offscreen",
                                        "--size",
-                                       "640x360",
+                                       size,
                                        "--config-root",
                                        fmt::format("http://127.0.0.1:{}/", mWeb),
                                        "--packaged-dir",
@@ -124,7 +133,7 @@ protected:
                                        mFolder / data,
                                        "--script",
                                        SourceFolder() / "tests/e2e" / script};
-        words.insert(words.end(), options.begin(), options.end());
+        words.insert(words.end(), rest.begin(), rest.end());
         return Spawn(words, mFolder / (data + ".log"));
     }
     // Waits for the client's end, and fails the test for each error that it logged.
@@ -403,6 +412,13 @@ TEST_F(Road, TwoPlayersChatAndKeepTheirPrivateLines) {
 TEST_F(Road, AGoToRequestWalksThePlayerAroundAHouse) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("path_walk.lua", "player"), 0);
+}
+
+// A tap on the tracker's quest walks the player to the quest's giver (tracker_walk.lua), in a window whose height
+// holds the whole tracker.
+TEST_F(Road, ATapOnTheTrackedQuestWalksThePlayerToItsGiver) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Finish(Start("tracker_walk.lua", "player", {"--size", "1280x720"}), "player"), 0);
 }
 
 // A fight at the meadow (fight.lua): the monsters stand still while the fighter kills the first of them before the

@@ -38,6 +38,8 @@ shot("village")
 shot("main-rest")
 -- The pond by day and by night, and the weather that the server brings: names with "world-".
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+-- The main screen with a team, whose second player a second ./play brings in.
+dofile(here .. "team_shots.lua")(shot)
 dofile(here .. "weather_shots.lua")(shot)
 local combat = dofile(here .. "combat_shots.lua")
 combat.rest(shot)
@@ -112,4 +114,6 @@ dofile(here .. "fight_shots.lua")(shot)
 dofile(here .. "quest_shots.lua")(shot)
 -- The combat screen beside the meadow's monsters that are left: names with "combat-".
 combat.fight(shot)
+-- The main screen in the fight, and the tracked quest walked to from the tracker: names with "main-".
+dofile(here .. "main_shots.lua")(shot)
 Run.Quit(0)

@@ -36,6 +36,9 @@ constexpr int kNpcType = 4;
 constexpr float kWalkSpeed = 3.0f;
 // Every player's weapon carries this enchantment, the level of the sample's enchant table whose effect glows.
 constexpr int kEnchantLevel = 21;
+// A first level's experience to the next, and a new ninja's fighting capacity.
+constexpr int64_t kUpgradeExp = 1200;
+constexpr int kFightingCapacity = 1860;
 constexpr float kTurnSpeed = 6.28f;
 constexpr auto kTickInterval = std::chrono::milliseconds(100);
 // Wanderers choose a new point on their circle this often, in seconds.
@@ -412,7 +415,8 @@ std::vector<PropValue> GameServer::PlayerProps(const std::string& name, int job)
             Float("RunSpeed", 6), Float("JumpStep1Speed", 8), Float("JumpStep2Speed", 7), Float("JumpSpeed", 5),
             Int64("Hp", 1000), Int64("MaxHp", 1000), Int64("MaxHpAdd", 0), Int("Mp", 100), Int("MaxMp", 100),
             Int("Force", 1), Int("Dead", 0), Int64("TeamFollowRGUID", 0), Int("Charge", Meadow::kCharges),
-            Int64("AutoQuest", 0), Int("EnchantLevel", kEnchantLevel)};
+            Int64("AutoQuest", 0), Int("EnchantLevel", kEnchantLevel), Int64("PlayerExp", 0),
+            Int64("PlayerUpgradeExp", kUpgradeExp), Int("FightingCapacity", kFightingCapacity)};
 }
 
 void GameServer::Enter(Connection& connection) {

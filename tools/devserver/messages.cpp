@@ -134,6 +134,10 @@ const Schema& WorldSchema() {
         {"Charge", Int},
         // Players: the enchantment of the weapon, whose effect the sample's enchant table gives.
         {"EnchantLevel", Int},
+        // Players: the experience of the level, what the next level needs, and the fighting capacity.
+        {"PlayerExp", Int64},
+        {"PlayerUpgradeExp", Int64},
+        {"FightingCapacity", Int},
     }};
     return schema;
 }

@@ -1,7 +1,8 @@
 -- Walks the local player where go-to requests send it (event 304): a route over the scene's walkable grid, which
 -- it loads once a game scene has loaded, and then the player's mover, corner by corner. A request whose end lies
 -- outside the grid or in a wall gets no route, and the player stays where it is. Event 295 stops the walk. The end of
--- a walk to a quest step's target is the quest driver's arrival, which talks, fights or reports there.
+-- a walk to a quest step's target is the quest driver's arrival, which talks, fights or reports there. The mini map
+-- shows the route while the player walks it.
 local events = ClientEventManager.Instance()
 local grid = WalkableDataManager.Instance()
 
@@ -26,6 +27,49 @@ end)
 
 local function moverOf(role) return role and role.MoveComponent end
 
+-- The walk's route on the mini map, a dot every so many metres, until the player stops. The map's icon layer places
+-- a world point at its x and z less the map's offsets; the line's object is that layer shrunk by its own scale.
+local LINE, LINE_TIMER, LINE_CHECK, DOT_SPACING = "MiniMapPanel/content/RT/MiniMap/Mask/Bg/Map/NpcContent/GuideLine",
+    "PathWalkLine", 0.2, 1.2
+
+local function guideLine()
+    local object = SceneObject.Find(LINE)
+    return object and object:GetComponent("GuidePathLine")
+end
+
+local function clearLine()
+    TimerManager.Instance():RemoveTimer(LINE_TIMER, true)
+    local line = guideLine()
+    if line then line:Clear() end
+end
+
+local function drawLine(role, route)
+    local line = guideLine()
+    local map = GUIManager.Instance():GetView("MiniMapPanel")
+    if not line or not map then return end
+    local offsetX, offsetZ = map.mMap.mOffsetX, map.mMap.mOffsetZ
+    local spread = 1 / line.Transform.LocalScale.x
+    local function dot(x, z) return Vector2((x - offsetX) * spread, (z - offsetZ) * spread) end
+    local dots = {}
+    for index = 2, #route do
+        local from, to = route[index - 1], route[index]
+        local length = math.sqrt((to.x - from.x) ^ 2 + (to.z - from.z) ^ 2)
+        local count = math.max(1, math.floor(length / DOT_SPACING))
+        for step = 0, count - 1 do
+            local t = step / count
+            dots[#dots + 1] = dot(from.x + (to.x - from.x) * t, from.z + (to.z - from.z) * t)
+        end
+    end
+    local last = route[#route]
+    dots[#dots + 1] = dot(last.x, last.z)
+    line:DrawnPath(dots)
+    local timers = TimerManager.Instance()
+    timers:RemoveTimer(LINE_TIMER, true)
+    timers:AddLuaRepeatTimer(LINE_TIMER, LINE_CHECK, -1, function()
+        if not role.IsFindingPath then clearLine() end
+    end)
+end
+
 -- The route's first point is where the player stands.
 local function walk(role, route)
     local mover = moverOf(role)
@@ -42,6 +86,7 @@ local function walk(role, route)
     role.IsFindingPath = true
     mover.CharacterEnabled = false
     mover:Move(route[2], speed, true, true)
+    drawLine(role, route)
 end
 
 -- While the request is still the current one: when the player has stopped walking, the driver is told it arrived.
@@ -69,4 +114,5 @@ end)
 events:AddEventListener(ClientEventDefine.LuaStopAutoMove, function()
     local mover = moverOf(UnitObjectManager.Instance().mRoleObject)
     if mover then mover:StopAutoMove(true, false) end
+    clearLine()
 end)

@@ -2,9 +2,11 @@
 // placement they share with the unit pointers, and the scripts' dotted guide line.
 #include <gmock/gmock.h>
 
+#include "camera/camera_manager.h"
 #include "config/core/text_data.h"
 #include "config/social/contest_data.h"
 #include "engine/canvas/text_label.h"
+#include "engine/render/camera.h"
 #include "support/engine/canvas_fixture.h"
 #include "support/game/recording_sender.h"
 #include "unit/move/guide_path_line.h"
@@ -53,6 +55,28 @@ TEST_F(JumpPointerTest, BothRangeBoundsAreStrictOnTheGroundPlane) {
     // No camera: never in view, never hidden by a wall.
     EXPECT_FALSE(mPointer->InCamera());
     EXPECT_FALSE(mPointer->IsBehindCollision());
+}
+
+// The game camera of the camera manager is the one that counts, between frames as the pointers' steps run.
+TEST_F(JumpPointerTest, APointerInRangeAndInTheGameCamerasViewShowsWithItsDistance) {
+    const Ref<CameraManager> cameras = mLaunch->AddComponent<CameraManager>();
+    const Ref<Camera> camera = SceneObject::Create("GameSceneCamera")->AddComponent<Camera>();
+    cameras->mCurrentCamera = camera;
+    const Ref<RectTransform> root = mCanvas->Object()->GetOrAddComponent<RectTransform>();
+    root->SetSizeDelta({400, 300});
+    mPointer->SetCanvasAndRoot(root, mCanvas);
+    StandAt(0, 0);
+    EXPECT_TRUE(mPointer->InCamera());
+    Step();
+    EXPECT_EQ(mPointer->Transform()->LocalScale(), Vector3::One());
+    EXPECT_THAT(mPointer->Transform()->Find("Text")->Object()->GetComponent<TextLabel>()->Text(),
+                testing::StartsWith("20"));
+    // Behind the camera: out of its view, and hidden.
+    StandAt(0, 30);
+    camera->Transform()->SetPosition({0, 0, 30});
+    EXPECT_FALSE(mPointer->InCamera());
+    Step();
+    EXPECT_EQ(mPointer->Transform()->LocalScale(), Vector3{});
 }
 
 TEST_F(JumpPointerTest, ATapAsksForTheLeapUnlessThePlayerHangsOrFlies) {

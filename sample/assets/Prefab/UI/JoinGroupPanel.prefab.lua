@@ -7,7 +7,7 @@ return Object {
         RectTransform { sizeDelta = { 620, 220 } },
         Image { color = "#26384bf0" },
         widgets.line("Title", { 0, 70 }, 26, "#f2c14e", "Teams"),
-        widgets.line("Text", { 0, 20 }, 20, "#f4ead5", "Form a team on the Team tab, or ask a player to take you in."),
+        widgets.line("Text", { 0, 20 }, 20, "#f4ead5", "Form a team on the Team tab, or ask to join one."),
         widgets.button("Close", "Close", { 0, -60 }, { 170, 48 }),
     },
 }

@@ -343,20 +343,20 @@ return Object {
         },
     },
     cluster,
-    -- The experience bar along the bottom edge, and its label.
+    -- The experience bar along the bottom edge, as wide as the panel fills it, and its label above its middle.
     Object "CB" {
         rect({ 0, 0 }, { 0, 0 }, { 0.5, 0 }),
         Object "Panel" {
-            rect({ 0, 5 }, { 700, 10 }),
+            rect({ 0, 5 }, { 1334, 10 }),
             Object "Bg" {
-                rect({ 0, 0 }, { 700, 6 }), Image { color = "#1b2620b0", hitTarget = false },
+                rect({ 0, 0 }, { 1334, 6 }), Image { color = "#1b2620b0", hitTarget = false },
                 Object "Progress" {
                     RectTransform { anchorMin = { 0, 0.5 }, anchorMax = { 0, 0.5 }, pivot = { 0, 0.5 },
                                     anchoredPosition = { 0, 0 }, sizeDelta = { 0, 6 } },
                     Image { color = "#f2c14e", hitTarget = false },
                 },
                 Object "Exp" {
-                    rect({ 420, 0 }, { 0, 0 }),
+                    rect({ 0, 17 }, { 0, 0 }),
                     -- As wide as the label, once the panel has written it.
                     Object "Di" { rect({ 0, 0 }, { 0, 20 }), Image { color = "#1b2620b0", hitTarget = false } },
                     label("Text", "", { 0, 0 }, { 140, 20 }, 13),

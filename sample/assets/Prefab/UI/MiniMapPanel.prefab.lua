@@ -1,7 +1,7 @@
 -- The mini map in the upper right: a window onto the village's map picture that scrolls with the player, the
 -- player's arrow at its centre, the fixed marks of the map tables and the moving markers, the place's name above
 -- and the coordinates below. The compiled panel fills it; the icon layer's first child is the fixed mark, its
--- second the moving marker.
+-- second the moving marker, and its third the route of a walk.
 local SIZE_X, SIZE_Y = 220, 150
 
 local function text(name, position, size, fontSize, color, alignment)
@@ -93,6 +93,13 @@ return Object {
                                         },
                                     },
                                     Object "Badge" { active = false, RectTransform { sizeDelta = { 12, 12 } }, Image { color = "#f2c14e" } },
+                                },
+                                -- The route of the player's walk, a dot every step of the way (scripts/move/PathWalk),
+                                -- drawn small: the script spreads its points by as much as this shrinks them.
+                                Object "GuideLine" {
+                                    scale = { 0.35, 0.35, 1 },
+                                    RectTransform { sizeDelta = { 0, 0 } },
+                                    GuidePathLine { LineTex = "Textures/Disc.png", LineColor = "#f2c14e" },
                                 },
                             },
                         },

@@ -13,8 +13,9 @@ local function bar(name, fill, y, color)
     }
 end
 
+-- The grid places a cell by its middle.
 return Object {
-    RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, pivot = { 0, 1 }, sizeDelta = { W, H } },
+    RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, sizeDelta = { W, H } },
     Object "Frm_Member" {
         RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
         Image { color = "#26384bb0" },

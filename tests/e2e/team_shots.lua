@@ -1,0 +1,44 @@
+-- Pictures of the main screen with a team, named "main-": the team page of the left panel with the other member's
+-- bars, and the mini map with the member's marker. A second player comes in by a second ./play on tour_mate.lua,
+-- which this starts, joins the team that the tour's player forms here, and leaves when this ends the team. Returns
+-- a function of the tour's shot; without a second player in time it takes no picture and says so.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+local TABS = "MainLeftPanel/content/LT/ShortCut/SCLeft/"
+local MEMBERS = "MainLeftPanel/content/LT/ShortCut/SCRight/Team/Tab_TeamMember"
+
+return function(shot)
+    local name = GlobalData.RoleName
+    os.execute(("TOUR_LEADER='%s' ./play --offscreen --script %stour_mate.lua >build/tour/mate.log 2>&1 &")
+        :format(name:gsub("'", ""), here))
+    TeamDataProvider.CreateGroup(1)
+    local joined = pcall(Run.WaitUntil, function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE,
+                         "the tour's mate")
+    if not joined then
+        print("no second player joined the team: the tour takes no team pictures")
+        TeamDataProvider.ExitGroup()
+        return
+    end
+    -- A new team turns the tracker to its team tab, and a tap on the tab that is on opens the teams window instead.
+    local function onTeamTab()
+        local mark = SceneObject.Find(TABS .. "Army/Select")
+        return mark and mark.ActiveSelf
+    end
+    if not pcall(Run.WaitUntil, onTeamTab, 5, "the team tab") then Run.Click(TABS .. "Army") end
+    Run.WaitUntil(function()
+        local page = SceneObject.Find(MEMBERS)
+        return onTeamTab() and page and page.ActiveInHierarchy
+    end, 30, "the team's page")
+    -- The team tab opens the teams window when the player's team number has not come yet, as it comes after the
+    -- team's record.
+    local views = GUIManager.Instance()
+    if views:HasView("JoinGroupPanel") then
+        Run.Click("JoinGroupPanel/Window/Close")
+        Run.WaitUntil(function() return not views:InShow("JoinGroupPanel") end, 30, "the teams window to close")
+    end
+    Run.WaitSeconds(2)
+    shot("main-team")
+    Run.Click(TABS .. "Task")
+    TeamDataProvider.ExitGroup()
+    Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 0 end, 60, "the team to end")
+end

@@ -1,0 +1,34 @@
+-- The second player of the tour's team pictures (team_shots.lua starts it beside the tour with a second ./play): it
+-- joins the team that the tour's player leads, named by TOUR_LEADER, steps aside, and quits once that team has
+-- ended or its leader has gone.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+local PLAYER, TEAM, JOIN = 2, 400, 2
+local leaderName = os.getenv("TOUR_LEADER") or ""
+
+steps.IntoTheVillage("Ren")
+local function leader()
+    local client = NetManager.Instance().GameClient
+    local list = VarList.GetVarList()
+    client:GetCurrentScene():GetSceneObjList(list, list)
+    local found
+    for index = 0, list:GetCount() - 1 do
+        local object = client:GetSceneObj(list:GetObject(index))
+        if object and object:QueryPropInt("Type") == PLAYER and object:QueryPropString("Name") == leaderName then
+            found = object
+        end
+    end
+    list:Collect()
+    return found
+end
+local function leads(object) return object and object:QueryPropInt64("LeaderID") == object:QueryPropInt64("RGuid") end
+
+-- The tour has much else to picture before it forms the team.
+Run.WaitUntil(function() return leads(leader()) end, 600, "the tour's player to lead a team")
+GameCommand.SendCustom(TEAM, { JOIN, leader():QueryPropInt64("RGuid") })
+Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() >= 2 end, steps.AWHILE, "the team of two")
+print("the tour's mate is in the team")
+-- A step aside, so that the two plates do not stand one over the other.
+Run.Press(Key.D, 20)
+Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 0 or not leader() end, 600, "the team to end")
+Run.Quit(0)
