@@ -8,14 +8,12 @@
 
 namespace kage {
 
-HighResUpdaterManager::HighResUpdaterManager() : BackgroundDownloader(kHighResFolder, kHighResList) {}
+HighResUpdaterManager::HighResUpdaterManager() : BackgroundDownloader(kHighResFolder, ServerHighRVL) {}
 
 void HighResUpdaterManager::OnCreated() {
     sInstance = this;
     BackgroundDownloader::OnCreated();
 }
-
-std::string HighResUpdaterManager::GetHighRVL() const { return std::string(kHighResList); }
 
 void HighResUpdaterManager::OnLocalListRead(bool found) {
     if (found) return;

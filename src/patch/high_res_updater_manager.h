@@ -5,20 +5,25 @@
 #include <cstdint>
 
 #include "patch/background_downloader.h"
+#include "patch/store_layout.h"
 
 namespace kage {
+
+// With the HTTP status, or 0 if no answer came.
+using LongDelegate = Delegate<void(int64_t code)>;
 
 class HighResUpdaterManager : public BackgroundDownloader {
 public:
     HighResUpdaterManager();
 
+    static constexpr std::string_view ServerHighRVL = kHighResList;
+
     static Ref<HighResUpdaterManager> Instance() { return sInstance; }
-    std::string GetHighRVL() const;
+    std::string GetHighRVL() const { return std::string(ServerHighRVL); }
     // The store holds the whole current set.
     PROPERTY bool HasHighRes() const { return mHasHighRes; }
 
-    // With the HTTP status, or 0 if no answer came.
-    Delegate<void(int64_t)> OnConnectResServerErrorEvent;
+    LongDelegate OnConnectResServerErrorEvent;
 
 private:
     void OnCreated() override;

@@ -20,10 +20,11 @@ constexpr std::chrono::milliseconds kPauseAfterChunk{10};
 
 enum class Payload { File, Pack };
 
-struct Download {
+// A file, or a pack that it unpacks.
+struct ThreadDownload {
     DownloadOrder order;
     Payload payload;
-    std::function<void(int)> onProgress;
+    ThreadProgressDelegate onProgress;
 
     bool operator()(std::stop_token stop) const {
         const std::filesystem::path target = order.localUrl + "/" + order.fileName;
@@ -66,6 +67,17 @@ struct Download {
     }
 };
 
+struct ThreadWrite {
+    std::string fileName;
+    Bytes bytes;
+
+    bool operator()(std::stop_token /*stop*/) const {
+        if (WriteFile(fileName, bytes)) return true;
+        Log::Error("ThreadWriteError:{}", fileName);
+        return false;
+    }
+};
+
 TreadStatus StatusOf(const JobSlot& slot) { return slot.IsFree() ? TreadStatus::DONE : TreadStatus::EXCUTE; }
 
 }  // namespace
@@ -80,20 +92,17 @@ MutiThreadManager::~MutiThreadManager() {
 }
 
 bool MutiThreadManager::Load(DownloadOrder order, JobHandlers handlers) {
-    return mLoadSlot->TryStart(Download{std::move(order), Payload::File, handlers.onProgress}, handlers.onComplete);
+    return mLoadSlot->TryStart(ThreadDownload{std::move(order), Payload::File, handlers.onProgress},
+                               handlers.onComplete);
 }
 
 bool MutiThreadManager::LoadZip(DownloadOrder order, JobHandlers handlers) {
-    return mLoadSlot->TryStart(Download{std::move(order), Payload::Pack, handlers.onProgress}, handlers.onComplete);
+    return mLoadSlot->TryStart(ThreadDownload{std::move(order), Payload::Pack, handlers.onProgress},
+                               handlers.onComplete);
 }
 
 bool MutiThreadManager::Write(std::string fileName, Bytes bytes, JobHandlers handlers) {
-    const auto write = [fileName = std::move(fileName), bytes = std::move(bytes)](std::stop_token) {
-        if (WriteFile(fileName, bytes)) return true;
-        Log::Error("ThreadWriteError:{}", fileName);
-        return false;
-    };
-    return mWriteSlot->TryStart(write, handlers.onComplete);
+    return mWriteSlot->TryStart(ThreadWrite{std::move(fileName), std::move(bytes)}, handlers.onComplete);
 }
 
 void MutiThreadManager::Close() {

@@ -18,9 +18,12 @@ enum class JobOutcome { Succeeded, Failed, CutOff };
 
 // Each request brings its own. They run on the job's thread, so they must not touch the engine. By the time of
 // `onComplete` the slot is free, and the handler may place the next request.
+using ThreadCompleteDelegate = std::function<void(JobOutcome)>;
+using ThreadProgressDelegate = std::function<void(int kilobytes)>;
+
 struct NO_SCRIPT JobHandlers {
-    std::function<void(JobOutcome)> onComplete;
-    std::function<void(int kilobytes)> onProgress{};
+    ThreadCompleteDelegate onComplete;
+    ThreadProgressDelegate onProgress{};
 };
 
 // `fileName` is its path below both roots.

@@ -58,8 +58,24 @@ Shared<WebRequest> Patcher::RequestList(const std::string& address) const {
     return WebRequest::Get(address, mRules.listTimeoutSeconds)->Send();
 }
 
+std::string Patcher::GetAssetLocalPath(const VersionAssetData& entry, std::string_view md5) const {
+    VersionAssetData named = entry;
+    named.md5 = md5;
+    return mStoreRoot + "/" + PathOf(named);
+}
+
+std::string Patcher::GetAssetServerPath(const VersionAssetData& entry, std::string_view md5) const {
+    VersionAssetData named = entry;
+    named.md5 = md5;
+    return AddressOf(mServerRoot.value_or(""), PathOf(named));
+}
+
+std::string Patcher::GetMd5(ByteView content) { return Md5Text(content); }
+
+std::optional<VersionList> Patcher::ParserResVersionList(std::string_view text) { return VersionList::Parse(text); }
+
 std::optional<VersionList> Patcher::TakeList(const WebRequest& request, std::string_view errorLabel) {
-    std::optional<VersionList> list = request.IsOk() ? VersionList::Parse(request.Text()) : std::nullopt;
+    std::optional<VersionList> list = request.IsOk() ? ParserResVersionList(request.Text()) : std::nullopt;
     if (list && !list->hasRefusedEntries) return list;
 
     Log::Error("{}{}", errorLabel, request.Url());
@@ -107,10 +123,10 @@ void Patcher::StartUpdate() {
 }
 
 void Patcher::UpdateResNext() {
-    if (!mWork.IsRunning()) mWork = FetchQueue();
+    if (!mWork.IsRunning()) mWork = UpdateNewRes();
 }
 
-Routine Patcher::FetchQueue() {
+Routine Patcher::UpdateNewRes() {
     std::optional<FileStream> stream;
     for (int failures = 0; !mQueue.IsEmpty();) {
         if (!stream) stream.emplace(OrdersOfQueue());
@@ -135,7 +151,8 @@ Routine Patcher::FetchQueue() {
 
 std::vector<FileStream::Order> Patcher::OrdersOfQueue() const {
     std::vector<FileStream::Order> orders;
-    for (const Shared<VersionAssetData>& entry : mQueue) orders.push_back({Address(PathOf(*entry)), entry->md5});
+    for (const Shared<VersionAssetData>& entry : mQueue)
+        orders.push_back({ComTool::FormatTickUrl(GetAssetServerPath(*entry, entry->md5)), entry->md5});
     return orders;
 }
 
@@ -197,25 +214,37 @@ void Patcher::DeleteUnlessListed(const VersionAssetData& former) {
     for (const auto& [name, entry] : mLocal.entries) {
         if ((entry->md5 == former.md5 || name == former.name) && PathOf(*entry) == path) return;
     }
-    if (RemoveFile(mStoreRoot + "/" + path)) return;
-    LogManager::LogError("cannot delete ", mStoreRoot, "/", path);
+    DeleteAsset(mStoreRoot + "/" + path);
+}
+
+bool Patcher::DeleteAsset(const std::string& path) {
+    if (RemoveFile(path)) return true;
+    LogManager::LogError("cannot delete ", path);
     SendErrorCode(PatchError::DeleteFailed);
+    return false;
 }
 
 void Patcher::EndUpdate() {
     if (mRules.isVersioned) GlobalData::ResVersion = mLocal.version = mServer.version;
-    // A patch that ends at the version check has seen none of the server's entries.
-    if (mRules.isVersioned && !mServer.entries.IsEmpty()) {
-        for (const Shared<VersionAssetData>& entry : mLocal.entries.Values()) {
-            if (mServer.entries.Contains(entry->name)) continue;
-            mLocal.entries.Remove(entry->name);
-            mSuperseded.Add(entry);
-        }
-    }
+    DeleteLowVersionRes();
     RemoveDraftsOf(LocalListPath());
     mHasUnsavedChanges = true;
     WriteLocalRVL();
+    RemoveUpdater();
+}
 
+// The files go only once a saved list has stopped naming them.
+void Patcher::DeleteLowVersionRes() {
+    // A patch that ends at the version check has seen none of the server's entries.
+    if (!mRules.isVersioned || mServer.entries.IsEmpty()) return;
+    for (const Shared<VersionAssetData>& entry : mLocal.entries.Values()) {
+        if (mServer.entries.Contains(entry->name)) continue;
+        mLocal.entries.Remove(entry->name);
+        mSuperseded.Add(entry);
+    }
+}
+
+void Patcher::RemoveUpdater() {
     mLocal.entries.Clear();
     mHoldsLocalList = false;
     mServer.entries.Clear();

@@ -51,6 +51,14 @@ public:
     virtual std::string GetRVL() const = 0;
     std::string GetServerRVL() const { return GetRVL(); }
 
+    // Of the entry's name with that MD5: where its file lies in the store, and where it lies on the current server.
+    std::string GetAssetLocalPath(const VersionAssetData& entry, std::string_view md5) const;
+    std::string GetAssetServerPath(const VersionAssetData& entry, std::string_view md5) const;
+    // How the lists spell the digest of a file.
+    static std::string GetMd5(ByteView content);
+    // Nothing if the text is no version list.
+    NO_SCRIPT static std::optional<VersionList> ParserResVersionList(std::string_view text);
+
     PROPERTY const std::string& Version() const { return mLocal.version; }
     // Kilobytes.
     PROPERTY int UpdatedSize() const { return mTally.storedSize; }
@@ -121,7 +129,7 @@ private:
     void OnAppQuit() override { WriteLocalRVL(); }
 
     void CompareWithRVL();
-    Routine FetchQueue();
+    Routine UpdateNewRes();
     std::vector<FileStream::Order> OrdersOfQueue() const;
     // Nothing if the entry's content has come.
     std::optional<int> FaultOf(const FileStream::Arrival& arrival, const VersionAssetData& entry);
@@ -131,6 +139,12 @@ private:
     // Saves the list, and then deletes the files that it has stopped naming.
     void WriteLocalRVL();
     void DeleteUnlessListed(const VersionAssetData& former);
+    // A failure is logged and reported.
+    bool DeleteAsset(const std::string& path);
+    // Once the server's list is known: the entries that it has dropped leave the local list.
+    void DeleteLowVersionRes();
+    // Lets go of the lists, and ends the component's part.
+    void RemoveUpdater();
     void SendErrorCode(int code);
     void GiveUp(int code);
 

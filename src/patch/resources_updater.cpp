@@ -28,7 +28,7 @@ void ResourcesUpdater::PrepareResource() {
 Routine ResourcesUpdater::MoveStreamingAssets() {
     co_await ParserLocalRVL();
     if (!mHoldsLocalList) CopyPackagedList();
-    MoveResFinishedEvent();
+    MoveResFinished();
 }
 
 void ResourcesUpdater::CopyPackagedList() {

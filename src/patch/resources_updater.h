@@ -29,6 +29,7 @@ public:
 
 private:
     Routine MoveStreamingAssets();
+    void MoveResFinished() { MoveResFinishedEvent(); }
     void CopyPackagedList();
 
     Routine Check() override;

@@ -72,14 +72,28 @@ void OpenStorePage() {
     }
 }
 
+void ShowProgress(const Patcher& patcher) {
+    UpdateScreen()->ShowUpdating(Megabytes(patcher.UpdatedSize()), Megabytes(patcher.UpdateTotalSize()));
+}
+
+// The patcher has moved on to its next server root by then.
+Routine CheckAgainLater(Ref<Patcher> patcher) {
+    co_await Seconds{kRecheckDelaySeconds};
+    if (patcher) patcher->CheckUpdater();
+}
+
 }  // namespace
 
 void Updater::OnCreated() {
     SafeHttpManager::Instance().Init(KAGE_SIGNING_KEY, GlobalData::DeviceUID(), true, true);
     Screen::SetMaySleep(false);
+    CheckAPPUpdate();
+    ChooseDefaultLanguage();
+}
+
+void Updater::CheckAPPUpdate() {
     AddEarlyManagers(*Object());
     SetLocalJson();
-    ChooseDefaultLanguage();
 }
 
 void Updater::AddEarlyManagers(SceneObject& launch) {
@@ -113,10 +127,25 @@ Routine Updater::SetLocalJson() {
     if (plugins->GetisNotch()) plugins->SetBangs(1);
 
     if (QualityManager::Instance()->GetIsLowQuality()) {
-        UpdateScreen()->ShowLowQuality({this, &Updater::DelayLoadAllWebConfig});
+        UpdateScreen()->ShowLowQuality({this, &Updater::OnLowQualityCallback});
     } else {
         DelayLoadAllWebConfig();
     }
+}
+
+void Updater::OnLowQualityCallback() { DelayLoadAllWebConfig(); }
+
+Routine Updater::DelayLoadAllWebConfig() {
+    co_await NextFrame{};
+    WebStreamManager::Instance()->LoadAllWebConfig({this, &Updater::LoadAllWebConfigComplete},
+                                                   {this, &Updater::LoadAllWebConfigError});
+}
+
+void Updater::LoadAllWebConfigComplete() { ICheckAPPResUpdate(); }
+
+void Updater::LoadAllWebConfigError(int64_t code) {
+    LogManager::LogError("LoadAllWebConfigError", code);
+    UpdateScreen()->ShowNetError(code, {this, &Updater::ConnectResServer}, {this, &Updater::DontConnectResServer});
 }
 
 void Updater::ConnectResServer() {
@@ -124,70 +153,53 @@ void Updater::ConnectResServer() {
     DelayLoadAllWebConfig();
 }
 
-Routine Updater::DelayLoadAllWebConfig() {
-    co_await NextFrame{};
-    WebStreamManager::Instance()->LoadAllWebConfig({this, &Updater::ICheckAPPResUpdate},
-                                                   {this, &Updater::LoadAllWebConfigError});
-}
-
-void Updater::LoadAllWebConfigError(int64_t code) {
-    LogManager::LogError("LoadAllWebConfigError", code);
-    UpdateScreen()->ShowNetError(code, {this, &Updater::ConnectResServer}, &Quit);
-}
+void Updater::DontConnectResServer() { Quit(); }
 
 Routine Updater::ICheckAPPResUpdate() {
     co_await EndOfFrames(2);
     if (!GlobalData::ShowHighRes) co_return CheckAPPResUpdate();
 
-    const Ref<HighResUpdaterManager> downloader = Object()->GetOrAddComponent<HighResUpdaterManager>();
-    downloader->OnConnectResServerErrorEvent = {
-        this, [this](int64_t code) {
-            UpdateScreen()->ShowNetError(code, {this, &Updater::ConnectResServer}, &Quit);
-        }};
-    downloader->OnConnectResServerSuccessEvent = {this, [this, downloader] {
-                                                      // The scripts check again later, and that must not start the
-                                                      // client a second time.
-                                                      downloader->OnConnectResServerErrorEvent = nullptr;
-                                                      downloader->OnConnectResServerSuccessEvent = nullptr;
-                                                      CheckAPPResUpdate();
-                                                  }};
-    downloader->PrepareResource(GlobalData::mHighResServer);
+    mHighUpdaterManager = Object()->GetOrAddComponent<HighResUpdaterManager>();
+    mHighUpdaterManager->OnConnectResServerErrorEvent = {this, &Updater::OnConnectOnlineResServerErrorEvent};
+    mHighUpdaterManager->OnConnectResServerSuccessEvent = {this, &Updater::OnConnectOnlineResServerSuccessEvent};
+    mHighUpdaterManager->PrepareResource(GlobalData::mHighResServer);
+}
+
+void Updater::OnConnectOnlineResServerErrorEvent(int64_t code) {
+    UpdateScreen()->ShowNetError(code, {this, &Updater::ConnectResServer}, {this, &Updater::DontConnectResServer});
+}
+
+void Updater::OnConnectOnlineResServerSuccessEvent() {
+    // The scripts check again later, and that must not start the client a second time.
+    mHighUpdaterManager->OnConnectResServerErrorEvent = nullptr;
+    mHighUpdaterManager->OnConnectResServerSuccessEvent = nullptr;
+    CheckAPPResUpdate();
 }
 
 void Updater::CheckAPPResUpdate() {
-    if (GlobalData::mDebug) return HandOverToMain(*Object());
+    if (GlobalData::mDebug) return ResPrepareComplete();
+    CheckForceUpdate();
+}
+
+void Updater::CheckForceUpdate() {
     if (IsUpdateForced()) return OpenStorePage();
     InitUpdater();
 }
 
-void Updater::InitZipUpdater() {
-    const Ref<ZipUpdater> patcher = Object()->AddComponent<ZipUpdater>();
-    patcher->PrepareResource();
-    patcher->EndUpdateEvent = {this, &Updater::InitUpdater};
-    const auto onChecked = [this, patcher](bool) {
-        LogManager::Log("CheckZipResUpdate:true");
-        AskToDownload(patcher);
-    };
-    RunPatcher(patcher, GlobalData::mZipResourceServer, {this, onChecked});
+void Updater::InitUpdater() {
+    mLaunchUpdater = Object()->AddComponent<ResourcesUpdater>();
+    mLaunchUpdater->MoveResFinishedEvent.Add({this, &Updater::RVLFinished});
+    mLaunchUpdater->PrepareResource();
 }
 
-void Updater::InitUpdater() {
-    const Ref<ResourcesUpdater> patcher = Object()->AddComponent<ResourcesUpdater>();
-    const auto onChecked = [this, patcher](bool needUpdate) {
-        if (needUpdate) {
-            AskToDownload(patcher);
-        } else if (GlobalData::ShowHighRes && PlayerPrefsManager::Instance()->ChoooseUseHighRes()) {
-            InitHighResUpdater();
-        } else {
-            PrepareResources();
-        }
-    };
-    const auto onPrepared = [this, patcher, onChecked] {
-        RunPatcher(patcher, GlobalData::mResourceServer, {this, onChecked});
-        DelayShowResVersion();
-    };
-    patcher->MoveResFinishedEvent.Add({this, onPrepared});
-    patcher->PrepareResource();
+void Updater::RVLFinished() {
+    SetResServerUrl(GlobalData::mResourceServer);
+    DelayShowResVersion();
+}
+
+void Updater::SetResServerUrl(const std::string& path) {
+    RunPatcher(*mLaunchUpdater, path, {this, &Updater::ConnectResServerError}, {this, &Updater::CheckResUpdate},
+               {this, &Updater::ResUpdating});
 }
 
 Routine Updater::DelayShowResVersion() {
@@ -195,53 +207,157 @@ Routine Updater::DelayShowResVersion() {
     UpdateScreen()->InitVersionInfo();
 }
 
-void Updater::InitHighResUpdater() {
-    const Ref<HighResUpdater> patcher = Object()->AddComponent<HighResUpdater>();
-    const auto onChecked = [this, patcher](bool needUpdate) {
-        if (!needUpdate) return PrepareResources();
-        // The player who agreed to the base patch is not asked twice.
-        if (UpdateScreen()->IsShowLoading()) return patcher->StartUpdate();
-        AskToDownload(patcher);
-    };
-    const auto onPrepared = [this, patcher, onChecked](bool hasLocalList) {
-        if (!hasLocalList) return PrepareResources();
-        RunPatcher(patcher, GlobalData::mHighResServer, {this, onChecked});
-    };
-    patcher->CheckLocalFinishedEvent = {this, onPrepared};
-    patcher->PrepareResource();
+void Updater::ConnectResServerError(int64_t code) {
+    UpdateScreen()->ShowNetError(code, {this, &Updater::ReConnectServerResversion},
+                                 {this, &Updater::DontConnectResServer});
 }
 
-void Updater::RunPatcher(Ref<Patcher> patcher, const std::string& server, Delegate<void(bool)> onChecked) {
-    const Action retry{this, [this, patcher] { CheckAgain(patcher); }};
-    patcher->SetResServerUrl(server);
-    patcher->OnConnectResServerErrorEvent = [retry](int64_t code) { UpdateScreen()->ShowNetError(code, retry, &Quit); };
-    patcher->CheckUpdateEvent = std::move(onChecked);
-    patcher->UpdateErrorEvent = [](int code) {
+void Updater::ReConnectServerResversion() {
+    UpdateScreen()->ShowConnecting();
+    IDelayReConnectServerResversion();
+}
+
+Routine Updater::IDelayReConnectServerResversion() { return CheckAgainLater(mLaunchUpdater); }
+
+void Updater::CheckResUpdate(bool needUpdate) {
+    if (needUpdate) {
+        UpdateScreen()->ShowLoading();
+        DelayShowUserUpdateInfo();
+    } else if (GlobalData::ShowHighRes && PlayerPrefsManager::Instance()->ChoooseUseHighRes()) {
+        InitHighResUpdater();
+    } else {
+        PrepareResources();
+    }
+}
+
+Routine Updater::DelayShowUserUpdateInfo() {
+    co_await Seconds{kPromptDelaySeconds};
+    ShowUserUpdateInfo();
+}
+
+void Updater::ShowUserUpdateInfo() { AskToDownload(*mLaunchUpdater, {this, &Updater::UpdateRes}); }
+
+void Updater::UpdateRes() { mLaunchUpdater->StartUpdate(); }
+
+void Updater::ResUpdating() { ShowProgress(*mLaunchUpdater); }
+
+void Updater::InitHighResUpdater() {
+    mHighUpdater = Object()->AddComponent<HighResUpdater>();
+    mHighUpdater->CheckLocalFinishedEvent = {this, &Updater::CheckLocalFinished};
+    mHighUpdater->PrepareResource();
+}
+
+void Updater::CheckLocalFinished(bool hasLocalList) {
+    if (!hasLocalList) return PrepareResources();
+    SetHighResServerUrl(GlobalData::mHighResServer);
+}
+
+void Updater::SetHighResServerUrl(const std::string& path) {
+    RunPatcher(*mHighUpdater, path, {this, &Updater::ConnectHighResServerError}, {this, &Updater::CheckHighResUpdate},
+               {this, &Updater::HighResUpdating});
+}
+
+void Updater::ConnectHighResServerError(int64_t code) {
+    UpdateScreen()->ShowNetError(code, {this, &Updater::ReConnectServerHighResversion},
+                                 {this, &Updater::DontConnectResServer});
+}
+
+void Updater::ReConnectServerHighResversion() {
+    UpdateScreen()->ShowConnecting();
+    IDelayReConnectServerHighResversion();
+}
+
+Routine Updater::IDelayReConnectServerHighResversion() { return CheckAgainLater(mHighUpdater); }
+
+void Updater::CheckHighResUpdate(bool needUpdate) {
+    if (!needUpdate) return PrepareResources();
+    // The player who agreed to the base patch is not asked twice.
+    if (UpdateScreen()->IsShowLoading()) return UpdateHighRes();
+    UpdateScreen()->ShowLoading();
+    DelayShowUserHighResUpdateInfo();
+}
+
+Routine Updater::DelayShowUserHighResUpdateInfo() {
+    co_await Seconds{kPromptDelaySeconds};
+    ShowUserHighResUpdateInfo();
+}
+
+void Updater::ShowUserHighResUpdateInfo() { AskToDownload(*mHighUpdater, {this, &Updater::UpdateHighRes}); }
+
+void Updater::UpdateHighRes() { mHighUpdater->StartUpdate(); }
+
+void Updater::HighResUpdating() { ShowProgress(*mHighUpdater); }
+
+void Updater::InitZipUpdater() {
+    mZipUpdater = Object()->AddComponent<ZipUpdater>();
+    mZipUpdater->PrepareResource();
+    SetZipServerUrl(GlobalData::mZipResourceServer);
+}
+
+void Updater::SetZipServerUrl(const std::string& path) {
+    mZipUpdater->EndUpdateEvent = {this, &Updater::ZipEndUpdate};
+    RunPatcher(*mZipUpdater, path, {this, &Updater::ConnectZipResServerError}, {this, &Updater::CheckZipResUpdate},
+               {this, &Updater::ZipUpdating});
+}
+
+void Updater::ConnectZipResServerError(int64_t code) {
+    UpdateScreen()->ShowNetError(code, {this, &Updater::ReConnectServerZipResversion},
+                                 {this, &Updater::DontConnectResServer});
+}
+
+void Updater::ReConnectServerZipResversion() {
+    UpdateScreen()->ShowConnecting();
+    IDelayReConnectServerZipResversion();
+}
+
+Routine Updater::IDelayReConnectServerZipResversion() { return CheckAgainLater(mZipUpdater); }
+
+// The packed patcher reports only true here, and its end through ZipEndUpdate.
+void Updater::CheckZipResUpdate(bool /*needUpdate*/) {
+    LogManager::Log("CheckZipResUpdate:true");
+    UpdateScreen()->ShowLoading();
+    DelayShowUserZipUpdateInfo();
+}
+
+Routine Updater::DelayShowUserZipUpdateInfo() {
+    co_await Seconds{kPromptDelaySeconds};
+    ShowUserZipUpdateInfo();
+}
+
+void Updater::ShowUserZipUpdateInfo() { AskToDownload(*mZipUpdater, {this, &Updater::UpdateZip}); }
+
+void Updater::UpdateZip() { mZipUpdater->StartUpdate(); }
+
+void Updater::ZipUpdating() { ShowProgress(*mZipUpdater); }
+
+void Updater::ZipEndUpdate() { InitUpdater(); }
+
+void Updater::DontUpdate() { Quit(); }
+
+void Updater::RunPatcher(Patcher& patcher, const std::string& server, Delegate<void(int64_t)> onListFailed,
+                         Delegate<void(bool)> onChecked, Action onUpdating) {
+    patcher.SetResServerUrl(server);
+    patcher.OnConnectResServerErrorEvent = std::move(onListFailed);
+    patcher.CheckUpdateEvent = std::move(onChecked);
+    patcher.UpdateErrorEvent = [](int code) {
         if (code == PatchError::Stalled) UpdateScreen()->ShowStalled();
     };
-    patcher->OnUpdatingEvent = [patcher] {
-        UpdateScreen()->ShowUpdating(Megabytes(patcher->UpdatedSize()), Megabytes(patcher->UpdateTotalSize()));
-    };
-    patcher->CheckUpdater();
+    patcher.OnUpdatingEvent = std::move(onUpdating);
+    patcher.CheckUpdater();
 }
 
-Routine Updater::CheckAgain(Ref<Patcher> patcher) {
-    UpdateScreen()->ShowConnecting();
-    co_await Seconds{kRecheckDelaySeconds};
-    patcher->CheckUpdater();
-}
-
-Routine Updater::AskToDownload(Ref<Patcher> patcher) {
-    UpdateScreen()->ShowLoading();
-    co_await Seconds{kPromptDelaySeconds};
-    const std::string size = MegabytesText(Megabytes(patcher->UpdateTotalSize()));
-    UpdateScreen()->ShowResLoad(size, {patcher, &Patcher::StartUpdate}, &Quit);
+void Updater::AskToDownload(const Patcher& patcher, Action onAgreed) {
+    const std::string size = MegabytesText(Megabytes(patcher.UpdateTotalSize()));
+    UpdateScreen()->ShowResLoad(size, std::move(onAgreed), {this, &Updater::DontUpdate});
 }
 
 void Updater::PrepareResources() {
-    IResManager::Instance()->Prepare({this, [this] { HandOverToMain(*Object()); }},
-                                     [] { LogManager::LogError("PrepareError"); });
+    IResManager::Instance()->Prepare({this, &Updater::ResPrepareComplete}, {this, &Updater::PrepareError});
 }
+
+void Updater::ResPrepareComplete() { HandOverToMain(*Object()); }
+
+void Updater::PrepareError() { LogManager::LogError("PrepareError"); }
 
 void Updater::HandOverToMain(SceneObject& launch) {
     IResManager::Instance()->SetConfigData();

@@ -12,13 +12,17 @@ namespace kage {
 
 enum PERMISSIONS : int { PERMISSION_NONE, PERMISSION_RECORD_AUDIO, PERMISSION_STORAGE };
 
+// The host's text about the film that has ended, as it came.
+using OnCGVideoPlayCompleteCallback = Delegate<void(std::string_view json)>;
+using OnRequestPermissionCallback = Delegate<void(bool granted)>;
+
 class PluginsManager : public Manager<PluginsManager> {
 public:
     // `name` is this component's object.
     void Init(std::string_view name);
 
     bool GetPermissionGranted(PERMISSIONS permission) const;
-    void RequestPermission(PERMISSIONS permission, std::string_view desc, Delegate<void(bool)> cb);
+    void RequestPermission(PERMISSIONS permission, std::string_view desc, OnRequestPermissionCallback cb);
     void CheckPermissionDenied(PERMISSIONS permission, std::string_view desc, std::string_view yes,
                                std::string_view no);
 
@@ -70,9 +74,9 @@ public:
     void OnPlayCGVideoCallback(std::string_view json);
     void OnPermissionAnswer(std::string_view granted);
 
-    Delegate<void(std::string_view json)> mOnCGVideoPlayCompleteCallback;
+    OnCGVideoPlayCompleteCallback mOnCGVideoPlayCompleteCallback;
     Delegate<void(int keyboard, int rootview)> mOnKeyboardHeightCallback;
-    Delegate<void(bool granted)> mOnRequestPermissionCallback;
+    OnRequestPermissionCallback mOnRequestPermissionCallback;
 
 private:
     bool mIsBangs = false;

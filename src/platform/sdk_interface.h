@@ -26,6 +26,9 @@ private:
 };
 
 // An operation does nothing unless the platform's class says otherwise.
+using LogininSucHandler = Delegate<void(const Any& data)>;
+using Logouthandler = Action;
+
 class NO_SCRIPT SDKInterface {
 public:
     static SDKInterface& Instance();
@@ -61,8 +64,8 @@ public:
                              std::string_view /*message*/) {}
     virtual void getFriendsList(int /*type*/, int /*limit*/, bool /*isNext*/, bool /*fromBegin*/) {}
 
-    Delegate<void(const Any& data)> OnLoginSuc;
-    Action OnLogout;
+    LogininSucHandler OnLoginSuc;
+    Logouthandler OnLogout;
 
 protected:
     SDKInterface() = default;

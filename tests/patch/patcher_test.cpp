@@ -6,6 +6,7 @@
 #include "patch/pack.h"
 #include "patch/patch_server.h"
 #include "patch/resources_updater.h"
+#include "patch/store_layout.h"
 #include "patch/zip_updater.h"
 #include "support/base/log_capture.h"
 #include "support/engine/engine_test.h"
@@ -236,6 +237,20 @@ TEST(Pack, NoLengthIsTrusted) {
     for (const auto& [pack, count] : cases) {
         const auto records = ReadPack(AsBytes(pack));
         EXPECT_EQ(records ? std::ssize(*records) : -1, count) << testing::PrintToString(pack);
+    }
+}
+
+// The MD5 given, not the entry's: the store still holds the file of an entry's former MD5.
+TEST_F(PatcherTest, NamesTheFileOfAnyMd5AsTheStoreAndTheServerDo) {
+    const Ref<ResourcesUpdater> patcher = Prepared({"/b"});
+    const std::pair<std::string, std::string> cases[] = {{"gone", "AFF0"},
+                                                         {"ui/login", "ui/AFF0"},
+                                                         {"Video/a.mp4", "Video/AFF0"},
+                                                         {"Video/cg/A b.mp4", "Video/cg/A b.mp4"}};
+    for (const auto& [name, path] : cases) {
+        const VersionAssetData entry{name, "B0"};
+        EXPECT_EQ(patcher->GetAssetLocalPath(entry, "AFF0"), Folders::Data() + "/" + path) << name;
+        EXPECT_EQ(patcher->GetAssetServerPath(entry, "AFF0"), AddressOf(mServer.Root() + "/b/res", path)) << name;
     }
 }
 
