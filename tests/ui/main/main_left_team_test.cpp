@@ -10,6 +10,7 @@
 #include "ui/main/main_left_fixture.h"
 #include "ui/widgets/gui_sprite_name.h"
 #include "unit/base/visual_object_manager.h"
+#include "unit/move/find_path_manager.h"
 
 namespace kage {
 namespace {
@@ -194,6 +195,22 @@ TEST_F(MainLeftFollow, TheStickStopsFollowingWithOneRequest) {
     Follow(kCaptain);
     Frames(1);
     EXPECT_EQ(Count(mSender->TakeCustoms(), "400 25"), 1);
+}
+
+// The stick ends the scripts' walk while the player walks one, whether or not a walk was asked for last.
+TEST_F(MainLeftFollow, TheStickStopsTheWalkThePlayerIsOn) {
+    const Ref<FindPathManager> paths = mLaunch->AddComponent<FindPathManager>();
+    Open();
+    const auto stops = RecordEvents(ClientEventDefine::LuaStopAutoMove);
+    mControl->mIsMoving = true;
+    mRole->SetIsFindingPath(true);
+    Frames(1);
+    EXPECT_EQ(stops->Count(), 1);
+
+    mRole->SetIsFindingPath(false);
+    paths->FindPathByLua(5, 0, {1, 0, 1}, 0, Any(), Any(), "", false, ObjID(), true);
+    Frames(1);
+    EXPECT_EQ(stops->Count(), 1);
 }
 
 TEST_F(MainLeftFollow, ACaptainOutOfReachIsAskedForAtMostTwiceASecond) {
