@@ -1,11 +1,14 @@
 // The team tab: the member list and its order, the tab label, the ninja-train slots, the members' HP, and following
 // the captain and answering a call to gather.
 #include "app/core/client_event_define.h"
+#include "config/core/game_data.h"
+#include "config/core/text_data.h"
 #include "engine/core/time.h"
 #include "net/model/game_client.h"
 #include "net/model/game_scene.h"
 #include "net/session/net_manager.h"
 #include "net/transport/var_list.h"
+#include "scene/scene_mode.h"
 #include "ui/hud/hud.h"
 #include "ui/main/main_left_fixture.h"
 #include "ui/widgets/gui_sprite_name.h"
@@ -236,6 +239,44 @@ TEST_F(MainLeftFollow, AQuickSecondClickOnFollowAsksNothingMore) {
     mPanel->onClickFollowHandler(nullptr);
     EXPECT_THAT(mSender->TakeCustoms(), ElementsAre("400 25"));
     EXPECT_TRUE(TeamDataProvider::LastFollowStatus->Manul);
+}
+
+// Join requests are counted on the tab; the last call to gather fills the answer box, whose texts are the player's
+// own, and a captain in another multi-player scene is asked about first.
+TEST_F(MainLeftFollow, ACallToGatherFillsTheAnswerBox) {
+    TextData::mTextDic.Set("Team_Tips_05", "Gather by the captain?");
+    TextData::mTextDic.Set("UI_Team_30", "Gathering");
+    const auto request = [&](int64_t guid, std::string name, int type, int64_t time) {
+        AddRow("BeRequestRecord", {L(guid), S(std::move(name)), I(1), I(40), I(1), I(0), I(type), L(time), S("")});
+    };
+    request(kFriend, "friend", 32, 10);
+    request(kCaptain, "earlier", 34, 11);
+    request(kCaptain, "captain", 34, 12);
+    Open();
+    mPanel->updateTeamData();
+    mPanel->updateTeamRequest();
+    EXPECT_TRUE(mPanel->msgTipIma->Object()->ActiveSelf());
+    EXPECT_EQ(mPanel->msgTipNum->Text(), "1");
+    const auto box = IView::GetUIData("JoinGroupMessagePanel").As<Shared<JoinGroupMessagePanelInfo>>();
+    EXPECT_EQ(box->msg_info, "Gather by the captain?");
+    EXPECT_EQ(box->msg_title, "Gathering");
+    EXPECT_EQ(box->msg_arg.As<std::string>(), "captain");
+    EXPECT_EQ(box->msg_time, 12);
+    EXPECT_EQ(box->msg_okevent, ClientEventDefine::BeArrayOkEvent);
+    EXPECT_EQ(box->msg_cancelevent, ClientEventDefine::BeArrayCancelEvent);
+    EXPECT_THAT(mSender->TakeCustoms(), IsEmpty());
+
+    for (const int id : {70, 80}) {
+        auto scene = MakeShared<GameDefine::SceneInfo>();
+        scene->mId = scene->mMainID = id;
+        scene->SceneType = static_cast<int>(SceneMode::MultiScene);
+        GameData::mSceneInfoDic.Set(id, scene);
+    }
+    mScenes->SceneId = 80;
+    mPanel->updateTeamRequest();
+    EXPECT_THAT(mSender->TakeCustoms(), ElementsAre("400 32 0"));
+    GameData::mSceneInfoDic.Clear();
+    TextData::mTextDic.Clear();
 }
 
 TEST_F(MainLeftFollow, ACallToGatherIsAnsweredOnlyForACaptainWhoCanBeFollowed) {
