@@ -9,6 +9,7 @@
 #include "net/session/net_manager.h"
 #include "net/transport/var_list.h"
 #include "scene/scene_mode.h"
+#include "social/team_pos_sync_provider.h"
 #include "ui/hud/hud.h"
 #include "ui/main/main_left_fixture.h"
 #include "ui/widgets/gui_sprite_name.h"
@@ -277,6 +278,35 @@ TEST_F(MainLeftFollow, ACallToGatherFillsTheAnswerBox) {
     EXPECT_THAT(mSender->TakeCustoms(), ElementsAre("400 32 0"));
     GameData::mSceneInfoDic.Clear();
     TextData::mTextDic.Clear();
+}
+
+// Message 110 keeps the members' places; one that lacks the values of its kind, or is not of a teammate, changes
+// nothing.
+TEST_F(MainLeftFollow, MembersPlacesComeWhole) {
+    Open();
+    const Shared<TeamPosSyncProvider> places = DataProviderManager::Instance()->teamPosSync;
+    const auto where = [&]() -> std::string {
+        const Shared<MemberPos> at = places->GetMemberPosition(kCaptain);
+        return at ? std::to_string(static_cast<int>(at->x)) + " " + std::to_string(static_cast<int>(at->z)) : "none";
+    };
+    struct Case {
+        VarList message;
+        std::string after;
+    };
+    const Case cases[] = {
+        {VarList::Of(9, 110, 1, 1, kCaptain, std::string("captain"), 4.0f, 0.0f, 6.0f), "4 6"},
+        {VarList::Of(8, 110, 1, 1, kCaptain, std::string("captain"), 9.0f, 0.0f), "4 6"},
+        {VarList::Of(9, 110, 1, 0, kCaptain, std::string("captain"), 9.0f, 0.0f, 9.0f), "4 6"},
+        {VarList::Of(4, 110, 2, 1), "4 6"},
+        {VarList::Of(5, 110, 2, 1, kCaptain), "none"},
+        {VarList::Of(9, 110, 1, 1, kCaptain, std::string("captain"), 1.0f, 0.0f, 2.0f), "1 2"},
+        {VarList::Of(3, 110, 3), "1 2"},
+        {VarList::Of(4, 110, 3, 1), "none"},
+    };
+    for (const Case& each : cases) {
+        mPanel->OnSyncPosition(each.message);
+        EXPECT_EQ(where(), each.after) << each.message.GetCount() << " values of kind " << each.message.GetInt(2);
+    }
 }
 
 TEST_F(MainLeftFollow, ACallToGatherIsAnsweredOnlyForACaptainWhoCanBeFollowed) {
