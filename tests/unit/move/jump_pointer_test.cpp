@@ -64,7 +64,7 @@ TEST_F(JumpPointerTest, ATapAsksForTheLeapUnlessThePlayerHangsOrFlies) {
     EXPECT_THAT(mSent->TakeHex(), IsEmpty());
     mRole->mMoveType = GameDefine::MoveType::NONE;
     mPointer->OnJumpToPoint(nullptr);
-    EXPECT_EQ(mSent->TakeCustoms().size(), 1u);
+    EXPECT_THAT(mSent->TakeCustoms(), testing::ElementsAre("301 13312 7 1f 0f 2f"));
 }
 
 TEST_F(JumpPointerTest, APointerKeepsInsideItsRootByItsOwnSize) {
