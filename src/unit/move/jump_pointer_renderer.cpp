@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "camera/camera_manager.h"
 #include "config/core/text_data.h"
 #include "config/social/contest_data.h"
 #include "engine/canvas/canvas.h"
@@ -30,6 +31,12 @@ constexpr uint16_t kPhotoPanel = 2180;
 // Above the player's feet: the mover's height and a little more, or this without a mover.
 constexpr float kEyeAboveHeight = 0.5f;
 constexpr float kEyeWithoutMover = 2.5f;
+
+// The game's camera; the engine's drawing camera is none outside its drawing.
+Ref<Camera> GameCamera() {
+    const Ref<CameraManager> cameras = CameraManager::Instance();
+    return cameras ? cameras->mCurrentCamera : nullptr;
+}
 
 const List<std::string>& SolidLayers() {
     static const List<std::string> names{"Default", "Ground", "Build"};
@@ -62,7 +69,7 @@ float JumpPointerRenderer::GetDistance() const {
 }
 
 bool JumpPointerRenderer::InCamera() const {
-    const Ref<Camera> camera = Camera::Current();
+    const Ref<Camera> camera = GameCamera();
     if (!camera || !mItem) return false;
     const Vector3 view = camera->WorldToViewportPoint(mItem->Position);
     return view.x >= 0 && view.x <= 1 && view.y >= 0 && view.y <= 1 && view.z > 0;
@@ -70,7 +77,7 @@ bool JumpPointerRenderer::InCamera() const {
 
 bool JumpPointerRenderer::IsBehindCollision() {
     const Ref<RoleObject> player = LocalPlayer();
-    if (!Camera::Current() || !player || !mItem) return false;
+    if (!GameCamera() || !player || !mItem) return false;
     float eye = kEyeWithoutMover;
     if (player->MoveComponent && player->MoveComponent->CharacterCtrl)
         eye = player->MoveComponent->CharacterCtrl->Height() + kEyeAboveHeight;
@@ -103,7 +110,7 @@ void JumpPointerRenderer::SetScale(float scale) {
 
 void JumpPointerRenderer::OnFrame() {
     const Ref<RoleObject> player = LocalPlayer();
-    const Ref<Camera> camera = Camera::Current();
+    const Ref<Camera> camera = GameCamera();
     if (!mRoot || !player || !camera || !mItem) return;
     const bool visible = !IsBehindCollision() && InCamera();
     const Ref<GUIManager> views = GUIManager::Instance();

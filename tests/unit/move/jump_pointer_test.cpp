@@ -2,9 +2,11 @@
 // placement they share with the unit pointers, and the scripts' dotted guide line.
 #include <gmock/gmock.h>
 
+#include "camera/camera_manager.h"
 #include "config/core/text_data.h"
 #include "config/social/contest_data.h"
 #include "engine/canvas/text_label.h"
+#include "engine/render/camera.h"
 #include "support/engine/canvas_fixture.h"
 #include "support/game/recording_sender.h"
 #include "unit/move/guide_path_line.h"
@@ -53,6 +55,31 @@ TEST_F(JumpPointerTest, BothRangeBoundsAreStrictOnTheGroundPlane) {
     // No camera: never in view, never hidden by a wall.
     EXPECT_FALSE(mPointer->InCamera());
     EXPECT_FALSE(mPointer->IsBehindCollision());
+}
+
+// Each frame under the game's camera: within its ranges and in view the pointer shows the whole metres to its point,
+// rebuilding the label only when that number changes; out of range it folds away.
+TEST_F(JumpPointerTest, APointerInViewShowsTheWholeMetresToItsPoint) {
+    TextData::mTextDic.Set("UI_bell_026", "m");
+    mLaunch->AddComponent<CameraManager>()->mCurrentCamera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    const Ref<RectTransform> root = SceneObject::Create("Root", mCanvas->Transform())->AddComponent<RectTransform>();
+    root->SetSizeDelta({400, 300});
+    mPointer->SetCanvasAndRoot(root, nullptr);
+    const Ref<TextLabel> label = mPointer->mDistanceText;
+    mPointer->Transform()->SetLocalScale(Vector3::Zero());
+
+    StandAt(0, 7.3f);
+    Step();
+    EXPECT_EQ(mPointer->Transform()->LocalScale(), Vector3::One());
+    EXPECT_EQ(label->Text(), "12m");
+    label->SetText("as it was");
+    StandAt(0, 7.8f);
+    Step();
+    EXPECT_EQ(label->Text(), "as it was");
+    StandAt(0, 15);
+    Step();
+    EXPECT_EQ(mPointer->Transform()->LocalScale(), Vector3::Zero());
+    TextData::mTextDic.Clear();
 }
 
 TEST_F(JumpPointerTest, ATapAsksForTheLeapUnlessThePlayerHangsOrFlies) {
