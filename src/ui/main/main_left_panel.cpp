@@ -430,8 +430,9 @@ void MainLeftPanel::OnUpdate() {
             mCancelFollowSent = true;
             TeamDataProvider::CancelFollow();
         }
-        if (const Ref<FindPathManager> paths = FindPathManager::Instance(); paths && paths->mCurrFindPathInfo)
-            paths->LuaStopAutoMove();
+        if (role->IsFindingPath()) {
+            if (const Ref<FindPathManager> paths = FindPathManager::Instance()) paths->LuaStopAutoMove();
+        }
     }
 
     if (bRotate && mHideIma) {

@@ -3,6 +3,7 @@
 #include "app/tools/client_const_define.h"
 #include "app/tools/game_define.h"
 #include "app/tools/game_tools.h"
+#include "base/log.h"
 #include "camera/camera_manager.h"
 #include "camera/camera_rig.h"
 #include "config/core/game_data.h"
@@ -46,11 +47,15 @@ constexpr float kStandHeightTolerance = 0.5f;
 constexpr float kProbeAbove = 0.5f;
 constexpr int kStandRows = 7;
 constexpr float kFollowClickSeconds = 0.5f;
-// Message 110: sub-kind, marker type, member.
+// Message 110: sub-kind, marker type, member, its name and its place.
 constexpr int kSyncKind = 2;
 constexpr int kSyncSet = 1;
 constexpr int kSyncDrop = 2;
 constexpr int kSyncDropAll = 3;
+// The values each sub-kind reads: through the place, the member, the marker type.
+constexpr int kSyncSetValues = 9;
+constexpr int kSyncDropValues = 5;
+constexpr int kSyncDropAllValues = 4;
 constexpr int kGatherType = ClientConstDefine::REQUESTTYPE_TEAM_FALLIN;
 
 Shared<TeamPosSyncProvider> Positions() {
@@ -226,9 +231,10 @@ void MainLeftPanel::updateTeamRequest() {
             break;
         }
     }
-    IView::SetUIData("JoinGroupMessagePanel", Any(MakeShared<JoinGroupMessagePanelInfo>(
-                                                  1, "Team_Tips_05", Any(call->fname), D::BeArrayOkEvent,
-                                                  D::BeArrayCancelEvent, call->time, "UI_Team_30", true, true)));
+    IView::SetUIData("JoinGroupMessagePanel",
+                     Any(MakeShared<JoinGroupMessagePanelInfo>(1, TextData::GetText("Team_Tips_05"), Any(call->fname),
+                                                               D::BeArrayOkEvent, D::BeArrayCancelEvent, call->time,
+                                                               TextData::GetText("UI_Team_30"), true, true)));
     const Shared<GameDefine::SceneInfo> scene = GameData::GetSceneInfo(captainScene);
     const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
     if (scene && scene->SceneType == static_cast<int>(SceneMode::MultiScene) && scenes &&
@@ -254,19 +260,23 @@ void MainLeftPanel::BeArrayCancelEvent(const Any& captainName) {
 
 void MainLeftPanel::OnSyncPosition(const VarList& args) {
     const Shared<TeamPosSyncProvider> positions = Positions();
-    if (!positions || args.GetCount() <= kSyncKind) return;
-    switch (args.GetInt(kSyncKind)) {
-        case kSyncSet:
-            positions->SyncPosition(args);
-            break;
-        case kSyncDrop:
-            positions->CancelSyncPosition(args);
-            break;
-        case kSyncDropAll:
-            positions->CancelAllSysncPosition(args);
-            break;
-        default:
-            break;
+    if (!positions) return;
+    struct Kind {
+        int kind;
+        int values;
+        void (TeamPosSyncProvider::*apply)(const VarList&);
+    };
+    static constexpr Kind kKinds[] = {
+        {kSyncSet, kSyncSetValues, &TeamPosSyncProvider::SyncPosition},
+        {kSyncDrop, kSyncDropValues, &TeamPosSyncProvider::CancelSyncPosition},
+        {kSyncDropAll, kSyncDropAllValues, &TeamPosSyncProvider::CancelAllSysncPosition},
+    };
+    const int kind = args.GetInt(kSyncKind);
+    for (const Kind& each : kKinds) {
+        if (each.kind != kind) continue;
+        if (args.GetCount() < each.values)
+            return Log::Warning("A team member's position of kind {} came with {} values", kind, args.GetCount());
+        return ((*positions).*each.apply)(args);
     }
 }
 

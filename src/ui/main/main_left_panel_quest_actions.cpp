@@ -51,9 +51,6 @@ constexpr float kUpdateEffectWindow = -250;
 constexpr float kUpdateEffectHeight = 75;
 constexpr float kChaseButtonReach = 5;
 
-// Names the timer of each copy, as the copies live side by side.
-int sUpdateEffectSerial = 0;
-
 constexpr std::string_view kNoPathScripts[] = {"WorldWarBattleNpc", "WorldWarMounts", "Mounts", "WorldWarCannon"};
 
 }  // namespace
@@ -242,7 +239,7 @@ void MainLeftPanel::DelayShowUpdateEffect(const List<Any>& args) {
     }
     GameTools::SetRendererOrder(copy, SortOrder() + 2);
     if (const Ref<TimerManager> timers = TimerManager::Instance()) {
-        timers->AddOnceTimer("RenwuDeleteEffect" + std::to_string(++sUpdateEffectSerial), kUpdateEffectLife,
+        timers->AddOnceTimer("RenwuDeleteEffect" + std::to_string(copy.Id().Bits()), kUpdateEffectLife,
                              TimerCallback{this, &MainLeftPanel::OnTimerDeleteEffect}, {Any(copy)});
     }
 }

@@ -32,7 +32,7 @@ constexpr uint16_t kPhotoPanel = 2180;
 constexpr float kEyeAboveHeight = 0.5f;
 constexpr float kEyeWithoutMover = 2.5f;
 
-// The game's camera: the engine's current camera is set only while a camera draws.
+// The game's camera; the engine's drawing camera is none outside its drawing.
 Ref<Camera> GameCamera() {
     const Ref<CameraManager> cameras = CameraManager::Instance();
     return cameras ? cameras->mCurrentCamera : nullptr;

@@ -1,6 +1,12 @@
 // The current-activity tab: which side panels it holds and in which order, and the slide of the panel.
 #include "app/core/client_event_define.h"
+#include "app/scripting/lua_manager.h"
+#include "resources/none_display_updater_manager.h"
+#include "resources/res_manager.h"
+#include "support/game/table_files.h"
 #include "ui/main/main_left_fixture.h"
+#include "ui/view/gui_manager.h"
+#include "ui/view/ui_panel_data.h"
 
 namespace kage {
 namespace {
@@ -66,6 +72,64 @@ TEST_F(MainLeftActivity, ASidePanelBringsACollapsedPanelBackUnlessItSlides) {
     Frames(70);
     EXPECT_FALSE(QuestMainLeftCheck::MainLeftHide());
     EXPECT_FALSE(mTimers->HasTimer("showCurrentLeftPanel"));
+}
+
+// Hands out the fixture's panel tree as the left panel's template.
+class Templates : public IResManager {
+public:
+    void LoadUIAsset(std::string_view, LoadComplete done, Any user, std::string_view, bool) override {
+        done(Any(mTemplate), user);
+    }
+    void LoadAsset(std::string_view, LoadComplete done, Any user, std::string_view, bool, bool) override {
+        done(Any(mTemplate), user);
+    }
+    Ref<SceneObject> mTemplate;
+};
+
+// The left panel as the view manager opens it, which the tab column's layout asks for.
+class MainLeftOpened : public MainLeftActivity {
+protected:
+    MainLeftOpened() {
+        TableFiles().AddRows("uipanel", "UIPanel/UI", {"Name='MainLeftPanel' Layer='0' CloseWhenSwitchScene='0'"});
+        Place<RectTransform>(std::string(kShortCut) + "SCRight/Task/TaskView");
+        UIPanelData::Init();
+        mRoot->SetActive(false);
+        mRoot->Transform()->SetParent(nullptr);
+        mTemplates = Spawn<Templates>();
+        mTemplates->mTemplate = mRoot;
+        IResManager::SetInstance(mTemplates);
+        const Ref<SceneObject> ui = SceneObject::Create("UIRoot");
+        mCanvas->Object()->SetName("CanvasUI");
+        mCanvas->Transform()->SetParent(ui->Transform());
+        SceneObject::Create("UIBackground", SceneObject::Create("CanvasExtend", ui->Transform())->Transform());
+        mGui->SetParent(ui->Transform());
+        mGui->CreateView("MainLeftPanel");
+        mPanel = DynamicCast<MainLeftPanel>(mGui->GetView("MainLeftPanel").Get());
+    }
+    ~MainLeftOpened() override { IResManager::SetInstance(nullptr); }
+
+    Ref<LuaManager> mLua = Spawn<LuaManager>();
+    Ref<NoneDisplayUpdaterManager> mUpdater = Spawn<NoneDisplayUpdaterManager>();
+    Ref<GUIManager> mGui = Spawn<GUIManager>();
+    Ref<Templates> mTemplates;
+};
+
+// A side panel shown while the block slides away schedules no return, but still gets its tab button, which moves
+// the collapse button for a column of three.
+TEST_F(MainLeftOpened, ASidePanelShownDuringTheSlideStillGetsItsTabButton) {
+    ASSERT_TRUE(mPanel);
+    const Ref<SceneObject> button = mPanel->mCurrentActivityIma->Object();
+    button->SetActive(false);
+    mPanel->onClickHideHandler(nullptr);
+    Announce("KillStarPanel:Show");
+    EXPECT_FALSE(mTimers->HasTimer("showCurrentLeftPanel"));
+    EXPECT_TRUE(button->ActiveSelf());
+    EXPECT_EQ(mPanel->mHideIma->Object()->GetComponent<RectTransform>()->AnchoredPosition(), (Vector2{-19, -432}));
+    EXPECT_EQ(mPanel->mTaskViewRect->SizeDelta(), (Vector2{270.6f, 336}));
+
+    Announce("KillStarPanel:Destroy");
+    EXPECT_FALSE(button->ActiveSelf());
+    EXPECT_EQ(mPanel->mHideIma->Object()->GetComponent<RectTransform>()->AnchoredPosition(), (Vector2{-19, -324.6f}));
 }
 
 }  // namespace

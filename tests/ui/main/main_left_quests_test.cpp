@@ -98,6 +98,45 @@ TEST_F(MainLeftQuests, TheRoundEffectLeavesTheCellOfAQuestThatGoes) {
     EXPECT_THAT(Listed(), ElementsAre(kDaily));
 }
 
+// A changed quest's cell plays the update effect a second later, one a second, for 1.5 s, and only where the list
+// shows it and the screen is not cleared.
+TEST_F(MainLeftQuests, AChangedQuestFlashesItsCellOnceASecond) {
+    Acceptable(kMain);
+    Open(false);
+    mPanel->mSceneType = 1;
+    mPanel->OnShow();
+    mPanel->mSceneType = 1;
+    mPanel->RefreshShortCutTaskList(1, true, 0);
+    const Ref<SceneObject> flash = SceneObject::CreateDormant("UI_RW_newcharacter");
+    flash->AddComponent<RectTransform>();
+    mPanel->mTaskNewCharacterEffect = flash;
+    const Ref<CustomCellRenderer> cell = mList->GetCellByDataID(kMain);
+    ASSERT_TRUE(cell);
+
+    mPanel->showUpdateEffect("QuestAcceptRecord", 0);
+    mPanel->showUpdateEffect("QuestAcceptRecord", 0);
+    Frames(50, 1.0 / 60);
+    EXPECT_FALSE(cell->Transform()->Find("updateEffect"));
+    Frames(20, 1.0 / 60);
+    const Ref<SceneTransform> copy = cell->Transform()->Find("updateEffect");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(cell->Transform()->ChildCount(), 1);
+    EXPECT_EQ(copy->LocalScale(), (Vector3{1, 60.0f / 75, 1}));
+    EXPECT_TRUE(mTimers->HasTimer("RenwuDeleteEffect" + std::to_string(copy->Object().Id().Bits())));
+    Frames(100, 1.0 / 60);
+    EXPECT_FALSE(cell->Transform()->Find("updateEffect"));
+
+    // Scrolled out of the first 250 units of the list, or under a cleared screen: nothing.
+    cell->Transform()->Parent()->Object()->GetComponent<RectTransform>()->SetAnchoredPosition({0, 400});
+    mPanel->showUpdateEffect("QuestAcceptRecord", 0);
+    Frames(70, 1.0 / 60);
+    EXPECT_FALSE(cell->Transform()->Find("updateEffect"));
+    cell->Transform()->Parent()->Object()->GetComponent<RectTransform>()->SetAnchoredPosition({0, 0});
+    mPanel->OnClearScreenPanel({});
+    mPanel->showUpdateEffect("QuestAcceptRecord", 0);
+    EXPECT_FALSE(mTimers->HasTimer("RenwuUpdateEffect"));
+}
+
 TEST_F(MainLeftQuests, ARefreshWhileAnotherTabShowsWaitsForTheQuestTab) {
     Acceptable(kMain);
     Open(false);

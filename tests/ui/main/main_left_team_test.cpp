@@ -1,15 +1,20 @@
 // The team tab: the member list and its order, the tab label, the ninja-train slots, the members' HP, and following
 // the captain and answering a call to gather.
 #include "app/core/client_event_define.h"
+#include "config/core/game_data.h"
+#include "config/core/text_data.h"
 #include "engine/core/time.h"
 #include "net/model/game_client.h"
 #include "net/model/game_scene.h"
 #include "net/session/net_manager.h"
 #include "net/transport/var_list.h"
+#include "scene/scene_mode.h"
+#include "social/team_pos_sync_provider.h"
 #include "ui/hud/hud.h"
 #include "ui/main/main_left_fixture.h"
 #include "ui/widgets/gui_sprite_name.h"
 #include "unit/base/visual_object_manager.h"
+#include "unit/move/find_path_manager.h"
 
 namespace kage {
 namespace {
@@ -196,6 +201,22 @@ TEST_F(MainLeftFollow, TheStickStopsFollowingWithOneRequest) {
     EXPECT_EQ(Count(mSender->TakeCustoms(), "400 25"), 1);
 }
 
+// The stick ends the scripts' walk while the player walks one, whether or not a walk was asked for last.
+TEST_F(MainLeftFollow, TheStickStopsTheWalkThePlayerIsOn) {
+    const Ref<FindPathManager> paths = mLaunch->AddComponent<FindPathManager>();
+    Open();
+    const auto stops = RecordEvents(ClientEventDefine::LuaStopAutoMove);
+    mControl->mIsMoving = true;
+    mRole->SetIsFindingPath(true);
+    Frames(1);
+    EXPECT_EQ(stops->Count(), 1);
+
+    mRole->SetIsFindingPath(false);
+    paths->FindPathByLua(5, 0, {1, 0, 1}, 0, Any(), Any(), "", false, ObjID(), true);
+    Frames(1);
+    EXPECT_EQ(stops->Count(), 1);
+}
+
 TEST_F(MainLeftFollow, ACaptainOutOfReachIsAskedForAtMostTwiceASecond) {
     Open();
     Follow(kCaptain);
@@ -219,6 +240,73 @@ TEST_F(MainLeftFollow, AQuickSecondClickOnFollowAsksNothingMore) {
     mPanel->onClickFollowHandler(nullptr);
     EXPECT_THAT(mSender->TakeCustoms(), ElementsAre("400 25"));
     EXPECT_TRUE(TeamDataProvider::LastFollowStatus->Manul);
+}
+
+// Join requests are counted on the tab; the last call to gather fills the answer box, whose texts are the player's
+// own, and a captain in another multi-player scene is asked about first.
+TEST_F(MainLeftFollow, ACallToGatherFillsTheAnswerBox) {
+    TextData::mTextDic.Set("Team_Tips_05", "Gather by the captain?");
+    TextData::mTextDic.Set("UI_Team_30", "Gathering");
+    const auto request = [&](int64_t guid, std::string name, int type, int64_t time) {
+        AddRow("BeRequestRecord", {L(guid), S(std::move(name)), I(1), I(40), I(1), I(0), I(type), L(time), S("")});
+    };
+    request(kFriend, "friend", 32, 10);
+    request(kCaptain, "earlier", 34, 11);
+    request(kCaptain, "captain", 34, 12);
+    Open();
+    mPanel->updateTeamData();
+    mPanel->updateTeamRequest();
+    EXPECT_TRUE(mPanel->msgTipIma->Object()->ActiveSelf());
+    EXPECT_EQ(mPanel->msgTipNum->Text(), "1");
+    const auto box = IView::GetUIData("JoinGroupMessagePanel").As<Shared<JoinGroupMessagePanelInfo>>();
+    EXPECT_EQ(box->msg_info, "Gather by the captain?");
+    EXPECT_EQ(box->msg_title, "Gathering");
+    EXPECT_EQ(box->msg_arg.As<std::string>(), "captain");
+    EXPECT_EQ(box->msg_time, 12);
+    EXPECT_EQ(box->msg_okevent, ClientEventDefine::BeArrayOkEvent);
+    EXPECT_EQ(box->msg_cancelevent, ClientEventDefine::BeArrayCancelEvent);
+    EXPECT_THAT(mSender->TakeCustoms(), IsEmpty());
+
+    for (const int id : {70, 80}) {
+        auto scene = MakeShared<GameDefine::SceneInfo>();
+        scene->mId = scene->mMainID = id;
+        scene->SceneType = static_cast<int>(SceneMode::MultiScene);
+        GameData::mSceneInfoDic.Set(id, scene);
+    }
+    mScenes->SceneId = 80;
+    mPanel->updateTeamRequest();
+    EXPECT_THAT(mSender->TakeCustoms(), ElementsAre("400 32 0"));
+    GameData::mSceneInfoDic.Clear();
+    TextData::mTextDic.Clear();
+}
+
+// Message 110 keeps the members' places; one that lacks the values of its kind, or is not of a teammate, changes
+// nothing.
+TEST_F(MainLeftFollow, MembersPlacesComeWhole) {
+    Open();
+    const Shared<TeamPosSyncProvider> places = DataProviderManager::Instance()->teamPosSync;
+    const auto where = [&]() -> std::string {
+        const Shared<MemberPos> at = places->GetMemberPosition(kCaptain);
+        return at ? std::to_string(static_cast<int>(at->x)) + " " + std::to_string(static_cast<int>(at->z)) : "none";
+    };
+    struct Case {
+        VarList message;
+        std::string after;
+    };
+    const Case cases[] = {
+        {VarList::Of(9, 110, 1, 1, kCaptain, std::string("captain"), 4.0f, 0.0f, 6.0f), "4 6"},
+        {VarList::Of(8, 110, 1, 1, kCaptain, std::string("captain"), 9.0f, 0.0f), "4 6"},
+        {VarList::Of(9, 110, 1, 0, kCaptain, std::string("captain"), 9.0f, 0.0f, 9.0f), "4 6"},
+        {VarList::Of(4, 110, 2, 1), "4 6"},
+        {VarList::Of(5, 110, 2, 1, kCaptain), "none"},
+        {VarList::Of(9, 110, 1, 1, kCaptain, std::string("captain"), 1.0f, 0.0f, 2.0f), "1 2"},
+        {VarList::Of(3, 110, 3), "1 2"},
+        {VarList::Of(4, 110, 3, 1), "none"},
+    };
+    for (const Case& each : cases) {
+        mPanel->OnSyncPosition(each.message);
+        EXPECT_EQ(where(), each.after) << each.message.GetCount() << " values of kind " << each.message.GetInt(2);
+    }
 }
 
 TEST_F(MainLeftFollow, ACallToGatherIsAnsweredOnlyForACaptainWhoCanBeFollowed) {

@@ -79,6 +79,31 @@ TEST_F(JumpPointerTest, APointerInRangeAndInTheGameCamerasViewShowsWithItsDistan
     EXPECT_EQ(mPointer->Transform()->LocalScale(), Vector3{});
 }
 
+// Each frame under the game's camera: within its ranges and in view the pointer shows the whole metres to its point,
+// rebuilding the label only when that number changes; out of range it folds away.
+TEST_F(JumpPointerTest, APointerInViewShowsTheWholeMetresToItsPoint) {
+    TextData::mTextDic.Set("UI_bell_026", "m");
+    mLaunch->AddComponent<CameraManager>()->mCurrentCamera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    const Ref<RectTransform> root = SceneObject::Create("Root", mCanvas->Transform())->AddComponent<RectTransform>();
+    root->SetSizeDelta({400, 300});
+    mPointer->SetCanvasAndRoot(root, nullptr);
+    const Ref<TextLabel> label = mPointer->mDistanceText;
+    mPointer->Transform()->SetLocalScale(Vector3::Zero());
+
+    StandAt(0, 7.3f);
+    Step();
+    EXPECT_EQ(mPointer->Transform()->LocalScale(), Vector3::One());
+    EXPECT_EQ(label->Text(), "12m");
+    label->SetText("as it was");
+    StandAt(0, 7.8f);
+    Step();
+    EXPECT_EQ(label->Text(), "as it was");
+    StandAt(0, 15);
+    Step();
+    EXPECT_EQ(mPointer->Transform()->LocalScale(), Vector3::Zero());
+    TextData::mTextDic.Clear();
+}
+
 TEST_F(JumpPointerTest, ATapAsksForTheLeapUnlessThePlayerHangsOrFlies) {
     StandAt(1, 2);
     mRole->mMoveType = GameDefine::MoveType::HANG;
@@ -88,7 +113,7 @@ TEST_F(JumpPointerTest, ATapAsksForTheLeapUnlessThePlayerHangsOrFlies) {
     EXPECT_THAT(mSent->TakeHex(), IsEmpty());
     mRole->mMoveType = GameDefine::MoveType::NONE;
     mPointer->OnJumpToPoint(nullptr);
-    EXPECT_EQ(mSent->TakeCustoms().size(), 1u);
+    EXPECT_THAT(mSent->TakeCustoms(), testing::ElementsAre("301 13312 7 1f 0f 2f"));
 }
 
 TEST_F(JumpPointerTest, APointerKeepsInsideItsRootByItsOwnSize) {
