@@ -41,18 +41,6 @@ end
 
 function fight.distance(at, to) return math.sqrt((at.x - to[1]) ^ 2 + (at.z - to[2]) ^ 2) end
 
--- Waits until `left()`, a distance, is below a metre and `done()` holds. A client on a loaded machine walks a few
--- frames a second, so the wait fails only once a whole AWHILE passes without the distance shrinking by half a metre.
-function fight.approach(left, done, what)
-    local best, since = left(), Time.RealNow
-    while not (left() < 1 and done()) do
-        local now = left()
-        if now < best - 0.5 then best, since = now, Time.RealNow end
-        if Time.RealNow - since > steps.AWHILE then error("waited in vain for " .. what) end
-        Run.WaitFrames(1)
-    end
-end
-
 -- Into the village under the name, and over the walkable grid to the place.
 function fight.walkTo(name, place)
     steps.IntoTheVillage(name)
@@ -60,7 +48,7 @@ function fight.walkTo(name, place)
     Run.WaitUntil(function() return grid.DataWidth == 80 and #grid.MainWalkMarker > 0 end, steps.AWHILE, "the grid")
     local role = UnitObjectManager.Instance().mRoleObject
     FindPathManager.Instance():FindPathByLua(5, 0, Vector3(place[1], 0, place[2]), 0, nil, nil, "", false, ObjID(), true)
-    fight.approach(function() return fight.distance(role.Transform.Position, place) end,
+    steps.Approach(function() return fight.distance(role.Transform.Position, place) end,
         function() return not role.IsFindingPath end, "the walk to the meadow")
     return role
 end
