@@ -67,6 +67,25 @@ return function(shot)
         player:Turn2Target(monster)
         stands()
     end
+    -- The monster comes on to its reach of the player: the stand is taken again until it has stopped beside the
+    -- player rather than behind, a few times at most.
+    local lens = CameraManager.Instance().mCurrentCamera
+    local function besideInView()
+        local a, b = lens:WorldToScreenPoint(player.Position), lens:WorldToScreenPoint(monster.Position)
+        return math.abs(a.x - b.x) > 260
+    end
+    local function standBeside(gap)
+        for _ = 1, 4 do
+            standOff(gap)
+            local was, settled = monster.Position, Time.RealNow
+            -- A monster that never settles is taken where it is.
+            pcall(Run.WaitUntil, function()
+                if distance(was, monster.Position) > 0.05 then was, settled = monster.Position, Time.RealNow end
+                return Time.RealNow - settled > 1
+            end, 30, "the monster to stand")
+            if besideInView() then return end
+        end
+    end
 
     -- J held, facing east across the view: the combo runs on to a throw, whose kunai is caught in flight.
     player:Turn2Target(player.Position + Vector3(1, 0, 0))
@@ -80,7 +99,7 @@ return function(shot)
     stands()
 
     -- Beside the monster, under its plate.
-    standOff(2)
+    standBeside(2)
     Run.WaitUntil(function() return plated(monster) end, 30, "the monster's plate")
     shot("fight-plates")
 
@@ -100,14 +119,11 @@ return function(shot)
     local function hitNumber()
         local taken = hp - monster.DataObject:QueryPropInt64("Hp")
         for _, number in ipairs(liveNumbers()) do
-            -- Once it has popped up in full, before it fades.
-            local group = number.Object:GetComponent("CanvasGroup")
-            if number.Value > 0 and number.Value <= taken and (not group or group.Alpha >= 0.9)
-                and number.Transform.LocalScale.x >= 0.9 then
-                return number
-            end
+            -- Any time in its life: a slow frame may step over the moment it stands popped up in full.
+            if number.Value > 0 and number.Value <= taken then return number end
         end
     end
+    standBeside(1.6)
     Run.KeyDown(Key.J)
     reaches("normalAttack_Combo_1")
     Run.KeyUp(Key.J)
