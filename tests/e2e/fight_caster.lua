@@ -56,9 +56,18 @@ until_(function() return not role.BuffComponent:HasBuff(fight.FOCUS) end, "the b
 print("the buff ran out")
 
 -- The flying blade, and then the combo until the monster falls.
+-- A press that a slow client's last step still holds back is pressed again, once the player stands ready.
 before = boarHp()
-pressed(Key.L)
-until_(function() return boarHp() < before end, "the blade's hit")
+local blade = SkillData.GetSkillInfo(fight.BLADE)
+local started = Time.RealNow
+while boarHp() >= before do
+    if Time.RealNow - started > AWHILE then error("waited in vain for the blade's hit") end
+    local driver = role.AnimatorComponent
+    if not driver.isSkill and not driver.isAttack and not role.BuffComponent:InSkillCD(blade.mCoolDownType) then
+        pressed(Key.L)
+    end
+    Run.WaitSeconds(2)
+end
 Run.WaitSeconds(5)
 Run.KeyDown(Key.J)
 until_(function()
