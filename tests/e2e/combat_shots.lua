@@ -1,6 +1,8 @@
 -- The combat screen in pictures named with "combat-": `rest(shot)` at rest, where nothing cools down; `fight(shot)`,
 -- out of a meadow monster's sight, the target frame on it once an attack has locked on, and an area skill counting
 -- down on its button. `shot(name)` takes a picture.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
 local combat = {}
 local CLUSTER = "JoyStickPanel/RB/RB/"
 
@@ -45,10 +47,10 @@ function combat.fight(shot)
     local at = monster.Position
     local stand = Vector3(at.x - LOCK_DISTANCE, 0, at.z)
     FindPathManager.Instance():FindPathByLua(5, 0, stand, 0, nil, nil, "", false, ObjID(), true)
-    Run.WaitUntil(function()
+    steps.Approach(function()
         local there = player.Position
-        return math.sqrt((there.x - stand.x) ^ 2 + (there.z - stand.z) ^ 2) < 1.5 and not player.IsFindingPath
-    end, 60, "the player west of the monster")
+        return math.sqrt((there.x - stand.x) ^ 2 + (there.z - stand.z) ^ 2) - 0.5
+    end, function() return not player.IsFindingPath end, "the player west of the monster")
     local function ready() return not player.AnimatorComponent.isAttack and not player.AnimatorComponent.isSkill end
     Run.WaitUntil(ready, 30, "the player to stand ready")
     -- Facing the monster, with the camera behind: both in the picture.

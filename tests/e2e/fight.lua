@@ -48,9 +48,8 @@ function fight.walkTo(name, place)
     Run.WaitUntil(function() return grid.DataWidth == 80 and #grid.MainWalkMarker > 0 end, steps.AWHILE, "the grid")
     local role = UnitObjectManager.Instance().mRoleObject
     FindPathManager.Instance():FindPathByLua(5, 0, Vector3(place[1], 0, place[2]), 0, nil, nil, "", false, ObjID(), true)
-    Run.WaitUntil(function()
-        return fight.distance(role.Transform.Position, place) < 1 and not role.IsFindingPath
-    end, steps.AWHILE, "the walk to the meadow")
+    steps.Approach(function() return fight.distance(role.Transform.Position, place) end,
+        function() return not role.IsFindingPath end, "the walk to the meadow")
     return role
 end
 

@@ -33,6 +33,8 @@ print(("the combo has left the monster %d HP"):format(boarHp()))
 
 -- The area skill: it hurts, its buff shows on the fighter, and it cools down.
 local before = boarHp()
+-- The cool-down starts after this, so a cool-down's length from here on has surely let it end.
+local cooledFrom = Time.RealNow
 pressed(Key.K)
 until_(function() return boarHp() < before end, "the area skill's hit")
 until_(function() return role.BuffComponent:HasBuff(fight.FOCUS) end, "the area skill's buff")
@@ -43,17 +45,29 @@ until_(function() return role.BuffComponent:InSkillCD(area.mCoolDownType) end, "
 local cooling = boarHp()
 pressed(Key.K)
 ClientBattleManager.Instance:ReleaseSkillWithParams(role, role.Position, fight.AREA, ObjID.zero)
+local sentWithin = Time.RealNow - cooledFrom < area.mCoolDownTime
 Run.WaitSeconds(2)
-assert(boarHp() == cooling, "a cast while the skill cooled down hurt the monster")
-assert(role.BuffComponent:InSkillCD(area.mCoolDownType), "the cool-down ended at once")
+assert(boarHp() == cooling or not sentWithin, "a cast while the skill cooled down hurt the monster")
+-- Unless a slow client's frames have let the whole cool-down go by in the meantime.
+assert(role.BuffComponent:InSkillCD(area.mCoolDownType) or Time.RealNow - cooledFrom >= area.mCoolDownTime,
+    "the cool-down ended at once")
 print("the cool-down held the skill back")
 until_(function() return not role.BuffComponent:HasBuff(fight.FOCUS) end, "the buff to run out")
 print("the buff ran out")
 
 -- The flying blade, and then the combo until the monster falls.
+-- A press that a slow client's last step still holds back is pressed again, once the player stands ready.
 before = boarHp()
-pressed(Key.L)
-until_(function() return boarHp() < before end, "the blade's hit")
+local blade = SkillData.GetSkillInfo(fight.BLADE)
+local started = Time.RealNow
+while boarHp() >= before do
+    if Time.RealNow - started > AWHILE then error("waited in vain for the blade's hit") end
+    local driver = role.AnimatorComponent
+    if not driver.isSkill and not driver.isAttack and not role.BuffComponent:InSkillCD(blade.mCoolDownType) then
+        pressed(Key.L)
+    end
+    Run.WaitSeconds(2)
+end
 Run.WaitSeconds(5)
 Run.KeyDown(Key.J)
 until_(function()

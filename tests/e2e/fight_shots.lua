@@ -2,6 +2,9 @@
 -- flight, the monsters' plates, a cut of the combo as it lands on a monster and the number that the server's word on
 -- it raises, the area skill's burst and the monster's fall. `shot(name)` takes
 -- a picture.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+
 return function(shot)
     local units = UnitObjectManager.Instance()
     local player = units.mRoleObject
@@ -26,7 +29,8 @@ return function(shot)
     -- facing them with the camera behind.
     local function walkTo(at, what)
         FindPathManager.Instance():FindPathByLua(5, 0, at, 0, nil, nil, "", false, ObjID(), true)
-        Run.WaitUntil(function() return distance(player.Position, at) < 1.5 and not player.IsFindingPath end, 60, what)
+        steps.Approach(function() return distance(player.Position, at) - 0.5 end,
+            function() return not player.IsFindingPath end, what)
     end
     walkTo(Vector3(24, 0, -7), "the player south of the meadow")
     local monster
@@ -48,14 +52,39 @@ return function(shot)
         return hud and hud.Type == HUDManager.HUDType.MONSTER and hud.Object.ActiveInHierarchy
     end
 
-    -- To `gap` metres west of it, facing it: the camera looks north, so both stand side by side in the picture.
+    -- To `gap` metres left of it as the camera looks, facing it: both stand side by side across the picture, each
+    -- under its own plate. A stand that lines the two up along the view puts the nearer plate over the farther one,
+    -- which is where the plates' depth order draws them.
+    local camera = CameraManager.Instance().mCurrentCamera.Transform
     local function standOff(gap)
-        local at = monster.Position
-        local stand = Vector3(at.x - gap, 0, at.z)
+        local at, right = monster.Position, camera.Right
+        local across = math.sqrt(right.x ^ 2 + right.z ^ 2)
+        local stand = Vector3(at.x - gap * right.x / across, 0, at.z - gap * right.z / across)
         FindPathManager.Instance():FindPathByLua(5, 0, stand, 0, nil, nil, "", false, ObjID(), true)
-        Run.WaitUntil(function() return not player.IsFindingPath end, 30, "the player by the monster")
+        -- Wherever the walk ends: the monster's body may hold it a little short.
+        steps.Approach(function() return player.IsFindingPath and math.max(distance(player.Position, stand), 1) or 0 end,
+            function() return true end, "the player by the monster")
         player:Turn2Target(monster)
         stands()
+    end
+    -- The monster comes on to its reach of the player: the stand is taken again until it has stopped beside the
+    -- player rather than behind, a few times at most.
+    local lens = CameraManager.Instance().mCurrentCamera
+    local function besideInView()
+        local a, b = lens:WorldToScreenPoint(player.Position), lens:WorldToScreenPoint(monster.Position)
+        return math.abs(a.x - b.x) > 260
+    end
+    local function standBeside(gap)
+        for _ = 1, 4 do
+            standOff(gap)
+            local was, settled = monster.Position, Time.RealNow
+            -- A monster that never settles is taken where it is.
+            pcall(Run.WaitUntil, function()
+                if distance(was, monster.Position) > 0.05 then was, settled = monster.Position, Time.RealNow end
+                return Time.RealNow - settled > 1
+            end, 30, "the monster to stand")
+            if besideInView() then return end
+        end
     end
 
     -- J held, facing east across the view: the combo runs on to a throw, whose kunai is caught in flight.
@@ -70,7 +99,7 @@ return function(shot)
     stands()
 
     -- Beside the monster, under its plate.
-    standOff(1.6)
+    standBeside(2)
     Run.WaitUntil(function() return plated(monster) end, 30, "the monster's plate")
     shot("fight-plates")
 
@@ -90,14 +119,11 @@ return function(shot)
     local function hitNumber()
         local taken = hp - monster.DataObject:QueryPropInt64("Hp")
         for _, number in ipairs(liveNumbers()) do
-            -- Once it has popped up in full, before it fades.
-            local group = number.Object:GetComponent("CanvasGroup")
-            if number.Value > 0 and number.Value <= taken and (not group or group.Alpha >= 0.9)
-                and number.Transform.LocalScale.x >= 0.9 then
-                return number
-            end
+            -- Any time in its life: a slow frame may step over the moment it stands popped up in full.
+            if number.Value > 0 and number.Value <= taken then return number end
         end
     end
+    standBeside(1.6)
     Run.KeyDown(Key.J)
     reaches("normalAttack_Combo_1")
     Run.KeyUp(Key.J)
@@ -105,7 +131,11 @@ return function(shot)
     shot("fight-combo")
     Run.WaitUntil(function() return hitNumber() ~= nil end, 30,
         "the cut's number over the monster")
+    -- The game's clock stands still for the picture, which a slow frame would otherwise take once it has faded.
+    local scale = Time.Scale
+    Time.SetScale(0)
     shot("fight-numbers")
+    Time.SetScale(scale)
     stands()
 
     -- K: the area skill, as its burst comes down, once the server has taken the cast.

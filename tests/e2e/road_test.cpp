@@ -423,7 +423,7 @@ TEST_F(Road, ATapOnTheTrackedQuestWalksThePlayerToItsGiver) {
 
 // A fight at the meadow (fight.lua): the monsters stand still while the fighter kills the first of them before the
 // watcher's eyes, and are set loose once it says so; the fighter then falls to them and stands again.
-TEST_F(Road, APlayerKillsAMonsterBeforeAnotherAndFallsToTheOthers) {
+TEST_F(Road, APlayerFightsAMonsterToDeathBeforeAnotherAndFallsToTheOthers) {
     ASSERT_NE(mWeb, 0);
     EXPECT_TRUE(Control("still_meadow?on=1")["on"].AsBool());
     const pid_t fighter = Start("fight_caster.lua", "fighter");
@@ -469,7 +469,7 @@ TEST_F(Road, AFreshRoleTakesTheEldersQuestAndFightsOffTheBoars) {
 
 // The meadow's first monster falls to the combat screen's buttons, touched, with no key pressed (fight_buttons.lua);
 // the monsters stand still meanwhile.
-TEST_F(Road, APlayerKillsAMonsterWithTheCombatScreensButtonsAlone) {
+TEST_F(Road, APlayerFightsAMonsterToDeathWithTheCombatScreensButtonsAlone) {
     ASSERT_NE(mWeb, 0);
     EXPECT_TRUE(Control("still_meadow?on=1")["on"].AsBool());
     EXPECT_EQ(Play("fight_buttons.lua", "fighter"), 0);

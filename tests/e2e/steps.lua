@@ -7,6 +7,18 @@ local steps = {}
 -- comes the whole road, on a loaded machine where the sanitizers slow a client to a few frames a second.
 steps.AWHILE = 120
 
+-- Waits until `left()`, a distance, is below a metre and `done()` holds. A client on a loaded machine walks a few
+-- frames a second, so the wait fails only once a whole AWHILE passes without the distance shrinking by half a metre.
+function steps.Approach(left, done, what)
+    local best, since = left(), Time.RealNow
+    while not (left() < 1 and done()) do
+        local now = left()
+        if now < best - 0.5 then best, since = now, Time.RealNow end
+        if Time.RealNow - since > steps.AWHILE then error("waited in vain for " .. what) end
+        Run.WaitFrames(1)
+    end
+end
+
 -- The intro film plays over the login screen on the first start of a run, and takes every click until it ends.
 function steps.AfterTheIntro()
     Run.WaitFrames(2)

@@ -8,13 +8,14 @@ steps.IntoTheVillage()
 
 -- The interface's sounds come from one source, which the test's silent sound device plays all the same.
 local sounds = GameSoundManager.Instance().AudioS
+-- A sound is seen by the count of sounds started, which stays: the whoosh lasts 0.3 s, which a few slow frames of a
+-- loaded machine outlast.
 local function sounds_after(act, what)
-    Run.WaitUntil(function() return not sounds.IsPlaying end, 30, "silence before " .. what)
+    local before = sounds.Starts
     act()
-    Run.WaitUntil(function() return sounds.IsPlaying end, 10, what)
+    Run.WaitUntil(function() return sounds.Starts > before end, 10, what)
 end
 sounds_after(function() Run.Click("JoyStickPanel/RB/RB/Jump/mask3/imgSkill3") end, "the jump button's sound")
--- Looked for while the key is held: the whoosh lasts 0.3 s, which a few slow frames of a loaded machine outlast.
 sounds_after(function() Run.KeyDown(Key.Space) end, "the space bar's jump sound")
 Run.KeyUp(Key.Space)
 -- Back on the ground.

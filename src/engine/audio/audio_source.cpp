@@ -14,12 +14,15 @@ void AudioSource::Play() {
     } else {
         mPlayingClip = Clip;
         mPlayback = Playback::Start(Clip);
+        ++mStarts;
     }
     OnLateFrame();
 }
 
 void AudioSource::PlayOneShot(Shared<AudioClip> clip, float volumeScale) {
-    if (IsActiveAndEnabled()) Shape(*mOneShots.Add({Playback::Start(clip), volumeScale}).playback, volumeScale);
+    if (!IsActiveAndEnabled()) return;
+    Shape(*mOneShots.Add({Playback::Start(clip), volumeScale}).playback, volumeScale);
+    ++mStarts;
 }
 
 void AudioSource::Pause() {

@@ -38,6 +38,9 @@ public:
     PROPERTY bool IsPlaying() const;
     // How far the clip has played.
     PROPERTY float Seconds() const;
+    // How many sounds it has started, by Play from the beginning and by PlayOneShot: a sound too short for a slow
+    // frame to find it playing still counts.
+    PROPERTY int Starts() const { return mStarts; }
 
 private:
     struct OneShot {
@@ -51,6 +54,7 @@ private:
     void Shape(Playback& playback, float volumeScale) const;
 
     float mVolume = 1;
+    int mStarts = 0;
     Shared<Playback> mPlayback;
     Shared<AudioClip> mPlayingClip;
     List<OneShot> mOneShots;

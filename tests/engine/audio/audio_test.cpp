@@ -71,6 +71,12 @@ TEST_F(AudioTest, WithoutADeviceASoundStillEndsOnTime) {
     EXPECT_TRUE(mSource->IsPlaying());
     StepSeconds(0.3);
     EXPECT_FALSE(mSource->IsPlaying());
+    // Both plays started the clip; a one-shot counts though it has ended by the next look.
+    EXPECT_EQ(mSource->Starts(), 2);
+    mSource->PlayOneShot(Tone(0.1f));
+    StepSeconds(0.3);
+    EXPECT_FALSE(mSource->IsPlaying());
+    EXPECT_EQ(mSource->Starts(), 3);
 }
 
 TEST(AudioClip, DecodesWaveAndRefusesDamagedFiles) {
