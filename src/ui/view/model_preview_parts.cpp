@@ -13,7 +13,8 @@ namespace kage {
 void StripAiming(const Ref<SceneObject>& model) {
     if (!model) return;
     if (const Ref<ArrowAIMIK> aim = model->GetComponent<ArrowAIMIK>()) SceneObject::DestroyImmediate(aim);
-    if (const Ref<ArrowAimController> aim = model->GetComponent<ArrowAimController>()) SceneObject::DestroyImmediate(aim);
+    if (const Ref<ArrowAimController> aim = model->GetComponent<ArrowAimController>())
+        SceneObject::DestroyImmediate(aim);
 }
 
 Ref<Camera> SceneCamera() {
