@@ -11,7 +11,7 @@ local empty = {
     "skill_step_params_other", "skill_stick_range", "vip_right", "vip_rule",
     "lan/en/noname", "lan/en/notification_data", "lan/en/randomname",
     "lan/en/propstring", "lan/en/ui_limit_string", "talk_content",
-    "item", "equipment", "medicine_item", "equip_star", "fashion", "fashion_part", "fashion_jewelry",
+    "equipment", "medicine_item", "equip_star", "fashion", "fashion_part", "fashion_jewelry",
     "fashion_jewelry_part", "fashion_weapon", "uicapital",
     -- Those of the loading stages that follow the login.
     "BellBornEvents", "Partner_Ation", "Partner_Ation_Points", "Partner_Cos", "Soon_UnLock",

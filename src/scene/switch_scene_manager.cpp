@@ -8,6 +8,7 @@
 #include "ui/view/gui_manager.h"
 #include "ui/view/i_view.h"
 #include "unit/anim/auto_fight_component.h"
+#include "unit/base/entity_property_getter.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/local_player.h"
 
@@ -93,12 +94,12 @@ void SwitchSceneManager::SwitchScene(SceneMode mode) {
 }
 
 SceneMode SceneSwitchManager::GetRealSceneMode() {
-    return SceneSwitch::SceneMode = static_cast<SceneMode>(CurrentSceneData()->QueryPropInt("SceneType"));
+    return SceneSwitch::SceneMode = static_cast<SceneMode>(EntityPropertyGetter::GetSceneType(CurrentSceneData()));
 }
 
 void SceneSwitchManager::OnEnterScene(const Any&) {
     GetRealSceneMode();
-    SceneSwitch::currScene = CurrentSceneData()->QueryPropInt("ID");
+    SceneSwitch::currScene = EntityPropertyGetter::GetID(CurrentSceneData());
 }
 
 }  // namespace kage

@@ -76,6 +76,20 @@ until_(function()
 end, "the monster to fall")
 Run.KeyUp(Key.J)
 print("the monster fell")
+-- It drops its coins in three pieces, which jump out around it, show their names, fly to the fighter who stands
+-- within reach, or are picked up once their time on the ground is over, and are reported to the server.
+local drops = ItemPickUpManager.Instance()
+until_(function() return #drops.StaticList == 3 end, "the monster's coins on the ground")
+for _, coin in ipairs(drops.StaticList) do
+    assert(coin.mPickUpData.ItemId == 39999911 and coin.mPickUpData.amount == 10, "a coin of another drop")
+end
+until_(function()
+    for _, coin in ipairs(drops.StaticList) do
+        if not coin.bPickup then return false end
+    end
+    return true
+end, "the coins to be picked up")
+print("the coins were picked up")
 until_(function() return not role.BuffComponent:InSkillCD(area.mCoolDownType) end, "the cool-down to end")
 
 -- The other monsters come for the fighter, who falls and stands again in the village.

@@ -436,6 +436,7 @@ TEST_F(Road, APlayerFightsAMonsterToDeathBeforeAnotherAndFallsToTheOthers) {
     // The cast that the script sent while the skill cooled down was refused, and only that one.
     EXPECT_TRUE(Logged("devserver.log", "is cooling down"));
     EXPECT_TRUE(Logged("devserver.log", "Meadow Boar falls"));
+    EXPECT_TRUE(Logged("devserver.log", "Ayame picks up 10 of item 39999911"));
     EXPECT_TRUE(Logged("devserver.log", "kills a player"));
 }
 

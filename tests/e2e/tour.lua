@@ -111,6 +111,8 @@ dofile(here .. "chat_shots.lua")(shot)
 -- Last, since the monsters fight back: a fight in the meadow, in pictures named with "fight-", and Elder Haru's
 -- quest, which leads there, in pictures named with "quest-"; it leaves the player with a villager to follow.
 dofile(here .. "fight_shots.lua")(shot)
+-- The coins that the fallen monster drops: names with "drop-".
+dofile(here .. "drop_shots.lua")(shot)
 dofile(here .. "quest_shots.lua")(shot)
 -- The combat screen beside the meadow's monsters that are left: names with "combat-".
 combat.fight(shot)

@@ -9,6 +9,7 @@
 #include "scene/quality_config.h"
 #include "scene/quality_culling.h"
 #include "scene/scene_object_manager.h"
+#include "scene/switch_scene_manager.h"
 #include "support/base/log_capture.h"
 #include "support/game/app_test.h"
 
@@ -126,6 +127,13 @@ TEST_F(SceneRules, ABossMarkerIsCancelledOnlyByKindAndKeepsItsKey) {
     MapDataProvider::SetMemberPosition(VarList::Of(0, 110, 3, 5));
     EXPECT_FALSE(MapDataProvider::GetSyncPosData()->At(id));
     EXPECT_EQ(byKind->Last().As<Shared<SyncPosData>>()->data->Count(), 1);
+}
+
+TEST_F(SceneRules, EnteringASceneBeforeItsDataHasArrivedReadsModeAndIdAsZero) {
+    SceneSwitch::currScene = 7;
+    SceneSwitchManager::OnEnterScene();
+    EXPECT_EQ(SceneSwitch::SceneMode, SceneMode::None);
+    EXPECT_EQ(SceneSwitch::currScene, 0);
 }
 
 }  // namespace

@@ -166,6 +166,17 @@ Bytes SkillSuccess(int64_t uuid, int64_t skill, ObjectId caster, const CastTarge
 
 Bytes InterruptSkill(ObjectId caster) { return Custom({Arg::Int(custom::kInterruptSkill), Arg::Object(caster)}); }
 
+Bytes ItemDrop(ObjectId dropper, int32_t pieces, const std::vector<DropEntry>& entries) {
+    std::vector<Arg> args{Arg::Int(custom::kItemDrop), Arg::Object(dropper), Arg::Int(pieces),
+                          Arg::Int(static_cast<int32_t>(entries.size()))};
+    for (const DropEntry& entry : entries) {
+        args.push_back(Arg::Int64(entry.item));
+        args.push_back(Arg::Int64(entry.amount));
+        args.push_back(Arg::Int(entry.bind));
+    }
+    return Custom(args);
+}
+
 Bytes SyncAim(ObjectId unit, float aim, float facing) {
     return Custom({Arg::Int(custom::kSyncIK), Arg::Object(unit), Arg::Float(aim), Arg::Float(facing)});
 }
@@ -296,6 +307,13 @@ std::optional<Aim> ReadAim(const std::vector<Arg>& args) {
     const auto facing = values.Real(4);
     if (values.Count() != 5 || !kind || !point || !facing) return std::nullopt;
     return Aim{.kind = *kind, .point = *point, .facing = *facing};
+}
+
+std::optional<PickUp> ReadPickUp(const std::vector<Arg>& args) {
+    const Values values(args);
+    const auto item = values.Whole(0), amount = values.Whole(1);
+    if (values.Count() != 2 || !item || !amount) return std::nullopt;
+    return PickUp{*item, *amount};
 }
 
 std::optional<ObjectId> ReadThreatAsk(const std::vector<Arg>& args) {

@@ -19,7 +19,11 @@ constexpr int kSyncAim = 205;
 constexpr int kTimeScaleResume = 206;
 // Both ways: a client asks for a monster's threat list, the server sends one.
 constexpr int kThreat = 226;
+// A client picked up a drop: the item id and the amount.
+constexpr int kPickUpDrop = 522;
 // Server messages.
+// What a unit that fell drops, for the player who felled it.
+constexpr int kItemDrop = 354;
 constexpr int kSkillAction = 701;
 constexpr int kSkillSuccess = 702;
 constexpr int kInterruptSkill = 706;
@@ -80,6 +84,15 @@ Bytes SkillSuccess(int64_t uuid, int64_t skill, ObjectId caster, const CastTarge
 Bytes InterruptSkill(ObjectId caster);
 // 707: another player's aim, the vertical aim value and the facing in radians.
 Bytes SyncAim(ObjectId unit, float aim, float facing);
+
+// One entry of a drop: an item id, how many, and its bind state.
+struct DropEntry {
+    int64_t item = 0;
+    int64_t amount = 0;
+    int32_t bind = 0;
+};
+// 354: what `dropper` drops; every money entry comes in `pieces` pieces.
+Bytes ItemDrop(ObjectId dropper, int32_t pieces, const std::vector<DropEntry>& entries);
 
 // One entry of a threat list.
 struct Threat {
@@ -163,6 +176,12 @@ struct Aim {
     float facing = 0;
 };
 std::optional<Aim> ReadAim(const std::vector<Arg>& args);
+// 522 from a client: the item id and the amount of the drop it picked up.
+struct PickUp {
+    int64_t item = 0;
+    int64_t amount = 0;
+};
+std::optional<PickUp> ReadPickUp(const std::vector<Arg>& args);
 // 226 from a client: the monster whose threat list it asks for.
 std::optional<ObjectId> ReadThreatAsk(const std::vector<Arg>& args);
 

@@ -377,6 +377,7 @@ void Meadow::Hurt(Monster& monster, const Combatant& by, const SkillRow& row, in
         ToAll(out, SkillEffect({uuid, row.id, monster.id, kEffectDead}));
         mLog.line(monster.name + " falls");
         mKills.push_back({by.id, monster.configId});
+        out.push_back({ItemDrop(monster.id, kDropPieces, {{kDropCoins, kDropCoinAmount, 0}}), by.id});
     }
     ToAll(out, ObjectChanges(monster.id, HpOf(monster.fight)));
     ToAll(out, ThreatOf(monster));

@@ -101,6 +101,9 @@ public:
     static constexpr double kPlayerReviveSeconds = 6;
     static constexpr int64_t kFocusBuff = 8001, kFocusMs = 5000;
     static constexpr int kFocusShield = 150;
+    // What a monster drops for the player who fells it: copper coins of the sample's item table, in pieces.
+    static constexpr int64_t kDropCoins = 39999911, kDropCoinAmount = 30;
+    static constexpr int kDropPieces = 3;
     // A player's rolls, and how long one takes to come back after it is used.
     static constexpr int kCharges = 3;
     static constexpr int64_t kChargeMs = 4000;

@@ -588,6 +588,12 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
             if (args.size() < 2) return LogError("a team request without its kind");
             return HandleTeam(connection, static_cast<int>(args[1].Number()),
                               args.size() > 2 ? static_cast<int64_t>(args[2].Number()) : 0);
+        case custom::kPickUpDrop: {
+            const auto pickUp = ReadPickUp(args);
+            if (!pickUp) return LogError("a pick-up could not be read");
+            Log(fmt::format("{} picks up {} of item {}", connection.player.name, pickUp->amount, pickUp->item));
+            return;
+        }
         case custom::kHeartBeatAnswer:
         case custom::kSetDownloadState:
         case custom::kGuild:

@@ -3,10 +3,19 @@
 #include "app/core/player_prefs_manager.h"
 #include "camera/camera_manager.h"
 #include "camera/image_effect_behaviour.h"
+#include "combat/arrow_aim_controller.h"
+#include "combat/arrow_aim_ik.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
 
 namespace kage {
+
+void StripAiming(const Ref<SceneObject>& model) {
+    if (!model) return;
+    if (const Ref<ArrowAIMIK> aim = model->GetComponent<ArrowAIMIK>()) SceneObject::DestroyImmediate(aim);
+    if (const Ref<ArrowAimController> aim = model->GetComponent<ArrowAimController>())
+        SceneObject::DestroyImmediate(aim);
+}
 
 Ref<Camera> SceneCamera() {
     if (const Ref<CameraManager> cameras = CameraManager::Instance()) {

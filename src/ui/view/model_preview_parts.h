@@ -39,6 +39,9 @@ struct PreviewDelay {
     }
 };
 
+// Takes the units' aiming components off a preview model: a preview does not aim.
+void StripAiming(const Ref<SceneObject>& model);
+
 // The scene's own camera: the camera manager's current one, else the main camera. Preview cameras carry the main
 // camera's tag too, so Camera::Main() alone may name one of them.
 Ref<Camera> SceneCamera();

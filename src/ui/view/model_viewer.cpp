@@ -248,6 +248,7 @@ void ModelViewer::OnModelComplete(const Any& asset, const Any& user) {
         SceneObject::Destroy(std::exchange(mClone, nullptr));
     }
     const Ref<SceneObject> model = SceneObject::Instantiate(original);
+    StripAiming(model);
     mClone = SceneObject::Create(mModelId + "(Model)");
     model->Transform()->SetParent(mClone->Transform(), true);
     mClone->KeepAcrossScenes();

@@ -299,6 +299,7 @@ void ModelViewerStatic::OnModelComplete(const Any& asset, const Any&) {
     if (!original) return;
     const Ref<SceneObject> model = SceneObject::Instantiate(original);
     model->Transform()->SetLocalPosition(Vector3::Zero());
+    StripAiming(model);
     mModelObj = SceneObject::Create(mModelId + "(Model)");
     model->Transform()->SetParent(mModelObj->Transform(), true);
     if (mClone) mModelObj->Transform()->SetParent(mClone->Transform(), true);

@@ -208,6 +208,33 @@ TEST_F(DevserverMeadow, AKilledMonsterFallsItsBodyGoesAndItComesBack) {
     EXPECT_FALSE(Monster(0).dead);
 }
 
+TEST_F(DevserverMeadow, AFelledMonsterDropsCoinsInPiecesForItsKillerAlone) {
+    std::vector<Outgoing> all;
+    for (int hit = 0; hit < 8 && !Monster(0).dead; ++hit) {
+        for (Outgoing& message : Cast(101)) all.push_back(std::move(message));
+    }
+    ASSERT_TRUE(Monster(0).dead);
+    EXPECT_EQ(Count(all, custom::kItemDrop), 1);
+    EXPECT_THAT(Ids(all, mId), testing::Contains(custom::kItemDrop)) << "it goes to the killer, not to everyone";
+    for (const Outgoing& message : all) {
+        const auto args = message.message[0] == server::kCustom ? ReadCustom(message.message) : std::nullopt;
+        if (!args || (*args)[0].integer != custom::kItemDrop) continue;
+        ASSERT_EQ(args->size(), 7u);
+        EXPECT_EQ((*args)[1].object, Monster(0).id);
+        EXPECT_EQ((*args)[2].integer, Meadow::kDropPieces);
+        EXPECT_EQ((*args)[3].integer, 1);
+        EXPECT_EQ((*args)[4].code, ArgCode::Int64);
+        EXPECT_EQ((*args)[4].integer, Meadow::kDropCoins);
+        EXPECT_EQ((*args)[5].integer, Meadow::kDropCoinAmount);
+    }
+    // The client's report of each piece is read back.
+    const auto pickUp = ReadPickUp({Arg::Int(custom::kPickUpDrop), Arg::Int64(Meadow::kDropCoins), Arg::Int64(10)});
+    ASSERT_TRUE(pickUp);
+    EXPECT_EQ(pickUp->item, Meadow::kDropCoins);
+    EXPECT_EQ(pickUp->amount, 10);
+    EXPECT_FALSE(ReadPickUp({Arg::Int(custom::kPickUpDrop), Arg::Int(5)}));
+}
+
 TEST_F(DevserverMeadow, AMonsterChasesBitesAndKillsAPlayerWhoStandsAgainInTheVillage) {
     // Seen from 5 m: it runs up, bites every few seconds; the shield of the buff takes the first bites.
     mAt = {Meadow::kCentre.x + 3, 0, Meadow::kCentre.z + 5, 0};

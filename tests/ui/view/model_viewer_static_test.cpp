@@ -6,6 +6,8 @@
 
 #include "camera/cel_shading_light.h"
 #include "camera/self_shadow_object.h"
+#include "combat/arrow_aim_controller.h"
+#include "combat/arrow_aim_ik.h"
 #include "config/core/model_viewer_data.h"
 #include "config/items/equipment_data.h"
 #include "engine/canvas/canvas.h"
@@ -103,6 +105,14 @@ TEST_F(StaticPreview, WeaponsLoadTheirPlainTemplateAndEveryModelStaysOnThePrevie
     mView->LoadModel("guard", kNpc, false, 0, "", "", 1, -1, -1);
     EXPECT_EQ(mView->mModelObj->Transform()->LocalScale(), (Vector3{2, 2, 2}));
     EXPECT_FALSE(mView->mModelTrans->Object()->GetComponent<SelfShadowObject>()) << "only at high quality";
+
+    const Ref<SceneObject> archer = Template(ResourcesDefine::GetCharacterNpcPath() + "archerTalk");
+    archer->AddComponent<ArrowAIMIK>();
+    archer->AddComponent<ArrowAimController>();
+    mView->LoadModel("archer", kNpc, false, 0, "", "", 1, -1, -1);
+    ASSERT_TRUE(mView->mModelTrans);
+    EXPECT_FALSE(mView->mModelTrans->Object()->GetComponent<ArrowAIMIK>()) << "a preview does not aim";
+    EXPECT_FALSE(mView->mModelTrans->Object()->GetComponent<ArrowAimController>());
 }
 
 TEST_F(StaticPreview, LowEnchantLevelsGiveAMaterialAndTheOthersAnEffect) {

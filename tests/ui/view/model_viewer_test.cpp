@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 
 #include "camera/cel_shading_light.h"
+#include "combat/arrow_aim_controller.h"
+#include "combat/arrow_aim_ik.h"
 #include "config/core/model_viewer_data.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -179,6 +181,17 @@ TEST_F(Preview, DraggingTurnsTheModelAndAClickAfterADragIsNoClick) {
     event.dragging = false;
     viewer->OnPointerClick(event);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Preview, APreviewModelDoesNotCarryTheUnitsAimingComponents) {
+    const Ref<SceneObject> archer = Template(ResourcesDefine::GetCharacterNpcPath() + "archerTalk");
+    archer->AddComponent<ArrowAIMIK>();
+    archer->AddComponent<ArrowAimController>();
+    const Ref<ModelViewer> viewer = MakeViewer();
+    viewer->LoadModel("archer", kNpc, {}, false, 0, "", "", 1, -1, -1);
+    ASSERT_TRUE(viewer->mModelTrans);
+    EXPECT_FALSE(viewer->mModelTrans->Object()->GetComponent<ArrowAIMIK>());
+    EXPECT_FALSE(viewer->mModelTrans->Object()->GetComponent<ArrowAimController>());
 }
 
 }  // namespace

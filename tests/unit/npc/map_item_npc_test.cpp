@@ -75,5 +75,17 @@ TEST_F(TreasureDog, WithoutItsStateRowNoTraceStarts) {
     EXPECT_FALSE(mDog->mStateData);
 }
 
+TEST_F(TreasureDog, ASecondTraceReplacesTheFirstSoTheHandlersRunOnceAFrame) {
+    mDog->StartTraceTreasure({20, 0, 0});
+    mDog->StartTraceTreasure({20, 0, 0});
+    mRole->SetPosition({0, 0, 30});
+    mRow->WaitPlayerTime = 100;
+    Step(13, 0.1);
+    ASSERT_EQ(mDog->State(), State::InWaitPlayer);
+    const float waited = mDog->mWaitTime;
+    Step(4, 0.1);
+    EXPECT_NEAR(mDog->mWaitTime - waited, 0.4f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace kage

@@ -129,5 +129,22 @@ TEST_F(NpcMarks, TheChargeStatusFollowsItsProperty) {
     EXPECT_FALSE(npc->mChargeStatus);
 }
 
+TEST_F(NpcMarks, TheConvoysFastRunEffectShowsAboveARideRatioOfOneAndGoesBackToThePoolWithIt) {
+    const Ref<NpcObject> convoy = Npc("ConvoyNpc");
+    const Ref<SceneObject> effect = SceneObject::Create("E_10810044_fastrun");
+    convoy->OnConvoyFastRunEffectComplete(effect);
+    EXPECT_FALSE(effect->ActiveSelf());
+    SetFloat(*convoy->DataObject, "ConvoyWERideRatio", 1.5f);
+    convoy->OnConvoyWERideRatioChange("ConvoyWERideRatio");
+    EXPECT_TRUE(effect->ActiveSelf());
+    SetFloat(*convoy->DataObject, "ConvoyWERideRatio", 1);
+    convoy->OnConvoyWERideRatioChange("ConvoyWERideRatio");
+    EXPECT_FALSE(effect->ActiveSelf());
+
+    convoy->DestroyObject();
+    EXPECT_FALSE(convoy->ConvoyLordFastRunEffect);
+    EXPECT_TRUE(mPool->InPool("E_10810044_fastrun")) << "a looping effect left behind would stay where the convoy was";
+}
+
 }  // namespace
 }  // namespace kage

@@ -71,5 +71,32 @@ TEST_F(PatrolNpc, RestingArmsItsOwnTimerForThePointsTime) {
     EXPECT_TRUE(mTimers->HasTimer(timer));
 }
 
+TEST_F(PatrolNpc, ANpcTalkedToWhileRestingWaitsForTheTalkToEndAndThenRestsItsFullTime) {
+    const Ref<PatrolNpcObject> npc = Patrol(PatrolNpcObject::PATROL_MODE_ROUND, 2);
+    npc->SetConfigId(61);
+    FuncNpcOptionData::mFuncNpcOptionDic.Set(61, MakeShared<FuncNpcOptionItem>());
+    const std::string timer = std::string(PatrolNpcObject::kRestTimer) + npc->Ident.ToString();
+    npc->Rest();
+    StepSeconds(1.0);
+    mTimers->OnUpdate();
+    npc->ClickPatroleNpc(Any(Ref<IUnitObject>(npc)));
+    EXPECT_TRUE(npc->mIsTalking);
+    EXPECT_FALSE(mTimers->HasTimer(timer));
+    StepSeconds(5);
+    mTimers->OnUpdate();
+    EXPECT_EQ(npc->mPathIndex, 0) << "no step on while the talk lasts";
+    npc->TalkOver({});
+    EXPECT_FALSE(npc->mIsTalking);
+    // Arriving again at the same point, it rests there for the point's whole time.
+    npc->Rest();
+    StepSeconds(1.0);
+    mTimers->OnUpdate();
+    EXPECT_EQ(npc->mPathIndex, 0);
+    StepSeconds(0.6);
+    mTimers->OnUpdate();
+    EXPECT_EQ(npc->mPathIndex, 1);
+    FuncNpcOptionData::mFuncNpcOptionDic.Clear();
+}
+
 }  // namespace
 }  // namespace kage

@@ -282,5 +282,33 @@ TEST_F(Drops, TheDropRecordMirrorFollowsItsRowsAndItsClearing) {
     mirror->UnInit();
 }
 
+TEST_F(Drops, AReusedItemTakesTheDropEffectOfItsNewQuality) {
+    constexpr int64_t kRareHerb = 20000002;
+    const Shared<ItemDataItem> rare = MakeShared<ItemDataItem>(*ItemData::mItemDic.Get(kHerb));
+    rare->ID = kRareHerb;
+    rare->ColorLevel = 4;
+    ItemData::mItemDic.Set(kRareHerb, rare);
+    Drop(1, 1, kHerb, int64_t{1}, 0);
+    Run(0.05);
+    ASSERT_EQ(mDrops->StaticList.Count(), 1);
+    const Ref<DropJumpOut> jump = mDrops->StaticList[0]->GetComponent<DropJumpOut>();
+    const Ref<SceneObject> plain = jump->jumpOutEff;
+    ASSERT_TRUE(plain);
+    mEvents->DispatchEvent(ClientEventDefine::BattleOver, Any());
+
+    // The same model again, in the same quality: the effect stays.
+    Drop(1, 1, kHerb, int64_t{1}, 0);
+    Run(0.05);
+    EXPECT_EQ(jump->jumpOutEff, plain);
+    mEvents->DispatchEvent(ClientEventDefine::BattleOver, Any());
+
+    Drop(1, 1, kRareHerb, int64_t{1}, 0);
+    Run(0.05);
+    ASSERT_EQ(mDrops->StaticList.Count(), 1) << "the idle object of the model is reused";
+    EXPECT_TRUE(jump->jumpOutEff);
+    EXPECT_NE(jump->jumpOutEff, plain) << "a reused object does not keep the first drop's colour";
+    EXPECT_FALSE(plain);
+}
+
 }  // namespace
 }  // namespace kage

@@ -2,7 +2,8 @@
 return Object {
     layer = "Effect",
     Object "Disc" {
-        scale = { 0.45, 0.45, 0.12 },
+        -- Stood on its rim, not half in the ground where a drop lands.
+        position = { 0, 0.23, 0 }, scale = { 0.45, 0.45, 0.12 },
         MeshRenderer { mesh = "Sphere", sharedMaterials = { "Mat/Gold.mat" }, castShadows = false },
     },
     Object "Glints" {
