@@ -3,8 +3,11 @@
 -- the tour's shot. The script stands in for the quest tracker, which lists the quests and starts their roads with a
 -- tap: it sets the markers of what the records hold and runs the quest through the quest driver.
 local QUEST, ELDER, SEN = 2001, 20001, 20202
-local KILLS, ESCORT = 200101, 200102
-local DOING = 1
+local KILLS, ESCORT, NEXT = 200101, 200102, 2002
+local DOING, READY = 1, 2
+local HOME = Vector3(5, 0, 5)
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
 
 return function(shot)
     local units = UnitObjectManager.Instance()
@@ -83,6 +86,39 @@ return function(shot)
     end, 120, "the player at the meadow's edge")
     ClientEventManager.Instance():DispatchEvent(ClientEventDefine.QuestCheckFlowNpcCreate, ESCORT)
     Run.WaitUntil(function() return units:FindUnitObjectByConfigId(SEN) ~= nil end, 10, "Sen")
-    Run.WaitSeconds(1)
+
+    -- Sen walks home over the village's navigation mesh, thanking the player in a bubble, and the player follows her.
+    local sen = units:FindUnitObjectByConfigId(SEN)
+    Run.WaitUntil(function() return sen.IsFindingPath and sen.Transform.Position.x < 17 end, steps.AWHILE,
+        "Sen on her way home")
+    Run.WaitUntil(function() return Vector3.Distance(role.Transform.Position, sen.Transform.Position) < 4 end,
+        steps.AWHILE, "the player beside Sen")
     shot("quest-escort")
+    -- Home: the server finishes the escort step, Sen goes indoors, and the quest is ready to hand in.
+    local last = sen.Transform.Position
+    local function gone()
+        local still = units:FindUnitObjectByConfigId(SEN)
+        if still then last = still.Transform.Position end
+        return still == nil
+    end
+    Run.WaitUntil(function() return gone() and held() and held().taskState == READY end, steps.AWHILE, "Sen home")
+    assert(Vector3.Distance(last, HOME) < 1.5, "Sen stopped short of home")
+
+    -- The hand-in at the elder, by the quest's own road again.
+    driver:CheckQuestFlag(held(), false)
+    driver:ExcutTask(held())
+    Run.WaitUntil(function() return GUIManager.Instance():InShow("TalkDialogPanel") end, steps.AWHILE,
+        "the elder's thanks")
+    Run.WaitSeconds(1)
+    shot("quest-handin")
+    Run.Click("TalkDialogPanel/Band/Answer")
+    Run.WaitUntil(function() return held() == nil and QuestData.GetOneCanAcceptByID(NEXT) ~= nil end, steps.AWHILE,
+        "the quest handed in")
+    Run.WaitUntil(function() return not GUIManager.Instance():HasView("TalkDialogPanel") end, 10, "the talk to close")
+
+    -- The next quest's marker over the elder, who gives it.
+    driver:CheckQuestFlag(offered, true)
+    driver:CheckQuestFlag(QuestData.GetOneCanAcceptByID(NEXT), false)
+    Run.WaitSeconds(1)
+    shot("quest-next")
 end
