@@ -1,6 +1,6 @@
 -- Pictures of Elder Haru's quest, named "quest-": the marker over the elder, the talk in which he gives the quest,
--- and the villager who is to walk home with the player once the meadow's boars are fought off. Returns a function of
--- the tour's shot. The script stands in for the quest tracker, which lists the quests and starts their roads with a
+-- the villager who walks home with the player once the meadow's boars are fought off, the hand-in and the next
+-- quest's marker over the elder. Returns a function of the tour's shot. The script stands in for the quest tracker, which lists the quests and starts their roads with a
 -- tap: it sets the markers of what the records hold and runs the quest through the quest driver.
 local QUEST, ELDER, SEN = 2001, 20001, 20202
 local KILLS, ESCORT, NEXT = 200101, 200102, 2002
@@ -88,11 +88,13 @@ return function(shot)
     Run.WaitUntil(function() return units:FindUnitObjectByConfigId(SEN) ~= nil end, 10, "Sen")
 
     -- Sen walks home over the village's navigation mesh, thanking the player in a bubble, and the player follows her.
+    -- The picture once both have passed the cedar by the path, which would stand between them and the camera, or
+    -- at the latest shortly before Sen is home.
     local sen = units:FindUnitObjectByConfigId(SEN)
-    Run.WaitUntil(function() return sen.IsFindingPath and sen.Transform.Position.x < 17 end, steps.AWHILE,
-        "Sen on her way home")
-    Run.WaitUntil(function() return Vector3.Distance(role.Transform.Position, sen.Transform.Position) < 4 end,
-        steps.AWHILE, "the player beside Sen")
+    local function west(unit, x) return unit.Transform.Position.x < x end
+    Run.WaitUntil(function()
+        return sen.IsFindingPath and west(sen, 11.5) and (west(role, 11.5) or west(sen, 7.5))
+    end, steps.AWHILE, "Sen and the player past the cedar")
     shot("quest-escort")
     -- Home: the server finishes the escort step, Sen goes indoors, and the quest is ready to hand in.
     local last = sen.Transform.Position
@@ -116,9 +118,16 @@ return function(shot)
         "the quest handed in")
     Run.WaitUntil(function() return not GUIManager.Instance():HasView("TalkDialogPanel") end, 10, "the talk to close")
 
-    -- The next quest's marker over the elder, who gives it.
+    -- The next quest's marker over the elder, who gives it, seen from the square: the player steps back south-west
+    -- and then north, so that the camera behind the player sees the elder ahead on the right.
     driver:CheckQuestFlag(offered, true)
     driver:CheckQuestFlag(QuestData.GetOneCanAcceptByID(NEXT), false)
+    for _, at in ipairs { Vector3(3.5, 0, 1), Vector3(3.5, 0, 3) } do
+        FindPathManager.Instance():FindPathByLua(5, 0, at, 0, nil, nil, "", false, ObjID(), true)
+        Run.WaitUntil(function()
+            return Vector3.Distance(role.Transform.Position, at) < 1.5 and not role.IsFindingPath
+        end, steps.AWHILE, "the player on the square")
+    end
     Run.WaitSeconds(1)
     shot("quest-next")
 end
