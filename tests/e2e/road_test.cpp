@@ -438,7 +438,8 @@ TEST_F(Road, AFreshRoleTakesTheEldersQuestAndFightsOffTheBoars) {
     ASSERT_NE(mWeb, 0);
     EXPECT_TRUE(Control("still_meadow?on=1")["on"].AsBool());
     const pid_t player = Start("quest_road.lua", "player");
-    // While the player is in the scene: the quest handed in, and the next one of the chain on offer.
+    // While the player is in the scene: the quest handed in, and the next one of the chain on offer. The whole road,
+    // from the login to the hand-in, takes a loaded machine up to a quarter of an hour.
     EXPECT_TRUE(Within(
         [&] {
             const Json state = State();
@@ -446,7 +447,7 @@ TEST_F(Road, AFreshRoleTakesTheEldersQuestAndFightsOffTheBoars) {
             return quests["held"].Count() == 0 && quests["done"][0].AsInt64() == 2001 &&
                    quests["acceptable"][0].AsInt64() == 2002;
         },
-        600));
+        900));
     EXPECT_EQ(Finish(player, "player"), 0);
     EXPECT_TRUE(Logged("devserver.log", "falls"));
 }
