@@ -37,6 +37,8 @@ return Scene {
                         Light { color = "#8ea6e0", intensity = 0.75, castShadows = true, shadowStrength = 0.5 } },
     },
     v.scenery(),
+    -- The ground that NPCs path over, baked by the packer from the colliders and the village's walls.
+    Object "NavMesh" { NavMeshSurface { data = "Scenes/10600001/Walk.navmesh" } },
     -- The pond, the lanterns' night glow, the weather and the inside of the elder's house.
     w.pond(5.5, 0.2),
     w.glow(-2.2, 0.85, 8), w.glow(2.2, 0.85, 8), w.glow(-2.2, 0.85, -6), w.glow(2.2, 0.85, -6),

@@ -1,44 +1,53 @@
 -- Pictures of Elder Haru's quest, named "quest-": the marker over the elder, the talk in which he gives the quest,
--- and the villager who is to walk home with the player once the meadow's boars are fought off. Returns a function of
--- the tour's shot. The script stands in for the quest tracker, which lists the quests and starts their roads with a
--- tap: it sets the markers of what the records hold and runs the quest through the quest driver.
+-- the villager who walks home with the player once the meadow's boars are fought off, the hand-in and the next
+-- quest's marker over the elder. Returns a function of the tour's shot. The script stands in for the quest tracker,
+-- which lists the quests and starts their roads with a tap: it sets the markers of what the records hold and runs the
+-- quest through the quest driver.
 local QUEST, ELDER, SEN = 2001, 20001, 20202
-local KILLS, ESCORT = 200101, 200102
-local DOING = 1
+local KILLS, ESCORT, NEXT = 200101, 200102, 2002
+local DOING, READY = 1, 2
+local HOME = Vector3(5, 0, 5)
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
 
 return function(shot)
     local units = UnitObjectManager.Instance()
     local driver = QuestManager.Instance()
-    Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(QUEST) ~= nil end, 30, "the elder's quest on offer")
+    Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(QUEST) ~= nil end,
+        steps.AWHILE, "the elder's quest on offer")
     local offered = QuestData.GetOneCanAcceptByID(QUEST)
     driver:CheckQuestFlag(offered, false)
     local elder = units:FindUnitObjectByConfigId(ELDER)
     if not elder then error("the elder is not in the village") end
-    Run.WaitUntil(function() return elder.HudComponent ~= nil end, 10, "the elder's plate")
+    Run.WaitUntil(function() return elder.HudComponent ~= nil end, steps.AWHILE, "the elder's plate")
     Run.WaitSeconds(1)
     shot("quest-marker")
 
     -- To the elder by the quest's own road: the driver walks there and opens the talk on arrival.
     driver:ExcutTask(offered)
-    Run.WaitUntil(function() return GUIManager.Instance():InShow("TalkDialogPanel") end, 60, "the elder's talk")
+    Run.WaitUntil(function() return GUIManager.Instance():InShow("TalkDialogPanel") end,
+        steps.AWHILE, "the elder's talk")
     Run.WaitSeconds(1)
     shot("quest-dialogue")
     Run.Click("TalkDialogPanel/Band/Close")
-    Run.WaitUntil(function() return not GUIManager.Instance():HasView("TalkDialogPanel") end, 10, "the talk to close")
+    Run.WaitUntil(function() return not GUIManager.Instance():HasView("TalkDialogPanel") end,
+        steps.AWHILE, "the talk to close")
 
     driver:ExcutTask(offered)
-    Run.WaitUntil(function() return GUIManager.Instance():InShow("TalkDialogPanel") end, 60, "the elder's talk again")
+    Run.WaitUntil(function() return GUIManager.Instance():InShow("TalkDialogPanel") end,
+        steps.AWHILE, "the elder's talk again")
     Run.Click("TalkDialogPanel/Band/Answer")
     local function held() return QuestData.GetOneServerData(QUEST) end
     local function step() return held() and held().subTaskId or 0 end
-    Run.WaitUntil(function() return held() and held().taskState == DOING end, 30, "the quest taken up")
+    Run.WaitUntil(function() return held() and held().taskState == DOING end, steps.AWHILE, "the quest taken up")
     driver:CheckQuestFlag(offered, true)
     driver:CheckQuestFlag(held(), false)
 
     -- To the meadow by the quest's road, and the boars fought off with the combo and the area skill.
     driver:ExcutTask(held())
     local role = units.mRoleObject
-    Run.WaitUntil(function() return role.Transform.Position.x > 18 and not role.IsFindingPath end, 60, "the meadow")
+    -- There the driver may have auto-battle take the player on to the nearest boar at once.
+    Run.WaitUntil(function() return role.Transform.Position.x > 18 end, steps.AWHILE, "the meadow")
     -- Beside the nearest boar, as a player closes in on it, then the combo held and the area skill now and then.
     local function nearestBoar()
         local best, distance
@@ -67,12 +76,12 @@ return function(shot)
         Run.WaitFrames(3)
         Run.KeyUp(Key.K)
     end
-    Run.WaitUntil(function() return step() == ESCORT end, 30, "the three kills")
+    Run.WaitUntil(function() return step() == ESCORT end, steps.AWHILE, "the three kills")
 
     -- Sen joins the player at the meadow's edge, where the player goes back to if the boars sent it home; the tracker
     -- would take the new step's row up with event 130.
     local edge = Vector3(17.5, 0, 5)
-    Run.WaitUntil(function() return RolePropQueryMgr.Hp > 0 end, 30, "the player on his feet")
+    Run.WaitUntil(function() return RolePropQueryMgr.Hp > 0 end, steps.AWHILE, "the player on his feet")
     -- The tracker may take the player on the quest's next step meanwhile: a walk that ended elsewhere is asked again.
     Run.WaitUntil(function()
         local near = Vector3.Distance(role.Transform.Position, edge) < 2
@@ -80,9 +89,52 @@ return function(shot)
             FindPathManager.Instance():FindPathByLua(5, 0, edge, 0, nil, nil, "", false, ObjID(), true)
         end
         return near and not role.IsFindingPath
-    end, 120, "the player at the meadow's edge")
+    end, steps.AWHILE, "the player at the meadow's edge")
     ClientEventManager.Instance():DispatchEvent(ClientEventDefine.QuestCheckFlowNpcCreate, ESCORT)
-    Run.WaitUntil(function() return units:FindUnitObjectByConfigId(SEN) ~= nil end, 10, "Sen")
-    Run.WaitSeconds(1)
+    Run.WaitUntil(function() return units:FindUnitObjectByConfigId(SEN) ~= nil end, steps.AWHILE, "Sen")
+
+    -- Sen walks home over the village's navigation mesh, thanking the player in a bubble, and the player follows her.
+    -- The picture once both have passed the cedar by the path, which would stand between them and the camera, or
+    -- at the latest shortly before Sen is home.
+    local sen = units:FindUnitObjectByConfigId(SEN)
+    local function west(unit, x) return unit.Transform.Position.x < x end
+    Run.WaitUntil(function()
+        return sen.IsFindingPath and west(sen, 11.5) and (west(role, 11.5) or west(sen, 7.5))
+    end, steps.AWHILE, "Sen and the player past the cedar")
     shot("quest-escort")
+    -- Home: the server finishes the escort step, Sen goes indoors, and the quest is ready to hand in.
+    local last = sen.Transform.Position
+    local function gone()
+        local still = units:FindUnitObjectByConfigId(SEN)
+        if still then last = still.Transform.Position end
+        return still == nil
+    end
+    Run.WaitUntil(function() return gone() and held() and held().taskState == READY end, steps.AWHILE, "Sen home")
+    assert(Vector3.Distance(last, HOME) < 1.5, "Sen stopped short of home")
+
+    -- The hand-in at the elder, by the quest's own road again.
+    driver:CheckQuestFlag(held(), false)
+    driver:ExcutTask(held())
+    Run.WaitUntil(function() return GUIManager.Instance():InShow("TalkDialogPanel") end, steps.AWHILE,
+        "the elder's thanks")
+    Run.WaitSeconds(1)
+    shot("quest-handin")
+    Run.Click("TalkDialogPanel/Band/Answer")
+    Run.WaitUntil(function() return held() == nil and QuestData.GetOneCanAcceptByID(NEXT) ~= nil end, steps.AWHILE,
+        "the quest handed in")
+    Run.WaitUntil(function() return not GUIManager.Instance():HasView("TalkDialogPanel") end,
+        steps.AWHILE, "the talk to close")
+
+    -- The next quest's marker over the elder, who gives it, seen from the square: the player steps back south-west
+    -- and then north, so that the camera behind the player sees the elder ahead on the right.
+    driver:CheckQuestFlag(offered, true)
+    driver:CheckQuestFlag(QuestData.GetOneCanAcceptByID(NEXT), false)
+    for _, at in ipairs { Vector3(3.5, 0, 1), Vector3(3.5, 0, 3) } do
+        FindPathManager.Instance():FindPathByLua(5, 0, at, 0, nil, nil, "", false, ObjID(), true)
+        Run.WaitUntil(function()
+            return Vector3.Distance(role.Transform.Position, at) < 1.5 and not role.IsFindingPath
+        end, steps.AWHILE, "the player on the square")
+    end
+    Run.WaitSeconds(1)
+    shot("quest-next")
 end

@@ -450,20 +450,21 @@ TEST_F(Road, AutoBattleFightsTheNearestMonsterUntilItFalls) {
 }
 
 // Elder Haru's quest (quest_road.lua) from a fresh role, while the meadow's monsters stand still: the records that
-// the server keeps follow the client's accept and its kills.
+// the server keeps follow the client's accept, its kills, the escort home and the hand-in.
 TEST_F(Road, AFreshRoleTakesTheEldersQuestAndFightsOffTheBoars) {
     ASSERT_NE(mWeb, 0);
     EXPECT_TRUE(Control("still_meadow?on=1")["on"].AsBool());
     const pid_t player = Start("quest_road.lua", "player");
-    // While the player is in the scene: the quest in hand at its escort, and nothing left on offer.
+    // While the player is in the scene: the quest handed in, and the next one of the chain on offer. The whole road,
+    // from the login to the hand-in, takes a loaded machine up to a quarter of an hour.
     EXPECT_TRUE(Within(
         [&] {
             const Json state = State();
             const Json& quests = state["players"][0]["quests"];
-            return quests["held"][0]["id"].AsInt64() == 2001 && quests["held"][0]["criterion"].AsInt64() == 200102 &&
-                   quests["acceptable"].Count() == 0;
+            return quests["held"].Count() == 0 && quests["done"][0].AsInt64() == 2001 &&
+                   quests["acceptable"][0].AsInt64() == 2002;
         },
-        600));
+        900));
     EXPECT_EQ(Finish(player, "player"), 0);
     EXPECT_TRUE(Logged("devserver.log", "falls"));
 }

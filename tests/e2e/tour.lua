@@ -109,7 +109,7 @@ dofile(here .. "film_shots.lua")(shot)
 dofile(here .. "chat_shots.lua")(shot)
 
 -- Last, since the monsters fight back: a fight in the meadow, in pictures named with "fight-", and Elder Haru's
--- quest, which leads there, in pictures named with "quest-"; it leaves the player with a villager to follow.
+-- quest, which leads there, in pictures named with "quest-"; it brings the player back to the elder.
 dofile(here .. "fight_shots.lua")(shot)
 -- The coins that the fallen monster drops: names with "drop-".
 dofile(here .. "drop_shots.lua")(shot)
