@@ -15,11 +15,16 @@ local function sounds_after(act, what)
     act()
     Run.WaitUntil(function() return sounds.Starts > before end, 10, what)
 end
+local mover = UnitObjectManager.Instance().mRoleObject.MoveComponent
+local function landed()
+    Run.WaitUntil(function() return mover.mIsJump == 0 and not mover.mIsDown end, 30, "the player back on the ground")
+end
 sounds_after(function() Run.Click("JoyStickPanel/RB/RB/Jump/mask3/imgSkill3") end, "the jump button's sound")
+-- A press within a moment of the last jump is not a jump: the space bar jumps once the player has landed.
+landed()
 sounds_after(function() Run.KeyDown(Key.Space) end, "the space bar's jump sound")
 Run.KeyUp(Key.Space)
--- Back on the ground.
-Run.WaitSeconds(2)
+landed()
 
 local camera = CameraManager.Instance()
 local function distance()
