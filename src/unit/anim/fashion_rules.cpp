@@ -95,9 +95,12 @@ Ref<SceneObject> TakeOrLoad(const std::string& path) {
     return made;
 }
 
+void GiveBack(const Ref<SceneObject>& go) {
+    if (const Ref<PoolManager> pool = PoolManager::Instance()) pool->AddPool(go, false);
+}
+
 void GiveBackFirstChild(const Ref<SceneTransform>& point) {
-    if (!point || point->ChildCount() == 0) return;
-    if (const Ref<PoolManager> pool = PoolManager::Instance()) pool->AddPool(point->GetChild(0)->Object(), false);
+    if (point && point->ChildCount() > 0) GiveBack(point->GetChild(0)->Object());
 }
 
 }  // namespace kage::fashion

@@ -40,6 +40,8 @@ JewelryChange DiffJewelry(std::string_view parts, Shared<List<int>>& worn);
 // A copy of the template at `path`: the oldest in the pool, else one made from the template loaded at once and named
 // after the path so that it goes back to the pool under it. None when the asset is missing.
 Ref<SceneObject> TakeOrLoad(const std::string& path);
+// The object goes back to the pool.
+void GiveBack(const Ref<SceneObject>& go);
 // The first object hung on `point` goes back to the pool.
 void GiveBackFirstChild(const Ref<SceneTransform>& point);
 
