@@ -97,32 +97,19 @@ void FashionAvatarUtil::AddJewelry(int jewelryID) {
 }
 
 void FashionAvatarUtil::OnLoadJewelryComplete(const Any& asset, const Any& user) {
-    const Ref<SceneObject> original = asset.As<Ref<SceneObject>>();
-    const std::optional<List<Any>> parts = user.TryAs<List<Any>>();
-    if (!original || !parts || parts->Count() < 2) return;
-    const Ref<SceneObject> instance = SceneObject::Instantiate(original);
-    instance->SetName((*parts)[0].As<std::string>());
-    PutOnJewelry(instance, (*parts)[1].As<Shared<FashionJewelrysItem>>());
+    fashion::CompleteJewelryLoad(
+        asset, user, [this](Ref<SceneObject> go, Shared<FashionJewelrysItem> row) { PutOnJewelry(go, row); });
 }
 
 Ref<SceneTransform> FashionAvatarUtil::FindSelfBone(int part) const {
-    if (!mModel) return nullptr;
-    const Shared<FashionJewelryPartItem> row = FashionJewelryPartData::GetItemByID(mJob, static_cast<uint8_t>(part));
-    if (!row || row->path.empty()) return nullptr;
-    return mModel->Transform()->Find(row->path);
+    return fashion::FindJewelryPoint(mModel, mJob, part);
 }
 
 void FashionAvatarUtil::PutOnJewelry(Ref<SceneObject> go, Shared<FashionJewelrysItem> item) {
     if (!go) return;
     const Ref<SceneTransform> point = item ? FindSelfBone(item->Part) : nullptr;
     if (!point) return fashion::GiveBack(go);
-    const Ref<SceneTransform> t = go->Transform();
-    t->SetParent(point);
-    t->SetLocalScale(Vector3::One());
-    // A row without an entry for the job sits at the point itself.
-    t->SetLocalPosition(item->localPos.Get(mJob - 1));
-    t->SetLocalRotation(Quaternion::Euler(item->localRot.Get(mJob - 1)));
-    GameTools::SetLayer(t, ModelViewLayer());
+    fashion::HangJewelry(go, point, *item, mJob, ModelViewLayer());
 }
 
 void FashionAvatarUtil::RemoveJewelry(int jewelryID) {
