@@ -2,13 +2,59 @@
 
 #include "app/core/player_prefs_manager.h"
 #include "camera/camera_manager.h"
+#include "camera/cel_shading_light.h"
 #include "camera/image_effect_behaviour.h"
 #include "combat/arrow_aim_controller.h"
 #include "combat/arrow_aim_ik.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/scene_transform.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "resources/resources_define.h"
+#include "unit/anim/animator_reciever_component.h"
+#include "unit/anim/fashion_avatar_util.h"
 
 namespace kage {
+
+ModelPreview::ModelPreview() : mAvatar(MakeShared<FashionAvatarUtil>()) {}
+
+void ModelPreview::OnFrame() { mDelay.Tick(Time::Delta()); }
+
+void SetUpPreviewCamera(Camera& camera) {
+    camera.clear = CameraClear::Color;
+    camera.backgroundColor = Color{0, 0, 0, 0};
+    camera.orthographic = false;
+    camera.fieldOfView = 30;
+    camera.nearClipPlane = 0.2f;
+    camera.farClipPlane = 1000;
+    camera.viewport = Rect{0, 0, 1, 1};
+    camera.allowMultisampling = true;
+    camera.cullingMask = 0;
+}
+
+Ref<CelShadingLight> AddPreviewLight(const Ref<SceneObject>& cameraObject, Quaternion rotation) {
+    const Ref<SceneObject> light = SceneObject::Create(std::string(kPreviewLightName), cameraObject->Transform());
+    const Ref<CelShadingLight> own = light->AddComponent<CelShadingLight>();
+    light->Transform()->SetLocalPosition(Vector3::Zero());
+    light->Transform()->SetLocalScale(Vector3::One());
+    light->Transform()->SetLocalRotation(rotation);
+    return own;
+}
+
+Ref<CelShadingLight> LightUnder(const Ref<Camera>& camera) {
+    return camera ? camera->Object()->GetComponentInChildren<CelShadingLight>(true) : nullptr;
+}
+
+bool DrawnInWorld(const Ref<RawImage>& image) {
+    const Ref<Canvas> canvas = image ? Canvas::Nearest(image->Transform()) : nullptr;
+    return canvas && canvas->WorldCamera();
+}
+
+std::string CommonEffectPath(std::string_view id) {
+    return ResourcesDefine::GetSkillEffectPath() + "Common/" + std::string(id);
+}
 
 void StripAiming(const Ref<SceneObject>& model) {
     if (!model) return;

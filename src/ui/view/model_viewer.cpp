@@ -7,12 +7,10 @@
 #include "camera/image_effect_behaviour.h"
 #include "config/core/model_viewer_data.h"
 #include "config/items/item_data.h"
-#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
-#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "resources/res_manager.h"
@@ -24,21 +22,15 @@
 namespace kage {
 namespace {
 
-constexpr std::string_view kLightName = "celsLight";
 constexpr std::string_view kDefaultLayer = "ModelView";
 constexpr std::string_view kMainCameraTag = "MainCamera";
 constexpr std::string_view kTalk = "Talk";
-constexpr float kCameraFieldOfView = 30;
 constexpr int kDepthBits = 24;
 constexpr int kSamples = 8;
 // The framing of a model without a row.
 constexpr Vector3 kUnframedCamera{0, 0.5f, 1};
 constexpr Vector3 kUnframedRotation{0, 180, 0};
 constexpr float kUnframedField = 30;
-
-std::string CommonEffectPath(std::string_view id) {
-    return ResourcesDefine::GetSkillEffectPath() + "Common/" + std::string(id);
-}
 
 // The point that a weapon's enchant effect hangs on, by job.
 std::string_view EnchantPoint(int job) {
@@ -47,17 +39,9 @@ std::string_view EnchantPoint(int job) {
     return {};
 }
 
-Ref<CelShadingLight> LightUnder(const Ref<Camera>& camera) {
-    return camera ? camera->Object()->GetComponentInChildren<CelShadingLight>(true) : nullptr;
-}
-
 }  // namespace
 
-ModelViewer::ModelViewer() : mAvatar(MakeShared<FashionAvatarUtil>()) {}
-
 void ModelViewer::OnCreated() { mCanvas = GetComponent<RawImage>(); }
-
-void ModelViewer::OnFrame() { mDelay.Tick(Time::Delta()); }
 
 void ModelViewer::OnDestroyed() {
     if (mAvatar) mAvatar->Destroy();
@@ -94,22 +78,8 @@ void ModelViewer::CreateCamera() {
             mCameraObj = SceneObject::Instantiate(original);
             if (!mCameraObj) return;
             mCamera = mCameraObj->GetComponent<Camera>();
-            if (mCamera) {
-                mCamera->clear = CameraClear::Color;
-                mCamera->backgroundColor = Color{0, 0, 0, 0};
-                mCamera->orthographic = false;
-                mCamera->fieldOfView = kCameraFieldOfView;
-                mCamera->nearClipPlane = 0.2f;
-                mCamera->farClipPlane = 1000;
-                mCamera->viewport = Rect{0, 0, 1, 1};
-                mCamera->allowMultisampling = true;
-                mCamera->cullingMask = 0;
-            }
-            const Ref<SceneObject> light = SceneObject::Create(std::string(kLightName), mCameraObj->Transform());
-            celShadingLight = light->AddComponent<CelShadingLight>();
-            light->Transform()->SetLocalPosition(Vector3::Zero());
-            light->Transform()->SetLocalScale(Vector3::One());
-            light->Transform()->SetLocalRotation(Quaternion::Identity());
+            if (mCamera) SetUpPreviewCamera(*mCamera);
+            celShadingLight = AddPreviewLight(mCameraObj, Quaternion::Identity());
             if (const Ref<ImageEffectBehaviour> effects = mCameraObj->GetComponent<ImageEffectBehaviour>())
                 effects->SetUseDayNight(false);
         },
@@ -135,11 +105,7 @@ void ModelViewer::LoadSuffixModel(std::string modelId, std::string suffix, int m
     const auto load = [this, modelId, suffix, modelType, pos, job, weaponId, fmId] {
         DelayLoadModel(modelId, suffix, "", modelType, nullptr, pos, job, weaponId, fmId);
     };
-    if (!delay) {
-        mDelay.Cancel();
-        return load();
-    }
-    mDelay.Arm(Action(load));
+    mDelay.Schedule(delay, Action(load));
 }
 
 void ModelViewer::LoadModelAndPlane(std::string modelId, int modelType, Vector3 pos, Ref<SceneObject> go, bool delay,
@@ -148,11 +114,7 @@ void ModelViewer::LoadModelAndPlane(std::string modelId, int modelType, Vector3 
     const auto load = [this, modelId, modelType, pos, go, job] {
         DelayLoadModel(modelId, "", "", modelType, go, pos, job, -1, -1);
     };
-    if (!delay) {
-        mDelay.Cancel();
-        return load();
-    }
-    mDelay.Arm(Action(load));
+    mDelay.Schedule(delay, Action(load));
 }
 
 void ModelViewer::LoadEffectModel(std::string modelId, std::string effectId, int modelType, Vector3 pos, bool delay,
@@ -161,11 +123,7 @@ void ModelViewer::LoadEffectModel(std::string modelId, std::string effectId, int
     const auto load = [this, modelId, effectId, modelType, pos, job] {
         DelayLoadModel(modelId, "", effectId, modelType, nullptr, pos, job, -1, -1);
     };
-    if (!delay) {
-        mDelay.Cancel();
-        return load();
-    }
-    mDelay.Arm(Action(load));
+    mDelay.Schedule(delay, Action(load));
 }
 
 void ModelViewer::DelayLoadModel(std::string modelId, std::string suffix, std::string effectId, int modelType,
@@ -346,8 +304,7 @@ void ModelViewer::LoadWeaponFMEffectComplete(const Any& asset, const Any& point)
 // ---- The cel-shading light
 
 void ModelViewer::RegisterCelShadingLight() {
-    const Ref<Canvas> canvas = mCanvas ? Canvas::Nearest(mCanvas->Transform()) : nullptr;
-    if (!celShadingLight || !canvas || !canvas->WorldCamera()) return;
+    if (!celShadingLight || !DrawnInWorld(mCanvas)) return;
     if (!mainCelShadingLight) mainCelShadingLight = LightUnder(SceneCamera());
     // Counted once while shown, however often a panel shows it again.
     if (!mLightRegistered) {
@@ -358,8 +315,7 @@ void ModelViewer::RegisterCelShadingLight() {
 }
 
 void ModelViewer::UnRegisterCelShadingLight() {
-    const Ref<Canvas> canvas = mCanvas ? Canvas::Nearest(mCanvas->Transform()) : nullptr;
-    if (!celShadingLight || !canvas || !canvas->WorldCamera()) return;
+    if (!celShadingLight || !DrawnInWorld(mCanvas)) return;
     if (!mainCelShadingLight) mainCelShadingLight = LightUnder(SceneCamera());
     if (!mLightRegistered) return;
     mLightRegistered = false;
@@ -377,7 +333,7 @@ void ModelViewer::ResetCelShadingLight() {
 void ModelViewer::SetCelShadingRotation() {
     if (!mCameraObj) return;
     const Shared<ModelViewerDataItem> row = ModelViewerData::GetModelViewer(mModelId);
-    const Ref<SceneTransform> light = mCameraObj->Transform()->Find(kLightName);
+    const Ref<SceneTransform> light = mCameraObj->Transform()->Find(kPreviewLightName);
     if (row && light) light->SetLocalRotation(Quaternion::Euler(row->celrotation));
 }
 

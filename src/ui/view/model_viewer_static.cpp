@@ -12,12 +12,10 @@
 #include "config/core/model_viewer_data.h"
 #include "config/items/equipment_data.h"
 #include "config/items/item_data.h"
-#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
-#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
@@ -34,7 +32,6 @@ namespace kage {
 namespace {
 
 constexpr std::string_view kCameraName = "ModelViewCamera";
-constexpr std::string_view kLightName = "celsLight";
 constexpr Vector3 kLightRotation{28, 30, 0};
 constexpr std::string_view kBackgrounds = "Prefab/CharacterBg/";
 constexpr std::string_view kEnchantMaterials = "Effect/linkl/Materials/Object/";
@@ -43,10 +40,6 @@ constexpr int kWeaponSlot = 10;
 // Enchant levels up to this one (and negative ones) show a material, the others an effect.
 constexpr int kEffectEnchant = 20;
 constexpr size_t kModelIdHead = 8;
-
-std::string CommonEffectPath(std::string_view id) {
-    return ResourcesDefine::GetSkillEffectPath() + "Common/" + std::string(id);
-}
 
 // The first of the paths that exists below `root`.
 Ref<SceneTransform> FirstFound(const Ref<SceneTransform>& root, const List<std::string>& paths) {
@@ -94,17 +87,9 @@ std::string EnchantEffect(const EquipmentEnchant& row, int job) {
     }
 }
 
-Ref<CelShadingLight> LightUnder(const Ref<Camera>& camera) {
-    return camera ? camera->Object()->GetComponentInChildren<CelShadingLight>(true) : nullptr;
-}
-
 }  // namespace
 
-ModelViewerStatic::ModelViewerStatic() : mAvatar(MakeShared<FashionAvatarUtil>()) {}
-
 void ModelViewerStatic::OnCreated() { mCanvas = GetComponent<RawImage>(); }
-
-void ModelViewerStatic::OnFrame() { mDelay.Tick(Time::Delta()); }
 
 void ModelViewerStatic::OnDestroyed() {
     mAvatar->Destroy();
@@ -177,20 +162,8 @@ void ModelViewerStatic::OnBgComplete(const Any& asset, const Any& user) {
 void ModelViewerStatic::CreateCamera() {
     mCameraObj = SceneObject::Create(std::string(kCameraName));
     mCamera = mCameraObj->AddComponent<Camera>();
-    mCamera->clear = CameraClear::Color;
-    mCamera->backgroundColor = Color{0, 0, 0, 0};
-    mCamera->orthographic = false;
-    mCamera->fieldOfView = 30;
-    mCamera->nearClipPlane = 0.2f;
-    mCamera->farClipPlane = 1000;
-    mCamera->viewport = Rect{0, 0, 1, 1};
-    mCamera->allowMultisampling = true;
-    mCamera->cullingMask = 0;
-    const Ref<SceneObject> light = SceneObject::Create(std::string(kLightName), mCameraObj->Transform());
-    celShadingLight = light->AddComponent<CelShadingLight>();
-    light->Transform()->SetLocalPosition(Vector3::Zero());
-    light->Transform()->SetLocalScale(Vector3::One());
-    light->Transform()->SetLocalRotation(Quaternion::Euler(kLightRotation));
+    SetUpPreviewCamera(*mCamera);
+    celShadingLight = AddPreviewLight(mCameraObj, Quaternion::Euler(kLightRotation));
     CreateImageEffect();
     if (const Ref<ImageEffectBehaviour> effects = mCameraObj->GetComponent<ImageEffectBehaviour>())
         effects->SetUseDayNight(false);
@@ -232,11 +205,7 @@ void ModelViewerStatic::LoadSuffixModel(std::string modelId, std::string suffix,
     const auto load = [this, modelId, suffix, effect, modelType, weaponId, fmId] {
         DelayLoadModel(modelId, suffix, effect, modelType, weaponId, fmId);
     };
-    if (!delay) {
-        mDelay.Cancel();
-        return load();
-    }
-    mDelay.Arm(Action(load));
+    mDelay.Schedule(delay, Action(load));
 }
 
 void ModelViewerStatic::LoadEffectModel(std::string modelId, std::string effectId, int modelType, bool delay,
@@ -247,11 +216,7 @@ void ModelViewerStatic::LoadEffectModel(std::string modelId, std::string effectI
     const auto load = [this, modelId, effectId, modelType, weaponId, fmId] {
         DelayLoadModel(modelId, "", effectId, modelType, weaponId, fmId);
     };
-    if (!delay) {
-        mDelay.Cancel();
-        return load();
-    }
-    mDelay.Arm(Action(load));
+    mDelay.Schedule(delay, Action(load));
 }
 
 void ModelViewerStatic::DelayLoadModel(std::string modelId, std::string suffix, std::string effectId, int modelType,
@@ -357,15 +322,13 @@ void ModelViewerStatic::OnMateriaComplete(const Any& asset, const Any&) {
 // ---- The cel-shading light, which this preview does not count
 
 void ModelViewerStatic::RegisterCelShadingLight() {
-    const Ref<Canvas> canvas = mCanvas ? Canvas::Nearest(mCanvas->Transform()) : nullptr;
-    if (!celShadingLight || !canvas || !canvas->WorldCamera()) return;
+    if (!celShadingLight || !DrawnInWorld(mCanvas)) return;
     if (!mainCelShadingLight) mainCelShadingLight = LightUnder(SceneCamera());
     CelShadingLight::RegisterActiveLight(celShadingLight);
 }
 
 void ModelViewerStatic::UnRegisterCelShadingLight() {
-    const Ref<Canvas> canvas = mCanvas ? Canvas::Nearest(mCanvas->Transform()) : nullptr;
-    if (!celShadingLight || !canvas || !canvas->WorldCamera()) return;
+    if (!celShadingLight || !DrawnInWorld(mCanvas)) return;
     if (!mainCelShadingLight) mainCelShadingLight = LightUnder(SceneCamera());
     CelShadingLight::UnregisterActiveLight(celShadingLight);
     if (!mIsCelLight) ResetCelShadingLight();
@@ -378,7 +341,7 @@ void ModelViewerStatic::ResetCelShadingLight() {
 void ModelViewerStatic::SetCelShadingRotation(Vector3 offset) {
     if (!mCameraObj) return;
     const Shared<ModelViewerDataItem> row = ModelViewerData::GetModelViewer(mModelId);
-    const Ref<SceneTransform> light = mCameraObj->Transform()->Find(kLightName);
+    const Ref<SceneTransform> light = mCameraObj->Transform()->Find(kPreviewLightName);
     if (row && light) light->SetLocalRotation(Quaternion::Euler(row->celrotation + offset));
 }
 
