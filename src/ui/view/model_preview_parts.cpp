@@ -8,6 +8,7 @@
 #include "combat/arrow_aim_ik.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/pointer_event.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
 #include "engine/core/time.h"
@@ -50,6 +51,18 @@ Ref<CelShadingLight> LightUnder(const Ref<Camera>& camera) {
 bool DrawnInWorld(const Ref<RawImage>& image) {
     const Ref<Canvas> canvas = image ? Canvas::Nearest(image->Transform()) : nullptr;
     return canvas && canvas->WorldCamera();
+}
+
+void TurnByDrag(const Ref<SceneTransform>& model, const PointerEvent& event) {
+    if (!model) return;
+    const Vector3 angles = model->LocalEulerAngles();
+    model->SetLocalEulerAngles({angles.x, angles.y - event.delta.x, angles.z});
+}
+
+void ClickUnlessDragged(const PointerEvent& event, const Action& onClick) {
+    if (event.dragging) return;
+    const Action call = onClick;
+    if (call) call();
 }
 
 std::string CommonEffectPath(std::string_view id) {

@@ -18,8 +18,10 @@ class AnimatorRecieverComponent;
 class Camera;
 class CelShadingLight;
 class FashionAvatarUtil;
+class PointerEvent;
 class RawImage;
 class SceneObject;
+class SceneTransform;
 struct ImageEffectProfile;
 
 // A load that waits some seconds of frame time; a later one replaces it.
@@ -96,6 +98,11 @@ Ref<CelShadingLight> AddPreviewLight(const Ref<SceneObject>& cameraObject, Quate
 Ref<CelShadingLight> LightUnder(const Ref<Camera>& camera);
 // Whether the canvas that holds the preview's image is drawn by a world camera: the preview light only counts then.
 bool DrawnInWorld(const Ref<RawImage>& image);
+
+// Turns the model about its up axis as the pointer drags sideways.
+void TurnByDrag(const Ref<SceneTransform>& model, const PointerEvent& event);
+// Calls `onClick` for a click that ends no drag.
+void ClickUnlessDragged(const PointerEvent& event, const Action& onClick);
 
 // The path of a shared effect by its id.
 std::string CommonEffectPath(std::string_view id);

@@ -381,15 +381,9 @@ void ModelViewer::LoadModelWithEffects(List<std::string> models) {
 }
 
 void ModelViewer::OnDrag(PointerEvent& event) {
-    if (!mCanDrag || !mModelTrans) return;
-    const Vector3 angles = mModelTrans->LocalEulerAngles();
-    mModelTrans->SetLocalEulerAngles({angles.x, angles.y - event.delta.x, angles.z});
+    if (mCanDrag) TurnByDrag(mModelTrans, event);
 }
 
-void ModelViewer::OnPointerClick(PointerEvent& event) {
-    if (event.dragging) return;
-    const Action call = onClick;
-    if (call) call();
-}
+void ModelViewer::OnPointerClick(PointerEvent& event) { ClickUnlessDragged(event, onClick); }
 
 }  // namespace kage

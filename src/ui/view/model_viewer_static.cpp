@@ -371,15 +371,9 @@ void ModelViewerStatic::SetModelRotation(Quaternion rotation) {
 }
 
 void ModelViewerStatic::OnDrag(PointerEvent& event) {
-    if (!mCanDrag || !mModelTrans) return;
-    const Vector3 angles = mModelTrans->LocalEulerAngles();
-    mModelTrans->SetLocalEulerAngles({angles.x, angles.y - event.delta.x, angles.z});
+    if (mCanDrag) TurnByDrag(mModelTrans, event);
 }
 
-void ModelViewerStatic::OnPointerClick(PointerEvent& event) {
-    if (event.dragging) return;
-    const Action call = onClick;
-    if (call) call();
-}
+void ModelViewerStatic::OnPointerClick(PointerEvent& event) { ClickUnlessDragged(event, onClick); }
 
 }  // namespace kage
