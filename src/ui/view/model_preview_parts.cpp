@@ -1,6 +1,7 @@
 #include "ui/view/model_preview_parts.h"
 
 #include "app/core/player_prefs_manager.h"
+#include "app/tools/game_tools.h"
 #include "camera/camera_manager.h"
 #include "camera/cel_shading_light.h"
 #include "camera/image_effect_behaviour.h"
@@ -9,6 +10,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/pointer_event.h"
+#include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
 #include "engine/core/time.h"
@@ -22,6 +24,16 @@ namespace kage {
 ModelPreview::ModelPreview() : mAvatar(MakeShared<FashionAvatarUtil>()) {}
 
 void ModelPreview::OnFrame() { mDelay.Tick(Time::Delta()); }
+
+void ModelPreview::HangEffect(const Ref<SceneObject>& effect, const Ref<SceneTransform>& point, bool unitScale) const {
+    const Ref<SceneTransform> t = effect->Transform();
+    t->SetParent(point, false);
+    t->SetLocalPosition(Vector3::Zero());
+    t->SetLocalRotation(Quaternion::Identity());
+    if (unitScale) t->SetLocalScale(Vector3::One());
+    const int layer = Layers::Find(LayerName);
+    if (layer >= 0) GameTools::SetLayer(t, layer);
+}
 
 void SetUpPreviewCamera(Camera& camera) {
     camera.clear = CameraClear::Color;

@@ -82,6 +82,9 @@ public:
 
 protected:
     void OnFrame() override;
+    // Hangs an effect at `point` (none: the scene's top) with no offset and no turn, its scale reset too when
+    // `unitScale`, and puts its hierarchy on the preview's layer when that layer exists.
+    void HangEffect(const Ref<SceneObject>& effect, const Ref<SceneTransform>& point, bool unitScale) const;
 
     PreviewDelay mDelay;
 };

@@ -268,13 +268,7 @@ void ModelViewer::OnEffectComplete(const Any& asset, const Any&) {
     mEffect = SceneObject::Instantiate(original);
     const std::string node = mModelId + "(Clone)/" + mModelId + "/" + mModelId + "/Fm";
     const Ref<SceneTransform> point = mClone ? mClone->Transform()->Find(node) : nullptr;
-    const Ref<SceneTransform> t = mEffect->Transform();
-    t->SetParent(point, false);
-    t->SetLocalPosition(Vector3::Zero());
-    t->SetLocalRotation(Quaternion::Identity());
-    t->SetLocalScale(Vector3::One());
-    const int layer = Layers::Find(LayerName);
-    if (layer >= 0) GameTools::SetLayer(t, layer);
+    HangEffect(mEffect, point, true);
 }
 
 void ModelViewer::CreateFMEffect(Ref<SceneTransform> trans, int64_t weaponId, int fmId, int job) {
@@ -293,12 +287,7 @@ void ModelViewer::LoadWeaponFMEffectComplete(const Any& asset, const Any& point)
     const Ref<SceneObject> original = asset.As<Ref<SceneObject>>();
     const Ref<SceneTransform> at = point.As<Ref<SceneTransform>>();
     if (!original || !at) return;
-    const Ref<SceneObject> effect = SceneObject::Instantiate(original);
-    const int layer = Layers::Find(LayerName);
-    if (layer >= 0) GameTools::SetLayer(effect->Transform(), layer);
-    effect->Transform()->SetParent(at, false);
-    effect->Transform()->SetLocalPosition(Vector3::Zero());
-    effect->Transform()->SetLocalRotation(Quaternion::Identity());
+    HangEffect(SceneObject::Instantiate(original), at, false);
 }
 
 // ---- The cel-shading light

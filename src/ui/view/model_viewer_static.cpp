@@ -302,13 +302,7 @@ void ModelViewerStatic::OnEffectComplete(const Any& asset, const Any&) {
     if (mEffect) SceneObject::Destroy(mEffect);
     mEffect = SceneObject::Instantiate(original);
     const Ref<SceneTransform> node = FirstFound(mModelObj ? mModelObj->Transform() : nullptr, EffectNodes(mModelId));
-    const Ref<SceneTransform> t = mEffect->Transform();
-    t->SetParent(node, false);
-    t->SetLocalPosition(Vector3::Zero());
-    t->SetLocalRotation(Quaternion::Identity());
-    t->SetLocalScale(Vector3::One());
-    const int layer = Layers::Find(LayerName);
-    if (layer >= 0) GameTools::SetLayer(t, layer);
+    HangEffect(mEffect, node, true);
 }
 
 void ModelViewerStatic::OnMateriaComplete(const Any& asset, const Any&) {
