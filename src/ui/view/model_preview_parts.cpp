@@ -77,6 +77,21 @@ void ClickUnlessDragged(const PointerEvent& event, const Action& onClick) {
     if (call) call();
 }
 
+std::optional<std::string> PreviewModelPath(const FashionAvatarUtil& avatar, int modelType, std::string_view modelId) {
+    switch (modelType) {
+        case 1:
+            return avatar.GetModelLoadPath();
+        case 2:
+            return ResourcesDefine::GetCharacterNpcPath() + std::string(modelId);
+        case 3:
+            return ResourcesDefine::GetCharacterPartnerPath() + std::string(modelId);
+        case 4:
+            return ResourcesDefine::GetCharacterWeaponPath() + std::string(modelId);
+        default:
+            return std::nullopt;
+    }
+}
+
 std::string CommonEffectPath(std::string_view id) {
     return ResourcesDefine::GetSkillEffectPath() + "Common/" + std::string(id);
 }

@@ -3,6 +3,7 @@
 // camera grades by (always as by day).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -106,6 +107,10 @@ bool DrawnInWorld(const Ref<RawImage>& image);
 void TurnByDrag(const Ref<SceneTransform>& model, const PointerEvent& event);
 // Calls `onClick` for a click that ends no drag.
 void ClickUnlessDragged(const PointerEvent& event, const Action& onClick);
+
+// The template path of a preview's model by its kind (1: the player in the preloaded costume, 2: an NPC, 3: a
+// partner, 4: a weapon), before any suffix; none for another kind.
+std::optional<std::string> PreviewModelPath(const FashionAvatarUtil& avatar, int modelType, std::string_view modelId);
 
 // The path of a shared effect by its id.
 std::string CommonEffectPath(std::string_view id);

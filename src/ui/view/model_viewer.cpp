@@ -137,24 +137,9 @@ void ModelViewer::DelayLoadModel(std::string modelId, std::string suffix, std::s
     mEffectId = effectId;
     mPos = pos;
     if (mEffect) SceneObject::Destroy(std::exchange(mEffect, nullptr));
-    std::string path;
-    switch (modelType) {
-        case 1:
-            path = mAvatar->GetModelLoadPath();
-            break;
-        case 2:
-            path = ResourcesDefine::GetCharacterNpcPath() + modelId;
-            break;
-        case 3:
-            path = ResourcesDefine::GetCharacterPartnerPath() + modelId;
-            break;
-        case 4:
-            path = ResourcesDefine::GetCharacterWeaponPath() + modelId;
-            break;
-        default:
-            return;
-    }
-    path += kTalk;
+    const std::optional<std::string> found = PreviewModelPath(*mAvatar, modelType, modelId);
+    if (!found) return;
+    const std::string path = *found + std::string(kTalk);
     SetCelShadingRotation();
     if (path == mOldPath) {
         ShowModel();

@@ -222,24 +222,10 @@ void ModelViewerStatic::LoadEffectModel(std::string modelId, std::string effectI
 void ModelViewerStatic::DelayLoadModel(std::string modelId, std::string suffix, std::string effectId, int modelType,
                                        int64_t, int fmId) {
     mModelId = modelId + suffix;
-    std::string path;
-    switch (modelType) {
-        case 1:
-            path = mAvatar->GetModelLoadPath() + "Talk";
-            break;
-        case 2:
-            path = ResourcesDefine::GetCharacterNpcPath() + modelId + "Talk";
-            break;
-        case 3:
-            path = ResourcesDefine::GetCharacterPartnerPath() + modelId + "Talk";
-            break;
-        // Weapons load their plain template.
-        case 4:
-            path = ResourcesDefine::GetCharacterWeaponPath() + modelId;
-            break;
-        default:
-            return;
-    }
+    const std::optional<std::string> found = PreviewModelPath(*mAvatar, modelType, modelId);
+    if (!found) return;
+    // Weapons load their plain template.
+    const std::string path = modelType == 4 ? *found : *found + "Talk";
     const Ref<IResManager> resources = IResManager::Instance();
     if (!resources) return;
     resources->LoadAsset(
