@@ -21,7 +21,6 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "resources/res_manager.h"
-#include "resources/resources_define.h"
 #include "scene/quality_culling.h"
 #include "ui/view/view_item.h"
 #include "ui/view/view_port_manager.h"
