@@ -1,8 +1,8 @@
 // The buffs of one unit, mirrored from its server record "buff_rec" onto IBuff objects, with its shield total, and,
 // on the local player, its skill cooldowns as events for the combat screen. Every component also keeps the bosses'
 // threat lists of message 226. The unit base makes one per unit that carries buffs, ticks it and clears it.
-// The files by topic: buff_component.cpp (life and tick), _records, _queries, _cooldown, _threat; the record cells
-// they read as numbers are in buff_record_cells.h.
+// The files by topic: buff_component.cpp (life and tick), _records, _queries, _cooldown, _threat; the server clock
+// that their end times count from is in buff_record_cells.h.
 #pragma once
 
 #include <cstdint>

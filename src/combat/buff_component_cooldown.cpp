@@ -8,6 +8,7 @@
 #include "combat/buff_component.h"
 #include "combat/buff_record_cells.h"
 #include "net/model/game_record.h"
+#include "net/model/record_cells.h"
 
 namespace kage {
 namespace {

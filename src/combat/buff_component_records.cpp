@@ -13,6 +13,7 @@
 #include "fx/effect_manager.h"
 #include "net/model/game_record.h"
 #include "net/model/game_scene_obj.h"
+#include "net/model/record_cells.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/hud_manager.h"
 #include "unit/base/i_unit_object.h"

@@ -10,7 +10,6 @@
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
-#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
@@ -32,10 +31,6 @@ constexpr int kEffectEnchant = 20;
 // Only a weapon of this many stars shows its star effect.
 constexpr int kStarEffectStars = 9;
 
-std::string CommonEffectPath(std::string_view id) {
-    return ResourcesDefine::GetSkillEffectPath() + "Common/" + std::string(id);
-}
-
 // The animator on the object, added when missing.
 Ref<Animator> AnimatorOn(const Ref<SceneObject>& object) {
     const Ref<Animator> found = object->GetComponent<Animator>();
@@ -43,10 +38,6 @@ Ref<Animator> AnimatorOn(const Ref<SceneObject>& object) {
 }
 
 }  // namespace
-
-ModelViewCreate::ModelViewCreate() : mAvatar(MakeShared<FashionAvatarUtil>()) {}
-
-void ModelViewCreate::OnFrame() { mDelay.Tick(Time::Delta()); }
 
 void ModelViewCreate::OnDisabled() { mAvatar->Destroy(); }
 
@@ -72,13 +63,8 @@ void ModelViewCreate::LoadFashion(Ref<SceneTransform> parent, Complete cb, std::
 
 void ModelViewCreate::LoadModel(bool delay) {
     HideModel();
-    if (!delay) {
-        mDelay.Cancel();
-        return DelayLoadModel();
-    }
-    mDelay.Arm(Action(this, &ModelViewCreate::DelayLoadModel));
     // Runs at the first tick with the usual wait.
-    mDelay.mDeltaTime = 0.2f;
+    mDelay.Schedule(delay, Action(this, &ModelViewCreate::DelayLoadModel), 0.2f);
 }
 
 void ModelViewCreate::DelayLoadModel() {

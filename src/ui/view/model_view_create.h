@@ -8,22 +8,17 @@
 
 #include "base/delegate.h"
 #include "base/shared.h"
-#include "engine/core/component.h"
 #include "ui/view/model_preview_parts.h"
 
 namespace kage {
 
 class Any;
-class AnimatorRecieverComponent;
 class Camera;
-class FashionAvatarUtil;
 class SceneTransform;
 
-class ModelViewCreate : public Component {
+class ModelViewCreate : public ModelPreview {
 public:
     using Complete = Delegate<void(Ref<SceneObject> model)>;
-
-    ModelViewCreate();
 
     // Replaces the model: the old one goes at once, the new one follows after the delay.
     void LoadFashion(Ref<SceneTransform> parent, Complete cb, std::string modelID, int job, int fashionID,
@@ -49,33 +44,17 @@ public:
     NO_SCRIPT void LoadWeaponFMEffectComplete(const Any& asset, const Any& point);
     void RefreshSelfShadowObject(Ref<SceneObject>, Ref<Camera>) {}
 
-    PROPERTY float DelayTime() const { return mDelay.mDelayTime; }
-    void SetDelayTime(float seconds) { mDelay.mDelayTime = seconds; }
-    PROPERTY Ref<SceneObject> CloneObject() const { return mClone; }
-    void SetCloneObject(Ref<SceneObject> clone) { mClone = clone; }
-    PROPERTY Ref<AnimatorRecieverComponent> Animtor() const { return mAnimtor; }
-    void SetAnimtor(Ref<AnimatorRecieverComponent> animtor) { mAnimtor = animtor; }
-
     Ref<SceneTransform> mParentTrans;
-    Ref<SceneObject> mClone;
-    Ref<AnimatorRecieverComponent> mAnimtor;
     Complete mCompleteCb;
     int64_t mOldWeaponID = -1;
     int mOldfmID = -1;
     int mWeaponStar = 0;
     int mJob = 0;
-    Shared<FashionAvatarUtil> mAvatar;
     bool isDestroyed = false;
-    std::string LayerName;
-    float FieldofView = 0;
 
 protected:
-    void OnFrame() override;
     void OnDisabled() override;
     void OnDestroyed() override;
-
-private:
-    PreviewDelay mDelay;
 };
 
 }  // namespace kage

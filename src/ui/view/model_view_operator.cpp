@@ -13,7 +13,6 @@
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
-#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -39,16 +38,12 @@ Ref<RoleObject> LocalRole() { return UnitObjectManager::Instance() ? UnitObjectM
 
 }  // namespace
 
-ModelViewOperator::ModelViewOperator() : mAvatar(MakeShared<FashionAvatarUtil>()) {}
-
 void ModelViewOperator::OnCreated() {
     mCanvas = GetComponent<RawImage>();
     if (const Ref<ClientEventManager> events = ClientEventManager::Instance())
         events->AddEventListener(ClientEventDefine::PlayWeaponShowEvent,
                                  ObjectDelegate(this, &ModelViewOperator::OnPlayWeaponShow));
 }
-
-void ModelViewOperator::OnFrame() { mDelay.Tick(Time::Delta()); }
 
 void ModelViewOperator::OnDisabled() { mAvatar->Destroy(); }
 
@@ -83,12 +78,7 @@ void ModelViewOperator::PreviewLoadFashion(int fashionID) {
 
 void ModelViewOperator::LoadModel(bool delay) {
     HideModel();
-    if (!delay) {
-        mDelay.Cancel();
-        return DelayLoadModel();
-    }
-    mDelay.Arm(Action(this, &ModelViewOperator::DelayLoadModel));
-    mDelay.mDeltaTime = 0.2f;
+    mDelay.Schedule(delay, Action(this, &ModelViewOperator::DelayLoadModel), 0.2f);
 }
 
 void ModelViewOperator::DropWrapper() {

@@ -9,24 +9,19 @@
 #include "base/math.h"
 #include "base/shared.h"
 #include "engine/canvas/pointer_event.h"
-#include "engine/core/component.h"
 #include "ui/view/model_preview_parts.h"
 
 namespace kage {
 
 class Any;
-class AnimatorRecieverComponent;
 class Camera;
-class FashionAvatarUtil;
 class ModelCutter;
 class RawImage;
 class SceneTransform;
 struct FashionPartItem;
 
-class ModelViewOperator : public Component, public ClickHandler, public DragHandler, public PressHandler {
+class ModelViewOperator : public ModelPreview, public ClickHandler, public DragHandler, public PressHandler {
 public:
-    ModelViewOperator();
-
     // `w` and `h` are not used: the game camera draws the model.
     void Initialize(int w, int h, bool isdrag);
     void LoadFashion(std::string modelID, int fashionID, std::string fashionParts, std::string jewelryParts,
@@ -68,13 +63,6 @@ public:
     void OnDrag(PointerEvent& event) override;
     void OnPointerUp(PointerEvent& event) override;
 
-    PROPERTY float DelayTime() const { return mDelay.mDelayTime; }
-    void SetDelayTime(float seconds) { mDelay.mDelayTime = seconds; }
-    PROPERTY Ref<SceneObject> CloneObject() const { return mClone; }
-    void SetCloneObject(Ref<SceneObject> clone) { mClone = clone; }
-    PROPERTY Ref<AnimatorRecieverComponent> Animtor() const { return mAnimtor; }
-    void SetAnimtor(Ref<AnimatorRecieverComponent> animtor) { mAnimtor = animtor; }
-
     NO_SCRIPT void ShowModel();
     NO_SCRIPT void HideModel();
     NO_SCRIPT void DelayLoadModel();
@@ -85,32 +73,24 @@ public:
     Ref<SceneObject> mCameraObj;
     Ref<SceneTransform> mModelTrans;
     Ref<Camera> mCamera;
-    Ref<SceneObject> mClone;
-    Ref<AnimatorRecieverComponent> mAnimtor;
     Ref<RawImage> mCanvas;
     bool mCanDrag = false;
     std::string mModelId;
     Action onClick;
-    Shared<FashionAvatarUtil> mAvatar;
     Ref<ModelCutter> mCutter;
     bool isDestroyed = false;
     int mWeaponID = -1;
     Ref<SceneTransform> mLookAt;
     // (0, 0) for none.
     Vector2 mOldPos;
-    std::string LayerName;
-    float FieldofView = 0;
 
 protected:
     void OnCreated() override;
-    void OnFrame() override;
     void OnDisabled() override;
     void OnDestroyed() override;
 
 private:
     void DropWrapper();
-
-    PreviewDelay mDelay;
 };
 
 }  // namespace kage

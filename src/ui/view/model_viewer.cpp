@@ -7,12 +7,10 @@
 #include "camera/image_effect_behaviour.h"
 #include "config/core/model_viewer_data.h"
 #include "config/items/item_data.h"
-#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
-#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "resources/res_manager.h"
@@ -24,21 +22,15 @@
 namespace kage {
 namespace {
 
-constexpr std::string_view kLightName = "celsLight";
 constexpr std::string_view kDefaultLayer = "ModelView";
 constexpr std::string_view kMainCameraTag = "MainCamera";
 constexpr std::string_view kTalk = "Talk";
-constexpr float kCameraFieldOfView = 30;
 constexpr int kDepthBits = 24;
 constexpr int kSamples = 8;
 // The framing of a model without a row.
 constexpr Vector3 kUnframedCamera{0, 0.5f, 1};
 constexpr Vector3 kUnframedRotation{0, 180, 0};
 constexpr float kUnframedField = 30;
-
-std::string CommonEffectPath(std::string_view id) {
-    return ResourcesDefine::GetSkillEffectPath() + "Common/" + std::string(id);
-}
 
 // The point that a weapon's enchant effect hangs on, by job.
 std::string_view EnchantPoint(int job) {
@@ -47,17 +39,9 @@ std::string_view EnchantPoint(int job) {
     return {};
 }
 
-Ref<CelShadingLight> LightUnder(const Ref<Camera>& camera) {
-    return camera ? camera->Object()->GetComponentInChildren<CelShadingLight>(true) : nullptr;
-}
-
 }  // namespace
 
-ModelViewer::ModelViewer() : mAvatar(MakeShared<FashionAvatarUtil>()) {}
-
 void ModelViewer::OnCreated() { mCanvas = GetComponent<RawImage>(); }
-
-void ModelViewer::OnFrame() { mDelay.Tick(Time::Delta()); }
 
 void ModelViewer::OnDestroyed() {
     if (mAvatar) mAvatar->Destroy();
@@ -94,22 +78,8 @@ void ModelViewer::CreateCamera() {
             mCameraObj = SceneObject::Instantiate(original);
             if (!mCameraObj) return;
             mCamera = mCameraObj->GetComponent<Camera>();
-            if (mCamera) {
-                mCamera->clear = CameraClear::Color;
-                mCamera->backgroundColor = Color{0, 0, 0, 0};
-                mCamera->orthographic = false;
-                mCamera->fieldOfView = kCameraFieldOfView;
-                mCamera->nearClipPlane = 0.2f;
-                mCamera->farClipPlane = 1000;
-                mCamera->viewport = Rect{0, 0, 1, 1};
-                mCamera->allowMultisampling = true;
-                mCamera->cullingMask = 0;
-            }
-            const Ref<SceneObject> light = SceneObject::Create(std::string(kLightName), mCameraObj->Transform());
-            celShadingLight = light->AddComponent<CelShadingLight>();
-            light->Transform()->SetLocalPosition(Vector3::Zero());
-            light->Transform()->SetLocalScale(Vector3::One());
-            light->Transform()->SetLocalRotation(Quaternion::Identity());
+            if (mCamera) SetUpPreviewCamera(*mCamera);
+            celShadingLight = AddPreviewLight(mCameraObj, Quaternion::Identity());
             if (const Ref<ImageEffectBehaviour> effects = mCameraObj->GetComponent<ImageEffectBehaviour>())
                 effects->SetUseDayNight(false);
         },
@@ -135,11 +105,7 @@ void ModelViewer::LoadSuffixModel(std::string modelId, std::string suffix, int m
     const auto load = [this, modelId, suffix, modelType, pos, job, weaponId, fmId] {
         DelayLoadModel(modelId, suffix, "", modelType, nullptr, pos, job, weaponId, fmId);
     };
-    if (!delay) {
-        mDelay.Cancel();
-        return load();
-    }
-    mDelay.Arm(Action(load));
+    mDelay.Schedule(delay, Action(load));
 }
 
 void ModelViewer::LoadModelAndPlane(std::string modelId, int modelType, Vector3 pos, Ref<SceneObject> go, bool delay,
@@ -148,11 +114,7 @@ void ModelViewer::LoadModelAndPlane(std::string modelId, int modelType, Vector3 
     const auto load = [this, modelId, modelType, pos, go, job] {
         DelayLoadModel(modelId, "", "", modelType, go, pos, job, -1, -1);
     };
-    if (!delay) {
-        mDelay.Cancel();
-        return load();
-    }
-    mDelay.Arm(Action(load));
+    mDelay.Schedule(delay, Action(load));
 }
 
 void ModelViewer::LoadEffectModel(std::string modelId, std::string effectId, int modelType, Vector3 pos, bool delay,
@@ -161,11 +123,7 @@ void ModelViewer::LoadEffectModel(std::string modelId, std::string effectId, int
     const auto load = [this, modelId, effectId, modelType, pos, job] {
         DelayLoadModel(modelId, "", effectId, modelType, nullptr, pos, job, -1, -1);
     };
-    if (!delay) {
-        mDelay.Cancel();
-        return load();
-    }
-    mDelay.Arm(Action(load));
+    mDelay.Schedule(delay, Action(load));
 }
 
 void ModelViewer::DelayLoadModel(std::string modelId, std::string suffix, std::string effectId, int modelType,
@@ -179,24 +137,9 @@ void ModelViewer::DelayLoadModel(std::string modelId, std::string suffix, std::s
     mEffectId = effectId;
     mPos = pos;
     if (mEffect) SceneObject::Destroy(std::exchange(mEffect, nullptr));
-    std::string path;
-    switch (modelType) {
-        case 1:
-            path = mAvatar->GetModelLoadPath();
-            break;
-        case 2:
-            path = ResourcesDefine::GetCharacterNpcPath() + modelId;
-            break;
-        case 3:
-            path = ResourcesDefine::GetCharacterPartnerPath() + modelId;
-            break;
-        case 4:
-            path = ResourcesDefine::GetCharacterWeaponPath() + modelId;
-            break;
-        default:
-            return;
-    }
-    path += kTalk;
+    const std::optional<std::string> found = PreviewModelPath(*mAvatar, modelType, modelId);
+    if (!found) return;
+    const std::string path = *found + std::string(kTalk);
     SetCelShadingRotation();
     if (path == mOldPath) {
         ShowModel();
@@ -310,13 +253,7 @@ void ModelViewer::OnEffectComplete(const Any& asset, const Any&) {
     mEffect = SceneObject::Instantiate(original);
     const std::string node = mModelId + "(Clone)/" + mModelId + "/" + mModelId + "/Fm";
     const Ref<SceneTransform> point = mClone ? mClone->Transform()->Find(node) : nullptr;
-    const Ref<SceneTransform> t = mEffect->Transform();
-    t->SetParent(point, false);
-    t->SetLocalPosition(Vector3::Zero());
-    t->SetLocalRotation(Quaternion::Identity());
-    t->SetLocalScale(Vector3::One());
-    const int layer = Layers::Find(LayerName);
-    if (layer >= 0) GameTools::SetLayer(t, layer);
+    HangEffect(mEffect, point, true);
 }
 
 void ModelViewer::CreateFMEffect(Ref<SceneTransform> trans, int64_t weaponId, int fmId, int job) {
@@ -335,19 +272,13 @@ void ModelViewer::LoadWeaponFMEffectComplete(const Any& asset, const Any& point)
     const Ref<SceneObject> original = asset.As<Ref<SceneObject>>();
     const Ref<SceneTransform> at = point.As<Ref<SceneTransform>>();
     if (!original || !at) return;
-    const Ref<SceneObject> effect = SceneObject::Instantiate(original);
-    const int layer = Layers::Find(LayerName);
-    if (layer >= 0) GameTools::SetLayer(effect->Transform(), layer);
-    effect->Transform()->SetParent(at, false);
-    effect->Transform()->SetLocalPosition(Vector3::Zero());
-    effect->Transform()->SetLocalRotation(Quaternion::Identity());
+    HangEffect(SceneObject::Instantiate(original), at, false);
 }
 
 // ---- The cel-shading light
 
 void ModelViewer::RegisterCelShadingLight() {
-    const Ref<Canvas> canvas = mCanvas ? Canvas::Nearest(mCanvas->Transform()) : nullptr;
-    if (!celShadingLight || !canvas || !canvas->WorldCamera()) return;
+    if (!celShadingLight || !DrawnInWorld(mCanvas)) return;
     if (!mainCelShadingLight) mainCelShadingLight = LightUnder(SceneCamera());
     // Counted once while shown, however often a panel shows it again.
     if (!mLightRegistered) {
@@ -358,8 +289,7 @@ void ModelViewer::RegisterCelShadingLight() {
 }
 
 void ModelViewer::UnRegisterCelShadingLight() {
-    const Ref<Canvas> canvas = mCanvas ? Canvas::Nearest(mCanvas->Transform()) : nullptr;
-    if (!celShadingLight || !canvas || !canvas->WorldCamera()) return;
+    if (!celShadingLight || !DrawnInWorld(mCanvas)) return;
     if (!mainCelShadingLight) mainCelShadingLight = LightUnder(SceneCamera());
     if (!mLightRegistered) return;
     mLightRegistered = false;
@@ -377,7 +307,7 @@ void ModelViewer::ResetCelShadingLight() {
 void ModelViewer::SetCelShadingRotation() {
     if (!mCameraObj) return;
     const Shared<ModelViewerDataItem> row = ModelViewerData::GetModelViewer(mModelId);
-    const Ref<SceneTransform> light = mCameraObj->Transform()->Find(kLightName);
+    const Ref<SceneTransform> light = mCameraObj->Transform()->Find(kPreviewLightName);
     if (row && light) light->SetLocalRotation(Quaternion::Euler(row->celrotation));
 }
 
@@ -425,15 +355,9 @@ void ModelViewer::LoadModelWithEffects(List<std::string> models) {
 }
 
 void ModelViewer::OnDrag(PointerEvent& event) {
-    if (!mCanDrag || !mModelTrans) return;
-    const Vector3 angles = mModelTrans->LocalEulerAngles();
-    mModelTrans->SetLocalEulerAngles({angles.x, angles.y - event.delta.x, angles.z});
+    if (mCanDrag) TurnByDrag(mModelTrans, event);
 }
 
-void ModelViewer::OnPointerClick(PointerEvent& event) {
-    if (event.dragging) return;
-    const Action call = onClick;
-    if (call) call();
-}
+void ModelViewer::OnPointerClick(PointerEvent& event) { ClickUnlessDragged(event, onClick); }
 
 }  // namespace kage

@@ -14,25 +14,20 @@
 #include "base/math.h"
 #include "base/shared.h"
 #include "engine/canvas/pointer_event.h"
-#include "engine/core/component.h"
 #include "ui/view/model_preview_parts.h"
 
 namespace kage {
 
 class Any;
-class AnimatorRecieverComponent;
 class Camera;
 class CelShadingLight;
-class FashionAvatarUtil;
 class RawImage;
 class RenderTexture;
 class SceneTransform;
 struct ImageEffectProfile;
 
-class ModelViewer : public Component, public ClickHandler, public DragHandler {
+class ModelViewer : public ModelPreview, public ClickHandler, public DragHandler {
 public:
-    ModelViewer();
-
     // Prepares the camera, and a w × h texture when the size changed; a size of 0 binds no texture.
     void Initialize(int w, int h, bool isdrag);
     void LoadModel(std::string modelId, int modelType, Vector3 pos, bool delay, int fashionID, std::string fashionParts,
@@ -74,13 +69,6 @@ public:
     void DestroyImageEffect();
     void RefreshSelfShadowObject(Ref<SceneObject>, Ref<Camera>) {}
 
-    PROPERTY float DelayTime() const { return mDelay.mDelayTime; }
-    void SetDelayTime(float seconds) { mDelay.mDelayTime = seconds; }
-    PROPERTY Ref<SceneObject> CloneObject() const { return mClone; }
-    void SetCloneObject(Ref<SceneObject> clone) { mClone = clone; }
-    PROPERTY Ref<AnimatorRecieverComponent> Animtor() const { return mAnimtor; }
-    void SetAnimtor(Ref<AnimatorRecieverComponent> animtor) { mAnimtor = animtor; }
-
     int mWidth = 0;
     int mHeight = 0;
     Shared<RenderTexture> mRT;
@@ -89,8 +77,6 @@ public:
     Ref<CelShadingLight> celShadingLight;
     Ref<CelShadingLight> mainCelShadingLight;
     Ref<Camera> mCamera;
-    Ref<SceneObject> mClone;
-    Ref<AnimatorRecieverComponent> mAnimtor;
     Ref<SceneObject> mEffect;
     Ref<RawImage> mCanvas;
     std::optional<Vector3> mPos;
@@ -101,22 +87,17 @@ public:
     // The previews whose light is registered now.
     static inline int mShaderNumber = 0;
     Shared<ImageEffectProfile> imageEffect;
-    Shared<FashionAvatarUtil> mAvatar;
     std::string mOldPath;
     int64_t mOldWeaponID = 0;
     int64_t mOldfmID = -1;
-    std::string LayerName;
-    float FieldofView = 0;
 
 protected:
     void OnCreated() override;
-    void OnFrame() override;
     void OnDestroyed() override;
 
 private:
     // Whether this preview's light is among those counted in mShaderNumber.
     bool mLightRegistered = false;
-    PreviewDelay mDelay;
 };
 
 }  // namespace kage

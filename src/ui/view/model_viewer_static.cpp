@@ -12,18 +12,15 @@
 #include "config/core/model_viewer_data.h"
 #include "config/items/equipment_data.h"
 #include "config/items/item_data.h"
-#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
-#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "resources/res_manager.h"
-#include "resources/resources_define.h"
 #include "scene/quality_culling.h"
 #include "ui/view/view_item.h"
 #include "ui/view/view_port_manager.h"
@@ -34,7 +31,6 @@ namespace kage {
 namespace {
 
 constexpr std::string_view kCameraName = "ModelViewCamera";
-constexpr std::string_view kLightName = "celsLight";
 constexpr Vector3 kLightRotation{28, 30, 0};
 constexpr std::string_view kBackgrounds = "Prefab/CharacterBg/";
 constexpr std::string_view kEnchantMaterials = "Effect/linkl/Materials/Object/";
@@ -43,10 +39,6 @@ constexpr int kWeaponSlot = 10;
 // Enchant levels up to this one (and negative ones) show a material, the others an effect.
 constexpr int kEffectEnchant = 20;
 constexpr size_t kModelIdHead = 8;
-
-std::string CommonEffectPath(std::string_view id) {
-    return ResourcesDefine::GetSkillEffectPath() + "Common/" + std::string(id);
-}
 
 // The first of the paths that exists below `root`.
 Ref<SceneTransform> FirstFound(const Ref<SceneTransform>& root, const List<std::string>& paths) {
@@ -94,17 +86,9 @@ std::string EnchantEffect(const EquipmentEnchant& row, int job) {
     }
 }
 
-Ref<CelShadingLight> LightUnder(const Ref<Camera>& camera) {
-    return camera ? camera->Object()->GetComponentInChildren<CelShadingLight>(true) : nullptr;
-}
-
 }  // namespace
 
-ModelViewerStatic::ModelViewerStatic() : mAvatar(MakeShared<FashionAvatarUtil>()) {}
-
 void ModelViewerStatic::OnCreated() { mCanvas = GetComponent<RawImage>(); }
-
-void ModelViewerStatic::OnFrame() { mDelay.Tick(Time::Delta()); }
 
 void ModelViewerStatic::OnDestroyed() {
     mAvatar->Destroy();
@@ -177,20 +161,8 @@ void ModelViewerStatic::OnBgComplete(const Any& asset, const Any& user) {
 void ModelViewerStatic::CreateCamera() {
     mCameraObj = SceneObject::Create(std::string(kCameraName));
     mCamera = mCameraObj->AddComponent<Camera>();
-    mCamera->clear = CameraClear::Color;
-    mCamera->backgroundColor = Color{0, 0, 0, 0};
-    mCamera->orthographic = false;
-    mCamera->fieldOfView = 30;
-    mCamera->nearClipPlane = 0.2f;
-    mCamera->farClipPlane = 1000;
-    mCamera->viewport = Rect{0, 0, 1, 1};
-    mCamera->allowMultisampling = true;
-    mCamera->cullingMask = 0;
-    const Ref<SceneObject> light = SceneObject::Create(std::string(kLightName), mCameraObj->Transform());
-    celShadingLight = light->AddComponent<CelShadingLight>();
-    light->Transform()->SetLocalPosition(Vector3::Zero());
-    light->Transform()->SetLocalScale(Vector3::One());
-    light->Transform()->SetLocalRotation(Quaternion::Euler(kLightRotation));
+    SetUpPreviewCamera(*mCamera);
+    celShadingLight = AddPreviewLight(mCameraObj, Quaternion::Euler(kLightRotation));
     CreateImageEffect();
     if (const Ref<ImageEffectBehaviour> effects = mCameraObj->GetComponent<ImageEffectBehaviour>())
         effects->SetUseDayNight(false);
@@ -232,11 +204,7 @@ void ModelViewerStatic::LoadSuffixModel(std::string modelId, std::string suffix,
     const auto load = [this, modelId, suffix, effect, modelType, weaponId, fmId] {
         DelayLoadModel(modelId, suffix, effect, modelType, weaponId, fmId);
     };
-    if (!delay) {
-        mDelay.Cancel();
-        return load();
-    }
-    mDelay.Arm(Action(load));
+    mDelay.Schedule(delay, Action(load));
 }
 
 void ModelViewerStatic::LoadEffectModel(std::string modelId, std::string effectId, int modelType, bool delay,
@@ -247,34 +215,16 @@ void ModelViewerStatic::LoadEffectModel(std::string modelId, std::string effectI
     const auto load = [this, modelId, effectId, modelType, weaponId, fmId] {
         DelayLoadModel(modelId, "", effectId, modelType, weaponId, fmId);
     };
-    if (!delay) {
-        mDelay.Cancel();
-        return load();
-    }
-    mDelay.Arm(Action(load));
+    mDelay.Schedule(delay, Action(load));
 }
 
 void ModelViewerStatic::DelayLoadModel(std::string modelId, std::string suffix, std::string effectId, int modelType,
                                        int64_t, int fmId) {
     mModelId = modelId + suffix;
-    std::string path;
-    switch (modelType) {
-        case 1:
-            path = mAvatar->GetModelLoadPath() + "Talk";
-            break;
-        case 2:
-            path = ResourcesDefine::GetCharacterNpcPath() + modelId + "Talk";
-            break;
-        case 3:
-            path = ResourcesDefine::GetCharacterPartnerPath() + modelId + "Talk";
-            break;
-        // Weapons load their plain template.
-        case 4:
-            path = ResourcesDefine::GetCharacterWeaponPath() + modelId;
-            break;
-        default:
-            return;
-    }
+    const std::optional<std::string> found = PreviewModelPath(*mAvatar, modelType, modelId);
+    if (!found) return;
+    // Weapons load their plain template.
+    const std::string path = modelType == 4 ? *found : *found + "Talk";
     const Ref<IResManager> resources = IResManager::Instance();
     if (!resources) return;
     resources->LoadAsset(
@@ -337,13 +287,7 @@ void ModelViewerStatic::OnEffectComplete(const Any& asset, const Any&) {
     if (mEffect) SceneObject::Destroy(mEffect);
     mEffect = SceneObject::Instantiate(original);
     const Ref<SceneTransform> node = FirstFound(mModelObj ? mModelObj->Transform() : nullptr, EffectNodes(mModelId));
-    const Ref<SceneTransform> t = mEffect->Transform();
-    t->SetParent(node, false);
-    t->SetLocalPosition(Vector3::Zero());
-    t->SetLocalRotation(Quaternion::Identity());
-    t->SetLocalScale(Vector3::One());
-    const int layer = Layers::Find(LayerName);
-    if (layer >= 0) GameTools::SetLayer(t, layer);
+    HangEffect(mEffect, node, true);
 }
 
 void ModelViewerStatic::OnMateriaComplete(const Any& asset, const Any&) {
@@ -357,15 +301,13 @@ void ModelViewerStatic::OnMateriaComplete(const Any& asset, const Any&) {
 // ---- The cel-shading light, which this preview does not count
 
 void ModelViewerStatic::RegisterCelShadingLight() {
-    const Ref<Canvas> canvas = mCanvas ? Canvas::Nearest(mCanvas->Transform()) : nullptr;
-    if (!celShadingLight || !canvas || !canvas->WorldCamera()) return;
+    if (!celShadingLight || !DrawnInWorld(mCanvas)) return;
     if (!mainCelShadingLight) mainCelShadingLight = LightUnder(SceneCamera());
     CelShadingLight::RegisterActiveLight(celShadingLight);
 }
 
 void ModelViewerStatic::UnRegisterCelShadingLight() {
-    const Ref<Canvas> canvas = mCanvas ? Canvas::Nearest(mCanvas->Transform()) : nullptr;
-    if (!celShadingLight || !canvas || !canvas->WorldCamera()) return;
+    if (!celShadingLight || !DrawnInWorld(mCanvas)) return;
     if (!mainCelShadingLight) mainCelShadingLight = LightUnder(SceneCamera());
     CelShadingLight::UnregisterActiveLight(celShadingLight);
     if (!mIsCelLight) ResetCelShadingLight();
@@ -378,7 +320,7 @@ void ModelViewerStatic::ResetCelShadingLight() {
 void ModelViewerStatic::SetCelShadingRotation(Vector3 offset) {
     if (!mCameraObj) return;
     const Shared<ModelViewerDataItem> row = ModelViewerData::GetModelViewer(mModelId);
-    const Ref<SceneTransform> light = mCameraObj->Transform()->Find(kLightName);
+    const Ref<SceneTransform> light = mCameraObj->Transform()->Find(kPreviewLightName);
     if (row && light) light->SetLocalRotation(Quaternion::Euler(row->celrotation + offset));
 }
 
@@ -408,15 +350,9 @@ void ModelViewerStatic::SetModelRotation(Quaternion rotation) {
 }
 
 void ModelViewerStatic::OnDrag(PointerEvent& event) {
-    if (!mCanDrag || !mModelTrans) return;
-    const Vector3 angles = mModelTrans->LocalEulerAngles();
-    mModelTrans->SetLocalEulerAngles({angles.x, angles.y - event.delta.x, angles.z});
+    if (mCanDrag) TurnByDrag(mModelTrans, event);
 }
 
-void ModelViewerStatic::OnPointerClick(PointerEvent& event) {
-    if (event.dragging) return;
-    const Action call = onClick;
-    if (call) call();
-}
+void ModelViewerStatic::OnPointerClick(PointerEvent& event) { ClickUnlessDragged(event, onClick); }
 
 }  // namespace kage

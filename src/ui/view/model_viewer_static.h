@@ -11,26 +11,21 @@
 #include "base/math.h"
 #include "base/shared.h"
 #include "engine/canvas/pointer_event.h"
-#include "engine/core/component.h"
 #include "ui/view/model_preview_parts.h"
 
 namespace kage {
 
 class Any;
-class AnimatorRecieverComponent;
 class Camera;
 class CelShadingLight;
-class FashionAvatarUtil;
 class Material;
 class RawImage;
 class RenderTexture;
 class SceneTransform;
 struct ImageEffectProfile;
 
-class ModelViewerStatic : public Component, public ClickHandler, public DragHandler {
+class ModelViewerStatic : public ModelPreview, public ClickHandler, public DragHandler {
 public:
-    ModelViewerStatic();
-
     void InitializeStatic(int w, int h, std::string staticId, Vector3 pos, bool isdrag);
     void LoadModel(std::string modelId, int modelType, bool delay, int fashionID, std::string fashionParts,
                    std::string jewelryParts, uint8_t job, int64_t weaponId, int fmId);
@@ -62,25 +57,16 @@ public:
     void RegisterCelShadingLight();
     void UnRegisterCelShadingLight();
 
-    PROPERTY float DelayTime() const { return mDelay.mDelayTime; }
-    void SetDelayTime(float seconds) { mDelay.mDelayTime = seconds; }
-    PROPERTY Ref<SceneObject> CloneObject() const { return mClone; }
-    void SetCloneObject(Ref<SceneObject> clone) { mClone = clone; }
-    PROPERTY Ref<AnimatorRecieverComponent> Animtor() const { return mAnimtor; }
-    void SetAnimtor(Ref<AnimatorRecieverComponent> animtor) { mAnimtor = animtor; }
-
     int mWidth = 0;
     int mHeight = 0;
     Shared<RenderTexture> mRT;
     Ref<SceneTransform> mModelTrans;
     Ref<CelShadingLight> celShadingLight;
     Ref<CelShadingLight> mainCelShadingLight;
-    Ref<SceneObject> mClone;
     Ref<SceneObject> mCameraObj;
     Ref<Camera> mCamera;
     Ref<SceneObject> mBgObj;
     Ref<SceneObject> mModelObj;
-    Ref<AnimatorRecieverComponent> mAnimtor;
     Ref<SceneObject> mEffect;
     Shared<Material> mEffMat;
     Ref<RawImage> mCanvas;
@@ -88,21 +74,15 @@ public:
     std::string mModelId;
     Action onClick;
     Shared<ImageEffectProfile> imageEffect;
-    Shared<FashionAvatarUtil> mAvatar;
     // Set: hiding leaves the scene's light inactive.
     bool mIsCelLight = false;
-    std::string LayerName;
-    float FieldofView = 0;
 
 protected:
     void OnCreated() override;
-    void OnFrame() override;
     void OnDestroyed() override;
 
 private:
     void PlaceCamera(const std::string& layerName, Vector3 position, Vector3 rotation, Vector3 scale);
-
-    PreviewDelay mDelay;
 };
 
 }  // namespace kage

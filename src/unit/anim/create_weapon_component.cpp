@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
+#include "unit/anim/internal/weapon_points.h"
 
 namespace kage {
 namespace {
@@ -12,12 +13,8 @@ constexpr std::string_view kArrowPoint = "Bip001";
 // The numbered points "<prefix>1" and up below the hand's "WQ"; a number that is missing is skipped.
 void AddPoints(const Ref<SceneTransform>& model, std::string_view hand, std::string_view prefix,
                List<Ref<SceneTransform>>& into) {
-    const Ref<SceneTransform> points = model->Find(std::string(hand) + "/WQ");
-    if (!points) return;
-    const int count = points->ChildCount();
-    for (int i = 1; i <= count; ++i) {
-        if (const Ref<SceneTransform> point = points->Find(std::string(prefix) + std::to_string(i))) into.Add(point);
-    }
+    weapon_points::ForEachNumbered(model->Find(std::string(hand) + "/WQ"), prefix,
+                                   [&](const Ref<SceneTransform>& point, int) { into.Add(point); });
 }
 
 }  // namespace
@@ -31,23 +28,9 @@ void CreateWeaponComponent::Init() {
     AddPoints(model, "Bip001 R Hand", "R_WQ_", mWeaponTransformList);
 }
 
-void CreateWeaponComponent::ShowWeapon(std::string name) {
-    for (const Ref<SceneTransform>& point : List<Ref<SceneTransform>>(mWeaponTransformList)) {
-        if (!point) continue;
-        const Ref<SceneObject> object = point->Object();
-        if (object->Name() == name) {
-            if (!object->ActiveSelf()) object->SetActive(true);
-        } else if (object->ActiveSelf()) {
-            object->SetActive(false);
-        }
-    }
-}
+void CreateWeaponComponent::ShowWeapon(std::string name) { weapon_points::ShowOnly(mWeaponTransformList, name); }
 
-void CreateWeaponComponent::HideAllWeapon() {
-    for (const Ref<SceneTransform>& point : List<Ref<SceneTransform>>(mWeaponTransformList)) {
-        if (point && point->Object()->ActiveSelf()) point->Object()->SetActive(false);
-    }
-}
+void CreateWeaponComponent::HideAllWeapon() { weapon_points::HideAll(mWeaponTransformList); }
 
 void CreateWeaponComponent::PlayWeaponAnimator(std::string name, std::string action) {
     for (const Ref<SceneTransform>& point : List<Ref<SceneTransform>>(mWeaponTransformList)) {

@@ -1,19 +1,15 @@
 #include "unit/anim/effect_fashion.h"
 
-#include "app/tools/game_tools.h"
 #include "base/any.h"
 #include "config/items/fashion_data.h"
-#include "config/items/fashion_jewelry_part_data.h"
 #include "config/items/fashion_jewelrys_data.h"
 #include "config/items/item_data.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
 #include "fx/skill_effect.h"
 #include "net/model/game_scene_obj.h"
-#include "resources/pool_manager.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"
 #include "unit/anim/fashion_rules.h"
@@ -73,11 +69,7 @@ void EffectFashion::ChangeFashionColor(Shared<Material> newMat) {
 }
 
 void EffectFashion::SetNewMaterial(std::string_view path, Shared<Material> newMat) {
-    if (!mModel || path.empty()) return;
-    const Ref<SceneTransform> point = mModel->Transform()->Find(path);
-    if (!point) return;
-    if (const Ref<SkinnedMeshRenderer> renderer = point->Object()->GetComponent<SkinnedMeshRenderer>())
-        renderer->SetSharedMaterial(std::move(newMat));
+    fashion::SetPointMaterial(mModel, path, std::move(newMat));
 }
 
 Shared<List<int>> EffectFashion::GetJewlryParts(Shared<List<int>>& putOffParts) {
@@ -104,35 +96,19 @@ void EffectFashion::LoadJewelry() {
 }
 
 Ref<SceneTransform> EffectFashion::FindSelfBone(int part) const {
-    if (!mModel) return nullptr;
-    const Shared<FashionJewelryPartItem> row =
-        FashionJewelryPartData::GetItemByID(static_cast<uint8_t>(mJob), static_cast<uint8_t>(part));
-    if (!row || row->path.empty()) return nullptr;
-    return mModel->Transform()->Find(row->path);
+    return fashion::FindJewelryPoint(mModel, mJob, part);
 }
 
 void EffectFashion::PutOnJewelry(Ref<SceneObject> go, Shared<FashionJewelrysItem> item) {
     if (!go) return;
     const Ref<SceneTransform> point = item ? FindSelfBone(item->Part) : nullptr;
-    if (!point) {
-        if (const Ref<PoolManager> pool = PoolManager::Instance()) pool->AddPool(go, false);
-        return;
-    }
-    const Ref<SceneTransform> t = go->Transform();
-    t->SetParent(point);
-    t->SetLocalScale(Vector3::One());
-    t->SetLocalPosition(item->localPos.Get(mJob - 1));
-    t->SetLocalRotation(Quaternion::Euler(item->localRot.Get(mJob - 1)));
-    GameTools::SetLayer(t, Layers::kEffect);
+    if (!point) return fashion::GiveBack(go);
+    fashion::HangJewelry(go, point, *item, mJob, Layers::kEffect);
 }
 
 void EffectFashion::OnLoadJewelryComplete(const Any& asset, const Any& user) {
-    const Ref<SceneObject> original = asset.As<Ref<SceneObject>>();
-    const std::optional<List<Any>> parts = user.TryAs<List<Any>>();
-    if (!original || !parts || parts->Count() < 2) return;
-    const Ref<SceneObject> instance = SceneObject::Instantiate(original);
-    instance->SetName((*parts)[0].As<std::string>());
-    PutOnJewelry(instance, (*parts)[1].As<Shared<FashionJewelrysItem>>());
+    fashion::CompleteJewelryLoad(
+        asset, user, [this](Ref<SceneObject> go, Shared<FashionJewelrysItem> row) { PutOnJewelry(go, row); });
 }
 
 void EffectFashion::Clear() {

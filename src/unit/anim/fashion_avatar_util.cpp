@@ -7,7 +7,6 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"
 #include "ui/view/model_cutter.h"
@@ -121,11 +120,7 @@ void FashionAvatarUtil::ChangeFashionColorEachMaterial(Shared<Material> newMat) 
 }
 
 void FashionAvatarUtil::SetNewMaterial(std::string_view path, Shared<Material> newMat) {
-    if (!mModel || path.empty()) return;
-    const Ref<SceneTransform> point = mModel->Transform()->Find(path);
-    if (!point) return;
-    if (const Ref<SkinnedMeshRenderer> renderer = point->Object()->GetComponent<SkinnedMeshRenderer>())
-        renderer->SetSharedMaterial(std::move(newMat));
+    fashion::SetPointMaterial(mModel, path, std::move(newMat));
 }
 
 void FashionAvatarUtil::UpdateFashionParts(std::string_view parts) {

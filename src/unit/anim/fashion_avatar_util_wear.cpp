@@ -15,29 +15,17 @@
 #include "engine/core/scene_transform.h"
 #include "resources/pool_manager.h"
 #include "resources/res_manager.h"
-#include "resources/resources_define.h"
 #include "unit/anim/fashion_avatar_util.h"
 #include "unit/anim/fashion_rules.h"
+#include "unit/anim/internal/weapon_fitting.h"
 
 namespace kage {
 namespace {
-
-void GiveBack(const Ref<SceneObject>& go) {
-    if (const Ref<PoolManager> pool = PoolManager::Instance()) pool->AddPool(go, false);
-}
 
 int ModelViewLayer() {
     static const int layer = Layers::Find("ModelView");
     return layer;
 }
-
-struct WeaponLoad {
-    std::string path;
-    Shared<FashionWeaponItem> row;
-    int index = 0;
-    int weaponId = -1;
-    uint32_t fitting = 0;
-};
 
 }  // namespace
 
@@ -109,32 +97,19 @@ void FashionAvatarUtil::AddJewelry(int jewelryID) {
 }
 
 void FashionAvatarUtil::OnLoadJewelryComplete(const Any& asset, const Any& user) {
-    const Ref<SceneObject> original = asset.As<Ref<SceneObject>>();
-    const std::optional<List<Any>> parts = user.TryAs<List<Any>>();
-    if (!original || !parts || parts->Count() < 2) return;
-    const Ref<SceneObject> instance = SceneObject::Instantiate(original);
-    instance->SetName((*parts)[0].As<std::string>());
-    PutOnJewelry(instance, (*parts)[1].As<Shared<FashionJewelrysItem>>());
+    fashion::CompleteJewelryLoad(
+        asset, user, [this](Ref<SceneObject> go, Shared<FashionJewelrysItem> row) { PutOnJewelry(go, row); });
 }
 
 Ref<SceneTransform> FashionAvatarUtil::FindSelfBone(int part) const {
-    if (!mModel) return nullptr;
-    const Shared<FashionJewelryPartItem> row = FashionJewelryPartData::GetItemByID(mJob, static_cast<uint8_t>(part));
-    if (!row || row->path.empty()) return nullptr;
-    return mModel->Transform()->Find(row->path);
+    return fashion::FindJewelryPoint(mModel, mJob, part);
 }
 
 void FashionAvatarUtil::PutOnJewelry(Ref<SceneObject> go, Shared<FashionJewelrysItem> item) {
     if (!go) return;
     const Ref<SceneTransform> point = item ? FindSelfBone(item->Part) : nullptr;
-    if (!point) return GiveBack(go);
-    const Ref<SceneTransform> t = go->Transform();
-    t->SetParent(point);
-    t->SetLocalScale(Vector3::One());
-    // A row without an entry for the job sits at the point itself.
-    t->SetLocalPosition(item->localPos.Get(mJob - 1));
-    t->SetLocalRotation(Quaternion::Euler(item->localRot.Get(mJob - 1)));
-    GameTools::SetLayer(t, ModelViewLayer());
+    if (!point) return fashion::GiveBack(go);
+    fashion::HangJewelry(go, point, *item, mJob, ModelViewLayer());
 }
 
 void FashionAvatarUtil::RemoveJewelry(int jewelryID) {
@@ -176,50 +151,22 @@ void FashionAvatarUtil::PutOnSingleWeapon(int weaponID) {
     mWearingWeapon = weaponID;
     // Stays set when the row has no models: the previews then never play the show action.
     mIsLoadingWeapon = true;
+    const std::weak_ptr<FashionAvatarUtil> self = weak_from_this();
     const Shared<FashionWeaponItem> row = WeaponFashionData::GetItemById(weaponID);
-    if (!row) return;
-    const Shared<List<std::string>> names = row->GetModelIDs();
-    if (!names || names->IsEmpty()) return;
-    const Ref<PoolManager> pool = PoolManager::Instance();
-    const Ref<IResManager> resources = IResManager::Instance();
-    bool load = true;
-    for (int i = 0; i < names->Count(); ++i) {
-        const std::string path = ResourcesDefine::mWeaponFashionPath + (*names)[i];
-        if (pool && pool->InPool(path)) {
-            if (const Ref<SceneObject> pooled = pool->GetPool(path)) {
-                PutOnWeapon(pooled, row, i);
-                load = false;
-                continue;
-            }
-        }
-        if (!load || !resources) continue;
-        const std::weak_ptr<FashionAvatarUtil> self = weak_from_this();
-        const WeaponLoad request{path, row, i, weaponID, mFitting};
-        resources->LoadAsset(
-            path,
-            [self, request](const Any& asset, const Any&) {
-                const std::shared_ptr<FashionAvatarUtil> util = self.lock();
-                const Ref<SceneObject> original = asset.As<Ref<SceneObject>>();
-                if (!original) return;
-                if (!util || util->mFitting != request.fitting || util->mWearingWeapon != request.weaponId) {
-                    const Ref<SceneObject> late = SceneObject::Instantiate(original);
-                    late->SetName(request.path);
-                    return GiveBack(late);
-                }
-                util->OnLoadWeaponComplete(asset, Any::Of(List<Any>{Any(request.path), Any(request.row),
-                                                                    Any(static_cast<int64_t>(request.index))}));
-            },
-            {}, IResExtend::Prefab, true, true);
-    }
+    fashion::FitWeaponModels(
+        row, [&](Ref<SceneObject> go, int index) { PutOnWeapon(go, row, index); },
+        [self, fitting = mFitting, weaponID](const Any& asset, const Any& args) {
+            const std::shared_ptr<FashionAvatarUtil> util = self.lock();
+            if (!util || util->mFitting != fitting || util->mWearingWeapon != weaponID) return false;
+            util->OnLoadWeaponComplete(asset, args);
+            return true;
+        });
 }
 
 void FashionAvatarUtil::OnLoadWeaponComplete(const Any& asset, const Any& args) {
-    const Ref<SceneObject> original = asset.As<Ref<SceneObject>>();
-    const std::optional<List<Any>> parts = args.TryAs<List<Any>>();
-    if (!original || !parts || parts->Count() < 3) return;
-    const Ref<SceneObject> instance = SceneObject::Instantiate(original);
-    instance->SetName((*parts)[0].As<std::string>());
-    PutOnWeapon(instance, (*parts)[1].As<Shared<FashionWeaponItem>>(), static_cast<int>((*parts)[2].As<int64_t>()));
+    fashion::CompleteWeaponLoad(asset, args, [this](Ref<SceneObject> go, Shared<FashionWeaponItem> row, int index) {
+        PutOnWeapon(go, row, index);
+    });
 }
 
 void FashionAvatarUtil::PutOnWeapon(Ref<SceneObject> go, Shared<FashionWeaponItem> item, int index) {
@@ -227,15 +174,11 @@ void FashionAvatarUtil::PutOnWeapon(Ref<SceneObject> go, Shared<FashionWeaponIte
     mIsLoadingWeapon = false;
     mWeaponAnimator = go->GetComponentInChildren<Animator>(true);
     const Shared<List<std::string>> paths = item ? item->GetPaths() : nullptr;
-    if (!paths || index < 0 || index >= paths->Count()) return GiveBack(go);
+    if (!paths || index < 0 || index >= paths->Count()) return fashion::GiveBack(go);
     const Ref<SceneTransform> bone = FindWeaponBone((*paths)[index]);
-    if (!bone) return GiveBack(go);
-    const Ref<SceneTransform> t = go->Transform();
-    t->SetParent(bone);
-    t->SetLocalScale(Vector3::One());
-    t->SetLocalPosition(Vector3::Zero());
-    t->SetLocalRotation(Quaternion::Identity());
-    GameTools::SetLayer(t, ModelViewLayer());
+    if (!bone) return fashion::GiveBack(go);
+    fashion::HangOnBone(go, bone);
+    GameTools::SetLayer(go->Transform(), ModelViewLayer());
     if (const Ref<ClientEventManager> events = ClientEventManager::Instance())
         events->DispatchEvent(ClientEventDefine::PlayWeaponShowEvent);
 }
@@ -249,27 +192,18 @@ void FashionAvatarUtil::PutOffSingleWeapon(int weaponID) {
 
 void FashionAvatarUtil::RemoveWeapon(int weaponID) {
     if (weaponID < 1 || !mModel) return;
-    const Shared<FashionWeaponItem> row = WeaponFashionData::GetItemById(weaponID);
-    const Shared<List<std::string>> paths = row ? row->GetPaths() : nullptr;
-    if (!paths) return;
-    for (const std::string& path : List<std::string>(*paths)) fashion::GiveBackFirstChild(FindWeaponBone(path));
+    if (const Shared<FashionWeaponItem> row = WeaponFashionData::GetItemById(weaponID))
+        fashion::TakeOffWeaponRow(mModel, *row);
 }
 
 Ref<SceneTransform> FashionAvatarUtil::FindWeaponBone(std::string_view boneName) const {
-    if (!mModel || boneName.empty()) return nullptr;
-    return mModel->Transform()->Find(boneName);
+    return fashion::FindBone(mModel, boneName);
 }
 
 void FashionAvatarUtil::ClearWeapon() {
     if (!mModel) return;
     ++mFitting;
-    const Shared<RowList<FashionWeaponItem>> rows = WeaponFashionData::GetAllWeaponByJob(mJob);
-    if (!rows) return;
-    for (const Shared<FashionWeaponItem>& row : RowList<FashionWeaponItem>(*rows)) {
-        const Shared<List<std::string>> paths = row ? row->GetPaths() : nullptr;
-        if (!paths) continue;
-        for (const std::string& path : List<std::string>(*paths)) fashion::GiveBackFirstChild(FindWeaponBone(path));
-    }
+    fashion::TakeOffJobWeapons(mModel, mJob);
 }
 
 void FashionAvatarUtil::PlayWeaponAction(std::string actionName) {

@@ -2,11 +2,16 @@
 
 #include <charconv>
 
+#include "app/tools/game_tools.h"
 #include "base/any.h"
 #include "config/items/fashion_data.h"
+#include "config/items/fashion_jewelry_part_data.h"
+#include "config/items/fashion_jewelrys_data.h"
 #include "config/items/fashion_part_data.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "resources/pool_manager.h"
 #include "resources/res_manager.h"
 
@@ -74,6 +79,42 @@ JewelryChange DiffJewelry(std::string_view parts, Shared<List<int>>& worn) {
     return {fresh, off};
 }
 
+void SetPointMaterial(const Ref<SceneObject>& model, std::string_view path, Shared<Material> material) {
+    if (!model || path.empty()) return;
+    const Ref<SceneTransform> point = model->Transform()->Find(path);
+    if (!point) return;
+    if (const Ref<SkinnedMeshRenderer> renderer = point->Object()->GetComponent<SkinnedMeshRenderer>())
+        renderer->SetSharedMaterial(std::move(material));
+}
+
+Ref<SceneTransform> FindJewelryPoint(const Ref<SceneObject>& model, int job, int part) {
+    if (!model) return nullptr;
+    const Shared<FashionJewelryPartItem> row =
+        FashionJewelryPartData::GetItemByID(static_cast<uint8_t>(job), static_cast<uint8_t>(part));
+    if (!row || row->path.empty()) return nullptr;
+    return model->Transform()->Find(row->path);
+}
+
+void HangJewelry(const Ref<SceneObject>& go, const Ref<SceneTransform>& point, const FashionJewelrysItem& item, int job,
+                 int layer) {
+    const Ref<SceneTransform> t = go->Transform();
+    t->SetParent(point);
+    t->SetLocalScale(Vector3::One());
+    t->SetLocalPosition(item.localPos.Get(job - 1));
+    t->SetLocalRotation(Quaternion::Euler(item.localRot.Get(job - 1)));
+    GameTools::SetLayer(t, layer);
+}
+
+void CompleteJewelryLoad(const Any& asset, const Any& user,
+                         const std::function<void(Ref<SceneObject>, Shared<FashionJewelrysItem>)>& putOn) {
+    const Ref<SceneObject> original = asset.As<Ref<SceneObject>>();
+    const std::optional<List<Any>> parts = user.TryAs<List<Any>>();
+    if (!original || !parts || parts->Count() < 2) return;
+    const Ref<SceneObject> instance = SceneObject::Instantiate(original);
+    instance->SetName((*parts)[0].As<std::string>());
+    putOn(instance, (*parts)[1].As<Shared<FashionJewelrysItem>>());
+}
+
 Ref<SceneObject> TakeOrLoad(const std::string& path) {
     if (path.empty()) return nullptr;
     const Ref<PoolManager> pool = PoolManager::Instance();
@@ -95,9 +136,12 @@ Ref<SceneObject> TakeOrLoad(const std::string& path) {
     return made;
 }
 
+void GiveBack(const Ref<SceneObject>& go) {
+    if (const Ref<PoolManager> pool = PoolManager::Instance()) pool->AddPool(go, false);
+}
+
 void GiveBackFirstChild(const Ref<SceneTransform>& point) {
-    if (!point || point->ChildCount() == 0) return;
-    if (const Ref<PoolManager> pool = PoolManager::Instance()) pool->AddPool(point->GetChild(0)->Object(), false);
+    if (point && point->ChildCount() > 0) GiveBack(point->GetChild(0)->Object());
 }
 
 }  // namespace kage::fashion

@@ -12,8 +12,11 @@
 
 namespace kage {
 
+class Any;
+class Material;
 class SceneObject;
 class SceneTransform;
+struct FashionJewelrysItem;
 struct FashionPartItem;
 
 namespace fashion {
@@ -37,9 +40,25 @@ struct JewelryChange {
 };
 JewelryChange DiffJewelry(std::string_view parts, Shared<List<int>>& worn);
 
+// The renderer at `path` below the model draws `material`; nothing without the point or its skinned renderer.
+void SetPointMaterial(const Ref<SceneObject>& model, std::string_view path, Shared<Material> material);
+
+// The point below the model that jewelry of `part` hangs on for `job`; none without the model or the point's row.
+Ref<SceneTransform> FindJewelryPoint(const Ref<SceneObject>& model, int job, int part);
+// Hangs a jewelry model on its point at the row's offset and turn for `job`, its hierarchy on `layer`. A row without
+// an entry for the job sits at the point itself.
+void HangJewelry(const Ref<SceneObject>& go, const Ref<SceneTransform>& point, const FashionJewelrysItem& item, int job,
+                 int layer);
+// The answer to a jewelry load with the user object [path, row]: a copy of the template named after its path, handed
+// on with its row. Nothing without an asset or a full user object.
+void CompleteJewelryLoad(const Any& asset, const Any& user,
+                         const std::function<void(Ref<SceneObject>, Shared<FashionJewelrysItem>)>& putOn);
+
 // A copy of the template at `path`: the oldest in the pool, else one made from the template loaded at once and named
 // after the path so that it goes back to the pool under it. None when the asset is missing.
 Ref<SceneObject> TakeOrLoad(const std::string& path);
+// The object goes back to the pool.
+void GiveBack(const Ref<SceneObject>& go);
 // The first object hung on `point` goes back to the pool.
 void GiveBackFirstChild(const Ref<SceneTransform>& point);
 

@@ -9,6 +9,7 @@
 #include "net/model/record_system.h"
 #include "resources/resources_define.h"
 #include "unit/anim/internal/unit_kinds.h"
+#include "unit/anim/internal/weapon_points.h"
 #include "unit/base/i_unit_object.h"
 
 namespace kage {
@@ -49,14 +50,10 @@ void WeaponComponent::Init() {
 }
 
 void WeaponComponent::FindWeaponPoints(Ref<SceneTransform> hand, std::string_view prefix, bool firstIsMain) {
-    if (!hand) return;
-    const int count = hand->ChildCount();
-    for (int i = 1; i <= count; ++i) {
-        const Ref<SceneTransform> point = hand->Find(std::string(prefix) + std::to_string(i));
-        if (!point) continue;
+    weapon_points::ForEachNumbered(hand, prefix, [&](const Ref<SceneTransform>& point, int number) {
         mWeaponTransformList.Add(point);
-        if (firstIsMain && i == 1) mMainWeapon = point;
-    }
+        if (firstIsMain && number == 1) mMainWeapon = point;
+    });
 }
 
 void WeaponComponent::Register(bool add) {
@@ -81,25 +78,16 @@ void WeaponComponent::Clear() {
 
 void WeaponComponent::ShowWeapon(std::string name) {
     const Ref<EffectManager> effects = EffectManager::Instance();
-    for (const Ref<SceneTransform>& point : List<Ref<SceneTransform>>(mWeaponTransformList)) {
-        if (!point) continue;
-        const Ref<SceneObject> object = point->Object();
-        if (object->Name() == name) {
-            if (!object->ActiveSelf()) object->SetActive(true);
-        } else if (object->ActiveSelf()) {
-            if (effects) effects->PlayEffect(point->Position(), ResourcesDefine::mWeaponHideEffect, UnitObject);
-            object->SetActive(false);
-        }
-    }
+    weapon_points::ShowOnly(mWeaponTransformList, name, [&](const Ref<SceneTransform>& point) {
+        if (effects) effects->PlayEffect(point->Position(), ResourcesDefine::mWeaponHideEffect, UnitObject);
+    });
 }
 
 void WeaponComponent::HideAllWeapon() {
     const Ref<EffectManager> effects = EffectManager::Instance();
-    for (const Ref<SceneTransform>& point : List<Ref<SceneTransform>>(mWeaponTransformList)) {
-        if (!point || !point->Object()->ActiveSelf()) continue;
+    weapon_points::HideAll(mWeaponTransformList, [&](const Ref<SceneTransform>& point) {
         if (effects && UnitObject) effects->PlayEffect(point->Position(), ResourcesDefine::mWeaponHideEffect);
-        point->Object()->SetActive(false);
-    }
+    });
 }
 
 void WeaponComponent::PlayWeaponAnimator(std::string name, std::string action) {

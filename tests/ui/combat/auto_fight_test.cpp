@@ -1,15 +1,11 @@
 #include "app/core/client_event_define.h"
-#include "app/scripting/lua_manager.h"
 #include "combat/skill_component.h"
 #include "combat_screen_fixture.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/collider.h"
-#include "resources/none_display_updater_manager.h"
-#include "resources/res_manager.h"
 #include "support/game/recording_sender.h"
 #include "support/game/table_files.h"
-#include "ui/view/gui_manager.h"
-#include "ui/view/ui_panel_data.h"
+#include "ui/view_manager_stage.h"
 #include "unit/anim/fsm_component.h"
 #include "unit/anim/ifsm_state.h"
 #include "unit/move/move_component.h"
@@ -23,19 +19,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// Hands out the fixture's panel tree as the combat screen's template.
-class Templates : public IResManager {
-public:
-    void LoadUIAsset(std::string_view, LoadComplete done, Any user, std::string_view, bool) override {
-        done(Any(mTemplate), user);
-    }
-    void LoadAsset(std::string_view, LoadComplete done, Any user, std::string_view, bool, bool) override {
-        done(Any(), user);
-    }
-    Ref<SceneObject> mTemplate;
-};
-
-class AutoFight : public CombatScreenTest {
+class AutoFight : public WithViewManager<CombatScreenTest> {
 protected:
     static constexpr int64_t kFirst = 1001, kSecond = 1002, kThird = 1003, kFourth = 1004;
 
@@ -50,17 +34,7 @@ protected:
         mRole->DataObject->UpdateProperty("Mp", I64(60));
         Prop("HpRatio", 100);
 
-        TableFiles().AddRows("uipanel", "UIPanel/UI", {"Name='JoyStickPanel' Layer='0' CloseWhenSwitchScene='0'"});
-        UIPanelData::Init();
-        mRoot->SetActive(false);
-        mRoot->Transform()->SetParent(nullptr);
-        mTemplates->mTemplate = mRoot;
-        IResManager::SetInstance(mTemplates);
-        const Ref<SceneObject> ui = SceneObject::Create("UIRoot");
-        mCanvas->Object()->SetName("CanvasUI");
-        mCanvas->Transform()->SetParent(ui->Transform());
-        SceneObject::Create("UIBackground", SceneObject::Create("CanvasExtend", ui->Transform())->Transform());
-        mGui->SetParent(ui->Transform());
+        StagePanel("JoyStickPanel");
         mGui->CreateView("JoyStickPanel");
         mPanel = DynamicCast<JoyStickPanel>(mGui->GetView("JoyStickPanel").Get());
 
@@ -73,7 +47,6 @@ protected:
         mFight->Init();
         mRole->AutoFightComponent = mFight;
     }
-    ~AutoFight() override { IResManager::SetInstance(nullptr); }
 
     static void Skill(int64_t skill, int type, std::string kinds, std::string costs, float distance = 3) {
         const Shared<SkillInfo> row = MakeShared<SkillInfo>();
@@ -99,10 +72,6 @@ protected:
         }
     }
 
-    Ref<LuaManager> mLua = Spawn<LuaManager>();
-    Ref<NoneDisplayUpdaterManager> mUpdater = Spawn<NoneDisplayUpdaterManager>();
-    Ref<GUIManager> mGui = Spawn<GUIManager>();
-    Ref<Templates> mTemplates = Spawn<Templates>();
     Ref<AutoFightComponent> mFight;
 };
 

@@ -1,12 +1,8 @@
 // The current-activity tab: which side panels it holds and in which order, and the slide of the panel.
 #include "app/core/client_event_define.h"
-#include "app/scripting/lua_manager.h"
-#include "resources/none_display_updater_manager.h"
-#include "resources/res_manager.h"
 #include "support/game/table_files.h"
 #include "ui/main/main_left_fixture.h"
-#include "ui/view/gui_manager.h"
-#include "ui/view/ui_panel_data.h"
+#include "ui/view_manager_stage.h"
 
 namespace kage {
 namespace {
@@ -74,44 +70,16 @@ TEST_F(MainLeftActivity, ASidePanelBringsACollapsedPanelBackUnlessItSlides) {
     EXPECT_FALSE(mTimers->HasTimer("showCurrentLeftPanel"));
 }
 
-// Hands out the fixture's panel tree as the left panel's template.
-class Templates : public IResManager {
-public:
-    void LoadUIAsset(std::string_view, LoadComplete done, Any user, std::string_view, bool) override {
-        done(Any(mTemplate), user);
-    }
-    void LoadAsset(std::string_view, LoadComplete done, Any user, std::string_view, bool, bool) override {
-        done(Any(mTemplate), user);
-    }
-    Ref<SceneObject> mTemplate;
-};
-
 // The left panel as the view manager opens it, which the tab column's layout asks for.
-class MainLeftOpened : public MainLeftActivity {
+class MainLeftOpened : public WithViewManager<MainLeftActivity> {
 protected:
     MainLeftOpened() {
-        TableFiles().AddRows("uipanel", "UIPanel/UI", {"Name='MainLeftPanel' Layer='0' CloseWhenSwitchScene='0'"});
         Place<RectTransform>(std::string(kShortCut) + "SCRight/Task/TaskView");
-        UIPanelData::Init();
-        mRoot->SetActive(false);
-        mRoot->Transform()->SetParent(nullptr);
-        mTemplates = Spawn<Templates>();
-        mTemplates->mTemplate = mRoot;
-        IResManager::SetInstance(mTemplates);
-        const Ref<SceneObject> ui = SceneObject::Create("UIRoot");
-        mCanvas->Object()->SetName("CanvasUI");
-        mCanvas->Transform()->SetParent(ui->Transform());
-        SceneObject::Create("UIBackground", SceneObject::Create("CanvasExtend", ui->Transform())->Transform());
-        mGui->SetParent(ui->Transform());
+        mTemplates->mAssetsToo = true;
+        StagePanel("MainLeftPanel");
         mGui->CreateView("MainLeftPanel");
         mPanel = DynamicCast<MainLeftPanel>(mGui->GetView("MainLeftPanel").Get());
     }
-    ~MainLeftOpened() override { IResManager::SetInstance(nullptr); }
-
-    Ref<LuaManager> mLua = Spawn<LuaManager>();
-    Ref<NoneDisplayUpdaterManager> mUpdater = Spawn<NoneDisplayUpdaterManager>();
-    Ref<GUIManager> mGui = Spawn<GUIManager>();
-    Ref<Templates> mTemplates;
 };
 
 // A side panel shown while the block slides away schedules no return, but still gets its tab button, which moves

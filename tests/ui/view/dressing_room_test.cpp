@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "fx/effects_fixture.h"
 #include "resources/resources_define.h"
+#include "support/game/costume_rows.h"
 #include "ui/view/model_cutter.h"
 #include "ui/view/model_view_operator.h"
 #include "unit/anim/fashion_avatar_util.h"
@@ -28,12 +29,10 @@ protected:
         Part(5, 5, "Belt", 7);
         Part(7, 7, "Buckle", 8);
         Part(8, 8, "Strap", 7);
-        const Shared<FashionItem> costume = MakeShared<FashionItem>();
-        costume->ID = kCostume;
+        const Shared<FashionItem> costume = PutCostumeRow(kCostume);
         costume->ModelID = "hero";
         costume->subParts = MakeShared<List<Shared<List<int>>>>(List<Shared<List<int>>>{
             MakeShared<List<int>>(List<int>{3, 4, 6}), MakeShared<List<int>>(List<int>{5, 7, 8})});
-        FashionData::mFashionDic[kCostume] = costume;
         const Ref<SceneObject> model = Template(ResourcesDefine::GetCharacterRolePath() + "heroWeapon");
         for (const char* part : {"Cape", "Hood", "Tail", "Belt", "Buckle", "Strap"}) {
             const Ref<SkinnedMeshRenderer> renderer =
@@ -55,13 +54,9 @@ protected:
         FashionPartData::mFashionDic.Clear();
     }
     static void Part(int id, int subId, std::string path, int child) {
-        const Shared<FashionPartItem> row = MakeShared<FashionPartItem>();
-        row->subId = subId;
+        const Shared<FashionPartItem> row = PutPartRow(id, subId, std::move(path), child);
         row->part = static_cast<uint8_t>(id);
-        row->path = std::move(path);
-        row->child = static_cast<uint8_t>(child);
         row->colliderSize = Vector3::One();
-        FashionPartData::mFashionDic[id] = row;
     }
     void Open() {
         mRoom->LoadFashion("hero", kCostume, "", "", 1);

@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "fx/effects_fixture.h"
 #include "resources/resources_define.h"
+#include "support/game/costume_rows.h"
 #include "unit/anim/effect_fashion.h"
 #include "unit/anim/fashion_avatar_util.h"
 #include "unit/anim/fashion_rules.h"
@@ -87,20 +88,13 @@ protected:
     }
 
     static Shared<FashionItem> Row(int id, std::string model, std::string color) {
-        const Shared<FashionItem> row = MakeShared<FashionItem>();
-        row->ID = id;
+        const Shared<FashionItem> row = PutCostumeRow(id);
         row->ModelID = std::move(model);
         row->ColorPath = std::move(color);
-        FashionData::mFashionDic[id] = row;
         return row;
     }
     static void Part(int id, int subId, std::string path, int child) {
-        const Shared<FashionPartItem> row = MakeShared<FashionPartItem>();
-        row->subId = subId;
-        row->job = kJob;
-        row->path = std::move(path);
-        row->child = static_cast<uint8_t>(child);
-        FashionPartData::mFashionDic[id] = row;
+        PutPartRow(id, subId, std::move(path), child)->job = kJob;
     }
     // The rows of body part `part` for the job.
     static void Group(int part, List<int> ids) {

@@ -9,6 +9,7 @@
 #include "resources/pool_manager.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"
+#include "support/game/costume_rows.h"
 #include "unit/anim/animator_component.h"
 #include "unit/base/unit_traits_fixture.h"
 #include "unit/npc/npc_object.h"
@@ -26,18 +27,12 @@ protected:
     }
 
     static void AddFashion(int id, int suit, List<Shared<List<int>>> subParts = {}) {
-        auto row = MakeShared<FashionItem>();
-        row->ID = id;
+        const Shared<FashionItem> row = PutCostumeRow(id);
         row->Fashion = suit;
         row->subParts = MakeShared<List<Shared<List<int>>>>(std::move(subParts));
-        FashionData::mFashionDic.Set(id, row);
     }
     static void AddPart(int id, int subId, std::string path, uint8_t child) {
-        auto row = MakeShared<FashionPartItem>();
-        row->subId = subId;
-        row->path = std::move(path);
-        row->child = child;
-        FashionPartData::mFashionDic.Set(id, row);
+        PutPartRow(id, subId, std::move(path), child);
     }
     // A model whose pieces are children of these names.
     static Ref<SceneObject> Model(const List<std::string>& pieces) {
