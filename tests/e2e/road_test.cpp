@@ -369,6 +369,17 @@ TEST_F(Road, APlayerSeesAnotherCarryTheCrateAndSitBesideItOnTheBench) {
     EXPECT_EQ(Finish(carrier, "carrier"), 0);
 }
 
+// One player asks another for an embrace, which the other takes; both see the one held at the holder's chest while it
+// walks, and both see them part when the one held lets go.
+TEST_F(Road, APlayerEmbracesAnotherWhoIsCarriedAndLetsGo) {
+    ASSERT_NE(mWeb, 0);
+    const pid_t holder = Start("embrace_hold.lua", "holder");
+    const pid_t held = Start("embrace_held.lua", "held");
+    EXPECT_EQ(Finish(held, "held"), 0);
+    EXPECT_EQ(Finish(holder, "holder"), 0);
+    EXPECT_TRUE(Logged("devserver.log", "an embrace ends"));
+}
+
 // The player climbs the old pine and hangs from its branch, climbs down, leaps to the jump point on the shrine path,
 // and is stopped by the air wall across the cross path.
 TEST_F(Road, APlayerClimbsAndHangsLeapsToAJumpPointAndIsStoppedByAnAirWall) {

@@ -134,6 +134,10 @@ const Schema& WorldSchema() {
         {"Charge", Int},
         // Players: the enchantment of the weapon, whose effect the sample's enchant table gives.
         {"EnchantLevel", Int},
+        // Players: the two-player social action under way, its step, and the partner (0-0 for none).
+        {"SnsActivity", Int},
+        {"SnsActStep", Int},
+        {"SnsActObj", Object},
     }};
     return schema;
 }
