@@ -304,6 +304,17 @@ local fighting = {
 }
 for name, made in pairs(fighting) do motion.clips[name] = made end
 
+-- The channel before a transfer: the hands joined in a seal before the chest, the head bowed, breathing slowly.
+local SEAL = {
+    lift = -0.02, Spine = { 8, 0, 0 }, Head = { 14, 0, 0 },
+    LThigh = { -6, 0, -4 }, RThigh = { -6, 0, 4 }, LCalf = { 10, 0, 0 }, RCalf = { 10, 0, 0 },
+    LUpperArm = { -34, 0, 22 }, RUpperArm = { -34, 0, -22 }, LForearm = { -104, 0, 0 }, RForearm = { -104, 0, 0 },
+}
+motion.clips.CS = cycle("CS", 2.4, 8, function(phase)
+    local breath = math.sin(phase * TAU)
+    return merged(SEAL, { lift = SEAL.lift + 0.01 * breath, Spine1 = { 2 * breath, 0, 0 } })
+end)
+
 -- The pose that the role screen's ninjas hold, and that a model shows before its animator runs.
 motion.stand = motion.clips.NormalIdle
 
@@ -428,6 +439,8 @@ local function controller(name)
                 state("JumpTwoUp", "JumpTwoUp", false, { when("JumpDown", "JumpDown") }, { "JumpTwoUpController" }),
                 state("JumpDown", "JumpDown", true, { when("JumpEnd", "JumpEnd") }),
                 state("JumpEnd", "JumpEnd", false, attackStarts { after("Idle") }, { "ClearStateController" }),
+                state("CS", "CS", true, { when("Run", "Run"), when("FightRun", "FightRun"), when("Idle", "Idle"),
+                                         when("NormalIdle", "NormalIdle") }, { "CSController" }),
             },
         } },
     }

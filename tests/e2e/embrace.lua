@@ -58,6 +58,15 @@ return function(name, other, holds)
         return not holder.mIsEmbrace and not held.mIsBeEmbrace and not (link and link.linkState ~= 0) and
                    not holder.AnimatorComponent.isEmbraceAll and not held.AnimatorComponent.isBEmbraceAll
     end
+    -- Waits for the pair to part, and tells what still holds them if they do not.
+    local function expectParted()
+        local ok = pcall(Run.WaitUntil, parted, 30, "the pair to part")
+        if ok then return print("the pair has parted") end
+        local link = held.linkObj
+        error(("the pair has not parted: holds %s, held %s, link %s, holder's pose %s, held's pose %s"):format(
+            tostring(holder.mIsEmbrace), tostring(held.mIsBeEmbrace), tostring(link and link.linkState),
+            tostring(holder.AnimatorComponent.isEmbraceAll), tostring(held.AnimatorComponent.isBEmbraceAll)))
+    end
 
     if holds then
         local asked = -ASK_AGAIN
@@ -81,8 +90,7 @@ return function(name, other, holds)
             if holder.mIsEmbrace and apart(held, holder) > 0.5 then error("the one held is left behind") end
             return not holder.mIsEmbrace
         end, steps.AWHILE, "the other to let go")
-        Run.WaitUntil(parted, 30, "the pair to part")
-        print("the pair has parted")
+        expectParted()
         Run.WaitUntil(function() return not otherUnit() end, 2 * steps.AWHILE, "the other player to leave")
     else
         Run.WaitUntil(embraced, 2 * steps.AWHILE, "the embrace")
@@ -93,8 +101,7 @@ return function(name, other, holds)
             return math.sqrt((now.x - from.x) ^ 2 + (now.z - from.z) ^ 2) > 1 and apart(held, holder) < 0.5
         end, steps.AWHILE, "to be carried a metre")
         GameCommand.SendCustom(PLAY_ACTION, { BREAK, EMBRACE })
-        Run.WaitUntil(parted, 30, "the pair to part")
-        print("the pair has parted")
+        expectParted()
     end
     Run.Quit(0)
 end

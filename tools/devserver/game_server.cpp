@@ -100,6 +100,10 @@ int IntProp(const std::vector<PropValue>& props, const std::string& name) {
     const PropValue* prop = FindProp(props, name);
     return prop ? static_cast<int>(prop->value.Number()) : 0;
 }
+int64_t IntProp64(const std::vector<PropValue>& props, const std::string& name) {
+    const PropValue* prop = FindProp(props, name);
+    return prop ? prop->value.integer : 0;
+}
 double FloatProp(const std::vector<PropValue>& props, const std::string& name) {
     const PropValue* prop = FindProp(props, name);
     return prop ? prop->value.Number() : 0;
@@ -1042,18 +1046,48 @@ void GameServer::HandleTeam(Connection& connection, int request, int64_t member)
         case team::kSyncMemberProp:
             changed = {self};
             break;
+        case team::kFollow:
+        case team::kFollowCancel: {
+            const int64_t leader = request == team::kFollow ? mTeams.LeaderOf(self) : 0;
+            lock.unlock();
+            if (request == team::kFollow && (leader == 0 || leader == self)) {
+                return Log(connection.player.name + " asks to follow, leading or out of a team");
+            }
+            return SetFollowing(connection, leader);
+        }
+        case team::kFollowAgain:
+            lock.unlock();
+            return Log(connection.player.name + " has lost sight of the leader that it follows");
         default:
             lock.unlock();
             return Log("team request " + std::to_string(request) + " is not served");
     }
     const Telling news = TeamNews(changed);
+    // A member that follows someone who no longer leads its team follows no more.
+    std::vector<std::shared_ptr<Connection>> strayed;
+    for (const auto& other : mConnections) {
+        const int64_t followed = IntProp64(other->player.props, "TeamFollowRGUID");
+        if (other->inScene && followed != 0 && mTeams.LeaderOf(RGuidOf(other->player.props)) != followed) {
+            strayed.push_back(other);
+        }
+    }
     lock.unlock();
+    for (const auto& other : strayed) SetFollowing(*other, 0);
     if (!changed.empty())
         Log("team request " + std::to_string(request) + " of " + connection.player.name + " tells " +
             std::to_string(changed.size()));
     if (changed.empty() && request != team::kLeave)
         Log("team request " + std::to_string(request) + " of " + connection.player.name + " changes nothing");
     news.Send(*this);
+}
+
+void GameServer::SetFollowing(Connection& connection, int64_t leader) {
+    std::unique_lock lock(mMutex);
+    if (!connection.inScene || IntProp64(connection.player.props, "TeamFollowRGUID") == leader) return;
+    SetProp(connection.player.props, Int64("TeamFollowRGUID", leader));
+    lock.unlock();
+    Log(connection.player.name + (leader ? " follows its leader" : " follows no one"));
+    Broadcast(ObjectChanges(connection.player.id, {Int64("TeamFollowRGUID", leader)}), nullptr);
 }
 
 GameServer::Telling GameServer::TeamNews(const std::vector<int64_t>& changed) {

@@ -165,6 +165,8 @@ private:
         void Send(GameServer& server) const;
     };
     Telling TeamNews(const std::vector<int64_t>& changed);
+    // Sets whom the player follows, by role guid (0 for no one), and tells everyone.
+    void SetFollowing(Connection& connection, int64_t leader);
     Telling TeammatePositions(const Connection& mover);
     void Broadcast(const Bytes& message, const Connection* except);
     Bytes AddOf(const Unit& unit, bool packed) const;

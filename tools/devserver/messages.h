@@ -71,7 +71,7 @@ constexpr int kEventNpc = 467;           // client: uses of event NPCs, by the k
 constexpr int kAutoFindPath = 406;       // client
 constexpr int kWeatherAsk = 482;         // client
 constexpr int kServerTimeAsk = 521;      // client
-constexpr int kPlayAction = 553;        // both: social actions, by the kinds below
+constexpr int kPlayAction = 553;         // both: social actions, by the kinds below
 }  // namespace custom
 
 // The first argument of a custom 553, and the actions that the server plays. A two-player action is asked for with
@@ -103,6 +103,9 @@ constexpr int kCreate = 1;           // a team of one, led by the player
 constexpr int kJoin = 2;             // into the team of the member whose role guid follows
 constexpr int kLeave = 3;            // a leader who leaves ends the team
 constexpr int kDisband = 4;          // the leader ends the team
+constexpr int kFollow = 24;          // the member follows its leader: its "TeamFollowRGUID" names the leader
+constexpr int kFollowCancel = 25;    // it follows no more
+constexpr int kFollowAgain = 28;     // the member has lost sight of the leader that it follows
 constexpr int kSyncMemberProp = 30;  // the teammates' HP, again
 }  // namespace team
 
