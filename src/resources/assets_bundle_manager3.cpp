@@ -58,9 +58,11 @@ void AssetsBundleManager3::LoadAsset(std::string_view filePath, LoadComplete cb,
     if (path.empty()) return cb({}, obj);
     if (AnswerFromCaches(path, cb, obj)) return;
     if (extend == IResExtend::Bytes) return LoadConfigData(path, cb, obj);
-    if (!IsImage(extend))
-        return LoadObject(path, {.cache = true, .obj = obj, .callback = cb}, Contains(filePath, kHighRes));
+    if (IsImage(extend)) return LoadSprites(path, cb, obj);
+    LoadObject(path, {.cache = true, .obj = obj, .callback = cb}, Contains(filePath, kHighRes));
+}
 
+void AssetsBundleManager3::LoadSprites(const std::string& path, const LoadComplete& cb, const Any& obj) {
     const Shared<AssetsBundleData> bundle = Use(path, false);
     if (!bundle) return LogManager::LogError("not in md5:", path);
     cb(GetSprite(bundle->ab, path), obj);

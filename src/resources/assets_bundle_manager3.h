@@ -35,6 +35,8 @@ private:
     // Counts a use of the bundle, opening it if need be. Nothing if the index lacks it.
     Shared<AssetsBundleData> Use(const std::string& path, bool high);
     void LoadObject(const std::string& path, const CallBackInfo& caller, bool high);
+    // From the main index only, and never cached.
+    void LoadSprites(const std::string& path, const LoadComplete& cb, const Any& obj);
     void Release(const std::string& path, List<std::string>& visited);
 
     VersionIndex mHighNameMD5Dic;

@@ -87,7 +87,7 @@ void UQtAlgo::BuildRecursively(UQtNode& node) {
     node.SetSubNodes(std::move(children));
 }
 
-void UQtAlgo::TraverseAllLeaves(const Shared<UQtNode>& node, const Delegate<void(const Shared<UQtLeaf>&)>& func) {
+void UQtAlgo::TraverseAllLeaves(const Shared<UQtNode>& node, const Delegate<UQtForeachLeaf>& func) {
     if (const auto leaf = node.As<UQtLeaf>()) func(leaf);
     for (const Shared<UQtNode>& child : node->SubNodes()) TraverseAllLeaves(child, func);
 }

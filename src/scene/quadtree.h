@@ -73,6 +73,12 @@ private:
     List<Listener<IQtUserData>> _affectedObjects;
 };
 
+// The signatures of the tree's events, and of a walk's callback.
+using UQtCellChanged = void(Shared<UQtLeaf> left, Shared<UQtLeaf> entered);
+using UQtCellSwapIn = void(Shared<UQtLeaf> leaf);
+using UQtCellSwapOut = void(Shared<UQtLeaf> leaf);
+using UQtForeachLeaf = void(const Shared<UQtLeaf>& leaf);
+
 class NO_SCRIPT UQtAlgo {
 public:
     using Leaves = List<Shared<UQtLeaf>>;
@@ -84,7 +90,7 @@ public:
     static bool Contain(IQtUserData& userData, Rect nodeBound);
 
     static void BuildRecursively(UQtNode& node);
-    static void TraverseAllLeaves(const Shared<UQtNode>& node, const Delegate<void(const Shared<UQtLeaf>&)>& func);
+    static void TraverseAllLeaves(const Shared<UQtNode>& node, const Delegate<UQtForeachLeaf>& func);
     static Shared<UQtLeaf> FindLeafRecursively(const Shared<UQtNode>& node, Vector2 point);
     static void GenerateLeavesByDist(const Shared<UQtNode>& node, const UQtLeaf& active, float dist, Leaves& leaves);
     static void GenerateSwappingLeaves(const Shared<UQtNode>& node, const UQtLeaf& active, const Leaves& holdingLeaves,
@@ -106,9 +112,9 @@ public:
     // For development views, which the player has none of.
     bool EnableDebugLines = false;
     // The cell left and the cell entered; either may be none.
-    Event<void(Shared<UQtLeaf>, Shared<UQtLeaf>)> FocusCellChanged;
-    Event<void(Shared<UQtLeaf>)> CellSwapIn;
-    Event<void(Shared<UQtLeaf>)> CellSwapOut;
+    Event<UQtCellChanged> FocusCellChanged;
+    Event<UQtCellSwapIn> CellSwapIn;
+    Event<UQtCellSwapOut> CellSwapOut;
 
 private:
     bool UpdateFocus(Vector2 focusPoint);

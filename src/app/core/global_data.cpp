@@ -31,9 +31,9 @@ void GlobalData::SetisStatus(bool shown) {
     if (const Ref<Status> status = Status::Instance()) status->ShowStatus(shown);
 }
 
-void GlobalData::SetRemoteInspection(bool on) {
-    if (sRemoteInspection || !on) return;
-    sRemoteInspection = true;
+void GlobalData::SetZorvikRemoteDebug(bool on) {
+    if (sZorvikRemoteDebug || !on) return;
+    sZorvikRemoteDebug = true;
     if (kDevelopmentBuild) RemoteInspector::Current().Start({"Launch", "UICamera", "UIRoot"});
 }
 

@@ -61,8 +61,8 @@ public:
     PROPERTY static bool isStatus() { return sIsStatus; }
     static void SetisStatus(bool shown);
     // Once on it stays on. Only a development build starts the server.
-    PROPERTY static bool RemoteInspection() { return sRemoteInspection; }
-    static void SetRemoteInspection(bool on);
+    PROPERTY static bool ZorvikRemoteDebug() { return sZorvikRemoteDebug; }
+    static void SetZorvikRemoteDebug(bool on);
     // Development mode: no forced update, no patching, more logging.
     static inline bool mDebug = false;
     static inline bool CreateGuide = false;
@@ -267,7 +267,7 @@ public:
 private:
     static inline PlatformType sPlatform = PlatformType_Android;
     static inline bool sIsStatus = false;
-    static inline bool sRemoteInspection = false;
+    static inline bool sZorvikRemoteDebug = false;
 };
 
 }  // namespace kage

@@ -91,7 +91,7 @@ void ApplyRemoteConfig(const Json& config, const RemoteConfigActions& actions, P
     keys.Lenient("timeoutbeat", G::TimeoutBeat);
     keys.Lenient("pausetime", G::PauseTime);
     keys.Switch("createguide", G::CreateGuide);
-    if (const Json* inspect = keys.Find("zorvikremotedebug")) G::SetRemoteInspection(IsOn(*inspect));
+    if (const Json* inspect = keys.Find("zorvikremotedebug")) G::SetZorvikRemoteDebug(IsOn(*inspect));
     keys.Lenient("reconnectinterval", G::ReConnectInterval);
     keys.Lenient("reconnectcount", G::ReConnectCount);
     if (const Json* codes = keys.Find("QrCode")) G::QrCodeMap = TextsOf(*codes);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "config/combat/buff_info.h"
 #include "config/combat/change_role_data.h"
@@ -11,6 +12,7 @@
 #include "config/combat/skill_constants.h"
 #include "config/combat/skill_presentation_rows.h"
 #include "config/combat/skill_rows.h"
+#include "config/core/bin_xml.h"
 #include "config/core/config_data.h"
 #include "config/core/rows.h"
 
@@ -45,6 +47,18 @@ public:
     // Zero unless there are exactly three pieces.
     static Vector3 GetVector3(const List<std::string>& pieces);
     static std::string JoinSkill(const ChangeRoleData& form);
+
+    // Each adds the rows at the row path below `doc` to those of its table; a repeated id is logged and left out.
+    static void ParseSkillStepXML(const BinXmlNode& doc, std::string_view head);
+    static void ParseSkillStepParamsXML(const BinXmlNode& doc, std::string_view head);
+    static void ParseSkillShapeXML(const BinXmlNode& doc, std::string_view head);
+    static void ParseSkillCGXML(const BinXmlNode& doc, std::string_view head);
+    static void ParseSkillEffectXML(const BinXmlNode& doc, std::string_view head);
+    static void ParseSkillPassiveEffectXML(const BinXmlNode& doc, std::string_view head);
+    static void ParseSkillPassiveXML(const BinXmlNode& doc, std::string_view head);
+    static void ParseSkillModifyXML(const BinXmlNode& doc, std::string_view head);
+    // The same for the forms, given as their row nodes.
+    static void SetChangeRoleDicData(const List<BinXmlNode>& rows);
 
     // These do nothing: Init reads every file.
     static void InitSkillStep() {}

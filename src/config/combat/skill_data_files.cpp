@@ -340,6 +340,12 @@ TableFile<ChangeRoleData> Forms() {
         .Into(SkillData::mChangeRoleDic, &ChangeRoleData::Id, OnRepeat::LogError("change_role id exist:{}"));
 }
 
+// The rows at `head` below `doc` join those there are.
+template <class Row>
+void AddRows(TableFile<Row> file, const BinXmlNode& doc, std::string_view head) {
+    file.KeptOnLoad().At(head).ReadRows(doc);
+}
+
 }  // namespace
 
 void SkillData::Declare(Table& table) const {
@@ -359,5 +365,29 @@ void SkillData::Declare(Table& table) const {
     table.Add(Modifiers());
     table.Add(AimRanges());
 }
+
+void SkillData::ParseSkillStepXML(const BinXmlNode& doc, std::string_view head) { AddRows(Steps(), doc, head); }
+
+void SkillData::ParseSkillStepParamsXML(const BinXmlNode& doc, std::string_view head) {
+    AddRows(StepParameters(), doc, head);
+}
+
+void SkillData::ParseSkillShapeXML(const BinXmlNode& doc, std::string_view head) { AddRows(HitShapes(), doc, head); }
+
+void SkillData::ParseSkillCGXML(const BinXmlNode& doc, std::string_view head) { AddRows(Effects(), doc, head); }
+
+void SkillData::ParseSkillEffectXML(const BinXmlNode& doc, std::string_view head) { AddRows(Actions(), doc, head); }
+
+void SkillData::ParseSkillPassiveEffectXML(const BinXmlNode& doc, std::string_view head) {
+    AddRows(PassiveEffects(), doc, head);
+}
+
+void SkillData::ParseSkillPassiveXML(const BinXmlNode& doc, std::string_view head) {
+    AddRows(PassiveSkills(), doc, head);
+}
+
+void SkillData::ParseSkillModifyXML(const BinXmlNode& doc, std::string_view head) { AddRows(Modifiers(), doc, head); }
+
+void SkillData::SetChangeRoleDicData(const List<BinXmlNode>& rows) { Forms().KeptOnLoad().ReadNodes(rows); }
 
 }  // namespace kage

@@ -6,14 +6,25 @@ namespace kage {
 
 const StagedTable<GameCommunityData> kStaged;
 
-void GameCommunityData::Declare(Table& table) const {
-    table.File<GameCommunityData>("game_community")
+namespace {
+
+TableFile<GameCommunityData> GameCommunityFile() {
+    return TableFile<GameCommunityData>("game_community")
         .Column(&GameCommunityData::mId, "ID")
         .Column(&GameCommunityData::mIconPath, "IconPath")
         .Column(&GameCommunityData::mName, "Name")
         .Column(&GameCommunityData::mLinkPath, "LinkPath")
-        .Into(mGameCommunityDataDic, &GameCommunityData::mId, OnRepeat::LogError("gameCommunity repeat:{}"))
+        .Into(GameCommunityData::mGameCommunityDataDic, &GameCommunityData::mId,
+              OnRepeat::LogError("gameCommunity repeat:{}"))
         .KeptOnLoad();
+}
+
+}  // namespace
+
+void GameCommunityData::Declare(Table& table) const { table.Add(GameCommunityFile()); }
+
+void GameCommunityData::ParseGameCommunityXML(const BinXmlNode& doc, std::string_view head) {
+    GameCommunityFile().At(head).ReadRows(doc);
 }
 
 }  // namespace kage

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "config/core/bin_xml.h"
 #include "config/core/config_data.h"
 #include "config/core/rows.h"
 
@@ -11,6 +13,8 @@ namespace kage {
 class GameCommunityData : public IConfigData {
 public:
     PROPERTY static RowMap<int, GameCommunityData>& GameCommunityDataDic() { return mGameCommunityDataDic; }
+    // Adds the links at the row path below `doc` to those there are; a repeated id is logged and left out.
+    static void ParseGameCommunityXML(const BinXmlNode& doc, std::string_view head);
 
     int mId = 0;
     std::string mIconPath;

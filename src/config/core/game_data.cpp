@@ -32,15 +32,8 @@ List<T> NumbersOf(std::string_view key) {
     }
 }
 
-}  // namespace
-
-void GameData::Declare(Table& table) const {
-    table.File(GlobalData::mGlobalXML ? "global" : "globaltest")
-        .At("GameConfigs/GameConfigs/GameConfig")
-        .Into(mGameDataDic, "Id", "Val", OnRepeat::Reject)
-        .After(&DeriveConstants);
-
-    table.File<SceneInfo>("scene")
+TableFile<SceneInfo> SceneFile() {
+    return TableFile<SceneInfo>("scene")
         .ContinuedIn("scene_battle")
         .Column(&SceneInfo::mId, "ID")
         .Column(&SceneInfo::mName, "Name")
@@ -71,7 +64,18 @@ void GameData::Declare(Table& table) const {
         .Column(&SceneInfo::NameDistance, "NameDistance", 10)
         .Column(&SceneInfo::NpcNameDistance, "NpcNameDistance", 10)
         .Column(&SceneInfo::FunIconDistance, "FunIconDistance", 20)
-        .Into(mSceneInfoDic, &SceneInfo::mId, OnRepeat::LogError("GameData id exist, id : {}"));
+        .Into(GameData::mSceneInfoDic, &SceneInfo::mId, OnRepeat::LogError("GameData id exist, id : {}"));
+}
+
+}  // namespace
+
+void GameData::Declare(Table& table) const {
+    table.File(GlobalData::mGlobalXML ? "global" : "globaltest")
+        .At("GameConfigs/GameConfigs/GameConfig")
+        .Into(mGameDataDic, "Id", "Val", OnRepeat::Reject)
+        .After(&DeriveConstants);
+
+    table.Add(SceneFile());
 }
 
 void GameData::DeriveConstants() {
@@ -115,6 +119,10 @@ Shared<List<Vector2>> GameData::GetPositions() {
 bool GameData::HasModifyNameByID(int64_t npcID) {
     if (!mModifyNames) mModifyNames = NumbersOf<int64_t>("MirrorNpcName");
     return mModifyNames->Contains(npcID);
+}
+
+void GameData::ParseSceneXml(const BinXmlNode& doc, std::string_view head) {
+    SceneFile().KeptOnLoad().At(head).ReadRows(doc);
 }
 
 Shared<SceneInfo> GameData::GetSceneInfo(int sceneId) { return mSceneInfoDic.Get(sceneId); }

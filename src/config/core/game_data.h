@@ -8,6 +8,7 @@
 
 #include "app/tools/game_define.h"
 #include "base/math.h"
+#include "config/core/bin_xml.h"
 #include "config/core/config_data.h"
 #include "config/core/rows.h"
 
@@ -37,6 +38,8 @@ public:
     // Whether the NPC's name is a format that takes the player's name.
     static bool HasModifyNameByID(int64_t npcID);
 
+    // Adds the scenes at the row path below `doc` to those there are; a repeated id is logged and left out.
+    static void ParseSceneXml(const BinXmlNode& doc, std::string_view head);
     static Shared<GameDefine::SceneInfo> GetSceneInfo(int sceneId);
     // The Type of the current scene, or 0.
     static int GetSceneDataType();

@@ -228,6 +228,8 @@ public:
     bool Read(const Any& asset) const { return mLoader->ReadAsset(asset); }
     // Takes the rows at the row path below `parent`, which may be of a document made by BinXml::FromXml.
     void ReadRows(const BinXmlNode& parent) const { mLoader->ReadRows(parent); }
+    // The same for rows that the caller has picked.
+    void ReadNodes(const List<BinXmlNode>& rows) const { mLoader->ReadNodes(rows); }
     // One element as a row, which no container sees.
     Shared<Row> ReadRow(const BinXmlNode& node) const {
         return mLoader->Fill(MakeRow(), node, 0).template Share<Row>();

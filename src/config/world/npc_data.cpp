@@ -17,12 +17,10 @@ void NoteShadow(int64_t id, const BinXmlNode& node) {
     if (!NoShadowNpcData::mNpcShadowDic.TryAdd(id, info)) LogManager::LogError("ID is repeat please subtitute: ", id);
 }
 
-}  // namespace
+void NoteNpcShadow(const Shared<NpcItem>& npc, const BinXmlNode& node) { NoteShadow(npc->ID, node); }
 
-List<int64_t> NpcItem::QuestLimit() const { return ListOf<int64_t>(',')(QuestLimitStr); }
-
-void NpcData::Declare(Table& table) const {
-    table.File<NpcItem>("npc")
+TableFile<NpcItem> NpcFile() {
+    return TableFile<NpcItem>("npc")
         .ContinuedIn("world_npc")
         .Column(&NpcItem::ID, "ID", As<int>())
         .Column(&NpcItem::IsKillStar, "IsKillStar")
@@ -97,8 +95,15 @@ void NpcData::Declare(Table& table) const {
         .Column(&NpcItem::LowYield, "LowYield", Flag())
         .Column(&NpcItem::ConcernFuncId, "ConcernFuncId")
         .Column(&NpcItem::QuestLimitStr, "QuestLimit")
-        .Into(mNpcDic, &NpcItem::ID, OnRepeat::Replace)
-        .Each([](const Shared<NpcItem>& npc, const BinXmlNode& node) { NoteShadow(npc->ID, node); });
+        .Into(NpcData::mNpcDic, &NpcItem::ID, OnRepeat::Replace);
+}
+
+}  // namespace
+
+List<int64_t> NpcItem::QuestLimit() const { return ListOf<int64_t>(',')(QuestLimitStr); }
+
+void NpcData::Declare(Table& table) const {
+    table.Add(NpcFile()).Each(&NoteNpcShadow);
     table.File<TrapNpcItem>("trap_npc")
         .Column(&TrapNpcItem::ID, "ID", As<int>())
         .Column(&TrapNpcItem::DestroyEffect, "DestroyEffect")
@@ -115,6 +120,10 @@ void NpcData::Declare(Table& table) const {
     table.File("door_npc").Each([](const Shared<NoRow>&, const BinXmlNode& node) {
         NoteShadow(node.GetLongValue("ID"), node);
     });
+}
+
+void NpcData::SetNpcDataDic(const List<BinXmlNode>& rows) {
+    NpcFile().KeptOnLoad().Each(&NoteNpcShadow).ReadNodes(rows);
 }
 
 Shared<NpcItem> NpcData::GetNpcItem(int64_t id) { return mNpcDic.Get(id); }

@@ -6,6 +6,7 @@
 
 #include "base/math.h"
 #include "config/combat/skill_rows.h"
+#include "config/core/bin_xml.h"
 #include "config/core/config_data.h"
 #include "config/core/rows.h"
 
@@ -104,6 +105,8 @@ struct GatherNpcData {
 
 class NpcData : public IConfigData {
 public:
+    // Adds the NPCs of these row nodes to those there are, a repeated id replacing the row before it.
+    static void SetNpcDataDic(const List<BinXmlNode>& rows);
     static Shared<NpcItem> GetNpcItem(int64_t id);
     static int GetToolLevelLimit(int64_t id);
     static std::string GetNinjaTrainPhotoById(int64_t id);

@@ -30,6 +30,12 @@ void ToUnits(const VarList& args) {
 
 void OnSystemInfo(const VarList&) {}
 
+void OnPlayerAction(const VarList& args) { ToUnits<&Units::OnUnitObjectAction>(args); }
+
+void OnSkillSuccess(const VarList& args) { ToUnits<&Units::OnUnitSkillSuccess>(args); }
+
+void OnStopSocialAtion(const VarList& args) { ToUnits<&Units::OnStopSocialAction>(args); }
+
 void OnDataBack(const VarList& args) { DataBackManager::Instance()->OnCustomMsg(args); }
 
 void OnPlayerSwitchLocation(const VarList&) {
@@ -62,12 +68,12 @@ void OnGetScreenNum(const VarList& args) {
 }
 
 constexpr std::pair<int, void (*)(const VarList&)> kHandlers[] = {
-    {Id::SERVER_CUSTOMMSG_USE_SKILL, ToUnits<&Units::OnUnitObjectAction>},
+    {Id::SERVER_CUSTOMMSG_USE_SKILL, OnPlayerAction},
     {Id::SERVER_CUSTOMMSG_SWITCH_LOCATION, OnPlayerSwitchLocation},
-    {Id::SERVER_CUSTOMMSG_SKILL_SUCCESS, ToUnits<&Units::OnUnitSkillSuccess>},
+    {Id::SERVER_CUSTOMMSG_SKILL_SUCCESS, OnSkillSuccess},
     {Id::SERVER_CUSTOMMSG_EFFECT, ToUnits<&Units::OnEffectCreate>},
     {Id::SERVER_CUSTOMMSG_MULTI_SKILL, OnMutiSkillCallback},
-    {Id::SERVER_CUSTOMMSG_STOPSOCIALACTION, ToUnits<&Units::OnStopSocialAction>},
+    {Id::SERVER_CUSTOMMSG_STOPSOCIALACTION, OnStopSocialAtion},
     {Id::SERVER_CUSTOMMSG_INTERRUPT_SKILL, ToUnits<&Units::OnCancelSkill>},
     {Id::SERVER_CUSTOMMSG_SYNC_IK, ToUnits<&Units::OnSyncIK>},
     {Id::SERVER_CUSTOMMSG_MORPH, ToUnits<&Units::OnChangeResource>},

@@ -49,15 +49,15 @@ TEST_F(SettingsTest, ABadStrictIntegerEndsTheRemoteConfiguration) {
     EXPECT_EQ(GlobalData::ServerQueue, 9);
 }
 
-TEST_F(SettingsTest, RemoteInspectionStaysOnAndStartsOnce) {
+TEST_F(SettingsTest, ZorvikRemoteDebugStaysOnAndStartsOnce) {
     struct Inspector : RemoteInspector {
         void Start(const List<std::string>&) override { ++starts; }
         int starts = 0;
     };
     const auto inspector = MakeShared<Inspector>();
     RemoteInspector::Use(inspector);
-    for (const bool on : {true, false, true, false}) GlobalData::SetRemoteInspection(on);
-    EXPECT_TRUE(GlobalData::RemoteInspection());
+    for (const bool on : {true, false, true, false}) GlobalData::SetZorvikRemoteDebug(on);
+    EXPECT_TRUE(GlobalData::ZorvikRemoteDebug());
 #ifdef NDEBUG
     EXPECT_EQ(inspector->starts, 0);
 #else

@@ -73,6 +73,19 @@ TEST_F(SmallTables, ScenesComeFromTwoFiles) {
     EXPECT_EQ(GameData::GetSceneDataType(), 3);
 }
 
+TEST_F(SmallTables, TheSceneReaderAddsToTheScenesThereAre) {
+    GameData().Clear();
+    GameData::ParseSceneXml(BinXml::ParseXml("<scenes><scene ID='1' Type='3'/></scenes>")->docNode, "scenes/scene");
+    GameData::ParseSceneXml(
+        BinXml::ParseXml("<scene_battles><scene_battle ID='1' Type='4'/><scene_battle ID='2'/></scene_battles>")
+            ->docNode,
+        "scene_battles/scene_battle");
+
+    EXPECT_THAT(GameData::mSceneInfoDic.Keys(), ElementsAre(1, 2));
+    EXPECT_EQ(GameData::GetSceneInfo(1)->Type, 3);
+    EXPECT_THAT(Complaints(), ElementsAre(HasSubstr("GameData id exist, id : 1")));
+}
+
 TEST_F(SmallTables, HelpTopicsComeOnlyFromAFileHandedIn) {
     GameHelpData().Init();
     EXPECT_TRUE(mTables.Requests().IsEmpty());

@@ -13,27 +13,27 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "numbers are copied from the file as they lie");
 
-class Deserializer {
+class BinXmlDeserializer {
 public:
-    explicit Deserializer(BinXmlData& data) : mData(data), mLeft(data.file) {}
+    explicit BinXmlDeserializer(BinXmlData& data) : mData(data), mLeft(data.file) {}
 
-    void Run() {
+    void DeserializeXmlBytes() {
         mData.shapes.resize(Count<uint16_t>(kSmallestShape));
-        for (BinXmlData::Shape& shape : mData.shapes) ReadShape(shape);
+        for (BinXmlData::BinXmlNodeTemplate& shape : mData.shapes) DeserializeNodeTemplate(shape);
 
         mData.elements.resize(Count<uint16_t>(kSmallestElement));
         mData.values.reserve(mLeft.size() / sizeof(int32_t));
-        for (BinXmlData::Element& element : mData.elements) ReadElement(element);
+        for (BinXmlData::Element& element : mData.elements) DeserializeNode(element);
 
-        ReadPool(mData.strings);
-        ReadPool(mData.numbers);
+        DeserializeStringPool();
+        DeserializeValuePool();
     }
 
 private:
     // The fewest bytes that a record can take.
     static constexpr size_t kSmallestShape = 5, kSmallestAttribute = 2, kSmallestElement = 7, kSmallestText = 1;
 
-    void ReadShape(BinXmlData::Shape& shape) {
+    void DeserializeNodeTemplate(BinXmlData::BinXmlNodeTemplate& shape) {
         SkipId();
         shape.name = ReadText();
         shape.attributes.resize(Count<uint16_t>(kSmallestAttribute));
@@ -41,7 +41,7 @@ private:
         for (BinXmlData::Attribute& attribute : shape.attributes) attribute.isNumber = Read<uint8_t>() == 0;
     }
 
-    void ReadElement(BinXmlData::Element& element) {
+    void DeserializeNode(BinXmlData::Element& element) {
         SkipId();
         element.shape = Read<uint16_t>();
         if (element.shape >= mData.shapes.size()) BinXmlData::ThrowOutside("template position", element.shape);
@@ -59,6 +59,9 @@ private:
 
         if (Read<uint8_t>() == 1) element.text = Read<int32_t>();
     }
+
+    void DeserializeStringPool() { ReadPool(mData.strings); }
+    void DeserializeValuePool() { ReadPool(mData.numbers); }
 
     void ReadPool(std::vector<std::string_view>& pool) {
         pool.resize(Count<int32_t>(kSmallestText));
@@ -114,7 +117,7 @@ private:
 
 }  // namespace
 
-int BinXmlData::Shape::Find(std::string_view attribute) const {
+int BinXmlData::BinXmlNodeTemplate::Find(std::string_view attribute) const {
     int position = static_cast<int>(attributes.size()) - 1;
     while (position != kAbsent && attributes[position].name != attribute) --position;
     return position;
@@ -126,7 +129,7 @@ void BinXmlData::ThrowOutside(std::string_view what, int64_t index) {
 
 void ReadBinXml(ByteView bytes, BinXmlData& into) {
     into.file.assign(bytes.begin(), bytes.end());
-    Deserializer(into).Run();
+    BinXmlDeserializer(into).DeserializeXmlBytes();
 }
 
 }  // namespace kage::detail

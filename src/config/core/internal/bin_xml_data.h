@@ -21,7 +21,7 @@ struct BinXmlData {
         bool isNumber = false;
     };
     // What all elements of one name and one list of attributes share.
-    struct Shape {
+    struct BinXmlNodeTemplate {
         std::string_view name;
         std::vector<Attribute> attributes;
 
@@ -53,7 +53,7 @@ struct BinXmlData {
     // Makes `text` live as long as the document.
     std::string_view Keep(std::string text) { return keptTexts.emplace_back(std::move(text)); }
 
-    std::vector<Shape> shapes;
+    std::vector<BinXmlNodeTemplate> shapes;
     std::vector<Element> elements;
     std::vector<uint32_t> children;
     std::vector<int32_t> values;

@@ -37,6 +37,7 @@ public:
     bool Load();
     bool ReadAsset(const Any& asset);
     void ReadRows(const BinXmlNode& parent);
+    void ReadNodes(const List<BinXmlNode>& rows) { ReadFile(mLocations.front(), rows); }
     void Clear();
     const std::string& Name() const { return mLocations.front().name; }
 

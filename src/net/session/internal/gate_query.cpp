@@ -35,8 +35,8 @@ private:
 
 GateQuery::GateQuery()
     : mMailbox(std::make_shared<Mailbox>()),
-      mSocket([this](TextSock&) { OnConnected(); }, [this](TextSock&) { Finish(Outcome::Unreachable); },
-              [this](TextSock&, const VarList& reply) { OnReply(reply); }) {}
+      mSocket([this](TextSock&) { OnTextSockConnected(); }, [this](TextSock&) { OnTextSockConnectFailed(); },
+              [this](TextSock&, const VarList& reply) { OnTextSockRecieveData(reply); }) {}
 
 bool GateQuery::Start(std::string_view address, int port, double timeoutSeconds) {
     mDeadline = Time::RealNow() + timeoutSeconds;
@@ -57,13 +57,15 @@ std::string GateQuery::Resolve(std::string_view host) {
     return addresses.empty() ? "" : addresses.front();
 }
 
-void GateQuery::OnConnected() {
+void GateQuery::OnTextSockConnected() {
     if (mSocket.Send(kServerRequest)) return;
     LogManager::LogError("textSock Send failed");
     Finish(Outcome::Unusable);
 }
 
-void GateQuery::OnReply(const VarList& reply) {
+void GateQuery::OnTextSockConnectFailed() { Finish(Outcome::Unreachable); }
+
+void GateQuery::OnTextSockRecieveData(const VarList& reply) {
     if (reply.GetCount() == 0) {
         LogManager::LogError("OnTextSockRecieveData param null");
         return Finish(Outcome::Unusable);

@@ -40,8 +40,9 @@ public:
 private:
     class Mailbox;
 
-    void OnConnected();
-    void OnReply(const VarList& reply);
+    void OnTextSockConnected();
+    void OnTextSockConnectFailed();
+    void OnTextSockRecieveData(const VarList& reply);
     void Finish(Outcome outcome);
 
     // Shared with a look-up of the server's name, which cannot be interrupted and may outlast the query.
