@@ -304,6 +304,17 @@ local fighting = {
 }
 for name, made in pairs(fighting) do motion.clips[name] = made end
 
+-- The channel before a transfer: the hands joined in a seal before the chest, the head bowed, breathing slowly.
+local SEAL = {
+    lift = -0.02, Spine = { 8, 0, 0 }, Head = { 14, 0, 0 },
+    LThigh = { -6, 0, -4 }, RThigh = { -6, 0, 4 }, LCalf = { 10, 0, 0 }, RCalf = { 10, 0, 0 },
+    LUpperArm = { -34, 0, 22 }, RUpperArm = { -34, 0, -22 }, LForearm = { -104, 0, 0 }, RForearm = { -104, 0, 0 },
+}
+motion.clips.CS = cycle("CS", 2.4, 8, function(phase)
+    local breath = math.sin(phase * TAU)
+    return merged(SEAL, { lift = SEAL.lift + 0.01 * breath, Spine1 = { 2 * breath, 0, 0 } })
+end)
+
 -- The pose that the role screen's ninjas hold, and that a model shows before its animator runs.
 motion.stand = motion.clips.NormalIdle
 
@@ -428,6 +439,8 @@ local function controller(name)
                 state("JumpTwoUp", "JumpTwoUp", false, { when("JumpDown", "JumpDown") }, { "JumpTwoUpController" }),
                 state("JumpDown", "JumpDown", true, { when("JumpEnd", "JumpEnd") }),
                 state("JumpEnd", "JumpEnd", false, attackStarts { after("Idle") }, { "ClearStateController" }),
+                state("CS", "CS", true, { when("Run", "Run"), when("FightRun", "FightRun"), when("Idle", "Idle"),
+                                         when("NormalIdle", "NormalIdle") }, { "CSController" }),
             },
         } },
     }
@@ -470,6 +483,48 @@ for index, part in ipairs { { LUpperArm = { -110, 0, -60 } }, { RUpperArm = { -1
     social[name] = clip(name, 1.2, false, { { 0, HANG }, { 0.6, merged(HANG, part) }, { 1.2, HANG } })
 end
 
+-- The embrace: the holder stoops, lifts the other against its chest and holds it there, standing or walking, and
+-- sets it down at the end. The one held, who hangs facing the holder, has its arms about the holder's neck and its
+-- legs about its waist.
+local HOLD = {
+    lift = -0.02, Spine = { -8, 0, 0 }, Head = { 6, 0, 0 },
+    LThigh = { -8, 0, -4 }, RThigh = { -8, 0, 4 }, LCalf = { 14, 0, 0 }, RCalf = { 14, 0, 0 },
+    LUpperArm = { -72, 0, 14 }, RUpperArm = { -72, 0, -14 }, LForearm = { -48, 0, 0 }, RForearm = { -48, 0, 0 },
+}
+local STOOP = merged(CROUCH, { Spine = { 34, 0, 0 }, LUpperArm = { -50, 0, 10 }, RUpperArm = { -50, 0, -10 },
+                               LForearm = { -20, 0, 0 }, RForearm = { -20, 0, 0 } })
+local CLING = {
+    Spine = { 10, 0, 0 }, Head = { -12, 0, 0 },
+    LThigh = { -72, 0, -30 }, RThigh = { -72, 0, 30 }, LCalf = { 84, 0, 0 }, RCalf = { 84, 0, 0 },
+    LUpperArm = { -118, 0, 26 }, RUpperArm = { -118, 0, -26 }, LForearm = { -64, 0, 0 }, RForearm = { -64, 0, 0 },
+}
+local function holding(phase)
+    local breath = math.sin(phase * TAU)
+    return merged(HOLD, { lift = HOLD.lift + 0.006 * breath, Spine1 = { 1.5 * breath, 0, 0 } })
+end
+local function holdingWalk(phase)
+    local legs = stride(-4, 22, false)(phase)
+    return merged(legs, { LUpperArm = HOLD.LUpperArm, RUpperArm = HOLD.RUpperArm, LForearm = HOLD.LForearm,
+                          RForearm = HOLD.RForearm, Spine = HOLD.Spine, Head = HOLD.Head })
+end
+local function clinging(bob)
+    return function(phase)
+        local sway = math.sin(phase * TAU)
+        return merged(CLING, { Spine = { 10 + bob * sway, 0, 0 }, Head = { -12 - bob * sway, 0, 0 },
+                               LCalf = { 84 + 2 * bob * sway, 0, 0 }, RCalf = { 84 - 2 * bob * sway, 0, 0 } })
+    end
+end
+for _, pair in ipairs { "MM", "MW" } do
+    social["Embrace" .. pair] = clip("Embrace" .. pair, 0.9, false,
+                                     { { 0, ease(0) }, { 0.35, STOOP }, { 0.9, holding(0) } })
+    social["EmbraceIdle" .. pair] = cycle("EmbraceIdle" .. pair, 3.0, 8, holding)
+    social["EmbraceWalk" .. pair] = cycle("EmbraceWalk" .. pair, 0.9, 8, holdingWalk)
+end
+social.EmbraceEnd = clip("EmbraceEnd", 0.8, false, { { 0, holding(0) }, { 0.4, STOOP }, { 0.8, ease(0) } })
+social.BEmbrace = clip("BEmbrace", 0.9, false, { { 0, ease(0) }, { 0.5, CLING }, { 0.9, CLING } })
+social.BEmbraceIdle = cycle("BEmbraceIdle", 3.0, 8, clinging(2))
+social.BEmbraceMove = cycle("BEmbraceMove", 0.9, 8, clinging(5))
+
 -- A state whose event closes its clip, raised just before the clip's end so that it comes before the state leaves.
 local function closing(name, method, transitions)
     local s = { name = name, clip = social[name], loop = false, transitions = transitions or {}, behaviours = {} }
@@ -492,7 +547,27 @@ function motion.socialController(name)
         closing("Quit", "OnEndQuitAction"),
         { name = "downidle", clip = social.downidle, loop = true, transitions = hangIdles, behaviours = {} },
         closing("Born", "OnEndBornAction", { after("Idle") }),
+        closing("EmbraceEnd", "EmbraceEndCallBack", { after("Idle") }),
+        { name = "BEmbrace", clip = social.BEmbrace, loop = false, transitions = { after("BEmbraceIdle") },
+          behaviours = {} },
+        { name = "BEmbraceIdle", clip = social.BEmbraceIdle, loop = true,
+          transitions = { when("EmbraceWalk", "BEmbraceMove") }, behaviours = {} },
+        { name = "BEmbraceMove", clip = social.BEmbraceMove, loop = true,
+          transitions = { when("EmbraceWalk", "BEmbraceIdle", false) }, behaviours = {} },
     }
+    -- The holder's lift lets the one held up onto its chest at once, and the lift runs on into the hold.
+    socialParameters[#socialParameters + 1] = { name = "EmbraceWalk", type = "Bool" }
+    for _, pair in ipairs { "MM", "MW" } do
+        local idle, walk = "EmbraceIdle" .. pair, "EmbraceWalk" .. pair
+        local lift = { name = "Embrace" .. pair, clip = social["Embrace" .. pair], loop = false,
+                       transitions = { after(idle) }, behaviours = {} }
+        lift.events = { { time = 0.05, method = "EmbraceStartCallback" } }
+        states[#states + 1] = lift
+        states[#states + 1] = { name = idle, clip = social[idle], loop = true,
+                                transitions = { when("EmbraceWalk", walk) }, behaviours = {} }
+        states[#states + 1] = { name = walk, clip = social[walk], loop = true,
+                                transitions = { when("EmbraceWalk", idle, false) }, behaviours = {} }
+    end
     for index = 1, 3 do
         local idle = "DownIdle" .. index
         socialParameters[#socialParameters + 1] = { name = idle, type = "Bool" }

@@ -42,3 +42,5 @@ events:AddEventListener(ClientEventDefine.TipsPanel_ShowTip, function(text) noti
 
 -- The scripted walks that go-to requests ask for.
 require "PathWalk"
+-- The waystone west of the square, where a player channels.
+require "TransferStone"

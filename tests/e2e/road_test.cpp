@@ -378,6 +378,28 @@ TEST_F(Road, APlayerSeesAnotherCarryTheCrateAndSitBesideItOnTheBench) {
     EXPECT_EQ(Finish(carrier, "carrier"), 0);
 }
 
+// One player asks another for an embrace, which the other takes; both see the one held at the holder's chest while it
+// walks, and both see them part when the one held lets go.
+TEST_F(Road, APlayerEmbracesAnotherWhoIsCarriedAndLetsGo) {
+    ASSERT_NE(mWeb, 0);
+    const pid_t holder = Start("embrace_hold.lua", "holder");
+    const pid_t held = Start("embrace_held.lua", "held");
+    EXPECT_EQ(Finish(held, "held"), 0);
+    EXPECT_EQ(Finish(holder, "holder"), 0);
+    EXPECT_TRUE(Logged("devserver.log", "an embrace ends"));
+}
+
+// One player joins another's team and presses the tracker's Follow; the leader walks off, and the follower's tracker
+// walks it after the leader until it stands near, as both see.
+TEST_F(Road, APlayerFollowsTheLeaderOfItsTeam) {
+    ASSERT_NE(mWeb, 0);
+    const pid_t leader = Start("follow_lead.lua", "leader");
+    const pid_t follower = Start("follow_after.lua", "follower");
+    EXPECT_EQ(Finish(follower, "follower"), 0);
+    EXPECT_EQ(Finish(leader, "leader"), 0);
+    EXPECT_TRUE(Logged("devserver.log", "Isamu follows its leader"));
+}
+
 // The player climbs the old pine and hangs from its branch, climbs down, leaps to the jump point on the shrine path,
 // and is stopped by the air wall across the cross path.
 TEST_F(Road, APlayerClimbsAndHangsLeapsToAJumpPointAndIsStoppedByAnAirWall) {
@@ -407,6 +429,11 @@ TEST_F(Road, TwoPlayersChatAndKeepTheirPrivateLines) {
     const pid_t second = Start("chat_again_second.lua", "second");
     EXPECT_EQ(Finish(first, "first"), 0);
     EXPECT_EQ(Finish(second, "second"), 0);
+}
+
+TEST_F(Road, AChannelAtTheWaystoneIsCancelledByAStep) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("transfer.lua", "player"), 0);
 }
 
 TEST_F(Road, AGoToRequestWalksThePlayerAroundAHouse) {

@@ -71,6 +71,7 @@ dofile(here .. "ui_effect_shots.lua")(shot)
 dofile(here .. "effect_shots.lua")(shot)
 dofile(here .. "clip_shots.lua")(shot)
 dofile(here .. "links_shots.lua")(shot)
+dofile(here .. "embrace_shots.lua")(shot)
 dofile(here .. "climb_shots.lua")(shot)
 -- The numbers and plates of a fight: names with "fight-".
 dofile(here .. "fight_hud_shots.lua")(shot)

@@ -104,6 +104,10 @@ int IntProp(const std::vector<PropValue>& props, const std::string& name) {
     const PropValue* prop = FindProp(props, name);
     return prop ? static_cast<int>(prop->value.Number()) : 0;
 }
+int64_t IntProp64(const std::vector<PropValue>& props, const std::string& name) {
+    const PropValue* prop = FindProp(props, name);
+    return prop ? prop->value.integer : 0;
+}
 double FloatProp(const std::vector<PropValue>& props, const std::string& name) {
     const PropValue* prop = FindProp(props, name);
     return prop ? prop->value.Number() : 0;
@@ -490,6 +494,12 @@ void GameServer::Ready(Connection& connection) {
 
 void GameServer::Leave(Connection& connection) {
     LetGo(connection);
+    {
+        std::unique_lock lock(mMutex);
+        const std::vector<Bytes> ended = EndEmbraceOf(connection.player.id);
+        lock.unlock();
+        for (const Bytes& message : ended) Broadcast(message, &connection);
+    }
     HandleTeam(connection, team::kLeave, 0);
     {
         const std::scoped_lock lock(mMutex);
@@ -580,6 +590,8 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
             return RelayChat(connection, args);
         case custom::kEventNpc:
             return HandleEventNpc(connection, args);
+        case custom::kPlayAction:
+            return HandlePlayAction(connection, args);
         case custom::kQuest:
             return HandleQuest(connection, args);
         case custom::kQuestFlow:
@@ -835,6 +847,140 @@ void GameServer::HandleEventNpc(Connection& connection, const std::vector<Arg>& 
     }
 }
 
+void GameServer::HandlePlayAction(Connection& connection, const std::vector<Arg>& args) {
+    using namespace play_action;
+    if (args.size() < 3 || args[1].code != ArgCode::Int || args[2].code != ArgCode::Int || !connection.inScene) {
+        return LogError("a social action message could not be read");
+    }
+    const int kind = static_cast<int>(args[1].integer);
+    const int action = static_cast<int>(args[2].integer);
+    if (action != kEmbrace) return Log("social action " + std::to_string(action) + " is not served");
+    const std::string& name = connection.player.name;
+    std::unique_lock lock(mMutex);
+    const ObjectId self = connection.player.id;
+    std::vector<Bytes> everyone;
+    std::shared_ptr<Connection> asked;
+    switch (kind) {
+        case kSet:
+        case kAccept: {
+            if (args.size() < 4 || args[3].code != ArgCode::Object) {
+                lock.unlock();
+                return LogError("an embrace of " + name + " names no partner");
+            }
+            const ObjectId other = args[3].object;
+            const Unit* partner = PlayerUnit(other);
+            if (other == self || !partner) {
+                lock.unlock();
+                return Log("an embrace of " + name + " names itself or a player who is not here");
+            }
+            if (IsBusy(self) || IsBusy(other)) {
+                lock.unlock();
+                return Log("an embrace of " + name + " waits for a player who is busy");
+            }
+            if (kind == kAccept) {
+                const auto ask = std::ranges::find_if(
+                    mEmbraceAsks, [&](const Embrace& e) { return e.embracer == other && e.held == self; });
+                if (ask == mEmbraceAsks.end()) {
+                    lock.unlock();
+                    return Log(name + " takes an embrace that nobody asked for");
+                }
+                everyone = StartEmbrace(other, self);
+            } else if (std::ranges::any_of(mWanderers, [&](const Unit& bot) { return bot.id == other; })) {
+                everyone = StartEmbrace(self, other);
+            } else {
+                std::erase_if(mEmbraceAsks, [&](const Embrace& e) { return e.embracer == self; });
+                mEmbraceAsks.push_back({self, other});
+                for (const auto& candidate : mConnections) {
+                    if (candidate->ready && candidate->player.id == other) asked = candidate;
+                }
+            }
+            break;
+        }
+        case kBreak:
+            everyone = EndEmbraceOf(self);
+            break;
+        default:
+            lock.unlock();
+            return Log("social action message " + std::to_string(kind) + " is not served");
+    }
+    lock.unlock();
+    if (asked) {
+        Log(name + " asks " + asked->player.name + " for an embrace");
+        asked->Send(Custom({Arg::Int(custom::kPlayAction), Arg::Int(kAsked), Arg::Int(kEmbrace), Arg::Object(self)}),
+                    *this);
+    }
+    for (const Bytes& message : everyone) Broadcast(message, nullptr);
+}
+
+GameServer::Unit* GameServer::PlayerUnit(ObjectId id) {
+    for (const auto& connection : mConnections) {
+        if (connection->inScene && connection->player.id == id) return &connection->player;
+    }
+    for (Unit& unit : mWanderers) {
+        if (!unit.isNpc && unit.id == id) return &unit;
+    }
+    return nullptr;
+}
+
+bool GameServer::IsBusy(ObjectId player) const {
+    return mCarrier == player || std::ranges::find(mSeats, player) != mSeats.end() ||
+           std::ranges::any_of(mEmbraces, [&](const Embrace& e) { return e.embracer == player || e.held == player; });
+}
+
+// The action and the steps first, so that each client knows who holds whom when the partners arrive.
+std::vector<Bytes> GameServer::StartEmbrace(ObjectId embracer, ObjectId held) {
+    using namespace play_action;
+    std::erase_if(mEmbraceAsks, [&](const Embrace& e) {
+        return e.embracer == embracer || e.embracer == held || e.held == embracer || e.held == held;
+    });
+    mEmbraces.push_back({embracer, held});
+    std::vector<Bytes> messages;
+    for (const auto& [id, step] : {std::pair{embracer, kEmbracerStep}, std::pair{held, kHeldStep}}) {
+        Unit& unit = *PlayerUnit(id);
+        // A bot that is held stops where it is, and walks on once it is let go.
+        if (!unit.isNpc && std::ranges::any_of(mWanderers, [&](const Unit& bot) { return &bot == &unit; })) {
+            unit.stands = true;
+            unit.at.moveSpeed = unit.at.rotateSpeed = 0;
+            unit.at.mode = 0;
+            messages.push_back(PlaceAndStop(unit.id, unit.at.place));
+        }
+        SetProp(unit.props, Int("SnsActivity", kEmbrace));
+        SetProp(unit.props, Int("SnsActStep", step));
+        messages.push_back(ObjectChanges(id, {Int("SnsActivity", kEmbrace), Int("SnsActStep", step)}));
+    }
+    for (const auto& [id, partner] : {std::pair{embracer, held}, std::pair{held, embracer}}) {
+        SetProp(PlayerUnit(id)->props, {"SnsActObj", Arg::Object(partner)});
+        messages.push_back(ObjectChanges(id, {{"SnsActObj", Arg::Object(partner)}}));
+    }
+    Log("an embrace starts");
+    return messages;
+}
+
+// The partners first, which ends the embrace on every client, and then the action.
+std::vector<Bytes> GameServer::EndEmbraceOf(ObjectId player) {
+    std::erase_if(mEmbraceAsks, [&](const Embrace& e) { return e.embracer == player || e.held == player; });
+    const auto embrace =
+        std::ranges::find_if(mEmbraces, [&](const Embrace& e) { return e.embracer == player || e.held == player; });
+    if (embrace == mEmbraces.end()) return {};
+    const Embrace ended = *embrace;
+    mEmbraces.erase(embrace);
+    std::vector<Bytes> messages;
+    for (const ObjectId id : {ended.embracer, ended.held}) {
+        messages.push_back(ObjectChanges(id, {{"SnsActObj", Arg::Object({})}}));
+    }
+    for (const ObjectId id : {ended.embracer, ended.held}) {
+        messages.push_back(ObjectChanges(id, {Int("SnsActivity", 0), Int("SnsActStep", 0)}));
+        Unit* unit = PlayerUnit(id);
+        if (!unit) continue;
+        SetProp(unit->props, {"SnsActObj", Arg::Object({})});
+        SetProp(unit->props, Int("SnsActivity", 0));
+        SetProp(unit->props, Int("SnsActStep", 0));
+        if (std::ranges::any_of(mWanderers, [&](const Unit& bot) { return &bot == unit; })) unit->stands = false;
+    }
+    Log("an embrace ends");
+    return messages;
+}
+
 // The carry property first and the link after it, so that the client takes the crate in its hands at once.
 void GameServer::PickUp(Connection& connection, ObjectId crate) {
     std::unique_lock lock(mMutex);
@@ -912,18 +1058,48 @@ void GameServer::HandleTeam(Connection& connection, int request, int64_t member)
         case team::kSyncMemberProp:
             changed = {self};
             break;
+        case team::kFollow:
+        case team::kFollowCancel: {
+            const int64_t leader = request == team::kFollow ? mTeams.LeaderOf(self) : 0;
+            lock.unlock();
+            if (request == team::kFollow && (leader == 0 || leader == self)) {
+                return Log(connection.player.name + " asks to follow, leading or out of a team");
+            }
+            return SetFollowing(connection, leader);
+        }
+        case team::kFollowAgain:
+            lock.unlock();
+            return Log(connection.player.name + " has lost sight of the leader that it follows");
         default:
             lock.unlock();
             return Log("team request " + std::to_string(request) + " is not served");
     }
     const Telling news = TeamNews(changed);
+    // A member that follows someone who no longer leads its team follows no more.
+    std::vector<std::shared_ptr<Connection>> strayed;
+    for (const auto& other : mConnections) {
+        const int64_t followed = IntProp64(other->player.props, "TeamFollowRGUID");
+        if (other->inScene && followed != 0 && mTeams.LeaderOf(RGuidOf(other->player.props)) != followed) {
+            strayed.push_back(other);
+        }
+    }
     lock.unlock();
+    for (const auto& other : strayed) SetFollowing(*other, 0);
     if (!changed.empty())
         Log("team request " + std::to_string(request) + " of " + connection.player.name + " tells " +
             std::to_string(changed.size()));
     if (changed.empty() && request != team::kLeave)
         Log("team request " + std::to_string(request) + " of " + connection.player.name + " changes nothing");
     news.Send(*this);
+}
+
+void GameServer::SetFollowing(Connection& connection, int64_t leader) {
+    std::unique_lock lock(mMutex);
+    if (!connection.inScene || IntProp64(connection.player.props, "TeamFollowRGUID") == leader) return;
+    SetProp(connection.player.props, Int64("TeamFollowRGUID", leader));
+    lock.unlock();
+    Log(connection.player.name + (leader ? " follows its leader" : " follows no one"));
+    Broadcast(ObjectChanges(connection.player.id, {Int64("TeamFollowRGUID", leader)}), nullptr);
 }
 
 GameServer::Telling GameServer::TeamNews(const std::vector<int64_t>& changed) {

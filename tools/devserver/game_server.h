@@ -146,6 +146,16 @@ private:
     void LetGo(Connection& connection);
     // What a player who comes in must be told of the props: who carries and who sits. Under mMutex.
     std::vector<Bytes> PropStateMessages() const;
+    // Social actions (custom 553): the embrace, which one player asks another for and the other takes (a bot takes
+    // it at once), and which either ends.
+    void HandlePlayAction(Connection& connection, const std::vector<Arg>& args);
+    // Under mMutex: a player in the scene or a bot, none for anything else.
+    Unit* PlayerUnit(ObjectId id);
+    // Under mMutex: whether the player carries, sits or is in an embrace.
+    bool IsBusy(ObjectId player) const;
+    // Under mMutex: they set the players' properties and return what everyone is to be told, in that order.
+    std::vector<Bytes> StartEmbrace(ObjectId embracer, ObjectId held);
+    std::vector<Bytes> EndEmbraceOf(ObjectId player);
     // Team requests (custom 400), and what the changed players and everyone else are to be told of their teams; the
     // latter under mMutex.
     void HandleTeam(Connection& connection, int request, int64_t member);
@@ -155,6 +165,8 @@ private:
         void Send(GameServer& server) const;
     };
     Telling TeamNews(const std::vector<int64_t>& changed);
+    // Sets whom the player follows, by role guid (0 for no one), and tells everyone.
+    void SetFollowing(Connection& connection, int64_t leader);
     Telling TeammatePositions(const Connection& mover);
     void Broadcast(const Bytes& message, const Connection* except);
     Bytes AddOf(const Unit& unit, bool packed) const;
@@ -172,6 +184,12 @@ private:
     // Who carries the crate (none: 0-0), and who sits on each seat of the bench, from seat 1.
     ObjectId mCarrier;
     std::vector<ObjectId> mSeats;
+    // The embraces under way, and the asks that wait for their answer.
+    struct Embrace {
+        ObjectId embracer, held;
+    };
+    std::vector<Embrace> mEmbraces;
+    std::vector<Embrace> mEmbraceAsks;
     std::unique_ptr<Meadow> mMeadow;
     Teams mTeams;
     uint32_t mNextSerial = 1;

@@ -138,6 +138,10 @@ const Schema& WorldSchema() {
         {"PlayerExp", Int64},
         {"PlayerUpgradeExp", Int64},
         {"FightingCapacity", Int},
+        // Players: the two-player social action under way, its step, and the partner (0-0 for none).
+        {"SnsActivity", Int},
+        {"SnsActStep", Int},
+        {"SnsActObj", Object},
     }};
     return schema;
 }

@@ -71,7 +71,22 @@ constexpr int kEventNpc = 467;           // client: uses of event NPCs, by the k
 constexpr int kAutoFindPath = 406;       // client
 constexpr int kWeatherAsk = 482;         // client
 constexpr int kServerTimeAsk = 521;      // client
+constexpr int kPlayAction = 553;         // both: social actions, by the kinds below
 }  // namespace custom
+
+// The first argument of a custom 553, and the actions that the server plays. A two-player action is asked for with
+// kSet, the action and the partner; the partner is told with kAsked, the action and the asker, and takes it with
+// kAccept, the action and the asker. Either player ends it with kBreak and the action.
+namespace play_action {
+constexpr int kSet = 0;     // client
+constexpr int kBreak = 1;   // client
+constexpr int kAccept = 2;  // client
+constexpr int kAsked = 2;   // server
+constexpr int kEmbrace = 13;
+// "SnsActStep" of the two players of an embrace, from which each client tells who holds whom.
+constexpr int kEmbracerStep = 3;
+constexpr int kHeldStep = 2;
+}  // namespace play_action
 
 // The first argument of a client's custom 467.
 namespace event_npc {
@@ -88,6 +103,9 @@ constexpr int kCreate = 1;           // a team of one, led by the player
 constexpr int kJoin = 2;             // into the team of the member whose role guid follows
 constexpr int kLeave = 3;            // a leader who leaves ends the team
 constexpr int kDisband = 4;          // the leader ends the team
+constexpr int kFollow = 24;          // the member follows its leader: its "TeamFollowRGUID" names the leader
+constexpr int kFollowCancel = 25;    // it follows no more
+constexpr int kFollowAgain = 28;     // the member has lost sight of the leader that it follows
 constexpr int kSyncMemberProp = 30;  // the teammates' HP, again
 }  // namespace team
 

@@ -21,7 +21,7 @@ enum FindPathType : int {
     FindPathType_Follow_BigWorld = 9,
 };
 
-// A destination. The requesters in the client set auto and leave isDoGroup off.
+// A destination. The requesters in the client set autoMove and leave isDoGroup off.
 struct FindPathInfo {
     FindPathInfo() = default;
     FindPathInfo(int type, int64_t npcId, std::optional<Vector3> pos, int sceneId, Any data, Any conf, bool isDoGroup,

@@ -610,5 +610,50 @@ TEST_F(DevserverFights, AQuestIsAcceptedAndAMeadowKillCountsForIt) {
     EXPECT_NE(held().find(R"("criterion":200101,"progress":1,"total":3)"), std::string::npos) << held();
 }
 
+// An embrace that names its asker or is taken unasked changes nothing; one asked and taken sets the pair's steps
+// and partners for everyone, and a break from either clears them.
+TEST_F(DevserverGame, AnEmbraceIsAskedForTakenAndEnded) {
+    Client ann(mServer.GamePort()), bo(mServer.GamePort());
+    ObjectId kai, bob;
+    for (auto [client, account, name] : {std::tuple{&ann, "ann", "Kai"}, std::tuple{&bo, "bo", "Bo"}}) {
+        client->Send(Login(account));
+        client->Receive(2);
+        client->Send(Writer(client::kCreateRole).I32(0).U8(0).Text(name).I16(0));
+        client->Receive(1);
+        client->Send(Writer(client::kChooseRole).Text(name));
+        const std::vector<Bytes> entry = client->Receive(4);
+        ASSERT_EQ(entry.size(), 4u);
+        (client == &ann ? kai : bob) = Reader(entry[2], 1).Object();
+        client->Send(Writer(client::kReady));
+        ASSERT_FALSE(client->Receive(1, 5).empty());
+        client->Receive(100, 0.5);
+    }
+    const auto play = [](Client& client, int kind, std::optional<ObjectId> partner) {
+        std::vector<Arg> args{Arg::Int(custom::kPlayAction), Arg::Int(kind), Arg::Int(play_action::kEmbrace)};
+        if (partner) args.push_back(Arg::Object(*partner));
+        Writer message(client::kCustom);
+        message.I16(static_cast<int>(args.size()));
+        for (const Arg& arg : args) message.Argument(arg);
+        client.Send(message);
+    };
+    play(ann, play_action::kSet, kai);
+    play(bo, play_action::kAccept, kai);
+    EXPECT_THAT(About(bo, server::kObjectChanges, kai, 0.3), testing::IsEmpty());
+    EXPECT_THAT(About(ann, server::kObjectChanges, bob, 0.3), testing::IsEmpty());
+
+    play(ann, play_action::kSet, bob);
+    const auto asked = Awaited(bo, custom::kPlayAction);
+    ASSERT_TRUE(asked);
+    ASSERT_EQ(asked->size(), 4u);
+    EXPECT_EQ((*asked)[1].integer, play_action::kAsked);
+    EXPECT_EQ((*asked)[3].object, kai);
+    play(bo, play_action::kAccept, kai);
+    // The action and its step, then the partner, for each of the two.
+    EXPECT_EQ(About(ann, server::kObjectChanges, bob, 0.5).size(), 2u);
+    EXPECT_EQ(About(bo, server::kObjectChanges, kai, 0.5).size(), 2u);
+    play(bo, play_action::kBreak, std::nullopt);
+    EXPECT_EQ(About(ann, server::kObjectChanges, kai, 0.5).size(), 2u);
+}
+
 }  // namespace
 }  // namespace devserver

@@ -8,6 +8,7 @@
 #include "app/core/global_data.h"
 #include "engine/core/scene_transform.h"
 #include "engine/render/line_renderer.h"
+#include "script/lua_environment.h"
 #include "support/engine/engine_test.h"
 
 namespace kage {
@@ -126,6 +127,41 @@ TEST_F(FindPathFlagTest, ArcsBowUpAndTheDraggedLinkShowsWhetherItMeetsAFlag) {
     GlobalData::mDebug = false;
     mFlags->SetLinkPointToPoint(Corner(2, 3), Corner(4, 4));
     EXPECT_EQ(mFlags->GuideLines()[0].color, Color::White());
+}
+
+// What a development script does with the tool: it sizes it, flags two cells and links them, reads the cells back and
+// the link map out, and walks the maps that it holds.
+TEST_F(FindPathFlagTest, ADevelopmentScriptLaysOutPathPoints) {
+    const Ref<FindPathFlag> fresh = Spawn<FindPathFlag>("Script's tool");
+    LuaEnvironment lua;
+    lua.Globals().Set("tool", fresh);
+    lua.Run(R"(
+        tool:Init(10, 10, 1)
+        local a, b = tool:GetIndexByPoint(2, 3), tool:GetIndexByPoint(Vector3(2.2, 0.5, -3.3))
+        assert(a == 23 and b == 71, a .. " " .. b)
+        local row, col = tool:GetPointByIndex(b)
+        assert(row == 7 and col == 1)
+        assert(tool:IsExceedIndex(10, 0) and not tool:IsExceedIndex(9, 9))
+        tool:AddOrRemovePathPointFlag(true, Vector3(-3, 0, -2), false)
+        tool:AddOrRemovePathPointFlag(true, Vector3(2.2, 0.5, -3.3), true)
+        assert(not tool:SetLinkPointToPoint(a, a + 1))
+        assert(tool:SetLinkPointToPoint(Vector3(-3, 0, -2), Vector3(2.2, 0.5, -3.3)))
+        assert(tool.AllPathPointFlag[a].Name == "-3_-2" and tool.AllPathPointFlag[b].Name == "2.2_-3.3")
+        assert(tool.parentObj.Name == "FindPathFlag")
+        assert(#tool.FindPathFlagDic[a] == 1 and tool.FindPathFlagDic[a][1] == b)
+        local data = tool:GetPathPointData()
+        assert(data[a].CurPointToPointIndexList[1] == b and data[b].CurPointToPointIndexList[1] == a)
+        local passes, reached = tool:IsValidForWalk(Vector3(-4, 0, -4), Vector3(-4, 0, -1), 1, 1, 1, false)
+        assert(not passes and reached == Vector3(-4, 0, -4))
+        local arc = FindPathFlag.CubicBezier(Vector3(0, 0, 0), Vector3(0, 1, 0), Vector3(1, 1, 0), Vector3(1, 0, 0), 0.5)
+        assert(math.abs(arc.y - 0.75) < 1e-5)
+        tool:AddOrRemovePathPointFlag(false, Vector3(2.2, 0.5, -3.3), true)
+        assert(tool:GetPathPointData() == nil)
+        tool.FindPathFlagDic[a] = nil
+        tool:Clear())");
+    EXPECT_FALSE(fresh->parentObj);
+    EXPECT_TRUE(fresh->AllPathPointFlag.IsEmpty());
+    EXPECT_TRUE(fresh->FindPathFlagDic.IsEmpty());
 }
 
 TEST_F(FindPathFlagTest, LineCellsAndSizesBeforeInit) {

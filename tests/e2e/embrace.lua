@@ -1,0 +1,107 @@
+-- One player embraces another in the village square, as both see it; embrace_*.lua give the names and the parts.
+-- The holder asks for the embrace (custom 553) until it starts; the other takes it when it is asked. Once lifted,
+-- the holder walks back and forth with the other in its arms; the one held lets go once it has been carried a metre,
+-- both see the pair part, and the one held leaves, then the holder once it has gone.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+
+local PLAYER = 2
+local PLAY_ACTION, SET, BREAK, ACCEPT, ASKED, EMBRACE = 553, 0, 1, 2, 2, 13
+-- Seconds between two asks, while the other may not listen yet, and of each walk of the holder.
+local ASK_AGAIN, LEG = 5, 0.7
+
+return function(name, other, holds)
+    steps.IntoTheVillage(name)
+    local units = UnitObjectManager.Instance()
+    local role = units.mRoleObject
+
+    local function otherUnit()
+        local client = NetManager.Instance().GameClient
+        local list = VarList.GetVarList()
+        client:GetCurrentScene():GetSceneObjList(list, list)
+        for index = 0, list:GetCount() - 1 do
+            local object = client:GetSceneObj(list:GetObject(index))
+            if object and object:QueryPropInt("Type") == PLAYER and object:QueryPropString("Name") == other then
+                return units:FindUnitObject(list:GetObject(index))
+            end
+        end
+    end
+    local function same(a, b) return a and b and a.Ident:ToString() == b.Ident:ToString() end
+    local function apart(a, b)
+        local p, q = a.Transform.Position, b.Transform.Position
+        return math.sqrt((p.x - q.x) ^ 2 + (p.z - q.z) ^ 2)
+    end
+
+    if not holds then
+        CustomSystem.RegistCustomCallback(PLAY_ACTION, function(args)
+            if args:GetInt(2) == ASKED and args:GetInt(3) == EMBRACE then
+                GameCommand.SendCustom(PLAY_ACTION, { ACCEPT, EMBRACE, args:GetObject(4) })
+            end
+        end)
+    end
+    Run.WaitUntil(function()
+        local unit = otherUnit()
+        return unit and unit.ModelObject and unit.AnimatorComponent
+    end, steps.AWHILE, "the other player")
+    local holder, held
+    if holds then holder, held = role, otherUnit() else holder, held = otherUnit(), role end
+
+    -- Both stand in the embrace: the holder holds, the one held is linked to it and hangs at its chest, clinging.
+    local function embraced()
+        local link = held.linkObj
+        return holder.mIsEmbrace and held.mIsBeEmbrace and link and same(link.target, holder) and
+                   apart(held, holder) < 0.5 and holder.AnimatorComponent.isEmbraceMoveAIdle and
+                   held.AnimatorComponent.isBEmbrace
+    end
+    local function parted()
+        local link = held.linkObj
+        return not holder.mIsEmbrace and not held.mIsBeEmbrace and not (link and link.linkState ~= 0) and
+                   not holder.AnimatorComponent.isEmbraceAll and not held.AnimatorComponent.isBEmbraceAll
+    end
+    -- Waits for the pair to part, and tells what still holds them if they do not.
+    local function expectParted()
+        local ok = pcall(Run.WaitUntil, parted, 30, "the pair to part")
+        if ok then return print("the pair has parted") end
+        local link = held.linkObj
+        error(("the pair has not parted: holds %s, held %s, link %s, holder's pose %s, held's pose %s"):format(
+            tostring(holder.mIsEmbrace), tostring(held.mIsBeEmbrace), tostring(link and link.linkState),
+            tostring(holder.AnimatorComponent.isEmbraceAll), tostring(held.AnimatorComponent.isBEmbraceAll)))
+    end
+
+    if holds then
+        local asked = -ASK_AGAIN
+        Run.WaitUntil(function()
+            if Time.RealNow - asked >= ASK_AGAIN then
+                asked = Time.RealNow
+                GameCommand.SendCustom(PLAY_ACTION, { SET, EMBRACE, held.Ident })
+            end
+            return embraced()
+        end, steps.AWHILE, "the embrace")
+        print("the embrace stands")
+        -- Back and forth, with the other in its arms, until it lets go.
+        local backwards = true
+        Run.WaitUntil(function()
+            if not holder.mIsEmbrace then return true end
+            local key = backwards and Key.S or Key.W
+            Run.KeyDown(key)
+            Run.WaitSeconds(LEG)
+            Run.KeyUp(key)
+            backwards = not backwards
+            if holder.mIsEmbrace and apart(held, holder) > 0.5 then error("the one held is left behind") end
+            return not holder.mIsEmbrace
+        end, steps.AWHILE, "the other to let go")
+        expectParted()
+        Run.WaitUntil(function() return not otherUnit() end, 2 * steps.AWHILE, "the other player to leave")
+    else
+        Run.WaitUntil(embraced, 2 * steps.AWHILE, "the embrace")
+        print("the embrace stands")
+        local from = role.Transform.Position
+        Run.WaitUntil(function()
+            local now = role.Transform.Position
+            return math.sqrt((now.x - from.x) ^ 2 + (now.z - from.z) ^ 2) > 1 and apart(held, holder) < 0.5
+        end, steps.AWHILE, "to be carried a metre")
+        GameCommand.SendCustom(PLAY_ACTION, { BREAK, EMBRACE })
+        expectParted()
+    end
+    Run.Quit(0)
+end

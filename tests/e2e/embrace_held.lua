@@ -1,0 +1,3 @@
+-- The one held of embrace.lua.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+dofile(here .. "embrace.lua")("Goro", "Fumi", false)

@@ -1,0 +1,34 @@
+-- The picture "links-embrace": the player holds a bot of the village in its arms, which the development server's bots
+-- take at once. Returns a function of the tour's shot; it leaves the player standing alone.
+local PLAYER = 2
+local PLAY_ACTION, SET, BREAK, EMBRACE = 553, 0, 1, 13
+
+return function(shot)
+    local units = UnitObjectManager.Instance()
+    local role = units.mRoleObject
+    local function bot()
+        local client = NetManager.Instance().GameClient
+        local list = VarList.GetVarList()
+        client:GetCurrentScene():GetSceneObjList(list, list)
+        for index = 0, list:GetCount() - 1 do
+            local object = client:GetSceneObj(list:GetObject(index))
+            if object and object:QueryPropInt("Type") == PLAYER and object:QueryPropString("Name"):find("^Bot") then
+                local unit = units:FindUnitObject(list:GetObject(index))
+                if unit and unit.ModelObject then return unit end
+            end
+        end
+    end
+    local held = Run.WaitUntil(bot, 30, "a bot of the village")
+    -- Turned across the camera's view, the pair shows side on.
+    role.Transform.EulerAngles = Vector3(0, Camera.Main.Transform.EulerAngles.y - 90, 0)
+    GameCommand.SendCustom(PLAY_ACTION, { SET, EMBRACE, held.Ident })
+    Run.WaitUntil(function()
+        return role.mIsEmbrace and held.mIsBeEmbrace and role.AnimatorComponent.isEmbraceMoveAIdle
+    end, 30, "the bot in the player's arms")
+    Run.WaitSeconds(1)
+    shot("links-embrace")
+    GameCommand.SendCustom(PLAY_ACTION, { BREAK, EMBRACE })
+    Run.WaitUntil(function()
+        return not role.mIsEmbrace and not role.AnimatorComponent.isEmbraceAll and not held.mIsBeEmbrace
+    end, 30, "the bot to be set down")
+end

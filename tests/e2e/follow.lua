@@ -1,0 +1,87 @@
+-- One player follows another: follow_*.lua give the names and the parts. The leader forms a team, which the other
+-- joins; the other asks to follow it, and once the leader sees it followed it walks off. The follower's
+-- tracker walks it after the leader until it stands near, which both see; then the follower leaves, and the leader
+-- once it has gone.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+
+local PLAYER = 2
+local TEAM, JOIN = 400, 2
+-- Metres: how far the leader walks at the least, and how near the follower comes; the tracker stops it within two
+-- metres of a point beside the leader.
+local WALK, NEAR = 4, 3.5
+-- Where the leader walks to, up the main path from the spawn.
+local AWAY = Vector3(0, 0, 7)
+
+return function(name, other, leads)
+    steps.IntoTheVillage(name)
+    local units = UnitObjectManager.Instance()
+    local role = units.mRoleObject
+    local function otherUnit()
+        local client = NetManager.Instance().GameClient
+        local list = VarList.GetVarList()
+        client:GetCurrentScene():GetSceneObjList(list, list)
+        for index = 0, list:GetCount() - 1 do
+            local object = client:GetSceneObj(list:GetObject(index))
+            if object and object:QueryPropInt("Type") == PLAYER and object:QueryPropString("Name") == other then
+                return units:FindUnitObject(list:GetObject(index)), object
+            end
+        end
+    end
+    local function apart(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
+
+    local otherObject
+    Run.WaitUntil(function()
+        local unit
+        unit, otherObject = otherUnit()
+        return unit ~= nil and unit.ModelObject
+    end, steps.AWHILE, "the other player")
+    local otherGuid = otherObject:QueryPropInt64("RGuid")
+    local ownGuid = role.DataObject:QueryPropInt64("RGuid")
+    -- The other's unit is looked up each time: the client may make it anew meanwhile.
+    local function leader() return leads and role or otherUnit() end
+    local function follower() return leads and otherUnit() or role end
+    local start = follower().Transform.Position
+    -- The follower stands near the leader, having walked after it.
+    local function arrived()
+        local from, to = follower(), leader()
+        if not from or not to then return false end
+        local at = from.Transform.Position
+        return apart(at, start) > WALK - 1 and apart(at, to.Transform.Position) < NEAR
+    end
+
+    if leads then
+        TeamDataProvider.CreateGroup(1)
+        Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE, "a team of two")
+        Run.WaitUntil(function() return otherObject:QueryPropInt64("TeamFollowRGUID") == ownGuid end, steps.AWHILE,
+                      "the other to follow")
+        print("the other follows")
+        -- Walks off up the village's main path, as a go-to request walks it.
+        FindPathManager.Instance():FindPathByLua(5, 0, AWAY, 0, nil, nil, "", false, ObjID(), true)
+        Run.WaitUntil(function() return apart(role.Transform.Position, AWAY) < 1 and not role.IsFindingPath end,
+                      steps.AWHILE, "a walk off")
+        Run.WaitUntil(arrived, steps.AWHILE, "the follower to come near")
+        print("the follower has come near")
+        Run.WaitUntil(function() return not otherUnit() end, 2 * steps.AWHILE, "the other player to leave")
+    else
+        Run.WaitUntil(function() return otherObject:QueryPropInt64("LeaderID") == otherGuid end, steps.AWHILE,
+                      "the other to lead")
+        GameCommand.SendCustom(TEAM, { JOIN, otherGuid })
+        Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, 60, "a team of two")
+        -- What the tracker's Follow does once it has checked that the leader can be walked to, which it asks of the
+        -- navigation mesh that the sample's village does not have.
+        TeamDataProvider.LastFollowStatus.IsFollow = true
+        TeamDataProvider.LastFollowStatus.Manul = false
+        TeamDataProvider.FollowCaptain()
+        Run.WaitUntil(function() return role.DataObject:QueryPropInt64("TeamFollowRGUID") == otherGuid end, 60,
+                      "to follow the leader")
+        if not TeamDataProvider.LastFollowStatus.IsFollow then error("the follow is not recorded") end
+        print("following the leader")
+        Run.WaitUntil(function()
+            local walker = leader()
+            return walker and apart(walker.Transform.Position, start) >= WALK and arrived() and not role.IsFindingPath
+        end, 2 * steps.AWHILE, "to come near the leader")
+        print("near the leader")
+    end
+    Run.Quit(0)
+end

@@ -1,0 +1,33 @@
+-- The waystone west of the square (scripts/world/TransferStone.lua): a go-to request walks the player there, where
+-- it channels, and a step away cancels the channel before its bar has run: the client tells of the end (52) and
+-- breaks the bar (271), the channel pose goes, and the stone does not send the player back to the square.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+
+steps.IntoTheVillage()
+local grid = WalkableDataManager.Instance()
+Run.WaitUntil(function() return grid.DataWidth == 80 end, steps.AWHILE, "the village's grid")
+local role = UnitObjectManager.Instance().mRoleObject
+local events = ClientEventManager.Instance()
+local ended, broken = 0, 0
+events:AddEventListener(ClientEventDefine.Transfer_False, function() ended = ended + 1 end)
+events:AddEventListener(ClientEventDefine.BreakProgress, function() broken = broken + 1 end)
+
+local STONE = Vector3(-4, 0, 0)
+FindPathManager.Instance():FindPathByLua(5, 0, STONE, 0, nil, nil, "", false, ObjID(), true)
+Run.WaitUntil(function() return role.IsTransfer and role.AnimatorComponent.isCS end, steps.AWHILE,
+              "a channel at the waystone")
+print("the player channels")
+local brokenBefore = broken
+Run.KeyDown(Key.D)
+Run.WaitUntil(function() return not role.IsTransfer end, 30, "the channel to end")
+Run.WaitSeconds(0.5)
+Run.KeyUp(Key.D)
+if ended ~= 1 then error("the end of the channel was told " .. ended .. " times") end
+if broken <= brokenBefore then error("the bar was not broken") end
+Run.WaitUntil(function() return not role.AnimatorComponent.isCS end, 30, "the channel pose to go")
+-- Longer than the channel would have lasted: nothing sends the player back to the square.
+Run.WaitSeconds(4)
+if role.IsFindingPath or role.IsTransfer then error("the cancelled channel ran on") end
+print("the channel was cancelled by a step")
+Run.Quit(0)
