@@ -1,5 +1,5 @@
 -- One player follows another: follow_*.lua give the names and the parts. The leader forms a team, which the other
--- joins; the other asks to follow it, and once the leader sees it followed it walks off. The follower's
+-- joins; the other taps Follow on its team page, and once the leader sees it followed it walks off. The follower's
 -- tracker walks it after the leader until it stands near, which both see; then the follower leaves, and the leader
 -- once it has gone.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
@@ -12,6 +12,8 @@ local TEAM, JOIN = 400, 2
 local WALK, NEAR = 4, 3.5
 -- Where the leader walks to, up the main path from the spawn.
 local AWAY = Vector3(0, 0, 7)
+local TABS = "MainLeftPanel/content/LT/ShortCut/SCLeft/"
+local FOLLOW = "MainLeftPanel/content/LT/ShortCut/SCRight/Team/Tab_TeamMember/Tab_BtnList/ImgBtn_Follow"
 
 return function(name, other, leads)
     steps.IntoTheVillage(name)
@@ -68,13 +70,25 @@ return function(name, other, leads)
                       "the other to lead")
         GameCommand.SendCustom(TEAM, { JOIN, otherGuid })
         Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, 60, "a team of two")
-        -- What the tracker's Follow does once it has checked that the leader can be walked to, which it asks of the
-        -- navigation mesh that the sample's village does not have.
-        TeamDataProvider.LastFollowStatus.IsFollow = true
-        TeamDataProvider.LastFollowStatus.Manul = false
-        TeamDataProvider.FollowCaptain()
-        Run.WaitUntil(function() return role.DataObject:QueryPropInt64("TeamFollowRGUID") == otherGuid end, 60,
-                      "to follow the leader")
+        -- The team page's Follow button, as a player taps it; the tracker turns to its team tab for a new team.
+        local function onTeamTab()
+            local mark = SceneObject.Find(TABS .. "Army/Select")
+            return mark and mark.ActiveSelf
+        end
+        if not pcall(Run.WaitUntil, onTeamTab, 5, "the team tab") then Run.Click(TABS .. "Army") end
+        Run.WaitUntil(function()
+            local button = SceneObject.Find(FOLLOW)
+            return onTeamTab() and button and button.ActiveInHierarchy
+        end, steps.AWHILE, "the Follow button")
+        -- The team tab opens the teams window when the player's team number comes after the team's record.
+        local views = GUIManager.Instance()
+        if views:HasView("JoinGroupPanel") then
+            Run.Click("JoinGroupPanel/Window/Close")
+            Run.WaitUntil(function() return not views:InShow("JoinGroupPanel") end, 30, "the teams window to close")
+        end
+        Run.Click(FOLLOW)
+        Run.WaitUntil(function() return role.DataObject:QueryPropInt64("TeamFollowRGUID") == otherGuid end,
+                      steps.AWHILE, "to follow the leader")
         if not TeamDataProvider.LastFollowStatus.IsFollow then error("the follow is not recorded") end
         print("following the leader")
         Run.WaitUntil(function()

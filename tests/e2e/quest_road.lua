@@ -1,6 +1,7 @@
 -- Elder Haru's quest from a fresh role, with the driver's own roads: the marker over the elder, his talk and the
 -- quest taken up, the walk to the meadow, three boars fought off (the test holds them still), the villager who
--- walks home with the player from there, the hand-in at the elder and the next quest's marker over him.
+-- walks home with the player from there, the hand-in at the elder, and the next quest in the tracker and its marker
+-- over him.
 -- quest_shots.lua walks it, here without pictures; each step waits on the quest records.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")

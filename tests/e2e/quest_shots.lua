@@ -7,8 +7,22 @@ local QUEST, ELDER, SEN = 2001, 20001, 20202
 local KILLS, ESCORT, NEXT = 200101, 200102, 2002
 local DOING, READY = 1, 2
 local HOME = Vector3(5, 0, 5)
+local TITLE, NEXT_TITLE = "The Elder's Worry", "Word to the Shrine"
+local TRACKER = "MainLeftPanel/content/LT/ShortCut/SCRight/Task/TaskView/_Viewport/Content"
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
+
+-- The titles of the quest tracker's shown cells, one after another.
+local function trackedTitles()
+    local content = SceneObject.Find(TRACKER)
+    local titles = {}
+    for index = 0, content and content.Transform.ChildCount - 1 or -1 do
+        local cell = content.Transform:GetChild(index)
+        local title = cell.Object.ActiveSelf and cell:Find("Title")
+        if title then titles[#titles + 1] = title.Object:GetComponent("TextLabel").Text end
+    end
+    return table.concat(titles, "\n")
+end
 
 return function(shot)
     local units = UnitObjectManager.Instance()
@@ -124,6 +138,11 @@ return function(shot)
         "the quest handed in")
     Run.WaitUntil(function() return not GUIManager.Instance():HasView("TalkDialogPanel") end,
         steps.AWHILE, "the talk to close")
+    -- The tracker lists the next quest, now on offer, and no longer the one handed in.
+    Run.WaitUntil(function()
+        local titles = trackedTitles()
+        return titles:find(NEXT_TITLE, 1, true) and not titles:find(TITLE, 1, true)
+    end, steps.AWHILE, "the tracker to list the next quest")
 
     -- The next quest's marker over the elder, who gives it, seen from the square: the player steps back south-west
     -- and then north, so that the camera behind the player sees the elder ahead on the right.

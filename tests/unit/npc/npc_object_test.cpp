@@ -286,6 +286,8 @@ TEST_F(NpcObjectTest, AMirroredNameTakesThePlayersNameWithoutBeingAFormatAndShow
     auto row = MakeShared<NpcItem>();
     row->ID = 5002;
     NpcData::mNpcDic.Set(5002, row);
+    // The mirrored ids are read once and kept until the table is cleared; an earlier unit may have read them.
+    GameData().Clear();
     GameData::mGameDataDic.Set("MirrorNpcName", "5002");
     TextData::mCharacterDic.Set("name_exclusive_team", "[color=#ffcc00]({0})[/color]");
     mRole->Name = "Kai";
@@ -308,6 +310,7 @@ TEST_F(NpcObjectTest, AMirroredNameTakesThePlayersNameWithoutBeingAFormatAndShow
     npc->OnObjectPropertyChange("ExclusiveName");
     EXPECT_EQ(plate->mName, "Kai's shadow {1} %s<color=#ffcc00>(Ren {1})</color>");
     NpcData::mNpcDic.Clear();
+    GameData().Clear();
 }
 
 TEST_F(NpcObjectTest, ACombatNpcFreesTheCellsOfBothItsLastTicksWhenItGoes) {

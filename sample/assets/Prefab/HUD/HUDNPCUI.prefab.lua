@@ -2,16 +2,12 @@
 local p = require "plates"
 return p.plate {
     p.text("Name", "", 0, 20, "#f2c14e"),
-    -- The quest marker over the name: a gold sign with the mark of what the NPC has for the player.
+    -- The quest marker over the name: the sign of what the NPC has for the player, which the quest flag table names.
     Object "taskIcon" {
         active = false,
         RectTransform { anchoredPosition = { 0, 46 }, sizeDelta = { 40, 46 } },
-        Image { color = "#f2c14e" },
-        GUISpriteName {},
-        Object "Mark" {
-            RectTransform { sizeDelta = { 40, 46 } },
-            TextLabel { text = "!", fontSize = 38, color = "#2a2118", alignment = "Center" },
-        },
+        Image { sprite = "Textures/HUD/QuestMarks.png" },
+        GUISpriteName { mAtlas = "Textures/HUD/QuestMarks.asset" },
     },
     p.speech("speak", "speakContent", 96),
     p.hidden("WarUnit", {
