@@ -27,13 +27,11 @@ void GiveBackPlate(const Ref<HUD>& plate) {
 LocalUnitObject::LocalUnitObject() { DataObject = MakeShared<GameSceneObj>(); }
 
 // Creation and the model-ready step each take a plate, in either order as the model is pooled or loaded; the one
-// taken first goes back, or it would stay registered and on screen. The plate carries the unit's name, as a
-// villager's does: a unit whose model-ready step takes no plate of its own (an escorted quest NPC) keeps this one.
+// taken first goes back, or it would stay registered and on screen.
 void LocalUnitObject::CreateObject() {
     NpcObject::CreateObject();
     if (HudComponent) FreeHUD();
-    Name = BuildName(false);
-    AddHud(Name, 0, 0);
+    AddHud("", 0, 0);
     AddMoveBase();
 }
 

@@ -4,11 +4,9 @@
 #include "camera/camera_manager.h"
 #include "config/combat/skill_data.h"
 #include "config/core/game_data.h"
-#include "config/core/text_data.h"
 #include "config/world/npc_behaviour_data.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
-#include "engine/canvas/text_label.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "fx/effect_manager.h"
@@ -158,19 +156,6 @@ TEST_F(LocalNpcs, ALocalUnitWearsOnePlateWhateverStepTookTheOtherFirst) {
     EXPECT_NE(guide->HudComponent, first) << "the model-ready step chose its own";
     EXPECT_FALSE(first->Object()->ActiveSelf()) << "the first went back to the pool";
     EXPECT_FALSE(mHuds->SortHUDs().Contains(first));
-}
-
-// An escorted quest NPC's model-ready step takes no plate of its own: the plate of its making carries its name.
-TEST_F(LocalNpcs, AnEscortedQuestNpcWearsItsNameOnItsPlate) {
-    TextData::mCharacterDic.Set(std::to_string(kGuide), "Villager Sen");
-    const Ref<IUnitObject> escort = Local(1, kGuide, "QuestFlowNpc");
-    mModels->DeliverAll();
-    ASSERT_TRUE(escort && escort->ModelObject && escort->HudComponent);
-    const Ref<SceneTransform> name = escort->HudComponent->Transform()->Find("Name");
-    ASSERT_TRUE(name);
-    EXPECT_THAT(name->Object()->GetComponent<TextLabel>()->Text(), testing::HasSubstr("Villager Sen"));
-    EXPECT_EQ(escort->Name, "Villager Sen");
-    TextData::mCharacterDic.Clear();
 }
 
 TEST_F(LocalNpcs, SpawnPointsFollowTheQualityAndMakeTheirNpcOnceWithinThirtyMetres) {
