@@ -10,16 +10,16 @@ local LINE = "MiniMapPanel/content/RT/MiniMap/Mask/Bg/Map/NpcContent/GuideLine"
 steps.IntoTheVillage("Mei")
 local grid = WalkableDataManager.Instance()
 Run.WaitUntil(function() return grid.DataWidth == 80 and #grid.MainWalkMarker > 0 end, steps.AWHILE, "the grid")
-Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(QUEST) ~= nil end, 30, "the elder's quest on offer")
-local cell = Run.Find(CELL, 30)
-Run.WaitUntil(function() return cell.Transform:Find("Title").Object:GetComponent("TextLabel").Text:find("The Elder's Worry", 1, true) end, 30,
+Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(QUEST) ~= nil end, steps.AWHILE, "the elder's quest on offer")
+local cell = Run.Find(CELL, steps.AWHILE)
+Run.WaitUntil(function() return cell.Transform:Find("Title").Object:GetComponent("TextLabel").Text:find("The Elder's Worry", 1, true) end, steps.AWHILE,
               "the quest's title in the tracker")
 
 local role = UnitObjectManager.Instance().mRoleObject
 local line = SceneObject.Find(LINE):GetComponent("GuidePathLine")
 Run.Click(CELL)
-Run.WaitUntil(function() return role.IsFindingPath end, 30, "the walk to start")
-Run.WaitUntil(function() return #line.Paths > 1 end, 10, "the route on the mini map")
+Run.WaitUntil(function() return role.IsFindingPath end, steps.AWHILE, "the walk to start")
+Run.WaitUntil(function() return #line.Paths > 1 end, steps.AWHILE, "the route on the mini map")
 print(("the route on the mini map has %d dots"):format(#line.Paths))
 
 local views = GUIManager.Instance()
@@ -27,7 +27,7 @@ Run.WaitUntil(function() return views:InShow("TalkDialogPanel") end, steps.AWHIL
 local elder = UnitObjectManager.Instance():FindUnitObjectByConfigId(ELDER)
 local distance = Vector3.Distance(elder.Transform.Position, role.Transform.Position)
 assert(distance < 3, ("the player stopped %.1f m from the elder"):format(distance))
-Run.WaitUntil(function() return #line.Paths == 0 end, 10, "the route to go")
+Run.WaitUntil(function() return #line.Paths == 0 end, steps.AWHILE, "the route to go")
 print("the tracker walked the player to the elder")
 
 -- The quest taken up: a second after its row arrives, the tracker's cell flashes for a second and a half.
@@ -35,10 +35,10 @@ Run.Click("TalkDialogPanel/Band/Answer")
 Run.WaitUntil(function()
     local held = QuestData.GetOneServerData(QUEST)
     return held and held.taskState == DOING
-end, 30, "the quest taken up")
-Run.WaitUntil(function() return SceneObject.Find(CELL .. "/updateEffect") end, 10, "the cell's flash")
+end, steps.AWHILE, "the quest taken up")
+Run.WaitUntil(function() return SceneObject.Find(CELL .. "/updateEffect") end, steps.AWHILE, "the cell's flash")
 Run.WaitFrames(3)
 Run.Screenshot("build/tracker_walk/quest-taken.png")
-Run.WaitUntil(function() return not SceneObject.Find(CELL .. "/updateEffect") end, 10, "the flash to end")
+Run.WaitUntil(function() return not SceneObject.Find(CELL .. "/updateEffect") end, steps.AWHILE, "the flash to end")
 print("the tracker's cell flashed for the quest taken up")
 Run.Quit(0)
