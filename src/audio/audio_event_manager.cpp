@@ -40,6 +40,10 @@ void PostExternal(std::string_view event, Ref<SceneObject> obj, std::string_view
 
 void AudioEventManager::OnCreated() {
     InitAudioEngine();
+    SetCommonBank();
+}
+
+void AudioEventManager::SetCommonBank() {
     if (const Ref<IResManager> resources = IResManager::Instance()) {
         resources->LoadAsset(ResourcesDefine::mCommonSoundBankPath + "BankData",
                              {this, &AudioEventManager::LoadBankComplete}, {}, IResExtend::Asset, true, false);
@@ -71,6 +75,10 @@ void AudioEventManager::OnDestroyed() {
     ClearSceneBgm();
     SceneObject::Destroy(mBgmOgj);
     SceneObject::Destroy(mAttachObj);
+    RemoveAllBank();
+}
+
+void AudioEventManager::RemoveAllBank() {
     // The first bank stays until the sound engine itself ends.
     while (mSoundBankList.Count() > 1) UnLoadBank(mSoundBankList.Last());
 }

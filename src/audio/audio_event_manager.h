@@ -114,7 +114,9 @@ private:
     void OnFirstFrame() override { InitMusicSwitch(); }
     void OnFrame() override;
     void OnDestroyed() override;
+    void RemoveAllBank();
     void InitAudioEngine();
+    void SetCommonBank();
     void LoadBankComplete(const Any& asset, const Any&);
     void LoadBank(std::string name, bool async, BankLoaded callback);
     Ref<SceneObject> Emitter(Ref<SceneObject> obj) const { return obj ? obj : mAttachObj; }

@@ -36,6 +36,7 @@ Routine Splash::DelayStartVideo() {
     if (!mPlayer || videos.IsEmpty()) co_return HandOver();
 
     GUIEventListener::Get(mSplash)->onClick = {this, &Splash::onVideoClick};
+    mPlayer->Prepared.Add({this, &Splash::VideoPlayerPrepareComplete});
     mPlayer->Ended.Add({this, &Splash::VideoPlayerLoopPointReached});
     PlayNextVideo();
 }
@@ -47,9 +48,12 @@ void Splash::PlayNextVideo() {
 
 void Splash::VideoPlayerLoopPointReached(Ref<VideoPlayer> source) {
     // A film that cannot be played ends at once, with no length.
-    if (videos.IsEmpty() || source->Length() <= 0) return HandOver();
+    if (source->Length() <= 0) return VideoPlayerErrorReceived(source);
+    if (videos.IsEmpty()) return HandOver();
     PlayNextVideo();
 }
+
+void Splash::VideoPlayerErrorReceived(Ref<VideoPlayer>) { HandOver(); }
 
 void Splash::onVideoClick(Ref<SceneObject>) {
     if (mIsPass || Time::RealNow() - mLastClickTime < kShortestTapGapSeconds) return;

@@ -33,6 +33,8 @@ private:
     Routine DelayStartVideo();
     void PlayNextVideo();
     void VideoPlayerLoopPointReached(Ref<VideoPlayer> source);
+    void VideoPlayerErrorReceived(Ref<VideoPlayer> source);
+    void VideoPlayerPrepareComplete(Ref<VideoPlayer> /*source*/) {}
     Routine HideSkip();
     void HandOver();
     Routine LoadUpdaterScene();

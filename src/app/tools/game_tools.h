@@ -308,7 +308,11 @@ public:
     // ---- Effects
 
     // Rewinds the components of the object itself, for a replay from the pool.
-    static void ResetAuthoredEffect(Ref<SceneObject> effect, bool bResetParent);
+    static void ResetEffectPlayback(Ref<SceneObject> effect, bool bResetParent);
+    // The same, under the name that the effect players use.
+    static void ResetAuthoredEffect(Ref<SceneObject> effect, bool bResetParent) {
+        ResetEffectPlayback(effect, bResetParent);
+    }
     // Replays the whole tree.
     static void ResumeEffect(Ref<SceneTransform> t);
     static void ResumeTrailRenderer(Ref<SceneTransform> t);

@@ -31,7 +31,7 @@ void GameTools::HideAllUIEffect(Ref<SceneTransform> trans, bool show) {
     }
 }
 
-void GameTools::ResetAuthoredEffect(Ref<SceneObject> effect, bool bResetParent) {
+void GameTools::ResetEffectPlayback(Ref<SceneObject> effect, bool bResetParent) {
     if (!effect) return;
     if (bResetParent && effect->Transform()->Parent()) effect->Transform()->SetParent(nullptr);
     if (const Ref<NcVisible> visible = effect->GetComponent<NcVisible>(); visible && visible->mPoolShow) {
@@ -64,7 +64,7 @@ void GameTools::ResumeEffect(Ref<SceneTransform> t) {
         clips->Rewind();
         clips->Play();
     }
-    ResetAuthoredEffect(object, false);
+    ResetEffectPlayback(object, false);
 }
 
 void GameTools::ResumeTrailRenderer(Ref<SceneTransform> t) {

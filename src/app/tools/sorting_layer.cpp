@@ -19,15 +19,15 @@ void SortingLayer::Apply() {
     if (mRenderer) mRenderer->sortingOrder = order_in_layer;
 }
 
-void LayerSortingOrder::ChangeLayerSortingOrder(int index) { Shift(index - std::exchange(mIndex, index)); }
+void LayerSortingOrder::ChangeLayerSortingOrder(int index) { UpdateOrder(index - std::exchange(mIndex, index)); }
 
 void LayerSortingOrder::OnFirstFrame() {
     mRenderers = Object()->GetComponentsInChildren<Renderer>();
     mIndex = std::max(mIndex, 0);
-    Shift(mIndex);
+    UpdateOrder(mIndex);
 }
 
-void LayerSortingOrder::Shift(int by) {
+void LayerSortingOrder::UpdateOrder(int by) {
     for (const Ref<Renderer> renderer : mRenderers) {
         if (renderer) renderer->sortingOrder += by;
     }

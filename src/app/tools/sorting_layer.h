@@ -33,7 +33,7 @@ public:
 
 private:
     void OnFirstFrame() override;
-    void Shift(int by);
+    void UpdateOrder(int by);
 
     List<Ref<Renderer>> mRenderers;
     int mIndex = 0;

@@ -78,6 +78,10 @@ void StrongData::Declare(Table& table) const {
     table.Add(StrategyFile());
 }
 
+std::string StrongData::GetStrongEvaluationItemDicKey(int level) {
+    return FieldOf(FindBand(mStrongEvaluationItemDic, level), &StrongEvaluationItem::LevelInterval);
+}
+
 Shared<StrongEvaluationChildItem> StrongData::GetEvaluationLevel(int level, int64_t power) {
     const Shared<StrongEvaluationItem> band = FindBand(mStrongEvaluationItemDic, level);
     return band ? FindBand(band->mStrongEvaluationChildItemDic, power) : nullptr;

@@ -55,6 +55,8 @@ struct StrongStrategyItem {
 
 class StrongData : public IConfigData {
 public:
+    // The key of the first level band that holds the level, or the empty text.
+    static std::string GetStrongEvaluationItemDicKey(int level);
     static Shared<StrongEvaluationChildItem> GetEvaluationLevel(int level, int64_t power);
     // The level's power band at `position`, counted from 1.
     static Shared<StrongEvaluationChildItem> GetStrongPowerByID(int level, int position);

@@ -55,7 +55,7 @@ Ref<RectTransform> HUDManager::HUDRoot() {
     return mHUDRoot;
 }
 
-void HUDManager::LoadHUDTemplates(Action callback) {
+void HUDManager::LoadHUDTemplates(OnLoadEnd callback) {
     mCallback = std::move(callback);
     std::fill(std::begin(mLoad), std::end(mLoad), false);
     for (int i = 0; i < static_cast<int>(std::size(kTemplateNames)); ++i) {
@@ -104,7 +104,7 @@ void HUDManager::OnTemplateLoaded(const Any& asset, int flag) {
     for (const bool arrived : mLoad) {
         if (!arrived) return;
     }
-    const Action callback = mCallback;
+    const OnLoadEnd callback = mCallback;
     if (callback) callback();
 }
 

@@ -49,7 +49,9 @@ public:
     static constexpr int kSortFrames = 15;
 
     // Calls back once all eight templates have arrived, before it returns when they load at once.
-    void LoadHUDTemplates(Action callback);
+    using OnLoadEnd = Action;
+
+    void LoadHUDTemplates(OnLoadEnd callback);
     void PreloadHUD();
 
     Shared<HUDPool> GetHUD() const { return mHudPool; }
@@ -115,7 +117,7 @@ private:
 
     Shared<HUDPool> mHudPool;
     Shared<HUDNumPool> mNumPool;
-    Action mCallback;
+    OnLoadEnd mCallback;
     List<Ref<HUD>> mSortHUDs;
     Ref<RectTransform> mHUDRoot;
     Ref<RectTransform> mHUDNumRoot;

@@ -134,6 +134,7 @@ public:
 
     Ref<Canvas> ExtendCanvas;
     Ref<RectTransform> ExtendRect;
+    PROPERTY Ref<RectTransform> ExtendRectTransform() const { return ExtendRect; }
     // The panel whose load began last; the backdrop is up until it shows.
     std::string CurrLoadUIName;
 
@@ -156,6 +157,7 @@ private:
 
     void OnClearScreenPanel(const Any& uiName);
     void OnRestoreScreenPanel(const Any& uiName);
+    void CheckAddPanelAnima(const Any& uiName);
     void HideBatch(List<Ref<IView>>& batch, const Delegate<bool(const IView&)>& wanted);
     void ShowBatch(List<Ref<IView>>& batch);
     void CheckGetMethod(std::string_view uiName);

@@ -44,8 +44,12 @@ void GUIManager::RemoveCloseViews() {
 
 void GUIManager::OnClearScreenPanel(const Any& uiName) {
     const bool wasCovered = HasOpenView();
-    if (!uiName.IsNull()) mCoveringViews.AddUnique(uiName.ToString());
+    CheckAddPanelAnima(uiName);
     if (!wasCovered) Raise(ClientEventDefine::UniqueClearScreen);
+}
+
+void GUIManager::CheckAddPanelAnima(const Any& uiName) {
+    if (!uiName.IsNull()) mCoveringViews.AddUnique(uiName.ToString());
 }
 
 void GUIManager::OnRestoreScreenPanel(const Any& uiName) {

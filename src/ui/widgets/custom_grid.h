@@ -54,7 +54,9 @@ public:
 
 class CustomGrid : public CanvasComponent {
 public:
-    Delegate<void(Ref<CustomGridItem>)> onClickItem;
+    using OnClickItemEvent = Delegate<void(Ref<CustomGridItem>)>;
+
+    OnClickItemEvent onClickItem;
     SAVED Ref<SceneObject> cellTemplate;
     // For scripts.
     SAVED std::string mAtlasPath;

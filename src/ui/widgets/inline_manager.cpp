@@ -18,10 +18,9 @@ constexpr float kFramesPerSecond = 5;
 
 }  // namespace
 
-CanvasGeometry& SpriteGraphic::RewriteMesh() {
+void SpriteGraphic::SetMesh(CanvasGeometry mesh) {
+    mMesh = std::move(mesh);
     SetGeometryDirty();
-    mMesh.Clear();
-    return mMesh;
 }
 
 void InlineManager::LoadNextAtlas() {
@@ -59,7 +58,7 @@ void InlineManager::AddTextInfo(Ref<InlineText> inlineText) {
 void InlineManager::RemoveTextInfo(Ref<InlineText> inlineText) {
     mTexts.Remove(inlineText);
     for (auto& [id, atlas] : mAtlases) {
-        if (atlas.quads.Remove(inlineText)) atlas.Draw();
+        if (atlas.quads.Remove(inlineText)) atlas.DrawSprites();
     }
 }
 
@@ -75,7 +74,7 @@ void InlineManager::Refresh(Ref<InlineText> inlineText, bool moved) {
         if (const List<SpriteTagInfo>* sprites = inlineText ? inlineText->DrawSpriteInfos().Find(id) : nullptr) {
             Place(id, inlineText, *sprites, moved);
         } else if (atlas.quads.Remove(inlineText)) {
-            atlas.Draw();
+            atlas.DrawSprites();
         }
     }
 }
@@ -90,12 +89,12 @@ void InlineManager::Place(int atlasId, Ref<InlineText> inlineText, const List<Sp
     if (!atlas || !atlas->graphic || sprites.IsEmpty() || scale == 0) return;
 
     const Vector3 offset = (inlineText->Transform()->Position() - atlas->graphic->Transform()->Position()) / scale;
-    List<Quad> quads;
+    MeshInfo quads;
     for (const SpriteTagInfo& sprite : sprites) {
         Quad& quad = quads.Add({sprite._Tag, sprite._Pos, sprite._UV});
         for (Vector3& corner : quad.corners) corner = corner + offset + sprite._Offect;
     }
-    List<Quad>& drawn = atlas->quads[inlineText];
+    MeshInfo& drawn = atlas->quads[inlineText];
     if (drawn == quads) return;
     if (moved && drawn.Count() == quads.Count()) {
         for (int i = 0; i < quads.Count(); ++i) {
@@ -103,12 +102,12 @@ void InlineManager::Place(int atlasId, Ref<InlineText> inlineText, const List<Sp
         }
     }
     drawn = std::move(quads);
-    atlas->Draw();
+    atlas->DrawSprites();
 }
 
-void InlineManager::Atlas::Draw() const {
+void InlineManager::Atlas::DrawSprites() const {
     if (!graphic) return;
-    CanvasGeometry& mesh = graphic->RewriteMesh();
+    CanvasGeometry mesh;
     for (const auto& [text, textQuads] : quads) {
         for (const Quad& quad : textQuads) {
             const auto vertex = [&](int corner) {
@@ -117,6 +116,7 @@ void InlineManager::Atlas::Draw() const {
             mesh.AddQuad({vertex(0), vertex(1), vertex(2), vertex(3)});
         }
     }
+    graphic->SetMesh(std::move(mesh));
 }
 
 void InlineManager::OnFrame() {
@@ -135,7 +135,7 @@ void InlineManager::OnFrame() {
                 hasChanged = true;
             }
         }
-        if (hasChanged) atlas.Draw();
+        if (hasChanged) atlas.DrawSprites();
     }
 }
 

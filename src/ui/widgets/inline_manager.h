@@ -19,8 +19,7 @@ class InlineText;
 class SpriteGraphic : public Graphic {
 public:
     Shared<Texture> MainTexture() const override { return m_spriteAsset ? m_spriteAsset->texSource : nullptr; }
-    // Empties the mesh, for the caller to fill.
-    NO_SCRIPT CanvasGeometry& RewriteMesh();
+    NO_SCRIPT void SetMesh(CanvasGeometry mesh);
 
     SAVED Shared<SpriteAsset> m_spriteAsset;
 
@@ -69,12 +68,15 @@ private:
         bool operator==(const Quad& other) const { return tag == other.tag && corners == other.corners; }
     };
 
+    // A text's quads in one atlas.
+    using MeshInfo = List<Quad>;
+
     struct Atlas {
         Ref<SpriteGraphic> graphic;
         bool isStatic = false;
-        Map<Ref<InlineText>, List<Quad>> quads;
+        Map<Ref<InlineText>, MeshInfo> quads;
 
-        void Draw() const;
+        void DrawSprites() const;
     };
 
     // A moved text keeps the frames that its quads show; a rebuilt one starts them again.

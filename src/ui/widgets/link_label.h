@@ -22,6 +22,7 @@ struct Output;
 
 using HrefClickEvent = Event<void(const std::string& type, const std::string& content, const std::string& param)>;
 using BlankClickEvent = Event<void(Vector3 worldPosition)>;
+using PositionDelegate = Delegate<void(float worldY)>;
 
 class LinkLabel : public TextLabel, public ClickHandler {
 public:
@@ -74,7 +75,7 @@ public:
     bool TextDirty = false;
     SAVED bool UnShow = false;
     // Told after each build where the middle of the first line is, as a world y.
-    Delegate<void(float)> TextPosSetCall;
+    PositionDelegate TextPosSetCall;
     HrefClickEvent OnWorldClick;
     BlankClickEvent OnBlankClick;
     // Called before the listeners of those two events, with the same arguments. Clearing an event leaves them.

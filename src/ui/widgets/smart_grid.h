@@ -85,11 +85,14 @@ private:
 // Its content is sized for all items at once. Enabling it asks for one RePosition in the next frame.
 class SmartGridEx : public ISelectItem, public RecyclingGrid {
 public:
+    // With the number of lines scrolled past.
+    using OnUpdateIndex = Delegate<void(int)>;
+
     // Whether placing and wrapping call onInitializeItem.
     SAVED bool UpdateData = true;
     // Whether onUpdateIndex is told how many lines have been scrolled past.
     SAVED bool updateOffset = false;
-    Delegate<void(int)> onUpdateIndex;
+    OnUpdateIndex onUpdateIndex;
     // Placing leaves the cells where they are.
     SAVED bool bfixed = false;
 

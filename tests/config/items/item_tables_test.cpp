@@ -270,6 +270,8 @@ TEST_F(ItemTables, TheGrowthGuideBuildsItsTrees) {
                      "LevelInterval='1,30' PowerInterval='1000,4999' PowerEvaluation='2'"});
     mTables.AddRows("strong_strategy", {"Type='1' SubType='1' Decs2='a'", "Type='1' SubType='1' Decs2='b'"});
     StrongData().Init();
+    EXPECT_EQ(StrongData::GetStrongEvaluationItemDicKey(20), "1,30");
+    EXPECT_EQ(StrongData::GetStrongEvaluationItemDicKey(31), "");
     EXPECT_EQ(StrongData::GetEvaluationLevel(20, 1000)->PowerEvaluation, 2);
     EXPECT_FALSE(StrongData::GetEvaluationLevel(31, 1000));
     EXPECT_EQ(StrongData::GetStrongPowerByID(20, 1)->PowerEvaluation, 1);
