@@ -33,9 +33,14 @@ local function label(name, text, position, size, fontSize, color)
     }
 end
 
--- A key's letter under a button's middle.
+-- A key's letter on a small cap at a button's lower right rim, clear of the icon.
 local function keyHint(key, size)
-    return key and label("KeyHint", key, { 0, -size * 0.32 }, { size, 18 }, 14, DIM) or false
+    if not key then return false end
+    local width = math.max(22, 9 * #key + 12)
+    return Object "KeyHint" {
+        rect({ size * 0.36, -size * 0.36 }, { width, 20 }), picture("#1b2620e0"),
+        label("Text", key, { 0, 0 }, { width, 20 }, 14),
+    }
 end
 
 -- A touch button on a disc; its sprites are the icon once the panel has loaded one. `key` is its axis's key, or
@@ -243,7 +248,7 @@ local cluster = Object "RB" {
                     Image { sprite = DISC, color = "#c0552fe0" },
                     GUIPlaySound { audioClip = "Sound/ui/Jump.wav", volume = 0.8 },
                     label("Text", "Jump", { 0, 6 }, { 78, 24 }, 18),
-                    keyHint("Space", 78),
+                    label("KeyHint", "Space", { 0, -25 }, { 78, 18 }, 14, DIM),
                 },
             },
             -- The space bar, standing in for a finger on the button; it has no picture, so no finger presses it.
