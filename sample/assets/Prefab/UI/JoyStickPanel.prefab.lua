@@ -271,8 +271,9 @@ local cluster = Object "RB" {
             rect({ -250, 32 }, { 44, 44 }, { 1, 0 }), Image { sprite = DISC, color = "#33485ed0" },
             label("Text", "Cam", { 0, 0 }, { 44, 18 }, 12),
         },
-        -- The drag-to-aim panel, which belongs to the scripts: the sample's skills aim where the player faces, so it
-        -- stays shown and empty, and every skill casts at its first press.
+        -- The drag-to-aim panel, which belongs to the scripts: it stays shown and empty. The sample's skills aim
+        -- where the player faces and cast at their first press, all but the fourth, the quake, which aims with the
+        -- stick below.
         Object "SkillJoyStick" { rect({ -230, 230 }, { 220, 220 }, { 1, 0 }) },
         -- The aim stick, which the press of an aimed skill shows under the finger. Its own area is empty, so that it
         -- never comes up by itself under a touch meant for the buttons around it.
@@ -300,7 +301,10 @@ local cluster = Object "RB" {
     -- Where an aimed skill is called off: dragged there, it is not cast.
     Object "StickCancel" {
         active = false, rect({ -230, 520 }, { 90, 90 }, { 1, 0 }), Image { sprite = DISC, color = "#a8332ac0" },
-        TouchButton { axis = { name = "StickCancel", keyAxis = "" } },
+        TouchButton {
+            axis = { name = "StickCancel", keyAxis = "" }, normalSprite = DISC, normalColor = "#a8332ac0",
+            pressedSprite = DISC, pressedColor = "#d8503ae0",
+        },
         label("Text", "Cancel", { 0, 0 }, { 90, 20 }, 14),
     },
     cooldown,
