@@ -8,7 +8,7 @@ local empty = {
     "skill_cg_other", "skill_effect_main", "skill_effect_other", "skill_modify_main",
     "skill_modify_other", "skill_other", "skill_passive_effect", "skill_passive_main", "skill_passive_other",
     "skill_shape_other", "skill_step_other",
-    "skill_step_params_other", "skill_stick_range", "vip_right", "vip_rule",
+    "skill_step_params_other", "vip_right", "vip_rule",
     "lan/en/noname", "lan/en/notification_data", "lan/en/randomname",
     "lan/en/propstring", "lan/en/ui_limit_string", "talk_content",
     "equipment", "medicine_item", "equip_star", "fashion", "fashion_part", "fashion_jewelry",

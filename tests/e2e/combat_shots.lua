@@ -1,6 +1,6 @@
 -- The combat screen in pictures named with "combat-": `rest(shot)` at rest, where nothing cools down; `fight(shot)`,
--- out of a meadow monster's sight, the target frame on it once an attack has locked on, and an area skill counting
--- down on its button. `shot(name)` takes a picture.
+-- out of a meadow monster's sight, the target frame on it once an attack has locked on, an area skill counting
+-- down on its button, and the quake's ground indicator while its button is held. `shot(name)` takes a picture.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local combat = {}
@@ -46,10 +46,23 @@ function combat.fight(shot)
     end, 30, "a living monster in the meadow")
     local at = monster.Position
     local stand = Vector3(at.x - LOCK_DISTANCE, 0, at.z)
-    FindPathManager.Instance():FindPathByLua(5, 0, stand, 0, nil, nil, "", false, ObjID(), true)
+    local paths = FindPathManager.Instance()
+    local function away(at) return math.sqrt((at.x - stand.x) ^ 2 + (at.z - stand.z) ^ 2) end
+    -- The quest in hand may take the player on a walk of its own: a walk that is not to the stand is asked again.
+    local asked
+    local function toTheStand()
+        local walk = paths.mCurrFindPathInfo
+        if player.IsFindingPath and walk and walk.pos and away(walk.pos) < 2 then return end
+        if asked and Time.RealNow - asked < 1 then return end
+        asked = Time.RealNow
+        player:StopAutoMove(true, false)
+        paths:FindPathByLua(5, 0, stand, 0, nil, nil, "", false, ObjID(), true)
+    end
+    toTheStand()
     steps.Approach(function()
-        local there = player.Position
-        return math.sqrt((there.x - stand.x) ^ 2 + (there.z - stand.z) ^ 2) - 0.5
+        local left = away(player.Position) - 0.5
+        if left >= 1 then toTheStand() end
+        return left
     end, function() return not player.IsFindingPath end, "the player west of the monster")
     local function ready() return not player.AnimatorComponent.isAttack and not player.AnimatorComponent.isSkill end
     Run.WaitUntil(ready, 30, "the player to stand ready")
@@ -84,6 +97,23 @@ function combat.fight(shot)
     Run.WaitUntil(function() return cooling(1) end, 30, "the area skill's cool-down")
     Run.WaitSeconds(1.2)
     shot("combat-cooldown")
+
+    -- The quake aims: its button held and dragged a little puts the ground indicator out under the player, its spot
+    -- moved off toward the monster; the finger let go casts it there.
+    Run.WaitUntil(function() return not cooling(1) and not cooling(4) end, 30, "the quake to be ready")
+    local quake = Run.ScreenPointOf(Run.Find(CLUSTER .. "Skill4/mask4/imgSkill4", 10))
+    Run.TouchDown(quake.x, quake.y)
+    -- Up and to the left: the spot goes ahead of the player and off to the side.
+    for step = 1, 6 do
+        Run.TouchMove(quake.x - step * 6, quake.y + step * 8)
+        Run.WaitFrames(1)
+    end
+    Run.WaitUntil(function() return player.mIsShowSkillRange end, 30, "the quake's ground indicator")
+    Run.WaitFrames(5)
+    shot("combat-aim")
+    Run.TouchUp(quake.x - 36, quake.y + 48)
+    Run.WaitUntil(function() return not player.mIsShowSkillRange end, 30, "the indicator to go")
+    Run.WaitUntil(ready, 30, "the quake to end")
 end
 
 return combat

@@ -129,8 +129,12 @@ return function(shot)
     Run.KeyUp(Key.J)
     into(0.26)
     shot("fight-combo")
-    Run.WaitUntil(function() return hitNumber() ~= nil end, 30,
-        "the cut's number over the monster")
+    -- The cut's number may rise and fade while a slow machine takes the picture: another cut then brings another.
+    Run.WaitUntil(function()
+        if hitNumber() then return true end
+        if inState("Idle") or inState("NormalIdle") then Run.Press(Key.J, 2) end
+        return hitNumber() ~= nil
+    end, steps.AWHILE, "a cut's number over the monster")
     -- The game's clock stands still for the picture, which a slow frame would otherwise take once it has faded.
     local scale = Time.Scale
     Time.SetScale(0)

@@ -109,8 +109,10 @@ shot("effect-screen-shake")
 dofile(here .. "film_shots.lua")(shot)
 dofile(here .. "chat_shots.lua")(shot)
 
--- Last, since the monsters fight back: a fight in the meadow, in pictures named with "fight-", and Elder Haru's
--- quest, which leads there, in pictures named with "quest-"; it brings the player back to the elder.
+-- Last, in the meadow: a fight, in pictures named with "fight-", and Elder Haru's quest, which leads there, in
+-- pictures named with "quest-"; it brings the player back to the elder. The monsters stand still meanwhile:
+-- they would otherwise fell the new ninja of a client that a loaded machine slows before the pictures are taken.
+assert(Run.Dev("still_meadow?on=1"), "the meadow still")
 dofile(here .. "fight_shots.lua")(shot)
 -- The coins that the fallen monster drops: names with "drop-".
 dofile(here .. "drop_shots.lua")(shot)
@@ -119,4 +121,5 @@ dofile(here .. "quest_shots.lua")(shot)
 combat.fight(shot)
 -- The main screen in the fight, and the tracked quest walked to from the tracker: names with "main-".
 dofile(here .. "main_shots.lua")(shot)
+Run.Dev("still_meadow?on=0")
 Run.Quit(0)

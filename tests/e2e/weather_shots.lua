@@ -1,7 +1,8 @@
 -- The village's water and weather, each as the development server brings it: the pond by day and by night with the
 -- lanterns lit, rain, snow and the curved fog. Pictures named with "world-". The village is left clear and by day.
 return function(shot)
-    local function settled(what, condition) Run.WaitUntil(condition, 30, what) end
+    -- A fade runs on the client's clock, which a loaded machine slows to a few frames a second.
+    local function settled(what, condition) Run.WaitUntil(condition, 120, what) end
     local rain, snow = BoxRain.Instance, SnowEffect.Instance
     local weather = WeatherManager.Instance()
 

@@ -107,6 +107,8 @@ struct CombatScreenWidgets {
     List<Ref<TextLabel>> mRoleBuffLayerArr;
 
     Vector2 mSkill1AnchoredPos, mSkill2AnchoredPos, mSkill3AnchoredPos, mSkill7AnchoredPos, mSkill8AnchoredPos;
+    // Where the template puts the roll's charge count, which a small fight moves out of sight.
+    Vector2 mSkill6NumAnchoredPos;
 };
 
 // The slot model: which skill each button casts. Auto-battle walks mSkillIds in insertion order as its priority.

@@ -246,7 +246,7 @@ void JoyStickPanel::UpdateSkillOpentePanel(bool smallFight) {
     if (charges) {
         charges->Object()->SetActive(!smallFight);
         if (const Ref<RectTransform> rect = RectOf(charges))
-            rect->SetAnchoredPosition(smallFight ? Vector2{-9999, 9999} : Vector2{-351, 58});
+            rect->SetAnchoredPosition(smallFight ? Vector2{-9999, 9999} : mSkill6NumAnchoredPos);
     }
     if (!smallFight) {
         for (int slot = 0; slot < kBellSlots; ++slot) SetScale(mSmallFightSkillNumT.Get(slot), 0);

@@ -253,6 +253,7 @@ void JoyStickPanel::FindWidgets() {
     mSkill1AnchoredPos = anchored(GetChildTransform(SlotRoot(1)));
     mSkill2AnchoredPos = anchored(GetChildTransform(SlotRoot(2)));
     mSkill3AnchoredPos = anchored(GetChildTransform(SlotRoot(3)));
+    mSkill6NumAnchoredPos = anchored(mSkill6NumTxt ? mSkill6NumTxt->Transform()->Parent() : nullptr);
 }
 
 void JoyStickPanel::BuildSlotLists() {

@@ -11,6 +11,8 @@ using testing::Pair;
 
 constexpr std::string_view kBells = "small_fight_skill_rec";
 constexpr int64_t kType = 20000009;
+// The roll's charge count in the template, beside the roll button.
+constexpr Vector2 kChargesAt{-20, 122};
 
 class SmallFight : public CombatScreenTest {
 protected:
@@ -19,6 +21,7 @@ protected:
         for (int number = 1; number <= 4; ++number)
             Place<TextLabel>("RB/RB/Skill" + std::to_string(number) + "/Main_BtnSkill2/Text");
         Place<RectTransform>("RB/RB/Skill5/shanbidibg");
+        Place<RectTransform>("RB/RB/Skill56Num")->SetAnchoredPosition(kChargesAt);
         Open();
     }
     ~SmallFight() override { GameDefine::RoleLingdangeSkill::Clear(); }
@@ -71,6 +74,10 @@ TEST_F(SmallFight, RowsZeroToFourFillSlotsFourThenZeroToThreeWithTheirCounters) 
     EXPECT_EQ(RootAt(4), (Vector2{-351, 58}));
     EXPECT_EQ(mPanel->mTSkill6->LocalScale(), Vector3::One());
     EXPECT_FALSE(CounterShown(0));
+    const Ref<SceneTransform> charges = mPanel->mSkill6NumTxt->Transform()->Parent();
+    EXPECT_TRUE(charges->Object()->ActiveSelf());
+    EXPECT_EQ(charges->Object()->GetComponent<RectTransform>()->AnchoredPosition(), kChargesAt)
+        << "the roll's charges go back beside the roll, not onto the hidden stunt slot";
     EXPECT_EQ(mPanel->mIcons[4]->normalSprite, mPanel->mEscapeIcon) << "the escape icon is back on slot 4";
 }
 

@@ -33,9 +33,14 @@ local function label(name, text, position, size, fontSize, color)
     }
 end
 
--- A key's letter under a button's middle.
+-- A key's letter on a small cap at a button's lower right rim, clear of the icon.
 local function keyHint(key, size)
-    return key and label("KeyHint", key, { 0, -size * 0.32 }, { size, 18 }, 14, DIM) or false
+    if not key then return false end
+    local width = math.max(22, 9 * #key + 12)
+    return Object "KeyHint" {
+        rect({ size * 0.36, -size * 0.36 }, { width, 20 }), picture("#1b2620e0"),
+        label("Text", key, { 0, 0 }, { width, 20 }, 14),
+    }
 end
 
 -- A touch button on a disc; its sprites are the icon once the panel has loaded one. `key` is its axis's key, or
@@ -243,7 +248,7 @@ local cluster = Object "RB" {
                     Image { sprite = DISC, color = "#c0552fe0" },
                     GUIPlaySound { audioClip = "Sound/ui/Jump.wav", volume = 0.8 },
                     label("Text", "Jump", { 0, 6 }, { 78, 24 }, 18),
-                    keyHint("Space", 78),
+                    label("KeyHint", "Space", { 0, -25 }, { 78, 18 }, 14, DIM),
                 },
             },
             -- The space bar, standing in for a finger on the button; it has no picture, so no finger presses it.
@@ -266,8 +271,9 @@ local cluster = Object "RB" {
             rect({ -250, 32 }, { 44, 44 }, { 1, 0 }), Image { sprite = DISC, color = "#33485ed0" },
             label("Text", "Cam", { 0, 0 }, { 44, 18 }, 12),
         },
-        -- The drag-to-aim panel, which belongs to the scripts: the sample's skills aim where the player faces, so it
-        -- stays shown and empty, and every skill casts at its first press.
+        -- The drag-to-aim panel, which belongs to the scripts: it stays shown and empty. The sample's skills aim
+        -- where the player faces and cast at their first press, all but the fourth, the quake, which aims with the
+        -- stick below.
         Object "SkillJoyStick" { rect({ -230, 230 }, { 220, 220 }, { 1, 0 }) },
         -- The aim stick, which the press of an aimed skill shows under the finger. Its own area is empty, so that it
         -- never comes up by itself under a touch meant for the buttons around it.
@@ -295,7 +301,10 @@ local cluster = Object "RB" {
     -- Where an aimed skill is called off: dragged there, it is not cast.
     Object "StickCancel" {
         active = false, rect({ -230, 520 }, { 90, 90 }, { 1, 0 }), Image { sprite = DISC, color = "#a8332ac0" },
-        TouchButton { axis = { name = "StickCancel", keyAxis = "" } },
+        TouchButton {
+            axis = { name = "StickCancel", keyAxis = "" }, normalSprite = DISC, normalColor = "#a8332ac0",
+            pressedSprite = DISC, pressedColor = "#d8503ae0",
+        },
         label("Text", "Cancel", { 0, 0 }, { 90, 20 }, 14),
     },
     cooldown,
