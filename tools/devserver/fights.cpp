@@ -146,17 +146,33 @@ bool PlayedByCaster(const SkillRow& row) {
 }
 
 Meadow::Meadow(SkillBook book, FightLog log, uint32_t firstSerial) : mBook(std::move(book)), mLog(log) {
-    static const char* const kNames[] = {"Meadow Boar", "Grey Boar", "Old Tusker"};
-    for (int index = 0; index < kMonsters; ++index) {
+    struct Kind {
+        const char* name;
+        int level;
+        int64_t hp;
+        int npcType;
+        Place home;
+    };
+    // The boars stand about the centre; their chief stands further off to the north-east, out of sight of a player
+    // who fights them.
+    const auto boarHome = [](int index) {
         const float angle = static_cast<float>(index) * 2.1f;
-        const Place home{kCentre.x + std::cos(angle) * 3, 0, kCentre.z + std::sin(angle) * 3, 0};
+        return Place{kCentre.x + std::cos(angle) * 3, 0, kCentre.z + std::sin(angle) * 3, 0};
+    };
+    const Kind kinds[kMonsters] = {{"Meadow Boar", 3, kMonsterHp, 1, boarHome(0)},
+                                   {"Grey Boar", 4, kMonsterHp, 1, boarHome(1)},
+                                   {"Old Tusker", 5, kMonsterHp, 1, boarHome(2)},
+                                   {"Boar Chief", 8, kBossHp, 2, kBossHome}};
+    for (int index = 0; index < kMonsters; ++index) {
+        const Kind& kind = kinds[index];
         Monster monster{.id = {2, firstSerial + static_cast<uint32_t>(index)},
                         .configId = 30001 + index,
-                        .name = kNames[index],
-                        .home = home};
-        monster.at.place = monster.pos = home;
-        monster.fight.hp = monster.fight.maxHp = kMonsterHp;
-        monster.fight.level = 3 + index;
+                        .name = kind.name,
+                        .npcType = kind.npcType,
+                        .home = kind.home};
+        monster.at.place = monster.pos = kind.home;
+        monster.fight.hp = monster.fight.maxHp = kind.hp;
+        monster.fight.level = kind.level;
         monster.nextLeg = index;
         mMonsters.push_back(std::move(monster));
     }
@@ -170,7 +186,7 @@ std::vector<PropValue> Meadow::PropsOf(const Monster& monster) const {
                                  Text("Name", monster.name),
                                  Text("Resource", "20002"),
                                  Text("Script", "NormalNpc"),
-                                 Int("NpcType", 1),
+                                 Int("NpcType", monster.npcType),
                                  Int("Level", monster.fight.level),
                                  Int64("MaxHp", monster.fight.maxHp),
                                  Int64("MaxHpAdd", 0),
@@ -590,8 +606,8 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
 std::vector<Meadow::Seen> Meadow::Describe() const {
     std::vector<Seen> seen;
     for (const Monster& monster : mMonsters) {
-        seen.push_back({monster.id, monster.name, monster.fight.hp, monster.fight.dead, monster.present, monster.pos,
-                        monster.target});
+        seen.push_back({monster.id, monster.name, monster.configId, monster.npcType, monster.fight.level,
+                        monster.fight.hp, monster.fight.dead, monster.present, monster.pos, monster.target});
     }
     return seen;
 }

@@ -95,8 +95,11 @@ public:
 
     // Where it lies, for the documents and the tests.
     static constexpr Place kCentre{24, 0, 4, 0};
-    static constexpr int kMonsters = 3;
+    // Three boars about the centre, and their chief, a boss, a little apart from them.
+    static constexpr int kMonsters = 4;
     static constexpr int64_t kMonsterHp = 900;
+    static constexpr int64_t kBossConfigId = 30004, kBossHp = 3600;
+    static constexpr Place kBossHome{35, 0, 13, 0};
     static constexpr double kMonsterReturnSeconds = 10, kBodySeconds = 3;
     static constexpr double kPlayerReviveSeconds = 6;
     static constexpr int64_t kFocusBuff = 8001, kFocusMs = 5000;
@@ -132,6 +135,8 @@ public:
     struct Seen {
         ObjectId id;
         std::string name;
+        int64_t configId;
+        int npcType, level;
         int64_t hp;
         bool dead, present;
         Place at;
@@ -152,6 +157,8 @@ private:
         // Its row of the world's npc table, 30001 on.
         int64_t configId = 0;
         std::string name;
+        // 1 an ordinary monster, 2 a boss.
+        int npcType = 1;
         Place home;
         // Where it is going, as the clients were told, and where it has got to.
         Destination at;

@@ -240,6 +240,7 @@ TEST_F(DevserverMeadow, AMonsterChasesBitesAndKillsAPlayerWhoStandsAgainInTheVil
     mAt = {Meadow::kCentre.x + 3, 0, Meadow::kCentre.z + 5, 0};
     const auto chase = Tick(3);
     EXPECT_EQ(Monster(0).target, mId);
+    EXPECT_FALSE(Monster(Meadow::kMonsters - 1).target) << "the boars' chief, further off, has not seen him";
     EXPECT_THAT(Ids(chase), testing::Contains(server::kMoving));
     EXPECT_THAT(Effects(chase), testing::Contains(kEffectDecHp));
     EXPECT_LT(mFight.hp, mFight.maxHp);

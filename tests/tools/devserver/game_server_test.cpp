@@ -1,6 +1,7 @@
 // The gate and the game server over real sockets, with hand-made client messages.
 #include "devserver/game_server.h"
 
+#include <cmath>
 #include <cstring>
 #include <deque>
 #include <fstream>
@@ -280,6 +281,33 @@ std::map<std::string, int64_t> IntegerProps(const Bytes& added) {
         }
     }
     return reader.ok && reader.AtEnd() ? props : std::map<std::string, int64_t>{};
+}
+
+void Quiet(const std::string&) {}
+
+// The meadow's monsters come in as the npc table's rows say them: three boars about its centre, and their chief, a
+// boss with HP of its own, a little apart.
+TEST(DevserverMeadowArrivals, TheBoarsChiefComesInAsABossApartFromThem) {
+    const Meadow meadow(SkillBook::FromXml(""), {&Quiet, &Quiet}, 50);
+    const std::vector<Bytes> arrivals = meadow.Arrivals(false);
+    ASSERT_EQ(arrivals.size(), static_cast<size_t>(Meadow::kMonsters));
+    for (size_t index = 0; index < arrivals.size(); ++index) {
+        const std::map<std::string, int64_t> props = IntegerProps(arrivals[index]);
+        const bool boss = index + 1 == arrivals.size();
+        EXPECT_EQ(props.at("ConfigID"), 30001 + static_cast<int64_t>(index));
+        EXPECT_EQ(props.at("NpcType"), boss ? 2 : 1);
+        EXPECT_EQ(props.at("MaxHp"), boss ? Meadow::kBossHp : Meadow::kMonsterHp);
+        EXPECT_EQ(props.at("Hp"), props.at("MaxHp"));
+    }
+    const std::vector<Meadow::Seen> seen = meadow.Describe();
+    const Meadow::Seen& chief = seen.back();
+    EXPECT_EQ(chief.configId, Meadow::kBossConfigId);
+    EXPECT_EQ(chief.name, "Boar Chief");
+    EXPECT_GT(chief.level, seen[2].level);
+    // Out of the sight of a player who fights a boar, however the two roam.
+    for (size_t boar = 0; boar + 1 < seen.size(); ++boar) {
+        EXPECT_GT(std::hypot(chief.at.x - seen[boar].at.x, chief.at.z - seen[boar].at.z), 10) << seen[boar].name;
+    }
 }
 
 // A player enters with the enchantment on its weapon whose effect the sample's enchant table names, among its other
