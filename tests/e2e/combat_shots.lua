@@ -98,11 +98,11 @@ local function lockOn(monster, offset, frame)
     -- A drag over the open screen turns the camera a little, so that the monster stands beside the player in the
     -- picture rather than behind his plate.
     Run.TouchDown(960, 420, 1)
-    for step = 1, 8 do
+    for step = 1, 12 do
         Run.TouchMove(960 + step * 10, 420, 1)
         Run.WaitFrames(1)
     end
-    Run.TouchUp(1040, 420, 1)
+    Run.TouchUp(1080, 420, 1)
     Run.WaitSeconds(0.5)
     return ready
 end
@@ -110,9 +110,9 @@ end
 function combat.fight(shot)
     whole()
     local player = UnitObjectManager.Instance().mRoleObject
-    -- The westernmost living boar, approached from the west.
-    local monster = pick(false, function(unit, best) return unit.Position.x < best.Position.x end)
-    local ready = lockOn(monster, { -LOCK_DISTANCE, 0 }, "Enemy")
+    -- The northernmost living boar, approached from the north, where no tree stands between the two.
+    local monster = pick(false, function(unit, best) return unit.Position.z > best.Position.z end)
+    local ready = lockOn(monster, { 0, LOCK_DISTANCE }, "Enemy")
     shot("combat-target")
 
     -- The area skill: its button counts down its cooling.

@@ -135,6 +135,8 @@ TEST_F(DevserverGame, LogsInEntersAndRelaysMovesToTheOthersOnly) {
     constexpr int kRecordClear = 119;
     std::vector<int> arrivals = village;
     arrivals.insert(arrivals.end(), Meadow::kMonsters, server::kPackedAddObject);
+    // The boss comes with its shield's row.
+    arrivals.push_back(server::kRecordAddRow);
     // Then its own record of the skills on its combat screen's buttons (the row, and one of its cells set again), the
     // quest records anew, and a welcome line.
     constexpr int kRecordCells = 118;
@@ -289,8 +291,11 @@ void Quiet(const std::string&) {}
 // boss with HP of its own, a little apart.
 TEST(DevserverMeadowArrivals, TheBoarsChiefComesInAsABossApartFromThem) {
     const Meadow meadow(SkillBook::FromXml(""), {&Quiet, &Quiet}, 50);
-    const std::vector<Bytes> arrivals = meadow.Arrivals(false);
-    ASSERT_EQ(arrivals.size(), static_cast<size_t>(Meadow::kMonsters));
+    std::vector<Bytes> arrivals = meadow.Arrivals(false);
+    // The boss's shield comes last, right after it.
+    ASSERT_EQ(arrivals.size(), Meadow::kMonsters + 1u);
+    EXPECT_EQ(arrivals.back()[0], server::kRecordAddRow);
+    arrivals.pop_back();
     for (size_t index = 0; index < arrivals.size(); ++index) {
         const std::map<std::string, int64_t> props = IntegerProps(arrivals[index]);
         const bool boss = index + 1 == arrivals.size();
