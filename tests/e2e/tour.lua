@@ -121,5 +121,7 @@ dofile(here .. "quest_shots.lua")(shot)
 combat.fight(shot)
 -- The main screen in the fight, and the tracked quest walked to from the tracker: names with "main-".
 dofile(here .. "main_shots.lua")(shot)
+-- Back in the meadow, the boss's frame on the boars' chief: "combat-boss".
+combat.boss(shot)
 Run.Dev("still_meadow?on=0")
 Run.Quit(0)
