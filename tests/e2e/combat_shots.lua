@@ -148,7 +148,22 @@ end
 function combat.boss(shot)
     whole()
     local boss = pick(true, function() return false end)
-    lockOn(boss, { 0, LOCK_DISTANCE }, "HudBoss")
+    -- Nearer than to a boar: the meadow stands still, so the chief does not come on, and a stand that the walk ends
+    -- short of stays within the lock's reach.
+    local ready = lockOn(boss, { 0, LOCK_DISTANCE - 1.5 }, "HudBoss")
+    -- The flying blade on it: its shield takes the blow, and the hate ball shows the player's share of its threat.
+    local function hated()
+        local ball = SceneObject.Find("MainFightPanel/content/LT/HudBoss/Image")
+        return ball and ball.ActiveSelf
+    end
+    for _ = 1, 10 do
+        if hated() then break end
+        Run.Press(Key.L, 2)
+        Run.WaitSeconds(1)
+    end
+    Run.WaitUntil(hated, 30, "the boss's hate ball")
+    Run.WaitUntil(ready, 30, "the blade to end")
+    Run.WaitSeconds(0.5)
     shot("combat-boss")
 end
 

@@ -103,7 +103,7 @@ return Object {
                     Object "stdi" {
                         rect({ 0, 0 }, { 40, 40 }), Image { sprite = DISC, color = "#40c040", hitTarget = false },
                     },
-                    label("Text", { 0, 0 }, { 52, 20 }, 14),
+                    label("Text", { 0, 0 }, { 52, 20 }, 12),
                 },
             }),
             -- Another player's.
