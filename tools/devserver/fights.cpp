@@ -203,7 +203,8 @@ std::vector<PropValue> Meadow::PropsOf(const Monster& monster) const {
 
 std::vector<Bytes> Meadow::ShieldOf(const Monster& monster) {
     if (monster.fight.shieldLeft <= 0) return {};
-    return {RecordAddRow(monster.id, RecordId::Shields, 0, ShieldRow(monster.fight.buffInstance, monster.fight.shieldLeft))};
+    return {RecordAddRow(monster.id, RecordId::Shields, 0,
+                         ShieldRow(monster.fight.buffInstance, monster.fight.shieldLeft))};
 }
 
 void Meadow::RenewShield(Monster& monster) {
