@@ -39,6 +39,11 @@ constexpr int kEnchantLevel = 21;
 // A first level's experience to the next, and a new ninja's fighting capacity.
 constexpr int64_t kUpgradeExp = 1200;
 constexpr int kFightingCapacity = 1860;
+// The first job's costume, the charm and the sheath (tables/fashion.xml, fashion_jewelry.xml, equipment.xml). The
+// second job's ninjas wear no costume: the leaf garb would give them the first job's model.
+constexpr int kCostume = 101;
+constexpr const char* kJewelry = "1";
+constexpr int64_t kSheath = 30010001;
 constexpr float kTurnSpeed = 6.28f;
 constexpr auto kTickInterval = std::chrono::milliseconds(100);
 // Wanderers choose a new point on their circle this often, in seconds.
@@ -420,7 +425,15 @@ std::vector<PropValue> GameServer::PlayerProps(const std::string& name, int job)
             Int64("Hp", 1000), Int64("MaxHp", 1000), Int64("MaxHpAdd", 0), Int("Mp", 100), Int("MaxMp", 100),
             Int("Force", 1), Int("Dead", 0), Int64("TeamFollowRGUID", 0), Int("Charge", Meadow::kCharges),
             Int64("AutoQuest", 0), Int("EnchantLevel", kEnchantLevel), Int64("PlayerExp", 0),
-            Int64("PlayerUpgradeExp", kUpgradeExp), Int("FightingCapacity", kFightingCapacity)};
+            Int64("PlayerUpgradeExp", kUpgradeExp), Int("FightingCapacity", kFightingCapacity),
+            // Every ninja wears the leaf garb with nothing cut away, and the charm on its sash.
+            Int("clothing", job == 1 ? kCostume : 0), Text("tailor", ""), Text("jewelry", kJewelry)};
+}
+
+// The records of a player's attachments: its sheath, cleared first for a client that enters again.
+std::vector<Bytes> GameServer::AttachmentsOf(const Unit& player) {
+    return {RecordClear(player.id, RecordId::Attachments),
+            RecordAddRow(player.id, RecordId::Attachments, 0, {Arg::Int64(kSheath), Arg::Int64(player.id.serial)})};
 }
 
 void GameServer::Enter(Connection& connection) {
@@ -467,8 +480,13 @@ void GameServer::Ready(Connection& connection) {
         others.push_back(other);
         messages.push_back(AddOf(other->player, true));
         for (Bytes& record : Meadow::RecordsOf(CombatantOf(*other))) messages.push_back(std::move(record));
+        for (Bytes& record : AttachmentsOf(other->player)) messages.push_back(std::move(record));
     }
-    for (const Unit& unit : mWanderers) messages.push_back(AddOf(unit, true));
+    for (const Unit& unit : mWanderers) {
+        messages.push_back(AddOf(unit, true));
+        if (!unit.isNpc)
+            for (Bytes& record : AttachmentsOf(unit)) messages.push_back(std::move(record));
+    }
     for (const Unit& unit : mProps) messages.push_back(AddOf(unit, false));
     for (Bytes& message : PropStateMessages()) messages.push_back(std::move(message));
     for (Bytes& monster : mMeadow->Arrivals(true)) messages.push_back(std::move(monster));
@@ -482,7 +500,11 @@ void GameServer::Ready(Connection& connection) {
     messages.push_back(RecordSetCell(connection.player.id, RecordId::SkillColumns, 0, 0, columns[0]));
     for (Bytes& record : mAccounts[connection.account].quests.All(connection.player.id))
         messages.push_back(std::move(record));
-    const std::vector<Bytes> records = Meadow::RecordsOf(CombatantOf(connection));
+    std::vector<Bytes> records = Meadow::RecordsOf(CombatantOf(connection));
+    for (Bytes& record : AttachmentsOf(connection.player)) {
+        messages.push_back(record);
+        records.push_back(std::move(record));
+    }
     messages.push_back(SystemInfo(kNoticeInfo, WelcomeLine(connection.player.name)));
     lock.unlock();
     for (const Bytes& message : messages) connection.Send(message, *this);

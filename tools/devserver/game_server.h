@@ -138,6 +138,7 @@ private:
     void Say(double now);
     void SpawnWanderers();
     std::vector<PropValue> PlayerProps(const std::string& name, int job) const;
+    static std::vector<Bytes> AttachmentsOf(const Unit& player);
     void PlaceProps();
     // The uses of the village's event NPCs: a crate that one player carries at a time and a bench of two seats.
     void HandleEventNpc(Connection& connection, const std::vector<Arg>& args);
