@@ -430,6 +430,55 @@ std::vector<PropValue> GameServer::PlayerProps(const std::string& name, int job)
             Int("clothing", job == 1 ? kCostume : 0), Text("tailor", ""), Text("jewelry", kJewelry)};
 }
 
+namespace {
+
+// The garbs of the first job's ninjas (tables/fashion.xml) and the ids of their pieces that may be cut away.
+constexpr int kGarbs[] = {101, 102};
+constexpr int kLastPiece = 5;
+constexpr size_t kMostCut = 8;
+
+bool IsGarb(int64_t costume) { return std::find(std::begin(kGarbs), std::end(kGarbs), costume) != std::end(kGarbs); }
+
+// Comma-separated piece ids, or nothing.
+bool IsCutList(const std::string& text) {
+    if (text.empty()) return true;
+    size_t count = 0;
+    for (size_t at = 0; at <= text.size(); ++count) {
+        const size_t comma = std::min(text.find(',', at), text.size());
+        const std::string piece = text.substr(at, comma - at);
+        if (piece.empty() || piece.size() > 2 || !std::all_of(piece.begin(), piece.end(), ::isdigit)) return false;
+        if (const int id = std::stoi(piece); id < 1 || id > kLastPiece) return false;
+        at = comma + 1;
+    }
+    return count <= kMostCut;
+}
+
+}  // namespace
+
+// Keeps what the ninja wears for its account, and in the scene shows the change to everyone. On the role screen it
+// only keeps it, for the next entry.
+void GameServer::HandleDress(Connection& connection, const std::vector<Arg>& args) {
+    if (args.size() < 3 || args[2].code != ArgCode::Text) return LogError("a change of dress could not be read");
+    const int64_t costume = static_cast<int64_t>(args[1].Number());
+    const std::string& tailor = args[2].text;
+    if (!IsGarb(costume) || !IsCutList(tailor))
+        return LogError(fmt::format("{} asked for costume {} cut by \"{:.32}\", which is none", connection.player.name,
+                                    costume, tailor));
+    std::unique_lock lock(mMutex);
+    if (connection.account.empty()) return LogError("a change of dress before the login");
+    Account& account = mAccounts[connection.account];
+    account.costume = static_cast<int>(costume);
+    account.tailor = tailor;
+    Log(fmt::format("{} dresses in costume {} cut by \"{}\"", connection.player.name, costume, tailor));
+    if (!connection.inScene) return;
+    SetProp(connection.player.props, Int("clothing", account.costume));
+    SetProp(connection.player.props, Text("tailor", tailor));
+    const Bytes change =
+        ObjectChanges(connection.player.id, {Int("clothing", account.costume), Text("tailor", tailor)});
+    lock.unlock();
+    Broadcast(change, nullptr);
+}
+
 // The records of a player's attachments: its sheath, cleared first for a client that enters again.
 std::vector<Bytes> GameServer::AttachmentsOf(const Unit& player) {
     return {RecordClear(player.id, RecordId::Attachments),
@@ -443,6 +492,10 @@ void GameServer::Enter(Connection& connection) {
         connection.player.at = {kSpawn};
     }
     connection.player.props = PlayerProps(connection.player.name, 1);
+    if (const Account& account = mAccounts[connection.account]; account.costume != 0) {
+        SetProp(connection.player.props, Int("clothing", account.costume));
+        SetProp(connection.player.props, Text("tailor", account.tailor));
+    }
     for (PropValue& value : connection.player.props) {
         const Fighter& fight = connection.player.fight;
         if (value.name == "Hp") value.value = Arg::Int64(fight.hp);
@@ -614,6 +667,8 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
             return HandleEventNpc(connection, args);
         case custom::kPlayAction:
             return HandlePlayAction(connection, args);
+        case custom::kDress:
+            return HandleDress(connection, args);
         case custom::kQuest:
             return HandleQuest(connection, args);
         case custom::kQuestFlow:

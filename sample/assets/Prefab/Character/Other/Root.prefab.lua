@@ -3,7 +3,7 @@
 -- along CameraGlide_1_2 when the role panel opens.
 return Object {
     Object "Role911" {
-        position = { 0, 0, 0 }, rotation = { 0, 180, 0 },
+        position = { 0, 0, 0 },
         Animator { controller = (require "ninja_motion").controller },
         CreateRoleAnimator { mState = "CreateRole_Choose" },
     },
