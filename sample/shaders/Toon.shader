@@ -110,7 +110,7 @@ void main() {
     vec3 glow = vec3(0.35, 0.3, 0.15) * max(_FrontV, 0.0);
     if (_RimIntensity > 0.0) {
         float edge = 1.0 - abs(dot(normal, normalize(_CameraPosition.xyz - vPosition)));
-        glow += vec3(1.0, 0.85, 0.4) * pow(edge, max(_RimPower, 0.5)) * _RimIntensity * 0.1;
+        glow += vec3(1.0, 0.85, 0.4) * pow(edge, max(_RimPower, 0.5)) * _RimIntensity * 0.25;
     }
     oColor = vec4(ApplyFog(albedo.rgb * light + _RimColor.rgb * rim + glow, vPosition), albedo.a);
 }

@@ -13,4 +13,28 @@ function looks.role(shot)
     Run.WaitFrames(30)
 end
 
+-- In the dressing room, opened from the mini map: the ninja as it stands there, with its hood chosen, with the hood cut
+-- away, and in the other garb; then closed without keeping, which leaves the ninja as it was.
+function looks.dressing(shot)
+    local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+    local dressing = dofile(here .. "dressing_steps.lua")
+    local room = dressing.Open()
+    shot("looks-dressing")
+    dressing.Choose(room, "Hood")
+    -- The costume's pulse rises from its rest for half a second before it glows.
+    Run.WaitFrames(40)
+    shot("looks-dressing-chosen")
+    Run.Click("ShizhuangPanel/Side/Cut")
+    Run.WaitFrames(20)
+    shot("looks-dressing-cut")
+    Run.Click("ShizhuangPanel/Side/Try")
+    Run.WaitUntil(function() return room.model() and room.model().Object.Name:find("10010011", 1, true) end, 10,
+                  "the other garb tried on")
+    Run.WaitFrames(20)
+    shot("looks-dressing-garb")
+    Run.Click("ShizhuangPanel/Side/Close")
+    Run.WaitUntil(function() return not SceneObject.Find("ShizhuangPanel") end, 10, "the dressing room to close")
+    Run.WaitSeconds(1)
+end
+
 return looks

@@ -462,14 +462,14 @@ void GameServer::HandleDress(Connection& connection, const std::vector<Arg>& arg
     const int64_t costume = static_cast<int64_t>(args[1].Number());
     const std::string& tailor = args[2].text;
     if (!IsGarb(costume) || !IsCutList(tailor))
-        return LogError(fmt::format("{} asked for costume {} cut by \"{:.32}\", which is none", connection.player.name,
+        return LogError(fmt::format("{} asked for costume {} cut by \"{:.32}\", which is none", connection.account,
                                     costume, tailor));
     std::unique_lock lock(mMutex);
     if (connection.account.empty()) return LogError("a change of dress before the login");
     Account& account = mAccounts[connection.account];
     account.costume = static_cast<int>(costume);
     account.tailor = tailor;
-    Log(fmt::format("{} dresses in costume {} cut by \"{}\"", connection.player.name, costume, tailor));
+    Log(fmt::format("{} dresses in costume {} cut by \"{}\"", connection.account, costume, tailor));
     if (!connection.inScene) return;
     SetProp(connection.player.props, Int("clothing", account.costume));
     SetProp(connection.player.props, Text("tailor", tailor));
