@@ -13,11 +13,13 @@ function looks.role(shot)
     Run.WaitFrames(30)
 end
 
--- In the dressing room, opened from the mini map: the ninja as it stands there, with its hood chosen, with the hood cut
--- away, and in the other garb; then closed without keeping, which leaves the ninja as it was.
+-- In the dressing room, opened from the mini map by day: the ninja as it stands there, with its hood chosen, with the
+-- hood cut away, and in the other garb; then closed without keeping, which leaves the ninja as it was.
 function looks.dressing(shot)
     local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
     local dressing = dofile(here .. "dressing_steps.lua")
+    assert(Run.Dev("time?to=day&fade=0"), "day")
+    Run.WaitUntil(function() return WeatherManager.Instance().DayNight.blend < 0.01 end, 60, "the day")
     local room = dressing.Open()
     shot("looks-dressing")
     dressing.Choose(room, "Hood")
