@@ -436,6 +436,12 @@ TEST_F(Road, AChannelAtTheWaystoneIsCancelledByAStep) {
     EXPECT_EQ(Play("transfer.lua", "player"), 0);
 }
 
+// The dressing room (dressing.lua): a piece is chosen by a tap, cut away and kept; another garb is tried on and closed.
+TEST_F(Road, APlayerCutsAPieceAwayInTheDressingRoomAndKeepsIt) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("dressing.lua", "player"), 0);
+}
+
 TEST_F(Road, AGoToRequestWalksThePlayerAroundAHouse) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("path_walk.lua", "player"), 0);

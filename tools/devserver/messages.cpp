@@ -142,6 +142,10 @@ const Schema& WorldSchema() {
         {"SnsActivity", Int},
         {"SnsActStep", Int},
         {"SnsActObj", Object},
+        // Players: the costume (tables/fashion.xml), its pieces cut away and the jewelry worn, both comma-separated.
+        {"clothing", Int},
+        {"tailor", Text},
+        {"jewelry", Text},
     }};
     return schema;
 }

@@ -138,10 +138,10 @@ TEST_F(DevserverGame, LogsInEntersAndRelaysMovesToTheOthersOnly) {
     // The boss comes with its shield's row.
     arrivals.push_back(server::kRecordAddRow);
     // Then its own record of the skills on its combat screen's buttons (the row, and one of its cells set again), the
-    // quest records anew, and a welcome line.
+    // quest records anew, its attachments anew, and a welcome line.
     constexpr int kRecordCells = 118;
     arrivals.insert(arrivals.end(), {server::kRecordAddRow, kRecordCells, kRecordClear, kRecordClear, kRecordClear,
-                                     server::kRecordAddRow, server::kSystemInfo});
+                                     server::kRecordAddRow, kRecordClear, server::kRecordAddRow, server::kSystemInfo});
     EXPECT_EQ(ann.IdsBut(server::kMoving, arrivals.size()), arrivals);
 
     bo.Send(Login("bo"));
@@ -149,8 +149,8 @@ TEST_F(DevserverGame, LogsInEntersAndRelaysMovesToTheOthersOnly) {
     bo.Send(Writer(client::kChooseRole).Text("Bo"));
     bo.Receive(4);
     bo.Send(Writer(client::kReady));
-    // Bo sees Ann among the others, and Ann sees Bo arrive.
-    arrivals.insert(arrivals.begin() + 2, server::kPackedAddObject);
+    // Bo sees Ann among the others, with her attachments, and Ann sees Bo arrive.
+    arrivals.insert(arrivals.begin() + 2, {server::kPackedAddObject, kRecordClear, server::kRecordAddRow});
     EXPECT_EQ(bo.IdsBut(server::kMoving, arrivals.size()), arrivals);
     EXPECT_THAT(ann.IdsBut(server::kMoving, 1), ElementsAre(server::kAddObject));
 
@@ -465,6 +465,31 @@ std::vector<Bytes> About(Client& client, int id, ObjectId unit, double seconds) 
         if (reader.Object() == unit) found.push_back(message);
     }
     return found;
+}
+
+// What a ninja wears is kept for its account from the role screen on; a garb that is none, or cut pieces that are not
+// a list of the garb's pieces, change nothing.
+TEST_F(DevserverGame, ADressIsKeptForTheAccountAndABadOneRefused) {
+    Client ann(mServer.GamePort());
+    ann.Send(Login("ann"));
+    ann.Receive(2);
+    const auto dress = [&](int costume, std::string tailor) {
+        ann.Send(Custom({Arg::Int(custom::kDress), Arg::Int(costume), Arg::Text(std::move(tailor))}));
+    };
+    dress(102, "3,5");
+    dress(999, "");
+    dress(101, "3;1");
+    dress(101, "9");
+    ann.Send(Writer(client::kChooseRole).Text("Kai"));
+    const std::vector<Bytes> entered = ann.Receive(4);
+    ASSERT_EQ(entered.size(), 4u);
+    ASSERT_EQ(entered[3][0], server::kAddObject);
+    EXPECT_EQ(IntegerProps(entered[3]).at("clothing"), 102);
+    const ObjectId kai = Reader(entered[2], 1).Object();
+    ann.Send(Writer(client::kReady));
+    ann.Receive(100, 0.5);
+    dress(101, "");
+    EXPECT_EQ(About(ann, server::kObjectChanges, kai, 0.5).size(), 1u) << "the change is shown in the scene";
 }
 
 TEST_F(DevserverGame, AClimbAndALeapAreToldToTheMoverAndTheOthers) {

@@ -174,6 +174,22 @@ TEST_F(UnitAppearanceTest, TrimmingHidesAPieceAndItsChainUpToTheNextOfItsKind) {
         EXPECT_TRUE(Shown(player->ModelObject, piece)) << piece;
 }
 
+// A table whose chain runs 5 → 6 → 7 → 6 never comes back to the first piece's kind: the walk ends where it repeats.
+TEST_F(UnitAppearanceTest, TrimmingAlongALoopInTheTableEnds) {
+    AddFashion(101, 7, {MakeShared<List<int>>(List<int>{5, 6, 7})});
+    AddPart(5, 5, "Sash", 6);
+    AddPart(6, 6, "SashKnot", 7);
+    AddPart(7, 7, "SashTail", 6);
+    const auto player = MakeUnit<PlayerObject>();
+    player->ModelObject = Model({"Sash", "SashKnot", "SashTail"});
+    SetInt(player, "clothing", 101);
+    player->UpdateFashionID();
+    SetText(player, "tailor", "5");
+    player->UpdateFashionParts();
+    for (const std::string_view piece : {"Sash", "SashKnot", "SashTail"})
+        EXPECT_FALSE(Shown(player->ModelObject, piece)) << piece;
+}
+
 TEST_F(UnitAppearanceTest, JewelryChangesOnlyByTheDifference) {
     const auto player = MakeUnit<PlayerObject>();
     SetText(player, "jewelry", "5,9");
