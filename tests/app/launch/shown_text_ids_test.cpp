@@ -14,6 +14,8 @@ namespace {
 class ShownTextIds : public EngineTest {
 protected:
     ShownTextIds() {
+        // What the tests before looked up and missed.
+        MissingTexts::Clear();
         GlobalData::AddInitString("UI_Load_OK", "Download");
         GlobalData::AddInitString("UI_OK", "UI_OK");
         TextData::mTextDic.Set("UI_Login_Enter", "Enter the village");
