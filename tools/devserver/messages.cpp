@@ -142,6 +142,8 @@ const Schema& WorldSchema() {
         {"SnsActivity", Int},
         {"SnsActStep", Int},
         {"SnsActObj", Object},
+        // Players: the number of the team, 0 out of a team.
+        {"TeamID", Int},
     }};
     return schema;
 }
