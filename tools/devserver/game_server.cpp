@@ -1197,6 +1197,11 @@ GameServer::Telling GameServer::TeamNews(const std::vector<int64_t>& changed) {
         if (!told) continue;
         const std::vector<int64_t> members = mTeams.TeamOf(guid);
         const ObjectId self = told->player.id;
+        // The number goes ahead of the record: the client turns its tracker to the team page once the record has
+        // come, and a tap on the team tab of a player without a number opens the teams window.
+        const PropValue number = Int("TeamID", mTeams.NumberOf(guid));
+        SetProp(told->player.props, number);
+        news.everyoneFirst.push_back(ObjectChanges(self, {number}));
         for (int row = told->teamRows - 1; row >= 0; --row)
             news.direct.emplace_back(told, RecordRemoveRow(self, RecordId::Team, row));
         std::vector<std::vector<Arg>> rows;
@@ -1252,6 +1257,7 @@ GameServer::Telling GameServer::TeammatePositions(const Connection& mover) {
 }
 
 void GameServer::Telling::Send(GameServer& server) const {
+    for (const Bytes& message : everyoneFirst) server.Broadcast(message, nullptr);
     for (const auto& [connection, message] : direct) connection->Send(message, server);
     for (const Bytes& message : everyone) server.Broadcast(message, nullptr);
 }

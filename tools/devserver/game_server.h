@@ -165,6 +165,8 @@ private:
     // latter under mMutex.
     void HandleTeam(Connection& connection, int request, int64_t member);
     struct Telling {
+        // To everyone, ahead of the rest.
+        std::vector<Bytes> everyoneFirst;
         std::vector<std::pair<std::shared_ptr<Connection>, Bytes>> direct;
         std::vector<Bytes> everyone;
         void Send(GameServer& server) const;

@@ -146,6 +146,8 @@ const Schema& WorldSchema() {
         {"clothing", Int},
         {"tailor", Text},
         {"jewelry", Text},
+        // Players: the number of the team, 0 out of a team.
+        {"TeamID", Int},
     }};
     return schema;
 }

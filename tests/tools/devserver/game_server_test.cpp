@@ -16,6 +16,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "devserver/fight_messages.h"
 #include "devserver/village_talk.h"
 
 namespace devserver {
@@ -89,6 +90,17 @@ Writer Custom(std::vector<Arg> args) {
     message.I16(static_cast<int>(args.size()));
     for (const Arg& arg : args) message.Argument(arg);
     return message;
+}
+
+// Logs in under `account`, makes the ninja `name` and chooses it: the four messages of its entry, the third of which
+// names the player and the fourth adds it.
+std::vector<Bytes> MakeAndChoose(Client& player, const std::string& account, const std::string& name) {
+    player.Send(Login(account));
+    player.Receive(2);
+    player.Send(Writer(client::kCreateRole).I32(0).U8(0).Text(name).I16(0));
+    player.Receive(1);
+    player.Send(Writer(client::kChooseRole).Text(name));
+    return player.Receive(4);
 }
 
 class DevserverGame : public testing::Test {
@@ -204,12 +216,7 @@ TEST_F(DevserverGame, LogsInEntersAndRelaysMovesToTheOthersOnly) {
 TEST_F(DevserverGame, TwoPlayersLoadingTogetherAreEachAddedToTheOtherOnce) {
     Client ann(mServer.GamePort()), bo(mServer.GamePort());
     for (auto [client, account, role] : {std::tuple{&ann, "ann", "Kai"}, std::tuple{&bo, "bo", "Bo"}}) {
-        client->Send(Login(account));
-        client->Receive(2);
-        client->Send(Writer(client::kCreateRole).I32(0).U8(0).Text(role).I16(0));
-        client->Receive(1);
-        client->Send(Writer(client::kChooseRole).Text(role));
-        client->Receive(4);
+        MakeAndChoose(*client, account, role);
     }
     const auto adds = [](const std::vector<Bytes>& messages) {
         return std::ranges::count_if(messages, [](const Bytes& message) {
@@ -238,17 +245,8 @@ std::vector<std::vector<int64_t>> GameTimes(Client& client, double seconds) {
     return found;
 }
 
-// The integer properties of an added object, by name; values of other types are read past.
-std::map<std::string, int64_t> IntegerProps(const Bytes& added) {
-    Reader reader(added, 1);
-    reader.Object();
-    reader.I32();
-    // Its place, and its destination: a place, three speeds and a mode.
-    for (int field = 0; field < 3 + 3 + 3; ++field) {
-        reader.I16();
-        if (field == 2 || field == 5) reader.F32();
-    }
-    reader.I32();
+// The integer properties that the rest of the message holds, by name; values of other types are read past.
+std::map<std::string, int64_t> IntegerProps(Reader& reader) {
     std::map<std::string, int64_t> props;
     const Schema& schema = WorldSchema();
     for (int count = reader.I16(); count > 0 && reader.ok; --count) {
@@ -283,6 +281,39 @@ std::map<std::string, int64_t> IntegerProps(const Bytes& added) {
         }
     }
     return reader.ok && reader.AtEnd() ? props : std::map<std::string, int64_t>{};
+}
+
+// Those of an added object.
+std::map<std::string, int64_t> IntegerProps(const Bytes& added) {
+    Reader reader(added, 1);
+    reader.Object();
+    reader.I32();
+    // Its place, and its destination: a place, three speeds and a mode.
+    for (int field = 0; field < 3 + 3 + 3; ++field) {
+        reader.I16();
+        if (field == 2 || field == 5) reader.F32();
+    }
+    reader.I32();
+    return IntegerProps(reader);
+}
+
+struct Entered {
+    ObjectId object;
+    int64_t guid = 0;
+};
+
+// Makes and chooses the ninja, says that it is ready and takes the world that it is then sent, which comes once the
+// server has taken it as ready: what another player does before that would not reach it.
+Entered MakeAndEnter(Client& player, const std::string& account, const std::string& name) {
+    const std::vector<Bytes> entry = MakeAndChoose(player, account, name);
+    if (entry.size() != 4) {
+        ADD_FAILURE() << name << " does not enter";
+        return {};
+    }
+    player.Send(Writer(client::kReady));
+    if (player.Receive(1, 5).empty()) ADD_FAILURE() << name << " is sent no world";
+    player.Receive(100, 0.5);
+    return {Reader(entry[2], 1).Object(), IntegerProps(entry[3])["RGuid"]};
 }
 
 void Quiet(const std::string&) {}
@@ -333,12 +364,7 @@ TEST_F(DevserverGame, APlayerEntersWithItsWeaponEnchanted) {
 
 TEST_F(DevserverGame, DuskIsToldToThePlayersAndANightIsAnsweredAtOnce) {
     Client ann(mServer.GamePort());
-    ann.Send(Login("ann"));
-    ann.Receive(2);
-    ann.Send(Writer(client::kCreateRole).I32(0).U8(0).Text("Kai").I16(0));
-    ann.Receive(1);
-    ann.Send(Writer(client::kChooseRole).Text("Kai"));
-    ann.Receive(4);
+    MakeAndChoose(ann, "ann", "Kai");
     ann.Send(Writer(client::kReady));
     ann.Receive(4);
 
@@ -494,21 +520,8 @@ TEST_F(DevserverGame, ADressIsKeptForTheAccountAndABadOneRefused) {
 
 TEST_F(DevserverGame, AClimbAndALeapAreToldToTheMoverAndTheOthers) {
     Client ann(mServer.GamePort()), bo(mServer.GamePort());
-    ObjectId kai;
-    for (auto [client, account, name] : {std::tuple{&ann, "ann", "Kai"}, std::tuple{&bo, "bo", "Bo"}}) {
-        client->Send(Login(account));
-        client->Receive(2);
-        client->Send(Writer(client::kCreateRole).I32(0).U8(0).Text(name).I16(0));
-        client->Receive(1);
-        client->Send(Writer(client::kChooseRole).Text(name));
-        const std::vector<Bytes> entry = client->Receive(4);
-        ASSERT_EQ(entry.size(), 4u);
-        if (client == &ann) kai = Reader(entry[2], 1).Object();
-        client->Send(Writer(client::kReady));
-        // Its world, which comes once the server has taken it as ready: a climb before that would not reach Bo.
-        ASSERT_FALSE(client->Receive(1, 5).empty());
-        client->Receive(100, 0.5);
-    }
+    const ObjectId kai = MakeAndEnter(ann, "ann", "Kai").object;
+    MakeAndEnter(bo, "bo", "Bo");
     // Kai's serial and the bytes of its id, as the answers below carry them.
     ASSERT_EQ(kai.ident, 1u);
     const std::string id = ToHex(Writer(0).Object(kai).bytes).substr(3);
@@ -581,14 +594,7 @@ protected:
 
     // Logs in, makes a ninja, enters and says that it is ready.
     void Enter(Client& client, const std::string& name) {
-        client.Send(Login(name));
-        client.Receive(2);
-        Writer create(client::kCreateRole);
-        create.I32(0).U8(0).Text(name).I16(0);
-        client.Send(create);
-        client.Receive(1);
-        client.Send(Writer(client::kChooseRole).Text(name));
-        client.Receive(4);
+        MakeAndChoose(client, name, name);
         client.Send(Writer(client::kReady));
         // Casts are replayed only to players who are ready: wait until the server has taken this one's word for it.
         ASSERT_EQ(client.Receive(1).at(0)[0], server::kCustom);
@@ -672,20 +678,7 @@ TEST_F(DevserverFights, AQuestIsAcceptedAndAMeadowKillCountsForIt) {
 // and partners for everyone, and a break from either clears them.
 TEST_F(DevserverGame, AnEmbraceIsAskedForTakenAndEnded) {
     Client ann(mServer.GamePort()), bo(mServer.GamePort());
-    ObjectId kai, bob;
-    for (auto [client, account, name] : {std::tuple{&ann, "ann", "Kai"}, std::tuple{&bo, "bo", "Bo"}}) {
-        client->Send(Login(account));
-        client->Receive(2);
-        client->Send(Writer(client::kCreateRole).I32(0).U8(0).Text(name).I16(0));
-        client->Receive(1);
-        client->Send(Writer(client::kChooseRole).Text(name));
-        const std::vector<Bytes> entry = client->Receive(4);
-        ASSERT_EQ(entry.size(), 4u);
-        (client == &ann ? kai : bob) = Reader(entry[2], 1).Object();
-        client->Send(Writer(client::kReady));
-        ASSERT_FALSE(client->Receive(1, 5).empty());
-        client->Receive(100, 0.5);
-    }
+    const ObjectId kai = MakeAndEnter(ann, "ann", "Kai").object, bob = MakeAndEnter(bo, "bo", "Bo").object;
     const auto play = [](Client& client, int kind, std::optional<ObjectId> partner) {
         std::vector<Arg> args{Arg::Int(custom::kPlayAction), Arg::Int(kind), Arg::Int(play_action::kEmbrace)};
         if (partner) args.push_back(Arg::Object(*partner));
@@ -711,6 +704,47 @@ TEST_F(DevserverGame, AnEmbraceIsAskedForTakenAndEnded) {
     EXPECT_EQ(About(bo, server::kObjectChanges, kai, 0.5).size(), 2u);
     play(bo, play_action::kBreak, std::nullopt);
     EXPECT_EQ(About(ann, server::kObjectChanges, kai, 0.5).size(), 2u);
+}
+
+// What `player` is told of its team, in order: "number N" for its own team number, "record" for a run of changes of its
+// team record.
+std::vector<std::string> TeamNews(Client& player, ObjectId self) {
+    std::vector<std::string> news;
+    for (const Bytes& message : player.Receive(60, 0.5)) {
+        const int id = message[0];
+        Reader reader(message, id == server::kObjectChanges ? 2 : 1);
+        if (id == server::kObjectChanges && reader.Object() == self) {
+            const std::map<std::string, int64_t> props = IntegerProps(reader);
+            if (props.contains("TeamID")) news.push_back("number " + std::to_string(props.at("TeamID")));
+        } else if (id == server::kRecordAddRow || id == server::kRecordDeleteRow) {
+            reader.U8();
+            const bool ours = reader.Object() == self && reader.I16() == static_cast<int>(RecordId::Team);
+            if (ours && (news.empty() || news.back() != "record")) news.push_back("record");
+        }
+    }
+    return news;
+}
+
+// Whoever a team change concerns is told its team number ahead of the team's record, which the client's team tab
+// needs, and 0 once out of the team; a team formed later has a number of its own.
+TEST_F(DevserverGame, ATeamsNumberComesAheadOfItsRecord) {
+    Client ann(mServer.GamePort()), bo(mServer.GamePort());
+    const Entered kai = MakeAndEnter(ann, "ann", "Kai"), bob = MakeAndEnter(bo, "bo", "Bo");
+    const auto ask = [](Client& player, int request, int64_t member = 0) {
+        player.Send(Custom({Arg::Int(custom::kTeam), Arg::Int(request), Arg::Int64(member)}));
+    };
+    ask(ann, team::kCreate);
+    EXPECT_THAT(TeamNews(ann, kai.object), ElementsAre("number 1", "record"));
+    ask(bo, team::kJoin, kai.guid);
+    EXPECT_THAT(TeamNews(bo, bob.object), ElementsAre("number 1", "record"));
+    EXPECT_THAT(TeamNews(ann, kai.object), ElementsAre("number 1", "record"));
+    ask(bo, team::kLeave);
+    EXPECT_THAT(TeamNews(bo, bob.object), ElementsAre("number 0", "record"));
+    EXPECT_THAT(TeamNews(ann, kai.object), ElementsAre("number 1", "record"));
+    ask(ann, team::kLeave);
+    EXPECT_THAT(TeamNews(ann, kai.object), ElementsAre("number 0", "record"));
+    ask(bo, team::kCreate);
+    EXPECT_THAT(TeamNews(bo, bob.object), ElementsAre("number 2", "record"));
 }
 
 }  // namespace

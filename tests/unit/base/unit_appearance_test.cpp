@@ -26,10 +26,10 @@ protected:
         FashionPartData::mFashionDic.Clear();
     }
 
-    static void AddFashion(int id, int suit, List<Shared<List<int>>> subParts = {}) {
+    static void AddFashion(int id, int suit, std::initializer_list<List<int>> chains = {}) {
         const Shared<FashionItem> row = PutCostumeRow(id);
         row->Fashion = suit;
-        row->subParts = MakeShared<List<Shared<List<int>>>>(std::move(subParts));
+        row->subParts = CutParts(chains);
     }
     static void AddPart(int id, int subId, std::string path, uint8_t child) {
         PutPartRow(id, subId, std::move(path), child);
@@ -150,7 +150,7 @@ TEST_F(UnitAppearanceTest, CostumeChangesWithinAThirdOfASecondReloadOnce) {
 }
 
 TEST_F(UnitAppearanceTest, TrimmingHidesAPieceAndItsChainUpToTheNextOfItsKind) {
-    AddFashion(101, 7, {MakeShared<List<int>>(List<int>{1, 2, 3, 4})});
+    AddFashion(101, 7, {{1, 2, 3, 4}});
     AddPart(1, 2, "Cape", 2);
     AddPart(2, 0, "CapeTip", 3);
     AddPart(3, 2, "Hood", 0);
