@@ -176,7 +176,7 @@ TEST_F(UnitAppearanceTest, TrimmingHidesAPieceAndItsChainUpToTheNextOfItsKind) {
 
 // A table whose chain runs 5 → 6 → 7 → 6 never comes back to the first piece's kind: the walk ends where it repeats.
 TEST_F(UnitAppearanceTest, TrimmingAlongALoopInTheTableEnds) {
-    AddFashion(101, 7, {MakeShared<List<int>>(List<int>{5, 6, 7})});
+    AddFashion(101, 7, {{5, 6, 7}});
     AddPart(5, 5, "Sash", 6);
     AddPart(6, 6, "SashKnot", 7);
     AddPart(7, 7, "SashTail", 6);
