@@ -301,7 +301,7 @@ int main(int argc, char** argv) {
         frames(3);
     }
 
-    constexpr int kRounds = 9, kFramesMeasured = 4;
+    constexpr int kRounds = 11, kFramesMeasured = 6;
     const auto measure = [&](int settle) {
         frames(settle);
         const double start = ProcessSeconds();
