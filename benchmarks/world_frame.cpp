@@ -2,8 +2,20 @@
 // in the sample's shaders. Each scene effect, and the camera's post-processing chain, is switched on alone and its
 // frame compared with the bare one, in the same run on the same renderer. The software renderer draws on this thread,
 // so that the processor time is the frame's.
+//
+// On a busy machine the processor time of a frame drifts as other work comes and goes, so the frames are measured in
+// rounds, each effect between two bare stretches, and an effect's figure is the middle one of its rounds' ratios.
+//
+// `bench_world_frame --count NAME` draws only that variant (bare, or the start of an effect's name), settled, and
+// its measured frames in `CountedFrames`, for an instruction count that load does not change:
+//     valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*CountedFrames*' bench_world_frame --count bare
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "base/files.h"
 #include "camera/box_rain.h"
@@ -201,9 +213,38 @@ Village Build() {
     return village;
 }
 
+// A stretch of frames measured for the instruction counter; kept out of line so that it can be told apart.
+[[gnu::noinline]] void CountedFrames(const std::function<void()>& frame, int frames) {
+    for (int index = 0; index < frames; ++index) frame();
+}
+
+double ProcessSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+struct Variant {
+    std::string_view name;
+    std::function<void(bool)> effect;
+    double target = 0;
+    // The frames that the effect needs after being switched on before it looks as it does in play: the rain has to
+    // fill its box with drops.
+    int settle = 3;
+    // Whether what the effect left behind has faded once it is switched off: the rain's puddles dry for a second.
+    std::function<bool()> gone = [] { return true; };
+    std::vector<double> ratios;
+};
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     // The software renderer then draws on this thread, where the processor time is counted.
     setenv("LP_NUM_THREADS", "0", 1);
     Engine engine(Engine::ClockKind::Manual);
@@ -221,27 +262,69 @@ int main() {
         // Waits for the picture, so that the drawing is in the frame's time.
         Graphics::Picture()->ReadBack();
     };
-    const auto measure = [&](const std::function<void(bool)>& effect) {
-        effect(true);
-        for (int warm = 0; warm < 5; ++warm) frame();
-        const double seconds = SecondsPerCall(frame);
-        effect(false);
-        for (int settle = 0; settle < 3; ++settle) frame();
-        return seconds;
+    const auto frames = [&](int count) {
+        for (int index = 0; index < count; ++index) frame();
     };
-    const auto none = [](bool) {};
-    const double bare = measure(none);
-    const double water = measure([&](bool on) { village.pond->SetEnabled(on); });
-    const double bareAgain = measure(none);
-    const double shadows = measure([&](bool on) { village.shadows->SetEnabled(on); });
-    const double rain = measure([&](bool on) { village.rain->SetRainEnabled(on); });
-    const double fog = measure([&](bool on) { village.fog->SetEnabled(on); });
-    const double chain = measure([&](bool on) { village.chain->SetEnabled(on); });
-    const double base = std::min(bare, bareAgain);
-    ReportAtMost("world_frame.post_processing", chain / base, 1.3);
-    ReportAtMost("world_frame.water_reflective", water / base, 1.8);
-    ReportAtMost("world_frame.self_shadows", shadows / base, 1.3);
-    ReportAtMost("world_frame.rain", rain / base, 1.2);
-    ReportAtMost("world_frame.curve_fog", fog / base, 1.2);
+    const auto switchOff = [&](const Variant& variant) {
+        variant.effect(false);
+        for (int most = 0; most < 120 && !variant.gone(); ++most) frame();
+    };
+
+    // As many drops as 900 a second living 0.55 s keep alive: a little more than that time.
+    constexpr int kRainSettle = 20;
+    std::vector<Variant> variants = {
+        {"post_processing", [&](bool on) { village.chain->SetEnabled(on); }, 1.3},
+        {"water_reflective", [&](bool on) { village.pond->SetEnabled(on); }, 1.8},
+        {"self_shadows", [&](bool on) { village.shadows->SetEnabled(on); }, 1.3},
+        {"rain", [&](bool on) { village.rain->SetRainEnabled(on); }, 1.2, kRainSettle,
+         [] { return !Shader::Globals()->IsKeywordEnabled(PuddleDeamon::puddleKeyword); }},
+        {"curve_fog", [&](bool on) { village.fog->SetEnabled(on); }, 1.2},
+    };
+    if (argc == 3 && std::string_view(argv[1]) == "--count") {
+        const std::string_view name = argv[2];
+        const auto counted = std::ranges::find_if(variants, [&](const Variant& v) { return v.name.starts_with(name); });
+        if (name != "bare" && counted == variants.end()) {
+            fmt::print(stderr, "world_frame: no variant {}\n", name);
+            return 2;
+        }
+        if (counted != variants.end()) counted->effect(true);
+        frames(counted != variants.end() ? counted->settle + 3 : 3);
+        CountedFrames(frame, 5);
+        return 0;
+    }
+
+    // Each effect's shaders are compiled once before anything is measured.
+    for (Variant& variant : variants) {
+        variant.effect(true);
+        frames(variant.settle + 2);
+        switchOff(variant);
+        frames(3);
+    }
+
+    constexpr int kRounds = 11, kFramesMeasured = 6;
+    const auto measure = [&](int settle) {
+        frames(settle);
+        const double start = ProcessSeconds();
+        frames(kFramesMeasured);
+        return (ProcessSeconds() - start) / kFramesMeasured;
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        double bareBefore = measure(3);
+        for (Variant& variant : variants) {
+            variant.effect(true);
+            const double seconds = measure(variant.settle);
+            switchOff(variant);
+            const double bareAfter = measure(3);
+            variant.ratios.push_back(seconds * 2 / (bareBefore + bareAfter));
+            bareBefore = bareAfter;
+        }
+    }
+    for (const Variant& variant : variants) {
+        const auto [low, high] = std::ranges::minmax(variant.ratios);
+        fmt::print(stderr, "world_frame: {} over {} rounds from {:.2f} to {:.2f}\n", variant.name, kRounds, low, high);
+    }
+    for (const Variant& variant : variants) {
+        ReportAtMost(fmt::format("world_frame.{}", variant.name), Median(variant.ratios), variant.target);
+    }
     return BenchmarkStatus();
 }

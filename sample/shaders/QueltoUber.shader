@@ -51,7 +51,8 @@ vec3 Graded(sampler2D lut, vec3 color) {
 #pragma zwrite Off
 #ifdef FRAGMENT
 void main() {
-    vec4 color = texture(_MainTex, vUv);
+    // The picture is as large as the target, so each pixel takes its own texel, unfiltered.
+    vec4 color = texelFetch(_MainTex, ivec2(vUv * vec2(textureSize(_MainTex, 0))), 0);
 #ifdef BLOOM
     // The bloom is at most an eighth of the picture's size: one bilinear tap spreads it smoothly enough.
     color.rgb += texture(_BloomTex, vUv).rgb * _Bloom_Settings.y;

@@ -61,6 +61,8 @@ void ApplyState(const PassState& state) {
                         kBlendFactors[static_cast<int>(state.destination)], GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     Enable(GL_CULL_FACE, state.cull != CullFace::Off);
     glCullFace(state.cull == CullFace::Front ? GL_FRONT : GL_BACK);
+    // A test that always passes and writes nothing is no test, and the driver then need not touch the depth at all.
+    Enable(GL_DEPTH_TEST, state.depthTest != DepthTest::Always || state.depthWrite);
     glDepthFunc(GL_NEVER + static_cast<GLenum>(state.depthTest));
     glDepthMask(state.depthWrite);
     glColorMask(state.colorWrite, state.colorWrite, state.colorWrite, state.colorWrite);
