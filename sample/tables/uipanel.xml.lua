@@ -12,8 +12,8 @@ local panels = {
     { Name = "ReconnectionWaitPanel", Layer = 4, UseLua = 1, CloseWhenSwitchScene = 0, DisConnectClose = 0 },
     -- The main panels: the player's own status.
     { Name = "MainPanel", Layer = 0, UseLua = 0, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
-    -- A compiled panel that also runs its script.
-    { Name = "ChatPanel", Layer = 0, UseLua = 2, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
+    -- A compiled panel that also runs its script; above the stick's pad, so that a tap on the box opens the window.
+    { Name = "ChatPanel", Layer = 0, DepthIndex = 1, UseLua = 2, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
     { Name = "ChatMainPanel", Layer = 2, UseLua = 2 },
     -- Above the stick's panel, whose pad takes every touch that reaches it.
     { Name = "MainLeftPanel", Layer = 0, DepthIndex = 1, UseLua = 0, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
