@@ -21,7 +21,10 @@ local panels = {
     { Name = "RevivePanel", Layer = 2, UseLua = 1 },
     { Name = "JoinGroupPanel", Layer = 2, UseLua = 1 },
     { Name = "QuestPanel", Layer = 2, UseLua = 1 },
-    { Name = "MiniMapPanel", Layer = 0, UseLua = 2, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
+    -- The music and the sounds, which the mini map's Menu button opens.
+    { Name = "SettingPanel", Layer = 2, UseLua = 1 },
+    -- Above the stick's pad too, so that its buttons take their taps.
+    { Name = "MiniMapPanel", Layer = 0, DepthIndex = 1, UseLua = 2, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
     -- The pointers to the jump points; the mini map's script opens it. Above the stick's pad, which takes every touch.
     { Name = "JumpLocationPointerPanel", Layer = 0, DepthIndex = 1, UseLua = 0, CloseWhenSwitchScene = 0, CGClose = 0,
       DisConnectClose = 0 },

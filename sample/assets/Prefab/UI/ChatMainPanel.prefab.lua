@@ -3,9 +3,11 @@
 -- the lock of the view, and under the list the line to send.
 local widgets = require "widgets"
 
-local WIDTH, HEIGHT = 600, 540
+local WIDTH, HEIGHT = 600, 480
+-- The window stands above the chat box, which it leaves in view.
+local WINDOW_HEIGHT, RAISED = 660, 30
 -- Above the list the tabs, below it the line to send.
-local TABS_AT, SEND_ROW = 276, 60
+local TABS_AT, SEND_ROW = 246, 60
 local TABS = { { "World", "World" }, { "Nearby", "Nearby" }, { "Team", "Team" }, { "System", "System" } }
 local CHANNELS = {
     { "HornContent", "ChatCommonItem" }, { "WorldContent", "ChatCommonItem" }, { "GangContent", "ChatCommonItem" },
@@ -52,9 +54,9 @@ return Object {
         Object "LC" {
             fill(),
             Object "ChatMainLeftPanel" {
-                RectTransform { anchorMin = { 0, 0.5 }, anchorMax = { 0, 0.5 }, pivot = { 0, 0.5 }, anchoredPosition = { 20, 0 }, sizeDelta = { WIDTH, 720 } },
+                RectTransform { anchorMin = { 0, 0.5 }, anchorMax = { 0, 0.5 }, pivot = { 0, 0.5 }, anchoredPosition = { 20, RAISED }, sizeDelta = { WIDTH, WINDOW_HEIGHT } },
                 Image { color = "#1f3329e8" },
-                widgets.line("Title", { 0, 332 }, 26, "#f2c14e", "Chat"),
+                widgets.line("Title", { 0, WINDOW_HEIGHT / 2 - 28 }, 26, "#f2c14e", "Chat"),
                 Object "Close" {
                     RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, pivot = { 0, 1 }, anchoredPosition = { 10, -8 }, sizeDelta = { 96, 48 } },
                     Image { color = "#26384b" },
@@ -116,9 +118,15 @@ return Object {
                     RectTransform { anchorMin = { 1, 1 }, anchorMax = { 1, 1 }, pivot = { 1, 1 }, anchoredPosition = { -10, -8 }, sizeDelta = { 56, 56 } },
                     Image { color = "#26384b" },
                     Button {},
+                    -- Holds the view where the player scrolled it while lines come.
+                    Object "Text" {
+                        RectTransform { sizeDelta = { 56, 24 } },
+                        TextLabel { text = "Lock", fontSize = 16, color = "#fff8ea", alignment = "Center" },
+                    },
+                    -- Marks the lock, as the open tab is marked.
                     Object "ScreenLockOn" {
                         active = false,
-                        RectTransform { sizeDelta = { 36, 36 } },
+                        RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 0 }, pivot = { 0.5, 0 }, sizeDelta = { 0, 5 } },
                         Image { color = "#f2c14e" },
                     },
                 },

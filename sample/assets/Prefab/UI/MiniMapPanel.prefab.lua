@@ -160,6 +160,8 @@ return Object {
                         TextLabel { text = "Auto", fontSize = 13, color = "#f4ead5", alignment = "Center" },
                     },
                 },
+                -- The settings window; the map's script opens it.
+                button("BtnSettings", { 0, -88 }, "Menu"),
             },
         },
     },
