@@ -30,7 +30,7 @@ local screen = group("ResConnectInfo", {
         -- The size stands on a line of its own under its caption.
         dialog("ResLoad", {
             line("Text2", { 0, 24 }), line("SizeText", { 0, -2 }, 22, "#fff8ea", "{0} MB"), line("Text3", { 0, -32 }),
-            button("Cancel", "Later", { 110, -82 }, { 170, 44 }),
+            button("Cancel", "Quit", { 110, -82 }, { 170, 44 }),
         }),
         dialog("LowQuality", {}),
     }),

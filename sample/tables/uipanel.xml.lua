@@ -12,8 +12,8 @@ local panels = {
     { Name = "ReconnectionWaitPanel", Layer = 4, UseLua = 1, CloseWhenSwitchScene = 0, DisConnectClose = 0 },
     -- The main panels: the player's own status.
     { Name = "MainPanel", Layer = 0, UseLua = 0, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
-    -- A compiled panel that also runs its script.
-    { Name = "ChatPanel", Layer = 0, UseLua = 2, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
+    -- A compiled panel that also runs its script; above the stick's pad, so that a tap on the box opens the window.
+    { Name = "ChatPanel", Layer = 0, DepthIndex = 1, UseLua = 2, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
     { Name = "ChatMainPanel", Layer = 2, UseLua = 2 },
     -- Above the stick's panel, whose pad takes every touch that reaches it.
     { Name = "MainLeftPanel", Layer = 0, DepthIndex = 1, UseLua = 0, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
@@ -21,9 +21,10 @@ local panels = {
     { Name = "RevivePanel", Layer = 2, UseLua = 1 },
     { Name = "JoinGroupPanel", Layer = 2, UseLua = 1 },
     { Name = "QuestPanel", Layer = 2, UseLua = 1 },
+    -- The music and the sounds, which the mini map's Menu button opens.
+    { Name = "SettingPanel", Layer = 2, UseLua = 1 },
     -- Above the stick's pad too, so that its buttons take their taps.
-    { Name = "MiniMapPanel", Layer = 0, DepthIndex = 1, UseLua = 2, CloseWhenSwitchScene = 0, CGClose = 0,
-      DisConnectClose = 0 },
+    { Name = "MiniMapPanel", Layer = 0, DepthIndex = 1, UseLua = 2, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
     -- The pointers to the jump points; the mini map's script opens it. Above the stick's pad, which takes every touch.
     { Name = "JumpLocationPointerPanel", Layer = 0, DepthIndex = 1, UseLua = 0, CloseWhenSwitchScene = 0, CGClose = 0,
       DisConnectClose = 0 },

@@ -33,6 +33,8 @@ Routine Patcher::ParserLocalRVL() {
     if (std::optional<VersionList> list = VersionList::Read(LocalListPath())) {
         mLocal = std::move(*list);
         mHoldsLocalList = true;
+        // A later start shows what the store holds until a patch ends; the first patcher to read its list tells it.
+        if (mRules.isVersioned && GlobalData::ResVersion.empty()) GlobalData::ResVersion = mLocal.version;
     } else if (mRules.isVersioned) {
         // As on every first start.
         LogManager::Log("file not exist:", LocalListPath());

@@ -7,6 +7,8 @@ local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "
 local steps = dofile(here .. "steps.lua")
 
 local WORLD, NEARBY, WHISPER = 11, 2, 3
+local BOX = "ChatPanel/content/CB/ChatContent/ChatContainer/ScrollView"
+local WINDOW = "ChatMainPanel/content/LC/ChatMainLeftPanel/"
 local LINK = "[-1#Sword_PropEquipType1_1001]"
 
 local function linesOf(channel)
@@ -46,7 +48,20 @@ return function(name, other, writes)
     Run.WaitUntil(function() return unitOf(other) end, steps.AWHILE, "the other player's unit")
     if writes then
         Run.WaitUntil(function() return heard(WHISPER, other .. ":ready") end, steps.AWHILE, "the other to be ready")
-        ChatSend(WORLD, "Hello village")
+        -- The server's welcome is the box's first line; a tap on the box opens the window, on the world tab, whose
+        -- line the player types and sends with Return.
+        Run.WaitUntil(function() return boxShows("Welcome to the village, " .. name) end, 60, "the welcome in the box")
+        local hint = SceneObject.Find(BOX .. "/Hint")
+        if hint and hint.ActiveSelf then error("the box still says it has no chat") end
+        Run.Click(BOX)
+        Run.Find(WINDOW .. "Send/Line", 30)
+        Run.WaitUntil(function() return ChatDataprovider.currentChannel == WORLD end, 10, "the world tab")
+        Run.Click(WINDOW .. "Send/Line")
+        Run.Type("Hello village")
+        Run.Press(Key.Return, 1)
+        Run.WaitUntil(function() return heard(WORLD, name .. ":Hello village") end, 60, "the world line sent from the window")
+        Run.Click(WINDOW .. "Close")
+        Run.WaitUntil(function() return not GUIManager.Instance():InShow("ChatMainPanel") end, 10, "the window to close")
         ChatSend(NEARBY, "Over here")
         ChatSend(WORLD, "Look at " .. LINK)
         ChatSend(WHISPER, "psst", other)

@@ -11,13 +11,23 @@ return function(shot)
     Run.WaitUntil(function() return own:QueryPropInt("Dead") == 0 end, 60, "the player on his feet")
     local line = Run.Find(LINE, 10):GetComponent("GuidePathLine")
     Run.Find(CELL, 30)
-    -- A tap while an attack plays does nothing, so the tracker is tapped until the walk starts.
+    -- A player who fell in the fight stands again in the village, a few steps from the elder, where the walk would
+    -- end before the mini map drew its route: the walk starts from the meadow's edge.
+    local edge = Vector3(18, 0, 4)
+    local function atTheEdge() return Vector3.Distance(role.Transform.Position, edge) < 2 end
+    Run.WaitUntil(function()
+        if not atTheEdge() and not role.IsFindingPath then
+            FindPathManager.Instance():FindPathByLua(5, 0, edge, 0, nil, nil, "", false, ObjID(), true)
+        end
+        return atTheEdge() and not role.IsFindingPath
+    end, 120, "the player at the meadow's edge")
+    -- A tap while an attack plays does nothing, so the tracker is tapped again until the walk starts; each tap is
+    -- given time to start it on a slow client.
     local walking = pcall(Run.WaitUntil, function()
         if role.IsFindingPath and #line.Paths > 1 then return true end
         Run.Click(CELL)
-        Run.WaitSeconds(0.5)
-        return role.IsFindingPath and #line.Paths > 1
-    end, 60, "a walk from the tracker")
+        return pcall(Run.WaitUntil, function() return role.IsFindingPath and #line.Paths > 1 end, 5, "the walk")
+    end, 90, "a walk from the tracker")
     if not walking then return print("the tracker's quest starts no walk: no picture of it") end
     -- Near its end, in the open before the quest's NPC, with the rest of the route on the mini map.
     local goal = FindPathManager.Instance().mCurrFindPathInfo.pos

@@ -1,11 +1,11 @@
 -- Two players of the village form a team and see it as the tracker would: the team record, the leader, each other's
--- HP and place. team_*.lua give the names and the parts. The leader forms the team; the other joins it once it sees
--- the leader lead, checks what it is told, and leaves once it has seen the leader walk off, which the leader does
--- when it has checked the team too; then the leader leaves, which ends the team, and both see it gone.
+-- HP and place. team_*.lua give the names and the parts. The leader forms the team; the other joins it from the team
+-- tab's teams window once it sees the leader lead, checks what it is told, and leaves once it has seen the leader
+-- walk off, which the leader does when it has checked the team too; then the leader leaves, which ends the team, and
+-- both see it gone.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
-local TEAM, JOIN = 400, 2
 local TEAM_PROP_CHANGE, MEMBER_POSITION = 109, 110
 local SET, REMOVE, REMOVE_ALL = 1, 2, 3
 
@@ -70,7 +70,14 @@ return function(name, other, leads)
         Run.WaitUntil(function() return not otherUnit() end, steps.AWHILE, "the other player to go")
     else
         Run.WaitUntil(function() return leaderOf(otherObject) == otherGuid end, steps.AWHILE, "the other to lead")
-        GameCommand.SendCustom(TEAM, { JOIN, otherGuid })
+        -- As a player joins: the team tab opens the teams window, which lists the other's team with its button.
+        Run.Click("MainLeftPanel/content/LT/ShortCut/SCLeft/Army")
+        local row = "JoinGroupPanel/Window/Row1"
+        Run.WaitUntil(function()
+            local label = SceneObject.Find(row .. "/Name")
+            return label and label:GetComponent("TextLabel").Text:find(other .. "'s team", 1, true)
+        end, 30, "the other's team in the teams window")
+        Run.Click(row .. "/Join")
         expectTeamOfTwo()
         Run.WaitUntil(function()
             local place = positions:GetMemberPosition(otherGuid)

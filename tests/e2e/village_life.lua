@@ -1,6 +1,7 @@
--- The jump button and the space bar sound, and the mouse wheel takes the camera nearer and farther. Then the village
--- turns to night and back as the server's clock turns, which the test sets once the village is shown: each change
--- comes as a dusk or a dawn, through the blends between, and the sun is down through the night.
+-- The jump button and the space bar sound, the mouse wheel takes the camera nearer and farther, and the settings turn
+-- the music off and the sounds down. Then the village turns to night and back as the server's clock turns, which the
+-- test sets once the village is shown: each change comes as a dusk or a dawn, through the blends between, and the
+-- sun is down through the night.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -46,6 +47,20 @@ assert(near < standing * 0.7, ("the wheel brings the camera from %.2f m to %.2f 
 local far = wheel(-1, 60)
 assert(far > standing * 1.3, ("the wheel takes the camera from %.2f m to %.2f m"):format(standing, far))
 wheel(1, 15)
+
+-- The mini map's Menu button opens the settings: its switch silences the music, and its minus turns the sounds down
+-- a tenth.
+local audio = AudioEventManager.Instance()
+local volume = audio.AudioVolume
+Run.Click("MiniMapPanel/content/RT/Btns/BtnSettings")
+Run.Find("SettingPanel/Window/Music/Switch", 30)
+Run.Click("SettingPanel/Window/Music/Switch")
+Run.WaitUntil(function() return audio.MuteMusic end, 10, "the music switched off")
+Run.Click("SettingPanel/Window/Sounds/Down")
+Run.WaitUntil(function() return math.abs(audio.AudioVolume - (volume - 0.1)) < 0.01 end, 10, "the sounds turned down")
+Run.Click("SettingPanel/Window/Close")
+Run.WaitUntil(function() return not GUIManager.Instance():HasView("SettingPanel") end, 10, "the settings to close")
+print("the settings silence the music and turn the sounds down")
 local dayNight = Run.WaitUntil(function() return WeatherManager.Instance().DayNight end, 30, "the village's sky")
 local function sunIsUp() return SceneObject.Find("MainLight") ~= nil end
 assert(dayNight.blend == 0 and sunIsUp(), "the village opens by day")

@@ -107,6 +107,17 @@ TEST_F(StartUp, RefusingTheDownloadQuits) {
     EXPECT_TRUE(Engine::IsQuitting());
 }
 
+// The store is installed, as on any start but the first: the screen shows its version while it asks for the next.
+TEST_F(StartUp, ALaterStartShowsTheVersionOfTheStore) {
+    Configure();
+    BootFromSplash();
+    PublishWith({{"new", "new"}});
+    ASSERT_TRUE(Shows(kPrompt));
+    const std::string installed = VersionList::Read(Folders::Data() + "/" + kList).value().version;
+    ASSERT_FALSE(installed.empty());
+    EXPECT_EQ(ScreenPart("content/LB/ResVersion/Text")->GetComponent<TextLabel>()->Text(), installed);
+}
+
 struct RecordingServices : DeviceServices {
     void Vibrate() override {}
     void OpenUrl(const std::string& url) override { opened = url; }

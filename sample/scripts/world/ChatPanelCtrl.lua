@@ -6,6 +6,10 @@ local EMOJI, EMOJI_ATLAS = "004", 1
 local PLAYER = 2
 local ITEM_LINK = "^PropEquipType%d+$"
 local ITEM_VIEW = "ItemPromptPanel"
+local WINDOW = "ChatMainPanel"
+local BOX = "content/CB/ChatContent/ChatContainer/ScrollView"
+-- A system line goes to the box as the server's chat of kind and channel 22 would: from "system", with no infos.
+local SYSTEM, WHISPER, SYSTEM_NAME = 22, 3, "system"
 
 -- Sends a line of text; a private line names its recipient. Global, for the chat window and the tests to call.
 _G.ChatSend = function(channel, text, recipient)
@@ -71,16 +75,48 @@ local function onLink(argument)
     _G.ChatLastItemLink = { kind = kind, name = content, id = id }
 end
 
+-- The server's system lines (the welcome, the dusk and the dawn) show in the box among the chat.
+local function onSystemInfo(list)
+    local text = list:GetString(1)
+    if type(text) ~= "string" or text == "" then return end
+    local message = VarList.GetVarList()
+    message:AddInt(6)
+    message:AddInt(CHAT_IN)
+    message:AddInt(SYSTEM)
+    message:AddInt(SYSTEM)
+    message:AddString(SYSTEM_NAME)
+    message:AddString("")
+    message:AddString(text)
+    ClientEventManager.Instance():DispatchEvent(ClientEventDefine.ChatShowObtain, message)
+end
+
+-- The hint of the empty box goes with its first line; a private line never shows there.
+local function onLine(item)
+    if not item or item.channel == WHISPER then return end
+    local hint = self:GetChildGameObject(BOX .. "/Hint")
+    if hint then hint:SetActive(false) end
+end
+
+local function openWindow()
+    GUIManager.Instance():CreateView(WINDOW)
+end
+
 function start()
     local events = ClientEventManager.Instance()
     events:AddEventListener(ClientEventDefine.MSG_TextHrefClick, onLink)
     events:AddEventListener(ClientEventDefine.ReadPrivateChatMessage, keepPrivate)
+    events:AddEventListener(ClientEventDefine.MSG_SERVER_MAIN_CHAT, onLine)
     CustomSystem.RegistCustomCallback(CHAT_IN, onChat)
+    MutualSystem.RegistSystemInfoCallback(onSystemInfo)
+    local box = self:GetChildGameObject(BOX)
+    if box then GUIEventListener.Get(box).onClick = openWindow end
 end
 
 function ondestroy()
     local events = ClientEventManager.Instance()
     events:RemoveEventListener(ClientEventDefine.MSG_TextHrefClick, onLink)
     events:RemoveEventListener(ClientEventDefine.ReadPrivateChatMessage, keepPrivate)
+    events:RemoveEventListener(ClientEventDefine.MSG_SERVER_MAIN_CHAT, onLine)
     CustomSystem.UnRegistCustomCallback(CHAT_IN, onChat)
+    MutualSystem.UnRegistSystemInfoCallback(onSystemInfo)
 end

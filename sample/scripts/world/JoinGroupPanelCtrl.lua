@@ -1,6 +1,74 @@
--- The teams window: its button closes it.
+-- The teams window: lists the teams of the players in the village by their "LeaderID", which everyone sees, and joins
+-- the one whose button is tapped. It is listed anew while it is open, as teams form, grow and end.
+local PLAYER, TEAM, JOIN, MOST = 2, 400, 2, 5
+local ROWS = 4
+local REFRESH = "JoinGroupPanelRefresh"
+local REFRESH_SECONDS = 1
+
+-- The village's teams, each as its leader's name and guid and its size, the largest first.
+local function teams()
+    local client = NetManager.Instance().GameClient
+    local scene = client and client:GetCurrentScene()
+    if not scene then return {} end
+    local byLeader, names = {}, {}
+    local list = VarList.GetVarList()
+    scene:GetSceneObjList(list, list)
+    for index = 0, list:GetCount() - 1 do
+        local object = client:GetSceneObj(list:GetObject(index))
+        if object and object:QueryPropInt("Type") == PLAYER then
+            local leader = object:QueryPropInt64("LeaderID")
+            if leader ~= 0 then byLeader[leader] = (byLeader[leader] or 0) + 1 end
+            names[object:QueryPropInt64("RGuid")] = object:QueryPropString("Name")
+        end
+    end
+    list:Collect()
+    local found = {}
+    for leader, size in pairs(byLeader) do
+        if names[leader] then found[#found + 1] = { guid = leader, name = names[leader], size = size } end
+    end
+    table.sort(found, function(a, b) return a.size > b.size or (a.size == b.size and a.name < b.name) end)
+    return found
+end
+
+local function inTeam() return TeamDataProvider.GetTeamNum() > 0 end
+
+local function list()
+    local shown = teams()
+    local text = self:GetChildText("Window/Text")
+    if text then
+        if inTeam() then
+            text.Text = "You are in a team. Leave it on the Team tab to join another."
+        elseif #shown == 0 then
+            text.Text = "No team in the village yet. Form one on the Team tab."
+        else
+            text.Text = "Join a team, or form your own on the Team tab."
+        end
+    end
+    for index = 1, ROWS do
+        local row = self:GetChildGameObject("Window/Row" .. index)
+        local team = shown[index]
+        if row then row:SetActive(team ~= nil) end
+        if team then
+            self:GetChildText("Window/Row" .. index .. "/Name").Text =
+                string.format("%s's team  (%d/%d)", team.name, team.size, MOST)
+            local join = self:GetChildGameObject("Window/Row" .. index .. "/Join")
+            join:SetActive(not inTeam() and team.size < MOST)
+            GUIEventListener.Get(join).onClick = function()
+                GameCommand.SendCustom(TEAM, { JOIN, team.guid })
+                GUIManager.Instance():DestroyView("JoinGroupPanel")
+            end
+        end
+    end
+end
+
 function start()
     GUIEventListener.Get(self:GetChildGameObject("Window/Close")).onClick = function()
         GUIManager.Instance():DestroyView("JoinGroupPanel")
     end
+    list()
+    TimerManager.Instance():AddLuaRepeatTimer(REFRESH, REFRESH_SECONDS, -1, list)
+end
+
+function ondestroy()
+    TimerManager.Instance():RemoveTimer(REFRESH, true)
 end

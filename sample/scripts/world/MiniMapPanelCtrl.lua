@@ -1,5 +1,6 @@
--- Starts the scene's music, which the scripts alone do, and opens the pointers to the scene's jump points; the
--- compiled panel draws the map. Its "Garb" button opens the dressing room, with the camera turned to the ninja's front.
+-- Starts the scene's music, which the scripts alone do, opens the pointers to the scene's jump points and has the
+-- Menu button open the settings; the compiled panel draws the map. Its "Garb" button opens the dressing room, with the
+-- camera turned to the ninja's front.
 local DRESSING_ROOM = "ShizhuangPanel"
 
 local function dressingRoom()
@@ -15,4 +16,8 @@ function start()
     local row = GameData.GetSceneInfo(scene.SceneId)
     if row and row.mBgm ~= 0 then AudioEventManager.Instance():PlaySceneBGM(row.mBgm) end
     GUIManager.Instance():CreateView("JumpLocationPointerPanel")
+    local settings = self:GetChildGameObject("content/RT/Btns/BtnSettings")
+    if settings then
+        GUIEventListener.Get(settings).onClick = function() GUIManager.Instance():CreateView("SettingPanel") end
+    end
 end

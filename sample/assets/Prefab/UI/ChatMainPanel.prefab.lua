@@ -1,8 +1,14 @@
--- The chat window on the left half of the screen: one scrolling list per channel, of which its script shows the
--- chosen one, a hint of the lines that came while the player read older ones, and the lock of the view.
+-- The chat window on the left half of the screen: a tab per channel that a player reads, one scrolling list per
+-- channel, of which its script shows the chosen one, a hint of the lines that came while the player read older ones,
+-- the lock of the view, and under the list the line to send.
 local widgets = require "widgets"
 
-local WIDTH, HEIGHT = 600, 640
+local WIDTH, HEIGHT = 600, 480
+-- The window stands above the chat box, which it leaves in view.
+local WINDOW_HEIGHT, RAISED = 660, 30
+-- Above the list the tabs, below it the line to send.
+local TABS_AT, SEND_ROW = 246, 60
+local TABS = { { "World", "World" }, { "Nearby", "Nearby" }, { "Team", "Team" }, { "System", "System" } }
 local CHANNELS = {
     { "HornContent", "ChatCommonItem" }, { "WorldContent", "ChatCommonItem" }, { "GangContent", "ChatCommonItem" },
     { "TeamContent", "ChatCommonItem" }, { "GroupContent", "ChatCommonItem" }, { "CurrentContent", "ChatCommonItem" },
@@ -21,6 +27,26 @@ end
 
 local function fill() return RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } } end
 
+local TAB_WIDTH = 136
+local tabs = {}
+for index, tab in ipairs(TABS) do
+    tabs[#tabs + 1] = Object(tab[1]) {
+        RectTransform { anchoredPosition = { (index - 2.5) * (TAB_WIDTH + 8), TABS_AT }, sizeDelta = { TAB_WIDTH, 40 } },
+        Image { color = "#26384b" },
+        GUIPlaySound { audioClip = "Sound/ui/Click.wav", volume = 0.6 },
+        Object "Text" {
+            RectTransform { sizeDelta = { TAB_WIDTH, 40 } },
+            TextLabel { text = tab[2], fontSize = 20, color = "#fff8ea", alignment = "Center" },
+        },
+        -- Marks the open tab.
+        Object "On" {
+            active = false,
+            RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 0 }, pivot = { 0.5, 0 }, sizeDelta = { 0, 5 } },
+            Image { color = "#f2c14e" },
+        },
+    }
+end
+
 return Object {
     fill(),
     Object "content" {
@@ -28,12 +54,22 @@ return Object {
         Object "LC" {
             fill(),
             Object "ChatMainLeftPanel" {
-                RectTransform { anchorMin = { 0, 0.5 }, anchorMax = { 0, 0.5 }, pivot = { 0, 0.5 }, anchoredPosition = { 20, 0 }, sizeDelta = { WIDTH, HEIGHT + 80 } },
+                RectTransform { anchorMin = { 0, 0.5 }, anchorMax = { 0, 0.5 }, pivot = { 0, 0.5 }, anchoredPosition = { 20, RAISED }, sizeDelta = { WIDTH, WINDOW_HEIGHT } },
                 Image { color = "#1f3329e8" },
-                widgets.line("Title", { 0, HEIGHT / 2 + 12 }, 26, "#f2c14e", "World"),
+                widgets.line("Title", { 0, WINDOW_HEIGHT / 2 - 28 }, 26, "#f2c14e", "Chat"),
+                Object "Close" {
+                    RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, pivot = { 0, 1 }, anchoredPosition = { 10, -8 }, sizeDelta = { 96, 48 } },
+                    Image { color = "#26384b" },
+                    GUIPlaySound { audioClip = "Sound/ui/Click.wav", volume = 0.6 },
+                    Object "Text" {
+                        RectTransform { sizeDelta = { 96, 48 } },
+                        TextLabel { text = "Close", fontSize = 22, color = "#fff8ea", alignment = "Center" },
+                    },
+                },
+                tabs,
                 -- Centred on its pivot: the lists measure their view about it.
                 Object "ChatMainContainer" {
-                    RectTransform { anchorMin = { 0, 0 }, anchorMax = { 0, 0 }, anchoredPosition = { WIDTH / 2, 10 + HEIGHT / 2 }, sizeDelta = { WIDTH, HEIGHT } },
+                    RectTransform { anchorMin = { 0, 0 }, anchorMax = { 0, 0 }, anchoredPosition = { WIDTH / 2, 10 + SEND_ROW + HEIGHT / 2 }, sizeDelta = { WIDTH, HEIGHT } },
                     Image { color = "#16241d" },
                     ScrollView { content = "ChatMainViewport/ChatMainContent", viewport = "ChatMainViewport", horizontal = false, inertia = false },
                     Object "QuestionPanel" { scale = { 0, 0, 0 }, RectTransform { sizeDelta = { 400, 200 } } },
@@ -60,13 +96,37 @@ return Object {
                         },
                     },
                 },
+                -- The line to send, in the channel of the tab that is open; Return sends it too.
+                Object "Send" {
+                    RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 0 }, pivot = { 0.5, 0 }, anchoredPosition = { 0, 8 }, sizeDelta = { 0, 52 } },
+                    Object "Line" {
+                        RectTransform { anchorMin = { 0, 0.5 }, anchorMax = { 0, 0.5 }, pivot = { 0, 0.5 }, anchoredPosition = { 10, 0 }, sizeDelta = { 456, 48 } },
+                        Image { color = "#f4ead5" },
+                        InputField { label = "Text", placeholder = "Placeholder", characterLimit = 80 },
+                        Object "Text" {
+                            RectTransform { sizeDelta = { 436, 40 } },
+                            TextLabel { text = "", fontSize = 20, color = "#1f3329", alignment = "Left" },
+                        },
+                        Object "Placeholder" {
+                            RectTransform { sizeDelta = { 436, 40 } },
+                            TextLabel { text = "Say something", fontSize = 20, color = "#7d8a7a", alignment = "Left" },
+                        },
+                    },
+                    widgets.button("SendBtn", "Send", { 233, 0 }, { 114, 48 }),
+                },
                 Object "LockBtn" {
                     RectTransform { anchorMin = { 1, 1 }, anchorMax = { 1, 1 }, pivot = { 1, 1 }, anchoredPosition = { -10, -8 }, sizeDelta = { 56, 56 } },
                     Image { color = "#26384b" },
                     Button {},
+                    -- Holds the view where the player scrolled it while lines come.
+                    Object "Text" {
+                        RectTransform { sizeDelta = { 56, 24 } },
+                        TextLabel { text = "Lock", fontSize = 16, color = "#fff8ea", alignment = "Center" },
+                    },
+                    -- Marks the lock, as the open tab is marked.
                     Object "ScreenLockOn" {
                         active = false,
-                        RectTransform { sizeDelta = { 36, 36 } },
+                        RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 0 }, pivot = { 0.5, 0 }, sizeDelta = { 0, 5 } },
                         Image { color = "#f2c14e" },
                     },
                 },

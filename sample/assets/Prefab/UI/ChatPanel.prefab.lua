@@ -20,6 +20,11 @@ return Object {
                         RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
                         Image { color = "#1f3329a0" },
                         ScrollView { content = "Viewport/Content", viewport = "Viewport", horizontal = false, inertia = false },
+                        -- Until the first line comes, the box says what a tap on it does.
+                        Object "Hint" {
+                            RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { -24, 0 } },
+                            TextLabel { text = "No chat yet. Tap here to chat.", fontSize = 18, color = "#b8c4b0", alignment = "Center" },
+                        },
                         Object "Viewport" {
                             RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 }, pivot = { 0, 1 } },
                             Mask {},

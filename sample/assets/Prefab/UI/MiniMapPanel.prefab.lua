@@ -162,6 +162,8 @@ return Object {
                 },
                 -- The dressing room (scripts/world/MiniMapPanelCtrl.lua).
                 button("BtnGarb", { 0, -88 }, "Garb"),
+                -- The settings window; the map's script opens it.
+                button("BtnSettings", { 0, -134 }, "Menu"),
             },
         },
     },
