@@ -436,6 +436,13 @@ TEST_F(Road, AChannelAtTheWaystoneIsCancelledByAStep) {
     EXPECT_EQ(Play("transfer.lua", "player"), 0);
 }
 
+// The watchman Goro walks his beat north of the square, stops when tapped, talks, and walks on when the talk closes
+// (patrol.lua).
+TEST_F(Road, TheWatchmanWalksHisBeatAndStopsToTalk) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Finish(Start("patrol_walk.lua", "player", {"--size", "1280x720"}), "player"), 0);
+}
+
 TEST_F(Road, AGoToRequestWalksThePlayerAroundAHouse) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("path_walk.lua", "player"), 0);
