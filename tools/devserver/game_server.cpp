@@ -65,7 +65,7 @@ constexpr Place kTrapPlace{-9, 0, -11, 0};
 constexpr Place kStatuePlace{-4.5f, 0, -13, 0};
 constexpr int kTrapConfig = 20301;
 constexpr int kStatueConfig = 20302;
-constexpr float kTrapRange = 1.0f;
+constexpr float kTrapRange = 1.2f;
 // A sting is taken from a player whom the server sees this much further than the trap's range, for the moves on
 // their way.
 constexpr float kTrapSlack = 1.5f;
@@ -813,10 +813,10 @@ void GameServer::PlaceProps() {
     const auto add = [&](std::string name, Place at, int64_t configId, std::string script,
                          std::vector<PropValue> extra) {
         Unit unit{.id = {2u, mNextSerial++}, .name = name, .at = {at}, .home = at, .isNpc = true};
-        unit.props = {Int("Type", kNpcType),        Int64("ConfigID", configId),
-                      Text("Name", name),           Text("Resource", std::to_string(configId)),
-                      Text("Script", script),       Int("NpcType", 1),
-                      Int("HpRatio", 100),          Int("Level", 1)};
+        unit.props = {Int("Type", kNpcType),  Int64("ConfigID", configId),
+                      Text("Name", name),     Text("Resource", std::to_string(configId)),
+                      Text("Script", script), Int("NpcType", 1),
+                      Int("HpRatio", 100),    Int("Level", 1)};
         unit.props.insert(unit.props.end(), extra.begin(), extra.end());
         mProps.push_back(std::move(unit));
         return mProps.back().id;

@@ -142,6 +142,12 @@ const Schema& WorldSchema() {
         {"SnsActivity", Int},
         {"SnsActStep", Int},
         {"SnsActObj", Object},
+        // Traps: how near a player comes to be stung.
+        {"TriggerRange", Float},
+        // Statues: the name on the plate, its guild, and the title shown (0 for none).
+        {"NpcName", Text},
+        {"GuildName", Text},
+        {"DisplayRoleTitle", Int64},
     }};
     return schema;
 }
