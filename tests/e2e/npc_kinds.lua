@@ -10,9 +10,17 @@ return function(shot, AWHILE)
     local role = units.mRoleObject
     local own = NetManager.Instance().GameClient:GetCurrentPlayer()
     local function flat(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
+    -- A walk that a sting's hurt cuts short is asked for again.
     local function walkTo(at, what)
-        FindPathManager.Instance():FindPathByLua(5, 0, at, 0, nil, nil, "", false, ObjID(), true)
-        Run.WaitUntil(function() return flat(role.Position, at) < 1 and not role.IsFindingPath end, AWHILE, what)
+        local asked = -math.huge
+        Run.WaitUntil(function()
+            local left = flat(role.Position, at)
+            if left < 1 and not role.IsFindingPath then return true end
+            if not role.IsFindingPath and Time.RealNow - asked > 1 then
+                asked = Time.RealNow
+                FindPathManager.Instance():FindPathByLua(5, 0, at, 0, nil, nil, "", false, ObjID(), true)
+            end
+        end, AWHILE, what)
     end
     local function ready(id)
         return Run.WaitUntil(function()

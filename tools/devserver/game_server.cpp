@@ -832,16 +832,19 @@ void GameServer::PlaceProps() {
 
 void GameServer::HandleTrap(Connection& connection, const std::vector<Arg>& args) {
     if (args.size() < 2 || args[1].code != ArgCode::Object) return LogError("a trap message without its trap");
-    const std::scoped_lock lock(mMutex);
-    if (!connection.inScene || args[1].object != mTrap) return Log("a trap message for no trap here");
-    const Unit& trap = *std::ranges::find(mProps, mTrap, &Unit::id);
-    const Place& at = connection.player.at.place;
-    if (std::hypot(at.x - trap.home.x, at.z - trap.home.z) > kTrapRange + kTrapSlack) {
-        return Log(connection.player.name + " is not in the trap that it reports");
-    }
     std::vector<Outgoing> out;
-    mMeadow->Sting(trap.id, trap.name, CombatantOf(connection), Now(), out);
-    Log(connection.player.name + " is stung by the " + trap.name);
+    {
+        const std::scoped_lock lock(mMutex);
+        if (!connection.inScene || args[1].object != mTrap) return Log("a trap message for no trap here");
+        const Unit& trap = *std::ranges::find(mProps, mTrap, &Unit::id);
+        const Place& at = connection.player.at.place;
+        if (std::hypot(at.x - trap.home.x, at.z - trap.home.z) > kTrapRange + kTrapSlack) {
+            return Log(connection.player.name + " is not in the trap that it reports");
+        }
+        mMeadow->Sting(trap.id, trap.name, CombatantOf(connection), Now(), out);
+        Log(connection.player.name + " is stung by the " + trap.name);
+    }
+    // Delivering takes the lock itself.
     Deliver(out);
 }
 

@@ -436,6 +436,34 @@ std::vector<Bytes> About(Client& client, int id, ObjectId unit, double seconds) 
     return found;
 }
 
+// The thorn trap stings a player whom the server sees in it, and everyone is told of the hurt; a report from far away,
+// or of another unit, changes nothing. The trap is the fifth unit that the server makes: after the two villagers, the
+// crate and the bench.
+TEST_F(DevserverGame, TheTrapStingsOnlyAPlayerWhoStandsInIt) {
+    Client ann(mServer.GamePort());
+    ann.Send(Login("ann"));
+    ann.Receive(2);
+    ann.Send(Writer(client::kCreateRole).I32(0).U8(0).Text("Kai").I16(0));
+    ann.Receive(1);
+    ann.Send(Writer(client::kChooseRole).Text("Kai"));
+    const std::vector<Bytes> entry = ann.Receive(4);
+    ASSERT_EQ(entry.size(), 4u);
+    const ObjectId kai = Reader(entry[2], 1).Object();
+    ann.Send(Writer(client::kReady));
+    ann.Receive(100, 0.5);
+    const ObjectId trap{2, 5};
+    const auto report = [&](ObjectId unit) {
+        ann.Send(Custom({Arg::Int(custom::kTrapEvent), Arg::Object(unit)}));
+        return About(ann, server::kObjectChanges, kai, 0.4).size();
+    };
+    EXPECT_EQ(report(trap), 0u);
+    ann.Send(Custom({Arg::Int(custom::kRequestMove), Arg::Int(1), Arg::Float(0), Arg::Float(0), Arg::Float(0),
+                     Arg::Float(-9), Arg::Float(0), Arg::Float(-10.5f), Arg::Float(3), Arg::Float(6)}));
+    ann.Receive(100, 0.3);
+    EXPECT_EQ(report({2, 4}), 0u);
+    EXPECT_EQ(report(trap), 1u);
+}
+
 TEST_F(DevserverGame, AClimbAndALeapAreToldToTheMoverAndTheOthers) {
     Client ann(mServer.GamePort()), bo(mServer.GamePort());
     ObjectId kai;

@@ -1,5 +1,5 @@
--- The statue of the village's founder by the shrine path: a ninja at ease in grey stone on a plinth. Its plate, over
--- the head, names its guild.
+-- The statue of the village's founder by the shrine path, among the roles' models as statues are: a ninja at ease in
+-- grey stone on a plinth. Its plate, over the head, names it and its guild.
 local village = require "village"
 local ninja = require "ninja"
 local STONE = "Mat/Stone.mat"
