@@ -3,7 +3,7 @@
 -- before the statue, whose plate names it and its guild. Returns a function of a shot, which the tour gives one that
 -- takes "looks-trap" and "looks-statue"; the end-to-end run one that does nothing.
 local TRAP, STATUE = 20301, 20302
-local IN_TRAP, OUT_OF_IT, BEFORE_STATUE = Vector3(-9, 0, -11), Vector3(-7, 0, -9.5), Vector3(-4.5, 0, -10.8)
+local IN_TRAP, OUT_OF_IT, BEFORE_STATUE = Vector3(-9, 0, -11), Vector3(-6.6, 0, -12.4), Vector3(-4.5, 0, -10.8)
 
 return function(shot, AWHILE)
     local units = UnitObjectManager.Instance()
@@ -29,14 +29,19 @@ return function(shot, AWHILE)
         end, AWHILE, "the NPC " .. id)
     end
 
-    ready(TRAP)
+    local trap = ready(TRAP)
     local whole = own:QueryPropInt64("Hp")
     -- A sting may stop the walk at the trap's edge, so the wait is for the sting alone.
     FindPathManager.Instance():FindPathByLua(5, 0, IN_TRAP, 0, nil, nil, "", false, ObjID(), true)
     Run.WaitUntil(function() return own:QueryPropInt64("Hp") < whole end, AWHILE, "the trap to sting")
     print(("the trap stung the player: HP %d of %d"):format(own:QueryPropInt64("Hp"), whole))
-    shot("looks-trap")
     walkTo(OUT_OF_IT, "the player out of the trap")
+    -- Looking back at it, with the camera behind the player on the open side.
+    role:Turn2Target(trap.Position)
+    Run.WaitSeconds(0.5)
+    CameraManager.Instance():ResetCamera()
+    Run.WaitSeconds(1)
+    shot("looks-trap")
     -- Out of it, the stings stop: none comes in the second and a half after the last one's news.
     Run.WaitSeconds(1)
     local after = own:QueryPropInt64("Hp")

@@ -32,6 +32,8 @@ function start()
     end
     self:GetChildText("Band/Words").Text = words
     self:GetChildText("Band/Answer/Text").Text = caption
+    -- With no quest to answer, the farewell alone closes the talk.
+    self:GetChildGameObject("Band/Answer"):SetActive(request ~= nil)
     GUIEventListener.Get(self:GetChildGameObject("Band/Answer")).onClick = answer
     GUIEventListener.Get(self:GetChildGameObject("Band/Close")).onClick = close
 end
