@@ -3,7 +3,7 @@
 -- before the statue, whose plate names it and its guild. Returns a function of a shot, which the tour gives one that
 -- takes "looks-trap" and "looks-statue"; the end-to-end run one that does nothing.
 local TRAP, STATUE = 20301, 20302
-local IN_TRAP, OUT_OF_IT, BEFORE_STATUE = Vector3(-9, 0, -11), Vector3(-6.6, 0, -12.4), Vector3(-4.5, 0, -10.8)
+local IN_TRAP, OUT_OF_IT, BEFORE_STATUE = Vector3(-9, 0, -11), Vector3(-6.6, 0, -10.2), Vector3(-4.5, 0, -10.8)
 
 return function(shot, AWHILE)
     local units = UnitObjectManager.Instance()

@@ -60,14 +60,15 @@ return function(shot, AWHILE)
     assert(flat(role.Position, stood) < 2.5, "the talk opened far from the watchman")
     Run.WaitSeconds(3)
     assert(flat(goro.Position, stood) < 0.05, "the watchman walked on while he talked")
-    -- The camera behind the player, who faces him, hides him: a drag across the sky turns it, as a player would.
+    -- The camera behind the player, who faces him, hides him: a drag across the sky turns it to the west, away from
+    -- the smithy's roof, as a player would.
     local x, y = Screen.Width / 2, Screen.Height * 0.8
     Run.TouchDown(x, y)
     for step = 1, 10 do
         Run.WaitFrames(1)
-        Run.TouchMove(x - step * 30, y)
+        Run.TouchMove(x + step * 18, y)
     end
-    Run.TouchUp(x - 300, y)
+    Run.TouchUp(x + 180, y)
     Run.WaitFrames(5)
     shot("looks-patrol-talk")
     print("the watchman stands while he talks")
