@@ -47,6 +47,7 @@ return function(shot, AWHILE)
     local function onClick(unit) if unit and unit.ConfigId == GORO then clicked = clicked + 1 end end
     events:AddEventListener(ClientEventDefine.ClickNpc, onClick)
     Run.WaitUntil(function() return goro.agent.HasPath end, AWHILE, "the watchman to walk on")
+    Run.WaitFrames(1)
     local point = Camera.Main:WorldToScreenPoint(goro.Position + Vector3(0, 1.1, 0))
     Run.Tap(point.x, point.y)
     Run.WaitUntil(function() return clicked > 0 end, 10, "the tap to pick the watchman")
