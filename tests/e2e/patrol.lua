@@ -1,7 +1,8 @@
 -- The watchman Goro walks his beat north of the square back and forth, resting at each point. The player walks up
--- to the beat and taps him, as a finger would: he stops, the player is walked to him and his talk opens, and he
--- stands while it is open; once it closes he walks on. Returns a function of a shot, which the tour gives one that
--- takes "looks-patrol" (the watchman on his beat) and "looks-patrol-talk"; the end-to-end run one that does nothing.
+-- to the beat and taps him, as a finger would: he stays, the player is walked to him and his talk opens, and he
+-- stands while it is open, longer than his rest; once it closes he walks on. Returns a function of a shot, which the
+-- tour gives one that takes "looks-patrol" (the watchman on his beat) and "looks-patrol-talk"; the end-to-end run one
+-- that does nothing.
 local GORO = 20013
 local BEAT = { Vector3(3.2, 0, 11.2), Vector3(3.4, 0, 14.6), Vector3(5.8, 0, 14.4) }
 local STAND = Vector3(1.2, 0, 12.4)
@@ -42,12 +43,18 @@ return function(shot, AWHILE)
     Run.WaitFrames(3)
     shot("looks-patrol")
 
-    -- A tap on him while he walks, where the camera shows his chest.
+    -- A tap on him where the camera shows his chest, as he comes to a point of his beat: a tap on him walking may
+    -- land behind him on a machine that draws a few frames a second, and then rightly picks nothing. Tapped while he
+    -- rests, he waits for the talk's end and then rests there for the whole time again.
     local clicked = 0
     local function onClick(unit) if unit and unit.ConfigId == GORO then clicked = clicked + 1 end end
     events:AddEventListener(ClientEventDefine.ClickNpc, onClick)
-    Run.WaitUntil(function() return goro.agent.HasPath end, AWHILE, "the watchman to walk on")
-    Run.WaitFrames(1)
+    local walking = goro.agent.HasPath
+    Run.WaitUntil(function()
+        local was = walking
+        walking = goro.agent.HasPath
+        return was and not walking
+    end, AWHILE, "the watchman to come to a point")
     local point = Camera.Main:WorldToScreenPoint(goro.Position + Vector3(0, 1.1, 0))
     Run.Tap(point.x, point.y)
     Run.WaitUntil(function() return clicked > 0 end, 10, "the tap to pick the watchman")
