@@ -78,9 +78,13 @@ return Object "UIRoot" {
     -- each SpriteGraphic, in this order: emoji, EmojiMini, System.
     group("CanvasExtend", { canvas(), PointerHitTester {} }, {
         group("ExtendEffect", {}), group("UIBackground", {}),
-        -- Name plates and floating numbers, each on a canvas of its own below the panels.
-        group("HUD", { RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } }, Canvas {} }),
-        group("HUDNum", { RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } }, Canvas {} }),
+        -- Name plates and floating numbers, each on a canvas of its own below the panels. They only show: a tap on a
+        -- plate goes through it to the combat screen's pad, which picks the unit under it, as it would a plate's own
+        -- unit standing behind another's plate.
+        group("HUD", { RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } }, Canvas {},
+                       CanvasGroup { blocksHits = false } }),
+        group("HUDNum", { RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } }, Canvas {},
+                          CanvasGroup { blocksHits = false } }),
         group("Emoji", { RectTransform {}, SpriteGraphic {} }),
         group("EmojiMini", { RectTransform {}, SpriteGraphic {} }),
         group("System", { RectTransform {}, SpriteGraphic {} }),

@@ -118,11 +118,16 @@ end
 -- A unit's model: the body and its animator, its round shadow, the ring shown under a target, and the sphere that
 -- clicks hit. The head-up display hangs from "Headpoint", effects from "Hitpoint" and the bones; a ninja's weapon from
 -- its right hand's "WQ/R_WQ_1", and its enchant effect from "WQ_2" at the root. A ninja's sheath comes as an
--- attachment, unless `look.sheath` puts it on the model itself.
+-- attachment, unless `look.sheath` puts it on the model itself. An NPC's model (`look.npc`) is also tapped: a tap
+-- picks the unit whose model root holds the collider that it hits, tagged "NPC", so the root carries one of its own,
+-- from the feet to the top of the head, where a finger lands as often as on the body, and as wide as the sphere that
+-- hits strike: a tap on a walking NPC lands a little behind him on a slow frame.
 function ninja.unit(name, look)
     local ninjaBody = (look.body or "ninja") == "ninja"
     local unit = Object(name) {
         layer = "Player",
+        tag = look.npc and "NPC" or nil,
+        look.npc and CapsuleCollider { center = { 0, 1.05, 0 }, radius = 0.6, height = 2.3 } or false,
         Animator { controller = not ninjaBody and (require "ninja_motion").villagerController
                                    or (require "ninja_motion").controller },
         rig.objects(ninjaBody and merge(weaponPoints(), hangingPoints(look, look.sheath)) or nil),

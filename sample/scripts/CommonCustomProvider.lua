@@ -44,3 +44,5 @@ events:AddEventListener(ClientEventDefine.TipsPanel_ShowTip, function(text) noti
 require "PathWalk"
 -- The waystone west of the square, where a player channels.
 require "TransferStone"
+-- The talk with a patrol NPC, who stops on his beat for it.
+require "PatrolTalk"

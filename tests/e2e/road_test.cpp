@@ -417,6 +417,21 @@ TEST_F(Road, APlayerCutsAPieceAwayInTheDressingRoomAndKeepsIt) {
     EXPECT_EQ(Play("dressing.lua", "player"), 0);
 }
 
+// The watchman Goro walks his beat north of the square, stops when tapped, talks, and walks on when the talk closes
+// (patrol.lua).
+TEST_F(Road, TheWatchmanWalksHisBeatAndStopsToTalk) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Finish(Start("patrol_walk.lua", "player", {"--size", "1280x720"}), "player"), 0);
+}
+
+// The thorn trap by the willow stings the player who walks into it, and no more once he has left it; the founder's
+// statue stands under its plate (npc_kinds.lua).
+TEST_F(Road, AThornTrapStingsAPlayerWhoStandsInItAndAStatueStandsByTheShrine) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("npc_walk.lua", "player"), 0);
+    EXPECT_TRUE(Logged("devserver.log", "is stung by the Thorn Trap"));
+}
+
 TEST_F(Road, AGoToRequestWalksThePlayerAroundAHouse) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("path_walk.lua", "player"), 0);

@@ -21,6 +21,8 @@ constexpr int kTimeScaleResume = 206;
 constexpr int kThreat = 226;
 // A client picked up a drop: the item id and the amount.
 constexpr int kPickUpDrop = 522;
+// A client's player stands in a trap: the trap's object.
+constexpr int kTrapEvent = 525;
 // Server messages.
 // What a unit that fell drops, for the player who felled it.
 constexpr int kItemDrop = 354;

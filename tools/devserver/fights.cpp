@@ -429,31 +429,42 @@ void Meadow::Bite(Monster& monster, const Combatant& player, double now, std::ve
     monster.nextBite = now + kBiteSeconds;
     const int64_t uuid = mNextUuid++;
     const int64_t skill = mBook.MonsterAttack();
-    Fighter& fight = *player.fight;
     const float facing = std::atan2(player.at->x - monster.pos.x, player.at->z - monster.pos.z);
     monster.at.place.orientation = facing;
     if (skill) {
         CastTargets targets{.kind = TargetKind::Unit, .unit = player.id};
         ToAll(out, SkillBegin({uuid, skill, monster.id, facing, mNextIndex++, targets}));
     }
-    int damage = kBiteDamage + kBiteDamagePerLevel * monster.fight.level;
+    Harm(monster.id, monster.name, uuid, skill, player, kBiteDamage + kBiteDamagePerLevel * monster.fight.level, now,
+         out);
+}
+
+void Meadow::Sting(ObjectId trap, const std::string& trapName, const Combatant& player, double now,
+                   std::vector<Outgoing>& out) {
+    if (player.fight->dead) return;
+    Harm(trap, trapName, mNextUuid++, mBook.MonsterAttack(), player, kStingDamage, now, out);
+}
+
+void Meadow::Harm(ObjectId by, const std::string& byName, int64_t uuid, int64_t skill, const Combatant& player,
+                  int damage, double now, std::vector<Outgoing>& out) {
+    Fighter& fight = *player.fight;
     if (fight.shieldLeft > 0) {
         const int absorbed = std::min(fight.shieldLeft, damage);
         fight.shieldLeft -= absorbed;
         damage -= absorbed;
         ToAll(out, RecordSetCell(player.id, RecordId::Shields, 0, 1, Cell::Int(fight.shieldLeft)));
-        if (damage == 0) ToAll(out, SkillEffect({uuid, skill, player.id, kEffectAbsorb, monster.id, 1, 0}));
+        if (damage == 0) ToAll(out, SkillEffect({uuid, skill, player.id, kEffectAbsorb, by, 1, 0}));
     }
     if (damage > 0) {
         damage = static_cast<int>(std::min<int64_t>(damage, fight.hp));
         fight.hp -= damage;
-        ToAll(out, SkillEffect({uuid, skill, player.id, kEffectDecHp, monster.id, 1, damage}));
+        ToAll(out, SkillEffect({uuid, skill, player.id, kEffectDecHp, by, 1, damage}));
     }
     if (fight.hp <= 0) {
         fight.dead = true;
         fight.reviveAt = now + kPlayerReviveSeconds;
         ToAll(out, SkillEffect({uuid, skill, player.id, kEffectDead}));
-        mLog.line(monster.name + " kills a player");
+        mLog.line(byName + " kills a player");
         Forget(player.id, out);
     }
     ToAll(out, ObjectChanges(player.id, HpOf(fight)));

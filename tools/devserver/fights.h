@@ -111,6 +111,8 @@ public:
     static constexpr int kDropPieces = 3;
     // A player's rolls, and how long one takes to come back after it is used.
     static constexpr int kCharges = 3;
+    // What a trap's sting takes.
+    static constexpr int kStingDamage = 40;
     static constexpr int64_t kChargeMs = 4000;
 
     // What a player who arrives needs to see: the monsters that stand, with their threat lists.
@@ -124,6 +126,9 @@ public:
     void Cast(const Combatant& caster, const Cast& cast, double now, int64_t wallMs, std::vector<Outgoing>& out);
     // 202, 203, 201 and 206: checked against the player's casts; nothing else comes of them.
     void CastReport(int customId, int64_t skill, int64_t skillIndex) const;
+    // A trap stings a player who stands in it (525): the hurt, and a death, as a bite's but with no cast before.
+    void Sting(ObjectId trap, const std::string& trapName, const Combatant& player, double now,
+               std::vector<Outgoing>& out);
     // 226 from a client: the monster's list goes to the asker.
     void AskThreat(const Combatant& asker, ObjectId monster, std::vector<Outgoing>& out) const;
     // The monsters wander, chase, bite; the dead come back; buffs run out. Every tick of the server.
@@ -185,6 +190,9 @@ private:
     void Hurt(Monster& monster, const Combatant& by, const SkillRow& row, int64_t uuid, double now,
               std::vector<Outgoing>& out);
     void Bite(Monster& monster, const Combatant& player, double now, std::vector<Outgoing>& out);
+    // What the shield does not take of `damage` comes off the player's HP, and it dies at 0.
+    void Harm(ObjectId by, const std::string& byName, int64_t uuid, int64_t skill, const Combatant& player, int damage,
+              double now, std::vector<Outgoing>& out);
     void Refuse(const Combatant& caster, const std::string& why, std::vector<Outgoing>& out) const;
     void StartCoolDown(const Combatant& caster, const SkillRow& row, int64_t wallMs, std::vector<Outgoing>& out);
     void GiveFocus(const Combatant& caster, int64_t wallMs, std::vector<Outgoing>& out);

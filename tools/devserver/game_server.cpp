@@ -63,6 +63,17 @@ constexpr int kBenchConfig = 20102;
 constexpr int kCanPickUp = 1;
 constexpr int kCanSitDown = 64;
 constexpr int kBenchSeats = 2;
+// South-west of the square, off the walks that the square's other things draw: a thorn trap by the willow, which
+// stings a player who stands in it, and the statue of the village's founder by the shrine path, under its guild's
+// plate.
+constexpr Place kTrapPlace{-9, 0, -11, 0};
+constexpr Place kStatuePlace{-4.5f, 0, -13, 0};
+constexpr int kTrapConfig = 20301;
+constexpr int kStatueConfig = 20302;
+constexpr float kTrapRange = 1.2f;
+// A sting is taken from a player whom the server sees this much further than the trap's range, for the moves on
+// their way.
+constexpr float kTrapSlack = 1.5f;
 
 void Log(const std::string& line) { std::fprintf(stderr, "devserver: %s\n", line.c_str()); }
 // What only a client at fault sends; tests fail on these lines.
@@ -677,6 +688,8 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
             if (args.size() < 2) return LogError("a team request without its kind");
             return HandleTeam(connection, static_cast<int>(args[1].Number()),
                               args.size() > 2 ? static_cast<int64_t>(args[2].Number()) : 0);
+        case custom::kTrapEvent:
+            return HandleTrap(connection, args);
         case custom::kPickUpDrop: {
             const auto pickUp = ReadPickUp(args);
             if (!pickUp) return LogError("a pick-up could not be read");
@@ -874,19 +887,42 @@ void GameServer::SpawnWanderers() {
 }
 
 void GameServer::PlaceProps() {
-    const auto add = [&](std::string name, Place at, int64_t configId, std::vector<PropValue> extra) {
+    const auto add = [&](std::string name, Place at, int64_t configId, std::string script,
+                         std::vector<PropValue> extra) {
         Unit unit{.id = {2u, mNextSerial++}, .name = name, .at = {at}, .home = at, .isNpc = true};
-        unit.props = {Int("Type", kNpcType),      Int64("ConfigID", configId),
-                      Text("Name", name),         Text("Resource", std::to_string(configId)),
-                      Text("Script", "EventNpc"), Int("NpcType", 1),
-                      Int("HpRatio", 100),        Int("Level", 1)};
+        unit.props = {Int("Type", kNpcType),  Int64("ConfigID", configId),
+                      Text("Name", name),     Text("Resource", std::to_string(configId)),
+                      Text("Script", script), Int("NpcType", 1),
+                      Int("HpRatio", 100),    Int("Level", 1)};
         unit.props.insert(unit.props.end(), extra.begin(), extra.end());
         mProps.push_back(std::move(unit));
         return mProps.back().id;
     };
-    mCrate = add("Crate", kCratePlace, kCrateConfig, {Int("HandleType", kCanPickUp)});
-    mBench = add("Bench", kBenchPlace, kBenchConfig, {Int("HandleType", kCanSitDown), Int("SitDownMax", kBenchSeats)});
+    mCrate = add("Crate", kCratePlace, kCrateConfig, "EventNpc", {Int("HandleType", kCanPickUp)});
+    mBench = add("Bench", kBenchPlace, kBenchConfig, "EventNpc",
+                 {Int("HandleType", kCanSitDown), Int("SitDownMax", kBenchSeats)});
     mSeats.assign(kBenchSeats, ObjectId{});
+    mTrap = add("Thorn Trap", kTrapPlace, kTrapConfig, "TrapNpc", {Float("TriggerRange", kTrapRange)});
+    add("Statue", kStatuePlace, kStatueConfig, "StatueNpc",
+        {Text("NpcName", "Founder Ren"), Text("GuildName", "Leaf Guild"), Int64("DisplayRoleTitle", 0)});
+}
+
+void GameServer::HandleTrap(Connection& connection, const std::vector<Arg>& args) {
+    if (args.size() < 2 || args[1].code != ArgCode::Object) return LogError("a trap message without its trap");
+    std::vector<Outgoing> out;
+    {
+        const std::scoped_lock lock(mMutex);
+        if (!connection.inScene || args[1].object != mTrap) return Log("a trap message for no trap here");
+        const Unit& trap = *std::ranges::find(mProps, mTrap, &Unit::id);
+        const Place& at = connection.player.at.place;
+        if (std::hypot(at.x - trap.home.x, at.z - trap.home.z) > kTrapRange + kTrapSlack) {
+            return Log(connection.player.name + " is not in the trap that it reports");
+        }
+        mMeadow->Sting(trap.id, trap.name, CombatantOf(connection), Now(), out);
+        Log(connection.player.name + " is stung by the " + trap.name);
+    }
+    // Delivering takes the lock itself.
+    Deliver(out);
 }
 
 std::vector<Bytes> GameServer::PropStateMessages() const {

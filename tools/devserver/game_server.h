@@ -143,6 +143,8 @@ private:
     std::vector<PropValue> PlayerProps(const std::string& name, int job) const;
     static std::vector<Bytes> AttachmentsOf(const Unit& player);
     void PlaceProps();
+    // 525: the trap stings the player who stands in it.
+    void HandleTrap(Connection& connection, const std::vector<Arg>& args);
     // The uses of the village's event NPCs: a crate that one player carries at a time and a bench of two seats.
     void HandleEventNpc(Connection& connection, const std::vector<Arg>& args);
     void PickUp(Connection& connection, ObjectId crate);
@@ -187,7 +189,7 @@ private:
     std::vector<Unit> mWanderers;
     // Event NPCs that stand still: the crate and the bench.
     std::vector<Unit> mProps;
-    ObjectId mCrate, mBench;
+    ObjectId mCrate, mBench, mTrap;
     // Who carries the crate (none: 0-0), and who sits on each seat of the bench, from seat 1.
     ObjectId mCarrier;
     std::vector<ObjectId> mSeats;

@@ -148,6 +148,12 @@ const Schema& WorldSchema() {
         {"jewelry", Text},
         // Players: the number of the team, 0 out of a team.
         {"TeamID", Int},
+        // Traps: how near a player comes to be stung.
+        {"TriggerRange", Float},
+        // Statues: the name on the plate, its guild, and the title shown (0 for none).
+        {"NpcName", Text},
+        {"GuildName", Text},
+        {"DisplayRoleTitle", Int64},
     }};
     return schema;
 }

@@ -1,6 +1,7 @@
--- The talk with a quest NPC, which the quest driver opens when the player reaches the NPC of a quest: he offers the
--- quest to take up, or takes it back when it is done. The answer goes to the quest server, which changes the quest
--- records; the driver's markers and the tracker follow those.
+-- The talk with an NPC: the quest driver opens it when the player reaches the NPC of a quest, who offers the quest to
+-- take up or takes it back when it is done; a patrol NPC's talk (scripts/world/PatrolTalk) only has him say his line.
+-- An answer goes to the quest server, which changes the quest records; the driver's markers and the tracker follow
+-- those.
 local ACCEPT, SUBMIT = 1, 2
 local CAN_ACCEPT, CAN_SUBMIT = 0, 2
 local PANEL = "TalkDialogPanel"
@@ -21,7 +22,9 @@ function start()
     local row = data and QuestData.GetQuestItem(data.data and data.data.taskId or 0)
     local state = data and data.data and data.data.taskState
     self:GetChildText("Band/Speaker").Text = data and TextData.GetCharacterText(tostring(data.npcId)) or ""
-    local words, caption = "", "Farewell"
+    -- An NPC without a quest to offer says what its row of "func_npc_option" gives it.
+    local talk = data and FuncNpcOptionData.RandomDefaultTalk(data.npcId)
+    local words, caption = talk and TextData.GetText(talk.defaultTalk) or "", "Farewell"
     if row and state == CAN_ACCEPT then
         quest, request, words, caption = row.ID, ACCEPT, TextData.GetQuestText(row.AceeptNpcDlg), "Accept"
     elseif row and state == CAN_SUBMIT then
@@ -29,10 +32,14 @@ function start()
     end
     self:GetChildText("Band/Words").Text = words
     self:GetChildText("Band/Answer/Text").Text = caption
+    -- With no quest to answer, the farewell alone closes the talk.
+    self:GetChildGameObject("Band/Answer"):SetActive(request ~= nil)
     GUIEventListener.Get(self:GetChildGameObject("Band/Answer")).onClick = answer
     GUIEventListener.Get(self:GetChildGameObject("Band/Close")).onClick = close
 end
 
+-- The talk is over however it closes, which an NPC that stopped for it waits for.
 function ondestroy()
     quest, request = nil, nil
+    ClientEventManager.Instance():DispatchEvent(ClientEventDefine.NpcTalkOver, nil)
 end

@@ -295,5 +295,34 @@ TEST_F(DevserverMeadow, AMonsterChasesBitesAndKillsAPlayerWhoStandsAgainInTheVil
     EXPECT_TRUE(gErrors.empty());
 }
 
+// A trap's sting hurts as a bite does, after the shield; a sting that fells the player kills him, and a dead player is
+// stung no more.
+TEST_F(DevserverMeadow, ATrapStingsAPlayerWhoStandsInIt) {
+    const ObjectId trap{2, 77};
+    std::vector<Outgoing> stung;
+    mMeadow.Sting(trap, "Thorn Trap", Player(), mNow, stung);
+    EXPECT_EQ(mFight.hp, mFight.maxHp - Meadow::kStingDamage);
+    EXPECT_THAT(Effects(stung), testing::ElementsAre(kEffectDecHp));
+    EXPECT_THAT(Ids(stung), testing::Contains(server::kObjectChanges));
+
+    Cast(111);
+    std::vector<Outgoing> shielded;
+    mMeadow.Sting(trap, "Thorn Trap", Player(), mNow, shielded);
+    EXPECT_EQ(mFight.hp, mFight.maxHp - Meadow::kStingDamage);
+    EXPECT_THAT(Effects(shielded), testing::ElementsAre(kEffectAbsorb));
+
+    mFight.shieldLeft = 0;
+    mFight.hp = 10;
+    std::vector<Outgoing> felled;
+    mMeadow.Sting(trap, "Thorn Trap", Player(), mNow, felled);
+    EXPECT_TRUE(mFight.dead);
+    EXPECT_THAT(Effects(felled), testing::ElementsAre(kEffectDecHp, kEffectDead));
+    EXPECT_THAT(gLines, testing::Contains("Thorn Trap kills a player"));
+    std::vector<Outgoing> after;
+    mMeadow.Sting(trap, "Thorn Trap", Player(), mNow, after);
+    EXPECT_TRUE(after.empty());
+    EXPECT_TRUE(gErrors.empty());
+}
+
 }  // namespace
 }  // namespace devserver

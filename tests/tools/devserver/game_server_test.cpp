@@ -139,11 +139,12 @@ TEST_F(DevserverGame, LogsInEntersAndRelaysMovesToTheOthersOnly) {
     EXPECT_THAT(ann.Ids(4),
                 ElementsAre(server::kProperties, server::kRecords, server::kEnterScene, server::kAddObject));
     ann.Send(Writer(client::kReady));
-    // Ready, the game time in its compressed form, then the NPCs of the village (the two villagers, and the crate and
-    // the bench in full), the monsters of the meadow, and the quest records anew: each cleared, and the first quest
-    // of the chain to accept.
+    // Ready, the game time in its compressed form, then the NPCs of the village (the two villagers, and the crate,
+    // the bench, the trap and the statue in full), the monsters of the meadow, and the quest records anew: each
+    // cleared, and the first quest of the chain to accept.
     const std::vector<int> village{server::kCustom,          server::kPackedCustom, server::kPackedAddObject,
-                                   server::kPackedAddObject, server::kAddObject,    server::kAddObject};
+                                   server::kPackedAddObject, server::kAddObject,    server::kAddObject,
+                                   server::kAddObject,       server::kAddObject};
     constexpr int kRecordClear = 119;
     std::vector<int> arrivals = village;
     arrivals.insert(arrivals.end(), Meadow::kMonsters, server::kPackedAddObject);
@@ -223,8 +224,9 @@ TEST_F(DevserverGame, TwoPlayersLoadingTogetherAreEachAddedToTheOtherOnce) {
             return message[0] == server::kAddObject || message[0] == server::kPackedAddObject;
         });
     };
-    // The village: two wanderers, the crate, the bench and the meadow's monsters; no player, for Bo still loads.
-    const long village = 4 + Meadow::kMonsters;
+    // The village: two wanderers, the crate, the bench, the trap, the statue and the meadow's monsters; no player,
+    // for Bo still loads.
+    const long village = 6 + Meadow::kMonsters;
     ann.Send(Writer(client::kReady));
     EXPECT_EQ(adds(ann.Receive(40, 1)), village);
     bo.Send(Writer(client::kReady));
@@ -516,6 +518,25 @@ TEST_F(DevserverGame, ADressIsKeptForTheAccountAndABadOneRefused) {
     ann.Receive(100, 0.5);
     dress(101, "");
     EXPECT_EQ(About(ann, server::kObjectChanges, kai, 0.5).size(), 1u) << "the change is shown in the scene";
+}
+
+// The thorn trap stings a player whom the server sees in it, and everyone is told of the hurt; a report from far away,
+// or of another unit, changes nothing. The trap is the fifth unit that the server makes: after the two villagers, the
+// crate and the bench.
+TEST_F(DevserverGame, TheTrapStingsOnlyAPlayerWhoStandsInIt) {
+    Client ann(mServer.GamePort());
+    const ObjectId kai = MakeAndEnter(ann, "ann", "Kai").object;
+    const ObjectId trap{2, 5};
+    const auto report = [&](ObjectId unit) {
+        ann.Send(Custom({Arg::Int(custom::kTrapEvent), Arg::Object(unit)}));
+        return About(ann, server::kObjectChanges, kai, 0.4).size();
+    };
+    EXPECT_EQ(report(trap), 0u);
+    ann.Send(Custom({Arg::Int(custom::kRequestMove), Arg::Int(1), Arg::Float(0), Arg::Float(0), Arg::Float(0),
+                     Arg::Float(-9), Arg::Float(0), Arg::Float(-10.5f), Arg::Float(3), Arg::Float(6)}));
+    ann.Receive(100, 0.3);
+    EXPECT_EQ(report({2, 4}), 0u);
+    EXPECT_EQ(report(trap), 1u);
 }
 
 TEST_F(DevserverGame, AClimbAndALeapAreToldToTheMoverAndTheOthers) {

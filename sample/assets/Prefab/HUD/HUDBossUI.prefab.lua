@@ -9,9 +9,11 @@ return p.plate {
     p.bar("HpBg", "Hp", -10, 180, "#b8322a", nil, true),
     p.speech("speak", "speakContent", 60),
     hidden("emoticon"),
+    -- The seal and charge marks are buttons, which take taps although the plates let the rest through.
     Object "WarUnit" {
         RectTransform { sizeDelta = { 0, 0 } },
         Canvas { overrideSorting = true },
+        CanvasGroup { ignoreParentGroups = true },
         hidden("Seal", {
             Object "SealBg" { RectTransform { sizeDelta = { 56, 56 } }, Image { color = "#2a2118c0" } },
             Object "SealImage" { RectTransform { sizeDelta = { 56, 56 } },

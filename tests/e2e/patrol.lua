@@ -1,0 +1,88 @@
+-- The watchman Goro walks his beat north of the square back and forth, resting at each point. The player walks up
+-- to the beat and taps him, as a finger would: he stays, the player is walked to him and his talk opens, and he
+-- stands while it is open, longer than his rest; once it closes he walks on. Returns a function of a shot, which the
+-- tour gives one that takes "looks-patrol" (the watchman on his beat) and "looks-patrol-talk"; the end-to-end run one
+-- that does nothing.
+local GORO = 20013
+local BEAT = { Vector3(3.2, 0, 11.2), Vector3(3.4, 0, 14.6), Vector3(5.8, 0, 14.4) }
+local STAND = Vector3(1.2, 0, 12.4)
+
+return function(shot, AWHILE)
+    local units = UnitObjectManager.Instance()
+    local role = units.mRoleObject
+    local events = ClientEventManager.Instance()
+    local views = GUIManager.Instance()
+    local function flat(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
+    local function nearestPoint(at)
+        local best, index = math.huge, 0
+        for i, point in ipairs(BEAT) do
+            local d = flat(at, point)
+            if d < best then best, index = d, i end
+        end
+        return index, best
+    end
+
+    local goro = Run.WaitUntil(function()
+        local unit = units:FindUnitObjectByConfigId(GORO)
+        return unit and unit.ModelObject and unit
+    end, AWHILE, "the watchman")
+
+    -- He walks from point to point of his beat: three arrivals, each at another point than the last.
+    local visits = {}
+    Run.WaitUntil(function()
+        local index, away = nearestPoint(goro.Position)
+        if away < 0.4 and visits[#visits] ~= index then visits[#visits + 1] = index end
+        return #visits >= 3
+    end, AWHILE, "the watchman to walk his beat")
+    print(("the watchman walked his beat: points %s"):format(table.concat(visits, ", ")))
+
+    FindPathManager.Instance():FindPathByLua(5, 0, STAND, 0, nil, nil, "", false, ObjID(), true)
+    Run.WaitUntil(function() return flat(role.Position, STAND) < 1 and not role.IsFindingPath end, AWHILE,
+                  "the player beside the beat")
+    role:Turn2Target(goro.Position)
+    Run.WaitFrames(3)
+    shot("looks-patrol")
+
+    -- A tap on him where the camera shows his chest, as he comes to a point of his beat: a tap on him walking may
+    -- land behind him on a machine that draws a few frames a second, and then rightly picks nothing. Tapped while he
+    -- rests, he waits for the talk's end and then rests there for the whole time again.
+    local clicked = 0
+    local function onClick(unit) if unit and unit.ConfigId == GORO then clicked = clicked + 1 end end
+    events:AddEventListener(ClientEventDefine.ClickNpc, onClick)
+    local walking = goro.agent.HasPath
+    Run.WaitUntil(function()
+        local was = walking
+        walking = goro.agent.HasPath
+        return was and not walking
+    end, AWHILE, "the watchman to come to a point")
+    local point = Camera.Main:WorldToScreenPoint(goro.Position + Vector3(0, 1.1, 0))
+    Run.Tap(point.x, point.y)
+    Run.WaitUntil(function() return clicked > 0 end, 10, "the tap to pick the watchman")
+    events:RemoveEventListener(ClientEventDefine.ClickNpc, onClick)
+    print("the tap picked the watchman")
+
+    Run.WaitUntil(function() return views:InShow("TalkDialogPanel") end, AWHILE, "the watchman's talk")
+    local words = SceneObject.Find("TalkDialogPanel/Band/Words"):GetComponent("TextLabel").Text
+    assert(words:find("quiet on my beat", 1, true), "the watchman says " .. words)
+    local stood = goro.Position
+    assert(flat(role.Position, stood) < 2.5, "the talk opened far from the watchman")
+    Run.WaitSeconds(3)
+    assert(flat(goro.Position, stood) < 0.05, "the watchman walked on while he talked")
+    -- The camera behind the player, who faces him, hides him: a drag across the sky turns it to the west, away from
+    -- the smithy's roof, as a player would.
+    local x, y = Screen.Width / 2, Screen.Height * 0.8
+    Run.TouchDown(x, y)
+    for step = 1, 10 do
+        Run.WaitFrames(1)
+        Run.TouchMove(x + step * 18, y)
+    end
+    Run.TouchUp(x + 180, y)
+    Run.WaitFrames(5)
+    shot("looks-patrol-talk")
+    print("the watchman stands while he talks")
+
+    Run.Click("TalkDialogPanel/Band/Close")
+    Run.WaitUntil(function() return not views:InShow("TalkDialogPanel") end, AWHILE, "the talk to close")
+    Run.WaitUntil(function() return flat(goro.Position, stood) > 0.5 end, AWHILE, "the watchman to walk on")
+    print("the watchman walks on after the talk")
+end
