@@ -6,6 +6,8 @@
 #pragma property _Color color 1 1 1 1
 #pragma property _ShadeColor color 0.55 0.6 0.75 1
 #pragma property _RimColor color 1 1 1 0.06
+// How strong the rim stands: a hit flashes it white and strong on a monster, and it fades to nothing.
+#pragma property _RimIntensity float 1
 #pragma keywords SHADOW_OCCLUSION_CLEARLY SHADOW_OCCLUSION_BLURRY SELF_SHADOW
 
 #pragma pass
@@ -28,6 +30,7 @@ uniform sampler2D _MainTex;
 uniform vec4 _Color;
 uniform vec4 _ShadeColor;
 uniform vec4 _RimColor;
+uniform float _RimIntensity;
 // x: 0 by day to 1 at night; w is 789 once the scene's day-night has set it.
 uniform vec4 _DayNightParams;
 uniform vec4 _DayNightRoleColor;
@@ -98,7 +101,7 @@ void main() {
     light *= OcclusionTint(vPosition);
     float night = abs(_DayNightParams.w - 789.0) < 0.5 ? clamp(_DayNightParams.x, 0.0, 1.0) : 0.0;
     light *= mix(vec3(1.0), _DayNightRoleColor.rgb, night);
-    float rim = pow(1.0 - abs(normal.y), 4.0) * _RimColor.a;
+    float rim = pow(1.0 - abs(normal.y), 4.0) * _RimColor.a * _RimIntensity;
     oColor = vec4(ApplyFog(albedo.rgb * light + _RimColor.rgb * rim, vPosition), albedo.a);
 }
 #endif
