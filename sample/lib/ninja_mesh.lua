@@ -32,8 +32,10 @@ local function builder(index)
     return b
 end
 
--- A flat convex polygon that faces away from `inside`. `corners` are { point, weight }.
+-- A flat convex polygon that faces away from `inside`. `corners` are { point, weight }. A builder of one costume
+-- piece keeps only the facets of that piece.
 function Builder:facet(part, corners, inside)
+    if self.only and self.piece ~= self.only then return end
     local kept = {}
     for _, corner in ipairs(corners) do
         if #kept == 0 or not same(kept[#kept][1], corner[1]) then kept[#kept + 1] = corner end
@@ -136,6 +138,7 @@ local function limbs(b, options)
         local thigh, calf, foot = "Bip001 " .. s .. " Thigh", "Bip001 " .. s .. " Calf", "Bip001 " .. s .. " Foot"
         local upper, fore, hand = "Bip001 " .. s .. " UpperArm", "Bip001 " .. s .. " Forearm", "Bip001 " .. s .. " Hand"
         local lx = 0.1 * x
+        b.piece = "Body"
         b:tube(mesh.CLOTH, { lx, 0 }, 6, {
             { 0.45, 0.07, 0.075, { thigh, calf, 0.5 } }, { 0.55, 0.08, 0.085, thigh },
             { 0.8, 0.095, 0.1, thigh }, { 0.96, 0.1, 0.1, { thigh, "Bip001 Pelvis", 0.5 } },
@@ -143,10 +146,12 @@ local function limbs(b, options)
         b:tube(options.legWraps and mesh.DARK or mesh.CLOTH, { lx, 0.005 }, 6, {
             { 0.1, 0.05, 0.055, calf }, { 0.3, 0.062, 0.068, calf }, { 0.49, 0.074, 0.08, { thigh, calf, 0.5 } },
         })
+        b.piece = "Feet"
         b:box(mesh.DARK, { lx, 0.045, 0.04 }, { 0.1, 0.09, 0.24 }, foot)
         b:box(mesh.DARK, { lx, 0.1, 0.0 }, { 0.095, 0.08, 0.12 }, { calf, foot, 0.5 })
 
         local ax = 0.21 * x
+        b.piece = "Body"
         b:tube(mesh.CLOTH, { ax, 0 }, 6, {
             { 1.13, 0.05, 0.05, { upper, fore, 0.5 } }, { 1.3, 0.058, 0.06, upper }, { 1.45, 0.068, 0.07, upper },
             { 1.49, 0.04, 0.045, upper },
@@ -154,11 +159,13 @@ local function limbs(b, options)
         b:tube(options.armWraps and mesh.DARK or mesh.CLOTH, { ax, 0 }, 6, {
             { 0.92, 0.038, 0.042, fore }, { 1.05, 0.046, 0.05, fore }, { 1.16, 0.052, 0.054, { upper, fore, 0.5 } },
         })
+        b.piece = "Hands"
         b:box(mesh.SKIN, { ax, 0.85, 0.005 }, { 0.07, 0.12, 0.085 }, hand)
     end
 end
 
 local function body(b, options)
+    b.piece = "Body"
     -- Hips, the sash and the chest, bending along the spine.
     b:tube(mesh.CLOTH, { 0, 0 }, 8, {
         { 0.8, 0.17, 0.12, "Bip001 Pelvis" }, { 0.93, 0.16, 0.115, "Bip001 Pelvis" }, { 1.0, 0.15, 0.11, "Bip001 Spine" },
@@ -187,9 +194,16 @@ end
 
 local function head(b, options)
     local centre, r = 1.665, { 0.13, 0.14, 0.13 }
+    b.piece = "Head"
     b:tube(mesh.SKIN, { 0, 0.01 }, 8, dome(centre, r, -1, 1, 6, "Bip001 Head"), 0.5)
     local band = { r[1] + 0.014, 0, r[3] + 0.014 }
+    if options.hood and options.hair then
+        -- The hair under the hood, which shows when the hood is cut away.
+        b:tube(mesh.DARK, { 0, 0.0 }, 8, dome(centre, { r[1] + 0.006, r[2] + 0.006, r[3] + 0.006 }, 0.35, 1, 3,
+                                                 "Bip001 Head"), 0.5)
+    end
     if options.hood then
+        b.piece = "Hood"
         -- Over the crown, and a mask over the mouth, which leave the eyes bare.
         b:tube(mesh.CLOTH, { 0, 0.01 }, 8, dome(centre, { r[1] + 0.012, r[2] + 0.012, r[3] + 0.012 }, 0.28, 1, 4,
                                                    "Bip001 Head"), 0.5)
@@ -204,10 +218,12 @@ local function head(b, options)
         b:tube(mesh.DARK, { 0, 0.0 }, 8, dome(centre, { r[1] + 0.01, r[2] + 0.01, r[3] + 0.01 }, 0.35, 1, 3,
                                                  "Bip001 Head"), 0.5)
     end
+    b.piece = "Head"
     for _, x in ipairs { -0.047, 0.047 } do
         b:box(mesh.DARK, { x, 1.672, 0.132 }, { 0.042, 0.022, 0.012 }, "Bip001 Head", x < 0 and 8 or -8)
     end
     if options.headband then
+        b.piece = "Hood"
         b:tube(mesh.ACCENT, { 0, 0.01 }, 8, {
             { 1.71, band[1], band[3], "Bip001 Head" }, { 1.75, band[1] - 0.006, band[3] - 0.006, "Bip001 Head" },
         }, 0.5)
@@ -240,15 +256,19 @@ end
 -- The faceted builder, for the other bodies of the sample: `facet`, `tube` and `box` as above.
 mesh.builder = builder
 
--- `options`: hood, headband, scarfTail, sword, legWraps, armWraps for a ninja; hat, tunic and beard for a villager.
-function mesh.build(options)
+-- `options`: hood, hair, headband, scarfTail, sword, legWraps, armWraps for a ninja; hat, tunic and beard for a
+-- villager. With `only`, the mesh holds that costume piece alone (one of mesh.PIECES).
+function mesh.build(options, only)
     local b = builder()
+    b.only = only
     limbs(b, options)
     body(b, options)
     head(b, options)
     if options.sword then sword(b) end
     local subMeshes = {}
-    for index, indices in ipairs(b.parts) do subMeshes[index] = { indices = indices } end
+    for index, material in ipairs(only and mesh.ORDER[only] or mesh.ORDER.Body) do
+        subMeshes[index] = { indices = b.parts[material] }
+    end
     return {
         vertices = b.vertices, normals = b.normals, boneWeights = b.boneWeights, bindPoses = rig.bindPoses(),
         subMeshes = subMeshes,
@@ -256,6 +276,20 @@ function mesh.build(options)
 end
 
 mesh.NINJA = { hood = true, headband = true, scarfTail = true, sword = true, legWraps = true, armWraps = true }
+-- A ninja of costume pieces: the sword on the back is a model of its own (lib/ninja's sheath), and under the hood there
+-- is hair.
+mesh.NINJA_PIECES = { hood = true, hair = true, headband = true, scarfTail = true, legWraps = true, armWraps = true }
+-- The pieces that a costume is made of, each a renderer of its own below the model's root.
+mesh.PIECES = { "Body", "Head", "Hood", "Hands", "Feet" }
+-- The order of a piece's sub-meshes, and so of its materials: its main material first, which is the one that a
+-- costume's colour replaces and that the dressing room's glow lights.
+mesh.ORDER = {
+    Body = { mesh.CLOTH, mesh.ACCENT, mesh.SKIN, mesh.DARK, mesh.METAL },
+    Hood = { mesh.CLOTH, mesh.ACCENT, mesh.SKIN, mesh.DARK, mesh.METAL },
+    Head = { mesh.SKIN, mesh.DARK, mesh.CLOTH, mesh.ACCENT, mesh.METAL },
+    Hands = { mesh.SKIN, mesh.CLOTH, mesh.ACCENT, mesh.DARK, mesh.METAL },
+    Feet = { mesh.DARK, mesh.CLOTH, mesh.ACCENT, mesh.SKIN, mesh.METAL },
+}
 mesh.VILLAGER = { hat = true, tunic = true, legWraps = true }
 mesh.ELDER = { hat = true, tunic = true, legWraps = true, beard = true }
 

@@ -26,16 +26,26 @@ function plates.mark(name, component)
     }
 end
 
--- A bar: its background, and a fill that the plate sets from 0 to 1.
-function plates.bar(name, fill, y, width, color, children)
+-- A bar: its background, and a fill that the plate sets from 0 to 1. With `shields`, the two shield overlays of a
+-- fighter's bar across its whole length: Shield1 under the fill, which stretches the bar past the hit points, and
+-- Shield2 over it, which shows the shield alone when the two together would overflow the bar.
+function plates.bar(name, fill, y, width, color, children, shields)
+    local function shield(shieldName, shieldColor)
+        return Object(shieldName) {
+            active = false, RectTransform { sizeDelta = { width, 6 } },
+            Image { color = shieldColor, type = "Filled", fillMethod = "Horizontal", fillAmount = 1 },
+        }
+    end
     return Object(name) {
         RectTransform { anchoredPosition = { 0, y }, sizeDelta = { width, 6 } },
         Image { color = "#1d1a16c0" },
+        shields and shield("Shield1", "#e8e4d8") or false,
         Object(fill) {
             RectTransform { sizeDelta = { width, 6 } },
             Image { color = color, type = "Filled", fillMethod = "Horizontal", fillAmount = 1 },
             GUISpriteName {},
         },
+        shields and shield("Shield2", "#e8e4d8c0") or false,
         children or {},
     }
 end

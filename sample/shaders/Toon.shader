@@ -1,13 +1,16 @@
 // The ninjas' look: the sun's light in two bands, a lit side and a shaded one, with a faint rim on the sides; by night
-// tinted with the scene's night colour for characters.
+// tinted with the scene's night colour for characters. The dressing room makes costume pieces glow: _FrontV above 0
+// lightens a piece evenly, and _RimIntensity lights its edges, the sharper the higher _RimPower.
 #pragma shader "Kage/Toon"
 #pragma tag RenderType Opaque
 #pragma property _MainTex texture
 #pragma property _Color color 1 1 1 1
 #pragma property _ShadeColor color 0.55 0.6 0.75 1
 #pragma property _RimColor color 1 1 1 0.06
-// How strong the rim stands: a hit flashes it white and strong on a monster, and it fades to nothing.
-#pragma property _RimIntensity float 1
+#pragma property _FrontV float -1
+#pragma property _RimPower float 2
+#pragma property _RimIntensity float 0
+#pragma property _SpecRange float 0.5
 #pragma keywords SHADOW_OCCLUSION_CLEARLY SHADOW_OCCLUSION_BLURRY SELF_SHADOW
 
 #pragma pass
@@ -30,6 +33,8 @@ uniform sampler2D _MainTex;
 uniform vec4 _Color;
 uniform vec4 _ShadeColor;
 uniform vec4 _RimColor;
+uniform float _FrontV;
+uniform float _RimPower;
 uniform float _RimIntensity;
 // x: 0 by day to 1 at night; w is 789 once the scene's day-night has set it.
 uniform vec4 _DayNightParams;
@@ -101,7 +106,14 @@ void main() {
     light *= OcclusionTint(vPosition);
     float night = abs(_DayNightParams.w - 789.0) < 0.5 ? clamp(_DayNightParams.x, 0.0, 1.0) : 0.0;
     light *= mix(vec3(1.0), _DayNightRoleColor.rgb, night);
-    float rim = pow(1.0 - abs(normal.y), 4.0) * _RimColor.a * _RimIntensity;
-    oColor = vec4(ApplyFog(albedo.rgb * light + _RimColor.rgb * rim, vPosition), albedo.a);
+    // The sides' faint rim stays faint whatever a hit has set its colour to: a hit flashes through the glow below,
+    // whose intensity fades, and nothing sets the colour back.
+    float rim = pow(1.0 - abs(normal.y), 4.0) * min(_RimColor.a, 0.06);
+    vec3 glow = vec3(0.35, 0.3, 0.15) * max(_FrontV, 0.0);
+    if (_RimIntensity > 0.0) {
+        float edge = 1.0 - abs(dot(normal, normalize(_CameraPosition.xyz - vPosition)));
+        glow += vec3(1.0, 0.85, 0.4) * pow(edge, max(_RimPower, 0.5)) * _RimIntensity * 0.25;
+    }
+    oColor = vec4(ApplyFog(albedo.rgb * light + _RimColor.rgb * rim + glow, vPosition), albedo.a);
 }
 #endif

@@ -11,8 +11,7 @@ local empty = {
     "skill_step_params_other", "vip_right", "vip_rule",
     "lan/en/noname", "lan/en/notification_data", "lan/en/randomname",
     "lan/en/propstring", "lan/en/ui_limit_string", "talk_content",
-    "equipment", "medicine_item", "equip_star", "fashion", "fashion_part", "fashion_jewelry",
-    "fashion_jewelry_part", "fashion_weapon", "uicapital",
+    "medicine_item", "equip_star", "fashion_weapon", "uicapital",
     -- Those of the loading stages that follow the login.
     "BellBornEvents", "Partner_Ation", "Partner_Ation_Points", "Partner_Cos", "Soon_UnLock",
     "achievement", "active_open_ui", "activity_online_reward", "activity_reward_btn", "activity_scarecrow",

@@ -21,7 +21,9 @@ local panels = {
     { Name = "RevivePanel", Layer = 2, UseLua = 1 },
     { Name = "JoinGroupPanel", Layer = 2, UseLua = 1 },
     { Name = "QuestPanel", Layer = 2, UseLua = 1 },
-    { Name = "MiniMapPanel", Layer = 0, UseLua = 2, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
+    -- Above the stick's pad too, so that its buttons take their taps.
+    { Name = "MiniMapPanel", Layer = 0, DepthIndex = 1, UseLua = 2, CloseWhenSwitchScene = 0, CGClose = 0,
+      DisConnectClose = 0 },
     -- The pointers to the jump points; the mini map's script opens it. Above the stick's pad, which takes every touch.
     { Name = "JumpLocationPointerPanel", Layer = 0, DepthIndex = 1, UseLua = 0, CloseWhenSwitchScene = 0, CGClose = 0,
       DisConnectClose = 0 },
@@ -32,6 +34,8 @@ local panels = {
     { Name = "JoyStickOtherPanel", Layer = 0, UseLua = 0, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
     -- The talk with a quest NPC (scripts/quest).
     { Name = "TalkDialogPanel", Layer = 2, UseLua = 1 },
+    -- The dressing room, which the mini map's "Garb" button opens.
+    { Name = "ShizhuangPanel", Layer = 2, UseLua = 1 },
 }
 
 local rows = {}

@@ -74,6 +74,12 @@ protected:
         GameData::mGameDataDic.Set("SoundVolumeDel", "0.5,0.6,0.7");
         mAudio = mLaunch->AddComponent<AudioEventManager>();
     }
+    // The voice service is initialised once an account, whatever manager asks: the next test's manager would find
+    // this one's service, and its microphone, and not be initialised.
+    ~AudioTest() override {
+        VoiceService::Use({});
+        GlobalData::VoiceInitMask = "-1";
+    }
 
     static Shared<SkillSoundInfo> Row(int id, std::string path = "a") {
         const auto row = SkillData::mSkillSoundInfoDic[id] = MakeShared<SkillSoundInfo>();

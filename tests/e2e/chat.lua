@@ -30,23 +30,7 @@ local function boxShows(line)
     return false
 end
 
-local PLAYER = 2
-
--- The unit of the player of that name in the client's copy of the scene.
-local function unitOf(name)
-    local client = NetManager.Instance().GameClient
-    local list = VarList.GetVarList()
-    client:GetCurrentScene():GetSceneObjList(list, list)
-    local unit
-    for index = 0, list:GetCount() - 1 do
-        local object = client:GetSceneObj(list:GetObject(index))
-        if object and object:QueryPropInt("Type") == PLAYER and object:QueryPropString("Name") == name then
-            unit = UnitObjectManager.Instance():FindUnitObject(list:GetObject(index))
-        end
-    end
-    list:Collect()
-    return unit
-end
+local function unitOf(name) return (steps.Player(name)) end
 
 local function bubbleOf(name)
     local unit = unitOf(name)

@@ -1,6 +1,7 @@
 -- The combat screen in pictures named with "combat-": `rest(shot)` at rest, where nothing cools down; `fight(shot)`,
 -- out of a meadow monster's sight, the target frame on it once an attack has locked on, an area skill counting
--- down on its button, and the quake's ground indicator while its button is held. `shot(name)` takes a picture.
+-- down on its button, and the quake's ground indicator while its button is held; `boss(shot)`, the boss's frame at
+-- the top of the screen once an attack has locked on to the boars' chief. `shot(name)` takes a picture.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local combat = {}
@@ -21,10 +22,10 @@ end
 -- Where a monster does not see the player (7 m) but an attack still locks on to it (10 m, ahead).
 local LOCK_DISTANCE = 8.8
 
-function combat.fight(shot)
-    local units = UnitObjectManager.Instance()
-    local player = units.mRoleObject
-    -- A player worn down by the fight before falls first, and stands again whole in the village.
+local BOSS_TYPE = 2
+
+-- A player worn down by the fight before falls first, and stands again whole in the village.
+local function whole()
     local own = NetManager.Instance().GameClient:GetCurrentPlayer()
     local function dead() return own:QueryPropInt("Dead") == 1 end
     if own:QueryPropInt64("Hp") * 2 < own:QueryPropInt64("MaxHp") then
@@ -32,20 +33,31 @@ function combat.fight(shot)
         Run.WaitUntil(function() return not dead() end, 60, "the player to stand again")
         Run.WaitSeconds(1)
     end
-    -- The westernmost living monster, approached from the west, out of its sight.
+end
+
+-- Of the meadow's living monsters of the kind (boss or not), the one that `better(unit, best)` prefers.
+local function pick(boss, better)
     local monster
     Run.WaitUntil(function()
         monster = nil
-        for _, unit in pairs(units.UnitObjects) do
-            if unit.DataObject and unit.DataObject:QueryPropString("Script") == "NormalNpc" and not unit.IsDead
-                and (not monster or unit.Position.x < monster.Position.x) then
+        for _, unit in pairs(UnitObjectManager.Instance().UnitObjects) do
+            local data = unit.DataObject
+            if data and data:QueryPropString("Script") == "NormalNpc" and not unit.IsDead
+                and (data:QueryPropInt("NpcType") == BOSS_TYPE) == boss and (not monster or better(unit, monster)) then
                 monster = unit
             end
         end
         return monster ~= nil
-    end, 30, "a living monster in the meadow")
+    end, 30, boss and "the boss in the meadow" or "a living monster in the meadow")
+    return monster
+end
+
+-- To `offset` from the monster, out of its sight, facing it with the camera behind: both in the picture. Then
+-- attacks at the air until the frame at `frame` under the target panel shows it.
+local function lockOn(monster, offset, frame)
+    local player = UnitObjectManager.Instance().mRoleObject
     local at = monster.Position
-    local stand = Vector3(at.x - LOCK_DISTANCE, 0, at.z)
+    local stand = Vector3(at.x + offset[1], 0, at.z + offset[2])
     local paths = FindPathManager.Instance()
     local function away(at) return math.sqrt((at.x - stand.x) ^ 2 + (at.z - stand.z) ^ 2) end
     -- The quest in hand may take the player on a walk of its own: a walk that is not to the stand is asked again.
@@ -63,19 +75,17 @@ function combat.fight(shot)
         local left = away(player.Position) - 0.5
         if left >= 1 then toTheStand() end
         return left
-    end, function() return not player.IsFindingPath end, "the player west of the monster")
+    end, function() return not player.IsFindingPath end, "the player at his stand off the monster")
     local function ready() return not player.AnimatorComponent.isAttack and not player.AnimatorComponent.isSkill end
     Run.WaitUntil(ready, 30, "the player to stand ready")
-    -- Facing the monster, with the camera behind: both in the picture.
     player:Turn2Target(monster)
     Run.WaitSeconds(0.5)
     CameraManager.Instance():ResetCamera()
     Run.WaitSeconds(1.5)
 
-    -- An attack at the air locks on, and the target frame shows the monster.
     local function framed()
-        local frame = SceneObject.Find("MainFightPanel/content/LT/Enemy")
-        return frame and frame.ActiveSelf
+        local shown = SceneObject.Find("MainFightPanel/content/LT/" .. frame)
+        return shown and shown.ActiveSelf
     end
     for _ = 1, 20 do
         if framed() then break end
@@ -83,9 +93,26 @@ function combat.fight(shot)
         Run.Press(Key.J, 2)
         Run.WaitSeconds(0.5)
     end
-    Run.WaitUntil(framed, 30, "the target frame")
+    Run.WaitUntil(framed, 30, "the target frame " .. frame)
     Run.WaitUntil(ready, 30, "the attack to end")
+    -- A drag over the open screen turns the camera a little, so that the monster stands beside the player in the
+    -- picture rather than behind his plate.
+    Run.TouchDown(960, 420, 1)
+    for step = 1, 12 do
+        Run.TouchMove(960 + step * 10, 420, 1)
+        Run.WaitFrames(1)
+    end
+    Run.TouchUp(1080, 420, 1)
     Run.WaitSeconds(0.5)
+    return ready
+end
+
+function combat.fight(shot)
+    whole()
+    local player = UnitObjectManager.Instance().mRoleObject
+    -- The northernmost living boar, approached from the north, where no tree stands between the two.
+    local monster = pick(false, function(unit, best) return unit.Position.z > best.Position.z end)
+    local ready = lockOn(monster, { 0, LOCK_DISTANCE }, "Enemy")
     shot("combat-target")
 
     -- The area skill: its button counts down its cooling.
@@ -114,6 +141,30 @@ function combat.fight(shot)
     Run.TouchUp(quake.x - 36, quake.y + 48)
     Run.WaitUntil(function() return not player.mIsShowSkillRange end, 30, "the indicator to go")
     Run.WaitUntil(ready, 30, "the quake to end")
+end
+
+-- The boars' chief, approached from the north, away from the boars: its frame at the top of the screen, its plate
+-- over its head.
+function combat.boss(shot)
+    whole()
+    local boss = pick(true, function() return false end)
+    -- Nearer than to a boar: the meadow stands still, so the chief does not come on, and a stand that the walk ends
+    -- short of stays within the lock's reach.
+    local ready = lockOn(boss, { 0, LOCK_DISTANCE - 1.5 }, "HudBoss")
+    -- The flying blade on it: its shield takes the blow, and the hate ball shows the player's share of its threat.
+    local function hated()
+        local ball = SceneObject.Find("MainFightPanel/content/LT/HudBoss/Image")
+        return ball and ball.ActiveSelf
+    end
+    for _ = 1, 10 do
+        if hated() then break end
+        Run.Press(Key.L, 2)
+        Run.WaitSeconds(1)
+    end
+    Run.WaitUntil(hated, 30, "the boss's hate ball")
+    Run.WaitUntil(ready, 30, "the blade to end")
+    Run.WaitSeconds(0.5)
+    shot("combat-boss")
 end
 
 return combat

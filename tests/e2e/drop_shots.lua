@@ -1,5 +1,5 @@
--- The coins that a monster drops when it falls, in pictures named with "drop-": lying where they jumped out to, each
--- under its name, and then on their way to the player. A coin flies once the player is within 5 m of it, so the player
+-- The coins that a monster drops when it falls: lying where they jumped out to, each under its name ("drop-landed"),
+-- and then on their way to the player ("looks-drop", among the looks of the game). A coin flies once the player is within 5 m of it, so the player
 -- goes to one if none has flown yet. `shot(name)` takes a picture.
 return function(shot)
     local drops = ItemPickUpManager.Instance()
@@ -34,8 +34,8 @@ return function(shot)
         FindPathManager.Instance():FindPathByLua(5, 0, Vector3(at.x, 0, at.z), 0, nil, nil, "", false, ObjID(), true)
     end
     ok = pcall(Run.WaitUntil, function() return first(inFlight) end, 30, "a coin flying to the player")
-    if not ok then return print("no drop-flying picture, no coin flew to the player: " .. describe()) end
+    if not ok then return print("no looks-drop picture, no coin flew to the player: " .. describe()) end
     Run.WaitFrames(4)
-    shot("drop-flying")
+    shot("looks-drop")
     player:StopAutoMove(true, false)
 end

@@ -5,7 +5,6 @@
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
-local PLAYER = 2
 local PLAY_ACTION, SET, BREAK, ACCEPT, ASKED, EMBRACE = 553, 0, 1, 2, 2, 13
 -- Seconds between two asks, while the other may not listen yet, and of each walk of the holder.
 local ASK_AGAIN, LEG = 5, 0.7
@@ -15,17 +14,7 @@ return function(name, other, holds)
     local units = UnitObjectManager.Instance()
     local role = units.mRoleObject
 
-    local function otherUnit()
-        local client = NetManager.Instance().GameClient
-        local list = VarList.GetVarList()
-        client:GetCurrentScene():GetSceneObjList(list, list)
-        for index = 0, list:GetCount() - 1 do
-            local object = client:GetSceneObj(list:GetObject(index))
-            if object and object:QueryPropInt("Type") == PLAYER and object:QueryPropString("Name") == other then
-                return units:FindUnitObject(list:GetObject(index))
-            end
-        end
-    end
+    local function otherUnit() return (steps.Player(other)) end
     local function same(a, b) return a and b and a.Ident:ToString() == b.Ident:ToString() end
     local function apart(a, b)
         local p, q = a.Transform.Position, b.Transform.Position

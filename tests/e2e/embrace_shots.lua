@@ -1,21 +1,16 @@
 -- The picture "links-embrace": the player holds a bot of the village in its arms, which the development server's bots
 -- take at once. Returns a function of the tour's shot; it leaves the player standing alone.
-local PLAYER = 2
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
 local PLAY_ACTION, SET, BREAK, EMBRACE = 553, 0, 1, 13
 
 return function(shot)
     local units = UnitObjectManager.Instance()
     local role = units.mRoleObject
+    local function isBot(object) return object:QueryPropString("Name"):find("^Bot") end
     local function bot()
-        local client = NetManager.Instance().GameClient
-        local list = VarList.GetVarList()
-        client:GetCurrentScene():GetSceneObjList(list, list)
-        for index = 0, list:GetCount() - 1 do
-            local object = client:GetSceneObj(list:GetObject(index))
-            if object and object:QueryPropInt("Type") == PLAYER and object:QueryPropString("Name"):find("^Bot") then
-                local unit = units:FindUnitObject(list:GetObject(index))
-                if unit and unit.ModelObject then return unit end
-            end
+        for _, player in ipairs(steps.Players(isBot)) do
+            if player.unit and player.unit.ModelObject then return player.unit end
         end
     end
     local held = Run.WaitUntil(bot, 30, "a bot of the village")

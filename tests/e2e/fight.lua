@@ -17,16 +17,9 @@ fight.FIGHTER_AT, fight.WATCHER_AT = { 25.2, 4 }, { 15, 4 }
 
 -- The units of the client's copy of the scene whose object `holds`.
 function fight.units(holds)
-    local client = NetManager.Instance().GameClient
-    local list = VarList.GetVarList()
-    client:GetCurrentScene():GetSceneObjList(list, list)
     local found = {}
-    for index = 0, list:GetCount() - 1 do
-        local object = client:GetSceneObj(list:GetObject(index))
-        if object and holds(object) then
-            local unit = UnitObjectManager.Instance():FindUnitObject(list:GetObject(index))
-            if unit then found[#found + 1] = { unit = unit, object = object } end
-        end
+    for _, entry in ipairs(steps.SceneObjects(holds)) do
+        if entry.unit then found[#found + 1] = entry end
     end
     return found
 end

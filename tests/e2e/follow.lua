@@ -5,31 +5,19 @@
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
-local PLAYER = 2
 local TEAM, JOIN = 400, 2
 -- Metres: how far the leader walks at the least, and how near the follower comes; the tracker stops it within two
 -- metres of a point beside the leader.
 local WALK, NEAR = 4, 3.5
 -- Where the leader walks to, up the main path from the spawn.
 local AWAY = Vector3(0, 0, 7)
-local TABS = "MainLeftPanel/content/LT/ShortCut/SCLeft/"
 local FOLLOW = "MainLeftPanel/content/LT/ShortCut/SCRight/Team/Tab_TeamMember/Tab_BtnList/ImgBtn_Follow"
 
 return function(name, other, leads)
     steps.IntoTheVillage(name)
     local units = UnitObjectManager.Instance()
     local role = units.mRoleObject
-    local function otherUnit()
-        local client = NetManager.Instance().GameClient
-        local list = VarList.GetVarList()
-        client:GetCurrentScene():GetSceneObjList(list, list)
-        for index = 0, list:GetCount() - 1 do
-            local object = client:GetSceneObj(list:GetObject(index))
-            if object and object:QueryPropInt("Type") == PLAYER and object:QueryPropString("Name") == other then
-                return units:FindUnitObject(list:GetObject(index)), object
-            end
-        end
-    end
+    local function otherUnit() return steps.Player(other) end
     local function apart(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
 
     local otherObject
@@ -70,22 +58,8 @@ return function(name, other, leads)
                       "the other to lead")
         GameCommand.SendCustom(TEAM, { JOIN, otherGuid })
         Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, 60, "a team of two")
-        -- The team page's Follow button, as a player taps it; the tracker turns to its team tab for a new team.
-        local function onTeamTab()
-            local mark = SceneObject.Find(TABS .. "Army/Select")
-            return mark and mark.ActiveSelf
-        end
-        if not pcall(Run.WaitUntil, onTeamTab, 5, "the team tab") then Run.Click(TABS .. "Army") end
-        Run.WaitUntil(function()
-            local button = SceneObject.Find(FOLLOW)
-            return onTeamTab() and button and button.ActiveInHierarchy
-        end, steps.AWHILE, "the Follow button")
-        -- The team tab opens the teams window when the player's team number comes after the team's record.
-        local views = GUIManager.Instance()
-        if views:HasView("JoinGroupPanel") then
-            Run.Click("JoinGroupPanel/Window/Close")
-            Run.WaitUntil(function() return not views:InShow("JoinGroupPanel") end, 30, "the teams window to close")
-        end
+        -- The team page's Follow button, as a player taps it.
+        steps.OnTheTeamPage(FOLLOW, steps.AWHILE, "the Follow button")
         Run.Click(FOLLOW)
         Run.WaitUntil(function() return role.DataObject:QueryPropInt64("TeamFollowRGUID") == otherGuid end,
                       steps.AWHILE, "to follow the leader")

@@ -5,7 +5,6 @@
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
-local PLAYER = 2
 local CRATE, BENCH = 20101, 20102
 local EVENT_NPC, USE = 467, 1
 
@@ -14,17 +13,7 @@ return function(name, other, carries)
     local units = UnitObjectManager.Instance()
     local role = units.mRoleObject
 
-    local function otherUnit()
-        local client = NetManager.Instance().GameClient
-        local list = VarList.GetVarList()
-        client:GetCurrentScene():GetSceneObjList(list, list)
-        for index = 0, list:GetCount() - 1 do
-            local object = client:GetSceneObj(list:GetObject(index))
-            if object and object:QueryPropInt("Type") == PLAYER and object:QueryPropString("Name") == other then
-                return units:FindUnitObject(list:GetObject(index))
-            end
-        end
-    end
+    local function otherUnit() return (steps.Player(other)) end
     local function press(key)
         Run.KeyDown(key)
         Run.WaitFrames(2)

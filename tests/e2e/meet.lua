@@ -4,24 +4,17 @@
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
-local PLAYER = 2
-
 return function(name, other, leadsTheWay)
     steps.IntoTheVillage(name)
 
     -- The other players in the copy of the scene, by name, with where they are headed.
     local function others()
-        local client = NetManager.Instance().GameClient
-        local list = VarList.GetVarList()
-        client:GetCurrentScene():GetSceneObjList(list, list)
+        local own = NetManager.Instance().GameClient:GetCurrentPlayer()
         local found, units = {}, {}
-        for index = 0, list:GetCount() - 1 do
-            local object = client:GetSceneObj(list:GetObject(index))
-            if object and object:QueryPropInt("Type") == PLAYER and object ~= client:GetCurrentPlayer() then
-                local name = object:QueryPropString("Name")
-                found[name] = object:GetDestX() .. "," .. object:GetDestZ()
-                units[name] = UnitObjectManager.Instance():FindUnitObject(list:GetObject(index))
-            end
+        for _, player in ipairs(steps.Players(function(object) return object ~= own end)) do
+            local name = player.object:QueryPropString("Name")
+            found[name] = player.object:GetDestX() .. "," .. player.object:GetDestZ()
+            units[name] = player.unit
         end
         return found, units
     end

@@ -147,6 +147,20 @@ protected:
         return status;
     }
     int Play(const std::string& script, const std::string& data) { return Finish(Start(script, data), data); }
+    // Starts a client on each script, in its data folder, one after the other, and expects each to end well; the
+    // last started is waited for first.
+    void PlayTogether(std::initializer_list<std::pair<std::string, std::string>> clients) {
+        std::vector<std::pair<pid_t, std::string>> started;
+        for (const auto& [script, data] : clients) started.emplace_back(Start(script, data), data);
+        for (auto client = started.rbegin(); client != started.rend(); ++client) {
+            EXPECT_EQ(Finish(client->first, client->second), 0) << client->second;
+        }
+    }
+    // The one player that the server knows is in the scene.
+    bool OnePlayerIsIn() const {
+        const Json state = State();
+        return state["players"].Count() == 1 && state["players"][0]["ready"].AsBool();
+    }
     bool Logged(const std::string& log, const std::string& line) const {
         return ReadTextFile(mFolder / log).value_or("").find(line) != std::string::npos;
     }
@@ -222,14 +236,10 @@ bool Within(const std::function<bool()>& holds, int seconds = kReachSeconds) {
 TEST_F(Road, ACutConnectionRecovers) {
     ASSERT_NE(mWeb, 0);
     const pid_t client = Start("recover.lua", "player");
-    const auto inScene = [&] {
-        const Json state = State();
-        return state["players"].Count() == 1 && state["players"][0]["ready"].AsBool();
-    };
-    ASSERT_TRUE(Within(inScene));
+    ASSERT_TRUE(Within([&] { return OnePlayerIsIn(); }));
     const int logins = IntOr(State()["logins"].AsText());
     EXPECT_EQ(IntOr(Control("cut")["connections"].AsText()), 1);
-    EXPECT_TRUE(Within([&] { return IntOr(State()["logins"].AsText()) > logins && inScene(); }));
+    EXPECT_TRUE(Within([&] { return IntOr(State()["logins"].AsText()) > logins && OnePlayerIsIn(); }));
     EXPECT_EQ(Finish(client, "player"), 0);
 }
 
@@ -241,11 +251,7 @@ protected:
     Stall() : Road({"--heartbeat", "1", "--timeout-beat", "5", "--reconnect-interval", "2"}) {}
 
     // The client is in the scene and watches the connection.
-    bool IsWatching() const {
-        const Json state = State();
-        return state["players"].Count() == 1 && state["players"][0]["ready"].AsBool() &&
-               IntOr(state["players"][0]["heartbeats"].AsText()) > 0;
-    }
+    bool IsWatching() const { return OnePlayerIsIn() && IntOr(State()["players"][0]["heartbeats"].AsText()) > 0; }
 };
 
 // Longer than the client waits for an answer, and shorter than its tries to connect again, the last three of which
@@ -256,11 +262,7 @@ TEST_F(Stall, ASilentServerIsNoticedAndTheClientComesBack) {
     ASSERT_TRUE(Within([&] { return IsWatching(); }));
     const int logins = IntOr(State()["logins"].AsText());
     EXPECT_EQ(IntOr(Control("stall?seconds=8")["connections"].AsText()), 1);
-    EXPECT_TRUE(Within([&] {
-        const Json state = State();
-        return IntOr(state["logins"].AsText()) > logins && state["players"].Count() == 1 &&
-               state["players"][0]["ready"].AsBool();
-    }));
+    EXPECT_TRUE(Within([&] { return IntOr(State()["logins"].AsText()) > logins && OnePlayerIsIn(); }));
     EXPECT_EQ(Finish(client, "player"), 0);
 }
 
@@ -332,10 +334,7 @@ TEST_P(Fault, IsRiddenOut) {
     ASSERT_NE(mWeb, 0);
     const auto& [fault, script, then] = GetParam();
     const pid_t client = Start(script, "player");
-    ASSERT_TRUE(Within([&] {
-        const Json state = State();
-        return state["players"].Count() == 1 && state["players"][0]["ready"].AsBool();
-    }));
+    ASSERT_TRUE(Within([&] { return OnePlayerIsIn(); }));
     const int logins = IntOr(State()["logins"].AsText());
     EXPECT_EQ(IntOr(Control(fault)["connections"].AsText()), 1);
     if (!then.empty()) {
@@ -354,38 +353,26 @@ INSTANTIATE_TEST_SUITE_P(Road, Fault,
 
 TEST_F(Road, APlayerSeesAnotherRunAndStop) {
     ASSERT_NE(mWeb, 0);
-    const pid_t walker = Start("run_walker.lua", "walker");
-    const pid_t watcher = Start("run_watcher.lua", "watcher");
-    EXPECT_EQ(Finish(watcher, "watcher"), 0);
-    EXPECT_EQ(Finish(walker, "walker"), 0);
+    PlayTogether({{"run_walker.lua", "walker"}, {"run_watcher.lua", "watcher"}});
 }
 
 TEST_F(Road, TwoPlayersMeetInTheVillage) {
     ASSERT_NE(mWeb, 0);
-    const pid_t first = Start("meet_first.lua", "first");
-    const pid_t second = Start("meet_second.lua", "second");
-    EXPECT_EQ(Finish(first, "first"), 0);
-    EXPECT_EQ(Finish(second, "second"), 0);
+    PlayTogether({{"meet_first.lua", "first"}, {"meet_second.lua", "second"}});
 }
 
 // One player lifts the village's crate and the other sees it carried; the second sits on the bench and the first,
 // having put the crate down, sits beside, as both see.
 TEST_F(Road, APlayerSeesAnotherCarryTheCrateAndSitBesideItOnTheBench) {
     ASSERT_NE(mWeb, 0);
-    const pid_t carrier = Start("links_carry.lua", "carrier");
-    const pid_t watcher = Start("links_watch.lua", "watcher");
-    EXPECT_EQ(Finish(watcher, "watcher"), 0);
-    EXPECT_EQ(Finish(carrier, "carrier"), 0);
+    PlayTogether({{"links_carry.lua", "carrier"}, {"links_watch.lua", "watcher"}});
 }
 
 // One player asks another for an embrace, which the other takes; both see the one held at the holder's chest while it
 // walks, and both see them part when the one held lets go.
 TEST_F(Road, APlayerEmbracesAnotherWhoIsCarriedAndLetsGo) {
     ASSERT_NE(mWeb, 0);
-    const pid_t holder = Start("embrace_hold.lua", "holder");
-    const pid_t held = Start("embrace_held.lua", "held");
-    EXPECT_EQ(Finish(held, "held"), 0);
-    EXPECT_EQ(Finish(holder, "holder"), 0);
+    PlayTogether({{"embrace_hold.lua", "holder"}, {"embrace_held.lua", "held"}});
     EXPECT_TRUE(Logged("devserver.log", "an embrace ends"));
 }
 
@@ -393,10 +380,7 @@ TEST_F(Road, APlayerEmbracesAnotherWhoIsCarriedAndLetsGo) {
 // walks it after the leader until it stands near, as both see.
 TEST_F(Road, APlayerFollowsTheLeaderOfItsTeam) {
     ASSERT_NE(mWeb, 0);
-    const pid_t leader = Start("follow_lead.lua", "leader");
-    const pid_t follower = Start("follow_after.lua", "follower");
-    EXPECT_EQ(Finish(follower, "follower"), 0);
-    EXPECT_EQ(Finish(leader, "leader"), 0);
+    PlayTogether({{"follow_lead.lua", "leader"}, {"follow_after.lua", "follower"}});
     EXPECT_TRUE(Logged("devserver.log", "Isamu follows its leader"));
 }
 
@@ -411,29 +395,26 @@ TEST_F(Road, APlayerClimbsAndHangsLeapsToAJumpPointAndIsStoppedByAnAirWall) {
 // and the team's end when first the member and then the leader leaves.
 TEST_F(Road, TwoPlayersFormATeamAndSeeEachOthersHp) {
     ASSERT_NE(mWeb, 0);
-    const pid_t leader = Start("team_lead.lua", "leader");
-    const pid_t member = Start("team_join.lua", "member");
-    EXPECT_EQ(Finish(member, "member"), 0);
-    EXPECT_EQ(Finish(leader, "leader"), 0);
+    PlayTogether({{"team_lead.lua", "leader"}, {"team_join.lua", "member"}});
 }
 
 // A world line in the box, a nearby line as a bubble, a private line kept on disk through a restart of both, and an
 // item link that opens the item's view.
 TEST_F(Road, TwoPlayersChatAndKeepTheirPrivateLines) {
     ASSERT_NE(mWeb, 0);
-    const pid_t writer = Start("chat_first.lua", "first");
-    const pid_t reader = Start("chat_second.lua", "second");
-    EXPECT_EQ(Finish(reader, "second"), 0);
-    EXPECT_EQ(Finish(writer, "first"), 0);
-    const pid_t first = Start("chat_again_first.lua", "first");
-    const pid_t second = Start("chat_again_second.lua", "second");
-    EXPECT_EQ(Finish(first, "first"), 0);
-    EXPECT_EQ(Finish(second, "second"), 0);
+    PlayTogether({{"chat_first.lua", "first"}, {"chat_second.lua", "second"}});
+    PlayTogether({{"chat_again_first.lua", "first"}, {"chat_again_second.lua", "second"}});
 }
 
 TEST_F(Road, AChannelAtTheWaystoneIsCancelledByAStep) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("transfer.lua", "player"), 0);
+}
+
+// The dressing room (dressing.lua): a piece is chosen by a tap, cut away and kept; another garb is tried on and closed.
+TEST_F(Road, APlayerCutsAPieceAwayInTheDressingRoomAndKeepsIt) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("dressing.lua", "player"), 0);
 }
 
 TEST_F(Road, AGoToRequestWalksThePlayerAroundAHouse) {

@@ -3,24 +3,12 @@
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
-local PLAYER = 2
 local RUNS = { "Run", "FightRun" }
 local STANDS = { "Idle", "NormalIdle" }
 -- A stop plays RunStop before the stand; a slow client, whose game time a long frame holds back, plays it for seconds.
 local STOPS = { "RunStop", "Idle", "NormalIdle" }
 
--- The other player's unit in the client's copy of the scene, by its name.
-local function unitOf(name)
-    local client = NetManager.Instance().GameClient
-    local list = VarList.GetVarList()
-    client:GetCurrentScene():GetSceneObjList(list, list)
-    for index = 0, list:GetCount() - 1 do
-        local object = client:GetSceneObj(list:GetObject(index))
-        if object and object:QueryPropInt("Type") == PLAYER and object:QueryPropString("Name") == name then
-            return UnitObjectManager.Instance():FindUnitObject(list:GetObject(index))
-        end
-    end
-end
+local function unitOf(name) return (steps.Player(name)) end
 
 local function stateOf(unit, names)
     local driver = unit.AnimatorComponent

@@ -2,6 +2,9 @@
 -- (a ninja is made if the account has none), and the village, whose loading screen only the game server's word closes.
 local steps = {}
 
+local PLAYER = 2
+local TRACKER_TABS = "MainLeftPanel/content/LT/ShortCut/SCLeft/"
+
 -- From the moment a script starts to wait to the moment that a fault or another player that it waits for has come:
 -- a test that polls the server, a fault that it then asks for, the client's answer to it, or a second client that
 -- comes the whole road, on a loaded machine where the sanitizers slow a client to a few frames a second.
@@ -68,6 +71,48 @@ function steps.ExpectNotice(text, seconds)
         local notice = SceneObject.Find("UIRoot/CanvasExtend/Notice")
         return notice and notice.Transform:Find("Text").Object:GetComponent("TextLabel").Text == text
     end, seconds or 30, "the notice \"" .. text .. "\"")
+end
+
+-- The objects of the client's copy of the scene that `holds`, each with its unit, nil until the client has made it.
+function steps.SceneObjects(holds)
+    local client = NetManager.Instance().GameClient
+    local list = VarList.GetVarList()
+    client:GetCurrentScene():GetSceneObjList(list, list)
+    local found = {}
+    for index = 0, list:GetCount() - 1 do
+        local ident = list:GetObject(index)
+        local object = client:GetSceneObj(ident)
+        if object and holds(object) then
+            found[#found + 1] = { unit = UnitObjectManager.Instance():FindUnitObject(ident), object = object }
+        end
+    end
+    list:Collect()
+    return found
+end
+
+-- The same among the players.
+function steps.Players(holds)
+    return steps.SceneObjects(function(object) return object:QueryPropInt("Type") == PLAYER and holds(object) end)
+end
+
+-- The unit and the object of the player of that name, while the client has one.
+function steps.Player(name)
+    local found = steps.Players(function(object) return object:QueryPropString("Name") == name end)[1]
+    if found then return found.unit, found.object end
+end
+
+-- Waits for the part of the tracker's team page at `path` to show. A new team turns the tracker to its team tab, and
+-- a tap on the tab that is on opens the teams window instead, so the tab is tapped only if the tracker has not turned.
+function steps.OnTheTeamPage(path, seconds, what)
+    local function onTeamTab()
+        local mark = SceneObject.Find(TRACKER_TABS .. "Army/Select")
+        return mark and mark.ActiveSelf
+    end
+    if not pcall(Run.WaitUntil, onTeamTab, 5, "the team tab") then Run.Click(TRACKER_TABS .. "Army") end
+    Run.WaitUntil(function()
+        local part = SceneObject.Find(path)
+        return onTeamTab() and part and part.ActiveInHierarchy
+    end, seconds, what)
 end
 
 -- What the login screen says under its button.

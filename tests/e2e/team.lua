@@ -5,26 +5,14 @@
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
-local PLAYER = 2
 local TEAM, JOIN = 400, 2
 local TEAM_PROP_CHANGE, MEMBER_POSITION = 109, 110
 local SET, REMOVE, REMOVE_ALL = 1, 2, 3
 
 return function(name, other, leads)
     steps.IntoTheVillage(name)
-    local units = UnitObjectManager.Instance()
 
-    local function otherUnit()
-        local client = NetManager.Instance().GameClient
-        local list = VarList.GetVarList()
-        client:GetCurrentScene():GetSceneObjList(list, list)
-        for index = 0, list:GetCount() - 1 do
-            local object = client:GetSceneObj(list:GetObject(index))
-            if object and object:QueryPropInt("Type") == PLAYER and object:QueryPropString("Name") == other then
-                return units:FindUnitObject(list:GetObject(index)), object
-            end
-        end
-    end
+    local function otherUnit() return steps.Player(other) end
     local function leaderOf(object) return object and object:QueryPropInt64("LeaderID") or -1 end
 
     -- What the team tracker does with the team's messages.

@@ -19,23 +19,7 @@ return function(shot)
         TeamDataProvider.ExitGroup()
         return
     end
-    -- A new team turns the tracker to its team tab, and a tap on the tab that is on opens the teams window instead.
-    local function onTeamTab()
-        local mark = SceneObject.Find(TABS .. "Army/Select")
-        return mark and mark.ActiveSelf
-    end
-    if not pcall(Run.WaitUntil, onTeamTab, 5, "the team tab") then Run.Click(TABS .. "Army") end
-    Run.WaitUntil(function()
-        local page = SceneObject.Find(MEMBERS)
-        return onTeamTab() and page and page.ActiveInHierarchy
-    end, 30, "the team's page")
-    -- The team tab opens the teams window when the player's team number has not come yet, as it comes after the
-    -- team's record.
-    local views = GUIManager.Instance()
-    if views:HasView("JoinGroupPanel") then
-        Run.Click("JoinGroupPanel/Window/Close")
-        Run.WaitUntil(function() return not views:InShow("JoinGroupPanel") end, 30, "the teams window to close")
-    end
+    steps.OnTheTeamPage(MEMBERS, 30, "the team's page")
     Run.WaitSeconds(2)
     shot("main-team")
     Run.Click(TABS .. "Task")

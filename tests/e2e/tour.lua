@@ -26,6 +26,10 @@ if NetManager.Instance().GameRecv:GetRoleCount() == 0 then
     Run.WaitFrames(5)
     shot("role-made")
 end
+-- The ninja's garbs and the dressing room: names with "looks-".
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local looks = dofile(here .. "looks_shots.lua")
+looks.role(shot)
 Run.Click("LoginRolePanel/Side/Enter")
 Run.WaitFrames(5)
 shot("loading")
@@ -37,7 +41,6 @@ shot("village")
 -- The main screen at rest: the left panel's quest tracker beside the stick and the fight buttons.
 shot("main-rest")
 -- The pond by day and by night, and the weather that the server brings: names with "world-".
-local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 -- The main screen with a team, whose second player a second ./play brings in.
 dofile(here .. "team_shots.lua")(shot)
 dofile(here .. "weather_shots.lua")(shot)
@@ -108,6 +111,7 @@ shot("effect-screen-shake")
 -- The camera's films: names with "world-".
 dofile(here .. "film_shots.lua")(shot)
 dofile(here .. "chat_shots.lua")(shot)
+looks.dressing(shot)
 
 -- Last, in the meadow: a fight, in pictures named with "fight-", and Elder Haru's quest, which leads there, in
 -- pictures named with "quest-"; it brings the player back to the elder. The monsters stand still meanwhile:
@@ -121,5 +125,7 @@ dofile(here .. "quest_shots.lua")(shot)
 combat.fight(shot)
 -- The main screen in the fight, and the tracked quest walked to from the tracker: names with "main-".
 dofile(here .. "main_shots.lua")(shot)
+-- Back in the meadow, the boss's frame on the boars' chief: "combat-boss".
+combat.boss(shot)
 Run.Dev("still_meadow?on=0")
 Run.Quit(0)

@@ -3,24 +3,11 @@
 -- ended or its leader has gone.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
-local PLAYER, TEAM, JOIN = 2, 400, 2
+local TEAM, JOIN = 400, 2
 local leaderName = os.getenv("TOUR_LEADER") or ""
 
 steps.IntoTheVillage("Ren")
-local function leader()
-    local client = NetManager.Instance().GameClient
-    local list = VarList.GetVarList()
-    client:GetCurrentScene():GetSceneObjList(list, list)
-    local found
-    for index = 0, list:GetCount() - 1 do
-        local object = client:GetSceneObj(list:GetObject(index))
-        if object and object:QueryPropInt("Type") == PLAYER and object:QueryPropString("Name") == leaderName then
-            found = object
-        end
-    end
-    list:Collect()
-    return found
-end
+local function leader() return select(2, steps.Player(leaderName)) end
 local function leads(object) return object and object:QueryPropInt64("LeaderID") == object:QueryPropInt64("RGuid") end
 
 -- The tour has much else to picture before it forms the team.

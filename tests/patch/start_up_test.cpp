@@ -31,6 +31,14 @@ constexpr std::string_view kPrompt = "content/CC/ResLoad";
 class StartUp : public ClientTest {
 protected:
     StartUp() { LaunchSettings::configRoot = mServer.Root() + "/"; }
+    // A configuration leaves out what it does not turn on, so what one test's turns on would hold in the next.
+    ~StartUp() override {
+        GlobalData::ShowHighRes = false;
+        GlobalData::mForceUpdate = false;
+        GlobalData::mTargetVersion.clear();
+        GlobalData::mForceUpdateUrl.clear();
+        DeviceServices::Use({});
+    }
 
     void Configure(std::string_view moreKeys = "") {
         mServer.Put("/1.0.0/0/Config.json",

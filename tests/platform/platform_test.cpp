@@ -94,6 +94,9 @@ protected:
     ~PlatformTest() override {
         mServer.stop();
         EXPECT_FALSE(mLog.Contains("secret"));
+        // The device's own services again, for the next test.
+        AndroidHost::Use({});
+        PushService::Use({});
     }
 
     void Serve(const std::string& path, std::string body, int status = 200) {

@@ -16,6 +16,8 @@ using Sprites = AsyncLoadSpriteManager;
 class Atlases : public EngineTest {
 protected:
     Atlases() { mAtlas->UVS = {"a,10,20,32,33,1,2,3,4,extra", "b,0,0,8,8,0,0,0,0", "b,9,9,9,9,9,9,9,9", "torn,1,x"}; }
+    // The groups are static: a sprite cut or a request queued here would be the next test's.
+    ~Atlases() override { Sprites::ClearAll(); }
 
     void Ask(const std::string& group, const std::string& name, Action then = nullptr) {
         const auto note = [=, this](Shared<Sprite> sprite) {

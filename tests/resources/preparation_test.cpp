@@ -12,6 +12,8 @@ using testing::IsEmpty;
 
 class Preparation : public ResourcesTest {
 protected:
+    ~Preparation() override { GlobalData::mDebug = false; }
+
     // Which callbacks a new manager calls.
     std::string Prepare() {
         Spawn<IResManager>();

@@ -33,7 +33,10 @@ public:
 template <class Base>
 class WithViewManager : public Base {
 protected:
-    ~WithViewManager() override { IResManager::SetInstance(nullptr); }
+    ~WithViewManager() override {
+        IResManager::SetInstance(nullptr);
+        UIPanelData::Clear();
+    }
 
     // Makes mRoot the template of panel `name` and puts the canvas where the view manager looks for it; the panel
     // opens at the next CreateView.

@@ -40,6 +40,8 @@ const std::vector<RecordShape>& Records() {
         {"QuestAcceptRecord", {Int64, Int64}},
         {"QuestRecord", {Int64, Byte, Byte, Int64, Int64, Int64, Int, Float, Float, Float}},
         {"QuestCriteriaRecord", {Int64, Byte, Word, Word, Int64, Int, Text}},
+        // A ninja's attachments: the equipment row of each (tables/equipment.xml) and the id that it is known by.
+        {"attach_rec", {Int64, Int64}},
     };
     return records;
 }

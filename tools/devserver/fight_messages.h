@@ -112,7 +112,8 @@ enum class RecordId {
     SkillColumns = 5,
     QuestAccept = 6,
     Quests = 7,
-    QuestCriteria = 8
+    QuestCriteria = 8,
+    Attachments = 9
 };
 // 103: the names and column types of the records.
 Bytes RecordTable();

@@ -146,18 +146,37 @@ bool PlayedByCaster(const SkillRow& row) {
 }
 
 Meadow::Meadow(SkillBook book, FightLog log, uint32_t firstSerial) : mBook(std::move(book)), mLog(log) {
-    static const char* const kNames[] = {"Meadow Boar", "Grey Boar", "Old Tusker"};
-    for (int index = 0; index < kMonsters; ++index) {
+    struct Kind {
+        const char* name;
+        int level;
+        int64_t hp;
+        int npcType;
+        Place home;
+        int shield = 0;
+    };
+    // The boars stand about the centre; their chief stands further off to the north-east, out of sight of a player
+    // who fights them.
+    const auto boarHome = [](int index) {
         const float angle = static_cast<float>(index) * 2.1f;
-        const Place home{kCentre.x + std::cos(angle) * 3, 0, kCentre.z + std::sin(angle) * 3, 0};
+        return Place{kCentre.x + std::cos(angle) * 3, 0, kCentre.z + std::sin(angle) * 3, 0};
+    };
+    const Kind kinds[kMonsters] = {{"Meadow Boar", 3, kMonsterHp, 1, boarHome(0)},
+                                   {"Grey Boar", 4, kMonsterHp, 1, boarHome(1)},
+                                   {"Old Tusker", 5, kMonsterHp, 1, boarHome(2)},
+                                   {"Boar Chief", 8, kBossHp, 2, kBossHome, kBossShield}};
+    for (int index = 0; index < kMonsters; ++index) {
+        const Kind& kind = kinds[index];
         Monster monster{.id = {2, firstSerial + static_cast<uint32_t>(index)},
                         .configId = 30001 + index,
-                        .name = kNames[index],
-                        .home = home};
-        monster.at.place = monster.pos = home;
-        monster.fight.hp = monster.fight.maxHp = kMonsterHp;
-        monster.fight.level = 3 + index;
+                        .name = kind.name,
+                        .npcType = kind.npcType,
+                        .shield = kind.shield,
+                        .home = kind.home};
+        monster.at.place = monster.pos = kind.home;
+        monster.fight.hp = monster.fight.maxHp = kind.hp;
+        monster.fight.level = kind.level;
         monster.nextLeg = index;
+        RenewShield(monster);
         mMonsters.push_back(std::move(monster));
     }
 }
@@ -170,7 +189,7 @@ std::vector<PropValue> Meadow::PropsOf(const Monster& monster) const {
                                  Text("Name", monster.name),
                                  Text("Resource", "20301"),
                                  Text("Script", "NormalNpc"),
-                                 Int("NpcType", 1),
+                                 Int("NpcType", monster.npcType),
                                  Int("Level", monster.fight.level),
                                  Int64("MaxHp", monster.fight.maxHp),
                                  Int64("MaxHpAdd", 0),
@@ -180,6 +199,17 @@ std::vector<PropValue> Meadow::PropsOf(const Monster& monster) const {
                                  Int("CurState", 1)};
     for (PropValue& value : HpOf(monster.fight)) props.push_back(std::move(value));
     return props;
+}
+
+std::vector<Bytes> Meadow::ShieldOf(const Monster& monster) {
+    if (monster.fight.shieldLeft <= 0) return {};
+    return {RecordAddRow(monster.id, RecordId::Shields, 0,
+                         ShieldRow(monster.fight.buffInstance, monster.fight.shieldLeft))};
+}
+
+void Meadow::RenewShield(Monster& monster) {
+    monster.fight.shieldLeft = monster.shield;
+    monster.fight.buffInstance = monster.shield > 0 ? mNextBuff++ : 0;
 }
 
 Bytes Meadow::ThreatOf(const Monster& monster) const {
@@ -198,6 +228,7 @@ std::vector<Bytes> Meadow::Arrivals(bool packed) const {
         const Destination standing{
             .place = {monster.pos.x, monster.pos.y, monster.pos.z, monster.at.place.orientation}};
         messages.push_back(AddObject(monster.id, standing, PropsOf(monster), packed));
+        for (Bytes& shield : ShieldOf(monster)) messages.push_back(std::move(shield));
         if (!monster.threat.empty()) messages.push_back(ThreatOf(monster));
     }
     return messages;
@@ -362,12 +393,23 @@ void Meadow::EndFocus(const Combatant& player, std::vector<Outgoing>& out) {
 
 void Meadow::Hurt(Monster& monster, const Combatant& by, const SkillRow& row, int64_t uuid, double now,
                   std::vector<Outgoing>& out) {
-    const int damage = static_cast<int>(std::min<int64_t>(DamageOf(row), monster.fight.hp));
-    monster.fight.hp -= damage;
+    // A shield takes what it can of the blow; the rest comes off the HP.
+    int damage = DamageOf(row);
     auto& threat = monster.threat[by.id.serial];
     threat = {by.id, threat.second + damage};
     if (!monster.target) monster.target = by.id;
-    ToAll(out, SkillEffect({uuid, row.id, monster.id, kEffectDecHp, by.id, 1, damage}));
+    if (Fighter& fight = monster.fight; fight.shieldLeft > 0) {
+        const int absorbed = std::min(fight.shieldLeft, damage);
+        fight.shieldLeft -= absorbed;
+        damage -= absorbed;
+        ToAll(out, fight.shieldLeft > 0
+                       ? RecordSetCell(monster.id, RecordId::Shields, 0, 1, Cell::Int(fight.shieldLeft))
+                       : RecordRemoveRow(monster.id, RecordId::Shields, 0));
+        if (damage == 0) ToAll(out, SkillEffect({uuid, row.id, monster.id, kEffectAbsorb, by.id, 1, 0}));
+    }
+    damage = static_cast<int>(std::min<int64_t>(damage, monster.fight.hp));
+    monster.fight.hp -= damage;
+    if (damage > 0) ToAll(out, SkillEffect({uuid, row.id, monster.id, kEffectDecHp, by.id, 1, damage}));
     if (monster.fight.hp <= 0) {
         monster.fight.dead = true;
         monster.fight.removeAt = now + kBodySeconds;
@@ -509,8 +551,10 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
             monster.at = {monster.home};
             monster.pos = monster.home;
             monster.standing = true;
+            RenewShield(monster);
             mLog.line(monster.name + " comes back to the meadow");
             ToAll(out, AddObject(monster.id, monster.at, PropsOf(monster)));
+            for (Bytes& shield : ShieldOf(monster)) ToAll(out, std::move(shield));
         }
         return;
     }
@@ -590,7 +634,8 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
 std::vector<Meadow::Seen> Meadow::Describe() const {
     std::vector<Seen> seen;
     for (const Monster& monster : mMonsters) {
-        seen.push_back({monster.id, monster.name, monster.fight.hp, monster.fight.dead, monster.present, monster.pos,
+        seen.push_back({monster.id, monster.name, monster.configId, monster.npcType, monster.fight.level,
+                        monster.fight.hp, monster.fight.shieldLeft, monster.fight.dead, monster.present, monster.pos,
                         monster.target});
     }
     return seen;

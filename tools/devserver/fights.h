@@ -95,8 +95,13 @@ public:
 
     // Where it lies, for the documents and the tests.
     static constexpr Place kCentre{24, 0, 4, 0};
-    static constexpr int kMonsters = 3;
+    // Three boars about the centre, and their chief, a boss, a little apart from them.
+    static constexpr int kMonsters = 4;
     static constexpr int64_t kMonsterHp = 900;
+    static constexpr int64_t kBossConfigId = 30004, kBossHp = 3600;
+    // The chief's hide, a shield ("damage_absorb_rec") that takes the first blows; whole again when it comes back.
+    static constexpr int kBossShield = 400;
+    static constexpr Place kBossHome{35, 0, 13, 0};
     static constexpr double kMonsterReturnSeconds = 10, kBodySeconds = 3;
     static constexpr double kPlayerReviveSeconds = 6;
     static constexpr int64_t kFocusBuff = 8001, kFocusMs = 5000;
@@ -132,7 +137,10 @@ public:
     struct Seen {
         ObjectId id;
         std::string name;
+        int64_t configId;
+        int npcType, level;
         int64_t hp;
+        int shieldLeft;
         bool dead, present;
         Place at;
         std::optional<ObjectId> target;
@@ -152,6 +160,10 @@ private:
         // Its row of the world's npc table, 30001 on.
         int64_t configId = 0;
         std::string name;
+        // 1 an ordinary monster, 2 a boss.
+        int npcType = 1;
+        // The whole of its shield, 0 for none; what is left of it is its fight's.
+        int shield = 0;
         Place home;
         // Where it is going, as the clients were told, and where it has got to.
         Destination at;
@@ -166,6 +178,9 @@ private:
     };
 
     std::vector<PropValue> PropsOf(const Monster& monster) const;
+    // Its shield's row, when some is left.
+    static std::vector<Bytes> ShieldOf(const Monster& monster);
+    void RenewShield(Monster& monster);
     Bytes ThreatOf(const Monster& monster) const;
     void Hurt(Monster& monster, const Combatant& by, const SkillRow& row, int64_t uuid, double now,
               std::vector<Outgoing>& out);

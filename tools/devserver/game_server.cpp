@@ -39,6 +39,11 @@ constexpr int kEnchantLevel = 21;
 // A first level's experience to the next, and a new ninja's fighting capacity.
 constexpr int64_t kUpgradeExp = 1200;
 constexpr int kFightingCapacity = 1860;
+// The first job's costume, the charm and the sheath (tables/fashion.xml, fashion_jewelry.xml, equipment.xml). The
+// second job's ninjas wear no costume: the leaf garb would give them the first job's model.
+constexpr int kCostume = 101;
+constexpr const char* kJewelry = "1";
+constexpr int64_t kSheath = 30010001;
 constexpr float kTurnSpeed = 6.28f;
 constexpr auto kTickInterval = std::chrono::milliseconds(100);
 // Wanderers choose a new point on their circle this often, in seconds.
@@ -420,7 +425,64 @@ std::vector<PropValue> GameServer::PlayerProps(const std::string& name, int job)
             Int64("Hp", 1000), Int64("MaxHp", 1000), Int64("MaxHpAdd", 0), Int("Mp", 100), Int("MaxMp", 100),
             Int("Force", 1), Int("Dead", 0), Int64("TeamFollowRGUID", 0), Int("Charge", Meadow::kCharges),
             Int64("AutoQuest", 0), Int("EnchantLevel", kEnchantLevel), Int64("PlayerExp", 0),
-            Int64("PlayerUpgradeExp", kUpgradeExp), Int("FightingCapacity", kFightingCapacity)};
+            Int64("PlayerUpgradeExp", kUpgradeExp), Int("FightingCapacity", kFightingCapacity),
+            // Every ninja wears the leaf garb with nothing cut away, and the charm on its sash.
+            Int("clothing", job == 1 ? kCostume : 0), Text("tailor", ""), Text("jewelry", kJewelry)};
+}
+
+namespace {
+
+// The garbs of the first job's ninjas (tables/fashion.xml) and the ids of their pieces that may be cut away.
+constexpr int kGarbs[] = {101, 102};
+constexpr int kLastPiece = 5;
+constexpr size_t kMostCut = 8;
+
+bool IsGarb(int64_t costume) { return std::find(std::begin(kGarbs), std::end(kGarbs), costume) != std::end(kGarbs); }
+
+// Comma-separated piece ids, or nothing.
+bool IsCutList(const std::string& text) {
+    if (text.empty()) return true;
+    size_t count = 0;
+    for (size_t at = 0; at <= text.size(); ++count) {
+        const size_t comma = std::min(text.find(',', at), text.size());
+        const std::string piece = text.substr(at, comma - at);
+        if (piece.empty() || piece.size() > 2 || !std::all_of(piece.begin(), piece.end(), ::isdigit)) return false;
+        if (const int id = std::stoi(piece); id < 1 || id > kLastPiece) return false;
+        at = comma + 1;
+    }
+    return count <= kMostCut;
+}
+
+}  // namespace
+
+// Keeps what the ninja wears for its account, and in the scene shows the change to everyone. On the role screen it
+// only keeps it, for the next entry.
+void GameServer::HandleDress(Connection& connection, const std::vector<Arg>& args) {
+    if (args.size() < 3 || args[2].code != ArgCode::Text) return LogError("a change of dress could not be read");
+    const int64_t costume = static_cast<int64_t>(args[1].Number());
+    const std::string& tailor = args[2].text;
+    if (!IsGarb(costume) || !IsCutList(tailor))
+        return LogError(fmt::format("{} asked for costume {} cut by \"{:.32}\", which is none", connection.account,
+                                    costume, tailor));
+    std::unique_lock lock(mMutex);
+    if (connection.account.empty()) return LogError("a change of dress before the login");
+    Account& account = mAccounts[connection.account];
+    account.costume = static_cast<int>(costume);
+    account.tailor = tailor;
+    Log(fmt::format("{} dresses in costume {} cut by \"{}\"", connection.account, costume, tailor));
+    if (!connection.inScene) return;
+    SetProp(connection.player.props, Int("clothing", account.costume));
+    SetProp(connection.player.props, Text("tailor", tailor));
+    const Bytes change =
+        ObjectChanges(connection.player.id, {Int("clothing", account.costume), Text("tailor", tailor)});
+    lock.unlock();
+    Broadcast(change, nullptr);
+}
+
+// The records of a player's attachments: its sheath, cleared first for a client that enters again.
+std::vector<Bytes> GameServer::AttachmentsOf(const Unit& player) {
+    return {RecordClear(player.id, RecordId::Attachments),
+            RecordAddRow(player.id, RecordId::Attachments, 0, {Arg::Int64(kSheath), Arg::Int64(player.id.serial)})};
 }
 
 void GameServer::Enter(Connection& connection) {
@@ -430,6 +492,10 @@ void GameServer::Enter(Connection& connection) {
         connection.player.at = {kSpawn};
     }
     connection.player.props = PlayerProps(connection.player.name, 1);
+    if (const Account& account = mAccounts[connection.account]; account.costume != 0) {
+        SetProp(connection.player.props, Int("clothing", account.costume));
+        SetProp(connection.player.props, Text("tailor", account.tailor));
+    }
     for (PropValue& value : connection.player.props) {
         const Fighter& fight = connection.player.fight;
         if (value.name == "Hp") value.value = Arg::Int64(fight.hp);
@@ -467,8 +533,13 @@ void GameServer::Ready(Connection& connection) {
         others.push_back(other);
         messages.push_back(AddOf(other->player, true));
         for (Bytes& record : Meadow::RecordsOf(CombatantOf(*other))) messages.push_back(std::move(record));
+        for (Bytes& record : AttachmentsOf(other->player)) messages.push_back(std::move(record));
     }
-    for (const Unit& unit : mWanderers) messages.push_back(AddOf(unit, true));
+    for (const Unit& unit : mWanderers) {
+        messages.push_back(AddOf(unit, true));
+        if (!unit.isNpc)
+            for (Bytes& record : AttachmentsOf(unit)) messages.push_back(std::move(record));
+    }
     for (const Unit& unit : mProps) messages.push_back(AddOf(unit, false));
     for (Bytes& message : PropStateMessages()) messages.push_back(std::move(message));
     for (Bytes& monster : mMeadow->Arrivals(true)) messages.push_back(std::move(monster));
@@ -482,7 +553,11 @@ void GameServer::Ready(Connection& connection) {
     messages.push_back(RecordSetCell(connection.player.id, RecordId::SkillColumns, 0, 0, columns[0]));
     for (Bytes& record : mAccounts[connection.account].quests.All(connection.player.id))
         messages.push_back(std::move(record));
-    const std::vector<Bytes> records = Meadow::RecordsOf(CombatantOf(connection));
+    std::vector<Bytes> records = Meadow::RecordsOf(CombatantOf(connection));
+    for (Bytes& record : AttachmentsOf(connection.player)) {
+        messages.push_back(record);
+        records.push_back(std::move(record));
+    }
     messages.push_back(SystemInfo(kNoticeInfo, WelcomeLine(connection.player.name)));
     lock.unlock();
     for (const Bytes& message : messages) connection.Send(message, *this);
@@ -592,6 +667,8 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
             return HandleEventNpc(connection, args);
         case custom::kPlayAction:
             return HandlePlayAction(connection, args);
+        case custom::kDress:
+            return HandleDress(connection, args);
         case custom::kQuest:
             return HandleQuest(connection, args);
         case custom::kQuestFlow:
@@ -1120,6 +1197,11 @@ GameServer::Telling GameServer::TeamNews(const std::vector<int64_t>& changed) {
         if (!told) continue;
         const std::vector<int64_t> members = mTeams.TeamOf(guid);
         const ObjectId self = told->player.id;
+        // The number goes ahead of the record: the client turns its tracker to the team page once the record has
+        // come, and a tap on the team tab of a player without a number opens the teams window.
+        const PropValue number = Int("TeamID", mTeams.NumberOf(guid));
+        SetProp(told->player.props, number);
+        news.everyoneFirst.push_back(ObjectChanges(self, {number}));
         for (int row = told->teamRows - 1; row >= 0; --row)
             news.direct.emplace_back(told, RecordRemoveRow(self, RecordId::Team, row));
         std::vector<std::vector<Arg>> rows;
@@ -1175,6 +1257,7 @@ GameServer::Telling GameServer::TeammatePositions(const Connection& mover) {
 }
 
 void GameServer::Telling::Send(GameServer& server) const {
+    for (const Bytes& message : everyoneFirst) server.Broadcast(message, nullptr);
     for (const auto& [connection, message] : direct) connection->Send(message, server);
     for (const Bytes& message : everyone) server.Broadcast(message, nullptr);
 }

@@ -105,6 +105,9 @@ private:
         Unit player;
         // Its role's quests, which outlast its connections.
         QuestBook quests;
+        // What its ninja wears: the costume and the pieces cut away from it.
+        int costume = 0;
+        std::string tailor;
     };
 
     void ServeGate(int handle);
@@ -138,6 +141,7 @@ private:
     void Say(double now);
     void SpawnWanderers();
     std::vector<PropValue> PlayerProps(const std::string& name, int job) const;
+    static std::vector<Bytes> AttachmentsOf(const Unit& player);
     void PlaceProps();
     // The uses of the village's event NPCs: a crate that one player carries at a time and a bench of two seats.
     void HandleEventNpc(Connection& connection, const std::vector<Arg>& args);
@@ -149,6 +153,7 @@ private:
     // Social actions (custom 553): the embrace, which one player asks another for and the other takes (a bot takes
     // it at once), and which either ends.
     void HandlePlayAction(Connection& connection, const std::vector<Arg>& args);
+    void HandleDress(Connection& connection, const std::vector<Arg>& args);
     // Under mMutex: a player in the scene or a bot, none for anything else.
     Unit* PlayerUnit(ObjectId id);
     // Under mMutex: whether the player carries, sits or is in an embrace.
@@ -160,6 +165,8 @@ private:
     // latter under mMutex.
     void HandleTeam(Connection& connection, int request, int64_t member);
     struct Telling {
+        // To everyone, ahead of the rest.
+        std::vector<Bytes> everyoneFirst;
         std::vector<std::pair<std::shared_ptr<Connection>, Bytes>> direct;
         std::vector<Bytes> everyone;
         void Send(GameServer& server) const;

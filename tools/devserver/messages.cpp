@@ -142,6 +142,12 @@ const Schema& WorldSchema() {
         {"SnsActivity", Int},
         {"SnsActStep", Int},
         {"SnsActObj", Object},
+        // Players: the costume (tables/fashion.xml), its pieces cut away and the jewelry worn, both comma-separated.
+        {"clothing", Int},
+        {"tailor", Text},
+        {"jewelry", Text},
+        // Players: the number of the team, 0 out of a team.
+        {"TeamID", Int},
     }};
     return schema;
 }

@@ -9,7 +9,7 @@ namespace {
 constexpr int kQuestState = 1;
 constexpr int kQuestCriterion = 3;
 
-// The meadow's monsters, rows 30001 to 30003 of the npc table.
+// The meadow's boars, rows 30001 to 30003 of the npc table; their chief does not count.
 constexpr int64_t kFirstMeadowMonster = 30001;
 constexpr int64_t kLastMeadowMonster = 30003;
 

@@ -66,7 +66,7 @@ constexpr int64_t kEscortedVillager = 20202;
 // The sample's chain, the same ids as its tables "quest" and "quest_criteria".
 const std::vector<QuestRow>& QuestChain();
 const QuestRow* FindQuest(int64_t id);
-// The config ids of the monsters whose deaths count for kill steps: the meadow's.
+// The config ids of the monsters whose deaths count for kill steps: the meadow's boars, not their chief.
 bool CountsAsKill(int64_t monsterConfigId);
 
 // The states that the records carry.

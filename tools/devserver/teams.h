@@ -1,5 +1,6 @@
 // The teams of the development server's players, by role guid. The first member leads. A team is formed by its
-// leader alone and lasts until the leader leaves or disbands it; a member who leaves only leaves.
+// leader alone and lasts until the leader leaves or disbands it; a member who leaves only leaves. Each team has a
+// number of its own, from 1, that no later team takes.
 #pragma once
 
 #include <cstdint>
@@ -22,11 +23,21 @@ public:
     // Leader first; empty for a player in no team.
     std::vector<int64_t> TeamOf(int64_t player) const;
     int64_t LeaderOf(int64_t player) const;
+    // 0 for a player in no team.
+    int NumberOf(int64_t player) const;
 
 private:
-    std::vector<std::vector<int64_t>> mTeams;
+    struct Team {
+        int number = 0;
+        // Leader first.
+        std::vector<int64_t> members;
+    };
 
-    std::vector<std::vector<int64_t>>::iterator Find(int64_t player);
+    std::vector<Team> mTeams;
+    int mLastNumber = 0;
+
+    std::vector<Team>::iterator Find(int64_t player);
+    std::vector<Team>::const_iterator Find(int64_t player) const;
 };
 
 }  // namespace devserver

@@ -1,14 +1,28 @@
 -- The role screen: shows the account's first ninja, makes one if there is none, under the name that the player gives
 -- (the one signed in with, unless it is changed), and enters the world with it.
 -- The server answers a new role with the role list again; then the list is shown anew.
+-- The ninja stands on the stage through the role-creation view, dressed in the garb that the player picks here; the
+-- camera glides in to it when the screen opens. The garb goes to the server as the ninja enters.
 
 local LIST_CHANGED = ClientEventDefine.CreatePanelUpdata
+local DRESS = CustomHeader.CLIENT_CUSTOMMSG_DRESS
 -- The account's role slot that a new ninja takes.
 local FIRST_SLOT = 0
 
 -- The name that the login screen was given, and what a guest's ninja is called instead.
 local LOGIN_NAME = "LoginName"
 local GUEST_DIGITS = 4
+
+-- The development server makes every player a ninja of the first job, with the charm on its sash.
+local MODEL, JOB, JEWELRY = "10010001", 1, "1"
+-- The garbs of tables/fashion.xml that the first job may wear, and the one last worn, kept between runs.
+local GARBS = { { id = 101, name = "Leaf garb" }, { id = 102, name = "Dusk garb" } }
+local GARB = "Garb"
+-- The stage camera's glide, from afar to the ninja (Prefab/Character/Other/CameraGlide_1_2).
+local FAR, NEAR = 1, 2
+
+local view, driver
+local garb = 1
 
 local function receiver() return NetManager.Instance().GameRecv end
 
@@ -24,23 +38,35 @@ local function firstRole()
     return roles:GetRoleName(0)
 end
 
--- The stage holds a ninja of each kind, in the order that they loaded; the one that stands on it is dressed as the
--- player will be in the village, where the development server makes every player a ninja of the first job.
-local STAGE_NINJA = "10010001Create"
-
-local function showOneNinja()
+local function stage()
     local root = SceneObject.Find("Root")
-    local place = root and root.Transform:Find("Role911")
+    return root and root.Transform:Find("Role911")
+end
+
+local function dressed(model)
+    if driver then driver:ForcePlayAction("NormalIdle") end
+end
+
+-- The stage's own ninjas, which the scene loads for the story of a first role, stand aside for the dressed one.
+local function dress()
+    local place = stage()
     if not place then return end
     for index = 0, place.ChildCount - 1 do
         local ninja = place:GetChild(index).Object
-        -- A copy bears its template's name, and "(Clone)" after it.
-        ninja:SetActive(ninja.Name:sub(1, #STAGE_NINJA) == STAGE_NINJA)
+        if ninja.Name:find("Create", 1, true) then ninja:SetActive(false) end
     end
+    driver = place.Object:GetComponent(CreateRoleAnimator)
+    view:LoadFashion(place, dressed, MODEL, JOB, GARBS[garb].id, "", JEWELRY, -1, 0, 0)
+    self:GetChildText("Side/GarbName").Text = GARBS[garb].name
+end
+
+local function nextGarb()
+    garb = garb % #GARBS + 1
+    Preferences.SetInt(GARB, garb)
+    dress()
 end
 
 local function refresh()
-    showOneNinja()
     local name = firstRole()
     self:GetChildText("Side/RoleName").Text = name or "Name your ninja"
     self:GetChildGameObject("Side/Name"):SetActive(name == nil)
@@ -60,14 +86,23 @@ end
 
 local function enter()
     local name = firstRole()
-    if name then NetManager.Instance().GameSender:ChooseRole(name) end
+    if not name then return end
+    GameCommand.SendCustom(DRESS, { GARBS[garb].id, "" })
+    NetManager.Instance().GameSender:ChooseRole(name)
 end
 
 function start()
     GUIEventListener.Get(self:GetChildGameObject("Side/Create")).onClick = create
     GUIEventListener.Get(self:GetChildGameObject("Side/Enter")).onClick = enter
+    GUIEventListener.Get(self:GetChildGameObject("Side/Garb")).onClick = nextGarb
     ClientEventManager.Instance():AddEventListener(LIST_CHANGED, refresh)
     self:GetChildInputField("Side/Name").Text = defaultName()
+    garb = math.max(1, math.min(#GARBS, Preferences.GetInt(GARB, 1)))
+    view = self.ViewObject:AddComponent(ModelViewCreate)
+    dress()
+    local root = SceneObject.Find("Root")
+    local camera = root and root.Transform:Find("Camera911")
+    if camera then CameraManager.Instance():MoveCreateCamera(camera.Object, FAR, NEAR, function() end) end
     refresh()
 end
 

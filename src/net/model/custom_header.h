@@ -72,6 +72,8 @@ struct CustomHeader {
     static constexpr int CLIENT_CUSTOMMSG_PLAY_ACTION = 553;
     static constexpr int CLIENT_SERVER_TEAM_ADDEX_MESSAGE = 556;
     static constexpr int CLIENT_CUSTOMMSG_BUFF = 558;
+    // The costume that the player's ninja is to wear, and the pieces of it cut away.
+    static constexpr int CLIENT_CUSTOMMSG_DRESS = 560;
     static constexpr int CLIENT_CUSTOMMSG_DATA_BACK = 568;
     static constexpr int MSG_CLIENT_CUSTOMMSG_HIREDKILLER_MSG = 571;
     static constexpr int CLIENT_CUSTOMMSG_TLOG = 574;

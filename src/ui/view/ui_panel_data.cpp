@@ -43,6 +43,12 @@ void UIPanelData::Init() {
     if (!uiDatarLoaded) RegistryFile().Load();
 }
 
+void UIPanelData::Clear() {
+    mUIPanelDic.Clear();
+    mIDNameDic.Clear();
+    uiDatarLoaded = false;
+}
+
 void UIPanelData::LoadUIPanelComplete(const Any& asset, const Any&) { RegistryFile().Read(asset); }
 
 }  // namespace kage

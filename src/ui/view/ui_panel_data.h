@@ -41,6 +41,8 @@ struct PanelData {
 class UIPanelData {
 public:
     static void Init();
+    // Forgets the registry, so that the next Init reads it again.
+    static void Clear();
     static void LoadUIPanelComplete(const Any& asset, const Any& userData);
     static bool UIDatarLoaded() { return uiDatarLoaded; }
 

@@ -2,6 +2,7 @@
 
 #include "app/core/log_manager.h"
 #include "net/model/game_scene_obj.h"
+#include "net/model/record_system.h"
 #include "unit/anim/i_attachment.h"
 #include "unit/base/i_unit_object.h"
 
@@ -16,7 +17,16 @@ constexpr int kUnitColumn = 1;
 
 AttachmentComponent::AttachmentComponent() : mAttachments(MakeShared<List<Shared<IAttachment>>>()) {}
 
-void AttachmentComponent::Init() { mAttachments = MakeShared<List<Shared<IAttachment>>>(); }
+// The component follows its unit's "attach_rec" and first wears the rows that came before the model was ready: a
+// unit's records arrive with it, and a reloaded model (a costume change) starts bare.
+void AttachmentComponent::Init() {
+    mAttachments = MakeShared<List<Shared<IAttachment>>>();
+    if (!UnitObject) return;
+    mOwner = UnitObject->Ident.ToString();
+    RecordSystem::RegistRecordCallback(kAttachRecord, Listener<IRecord>(this), mOwner);
+    const int rows = UnitObject->DataObject ? UnitObject->DataObject->GetRecordRows(kAttachRecord) : 0;
+    for (int row = 0; row < rows; ++row) CreateAttach(row);
+}
 
 void AttachmentComponent::OnUpdate() {}
 
@@ -28,6 +38,8 @@ void AttachmentComponent::Clear() {
         }
         mAttachments = nullptr;
     }
+    if (!mOwner.empty()) RecordSystem::UnRegistRecordCallback(kAttachRecord, Listener<IRecord>(this), mOwner);
+    mOwner.clear();
     UnitObject = nullptr;
 }
 

@@ -1,6 +1,6 @@
 // The attachments that hang on a unit's model, by type and by attached unit, and the record callback that makes one for
-// each row added to "attach_rec". The component sits on the unit's pooled model: Init starts an empty list and Clear
-// destroys every attachment, so that the next unit served by the model starts bare.
+// each row of its unit's "attach_rec". The component sits on the unit's pooled model: Init starts an empty list and
+// Clear destroys every attachment, so that the next unit served by the model starts bare.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +46,10 @@ public:
 
     // None between Clear and the next Init.
     Shared<List<Shared<IAttachment>>> mAttachments;
+
+private:
+    // The id text of the unit whose record the component follows, empty while it follows none.
+    std::string mOwner;
 };
 
 }  // namespace kage

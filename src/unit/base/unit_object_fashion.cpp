@@ -18,6 +18,7 @@
 #include "resources/pool_manager.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"
+#include "unit/anim/fashion_rules.h"
 #include "unit/anim/fight_component.h"
 #include "unit/anim/weapon_awatar.h"
 #include "unit/anim/weapon_component.h"
@@ -34,15 +35,11 @@ constexpr float kReloadSeconds = 0.3f;
 constexpr std::string_view kNinjaArenaNpc = "NinjaArenaNpc";
 constexpr int kMarriageMarchLeader = 1;
 
-// Walks the chain of pieces that follow a part, until a piece of the same sub-id or the end of the chain.
+// The pieces that follow a part: the shared walk, which also stops at a piece already visited, so that a loop in the
+// table cannot hang the unit.
 template <class Visit>
 void WalkChain(const FashionPartItem& first, const Visit& visit) {
-    for (int child = first.child; child != 0;) {
-        const auto row = FashionPartData::GetPartItemByID(child);
-        if (!row || row->subId == first.subId) return;
-        visit(*row);
-        child = row->child;
-    }
+    fashion::WalkPartChain(first, visit);
 }
 
 void GiveBack(Ref<SceneObject> object) {

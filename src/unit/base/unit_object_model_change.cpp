@@ -217,6 +217,8 @@ void IUnitObject::LoadIUnitModelComplete(Ref<SceneObject> go, const std::string&
     AddWeaponBase();
     AddFSMBase();
     AddLiveBase();
+    // The reload tore the attachments down with the old model; the new one wears them again.
+    if (player && !ChangeResource) AddAttachmentBase();
     if (role) {
         role->BindModelSkill(ModelId);
         AddAudioListener();

@@ -13,18 +13,21 @@ namespace {
 
 class ShownTextIds : public EngineTest {
 protected:
+    // The texts, and what the tests before looked up and missed.
+    static void Forget() {
+        GlobalData::ClearInitString();
+        TextData::mTextDic.Clear();
+        MissingTexts::Clear();
+    }
     ShownTextIds() {
+        Forget();
         GlobalData::AddInitString("UI_Load_OK", "Download");
         GlobalData::AddInitString("UI_OK", "UI_OK");
         TextData::mTextDic.Set("UI_Login_Enter", "Enter the village");
         EXPECT_EQ(GlobalData::GetInitString("UI_Load_Title"), "UI_Load_Title");
         EXPECT_EQ(TextData::GetText("UI_Net_Lost"), "UI_Net_Lost");
     }
-    ~ShownTextIds() override {
-        GlobalData::ClearInitString();
-        TextData::mTextDic.Clear();
-        MissingTexts::Clear();
-    }
+    ~ShownTextIds() override { Forget(); }
 };
 
 TEST_F(ShownTextIds, AreIdsThatLookUpsMissedOrIdsOfRowsButNotTexts) {

@@ -23,7 +23,15 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Pair;
 using testing::SizeIs;
-using ItemTables = TableTest;
+class ItemTables : public TableTest {
+protected:
+    // A file that a test leaves out would otherwise be marked loaded by the test before.
+    ~ItemTables() override {
+        for (bool* loaded :
+             {&ItemData::itemLoaded, &ItemData::equipmentLoaded, &ItemData::medicineLoaded, &ItemData::equipStar})
+            *loaded = false;
+    }
+};
 
 TEST_F(ItemTables, StartUpWaitsForAllFourFiles) {
     for (const char* file : {"item", "equipment", "medicine_item", "equip_star"}) {

@@ -21,6 +21,12 @@ protected:
         role->DataObject = mPlayer;
         Spawn<UnitObjectManager>()->mRoleObject = role;
     }
+    // The tables keep their rows, and the quest table its mark of being loaded, from one test to the next.
+    ~QuestDataTest() override {
+        QuestData().Clear();
+        QuestCriteriaData().Clear();
+        LoopQuestData().Clear();
+    }
 
     // `types` has a letter for each column; the cells after `numbers` are 0.
     void AddRow(std::string_view name, std::string_view types, const List<int>& numbers) {

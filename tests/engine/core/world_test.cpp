@@ -36,7 +36,11 @@ private:
     void OnAppPause(bool paused) override { Note(paused ? "pause" : "resume"); }
 };
 
-using WorldTest = EngineTest;
+class WorldTest : public EngineTest {
+protected:
+    // The probes of the test before note their ends when its world closes, after its own fixture is gone.
+    WorldTest() { gSteps.clear(); }
+};
 
 TEST_F(WorldTest, AComponentRunsItsStepsInOrder) {
     const Ref<Probe> probe = Spawn<Probe>("a");

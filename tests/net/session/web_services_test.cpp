@@ -56,6 +56,8 @@ protected:
     ~WebServicesTest() override {
         mServer.stop();
         EXPECT_FALSE(mLog.Contains("secret"));
+        // The preloads of the served configuration add to those there.
+        GlobalData::mPreLoadResDataList.Clear();
     }
 
     void Serve(const std::string& path, std::string body, int status = 200) {

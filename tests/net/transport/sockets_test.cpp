@@ -41,6 +41,9 @@ struct RecordingCallee final : IUserSockCallee {
 
 class UserSockTest : public LoggedTest {
 protected:
+    // A test that turns the encoding on would have every later connection of the process encoded.
+    ~UserSockTest() override { GlobalData::KotrelEncode = false; }
+
     // Pumps until `count` more things have been heard, and a few times more in case of a surplus.
     Texts Pump(size_t count) {
         EXPECT_TRUE(Eventually([&] { return mSock.ProcessMessage(), mCallee->heard.size() >= count; }));

@@ -2,10 +2,19 @@
 
 #include "app/launch/init_strings.h"
 #include "app/launch/splash.h"
+#include "config/core/create_role_data.h"
+#include "config/items/fashion_data.h"
+#include "config/items/fashion_jewelry_part_data.h"
+#include "config/items/fashion_jewelrys_data.h"
+#include "config/items/fashion_part_data.h"
+#include "config/items/item_data.h"
+#include "config/items/weapon_fashion_data.h"
 #include "engine/assets/built_in_assets.h"
 #include "patch/connect_res_server_manager.h"
 #include "patch/updater.h"
 #include "resources/res_manager.h"
+#include "ui/view/ui_capital_data.h"
+#include "ui/view/ui_panel_data.h"
 #include "ui/widgets/gui_event_listener.h"
 
 namespace kage {
@@ -71,6 +80,19 @@ void AddStartUpContent(const ResourceFiles& files) {
 }
 
 ClientTest::ClientTest() { AddStartUpContent(mFiles); }
+
+// Main reads a start-up table only while it is not marked loaded, and a client never takes the marks down: the next
+// test's client would find this one's tables, even where its own files lack them.
+ClientTest::~ClientTest() {
+    UIPanelData::Clear();
+    WeaponFashionData::Clear();
+    for (bool* loaded : {&UICapitalData::uiDatarLoaded, &ItemData::itemLoaded, &ItemData::equipmentLoaded,
+                         &ItemData::medicineLoaded, &ItemData::equipStar, &FashionData::fashionDataLoaded,
+                         &FashionJewelrysData::fashionJewelryDataLoaded, &FashionPartData::fashionJewelryDataLoaded,
+                         &FashionJewelryPartData::fashionJewelryDataLoaded, &CreateRoleData::createRoleDataLoaded}) {
+        *loaded = false;
+    }
+}
 
 void ClientTest::BootFromSplash() {
     mFiles.Install();

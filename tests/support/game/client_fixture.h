@@ -15,6 +15,7 @@ void AddStartUpContent(const ResourceFiles& files);
 class ClientTest : public EngineTest {
 protected:
     ClientTest();
+    ~ClientTest() override;
 
     // As the program does; the client then wants a server at LaunchSettings::configRoot.
     void BootFromSplash();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "config/items/fashion_data.h"
@@ -16,6 +17,13 @@ inline Shared<FashionItem> PutCostumeRow(int id) {
     row->ID = id;
     FashionData::mFashionDic.Set(id, row);
     return row;
+}
+
+// A costume's cut parts: a list of part rows for each chain.
+inline Shared<List<Shared<List<int>>>> CutParts(std::initializer_list<List<int>> chains) {
+    const auto lists = MakeShared<List<Shared<List<int>>>>();
+    for (const List<int>& chain : chains) lists->Add(MakeShared<List<int>>(chain));
+    return lists;
 }
 
 // A part row: the point at `path`, in group `subId`, whose chain goes on at part row `child` (0 ends it).

@@ -208,6 +208,31 @@ TEST_F(DevserverMeadow, AKilledMonsterFallsItsBodyGoesAndItComesBack) {
     EXPECT_FALSE(Monster(0).dead);
 }
 
+TEST_F(DevserverMeadow, TheBossesShieldTakesTheFirstBlowsAndIsWholeWhenItComesBack) {
+    const size_t chief = Meadow::kMonsters - 1;
+    mAt = {Meadow::kBossHome.x - 1.5f, 0, Meadow::kBossHome.z, 0};
+    ASSERT_EQ(Monster(chief).shieldLeft, Meadow::kBossShield);
+    // Three cuts of 120 leave 40 of the shield, and the HP whole; the fourth takes the 40 and 80 of the HP.
+    std::vector<Outgoing> cuts;
+    for (int cut = 0; cut < 3; ++cut) cuts = Cast(101);
+    EXPECT_EQ(Monster(chief).shieldLeft, Meadow::kBossShield - 360);
+    EXPECT_EQ(Monster(chief).hp, Meadow::kBossHp);
+    EXPECT_THAT(Ids(cuts), testing::Contains(118));
+    EXPECT_THAT(Effects(cuts), testing::ElementsAre(kEffectAbsorb));
+    cuts = Cast(101);
+    EXPECT_EQ(Monster(chief).shieldLeft, 0);
+    EXPECT_EQ(Monster(chief).hp, Meadow::kBossHp - 80);
+    EXPECT_THAT(Ids(cuts), testing::Contains(117));
+    EXPECT_THAT(Effects(cuts), testing::ElementsAre(kEffectDecHp));
+    EXPECT_EQ(Monster(0).hp, Meadow::kMonsterHp) << "the boars, far off, are not hit";
+
+    for (int cut = 0; cut < 40 && !Monster(chief).dead; ++cut) Cast(101);
+    ASSERT_TRUE(Monster(chief).dead);
+    const auto back = Tick(Meadow::kMonsterReturnSeconds + 0.1);
+    EXPECT_EQ(Monster(chief).shieldLeft, Meadow::kBossShield);
+    EXPECT_EQ(Count(back, server::kRecordAddRow), 1);
+}
+
 TEST_F(DevserverMeadow, AFelledMonsterDropsCoinsInPiecesForItsKillerAlone) {
     std::vector<Outgoing> all;
     for (int hit = 0; hit < 8 && !Monster(0).dead; ++hit) {
@@ -240,6 +265,7 @@ TEST_F(DevserverMeadow, AMonsterChasesBitesAndKillsAPlayerWhoStandsAgainInTheVil
     mAt = {Meadow::kCentre.x + 3, 0, Meadow::kCentre.z + 5, 0};
     const auto chase = Tick(3);
     EXPECT_EQ(Monster(0).target, mId);
+    EXPECT_FALSE(Monster(Meadow::kMonsters - 1).target) << "the boars' chief, further off, has not seen him";
     EXPECT_THAT(Ids(chase), testing::Contains(server::kMoving));
     EXPECT_THAT(Effects(chase), testing::Contains(kEffectDecHp));
     EXPECT_LT(mFight.hp, mFight.maxHp);

@@ -1,6 +1,7 @@
 // The gate and the game server over real sockets, with hand-made client messages.
 #include "devserver/game_server.h"
 
+#include <cmath>
 #include <cstring>
 #include <deque>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "devserver/fight_messages.h"
 #include "devserver/village_talk.h"
 
 namespace devserver {
@@ -90,6 +92,17 @@ Writer Custom(std::vector<Arg> args) {
     return message;
 }
 
+// Logs in under `account`, makes the ninja `name` and chooses it: the four messages of its entry, the third of which
+// names the player and the fourth adds it.
+std::vector<Bytes> MakeAndChoose(Client& player, const std::string& account, const std::string& name) {
+    player.Send(Login(account));
+    player.Receive(2);
+    player.Send(Writer(client::kCreateRole).I32(0).U8(0).Text(name).I16(0));
+    player.Receive(1);
+    player.Send(Writer(client::kChooseRole).Text(name));
+    return player.Receive(4);
+}
+
 class DevserverGame : public testing::Test {
 protected:
     GameServer mServer{{.isAccount = [](const std::string& account) { return account != "stranger"; }}};
@@ -134,11 +147,13 @@ TEST_F(DevserverGame, LogsInEntersAndRelaysMovesToTheOthersOnly) {
     constexpr int kRecordClear = 119;
     std::vector<int> arrivals = village;
     arrivals.insert(arrivals.end(), Meadow::kMonsters, server::kPackedAddObject);
+    // The boss comes with its shield's row.
+    arrivals.push_back(server::kRecordAddRow);
     // Then its own record of the skills on its combat screen's buttons (the row, and one of its cells set again), the
-    // quest records anew, and a welcome line.
+    // quest records anew, its attachments anew, and a welcome line.
     constexpr int kRecordCells = 118;
     arrivals.insert(arrivals.end(), {server::kRecordAddRow, kRecordCells, kRecordClear, kRecordClear, kRecordClear,
-                                     server::kRecordAddRow, server::kSystemInfo});
+                                     server::kRecordAddRow, kRecordClear, server::kRecordAddRow, server::kSystemInfo});
     EXPECT_EQ(ann.IdsBut(server::kMoving, arrivals.size()), arrivals);
 
     bo.Send(Login("bo"));
@@ -146,8 +161,8 @@ TEST_F(DevserverGame, LogsInEntersAndRelaysMovesToTheOthersOnly) {
     bo.Send(Writer(client::kChooseRole).Text("Bo"));
     bo.Receive(4);
     bo.Send(Writer(client::kReady));
-    // Bo sees Ann among the others, and Ann sees Bo arrive.
-    arrivals.insert(arrivals.begin() + 2, server::kPackedAddObject);
+    // Bo sees Ann among the others, with her attachments, and Ann sees Bo arrive.
+    arrivals.insert(arrivals.begin() + 2, {server::kPackedAddObject, kRecordClear, server::kRecordAddRow});
     EXPECT_EQ(bo.IdsBut(server::kMoving, arrivals.size()), arrivals);
     EXPECT_THAT(ann.IdsBut(server::kMoving, 1), ElementsAre(server::kAddObject));
 
@@ -201,12 +216,7 @@ TEST_F(DevserverGame, LogsInEntersAndRelaysMovesToTheOthersOnly) {
 TEST_F(DevserverGame, TwoPlayersLoadingTogetherAreEachAddedToTheOtherOnce) {
     Client ann(mServer.GamePort()), bo(mServer.GamePort());
     for (auto [client, account, role] : {std::tuple{&ann, "ann", "Kai"}, std::tuple{&bo, "bo", "Bo"}}) {
-        client->Send(Login(account));
-        client->Receive(2);
-        client->Send(Writer(client::kCreateRole).I32(0).U8(0).Text(role).I16(0));
-        client->Receive(1);
-        client->Send(Writer(client::kChooseRole).Text(role));
-        client->Receive(4);
+        MakeAndChoose(*client, account, role);
     }
     const auto adds = [](const std::vector<Bytes>& messages) {
         return std::ranges::count_if(messages, [](const Bytes& message) {
@@ -235,17 +245,8 @@ std::vector<std::vector<int64_t>> GameTimes(Client& client, double seconds) {
     return found;
 }
 
-// The integer properties of an added object, by name; values of other types are read past.
-std::map<std::string, int64_t> IntegerProps(const Bytes& added) {
-    Reader reader(added, 1);
-    reader.Object();
-    reader.I32();
-    // Its place, and its destination: a place, three speeds and a mode.
-    for (int field = 0; field < 3 + 3 + 3; ++field) {
-        reader.I16();
-        if (field == 2 || field == 5) reader.F32();
-    }
-    reader.I32();
+// The integer properties that the rest of the message holds, by name; values of other types are read past.
+std::map<std::string, int64_t> IntegerProps(Reader& reader) {
     std::map<std::string, int64_t> props;
     const Schema& schema = WorldSchema();
     for (int count = reader.I16(); count > 0 && reader.ok; --count) {
@@ -282,6 +283,69 @@ std::map<std::string, int64_t> IntegerProps(const Bytes& added) {
     return reader.ok && reader.AtEnd() ? props : std::map<std::string, int64_t>{};
 }
 
+// Those of an added object.
+std::map<std::string, int64_t> IntegerProps(const Bytes& added) {
+    Reader reader(added, 1);
+    reader.Object();
+    reader.I32();
+    // Its place, and its destination: a place, three speeds and a mode.
+    for (int field = 0; field < 3 + 3 + 3; ++field) {
+        reader.I16();
+        if (field == 2 || field == 5) reader.F32();
+    }
+    reader.I32();
+    return IntegerProps(reader);
+}
+
+struct Entered {
+    ObjectId object;
+    int64_t guid = 0;
+};
+
+// Makes and chooses the ninja, says that it is ready and takes the world that it is then sent, which comes once the
+// server has taken it as ready: what another player does before that would not reach it.
+Entered MakeAndEnter(Client& player, const std::string& account, const std::string& name) {
+    const std::vector<Bytes> entry = MakeAndChoose(player, account, name);
+    if (entry.size() != 4) {
+        ADD_FAILURE() << name << " does not enter";
+        return {};
+    }
+    player.Send(Writer(client::kReady));
+    if (player.Receive(1, 5).empty()) ADD_FAILURE() << name << " is sent no world";
+    player.Receive(100, 0.5);
+    return {Reader(entry[2], 1).Object(), IntegerProps(entry[3])["RGuid"]};
+}
+
+void Quiet(const std::string&) {}
+
+// The meadow's monsters come in as the npc table's rows say them: three boars about its centre, and their chief, a
+// boss with HP of its own, a little apart.
+TEST(DevserverMeadowArrivals, TheBoarsChiefComesInAsABossApartFromThem) {
+    const Meadow meadow(SkillBook::FromXml(""), {&Quiet, &Quiet}, 50);
+    std::vector<Bytes> arrivals = meadow.Arrivals(false);
+    // The boss's shield comes last, right after it.
+    ASSERT_EQ(arrivals.size(), Meadow::kMonsters + 1u);
+    EXPECT_EQ(arrivals.back()[0], server::kRecordAddRow);
+    arrivals.pop_back();
+    for (size_t index = 0; index < arrivals.size(); ++index) {
+        const std::map<std::string, int64_t> props = IntegerProps(arrivals[index]);
+        const bool boss = index + 1 == arrivals.size();
+        EXPECT_EQ(props.at("ConfigID"), 30001 + static_cast<int64_t>(index));
+        EXPECT_EQ(props.at("NpcType"), boss ? 2 : 1);
+        EXPECT_EQ(props.at("MaxHp"), boss ? Meadow::kBossHp : Meadow::kMonsterHp);
+        EXPECT_EQ(props.at("Hp"), props.at("MaxHp"));
+    }
+    const std::vector<Meadow::Seen> seen = meadow.Describe();
+    const Meadow::Seen& chief = seen.back();
+    EXPECT_EQ(chief.configId, Meadow::kBossConfigId);
+    EXPECT_EQ(chief.name, "Boar Chief");
+    EXPECT_GT(chief.level, seen[2].level);
+    // Out of the sight of a player who fights a boar, however the two roam.
+    for (size_t boar = 0; boar + 1 < seen.size(); ++boar) {
+        EXPECT_GT(std::hypot(chief.at.x - seen[boar].at.x, chief.at.z - seen[boar].at.z), 10) << seen[boar].name;
+    }
+}
+
 // A player enters with the enchantment on its weapon whose effect the sample's enchant table names, among its other
 // properties.
 TEST_F(DevserverGame, APlayerEntersWithItsWeaponEnchanted) {
@@ -300,12 +364,7 @@ TEST_F(DevserverGame, APlayerEntersWithItsWeaponEnchanted) {
 
 TEST_F(DevserverGame, DuskIsToldToThePlayersAndANightIsAnsweredAtOnce) {
     Client ann(mServer.GamePort());
-    ann.Send(Login("ann"));
-    ann.Receive(2);
-    ann.Send(Writer(client::kCreateRole).I32(0).U8(0).Text("Kai").I16(0));
-    ann.Receive(1);
-    ann.Send(Writer(client::kChooseRole).Text("Kai"));
-    ann.Receive(4);
+    MakeAndChoose(ann, "ann", "Kai");
     ann.Send(Writer(client::kReady));
     ann.Receive(4);
 
@@ -434,23 +493,35 @@ std::vector<Bytes> About(Client& client, int id, ObjectId unit, double seconds) 
     return found;
 }
 
+// What a ninja wears is kept for its account from the role screen on; a garb that is none, or cut pieces that are not
+// a list of the garb's pieces, change nothing.
+TEST_F(DevserverGame, ADressIsKeptForTheAccountAndABadOneRefused) {
+    Client ann(mServer.GamePort());
+    ann.Send(Login("ann"));
+    ann.Receive(2);
+    const auto dress = [&](int costume, std::string tailor) {
+        ann.Send(Custom({Arg::Int(custom::kDress), Arg::Int(costume), Arg::Text(std::move(tailor))}));
+    };
+    dress(102, "3,5");
+    dress(999, "");
+    dress(101, "3;1");
+    dress(101, "9");
+    ann.Send(Writer(client::kChooseRole).Text("Kai"));
+    const std::vector<Bytes> entered = ann.Receive(4);
+    ASSERT_EQ(entered.size(), 4u);
+    ASSERT_EQ(entered[3][0], server::kAddObject);
+    EXPECT_EQ(IntegerProps(entered[3]).at("clothing"), 102);
+    const ObjectId kai = Reader(entered[2], 1).Object();
+    ann.Send(Writer(client::kReady));
+    ann.Receive(100, 0.5);
+    dress(101, "");
+    EXPECT_EQ(About(ann, server::kObjectChanges, kai, 0.5).size(), 1u) << "the change is shown in the scene";
+}
+
 TEST_F(DevserverGame, AClimbAndALeapAreToldToTheMoverAndTheOthers) {
     Client ann(mServer.GamePort()), bo(mServer.GamePort());
-    ObjectId kai;
-    for (auto [client, account, name] : {std::tuple{&ann, "ann", "Kai"}, std::tuple{&bo, "bo", "Bo"}}) {
-        client->Send(Login(account));
-        client->Receive(2);
-        client->Send(Writer(client::kCreateRole).I32(0).U8(0).Text(name).I16(0));
-        client->Receive(1);
-        client->Send(Writer(client::kChooseRole).Text(name));
-        const std::vector<Bytes> entry = client->Receive(4);
-        ASSERT_EQ(entry.size(), 4u);
-        if (client == &ann) kai = Reader(entry[2], 1).Object();
-        client->Send(Writer(client::kReady));
-        // Its world, which comes once the server has taken it as ready: a climb before that would not reach Bo.
-        ASSERT_FALSE(client->Receive(1, 5).empty());
-        client->Receive(100, 0.5);
-    }
+    const ObjectId kai = MakeAndEnter(ann, "ann", "Kai").object;
+    MakeAndEnter(bo, "bo", "Bo");
     // Kai's serial and the bytes of its id, as the answers below carry them.
     ASSERT_EQ(kai.ident, 1u);
     const std::string id = ToHex(Writer(0).Object(kai).bytes).substr(3);
@@ -523,14 +594,7 @@ protected:
 
     // Logs in, makes a ninja, enters and says that it is ready.
     void Enter(Client& client, const std::string& name) {
-        client.Send(Login(name));
-        client.Receive(2);
-        Writer create(client::kCreateRole);
-        create.I32(0).U8(0).Text(name).I16(0);
-        client.Send(create);
-        client.Receive(1);
-        client.Send(Writer(client::kChooseRole).Text(name));
-        client.Receive(4);
+        MakeAndChoose(client, name, name);
         client.Send(Writer(client::kReady));
         // Casts are replayed only to players who are ready: wait until the server has taken this one's word for it.
         ASSERT_EQ(client.Receive(1).at(0)[0], server::kCustom);
@@ -614,20 +678,7 @@ TEST_F(DevserverFights, AQuestIsAcceptedAndAMeadowKillCountsForIt) {
 // and partners for everyone, and a break from either clears them.
 TEST_F(DevserverGame, AnEmbraceIsAskedForTakenAndEnded) {
     Client ann(mServer.GamePort()), bo(mServer.GamePort());
-    ObjectId kai, bob;
-    for (auto [client, account, name] : {std::tuple{&ann, "ann", "Kai"}, std::tuple{&bo, "bo", "Bo"}}) {
-        client->Send(Login(account));
-        client->Receive(2);
-        client->Send(Writer(client::kCreateRole).I32(0).U8(0).Text(name).I16(0));
-        client->Receive(1);
-        client->Send(Writer(client::kChooseRole).Text(name));
-        const std::vector<Bytes> entry = client->Receive(4);
-        ASSERT_EQ(entry.size(), 4u);
-        (client == &ann ? kai : bob) = Reader(entry[2], 1).Object();
-        client->Send(Writer(client::kReady));
-        ASSERT_FALSE(client->Receive(1, 5).empty());
-        client->Receive(100, 0.5);
-    }
+    const ObjectId kai = MakeAndEnter(ann, "ann", "Kai").object, bob = MakeAndEnter(bo, "bo", "Bo").object;
     const auto play = [](Client& client, int kind, std::optional<ObjectId> partner) {
         std::vector<Arg> args{Arg::Int(custom::kPlayAction), Arg::Int(kind), Arg::Int(play_action::kEmbrace)};
         if (partner) args.push_back(Arg::Object(*partner));
@@ -653,6 +704,47 @@ TEST_F(DevserverGame, AnEmbraceIsAskedForTakenAndEnded) {
     EXPECT_EQ(About(bo, server::kObjectChanges, kai, 0.5).size(), 2u);
     play(bo, play_action::kBreak, std::nullopt);
     EXPECT_EQ(About(ann, server::kObjectChanges, kai, 0.5).size(), 2u);
+}
+
+// What `player` is told of its team, in order: "number N" for its own team number, "record" for a run of changes of its
+// team record.
+std::vector<std::string> TeamNews(Client& player, ObjectId self) {
+    std::vector<std::string> news;
+    for (const Bytes& message : player.Receive(60, 0.5)) {
+        const int id = message[0];
+        Reader reader(message, id == server::kObjectChanges ? 2 : 1);
+        if (id == server::kObjectChanges && reader.Object() == self) {
+            const std::map<std::string, int64_t> props = IntegerProps(reader);
+            if (props.contains("TeamID")) news.push_back("number " + std::to_string(props.at("TeamID")));
+        } else if (id == server::kRecordAddRow || id == server::kRecordDeleteRow) {
+            reader.U8();
+            const bool ours = reader.Object() == self && reader.I16() == static_cast<int>(RecordId::Team);
+            if (ours && (news.empty() || news.back() != "record")) news.push_back("record");
+        }
+    }
+    return news;
+}
+
+// Whoever a team change concerns is told its team number ahead of the team's record, which the client's team tab
+// needs, and 0 once out of the team; a team formed later has a number of its own.
+TEST_F(DevserverGame, ATeamsNumberComesAheadOfItsRecord) {
+    Client ann(mServer.GamePort()), bo(mServer.GamePort());
+    const Entered kai = MakeAndEnter(ann, "ann", "Kai"), bob = MakeAndEnter(bo, "bo", "Bo");
+    const auto ask = [](Client& player, int request, int64_t member = 0) {
+        player.Send(Custom({Arg::Int(custom::kTeam), Arg::Int(request), Arg::Int64(member)}));
+    };
+    ask(ann, team::kCreate);
+    EXPECT_THAT(TeamNews(ann, kai.object), ElementsAre("number 1", "record"));
+    ask(bo, team::kJoin, kai.guid);
+    EXPECT_THAT(TeamNews(bo, bob.object), ElementsAre("number 1", "record"));
+    EXPECT_THAT(TeamNews(ann, kai.object), ElementsAre("number 1", "record"));
+    ask(bo, team::kLeave);
+    EXPECT_THAT(TeamNews(bo, bob.object), ElementsAre("number 0", "record"));
+    EXPECT_THAT(TeamNews(ann, kai.object), ElementsAre("number 1", "record"));
+    ask(ann, team::kLeave);
+    EXPECT_THAT(TeamNews(ann, kai.object), ElementsAre("number 0", "record"));
+    ask(bo, team::kCreate);
+    EXPECT_THAT(TeamNews(bo, bob.object), ElementsAre("number 2", "record"));
 }
 
 }  // namespace

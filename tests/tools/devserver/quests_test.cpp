@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include "devserver/fights.h"
+
 namespace devserver {
 namespace {
 
@@ -36,6 +38,7 @@ TEST(DevserverQuests, TheChainIsAcceptedKilledEscortedAndHandedIn) {
 
     out.clear();
     EXPECT_FALSE(book.Killed(20001, kOwner, out)) << "only the meadow's monsters count";
+    EXPECT_FALSE(book.Killed(Meadow::kBossConfigId, kOwner, out)) << "the quest asks for boars, not their chief";
     for (const int64_t monster : {30001, 30003}) ASSERT_TRUE(book.Killed(monster, kOwner, out));
     EXPECT_THAT(Kinds(out), ElementsAre(kSetCell, kSetCell));
     EXPECT_THAT(book.Quests(), ElementsAre(HeldIs(2001, kQuestDoing, 200101, 2, 3)));

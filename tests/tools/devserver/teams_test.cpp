@@ -41,6 +41,9 @@ TEST(DevserverTeams, AMemberLeavesAloneAndTheLeaderEndsTheTeam) {
     teams.Join(5, 4);
     EXPECT_THAT(teams.Disband(4), ElementsAre(4, 5));
     EXPECT_TRUE(teams.Create(5));
+    // Each team has had a number of its own, and a player in no team has none.
+    EXPECT_EQ(teams.NumberOf(5), 3);
+    EXPECT_EQ(teams.NumberOf(4), 0);
 }
 
 }  // namespace

@@ -31,8 +31,7 @@ protected:
         Part(8, 8, "Strap", 7);
         const Shared<FashionItem> costume = PutCostumeRow(kCostume);
         costume->ModelID = "hero";
-        costume->subParts = MakeShared<List<Shared<List<int>>>>(List<Shared<List<int>>>{
-            MakeShared<List<int>>(List<int>{3, 4, 6}), MakeShared<List<int>>(List<int>{5, 7, 8})});
+        costume->subParts = CutParts({{3, 4, 6}, {5, 7, 8}});
         const Ref<SceneObject> model = Template(ResourcesDefine::GetCharacterRolePath() + "heroWeapon");
         for (const char* part : {"Cape", "Hood", "Tail", "Belt", "Buckle", "Strap"}) {
             const Ref<SkinnedMeshRenderer> renderer =

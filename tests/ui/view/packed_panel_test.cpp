@@ -71,6 +71,7 @@ protected:
         mCanvas->Transform()->SetParent(root->Transform());
         mGui->SetParent(root->Transform());
     }
+    ~PackedPanel() override { UIPanelData::Clear(); }
 
     TemporaryFolder mFolder;
     ResourceFiles mFiles{mFolder.Path()};

@@ -72,6 +72,7 @@ protected:
             SceneObject::Create("UIBackground", SceneObject::Create("CanvasExtend", root->Transform())->Transform());
         mGui->SetParent(root->Transform());
     }
+    ~Panels() override { UIPanelData::Clear(); }
 
     std::string TakeNotes() {
         const auto notes = mLua->GetGlobalLuaValue<std::string>("notes");

@@ -46,6 +46,10 @@ protected:
     }
     // Adds a row to the record and tells the component, as the record dispatch does.
     void AddRow(int64_t equip, int64_t unit) {
+        const int row = AddRowUntold(equip, unit);
+        mComponent->on_record_add_row("attach_rec", row, row + 1);
+    }
+    int AddRowUntold(int64_t equip, int64_t unit) {
         const int row = mRecord->GetRowCount();
         mRecord->InsertRow(row);
         Var cell;
@@ -53,7 +57,7 @@ protected:
         mRecord->SetValue(row, 0, cell);
         cell.SetInt64(unit);
         mRecord->SetValue(row, 1, cell);
-        mComponent->on_record_add_row("attach_rec", row, row + 1);
+        return row;
     }
     List<std::string> Hanging(std::string_view bone) const {
         List<std::string> names;
@@ -89,6 +93,20 @@ TEST_F(Attachments, ARowHangsItsModelAndTheNextTakesItFromThePool) {
     EXPECT_EQ((*mComponent->mAttachments)[0]->mAttachModel, model);
     first->SetActive(false);
     EXPECT_TRUE(model->ActiveSelf()) << "a destroyed attachment cannot hide the model it gave back";
+}
+
+// A unit's record comes with the unit, before its model is ready, and a costume change reloads the model.
+TEST_F(Attachments, RowsThatCameBeforeTheModelAreWornOnceAtEachInit) {
+    AddRowUntold(501, 1);
+    AddRowUntold(502, 2);
+    for (int reload = 0; reload < 2; ++reload) {
+        mComponent->Clear();
+        mComponent->UnitObject = mUnit;
+        mComponent->Init();
+        ASSERT_EQ(mComponent->mAttachments->Count(), 2);
+        EXPECT_THAT(Hanging("Bip001 Head"), ::testing::ElementsAre(std::string(kNecklace)));
+        EXPECT_THAT(Hanging("Bip001 R Hand"), ::testing::ElementsAre(std::string(kRing)));
+    }
 }
 
 TEST_F(Attachments, ActionsAndVisibilityGoByType) {

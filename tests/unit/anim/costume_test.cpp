@@ -38,8 +38,7 @@ protected:
         Group(1, {11});
         Group(2, {21});
         const Shared<FashionItem> costume = Row(kCostume, "", "red");
-        costume->subParts = MakeShared<List<Shared<List<int>>>>(List<Shared<List<int>>>{
-            MakeShared<List<int>>(List<int>{11, 12, 13}), MakeShared<List<int>>(List<int>{21})});
+        costume->subParts = CutParts({{11, 12, 13}, {21}});
         costume->colorParts = MakeShared<List<int>>(List<int>{2, 9, 1});
         Row(kOwnModel, "robe_model", "");
         for (const auto& [part, path] : {std::pair{1, "Body/Neck"}, std::pair{2, "Body/Wrist"}}) {

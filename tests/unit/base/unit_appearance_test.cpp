@@ -26,10 +26,10 @@ protected:
         FashionPartData::mFashionDic.Clear();
     }
 
-    static void AddFashion(int id, int suit, List<Shared<List<int>>> subParts = {}) {
+    static void AddFashion(int id, int suit, std::initializer_list<List<int>> chains = {}) {
         const Shared<FashionItem> row = PutCostumeRow(id);
         row->Fashion = suit;
-        row->subParts = MakeShared<List<Shared<List<int>>>>(std::move(subParts));
+        row->subParts = CutParts(chains);
     }
     static void AddPart(int id, int subId, std::string path, uint8_t child) {
         PutPartRow(id, subId, std::move(path), child);
@@ -150,7 +150,7 @@ TEST_F(UnitAppearanceTest, CostumeChangesWithinAThirdOfASecondReloadOnce) {
 }
 
 TEST_F(UnitAppearanceTest, TrimmingHidesAPieceAndItsChainUpToTheNextOfItsKind) {
-    AddFashion(101, 7, {MakeShared<List<int>>(List<int>{1, 2, 3, 4})});
+    AddFashion(101, 7, {{1, 2, 3, 4}});
     AddPart(1, 2, "Cape", 2);
     AddPart(2, 0, "CapeTip", 3);
     AddPart(3, 2, "Hood", 0);
@@ -172,6 +172,22 @@ TEST_F(UnitAppearanceTest, TrimmingHidesAPieceAndItsChainUpToTheNextOfItsKind) {
     player->UpdateFashionParts();
     for (const std::string_view piece : {"Cape", "CapeTip", "Hood", "Belt"})
         EXPECT_TRUE(Shown(player->ModelObject, piece)) << piece;
+}
+
+// A table whose chain runs 5 → 6 → 7 → 6 never comes back to the first piece's kind: the walk ends where it repeats.
+TEST_F(UnitAppearanceTest, TrimmingAlongALoopInTheTableEnds) {
+    AddFashion(101, 7, {MakeShared<List<int>>(List<int>{5, 6, 7})});
+    AddPart(5, 5, "Sash", 6);
+    AddPart(6, 6, "SashKnot", 7);
+    AddPart(7, 7, "SashTail", 6);
+    const auto player = MakeUnit<PlayerObject>();
+    player->ModelObject = Model({"Sash", "SashKnot", "SashTail"});
+    SetInt(player, "clothing", 101);
+    player->UpdateFashionID();
+    SetText(player, "tailor", "5");
+    player->UpdateFashionParts();
+    for (const std::string_view piece : {"Sash", "SashKnot", "SashTail"})
+        EXPECT_FALSE(Shown(player->ModelObject, piece)) << piece;
 }
 
 TEST_F(UnitAppearanceTest, JewelryChangesOnlyByTheDifference) {

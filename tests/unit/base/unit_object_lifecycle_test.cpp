@@ -83,7 +83,11 @@ protected:
         IResManager::SetInstance(mLoads);
         Step();
     }
-    ~UnitLifecycle() override { IResManager::SetInstance(nullptr); }
+    // The bindings are static, and would outlive this test's units into the next test.
+    ~UnitLifecycle() override {
+        IResManager::SetInstance(nullptr);
+        BindPropManager::Clear();
+    }
 
     // A small model: a root with the bone points, on the hidden layer as templates come.
     static Ref<SceneObject> ModelTemplate() {

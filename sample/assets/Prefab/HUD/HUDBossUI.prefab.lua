@@ -6,10 +6,7 @@ return p.plate {
     p.text("Name", "", 14, 20, nil, {
         hidden("Icon", {}, { Image { color = "#f2c14e" }, GUISpriteName {} }),
     }),
-    p.bar("HpBg", "Hp", -10, 180, "#b8322a", {
-        hidden("Shield1", {}, Image { color = "#e8e4d8", type = "Filled", fillMethod = "Horizontal" }),
-        hidden("Shield2", {}, Image { color = "#e8e4d8", type = "Filled", fillMethod = "Horizontal" }),
-    }),
+    p.bar("HpBg", "Hp", -10, 180, "#b8322a", nil, true),
     p.speech("speak", "speakContent", 60),
     hidden("emoticon"),
     Object "WarUnit" {

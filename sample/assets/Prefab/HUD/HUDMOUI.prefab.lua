@@ -6,10 +6,7 @@ return p.plate {
     p.text("Name", "", 12, 18, nil, {
         hidden("Icon", {}, { Image { color = "#f2c14e" }, GUISpriteName {} }),
     }),
-    p.bar("HpBg", "Hp", -8, 96, "#d9453b", {
-        hidden("Shield1", {}, Image { color = "#e8e4d8", type = "Filled", fillMethod = "Horizontal" }),
-        hidden("Shield2", {}, Image { color = "#e8e4d8", type = "Filled", fillMethod = "Horizontal" }),
-    }),
+    p.bar("HpBg", "Hp", -8, 96, "#d9453b", nil, true),
     p.speech("speak", "speakContent", 60),
     hidden("emoticon"),
     Object "WarUnit" {

@@ -1,5 +1,5 @@
 -- The role screen's panel: the ninja's name, a field for the name of a new one, and buttons to make one or to enter
--- the village with it.
+-- the village with it; below them the garb that the ninja wears, and a button that changes it.
 local widgets = require "widgets"
 
 return Object {
@@ -30,5 +30,10 @@ return Object {
         },
         widgets.button("Create", "Make a ninja", { 0, -90 }, { 300, 64 }),
         widgets.button("Enter", "Enter the village", { 0, -120 }, { 300, 64 }),
+        Object "GarbName" {
+            RectTransform { anchoredPosition = { 0, -200 }, sizeDelta = { 380, 40 } },
+            TextLabel { text = "", fontSize = 24, color = "#f2c14e", alignment = "Center" },
+        },
+        widgets.button("Garb", "Change garb", { 0, -250 }, { 300, 52 }),
     },
 }

@@ -21,12 +21,12 @@ end
 -- A bar filled from the left: its fill and, for HP, the two shield overlays, with the numbers over it, and whatever
 -- else it holds.
 local function bar(name, position, size, fillColor, fillName, textName, shields, more, active)
-    local function fill(child, color, shown)
+    local function fill(child, color, shown, origin)
         return Object(child) {
             active = shown,
             RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { -4, -4 } },
-            Image { color = color, type = "Filled", fillMethod = "Horizontal", fillOrigin = "Left", fillAmount = 1,
-                    hitTarget = false },
+            Image { color = color, type = "Filled", fillMethod = "Horizontal", fillOrigin = origin or "Left",
+                    fillAmount = 1, hitTarget = false },
         }
     end
     return Object(name) {
@@ -35,7 +35,8 @@ local function bar(name, position, size, fillColor, fillName, textName, shields,
         Image { color = "#101814d0", hitTarget = false },
         shields and fill("Shield1", "#e8e4d8c0", false) or false,
         fill(fillName, fillColor),
-        shields and fill("Shield2", "#e8e4d8c0", false) or false,
+        -- The shield alone, when it and the hit points together would overflow the bar: from the bar's far end.
+        shields and fill("Shield2", "#e8e4d8c0", false, "Right") or false,
         textName and label(textName, { 0, 0 }, size, math.floor(size[2] * 0.8)) or false,
         more or {},
     }
@@ -102,7 +103,7 @@ return Object {
                     Object "stdi" {
                         rect({ 0, 0 }, { 40, 40 }), Image { sprite = DISC, color = "#40c040", hitTarget = false },
                     },
-                    label("Text", { 0, 0 }, { 52, 20 }, 14),
+                    label("Text", { 0, 0 }, { 52, 20 }, 12),
                 },
             }),
             -- Another player's.

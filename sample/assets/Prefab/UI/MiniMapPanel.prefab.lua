@@ -160,6 +160,8 @@ return Object {
                         TextLabel { text = "Auto", fontSize = 13, color = "#f4ead5", alignment = "Center" },
                     },
                 },
+                -- The dressing room (scripts/world/MiniMapPanelCtrl.lua).
+                button("BtnGarb", { 0, -88 }, "Garb"),
             },
         },
     },

@@ -1,25 +1,7 @@
 -- The portraits of the target frame (tables/npc.xml names them by Photo): a boar's head for the meadow's monsters,
--- and a plain head for any other unit.
-local SIZE = 64
-
-local function clamp(v) return math.max(0, math.min(1, v)) end
-local function disc(x, y, cx, cy, r) return clamp((r - math.sqrt((x - cx) ^ 2 + (y - cy) ^ 2)) * SIZE / 2 + 0.5) end
-local function mix(a, b, t) return { a[1] + (b[1] - a[1]) * t, a[2] + (b[2] - a[2]) * t, a[3] + (b[3] - a[3]) * t } end
-
-local function portrait(parts)
-    return png(SIZE, SIZE, function(px, py)
-        local x, y = (px + 0.5) / SIZE * 2 - 1, (py + 0.5) / SIZE * 2 - 1
-        local colour, alpha = { 0, 0, 0 }, 0
-        for _, part in ipairs(parts) do
-            local cover = part.shape(x, y)
-            if cover > 0 then
-                colour = mix(colour, part.colour, alpha > 0 and cover or 1)
-                alpha = math.max(alpha, cover)
-            end
-        end
-        return colour[1], colour[2], colour[3], alpha
-    end)
-end
+-- a darker one with long tusks and red eyes for their chief, and a plain head for any other unit.
+local layers = (require "layers")(64)
+local disc = layers.disc
 
 local BOAR = {
     { colour = { 0.42, 0.3, 0.22 }, shape = function(x, y) return disc(x, y, 0, 0.05, 0.8) end },
@@ -34,9 +16,22 @@ local BOAR = {
     { colour = { 0.1, 0.06, 0.05 }, shape = function(x, y) return disc(x, y, 0.3, 0.22, 0.09) end },
 }
 
+local CHIEF = {
+    { colour = { 0.24, 0.17, 0.14 }, shape = function(x, y) return disc(x, y, 0, 0.05, 0.82) end },
+    { colour = { 0.16, 0.1, 0.08 }, shape = function(x, y) return disc(x, y, -0.58, 0.66, 0.24) end },
+    { colour = { 0.16, 0.1, 0.08 }, shape = function(x, y) return disc(x, y, 0.58, 0.66, 0.24) end },
+    { colour = { 0.5, 0.36, 0.3 }, shape = function(x, y) return disc(x, y, 0, -0.3, 0.38) end },
+    { colour = { 0.15, 0.08, 0.07 }, shape = function(x, y) return disc(x, y, -0.14, -0.3, 0.08) end },
+    { colour = { 0.15, 0.08, 0.07 }, shape = function(x, y) return disc(x, y, 0.14, -0.3, 0.08) end },
+    { colour = { 0.97, 0.94, 0.84 }, shape = function(x, y) return disc(x, y, -0.46, -0.56, 0.14) end },
+    { colour = { 0.97, 0.94, 0.84 }, shape = function(x, y) return disc(x, y, 0.46, -0.56, 0.14) end },
+    { colour = { 0.9, 0.16, 0.1 }, shape = function(x, y) return disc(x, y, -0.3, 0.22, 0.1) end },
+    { colour = { 0.9, 0.16, 0.1 }, shape = function(x, y) return disc(x, y, 0.3, 0.22, 0.1) end },
+}
+
 local HEAD = {
     { colour = { 0.3, 0.36, 0.32 }, shape = function(x, y) return disc(x, y, 0, -0.85, 0.75) end },
     { colour = { 0.86, 0.72, 0.58 }, shape = function(x, y) return disc(x, y, 0, 0.2, 0.5) end },
 }
 
-return { ["Boar.png"] = portrait(BOAR), ["icon.png"] = portrait(HEAD) }
+return { ["Boar.png"] = layers.paint(BOAR), ["BoarChief.png"] = layers.paint(CHIEF), ["icon.png"] = layers.paint(HEAD) }

@@ -1,0 +1,3 @@
+-- The ninja's costume piece "Body", over the same skeleton as the others.
+local mesh = require "ninja_mesh"
+return mesh.build(mesh.NINJA_PIECES, "Body")

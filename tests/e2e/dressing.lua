@@ -1,0 +1,42 @@
+-- The dressing room, as a player uses it: the mini map's "Garb" button opens it with the ninja standing in the world;
+-- a tap on the hood chooses it, "Cut the piece away" hides it on the dressing room's model, and "Keep and close" has the
+-- server dress the player's own ninja so, hood cut away. Opened again, it tries the dusk garb on, and closing without
+-- keeping leaves the ninja in the leaf garb. `looks.lua` takes its pictures with the same steps.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+local dressing = dofile(here .. "dressing_steps.lua")
+
+steps.IntoTheVillage()
+local role = UnitObjectManager.Instance().mRoleObject
+local function worn(piece)
+    local object = role.ModelObject and role.ModelObject.Transform:Find(piece)
+    return object and object.Object.ActiveSelf
+end
+Run.WaitUntil(function() return worn("Hood") end, steps.AWHILE, "the ninja's hood")
+
+local room = dressing.Open()
+local hood = room.piece("Hood")
+dressing.Choose(room, "Hood")
+Run.Click("ShizhuangPanel/Side/Cut")
+Run.WaitUntil(function() return not hood.Object.ActiveSelf end, 10, "the hood cut away in the dressing room")
+if not room.piece("Head").Object.ActiveSelf then error("the head went with the hood") end
+print("the hood is cut away in the dressing room")
+Run.Click("ShizhuangPanel/Side/Keep")
+Run.WaitUntil(function() return not SceneObject.Find("ShizhuangPanel") end, 10, "the dressing room to close")
+Run.WaitUntil(function() return role.DataObject:QueryPropString("tailor") == "3" end, 10, "the cut kept")
+Run.WaitUntil(function() return worn("Hood") == false and worn("Head") end, 10, "the ninja's hood cut away")
+print("the ninja wears the cut garb")
+
+room = dressing.Open()
+Run.Click("ShizhuangPanel/Side/Try")
+Run.WaitUntil(function() return room.model() and room.model().Object.Name:find("10010011", 1, true) end, 10,
+              "the dusk garb tried on")
+print("the dusk garb is tried on")
+Run.Click("ShizhuangPanel/Side/Close")
+Run.WaitUntil(function() return not SceneObject.Find("ShizhuangPanel") end, 10, "the dressing room to close")
+Run.WaitSeconds(1)
+if role.DataObject:QueryPropInt("clothing") ~= 101 or not role.ModelObject.Name:find("10010001", 1, true) then
+    error("closing without keeping changed the garb")
+end
+print("closing without keeping left the garb")
+Run.Quit(0)
