@@ -12,19 +12,22 @@ local function cross(a, b) return { a[2] * b[3] - a[3] * b[2], a[3] * b[1] - a[1
 local function dot(a, b) return a[1] * b[1] + a[2] * b[2] + a[3] * b[3] end
 local function same(a, b) return dot(sub(a, b), sub(a, b)) < 1e-12 end
 
--- A weight is a bone's name, or { one, other, share } for a corner that `other` moves by `share`.
-local function boneWeight(weight)
-    if type(weight) == "string" then return { bones = { rig.index[weight], 0, 0, 0 }, weights = { 1, 0, 0, 0 } } end
+-- A weight is a bone's name, or { one, other, share } for a corner that `other` moves by `share`; `index` numbers the
+-- bones of the skeleton.
+local function boneWeight(weight, index)
+    if type(weight) == "string" then return { bones = { index[weight], 0, 0, 0 }, weights = { 1, 0, 0, 0 } } end
     local one, other, share = weight[1], weight[2], weight[3]
     if share > 0.5 then one, other, share = other, one, 1 - share end
-    return { bones = { rig.index[one], rig.index[other], 0, 0 }, weights = { 1 - share, share, 0, 0 } }
+    return { bones = { index[one], index[other], 0, 0 }, weights = { 1 - share, share, 0, 0 } }
 end
 
 local Builder = {}
 Builder.__index = Builder
 
-local function builder()
-    local b = setmetatable({ vertices = {}, normals = {}, boneWeights = {}, parts = {} }, Builder)
+-- A mesh in the making over a skeleton whose bones `index` numbers (ninja_rig's by default).
+local function builder(index)
+    local b = setmetatable({ vertices = {}, normals = {}, boneWeights = {}, parts = {}, index = index or rig.index },
+                           Builder)
     for index = 1, mesh.METAL do b.parts[index] = {} end
     return b
 end
@@ -58,7 +61,7 @@ function Builder:facet(part, corners, inside)
     for _, corner in ipairs(kept) do
         self.vertices[#self.vertices + 1] = corner[1]
         self.normals[#self.normals + 1] = normal
-        self.boneWeights[#self.boneWeights + 1] = boneWeight(corner[2])
+        self.boneWeights[#self.boneWeights + 1] = boneWeight(corner[2], self.index)
     end
     local indices = self.parts[part]
     for index = 2, #kept - 1 do
@@ -249,6 +252,9 @@ local function sword(b)
     b:box(mesh.ACCENT, at(0.36), { 0.034, 0.17, 0.034 }, "Bip001 Spine3", tilt)
     b:box(mesh.METAL, at(0.455), { 0.045, 0.025, 0.045 }, "Bip001 Spine3", tilt)
 end
+
+-- The faceted builder, for the other bodies of the sample: `facet`, `tube` and `box` as above.
+mesh.builder = builder
 
 -- `options`: hood, hair, headband, scarfTail, sword, legWraps, armWraps for a ninja; hat, tunic and beard for a
 -- villager. With `only`, the mesh holds that costume piece alone (one of mesh.PIECES).

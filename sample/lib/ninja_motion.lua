@@ -581,4 +581,14 @@ end
 clips = motion.villagerClips
 motion.villagerController = controller("villager")
 
+-- The same states over the clips of another body, for units of another skeleton; a state whose clip the body lacks
+-- plays its "Idle".
+function motion.controllerFor(name, bodyClips)
+    local was = clips
+    clips = setmetatable({}, { __index = function(_, key) return bodyClips[key] or bodyClips.Idle end })
+    local made = controller(name)
+    clips = was
+    return made
+end
+
 return motion

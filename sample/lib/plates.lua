@@ -50,11 +50,12 @@ function plates.bar(name, fill, y, width, color, children, shields)
     }
 end
 
--- A speech bubble over the name, whose text may hold emoji.
+-- A speech bubble over the name, whose text may hold emoji, its middle at `y` at its least height. It stands on its
+-- lower edge, so that a bubble made taller for its text grows upwards, clear of the name below.
 function plates.speech(name, textName, y)
     return Object(name) {
         active = false,
-        RectTransform { anchoredPosition = { 0, y }, sizeDelta = { 240, 44 } },
+        RectTransform { anchoredPosition = { 0, y - 22 }, pivot = { 0.5, 0 }, sizeDelta = { 240, 44 } },
         Image { color = "#fff8eae0" },
         Object(textName) {
             RectTransform { sizeDelta = { 228, 40 } },

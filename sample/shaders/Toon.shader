@@ -106,7 +106,9 @@ void main() {
     light *= OcclusionTint(vPosition);
     float night = abs(_DayNightParams.w - 789.0) < 0.5 ? clamp(_DayNightParams.x, 0.0, 1.0) : 0.0;
     light *= mix(vec3(1.0), _DayNightRoleColor.rgb, night);
-    float rim = pow(1.0 - abs(normal.y), 4.0) * _RimColor.a;
+    // The sides' faint rim stays faint whatever a hit has set its colour to: a hit flashes through the glow below,
+    // whose intensity fades, and nothing sets the colour back.
+    float rim = pow(1.0 - abs(normal.y), 4.0) * min(_RimColor.a, 0.06);
     vec3 glow = vec3(0.35, 0.3, 0.15) * max(_FrontV, 0.0);
     if (_RimIntensity > 0.0) {
         float edge = 1.0 - abs(dot(normal, normalize(_CameraPosition.xyz - vPosition)));

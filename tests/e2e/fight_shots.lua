@@ -34,8 +34,9 @@ return function(shot)
     end
     walkTo(Vector3(24, 0, -7), "the player south of the meadow")
     local monster
-    Run.WaitUntil(function()
+    local function nearestMonster()
         local nearest = math.huge
+        monster = nil
         for _, unit in pairs(units.UnitObjects) do
             local d = Vector3.Distance(unit.Position, player.Position)
             if unit.DataObject and unit.DataObject:QueryPropString("Script") == "NormalNpc" and not unit.IsDead
@@ -44,7 +45,13 @@ return function(shot)
             end
         end
         return monster ~= nil
-    end, 30, "a monster in the meadow")
+    end
+    Run.WaitUntil(nearestMonster, 30, "a monster in the meadow")
+    -- A monster felled, or gone once felled.
+    local function fallen()
+        local ok, dead = pcall(function() return monster.IsDead end)
+        return not ok or dead
+    end
 
     local huds = HUDManager.Instance()
     local function plated(unit)
@@ -67,24 +74,28 @@ return function(shot)
         player:Turn2Target(monster)
         stands()
     end
-    -- The monster comes on to its reach of the player: the stand is taken again until it has stopped beside the
-    -- player rather than behind, a few times at most.
+    -- The camera follows behind the player, so a player facing the monster hides it: a drag over the open screen
+    -- turns the camera about the player until the two stand apart across the picture, each under its own plate.
     local lens = CameraManager.Instance().mCurrentCamera
     local function besideInView()
         local a, b = lens:WorldToScreenPoint(player.Position), lens:WorldToScreenPoint(monster.Position)
         return math.abs(a.x - b.x) > 260
     end
-    local function standBeside(gap)
-        for _ = 1, 4 do
-            standOff(gap)
-            local was, settled = monster.Position, Time.RealNow
-            -- A monster that never settles is taken where it is.
-            pcall(Run.WaitUntil, function()
-                if distance(was, monster.Position) > 0.05 then was, settled = monster.Position, Time.RealNow end
-                return Time.RealNow - settled > 1
-            end, 30, "the monster to stand")
+    local function turnTheCamera()
+        for _ = 1, 16 do
             if besideInView() then return end
+            Run.TouchDown(1100, 420, 1)
+            for step = 1, 6 do
+                Run.TouchMove(1100 + step * 12, 420, 1)
+                Run.WaitFrames(1)
+            end
+            Run.TouchUp(1172, 420, 1)
+            Run.WaitFrames(2)
         end
+    end
+    local function standBeside(gap)
+        standOff(gap)
+        turnTheCamera()
     end
 
     -- J held, facing east across the view: the combo runs on to a throw, whose kunai is caught in flight.
@@ -129,20 +140,52 @@ return function(shot)
     Run.KeyUp(Key.J)
     into(0.26)
     shot("fight-combo")
-    -- The cut's number may rise and fade while a slow machine takes the picture: another cut then brings another.
-    Run.WaitUntil(function()
-        if hitNumber() then return true end
-        if inState("Idle") or inState("NormalIdle") then Run.Press(Key.J, 2) end
-        return hitNumber() ~= nil
-    end, steps.AWHILE, "a cut's number over the monster")
-    -- The game's clock stands still for the picture, which a slow frame would otherwise take once it has faded.
-    local scale = Time.Scale
-    Time.SetScale(0)
+    -- The number of a cut over a monster lives less than half a second of the game's clock, which a loaded machine
+    -- takes in one or two frames, and a cut that lands slows the clock for a moment (its hit-stop), whose end sets the
+    -- clock going at its own speed again whatever a picture asked for. So the clock is stopped during the hit-stop,
+    -- whose end is taken away, and the number that the server's word on the cut raises comes while it stands still.
+    -- A cut that misses, or a stop that a slow frame steps over, brings another cut.
+    local timers = TimerManager.Instance()
+    -- In full view and, while `lifted`, started a step or more over the monster's head, where its plate hangs:
+    -- successive numbers start at steps of 15 pixels, from 75 down to 0 and again.
+    local lifted = true
+    local function inView()
+        local number = hitNumber()
+        if not (number and number:CG().Alpha > 0.6) then return nil end
+        if not lifted then return number end
+        local head = lens:WorldToScreenPoint((monster.HeadPoint or monster.Transform).Position)
+        return number:GetOffset().y - (head.y - lens.PixelHeight / 2) >= 28 and number or nil
+    end
+    local function frozenNumber()
+        stands()
+        Run.Press(Key.J, 2)
+        local stopped = pcall(Run.WaitUntil, function()
+            return Time.Scale > 0 and Time.Scale < 1 or inView() ~= nil
+        end, 3, "a hit-stop")
+        if not stopped then return false end
+        timers:RemoveLowWeightTimer(16)
+        Time.SetScale(0)
+        if pcall(Run.WaitUntil, function() return inView() ~= nil end, 10, "the cut's number") then
+            Run.WaitFrames(2)
+            if inView() and Time.Scale == 0 then return true end
+        end
+        Time.SetScale(1)
+        return false
+    end
+    local frozen = false
+    for try = 1, 6 do
+        lifted = try <= 3
+        frozen = frozenNumber()
+        if frozen then break end
+    end
+    assert(frozen, "waited in vain for a cut's number over the monster")
     shot("fight-numbers")
-    Time.SetScale(scale)
+    Time.SetScale(1)
     stands()
 
-    -- K: the area skill, as its burst comes down, once the server has taken the cast.
+    -- K: the area skill, as its burst comes down, once the server has taken the cast, on another monster if the cuts
+    -- have felled this one.
+    if fallen() then Run.WaitUntil(nearestMonster, 30, "a living monster in the meadow") end
     standOff(1.6)
     Run.Press(Key.K, 2)
     reaches("Skill1")
@@ -150,11 +193,12 @@ return function(shot)
     shot("fight-area")
     stands()
 
-    -- The blade and then cuts until the monster falls.
+    -- The blade and then cuts until the monster falls; the burst may have felled it already, and then another.
+    if fallen() then Run.WaitUntil(nearestMonster, 30, "a living monster in the meadow") end
     standOff(1.6)
     Run.Press(Key.L, 2)
     local started = Time.RealNow
-    while not monster.IsDead do
+    while not fallen() do
         assert(Time.RealNow - started < 60, "the monster did not fall")
         if not (inState("Idle") or inState("NormalIdle")) then
             Run.WaitFrames(2)

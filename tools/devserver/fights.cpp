@@ -182,12 +182,12 @@ Meadow::Meadow(SkillBook book, FightLog log, uint32_t firstSerial) : mBook(std::
 }
 
 std::vector<PropValue> Meadow::PropsOf(const Monster& monster) const {
-    // Monsters look like villagers until the world has a look of their own for them. They are ordinary NPCs in their
-    // active state, which the client's lock-on and hit shapes take.
+    // Monsters wear the sample's boar (its model 30301). They are ordinary NPCs in their active state, which the
+    // client's lock-on and hit shapes take.
     std::vector<PropValue> props{Int("Type", kNpcType),
                                  Int64("ConfigID", monster.configId),
                                  Text("Name", monster.name),
-                                 Text("Resource", "20002"),
+                                 Text("Resource", "30301"),
                                  Text("Script", "NormalNpc"),
                                  Int("NpcType", monster.npcType),
                                  Int("Level", monster.fight.level),

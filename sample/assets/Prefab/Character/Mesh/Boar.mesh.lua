@@ -1,0 +1,2 @@
+-- The body of the meadow's boars.
+return (require "boar").mesh()
