@@ -179,7 +179,7 @@ TEST_F(ImageEffectPictures, TheOtherLooksDrawAndAnUnburntScreenIsThePicture) {
     SceneObject::Destroy(burn);
 
     const Ref<GrayGradientImageEffect> grey = mCamera->Object()->AddComponent<GrayGradientImageEffect>();
-    grey->SetTint({1, 0, 0, 1});
+    grey->tint = {1, 0, 0, 1};
     Step(2);
     EXPECT_TRUE(mCamera->WantsDepthTexture());
     SceneObject::Destroy(grey);
