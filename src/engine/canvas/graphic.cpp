@@ -8,18 +8,21 @@ namespace {
 
 uint64_t gLookVersion = 0;
 
-// Enough for a busy frame's changes, so that a frame allocates nothing for them.
-constexpr size_t kChangesReserved = 256;
+// Two lists, one being filled while the other is lent, each with room for a busy frame's changes, so that a frame
+// allocates nothing for them.
+struct ChangedLists {
+    static constexpr size_t kReserved = 256;
 
-// Two lists, one being filled while the other is lent.
+    ChangedLists() {
+        for (std::vector<Ref<Graphic>>& list : lists) list.reserve(kReserved);
+    }
+
+    std::vector<Ref<Graphic>> lists[2];
+};
+
 std::vector<Ref<Graphic>>& ChangedList(int which) {
-    static std::vector<Ref<Graphic>> lists[2];
-    static const bool reserved = [] {
-        for (std::vector<Ref<Graphic>>& list : lists) list.reserve(kChangesReserved);
-        return true;
-    }();
-    static_cast<void>(reserved);
-    return lists[which];
+    static ChangedLists changed;
+    return changed.lists[which];
 }
 int gFilling = 0;
 
