@@ -1,16 +1,29 @@
 // A frame of the combat screen with its fourteen slots cooling down, twelve buffs on its bar and the target frame
 // shown costs little more than a frame of the screen at rest; once warm it allocates nothing, and the canvas joins
 // the many into as few batches as the few.
+//
+// Two figures come from one run. The update alone (the panels' routines and the engine's step, with no window to draw
+// into) shows what the canvas and the widgets cost; the whole frame, which is what the game shows and what the target
+// is set for, also draws the canvas into a 1280 x 720 picture on the software renderer, as the world's frame does.
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 
 #include <fmt/format.h>
 
 #include "app/core/client_event_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/timer_manager.h"
+#include "base/files.h"
 #include "engine/canvas/canvas.h"
 #include "engine/core/engine.h"
 #include "engine/core/screen.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/shader.h"
+#include "engine/window/window.h"
+#include "support/base/folders.h"
 #include "support/measure.h"
 #include "ui/combat/cd_adepter.h"
 #include "ui/combat/combat_screen_scene.h"
@@ -23,45 +36,98 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 30;
 constexpr int kWarmFrames = 10;
 
+// The managers that the panels reach, and the screen's canvas, scaled so that the whole 1920 x 1080 design shows.
+struct Stage {
+    Stage() {
+        launch->AddComponent<PlayerPrefsManager>();
+        launch->AddComponent<ClientEventManager>();
+        launch->AddComponent<TimerManager>();
+        canvas->Object()->AddComponent<CanvasScaler>()->referenceResolution = {1920, 1080};
+    }
+    ~Stage() {
+        SceneObject::Destroy(launch);
+        SceneObject::Destroy(canvas->Object());
+    }
+
+    Ref<SceneObject> launch = SceneObject::Create("Launch");
+    Ref<UnitObjectManager> units = launch->AddComponent<UnitObjectManager>();
+    Ref<Canvas> canvas = SceneObject::Create("Canvas")->AddComponent<Canvas>();
+};
+
+struct Costs {
+    double rest = 0;
+    double busy = 0;
+};
+
+// The seconds of a frame at rest and of a frame with every slot cooling, all buffs shown and the target framed.
+Costs Measure(CombatScreenScene& scene, const std::function<void()>& frame) {
+    for (int i = 0; i < kWarmFrames; ++i) frame();
+    Costs costs;
+    costs.rest = SecondsPerCall(frame);
+    scene.Busy(JoyStickPanel::kSlotCount, CombatScreenScene::kBuffs, true);
+    for (int i = 0; i < kWarmFrames; ++i) frame();
+    costs.busy = SecondsPerCall(frame);
+    return costs;
+}
+
 }  // namespace
 
 int main() {
+    // The software renderer then draws on this thread, where the processor time is counted.
+    setenv("LP_NUM_THREADS", "0", 1);
     Engine engine(Engine::ClockKind::Manual);
     Screen::SetDisplaySize(1920, 1080);
-    const Ref<SceneObject> launch = SceneObject::Create("Launch");
-    launch->AddComponent<PlayerPrefsManager>();
-    launch->AddComponent<ClientEventManager>();
-    launch->AddComponent<TimerManager>();
-    const Ref<UnitObjectManager> units = launch->AddComponent<UnitObjectManager>();
-    const Ref<Canvas> canvas = SceneObject::Create("Canvas")->AddComponent<Canvas>();
 
-    CombatScreenScene scene(canvas, units);
-    const auto frame = [&] {
-        scene.Routines();
-        engine.Step(kFrameSeconds);
-    };
-    for (int i = 0; i < kWarmFrames; ++i) frame();
-    const double rest = SecondsPerCall(frame);
+    Costs update;
+    {
+        Stage screen;
+        CombatScreenScene scene(screen.canvas, screen.units);
+        const auto frame = [&] {
+            scene.Routines();
+            engine.Step(kFrameSeconds);
+        };
+        for (int i = 0; i < kWarmFrames; ++i) frame();
+        update.rest = SecondsPerCall(frame);
+        scene.Busy(1, 1, true);
+        for (int i = 0; i < kWarmFrames; ++i) frame();
+        const int fewBatches = scene.Batches(screen.canvas);
+        scene.Busy(JoyStickPanel::kSlotCount, CombatScreenScene::kBuffs, true);
+        for (int i = 0; i < kWarmFrames; ++i) frame();
+        const int manyBatches = scene.Batches(screen.canvas);
+        update.busy = SecondsPerCall(frame);
+        ReportAtMost("combat_screen.batch_growth", manyBatches - fewBatches, 0);
+        // The digits are drawn anew when a whole second turns; the frame counted is one within a second.
+        const Shared<CDAdepter> counting = scene.Panel()->mCDDic.Get(CombatScreenScene::kFirstSkill);
+        const auto turnsASecond = [&] {
+            const double left = counting->EndTime() - counting->CurrentTime();
+            return std::ceil(left) != std::ceil(left - kFrameSeconds);
+        };
+        while (turnsASecond()) frame();
+        ReportAtMost("combat_screen.allocations", AllocationsIn(frame), 0);
+    }
+    // The first scene goes with this frame; the second, alike, is drawn.
+    engine.Step(kFrameSeconds);
 
-    scene.Busy(1, 1, true);
-    for (int i = 0; i < kWarmFrames; ++i) frame();
-    const int fewBatches = scene.Batches(canvas);
-    scene.Busy(JoyStickPanel::kSlotCount, CombatScreenScene::kBuffs, true);
-    for (int i = 0; i < kWarmFrames; ++i) frame();
-    const int manyBatches = scene.Batches(canvas);
-    const double busy = SecondsPerCall(frame);
+    Window window({.mode = WindowMode::Offscreen, .width = 1280, .height = 720});
+    for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "sample" / "shaders")) {
+        Shader::Register(Shader::Parse(*ReadTextFile(entry.path()), entry.path().filename().string()));
+    }
+    Costs whole;
+    {
+        Stage screen;
+        CombatScreenScene scene(screen.canvas, screen.units);
+        whole = Measure(scene, [&] {
+            scene.Routines();
+            engine.Step(kFrameSeconds);
+            // Waits for the picture, so that the drawing is in the frame's time.
+            Graphics::Picture()->ReadBack();
+        });
+    }
 
-    ReportAtMost("combat_screen", busy / rest, 1.3);
-    ReportAtMost("combat_screen.batch_growth", manyBatches - fewBatches, 0);
-    // The digits are drawn anew when a whole second turns; the frame counted is one within a second.
-    const Shared<CDAdepter> counting = scene.Panel()->mCDDic.Get(CombatScreenScene::kFirstSkill);
-    const auto turnsASecond = [&] {
-        const double left = counting->EndTime() - counting->CurrentTime();
-        return std::ceil(left) != std::ceil(left - kFrameSeconds);
-    };
-    while (turnsASecond()) frame();
-    ReportAtMost("combat_screen.allocations", AllocationsIn(frame), 0);
-    fmt::print(stderr, "combat_screen: a frame takes {:.0f} us at rest, {:.0f} us busy; {} batches, {} with one slot\n",
-               rest * 1e6, busy * 1e6, manyBatches, fewBatches);
+    ReportAtMost("combat_screen", whole.busy / whole.rest, 1.3);
+    fmt::print(stderr,
+               "combat_screen: the whole frame takes {:.0f} us at rest, {:.0f} us busy; the update alone {:.1f} us at "
+               "rest, {:.1f} us busy (ratio {:.2f})\n",
+               whole.rest * 1e6, whole.busy * 1e6, update.rest * 1e6, update.busy * 1e6, update.busy / update.rest);
     return BenchmarkStatus();
 }

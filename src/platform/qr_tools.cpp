@@ -27,7 +27,7 @@ void BarcodeCam::GenerateEnc(std::string_view name) {
         for (int j = 0; j < code.Width(); ++j)
             encoded->SetPixel(j, i, code.IsSet(i, j) ? Color{0, 0, 0, 1} : Color{1, 1, 1, 0});
     }
-    mRawIma->texture = encoded;
+    mRawIma->SetTexture(encoded);
 }
 
 }  // namespace kage

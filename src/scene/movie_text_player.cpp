@@ -65,7 +65,7 @@ void MovieContentCleaner::OnCreated() { movieContent = GetComponent<RawImage>();
 
 void MovieContentCleaner::OnDestroyed() {
     if (!movieContent) return;
-    if (const auto target = movieContent->texture.As<RenderTexture>()) target->Release();
+    if (const auto target = movieContent->Texture().As<RenderTexture>()) target->Release();
 }
 
 }  // namespace kage

@@ -351,7 +351,7 @@ TEST_F(PlatformTest, TheShownQrCodeIsTurnedButNotMirrored) {
     EXPECT_EQ(upright[102 * 120 + 18].r, 255);
     for (int y = 0; y < 120; ++y) {
         for (int x = 0; x < 120; ++x)
-            ASSERT_EQ(cam->mRawIma->texture->GetPixel(119 - y, x).a == 1, upright[y * 120 + x].r == 0);
+            ASSERT_EQ(cam->mRawIma->Texture()->GetPixel(119 - y, x).a == 1, upright[y * 120 + x].r == 0);
     }
 }
 

@@ -33,7 +33,7 @@ void Enable(Ref<Component> component, bool enabled) {
 
 void GameTools::SetButtonGray(Ref<Graphic> component, bool flag, std::optional<bool> disabledClick) {
     if (!component) return;
-    component->material = flag ? GlobalData::GetGrayMat() : nullptr;
+    component->SetMaterial(flag ? GlobalData::GetGrayMat() : nullptr);
     Enable(component->GetComponent<GUIButtonScale>(), !flag);
     if (!disabledClick) return;
     if (!flag || *disabledClick) Enable(component->GetComponent<GUIEventListener>(), !flag);

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/internal/canvas_layer.h"
 #include "engine/canvas/internal/canvas_tree.h"
+#include "engine/canvas/internal/glyph_atlas.h"
 #include "engine/canvas/layout.h"
 #include "engine/core/engine.h"
 #include "engine/core/screen.h"
@@ -19,10 +20,12 @@ void FitRoots() {
     for (const Ref<Canvas> canvas : EnabledCanvases()) canvas->Fit();
 }
 
-void BuildLayers() {
+// Says whether every graphic ended up built.
+bool BuildLayers() {
     const List<Ref<Canvas>>& canvases = EnabledCanvases();
     bool anyBuilt = true;
-    for (int pass = 0; anyBuilt && pass < kMostBuildPasses; ++pass) {
+    int pass = 0;
+    for (; anyBuilt && pass < kMostBuildPasses; ++pass) {
         anyBuilt = false;
         for (int index = 0; index < canvases.Count(); ++index) {
             const Canvas& canvas = *canvases[index];
@@ -32,6 +35,41 @@ void BuildLayers() {
     for (const Ref<Canvas> canvas : canvases) {
         if (canvas->Layer().group.visible) canvas->Layer().RefreshBatches(*canvas->Transform());
     }
+    return !anyBuilt || pass < kMostBuildPasses;
+}
+
+// All that the canvases' drawing follows, as the change signals count it. While it stays the same, and the plain fields
+// that the last walk went by too, a frame finds what the last one found.
+struct Signals {
+    uint64_t hierarchy = SceneObject::HierarchyVersion();
+    uint64_t moves = SceneTransform::ReportedMoves();
+    uint64_t looks = Graphic::LookVersion();
+    uint32_t glyphs = detail::GlyphAtlas::Instance().Generation();
+
+    bool operator==(const Signals&) const = default;
+};
+
+// Of the frame that last walked and built, once all was built.
+std::optional<Signals> gBuiltFor;
+
+// Draws the graphics that changed on their own, where that leaves the batches as they are; says whether it did so for
+// every one of them.
+bool RedrawChanged() {
+    const List<Ref<Canvas>>& canvases = EnabledCanvases();
+    bool redrawn = true;
+    for (const Ref<Graphic> graphic : Graphic::TakeChanged()) {
+        if (!graphic || !redrawn) continue;
+        for (const Ref<Canvas> canvas : canvases) {
+            detail::CanvasLayer& layer = canvas->Layer();
+            int item = -1;
+            const detail::CanvasLayer::Drawing drawing = layer.DrawingOf(*graphic, item);
+            if (drawing == detail::CanvasLayer::Drawing::None) continue;
+            redrawn = drawing == detail::CanvasLayer::Drawing::Item && layer.RedrawInPlace(item);
+            break;
+        }
+    }
+    for (const Ref<Canvas> canvas : canvases) canvas->Layer().FinishRedrawing();
+    return redrawn;
 }
 
 // Fitting comes before the pointers too, so that a frame sees the size that the window has just taken.
@@ -65,6 +103,7 @@ Ref<Canvas> Canvas::RootCanvas() const {
 
 void Canvas::SetMode(CanvasMode mode) {
     mMode = mode;
+    Graphic::NoteLookChange();
     Fit();
 }
 
@@ -72,6 +111,7 @@ Ref<Camera> Canvas::WorldCamera() const { return mCamera ? mCamera : RootCanvas(
 
 void Canvas::SetWorldCamera(Ref<Camera> camera) {
     mCamera = camera;
+    Graphic::NoteLookChange();
     Fit();
 }
 
@@ -79,6 +119,11 @@ Ref<Camera> Canvas::EventCamera() const {
     const Canvas& root = *RootCanvas();
     if (root.mMode == CanvasMode::Overlay) return nullptr;
     return root.mCamera || root.mMode == CanvasMode::Camera ? root.mCamera : Camera::Main();
+}
+
+void Canvas::SetSortingOrder(int order) {
+    mSortingOrder = order;
+    Graphic::NoteLookChange();
 }
 
 int Canvas::SortingOrder() const {
@@ -90,7 +135,7 @@ void Canvas::Fit() {
     if (!IsActiveAndEnabled() || !IsRoot()) return;
     RectTransform& rectangle = *Rectangle();
     if (mMode == CanvasMode::World) {
-        mScaleFactor = 1;
+        if (std::exchange(mScaleFactor, 1.0f) != 1) Graphic::NoteLookChange();
         return rectangle.StopDriving();
     }
 
@@ -98,7 +143,8 @@ void Canvas::Fit() {
     const Vector2 pixels = camera ? camera->PixelRect().Size() : Screen::Size();
     if (!(pixels.x > 0 && pixels.y > 0)) return;
     const CanvasScaler* scaler = detail::IfEnabled(GetComponent<CanvasScaler>());
-    mScaleFactor = scaler ? scaler->ScaleFor(pixels) : 1;
+    const float scaleFactor = scaler ? scaler->ScaleFor(pixels) : 1;
+    if (std::exchange(mScaleFactor, scaleFactor) != scaleFactor) Graphic::NoteLookChange();
 
     Vector3 position{pixels.x / 2, pixels.y / 2, 0};
     Quaternion rotation;
@@ -131,8 +177,17 @@ void Canvas::UpdateAll() {
     Guarded(typeid(Canvas), "UpdateAll", [] {
         FitRoots();
         LayoutController::ArrangeAll();
+        // In a frame in which only some graphics changed on their own, nothing needs walking or joining anew.
+        if (gBuiltFor == Signals{} && detail::GatheredStillHolds() && detail::ReopenLayers() && RedrawChanged() &&
+            gBuiltFor == Signals{}) {
+            return;
+        }
+        gBuiltFor.reset();
         detail::GatherLayers();
-        BuildLayers();
+        const bool built = BuildLayers();
+        // What this frame built is drawn; what changed while it built is built in the next.
+        Graphic::TakeChanged();
+        if (built) gBuiltFor = Signals{};
     });
     updating = false;
 }
@@ -159,6 +214,11 @@ float CanvasScaler::ScaleFor(Vector2 screenSize) const {
     if (screenMatch == ScreenMatch::Shrink) return std::max(x, y);
     // Blending the ratios this way lets twice the width and half the height cancel out.
     return std::pow(x, 1 - matchWidthOrHeight) * std::pow(y, matchWidthOrHeight);
+}
+
+void CanvasGroup::SetAlpha(float alpha) {
+    alpha = Math::Clamp01(alpha);
+    if (std::exchange(mAlpha, alpha) != alpha) Graphic::NoteLookChange();
 }
 
 void CanvasScaler::OnEnabled() {

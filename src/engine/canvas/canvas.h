@@ -51,7 +51,7 @@ public:
     // Reads as the order in force, which is that of the canvas above unless it is a root or overrides sorting. Meshes
     // and particles that the same camera draws are sorted among the canvases by their own orders.
     SAVED int SortingOrder() const;
-    void SetSortingOrder(int order) { mSortingOrder = order; }
+    void SetSortingOrder(int order);
     SAVED bool pixelPerfect = false;
 
     // Screen pixels for each unit.
@@ -105,7 +105,7 @@ class PointerHitTester final : public CanvasComponent {};
 class CanvasGroup final : public CanvasComponent {
 public:
     SAVED float Alpha() const { return mAlpha; }
-    void SetAlpha(float alpha) { mAlpha = Math::Clamp01(alpha); }
+    void SetAlpha(float alpha);
     SAVED bool interactable = true;
     SAVED bool blocksHits = true;
     SAVED bool ignoreParentGroups = false;

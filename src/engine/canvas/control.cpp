@@ -67,7 +67,7 @@ void Control::ShowState() {
     const bool locked = !mInteractable && IsActiveAndEnabled();
     const bool pressed = mPressed && mHovered;
     if (transition == ControlTransition::Tint && targetGraphic) {
-        targetGraphic->tint = locked ? disabledTint : pressed ? pressedTint : Color{1, 1, 1, 1};
+        targetGraphic->SetTint(locked ? disabledTint : pressed ? pressedTint : Color{1, 1, 1, 1});
     } else if (const Ref<Image> image = targetGraphic.As<Image>();
                image && transition == ControlTransition::SpriteSwap) {
         image->SetOverrideSprite(locked ? disabledSprite : pressed ? pressedSprite : nullptr);
@@ -121,7 +121,7 @@ void Toggle::OnEnabled() {
 }
 
 void Toggle::ShowCheckMark() {
-    if (checkMark) checkMark->tint.a = mIsOn ? 1 : 0;
+    if (checkMark) checkMark->SetTint(checkMark->Tint().WithAlpha(mIsOn ? 1 : 0));
 }
 
 }  // namespace kage

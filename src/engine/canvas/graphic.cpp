@@ -4,10 +4,64 @@
 #include "engine/canvas/internal/glyph_atlas.h"
 
 namespace kage {
+namespace {
+
+uint64_t gLookVersion = 0;
+
+// Two lists, one being filled while the other is lent, each with room for a busy frame's changes, so that a frame
+// allocates nothing for them.
+struct ChangedLists {
+    static constexpr size_t kReserved = 256;
+
+    ChangedLists() {
+        for (std::vector<Ref<Graphic>>& list : lists) list.reserve(kReserved);
+    }
+
+    std::vector<Ref<Graphic>> lists[2];
+};
+
+std::vector<Ref<Graphic>>& ChangedList(int which) {
+    static ChangedLists changed;
+    return changed.lists[which];
+}
+int gFilling = 0;
+
+}  // namespace
+
+void Graphic::SetMaterial(Shared<kage::Material> material) {
+    if (mMaterial == material) return;
+    mMaterial = std::move(material);
+    NoteOwnChange();
+}
+
+void Graphic::SetTint(kage::Color tint) {
+    if (detail::Identical(mTint, tint)) return;
+    mTint = tint;
+    NoteOwnChange();
+}
+
+uint64_t Graphic::LookVersion() { return gLookVersion; }
+
+void Graphic::NoteLookChange() { ++gLookVersion; }
+
+std::vector<Ref<Graphic>>& Graphic::TakeChanged() {
+    std::vector<Ref<Graphic>>& taken = ChangedList(gFilling);
+    gFilling = 1 - gFilling;
+    ChangedList(gFilling).clear();
+    for (const Ref<Graphic> graphic : taken) {
+        if (graphic) graphic->mListedChanged = false;
+    }
+    return taken;
+}
+
+void Graphic::NoteOwnChange() {
+    if (!std::exchange(mListedChanged, true)) ChangedList(gFilling).push_back(this);
+}
 
 void Graphic::SetGeometryDirty() {
     mDirty = true;
     mPreferredSize = {};
+    NoteOwnChange();
 }
 
 Vector2 Graphic::SnapToPixel(Vector2 point) const {

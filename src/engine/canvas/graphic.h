@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "base/shared.h"
 #include "engine/canvas/canvas_component.h"
@@ -12,16 +13,26 @@ namespace kage {
 class Material;
 class Texture;
 
-// An object has at most one. Its geometry is kept until it is marked dirty or its rectangle changes size.
+// An object has at most one. Its geometry is kept until it is marked dirty or its rectangle changes size. Whatever
+// changes how it is drawn goes through a setter, so that the canvas hears of it and need not look in a still frame.
 class Graphic : public CanvasComponent {
 public:
     SAVED kage::Color Color() const { return mColor; }
     void SetColor(kage::Color color) { Change(mColor, color); }
     // Empty for the canvas's own.
-    SAVED Shared<Material> material;
+    SAVED Shared<kage::Material> Material() const { return mMaterial; }
+    void SetMaterial(Shared<kage::Material> material);
     SAVED bool hitTarget = true;
     // Multiplies the colours without a rebuild; controls show their state by it.
-    kage::Color tint{1, 1, 1, 1};
+    PROPERTY kage::Color Tint() const { return mTint; }
+    void SetTint(kage::Color tint);
+
+    // Grows whenever anything that the canvases draw by changes that no transform, tree or graphic of its own records.
+    NO_SCRIPT static uint64_t LookVersion();
+    NO_SCRIPT static void NoteLookChange();
+    // The graphics that have gone out of date or changed their look since the last call, each once; the list is lent
+    // until the next call.
+    NO_SCRIPT static std::vector<Ref<Graphic>>& TakeChanged();
 
     // Empty for plain white.
     PROPERTY virtual Shared<Texture> MainTexture() const { return nullptr; }
@@ -49,6 +60,8 @@ protected:
         field = std::move(value);
         SetGeometryDirty();
     }
+    // For a change of look that needs no new geometry.
+    void NoteOwnChange();
 
 private:
     // What the geometry depends on beside the graphic's own state.
@@ -59,9 +72,12 @@ private:
     };
 
     kage::Color mColor{1, 1, 1, 1};
+    kage::Color mTint{1, 1, 1, 1};
+    Shared<kage::Material> mMaterial;
     CanvasGeometry mGeometry;
     uint32_t mGeometryVersion = 0;
     bool mDirty = true;
+    bool mListedChanged = false;
     Surroundings mBuiltFor;
     std::array<std::optional<float>, 2> mPreferredSize;
     float mMeasuredAtWidth = 0;

@@ -53,8 +53,14 @@ void Image::BuildGeometry(CanvasGeometry& geometry) {
     geometry.AddRect(patch.area, patch.uv, patch.color);
 }
 
+void RawImage::SetTexture(Shared<kage::Texture> texture) {
+    if (mTexture == texture) return;
+    mTexture = std::move(texture);
+    NoteOwnChange();
+}
+
 void RawImage::SetNativeSize() {
-    if (texture) SetFixedSize(*Rectangle(), {texture->Width() * mUvRect.width, texture->Height() * mUvRect.height});
+    if (mTexture) SetFixedSize(*Rectangle(), {mTexture->Width() * mUvRect.width, mTexture->Height() * mUvRect.height});
 }
 
 void RawImage::BuildGeometry(CanvasGeometry& geometry) { geometry.AddRect(Rectangle()->LocalRect(), mUvRect, Color()); }

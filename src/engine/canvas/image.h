@@ -64,17 +64,19 @@ private:
 // Shows any texture, such as one that a camera renders into.
 class RawImage : public Graphic {
 public:
-    SAVED Shared<Texture> texture;
+    SAVED Shared<kage::Texture> Texture() const { return mTexture; }
+    void SetTexture(Shared<kage::Texture> texture);
     SAVED Rect UvRect() const { return mUvRect; }
     void SetUvRect(Rect uv) { Change(mUvRect, uv); }
 
     void SetNativeSize();
-    Shared<Texture> MainTexture() const override { return texture; }
+    Shared<kage::Texture> MainTexture() const override { return mTexture; }
 
 protected:
     void BuildGeometry(CanvasGeometry& geometry) override;
 
 private:
+    Shared<kage::Texture> mTexture;
     Rect mUvRect{0, 0, 1, 1};
 };
 

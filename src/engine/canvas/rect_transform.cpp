@@ -157,7 +157,9 @@ void RectTransform::Place() {
         if (!detail::Identical(local, LocalPosition())) StoreLocalPosition(local);
     }
     const Rect rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-    if (!detail::Identical(std::exchange(mRect, rect), rect)) PlaceChildren();
+    if (detail::Identical(std::exchange(mRect, rect), rect)) return;
+    NoteReportedMove();
+    PlaceChildren();
 }
 
 void RectTransform::PlaceChildren() {

@@ -16,6 +16,8 @@ class Camera;
 // values, and so moves the rectangle.
 class RectTransform final : public SceneTransform {
 public:
+    RectTransform() { ReportMoves(); }
+
     // The same transform as a rectangle, or nothing if it is a plain one.
     static Ref<RectTransform> Of(Ref<SceneTransform> transform);
 

@@ -11,7 +11,9 @@ Ref<SceneObject> Component::Object() const { return mObject; }
 Ref<SceneTransform> Component::Transform() const { return mObject ? mObject->Transform() : nullptr; }
 
 void Component::SetEnabled(bool enabled) {
-    if (std::exchange(mEnabled, enabled) != enabled && mObject) Reconcile();
+    if (std::exchange(mEnabled, enabled) == enabled) return;
+    SceneObject::NoteHierarchyChange();
+    if (mObject) Reconcile();
 }
 
 void Component::StopRoutine(std::string_view name) { StopRoutinesOf(TrackingId(), name); }

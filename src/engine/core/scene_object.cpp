@@ -7,6 +7,8 @@
 namespace kage {
 namespace {
 
+uint64_t gHierarchyVersion = 0;
+
 // A list of components to walk, lent for one call and kept for reuse: pooled objects are switched on and off and moved
 // at every use. The steps that run while one is walked may switch and move other objects, which borrow lists of their
 // own.
@@ -95,6 +97,7 @@ void SceneObject::DestroyImmediate(Ref<Component> component) {
         Log::Error("the transform of {} can only be destroyed with its object", object.mName);
         return;
     }
+    NoteHierarchyChange();
     component->TearDown();
     if (!component) return;
     const int index = object.mComponents.FindIndex([&](const auto& listed) { return component == listed.get(); });
@@ -150,9 +153,13 @@ void SceneObject::SetLayer(int layer) {
 }
 
 void SceneObject::SetActive(bool active) {
-    mActiveSelf = active;
+    if (std::exchange(mActiveSelf, active) != active) NoteHierarchyChange();
     RefreshActivity();
 }
+
+uint64_t SceneObject::HierarchyVersion() { return gHierarchyVersion; }
+
+void SceneObject::NoteHierarchyChange() { ++gHierarchyVersion; }
 
 Ref<Component> SceneObject::AddFrom(Component::Maker make) {
     std::unique_ptr<Component> component = make();
@@ -162,6 +169,7 @@ Ref<Component> SceneObject::AddFrom(Component::Maker make) {
 
 Ref<Component> SceneObject::Attach(std::unique_ptr<Component> component) {
     if (mDestroyed) return nullptr;
+    NoteHierarchyChange();
     Component& added = *component;
     added.mObject = this;
 
@@ -249,6 +257,7 @@ void SceneObject::RefreshActivity() {
     const bool above = ParentObject() ? ParentObject()->mActiveInHierarchy : mHome.kind != Home::Dormant;
     const bool active = above && mActiveSelf && !mDestroyed;
     if (active == mActiveInHierarchy) return;
+    NoteHierarchyChange();
 
     // All flags change before any step runs, so that each step sees the whole tree as it will be.
     const ScratchComponents scratch;

@@ -68,6 +68,12 @@ public:
     PROPERTY bool ActiveInHierarchy() const { return mActiveInHierarchy; }
     void SetActive(bool active);
 
+    // Grows whenever any tree may have changed its shape: an object shown, hidden, moved to another parent or place
+    // among its siblings, or destroyed; a component added, destroyed, enabled or disabled; a scale turned to or from
+    // zero. What walks trees every frame keeps what it found while this stays.
+    NO_SCRIPT static uint64_t HierarchyVersion();
+    NO_SCRIPT static void NoteHierarchyChange();
+
     // On an active object, the component's OnCreated and OnEnabled have run when this returns.
     template <class T>
     Ref<T> AddComponent() {

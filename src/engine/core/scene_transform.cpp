@@ -8,6 +8,8 @@
 namespace kage {
 namespace {
 
+uint64_t gReportedMoves = 0;
+
 // Undoes a scale; an axis that was flattened stays flat.
 Vector3 Unscale(Vector3 value, Vector3 scale) {
     const auto divide = [](float a, float b) { return b == 0 ? 0 : a / b; };
@@ -32,7 +34,8 @@ void SceneTransform::SetLocalRotation(Quaternion rotation) {
 }
 
 void SceneTransform::SetLocalScale(Vector3 scale) {
-    mLocalScale = scale;
+    const auto flat = [](Vector3 s) { return s.x == 0 || s.y == 0 || s.z == 0; };
+    if (flat(std::exchange(mLocalScale, scale)) != flat(scale)) SceneObject::NoteHierarchyChange();
     Invalidate();
 }
 
@@ -148,6 +151,7 @@ void SceneTransform::SetSiblingIndex(int index) {
     if (siblings[index] == this) return;
     siblings.Remove(this);
     siblings.Insert(index, this);
+    SceneObject::NoteHierarchyChange();
     mParent->Object()->NotifyChildrenChanged();
 }
 
@@ -172,11 +176,17 @@ void SceneTransform::Link(SceneTransform* parent) {
     if (mParent) mParent->mChildren.Remove(this);
     mParent = parent;
     if (mParent) mParent->mChildren.Add(this);
+    SceneObject::NoteHierarchyChange();
     Invalidate();
 }
 
+uint64_t SceneTransform::ReportedMoves() { return gReportedMoves; }
+
+void SceneTransform::NoteReportedMove() { ++gReportedMoves; }
+
 void SceneTransform::Invalidate() {
     if (std::exchange(mStale, true)) return;
+    if (mReportsMoves) NoteReportedMove();
     if (Moved) Moved();
     for (SceneTransform* child : mChildren) child->Invalidate();
 }

@@ -43,6 +43,9 @@ public:
     NO_SCRIPT uint32_t Version() const;
     // Raised by the first change after each reading of Version. It is raised mid-change, so only take note.
     NO_SCRIPT Event<void()> Moved;
+    // Grows at the first change, after each reading of Version, of a transform that reports its moves, and at each
+    // such transform's own change of shape. While it stays, every such transform last read is as it was.
+    NO_SCRIPT static uint64_t ReportedMoves();
 
     Vector3 TransformPoint(Vector3 point) const { return LocalToWorld().MultiplyPoint(point); }
     Vector3 TransformDirection(Vector3 direction) const { return Rotation() * direction; }
@@ -77,6 +80,9 @@ public:
 protected:
     // Moves it without calling OnLocalPositionSet, for a subclass that works its position out from something else.
     void StoreLocalPosition(Vector3 position);
+    // For a subclass whose moves those who draw it must hear of.
+    void ReportMoves() { mReportsMoves = true; }
+    static void NoteReportedMove();
 
 private:
     friend class SceneObject;
@@ -101,6 +107,7 @@ private:
     mutable Quaternion mWorldRotation{};
     mutable uint32_t mVersion = 0;
     mutable bool mStale = true;
+    bool mReportsMoves = false;
 };
 
 }  // namespace kage

@@ -46,7 +46,7 @@ private:
         const Vector2 size{static_cast<float>(picture->Width()), static_cast<float>(picture->Height())};
         const auto [fit, fill] = std::minmax({Screen::Width() / size.x, Screen::Height() / size.y});
         mScreen->GetComponent<RectTransform>()->SetSizeDelta(size * (mScaling == MovieScaling::Fill ? fill : fit));
-        mScreen->texture = picture;
+        mScreen->SetTexture(picture);
         mScreen->SetEnabled(true);
     }
 

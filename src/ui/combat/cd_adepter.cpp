@@ -82,9 +82,15 @@ void CDAdepter::ResetCDImage() {
 void CDAdepter::OnUpdate() {
     if (!mInCD) return;
     if (mJoy && mSkillId != JoyStickPanel::kRedMedicineId && mSkillId != JoyStickPanel::kBlueMedicineId &&
-        mJoy->GetIndexBySkillId(mSkillId) < 0)
+        !StillOnASlot())
         Recovery();
     UpdateCD();
+}
+
+bool CDAdepter::StillOnASlot() const {
+    // Most frames find the skill where the count started; only a moved skill needs the slots searched.
+    const int64_t* there = mJoy->mSkillIds.Find(mSkillIndex);
+    return (there && *there == mSkillId) || mJoy->GetIndexBySkillId(mSkillId) >= 0;
 }
 
 void CDAdepter::UpdateCD() {

@@ -51,6 +51,8 @@ public:
 private:
     void Hide(Ref<Image> image);
     void EndCount();
+    // Whether the skill is still that of some slot.
+    bool StillOnASlot() const;
 
     Ref<JoyStickPanel> mJoy;
     Ref<RectTransform> mRect;

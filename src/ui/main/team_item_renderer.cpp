@@ -32,7 +32,7 @@ Ref<T> Part(const Ref<SceneObject>& cell, std::string_view path) {
 }
 
 void SetGrey(const Ref<Graphic>& graphic, bool grey) {
-    if (graphic) graphic->material = grey ? GlobalData::GetGrayMat() : nullptr;
+    if (graphic) graphic->SetMaterial(grey ? GlobalData::GetGrayMat() : nullptr);
 }
 
 void SetScaleShown(const Ref<Component>& component, bool shown) {

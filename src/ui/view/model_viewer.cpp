@@ -63,7 +63,7 @@ void ModelViewer::Initialize(int w, int h, bool isdrag) {
         if (w > 0 && h > 0) mRT = RenderTexture::GetTemporary(w, h, kDepthBits, kSamples);
     }
     if (mCamera) mCamera->targetTexture = mRT;
-    if (mCanvas) mCanvas->texture = mRT;
+    if (mCanvas) mCanvas->SetTexture(mRT);
     mCanDrag = isdrag;
 }
 

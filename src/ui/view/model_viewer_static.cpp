@@ -125,7 +125,7 @@ void ModelViewerStatic::InitializeStatic(int w, int h, std::string staticId, Vec
             true, false);
     }
     if (mCamera) mCamera->targetTexture = mRT;
-    if (mCanvas) mCanvas->texture = mRT;
+    if (mCanvas) mCanvas->SetTexture(mRT);
     mCanDrag = isdrag;
     ShowStatic();
 }

@@ -145,7 +145,12 @@ void GUITweenFill::Play(float totalTime, float leftTime) {
 }
 
 void GUITweenFill::ShowCDImage(bool show) {
-    if (GetComponent<Image>()) Object()->SetActive(show);
+    if (FoundImage()) Object()->SetActive(show);
+}
+
+Ref<Image> GUITweenFill::FoundImage() {
+    if (!mImage) mImage = GetComponent<Image>();
+    return mImage;
 }
 
 void GUITweenFill::OnFrame() {
@@ -153,7 +158,7 @@ void GUITweenFill::OnFrame() {
     mLeftTime -= Time::UnscaledDelta();
     if (mLeftTime <= 0) IsFilling = false;
     const float left = mLeftTime / mTotalTime;
-    const Ref<Image> image = GetComponent<Image>();
+    const Ref<Image> image = FoundImage();
     if (!image) return;
     // Drawn anew once the edge has moved a degree, as a long buff's would otherwise move by less than a pixel in every
     // frame, and each move has the canvas join its batches again.

@@ -6,6 +6,8 @@
 
 namespace kage {
 
+class Image;
+
 class GUITween : public CanvasComponent {
 public:
     enum class LoopType { Once, Loop, PingPong };
@@ -185,7 +187,10 @@ public:
 
 private:
     void OnFrame() override;
+    // The image beside it, looked for again only while there is none.
+    Ref<Image> FoundImage();
 
+    Ref<Image> mImage;
     float mTotalTime = 0;
     float mLeftTime = 0;
     bool mPlaying = false;

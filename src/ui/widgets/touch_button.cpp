@@ -117,8 +117,13 @@ void TouchButton::ApllyState() {
     Look(!mButtonEnabled || axis.state == AxisState::Down || axis.state == AxisState::Press);
 }
 
+Ref<Image> TouchButton::FoundImage() {
+    if (!mImage) mImage = GetComponent<Image>();
+    return mImage;
+}
+
 void TouchButton::Look(bool pressed) {
-    const Ref<Image> image = GetComponent<Image>();
+    const Ref<Image> image = FoundImage();
     if (!image) return;
     image->SetSprite(pressed ? pressedSprite : normalSprite);
     image->SetColor(pressed ? pressedColor : normalColor);
@@ -127,11 +132,11 @@ void TouchButton::Look(bool pressed) {
 void TouchButton::SetButtonEnabled(bool enabled) {
     mButtonEnabled = enabled;
     Look(!enabled);
-    if (const Ref<Image> image = GetComponent<Image>()) image->hitTarget = enabled;
+    if (const Ref<Image> image = FoundImage()) image->hitTarget = enabled;
 }
 
 void TouchButton::SetVisible(bool) {
-    if (const Ref<Image> image = GetComponent<Image>()) image->SetEnabled(IsVisible());
+    if (const Ref<Image> image = FoundImage()) image->SetEnabled(IsVisible());
 }
 
 void TouchButton::DispatchEvent(const List<SavedCall>& calls) const {

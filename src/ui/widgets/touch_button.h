@@ -7,6 +7,8 @@
 
 namespace kage {
 
+class Image;
+
 class TouchButton : public TouchControl, public HoverHandler, public PressHandler, public DragHandler {
 public:
     Event<void()> onEnter;
@@ -52,9 +54,12 @@ private:
     void LetGo();
     void ApllyState();
     void Look(bool pressed);
+    // The image beside it, looked for again only while there is none.
+    Ref<Image> FoundImage();
 
     // The control that had the finger before it slid onto this one.
     Ref<SceneObject> previousDargObject;
+    Ref<Image> mImage;
     bool isOnPress = false;
     bool isOnTouch = false;
     bool mButtonEnabled = true;

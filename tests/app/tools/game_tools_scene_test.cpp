@@ -165,7 +165,7 @@ TEST_F(ToolSceneTest, GreyButtonsStopOnlyWhatIsAsked) {
         std::string enabled;
         for (const Ref<Component> part : parts) enabled += part->Enabled() ? '1' : '0';
         EXPECT_EQ(enabled, expected);
-        EXPECT_EQ(image->material == GlobalData::GetGrayMat(), grey);
+        EXPECT_EQ(image->Material() == GlobalData::GetGrayMat(), grey);
     }
 }
 

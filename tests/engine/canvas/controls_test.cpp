@@ -15,9 +15,9 @@ TEST_F(ControlsTest, AButtonShowsItsPressAndObeysLocks) {
     int clicks = 0;
     button->onClick.Add([&] { ++clicks; });
     Press({50, 50});
-    EXPECT_EQ(button->targetGraphic->tint, button->pressedTint);
+    EXPECT_EQ(button->targetGraphic->Tint(), button->pressedTint);
     Release({50, 50});
-    EXPECT_EQ(button->targetGraphic->tint, Color::White());
+    EXPECT_EQ(button->targetGraphic->Tint(), Color::White());
     EXPECT_EQ(clicks, 1);
 
     group->interactable = false;

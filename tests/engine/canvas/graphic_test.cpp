@@ -1,13 +1,18 @@
 #include "base/text.h"
 #include "engine/canvas/internal/canvas_layer.h"
 #include "engine/canvas/internal/glyph_atlas.h"
+#include "engine/canvas/mask.h"
 #include "engine/canvas/shadow.h"
 #include "engine/canvas/text_label.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
 #include "support/engine/canvas_fixture.h"
 
 namespace kage {
 namespace {
+
+using detail::CanvasLayer;
 
 class GraphicTest : public CanvasTest {
 protected:
@@ -20,6 +25,15 @@ protected:
         const Ref<Image> icon = Add(area);
         icon->SetSprite(mSprite);
         return icon;
+    }
+
+    // A plain picture below `parent`.
+    template <class T = Image>
+    static Ref<T> AddTo(Ref<RectTransform> parent, Rect area) {
+        const Ref<RectTransform> rectangle = SceneObject::Create("Element", parent)->AddComponent<RectTransform>();
+        rectangle->SetAnchors({0, 0}, {0, 0});
+        rectangle->SetOffsets(area.Min(), area.Max());
+        return rectangle->Object()->AddComponent<T>();
     }
 
     Shared<Sprite> mSprite = Sprite::Create(MakeShared<Texture>(64, 64), {32, 0, 32, 16}, {}, 100, {8, 4, 8, 4});
@@ -146,6 +160,146 @@ TEST_F(GraphicTest, OnlyWhatChangedIsBuiltAgain) {
     label->Object()->AddComponent<Outline>();
     EXPECT_EQ(workOfAFrame(), std::pair(1, 1));
     EXPECT_EQ(label->Geometry().indices.Count(), 5 * 2 * 6);
+}
+
+// What the layer draws: each batch's material, texture and triangles, and each vertex.
+std::vector<float> Drawn(const CanvasLayer& layer) {
+    std::vector<float> drawn;
+    const auto add = [&](const void* pointer) {
+        drawn.push_back(static_cast<float>(reinterpret_cast<uintptr_t>(pointer) % 65521));
+    };
+    for (const Batch& batch : layer.group.batches) {
+        add(batch.material.Get());
+        add(batch.texture.Get());
+        drawn.push_back(static_cast<float>(batch.mesh->subMeshes[batch.subMesh].indices.Count()));
+    }
+    if (const Shared<Mesh> mesh = layer.group.batches.IsEmpty() ? nullptr : layer.group.batches[0].mesh) {
+        for (const Vector3 vertex : mesh->vertices) drawn.insert(drawn.end(), {vertex.x, vertex.y});
+        for (const Color color : mesh->colors) drawn.insert(drawn.end(), {color.r, color.g, color.b, color.a});
+    }
+    return drawn;
+}
+
+// A still frame builds nothing and looks at no graphic, so each change that can alter the drawing must say so: made
+// after frames in which nothing changed, every one of these shows in the next frame.
+TEST_F(GraphicTest, AChangeAfterStillFramesShows) {
+    struct Scene {
+        Ref<RectTransform> holder;
+        Ref<Image> image;
+        Ref<Component> extra;
+    };
+    struct Case {
+        const char* change;
+        std::function<void(Scene&)> prepare;
+        std::function<void(Scene&)> make;
+    };
+    const auto none = [](Scene&) {};
+    const Shared<Sprite> other = Sprite::Create(MakeShared<Texture>(8, 8), {0, 0, 8, 8});
+    const Case cases[] = {
+        {"colour", none,
+         [](Scene& s) {
+             s.image->SetColor({1, 0, 0, 1});
+         }},
+        {"tint", none,
+         [](Scene& s) {
+             s.image->SetTint({1, 1, 1, 0.5f});
+         }},
+        {"material", none, [](Scene& s) { s.image->SetMaterial(Material::Create(BuiltInShader::Interface)); }},
+        {"sprite", none, [&](Scene& s) { s.image->SetSprite(other); }},
+        {"size", none,
+         [](Scene& s) {
+             s.image->Rectangle()->SetSizeDelta({70, 20});
+         }},
+        {"hidden", none, [](Scene& s) { s.image->Object()->SetActive(false); }},
+        {"disabled", none, [](Scene& s) { s.image->SetEnabled(false); }},
+        {"holder moved", none,
+         [](Scene& s) {
+             s.holder->Translate({5, 0, 0});
+         }},
+        {"holder flattened", none,
+         [](Scene& s) {
+             s.holder->SetLocalScale({0, 1, 1});
+         }},
+        {"order",
+         [](Scene& s) {
+             s.extra = AddTo(s.holder, {5, 5, 10, 10});
+         },
+         [](Scene& s) { s.extra->Transform()->SetAsFirstSibling(); }},
+        {"group faded", [](Scene& s) { s.extra = s.holder->Object()->AddComponent<CanvasGroup>(); },
+         [](Scene& s) { s.extra.As<CanvasGroup>()->SetAlpha(0.5f); }},
+        {"group ignores the one above",
+         [](Scene& s) {
+             s.holder->Object()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+             s.extra = s.image->Object()->AddComponent<CanvasGroup>();
+         },
+         [](Scene& s) { s.extra.As<CanvasGroup>()->ignoreParentGroups = true; }},
+        {"mask's picture hidden", [](Scene& s) { s.extra = s.image->Object()->AddComponent<Mask>(); },
+         [](Scene& s) { s.extra.As<Mask>()->showGraphic = false; }},
+        {"inner canvas sorted apart", [](Scene& s) { s.extra = s.image->Object()->AddComponent<Canvas>(); },
+         [](Scene& s) { s.extra.As<Canvas>()->overrideSorting = true; }},
+        {"raw image's texture",
+         [](Scene& s) {
+             s.extra = AddTo<RawImage>(s.holder, {60, 0, 10, 10});
+         },
+         [&](Scene& s) { s.extra.As<RawImage>()->SetTexture(other->texture); }},
+    };
+    for (const Case& c : cases) {
+        Scene scene;
+        scene.holder = Add<RectTransform>({10, 10, 100, 100});
+        scene.image = AddIcon({0, 0, 50, 50});
+        scene.image->Transform()->SetParent(scene.holder, false);
+        c.prepare(scene);
+        Step();
+        Canvas::Statistics() = {};
+        Step();
+        EXPECT_EQ(Canvas::Statistics().layersBatched, 0) << c.change;
+        const std::vector<float> before = Drawn(mCanvas->Layer());
+        c.make(scene);
+        Step();
+        EXPECT_NE(Drawn(mCanvas->Layer()), before) << c.change;
+        SceneObject::DestroyImmediate(scene.holder->Object());
+    }
+}
+
+// A graphic that changes on its own, within the triangles and the bounds it had, is drawn in place: the batches are not
+// joined again. One that outgrows them has them joined anew.
+TEST_F(GraphicTest, AChangeWithinItsOwnTrianglesIsDrawnInPlace) {
+    const auto screen = [&](float fill, Color color) {
+        const Ref<RectTransform> holder = Add<RectTransform>({0, 0, 400, 300});
+        const Ref<Image> sweep = AddTo(holder, {0, 0, 50, 50});
+        sweep->SetSprite(mSprite);
+        sweep->SetType(ImageType::Filled);
+        sweep->SetFillAmount(fill);
+        sweep->SetColor(color);
+        AddTo(holder, {100, 0, 50, 50})->SetSprite(mSprite);
+        return sweep;
+    };
+    const auto workOfAFrame = [&] {
+        Canvas::Statistics() = {};
+        Step();
+        return std::pair<int, int>(Canvas::Statistics().graphicsBuilt, Canvas::Statistics().layersBatched);
+    };
+    const Ref<Image> sweep = screen(0.9f, Color::White());
+    Step();
+    ASSERT_EQ(mCanvas->Layer().group.batches.Count(), 1);
+
+    sweep->SetFillAmount(0.8f);
+    sweep->SetColor({1, 0, 0, 1});
+    EXPECT_EQ(workOfAFrame(), std::pair(1, 0));
+    const std::vector<float> inPlace = Drawn(mCanvas->Layer());
+    SceneObject::DestroyImmediate(sweep->Transform()->Parent()->Object());
+    screen(0.8f, {1, 0, 0, 1});
+    Step();
+    EXPECT_EQ(inPlace, Drawn(mCanvas->Layer()));
+    SceneObject::DestroyImmediate(mCanvas->Transform()->GetChild(0)->Object());
+
+    // A quarter fewer, and then larger than it was.
+    const Ref<Image> again = screen(0.9f, Color::White());
+    Step();
+    again->SetFillAmount(0.6f);
+    EXPECT_EQ(workOfAFrame(), std::pair(1, 1));
+    again->Rectangle()->SetSizeDelta({60, 60});
+    EXPECT_EQ(workOfAFrame(), std::pair(1, 1));
 }
 
 TEST_F(GraphicTest, ALabelOutlivesTheGlyphAtlasFillingUp) {

@@ -82,11 +82,11 @@ TEST_F(TrackerCellsTest, SmallGuidsAreHelpersThatNeedNoLevelAndAskNothing) {
 TEST_F(TrackerCellsTest, AwayMembersAreGreyAndAnUnknownStateKeepsTheLook) {
     TeamItemRenderer cell(MemberCell(), nullptr);
     cell.setData(Member(20, 2));
-    EXPECT_EQ(cell.hp->material, GlobalData::GetGrayMat());
+    EXPECT_EQ(cell.hp->Material(), GlobalData::GetGrayMat());
     cell.setData(Member(20, 3));
-    EXPECT_EQ(cell.hp->material, GlobalData::GetGrayMat());
+    EXPECT_EQ(cell.hp->Material(), GlobalData::GetGrayMat());
     cell.setData(Member(20, 1));
-    EXPECT_FALSE(cell.hp->material);
+    EXPECT_FALSE(cell.hp->Material());
 
     cell.updateHP(30, 120);
     EXPECT_FLOAT_EQ(cell.hp->FillAmount(), 0.25f);

@@ -8,6 +8,7 @@
 namespace kage::detail {
 
 bool CanvasLayer::RefreshGeometry(float scaleFactor) {
+    mScaleFactor = scaleFactor;
     bool anyBuilt = false;
     for (const LayerItem& item : items) {
         if (Graphic* graphic = item.graphic.Get()) {
@@ -21,13 +22,14 @@ CanvasLayer::Appearance CanvasLayer::AppearanceOf(const LayerItem& item) {
     const Graphic& graphic = *item.graphic;
     Shared<Texture> texture = graphic.MainTexture();
     // A material may bring a picture of its own.
-    if (!texture && !(graphic.material && graphic.material->MainTexture())) texture = Texture::White();
+    const Shared<Material> material = graphic.Material();
+    if (!texture && !(material && material->MainTexture())) texture = Texture::White();
     return {item.graphic.Id(),
             graphic.GeometryVersion(),
             graphic.Transform()->Version(),
-            graphic.tint.WithAlpha(graphic.tint.a * item.alpha),
+            graphic.Tint().WithAlpha(graphic.Tint().a * item.alpha),
             std::move(texture),
-            item.stencil == StencilUse::Inside ? graphic.material : nullptr,
+            item.stencil == StencilUse::Inside ? material : nullptr,
             item.stencil,
             item.stencilDepth,
             item.clip,
@@ -40,38 +42,110 @@ void CanvasLayer::RefreshBatches(const SceneTransform& canvas) {
 
     ++Canvas::Statistics().layersBatched;
     mBatched.clear();
+    mPlaced.clear();
+    mItemOf.clear();
     group.batches.Clear();
     mCoverage.Clear();
     mLastMaskBatch = -1;
     mMesh->Clear(mMesh->subMeshes.Count());
-    const Matrix4x4 worldToLayer = canvas.WorldToLocal();
-    for (const LayerItem& item : items) Add(*item.graphic, mBatched.emplace_back(AppearanceOf(item)), worldToLayer);
+    mWorldToLayer = canvas.WorldToLocal();
+    for (const LayerItem& item : items) {
+        const int index = static_cast<int>(mPlaced.size());
+        mPlaced.push_back(Add(*item.graphic, mBatched.emplace_back(AppearanceOf(item))));
+        // A graphic drawn more than once, as a mask is, is found as no single item.
+        mItemOf.emplace_back(item.graphic.Id().Bits(), item.stencil == StencilUse::Inside ? index : -1);
+    }
+    std::ranges::sort(mItemOf);
     mMesh->Apply();
 }
 
-void CanvasLayer::Add(const Graphic& graphic, const Appearance& look, const Matrix4x4& worldToLayer) {
+CanvasLayer::Drawing CanvasLayer::DrawingOf(const Graphic& graphic, int& item) const {
+    const uint64_t id = graphic.TrackingId().Bits();
+    const auto [first, last] = std::ranges::equal_range(mItemOf, id, {}, &std::pair<uint64_t, int>::first);
+    if (first == last) return Drawing::None;
+    item = first->second;
+    const bool alone = last - first == 1 && item >= 0;
+    // The batches of a layer out of sight are not joined again as its items change.
+    if (!alone || !group.visible || mBatched.size() != items.size()) return Drawing::Other;
+    return Drawing::Item;
+}
+
+Rect CanvasLayer::WriteVertices(const Graphic& graphic, const Appearance& look, int first) {
+    Mesh& mesh = *mMesh;
+    const Matrix4x4 toLayer = mWorldToLayer * graphic.Transform()->LocalToWorld();
+    const bool paints = look.stencil == StencilUse::Inside;
+    BoundingRect bounds;
+    int index = first;
+    for (const CanvasVertex& vertex : graphic.Geometry().vertices) {
+        const Vector3 position = toLayer.MultiplyPoint(vertex.position);
+        bounds.Add(position.x, position.y);
+        mesh.vertices[index] = position;
+        // A mask's shape is that of its picture, however faint its colour.
+        mesh.colors[index] = paints ? vertex.color * look.tint : Color::White();
+        mesh.uv[index] = vertex.uv;
+        ++index;
+    }
+    return bounds.Get();
+}
+
+CanvasLayer::Placed CanvasLayer::Add(const Graphic& graphic, const Appearance& look) {
     const CanvasGeometry& geometry = graphic.Geometry();
     const bool paints = look.stencil == StencilUse::Inside;
-    if (geometry.indices.IsEmpty() || (paints && look.tint.a <= 0)) return;
+    if (geometry.indices.IsEmpty() || (paints && look.tint.a <= 0)) return {};
 
     Mesh& mesh = *mMesh;
     const int first = mesh.vertices.Count();
-    const Matrix4x4 toLayer = worldToLayer * graphic.Transform()->LocalToWorld();
-    BoundingRect bounds;
-    for (const CanvasVertex& vertex : geometry.vertices) {
-        const Vector3 position = mesh.vertices.Add(toLayer.MultiplyPoint(vertex.position));
-        bounds.Add(position.x, position.y);
+    const int count = geometry.vertices.Count();
+    mesh.vertices.Resize(first + count);
+    mesh.colors.Resize(first + count);
+    mesh.uv.Resize(first + count);
+    const Rect bounds = WriteVertices(graphic, look, first);
+    if (paints && look.window && !look.window->Overlaps(bounds)) {
+        mesh.vertices.Resize(first);
+        mesh.colors.Resize(first);
+        mesh.uv.Resize(first);
+        return {};
     }
-    if (paints && look.window && !look.window->Overlaps(bounds.Get())) return mesh.vertices.Resize(first);
 
-    for (const CanvasVertex& vertex : geometry.vertices) {
-        // A mask's shape is that of its picture, however faint its colour.
-        mesh.colors.Add(paints ? vertex.color * look.tint : Color::White());
-        mesh.uv.Add(vertex.uv);
-    }
-    const int batch = BatchFor(look, bounds.Get());
+    const int batch = BatchFor(look, bounds);
     List<uint32_t>& indices = mesh.subMeshes[batch].indices;
+    const Placed placed{batch, first, count, indices.Count(), geometry.indices.Count(), bounds};
     for (const uint32_t index : geometry.indices) indices.Add(first + index);
+    return placed;
+}
+
+bool CanvasLayer::RedrawInPlace(int index) {
+    const LayerItem& item = items[index];
+    Graphic& graphic = *item.graphic;
+    Guarded(typeid(graphic), "BuildGeometry", [&] { graphic.RefreshGeometry(mScaleFactor); });
+    const Appearance look = AppearanceOf(item);
+    const Appearance& was = mBatched[index];
+    const Placed& placed = mPlaced[index];
+    if (placed.batch < 0 || look.tint.a <= 0 || look.texture != was.texture || look.material != was.material ||
+        look.poseVersion != was.poseVersion) {
+        return false;
+    }
+
+    const CanvasGeometry& geometry = graphic.Geometry();
+    const List<uint32_t>& indices = mMesh->subMeshes[placed.batch].indices;
+    bool same = geometry.vertices.Count() == placed.vertexCount && geometry.indices.Count() == placed.indexCount;
+    for (int k = 0; same && k < placed.indexCount; ++k) {
+        same = indices[placed.firstIndex + k] == static_cast<uint32_t>(placed.firstVertex) + geometry.indices[k];
+    }
+    if (!same) return false;
+
+    const Rect bounds = WriteVertices(graphic, look, placed.firstVertex);
+    // Within the old bounds it overlaps nothing that it did not, so the batches would be joined as they are.
+    const bool within = bounds.x >= placed.bounds.x && bounds.y >= placed.bounds.y &&
+                        bounds.XMax() <= placed.bounds.XMax() && bounds.YMax() <= placed.bounds.YMax();
+    if (!within || (look.window && !look.window->Overlaps(bounds))) return false;
+    mBatched[index] = look;
+    mRedrawn = true;
+    return true;
+}
+
+void CanvasLayer::FinishRedrawing() {
+    if (std::exchange(mRedrawn, false)) mMesh->Apply();
 }
 
 // An item may be drawn earlier than its turn, with others like it, as long as it passes nothing that it overlaps: it

@@ -32,6 +32,17 @@ public:
     // Joins the items into batches, unless they would be the same as last time.
     void RefreshBatches(const SceneTransform& canvas);
 
+    // What a graphic is to the batches as last joined: one item drawn, drawn by none of them, or drawn otherwise (as a
+    // mask is, or by a layer out of sight), which only joining them again can follow.
+    enum class Drawing { None, Item, Other };
+    Drawing DrawingOf(const Graphic& graphic, int& item) const;
+    // Builds the graphic of an item drawn and puts its triangles in place of those it had, if they are as many, join
+    // in the same order, lie within the bounds that it had and keep their texture and material; says whether it did.
+    // Only the item has changed then, and the batches stay as they would be joined.
+    bool RedrawInPlace(int item);
+    // Hands the mesh, once redrawn in places, to the drawing.
+    void FinishRedrawing();
+
 private:
     // All that decides how an item looks.
     struct Appearance {
@@ -86,11 +97,29 @@ private:
         std::vector<Part> mEvery;
     };
 
+    // Where an item's triangles went, if it was drawn.
+    struct Placed {
+        int batch = -1;
+        int firstVertex = 0;
+        int vertexCount = 0;
+        int firstIndex = 0;
+        int indexCount = 0;
+        Rect bounds;
+    };
+
     static Appearance AppearanceOf(const LayerItem& item);
-    void Add(const Graphic& graphic, const Appearance& look, const Matrix4x4& worldToLayer);
+    Placed Add(const Graphic& graphic, const Appearance& look);
     int BatchFor(const Appearance& look, const Rect& bounds);
+    // Writes the item's vertices from the first on; gives the box around them.
+    Rect WriteVertices(const Graphic& graphic, const Appearance& look, int first);
 
     std::vector<Appearance> mBatched;
+    std::vector<Placed> mPlaced;
+    // The items by the bits of their graphics' ids, sorted, for a graphic to find its own.
+    std::vector<std::pair<uint64_t, int>> mItemOf;
+    Matrix4x4 mWorldToLayer;
+    float mScaleFactor = 1;
+    bool mRedrawn = false;
     Coverage mCoverage;
     // The last batch of masks, below which no item is drawn earlier than its turn; -1 for none.
     int mLastMaskBatch = -1;

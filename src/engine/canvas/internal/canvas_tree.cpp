@@ -34,7 +34,8 @@ bool IsParked(const Canvas& canvas, const Canvas& root) {
 }
 
 // Calls visitor.Visit(rectangle, parts, ownOrder, context, descend) in drawing order for each rectangle that can be
-// seen. `ownOrder` is the canvas there if it starts a layer; descend(context) goes on to the children.
+// seen. `ownOrder` is the canvas there if it starts a layer; descend(context) goes on to the children. Every canvas met
+// is shown to visitor.Meet first, whether it is walked into or not.
 template <class Visitor, class Context>
 void Walk(Visitor& visitor, const Canvas& root, SceneTransform& node, const Context& context) {
     const Vector3 scale = node.LocalScale();
@@ -48,6 +49,7 @@ void Walk(Visitor& visitor, const Canvas& root, SceneTransform& node, const Cont
     const CanvasParts& parts = rectangle->Parts();
     Canvas* canvas = parts.canvas.Get();
     const bool ownOrder = canvas && (canvas == &root || canvas->overrideSorting);
+    if (canvas) visitor.Meet(*canvas);
     if (canvas && (!canvas->Enabled() || (ownOrder && IsParked(*canvas, root)))) return;
     visitor.Visit(*rectangle, parts, ownOrder ? canvas : nullptr, context, descend);
 }
@@ -59,6 +61,81 @@ void WalkRoots(Visitor& visitor) {
     }
 }
 
+// Places a canvas's layer in the drawing, as the `sequence`th of the frame.
+void Open(Canvas& canvas, int sequence) {
+    using Space = BatchGroup::Space;
+    BatchGroup& group = canvas.Layer().group;
+    group.camera = canvas.EventCamera();
+    group.space = canvas.RootCanvas()->Mode() == CanvasMode::World ? Space::World
+                  : group.camera                                   ? Space::Camera
+                                                                   : Space::Overlay;
+    group.layer = canvas.RootCanvas()->Object()->Layer();
+    group.visible = group.space != Space::Camera || Layers::IsInMask(group.layer, group.camera->cullingMask);
+    group.sortingOrder = canvas.SortingOrder();
+    group.sequence = sequence;
+    group.toWorld = canvas.Transform()->LocalToWorld();
+}
+
+// What the last gathering went by that no signal reports a change of: plain fields of the canvases, groups and masks
+// that it met, and the canvases whose layers it opened, in their order.
+class Gathered {
+public:
+    void Clear() {
+        mFlags.clear();
+        mOpened.clear();
+    }
+    void Note(const Canvas& canvas) {
+        mFlags.push_back({canvas.TrackingId(), &FlagOf<Canvas>, canvas.overrideSorting});
+    }
+    void Note(const CanvasGroup& group) {
+        mFlags.push_back({group.TrackingId(), &FlagOf<CanvasGroup>, group.ignoreParentGroups});
+    }
+    void Note(const Mask& mask) { mFlags.push_back({mask.TrackingId(), &FlagOf<Mask>, mask.showGraphic}); }
+    void Opened(Canvas& canvas) { mOpened.push_back(&canvas); }
+
+    bool StillHolds() const {
+        return std::ranges::all_of(mFlags, [](const Flag& noted) {
+            const Tracked* component = noted.id.Resolve();
+            return component && noted.read(*component) == noted.value;
+        });
+    }
+    // Says whether every layer stays as much in sight as it was: one that comes into sight must be joined anew.
+    bool Reopen() const {
+        bool kept = true;
+        for (int sequence = 0; sequence < std::ssize(mOpened); ++sequence) {
+            Canvas* canvas = mOpened[sequence].Get();
+            if (!canvas) continue;
+            const bool wasVisible = canvas->Layer().group.visible;
+            Open(*canvas, sequence);
+            kept &= wasVisible || !canvas->Layer().group.visible;
+        }
+        return kept;
+    }
+
+private:
+    struct Flag {
+        TrackedId id;
+        bool (*read)(const Tracked&);
+        bool value;
+    };
+
+    template <class T>
+    static bool FlagOf(const Tracked& component) {
+        const T& known = static_cast<const T&>(component);
+        if constexpr (std::is_same_v<T, Canvas>) return known.overrideSorting;
+        if constexpr (std::is_same_v<T, CanvasGroup>) return known.ignoreParentGroups;
+        if constexpr (std::is_same_v<T, Mask>) return known.showGraphic;
+    }
+
+    std::vector<Flag> mFlags;
+    std::vector<Ref<Canvas>> mOpened;
+};
+
+Gathered& LastGathered() {
+    static Gathered gathered;
+    return gathered;
+}
+
 class LayerGatherer {
 public:
     struct Context {
@@ -67,21 +144,26 @@ public:
         LayerItem item;
     };
 
+    void Meet(const Canvas& canvas) { LastGathered().Note(canvas); }
+
     void Visit(const RectTransform& rectangle, const CanvasParts& parts, Canvas* ownOrder, Context context,
                const auto& descend) {
         LayerItem& item = context.item;
         if (ownOrder) {
-            Open(*ownOrder);
+            Open(*ownOrder, mSequence++);
+            LastGathered().Opened(*ownOrder);
             context.canvas = ownOrder;
             item = {.graphic = {}, .alpha = item.alpha, .clip = {}, .window = {}};
         }
         if (const CanvasGroup* group = IfEnabled(parts.group)) {
+            LastGathered().Note(*group);
             item.alpha = group->Alpha() * (group->ignoreParentGroups ? 1 : item.alpha);
         }
         item.graphic = item.alpha > 0 ? IfEnabled(parts.graphic) : nullptr;
 
         std::vector<LayerItem>& items = context.canvas->Layer().items;
         const Mask* mask = IfEnabled(parts.mask);
+        if (mask) LastGathered().Note(*mask);
         if (item.graphic && (!mask || mask->showGraphic)) items.push_back(item);
         if (!mask) return descend(context);
 
@@ -98,20 +180,6 @@ public:
     }
 
 private:
-    void Open(Canvas& canvas) {
-        using Space = BatchGroup::Space;
-        BatchGroup& group = canvas.Layer().group;
-        group.camera = canvas.EventCamera();
-        group.space = canvas.RootCanvas()->Mode() == CanvasMode::World ? Space::World
-                      : group.camera                                   ? Space::Camera
-                                                                       : Space::Overlay;
-        group.layer = canvas.RootCanvas()->Object()->Layer();
-        group.visible = group.space != Space::Camera || Layers::IsInMask(group.layer, group.camera->cullingMask);
-        group.sortingOrder = canvas.SortingOrder();
-        group.sequence = mSequence++;
-        group.toWorld = canvas.Transform()->LocalToWorld();
-    }
-
     int mSequence = 0;
 };
 
@@ -128,6 +196,8 @@ public:
     };
 
     explicit HitFinder(Vector2 screen) : mScreen(screen) {}
+
+    void Meet(const Canvas&) {}
 
     void Visit(const RectTransform& rectangle, const CanvasParts& parts, Canvas* ownOrder, Context context,
                const auto& descend) {
@@ -186,9 +256,14 @@ void GatherLayers() {
         canvas->Layer().group.visible = false;
         canvas->Layer().items.clear();
     }
+    LastGathered().Clear();
     LayerGatherer gatherer;
     WalkRoots(gatherer);
 }
+
+bool GatheredStillHolds() { return LastGathered().StillHolds(); }
+
+bool ReopenLayers() { return LastGathered().Reopen(); }
 
 List<PointerHit> HitGraphics(Vector2 screen) {
     HitFinder finder(screen);
