@@ -25,10 +25,14 @@ constexpr int64_t kCoolDownSlackMs = 150;
 constexpr size_t kKeptIndexes = 16;
 
 // The monsters: they see a player this near, follow one no further than this from home, and bite from this near.
-constexpr float kSight = 7, kLeash = 16, kBiteReach = 2.2f, kKeepAway = 1.6f;
+constexpr float kSight = 6, kLeash = 16, kBiteReach = 2.2f, kKeepAway = 1.6f;
 constexpr float kWalk = 1.5f, kRun = 3.5f, kTurn = 6.28f, kRoam = 3;
 constexpr double kBiteSeconds = 2.5, kRoamSeconds = 3, kChaseStepSeconds = 0.5;
-constexpr int kBiteDamage = 60, kBiteDamagePerLevel = 10;
+// A fresh player has 1000 HP: a boar takes it in about a minute, two at once in half that, so that one who fights with
+// the buttons fells a boar and only one who stands about among them falls.
+constexpr int kBiteDamage = 25, kBiteDamagePerLevel = 5;
+// At most this many monsters go for one player; the others go on roaming until one of them lets him go.
+constexpr int kPack = 2;
 constexpr int kThreatOfSight = 1;
 
 float Distance(float ax, float az, float bx, float bz) { return std::hypot(ax - bx, az - bz); }
@@ -579,7 +583,7 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
             target = &player;
             break;
         }
-        if (Distance(*player.at, monster.pos) <= kSight &&
+        if (Distance(*player.at, monster.pos) <= kSight && Followers(player.id) < kPack &&
             (!target || Distance(*player.at, monster.pos) < Distance(*target->at, monster.pos))) {
             target = &player;
         }
@@ -640,6 +644,12 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
     }
     stand(std::atan2(target->at->x - monster.pos.x, target->at->z - monster.pos.z));
     if (now >= monster.nextBite) Bite(monster, *target, now, out);
+}
+
+int Meadow::Followers(ObjectId player) const {
+    return static_cast<int>(std::ranges::count_if(mMonsters, [&](const Monster& monster) {
+        return !monster.fight.dead && monster.present && monster.target == player;
+    }));
 }
 
 std::vector<Meadow::Seen> Meadow::Describe() const {

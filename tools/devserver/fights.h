@@ -183,6 +183,8 @@ private:
     };
 
     std::vector<PropValue> PropsOf(const Monster& monster) const;
+    // How many living monsters follow the player.
+    int Followers(ObjectId player) const;
     // Its shield's row, when some is left.
     static std::vector<Bytes> ShieldOf(const Monster& monster);
     void RenewShield(Monster& monster);

@@ -660,6 +660,7 @@ private:
     void PressPartner(int number);
     Ref<SceneTransform> SlotRootTransform(int slot) const;
     void ShowNormalOnlySet(bool shown);
+    bool HasArtifact() const;
     Routine DelaySetSkillCD();
     Routine DelaySetSkillCharge();
     static void LogUnknownSkill(int64_t skillId, int slot);

@@ -98,6 +98,13 @@ bool JoyStickPanel::CheckSkillLayout() {
     return true;
 }
 
+// A player without an artifact skill has nothing to cast from its button: the slot rebuild hides it, and the layout
+// must not bring it back as an empty circle.
+bool JoyStickPanel::HasArtifact() const {
+    const Ref<RoleObject> role = GetRole();
+    return role && role->mArtifactId != 0;
+}
+
 void JoyStickPanel::ShowNormalOnlySet(bool shown) {
     SetShown(mAngerImgBg, shown);
     SetShown(mAngerImg, shown);
@@ -111,7 +118,7 @@ void JoyStickPanel::ShowNormalOnlySet(bool shown) {
     if (mSkill6NumTxt) SetShown(mSkill6NumTxt->Transform()->Parent(), shown);
     // The anger skill shows once its gauge is full.
     SetShown(SlotRootTransform(10), false);
-    SetShown(SlotRootTransform(11), shown);
+    SetShown(SlotRootTransform(11), shown && HasArtifact());
     SetShown(Grandparent(mJump), shown);
     SetShown(mTSkill7, shown);
     SetShown(mTSkill8, shown);
@@ -127,7 +134,7 @@ void JoyStickPanel::SetPosition(bool change, bool isPanter, bool isQuitCR, bool 
         const Shared<GameSceneObj> data = PlayerData();
         if (data && data->QueryPropInt("PlayerTemp") == 0 && !InGuideScene()) SetPartnerBtnVisible();
         ChangeSkillAnger({});
-        SetShown(SlotRootTransform(11), true);
+        SetShown(SlotRootTransform(11), HasArtifact());
         CheckLockPartnerSKill();
         return;
     }

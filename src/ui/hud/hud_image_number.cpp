@@ -1,5 +1,6 @@
 #include "ui/hud/hud_image_number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 
@@ -56,6 +57,7 @@ void HUDImageNumber::OnCreated() {
 
 void HUDImageNumber::OnFrame() {
     if (!Running()) return;
+    if (mWaitingImages) LayOutImages();
     for (int i = anims.Count() - 1; i >= 0; --i) {
         if (anims.HasIndex(i)) anims[i]->OnUpdate();
     }
@@ -75,12 +77,35 @@ const HUDImageNumber::ImageNumItem* HUDImageNumber::TakeImage(int index) {
 void HUDImageNumber::ShowImage(const ImageNumItem& item, const std::string& sprite) {
     if (item.rect) {
         item.rect->SetLocalPosition({});
-        item.rect->SetLocalScale(Vector3::One());
         item.rect->SetLocalRotation(Quaternion::Identity());
     }
     if (item.sprite) item.sprite->SetSpriteName(sprite);
-    if (item.image) item.image->SetNativeSize();
     if (item.rect && !item.rect->Object()->ActiveSelf()) item.rect->Object()->SetActive(true);
+}
+
+// A digit whose picture is not in yet would show the whole sheet in its place: it stays unseen and takes no room
+// until the picture comes, and one that the atlas lacks never shows.
+bool HUDImageNumber::LayOutImages() {
+    bool ready = true;
+    float width = 0;
+    float height = 0;
+    for (int i = 0; i < mUsed; ++i) {
+        const ImageNumItem& item = mNumbers[i];
+        if (!item.rect) continue;
+        if (item.sprite && item.sprite->ShowsStalePicture()) {
+            ready = false;
+            item.rect->SetLocalScale(Vector3::Zero());
+            continue;
+        }
+        if (item.image) item.image->SetNativeSize();
+        item.rect->SetLocalScale(Vector3::One());
+        item.rect->SetAnchoredPosition({width, 0});
+        width += item.rect->SizeDelta().x;
+        height = std::max(height, item.rect->SizeDelta().y);
+    }
+    if (mRT) mRT->SetSizeDelta({width, height});
+    mWaitingImages = !ready;
+    return ready;
 }
 
 void HUDImageNumber::HideImagesFrom(int index) {
@@ -100,8 +125,6 @@ void HUDImageNumber::SetNumber(int64_t num, HUD_NUM_TYPE type) {
     mTempStr = digits.sign;
     AppendAmount(mTempStr, num);
 
-    float width = 0;
-    float height = 0;
     mUsed = 0;
     for (const char c : mTempStr) {
         const ImageNumItem* item = TakeImage(mUsed);
@@ -114,13 +137,9 @@ void HUDImageNumber::SetNumber(int64_t num, HUD_NUM_TYPE type) {
             mSprite += c;
         }
         ShowImage(*item, mSprite);
-        if (!item->rect) continue;
-        item->rect->SetAnchoredPosition({width, 0});
-        width += item->rect->SizeDelta().x;
-        height = item->rect->SizeDelta().y;
     }
     HideImagesFrom(mUsed);
-    if (mRT) mRT->SetSizeDelta({width, height});
+    LayOutImages();
 }
 
 void HUDImageNumber::SetTextImage(int typeIndex, bool isRole) { SetTextImage(fmt::format("{}", typeIndex), isRole); }
@@ -135,9 +154,7 @@ void HUDImageNumber::SetTextImage(std::string typeStr, bool isRole) {
     mSprite += mTempStr;
     ShowImage(*item, mSprite);
     HideImagesFrom(1);
-    if (!item->rect) return;
-    item->rect->SetAnchoredPosition({0, 0});
-    if (mRT) mRT->SetSizeDelta(item->rect->SizeDelta());
+    LayOutImages();
 }
 
 Vector2 HUDImageNumber::ProjectTarget() const {
@@ -202,6 +219,7 @@ void HUDImageNumber::Release() {
     if (manager) manager->LeaveNumberGroups(this);
     HideImagesFrom(0);
     mUsed = 0;
+    mWaitingImages = false;
     if (mGroup) mGroup->SetAlpha(1);
     for (int i = 0; i < anims.Count(); ++i) {
         anims[i]->UnInit();

@@ -93,6 +93,8 @@ private:
     const ImageNumItem* TakeImage(int index);
     void ShowImage(const ImageNumItem& item, const std::string& sprite);
     void HideImagesFrom(int index);
+    // Places the shown digits side by side and sizes the number to them; false while a digit waits for its picture.
+    bool LayOutImages();
     void AddAnim(Shared<HUDAnimBase> anim);
     Vector2 ProjectTarget() const;
     void PlaceAt(Vector2 screen);
@@ -106,6 +108,7 @@ private:
     // Released images stay here, hidden, and are reused in order by the next content.
     List<ImageNumItem> mNumbers;
     int mUsed = 0;
+    bool mWaitingImages = false;
     List<Shared<HUDAnimBase>> anims;
     int64_t mValue = 0;
     bool mSwitchTimer = true;

@@ -35,6 +35,16 @@ void GUISpriteName::SetSpriteName(std::string name) {
     Show(sprite);
 }
 
+bool GUISpriteName::ShowsStalePicture() const {
+    const Ref<Image> image = ShowingImage();
+    // Without an atlas a name is only kept, and an image without a picture shows none.
+    if (!mAtlas || !image) return false;
+    if (mLastName != mSpriteName) return true;
+    const Shared<Sprite> wanted =
+        GroupName.empty() ? mCache.Get(mSpriteName) : AsyncLoadSpriteManager::GetSprite(GroupName, mSpriteName);
+    return !wanted || image->Sprite() != wanted;
+}
+
 void GUISpriteName::SetSpriteIndex(int index) {
     mSpriteIndex = index;
     const Ref<Image> image = ShowingImage();

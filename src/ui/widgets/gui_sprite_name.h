@@ -17,6 +17,9 @@ public:
     void SetSpriteName(std::string name);
     PROPERTY int SpriteIndex() const { return mSpriteIndex; }
     void SetSpriteIndex(int index);
+    // Whether the image shows another picture than the current name's: while that one is still being cut, or when
+    // the atlas lacks the name, the image keeps what it showed before (for a fresh copy, the whole sheet).
+    bool ShowsStalePicture() const;
 
     SAVED Shared<UIAtlas> mAtlas;
     // If set, the pictures are cut over several frames and shared with the rest of that group.

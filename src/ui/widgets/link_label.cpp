@@ -165,8 +165,10 @@ void LinkLabel::AddHrefInfo(int startIndex, int endIndex, std::string linktype, 
     mLinks.Add({startIndex, endIndex, std::move(linktype), std::move(content), std::move(linkparam), {}});
 }
 
+// Measured as it is shown: without a manager the links still show as their texts, so they are measured so too.
 std::string LinkLabel::MeasuredText(int indent, std::string_view text) {
-    return EmojiManager() ? mManager->GetSimpleOutputText(indent, FontSize(), text) : std::string(text);
+    if (EmojiManager()) return mManager->GetSimpleOutputText(indent, FontSize(), text);
+    return markup::Indent(static_cast<float>(indent), FontSize()) + markup::ForMeasuring(text, Catalogue());
 }
 
 float LinkLabel::PreferredWidth() { return TextPreferreWidthSuit(0, 0, 0, Text()); }

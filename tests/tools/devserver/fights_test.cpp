@@ -260,6 +260,19 @@ TEST_F(DevserverMeadow, AFelledMonsterDropsCoinsInPiecesForItsKillerAlone) {
     EXPECT_FALSE(ReadPickUp({Arg::Int(custom::kPickUpDrop), Arg::Int(5)}));
 }
 
+// A fresh player who stands among the boars: two of them come for him, and he has time to fight back.
+TEST_F(DevserverMeadow, NoMoreThanTwoBoarsGoForAPlayerAndTheyBiteAFreshOneFairly) {
+    mAt = {Meadow::kCentre.x, 0, Meadow::kCentre.z, 0};
+    Tick(10);
+    int followers = 0;
+    for (size_t i = 0; i < Meadow::kMonsters; ++i) followers += Monster(i).target == mId;
+    EXPECT_EQ(followers, 2);
+    EXPECT_LT(mFight.hp, mFight.maxHp);
+    // Two boars, each biting at most five times in 10 s, for at most 50 a bite.
+    EXPECT_GE(mFight.hp, mFight.maxHp - 2 * 5 * 50);
+    EXPECT_FALSE(mFight.dead);
+}
+
 TEST_F(DevserverMeadow, AMonsterChasesBitesAndKillsAPlayerWhoStandsAgainInTheVillage) {
     // Seen from 5 m: it runs up, bites every few seconds; the shield of the buff takes the first bites.
     mAt = {Meadow::kCentre.x + 3, 0, Meadow::kCentre.z + 5, 0};
@@ -274,7 +287,7 @@ TEST_F(DevserverMeadow, AMonsterChasesBitesAndKillsAPlayerWhoStandsAgainInTheVil
     const int64_t before = mFight.hp;
     std::vector<Outgoing> bitten;
     for (int tick = 0; tick < 30 && Effects(bitten).empty(); ++tick) bitten = Tick(0.1);
-    // The next bites, of the three monsters at once at worst, land on the shield first: it takes 150.
+    // The next bites, of two monsters at once at worst, land on the shield first: it takes 150.
     EXPECT_GE(mFight.hp, before - 150);
     EXPECT_THAT(Ids(bitten), testing::Contains(118));
     EXPECT_THAT(Effects(bitten), testing::Contains(kEffectAbsorb));

@@ -63,6 +63,18 @@ TEST_F(Layout, AFormWithTwoSkillsMovesTheFirstTwoAndLeavesTheThird) {
     EXPECT_FALSE(RootShown(4));
 }
 
+TEST_F(Layout, TheArtifactButtonShowsInTheNormalFormOnlyWithAnArtifactSkill) {
+    for (const int64_t artifact : {0, 1004}) {
+        mRole->mArtifactId = artifact;
+        Form();
+        LayOut();
+        EXPECT_FALSE(RootShown(11)) << "a form hides it: " << artifact;
+        SetForm(0);
+        LayOut();
+        EXPECT_EQ(RootShown(11), artifact != 0) << artifact;
+    }
+}
+
 TEST_F(Layout, AQuitableFormPutsTheResumeButtonBesideTheSkills) {
     const Shared<ChangeRoleData> row = Form();
     row->IsQuitCR = true;

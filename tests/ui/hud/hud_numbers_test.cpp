@@ -1,7 +1,12 @@
 // Floating combat numbers: their digits, their animations, their stacking groups and the caps.
 #include "app/tools/game_define.h"
 #include "app/tools/game_tools.h"
+#include "engine/canvas/sprite.h"
 #include "engine/core/random.h"
+#include "engine/render/texture.h"
+#include "resources/async_load_sprite_manager.h"
+#include "resources/atlas_manager.h"
+#include "resources/none_display_updater_manager.h"
 #include "ui/hud/hud_anim_base.h"
 #include "ui/hud/hud_anim_manager.h"
 #include "ui/hud/hud_fixture.h"
@@ -292,6 +297,77 @@ TEST_F(HudNumbersTest, TheManagerTicksOnlyTheStackingGroups) {
     EXPECT_EQ(Shown().Count(), 0);
     EXPECT_EQ(mManager->GetHudNum()->IdleCount(), 20);
     EXPECT_EQ(mManager->CachedAnimCount(), 80) << "their animations wait in the cache";
+}
+
+// Digits cut from a real sheet: a copy of the template shows the whole sheet until its digit's picture is set.
+class HudSheetNumbersTest : public HudTest {
+protected:
+    HudSheetNumbersTest() {
+        mCamera->Object()->SetTag("MainCamera");
+        if (!AtlasManager::Instance()) Spawn<AtlasManager>();
+        if (!NoneDisplayUpdaterManager::Instance()) mUpdater = Spawn<NoneDisplayUpdaterManager>();
+        mAtlas->UVS = {"pugong_1,0,0,8,12,0,0,0,0", "pugong_2,8,0,9,12,0,0,0,0", "e_19,0,12,40,12,0,0,0,0"};
+        mHead = Owner(5);
+    }
+    ~HudSheetNumbersTest() override { AsyncLoadSpriteManager::ClearAll(); }
+
+    void UseTemplate(std::string group) {
+        const Ref<SceneObject> digit = SceneObject::CreateDormant("ImageNum");
+        digit->AddComponent<RectTransform>()->SetSizeDelta({17, 23});
+        digit->AddComponent<Image>()->SetSprite(Sprite::Create(mSheet, {0, 0, 64, 64}));
+        const Ref<GUISpriteName> names = digit->AddComponent<GUISpriteName>();
+        names->mAtlas = mAtlas;
+        names->GroupName = std::move(group);
+        mManager->GetHudNum()->Init(digit);
+    }
+
+    Ref<HUDImageNumber> Newest() const {
+        const Ref<SceneTransform> last = mNumRoot->GetChild(mNumRoot->ChildCount() - 1);
+        return last->Object()->GetComponent<HUDImageNumber>();
+    }
+
+    // The digits that can be seen, by the width of their pictures; a whole sheet shows as 64.
+    static List<float> Seen(Ref<HUDImageNumber> number) {
+        List<float> seen;
+        for (int i = 0; i < number->ShownImageCount(); ++i) {
+            const HUDImageNumber::ImageNumItem& item = number->ImageAt(i);
+            if (item.rect->LocalScale() != Vector3::Zero()) seen.Add(item.image->Sprite()->rect.width);
+        }
+        return seen;
+    }
+
+    const Shared<Texture> mSheet = MakeShared<Texture>(64, 64);
+    const Shared<UIAtlas> mAtlas = MakeShared<UIAtlas>();
+    Ref<NoneDisplayUpdaterManager> mUpdater;
+    Ref<SceneTransform> mHead;
+};
+
+TEST_F(HudSheetNumbersTest, ADigitMissingFromTheSheetShowsNothingInsteadOfTheSheet) {
+    UseTemplate("");
+    mManager->ShowBloodNumber(false, mHead, 12, G::SkillStageEffectType_DecHP);
+    const Ref<HUDImageNumber> digits = Newest();
+    EXPECT_EQ(Seen(digits), (List<float>{8, 9}));
+    EXPECT_EQ(digits->GetSize(), (Vector2{17, 12}));
+    EXPECT_EQ(digits->ImageAt(1).rect->AnchoredPosition().x, 8);
+
+    mManager->ShowBloodNumber(false, mHead, 0, 7777);
+    const Ref<HUDImageNumber> word = Newest();
+    EXPECT_EQ(word->ShownImageCount(), 1);
+    EXPECT_EQ(Seen(word), List<float>{}) << "a word that the sheet lacks";
+    EXPECT_EQ(word->GetSize(), Vector2{});
+}
+
+TEST_F(HudSheetNumbersTest, ADigitCutOverFramesShowsOnceItsPictureIsIn) {
+    UseTemplate("HUDNum");
+    mManager->ShowBloodNumber(false, mHead, 21, G::SkillStageEffectType_DecHP);
+    const Ref<HUDImageNumber> number = Newest();
+    EXPECT_EQ(Seen(number), List<float>{}) << "nothing while the pictures are cut";
+    for (int frame = 0; frame < 3; ++frame) {
+        NoneDisplayUpdaterManager::Instance()->OnUpdate();
+        Step();
+    }
+    EXPECT_EQ(Seen(number), (List<float>{9, 8}));
+    EXPECT_EQ(number->GetSize(), (Vector2{17, 12}));
 }
 
 }  // namespace

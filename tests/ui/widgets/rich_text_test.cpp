@@ -196,6 +196,19 @@ TEST_F(RichText, AnchorsAndLinksNeedNoManager) {
     EXPECT_EQ(plain->HreInfos()[0].type, "0");
 }
 
+// A chat row has no manager above it: its line is measured as it shows, with the link as its text.
+TEST_F(RichText, WithoutAManagerALineIsMeasuredAsItShows) {
+    const auto plain = Add<InlineText>({0, 0, 120, 100});
+    plain->SetFontSize(16);
+    const std::string line = "[-1#Ninja d8f6_chatname2_0]:Who has a spare sword?";
+    plain->SetText(line);
+    Step();
+    const std::string shown = plain->OutputText();
+    EXPECT_EQ(shown, "Ninja d8f6:Who has a spare sword?");
+    EXPECT_EQ(plain->TextPreferreWidthSuit(0, 0, 0, line), plain->TextPreferreWidthSuit(0, 0, 0, shown));
+    EXPECT_EQ(plain->TextPreferreHeighSuit(0, 120, 300, line), plain->TextPreferreHeighSuit(0, 120, 300, shown));
+}
+
 TEST_F(RichText, LetterSpacingStartsAgainOnEachLine) {
     Show("abc\nde");
     const List<CanvasVertex> before = mText->Geometry().Triangles();
