@@ -4,6 +4,9 @@
 local ACCEPT, SUBMIT = 1, 2
 local CAN_ACCEPT, CAN_SUBMIT = 0, 2
 local PANEL = "TalkDialogPanel"
+-- The camera frames the speaker from before him, a little to his left and looking slightly down, for as long as the
+-- talk lasts; the player and the monsters step out of the picture meanwhile.
+local FRAME_OFFSET, FRAME_TURN = Vector3(0.45, 1.55, -2.3), Vector3(6, 0, 0)
 
 local quest, request
 
@@ -21,6 +24,9 @@ function start()
     local row = data and QuestData.GetQuestItem(data.data and data.data.taskId or 0)
     local state = data and data.data and data.data.taskState
     self:GetChildText("Band/Speaker").Text = data and TextData.GetCharacterText(tostring(data.npcId)) or ""
+    if data and data.npcId then
+        CameraManager.Instance():FocusNPC(data.npcId, FRAME_OFFSET, FRAME_TURN, false, false)
+    end
     local words, caption = "", "Farewell"
     if row and state == CAN_ACCEPT then
         quest, request, words, caption = row.ID, ACCEPT, TextData.GetQuestText(row.AceeptNpcDlg), "Accept"
@@ -35,4 +41,6 @@ end
 
 function ondestroy()
     quest, request = nil, nil
+    -- No unit has the id 0: this gives the camera back to its follow.
+    CameraManager.Instance():FocusNPC(0, Vector3(0, 0, 0), Vector3(0, 0, 0), false, false)
 end
