@@ -32,6 +32,10 @@ Run.WaitUntil(function()
     return distance(at, behind) < 1 and not role.IsFindingPath
 end, steps.AWHILE, "the player behind the tea house")
 assert(not through, "the walk went through the tea house")
+-- The camera's probe, on its layers, meets the tea house's walls between the player and a camera beyond them.
+local hit = RayHit()
+assert(Physics.Linecast(Vector3(-11.5, 1.6, -4), Vector3(-4, 1.6, -4), hit, Layers.Mask({ "Default", "Build", "Ground" })),
+       "the camera's probe passes through the tea house")
 Run.WaitFrames(3)
 Run.Screenshot("build/path_walk/behind-the-tea-house.png")
 print("the player walked around the tea house")

@@ -42,10 +42,16 @@ return function(shot)
     Run.WaitUntil(function() return GUIManager.Instance():InShow("TalkDialogPanel") end,
         steps.AWHILE, "the elder's talk")
     Run.WaitSeconds(1)
+    -- The talk frames the elder from before him, not from behind the player.
+    local cameras = CameraManager.Instance()
+    local eye = Camera.Main.Object.Transform.Position
+    assert(cameras.InActAnimation, "the talk holds no camera focus")
+    assert(Vector3.Distance(eye, elder.Position) < 4, "the talk's camera stands away from the elder")
     shot("quest-dialogue")
     Run.Click("TalkDialogPanel/Band/Close")
     Run.WaitUntil(function() return not GUIManager.Instance():HasView("TalkDialogPanel") end,
         steps.AWHILE, "the talk to close")
+    assert(not cameras.InActAnimation, "the camera stays on the elder after the talk")
 
     driver:ExcutTask(offered)
     Run.WaitUntil(function() return GUIManager.Instance():InShow("TalkDialogPanel") end,

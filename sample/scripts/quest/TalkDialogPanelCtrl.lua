@@ -5,8 +5,12 @@
 local ACCEPT, SUBMIT = 1, 2
 local CAN_ACCEPT, CAN_SUBMIT = 0, 2
 local PANEL = "TalkDialogPanel"
+-- The camera frames the speaker from before him, a little to his left and looking slightly down, for as long as the
+-- talk lasts; the player and the monsters step out of the picture meanwhile.
+local FRAME_OFFSET, FRAME_TURN = Vector3(0.45, 1.55, -2.3), Vector3(6, 0, 0)
+local REFRAME, REFRAME_SECONDS = "TalkDialogPanelReframe", 0.02
 
-local quest, request
+local quest, request, speaker, speakerLayer
 
 local function close()
     GUIManager.Instance():DestroyView(PANEL)
@@ -22,6 +26,16 @@ function start()
     local row = data and QuestData.GetQuestItem(data.data and data.data.taskId or 0)
     local state = data and data.data and data.data.taskState
     self:GetChildText("Band/Speaker").Text = data and TextData.GetCharacterText(tostring(data.npcId)) or ""
+    if data and data.npcId then
+        -- The focus shows the "Talk" layer alone among the units: the speaker steps onto it for the talk.
+        speaker = UnitObjectManager.Instance():FindNearestUnitObjectByConfigId(data.npcId)
+        speakerLayer = speaker and speaker.ModelObject and speaker.ModelObject.Layer
+        CameraManager.Instance():SetOneNpcLayer(data.npcId, "Talk")
+        -- A speaker who walks a round may step on while he talks: the frame follows him.
+        local function frame() CameraManager.Instance():FocusNPC(data.npcId, FRAME_OFFSET, FRAME_TURN, false, false) end
+        frame()
+        TimerManager.Instance():AddLuaRepeatTimer(REFRAME, REFRAME_SECONDS, -1, frame)
+    end
     -- An NPC without a quest to offer says what its row of "func_npc_option" gives it.
     local talk = data and FuncNpcOptionData.RandomDefaultTalk(data.npcId)
     local words, caption = talk and TextData.GetText(talk.defaultTalk) or "", "Farewell"
@@ -41,5 +55,12 @@ end
 -- The talk is over however it closes, which an NPC that stopped for it waits for.
 function ondestroy()
     quest, request = nil, nil
+    TimerManager.Instance():RemoveTimer(REFRAME, true)
+    -- No unit has the id 0: this gives the camera back to its follow.
+    CameraManager.Instance():FocusNPC(0, Vector3(0, 0, 0), Vector3(0, 0, 0), false, false)
+    if speakerLayer and speaker.ModelObject then
+        GameTools.SetLayer(speaker.ModelObject.Transform, speakerLayer)
+    end
+    speaker, speakerLayer = nil, nil
     ClientEventManager.Instance():DispatchEvent(ClientEventDefine.NpcTalkOver, nil)
 end

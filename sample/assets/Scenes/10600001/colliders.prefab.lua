@@ -1,4 +1,5 @@
--- What units stand and walk on: the ground, the paths and the shrine's steps, on the layer "Ground"; and an air wall.
+-- What units stand and walk on: the ground, the paths and the shrine's steps, on the layer "Ground"; the houses and
+-- the shrine as solid blocks on the layer "Build", which the camera's probe meets and stops before; and an air wall.
 local function ground(name, position, size)
     return Object(name) { layer = "Ground", position = position, BoxCollider { size = size } }
 end
@@ -9,6 +10,16 @@ for index = 1, 5 do
                           { 3, 0.2 + (index - 1) * 0.4, 0.45 })
 end
 
+-- The houses stand turned by 90 degrees, so their 4 m by 3.2 m walls lie 3.2 m along x; the block reaches the ridge.
+local function building(name, x, z, width, depth, height)
+    return Object(name) { layer = "Build", position = { x, height / 2, z }, BoxCollider { size = { width, height, depth } } }
+end
+local buildings = {}
+for index, house in ipairs { { -7, 10 }, { 7, 10 }, { -8, -4 }, { 8, -4 } } do
+    buildings[index] = building("House" .. index, house[1], house[2], 3.2, 4, 3.9)
+end
+buildings[#buildings + 1] = building("Shrine", 0, -19.5, 3, 2, 3.2)
+
 -- An invisible barrier across the east end of the cross path, which stops a player that a route carries into it.
 local airWall = Object "AirWall" {
     layer = "AirWall", position = { 9, 1, 4 }, BoxCollider { size = { 0.3, 2, 3 } }, AirWallCollision {},
@@ -17,5 +28,6 @@ local airWall = Object "AirWall" {
 return Object {
     ground("Ground", { 0, -0.05, 0 }, { 80, 0.1, 80 }),
     steps,
+    buildings,
     airWall,
 }
