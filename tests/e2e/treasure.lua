@@ -42,16 +42,17 @@ return function(shot, AWHILE)
     assert(closest < far - 3, "the dog did not lead the way")
     assert(flat(dog.Position, TREASURE) < 1, "the dog stopped away from the treasure")
     print(("the dog reached the treasure, %.2f m from it"):format(dog:GetTargetDistance()))
-    walkTo(dog.Position + Vector3(-1.6, 0, 1.2))
-    Run.WaitUntil(function() return not role.IsFindingPath end, AWHILE, "the player beside the treasure")
-    role:Turn2Target(dog.Position)
+    -- Seen from the square's side, a little to the left of it, so that the player does not hide it.
+    local stay = dog.Position
+    walkTo(stay + Vector3(-3.5, 0, 2.5))
+    Run.WaitUntil(function() return not role.IsFindingPath end, AWHILE, "the player near the treasure")
+    role:Turn2Target(stay + Vector3(0.9, 0, 1.2))
     Run.WaitSeconds(0.5)
     CameraManager.Instance():ResetCamera()
-    Run.WaitSeconds(1)
+    Run.WaitFrames(10)
     shot("looks-treasure")
     -- It stays there.
-    local at = dog.Position
     Run.WaitSeconds(2)
-    assert(flat(dog.Position, at) < 0.3 and dog.mIsOver, "the dog left the treasure")
+    assert(flat(dog.Position, stay) < 0.3 and dog.mIsOver, "the dog left the treasure")
     print("the dog stays at the treasure")
 end
