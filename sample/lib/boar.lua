@@ -180,6 +180,13 @@ local JOLT = { lift = 0.03, Body = { -9, 0, 4 }, Neck = { -18, 0, 0 }, Head = { 
 local FALLEN = { lift = -0.28, Body = { 0, 0, 88 }, Neck = { -10, 0, 0 }, Head = { -8, 0, 0 }, Tail = { 0, 0, 0 },
                  LFront = { -12, 0, 0 }, RFront = { -4, 0, 0 }, LHind = { 14, 0, 0 }, RHind = { 6, 0, 0 } }
 
+-- The treasure dog's nose to the ground: standing, and on a slow walk.
+local function sniff(phase)
+    return { lift = -0.01, Neck = { 30, 0, 0 }, Head = { 14 + 8 * math.sin(phase * 4 * TAU), 0, 0 },
+             Tail = { -20, 20 * math.sin(phase * 3 * TAU), 0 } }
+end
+local function sniffingTrot(phase) return merged(trot(phase), { Neck = { 26, 0, 0 }, Head = { 10, 0, 0 } }) end
+
 local function settle(name, from)
     return clip(name, 0.3, false, { { 0, from }, { 0.3, stand(0) } })
 end
@@ -191,6 +198,8 @@ boar.clips = {
     FightRun = cycle("FightRun", 0.36, 8, trot),
     RunStop = settle("RunStop", trot(0.5)),
     FightRunStop = settle("FightRunStop", trot(0.5)),
+    Find = cycle("Find", 1.2, 12, sniff),
+    Search = cycle("Search", 0.7, 8, sniffingTrot),
     Attack_1 = clip("Attack_1", 0.8, false, {
         { 0, stand(0) }, { 0.25, REAR }, { 0.42, GORE }, { 0.52, TOSS }, { 0.8, stand(0) },
     }),

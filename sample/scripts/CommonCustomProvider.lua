@@ -46,3 +46,5 @@ require "PathWalk"
 require "TransferStone"
 -- The talk with a patrol NPC, who stops on his beat for it.
 require "PatrolTalk"
+-- The treasure dog, which leads the player who taps it to a treasure.
+require "TreasureHunt"

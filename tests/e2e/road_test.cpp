@@ -432,6 +432,12 @@ TEST_F(Road, AThornTrapStingsAPlayerWhoStandsInItAndAStatueStandsByTheShrine) {
     EXPECT_TRUE(Logged("devserver.log", "is stung by the Thorn Trap"));
 }
 
+// A tap on the treasure dog sets it off, and it leads the player to the birch and stays there (treasure.lua).
+TEST_F(Road, ATreasureDogLeadsThePlayerToTheTreasure) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("treasure_walk.lua", "player"), 0);
+}
+
 TEST_F(Road, AGoToRequestWalksThePlayerAroundAHouse) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("path_walk.lua", "player"), 0);

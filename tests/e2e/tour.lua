@@ -76,7 +76,8 @@ dofile(here .. "clip_shots.lua")(shot)
 dofile(here .. "links_shots.lua")(shot)
 dofile(here .. "embrace_shots.lua")(shot)
 dofile(here .. "climb_shots.lua")(shot)
--- The watchman on his beat and in his talk, the thorn trap and the founder's statue: names with "looks-".
+-- The watchman on his beat and in his talk, the thorn trap, the founder's statue and the treasure dog: names with
+-- "looks-".
 dofile(here .. "npc_shots.lua")(shot)
 -- The numbers and plates of a fight: names with "fight-".
 dofile(here .. "fight_hud_shots.lua")(shot)

@@ -71,6 +71,10 @@ constexpr Place kStatuePlace{-4.5f, 0, -13, 0};
 constexpr int kTrapConfig = 20301;
 constexpr int kStatueConfig = 20302;
 constexpr float kTrapRange = 1.2f;
+// South-east of the square, between the store and the birch, off the square's walks: the treasure dog, which leads
+// a player who stands beside it to what is buried under the birch (the client's script holds the spot).
+constexpr Place kDogPlace{5.5f, 0, -9.5f, 0};
+constexpr int kDogConfig = 20303;
 // A sting is taken from a player whom the server sees this much further than the trap's range, for the moves on
 // their way.
 constexpr float kTrapSlack = 1.5f;
@@ -905,6 +909,7 @@ void GameServer::PlaceProps() {
     mTrap = add("Thorn Trap", kTrapPlace, kTrapConfig, "TrapNpc", {Float("TriggerRange", kTrapRange)});
     add("Statue", kStatuePlace, kStatueConfig, "StatueNpc",
         {Text("NpcName", "Founder Ren"), Text("GuildName", "Leaf Guild"), Int64("DisplayRoleTitle", 0)});
+    add("Treasure Dog", kDogPlace, kDogConfig, "MapNpc", {Float("MoveSpeed", 2.5f)});
 }
 
 void GameServer::HandleTrap(Connection& connection, const std::vector<Arg>& args) {

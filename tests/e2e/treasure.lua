@@ -1,0 +1,58 @@
+-- The treasure dog between the store and the birch, which the development server puts there: the player who stands
+-- beside it sets it off, the player's behaviour becomes the search, and the player follows the dog until it stays at
+-- the birch.
+-- Returns a function of a shot, which the tour gives one that takes "looks-treasure"; the end-to-end run one that
+-- does nothing.
+local DOG = 20303
+local TREASURE, BESIDE_DOG = Vector3(10.5, 0, -13), Vector3(4.6, 0, -8.9)
+
+return function(shot, AWHILE)
+    local units = UnitObjectManager.Instance()
+    local role = units.mRoleObject
+    local function flat(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
+    local function walkTo(at)
+        FindPathManager.Instance():FindPathByLua(5, 0, at, 0, nil, nil, "", false, ObjID(), true)
+    end
+
+    local dog = Run.WaitUntil(function()
+        local unit = units:FindUnitObjectByConfigId(DOG)
+        return unit and unit.ModelObject and unit
+    end, AWHILE, "the treasure dog")
+    walkTo(BESIDE_DOG)
+    Run.WaitUntil(function() return flat(role.Position, BESIDE_DOG) < 1 and not role.IsFindingPath end, AWHILE,
+                  "the player beside the dog")
+
+    local behaviour = PlayerBehaviourManager.Instance
+    Run.WaitUntil(function() return behaviour:GetAction() == ActionBehaviour.LOOK_FOR_MAP_ITEM end, 10,
+                  "the dog to set off")
+    local far = dog:GetTargetDistance()
+    print(("the player beside the dog set it off, %.1f m from the treasure"):format(far))
+
+    -- The dog runs ahead; the player keeps a few metres behind it, as one who follows would.
+    local asked = -math.huge
+    local closest = far
+    Run.WaitUntil(function()
+        closest = math.min(closest, dog:GetTargetDistance())
+        if dog.mIsOver then return true end
+        if Time.RealNow - asked > 1 and flat(role.Position, dog.Position) > 2.5 then
+            asked = Time.RealNow
+            walkTo(dog.Position)
+        end
+    end, AWHILE, "the dog to reach the treasure")
+    assert(closest < far - 3, "the dog did not lead the way")
+    assert(flat(dog.Position, TREASURE) < 1, "the dog stopped away from the treasure")
+    print(("the dog reached the treasure, %.2f m from it"):format(dog:GetTargetDistance()))
+    -- Seen from the square's side, a little to the left of it, so that the player does not hide it.
+    local stay = dog.Position
+    walkTo(stay + Vector3(-3.5, 0, 2.5))
+    Run.WaitUntil(function() return not role.IsFindingPath end, AWHILE, "the player near the treasure")
+    role:Turn2Target(stay + Vector3(0.9, 0, 1.2))
+    Run.WaitSeconds(0.5)
+    CameraManager.Instance():ResetCamera()
+    Run.WaitFrames(10)
+    shot("looks-treasure")
+    -- It stays there.
+    Run.WaitSeconds(2)
+    assert(flat(dog.Position, stay) < 0.3 and dog.mIsOver, "the dog left the treasure")
+    print("the dog stays at the treasure")
+end
