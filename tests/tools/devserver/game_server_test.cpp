@@ -140,11 +140,11 @@ TEST_F(DevserverGame, LogsInEntersAndRelaysMovesToTheOthersOnly) {
                 ElementsAre(server::kProperties, server::kRecords, server::kEnterScene, server::kAddObject));
     ann.Send(Writer(client::kReady));
     // Ready, the game time in its compressed form, then the NPCs of the village (the two villagers, and the crate,
-    // the bench, the trap and the statue in full), the monsters of the meadow, and the quest records anew: each
-    // cleared, and the first quest of the chain to accept.
+    // the bench, the trap, the statue and the treasure dog in full), the monsters of the meadow, and the quest records
+    // anew: each cleared, and the first quest of the chain to accept.
     const std::vector<int> village{server::kCustom,          server::kPackedCustom, server::kPackedAddObject,
                                    server::kPackedAddObject, server::kAddObject,    server::kAddObject,
-                                   server::kAddObject,       server::kAddObject};
+                                   server::kAddObject,       server::kAddObject,    server::kAddObject};
     constexpr int kRecordClear = 119;
     std::vector<int> arrivals = village;
     arrivals.insert(arrivals.end(), Meadow::kMonsters, server::kPackedAddObject);
@@ -224,9 +224,9 @@ TEST_F(DevserverGame, TwoPlayersLoadingTogetherAreEachAddedToTheOtherOnce) {
             return message[0] == server::kAddObject || message[0] == server::kPackedAddObject;
         });
     };
-    // The village: two wanderers, the crate, the bench, the trap, the statue and the meadow's monsters; no player,
-    // for Bo still loads.
-    const long village = 6 + Meadow::kMonsters;
+    // The village: two wanderers, the crate, the bench, the trap, the statue, the treasure dog and the meadow's
+    // monsters; no player, for Bo still loads.
+    const long village = 7 + Meadow::kMonsters;
     ann.Send(Writer(client::kReady));
     EXPECT_EQ(adds(ann.Receive(40, 1)), village);
     bo.Send(Writer(client::kReady));
