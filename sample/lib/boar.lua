@@ -129,19 +129,8 @@ local function clip(name, length, loop, keys)
     return { name = name, length = length, loop = loop, tracks = tracks }
 end
 
-local function cycle(name, length, samples, at)
-    local keys = {}
-    for i = 0, samples do keys[#keys + 1] = { length * i / samples, at(i / samples % 1) } end
-    return clip(name, length, true, keys)
-end
-
-local function merged(...)
-    local pose = {}
-    for _, part in ipairs { ... } do
-        for bone, value in pairs(part) do pose[bone] = value end
-    end
-    return pose
-end
+local function cycle(name, length, samples, at) return motion.sampledLoop(clip, name, length, samples, at) end
+local merged = motion.merged
 
 local TAU = 2 * math.pi
 

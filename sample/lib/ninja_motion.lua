@@ -63,20 +63,25 @@ local function clip(name, length, loop, keys)
     return { name = name, length = length, loop = loop, tracks = tracks }
 end
 
--- A loop sampled from `at(phase)`, with phase running from 0 to 1 over the cycle.
-local function cycle(name, length, samples, at)
+-- A loop sampled from `at(phase)`, with phase running from 0 to 1 over the cycle, made into a clip by `makeClip`
+-- (another body's rig has its own).
+function motion.sampledLoop(makeClip, name, length, samples, at)
     local keys = {}
     for index = 0, samples do keys[#keys + 1] = { length * index / samples, at(index / samples % 1) } end
-    return clip(name, length, true, keys)
+    return makeClip(name, length, true, keys)
 end
 
-local function merged(...)
+local function cycle(name, length, samples, at) return motion.sampledLoop(clip, name, length, samples, at) end
+
+-- One pose of the parts' bones, the later parts over the earlier.
+function motion.merged(...)
     local pose = {}
     for _, part in ipairs { ... } do
         for bone, value in pairs(part) do pose[bone] = value end
     end
     return pose
 end
+local merged = motion.merged
 
 local TAU = 2 * math.pi
 
