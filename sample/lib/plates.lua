@@ -57,8 +57,10 @@ function plates.speech(name, textName, y)
         active = false,
         RectTransform { anchoredPosition = { 0, y - 22 }, pivot = { 0.5, 0 }, sizeDelta = { 240, 44 } },
         Image { color = "#fff8eae0" },
+        -- The text fills the bubble but for its margins, so that a line wraps within whatever width the plate gives
+        -- the bubble.
         Object(textName) {
-            RectTransform { sizeDelta = { 228, 40 } },
+            RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { -12, -4 } },
             InlineText { text = "", fontSize = 16, color = "#2a2118", alignment = "Center" },
         },
     }
