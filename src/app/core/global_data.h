@@ -63,6 +63,9 @@ public:
     // Once on it stays on. Only a development build starts the server.
     PROPERTY static bool ZorvikRemoteDebug() { return sZorvikRemoteDebug; }
     static void SetZorvikRemoteDebug(bool on);
+    // The same switch, under the name that game code sets it by.
+    PROPERTY static bool RemoteInspection() { return sZorvikRemoteDebug; }
+    static void SetRemoteInspection(bool on) { SetZorvikRemoteDebug(on); }
     // Development mode: no forced update, no patching, more logging.
     static inline bool mDebug = false;
     static inline bool CreateGuide = false;

@@ -56,8 +56,13 @@ TEST_F(SettingsTest, ZorvikRemoteDebugStaysOnAndStartsOnce) {
     };
     const auto inspector = MakeShared<Inspector>();
     RemoteInspector::Use(inspector);
-    for (const bool on : {true, false, true, false}) GlobalData::SetZorvikRemoteDebug(on);
+    // Both names set the one switch, so the second name starts nothing more.
+    for (const bool on : {true, false, true, false}) {
+        GlobalData::SetZorvikRemoteDebug(on);
+        GlobalData::SetRemoteInspection(on);
+    }
     EXPECT_TRUE(GlobalData::ZorvikRemoteDebug());
+    EXPECT_TRUE(GlobalData::RemoteInspection());
 #ifdef NDEBUG
     EXPECT_EQ(inspector->starts, 0);
 #else
