@@ -27,6 +27,7 @@ local FONT = {
     K = { "#   #", "#  # ", "# #  ", "##   ", "# #  ", "#  # ", "#   #" },
     O = { " ### ", "#   #", "#   #", "#   #", "#   #", "#   #", " ### " },
     R = { "#### ", "#   #", "#   #", "#### ", "# #  ", "#  # ", "#   #" },
+    S = { " ####", "#    ", "#    ", " ### ", "    #", "    #", "#### " },
 }
 
 -- Each style's prefix and colour.
@@ -39,8 +40,8 @@ local STYLES = {
     { "huilan_", { 0.35, 0.7, 1.0 } },
 }
 local CHARACTERS = { "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "+", "-", "," }
--- The effect words: dodge and will break, white over others and gold over the player.
-local WORDS = { { "19", "DODGE" }, { "26", "BREAK" } }
+-- The effect words: dodge, a blow that a shield took whole, and will break; white over others and gold over the player.
+local WORDS = { { "19", "DODGE" }, { "21", "ABSORB" }, { "26", "BREAK" } }
 local WORD_COLOURS = { e_ = { 0.95, 0.95, 0.95 }, m_ = { 1.0, 0.82, 0.25 } }
 
 -- Cells: a row per style, a glyph per column; then a row per word and side, the word's glyphs side by side.
