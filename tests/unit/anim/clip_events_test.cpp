@@ -364,7 +364,7 @@ TEST_F(SlowMotion, ABossDeathTakesOverThePlayersAndThePlayersRunsBesideIt) {
 
 TEST_F(SlowMotion, ARefusedTextChangesNothingAndLeavesTheRunningSlowMotionToEnd) {
     mRole->AnimatorComponent->OnAnimatorScaleStartEvent("0.5,2,1");
-    for (const char* refused : {"0.2,1,3", "-1,2,3", "0.2,2", "0.2,x,3"}) {
+    for (const char* refused : {"0.2,1,3", "-1,2,3", "0.2,2", "0.2,x,3", "0.2,2,Infinity"}) {
         mBoss->AnimatorComponent->OnBossDieAnimatorScaleStartEvent(refused);
         mBoss->AnimatorComponent->OnBossWillAnimatorScaleStartEvent(refused);
         EXPECT_FLOAT_EQ(GameTools::TimeScale(), 0.5f) << refused;
