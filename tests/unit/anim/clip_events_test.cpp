@@ -131,6 +131,18 @@ TEST_F(ClipEvents, AnEffectArrivingAfterTheUnitLeftGoesBackToThePool) {
     EXPECT_TRUE(mPool->InPool("Prefab/Effect/Extra"));
 }
 
+TEST_F(ClipEvents, ASocialEffectCutShortByTheUnitsGoingLeavesWithIt) {
+    const Ref<NpcObject> first = Driven<NpcObject>("First");
+    const Ref<AnimatorComponent> driver = first->AnimatorComponent;
+    driver->OnAnimatorSoicalEffect(kExtraEffect);
+    ASSERT_EQ(driver->mSocialEffect.Count(), 1);
+    Reuse(driver, Unit<NpcObject>("Second", ObjID(2, 1)));
+
+    EXPECT_TRUE(driver->mSocialEffect.IsEmpty()) << "the next unit's clip has none of the first's to give back";
+    EXPECT_EQ(Showing("Prefab/Effect/Extra"), 0);
+    EXPECT_TRUE(mPool->InPool("Prefab/Effect/Extra"));
+}
+
 class HitEffects : public ClipEvents, public ::testing::WithParamInterface<int> {};
 
 TEST_P(HitEffects, TheHitIndexPicksTheEffectAndOnlyValidIndexesShowOne) {
