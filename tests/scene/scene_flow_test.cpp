@@ -1,5 +1,7 @@
 // Switching, entering and what runs in a scene, with real bundles and a recording connection.
 #include "app/core/global_data.h"
+#include "app/core/timer_manager.h"
+#include "app/tools/game_tools.h"
 #include "camera/box_rain.h"
 #include "camera/snow_effect.h"
 #include "config/world/captions_data.h"
@@ -7,6 +9,7 @@
 #include "config/world/story_data.h"
 #include "engine/canvas/text_label.h"
 #include "engine/core/scenes.h"
+#include "engine/core/time.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
@@ -81,6 +84,17 @@ TEST_F(SceneFlow, ANewTargetAtAnyMomentOfASwitchIsReached) {
             EXPECT_FALSE(Loading()->IsLoadingLevel) << frames;
         }
     }
+}
+
+TEST_F(SceneFlow, ASlowMotionRunningAtASwitchEndsWithTheScene) {
+    Loading()->LoadLevel("Start");
+    ASSERT_TRUE(FinishSwitch());
+    GameTools::SetTimeScale(0.2f);
+    TimerManager::Instance()->AddOnceTimerScale(60, TimerWeight4);
+    Loading()->LoadLevel("10600001");
+    ASSERT_TRUE(FinishSwitch());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(TimerManager::Instance()->HasHighWeightTimer(TimerWeight0)) << "no timer left to change it again";
 }
 
 TEST_F(SceneFlow, MissingStageModelsDoNotBlockTheRolePanel) {

@@ -37,6 +37,12 @@ public:
 
 private:
     void OnLateFrame() override {
+        // Game code may set the scale while the film holds the clock, as a slow motion does when it runs out: that is
+        // the scale to give back, and the clock stays held.
+        if (Time::Scale() != 0) {
+            sScaleBefore = Time::Scale();
+            Time::SetScale(0);
+        }
         const bool skipped =
             mControls != MovieControls::Hidden && (Input::PointerWentDown() || Input::KeyWentDown(Key::Escape));
         if (skipped || !mPlayer->IsPlaying()) return SceneObject::Destroy(Object());

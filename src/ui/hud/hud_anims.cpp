@@ -8,6 +8,7 @@
 #include "ui/hud/hud_anim_base.h"
 #include "ui/hud/hud_image_number.h"
 #include "ui/hud/hud_manager.h"
+#include "ui/hud/internal/hud_world_camera.h"
 
 namespace kage {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 Vector2 Flat(Vector3 v) { return {v.x, v.y}; }
 
 Vector2 Project(Vector3 world) {
-    const Ref<Camera> camera = Camera::Main();
+    const Ref<Camera> camera = hud_camera::World();
     if (!camera) return {};
     return Flat(camera->WorldToScreenPoint(world));
 }

@@ -15,6 +15,7 @@
 #include "ui/hud/hud_anim_base.h"
 #include "ui/hud/hud_manager.h"
 #include "ui/hud/hud_num_pool.h"
+#include "ui/hud/internal/hud_world_camera.h"
 #include "ui/widgets/gui_sprite_name.h"
 
 namespace kage {
@@ -158,7 +159,7 @@ void HUDImageNumber::SetTextImage(std::string typeStr, bool isRole) {
 }
 
 Vector2 HUDImageNumber::ProjectTarget() const {
-    const Ref<Camera> camera = Camera::Main();
+    const Ref<Camera> camera = hud_camera::World();
     if (!camera || !targetPos) return {};
     const Vector3 screen = camera->WorldToScreenPoint(targetPos->Position());
     return {screen.x, screen.y};

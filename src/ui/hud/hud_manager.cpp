@@ -18,6 +18,7 @@
 #include "ui/hud/hud_image_number.h"
 #include "ui/hud/hud_num_pool.h"
 #include "ui/hud/hud_pool.h"
+#include "ui/hud/internal/hud_world_camera.h"
 
 namespace kage {
 namespace {
@@ -36,6 +37,13 @@ Ref<RectTransform> FindRoot(std::string_view path) {
 }
 
 }  // namespace
+
+Ref<Camera> hud_camera::World() {
+    if (const Ref<CameraManager> cameras = CameraManager::Instance()) {
+        if (cameras->mCurrentCamera) return cameras->mCurrentCamera;
+    }
+    return Camera::Main();
+}
 
 void HUDManager::OnCreated() {
     mHudPool = MakeShared<HUDPool>();

@@ -82,6 +82,8 @@ void AnimatorComponent::Clear() {
     mAttackCrossing4 = false;
     randomSoundDic.Clear();
     DestroyEffect();
+    // A social clip cut short by the unit's going leaves its effects on the model, which serves the next unit.
+    DestroySocialEffect();
 }
 
 float AnimatorComponent::AnimatorSpeed() const { return mAnimator ? mAnimator->speed : 1; }

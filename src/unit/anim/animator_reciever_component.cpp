@@ -66,6 +66,7 @@ void AnimatorRecieverComponent::OnCreated() {
 }
 
 void AnimatorRecieverComponent::OnDisabled() {
+    EndUse();
     mCachedController.Clear();
     DestroyEffect();
     DestroyLongEffect();
@@ -166,11 +167,12 @@ void AnimatorRecieverComponent::OnTrapEndEvent() {
 void AnimatorRecieverComponent::PlayInto(int id, EffectKind kind, bool loop, List<Ref<SceneObject>>& list, int layer) {
     const Ref<EffectManager> effects = EffectManager::Instance();
     if (mIsCG || !effects) return;
-    // The lists are static, and outlive this receiver; a late effect for a receiver that is gone goes back at once.
-    const Ref<AnimatorRecieverComponent> self(this);
-    const EffectCallBack keep = [self, &list, layer](Ref<SceneObject> effect) {
+    // The lists are static, and outlive this receiver; a late effect for a receiver that is gone, or disabled since,
+    // goes back at once.
+    const UseRef<AnimatorRecieverComponent> use(this);
+    const EffectCallBack keep = [use, &list, layer](Ref<SceneObject> effect) {
         if (!effect) return;
-        if (!self) return GiveBack(effect);
+        if (!use) return GiveBack(effect);
         list.Add(effect);
         if (layer >= 0) GameTools::SetLayer(effect->Transform(), layer);
     };

@@ -1,7 +1,9 @@
 // Takes the clip events of models outside the unit system: the 3D previews inside panels and the animated "dc" part
 // of a trap NPC. It plays the effects and sounds that the clips name, calls the trap's start and end, and fades a
 // partner's outer garment in. The effect lists are shared by every instance, so one preview's clean-up also takes
-// the effects of another: the panels rely on a new preview starting clean.
+// the effects of another: the panels rely on a new preview starting clean. Each stretch between enablings is one use:
+// a trap's model goes back to the pool and a preview is hidden with the effects of that use given back, so an effect
+// that arrives after it goes straight back too.
 #pragma once
 
 #include <string>
@@ -11,6 +13,7 @@
 #include "base/map.h"
 #include "base/shared.h"
 #include "engine/core/component.h"
+#include "engine/core/pooled_use.h"
 
 namespace kage {
 
@@ -19,7 +22,7 @@ class AnimatorController;
 class Material;
 class SkinnedMeshRenderer;
 
-class AnimatorRecieverComponent : public Component {
+class AnimatorRecieverComponent : public Component, public PooledUse {
 public:
     using Callback = Delegate<void()>;
 

@@ -1,5 +1,7 @@
 #include "unit/anim/clip_event_rules.h"
 
+#include <cmath>
+
 #include "base/numbers.h"
 #include "base/text.h"
 #include "resources/resources_define.h"
@@ -22,7 +24,12 @@ std::optional<List<Number>> ParseFields(std::string_view text, int count, Parse 
 }
 
 std::optional<int> Int(std::string_view field) { return TryParseInt(field); }
-std::optional<float> Float(std::string_view field) { return TryParseFloat(field); }
+// The number reader also takes "NaN" and "Infinity", which no clip field can use: an endless slow motion, a far
+// plane that draws nothing.
+std::optional<float> Float(std::string_view field) {
+    const std::optional<float> number = TryParseFloat(field);
+    return number && std::isfinite(*number) ? number : std::nullopt;
+}
 
 }  // namespace
 

@@ -18,6 +18,7 @@ std::optional<List<int>> ParseClipIds(std::string_view text);
 // The first `count` fields of a text joined by ",", each a number; fields after them are not read. Nothing when there
 // are fewer or one of them does not parse.
 std::optional<List<int>> ParseClipInts(std::string_view text, int count);
+// The same for real numbers, each of them finite.
 std::optional<List<float>> ParseClipFloats(std::string_view text, int count);
 
 // One entry of a random-sound text: plays `sound` when the draw is at least `low` and below `high`.

@@ -84,5 +84,18 @@ TEST_F(VideoTest, AFullScreenMovieHoldsGameTimeAndEndsAtATouchUnlessHidden) {
     }
 }
 
+TEST_F(VideoTest, AScaleSetWhileAFilmHoldsGameTimeIsTheOneGivenBack) {
+    Time::SetScale(0.5f);
+    const Shared<Request> movie = FullScreenMovie::Play(mFilm, MovieControls::Hidden, MovieScaling::Fit);
+    Step(2);
+    // A slow motion from before the film runs out meanwhile and sets the scale back to whole.
+    Time::SetScale(1);
+    Step(2);
+    EXPECT_EQ(Time::Delta(), 0) << "the film still holds game time";
+    StepSeconds(1.5);
+    ASSERT_TRUE(movie->IsDone());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 }  // namespace
 }  // namespace kage

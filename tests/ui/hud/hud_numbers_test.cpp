@@ -290,6 +290,28 @@ TEST_F(HudNumbersTest, NumbersForAUnitThatLeftAreDropped) {
     EXPECT_EQ(mNumRoot->ChildCount(), before);
 }
 
+TEST_F(HudNumbersTest, NumbersStandOverTheSceneCamerasPictureWhileAPreviewIsOpen) {
+    const Ref<HUDImageNumber> alone = Show(false, 9, G::SkillStageEffectType_VA);
+    const Vector2 where = alone->GetOffset();
+    alone->Release();
+
+    // A preview's camera, tagged as a main camera too, enabled before the scene's camera came back from a switch.
+    const Ref<Camera> preview = SceneObject::Create("ModelViewCamera")->AddComponent<Camera>();
+    preview->Object()->SetTag("MainCamera");
+    preview->Transform()->SetPosition({40, 0, -40});
+    mCamera->SetEnabled(false);
+    mCamera->SetEnabled(true);
+    ASSERT_EQ(Camera::Main(), preview);
+
+    const Ref<HUDImageNumber> critical = Show(false, 9, G::SkillStageEffectType_VA);
+    EXPECT_EQ(critical->GetOffset(), where);
+    Step();
+    EXPECT_EQ(critical->GetOffset(), where) << "the pin keeps it there";
+    const Ref<HUDImageNumber> hurt = Show(false, 9, G::SkillStageEffectType_DecHP);
+    Step();
+    EXPECT_LT(Vector2::Distance(hurt->GetOffset(), where), 100) << "an enemy's damage starts beside it";
+}
+
 TEST_F(HudNumbersTest, TheManagerTicksOnlyTheStackingGroups) {
     for (int i = 0; i < 20; ++i) Show(false, i, G::SkillStageEffectType_VA);
     EXPECT_EQ(HUDAnimManager::Instance().Count(), 2);

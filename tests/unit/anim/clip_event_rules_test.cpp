@@ -23,7 +23,9 @@ TEST(ClipEventText, FixedFieldsNeedEachNumberAndIgnoreExtras) {
     EXPECT_FALSE(ParseClipInts("10,20,30", 4));
     EXPECT_FALSE(ParseClipInts("10,,30,0", 4));
     EXPECT_THAT(*ParseClipFloats("0.2,2,1.5", 3), ElementsAre(0.2f, 2.0f, 1.5f));
-    EXPECT_FALSE(ParseClipFloats("0.2,two,1.5", 3));
+    for (const char* malformed : {"0.2,two,1.5", "0.2,2,Infinity", "NaN,2,1", "0.2,2,-Infinity"}) {
+        EXPECT_FALSE(ParseClipFloats(malformed, 3)) << malformed;
+    }
 }
 
 TEST(RandomSounds, TheFirstAddedRangeThatHoldsTheDrawPlays) {

@@ -131,6 +131,18 @@ TEST_F(ClipEvents, AnEffectArrivingAfterTheUnitLeftGoesBackToThePool) {
     EXPECT_TRUE(mPool->InPool("Prefab/Effect/Extra"));
 }
 
+TEST_F(ClipEvents, ASocialEffectCutShortByTheUnitsGoingLeavesWithIt) {
+    const Ref<NpcObject> first = Driven<NpcObject>("First");
+    const Ref<AnimatorComponent> driver = first->AnimatorComponent;
+    driver->OnAnimatorSoicalEffect(kExtraEffect);
+    ASSERT_EQ(driver->mSocialEffect.Count(), 1);
+    Reuse(driver, Unit<NpcObject>("Second", ObjID(2, 1)));
+
+    EXPECT_TRUE(driver->mSocialEffect.IsEmpty()) << "the next unit's clip has none of the first's to give back";
+    EXPECT_EQ(Showing("Prefab/Effect/Extra"), 0);
+    EXPECT_TRUE(mPool->InPool("Prefab/Effect/Extra"));
+}
+
 class HitEffects : public ClipEvents, public ::testing::WithParamInterface<int> {};
 
 TEST_P(HitEffects, TheHitIndexPicksTheEffectAndOnlyValidIndexesShowOne) {
@@ -364,7 +376,7 @@ TEST_F(SlowMotion, ABossDeathTakesOverThePlayersAndThePlayersRunsBesideIt) {
 
 TEST_F(SlowMotion, ARefusedTextChangesNothingAndLeavesTheRunningSlowMotionToEnd) {
     mRole->AnimatorComponent->OnAnimatorScaleStartEvent("0.5,2,1");
-    for (const char* refused : {"0.2,1,3", "-1,2,3", "0.2,2", "0.2,x,3"}) {
+    for (const char* refused : {"0.2,1,3", "-1,2,3", "0.2,2", "0.2,x,3", "0.2,2,Infinity"}) {
         mBoss->AnimatorComponent->OnBossDieAnimatorScaleStartEvent(refused);
         mBoss->AnimatorComponent->OnBossWillAnimatorScaleStartEvent(refused);
         EXPECT_FLOAT_EQ(GameTools::TimeScale(), 0.5f) << refused;

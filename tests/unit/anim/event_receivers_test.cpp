@@ -70,6 +70,25 @@ TEST_F(Receivers, LongEffectsStayOrAreReplacedByTheirKind) {
     EXPECT_EQ(Showing("Prefab/Effect/Sparkle"), 1);
 }
 
+TEST_F(Receivers, AnEffectArrivingAfterTheModelWentBackToThePoolGoesBackToo) {
+    const Ref<AnimatorRecieverComponent> trap = Preview("dc");
+    const Ref<AnimatorRecieverComponent> shown = Preview("Preview");
+    mShelf->later = true;
+    trap->PlayLongEffect("21");
+    shown->PlayEffect("22");
+    // The trap leaves, and its model serves the next trap before the effect has loaded.
+    trap->Object()->SetActive(false);
+    trap->Object()->SetActive(true);
+    mShelf->Deliver();
+
+    EXPECT_TRUE(AnimatorRecieverComponent::mLongEffectList.IsEmpty());
+    EXPECT_EQ(Showing("Prefab/Effect/Sparkle"), 0);
+    EXPECT_TRUE(mPool->InPool("Prefab/Effect/Sparkle"));
+    EXPECT_EQ(Showing("Prefab/Effect/Halo"), 1) << "a receiver still in its use keeps what it asked for";
+    trap->PlayLongEffect("21");
+    EXPECT_EQ(Showing("Prefab/Effect/Sparkle"), 1) << "nothing blocks the next trap's long effect";
+}
+
 TEST_F(Receivers, CutsceneModeSilencesEverythingButTheTrapsAndTheRandomSound) {
     const Ref<AnimatorRecieverComponent> trap = Preview("dc");
     int starts = 0;
