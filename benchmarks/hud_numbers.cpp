@@ -27,8 +27,9 @@ constexpr int kFewUnits = 6;
 constexpr int kManyUnits = 60;
 // Frames in a measured round.
 constexpr int kRound = 6;
-// Frames that a critical number runs. The units start their hits spread over it, so that the numbers that end in a
-// frame are few enough for the idle pool to take them all back.
+// Frames that a critical number runs. The units start their hits spread evenly over it, however many are hit, so that
+// their numbers run out of step as a fight's do: in step, a few units' numbers would all hold still together in some
+// frames, which the canvas skips, and their frames would seem cheaper than those of many units.
 constexpr int kNumberFrames = 24;
 // The amounts shown all have five digits, so that a number is drawn with as many images however long the fight has
 // run: with growing amounts, the later rounds would draw more digits for each number than the earlier.
@@ -65,6 +66,8 @@ struct Fight {
     int64_t amount = kFirstAmount;
     // The first this many units are hit.
     int hitting = 0;
+    // The frame from which they are hit.
+    int hitFrom = 0;
 
     explicit Fight(int units) {
         Screen::SetDisplaySize(1334, 750);
@@ -95,6 +98,7 @@ struct Fight {
     // Until the hit units have their numbers in flight and the pool and the animation cache hold what they need.
     void Hitting(int units) {
         hitting = units;
+        hitFrom = frame;
         for (int i = 0; i < 60; ++i) Frame();
     }
 
@@ -105,7 +109,7 @@ struct Fight {
             List<Shown>& own = shown[i];
             own.RemoveIf(
                 [](const Shown& s) { return !s.number || s.number->Value() != s.amount || !s.number->Running(); });
-            if (frame < i % kNumberFrames || own.Count() >= kNumbersPerUnit) continue;
+            if (frame < hitFrom + i * kNumberFrames / hitting || own.Count() >= kNumbersPerUnit) continue;
             amount = kFirstAmount + (amount + 1 - kFirstAmount) % kAmounts;
             const bool heal = amount % 2 == 0;
             huds->ShowBloodNumber(

@@ -99,6 +99,22 @@ TEST_F(CanvasPixelsTest, ShapedMasksNestAndEnd) {
     EXPECT_EQ(Count(*picture, {140, 0, 20, 90}, Color::Green()), 20 * 90);
 }
 
+// Graphics wholly outside a mask are left out of the drawing, and those after them still draw where they are.
+TEST_F(CanvasPixelsTest, WhatAMaskHidesWhollyLeavesTheRestInPlace) {
+    const Ref<Image> window = Fill({100, 100, 200, 100}, Color::Blue());
+    window->Object()->AddComponent<Mask>();
+    for (const float x : {-90.0f, 20.0f, 210.0f, 120.0f}) {
+        const bool inside = x > 0 && x < 200;
+        Fill({x, 20, 50, 50}, inside ? Color::Green() : Color::Red(), window);
+    }
+
+    const Shared<Texture> picture = Shoot();
+    EXPECT_EQ(Count(*picture, {0, 0, 400, 300}, Color::Red()), 0);
+    EXPECT_EQ(Count(*picture, {120, 120, 50, 50}, Color::Green()), 50 * 50);
+    EXPECT_EQ(Count(*picture, {220, 120, 50, 50}, Color::Green()), 50 * 50);
+    EXPECT_EQ(Count(*picture, {0, 0, 400, 300}, Color::Green()), 2 * 50 * 50);
+}
+
 TEST_F(CanvasPixelsTest, SortingAndFadingHoldThroughACamera) {
     const auto camera = Spawn<Camera>();
     camera->Transform()->SetEulerAngles({10, 20, 0});

@@ -44,22 +44,46 @@ void CanvasLayer::RefreshBatches(const SceneTransform& canvas) {
     mBatched.clear();
     mPlaced.clear();
     mItemOf.clear();
+    mItemOfFiled = false;
     group.batches.Clear();
     mCoverage.Clear();
     mLastMaskBatch = -1;
     mMesh->Clear(mMesh->subMeshes.Count());
+    // Room for every item's vertices at once, trimmed to those drawn at the end: a layer of hundreds of items would
+    // otherwise grow its lists once for each of them.
+    int room = 0;
+    for (const LayerItem& item : items) room += item.graphic->Geometry().vertices.Count();
+    ResizeVertices(room);
+    mVertexCount = 0;
     mWorldToLayer = canvas.WorldToLocal();
     for (const LayerItem& item : items) {
-        const int index = static_cast<int>(mPlaced.size());
         mPlaced.push_back(Add(*item.graphic, mBatched.emplace_back(AppearanceOf(item))));
-        // A graphic drawn more than once, as a mask is, is found as no single item.
-        mItemOf.emplace_back(item.graphic.Id().Bits(), item.stencil == StencilUse::Inside ? index : -1);
     }
-    std::ranges::sort(mItemOf);
+    ResizeVertices(mVertexCount);
     mMesh->Apply();
 }
 
-CanvasLayer::Drawing CanvasLayer::DrawingOf(const Graphic& graphic, int& item) const {
+void CanvasLayer::ResizeVertices(int count) {
+    mMesh->vertices.Resize(count);
+    mMesh->colors.Resize(count);
+    mMesh->uv.Resize(count);
+}
+
+// Filed on the first question after a joining, so that a frame in which things only move, and so are joined anew,
+// does not sort its items for nothing.
+void CanvasLayer::FileItems() {
+    if (std::exchange(mItemOfFiled, true)) return;
+    mItemOf.reserve(mBatched.size());
+    for (size_t index = 0; index < mBatched.size(); ++index) {
+        const Appearance& look = mBatched[index];
+        // A graphic drawn more than once, as a mask is, is found as no single item.
+        mItemOf.emplace_back(look.graphic.Bits(), look.stencil == StencilUse::Inside ? static_cast<int>(index) : -1);
+    }
+    std::ranges::sort(mItemOf);
+}
+
+CanvasLayer::Drawing CanvasLayer::DrawingOf(const Graphic& graphic, int& item) {
+    FileItems();
     const uint64_t id = graphic.TrackingId().Bits();
     const auto [first, last] = std::ranges::equal_range(mItemOf, id, {}, &std::pair<uint64_t, int>::first);
     if (first == last) return Drawing::None;
@@ -93,22 +117,15 @@ CanvasLayer::Placed CanvasLayer::Add(const Graphic& graphic, const Appearance& l
     const bool paints = look.stencil == StencilUse::Inside;
     if (geometry.indices.IsEmpty() || (paints && look.tint.a <= 0)) return {};
 
-    Mesh& mesh = *mMesh;
-    const int first = mesh.vertices.Count();
+    const int first = mVertexCount;
     const int count = geometry.vertices.Count();
-    mesh.vertices.Resize(first + count);
-    mesh.colors.Resize(first + count);
-    mesh.uv.Resize(first + count);
     const Rect bounds = WriteVertices(graphic, look, first);
-    if (paints && look.window && !look.window->Overlaps(bounds)) {
-        mesh.vertices.Resize(first);
-        mesh.colors.Resize(first);
-        mesh.uv.Resize(first);
-        return {};
-    }
+    // Those of an item out of the window are written over by the next.
+    if (paints && look.window && !look.window->Overlaps(bounds)) return {};
+    mVertexCount += count;
 
     const int batch = BatchFor(look, bounds);
-    List<uint32_t>& indices = mesh.subMeshes[batch].indices;
+    List<uint32_t>& indices = mMesh->subMeshes[batch].indices;
     const Placed placed{batch, first, count, indices.Count(), geometry.indices.Count(), bounds};
     for (const uint32_t index : geometry.indices) indices.Add(first + index);
     return placed;

@@ -35,7 +35,7 @@ public:
     // What a graphic is to the batches as last joined: one item drawn, drawn by none of them, or drawn otherwise (as a
     // mask is, or by a layer out of sight), which only joining them again can follow.
     enum class Drawing { None, Item, Other };
-    Drawing DrawingOf(const Graphic& graphic, int& item) const;
+    Drawing DrawingOf(const Graphic& graphic, int& item);
     // Builds the graphic of an item drawn and puts its triangles in place of those it had, if they are as many, join
     // in the same order, lie within the bounds that it had and keep their texture and material; says whether it did.
     // Only the item has changed then, and the batches stay as they would be joined.
@@ -109,14 +109,19 @@ private:
 
     static Appearance AppearanceOf(const LayerItem& item);
     Placed Add(const Graphic& graphic, const Appearance& look);
+    void ResizeVertices(int count);
+    void FileItems();
     int BatchFor(const Appearance& look, const Rect& bounds);
     // Writes the item's vertices from the first on; gives the box around them.
     Rect WriteVertices(const Graphic& graphic, const Appearance& look, int first);
 
     std::vector<Appearance> mBatched;
     std::vector<Placed> mPlaced;
-    // The items by the bits of their graphics' ids, sorted, for a graphic to find its own.
+    // The items by the bits of their graphics' ids, sorted, for a graphic to find its own; filed when first asked.
     std::vector<std::pair<uint64_t, int>> mItemOf;
+    bool mItemOfFiled = false;
+    // The vertices written so far in a joining.
+    int mVertexCount = 0;
     Matrix4x4 mWorldToLayer;
     float mScaleFactor = 1;
     bool mRedrawn = false;
