@@ -53,32 +53,39 @@ std::pair<float, Vector2> Covered(const CanvasGeometry& geometry) {
     return {total, total > 0 ? moment.XY() / total : Vector2{}};
 }
 
-TEST_F(GraphicTest, FillsCoverTheirShareFromTheirOrigin) {
+// A radial fill is the whole quarters joined into rectangles and one quad for the quarter that the hand is in.
+TEST_F(GraphicTest, FillsCoverTheirShareFromTheirOriginInFewTriangles) {
     const struct {
         FillMethod method;
         FillOrigin origin;
         bool clockwise;
         float amount;
         Vector2 center;
+        int triangles;
     } cases[] = {
-        {FillMethod::Horizontal, FillOrigin::Left, true, 0.25f, {-37.5f, 0}},
-        {FillMethod::Horizontal, FillOrigin::Right, true, 0.5f, {25, 0}},
-        {FillMethod::Vertical, FillOrigin::Top, true, 0.5f, {0, 25}},
-        {FillMethod::Radial, FillOrigin::Top, true, 0.25f, {25, 25}},
-        {FillMethod::Radial, FillOrigin::Bottom, false, 0.5f, {25, 0}},
-        {FillMethod::Radial, FillOrigin::Left, true, 1, {0, 0}},
-        {FillMethod::Radial, FillOrigin::Left, true, 0, {0, 0}},
+        {FillMethod::Horizontal, FillOrigin::Left, true, 0.25f, {-37.5f, 0}, 2},
+        {FillMethod::Horizontal, FillOrigin::Right, true, 0.5f, {25, 0}, 2},
+        {FillMethod::Vertical, FillOrigin::Top, true, 0.5f, {0, 25}, 2},
+        {FillMethod::Radial, FillOrigin::Top, true, 0.25f, {25, 25}, 2},
+        {FillMethod::Radial, FillOrigin::Bottom, false, 0.5f, {25, 0}, 2},
+        {FillMethod::Radial, FillOrigin::Top, true, 0.75f, {25.0f / 3, -25.0f / 3}, 4},
+        // All but the eighth between the upper left corner and the top.
+        {FillMethod::Radial, FillOrigin::Top, true, 0.875f, {50.0f / 21, -100.0f / 21}, 6},
+        {FillMethod::Radial, FillOrigin::Right, false, 0.875f, {-100.0f / 21, 50.0f / 21}, 6},
+        {FillMethod::Radial, FillOrigin::Left, true, 1, {0, 0}, 2},
+        {FillMethod::Radial, FillOrigin::Left, true, 0, {0, 0}, 0},
     };
     const Ref<Image> image = AddIcon({0, 0, 100, 100});
     image->SetType(ImageType::Filled);
-    for (const auto& [method, origin, clockwise, amount, center] : cases) {
+    for (const auto& [method, origin, clockwise, amount, center, triangles] : cases) {
         image->SetFillMethod(method);
         image->SetFillOrigin(origin);
         image->SetFillClockwise(clockwise);
         image->SetFillAmount(amount);
         Step();
-        EXPECT_NEAR(Covered(image->Geometry()).first, amount * 100 * 100, 0.1f);
+        EXPECT_NEAR(Covered(image->Geometry()).first, amount * 100 * 100, 0.1f) << amount;
         EXPECT_LT(Vector2::Distance(Covered(image->Geometry()).second, center), 0.01f) << amount;
+        EXPECT_EQ(image->Geometry().indices.Count(), triangles * 3) << amount;
     }
 }
 

@@ -19,19 +19,40 @@ std::array<float, 4> SliceEdges(float start, float length, float before, float a
     return {start, start + before * fit, start + length - after * fit, start + length};
 }
 
-// A fan over the eight half-edges of the square, the last of them cut short.
+// The point of the square's rim that lies `eighths` of a turn from where a radial fill starts, in its direction. Whole
+// eighths land on the corners and the middles of the edges, and are taken exactly, so that the pieces of a fill meet.
+Vector2 RimPoint(FillOrigin origin, bool clockwise, float eighths) {
+    // Eighths of a turn from the direction of +x, anticlockwise.
+    const float at = 2.0f * (static_cast<int>(origin) - 1) + (clockwise ? -eighths : eighths);
+    if (at == std::floor(at)) {
+        static constexpr Vector2 kCompass[] = {{1, 0.5f}, {1, 1}, {0.5f, 1}, {0, 1},
+                                               {0, 0.5f}, {0, 0}, {0.5f, 0}, {1, 0}};
+        return kCompass[((static_cast<int>(at) % 8) + 8) % 8];
+    }
+    const float angle = at / 8 * 2 * Math::kPi;
+    const float x = std::cos(angle), y = std::sin(angle);
+    const float reach = 2 * std::max(std::abs(x), std::abs(y));
+    return {0.5f + x / reach, 0.5f + y / reach};
+}
+
+// The quarters of the square from the middle of one edge to the middle of the next. Whole ones are joined into as few
+// rectangles as cover them, and only the quarter that the hand is in is a quad of the centre: a software rasterizer
+// pays for each triangle, and shades the blocks of pixels along every edge between two triangles twice.
 void AddRadial(CanvasGeometry& geometry, const ImagePatch& patch, FillOrigin origin, bool clockwise, float amount) {
-    const auto rim = [&](float eighths) {
-        const float turns = (static_cast<int>(origin) - 1) / 4.0f + (clockwise ? -eighths : eighths) / 8;
-        const float angle = turns * 2 * Math::kPi;
-        const float x = std::cos(angle), y = std::sin(angle);
-        const float reach = 2 * std::max(std::abs(x), std::abs(y));
-        return VertexAt(patch, {0.5f + x / reach, 0.5f + y / reach});
-    };
+    const auto rim = [&](float eighths) { return VertexAt(patch, RimPoint(origin, clockwise, eighths)); };
     const float end = amount * 8;
-    for (float start = 0; start < end; start += 2) {
-        geometry.AddQuad(
-            {VertexAt(patch, {0.5f, 0.5f}), rim(start), rim(std::min(start + 1, end)), rim(std::min(start + 2, end))});
+    const int whole = std::min(static_cast<int>(end / 2), 4);
+    if (whole == 4) return geometry.AddQuad({rim(1), rim(3), rim(5), rim(7)});
+
+    const CanvasVertex centre = VertexAt(patch, {0.5f, 0.5f});
+    // The half's edge through the centre is the line between the middles of two opposite edges.
+    if (whole >= 2) geometry.AddQuad({rim(0), rim(1), rim(3), rim(4)});
+    if (whole % 2 == 1) {
+        const float first = 2.0f * (whole - 1);
+        geometry.AddQuad({centre, rim(first), rim(first + 1), rim(first + 2)});
+    }
+    if (const float start = 2.0f * whole; start < end) {
+        geometry.AddQuad({centre, rim(start), rim(std::min(start + 1, end)), rim(end)});
     }
 }
 
