@@ -38,6 +38,15 @@ Ref<IUnitObject> FindUnit(ObjID id) {
     return units && !id.IsNull() ? units->FindUnitObject(id) : nullptr;
 }
 
+// The holder's return to rest once it has let go. The end clip runs on game time, which slow frames hold back, and
+// the timer that calls this on real time, so the rest may come first and leave the clip before its event: the one
+// held is let go here at the latest.
+void StandBackFromEmbrace(const Ref<IUnitObject>& holder, const std::string& timer) {
+    if (!holder) return;
+    if (holder->mPutEmbraceing) holder->EndEmbrace();
+    holder->OnChangeRoleState(timer, "Idle");
+}
+
 }  // namespace
 
 void IUnitObject::OnSocialActionChange(Shared<GameSceneObj> /*sceneObj*/) {
@@ -73,9 +82,8 @@ void IUnitObject::OnSocialActionObjChange(Shared<GameSceneObj> /*sceneObj*/) {
                 const std::string name = std::to_string(row->ItemId) + rguid;
                 const Ref<IUnitObject> self(this);
                 if (const Ref<TimerManager> timers = TimerManager::Instance()) {
-                    timers->AddOnceTimer(name, row->ActionEndTime, Action([self, name] {
-                                             if (self) self->OnChangeRoleState(name, "Idle");
-                                         }));
+                    timers->AddOnceTimer(name, row->ActionEndTime,
+                                         Action([self, name] { StandBackFromEmbrace(self, name); }));
                 }
             }
         } else {

@@ -3,6 +3,7 @@
 #include "app/core/timer_manager.h"
 #include "config/combat/change_role_data.h"
 #include "config/combat/skill_data.h"
+#include "config/social/socialactions_data.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/physics/character_controller.h"
 #include "support/game/recording_sender.h"
@@ -15,7 +16,10 @@ namespace {
 
 constexpr int64_t kMarker = 1001;
 
-class CarryAndEmbrace : public Links {};
+class CarryAndEmbrace : public Links {
+protected:
+    ~CarryAndEmbrace() override { SocialactionsData::mDoubleActionList.Clear(); }
+};
 
 TEST_F(CarryAndEmbrace, ACarryEndsSmashingOnlyWithinTheRadiusOfAMarkerNamedByAWellFormedText) {
     const Ref<IUnitObject> carrier = Player(3);
@@ -155,6 +159,116 @@ TEST_F(CarryAndEmbrace, TheEmbraceEndsItsFlagEvenWhenThePartnerHasAlreadyLetGo) 
     ASSERT_TRUE(crate->linkObj);
     embracer->AnimatorComponent->OnSocialActionEnd();
     EXPECT_TRUE(crate->linkObj) << "a later social action leaves the crate alone";
+}
+
+// Every player's social controller, served for any controller that a unit loads: the embrace's states, whose lift
+// and end raise their callbacks as the sample's clips do.
+class SocialShelf : public IResManager {
+public:
+    void LoadAsset(std::string_view, LoadComplete complete, Any key, std::string_view, bool, bool) override {
+        complete(Any(controller), key);
+    }
+
+    Shared<AnimatorController> controller = Embrace();
+
+private:
+    static Shared<AnimatorController> Embrace() {
+        const auto made = MakeShared<AnimatorController>();
+        made->name = "social";
+        made->parameters = {{"EmbraceWalk"}};
+        const auto after = [](std::string to) { return AnimatorTransition{.to = std::move(to), .exitTime = 1}; };
+        const auto when = [](bool walks, std::string to) {
+            return AnimatorTransition{
+                .to = std::move(to),
+                .conditions = {{"EmbraceWalk", walks ? ConditionTest::IsTrue : ConditionTest::IsFalse}}};
+        };
+        AnimatorLayer layer{.name = "Base", .defaultState = "Idle"};
+        layer.states = {
+            {.name = "Idle", .loop = true},
+            {.name = "EmbraceMM",
+             .events = {{.time = 0.05f, .method = "EmbraceStartCallback"}},
+             .transitions = {after("EmbraceIdleMM")}},
+            {.name = "EmbraceIdleMM", .loop = true, .transitions = {when(true, "EmbraceWalkMM")}},
+            {.name = "EmbraceWalkMM", .loop = true, .transitions = {when(false, "EmbraceIdleMM")}},
+            // 0.8 s, its event just before its end.
+            {.name = "EmbraceEnd",
+             .events = {{.time = 0.975f, .method = "EmbraceEndCallBack"}},
+             .speed = 1.25f,
+             .transitions = {after("Idle")}},
+            {.name = "BEmbrace", .transitions = {after("BEmbraceIdle")}},
+            {.name = "BEmbraceIdle", .loop = true, .transitions = {when(true, "BEmbraceMove")}},
+            {.name = "BEmbraceMove", .loop = true, .transitions = {when(false, "BEmbraceIdle")}},
+        };
+        made->layers.Add(std::move(layer));
+        return made;
+    }
+};
+
+// The holder's end clip runs on game time, which a slow frame advances by a third of a second at most, and its return
+// to rest on a timer of real time; on a loaded machine the rest came first, left the clip before its event, and the
+// one held stayed linked to the holder, carried about after the embrace had ended on both sides.
+TEST_F(CarryAndEmbrace, TheOneHeldIsLetGoByTheTimeItsHolderStandsBackHoweverSlowTheFrames) {
+    // The players' own controller, to which a unit at rest goes back.
+    const auto body = MakeShared<AnimatorController>();
+    body->name = "body";
+    body->layers.Add(
+        {.name = "Base", .states = {{.name = "Idle", .loop = true}, {.name = "NormalIdle", .loop = true}}});
+    mModels->model->GetComponent<Animator>()->SetController(body);
+    const Ref<IUnitObject> holder = Player(3);
+    const Ref<IUnitObject> held = Player(4);
+    mModels->DeliverAll();
+    IResManager::SetInstance(mLaunch->AddComponent<SocialShelf>());
+    auto row = MakeShared<SocialActionViewData>();
+    row->ID = 13;
+    row->ItemId = 13;
+    row->ActionEndTime = 1;
+    SocialactionsData::mDoubleActionList.Add(row);
+    const auto server = [this](ObjID id, std::string_view name, const Var& value) {
+        Set(*mClient->GetCurrentScene()->GetSceneObj(id), name, value);
+        mReceiver->Raise(SocketEvent::E_ON_OBJECT_PROPERTY_CHANGE, id, std::string(name));
+    };
+    const auto object = [](ObjID id) {
+        Var value;
+        value.SetObject(id);
+        return value;
+    };
+    for (const auto& [unit, guid] : {std::pair{holder, 30}, std::pair{held, 40}}) {
+        unit->Job = 1;
+        unit->Sex = 0;
+        server(unit->Ident, "RGuid", Var(VarType::Int64, int64_t{guid}));
+    }
+    const auto plays = [](const Ref<IUnitObject>& unit, std::string_view state) {
+        return unit->AnimatorComponent->IsCurrentState(state);
+    };
+
+    for (const double frame : {kFrameSeconds, 0.6}) {
+        SCOPED_TRACE(frame);
+        // As the server starts an embrace: the action and the steps, then the partners.
+        for (const auto& [id, step] : {std::pair{Id(3), 3}, std::pair{Id(4), 2}}) {
+            server(id, "SnsActivity", Var(VarType::Int, 13));
+            server(id, "SnsActStep", Var(VarType::Int, step));
+        }
+        server(Id(3), "SnsActObj", object(Id(4)));
+        server(Id(4), "SnsActObj", object(Id(3)));
+        ASSERT_TRUE(held->linkObj && holder->mIsEmbrace() && held->mIsBeEmbrace());
+        Step(45);
+        holder->AnimatorComponent->PlayerEmbraceWalk();
+        Step(2);
+        ASSERT_TRUE(plays(holder, "EmbraceWalkMM") && plays(held, "BEmbraceMove"));
+
+        // The server's end, while the holder walks: the partners, then the action.
+        for (const ObjID id : {Id(3), Id(4)}) server(id, "SnsActObj", object(ObjID()));
+        for (const ObjID id : {Id(3), Id(4)}) server(id, "SnsActivity", Var(VarType::Int, 0));
+        EXPECT_FALSE(holder->mIsEmbrace() || held->mIsBeEmbrace());
+        for (double passed = 0; passed < 1.5; passed += frame) {
+            mTimers->OnUpdate();
+            Step(1, frame);
+        }
+        EXPECT_FALSE(held->linkObj);
+        EXPECT_TRUE(holder->bLinkNpcList.IsEmpty());
+        EXPECT_FALSE(holder->mPutEmbraceing);
+        EXPECT_FALSE(plays(holder, "EmbraceEnd"));
+    }
 }
 
 // A carrier asked to channel used to show its tip every second until it put its load down, and then channel.
