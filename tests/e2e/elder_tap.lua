@@ -8,6 +8,7 @@ local ELDER, SMITH = 20001, 20002
 local units = UnitObjectManager.Instance()
 local role = units.mRoleObject
 local views = GUIManager.Instance()
+local events = ClientEventManager.Instance()
 local function flat(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
 
 local function unitOf(configId, what)
@@ -17,16 +18,26 @@ local function unitOf(configId, what)
     end, steps.AWHILE, what)
 end
 
--- Stands a few metres before the NPC, faces him and taps his chest until the tap picks him.
+-- Stands a few metres before the NPC, faces him and taps his chest, again as a player would while a tap misses one
+-- who walks about.
 local function tap(npc, what)
     local stand = npc.Position + Vector3(-3, 0, -3)
     FindPathManager.Instance():FindPathByLua(5, 0, stand, 0, nil, nil, "", false, ObjID(), true)
     Run.WaitUntil(function() return flat(role.Position, stand) < 1 and not role.IsFindingPath end, steps.AWHILE,
                   "the player before " .. what)
-    role:Turn2Target(npc.Position)
-    Run.WaitFrames(5)
-    local point = Camera.Main:WorldToScreenPoint(npc.Position + Vector3(0, 1.1, 0))
-    Run.Tap(point.x, point.y)
+    local picked = false
+    local function onClick(unit) picked = picked or (unit and unit.ConfigId == npc.ConfigId) end
+    events:AddEventListener(ClientEventDefine.ClickNpc, onClick)
+    for _ = 1, 8 do
+        role:Turn2Target(npc.Position)
+        Run.WaitFrames(3)
+        local point = Camera.Main:WorldToScreenPoint(npc.Position + Vector3(0, 1.1, 0))
+        Run.Tap(point.x, point.y)
+        Run.WaitFrames(3)
+        if picked then break end
+    end
+    events:RemoveEventListener(ClientEventDefine.ClickNpc, onClick)
+    assert(picked, "no tap picked " .. what)
     Run.WaitUntil(function() return views:InShow("TalkDialogPanel") end, steps.AWHILE, what .. "'s talk")
     local near = flat(role.Position, npc.Position)
     assert(near > 0.9 and near < 2.5, ("the talk opened %.2f m from %s"):format(near, what))

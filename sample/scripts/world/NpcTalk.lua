@@ -9,9 +9,10 @@ local timers = TimerManager.Instance()
 
 local TALKERS = {PatrolNpc = true, FunctionNpc = true}
 local PANEL = "TalkDialogPanel"
--- Metres between the player and the NPC at which the walk stops and the talk opens; seconds of the check, and how
--- long a walk may take to begin.
-local REACH, CHECK, START = 1.8, 0.1, 2
+-- Metres between the player and the NPC at which the walk stops and the talk opens, and within which it still opens
+-- when the walk ends, since a villager who walks about has moved on from where he was tapped; seconds of the check,
+-- and how long a walk may take to begin.
+local REACH, WALKED_REACH, CHECK, START = 1.8, 4, 0.1, 2
 local TIMER = "NpcTalkApproach"
 local CAN_ACCEPT, CAN_SUBMIT = 0, 2
 
@@ -65,6 +66,10 @@ events:AddEventListener(ClientEventDefine.ClickNpc, function(npc)
         waited = waited + CHECK
         walk = walk or (role.IsFindingPath and paths.mCurrFindPathInfo) or nil
         local walkEnded = walk and (not role.IsFindingPath or paths.mCurrFindPathInfo ~= walk)
+        if walkEnded and paths.mCurrFindPathInfo == walk and flat(role.Position, npc.Position) <= WALKED_REACH then
+            timers:RemoveTimer(TIMER)
+            return openTalk(role, npc, quest, data)
+        end
         if walkEnded or (not walk and waited >= START) then
             timers:RemoveTimer(TIMER)
             goOn()
