@@ -10,9 +10,9 @@ local timers = TimerManager.Instance()
 local TALKERS = {PatrolNpc = true, FunctionNpc = true}
 local PANEL = "TalkDialogPanel"
 -- Metres between the player and the NPC at which the walk stops and the talk opens, and within which it still opens
--- when the walk ends, since a villager who walks about has moved on from where he was tapped; seconds of the check,
--- and how long a walk may take to begin.
-local REACH, WALKED_REACH, CHECK, START = 1.8, 4, 0.1, 2
+-- when the walk ends; how far a villager who walks about may move on from the walk's end before the walk is aimed
+-- at him anew; seconds of the check, and how long a walk may take to begin.
+local REACH, WALKED_REACH, REAIM, CHECK, START = 1.8, 4, 1.5, 0.1, 2
 local TIMER = "NpcTalkApproach"
 local CAN_ACCEPT, CAN_SUBMIT = 0, 2
 
@@ -49,7 +49,7 @@ events:AddEventListener(ClientEventDefine.ClickNpc, function(npc)
     local quest, data = questOf(npc.ConfigId)
     if not quest and not FuncNpcOptionData.GetNpcFunctionOption(npc.ConfigId) then return end
     local paths = FindPathManager.Instance()
-    local walk, waited = nil, 0
+    local walk, waited, aim = nil, 0, npc.Position
     timers:RemoveTimer(TIMER, true)
     timers:AddLuaRepeatTimer(TIMER, CHECK, -1, function()
         local role = UnitObjectManager.Instance().mRoleObject
@@ -65,6 +65,11 @@ events:AddEventListener(ClientEventDefine.ClickNpc, function(npc)
         end
         waited = waited + CHECK
         walk = walk or (role.IsFindingPath and paths.mCurrFindPathInfo) or nil
+        if walk and paths.mCurrFindPathInfo == walk and flat(aim, npc.Position) > REAIM then
+            aim = npc.Position
+            paths:FindPathByLua(walk.type, walk.npcId, aim, 0, nil, nil, "", false, npc.Ident, true)
+            walk = paths.mCurrFindPathInfo
+        end
         local walkEnded = walk and (not role.IsFindingPath or paths.mCurrFindPathInfo ~= walk)
         if walkEnded and paths.mCurrFindPathInfo == walk and flat(role.Position, npc.Position) <= WALKED_REACH then
             timers:RemoveTimer(TIMER)
