@@ -44,7 +44,7 @@ events:AddEventListener(ClientEventDefine.TipsPanel_ShowTip, function(text) noti
 require "PathWalk"
 -- The waystone west of the square, where a player channels.
 require "TransferStone"
--- The talk with a patrol NPC, who stops on his beat for it.
-require "PatrolTalk"
+-- The talk with a tapped villager or patrol NPC, which opens beside him.
+require "NpcTalk"
 -- The treasure dog, which leads the player who taps it to a treasure.
 require "TreasureHunt"

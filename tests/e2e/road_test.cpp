@@ -424,6 +424,13 @@ TEST_F(Road, TheWatchmanWalksHisBeatAndStopsToTalk) {
     EXPECT_EQ(Finish(Start("patrol_walk.lua", "player", {"--size", "1280x720"}), "player"), 0);
 }
 
+// A tap on the elder opens his talk with the quest he offers, beside him, and one on the smith his line
+// (elder_tap.lua).
+TEST_F(Road, ATapOnAVillagerOpensHisTalkBesideHim) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Finish(Start("elder_tap.lua", "player", {"--size", "1280x720"}), "player"), 0);
+}
+
 // The thorn trap by the willow stings the player who walks into it, and no more once he has left it; the founder's
 // statue stands under its plate (npc_kinds.lua).
 TEST_F(Road, AThornTrapStingsAPlayerWhoStandsInItAndAStatueStandsByTheShrine) {

@@ -68,6 +68,10 @@ end
 
 function start()
     GUIEventListener.Get(self:GetChildGameObject("Enter")).onClick = enter
+    -- Return in the name signs in, as the button does; a tap elsewhere only ends the edit.
+    self:GetChildInputField("Name").onEndEdit:Add(function()
+        if Input.KeyWentDown(Key.Return) then enter() end
+    end)
     ClientEventManager.Instance():AddEventListener(ACCOUNT_SUCCEEDED, onAccount)
     ClientEventManager.Instance():AddEventListener(CONNECTED, onConnected)
     ClientEventManager.Instance():AddEventListener(SIGN_IN_FAILED, onSignInFailed)

@@ -95,6 +95,10 @@ function start()
     GUIEventListener.Get(self:GetChildGameObject("Side/Create")).onClick = create
     GUIEventListener.Get(self:GetChildGameObject("Side/Enter")).onClick = enter
     GUIEventListener.Get(self:GetChildGameObject("Side/Garb")).onClick = nextGarb
+    -- Return in the name makes the ninja, as the button does.
+    self:GetChildInputField("Side/Name").onEndEdit:Add(function()
+        if Input.KeyWentDown(Key.Return) then create() end
+    end)
     ClientEventManager.Instance():AddEventListener(LIST_CHANGED, refresh)
     self:GetChildInputField("Side/Name").Text = defaultName()
     garb = math.max(1, math.min(#GARBS, Preferences.GetInt(GARB, 1)))

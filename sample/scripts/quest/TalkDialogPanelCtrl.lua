@@ -1,5 +1,6 @@
--- The talk with an NPC: the quest driver opens it when the player reaches the NPC of a quest, who offers the quest to
--- take up or takes it back when it is done; a patrol NPC's talk (scripts/world/PatrolTalk) only has him say his line.
+-- The talk with an NPC: the quest driver, or a tap on the NPC (scripts/world/NpcTalk), opens it when the player reaches
+-- the NPC of a quest, who offers the quest to take up or takes it back when it is done; an NPC with no quest between
+-- them only says his line.
 -- An answer goes to the quest server, which changes the quest records; the driver's markers and the tracker follow
 -- those.
 local ACCEPT, SUBMIT = 1, 2

@@ -143,7 +143,8 @@ return Object {
                 Object "BtnCamera" {
                     RectTransform { anchoredPosition = { 0, 50 }, sizeDelta = { 40, 40 } },
                     Image { sprite = "Textures/Disc.png", color = "#1f3329d8" },
-                    mode("_Mode1", "2.5D"), mode("_Mode2", "2.5"), mode("_Mode3", "3D"),
+                    -- The camera as it is: from above at a locked angle, from above, or behind the player.
+                    mode("_Mode1", "Fixed"), mode("_Mode2", "2.5D"), mode("_Mode3", "3D"),
                 },
                 button("BtnResetCamera", { 0, 4 }, "Reset"),
                 Object "BtnAuto" {

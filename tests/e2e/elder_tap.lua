@@ -1,0 +1,62 @@
+-- A tap on Elder Haru, as a finger would, walks the player to him and opens his talk with the quest that he offers;
+-- the player stops beside him, not in him. Then a tap on Smith Tetsu, who has no quest, opens his line.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+steps.IntoTheVillage("Haruto")
+
+local ELDER, SMITH = 20001, 20002
+local units = UnitObjectManager.Instance()
+local role = units.mRoleObject
+local views = GUIManager.Instance()
+local events = ClientEventManager.Instance()
+local function flat(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
+
+local function unitOf(configId, what)
+    return Run.WaitUntil(function()
+        local unit = units:FindUnitObjectByConfigId(configId)
+        return unit and unit.ModelObject and unit
+    end, steps.AWHILE, what)
+end
+
+-- Stands a few metres before the NPC, faces him and taps his chest, again as a player would while a tap misses one
+-- who walks about.
+local function tap(npc, what)
+    local stand = npc.Position + Vector3(-3, 0, -3)
+    FindPathManager.Instance():FindPathByLua(5, 0, stand, 0, nil, nil, "", false, ObjID(), true)
+    Run.WaitUntil(function() return flat(role.Position, stand) < 1 and not role.IsFindingPath end, steps.AWHILE,
+                  "the player before " .. what)
+    local picked = false
+    local function onClick(unit) picked = picked or (unit and unit.ConfigId == npc.ConfigId) end
+    events:AddEventListener(ClientEventDefine.ClickNpc, onClick)
+    for _ = 1, 8 do
+        role:Turn2Target(npc.Position)
+        Run.WaitFrames(3)
+        local point = Camera.Main:WorldToScreenPoint(npc.Position + Vector3(0, 1.1, 0))
+        Run.Tap(point.x, point.y)
+        Run.WaitFrames(3)
+        if picked then break end
+    end
+    events:RemoveEventListener(ClientEventDefine.ClickNpc, onClick)
+    assert(picked, "no tap picked " .. what)
+    Run.WaitUntil(function() return views:InShow("TalkDialogPanel") end, steps.AWHILE, what .. "'s talk")
+    local near = flat(role.Position, npc.Position)
+    assert(near > 0.9 and near < 2.5, ("the talk opened %.2f m from %s"):format(near, what))
+    return SceneObject.Find("TalkDialogPanel/Band/Words"):GetComponent("TextLabel").Text
+end
+
+local elder = unitOf(ELDER, "the elder")
+local words = tap(elder, "the elder")
+assert(SceneObject.Find("TalkDialogPanel/Band/Answer").ActiveSelf, "the elder's talk offers no answer: " .. words)
+assert(SceneObject.Find("TalkDialogPanel/Band/Answer/Text"):GetComponent("TextLabel").Text == "Accept",
+       "the elder's talk does not offer his quest")
+print("the elder's talk opened on a tap: " .. words)
+Run.Click("TalkDialogPanel/Band/Close")
+Run.WaitUntil(function() return not views:InShow("TalkDialogPanel") end, 10, "the elder's talk to close")
+
+local smith = unitOf(SMITH, "the smith")
+words = tap(smith, "the smith")
+assert(words:find("sparks", 1, true), "the smith says " .. words)
+local answer = SceneObject.Find("TalkDialogPanel/Band/Answer")
+assert(not answer or not answer.ActiveSelf, "the smith's talk offers an answer")
+print("the smith's talk opened on a tap")
+Run.Quit(0)
