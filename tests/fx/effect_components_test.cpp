@@ -1,9 +1,12 @@
 // The small components that effect and interface templates carry.
+#include <algorithm>
+
 #include "config/items/fashion_data.h"
 #include "effects_fixture.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_geometry.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -152,6 +155,24 @@ TEST_F(ComponentTest, AGradientRunsBottomToTopAndALevelRangeTakesTheBottom) {
     List<CanvasVertex> level{{{0, 4, 0}}, {{5, 4, 0}}};
     gradient->ApplyGradient(level, 0, level.Count());
     EXPECT_EQ(level[1].color, (Color{0, 0, 1, 1}));
+}
+
+// Scripts write the colours as plain fields: the text takes them in the next frame.
+TEST_F(ComponentTest, AGradientRecolouredLaterIsDrawnAgain) {
+    const Ref<Canvas> canvas = Spawn<Canvas>("Canvas");
+    const Ref<SceneObject> text = SceneObject::Create("Text", canvas->Transform());
+    text->AddComponent<RectTransform>()->SetSizeDelta({40, 20});
+    const Ref<Image> image = text->AddComponent<Image>();
+    const Ref<TextGradient> gradient = text->AddComponent<TextGradient>();
+    const auto topColour = [&] {
+        const List<CanvasVertex>& vertices = image->Geometry().vertices;
+        return std::ranges::max(vertices, {}, [](const CanvasVertex& vertex) { return vertex.position.y; }).color;
+    };
+    Step(2);
+    EXPECT_EQ(topColour(), Color::White());
+    gradient->topColor = {255, 0, 0, 255};
+    Step();
+    EXPECT_EQ(topColour(), Color::Red());
 }
 
 TEST_F(ComponentTest, TheTiltMovesAnElementWithinItsBox) {

@@ -17,6 +17,15 @@ public:
     NO_SCRIPT void Modify(CanvasGeometry& geometry) override;
     // Colours the vertices from `start` up to `end`; a range at one height takes bottomColor.
     NO_SCRIPT void ApplyGradient(List<CanvasVertex>& vertexList, int start, int end) const;
+
+    // The colours are plain fields that scripts write, so each frame looks whether they are still those drawn.
+    NO_SCRIPT void FollowColours();
+
+private:
+    void OnEnabled() override;
+
+    Color32 mDrawnTop;
+    Color32 mDrawnBottom;
 };
 
 }  // namespace kage

@@ -23,10 +23,15 @@ public:
 
     SAVED Shared<SpriteAsset> m_spriteAsset;
 
+    // The atlas is a plain field that scripts may write, so each frame looks whether it is still the one drawn.
+    NO_SCRIPT void FollowAtlas();
+
 private:
+    void OnEnabled() override;
     void BuildGeometry(CanvasGeometry& geometry) override { geometry = mMesh; }
 
     CanvasGeometry mMesh;
+    Shared<SpriteAsset> mDrawnAtlas;
 };
 
 // The first three SpriteGraphics below it are given the atlases "emoji", "EmojiMini" and "System".

@@ -179,10 +179,13 @@ std::vector<float> Drawn(const CanvasLayer& layer) {
         add(batch.material.Get());
         add(batch.texture.Get());
         drawn.push_back(static_cast<float>(batch.mesh->subMeshes[batch.subMesh].indices.Count()));
+        if (batch.clip)
+            drawn.insert(drawn.end(), {batch.clip->x, batch.clip->y, batch.clip->width, batch.clip->height});
     }
     if (const Shared<Mesh> mesh = layer.group.batches.IsEmpty() ? nullptr : layer.group.batches[0].mesh) {
         for (const Vector3 vertex : mesh->vertices) drawn.insert(drawn.end(), {vertex.x, vertex.y});
         for (const Color color : mesh->colors) drawn.insert(drawn.end(), {color.r, color.g, color.b, color.a});
+        for (const Vector2 uv : mesh->uv) drawn.insert(drawn.end(), {uv.x, uv.y});
     }
     return drawn;
 }
@@ -249,6 +252,62 @@ TEST_F(GraphicTest, AChangeAfterStillFramesShows) {
              s.extra = AddTo<RawImage>(s.holder, {60, 0, 10, 10});
          },
          [&](Scene& s) { s.extra.As<RawImage>()->SetTexture(other->texture); }},
+        {"fill amount", [](Scene& s) { s.image->SetType(ImageType::Filled); },
+         [](Scene& s) { s.image->SetFillAmount(0.3f); }},
+        {"sprite overridden", none, [&](Scene& s) { s.image->SetOverrideSprite(other); }},
+        {"raw image's part of its texture",
+         [](Scene& s) {
+             s.extra = AddTo<RawImage>(s.holder, {60, 0, 10, 10});
+         },
+         [](Scene& s) {
+             s.extra.As<RawImage>()->SetUvRect({0, 0, 0.5f, 0.5f});
+         }},
+        {"moved to another parent",
+         [](Scene& s) {
+             s.extra = AddTo<RectTransform>(s.holder, {30, 30, 60, 60});
+         },
+         [](Scene& s) { s.image->Transform()->SetParent(s.extra->Transform(), false); }},
+        {"destroyed at the end of the frame", none, [](Scene& s) { SceneObject::Destroy(s.image->Object()); }},
+        {"shown again", [](Scene& s) { s.image->Object()->SetActive(false); },
+         [](Scene& s) { s.image->Object()->SetActive(true); }},
+        {"holder unflattened",
+         [](Scene& s) {
+             s.holder->SetLocalScale({0, 1, 1});
+         },
+         [](Scene& s) {
+             s.holder->SetLocalScale({1, 1, 1});
+         }},
+        {"holder turned", none, [](Scene& s) { s.holder->SetLocalRotation(Quaternion::Euler(0, 0, 30)); }},
+        {"a picture added", none,
+         [](Scene& s) {
+             AddTo(s.holder, {70, 70, 10, 10});
+         }},
+        {"group back from clear",
+         [](Scene& s) {
+             s.extra = s.holder->Object()->AddComponent<CanvasGroup>();
+             s.extra.As<CanvasGroup>()->SetAlpha(0);
+         },
+         [](Scene& s) { s.extra.As<CanvasGroup>()->SetAlpha(1); }},
+        {"group switched off",
+         [](Scene& s) {
+             s.extra = s.holder->Object()->AddComponent<CanvasGroup>();
+             s.extra.As<CanvasGroup>()->SetAlpha(0.5f);
+         },
+         [](Scene& s) { s.extra->SetEnabled(false); }},
+        {"holder masks", none, [](Scene& s) { s.holder->Object()->AddComponent<Mask>(); }},
+        {"mask narrowed",
+         [](Scene& s) {
+             s.extra = AddTo<RectTransform>(s.holder, {0, 0, 30, 30});
+             s.extra->Object()->AddComponent<Mask>();
+             s.image->Transform()->SetParent(s.extra->Transform(), false);
+         },
+         [](Scene& s) {
+             s.extra.As<RectTransform>()->SetSizeDelta({10, 10});
+         }},
+        {"outline's colour", [](Scene& s) { s.extra = s.image->Object()->AddComponent<Outline>(); },
+         [](Scene& s) {
+             s.extra.As<Outline>()->SetEffectColor({1, 0, 0, 1});
+         }},
     };
     for (const Case& c : cases) {
         Scene scene;

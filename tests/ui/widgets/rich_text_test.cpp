@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "app/core/player_prefs_manager.h"
 #include "base/text.h"
+#include "engine/canvas/internal/canvas_layer.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/texture.h"
 #include "resources/res_manager.h"
@@ -68,6 +71,18 @@ protected:
 };
 
 class RichText : public WithRichText<EngineTest> {};
+
+// A script may give an atlas's graphic another atlas while its sprites show: they are drawn from its texture next.
+TEST_F(RichText, AnAtlasGivenLaterIsDrawnFromItsTexture) {
+    Show("Hi [2#star]");
+    Step();
+    const auto other = MakeShared<SpriteAsset>(*mGraphics[2]->m_spriteAsset);
+    other->texSource = MakeShared<Texture>(4, 4);
+    mGraphics[2]->m_spriteAsset = other;
+    Step();
+    const List<Batch>& batches = mCanvas->Layer().group.batches;
+    EXPECT_TRUE(std::ranges::any_of(batches, [&](const Batch& batch) { return batch.texture == other->texSource; }));
+}
 
 // Moves its object in the late step, as the head-up plates are placed over their units.
 class LateMover : public Component {
