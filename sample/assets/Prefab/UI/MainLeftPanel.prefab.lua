@@ -1,7 +1,6 @@
 -- The left panel of the main screen: a column of tabs (quests, team, the current activity) beside the page of the
 -- chosen one, and the arrow that slides the block away. Between the player's plate above and the stick below. The
--- quest page is as tall as its rows, up to the block's height, where it scrolls; what it leaves empty is see-through
--- and lets taps through to the world.
+-- quest page is as tall as its rows, up to the block's height, where it scrolls; what it leaves empty is see-through.
 local TAB_W, TAB_H, PAGE_W, H = 96, 60, 296, 400
 local PAGE = "#1f3329d8"
 local TEXT = "#f4ead5"
@@ -84,13 +83,13 @@ return Object {
                     anchorMin = { 0, 0.5 }, anchorMax = { 0, 0.5 }, pivot = { 0, 0.5 },
                     anchoredPosition = { 12, 60 }, sizeDelta = { TAB_W + PAGE_W + 4, H },
                 },
-                Image { color = "#00000000", hitTarget = false },
+                Image { color = "#00000000" },
                 CanvasGroup {},
                 PanelHideTween {},
                 Object "BG" { active = false, rect({ 0, 0 }, { TAB_W + PAGE_W + 4, H }), Image { color = PAGE } },
                 Object "SCLeft" {
                     rect({ 0, 0 }, { TAB_W, H }),
-                    Image { color = "#00000000", hitTarget = false },
+                    Image { color = "#00000000" },
                     tab("Task", "TaskText", 0, true, {
                         Object "RedPoint" {
                             active = false,
@@ -111,7 +110,7 @@ return Object {
                 Object "SCRight" {
                     -- Each page draws its own ground, 6 in from the sides.
                     rect({ TAB_W - 2, 0 }, { PAGE_W, H }),
-                    Image { color = "#00000000", hitTarget = false },
+                    Image { color = "#00000000" },
                     -- Over the quest being run: a thin gold frame, parked at nothing until then.
                     Object "ExcuteTask" {
                         scale = { 0, 0, 0 },
@@ -147,7 +146,7 @@ return Object {
                         },
                         Object "TaskView" {
                             rect({ 6, -46 }, { PAGE_W - 12, H - 46 }),
-                            Image { color = "#00000000", hitTarget = false },
+                            Image { color = "#00000000" },
                             ScrollView { content = "_Viewport/Content", viewport = "_Viewport", horizontal = false, inertia = false },
                             Object "_Viewport" {
                                 RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 }, pivot = { 0, 1 } },
@@ -171,7 +170,7 @@ return Object {
                         Object "Tab_CreateTeam" {
                             active = false,
                             RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
-                            Image { color = "#00000000", hitTarget = false },
+                            Image { color = "#00000000" },
                             -- Down to below its button; the wait for a match draws its own.
                             ground(178),
                             text("Hint", "Not in a team", 20, { PAGE_W / 2, -60 }, { PAGE_W - 20, 30 }),
