@@ -27,6 +27,9 @@ const NamedFiles kOld = {
 
 class PatcherTest : public EngineTest {
 protected:
+    // The version that a patch sets is the process's, and a later start would show it in place of its own store's.
+    ~PatcherTest() override { GlobalData::ResVersion.clear(); }
+
     // Agrees to the download. Gives kEnded, or the code that the dialog would show.
     int64_t Run(Ref<Patcher> patcher) {
         std::optional<int64_t> result;

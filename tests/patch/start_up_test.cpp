@@ -31,8 +31,10 @@ constexpr std::string_view kPrompt = "content/CC/ResLoad";
 class StartUp : public ClientTest {
 protected:
     StartUp() { LaunchSettings::configRoot = mServer.Root() + "/"; }
-    // A configuration leaves out what it does not turn on, so what one test's turns on would hold in the next.
+    // A configuration leaves out what it does not turn on, so what one test's turns on would hold in the next; and a
+    // start takes the store's version only while no patch of this process has set one.
     ~StartUp() override {
+        GlobalData::ResVersion.clear();
         GlobalData::ShowHighRes = false;
         GlobalData::mForceUpdate = false;
         GlobalData::mTargetVersion.clear();

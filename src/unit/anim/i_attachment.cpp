@@ -1,6 +1,7 @@
 #include "unit/anim/i_attachment.h"
 
 #include "app/core/log_manager.h"
+#include "app/tools/game_tools.h"
 #include "base/any.h"
 #include "config/items/item_data.h"
 #include "engine/animation/animator.h"
@@ -84,6 +85,8 @@ void IAttachment::Hang(Ref<SceneObject> model) {
     t->SetParent(point);
     t->SetLocalPosition(Vector3::Zero());
     t->SetLocalRotation(Quaternion::Identity());
+    // A camera that leaves out its wearer's layer (a talk's focus hides the players) must leave it out too.
+    GameTools::SetLayer(t, point->Object()->Layer());
 }
 
 void IAttachment::PlayAction(std::string) {}

@@ -17,16 +17,37 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-using SmallTables = TableTest;
+// The tables and the switches that these tests load or turn are the process's, and would reach the next test.
+class SmallTables : public TableTest {
+protected:
+    ~SmallTables() override {
+        GameData().Clear();
+        FuncMessageData().Clear();
+        ModelViewerData().Clear();
+        CreateRoleData::mConfigDic.Clear();
+        CreateRoleData::createRoleDataLoaded = false;
+        GlobalData::mGlobalXML = mGlobalXML;
+        GlobalData::ChatBtnLimLevel = mChatBtnLimLevel;
+        GlobalData::ChannelName = mChannelName;
+    }
+
+    const bool mGlobalXML = GlobalData::mGlobalXML;
+    const int mChatBtnLimLevel = GlobalData::ChatBtnLimLevel;
+    const std::string mChannelName = GlobalData::ChannelName;
+};
 
 constexpr std::string_view kConstants = "GameConfigs/GameConfigs/GameConfig";
 
 TEST_F(SmallTables, ConstantsAreDerivedAsTheyLoad) {
-    EXPECT_EQ(GameData::AutoFightMaxDistance(), 15);
+    mTables.AddRows("globaltest", kConstants, {"Id='AutoFightMaxDistance' Val='7'"});
+    GlobalData::mGlobalXML = false;
+    GameData().Init();
+    EXPECT_EQ(GameData::AutoFightMaxDistance(), 7);
+
+    GameData().Clear();
     mTables.AddRows("globaltest", kConstants,
                     {"Id='DeadHeightMin' Val='abc'", "Id='DeadHeightMin' Val='9'", "Id='DeadHeightMax'",
                      "Id='ChatBtnLimLevel' Val='4'"});
-    GlobalData::mGlobalXML = false;
     GameData().Init();
 
     EXPECT_EQ(GameData::AutoFightMaxDistance(), 20);

@@ -178,7 +178,17 @@ struct GiftData : IConfigData {
     }
 };
 
-TEST_F(TableTest, LoadsReloadsAndClears) {
+// GiftData's rows, its extras and its mark of being loaded are static, and would reach the next test.
+class GiftTable : public TableTest {
+protected:
+    ~GiftTable() override {
+        GiftData().Clear();
+        GiftData::mExtras.Clear();
+        GiftData::mInited = false;
+    }
+};
+
+TEST_F(GiftTable, LoadsReloadsAndClears) {
     mTables.AddRows("gift", {"ID='1'"});
     mTables.AddRows("gift_more", "Object/Property", {"ID='1' Name='late'", "ID='2'"});
     mTables.AddRows("lan/en/extra", {"N='9'"});
@@ -199,7 +209,7 @@ TEST_F(TableTest, LoadsReloadsAndClears) {
     EXPECT_THAT(mLog.Errors(), IsEmpty());
 }
 
-TEST_F(TableTest, BadInputCostsOnlyItself) {
+TEST_F(GiftTable, BadInputCostsOnlyItself) {
     GiftData::mInited = true;
     mTables.AddRows("gift", {"ID='1'", "ID='2' Kind='x'", "ID='3'"});
     mTables.AddBytes("gift_more", {9, 0, 1});

@@ -1,4 +1,5 @@
-// A fixture for table classes. Their rows are static, which is safe because every test has a process to itself.
+// A fixture for table classes. Their rows and marks are static and outlive a test: a test that loads a table puts it
+// back, so that the tests of a program pass in any order and in one process.
 #pragma once
 
 #include <string>

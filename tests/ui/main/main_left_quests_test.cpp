@@ -1,6 +1,7 @@
 // The quest tab: which quests are listed and in which order, their titles, and the effects on their cells.
 #include "app/core/client_event_define.h"
 #include "config/world/quest_data.h"
+#include "quest/quest_data_item.h"
 #include "quest/quest_manager.h"
 #include "ui/main/main_left_fixture.h"
 #include "unit/anim/animator_component.h"
@@ -236,6 +237,46 @@ TEST_F(MainLeftQuests, ATapOnAQuestStopsFollowingAndRunsTheQuest) {
     mRole->AnimatorComponent = nullptr;
     mList->SelectItem(mList->GetCellByDataID(kMain));
     EXPECT_EQ(tapped->Count(), 1);
+}
+
+// The driver runs no quest while the player carries something or sits, but a free hand-in; the tap then says why.
+TEST_F(MainLeftQuests, ATapWhileCarryingOrSeatedSaysWhyNothingHappens) {
+    mRole->AnimatorComponent = mRole->Object()->AddComponent<AnimatorComponent>();
+    QuestData::mQuestDic.At(kDaily)->LibertySubmit = true;
+    Open();
+    const auto tips = RecordEvents(ClientEventDefine::TipsPanel_ShowTip);
+    const auto tap = [&](int64_t id, int state) {
+        const auto quest = MakeShared<QuestDataItem>();
+        quest->taskId = id;
+        quest->taskState = state;
+        const auto row = MakeShared<CustomListData>();
+        row->Data = Any(quest);
+        row->ID = id;
+        tips->Clear();
+        mPanel->OnSelectItem(row);
+        return tips->IsEmpty() ? std::string() : (*tips)[0].As<std::string>();
+    };
+    struct Case {
+        bool carrying, seated;
+        int64_t quest;
+        int state;
+        std::string tip;
+    };
+    const Case cases[] = {
+        {false, false, kMain, 1, ""},
+        {true, false, kMain, 1, "UI_MainLeft_Carrying"},
+        {true, true, kMain, 0, "UI_MainLeft_Carrying"},
+        {false, true, kMain, 2, "UI_MainLeft_Seated"},
+        {true, false, kDaily, 2, ""},
+        {true, false, kDaily, 1, "UI_MainLeft_Carrying"},
+        {true, false, 99999, 1, ""},
+    };
+    for (const Case& each : cases) {
+        mRole->SetisCarryState(each.carrying);
+        mRole->mSitDownState = each.seated;
+        EXPECT_EQ(tap(each.quest, each.state), each.tip)
+            << "quest " << each.quest << " in state " << each.state << ", carrying " << each.carrying;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Equipment models hung on a unit's points from its "attach_rec" record, on a world with the real pool.
 #include <gmock/gmock.h>
 
+#include "app/tools/game_tools.h"
 #include "config/items/item_data.h"
 #include "engine/animation/animator.h"
+#include "engine/core/layers.h"
 #include "fx/effects_fixture.h"
 #include "net/model/game_record.h"
 #include "unit/anim/attachment_component.h"
@@ -93,6 +95,23 @@ TEST_F(Attachments, ARowHangsItsModelAndTheNextTakesItFromThePool) {
     EXPECT_EQ((*mComponent->mAttachments)[0]->mAttachModel, model);
     first->SetActive(false);
     EXPECT_TRUE(model->ActiveSelf()) << "a destroyed attachment cannot hide the model it gave back";
+}
+
+// A camera that leaves out the players' layer, as a talk's focus does, must not show their attachments in the air.
+TEST_F(Attachments, AModelTakesTheLayerOfThePointItHangsFrom) {
+    const int player = Layers::kPlayer, talk = Layers::Find("Talk");
+    GameTools::SetLayer(mUnit->ModelObject->Transform(), player);
+    AddRow(501, 1);
+    const Ref<SceneObject> model = (*mComponent->mAttachments)[0]->mAttachModel;
+    ASSERT_TRUE(model);
+    for (const Ref<SceneTransform>& node : model->GetComponentsInChildren<SceneTransform>(true))
+        EXPECT_EQ(node->Object()->Layer(), player) << node->Object()->Name();
+
+    mComponent->RemoveAttach(1);
+    GameTools::SetLayer(mUnit->ModelObject->Transform(), talk);
+    AddRow(501, 2);
+    ASSERT_EQ((*mComponent->mAttachments)[0]->mAttachModel, model) << "the pooled model is worn again";
+    EXPECT_EQ(model->Transform()->Find("w1/p")->Object()->Layer(), talk);
 }
 
 // A unit's record comes with the unit, before its model is ready, and a costume change reloads the model.

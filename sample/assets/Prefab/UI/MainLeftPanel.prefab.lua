@@ -1,6 +1,7 @@
 -- The left panel of the main screen: a column of tabs (quests, team, the current activity) beside the page of the
--- chosen one, and the arrow that slides the block away. Between the player's plate above and the stick below.
-local TAB_W, PAGE_W, H = 96, 296, 400
+-- chosen one, and the arrow that slides the block away. Between the player's plate above and the stick below. The
+-- quest page is as tall as its rows, up to the block's height, where it scrolls; what it leaves empty is see-through.
+local TAB_W, TAB_H, PAGE_W, H = 96, 60, 296, 400
 local PAGE = "#1f3329d8"
 local TEXT = "#f4ead5"
 
@@ -23,7 +24,7 @@ end
 local function tab(name, label, y, active, more)
     return Object(name) {
         active = active,
-        rect({ 0, y }, { TAB_W, 120 }),
+        rect({ 0, y }, { TAB_W, TAB_H }),
         Image { color = "#26384bd8" },
         GUIPlaySound { audioClip = "Sound/ui/Click.wav", volume = 0.6 },
         Object "Select" {
@@ -32,11 +33,20 @@ local function tab(name, label, y, active, more)
             Image { color = "#f2c14e" },
         },
         Object(label) {
-            RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, anchoredPosition = { TAB_W / 2, -60 }, sizeDelta = { TAB_W - 6, 60 } },
+            RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, anchoredPosition = { TAB_W / 2, -TAB_H / 2 }, sizeDelta = { TAB_W - 6, TAB_H } },
             TextLabel { text = "", fontSize = 19, color = TEXT, alignment = "Center", richText = true },
             Outline { effectColor = "#00000080" },
         },
         more or {},
+    }
+end
+
+-- A team page's ground, 6 in from the sides as the quest page's: `height` tall, or the whole block's height.
+local function ground(height)
+    return Object "Ground" {
+        height and rect({ 6, 0 }, { PAGE_W - 12, height })
+            or RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { -12, 0 } },
+        Image { color = PAGE },
     }
 end
 
@@ -87,7 +97,7 @@ return Object {
                             Image { sprite = "Textures/Disc.png", color = "#e0413a" },
                         },
                     }),
-                    tab("Army", "ArmyText", -124, true, {
+                    tab("Army", "ArmyText", -(TAB_H + 4), true, {
                         Object "Img_MsgTips" {
                             active = false,
                             rect({ TAB_W - 26, -4 }, { 24, 24 }),
@@ -95,11 +105,12 @@ return Object {
                             text("Txt_reqNum", "", 15, { 12, -12 }, { 24, 24 }, "#fff8ea"),
                         },
                     }),
-                    tab("CurrentActivity", "CurrentTex", -248, false),
+                    tab("CurrentActivity", "CurrentTex", -2 * (TAB_H + 4), false),
                 },
                 Object "SCRight" {
-                    rect({ TAB_W + 4, 0 }, { PAGE_W, H }),
-                    Image { color = PAGE },
+                    -- Each page draws its own ground, 6 in from the sides.
+                    rect({ TAB_W - 2, 0 }, { PAGE_W, H }),
+                    Image { color = "#00000000" },
                     -- Over the quest being run: a thin gold frame, parked at nothing until then.
                     Object "ExcuteTask" {
                         scale = { 0, 0, 0 },
@@ -108,6 +119,7 @@ return Object {
                     },
                     Object "Task" {
                         RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
+                        Object "Band" { rect({ 6, 0 }, { PAGE_W - 12, 46 }), Image { color = PAGE } },
                         Object "TaskTab" {
                             rect({ 8, -6 }, { PAGE_W - 16, 34 }),
                             Object "TaskBtn" {
@@ -133,15 +145,20 @@ return Object {
                             },
                         },
                         Object "TaskView" {
-                            rect({ 6, -46 }, { PAGE_W - 12, H - 52 }),
+                            rect({ 6, -46 }, { PAGE_W - 12, H - 46 }),
                             Image { color = "#00000000" },
                             ScrollView { content = "_Viewport/Content", viewport = "_Viewport", horizontal = false, inertia = false },
                             Object "_Viewport" {
                                 RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 }, pivot = { 0, 1 } },
                                 Mask {},
+                                -- The list sizes it to its rows, and its ground with it, which reaches 6 below them.
                                 Object "Content" {
-                                    rect({ 0, 0 }, { PAGE_W - 12, H - 52 }),
+                                    rect({ 0, 0 }, { PAGE_W - 12, 0 }),
                                     CustomList { cellTemplate = "Prefab/UI/QuestTrackItem.prefab" },
+                                    Object "Ground" {
+                                        RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, pivot = { 0.5, 1 }, sizeDelta = { 0, 6 } },
+                                        Image { color = PAGE },
+                                    },
                                 },
                             },
                         },
@@ -154,6 +171,8 @@ return Object {
                             active = false,
                             RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
                             Image { color = "#00000000" },
+                            -- Down to below its button; the wait for a match draws its own.
+                            ground(178),
                             text("Hint", "Not in a team", 20, { PAGE_W / 2, -60 }, { PAGE_W - 20, 30 }),
                             button("ImgBtn_NewTeam", "Form a team", { 40, -110 }, { 220, 48 }),
                             Object "Img_Wait" {
@@ -168,6 +187,7 @@ return Object {
                             active = false,
                             RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
                             Image { color = "#00000000" },
+                            ground(),
                             Object "Scrv_Team" {
                                 rect({ 6, -6 }, { PAGE_W - 12, H - 110 }),
                                 Image { color = "#00000000" },
