@@ -5,10 +5,17 @@
 // Two figures come from one run. The update alone (the panels' routines and the engine's step, with no window to draw
 // into) shows what the canvas and the widgets cost; the whole frame, which is what the game shows and what the target
 // is set for, also draws the canvas into a 1280 x 720 picture on the software renderer, as the world's frame does.
+//
+// `bench_combat_screen --count rest` (or `busy`) draws only that screen, warm, its measured second of frames in
+// `CountedFrames`, for an instruction count that load does not change:
+//     valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*CountedFrames*' bench_combat_screen --count
+//     busy
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -35,6 +42,7 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 30;
 constexpr int kWarmFrames = 10;
+constexpr int kCountedFrames = 30;
 
 // The managers that the panels reach, and the screen's canvas, scaled so that the whole 1920 x 1080 design shows.
 struct Stage {
@@ -70,13 +78,42 @@ Costs Measure(CombatScreenScene& scene, const std::function<void()>& frame) {
     return costs;
 }
 
+// A stretch of frames measured for the instruction counter; kept out of line so that it can be told apart.
+[[gnu::noinline]] void CountedFrames(const std::function<void()>& frame, int frames) {
+    for (int i = 0; i < frames; ++i) frame();
+}
+
+void LoadShaders() {
+    for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "sample" / "shaders")) {
+        Shader::Register(Shader::Parse(*ReadTextFile(entry.path()), entry.path().filename().string()));
+    }
+}
+
+// The whole frame of one screen, drawn and waited for, for the instruction count.
+int CountOne(Engine& engine, std::string_view which) {
+    Window window({.mode = WindowMode::Offscreen, .width = 1280, .height = 720});
+    LoadShaders();
+    Stage screen;
+    CombatScreenScene scene(screen.canvas, screen.units);
+    if (which == "busy") scene.Busy(JoyStickPanel::kSlotCount, CombatScreenScene::kBuffs, true);
+    const auto frame = [&] {
+        scene.Routines();
+        engine.Step(kFrameSeconds);
+        Graphics::Picture()->ReadBack();
+    };
+    for (int i = 0; i < kWarmFrames; ++i) frame();
+    CountedFrames(frame, kCountedFrames);
+    return EXIT_SUCCESS;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     // The software renderer then draws on this thread, where the processor time is counted.
     setenv("LP_NUM_THREADS", "0", 1);
     Engine engine(Engine::ClockKind::Manual);
     Screen::SetDisplaySize(1920, 1080);
+    if (argc == 3 && std::string_view(argv[1]) == "--count") return CountOne(engine, argv[2]);
 
     Costs update;
     {
@@ -96,6 +133,8 @@ int main() {
         const int manyBatches = scene.Batches(screen.canvas);
         update.busy = SecondsPerCall(frame);
         ReportAtMost("combat_screen.batch_growth", manyBatches - fewBatches, 0);
+        ReportAtLeast("combat_screen.shown_counts", scene.ShownCounts(), JoyStickPanel::kSlotCount);
+        ReportAtLeast("combat_screen.target_shown", scene.TargetShown() ? 1 : 0, 1);
         // The digits are drawn anew when a whole second turns; the frame counted is one within a second.
         const Shared<CDAdepter> counting = scene.Panel()->mCDDic.Get(CombatScreenScene::kFirstSkill);
         const auto turnsASecond = [&] {
@@ -109,9 +148,7 @@ int main() {
     engine.Step(kFrameSeconds);
 
     Window window({.mode = WindowMode::Offscreen, .width = 1280, .height = 720});
-    for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "sample" / "shaders")) {
-        Shader::Register(Shader::Parse(*ReadTextFile(entry.path()), entry.path().filename().string()));
-    }
+    LoadShaders();
     Costs whole;
     {
         Stage screen;

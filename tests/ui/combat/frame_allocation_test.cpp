@@ -47,7 +47,8 @@ protected:
 
 TEST_F(CombatScreenCost, AWarmFrameWithCoolingSlotsBuffsAndATargetAllocatesNothing) {
     mScene.Busy(JoyStickPanel::kSlotCount, CombatScreenScene::kBuffs, true);
-    for (int frame = 0; frame < 5; ++frame) Frame();
+    // Warm past the target frame's first refreshes of the monster's will, which fill its gauge once.
+    for (int frame = 0; frame < 10; ++frame) Frame();
     // Ten frames within one whole second of the countdowns, whose digits stay as they are.
     size_t allocated = 0;
     for (int frame = 0; frame < 10; ++frame) {

@@ -6,7 +6,9 @@
 #pragma property _Color color 1 1 1 1
 
 #pragma pass
-#pragma blend SrcAlpha OneMinusSrcAlpha
+// The colour leaves already weighed by its alpha and the blend adds it as it is: the same sum as blending by the
+// source's alpha, with one product fewer for every pixel that a software renderer fills.
+#pragma blend One OneMinusSrcAlpha
 #pragma cull Off
 #pragma zwrite Off
 
@@ -26,6 +28,7 @@ uniform sampler2D _MainTex;
 
 void main() {
     oColor = texture(_MainTex, vUv) * vColor;
+    oColor.rgb *= oColor.a;
 #ifdef MASK
     if (oColor.a < 0.002) discard;
 #endif
