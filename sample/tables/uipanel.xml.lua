@@ -33,8 +33,9 @@ local panels = {
     { Name = "MainFightPanel", Layer = 0, UseLua = 0, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
     -- Over the combat screen: the enemies' warnings, the progress buff and the hit combo, opened when first needed.
     { Name = "JoyStickOtherPanel", Layer = 0, UseLua = 0, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
-    -- The talk with a quest NPC (scripts/quest).
-    { Name = "TalkDialogPanel", Layer = 2, UseLua = 1 },
+    -- The talk with a quest NPC (scripts/quest). It clears the main screen while it is open, and gives it back as it
+    -- closes.
+    { Name = "TalkDialogPanel", Layer = 2, UseLua = 1, ShowClear = 1, HideRestore = 1 },
     -- The dressing room, which the mini map's "Garb" button opens.
     { Name = "ShizhuangPanel", Layer = 2, UseLua = 1 },
 }
@@ -42,7 +43,8 @@ local panels = {
 local rows = {}
 for _, panel in ipairs(panels) do
     local cells = { string.format('ID="%d"', ids[panel.Name]) }
-    for _, key in ipairs { "Name", "Layer", "DepthIndex", "UseLua", "CloseWhenSwitchScene", "CGClose", "DisConnectClose" } do
+    for _, key in ipairs { "Name", "Layer", "DepthIndex", "UseLua", "CloseWhenSwitchScene", "CGClose", "DisConnectClose", "ShowClear",
+                         "HideRestore" } do
         if panel[key] then cells[#cells + 1] = string.format('%s="%s"', key, panel[key]) end
     end
     rows[#rows + 1] = "  <UI " .. table.concat(cells, " ") .. "/>"

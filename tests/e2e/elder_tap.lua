@@ -50,8 +50,28 @@ assert(SceneObject.Find("TalkDialogPanel/Band/Answer").ActiveSelf, "the elder's 
 assert(SceneObject.Find("TalkDialogPanel/Band/Answer/Text"):GetComponent("TextLabel").Text == "Accept",
        "the elder's talk does not offer his quest")
 print("the elder's talk opened on a tap: " .. words)
+-- The talk clears the main screen, and the focus, which leaves the player out of its picture, takes her plate along;
+-- both come back as the talk closes.
+local MAIN_SCREEN = {"JoyStickPanel", "MainLeftPanel/content/LT/ShortCut", "MainLeftPanel/content/LT/Image",
+                     "MainPanel/content", "MiniMapPanel/content", "ChatPanel/content"}
+local function mainScreenShows(shows)
+    for _, path in ipairs(MAIN_SCREEN) do
+        local alpha = SceneObject.Find(path):GetComponent("CanvasGroup").Alpha
+        if (alpha > 0) ~= shows then return false, path end
+    end
+    return true
+end
+local function ownPlateShows() return role.HudComponent.mShow end
+Run.WaitFrames(10)
+local cleared, stays = mainScreenShows(false)
+assert(cleared, "the talk leaves " .. tostring(stays) .. " on the screen")
+assert(not ownPlateShows(), "the player's plate hangs in the talk's picture without her")
 Run.Click("TalkDialogPanel/Band/Close")
 Run.WaitUntil(function() return not views:InShow("TalkDialogPanel") end, 10, "the elder's talk to close")
+Run.WaitFrames(10)
+local restored, gone = mainScreenShows(true)
+assert(restored, "after the talk " .. tostring(gone) .. " stays away")
+assert(ownPlateShows(), "the player's plate stays away after the talk")
 
 local smith = unitOf(SMITH, "the smith")
 words = tap(smith, "the smith")

@@ -4,6 +4,7 @@
 #include "camera/camera_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -25,6 +26,14 @@ constexpr void (HUD::*kEmojiListener)(const Any&) = &HUD::ShowEmoji;
 bool InView(const Camera& camera, Vector3 point) {
     const Vector3 viewport = camera.WorldToViewportPoint(point);
     return viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1 && viewport.z > 0;
+}
+
+// A plate goes with what the camera shows of its unit: a unit whose model stands on a layer that the camera does not
+// draw (a talk's focus leaves the players and the monsters out) takes its plate out of the picture too. A unit whose
+// model has not come yet keeps its plate, as does a ground item, which has no unit.
+bool Draws(const Camera& camera, const Ref<IUnitObject>& unit) {
+    if (!unit || !unit->ModelObject) return true;
+    return Layers::IsInMask(unit->ModelObject->Layer(), camera.cullingMask);
 }
 
 }  // namespace
@@ -160,7 +169,8 @@ void HUD::TestRange() {
     const Ref<HUDManager> manager = HUDManager::Instance();
     const Ref<Camera> camera = CurrentCamera();
     const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
-    if (manager && CameraManager::Instance() && mOwner && camera && role && InView(*camera, mOwner->Position())) {
+    if (manager && CameraManager::Instance() && mOwner && camera && role && InView(*camera, mOwner->Position()) &&
+        Draws(*camera, ownerUnit)) {
         const float distance = Vector3::Distance(role->Object()->Transform()->Position(), mOwner->Position());
         if (distance <= manager->CameraDistance) {
             if (!mShow) ActiveNameOnce();

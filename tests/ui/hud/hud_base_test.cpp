@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "app/core/client_event_define.h"
+#include "engine/core/layers.h"
 #include "ui/hud/hud_fixture.h"
 
 namespace kage {
@@ -82,6 +83,29 @@ TEST_F(HudBaseTest, WithoutALocalPlayerOrCameraEveryPlateHides) {
     mCameras->mCurrentCamera = nullptr;
     StepToMultiple(HUD::kViewTestFrames);
     EXPECT_FALSE(Shown(hud));
+}
+
+TEST_F(HudBaseTest, APlateGoesWithWhatTheCameraDrawsOfItsUnit) {
+    // As a talk's focus does: the camera stops drawing the players' layer, and a player's plate leaves with the body.
+    const Ref<IUnitObject> unit = Unit(3);
+    const Ref<ProbeHUD> hud = Plate(unit->Transform());
+    StepToMultiple(HUD::kViewTestFrames);
+    ASSERT_TRUE(Shown(hud)) << "a unit whose model has not come yet keeps its plate";
+    unit->ModelObject = SceneObject::Create("Model", unit->Transform());
+    unit->ModelObject->SetLayer(Layers::kPlayer);
+    mCamera->cullingMask = Layers::kEverything & ~(1 << Layers::kPlayer);
+    StepToMultiple(HUD::kViewTestFrames);
+    EXPECT_FALSE(Shown(hud));
+    EXPECT_FALSE(hud->mShow);
+    // The speaker steps onto a layer that the camera still draws, and keeps his plate.
+    unit->ModelObject->SetLayer(Layers::kNpc);
+    StepToMultiple(HUD::kViewTestFrames);
+    EXPECT_TRUE(Shown(hud));
+    unit->ModelObject->SetLayer(Layers::kPlayer);
+    mCamera->cullingMask = Layers::kEverything;
+    StepToMultiple(HUD::kViewTestFrames);
+    EXPECT_TRUE(Shown(hud));
+    EXPECT_EQ(hud->activations, 1) << "the name comes back as after any hidden spell";
 }
 
 TEST_F(HudBaseTest, ComingBackIntoRangeActivatesTheNameOnce) {

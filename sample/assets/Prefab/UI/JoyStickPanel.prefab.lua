@@ -314,6 +314,9 @@ local cluster = Object "RB" {
 
 return Object {
     stretched(),
+    -- The whole combat screen steps aside while the screen is cleared, as for a talk.
+    CanvasGroup {},
+    PanelHideTween {},
     Object "FreeLookTouchPad" {
         stretched(),
         Image { color = "#00000001" },

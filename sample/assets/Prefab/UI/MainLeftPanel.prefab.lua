@@ -233,6 +233,9 @@ return Object {
                 },
                 Image { sprite = "Textures/Disc.png", color = "#26384bd8" },
                 GUIPlaySound { audioClip = "Sound/ui/Click.wav", volume = 0.6 },
+                -- It steps aside with the block while the screen is cleared, folded or not.
+                CanvasGroup {},
+                PanelHideTween {},
                 text("Arrow", "<", 24, { 20, -20 }, { 40, 40 }),
             },
             Object "RevListen" { AudioSource { playOnEnable = false } },

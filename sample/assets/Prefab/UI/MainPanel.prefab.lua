@@ -185,6 +185,9 @@ return Object {
     RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
     Object "content" {
         RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
+        -- Out of the way while the screen is cleared, as for a talk.
+        CanvasGroup {},
+        PanelHideTween {},
         Object "LT" {
             RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
             role, system, buffTip,

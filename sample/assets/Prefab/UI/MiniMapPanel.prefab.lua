@@ -39,6 +39,9 @@ return Object {
     RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
     Object "content" {
         RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
+        -- Out of the way while the screen is cleared, as for a talk.
+        CanvasGroup {},
+        PanelHideTween {},
         Object "RT" {
             RectTransform { anchorMin = { 1, 1 }, anchorMax = { 1, 1 }, anchoredPosition = { -130, -110 }, sizeDelta = { SIZE_X, SIZE_Y } },
             Object "MiniMap" {
