@@ -74,6 +74,8 @@ local function enter()
 end
 
 function start()
+    -- The name of the last sign-in on this machine, so that a returning player need not type it again.
+    self:GetChildInputField("Name").Text = Preferences.GetString(LOGIN_NAME, "")
     GUIEventListener.Get(self:GetChildGameObject("Enter")).onClick = enter
     ClientEventManager.Instance():AddEventListener(ACCOUNT_SUCCEEDED, onAccount)
     ClientEventManager.Instance():AddEventListener(CONNECTED, onConnected)
