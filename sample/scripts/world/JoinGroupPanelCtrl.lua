@@ -37,7 +37,7 @@ local function list()
     local text = self:GetChildText("Window/Text")
     if text then
         if inTeam() then
-            text.Text = "You are in a team. Leave it on the Team tab to join another."
+            text.Text = "Leave your team on the Team tab to join another."
         elseif #shown == 0 then
             text.Text = "No team in the village yet. Form one on the Team tab."
         else
