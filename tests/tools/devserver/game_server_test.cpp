@@ -768,7 +768,6 @@ TEST_F(DevserverGame, ATeamsNumberComesAheadOfItsRecord) {
     EXPECT_THAT(TeamNews(bo, bob.object), ElementsAre("number 2", "record"));
 }
 
-
 TEST_F(DevserverGame, ANameThatAnotherAccountHoldsIsRefused) {
     Client ann(mServer.GamePort()), bo(mServer.GamePort());
     MakeAndChoose(ann, "ann", "Kai");
