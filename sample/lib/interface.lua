@@ -89,10 +89,11 @@ return Object "UIRoot" {
         group("EmojiMini", { RectTransform {}, SpriteGraphic {} }),
         group("System", { RectTransform {}, SpriteGraphic {} }),
         screen,
-        -- What the session tells the player, over every panel; scripts/CommonCustomProvider.lua shows it.
+        -- What the session tells the player, over every panel; scripts/CommonCustomProvider.lua shows it. Panels sort
+        -- from 4000 up, a thousand a layer, so the notice sorts above the highest that a panel can reach.
         group("Notice", { RectTransform { anchorMin = { 0.5, 1 }, anchorMax = { 0.5, 1 }, anchoredPosition = { 0, -90 },
                                           sizeDelta = { 760, 56 } },
-                          Canvas { overrideSorting = true, sortingOrder = 900 }, Image { color = "#1f3329e0" } }, {
+                          Canvas { overrideSorting = true, sortingOrder = 30000 }, Image { color = "#1f3329e0" } }, {
             Object "Text" {
                 RectTransform { sizeDelta = { 740, 48 } },
                 TextLabel { text = "", fontSize = 24, color = "#fff8ea", alignment = "Center" },

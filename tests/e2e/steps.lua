@@ -34,6 +34,8 @@ function steps.ToTheVillage(name)
     Run.Find("LoginPanel", 60)
     steps.AfterTheIntro()
     Run.WaitFrames(2)
+    -- The screen offers the last name signed in with; the road signs in with the one that it was given.
+    Run.Find("LoginPanel/Name"):GetComponent("InputField").Text = ""
     if name then
         Run.Click("LoginPanel/Name")
         Run.Type(name)

@@ -318,6 +318,12 @@ void GameServer::ServeGame(std::shared_ptr<Connection> connection) {
     std::erase(mConnections, connection);
 }
 
+bool GameServer::IsRoleNameTaken(const std::string& name) const {
+    return std::ranges::any_of(mAccounts, [&](const auto& entry) {
+        return std::ranges::any_of(entry.second.roles, [&](const Role& role) { return role.name == name; });
+    });
+}
+
 void GameServer::Handle(Connection& connection, const Bytes& message) {
     switch (message[0]) {
         case client::kLogin:
@@ -326,6 +332,12 @@ void GameServer::Handle(Connection& connection, const Bytes& message) {
         case client::kCreateRole:
             if (const auto role = ReadCreateRole(message); role && !connection.account.empty()) {
                 std::unique_lock lock(mMutex);
+                // A name is one player's in the whole village, whichever account holds it.
+                if (IsRoleNameTaken(role->name)) {
+                    lock.unlock();
+                    connection.Send(ErrorCode(kErrorNameExists), *this);
+                    return;
+                }
                 Account& account = mAccounts[connection.account];
                 account.roles.push_back({static_cast<int>(account.roles.size()), role->name, ""});
                 const Bytes answer = LoggedIn(account.roles);

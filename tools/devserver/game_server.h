@@ -113,6 +113,8 @@ private:
     void ServeGate(int handle);
     void ServeGame(std::shared_ptr<Connection> connection);
     void Handle(Connection& connection, const Bytes& message);
+    // Under mMutex.
+    bool IsRoleNameTaken(const std::string& name) const;
     void HandleLogin(Connection& connection, const Login& login);
     void HandleCustom(Connection& connection, const std::vector<Arg>& args);
     // Climbs, climb-offs and leaps, which every player is told of, the mover included.

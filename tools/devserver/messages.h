@@ -123,6 +123,7 @@ constexpr int kTeammate = 1;  // the marker type of a teammate
 constexpr int kErrorKickOut = 20116;
 constexpr int kErrorLoginStringInvalid = 20130;
 constexpr int kErrorLogonFailed = 21122;
+constexpr int kErrorNameExists = 21110;
 
 // The property types of message 102.
 enum class PropType : uint8_t { Byte = 1, Word = 2, Int = 3, Int64 = 4, Float = 5, Double = 6, Text = 7, Object = 9 };

@@ -8,6 +8,7 @@
 local ACCOUNT_SUCCEEDED = ClientEventDefine.Login_Account_Succeed
 local SIGN_IN_FAILED = ClientEventDefine.Default_Login_Failed
 local CONNECTED = ClientEventDefine.Connect_Succeed_Msg
+local TIP = ClientEventDefine.TipsPanel_ShowTip
 local USER_CENTRE, VISITOR = 1, 2
 -- The development server's account service makes an account at its first login and holds it to this password.
 local DEV_PASSWORD = "kage-dev"
@@ -54,6 +55,12 @@ local function onSignInFailed()
     say("")
 end
 
+-- While this screen is open a tip is about signing in (the account service unreachable, a refusal), and the notice
+-- shows it: "Signing in" goes, since it would otherwise stay as if the sign-in went on.
+local function onTip()
+    say("")
+end
+
 -- A named account is another player on every machine; without a name the device's guest account is used.
 local function enter()
     local name = self:GetChildInputField("Name").Text
@@ -67,6 +74,8 @@ local function enter()
 end
 
 function start()
+    -- The name of the last sign-in on this machine, so that a returning player need not type it again.
+    self:GetChildInputField("Name").Text = Preferences.GetString(LOGIN_NAME, "")
     GUIEventListener.Get(self:GetChildGameObject("Enter")).onClick = enter
     -- Return in the name signs in, as the button does; a tap elsewhere only ends the edit.
     self:GetChildInputField("Name").onEndEdit:Add(function()
@@ -75,10 +84,12 @@ function start()
     ClientEventManager.Instance():AddEventListener(ACCOUNT_SUCCEEDED, onAccount)
     ClientEventManager.Instance():AddEventListener(CONNECTED, onConnected)
     ClientEventManager.Instance():AddEventListener(SIGN_IN_FAILED, onSignInFailed)
+    ClientEventManager.Instance():AddEventListener(TIP, onTip)
 end
 
 function ondestroy()
     ClientEventManager.Instance():RemoveEventListener(ACCOUNT_SUCCEEDED, onAccount)
     ClientEventManager.Instance():RemoveEventListener(CONNECTED, onConnected)
     ClientEventManager.Instance():RemoveEventListener(SIGN_IN_FAILED, onSignInFailed)
+    ClientEventManager.Instance():RemoveEventListener(TIP, onTip)
 end

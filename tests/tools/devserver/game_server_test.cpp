@@ -768,5 +768,22 @@ TEST_F(DevserverGame, ATeamsNumberComesAheadOfItsRecord) {
     EXPECT_THAT(TeamNews(bo, bob.object), ElementsAre("number 2", "record"));
 }
 
+TEST_F(DevserverGame, ANameThatAnotherAccountHoldsIsRefused) {
+    Client ann(mServer.GamePort()), bo(mServer.GamePort());
+    MakeAndChoose(ann, "ann", "Kai");
+    bo.Send(Login("bo"));
+    bo.Receive(2);
+    bo.Send(Writer(client::kCreateRole).I32(0).U8(0).Text("Kai").I16(0));
+    const std::vector<Bytes> refusal = bo.Receive(1);
+    ASSERT_EQ(refusal.size(), 1u);
+    ASSERT_EQ(refusal[0][0], server::kErrorCode);
+    EXPECT_EQ(Reader(refusal[0], 1).I32(), kErrorNameExists);
+    // Another name is made, and only once.
+    bo.Send(Writer(client::kCreateRole).I32(0).U8(0).Text("Kaito").I16(0));
+    EXPECT_THAT(bo.Ids(1), ElementsAre(server::kLoggedIn));
+    bo.Send(Writer(client::kCreateRole).I32(0).U8(0).Text("Kaito").I16(0));
+    EXPECT_THAT(bo.Ids(1), ElementsAre(server::kErrorCode));
+}
+
 }  // namespace
 }  // namespace devserver
