@@ -14,11 +14,25 @@
 #include "unit/move/find_path_manager.h"
 
 namespace kage {
+namespace {
+
+// Metres on the ground. The mover stops a path up to 1 m short of its end, and 1 m aside when the end itself is off
+// the mesh.
+constexpr float kArrivalSlack = 2.5f;
+
+// Every path of an escort ends with the same call, a stopped or broken one too; only one that ends at the escort's
+// home is its arrival.
+bool IsHome(const IUnitObject& unit, const QuestFlowCacheNpc& entry) {
+    const Vector3 at = unit.Position();
+    return Vector2::Distance({at.x, at.z}, {entry.TargetPos.x, entry.TargetPos.z}) <= kArrivalSlack;
+}
+
+}  // namespace
 
 void QuestFlowNpcManager::FlowNpcIsReach(Ref<IUnitObject> unit) {
     if (!unit) return;
     const Shared<QuestFlowCacheNpc> entry = FindFlowCacheNpcByIdent(unit->Ident);
-    if (!entry) return;
+    if (!entry || !IsHome(*unit, *entry)) return;
     unit->FlowIsReach = true;
     const Shared<QuestCriteriaItem> criteria = QuestCriteriaData::GetQuestCriteriaItem(entry->CriteriaID);
     if (!criteria) return;

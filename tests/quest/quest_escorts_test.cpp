@@ -104,8 +104,9 @@ TEST_F(QuestEscortsTest, ATakeUpSpawnsTheEscortsAndTheFollowAndATakeOverKeepsOne
     EXPECT_EQ(Live().Count(), 2) << "a take-over updates the entry of its unit";
     // The unit keeps the one arrival call it was made with.
     const Ref<IUnitObject> taken = Live()[0]->FlowNpcObject;
+    taken->SetPosition({0, 0, 10});
     taken->MoveComponent->unitPathEndListener(taken);
-    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("469 1 9001L 7 500L 0f 0f 0f"));
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("469 1 9001L 7 500L 0f 0f 10f"));
 
     // A criterion without an escort, and one that the table lacks, change nothing.
     auto plain = MakeShared<QuestCriteriaItem>();
@@ -133,8 +134,9 @@ TEST_F(QuestEscortsTest, TheStepEndsOnceEveryEscortArrivedAndEachIsReportedGoneO
     EXPECT_FALSE(first->MoveComponent->mFindingPathMoveData);
     EXPECT_THAT(mSent->TakeCustoms(), IsEmpty());
 
+    second->SetPosition({2, 0, 10});
     mFlows->FlowNpcIsReach(second);
-    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("469 1 9001L 7 501L 2f 0f 0f", "880 15 9001L"));
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("469 1 9001L 7 501L 2f 0f 10f", "880 15 9001L"));
     EXPECT_FALSE(mRole->mIsFlowQuestNpc);
     const Shared<QuestFlowCacheNpc> entry = Live()[0];
     FireTimers();
@@ -143,6 +145,26 @@ TEST_F(QuestEscortsTest, TheStepEndsOnceEveryEscortArrivedAndEachIsReportedGoneO
     // The destroy call of an escort already dropped reports nothing.
     mFlows->TimerDestroyNpc({entry});
     EXPECT_THAT(mSent->TakeCustoms(), IsEmpty());
+}
+
+// A path of an escort also ends when it is stopped or broken off on the way (the player dying and being raised far
+// off among the causes); only an end at the escort's home is an arrival.
+TEST_F(QuestEscortsTest, APathThatEndsAwayFromHomeIsNoArrival) {
+    Criteria(kWalk, kHere, {kEscort});
+    mFlows->CheckCreateFlowNpc(kWalk);
+    const Ref<IUnitObject> escort = Live()[0]->FlowNpcObject;
+    mSent->TakeCustoms();
+    for (const Vector3 stop : {Vector3{0, 0, 0}, Vector3{0, 0, 7}, Vector3{3, 0, 10}}) {
+        escort->SetPosition(stop);
+        escort->MoveComponent->unitPathEndListener(escort);
+        EXPECT_THAT(mSent->TakeCustoms(), IsEmpty()) << stop.z;
+        EXPECT_FALSE(escort->FlowIsReach);
+        EXPECT_TRUE(mRole->mIsFlowQuestNpc) << "the player still goes with the escort";
+    }
+    // The mover stops a path short of its end.
+    escort->SetPosition({0.5f, 0, 9.2f});
+    escort->MoveComponent->unitPathEndListener(escort);
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("469 1 9001L 7 500L 0.5f 0f 9.2f", "880 15 9001L"));
 }
 
 TEST_F(QuestEscortsTest, EscortsOfAnotherSceneWaitInTheCacheAndComeBackWithTheirScene) {

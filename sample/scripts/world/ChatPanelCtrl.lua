@@ -97,8 +97,10 @@ local function onLine(item)
     if hint then hint:SetActive(false) end
 end
 
+-- A window closed before is only hidden, and making it again would not show it.
 local function openWindow()
-    GUIManager.Instance():CreateView(WINDOW)
+    local views = GUIManager.Instance()
+    if views:HasView(WINDOW) then views:ShowView(WINDOW) else views:CreateView(WINDOW) end
 end
 
 function start()

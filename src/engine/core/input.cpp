@@ -1,7 +1,10 @@
 #include "engine/core/input.h"
 
+#include <algorithm>
 #include <bitset>
+#include <cstdint>
 #include <deque>
+#include <string>
 
 #include "engine/core/engine.h"
 
@@ -17,6 +20,16 @@ struct TouchEvent {
     int64_t finger;
     TouchPhase phase;
     Vector2 position;
+    // In the order fed, touches and keys counted together.
+    uint64_t serial = 0;
+};
+
+// A key or some text fed while a finger that came down or went up ahead of it still waits to be applied.
+struct HeldKey {
+    enum class Kind { Down, Up, Text } kind;
+    Key key = Key::None;
+    std::string text;
+    uint64_t serial = 0;
 };
 
 struct KeyState {
@@ -36,10 +49,17 @@ struct State {
     // The feeder's number for each of `touches`.
     List<int64_t> fingers;
     std::deque<TouchEvent> touchEvents;
+    // Keys wait behind the touches fed before them, so that a tap that focuses a text field has done so by the frame
+    // in which the keys typed after it show, and none of them reaches the game's keys.
+    std::deque<HeldKey> heldKeys;
+    uint64_t serial = 0;
     Vector2 pointer{};
     Vector2 hover{};
 
     bool editingText = false;
+    // The keys that were down when a text field let go of the keyboard: they were typed into it (Return or Escape
+    // that ended the edit among them), and stay its own until they are let go of.
+    Keys typedKeys;
     std::string clipboard;
     Vector3 acceleration{0, -1, 0};
     Vector3 gravity{0, -1, 0};
@@ -93,8 +113,83 @@ void AdvanceTouches() {
     gInput.pointer = gInput.hover;
 }
 
+void ApplyKeyDown(Key key) {
+    KeyState& next = gInput.nextKeys;
+    if (!next.held[Bit(key)]) next.wentDown.set(Bit(key));
+    next.held.set(Bit(key));
+    gInput.lateUps.reset(Bit(key));
+    next.keystrokes.Add({.key = key});
+}
+
+void ApplyKeyUp(Key key) {
+    KeyState& next = gInput.nextKeys;
+    if (next.held[Bit(key)] && next.wentDown[Bit(key)]) {
+        gInput.lateUps.set(Bit(key));
+        return;
+    }
+    if (next.held[Bit(key)]) next.wentUp.set(Bit(key));
+    next.held.reset(Bit(key));
+}
+
+void ApplyText(std::string text) { gInput.nextKeys.keystrokes.Add({.text = std::move(text)}); }
+
+// A finger's coming down or going up, which may move the focus; a move never does.
+bool MovesFocus(const TouchEvent& event) { return event.phase != TouchPhase::Moved; }
+
+// The serial of the oldest touch that may move the focus and has not been applied yet.
+uint64_t OldestWaitingFocusChange() {
+    uint64_t oldest = UINT64_MAX;
+    for (const TouchEvent& event : gInput.touchEvents) {
+        if (MovesFocus(event)) oldest = std::min(oldest, event.serial);
+    }
+    return oldest;
+}
+
+bool KeysMustWait() { return !gInput.heldKeys.empty() || OldestWaitingFocusChange() != UINT64_MAX; }
+
+// Before this frame's touches are applied: the keys whose touches were applied in an earlier frame, and so have been
+// through the interface, go on.
+void ReleaseHeldKeys() {
+    const uint64_t oldest = OldestWaitingFocusChange();
+    while (!gInput.heldKeys.empty() && gInput.heldKeys.front().serial < oldest) {
+        HeldKey& held = gInput.heldKeys.front();
+        switch (held.kind) {
+            case HeldKey::Kind::Down:
+                ApplyKeyDown(held.key);
+                break;
+            case HeldKey::Kind::Up:
+                ApplyKeyUp(held.key);
+                break;
+            case HeldKey::Kind::Text:
+                ApplyText(std::move(held.text));
+                break;
+        }
+        gInput.heldKeys.pop_front();
+    }
+}
+
+void FeedKey(HeldKey key) {
+    key.serial = ++gInput.serial;
+    if (KeysMustWait()) return gInput.heldKeys.push_back(std::move(key));
+    switch (key.kind) {
+        case HeldKey::Kind::Down:
+            return ApplyKeyDown(key.key);
+        case HeldKey::Kind::Up:
+            return ApplyKeyUp(key.key);
+        case HeldKey::Kind::Text:
+            return ApplyText(std::move(key.text));
+    }
+}
+
+void FeedTouch(TouchEvent event) {
+    event.serial = ++gInput.serial;
+    gInput.touchEvents.push_back(event);
+}
+
 void Advance() {
+    ReleaseHeldKeys();
     gInput.keys = std::exchange(gInput.nextKeys, {.held = gInput.nextKeys.held});
+    gInput.typedKeys &= gInput.keys.held & ~gInput.keys.wentDown;
     gInput.nextKeys.held &= ~gInput.lateUps;
     gInput.nextKeys.wentUp = std::exchange(gInput.lateUps, {});
     AdvanceTouches();
@@ -102,7 +197,8 @@ void Advance() {
 
 float KeyAxis(Key less, Key alsoLess, Key more, Key alsoMore) {
     if (gInput.editingText) return 0;
-    const auto either = [](Key a, Key b) { return Input::IsKeyHeld(a) || Input::IsKeyHeld(b) ? 1.0f : 0.0f; };
+    const auto held = [](Key key) { return Input::IsKeyHeld(key) && !Input::IsKeyForText(key); };
+    const auto either = [&held](Key a, Key b) { return held(a) || held(b) ? 1.0f : 0.0f; };
     return either(more, alsoMore) - either(less, alsoLess);
 }
 
@@ -145,7 +241,10 @@ bool Input::PointerWentUp() { return TouchCount() > 0 && GetTouch(0).IsOver(); }
 
 const List<Keystroke>& Input::Keystrokes() { return gInput.keys.keystrokes; }
 bool Input::IsEditingText() { return gInput.editingText; }
-void Input::SetEditingText(bool editing) { gInput.editingText = editing; }
+void Input::SetEditingText(bool editing) {
+    if (std::exchange(gInput.editingText, editing) && !editing) gInput.typedKeys = gInput.keys.held;
+}
+bool Input::IsKeyForText(Key key) { return gInput.editingText || gInput.typedKeys[Bit(key)]; }
 std::string Input::Clipboard() { return gInput.clipboard; }
 void Input::SetClipboard(std::string text) { gInput.clipboard = std::move(text); }
 
@@ -153,35 +252,13 @@ Vector3 Input::Acceleration() { return gInput.acceleration; }
 Vector3 Input::Gravity() { return gInput.gravity; }
 Quaternion Input::Attitude() { return gInput.attitude; }
 
-void InputFeed::KeyDown(Key key) {
-    KeyState& next = gInput.nextKeys;
-    if (!next.held[Bit(key)]) next.wentDown.set(Bit(key));
-    next.held.set(Bit(key));
-    gInput.lateUps.reset(Bit(key));
-    next.keystrokes.Add({.key = key});
-}
+void InputFeed::KeyDown(Key key) { FeedKey({.kind = HeldKey::Kind::Down, .key = key}); }
+void InputFeed::KeyUp(Key key) { FeedKey({.kind = HeldKey::Kind::Up, .key = key}); }
+void InputFeed::Text(std::string text) { FeedKey({.kind = HeldKey::Kind::Text, .text = std::move(text)}); }
 
-void InputFeed::KeyUp(Key key) {
-    KeyState& next = gInput.nextKeys;
-    if (next.held[Bit(key)] && next.wentDown[Bit(key)]) {
-        gInput.lateUps.set(Bit(key));
-        return;
-    }
-    if (next.held[Bit(key)]) next.wentUp.set(Bit(key));
-    next.held.reset(Bit(key));
-}
-
-void InputFeed::Text(std::string text) { gInput.nextKeys.keystrokes.Add({.text = std::move(text)}); }
-
-void InputFeed::TouchDown(int64_t finger, Vector2 position) {
-    gInput.touchEvents.push_back({finger, TouchPhase::Began, position});
-}
-void InputFeed::TouchMove(int64_t finger, Vector2 position) {
-    gInput.touchEvents.push_back({finger, TouchPhase::Moved, position});
-}
-void InputFeed::TouchUp(int64_t finger, Vector2 position) {
-    gInput.touchEvents.push_back({finger, TouchPhase::Ended, position});
-}
+void InputFeed::TouchDown(int64_t finger, Vector2 position) { FeedTouch({finger, TouchPhase::Began, position}); }
+void InputFeed::TouchMove(int64_t finger, Vector2 position) { FeedTouch({finger, TouchPhase::Moved, position}); }
+void InputFeed::TouchUp(int64_t finger, Vector2 position) { FeedTouch({finger, TouchPhase::Ended, position}); }
 void InputFeed::Hover(Vector2 position) { gInput.hover = position; }
 void InputFeed::Wheel(float notches) { gInput.nextKeys.wheel += notches; }
 
@@ -189,9 +266,9 @@ void InputFeed::ReleaseAll() {
     gInput.nextKeys.wentUp |= std::exchange(gInput.nextKeys.held, {});
     gInput.lateUps.reset();
     gInput.touchEvents.clear();
-    for (int index = 0; index < gInput.touches.Count(); ++index) {
-        gInput.touchEvents.push_back({gInput.fingers[index], TouchPhase::Canceled, gInput.touches[index].position});
-    }
+    gInput.heldKeys.clear();
+    for (int index = 0; index < gInput.touches.Count(); ++index)
+        FeedTouch({gInput.fingers[index], TouchPhase::Canceled, gInput.touches[index].position});
 }
 
 void InputFeed::Motion(Vector3 acceleration, Vector3 gravity, Quaternion attitude) {

@@ -71,9 +71,12 @@ public:
 
     // This frame's typing, in order.
     PROPERTY static const List<Keystroke>& Keystrokes();
-    // While a text field has the keyboard, the window composes text and the keyboard axes rest.
+    // While a text field has the keyboard, the keyboard axes rest.
     PROPERTY static bool IsEditingText();
     static void SetEditingText(bool editing);
+    // True while text is edited, and for a key that was down when the edit ended until it is let go of: what was
+    // typed into a field, and the Return that ended it in the same frame, is not the game's.
+    static bool IsKeyForText(Key key);
     PROPERTY static std::string Clipboard();
     static void SetClipboard(std::string text);
 
@@ -83,7 +86,8 @@ public:
     PROPERTY static Quaternion Attitude();
 };
 
-// Where input comes from: the window, or a test. What is fed shows from the next frame on.
+// Where input comes from: the window, or a test. What is fed shows from the next frame on; keys fed after a finger
+// came down or went up wait for the frame after the one in which that finger's change shows.
 class NO_SCRIPT InputFeed {
 public:
     // Feeding a key that is already held is a repeat.

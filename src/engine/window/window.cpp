@@ -64,7 +64,9 @@ public:
           mContext(CreateContext(mWindow.get()), &SDL_GL_DeleteContext) {
         sOpen = this;
         SDL_GL_SetSwapInterval(mOnScreen ? 1 : 0);
-        SDL_StopTextInput();
+        // A desktop has no on-screen keyboard for text input to bring up, so it stays on: keys typed after a tap on
+        // a field, before the frame in which the field takes the keyboard, still come as text.
+        mOnScreen ? SDL_StartTextInput() : SDL_StopTextInput();
         ReadSize();
         Device::EditFacts().graphicsName = Gpu::RendererName();
         Device::EditFacts().graphicsVendor = Gpu::VendorName();
@@ -91,9 +93,6 @@ private:
 
     void Present() {
         if (!mOnScreen) return;
-        if (Input::IsEditingText() != (SDL_IsTextInputActive() == SDL_TRUE)) {
-            Input::IsEditingText() ? SDL_StartTextInput() : SDL_StopTextInput();
-        }
         Screen::MaySleep() ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
         if (Input::Clipboard() != mClipboard) SDL_SetClipboardText((mClipboard = Input::Clipboard()).c_str());
 

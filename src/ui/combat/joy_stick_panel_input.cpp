@@ -105,7 +105,8 @@ void JoyStickPanel::OnUpdate() {
     }
     mPinching = pinchAllowed;
 
-    if (Input::KeyWentDown(Key::Escape)) {
+    // An Escape that ended an edit in a field is the field's.
+    if (Input::KeyWentDown(Key::Escape) && !Input::IsKeyForText(Key::Escape)) {
         const Ref<GUIManager> gui = GUIManager::Instance();
         if (gui && !gui->DestroyEscCloseView()) {
             IView::SetUIData("MessageBoxPanel",

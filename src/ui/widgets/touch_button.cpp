@@ -39,7 +39,7 @@ void TouchButton::UpdateControlState() {
 }
 
 void TouchButton::SimulateKey() {
-    const bool held = axis.keyAxis == "Jump" ? Input::IsKeyHeld(Key::Space) && !Input::IsEditingText()
+    const bool held = axis.keyAxis == "Jump" ? Input::IsKeyHeld(Key::Space) && !Input::IsKeyForText(Key::Space)
                                              : Input::Axis(axis.keyAxis) > 0;
     if (held && axis.state == AxisState::None) {
         axis.ResetAxis();

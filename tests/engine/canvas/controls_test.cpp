@@ -140,6 +140,46 @@ TEST_F(InputFieldTest, EditsWholeCharactersUntilATapElsewhere) {
     EXPECT_FALSE(Input::IsEditingText());
 }
 
+// Typing quickly after a tap on a field brings the tap and the first keys in one frame.
+TEST_F(CanvasTest, KeysTypedInTheFrameOfTheTapThatFocusesAFieldGoToTheFieldAlone) {
+    const Ref<InputField> field = AddOnImage<InputField>({0, 0, 100, 30});
+    field->label = Add<TextLabel>({0, 0, 100, 30}, field);
+    InputFeed::TouchDown(0, {50, 15});
+    InputFeed::TouchUp(0, {50, 15});
+    for (const char typed : std::string("hello village")) {
+        const Key key = typed == ' ' ? Key::Space : static_cast<Key>(typed);
+        InputFeed::KeyDown(key);
+        InputFeed::Text(std::string(1, typed));
+        InputFeed::KeyUp(key);
+    }
+    for (int frame = 0; frame < 5; ++frame) {
+        Step();
+        for (const std::string_view axis : {"Fire3", "L", "O", "I", "Space", "Horizontal"})
+            EXPECT_EQ(Input::Axis(axis), 0) << axis << " in frame " << frame;
+    }
+    EXPECT_EQ(field->Text(), "hello village");
+
+    // The last keys and the Return that ends the edit in one frame: the field's end hears the Return, and the keys
+    // typed with it are not the game's even though the edit is over.
+    bool returned = false;
+    field->onEndEdit.Add([&](std::string) { returned = Input::KeyWentDown(Key::Return); });
+    for (const Key key : {Key::L, Key::O, Key::Space, Key::Return}) InputFeed::KeyDown(key), InputFeed::KeyUp(key);
+    InputFeed::KeyDown(Key::W);
+    Step();
+    EXPECT_FALSE(Input::IsEditingText());
+    EXPECT_TRUE(returned);
+    for (const std::string_view axis : {"Fire3", "L", "O", "Space", "Vertical"})
+        EXPECT_EQ(Input::Axis(axis), 0) << axis;
+    Step();
+    EXPECT_EQ(Input::Axis("Vertical"), 0) << "a key held through the end of the edit stays the field's";
+    InputFeed::KeyUp(Key::W);
+    Step();
+    InputFeed::KeyDown(Key::L), InputFeed::KeyDown(Key::W);
+    Step();
+    EXPECT_EQ(Input::Axis("L"), 1);
+    EXPECT_EQ(Input::Axis("Vertical"), 1);
+}
+
 TEST_F(InputFieldTest, Filters) {
     mField->contentType = InputContent::Decimal;
     Type("-1a.2.-3");

@@ -110,6 +110,45 @@ TEST_F(FedInput, ADoubleTapWithinOneFrameLosesNoPhase) {
     EXPECT_EQ(Input::TouchCount(), 0);
 }
 
+// A tap may give a text field the keyboard; what is typed after it must not show before the tap has been through the
+// interface, nor be lost, however many of them one frame brings.
+TEST_F(FedInput, KeysFedAfterATapWaitUntilTheFrameAfterItAndKeysBeforeItDoNot) {
+    InputFeed::KeyDown(Key::J);
+    InputFeed::TouchDown(1, {5, 5});
+    InputFeed::TouchUp(1, {5, 5});
+    InputFeed::KeyDown(Key::L);
+    InputFeed::Text("l");
+    InputFeed::KeyUp(Key::L);
+    Step();
+    EXPECT_TRUE(Input::KeyWentDown(Key::J)) << "a key fed ahead of the tap";
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_FALSE(Input::IsKeyHeld(Key::L));
+    Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_FALSE(Input::IsKeyHeld(Key::L));
+    Step();
+    EXPECT_TRUE(Input::KeyWentDown(Key::L));
+    ASSERT_EQ(Input::Keystrokes().Count(), 2);
+    EXPECT_EQ(Input::Keystrokes()[1].text, "l");
+    Step();
+    EXPECT_TRUE(Input::KeyWentUp(Key::L));
+
+    // A finger that only moves holds no key back, nor does the mouse moving with no button held.
+    InputFeed::TouchDown(2, {5, 5});
+    Step();
+    InputFeed::TouchMove(2, {9, 5});
+    InputFeed::TouchMove(3, {9, 5});
+    InputFeed::KeyDown(Key::K);
+    Step();
+    EXPECT_TRUE(Input::KeyWentDown(Key::K));
+    // Keys held back when the window loses the focus are let go of with the rest.
+    InputFeed::TouchUp(2, {9, 5});
+    InputFeed::KeyDown(Key::U);
+    InputFeed::ReleaseAll();
+    Step(), Step(), Step();
+    EXPECT_FALSE(Input::IsKeyHeld(Key::U));
+}
+
 TEST_F(FedInput, APinchHasTwoFingersThatALossOfFocusCancels) {
     InputFeed::TouchDown(40, {100, 100});
     InputFeed::TouchDown(-3, {200, 100});
@@ -137,8 +176,9 @@ TEST_F(WindowEvents, TheMouseIsAFingerInThePixelsOfThePicture) {
     Step();
     EXPECT_EQ(Input::TouchCount(), 0);
 
-    Post({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 100, .y = 20}});
+    // The key ahead of the finger, which keys fed after it would wait for.
     Post({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_AC_BACK}}});
+    Post({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 100, .y = 20}});
     Step();
     ASSERT_TRUE(Input::PointerWentDown());
     EXPECT_EQ(Input::GetTouch(0).fingerId, 0);

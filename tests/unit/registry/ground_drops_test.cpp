@@ -142,6 +142,26 @@ TEST(ItemPickUpManagerRules, EquipmentQualityAndLandingRing) {
     }
 }
 
+float FlatDistance(Vector3 a, Vector3 b) { return Vector2::Distance({a.x, a.z}, {b.x, b.z}); }
+
+// Pieces that land side by side would show their name plates over one another.
+TEST(ItemPickUpManagerRules, ThePiecesOfOneDropLandApartWithinTheirRing) {
+    for (int round = 0; round < 300; ++round) {
+        List<Vector3> taken;
+        for (int piece = 0; piece < 3; ++piece) {
+            const Vector3 at = ItemPickUpManager::GetRandomPosApart({5, 1, 5}, 1, 4, taken);
+            EXPECT_GE(FlatDistance(at, {5, 1, 5}), 1 - 1e-4f);
+            EXPECT_LE(FlatDistance(at, {5, 1, 5}), 4 + 1e-4f);
+            for (const Vector3 other : taken) ASSERT_GE(FlatDistance(at, other), 2) << "round " << round;
+            taken.Add(at);
+        }
+    }
+    // A ring too small for the spacing still gives every piece a spot in it.
+    const List<Vector3> crowd{{5, 1, 5.5f}, {5.5f, 1, 5}, {5, 1, 4.5f}, {4.5f, 1, 5}};
+    const Vector3 at = ItemPickUpManager::GetRandomPosApart({5, 1, 5}, 0.5f, 0.6f, crowd);
+    EXPECT_LE(FlatDistance(at, {5, 1, 5}), 0.6f + 1e-4f);
+}
+
 TEST_F(Drops, AnUnvisitedDropIsReportedOnceAfterTenSecondsAndItsObjectReused) {
     Drop(1, 1, kHerb, int64_t{5}, 1);
     Run(0.05);

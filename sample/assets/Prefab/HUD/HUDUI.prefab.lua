@@ -7,7 +7,11 @@ return p.plate {
         RectTransform { sizeDelta = { 260, 80 } },
         Object "AllowClose" {
             RectTransform { sizeDelta = { 260, 80 } },
-            hidden("Zudu", { hidden("1"), hidden("2") }, Image { color = "#f2c14e" }),
+            -- The leader's flag stands on the name's line, left of the marks beside the name, clear of both.
+            Object "Zudu" {
+                active = false, RectTransform { anchoredPosition = { -124, 20 }, sizeDelta = { 24, 24 } },
+                Image { color = "#f2c14e" }, hidden("1"), hidden("2"),
+            },
             p.text("Name", "", 0, 18, nil, {
                 hidden("PKDi", { Object "PKStatus" { RectTransform { sizeDelta = { 24, 24 } }, Image {}, GUISpriteName {} } },
                        Image { color = "#00000000" }),
