@@ -130,6 +130,10 @@ return function(shot)
     -- The fight's other pictures still come; the log says that this one missed its kunai.
     if not flying then print("fight-projectile: waited in vain for the kunai in flight") end
     stands()
+    -- The rest of the fight starts from south of the meadow, behind the player, as the throw did not.
+    walkTo(Vector3(24, 0, -7), "the player south of the meadow again")
+    CameraManager.Instance():ResetCamera()
+    Run.WaitFrames(5)
 
     -- Beside the monster, under its plate.
     standBeside(2)
