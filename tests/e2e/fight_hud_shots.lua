@@ -1,47 +1,37 @@
--- The head-up displays of a fight, over the nearest unit ahead of the player and over the player: the floating numbers
--- in each of their styles with the effect words, then a monster's plate and a boss's plate. The village has no
--- monsters, so its villagers stand in for them. `shot(name)` takes a picture.
+-- The head-up displays of a fight, over two units ahead of the player and over the player: the floating numbers in
+-- each of their styles with the effect words, then a monster's plate and a boss's plate. The village has no
+-- monsters, so two of its units that never move stand in for them, Elder Haru and the bench on the square, with the
+-- player south of them and the camera behind him: the pictures are the same every time, where the villagers and the
+-- other players who walk about would put their numbers elsewhere each time. `shot(name)` takes a picture.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+
+local ELDER, BENCH = 20001, 20102
+-- Where the player stands, south of the two and facing between them, both in the picture either side of him.
+local STAND = Vector3(2, 0, -4)
+
 return function(shot)
     local huds = HUDManager.Instance()
-    local player = UnitObjectManager.Instance().mRoleObject
+    local units = UnitObjectManager.Instance()
+    local player = units.mRoleObject
+    local function unitOf(config)
+        return Run.WaitUntil(function()
+            local unit = units:FindUnitObjectByConfigId(config)
+            return unit and unit.ModelObject and unit
+        end, steps.AWHILE, "the unit " .. config)
+    end
+    local other, second = unitOf(ELDER), unitOf(BENCH)
+    local a, b = other.Position, second.Position
+    local function flat(p, q) return math.sqrt((p.x - q.x) ^ 2 + (p.z - q.z) ^ 2) end
+    FindPathManager.Instance():FindPathByLua(5, 0, STAND, 0, nil, nil, "", false, ObjID(), true)
+    steps.Approach(function() return flat(player.Position, STAND) - 0.5 end,
+        function() return not player.IsFindingPath end, "the player south of the two")
+    player:Turn2Target(Vector3((a.x + b.x) / 2, 0, (a.z + b.z) / 2))
+    Run.WaitSeconds(0.5)
+    CameraManager.Instance():ResetCamera()
+    Run.WaitFrames(10)
     local camera = CameraManager.Instance().mCurrentCamera.Transform
-    local forward = camera.Forward
-    local function ahead(unit)
-        local from, to = camera.Position, unit.Position
-        return (to.x - from.x) * forward.x + (to.z - from.z) * forward.z
-    end
-    -- Plates show within this distance of the player.
-    local reach = huds.CameraDistance > 0 and huds.CameraDistance or math.huge
     local lens = CameraManager.Instance().mCurrentCamera
-    -- How far apart two units stand across the picture, in pixels.
-    local function apart(a, b)
-        return math.abs(lens:WorldToScreenPoint(a.Position).x - lens:WorldToScreenPoint(b.Position).x)
-    end
-    -- The two nearest units ahead of the player, within the plates' distance and not standing behind the player in
-    -- the picture, where the player's plate would cover theirs; the villagers wander, so they are chosen again for
-    -- each picture.
-    local function nearest_two(spread)
-        local seen = {}
-        for _, strict in ipairs({ true, false }) do
-            for _, unit in pairs(UnitObjectManager.Instance().UnitObjects) do
-                if unit ~= player and unit.ModelObject and ahead(unit) > ahead(player) and (not strict
-                    or Vector3.Distance(unit.Position, player.Position) <= reach and apart(unit, player) > 220) then
-                    seen[#seen + 1] = unit
-                end
-            end
-            if seen[1] then break end
-        end
-        table.sort(seen, function(a, b)
-            return Vector3.Distance(a.Position, player.Position) < Vector3.Distance(b.Position, player.Position)
-        end)
-        assert(seen[1], "a unit ahead of the player")
-        -- With `spread`, the second stands apart from the first too, where there is such a one.
-        for index = 2, spread and #seen or 0 do
-            if apart(seen[index], seen[1]) > 220 then return seen[1], seen[index] end
-        end
-        return seen[1], seen[2] or seen[1]
-    end
-    local other, second = nearest_two(true)
     local function over(unit) return unit.HeadPoint or unit.Transform end
 
     -- Each number floats from a point of its own, `up` and `right` pixels off a unit's head, which its plate hangs
@@ -85,7 +75,6 @@ return function(shot)
     Time.SetScale(scale)
     for _, anchor in ipairs(anchors) do SceneObject.Destroy(anchor) end
     Run.WaitSeconds(1.2)
-    other, second = nearest_two()
 
     -- The stand-ins' own plates make way for the plates put over them.
     local own = {}

@@ -98,16 +98,42 @@ return function(shot)
         turnTheCamera()
     end
 
-    -- J held, facing east across the view: the combo runs on to a throw, whose kunai is caught in flight.
-    player:Turn2Target(player.Position + Vector3(1, 0, 0))
-    stands()
+    -- J held, well out of a cut's and a dash's reach of the monster, with the two across the picture: the cuts go into
+    -- the air, the throw locks on to the monster and its kunai flies across the view, not away from the camera behind
+    -- the player's back or the monster's body. A kunai flies a fixed step a frame, but its life is counted on the
+    -- game's clock, which runs slowly from the throw on, so that a slow frame does not end it, and stands still once
+    -- the kunai is on its way, well short of the monster: the picture's own frames carry it on a little.
+    standBeside(8)
+    local function kunai()
+        for _, trail in ipairs(SceneObject.FindComponents("TrailRenderer")) do
+            local parent = trail.Transform.Parent
+            local object = parent and parent.Object
+            if object and object.ActiveInHierarchy and object.Name:match("/Kunai$") then return parent end
+        end
+    end
+    local function inFlight()
+        local at = kunai()
+        if not at then return false end
+        local out, left = distance(at.Position, player.Position), distance(at.Position, monster.Position)
+        local seen = lens:WorldToScreenPoint(at.Position)
+        return out > 0.8 and left > 4 and seen.z > 0 and seen.x > 0 and seen.x < lens.PixelWidth
+    end
     Run.KeyDown(Key.J)
     Run.WaitUntil(function() return inState("normalAttack_Combo_4") or inState("normalAttack_Combo_5") end, 30,
         "the combo's throw")
     Run.KeyUp(Key.J)
-    into(inState("normalAttack_Combo_4") and 0.3 or 0.4)
+    Time.SetScale(0.1)
+    local flying = pcall(Run.WaitUntil, inFlight, 30, "the kunai in flight")
+    Time.SetScale(0)
     shot("fight-projectile")
+    Time.SetScale(1)
+    -- The fight's other pictures still come; the log says that this one missed its kunai.
+    if not flying then print("fight-projectile: waited in vain for the kunai in flight") end
     stands()
+    -- The rest of the fight starts from south of the meadow, behind the player, as the throw did not.
+    walkTo(Vector3(24, 0, -7), "the player south of the meadow again")
+    CameraManager.Instance():ResetCamera()
+    Run.WaitFrames(5)
 
     -- Beside the monster, under its plate.
     standBeside(2)

@@ -9,7 +9,4 @@ return function(shot)
     dofile(here .. "patrol.lua")(shot, steps.AWHILE)
     dofile(here .. "npc_kinds.lua")(shot, steps.AWHILE)
     dofile(here .. "treasure.lua")(shot, steps.AWHILE)
-    -- The search stays the player's behaviour until another activity takes over; the tour's later pictures start
-    -- from none, as they did before the dog.
-    PlayerBehaviourManager.Instance:SetAction(ActionBehaviour.NONE)
 end

@@ -1,10 +1,12 @@
 -- The treasure dog between the store and the birch, which the development server puts there: the player who stands
 -- beside it sets it off, the player's behaviour becomes the search, and the player follows the dog until it stays at
--- the birch.
+-- the birch. With the treasure found the search is over, and the dog stays there when the player walks off.
 -- Returns a function of a shot, which the tour gives one that takes "looks-treasure"; the end-to-end run one that
 -- does nothing.
 local DOG = 20303
 local TREASURE, BESIDE_DOG = Vector3(10.5, 0, -13), Vector3(4.6, 0, -8.9)
+-- South of the square, some 11 m from the treasure.
+local AWAY = Vector3(0, 0, -9)
 
 return function(shot, AWHILE)
     local units = UnitObjectManager.Instance()
@@ -51,8 +53,15 @@ return function(shot, AWHILE)
     CameraManager.Instance():ResetCamera()
     Run.WaitFrames(10)
     shot("looks-treasure")
-    -- It stays there.
+    -- It stays there, also once the player has walked off farther than the dog waits for a player.
     Run.WaitSeconds(2)
     assert(flat(dog.Position, stay) < 0.3 and dog.mIsOver, "the dog left the treasure")
+    assert(behaviour:GetAction() ~= ActionBehaviour.LOOK_FOR_MAP_ITEM, "the search goes on after the treasure is found")
+    walkTo(AWAY)
+    Run.WaitUntil(function() return flat(role.Position, AWAY) < 1 and not role.IsFindingPath end, AWHILE,
+                  "the player away from the treasure")
+    assert(Vector3.Distance(role.Position, dog.Position) > 8, "the player is not away from the dog")
+    Run.WaitSeconds(6)
+    assert(flat(dog.Position, stay) < 0.3, "the dog left the treasure to fetch the player")
     print("the dog stays at the treasure")
 end

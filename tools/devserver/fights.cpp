@@ -34,6 +34,9 @@ constexpr int kBiteDamage = 25, kBiteDamagePerLevel = 5;
 // At most this many monsters go for one player; the others go on roaming until one of them lets him go.
 constexpr int kPack = 2;
 constexpr int kThreatOfSight = 1;
+// Each monster's guid is this and its serial: a unit's own, far from the players' (from 1000) and from the few lowest,
+// whose fallen units keep their plates over their bodies.
+constexpr int64_t kMonsterGuids = 1'000'000;
 
 float Distance(float ax, float az, float bx, float bz) { return std::hypot(ax - bx, az - bz); }
 float Distance(const Place& a, const Point3& b) { return Distance(a.x, a.z, b.x, b.z); }
@@ -190,6 +193,7 @@ std::vector<PropValue> Meadow::PropsOf(const Monster& monster) const {
     // client's lock-on and hit shapes take.
     std::vector<PropValue> props{Int("Type", kNpcType),
                                  Int64("ConfigID", monster.configId),
+                                 Int64("RGuid", kMonsterGuids + monster.id.serial),
                                  Text("Name", monster.name),
                                  Text("Resource", "30301"),
                                  Text("Script", "NormalNpc"),

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <tuple>
 
 #include <arpa/inet.h>
@@ -321,7 +322,8 @@ Entered MakeAndEnter(Client& player, const std::string& account, const std::stri
 void Quiet(const std::string&) {}
 
 // The meadow's monsters come in as the npc table's rows say them: three boars about its centre, and their chief, a
-// boss with HP of its own, a little apart.
+// boss with HP of its own, a little apart. Each has a guid of its own, none of the lowest, whose fallen units keep
+// their plates over their bodies.
 TEST(DevserverMeadowArrivals, TheBoarsChiefComesInAsABossApartFromThem) {
     const Meadow meadow(SkillBook::FromXml(""), {&Quiet, &Quiet}, 50);
     std::vector<Bytes> arrivals = meadow.Arrivals(false);
@@ -329,14 +331,18 @@ TEST(DevserverMeadowArrivals, TheBoarsChiefComesInAsABossApartFromThem) {
     ASSERT_EQ(arrivals.size(), Meadow::kMonsters + 1u);
     EXPECT_EQ(arrivals.back()[0], server::kRecordAddRow);
     arrivals.pop_back();
+    std::set<int64_t> guids;
     for (size_t index = 0; index < arrivals.size(); ++index) {
         const std::map<std::string, int64_t> props = IntegerProps(arrivals[index]);
         const bool boss = index + 1 == arrivals.size();
+        EXPECT_GE(props.at("RGuid"), 1000);
+        guids.insert(props.at("RGuid"));
         EXPECT_EQ(props.at("ConfigID"), 30001 + static_cast<int64_t>(index));
         EXPECT_EQ(props.at("NpcType"), boss ? 2 : 1);
         EXPECT_EQ(props.at("MaxHp"), boss ? Meadow::kBossHp : Meadow::kMonsterHp);
         EXPECT_EQ(props.at("Hp"), props.at("MaxHp"));
     }
+    EXPECT_EQ(guids.size(), arrivals.size());
     const std::vector<Meadow::Seen> seen = meadow.Describe();
     const Meadow::Seen& chief = seen.back();
     EXPECT_EQ(chief.configId, Meadow::kBossConfigId);
