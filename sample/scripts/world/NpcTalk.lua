@@ -49,7 +49,12 @@ events:AddEventListener(ClientEventDefine.ClickNpc, function(npc)
     local quest, data = questOf(npc.ConfigId)
     if not quest and not FuncNpcOptionData.GetNpcFunctionOption(npc.ConfigId) then return end
     local paths = FindPathManager.Instance()
-    local walk, waited, aim = nil, 0, npc.Position
+    local aim = npc.Position
+    -- The main screen asks for the walk to him right after this listener, on the same tap. A short walk on a slow
+    -- frame may be over before the first check, so the walk is the first request made since the tap, whether or not
+    -- the player still walks it.
+    local before = paths.mCurrFindPathInfo
+    local walk, waited = nil, 0
     timers:RemoveTimer(TIMER, true)
     timers:AddLuaRepeatTimer(TIMER, CHECK, -1, function()
         local role = UnitObjectManager.Instance().mRoleObject
@@ -64,7 +69,8 @@ events:AddEventListener(ClientEventDefine.ClickNpc, function(npc)
             return openTalk(role, npc, quest, data)
         end
         waited = waited + CHECK
-        walk = walk or (role.IsFindingPath and paths.mCurrFindPathInfo) or nil
+        local current = paths.mCurrFindPathInfo
+        walk = walk or ((role.IsFindingPath or current ~= before) and current) or nil
         if walk and paths.mCurrFindPathInfo == walk and flat(aim, npc.Position) > REAIM then
             aim = npc.Position
             paths:FindPathByLua(walk.type, walk.npcId, aim, 0, nil, nil, "", false, npc.Ident, true)
