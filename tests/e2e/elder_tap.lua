@@ -19,8 +19,8 @@ local function unitOf(configId, what)
 end
 
 -- Stands a few metres before the NPC, faces him and taps his chest, again as a player would while a tap misses one
--- who walks about.
-local function tap(npc, what)
+-- who walks about. The talk must open with the player beside him: within `reach` metres of where he stands by then.
+local function tap(npc, what, reach)
     local stand = npc.Position + Vector3(-3, 0, -3)
     FindPathManager.Instance():FindPathByLua(5, 0, stand, 0, nil, nil, "", false, ObjID(), true)
     Run.WaitUntil(function() return flat(role.Position, stand) < 1 and not role.IsFindingPath end, steps.AWHILE,
@@ -40,12 +40,14 @@ local function tap(npc, what)
     assert(picked, "no tap picked " .. what)
     Run.WaitUntil(function() return views:InShow("TalkDialogPanel") end, steps.AWHILE, what .. "'s talk")
     local near = flat(role.Position, npc.Position)
-    assert(near > 0.9 and near < 2.5, ("the talk opened %.2f m from %s"):format(near, what))
+    assert(near > 0.9 and near < reach, ("the talk opened %.2f m from %s"):format(near, what))
     return SceneObject.Find("TalkDialogPanel/Band/Words"):GetComponent("TextLabel").Text
 end
 
 local elder = unitOf(ELDER, "the elder")
-local words = tap(elder, "the elder")
+-- The elder stands still, so the walk ends beside him; the smith walks about, and his talk may open when the walk
+-- ends within 4 m of him, who walks on meanwhile.
+local words = tap(elder, "the elder", 2.5)
 assert(SceneObject.Find("TalkDialogPanel/Band/Answer").ActiveSelf, "the elder's talk offers no answer: " .. words)
 assert(SceneObject.Find("TalkDialogPanel/Band/Answer/Text"):GetComponent("TextLabel").Text == "Accept",
        "the elder's talk does not offer his quest")
@@ -74,7 +76,7 @@ assert(restored, "after the talk " .. tostring(gone) .. " stays away")
 assert(ownPlateShows(), "the player's plate stays away after the talk")
 
 local smith = unitOf(SMITH, "the smith")
-words = tap(smith, "the smith")
+words = tap(smith, "the smith", 5)
 assert(words:find("sparks", 1, true), "the smith says " .. words)
 local answer = SceneObject.Find("TalkDialogPanel/Band/Answer")
 assert(not answer or not answer.ActiveSelf, "the smith's talk offers an answer")
