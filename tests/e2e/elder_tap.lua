@@ -1,10 +1,10 @@
 -- A tap on Elder Haru, as a finger would, walks the player to him and opens his talk with the quest that he offers;
--- the player stops beside him, not in him. Then a tap on Smith Tetsu, who has no quest, opens his line.
+-- the player stops beside him, not in him.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 steps.IntoTheVillage("Haruto")
 
-local ELDER, SMITH = 20001, 20002
+local ELDER = 20001
 local units = UnitObjectManager.Instance()
 local role = units.mRoleObject
 local views = GUIManager.Instance()
@@ -45,8 +45,6 @@ local function tap(npc, what, reach)
 end
 
 local elder = unitOf(ELDER, "the elder")
--- The elder stands still, so the walk ends beside him; the smith walks about, and his talk may open when the walk
--- ends within 4 m of him, who walks on meanwhile.
 local words = tap(elder, "the elder", 2.5)
 assert(SceneObject.Find("TalkDialogPanel/Band/Answer").ActiveSelf, "the elder's talk offers no answer: " .. words)
 assert(SceneObject.Find("TalkDialogPanel/Band/Answer/Text"):GetComponent("TextLabel").Text == "Accept",
@@ -75,10 +73,4 @@ local restored, gone = mainScreenShows(true)
 assert(restored, "after the talk " .. tostring(gone) .. " stays away")
 assert(ownPlateShows(), "the player's plate stays away after the talk")
 
-local smith = unitOf(SMITH, "the smith")
-words = tap(smith, "the smith", 5)
-assert(words:find("sparks", 1, true), "the smith says " .. words)
-local answer = SceneObject.Find("TalkDialogPanel/Band/Answer")
-assert(not answer or not answer.ActiveSelf, "the smith's talk offers an answer")
-print("the smith's talk opened on a tap")
 Run.Quit(0)

@@ -424,7 +424,7 @@ TEST_F(Road, TheWatchmanWalksHisBeatAndStopsToTalk) {
     EXPECT_EQ(Finish(Start("patrol_walk.lua", "player", {"--size", "1280x720"}), "player"), 0);
 }
 
-// A tap on the elder opens his talk with the quest he offers, beside him, and one on the smith his line
+// A tap on the elder walks the player to him and opens his talk with the quest he offers, beside him
 // (elder_tap.lua).
 TEST_F(Road, ATapOnAVillagerOpensHisTalkBesideHim) {
     ASSERT_NE(mWeb, 0);
