@@ -1,29 +1,15 @@
 #include "fx/components/text_gradient.h"
 
+#include "engine/canvas/before_building.h"
 #include "engine/canvas/canvas_geometry.h"
-#include "engine/core/engine.h"
-#include "engine/core/roster.h"
 
 namespace kage {
-namespace {
-
-// Before the canvases' own step in the same phase, so that a new colour is drawn in the frame it was set.
-constexpr int kBeforeBuilding = -1;
-
-Roster<TextGradient> gGradients;
-
-const FrameSystem sFollowColours(
-    FramePhase::Layout,
-    [] { gGradients.ForEach("FollowColours", [](TextGradient& gradient) { gradient.FollowColours(); }); },
-    kBeforeBuilding);
-
-}  // namespace
 
 void TextGradient::OnEnabled() {
     GeometryModifier::OnEnabled();
     mDrawnTop = topColor;
     mDrawnBottom = bottomColor;
-    gGradients.Join(this);
+    BeforeBuilding<TextGradient, &TextGradient::FollowColours>::Join(this);
 }
 
 void TextGradient::FollowColours() {

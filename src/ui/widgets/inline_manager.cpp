@@ -2,8 +2,8 @@
 
 #include "app/core/player_prefs_manager.h"
 #include "base/text.h"
+#include "engine/canvas/before_building.h"
 #include "engine/core/engine.h"
-#include "engine/core/roster.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
 #include "engine/core/time.h"
@@ -17,21 +17,11 @@ namespace {
 
 constexpr std::array kAtlasNames{"emoji", "EmojiMini", "System"};
 constexpr float kFramesPerSecond = 5;
-// Before the canvases' own step in the same phase, so that a new atlas is drawn in the frame it was given.
-constexpr int kBeforeBuilding = -1;
-
-Roster<SpriteGraphic> gSpriteGraphics;
-
-const FrameSystem sFollowAtlases(
-    FramePhase::Layout,
-    [] { gSpriteGraphics.ForEach("FollowAtlas", [](SpriteGraphic& graphic) { graphic.FollowAtlas(); }); },
-    kBeforeBuilding);
-
 }  // namespace
 
 void SpriteGraphic::OnEnabled() {
     mDrawnAtlas = m_spriteAsset;
-    gSpriteGraphics.Join(this);
+    BeforeBuilding<SpriteGraphic, &SpriteGraphic::FollowAtlas>::Join(this);
 }
 
 void SpriteGraphic::FollowAtlas() {
