@@ -150,13 +150,15 @@ void ISkillStep::PlayActionPoint(int hurtIndex) {
     const Ref<TimerManager> timers = TimerManager::Instance();
     if (timers && timers->HasHighWeightTimer(TimerWeight0)) return;
     const Ref<SkillComponent> skills = Sender->SkillComponent;
+    // The report names the caster's current cast, as the caster's own hit-stops do.
     if (mStepInfo->mActionSendDelay == 0) {
-        skills->SendTimeScaleResume(SkillIndex);
+        skills->SendTimeScaleResume(skills->SkillIndex);
     } else {
         if (!timers || timers->HasTimer(kResumeTimer)) return;
-        // Bound to the caster and cast of this hit, not to the step, which may serve another cast by then.
-        timers->AddOnceTimer(kResumeTimer, mStepInfo->mActionSendDelay,
-                             [caster = Sender, index = SkillIndex] { OnTimerScaleResumeComplete(caster, index); });
+        // Bound to the caster and its cast at this hit: by the time the timer fires it may be casting another.
+        timers->AddOnceTimer(kResumeTimer, mStepInfo->mActionSendDelay, [caster = Sender, index = skills->SkillIndex] {
+            OnTimerScaleResumeComplete(caster, index);
+        });
     }
     if (mStepInfo->mActionDelay == 0) {
         skills->StartActionPoint(TimerWeight0, mStepInfo->mActionStop, mStepInfo->mActionStopContinue);

@@ -124,8 +124,10 @@ TEST_F(HitStopTest, AHitStopPassesItsHurtIndexFilterAndNeverStartsOverARunningOn
         row->mActionStopContinue = 0.2f;
         row->mActionPointHurtIndexStr = c.hurtIndexes;
         const Shared<ISkillStep> step = Start(skill, mRole, id);
+        // The report names the caster's cast, not the index the step was started with.
+        mRole->SkillComponent->SkillIndex = 900 + id;
         step->PlayActionPoint(c.hurtIndex);
-        const std::vector<std::string> resume = {"206 " + std::to_string(id) + "L"};
+        const std::vector<std::string> resume = {"206 " + std::to_string(900 + id) + "L"};
         EXPECT_EQ(mSent->TakeCustoms(), c.stops ? resume : std::vector<std::string>{}) << c.hurtIndexes;
         EXPECT_FLOAT_EQ(Time::Scale(), c.stops ? 0.1f : 1) << c.hurtIndexes << " " << c.hurtIndex;
         // While a hit-stop runs another hit neither reports nor slows time again.
@@ -137,7 +139,7 @@ TEST_F(HitStopTest, AHitStopPassesItsHurtIndexFilterAndNeverStartsOverARunningOn
     }
 }
 
-TEST_F(HitStopTest, ADelayedResumeReportsTheCastOfItsHitEvenWhenTheStepServesAnotherByThen) {
+TEST_F(HitStopTest, ADelayedResumeReportsTheCastOfItsHitEvenWhenTheCasterCastsAnotherByThen) {
     const Shared<SkillInfo> skill = AreaSkill(30, "Skill_AOE1", 100);
     const Shared<SkillStepInfo> row = SkillData::mSkillStepInfoDic[30];
     row->mActionStop = 0.1f;
@@ -145,11 +147,13 @@ TEST_F(HitStopTest, ADelayedResumeReportsTheCastOfItsHitEvenWhenTheStepServesAno
     row->mActionSendDelay = 0.5f;
 
     const Shared<ISkillStep> first = Start(skill, mRole, 41);
+    mRole->SkillComponent->SkillIndex = 41;
     first->PlayActionPoint(-1);
     EXPECT_FLOAT_EQ(Time::Scale(), 0.1f);
     EXPECT_TRUE(mSent->TakeCustoms().empty()) << "the report waits";
     first->RemoveSelf();
     const Shared<ISkillStep> second = Start(skill, mRole, 42);
+    mRole->SkillComponent->SkillIndex = 42;
     ASSERT_EQ(second, first) << "the same object, serving the next cast";
     Frame(8, 0.03);
     ASSERT_EQ(Time::Scale(), 1);

@@ -102,7 +102,8 @@ bool HUDImageNumber::LayOutImages() {
         item.rect->SetLocalScale(Vector3::One());
         item.rect->SetAnchoredPosition({width, 0});
         width += item.rect->SizeDelta().x;
-        height = std::max(height, item.rect->SizeDelta().y);
+        // The last image gives the height: a sign or a comma before the digits is shorter, never after them.
+        height = item.rect->SizeDelta().y;
     }
     if (mRT) mRT->SetSizeDelta({width, height});
     mWaitingImages = !ready;

@@ -180,7 +180,7 @@ public:
     std::string convoyLordImageName = "daming";
     Shared<List<Shared<MsgSyncPos>>> Datas;
 
-    // The bell event: its own two items, never among the markers, whose guids may be anything.
+    // The bell event: its two items, which are also the markers 1 (arrow) and 2 (circle).
     struct Bell {
         Shared<NpcItemMini> arrow;
         Shared<NpcItemMini> circle;

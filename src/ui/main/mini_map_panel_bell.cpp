@@ -22,6 +22,7 @@ namespace {
 constexpr std::string_view kArrowEffect = "UI_XDT_arrow";
 constexpr int kEffectOrderAbove = 10;
 constexpr float kCircleScale = 0.82f;
+constexpr int64_t kBellArrowKey = 1, kBellCircleKey = 2;
 // Outside this box about the window's centre the circle is off the map, and the arrow shows inside the other.
 constexpr float kOffAbove = 110, kOffSide = 120;
 constexpr float kArrowLeft = -75, kArrowRight = 80, kArrowTop = 63;
@@ -52,6 +53,9 @@ void MiniMapPanel::OnBellEventInfo(const Any& record) {
     };
     mBell.arrow = make(mWidgets.mask->Transform());
     mBell.circle = make(mWidgets.npcContent->Transform());
+    // Scripts and the server cancel the bell's items as the markers 1 and 2.
+    mMoveItems.Set(kBellArrowKey, mBell.arrow);
+    mMoveItems.Set(kBellCircleKey, mBell.circle);
     const Ref<SceneObject> arrowIcon = mBell.arrow->obj;
     const Ref<Image> arrowImage = arrowIcon ? arrowIcon->GetComponent<Image>() : nullptr;
     if (const Ref<GUISpriteName> sprite = arrowIcon ? arrowIcon->GetComponent<GUISpriteName>() : nullptr)

@@ -189,11 +189,10 @@ void MiniMapPanel::OnCancelSyncPosEvent(const Any& guid) {
     mMoveItems.Set(*id, nullptr);
 }
 
-void MiniMapPanel::OnCancelTypeSyncPosEvent(const Any& cancelled) {
-    // Cancelling one type takes only its markers; the others stay until the scene changes.
-    const Shared<SyncPosData> data = cancelled.TryAs<Shared<SyncPosData>>().value_or(nullptr);
-    if (!data || !data->data) return ClearMarkers();
-    for (const Any& guid : List<Any>(*data->data)) OnCancelSyncPosEvent(guid);
+void MiniMapPanel::OnCancelTypeSyncPosEvent(const Any&) {
+    // Whatever type was cancelled, every marker and the bell event go: the ones still wanted come back with their next
+    // position record, and the quest givers' when the map data announces them at the next scene.
+    ClearMarkers();
 }
 
 void MiniMapPanel::ClearMarkers() {

@@ -161,10 +161,12 @@ void IUnitObject::SetFootEffect() {
     if (!mRFootPoint) mRFootPoint = GameDefine::GetModelPoint(model, GameDefine::ModelPoint_Bip001_R_Foot);
     const bool show =
         Script() == kQuestFlowNpc || (MoveSpeed >= kFastRunSpeed && mLFootPoint && mRFootPoint) || IsClimbing();
-    if (!show || !mLFootPoint || !mRFootPoint) {
+    if (!show) {
         CollectQuickRunEffect();
         return;
     }
+    // A model without both foot bones keeps its trails where they are: nothing to hang them from.
+    if (!mLFootPoint || !mRFootPoint) return;
     const auto hang = [](const Ref<SceneObject>& trail, const Ref<SceneTransform>& foot) {
         if (!trail) return;
         trail->Transform()->SetParent(foot, false);

@@ -328,7 +328,8 @@ protected:
         mCamera->Object()->SetTag("MainCamera");
         if (!AtlasManager::Instance()) Spawn<AtlasManager>();
         if (!NoneDisplayUpdaterManager::Instance()) mUpdater = Spawn<NoneDisplayUpdaterManager>();
-        mAtlas->UVS = {"pugong_1,0,0,8,12,0,0,0,0", "pugong_2,8,0,9,12,0,0,0,0", "e_19,0,12,40,12,0,0,0,0"};
+        mAtlas->UVS = {"pugong_1,0,0,8,12,0,0,0,0", "pugong_2,8,0,9,12,0,0,0,0", "pugong_3,17,0,7,14,0,0,0,0",
+                       "e_19,0,12,40,12,0,0,0,0"};
         mHead = Owner(5);
     }
     ~HudSheetNumbersTest() override { AsyncLoadSpriteManager::ClearAll(); }
@@ -371,6 +372,11 @@ TEST_F(HudSheetNumbersTest, ADigitMissingFromTheSheetShowsNothingInsteadOfTheShe
     EXPECT_EQ(Seen(digits), (List<float>{8, 9}));
     EXPECT_EQ(digits->GetSize(), (Vector2{17, 12}));
     EXPECT_EQ(digits->ImageAt(1).rect->AnchoredPosition().x, 8);
+    // The number is as tall as its last digit, even where one before it is taller.
+    mManager->ShowBloodNumber(false, mHead, 31, G::SkillStageEffectType_DecHP);
+    EXPECT_EQ(Newest()->GetSize(), (Vector2{15, 12}));
+    mManager->ShowBloodNumber(false, mHead, 13, G::SkillStageEffectType_DecHP);
+    EXPECT_EQ(Newest()->GetSize(), (Vector2{15, 14}));
 
     mManager->ShowBloodNumber(false, mHead, 0, 7777);
     const Ref<HUDImageNumber> word = Newest();

@@ -239,7 +239,7 @@ TEST_F(MiniMapTest, TheDamageListIsHighestFirstAndNeverReadsPastTheRowsSent) {
     EXPECT_TRUE(mPanel->gridIns->getData()->IsEmpty());
 }
 
-TEST_F(MiniMapTest, MarkersTakeTheirIconOnceAndOneTypesCancelLeavesTheOthers) {
+TEST_F(MiniMapTest, MarkersTakeTheirIconOnceAndOneTypesCancelClearsThemAll) {
     Set(*mRole->DataObject, "LeaderID", Var(VarType::Int64, int64_t{21}));
     for (const int64_t guid : {21, 22})
         mEvents->DispatchEvent(Events::SYNC_SUBMSG_SYNC_POS, Any(Record(guid, POS_TYPE_TEAM, 110, 60)));
@@ -251,12 +251,16 @@ TEST_F(MiniMapTest, MarkersTakeTheirIconOnceAndOneTypesCancelLeavesTheOthers) {
     auto bosses = MakeShared<SyncPosData>();
     bosses->type = POS_TYPE_WORLD_BOSS;
     bosses->data->Add(Any(int64_t{30}));
-    mEvents->DispatchEvent(Events::SYNC_SUBMSG_CANCLE_TYPE_SYNC, Any(bosses));
-    EXPECT_FALSE(Marker(30));
-    EXPECT_TRUE(Marker(21));
     mEvents->DispatchEvent(Events::SYNC_SUBMSG_CANCLE_SYNC, Any(int64_t{21}));
     EXPECT_FALSE(Marker(21));
     EXPECT_TRUE(mPanel->mMoveItems.Contains(21));
+    // Cancelling the bosses takes every marker: the team mate's too, until its next position record.
+    mEvents->DispatchEvent(Events::SYNC_SUBMSG_CANCLE_TYPE_SYNC, Any(bosses));
+    EXPECT_FALSE(Marker(30));
+    EXPECT_FALSE(Marker(22));
+    EXPECT_TRUE(mPanel->mMoveItems.IsEmpty());
+    mEvents->DispatchEvent(Events::SYNC_SUBMSG_SYNC_POS, Any(Record(22, POS_TYPE_TEAM)));
+    EXPECT_TRUE(Marker(22));
 
     // In a team competition only the client's own unit markers are placed.
     SwitchSceneManager::sCurrentMode = SceneMode::TeamCompetition;
@@ -266,7 +270,7 @@ TEST_F(MiniMapTest, MarkersTakeTheirIconOnceAndOneTypesCancelLeavesTheOthers) {
     EXPECT_EQ(Icon(41), "Map_boss");
 }
 
-TEST_F(MiniMapTest, TheBellCircleKeepsItsOwnItemsAndItsArrowAtTheEdge) {
+TEST_F(MiniMapTest, TheBellCircleAndArrowAreTheMarkersOneAndTwo) {
     auto bell = MakeShared<BellBornEventItem>();
     bell->pos = {100, 0, 50 + 115 * 2};
     bell->Range = 10;
@@ -274,12 +278,15 @@ TEST_F(MiniMapTest, TheBellCircleKeepsItsOwnItemsAndItsArrowAtTheEdge) {
     mEvents->DispatchEvent(Events::ShowBellEventInfo, Any(bell));
     ASSERT_TRUE(mPanel->mBell.arrow);
     EXPECT_TRUE(mPanel->mBell.runCloseBellEvent);
-    // Markers of guids 1 and 2 are markers, never the bell's items.
-    mEvents->DispatchEvent(Events::SYNC_SUBMSG_CANCLE_SYNC, Any(int64_t{1}));
-    mEvents->DispatchEvent(Events::SYNC_SUBMSG_SYNC_POS, Any(Record(2, POS_TYPE_TEAM)));
-    EXPECT_TRUE(mPanel->mBell.arrow->gameObject);
     mPanel->UpdateArrow();
     EXPECT_EQ(mPanel->mBell.circle->gameObject->GetComponent<RectTransform>()->SizeDelta(), Vector2(10, 10));
+    // The bell's items are the markers 1 and 2: cancelling the marker 1 takes the arrow, and only it.
+    EXPECT_EQ(mPanel->mMoveItems.Get(1), mPanel->mBell.arrow);
+    EXPECT_EQ(mPanel->mMoveItems.Get(2), mPanel->mBell.circle);
+    mEvents->DispatchEvent(Events::SYNC_SUBMSG_CANCLE_SYNC, Any(int64_t{1}));
+    Step();
+    EXPECT_FALSE(mPanel->mBell.arrow->gameObject);
+    EXPECT_TRUE(mPanel->mBell.circle->gameObject);
 
     // A second event only replaces the record.
     auto second = MakeShared<BellBornEventItem>();

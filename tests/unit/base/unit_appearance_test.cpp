@@ -242,6 +242,14 @@ TEST_F(UnitAppearanceTest, AQuestFlowNpcWearsItsTrailsWhateverItsSpeed) {
     npc->RemoveFastRunEffect();
     EXPECT_EQ(foot("Bip001 L Foot")->ChildCount(), 0);
     EXPECT_TRUE(PoolManager::Instance()->InPool(ResourcesDefine::GetQuickRunBandFeet()));
+
+    // A model without a right foot hangs neither trail, but the unit keeps them: they are not taken back.
+    const auto lame = MakeUnit<NpcObject>();
+    lame->SetScript("QuestFlowNpc");
+    lame->ModelObject = Model({"Bip001 L Foot"});
+    lame->PlayFastRunEffect();
+    EXPECT_FALSE(PoolManager::Instance()->InPool(ResourcesDefine::GetQuickRunBandFeet()));
+    EXPECT_EQ(lame->ModelObject->Transform()->Find("Bip001 L Foot")->ChildCount(), 0);
 }
 
 TEST_F(UnitAppearanceTest, AShapeGivesTheLocalPlayerItsBasicSkillsOnlyFromAFullList) {
