@@ -92,6 +92,19 @@ end, "the coins to be picked up")
 print("the coins were picked up")
 until_(function() return not role.BuffComponent:InSkillCD(area.mCoolDownType) end, "the cool-down to end")
 
+-- What lies over the world as the player sees it: the camera's image effects that are on, and whether the red of
+-- low health covers the screen.
+local function overTheWorld()
+    local on = {}
+    for _, effect in ipairs(CameraManager.Instance().mCurrentCamera.Object:GetComponents("ImageEffect")) do
+        if effect.Enabled then on[#on + 1] = tostring(effect):match("^[^:]+") end
+    end
+    local red = SceneObject.Find("JoyStickPanel/BloodDead")
+    return table.concat(on, ", "), red ~= nil and red.ActiveInHierarchy
+end
+local effectsBefore, redBefore = overTheWorld()
+assert(not redBefore, "the red of low health before the fight's end")
+
 -- The other monsters come for the fighter, who falls and stands again in the village.
 print("ready for the monsters")
 local function dead() return NetManager.Instance().GameClient:GetCurrentPlayer():QueryPropInt("Dead") == 1 end
@@ -108,4 +121,10 @@ until_(function() return driver.mAnimator:CurrentState(0):IsName("Idle") end, "t
 assert(not driver.mCheckRelive, "the revival was not seen")
 assert(NetManager.Instance().GameClient:GetCurrentPlayer():QueryPropInt64("Hp") > 0, "no HP after the revival")
 print("the fighter stands again")
+-- Raised whole, the fighter sees the world as before the fall: the grey of death and the red of low health are gone.
+local effectsAfter, redAfter = overTheWorld()
+assert(not redAfter, "the red of low health still covers the raised fighter's world")
+assert(effectsAfter == effectsBefore,
+    ("the camera's effects were %s before the fall and are %s after it"):format(effectsBefore, effectsAfter))
+print("the raised fighter's world is in its own colours")
 Run.Quit(0)

@@ -9,7 +9,7 @@ namespace kage {
 
 class Status : public Manager<Status> {
 public:
-    // Movement divides by the rate, so the floor bounds its steps on a slow device.
+    // The stick's look-ahead divides by the rate, so the floor bounds it on a slow device.
     static constexpr float kLowestFPS = 30;
 
     // Of the last finished window.

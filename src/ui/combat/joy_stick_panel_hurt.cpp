@@ -6,6 +6,7 @@
 #include "ui/combat/joy_stick_panel.h"
 #include "ui/widgets/gui_tweens.h"
 #include "ui/widgets/touch_button.h"
+#include "unit/anim/fight_component.h"
 #include "unit/player/role_object.h"
 
 namespace kage {
@@ -36,6 +37,16 @@ void JoyStickPanel::OnMainRoleHpHurt(const Any& argument) {
     if (!overlay->Object()->ActiveSelf()) overlay->Object()->SetActive(true);
     overlay->Stop(true);
     overlay->DoColor();
+}
+
+void JoyStickPanel::OnUnitHpChange(const Any& argument) {
+    const Ref<RoleObject> role = GetRole();
+    const Ref<GUITweenColor> overlay = mBloodDeadImage;
+    if (!role || !role->DataObject || !overlay || !overlay->Object()->ActiveSelf()) return;
+    if (argument.TryAs<ObjID>() != role->Ident) return;
+    if (FightComponent::IsNearDeath(*role->DataObject, role->DataObject->QueryPropInt("Hp"))) return;
+    overlay->Stop(true);
+    overlay->Object()->SetActive(false);
 }
 
 void JoyStickPanel::OnMainRoleBeHurt(const Any& argument) {

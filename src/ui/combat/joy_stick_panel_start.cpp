@@ -455,6 +455,7 @@ void JoyStickPanel::RegisterClientEvents(bool add) {
         {D::RoleUseSkillChange, &JoyStickPanel::OnRoleUseSkillChange},
         {D::Role_BeHurt, &JoyStickPanel::OnMainRoleBeHurt},
         {D::Role_HpHurt, &JoyStickPanel::OnMainRoleHpHurt},
+        {D::MainPanel_UpdateBlood, &JoyStickPanel::OnUnitHpChange},
         {D::Role_SkillCD, &JoyStickPanel::OnMainRoleSkillCD},
         {D::VertufySkillCD, &JoyStickPanel::OnVertufySkillCD},
         {D::Role_ClearSkillCD, &JoyStickPanel::OnMainRoleClearSkillCD},

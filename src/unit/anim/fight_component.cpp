@@ -124,6 +124,12 @@ Ref<SceneTransform> FightComponent::FindGarmentModel() const {
 
 // ---- Hits
 
+bool FightComponent::IsNearDeath(const GameSceneObj& player, int hp) {
+    const float total =
+        static_cast<float>(player.QueryPropInt("MaxHp")) + static_cast<float>(player.QueryPropInt("MaxHpAdd"));
+    return total > 0 && static_cast<float>(hp) / total < kNearDeath;
+}
+
 void FightComponent::Hurt(Ref<IUnitObject> sender, int damage, int damageCate, int type) {
     if (!UnitObject) return;
     IUnitObject& unit = *UnitObject;
@@ -134,14 +140,7 @@ void FightComponent::Hurt(Ref<IUnitObject> sender, int damage, int damageCate, i
         const int hp = unit.DataObject ? unit.DataObject->QueryPropInt("Hp") : 0;
         if (flashes && static_cast<int64_t>(hp) + damage > 0) BeHurtRim();
         if (local && OneOf(type, {1, 17, 18, 25})) {
-            bool nearDeath = false;
-            if (unit.DataObject) {
-                // Before the maximum has arrived the share means nothing: not near death.
-                const float total = static_cast<float>(unit.DataObject->QueryPropInt("MaxHp")) +
-                                    static_cast<float>(unit.DataObject->QueryPropInt("MaxHpAdd"));
-                nearDeath = total > 0 && static_cast<float>(hp) / total < kNearDeath;
-            }
-            Dispatch(ClientEventDefine::Role_HpHurt, Any(nearDeath));
+            Dispatch(ClientEventDefine::Role_HpHurt, Any(unit.DataObject && IsNearDeath(*unit.DataObject, hp)));
         }
     }
     ChangeHp(sender, damage, damageCate, type);

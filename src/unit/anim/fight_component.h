@@ -14,6 +14,7 @@
 namespace kage {
 
 class Any;
+class GameSceneObj;
 class IUnitObject;
 class Material;
 class SceneTransform;
@@ -42,6 +43,9 @@ public:
     // `damageCate`: flash, numbers and events.
     void Hurt(Ref<IUnitObject> sender, int damage, int damageCate, int type);
     void ChangeHp(Ref<IUnitObject> sender, int changeHp, int damageCate, int type);
+    // Whether a player with `hp` is near death: below a twentieth of its full HP. Before its maximum has arrived the
+    // share means nothing, and it is not.
+    NO_SCRIPT static bool IsNearDeath(const GameSceneObj& player, int hp);
 
     // ---- The hit flash of NPCs: full for 0.3 s, then fading a step a frame.
     void BeHurtRim();

@@ -1,5 +1,6 @@
 #include "unit/move/move_component.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/core/client_event_manager.h"
@@ -132,6 +133,8 @@ void MoveComponent::Initialize() {
     initController = true;
     ClearPathPoint();
 }
+
+float MoveComponent::MoveSeconds() { return std::min(Time::UnscaledDelta(), Time::kMaximumDelta); }
 
 void MoveComponent::UpdateMove() {
     const Ref<IUnitObject> unit = UnitObject;
@@ -413,12 +416,12 @@ void MoveComponent::WalkStep() {
         LogManager::Log(kNotLoaded);
         return;
     }
-    const float fps = detail::MeasuredFPS();
-    step = normalStep * (1 / fps) * mSpeed;
+    const float seconds = MoveSeconds();
+    step = normalStep * (seconds * mSpeed);
     const Vector3 prev = position;
 
     if (CharacterEnabled()) {
-        step.y = gravity / fps;
+        step.y = gravity * seconds;
         mCFlag = CharacterCtrl->Move(step);
         if (unit->IsFindingPath() && mCFlag == (CollisionFlags::Sides | CollisionFlags::Below)) {
             ClearPathPoint();

@@ -58,6 +58,10 @@ public:
     void Initialize();
     // The tick, from the unit's own update.
     void UpdateMove();
+    // The real time that this frame's walking, jumping and falling cover, seconds, so that a unit covers the same
+    // ground in the same time at any frame rate. Game time's scale does not slow it, as the server's own clock does
+    // not slow; a stall counts as Time::kMaximumDelta, so that one step cannot carry a unit across the world.
+    NO_SCRIPT static float MoveSeconds();
     void OnUpdate() {}
     // A straight move to `target` at `speed` m/s; bPlayMove goes to moveListener, bChangeOrient turns the unit.
     void Move(Vector3 target, float speed, bool bPlayMove, bool bChangeOrient);

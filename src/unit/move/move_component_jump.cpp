@@ -1,8 +1,7 @@
+#include <algorithm>
 #include <cmath>
 
 #include "app/core/timer_manager.h"
-#include "engine/core/engine.h"
-#include "engine/core/time.h"
 #include "engine/physics/character_controller.h"
 #include "net/transport/game_command.h"
 #include "unit/move/internal/move_unit.h"
@@ -30,12 +29,6 @@ constexpr int kStopped = 1;
 constexpr int kStopHeld = 2;
 
 Ref<TimerManager> Timers() { return TimerManager::Instance(); }
-
-// The engine's frame step: the jump is simulated per frame, not per second of real time.
-float FrameStep() {
-    const int rate = Engine::TargetFrameRate();
-    return rate > 0 ? 1.0f / rate : 1.0f / 60;
-}
 
 bool IsSides(int flags) { return flags == CollisionFlags::Sides; }
 
@@ -125,7 +118,7 @@ Vector3 MoveComponent::TryJump(int stepMode, float spendtime, float jumpSpeed, f
         heading = UnitObject->mIsArrow ? control->GetJoyStickForward() : Transform()->Forward();
     }
     Vector3 predicted =
-        MoveRules::PredictJump(position, spendtime, jumpSpeed, gravityNow, flySpeed, heading, time, perupdate);
+        MoveRules::PredictJump(position, spendtime, jumpSpeed, gravityNow, flySpeed, heading, perupdate);
     // A jump that lands within the time is reported on the ground, not below it.
     if (const Ref<NavMeshDataManager> nav = NavMeshDataManager::Instance()) {
         const Vector3 above{predicted.x, std::max(predicted.y, position.y), predicted.z};
@@ -145,7 +138,8 @@ void MoveComponent::SendLanding() {
 bool MoveComponent::UpdateFall(bool local) {
     const Ref<SceneTransform> body = Transform();
     const Vector3 before = body->Position();
-    mCFlag = CharacterCtrl->Move({0, MoveRules::DistanceS(mJumpSpeed, time, mGravity), 0});
+    const float drop = MoveRules::DistanceS(mJumpSpeed, time, mGravity);
+    mCFlag = CharacterCtrl->Move({0, drop, 0});
     mJumpSpeed = MoveRules::SpeedVt(mJumpSpeed, time, mGravity);
     const Vector3 after = body->Position();
     int flags = mCFlag;
@@ -157,7 +151,10 @@ bool MoveComponent::UpdateFall(bool local) {
     } else if (IsSides(flags)) {
         body->SetPosition({before.x, after.y, before.z});
     }
-    if (!local && std::abs(body->Position().y - before.y) < kOtherLanded) flags = CollisionFlags::Below;
+    // Another unit has landed once it barely sinks; a fall that has just begun, which asks for a short frame's drop
+    // from rest, is measured by what it asked for.
+    const float sunk = std::abs(body->Position().y - before.y);
+    if (!local && sunk < std::min(kOtherLanded, std::abs(drop) / 2)) flags = CollisionFlags::Below;
     return flags == CollisionFlags::Below;
 }
 
@@ -169,7 +166,7 @@ void MoveComponent::UpdateJump() {
     }
     const Ref<AnimatorComponent> animator = AnimatorOf(unit);
     if (!animator) return;
-    time = FrameStep();
+    time = MoveSeconds();
     if (mIsDown) {
         if (!UpdateFall(true)) return;
         StopJump();
@@ -223,7 +220,7 @@ void MoveComponent::UpdateJump() {
 void MoveComponent::UpdateOtherJump() {
     const Ref<IUnitObject> unit = UnitObject;
     if (!unit || !CharacterCtrl) return;
-    time = FrameStep();
+    time = MoveSeconds();
     if (mIsDown) {
         if (!UpdateFall(false)) return;
         StopJump();
@@ -235,10 +232,8 @@ void MoveComponent::UpdateOtherJump() {
     const Vector3 before = body->Position();
     Vector3 motion;
     if (changePos) motion += body->Forward() * (mFlySpeed * time);
-    // Measured time here, where the local jump steps by the target rate.
-    const float delta = Time::Delta();
-    motion.y += MoveRules::DistanceS(mJumpSpeed, delta, mGravity);
-    mJumpSpeed = MoveRules::SpeedVt(mJumpSpeed, delta, mGravity);
+    motion.y += MoveRules::DistanceS(mJumpSpeed, time, mGravity);
+    mJumpSpeed = MoveRules::SpeedVt(mJumpSpeed, time, mGravity);
     mCFlag = CharacterCtrl->Move(motion);
     const int flags = mCFlag;
     if (IsSides(flags)) body->SetPosition({before.x, body->Position().y, before.z});

@@ -39,7 +39,7 @@ struct JumpState {
     bool mfallOff = false;
     // For scripts.
     float mfMoveSpeed = 0;
-    // 1 / the engine's target frame rate, renewed by each jump update.
+    // The seconds of the current frame's jump or fall (MoveComponent::MoveSeconds), renewed by each jump update.
     float time = 0;
     // In the air, jumping or falling.
     bool mIsFly = false;

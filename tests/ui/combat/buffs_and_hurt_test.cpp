@@ -175,6 +175,32 @@ TEST_F(Hurt, AHitFlashesTheOverlayTheFlagChooses) {
     EXPECT_TRUE(mPanel->mBloodImage->Object()->ActiveSelf());
 }
 
+// The low-health overlay pulses over the whole world until it is hidden: a fall and a raise with full HP must end it,
+// or the village stays red.
+TEST_F(Hurt, TheLowHealthOverlayGoesOnceThePlayersHealthIsNoLongerLow) {
+    mRole->Ident = {7, 1};
+    Prop("MaxHp", 1000);
+    Prop("Hp", 40);
+    mEvents->DispatchEvent(ClientEventDefine::Role_HpHurt, true);
+    const Ref<SceneObject> overlay = mPanel->mBloodDeadImage->Object();
+    ASSERT_TRUE(overlay->ActiveSelf());
+    const auto hpChanges = [&](int hp, ObjID unit) {
+        Prop("Hp", hp);
+        mEvents->DispatchEvent(ClientEventDefine::MainPanel_UpdateBlood, Any::Of(unit));
+    };
+    hpChanges(0, mRole->Ident);
+    EXPECT_TRUE(overlay->ActiveSelf()) << "fallen";
+    hpChanges(1000, {8, 1});
+    EXPECT_TRUE(overlay->ActiveSelf()) << "another unit's HP";
+    hpChanges(49, mRole->Ident);
+    EXPECT_TRUE(overlay->ActiveSelf()) << "still low";
+    hpChanges(1000, mRole->Ident);
+    EXPECT_FALSE(overlay->ActiveSelf()) << "raised whole";
+    // The next hit that leaves the player low shows it again.
+    mEvents->DispatchEvent(ClientEventDefine::Role_HpHurt, true);
+    EXPECT_TRUE(overlay->ActiveSelf());
+}
+
 TEST_F(Hurt, ControlSwapsTheRollForTheStuntAndBansEveryOtherButtonUntilItEnds) {
     for (const Ref<SceneTransform>& ban : mPanel->mBanList) ban->Object()->SetActive(false);
     Controlled(true);

@@ -74,7 +74,7 @@ TEST_F(Login, AnUntransformedPlayerAnnouncesItsModelAndATransformedOneTakesItsFo
     EXPECT_TRUE(mRole->ChangeResource);
 }
 
-TEST_F(Shell, TearingDownRemovesTheFortyOneListenersItMadeOneForEachEvent) {
+TEST_F(Shell, TearingDownRemovesTheFortyTwoListenersItMadeOneForEachEvent) {
     constexpr uint16_t kIds = 1000;
     List<int> before;
     for (uint16_t id = 0; id < kIds; ++id) before.Add(mEvents->ListenerCount(id));
@@ -85,7 +85,7 @@ TEST_F(Shell, TearingDownRemovesTheFortyOneListenersItMadeOneForEachEvent) {
         EXPECT_TRUE(gone == 0 || gone == 1) << id;
         removed += gone;
     }
-    EXPECT_EQ(removed, 41);
+    EXPECT_EQ(removed, 42);
 }
 
 TEST_F(Shell, NoHandlerThrowsIntoTheEventBusWhateverItIsGiven) {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "app/launch/status.h"
-#include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
@@ -16,6 +15,7 @@
 #include "support/game/recording_sender.h"
 #include "unit/anim/animator_component.h"
 #include "unit/anim/fsm_component.h"
+#include "unit/move/move_rules.h"
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/npc/local_unit_object.h"
 #include "unit/npc/player_object.h"
@@ -79,18 +79,83 @@ protected:
     Shared<RecordingSender> mSender = RecordingSender::Install();
 };
 
-TEST_F(MoveComponentTest, APlayerCoversTheSameGroundEachSecondAtAnyFrameRate) {
-    for (const int rate : {30, 60, 120}) {
-        const Ref<MoveComponent> mover = Unit({-25, 0, static_cast<float>(rate) / 10});
-        const double frame = 1.0 / rate;
-        // The measured rate settles over its first window.
-        for (int index = 0; index < rate * 3 / 2; ++index) Frame(mover, frame);
-        const float from = X(mover);
-        for (int index = 0; index < rate; ++index) Frame(mover, frame);
-        EXPECT_NEAR(X(mover) - from, 5, 5 * 0.03f) << rate << " frames a second";
-        EXPECT_NEAR(mover->Transform()->Position().y, 0, 0.05f) << "on the ground";
+// On the ground, in the air and along a path a unit covers the same ground in the same time at any frame rate, the
+// slow ones below 30 frames a second included.
+class AtAnyFrameRate : public MoveComponentTest, public testing::WithParamInterface<int> {
+protected:
+    double FrameSeconds() const { return 1.0 / GetParam(); }
+    // Frames of `seconds` in all, each as long as the rate makes it.
+    void For(const Ref<MoveComponent>& mover, double seconds, std::optional<Vector3> stick) {
+        const int frames = static_cast<int>(std::lround(seconds * GetParam()));
+        for (int index = 0; index < frames; ++index) Frame(mover, FrameSeconds(), stick);
     }
+};
+
+TEST_P(AtAnyFrameRate, APlayerWalksAtItsSpeed) {
+    const Ref<MoveComponent> mover = Unit({-25, 0, 0});
+    For(mover, 1, Vector3{1, 0, 0});
+    const float from = X(mover);
+    For(mover, 2, Vector3{1, 0, 0});
+    EXPECT_NEAR(X(mover) - from, 2 * 5, 0.1f);
+    EXPECT_NEAR(mover->Transform()->Position().y, 0, 0.05f) << "on the ground";
 }
+
+TEST_P(AtAnyFrameRate, AJumpRisesAndTravelsOnTheGamesClock) {
+    mLaunch->AddComponent<RoleControlManager>()->mIsMoving = true;
+    const Ref<MoveComponent> mover = Unit({-20, 0, 0});
+    mover->Transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    Frame(mover, FrameSeconds(), std::nullopt);
+    mover->StartJump();
+    const float speed = mover->mJumpSpeed, gravity = mover->mGravity, along = mover->mFlySpeed;
+    const Vector3 from = mover->Transform()->Position();
+    // Half a second in, on the way down.
+    For(mover, 0.5, std::nullopt);
+    ASSERT_TRUE(mover->mIsFly);
+    EXPECT_NEAR(mover->Transform()->Position().y - from.y, MoveRules::DistanceS(speed, 0.5f, gravity), 0.02f);
+    EXPECT_NEAR(X(mover) - from.x, along * 0.5f, 0.02f);
+    int frames = 0;
+    while (mover->mIsFly && frames++ < 10 * GetParam()) Frame(mover, FrameSeconds(), std::nullopt);
+    EXPECT_FALSE(mover->mIsFly);
+    // Down again 2 v / g after the take-off, within a frame.
+    EXPECT_NEAR(0.5 + frames * FrameSeconds(), 2 * speed / -gravity, FrameSeconds() + 0.02);
+}
+
+TEST_P(AtAnyFrameRate, AUnitFollowsAPathAtItsSpeed) {
+    const Ref<SceneObject> ground = SceneObject::CreateDormant("Ground");
+    const Ref<BoxCollider> floor = SceneObject::Create("Floor", ground->Transform())->AddComponent<BoxCollider>();
+    floor->SetCenter({0, -0.5f, 0});
+    floor->SetSize({20, 1, 20});
+    Spawn<NavMeshSurface>()->data = NavMeshData::Load(NavMeshSurface::Bake({ground}));
+    const Ref<MoveComponent> mover = Unit<LocalUnitObject>({-8, 0, 2});
+    mover->SetFindPathMove({8, 0, 2}, 4, true, false, true);
+    const float start = X(mover);
+    for (int index = 0; index < 100 && X(mover) == start; ++index) Frame(mover, FrameSeconds(), std::nullopt);
+    const float from = X(mover);
+    For(mover, 2, std::nullopt);
+    EXPECT_NEAR(X(mover) - from, 2 * 4, 0.1f);
+}
+
+TEST_P(AtAnyFrameRate, AnotherPlayerFallsFromRestAndLandsOnTheGround) {
+    const Ref<MoveComponent> other = Unit<PlayerObject>({0, 3, 5});
+    other->UnitObject->DataObject = nullptr;
+    Frame(other, FrameSeconds(), std::nullopt);
+    other->mIsFly = true;
+    other->mIsJump = ClientConstDefine::STEP_1;
+    other->mGravity = -20;
+    // As a fall from rest begins.
+    other->mIsDown = true;
+    other->mJumpSpeed = 0;
+    const float from = other->Transform()->Position().y;
+    For(other, 0.5, std::nullopt);
+    ASSERT_TRUE(other->mIsFly) << "still falling";
+    EXPECT_NEAR(other->Transform()->Position().y - from, MoveRules::DistanceS(0, 0.5f, -20), 0.02f);
+    For(other, 1, std::nullopt);
+    EXPECT_FALSE(other->mIsFly);
+    EXPECT_NEAR(other->Transform()->Position().y, 0, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(MoveComponentTest, AtAnyFrameRate, testing::Values(8, 30, 60, 120),
+                         [](const testing::TestParamInfo<int>& rate) { return std::to_string(rate.param) + "Fps"; });
 
 TEST_F(MoveComponentTest, AWallStopsThePlayer) {
     const Ref<MoveComponent> mover = Unit({6, 0, 0});
@@ -151,12 +216,12 @@ TEST_F(MoveComponentTest, AJumpsCourseIsReportedAtTheSpeedTheServerAssumes) {
     for (int index = 0; index < 10; ++index) Frame(mover, 1.0 / 30, std::nullopt);
     const std::vector<std::string> sent = mSender->TakeCustoms();
     ASSERT_FALSE(sent.empty());
-    // 301 3 from x, y, z, to x, y, z: each of the 19 sub-steps adds a frame of travel at 4.5 m/s.
+    // 301 3 from x, y, z, to x, y, z: 0.3 s of travel at 4.5 m/s.
     std::istringstream fields(sent[0]);
     std::string id, mode, fromX, fromY, fromZ, toX;
     fields >> id >> mode >> fromX >> fromY >> fromZ >> toX;
     EXPECT_EQ(mode, "3");
-    EXPECT_NEAR(std::stof(toX) - std::stof(fromX), 19 * 4.5f / Engine::TargetFrameRate(), 0.01f);
+    EXPECT_NEAR(std::stof(toX) - std::stof(fromX), 0.3f * 4.5f, 0.01f);
 }
 
 TEST_F(MoveComponentTest, WalkingOffALedgeWithoutTheControllerFalls) {

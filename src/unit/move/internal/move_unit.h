@@ -1,7 +1,6 @@
 // What the mover's files share about the unit they move.
 #pragma once
 
-#include "app/launch/status.h"
 #include "base/math.h"
 #include "engine/core/scene_transform.h"
 #include "net/model/game_scene_obj.h"
@@ -26,12 +25,6 @@ bool Is(const Ref<IUnitObject>& unit) {
 // The unit's animator component, or none.
 inline Ref<AnimatorComponent> AnimatorOf(const Ref<IUnitObject>& unit) {
     return unit ? unit->AnimatorComponent : nullptr;
-}
-
-// Never below 30, so that a step is bounded on a slow device.
-inline float MeasuredFPS() {
-    const Ref<Status> status = Status::Instance();
-    return status ? status->FPS() : Status::kLowestFPS;
 }
 
 // The facing about y, in degrees.
