@@ -554,5 +554,13 @@ TEST_F(Road, ADownloadThatIsNoBundleIsFetchedOnceMoreAndThenNamed) {
     }
 }
 
+// With the trace on, a stall that the client gets over by trying again is a warning in its log, not an error.
+TEST_F(Traced, AStalledPatchDownloadThatIsTriedAgainLogsNoError) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(IntOr(Control("stall_patch?seconds=60&files=1")["files"].AsText()), 1);
+    EXPECT_EQ(Play("patch_stall.lua", "player"), 0);
+    EXPECT_TRUE(Logged("player.log", "[Warning]203"));
+}
+
 }  // namespace
 }  // namespace kage
