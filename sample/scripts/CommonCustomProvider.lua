@@ -10,14 +10,21 @@ if extend then extend:GetOrAddComponent("InlineManager") end
 local NOTICE_ROOT, NOTICE = "UIRoot/CanvasExtend", "Notice"
 local NOTICE_TIMER = "CommonNotice"
 local NOTICE_SECONDS = 4
+-- The bar is laid out for one line; it grows by as much as the text needs beyond that, so that no line is cut.
+local NOTICE_LINE_HEIGHT, NOTICE_MARGIN = 48, 8
 
--- Shows a line over every panel for a few seconds.
+-- Shows a text over every panel for a few seconds, on as many lines as it takes.
 local function notify(text)
     local root = SceneObject.Find(NOTICE_ROOT)
     local found = root and root.Transform:Find(NOTICE)
     if not found or type(text) ~= "string" or text == "" then return end
     local notice = found.Object
-    notice.Transform:Find("Text").Object:GetComponent("TextLabel").Text = text
+    local label = notice.Transform:Find("Text").Object:GetComponent("TextLabel")
+    label.Text = text
+    local height = math.max(NOTICE_LINE_HEIGHT, math.ceil(label.PreferredHeight))
+    label.Rectangle.SizeDelta = Vector2(label.Rectangle.SizeDelta.x, height)
+    local bar = notice:GetComponent("Image").Rectangle
+    bar.SizeDelta = Vector2(bar.SizeDelta.x, height + NOTICE_MARGIN)
     notice:SetActive(true)
     local timers = TimerManager.Instance()
     timers:RemoveTimer(NOTICE_TIMER, true)

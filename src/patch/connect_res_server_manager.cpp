@@ -24,6 +24,8 @@ constexpr std::string_view kSpinner = "content/CB/ConnectingText/Handle";
 
 constexpr std::string_view kConnectingKey = "UI_Connecting_Text";
 constexpr std::string_view kStalledKey = "UI_Load_Stalled";
+// Followed by an error code: the words for it, where there are any.
+constexpr std::string_view kErrorKeyPrefix = "UI_Error_";
 
 // From the end of the connecting text.
 constexpr Vector2 kSpinnerOffset{60, -17};
@@ -167,14 +169,23 @@ void ConnectResServerManager::ShowConnecting() {
 }
 
 void ConnectResServerManager::ShowNetError(int64_t code, ResUpdateDelegate ok, ResUpdateDelegate cancel) {
-    ShowFailure(std::to_string(code), std::move(ok), std::move(cancel));
+    Log::Warning("The update has stopped with error {}", code);
+    const std::string key = fmt::format("{}{}", kErrorKeyPrefix, code);
+    const std::string words = GlobalData::GetInitString(key);
+    if (words == key) return ShowFailure(std::to_string(code), std::move(ok), std::move(cancel));
+    ShowDetail(words, std::move(ok), std::move(cancel));
 }
 
 void ConnectResServerManager::ShowFailure(std::string_view what, ResUpdateDelegate ok, ResUpdateDelegate cancel) {
+    ShowDetail(fmt::format("{}[{}]", GlobalData::GetInitString("UI_Error_Text2"), what), std::move(ok),
+               std::move(cancel));
+}
+
+void ConnectResServerManager::ShowDetail(std::string detail, ResUpdateDelegate ok, ResUpdateDelegate cancel) {
     if (!mRoot) return;
     mNetError.ok = std::move(ok);
     mNetError.cancel = std::move(cancel);
-    SetText(kErrorDetail, fmt::format("{}[{}]", GlobalData::GetInitString("UI_Error_Text2"), what));
+    SetText(kErrorDetail, std::move(detail));
     mRoot->SetActive(true);
     Switch(mNetError.path, true);
     Switch(mResLoad.path, false);

@@ -24,6 +24,8 @@ public:
     void InitVersionInfo();
 
     void ShowConnecting();
+    // A code that the start-up strings explain ("UI_Error_" and the code) is shown in their words, any other as itself;
+    // the log has the code either way.
     void ShowNetError(int64_t code, ResUpdateDelegate ok, ResUpdateDelegate cancel);
     // The same dialog, with any text in place of the code.
     void ShowFailure(std::string_view what, ResUpdateDelegate ok, ResUpdateDelegate cancel);
@@ -56,6 +58,8 @@ private:
     };
 
     void OnCreated() override;
+    // The network-error dialog, with that text under its first line.
+    void ShowDetail(std::string detail, ResUpdateDelegate ok, ResUpdateDelegate cancel);
 
     // Below the screen's root; nothing if the layout lacks it.
     Ref<SceneObject> Part(std::string_view path) const;

@@ -18,6 +18,8 @@ namespace kage {
 namespace {
 
 constexpr int kAttemptsAtAFile = 5;
+// A server that sends a damaged bundle with a matching MD5 sends it again, unless the first was damaged on the way.
+constexpr int kAttemptsAtAnUnopenableFile = 2;
 constexpr double kRetryPauseSeconds = 1;
 // The list is saved after a file, unless it has only just been: a save waits for the disk, and would take many times
 // longer than a small file from a fast server.
@@ -144,8 +146,10 @@ Routine Patcher::UpdateNewRes() {
         if (!fault) continue;
 
         stream.reset();
-        if (++failures >= std::max(kAttemptsAtAFile, ServerCount())) co_return GiveUp(*fault);
-        SendErrorCode(*fault);
+        const int attempts =
+            *fault == PatchError::Unopenable ? kAttemptsAtAnUnopenableFile : std::max(kAttemptsAtAFile, ServerCount());
+        if (++failures >= attempts) co_return GiveUp(*fault);
+        ReportRetry(*fault);
         co_await RealSeconds{kRetryPauseSeconds};
     }
     EndUpdate();
@@ -159,18 +163,24 @@ std::vector<FileStream::Order> Patcher::OrdersOfQueue() const {
 }
 
 std::optional<int> Patcher::FaultOf(const FileStream::Arrival& arrival, const VersionAssetData& entry) {
-    if (arrival.isIntact) return std::nullopt;
+    if (arrival.isIntact) {
+        const std::string problem = ProblemOf(entry, arrival.response.body);
+        if (problem.empty()) return std::nullopt;
+        Log::Warning("{} cannot be opened, and is not stored: {}", arrival.url, problem);
+        MoveToNextServer();
+        return PatchError::Unopenable;
+    }
     if (arrival.response.isStalled) {
         Log::Warning("The download of {} has stalled", arrival.url);
         MoveToNextServer();
         return PatchError::Stalled;
     }
     if (!arrival.response.IsOk()) {
-        Log::Error("404:{}", arrival.url);
+        Log::Warning("404:{}", arrival.url);
         MoveToNextServer();
         return ErrorCodeOf(arrival.response.status);
     }
-    LogManager::LogError("CheckDataValid Error:", entry.name);
+    LogManager::LogWarning("CheckDataValid Error:", entry.name);
     return PatchError::WrongMd5;
 }
 
@@ -256,6 +266,11 @@ void Patcher::RemoveUpdater() {
 void Patcher::OnPatchEnded() {
     SceneObject::Destroy(Ref<Component>(this));
     CheckUpdateEvent(false);
+}
+
+void Patcher::ReportRetry(int code) {
+    LogManager::LogWarning(code);
+    UpdateErrorEvent(code);
 }
 
 void Patcher::SendErrorCode(int code) {

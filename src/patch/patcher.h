@@ -34,6 +34,8 @@ struct PatchError {
     // A file that stopped coming: no byte for a while.
     static constexpr int Stalled = 203;
     static constexpr int WrongMd5 = 401;
+    // The content matches its MD5, but is not what the name says: a bundle that its loader would refuse.
+    static constexpr int Unopenable = 402;
     static constexpr int PackNotFetched = 404;
 };
 
@@ -121,6 +123,8 @@ private:
     virtual bool IsUsable(const VersionList& /*serverList*/) const { return true; }
     virtual std::string PathOf(const VersionAssetData& entry) const;
     virtual bool WriteAssetOnLocal(const VersionAssetData& entry, ByteView content);
+    // Why the content, intact as it is, would be refused when it is loaded; empty if it would not.
+    virtual std::string ProblemOf(const VersionAssetData& /*entry*/, ByteView /*content*/) const { return ""; }
     virtual int ErrorCodeOf(int /*statusOfFailedFile*/) const { return PatchError::PackNotFetched; }
     virtual int ServerCount() const { return 1; }
     virtual void MoveToNextServer() {}
@@ -145,6 +149,8 @@ private:
     void DeleteLowVersionRes();
     // Lets go of the lists, and ends the component's part.
     void RemoveUpdater();
+    // A fault that a retry may get over.
+    void ReportRetry(int code);
     void SendErrorCode(int code);
     void GiveUp(int code);
 

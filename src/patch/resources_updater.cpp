@@ -4,11 +4,13 @@
 #include "app/core/log_manager.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "engine/assets/asset_path.h"
 #include "engine/assets/location.h"
 #include "engine/core/folders.h"
 #include "engine/core/web_request.h"
 #include "patch/store_layout.h"
 #include "platform/plugins_manager.h"
+#include "resources/stored_res_manager.h"
 
 namespace kage {
 
@@ -97,6 +99,12 @@ std::string ResourcesUpdater::PathOf(const VersionAssetData& entry) const { retu
 
 bool ResourcesUpdater::WriteAssetOnLocal(const VersionAssetData& entry, ByteView content) {
     return mWritten.Write(mStoreRoot + "/" + PathOf(entry), content);
+}
+
+// Films are played from their files, never opened as bundles.
+std::string ResourcesUpdater::ProblemOf(const VersionAssetData& entry, ByteView content) const {
+    if (IsVideoFolder(FolderOf(entry.name))) return "";
+    return StoredResManager::ProblemOf(entry.name, content);
 }
 
 }  // namespace kage

@@ -37,6 +37,7 @@ private:
     bool IsUsable(const VersionList& serverList) const override;
     std::string PathOf(const VersionAssetData& entry) const override;
     bool WriteAssetOnLocal(const VersionAssetData& entry, ByteView content) override;
+    std::string ProblemOf(const VersionAssetData& entry, ByteView content) const override;
     int ErrorCodeOf(int statusOfFailedFile) const override { return statusOfFailedFile; }
     int ServerCount() const override { return mRoots.Count(); }
     void MoveToNextServer() override;

@@ -80,10 +80,11 @@ void CloseWaitPanel() {
     if (const Ref<GUIManager> gui = GUIManager::Instance()) gui->DestroyView("ReconnectionWaitPanel");
 }
 
+// The player is told, so the log has a warning.
 void ReportNetworkFailure(std::string_view why) {
     CloseWaitPanel();
     AnnounceTip(TextData::GetSystemByLua("sys_network_001"));
-    LogManager::LogError(why);
+    LogManager::LogWarning(why);
 }
 
 // Tells the player if it is one.

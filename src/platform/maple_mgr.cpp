@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kTimeoutSeconds = 10;
 
+// A reply that breaks the service's rules.
 template <class... Parts>
 Shared<DistrictsServerList> Failure(const Parts&... why) {
     LogManager::LogError(why...);
@@ -22,7 +23,12 @@ Shared<DistrictsServerList> Failure(const Parts&... why) {
 }
 
 Shared<DistrictsServerList> ReadServerList(const WebRequest& request) {
-    if (!request.IsOk()) return Failure(request.ErrorText().value_or(fmt::format("HTTP status {}", request.Status())));
+    // No answer in time is the network's doing, and the caller tells the player.
+    if (!request.IsOk()) {
+        LogManager::LogWarning("the server list did not come: ",
+                               request.ErrorText().value_or(fmt::format("HTTP status {}", request.Status())));
+        return nullptr;
+    }
 
     LogManager::Log("maplemgr response:", request.Text());
     const Json reply = Json::Parse(request.Text()).value_or(nullptr);

@@ -64,6 +64,19 @@ Shared<ABManifest> StoredResManager::ParseManifest(std::string_view text, std::s
     }
 }
 
+std::string StoredResManager::ProblemOf(std::string_view name, ByteView content) {
+    if (name == kManifestName) {
+        try {
+            ABManifest::Load(AsText(content));
+            return "";
+        } catch (const Error& error) {
+            return error.what();
+        }
+    }
+    // Bundles are named without an extension; every other file has one.
+    return ExtensionOf(name).empty() ? BundleFile::ProblemOf(content) : "";
+}
+
 void StoredResManager::Prepare(PrepareComplete cb, PrepareError error) {
     RunPreparation(std::move(cb), std::move(error));
 }

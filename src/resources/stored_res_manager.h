@@ -1,6 +1,7 @@
 // What the two bundle managers share: the index of stored files, the manifest, and the script, table and video files.
 #pragma once
 
+#include "base/bytes.h"
 #include "patch/version_list.h"
 #include "resources/file_store.h"
 #include "resources/queued_res_manager.h"
@@ -14,6 +15,9 @@ struct Sprite;
 
 class StoredResManager : public QueuedResManager {
 public:
+    // Why a downloaded file of that name would be refused once it is in the store: a bundle that does not open, or a
+    // manifest that does not read. Empty if it would be taken; films and other files are never opened here.
+    NO_SCRIPT static std::string ProblemOf(std::string_view name, ByteView content);
     // `error` may run before this returns; `cb` runs in a later frame.
     void Prepare(PrepareComplete cb, PrepareError error) override;
 

@@ -533,5 +533,34 @@ TEST_F(Road, ButtonsSoundTheWheelZoomsAndNightFallsAndPasses) {
     EXPECT_EQ(Finish(client, "player"), 0);
 }
 
+// The village scene's root bundle comes whole and true to the MD5 that the list gives, but is no bundle: the client
+// fetches it once more, stores neither copy, and stops at the update screen's failure dialog, which says in words
+// what went wrong. The automated run ends there, since nobody presses Retry.
+TEST_F(Road, ADownloadThatIsNoBundleIsFetchedOnceMoreAndThenNamed) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Control("garble_patch?name=scenes/10600001/root")["name"].AsText(), "scenes/10600001/root");
+    EXPECT_NE(Wait(Start("patch_stall.lua", "player")), 0);
+    EXPECT_EQ(IntOr(State()["garbled"].AsText()), 2);
+
+    const std::string log = ReadTextFile(mFolder / "player.log").value_or("");
+    EXPECT_THAT(log, testing::HasSubstr("cannot be opened, and is not stored"));
+    EXPECT_THAT(log, testing::HasSubstr("error 402"));
+    for (const std::string& line : Split(log, '\n')) {
+        if (!line.starts_with("error:")) continue;
+        EXPECT_THAT(line, testing::EndsWith("A downloaded file cannot be opened."));
+    }
+    for (const auto& file : std::filesystem::directory_iterator(mFolder / "player/scenes/10600001")) {
+        EXPECT_THAT(ReadTextFile(file.path()).value_or(""), testing::Not(testing::HasSubstr("no bundle")));
+    }
+}
+
+// With the trace on, a stall that the client gets over by trying again is a warning in its log, not an error.
+TEST_F(Traced, AStalledPatchDownloadThatIsTriedAgainLogsNoError) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(IntOr(Control("stall_patch?seconds=60&files=1")["files"].AsText()), 1);
+    EXPECT_EQ(Play("patch_stall.lua", "player"), 0);
+    EXPECT_TRUE(Logged("player.log", "[Warning]203"));
+}
+
 }  // namespace
 }  // namespace kage

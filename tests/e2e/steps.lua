@@ -68,11 +68,14 @@ function steps.SignIn()
 end
 
 -- Waits for the notice over the panels to say `text`, for up to `seconds` (30 by default).
+-- The notice shows the text whole: its lines fit in the label, and the label in the bar.
 function steps.ExpectNotice(text, seconds)
     Run.WaitUntil(function()
         local notice = SceneObject.Find("UIRoot/CanvasExtend/Notice")
-        return notice and notice.Transform:Find("Text").Object:GetComponent("TextLabel").Text == text
-    end, seconds or 30, "the notice \"" .. text .. "\"")
+        local label = notice and notice.Transform:Find("Text").Object:GetComponent("TextLabel")
+        return label and label.Text == text and label.PreferredHeight <= label.Rectangle.SizeDelta.y
+            and label.Rectangle.SizeDelta.y <= notice:GetComponent("Image").Rectangle.SizeDelta.y
+    end, seconds or 30, "the notice \"" .. text .. "\", whole")
 end
 
 -- The objects of the client's copy of the scene that `holds`, each with its unit, nil until the client has made it.

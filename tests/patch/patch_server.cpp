@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "base/text.h"
 #include "engine/assets/asset_path.h"
+#include "pack/zip_writer.h"
 #include "patch/store_layout.h"
 #include "patch/version_list.h"
 
@@ -20,6 +21,10 @@ std::string ListOf(std::string_view version, const NamedFiles& files) {
                             Replace(FolderOf(name), "&", "&amp;"));
     }
     return list + "</root>";
+}
+
+std::string BundleOf(std::string_view text) {
+    return std::string(AsText(pack::WriteZip({{"text.txt", ToBytes(text)}})));
 }
 
 std::string PackOf(const NamedFiles& records) {

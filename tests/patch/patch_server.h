@@ -16,6 +16,8 @@ std::string Md5Of(std::string_view content);
 // Each entry is 1 kilobyte, and its "p" is the folder of its name.
 std::string ListOf(std::string_view version, const NamedFiles& files);
 std::string PackOf(const NamedFiles& records);
+// A bundle that holds the text as its one file, as the base patcher stores only what opens as a bundle.
+std::string BundleOf(std::string_view text);
 // The files below a folder by their relative paths.
 std::map<std::string, std::string> FilesIn(const std::string& folder);
 

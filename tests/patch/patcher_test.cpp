@@ -22,8 +22,12 @@ using Fault = PatchServer::Fault;
 
 constexpr int64_t kEnded = -1;
 const std::string kList = "ResVersion1.0.0.xml";
+// The base patcher stores only bundles and films.
+const std::string kOldLogin = BundleOf("old login");
+const std::string kNewLogin = BundleOf("new login");
+const std::string kShared = BundleOf("shared");
 const NamedFiles kOld = {
-    {"ui/login", "old login"}, {"ui/twin", "shared"}, {"ui/other twin", "shared"}, {"gone", "gone"}};
+    {"ui/login", kOldLogin}, {"ui/twin", kShared}, {"ui/other twin", kShared}, {"gone", BundleOf("gone")}};
 
 class PatcherTest : public EngineTest {
 protected:
@@ -74,14 +78,13 @@ TEST_F(PatcherTest, FetchesWhatChangedAndDeletesWhatNoEntryNeeds) {
     InstallOld();
     mServer.Publish(
         "/res", "1.0.10",
-        {{"ui/login", "new login"}, {"ui/twin", "shared"}, {"Video/cg/A & b.mp4", "film"}, {"Video/a.mp4", "clip"}});
+        {{"ui/login", kNewLogin}, {"ui/twin", kShared}, {"Video/cg/A & b.mp4", "film"}, {"Video/a.mp4", "clip"}});
     const Ref<ResourcesUpdater> patcher = Prepared();
     EXPECT_EQ(Run(patcher), kEnded);
 
-    EXPECT_THAT(Store(),
-                UnorderedElementsAre(Key(kList), Pair("ui/" + Md5Of("new login"), "new login"),
-                                     Pair("ui/" + Md5Of("shared"), "shared"), Pair("Video/cg/A & b.mp4", "film"),
-                                     Pair("Video/" + Md5Of("clip"), "clip")));
+    EXPECT_THAT(Store(), UnorderedElementsAre(Key(kList), Pair("ui/" + Md5Of(kNewLogin), kNewLogin),
+                                              Pair("ui/" + Md5Of(kShared), kShared), Pair("Video/cg/A & b.mp4", "film"),
+                                              Pair("Video/" + Md5Of("clip"), "clip")));
     EXPECT_THAT(LocalList().entries.Keys(), ElementsAre("ui/login", "ui/twin", "Video/cg/A & b.mp4", "Video/a.mp4"));
     EXPECT_EQ(LocalList().version, "1.0.10");
     EXPECT_EQ(GlobalData::ResVersion, "1.0.10");
@@ -92,7 +95,7 @@ TEST_F(PatcherTest, FetchesWhatChangedAndDeletesWhatNoEntryNeeds) {
 TEST_F(PatcherTest, StartsFromThePackagedListAndTakesALowerVersionUnseen) {
     WriteTextFile(Folders::Packaged() + "/" + kList, ListOf("1.2.0", kOld));
     WriteTextFile(Folders::Data() + "/" + kList, "<root version='9.9'><as");
-    mServer.Publish("/res", "1.2", {{"a", "a"}});
+    mServer.Publish("/res", "1.2", {{"a", BundleOf("a")}});
     const Ref<ResourcesUpdater> patcher = Prepared();
     EXPECT_EQ(GlobalData::ResVersion, "1.2.0");
 
@@ -105,7 +108,7 @@ TEST_F(PatcherTest, StartsFromThePackagedListAndTakesALowerVersionUnseen) {
 TEST_F(PatcherTest, ABadServerLeavesTheOldVersionAsItWas) {
     InstallOld();
     const auto before = Store();
-    const std::string file = "/res/ui/" + Md5Of("new login");
+    const std::string file = "/res/ui/" + Md5Of(kNewLogin);
     const std::string list = "/res/" + kList;
     const std::tuple<const char*, std::function<void()>, int64_t> cases[] = {
         {"a wrong MD5", [&] { mServer.Break(file, Fault::WrongContent); }, 401},
@@ -113,7 +116,7 @@ TEST_F(PatcherTest, ABadServerLeavesTheOldVersionAsItWas) {
         {"no content", [&] { mServer.Break(file, Fault::NoContent); }, 204},
         {"a name that leaves",
          [&] {
-             mServer.Put(list, ListOf("2.0", {{"ui/login", "new login"}, {"../evil/x", "x"}}));
+             mServer.Put(list, ListOf("2.0", {{"ui/login", kNewLogin}, {"../evil/x", "x"}}));
          },
          201},
         {"an absolute name",
@@ -129,7 +132,7 @@ TEST_F(PatcherTest, ABadServerLeavesTheOldVersionAsItWas) {
     };
     for (const auto& [what, misbehave, code] : cases) {
         SCOPED_TRACE(what);
-        mServer.Publish("/res", "2.0", {{"ui/login", "new login"}});
+        mServer.Publish("/res", "2.0", {{"ui/login", kNewLogin}});
         mServer.Break(file, Fault::None);
         misbehave();
         EXPECT_EQ(Run(Prepared()), code);
@@ -139,10 +142,45 @@ TEST_F(PatcherTest, ABadServerLeavesTheOldVersionAsItWas) {
     EXPECT_FALSE(FolderExists(mFolder / "evil"));
 }
 
+// Each is intact by its MD5, but the resource manager would not open it: it is fetched once more, never stored, and
+// the player is told. The retry is a warning in the log, and only the end of the patch an error.
+TEST_F(PatcherTest, AFileThatMatchesItsMd5ButWouldNotOpenIsFetchedOnceMoreAndNotStored) {
+    InstallOld();
+    const auto before = Store();
+    const std::pair<std::string, std::string> cases[] = {
+        {"scenes/village/root", "not a bundle"},
+        {"scenes/village/empty", ""},
+        {"luascript", BundleOf("a").substr(0, 40)},
+        {"ABManifest.xml", "<root><assetbundle name='a'>"},
+    };
+    for (const auto& [name, content] : cases) {
+        SCOPED_TRACE(name);
+        mServer.Publish("/res", "2.0", {{"ui/login", kOldLogin}, {name, content}});
+        mServer.TakeRequests();
+        mErrors.clear();
+        mLog.Clear();
+        EXPECT_EQ(Run(Prepared()), 402);
+        EXPECT_EQ(Store(), before);
+        const std::string file = "/res/" + StorePathOf({name, Md5Of(content)});
+        EXPECT_EQ(std::ranges::count(mServer.TakeRequests(), file), 2);
+        EXPECT_THAT(mErrors, ElementsAre(402, 402));
+        EXPECT_THAT(mLog.Errors(), ElementsAre(testing::HasSubstr("[Error]402")));
+        EXPECT_THAT(mLog.Lines(LogLevel::Warning), testing::Contains(testing::HasSubstr("[Warning]402")));
+    }
+
+    mServer.Publish("/res", "2.0",
+                    {{"ui/login", kOldLogin},
+                     {"ABManifest.xml", "<root><assetbundle name='ui/login'/></root>"},
+                     {"Video/cg/a.mp4", "not a bundle"},
+                     {"notes.txt", ""}});
+    EXPECT_EQ(Run(Prepared()), kEnded);
+    EXPECT_THAT(LocalList().entries.Keys(), ElementsAre("ui/login", "ABManifest.xml", "Video/cg/a.mp4", "notes.txt"));
+}
+
 TEST_F(PatcherTest, AFailedWriteIsNotRecordedAndARetryResumes) {
     InstallOld();
     WriteTextFile(Folders::Data() + "/blocked", "a file where a folder must go");
-    mServer.Publish("/res", "2.0", {{"first", "1"}, {"blocked/second", "2"}});
+    mServer.Publish("/res", "2.0", {{"first", BundleOf("1")}, {"blocked/second", BundleOf("2")}});
     const Ref<ResourcesUpdater> patcher = Prepared();
     EXPECT_EQ(Run(patcher), 201);
     EXPECT_EQ(LocalList().version, "1.0.9");
@@ -151,20 +189,22 @@ TEST_F(PatcherTest, AFailedWriteIsNotRecordedAndARetryResumes) {
     RemoveFile(Folders::Data() + "/blocked");
     mServer.TakeRequests();
     EXPECT_EQ(Run(patcher), kEnded);
-    EXPECT_THAT(mServer.TakeRequests(), ElementsAre("/res/App" + kList, "/res/" + kList, "/res/blocked/" + Md5Of("2")));
+    EXPECT_THAT(mServer.TakeRequests(),
+                ElementsAre("/res/App" + kList, "/res/" + kList, "/res/blocked/" + Md5Of(BundleOf("2"))));
 }
 
 TEST_F(PatcherTest, FilesTooLargeToWaitTogetherAllArrive) {
     constexpr size_t kSize = 5 << 20;
-    mServer.Publish("/res", "2.0", {{"a", std::string(kSize, 'a')}, {"b", std::string(kSize, 'b')}, {"c", "c"}});
+    mServer.Publish("/res", "2.0",
+                    {{"a.bin", std::string(kSize, 'a')}, {"b.bin", std::string(kSize, 'b')}, {"c.bin", "c"}});
     EXPECT_EQ(Run(Prepared()), kEnded);
-    EXPECT_THAT(LocalList().entries.Keys(), ElementsAre("a", "b", "c"));
+    EXPECT_THAT(LocalList().entries.Keys(), ElementsAre("a.bin", "b.bin", "c.bin"));
 }
 
 TEST_F(PatcherTest, FailuresMoveOnThroughTheRoots) {
     mServer.Put("/b/res/App" + kList, ListOf("2.0", {}));
-    mServer.Put("/b/res/" + kList, ListOf("2.0", {{"x", "x"}}));
-    mServer.PutFiles("/a/res", {{"x", "x"}});
+    mServer.Put("/b/res/" + kList, ListOf("2.0", {{"x", BundleOf("x")}}));
+    mServer.PutFiles("/a/res", {{"x", BundleOf("x")}});
     const Ref<ResourcesUpdater> patcher = Prepared({"/a", "/b", "/c"});
     EXPECT_EQ(Run(patcher), 404);
     EXPECT_EQ(Run(patcher), kEnded);

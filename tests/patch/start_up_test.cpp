@@ -88,7 +88,7 @@ TEST_F(StartUp, RetriesAsksOnceAndPatchesBothSets) {
     Press(kError, "OK");
     ASSERT_TRUE(Shows(kError));
     EXPECT_EQ(ScreenPart("content/CC/NetError/Text2")->GetComponent<TextLabel>()->Text(), "Error [404]");
-    PublishWith({{"new", "new"}});
+    PublishWith({{"new", BundleOf("new")}});
     Press(kError, "OK");
     ASSERT_TRUE(Shows(kPrompt));
     Press(kPrompt, "OK");
@@ -96,14 +96,37 @@ TEST_F(StartUp, RetriesAsksOnceAndPatchesBothSets) {
     ASSERT_TRUE(StepUntil(HasMain));
     EXPECT_EQ(activations, 1);
     EXPECT_EQ(GlobalData::ResVersion, "3.0");
-    EXPECT_EQ(ReadTextFile(Folders::Data() + "/" + Md5Of("new")), "new");
+    EXPECT_EQ(ReadTextFile(Folders::Data() + "/" + Md5Of(BundleOf("new"))), BundleOf("new"));
     EXPECT_EQ(ReadTextFile(Folders::Data() + "/HighRes/sharp"), "sharp");
+}
+
+// The codes that the start-up strings explain reach the player in words, and the log keeps each code.
+TEST_F(StartUp, AFailedPatchIsToldInWords) {
+    mFiles.Add("builtin/Local/en/InitString.xml",
+               "<InitStrings><s ID='UI_Error_200' Value='A garbled list'/><s ID='UI_Error_402' Value='A bad file'/>"
+               "</InitStrings>");
+    Configure();
+    mServer.Put("/res/AppResVersion1.0.0.xml", "Welcome to the hotel");
+    BootFromSplash();
+    const auto detail = [] { return ScreenPart("content/CC/NetError/Text2")->GetComponent<TextLabel>()->Text(); };
+    ASSERT_TRUE(Shows(kError));
+    EXPECT_EQ(detail(), "A garbled list");
+    EXPECT_TRUE(mLog.Contains("error 200"));
+
+    PublishWith({{"scenes/village/root", "not a bundle"}});
+    Press(kError, "OK");
+    ASSERT_TRUE(Shows(kPrompt));
+    Press(kPrompt, "OK");
+    ASSERT_TRUE(Shows(kError));
+    EXPECT_EQ(detail(), "A bad file");
+    EXPECT_TRUE(mLog.Contains("error 402"));
+    EXPECT_FALSE(FileExists(Folders::Data() + "/scenes/village/" + Md5Of("not a bundle")));
 }
 
 TEST_F(StartUp, RefusingTheDownloadQuits) {
     Configure();
     BootFromSplash();
-    PublishWith({{"new", "new"}});
+    PublishWith({{"new", BundleOf("new")}});
     ASSERT_TRUE(Shows(kPrompt));
     Press(kPrompt, "Cancel");
     EXPECT_TRUE(Engine::IsQuitting());
@@ -113,7 +136,7 @@ TEST_F(StartUp, RefusingTheDownloadQuits) {
 TEST_F(StartUp, ALaterStartShowsTheVersionOfTheStore) {
     Configure();
     BootFromSplash();
-    PublishWith({{"new", "new"}});
+    PublishWith({{"new", BundleOf("new")}});
     ASSERT_TRUE(Shows(kPrompt));
     const std::string installed = VersionList::Read(Folders::Data() + "/" + kList).value().version;
     ASSERT_FALSE(installed.empty());
@@ -187,9 +210,9 @@ protected:
 // waiting for frames.
 TEST_F(KilledClient, EndsWithAWholeStoreAtItsNextStart) {
     constexpr int kKills = 20;
-    NamedFiles oldFiles = {{"data/dropped", "dropped"}}, newFiles;
+    NamedFiles oldFiles = {{"data/dropped.bin", "dropped"}}, newFiles;
     for (int i = 0; i < kKills; ++i) {
-        const std::string name = fmt::format("{}/{}", i % 4 == 3 ? "Video/cg" : "data", i);
+        const std::string name = i % 4 == 3 ? fmt::format("Video/cg/{}", i) : fmt::format("data/{}.bin", i);
         oldFiles.emplace_back(name, fmt::format("old {}", i));
         newFiles.emplace_back(name, std::string(300'000, static_cast<char>('a' + i)));
     }
@@ -231,7 +254,7 @@ TEST_F(KilledClient, EndsWithAWholeStoreAtItsNextStart) {
         EXPECT_EQ(list.version, "9.0");
         for (const auto& [name, content] : newFiles) EXPECT_EQ(list.entries.At(name)->md5, Md5Of(content)) << kill;
         for (const auto& [name, entry] : list.entries) EXPECT_EQ(Md5Of(store[StorePathOf(*entry)]), entry->md5) << kill;
-        EXPECT_FALSE(list.entries.Contains("data/dropped"));
+        EXPECT_FALSE(list.entries.Contains("data/dropped.bin"));
         for (const auto& [path, content] : store) EXPECT_FALSE(path.ends_with(".part")) << path;
     }
 }

@@ -193,6 +193,15 @@ TEST_F(PlatformTest, EveryFailedLoginEndsInATip) {
     EXPECT_FALSE(mLogin->DefaultLogin);
 }
 
+// The player is told, so the log has warnings, and no error.
+TEST_F(PlatformTest, AServerListThatDoesNotComeIsAWarning) {
+    Serve("/login", kAccount);
+    mLogin->Login(1, "user", "secret-pass");
+    EXPECT_EQ(Await(mTips).Text(), "sys_network_001");
+    EXPECT_THAT(mLog.Errors(), testing::IsEmpty());
+    EXPECT_TRUE(mLog.Contains("the server list did not come"));
+}
+
 TEST_F(PlatformTest, ASignInIsVerifiedAndALaterOneBinds) {
     Serve("/oppo/verify", kAccount);
     Serve("/servers", kServers);

@@ -47,6 +47,23 @@ std::string Md5Hex(const std::string& text) {
     return hex;
 }
 
+// As the patch lists spell a digest: upper case, with no leading zero in any byte.
+std::string ListMd5(const std::string& content) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    EVP_Digest(content.data(), content.size(), digest, &size, EVP_md5(), nullptr);
+    std::string text;
+    for (unsigned int index = 0; index < size; ++index) {
+        char byte[3];
+        std::snprintf(byte, sizeof byte, "%X", digest[index]);
+        text += byte;
+    }
+    return text;
+}
+
+// What /dev/garble_patch serves in place of a bundle: whole and true to its MD5, and no zip.
+constexpr std::string_view kGarbledFile = "devserver: this file is no bundle\n";
+
 std::string Value(const httplib::Request& request, const std::string& key) {
     return request.has_param(key) ? request.get_param_value(key) : "";
 }
@@ -74,6 +91,9 @@ struct WebServices::State {
     std::atomic<int> stallingPatchFiles = 0;
     std::atomic<double> patchStallSeconds = 0;
     std::atomic<double> listStallSeconds = 0;
+    // The entry of the version list whose file is served garbled (guarded by `mutex`), and how often it was.
+    std::string garbledEntry;
+    std::atomic<int> garbledDownloads = 0;
     std::atomic<bool> ending = false;
 
     // Sleeps, unless the server ends first.
@@ -209,12 +229,23 @@ struct WebServices::State {
     void ServePatchFile(const httplib::Request& request, httplib::Response& response) {
         const std::string relative = request.matches[1];
         if (options.patchFolder.empty() || relative.find("..") != std::string::npos) return void(response.status = 404);
+        const bool isList = relative.starts_with("AppResVersion") || relative.starts_with("ResVersion");
+        if (!isList) ++downloads;
+        const auto [garbled, garbledPath] = Garbled();
+        if (!garbled.empty() && relative == garbledPath) {
+            ++garbledDownloads;
+            std::fprintf(stderr, "devserver: %s is served garbled\n", garbled.c_str());
+            return response.set_content(std::string(kGarbledFile), "application/octet-stream");
+        }
         std::ifstream file(options.patchFolder / relative, std::ios::binary);
         if (!file) return void(response.status = 404);
         std::stringstream content;
         content << file.rdbuf();
-        const bool isList = relative.starts_with("AppResVersion") || relative.starts_with("ResVersion");
-        if (!isList) ++downloads;
+        if (!garbled.empty() && relative.starts_with("ResVersion")) {
+            std::string list = content.str();
+            Garble(list, garbled);
+            return response.set_content(list, "application/octet-stream");
+        }
         int stalling = stallingPatchFiles;
         while (!isList && stalling > 0 && !stallingPatchFiles.compare_exchange_weak(stalling, stalling - 1)) {
         }
@@ -231,6 +262,24 @@ struct WebServices::State {
                                           Wait(seconds);
                                           return false;
                                       });
+    }
+
+    // The entry that /dev/garble_patch names, and the path of its garbled file; empty while there is none.
+    std::pair<std::string, std::string> Garbled() const {
+        const std::scoped_lock lock(mutex);
+        if (garbledEntry.empty()) return {};
+        const std::string md5 = ListMd5(std::string(kGarbledFile));
+        const size_t slash = garbledEntry.rfind('/');
+        return {garbledEntry, slash == std::string::npos ? md5 : garbledEntry.substr(0, slash + 1) + md5};
+    }
+
+    // The version list gives the garbled entry the MD5 of kGarbledFile.
+    static void Garble(std::string& list, const std::string& entry) {
+        const std::string before = "n=\"" + entry + "\" m=\"";
+        const size_t at = list.find(before);
+        if (at == std::string::npos) return;
+        const size_t from = at + before.size();
+        list.replace(from, list.find('"', from) - from, ListMd5(std::string(kGarbledFile)));
     }
 
     // The account service creates an account at its first login and then holds it to that password.
@@ -333,6 +382,10 @@ struct WebServices::State {
             patchStallSeconds = *seconds;
             stallingPatchFiles = files.empty() ? 1 : files[0] - '0';
             result["files"] = stallingPatchFiles.load();
+        } else if (what == "garble_patch") {
+            const std::scoped_lock lock(mutex);
+            garbledEntry = Value(request, "name");
+            result["name"] = garbledEntry;
         } else if (what == "stall_list") {
             const std::optional<double> seconds = Seconds(request);
             if (!seconds) return void(response.status = 400);
@@ -357,6 +410,7 @@ struct WebServices::State {
         } else if (what == "state") {
             Json state = Json::parse(game->Describe());
             state["downloads"] = downloads.load();
+            state["garbled"] = garbledDownloads.load();
             const std::scoped_lock lock(mutex);
             state["devices"] = Json(devices);
             return Reply(response, state);

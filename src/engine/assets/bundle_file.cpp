@@ -99,6 +99,8 @@ Shared<BundleFile> BundleFile::Open(std::string_view location) {
     return bundle ? Publish(bundle) : nullptr;
 }
 
+std::string BundleFile::ProblemOf(ByteView content) { return detail::Archive::ZipProblem(content); }
+
 Shared<BundleFile> BundleFile::FromFiles(std::string location, Map<std::string, Bytes> files) {
     return Publish(MakeShared<BundleFile>(std::move(location), detail::Archive::InMemory(std::move(files))));
 }

@@ -62,6 +62,8 @@ public:
 
     // `location` is a path, or a "file://" or "jar:file://" address. Nothing, after one error, if it is no bundle.
     static Shared<BundleFile> Open(std::string_view location);
+    // Why Open would refuse a file with that content; empty if it would open it. It reads only the zip's directory.
+    NO_SCRIPT static std::string ProblemOf(ByteView content);
     // Requests end in order, from the next frame on, and a frame takes on only so many bytes of them.
     static Shared<BundleRequest> OpenAsync(std::string location);
     // A bundle of files that are already in memory, by path.

@@ -196,7 +196,8 @@ void NetManager::GiveUp() {
 void NetManager::Back2ChooseRolePanel() { GameSceneManager::Instance()->Clear(); }
 
 void NetManager::Back2LoginPanel() {
-    LogManager::LogError("Back2LoginPanel");
+    // A handled outcome: a timeout, a give-up or a long pause ends here, and the player is told why.
+    LogManager::LogWarning("Back2LoginPanel");
     AudioEventManager::Instance()->SwitchSceneStopAll();
     const Ref<GUIManager> gui = GUIManager::Instance();
     gui->ClearDelayShowViews();

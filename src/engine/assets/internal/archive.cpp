@@ -42,20 +42,25 @@ private:
     size_t mSize = 0;
 };
 
+using Zip = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+// The content must outlive the archive.
+Zip OpenBuffer(const void* data, size_t size) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(data, size, 0, &error);
+    Zip zip{source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr, &zip_discard};
+    if (zip) return zip;
+
+    const std::string reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    zip_source_free(source);
+    throw Error(reason);
+}
+
 class ZipArchive final : public Archive {
 public:
-    explicit ZipArchive(const std::string& path) : mFile(path) {
-        zip_error_t error;
-        zip_error_init(&error);
-        zip_source_t* source = zip_source_buffer_create(mFile.Data(), mFile.Size(), 0, &error);
-        if (source) mZip.reset(zip_open_from_source(source, ZIP_RDONLY, &error));
-        if (mZip) return;
-
-        const std::string reason = zip_error_strerror(&error);
-        zip_error_fini(&error);
-        zip_source_free(source);
-        throw Error(reason);
-    }
+    explicit ZipArchive(const std::string& path) : mFile(path), mZip(OpenBuffer(mFile.Data(), mFile.Size())) {}
 
     List<std::string> Paths() const override {
         List<std::string> paths;
@@ -83,7 +88,7 @@ public:
 
 private:
     MappedFile mFile;
-    std::unique_ptr<zip_t, decltype(&zip_discard)> mZip{nullptr, &zip_discard};
+    Zip mZip;
 };
 
 class MemoryArchive final : public Archive {
@@ -100,6 +105,17 @@ private:
 }  // namespace
 
 std::unique_ptr<Archive> Archive::OpenZip(const std::string& path) { return std::make_unique<ZipArchive>(path); }
+
+// As a mapped file is: an empty one cannot be mapped.
+std::string Archive::ZipProblem(ByteView content) {
+    if (content.empty()) return "it is empty or not a file";
+    try {
+        OpenBuffer(content.data(), content.size());
+        return "";
+    } catch (const Error& error) {
+        return error.what();
+    }
+}
 
 std::unique_ptr<Archive> Archive::InMemory(Map<std::string, Bytes> files) {
     return std::make_unique<MemoryArchive>(std::move(files));
