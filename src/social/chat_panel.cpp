@@ -106,6 +106,13 @@ void ChatPanel::OnCustomChatMyMsg(const VarList& list) {
             events->DispatchEvent(ClientEventDefine::ReadPrivateChatMessage, Any(item));
         return;
     }
+    int waiting = 0, oldest = -1;
+    for (int index = mCashChatMsg.Count() - 1; index >= 0; --index) {
+        if (mCashChatMsg[index]->channel != item->channel) continue;
+        ++waiting;
+        oldest = index;
+    }
+    if (waiting >= kMostWaitingOfAChannel) mCashChatMsg.RemoveAt(oldest);
     mCashChatMsg.Add(item);
 }
 

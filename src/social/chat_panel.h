@@ -19,6 +19,9 @@ public:
     static constexpr int kStoreFrames = 5;
     // ...and, above this many waiting, all but this many at once, so that a burst is stored within a bounded time.
     static constexpr int kQueueKeep = 80;
+    // A channel's item with this many of its own channel waiting behind it would be pushed out of the box and of
+    // its channel's list as soon as they are stored: it is dropped instead, which bounds the queue in a flood.
+    static constexpr int kMostWaitingOfAChannel = 81;
     static constexpr int kCellKeep = 80;
     static constexpr int kRowObjects = 10;
 

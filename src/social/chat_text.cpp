@@ -9,7 +9,31 @@
 
 namespace kage::chat_text {
 
-std::string Wire(const VarList& list, int index) { return DecodeUtf8(AsBytes(list.Text(index))); }
+namespace {
+
+// Marks a text that was cut.
+constexpr std::string_view kCutMark = "\u2026";
+// A UTF-8 character takes at most this many bytes for each of its UTF-16 units.
+constexpr size_t kMostBytesPerUnit = 3;
+
+}  // namespace
+
+std::string Wire(const VarList& list, int index) {
+    const std::string_view raw = list.Text(index);
+    // Bytes beyond what the longest text could take are never decoded.
+    std::string text = DecodeUtf8(AsBytes(raw.substr(0, kLongestText * kMostBytesPerUnit + kMostBytesPerUnit)));
+    if (Utf16Length(text) <= kLongestText) return text;
+    // The cut falls before a character, never between the two units of one, and leaves a unit for the mark.
+    size_t end = 0;
+    for (int units = 0; end < text.size();) {
+        size_t next = end;
+        units += NextCodePoint(text, next) > 0xFFFF ? 2 : 1;
+        if (units > kLongestText - 1) break;
+        end = next;
+    }
+    text.resize(end);
+    return text + std::string(kCutMark);
+}
 
 std::string PieceAfter(std::string_view text, char mark) {
     const size_t first = text.find(mark);

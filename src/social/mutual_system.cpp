@@ -1,5 +1,7 @@
 #include "social/mutual_system.h"
 
+#include "app/core/log_manager.h"
+#include "engine/core/time.h"
 #include "net/model/game_receiver.h"
 #include "net/transport/socket_event.h"
 #include "net/transport/var_list.h"
@@ -7,6 +9,14 @@
 
 namespace kage {
 namespace {
+
+// The frame whose system lines are being counted, how many came in it, and how many of them were dropped.
+struct Flood {
+    int frame = -1;
+    int heard = 0;
+    int dropped = 0;
+};
+Flood sFlood;
 
 template <class Listener>
 void Walk(const List<Listener>& listeners, const VarList& args) {
@@ -36,6 +46,7 @@ void MutualSystem::UnregistCallback(Shared<GameReceiver> iGameRecv) {
 }
 
 void MutualSystem::Clear() {
+    sFlood = {};
     mSystemInfos.Clear();
     mMenus.Clear();
     mSpeechs.Clear();
@@ -56,6 +67,14 @@ void MutualSystem::RegistSpeechCallback(OnSpeech listener) { mSpeechs.AddUnique(
 void MutualSystem::on_system_info(const VarList& args) {
     const Ref<LoadingManager> loading = LoadingManager::Instance();
     if (loading && loading->CurrentSceneName == kQuietScene) return;
+    if (const int frame = Time::FrameCount(); frame != sFlood.frame) {
+        if (sFlood.dropped > 0) LogManager::LogWarning("Dropped ", sFlood.dropped, " system lines of one frame");
+        sFlood = {.frame = frame};
+    }
+    if (++sFlood.heard > kMostSystemInfosAFrame) {
+        ++sFlood.dropped;
+        return;
+    }
     Walk(mSystemInfos, args);
 }
 

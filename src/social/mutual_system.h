@@ -20,6 +20,9 @@ public:
 
     // System lines are dropped in this scene.
     static constexpr std::string_view kQuietScene = "10610000";
+    // More system lines in one frame than the chat box holds are more than a player can read: the rest of that
+    // frame's are dropped, so that a flood costs the listeners a bounded time a frame.
+    static constexpr int kMostSystemInfosAFrame = 81;
 
     static void RegistCallback(Shared<GameReceiver> iGameRecv, bool bClear);
     static void UnregistCallback(Shared<GameReceiver> iGameRecv);

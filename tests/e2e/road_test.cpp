@@ -562,5 +562,44 @@ TEST_F(Traced, AStalledPatchDownloadThatIsTriedAgainLogsNoError) {
     EXPECT_TRUE(Logged("player.log", "[Warning]203"));
 }
 
+// What a hostile peer's chat may cost the client, measured in its memory; the scripts print the memory and the longest
+// frames. Under the sanitizers, whose quarantine keeps what the client frees, the memory is only printed.
+void BoundTheClientsMemory() {
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    constexpr const char* kMostGrowthMb = "50";
+    setenv("CHAT_MEMORY_MB", kMostGrowthMb, 1);
+#endif
+}
+
+// A line of the player's own script longer than a player may send goes out cut, one of a million characters from a
+// client that bounds nothing is not relayed, and one that the server sends shows cut (long_line.lua).
+TEST_F(Road, ALineOfAMillionCharactersIsCutOrRefusedAndKeepsNoMemory) {
+    ASSERT_NE(mWeb, 0);
+    BoundTheClientsMemory();
+    EXPECT_EQ(Play("long_line.lua", "player"), 0);
+    EXPECT_TRUE(Logged("devserver.log", "a chat line of 1000003 characters from Kenji is too long"));
+}
+
+// A hundred thousand system lines at ten thousand a second, and the night behind them: the client reads through to
+// it on the same connection, with its memory and the chat box's queue bounded (system_flood.lua). The day stays
+// until the test turns it.
+class SystemFlood : public Road {
+protected:
+    SystemFlood() : Road({"--day-length", "0"}) {}
+};
+
+TEST_F(SystemFlood, IsReadThroughWithBoundedMemory) {
+    ASSERT_NE(mWeb, 0);
+    BoundTheClientsMemory();
+    const pid_t client = Start("system_flood.lua", "player");
+    if (Within([&] { return Logged("player.log", "ready for the flood"); }, 600)) {
+        EXPECT_EQ(IntOr(Control("flood?count=100000&rate=10000")["connections"].AsText()), 1);
+        EXPECT_TRUE(Within([&] { return Logged("devserver.log", "the flood has been sent"); }));
+        EXPECT_EQ(IntOr(Control("time?to=night&fade=0")["connections"].AsText()), 1);
+    }
+    EXPECT_EQ(Finish(client, "player"), 0);
+    EXPECT_EQ(IntOr(State()["logins"].AsText()), 1);
+}
+
 }  // namespace
 }  // namespace kage

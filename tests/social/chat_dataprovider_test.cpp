@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "app/core/client_event_define.h"
+#include "base/text.h"
 #include "config/social/socialactions_data.h"
 #include "net/model/game_client.h"
 #include "net/model/game_scene.h"
 #include "net/session/net_manager.h"
 #include "social/chat_fixture.h"
+#include "social/internal/chat_text.h"
 #include "ui/hud/hud.h"
 #include "unit/base/visual_object_manager.h"
 
@@ -293,6 +295,41 @@ TEST_F(ChatTest, UiLimitRowsDecideTheHiddenContent) {
     EXPECT_TRUE(ChatDataprovider::LimitUIStringShow("system_93000001"));
     EXPECT_FALSE(ChatDataprovider::LimitUIStringShow("absent"));
     EXPECT_EQ(Say(11, "Aiko", "001system_93000001")->ShowType, 2);
+}
+
+// A hostile sender's line of any length costs what a line of 1,000 units does: each text of the message is kept and
+// laid out cut, on a whole character, and shows that it was.
+TEST_F(ChatTest, EveryTextOfALineIsKeptUpToAThousandUnitsAndShowsWhereItWasCut) {
+    const std::string emoji = "\xf0\x9f\x98\x80";  // two units
+    struct Case {
+        std::string body, text;
+    };
+    const Case cases[] = {
+        {std::string(997, 'a'), std::string(997, 'a')},
+        {std::string(1000, 'a'), ""},  // with its type, 1,003 units: cut
+        {std::string(1'000'000, 'a'), std::string(996, 'a') + "\u2026"},
+        // The last whole character before unit 999, never half of a pair.
+        {std::string(997, 'a') + emoji + "b", std::string(996, 'a') + "\u2026"},
+        {std::string(994, 'a') + emoji + "bc", std::string(994, 'a') + emoji + "\u2026"},
+    };
+    for (const Case& c : cases) {
+        const Item item = Say(11, "Aiko", "001" + c.body);
+        ASSERT_TRUE(item);
+        const std::string expected = c.text.empty() ? std::string(996, 'a') + "\u2026" : c.text;
+        EXPECT_EQ(item->text, expected) << c.body.size();
+        EXPECT_LE(Utf16Length(item->content), chat_text::kLongestText);
+    }
+    const std::string huge(1'000'000, 'n');
+    const Item item = ChatDataprovider::OnCustomChatMsgCash(
+        Message(11, huge, std::string(1'000'000, ','), "001x", int64_t{1}, huge, 0));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(Utf16Length(item->name), chat_text::kLongestText);
+    EXPECT_EQ(Utf16Length(item->recName), chat_text::kLongestText);
+    ASSERT_TRUE(item->infos);
+    EXPECT_LE(item->infos->Count(), chat_text::kLongestText);
+    const Item system = ChatDataprovider::OnCustomChatMsgCash(Message(22, 22, "", "", std::string(1'000'000, 's')));
+    ASSERT_TRUE(system);
+    EXPECT_EQ(Utf16Length(system->text), chat_text::kLongestText);
 }
 
 TEST_F(ChatTest, MalformedTextShowsReplacementCharactersAndChannelsOutsideTheRangeGetALIst) {

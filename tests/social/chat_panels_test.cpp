@@ -85,6 +85,25 @@ TEST_F(ChatPanelsTest, AThousandMessagesInOneFrameAreStoredWithinABoundedTime) {
     EXPECT_EQ(ChatDataprovider::ChannelList(11)->Count(), 81);
 }
 
+// Ten thousand system lines in one frame, with a world line among them: no more of them wait than the box could
+// show, the queue drains as a burst of a thousand does, and the world line still reaches its channel.
+TEST_F(ChatPanelsTest, AFloodOfOneChannelWaitsNoLongerThanTheBoxCouldShowIt) {
+    for (int i = 0; i < 10000; ++i) {
+        CustomSystem::on_custom(Message(22, 22, "system", "", "flood " + std::to_string(i)));
+        if (i == 5000) Send(11, "Aiko", "001amid the flood");
+    }
+    EXPECT_EQ(mBox->mCashChatMsg.Count(), ChatPanel::kMostWaitingOfAChannel + 1);
+    int frames = 0;
+    while (!mBox->mCashChatMsg.IsEmpty() && frames < 1000) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_LE(frames, (ChatPanel::kMostWaitingOfAChannel + 1) * ChatPanel::kStoreFrames);
+    EXPECT_EQ(BoxLines().Last(), "flood 9999");
+    EXPECT_EQ(ChatDataprovider::ChannelList(11)->Count(), 1);
+    EXPECT_EQ(ChatDataprovider::ChannelList(22)->Count(), 81);
+}
+
 TEST_F(ChatPanelsTest, AnItemThatFailsToStoreLeavesTheQueueMoving) {
     TextData::mTextDic.Set("guild_bad", "{0} {1} {2}");
     Send(6, "Aiko", "005guild_bad");  // Fills three places from one info: it cannot store.

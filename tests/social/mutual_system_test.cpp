@@ -56,6 +56,18 @@ TEST_F(MutualSystemTest, AListenerThatLeavesDuringADispatchCostsTheNextOneThatMe
     EXPECT_EQ(MutualSystem::mSystemInfos.Count(), 1);
 }
 
+// A flood of system lines reaches the listeners with as many a frame as the chat box holds, and the next frame's
+// come again.
+TEST_F(MutualSystemTest, NoMoreSystemLinesAFrameReachTheListenersThanTheChatBoxHolds) {
+    MutualSystem::RegistSystemInfoCallback(Noting("a"));
+    for (int frame = 0; frame < 2; ++frame) {
+        for (int i = 0; i < 1000; ++i) mReceiver->Raise(SocketEvent::E_ON_SYSTEM_INFO, int16_t{1}, std::to_string(i));
+        EXPECT_EQ(mCalls.Count(), MutualSystem::kMostSystemInfosAFrame * (frame + 1));
+        EXPECT_EQ(mCalls.Last(), "a:" + std::to_string(MutualSystem::kMostSystemInfosAFrame - 1));
+        Step();
+    }
+}
+
 TEST_F(MutualSystemTest, ARegistrationOfTheNetworkCallbacksDropsEveryListener) {
     MutualSystem::RegistMenuCallback(Noting("menu"));
     MutualSystem::UnregistCallback(mReceiver);

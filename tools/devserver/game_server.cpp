@@ -79,6 +79,26 @@ constexpr int kDogConfig = 20303;
 // their way.
 constexpr float kTrapSlack = 1.5f;
 
+// The longest chat line relayed, in UTF-16 units of its content (type included), as the client counts it: far beyond
+// what a player types, and what the client keeps of a line it is sent.
+constexpr size_t kLongestChatLine = 1000;
+// The sender of the long line of /dev/long_line, a name that no role may take (role names are letters).
+constexpr const char* kStranger = "A Stranger";
+// A flood is sent in slices of this long, each with its share of the lines.
+constexpr auto kFloodSlice = std::chrono::milliseconds(10);
+
+// Every byte that starts a character counts one, and a character beyond the first plane, which UTF-16 writes as two
+// units, counts two.
+size_t Utf16Units(std::string_view text) {
+    size_t units = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<uint8_t>(c);
+        if ((byte & 0xC0) != 0x80) ++units;
+        if (byte >= 0xF0) ++units;
+    }
+    return units;
+}
+
 void Log(const std::string& line) { std::fprintf(stderr, "devserver: %s\n", line.c_str()); }
 // What only a client at fault sends; tests fail on these lines.
 void LogError(const std::string& line) { std::fprintf(stderr, "error: devserver: %s\n", line.c_str()); }
@@ -828,6 +848,12 @@ void GameServer::RelayChat(Connection& connection, const std::vector<Arg>& args)
         LogError("a chat message could not be read");
         return;
     }
+    // Only a client that bounds nothing sends a longer one, and every hearer would pay for it.
+    if (const size_t units = Utf16Units(args[2].text); units > kLongestChatLine) {
+        Log(fmt::format("a chat line of {} characters from {} is too long and is not relayed", units,
+                        connection.player.name));
+        return;
+    }
     const int channel = static_cast<int>(args[1].integer);
     const std::string recipient = args.size() > 3 && args[3].code == ArgCode::Text ? args[3].text : "";
     const int64_t seconds =
@@ -1408,6 +1434,47 @@ int GameServer::Corrupt() {
         for (const Bytes& message : {badBlock, unknown, shortCustom}) target->Send(message, *this);
     }
     return static_cast<int>(targets.size());
+}
+
+int GameServer::SendLongLine(int length) {
+    constexpr int kWorld = 11;
+    const int64_t seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const Bytes line = Custom({Arg::Int(custom::kChat), Arg::Int(kWorld), Arg::Text(kStranger), Arg::Text(""),
+                               Arg::Text("001" + std::string(static_cast<size_t>(length), 'x')), Arg::Int64(seconds),
+                               Arg::Text(""), Arg::Int(mOptions.sceneId)});
+    int players = 0;
+    {
+        const std::scoped_lock lock(mMutex);
+        for (const auto& connection : mConnections) players += connection->ready;
+    }
+    Log(fmt::format("a world line of {} characters is sent", length));
+    Broadcast(line, nullptr);
+    return players;
+}
+
+int GameServer::Flood(int count, int rate) {
+    int players = 0;
+    {
+        const std::scoped_lock lock(mMutex);
+        for (const auto& connection : mConnections) players += connection->ready;
+    }
+    Log(fmt::format("a flood of {} system lines begins, {} a second", count, rate));
+    const std::scoped_lock lock(mWorkersMutex);
+    mWorkers.emplace_back([this, count, rate] {
+        const auto start = Clock::now();
+        int sent = 0;
+        while (sent < count && !mEnding) {
+            const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+            const int due = std::min(count, static_cast<int>(elapsed * rate) + 1);
+            for (; sent < due && !mEnding; ++sent) {
+                Broadcast(SystemInfo(kNoticeInfo, fmt::format("Flood line {} of {}", sent + 1, count)), nullptr);
+            }
+            std::this_thread::sleep_for(kFloodSlice);
+        }
+        Log(fmt::format("the flood has been sent: {} system lines", sent));
+    });
+    return players;
 }
 
 void GameServer::SetMeadowStill(bool on) {

@@ -80,6 +80,11 @@ public:
     // clears the player's menu; how many players were sent it, 0 when either name is unknown.
     int SendMenu(const std::string& player, const std::string& villager);
     int CloseMenu(const std::string& player);
+    // A hostile peer's chat: a world line of `length` characters from a stranger, as a server that bounds nothing
+    // would relay it; and `count` system lines (121) at `rate` a second, numbered "Flood line i of count", sent to
+    // every player from a thread of their own while the server goes on.
+    int SendLongLine(int length);
+    int Flood(int count, int rate);
     // The state as JSON, for tests.
     std::string Describe();
 

@@ -1,5 +1,6 @@
 #include "devserver/web_services.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <charconv>
@@ -346,6 +347,14 @@ struct WebServices::State {
     }
 
     // "on=1" or "on=0"; on if it is not given.
+    // A count of up to 100 million, written in digits.
+    static std::optional<int> Count(const httplib::Request& request, const std::string& name) {
+        constexpr size_t kMostDigits = 8;
+        const std::string text = Value(request, name);
+        if (text.empty() || text.size() > kMostDigits || !std::ranges::all_of(text, ::isdigit)) return std::nullopt;
+        return std::stoi(text);
+    }
+
     static std::optional<bool> Switch(const httplib::Request& request) {
         const std::string text = Value(request, "on");
         if (text.empty() || text == "1") return true;
@@ -405,6 +414,14 @@ struct WebServices::State {
             const std::string to = Value(request, "to");
             if (to.empty()) return void(response.status = 400);
             result["players"] = what == "menu" ? game->SendMenu(to, Value(request, "from")) : game->CloseMenu(to);
+        } else if (what == "long_line") {
+            const std::optional<int> length = Count(request, "length");
+            if (!length) return void(response.status = 400);
+            result["connections"] = game->SendLongLine(*length);
+        } else if (what == "flood") {
+            const std::optional<int> count = Count(request, "count"), rate = Count(request, "rate");
+            if (!count || !rate || *rate == 0) return void(response.status = 400);
+            result["connections"] = game->Flood(*count, *rate);
         } else if (what == "corrupt") {
             result["connections"] = game->Corrupt();
         } else if (what == "state") {

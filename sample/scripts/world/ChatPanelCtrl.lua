@@ -11,9 +11,25 @@ local BOX = "content/CB/ChatContent/ChatContainer/ScrollView"
 -- A system line goes to the box as the server's chat of kind and channel 22 would: from "system", with no infos.
 local SYSTEM, WHISPER, SYSTEM_NAME = 22, 3, "system"
 
+-- The longest line sent, in UTF-16 units with its type: what the server relays and the client keeps of one text.
+local LONGEST_LINE = 1000
+
+-- The text cut to at most `units` UTF-16 units, before a character; text that is not UTF-8 is cut by bytes.
+local function cut(text, units)
+    local ok, bounded = pcall(function()
+        local used = 0
+        for at, code in utf8.codes(text) do
+            used = used + (code > 0xFFFF and 2 or 1)
+            if used > units then return text:sub(1, at - 1) end
+        end
+        return text
+    end)
+    return ok and bounded or text:sub(1, units)
+end
+
 -- Sends a line of text; a private line names its recipient. Global, for the chat window and the tests to call.
 _G.ChatSend = function(channel, text, recipient)
-    GameCommand.SendCustom(CHAT, { channel, "001" .. text, recipient or "" })
+    GameCommand.SendCustom(CHAT, { channel, "001" .. cut(text, LONGEST_LINE - 3), recipient or "" })
 end
 
 -- Sends a small emoji, which shows over the sender's head on every client that hears it.
@@ -88,6 +104,9 @@ local function onSystemInfo(list)
     message:AddString("")
     message:AddString(text)
     ClientEventManager.Instance():DispatchEvent(ClientEventDefine.ChatShowObtain, message)
+    -- The box has copied what it keeps; a list left to the collector would hold its memory until a collection that
+    -- a flood of lines outruns.
+    message:Collect()
 end
 
 -- The hint of the empty box goes with its first line; a private line never shows there.

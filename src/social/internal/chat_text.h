@@ -13,7 +13,12 @@ class VarList;
 
 namespace chat_text {
 
-// The string at `index`, with malformed UTF-8 shown as U+FFFD; empty past the end or for another kind.
+// The most UTF-16 units of one text of a chat message that the client keeps and lays out: far more than a player
+// types (the chat window takes 80), and as much as one line may cost the box, its lists and the chat window.
+inline constexpr int kLongestText = 1000;
+
+// The string at `index`, with malformed UTF-8 shown as U+FFFD; empty past the end or for another kind. A longer text
+// than kLongestText is cut to one unit less and ends in an ellipsis.
 std::string Wire(const VarList& list, int index);
 // Whether the text table itself holds the id, so that its text is a template of ours.
 bool IsTableText(std::string_view id);

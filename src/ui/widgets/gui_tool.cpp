@@ -2,6 +2,7 @@
 
 #include "app/core/player_prefs_manager.h"
 #include "audio/game_sound_manager.h"
+#include "base/math.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/preferences.h"
 #include "engine/core/time.h"
@@ -44,10 +45,13 @@ Ref<AudioSource> GUITool::PlaySound(Shared<AudioClip> clip, float volume, float)
 
 bool GUITool::GetActive(Ref<SceneObject> element) { return element && element->ActiveInHierarchy(); }
 
-float GUITool::soundVolume() { return Preferences::GetFloat(kVolumeKey, 1); }
+// A volume outside silence and full, which a script may set or an older run may have kept, reads as the nearest end,
+// as the settings window's volumes do.
+float GUITool::soundVolume() { return Math::Clamp01(Preferences::GetFloat(kVolumeKey, 1)); }
 
 void GUITool::SetsoundVolume(float volume) {
-    if (volume != soundVolume()) Preferences::SetFloat(kVolumeKey, volume);
+    volume = Math::Clamp01(volume);
+    if (volume != Preferences::GetFloat(kVolumeKey, 1)) Preferences::SetFloat(kVolumeKey, volume);
 }
 
 }  // namespace kage

@@ -1,9 +1,12 @@
+#include <limits>
+
 #include "app/core/global_data.h"
 #include "engine/assets/built_in_assets.h"
 #include "engine/canvas/input_field.h"
 #include "engine/canvas/layout.h"
 #include "engine/canvas/mask.h"
 #include "engine/canvas/text_label.h"
+#include "engine/core/preferences.h"
 #include "engine/render/texture.h"
 #include "engine/video/video_player.h"
 #include "net/session/time_sync_manager.h"
@@ -17,6 +20,7 @@
 #include "ui/widgets/gui_move_scale.h"
 #include "ui/widgets/gui_sprite_animation.h"
 #include "ui/widgets/gui_text_writer.h"
+#include "ui/widgets/gui_tool.h"
 #include "ui/widgets/gui_tweens.h"
 #include "ui/widgets/gui_video_player.h"
 #include "ui/widgets/my_input_field.h"
@@ -297,6 +301,19 @@ TEST_F(Displays, APinchZoomsWithinItsLimits) {
         MoveTo({x, 100}, 1);
         EXPECT_FLOAT_EQ(map->Transform()->LocalScale().x, zoom);
     }
+}
+
+// The global volume is kept between silence and full, whatever a script asks for or a preference file holds.
+TEST_F(Displays, TheGlobalSoundVolumeStaysBetweenSilenceAndFull) {
+    const std::pair<float, float> cases[] = {
+        {2.0f, 1}, {-1, 0}, {1e9f, 1}, {0.5f, 0.5f}, {std::numeric_limits<float>::quiet_NaN(), 0}};
+    for (const auto& [asked, kept] : cases) {
+        GUITool::SetsoundVolume(asked);
+        EXPECT_EQ(GUITool::soundVolume(), kept) << asked;
+        EXPECT_EQ(Preferences::GetFloat("Sound", 1), kept) << asked;
+    }
+    Preferences::SetFloat("Sound", 7);
+    EXPECT_EQ(GUITool::soundVolume(), 1);
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+-- Lines far longer than a player types: one that the player's own script asks to send is cut before it goes, one that
+-- a client that bounds nothing sends is not relayed, and one of a million characters that the server sends shows cut
+-- in the box and costs the client no lasting memory.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+local hostile = dofile(here .. "hostile.lua")
+
+local WORLD = 11
+local CHAT = CustomHeader.CLIENT_CUSTOMMSG_CHAT
+local LONGEST = 1000
+
+local function heard(from)
+    for _, item in pairs(ChatDataprovider.ChannelList(WORLD)) do
+        if item.name == from and item.text:find(from == "A Stranger" and "xxxx" or "yyyy", 1, true) then return item end
+    end
+    return nil
+end
+
+steps.IntoTheVillage("Kenji")
+hostile.Settle()
+local start = hostile.Memory()
+
+-- A line as long as a player may send goes out whole, up to the bound with its type.
+ChatSend(WORLD, string.rep("y", 5000))
+hostile.Watch(function() return heard("Kenji") end, 60, "the player's own long line")
+local own = heard("Kenji")
+if utf8.len(own.text) ~= LONGEST - 3 then error(("the own line came back with %d characters"):format(utf8.len(own.text))) end
+
+-- A client that bounds nothing: the server keeps the line from the others, and the next one comes.
+GameCommand.SendCustom(CHAT, { WORLD, "001" .. string.rep("z", 1000000), "" })
+ChatSend(WORLD, "after the long one")
+hostile.Watch(function() return hostile.BoxCell("after the long one") end, 60, "the line after the long one")
+if hostile.BoxCell("zzzz") then error("a line of a million characters was relayed") end
+
+-- The server's line of a million characters: shown cut, and kept no longer than the bound.
+local before = hostile.Memory()
+if not AutomatedRun.Dev("long_line?length=1000000") then error("no long line") end
+local longest, slow = hostile.Watch(function() return heard("A Stranger") and hostile.BoxCell("xxxx") end, 60,
+    "the stranger's line in the box")
+local kept = heard("A Stranger").text
+hostile.Report("a line of a million characters", before, longest, slow)
+if utf8.len(kept) > LONGEST then error(("%d characters of the stranger's line are kept"):format(utf8.len(kept))) end
+if not kept:find("\u{2026}", 1, true) then error("the stranger's line does not show that it was cut") end
+hostile.ExpectMemoryNear(start)
+Run.Quit(0)
