@@ -231,10 +231,10 @@ void MainLeftPanel::updateTeamRequest() {
             break;
         }
     }
-    IView::SetUIData("JoinGroupMessagePanel",
-                     Any(MakeShared<JoinGroupMessagePanelInfo>(1, TextData::GetText("Team_Tips_05"), Any(call->fname),
-                                                               D::BeArrayOkEvent, D::BeArrayCancelEvent, call->time,
-                                                               TextData::GetText("UI_Team_30"), true, true)));
+    // The box gets the ids of its message and title, not their texts.
+    IView::SetUIData("JoinGroupMessagePanel", Any(MakeShared<JoinGroupMessagePanelInfo>(
+                                                  1, "Team_Tips_05", Any(call->fname), D::BeArrayOkEvent,
+                                                  D::BeArrayCancelEvent, call->time, "UI_Team_30", true, true)));
     const Shared<GameDefine::SceneInfo> scene = GameData::GetSceneInfo(captainScene);
     const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
     if (scene && scene->SceneType == static_cast<int>(SceneMode::MultiScene) && scenes &&

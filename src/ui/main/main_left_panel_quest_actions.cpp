@@ -1,5 +1,3 @@
-#include <optional>
-
 #include "app/core/timer_manager.h"
 #include "app/tools/game_tools.h"
 #include "base/log.h"
@@ -17,7 +15,6 @@
 #include "engine/canvas/scroll_view.h"
 #include "fx/ui_effect_manager.h"
 #include "net/model/game_scene_obj.h"
-#include "quest/quest_data_item.h"
 #include "quest/quest_data_provider.h"
 #include "quest/quest_manager.h"
 #include "resources/res_manager.h"
@@ -56,20 +53,6 @@ constexpr float kChaseButtonReach = 5;
 
 constexpr std::string_view kNoPathScripts[] = {"WorldWarBattleNpc", "WorldWarMounts", "Mounts", "WorldWarCannon"};
 
-// What a tap on a quest says while the player's hands are full or the player sits.
-constexpr std::string_view kCarryingTip = "UI_MainLeft_Carrying";
-constexpr std::string_view kSeatedTip = "UI_MainLeft_Seated";
-
-// The driver leaves a quest without a word while the player carries something or sits, but for a free hand-in,
-// which goes first; the tap is the player's own, so the tracker says why nothing happens.
-std::optional<std::string_view> BusyTip(const RoleObject& role, const QuestDataItem& quest) {
-    const Shared<QuestItem> row = QuestData::GetQuestItem(quest.taskId);
-    if (!row || (row->LibertySubmit && quest.taskState == QuestDataItem::kCanSubmit)) return std::nullopt;
-    if (role.isCarryState()) return kCarryingTip;
-    if (role.mSitDownState) return kSeatedTip;
-    return std::nullopt;
-}
-
 }  // namespace
 
 bool MainLeftPanel::TaskImaShowStatus() const {
@@ -97,7 +80,6 @@ void MainLeftPanel::OnSelectItem(Shared<CustomListData> row) {
     const Shared<QuestDataItem> quest = row->Data.TryAs<Shared<QuestDataItem>>().value_or(nullptr);
     if (!quest) return;
     Raise(D::ClickMianLeftPanelItem, Any(quest->taskId));
-    if (const std::optional<std::string_view> tip = BusyTip(*role, *quest)) ShowTip(TextData::GetText(*tip));
     if (driver) driver->ExcutTask(quest);
 }
 

@@ -37,10 +37,6 @@ constexpr float kBoxMaxDistance = 8;
 constexpr float kMinDistance = 1;
 constexpr float kMaxDistance = 4;
 constexpr float kRaise = 0.3f;
-// The pieces of one drop land at least this far apart on the ground, so that their name plates, about 1.5 m wide at
-// the usual camera distance, do not lie on one another; a crowded ring gives up after a few draws.
-constexpr float kPieceSpacing = 2;
-constexpr int kSpacingDraws = 16;
 constexpr float kGroundProbe = 0.5f;
 constexpr float kMoneyPickRange = 5;
 constexpr float kItemPickRange = 10;
@@ -159,19 +155,15 @@ bool ItemPickUpManager::GetItemData(const VarList& args, List<Shared<PickUpData>
 }
 
 void ItemPickUpManager::AddItemBoxPickUP(const List<Shared<PickUpData>>& list) {
-    List<Vector3> taken;
     for (const Shared<PickUpData>& data : list) {
-        data->dropItemEndPos = GetRandomPosApart(data->npcPos, kBoxMinDistance, kBoxMaxDistance, taken);
-        taken.Add(data->dropItemEndPos);
+        data->dropItemEndPos = GetRandomPosAndCanStand(data->npcPos, kBoxMinDistance, kBoxMaxDistance);
         AddItemPickUP(data);
     }
 }
 
 void ItemPickUpManager::AdditemPickUP(const List<Shared<PickUpData>>& list) {
-    List<Vector3> taken;
     for (const Shared<PickUpData>& data : list) {
-        data->dropItemEndPos = GetRandomPosApart(data->npcPos, kMinDistance, kMaxDistance, taken);
-        taken.Add(data->dropItemEndPos);
+        data->dropItemEndPos = GetRandomPosAndCanStand(data->npcPos, kMinDistance, kMaxDistance);
         AddItemPickUP(data);
     }
 }
@@ -318,20 +310,6 @@ Vector3 ItemPickUpManager::GetRandomPos(Vector3 pos, float minDis, float maxDis)
 
 Vector3 ItemPickUpManager::GetRandomPosAndCanStand(Vector3 pos, float minDis, float maxDis) {
     Vector3 at = GetRandomPos(pos, minDis, maxDis);
-    if (const Ref<NavMeshDataManager> nav = NavMeshDataManager::Instance())
-        at.y = nav->GetGroundHeight(at, kGroundProbe);
-    return at;
-}
-
-Vector3 ItemPickUpManager::GetRandomPosApart(Vector3 pos, float minDis, float maxDis, const List<Vector3>& taken) {
-    const auto crowded = [&taken](Vector3 at) {
-        const auto near = [at](Vector3 other) {
-            return Vector2::Distance({at.x, at.z}, {other.x, other.z}) < kPieceSpacing;
-        };
-        return taken.FindIndex(near) >= 0;
-    };
-    Vector3 at = GetRandomPos(pos, minDis, maxDis);
-    for (int draw = 1; draw < kSpacingDraws && crowded(at); ++draw) at = GetRandomPos(pos, minDis, maxDis);
     if (const Ref<NavMeshDataManager> nav = NavMeshDataManager::Instance())
         at.y = nav->GetGroundHeight(at, kGroundProbe);
     return at;

@@ -47,9 +47,6 @@ public:
     static int GetEquipColor(int equipStar);
     static Vector3 GetRandomPos(Vector3 pos, float minDis, float maxDis);
     static Vector3 GetRandomPosAndCanStand(Vector3 pos, float minDis, float maxDis);
-    // As GetRandomPosAndCanStand, drawn again while it lies too near one of `taken` (the drop's pieces laid out so
-    // far), up to a few times.
-    static Vector3 GetRandomPosApart(Vector3 pos, float minDis, float maxDis, const List<Vector3>& taken);
     static Vector3 GetBoxObjectPos(Vector3 pos, Quaternion qua, float z, float x);
 
     List<Ref<ItemPickUp>> StaticList;

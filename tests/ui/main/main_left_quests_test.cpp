@@ -239,43 +239,22 @@ TEST_F(MainLeftQuests, ATapOnAQuestStopsFollowingAndRunsTheQuest) {
     EXPECT_EQ(tapped->Count(), 1);
 }
 
-// The driver runs no quest while the player carries something or sits, but a free hand-in; the tap then says why.
-TEST_F(MainLeftQuests, ATapWhileCarryingOrSeatedSaysWhyNothingHappens) {
+// The driver leaves a quest alone while the player carries something or sits, and the tap says nothing of it.
+TEST_F(MainLeftQuests, ATapWhileCarryingOrSeatedLeavesTheQuestWithoutATip) {
     mRole->AnimatorComponent = mRole->Object()->AddComponent<AnimatorComponent>();
-    QuestData::mQuestDic.At(kDaily)->LibertySubmit = true;
     Open();
     const auto tips = RecordEvents(ClientEventDefine::TipsPanel_ShowTip);
-    const auto tap = [&](int64_t id, int state) {
+    for (const bool carrying : {true, false}) {
+        mRole->SetisCarryState(carrying);
+        mRole->mSitDownState = !carrying;
         const auto quest = MakeShared<QuestDataItem>();
-        quest->taskId = id;
-        quest->taskState = state;
+        quest->taskId = kMain;
+        quest->taskState = 1;
         const auto row = MakeShared<CustomListData>();
         row->Data = Any(quest);
-        row->ID = id;
-        tips->Clear();
+        row->ID = kMain;
         mPanel->OnSelectItem(row);
-        return tips->IsEmpty() ? std::string() : (*tips)[0].As<std::string>();
-    };
-    struct Case {
-        bool carrying, seated;
-        int64_t quest;
-        int state;
-        std::string tip;
-    };
-    const Case cases[] = {
-        {false, false, kMain, 1, ""},
-        {true, false, kMain, 1, "UI_MainLeft_Carrying"},
-        {true, true, kMain, 0, "UI_MainLeft_Carrying"},
-        {false, true, kMain, 2, "UI_MainLeft_Seated"},
-        {true, false, kDaily, 2, ""},
-        {true, false, kDaily, 1, "UI_MainLeft_Carrying"},
-        {true, false, 99999, 1, ""},
-    };
-    for (const Case& each : cases) {
-        mRole->SetisCarryState(each.carrying);
-        mRole->mSitDownState = each.seated;
-        EXPECT_EQ(tap(each.quest, each.state), each.tip)
-            << "quest " << each.quest << " in state " << each.state << ", carrying " << each.carrying;
+        EXPECT_TRUE(tips->IsEmpty()) << (carrying ? "carrying" : "seated");
     }
 }
 

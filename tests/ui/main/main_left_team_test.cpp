@@ -242,8 +242,8 @@ TEST_F(MainLeftFollow, AQuickSecondClickOnFollowAsksNothingMore) {
     EXPECT_TRUE(TeamDataProvider::LastFollowStatus->Manul);
 }
 
-// Join requests are counted on the tab; the last call to gather fills the answer box, whose texts are the player's
-// own, and a captain in another multi-player scene is asked about first.
+// Join requests are counted on the tab; the last call to gather fills the answer box with the ids of its texts, which
+// the box's script looks up, and a captain in another multi-player scene is asked about first.
 TEST_F(MainLeftFollow, ACallToGatherFillsTheAnswerBox) {
     TextData::mTextDic.Set("Team_Tips_05", "Gather by the captain?");
     TextData::mTextDic.Set("UI_Team_30", "Gathering");
@@ -259,8 +259,8 @@ TEST_F(MainLeftFollow, ACallToGatherFillsTheAnswerBox) {
     EXPECT_TRUE(mPanel->msgTipIma->Object()->ActiveSelf());
     EXPECT_EQ(mPanel->msgTipNum->Text(), "1");
     const auto box = IView::GetUIData("JoinGroupMessagePanel").As<Shared<JoinGroupMessagePanelInfo>>();
-    EXPECT_EQ(box->msg_info, "Gather by the captain?");
-    EXPECT_EQ(box->msg_title, "Gathering");
+    EXPECT_EQ(box->msg_info, "Team_Tips_05");
+    EXPECT_EQ(box->msg_title, "UI_Team_30");
     EXPECT_EQ(box->msg_arg.As<std::string>(), "captain");
     EXPECT_EQ(box->msg_time, 12);
     EXPECT_EQ(box->msg_okevent, ClientEventDefine::BeArrayOkEvent);

@@ -4,6 +4,7 @@
 #include "config/core/text_data.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text_label.h"
+#include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "fx/fly_to_role.h"
 #include "net/model/custom_header.h"
@@ -142,24 +143,24 @@ TEST(ItemPickUpManagerRules, EquipmentQualityAndLandingRing) {
     }
 }
 
-float FlatDistance(Vector3 a, Vector3 b) { return Vector2::Distance({a.x, a.z}, {b.x, b.z}); }
-
-// Pieces that land side by side would show their name plates over one another.
-TEST(ItemPickUpManagerRules, ThePiecesOfOneDropLandApartWithinTheirRing) {
-    for (int round = 0; round < 300; ++round) {
-        List<Vector3> taken;
-        for (int piece = 0; piece < 3; ++piece) {
-            const Vector3 at = ItemPickUpManager::GetRandomPosApart({5, 1, 5}, 1, 4, taken);
-            EXPECT_GE(FlatDistance(at, {5, 1, 5}), 1 - 1e-4f);
-            EXPECT_LE(FlatDistance(at, {5, 1, 5}), 4 + 1e-4f);
-            for (const Vector3 other : taken) ASSERT_GE(FlatDistance(at, other), 2) << "round " << round;
-            taken.Add(at);
+// Each piece of a drop takes its own draw in its ring, however near the pieces before it landed.
+TEST_F(Drops, EachPieceOfADropLandsAtItsOwnDraw) {
+    constexpr uint32_t kSeed = 7;
+    for (const bool box : {false, true}) {
+        SCOPED_TRACE(box);
+        List<Shared<PickUpData>> pieces;
+        for (int piece = 0; piece < 8; ++piece) {
+            pieces.Add(MakeShared<PickUpData>());
+            pieces.Last()->npcPos = {5, 1, 5};
+        }
+        Random::Seed(kSeed);
+        box ? mDrops->AddItemBoxPickUP(pieces) : mDrops->AdditemPickUP(pieces);
+        Random::Seed(kSeed);
+        for (const Shared<PickUpData>& piece : pieces) {
+            EXPECT_EQ(piece->dropItemEndPos,
+                      ItemPickUpManager::GetRandomPosAndCanStand({5, 1, 5}, box ? 2.f : 1.f, box ? 8.f : 4.f));
         }
     }
-    // A ring too small for the spacing still gives every piece a spot in it.
-    const List<Vector3> crowd{{5, 1, 5.5f}, {5.5f, 1, 5}, {5, 1, 4.5f}, {4.5f, 1, 5}};
-    const Vector3 at = ItemPickUpManager::GetRandomPosApart({5, 1, 5}, 0.5f, 0.6f, crowd);
-    EXPECT_LE(FlatDistance(at, {5, 1, 5}), 0.6f + 1e-4f);
 }
 
 TEST_F(Drops, AnUnvisitedDropIsReportedOnceAfterTenSecondsAndItsObjectReused) {
