@@ -601,5 +601,22 @@ TEST_F(SystemFlood, IsReadThroughWithBoundedMemory) {
     EXPECT_EQ(IntOr(State()["logins"].AsText()), 1);
 }
 
+// A fresh role's first fight (first_fight.lua): Elder Haru's quest taken up and its three boars, loose, fought with
+// the combat screen's buttons alone; the player ends it alive with more than half of his HP.
+TEST_F(Road, AFreshRoleWinsItsFirstFightWithTheButtonsAndHPToSpare) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("first_fight.lua", "player"), 0);
+    EXPECT_TRUE(Logged("player.log", "the three boars fell"));
+    EXPECT_FALSE(Logged("devserver.log", "kills a player"));
+}
+
+// Escape in the village asks whether to leave (quit.lua), Escape again withdraws the question, and OK ends the client.
+TEST_F(Road, EscapeAsksAndOkLeavesTheGame) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("quit.lua", "player"), 0);
+    EXPECT_TRUE(Logged("player.log", "OK leaves the game"));
+    EXPECT_FALSE(Logged("player.log", "uipanel config error"));
+}
+
 }  // namespace
 }  // namespace kage
