@@ -30,9 +30,9 @@ constexpr size_t kKeptIndexes = 16;
 constexpr float kSight = 6, kLeash = 9, kBiteReach = 2.2f, kKeepAway = 1.6f;
 constexpr float kWalk = 1.5f, kRun = 3.5f, kTurn = 6.28f, kRoam = 3;
 constexpr double kBiteSeconds = 2.5, kRoamSeconds = 3, kChaseStepSeconds = 0.5;
-// A fresh player has 1000 HP: a boar (21 to 27 a bite) takes it in about two minutes, so that one who fights the
-// first quest's three boars with the buttons, even slowly, ends it with most of his HP.
-constexpr int kBiteDamage = 12, kBiteDamagePerLevel = 3;
+// A fresh player has 1000 HP: a boar (16 to 20 a bite) takes it in about two and a half minutes, so that one who fights
+// the first quest's three boars with the buttons, even slowly, ends it with most of his HP.
+constexpr int kBiteDamage = 10, kBiteDamagePerLevel = 2;
 // At most this many monsters go for one player, a hit or not; the others go on roaming until it lets him go.
 constexpr int kPack = 1;
 constexpr int kThreatOfSight = 1;
