@@ -467,6 +467,8 @@ TEST_F(Road, APlayerFightsAMonsterToDeathBeforeAnotherAndFallsToTheOthers) {
     const pid_t watcher = Start("fight_watcher.lua", "watcher");
     if (Within([&] { return Logged("fighter.log", "ready for the monsters"); }, 600)) {
         EXPECT_FALSE(Control("still_meadow?on=0")["on"].AsBool());
+        // A boar takes a fresh player's HP in over two minutes: the fighter is brought low, to fall in a few bites.
+        EXPECT_EQ(IntOr(Control("hp?to=Ayame&hp=100")["players"].AsText()), 1);
     }
     EXPECT_EQ(Finish(watcher, "watcher"), 0);
     EXPECT_EQ(Finish(fighter, "fighter"), 0);

@@ -481,6 +481,13 @@ void Meadow::Harm(ObjectId by, const std::string& byName, int64_t uuid, int64_t 
     ToAll(out, ObjectChanges(player.id, HpOf(fight)));
 }
 
+void Meadow::SetHp(const Combatant& player, int64_t hp, std::vector<Outgoing>& out) {
+    Fighter& fight = *player.fight;
+    if (fight.dead) return;
+    fight.hp = std::clamp<int64_t>(hp, 1, fight.maxHp);
+    ToAll(out, ObjectChanges(player.id, HpOf(fight)));
+}
+
 void Meadow::Forget(ObjectId player, std::vector<Outgoing>& out) {
     for (Monster& monster : mMonsters) {
         const bool held = monster.threat.erase(player.serial) > 0;

@@ -282,6 +282,23 @@ TEST_F(DevserverMeadow, AFreshPlayerWhoFightsFellsTheThreeBoarsWithHPToSpare) {
     EXPECT_GE(mFight.hp, mFight.maxHp * 3 / 4);
 }
 
+// HP set from outside stays between 1 and the most, is told to everyone, and leaves a dead player as he is.
+TEST_F(DevserverMeadow, HpSetFromOutsideStaysInBoundsAndSparesTheDead) {
+    for (const auto& [asked, set] : {std::pair<int64_t, int64_t>{100, 100}, {0, 1}, {5000, 1000}}) {
+        std::vector<Outgoing> out;
+        Meadow::SetHp(Player(), asked, out);
+        EXPECT_EQ(mFight.hp, set) << asked;
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_FALSE(out[0].to);
+        EXPECT_EQ(out[0].message[0], server::kObjectChanges);
+    }
+    mFight.dead = true;
+    std::vector<Outgoing> out;
+    Meadow::SetHp(Player(), 500, out);
+    EXPECT_EQ(mFight.hp, 1000);
+    EXPECT_TRUE(out.empty());
+}
+
 // A boar follows a player who walks off towards the village only to the meadow's edge, and bites him no more.
 TEST_F(DevserverMeadow, ABoarLetsGoOfAPlayerWhoWalksOffTowardsTheVillage) {
     mAt = {Meadow::kCentre.x - 4, 0, Meadow::kCentre.z, 0};
