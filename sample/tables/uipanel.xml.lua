@@ -38,13 +38,15 @@ local panels = {
     { Name = "TalkDialogPanel", Layer = 2, UseLua = 1, ShowClear = 1, HideRestore = 1 },
     -- The dressing room, which the mini map's "Garb" button opens.
     { Name = "ShizhuangPanel", Layer = 2, UseLua = 1 },
+    -- The shared question box (Escape's "leave the game?" among them), over every window; Escape again withdraws it.
+    { Name = "MessageBoxPanel", Layer = 3, UseLua = 1, EscClose = 1 },
 }
 
 local rows = {}
 for _, panel in ipairs(panels) do
     local cells = { string.format('ID="%d"', ids[panel.Name]) }
     for _, key in ipairs { "Name", "Layer", "DepthIndex", "UseLua", "CloseWhenSwitchScene", "CGClose", "DisConnectClose", "ShowClear",
-                         "HideRestore" } do
+                         "HideRestore", "EscClose" } do
         if panel[key] then cells[#cells + 1] = string.format('%s="%s"', key, panel[key]) end
     end
     rows[#rows + 1] = "  <UI " .. table.concat(cells, " ") .. "/>"

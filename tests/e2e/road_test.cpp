@@ -4,6 +4,7 @@
 #include <csignal>
 #include <functional>
 #include <iostream>
+#include <map>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -466,6 +467,8 @@ TEST_F(Road, APlayerFightsAMonsterToDeathBeforeAnotherAndFallsToTheOthers) {
     const pid_t watcher = Start("fight_watcher.lua", "watcher");
     if (Within([&] { return Logged("fighter.log", "ready for the monsters"); }, 600)) {
         EXPECT_FALSE(Control("still_meadow?on=0")["on"].AsBool());
+        // A boar takes a fresh player's HP in over two minutes: the fighter is brought low, to fall in a few bites.
+        EXPECT_EQ(IntOr(Control("hp?to=Ayame&hp=100")["players"].AsText()), 1);
     }
     EXPECT_EQ(Finish(watcher, "watcher"), 0);
     EXPECT_EQ(Finish(fighter, "fighter"), 0);
@@ -599,6 +602,38 @@ TEST_F(SystemFlood, IsReadThroughWithBoundedMemory) {
     }
     EXPECT_EQ(Finish(client, "player"), 0);
     EXPECT_EQ(IntOr(State()["logins"].AsText()), 1);
+}
+
+// A fresh role's first fight (first_fight.lua): Elder Haru's quest taken up and its three boars, loose, fought with
+// the combat screen's buttons alone; the player ends it alive with more than half of his HP. The area skill hits the
+// whole herd, and still no more than one boar at a time goes for him.
+TEST_F(Road, AFreshRoleWinsItsFirstFightWithTheButtonsAndHPToSpare) {
+    ASSERT_NE(mWeb, 0);
+    const pid_t player = Start("first_fight.lua", "player");
+    int mostAtOnce = 0;
+    Within(
+        [&] {
+            const Json monsters = State()["monsters"];
+            std::map<std::string, int> following;
+            for (int index = 0; index < monsters.Count(); ++index) {
+                const std::string target = monsters[index]["target"].AsText();
+                if (!target.empty()) mostAtOnce = std::max(mostAtOnce, ++following[target]);
+            }
+            return Logged("player.log", "the three boars fell") || Logged("player.log", "error");
+        },
+        900);
+    EXPECT_EQ(Finish(player, "player"), 0);
+    EXPECT_TRUE(Logged("player.log", "the three boars fell"));
+    EXPECT_FALSE(Logged("devserver.log", "kills a player"));
+    EXPECT_EQ(mostAtOnce, 1);
+}
+
+// Escape in the village asks whether to leave (quit.lua), Escape again withdraws the question, and OK ends the client.
+TEST_F(Road, EscapeAsksAndOkLeavesTheGame) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("quit.lua", "player"), 0);
+    EXPECT_TRUE(Logged("player.log", "OK leaves the game"));
+    EXPECT_FALSE(Logged("player.log", "uipanel config error"));
 }
 
 }  // namespace

@@ -24,15 +24,17 @@ constexpr int64_t kCoolDownSlackMs = 150;
 // The latest cast indexes that a player's reports may name.
 constexpr size_t kKeptIndexes = 16;
 
-// The monsters: they see a player this near, follow one no further than this from home, and bite from this near.
-constexpr float kSight = 6, kLeash = 16, kBiteReach = 2.2f, kKeepAway = 1.6f;
+// The monsters: they see a player this near, follow one no further than this from home, and bite from this near. The
+// leash keeps a fight in the meadow: a player who walks off towards the village, or home with the elder's villager,
+// is let go well before the village.
+constexpr float kSight = 6, kLeash = 9, kBiteReach = 2.2f, kKeepAway = 1.6f;
 constexpr float kWalk = 1.5f, kRun = 3.5f, kTurn = 6.28f, kRoam = 3;
 constexpr double kBiteSeconds = 2.5, kRoamSeconds = 3, kChaseStepSeconds = 0.5;
-// A fresh player has 1000 HP: a boar takes it in about a minute, two at once in half that, so that one who fights with
-// the buttons fells a boar and only one who stands about among them falls.
-constexpr int kBiteDamage = 25, kBiteDamagePerLevel = 5;
-// At most this many monsters go for one player; the others go on roaming until one of them lets him go.
-constexpr int kPack = 2;
+// A fresh player has 1000 HP: a boar (16 to 20 a bite) takes it in about two and a half minutes, so that one who fights
+// the first quest's three boars with the buttons, even slowly, ends it with most of his HP.
+constexpr int kBiteDamage = 10, kBiteDamagePerLevel = 2;
+// At most this many monsters go for one player, a hit or not; the others go on roaming until it lets him go.
+constexpr int kPack = 1;
 constexpr int kThreatOfSight = 1;
 // Each monster's guid is this and its serial: a unit's own, far from the players' (from 1000) and from the few lowest,
 // whose fallen units keep their plates over their bodies.
@@ -405,7 +407,8 @@ void Meadow::Hurt(Monster& monster, const Combatant& by, const SkillRow& row, in
     int damage = DamageOf(row);
     auto& threat = monster.threat[by.id.serial];
     threat = {by.id, threat.second + damage};
-    if (!monster.target) monster.target = by.id;
+    // A blow of an area that reaches the whole herd turns only as many on the player as may go for him.
+    if (!monster.target && Followers(by.id) < kPack) monster.target = by.id;
     if (Fighter& fight = monster.fight; fight.shieldLeft > 0) {
         const int absorbed = std::min(fight.shieldLeft, damage);
         fight.shieldLeft -= absorbed;
@@ -475,6 +478,13 @@ void Meadow::Harm(ObjectId by, const std::string& byName, int64_t uuid, int64_t 
         mLog.line(byName + " kills a player");
         Forget(player.id, out);
     }
+    ToAll(out, ObjectChanges(player.id, HpOf(fight)));
+}
+
+void Meadow::SetHp(const Combatant& player, int64_t hp, std::vector<Outgoing>& out) {
+    Fighter& fight = *player.fight;
+    if (fight.dead) return;
+    fight.hp = std::clamp<int64_t>(hp, 1, fight.maxHp);
     ToAll(out, ObjectChanges(player.id, HpOf(fight)));
 }
 

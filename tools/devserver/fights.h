@@ -135,6 +135,8 @@ public:
     void Tick(const std::vector<Combatant>& players, double now, int64_t wallMs, std::vector<Outgoing>& out);
     // Still monsters neither move nor see nor bite.
     void SetStill(bool still) { mStill = still; }
+    // A living player's HP set from outside, from 1 to his most; everyone is told. A dead player is left as he is.
+    static void SetHp(const Combatant& player, int64_t hp, std::vector<Outgoing>& out);
     // A player leaves the scene: the monsters forget it.
     void Forget(ObjectId player, std::vector<Outgoing>& out);
 

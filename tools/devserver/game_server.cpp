@@ -1483,6 +1483,21 @@ void GameServer::SetMeadowStill(bool on) {
     Log(on ? "the meadow stands still" : "the meadow stirs");
 }
 
+int GameServer::SetPlayerHp(const std::string& player, int64_t hp) {
+    std::vector<Outgoing> out;
+    {
+        const std::scoped_lock lock(mMutex);
+        const auto found = std::ranges::find_if(mConnections, [&](const auto& connection) {
+            return connection->inScene && connection->player.name == player && !connection->player.fight.dead;
+        });
+        if (found == mConnections.end()) return 0;
+        Meadow::SetHp(CombatantOf(**found), hp, out);
+    }
+    Log(fmt::format("{} is set to {} HP", player, hp));
+    for (const Outgoing& message : out) Broadcast(message.message, nullptr);
+    return 1;
+}
+
 int GameServer::SetTimeOfDay(TimeOfDay time, bool fades) {
     const std::scoped_lock telling(mTellingTime);
     int players = 0;

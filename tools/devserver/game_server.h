@@ -72,6 +72,8 @@ public:
     void SetHangUp(bool on) { mHangsUp = on; }
     // The meadow's monsters stand still, see nobody and bite nobody, until it is turned off.
     void SetMeadowStill(bool on);
+    // Sets the HP of the living player of that name; 0 when there is none.
+    int SetPlayerHp(const std::string& player, int64_t hp);
     // Turns the village's time of day for everyone, as a dusk or a dawn or at once.
     int SetTimeOfDay(TimeOfDay time, bool fades);
     // Changes the village's weather for everyone; a player who comes in is told it when it asks.

@@ -422,6 +422,14 @@ struct WebServices::State {
             const std::optional<int> count = Count(request, "count"), rate = Count(request, "rate");
             if (!count || !rate || *rate == 0) return void(response.status = 400);
             result["connections"] = game->Flood(*count, *rate);
+        } else if (what == "hp") {
+            const std::string to = Value(request, "to");
+            const std::string text = Value(request, "hp");
+            int64_t hp = 0;
+            const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), hp);
+            if (to.empty() || text.empty() || failed != std::errc() || end != text.data() + text.size())
+                return void(response.status = 400);
+            result["players"] = game->SetPlayerHp(to, hp);
         } else if (what == "corrupt") {
             result["connections"] = game->Corrupt();
         } else if (what == "state") {

@@ -195,6 +195,10 @@ void MiniMapPanel::OnAutoFightFalse(const Any& /*arg*/) {
 
 void MiniMapPanel::OnCancelAuto(const Any& /*arg*/) {
     if (const Ref<CameraManager> camera = CameraManager::Instance()) camera->SetInAutoMode(false);
+    // Every auto mode ends, auto-battle too: the button shows it off, and a player who falls is raised with it off,
+    // rather than sent by it after the monsters that felled him.
+    if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance(); units && units->GetAutoFight())
+        units->SetAutoFight(false);
     OnAutoFightFalse({});
     for (const int type : kAutoTypes) RaiseAutoType(type, false);
 }

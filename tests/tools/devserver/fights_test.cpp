@@ -260,17 +260,60 @@ TEST_F(DevserverMeadow, AFelledMonsterDropsCoinsInPiecesForItsKillerAlone) {
     EXPECT_FALSE(ReadPickUp({Arg::Int(custom::kPickUpDrop), Arg::Int(5)}));
 }
 
-// A fresh player who stands among the boars: two of them come for him, and he has time to fight back.
-TEST_F(DevserverMeadow, NoMoreThanTwoBoarsGoForAPlayerAndTheyBiteAFreshOneFairly) {
+// The first quest's fight as a fresh player fights it: among the boars, the attack every other second (a client that
+// draws a few frames a second takes that long over a combo) and the area skill whenever it is ready, which hits all
+// three. One boar at a time goes for him, however
+// many he hits, and he fells three with most of his HP left.
+TEST_F(DevserverMeadow, AFreshPlayerWhoFightsFellsTheThreeBoarsWithHPToSpare) {
     mAt = {Meadow::kCentre.x, 0, Meadow::kCentre.z, 0};
-    Tick(10);
-    int followers = 0;
-    for (size_t i = 0; i < Meadow::kMonsters; ++i) followers += Monster(i).target == mId;
-    EXPECT_EQ(followers, 2);
-    EXPECT_LT(mFight.hp, mFight.maxHp);
-    // Two boars, each biting at most five times in 10 s, for at most 50 a bite.
-    EXPECT_GE(mFight.hp, mFight.maxHp - 2 * 5 * 50);
+    int kills = 0, mostFollowers = 0;
+    for (int turn = 0; turn < 60 && kills < 3 && !mFight.dead; ++turn) {
+        Cast(111);
+        Cast(101);
+        Tick(2);
+        int followers = 0;
+        for (size_t i = 0; i < Meadow::kMonsters; ++i) followers += Monster(i).target == mId;
+        mostFollowers = std::max(mostFollowers, followers);
+        kills += static_cast<int>(mMeadow.TakeKills().size());
+    }
+    EXPECT_EQ(kills, 3);
+    EXPECT_EQ(mostFollowers, 1);
     EXPECT_FALSE(mFight.dead);
+    EXPECT_GE(mFight.hp, mFight.maxHp * 3 / 4);
+}
+
+// HP set from outside stays between 1 and the most, is told to everyone, and leaves a dead player as he is.
+TEST_F(DevserverMeadow, HpSetFromOutsideStaysInBoundsAndSparesTheDead) {
+    for (const auto& [asked, set] : {std::pair<int64_t, int64_t>{100, 100}, {0, 1}, {5000, 1000}}) {
+        std::vector<Outgoing> out;
+        Meadow::SetHp(Player(), asked, out);
+        EXPECT_EQ(mFight.hp, set) << asked;
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_FALSE(out[0].to);
+        EXPECT_EQ(out[0].message[0], server::kObjectChanges);
+    }
+    mFight.dead = true;
+    std::vector<Outgoing> out;
+    Meadow::SetHp(Player(), 500, out);
+    EXPECT_EQ(mFight.hp, 1000);
+    EXPECT_TRUE(out.empty());
+}
+
+// A boar follows a player who walks off towards the village only to the meadow's edge, and bites him no more.
+TEST_F(DevserverMeadow, ABoarLetsGoOfAPlayerWhoWalksOffTowardsTheVillage) {
+    mAt = {Meadow::kCentre.x - 4, 0, Meadow::kCentre.z, 0};
+    Tick(2);
+    ASSERT_TRUE(Monster(1).target == mId || Monster(2).target == mId);
+    // West along the path at a walk, 3 m/s, to 12 m short of the meadow's centre.
+    while (mAt.x > Meadow::kCentre.x - 12) {
+        mAt.x -= 0.3f;
+        Tick(0.1);
+    }
+    Tick(3);
+    const int64_t hp = mFight.hp;
+    Tick(10);
+    for (size_t i = 0; i < Meadow::kMonsters; ++i) EXPECT_FALSE(Monster(i).target) << Monster(i).name;
+    EXPECT_EQ(mFight.hp, hp);
 }
 
 TEST_F(DevserverMeadow, AMonsterChasesBitesAndKillsAPlayerWhoStandsAgainInTheVillage) {

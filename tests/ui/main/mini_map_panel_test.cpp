@@ -26,6 +26,7 @@
 #include "ui/widgets/gui_sprite_name.h"
 #include "ui/widgets/smart_grid.h"
 #include "ui/widgets/smart_grid_instance.h"
+#include "unit/anim/auto_fight_component.h"
 #include "unit/registry/field_fixture.h"
 #include "unit/registry/task_npc_manager.h"
 
@@ -205,6 +206,25 @@ TEST_F(MiniMapTest, EverySceneSwitchSwitchesAutoFightOffAndTellsTheServer) {
     EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("361 0 4 1"));
     EXPECT_TRUE(mPanel->autoFightState);
     EXPECT_TRUE(mPanel->mWidgets.btnAuto->Transform()->GetChild(0)->Object()->ActiveSelf());
+}
+
+// A player who falls with auto-battle on is raised with it off, button and server told, so that it does not walk him
+// back to the monsters that felled him.
+TEST_F(MiniMapTest, TheFallOfThePlayerSwitchesAutoBattleOff) {
+    const Ref<AutoFightComponent> fight = mRole->Object()->AddComponent<AutoFightComponent>();
+    fight->UnitObject = mRole;
+    fight->Init();
+    mRole->AutoFightComponent = fight;
+    mUnits->SetAutoFight(true);
+    ASSERT_TRUE(mUnits->GetAutoFight());
+    ASSERT_TRUE(mPanel->autoFightState);
+    mSent->TakeCustoms();
+
+    mEvents->DispatchEvent(Events::RoleDeadEvent);
+    EXPECT_FALSE(mUnits->GetAutoFight());
+    EXPECT_FALSE(mPanel->autoFightState);
+    EXPECT_TRUE(mPanel->mWidgets.btnAuto->Transform()->GetChild(1)->Object()->ActiveSelf());
+    EXPECT_THAT(mSent->TakeCustoms(), testing::IsSupersetOf({"405 0", "361 0 4 0"}));
 }
 
 TEST_F(MiniMapTest, TheDamageListIsHighestFirstAndNeverReadsPastTheRowsSent) {

@@ -1,0 +1,99 @@
+-- A fresh role's first fight, as a new player fights it: Elder Haru's quest taken up, a walk to the meadow's edge, and
+-- the boars, which the test leaves loose, fought with the combat screen's buttons alone (the attack held, the skills
+-- tapped whenever they are ready, auto-battle never on) until the quest's three kills are done. The player ends the
+-- fight alive with most of his HP. FIRST_FIGHT_PICTURES names a folder for a picture of the fight's end, or of his fall.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local fight = dofile(here .. "fight.lua")
+local steps = fight.steps
+local AWHILE = steps.AWHILE
+local QUEST, KILLS, DOING = 2001, 200101, 1
+local CLUSTER = "JoyStickPanel/RB/RB/"
+-- Where the path from the village comes out on the meadow, west of the boars.
+local EDGE = { 19, 4 }
+-- However slowly a loaded machine draws, three boars fall well within this.
+local FIGHT_SECONDS = 600
+local pictures = os.getenv("FIRST_FIGHT_PICTURES")
+
+local units = UnitObjectManager.Instance()
+local driver = QuestManager.Instance()
+steps.IntoTheVillage("Ren")
+local grid = WalkableDataManager.Instance()
+Run.WaitUntil(function() return grid.DataWidth == 80 and #grid.MainWalkMarker > 0 end, AWHILE, "the grid")
+Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(QUEST) ~= nil end, AWHILE, "the elder's quest on offer")
+driver:ExcutTask(QuestData.GetOneCanAcceptByID(QUEST))
+Run.WaitUntil(function() return GUIManager.Instance():InShow("TalkDialogPanel") end, AWHILE, "the elder's talk")
+Run.Click("TalkDialogPanel/Band/Answer")
+local function held() return QuestData.GetOneServerData(QUEST) end
+Run.WaitUntil(function() return held() and held().taskState == DOING and held().subTaskId == KILLS end, AWHILE,
+    "the quest taken up")
+Run.WaitUntil(function() return not GUIManager.Instance():HasView("TalkDialogPanel") end, AWHILE, "the talk to close")
+print("the elder's quest is taken up")
+
+local role = units.mRoleObject
+FindPathManager.Instance():FindPathByLua(5, 0, Vector3(EDGE[1], 0, EDGE[2]), 0, nil, nil, "", false, ObjID(), true)
+steps.Approach(function() return fight.distance(role.Transform.Position, EDGE) end,
+    function() return not role.IsFindingPath end, "the walk to the meadow")
+print("at the meadow's edge")
+
+local function player() return NetManager.Instance().GameClient:GetCurrentPlayer() end
+local function at(path) return Run.ScreenPointOf(Run.Find(CLUSTER .. path, AWHILE)) end
+local function cooling(number) return Run.Find(CLUSTER .. "Skill" .. number .. "/CD").Transform.ChildCount > 0 end
+local function killsDone() return not held() or held().subTaskId ~= KILLS end
+local attack = at("Attack")
+local lowest = player():QueryPropInt64("Hp")
+
+-- The nearest boar that stands, to walk up to when none comes.
+local function nearestBoar()
+    local best, distance
+    for id = 30001, 30003 do
+        local unit = units:FindUnitObjectByConfigId(id)
+        if unit and not unit.IsDead then
+            local d = Vector3.Distance(unit.Transform.Position, role.Transform.Position)
+            if not distance or d < distance then best, distance = unit, d end
+        end
+    end
+    return best, distance
+end
+
+local started = Time.RealNow
+while not killsDone() do
+    if Time.RealNow - started > FIGHT_SECONDS then error("the three boars did not fall") end
+    if player():QueryPropInt("Dead") == 1 then
+        if pictures then Run.Screenshot(pictures .. "/first-fight-fallen.png") end
+        error("the player fell in his first fight")
+    end
+    assert(not role.AutoFight, "auto-battle came on")
+    local boar, distance = nearestBoar()
+    if boar and distance > 3 and not role.IsFindingPath then
+        -- Towards it, as a player steps up to a boar that has not seen him.
+        local to = boar.Transform.Position
+        FindPathManager.Instance():FindPathByLua(5, 0, to, 0, nil, nil, "", false, ObjID(), true)
+        Run.WaitSeconds(1)
+    elseif boar and distance <= 3 then
+        for number = 1, 4 do
+            if not cooling(number) and not role.AnimatorComponent.isSkill then
+                local point = at("Skill" .. number .. "/mask" .. number .. "/imgSkill" .. number)
+                Run.TouchDown(point.x, point.y)
+                Run.WaitFrames(3)
+                Run.TouchUp(point.x, point.y)
+                Run.WaitFrames(2)
+                break
+            end
+        end
+        Run.TouchDown(attack.x, attack.y)
+        Run.WaitSeconds(2)
+        Run.TouchUp(attack.x, attack.y)
+        Run.WaitFrames(2)
+    else
+        Run.WaitSeconds(1)
+    end
+    lowest = math.min(lowest, player():QueryPropInt64("Hp"))
+end
+local left, most = player():QueryPropInt64("Hp"), player():QueryPropInt64("MaxHp")
+print(("the three boars fell; the player has %d of %d HP, and %d at the lowest"):format(left, most, lowest))
+if pictures then Run.Screenshot(pictures .. "/first-fight-won.png") end
+assert(lowest * 2 > most, "the first fight took more than half of the player's HP")
+-- A client that quits while the area skill's glow plays logs an error as it takes the glow's pool down; the fight is
+-- over, so the glow runs out first.
+Run.WaitUntil(function() return not role.BuffComponent:HasBuff(fight.FOCUS) end, AWHILE, "the area skill's glow to end")
+Run.Quit(0)
