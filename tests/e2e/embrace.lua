@@ -6,8 +6,9 @@ local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "
 local steps = dofile(here .. "steps.lua")
 
 local PLAY_ACTION, SET, BREAK, ACCEPT, ASKED, EMBRACE = 553, 0, 1, 2, 2, 13
--- Seconds between two asks, while the other may not listen yet, and of each walk of the holder.
-local ASK_AGAIN, LEG = 5, 0.7
+-- Seconds between two asks, while the other may not listen yet; metres of each walk of the holder, more than the
+-- metre that the one held waits to be carried.
+local ASK_AGAIN, LEG = 5, 1.5
 
 return function(name, other, holds)
     steps.IntoTheVillage(name)
@@ -71,10 +72,7 @@ return function(name, other, holds)
         local backwards = true
         Run.WaitUntil(function()
             if not holder.mIsEmbrace then return true end
-            local key = backwards and Key.S or Key.W
-            Run.KeyDown(key)
-            Run.WaitSeconds(LEG)
-            Run.KeyUp(key)
+            steps.WalkWithKey(backwards and Key.S or Key.W, LEG)
             backwards = not backwards
             if holder.mIsEmbrace and apart(held, holder) > 0.5 then error("the one held is left behind") end
             return not holder.mIsEmbrace

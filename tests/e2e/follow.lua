@@ -46,10 +46,10 @@ return function(name, other, leads)
         Run.WaitUntil(function() return otherObject:QueryPropInt64("TeamFollowRGUID") == ownGuid end, steps.AWHILE,
                       "the other to follow")
         print("the other follows")
-        -- Walks off up the village's main path, as a go-to request walks it.
+        -- Walks off up the village's main path, as a go-to request walks it, for as long as it draws nearer.
         FindPathManager.Instance():FindPathByLua(5, 0, AWAY, 0, nil, nil, "", false, ObjID(), true)
-        Run.WaitUntil(function() return apart(role.Transform.Position, AWAY) < 1 and not role.IsFindingPath end,
-                      steps.AWHILE, "a walk off")
+        steps.Approach(function() return apart(role.Transform.Position, AWAY) end,
+            function() return not role.IsFindingPath end, "a walk off")
         Run.WaitUntil(arrived, steps.AWHILE, "the follower to come near")
         print("the follower has come near")
         Run.WaitUntil(function() return not otherUnit() end, 2 * steps.AWHILE, "the other player to leave")

@@ -4,6 +4,9 @@
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
+-- Each walk of the first is long enough for the second to see it walk.
+local WALK = 2
+
 return function(name, other, leadsTheWay)
     steps.IntoTheVillage(name)
 
@@ -37,9 +40,7 @@ return function(name, other, leadsTheWay)
         while others()[other] do
             leg = leg + 1
             if Time.RealNow > finish then error("the other player never left") end
-            Run.KeyDown(keys[leg % 2 + 1])
-            Run.WaitSeconds(1)
-            Run.KeyUp(keys[leg % 2 + 1])
+            steps.WalkWithKey(keys[leg % 2 + 1], WALK)
             Run.WaitSeconds(1)
         end
     else

@@ -8,6 +8,9 @@ local STANDS = { "Idle", "NormalIdle" }
 -- A stop plays RunStop before the stand; a slow client, whose game time a long frame holds back, plays it for seconds.
 local STOPS = { "RunStop", "Idle", "NormalIdle" }
 
+-- Each walk is long enough for the watcher to see the walker move.
+local WALK = 2
+
 local function unitOf(name) return (steps.Player(name)) end
 
 local function stateOf(unit, names)
@@ -36,9 +39,7 @@ return function(name, other, walks)
         while not watcherLeft() do
             leg = leg + 1
             if Time.RealNow > finish then error("the watcher never left") end
-            Run.KeyDown(keys[leg % 2 + 1])
-            Run.WaitSeconds(1.5)
-            Run.KeyUp(keys[leg % 2 + 1])
+            steps.WalkWithKey(keys[leg % 2 + 1], WALK)
             -- Long enough for a slow watcher to see the stop begin.
             Run.WaitSeconds(6)
         end
