@@ -1,7 +1,7 @@
 -- One player embraces another in the village square, as both see it; embrace_*.lua give the names and the parts.
 -- The holder asks for the embrace (custom 553) until it starts; the other takes it when it is asked. Once lifted,
 -- the holder walks back and forth with the other in its arms; the one held lets go once it has been carried a metre,
--- both see the pair part, and the one held leaves, then the holder once it has gone.
+-- both see the pair part, and the one held leaves once the holder has told it so, then the holder once it has gone.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -9,6 +9,8 @@ local PLAY_ACTION, SET, BREAK, ACCEPT, ASKED, EMBRACE = 553, 0, 1, 2, 2, 13
 -- Seconds between two asks, while the other may not listen yet; metres of each walk of the holder, more than the
 -- metre that the one held waits to be carried.
 local ASK_AGAIN, LEG = 5, 1.5
+-- The private line by which the holder tells that it has seen the pair part.
+local WHISPER, PARTED = 3, "parted"
 
 return function(name, other, holds)
     steps.IntoTheVillage(name)
@@ -70,14 +72,16 @@ return function(name, other, holds)
         print("the embrace stands")
         -- Back and forth, with the other in its arms, until it lets go.
         local backwards = true
+        local function letGo() return not holder.mIsEmbrace end
         Run.WaitUntil(function()
-            if not holder.mIsEmbrace then return true end
-            steps.WalkWithKey(backwards and Key.S or Key.W, LEG)
+            if letGo() then return true end
+            steps.WalkWithKey(backwards and Key.S or Key.W, LEG, letGo)
             backwards = not backwards
             if holder.mIsEmbrace and apart(held, holder) > 0.5 then error("the one held is left behind") end
             return not holder.mIsEmbrace
         end, steps.AWHILE, "the other to let go")
         expectParted()
+        ChatSend(WHISPER, PARTED, other)
         Run.WaitUntil(function() return not otherUnit() end, 2 * steps.AWHILE, "the other player to leave")
     else
         Run.WaitUntil(embraced, 2 * steps.AWHILE, "the embrace")
@@ -89,6 +93,14 @@ return function(name, other, holds)
         end, steps.AWHILE, "to be carried a metre")
         GameCommand.SendCustom(PLAY_ACTION, { BREAK, EMBRACE })
         expectParted()
+        -- The holder's client may hear of the end and of this player's leave in one frame: it leaves once the holder
+        -- has seen the pair part.
+        Run.WaitUntil(function()
+            for _, line in pairs(ChatDataprovider.ChannelList(WHISPER)) do
+                if line.name == other and line.text == PARTED then return true end
+            end
+            return false
+        end, steps.AWHILE, "the holder to see the pair part")
     end
     Run.Quit(0)
 end

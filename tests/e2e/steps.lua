@@ -22,10 +22,10 @@ function steps.Approach(left, done, what)
     end
 end
 
--- Holds `key` until the player has walked `metres` from where it stood. A press of a fixed time walks a loaded client
--- only a few steps, too few for another client to see it walk; this fails once a whole AWHILE passes without the
--- player walking half a metre further.
-function steps.WalkWithKey(key, metres)
+-- Holds `key` until the player has walked `metres` from where it stood, or until `stop()` holds if given. A press of a
+-- fixed time walks a loaded client only a few steps, too few for another client to see it walk; this fails once a
+-- whole AWHILE passes without the player walking half a metre further.
+function steps.WalkWithKey(key, metres, stop)
     local role = UnitObjectManager.Instance().mRoleObject
     local from = role.Transform.Position
     local function walked()
@@ -34,7 +34,7 @@ function steps.WalkWithKey(key, metres)
     end
     local best, since = 0, Time.RealNow
     Run.KeyDown(key)
-    while walked() < metres do
+    while walked() < metres and not (stop and stop()) do
         if walked() > best + 0.5 then best, since = walked(), Time.RealNow end
         if Time.RealNow - since > steps.AWHILE then
             Run.KeyUp(key)
