@@ -9,8 +9,8 @@ local PLAY_ACTION, SET, BREAK, ACCEPT, ASKED, EMBRACE = 553, 0, 1, 2, 2, 13
 -- Seconds between two asks, while the other may not listen yet; metres of each walk of the holder, more than the
 -- metre that the one held waits to be carried.
 local ASK_AGAIN, LEG = 5, 1.5
--- The private line by which the holder tells that it has seen the pair part.
-local WHISPER, PARTED = 3, "parted"
+-- What the holder tells once it has seen the pair part.
+local PARTED = "parted"
 
 return function(name, other, holds)
     steps.IntoTheVillage(name)
@@ -81,7 +81,7 @@ return function(name, other, holds)
             return not holder.mIsEmbrace
         end, steps.AWHILE, "the other to let go")
         expectParted()
-        ChatSend(WHISPER, PARTED, other)
+        steps.Tell(other, PARTED)
         Run.WaitUntil(function() return not otherUnit() end, 2 * steps.AWHILE, "the other player to leave")
     else
         Run.WaitUntil(embraced, 2 * steps.AWHILE, "the embrace")
@@ -93,14 +93,7 @@ return function(name, other, holds)
         end, steps.AWHILE, "to be carried a metre")
         GameCommand.SendCustom(PLAY_ACTION, { BREAK, EMBRACE })
         expectParted()
-        -- The holder's client may hear of the end and of this player's leave in one frame: it leaves once the holder
-        -- has seen the pair part.
-        Run.WaitUntil(function()
-            for _, line in pairs(ChatDataprovider.ChannelList(WHISPER)) do
-                if line.name == other and line.text == PARTED then return true end
-            end
-            return false
-        end, steps.AWHILE, "the holder to see the pair part")
+        steps.WaitToBeTold(other, PARTED, "the holder to see the pair part")
     end
     Run.Quit(0)
 end

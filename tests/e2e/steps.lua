@@ -45,6 +45,22 @@ function steps.WalkWithKey(key, metres, stop)
     Run.KeyUp(key)
 end
 
+-- A player that leaves once it has seen something must not leave before the other player has seen it too: the other,
+-- if loaded, may hear of the last change and of the leave in one frame. The other tells it by a private line, and it
+-- waits to be told.
+local WHISPER = 3
+
+function steps.Tell(other, text) ChatSend(WHISPER, text, other) end
+
+function steps.WaitToBeTold(other, text, what)
+    Run.WaitUntil(function()
+        for _, line in pairs(ChatDataprovider.ChannelList(WHISPER)) do
+            if line.name == other and line.text == text then return true end
+        end
+        return false
+    end, steps.AWHILE, what)
+end
+
 -- The intro film plays over the login screen on the first start of a run, and takes every click until it ends.
 function steps.AfterTheIntro()
     Run.WaitFrames(2)
