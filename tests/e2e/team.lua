@@ -57,14 +57,15 @@ return function(name, other, leads)
         Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() >= 1 end, 60, "a team of one")
         expectTeamOfTwo()
         -- Walks off, a stretch at a time, until the other has seen it and left: on a loaded machine one stretch of
-        -- a few slow frames may not take the leader far enough.
+        -- a few slow frames may not take the leader far enough, and the other, slower still, may first have its own
+        -- checks of the team to finish.
         Run.WaitUntil(function()
             Run.KeyDown(Key.W)
             Run.WaitSeconds(1.5)
             Run.KeyUp(Key.W)
             Run.WaitSeconds(2)
             return TeamDataProvider.GetTeamNum() == 1
-        end, steps.AWHILE, "the other to leave")
+        end, 2 * steps.AWHILE, "the other to leave")
         TeamDataProvider.ExitGroup()
         Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 0 end, 60, "the team to end")
         Run.WaitUntil(function() return not otherUnit() end, steps.AWHILE, "the other player to go")
