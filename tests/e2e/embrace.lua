@@ -52,7 +52,7 @@ return function(name, other, holds)
     end
     -- Waits for the pair to part, and tells what still holds them if they do not.
     local function expectParted()
-        local ok = pcall(Run.WaitUntil, parted, 30, "the pair to part")
+        local ok = pcall(Run.WaitUntil, parted, steps.AWHILE, "the pair to part")
         if ok then return print("the pair has parted") end
         local link = held.linkObj
         error(("the pair has not parted: holds %s, held %s, link %s, holder's pose %s, held's pose %s"):format(

@@ -22,15 +22,17 @@ return function(name, other, leadsTheWay)
         return found, units
     end
 
-    Run.WaitUntil(function() local o = others(); return o.Bot1 and o[other] end, steps.AWHILE, "the other player and the bot")
-    Run.WaitUntil(function() local _, units = others(); return units[other] end, 30, "the other player's unit")
+    Run.WaitUntil(function() local o = others(); return o.Bot1 and o[other] end, steps.AWHILE,
+                  "the other player and the bot")
+    Run.WaitUntil(function() local _, units = others(); return units[other] end, steps.AWHILE,
+                  "the other player's unit")
     -- The three emoji atlases of the plates' speech bubbles are loaded, or none would work.
     local inline = SceneObject.Find("UIRoot/CanvasExtend"):GetComponent("InlineManager")
     for id = 0, 2 do
         if not inline or inline:GetSpritListMaxIndex(id, "_") <= 0 then error("no emoji in atlas " .. id) end
     end
     local before = others().Bot1
-    Run.WaitUntil(function() return others().Bot1 ~= before end, 30, "the bot to move")
+    Run.WaitUntil(function() return others().Bot1 ~= before end, steps.AWHILE, "the bot to move")
 
     -- Neither leaves before the other has seen it: the first walks to and fro once it has seen all, until the second
     -- has gone; the second leaves once it has seen the first walk.

@@ -18,7 +18,8 @@ local function sounds_after(act, what)
 end
 local mover = UnitObjectManager.Instance().mRoleObject.MoveComponent
 local function landed()
-    Run.WaitUntil(function() return mover.mIsJump == 0 and not mover.mIsDown end, 30, "the player back on the ground")
+    Run.WaitUntil(function() return mover.mIsJump == 0 and not mover.mIsDown end, steps.AWHILE,
+                  "the player back on the ground")
 end
 sounds_after(function() Run.Click("JoyStickPanel/RB/RB/Jump/mask3/imgSkill3") end, "the jump button's sound")
 -- A press within a moment of the last jump is not a jump: the space bar jumps once the player has landed.
@@ -60,7 +61,7 @@ wheel(1, 15)
 local audio = AudioEventManager.Instance()
 local volume = audio.AudioVolume
 Run.Click("MiniMapPanel/content/RT/Btns/BtnSettings")
-Run.Find("SettingPanel/Window/Music/Switch", 30)
+Run.Find("SettingPanel/Window/Music/Switch", steps.AWHILE)
 Run.Click("SettingPanel/Window/Music/Switch")
 Run.WaitUntil(function() return audio.MuteMusic end, steps.AWHILE, "the music switched off")
 Run.Click("SettingPanel/Window/Sounds/Down")
@@ -70,7 +71,8 @@ Run.Click("SettingPanel/Window/Close")
 Run.WaitUntil(function() return not GUIManager.Instance():HasView("SettingPanel") end, steps.AWHILE,
               "the settings to close")
 print("the settings silence the music and turn the sounds down")
-local dayNight = Run.WaitUntil(function() return WeatherManager.Instance().DayNight end, 30, "the village's sky")
+local dayNight = Run.WaitUntil(function() return WeatherManager.Instance().DayNight end, steps.AWHILE,
+                               "the village's sky")
 local function sunIsUp() return SceneObject.Find("MainLight") ~= nil end
 assert(dayNight.blend == 0 and sunIsUp(), "the village opens by day")
 print("the village is in daylight")
