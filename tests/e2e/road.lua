@@ -17,7 +17,7 @@ local function inState(names)
 end
 local function reaches(names, what)
     -- A loaded machine under the sanitizers draws only a few frames a second.
-    return Run.WaitUntil(function() return inState(names) end, 30, what)
+    return Run.WaitUntil(function() return inState(names) end, steps.AWHILE, what)
 end
 
 reaches({ "Idle", "NormalIdle" }, "the player to stand")

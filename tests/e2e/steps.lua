@@ -52,13 +52,13 @@ local WHISPER = 3
 
 function steps.Tell(other, text) ChatSend(WHISPER, text, other) end
 
-function steps.WaitToBeTold(other, text, what)
+function steps.WaitToBeTold(other, text, what, seconds)
     Run.WaitUntil(function()
         for _, line in pairs(ChatDataprovider.ChannelList(WHISPER)) do
             if line.name == other and line.text == text then return true end
         end
         return false
-    end, steps.AWHILE, what)
+    end, seconds or steps.AWHILE, what)
 end
 
 -- The intro film plays over the login screen on the first start of a run, and takes every click until it ends.
