@@ -1,13 +1,13 @@
 -- One player embraces another in the village square, as both see it; embrace_*.lua give the names and the parts.
 -- The holder asks for the embrace (custom 553) until it starts; the other takes it when it is asked. Once lifted,
--- the holder walks back and forth with the other in its arms; the one held lets go once it has been carried a metre,
+-- the holder walks off with the other in its arms and stands; the one held lets go once it has been carried a metre,
 -- both see the pair part, and the one held leaves once the holder has told it so, then the holder once it has gone.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
 local PLAY_ACTION, SET, BREAK, ACCEPT, ASKED, EMBRACE = 553, 0, 1, 2, 2, 13
--- Seconds between two asks, while the other may not listen yet; metres of each walk of the holder, more than the
--- metre that the one held waits to be carried.
+-- Seconds between two asks, while the other may not listen yet; metres of the holder's walk, more than the metre that
+-- the one held waits to be carried.
 local ASK_AGAIN, LEG = 5, 1.5
 -- What the holder tells once it has seen the pair part.
 local PARTED = "parted"
@@ -70,16 +70,12 @@ return function(name, other, holds)
             return embraced()
         end, steps.AWHILE, "the embrace")
         print("the embrace stands")
-        -- Back and forth, with the other in its arms, until it lets go.
-        local backwards = true
+        -- A walk with the other in its arms, and a stand until it lets go: a loaded client of the one held draws the
+        -- walk long after it ended, and a walk back before then would never carry it the metre.
         local function letGo() return not holder.mIsEmbrace end
-        Run.WaitUntil(function()
-            if letGo() then return true end
-            steps.WalkWithKey(backwards and Key.S or Key.W, LEG, letGo)
-            backwards = not backwards
-            if holder.mIsEmbrace and apart(held, holder) > 0.5 then error("the one held is left behind") end
-            return not holder.mIsEmbrace
-        end, steps.AWHILE, "the other to let go")
+        steps.WalkWithKey(Key.S, LEG, letGo)
+        if holder.mIsEmbrace and apart(held, holder) > 0.5 then error("the one held is left behind") end
+        Run.WaitUntil(letGo, 2 * steps.AWHILE, "the other to let go")
         expectParted()
         steps.Tell(other, PARTED)
         Run.WaitUntil(function() return not otherUnit() end, 2 * steps.AWHILE, "the other player to leave")
