@@ -4,7 +4,7 @@
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
--- Each walk of the first is long enough for the second to see it walk.
+-- The first's walk is long enough for the second to see it walk.
 local WALK = 2
 
 return function(name, other, leadsTheWay)
@@ -34,17 +34,12 @@ return function(name, other, leadsTheWay)
     local before = others().Bot1
     Run.WaitUntil(function() return others().Bot1 ~= before end, steps.AWHILE, "the bot to move")
 
-    -- Neither leaves before the other has seen it: the first walks to and fro once it has seen all, until the second
-    -- has gone; the second leaves once it has seen the first walk.
+    -- Neither leaves before the other has seen it: the first walks off once it has seen all, and stands until the
+    -- second has gone, since a loaded second client draws the walk long after it ended; the second leaves once it
+    -- has seen the first walk.
     if leadsTheWay then
-        local keys, leg = { Key.W, Key.S }, 0
-        local finish = Time.RealNow + 2 * steps.AWHILE
-        while others()[other] do
-            leg = leg + 1
-            if Time.RealNow > finish then error("the other player never left") end
-            steps.WalkWithKey(keys[leg % 2 + 1], WALK)
-            Run.WaitSeconds(1)
-        end
+        steps.WalkWithKey(Key.W, WALK)
+        Run.WaitUntil(function() return not others()[other] end, 2 * steps.AWHILE, "the other player to leave")
     else
         local function placeOf(unit) local at = unit.Transform.Position return at.x, at.z end
         local x, z = placeOf(select(2, others())[other])
