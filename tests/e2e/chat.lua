@@ -50,18 +50,21 @@ return function(name, other, writes)
         Run.WaitUntil(function() return heard(WHISPER, other .. ":ready") end, steps.AWHILE, "the other to be ready")
         -- The server's welcome is the box's first line; a tap on the box opens the window, on the world tab, whose
         -- line the player types and sends with Return.
-        Run.WaitUntil(function() return boxShows("Welcome to the village, " .. name) end, 60, "the welcome in the box")
+        Run.WaitUntil(function() return boxShows("Welcome to the village, " .. name) end, steps.AWHILE,
+                      "the welcome in the box")
         local hint = SceneObject.Find(BOX .. "/Hint")
         if hint and hint.ActiveSelf then error("the box still says it has no chat") end
         Run.Click(BOX)
-        Run.Find(WINDOW .. "Send/Line", 30)
-        Run.WaitUntil(function() return ChatDataprovider.currentChannel == WORLD end, 10, "the world tab")
+        Run.Find(WINDOW .. "Send/Line", steps.AWHILE)
+        Run.WaitUntil(function() return ChatDataprovider.currentChannel == WORLD end, steps.AWHILE, "the world tab")
         Run.Click(WINDOW .. "Send/Line")
         Run.Type("Hello village")
         Run.Press(Key.Return, 1)
-        Run.WaitUntil(function() return heard(WORLD, name .. ":Hello village") end, 60, "the world line sent from the window")
+        Run.WaitUntil(function() return heard(WORLD, name .. ":Hello village") end, steps.AWHILE,
+                      "the world line sent from the window")
         Run.Click(WINDOW .. "Close")
-        Run.WaitUntil(function() return not GUIManager.Instance():InShow("ChatMainPanel") end, 10, "the window to close")
+        Run.WaitUntil(function() return not GUIManager.Instance():InShow("ChatMainPanel") end, steps.AWHILE,
+                      "the window to close")
         ChatSend(NEARBY, "Over here")
         ChatSend(WORLD, "Look at " .. LINK)
         ChatSend(WHISPER, "psst", other)
@@ -80,15 +83,25 @@ return function(name, other, writes)
         return plate and plate.Transform:Find("Frame/speak") ~= nil
     end, steps.AWHILE, "the writer's plate")
     ChatSend(WHISPER, "ready", other)
-    Run.WaitUntil(function() return boxShows("Hello village") end, 60, "the world line in the chat box")
-    Run.WaitUntil(function() return bubbleOf(other) == "Over here" end, 60, "the bubble over the writer")
-    Run.WaitUntil(function() return heard(WHISPER, other .. ":psst") end, 60, "the private line")
+    -- The bubble is up only until its timeout, which may come while the box is still to show the line before it:
+    -- every wait from here on looks out for it.
+    local sawBubble = false
+    local function lookingOut(done)
+        return function()
+            sawBubble = sawBubble or bubbleOf(other) == "Over here"
+            return done()
+        end
+    end
+    Run.WaitUntil(lookingOut(function() return boxShows("Hello village") end), steps.AWHILE,
+                  "the world line in the chat box")
+    Run.WaitUntil(lookingOut(function() return sawBubble end), steps.AWHILE, "the bubble over the writer")
+    Run.WaitUntil(function() return heard(WHISPER, other .. ":psst") end, steps.AWHILE, "the private line")
     ChatSend(WHISPER, "seen", other)
     Run.WaitUntil(function()
         local unit = unitOf(other)
         local emoji = unit and unit.HudComponent and unit.HudComponent.Transform:Find("Frame/Emoji")
         return emoji and emoji.Object.ActiveSelf
-    end, 60, "the emoji over the writer")
+    end, steps.AWHILE, "the emoji over the writer")
     if boxShows("psst") then error("the chat box shows a private line") end
     local history = ChatLocalDataManager.Instance:LoadChatDatabyPlayer(other)
     local kept = false
@@ -96,9 +109,9 @@ return function(name, other, writes)
     if not kept then error("the private line is not in the history") end
 
     -- The link of the third line opens the item's view, and runs nothing.
-    Run.WaitUntil(function() return boxShows("Sword") end, 60, "the line with the link")
+    Run.WaitUntil(function() return boxShows("Sword") end, steps.AWHILE, "the line with the link")
     ClientEventManager.Instance():DispatchEvent(ClientEventDefine.MSG_TextHrefClick, "PropEquipType1&Sword&1001")
-    Run.WaitUntil(function() return ChatLastItemLink and ChatLastItemLink.id == 1001 end, 10, "the item link")
+    Run.WaitUntil(function() return ChatLastItemLink and ChatLastItemLink.id == 1001 end, steps.AWHILE, "the item link")
     ClientEventManager.Instance():DispatchEvent(ClientEventDefine.MSG_TextHrefClick, "Lua&os.exit()&1")
     if ChatLastItemLink.kind ~= "PropEquipType1" then error("a link of another kind was followed") end
 

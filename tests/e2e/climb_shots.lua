@@ -3,6 +3,8 @@
 -- the shrine path; and a route to the east end of the cross path raises event 69 at the air wall across it. Returns a function
 -- of a shot, which takes the pictures "links-climb" (hanging) and "links-leap" (in the air); the tour gives one that
 -- writes them, and the end-to-end test one that does nothing.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
 local LEAP, HANG, FLY = 13312, 4, 3
 local VILLAGE = 10600001
 
@@ -12,12 +14,12 @@ return function(shot)
     local events = ClientEventManager.Instance()
     local function flat(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
     local function inState(name) return driver.mAnimator and driver.mAnimator:CurrentState(0):IsName(name) end
-    -- A route over the village's grid, as a go-to request walks it, to the cell of (x, z).
+    -- A route over the village's grid, as a go-to request walks it, to the cell of (x, z). A loaded client walks a
+    -- few steps a second, so the wait lasts as long as the walk draws nearer.
     local function walkTo(x, z, what)
         FindPathManager.Instance():FindPathByLua(5, 0, Vector3(x, 0, z), 0, nil, nil, "", false, ObjID(), true)
-        local ok = pcall(Run.WaitUntil, function()
-            return flat(role.Position, Vector3(x, 0, z)) < 1 and not role.IsFindingPath
-        end, 60, what)
+        local ok = pcall(steps.Approach, function() return flat(role.Position, Vector3(x, 0, z)) end,
+            function() return not role.IsFindingPath end, what)
         local at = role.Position
         if not ok then
             error(("waited in vain for %s: at %.2f %.2f %.2f, on a route: %s, collision: %s"):format(what, at.x, at.y,

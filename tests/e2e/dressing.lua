@@ -18,22 +18,22 @@ local room = dressing.Open()
 local hood = room.piece("Hood")
 dressing.Choose(room, "Hood")
 Run.Click("ShizhuangPanel/Side/Cut")
-Run.WaitUntil(function() return not hood.Object.ActiveSelf end, 10, "the hood cut away in the dressing room")
+Run.WaitUntil(function() return not hood.Object.ActiveSelf end, steps.AWHILE, "the hood cut away in the dressing room")
 if not room.piece("Head").Object.ActiveSelf then error("the head went with the hood") end
 print("the hood is cut away in the dressing room")
 Run.Click("ShizhuangPanel/Side/Keep")
-Run.WaitUntil(function() return not SceneObject.Find("ShizhuangPanel") end, 10, "the dressing room to close")
-Run.WaitUntil(function() return role.DataObject:QueryPropString("tailor") == "3" end, 10, "the cut kept")
-Run.WaitUntil(function() return worn("Hood") == false and worn("Head") end, 10, "the ninja's hood cut away")
+Run.WaitUntil(function() return not SceneObject.Find("ShizhuangPanel") end, steps.AWHILE, "the dressing room to close")
+Run.WaitUntil(function() return role.DataObject:QueryPropString("tailor") == "3" end, steps.AWHILE, "the cut kept")
+Run.WaitUntil(function() return worn("Hood") == false and worn("Head") end, steps.AWHILE, "the ninja's hood cut away")
 print("the ninja wears the cut garb")
 
 room = dressing.Open()
 Run.Click("ShizhuangPanel/Side/Try")
-Run.WaitUntil(function() return room.model() and room.model().Object.Name:find("10010011", 1, true) end, 10,
+Run.WaitUntil(function() return room.model() and room.model().Object.Name:find("10010011", 1, true) end, steps.AWHILE,
               "the dusk garb tried on")
 print("the dusk garb is tried on")
 Run.Click("ShizhuangPanel/Side/Close")
-Run.WaitUntil(function() return not SceneObject.Find("ShizhuangPanel") end, 10, "the dressing room to close")
+Run.WaitUntil(function() return not SceneObject.Find("ShizhuangPanel") end, steps.AWHILE, "the dressing room to close")
 Run.WaitSeconds(1)
 if role.DataObject:QueryPropInt("clothing") ~= 101 or not role.ModelObject.Name:find("10010001", 1, true) then
     error("closing without keeping changed the garb")

@@ -5,15 +5,24 @@ local dressing = {}
 -- gives holds the operator, the model, and a piece of the model by name.
 function dressing.Open()
     Run.Click("MiniMapPanel/content/RT/Btns/BtnGarb")
-    local operator = Run.Find("ShizhuangPanel/Model", 30):GetComponent(ModelViewOperator)
+    local operator = Run.Find("ShizhuangPanel/Model", 60):GetComponent(ModelViewOperator)
     local room = { operator = operator }
     function room.model() return operator.mModelTrans end
     function room.piece(name) return room.model() and room.model():Find(name) end
     Run.WaitUntil(function()
         return room.model() and operator.mCutter and operator.mCutter:GetIndex("Hood") >= 0
-    end, 30, "the dressing room's ninja")
-    -- The camera turns to the ninja's front.
-    Run.WaitSeconds(1.5)
+    end, 60, "the dressing room's ninja")
+    -- The camera turns to the ninja's front in the game's time, which a loaded client draws in a few slow frames:
+    -- the room is ready once the camera stands still from one frame to the next.
+    local lens = CameraManager.Instance().mCurrentCamera.Transform
+    local before
+    Run.WaitUntil(function()
+        local now = { at = lens.Position, facing = lens.Forward }
+        local still = before and Vector3.Distance(now.at, before.at) < 0.001 and
+                          Vector3.Distance(now.facing, before.facing) < 0.0005
+        before = now
+        return still
+    end, 60, "the camera to turn to the ninja")
     return room
 end
 
@@ -27,7 +36,7 @@ function dressing.Choose(room, name)
     Run.TouchUp(point.x, point.y)
     Run.WaitUntil(function()
         return Run.Find("ShizhuangPanel/Side/PieceName"):GetComponent(TextLabel).Text == "Chosen: " .. name
-    end, 10, "the " .. name .. " chosen")
+    end, 60, "the " .. name .. " chosen")
 end
 
 return dressing

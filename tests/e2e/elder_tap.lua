@@ -23,8 +23,8 @@ end
 local function tap(npc, what, reach)
     local stand = npc.Position + Vector3(-3, 0, -3)
     FindPathManager.Instance():FindPathByLua(5, 0, stand, 0, nil, nil, "", false, ObjID(), true)
-    Run.WaitUntil(function() return flat(role.Position, stand) < 1 and not role.IsFindingPath end, steps.AWHILE,
-                  "the player before " .. what)
+    steps.Approach(function() return flat(role.Position, stand) end, function() return not role.IsFindingPath end,
+                   "the player before " .. what)
     local picked = false
     local function onClick(unit) picked = picked or (unit and unit.ConfigId == npc.ConfigId) end
     events:AddEventListener(ClientEventDefine.ClickNpc, onClick)
@@ -67,7 +67,7 @@ local cleared, stays = mainScreenShows(false)
 assert(cleared, "the talk leaves " .. tostring(stays) .. " on the screen")
 assert(not ownPlateShows(), "the player's plate hangs in the talk's picture without her")
 Run.Click("TalkDialogPanel/Band/Close")
-Run.WaitUntil(function() return not views:InShow("TalkDialogPanel") end, 10, "the elder's talk to close")
+Run.WaitUntil(function() return not views:InShow("TalkDialogPanel") end, steps.AWHILE, "the elder's talk to close")
 Run.WaitFrames(10)
 local restored, gone = mainScreenShows(true)
 assert(restored, "after the talk " .. tostring(gone) .. " stays away")

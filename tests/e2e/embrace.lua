@@ -1,13 +1,16 @@
 -- One player embraces another in the village square, as both see it; embrace_*.lua give the names and the parts.
 -- The holder asks for the embrace (custom 553) until it starts; the other takes it when it is asked. Once lifted,
--- the holder walks back and forth with the other in its arms; the one held lets go once it has been carried a metre,
--- both see the pair part, and the one held leaves, then the holder once it has gone.
+-- the holder walks off with the other in its arms and stands; the one held lets go once it has been carried a metre,
+-- both see the pair part, and the one held leaves once the holder has told it so, then the holder once it has gone.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
 local PLAY_ACTION, SET, BREAK, ACCEPT, ASKED, EMBRACE = 553, 0, 1, 2, 2, 13
--- Seconds between two asks, while the other may not listen yet, and of each walk of the holder.
-local ASK_AGAIN, LEG = 5, 0.7
+-- Seconds between two asks, while the other may not listen yet; metres of the holder's walk, more than the metre that
+-- the one held waits to be carried.
+local ASK_AGAIN, LEG = 5, 1.5
+-- What the holder tells once it has seen the pair part.
+local PARTED = "parted"
 
 return function(name, other, holds)
     steps.IntoTheVillage(name)
@@ -49,7 +52,7 @@ return function(name, other, holds)
     end
     -- Waits for the pair to part, and tells what still holds them if they do not.
     local function expectParted()
-        local ok = pcall(Run.WaitUntil, parted, 30, "the pair to part")
+        local ok = pcall(Run.WaitUntil, parted, steps.AWHILE, "the pair to part")
         if ok then return print("the pair has parted") end
         local link = held.linkObj
         error(("the pair has not parted: holds %s, held %s, link %s, holder's pose %s, held's pose %s"):format(
@@ -67,19 +70,14 @@ return function(name, other, holds)
             return embraced()
         end, steps.AWHILE, "the embrace")
         print("the embrace stands")
-        -- Back and forth, with the other in its arms, until it lets go.
-        local backwards = true
-        Run.WaitUntil(function()
-            if not holder.mIsEmbrace then return true end
-            local key = backwards and Key.S or Key.W
-            Run.KeyDown(key)
-            Run.WaitSeconds(LEG)
-            Run.KeyUp(key)
-            backwards = not backwards
-            if holder.mIsEmbrace and apart(held, holder) > 0.5 then error("the one held is left behind") end
-            return not holder.mIsEmbrace
-        end, steps.AWHILE, "the other to let go")
+        -- A walk with the other in its arms, and a stand until it lets go: a loaded client of the one held draws the
+        -- walk long after it ended, and a walk back before then would never carry it the metre.
+        local function letGo() return not holder.mIsEmbrace end
+        steps.WalkWithKey(Key.S, LEG, letGo)
+        if holder.mIsEmbrace and apart(held, holder) > 0.5 then error("the one held is left behind") end
+        Run.WaitUntil(letGo, 2 * steps.AWHILE, "the other to let go")
         expectParted()
+        steps.Tell(other, PARTED)
         Run.WaitUntil(function() return not otherUnit() end, 2 * steps.AWHILE, "the other player to leave")
     else
         Run.WaitUntil(embraced, 2 * steps.AWHILE, "the embrace")
@@ -91,6 +89,7 @@ return function(name, other, holds)
         end, steps.AWHILE, "to be carried a metre")
         GameCommand.SendCustom(PLAY_ACTION, { BREAK, EMBRACE })
         expectParted()
+        steps.WaitToBeTold(other, PARTED, "the holder to see the pair part")
     end
     Run.Quit(0)
 end

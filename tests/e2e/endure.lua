@@ -7,7 +7,7 @@ local steps = dofile(here .. "steps.lua")
 local connects = 0
 ClientEventManager.Instance():AddEventListener(ClientEventDefine.Connect_Succeed_Msg, function() connects = connects + 1 end)
 steps.IntoTheVillage()
-local sky = Run.WaitUntil(function() return WeatherManager.Instance().DayNight end, 30, "the village's sky")
+local sky = Run.WaitUntil(function() return WeatherManager.Instance().DayNight end, steps.AWHILE, "the village's sky")
 Run.WaitUntil(function() return sky.blend >= 1 end, steps.AWHILE, "the night behind the broken messages")
 -- Time for a connection that the burst had broken to be noticed.
 Run.WaitSeconds(3)

@@ -1,7 +1,7 @@
 -- One player follows another: follow_*.lua give the names and the parts. The leader forms a team, which the other
 -- joins; the other taps Follow on its team page, and once the leader sees it followed it walks off. The follower's
--- tracker walks it after the leader until it stands near, which both see; then the follower leaves, and the leader
--- once it has gone.
+-- tracker walks it after the leader until it stands near, which both see; then the follower leaves, once the leader has
+-- told it that it saw it near, and the leader once it has gone.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -12,6 +12,8 @@ local WALK, NEAR = 4, 3.5
 -- Where the leader walks to, up the main path from the spawn.
 local AWAY = Vector3(0, 0, 7)
 local FOLLOW = "MainLeftPanel/content/LT/ShortCut/SCRight/Team/Tab_TeamMember/Tab_BtnList/ImgBtn_Follow"
+-- What the leader tells once it has seen the follower near.
+local SEEN_NEAR = "near"
 
 return function(name, other, leads)
     steps.IntoTheVillage(name)
@@ -46,12 +48,13 @@ return function(name, other, leads)
         Run.WaitUntil(function() return otherObject:QueryPropInt64("TeamFollowRGUID") == ownGuid end, steps.AWHILE,
                       "the other to follow")
         print("the other follows")
-        -- Walks off up the village's main path, as a go-to request walks it.
+        -- Walks off up the village's main path, as a go-to request walks it, for as long as it draws nearer.
         FindPathManager.Instance():FindPathByLua(5, 0, AWAY, 0, nil, nil, "", false, ObjID(), true)
-        Run.WaitUntil(function() return apart(role.Transform.Position, AWAY) < 1 and not role.IsFindingPath end,
-                      steps.AWHILE, "a walk off")
+        steps.Approach(function() return apart(role.Transform.Position, AWAY) end,
+            function() return not role.IsFindingPath end, "a walk off")
         Run.WaitUntil(arrived, steps.AWHILE, "the follower to come near")
         print("the follower has come near")
+        steps.Tell(other, SEEN_NEAR)
         Run.WaitUntil(function() return not otherUnit() end, 2 * steps.AWHILE, "the other player to leave")
     else
         Run.WaitUntil(function() return otherObject:QueryPropInt64("LeaderID") == otherGuid end, steps.AWHILE,
@@ -70,6 +73,7 @@ return function(name, other, leads)
             return walker and apart(walker.Transform.Position, start) >= WALK and arrived() and not role.IsFindingPath
         end, 2 * steps.AWHILE, "to come near the leader")
         print("near the leader")
+        steps.WaitToBeTold(other, SEEN_NEAR, "the leader to see it near")
     end
     Run.Quit(0)
 end

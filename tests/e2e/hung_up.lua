@@ -10,7 +10,7 @@ events:AddEventListener(ClientEventDefine.Server_Reconnect_Failed, function() lo
 steps.SignIn()
 Run.WaitUntil(function() return lost end, 90, "the client to give up")
 steps.ExpectNotice(TextData.GetText("UI_Net_Lost"))
-Run.Find("LoginPanel", 30)
+Run.Find("LoginPanel", steps.AWHILE)
 -- And no try follows the last.
 Run.WaitSeconds(3)
 if tries ~= 5 then error("the client tried " .. tries .. " times") end

@@ -9,7 +9,7 @@ ClientEventManager.Instance():AddEventListener(ClientEventDefine.Server_Kick_Out
 steps.ToTheVillage()
 Run.WaitUntil(function() return kicked end, steps.AWHILE, "the kick")
 steps.ExpectNotice(TextData.GetText("UI_Net_Kicked"))
-Run.Find("LoginPanel", 30)
+Run.Find("LoginPanel", steps.AWHILE)
 if GlobalData.LoginStr ~= "" then error("the spent login string was kept") end
 Run.WaitSeconds(3)
 Run.Quit(0)

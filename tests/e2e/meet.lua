@@ -4,6 +4,9 @@
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
+-- The first's walk is long enough for the second to see it walk.
+local WALK = 2
+
 return function(name, other, leadsTheWay)
     steps.IntoTheVillage(name)
 
@@ -19,29 +22,24 @@ return function(name, other, leadsTheWay)
         return found, units
     end
 
-    Run.WaitUntil(function() local o = others(); return o.Bot1 and o[other] end, steps.AWHILE, "the other player and the bot")
-    Run.WaitUntil(function() local _, units = others(); return units[other] end, 30, "the other player's unit")
+    Run.WaitUntil(function() local o = others(); return o.Bot1 and o[other] end, steps.AWHILE,
+                  "the other player and the bot")
+    Run.WaitUntil(function() local _, units = others(); return units[other] end, steps.AWHILE,
+                  "the other player's unit")
     -- The three emoji atlases of the plates' speech bubbles are loaded, or none would work.
     local inline = SceneObject.Find("UIRoot/CanvasExtend"):GetComponent("InlineManager")
     for id = 0, 2 do
         if not inline or inline:GetSpritListMaxIndex(id, "_") <= 0 then error("no emoji in atlas " .. id) end
     end
     local before = others().Bot1
-    Run.WaitUntil(function() return others().Bot1 ~= before end, 30, "the bot to move")
+    Run.WaitUntil(function() return others().Bot1 ~= before end, steps.AWHILE, "the bot to move")
 
-    -- Neither leaves before the other has seen it: the first walks to and fro once it has seen all, until the second
-    -- has gone; the second leaves once it has seen the first walk.
+    -- Neither leaves before the other has seen it: the first walks off once it has seen all, and stands until the
+    -- second has gone, since a loaded second client draws the walk long after it ended; the second leaves once it
+    -- has seen the first walk.
     if leadsTheWay then
-        local keys, leg = { Key.W, Key.S }, 0
-        local finish = Time.RealNow + 2 * steps.AWHILE
-        while others()[other] do
-            leg = leg + 1
-            if Time.RealNow > finish then error("the other player never left") end
-            Run.KeyDown(keys[leg % 2 + 1])
-            Run.WaitSeconds(1)
-            Run.KeyUp(keys[leg % 2 + 1])
-            Run.WaitSeconds(1)
-        end
+        steps.WalkWithKey(Key.W, WALK)
+        Run.WaitUntil(function() return not others()[other] end, 2 * steps.AWHILE, "the other player to leave")
     else
         local function placeOf(unit) local at = unit.Transform.Position return at.x, at.z end
         local x, z = placeOf(select(2, others())[other])

@@ -26,11 +26,11 @@ request(behind.x, behind.z)
 assert(role.IsFindingPath, "no walk behind the tea house")
 print(("the route has %d corners after the first"):format(#role.MoveComponent.FindingPaths))
 local through = false
-Run.WaitUntil(function()
+steps.Approach(function()
     local at = role.Transform.Position
     through = through or (at.x > -9.5 and at.x < -6.5 and at.z > -5.9 and at.z < -2.1)
-    return distance(at, behind) < 1 and not role.IsFindingPath
-end, steps.AWHILE, "the player behind the tea house")
+    return distance(at, behind)
+end, function() return not role.IsFindingPath end, "the player behind the tea house")
 assert(not through, "the walk went through the tea house")
 -- The camera's probe, on its layers, meets the tea house's walls between the player and a camera beyond them.
 local hit = RayHit()

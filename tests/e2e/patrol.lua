@@ -3,6 +3,8 @@
 -- stands while it is open, longer than his rest; once it closes he walks on. Returns a function of a shot, which the
 -- tour gives one that takes "looks-patrol" (the watchman on his beat) and "looks-patrol-talk"; the end-to-end run one
 -- that does nothing.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
 local GORO = 20013
 local BEAT = { Vector3(3.2, 0, 11.2), Vector3(3.4, 0, 14.6), Vector3(5.8, 0, 14.4) }
 local STAND = Vector3(1.2, 0, 12.4)
@@ -37,8 +39,8 @@ return function(shot, AWHILE)
     print(("the watchman walked his beat: points %s"):format(table.concat(visits, ", ")))
 
     FindPathManager.Instance():FindPathByLua(5, 0, STAND, 0, nil, nil, "", false, ObjID(), true)
-    Run.WaitUntil(function() return flat(role.Position, STAND) < 1 and not role.IsFindingPath end, AWHILE,
-                  "the player beside the beat")
+    steps.Approach(function() return flat(role.Position, STAND) end, function() return not role.IsFindingPath end,
+                   "the player beside the beat")
     role:Turn2Target(goro.Position)
     Run.WaitFrames(3)
     shot("looks-patrol")
@@ -57,7 +59,7 @@ return function(shot, AWHILE)
     end, AWHILE, "the watchman to come to a point")
     local point = Camera.Main:WorldToScreenPoint(goro.Position + Vector3(0, 1.1, 0))
     Run.Tap(point.x, point.y)
-    Run.WaitUntil(function() return clicked > 0 end, 10, "the tap to pick the watchman")
+    Run.WaitUntil(function() return clicked > 0 end, AWHILE, "the tap to pick the watchman")
     events:RemoveEventListener(ClientEventDefine.ClickNpc, onClick)
     print("the tap picked the watchman")
 

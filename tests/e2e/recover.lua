@@ -8,6 +8,6 @@ ClientEventManager.Instance():AddEventListener(ClientEventDefine.Connect_Succeed
 steps.IntoTheVillage()
 Run.WaitUntil(function() return connects >= 2 end, steps.AWHILE, "the connection to come back")
 Run.WaitUntil(function() return not SceneObject.Find("ReconnectionWaitPanel") end, steps.AWHILE, "the wait to end")
-Run.Find("JoyStickPanel", 30)
+Run.Find("JoyStickPanel", steps.AWHILE)
 Run.WaitSeconds(1)
 Run.Quit(0)

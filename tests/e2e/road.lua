@@ -17,7 +17,7 @@ local function inState(names)
 end
 local function reaches(names, what)
     -- A loaded machine under the sanitizers draws only a few frames a second.
-    return Run.WaitUntil(function() return inState(names) end, 30, what)
+    return Run.WaitUntil(function() return inState(names) end, steps.AWHILE, what)
 end
 
 reaches({ "Idle", "NormalIdle" }, "the player to stand")
@@ -42,7 +42,7 @@ end
 Run.WaitUntil(function()
     local at = player.Position
     return (at.x - from.x) ^ 2 + (at.z - from.z) ^ 2 > 1
-end, 10, "the stick to walk the player")
+end, steps.AWHILE, "the stick to walk the player")
 Run.TouchUp(STICK, STICK + 72, FINGER)
 reaches({ "RunStop", "Idle", "NormalIdle" }, "the stop once the stick is let go")
 
@@ -60,5 +60,5 @@ Run.TouchUp(PAD_X - 240, PAD_Y, FINGER)
 Run.WaitUntil(function()
     local turned = math.abs((yaw() - before + 180) % 360 - 180)
     return turned > 5
-end, 10, "the drag on the pad to turn the camera")
+end, steps.AWHILE, "the drag on the pad to turn the camera")
 Run.Quit(0)

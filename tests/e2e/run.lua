@@ -1,4 +1,4 @@
--- Two players in the village: the walker walks to and fro with the keys while the watcher is there, and the watcher
+-- Two players in the village: the walker walks with the keys once the watcher has seen it stand, and the watcher
 -- must see the walker's plate, and its unit move in the Run state and then stand again. run_*.lua give the names and the parts.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
@@ -7,6 +7,11 @@ local RUNS = { "Run", "FightRun" }
 local STANDS = { "Idle", "NormalIdle" }
 -- A stop plays RunStop before the stand; a slow client, whose game time a long frame holds back, plays it for seconds.
 local STOPS = { "RunStop", "Idle", "NormalIdle" }
+
+-- The walk is long enough for the watcher to see the walker move; what the watcher tells once it has seen the walker
+-- stand, and stop.
+local WALK = 2
+local STOOD, STOPPED = "stood", "stopped"
 
 local function unitOf(name) return (steps.Player(name)) end
 
@@ -28,20 +33,12 @@ return function(name, other, walks)
     steps.IntoTheVillage(name)
     Run.WaitUntil(function() return unitOf(other) end, steps.AWHILE, "the other player's unit")
     if walks then
-        -- Back and forth, standing between the walks, until the watcher has seen a whole walk and leaves; whenever
-        -- it begins to look, it sees the next one.
-        local keys, leg = { Key.W, Key.S }, 0
-        local finish = Time.RealNow + 2 * steps.AWHILE
-        local function watcherLeft() return not unitOf(other) end
-        while not watcherLeft() do
-            leg = leg + 1
-            if Time.RealNow > finish then error("the watcher never left") end
-            Run.KeyDown(keys[leg % 2 + 1])
-            Run.WaitSeconds(1.5)
-            Run.KeyUp(keys[leg % 2 + 1])
-            -- Long enough for a slow watcher to see the stop begin.
-            Run.WaitSeconds(6)
-        end
+        -- One walk, once the watcher has seen the walker stand, and then a stand until the watcher has seen it stop:
+        -- a loaded watcher draws the walk a few steps a second, and may still be at it long after the walker stopped.
+        steps.WaitToBeTold(other, STOOD, "the watcher to see the walker stand", 2 * steps.AWHILE)
+        steps.WalkWithKey(Key.W, WALK)
+        steps.WaitToBeTold(other, STOPPED, "the watcher to see the walker stop", 2 * steps.AWHILE)
+        Run.WaitUntil(function() return not unitOf(other) end, steps.AWHILE, "the watcher to leave")
     else
         -- The unit is found anew each time: a client that connects again makes new units.
         local function walker() return unitOf(other) end
@@ -55,6 +52,7 @@ return function(name, other, walks)
             return label and label.Text:find(other, 1, true)
         end, steps.AWHILE, "the walker's name plate")
         Run.WaitUntil(function() return walkerIn(STANDS) end, steps.AWHILE, "the walker to stand first")
+        steps.Tell(other, STOOD)
         local x, z = placeOf(walker())
         Run.WaitUntil(function() return walkerIn(RUNS) end, steps.AWHILE, "the walker to run")
         Run.WaitUntil(function()
@@ -64,6 +62,7 @@ return function(name, other, walks)
             return math.abs(nowX - x) + math.abs(nowZ - z) > 1
         end, steps.AWHILE, "the walker to move")
         Run.WaitUntil(function() return walkerIn(STOPS) end, steps.AWHILE, "the walker to stop")
+        steps.Tell(other, STOPPED)
     end
     Run.Quit(0)
 end

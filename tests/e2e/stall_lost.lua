@@ -12,6 +12,6 @@ Run.WaitUntil(function() return lost end, steps.AWHILE, "the client to give up")
 -- As many tries as the server's configuration allows.
 if tries ~= 5 then error("the client tried " .. tries .. " times") end
 steps.ExpectNotice(TextData.GetText("UI_Net_Lost"))
-Run.Find("LoginPanel", 30)
+Run.Find("LoginPanel", steps.AWHILE)
 if SceneObject.Find("ReconnectionWaitPanel") then error("the wait panel stayed") end
 Run.Quit(0)

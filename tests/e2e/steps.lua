@@ -22,6 +22,45 @@ function steps.Approach(left, done, what)
     end
 end
 
+-- Holds `key` until the player has walked `metres` from where it stood, or until `stop()` holds if given. A press of a
+-- fixed time walks a loaded client only a few steps, too few for another client to see it walk; this fails once a
+-- whole AWHILE passes without the player walking half a metre further.
+function steps.WalkWithKey(key, metres, stop)
+    local role = UnitObjectManager.Instance().mRoleObject
+    local from = role.Transform.Position
+    local function walked()
+        local at = role.Transform.Position
+        return math.sqrt((at.x - from.x) ^ 2 + (at.z - from.z) ^ 2)
+    end
+    local best, since = 0, Time.RealNow
+    Run.KeyDown(key)
+    while walked() < metres and not (stop and stop()) do
+        if walked() > best + 0.5 then best, since = walked(), Time.RealNow end
+        if Time.RealNow - since > steps.AWHILE then
+            Run.KeyUp(key)
+            error(("waited in vain for a walk of %.1f m: %.2f m walked"):format(metres, walked()))
+        end
+        Run.WaitFrames(1)
+    end
+    Run.KeyUp(key)
+end
+
+-- A player that leaves once it has seen something must not leave before the other player has seen it too: the other,
+-- if loaded, may hear of the last change and of the leave in one frame. The other tells it by a private line, and it
+-- waits to be told.
+local WHISPER = 3
+
+function steps.Tell(other, text) ChatSend(WHISPER, text, other) end
+
+function steps.WaitToBeTold(other, text, what, seconds)
+    Run.WaitUntil(function()
+        for _, line in pairs(ChatDataprovider.ChannelList(WHISPER)) do
+            if line.name == other and line.text == text then return true end
+        end
+        return false
+    end, seconds or steps.AWHILE, what)
+end
+
 -- The intro film plays over the login screen on the first start of a run, and takes every click until it ends.
 function steps.AfterTheIntro()
     Run.WaitFrames(2)

@@ -41,32 +41,34 @@ return function(name, other, leads)
         local ok, failure = pcall(Run.WaitUntil, function()
             rows = TeamDataProvider.GetTeamNum()
             return rows == 2
-        end, 60, "a team of two")
+        end, steps.AWHILE, "a team of two")
         if not ok then error(tostring(failure) .. ", the team record has " .. tostring(rows) .. " rows") end
         local leader = TeamDataProvider.GetLeaderDataInfo()
         if not leader or leader.memName ~= (leads and name or other) then error("the wrong leader") end
-        Run.WaitUntil(function() return hp[otherGuid] == otherObject:QueryPropInt64("MaxHp") end, 30,
+        Run.WaitUntil(function() return hp[otherGuid] == otherObject:QueryPropInt64("MaxHp") end, steps.AWHILE,
                       "the other's HP")
-        Run.WaitUntil(function() return positions:GetMemberPosition(otherGuid) ~= nil end, 30, "the other's place")
+        Run.WaitUntil(function() return positions:GetMemberPosition(otherGuid) ~= nil end, steps.AWHILE,
+                      "the other's place")
         print("the team of " .. name .. " and " .. other .. " stands")
     end
 
     if leads then
         TeamDataProvider.CreateGroup(1)
         -- The other joins as soon as it sees the lead, which a slow client may see before a frame of its own.
-        Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() >= 1 end, 60, "a team of one")
+        Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() >= 1 end, steps.AWHILE, "a team of one")
         expectTeamOfTwo()
         -- Walks off, a stretch at a time, until the other has seen it and left: on a loaded machine one stretch of
-        -- a few slow frames may not take the leader far enough.
+        -- a few slow frames may not take the leader far enough, and the other, slower still, may first have its own
+        -- checks of the team to finish.
         Run.WaitUntil(function()
             Run.KeyDown(Key.W)
             Run.WaitSeconds(1.5)
             Run.KeyUp(Key.W)
             Run.WaitSeconds(2)
             return TeamDataProvider.GetTeamNum() == 1
-        end, steps.AWHILE, "the other to leave")
+        end, 2 * steps.AWHILE, "the other to leave")
         TeamDataProvider.ExitGroup()
-        Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 0 end, 60, "the team to end")
+        Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 0 end, steps.AWHILE, "the team to end")
         Run.WaitUntil(function() return not otherUnit() end, steps.AWHILE, "the other player to go")
     else
         Run.WaitUntil(function() return leaderOf(otherObject) == otherGuid end, steps.AWHILE, "the other to lead")
@@ -76,7 +78,7 @@ return function(name, other, leads)
         Run.WaitUntil(function()
             local label = SceneObject.Find(row .. "/Name")
             return label and label:GetComponent("TextLabel").Text:find(other .. "'s team", 1, true)
-        end, 30, "the other's team in the teams window")
+        end, steps.AWHILE, "the other's team in the teams window")
         Run.Click(row .. "/Join")
         expectTeamOfTwo()
         Run.WaitUntil(function()
@@ -84,8 +86,9 @@ return function(name, other, leads)
             return place and place.x * place.x + place.z * place.z > 0.25
         end, steps.AWHILE, "the leader to walk off")
         TeamDataProvider.ExitGroup()
-        Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 0 end, 60, "out of the team")
-        Run.WaitUntil(function() return positions:GetMemberPosition(otherGuid) == nil end, 30, "the other's place gone")
+        Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 0 end, steps.AWHILE, "out of the team")
+        Run.WaitUntil(function() return positions:GetMemberPosition(otherGuid) == nil end, steps.AWHILE,
+                      "the other's place gone")
         Run.WaitUntil(function() return leaderOf(otherObject) == 0 end, steps.AWHILE, "the other's team to end")
     end
     Run.Quit(0)

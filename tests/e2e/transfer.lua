@@ -20,12 +20,12 @@ Run.WaitUntil(function() return role.IsTransfer and role.AnimatorComponent.isCS 
 print("the player channels")
 local brokenBefore = broken
 Run.KeyDown(Key.D)
-Run.WaitUntil(function() return not role.IsTransfer end, 30, "the channel to end")
+Run.WaitUntil(function() return not role.IsTransfer end, steps.AWHILE, "the channel to end")
 Run.WaitSeconds(0.5)
 Run.KeyUp(Key.D)
 if ended ~= 1 then error("the end of the channel was told " .. ended .. " times") end
 if broken <= brokenBefore then error("the bar was not broken") end
-Run.WaitUntil(function() return not role.AnimatorComponent.isCS end, 30, "the channel pose to go")
+Run.WaitUntil(function() return not role.AnimatorComponent.isCS end, steps.AWHILE, "the channel pose to go")
 -- Longer than the channel would have lasted: nothing sends the player back to the square.
 Run.WaitSeconds(4)
 if role.IsFindingPath or role.IsTransfer then error("the cancelled channel ran on") end

@@ -3,6 +3,8 @@
 -- the birch. With the treasure found the search is over, and the dog stays there when the player walks off.
 -- Returns a function of a shot, which the tour gives one that takes "looks-treasure"; the end-to-end run one that
 -- does nothing.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
 local DOG = 20303
 local TREASURE, BESIDE_DOG = Vector3(10.5, 0, -13), Vector3(4.6, 0, -8.9)
 -- South of the square, some 11 m from the treasure.
@@ -21,11 +23,11 @@ return function(shot, AWHILE)
         return unit and unit.ModelObject and unit
     end, AWHILE, "the treasure dog")
     walkTo(BESIDE_DOG)
-    Run.WaitUntil(function() return flat(role.Position, BESIDE_DOG) < 1 and not role.IsFindingPath end, AWHILE,
-                  "the player beside the dog")
+    steps.Approach(function() return flat(role.Position, BESIDE_DOG) end, function() return not role.IsFindingPath end,
+                   "the player beside the dog")
 
     local behaviour = PlayerBehaviourManager.Instance
-    Run.WaitUntil(function() return behaviour:GetAction() == ActionBehaviour.LOOK_FOR_MAP_ITEM end, 10,
+    Run.WaitUntil(function() return behaviour:GetAction() == ActionBehaviour.LOOK_FOR_MAP_ITEM end, AWHILE,
                   "the dog to set off")
     local far = dog:GetTargetDistance()
     print(("the player beside the dog set it off, %.1f m from the treasure"):format(far))
@@ -58,8 +60,8 @@ return function(shot, AWHILE)
     assert(flat(dog.Position, stay) < 0.3 and dog.mIsOver, "the dog left the treasure")
     assert(behaviour:GetAction() ~= ActionBehaviour.LOOK_FOR_MAP_ITEM, "the search goes on after the treasure is found")
     walkTo(AWAY)
-    Run.WaitUntil(function() return flat(role.Position, AWAY) < 1 and not role.IsFindingPath end, AWHILE,
-                  "the player away from the treasure")
+    steps.Approach(function() return flat(role.Position, AWAY) end, function() return not role.IsFindingPath end,
+                   "the player away from the treasure")
     assert(Vector3.Distance(role.Position, dog.Position) > 8, "the player is not away from the dog")
     Run.WaitSeconds(6)
     assert(flat(dog.Position, stay) < 0.3, "the dog left the treasure to fetch the player")

@@ -14,11 +14,12 @@ local sounds = GameSoundManager.Instance().AudioS
 local function sounds_after(act, what)
     local before = sounds.Starts
     act()
-    Run.WaitUntil(function() return sounds.Starts > before end, 10, what)
+    Run.WaitUntil(function() return sounds.Starts > before end, steps.AWHILE, what)
 end
 local mover = UnitObjectManager.Instance().mRoleObject.MoveComponent
 local function landed()
-    Run.WaitUntil(function() return mover.mIsJump == 0 and not mover.mIsDown end, 30, "the player back on the ground")
+    Run.WaitUntil(function() return mover.mIsJump == 0 and not mover.mIsDown end, steps.AWHILE,
+                  "the player back on the ground")
 end
 sounds_after(function() Run.Click("JoyStickPanel/RB/RB/Jump/mask3/imgSkill3") end, "the jump button's sound")
 -- A press within a moment of the last jump is not a jump: the space bar jumps once the player has landed.
@@ -38,8 +39,15 @@ local function wheel(notches, frames)
         Run.Wheel(notches)
         Run.WaitFrames(1)
     end
-    Run.WaitSeconds(2)
-    return distance()
+    -- The camera glides there in the game's time, which a loaded client draws in a few slow frames: it is there once
+    -- it stands still from one frame to the next.
+    local last
+    return Run.WaitUntil(function()
+        local now = distance()
+        local still = last and math.abs(now - last) < 0.001
+        last = now
+        return still and now
+    end, steps.AWHILE, "the camera to stop")
 end
 local standing = distance()
 local near = wheel(1, 30)
@@ -53,15 +61,18 @@ wheel(1, 15)
 local audio = AudioEventManager.Instance()
 local volume = audio.AudioVolume
 Run.Click("MiniMapPanel/content/RT/Btns/BtnSettings")
-Run.Find("SettingPanel/Window/Music/Switch", 30)
+Run.Find("SettingPanel/Window/Music/Switch", steps.AWHILE)
 Run.Click("SettingPanel/Window/Music/Switch")
-Run.WaitUntil(function() return audio.MuteMusic end, 10, "the music switched off")
+Run.WaitUntil(function() return audio.MuteMusic end, steps.AWHILE, "the music switched off")
 Run.Click("SettingPanel/Window/Sounds/Down")
-Run.WaitUntil(function() return math.abs(audio.AudioVolume - (volume - 0.1)) < 0.01 end, 10, "the sounds turned down")
+Run.WaitUntil(function() return math.abs(audio.AudioVolume - (volume - 0.1)) < 0.01 end, steps.AWHILE,
+              "the sounds turned down")
 Run.Click("SettingPanel/Window/Close")
-Run.WaitUntil(function() return not GUIManager.Instance():HasView("SettingPanel") end, 10, "the settings to close")
+Run.WaitUntil(function() return not GUIManager.Instance():HasView("SettingPanel") end, steps.AWHILE,
+              "the settings to close")
 print("the settings silence the music and turn the sounds down")
-local dayNight = Run.WaitUntil(function() return WeatherManager.Instance().DayNight end, 30, "the village's sky")
+local dayNight = Run.WaitUntil(function() return WeatherManager.Instance().DayNight end, steps.AWHILE,
+                               "the village's sky")
 local function sunIsUp() return SceneObject.Find("MainLight") ~= nil end
 assert(dayNight.blend == 0 and sunIsUp(), "the village opens by day")
 print("the village is in daylight")

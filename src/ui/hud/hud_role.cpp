@@ -204,11 +204,11 @@ void HUDRole::OnFrame() {
         if (std::abs(mHp->FillAmount() - fill) > 1e-6f) mHp->SetFillAmount(fill);
         UpdateWill();
     }
-    if (frame % kEmojiFrames == 0 && mEmojiShow) {
+    if (frame % kEmojiFrames == 0 && mEmojiShow && frame != mEmojiFrame) {
         SetActive(mEmoji, false);
         mEmojiShow = false;
     }
-    if (frame % kSpeechFrames == 0 && mStartCurrentSpeakTime) {
+    if (frame % kSpeechFrames == 0 && mStartCurrentSpeakTime && frame != mSpeechFrame) {
         SetActive(mSpeak, false);
         mStartCurrentSpeakTime = false;
     }

@@ -143,6 +143,10 @@ public:
     bool mStartCurrentSpeakTime = false;
     // An emoji was shown, and the window in which another one is refused has not ended.
     bool mEmojiShow = false;
+    // The frames in which the timed bubble and the emoji window began. A timeout that falls in that same frame would
+    // take down what has not been drawn once, so it waits for the next multiple.
+    int mSpeechFrame = -1;
+    int mEmojiFrame = -1;
     // The frames of the emoji being played, given again at each end so that it loops.
     List<Shared<Sprite>> mSpritlist;
     // Found above the plate on first use.

@@ -4,6 +4,7 @@
 #include "app/core/client_event_manager.h"
 #include "app/core/log_manager.h"
 #include "config/core/text_data.h"
+#include "engine/core/time.h"
 #include "ui/hud/hud_role.h"
 #include "ui/hud/internal/hud_role_support.h"
 #include "ui/widgets/gui_sprite_animation.h"
@@ -54,6 +55,7 @@ void HUDRole::ShowSpeakUI(bool show, std::string content) {
 void HUDRole::CurrentSpeakUI(std::string tx) {
     if (!mSpeak || !mSpeakContent) return;
     mStartCurrentSpeakTime = true;
+    mSpeechFrame = Time::FrameCount();
     SetActive(mSpeak, true);
     mSpeakContent->SetText(std::move(tx));
     RectTransform::Of(mSpeak->Transform())
@@ -107,6 +109,7 @@ void HUDRole::ShowEmoji(const Any& arg) {
         }
     }
     mEmojiShow = true;
+    mEmojiFrame = Time::FrameCount();
 }
 
 void HUDRole::OnEmojiOver() {

@@ -547,6 +547,46 @@ TEST_F(HudRoleTest, AnEmojiPlaysOverItsSenderAndARepeatTipsOncePerEvent) {
     EXPECT_EQ(tips->Count(), 2);
 }
 
+// An emoji and a nearby line's bubble come with the server's messages, which the client reads before the plates do
+// their frame's work. One that comes in the frame of its timeout is drawn in that frame and stays until the next.
+TEST_F(HudRoleTest, AnEmojiOrBubbleThatComesInTheFrameOfItsTimeoutStaysForAWholeSpell) {
+    const Ref<InlineManager> atlases =
+        mRoot->Transform()->Find("CanvasExtend")->Object()->AddComponent<InlineManager>();
+    auto smile = MakeShared<SpriteInforGroup>();
+    smile->tag = "smile";
+    smile->listSpriteInfor.Add(SpriteInfor{.ID = 0, .sprite = MakeShared<kage::Sprite>()});
+    Map<std::string, Shared<SpriteInforGroup>> groups;
+    groups.Set("smile", smile);
+    atlases->_IndexSpriteInfo.Set(1, groups);
+    const Ref<IUnitObject> writer = Unit(3);
+    writer->RGuid = 7;
+    const Ref<HUDRole> plate = Plate(writer);
+
+    struct Shown {
+        std::string_view part;
+        int period;
+        std::function<void()> show;
+    };
+    for (const Shown& shown : {
+             Shown{"Frame/Emoji", HUDRole::kEmojiFrames,
+                   [&] {
+                       mEvents->DispatchEvent(ClientEventDefine::SendMiniEmoji,
+                                              InlineManager::MakeEmojiData(7, 1, "smile", true));
+                   }},
+             Shown{"Frame/speak", HUDRole::kSpeechFrames, [&] { plate->CurrentSpeakUI("Over here"); }},
+         }) {
+        while ((Time::FrameCount() + 1) % shown.period != 0) Step();
+        Engine::Post(shown.show);
+        Step();
+        ASSERT_EQ(Time::FrameCount() % shown.period, 0);
+        EXPECT_TRUE(Part(plate, shown.part)->ActiveSelf()) << shown.part;
+        Step(shown.period - 1);
+        EXPECT_TRUE(Part(plate, shown.part)->ActiveSelf()) << shown.part;
+        Step();
+        EXPECT_FALSE(Part(plate, shown.part)->ActiveSelf()) << shown.part;
+    }
+}
+
 TEST_F(HudRoleTest, ABubblesEmojiStaysInItsTextAsTheSpeakerWalks) {
     // Three atlases, each with a still "smile", drawn under the interface root beside the plates.
     const Ref<SceneObject> extend = mRoot->Transform()->Find("CanvasExtend")->Object();
