@@ -425,7 +425,7 @@ TEST_F(Road, TheWatchmanWalksHisBeatAndStopsToTalk) {
 }
 
 // A tap on the elder walks the player to him and opens his talk with the quest he offers, beside him
-// (elder_tap.lua).
+// (elder_tap.lua); the quest's own walk to him stops before him too.
 TEST_F(Road, ATapOnAVillagerOpensHisTalkBesideHim) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Finish(Start("elder_tap.lua", "player", {"--size", "1280x720"}), "player"), 0);
