@@ -445,6 +445,13 @@ TEST_F(Road, ATreasureDogLeadsThePlayerToTheTreasure) {
     EXPECT_EQ(Play("treasure_walk.lua", "player"), 0);
 }
 
+// A unit between the camera and the player hides until the player turns so that it no longer stands there
+// (camera_pick.lua).
+TEST_F(Road, AUnitBetweenTheCameraAndThePlayerHides) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("camera_pick.lua", "player"), 0);
+}
+
 TEST_F(Road, AGoToRequestWalksThePlayerAroundAHouse) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("path_walk.lua", "player"), 0);
