@@ -17,6 +17,8 @@ local ARRIVAL_TIMER, ARRIVAL_CHECK = "PathWalkArrival", 0.1
 -- Metres short of an NPC at which a walk to him ends: an arm's length past the two bodies, and within the reach at
 -- which a tapped villager's talk opens (NpcTalk.lua).
 local NPC_APPROACH = 1.5
+-- Metres within which a request's point is taken for where the NPC that it names stands.
+local SAME_SPOT = 1
 
 events:AddEventListener(ClientEventDefine.SwitchScene, function() loadedFor = nil end)
 -- Raised again whenever day turns to night; the grid stays as it is then.
@@ -93,7 +95,15 @@ local function shortened(route, short)
     return kept
 end
 
-local function toNpc(info) return info.npcId > 0 or (info.npcIdent and not info.npcIdent:IsNull()) end
+-- A request that names the NPC's object, or names an NPC by config id and leads to where he stands; a quest step
+-- that names an NPC and leads to a place of its own is walked to that place.
+local function toNpc(info)
+    if info.npcIdent and not info.npcIdent:IsNull() then return true end
+    if info.npcId <= 0 then return false end
+    local npc = UnitObjectManager.Instance():FindUnitObjectByConfigId(info.npcId)
+    return npc ~= nil and npc.Transform ~= nil and
+        math.sqrt((npc.Position.x - info.pos.x) ^ 2 + (npc.Position.z - info.pos.z) ^ 2) < SAME_SPOT
+end
 
 -- The route's first point is where the player stands.
 local function walk(role, route)
