@@ -8,9 +8,11 @@ local units = UnitObjectManager.Instance()
 local cameras = CameraManager.Instance()
 
 local TIMER, CHECK = "CameraPick", 0.1
--- Metres: how far from the line of sight a body hides the player, how near the lens a unit fills the picture, how
--- far short of the player a unit must stand to be in front of her, and a body's height.
-local BODY, LENS, SHORT, HEIGHT = 0.6, 1.6, 0.8, 1.8
+-- Metres: how far from the line of sight a body hides the player, how near the lens (along the view) a unit in the
+-- picture fills much of it (at 3 m a body is half the picture's height), how far short of the player a unit must
+-- stand to be in front of her, and a body's height. A body this far beyond the picture's side edges still reaches
+-- into it, in parts of its width.
+local BODY, LENS, SHORT, HEIGHT, SIDE = 0.6, 3, 0.8, 1.8, 0.15
 -- Points taken along the line of sight when measuring a body's distance from it.
 local SAMPLES = 12
 
@@ -32,15 +34,16 @@ local function fromSight(eye, aim, feet)
 end
 
 -- Whether the unit at `feet` stands in front of the player as the camera at `eye` looks at `aim`, and either on the
--- line of sight or against the lens.
-local function inTheWay(eye, aim, feet)
+-- line of sight or near the lens and in the picture, where `across` is how far across the picture (0 to 1 from its
+-- left edge to its right) the middle of the body shows.
+local function inTheWay(eye, aim, feet, across)
     local dx, dy, dz = aim.x - eye.x, aim.y - eye.y, aim.z - eye.z
     local length = math.sqrt(dx * dx + dy * dy + dz * dz)
     if length <= 0 then return false end
     local depth = ((feet.x - eye.x) * dx + (feet.z - eye.z) * dz + (feet.y + HEIGHT / 2 - eye.y) * dy) / length
     if depth <= 0 or depth >= length - SHORT then return false end
-    local flat = math.sqrt((feet.x - eye.x) ^ 2 + (feet.z - eye.z) ^ 2)
-    return flat < LENS or fromSight(eye, aim, feet) < BODY
+    if depth < LENS and across > -SIDE and across < 1 + SIDE then return true end
+    return fromSight(eye, aim, feet) < BODY
 end
 
 local function releaseAll()
@@ -60,7 +63,9 @@ local function check()
     for _, unit in pairs(units.UnitObjects) do
         if unit ~= role and unit.ModelObject and unit.Transform then
             local key = keyOf(unit)
-            if inTheWay(eye, aim, unit.Position) then
+            local feet = unit.Position
+            local across = camera:WorldToViewportPoint(feet + Vector3(0, HEIGHT / 2, 0)).x
+            if inTheWay(eye, aim, feet, across) then
                 -- Only a unit that shows: one that another rule hides is left to that rule.
                 if picked[key] or unit.SelfVisible then
                     CameraPickManager.OnEnter(key, unit)
