@@ -12,6 +12,22 @@ inline Vector3 PlaceCamera(Vector3 followed, Quaternion rotation, float offsetZ,
     return followed + rotation * Vector3::Forward() * (offsetZ * scale);
 }
 
+// How far the corners of the near plane reach from the lens, for a vertical field of view in degrees and a width
+// over height: a lens that stands nearer a wall than this shows the wall's inside over part of the picture.
+inline float NearPlaneReach(float nearClip, float fieldOfView, float aspect) {
+    const float halfHeight = nearClip * std::tan(Math::kDegToRad * fieldOfView / 2);
+    const float halfWidth = halfHeight * aspect;
+    return std::sqrt(nearClip * nearClip + halfHeight * halfHeight + halfWidth * halfWidth);
+}
+
+// Where the camera stands on the line from the followed point to a wall that it meets at `hit`: `clearance` before
+// the wall, and never beyond the followed point.
+inline Vector3 InFrontOfWall(Vector3 followed, Vector3 hit, float clearance) {
+    const float along = Vector3::Distance(followed, hit);
+    if (along <= clearance) return followed;
+    return followed + (hit - followed) * ((along - clearance) / along);
+}
+
 // The free 3D camera never pitches into the bands from 60 to 180 and from 250 to 330 degrees.
 inline float ClampFreePitch(float pitch) {
     if (pitch >= 60 && pitch < 180) return 60;

@@ -232,7 +232,11 @@ Vector3 CameraManager::FollowProbe(Vector3 target, Vector3 ideal) {
         const float along = std::max(Vector3::Distance(target, hit.point) - kProbeMargin, kProbeMargin);
         final = target + (hit.point - target).Normalized() * along;
     } else {
-        if (Vector3::Distance(target, hit.point) < Vector3::Distance(target, ideal)) final = hit.point;
+        // Not at the hit point itself: the near plane's corners would stand inside the wall.
+        const float clearance =
+            NearPlaneReach(mCurrentCamera->nearClipPlane, mCurrentCamera->fieldOfView, mCurrentCamera->Aspect());
+        if (Vector3::Distance(target, hit.point) < Vector3::Distance(target, ideal) + clearance)
+            final = InFrontOfWall(target, hit.point, clearance);
         if (!mIsInTransAngle && mAutoFindPathing) {
             mIsInTransAngle = true;
             ReflectDirect();

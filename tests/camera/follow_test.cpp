@@ -183,9 +183,13 @@ TEST_F(CameraProbe, AWallPullsTheCameraInAndTheZoomEasesBackOnceItIsGone) {
     const auto wall = AddWall(Layers::kDefault);
     Frame();
     EXPECT_TRUE(mManager->mIsInCollision);
-    // At the wall's near face.
-    EXPECT_NEAR(CameraPosition().z, -2.9f, 0.05f);
-    EXPECT_NEAR(mManager->tempCollisionScale, 2.9f / 8, 0.01f);
+    // Before the wall's near face by the reach of the near plane's corners, which would otherwise stand in the wall
+    // and show its inside over the picture.
+    const Camera& camera = *mManager->mCurrentCamera;
+    const float reach = NearPlaneReach(camera.nearClipPlane, camera.fieldOfView, camera.Aspect());
+    EXPECT_GT(reach, camera.nearClipPlane);
+    EXPECT_NEAR(CameraPosition().z, -(2.9f - reach), 0.05f);
+    EXPECT_NEAR(mManager->tempCollisionScale, (2.9f - reach) / 8, 0.01f);
 
     SceneObject::Destroy(wall->Object());
     Frame();
@@ -225,6 +229,17 @@ TEST_F(CameraProbe, AWallOnAnAutomaticPathTurnsTheFollowToTheCamerasSideOnce) {
         EXPECT_FALSE(mManager->mIsInTransAngle);
         mManager->SetInAutoFindPath(false);
     }
+}
+
+TEST_F(CameraProbe, AWallJustBehindTheCameraStillPullsItClearOfTheWall) {
+    // The camera stands 8 units behind; a wall a hair beyond that would have the near plane in it.
+    const auto wall = AddWall(Layers::kDefault);
+    wall->Transform()->SetPosition({0, 0, -8.15f});
+    Frame();
+    const Camera& camera = *mManager->mCurrentCamera;
+    const float reach = NearPlaneReach(camera.nearClipPlane, camera.fieldOfView, camera.Aspect());
+    EXPECT_NEAR(CameraPosition().z, -(8.05f - reach), 0.05f);
+    EXPECT_EQ(InFrontOfWall({0, 1, 0}, {0, 1, -0.2f}, reach), Vector3(0, 1, 0)) << "never behind the followed point";
 }
 
 TEST_F(CameraProbe, TheGroundNeverBringsTheCameraNearerThanItsMargin) {

@@ -1,5 +1,5 @@
 -- A tap on Elder Haru, as a finger would, walks the player to him and opens his talk with the quest that he offers;
--- the player stops beside him, not in him.
+-- the player stops beside him, not in him. The quest's own walk to him, as the tracker starts it, stops before him too.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 steps.IntoTheVillage("Haruto")
@@ -72,5 +72,15 @@ Run.WaitFrames(10)
 local restored, gone = mainScreenShows(true)
 assert(restored, "after the talk " .. tostring(gone) .. " stays away")
 assert(ownPlateShows(), "the player's plate stays away after the talk")
+
+local stand = elder.Position + Vector3(-4, 0, -4)
+FindPathManager.Instance():FindPathByLua(5, 0, stand, 0, nil, nil, "", false, ObjID(), true)
+steps.Approach(function() return flat(role.Position, stand) end, function() return not role.IsFindingPath end,
+               "the player away from the elder")
+QuestManager.Instance():ExcutTask(QuestData.GetOneCanAcceptByID(2001))
+Run.WaitUntil(function() return views:InShow("TalkDialogPanel") end, steps.AWHILE, "the elder's talk at the walk's end")
+local walked = flat(role.Position, elder.Position)
+assert(walked > 1 and walked < 2, ("the quest's walk ended %.2f m from the elder"):format(walked))
+print(("the quest's walk ended %.2f m from the elder"):format(walked))
 
 Run.Quit(0)

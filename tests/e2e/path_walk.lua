@@ -36,6 +36,11 @@ assert(not through, "the walk went through the tea house")
 local hit = RayHit()
 assert(Physics.Linecast(Vector3(-11.5, 1.6, -4), Vector3(-4, 1.6, -4), hit, Layers.Mask({ "Default", "Build", "Ground" })),
        "the camera's probe passes through the tea house")
+-- Its roof too, where the roof overhangs the walls: at a gable end and over the ridge.
+assert(Physics.Linecast(Vector3(-9.75, 3.2, -8), Vector3(-9.75, 3.2, 0), hit, Layers.Mask({ "Build" })),
+       "the camera's probe passes under the tea house's gable")
+assert(Physics.Linecast(Vector3(-8, 4.05, -8), Vector3(-8, 4.05, 0), hit, Layers.Mask({ "Build" })),
+       "the camera's probe passes through the tea house's ridge")
 Run.WaitFrames(3)
 Run.Screenshot("build/path_walk/behind-the-tea-house.png")
 print("the player walked around the tea house")

@@ -426,7 +426,7 @@ TEST_F(Road, TheWatchmanWalksHisBeatAndStopsToTalk) {
 }
 
 // A tap on the elder walks the player to him and opens his talk with the quest he offers, beside him
-// (elder_tap.lua).
+// (elder_tap.lua); the quest's own walk to him stops before him too.
 TEST_F(Road, ATapOnAVillagerOpensHisTalkBesideHim) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Finish(Start("elder_tap.lua", "player", {"--size", "1280x720"}), "player"), 0);
@@ -444,6 +444,13 @@ TEST_F(Road, AThornTrapStingsAPlayerWhoStandsInItAndAStatueStandsByTheShrine) {
 TEST_F(Road, ATreasureDogLeadsThePlayerToTheTreasure) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("treasure_walk.lua", "player"), 0);
+}
+
+// A unit between the camera and the player hides until the player turns so that it no longer stands there
+// (camera_pick.lua).
+TEST_F(Road, AUnitBetweenTheCameraAndThePlayerHides) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("camera_pick.lua", "player"), 0);
 }
 
 TEST_F(Road, AGoToRequestWalksThePlayerAroundAHouse) {

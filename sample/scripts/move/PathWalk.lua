@@ -1,8 +1,9 @@
 -- Walks the local player where go-to requests send it (event 304): a route over the scene's walkable grid, which
 -- it loads once a game scene has loaded, and then the player's mover, corner by corner. A request whose end lies
--- outside the grid or in a wall gets no route, and the player stays where it is. Event 295 stops the walk. The end of
--- a walk to a quest step's target is the quest driver's arrival, which talks, fights or reports there. The mini map
--- shows the route while the player walks it.
+-- outside the grid or in a wall gets no route, and the player stays where it is. A walk to an NPC ends in front of
+-- him, on the side that the player comes from, not where he stands. Event 295 stops the walk. The end of a walk to a
+-- quest step's target is the quest driver's arrival, which talks, fights or reports there. The mini map shows the
+-- route while the player walks it.
 local events = ClientEventManager.Instance()
 local grid = WalkableDataManager.Instance()
 
@@ -13,6 +14,11 @@ local loadedFor
 -- A quest step's target; the walk to it is watched so that the driver hears of the arrival.
 local QUEST_WALK = 1
 local ARRIVAL_TIMER, ARRIVAL_CHECK = "PathWalkArrival", 0.1
+-- Metres short of an NPC at which a walk to him ends: an arm's length past the two bodies, and within the reach at
+-- which a tapped villager's talk opens (NpcTalk.lua).
+local NPC_APPROACH = 1.5
+-- Metres within which a request's point is taken for where the NPC that it names stands.
+local SAME_SPOT = 1
 
 events:AddEventListener(ClientEventDefine.SwitchScene, function() loadedFor = nil end)
 -- Raised again whenever day turns to night; the grid stays as it is then.
@@ -70,6 +76,35 @@ local function drawLine(role, route)
     end)
 end
 
+-- The route less its last `short` metres, measured on the ground; a route shorter than that keeps only its start.
+local function shortened(route, short)
+    local kept = {}
+    for index = 1, #route do kept[index] = route[index] end
+    while short > 0 and #kept >= 2 do
+        local to, from = kept[#kept], kept[#kept - 1]
+        local length = math.sqrt((to.x - from.x) ^ 2 + (to.z - from.z) ^ 2)
+        if length > short then
+            local t = (length - short) / length
+            kept[#kept] = Vector3(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t,
+                                  from.z + (to.z - from.z) * t)
+            return kept
+        end
+        short = short - length
+        table.remove(kept)
+    end
+    return kept
+end
+
+-- A request that names the NPC's object, or names an NPC by config id and leads to where he stands; a quest step
+-- that names an NPC and leads to a place of its own is walked to that place.
+local function toNpc(info)
+    if info.npcIdent and not info.npcIdent:IsNull() then return true end
+    if info.npcId <= 0 then return false end
+    local npc = UnitObjectManager.Instance():FindUnitObjectByConfigId(info.npcId)
+    return npc ~= nil and npc.Transform ~= nil and
+        math.sqrt((npc.Position.x - info.pos.x) ^ 2 + (npc.Position.z - info.pos.z) ^ 2) < SAME_SPOT
+end
+
 -- The route's first point is where the player stands.
 local function walk(role, route)
     local mover = moverOf(role)
@@ -106,7 +141,14 @@ events:AddEventListener(ClientEventDefine.EventFindPathByLua, function(info)
     local role = UnitObjectManager.Instance().mRoleObject
     if not role or not info or not info.pos then return end
     FindPath.RequestPaths(role.Transform.Position, info.pos, function(route)
-        walk(role, route)
+        route = route or {}
+        if toNpc(info) and #route >= 2 then route = shortened(route, NPC_APPROACH) end
+        if #route >= 2 or not toNpc(info) then
+            walk(role, route)
+        elseif moverOf(role) then
+            -- Already in front of him: a walk elsewhere ends here, and the arrival is heard at once.
+            moverOf(role):StopAutoMove(true, false)
+        end
         watchArrival(role, info)
     end, false, SIZE, HEIGHT, CLIMB, false, nil)
 end)

@@ -4,6 +4,7 @@
 #include "camera/camera_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text_label.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
@@ -129,6 +130,21 @@ float HUD::GetLength() const {
     const Ref<Camera> camera = CurrentCamera();
     const Vector3 from = camera ? camera->Transform()->Position() : Vector3::Zero();
     return Vector3::Distance(from, mOwner->Position());
+}
+
+Rect HUD::ReadableBox() const {
+    // A name line of the size the sample's plates give one word.
+    constexpr Vector2 kLineRoom{120, 26};
+    const Ref<TextLabel> name = NameLine();
+    if (!name || !mTransform || !name->Object()->ActiveInHierarchy() || name->Text().empty())
+        return Rect{-kLineRoom.x / 2, -kLineRoom.y / 2, kLineRoom.x, kLineRoom.y};
+    const Vector3 centre = mTransform->InverseTransformPoint(name->Transform()->Position());
+    const Vector2 size{std::min(name->PreferredSize(0), name->Rectangle()->LocalRect().width), name->PreferredSize(1)};
+    return Rect{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+}
+
+void HUD::Lift(float lift) {
+    if (mTransform) mTransform->SetAnchoredPosition(currPos + Vector2{0, lift});
 }
 
 void HUD::OnLateFrame() {

@@ -16,6 +16,7 @@ namespace kage {
 class Canvas;
 class IUnitObject;
 class RectTransform;
+class TextLabel;
 
 class HUD : public Component {
 public:
@@ -33,6 +34,11 @@ public:
     void Store();
     // From the current camera to the owner; 0 without an owner.
     float GetLength() const;
+    // What of the plate must stay readable where plates crowd, about the plate's place over its unit, in the plate
+    // root's units: the name line as it reads now, or a line's worth of room for a plate that has none.
+    NO_SCRIPT Rect ReadableBox() const;
+    // The plate over its unit's head as this frame placed it, raised by `lift` to stand clear of nearer plates.
+    NO_SCRIPT void Lift(float lift);
 
     virtual void ShowChildrenStatus(bool val);
     virtual void ShowFuncIconStatus(bool val);
@@ -100,6 +106,8 @@ public:
 
 protected:
     void ShowOutline(bool /*outline*/) {}
+    // The plate's name line, which the crowding rule keeps readable; none for a plate without one.
+    virtual Ref<TextLabel> NameLine() const { return nullptr; }
     // When the plate comes back into range.
     virtual void ActiveNameOnce();
 

@@ -80,6 +80,7 @@ public:
 
 protected:
     void OnCreated() override;
+    Ref<TextLabel> NameLine() const override { return mTextMesh; }
     void OnDestroyed() override;
     void OnLateFrame() override;
 

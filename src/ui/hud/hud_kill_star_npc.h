@@ -35,6 +35,7 @@ public:
 
 protected:
     void OnCreated() override;
+    Ref<TextLabel> NameLine() const override { return mNameText; }
     void OnDestroyed() override;
     void OnLateFrame() override;
 

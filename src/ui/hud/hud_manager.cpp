@@ -6,6 +6,7 @@
 #include "camera/camera_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/core/engine.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
@@ -19,6 +20,7 @@
 #include "ui/hud/hud_num_pool.h"
 #include "ui/hud/hud_pool.h"
 #include "ui/hud/internal/hud_world_camera.h"
+#include "ui/hud/plate_spread.h"
 
 namespace kage {
 namespace {
@@ -30,6 +32,17 @@ constexpr std::string_view kHUDNumRootPath = "UIRoot/CanvasExtend/HUDNum";
 constexpr std::string_view kTemplateNames[] = {
     "ImageNum", "HUDNPCUI", "HUDUI", "HUDITEMUI", "HUDMOUI", "HUDKillStarNPCUI", "GuildWorldNPCUI", "HUDBossUI",
 };
+
+// Plate-root units left between two plates that the crowding rule stacks.
+constexpr float kPlateGap = 2;
+
+// Once every plate stands over its unit for this frame (the late frames) and before the canvases build.
+const FrameSystem gSpreading(
+    FramePhase::Layout,
+    [] {
+        if (const Ref<HUDManager> manager = HUDManager::Instance()) manager->SpreadCrowdedPlates();
+    },
+    -1);
 
 Ref<RectTransform> FindRoot(std::string_view path) {
     const Ref<SceneObject> object = SceneObject::Find(path);
@@ -163,6 +176,28 @@ void HUDManager::CameraCullLayer(std::string_view layerName, bool show) {
 void HUDManager::OnFrame() {
     HUDAnimManager::Instance().Update();
     if (Time::FrameCount() % kSortFrames == 0 && mSortHUDs.Count() >= 2) SortByDepth();
+}
+
+void HUDManager::SpreadCrowdedPlates() {
+    // Only what shows: a listed ground item far off, or a unit behind the camera, covers nothing.
+    List<std::pair<float, Ref<HUD>>> shown;
+    for (const Ref<HUD>& hud : mSortHUDs) {
+        if (hud && hud->Owner() && hud->mShow && !hud->usePropertyShow && hud->Object()->ActiveInHierarchy())
+            shown.Add({hud->GetLength(), hud});
+    }
+    if (shown.Count() < 2) return;
+    shown.Sort([](const auto& a, const auto& b) { return a.first < b.first; });
+    List<Rect> boxes;
+    for (const auto& [distance, hud] : shown) {
+        Rect box = hud->ReadableBox();
+        box.x += hud->currPos.x;
+        box.y += hud->currPos.y;
+        boxes.Add(box);
+    }
+    const List<float> lifts = SpreadPlates(std::span<const Rect>(boxes.begin(), boxes.end()), kPlateGap);
+    for (int i = 0; i < shown.Count(); ++i) {
+        if (lifts[i] > 0) shown[i].second->Lift(lifts[i]);
+    }
 }
 
 void HUDManager::SortByDepth() {

@@ -154,6 +154,7 @@ public:
 
 protected:
     void OnCreated() override;
+    Ref<TextLabel> NameLine() const override { return mNameText; }
     void OnDestroyed() override;
     void OnFrame() override;
     void ActiveNameOnce() override;

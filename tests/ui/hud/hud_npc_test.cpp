@@ -201,5 +201,29 @@ TEST_F(HudNpcTest, AFactionBattleFlagShowsItsCaptureGaugeInPlaceOfItsName) {
     NpcData::mNpcDic.Clear();
 }
 
+// Units one behind the other as the camera looks put their names on one spot; the farther plate steps up, clear of
+// the nearer one, whichever of the two came first, and comes back down over its unit once the crowd has gone.
+TEST_F(HudNpcTest, APlateThatWouldCoverANearerOneStandsClearAboveIt) {
+    // The farther unit stands a little higher, so that its head meets the nearer one's as the camera sees them.
+    const Ref<IUnitObject> far = Unit(7);
+    far->Transform()->SetPosition({0, 0.8f, 7});
+    const Ref<IUnitObject> near = Unit(5);
+    const Ref<HUDNpc> farPlate = Plate(far, "Elder Haru", 1);
+    const Ref<HUDNpc> nearPlate = Plate(near, "Aiko", 1);
+    StepToMultiple(HUD::kViewTestFrames);
+    this->Step();
+    const Rect nearBox = nearPlate->ReadableBox();
+    const Vector2 nearAt = nearPlate->RTransform()->AnchoredPosition();
+    const Vector2 farAt = farPlate->RTransform()->AnchoredPosition();
+    ASSERT_GT(nearBox.height, 0);
+    EXPECT_EQ(nearAt, nearPlate->currPos) << "the nearer plate stays over its unit's head";
+    EXPECT_GE(farAt.y - nearAt.y, nearBox.height) << "the two names still cover each other";
+
+    far->Transform()->SetPosition({3, 0.8f, 7});
+    StepToMultiple(HUD::kViewTestFrames);
+    this->Step();
+    EXPECT_EQ(farPlate->RTransform()->AnchoredPosition(), farPlate->currPos) << "a plate with room stays up";
+}
+
 }  // namespace
 }  // namespace kage

@@ -11,12 +11,22 @@ for index = 1, 5 do
 end
 
 -- The houses stand turned by 90 degrees, so their 4 m by 3.2 m walls lie 3.2 m along x; the block reaches the ridge.
+-- The roof overhangs the walls, 0.3 m at the gables and a little at the eaves, and its ridge stands at 4.1 m, so a
+-- second block holds the whole roof: a camera that stopped at the walls alone would stand inside the roof's eaves.
 local function building(name, x, z, width, depth, height)
     return Object(name) { layer = "Build", position = { x, height / 2, z }, BoxCollider { size = { width, height, depth } } }
 end
+local ROOF_BOTTOM, ROOF_TOP = 2.4, 4.15
+local function roof(name, x, z)
+    return Object(name) {
+        layer = "Build", position = { x, (ROOF_BOTTOM + ROOF_TOP) / 2, z },
+        BoxCollider { size = { 3.8, ROOF_TOP - ROOF_BOTTOM, 4.35 } },
+    }
+end
 local buildings = {}
 for index, house in ipairs { { -7, 10 }, { 7, 10 }, { -8, -4 }, { 8, -4 } } do
-    buildings[index] = building("House" .. index, house[1], house[2], 3.2, 4, 3.9)
+    buildings[#buildings + 1] = building("House" .. index, house[1], house[2], 3.2, 4, 3.9)
+    buildings[#buildings + 1] = roof("Roof" .. index, house[1], house[2])
 end
 buildings[#buildings + 1] = building("Shrine", 0, -19.5, 3, 2, 3.2)
 

@@ -1,0 +1,93 @@
+-- Units that stand between the camera and the player, or so near the lens that they would fill the picture, are
+-- hidden through the camera's pick registry (CameraPickManager) until they step aside: a villager or another player
+-- who walks past the lens never hides the player from view. Nothing is picked while a camera animation or a talk's
+-- focus holds the camera, and whatever was picked shows again then.
+local events = ClientEventManager.Instance()
+local timers = TimerManager.Instance()
+local units = UnitObjectManager.Instance()
+local cameras = CameraManager.Instance()
+
+local TIMER, CHECK = "CameraPick", 0.1
+-- Metres: how far from the line of sight a body hides the player, how near the lens (along the view) a unit in the
+-- picture fills much of it (at 3 m a body is half the picture's height), how far short of the player a unit must
+-- stand to be in front of her, and a body's height. A body this far beyond the picture's side edges still reaches
+-- into it, in parts of its width.
+local BODY, LENS, SHORT, HEIGHT, SIDE = 0.6, 3, 0.8, 1.8, 0.15
+-- Points taken along the line of sight when measuring a body's distance from it.
+local SAMPLES = 12
+
+-- Keys of the registry: a unit's id, as the registry takes an int.
+local picked = {}
+
+local function keyOf(unit) return unit.Ident:GetHashCode() end
+
+-- The least distance between the line of sight from `eye` to `aim` and a body standing upright at `feet`.
+local function fromSight(eye, aim, feet)
+    local least = math.huge
+    for step = 0, SAMPLES do
+        local t = step / SAMPLES
+        local x, y, z = eye.x + (aim.x - eye.x) * t, eye.y + (aim.y - eye.y) * t, eye.z + (aim.z - eye.z) * t
+        local above = math.max(0, feet.y - y, y - (feet.y + HEIGHT))
+        least = math.min(least, math.sqrt((x - feet.x) ^ 2 + (z - feet.z) ^ 2 + above ^ 2))
+    end
+    return least
+end
+
+-- Whether the unit at `feet` stands in front of the player as the camera at `eye` looks at `aim`, and either on the
+-- line of sight or near the lens and in the picture, where `across` is how far across the picture (0 to 1 from its
+-- left edge to its right) the middle of the body shows.
+local function inTheWay(eye, aim, feet, across)
+    local dx, dy, dz = aim.x - eye.x, aim.y - eye.y, aim.z - eye.z
+    local length = math.sqrt(dx * dx + dy * dy + dz * dz)
+    if length <= 0 then return false end
+    local depth = ((feet.x - eye.x) * dx + (feet.z - eye.z) * dz + (feet.y + HEIGHT / 2 - eye.y) * dy) / length
+    if depth <= 0 or depth >= length - SHORT then return false end
+    if depth < LENS and across > -SIDE and across < 1 + SIDE then return true end
+    return fromSight(eye, aim, feet) < BODY
+end
+
+local function releaseAll()
+    for key in pairs(picked) do CameraPickManager.OnExit(key) end
+    picked = {}
+end
+
+local function check()
+    local role = units.mRoleObject
+    local camera = cameras.mCurrentCamera
+    if not role or not role.Transform or not camera or cameras.InActAnimation or cameras.IsCameraAnimation then
+        return releaseAll()
+    end
+    local eye = camera.Object.Transform.Position
+    local aim = role.LookAtPoint and role.LookAtPoint.Position or role.Position + Vector3(0, 1.5, 0)
+    local still = {}
+    for _, unit in pairs(units.UnitObjects) do
+        if unit ~= role and unit.ModelObject and unit.Transform then
+            local key = keyOf(unit)
+            local feet = unit.Position
+            local across = camera:WorldToViewportPoint(feet + Vector3(0, HEIGHT / 2, 0)).x
+            if inTheWay(eye, aim, feet, across) then
+                -- Only a unit that shows: one that another rule hides is left to that rule.
+                if picked[key] or unit.SelfVisible then
+                    CameraPickManager.OnEnter(key, unit)
+                    still[key] = true
+                end
+            end
+        end
+    end
+    for key in pairs(picked) do
+        if not still[key] then CameraPickManager.OnExit(key) end
+    end
+    picked = still
+end
+
+events:AddEventListener(ClientEventDefine.SwitchScene, function()
+    timers:RemoveTimer(TIMER, true)
+    picked = {}
+end)
+events:AddEventListener(ClientEventDefine.SceneLoaded, function()
+    timers:RemoveTimer(TIMER, true)
+    timers:AddLuaRepeatTimer(TIMER, CHECK, -1, check)
+end)
+
+-- For the scripts that check the rule.
+return { inTheWay = inTheWay }

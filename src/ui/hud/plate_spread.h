@@ -1,0 +1,36 @@
+// Where plates that would cover one another on the screen stand instead. Units that crowd, or that stand one behind
+// the other as the camera looks, put their names on the same spot; each plate must stay readable. The nearest plate
+// keeps its place over its unit's head and each farther one steps up, just clear of every nearer one that it would
+// cover, so a column of plates reads nearest at the bottom, as the units stand.
+#pragma once
+
+#include <span>
+
+#include "base/list.h"
+#include "base/math.h"
+
+namespace kage {
+
+// The readable part of each plate (its name line) where its unit puts it, in the plate root's units, nearest first.
+// Returns how far up each plate is lifted, 0 for one that covers no nearer plate; `gap` is left between the two.
+inline List<float> SpreadPlates(std::span<const Rect> nearestFirst, float gap) {
+    List<float> lifts;
+    List<Rect> placed;
+    for (const Rect& own : nearestFirst) {
+        Rect moved = own;
+        // Each step puts the plate above one that it covers; it only ever rises, so it clears each at most once.
+        for (bool covers = true; covers;) {
+            covers = false;
+            for (const Rect& nearer : placed) {
+                if (!moved.Overlaps(nearer)) continue;
+                moved.y = nearer.YMax() + gap;
+                covers = true;
+            }
+        }
+        lifts.Add(moved.y - own.y);
+        placed.Add(moved);
+    }
+    return lifts;
+}
+
+}  // namespace kage
