@@ -43,6 +43,8 @@ void PoolManager::AddPool(Ref<SceneObject> go, bool destroy) {
     EndPooledUse(go.Get());
     if (destroy) return SceneObject::Destroy(go);
     if (!mParent || !go) return;
+    // A copy given back while the pool itself is being torn down, as the game quits, goes with it.
+    if (mParent->Object()->IsBeingDestroyed()) return SceneObject::Destroy(go);
 
     go->Transform()->SetParent(mParent);
     if (const Ref<ParticleSystem> particles = go->GetComponent<ParticleSystem>()) particles->Clear();

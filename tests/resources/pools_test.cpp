@@ -7,6 +7,7 @@
 #include "resources/preload_data.h"
 #include "resources/resources_define.h"
 #include "resources/scene_obj_res_manager.h"
+#include "support/base/log_capture.h"
 #include "support/game/table_fixture.h"
 
 namespace kage {
@@ -50,6 +51,28 @@ TEST_F(Pools, NeverHandOutADoomedOrTwiceFiledCopy) {
     mPool->AddPool(File("Spark"));
     EXPECT_TRUE(mPool->GetPool("Spark"));
     EXPECT_FALSE(mPool->GetPool("Spark"));
+}
+
+// An effect that ends in the teardown of the scene that holds the pool, as when the game quits, is not filed under
+// the dying cache: it goes too, and nothing is logged.
+class GivesItselfBackWhenDestroyed : public Component {
+public:
+    Ref<PoolManager> pool;
+    Ref<SceneObject> effect;
+    void OnDestroyed() override { pool->AddPool(effect); }
+};
+
+TEST_F(Pools, ACopyGivenBackWhileThePoolIsTornDownGoesWithIt) {
+    const Ref<SceneObject> effect = SceneObject::Create("FocusGlow");
+    const Ref<SceneObject> holder = SceneObject::Create("Holder", mPool->Transform());
+    const Ref<GivesItselfBackWhenDestroyed> giver = holder->AddComponent<GivesItselfBackWhenDestroyed>();
+    giver->pool = mPool;
+    giver->effect = effect;
+    const LogCapture log;
+    SceneObject::Destroy(mPool->Object());
+    Step();
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    EXPECT_FALSE(effect);
 }
 
 TEST_F(Pools, ClearingSparesPlayersAndKeepAliveNamesOfTheSameCase) {

@@ -41,6 +41,9 @@ public:
     static void DestroyImmediate(Ref<Component> component);
     // Lets a root, with all below it, survive scene loads.
     void KeepAcrossScenes();
+    // True while the tree that holds it is being torn down: its components are being told, and nothing put under
+    // it stays.
+    NO_SCRIPT bool IsBeingDestroyed() const { return mDestroyed; }
 
     // These see only active objects. A name may be a path, and a leading "/" ties it to a root.
     static Ref<SceneObject> Find(std::string_view name);
