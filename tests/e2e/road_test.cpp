@@ -197,7 +197,8 @@ TEST_F(Traced, PatchesLogsInAndASecondStartDownloadsNothing) {
     EXPECT_GT(downloads, 0);
     EXPECT_EQ(IntOr(State()["logins"].AsText()), 1);
 
-    EXPECT_EQ(Play("road.lua", "player"), 0);
+    // The second start has only the road to prove: the first has shown what the player does in the village.
+    EXPECT_EQ(Play("into_the_village.lua", "player"), 0);
     ExpectATraceWithoutSecrets("player");
     EXPECT_EQ(IntOr(State()["downloads"].AsText()), downloads);
     EXPECT_EQ(IntOr(State()["logins"].AsText()), 2);
@@ -358,14 +359,10 @@ protected:
     }
 };
 
-TEST_F(TwoClients, APlayerSeesAnotherRunAndStop) {
+// Two players find each other and a bot in the village, and see the bot move; one then sees the other run and stop.
+TEST_F(TwoClients, PlayersMeetAndOneSeesTheOtherRunAndStop) {
     ASSERT_NE(mWeb, 0);
     PlayTogether({{"run_walker.lua", "walker"}, {"run_watcher.lua", "watcher"}});
-}
-
-TEST_F(TwoClients, TwoPlayersMeetInTheVillage) {
-    ASSERT_NE(mWeb, 0);
-    PlayTogether({{"meet_first.lua", "first"}, {"meet_second.lua", "second"}});
 }
 
 // One player lifts the village's crate and the other sees it carried; the second sits on the bench and the first,
