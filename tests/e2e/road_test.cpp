@@ -2,6 +2,7 @@
 // clicks of a script.
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -55,15 +56,16 @@ int Wait(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// Packs the sample world once for every test of this program's run. Each test runs in a process of its own, beside
-// the others, so each packs into a folder of its own: two packs into one folder would write over each other's files
-// while a client reads them.
+// The sample world, packed. CTest packs it once for a whole run of the tests, before the first of them, and names its
+// folder in KAGE_E2E_WORLD: the tests run in processes of their own, side by side, and only read it. A test started
+// by hand packs into a folder of its own.
 const std::filesystem::path& World() {
     static const std::filesystem::path world = [] {
+        if (const char* packed = std::getenv("KAGE_E2E_WORLD")) return std::filesystem::path(packed);
         const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
         std::string name = test ? fmt::format("{}.{}", test->test_suite_name(), test->name()) : "any";
         std::replace(name.begin(), name.end(), '/', '_');
-        const std::filesystem::path folder = ProgramFolder().parent_path() / "e2e-world" / name;
+        const std::filesystem::path folder = ProgramFolder().parent_path() / "e2e-world-by-hand" / name;
         std::filesystem::create_directories(folder.parent_path());
         const pid_t pack =
             Spawn({ProgramFolder() / "pack", SourceFolder() / "sample", folder}, folder.string() + ".log");
@@ -148,15 +150,6 @@ protected:
         return status;
     }
     int Play(const std::string& script, const std::string& data) { return Finish(Start(script, data), data); }
-    // Starts a client on each script, in its data folder, one after the other, and expects each to end well; the
-    // last started is waited for first.
-    void PlayTogether(std::initializer_list<std::pair<std::string, std::string>> clients) {
-        std::vector<std::pair<pid_t, std::string>> started;
-        for (const auto& [script, data] : clients) started.emplace_back(Start(script, data), data);
-        for (auto client = started.rbegin(); client != started.rend(); ++client) {
-            EXPECT_EQ(Finish(client->first, client->second), 0) << client->second;
-        }
-    }
     // The one player that the server knows is in the scene.
     bool OnePlayerIsIn() const {
         const Json state = State();
@@ -205,7 +198,8 @@ TEST_F(Traced, PatchesLogsInAndASecondStartDownloadsNothing) {
     EXPECT_GT(downloads, 0);
     EXPECT_EQ(IntOr(State()["logins"].AsText()), 1);
 
-    EXPECT_EQ(Play("road.lua", "player"), 0);
+    // The second start has only the road to prove: the first has shown what the player does in the village.
+    EXPECT_EQ(Play("into_the_village.lua", "player"), 0);
     ExpectATraceWithoutSecrets("player");
     EXPECT_EQ(IntOr(State()["downloads"].AsText()), downloads);
     EXPECT_EQ(IntOr(State()["logins"].AsText()), 2);
@@ -352,26 +346,36 @@ INSTANTIATE_TEST_SUITE_P(Road, Fault,
                                          FaultRun{"kick", "kicked.lua", ""}),
                          [](const auto& info) { return info.param.fault; });
 
-TEST_F(Road, APlayerSeesAnotherRunAndStop) {
+// The runs with two clients at once, which CTest counts as more of its slots than those with one.
+class TwoClients : public Road {
+protected:
+    // Starts a client on each script, in its data folder, one after the other, and expects each to end well; the
+    // last started is waited for first.
+    void PlayTogether(std::initializer_list<std::pair<std::string, std::string>> clients) {
+        std::vector<std::pair<pid_t, std::string>> started;
+        for (const auto& [script, data] : clients) started.emplace_back(Start(script, data), data);
+        for (auto client = started.rbegin(); client != started.rend(); ++client) {
+            EXPECT_EQ(Finish(client->first, client->second), 0) << client->second;
+        }
+    }
+};
+
+// Two players find each other and a bot in the village, and see the bot move; one then sees the other run and stop.
+TEST_F(TwoClients, PlayersMeetAndOneSeesTheOtherRunAndStop) {
     ASSERT_NE(mWeb, 0);
     PlayTogether({{"run_walker.lua", "walker"}, {"run_watcher.lua", "watcher"}});
 }
 
-TEST_F(Road, TwoPlayersMeetInTheVillage) {
-    ASSERT_NE(mWeb, 0);
-    PlayTogether({{"meet_first.lua", "first"}, {"meet_second.lua", "second"}});
-}
-
 // One player lifts the village's crate and the other sees it carried; the second sits on the bench and the first,
 // having put the crate down, sits beside, as both see.
-TEST_F(Road, APlayerSeesAnotherCarryTheCrateAndSitBesideItOnTheBench) {
+TEST_F(TwoClients, APlayerSeesAnotherCarryTheCrateAndSitBesideItOnTheBench) {
     ASSERT_NE(mWeb, 0);
     PlayTogether({{"links_carry.lua", "carrier"}, {"links_watch.lua", "watcher"}});
 }
 
 // One player asks another for an embrace, which the other takes; both see the one held at the holder's chest while it
 // walks, and both see them part when the one held lets go.
-TEST_F(Road, APlayerEmbracesAnotherWhoIsCarriedAndLetsGo) {
+TEST_F(TwoClients, APlayerEmbracesAnotherWhoIsCarriedAndLetsGo) {
     ASSERT_NE(mWeb, 0);
     PlayTogether({{"embrace_hold.lua", "holder"}, {"embrace_held.lua", "held"}});
     EXPECT_TRUE(Logged("devserver.log", "an embrace ends"));
@@ -379,7 +383,7 @@ TEST_F(Road, APlayerEmbracesAnotherWhoIsCarriedAndLetsGo) {
 
 // One player joins another's team and presses the tracker's Follow; the leader walks off, and the follower's tracker
 // walks it after the leader until it stands near, as both see.
-TEST_F(Road, APlayerFollowsTheLeaderOfItsTeam) {
+TEST_F(TwoClients, APlayerFollowsTheLeaderOfItsTeam) {
     ASSERT_NE(mWeb, 0);
     PlayTogether({{"follow_lead.lua", "leader"}, {"follow_after.lua", "follower"}});
     EXPECT_TRUE(Logged("devserver.log", "Isamu follows its leader"));
@@ -394,14 +398,14 @@ TEST_F(Road, APlayerClimbsAndHangsLeapsToAJumpPointAndIsStoppedByAnAirWall) {
 
 // One player forms a team and the other joins it; each sees the team record, the leader, the other's HP and place,
 // and the team's end when first the member and then the leader leaves.
-TEST_F(Road, TwoPlayersFormATeamAndSeeEachOthersHp) {
+TEST_F(TwoClients, TwoPlayersFormATeamAndSeeEachOthersHp) {
     ASSERT_NE(mWeb, 0);
     PlayTogether({{"team_lead.lua", "leader"}, {"team_join.lua", "member"}});
 }
 
 // A world line in the box, a nearby line as a bubble, a private line kept on disk through a restart of both, and an
 // item link that opens the item's view.
-TEST_F(Road, TwoPlayersChatAndKeepTheirPrivateLines) {
+TEST_F(TwoClients, TwoPlayersChatAndKeepTheirPrivateLines) {
     ASSERT_NE(mWeb, 0);
     PlayTogether({{"chat_first.lua", "first"}, {"chat_second.lua", "second"}});
     PlayTogether({{"chat_again_first.lua", "first"}, {"chat_again_second.lua", "second"}});
@@ -467,7 +471,7 @@ TEST_F(Road, ATapOnTheTrackedQuestWalksThePlayerToItsGiver) {
 
 // A fight at the meadow (fight.lua): the monsters stand still while the fighter kills the first of them before the
 // watcher's eyes, and are set loose once it says so; the fighter then falls to them and stands again.
-TEST_F(Road, APlayerFightsAMonsterToDeathBeforeAnotherAndFallsToTheOthers) {
+TEST_F(TwoClients, APlayerFightsAMonsterToDeathBeforeAnotherAndFallsToTheOthers) {
     ASSERT_NE(mWeb, 0);
     EXPECT_TRUE(Control("still_meadow?on=1")["on"].AsBool());
     const pid_t fighter = Start("fight_caster.lua", "fighter");

@@ -1,5 +1,7 @@
--- Two players in the village: the walker walks with the keys once the watcher has seen it stand, and the watcher
--- must see the walker's plate, and its unit move in the Run state and then stand again. run_*.lua give the names and the parts.
+-- Two players in the village, where each must find the other, with a unit of its own, and a bot, and see the bot
+-- move; the emoji atlases of the plates' speech bubbles must be loaded. The walker then walks with the keys once the
+-- watcher has seen it stand, and the watcher must see the walker's plate, and its unit move in the Run state and then
+-- stand again. run_*.lua give the names and the parts.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -29,9 +31,22 @@ local function placeOf(unit)
     return at.x, at.z
 end
 
+-- The bot's place in the client's copy of the scene, once it has one.
+local function botAt()
+    local bot = steps.Players(function(object) return object:QueryPropString("Name") == "Bot1" end)[1]
+    return bot and bot.object:GetDestX() .. "," .. bot.object:GetDestZ()
+end
+
 return function(name, other, walks)
     steps.IntoTheVillage(name)
     Run.WaitUntil(function() return unitOf(other) end, steps.AWHILE, "the other player's unit")
+    local inline = SceneObject.Find("UIRoot/CanvasExtend"):GetComponent("InlineManager")
+    for id = 0, 2 do
+        if not inline or inline:GetSpritListMaxIndex(id, "_") <= 0 then error("no emoji in atlas " .. id) end
+    end
+    Run.WaitUntil(botAt, steps.AWHILE, "the bot")
+    local before = botAt()
+    Run.WaitUntil(function() return botAt() ~= before end, steps.AWHILE, "the bot to move")
     if walks then
         -- One walk, once the watcher has seen the walker stand, and then a stand until the watcher has seen it stop:
         -- a loaded watcher draws the walk a few steps a second, and may still be at it long after the walker stopped.

@@ -1,3 +1,0 @@
--- One of the two players of meet.lua.
-local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
-dofile(here .. "meet.lua")("Benkei", "Ayame")
