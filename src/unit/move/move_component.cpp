@@ -16,6 +16,7 @@
 #include "scene/story_play_manager.h"
 #include "unit/anim/action_define.h"
 #include "unit/anim/fsm_component.h"
+#include "unit/move/internal/air_wall_stop.h"
 #include "unit/move/internal/move_unit.h"
 #include "unit/move/move_rules.h"
 #include "unit/move/nav_mesh_data_manager.h"
@@ -434,7 +435,8 @@ void MoveComponent::WalkStep() {
             return;
         }
     } else {
-        const Vector3 now = prev + step;
+        Vector3 now = prev + step;
+        if (role && unit->IsFindingPath()) now = detail::StopAtAirWall(prev, now);
         const float h = unit->IsDead() ? GroundHeight(now, kAskFrom) : GroundHeight(prev, kAskFromLiving);
         body->SetPosition({now.x, h, now.z});
     }

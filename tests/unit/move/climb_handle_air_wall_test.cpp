@@ -12,6 +12,7 @@
 #include "support/game/app_test.h"
 #include "unit/move/air_walk_role_collision.h"
 #include "unit/move/air_wall_collision.h"
+#include "unit/move/internal/air_wall_stop.h"
 #include "unit/move/player_climb_handle_checker.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/unit_object_manager.h"
@@ -168,6 +169,31 @@ TEST_F(AirWallTest, AnAutomaticPathIntoAWallIsBrokenAndASteeredWalkIsNot) {
     Step(3);
     EXPECT_FALSE(mBreaks->IsEmpty()) << "an automatic path is broken";
     EXPECT_EQ(probe->mInstaceID, AirWalkRoleCollision::InstanceIdOf(wall->Transform()));
+}
+
+// The cross path's wall is 0.3 m thick, less than a slow frame's step along a route: the step ends on the wall, where
+// the probe touches it and the route is broken, whether it would have ended in the wall or beyond it.
+TEST_F(AirWallTest, ARouteStepLongerThanTheWallIsThickEndsOnIt) {
+    const Ref<SceneObject> wall = SceneObject::Create("AirWall");
+    wall->SetLayer(Layers::Find("AirWall"));
+    wall->Transform()->SetPosition({0, 1, 10});
+    wall->AddComponent<BoxCollider>()->SetSize({3, 2, 0.3f});
+    wall->AddComponent<AirWallCollision>();
+    Probe()->Transform()->SetLocalScale(Vector3::One() * AirWalkRoleCollision::kProbeScale);
+    mPlayer->SetIsFindingPath(true);
+    for (const float step : {0.5f, 1.0f, 2.0f}) {
+        mPlayer->SetPosition({0, 0, 9.5f});
+        Step(3);
+        ASSERT_TRUE(mBreaks->IsEmpty());
+        const Vector3 to = detail::StopAtAirWall(mPlayer->Position(), {0, 0, 9.5f + step});
+        EXPECT_NEAR(to.z, 9.85f, 0.01f) << step;
+        mPlayer->SetPosition(to);
+        Step(3);
+        EXPECT_FALSE(mBreaks->IsEmpty()) << step;
+        mBreaks->Clear();
+    }
+    // Where no wall stands the step goes all the way.
+    EXPECT_EQ(detail::StopAtAirWall({5, 0, 0}, {6, 0, 0}), Vector3(6, 0, 0));
 }
 
 TEST_F(AirWallTest, AWallThatGoesAwayLetsTheProbeGoAndAnotherWallsDoesNot) {
