@@ -195,9 +195,11 @@ void MiniMapPanel::OnAutoFightFalse(const Any& /*arg*/) {
 
 void MiniMapPanel::OnCancelAuto(const Any& /*arg*/) {
     if (const Ref<CameraManager> camera = CameraManager::Instance()) camera->SetInAutoMode(false);
-    // Every auto mode ends, auto-battle too: the button shows it off, and a player who falls is raised with it off,
-    // rather than sent by it after the monsters that felled him.
-    if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance(); units && units->GetAutoFight())
+    // A player who has fallen loses auto-battle too, so that he is raised with it off rather than sent by it after the
+    // monsters that felled him; a living player's goes on through a scene switch.
+    const Ref<RoleObject> player = Player();
+    const bool fallen = player && player->DataObject && player->DataObject->QueryPropInt("Dead") > 0;
+    if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance(); fallen && units && units->GetAutoFight())
         units->SetAutoFight(false);
     OnAutoFightFalse({});
     for (const int type : kAutoTypes) RaiseAutoType(type, false);

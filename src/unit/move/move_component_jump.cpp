@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "app/core/timer_manager.h"
+#include "engine/core/engine.h"
 #include "engine/physics/character_controller.h"
 #include "net/transport/game_command.h"
 #include "unit/move/internal/move_unit.h"
@@ -29,6 +30,13 @@ constexpr int kStopped = 1;
 constexpr int kStopHeld = 2;
 
 Ref<TimerManager> Timers() { return TimerManager::Instance(); }
+
+// A frame at the engine's target rate: the server reads a predicted course as one such frame of travel for each
+// sub-step, whatever rate the client draws at.
+float ReportedFrame() {
+    const int rate = Engine::TargetFrameRate();
+    return rate > 0 ? 1.0f / rate : 1.0f / 60;
+}
 
 bool IsSides(int flags) { return flags == CollisionFlags::Sides; }
 
@@ -117,8 +125,8 @@ Vector3 MoveComponent::TryJump(int stepMode, float spendtime, float jumpSpeed, f
         const Ref<RoleControlManager> control = detail::Control();
         heading = UnitObject->mIsArrow ? control->GetJoyStickForward() : Transform()->Forward();
     }
-    Vector3 predicted =
-        MoveRules::PredictJump(position, spendtime, jumpSpeed, gravityNow, flySpeed, heading, perupdate);
+    Vector3 predicted = MoveRules::PredictJump(position, spendtime, jumpSpeed, gravityNow, flySpeed, heading,
+                                               ReportedFrame(), perupdate);
     // A jump that lands within the time is reported on the ground, not below it.
     if (const Ref<NavMeshDataManager> nav = NavMeshDataManager::Instance()) {
         const Vector3 above{predicted.x, std::max(predicted.y, position.y), predicted.z};

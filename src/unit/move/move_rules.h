@@ -47,15 +47,15 @@ struct MoveRules {
         points.Add(end);
     }
 
-    // Where a jump will be after `spendTime` seconds, in sub-steps of `substep`, travelling along `heading` (when the
-    // stick moves it) at `flySpeed` whatever the frame rate. The ground is not asked.
+    // Where a jump will be after `spendTime` seconds, in sub-steps of `substep`: each sub-step adds `frameTime` of
+    // travel along `heading` (when the stick moves it), which the server's timing relies on. The ground is not asked.
     static Vector3 PredictJump(Vector3 from, float spendTime, float jumpSpeed, float gravity, float flySpeed,
-                               std::optional<Vector3> heading, float substep) {
+                               std::optional<Vector3> heading, float frameTime, float substep) {
         Vector3 p = from;
         while (spendTime > 0) {
             const float dt = std::min(substep, spendTime);
             spendTime -= dt;
-            if (heading) p += *heading * (dt * flySpeed);
+            if (heading) p += *heading * (frameTime * flySpeed);
             p.y += DistanceS(jumpSpeed, dt, gravity);
             jumpSpeed = SpeedVt(jumpSpeed, dt, gravity);
         }

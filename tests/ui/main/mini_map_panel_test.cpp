@@ -209,8 +209,9 @@ TEST_F(MiniMapTest, EverySceneSwitchSwitchesAutoFightOffAndTellsTheServer) {
 }
 
 // A player who falls with auto-battle on is raised with it off, button and server told, so that it does not walk him
-// back to the monsters that felled him.
-TEST_F(MiniMapTest, TheFallOfThePlayerSwitchesAutoBattleOff) {
+// back to the monsters that felled him; a living player's auto-battle goes on through a scene switch, as the auto
+// modes that a switch ends are the button's and the camera's.
+TEST_F(MiniMapTest, TheFallOfThePlayerSwitchesAutoBattleOffAndASceneSwitchDoesNot) {
     const Ref<AutoFightComponent> fight = mRole->Object()->AddComponent<AutoFightComponent>();
     fight->UnitObject = mRole;
     fight->Init();
@@ -218,8 +219,15 @@ TEST_F(MiniMapTest, TheFallOfThePlayerSwitchesAutoBattleOff) {
     mUnits->SetAutoFight(true);
     ASSERT_TRUE(mUnits->GetAutoFight());
     ASSERT_TRUE(mPanel->autoFightState);
+
+    mEvents->DispatchEvent(Events::SwitchScene, Any(1));
+    EXPECT_TRUE(mUnits->GetAutoFight()) << "a scene switch";
+    mUnits->SetAutoFight(false);
+    mUnits->SetAutoFight(true);
     mSent->TakeCustoms();
 
+    // The death of the player, as the left panel raises it.
+    Set(*mRole->DataObject, "Dead", Var(VarType::Int, 1));
     mEvents->DispatchEvent(Events::RoleDeadEvent);
     EXPECT_FALSE(mUnits->GetAutoFight());
     EXPECT_FALSE(mPanel->autoFightState);

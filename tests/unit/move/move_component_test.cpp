@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/launch/status.h"
+#include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
@@ -207,21 +208,27 @@ TEST_F(MoveComponentTest, APlayerLandsAfterADoubleJump) {
     EXPECT_EQ(fields(sent.back()), 7);
 }
 
-TEST_F(MoveComponentTest, AJumpsCourseIsReportedAtTheSpeedTheServerAssumes) {
+// The server reads a jump's course as a frame of travel at the engine's rate for each sub-step of the prediction, so
+// what it is sent must not change with the rate that a client happens to draw at.
+TEST_F(MoveComponentTest, AJumpsCourseIsReportedAtTheSpeedTheServerAssumesAtAnyFrameRate) {
     mLaunch->AddComponent<RoleControlManager>()->mIsMoving = true;
-    const Ref<MoveComponent> mover = Unit({-20, 0, 0});
-    mover->Transform()->SetRotation(Quaternion::Euler(0, 90, 0));
-    mover->StartJump();
-    mSender->TakeCustoms();
-    for (int index = 0; index < 10; ++index) Frame(mover, 1.0 / 30, std::nullopt);
-    const std::vector<std::string> sent = mSender->TakeCustoms();
-    ASSERT_FALSE(sent.empty());
-    // 301 3 from x, y, z, to x, y, z: 0.3 s of travel at 4.5 m/s.
-    std::istringstream fields(sent[0]);
-    std::string id, mode, fromX, fromY, fromZ, toX;
-    fields >> id >> mode >> fromX >> fromY >> fromZ >> toX;
-    EXPECT_EQ(mode, "3");
-    EXPECT_NEAR(std::stof(toX) - std::stof(fromX), 0.3f * 4.5f, 0.01f);
+    for (const int rate : {8, 30, 60}) {
+        const Ref<MoveComponent> mover = Unit({-20, 0, 0});
+        mover->Transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+        mover->StartJump();
+        mSender->TakeCustoms();
+        // Past the first report, 0.3 s after the take-off, and before the landing.
+        for (int index = 0; index * 0.1 < 0.4 * rate; ++index) Frame(mover, 1.0 / rate, std::nullopt);
+        const std::vector<std::string> sent = mSender->TakeCustoms();
+        ASSERT_FALSE(sent.empty()) << rate;
+        // 301 3 from x, y, z, to x, y, z: each of the 19 sub-steps adds a frame of travel at 4.5 m/s.
+        std::istringstream fields(sent[0]);
+        std::string id, mode, fromX, fromY, fromZ, toX;
+        fields >> id >> mode >> fromX >> fromY >> fromZ >> toX;
+        EXPECT_EQ(mode, "3") << rate;
+        EXPECT_NEAR(std::stof(toX) - std::stof(fromX), 19 * 4.5f / Engine::TargetFrameRate(), 0.01f) << rate;
+        mover->StopJump();
+    }
 }
 
 TEST_F(MoveComponentTest, WalkingOffALedgeWithoutTheControllerFalls) {

@@ -39,13 +39,13 @@ TEST(MoveRulesTest, AMoveArrivesWithinThirtyCentimetresOfItsLength) {
     EXPECT_NEAR(MoveRules::YawTowards(-1, 0), -90, 1e-4f);
 }
 
-TEST(MoveRulesTest, TheJumpPredictionTravelsAtTheSpeedItIsGiven) {
+TEST(MoveRulesTest, TheJumpPredictionAddsAFrameOfTravelEachSubStep) {
     // 0.3 s in sub-steps of 0.0165 s is 18 whole ones and one of 0.003 s.
-    const Vector3 still = MoveRules::PredictJump({0, 0, 0}, 0.3f, 10, -20, 6, std::nullopt, 0.0165f);
+    const Vector3 still = MoveRules::PredictJump({0, 0, 0}, 0.3f, 10, -20, 6, std::nullopt, 1 / 30.0f, 0.0165f);
     EXPECT_NEAR(still.y, MoveRules::DistanceS(10, 0.3f, -20), 1e-3f);
     EXPECT_EQ(still.x, 0);
-    const Vector3 ahead = MoveRules::PredictJump({0, 0, 0}, 0.3f, 10, -20, 6, Vector3{0, 0, 1}, 0.0165f);
-    EXPECT_NEAR(ahead.z, 0.3f * 6, 1e-3f);
+    const Vector3 ahead = MoveRules::PredictJump({0, 0, 0}, 0.3f, 10, -20, 6, Vector3{0, 0, 1}, 1 / 30.0f, 0.0165f);
+    EXPECT_NEAR(ahead.z, 19 * 6 / 30.0f, 1e-3f);
     EXPECT_NEAR(MoveRules::SpeedVt(10, 0.5f, -20), 0, 1e-6f);
 }
 
