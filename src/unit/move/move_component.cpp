@@ -435,7 +435,7 @@ void MoveComponent::WalkStep() {
             return;
         }
     } else {
-        Vector3 now = prev + step;
+        Vector3 now = MoveRules::AlongPoints(mMovePosList, mCurMovePosIndex, prev, seconds * mSpeed);
         if (role && unit->IsFindingPath()) now = detail::StopAtAirWall(prev, now);
         const float h = unit->IsDead() ? GroundHeight(now, kAskFrom) : GroundHeight(prev, kAskFromLiving);
         body->SetPosition({now.x, h, now.z});

@@ -23,6 +23,22 @@ struct MoveRules {
     static bool HasArrived(float travelled, float length) {
         return travelled > length || std::abs(travelled - length) < kArrivalRadius;
     }
+    // Walks `length` metres on the ground plane from `from` toward `points[index]`, and on along the points past each
+    // that it reaches, so that a long step of a slow frame turns the corners and section points it passes rather than
+    // overshooting them; `index` becomes that of the point headed for next (the count once all are reached). The
+    // height stays `from`'s.
+    static Vector3 AlongPoints(const List<Vector3>& points, int& index, Vector3 from, float length) {
+        Vector3 at = from;
+        while (length > 0 && index < points.Count()) {
+            const Vector3 next{points[index].x, at.y, points[index].z};
+            const float gap = Horizontal(at, next);
+            if (gap > length) return at + (next - at) * (length / gap);
+            at = next;
+            length -= gap;
+            ++index;
+        }
+        return at;
+    }
     // The yaw in degrees, about y, that faces along (dx, dz).
     static float YawTowards(float dx, float dz) { return 90 - std::atan2(dz, dx) * Math::kRadToDeg; }
 

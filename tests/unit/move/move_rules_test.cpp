@@ -28,6 +28,22 @@ TEST(MoveRulesTest, SectionPointsLieAMetreApartOnTheGround) {
     }
 }
 
+// A slow frame's step of 2 m over points a metre apart goes on past the points it reaches, and round a corner, rather
+// than overshooting the next point and walking back to it in the frame after.
+TEST(MoveRulesTest, AStepLongerThanASectionWalksOnAlongThePoints) {
+    const List<Vector3> straight{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}};
+    int index = 1;
+    EXPECT_EQ(MoveRules::AlongPoints(straight, index, {0.5f, 0, 0}, 2), Vector3(2.5f, 0, 0));
+    EXPECT_EQ(index, 3);
+    EXPECT_EQ(MoveRules::AlongPoints(straight, index, {2.5f, 0, 0}, 2), Vector3(4, 0, 0)) << "no farther than the end";
+    EXPECT_EQ(index, 5);
+
+    const List<Vector3> corner{{0, 0, 0}, {1, 0, 0}, {1, 0, 1}};
+    index = 1;
+    EXPECT_EQ(MoveRules::AlongPoints(corner, index, {0, 7, 0}, 1.5f), Vector3(1, 7, 0.5f)) << "at its own height";
+    EXPECT_EQ(index, 2);
+}
+
 TEST(MoveRulesTest, AMoveArrivesWithinThirtyCentimetresOfItsLength) {
     EXPECT_FALSE(MoveRules::HasArrived(4.70f, 5));
     EXPECT_TRUE(MoveRules::HasArrived(4.71f, 5));
