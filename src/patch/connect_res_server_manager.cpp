@@ -170,9 +170,14 @@ void ConnectResServerManager::ShowConnecting() {
 
 void ConnectResServerManager::ShowNetError(int64_t code, ResUpdateDelegate ok, ResUpdateDelegate cancel) {
     Log::Warning("The update has stopped with error {}", code);
+    ShowFailure(std::to_string(code), std::move(ok), std::move(cancel));
+}
+
+void ConnectResServerManager::ShowPatchError(int64_t code, ResUpdateDelegate ok, ResUpdateDelegate cancel) {
     const std::string key = fmt::format("{}{}", kErrorKeyPrefix, code);
     const std::string words = GlobalData::GetInitString(key);
-    if (words == key) return ShowFailure(std::to_string(code), std::move(ok), std::move(cancel));
+    if (words == key) return ShowNetError(code, std::move(ok), std::move(cancel));
+    Log::Warning("The update has stopped with error {}", code);
     ShowDetail(words, std::move(ok), std::move(cancel));
 }
 

@@ -24,9 +24,11 @@ public:
     void InitVersionInfo();
 
     void ShowConnecting();
-    // A code that the start-up strings explain ("UI_Error_" and the code) is shown in their words, any other as itself;
-    // the log has the code either way.
     void ShowNetError(int64_t code, ResUpdateDelegate ok, ResUpdateDelegate cancel);
+    // The same dialog for a code of the patchers' own: one that the start-up strings explain ("UI_Error_" and the code)
+    // is shown in their words, any other as itself; the log has the code either way. A server's status may have the
+    // same number as a code of the client's, and goes to ShowNetError.
+    NO_SCRIPT void ShowPatchError(int64_t code, ResUpdateDelegate ok, ResUpdateDelegate cancel);
     // The same dialog, with any text in place of the code.
     void ShowFailure(std::string_view what, ResUpdateDelegate ok, ResUpdateDelegate cancel);
     void ShowLoading();

@@ -46,7 +46,7 @@ Routine Patcher::ParserLocalRVL() {
 void Patcher::CheckUpdater() {
     if (!mServerRoot) {
         LogManager::LogError("Resources Server Url is null...");
-        return OnConnectResServerErrorEvent(0);
+        return Stop(0, false);
     }
     mWork.Stop();
     ResetCounters();
@@ -87,7 +87,8 @@ std::optional<VersionList> Patcher::TakeList(const WebRequest& request, std::str
     if (list) {
         GiveUp(PatchError::WriteFailed);
     } else {
-        OnConnectResServerErrorEvent(request.Status());
+        // A whole answer of 200 that is no list is the client's verdict; any other is the server's.
+        Stop(request.Status(), request.IsOk());
     }
     return std::nullopt;
 }
@@ -104,7 +105,7 @@ Routine Patcher::OnUpdateVersionRes() {
     if (!IsUsable(*list)) {
         Log::Error("{}{}", mRules.listErrorLabel, address);
         MoveToNextServer();
-        co_return OnConnectResServerErrorEvent(request->Status());
+        co_return Stop(request->Status(), true);
     }
     mServer = std::move(*list);
     co_await NextFrame{};
@@ -136,7 +137,7 @@ Routine Patcher::UpdateNewRes() {
         if (!stream) stream.emplace(OrdersOfQueue());
         co_await NextFrame{};
 
-        std::optional<int> fault;
+        std::optional<Fault> fault;
         for (const FileStream::Arrival& arrival : stream->Take()) {
             fault = FaultOf(arrival, *mQueue[0]);
             if (fault) break;
@@ -146,10 +147,10 @@ Routine Patcher::UpdateNewRes() {
         if (!fault) continue;
 
         stream.reset();
-        const int attempts =
-            *fault == PatchError::Unopenable ? kAttemptsAtAnUnopenableFile : std::max(kAttemptsAtAFile, ServerCount());
-        if (++failures >= attempts) co_return GiveUp(*fault);
-        ReportRetry(*fault);
+        const int attempts = fault->code == PatchError::Unopenable ? kAttemptsAtAnUnopenableFile
+                                                                   : std::max(kAttemptsAtAFile, ServerCount());
+        if (++failures >= attempts) co_return GiveUp(fault->code, fault->isOwnCode);
+        ReportRetry(fault->code);
         co_await RealSeconds{kRetryPauseSeconds};
     }
     EndUpdate();
@@ -162,26 +163,28 @@ std::vector<FileStream::Order> Patcher::OrdersOfQueue() const {
     return orders;
 }
 
-std::optional<int> Patcher::FaultOf(const FileStream::Arrival& arrival, const VersionAssetData& entry) {
+std::optional<Patcher::Fault> Patcher::FaultOf(const FileStream::Arrival& arrival, const VersionAssetData& entry) {
     if (arrival.isIntact) {
         const std::string problem = ProblemOf(entry, arrival.response.body);
         if (problem.empty()) return std::nullopt;
         Log::Warning("{} cannot be opened, and is not stored: {}", arrival.url, problem);
         MoveToNextServer();
-        return PatchError::Unopenable;
+        return Fault{PatchError::Unopenable};
     }
     if (arrival.response.isStalled) {
         Log::Warning("The download of {} has stalled", arrival.url);
         MoveToNextServer();
-        return PatchError::Stalled;
+        return Fault{PatchError::Stalled};
     }
     if (!arrival.response.IsOk()) {
         Log::Warning("404:{}", arrival.url);
         MoveToNextServer();
-        return ErrorCodeOf(arrival.response.status);
+        // The status itself, where the patcher passes it on, is the server's answer and no verdict of the client's.
+        const int code = ErrorCodeOf(arrival.response.status);
+        return Fault{code, code != arrival.response.status};
     }
     LogManager::LogWarning("CheckDataValid Error:", entry.name);
-    return PatchError::WrongMd5;
+    return Fault{PatchError::WrongMd5};
 }
 
 bool Patcher::StoreHead(ByteView content) {
@@ -278,9 +281,14 @@ void Patcher::SendErrorCode(int code) {
     UpdateErrorEvent(code);
 }
 
-void Patcher::GiveUp(int code) {
+void Patcher::GiveUp(int code, bool isOwnCode) {
     WriteLocalRVL();
     SendErrorCode(code);
+    Stop(code, isOwnCode);
+}
+
+void Patcher::Stop(int64_t code, bool isOwnCode) {
+    mHasOwnCode = isOwnCode;
     OnConnectResServerErrorEvent(code);
 }
 

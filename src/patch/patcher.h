@@ -70,6 +70,9 @@ public:
 
     // The patch has stopped, over a list or a file. CheckUpdater takes it up again.
     ConnectResServerDelegate OnConnectResServerErrorEvent;
+    // Whether the code of the last stop is the client's own verdict on what came (a PatchError, or 200 for an answer
+    // that is no usable list) rather than a status that a server answered with, which may have the same number.
+    NO_SCRIPT bool HasOwnCode() const { return mHasOwnCode; }
     // True when files are queued; false when the patch has ended.
     CheckUpdateDelegate CheckUpdateEvent;
     // Every error, including those that a retry gets over.
@@ -135,8 +138,13 @@ private:
     void CompareWithRVL();
     Routine UpdateNewRes();
     std::vector<FileStream::Order> OrdersOfQueue() const;
+    struct Fault {
+        int code;
+        // False for a status that the server answered with.
+        bool isOwnCode = true;
+    };
     // Nothing if the entry's content has come.
-    std::optional<int> FaultOf(const FileStream::Arrival& arrival, const VersionAssetData& entry);
+    std::optional<Fault> FaultOf(const FileStream::Arrival& arrival, const VersionAssetData& entry);
     // Writes and records the first entry of the queue, which it then leaves.
     bool StoreHead(ByteView content);
     void UpdateLocalRVL(const Shared<VersionAssetData>& entry);
@@ -152,7 +160,9 @@ private:
     // A fault that a retry may get over.
     void ReportRetry(int code);
     void SendErrorCode(int code);
-    void GiveUp(int code);
+    void GiveUp(int code, bool isOwnCode = true);
+    // Until CheckUpdater.
+    void Stop(int64_t code, bool isOwnCode);
 
     const Rules mRules;
     List<Shared<VersionAssetData>> mQueue;
@@ -164,6 +174,7 @@ private:
     double mNextSave = 0;
     // The check or the fetching; there is never more than one.
     Routine mWork;
+    bool mHasOwnCode = false;
 };
 
 }  // namespace kage

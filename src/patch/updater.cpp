@@ -72,6 +72,13 @@ void OpenStorePage() {
     }
 }
 
+// The patcher's own codes may have words; a server's status is shown as its number.
+void ShowStop(const Patcher& patcher, int64_t code, ResUpdateDelegate retry, ResUpdateDelegate quit) {
+    const Ref<ConnectResServerManager> screen = UpdateScreen();
+    if (patcher.HasOwnCode()) return screen->ShowPatchError(code, std::move(retry), std::move(quit));
+    screen->ShowNetError(code, std::move(retry), std::move(quit));
+}
+
 void ShowProgress(const Patcher& patcher) {
     UpdateScreen()->ShowUpdating(Megabytes(patcher.UpdatedSize()), Megabytes(patcher.UpdateTotalSize()));
 }
@@ -208,8 +215,8 @@ Routine Updater::DelayShowResVersion() {
 }
 
 void Updater::ConnectResServerError(int64_t code) {
-    UpdateScreen()->ShowNetError(code, {this, &Updater::ReConnectServerResversion},
-                                 {this, &Updater::DontConnectResServer});
+    ShowStop(*mLaunchUpdater, code, {this, &Updater::ReConnectServerResversion},
+             {this, &Updater::DontConnectResServer});
 }
 
 void Updater::ReConnectServerResversion() {
@@ -258,8 +265,8 @@ void Updater::SetHighResServerUrl(const std::string& path) {
 }
 
 void Updater::ConnectHighResServerError(int64_t code) {
-    UpdateScreen()->ShowNetError(code, {this, &Updater::ReConnectServerHighResversion},
-                                 {this, &Updater::DontConnectResServer});
+    ShowStop(*mHighUpdater, code, {this, &Updater::ReConnectServerHighResversion},
+             {this, &Updater::DontConnectResServer});
 }
 
 void Updater::ReConnectServerHighResversion() {
@@ -301,8 +308,8 @@ void Updater::SetZipServerUrl(const std::string& path) {
 }
 
 void Updater::ConnectZipResServerError(int64_t code) {
-    UpdateScreen()->ShowNetError(code, {this, &Updater::ReConnectServerZipResversion},
-                                 {this, &Updater::DontConnectResServer});
+    ShowStop(*mZipUpdater, code, {this, &Updater::ReConnectServerZipResversion},
+             {this, &Updater::DontConnectResServer});
 }
 
 void Updater::ReConnectServerZipResversion() {

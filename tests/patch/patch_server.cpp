@@ -69,6 +69,7 @@ struct PatchServer::State {
         lock.unlock();
 
         if (fault == Fault::NoContent) return void(response.status = 204);
+        if (fault == Fault::Unauthorized) return void(response.status = 401);
         if (fault == Fault::None || fault == Fault::WrongContent) {
             return response.set_content(fault == Fault::None ? content : content + "!", "application/octet-stream");
         }

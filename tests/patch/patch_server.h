@@ -23,7 +23,8 @@ std::map<std::string, std::string> FilesIn(const std::string& folder);
 
 class PatchServer {
 public:
-    enum class Fault { None, WrongContent, Cut, NoContent, Stall };
+    // Unauthorized answers with the HTTP status 401.
+    enum class Fault { None, WrongContent, Cut, NoContent, Stall, Unauthorized };
 
     PatchServer();
     ~PatchServer();

@@ -100,15 +100,24 @@ TEST_F(StartUp, RetriesAsksOnceAndPatchesBothSets) {
     EXPECT_EQ(ReadTextFile(Folders::Data() + "/HighRes/sharp"), "sharp");
 }
 
-// The codes that the start-up strings explain reach the player in words, and the log keeps each code.
+// The codes that the client gives for what came, where the start-up strings explain them, reach the player in words,
+// and the log keeps each code. A status that a server answers with is shown as its number, whatever words that
+// number has as one of the client's codes.
 TEST_F(StartUp, AFailedPatchIsToldInWords) {
     mFiles.Add("builtin/Local/en/InitString.xml",
-               "<InitStrings><s ID='UI_Error_200' Value='A garbled list'/><s ID='UI_Error_402' Value='A bad file'/>"
-               "</InitStrings>");
+               "<InitStrings><s ID='UI_Error_Text2' Value='Error '/><s ID='UI_Error_200' Value='A garbled list'/>"
+               "<s ID='UI_Error_401' Value='A damaged file'/><s ID='UI_Error_402' Value='A bad file'/></InitStrings>");
     Configure();
-    mServer.Put("/res/AppResVersion1.0.0.xml", "Welcome to the hotel");
+    const std::string versionList = "/res/AppResVersion1.0.0.xml";
+    mServer.Put(versionList, "Welcome to the hotel");
+    mServer.Break(versionList, PatchServer::Fault::Unauthorized);
     BootFromSplash();
     const auto detail = [] { return ScreenPart("content/CC/NetError/Text2")->GetComponent<TextLabel>()->Text(); };
+    ASSERT_TRUE(Shows(kError));
+    EXPECT_EQ(detail(), "Error [401]");
+
+    mServer.Break(versionList, PatchServer::Fault::None);
+    Press(kError, "OK");
     ASSERT_TRUE(Shows(kError));
     EXPECT_EQ(detail(), "A garbled list");
     EXPECT_TRUE(mLog.Contains("error 200"));

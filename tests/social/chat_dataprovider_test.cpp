@@ -308,8 +308,9 @@ TEST_F(ChatTest, EveryTextOfALineIsKeptUpToAThousandUnitsAndShowsWhereItWasCut) 
         {std::string(997, 'a'), std::string(997, 'a')},
         {std::string(1000, 'a'), ""},  // with its type, 1,003 units: cut
         {std::string(1'000'000, 'a'), std::string(996, 'a') + "\u2026"},
-        // The last whole character before unit 999, never half of a pair.
-        {std::string(997, 'a') + emoji + "b", std::string(996, 'a') + "\u2026"},
+        // The last whole character before unit 999, never half of a pair: a pair across it goes whole, one that
+        // ends on it stays.
+        {std::string(995, 'a') + emoji + "b", std::string(995, 'a') + "\u2026"},
         {std::string(994, 'a') + emoji + "bc", std::string(994, 'a') + emoji + "\u2026"},
     };
     for (const Case& c : cases) {

@@ -346,7 +346,6 @@ struct WebServices::State {
         return seconds;
     }
 
-    // "on=1" or "on=0"; on if it is not given.
     // A count of up to 100 million, written in digits.
     static std::optional<int> Count(const httplib::Request& request, const std::string& name) {
         constexpr size_t kMostDigits = 8;
@@ -355,6 +354,7 @@ struct WebServices::State {
         return std::stoi(text);
     }
 
+    // "on=1" or "on=0"; on if it is not given.
     static std::optional<bool> Switch(const httplib::Request& request) {
         const std::string text = Value(request, "on");
         if (text.empty() || text == "1") return true;

@@ -158,11 +158,11 @@ TEST_F(SessionTest, TheGateNamesTheServerAndTheScriptsSendTheFirstMessage) {
     NameAtGate(mGame);
     LoopbackPeer peer = AwaitClient(mGame);
     EXPECT_EQ(mPrefs->Server().server_ip, kHere);
-    // A query is traced, but not as an error, and its answer in words.
+    // A query is traced, but not as an error; the gate's answer is a warning of the address and the port.
     EXPECT_THAT(mLog.Errors(), testing::Not(testing::Contains(testing::HasSubstr("ConnectTo"))));
-    EXPECT_TRUE(mLog.Contains(fmt::format("the gate names the game server 0.0.0.0 port {}", mGame.Port())));
     EXPECT_THAT(mLog.Lines(LogLevel::Warning),
-                testing::Not(testing::Contains(testing::HasSubstr(fmt::format("|{}", mGame.Port())))));
+                testing::Contains(testing::HasSubstr(fmt::format("[Warning]0.0.0.0|{}", mGame.Port()))));
+    EXPECT_THAT(mLog.Errors(), testing::Not(testing::Contains(testing::HasSubstr(fmt::format("|{}", mGame.Port())))));
     EXPECT_EQ(mPrefs->Server().server_port, mGame.Port());
     mNet->GameSender->ClientReady();
     EXPECT_EQ(Receive(peer), "\x06\xEE\xEE");
@@ -204,7 +204,7 @@ TEST_F(SessionTest, EveryBadGateEndsTheQuery) {
 TEST_F(SessionTest, TheAnswerToASupersededQueryIsIgnored) {
     mNet->ConnectTo(kHere, mGate.Port(), false);
     NameAtGate(mFight);
-    ASSERT_TRUE(Eventually([&] { return mLog.Contains(fmt::format("port {}", mFight.Port())); }));
+    ASSERT_TRUE(Eventually([&] { return mLog.Contains(fmt::format("|{}", mFight.Port())); }));
     mNet->ConnectTo(kHere, mGate.Port(), false);
     Skip(1);
     EXPECT_EQ(mPrefs->Server().server_port, mGame.Port());

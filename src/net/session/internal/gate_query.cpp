@@ -75,7 +75,7 @@ void GateQuery::OnTextSockRecieveData(const VarList& reply) {
 
     const std::string host = reply.Text(1);
     const int port = reply.GetInt(2);
-    LogManager::Log("the gate names the game server ", host, " port ", port);
+    LogManager::LogWarning(host, "|", port);
     if (port < 1 || port > kHighestPort) return Finish(Outcome::Unusable);
     mSocket.Close();
     if (EndPoint::Parse(host, 0)) return mMailbox->Post({Outcome::Named, host, port});
@@ -84,8 +84,7 @@ void GateQuery::OnTextSockRecieveData(const VarList& reply) {
     std::thread([mailbox = mMailbox, host, port] {
         const std::string address = Resolve(host);
         if (mailbox.use_count() == 1) return;
-        LogManager::Log("the game server ", host, " resolves to ", address.empty() ? "nothing" : address, " port ",
-                        port);
+        LogManager::LogWarning(address, "|", port);
         mailbox->Post({address.empty() ? Outcome::Unusable : Outcome::Named, address, port});
     }).detach();
 }
