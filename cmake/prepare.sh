@@ -30,6 +30,13 @@ build() {
     cmake --build --preset "$preset" --target "${@:-all}"
 }
 
+# run_tests PRESET [CTEST ARGUMENT...]
+run_tests() {
+    local preset=$1
+    shift
+    ctest --preset "$preset" --parallel "$(nproc)" "$@"
+}
+
 # build_sanitized fuzz|races [TARGET...]
 build_sanitized() {
     local project=$1
