@@ -1,4 +1,4 @@
-# Shared by ./test, ./bench and ./play, which source it from the project's root.
+# Shared by ./test, ./bench, ./play and .ci/run, which source it from the project's root.
 
 install_missing_packages() {
     local package missing=() as_root=()
