@@ -1,4 +1,4 @@
-# Shared by ./test, ./bench and ./play, which source it from the project's root.
+# Shared by ./test, ./bench, ./play and .ci/run, which source it from the project's root.
 
 install_missing_packages() {
     local package missing=() as_root=()
@@ -28,6 +28,13 @@ build() {
     install_missing_packages
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
     cmake --build --preset "$preset" --target "${@:-all}"
+}
+
+# run_tests PRESET [CTEST ARGUMENT...]
+run_tests() {
+    local preset=$1
+    shift
+    ctest --preset "$preset" --parallel "$(nproc)" "$@"
 }
 
 # build_sanitized fuzz|races [TARGET...]

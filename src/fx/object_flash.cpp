@@ -1,6 +1,7 @@
 #include "fx/object_flash.h"
 
 #include "base/log.h"
+#include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/render/material.h"
@@ -13,16 +14,21 @@ namespace {
 constexpr float kStartPower = 2;
 constexpr std::string_view kAllPower = "_AllPower";
 
-// A model is flashed at every hit, so each missing or broken rim shader is told of once; `shader` is none for a
-// missing one.
+// A model is flashed at every hit, so each missing or broken rim shader is told of once an engine's life.
+bool gMissingTold = false;
+Shared<Shader> gBrokenTold;
+const FrameSystem gReset(FramePhase::Shutdown, [] {
+    gMissingTold = false;
+    gBrokenTold = nullptr;
+});
+
+// `shader` is none for a missing one.
 void ReportOnce(const Shared<Shader>& shader, std::string_view why) {
-    static bool missingTold = false;
-    static Shared<Shader> brokenTold;
-    if (shader ? brokenTold.Get() == shader.Get() : missingTold) return;
+    if (shader ? gBrokenTold.Get() == shader.Get() : gMissingTold) return;
     if (shader) {
-        brokenTold = shader;
+        gBrokenTold = shader;
     } else {
-        missingTold = true;
+        gMissingTold = true;
     }
     Log::Error("the hit flash has no shader {}: {}", ObjectFlash::kRimShader, why);
 }

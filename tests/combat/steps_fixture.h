@@ -26,6 +26,12 @@ protected:
                                                  "Skill_MutiDirection"};
 
     StepTest() { mUnits->mRoleObject = mRole; }
+    // The skill, step and parameter rows that a test makes are the process's, and would reach the next test.
+    ~StepTest() override {
+        SkillData::mSkillInfoDic.Clear();
+        SkillData::mSkillStepInfoDic.Clear();
+        SkillData::mSkillStepParamInfoDic.Clear();
+    }
 
     // A skill whose steps are the step rows `steps`, each with its parameter row of the same id.
     Shared<SkillInfo> Skill(int64_t id, std::string_view type, std::initializer_list<int> steps = {}) {

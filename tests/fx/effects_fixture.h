@@ -64,7 +64,11 @@ protected:
         mScenes->EffectMax = 100;
         ISkillEffect::CurrentEffectIndex = 0;
     }
-    ~EffectTest() override { IResManager::SetInstance(nullptr); }
+    // The effect rows that Row makes are the process's, and would reach the next test.
+    ~EffectTest() override {
+        IResManager::SetInstance(nullptr);
+        SkillData::mSkillEffectInfoDic.Clear();
+    }
 
     // A template at `path` with a child "w1/p", and the row `id` that names it below the effect root.
     Ref<SceneObject> Template(std::string path) {

@@ -17,6 +17,13 @@ using testing::ElementsAre;
 
 class Pools : public TableTest {
 protected:
+    // The preload tables are the process's, and their keep-alive names outlive even their clearing: a name such as
+    // "p" would keep "ui/panel" in the next test's cache.
+    ~Pools() override {
+        PreloadData().Clear();
+        PreloadData::mDontDestroyList.Clear();
+    }
+
     Ref<SceneObject> File(std::string name) {
         const Ref<SceneObject> object = SceneObject::Create(std::move(name));
         mPool->AddPool(object);

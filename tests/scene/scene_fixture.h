@@ -18,6 +18,7 @@
 #include "support/game/recording_sender.h"
 #include "support/game/resource_files.h"
 #include "support/game/scene_managers.h"
+#include "ui/view/ui_panel_data.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
@@ -63,6 +64,12 @@ protected:
         GameData::mSceneInfoDic.Set(1, MakeShared<GameDefine::SceneInfo>());
         GameData::mSceneInfoDic.Set(2, MakeShared<GameDefine::SceneInfo>());
         Step(2);
+    }
+    // The scene rows and a test's panel rows are the process's: a loading panel scripted in one test would want a
+    // script host in the next.
+    ~SceneFlow() override {
+        GameData::mSceneInfoDic.Clear();
+        UIPanelData::Clear();
     }
 
     static Ref<LoadingManager> Loading() { return LoadingManager::Instance(); }

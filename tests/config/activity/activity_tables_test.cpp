@@ -132,6 +132,14 @@ protected:
         Spawn<UnitObjectManager>()->mRoleObject = role;
         Set("ZhanlingSeason", 1);
     }
+    // The season's tables are the process's, and a rule that one test loads would give the next a level 0.
+    ~BattlePass() override {
+        ZhanLingRule().Clear();
+        ZhanLingData().Clear();
+        ZhanLingBuyReward().Clear();
+        ZhanLingTask().Clear();
+        UIPanelData::Clear();
+    }
 
     void Set(std::string_view property, int value) { mPlayer->UpdateProperty(property, Var(VarType::Int, value)); }
 

@@ -18,7 +18,14 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-using TextTables = TableTest;
+// The name strings are the process's, and once loaded they are never asked for again.
+class TextTables : public TableTest {
+protected:
+    ~TextTables() override {
+        NameStringData::mNameStringDic.Clear();
+        NameStringData::mHasLoaded = false;
+    }
+};
 
 TEST_F(TextTables, EachLookUpRewritesForItsReader) {
     constexpr std::string_view kPlain = R"(ID='t' Value='5% [b]\n{1}{0}{10}')";

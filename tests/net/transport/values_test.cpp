@@ -60,6 +60,10 @@ TEST(VarList, CopiesRangesAndNeverSharesArrays) {
 }
 
 TEST(VarList, PoolHandsOutTheOldestListOnce) {
+    // The pool is the process's: lists that earlier tests gave back are taken out first.
+    if (const Shared<List<Any>> waiting = Aollector::GetObjectsByType("VarList")) {
+        for (int i = 0; i < waiting->Count(); ++i) VarList::GetVarList();
+    }
     const Shared<VarList> first = VarList::GetVarList();
     const Shared<VarList> second = VarList::GetVarList();
     first->AddInt(1);
