@@ -1,6 +1,7 @@
 // A circle query with the friend-or-foe rules costs the same for each unit in a crowd of 280 as in one of 28, and fills
 // the caller's own list without allocating.
 #include <cmath>
+#include <optional>
 
 #include "app/core/client_event_manager.h"
 #include "app/core/player_prefs_manager.h"
@@ -17,6 +18,7 @@
 #include "scene/loading_manager.h"
 #include "support/base/folders.h"
 #include "support/measure.h"
+#include "support/turns.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/base/visual_object_manager.h"
 #include "unit/player/role_object.h"
@@ -109,27 +111,23 @@ struct Crowd {
 
 int main() {
     using namespace kage;
+    // The small crowd and the large one each need a world of their own, and are timed in turn.
+    TakingTurns turns;
+    const int count = turns.IsFirst() ? 28 : 280;
     const TemporaryFolder data;
     Folders::UseData(data.Path());
-    double few = 0;
-    {
-        Crowd crowd(28);
-        crowd.Query();
-        if (crowd.found.Count() != 14) {
-            fmt::print("area_query: {} foes found of 14\n", crowd.found.Count());
-            return 1;
-        }
-        few = SecondsPerCall([&crowd] { crowd.Query(); }) / 28;
-    }
-    Crowd crowd(280);
+    Crowd crowd(count);
     crowd.Query();
-    if (crowd.found.Count() != 140) {
-        fmt::print("area_query: {} foes found of 140\n", crowd.found.Count());
+    if (crowd.found.Count() != count / 2) {
+        fmt::print("area_query: {} foes found of {}\n", crowd.found.Count(), count / 2);
         return 1;
     }
-    const double many = SecondsPerCall([&crowd] { crowd.Query(); }) / 280;
+    const std::optional<Turns> timed = turns.Rounds([&crowd] { crowd.Query(); });
+    if (!timed) return 1;
+    if (turns.IsFirst()) return 0;
+    const double few = Median(timed->first) / 28, many = Median(timed->second) / 280;
     fmt::print("area_query: {:.2f} µs a unit with 28 units, {:.2f} µs with 280\n", few * 1e6, many * 1e6);
-    ReportAtMost("area_query", many / few, 1.2);
+    ReportAtMost("area_query", timed->Median([](double few, double many) { return (many / 280) / (few / 28); }), 1.2);
     ReportAtMost("area_query.allocations", static_cast<double>(AllocationsIn([&crowd] { crowd.Query(); })), 0);
     return BenchmarkStatus();
 }

@@ -1,6 +1,8 @@
 // A crowd's frame costs the same for each unit whether it is small or large, and fits in a tenth of a 30 fps frame.
 // With --monster-plates every walker also carries a monster's plate, as a crowd of monsters would.
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/core/client_event_manager.h"
 #include "app/core/player_prefs_manager.h"
@@ -43,6 +45,7 @@
 #include "scene/story_play_manager.h"
 #include "support/base/folders.h"
 #include "support/measure.h"
+#include "support/turns.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/hud_manager.h"
 #include "ui/hud/hud_pool.h"
@@ -65,6 +68,8 @@ constexpr double kFrame = 1.0 / 30;
 // The aim for a crowd's frame: a tenth of a frame at 30 fps.
 constexpr double kAimSeconds = kFrame / 10;
 constexpr float kRunSpeed = 5;
+// The frames of a timed call.
+constexpr int kFramesACall = 10;
 // More players than the largest crowd.
 constexpr int kMostPlayers = 300;
 // The walkers stand around the player as densely in a large crowd as in a small one, each with a home of its own
@@ -368,41 +373,34 @@ bool EveryUnitWalksUnderItsPlate(Crowd& crowd) {
     return failed == 0;
 }
 
-double SecondsPerFrame(Crowd& crowd) {
-    return SecondsPerCall([&crowd] {
-               for (int frame = 0; frame < 10; ++frame) crowd.Frame();
-           }) /
-           10;
-}
-
 }  // namespace
 }  // namespace kage
 
 int main(int argc, char** argv) {
     using namespace kage;
     const bool monsterPlates = argc > 1 && std::string_view(argv[1]) == "--monster-plates";
+    // The small crowd and the large one each need a world of their own, and are timed in turn.
+    TakingTurns turns;
+    const int count = turns.IsFirst() ? 28 : 280;
     // The player's settings stay out of the real data folder.
     const TemporaryFolder data;
     Folders::UseData(data.Path());
     // Each crowd is checked before its frames are measured, and again after, so that the frames measured are those of
     // a crowd that walks as it should.
-    double fewFrame = 0;
-    {
-        Crowd crowd(28, monsterPlates);
-        crowd.Settle();
-        if (!EveryUnitWalksUnderItsPlate(crowd)) return 1;
-        fewFrame = SecondsPerFrame(crowd);
-        if (!EveryUnitWalksUnderItsPlate(crowd)) return 1;
-    }
-    Crowd crowd(280, monsterPlates);
+    Crowd crowd(count, monsterPlates);
     crowd.Settle();
     if (!EveryUnitWalksUnderItsPlate(crowd)) return 1;
-    const double frame = SecondsPerFrame(crowd);
-    if (!EveryUnitWalksUnderItsPlate(crowd)) return 1;
+    const std::optional<Turns> timed = turns.Rounds([&crowd] {
+        for (int frame = 0; frame < kFramesACall; ++frame) crowd.Frame();
+    });
+    if (!timed || !EveryUnitWalksUnderItsPlate(crowd)) return 1;
+    if (turns.IsFirst()) return 0;
+    const double fewFrame = Median(timed->first) / kFramesACall, frame = Median(timed->second) / kFramesACall;
     fmt::print("crowd_scale: a frame takes {:.3f} ms with 28 units and {:.3f} ms with 280\n", fewFrame * 1000,
                frame * 1000);
-    ReportAtMost("crowd_scale", (frame / 280) / (fewFrame / 28), 1.3);
-    ReportAtMost("crowd_scale.frame", frame / kAimSeconds, 1);
+    ReportAtMost("crowd_scale", timed->Median([](double few, double many) { return (many / 280) / (few / 28); }), 1.3);
+    // Against a fixed aim the quickest round counts, as in SecondsPerCall: load only ever adds to a round.
+    ReportAtMost("crowd_scale.frame", std::ranges::min(timed->second) / kFramesACall / kAimSeconds, 1);
     ReportAtMost("crowd_scale.megabytes", static_cast<double>(HeapBytesInUse()) / (1 << 20), 300);
     return BenchmarkStatus();
 }

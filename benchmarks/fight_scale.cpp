@@ -7,7 +7,9 @@
 // takes away two seconds later. Half the casts are an area skill, half a three-step chain whose charge and strike
 // search their hit shapes for every caster. The local player casts through its skill component, as its skill button
 // does.
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/core/client_event_manager.h"
 #include "app/core/player_prefs_manager.h"
@@ -62,6 +64,7 @@
 #include "scene/story_play_manager.h"
 #include "support/base/folders.h"
 #include "support/measure.h"
+#include "support/turns.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/hud_manager.h"
 #include "ui/hud/hud_pool.h"
@@ -592,20 +595,23 @@ bool Fights(const Fight& fight) {
 
 int main() {
     using namespace kage;
+    // The small fight and the large one each need a world of their own, and are timed in turn.
+    TakingTurns turns;
+    const int count = turns.IsFirst() ? kFewFighters : kManyFighters;
     const TemporaryFolder data;
     Folders::UseData(data.Path());
-    double fewFrame = 0;
-    {
-        Fight fight(kFewFighters);
-        for (int second = 0; second < 3; ++second) fight.Second();
-        if (!Fights(fight)) return 1;
-        fewFrame = SecondsPerCall([&fight] { fight.Second(); }) / kFramesASecond;
-    }
-    Fight fight(kManyFighters);
+    Fight fight(count);
     for (int second = 0; second < 3; ++second) fight.Second();
     if (!Fights(fight)) return 1;
-    const double frame = SecondsPerCall([&fight] { fight.Second(); }) / kFramesASecond;
-    if (!Fights(fight)) return 1;
+    // The skills take turns by the second, so a call is two of them.
+    const std::optional<Turns> timed = turns.Rounds([&fight] {
+        fight.Second();
+        fight.Second();
+    });
+    if (!timed || !Fights(fight)) return 1;
+    if (turns.IsFirst()) return 0;
+    const double fewFrame = Median(timed->first) / (2 * kFramesASecond);
+    const double frame = Median(timed->second) / (2 * kFramesASecond);
 
     // The share of the area queries: those of a second of the fight, at what a query of each of the fight's two shapes
     // costs, on average, from every fighter.
@@ -632,8 +638,11 @@ int main() {
         "a second; the runner allocates {} times a second, {} with the local player's casts\n",
         fewFrame * 1000, kFewFighters, frame * 1000, kManyFighters, share * 100, queries, fight.runnerAllocations,
         withOwn);
-    ReportAtMost("fight_scale", (frame / kManyFighters) / (fewFrame / kFewFighters), 1.3);
-    ReportAtMost("fight_scale.frame", frame / kAimSeconds, 1);
+    ReportAtMost("fight_scale",
+                 timed->Median([](double few, double many) { return (many / kManyFighters) / (few / kFewFighters); }),
+                 1.3);
+    // Against a fixed aim the quickest round counts, as in SecondsPerCall: load only ever adds to a round.
+    ReportAtMost("fight_scale.frame", std::ranges::min(timed->second) / (2 * kFramesASecond) / kAimSeconds, 1);
     ReportAtMost("fight_scale.allocations", static_cast<double>(fight.runnerAllocations), 0);
     return BenchmarkStatus();
 }
