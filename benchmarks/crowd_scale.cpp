@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/core/client_event_manager.h"
 #include "app/core/player_prefs_manager.h"
@@ -373,12 +376,40 @@ bool EveryUnitWalksUnderItsPlate(Crowd& crowd) {
     return failed == 0;
 }
 
+// The frames measured; kept out of line so that the instruction counter can tell them apart.
+[[gnu::noinline]] void CountedFrames(Crowd& crowd) {
+    for (int frame = 0; frame < kFramesACall; ++frame) crowd.Frame();
+}
+
 }  // namespace
 }  // namespace kage
 
 int main(int argc, char** argv) {
     using namespace kage;
-    const bool monsterPlates = argc > 1 && std::string_view(argv[1]) == "--monster-plates";
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const bool monsterPlates = std::ranges::count(arguments, "--monster-plates") > 0;
+    const auto counting = std::ranges::find(arguments, "--count");
+    // `--count N` makes a crowd of N units and runs its measured frames alone, for the instruction counter.
+    if (counting != arguments.end() && counting + 1 != arguments.end()) {
+        const TemporaryFolder data;
+        Folders::UseData(data.Path());
+        Crowd crowd(std::stoi(std::string(counting[1])), monsterPlates);
+        crowd.Settle();
+        if (!EveryUnitWalksUnderItsPlate(crowd)) return 1;
+        CountedFrames(crowd);
+        return EveryUnitWalksUnderItsPlate(crowd) ? 0 : 1;
+    }
+
+    // A unit's share of the frame's work, counted in instructions, holds the target: the larger crowd's data meets the
+    // other work's in the shared cache, so on a loaded machine its time grows with the load, and not with the code.
+    const auto instructions = [&](int units) {
+        std::vector<std::string> count = {"--count", std::to_string(units)};
+        if (monsterPlates) count.emplace_back("--monster-plates");
+        return CountedInstructions("CountedFrames", count);
+    };
+    const std::optional<double> fewCounted = instructions(28), manyCounted = instructions(280);
+    if (!fewCounted || !manyCounted) return 1;
+
     // The small crowd and the large one each need a world of their own, and are timed in turn.
     TakingTurns turns;
     const int count = turns.IsFirst() ? 28 : 280;
@@ -390,15 +421,16 @@ int main(int argc, char** argv) {
     Crowd crowd(count, monsterPlates);
     crowd.Settle();
     if (!EveryUnitWalksUnderItsPlate(crowd)) return 1;
-    const std::optional<Turns> timed = turns.Rounds([&crowd] {
-        for (int frame = 0; frame < kFramesACall; ++frame) crowd.Frame();
-    });
+    const std::optional<Turns> timed = turns.Rounds([&crowd] { CountedFrames(crowd); });
     if (!timed || !EveryUnitWalksUnderItsPlate(crowd)) return 1;
     if (turns.IsFirst()) return 0;
     const double fewFrame = Median(timed->first) / kFramesACall, frame = Median(timed->second) / kFramesACall;
-    fmt::print("crowd_scale: a frame takes {:.3f} ms with 28 units and {:.3f} ms with 280\n", fewFrame * 1000,
-               frame * 1000);
-    ReportAtMost("crowd_scale", timed->Median([](double few, double many) { return (many / 280) / (few / 28); }), 1.3);
+    fmt::print(
+        "crowd_scale: a frame takes {:.3f} ms with 28 units and {:.3f} ms with 280 ({:.2f} a unit), and {:.0f} "
+        "thousand instructions with 28 and {:.0f} thousand with 280\n",
+        fewFrame * 1000, frame * 1000, timed->Median([](double few, double many) { return (many / 280) / (few / 28); }),
+        *fewCounted / kFramesACall / 1000, *manyCounted / kFramesACall / 1000);
+    ReportAtMost("crowd_scale", (*manyCounted / 280) / (*fewCounted / 28), 1.3);
     // Against a fixed aim the quickest round counts, as in SecondsPerCall: load only ever adds to a round.
     ReportAtMost("crowd_scale.frame", std::ranges::min(timed->second) / kFramesACall / kAimSeconds, 1);
     ReportAtMost("crowd_scale.megabytes", static_cast<double>(HeapBytesInUse()) / (1 << 20), 300);

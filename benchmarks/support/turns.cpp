@@ -7,7 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <string_view>
 
+#include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -102,6 +105,35 @@ Turns InTurn(const std::function<void()>& first, const std::function<void()>& se
         turns.second.push_back(SecondsPerCall(second, secondCalls));
     }
     return turns;
+}
+
+std::optional<double> CountedInstructions(std::string_view counted, const std::vector<std::string>& arguments) {
+    std::string command = fmt::format(
+        "valgrind --tool=callgrind --collect-atstart=no '--toggle-collect=*{}*' --callgrind-out-file=/dev/null '{}'",
+        counted, std::filesystem::read_symlink("/proc/self/exe").string());
+    for (const std::string& argument : arguments) command += fmt::format(" '{}'", argument);
+    // The program's own rows go; callgrind's summary, and what the program says of a failure, come back.
+    command += " 2>&1 >/dev/null";
+    std::fflush(stdout);
+    std::FILE* run = popen(command.c_str(), "r");
+    if (!run) return std::nullopt;
+    std::optional<double> collected;
+    std::string said;
+    char line[4096];
+    constexpr std::string_view kCollected = "Collected : ";
+    while (std::fgets(line, sizeof line, run)) {
+        const std::string_view text = line;
+        if (const size_t at = text.find(kCollected); at != std::string_view::npos) {
+            collected = std::strtod(line + at + kCollected.size(), nullptr);
+        } else if (!text.starts_with("==")) {
+            said += text;
+        }
+    }
+    if (pclose(run) != 0 || !collected) {
+        fmt::print("benchmark: no instruction count from {}\n{}", command, said);
+        return std::nullopt;
+    }
+    return collected;
 }
 
 TakingTurns::TakingTurns() {

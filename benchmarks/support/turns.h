@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace kage {
@@ -23,6 +25,10 @@ struct Turns {
     // The middle, over the rounds, of what `figure` makes of each round's pair.
     double Median(const std::function<double(double first, double second)>& figure) const;
 };
+
+// The instructions that this program, run again under callgrind with `arguments`, carries out in calls of the function
+// `counted` (keep it out of line): work done, which no load changes. Nothing if the run fails; it has then said why.
+std::optional<double> CountedInstructions(std::string_view counted, const std::vector<std::string>& arguments);
 
 // Both sides in this process, each given at least a microsecond to do a call.
 Turns InTurn(const std::function<void()>& first, const std::function<void()>& second);
