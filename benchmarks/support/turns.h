@@ -1,6 +1,7 @@
-// Timing two sides of a comparison in turn, so that a loaded machine slows both alike. A side is timed in rounds, by
-// the processor time of its thread, and the two sides' rounds alternate: first, second, first, second, ... A figure
-// then comes from each round's pair, and the middle of those is what load does not move.
+// Figures that a loaded machine does not move. Where the point is work done, instructions are counted. Where time is,
+// the two sides of a comparison are timed in turn, so that load slows both alike: each in rounds, by the processor
+// time of its thread, the rounds alternating first, second, first, second, ...; a figure then comes from each round's
+// pair, and the middle of those is the one to report.
 #pragma once
 
 #include <functional>
@@ -30,7 +31,7 @@ struct Turns {
 // `counted` (keep it out of line): work done, which no load changes. Nothing if the run fails; it has then said why.
 std::optional<double> CountedInstructions(std::string_view counted, const std::vector<std::string>& arguments);
 
-// Both sides in this process, each given at least a microsecond to do a call.
+// Both sides in this process.
 Turns InTurn(const std::function<void()>& first, const std::function<void()>& second);
 
 // Two sides that cannot share a process, since each needs an engine of its own. The constructor forks: the first side
