@@ -1,6 +1,9 @@
 // A circle query with the friend-or-foe rules costs the same for each unit in a crowd of 280 as in one of 28, and fills
 // the caller's own list without allocating.
 #include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "app/core/client_event_manager.h"
 #include "app/core/player_prefs_manager.h"
@@ -17,6 +20,7 @@
 #include "scene/loading_manager.h"
 #include "support/base/folders.h"
 #include "support/measure.h"
+#include "support/turns.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/base/visual_object_manager.h"
 #include "unit/player/role_object.h"
@@ -34,6 +38,7 @@ constexpr int kMonsterForce = 2;
 // circle holds it all, so that every unit meets the rules and the shape test.
 constexpr float kSpacing = 0.8f;
 constexpr float kReach = 1000;
+constexpr int kCountedQueries = 100;
 
 void Set(GameSceneObj& object, std::string_view name, const Var& value) { object.UpdateProperty(name, value); }
 
@@ -104,32 +109,59 @@ struct Crowd {
     void Query() { units->GetEnemysInCircle(units->mRoleObject, {}, {0, 0, 1}, kReach, 0, true, found); }
 };
 
+// The queries counted; kept out of line so that the instruction counter can tell them apart.
+[[gnu::noinline]] void CountedQueries(Crowd& crowd) {
+    for (int query = 0; query < kCountedQueries; ++query) crowd.Query();
+}
+
+// What a unit costs in a crowd of `count`, in instructions, counted in a run of its own; nothing if that failed.
+std::optional<double> InstructionsAUnit(int count) {
+    const std::optional<double> counted = CountedInstructions("CountedQueries", {"--count", std::to_string(count)});
+    if (!counted) return std::nullopt;
+    return *counted / kCountedQueries / count;
+}
+
 }  // namespace
 }  // namespace kage
 
-int main() {
+int main(int argc, char** argv) {
     using namespace kage;
+    // `--count N` makes a crowd of N units and runs the counted queries alone, for the instruction counter.
+    const bool counting = argc == 3 && std::string_view(argv[1]) == "--count";
+    // Otherwise the small crowd and the large one each need a world of their own, and are timed in turn.
+    std::optional<TakingTurns> turns;
+    std::optional<double> fewCounted, manyCounted;
+    if (!counting) {
+        // A unit's share of a query, counted in instructions, holds the target: the larger crowd's data meets the other
+        // work's in the shared cache, so on a loaded machine its time grows with the load, and not with the code.
+        fewCounted = InstructionsAUnit(28);
+        manyCounted = InstructionsAUnit(280);
+        if (!fewCounted || !manyCounted) return 1;
+        turns.emplace();
+    }
+    const int count = counting ? std::stoi(argv[2]) : turns->IsFirst() ? 28 : 280;
     const TemporaryFolder data;
     Folders::UseData(data.Path());
-    double few = 0;
-    {
-        Crowd crowd(28);
-        crowd.Query();
-        if (crowd.found.Count() != 14) {
-            fmt::print("area_query: {} foes found of 14\n", crowd.found.Count());
-            return 1;
-        }
-        few = SecondsPerCall([&crowd] { crowd.Query(); }) / 28;
-    }
-    Crowd crowd(280);
+    Crowd crowd(count);
     crowd.Query();
-    if (crowd.found.Count() != 140) {
-        fmt::print("area_query: {} foes found of 140\n", crowd.found.Count());
+    if (crowd.found.Count() != count / 2) {
+        fmt::print("area_query: {} foes found of {}\n", crowd.found.Count(), count / 2);
         return 1;
     }
-    const double many = SecondsPerCall([&crowd] { crowd.Query(); }) / 280;
-    fmt::print("area_query: {:.2f} µs a unit with 28 units, {:.2f} µs with 280\n", few * 1e6, many * 1e6);
-    ReportAtMost("area_query", many / few, 1.2);
+    if (counting) {
+        CountedQueries(crowd);
+        return 0;
+    }
+    const std::optional<Turns> timed = turns->Rounds([&crowd] { crowd.Query(); });
+    if (!timed) return 1;
+    if (turns->IsFirst()) return 0;
+    const double few = Median(timed->first) / 28, many = Median(timed->second) / 280;
+    fmt::print(
+        "area_query: {:.2f} µs a unit with 28 units, {:.2f} µs with 280 ({:.2f} a unit); {:.0f} instructions a "
+        "unit with 28, {:.0f} with 280\n",
+        few * 1e6, many * 1e6, timed->Median([](double few, double many) { return (many / 280) / (few / 28); }),
+        *fewCounted, *manyCounted);
+    ReportAtMost("area_query", *manyCounted / *fewCounted, 1.2);
     ReportAtMost("area_query.allocations", static_cast<double>(AllocationsIn([&crowd] { crowd.Query(); })), 0);
     return BenchmarkStatus();
 }

@@ -1,6 +1,11 @@
 // A crowd's frame costs the same for each unit whether it is small or large, and fits in a tenth of a 30 fps frame.
 // With --monster-plates every walker also carries a monster's plate, as a crowd of monsters would.
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/core/client_event_manager.h"
 #include "app/core/player_prefs_manager.h"
@@ -43,6 +48,7 @@
 #include "scene/story_play_manager.h"
 #include "support/base/folders.h"
 #include "support/measure.h"
+#include "support/turns.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/hud_manager.h"
 #include "ui/hud/hud_pool.h"
@@ -65,6 +71,8 @@ constexpr double kFrame = 1.0 / 30;
 // The aim for a crowd's frame: a tenth of a frame at 30 fps.
 constexpr double kAimSeconds = kFrame / 10;
 constexpr float kRunSpeed = 5;
+// The frames of a timed call.
+constexpr int kFramesACall = 10;
 // More players than the largest crowd.
 constexpr int kMostPlayers = 300;
 // The walkers stand around the player as densely in a large crowd as in a small one, each with a home of its own
@@ -368,11 +376,9 @@ bool EveryUnitWalksUnderItsPlate(Crowd& crowd) {
     return failed == 0;
 }
 
-double SecondsPerFrame(Crowd& crowd) {
-    return SecondsPerCall([&crowd] {
-               for (int frame = 0; frame < 10; ++frame) crowd.Frame();
-           }) /
-           10;
+// The frames measured; kept out of line so that the instruction counter can tell them apart.
+[[gnu::noinline]] void CountedFrames(Crowd& crowd) {
+    for (int frame = 0; frame < kFramesACall; ++frame) crowd.Frame();
 }
 
 }  // namespace
@@ -380,29 +386,53 @@ double SecondsPerFrame(Crowd& crowd) {
 
 int main(int argc, char** argv) {
     using namespace kage;
-    const bool monsterPlates = argc > 1 && std::string_view(argv[1]) == "--monster-plates";
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const bool monsterPlates = std::ranges::count(arguments, "--monster-plates") > 0;
+    const auto counting = std::ranges::find(arguments, "--count");
+    // `--count N` makes a crowd of N units and runs its measured frames alone, for the instruction counter.
+    if (counting != arguments.end() && counting + 1 != arguments.end()) {
+        const TemporaryFolder data;
+        Folders::UseData(data.Path());
+        Crowd crowd(std::stoi(std::string(counting[1])), monsterPlates);
+        crowd.Settle();
+        if (!EveryUnitWalksUnderItsPlate(crowd)) return 1;
+        CountedFrames(crowd);
+        return EveryUnitWalksUnderItsPlate(crowd) ? 0 : 1;
+    }
+
+    // A unit's share of the frame's work, counted in instructions, holds the target: the larger crowd's data meets the
+    // other work's in the shared cache, so on a loaded machine its time grows with the load, and not with the code.
+    const auto instructions = [&](int units) {
+        std::vector<std::string> count = {"--count", std::to_string(units)};
+        if (monsterPlates) count.emplace_back("--monster-plates");
+        return CountedInstructions("CountedFrames", count);
+    };
+    const std::optional<double> fewCounted = instructions(28), manyCounted = instructions(280);
+    if (!fewCounted || !manyCounted) return 1;
+
+    // The small crowd and the large one each need a world of their own, and are timed in turn.
+    TakingTurns turns;
+    const int count = turns.IsFirst() ? 28 : 280;
     // The player's settings stay out of the real data folder.
     const TemporaryFolder data;
     Folders::UseData(data.Path());
     // Each crowd is checked before its frames are measured, and again after, so that the frames measured are those of
     // a crowd that walks as it should.
-    double fewFrame = 0;
-    {
-        Crowd crowd(28, monsterPlates);
-        crowd.Settle();
-        if (!EveryUnitWalksUnderItsPlate(crowd)) return 1;
-        fewFrame = SecondsPerFrame(crowd);
-        if (!EveryUnitWalksUnderItsPlate(crowd)) return 1;
-    }
-    Crowd crowd(280, monsterPlates);
+    Crowd crowd(count, monsterPlates);
     crowd.Settle();
     if (!EveryUnitWalksUnderItsPlate(crowd)) return 1;
-    const double frame = SecondsPerFrame(crowd);
-    if (!EveryUnitWalksUnderItsPlate(crowd)) return 1;
-    fmt::print("crowd_scale: a frame takes {:.3f} ms with 28 units and {:.3f} ms with 280\n", fewFrame * 1000,
-               frame * 1000);
-    ReportAtMost("crowd_scale", (frame / 280) / (fewFrame / 28), 1.3);
-    ReportAtMost("crowd_scale.frame", frame / kAimSeconds, 1);
+    const std::optional<Turns> timed = turns.Rounds([&crowd] { CountedFrames(crowd); });
+    if (!timed || !EveryUnitWalksUnderItsPlate(crowd)) return 1;
+    if (turns.IsFirst()) return 0;
+    const double fewFrame = Median(timed->first) / kFramesACall, frame = Median(timed->second) / kFramesACall;
+    fmt::print(
+        "crowd_scale: a frame takes {:.3f} ms with 28 units and {:.3f} ms with 280 ({:.2f} a unit), and {:.0f} "
+        "thousand instructions with 28 and {:.0f} thousand with 280\n",
+        fewFrame * 1000, frame * 1000, timed->Median([](double few, double many) { return (many / 280) / (few / 28); }),
+        *fewCounted / kFramesACall / 1000, *manyCounted / kFramesACall / 1000);
+    ReportAtMost("crowd_scale", (*manyCounted / 280) / (*fewCounted / 28), 1.3);
+    // Against a fixed aim the quickest round counts, as in SecondsPerCall: load only ever adds to a round.
+    ReportAtMost("crowd_scale.frame", std::ranges::min(timed->second) / kFramesACall / kAimSeconds, 1);
     ReportAtMost("crowd_scale.megabytes", static_cast<double>(HeapBytesInUse()) / (1 << 20), 300);
     return BenchmarkStatus();
 }

@@ -7,6 +7,7 @@
 #include "app/core/timer_manager.h"
 #include "engine/core/engine.h"
 #include "support/measure.h"
+#include "support/turns.h"
 
 namespace kage {
 namespace {
@@ -53,7 +54,9 @@ void MeasureEvents(Ref<SceneObject> launch) {
             for (const auto& function : functions) function(argument);
         }
     };
-    ReportAtMost("event_dispatch", SecondsPerCall(raise) / SecondsPerCall(loop), 2);
+    // The two take turns, so that both meet the same load.
+    const Turns timed = InTurn(loop, raise);
+    ReportAtMost("event_dispatch", timed.Median([](double loop, double raise) { return raise / loop; }), 2);
     ReportAtMost("event_dispatch_allocations", static_cast<double>(AllocationsIn(raise)), 0);
 
     // Listeners that, as panels do, take another off the list and put it back during the raise: once the list has

@@ -7,7 +7,11 @@
 // takes away two seconds later. Half the casts are an area skill, half a three-step chain whose charge and strike
 // search their hit shapes for every caster. The local player casts through its skill component, as its skill button
 // does.
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "app/core/client_event_manager.h"
 #include "app/core/player_prefs_manager.h"
@@ -62,6 +66,7 @@
 #include "scene/story_play_manager.h"
 #include "support/base/folders.h"
 #include "support/measure.h"
+#include "support/turns.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/hud_manager.h"
 #include "ui/hud/hud_pool.h"
@@ -587,25 +592,54 @@ bool Fights(const Fight& fight) {
     return true;
 }
 
+// Two seconds of the fight, since the skills take turns by the second; kept out of line so that the instruction
+// counter can tell them apart.
+[[gnu::noinline]] void CountedSeconds(Fight& fight) {
+    fight.Second();
+    fight.Second();
+}
+
+// What a fighter costs in a fight of `count`, in instructions a frame, counted in a run of its own; nothing if that
+// failed.
+std::optional<double> InstructionsAFighter(int count) {
+    const std::optional<double> counted = CountedInstructions("CountedSeconds", {"--count", std::to_string(count)});
+    if (!counted) return std::nullopt;
+    return *counted / (2 * kFramesASecond) / count;
+}
+
 }  // namespace
 }  // namespace kage
 
-int main() {
+int main(int argc, char** argv) {
     using namespace kage;
+    // `--count N` makes a fight of N fighters and runs its counted seconds alone, for the instruction counter.
+    const bool counting = argc == 3 && std::string_view(argv[1]) == "--count";
+    // Otherwise the small fight and the large one each need a world of their own, and are timed in turn.
+    std::optional<TakingTurns> turns;
+    std::optional<double> fewCounted, manyCounted;
+    if (!counting) {
+        // A fighter's share of a frame, counted in instructions, holds the target: the larger fight's data meets the
+        // other work's in the shared cache, so on a loaded machine its time grows with the load, and not with the code.
+        fewCounted = InstructionsAFighter(kFewFighters);
+        manyCounted = InstructionsAFighter(kManyFighters);
+        if (!fewCounted || !manyCounted) return 1;
+        turns.emplace();
+    }
+    const int count = counting ? std::stoi(argv[2]) : turns->IsFirst() ? kFewFighters : kManyFighters;
     const TemporaryFolder data;
     Folders::UseData(data.Path());
-    double fewFrame = 0;
-    {
-        Fight fight(kFewFighters);
-        for (int second = 0; second < 3; ++second) fight.Second();
-        if (!Fights(fight)) return 1;
-        fewFrame = SecondsPerCall([&fight] { fight.Second(); }) / kFramesASecond;
-    }
-    Fight fight(kManyFighters);
+    Fight fight(count);
     for (int second = 0; second < 3; ++second) fight.Second();
     if (!Fights(fight)) return 1;
-    const double frame = SecondsPerCall([&fight] { fight.Second(); }) / kFramesASecond;
-    if (!Fights(fight)) return 1;
+    if (counting) {
+        CountedSeconds(fight);
+        return Fights(fight) ? 0 : 1;
+    }
+    const std::optional<Turns> timed = turns->Rounds([&fight] { CountedSeconds(fight); });
+    if (!timed || !Fights(fight)) return 1;
+    if (turns->IsFirst()) return 0;
+    const double fewFrame = Median(timed->first) / (2 * kFramesASecond);
+    const double frame = Median(timed->second) / (2 * kFramesASecond);
 
     // The share of the area queries: those of a second of the fight, at what a query of each of the fight's two shapes
     // costs, on average, from every fighter.
@@ -628,12 +662,16 @@ int main() {
     fight.countRunner = false;
 
     fmt::print(
-        "fight_scale: a frame takes {:.3f} ms with {} fighters and {:.3f} ms with {}, {:.0f}% of it in {} area queries "
-        "a second; the runner allocates {} times a second, {} with the local player's casts\n",
-        fewFrame * 1000, kFewFighters, frame * 1000, kManyFighters, share * 100, queries, fight.runnerAllocations,
-        withOwn);
-    ReportAtMost("fight_scale", (frame / kManyFighters) / (fewFrame / kFewFighters), 1.3);
-    ReportAtMost("fight_scale.frame", frame / kAimSeconds, 1);
+        "fight_scale: a frame takes {:.3f} ms with {} fighters and {:.3f} ms with {} ({:.2f} a fighter), {:.0f}% of it "
+        "in {} area queries a second; {:.0f} thousand instructions a fighter with {}, {:.0f} thousand with {}; the "
+        "runner allocates {} times a second, {} with the local player's casts\n",
+        fewFrame * 1000, kFewFighters, frame * 1000, kManyFighters,
+        timed->Median([](double few, double many) { return (many / kManyFighters) / (few / kFewFighters); }),
+        share * 100, queries, *fewCounted / 1000, kFewFighters, *manyCounted / 1000, kManyFighters,
+        fight.runnerAllocations, withOwn);
+    ReportAtMost("fight_scale", *manyCounted / *fewCounted, 1.3);
+    // Against a fixed aim the quickest round counts, as in SecondsPerCall: load only ever adds to a round.
+    ReportAtMost("fight_scale.frame", std::ranges::min(timed->second) / (2 * kFramesASecond) / kAimSeconds, 1);
     ReportAtMost("fight_scale.allocations", static_cast<double>(fight.runnerAllocations), 0);
     return BenchmarkStatus();
 }

@@ -7,6 +7,7 @@
 #include "lua_call_reflected.h"
 #include "script/lua_environment.h"
 #include "support/measure.h"
+#include "support/turns.h"
 
 namespace kage {
 namespace {
@@ -20,30 +21,33 @@ int AddByHand(lua_State* L) {
     return 1;
 }
 
-double SecondsByHand(Tally& tally) {
-    lua_State* L = luaL_newstate();
-    luaL_loadstring(L, kLoop);
-    *static_cast<Tally**>(lua_newuserdatauv(L, sizeof(Tally*), 0)) = &tally;
-    luaL_newmetatable(L, "Tally");
-    lua_newtable(L);
-    lua_pushcfunction(L, &AddByHand);
-    lua_setfield(L, -2, "Add");
-    lua_setfield(L, -2, "__index");
-    lua_setmetatable(L, -2);
-    const double seconds = SecondsPerCall([L] {
-        lua_pushvalue(L, 1);
-        lua_pushvalue(L, 2);
-        lua_call(L, 1, 0);
-    });
-    lua_close(L);
-    return seconds;
-}
+// The leanest binding, as a state of its own with the loop and the tally on its stack.
+class ByHand {
+public:
+    explicit ByHand(Tally& tally) : mState(luaL_newstate()) {
+        lua_State* L = mState;
+        luaL_loadstring(L, kLoop);
+        *static_cast<Tally**>(lua_newuserdatauv(L, sizeof(Tally*), 0)) = &tally;
+        luaL_newmetatable(L, "Tally");
+        lua_newtable(L);
+        lua_pushcfunction(L, &AddByHand);
+        lua_setfield(L, -2, "Add");
+        lua_setfield(L, -2, "__index");
+        lua_setmetatable(L, -2);
+    }
+    ~ByHand() { lua_close(mState); }
+    ByHand(const ByHand&) = delete;
+    ByHand& operator=(const ByHand&) = delete;
 
-double SecondsGenerated(Ref<Tally> tally) {
-    LuaEnvironment environment;
-    const LuaFunction loop = environment.Compile(kLoop);
-    return SecondsPerCall([&] { loop.Call(tally); });
-}
+    void Loop() {
+        lua_pushvalue(mState, 1);
+        lua_pushvalue(mState, 2);
+        lua_call(mState, 1, 0);
+    }
+
+private:
+    lua_State* mState;
+};
 
 }  // namespace
 }  // namespace kage
@@ -52,6 +56,11 @@ int main() {
     using namespace kage;
     const Engine engine(Engine::ClockKind::Manual);
     const Ref<Tally> tally = SceneObject::Create("Tally")->AddComponent<Tally>();
-    ReportAtMost("lua_call", SecondsGenerated(tally) / SecondsByHand(*tally), 1.25);
+    LuaEnvironment environment;
+    const LuaFunction loop = environment.Compile(kLoop);
+    ByHand byHand(*tally);
+    // The two loops run in turn, so that both meet the same load.
+    const Turns timed = InTurn([&byHand] { byHand.Loop(); }, [&] { loop.Call(tally); });
+    ReportAtMost("lua_call", timed.Median([](double byHand, double generated) { return generated / byHand; }), 1.25);
     return BenchmarkStatus();
 }

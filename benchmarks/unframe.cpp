@@ -5,6 +5,7 @@
 #include "net/transport/async_event.h"
 #include "net/transport/framing.h"
 #include "support/measure.h"
+#include "support/turns.h"
 
 using namespace kage;
 
@@ -21,21 +22,23 @@ int main() {
     }
 
     FrameReader reader;
-    const double unframing = SecondsPerCall([&] {
+    const auto unframing = [&] {
         reader.Reset();
         for (size_t start = 0; start < kStreamSize; start += kBlockSize) {
             ByteView block = ByteView(stream).subspan(start, kBlockSize);
             while (const auto frame = reader.Next(block)) benchmark::DoNotOptimize(frame->message.data());
         }
-    });
+    };
 
     Bytes copy(kStreamSize);
-    const double copying = SecondsPerCall([&] {
+    const auto copying = [&] {
         std::memcpy(copy.data(), stream.data(), kStreamSize);
         benchmark::DoNotOptimize(copy.data());
         benchmark::ClobberMemory();
-    });
+    };
 
-    ReportAtLeast("unframe", copying / unframing, 0.2);
+    // The two take turns, so that both meet the same load.
+    const Turns timed = InTurn(unframing, copying);
+    ReportAtLeast("unframe", timed.Median([](double unframing, double copying) { return copying / unframing; }), 0.2);
     return BenchmarkStatus();
 }
