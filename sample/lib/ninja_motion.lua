@@ -17,13 +17,14 @@ end
 
 local REST_HEIGHT = rig.position["Bip001"][2]
 
--- A pose names bones by their short names with { x, y, z } turns, and `lift`, how far the hips rise from rest.
+-- A pose names bones by their short names with { x, y, z } turns, `lift`, how far the hips rise from rest, and
+-- `forward`, how far they move ahead of the feet's place.
 -- `keys` are { time, pose }. Every bone that any key turns is keyed at every time, unturned where a pose leaves it.
 local function clip(name, length, loop, keys)
     local bones, seen = {}, {}
     for _, key in ipairs(keys) do
         for bone in pairs(key[2]) do
-            if bone ~= "lift" and bone ~= "slash" and not seen[bone] then
+            if bone ~= "lift" and bone ~= "forward" and bone ~= "slash" and not seen[bone] then
                 assert(SHORT[bone], "no bone " .. bone)
                 seen[bone] = true
                 bones[#bones + 1] = bone
@@ -48,7 +49,7 @@ local function clip(name, length, loop, keys)
     for _, key in ipairs(keys) do
         heights[#heights + 1] = 0
         heights[#heights + 1] = REST_HEIGHT + (key[2].lift or 0)
-        heights[#heights + 1] = 0
+        heights[#heights + 1] = key[2].forward or 0
     end
     tracks[#tracks + 1] = { path = rig.path["Bip001"], property = "Position", times = times, values = heights }
     -- Every clip keys the arc of a cut, so that one cut short leaves none behind; a pose's `slash` is its size.
@@ -481,6 +482,22 @@ local social = {
     Born = clip("Born", 0.6, false, { { 0, HANG }, { 0.3, CROUCH }, { 0.6, guard(0) } }),
     Idle = clips.Idle,
 }
+-- The seat on a bench. The client puts the sitter 0.4 m out from its seat point, facing the bench; the sit turns the
+-- body about and sets the hips back onto the plank (0.49 m up), hands on the knees. The stand-up rises still turned,
+-- and its end turns the unit itself about and sets it on the ground, so that the idle after it faces the same way.
+local SIT = {
+    lift = -0.37, forward = 0.45, Hips = { 0, 180, 0 }, Spine = { -4, 0, 0 }, Head = { 4, 0, 0 },
+    LThigh = { -88, 0, -4 }, RThigh = { -88, 0, 4 }, LCalf = { 84, 0, 0 }, RCalf = { 84, 0, 0 },
+    LUpperArm = { -34, 0, -6 }, RUpperArm = { -34, 0, 6 }, LForearm = { -46, 0, 0 }, RForearm = { -46, 0, 0 },
+}
+local TURNED = { Hips = { 0, 180, 0 } }
+social.SitDown = clip("SitDown", 0.7, false, { { 0, ease(0) }, { 0.3, merged(ease(0), { Hips = { 0, 120, 0 } }) },
+                                               { 0.7, SIT } })
+social.SitIdle = cycle("SitIdle", 4.0, 8, function(phase)
+    return merged(SIT, { Spine = { -4 + 2 * math.sin(phase * TAU), 0, 0 } })
+end)
+social.StandUp = clip("StandUp", 0.6, false, { { 0, SIT }, { 0.6, TURNED } })
+
 -- Three idles of the hang: a wave of the left arm, of the right, and a swing of the whole body.
 for index, part in ipairs { { LUpperArm = { -110, 0, -60 } }, { RUpperArm = { -110, 0, 60 } },
                             { Spine = { 20, 0, 0 }, Head = { -10, 0, 0 } } } do
@@ -552,6 +569,13 @@ function motion.socialController(name)
         closing("Quit", "OnEndQuitAction"),
         { name = "downidle", clip = social.downidle, loop = true, transitions = hangIdles, behaviours = {} },
         closing("Born", "OnEndBornAction", { after("Idle") }),
+        { name = "SitDown", clip = social.SitDown, loop = false, transitions = { after("SitIdle") }, behaviours = {} },
+        { name = "SitIdle", clip = social.SitIdle, loop = true, transitions = {}, behaviours = {} },
+        { name = "StandUp", clip = social.StandUp, loop = false,
+          transitions = { { to = "Idle", exitTime = 1, duration = 0 } }, behaviours = {},
+          events = { { time = social.StandUp.length - 0.02, method = "StandUpSetPalyerPosCallback" },
+                     { time = social.StandUp.length - 0.02, method = "StandUpTurnPalyerCallback" },
+                     { time = social.StandUp.length - 0.01, method = "OnSocialActionEnd" } } },
         closing("EmbraceEnd", "EmbraceEndCallBack", { after("Idle") }),
         { name = "BEmbrace", clip = social.BEmbrace, loop = false, transitions = { after("BEmbraceIdle") },
           behaviours = {} },
