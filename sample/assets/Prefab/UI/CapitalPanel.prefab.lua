@@ -11,6 +11,9 @@ return Object {
         RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, pivot = { 0, 1 }, anchoredPosition = { 222, -114 },
                         sizeDelta = { 120, 22 } },
         Image { color = "#1f3329a0", hitTarget = false },
+        -- Out of the way with the rest of the main screen while the screen is cleared, as for a talk.
+        CanvasGroup {},
+        PanelHideTween {},
         Object "Coin" {
             at({ 14, -11 }, { 16, 16 }),
             Image { sprite = "Textures/Disc.png", color = GOLD, hitTarget = false },
