@@ -16,15 +16,20 @@ for _, s in ipairs { "L", "R" } do
 end
 
 local REST_HEIGHT = rig.position["Bip001"][2]
+-- The round shadow's scale as the models (lib/ninja) give it.
+local SHADOW_SCALE = { 0.8, 0.01, 0.8 }
+-- The keys of a pose that are not bones.
+local POSE_KEYS = { lift = true, forward = true, slash = true, shadow = true }
 
--- A pose names bones by their short names with { x, y, z } turns, `lift`, how far the hips rise from rest, and
--- `forward`, how far they move ahead of the feet's place.
+-- A pose names bones by their short names with { x, y, z } turns, `lift`, how far the hips rise from rest,
+-- `forward`, how far they move ahead of the feet's place, and `shadow`, the size of the round shadow at the feet (1 as
+-- it rests, 0 for none).
 -- `keys` are { time, pose }. Every bone that any key turns is keyed at every time, unturned where a pose leaves it.
 local function clip(name, length, loop, keys)
     local bones, seen = {}, {}
     for _, key in ipairs(keys) do
         for bone in pairs(key[2]) do
-            if bone ~= "lift" and bone ~= "forward" and bone ~= "slash" and not seen[bone] then
+            if not POSE_KEYS[bone] and not seen[bone] then
                 assert(SHORT[bone], "no bone " .. bone)
                 seen[bone] = true
                 bones[#bones + 1] = bone
@@ -61,6 +66,14 @@ local function clip(name, length, loop, keys)
         slashes[#slashes + 1] = size
     end
     tracks[#tracks + 1] = { path = "Slash", property = "Scale", times = times, values = slashes }
+    -- Every clip keys the round shadow as well, so that the clips after the hang, whose model the client turns head
+    -- down, give back the shadow that the hang's take away.
+    local shadows = {}
+    for _, key in ipairs(keys) do
+        local size = key[2].shadow or 1
+        for axis = 1, 3 do shadows[#shadows + 1] = SHADOW_SCALE[axis] * size end
+    end
+    tracks[#tracks + 1] = { path = "CircleShadow", property = "Scale", times = times, values = shadows }
     return { name = name, length = length, loop = loop, tracks = tracks }
 end
 
@@ -461,8 +474,9 @@ motion.controller = controller("ninja")
 -- off, and the climb up, the climb down and each idle of the hang end in theirs. The client turns a hanging model
 -- head down, so the hang's poses are drawn upright: knees hooked over the branch above, arms reaching up, which
 -- hang toward the ground.
+-- Turned head down, the model would hold its round shadow up at the branch: the hang has none.
 local HANG = {
-    lift = -0.1, Spine = { -6, 0, 0 }, Head = { 10, 0, 0 },
+    shadow = 0, lift = -0.1, Spine = { -6, 0, 0 }, Head = { 10, 0, 0 },
     LThigh = { -12, 0, -5 }, RThigh = { -12, 0, 5 }, LCalf = { 100, 0, 0 }, RCalf = { 100, 0, 0 },
     LFoot = { -30, 0, 0 }, RFoot = { -30, 0, 0 },
     LUpperArm = { -160, 0, -12 }, RUpperArm = { -160, 0, 12 }, LForearm = { -8, 0, 0 }, RForearm = { -8, 0, 0 },
