@@ -16,14 +16,20 @@ for _, s in ipairs { "L", "R" } do
 end
 
 local REST_HEIGHT = rig.position["Bip001"][2]
+-- The round shadow's scale as the models (lib/ninja) give it.
+local SHADOW_SCALE = { 0.8, 0.01, 0.8 }
+-- The keys of a pose that are not bones.
+local POSE_KEYS = { lift = true, forward = true, slash = true, shadow = true }
 
--- A pose names bones by their short names with { x, y, z } turns, and `lift`, how far the hips rise from rest.
+-- A pose names bones by their short names with { x, y, z } turns, `lift`, how far the hips rise from rest,
+-- `forward`, how far they move ahead of the feet's place, and `shadow`, the size of the round shadow at the feet (1 as
+-- it rests, 0 for none).
 -- `keys` are { time, pose }. Every bone that any key turns is keyed at every time, unturned where a pose leaves it.
 local function clip(name, length, loop, keys)
     local bones, seen = {}, {}
     for _, key in ipairs(keys) do
         for bone in pairs(key[2]) do
-            if bone ~= "lift" and bone ~= "slash" and not seen[bone] then
+            if not POSE_KEYS[bone] and not seen[bone] then
                 assert(SHORT[bone], "no bone " .. bone)
                 seen[bone] = true
                 bones[#bones + 1] = bone
@@ -48,7 +54,7 @@ local function clip(name, length, loop, keys)
     for _, key in ipairs(keys) do
         heights[#heights + 1] = 0
         heights[#heights + 1] = REST_HEIGHT + (key[2].lift or 0)
-        heights[#heights + 1] = 0
+        heights[#heights + 1] = key[2].forward or 0
     end
     tracks[#tracks + 1] = { path = rig.path["Bip001"], property = "Position", times = times, values = heights }
     -- Every clip keys the arc of a cut, so that one cut short leaves none behind; a pose's `slash` is its size.
@@ -60,6 +66,14 @@ local function clip(name, length, loop, keys)
         slashes[#slashes + 1] = size
     end
     tracks[#tracks + 1] = { path = "Slash", property = "Scale", times = times, values = slashes }
+    -- Every clip keys the round shadow as well, so that the clips after the hang, whose model the client turns head
+    -- down, give back the shadow that the hang's take away.
+    local shadows = {}
+    for _, key in ipairs(keys) do
+        local size = key[2].shadow or 1
+        for axis = 1, 3 do shadows[#shadows + 1] = SHADOW_SCALE[axis] * size end
+    end
+    tracks[#tracks + 1] = { path = "CircleShadow", property = "Scale", times = times, values = shadows }
     return { name = name, length = length, loop = loop, tracks = tracks }
 end
 
@@ -460,8 +474,9 @@ motion.controller = controller("ninja")
 -- off, and the climb up, the climb down and each idle of the hang end in theirs. The client turns a hanging model
 -- head down, so the hang's poses are drawn upright: knees hooked over the branch above, arms reaching up, which
 -- hang toward the ground.
+-- Turned head down, the model would hold its round shadow up at the branch: the hang has none.
 local HANG = {
-    lift = -0.1, Spine = { -6, 0, 0 }, Head = { 10, 0, 0 },
+    shadow = 0, lift = -0.1, Spine = { -6, 0, 0 }, Head = { 10, 0, 0 },
     LThigh = { -12, 0, -5 }, RThigh = { -12, 0, 5 }, LCalf = { 100, 0, 0 }, RCalf = { 100, 0, 0 },
     LFoot = { -30, 0, 0 }, RFoot = { -30, 0, 0 },
     LUpperArm = { -160, 0, -12 }, RUpperArm = { -160, 0, 12 }, LForearm = { -8, 0, 0 }, RForearm = { -8, 0, 0 },
@@ -481,6 +496,22 @@ local social = {
     Born = clip("Born", 0.6, false, { { 0, HANG }, { 0.3, CROUCH }, { 0.6, guard(0) } }),
     Idle = clips.Idle,
 }
+-- The seat on a bench. The client puts the sitter 0.4 m out from its seat point, facing the bench; the sit turns the
+-- body about and sets the hips back onto the plank (0.49 m up), hands on the knees. The stand-up rises still turned,
+-- and its end turns the unit itself about and sets it on the ground, so that the idle after it faces the same way.
+local SIT = {
+    lift = -0.37, forward = 0.45, Hips = { 0, 180, 0 }, Spine = { -4, 0, 0 }, Head = { 4, 0, 0 },
+    LThigh = { -88, 0, -4 }, RThigh = { -88, 0, 4 }, LCalf = { 84, 0, 0 }, RCalf = { 84, 0, 0 },
+    LUpperArm = { -34, 0, -6 }, RUpperArm = { -34, 0, 6 }, LForearm = { -46, 0, 0 }, RForearm = { -46, 0, 0 },
+}
+local TURNED = { Hips = { 0, 180, 0 } }
+social.SitDown = clip("SitDown", 0.7, false, { { 0, ease(0) }, { 0.3, merged(ease(0), { Hips = { 0, 120, 0 } }) },
+                                               { 0.7, SIT } })
+social.SitIdle = cycle("SitIdle", 4.0, 8, function(phase)
+    return merged(SIT, { Spine = { -4 + 2 * math.sin(phase * TAU), 0, 0 } })
+end)
+social.StandUp = clip("StandUp", 0.6, false, { { 0, SIT }, { 0.6, TURNED } })
+
 -- Three idles of the hang: a wave of the left arm, of the right, and a swing of the whole body.
 for index, part in ipairs { { LUpperArm = { -110, 0, -60 } }, { RUpperArm = { -110, 0, 60 } },
                             { Spine = { 20, 0, 0 }, Head = { -10, 0, 0 } } } do
@@ -552,6 +583,13 @@ function motion.socialController(name)
         closing("Quit", "OnEndQuitAction"),
         { name = "downidle", clip = social.downidle, loop = true, transitions = hangIdles, behaviours = {} },
         closing("Born", "OnEndBornAction", { after("Idle") }),
+        { name = "SitDown", clip = social.SitDown, loop = false, transitions = { after("SitIdle") }, behaviours = {} },
+        { name = "SitIdle", clip = social.SitIdle, loop = true, transitions = {}, behaviours = {} },
+        { name = "StandUp", clip = social.StandUp, loop = false,
+          transitions = { { to = "Idle", exitTime = 1, duration = 0 } }, behaviours = {},
+          events = { { time = social.StandUp.length - 0.02, method = "StandUpSetPalyerPosCallback" },
+                     { time = social.StandUp.length - 0.02, method = "StandUpTurnPalyerCallback" },
+                     { time = social.StandUp.length - 0.01, method = "OnSocialActionEnd" } } },
         closing("EmbraceEnd", "EmbraceEndCallBack", { after("Idle") }),
         { name = "BEmbrace", clip = social.BEmbrace, loop = false, transitions = { after("BEmbraceIdle") },
           behaviours = {} },

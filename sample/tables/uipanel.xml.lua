@@ -8,7 +8,8 @@ local panels = {
     { Name = "ServerListPanel", Layer = 2, UseLua = 1 },
     { Name = "LoginRolePanel", Layer = 1, UseLua = 1 },
     { Name = "ItemPromptPanel", Layer = 3, UseLua = 1, CloseWhenSwitchScene = 0 },
-    { Name = "CapitalPanel", Layer = 2, UseLua = 1 },
+    -- The purse beside the clock, one of the main screen's panels.
+    { Name = "CapitalPanel", Layer = 0, UseLua = 1 },
     { Name = "ReconnectionWaitPanel", Layer = 4, UseLua = 1, CloseWhenSwitchScene = 0, DisConnectClose = 0 },
     -- The main panels: the player's own status.
     { Name = "MainPanel", Layer = 0, UseLua = 0, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },

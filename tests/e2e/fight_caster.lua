@@ -90,6 +90,13 @@ until_(function()
     return true
 end, "the coins to be picked up")
 print("the coins were picked up")
+-- The server puts them into the player's purse, which shows them beside the clock.
+until_(function()
+    local purse = SceneObject.Find("CapitalPanel")
+    local amount = purse and purse.Transform:Find("Purse/Amount")
+    return amount and amount.Object:GetComponent("TextLabel").Text == "30"
+end, "the purse to show the 30 coins")
+print("the purse shows the coins")
 until_(function() return not role.BuffComponent:InSkillCD(area.mCoolDownType) end, "the cool-down to end")
 
 -- What lies over the world as the player sees it: the camera's image effects that are on, and whether the red of

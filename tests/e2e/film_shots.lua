@@ -1,7 +1,8 @@
 -- The camera's films as a player meets them: a skill's camera animation that swings round the player, and the dialogue
--- focus on Elder Haru with the background out of focus. Returns a function of a shot, which takes the pictures
+-- focus of Elder Haru's talk with the background out of focus. Returns a function of a shot, which takes the pictures
 -- "world-film" (the swing half-way) and "world-dialogue".
-local HARU = 20001
+local HARU, QUEST = 20001, 2001
+local TALK = "TalkDialogPanel"
 local AWHILE = 30
 
 return function(shot)
@@ -19,26 +20,28 @@ return function(shot)
     shot("world-film")
     Run.WaitUntil(function() return not cameras.IsCameraAnimation end, AWHILE, "the camera film to end")
 
-    -- As a dialogue does, the elder steps onto the "Talk" layer, which the focus shows alone among the units.
+    -- The elder's talk, opened as a tap on him opens it, with the quest that he offers; its focus puts the camera on
+    -- him alone, and the talk box hides the main screen. The picture adds the blur of the background.
     local haru = UnitObjectManager.Instance():FindNearestUnitObjectByConfigId(HARU)
     -- The smithy stands from z 8 on, at his back; where the server keeps him still, he stands clear of it, and the
     -- focus puts the camera on the open ground before him.
     Run.WaitUntil(function() return haru.Position.z < 7 end, AWHILE, "the elder to stand clear of the smithy")
-    local layer = haru.ModelObject.Layer
-    cameras:SetOneNpcLayer(HARU, "Talk")
-    cameras:FocusNPC(HARU, Vector3(0.45, 1.55, -2.3), Vector3(6, 0, 0), false, false)
+    local offered = QuestData.GetOneCanAcceptByID(QUEST)
+    IView.SetUIData(TALK, TalkDialogPanelData(0, 0, HARU, offered and QuestData.GetQuestItem(QUEST), offered))
+    GUIManager.Instance():CreateView(TALK)
+    local views = GUIManager.Instance()
+    Run.WaitUntil(function() return views:InShow(TALK) end, AWHILE, "the elder's talk")
     local field = Camera.Main.Object:AddComponent(KotrelDepthOfField)
     field.mEabled = true
     field.focalDistance = 2.4
     field.farBlurScale = 8
     field.downSample = 2
     field.sampleScale = 2
-    Run.WaitFrames(3)
-    -- The elder walks his round: framed again as the picture is taken, he faces the camera.
-    cameras:FocusNPC(HARU, Vector3(0.45, 1.55, -2.3), Vector3(6, 0, 0), false, false)
+    Run.WaitFrames(10)
     shot("world-dialogue")
     SceneObject.Destroy(field)
-    cameras:FocusNPC(0, Vector3(0, 0, 0), Vector3(0, 0, 0), false, false)
-    GameTools.SetLayer(haru.ModelObject.Transform, layer)
+    -- Farewell: the quest stays on offer for the quest's own pictures.
+    views:DestroyView(TALK)
+    Run.WaitUntil(function() return not views:InShow(TALK) end, AWHILE, "the talk to close")
     Run.WaitFrames(2)
 end

@@ -27,7 +27,8 @@ return function(shot)
     Run.WaitFrames(2)
     local flight = coin:GetComponent(FlyToRole)
     flight.delayTime = 0
-    Run.WaitSeconds(0.35)
+    -- Early in the rise, while the whole coin is still on the screen.
+    Run.WaitSeconds(0.15)
     shot("effect-ui-pickup")
     Run.WaitUntil(function() return isnull(coin) end, 10, "the coin to reach the player")
     effects:DestroyEffectsByID(glow, false)

@@ -42,6 +42,9 @@ const std::vector<RecordShape>& Records() {
         {"QuestCriteriaRecord", {Int64, Byte, Word, Word, Int64, Int, Text}},
         // A ninja's attachments: the equipment row of each (tables/equipment.xml) and the id that it is known by.
         {"attach_rec", {Int64, Int64}},
+        // A player's own purse: a row for each currency by its number (copper first), with the currency, what came in
+        // of it today, and the amount held, the column that the client's purse and its currency check read.
+        {"capital_rec", {Int, Int64, Int64}},
     };
     return records;
 }
@@ -230,6 +233,16 @@ Bytes RecordSetCell(ObjectId owner, RecordId record, int row, int column, const 
 }
 
 Bytes RecordClear(ObjectId owner, RecordId record) { return RecordHead(kRecordClear, owner, record).bytes; }
+
+std::vector<std::vector<Cell>> CapitalRows(int64_t copper) {
+    // Copper, silver, gold and jade, as the client numbers its currencies.
+    constexpr int kCurrencies = 4;
+    std::vector<std::vector<Cell>> rows;
+    for (int currency = 0; currency < kCurrencies; ++currency) {
+        rows.push_back({Arg::Int(currency), Arg::Int64(0), Arg::Int64(currency == kCopperRow ? copper : 0)});
+    }
+    return rows;
+}
 
 std::vector<Cell> BuffRow(int64_t buffId, int64_t instance, ObjectId caster, int64_t startMs, int64_t endMs, int layers,
                           float value) {

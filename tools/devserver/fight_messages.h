@@ -115,7 +115,8 @@ enum class RecordId {
     QuestAccept = 6,
     Quests = 7,
     QuestCriteria = 8,
-    Attachments = 9
+    Attachments = 9,
+    Capitals = 10
 };
 // 103: the names and column types of the records.
 Bytes RecordTable();
@@ -135,6 +136,10 @@ std::vector<Cell> BuffRow(int64_t buffId, int64_t instance, ObjectId caster, int
                           float value);
 std::vector<Cell> ShieldRow(int64_t instance, int32_t absorb);
 std::vector<Cell> CoolDownRow(int64_t type, int64_t skill, int64_t endMs, int64_t totalMs);
+// The copper row of "capital_rec" and the column of the amount held.
+constexpr int kCopperRow = 0, kCapitalAmountColumn = 2;
+// The rows of "capital_rec" for a purse that holds only copper.
+std::vector<std::vector<Cell>> CapitalRows(int64_t copper);
 // The row of a player's "SkillColumnRecord" that its combat screen reads: the key of the skill genre and trick
 // (genre x 10 + trick; 10 is the first genre before any trick is chosen), the skills of the four skill buttons, and 0
 // for no anger skill equipped. A job's skills are numbered after it, as tables/skill_main.xml numbers them: job 1's

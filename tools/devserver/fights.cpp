@@ -256,6 +256,8 @@ std::vector<Bytes> Meadow::RecordsOf(const Combatant& player) {
 std::vector<Bytes> Meadow::OwnRecords(const Combatant& player) {
     std::vector<Bytes> records = RecordsOf(player);
     const Fighter& fight = *player.fight;
+    records.push_back(RecordClear(player.id, RecordId::Capitals));
+    records.push_back(RecordAddRows(player.id, RecordId::Capitals, 0, CapitalRows(fight.coins)));
     for (size_t row = 0; row < fight.coolDownRows.size(); ++row) {
         const int64_t type = fight.coolDownRows[row];
         const int64_t end = fight.coolDowns.at(type);
@@ -431,6 +433,7 @@ void Meadow::Hurt(Monster& monster, const Combatant& by, const SkillRow& row, in
         mLog.line(monster.name + " falls");
         mKills.push_back({by.id, monster.configId});
         out.push_back({ItemDrop(monster.id, kDropPieces, {{kDropCoins, kDropCoinAmount, 0}}), by.id});
+        by.fight->coinsDropped += kDropCoinAmount;
     }
     ToAll(out, ObjectChanges(monster.id, HpOf(monster.fight)));
     ToAll(out, ThreatOf(monster));

@@ -66,6 +66,9 @@ struct Fighter {
     // The rolls left ("Charge"), and when the next comes back, server milliseconds (0 while all are there).
     int charges = 3;
     int64_t chargeAtMs = 0;
+    // Copper coins: those in the purse, and those dropped for this player that it has not picked up yet, which bound
+    // what a pick-up it reports can add.
+    int64_t coins = 0, coinsDropped = 0;
 };
 
 // A player as the fights see it.

@@ -726,12 +726,8 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
                               args.size() > 2 ? static_cast<int64_t>(args[2].Number()) : 0);
         case custom::kTrapEvent:
             return HandleTrap(connection, args);
-        case custom::kPickUpDrop: {
-            const auto pickUp = ReadPickUp(args);
-            if (!pickUp) return LogError("a pick-up could not be read");
-            Log(fmt::format("{} picks up {} of item {}", connection.player.name, pickUp->amount, pickUp->item));
-            return;
-        }
+        case custom::kPickUpDrop:
+            return HandlePickUp(connection, args);
         case custom::kHeartBeatAnswer:
         case custom::kSetDownloadState:
         case custom::kGuild:
@@ -948,6 +944,27 @@ void GameServer::PlaceProps() {
     add("Statue", kStatuePlace, kStatueConfig, "StatueNpc",
         {Text("NpcName", "Founder Ren"), Text("GuildName", "Leaf Guild"), Int64("DisplayRoleTitle", 0)});
     add("Treasure Dog", kDogPlace, kDogConfig, "MapNpc", {Float("MoveSpeed", 2.5f)});
+}
+
+void GameServer::HandlePickUp(Connection& connection, const std::vector<Arg>& args) {
+    const auto pickUp = ReadPickUp(args);
+    if (!pickUp) return LogError("a pick-up could not be read");
+    std::optional<Bytes> purse;
+    {
+        const std::scoped_lock lock(mMutex);
+        Log(fmt::format("{} picks up {} of item {}", connection.player.name, pickUp->amount, pickUp->item));
+        if (pickUp->item != Meadow::kDropCoins) return;
+        // The client names the amount, so only coins that were dropped for this player go into its purse.
+        Fighter& fight = connection.player.fight;
+        const int64_t taken = std::clamp<int64_t>(pickUp->amount, 0, fight.coinsDropped);
+        if (taken < pickUp->amount) Log(connection.player.name + " picks up more coins than were dropped for it");
+        if (taken == 0) return;
+        fight.coinsDropped -= taken;
+        fight.coins += taken;
+        purse = RecordSetCell(connection.player.id, RecordId::Capitals, kCopperRow, kCapitalAmountColumn,
+                              Arg::Int64(fight.coins));
+    }
+    connection.Send(*purse, *this);
 }
 
 void GameServer::HandleTrap(Connection& connection, const std::vector<Arg>& args) {

@@ -189,6 +189,8 @@ private:
     void Broadcast(const Bytes& message, const Connection* except);
     Bytes AddOf(const Unit& unit, bool packed) const;
     static Combatant CombatantOf(Connection& connection);
+    // A drop that the client picked up; coins go into the purse.
+    void HandlePickUp(Connection& connection, const std::vector<Arg>& args);
 
     GameOptions mOptions;
     Listener mGate, mGame;

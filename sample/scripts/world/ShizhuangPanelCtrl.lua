@@ -17,7 +17,7 @@ local PIECES = { Body = 1, Head = 2, Hood = 3, Hands = 4, Feet = 5 }
 local GARB_PREFERENCE = "Garb"
 -- The main screen's panels, moved off the screen while the room is open.
 local MAIN_SCREEN = { "MainPanel", "MainLeftPanel", "MiniMapPanel", "ChatPanel", "JoyStickPanel", "MainFightPanel",
-                      "JoyStickOtherPanel", "JumpLocationPointerPanel" }
+                      "JoyStickOtherPanel", "JumpLocationPointerPanel", "CapitalPanel" }
 
 -- The room's camera stands as close as the game's camera does in the room; a wider view shows the ninja head to foot.
 local ROOM_FIELD_OF_VIEW = 74

@@ -113,9 +113,9 @@ TEST_F(DevserverMeadow, AnAreaSkillCoolsDownAndItsBuffRunsOut) {
     EXPECT_EQ(out[0].message,
               RecordAddRow(mId, RecordId::CoolDowns, 0, CoolDownRow(20000111, 111, WallMs() + 6000, 6000)));
 
-    // A client that enters again is given its rows anew.
+    // A client that enters again is given its rows anew, its purse's among them (cleared, then its rows).
     EXPECT_THAT(Meadow::OwnRecords(Player()), testing::Contains(out[0].message));
-    EXPECT_EQ(Meadow::OwnRecords(Player()).size(), 3u);
+    EXPECT_EQ(Meadow::OwnRecords(Player()).size(), 5u);
 
     // Held back while it cools down: 706 to the caster, nothing to the others, no error.
     const auto held = Cast(111);

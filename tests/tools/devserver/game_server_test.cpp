@@ -151,11 +151,12 @@ TEST_F(DevserverGame, LogsInEntersAndRelaysMovesToTheOthersOnly) {
     arrivals.insert(arrivals.end(), Meadow::kMonsters, server::kPackedAddObject);
     // The boss comes with its shield's row.
     arrivals.push_back(server::kRecordAddRow);
-    // Then its own record of the skills on its combat screen's buttons (the row, and one of its cells set again), the
-    // quest records anew, its attachments anew, and a welcome line.
+    // Then its own purse anew (cleared, then its rows), the record of the skills on its combat screen's buttons (the
+    // row, and one of its cells set again), the quest records anew, its attachments anew, and a welcome line.
     constexpr int kRecordCells = 118;
-    arrivals.insert(arrivals.end(), {server::kRecordAddRow, kRecordCells, kRecordClear, kRecordClear, kRecordClear,
-                                     server::kRecordAddRow, kRecordClear, server::kRecordAddRow, server::kSystemInfo});
+    arrivals.insert(arrivals.end(), {kRecordClear, server::kRecordAddRow, server::kRecordAddRow, kRecordCells,
+                                     kRecordClear, kRecordClear, kRecordClear, server::kRecordAddRow, kRecordClear,
+                                     server::kRecordAddRow, server::kSystemInfo});
     EXPECT_EQ(ann.IdsBut(server::kMoving, arrivals.size()), arrivals);
 
     bo.Send(Login("bo"));
@@ -238,7 +239,7 @@ TEST_F(DevserverGame, TwoPlayersLoadingTogetherAreEachAddedToTheOtherOnce) {
 // The game-time messages among what `client` has been sent, each as its kind, time of day and way of coming.
 std::vector<std::vector<int64_t>> GameTimes(Client& client, double seconds) {
     std::vector<std::vector<int64_t>> found;
-    for (const Bytes& message : client.Receive(20, seconds)) {
+    for (const Bytes& message : client.Receive(40, seconds)) {
         const auto args = message[0] == server::kCustom ? ReadCustom(message) : std::nullopt;
         if (!args || (*args)[0].integer != custom::kGameTime) continue;
         std::vector<int64_t> values;
@@ -661,8 +662,24 @@ TEST_F(DevserverFights, ACastIsReplayedToAllAnAimToTheOthersAndAThreatListToItsA
     EXPECT_EQ((*threat)[1].object, (ObjectId{2, serial}));
 }
 
+// The copper amounts that the server set in the player's purse ("capital_rec", record 10), in the order sent: message
+// 118 with the owner, the record, a count of one, the row, the column and the amount as an int64 at its end.
+std::vector<int64_t> PurseAmounts(Client& client, double seconds) {
+    constexpr size_t kRecordAt = 10, kAmountSize = 8;
+    std::vector<int64_t> amounts;
+    for (const Bytes& message : client.Receive(40, seconds)) {
+        if (message[0] != 118 || message.size() < kRecordAt + 2 + kAmountSize || message[kRecordAt] != 10) continue;
+        int64_t amount = 0;
+        for (size_t byte = 0; byte < kAmountSize; ++byte)
+            amount |= static_cast<int64_t>(message[message.size() - kAmountSize + byte]) << (8 * byte);
+        amounts.push_back(amount);
+    }
+    return amounts;
+}
+
 // Ann takes the elder's quest, and her kill at the meadow counts for its kill step; what her client is told is her
-// quest records' changes, and her client's own quest runs show in her "AutoQuest".
+// quest records' changes, and her client's own quest runs show in her "AutoQuest". The boar's coins go into her purse
+// as her client reports them picked up, but no more than were dropped for her.
 TEST_F(DevserverFights, AQuestIsAcceptedAndAMeadowKillCountsForIt) {
     mServer.SetMeadowStill(true);
     Client ann(mServer.GamePort());
@@ -699,6 +716,17 @@ TEST_F(DevserverFights, AQuestIsAcceptedAndAMeadowKillCountsForIt) {
     for (int tries = 0; tries < 100 && held().find("\"progress\":1") == std::string::npos; ++tries)
         ann.Receive(1, 0.05);
     EXPECT_NE(held().find(R"("criterion":200101,"progress":1,"total":3)"), std::string::npos) << held();
+
+    const auto pickUp = [&](int64_t item, int64_t amount) {
+        ann.Send(Custom({Arg::Int(custom::kPickUpDrop), Arg::Int64(item), Arg::Int64(amount)}));
+    };
+    pickUp(Meadow::kDropCoins, 10);
+    EXPECT_THAT(PurseAmounts(ann, 0.5), testing::Contains(10));
+    // Forty more than the thirty dropped, another item, and coins after all of them are in: only twenty go in.
+    pickUp(Meadow::kDropCoins, 40);
+    pickUp(Meadow::kDropCoins + 1, 10);
+    pickUp(Meadow::kDropCoins, 10);
+    EXPECT_THAT(PurseAmounts(ann, 0.5), ElementsAre(30));
 }
 
 // An embrace that names its asker or is taken unasked changes nothing; one asked and taken sets the pair's steps

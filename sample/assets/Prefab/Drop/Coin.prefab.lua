@@ -1,10 +1,23 @@
--- A coin dropped on the ground, which flies to the player who picks it up: a gold disc and the glints it leaves behind.
+-- A coin dropped on the ground, which flies to the player who picks it up: a shaded copper-gold coin with a darker
+-- rim and the square hole of the village's coins, and the glints it leaves behind.
 return Object {
     layer = "Effect",
-    Object "Disc" {
-        -- Stood on its rim, not half in the ground where a drop lands.
-        position = { 0, 0.23, 0 }, scale = { 0.45, 0.45, 0.12 },
-        MeshRenderer { mesh = "Sphere", sharedMaterials = { "Mat/Gold.mat" }, castShadows = false },
+    -- Stood on its rim, not half in the ground where a drop lands.
+    Object "Coin" {
+        position = { 0, 0.23, 0 },
+        Object "Rim" {
+            scale = { 0.45, 0.45, 0.1 },
+            MeshRenderer { mesh = "Sphere", sharedMaterials = { "Mat/CoinRim.mat" }, castShadows = false },
+        },
+        Object "Face" {
+            scale = { 0.38, 0.38, 0.13 },
+            MeshRenderer { mesh = "Sphere", sharedMaterials = { "Mat/CoinGold.mat" }, castShadows = false },
+        },
+        -- Through both faces.
+        Object "Hole" {
+            scale = { 0.09, 0.09, 0.15 },
+            MeshRenderer { mesh = "Cube", sharedMaterials = { "Mat/Dark.mat" }, castShadows = false },
+        },
     },
     Object "Glints" {
         ParticleSystem {

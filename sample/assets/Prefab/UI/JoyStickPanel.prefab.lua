@@ -147,11 +147,12 @@ local function buffTip(position)
     }
 end
 
--- The digits of a cooldown's seconds: the pale style of the floating numbers' atlas, 17 by 23 pixels a glyph.
+-- The digits of a cooldown's seconds: the cream style of the floating numbers' plain hits, 17 by 23 pixels a glyph,
+-- whose dark rim keeps them readable over the blue buttons.
 local function digits()
     local sprites = {}
     for digit = 0, 10 do
-        sprites[#sprites + 1] = { texture = "Textures/HUD/Digits.png", rect = { digit * 17, 138, 17, 23 } }
+        sprites[#sprites + 1] = { texture = "Textures/HUD/Digits.png", rect = { digit * 17, 184, 17, 23 } }
     end
     return sprites
 end
@@ -170,7 +171,7 @@ local cooldown = Object "CD" {
         picture("#000000a0", { type = "Filled", fillMethod = "Radial", fillOrigin = "Top", fillAmount = 1 }),
     },
     Object "CDNum" {
-        scale = { 1.4, 1.4, 1 },
+        scale = { 1.8, 1.8, 1 },
         -- The digits run to the right from this rectangle's left, so a single one stands in the middle.
         RectTransform { anchoredPosition = { 0, 0 }, sizeDelta = { 17, 23 } },
         CustomImageNumber { numbers = digits() },
