@@ -10,10 +10,11 @@ local STANDS = { "Idle", "NormalIdle" }
 -- A stop plays RunStop before the stand; a slow client, whose game time a long frame holds back, plays it for seconds.
 local STOPS = { "RunStop", "Idle", "NormalIdle" }
 
--- The walk is long enough for the watcher to see the walker move; what the watcher tells once it has seen the walker
--- stand, and stop.
-local WALK = 2
-local STOOD, STOPPED = "stood", "stopped"
+-- The walker walks until the watcher has seen it run, which a loaded watcher that draws a frame or two a second may
+-- see only after some metres, but no farther than the square allows; what the watcher tells once it has seen the
+-- walker stand, run, and stop.
+local LONGEST_WALK = 12
+local STOOD, RAN, STOPPED = "stood", "ran", "stopped"
 
 local function unitOf(name) return (steps.Player(name)) end
 
@@ -51,7 +52,7 @@ return function(name, other, walks)
         -- One walk, once the watcher has seen the walker stand, and then a stand until the watcher has seen it stop:
         -- a loaded watcher draws the walk a few steps a second, and may still be at it long after the walker stopped.
         steps.WaitToBeTold(other, STOOD, "the watcher to see the walker stand", 2 * steps.AWHILE)
-        steps.WalkWithKey(Key.W, WALK)
+        steps.WalkWithKey(Key.W, LONGEST_WALK, function() return steps.WasTold(other, RAN) end)
         steps.WaitToBeTold(other, STOPPED, "the watcher to see the walker stop", 2 * steps.AWHILE)
         Run.WaitUntil(function() return not unitOf(other) end, steps.AWHILE, "the watcher to leave")
     else
@@ -69,13 +70,16 @@ return function(name, other, walks)
         Run.WaitUntil(function() return walkerIn(STANDS) end, steps.AWHILE, "the walker to stand first")
         steps.Tell(other, STOOD)
         local x, z = placeOf(walker())
-        Run.WaitUntil(function() return walkerIn(RUNS) end, steps.AWHILE, "the walker to run")
+        -- Seen running and a metre on, the walker is told to stop.
+        local ran = false
         Run.WaitUntil(function()
             local now = walker()
             if not now then return false end
+            ran = ran or walkerIn(RUNS) ~= nil
             local nowX, nowZ = placeOf(now)
-            return math.abs(nowX - x) + math.abs(nowZ - z) > 1
-        end, steps.AWHILE, "the walker to move")
+            return ran and math.abs(nowX - x) + math.abs(nowZ - z) > 1
+        end, 2 * steps.AWHILE, "the walker to run and move")
+        steps.Tell(other, RAN)
         Run.WaitUntil(function() return walkerIn(STOPS) end, steps.AWHILE, "the walker to stop")
         steps.Tell(other, STOPPED)
     end

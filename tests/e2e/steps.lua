@@ -52,13 +52,15 @@ local WHISPER = 3
 
 function steps.Tell(other, text) ChatSend(WHISPER, text, other) end
 
+function steps.WasTold(other, text)
+    for _, line in pairs(ChatDataprovider.ChannelList(WHISPER)) do
+        if line.name == other and line.text == text then return true end
+    end
+    return false
+end
+
 function steps.WaitToBeTold(other, text, what, seconds)
-    Run.WaitUntil(function()
-        for _, line in pairs(ChatDataprovider.ChannelList(WHISPER)) do
-            if line.name == other and line.text == text then return true end
-        end
-        return false
-    end, seconds or steps.AWHILE, what)
+    Run.WaitUntil(function() return steps.WasTold(other, text) end, seconds or steps.AWHILE, what)
 end
 
 -- The intro film plays over the login screen on the first start of a run, and takes every click until it ends.
