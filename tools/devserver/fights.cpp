@@ -1,6 +1,7 @@
 #include "devserver/fights.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -81,6 +82,17 @@ void ToAll(std::vector<Outgoing>& out, Bytes message) { out.push_back({std::move
 void ToOne(std::vector<Outgoing>& out, ObjectId to, Bytes message) { out.push_back({std::move(message), to}); }
 
 }  // namespace
+
+Place SpawnPlace(int64_t serial) {
+    // The square's middle and the spots around it that neither the crate (1.2, 1.2) nor the bench (-2, 2.5) holds.
+    static constexpr std::array<Place, 6> kSpots{{{0, 0, 0, 0},
+                                                  {-1.2f, 0, -0.6f, 0},
+                                                  {1.2f, 0, -0.6f, 0},
+                                                  {0, 0, -1.4f, 0},
+                                                  {-1.2f, 0, -2.2f, 0},
+                                                  {1.2f, 0, -2.2f, 0}}};
+    return kSpots[static_cast<size_t>(serial % static_cast<int64_t>(kSpots.size()))];
+}
 
 SkillBook SkillBook::FromXml(const std::string& text) {
     SkillBook book;
@@ -546,7 +558,7 @@ void Meadow::Tick(const std::vector<Combatant>& players, double now, int64_t wal
         if (fight.dead && now >= fight.reviveAt) {
             fight.dead = false;
             fight.hp = fight.maxHp;
-            *player.at = {};
+            *player.at = SpawnPlace(player.id.serial);
             mLog.line("a player stands again in the village");
             ToAll(out, ObjectChanges(player.id, HpOf(fight)));
             ToAll(out, PlaceAndStop(player.id, *player.at));

@@ -72,6 +72,10 @@ struct Fighter {
 };
 
 // A player as the fights see it.
+// Where the player of `serial` appears in the village square, on entering and when raised: players who come or rise
+// together stand side by side rather than inside one another, clear of the crate and the bench.
+Place SpawnPlace(int64_t serial);
+
 struct Combatant {
     ObjectId id;
     Place* at = nullptr;

@@ -50,8 +50,6 @@ constexpr auto kTickInterval = std::chrono::milliseconds(100);
 constexpr double kLegSeconds = 1.5;
 constexpr float kWanderRadius = 4.0f;
 constexpr int kZoneHours = 0, kNoDaylightSaving = 0;
-// Where players appear, in metres.
-constexpr Place kSpawn{0, 0, 0, 0};
 // The crate and the bench of the village square, their rows of the NPC table, and what may be done with them (the
 // client's NpcHandleType bits).
 constexpr Place kCratePlace{1.2f, 0, 1.2f, 0};
@@ -536,7 +534,7 @@ void GameServer::Enter(Connection& connection) {
     std::unique_lock lock(mMutex);
     if (!connection.player.id.ident || connection.player.name.empty()) {
         connection.player.id = {1, mNextSerial++};
-        connection.player.at = {kSpawn};
+        connection.player.at = {SpawnPlace(connection.player.id.serial)};
     }
     connection.player.props = PlayerProps(connection.player.name, 1);
     if (const Account& account = mAccounts[connection.account]; account.costume != 0) {
