@@ -500,7 +500,8 @@ TEST_F(Road, AutoBattleFightsTheNearestMonsterUntilItFalls) {
 }
 
 // Elder Haru's quest (quest_road.lua) from a fresh role, while the meadow's monsters stand still: the records that
-// the server keeps follow the client's accept, its kills, the escort home and the hand-in.
+// the server keeps follow the client's accept, its kills, the escort home and the hand-in. The player leaves once the
+// test, having read them, turns the weather to rain.
 TEST_F(Road, AFreshRoleTakesTheEldersQuestAndFightsOffTheBoars) {
     ASSERT_NE(mWeb, 0);
     EXPECT_TRUE(Control("still_meadow?on=1")["on"].AsBool());
@@ -515,6 +516,8 @@ TEST_F(Road, AFreshRoleTakesTheEldersQuestAndFightsOffTheBoars) {
                    quests["acceptable"][0].AsInt64() == 2002;
         },
         900));
+    // The player stays until it sees the rain, the test's word that it has read the records.
+    EXPECT_EQ(IntOr(Control("weather?to=rain")["connections"].AsText()), 1);
     EXPECT_EQ(Finish(player, "player"), 0);
     EXPECT_TRUE(Logged("devserver.log", "falls"));
 }
