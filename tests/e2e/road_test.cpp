@@ -532,9 +532,16 @@ TEST_F(Road, APlayerFightsAMonsterToDeathWithTheCombatScreensButtonsAlone) {
     EXPECT_TRUE(Logged("devserver.log", "skill 20114 is cast"));
 }
 
-// The test turns the server's clock once the village is shown, and again once the client has seen the night. A dusk
-// takes the client 15 s of its own time, which a loaded machine stretches; the script waits up to 90 s for each half.
-TEST_F(Road, ButtonsSoundTheWheelZoomsAndNightFallsAndPasses) {
+// The test turns the server's clock once the village is shown, and again once the client has seen the night; the
+// clock stands still otherwise, since a day of the server's own would turn by itself while a loaded client is still
+// on its way into the village or in the middle of the dusk. A dusk takes the client 15 s of its own time, which a
+// loaded machine stretches; the script waits as long as for anything else.
+class Village : public Road {
+protected:
+    Village() : Road({"--day-length", "0"}) {}
+};
+
+TEST_F(Village, ButtonsSoundTheWheelZoomsAndNightFallsAndPasses) {
     ASSERT_NE(mWeb, 0);
     const pid_t client = Start("village_life.lua", "player");
     const auto logs = [&](const std::string& line) {
