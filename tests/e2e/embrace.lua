@@ -1,7 +1,8 @@
 -- One player embraces another in the village square, as both see it; embrace_*.lua give the names and the parts.
 -- The holder asks for the embrace (custom 553) until it starts; the other takes it when it is asked. Once lifted,
--- the holder walks off with the other in its arms and stands; the one held lets go once it has been carried a metre,
--- both see the pair part, and the one held leaves once the holder has told it so, then the holder once it has gone.
+-- the holder, once the other has told it that it sees the embrace, walks off with the other in its arms and stands;
+-- the one held lets go once it has been carried a metre, both see the pair part, and the one held leaves once the
+-- holder has told it so, then the holder once it has gone.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -9,8 +10,8 @@ local PLAY_ACTION, SET, BREAK, ACCEPT, ASKED, EMBRACE = 553, 0, 1, 2, 2, 13
 -- Seconds between two asks, while the other may not listen yet; metres of the holder's walk, more than the metre that
 -- the one held waits to be carried.
 local ASK_AGAIN, LEG = 5, 1.5
--- What the holder tells once it has seen the pair part.
-local PARTED = "parted"
+-- What the one held tells once it has seen the embrace, and the holder once it has seen the pair part.
+local HELD, PARTED = "held", "parted"
 
 return function(name, other, holds)
     steps.IntoTheVillage(name)
@@ -70,6 +71,9 @@ return function(name, other, holds)
             return embraced()
         end, steps.AWHILE, "the embrace")
         print("the embrace stands")
+        -- The one held measures its metre from where it first sees the embrace, which a loaded client sees late:
+        -- a walk begun before then would carry it less than the metre.
+        steps.WaitToBeTold(other, HELD, "the other to see the embrace", 2 * steps.AWHILE)
         -- A walk with the other in its arms, and a stand until it lets go: a loaded client of the one held draws the
         -- walk long after it ended, and a walk back before then would never carry it the metre.
         local function letGo() return not holder.mIsEmbrace end
@@ -83,6 +87,7 @@ return function(name, other, holds)
         Run.WaitUntil(embraced, 2 * steps.AWHILE, "the embrace")
         print("the embrace stands")
         local from = role.Transform.Position
+        steps.Tell(other, HELD)
         Run.WaitUntil(function()
             local now = role.Transform.Position
             return math.sqrt((now.x - from.x) ^ 2 + (now.z - from.z) ^ 2) > 1 and apart(held, holder) < 0.5

@@ -6,6 +6,7 @@
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local QUEST, NEXT, SEN = 2001, 2002, 20202
+local RAIN = 1
 local units = UnitObjectManager.Instance()
 
 steps.IntoTheVillage("Kaede")
@@ -17,6 +18,8 @@ assert(QuestData.GetOneServerData(QUEST) == nil, "the quest is still held")
 assert(QuestData.GetOneCanAcceptByID(NEXT), "the next quest is not on offer")
 assert(units:FindUnitObjectByConfigId(SEN) == nil, "Sen is still out")
 print("the elder's quest is handed in")
--- The test reads the server's records while the player is still in the village.
-Run.WaitSeconds(3)
+-- The test reads the server's records while the player is still in the village, and then turns the weather to rain,
+-- its word that the player may leave.
+Run.WaitUntil(function() return WeatherManager.Instance().WeatherType == RAIN end, steps.AWHILE,
+              "the test's rain, once it has read the records")
 Run.Quit(0)

@@ -500,7 +500,8 @@ TEST_F(Road, AutoBattleFightsTheNearestMonsterUntilItFalls) {
 }
 
 // Elder Haru's quest (quest_road.lua) from a fresh role, while the meadow's monsters stand still: the records that
-// the server keeps follow the client's accept, its kills, the escort home and the hand-in.
+// the server keeps follow the client's accept, its kills, the escort home and the hand-in. The player leaves once the
+// test, having read them, turns the weather to rain.
 TEST_F(Road, AFreshRoleTakesTheEldersQuestAndFightsOffTheBoars) {
     ASSERT_NE(mWeb, 0);
     EXPECT_TRUE(Control("still_meadow?on=1")["on"].AsBool());
@@ -515,6 +516,8 @@ TEST_F(Road, AFreshRoleTakesTheEldersQuestAndFightsOffTheBoars) {
                    quests["acceptable"][0].AsInt64() == 2002;
         },
         900));
+    // The player stays until it sees the rain, the test's word that it has read the records.
+    EXPECT_EQ(IntOr(Control("weather?to=rain")["connections"].AsText()), 1);
     EXPECT_EQ(Finish(player, "player"), 0);
     EXPECT_TRUE(Logged("devserver.log", "falls"));
 }
@@ -529,9 +532,16 @@ TEST_F(Road, APlayerFightsAMonsterToDeathWithTheCombatScreensButtonsAlone) {
     EXPECT_TRUE(Logged("devserver.log", "skill 20114 is cast"));
 }
 
-// The test turns the server's clock once the village is shown, and again once the client has seen the night. A dusk
-// takes the client 15 s of its own time, which a loaded machine stretches; the script waits up to 90 s for each half.
-TEST_F(Road, ButtonsSoundTheWheelZoomsAndNightFallsAndPasses) {
+// The test turns the server's clock once the village is shown, and again once the client has seen the night; the
+// clock stands still otherwise, since a day of the server's own would turn by itself while a loaded client is still
+// on its way into the village or in the middle of the dusk. A dusk takes the client 15 s of its own time, which a
+// loaded machine stretches; the script waits as long as for anything else.
+class Village : public Road {
+protected:
+    Village() : Road({"--day-length", "0"}) {}
+};
+
+TEST_F(Village, ButtonsSoundTheWheelZoomsAndNightFallsAndPasses) {
     ASSERT_NE(mWeb, 0);
     const pid_t client = Start("village_life.lua", "player");
     const auto logs = [&](const std::string& line) {

@@ -1,7 +1,7 @@
 -- The jump button and the space bar sound, the mouse wheel takes the camera nearer and farther, and the settings turn
 -- the music off and the sounds down. Then the village turns to night and back as the server's clock turns, which the
--- test sets once the village is shown: each change comes as a dusk or a dawn, through the blends between, and the
--- sun is down through the night.
+-- test alone sets, once the village is shown: each change comes as a dusk or a dawn, through the blends between, and
+-- the sun is down through the night.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -77,15 +77,17 @@ local function sunIsUp() return SceneObject.Find("MainLight") ~= nil end
 assert(dayNight.blend == 0 and sunIsUp(), "the village opens by day")
 print("the village is in daylight")
 
-Run.WaitUntil(function() return dayNight.blend > 0.1 and dayNight.blend < 0.9 end, 90, "the dusk")
-Run.WaitUntil(function() return dayNight.blend >= 1 end, 90, "the night")
+-- The server's clock stands still but for the test's turns, so only the client's own fade is waited for: 15 s of the
+-- game's time, which a loaded client stretches, as a frame counts for a third of a second at most.
+Run.WaitUntil(function() return dayNight.blend > 0.1 and dayNight.blend < 0.9 end, steps.AWHILE, "the dusk")
+Run.WaitUntil(function() return dayNight.blend >= 1 end, steps.AWHILE, "the night")
 Run.WaitFrames(3)
 assert(not sunIsUp(), "the sun is down at night")
 Run.Screenshot("build/village_life/night.png")
 print("night has fallen")
 
-Run.WaitUntil(function() return dayNight.blend > 0.1 and dayNight.blend < 0.9 end, 60, "the dawn")
-Run.WaitUntil(function() return dayNight.blend <= 0 end, 90, "the day")
+Run.WaitUntil(function() return dayNight.blend > 0.1 and dayNight.blend < 0.9 end, steps.AWHILE, "the dawn")
+Run.WaitUntil(function() return dayNight.blend <= 0 end, steps.AWHILE, "the day")
 Run.WaitFrames(3)
 assert(sunIsUp(), "the sun is up again")
 Run.Screenshot("build/village_life/day-again.png")

@@ -31,6 +31,9 @@ public:
     PointerHit pressHit;
     Ref<SceneObject> hovered;
     Ref<SceneObject> pressTarget;
+    // What takes a click at the press: the release over it clicks it, even if the graphic pressed has gone since, as
+    // a list's cell lets parts of it over it come and go.
+    Ref<SceneObject> clickTarget;
     Ref<SceneObject> dragTarget;
     bool eligibleForClick = false;
     bool dragging = false;

@@ -104,7 +104,8 @@ void Press(Finger& finger) {
 
     // An object that only takes clicks is pressed too, unless one above it takes presses.
     const Ref<SceneObject> pressed = PointerSystem::FindHandler(hit, Message::Down);
-    event.pressTarget = pressed ? pressed : PointerSystem::FindHandler(hit, Message::Click);
+    event.clickTarget = PointerSystem::FindHandler(hit, Message::Click);
+    event.pressTarget = pressed ? pressed : event.clickTarget;
     event.dragTarget = PointerSystem::FindHandler(hit, Message::Drag);
     Dispatch(pressed, Message::Down, &event);
     Dispatch(event.dragTarget, Message::DragPossible, &event);
@@ -132,16 +133,14 @@ void Release(Finger& finger, bool canceled) {
     Dispatch(event.pressTarget, Message::Up, &event);
 
     const Ref<SceneObject> clicked = PointerSystem::FindHandler(under, Message::Click);
-    if (event.eligibleForClick && clicked == PointerSystem::FindHandler(event.pressHit.object, Message::Click)) {
-        Dispatch(clicked, Message::Click, &event);
-    }
+    if (event.eligibleForClick && clicked == event.clickTarget) Dispatch(clicked, Message::Click, &event);
     event.eligibleForClick = false;
     if (event.dragging) {
         Dispatch(PointerSystem::FindHandler(under, Message::Drop), Message::Drop, &event);
         Dispatch(event.dragTarget, Message::EndDrag, &event);
     }
     event.dragging = false;
-    event.pressTarget = event.dragTarget = nullptr;
+    event.pressTarget = event.clickTarget = event.dragTarget = nullptr;
     Hover(finger, nullptr);
 }
 

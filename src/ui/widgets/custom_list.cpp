@@ -33,9 +33,12 @@ Ref<CustomCellRenderer> CustomList::TakeCell() {
 }
 
 void CustomList::GenerateListView() {
+    // The cells are taken again in the order that they stood, ahead of those freed before: each place keeps its cell,
+    // and a finger on it through the refresh still taps it.
+    int taken = 0;
     for (const Ref<CustomCellRenderer> cell : std::exchange(mUsed, {})) {
         if (!cell) continue;
-        mFree.Add(cell);
+        mFree.Insert(taken++, cell);
         if (cell->Select()) cell->SetSelect(false);
         cell->Object()->SetActive(false);
     }

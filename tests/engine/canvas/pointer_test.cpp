@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/canvas/control.h"
 #include "engine/canvas/mask.h"
 #include "engine/canvas/pointer_system.h"
@@ -53,6 +55,26 @@ TEST_F(PointerTest, ATapBubblesToTheNearestHandlerAndAReleaseElsewhereIsNoClick)
     InputFeed::ReleaseAll();
     Step();
     EXPECT_EQ(Heard(), "a.enter a.down a.up a.exit ");
+}
+
+// A list redraws a cell's parts while a finger is on it: the graphic pressed, over the cell, may go or move away
+// before the release, which is still a tap on the cell.
+TEST_F(PointerTest, ATapOnACellIsAClickWhenThePressedPartGoesBeforeTheRelease) {
+    const auto cell = AddOnImage<Tappable>({0, 0, 100, 100}, nullptr, "cell");
+    const auto elsewhere = AddOnImage<Tappable>({200, 0, 100, 100}, nullptr, "elsewhere");
+    const std::function<void(Ref<Image>)> goes[] = {
+        [](Ref<Image> flash) { SceneObject::DestroyImmediate(flash->Object()); },
+        [=](Ref<Image> flash) { flash->Transform()->SetParent(elsewhere->Transform(), false); },
+    };
+    for (const auto& go : goes) {
+        const Ref<Image> flash = Add({0, 0, 100, 100}, cell, "flash");
+        Press({50, 50});
+        go(flash);
+        Release({50, 50});
+        EXPECT_EQ(Heard(), "cell.enter cell.down cell.up cell.click cell.exit ");
+        if (flash) SceneObject::DestroyImmediate(flash->Object());
+        Step();
+    }
 }
 
 TEST_F(PointerTest, AFingerLiftedDuringAPauseLetsGoAfterIt) {

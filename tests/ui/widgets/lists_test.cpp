@@ -72,6 +72,29 @@ TEST_F(Lists, AScriptFillsAListWhichStacksSelectsAndRemovesItsRows) {
     EXPECT_EQ(mScroll->content->SizeDelta().y, 31);
 }
 
+// A refresh of the whole list while a finger is on a row, after a row has gone: the row's place keeps its cell, and
+// the tap still selects it.
+TEST_F(Lists, ATapOnARowHoldsThroughARefreshOfTheList) {
+    const auto list = Scrolled<CustomList>();
+    list->sRect = mScroll;
+    list->cellTemplate =
+        CellTemplate<CustomCellRenderer>("Quest", {100, 30}, "function onselect(on) note(self.Data.ID, on) end");
+    for (const int64_t id : {7, 8}) {
+        auto row = MakeShared<CustomListData>();
+        row->Type = CustomListData::kStacked;
+        row->ID = id;
+        list->AddListData(row);
+    }
+    list->GenerateListView();
+    list->RemoveCellByID(8, 0);
+    for (int refreshes = 0; refreshes < 2; ++refreshes) {
+        Press({50, 290});
+        list->GenerateListView();
+        Release({50, 290});
+        EXPECT_EQ(TakeNotes(), refreshes == 0 ? "7 true" : "7 false 7 true") << refreshes;
+    }
+}
+
 TEST_F(Lists, GridCellsGroupTheirClicks) {
     const auto grid = Scrolled<CustomGrid>();
     grid->cellTemplate = CellTemplate<CustomGridItem>("Slot", {50, 50}, "function clickcount(n) note(n) end");
