@@ -664,15 +664,24 @@ TEST_F(DevserverFights, ACastIsReplayedToAllAnAimToTheOthersAndAThreatListToItsA
 
 // The copper amounts that the server set in the player's purse ("capital_rec", record 10), in the order sent: message
 // 118 with the owner, the record, a count of one, the row, the column and the amount as an int64 at its end.
-std::vector<int64_t> PurseAmounts(Client& client, double seconds) {
+// The amounts of the purse's updates that reach the client until one of `last` comes, or no message has for five
+// seconds, and for half a second after it, in which a wrong update after it would show: the wanderers' moves come
+// between them, as many as they will.
+std::vector<int64_t> PurseAmounts(Client& client, int64_t last) {
     constexpr size_t kRecordAt = 10, kAmountSize = 8;
+    constexpr auto kLinger = std::chrono::milliseconds(500);
     std::vector<int64_t> amounts;
-    for (const Bytes& message : client.Receive(40, seconds)) {
+    std::optional<std::chrono::steady_clock::time_point> until;
+    while (!until || std::chrono::steady_clock::now() < *until) {
+        const std::vector<Bytes> next = client.Receive(1, 5);
+        if (next.empty()) break;
+        const Bytes& message = next[0];
         if (message[0] != 118 || message.size() < kRecordAt + 2 + kAmountSize || message[kRecordAt] != 10) continue;
         int64_t amount = 0;
         for (size_t byte = 0; byte < kAmountSize; ++byte)
             amount |= static_cast<int64_t>(message[message.size() - kAmountSize + byte]) << (8 * byte);
         amounts.push_back(amount);
+        if (amount == last && !until) until = std::chrono::steady_clock::now() + kLinger;
     }
     return amounts;
 }
@@ -721,12 +730,12 @@ TEST_F(DevserverFights, AQuestIsAcceptedAndAMeadowKillCountsForIt) {
         ann.Send(Custom({Arg::Int(custom::kPickUpDrop), Arg::Int64(item), Arg::Int64(amount)}));
     };
     pickUp(Meadow::kDropCoins, 10);
-    EXPECT_THAT(PurseAmounts(ann, 0.5), testing::Contains(10));
+    EXPECT_THAT(PurseAmounts(ann, 10), ElementsAre(10));
     // Forty more than the thirty dropped, another item, and coins after all of them are in: only twenty go in.
     pickUp(Meadow::kDropCoins, 40);
     pickUp(Meadow::kDropCoins + 1, 10);
     pickUp(Meadow::kDropCoins, 10);
-    EXPECT_THAT(PurseAmounts(ann, 0.5), ElementsAre(30));
+    EXPECT_THAT(PurseAmounts(ann, 30), ElementsAre(30));
 }
 
 // An embrace that names its asker or is taken unasked changes nothing; one asked and taken sets the pair's steps
