@@ -122,7 +122,8 @@ local driver = role.AnimatorComponent
 until_(function() return driver.mCheckRelive or not dead() end, "the fall's clip to end")
 assert(driver.mCheckRelive, "the fall's clip did not wait for the revival")
 print("the fighter lies waiting for the revival")
-until_(function() return not dead() and fight.distance(role.Transform.Position, { 0, 0 }) < 1 end,
+-- Players rise side by side in the square, within 3 m of its middle.
+until_(function() return not dead() and fight.distance(role.Transform.Position, { 0, 0 }) < 3 end,
     "the fighter to stand again in the village")
 until_(function() return driver.mAnimator:CurrentState(0):IsName("Idle") end, "the fighter to stand up")
 assert(not driver.mCheckRelive, "the revival was not seen")
