@@ -19,6 +19,7 @@
 #include "resources/pool_manager.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"
+#include "unit/move/move_component.h"
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
 #include "unit/player/role_object.h"
@@ -37,6 +38,8 @@ float StepFrameRate() {
     const int rate = Engine::TargetFrameRate();
     return rate > 0 ? static_cast<float>(rate) : kFallbackFrameRate;
 }
+
+float StepFrames() { return MoveComponent::MoveSeconds() * StepFrameRate(); }
 
 bool ReportDue(const List<float>& times, int index, float now) { return times.HasIndex(index) && times[index] <= now; }
 
