@@ -14,12 +14,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
+#include "engine/core/time.h"
 #include "fx/effect_manager.h"
 #include "fx/skill_effect.h"
 #include "resources/pool_manager.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"
-#include "unit/move/move_component.h"
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
 #include "unit/player/role_object.h"
@@ -39,7 +39,7 @@ float StepFrameRate() {
     return rate > 0 ? static_cast<float>(rate) : kFallbackFrameRate;
 }
 
-float StepFrames() { return MoveComponent::MoveSeconds() * StepFrameRate(); }
+float StepFrames() { return Time::Delta() * StepFrameRate(); }
 
 bool ReportDue(const List<float>& times, int index, float now) { return times.HasIndex(index) && times[index] <= now; }
 
