@@ -32,7 +32,7 @@ bool FlightStep::LoadEffectComplete(Ref<SceneObject> object) {
 void FlightStep::Fly() {
     if (!mEffect) return;
     const Ref<SceneTransform> t = mEffect->Transform();
-    t->SetPosition(t->Position() + t->Forward() * mFlySpeed);
+    t->SetPosition(t->Position() + t->Forward() * (mFlySpeed * StepFrames()));
 }
 
 void FlightStep::GiveBackEffect() {

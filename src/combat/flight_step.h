@@ -14,7 +14,7 @@ class SceneObject;
 class FlightStep : public ISkillStep {
 public:
     float mCompleteTime = 0;
-    // Flight length a frame.
+    // Flight length a frame at the target rate; a frame flies it for its game time.
     float mFlySpeed = 0;
     // The projectile; none until its instance has come.
     Ref<SceneObject> mEffect;

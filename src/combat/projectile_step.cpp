@@ -1,5 +1,6 @@
 #include "combat/projectile_step.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/core/log_manager.h"
@@ -143,14 +144,19 @@ void Common_Skill_Parabola::OnUpdate() {
         RemoveSelf();
         return;
     }
-    if (!mEffect) return;
-    if (Vector3::Distance(mStartPos, mEffect->Transform()->Position()) >= mMaxDistance) {
-        RemoveSelf();
-        return;
+    // A slow frame's flight goes in steps no longer than a frame's at the target rate, each tested for a hit, so
+    // that the projectile flies at its speed at any frame rate and does not pass through a unit on its way.
+    for (float frames = StepFrames();; frames -= 1) {
+        if (!mEffect) return;
+        if (Vector3::Distance(mStartPos, mEffect->Transform()->Position()) >= mMaxDistance) {
+            RemoveSelf();
+            return;
+        }
+        CheckRoleHurt();
+        if (IsPooled) return;
+        FlyFrames(std::min(frames, 1.0f));
+        if (IsPooled || frames <= 1) return;
     }
-    CheckRoleHurt();
-    if (IsPooled) return;
-    Fly();
 }
 
 void Common_Skill_Parabola::CheckRoleHurt() {
@@ -190,7 +196,9 @@ Ref<IUnitObject> Common_Skill_Parabola::CheckHurt() {
     return nullptr;
 }
 
-void Common_Skill_Parabola::Fly() {
+void Common_Skill_Parabola::Fly() { FlyFrames(1); }
+
+void Common_Skill_Parabola::FlyFrames(float frames) {
     if (!mEffect) return;
     const Ref<SceneTransform> t = mEffect->Transform();
     if (mFollowTarget && mFollowTarget->Transform()) {
@@ -206,7 +214,7 @@ void Common_Skill_Parabola::Fly() {
             t->LookAt(mFollowTarget->Transform()->Position());
         }
     }
-    t->SetPosition(t->Position() + t->Forward() * mFlySpeed);
+    t->SetPosition(t->Position() + t->Forward() * (mFlySpeed * frames));
 }
 
 void Common_Skill_Parabola::Send2Server(Ref<IUnitObject> unit) {

@@ -35,8 +35,10 @@ public:
     void CheckRoleHurt();
     // The first enemy inside the hit box, or none.
     Ref<IUnitObject> CheckHurt();
-    // One frame of flight: turns to a homing target, then moves ahead.
+    // A frame's flight at the target rate: turns to a homing target, then moves ahead.
     void Fly();
+    // The flight of `frames` frames at the target rate, in one step.
+    NO_SCRIPT void FlyFrames(float frames);
     // Reports a hit of the local player's cast.
     void Send2Server(Ref<IUnitObject> unit);
     // The arc has arrived.
@@ -59,7 +61,7 @@ public:
     // ---- Read from the rows
 
     float mCompleteTime = 0;
-    // Flight length a frame for straight and homing flight, and a second on the arc.
+    // Flight length a frame at the target rate for straight and homing flight, and a second on the arc.
     float mFlySpeed = 0;
     float mFlyHeight = 0;
     // Degrees of tilt on the arc.

@@ -35,6 +35,7 @@ void SkillComponent::Init() {
     mExptendCallBacks = MakeShared<Map<std::string, ExptendCallBack>>();
     mAttack.mAttackList.Clear();
     mCollider.mColliderMovingIndex = 0;
+    mCollider.mColliderMovedFrames = 0;
     InitColliderMove();
 }
 
@@ -49,6 +50,7 @@ void SkillComponent::Clear() {
     mMove = {};
     mCollider.mColliderMoving = false;
     mCollider.mColliderMovingIndex = 0;
+    mCollider.mColliderMovedFrames = 0;
     // What this use armed (the resume report, a delayed hit-stop) must not reach the model's next unit.
     EndUse();
 }

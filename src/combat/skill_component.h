@@ -166,16 +166,26 @@ private:
         bool mDynamic = true;
         // World units a frame at 30 frames a second; below 0 backwards.
         float mForwardSpeed = 0.3f;
+        // The move's length in frames at 30 frames a second.
         int mMovingFrame = 10;
+        // Frames drawn since the start.
         int mMovingIndex = 0;
+        // The time covered since the start, in frames at 30 frames a second, so that the move takes its time and
+        // covers its distance at any frame rate.
+        float mMovedFrames = 0;
     };
     // The slide away from a blocking boss.
     struct ColliderMove {
         float mColliderServerSpeed = 0;
         bool mColliderMoving = false;
+        // World units a frame at the target frame rate.
         float mColliderSpeed = 0.3f;
+        // The slide's length in frames at the target frame rate.
         int mColliderMovingFrame = 10;
+        // Frames drawn since the start.
         int mColliderMovingIndex = 0;
+        // The time covered since the start, in frames at the target frame rate, as for the skill movement.
+        float mColliderMovedFrames = 0;
         Vector3 mNextColliderTargetPosZ;
     };
 

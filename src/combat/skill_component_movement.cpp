@@ -1,8 +1,10 @@
 // The local player's movement with a skill: a lunge or a step back that the clip starts, moved a little each frame
-// along the facing and reported to the server as a custom move; and the slide away from a boss that blocks.
+// along the facing and reported to the server as a custom move; and the slide away from a boss that blocks. Both
+// are written in frames of a fixed rate and run on the frame's real time, so that they take their time and cover
+// their distance at any frame rate, 8 frames a second as well as 60.
+#include <algorithm>
 #include <cmath>
 
-#include "app/launch/status.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "camera/camera_manager.h"
@@ -26,11 +28,17 @@ namespace {
 
 // The frame rate that the per-frame distances of the tables are written for.
 constexpr float kTableFrameRate = 30;
+// What sums of frame times leave short of a move's end, in frames: without it a move at its very rate would take one
+// more frame for a step of nothing.
+constexpr float kEndSlack = 1e-3f;
 
-float MeasuredFps() {
-    const Ref<Status> status = Status::Instance();
-    return status ? status->FPS() : Status::kLowestFPS;
-}
+// The frames at `rate` that this frame's real time covers.
+float FramesThisFrame(float rate) { return MoveComponent::MoveSeconds() * rate; }
+
+bool Finished(float done, int length) { return done >= static_cast<float>(length) - kEndSlack; }
+
+// No more than what is left of a move of `length` frames, so that a slow frame does not carry it past its end.
+float WithinEnd(float frames, float done, int length) { return std::min(frames, static_cast<float>(length) - done); }
 
 }  // namespace
 
@@ -54,6 +62,7 @@ void SkillComponent::Moving(int id, bool active) {
     }
     mMove.mMovingFrame = row->mFrame;
     mMove.mMovingIndex = 0;
+    mMove.mMovedFrames = 0;
     mMove.mSpeedZ = row->mDistance * StepFrameRate() / row->mFrame;
     mMove.mMoving = true;
     mMove.mActive = active;
@@ -68,6 +77,7 @@ void SkillComponent::Stoping() {
     mMove.mMoving = false;
     mMove.mActive = true;
     mMove.mMovingIndex = 0;
+    mMove.mMovedFrames = 0;
     mMove.mMoveOrient = true;
     if (!UnitObject) return;
     UnitObject->IsAnimatorMoving = false;
@@ -90,8 +100,11 @@ void SkillComponent::CheckMove() {
     if ((UnitObject->CantMove() && !UnitObject->CanBeMove()) || !fsm->InSkillMovingState()) return Stoping();
     // Kept: without that buff the move runs on past its frames while the attack or skill state lasts.
     const bool heldBuff = UnitObject->BuffComponent && UnitObject->BuffComponent->HasBuff(BuffType_11) != -1;
-    if (mMove.mMovingIndex >= mMove.mMovingFrame && heldBuff) return Stoping();
+    if (heldBuff && Finished(mMove.mMovedFrames, mMove.mMovingFrame)) return Stoping();
     ++mMove.mMovingIndex;
+    float frames = FramesThisFrame(kTableFrameRate);
+    if (heldBuff) frames = WithinEnd(frames, mMove.mMovedFrames, mMove.mMovingFrame);
+    mMove.mMovedFrames += frames;
     if (ClientBattleManager::Instance()->BattleType != BattleTypeEnum::PVP || !mMove.mActive) return;
     const Ref<SceneTransform> transform = UnitObject->Transform();
     if (!transform || !UnitObject->MoveComponent) return;
@@ -99,7 +112,7 @@ void SkillComponent::CheckMove() {
     const Vector3 direction = ahead ? transform->Forward() : -transform->Forward();
     const float perFrame = std::fabs(mMove.mForwardSpeed);
     const float speed = std::fabs(mMove.mSpeedZ);
-    const Vector3 step = direction * (perFrame * kTableFrameRate / MeasuredFps());
+    const Vector3 step = direction * (perFrame * frames);
     mMove.mNextTargetPosZ = step;
     const Vector3 from = UnitObject->Position();
     if (mMove.mDynamic && !DynamicWalkableManager::Instance()->IsValidForDynamicWalk(from + step)) return;
@@ -118,6 +131,7 @@ void SkillComponent::InitColliderMove() {
     if (!std::isfinite(mCollider.mColliderServerSpeed)) mCollider.mColliderServerSpeed = 0;
     mCollider.mColliderMovingFrame = IntOr(GameData::GetGameData("ColliderMoveFrame").value_or(""));
     mCollider.mColliderMovingIndex = 0;
+    mCollider.mColliderMovedFrames = 0;
     mCollider.mColliderSpeed = mCollider.mColliderServerSpeed / StepFrameRate();
 }
 
@@ -133,11 +147,14 @@ void SkillComponent::CheckColliderMove() {
     if (!IsLocalRole() || !mCollider.mColliderMoving) return;
     const Ref<CameraManager> cameras = CameraManager::Instance();
     const Ref<IUnitObject> boss = cameras ? cameras->mBoss : Ref<IUnitObject>();
-    if (boss && !UnitObject->CantMove() && mCollider.mColliderMovingIndex < mCollider.mColliderMovingFrame &&
+    if (boss && !UnitObject->CantMove() && !Finished(mCollider.mColliderMovedFrames, mCollider.mColliderMovingFrame) &&
         UnitObject->MoveComponent) {
         ++mCollider.mColliderMovingIndex;
+        const float frames =
+            WithinEnd(FramesThisFrame(StepFrameRate()), mCollider.mColliderMovedFrames, mCollider.mColliderMovingFrame);
+        mCollider.mColliderMovedFrames += frames;
         const Vector3 from = UnitObject->Position();
-        const Vector3 step = (from - boss->Position()).Normalized() * mCollider.mColliderSpeed;
+        const Vector3 step = (from - boss->Position()).Normalized() * (mCollider.mColliderSpeed * frames);
         mCollider.mNextColliderTargetPosZ = step;
         const Vector3 to = UnitObject->MoveComponent->DirectMove(step);
         mCollider.mNextColliderTargetPosZ = to;
@@ -150,6 +167,7 @@ void SkillComponent::CheckColliderMove() {
 
 void SkillComponent::StopColliderMove() {
     mCollider.mColliderMovingIndex = 0;
+    mCollider.mColliderMovedFrames = 0;
     mCollider.mColliderMoving = false;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
+#include "engine/core/time.h"
 #include "fx/effect_manager.h"
 #include "fx/skill_effect.h"
 #include "resources/pool_manager.h"
@@ -37,6 +38,8 @@ float StepFrameRate() {
     const int rate = Engine::TargetFrameRate();
     return rate > 0 ? static_cast<float>(rate) : kFallbackFrameRate;
 }
+
+float StepFrames() { return Time::Delta() * StepFrameRate(); }
 
 bool ReportDue(const List<float>& times, int index, float now) { return times.HasIndex(index) && times[index] <= now; }
 

@@ -28,6 +28,10 @@ bool IsNpcCaster(const Ref<IUnitObject>& unit);
 
 // The frames a second that per-second speeds are divided by; 30 when the setting is 0 or less.
 float StepFrameRate();
+// The frames at that rate that this frame's game time covers, the clock that a step's life runs on, so that a flight
+// written as a length a frame flies at its speed, and as far in its life, at any frame rate; a hit-stop slows it
+// with the rest of the fight.
+float StepFrames();
 
 // Whether report `index` of `times` is due at step time `now`; one report a frame, in list order.
 bool ReportDue(const List<float>& times, int index, float now);

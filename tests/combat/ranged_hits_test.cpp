@@ -134,6 +134,47 @@ TEST_F(RangedHitTest, AHomingLaunchAtATargetCloseInFrontHitsAtOnceAndOneBehindFl
     EXPECT_THAT(mSent->TakeCustoms(), IsEmpty());
 }
 
+// A straight projectile at 30 a second, its box 1.2 long, launched 1 ahead of the caster at a monster 10 ahead.
+class ProjectileAtAnyFrameRate : public RangedHitTest, public testing::WithParamInterface<int> {
+protected:
+    double FrameSeconds() const { return 1.0 / GetParam(); }
+    void FrameOf(double seconds) {
+        Step(1, seconds);
+        mUnits->OnUpdate();
+        mEffects->OnUpdate();
+    }
+};
+
+TEST_P(ProjectileAtAnyFrameRate, FliesAtItsSpeedAndHitsTheMonsterInItsWay) {
+    Skill(42, 1, 5);
+    Param(421)->mFlySpeed = 30;
+    Param(421)->mIsFollow = true;
+    Param(421)->mHurtRange = "2,4,1.2";
+    Monster(30, {0, 0, 10});
+    const Shared<Common_Skill_Parabola> step = Begin<Common_Skill_Parabola>(42, 1);
+    step->mMaxDistance = 40;
+    const Ref<SceneObject> projectile = Projectile();
+    step->LoadEffectComplete(projectile);
+    const float from = projectile->Transform()->Position().z;
+    FrameOf(FrameSeconds());
+    EXPECT_NEAR(projectile->Transform()->Position().z - from, 30 * FrameSeconds(), 1e-3f) << "30 a second";
+    // The monster's box meets it 8.4 to 9.6 on, in 0.28 to 0.32 seconds: a slow frame's long step is flown in
+    // pieces, each tested, and does not pass over it.
+    int frames = 1;
+    while (mEffects->SkillSteps().Contains(step) && frames < 2 * GetParam()) {
+        FrameOf(FrameSeconds());
+        ++frames;
+    }
+    EXPECT_FALSE(mEffects->SkillSteps().Contains(step));
+    const std::vector<std::string> sent = mSent->TakeCustoms();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0], StartsWith("202 42L")) << sent[0];
+    EXPECT_LT(frames * FrameSeconds(), 0.32 + FrameSeconds());
+}
+
+INSTANTIATE_TEST_SUITE_P(RangedHitTest, ProjectileAtAnyFrameRate, testing::Values(8, 30, 60),
+                         [](const testing::TestParamInfo<int>& rate) { return std::to_string(rate.param) + "Fps"; });
+
 TEST_F(RangedHitTest, TheStoppingProjectileHandsItsImpactTheUnitAndThePlaceItStopped) {
     Skill(42, 3, 1);
     Param(422)->RangeParam = "1";

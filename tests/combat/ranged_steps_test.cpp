@@ -78,8 +78,8 @@ protected:
     }
 };
 
-// A projectile moves its per-frame length whatever the frame's duration; the clock and the end follow scaled time.
-TEST_F(RangedStepTest, StraightProjectilesFlyALengthAFrameAndReportEveryFrameForTheLocalPlayerOnly) {
+// A projectile flies at its speed at any frame rate; the clock and the end follow scaled time.
+TEST_F(RangedStepTest, StraightProjectilesFlyAtTheirSpeedAndReportEveryFrameForTheLocalPlayerOnly) {
     struct Case {
         const char* type;
         double frameSeconds;
@@ -87,8 +87,9 @@ TEST_F(RangedStepTest, StraightProjectilesFlyALengthAFrameAndReportEveryFrameFor
         float distance;  // flown in all
     };
     const Case cases[] = {
-        {"Skill_Remote1", 1.0 / 30, 30, 29},  // 30 fps: FlySpeed 30 a second over one second, less the last frame
-        {"Skill_Remote1", 1.0 / 15, 15, 14},  // half the frame rate: half the distance
+        {"Skill_Remote1", 1.0 / 30, 30, 29},    // 30 fps: FlySpeed 30 a second over one second, less the last frame
+        {"Skill_Remote1", 1.0 / 8, 8, 26.25f},  // as far at 8 fps, and at 64, in frames that the clock sums exactly
+        {"Skill_Remote1", 1.0 / 64, 64, 29.53125f},
         {"Skill_Remote2", 1.0 / 30, 30, 29},
     };
     const Ref<PlayerObject> other = Unit<PlayerObject>("Other", ObjID{3, 1});

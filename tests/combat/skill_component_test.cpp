@@ -18,6 +18,7 @@
 #include "config/combat/skill_presentation_rows.h"
 #include "config/core/game_data.h"
 #include "config/world/npc_data.h"
+#include "engine/core/engine.h"
 #include "engine/core/scene_transform.h"
 #include "engine/core/time.h"
 #include "engine/navigation/nav_mesh_surface.h"
@@ -549,8 +550,23 @@ TEST_F(SkillComponentTest, SwitchingTheComponentOffStopsAUnitThatFollowsNoLeader
 class SkillMoveTest : public SkillComponentTest {
 protected:
     SkillMoveTest() {
+        Engine::SetTargetFrameRate(30);
         Action(1, 3, 10);
         mRole->FSMComponent->EnterState(std::string(FSMDefine::FSMSTATE_ATTACK));
+    }
+    // A frame of `seconds` as the unit's tick runs it.
+    void Frame(double seconds = kFrameSeconds) {
+        Step(1, seconds);
+        Skills().OnUpdate();
+    }
+    void HoldBuff11() {
+        const Ref<BuffComponent> buffs = mRole->ModelObject->AddComponent<BuffComponent>();
+        buffs->UnitObject = mRole;
+        buffs->Init();
+        mRole->BuffComponent = buffs;
+        const auto hold = MakeShared<IBuff>();
+        hold->mBuffType = BuffType_11;
+        buffs->GetAllBuffList()->Add(hold);
     }
     static void Action(int id, float distance, int frames, bool orient = true, int dynamic = 0) {
         const auto row = MakeShared<SkillActionInfo>();
@@ -576,7 +592,7 @@ TEST_F(SkillMoveTest, AMoveCoversItsDistanceInItsFramesAndReportsItsSpeedPerSeco
         Action(1, c.distance, c.frames);
         Skills().OnSkillMovementCallback(1);
         EXPECT_EQ(LogicalState(mRole), FSMDefine::FSMSTATE_SKILL);
-        Skills().OnUpdate();
+        Frame();
         EXPECT_NEAR(Z(), c.perFrame, 1e-4f);
         const std::vector<std::string> reports = mSender->TakeCustoms();
         ASSERT_THAT(reports, SizeIs(1u));
@@ -587,37 +603,23 @@ TEST_F(SkillMoveTest, AMoveCoversItsDistanceInItsFramesAndReportsItsSpeedPerSeco
     }
 }
 
-TEST_F(SkillMoveTest, ATwiceFasterFrameRateMovesHalfAsFarAFrame) {
-    for (int frame = 0; frame < 130; ++frame) Step(1, 1.0 / 60);
-    ASSERT_NEAR(mStatus->FPS(), 60, 1);
-    Skills().OnSkillMovementCallback(1);
-    Skills().OnUpdate();
-    EXPECT_NEAR(Z(), 0.3f * 30 / mStatus->FPS(), 1e-4f);
-}
-
 TEST_F(SkillMoveTest, TheMoveEndsAtIdleAndStopsAtItsFramesOnlyUnderTheHoldingBuff) {
     Skills().OnSkillMovementCallback(1);
     mRole->FSMComponent->EnterState(std::string(FSMDefine::FSMSTATE_IDLE));
-    Skills().OnUpdate();
-    Skills().OnUpdate();
+    Frame();
+    Frame();
     EXPECT_EQ(Z(), 0);
     EXPECT_THAT(Sent(), IsEmpty());
 
     // Kept: past its frames the move goes on while the attack state lasts.
     mRole->FSMComponent->EnterState(std::string(FSMDefine::FSMSTATE_ATTACK));
     Skills().OnSkillMovementCallback(1);
-    for (int frame = 0; frame < 12; ++frame) Skills().OnUpdate();
+    for (int frame = 0; frame < 12; ++frame) Frame();
     EXPECT_NEAR(Z(), 12 * 0.3f, 1e-3f);
     EXPECT_THAT(Sent(), SizeIs(12u));
 
-    const Ref<BuffComponent> buffs = mRole->ModelObject->AddComponent<BuffComponent>();
-    buffs->UnitObject = mRole;
-    buffs->Init();
-    mRole->BuffComponent = buffs;
-    const auto hold = MakeShared<IBuff>();
-    hold->mBuffType = BuffType_11;
-    buffs->GetAllBuffList()->Add(hold);
-    Skills().OnUpdate();
+    HoldBuff11();
+    Frame();
     EXPECT_FALSE(mRole->IsAnimatorMoving);
     EXPECT_THAT(Sent(), IsEmpty());
 }
@@ -635,7 +637,7 @@ TEST_F(SkillMoveTest, AMoveOrPushBackOfTheModelsLastUnitDoesNotCarryTheNext) {
     Skills().UnitObject = mRole;
     Skills().Init();
     mRole->FSMComponent->EnterState(std::string(FSMDefine::FSMSTATE_ATTACK));
-    for (int frame = 0; frame < 3; ++frame) Skills().OnUpdate();
+    for (int frame = 0; frame < 3; ++frame) Frame();
     EXPECT_EQ(mRole->Position(), Vector3());
     EXPECT_THAT(Sent(), IsEmpty());
 }
@@ -645,12 +647,12 @@ TEST_F(SkillMoveTest, ABlockedCellCostsAFrameAndAnUnturnedMoveSaysSo) {
     List<int> cells;
     DynamicWalkableManager::Instance()->SetDynamicCollisionSize({0, 0, 0.3f}, cells, 0);
     Skills().OnSkillMovementCallback(2);
-    Skills().OnUpdate();
+    Frame();
     EXPECT_EQ(Z(), 0);
     EXPECT_THAT(Sent(), IsEmpty());
     for (const int cell : cells) DynamicWalkableManager::Instance()->CancelDynamicCollision(cell);
     mRole->SetPosition({0, 0, 2});
-    Skills().OnUpdate();
+    Frame();
     const std::vector<std::string> reports = mSender->TakeCustoms();
     ASSERT_THAT(reports, SizeIs(1u));
     EXPECT_THAT(reports[0], testing::EndsWith(" 0f"));
@@ -667,22 +669,78 @@ TEST_F(SkillMoveTest, ThePushBackSlidesAwayFromACollidingBossForItsFramesAndEnds
     mCameras->BossRadius = 1;
     ASSERT_FLOAT_EQ(mCameras->GetBossCameraDis(), 1.5f);
     Skills().StartColliderMove();
-    Skills().OnUpdate();
+    Frame();
     EXPECT_THAT(Sent(), IsEmpty()) << "1.6 away from a boss that blocks within 1.5";
 
     boss->SetPosition({0, 0, 1.4f});
     Skills().OnSkillMovementCallback(1);
     mRole->FSMComponent->EnterState(std::string(FSMDefine::FSMSTATE_IDLE));  // the skill move stays still
     Skills().StartColliderMove();
-    for (int frame = 0; frame < 5; ++frame) Skills().OnUpdate();
+    for (int frame = 0; frame < 5; ++frame) Frame();
     EXPECT_NEAR(Z(), -1.0f, 1e-3f);
     const std::vector<std::string> reports = mSender->TakeCustoms();
     ASSERT_THAT(reports, SizeIs(5u));
     EXPECT_THAT(reports[0], HasSubstr(" 6f"));
-    Skills().OnUpdate();
+    Frame();
     EXPECT_THAT(Sent(), IsEmpty());
     EXPECT_FALSE(mRole->IsAnimatorMoving);
 }
+
+// The moves are written in frames of a fixed rate; they take their time and cover their ground whatever the rate at
+// which frames are drawn.
+class SkillMoveAtAnyFrameRate : public SkillMoveTest, public testing::WithParamInterface<int> {
+protected:
+    double FrameSeconds() const { return 1.0 / GetParam(); }
+    // A second of frames; the time of the last that moved the unit, each move reported with the speed per second.
+    double LastMoveIn(std::string_view speed) {
+        double last = 0;
+        for (int frame = 1; frame <= GetParam(); ++frame) {
+            Frame(FrameSeconds());
+            const std::vector<std::string> reports = mSender->TakeCustoms();
+            for (const std::string& report : reports) EXPECT_THAT(report, HasSubstr(speed));
+            if (!reports.empty()) last = frame * FrameSeconds();
+        }
+        return last;
+    }
+};
+
+TEST_P(SkillMoveAtAnyFrameRate, AMoveUnderTheHoldingBuffCoversItsDistanceInItsTimeAndStops) {
+    HoldBuff11();
+    Skills().OnSkillMovementCallback(1);
+    Frame(FrameSeconds());
+    EXPECT_NEAR(Z(), 9 * FrameSeconds(), 1e-3f) << "9 a second";
+    mSender->TakeCustoms();
+    // 3 in 10 frames at 30 a second, then the stop: neither short of it nor past it.
+    const double last = FrameSeconds() + LastMoveIn(" 9f");
+    EXPECT_NEAR(Z(), 3, 1e-3f);
+    EXPECT_FALSE(mRole->IsAnimatorMoving);
+    EXPECT_GE(last, 1.0 / 3 - 1e-6);
+    EXPECT_LT(last, 1.0 / 3 + FrameSeconds());
+}
+
+TEST_P(SkillMoveAtAnyFrameRate, AMoveWithoutTheBuffGoesOnAtItsSpeed) {
+    Skills().OnSkillMovementCallback(1);
+    EXPECT_NEAR(LastMoveIn(" 9f"), 1, 1e-6);
+    EXPECT_NEAR(Z(), 9, 1e-2f) << "a second at 9 a second";
+}
+
+TEST_P(SkillMoveAtAnyFrameRate, ThePushBackSlidesItsDistanceInItsTime) {
+    GameData::mGameDataDic.Set("ColliderMoveSpeed", "6");
+    GameData::mGameDataDic.Set("ColliderMoveFrame", "5");
+    Skills().Init();
+    mCameras->mBoss = Other<NpcObject>({0, 0, 1.4f});
+    mCameras->BossIsCollide = true;
+    mCameras->BossRadius = 1;
+    Skills().StartColliderMove();
+    // 1 away from the boss in 5 frames at 30 a second.
+    const double last = LastMoveIn(" 6f");
+    EXPECT_NEAR(Z(), -1, 1e-3f);
+    EXPECT_GE(last, 1.0 / 6 - 1e-6);
+    EXPECT_LT(last, 1.0 / 6 + FrameSeconds());
+}
+
+INSTANTIATE_TEST_SUITE_P(SkillMoveTest, SkillMoveAtAnyFrameRate, testing::Values(8, 30, 60),
+                         [](const testing::TestParamInfo<int>& rate) { return std::to_string(rate.param) + "Fps"; });
 
 }  // namespace
 }  // namespace kage
