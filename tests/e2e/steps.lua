@@ -22,6 +22,20 @@ function steps.Approach(left, done, what)
     end
 end
 
+-- Walks the player by a route to (x, z) on the ground, as a go-to request would, and waits while it draws nearer.
+function steps.WalkTo(x, z, what)
+    local grid = WalkableDataManager.Instance()
+    Run.WaitUntil(function() return grid.DataWidth > 0 and #grid.MainWalkMarker > 0 end, steps.AWHILE, "the grid")
+    local role = UnitObjectManager.Instance().mRoleObject
+    local function left()
+        local at = role.Transform.Position
+        return math.sqrt((at.x - x) ^ 2 + (at.z - z) ^ 2)
+    end
+    if left() < 0.5 then return end
+    FindPathManager.Instance():FindPathByLua(5, 0, Vector3(x, 0, z), 0, nil, nil, "", false, ObjID(), true)
+    steps.Approach(left, function() return not role.IsFindingPath end, what)
+end
+
 -- Holds `key` until the player has walked `metres` from where it stood, or until `stop()` holds if given. A press of a
 -- fixed time walks a loaded client only a few steps, too few for another client to see it walk; this fails once a
 -- whole AWHILE passes without the player walking half a metre further.
