@@ -45,28 +45,27 @@ int CallsForRound(const std::function<void()>& work) {
 
 double SecondsPerCall(const std::function<void()>& work, int calls) { return TimeCalls(work, calls) / calls; }
 
-bool ReadAll(int fd, void* into, size_t size) {
-    auto* bytes = static_cast<char*>(into);
+// Carries all `size` bytes at `bytes` through `move` (a read or a write of the pipe), which may carry fewer at a time
+// or be interrupted by a signal. False once the other end has gone or the pipe fails.
+template <class Byte, class Move>
+bool CarryAll(Byte* bytes, size_t size, Move move) {
     while (size > 0) {
-        const ssize_t got = read(fd, bytes, size);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        bytes += got;
-        size -= static_cast<size_t>(got);
+        const ssize_t moved = move(bytes, size);
+        if (moved < 0 && errno == EINTR) continue;
+        if (moved <= 0) return false;
+        bytes += moved;
+        size -= static_cast<size_t>(moved);
     }
     return true;
 }
 
+bool ReadAll(int fd, void* into, size_t size) {
+    return CarryAll(static_cast<char*>(into), size, [fd](char* at, size_t left) { return read(fd, at, left); });
+}
+
 bool WriteAll(int fd, const void* from, size_t size) {
-    const auto* bytes = static_cast<const char*>(from);
-    while (size > 0) {
-        const ssize_t put = write(fd, bytes, size);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        bytes += put;
-        size -= static_cast<size_t>(put);
-    }
-    return true;
+    return CarryAll(static_cast<const char*>(from), size,
+                    [fd](const char* at, size_t left) { return write(fd, at, left); });
 }
 
 void Close(int& fd) {
