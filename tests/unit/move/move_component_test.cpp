@@ -76,6 +76,16 @@ protected:
 
     float X(const Ref<MoveComponent>& mover) const { return mover->Transform()->Position().x; }
 
+    // A navigation mesh 20 m square at y = 0, about the origin, for paths to follow. It is baked from a dormant floor,
+    // which takes no part in the scene.
+    void PathFloor() {
+        const Ref<SceneObject> ground = SceneObject::CreateDormant("Ground");
+        const Ref<BoxCollider> floor = SceneObject::Create("Floor", ground->Transform())->AddComponent<BoxCollider>();
+        floor->SetCenter({0, -0.5f, 0});
+        floor->SetSize({20, 1, 20});
+        Spawn<NavMeshSurface>()->data = NavMeshData::Load(NavMeshSurface::Bake({ground}));
+    }
+
     Ref<NavMeshDataManager> mNav = mLaunch->AddComponent<NavMeshDataManager>();
     Shared<RecordingSender> mSender = RecordingSender::Install();
 };
@@ -122,11 +132,7 @@ TEST_P(AtAnyFrameRate, AJumpRisesAndTravelsOnTheGamesClock) {
 }
 
 TEST_P(AtAnyFrameRate, AUnitFollowsAPathAtItsSpeed) {
-    const Ref<SceneObject> ground = SceneObject::CreateDormant("Ground");
-    const Ref<BoxCollider> floor = SceneObject::Create("Floor", ground->Transform())->AddComponent<BoxCollider>();
-    floor->SetCenter({0, -0.5f, 0});
-    floor->SetSize({20, 1, 20});
-    Spawn<NavMeshSurface>()->data = NavMeshData::Load(NavMeshSurface::Bake({ground}));
+    PathFloor();
     const Ref<MoveComponent> mover = Unit<LocalUnitObject>({-8, 0, 2});
     mover->SetFindPathMove({8, 0, 2}, 4, true, false, true);
     const float start = X(mover);
@@ -283,11 +289,7 @@ TEST_F(MoveComponentTest, AnotherUnitsBumpInTheAirLeavesTheLocalJumpAlone) {
 }
 
 TEST_F(MoveComponentTest, AClientUnitFollowsAPathAndEndsHalfAMetreShort) {
-    const Ref<SceneObject> ground = SceneObject::CreateDormant("Ground");
-    const Ref<BoxCollider> floor = SceneObject::Create("Floor", ground->Transform())->AddComponent<BoxCollider>();
-    floor->SetCenter({0, -0.5f, 0});
-    floor->SetSize({20, 1, 20});
-    Spawn<NavMeshSurface>()->data = NavMeshData::Load(NavMeshSurface::Bake({ground}));
+    PathFloor();
 
     const Ref<MoveComponent> mover = Unit<LocalUnitObject>({-5, 0, 2});
     EXPECT_FALSE(mover->CharacterEnabled()) << "a client unit walks without its controller";
