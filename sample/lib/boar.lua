@@ -4,6 +4,7 @@
 -- hand and foot points fall on the hooves and the head point on the head.
 local mesh = require "ninja_mesh"
 local motion = require "ninja_motion"
+local shadowless = require "shadowless"
 
 local boar = {}
 
@@ -225,10 +226,10 @@ function boar.unit(name, look)
         Object "Hitpoint" { position = { 0, 0.55, 0.1 } },
         Object "CircleShadow" {
             position = { 0, 0.02, 0 }, scale = { 0.7, 0.01, 1.15 },
-            MeshRenderer { mesh = "Sphere", sharedMaterials = { "Mat/Shadow.mat" }, castShadows = false },
+            shadowless("Sphere", "Mat/Shadow.mat"),
         },
         Object "target" { active = false, position = { 0, 0.03, 0 }, scale = { 1.3, 0.01, 1.5 },
-            MeshRenderer { mesh = "Sphere", sharedMaterials = { "Mat/LeafScarf.mat" }, castShadows = false } },
+            shadowless("Sphere", "Mat/LeafScarf.mat") },
         Object "CollisionSphere" { position = { 0, 0.55, 0.05 }, SphereCollider { radius = 0.6 } },
     }
 end

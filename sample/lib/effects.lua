@@ -1,5 +1,7 @@
 -- Builders of the sample's effect templates: particle systems, ribbons and the settings they share. Times are seconds,
 -- sizes metres; a value is { constant, variation }, where the variation takes off up to that share by chance.
+local shadowless = require "shadowless"
+
 local effects = {}
 
 local function fade(from, to)
@@ -175,11 +177,11 @@ function effects.kunai(name, tint)
     return Object(name) {
         Object "Blade" {
             position = { 0, 0, 0.2 }, scale = { 0.11, 0.04, 0.66 },
-            MeshRenderer { mesh = "Cube", sharedMaterials = { "Mat/Steel.mat" }, castShadows = false },
+            shadowless("Cube", "Mat/Steel.mat"),
         },
         Object "Grip" {
             position = { 0, 0, -0.3 }, scale = { 0.07, 0.07, 0.36 },
-            MeshRenderer { mesh = "Cube", sharedMaterials = { "Mat/Dark.mat" }, castShadows = false },
+            shadowless("Cube", "Mat/Dark.mat"),
         },
         Object "Ribbon" { position = { 0, 0, -0.45 }, streak(t, 0.32, 0.3) },
         Object "HurtTrans" {
@@ -234,7 +236,7 @@ function effects.blade(name, tint)
             rotation = { index * 90, 0, 0 },
             Object "Steel" {
                 position = { 0, 0.45, 0 }, scale = { 0.05, 0.75, 0.2 },
-                MeshRenderer { mesh = "Cube", sharedMaterials = { "Mat/Steel.mat" }, castShadows = false },
+                shadowless("Cube", "Mat/Steel.mat"),
             },
         }
     end

@@ -3,6 +3,7 @@
 local rig = require "ninja_rig"
 local pieces = (require "ninja_mesh").PIECES
 local order = (require "ninja_mesh").ORDER
+local shadowless = require "shadowless"
 
 local ninja = {}
 
@@ -136,10 +137,10 @@ function ninja.unit(name, look)
         Object "Hitpoint" { position = { 0, 1.1, 0 } },
         Object "CircleShadow" {
             position = { 0, 0.02, 0 }, scale = { 0.8, 0.01, 0.8 },
-            MeshRenderer { mesh = "Sphere", sharedMaterials = { "Mat/Shadow.mat" }, castShadows = false },
+            shadowless("Sphere", "Mat/Shadow.mat"),
         },
         Object "target" { active = false, position = { 0, 0.03, 0 }, scale = { 1.2, 0.01, 1.2 },
-            MeshRenderer { mesh = "Sphere", sharedMaterials = { "Mat/LeafScarf.mat" }, castShadows = false } },
+            shadowless("Sphere", "Mat/LeafScarf.mat") },
         Object "CollisionSphere" { position = { 0, 1, 0 }, SphereCollider { radius = 0.6 } },
         -- The arc of a cut before the chest, slanting down from the right; the cuts' clips grow it for a moment at
         -- their hits.
@@ -147,11 +148,11 @@ function ninja.unit(name, look)
             position = { 0, 1.1, 0.1 }, rotation = { 0, 0, -20 }, scale = { 0, 0, 0 },
             Object "Arc" {
                 rotation = { 75, 0, 0 },
-                MeshRenderer { mesh = "Quad", sharedMaterials = { "Mat/Effect/Slash.mat" }, castShadows = false },
+                shadowless("Quad", "Mat/Effect/Slash.mat"),
                 -- Its other side, for a camera below it.
                 Object "Back" {
                     rotation = { 0, 180, 0 },
-                    MeshRenderer { mesh = "Quad", sharedMaterials = { "Mat/Effect/Slash.mat" }, castShadows = false },
+                    shadowless("Quad", "Mat/Effect/Slash.mat"),
                 },
             },
         },

@@ -1,5 +1,7 @@
 -- The village's water and weather: the pond, the glow of the lanterns by night, the rain and the snow that the server
 -- turns on, the curved fog of the valley, and the inside of the elder's house, where the rain does not fall.
+local shadowless = require "shadowless"
+
 local weather = {}
 
 -- A still pond that mirrors the sky and the village, and ripples. Its views render while the player is near.
@@ -7,7 +9,7 @@ function weather.pond(x, z)
     return Object "Pond" {
         -- A flat box, so that its up is the water's normal.
         layer = "Water", position = { x, 0.02, z }, scale = { 5, 0.02, 3.5 },
-        MeshRenderer { mesh = "Cube", sharedMaterials = { "Mat/Water.mat" }, castShadows = false },
+        shadowless("Cube", "Mat/Water.mat"),
         QueltoWater {
             waterMode = "Reflective", textureSize = 512, specular = true,
             renderBounds = { { rotation = 0, bounds = { center = { 0, 0, 0 }, extents = { 2, 200, 3 } } } },
@@ -49,7 +51,7 @@ function weather.rain()
         },
         Object "Splash" {
             active = false, rotation = { 90, 0, 0 },
-            MeshRenderer { mesh = "Quad", sharedMaterials = { "Mat/Effect/RainSplash.mat" }, castShadows = false },
+            shadowless("Quad", "Mat/Effect/RainSplash.mat"),
             SpriteSheetAnimation { tilesX = 4, tilesY = 1, framesPerSecond = 16, loop = false },
         },
     }

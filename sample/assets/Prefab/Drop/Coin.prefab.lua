@@ -1,5 +1,7 @@
 -- A coin dropped on the ground, which flies to the player who picks it up: a shaded copper-gold coin with a darker
 -- rim and the square hole of the village's coins, and the glints it leaves behind.
+local shadowless = require "shadowless"
+
 return Object {
     layer = "Effect",
     -- Stood on its rim, not half in the ground where a drop lands.
@@ -7,16 +9,16 @@ return Object {
         position = { 0, 0.23, 0 },
         Object "Rim" {
             scale = { 0.45, 0.45, 0.1 },
-            MeshRenderer { mesh = "Sphere", sharedMaterials = { "Mat/CoinRim.mat" }, castShadows = false },
+            shadowless("Sphere", "Mat/CoinRim.mat"),
         },
         Object "Face" {
             scale = { 0.38, 0.38, 0.13 },
-            MeshRenderer { mesh = "Sphere", sharedMaterials = { "Mat/CoinGold.mat" }, castShadows = false },
+            shadowless("Sphere", "Mat/CoinGold.mat"),
         },
         -- Through both faces.
         Object "Hole" {
             scale = { 0.09, 0.09, 0.15 },
-            MeshRenderer { mesh = "Cube", sharedMaterials = { "Mat/Dark.mat" }, castShadows = false },
+            shadowless("Cube", "Mat/Dark.mat"),
         },
     },
     Object "Glints" {

@@ -1,9 +1,11 @@
 -- The lock-on mark that hangs over the NPC that the player has locked on to: a red point turned down, with a band
 -- above it. The NPC's row places it (LockOffset, up from the feet) and sizes it (LockScale).
+local shadowless = require "shadowless"
+
 local function piece(name, position, scale, rotation)
     return Object(name) {
         position = position, scale = scale, rotation = rotation,
-        MeshRenderer { mesh = "Cube", sharedMaterials = { "Mat/Effect/LockMark.mat" }, castShadows = false },
+        shadowless("Cube", "Mat/Effect/LockMark.mat"),
     }
 end
 
