@@ -1,6 +1,12 @@
 -- Small builders for interface descriptions, shared by the scenes and the panel templates.
 local widgets = {}
 
+-- The place of an element stretched over its parent between the anchors `from` and `to`, fractions of the parent's
+-- width and height from its lower left corner: over the whole parent by default.
+function widgets.stretched(from, to)
+    return RectTransform { anchorMin = from or { 0, 0 }, anchorMax = to or { 1, 1 }, sizeDelta = { 0, 0 } }
+end
+
 -- An element with the given components and children; `active` false leaves it hidden.
 function widgets.group(name, components, children, active)
     return Object(name) { active = active, components or {}, children or {} }

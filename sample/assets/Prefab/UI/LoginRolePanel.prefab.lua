@@ -3,9 +3,9 @@
 local widgets = require "widgets"
 
 return Object {
-    RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
+    widgets.stretched(),
     Object "Side" {
-        RectTransform { anchorMin = { 0, 0 }, anchorMax = { 0.34, 1 }, sizeDelta = { 0, 0 } },
+        widgets.stretched({ 0, 0 }, { 0.34, 1 }),
         Image { color = "#1f3329d8" },
         Object "Heading" {
             RectTransform { anchorMin = { 0.5, 1 }, anchorMax = { 0.5, 1 }, anchoredPosition = { 0, -70 }, sizeDelta = { 380, 50 } },

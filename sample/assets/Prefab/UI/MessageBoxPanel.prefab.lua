@@ -3,11 +3,8 @@
 local widgets = require "widgets"
 
 return Object {
-    RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
-    Object "Shade" {
-        RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
-        Image { color = "#0b0f1480" },
-    },
+    widgets.stretched(),
+    Object "Shade" { widgets.stretched(), Image { color = "#0b0f1480" } },
     Object "Window" {
         RectTransform { sizeDelta = { 520, 230 } },
         Image { color = "#26384bf0" },
