@@ -22,16 +22,6 @@ local function heard(channel, line)
     return linesOf(channel):find(line, 1, true) ~= nil
 end
 
-local function boxShows(line)
-    local view = GUIManager.Instance():GetView("ChatPanel")
-    local box = view and view.Object:GetComponent("ChatPanel")
-    if not box then return false end
-    for _, cell in pairs(box.ChatItems) do
-        if cell:GetTextContentValue():find(line, 1, true) then return true end
-    end
-    return false
-end
-
 local function unitOf(name) return (steps.Player(name)) end
 
 local function bubbleOf(name)
@@ -50,7 +40,7 @@ return function(name, other, writes)
         Run.WaitUntil(function() return heard(WHISPER, other .. ":ready") end, steps.AWHILE, "the other to be ready")
         -- The server's welcome is the box's first line; a tap on the box opens the window, on the world tab, whose
         -- line the player types and sends with Return.
-        Run.WaitUntil(function() return boxShows("Welcome to the village, " .. name) end, steps.AWHILE,
+        Run.WaitUntil(function() return steps.ChatBoxCell("Welcome to the village, " .. name) end, steps.AWHILE,
                       "the welcome in the box")
         local hint = SceneObject.Find(BOX .. "/Hint")
         if hint and hint.ActiveSelf then error("the box still says it has no chat") end
@@ -92,7 +82,7 @@ return function(name, other, writes)
             return done()
         end
     end
-    Run.WaitUntil(lookingOut(function() return boxShows("Hello village") end), steps.AWHILE,
+    Run.WaitUntil(lookingOut(function() return steps.ChatBoxCell("Hello village") end), steps.AWHILE,
                   "the world line in the chat box")
     Run.WaitUntil(lookingOut(function() return sawBubble end), steps.AWHILE, "the bubble over the writer")
     Run.WaitUntil(function() return heard(WHISPER, other .. ":psst") end, steps.AWHILE, "the private line")
@@ -102,14 +92,14 @@ return function(name, other, writes)
         local emoji = unit and unit.HudComponent and unit.HudComponent.Transform:Find("Frame/Emoji")
         return emoji and emoji.Object.ActiveSelf
     end, steps.AWHILE, "the emoji over the writer")
-    if boxShows("psst") then error("the chat box shows a private line") end
+    if steps.ChatBoxCell("psst") then error("the chat box shows a private line") end
     local history = ChatLocalDataManager.Instance:LoadChatDatabyPlayer(other)
     local kept = false
     for index = 1, history and #history or 0 do kept = kept or history[index].content == "psst" end
     if not kept then error("the private line is not in the history") end
 
     -- The link of the third line opens the item's view, and runs nothing.
-    Run.WaitUntil(function() return boxShows("Sword") end, steps.AWHILE, "the line with the link")
+    Run.WaitUntil(function() return steps.ChatBoxCell("Sword") end, steps.AWHILE, "the line with the link")
     ClientEventManager.Instance():DispatchEvent(ClientEventDefine.MSG_TextHrefClick, "PropEquipType1&Sword&1001")
     Run.WaitUntil(function() return ChatLastItemLink and ChatLastItemLink.id == 1001 end, steps.AWHILE, "the item link")
     ClientEventManager.Instance():DispatchEvent(ClientEventDefine.MSG_TextHrefClick, "Lua&os.exit()&1")

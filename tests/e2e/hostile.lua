@@ -40,17 +40,6 @@ function hostile.ExpectMemoryNear(start)
     if bound and grown > bound then error(("the client keeps %.0f MB more than before"):format(grown), 2) end
 end
 
--- The cell of the chat box whose text holds `line`, or nil.
-function hostile.BoxCell(line)
-    local view = GUIManager.Instance():GetView("ChatPanel")
-    local box = view and view.Object:GetComponent("ChatPanel")
-    if not box then return nil end
-    for _, cell in pairs(box.ChatItems) do
-        if cell:GetTextContentValue():find(line, 1, true) then return cell end
-    end
-    return nil
-end
-
 -- Frames for the memory to settle: the village's first seconds load what it shows.
 function hostile.Settle()
     local frames, since = 0, Time.RealNow

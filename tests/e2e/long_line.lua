@@ -29,13 +29,13 @@ if utf8.len(own.text) ~= LONGEST - 3 then error(("the own line came back with %d
 -- A client that bounds nothing: the server keeps the line from the others, and the next one comes.
 GameCommand.SendCustom(CHAT, { WORLD, "001" .. string.rep("z", 1000000), "" })
 ChatSend(WORLD, "after the long one")
-hostile.Watch(function() return hostile.BoxCell("after the long one") end, 60, "the line after the long one")
-if hostile.BoxCell("zzzz") then error("a line of a million characters was relayed") end
+hostile.Watch(function() return steps.ChatBoxCell("after the long one") end, 60, "the line after the long one")
+if steps.ChatBoxCell("zzzz") then error("a line of a million characters was relayed") end
 
 -- The server's line of a million characters: shown cut, and kept no longer than the bound.
 local before = hostile.Memory()
 if not AutomatedRun.Dev("long_line?length=1000000") then error("no long line") end
-local longest, slow = hostile.Watch(function() return heard("A Stranger") and hostile.BoxCell("xxxx") end, 60,
+local longest, slow = hostile.Watch(function() return heard("A Stranger") and steps.ChatBoxCell("xxxx") end, 60,
     "the stranger's line in the box")
 local kept = heard("A Stranger").text
 hostile.Report("a line of a million characters", before, longest, slow)

@@ -77,6 +77,17 @@ function steps.WaitToBeTold(other, text, what, seconds)
     Run.WaitUntil(function() return steps.WasTold(other, text) end, seconds or steps.AWHILE, what)
 end
 
+-- The cell of the chat box whose text holds `line`, or nil.
+function steps.ChatBoxCell(line)
+    local view = GUIManager.Instance():GetView("ChatPanel")
+    local box = view and view.Object:GetComponent("ChatPanel")
+    if not box then return nil end
+    for _, cell in pairs(box.ChatItems) do
+        if cell:GetTextContentValue():find(line, 1, true) then return cell end
+    end
+    return nil
+end
+
 -- The intro film plays over the login screen on the first start of a run, and takes every click until it ends.
 function steps.AfterTheIntro()
     Run.WaitFrames(2)
