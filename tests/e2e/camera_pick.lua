@@ -5,20 +5,13 @@ local steps = dofile(here .. "steps.lua")
 steps.IntoTheVillage("Kaede")
 
 local ELDER = 20001
-local units = UnitObjectManager.Instance()
-local role = units.mRoleObject
+local role = UnitObjectManager.Instance().mRoleObject
 local cameras = CameraManager.Instance()
-local function flat(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
 
-local elder = Run.WaitUntil(function()
-    local unit = units:FindUnitObjectByConfigId(ELDER)
-    return unit and unit.ModelObject and unit
-end, steps.AWHILE, "the elder")
+local elder = steps.ShownUnit(ELDER, "the elder")
 -- Two and a half metres before him, toward the crossing.
 local stand = elder.Position + Vector3(-1.8, 0, -1.8)
-FindPathManager.Instance():FindPathByLua(5, 0, stand, 0, nil, nil, "", false, ObjID(), true)
-steps.Approach(function() return flat(role.Position, stand) end, function() return not role.IsFindingPath end,
-               "the walk before the elder")
+steps.Walk(stand, "the walk before the elder")
 
 local function face(toward)
     role:Turn2Target(toward)

@@ -9,7 +9,6 @@ local QUEST, ELDER, SMITH = 2001, 20001, 20002
 local units = UnitObjectManager.Instance()
 local role = units.mRoleObject
 local cameras = CameraManager.Instance()
-local function flat(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
 local function where(v) return ("(%.2f, %.2f, %.2f)"):format(v.x, v.y, v.z) end
 
 local function shot(name)
@@ -17,11 +16,7 @@ local function shot(name)
     Run.Screenshot("build/crowd/" .. name .. ".png")
 end
 
-local function walkTo(at)
-    FindPathManager.Instance():FindPathByLua(5, 0, at, 0, nil, nil, "", false, ObjID(), true)
-    steps.Approach(function() return flat(role.Position, at) end, function() return not role.IsFindingPath end,
-                   "the walk to " .. tostring(at))
-end
+local function walkTo(at) steps.Walk(at, "the walk to " .. tostring(at)) end
 
 -- The camera straight behind the player, who faces `toward`.
 local function lookToward(toward)
@@ -30,6 +25,14 @@ local function lookToward(toward)
     cameras:ResetCameraDir()
     cameras:ResetCamera()
     Run.WaitSeconds(1.5)
+end
+
+-- The picture `name` from `at`, with the camera straight behind the player, who faces `toward`.
+local function shotFrom(at, toward, name)
+    walkTo(at)
+    lookToward(toward)
+    print("crowd: camera at " .. where(Camera.Main.Object.Transform.Position))
+    shot(name)
 end
 
 Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(QUEST) ~= nil end, steps.AWHILE, "the quest")
@@ -46,38 +49,23 @@ Run.WaitUntil(function() return GUIManager.Instance():InShow("TalkDialogPanel") 
 Run.Click("TalkDialogPanel/Band/Close")
 Run.WaitUntil(function() return not GUIManager.Instance():HasView("TalkDialogPanel") end, steps.AWHILE, "the close")
 Run.WaitSeconds(1.5)
-print(("crowd: the walk ended %.2f m from the elder"):format(flat(role.Position, elder.Position)))
+print(("crowd: the walk ended %.2f m from the elder"):format(steps.Flat(role.Position, elder.Position)))
 shot("crowd-elder")
 
 -- Before the smithy's door, facing away from it: the camera behind the player has the wall at its back.
-walkTo(Vector3(4.6, 0, 8.4))
-lookToward(Vector3(-4, 0, 2))
-print("crowd: camera at " .. where(Camera.Main.Object.Transform.Position))
-shot("crowd-wall")
-walkTo(Vector3(-4.6, 0, 12.6))
-lookToward(Vector3(4, 0, 14))
-print("crowd: camera at " .. where(Camera.Main.Object.Transform.Position))
-shot("crowd-wall-elder-house")
+shotFrom(Vector3(4.6, 0, 8.4), Vector3(-4, 0, 2), "crowd-wall")
+shotFrom(Vector3(-4.6, 0, 12.6), Vector3(4, 0, 14), "crowd-wall-elder-house")
 
 -- Zoomed out as far as a pinch goes, with a red roof behind the player.
 cameras.SetMultFiguresZoom = true
 for _ = 1, 100 do cameras:SetCameraSize(-0.15) end
-walkTo(Vector3(8, 0, -7.4))
-lookToward(Vector3(8, 0, -20))
-print("crowd: camera at " .. where(Camera.Main.Object.Transform.Position))
-shot("crowd-roof-store")
-walkTo(Vector3(-4.8, 0, 10))
-lookToward(Vector3(10, 0, 10))
-print("crowd: camera at " .. where(Camera.Main.Object.Transform.Position))
-shot("crowd-roof-elder-house")
+shotFrom(Vector3(8, 0, -7.4), Vector3(8, 0, -20), "crowd-roof-store")
+shotFrom(Vector3(-4.8, 0, 10), Vector3(10, 0, 10), "crowd-roof-elder-house")
 -- The same from higher up, as a camera that looks down on the player, over the store's red roof.
 local pitch = cameras.mCameraAngle
 for _, high in ipairs { 25, 40 } do
     cameras.mCameraAngle = high
-    walkTo(Vector3(8, 0, -7.4))
-    lookToward(Vector3(8, 0, -20))
-    print("crowd: camera at " .. where(Camera.Main.Object.Transform.Position))
-    shot("crowd-roof-high-" .. high)
+    shotFrom(Vector3(8, 0, -7.4), Vector3(8, 0, -20), "crowd-roof-high-" .. high)
 end
 cameras.mCameraAngle = pitch
 for _ = 1, 100 do cameras:SetCameraSize(0.15) end
@@ -96,7 +84,7 @@ if smith then
     walkTo(away)
     at = smith.Position
     lookToward(role.Position + (role.Position - Vector3(at.x, role.Position.y, at.z)))
-    print(("crowd: smith %.2f m behind"):format(flat(role.Position, smith.Position)))
+    print(("crowd: smith %.2f m behind"):format(steps.Flat(role.Position, smith.Position)))
     shot("crowd-smith")
 end
 Run.Quit(0)

@@ -5,26 +5,14 @@ local steps = dofile(here .. "steps.lua")
 steps.IntoTheVillage("Haruto")
 
 local ELDER = 20001
-local units = UnitObjectManager.Instance()
-local role = units.mRoleObject
+local role = UnitObjectManager.Instance().mRoleObject
 local views = GUIManager.Instance()
 local events = ClientEventManager.Instance()
-local function flat(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
-
-local function unitOf(configId, what)
-    return Run.WaitUntil(function()
-        local unit = units:FindUnitObjectByConfigId(configId)
-        return unit and unit.ModelObject and unit
-    end, steps.AWHILE, what)
-end
 
 -- Stands a few metres before the NPC, faces him and taps his chest, again as a player would while a tap misses one
 -- who walks about. The talk must open with the player beside him: within `reach` metres of where he stands by then.
 local function tap(npc, what, reach)
-    local stand = npc.Position + Vector3(-3, 0, -3)
-    FindPathManager.Instance():FindPathByLua(5, 0, stand, 0, nil, nil, "", false, ObjID(), true)
-    steps.Approach(function() return flat(role.Position, stand) end, function() return not role.IsFindingPath end,
-                   "the player before " .. what)
+    steps.Walk(npc.Position + Vector3(-3, 0, -3), "the player before " .. what)
     local picked = false
     local function onClick(unit) picked = picked or (unit and unit.ConfigId == npc.ConfigId) end
     events:AddEventListener(ClientEventDefine.ClickNpc, onClick)
@@ -39,12 +27,12 @@ local function tap(npc, what, reach)
     events:RemoveEventListener(ClientEventDefine.ClickNpc, onClick)
     assert(picked, "no tap picked " .. what)
     Run.WaitUntil(function() return views:InShow("TalkDialogPanel") end, steps.AWHILE, what .. "'s talk")
-    local near = flat(role.Position, npc.Position)
+    local near = steps.Flat(role.Position, npc.Position)
     assert(near > 0.9 and near < reach, ("the talk opened %.2f m from %s"):format(near, what))
     return SceneObject.Find("TalkDialogPanel/Band/Words"):GetComponent("TextLabel").Text
 end
 
-local elder = unitOf(ELDER, "the elder")
+local elder = steps.ShownUnit(ELDER, "the elder")
 local words = tap(elder, "the elder", 2.5)
 assert(SceneObject.Find("TalkDialogPanel/Band/Answer").ActiveSelf, "the elder's talk offers no answer: " .. words)
 assert(SceneObject.Find("TalkDialogPanel/Band/Answer/Text"):GetComponent("TextLabel").Text == "Accept",
@@ -73,13 +61,10 @@ local restored, gone = mainScreenShows(true)
 assert(restored, "after the talk " .. tostring(gone) .. " stays away")
 assert(ownPlateShows(), "the player's plate stays away after the talk")
 
-local stand = elder.Position + Vector3(-4, 0, -4)
-FindPathManager.Instance():FindPathByLua(5, 0, stand, 0, nil, nil, "", false, ObjID(), true)
-steps.Approach(function() return flat(role.Position, stand) end, function() return not role.IsFindingPath end,
-               "the player away from the elder")
+steps.Walk(elder.Position + Vector3(-4, 0, -4), "the player away from the elder")
 QuestManager.Instance():ExcutTask(QuestData.GetOneCanAcceptByID(2001))
 Run.WaitUntil(function() return views:InShow("TalkDialogPanel") end, steps.AWHILE, "the elder's talk at the walk's end")
-local walked = flat(role.Position, elder.Position)
+local walked = steps.Flat(role.Position, elder.Position)
 assert(walked > 1 and walked < 2, ("the quest's walk ended %.2f m from the elder"):format(walked))
 print(("the quest's walk ended %.2f m from the elder"):format(walked))
 

@@ -22,18 +22,24 @@ function steps.Approach(left, done, what)
     end
 end
 
--- Walks the player by a route to (x, z) on the ground, as a go-to request would, and waits while it draws nearer.
+-- How far apart two points are on the ground, whatever their heights.
+function steps.Flat(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
+
+-- Walks the player by a route to the point `at`, as a go-to request would, and waits while it draws nearer.
+function steps.Walk(at, what)
+    local role = UnitObjectManager.Instance().mRoleObject
+    FindPathManager.Instance():FindPathByLua(5, 0, at, 0, nil, nil, "", false, ObjID(), true)
+    steps.Approach(function() return steps.Flat(role.Position, at) end, function() return not role.IsFindingPath end,
+        what)
+end
+
+-- The same to (x, z) on the ground, once the walkable grid is there.
 function steps.WalkTo(x, z, what)
     local grid = WalkableDataManager.Instance()
     Run.WaitUntil(function() return grid.DataWidth > 0 and #grid.MainWalkMarker > 0 end, steps.AWHILE, "the grid")
-    local role = UnitObjectManager.Instance().mRoleObject
-    local function left()
-        local at = role.Transform.Position
-        return math.sqrt((at.x - x) ^ 2 + (at.z - z) ^ 2)
-    end
-    if left() < 0.5 then return end
-    FindPathManager.Instance():FindPathByLua(5, 0, Vector3(x, 0, z), 0, nil, nil, "", false, ObjID(), true)
-    steps.Approach(left, function() return not role.IsFindingPath end, what)
+    local at = Vector3(x, 0, z)
+    if steps.Flat(UnitObjectManager.Instance().mRoleObject.Position, at) < 0.5 then return end
+    steps.Walk(at, what)
 end
 
 -- Holds `key` until the player has walked `metres` from where it stood, or until `stop()` holds if given. A press of a
@@ -170,6 +176,15 @@ end
 function steps.Player(name)
     local found = steps.Players(function(object) return object:QueryPropString("Name") == name end)[1]
     if found then return found.unit, found.object end
+end
+
+-- Waits for the unit of the NPC of that row of the npc table to have its model, and returns it.
+function steps.ShownUnit(configId, what)
+    local units = UnitObjectManager.Instance()
+    return Run.WaitUntil(function()
+        local unit = units:FindUnitObjectByConfigId(configId)
+        return unit and unit.ModelObject and unit
+    end, steps.AWHILE, what)
 end
 
 -- Waits for the part of the tracker's team page at `path` to show. A new team turns the tracker to its team tab, and
