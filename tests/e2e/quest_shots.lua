@@ -120,15 +120,7 @@ return function(shot)
     local function west(unit, x) return unit.Transform.Position.x < x end
     -- She walks just ahead of him, where his back would hide her from the camera behind him: a drag turns the camera
     -- to see the two from the side for the picture, and another turns it back once she is home.
-    local function drag(from, to)
-        Run.TouchDown(from, 600, 1)
-        for step = 1, 12 do
-            Run.TouchMove(from + (to - from) * step / 12, 600, 1)
-            Run.WaitFrames(1)
-        end
-        Run.TouchUp(to, 600, 1)
-    end
-    drag(1500, 900)
+    steps.TurnCamera(1500, 900)
     Run.WaitUntil(function()
         return sen.IsFindingPath and west(sen, 11.5) and (west(role, 11.5) or west(sen, 7.5))
     end, steps.AWHILE, "Sen and the player past the cedar")
@@ -142,7 +134,7 @@ return function(shot)
     end
     Run.WaitUntil(function() return gone() and held() and held().taskState == READY end, steps.AWHILE, "Sen home")
     assert(Vector3.Distance(last, HOME) < 1.5, "Sen stopped short of home")
-    drag(900, 1500)
+    steps.TurnCamera(900, 1500)
 
     -- The hand-in at the elder, by the quest's own road again.
     driver:CheckQuestFlag(held(), false)

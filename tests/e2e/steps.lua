@@ -65,6 +65,17 @@ function steps.WalkWithKey(key, metres, stop)
     Run.KeyUp(key)
 end
 
+-- Turns the camera as a player does: a finger dragged across the screen at y = 600 from x `from` to x `to`, over
+-- twelve frames.
+function steps.TurnCamera(from, to)
+    Run.TouchDown(from, 600, 1)
+    for step = 1, 12 do
+        Run.TouchMove(from + (to - from) * step / 12, 600, 1)
+        Run.WaitFrames(1)
+    end
+    Run.TouchUp(to, 600, 1)
+end
+
 -- A player that leaves once it has seen something must not leave before the other player has seen it too: the other,
 -- if loaded, may hear of the last change and of the leave in one frame. The other tells it by a private line, and it
 -- waits to be told.

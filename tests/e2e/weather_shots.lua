@@ -1,5 +1,8 @@
 -- The village's water and weather, each as the development server brings it: the pond by day and by night with the
 -- lanterns lit, rain, snow and the curved fog. Pictures named with "world-". The village is left clear and by day.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+
 return function(shot)
     -- A fade runs on the client's clock, which a loaded machine slows to a few frames a second.
     local function settled(what, condition) Run.WaitUntil(condition, 120, what) end
@@ -28,16 +31,9 @@ return function(shot)
     assert(Run.Dev("weather?to=clear"), "clear")
     settled("the snow to go", function() return snow.blend <= 0 end)
     -- The fog lies over the fields: the camera turns to look down the cross path, out of the village, and back.
-    local function drag(from, to)
-        Run.TouchDown(from, 600, 1)
-        for step = 1, 12 do
-            Run.TouchMove(from + (to - from) * step / 12, 600, 1)
-            Run.WaitFrames(1)
-        end
-        Run.TouchUp(to, 600, 1)
-        Run.WaitFrames(20)
-    end
-    drag(1400, 700)
+    steps.TurnCamera(1400, 700)
+    Run.WaitFrames(20)
     shot("world-fog")
-    drag(700, 1400)
+    steps.TurnCamera(700, 1400)
+    Run.WaitFrames(20)
 end
