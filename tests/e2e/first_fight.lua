@@ -42,19 +42,6 @@ local function killsDone() return not held() or held().subTaskId ~= KILLS end
 local attack = at("Attack")
 local lowest = player():QueryPropInt64("Hp")
 
--- The nearest boar that stands, to walk up to when none comes.
-local function nearestBoar()
-    local best, distance
-    for id = 30001, 30003 do
-        local unit = units:FindUnitObjectByConfigId(id)
-        if unit and not unit.IsDead then
-            local d = Vector3.Distance(unit.Transform.Position, role.Transform.Position)
-            if not distance or d < distance then best, distance = unit, d end
-        end
-    end
-    return best, distance
-end
-
 local started = Time.RealNow
 while not killsDone() do
     if Time.RealNow - started > FIGHT_SECONDS then error("the three boars did not fall") end
@@ -63,7 +50,8 @@ while not killsDone() do
         error("the player fell in his first fight")
     end
     assert(not role.AutoFight, "auto-battle came on")
-    local boar, distance = nearestBoar()
+    -- The nearest boar that stands, to walk up to when none comes.
+    local boar, distance = steps.NearestBoar(role)
     if boar and distance > 3 and not role.IsFindingPath then
         -- Towards it, as a player steps up to a boar that has not seen him.
         local to = boar.Transform.Position

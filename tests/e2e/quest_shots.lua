@@ -69,20 +69,9 @@ return function(shot)
     -- There the driver may have auto-battle take the player on to the nearest boar at once.
     Run.WaitUntil(function() return role.Transform.Position.x > 18 end, steps.AWHILE, "the meadow")
     -- Beside the nearest boar, as a player closes in on it, then the combo held and the area skill now and then.
-    local function nearestBoar()
-        local best, distance
-        for id = 30001, 30003 do
-            local unit = units:FindUnitObjectByConfigId(id)
-            if unit and not unit.IsDead then
-                local d = Vector3.Distance(unit.Transform.Position, role.Transform.Position)
-                if not distance or d < distance then best, distance = unit, d end
-            end
-        end
-        return best, distance
-    end
     for _ = 1, 90 do
         if step() ~= KILLS then break end
-        local boar, distance = nearestBoar()
+        local boar, distance = steps.NearestBoar(role)
         if boar and distance > 1.8 and not role.IsDead then
             local at = boar.Transform.Position
             FindPathManager.Instance():FindPathByLua(5, 0, Vector3(at.x - 1.2, 0, at.z), 0, nil, nil, "", false,

@@ -4,6 +4,8 @@ local steps = {}
 
 local PLAYER = 2
 local TRACKER_TABS = "MainLeftPanel/content/LT/ShortCut/SCLeft/"
+-- The meadow's boars, by their rows of the npc table.
+local FIRST_BOAR, LAST_BOAR = 30001, 30003
 
 -- From the moment a script starts to wait to the moment that a fault or another player that it waits for has come:
 -- a test that polls the server, a fault that it then asks for, the client's answer to it, or a second client that
@@ -196,6 +198,20 @@ function steps.ShownUnit(configId, what)
         local unit = units:FindUnitObjectByConfigId(configId)
         return unit and unit.ModelObject and unit
     end, steps.AWHILE, what)
+end
+
+-- The nearest of the meadow's boars that stands, and how far it is from the unit `from`; nothing once all are down.
+function steps.NearestBoar(from)
+    local units = UnitObjectManager.Instance()
+    local best, distance
+    for id = FIRST_BOAR, LAST_BOAR do
+        local unit = units:FindUnitObjectByConfigId(id)
+        if unit and not unit.IsDead then
+            local d = Vector3.Distance(unit.Transform.Position, from.Transform.Position)
+            if not distance or d < distance then best, distance = unit, d end
+        end
+    end
+    return best, distance
 end
 
 -- Waits for the part of the tracker's team page at `path` to show. A new team turns the tracker to its team tab, and
