@@ -532,14 +532,17 @@ TEST_F(Road, APlayerFightsAMonsterToDeathWithTheCombatScreensButtonsAlone) {
     EXPECT_TRUE(Logged("devserver.log", "skill 20114 is cast"));
 }
 
-// The test turns the server's clock once the village is shown, and again once the client has seen the night; the
-// clock stands still otherwise, since a day of the server's own would turn by itself while a loaded client is still
-// on its way into the village or in the middle of the dusk. A dusk takes the client 15 s of its own time, which a
-// loaded machine stretches; the script waits as long as for anything else.
-class Village : public Road {
+// A server whose day stands still until the test turns its clock: a day of the server's own would turn by itself
+// while a loaded client is still on its way into the village, or in the middle of what the test watches.
+class StillDay : public Road {
 protected:
-    Village() : Road({"--day-length", "0"}) {}
+    StillDay() : Road({"--day-length", "0"}) {}
 };
+
+// The test turns the server's clock once the village is shown, and again once the client has seen the night. A dusk
+// takes the client 15 s of its own time, which a loaded machine stretches; the script waits as long as for anything
+// else.
+using Village = StillDay;
 
 TEST_F(Village, ButtonsSoundTheWheelZoomsAndNightFallsAndPasses) {
     ASSERT_NE(mWeb, 0);
@@ -605,12 +608,8 @@ TEST_F(Road, ALineOfAMillionCharactersIsCutOrRefusedAndKeepsNoMemory) {
 }
 
 // A hundred thousand system lines at ten thousand a second, and the night behind them: the client reads through to
-// it on the same connection, with its memory and the chat box's queue bounded (system_flood.lua). The day stays
-// until the test turns it.
-class SystemFlood : public Road {
-protected:
-    SystemFlood() : Road({"--day-length", "0"}) {}
-};
+// it on the same connection, with its memory and the chat box's queue bounded (system_flood.lua).
+using SystemFlood = StillDay;
 
 TEST_F(SystemFlood, IsReadThroughWithBoundedMemory) {
     ASSERT_NE(mWeb, 0);
