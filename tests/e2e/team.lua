@@ -42,14 +42,18 @@ return function(name, other, leads)
     local otherGuid = otherObject:QueryPropInt64("RGuid")
 
     local function expectTeamOfTwo()
-        local rows
+        -- The player's "LeaderID", which names the leader's row, comes after the record: a loaded client may hold
+        -- the record a frame before it.
+        local rows, leader
         local ok, failure = pcall(Run.WaitUntil, function()
-            rows = TeamDataProvider.GetTeamNum()
-            return rows == 2
+            rows, leader = TeamDataProvider.GetTeamNum(), TeamDataProvider.GetLeaderDataInfo()
+            return rows == 2 and leader ~= nil
         end, steps.AWHILE, "a team of two")
-        if not ok then error(tostring(failure) .. ", the team record has " .. tostring(rows) .. " rows") end
-        local leader = TeamDataProvider.GetLeaderDataInfo()
-        if not leader or leader.memName ~= (leads and name or other) then error("the wrong leader") end
+        if not ok then
+            error(("%s, the team record has %s rows, the leader's %s them"):format(tostring(failure), tostring(rows),
+                                                                                  leader and "among" or "not among"))
+        end
+        if leader.memName ~= (leads and name or other) then error("the wrong leader, " .. leader.memName) end
         Run.WaitUntil(function() return hp[otherGuid] == otherObject:QueryPropInt64("MaxHp") end, steps.AWHILE,
                       "the other's HP")
         Run.WaitUntil(function() return positions:GetMemberPosition(otherGuid) ~= nil end, steps.AWHILE,
