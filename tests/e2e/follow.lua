@@ -60,7 +60,7 @@ return function(name, other, leads)
         Run.WaitUntil(function() return otherObject:QueryPropInt64("LeaderID") == otherGuid end, steps.AWHILE,
                       "the other to lead")
         GameCommand.SendCustom(TEAM, { JOIN, otherGuid })
-        Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, 60, "a team of two")
+        Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE, "a team of two")
         -- The team page's Follow button, as a player taps it.
         steps.OnTheTeamPage(FOLLOW, steps.AWHILE, "the Follow button")
         Run.Click(FOLLOW)

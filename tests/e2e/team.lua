@@ -1,13 +1,18 @@
 -- Two players of the village form a team and see it as the tracker would: the team record, the leader, each other's
 -- HP and place. team_*.lua give the names and the parts. The leader forms the team; the other joins it from the team
--- tab's teams window once it sees the leader lead, checks what it is told, and leaves once it has seen the leader
--- walk off, which the leader does when it has checked the team too; then the leader leaves, which ends the team, and
--- both see it gone.
+-- tab's teams window once it sees the leader lead, checks what it is told and tells the leader so. The leader, having
+-- checked the team too, walks off and says so; the other leaves once it has seen the leader's place move by the walk;
+-- then the leader leaves, which ends the team, and both see it gone.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
 local TEAM_PROP_CHANGE, MEMBER_POSITION = 109, 110
 local SET, REMOVE, REMOVE_ALL = 1, 2, 3
+-- Metres of the leader's walk, and how far the other must see its place move. Players come into the village side by
+-- side, away from the square's middle: only a move from where the leader stood shows the walk.
+local WALK, SEEN_MOVED = 2, 1
+-- What the other tells once it has checked the team, and the leader once its walk is over.
+local CHECKED, WALKED = "checked", "walked"
 
 return function(name, other, leads)
     steps.IntoTheVillage(name)
@@ -37,14 +42,18 @@ return function(name, other, leads)
     local otherGuid = otherObject:QueryPropInt64("RGuid")
 
     local function expectTeamOfTwo()
-        local rows
+        -- The player's "LeaderID", which names the leader's row, comes after the record: a loaded client may hold
+        -- the record a frame before it.
+        local rows, leader
         local ok, failure = pcall(Run.WaitUntil, function()
-            rows = TeamDataProvider.GetTeamNum()
-            return rows == 2
+            rows, leader = TeamDataProvider.GetTeamNum(), TeamDataProvider.GetLeaderDataInfo()
+            return rows == 2 and leader ~= nil
         end, steps.AWHILE, "a team of two")
-        if not ok then error(tostring(failure) .. ", the team record has " .. tostring(rows) .. " rows") end
-        local leader = TeamDataProvider.GetLeaderDataInfo()
-        if not leader or leader.memName ~= (leads and name or other) then error("the wrong leader") end
+        if not ok then
+            error(("%s, the team record has %s rows, the leader's %s them"):format(tostring(failure), tostring(rows),
+                                                                                  leader and "among" or "not among"))
+        end
+        if leader.memName ~= (leads and name or other) then error("the wrong leader, " .. leader.memName) end
         Run.WaitUntil(function() return hp[otherGuid] == otherObject:QueryPropInt64("MaxHp") end, steps.AWHILE,
                       "the other's HP")
         Run.WaitUntil(function() return positions:GetMemberPosition(otherGuid) ~= nil end, steps.AWHILE,
@@ -57,16 +66,13 @@ return function(name, other, leads)
         -- The other joins as soon as it sees the lead, which a slow client may see before a frame of its own.
         Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() >= 1 end, steps.AWHILE, "a team of one")
         expectTeamOfTwo()
-        -- Walks off, a stretch at a time, until the other has seen it and left: on a loaded machine one stretch of
-        -- a few slow frames may not take the leader far enough, and the other, slower still, may first have its own
-        -- checks of the team to finish.
-        Run.WaitUntil(function()
-            Run.KeyDown(Key.W)
-            Run.WaitSeconds(1.5)
-            Run.KeyUp(Key.W)
-            Run.WaitSeconds(2)
-            return TeamDataProvider.GetTeamNum() == 1
-        end, 2 * steps.AWHILE, "the other to leave")
+        -- The team of two stands until the other leaves, which it does once the leader has walked: the walk waits
+        -- for the other's own checks, which a slower client finishes later.
+        steps.WaitToBeTold(other, CHECKED, "the other to check the team", 2 * steps.AWHILE)
+        steps.WalkWithKey(Key.W, WALK)
+        -- Said after the walk's last step, which the server has passed on before this line.
+        steps.Tell(other, WALKED)
+        Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 1 end, 2 * steps.AWHILE, "the other to leave")
         TeamDataProvider.ExitGroup()
         Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 0 end, steps.AWHILE, "the team to end")
         Run.WaitUntil(function() return not otherUnit() end, steps.AWHILE, "the other player to go")
@@ -81,10 +87,14 @@ return function(name, other, leads)
         end, steps.AWHILE, "the other's team in the teams window")
         Run.Click(row .. "/Join")
         expectTeamOfTwo()
+        local stood = positions:GetMemberPosition(otherGuid)
+        local fromX, fromZ = stood.x, stood.z
+        steps.Tell(other, CHECKED)
         Run.WaitUntil(function()
             local place = positions:GetMemberPosition(otherGuid)
-            return place and place.x * place.x + place.z * place.z > 0.25
-        end, steps.AWHILE, "the leader to walk off")
+            return steps.WasTold(other, WALKED) and place and
+                       math.sqrt((place.x - fromX) ^ 2 + (place.z - fromZ) ^ 2) >= SEEN_MOVED
+        end, 2 * steps.AWHILE, "the leader's place to move by its walk")
         TeamDataProvider.ExitGroup()
         Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 0 end, steps.AWHILE, "out of the team")
         Run.WaitUntil(function() return positions:GetMemberPosition(otherGuid) == nil end, steps.AWHILE,

@@ -700,6 +700,7 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
                 Broadcast(ObjectChanges(connection.player.id, {Int("JumpStep", motion->jumpStep)}), &connection);
             }
             Broadcast(Moving(connection.player.id, motion->destination), &connection);
+            const std::scoped_lock telling(mTellingTeams);
             std::unique_lock lock(mMutex);
             const Telling positions = TeammatePositions(connection);
             lock.unlock();
@@ -1209,6 +1210,7 @@ void GameServer::LetGo(Connection& connection) {
 }
 
 void GameServer::HandleTeam(Connection& connection, int request, int64_t member) {
+    const std::scoped_lock telling(mTellingTeams);
     std::unique_lock lock(mMutex);
     if (!connection.inScene) return;
     const int64_t self = RGuidOf(connection.player.props);

@@ -219,6 +219,10 @@ private:
     // Held from a turn of the clock until everyone has been told of it, so that two turns are told in their order;
     // taken before mMutex.
     std::mutex mTellingTime;
+    // Held from a team change, or a teammate's move, until its news are sent: each player is sent the changes of its
+    // team record and its teammates' places whole and in the order they were made, as its client replays them on
+    // what it holds. Taken before mMutex.
+    std::mutex mTellingTeams;
     std::atomic<double> mStalledUntil = 0;
     std::atomic<bool> mSilentLogins = false;
     std::atomic<bool> mHangsUp = false;

@@ -811,6 +811,80 @@ TEST_F(DevserverGame, ATeamsNumberComesAheadOfItsRecord) {
     EXPECT_THAT(TeamNews(bo, bob.object), ElementsAre("number 2", "record"));
 }
 
+// A player's team record and teammates' places as its client holds them, replaying what it is sent.
+struct HeldTeam {
+    int rows = 0;
+    std::set<int64_t> places;
+    // What a message would have the client remove or replace that it does not hold.
+    std::vector<std::string> faults;
+
+    void Replay(const Bytes& message, ObjectId self) {
+        const int id = message[0];
+        if (id == server::kRecordAddRow || id == server::kRecordDeleteRow) {
+            Reader reader(message, 1);
+            reader.U8();
+            if (reader.Object() != self || reader.I16() != static_cast<int>(RecordId::Team)) return;
+            const int row = reader.I16();
+            const std::string at = std::to_string(row) + " of " + std::to_string(rows);
+            if (id == server::kRecordAddRow) {
+                if (row > rows) faults.push_back("rows added at " + at);
+                rows += reader.I16();
+            } else if (row >= rows) {
+                faults.push_back("row removed at " + at);
+            } else {
+                --rows;
+            }
+        } else if (const auto args = id == server::kCustom ? ReadCustom(message) : std::nullopt;
+                   args && (*args)[0].integer == custom::kMemberPosition) {
+            const int64_t action = (*args)[1].integer;
+            if (action == member_position::kSet) places.insert((*args)[3].integer);
+            if (action == member_position::kRemoveAll) places.clear();
+        }
+    }
+    // Until nothing more comes for a while.
+    void ReplayAll(Client& player, ObjectId self) {
+        for (std::vector<Bytes> batch; !(batch = player.Receive(200, 0.3)).empty();) {
+            for (const Bytes& message : batch) Replay(message, self);
+        }
+    }
+};
+
+// Two players' team requests at once, each answered on the player's own connection: the leader asks for its team's
+// news again and again while the other joins and leaves. Each is told every change whole and in its order, so that
+// its client, which removes the rows it holds and adds the new ones, never removes a row it has not got, and holds
+// the team as it ends.
+TEST_F(DevserverGame, TeamNewsReachEachPlayerWholeAndInTheirOrder) {
+    Client ann(mServer.GamePort()), bo(mServer.GamePort());
+    const Entered kai = MakeAndEnter(ann, "ann", "Kai"), bob = MakeAndEnter(bo, "bo", "Bo");
+    const auto ask = [](Client& player, int request, int64_t member = 0) {
+        player.Send(Custom({Arg::Int(custom::kTeam), Arg::Int(request), Arg::Int64(member)}));
+    };
+    HeldTeam annHolds, boHolds;
+    ask(ann, team::kCreate);
+    annHolds.ReplayAll(ann, kai.object);
+    ASSERT_EQ(annHolds.rows, 1);
+    // Rounds of a join and a leave, each side by side with the leader's asks; read now and then, so that neither
+    // client's socket fills.
+    constexpr int kRounds = 300, kRoundsBetweenReads = 25;
+    for (int round = 1; round <= kRounds; ++round) {
+        ask(bo, team::kJoin, kai.guid);
+        ask(ann, team::kSyncMemberProp);
+        ask(bo, team::kLeave);
+        ask(ann, team::kSyncMemberProp);
+        if (round % kRoundsBetweenReads != 0) continue;
+        for (const Bytes& message : ann.Receive(1000, 0.05)) annHolds.Replay(message, kai.object);
+        for (const Bytes& message : bo.Receive(1000, 0.05)) boHolds.Replay(message, bob.object);
+    }
+    annHolds.ReplayAll(ann, kai.object);
+    boHolds.ReplayAll(bo, bob.object);
+    EXPECT_THAT(annHolds.faults, testing::IsEmpty());
+    EXPECT_THAT(boHolds.faults, testing::IsEmpty());
+    EXPECT_EQ(annHolds.rows, 1);
+    EXPECT_THAT(annHolds.places, testing::IsEmpty());
+    EXPECT_EQ(boHolds.rows, 0);
+    EXPECT_THAT(boHolds.places, testing::IsEmpty());
+}
+
 TEST_F(DevserverGame, ANameThatAnotherAccountHoldsIsRefused) {
     Client ann(mServer.GamePort()), bo(mServer.GamePort());
     MakeAndChoose(ann, "ann", "Kai");
