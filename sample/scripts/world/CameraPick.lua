@@ -15,7 +15,9 @@ local TIMER, CHECK = "CameraPick", 0.1
 local BODY, SHORT, HEIGHT, WIDTH = 0.6, 0.8, 1.8, 0.8
 -- A unit in the picture and in front of the player fills too much of it once its body would stand taller than this
 -- share of the picture's height: a passer-by beside the player, nearer the lens, then covers a third of the screen.
-local FILL = 1 / 3
+-- It must also stand nearer the lens than this share of the way to the player, where it shows half again as tall as
+-- she does: one that stands about her, such as the statue she looks at, is part of what she sees.
+local FILL, NEAR = 1 / 3, 2 / 3
 -- Points taken along the line of sight when measuring a body's distance from it.
 local SAMPLES = 12
 
@@ -63,8 +65,10 @@ local function check()
     local eye = camera.Object.Transform.Position
     local aim = role.LookAtPoint and role.LookAtPoint.Position or role.Position + Vector3(0, 1.5, 0)
     local side = camera.Object.Transform.Right * (WIDTH / 2)
-    -- Where the picture is HEIGHT / FILL tall: at a field of view of 60 degrees, 4.7 m from the lens.
-    local lens = HEIGHT / FILL / (2 * math.tan(math.rad(camera.fieldOfView) / 2))
+    -- Where the picture is HEIGHT / FILL tall (at a field of view of 50 degrees, 5.8 m from the lens), and no farther
+    -- than NEAR of the way to the player.
+    local lens = math.min(HEIGHT / FILL / (2 * math.tan(math.rad(camera.fieldOfView) / 2)),
+                          (aim - eye).Magnitude * NEAR)
     local still = {}
     for _, unit in pairs(units.UnitObjects) do
         if unit ~= role and unit.ModelObject and unit.Transform then
