@@ -8,11 +8,16 @@ local units = UnitObjectManager.Instance()
 local cameras = CameraManager.Instance()
 
 local TIMER, CHECK = "CameraPick", 0.1
--- Metres: how far from the line of sight a body hides the player, how near the lens (along the view) a unit in the
--- picture fills much of it (at 3 m a body is half the picture's height), how far short of the player a unit must
--- stand to be in front of her, and a body's height. A body this far beyond the picture's side edges still reaches
--- into it, in parts of its width.
-local BODY, LENS, SHORT, HEIGHT, SIDE = 0.6, 3, 0.8, 1.8, 0.15
+-- Metres: how far from the line of sight a body hides the player, how far short of the player a unit must stand to
+-- be in front of her, a body's height, and its width with the arms and a hat's brim. Near the lens a body whose
+-- middle stands well beyond the picture's side edge still reaches into it: the nearer it stands, the wider it shows,
+-- so what counts is where its sides show.
+local BODY, SHORT, HEIGHT, WIDTH = 0.6, 0.8, 1.8, 0.8
+-- A unit in the picture and in front of the player fills too much of it once its body would stand taller than this
+-- share of the picture's height: a passer-by beside the player, nearer the lens, then covers a third of the screen.
+-- It must also stand nearer the lens than this share of the way to the player, where it shows half again as tall as
+-- she does: one that stands about her, such as the statue she looks at, is part of what she sees.
+local FILL, NEAR = 1 / 3, 2 / 3
 -- Points taken along the line of sight when measuring a body's distance from it.
 local SAMPLES = 12
 
@@ -34,15 +39,15 @@ local function fromSight(eye, aim, feet)
 end
 
 -- Whether the unit at `feet` stands in front of the player as the camera at `eye` looks at `aim`, and either on the
--- line of sight or near the lens and in the picture, where `across` is how far across the picture (0 to 1 from its
--- left edge to its right) the middle of the body shows.
-local function inTheWay(eye, aim, feet, across)
+-- line of sight or nearer the lens than `lens` and in the picture, where `left` and `right` are how far across the
+-- picture (0 to 1 from its left edge to its right) the two sides of the body show.
+local function inTheWay(eye, aim, feet, left, right, lens)
     local dx, dy, dz = aim.x - eye.x, aim.y - eye.y, aim.z - eye.z
     local length = math.sqrt(dx * dx + dy * dy + dz * dz)
     if length <= 0 then return false end
     local depth = ((feet.x - eye.x) * dx + (feet.z - eye.z) * dz + (feet.y + HEIGHT / 2 - eye.y) * dy) / length
     if depth <= 0 or depth >= length - SHORT then return false end
-    if depth < LENS and across > -SIDE and across < 1 + SIDE then return true end
+    if depth < lens and math.max(left, right) > 0 and math.min(left, right) < 1 then return true end
     return fromSight(eye, aim, feet) < BODY
 end
 
@@ -59,13 +64,20 @@ local function check()
     end
     local eye = camera.Object.Transform.Position
     local aim = role.LookAtPoint and role.LookAtPoint.Position or role.Position + Vector3(0, 1.5, 0)
+    local side = camera.Object.Transform.Right * (WIDTH / 2)
+    -- Where the picture is HEIGHT / FILL tall (at a field of view of 50 degrees, 5.8 m from the lens), and no farther
+    -- than NEAR of the way to the player.
+    local lens = math.min(HEIGHT / FILL / (2 * math.tan(math.rad(camera.fieldOfView) / 2)),
+                          (aim - eye).Magnitude * NEAR)
     local still = {}
     for _, unit in pairs(units.UnitObjects) do
         if unit ~= role and unit.ModelObject and unit.Transform then
             local key = keyOf(unit)
             local feet = unit.Position
-            local across = camera:WorldToViewportPoint(feet + Vector3(0, HEIGHT / 2, 0)).x
-            if inTheWay(eye, aim, feet, across) then
+            local middle = feet + Vector3(0, HEIGHT / 2, 0)
+            local left = camera:WorldToViewportPoint(middle - side).x
+            local right = camera:WorldToViewportPoint(middle + side).x
+            if inTheWay(eye, aim, feet, left, right, lens) then
                 -- Only a unit that shows: one that another rule hides is left to that rule.
                 if picked[key] or unit.SelfVisible then
                     CameraPickManager.OnEnter(key, unit)

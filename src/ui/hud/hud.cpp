@@ -135,12 +135,21 @@ float HUD::GetLength() const {
 Rect HUD::ReadableBox() const {
     // A name line of the size the sample's plates give one word.
     constexpr Vector2 kLineRoom{120, 26};
-    const Ref<TextLabel> name = NameLine();
-    if (!name || !mTransform || !name->Object()->ActiveInHierarchy() || name->Text().empty())
-        return Rect{-kLineRoom.x / 2, -kLineRoom.y / 2, kLineRoom.x, kLineRoom.y};
-    const Vector3 centre = mTransform->InverseTransformPoint(name->Transform()->Position());
-    const Vector2 size{std::min(name->PreferredSize(0), name->Rectangle()->LocalRect().width), name->PreferredSize(1)};
-    return Rect{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+    bool any = false;
+    Vector2 least, most;
+    for (const Ref<TextLabel>& line : ReadableLines()) {
+        if (!line || !mTransform || !line->Object()->ActiveInHierarchy() || line->Text().empty()) continue;
+        const Vector3 centre = mTransform->InverseTransformPoint(line->Transform()->Position());
+        const Vector2 half =
+            Vector2{std::min(line->PreferredSize(0), line->Rectangle()->LocalRect().width), line->PreferredSize(1)} / 2;
+        const Vector2 low{centre.x - half.x, centre.y - half.y};
+        const Vector2 high{centre.x + half.x, centre.y + half.y};
+        least = any ? Vector2{std::min(least.x, low.x), std::min(least.y, low.y)} : low;
+        most = any ? Vector2{std::max(most.x, high.x), std::max(most.y, high.y)} : high;
+        any = true;
+    }
+    if (!any) return Rect{-kLineRoom.x / 2, -kLineRoom.y / 2, kLineRoom.x, kLineRoom.y};
+    return Rect::MinMax(least, most);
 }
 
 void HUD::Lift(float lift) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/any.h"
+#include "base/list.h"
 #include "base/math.h"
 #include "engine/core/component.h"
 #include "ui/hud/hud_manager.h"
@@ -35,7 +36,7 @@ public:
     // From the current camera to the owner; 0 without an owner.
     float GetLength() const;
     // What of the plate must stay readable where plates crowd, about the plate's place over its unit, in the plate
-    // root's units: the name line as it reads now, or a line's worth of room for a plate that has none.
+    // root's units: every line of it that reads now, or a line's worth of room for a plate that shows none.
     NO_SCRIPT Rect ReadableBox() const;
     // The plate over its unit's head as this frame placed it, raised by `lift` to stand clear of nearer plates.
     NO_SCRIPT void Lift(float lift);
@@ -108,6 +109,8 @@ protected:
     void ShowOutline(bool /*outline*/) {}
     // The plate's name line, which the crowding rule keeps readable; none for a plate without one.
     virtual Ref<TextLabel> NameLine() const { return nullptr; }
+    // Every line that the crowding rule keeps readable: the name line, and what a plate shows beside it.
+    virtual List<Ref<TextLabel>> ReadableLines() const { return {NameLine()}; }
     // When the plate comes back into range.
     virtual void ActiveNameOnce();
 

@@ -42,6 +42,8 @@ public:
 protected:
     void OnCreated() override;
     void OnDestroyed() override;
+    Ref<TextLabel> NameLine() const override { return mNameTex; }
+    List<Ref<TextLabel>> ReadableLines() const override { return {mNameTex, mGuildNameTex, mTitleText}; }
 
 private:
     // The title's inner text by its kind.

@@ -24,6 +24,7 @@ public:
 protected:
     void OnCreated() override;
     void OnDestroyed() override;
+    Ref<TextLabel> NameLine() const override { return mNameText; }
 
 private:
     Ref<TextLabel> mNameText;

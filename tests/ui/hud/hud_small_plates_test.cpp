@@ -20,7 +20,12 @@ protected:
         const auto plate = [](std::string name, std::initializer_list<const char*> texts) {
             const Ref<SceneObject> root = SceneObject::CreateDormant(std::move(name));
             root->AddComponent<RectTransform>();
-            for (const char* text : texts) Child(text, root)->AddComponent<TextLabel>()->SetRichText(true);
+            // Each line in a box as wide as the sample's plates give their texts.
+            for (const char* text : texts) {
+                const Ref<SceneObject> line = Child(text, root);
+                line->AddComponent<TextLabel>()->SetRichText(true);
+                RectTransform::Of(line->Transform())->SetSizeDelta({260, 28});
+            }
             return root;
         };
         const Ref<SceneObject> killStar = plate("HUDKillStarNPCUI", {"Name"});
@@ -110,6 +115,61 @@ TEST_F(HudSmallPlatesTest, AGroundItemIsColouredByItsQuality) {
     Free(hud);
     EXPECT_TRUE(Shown(hud, "Name"));
     EXPECT_EQ(Text(hud, "Name"), "");
+}
+
+// Where a line of a plate reads on the screen, in the plate root's units, measured from the text itself.
+Rect Reads(const Ref<RectTransform>& root, const Ref<HUD>& hud, std::string_view path) {
+    const Ref<TextLabel> line = hud->Transform()->Find(path)->Object()->GetComponent<TextLabel>();
+    const Vector3 centre = root->InverseTransformPoint(line->Transform()->Position());
+    const Vector2 size{line->PreferredSize(0), line->PreferredSize(1)};
+    return Rect{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+}
+
+// Coins that a monster drops lie side by side, their labels wider than a word: each label stays readable, whatever
+// the length of its name, and a statue's guild line, below its name, stays clear of a nearer label as well.
+TEST_F(HudSmallPlatesTest, LabelsOfItemsThatLieTogetherAndAStatuesLinesDoNotCoverOneAnother) {
+    const std::string coins = "Copper Coins X 1250";
+    const auto label = [&](Ref<SceneTransform> owner) {
+        const Ref<HUDPropItem> hud = Take(H::ITEM).As<HUDPropItem>();
+        hud->InitHUD(owner, coins, 1, H::ITEM);
+        hud->ShowChildrenStatus(true);
+        mManager->AddHud(hud);
+        return hud;
+    };
+    const Ref<SceneTransform> first = Owner(6);
+    const Ref<SceneTransform> second = Owner(6.05f, 1);
+    const Ref<HUDPropItem> near = label(first);
+    const Ref<HUDPropItem> far = label(second);
+    StepToMultiple(HUD::kViewTestFrames);
+    this->Step();
+    // The second coin lies aside by more than a word's room (120) and less than the label's width.
+    constexpr float kWordRoom = 120;
+    const float width = Reads(mHudRoot, near, "Name").width;
+    const float perMetre = far->currPos.x - near->currPos.x;
+    ASSERT_GT(width, kWordRoom + 20) << "the label is not wider than a word";
+    ASSERT_GT(perMetre, 0);
+    second->SetPosition({(width + kWordRoom) / 2 / perMetre, 0, 6.05f});
+
+    // The statue stands so low that its plate comes where the nearer label is.
+    const Ref<IUnitObject> founder = Unit(6.1f);
+    founder->Transform()->SetPosition({0, -1.35f, 6.1f});
+    const Ref<HUDGuildWorldNpc> statue = Statue(founder, "Leaf Guild", "Founder");
+    // Under the name, as the sample's statue plate has it.
+    RectTransform::Of(statue->Transform()->Find("guildName"))->SetAnchoredPosition({0, -22});
+    mManager->AddHud(statue);
+    StepToMultiple(HUD::kViewTestFrames);
+    this->Step();
+    const Rect lines[] = {Reads(mHudRoot, near, "Name"), Reads(mHudRoot, far, "Name"), Reads(mHudRoot, statue, "name"),
+                          Reads(mHudRoot, statue, "guildName")};
+    const char* names[] = {"the nearer coin's label", "the farther coin's label", "the statue's name",
+                           "the statue's guild"};
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_GT(lines[i].width, 0) << names[i];
+        for (int j = 0; j < i; ++j) {
+            if (i == 3 && j == 2) continue;
+            EXPECT_FALSE(lines[i].Overlaps(lines[j])) << names[i] << " covers " << names[j];
+        }
+    }
 }
 
 TEST_F(HudSmallPlatesTest, StatueTitlesAreFilledFromTheOwner) {

@@ -2,7 +2,9 @@
 -- chosen one, and the arrow that slides the block away. Between the player's plate above and the stick below. The
 -- quest page is as tall as its rows, up to the block's height, where it scrolls; what it leaves empty is see-through.
 local TAB_W, TAB_H, PAGE_W, H = 96, 60, 296, 400
-local PAGE = "#1f3329d8"
+-- The grounds under the texts are opaque: the name plates, drawn below the panels, would read through them and over
+-- the tracker's own lines.
+local PAGE = "#1f3329"
 local TEXT = "#f4ead5"
 
 local function rect(position, size, extra)
@@ -25,7 +27,7 @@ local function tab(name, label, y, active, more)
     return Object(name) {
         active = active,
         rect({ 0, y }, { TAB_W, TAB_H }),
-        Image { color = "#26384bd8" },
+        Image { color = "#26384b" },
         GUIPlaySound { audioClip = "Sound/ui/Click.wav", volume = 0.6 },
         Object "Select" {
             active = false,

@@ -6,7 +6,8 @@ return Object {
     -- Hidden, so that a copy chooses its script only once the list has named it.
     active = false,
     RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, pivot = { 0, 1 }, sizeDelta = { W, H } },
-    Image { color = "#26384bb0" },
+    -- Opaque, so that a name plate that passes under the row does not read through it.
+    Image { color = "#26384b" },
     CustomCellRenderer {},
     GUIPlaySound { audioClip = "Sound/ui/Click.wav", volume = 0.6 },
     -- The frame over the quest being run hangs here.

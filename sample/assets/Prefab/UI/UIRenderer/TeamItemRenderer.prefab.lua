@@ -18,7 +18,8 @@ return Object {
     RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, sizeDelta = { W, H } },
     Object "Frm_Member" {
         RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
-        Image { color = "#26384bb0" },
+        -- Opaque, as the tracker's rows: a name plate that passes under the cell does not read through it.
+        Image { color = "#26384b" },
         Object "Img_iconbg" {
             RectTransform { anchorMin = { 0, 0.5 }, anchorMax = { 0, 0.5 }, anchoredPosition = { 32, 0 }, sizeDelta = { 52, 52 } },
             Image { sprite = "Textures/Disc.png", color = "#1f3329" },

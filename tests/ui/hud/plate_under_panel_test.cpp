@@ -1,0 +1,108 @@
+// A name plate that passes under the main screen's left panel, drawn for real: the plates' canvas lies below the
+// panels', so the panel covers the plate as it covers the unit, and nothing of the plate reads through the panel's
+// rows over their own lines.
+#include <gmock/gmock.h>
+
+#include "app/core/client_event_manager.h"
+#include "app/scripting/lua_manager.h"
+#include "base/files.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/core/scene_object.h"
+#include "engine/render/texture.h"
+#include "resources/res_manager.h"
+#include "support/base/folders.h"
+#include "support/engine/canvas_fixture.h"
+#include "support/engine/render_fixture.h"
+#include "support/game/resource_files.h"
+
+namespace kage {
+namespace {
+
+// Panels sort from this order up; the plates' canvas keeps the order of the interface root's, below them.
+constexpr int kPanelOrder = 4000;
+
+class PlateUnderPanel : public WithCanvas<RenderTest> {
+protected:
+    PlateUnderPanel() : WithCanvas(400, 300) {
+        for (const char* path : kTemplates) {
+            const std::optional<std::string> source = ReadTextFile(SourceFolder() / "sample" / path);
+            EXPECT_TRUE(source) << path;
+            mFiles.Add(path, source.value_or(""));
+        }
+        mFiles.Start(mEngine);
+        // The rows' cell component asks for the script host when it is made.
+        Spawn<ClientEventManager>();
+        Spawn<LuaManager>();
+        mPanel = SceneObject::Create("Panel")->AddComponent<Canvas>();
+        mPanel->overrideSorting = true;
+        mPanel->SetSortingOrder(kPanelOrder);
+    }
+
+    // A copy of the sample's template under the panel's canvas, covering `area` of the screen.
+    Ref<RectTransform> Place(std::string_view name, Rect area) {
+        Ref<SceneObject> made;
+        IResManager::Instance()->LoadAsset(
+            name,
+            [&](const Any& asset, const Any&) {
+                if (asset.Is<Ref<SceneObject>>()) made = SceneObject::Instantiate(asset.As<Ref<SceneObject>>());
+            },
+            {}, ".prefab", false, false);
+        if (!made) return nullptr;
+        made->SetActive(true);
+        const Ref<RectTransform> rectangle = RectTransform::Of(made->Transform());
+        rectangle->SetParent(mPanel->Transform(), false);
+        rectangle->SetAnchors({0, 0}, {0, 0});
+        rectangle->SetPivot({0, 0});
+        rectangle->SetOffsets(area.Min(), area.Max());
+        return rectangle;
+    }
+
+    // The two rows, and what they draw on and play.
+    static constexpr const char* kTemplates[] = {
+        "assets/Prefab/UI/QuestTrackItem.prefab.lua",
+        "assets/Prefab/UI/UIRenderer/TeamItemRenderer.prefab.lua",
+        "assets/Textures/Disc.png.lua",
+        "assets/Sound/ui/Click.wav.lua",
+        "lib/sound.lua",
+    };
+
+    TemporaryFolder mFolder;
+    ResourceFiles mFiles{mFolder.Path()};
+    Ref<Canvas> mPanel;
+};
+
+TEST_F(PlateUnderPanel, APlateThatPassesUnderTheTrackersRowsDoesNotReadThroughThem) {
+    struct Case {
+        const char* row;
+        Rect area;
+    };
+    for (const Case& c : {Case{"Prefab/UI/QuestTrackItem", {40, 120, 284, 64}},
+                          Case{"Prefab/UI/UIRenderer/TeamItemRenderer", {40, 120, 284, 64}}}) {
+        const Ref<RectTransform> row = Place(c.row, c.area);
+        ASSERT_TRUE(row) << c.row;
+        // A plate's bright name line, on the plates' canvas, across the middle of the row and out past its end.
+        const Ref<Image> plate = Add({200, 140, 180, 24});
+        plate->SetColor({0.3f, 0.85f, 1, 1});
+        Step();
+        const Shared<Texture> over = Shoot();
+        plate->Object()->SetActive(false);
+        Step();
+        const Shared<Texture> bare = Shoot();
+        EXPECT_THAT(over->GetPixel(360, 150), IsColor({0.3f, 0.85f, 1})) << "the plate beside the row shows";
+        float most = 0;
+        for (int x = 205; x < 320; x += 5) {
+            const Color a = over->GetPixel(x, 150);
+            const Color b = bare->GetPixel(x, 150);
+            most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        EXPECT_LT(most, 0.02f) << c.row << ": the plate reads through the row";
+        SceneObject::Destroy(row->Object());
+        SceneObject::Destroy(plate->Object());
+        Step();
+    }
+}
+
+}  // namespace
+}  // namespace kage
