@@ -165,10 +165,12 @@ void IUnitObject::SetFootEffect() {
         CollectQuickRunEffect();
         return;
     }
-    // A model without both foot bones keeps its trails where they are: nothing to hang them from.
-    if (!mLFootPoint || !mRFootPoint) return;
+    // Each trail hangs from its own foot. One whose foot the model lacks is kept, hidden, until it is given back:
+    // hung from nothing it would trail from the world's origin.
     const auto hang = [](const Ref<SceneObject>& trail, const Ref<SceneTransform>& foot) {
         if (!trail) return;
+        if (!foot) return trail->SetActive(false);
+        trail->SetActive(true);
         trail->Transform()->SetParent(foot, false);
         GameTools::ResumeTrailRenderer(trail->Transform());
         GameTools::ResetTransform(trail->Transform());

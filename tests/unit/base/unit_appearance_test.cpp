@@ -230,9 +230,10 @@ TEST_F(UnitAppearanceTest, AQuestFlowNpcWearsItsTrailsWhateverItsSpeed) {
     const auto npc = MakeUnit<NpcObject>();
     npc->SetScript("QuestFlowNpc");
     npc->ModelObject = Model({"Bip001 L Foot", "Bip001 R Foot"});
+    List<Ref<SceneObject>> trails;
     for (int trail = 0; trail < 2; ++trail) {
-        const Ref<SceneObject> piece = SceneObject::Create(ResourcesDefine::GetQuickRunBandFeet());
-        PoolManager::Instance()->AddPool(piece);
+        trails.Add(SceneObject::Create(ResourcesDefine::GetQuickRunBandFeet()));
+        PoolManager::Instance()->AddPool(trails.Last());
     }
     npc->PlayFastRunEffect();
     const auto foot = [&](std::string_view name) { return npc->ModelObject->Transform()->Find(name); };
@@ -243,13 +244,23 @@ TEST_F(UnitAppearanceTest, AQuestFlowNpcWearsItsTrailsWhateverItsSpeed) {
     EXPECT_EQ(foot("Bip001 L Foot")->ChildCount(), 0);
     EXPECT_TRUE(PoolManager::Instance()->InPool(ResourcesDefine::GetQuickRunBandFeet()));
 
-    // A model without a right foot hangs neither trail, but the unit keeps them: they are not taken back.
+    // A model without a right foot still hangs the left trail; the right one is kept, hidden, rather than left
+    // trailing from wherever it lay, until the unit wears a model with both feet.
     const auto lame = MakeUnit<NpcObject>();
     lame->SetScript("QuestFlowNpc");
     lame->ModelObject = Model({"Bip001 L Foot"});
     lame->PlayFastRunEffect();
     EXPECT_FALSE(PoolManager::Instance()->InPool(ResourcesDefine::GetQuickRunBandFeet()));
-    EXPECT_EQ(lame->ModelObject->Transform()->Find("Bip001 L Foot")->ChildCount(), 0);
+    const Ref<SceneTransform> leftFoot = lame->ModelObject->Transform()->Find("Bip001 L Foot");
+    ASSERT_EQ(leftFoot->ChildCount(), 1);
+    const Ref<SceneObject> unhung = trails[0]->Transform()->Parent() == leftFoot ? trails[1] : trails[0];
+    EXPECT_FALSE(unhung->ActiveSelf());
+    lame->ModelObject = Model({"Bip001 L Foot", "Bip001 R Foot"});
+    lame->SetFootEffect();
+    EXPECT_EQ(unhung->Transform()->Parent(), lame->ModelObject->Transform()->Find("Bip001 R Foot"));
+    EXPECT_TRUE(unhung->ActiveSelf());
+    lame->RemoveFastRunEffect();
+    EXPECT_EQ(lame->ModelObject->Transform()->Find("Bip001 R Foot")->ChildCount(), 0);
 }
 
 TEST_F(UnitAppearanceTest, AShapeGivesTheLocalPlayerItsBasicSkillsOnlyFromAFullList) {
