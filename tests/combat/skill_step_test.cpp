@@ -146,14 +146,15 @@ TEST_F(HitStopTest, ADelayedResumeReportsTheCastOfItsHitEvenWhenTheCasterCastsAn
     row->mActionStopContinue = 0.2f;
     row->mActionSendDelay = 0.5f;
 
+    // The caster's cast index, which the report names, is not the one the step was started with.
     const Shared<ISkillStep> first = Start(skill, mRole, 41);
-    mRole->SkillComponent->SkillIndex = 41;
+    mRole->SkillComponent->SkillIndex = 941;
     first->PlayActionPoint(-1);
     EXPECT_FLOAT_EQ(Time::Scale(), 0.1f);
     EXPECT_TRUE(mSent->TakeCustoms().empty()) << "the report waits";
     first->RemoveSelf();
     const Shared<ISkillStep> second = Start(skill, mRole, 42);
-    mRole->SkillComponent->SkillIndex = 42;
+    mRole->SkillComponent->SkillIndex = 942;
     ASSERT_EQ(second, first) << "the same object, serving the next cast";
     Frame(8, 0.03);
     ASSERT_EQ(Time::Scale(), 1);
@@ -161,7 +162,7 @@ TEST_F(HitStopTest, ADelayedResumeReportsTheCastOfItsHitEvenWhenTheCasterCastsAn
     second->PlayActionPoint(-1);
     EXPECT_EQ(Time::Scale(), 1);
     Frame(10, 0.03);
-    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("206 41L"));
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("206 941L"));
     EXPECT_FALSE(mTimers->HasTimer("TimerID_TimeScaleResume"));
 }
 
