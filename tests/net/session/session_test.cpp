@@ -338,18 +338,20 @@ TEST_F(SessionTest, TheHeartbeatKeepsRealTimeAndNoticesSilence) {
 
 // The client's own frames last longer than the period and the time-out, as a level load or a stall of the process
 // does, and the server answers every heartbeat at once. None went unanswered, so nothing was lost, whether the frame
-// after the stall pumps the network or not.
+// after the stall pumps the network or not. A server that stops answering is still noticed, in a long frame too.
 TEST_F(SessionTest, ALongFrameOfTheClientsOwnIsNoSilence) {
     GlobalData::HeartBeat = 5;
     GlobalData::TimeoutBeat = 8;
     const auto sender = RecordSends();
     mInScene = true;
+    bool answers = true;
+    // True if the frame sent a heartbeat.
     const auto frame = [&](double seconds) {
         Update();
-        for (const std::string& sent : sender->TakeCustoms()) {
-            if (sent == "4") Deliver(Custom(11));
-        }
+        const bool beat = !sender->TakeCustoms().empty();
+        if (beat && answers) Deliver(Custom(11));
         Step(1, seconds);
+        return beat;
     };
     for (const double stall : {14.0, 20.0, 60.0, 14.0}) {
         // An odd number of frames, so that the stalls end on frames of both kinds.
@@ -358,6 +360,14 @@ TEST_F(SessionTest, ALongFrameOfTheClientsOwnIsNoSilence) {
     }
     frame(kFrameSeconds);
     EXPECT_EQ(mTries->Count(), 0);
+
+    answers = false;
+    while (!frame(kFrameSeconds)) {
+    }
+    frame(14);
+    frame(kFrameSeconds);
+    frame(kFrameSeconds);
+    EXPECT_EQ(mTries->Count(), 1);
 }
 
 // Frames seconds apart: a heartbeat goes unanswered for longer than the time-out, the silence begins and ends between
