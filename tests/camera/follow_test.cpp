@@ -254,12 +254,15 @@ TEST_F(CameraProbe, APostBesideTheLineNearTheLensPullsTheCameraInFrontOfItAndOne
         post->SetSize({0.2f, 20, 0.2f});
         post->Transform()->SetPosition({c.x, 0, -7.5f});
         post->Object()->SetLayer(Layers::kBuild);
-        Frame();
-        EXPECT_EQ(mManager->mIsInCollision, c.pulls) << c.x;
-        if (c.pulls) {
-            EXPECT_GT(CameraPosition().z, -7.4f) << "in front of the post's face, at " << c.x;
-        } else {
-            EXPECT_NEAR(Distance(), 8, 0.05f) << c.x;
+        // It stays where the post puts it, frame after frame, rather than swinging out and in again.
+        for (int frame = 0; frame < 60; ++frame) {
+            Frame();
+            ASSERT_EQ(mManager->mIsInCollision, c.pulls) << c.x << ", frame " << frame;
+            if (c.pulls) {
+                ASSERT_GT(CameraPosition().z, -7.4f) << "in front of the post's face, at " << c.x << ", frame " << frame;
+            } else {
+                ASSERT_NEAR(Distance(), 8, 0.05f) << c.x << ", frame " << frame;
+            }
         }
         SceneObject::DestroyImmediate(post->Object());
         Frame(200);
