@@ -26,21 +26,22 @@ Run.WaitUntil(function() return SceneObject.Find("LoginPanel/Name/Text"):GetComp
 Run.Shot("login-named")
 Run.Click("LoginPanel/Enter")
 
-Run.Find("LoginRolePanel", 30)
+Run.Find("LoginRolePanel", steps.AWHILE)
 local field = Run.Find("LoginRolePanel/Side/Name", 10):GetComponent("InputField")
 Run.WaitUntil(function() return field.Text == NAME end, 10, "the role screen to offer the name signed in with")
 Run.Shot("role")
 Run.Click("LoginRolePanel/Side/Create")
 local roles = NetManager.Instance().GameRecv
-Run.WaitUntil(function() return roles:GetRoleCount() > 0 end, 10, "the new ninja")
+Run.WaitUntil(function() return roles:GetRoleCount() > 0 end, steps.AWHILE, "the new ninja")
 if roles:GetRoleName(0) ~= NAME then error("the new ninja is called " .. roles:GetRoleName(0)) end
 Run.Find("LoginRolePanel/Side/Enter", 10)
 Run.Shot("role-made")
 Run.Click("LoginRolePanel/Side/Enter")
 
-Run.Find("LoadingPanel", 30)
+Run.Find("LoadingPanel", steps.AWHILE)
 Run.Shot("loading")
-Run.Find("JoyStickPanel", 30)
-Run.WaitUntil(function() return not SceneObject.Find("LoadingPanel") end, 30, "the loading screen to close")
+Run.Find("JoyStickPanel", steps.AWHILE)
+Run.WaitUntil(function() return not SceneObject.Find("LoadingPanel") end, steps.AWHILE,
+    "the loading screen to close")
 Run.Shot("village")
 Run.Quit(0)

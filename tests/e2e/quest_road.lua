@@ -12,7 +12,7 @@ local units = UnitObjectManager.Instance()
 steps.IntoTheVillage("Kaede")
 local grid = WalkableDataManager.Instance()
 Run.WaitUntil(function() return grid.DataWidth == 80 and #grid.MainWalkMarker > 0 end, steps.AWHILE, "the grid")
-dofile(here .. "quest_shots.lua")(function(name) print("at " .. name) end)
+dofile(here .. "quest_shots.lua")()
 
 assert(QuestData.GetOneServerData(QUEST) == nil, "the quest is still held")
 assert(QuestData.GetOneCanAcceptByID(NEXT), "the next quest is not on offer")

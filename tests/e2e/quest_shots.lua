@@ -1,6 +1,8 @@
 -- Pictures of Elder Haru's quest, named "quest-": the marker over the elder, the talk in which he gives the quest,
 -- the villager who walks home with the player once the meadow's boars are fought off, the hand-in and the next
--- quest's marker over the elder. Returns a function of the tour's shot. The script stands in for the quest tracker,
+-- quest's marker over the elder. Returns a function of the tour's shot; without one, as the end-to-end run calls it,
+-- what is there only for the pictures (a moment for the view to settle, a drag of the camera, a walk to where the
+-- camera sees the elder) is left out. The script stands in for the quest tracker,
 -- which lists the quests and starts their roads with a tap: it sets the markers of what the records hold and runs the
 -- quest through the quest driver.
 local QUEST, ELDER, SEN = 2001, 20001, 20202
@@ -25,6 +27,12 @@ local function trackedTitles()
 end
 
 return function(shot)
+    -- A picture, after a moment for the view to settle if `settle`.
+    local function picture(name, settle)
+        if not shot then return end
+        if settle then Run.WaitSeconds(1) end
+        shot(name)
+    end
     local units = UnitObjectManager.Instance()
     local driver = QuestManager.Instance()
     Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(QUEST) ~= nil end,
@@ -34,8 +42,7 @@ return function(shot)
     local elder = units:FindUnitObjectByConfigId(ELDER)
     if not elder then error("the elder is not in the village") end
     Run.WaitUntil(function() return elder.HudComponent ~= nil end, steps.AWHILE, "the elder's plate")
-    Run.WaitSeconds(1)
-    shot("quest-marker")
+    picture("quest-marker", true)
 
     -- To the elder by the quest's own road: the driver walks there and opens the talk on arrival.
     driver:ExcutTask(offered)
@@ -47,7 +54,7 @@ return function(shot)
     local eye = Camera.Main.Object.Transform.Position
     assert(cameras.InActAnimation, "the talk holds no camera focus")
     assert(Vector3.Distance(eye, elder.Position) < 4, "the talk's camera stands away from the elder")
-    shot("quest-dialogue")
+    picture("quest-dialogue")
     Run.Click("TalkDialogPanel/Band/Close")
     Run.WaitUntil(function() return not GUIManager.Instance():HasView("TalkDialogPanel") end,
         steps.AWHILE, "the talk to close")
@@ -69,21 +76,44 @@ return function(shot)
     -- There the driver may have auto-battle take the player on to the nearest boar at once.
     Run.WaitUntil(function() return role.Transform.Position.x > 18 end, steps.AWHILE, "the meadow")
     -- Beside the nearest boar, as a player closes in on it, then the combo held and the area skill now and then.
-    for _ = 1, 90 do
-        if step() ~= KILLS then break end
+    -- A press waits for the last one's skill to end, rather than for a time, which a loaded machine's slow frames
+    -- would turn into a handful of frames and too little of the fight. The fight fails only once a whole AWHILE
+    -- passes without a boar falling.
+    local function standing()
+        local count = 0
+        for id = 30001, 30003 do
+            local unit = units:FindUnitObjectByConfigId(id)
+            if unit and not unit.IsDead then count = count + 1 end
+        end
+        return count
+    end
+    local left, since, press = standing(), Time.RealNow, 0
+    while step() == KILLS do
+        if standing() < left then left, since = standing(), Time.RealNow end
+        if Time.RealNow - since > steps.AWHILE then error("waited in vain for a boar to fall") end
         local boar, distance = steps.NearestBoar(role)
         if boar and distance > 1.8 and not role.IsDead then
             local at = boar.Transform.Position
             FindPathManager.Instance():FindPathByLua(5, 0, Vector3(at.x - 1.2, 0, at.z), 0, nil, nil, "", false,
                 ObjID(), true)
-            Run.WaitSeconds(1)
+            Run.WaitFrames(1)
+            local function far()
+                local _, gap = steps.NearestBoar(role)
+                return gap and gap > 1.8
+            end
+            while role.IsFindingPath and far() do
+                if Time.RealNow - since > steps.AWHILE then error("waited in vain for a walk to a boar") end
+                Run.WaitFrames(1)
+            end
+        elseif boar and not role.IsDead and not role.AnimatorComponent.isSkill then
+            -- The combo's skill and the attack in turn.
+            press = press + 1
+            local key = press % 2 == 1 and Key.J or Key.K
+            Run.KeyDown(key)
+            Run.WaitFrames(1)
+            Run.KeyUp(key)
         end
-        Run.KeyDown(Key.J)
-        Run.WaitSeconds(1.5)
-        Run.KeyUp(Key.J)
-        Run.KeyDown(Key.K)
-        Run.WaitFrames(3)
-        Run.KeyUp(Key.K)
+        Run.WaitFrames(1)
     end
     Run.WaitUntil(function() return step() == ESCORT end, steps.AWHILE, "the three kills")
 
@@ -106,32 +136,39 @@ return function(shot)
     -- The picture once both have passed the cedar by the path, which would stand between them and the camera, or
     -- at the latest shortly before Sen is home.
     local sen = units:FindUnitObjectByConfigId(SEN)
+    -- Where she was last seen, and where the last path seen of hers ends, noted in every look: a loaded client draws a
+    -- few frames a second, in each of which she walks a metre or more, and takes her indoors in the frame in which she
+    -- comes home, so that the last place seen may lie well short of home, and she may be gone before she is seen past
+    -- the cedar.
+    local last, headed = sen.Transform.Position, nil
+    local function gone()
+        local still = units:FindUnitObjectByConfigId(SEN)
+        if not still then return true end
+        last = still.Transform.Position
+        local corners = still.MoveComponent and still.MoveComponent.FindingPaths
+        if corners and #corners > 0 then headed = corners[#corners] end
+        return false
+    end
+    gone()
     local function west(unit, x) return unit.Transform.Position.x < x end
     -- She walks just ahead of him, where his back would hide her from the camera behind him: a drag turns the camera
     -- to see the two from the side for the picture, and another turns it back once she is home.
-    steps.TurnCamera(1500, 900)
+    if shot then steps.TurnCamera(1500, 900) end
     Run.WaitUntil(function()
-        return sen.IsFindingPath and west(sen, 11.5) and (west(role, 11.5) or west(sen, 7.5))
+        return gone() or sen.IsFindingPath and west(sen, 11.5) and (west(role, 11.5) or west(sen, 7.5))
     end, steps.AWHILE, "Sen and the player past the cedar")
-    shot("quest-escort")
+    picture("quest-escort")
     -- Home: the server finishes the escort step, Sen goes indoors, and the quest is ready to hand in.
-    local last = sen.Transform.Position
-    local function gone()
-        local still = units:FindUnitObjectByConfigId(SEN)
-        if still then last = still.Transform.Position end
-        return still == nil
-    end
     Run.WaitUntil(function() return gone() and held() and held().taskState == READY end, steps.AWHILE, "Sen home")
-    assert(Vector3.Distance(last, HOME) < 1.5, "Sen stopped short of home")
-    steps.TurnCamera(900, 1500)
+    assert(Vector3.Distance(headed or last, HOME) < 1.5, "Sen's walk ended short of home")
+    if shot then steps.TurnCamera(900, 1500) end
 
     -- The hand-in at the elder, by the quest's own road again.
     driver:CheckQuestFlag(held(), false)
     driver:ExcutTask(held())
     Run.WaitUntil(function() return GUIManager.Instance():InShow("TalkDialogPanel") end, steps.AWHILE,
         "the elder's thanks")
-    Run.WaitSeconds(1)
-    shot("quest-handin")
+    picture("quest-handin", true)
     Run.Click("TalkDialogPanel/Band/Answer")
     Run.WaitUntil(function() return held() == nil and QuestData.GetOneCanAcceptByID(NEXT) ~= nil end, steps.AWHILE,
         "the quest handed in")
@@ -147,12 +184,12 @@ return function(shot)
     -- and then north, so that the camera behind the player sees the elder ahead on the right.
     driver:CheckQuestFlag(offered, true)
     driver:CheckQuestFlag(QuestData.GetOneCanAcceptByID(NEXT), false)
+    if not shot then return end
     for _, at in ipairs { Vector3(3.5, 0, 1), Vector3(3.5, 0, 3) } do
         FindPathManager.Instance():FindPathByLua(5, 0, at, 0, nil, nil, "", false, ObjID(), true)
         Run.WaitUntil(function()
             return Vector3.Distance(role.Transform.Position, at) < 1.5 and not role.IsFindingPath
         end, steps.AWHILE, "the player on the square")
     end
-    Run.WaitSeconds(1)
-    shot("quest-next")
+    picture("quest-next", true)
 end

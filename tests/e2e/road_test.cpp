@@ -56,6 +56,12 @@ int Wait(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// Whether the process still runs. It is not reaped, so that Wait still gets its status.
+bool Running(pid_t pid) {
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+}
+
 // The sample world, packed. CTest packs it once for a whole run of the tests, before the first of them, and names its
 // folder in KAGE_E2E_WORLD: the tests run in processes of their own, side by side, and only read it. A test started
 // by hand packs into a folder of its own.
@@ -507,15 +513,17 @@ TEST_F(Road, AFreshRoleTakesTheEldersQuestAndFightsOffTheBoars) {
     EXPECT_TRUE(Control("still_meadow?on=1")["on"].AsBool());
     const pid_t player = Start("quest_road.lua", "player");
     // While the player is in the scene: the quest handed in, and the next one of the chain on offer. The whole road,
-    // from the login to the hand-in, takes a loaded machine up to a quarter of an hour.
-    EXPECT_TRUE(Within(
-        [&] {
-            const Json state = State();
-            const Json& quests = state["players"][0]["quests"];
-            return quests["held"].Count() == 0 && quests["done"][0].AsInt64() == 2001 &&
-                   quests["acceptable"][0].AsInt64() == 2002;
-        },
-        900));
+    // from the login to the hand-in, takes a loaded machine under the sanitizers minutes. Each of its steps is bounded
+    // by the script's own waits, so the test waits for as long as the client runs: a client that has ended with the
+    // script's error fails the test at once, with the error in its log, rather than running into CTest's time-out.
+    const auto handedIn = [&] {
+        const Json state = State();
+        const Json& quests = state["players"][0]["quests"];
+        return quests["held"].Count() == 0 && quests["done"][0].AsInt64() == 2001 &&
+               quests["acceptable"][0].AsInt64() == 2002;
+    };
+    while (Running(player) && !handedIn()) usleep(50000);
+    EXPECT_TRUE(handedIn());
     // The player stays until it sees the rain, the test's word that it has read the records.
     EXPECT_EQ(IntOr(Control("weather?to=rain")["connections"].AsText()), 1);
     EXPECT_EQ(Finish(player, "player"), 0);
@@ -631,17 +639,16 @@ TEST_F(Road, AFreshRoleWinsItsFirstFightWithTheButtonsAndHPToSpare) {
     ASSERT_NE(mWeb, 0);
     const pid_t player = Start("first_fight.lua", "player");
     int mostAtOnce = 0;
-    Within(
-        [&] {
-            const Json monsters = State()["monsters"];
-            std::map<std::string, int> following;
-            for (int index = 0; index < monsters.Count(); ++index) {
-                const std::string target = monsters[index]["target"].AsText();
-                if (!target.empty()) mostAtOnce = std::max(mostAtOnce, ++following[target]);
-            }
-            return Logged("player.log", "the three boars fell") || Logged("player.log", "error");
-        },
-        900);
+    // The fight is bounded by the script's own time; the test watches the herd for as long as the client runs.
+    while (Running(player) && !Logged("player.log", "the three boars fell")) {
+        const Json monsters = State()["monsters"];
+        std::map<std::string, int> following;
+        for (int index = 0; index < monsters.Count(); ++index) {
+            const std::string target = monsters[index]["target"].AsText();
+            if (!target.empty()) mostAtOnce = std::max(mostAtOnce, ++following[target]);
+        }
+        usleep(50000);
+    }
     EXPECT_EQ(Finish(player, "player"), 0);
     EXPECT_TRUE(Logged("player.log", "the three boars fell"));
     EXPECT_FALSE(Logged("devserver.log", "kills a player"));

@@ -127,11 +127,12 @@ function steps.ToTheVillage(name)
     end
     Run.Click("LoginPanel/Enter")
 
-    Run.Find("LoginRolePanel", 30)
+    Run.Find("LoginRolePanel", steps.AWHILE)
     Run.WaitFrames(2)
     if NetManager.Instance().GameRecv:GetRoleCount() == 0 then
         Run.Click("LoginRolePanel/Side/Create")
-        Run.WaitUntil(function() return NetManager.Instance().GameRecv:GetRoleCount() > 0 end, 30, "the new ninja")
+        Run.WaitUntil(function() return NetManager.Instance().GameRecv:GetRoleCount() > 0 end, steps.AWHILE,
+            "the new ninja")
         Run.WaitFrames(2)
     end
     Run.Click("LoginRolePanel/Side/Enter")
@@ -141,7 +142,8 @@ end
 function steps.IntoTheVillage(name)
     steps.ToTheVillage(name)
     Run.Find("JoyStickPanel", steps.AWHILE)
-    Run.WaitUntil(function() return not SceneObject.Find("LoadingPanel") end, 30, "the loading screen to close")
+    Run.WaitUntil(function() return not SceneObject.Find("LoadingPanel") end, steps.AWHILE,
+        "the loading screen to close")
 end
 
 -- The login screen, past the intro film, and the click that signs in as the device's guest.

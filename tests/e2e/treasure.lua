@@ -32,17 +32,23 @@ return function(shot, AWHILE)
     local far = dog:GetTargetDistance()
     print(("the player beside the dog set it off, %.1f m from the treasure"):format(far))
 
-    -- The dog runs ahead; the player keeps a few metres behind it, as one who follows would.
+    -- The dog runs ahead; the player keeps a few metres behind it, as one who follows would. The dog's way, with its
+    -- stops to sniff and to wait for the player, takes some twenty frames of a client that draws fewer than three a
+    -- second, which a loaded machine can stretch past AWHILE: the wait fails only once a whole AWHILE passes without
+    -- the dog drawing half a metre nearer the treasure.
     local asked = -math.huge
-    local closest = far
-    Run.WaitUntil(function()
-        closest = math.min(closest, dog:GetTargetDistance())
-        if dog.mIsOver then return true end
+    local closest, best, since = far, far, Time.RealNow
+    while not dog.mIsOver do
+        local left = dog:GetTargetDistance()
+        closest = math.min(closest, left)
+        if left < best - 0.5 then best, since = left, Time.RealNow end
+        if Time.RealNow - since > AWHILE then error("waited in vain for the dog to reach the treasure") end
         if Time.RealNow - asked > 1 and flat(role.Position, dog.Position) > 2.5 then
             asked = Time.RealNow
             walkTo(dog.Position)
         end
-    end, AWHILE, "the dog to reach the treasure")
+        Run.WaitFrames(1)
+    end
     assert(closest < far - 3, "the dog did not lead the way")
     assert(flat(dog.Position, TREASURE) < 1, "the dog stopped away from the treasure")
     print(("the dog reached the treasure, %.2f m from it"):format(dog:GetTargetDistance()))

@@ -30,11 +30,14 @@ local function isFound(dog, role, treasure)
         and flat(role.Position, treasure) <= FOUND
 end
 
--- A state without a handler holds the dog. It stands still by then, so no path of its trace is left whose end could
--- set it back to the trace's end.
+-- A state without a handler holds the dog. It stands still by then, but a walk that its trace asked for may not have
+-- started yet: a unit starts an asked walk only on every fifth frame, which on a slow machine is seconds later (the
+-- dog that waited for the player asks for one back to the treasure as it ends its trace). Such a walk is dropped, or
+-- its end would set the dog back to the trace's end, and the dog would fetch a player who walks off.
 local function found(dog)
     leading[dog] = nil
     dog.State = SEARCH.Pause
+    dog:StopAutoMoveAndClearData(false, false)
     local behaviour = PlayerBehaviourManager.Instance
     if behaviour:GetAction() == ActionBehaviour.LOOK_FOR_MAP_ITEM then behaviour:SetAction(ActionBehaviour.NONE) end
 end

@@ -12,6 +12,7 @@
 #include "app/scripting/lua_manager.h"
 #include "base/log.h"
 #include "config/core/text_data.h"
+#include "engine/core/time.h"
 #include "net/model/custom_system.h"
 #include "net/model/game_receiver.h"
 #include "net/model/record_system.h"
@@ -165,6 +166,7 @@ void NetManager::UnregisterCallback() {
 void NetManager::OnUpdate() {
     if (!mbNetInit || !mClientNet) return;
     if (++iTick % kFramesPerPump == 0) {
+        mPumpedAt = Time::RealNow();
         // A handler may shut the network down.
         Shared<ClientNet>(mClientNet)->Excutue();
         NoticeSceneEntry();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -177,6 +178,11 @@ private:
     // The seconds since the last heartbeat, and the real time of the last reply.
     float mSendTime = 0;
     double m_BeatReplyTime = 0;
+    // The real times at which the oldest heartbeat that is owed an answer, and the last one, were sent.
+    std::optional<double> mBeatOwedSince;
+    double mLastBeatSentAt = 0;
+    // The real time at which the pump last began to read the socket: what has come since may still wait there.
+    double mPumpedAt = 0;
 
     bool mReLogining = false;
     // Connections lost before the first login was answered, since the player last signed in.

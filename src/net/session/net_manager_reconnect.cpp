@@ -46,6 +46,8 @@ void NetManager::CheckSendHeartBeat() {
     if (mSendTime < static_cast<float>(BeatDuration)) return;
     mSendTime = 0;
     GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_HEART_BEAT);
+    mLastBeatSentAt = Time::RealNow();
+    if (!mBeatOwedSince) mBeatOwedSince = mLastBeatSentAt;
 }
 
 void NetManager::SendGameHeartBeat() {
@@ -55,24 +57,41 @@ void NetManager::SendGameHeartBeat() {
         m_BeatReplyTime = now;
         BeatDuration = GlobalData::HeartBeat;
     }
-    if (!IsBeatOverdue(now)) return;
+    // Not up to now: after a long frame the reply may be waiting in the socket for the pump of the next frame.
+    if (!IsBeatOverdue(mPumpedAt)) return;
     m_BeatReplyTime = now;
     OnBeatTimeout();
 }
 
-bool NetManager::IsBeatOverdue(double now) const {
-    return BeatDuration > 0 && now - m_BeatReplyTime > static_cast<double>(BeatDuration) + GlobalData::TimeoutBeat;
+// The server is silent only where it owed an answer: a heartbeat has gone unanswered for the time-out, and no reply
+// has come for the period and the time-out. A long frame of the client's own, a level load or a stall, in which it
+// sent nothing, is no silence of the server's. While heartbeats go out, the oldest one owed is sent within a period of
+// the last reply, so a server that stops answering is noticed as soon as the period and the time-out are over.
+bool NetManager::IsBeatOverdue(double at) const {
+    if (BeatDuration <= 0 || !mBeatOwedSince) return false;
+    const int limit = BeatDuration + GlobalData::TimeoutBeat;
+    return at - *mBeatOwedSince > GlobalData::TimeoutBeat && at - m_BeatReplyTime > static_cast<double>(limit);
 }
 
-void NetManager::OnBeatTimeout() { IsInGuideScene() ? GiveUp() : ReConnect(); }
+void NetManager::OnBeatTimeout() {
+    mBeatOwedSince.reset();
+    IsInGuideScene() ? GiveUp() : ReConnect();
+}
 
 // A reply is timed by its arrival, and one that ends too long a silence still tells of it. The check runs once a
 // frame, after the pump that brings the replies, so with slow frames a silence could begin and end between two checks
-// and never be seen by them; and a reply timed by the frame that handles it could make a silence look shorter.
+// and never be seen by them; and a reply timed by the frame that handles it could make a silence look shorter, or a
+// reply that waited through a long frame of the client's look late.
 void NetManager::on_heart_beat(const VarList&) {
     const double arrived = Time::RealNow() - (GameSock ? GameSock->AgeOfMessage() : 0);
     const bool isLate = IsBeatOverdue(arrived);
     m_BeatReplyTime = arrived;
+    // It answers what had been sent when it came; of those sent since, the last is taken as the oldest still owed.
+    if (mLastBeatSentAt <= arrived) {
+        mBeatOwedSince.reset();
+    } else if (mBeatOwedSince && *mBeatOwedSince < arrived) {
+        mBeatOwedSince = mLastBeatSentAt;
+    }
     if (isLate) OnBeatTimeout();
 }
 

@@ -1,11 +1,14 @@
 // The session against a gate and game servers on real sockets.
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include "app/core/global_data.h"
 #include "audio/audio_event_manager.h"
 #include "base/text.h"
 #include "config/core/text_data.h"
+#include "engine/core/internal/clock.h"
 #include "net/model/custom_system.h"
 #include "net/model/game_client.h"
 #include "net/model/game_receiver.h"
@@ -66,6 +69,9 @@ void Send(LoopbackPeer& peer, const std::vector<ServerMessage>& messages) {
 
 std::string Receive(LoopbackPeer& peer) { return peer.ReadThrough("\xEE\xEE"); }
 
+// The client's heartbeat as it comes.
+const std::string kHeartBeatOnTheWire("\x07\x01\x00\x04\x04\x00\x00\x00\xEE\xEE", 10);
+
 class SessionTest : public AppTest {
 protected:
     SessionTest() {
@@ -91,9 +97,19 @@ protected:
         (mLaunch->AddComponent<Managers>(), ...);
     }
     void Frame(double seconds = kFrameSeconds) {
-        mNet->OnUpdate();
+        Update();
         Step(1, seconds);
         mTimers->OnUpdate();
+    }
+    // The network's part of a frame; true if it pumped, as every second one does. In a ready scene, with the player's
+    // unit, the frame then keeps the heartbeat; the tests have neither, and play that part themselves.
+    bool Update() {
+        mNet->OnUpdate();
+        if (mInScene) {
+            mNet->CheckSendHeartBeat();
+            mNet->SendGameHeartBeat();
+        }
+        return ++mUpdates % 2 == 0;
     }
     void Skip(double seconds) {
         for (const double step : {0.0, seconds + 0.01, 0.0, 0.0}) Frame(step);
@@ -137,6 +153,8 @@ protected:
         return sender;
     }
 
+    int mUpdates = 0;
+    bool mInScene = false;
     LogCapture mLog;
     LoopbackServer mGate, mGame, mFight;
     Ref<NetManager> mNet = mLaunch->AddComponent<NetManager>();
@@ -294,12 +312,12 @@ TEST_F(SessionTest, TheHeartbeatKeepsRealTimeAndNoticesSilence) {
     GlobalData::HeartBeat = 10;
     GlobalData::TimeoutBeat = 5;
     const auto sender = RecordSends();
+    mInScene = true;
     // At two frames a second.
     const auto play = [&](int seconds) {
         for (int frame = 0; frame < 2 * seconds; ++frame) {
             Step(1, 0.5);
-            mNet->CheckSendHeartBeat();
-            mNet->SendGameHeartBeat();
+            Update();
         }
         return sender->TakeCustoms();
     };
@@ -318,46 +336,83 @@ TEST_F(SessionTest, TheHeartbeatKeepsRealTimeAndNoticesSilence) {
     EXPECT_EQ(mTries->Count(), 1);
 }
 
-// Frames seconds apart: the silence begins and ends between two checks, and the pump that brings the late answer runs
-// before the check of its frame. The answer still tells of the silence.
+// The client's own frames last longer than the period and the time-out, as a level load or a stall of the process
+// does, and the server answers every heartbeat at once. None went unanswered, so nothing was lost, whether the frame
+// after the stall pumps the network or not. A server that stops answering is still noticed, in a long frame too.
+TEST_F(SessionTest, ALongFrameOfTheClientsOwnIsNoSilence) {
+    GlobalData::HeartBeat = 5;
+    GlobalData::TimeoutBeat = 8;
+    const auto sender = RecordSends();
+    mInScene = true;
+    bool answers = true;
+    // True if the frame sent a heartbeat.
+    const auto frame = [&](double seconds) {
+        Update();
+        const bool beat = !sender->TakeCustoms().empty();
+        if (beat && answers) Deliver(Custom(11));
+        Step(1, seconds);
+        return beat;
+    };
+    for (const double stall : {14.0, 20.0, 60.0, 14.0}) {
+        // An odd number of frames, so that the stalls end on frames of both kinds.
+        for (int ordinary = 0; ordinary < 151; ++ordinary) frame(kFrameSeconds);
+        frame(stall);
+    }
+    frame(kFrameSeconds);
+    EXPECT_EQ(mTries->Count(), 0);
+
+    answers = false;
+    while (!frame(kFrameSeconds)) {
+    }
+    frame(14);
+    frame(kFrameSeconds);
+    frame(kFrameSeconds);
+    EXPECT_EQ(mTries->Count(), 1);
+}
+
+// Frames seconds apart: a heartbeat goes unanswered for longer than the time-out, the silence begins and ends between
+// two checks, and the pump that brings the late answer runs before the check of its frame. The answer still tells of
+// the silence.
 TEST_F(SessionTest, ASilenceBetweenTwoSlowFramesIsNoticed) {
     GlobalData::HeartBeat = 1;
     GlobalData::TimeoutBeat = 5;
     GlobalData::UserChargeAccount = "ann";
     GlobalData::LoginStr = "secret-home";
     RecordSends();
-    mNet->SendGameHeartBeat();
+    mInScene = true;
     for (const double gap : {3.0, 5.9, 7.0}) {
-        Step(1, gap);
+        Frame(gap);
         Deliver(Custom(11));
-        mNet->SendGameHeartBeat();
     }
     EXPECT_EQ(mTries->Count(), 1);
 }
 
-// A reply that waited in the queue for a slow frame is timed by its arrival: the silence after it is as long as the
-// server kept it, however late the frame that handled the reply before it.
-TEST_F(SessionTest, RepliesAreTimedByTheirArrival) {
+// On the real clock and a real socket: the server answers the heartbeat sent just before the client's frame stalls,
+// the answer waits in the socket, and the frame after the stall does not pump. The check counts no time that the pump
+// has not read, and the reply is timed by its arrival, not by the frame that handles it. The reply could look late only
+// if this process took two seconds to read it from the socket.
+TEST_F(SessionTest, AReplyThatWaitedThroughAStallIsTimedByItsArrival) {
     GlobalData::HeartBeat = 1;
-    GlobalData::TimeoutBeat = 0;
-    GlobalData::UserChargeAccount = "ann";
-    GlobalData::LoginStr = "secret-home";
+    GlobalData::TimeoutBeat = 1;
+    constexpr std::chrono::milliseconds kStall{2500};
     LoopbackPeer peer = Connect();
-    const auto handle = [&](double realWait) {
-        usleep(static_cast<useconds_t>(realWait * 1e6));
-        Frame(0);
-        Frame(0);
-    };
-    mNet->BeatDuration = 0;
-    mNet->SendGameHeartBeat();
+    EnterWorld(peer);
+    Clock::Get().manual = false;
+    if (mUpdates % 2 == 0) Update();
+    mInScene = true;
+    ASSERT_TRUE(Update());
+    for (std::string sent; sent != kHeartBeatOnTheWire;) {
+        sent = Receive(peer);
+        ASSERT_FALSE(sent.empty());
+    }
     Send(peer, {Custom(11)});
-    Step(1, 1.5);
-    handle(1.5);
+    // Not a wait for anything: this is the stall.
+    std::this_thread::sleep_for(kStall);
+    Step(1, std::chrono::duration<double>(kStall).count());
+    EXPECT_FALSE(Update());
+    Step(1);
+    EXPECT_TRUE(Update());
     EXPECT_EQ(mTries->Count(), 0);
-    Step(1, 0.7);
-    Send(peer, {Custom(11)});
-    handle(0.05);
-    EXPECT_EQ(mTries->Count(), 1);
 }
 
 // A game server that takes the connection and answers no first login: after as long as the heartbeat allows, the
