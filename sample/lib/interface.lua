@@ -93,7 +93,7 @@ return Object "UIRoot" {
         -- from 4000 up, a thousand a layer, so the notice sorts above the highest that a panel can reach. It stands
         -- below the target frames and the target's buffs at the top of the screen, so that a notice in a fight (a slow
         -- network, a skill not ready) covers neither the monster's HP nor its buffs.
-        group("Notice", { RectTransform { anchorMin = { 0.5, 1 }, anchorMax = { 0.5, 1 }, anchoredPosition = { 0, -200 },
+        group("Notice", { RectTransform { anchorMin = { 0.5, 1 }, anchorMax = { 0.5, 1 }, anchoredPosition = { 0, -230 },
                                           sizeDelta = { 760, 56 } },
                           Canvas { overrideSorting = true, sortingOrder = 30000 }, Image { color = "#1f3329e0" } }, {
             Object "Text" {
