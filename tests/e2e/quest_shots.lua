@@ -105,23 +105,29 @@ return function(shot)
     -- Sen walks home over the village's navigation mesh, thanking the player in a bubble, and the player follows her.
     -- The picture once both have passed the cedar by the path, which would stand between them and the camera, or
     -- at the latest shortly before Sen is home.
-    local sen = units:FindUnitObjectByConfigId(SEN)
+    -- Sen is looked up anew in every look: a loaded player lags behind her, and she may be home and gone, her unit
+    -- destroyed, before he has passed the cedar. Her last place is kept for the check that she got home.
+    local last = units:FindUnitObjectByConfigId(SEN).Transform.Position
+    local function sen()
+        local still = units:FindUnitObjectByConfigId(SEN)
+        if still then last = still.Transform.Position end
+        return still
+    end
     local function west(unit, x) return unit.Transform.Position.x < x end
     -- She walks just ahead of him, where his back would hide her from the camera behind him: a drag turns the camera
     -- to see the two from the side for the picture, and another turns it back once she is home.
     steps.TurnCamera(1500, 900)
-    Run.WaitUntil(function()
-        return sen.IsFindingPath and west(sen, 11.5) and (west(role, 11.5) or west(sen, 7.5))
+    local walking = Run.WaitUntil(function()
+        local she = sen()
+        if not she then return "home" end
+        return she.IsFindingPath and west(she, 11.5) and (west(role, 11.5) or west(she, 7.5)) and "walking"
     end, steps.AWHILE, "Sen and the player past the cedar")
+    -- The picture all the same; the log says that it came too late for her.
+    if walking == "home" then print("quest-escort: Sen was home before the player passed the cedar") end
     shot("quest-escort")
     -- Home: the server finishes the escort step, Sen goes indoors, and the quest is ready to hand in.
-    local last = sen.Transform.Position
-    local function gone()
-        local still = units:FindUnitObjectByConfigId(SEN)
-        if still then last = still.Transform.Position end
-        return still == nil
-    end
-    Run.WaitUntil(function() return gone() and held() and held().taskState == READY end, steps.AWHILE, "Sen home")
+    Run.WaitUntil(function() return sen() == nil and held() and held().taskState == READY end, steps.AWHILE,
+        "Sen home")
     assert(Vector3.Distance(last, HOME) < 1.5, "Sen stopped short of home")
     steps.TurnCamera(900, 1500)
 
