@@ -40,7 +40,8 @@ return function(shot)
     local pine = PlayerClimbingTreeData.GetClimbingPointsBySceneAndLevel(VILLAGE, 1)[1]
     assert(offered.Index == pine.Index, "the climb offered at another tree")
     GameCommand.SendClimbToServer(offered.Index, offered.uPosition)
-    Run.WaitUntil(function() return role.mMoveType == HANG and inState("downidle") end, steps.AWHILE, "the player to hang")
+    Run.WaitUntil(function() return role.mMoveType == HANG and inState("downidle") end, steps.AWHILE,
+        "the player to hang")
     assert(math.abs(role.Position.y - pine.uPosition.y) < 0.05 and flat(role.Position, pine.uPosition) < 0.05,
            "the player hangs elsewhere than from the branch")
     Run.WaitSeconds(1)
@@ -49,7 +50,8 @@ return function(shot)
     Run.WaitFrames(20)
     assert(offered, "the handle went while the player hangs")
     GameCommand.SendClimbOffToServer(offered.Index, pine.Position)
-    Run.WaitUntil(function() return role.mMoveType == 0 and inState("Idle") end, steps.AWHILE, "the player to climb down")
+    Run.WaitUntil(function() return role.mMoveType == 0 and inState("Idle") end, steps.AWHILE,
+        "the player to climb down")
     assert(role.Position.y < 0.2 and flat(role.Position, pine.Position) < 0.05, "the player landed off the foot")
     events:RemoveEventListener(ClientEventDefine.ShowClibmingHandle, onHandle)
 

@@ -14,7 +14,8 @@ return function(shot)
         Run.WaitUntil(function() return inState(name) end, steps.AWHILE, "the state " .. name)
     end
     local function stands()
-        Run.WaitUntil(function() return inState("Idle") or inState("NormalIdle") end, steps.AWHILE, "the player to stand")
+        Run.WaitUntil(function() return inState("Idle") or inState("NormalIdle") end, steps.AWHILE,
+            "the player to stand")
     end
     -- Until `seconds` of the current state have played.
     local function into(seconds)
@@ -119,8 +120,8 @@ return function(shot)
         return out > 0.8 and left > 4 and seen.z > 0 and seen.x > 0 and seen.x < lens.PixelWidth
     end
     Run.KeyDown(Key.J)
-    Run.WaitUntil(function() return inState("normalAttack_Combo_4") or inState("normalAttack_Combo_5") end, steps.AWHILE,
-        "the combo's throw")
+    Run.WaitUntil(function() return inState("normalAttack_Combo_4") or inState("normalAttack_Combo_5") end,
+        steps.AWHILE, "the combo's throw")
     Run.KeyUp(Key.J)
     Time.SetScale(0.1)
     local flying = pcall(Run.WaitUntil, inFlight, steps.AWHILE, "the kunai in flight")
