@@ -120,6 +120,12 @@ return function(shot)
     local walking = Run.WaitUntil(function()
         local she = sen()
         if not she then return "home" end
+        -- The player keeps up with her: a walk after her that ended short of her is asked again.
+        local at = she.Transform.Position
+        if not role.IsFindingPath and Vector3.Distance(role.Transform.Position, at) > 2 then
+            FindPathManager.Instance():FindPathByLua(5, 0, Vector3(at.x, 0, at.z), 0, nil, nil, "", false, ObjID(),
+                true)
+        end
         return she.IsFindingPath and west(she, 11.5) and (west(role, 11.5) or west(she, 7.5)) and "walking"
     end, steps.AWHILE, "Sen and the player past the cedar")
     -- The picture all the same; the log says that it came too late for her.
