@@ -27,10 +27,13 @@ return function(shot)
     Run.WaitFrames(20)
     shot("effect-ui-glow")
     local goal = panel:InverseTransformPoint(jump.Position)
-    -- Halfway across.
+    -- Halfway across; the pictures after it are taken once it has landed.
+    local star
     after(0.8, function()
-        effects:PlayUIMoveEffect("Prefab/EffectUI/UI_Star", panel, 0, 1.6, Vector3(-560, 160, 0), goal, "", true, 2)
+        star = effects:PlayUIMoveEffect("Prefab/EffectUI/UI_Star", panel, 0, 1.6, Vector3(-560, 160, 0), goal, "", true,
+            2)
     end, shot, "effect-ui-flight")
+    Run.WaitUntil(function() return not effects:HasPlayingEffectByID(star) end, steps.AWHILE, "the star to land")
 
     -- A coin dropped beside the player flies up towards a top corner of the screen and then back to the player; the
     -- corners take turns, and this one goes right, where the turned camera sees open sky.
