@@ -259,7 +259,8 @@ TEST_F(CameraProbe, APostBesideTheLineNearTheLensPullsTheCameraInFrontOfItAndOne
             Frame();
             ASSERT_EQ(mManager->mIsInCollision, c.pulls) << c.x << ", frame " << frame;
             if (c.pulls) {
-                ASSERT_GT(CameraPosition().z, -7.4f) << "in front of the post's face, at " << c.x << ", frame " << frame;
+                ASSERT_GT(CameraPosition().z, -7.4f)
+                    << "in front of the post's face, at " << c.x << ", frame " << frame;
             } else {
                 ASSERT_NEAR(Distance(), 8, 0.05f) << c.x << ", frame " << frame;
             }
