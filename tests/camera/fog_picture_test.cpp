@@ -15,6 +15,7 @@
 #include "pack/description.h"
 #include "support/base/folders.h"
 #include "support/engine/render_fixture.h"
+#include "support/game/sample_shaders.h"
 
 namespace kage {
 namespace {
@@ -22,9 +23,7 @@ namespace {
 class FogPicture : public RenderTest {
 protected:
     FogPicture() {
-        for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "sample" / "shaders")) {
-            Shader::Register(Shader::Parse(*ReadTextFile(entry.path()), entry.path().filename().string()));
-        }
+        RegisterSampleShaders();
         mCamera->Object()->SetTag("MainCamera");
         mCamera->clear = CameraClear::Color;
         mCamera->backgroundColor = Color::Black();
