@@ -18,6 +18,7 @@
 
 #include "devserver/climbing.h"
 #include "devserver/village_talk.h"
+#include "devserver/wander.h"
 
 namespace devserver {
 namespace {
@@ -52,6 +53,8 @@ constexpr auto kTickInterval = std::chrono::milliseconds(100);
 // Wanderers choose a new point on their circle this often, in seconds.
 constexpr double kLegSeconds = 1.5;
 constexpr float kWanderRadius = 4.0f;
+// What stands in the village, as a wanderer keeps clear of it: a villager or a crate, and the bench's half length.
+constexpr float kVillagerBody = 0.5f, kBenchHalfLength = 1.0f;
 constexpr int kZoneHours = 0, kNoDaylightSaving = 0;
 // The crate and the bench of the village square, their rows of the NPC table, and what may be done with them (the
 // client's NpcHandleType bits).
@@ -922,8 +925,21 @@ void GameServer::SpawnWanderers() {
     mWanderers.back().stands = true;
     add("Smith Tetsu", {-6, 0, 5, 0}, true, 20002);
     for (int bot = 0; bot < mOptions.bots; ++bot) {
-        add("Bot" + std::to_string(bot + 1), {std::cos(bot * 1.3f) * 8, 0, std::sin(bot * 1.3f) * 8, 0}, false, 1);
+        add("Bot" + std::to_string(bot + 1), BotHome(bot), false, 1);
     }
+}
+
+std::vector<Standing> GameServer::StandingThings() const {
+    std::vector<Standing> standing;
+    for (const Unit& unit : mWanderers) {
+        if (unit.stands) standing.push_back({unit.at.place, kVillagerBody});
+    }
+    for (const Unit& prop : mProps) {
+        // The trap is walked over; a carried crate goes with its carrier.
+        if (prop.id == mTrap || (prop.id == mCrate && mCarrier.ident)) continue;
+        standing.push_back({prop.at.place, prop.id == mBench ? kBenchHalfLength : kVillagerBody});
+    }
+    return standing;
 }
 
 void GameServer::PlaceProps() {
@@ -1387,23 +1403,21 @@ void GameServer::Tick() {
     std::vector<std::pair<ObjectId, Destination>> moves;
     {
         const std::scoped_lock lock(mMutex);
+        const std::vector<Standing> standing = StandingThings();
         for (Unit& unit : mWanderers) {
             if (unit.stands) continue;
-            unit.phase += 1;
             // Every fourth leg is a rest, so that stops are relayed as well as runs.
-            const bool rests = static_cast<int>(unit.phase) % 4 == 0;
-            const float angle = unit.phase * 0.9f;
+            const bool rests = (static_cast<int>(unit.phase) + 1) % 4 == 0;
+            if (rests) unit.phase += 1;
+            const std::optional<Place> to =
+                rests ? std::nullopt : NextWanderPoint(unit.at.place, unit.home, kWanderRadius, unit.phase, standing);
             Destination next = unit.at;
-            if (rests) {
+            if (!to) {
                 next.moveSpeed = next.rotateSpeed = 0;
                 next.mode = 0;
             } else {
-                const float speed = unit.isNpc ? 1.5f : kWalkSpeed;
-                next.place = {unit.home.x + std::cos(angle) * kWanderRadius, 0,
-                              unit.home.z + std::sin(angle) * kWanderRadius,
-                              std::atan2(unit.home.x + std::cos(angle) * kWanderRadius - unit.at.place.x,
-                                         unit.home.z + std::sin(angle) * kWanderRadius - unit.at.place.z)};
-                next.moveSpeed = speed;
+                next.place = *to;
+                next.moveSpeed = unit.isNpc ? 1.5f : kWalkSpeed;
                 next.rotateSpeed = kTurnSpeed;
                 next.mode = 1;
             }

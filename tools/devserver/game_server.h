@@ -17,6 +17,7 @@
 #include "devserver/messages.h"
 #include "devserver/quests.h"
 #include "devserver/teams.h"
+#include "devserver/wander.h"
 #include "devserver/weather.h"
 
 namespace devserver {
@@ -155,6 +156,8 @@ private:
     std::vector<PropValue> PlayerProps(const std::string& name, int job) const;
     static std::vector<Bytes> AttachmentsOf(const Unit& player);
     void PlaceProps();
+    // What the wanderers walk round: the villagers who stay at home and the square's things but the trap.
+    std::vector<Standing> StandingThings() const;
     // 525: the trap stings the player who stands in it.
     void HandleTrap(Connection& connection, const std::vector<Arg>& args);
     // The uses of the village's event NPCs: a crate that one player carries at a time and a bench of two seats.
