@@ -102,7 +102,7 @@ bool GainExp(Fighter& fighter, int64_t exp, int64_t need) {
 }
 
 Place SpawnPlace(int64_t serial) {
-    // The square's middle and the spots around it that neither the crate (1.2, 1.2) nor the bench (-2, 2.5) holds.
+    // The square's middle and the spots around it that neither the crate nor the bench (-2, 2.5) holds.
     static constexpr std::array<Place, 6> kSpots{{{0, 0, 0, 0},
                                                   {-1.2f, 0, -0.6f, 0},
                                                   {1.2f, 0, -0.6f, 0},

@@ -58,7 +58,6 @@ constexpr float kVillagerBody = 0.5f, kBenchHalfLength = 1.0f;
 constexpr int kZoneHours = 0, kNoDaylightSaving = 0;
 // The crate and the bench of the village square, their rows of the NPC table, and what may be done with them (the
 // client's NpcHandleType bits).
-constexpr Place kCratePlace{1.2f, 0, 1.2f, 0};
 constexpr Place kBenchPlace{-2, 0, 2.5f, 0};
 // A crate is put down this far in front of its carrier.
 constexpr float kPutDownAhead = 1;
@@ -954,7 +953,7 @@ void GameServer::PlaceProps() {
         mProps.push_back(std::move(unit));
         return mProps.back().id;
     };
-    mCrate = add("Crate", kCratePlace, kCrateConfig, "EventNpc", {Int("HandleType", kCanPickUp)});
+    mCrate = add("Crate", GameServer::kCratePlace, kCrateConfig, "EventNpc", {Int("HandleType", kCanPickUp)});
     mBench = add("Bench", kBenchPlace, kBenchConfig, "EventNpc",
                  {Int("HandleType", kCanSitDown), Int("SitDownMax", kBenchSeats)});
     mSeats.assign(kBenchSeats, ObjectId{});

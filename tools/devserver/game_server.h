@@ -56,6 +56,11 @@ private:
 
 class GameServer {
 public:
+    // The square's crate, east of the players' spots and south of the pond: a player who comes in or rises there
+    // faces north, with the camera behind and up to a quarter turn aside, and has no crate in line beyond him, whose
+    // plate would print on his back.
+    static constexpr Place kCratePlace{3.0f, 0, -2.2f, 0};
+
     explicit GameServer(GameOptions options);
     ~GameServer();
 
