@@ -18,8 +18,8 @@
 namespace kage {
 namespace {
 
-// A patch of the square: grass, a plastered wall across it and a lantern's halo before the wall, under the sample's
-// lights of dusk and of the moon, with the day's sun of the village's root.
+// A patch of the square: grass, a plastered wall across it with a house's lamp and a lantern's halo before the wall,
+// under the sample's lights of dusk and of the moon, with the day's sun of the village's root.
 constexpr std::string_view kSquare = R"(
     local w = require('weather')
     local function block(name, material, position, scale)
@@ -32,6 +32,7 @@ constexpr std::string_view kSquare = R"(
         w.lights(),
         block('Grass', 'Mat/Ground.mat', { 0, -0.05, 10 }, { 40, 0.1, 40 }),
         block('Wall', 'Mat/Plaster.mat', { 2.5, 1.5, 9 }, { 4, 3, 0.2 }),
+        block('Lamp', 'Mat/Lantern.mat', { 1.2, 1.6, 8.8 }, { 0.4, 0.5, 0.2 }),
         w.glow(-1.2, 0.9, 5),
     })";
 
@@ -61,7 +62,7 @@ protected:
         for (auto& [path, content] : pack::ExpandDescription(name + ".prefab.lua", description, library)) {
             files.Set(path, std::move(content));
         }
-        for (const char* material : {"Ground", "Plaster", "NightGlow"}) {
+        for (const char* material : {"Ground", "Plaster", "Lantern", "NightGlow"}) {
             const std::string path = std::string("Mat/") + material + ".mat";
             files.Set(path, *ReadFile(SourceFolder() / "sample/assets" / path));
         }
@@ -92,7 +93,10 @@ protected:
         return largest;
     }
 
-    static constexpr Vector3 kGrass{-2.5f, 0, 3.5f}, kWall{2.5f, 1.5f, 8.85f}, kHalo{-1.2f, 0.9f, 5};
+    static float Brightest(Color colour) { return std::max({colour.r, colour.g, colour.b}); }
+
+    static constexpr Vector3 kGrass{-2.5f, 0, 3.5f}, kWall{2.5f, 1.5f, 8.85f}, kHalo{-1.2f, 0.9f, 5},
+        kLamp{1.2f, 1.6f, 8.65f};
     Ref<Camera> mCamera = Spawn<Camera>("Camera");
     Ref<DayNight> mNight;
 };
@@ -111,6 +115,38 @@ TEST_F(DuskPicture, NeitherEndOfTheFadeStepsAndNoMomentJumpsFurtherThanItsNeighb
         EXPECT_LT(Change(*previous, *next), 0.12f) << "at " << step / 20.0f;
         previous = next;
     }
+}
+
+// The lamps beside the houses' doors are lit by the night: by day they stand unlit, no brighter than the wall they hang
+// on, and by night they glow well above it.
+TEST_F(DuskPicture, ALampIsNoBrighterThanItsWallByDayAndGlowsByNight) {
+    const Shared<Texture> day = At(0);
+    EXPECT_LE(Brightest(Pixel(*day, kLamp)), Brightest(Pixel(*day, kWall)) + 0.02f) << "by day";
+    const Shared<Texture> night = At(1);
+    const Color lamp = Pixel(*night, kLamp);
+    EXPECT_GT(Brightest(lamp), Brightest(Pixel(*night, kWall)) + 0.4f) << "by night";
+    EXPECT_GT(lamp.r - lamp.b, 0.4f) << "warm";
+}
+
+// By night the grade draws the village towards a moonlit blue, but a lit window keeps its warm colour.
+TEST_F(DuskPicture, TheNightGradeKeepsALitWindowWarmAndCoolsTheRest) {
+    const std::string path = "Textures/LutNight.png";
+    const std::optional<Bytes> source = ReadFile(SourceFolder() / "sample/assets" / (path + ".lua"));
+    ASSERT_TRUE(source);
+    Map<std::string, Bytes> files;
+    for (auto& [name, content] : pack::ExpandDescription(path + ".lua", *source, {}))
+        files.Set(name, std::move(content));
+    const Shared<Texture> lut = BundleFile::FromFiles("lut.bundle", std::move(files))->Load(path).As<Shared<Texture>>();
+    ASSERT_TRUE(lut);
+    // Red across a slice, green up it, blue from slice to slice, 32 levels each.
+    const auto graded = [&](Color colour) {
+        const auto level = [](float value) { return static_cast<int>(std::lround(value * 31)); };
+        return lut->GetPixel(level(colour.b) * 32 + level(colour.r), level(colour.g));
+    };
+    const Color window = graded({1, 0.7f, 0.3f});
+    EXPECT_GT(window.r - window.b, 0.5f) << "a lit window";
+    const Color plaster = graded({0.5f, 0.46f, 0.38f});
+    EXPECT_GT(plaster.b, plaster.r - 0.02f) << "a wall";
 }
 
 }  // namespace
