@@ -325,10 +325,11 @@ return Object {
         -- of a degree a unit, as long as no single move is longer.
         TouchPad { fullDrag = 40 },
     },
-    -- The red of a hurt and of low health, over the whole screen.
+    -- The red of a hurt and of low health, over the whole screen. Every hit flashes the first, so it only tints the
+    -- world for a moment; the second, which pulses while the player is near death, is the one that reddens it.
     Object "Blood" {
         active = false, stretched(), Image { color = "#c0202000", hitTarget = false },
-        GUITweenColor { from = "#c0202060", to = "#c0202000", duration = 0.5, autoPlay = false },
+        GUITweenColor { from = "#c0202030", to = "#c0202000", duration = 0.3, autoPlay = false },
     },
     Object "BloodDead" {
         active = false, stretched(), Image { color = "#a0101000", hitTarget = false },
