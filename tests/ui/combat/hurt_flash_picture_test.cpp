@@ -30,7 +30,7 @@ protected:
         }
         Map<std::string, Bytes> files;
         for (const char* path : {"Prefab/UI/JoyStickPanel.prefab", "Textures/Disc.png", "Textures/HUD/digits.files",
-                                 "Sound/ui/Jump.wav"}) {
+                                 "Textures/HUD/CooldownDigits.png", "Sound/ui/Jump.wav"}) {
             const std::string description = std::string(path) + ".lua";
             const std::optional<Bytes> source = ReadFile(SourceFolder() / "sample/assets" / description);
             if (!source) continue;
