@@ -77,11 +77,11 @@ struct Fighter {
 // next. Returns whether the level rose.
 bool GainExp(Fighter& fighter, int64_t exp, int64_t need);
 
-// A player as the fights see it.
 // Where the player of `serial` appears in the village square, on entering and when raised: players who come or rise
 // together stand side by side rather than inside one another, clear of the crate and the bench.
 Place SpawnPlace(int64_t serial);
 
+// A player as the fights see it.
 struct Combatant {
     ObjectId id;
     Place* at = nullptr;
