@@ -116,12 +116,18 @@ end
 print(("plates: %d frames with coin labels over each other"):format(overlapping))
 shot("plates-coins")
 
--- Night: the lantern by the elder's house beyond the player, whose plate stands before its glow.
+-- Night: the lantern by the elder's house a few steps beyond the player, seen from a camera that looks down on him,
+-- so that its glow lies behind his plate.
 assert(Run.Dev("time?to=night&fade=0"), "night")
 Run.WaitSeconds(2)
-for _, beyond in ipairs { 5, 6.5, 8 } do
-    standFacing(Vector3(-2.2, 0, 8 - beyond), Vector3(-2.2, 0, 8))
-    shot(("plates-glow-%.1f"):format(beyond))
+local pitch = cameras.mCameraAngle
+for _, high in ipairs { 30, 40 } do
+    cameras.mCameraAngle = high
+    for _, beyond in ipairs { 2.5, 3.5 } do
+        standFacing(Vector3(-2.2, 0, 8 - beyond), Vector3(-2.2, 0, 8))
+        shot(("plates-glow-%d-%.1f"):format(high, beyond))
+    end
 end
+cameras.mCameraAngle = pitch
 Run.Dev("still_meadow?on=0")
 Run.Quit(0)
