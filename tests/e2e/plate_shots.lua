@@ -102,8 +102,13 @@ local function compare(frame)
         end
     end
 end
+-- A felled boar, or one gone once felled.
+local function fallen()
+    local ok, dead = pcall(function() return boar.IsDead end)
+    return not ok or dead
+end
 for _ = 1, 60 do
-    if boar.IsDead then break end
+    if fallen() then break end
     player:Turn2Target(boar)
     Run.Press(Key.J, 2)
     Run.WaitSeconds(0.3)
