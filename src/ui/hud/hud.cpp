@@ -137,16 +137,30 @@ Rect HUD::ReadableBox() const {
     constexpr Vector2 kLineRoom{120, 26};
     bool any = false;
     Vector2 least, most;
+    const auto take = [&](Vector2 low, Vector2 high) {
+        least = any ? Vector2{std::min(least.x, low.x), std::min(least.y, low.y)} : low;
+        most = any ? Vector2{std::max(most.x, high.x), std::max(most.y, high.y)} : high;
+        any = true;
+    };
     for (const Ref<TextLabel>& line : ReadableLines()) {
         if (!line || !mTransform || !line->Object()->ActiveInHierarchy() || line->Text().empty()) continue;
         const Vector3 centre = mTransform->InverseTransformPoint(line->Transform()->Position());
         const Vector2 half =
             Vector2{std::min(line->PreferredSize(0), line->Rectangle()->LocalRect().width), line->PreferredSize(1)} / 2;
-        const Vector2 low{centre.x - half.x, centre.y - half.y};
-        const Vector2 high{centre.x + half.x, centre.y + half.y};
-        least = any ? Vector2{std::min(least.x, low.x), std::min(least.y, low.y)} : low;
-        most = any ? Vector2{std::max(most.x, high.x), std::max(most.y, high.y)} : high;
-        any = true;
+        take({centre.x - half.x, centre.y - half.y}, {centre.x + half.x, centre.y + half.y});
+    }
+    // Bars count only beside a line that reads: a plate whose name hides shows no bar worth keeping clear.
+    if (any) {
+        for (const Ref<SceneObject>& bar : ReadableBars()) {
+            const Ref<RectTransform> rect =
+                bar && bar->ActiveInHierarchy() ? RectTransform::Of(bar->Transform()) : nullptr;
+            if (!rect) continue;
+            const Rect own = rect->LocalRect();
+            const Vector3 low = mTransform->InverseTransformPoint(rect->TransformPoint({own.x, own.y, 0}));
+            const Vector3 high = mTransform->InverseTransformPoint(rect->TransformPoint({own.XMax(), own.YMax(), 0}));
+            take({std::min(low.x, high.x), std::min(low.y, high.y)},
+                 {std::max(low.x, high.x), std::max(low.y, high.y)});
+        }
     }
     if (!any) return Rect{-kLineRoom.x / 2, -kLineRoom.y / 2, kLineRoom.x, kLineRoom.y};
     return Rect::MinMax(least, most);

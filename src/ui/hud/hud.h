@@ -36,7 +36,8 @@ public:
     // From the current camera to the owner; 0 without an owner.
     float GetLength() const;
     // What of the plate must stay readable where plates crowd, about the plate's place over its unit, in the plate
-    // root's units: every line of it that reads now, or a line's worth of room for a plate that shows none.
+    // root's units: every line of it that reads now and the bars under them, or a line's worth of room for a plate
+    // that shows none.
     NO_SCRIPT Rect ReadableBox() const;
     // The plate over its unit's head as this frame placed it, raised by `lift` to stand clear of nearer plates.
     NO_SCRIPT void Lift(float lift);
@@ -111,6 +112,8 @@ protected:
     virtual Ref<TextLabel> NameLine() const { return nullptr; }
     // Every line that the crowding rule keeps readable: the name line, and what a plate shows beside it.
     virtual List<Ref<TextLabel>> ReadableLines() const { return {NameLine()}; }
+    // The bars under a fighter's name, which the crowding rule keeps readable with its lines while they show.
+    virtual List<Ref<SceneObject>> ReadableBars() const { return {}; }
     // When the plate comes back into range.
     virtual void ActiveNameOnce();
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/canvas/rect_transform.h"
 #include "ui/hud/hud.h"
 
 namespace kage {
@@ -81,6 +82,7 @@ public:
 protected:
     void OnCreated() override;
     Ref<TextLabel> NameLine() const override { return mTextMesh; }
+    List<Ref<SceneObject>> ReadableBars() const override { return {mHpBgRect ? mHpBgRect->Object() : nullptr}; }
     void OnDestroyed() override;
     void OnLateFrame() override;
 

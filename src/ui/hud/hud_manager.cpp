@@ -11,6 +11,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"
 #include "ui/hud/hud.h"
@@ -21,6 +22,10 @@
 #include "ui/hud/hud_pool.h"
 #include "ui/hud/internal/hud_world_camera.h"
 #include "ui/hud/plate_spread.h"
+#include "unit/npc/npc_object.h"
+#include "unit/npc/player_object.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 namespace {
@@ -47,6 +52,52 @@ const FrameSystem gSpreading(
 Ref<RectTransform> FindRoot(std::string_view path) {
     const Ref<SceneObject> object = SceneObject::Find(path);
     return object ? RectTransform::Of(object->Transform()) : nullptr;
+}
+
+// The lock-on mark over the local player's target while it shows.
+Ref<SceneObject> ShownLockMark(const Camera& camera) {
+    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<IUnitObject> target = role ? role->mLockTarget : nullptr;
+    if (!target) return nullptr;
+    Ref<SceneObject> mark;
+    if (const Ref<NpcObject> npc = target.As<NpcObject>()) {
+        mark = npc->TargetEffect();
+    } else if (const Ref<PlayerObject> player = target.As<PlayerObject>()) {
+        mark = player->TargetEffect();
+    }
+    if (!mark || !mark->ActiveInHierarchy() || !Layers::IsInMask(mark->Layer(), camera.cullingMask)) return nullptr;
+    return mark;
+}
+
+// Where the lock-on mark over the local player's target shows, in the plate root's units. The mark hangs over its
+// unit at about the height of a player's head, so a target just beyond the player as the camera looks puts it on
+// his plate: the plates keep clear of it, as of a nearer plate, and neither covers the other. Nothing while no mark
+// shows, or while any of it is behind the camera.
+std::optional<Rect> LockMarkBox(const Ref<RectTransform>& root) {
+    const Ref<Camera> camera = hud_camera::World();
+    const Ref<Canvas> canvas = root ? Canvas::Nearest(root) : nullptr;
+    const Ref<SceneObject> mark = camera && canvas ? ShownLockMark(*camera) : nullptr;
+    if (!mark) return std::nullopt;
+    bool any = false;
+    Vector2 least, most;
+    for (const Ref<Renderer>& part : mark->GetComponentsInChildren<Renderer>(false)) {
+        if (!part->Enabled()) continue;
+        const Bounds bounds = part->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 point = bounds.center + Vector3{corner & 1 ? bounds.extents.x : -bounds.extents.x,
+                                                          corner & 2 ? bounds.extents.y : -bounds.extents.y,
+                                                          corner & 4 ? bounds.extents.z : -bounds.extents.z};
+            const Vector3 screen = camera->WorldToScreenPoint(point);
+            Vector2 local;
+            if (screen.z <= 0 || !root->ScreenToLocal({screen.x, screen.y}, canvas->EventCamera(), local))
+                return std::nullopt;
+            least = any ? Vector2{std::min(least.x, local.x), std::min(least.y, local.y)} : local;
+            most = any ? Vector2{std::max(most.x, local.x), std::max(most.y, local.y)} : local;
+            any = true;
+        }
+    }
+    if (!any) return std::nullopt;
+    return Rect::MinMax(least, most);
 }
 
 }  // namespace
@@ -185,7 +236,8 @@ void HUDManager::SpreadCrowdedPlates() {
         if (hud && hud->Owner() && hud->mShow && !hud->usePropertyShow && hud->Object()->ActiveInHierarchy())
             shown.Add({hud->GetLength(), hud});
     }
-    if (shown.Count() < 2) return;
+    const std::optional<Rect> mark = LockMarkBox(HUDRoot());
+    if (shown.Count() < (mark ? 1 : 2)) return;
     shown.Sort([](const auto& a, const auto& b) { return a.first < b.first; });
     List<Rect> boxes;
     for (const auto& [distance, hud] : shown) {
@@ -194,7 +246,8 @@ void HUDManager::SpreadCrowdedPlates() {
         box.y += hud->currPos.y;
         boxes.Add(box);
     }
-    const List<float> lifts = SpreadPlates(std::span<const Rect>(boxes.begin(), boxes.end()), kPlateGap);
+    const List<float> lifts = SpreadPlates(std::span<const Rect>(boxes.begin(), boxes.end()), kPlateGap,
+                                           mark ? std::span<const Rect>(&*mark, 1) : std::span<const Rect>());
     for (int i = 0; i < shown.Count(); ++i) {
         if (lifts[i] > 0) shown[i].second->Lift(lifts[i]);
     }

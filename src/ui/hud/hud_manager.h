@@ -98,7 +98,8 @@ public:
 
     void CleanCache();
     void OnDestroy();
-    // Once a frame, after the plates are placed: plates that would cover nearer ones step up clear of them.
+    // Once a frame, after the plates are placed: plates that would cover nearer ones, or the lock-on mark over the
+    // local player's target, step up clear of them.
     NO_SCRIPT void SpreadCrowdedPlates();
 
     // The local player's plate, set each time its unit takes one.

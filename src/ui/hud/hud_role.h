@@ -155,6 +155,7 @@ public:
 protected:
     void OnCreated() override;
     Ref<TextLabel> NameLine() const override { return mNameText; }
+    List<Ref<SceneObject>> ReadableBars() const override { return {mHpBg, mMpBg, mWillBg}; }
     void OnDestroyed() override;
     void OnFrame() override;
     void ActiveNameOnce() override;

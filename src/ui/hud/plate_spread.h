@@ -1,7 +1,8 @@
 // Where plates that would cover one another on the screen stand instead. Units that crowd, or that stand one behind
 // the other as the camera looks, put their names on the same spot; each plate must stay readable. The nearest plate
 // keeps its place over its unit's head and each farther one steps up, just clear of every nearer one that it would
-// cover, so a column of plates reads nearest at the bottom, as the units stand.
+// cover, so a column of plates reads nearest at the bottom, as the units stand. What lies in the world over a unit
+// and must show whole (the lock-on mark over the local player's target) is kept clear of by every plate.
 #pragma once
 
 #include <span>
@@ -13,9 +14,11 @@ namespace kage {
 
 // The readable part of each plate (its name line) where its unit puts it, in the plate root's units, nearest first.
 // Returns how far up each plate is lifted, 0 for one that covers no nearer plate; `gap` is left between the two.
-inline List<float> SpreadPlates(std::span<const Rect> nearestFirst, float gap) {
+// `keepClearOf` is what no plate may cover, wherever it stands: it is treated as nearer than every plate.
+inline List<float> SpreadPlates(std::span<const Rect> nearestFirst, float gap, std::span<const Rect> keepClearOf = {}) {
     List<float> lifts;
     List<Rect> placed;
+    for (const Rect& kept : keepClearOf) placed.Add(kept);
     for (const Rect& own : nearestFirst) {
         Rect moved = own;
         // Each step puts the plate above one that it covers; it only ever rises, so it clears each at most once.

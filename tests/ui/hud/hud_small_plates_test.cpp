@@ -172,6 +172,42 @@ TEST_F(HudSmallPlatesTest, LabelsOfItemsThatLieTogetherAndAStatuesLinesDoNotCove
     }
 }
 
+// Coins of one drop with the same name, at exactly the same distance from the camera, on one spot or side by side:
+// their labels never cover one another, in any frame, through the depth sorts and the visibility passes.
+TEST_F(HudSmallPlatesTest, LabelsOfEqualCoinsAtEqualDistancesStayApartInEveryFrame) {
+    struct Case {
+        const char* what;
+        List<Vector3> at;
+    };
+    const Case cases[] = {
+        {"on one spot", {{0, 0, 6}, {0, 0, 6}}},
+        {"side by side", {{-0.2f, 0, 6}, {0.2f, 0, 6}}},
+        {"three in a row", {{-0.2f, 0, 6}, {0.2f, 0, 6}, {0, 0, 6}}},
+    };
+    for (const Case& c : cases) {
+        List<Ref<HUDPropItem>> labels;
+        for (const Vector3& at : c.at) {
+            const Ref<SceneTransform> coin = Owner(0);
+            coin->SetPosition(at);
+            const Ref<HUDPropItem> hud = Take(H::ITEM).As<HUDPropItem>();
+            hud->InitHUD(coin, "Copper Coins X 10", 1, H::ITEM);
+            hud->ShowChildrenStatus(true);
+            mManager->AddHud(hud);
+            labels.Add(hud);
+        }
+        for (int frame = 0; frame < 2 * H::kSortFrames; ++frame) {
+            this->Step();
+            for (int i = 0; i < labels.Count(); ++i) {
+                for (int j = 0; j < i; ++j) {
+                    EXPECT_FALSE(Reads(mHudRoot, labels[i], "Name").Overlaps(Reads(mHudRoot, labels[j], "Name")))
+                        << c.what << ", frame " << frame << ": labels " << j << " and " << i;
+                }
+            }
+        }
+        for (const Ref<HUDPropItem>& label : labels) Free(label);
+    }
+}
+
 TEST_F(HudSmallPlatesTest, StatueTitlesAreFilledFromTheOwner) {
     // Prepared as a format: its square brackets become markup even without a colour among them.
     TextData::mTextDic.Set("UI_Title_007", "[b]<color=#{0}>{1}</color>[/b]");

@@ -51,5 +51,15 @@ TEST(PlateSpread, PlatesThatCoverNothingStayWhereTheirUnitsPutThem) {
     for (const Case& c : cases) EXPECT_EQ(c.lifts, c.expected) << c.what;
 }
 
+// What no plate may cover (the lock-on mark over a target) is kept clear of by the nearest plate too, and a farther
+// plate then clears both.
+TEST(PlateSpread, EveryPlateKeepsClearOfWhatItMayNotCover) {
+    const List<Rect> boxes{Line(0, 0), Line(0, 4), Line(200, 0)};
+    const Rect mark{-10, 5, 20, 20};
+    const List<float> lifts =
+        SpreadPlates(std::span<const Rect>(boxes.begin(), boxes.end()), 2, std::span<const Rect>(&mark, 1));
+    EXPECT_EQ(lifts, (List<float>{39, 61, 0}));
+}
+
 }  // namespace
 }  // namespace kage

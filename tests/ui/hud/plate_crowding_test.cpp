@@ -1,0 +1,138 @@
+// Plates that crowd: the bars under the fighters' names, and the lock-on mark over the local player's target.
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "net/model/game_scene_obj.h"
+#include "ui/hud/hud_fixture.h"
+#include "ui/hud/hud_monster.h"
+#include "unit/npc/npc_object.h"
+
+namespace kage {
+namespace {
+
+using H = HUDManager;
+
+// The mark is a box of this size, hung over its unit as the sample's NPC table hangs it.
+constexpr float kMarkSize = 0.3f;
+
+class PlateCrowding : public HudTest {
+protected:
+    PlateCrowding() { mManager->GetHUD()->mMonsterTemplate = MonsterTemplate(); }
+
+    // The monster plate as the sample lays it out: the name, and the bar under it.
+    static Ref<SceneObject> MonsterTemplate() {
+        const Ref<SceneObject> root = SceneObject::CreateDormant("HUDMOUI");
+        root->AddComponent<RectTransform>();
+        const Ref<SceneObject> name = Child("Name", root);
+        name->AddComponent<TextLabel>()->SetRichText(true);
+        RectTransform::Of(name->Transform())->SetSizeDelta({260, 28});
+        RectTransform::Of(name->Transform())->SetAnchoredPosition({0, 12});
+        const Ref<SceneObject> bar = Child("HpBg", root);
+        bar->AddComponent<Image>();
+        RectTransform::Of(bar->Transform())->SetSizeDelta({96, 6});
+        RectTransform::Of(bar->Transform())->SetAnchoredPosition({0, -8});
+        Child("Hp", bar)->AddComponent<Image>()->SetType(ImageType::Filled);
+        return root;
+    }
+
+    // Where a part of a plate shows, in the plate root's units.
+    static Rect Drawn(const Ref<RectTransform>& root, const Ref<HUD>& hud, std::string_view path) {
+        const Ref<RectTransform> part = RectTransform::Of(hud->Transform()->Find(path));
+        const Rect own = part->LocalRect();
+        const Vector3 low = root->InverseTransformPoint(part->TransformPoint({own.x, own.y, 0}));
+        const Vector3 high = root->InverseTransformPoint(part->TransformPoint({own.XMax(), own.YMax(), 0}));
+        return Rect::MinMax({low.x, low.y}, {high.x, high.y});
+    }
+
+    // A boar `ahead` metres in front of the camera, its mark `high` over its feet, shown as the lock shows it.
+    Ref<NpcObject> LockedBoar(float ahead, float high) {
+        const Ref<SceneObject> holder = SceneObject::Create("Boar");
+        holder->Transform()->SetPosition({0, 0, ahead});
+        const Ref<NpcObject> boar = holder->AddComponent<NpcObject>();
+        boar->SetTransform(holder->Transform());
+        const Ref<MeshRenderer> mark = SceneObject::Create("target", holder->Transform())->AddComponent<MeshRenderer>();
+        mark->mesh = Mesh::Cube();
+        mark->Transform()->SetLocalPosition({0, high, 0});
+        mark->Transform()->SetLocalScale(Vector3::One() * kMarkSize);
+        boar->mTargetEffect = mark->Object();
+        mRole->mLockTarget = boar;
+        return boar;
+    }
+
+    // Where a point of the world shows, in the plate root's units.
+    Vector2 OnScreen(Vector3 point) const {
+        const Vector3 screen = mCamera->WorldToScreenPoint(point);
+        Vector2 local;
+        mHudRoot->ScreenToLocal({screen.x, screen.y}, mCanvas->EventCamera(), local);
+        return local;
+    }
+
+    static Rect NameLine(const Ref<RectTransform>& root, const Ref<HUD>& hud) {
+        const Ref<TextLabel> line = hud->Transform()->Find("Name")->Object()->GetComponent<TextLabel>();
+        const Vector3 centre = root->InverseTransformPoint(line->Transform()->Position());
+        const Vector2 size{line->PreferredSize(0), line->PreferredSize(1)};
+        return Rect{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+    }
+};
+
+// A boar two metres beyond another as the camera looks, its mark hung just where the nearer one's plate reads: the
+// plate, its name and its bar, steps up clear of the mark while the mark shows, and stands over its unit again once
+// the mark is gone.
+TEST_F(PlateCrowding, APlateStepsClearOfTheMarkOverTheLockedTarget) {
+    const Ref<IUnitObject> near = Unit(5);
+    const Ref<HUD> plate = Take(H::MONSTER);
+    plate->InitHUD(near->Transform(), "Meadow Boar", 100, 100, H::MONSTER);
+    mManager->AddHud(plate);
+    // A plate hangs 1.85 m over a unit without a head point; the mark, two metres farther, on the same line of sight.
+    const float high = 1.85f * 7 / 5;
+    const Ref<NpcObject> boar = LockedBoar(7, high);
+    StepToMultiple(HUD::kViewTestFrames);
+    this->Step();
+
+    const Vector2 top = OnScreen({0, high + kMarkSize / 2, 7});
+    const Vector2 bottom = OnScreen({0, high - kMarkSize / 2, 7});
+    const Rect name = NameLine(mHudRoot, plate);
+    const Rect bar = Drawn(mHudRoot, plate, "HpBg");
+    ASSERT_GT(name.width, 0);
+    EXPECT_GT(top.y - bottom.y, 10) << "the mark is too small to tell";
+    EXPECT_GE(bar.y, top.y) << "the bar still lies over the mark";
+    EXPECT_GT(name.y, bar.YMax()) << "the name left its bar";
+    EXPECT_LT(bar.y - top.y, 8) << "the plate stepped further than just clear of the mark";
+
+    for (const char* gone : {"hidden", "not the target"}) {
+        if (std::string_view(gone) == "hidden") {
+            boar->mTargetEffect->SetActive(false);
+        } else {
+            boar->mTargetEffect->SetActive(true);
+            mRole->mLockTarget = nullptr;
+        }
+        this->Step();
+        EXPECT_EQ(plate->RTransform()->AnchoredPosition(), plate->currPos) << gone;
+    }
+}
+
+// Two boars one behind the other as the camera looks: the farther plate steps up clear of the nearer one's name and
+// of its bar, and its own bar, under its name, does not lie over the nearer name.
+TEST_F(PlateCrowding, AFartherFightersBarDoesNotCoverANearerPlate) {
+    List<Ref<HUD>> plates;
+    for (const float ahead : {5.f, 5.6f}) {
+        const Ref<IUnitObject> boar = Unit(ahead);
+        const Ref<HUD> hud = Take(H::MONSTER);
+        hud->InitHUD(boar->Transform(), "Meadow Boar", 100, 100, H::MONSTER);
+        mManager->AddHud(hud);
+        plates.Add(hud);
+    }
+    StepToMultiple(HUD::kViewTestFrames);
+    this->Step();
+    const Rect nearName = NameLine(mHudRoot, plates[0]);
+    const Rect nearBar = Drawn(mHudRoot, plates[0], "HpBg");
+    const Rect farName = NameLine(mHudRoot, plates[1]);
+    const Rect farBar = Drawn(mHudRoot, plates[1], "HpBg");
+    ASSERT_GT(nearName.width, 0);
+    for (const Rect& far : {farName, farBar}) {
+        EXPECT_FALSE(far.Overlaps(nearName)) << "over the nearer name";
+        EXPECT_FALSE(far.Overlaps(nearBar)) << "over the nearer bar";
+    }
+}
+
+}  // namespace
+}  // namespace kage
