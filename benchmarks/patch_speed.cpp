@@ -1,5 +1,6 @@
-// Patches 500 files of 100 KB from a loopback server, on an uncapped frame rate, against a plain libcurl loop that
-// downloads, hashes and writes the same files. Both are timed by the wall clock, since both mostly wait.
+// Patches 500 bundles of 100 KB from a loopback server, on an uncapped frame rate, against a plain libcurl loop that
+// downloads, hashes and writes the same files. Both are timed by the wall clock, since both mostly wait. The patcher
+// also opens each bundle before it stores it, as it does every bundle it fetches, and that is timed with it.
 #include <fstream>
 
 #include <curl/curl.h>
@@ -11,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/folders.h"
 #include "engine/core/scene_object.h"
+#include "pack/zip_writer.h"
 #include "patch/resources_updater.h"
 #include "patch/store_layout.h"
 #include "support/measure.h"
@@ -26,7 +28,8 @@ class ResourceServer {
 public:
     ResourceServer() {
         for (int i = 0; i < kFileCount; ++i) {
-            const Bytes content = SecureRandomBytes(kFileKilobytes * 1024);
+            // Random bytes, which no compression shrinks.
+            const Bytes content = pack::WriteZip({{"data.bin", SecureRandomBytes(kFileKilobytes * 1024)}});
             const VersionAssetData entry{fmt::format("bundles/{}", i), Md5Text(content), kFileKilobytes};
             list.entries.Set(entry.name, MakeShared<VersionAssetData>(entry));
             mFiles["/" + StorePathOf(entry)] = AsText(content);
