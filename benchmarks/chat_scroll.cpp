@@ -1,5 +1,17 @@
 // What a scroll step of the chat window costs with its full 81 lines of mixed heights against 10 lines, and whether it
 // rebinds more than the rows that come into view or makes any row objects.
+//
+// A step is counted in instructions under callgrind, in a run of its own for each window (`bench_chat_scroll --count
+// N` swings a window of N lines in `CountedSwing`): work done, which load does not change, where the two windows
+// timed apart met different loads. The times are printed beside it for information.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
 #include "app/core/client_event_manager.h"
 #include "app/core/timer_manager.h"
 #include "base/text.h"
@@ -14,6 +26,7 @@
 #include "support/engine/object_path.h"
 #include "support/measure.h"
 #include "support/panel_world.h"
+#include "support/turns.h"
 #include "ui/widgets/custom_grid.h"
 #include "ui/widgets/inline_text.h"
 #include "ui/widgets/smart_custom_grid.h"
@@ -27,6 +40,10 @@ constexpr std::string_view kContent = "content/LC/ChatMainLeftPanel/ChatMainCont
 constexpr int kWorld = 11;
 constexpr float kViewHeight = 640;
 constexpr int kSteps = 100;
+constexpr int kFewLines = 10;
+constexpr int kFullLines = 81;
+// Ten lines of these heights reach about 400 above the view, which both windows swing over.
+constexpr float kSwing = 350;
 
 // Each step of the path made, with a rectangle anchored at the top left.
 Ref<RectTransform> Path(Ref<SceneObject> root, std::string_view path) {
@@ -40,13 +57,18 @@ Ref<SceneObject> RowTemplate() {
     return row;
 }
 
+// The swing counted; kept out of line so that the instruction counter can tell it apart.
+[[gnu::noinline]] void CountedSwing(const std::function<void()>& swing) { swing(); }
+
 struct Result {
     double seconds;
     int rebound;
     int rowObjects;
 };
 
-Result Scroll(Engine& engine, Ref<SceneObject> canvas, Ref<SceneObject> rowTemplate, int lines, float swingHeight) {
+// Unless only counted, in which case nothing is measured but the counted swing.
+Result Scroll(Engine& engine, Ref<SceneObject> canvas, Ref<SceneObject> rowTemplate, int lines, float swingHeight,
+              bool isCounted = false) {
     const auto items = MakeShared<ChatItemList>();
     for (int i = 0; i < lines; ++i) {
         auto item = MakeShared<ChatBaseItemInfo>();
@@ -100,10 +122,14 @@ Result Scroll(Engine& engine, Ref<SceneObject> canvas, Ref<SceneObject> rowTempl
         content->SetAnchoredPosition({0, y});
         view->onValueChanged({});
     };
-    const auto swing = [&] {
+    const std::function<void()> swing = [&] {
         for (int step = 0; step < kSteps; ++step) scrollTo(newest - Math::PingPong(step * 25.0f, swingHeight));
     };
     swing();
+    if (isCounted) {
+        CountedSwing(swing);
+        return {};
+    }
     const int reboundInOneSwing = rebound;
     const double seconds = SecondsPerCall(swing);
     const int rowObjects = world->Transform()->ChildCount();
@@ -115,16 +141,30 @@ Result Scroll(Engine& engine, Ref<SceneObject> canvas, Ref<SceneObject> rowTempl
 }  // namespace
 }  // namespace kage
 
-int main() {
+int main(int argc, char** argv) {
     using namespace kage;
     PanelWorld world;
     Engine& engine = world.engine;
     const Ref<SceneObject> canvas = world.canvas;
     const Ref<SceneObject> row = RowTemplate();
-    // Ten lines of these heights reach about 400 above the view, which both windows swing over.
-    constexpr float kSwing = 350;
-    const Result few = Scroll(engine, canvas, row, 10, kSwing), full = Scroll(engine, canvas, row, 81, kSwing);
-    ReportAtMost("chat_scroll", full.seconds / few.seconds, 1.2);
+    // `--count N` opens a window of N lines, swings it once to warm up, and then again alone for the instruction
+    // counter.
+    if (argc == 3 && std::string_view(argv[1]) == "--count") {
+        Scroll(engine, canvas, row, std::stoi(argv[2]), kSwing, true);
+        return 0;
+    }
+    const std::vector<std::optional<double>> counted = CountedInstructionsEach(
+        "CountedSwing", {{"--count", std::to_string(kFewLines)}, {"--count", std::to_string(kFullLines)}});
+    if (!counted[0] || !counted[1]) return 1;
+    const Result few = Scroll(engine, canvas, row, kFewLines, kSwing),
+                 full = Scroll(engine, canvas, row, kFullLines, kSwing);
+    fmt::print(
+        stderr,
+        "chat_scroll: a step takes {:.0f} instructions with {} lines and {:.0f} with {}; {:.2f} us and {:.2f} us "
+        "(for information)\n",
+        *counted[0] / kSteps, kFewLines, *counted[1] / kSteps, kFullLines, few.seconds / kSteps * 1e6,
+        full.seconds / kSteps * 1e6);
+    ReportAtMost("chat_scroll", *counted[1] / *counted[0], 1.2);
     ReportAtLeast("chat_scroll_rows_rebound_by_few", few.rebound, 1);
     ReportAtMost("chat_scroll_rows_rebound", double(full.rebound) / std::max(few.rebound, 1), 1.2);
     ReportAtMost("chat_scroll_row_objects_made", few.rowObjects + full.rowObjects - 2 * 15, 0);

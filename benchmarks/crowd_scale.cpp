@@ -72,7 +72,6 @@ constexpr double kFrame = 1.0 / 30;
 // carries out of this work in that time, unloaded. Counted, it holds whatever else runs beside it; its quickest round
 // in time, which load moves, is printed beside it.
 constexpr double kAimSeconds = kFrame / 10;
-constexpr double kReferenceInstructionsASecond = 8e9;
 constexpr double kAimInstructions = kAimSeconds * kReferenceInstructionsASecond;
 constexpr float kRunSpeed = 5;
 // The frames of a timed call.

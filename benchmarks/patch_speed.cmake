@@ -1,1 +1,1 @@
-target_link_libraries(${target} PRIVATE PkgConfig::HTTP_SERVER PkgConfig::BASE_LIBRARIES)
+target_link_libraries(${target} PRIVATE pack_lib PkgConfig::HTTP_SERVER PkgConfig::BASE_LIBRARIES)

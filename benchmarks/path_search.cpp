@@ -1,10 +1,22 @@
 // A search over a large walled grid costs about the same for each cell that it closes, whether it closes a few hundred
 // or two thousand, and allocates nothing once its pools are warm.
+//
+// A closed cell's share of a search is counted in instructions under callgrind, in a run of its own for each search
+// (`bench_path_search --count X Z` searches from the middle of the grid to the cell X, Z in `CountedSearch`): work
+// done, which load does not change, where the long search's open list and cells would meet the other work's in the
+// shared cache and its time grow with the load. The times are printed beside it for information.
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "app/core/global_data.h"
 #include "support/measure.h"
+#include "support/turns.h"
 #include "unit/move/maze.h"
 #include "unit/move/scene_walkable_data.h"
 #include "unit/move/walkable_data_manager.h"
@@ -82,25 +94,53 @@ Route RouteClosing(Maze& maze, int aim) {
     return best;
 }
 
+// The search counted; kept out of line so that the instruction counter can tell it apart.
+[[gnu::noinline]] void CountedSearch(Maze& maze, const Route& route) { Search(maze, route); }
+
+std::vector<std::string> CountArguments(const Route& route) {
+    return {"--count", std::to_string(route.toX), std::to_string(route.toZ)};
+}
+
 }  // namespace
 }  // namespace kage
 
-int main() {
+int main(int argc, char** argv) {
     using namespace kage;
     // A search that gives up writes a line.
     GlobalData::mTrace = false;
     WalkableDataManager::Instance()->Init(Any(WalledGrid()));
     Maze maze;
+    // `--count X Z` searches to that end once to warm the pools, and then again alone for the instruction counter.
+    if (argc == 4 && std::string_view(argv[1]) == "--count") {
+        const Route route{std::stoi(argv[2]), std::stoi(argv[3])};
+        if (!Search(maze, route)) {
+            fmt::print(stderr, "path_search: no path to {}, {}\n", route.toX, route.toZ);
+            return 1;
+        }
+        CountedSearch(maze, route);
+        return 0;
+    }
     const Route few = RouteClosing(maze, kFewClosed);
     const Route many = RouteClosing(maze, kManyClosed);
     const bool near = std::abs(few.closed - kFewClosed) <= kFewClosed * kNearAim &&
                       std::abs(many.closed - kManyClosed) <= kManyClosed * kNearAim;
     ReportAtMost("path_search_routes_off_aim", near ? 0 : 1, 0);
 
+    const std::vector<std::optional<double>> counted =
+        CountedInstructionsEach("CountedSearch", {CountArguments(few), CountArguments(many)});
+    if (!counted[0] || !counted[1]) return 1;
+    const double fewCounted = *counted[0] / few.closed, manyCounted = *counted[1] / many.closed;
+    // The two take turns, so that both meet the same load.
     Search(maze, many);
-    const double perFew = SecondsPerCall([&] { Search(maze, few); }) / few.closed;
-    const double perMany = SecondsPerCall([&] { Search(maze, many); }) / many.closed;
-    ReportAtMost("path_search", perMany / perFew, 1.2);
+    const Turns timed = InTurn([&] { Search(maze, few); }, [&] { Search(maze, many); });
+    fmt::print(stderr,
+               "path_search: a closed cell takes {:.0f} instructions among {} and {:.0f} among {}; {:.1f} ns and "
+               "{:.1f} ns (ratio {:.2f} in turn, for information)\n",
+               fewCounted, few.closed, manyCounted, many.closed, Median(timed.first) / few.closed * 1e9,
+               Median(timed.second) / many.closed * 1e9, timed.Median([&](double fewSeconds, double manySeconds) {
+                   return (manySeconds / many.closed) / (fewSeconds / few.closed);
+               }));
+    ReportAtMost("path_search", manyCounted / fewCounted, 1.2);
     ReportAtMost("path_search_allocations", static_cast<double>(AllocationsIn([&] { Search(maze, many); })), 0);
     return BenchmarkStatus();
 }

@@ -1,4 +1,14 @@
 // A large table goes from its binary file to filled rows faster than the same table does from XML text by pugixml.
+//
+// Each reader is counted in instructions under callgrind, in a run of its own (`bench_table_load --count binary`, or
+// `text`, reads the table that way in `CountedRead`): work done, which load does not change, where the two timed apart
+// met different loads and their ratio fell by half. The two timed in turn are printed beside it for information.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
@@ -7,11 +17,14 @@
 #include "engine/assets/text_asset.h"
 #include "pack/bin_xml_writer.h"
 #include "support/measure.h"
+#include "support/turns.h"
 
 namespace kage {
 namespace {
 
 constexpr int kRows = 20'000;
+constexpr std::string_view kBinary = "binary";
+constexpr std::string_view kText = "text";
 
 // Thirty columns, mixed as in the item and skill tables.
 struct Item {
@@ -88,10 +101,13 @@ bool SameRows(const RowMap<int64_t, Item>& left, const RowMap<int64_t, Item>& ri
            std::ranges::equal(left, right, [](const auto& a, const auto& b) { return *a.second == *b.second; });
 }
 
+// The reading counted; kept out of line so that the instruction counter can tell it apart.
+[[gnu::noinline]] void CountedRead(const std::function<void()>& read) { read(); }
+
 }  // namespace
 }  // namespace kage
 
-int main() {
+int main(int argc, char** argv) {
     using namespace kage;
     const std::string xml = MakeXml();
     const Any asset = MakeShared<TextAsset>(WriteBinXml(xml));
@@ -100,8 +116,32 @@ int main() {
         return 1;
     }
 
-    const double binary = SecondsPerCall([&] { ReadBinary(asset); });
-    const double text = SecondsPerCall([&] { ReadText(xml); });
-    ReportAtLeast("table_load", text / binary, 1.5);
+    const auto binary = [&asset] { ReadBinary(asset); };
+    const auto text = [&xml] { ReadText(xml); };
+    // `--count binary` (or `text`) reads the table that way once to warm up, and then again alone for the
+    // instruction counter.
+    if (argc == 3 && std::string_view(argv[1]) == "--count") {
+        const std::string_view reader = argv[2];
+        if (reader != kBinary && reader != kText) {
+            fmt::print(stderr, "table_load: no reader {}\n", reader);
+            return 2;
+        }
+        const std::function<void()> read = reader == kBinary ? std::function<void()>(binary) : text;
+        read();
+        CountedRead(read);
+        return 0;
+    }
+
+    const std::vector<std::optional<double>> counted =
+        CountedInstructionsEach("CountedRead", {{"--count", std::string(kBinary)}, {"--count", std::string(kText)}});
+    if (!counted[0] || !counted[1]) return 1;
+    // The two take turns, so that both meet the same load.
+    const Turns timed = InTurn(binary, text);
+    fmt::print(stderr,
+               "table_load: {:.0f} million instructions from the binary file, {:.0f} million from the text; {:.1f} ms "
+               "and {:.1f} ms (ratio {:.2f} in turn, for information)\n",
+               *counted[0] / 1e6, *counted[1] / 1e6, Median(timed.first) * 1e3, Median(timed.second) * 1e3,
+               timed.Median([](double binary, double text) { return text / binary; }));
+    ReportAtLeast("table_load", *counted[1] / *counted[0], 1.5);
     return BenchmarkStatus();
 }

@@ -12,6 +12,10 @@
 
 namespace kage {
 
+// What a core of the reference machine, unloaded, carries out of the client's own work in a second. A figure whose aim
+// is a time counts the instructions of its work and takes them at this rate, so that load does not move it.
+constexpr double kReferenceInstructionsASecond = 8e9;
+
 // The processor time of the calling thread: waiting for a processor on a loaded machine adds nothing to it.
 double ThreadSeconds();
 

@@ -133,7 +133,11 @@ void Patcher::UpdateResNext() {
 
 Routine Patcher::UpdateNewRes() {
     std::optional<FileStream> stream;
-    for (int failures = 0; !mQueue.IsEmpty();) {
+    // The head's failed tries, of each kind apart: a download that failed, stalled or came damaged says nothing of
+    // whether the server's file opens, so it uses up none of the tries of one that came whole and would not open.
+    int failedDownloads = 0;
+    int unopenableDownloads = 0;
+    while (!mQueue.IsEmpty()) {
         if (!stream) stream.emplace(OrdersOfQueue());
         co_await NextFrame{};
 
@@ -142,13 +146,14 @@ Routine Patcher::UpdateNewRes() {
             fault = FaultOf(arrival, *mQueue[0]);
             if (fault) break;
             if (!StoreHead(arrival.response.body)) co_return GiveUp(PatchError::WriteFailed);
-            failures = 0;
+            failedDownloads = unopenableDownloads = 0;
         }
         if (!fault) continue;
 
         stream.reset();
-        const int attempts = fault->code == PatchError::Unopenable ? kAttemptsAtAnUnopenableFile
-                                                                   : std::max(kAttemptsAtAFile, ServerCount());
+        const bool isUnopenable = fault->code == PatchError::Unopenable;
+        int& failures = isUnopenable ? unopenableDownloads : failedDownloads;
+        const int attempts = isUnopenable ? kAttemptsAtAnUnopenableFile : std::max(kAttemptsAtAFile, ServerCount());
         if (++failures >= attempts) co_return GiveUp(fault->code, fault->isOwnCode);
         ReportRetry(fault->code);
         co_await RealSeconds{kRetryPauseSeconds};

@@ -177,6 +177,29 @@ TEST_F(PatcherTest, AFileThatMatchesItsMd5ButWouldNotOpenIsFetchedOnceMoreAndNot
     EXPECT_THAT(LocalList().entries.Keys(), ElementsAre("ui/login", "ABManifest.xml", "Video/cg/a.mp4", "notes.txt"));
 }
 
+// A download that failed first, at the first root, leaves the unopenable file its one more try at the second.
+TEST_F(PatcherTest, AFileThatWouldNotOpenHasItsOneMoreTryAfterAFailedDownload) {
+    InstallOld();
+    const auto before = Store();
+    const std::string content = "not a bundle";
+    const std::string path = "/res/" + StorePathOf({"scenes/village/root", Md5Of(content)});
+    // A damaged download is fetched again from the same root, so only those that move on to the next are here.
+    const std::pair<Fault, int> cases[] = {{Fault::Cut, 200}, {Fault::NoContent, 204}};
+    for (const auto& [fault, code] : cases) {
+        SCOPED_TRACE(code);
+        const NamedFiles files = {{"ui/login", kOldLogin}, {"scenes/village/root", content}};
+        mServer.Publish("/a/res", "2.0", files);
+        mServer.PutFiles("/b/res", files);
+        mServer.Break("/a" + path, fault);
+        mServer.TakeRequests();
+        mErrors.clear();
+        EXPECT_EQ(Run(Prepared({"/a", "/b"})), 402);
+        EXPECT_EQ(Store(), before);
+        EXPECT_EQ(std::ranges::count(mServer.TakeRequests(), "/b" + path), 2);
+        EXPECT_THAT(mErrors, ElementsAre(code, 402, code, 402));
+    }
+}
+
 TEST_F(PatcherTest, AFailedWriteIsNotRecordedAndARetryResumes) {
     InstallOld();
     WriteTextFile(Folders::Data() + "/blocked", "a file where a folder must go");
