@@ -27,6 +27,18 @@ Run.WaitUntil(function() return elder.SelfVisible end, 30, "the elder before the
 assert(elder.ModelObject.Layer == elder.Layer, "the elder's model stays hidden")
 print("the elder shows again once the player faces him")
 
+-- What counts is where the body shows: a villager who walks a round, as the smith does, moves his model about a spot
+-- where his unit stays. The elder's model steps before the lens, his unit left where it stands, and he goes.
+local model = elder.ModelObject.Transform
+local home = model.Position
+local lensAt = cameras.mCurrentCamera.Object.Transform
+local ahead = Vector3(lensAt.Forward.x, 0, lensAt.Forward.z).Normalized
+model.Position = Vector3(lensAt.Position.x, home.y, lensAt.Position.z) + ahead * 2.5
+Run.WaitUntil(function() return not elder.SelfVisible end, 30, "the elder's body before the lens to hide")
+model.Position = home
+Run.WaitUntil(function() return elder.SelfVisible end, 30, "the elder's body back at his spot to show again")
+print("the elder's body before the lens hides, wherever his unit stands")
+
 -- A passer-by beside the player, nearer the lens than she is and off the line of sight, whose body fills a good part
 -- of the picture's height, hides as well: she stands so that the elder comes 3.8 m before the lens, to the right of
 -- the line of sight, with his middle at four fifths of the picture's width.
@@ -80,4 +92,5 @@ print(("the elder %.2f m before the lens, %.2f m off the line of sight, at %.2f 
 assert(depth > 3 and offLine > 1 and across > 0.5 and across < 1, "the elder does not stand beside the player")
 Run.WaitUntil(function() return not elder.SelfVisible end, 30, "the elder beside the player, near the lens, to hide")
 print("the elder beside the player near the lens hides")
+
 Run.Quit(0)

@@ -73,7 +73,8 @@ local function check()
     for _, unit in pairs(units.UnitObjects) do
         if unit ~= role and unit.ModelObject and unit.Transform then
             local key = keyOf(unit)
-            local feet = unit.Position
+            -- Where the body shows: a villager who walks a round moves his model about a spot where his unit stays.
+            local feet = unit.ModelObject.Transform.Position
             local middle = feet + Vector3(0, HEIGHT / 2, 0)
             local left = camera:WorldToViewportPoint(middle - side).x
             local right = camera:WorldToViewportPoint(middle + side).x
