@@ -93,4 +93,22 @@ assert(depth > 3 and offLine > 1 and across > 0.5 and across < 1, "the elder doe
 Run.WaitUntil(function() return not elder.SelfVisible end, 30, "the elder beside the player, near the lens, to hide")
 print("the elder beside the player near the lens hides")
 
+-- The stone lanterns beside the paths are solids that the camera meets, as the houses and trees are: a line across
+-- each, from a camera's side to the player's, at the height of its foot and of its cap, meets it.
+local village, lanterns, hit = SceneObject.Find("Village").Transform, 0, RayHit()
+for index = 0, village.ChildCount - 1 do
+    local lantern = village:GetChild(index)
+    local foot, cap = lantern:Find("Foot"), lantern:Find("Cap")
+    if foot and cap then
+        lanterns = lanterns + 1
+        for _, part in ipairs { foot, cap } do
+            local at = part.Position
+            assert(Physics.Linecast(Vector3(at.x - 2, at.y, at.z - 2), Vector3(at.x + 2, at.y, at.z + 2), hit,
+                                    Layers.Mask({ "Default", "Build" })),
+                   ("the camera's probe passes through the %s of the %s"):format(part.Object.Name, lantern.Object.Name))
+        end
+    end
+end
+assert(lanterns == 6, ("the village has %d stone lanterns"):format(lanterns))
+print("the camera meets every stone lantern")
 Run.Quit(0)
