@@ -39,6 +39,35 @@ model.Position = home
 Run.WaitUntil(function() return elder.SelfVisible end, 30, "the elder's body back at his spot to show again")
 print("the elder's body before the lens hides, wherever his unit stands")
 
+-- A passer-by seven tenths of the way to her, beside her at four fifths of the picture's width, stands a third of
+-- the picture tall and a third again as tall as she does: he goes too.
+local SHARE, ACROSS_AT = 0.71, 0.8
+local eye, aim = lensAt.Position, role.LookAtPoint.Position
+local sight = (aim - eye).Normalized
+local rightward = Vector3(lensAt.Right.x, 0, lensAt.Right.z).Normalized
+local function depthOf(p)
+    local to = p + Vector3(0, 0.9, 0) - eye
+    return to.x * sight.x + to.y * sight.y + to.z * sight.z
+end
+local along, aside = (aim - eye).Magnitude * SHARE, 0
+local function spot() return Vector3(eye.x, home.y, eye.z) + ahead * along + rightward * aside end
+for _ = 1, 4 do
+    local low, high = 0, 10
+    for _ = 1, 30 do
+        aside = (low + high) / 2
+        if cameras.mCurrentCamera:WorldToViewportPoint(spot() + Vector3(0, 0.9, 0)).x < ACROSS_AT then low = aside
+        else high = aside end
+    end
+    along = along * (aim - eye).Magnitude * SHARE / depthOf(spot())
+end
+local share = depthOf(spot()) / (aim - eye).Magnitude
+assert(math.abs(share - SHARE) < 0.01, ("the passer-by stands %.3f of the way to the player"):format(share))
+model.Position = spot()
+Run.WaitUntil(function() return not elder.SelfVisible end, 30, "the elder seven tenths of the way to her to hide")
+model.Position = home
+Run.WaitUntil(function() return elder.SelfVisible end, 30, "the elder back at his spot to show again")
+print(("the elder %.2f of the way to the player, beside her, hides"):format(share))
+
 -- A passer-by beside the player, nearer the lens than she is and off the line of sight, whose body fills a good part
 -- of the picture's height, hides as well: she stands so that the elder comes 3.8 m before the lens, to the right of
 -- the line of sight, with his middle at four fifths of the picture's width.
