@@ -70,6 +70,8 @@ struct NO_SCRIPT CameraFollowState {
     bool mLinerToTarget = false;
     // The time, in seconds of game time, when auto-follow may resume after a touch.
     float mNextToAutoModeTime = 0;
+    // Auto-follow resumed on a walk without the side turn, which comes back when the walk ends.
+    bool mWalkWithoutSideTurn = false;
     // The per-frame camera work is suspended.
     bool InActAnimation = false;
     // The fight-end shot is held.

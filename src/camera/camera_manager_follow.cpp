@@ -82,10 +82,19 @@ void CameraManager::OnLateUpdate() {
 
 void CameraManager::CameraMovement() {
     if (!mCurrentCamera || !mRole) return;
-    if (mRotateMode == CameraRotateMode_Manul && Time::Now() > mNextToAutoModeTime && mRole->IsFindingPath()) {
+    const bool walking = mRole->IsFindingPath();
+    if (mRotateMode == CameraRotateMode_Manul && Time::Now() > mNextToAutoModeTime && walking) {
         SetmSmooth(true);
         mIsAutoRotate = true;
         mFollowAngleOffset = Quaternion::Identity();
+        mWalkWithoutSideTurn = true;
+    }
+    // Straight behind the player, the camera would stand in line with her and whom she walked up to, who faces her
+    // at the walk's end: her back would hide him. It turns back to its side, over her shoulder.
+    if (mWalkWithoutSideTurn && !walking) {
+        mWalkWithoutSideTurn = false;
+        mFollowAngleOffset = mOffsetAngle;
+        mIsAutoRotate = true;
     }
     if (bmooth) {
         AutoFollow();

@@ -65,6 +65,39 @@ TEST_F(CameraFollow, AResetTurnsBehindThePlayerAtTheResetRateAndEndsWithinADegre
     EXPECT_LT(AimError(), 0.1f);
 }
 
+TEST_F(CameraFollow, AtTheEndOfAWalkTheCameraTurnsBackOverThePlayersShoulder) {
+    // On a walk, auto-follow resumes after a touch without the side turn: the camera turns straight behind the player.
+    mManager->SetSetPathAutoRotate(true);
+    mManager->mRotateMode = CameraRotateMode_Manul;
+    mManager->mNextToAutoModeTime = -1;
+    mRole->SetIsFindingPath(true);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            mManager->OnLateUpdate();
+            return Quaternion::Angle(mManager->mCameraQuaternion, Quaternion::Euler(12, 0, 0)) < 0.2f;
+        },
+        600));
+    // The one she walked to stands before her, in line with her and the camera: her back hides him.
+    const Vector3 met = Looked() + Vector3{0, 0, 1.7f};
+    const auto apart = [&] {
+        const auto flat = [](Vector3 v) { return Vector3{v.x, 0, v.z}; };
+        return Vector3::Angle(flat(Looked() - CameraPosition()), flat(met - CameraPosition()));
+    };
+    EXPECT_LT(apart(), 0.5f);
+
+    mRole->SetIsFindingPath(false);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            mManager->OnLateUpdate();
+            return Quaternion::Angle(mManager->mCameraQuaternion, Quaternion::Euler(12, 20, 0)) < 1;
+        },
+        600));
+    // Over her shoulder he stands beside her in the picture: more than half a metre aside, where her body, 8 m from
+    // the lens, spans 2 degrees.
+    EXPECT_GT(apart(), 3.0f);
+    EXPECT_LT(AimError(), 0.1f);
+}
+
 TEST_F(CameraFollow, ActionsFollowTheirRules) {
     const auto& row = *CameraParamData::GetCamera(CameraMode_3D);
     mManager->SetCameraAct(CameraAction_Attack);

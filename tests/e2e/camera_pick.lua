@@ -27,6 +27,47 @@ Run.WaitUntil(function() return elder.SelfVisible end, 30, "the elder before the
 assert(elder.ModelObject.Layer == elder.Layer, "the elder's model stays hidden")
 print("the elder shows again once the player faces him")
 
+-- What counts is where the body shows: a villager who walks a round, as the smith does, moves his model about a spot
+-- where his unit stays. The elder's model steps before the lens, his unit left where it stands, and he goes.
+local model = elder.ModelObject.Transform
+local home = model.Position
+local lensAt = cameras.mCurrentCamera.Object.Transform
+local ahead = Vector3(lensAt.Forward.x, 0, lensAt.Forward.z).Normalized
+model.Position = Vector3(lensAt.Position.x, home.y, lensAt.Position.z) + ahead * 2.5
+Run.WaitUntil(function() return not elder.SelfVisible end, 30, "the elder's body before the lens to hide")
+model.Position = home
+Run.WaitUntil(function() return elder.SelfVisible end, 30, "the elder's body back at his spot to show again")
+print("the elder's body before the lens hides, wherever his unit stands")
+
+-- A passer-by seven tenths of the way to her, beside her at four fifths of the picture's width, stands a third of
+-- the picture tall and a third again as tall as she does: he goes too.
+local SHARE, ACROSS_AT = 0.71, 0.8
+local eye, aim = lensAt.Position, role.LookAtPoint.Position
+local sight = (aim - eye).Normalized
+local rightward = Vector3(lensAt.Right.x, 0, lensAt.Right.z).Normalized
+local function depthOf(p)
+    local to = p + Vector3(0, 0.9, 0) - eye
+    return to.x * sight.x + to.y * sight.y + to.z * sight.z
+end
+local along, aside = (aim - eye).Magnitude * SHARE, 0
+local function spot() return Vector3(eye.x, home.y, eye.z) + ahead * along + rightward * aside end
+for _ = 1, 4 do
+    local low, high = 0, 10
+    for _ = 1, 30 do
+        aside = (low + high) / 2
+        if cameras.mCurrentCamera:WorldToViewportPoint(spot() + Vector3(0, 0.9, 0)).x < ACROSS_AT then low = aside
+        else high = aside end
+    end
+    along = along * (aim - eye).Magnitude * SHARE / depthOf(spot())
+end
+local share = depthOf(spot()) / (aim - eye).Magnitude
+assert(math.abs(share - SHARE) < 0.01, ("the passer-by stands %.3f of the way to the player"):format(share))
+model.Position = spot()
+Run.WaitUntil(function() return not elder.SelfVisible end, 30, "the elder seven tenths of the way to her to hide")
+model.Position = home
+Run.WaitUntil(function() return elder.SelfVisible end, 30, "the elder back at his spot to show again")
+print(("the elder %.2f of the way to the player, beside her, hides"):format(share))
+
 -- A passer-by beside the player, nearer the lens than she is and off the line of sight, whose body fills a good part
 -- of the picture's height, hides as well: she stands so that the elder comes 3.8 m before the lens, to the right of
 -- the line of sight, with his middle at four fifths of the picture's width.
@@ -80,4 +121,23 @@ print(("the elder %.2f m before the lens, %.2f m off the line of sight, at %.2f 
 assert(depth > 3 and offLine > 1 and across > 0.5 and across < 1, "the elder does not stand beside the player")
 Run.WaitUntil(function() return not elder.SelfVisible end, 30, "the elder beside the player, near the lens, to hide")
 print("the elder beside the player near the lens hides")
+
+-- The stone lanterns beside the paths are solids that the camera meets, as the houses and trees are: a line across
+-- each, from a camera's side to the player's, at the height of its foot and of its cap, meets it.
+local village, lanterns, hit = SceneObject.Find("Village").Transform, 0, RayHit()
+for index = 0, village.ChildCount - 1 do
+    local lantern = village:GetChild(index)
+    local foot, cap = lantern:Find("Foot"), lantern:Find("Cap")
+    if foot and cap then
+        lanterns = lanterns + 1
+        for _, part in ipairs { foot, cap } do
+            local at = part.Position
+            assert(Physics.Linecast(Vector3(at.x - 2, at.y, at.z - 2), Vector3(at.x + 2, at.y, at.z + 2), hit,
+                                    Layers.Mask({ "Default", "Build" })),
+                   ("the camera's probe passes through the %s of the %s"):format(part.Object.Name, lantern.Object.Name))
+        end
+    end
+end
+assert(lanterns == 6, ("the village has %d stone lanterns"):format(lanterns))
+print("the camera meets every stone lantern")
 Run.Quit(0)

@@ -15,9 +15,10 @@ local TIMER, CHECK = "CameraPick", 0.1
 local BODY, SHORT, HEIGHT, WIDTH = 0.6, 0.8, 1.8, 0.8
 -- A unit in the picture and in front of the player fills too much of it once its body would stand taller than this
 -- share of the picture's height: a passer-by beside the player, nearer the lens, then covers a third of the screen.
--- It must also stand nearer the lens than this share of the way to the player, where it shows half again as tall as
--- she does: one that stands about her, such as the statue she looks at, is part of what she sees.
-local FILL, NEAR = 1 / 3, 2 / 3
+-- It must also stand nearer the lens than this share of the way to the player, where it shows a third again as tall
+-- as she does: one that stands about her, such as the statue she looks at (some four fifths of the way), is part of
+-- what she sees, but a villager a third of the picture tall, a couple of metres before her, is not.
+local FILL, NEAR = 1 / 3, 3 / 4
 -- Points taken along the line of sight when measuring a body's distance from it.
 local SAMPLES = 12
 
@@ -73,7 +74,8 @@ local function check()
     for _, unit in pairs(units.UnitObjects) do
         if unit ~= role and unit.ModelObject and unit.Transform then
             local key = keyOf(unit)
-            local feet = unit.Position
+            -- Where the body shows: a villager who walks a round moves his model about a spot where his unit stays.
+            local feet = unit.ModelObject.Transform.Position
             local middle = feet + Vector3(0, HEIGHT / 2, 0)
             local left = camera:WorldToViewportPoint(middle - side).x
             local right = camera:WorldToViewportPoint(middle + side).x

@@ -1,6 +1,6 @@
 -- What units stand and walk on: the ground, the paths and the shrine's steps, on the layer "Ground"; the houses, the
--- shrine and the trees as solids on the layer "Build", which the camera's probe meets and stops before; and an air
--- wall.
+-- shrine, the trees and the stone lanterns as solids on the layer "Build", which the camera's probe meets and stops
+-- before; and an air wall.
 local function ground(name, position, size)
     return Object(name) { layer = "Ground", position = position, BoxCollider { size = size } }
 end
@@ -45,6 +45,14 @@ for index, tree in ipairs { { -3, 16, 3.5 }, { 4, 17, 3 }, { -13, 3, 2.6 }, { 13
     }
 end
 
+-- The stone lanterns beside the paths, placed as lib/village.lua places them: one block from the foot to the cap, as
+-- wide as the cap's corners reach (the cap is 0.5 m square, turned by 45 degrees).
+local LANTERN_HEIGHT, LANTERN_WIDTH = 1.12, 0.7
+local lanterns = {}
+for index, lantern in ipairs { { -2.2, 8 }, { 2.2, 8 }, { -2.2, -6 }, { 2.2, -6 }, { -2.2, -14 }, { 2.2, -14 } } do
+    lanterns[index] = building("Lantern" .. index, lantern[1], lantern[2], LANTERN_WIDTH, LANTERN_WIDTH, LANTERN_HEIGHT)
+end
+
 -- An invisible barrier across the east end of the cross path, which stops a player that a route carries into it.
 local airWall = Object "AirWall" {
     layer = "AirWall", position = { 9, 1, 4 }, BoxCollider { size = { 0.3, 2, 3 } }, AirWallCollision {},
@@ -55,5 +63,6 @@ return Object {
     steps,
     buildings,
     trees,
+    lanterns,
     airWall,
 }
