@@ -469,6 +469,13 @@ TEST_F(Road, AGoToRequestWalksThePlayerAroundAHouse) {
     EXPECT_EQ(Play("path_walk.lua", "player"), 0);
 }
 
+// A player who walks north with the keys stops at the edge of the village's ground and stays on it, rather than walking
+// off into the fields beyond and falling under the world (village_edge.lua).
+TEST_F(Road, APlayerWhoWalksToTheVillagesEdgeStaysOnItsGround) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("village_edge.lua", "player"), 0);
+}
+
 // A tap on the tracker's quest walks the player to the quest's giver (tracker_walk.lua), in a window whose height
 // holds the whole tracker.
 TEST_F(Road, ATapOnTheTrackedQuestWalksThePlayerToItsGiver) {

@@ -1,6 +1,6 @@
 -- What units stand and walk on: the ground, the paths and the shrine's steps, on the layer "Ground"; the houses, the
 -- shrine, the trees and the stone lanterns as solids on the layer "Build", which the camera's probe meets and stops
--- before; and an air wall.
+-- before; the walls at the ground's edge; and an air wall.
 local function ground(name, position, size)
     return Object(name) { layer = "Ground", position = position, BoxCollider { size = size } }
 end
@@ -53,6 +53,19 @@ for index, lantern in ipairs { { -2.2, 8 }, { 2.2, 8 }, { -2.2, -6 }, { 2.2, -6 
     lanterns[index] = building("Lantern" .. index, lantern[1], lantern[2], LANTERN_WIDTH, LANTERN_WIDTH, LANTERN_HEIGHT)
 end
 
+-- The ground is 80 m across; the fields that lib/village.lua lays around it are only to be seen, and a player who
+-- walked onto them would fall under the world, where no walk leads back. So four walls, higher than any jump, stand
+-- along the ground's edges, outside it, as solids that stop a walk and the camera's probe alike.
+local GROUND_HALF, EDGE_THICKNESS, EDGE_HEIGHT = 40, 1, 12
+local edges = {}
+for index, side in ipairs { { 1, 0 }, { -1, 0 }, { 0, 1 }, { 0, -1 } } do
+    local along = 2 * (GROUND_HALF + EDGE_THICKNESS)
+    local offset = GROUND_HALF + EDGE_THICKNESS / 2
+    edges[index] = building("Edge" .. index, side[1] * offset, side[2] * offset,
+                            side[1] ~= 0 and EDGE_THICKNESS or along, side[2] ~= 0 and EDGE_THICKNESS or along,
+                            EDGE_HEIGHT)
+end
+
 -- An invisible barrier across the east end of the cross path, which stops a player that a route carries into it.
 local airWall = Object "AirWall" {
     layer = "AirWall", position = { 9, 1, 4 }, BoxCollider { size = { 0.3, 2, 3 } }, AirWallCollision {},
@@ -64,5 +77,6 @@ return Object {
     buildings,
     trees,
     lanterns,
+    edges,
     airWall,
 }

@@ -1,0 +1,48 @@
+-- The village's ground ends 40 m from the square, where its fields, which nothing stands on, go on to the horizon. A
+-- player who walks north with the keys is stopped at the ground's edge and stays on it, rather than walking off into
+-- the fields and falling under the world, where no walk leads back.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+
+local EDGE = 40
+-- Nearer to the edge than this, a walk that goes no farther has reached it.
+local AT_THE_EDGE = EDGE - 1.5
+-- Against the edge the walk goes on for this long, by the clock and by frames, so that at any frame rate a player who
+-- was not stopped would have walked metres past the edge and fallen.
+local PRESSED_SECONDS, PRESSED_FRAMES = 3, 30
+
+steps.IntoTheVillage()
+-- North along the path, past the pines, to the open ground beyond them; the camera looks north, as the keys walk.
+steps.WalkTo(0, 22, "the open ground north of the pines")
+local role = UnitObjectManager.Instance().mRoleObject
+
+Run.KeyDown(Key.W)
+local best, since = role.Transform.Position.z, Time.RealNow
+local reached, frames
+while true do
+    local at = role.Transform.Position
+    if at.y < -0.5 then
+        Run.KeyUp(Key.W)
+        error(("the player fell off the village's edge at %.1f, %.1f, %.1f"):format(at.x, at.y, at.z))
+    end
+    if at.z > EDGE + 0.5 then
+        Run.KeyUp(Key.W)
+        error(("the player walked past the village's edge, to %.1f"):format(at.z))
+    end
+    if not reached then
+        if at.z > best + 0.5 then best, since = at.z, Time.RealNow end
+        if Time.RealNow - since > steps.AWHILE then
+            Run.KeyUp(Key.W)
+            error(("the walk north stopped at %.1f, %.1f, short of the edge"):format(at.x, at.z))
+        end
+        if at.z >= AT_THE_EDGE then reached, frames = Time.RealNow, 0 end
+    else
+        frames = frames + 1
+        if frames >= PRESSED_FRAMES and Time.RealNow - reached >= PRESSED_SECONDS then break end
+    end
+    Run.WaitFrames(1)
+end
+Run.KeyUp(Key.W)
+local at = role.Transform.Position
+print(("stopped at the village's edge at %.2f, %.2f, %.2f"):format(at.x, at.y, at.z))
+Run.Quit(0)
