@@ -84,12 +84,13 @@ return function(shot)
     local function turnTheCamera()
         for _ = 1, 16 do
             if besideInView() then return end
-            Run.TouchDown(1100, 420, 1)
+            local x, y = steps.At(1100, 420)
+            Run.TouchDown(x, y, 1)
             for step = 1, 6 do
-                Run.TouchMove(1100 + step * 12, 420, 1)
+                Run.TouchMove(steps.At(1100 + step * 12, 420), y, 1)
                 Run.WaitFrames(1)
             end
-            Run.TouchUp(1172, 420, 1)
+            Run.TouchUp(steps.At(1172, 420), y, 1)
             Run.WaitFrames(2)
         end
     end
