@@ -67,16 +67,19 @@ local camera = Object "UICamera" {
     Camera { clear = "Depth", depth = 10, cullingMask = 32, orthographic = true, orthographicSize = 540,
              nearClipPlane = 1, farClipPlane = 200 },
 }
+-- The panels are laid out on a 1920 x 1080 canvas, which the scaler fits to the window: a smaller window shows them
+-- smaller, rather than as large as on a full screen and piled over one another.
 local function canvas() return Canvas { mode = "Camera", worldCamera = "../UICamera" } end
+local function scaler() return CanvasScaler { referenceResolution = { 1920, 1080 } } end
 
 return Object "UIRoot" {
     layer = "UI",
     camera,
-    group("CanvasUI", { canvas(), PointerHitTester {} }),
+    group("CanvasUI", { canvas(), scaler(), PointerHitTester {} }),
     -- The InlineManager that scripts/CommonCustomProvider.lua adds here, once the bundles are open, draws the emoji
     -- of the rich texts below (the plates' speech bubbles) from the three atlases of Textures/DynamicAtlas/en/, one on
     -- each SpriteGraphic, in this order: emoji, EmojiMini, System.
-    group("CanvasExtend", { canvas(), PointerHitTester {} }, {
+    group("CanvasExtend", { canvas(), scaler(), PointerHitTester {} }, {
         group("ExtendEffect", {}), group("UIBackground", {}),
         -- Name plates and floating numbers, each on a canvas of its own below the panels. They only show: a tap on a
         -- plate goes through it to the combat screen's pad, which picks the unit under it, as it would a plate's own

@@ -35,8 +35,7 @@ reaches({ "Idle", "NormalIdle" }, "the landing")
 local FINGER = 2
 local stick = {}
 stick.x, stick.y = steps.At(150, 150)
--- The stick reads its deflection in the screen's pixels, so a drag no shorter than a 1080-high screen's reaches it
--- as far on any screen.
+-- Each step stays longer than the distance at which a press becomes a drag, which is in the screen's pixels.
 local up = math.max(12, select(2, steps.At(0, 12)))
 local from = player.Position
 Run.TouchDown(stick.x, stick.y, FINGER)
