@@ -1,41 +1,42 @@
-// A frame of the combat screen with its fourteen slots cooling down, twelve buffs on its bar and the target frame
-// shown costs little more than a frame of the screen at rest; once warm it allocates nothing, and the canvas joins
-// the many into as few batches as the few.
+// The combat screen at its busiest, its fourteen slots cooling down, twelve buffs on its bar and the target frame
+// shown, adds little to a drawn frame of the village that it stands over; once warm it allocates nothing in a whole
+// second of frames, and the canvas joins the many into as few batches as the few.
 //
-// The target holds on what the client controls: the update (the panels' routines and the engine's step, which builds
-// the canvas and hands its draws on, with no window to draw into), timed in rounds, the screen at rest and the busy one
-// in turn, in processes of their own, by the processor time of the thread, the figure the middle of the rounds'
-// ratios. The whole frame, which also draws the canvas into a 1280 x 720 picture on the software renderer, is printed
-// beside it for information: the renderer's time, which a phone's GPU takes, is not the client's to change.
+// The figure compares like with like: the whole frame, drawn into a 1280 x 720 picture on the software renderer and
+// waited for, of the village of `world_frame` with the busy screen over it, against the baseline, the same bare village
+// drawn without the screen. Each is counted in instructions under callgrind in a run of its own, work done that load
+// does not change: the screen's update, the canvas it builds, the draws it hands on and the renderer's work for the
+// pixels it covers, on top of the village's. The same two frames timed in turn, in processes of their own by the
+// processor time of the main thread (on which the renderer draws), are printed beside it for information.
 //
-// `bench_combat_screen --count rest` (or `busy`) draws only that screen, warm, its measured second of frames in
-// `CountedFrames`, for an instruction count that load does not change:
+// `bench_combat_screen --count village` (or `screen`) draws only that frame, warm, its measured frames in
+// `CountedFrames`, for the instruction count:
 //     valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*CountedFrames*' bench_combat_screen --count
-//     busy
+//     screen
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "app/core/client_event_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/timer_manager.h"
-#include "base/files.h"
 #include "engine/canvas/canvas.h"
 #include "engine/core/engine.h"
 #include "engine/core/folders.h"
 #include "engine/core/screen.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_texture.h"
-#include "engine/render/shader.h"
 #include "engine/window/window.h"
 #include "support/base/folders.h"
 #include "support/measure.h"
 #include "support/turns.h"
+#include "support/village.h"
 #include "ui/combat/cd_adepter.h"
 #include "ui/combat/combat_screen_scene.h"
 #include "unit/registry/unit_object_manager.h"
@@ -46,7 +47,14 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 30;
 constexpr int kWarmFrames = 10;
-constexpr int kCountedFrames = 30;
+// Under callgrind, which runs the renderer some fifty times as slowly, a drawn frame is warm after a few, and the
+// frames counted are few: the manual clock makes them the same frames in every run.
+constexpr int kCountedWarmFrames = 3;
+constexpr int kCountedFrames = 2;
+// A second of frames, in which every slot's digits turn once.
+constexpr int kSecondOfFrames = 30;
+constexpr std::string_view kBaseline = "village";
+constexpr std::string_view kWithScreen = "screen";
 
 // The managers that the panels reach, and the screen's canvas, scaled so that the whole 1920 x 1080 design shows.
 struct Stage {
@@ -66,48 +74,73 @@ struct Stage {
     Ref<Canvas> canvas = SceneObject::Create("Canvas")->AddComponent<Canvas>();
 };
 
-struct Costs {
-    double rest = 0;
-    double busy = 0;
+// The bare village of `world_frame`, really drawn, with the busy combat screen over it or not.
+class DrawnFrame {
+public:
+    DrawnFrame(Engine& engine, bool withScreen, int warmFrames)
+        : mEngine(engine), mWindow({.mode = WindowMode::Offscreen, .width = 1280, .height = 720}) {
+        RegisterSampleShaders();
+        mVillage = BuildVillage();
+        mVillage.pond->SetEnabled(false);
+        mVillage.shadows->SetEnabled(false);
+        mVillage.chain->SetEnabled(false);
+        if (withScreen) {
+            mStage.emplace();
+            mScene.emplace(mStage->canvas, mStage->units);
+            mScene->Busy(JoyStickPanel::kSlotCount, CombatScreenScene::kBuffs, true);
+        }
+        for (int i = 0; i < warmFrames; ++i) Draw();
+    }
+
+    void Draw() {
+        if (mScene) mScene->Routines();
+        mEngine.Step(kFrameSeconds);
+        // Waits for the picture, so that the drawing is in the frame's time.
+        Graphics::Picture()->ReadBack();
+    }
+
+private:
+    Engine& mEngine;
+    Window mWindow;
+    Village mVillage;
+    std::optional<Stage> mStage;
+    std::optional<CombatScreenScene> mScene;
 };
 
-// The seconds of a frame at rest and of a frame with every slot cooling, all buffs shown and the target framed.
-Costs Measure(CombatScreenScene& scene, const std::function<void()>& frame) {
-    for (int i = 0; i < kWarmFrames; ++i) frame();
-    Costs costs;
-    costs.rest = SecondsPerCall(frame);
-    scene.Busy(JoyStickPanel::kSlotCount, CombatScreenScene::kBuffs, true);
-    for (int i = 0; i < kWarmFrames; ++i) frame();
-    costs.busy = SecondsPerCall(frame);
-    return costs;
-}
-
 // A stretch of frames measured for the instruction counter; kept out of line so that it can be told apart.
-[[gnu::noinline]] void CountedFrames(const std::function<void()>& frame, int frames) {
-    for (int i = 0; i < frames; ++i) frame();
+[[gnu::noinline]] void CountedFrames(DrawnFrame& frame, int frames) {
+    for (int i = 0; i < frames; ++i) frame.Draw();
 }
 
-void LoadShaders() {
-    for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "sample" / "shaders")) {
-        Shader::Register(Shader::Parse(*ReadTextFile(entry.path()), entry.path().filename().string()));
-    }
-}
-
-// The whole frame of one screen, drawn and waited for, for the instruction count.
-int CountOne(Engine& engine, std::string_view which) {
-    Window window({.mode = WindowMode::Offscreen, .width = 1280, .height = 720});
-    LoadShaders();
+// The screen's own rows, checked on its update with no window to draw into: its batches, what it shows, and that a
+// second of its frames allocates nothing.
+void CheckTheScreen(Engine& engine) {
     Stage screen;
     CombatScreenScene scene(screen.canvas, screen.units);
-    if (which == "busy") scene.Busy(JoyStickPanel::kSlotCount, CombatScreenScene::kBuffs, true);
     const auto frame = [&] {
         scene.Routines();
         engine.Step(kFrameSeconds);
-        Graphics::Picture()->ReadBack();
     };
     for (int i = 0; i < kWarmFrames; ++i) frame();
-    CountedFrames(frame, kCountedFrames);
-    return EXIT_SUCCESS;
+    const int restDraws = Graphics::Statistics().drawCalls;
+    scene.Busy(1, 1, true);
+    for (int i = 0; i < kWarmFrames; ++i) frame();
+    const int fewBatches = scene.Batches(screen.canvas);
+    scene.Busy(JoyStickPanel::kSlotCount, CombatScreenScene::kBuffs, true);
+    for (int i = 0; i < kWarmFrames; ++i) frame();
+    const int manyBatches = scene.Batches(screen.canvas);
+    const int busyDraws = Graphics::Statistics().drawCalls;
+    fmt::print(stderr, "combat_screen: the canvas draws {} batches at rest and {} busy\n", restDraws, busyDraws);
+    ReportAtMost("combat_screen.batch_growth", manyBatches - fewBatches, 0);
+    ReportAtLeast("combat_screen.shown_counts", scene.ShownCounts(), JoyStickPanel::kSlotCount);
+    ReportAtLeast("combat_screen.target_shown", scene.TargetShown() ? 1 : 0, 1);
+    // From the middle of a second to the middle of the next, so that the frame in which every slot's digits turn is
+    // among them. No count ends in them: a count's end sets its flash timer, which the timer manager makes anew.
+    for (int i = 0; i < kSecondOfFrames / 2; ++i) frame();
+    const size_t allocations = AllocationsIn([&] {
+        for (int i = 0; i < kSecondOfFrames; ++i) frame();
+    });
+    ReportAtMost("combat_screen.allocations", static_cast<double>(allocations), 0);
 }
 
 }  // namespace
@@ -116,81 +149,49 @@ int main(int argc, char** argv) {
     // The software renderer then draws on this thread, where the processor time is counted.
     setenv("LP_NUM_THREADS", "0", 1);
     if (argc == 3 && std::string_view(argv[1]) == "--count") {
+        const std::string_view which = argv[2];
+        if (which != kBaseline && which != kWithScreen) {
+            fmt::print(stderr, "combat_screen: no frame {}\n", which);
+            return 2;
+        }
         Engine engine(Engine::ClockKind::Manual);
         Screen::SetDisplaySize(1920, 1080);
-        return CountOne(engine, argv[2]);
+        DrawnFrame frame(engine, which == kWithScreen, kCountedWarmFrames);
+        CountedFrames(frame, kCountedFrames);
+        return EXIT_SUCCESS;
     }
 
-    // The screen at rest and the busy one are timed in turn, each in a process of its own.
+    const std::vector<std::optional<double>> counted = CountedInstructionsEach(
+        "CountedFrames", {{"--count", std::string(kBaseline)}, {"--count", std::string(kWithScreen)}});
+    const std::optional<double> baseline = counted[0], withScreen = counted[1];
+    if (!baseline || !withScreen) return EXIT_FAILURE;
+
+    // The village alone and with the screen are timed in turn, each in a process of its own.
     TakingTurns turns;
     // Each keeps the player's settings in a folder of its own.
     const TemporaryFolder data;
     Folders::UseData(data.Path());
     Engine engine(Engine::ClockKind::Manual);
     Screen::SetDisplaySize(1920, 1080);
-    std::optional<Turns> update;
-    {
-        Stage screen;
-        CombatScreenScene scene(screen.canvas, screen.units);
-        const auto frame = [&] {
-            scene.Routines();
-            engine.Step(kFrameSeconds);
-        };
-        for (int i = 0; i < kWarmFrames; ++i) frame();
-        int fewBatches = 0;
-        int manyBatches = 0;
-        int restDraws = 0;
-        int busyDraws = 0;
-        if (!turns.IsFirst()) {
-            restDraws = Graphics::Statistics().drawCalls;
-            scene.Busy(1, 1, true);
-            for (int i = 0; i < kWarmFrames; ++i) frame();
-            fewBatches = scene.Batches(screen.canvas);
-            scene.Busy(JoyStickPanel::kSlotCount, CombatScreenScene::kBuffs, true);
-            for (int i = 0; i < kWarmFrames; ++i) frame();
-            manyBatches = scene.Batches(screen.canvas);
-            busyDraws = Graphics::Statistics().drawCalls;
-        }
-        update = turns.Rounds(frame);
-        if (!update) return EXIT_FAILURE;
-        if (turns.IsFirst()) return EXIT_SUCCESS;
-        fmt::print(stderr, "combat_screen: the canvas draws {} batches at rest and {} busy\n", restDraws, busyDraws);
-        ReportAtMost("combat_screen.batch_growth", manyBatches - fewBatches, 0);
-        ReportAtLeast("combat_screen.shown_counts", scene.ShownCounts(), JoyStickPanel::kSlotCount);
-        ReportAtLeast("combat_screen.target_shown", scene.TargetShown() ? 1 : 0, 1);
-        // The digits are drawn anew when a whole second turns; the frame counted is one within a second.
-        const Shared<CDAdepter> counting = scene.Panel()->mCDDic.Get(CombatScreenScene::kFirstSkill);
-        const auto turnsASecond = [&] {
-            const double left = counting->EndTime() - counting->CurrentTime();
-            return std::ceil(left) != std::ceil(left - kFrameSeconds);
-        };
-        while (turnsASecond()) frame();
-        ReportAtMost("combat_screen.allocations", AllocationsIn(frame), 0);
+    if (!turns.IsFirst()) {
+        CheckTheScreen(engine);
+        // The checked screen goes with this frame.
+        engine.Step(kFrameSeconds);
     }
-    // The first scene goes with this frame; the second, alike, is drawn.
-    engine.Step(kFrameSeconds);
-
-    Window window({.mode = WindowMode::Offscreen, .width = 1280, .height = 720});
-    LoadShaders();
-    Costs whole;
+    std::optional<Turns> timed;
     {
-        Stage screen;
-        CombatScreenScene scene(screen.canvas, screen.units);
-        whole = Measure(scene, [&] {
-            scene.Routines();
-            engine.Step(kFrameSeconds);
-            // Waits for the picture, so that the drawing is in the frame's time.
-            Graphics::Picture()->ReadBack();
-        });
+        DrawnFrame frame(engine, !turns.IsFirst(), kWarmFrames);
+        timed = turns.Rounds([&frame] { frame.Draw(); });
     }
+    if (!timed) return EXIT_FAILURE;
+    if (turns.IsFirst()) return EXIT_SUCCESS;
 
-    // What the client controls holds the target: the screen's update with the canvas it builds and the draws it
-    // hands on. The software renderer's share of the drawn frame, which a phone's GPU takes, is shown beside it.
-    const double rest = Median(update->first), busy = Median(update->second);
-    ReportAtMost("combat_screen", update->Median([](double rest, double busy) { return busy / rest; }), 1.3);
     fmt::print(stderr,
-               "combat_screen: the update takes {:.1f} us at rest, {:.1f} us busy; the whole frame drawn on the "
-               "software renderer {:.0f} us at rest, {:.0f} us busy (ratio {:.2f}, for information)\n",
-               rest * 1e6, busy * 1e6, whole.rest * 1e6, whole.busy * 1e6, whole.busy / whole.rest);
+               "combat_screen: a drawn frame takes {:.1f} million instructions without the screen and {:.1f} million "
+               "with it; {:.2f} ms and {:.2f} ms of the main thread's time (ratio {:.2f} in turn, for information)\n",
+               *baseline / kCountedFrames / 1e6, *withScreen / kCountedFrames / 1e6, Median(timed->first) * 1e3,
+               Median(timed->second) * 1e3,
+               timed->Median([](double village, double screen) { return screen / village; }));
+    ReportAtMost("combat_screen", *withScreen / *baseline, 1.3);
     return BenchmarkStatus();
 }

@@ -68,8 +68,12 @@ namespace {
 constexpr ObjID kOwn{1, 1};
 constexpr int kSceneId = 1;
 constexpr double kFrame = 1.0 / 30;
-// The aim for a crowd's frame: a tenth of a frame at 30 fps.
+// The aim for a crowd's frame: a tenth of a frame at 30 fps, in the instructions that a core of the reference machine
+// carries out of this work in that time, unloaded. Counted, it holds whatever else runs beside it; its quickest round
+// in time, which load moves, is printed beside it.
 constexpr double kAimSeconds = kFrame / 10;
+constexpr double kReferenceInstructionsASecond = 8e9;
+constexpr double kAimInstructions = kAimSeconds * kReferenceInstructionsASecond;
 constexpr float kRunSpeed = 5;
 // The frames of a timed call.
 constexpr int kFramesACall = 10;
@@ -402,12 +406,14 @@ int main(int argc, char** argv) {
 
     // A unit's share of the frame's work, counted in instructions, holds the target: the larger crowd's data meets the
     // other work's in the shared cache, so on a loaded machine its time grows with the load, and not with the code.
-    const auto instructions = [&](int units) {
+    const auto countOf = [&](int units) {
         std::vector<std::string> count = {"--count", std::to_string(units)};
         if (monsterPlates) count.emplace_back("--monster-plates");
-        return CountedInstructions("CountedFrames", count);
+        return count;
     };
-    const std::optional<double> fewCounted = instructions(28), manyCounted = instructions(280);
+    const std::vector<std::optional<double>> counted =
+        CountedInstructionsEach("CountedFrames", {countOf(28), countOf(280)});
+    const std::optional<double> fewCounted = counted[0], manyCounted = counted[1];
     if (!fewCounted || !manyCounted) return 1;
 
     // The small crowd and the large one each need a world of their own, and are timed in turn.
@@ -431,8 +437,13 @@ int main(int argc, char** argv) {
         fewFrame * 1000, frame * 1000, timed->Median([](double few, double many) { return (many / 280) / (few / 28); }),
         *fewCounted / kFramesACall / 1000, *manyCounted / kFramesACall / 1000);
     ReportAtMost("crowd_scale", (*manyCounted / 280) / (*fewCounted / 28), 1.3);
-    // Against a fixed aim the quickest round counts, as in SecondsPerCall: load only ever adds to a round.
-    ReportAtMost("crowd_scale.frame", std::ranges::min(timed->second) / kFramesACall / kAimSeconds, 1);
+    // The quickest round, since load only ever adds to a round.
+    const double quickest = std::ranges::min(timed->second) / kFramesACall;
+    fmt::print(stderr,
+               "crowd_scale: the quickest frame with 280 took {:.3f} ms, {:.2f} of a tenth of a frame, at {:.1f} "
+               "billion instructions a second (for information)\n",
+               quickest * 1000, quickest / kAimSeconds, *manyCounted / kFramesACall / quickest / 1e9);
+    ReportAtMost("crowd_scale.frame", *manyCounted / kFramesACall / kAimInstructions, 1);
     ReportAtMost("crowd_scale.megabytes", static_cast<double>(HeapBytesInUse()) / (1 << 20), 300);
     return BenchmarkStatus();
 }

@@ -1,5 +1,15 @@
 // Moving markers on the mini map cost the same for each marker whether 50 move or 500, allocate nothing once every
 // marker exists, and draw in as many canvas batches either way.
+//
+// A marker's share of the moves is counted in instructions under callgrind, in a run of its own for each side
+// (`bench_mini_map --count N` moves N markers in `CountedMoves`): work done, which load does not change, where the
+// larger side's data would meet the other work's in the shared cache and its time grow with the load. The times are
+// printed beside it for information.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "app/core/client_event_manager.h"
@@ -16,6 +26,7 @@
 #include "scene/map_data_provider.h"
 #include "support/measure.h"
 #include "support/panel_world.h"
+#include "support/turns.h"
 #include "ui/main/mini_map_panel.h"
 #include "ui/widgets/gui_sprite_name.h"
 
@@ -108,6 +119,9 @@ void Move(Map& map, int& step) {
     }
 }
 
+// The moves counted; kept out of line so that the instruction counter can tell them apart.
+[[gnu::noinline]] void CountedMoves(Map& map, int& step) { Move(map, step); }
+
 struct Measured {
     double secondsPerMarker;
     size_t allocations;
@@ -132,20 +146,40 @@ Measured Measure(Engine& engine, Ref<SceneObject> canvas, const Shared<Texture>&
 }  // namespace
 }  // namespace kage
 
-int main() {
+int main(int argc, char** argv) {
     using namespace kage;
     PanelWorld world;
     Engine& engine = world.engine;
     const Ref<SceneObject> canvas = world.canvas;
     const auto atlas = MakeShared<Texture>(64, 64);
+    // `--count N` opens a map of N markers, moves them as a measured round does, and runs one round alone for the
+    // instruction counter.
+    if (argc == 3 && std::string_view(argv[1]) == "--count") {
+        auto map = Open(canvas, atlas, std::stoi(argv[2]));
+        int step = 0;
+        Move(map, step);
+        engine.Step(kFrame);
+        Move(map, step);
+        CountedMoves(map, step);
+        return 0;
+    }
+
+    // What a marker's move costs among 50 and among 500, in instructions, each counted in a run of its own.
+    const std::vector<std::optional<double>> counted = CountedInstructionsEach(
+        "CountedMoves", {{"--count", std::to_string(kFew)}, {"--count", std::to_string(kMany)}});
+    if (!counted[0] || !counted[1]) return 1;
+    const double fewCounted = *counted[0] / kMovesPerRound / kFew;
+    const double manyCounted = *counted[1] / kMovesPerRound / kMany;
     const Measured few = Measure(engine, canvas, atlas, kFew);
     const Measured many = Measure(engine, canvas, atlas, kMany);
-    ReportAtMost("mini_map", many.secondsPerMarker / few.secondsPerMarker, 1.3);
+    ReportAtMost("mini_map", manyCounted / fewCounted, 1.3);
     ReportAtMost("mini_map.allocations", double(few.allocations + many.allocations), 0);
     ReportAtMost("mini_map.batches", double(many.drawCalls - few.drawCalls), 0);
     ReportAtLeast("mini_map.batches_drawn", few.drawCalls, 1);
-    fmt::print(stderr, "mini_map: {:.2f} us a marker move among {}, {:.2f} us among {}; {} and {} draw calls\n",
-               few.secondsPerMarker * 1e6 / kMovesPerRound, kFew, many.secondsPerMarker * 1e6 / kMovesPerRound, kMany,
-               few.drawCalls, many.drawCalls);
+    fmt::print(stderr,
+               "mini_map: a marker move takes {:.0f} instructions among {} and {:.0f} among {}; {:.2f} us and {:.2f} "
+               "us (for information); {} and {} draw calls\n",
+               fewCounted, kFew, manyCounted, kMany, few.secondsPerMarker * 1e6 / kMovesPerRound,
+               many.secondsPerMarker * 1e6 / kMovesPerRound, few.drawCalls, many.drawCalls);
     return BenchmarkStatus();
 }

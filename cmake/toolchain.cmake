@@ -20,9 +20,13 @@ endif()
 add_link_options(-fuse-ld=mold -Wl,--as-needed -Wl,--export-dynamic)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
-# Paths are hashed relative to the checkout, so that all checkouts on a machine share one cache.
+# Paths are hashed relative to the checkout, so that all checkouts on a machine share one cache. The precompiled headers
+# need pch_defines and time_macros. The include_file_mtime and include_file_ctime sloppiness stay off: in depend mode
+# ccache hashes the headers after the compile, so a header edited while a compile runs would store the old object
+# under the new header's key, and without them ccache stores nothing for that compile. Each header and precompiled
+# header is written before the compiles that include it start, so they lose no hits.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()

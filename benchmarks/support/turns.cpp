@@ -107,32 +107,54 @@ Turns InTurn(const std::function<void()>& first, const std::function<void()>& se
 }
 
 std::optional<double> CountedInstructions(std::string_view counted, const std::vector<std::string>& arguments) {
-    std::string command = fmt::format(
-        "valgrind --tool=callgrind --collect-atstart=no '--toggle-collect=*{}*' --callgrind-out-file=/dev/null '{}'",
-        counted, std::filesystem::read_symlink("/proc/self/exe").string());
-    for (const std::string& argument : arguments) command += fmt::format(" '{}'", argument);
-    // The program's own rows go; callgrind's summary, and what the program says of a failure, come back.
-    command += " 2>&1 >/dev/null";
+    return CountedInstructionsEach(counted, {arguments})[0];
+}
+
+std::vector<std::optional<double>> CountedInstructionsEach(std::string_view counted,
+                                                           const std::vector<std::vector<std::string>>& runs) {
+    struct Run {
+        std::string command;
+        std::FILE* output = nullptr;
+    };
+    std::vector<Run> started;
     std::fflush(stdout);
-    std::FILE* run = popen(command.c_str(), "r");
-    if (!run) return std::nullopt;
-    std::optional<double> collected;
-    std::string said;
-    char line[4096];
-    constexpr std::string_view kCollected = "Collected : ";
-    while (std::fgets(line, sizeof line, run)) {
-        const std::string_view text = line;
-        if (const size_t at = text.find(kCollected); at != std::string_view::npos) {
-            collected = std::strtod(line + at + kCollected.size(), nullptr);
-        } else if (!text.starts_with("==")) {
-            said += text;
+    for (const std::vector<std::string>& arguments : runs) {
+        std::string command = fmt::format(
+            "valgrind --tool=callgrind --collect-atstart=no '--toggle-collect=*{}*' --callgrind-out-file=/dev/null "
+            "'{}'",
+            counted, std::filesystem::read_symlink("/proc/self/exe").string());
+        for (const std::string& argument : arguments) command += fmt::format(" '{}'", argument);
+        // The program's own rows go; callgrind's summary, and what the program says of a failure, come back.
+        command += " 2>&1 >/dev/null";
+        std::FILE* output = popen(command.c_str(), "r");
+        started.push_back({std::move(command), output});
+    }
+    // Each run's output is small, and each ends by itself, so they are read one after the other.
+    std::vector<std::optional<double>> counts;
+    for (Run& run : started) {
+        if (!run.output) {
+            counts.emplace_back();
+            continue;
         }
+        std::optional<double> collected;
+        std::string said;
+        char line[4096];
+        constexpr std::string_view kCollected = "Collected : ";
+        while (std::fgets(line, sizeof line, run.output)) {
+            const std::string_view text = line;
+            if (const size_t at = text.find(kCollected); at != std::string_view::npos) {
+                collected = std::strtod(line + at + kCollected.size(), nullptr);
+            } else if (!text.starts_with("==")) {
+                said += text;
+            }
+        }
+        if (pclose(run.output) != 0 || !collected) {
+            fmt::print("benchmark: no instruction count from {}\n{}", run.command, said);
+            collected.reset();
+        }
+        counts.push_back(collected);
     }
-    if (pclose(run) != 0 || !collected) {
-        fmt::print("benchmark: no instruction count from {}\n{}", command, said);
-        return std::nullopt;
-    }
-    return collected;
+    return counts;
 }
 
 TakingTurns::TakingTurns() {

@@ -30,6 +30,9 @@ struct Turns {
 // The instructions that this program, run again under callgrind with `arguments`, carries out in calls of the function
 // `counted` (keep it out of line): work done, which no load changes. Nothing if the run fails; it has then said why.
 std::optional<double> CountedInstructions(std::string_view counted, const std::vector<std::string>& arguments);
+// The same for each set of arguments, the runs going on side by side, since a run under callgrind takes long.
+std::vector<std::optional<double>> CountedInstructionsEach(std::string_view counted,
+                                                           const std::vector<std::vector<std::string>>& runs);
 
 // Both sides in this process.
 Turns InTurn(const std::function<void()>& first, const std::function<void()>& second);

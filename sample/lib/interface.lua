@@ -93,8 +93,10 @@ return Object "UIRoot" {
         group("System", { RectTransform {}, SpriteGraphic {} }),
         screen,
         -- What the session tells the player, over every panel; scripts/CommonCustomProvider.lua shows it. Panels sort
-        -- from 4000 up, a thousand a layer, so the notice sorts above the highest that a panel can reach.
-        group("Notice", { RectTransform { anchorMin = { 0.5, 1 }, anchorMax = { 0.5, 1 }, anchoredPosition = { 0, -90 },
+        -- from 4000 up, a thousand a layer, so the notice sorts above the highest that a panel can reach. It stands
+        -- below the target frames and the target's buffs at the top of the screen, so that a notice in a fight (a slow
+        -- network, a skill not ready) covers neither the monster's HP nor its buffs.
+        group("Notice", { RectTransform { anchorMin = { 0.5, 1 }, anchorMax = { 0.5, 1 }, anchoredPosition = { 0, -230 },
                                           sizeDelta = { 760, 56 } },
                           Canvas { overrideSorting = true, sortingOrder = 30000 }, Image { color = "#1f3329e0" } }, {
             Object "Text" {

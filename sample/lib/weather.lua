@@ -75,13 +75,17 @@ function weather.snow()
     }
 end
 
--- A fog that lies low in the valley and thins with height, bluish away from the sun and warm toward it.
+-- A fog that lies low in the valley and thins with height, bluish away from the sun and warm toward it. It thickens
+-- over the village's own distances: the houses across the square stand in a light haze, the trees at the village's
+-- edge in a thicker one, and the fields beyond 45 m are lost in it, while the crowns and roofs stand clearer.
 function weather.fog()
     return Object "CurveFog" {
         CurveFog {
-            fogStart = 0, fogEnd = 75, hCurveMultiply = 1, gradientRotation = 0,
-            -- How thick the fog is by height, from the ground (0) to 24 m up (1).
-            hCurve = { keys = { { time = 0, value = 1 }, { time = 0.15, value = 0.6 }, { time = 1, value = 0 } } },
+            fogStart = 0, fogEnd = 45, hCurveMultiply = 1, gradientRotation = 0,
+            -- How thick the fog is by height, from the ground (0) to 24 m up (1): thick below the eaves, thin above
+            -- the crowns.
+            hCurve = { keys = { { time = 0, value = 1 }, { time = 0.12, value = 0.8 }, { time = 0.4, value = 0.25 },
+                                { time = 1, value = 0 } } },
             gradient = { keys = { { time = 0, color = "#9fb2c8" }, { time = 1, color = "#e8d8c0" } } },
         },
     }

@@ -1,6 +1,7 @@
 // The camera's geometry as functions of values: placement, pitch windows, the lock-on framing and the boss's reach.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "base/math.h"
@@ -18,6 +19,20 @@ inline float NearPlaneReach(float nearClip, float fieldOfView, float aspect) {
     const float halfHeight = nearClip * std::tan(Math::kDegToRad * fieldOfView / 2);
     const float halfWidth = halfHeight * aspect;
     return std::sqrt(nearClip * nearClip + halfHeight * halfHeight + halfWidth * halfWidth);
+}
+
+// The corners of the near plane of a lens at `lens` turned by `rotation`, for a vertical field of view in degrees and
+// a width over height: what lies nearer the lens than them, beside its axis, fills an edge of the picture.
+inline std::array<Vector3, 4> NearPlaneCorners(Vector3 lens, Quaternion rotation, float nearClip, float fieldOfView,
+                                               float aspect) {
+    const float halfHeight = nearClip * std::tan(Math::kDegToRad * fieldOfView / 2);
+    const float halfWidth = halfHeight * aspect;
+    std::array<Vector3, 4> corners;
+    int index = 0;
+    for (const float x : {-halfWidth, halfWidth}) {
+        for (const float y : {-halfHeight, halfHeight}) corners[index++] = lens + rotation * Vector3{x, y, nearClip};
+    }
+    return corners;
 }
 
 // Where the camera stands on the line from the followed point to a wall that it meets at `hit`: `clearance` before

@@ -219,28 +219,45 @@ void CameraManager::FollowRotate() {
 
 Vector3 CameraManager::FollowProbe(Vector3 target, Vector3 ideal) {
     static const int kProbeLayers = Layers::Mask({"Default", "Build", "Ground"});
+    static const int kEdgeLayers = Layers::Mask({"Default", "Build"});
     const Vector3 reach = ideal + (ideal - target).Normalized() * kProbeMargin;
     RayHit hit;
-    if (!Physics::Linecast(target, reach, hit, kProbeLayers)) {
+    const bool onLine = Physics::Linecast(target, reach, hit, kProbeLayers);
+    if (onLine && hit.collider->Transform() == mRole->LookAtPoint) return ideal;
+    if (onLine && hit.collider->Object()->Layer() == Layers::kGround) {
+        const float along = std::max(Vector3::Distance(target, hit.point) - kProbeMargin, kProbeMargin);
+        mIsInCollision = true;
+        mCurrentMoveSpeed = mCollisionMoveSpeed;
+        return target + (hit.point - target).Normalized() * along;
+    }
+
+    // A post or a trunk just beside the line, which it misses, would fill an edge of the picture close up: lines to
+    // the corners of the lens's near plane meet it, and the camera comes as far in as the nearest of them reaches.
+    const Camera& lens = *mCurrentCamera;
+    const float length = Vector3::Distance(target, ideal);
+    float along = onLine ? Vector3::Distance(target, hit.point) : Math::kInfinity;
+    for (const Vector3 corner :
+         NearPlaneCorners(ideal, mCameraQuaternion, lens.nearClipPlane, lens.fieldOfView, lens.Aspect())) {
+        RayHit edge;
+        const float toCorner = Vector3::Distance(target, corner);
+        if (toCorner <= 0 || !Physics::Linecast(target, corner, edge, kEdgeLayers)) continue;
+        if (edge.collider->Transform() == mRole->LookAtPoint) continue;
+        along = std::min(along, length * Vector3::Distance(target, edge.point) / toCorner);
+    }
+    if (along == Math::kInfinity) {
         if (mLookSide == LookAtAuto) mIsInTransAngle = false;
         return ideal;
     }
-    const Ref<SceneTransform> struck = hit.collider->Transform();
-    if (struck == mRole->LookAtPoint) return ideal;
+
     Vector3 final = ideal;
-    if (hit.collider->Object()->Layer() == Layers::kGround) {
-        const float along = std::max(Vector3::Distance(target, hit.point) - kProbeMargin, kProbeMargin);
-        final = target + (hit.point - target).Normalized() * along;
-    } else {
-        // Not at the hit point itself: the near plane's corners would stand inside the wall.
-        const float clearance =
-            NearPlaneReach(mCurrentCamera->nearClipPlane, mCurrentCamera->fieldOfView, mCurrentCamera->Aspect());
-        if (Vector3::Distance(target, hit.point) < Vector3::Distance(target, ideal) + clearance)
-            final = InFrontOfWall(target, hit.point, clearance);
-        if (!mIsInTransAngle && mAutoFindPathing) {
-            mIsInTransAngle = true;
-            ReflectDirect();
-        }
+    // Not at the hit point itself: the near plane's corners would stand inside the wall.
+    const float clearance = NearPlaneReach(lens.nearClipPlane, lens.fieldOfView, lens.Aspect());
+    if (along < length + clearance) {
+        final = InFrontOfWall(target, target + (ideal - target).Normalized() * along, clearance);
+    }
+    if (!mIsInTransAngle && mAutoFindPathing) {
+        mIsInTransAngle = true;
+        ReflectDirect();
     }
     mIsInCollision = true;
     mCurrentMoveSpeed = mCollisionMoveSpeed;

@@ -3,11 +3,23 @@
 #include <unordered_set>
 
 #include "app/core/log_manager.h"
+#include "engine/core/engine.h"
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
 #include "unit/player/role_object.h"
 
 namespace kage {
+namespace {
+
+// Each missing row and template is told of once an engine's life.
+std::unordered_set<int64_t> gRowsReported;
+std::unordered_set<std::string> gTemplatesReported;
+const FrameSystem gForget(FramePhase::Shutdown, [] {
+    gRowsReported.clear();
+    gTemplatesReported.clear();
+});
+
+}  // namespace
 
 EffectCauser CauserOf(const IUnitObject* unit) {
     if (!unit) return EffectCauser::None;
@@ -45,14 +57,10 @@ bool CameraSkillAllows(bool isCameraSkill, EffectCauser causer, bool cameraAnima
     return causer != EffectCauser::LocalPlayer || cameraAnimating;
 }
 
-bool FirstMissingRow(int64_t effectId) {
-    static std::unordered_set<int64_t> reported;
-    return reported.insert(effectId).second;
-}
+bool FirstMissingRow(int64_t effectId) { return gRowsReported.insert(effectId).second; }
 
 void ReportMissingTemplate(std::string_view path) {
-    static std::unordered_set<std::string> reported;
-    if (reported.emplace(path).second) LogManager::LogError("effect template missing:", path);
+    if (gTemplatesReported.emplace(path).second) LogManager::LogError("effect template missing:", path);
 }
 
 }  // namespace kage

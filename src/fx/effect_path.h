@@ -41,10 +41,10 @@ bool ComposeEffectPath(std::string& path, std::string_view rowPath, bool isSkill
 // local player only during a camera animation.
 bool CameraSkillAllows(bool isCameraSkill, EffectCauser causer, bool cameraAnimating);
 
-// True the first time that the effect row `effectId` is found missing, so that each is logged once and a table that
-// names a missing row on every hit does not flood the log.
+// True the first time in an engine's life that the effect row `effectId` is found missing, so that each is logged once
+// and a table that names a missing row on every hit does not flood the log.
 bool FirstMissingRow(int64_t effectId);
-// Logs, the first time only, that the template at `path` did not load.
+// Logs, the first time in an engine's life only, that the template at `path` did not load.
 void ReportMissingTemplate(std::string_view path);
 
 }  // namespace kage

@@ -56,6 +56,7 @@ TEST(Delegate, ComparesByTargetAndMethodAndFallsSilent) {
 
     const Delegate<int()> read{counter.get(), [raw = counter.get()] { return raw->total; }};
     const Delegate<int()> free{counter.get(), &CountFreeCall};
+    gFreeCalls = 0;
     add(3);
     EXPECT_EQ(read(), 3);
     EXPECT_EQ(free(), 1);

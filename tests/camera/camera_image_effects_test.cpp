@@ -14,6 +14,7 @@
 #include "engine/render/shader.h"
 #include "engine/window/window.h"
 #include "support/engine/render_fixture.h"
+#include "support/game/sample_shaders.h"
 
 namespace kage {
 namespace {
@@ -88,9 +89,7 @@ TEST_F(CameraImageEffects, DepthOfFieldFadesInHoldsAndSwitchesItselfOffAfterFadi
 class ImageEffectPictures : public CameraTest {
 protected:
     ImageEffectPictures() {
-        for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "sample" / "shaders")) {
-            Shader::Register(Shader::Parse(*ReadTextFile(entry.path()), entry.path().filename().string()));
-        }
+        RegisterSampleShaders();
         mCamera->clear = CameraClear::Color;
         mCamera->backgroundColor = Color::Black();
         mCamera->nearClipPlane = 0.5f;

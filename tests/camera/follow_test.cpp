@@ -242,6 +242,34 @@ TEST_F(CameraProbe, AWallJustBehindTheCameraStillPullsItClearOfTheWall) {
     EXPECT_EQ(InFrontOfWall({0, 1, 0}, {0, 1, -0.2f}, reach), Vector3(0, 1, 0)) << "never behind the followed point";
 }
 
+TEST_F(CameraProbe, APostBesideTheLineNearTheLensPullsTheCameraInFrontOfItAndOneOutOfThePictureDoesNot) {
+    // A thin post, such as a tree's trunk, half a unit before the lens, which the line of sight itself misses by a
+    // hair; another as near but far to the side.
+    struct Case {
+        float x;
+        bool pulls;
+    };
+    for (const Case c : {Case{0.25f, true}, Case{-0.25f, true}, Case{1.5f, false}}) {
+        const auto post = Spawn<BoxCollider>("Post");
+        post->SetSize({0.2f, 20, 0.2f});
+        post->Transform()->SetPosition({c.x, 0, -7.5f});
+        post->Object()->SetLayer(Layers::kBuild);
+        // It stays where the post puts it, frame after frame, rather than swinging out and in again.
+        for (int frame = 0; frame < 60; ++frame) {
+            Frame();
+            ASSERT_EQ(mManager->mIsInCollision, c.pulls) << c.x << ", frame " << frame;
+            if (c.pulls) {
+                ASSERT_GT(CameraPosition().z, -7.4f)
+                    << "in front of the post's face, at " << c.x << ", frame " << frame;
+            } else {
+                ASSERT_NEAR(Distance(), 8, 0.05f) << c.x << ", frame " << frame;
+            }
+        }
+        SceneObject::DestroyImmediate(post->Object());
+        Frame(200);
+    }
+}
+
 TEST_F(CameraProbe, TheGroundNeverBringsTheCameraNearerThanItsMargin) {
     const auto ground = AddWall(Layers::kGround);
     ground->Transform()->SetPosition({0, 0, -1});

@@ -10,6 +10,7 @@
 #include "engine/window/window.h"
 #include "scene/day_night.h"
 #include "support/engine/render_fixture.h"
+#include "support/game/sample_shaders.h"
 
 namespace kage {
 namespace {
@@ -31,9 +32,7 @@ Shared<Texture> Lut(int width = UserLutComponent::kLutWidth, int height = UserLu
 class PostProcessing : public CameraTest {
 protected:
     PostProcessing() {
-        for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "sample" / "shaders")) {
-            Shader::Register(Shader::Parse(*ReadTextFile(entry.path()), entry.path().filename().string()));
-        }
+        RegisterSampleShaders();
         mContext->camera = mCamera;
         mContext->materialFactory = MakeShared<MaterialFactory>();
         mContext->renderTextureFactory = MakeShared<RenderTextureFactory>();

@@ -12,6 +12,7 @@
 #include "support/base/folders.h"
 #include "support/base/log_capture.h"
 #include "support/engine/render_fixture.h"
+#include "support/game/sample_shaders.h"
 
 namespace kage {
 namespace {
@@ -19,9 +20,7 @@ namespace {
 class SceneShaderTest : public RenderTest {
 protected:
     SceneShaderTest() {
-        for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "sample" / "shaders")) {
-            Shader::Register(Shader::Parse(*ReadTextFile(entry.path()), entry.path().filename().string()));
-        }
+        RegisterSampleShaders();
         mCamera->Object()->SetTag("MainCamera");
         mCamera->Transform()->SetPosition({0, 0, -4});
     }

@@ -14,6 +14,7 @@
 #include "engine/window/window.h"
 #include "scene/quality_manager.h"
 #include "support/engine/render_fixture.h"
+#include "support/game/sample_shaders.h"
 
 namespace kage {
 namespace {
@@ -23,9 +24,7 @@ constexpr Color kSky{0.8f, 0.2f, 0.1f, 1};
 class ScreenEffectPictures : public CameraTest {
 protected:
     ScreenEffectPictures() {
-        for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "sample" / "shaders")) {
-            Shader::Register(Shader::Parse(*ReadTextFile(entry.path()), entry.path().filename().string()));
-        }
+        RegisterSampleShaders();
         mPrefs->SetGameOptions_Quality("High");
         mCamera->clear = CameraClear::Color;
         mCamera->backgroundColor = kSky;

@@ -11,6 +11,7 @@
 #include "engine/render/shader.h"
 #include "support/base/folders.h"
 #include "support/engine/render_fixture.h"
+#include "support/game/sample_shaders.h"
 
 namespace kage {
 namespace {
@@ -18,9 +19,7 @@ namespace {
 class WaterPicture : public RenderTest {
 protected:
     WaterPicture() {
-        for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "sample" / "shaders")) {
-            Shader::Register(Shader::Parse(*ReadTextFile(entry.path()), entry.path().filename().string()));
-        }
+        RegisterSampleShaders();
         mCamera->Object()->SetTag("MainCamera");
         mCamera->clear = CameraClear::Color;
         mCamera->backgroundColor = {0.1f, 0.1f, 0.6f, 1};

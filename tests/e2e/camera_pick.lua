@@ -46,8 +46,8 @@ local behindBefore = -1
 for _ = 1, 4 do
     settle()
     local behind = lens.Position - role.Position
-    if math.abs(flat(behind, Vector3(0, 0, 0)) - behindBefore) < 0.1 then break end
-    behindBefore = flat(behind, Vector3(0, 0, 0))
+    if math.abs(steps.Flat(behind, Vector3(0, 0, 0)) - behindBefore) < 0.1 then break end
+    behindBefore = steps.Flat(behind, Vector3(0, 0, 0))
     local forward = Vector3(lens.Forward.x, 0, lens.Forward.z).Normalized
     local right = Vector3(lens.Right.x, 0, lens.Right.z).Normalized
     -- How far aside of the view the elder must stand, found on the camera as it stands now: only moving with the
@@ -64,7 +64,7 @@ for _ = 1, 4 do
     local spot = elder.Position - behind - forward * DEPTH - right * low
     spot = Vector3(spot.x, 0, spot.z)
     FindPathManager.Instance():FindPathByLua(5, 0, spot, 0, nil, nil, "", false, ObjID(), true)
-    steps.Approach(function() return flat(role.Position, spot) end, function() return not role.IsFindingPath end,
+    steps.Approach(function() return steps.Flat(role.Position, spot) end, function() return not role.IsFindingPath end,
                    "the walk beside the elder")
 end
 settle()

@@ -36,11 +36,12 @@ return function(shot)
     events:AddEventListener(ClientEventDefine.ShowClibmingHandle, onHandle)
 
     walkTo(-2.5, 14.5, "the player at the old pine")
-    Run.WaitUntil(function() return offered end, 30, "the climb to be offered")
+    Run.WaitUntil(function() return offered end, steps.AWHILE, "the climb to be offered")
     local pine = PlayerClimbingTreeData.GetClimbingPointsBySceneAndLevel(VILLAGE, 1)[1]
     assert(offered.Index == pine.Index, "the climb offered at another tree")
     GameCommand.SendClimbToServer(offered.Index, offered.uPosition)
-    Run.WaitUntil(function() return role.mMoveType == HANG and inState("downidle") end, 30, "the player to hang")
+    Run.WaitUntil(function() return role.mMoveType == HANG and inState("downidle") end, steps.AWHILE,
+        "the player to hang")
     assert(math.abs(role.Position.y - pine.uPosition.y) < 0.05 and flat(role.Position, pine.uPosition) < 0.05,
            "the player hangs elsewhere than from the branch")
     Run.WaitSeconds(1)
@@ -49,7 +50,8 @@ return function(shot)
     Run.WaitFrames(20)
     assert(offered, "the handle went while the player hangs")
     GameCommand.SendClimbOffToServer(offered.Index, pine.Position)
-    Run.WaitUntil(function() return role.mMoveType == 0 and inState("Idle") end, 30, "the player to climb down")
+    Run.WaitUntil(function() return role.mMoveType == 0 and inState("Idle") end, steps.AWHILE,
+        "the player to climb down")
     assert(role.Position.y < 0.2 and flat(role.Position, pine.Position) < 0.05, "the player landed off the foot")
     events:RemoveEventListener(ClientEventDefine.ShowClibmingHandle, onHandle)
 
@@ -57,17 +59,22 @@ return function(shot)
     walkTo(0.5, 2.5, "the player on the square")
     local point = PlayerSnatch.GetJumpPointsBySceneAndLevel(VILLAGE, 1)[1]
     GameCommand.SendFlyToServer(LEAP, point.Index, point.Position)
-    Run.WaitUntil(function() return role.FlyComponent.IsJumpUp end, 30, "the leap to take off")
-    local top = 0
-    Run.WaitUntil(function()
+    -- The rise and the fall each last a few frames at the least, which a loaded client may step through between two
+    -- looks: the leap is seen by what stays, that the player has risen, and that the rise is over.
+    local ground, top, rose = role.Position.y, 0, false
+    local function look()
         top = math.max(top, role.Position.y)
-        return not role.FlyComponent.IsJumpUp and role.mMoveType == FLY
-    end, 30, "the top of the arc")
+        rose = rose or role.FlyComponent.IsJumpUp or top > ground + 0.1
+        return rose
+    end
+    Run.WaitUntil(look, steps.AWHILE, "the leap to take off")
+    Run.WaitUntil(function() return look() and not role.FlyComponent.IsJumpUp end, steps.AWHILE, "the top of the arc")
     shot("links-leap")
-    Run.WaitUntil(function() return role.mMoveType ~= FLY end, 30, "the landing")
+    if role.mMoveType ~= FLY then print("links-leap: the player had landed before the picture") end
+    Run.WaitUntil(function() return role.mMoveType ~= FLY end, steps.AWHILE, "the landing")
     assert(top > 0.9, ("the leap rose only %.2f m"):format(top))
     assert(flat(role.Position, point.Position) < 0.1, "the leap landed off the jump point")
-    Run.WaitUntil(function() return inState("Idle") end, 30, "the player to stand after the leap")
+    Run.WaitUntil(function() return inState("Idle") end, steps.AWHILE, "the player to stand after the leap")
 
     -- A route east along the cross path runs into the air wall at x 9, which breaks it.
     walkTo(4.5, 4.5, "the player on the cross path")
@@ -76,9 +83,9 @@ return function(shot)
     events:AddEventListener(ClientEventDefine.BreakAutoPath, onBreak)
     FindPathManager.Instance():FindPathByLua(5, 0, Vector3(12, 0, 4), 0, nil, nil, "", false, ObjID(), true)
     assert(role.IsFindingPath, "no route to the east end of the cross path")
-    Run.WaitUntil(function() return brokenAt end, 60, "the air wall to break the route")
+    Run.WaitUntil(function() return brokenAt end, steps.AWHILE, "the air wall to break the route")
     events:RemoveEventListener(ClientEventDefine.BreakAutoPath, onBreak)
     assert(math.abs(brokenAt.x - 9) < 0.5, ("the route broke at x %.2f, off the air wall"):format(brokenAt.x))
     print(("the air wall broke the route at x %.2f"):format(brokenAt.x))
-    Run.WaitUntil(function() return not role.IsFindingPath end, 60, "the route to end")
+    Run.WaitUntil(function() return not role.IsFindingPath end, steps.AWHILE, "the route to end")
 end

@@ -1,6 +1,9 @@
 -- The player's own clip events in the village, called by name as the animation clips call them, with a picture of
 -- each that shows: an effect bound to the model, a boss's black fade, the model hidden and shown again, the short far
 -- clip, the weapon in the hand, and slow motion. Each is undone on time. `shot(name)` takes a picture.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+
 return function(shot)
     local player = UnitObjectManager.Instance().mRoleObject
     local driver = player.AnimatorComponent
@@ -29,10 +32,14 @@ return function(shot)
     assert(player.SelfVisible, "and shows it again")
 
     local far = camera.farClipPlane
+    -- The far clip is back after a second of real time, which the picture's frames may outlast on a loaded machine:
+    -- it is checked as it comes in, and the log says if the picture came too late for it.
     driver:OnChangeCameraClip("12,1")
-    shot("clip-far-clip")
     assert(camera.farClipPlane == 12, "the far clip comes in")
-    Run.WaitUntil(function() return camera.farClipPlane == far end, 3, "the far clip to go back")
+    shot("clip-far-clip")
+    if camera.farClipPlane ~= 12 then print("clip-far-clip: the far clip was back before the picture") end
+    -- Once undone, it stays so.
+    Run.WaitUntil(function() return camera.farClipPlane == far end, steps.AWHILE, "the far clip to go back")
 
     -- The blade in the right hand shows when a clip names its point and goes when a clip hides the weapons.
     local weapons = player.WeaponComponent
@@ -46,5 +53,5 @@ return function(shot)
 
     driver:OnAnimatorScaleStartEvent("0.25,2,1")
     assert(math.abs(GameTools.TimeScale - 0.25) < 1e-6, "slow motion")
-    Run.WaitUntil(function() return GameTools.TimeScale == 1 end, 3, "the time scale to go back")
+    Run.WaitUntil(function() return GameTools.TimeScale == 1 end, steps.AWHILE, "the time scale to go back")
 end

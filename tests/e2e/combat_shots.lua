@@ -15,7 +15,7 @@ function combat.rest(shot)
             if cooling(number) then return false end
         end
         return true
-    end, 30, "the skills to be ready")
+    end, steps.AWHILE, "the skills to be ready")
     shot("combat-rest")
 end
 
@@ -30,7 +30,7 @@ local function whole()
     local function dead() return own:QueryPropInt("Dead") == 1 end
     if own:QueryPropInt64("Hp") * 2 < own:QueryPropInt64("MaxHp") then
         Run.WaitUntil(dead, 120, "the worn player to fall")
-        Run.WaitUntil(function() return not dead() end, 60, "the player to stand again")
+        Run.WaitUntil(function() return not dead() end, steps.AWHILE, "the player to stand again")
         Run.WaitSeconds(1)
     end
 end
@@ -48,7 +48,7 @@ local function pick(boss, better)
             end
         end
         return monster ~= nil
-    end, 30, boss and "the boss in the meadow" or "a living monster in the meadow")
+    end, steps.AWHILE, boss and "the boss in the meadow" or "a living monster in the meadow")
     return monster
 end
 
@@ -77,7 +77,7 @@ local function lockOn(monster, offset, frame)
         return left
     end, function() return not player.IsFindingPath end, "the player at his stand off the monster")
     local function ready() return not player.AnimatorComponent.isAttack and not player.AnimatorComponent.isSkill end
-    Run.WaitUntil(ready, 30, "the player to stand ready")
+    Run.WaitUntil(ready, steps.AWHILE, "the player to stand ready")
     player:Turn2Target(monster)
     Run.WaitSeconds(0.5)
     CameraManager.Instance():ResetCamera()
@@ -93,8 +93,8 @@ local function lockOn(monster, offset, frame)
         Run.Press(Key.J, 2)
         Run.WaitSeconds(0.5)
     end
-    Run.WaitUntil(framed, 30, "the target frame " .. frame)
-    Run.WaitUntil(ready, 30, "the attack to end")
+    Run.WaitUntil(framed, steps.AWHILE, "the target frame " .. frame)
+    Run.WaitUntil(ready, steps.AWHILE, "the attack to end")
     -- A drag over the open screen turns the camera a little, so that the monster stands beside the player in the
     -- picture rather than behind his plate.
     local x, y = steps.At(960, 420)
@@ -122,14 +122,14 @@ function combat.fight(shot)
         Run.Press(Key.K, 2)
         Run.WaitSeconds(0.5)
     end
-    Run.WaitUntil(function() return cooling(1) end, 30, "the area skill's cool-down")
+    Run.WaitUntil(function() return cooling(1) end, steps.AWHILE, "the area skill's cool-down")
     Run.WaitSeconds(1.2)
     shot("combat-cooldown")
 
     -- The quake aims: its button held and dragged a little puts the ground indicator out under the player, its spot
     -- moved off toward the monster; the finger let go casts it there.
-    Run.WaitUntil(function() return not cooling(1) and not cooling(4) end, 30, "the quake to be ready")
-    local quake = Run.ScreenPointOf(Run.Find(CLUSTER .. "Skill4/mask4/imgSkill4", 10))
+    Run.WaitUntil(function() return not cooling(1) and not cooling(4) end, steps.AWHILE, "the quake to be ready")
+    local quake = Run.ScreenPointOf(Run.Find(CLUSTER .. "Skill4/mask4/imgSkill4", steps.AWHILE))
     Run.TouchDown(quake.x, quake.y)
     local dx, dy = steps.At(6, 8)
     -- Up and to the left: the spot goes ahead of the player and off to the side.
@@ -137,12 +137,12 @@ function combat.fight(shot)
         Run.TouchMove(quake.x - step * dx, quake.y + step * dy)
         Run.WaitFrames(1)
     end
-    Run.WaitUntil(function() return player.mIsShowSkillRange end, 30, "the quake's ground indicator")
+    Run.WaitUntil(function() return player.mIsShowSkillRange end, steps.AWHILE, "the quake's ground indicator")
     Run.WaitFrames(5)
     shot("combat-aim")
     Run.TouchUp(quake.x - 6 * dx, quake.y + 6 * dy)
-    Run.WaitUntil(function() return not player.mIsShowSkillRange end, 30, "the indicator to go")
-    Run.WaitUntil(ready, 30, "the quake to end")
+    Run.WaitUntil(function() return not player.mIsShowSkillRange end, steps.AWHILE, "the indicator to go")
+    Run.WaitUntil(ready, steps.AWHILE, "the quake to end")
 end
 
 -- The boars' chief, approached from the north, away from the boars: its frame at the top of the screen, its plate
@@ -163,8 +163,8 @@ function combat.boss(shot)
         Run.Press(Key.L, 2)
         Run.WaitSeconds(1)
     end
-    Run.WaitUntil(hated, 30, "the boss's hate ball")
-    Run.WaitUntil(ready, 30, "the blade to end")
+    Run.WaitUntil(hated, steps.AWHILE, "the boss's hate ball")
+    Run.WaitUntil(ready, steps.AWHILE, "the blade to end")
     Run.WaitSeconds(0.5)
     shot("combat-boss")
 end

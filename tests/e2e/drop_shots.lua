@@ -1,6 +1,9 @@
 -- The coins that a monster drops when it falls: lying where they jumped out to, each under its name ("drop-landed"),
 -- and then on their way to the player ("looks-drop", among the looks of the game). A coin flies once the player is within 5 m of it, so the player
 -- goes to one if none has flown yet. `shot(name)` takes a picture.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+
 return function(shot)
     local drops = ItemPickUpManager.Instance()
     local player = UnitObjectManager.Instance().mRoleObject
@@ -24,18 +27,27 @@ return function(shot)
         end
         return table.concat(parts, " ")
     end
-    local ok = pcall(Run.WaitUntil, function() return first(lying) or first(inFlight) end, 30, "the monster's coins")
+    local ok = pcall(Run.WaitUntil, function() return first(lying) or first(inFlight) end, steps.AWHILE,
+        "the monster's coins")
     -- The pictures that follow matter more than these: without a coin they are left out, and the log says why.
     if not ok then return print("no drop pictures, no coin of the fallen monster is left: " .. describe()) end
     if first(lying) then shot("drop-landed") end
+    -- A coin's flight lasts a moment of the game's time, which a loaded client's slow frame may step over: the clock
+    -- runs at a tenth from here until a coin is seen in flight, and stands still for its picture.
+    local scale = Time.Scale
+    Time.SetScale(0.1)
     if not first(inFlight) then
         local coin = first(lying)
         local at = coin.Transform.Position
         FindPathManager.Instance():FindPathByLua(5, 0, Vector3(at.x, 0, at.z), 0, nil, nil, "", false, ObjID(), true)
     end
-    ok = pcall(Run.WaitUntil, function() return first(inFlight) end, 30, "a coin flying to the player")
+    ok = pcall(Run.WaitUntil, function() return first(inFlight) end, steps.AWHILE, "a coin flying to the player")
+    if ok then
+        Run.WaitFrames(4)
+        Time.SetScale(0)
+        shot("looks-drop")
+    end
+    Time.SetScale(scale)
     if not ok then return print("no looks-drop picture, no coin flew to the player: " .. describe()) end
-    Run.WaitFrames(4)
-    shot("looks-drop")
     player:StopAutoMove(true, false)
 end

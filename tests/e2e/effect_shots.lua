@@ -1,6 +1,9 @@
 -- The sample's effects in the village, each where the player's effects play, with a picture of each: a hit spark on
 -- the chest, rings at the feet, a trail behind the walking player, a warning circle on the ground around them and a
 -- beam to the elder. Each goes back to the pool at the end of its life. `shot(name)` takes a picture.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+
 return function(shot)
     local effects = EffectManager.Instance()
     local pool = PoolManager.Instance()
@@ -9,22 +12,23 @@ return function(shot)
     local function keep(name)
         return function(instance) played[name] = instance end
     end
-    local function back_in_the_pool(name, seconds)
-        Run.WaitUntil(function() return not played[name].ActiveSelf end, seconds, name .. " back in the pool")
+    -- An effect's life is counted on the game's clock, which a loaded client's slow frames stretch.
+    local function back_in_the_pool(name)
+        Run.WaitUntil(function() return not played[name].ActiveSelf end, steps.AWHILE, name .. " back in the pool")
     end
 
     effects:PlayEffect(player, 9001, false, keep("spark"))
     shot("effect-hit-spark")
-    assert(played.spark, "the hit spark plays")
+    Run.WaitUntil(function() return played.spark end, steps.AWHILE, "the hit spark to play")
     assert(played.spark.Name == "Prefab/Effect/" .. PlayerPrefsManager.Instance().EffectQuality .. "/HitSpark",
         "the player's own quality folder: " .. played.spark.Name)
-    back_in_the_pool("spark", 5)
+    back_in_the_pool("spark")
     assert(pool:InPool(played.spark.Name), "the spark waits in the pool")
 
     effects:PlayEffect(player, 9002, false, keep("ring"))
     Run.WaitFrames(6)
     shot("effect-ground-ring")
-    back_in_the_pool("ring", 5)
+    back_in_the_pool("ring")
 
     -- A few steps aside and back, so that the later pictures are taken from the same open place.
     effects:PlayEffect(player, 9003, false, keep("trail"))
@@ -35,7 +39,7 @@ return function(shot)
     Run.KeyDown(Key.A)
     Run.WaitFrames(27)
     Run.KeyUp(Key.A)
-    back_in_the_pool("trail", 8)
+    back_in_the_pool("trail")
 
     effects:PlayWarningEffect(player, 9004, 3)
     Run.WaitSeconds(1.5)

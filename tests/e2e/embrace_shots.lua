@@ -13,17 +13,17 @@ return function(shot)
             if player.unit and player.unit.ModelObject then return player.unit end
         end
     end
-    local held = Run.WaitUntil(bot, 30, "a bot of the village")
+    local held = Run.WaitUntil(bot, steps.AWHILE, "a bot of the village")
     -- Turned across the camera's view, the pair shows side on.
     role.Transform.EulerAngles = Vector3(0, Camera.Main.Transform.EulerAngles.y - 90, 0)
     GameCommand.SendCustom(PLAY_ACTION, { SET, EMBRACE, held.Ident })
     Run.WaitUntil(function()
         return role.mIsEmbrace and held.mIsBeEmbrace and role.AnimatorComponent.isEmbraceMoveAIdle
-    end, 30, "the bot in the player's arms")
+    end, steps.AWHILE, "the bot in the player's arms")
     Run.WaitSeconds(1)
     shot("links-embrace")
     GameCommand.SendCustom(PLAY_ACTION, { BREAK, EMBRACE })
     Run.WaitUntil(function()
         return not role.mIsEmbrace and not role.AnimatorComponent.isEmbraceAll and not held.mIsBeEmbrace
-    end, 30, "the bot to be set down")
+    end, steps.AWHILE, "the bot to be set down")
 end

@@ -65,7 +65,7 @@ return function(shot)
     huds:ShowBloodNumber(true, above(player, 80), 412, 14)
     huds:ShowBloodNumber(true, above(player, 190), 0, 19)
     -- Until the critical numbers are back to their size and the words have come in, before anything fades.
-    Run.WaitUntil(function() return Time.Now - started >= 0.15 end, 60, "the numbers to pop up")
+    Run.WaitUntil(function() return Time.Now - started >= 0.15 end, steps.AWHILE, "the numbers to pop up")
     Time.SetScale(0)
     -- Enemy damage lives only a moment: it comes while the clock stands still, where it starts, at its step over
     -- the second unit's plate, on the other side from the healing.
@@ -96,7 +96,7 @@ return function(shot)
         local name = hud.Transform:Find("Name")
         return name and name.Object.ActiveInHierarchy
     end
-    Run.WaitUntil(function() return shown(monster) and shown(boss) end, 30, "the two plates")
+    Run.WaitUntil(function() return shown(monster) and shown(boss) end, steps.AWHILE, "the two plates")
     shot("fight-plate-kinds")
     huds:GetHUD():FreeHud(monster)
     huds:GetHUD():FreeHud(boss)

@@ -11,17 +11,18 @@ return function(shot)
     local driver = player.AnimatorComponent
     local function inState(name) return driver.mAnimator:CurrentState(0):IsName(name) end
     local function reaches(name)
-        Run.WaitUntil(function() return inState(name) end, 30, "the state " .. name)
+        Run.WaitUntil(function() return inState(name) end, steps.AWHILE, "the state " .. name)
     end
     local function stands()
-        Run.WaitUntil(function() return inState("Idle") or inState("NormalIdle") end, 30, "the player to stand")
+        Run.WaitUntil(function() return inState("Idle") or inState("NormalIdle") end, steps.AWHILE,
+            "the player to stand")
     end
     -- Until `seconds` of the current state have played.
     local function into(seconds)
         Run.WaitUntil(function()
             local state = driver.mAnimator:CurrentState(0)
             return state.normalizedTime * state.length >= seconds
-        end, 30, "the state to play " .. seconds .. " s")
+        end, steps.AWHILE, "the state to play " .. seconds .. " s")
     end
     local function distance(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
 
@@ -46,7 +47,7 @@ return function(shot)
         end
         return monster ~= nil
     end
-    Run.WaitUntil(nearestMonster, 30, "a monster in the meadow")
+    Run.WaitUntil(nearestMonster, steps.AWHILE, "a monster in the meadow")
     -- A monster felled, or gone once felled.
     local function fallen()
         local ok, dead = pcall(function() return monster.IsDead end)
@@ -120,11 +121,11 @@ return function(shot)
         return out > 0.8 and left > 4 and seen.z > 0 and seen.x > 0 and seen.x < lens.PixelWidth
     end
     Run.KeyDown(Key.J)
-    Run.WaitUntil(function() return inState("normalAttack_Combo_4") or inState("normalAttack_Combo_5") end, 30,
-        "the combo's throw")
+    Run.WaitUntil(function() return inState("normalAttack_Combo_4") or inState("normalAttack_Combo_5") end,
+        steps.AWHILE, "the combo's throw")
     Run.KeyUp(Key.J)
     Time.SetScale(0.1)
-    local flying = pcall(Run.WaitUntil, inFlight, 30, "the kunai in flight")
+    local flying = pcall(Run.WaitUntil, inFlight, steps.AWHILE, "the kunai in flight")
     Time.SetScale(0)
     shot("fight-projectile")
     Time.SetScale(1)
@@ -138,7 +139,7 @@ return function(shot)
 
     -- Beside the monster, under its plate.
     standBeside(2)
-    Run.WaitUntil(function() return plated(monster) end, 30, "the monster's plate")
+    Run.WaitUntil(function() return plated(monster) end, steps.AWHILE, "the monster's plate")
     shot("fight-plates")
 
     -- J: the first cut, as it lands, and its number over the monster once the server has taken the hit.
@@ -183,16 +184,24 @@ return function(shot)
         local head = lens:WorldToScreenPoint((monster.HeadPoint or monster.Transform).Position)
         return number:GetOffset().y - (head.y - lens.PixelHeight / 2) >= 28 and number or nil
     end
+    -- The waits go by what the fight does, not by the clock: a loaded client takes the cut to its hit in a few slow
+    -- frames, and the server's word on it in as many more as the machine's load makes.
     local function frozenNumber()
         stands()
         Run.Press(Key.J, 2)
-        local stopped = pcall(Run.WaitUntil, function()
-            return Time.Scale > 0 and Time.Scale < 1 or inView() ~= nil
-        end, 3, "a hit-stop")
-        if not stopped then return false end
+        -- The hit-stop, or the cut's end without one: the player has left its stand and stands again.
+        local cutting = false
+        local stopped = Run.WaitUntil(function()
+            if Time.Scale > 0 and Time.Scale < 1 or inView() ~= nil then return "stopped" end
+            local standing = inState("Idle") or inState("NormalIdle")
+            cutting = cutting or not standing
+            return cutting and standing and "missed"
+        end, steps.AWHILE, "the cut's hit-stop or its end")
+        if stopped ~= "stopped" then return false end
         timers:RemoveLowWeightTimer(16)
         Time.SetScale(0)
-        if pcall(Run.WaitUntil, function() return inView() ~= nil end, 10, "the cut's number") then
+        -- The clock stands still, and the number with it from the moment that the server's word raises it.
+        if pcall(Run.WaitUntil, function() return inView() ~= nil end, steps.AWHILE, "the cut's number") then
             Run.WaitFrames(2)
             if inView() and Time.Scale == 0 then return true end
         end
@@ -212,7 +221,7 @@ return function(shot)
 
     -- K: the area skill, as its burst comes down, once the server has taken the cast, on another monster if the cuts
     -- have felled this one.
-    if fallen() then Run.WaitUntil(nearestMonster, 30, "a living monster in the meadow") end
+    if fallen() then Run.WaitUntil(nearestMonster, steps.AWHILE, "a living monster in the meadow") end
     standOff(1.6)
     Run.Press(Key.K, 2)
     reaches("Skill1")
@@ -221,12 +230,16 @@ return function(shot)
     stands()
 
     -- The blade and then cuts until the monster falls; the burst may have felled it already, and then another.
-    if fallen() then Run.WaitUntil(nearestMonster, 30, "a living monster in the meadow") end
+    if fallen() then Run.WaitUntil(nearestMonster, steps.AWHILE, "a living monster in the meadow") end
     standOff(1.6)
     Run.Press(Key.L, 2)
-    local started = Time.RealNow
+    -- It fails once a whole AWHILE passes without the server taking more of the monster's HP.
+    local least, since = math.huge, Time.RealNow
     while not fallen() do
-        assert(Time.RealNow - started < 60, "the monster did not fall")
+        local data = monster.DataObject
+        local left = data and data:QueryPropInt64("Hp") or least
+        if left < least then least, since = left, Time.RealNow end
+        assert(Time.RealNow - since < steps.AWHILE, "the monster did not fall")
         if not (inState("Idle") or inState("NormalIdle")) then
             Run.WaitFrames(2)
         elseif distance(player.Position, monster.Position) > 2.5 then

@@ -81,6 +81,13 @@ local left, most = player():QueryPropInt64("Hp"), player():QueryPropInt64("MaxHp
 print(("the three boars fell; the player has %d of %d HP, and %d at the lowest"):format(left, most, lowest))
 if pictures then Run.Screenshot(pictures .. "/first-fight-won.png") end
 assert(lowest * 2 > most, "the first fight took more than half of the player's HP")
+-- The kills fill the experience bar: 15 a level of the boar felled, of levels 3 to 5, whichever three they were.
+local bar = Run.Find("JoyStickPanel/CB/Panel/Bg/Exp/Text", AWHILE):GetComponent("TextLabel")
+Run.WaitUntil(function()
+    local exp = player():QueryPropInt64("PlayerExp")
+    return exp >= 3 * 45 and bar.Text == ("%d/1200(%d%%)"):format(exp, math.floor(exp * 100 / 1200 + 1e-6))
+end, AWHILE, "the experience bar to show the three kills")
+print(("the experience bar reads %s"):format(bar.Text))
 -- A client that quits while the area skill's glow plays logs an error as it takes the glow's pool down; the fight is
 -- over, so the glow runs out first.
 Run.WaitUntil(function() return not role.BuffComponent:HasBuff(fight.FOCUS) end, AWHILE, "the area skill's glow to end")

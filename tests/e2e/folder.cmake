@@ -12,21 +12,25 @@ add_test(NAME World.IsPackedFromTheSample COMMAND pack ${PROJECT_SOURCE_DIR}/sam
 set_tests_properties(World.IsPackedFromTheSample PROPERTIES LABELS ${folder} FIXTURES_SETUP e2e_world)
 
 # CTest starts no more tests at once than the slots of its --parallel allow, each test taking as many as its
-# PROCESSORS (a test that asks for more than there are takes them all). A run of the dev build keeps about one and a
-# half processors busy for a client and its server, and a run with two clients three; the sanitizers slow a client
-# many times over and keep their client's drawing on one thread, so there each run counts as four.
+# PROCESSORS, and, under the test presets' resource file (cmake/test_resources.json), as many GiB of its memory as its
+# RESOURCE_GROUPS ask. Measured with /usr/bin/time on 8 pinned cores, the processor time of a run over its wall time,
+# with Mesa drawing on the client's own thread (the test presets' LP_NUM_THREADS=0: left to itself it starts a drawing
+# thread for every core, whatever the run is counted as): in the dev build a run with one client keeps half a processor busy and a run
+# with two one and a half; under the sanitizers one with one client keeps 0.85 busy and one with two 1.7, and they hold
+# up to 1.5 and 3 GiB. A run costs a minute or less, a unit test a second, so a COST puts the runs first even when
+# CTest has no times of its own yet (a fresh clone), and the unit tests fill the slots beside them.
 if(CMAKE_CXX_FLAGS MATCHES "-fsanitize")
-    set(one_client 4)
-    set(two_clients 4)
+    set(one_client PROCESSORS 1 RESOURCE_GROUPS memory:2)
+    set(two_clients PROCESSORS 2 RESOURCE_GROUPS memory:3)
 else()
-    set(one_client 2)
-    set(two_clients 3)
+    set(one_client PROCESSORS 1 RESOURCE_GROUPS memory:1)
+    set(two_clients PROCESSORS 2 RESOURCE_GROUPS memory:1)
 endif()
-set(plays FIXTURES_REQUIRED e2e_world ENVIRONMENT KAGE_E2E_WORLD=${e2e_world})
+set(plays FIXTURES_REQUIRED e2e_world COST 60 ENVIRONMENT KAGE_E2E_WORLD=${e2e_world})
 set(discover ${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 gtest_discover_tests(${discover} TEST_FILTER "Codecs.*" PROPERTIES LABELS ${folder})
 gtest_discover_tests(${discover} TEST_FILTER "TwoClients.*"
-                     PROPERTIES LABELS ${folder} PROCESSORS ${two_clients} ${plays})
+                     PROPERTIES LABELS ${folder} ${two_clients} ${plays})
 gtest_discover_tests(${discover} TEST_FILTER "-Codecs.*:TwoClients.*"
-                     PROPERTIES LABELS ${folder} PROCESSORS ${one_client} ${plays})
+                     PROPERTIES LABELS ${folder} ${one_client} ${plays})
 set(discovered TRUE)

@@ -1,5 +1,7 @@
 -- Pictures of the village square's event NPCs, named "links-": the player with the crate in its hands, and the
 -- player on the bench. Returns a function of the tour's shot; it leaves the player standing with nothing.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
 local EVENT_NPC, USE, LET_GO = 467, 1, 3
 
 return function(shot)
@@ -8,15 +10,15 @@ return function(shot)
     local crate, bench = units:FindUnitObjectByConfigId(20101), units:FindUnitObjectByConfigId(20102)
     if not crate or not bench then error("the square has no crate or no bench") end
     GameCommand.SendCustom(EVENT_NPC, { USE, crate.Ident })
-    Run.WaitUntil(function() return role.isCarryState and crate.linkObj end, 30, "the crate in hand")
+    Run.WaitUntil(function() return role.isCarryState and crate.linkObj end, steps.AWHILE, "the crate in hand")
     Run.WaitSeconds(1)
     shot("links-carry")
     GameCommand.SendCustom(EVENT_NPC, { LET_GO })
-    Run.WaitUntil(function() return not role.isCarryState end, 30, "the crate put down")
+    Run.WaitUntil(function() return not role.isCarryState end, steps.AWHILE, "the crate put down")
     GameCommand.SendCustom(EVENT_NPC, { USE, bench.Ident })
-    Run.WaitUntil(function() return role.mSitDownState end, 30, "a seat on the bench")
+    Run.WaitUntil(function() return role.mSitDownState end, steps.AWHILE, "a seat on the bench")
     Run.WaitSeconds(1)
     shot("links-seat")
     GameCommand.SendCustom(EVENT_NPC, { LET_GO })
-    Run.WaitUntil(function() return not role.mSitDownState end, 30, "the player to stand up")
+    Run.WaitUntil(function() return not role.mSitDownState end, steps.AWHILE, "the player to stand up")
 end

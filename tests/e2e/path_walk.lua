@@ -41,6 +41,23 @@ assert(Physics.Linecast(Vector3(-9.75, 3.2, -8), Vector3(-9.75, 3.2, 0), hit, La
        "the camera's probe passes under the tea house's gable")
 assert(Physics.Linecast(Vector3(-8, 4.05, -8), Vector3(-8, 4.05, 0), hit, Layers.Mask({ "Build" })),
        "the camera's probe passes through the tea house's ridge")
+-- And every tree of the village, wherever it stands: a line across its trunk at eye height and one across the middle
+-- of its crown, from a camera's side to the player's, meet it.
+local village, trees = SceneObject.Find("Village").Transform, 0
+for index = 0, village.ChildCount - 1 do
+    local tree = village:GetChild(index)
+    local trunk, crown = tree:Find("Trunk"), tree:Find("Crown")
+    if trunk and crown then
+        trees = trees + 1
+        for _, part in ipairs { { trunk, 1.6 }, { crown, crown.Position.y } } do
+            local at = part[1].Position
+            assert(Physics.Linecast(Vector3(at.x - 3, part[2], at.z - 3), Vector3(at.x + 3, part[2], at.z + 3), hit,
+                                    Layers.Mask({ "Default", "Build", "Ground" })),
+                   ("the camera's probe passes through the %s of the %s"):format(part[1].Object.Name, tree.Object.Name))
+        end
+    end
+end
+assert(trees == 6, ("the village has %d trees"):format(trees))
 Run.WaitFrames(3)
 Run.Screenshot("build/path_walk/behind-the-tea-house.png")
 print("the player walked around the tea house")

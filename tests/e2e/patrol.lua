@@ -57,9 +57,16 @@ return function(shot, AWHILE)
         walking = goro.agent.HasPath
         return was and not walking
     end, AWHILE, "the watchman to come to a point")
+    -- His rest is counted on the real clock, which the frames of a tap may outlast on a loaded machine, and his walk
+    -- on the game's: the game's clock stands still from the frame after he is seen at the point until the tap has
+    -- picked him, so that he is where the tap lands.
+    local scale = Time.Scale
+    Time.SetScale(0)
+    Run.WaitFrames(1)
     local point = Camera.Main:WorldToScreenPoint(goro.Position + Vector3(0, 1.1, 0))
     Run.Tap(point.x, point.y)
     Run.WaitUntil(function() return clicked > 0 end, AWHILE, "the tap to pick the watchman")
+    Time.SetScale(scale)
     events:RemoveEventListener(ClientEventDefine.ClickNpc, onClick)
     print("the tap picked the watchman")
 

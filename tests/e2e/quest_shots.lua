@@ -155,7 +155,14 @@ return function(shot)
     -- to see the two from the side for the picture, and another turns it back once she is home.
     if shot then steps.TurnCamera(1500, 900) end
     Run.WaitUntil(function()
-        return gone() or sen.IsFindingPath and west(sen, 11.5) and (west(role, 11.5) or west(sen, 7.5))
+        if gone() then return true end
+        -- The player keeps up with her: a walk after her that ended short of her is asked again.
+        local at = sen.Transform.Position
+        if not role.IsFindingPath and Vector3.Distance(role.Transform.Position, at) > 2 then
+            FindPathManager.Instance():FindPathByLua(5, 0, Vector3(at.x, 0, at.z), 0, nil, nil, "", false, ObjID(),
+                true)
+        end
+        return sen.IsFindingPath and west(sen, 11.5) and (west(role, 11.5) or west(sen, 7.5))
     end, steps.AWHILE, "Sen and the player past the cedar")
     picture("quest-escort")
     -- Home: the server finishes the escort step, Sen goes indoors, and the quest is ready to hand in.

@@ -548,16 +548,20 @@ protected:
 };
 
 // The test turns the server's clock once the village is shown, and again once the client has seen the night. A dusk
-// takes the client 15 s of its own time, which a loaded machine stretches; the script waits as long as for anything
-// else.
+// takes the client 15 s of its own time, in 45 frames or more, however long a loaded machine makes them; the script
+// waits as long as the blend moves, and the test as long as the client runs (its own waits bound it), for at most the
+// time that the whole road takes a loaded machine.
 using Village = StillDay;
 
 TEST_F(Village, ButtonsSoundTheWheelZoomsAndNightFallsAndPasses) {
     ASSERT_NE(mWeb, 0);
     const pid_t client = Start("village_life.lua", "player");
+    const auto ended = [&] {
+        siginfo_t info{};
+        return waitid(P_PID, client, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == client;
+    };
     const auto logs = [&](const std::string& line) {
-        return Within([&] { return ReadTextFile(mFolder / "player.log").value_or("").find(line) != std::string::npos; },
-                      240);
+        return Within([&] { return Logged("player.log", line) || ended(); }, 900) && Logged("player.log", line);
     };
     if (logs("the village is in daylight")) {
         EXPECT_EQ(IntOr(Control("time?to=night")["connections"].AsText()), 1);

@@ -78,16 +78,29 @@ assert(dayNight.blend == 0 and sunIsUp(), "the village opens by day")
 print("the village is in daylight")
 
 -- The server's clock stands still but for the test's turns, so only the client's own fade is waited for: 15 s of the
--- game's time, which a loaded client stretches, as a frame counts for a third of a second at most.
-Run.WaitUntil(function() return dayNight.blend > 0.1 and dayNight.blend < 0.9 end, steps.AWHILE, "the dusk")
-Run.WaitUntil(function() return dayNight.blend >= 1 end, steps.AWHILE, "the night")
+-- game's time, in which a frame counts for a third of a second at most, so that a loaded client takes its 45 frames
+-- or more however long they last. The fade fails only once a whole AWHILE passes without the blend moving; before it
+-- starts, that is the time that the test has to turn the server's clock.
+local function fade(done, what)
+    local last, since = dayNight.blend, Time.RealNow
+    while not done(dayNight.blend) do
+        if dayNight.blend ~= last then last, since = dayNight.blend, Time.RealNow end
+        if Time.RealNow - since > steps.AWHILE then
+            error(("waited in vain for %s: the blend stands at %.3f"):format(what, dayNight.blend))
+        end
+        Run.WaitFrames(1)
+    end
+end
+local function between(blend) return blend > 0.1 and blend < 0.9 end
+fade(between, "the dusk")
+fade(function(blend) return blend >= 1 end, "the night")
 Run.WaitFrames(3)
 assert(not sunIsUp(), "the sun is down at night")
 Run.Screenshot("build/village_life/night.png")
 print("night has fallen")
 
-Run.WaitUntil(function() return dayNight.blend > 0.1 and dayNight.blend < 0.9 end, steps.AWHILE, "the dawn")
-Run.WaitUntil(function() return dayNight.blend <= 0 end, steps.AWHILE, "the day")
+fade(between, "the dawn")
+fade(function(blend) return blend <= 0 end, "the day")
 Run.WaitFrames(3)
 assert(sunIsUp(), "the sun is up again")
 Run.Screenshot("build/village_life/day-again.png")

@@ -97,6 +97,7 @@ protected:
         // The device's own services again, for the next test.
         AndroidHost::Use({});
         PushService::Use({});
+        GlobalData::UsePlatform(mPlatform);
     }
 
     void Serve(const std::string& path, std::string body, int status = 200) {
@@ -128,6 +129,7 @@ protected:
         return host;
     }
 
+    const PlatformType mPlatform = GlobalData::DevicePlatform();
     LogCapture mLog;
     TableFiles mTables;
     Ref<PluginsManager> mPlugins = mLaunch->AddComponent<PluginsManager>();

@@ -113,6 +113,9 @@ protected:
         mFiles.Start(mEngine);
     }
 
+    // An atlas once loaded is kept for the process, in the language that it was loaded in.
+    ~Languages() override { DynamicTextureLoaderManager::Clear(); }
+
     Ref<SceneTransform> Open() {
         return SceneObject::Instantiate(LoadNow("Start").As<Ref<SceneObject>>())->Transform();
     }

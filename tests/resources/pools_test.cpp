@@ -22,6 +22,7 @@ protected:
     ~Pools() override {
         PreloadData().Clear();
         PreloadData::mDontDestroyList.Clear();
+        ResourcesDefine::mHighRes = mHighRes;
     }
 
     Ref<SceneObject> File(std::string name) {
@@ -30,6 +31,8 @@ protected:
         return object;
     }
 
+    // The roots' high-resolution prefix, which ResourcesDefine::Init sets for the process.
+    const std::string mHighRes = ResourcesDefine::mHighRes;
     const Ref<PoolManager> mPool = Spawn<PoolManager>();
 };
 

@@ -17,6 +17,8 @@ using testing::StartsWith;
 class Bridge : public EngineTest {
 protected:
     Bridge() { mLua->Globals().Set("dojo", mDojo); }
+    // Scripts write the statics, which outlive the test.
+    ~Bridge() override { Dojo::sMotto = mMotto; }
 
     std::string ErrorOf(std::string_view source) {
         try {
@@ -31,6 +33,7 @@ protected:
         for (const std::string& claim : claims) EXPECT_EQ(ErrorOf("assert(" + claim + ")"), "") << claim;
     }
 
+    const std::string mMotto = Dojo::sMotto;
     const Ref<Dojo> mDojo = Spawn<MountainDojo>("Hall");
     std::optional<LuaEnvironment> mLua{std::in_place};
 };

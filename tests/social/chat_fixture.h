@@ -37,6 +37,11 @@ protected:
         mUnits->mRoleObject = mRole;
         ChatDataprovider::InitChatContain();
     }
+    // The texts and the rows that hide content are the process's tables.
+    ~ChatTest() override {
+        TextData::mTextDic.Clear();
+        TextData::mByIdGetUILimitDic.Clear();
+    }
 
     static void Set(GameSceneObj& object, std::string_view name, const Var& value) {
         object.UpdateProperty(name, value);

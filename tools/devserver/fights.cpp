@@ -83,6 +83,13 @@ void ToOne(std::vector<Outgoing>& out, ObjectId to, Bytes message) { out.push_ba
 
 }  // namespace
 
+bool GainExp(Fighter& fighter, int64_t exp, int64_t need) {
+    const int before = fighter.level;
+    fighter.exp += std::max<int64_t>(exp, 0);
+    for (; need > 0 && fighter.exp >= need; fighter.exp -= need) ++fighter.level;
+    return fighter.level != before;
+}
+
 Place SpawnPlace(int64_t serial) {
     // The square's middle and the spots around it that neither the crate (1.2, 1.2) nor the bench (-2, 2.5) holds.
     static constexpr std::array<Place, 6> kSpots{{{0, 0, 0, 0},
@@ -443,7 +450,7 @@ void Meadow::Hurt(Monster& monster, const Combatant& by, const SkillRow& row, in
         monster.threat.clear();
         ToAll(out, SkillEffect({uuid, row.id, monster.id, kEffectDead}));
         mLog.line(monster.name + " falls");
-        mKills.push_back({by.id, monster.configId});
+        mKills.push_back({by.id, monster.configId, monster.fight.level});
         out.push_back({ItemDrop(monster.id, kDropPieces, {{kDropCoins, kDropCoinAmount, 0}}), by.id});
         by.fight->coinsDropped += kDropCoinAmount;
     }

@@ -69,7 +69,13 @@ struct Fighter {
     // Copper coins: those in the purse, and those dropped for this player that it has not picked up yet, which bound
     // what a pick-up it reports can add.
     int64_t coins = 0, coinsDropped = 0;
+    // A player's experience toward its next level.
+    int64_t exp = 0;
 };
+
+// Adds a player's experience: each time it reaches `need`, the level rises and what is past it is carried into the
+// next. Returns whether the level rose.
+bool GainExp(Fighter& fighter, int64_t exp, int64_t need);
 
 // A player as the fights see it.
 // Where the player of `serial` appears in the village square, on entering and when raised: players who come or rise
@@ -161,10 +167,11 @@ public:
     };
     std::vector<Seen> Describe() const;
     const SkillBook& Book() const { return mBook; }
-    // The monsters killed since the last call: the killer and the monster's row of the npc table.
+    // The monsters killed since the last call: the killer, the monster's row of the npc table and its level.
     struct Kill {
         ObjectId killer;
         int64_t configId = 0;
+        int level = 1;
     };
     std::vector<Kill> TakeKills() { return std::exchange(mKills, {}); }
 

@@ -39,6 +39,9 @@ constexpr int kEnchantLevel = 21;
 // A first level's experience to the next, and a new ninja's fighting capacity.
 constexpr int64_t kUpgradeExp = 1200;
 constexpr int kFightingCapacity = 1860;
+// What a kill gives, per level of the monster: a boar of level 3 gives 45, and the first quest's kills and hand-in
+// together fill about half of the first level's bar.
+constexpr int64_t kKillExpPerLevel = 15;
 // The first job's costume, the charm and the sheath (tables/fashion.xml, fashion_jewelry.xml, equipment.xml). The
 // second job's ninjas wear no costume: the leaf garb would give them the first job's model.
 constexpr int kCostume = 101;
@@ -1625,7 +1628,23 @@ std::vector<Outgoing> GameServer::CountKills() {
             std::vector<Bytes> changes;
             mAccounts[connection->account].quests.Killed(kill.configId, connection->player.id, changes);
             for (Bytes& change : changes) out.push_back({std::move(change), kill.killer});
+            for (Outgoing& gained : GainExp(connection->player, kKillExpPerLevel * kill.level))
+                out.push_back(std::move(gained));
         }
+    }
+    return out;
+}
+
+std::vector<Outgoing> GameServer::GainExp(Unit& player, int64_t exp) {
+    std::vector<Outgoing> out;
+    if (exp <= 0) return out;
+    Fighter& fight = player.fight;
+    const bool rose = devserver::GainExp(fight, exp, kUpgradeExp);
+    SetProp(player.props, Int64("PlayerExp", fight.exp));
+    out.push_back({ObjectChanges(player.id, {Int64("PlayerExp", fight.exp)}), player.id});
+    if (rose) {
+        SetProp(player.props, Int("Level", fight.level));
+        out.push_back({ObjectChanges(player.id, {Int("Level", fight.level)}), std::nullopt});
     }
     return out;
 }
@@ -1639,6 +1658,7 @@ void GameServer::HandleQuest(Connection& connection, const std::vector<Arg>& arg
     const ObjectId self = connection.player.id;
     std::vector<Bytes> changes;
     std::vector<Bytes> told;
+    std::vector<Outgoing> gained;
     bool taken = true;
     switch (request->sub) {
         case quest_request::kAccept:
@@ -1647,6 +1667,7 @@ void GameServer::HandleQuest(Connection& connection, const std::vector<Arg>& arg
         case quest_request::kSubmit:
         case quest_request::kLibertySubmit:
             taken = book.Submit(request->id, self, changes);
+            if (taken) gained = GainExp(connection.player, FindQuest(request->id)->exp);
             break;
         case quest_request::kRemove:
             taken = book.Remove(request->id, self, changes);
@@ -1674,6 +1695,7 @@ void GameServer::HandleQuest(Connection& connection, const std::vector<Arg>& arg
     if (!taken) Log(fmt::format("quest request {} for {} does not fit the records", request->sub, request->id));
     for (const Bytes& message : changes) connection.Send(message, *this);
     for (const Bytes& message : told) connection.Send(message, *this);
+    Deliver(gained);
 }
 
 void GameServer::HandleQuestFlow(Connection&, const std::vector<Arg>& args) {

@@ -137,6 +137,9 @@ private:
     void HandleQuest(Connection& connection, const std::vector<Arg>& args);
     static void HandleQuestFlow(Connection& connection, const std::vector<Arg>& args);
     std::vector<Outgoing> CountKills();
+    // Experience for a kill or a quest handed in, under mMutex: the player is told its new experience, and everyone of
+    // a level that it rises to, the experience past a level's need carried into the next.
+    static std::vector<Outgoing> GainExp(Unit& player, int64_t exp);
     // Relays a line to its channel's hearers: everyone in the village for the world and nearby channels, the two
     // players of a private line, and the team's members for a team line (the sender alone out of a team).
     void RelayChat(Connection& connection, const std::vector<Arg>& args);

@@ -23,8 +23,13 @@ std::optional<int64_t> WholeAt(const std::vector<Arg>& args, size_t index, ArgCo
 
 const std::vector<QuestRow>& QuestChain() {
     static const std::vector<QuestRow> chain{
-        {2001, "The Elder's Worry", kElderHaru, {{200101, StepKind::Kill, 3}, {200102, StepKind::Escort, 1}}, 2002},
-        {2002, "Word to the Shrine", kElderHaru, {{200201, StepKind::Place, 1}}, 0},
+        {2001,
+         "The Elder's Worry",
+         kElderHaru,
+         {{200101, StepKind::Kill, 3}, {200102, StepKind::Escort, 1}},
+         2002,
+         360},
+        {2002, "Word to the Shrine", kElderHaru, {{200201, StepKind::Place, 1}}, 0, 240},
     };
     return chain;
 }

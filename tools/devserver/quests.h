@@ -50,13 +50,15 @@ struct QuestStep {
     int count = 1;
 };
 
-// A quest of the chain: its giver, its steps in order, and the quest that its hand-in makes acceptable (0: none).
+// A quest of the chain: its giver, its steps in order, the quest that its hand-in makes acceptable (0: none) and the
+// experience that the hand-in gives.
 struct QuestRow {
     int64_t id = 0;
     std::string name;
     int64_t giver = 0;
     std::vector<QuestStep> steps;
     int64_t next = 0;
+    int64_t exp = 0;
 };
 
 // The quest giver of the village, a row of the npc table, and the villager who is escorted home.

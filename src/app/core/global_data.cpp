@@ -5,6 +5,7 @@
 #include "app/launch/status.h"
 #include "app/tools/game_define.h"
 #include "engine/core/device.h"
+#include "engine/core/engine.h"
 #include "engine/core/screen.h"
 #include "engine/render/material.h"
 #include "host/remote_inspector.h"
@@ -21,6 +22,10 @@ constexpr bool kDevelopmentBuild = false;
 constexpr bool kDevelopmentBuild = true;
 #endif
 
+// The inspector looks into the lasting objects of one engine, so each engine starts it at most once.
+bool gRemoteInspection = false;
+const FrameSystem gForgetInspection(FramePhase::Shutdown, [] { gRemoteInspection = false; });
+
 }  // namespace
 
 std::string GlobalData::AppVersion() { return KAGE_VERSION; }
@@ -31,9 +36,11 @@ void GlobalData::SetisStatus(bool shown) {
     if (const Ref<Status> status = Status::Instance()) status->ShowStatus(shown);
 }
 
+bool GlobalData::ZorvikRemoteDebug() { return gRemoteInspection; }
+
 void GlobalData::SetZorvikRemoteDebug(bool on) {
-    if (sZorvikRemoteDebug || !on) return;
-    sZorvikRemoteDebug = true;
+    if (gRemoteInspection || !on) return;
+    gRemoteInspection = true;
     if (kDevelopmentBuild) RemoteInspector::Current().Start({"Launch", "UICamera", "UIRoot"});
 }
 

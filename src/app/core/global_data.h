@@ -60,11 +60,11 @@ public:
     // The frame-rate display, which follows at once.
     PROPERTY static bool isStatus() { return sIsStatus; }
     static void SetisStatus(bool shown);
-    // Once on it stays on. Only a development build starts the server.
-    PROPERTY static bool ZorvikRemoteDebug() { return sZorvikRemoteDebug; }
+    // Once on it stays on for the engine's life. Only a development build starts the server.
+    PROPERTY static bool ZorvikRemoteDebug();
     static void SetZorvikRemoteDebug(bool on);
     // The same switch, under the name that game code sets it by.
-    PROPERTY static bool RemoteInspection() { return sZorvikRemoteDebug; }
+    PROPERTY static bool RemoteInspection() { return ZorvikRemoteDebug(); }
     static void SetRemoteInspection(bool on) { SetZorvikRemoteDebug(on); }
     // Development mode: no forced update, no patching, more logging.
     static inline bool mDebug = false;
@@ -270,7 +270,6 @@ public:
 private:
     static inline PlatformType sPlatform = PlatformType_Android;
     static inline bool sIsStatus = false;
-    static inline bool sZorvikRemoteDebug = false;
 };
 
 }  // namespace kage

@@ -21,7 +21,8 @@ public:
         return NameOf(Describe<Enum>(), static_cast<int64_t>(enumVal));
     }
 
-    // Of several matches the lowest wins. A text that has matched once is remembered, and then matches under any rule.
+    // Of several matches the lowest wins. A text that has matched once is remembered for the engine's life, and then
+    // matches under any rule.
     template <class Enum>
     static bool TryGetEnum(std::string_view str, NameComparison comparisonType, Enum& result) {
         const std::optional<int64_t> value = Match(Describe<Enum>(), str, comparisonType);

@@ -93,7 +93,8 @@ public:
     }
     static std::string StringBuilder(const List<Any>& parts) { return JoinedText(parts); }
     static std::string Int2String(int value) { return std::to_string(value); }
-    static std::string IntMoney2String(int value) { return FormatMoney(value, false, -1); }
+    // As FormatMoney(value, false, -1) writes it, but with no allocation: a count's digits are written anew in frames.
+    static std::string IntMoney2String(int value);
 
     // False: plain digits and a unit of ten thousand. True: grouped digits and a unit of one thousand.
     static inline bool sbNeedK = false;

@@ -29,6 +29,10 @@ constexpr Vector2 kDesignSize{1334, 750};
 constexpr float kNotchedScreenRate = 0.82f;
 constexpr int kLowMemoryMegabytes = 50;
 
+// What UpdateShake saw last. The engine's input starts again at rest, and so does this.
+Vector3 gLastAcceleration;
+const FrameSystem gForget(FramePhase::Shutdown, [] { gLastAcceleration = {}; });
+
 Routine SaveScreenAfterDrawing(std::filesystem::path path) {
     co_await EndOfFrame{};
     WriteFile(path, Graphics::CaptureScreen()->EncodePng());
@@ -37,9 +41,8 @@ Routine SaveScreenAfterDrawing(std::filesystem::path path) {
 }  // namespace
 
 void GameTools::UpdateShake() {
-    static Vector3 lastAcceleration;
     if (!mShakeDeviceDelegate) return;
-    const Vector3 rise = Input::Acceleration() - std::exchange(lastAcceleration, Input::Acceleration());
+    const Vector3 rise = Input::Acceleration() - std::exchange(gLastAcceleration, Input::Acceleration());
     if (std::max({rise.x, rise.y, rise.z}) > kShakeThreshold) mShakeDeviceDelegate();
 }
 

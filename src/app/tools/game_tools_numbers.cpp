@@ -1,3 +1,6 @@
+#include <charconv>
+#include <iterator>
+
 #include "app/tools/game_tools.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -20,6 +23,20 @@ std::string GameTools::FormatFractBit(int bitCount, std::string_view connectStr)
     if (sbNeedK) return JoinedText("{0:N", std::max(bitCount, 0), "}", connectStr);
     if (bitCount < 0) return JoinedText("{0}", connectStr);
     return JoinedText("{0:0.", std::string(bitCount, '0'), "}", connectStr);
+}
+
+std::string GameTools::IntMoney2String(int value) {
+    // The longest, "-2,147,483,648", fits in a string's own buffer.
+    char digits[16];
+    const char* const end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    const auto count = static_cast<int>(end - digits);
+    const int lead = value < 0 ? 1 : 0;
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        if (sbNeedK && i > lead && (count - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
 }
 
 std::string GameTools::FormatMoney(const Any& value, bool showUnit, int bitCount) {

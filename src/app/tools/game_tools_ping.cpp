@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "app/tools/game_tools.h"
+#include "engine/core/engine.h"
 
 namespace kage {
 namespace {
@@ -11,8 +12,9 @@ constexpr int kLongestPing = 2000;
 constexpr int kPingBeforeAnySample = 50;
 constexpr int kSamplesKept = 10;
 
-// Oldest first.
+// Oldest first. They are of this engine's connections.
 List<int> gLastPings;
+const FrameSystem gForget(FramePhase::Shutdown, [] { gLastPings.Clear(); });
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "app/core/global_data.h"
 #include "base/log.h"
 #include "config/core/table.h"
+#include "engine/core/engine.h"
 #include "scene/game_scene_manager.h"
 
 namespace kage {
@@ -15,6 +16,10 @@ using SceneInfo = GameDefine::SceneInfo;
 const StagedTable<GameData> kStaged;
 
 namespace {
+
+// What GetPositions serves once it has read a list.
+Shared<List<Vector2>> gShurikenPositions;
+const FrameSystem gForget(FramePhase::Shutdown, [] { gShurikenPositions = nullptr; });
 
 template <class T>
 T Constant(std::string_view key, T fallback) {
@@ -104,7 +109,7 @@ std::optional<std::string> GameData::GetGameData(std::string_view key) {
 }
 
 Shared<List<Vector2>> GameData::GetPositions() {
-    if (ShurikenPosition) return ShurikenPosition;
+    if (gShurikenPositions) return gShurikenPositions;
 
     const auto positions = MakeShared<List<Vector2>>();
     const List<float> numbers = NumbersOf<float>("ShurikenPracticeLocation");
@@ -113,7 +118,7 @@ Shared<List<Vector2>> GameData::GetPositions() {
         return positions;
     }
     for (int index = 0; index < numbers.Count(); index += 2) positions->Add({numbers[index], numbers[index + 1]});
-    return ShurikenPosition = positions;
+    return gShurikenPositions = positions;
 }
 
 bool GameData::HasModifyNameByID(int64_t npcID) {

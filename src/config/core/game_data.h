@@ -32,7 +32,7 @@ public:
     static int JoyPressAutoFightWait() { return mJoyPressAutoFightWait; }
     static int AttackAutoFightWait() { return mAttackAutoFightWait; }
 
-    // Where the balloons of the shuriken practice hang. The first list that can be read serves for the whole process;
+    // Where the balloons of the shuriken practice hang. The first list that can be read serves for the engine's life;
     // until then a missing or malformed constant is logged and gives an empty one.
     static Shared<List<Vector2>> GetPositions();
     // Whether the NPC's name is a format that takes the player's name.
@@ -61,7 +61,6 @@ private:
     static inline int mJoyPressAutoFightWait = 15;
     static inline int mAttackAutoFightWait = 30;
 
-    static inline Shared<List<Vector2>> ShurikenPosition;
     static inline std::optional<List<int64_t>> mModifyNames;
 };
 

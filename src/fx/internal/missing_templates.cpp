@@ -4,13 +4,19 @@
 #include <string>
 
 #include "app/core/log_manager.h"
+#include "engine/core/engine.h"
 
 namespace kage {
+namespace {
+
+std::set<std::string, std::less<>> gReported;
+const FrameSystem gForget(FramePhase::Shutdown, [] { gReported.clear(); });
+
+}  // namespace
 
 void LogMissingTemplate(std::string_view path) {
-    static std::set<std::string, std::less<>> reported;
-    if (reported.contains(path)) return;
-    reported.emplace(path);
+    if (gReported.contains(path)) return;
+    gReported.emplace(path);
     LogManager::LogError("GetPool Asset Is Null ", path);
 }
 

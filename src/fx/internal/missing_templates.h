@@ -1,4 +1,4 @@
-// Panels ask for a missing interface effect again and again; the log hears of each path once.
+// Panels ask for a missing interface effect again and again; the log hears of each path once an engine's life.
 #pragma once
 
 #include <string_view>

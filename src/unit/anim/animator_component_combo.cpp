@@ -8,6 +8,7 @@
 #include "combat/arrow_aim_component.h"
 #include "combat/skill_component.h"
 #include "config/combat/skill_data.h"
+#include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "unit/anim/action_define.h"
@@ -23,6 +24,10 @@ constexpr int kCrossing4Draw = 5000;
 constexpr int kDrawCount = 10000;
 // The combo step that the bow's fourth shot releases as a skill.
 constexpr int kArrowFourthShot = 3;
+
+// The attacks found without a skill row, each told of once an engine's life.
+std::unordered_set<int64_t> gMissingRowsTold;
+const FrameSystem gForget(FramePhase::Shutdown, [] { gMissingRowsTold.clear(); });
 
 void StopLocalPath(const Ref<IUnitObject>& unit) {
     if (IsLocalPlayer(unit)) unit->StopAutoMove(true, true);
@@ -40,8 +45,7 @@ bool AnimatorComponent::AttackThresholdPassed(int index, float progress) {
     const Shared<SkillInfo> row = skillId < 0 ? nullptr : SkillData::GetSkillInfo(skillId);
     if (!row) {
         // A unit with a short attack list, or a list naming a skill without a row, stays at its step.
-        static std::unordered_set<int64_t> reported;
-        if (reported.insert(skillId < 0 ? -1 - index : skillId).second) {
+        if (gMissingRowsTold.insert(skillId < 0 ? -1 - index : skillId).second) {
             Log::Error("normal attack {} has no skill row (skill {}); the combo does not advance", index, skillId);
         }
         return false;

@@ -5,6 +5,7 @@
 #include "camera/camera_manager.h"
 #include "combat/skill_component.h"
 #include "config/core/game_data.h"
+#include "engine/core/engine.h"
 #include "net/model/custom_header.h"
 #include "net/model/game_scene_obj.h"
 #include "net/transport/game_command.h"
@@ -39,11 +40,13 @@ constexpr float kInRangeMargin = 0.1f;
 constexpr float kAroundOffset = 2;
 constexpr std::string_view kEventNpc = "EventNpc";
 
-// The radii by scene mode, parsed from the game setting on first use; an empty setting is parsed again each time.
+// The radii by scene mode, parsed from the game setting on first use in an engine's life; an empty setting is parsed
+// again each time.
 Map<int, float>& SearchRadii() {
     static Map<int, float> radii;
     return radii;
 }
+const FrameSystem gForgetRadii(FramePhase::Shutdown, [] { SearchRadii().Clear(); });
 
 void Raise(uint16_t id) {
     if (const Ref<ClientEventManager> events = ClientEventManager::Instance()) events->DispatchEvent(id, {});

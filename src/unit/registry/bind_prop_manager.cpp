@@ -1,6 +1,7 @@
 #include "unit/registry/bind_prop_manager.h"
 
 #include "app/core/log_manager.h"
+#include "engine/core/engine.h"
 #include "net/model/game_client.h"
 #include "net/session/net_manager.h"
 #include "unit/base/i_unit_object.h"
@@ -9,6 +10,9 @@ namespace kage {
 namespace {
 
 std::string UnitText(const Ref<IUnitObject>& unit) { return unit ? unit->Ident.ToString() : std::string(); }
+
+// The callbacks belong to the engine's objects and scripts, and end with them.
+const FrameSystem gForget(FramePhase::Shutdown, &BindPropManager::Clear);
 
 }  // namespace
 

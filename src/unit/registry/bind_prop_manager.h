@@ -1,4 +1,4 @@
-// Property bindings on server objects, kept by object id for the whole process: made before a unit exists or for an
+// Property bindings on server objects, kept by object id for the engine's life: made before a unit exists or for an
 // id that has none, called after the unit's own handlers, and dropped with the unit.
 #pragma once
 

@@ -13,7 +13,17 @@
 namespace kage {
 namespace {
 
-using SettingsTest = AppTest;
+// The registries are the process's, and what one test adds the next would find.
+class SettingsTest : public AppTest {
+protected:
+    ~SettingsTest() override {
+        GlobalData::mPreLoadResDataList = mPreloads;
+        GlobalData::mActivityList = mActivities;
+    }
+
+    const List<Shared<PreLoadResData>> mPreloads = GlobalData::mPreLoadResDataList;
+    const Shared<List<Shared<ActivtyPanelItem>>> mActivities = GlobalData::mActivityList;
+};
 
 TEST_F(SettingsTest, RemoteKeysKeepTheirForms) {
     LogCapture log;

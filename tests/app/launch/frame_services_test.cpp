@@ -10,7 +10,13 @@
 namespace kage {
 namespace {
 
-using FrameServices = EngineTest;
+// The frame-rate display's switch is the process's.
+class FrameServices : public EngineTest {
+protected:
+    ~FrameServices() override { GlobalData::SetisStatus(mStatusShown); }
+
+    const bool mStatusShown = GlobalData::isStatus();
+};
 
 TEST_F(FrameServices, TheMeterMeasuresWhileItsLabelIsHidden) {
     const Ref<TextLabel> label = Spawn<TextLabel>();

@@ -26,6 +26,9 @@ namespace {
 
 class ToolSceneTest : public AppTest {
 protected:
+    // A shake handler holds what its test counts with.
+    ~ToolSceneTest() override { GameTools::UnregisterShakeDevice(); }
+
     Ref<SceneObject> Child(std::string name, Ref<SceneObject> parent = nullptr) {
         return SceneObject::Create(std::move(name), (parent ? parent : mRoot)->Transform());
     }

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 
 #include <sys/resource.h>
@@ -44,6 +45,19 @@ TEST_F(ToolValuesTest, FormatsMoney) {
     EXPECT_EQ(GameTools::FormatMoney(1500, true, -1), "1UI_Money_023");
     EXPECT_EQ(GameTools::FormatMoney(1234567, false, 2), "1,234,567.00");
     EXPECT_EQ(GameTools::IntMoney2String(1000), "1,000");
+    GameTools::sbNeedK = false;
+}
+
+// A whole number's digits, written without the general formatter, read as the money format writes them.
+TEST_F(ToolValuesTest, AWholeAmountReadsAsTheMoneyFormatWritesIt) {
+    for (const bool grouping : {false, true}) {
+        GameTools::sbNeedK = grouping;
+        for (const int amount :
+             {0, 7, -7, 99, 100, -100, 999, 1000, -1000, 12345, 123456, -123456, 1234567, INT32_MAX, INT32_MIN}) {
+            EXPECT_EQ(GameTools::IntMoney2String(amount), GameTools::FormatMoney(amount, false, -1))
+                << amount << (grouping ? " grouped" : "");
+        }
+    }
     GameTools::sbNeedK = false;
 }
 

@@ -27,7 +27,16 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Pair;
 using testing::SizeIs;
-using ActivityTables = TableTest;
+// The bounty table, its mark and the constant that names its scenes are the process's, and a test that finds the table
+// loaded asks for no file.
+class ActivityTables : public TableTest {
+protected:
+    ~ActivityTables() override {
+        HiredKillerData().Clear();
+        HiredKillerData::mInited = false;
+        GameData::mGameDataDic.Remove("AcceptHiredCanFollowScene");
+    }
+};
 
 TEST_F(ActivityTables, AQuestionnaireKeepsTheLastAnswerOfAnId) {
     const auto survey = ActivityAnnouncementData::ParsingWenJuanData(

@@ -13,7 +13,21 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-using CombatTables = TableTest;
+// The tables that these tests load are the process's: a file that a later test leaves out would keep the rows of an
+// earlier one.
+class CombatTables : public TableTest {
+protected:
+    ~CombatTables() override {
+        SkillInfoData().Clear();
+        PartnerSkillData().Clear();
+        PKModeData().Clear();
+        SkillPointData().Clear();
+        QteData().Clear();
+        PlayerAnimatorData().Clear();
+        WhiteEyeData().Clear();
+        WhiteEyeData::mInited = false;
+    }
+};
 
 template <class Row, class T>
 List<T> Each(const RowList<Row>& rows, T Row::*member) {

@@ -9,7 +9,11 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Pair;
 
-using SkillTables = TableTest;
+// The skill tables are the process's: a file that a later test leaves out would keep the rows of an earlier one.
+class SkillTables : public TableTest {
+protected:
+    ~SkillTables() override { SkillData().Clear(); }
+};
 
 TEST_F(SkillTables, TheMainFileWinsButBothShareCooldowns) {
     mTables.AddRows("skill_main",

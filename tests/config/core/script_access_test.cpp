@@ -1,4 +1,5 @@
 #include "app/scripting/lua_manager.h"
+#include "config/activity/event_data.h"
 #include "script/lua_environment.h"
 #include "support/game/table_fixture.h"
 
@@ -51,7 +52,17 @@ TEST_F(TableTest, ScriptsSeeSubclassRowsFreshTablesAndMayPassNoId) {
     )");
 }
 
-TEST_F(TableTest, ScriptsSeeInheritedAndCachedPropertiesAndRowsAsFurtherResults) {
+// The bell events load at their first query and keep their mark; rows that a later test cleared would be found marked
+// and empty.
+class CachedTables : public TableTest {
+protected:
+    ~CachedTables() override {
+        BellBornEventsData().Clear();
+        BellBornEventsData::mInited = false;
+    }
+};
+
+TEST_F(CachedTables, ScriptsSeeInheritedAndCachedPropertiesAndRowsAsFurtherResults) {
     mTables.AddRows("item", {"ID='1' SubType='4' Compose='7,2'"});
     mTables.AddRows("equip_produce", {"ID='1' AddProduceMeterial='7:2'"});
     mTables.AddRows("vip_right", {"ID='1' ExchangeCosts='1,10' ValueArray='3' CapitalType='2' ExchangeValue='9'"});

@@ -18,10 +18,11 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-// The name strings are the process's, and once loaded they are never asked for again.
+// The texts and the name strings are the process's, and the name strings once loaded are never asked for again.
 class TextTables : public TableTest {
 protected:
     ~TextTables() override {
+        TextData().Clear();
         NameStringData::mNameStringDic.Clear();
         NameStringData::mHasLoaded = false;
     }

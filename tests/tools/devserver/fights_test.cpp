@@ -208,6 +208,25 @@ TEST_F(DevserverMeadow, AKilledMonsterFallsItsBodyGoesAndItComesBack) {
     EXPECT_FALSE(Monster(0).dead);
 }
 
+// Experience fills a level's need, and what goes past it rises a level and is carried, however much comes at once.
+TEST(DevserverExperience, ALevelRisesWhenItsNeedIsReachedAndTheRestIsCarried) {
+    struct Case {
+        int level;
+        int64_t exp, gained;
+        int levelAfter;
+        int64_t expAfter;
+    };
+    for (const Case& c : {Case{1, 0, 45, 1, 45}, Case{1, 1150, 50, 2, 0}, Case{1, 1150, 100, 2, 50},
+                          Case{3, 100, 2500, 5, 200}, Case{1, 10, -5, 1, 10}}) {
+        Fighter fighter;
+        fighter.level = c.level;
+        fighter.exp = c.exp;
+        EXPECT_EQ(GainExp(fighter, c.gained, 1200), c.levelAfter != c.level) << c.exp << " + " << c.gained;
+        EXPECT_EQ(fighter.level, c.levelAfter) << c.exp << " + " << c.gained;
+        EXPECT_EQ(fighter.exp, c.expAfter) << c.exp << " + " << c.gained;
+    }
+}
+
 TEST_F(DevserverMeadow, TheBossesShieldTakesTheFirstBlowsAndIsWholeWhenItComesBack) {
     const size_t chief = Meadow::kMonsters - 1;
     mAt = {Meadow::kBossHome.x - 1.5f, 0, Meadow::kBossHome.z, 0};

@@ -1,10 +1,12 @@
 // The gate and the game server over real sockets, with hand-made client messages.
 #include "devserver/game_server.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -13,6 +15,7 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <nlohmann/json.hpp>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -611,12 +614,13 @@ class DevserverFights : public testing::Test {
 protected:
     ~DevserverFights() override { std::filesystem::remove(mSkills); }
 
-    // A skill table of one attack, written before the server reads it.
+    // A skill table of attacks, written before the server reads it: the last cools down at once.
     static std::filesystem::path Skills() {
         const std::filesystem::path file =
             std::filesystem::temp_directory_path() / ("devserver-skills-" + std::to_string(::getpid()) + ".xml");
         std::ofstream(file) << R"(<skill_mains><skill_main ID="101" SkillStepType="Attack_Melee"/>)"
-                            << R"(<skill_main ID="102" SkillStepType="Attack_Melee" CoolDownValue="1"/></skill_mains>)";
+                            << R"(<skill_main ID="102" SkillStepType="Attack_Melee" CoolDownValue="1"/>)"
+                            << R"(<skill_main ID="103" SkillStepType="Attack_Melee" CoolDownValue="0"/></skill_mains>)";
         return file;
     }
 
@@ -736,6 +740,78 @@ TEST_F(DevserverFights, AQuestIsAcceptedAndAMeadowKillCountsForIt) {
     pickUp(Meadow::kDropCoins + 1, 10);
     pickUp(Meadow::kDropCoins, 10);
     EXPECT_THAT(PurseAmounts(ann, 30), ElementsAre(30));
+}
+
+// What of a player's experience a message tells it ("PlayerExp" of its own object), if anything.
+std::optional<int64_t> ExpTold(const Bytes& message, ObjectId self) {
+    if (message[0] != server::kObjectChanges) return std::nullopt;
+    Reader reader(message, 2);
+    if (reader.Object() != self) return std::nullopt;
+    const std::map<std::string, int64_t> props = IntegerProps(reader);
+    const auto found = props.find("PlayerExp");
+    return found == props.end() ? std::nullopt : std::optional(found->second);
+}
+
+// Each boar that a player fells gives experience by its level (3, 4 and 5), and the elder's first quest handed in
+// gives its own: the player's experience bar fills as it is told.
+TEST_F(DevserverFights, FelledBoarsAndAHandedInQuestGiveExperience) {
+    mServer.SetMeadowStill(true);
+    Client ann(mServer.GamePort());
+    const std::vector<Bytes> entry = MakeAndChoose(ann, "ann", "ann");
+    ASSERT_EQ(entry.size(), 4u);
+    const ObjectId self = Reader(entry[2], 1).Object();
+    EXPECT_EQ(IntegerProps(entry[3])["PlayerExp"], 0);
+    ann.Send(Writer(client::kReady));
+    ASSERT_FALSE(ann.Receive(1).empty());
+    std::vector<int64_t> told;
+    // Messages until `until` holds of one, or for ten seconds (the wanderers' moves come among them); the experience
+    // that they tell is kept.
+    const auto listen = [&](const std::function<bool(const Bytes&)>& until) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < end) {
+            const std::vector<Bytes> next = ann.Receive(1, 5);
+            if (next.empty()) return;
+            if (const auto exp = ExpTold(next[0], self)) told.push_back(*exp);
+            if (until(next[0])) return;
+        }
+    };
+    const auto cast = [](const Bytes& message) {
+        const auto args = message[0] == server::kCustom ? ReadCustom(message) : std::nullopt;
+        return args && (*args)[0].integer == custom::kSkillSuccess;
+    };
+    const auto quest = [&](int request, int64_t id) {
+        ann.Send(Custom({Arg::Int(custom::kQuest), Arg::Int(request), Arg::Int64(id), Arg::Int64(0)}));
+    };
+    quest(quest_request::kAccept, 2001);
+
+    const auto zero = Arg::Float(0);
+    for (const char* name : {"Meadow Boar", "Grey Boar", "Old Tusker"}) {
+        const auto monster = [&] {
+            const nlohmann::json state = nlohmann::json::parse(mServer.Describe());
+            for (const nlohmann::json& seen : state["monsters"])
+                if (seen["name"] == name) return seen;
+            return nlohmann::json{};
+        };
+        const nlohmann::json boar = monster();
+        ASSERT_FALSE(boar.is_null()) << name;
+        const std::string id = boar["id"];
+        const ObjectId target{2, static_cast<uint32_t>(std::stoul(id.substr(id.find('-') + 1)))};
+        const float x = boar["x"], z = boar["z"];
+        ann.Send(
+            Custom({Arg::Int(custom::kRequestMove), Arg::Int(0), Arg::Float(x), zero, Arg::Float(z - 1), zero, zero}));
+        for (int bite = 0; bite < 20 && !monster()["dead"].get<bool>(); ++bite) {
+            ann.Send(Custom({Arg::Int(custom::kUseSkill), Arg::Int64(103), Arg::Float(x), zero, Arg::Float(z - 1), zero,
+                             zero, zero, zero, Arg::Object(target)}));
+            listen(cast);
+        }
+        ASSERT_TRUE(monster()["dead"].get<bool>()) << name;
+    }
+    // The three kills done, the escort home finishes the quest, and it is handed in.
+    ann.Send(Custom({Arg::Int(custom::kQuest), Arg::Int(quest_request::kReached), Arg::Int64(200102)}));
+    quest(quest_request::kSubmit, 2001);
+    constexpr int64_t kAll = 45 + 60 + 75 + 360;
+    listen([&](const Bytes&) { return !told.empty() && told.back() == kAll; });
+    EXPECT_THAT(told, ElementsAre(45, 45 + 60, 45 + 60 + 75, kAll));
 }
 
 // An embrace that names its asker or is taken unasked changes nothing; one asked and taken sets the pair's steps

@@ -49,9 +49,9 @@ TEST_F(CombatScreenCost, AWarmFrameWithCoolingSlotsBuffsAndATargetAllocatesNothi
     mScene.Busy(JoyStickPanel::kSlotCount, CombatScreenScene::kBuffs, true);
     // Warm past the target frame's first refreshes of the monster's will, which fill its gauge once.
     for (int frame = 0; frame < 10; ++frame) Frame();
-    // Ten frames within one whole second of the countdowns, whose digits stay as they are.
+    // A whole second of frames, in which every slot's digits turn once and no count ends.
     size_t allocated = 0;
-    for (int frame = 0; frame < 10; ++frame) {
+    for (int frame = 0; frame < 30; ++frame) {
         const size_t before = AllocationCount();
         Frame();
         allocated += AllocationCount() - before;

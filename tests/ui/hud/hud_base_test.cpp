@@ -191,6 +191,7 @@ TEST_F(HudBaseTest, EveryPlateInUseHearsTheMiniEmojiOnceAndStopsWhenDestroyed) {
     pooled->Release();
     pooled->InitHUD(Owner(3), "b", 1, H::NPC);
 
+    ProbeHUD::sEmojiHeard = 0;
     mEvents->DispatchEvent(ClientEventDefine::SendMiniEmoji, Any(1));
     EXPECT_EQ(pooled->emoji, 1);
     SceneObject::Destroy(object);

@@ -2,12 +2,16 @@
 #include <gmock/gmock.h>
 
 #include "config/core/game_data.h"
+#include "support/engine/engine_test.h"
 #include "unit/anim/auto_fight_component.h"
 
 namespace kage {
 namespace {
 
-TEST(SearchRadius, ModesComeFromTheSettingAndOthersGetFifteen) {
+// The radii once read are kept for the engine's life, and this one ends with the test.
+using SearchRadius = EngineTest;
+
+TEST_F(SearchRadius, ModesComeFromTheSettingAndOthersGetFifteen) {
     GameData::mGameDataDic.Clear();
     EXPECT_EQ(AutoFightComponent::GetSearchRadius(1), 15) << "no setting yet";
     // The empty table is read again, so a setting that arrives later counts.

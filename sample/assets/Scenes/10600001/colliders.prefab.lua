@@ -1,5 +1,6 @@
--- What units stand and walk on: the ground, the paths and the shrine's steps, on the layer "Ground"; the houses and
--- the shrine as solid blocks on the layer "Build", which the camera's probe meets and stops before; and an air wall.
+-- What units stand and walk on: the ground, the paths and the shrine's steps, on the layer "Ground"; the houses, the
+-- shrine and the trees as solids on the layer "Build", which the camera's probe meets and stops before; and an air
+-- wall.
 local function ground(name, position, size)
     return Object(name) { layer = "Ground", position = position, BoxCollider { size = size } }
 end
@@ -30,6 +31,20 @@ for index, house in ipairs { { -7, 10 }, { 7, 10 }, { -8, -4 }, { 8, -4 } } do
 end
 buildings[#buildings + 1] = building("Shrine", 0, -19.5, 3, 2, 3.2)
 
+-- The trees, placed and sized as lib/village.lua grows them: x, z and the trunk's height. The trunk is a block of its
+-- own size, and the crown, a ball 2.2 m wide and 1.8 m high over the trunk's top, is the largest ball within it, so
+-- that a camera behind a tree comes in front of its bark and leaves rather than filling the picture with them.
+local CROWN_ABOVE, CROWN_RADIUS = 0.6, 0.9
+local trees = {}
+for index, tree in ipairs { { -3, 16, 3.5 }, { 4, 17, 3 }, { -13, 3, 2.6 }, { 13, 2, 3.2 }, { -12, -10, 2.8 },
+                            { 12, -11, 3 } } do
+    local x, z, height = tree[1], tree[2], tree[3]
+    trees[#trees + 1] = building("Trunk" .. index, x, z, 0.35, 0.35, height)
+    trees[#trees + 1] = Object("Crown" .. index) {
+        layer = "Build", position = { x, height + CROWN_ABOVE, z }, SphereCollider { radius = CROWN_RADIUS },
+    }
+end
+
 -- An invisible barrier across the east end of the cross path, which stops a player that a route carries into it.
 local airWall = Object "AirWall" {
     layer = "AirWall", position = { 9, 1, 4 }, BoxCollider { size = { 0.3, 2, 3 } }, AirWallCollision {},
@@ -39,5 +54,6 @@ return Object {
     ground("Ground", { 0, -0.05, 0 }, { 80, 0.1, 80 }),
     steps,
     buildings,
+    trees,
     airWall,
 }

@@ -1,6 +1,9 @@
 #include "engine/canvas/internal/glyph_atlas.h"
 
+#include <memory>
+
 #include "engine/canvas/internal/font_face.h"
+#include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/render/texture.h"
 
@@ -17,11 +20,15 @@ constexpr float kLargestGlyph = 200;
 constexpr int kMargin = 1;
 constexpr int kShelfStep = 4;
 
+// The glyphs drawn in one engine's life; the next engine starts with an empty atlas of the first size.
+std::unique_ptr<GlyphAtlas> gAtlas;
+const FrameSystem gForget(FramePhase::Shutdown, [] { gAtlas.reset(); });
+
 }  // namespace
 
 GlyphAtlas& GlyphAtlas::Instance() {
-    static GlyphAtlas atlas;
-    return atlas;
+    if (!gAtlas) gAtlas.reset(new GlyphAtlas);
+    return *gAtlas;
 }
 
 GlyphAtlas::GlyphAtlas() : mTexture(MakeShared<Texture>(kFirstSide, kFirstSide, PixelFormat::Alpha8)) {

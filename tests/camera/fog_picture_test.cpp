@@ -1,0 +1,102 @@
+// The village's valley fog, as the sample's weather builds it, really veils what stands far off and low in the
+// village's shader.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "camera/curve_fog.h"
+#include "engine/assets/bundle_file.h"
+#include "engine/core/scene_transform.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
+#include "pack/description.h"
+#include "support/base/folders.h"
+#include "support/engine/render_fixture.h"
+#include "support/game/sample_shaders.h"
+
+namespace kage {
+namespace {
+
+class FogPicture : public RenderTest {
+protected:
+    FogPicture() {
+        RegisterSampleShaders();
+        mCamera->Object()->SetTag("MainCamera");
+        mCamera->clear = CameraClear::Color;
+        mCamera->backgroundColor = Color::Black();
+        // A player's eye in the square, looking along the ground.
+        mCamera->Transform()->SetPosition({0, 1.6f, 0});
+        mCamera->Transform()->SetEulerAngles({0, 0, 0});
+        const Ref<Light> sun = Spawn<Light>("Sun");
+        sun->castShadows = true;
+        sun->Transform()->SetEulerAngles({50, 30, 0});
+    }
+
+    // The fog of sample/lib/weather.lua, packed and placed as the village's scene places it.
+    static Ref<CurveFog> SampleFog() {
+        pack::Files library;
+        for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "sample" / "lib")) {
+            library.emplace("lib/" + entry.path().filename().string(), *ReadFile(entry.path()));
+        }
+        Map<std::string, Bytes> files;
+        for (auto& [name, content] :
+             pack::ExpandDescription("Fog.prefab.lua", AsBytes("return require('weather').fog()"), library)) {
+            files.Set(name, std::move(content));
+        }
+        const Ref<SceneObject> original =
+            BundleFile::FromFiles("fog.bundle", std::move(files))->Load("Fog.prefab").As<Ref<SceneObject>>();
+        if (!original) return nullptr;
+        return SceneObject::Instantiate(original)->GetComponent<CurveFog>();
+    }
+
+    // A black block of the village's look, which shows nothing but the fog laid over it.
+    void Block(Vector3 position, Vector3 scale) {
+        const Ref<MeshRenderer> block = Spawn<MeshRenderer>("Block");
+        block->mesh = Mesh::Cube();
+        const Shared<Material> black = Material::Create("Kage/Scenery");
+        black->SetColor("_Color", Color::Black());
+        block->SetSharedMaterial(black);
+        block->Transform()->SetPosition(position);
+        block->Transform()->SetLocalScale(scale);
+    }
+
+    Ref<Camera> mCamera = Spawn<Camera>("Camera");
+};
+
+TEST_F(FogPicture, TheFarFootOfTheVillageStandsInFogAndTheNearAndTheHighStayClear) {
+    const Ref<CurveFog> fog = SampleFog();
+    ASSERT_TRUE(fog);
+    // Beside the player, 6 m off; a column across the square, 30 m off, from the ground to 12 m up.
+    Block({-1.5f, 0.5f, 6}, {1, 1, 1});
+    Block({1.5f, 6, 30}, {1, 12, 1});
+
+    Shoot();
+    const Shared<Texture> picture = Shoot();
+    // How much of the fog's colour lies on a point: its brightest channel, which the fog's colours fill to 0.78 and
+    // more.
+    const auto fogged = [&](Vector3 point) {
+        const Vector3 pixel = mCamera->WorldToScreenPoint(point);
+        const Color colour = picture->GetPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+        return std::max({colour.r, colour.g, colour.b});
+    };
+    const float near = fogged({-1.5f, 0.5f, 5.5f}), foot = fogged({1.5f, 0.5f, 29.5f}),
+                top = fogged({1.5f, 11.5f, 29.5f});
+    EXPECT_LT(near, 0.2f) << "beside the player";
+    // Across the square, low: half of the way into the fog (0.3 when the fog ended at 75 m).
+    EXPECT_GT(foot, 0.4f) << "the column's foot";
+    // Above the roofs the fog thins.
+    EXPECT_LT(top, foot / 2) << "the column's top";
+
+    fog->SetEnabled(false);
+    Shoot();
+    const Shared<Texture> clear = Shoot();
+    const Vector3 pixel = mCamera->WorldToScreenPoint({1.5f, 0.5f, 29.5f});
+    EXPECT_THAT(clear->GetPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y)), IsColor(Color::Black(), 0.05f))
+        << "without the fog the block is black";
+}
+
+}  // namespace
+}  // namespace kage
