@@ -80,7 +80,7 @@ return function(shot)
     local lens = CameraManager.Instance().mCurrentCamera
     local function besideInView()
         local a, b = lens:WorldToScreenPoint(player.Position), lens:WorldToScreenPoint(monster.Position)
-        return math.abs(a.x - b.x) > 260
+        return math.abs(a.x - b.x) > steps.At(260, 0)
     end
     local function turnTheCamera()
         for _ = 1, 16 do
