@@ -10,14 +10,27 @@ local function block(name, material, position, scale, rotation)
 end
 village.block = block
 
+-- A window in a wall, which its material lights by night: a pane in a wooden frame, crossed by two bars, so that lit
+-- it reads as a window of the house and not as a slab before the wall. Sizes are those of the pane, whose thickness
+-- lies along its own z.
+local function window(name, position, turn, width, height)
+    return Object(name) {
+        position = position, rotation = { 0, turn, 0 }, scale = { width, height, 0.05 },
+        MeshRenderer { mesh = "Cube", sharedMaterials = { "Mat/Window.mat" } },
+        block("Frame", "Mat/Wood.mat", { 0, 0, -0.3 }, { 1 + 0.16 / width, 1 + 0.16 / height, 0.8 }),
+        block("Upright", "Mat/Wood.mat", { 0, 0, 0.6 }, { 0.05 / width, 1, 0.4 }),
+        block("Crossbar", "Mat/Wood.mat", { 0, 0, 0.6 }, { 1, 0.05 / height, 0.4 }),
+    }
+end
+
 function village.house(name, x, z, turn, wall, roof)
     return Object(name) {
         position = { x, 0, z }, rotation = { 0, turn, 0 },
         block("Walls", wall, { 0, 1.4, 0 }, { 4, 2.8, 3.2 }),
         block("Door", "Mat/Wood.mat", { 0, 0.9, 1.61 }, { 0.9, 1.8, 0.05 }),
-        block("Window left", "Mat/Window.mat", { -1.3, 1.55, 1.61 }, { 0.7, 0.55, 0.05 }),
-        block("Window right", "Mat/Window.mat", { 1.3, 1.55, 1.61 }, { 0.7, 0.55, 0.05 }),
-        block("Window side", "Mat/Window.mat", { 2.01, 1.55, 0 }, { 0.05, 0.55, 0.9 }),
+        window("Window left", { -1.3, 1.55, 1.61 }, 0, 0.7, 0.55),
+        window("Window right", { 1.3, 1.55, 1.61 }, 0, 0.7, 0.55),
+        window("Window side", { 2.01, 1.55, 0 }, 90, 0.9, 0.55),
         block("Lamp bracket", "Mat/Wood.mat", { 0.75, 2.15, 1.75 }, { 0.06, 0.06, 0.3 }),
         block("Lamp", "Mat/Lantern.mat", { 0.75, 1.95, 1.88 }, { 0.22, 0.32, 0.22 }),
         block("Roof left", roof, { -1.05, 3.25, 0 }, { 2.6, 0.18, 3.8 }, { 0, 0, 35 }),

@@ -21,6 +21,21 @@ function weather.pond(x, z)
     }
 end
 
+-- The light of dusk and dawn, and the moon, which the village's day and night show only at night. The dusk light is
+-- always on and outshone by the sun and by the moon; between them it sets with the sun, low and warm at the middle of
+-- the dusk, and rises as the moon. On a rainy day, when the sun is hidden, its own soft light is the overcast's.
+function weather.lights()
+    return {
+        Object "Dusk" {
+            rotation = { 24, 230, 0 },
+            Light { color = "#ffc9a0", intensity = 0.7, castShadows = true, shadowStrength = 0.45 },
+            DayNightLight {},
+        },
+        Object "Moon" { active = false, rotation = { 55, 200, 0 },
+                        Light { color = "#8ea6e0", intensity = 0.75, castShadows = true, shadowStrength = 0.5 } },
+    }
+end
+
 -- The halo of each lantern, shown only at night and tinted by the night's blend.
 function weather.glow(x, y, z)
     return Object "Glow" {

@@ -30,11 +30,7 @@ return Scene {
             nightRoleColor = "#a4b2e6",
             nightObjects = { "Moon" },
         },
-        -- Always on, and outshone by the sun and by the moon: what lights the village between them.
-        Object "Dusk" { rotation = { 12, 240, 0 }, Light { color = "#ff9a5a", intensity = 0.65, castShadows = true,
-                                                          shadowStrength = 0.6 } },
-        Object "Moon" { active = false, rotation = { 55, 200, 0 },
-                        Light { color = "#8ea6e0", intensity = 0.75, castShadows = true, shadowStrength = 0.5 } },
+        w.lights(),
     },
     v.scenery(),
     -- The ground that NPCs path over, baked by the packer from the colliders and the village's walls.

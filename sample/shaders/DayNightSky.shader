@@ -1,13 +1,14 @@
-// The sky of a scene with a day and a night: a gradient that turns from day through the glow of dusk to night, soft
-// clouds, the disc of whichever light is brightest (the sun, the low light of dusk or the moon), and by night the stars,
-// over the glow of the night cube that the scene's day-night hands the material.
+// The sky of a scene with a day and a night: a gradient that turns from day through dusk, whose glow lies toward the
+// setting light, to night, soft clouds, the disc of whichever light is brightest (the sun, the low light of dusk or
+// the moon), and by night the stars, over the glow of the night cube that the scene's day-night hands the material.
 #pragma shader "Kage/DayNightSky"
 #pragma queue 1000
 #pragma property _TexNight texture
 #pragma property _DayZenith color 0.30 0.56 0.86 1
 #pragma property _DayHorizon color 0.78 0.88 0.93 1
-#pragma property _DuskZenith color 0.28 0.26 0.52 1
-#pragma property _DuskHorizon color 0.98 0.58 0.34 1
+#pragma property _DuskZenith color 0.22 0.28 0.52 1
+#pragma property _DuskHorizon color 0.98 0.62 0.38 1
+#pragma property _DuskAwayHorizon color 0.52 0.56 0.7 1
 #pragma property _NightZenith color 0.02 0.03 0.09 1
 #pragma property _NightHorizon color 0.09 0.12 0.24 1
 #pragma property _CloudColor color 1 1 1 1
@@ -32,6 +33,7 @@ uniform vec4 _DayZenith;
 uniform vec4 _DayHorizon;
 uniform vec4 _DuskZenith;
 uniform vec4 _DuskHorizon;
+uniform vec4 _DuskAwayHorizon;
 uniform vec4 _NightZenith;
 uniform vec4 _NightHorizon;
 uniform vec4 _CloudColor;
@@ -81,11 +83,16 @@ void main() {
     vec3 direction = normalize(vDirection);
     float night = Night();
     float up = clamp(direction.y, 0.0, 1.0);
+    vec3 toLight = normalize(_LightDirection.xyz);
+    // The glow of dusk lies low on the side of the setting light; the rest of the horizon only dims.
+    vec2 flatLight = toLight.xz / max(length(toLight.xz), 1e-3);
+    vec2 flatView = direction.xz / max(length(direction.xz), 1e-3);
+    float sunward = pow(max(dot(flatLight, flatView), 0.0), 2.0);
+    vec3 duskHorizon = mix(_DuskAwayHorizon.rgb, _DuskHorizon.rgb, sunward);
     vec3 zenith = ThroughDusk(_DayZenith.rgb, _DuskZenith.rgb, _NightZenith.rgb, night);
-    vec3 horizon = ThroughDusk(_DayHorizon.rgb, _DuskHorizon.rgb, _NightHorizon.rgb, night);
+    vec3 horizon = ThroughDusk(_DayHorizon.rgb, duskHorizon, _NightHorizon.rgb, night);
     vec3 sky = mix(horizon, zenith, pow(up, 0.55));
 
-    vec3 toLight = normalize(_LightDirection.xyz);
     float facing = max(dot(direction, toLight), 0.0);
     vec3 light = _LightColor.rgb / max(max(_LightColor.r, max(_LightColor.g, _LightColor.b)), 1e-3);
     sky += light * pow(facing, 24.0) * 0.25 * (1.0 - 0.5 * night);

@@ -1,4 +1,5 @@
-// The glow about a lantern at night: a soft halo that adds its "_Color" to what lies behind, strongest at the middle.
+// The glow about a lantern at night: a soft halo that adds its "_Color" to what lies behind, strongest at the middle,
+// which comes up with the night.
 #pragma shader "Kage/NightGlow"
 #pragma queue 3050
 #pragma tag RenderType Transparent
@@ -20,10 +21,14 @@ void main() {
 }
 #else
 uniform vec4 _Color;
+// x: 0 by day to 1 at night; w is 789 once the scene's day-night has set it.
+uniform vec4 _DayNightParams;
 
 void main() {
     vec3 toEye = normalize(_CameraPosition.xyz - vPosition);
     float middle = pow(abs(dot(normalize(vNormal), toEye)), 2.5);
-    oColor = vec4(_Color.rgb, _Color.a * middle);
+    // The halo is shown from the first moment of dusk, and is lit as the dusk deepens rather than all at once.
+    float night = abs(_DayNightParams.w - 789.0) < 0.5 ? clamp(_DayNightParams.x, 0.0, 1.0) : 1.0;
+    oColor = vec4(_Color.rgb, _Color.a * middle * smoothstep(0.0, 1.0, night));
 }
 #endif

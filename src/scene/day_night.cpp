@@ -146,6 +146,65 @@ void DayNightAlphaBlendCrossFade::OnFrame() {
     if (shown) mtrl->SetColor(kTint, mtrl->GetColor(kTint).WithAlpha(factor * alpha));
 }
 
+DayNightLight::Look DayNightLight::Look::Of(const Light& light) {
+    return {light.color, light.intensity, light.shadowStrength, light.Transform()->Rotation()};
+}
+
+void DayNightLight::Look::ApplyTo(Light& light) const {
+    light.color = color;
+    light.intensity = intensity;
+    light.shadowStrength = shadowStrength;
+    light.Transform()->SetRotation(rotation);
+}
+
+DayNightLight::Look DayNightLight::Through(const Look& day, const Look& dusk, const Look& night, float blend) {
+    const bool evening = blend < 0.5f;
+    const Look& from = evening ? day : dusk;
+    const Look& to = evening ? dusk : night;
+    const float t = evening ? Math::SmoothStep(0, 1, blend * 2) : Math::SmoothStep(0, 1, blend * 2 - 1);
+    return {Color::Lerp(from.color, to.color, t), Math::Lerp(from.intensity, to.intensity, t),
+            Math::Lerp(from.shadowStrength, to.shadowStrength, t), Quaternion::Slerp(from.rotation, to.rotation, t)};
+}
+
+void DayNightLight::OnCreated() {
+    mLight = GetComponent<Light>();
+    if (!mLight) return SetEnabled(false);
+    mOwn = Look::Of(*mLight);
+}
+
+void DayNightLight::OnDisabled() {
+    if (mLight) mOwn.ApplyTo(*mLight);
+}
+
+// The scene's root comes after the scene itself, so both are looked for until found.
+Ref<Light> DayNightLight::DayLight() {
+    const Ref<DayNight> dayNight = DayNight::Instance();
+    if (mDay || !dayNight) return mDay;
+    if (dayNight->rootGo) mDay = dayNight->rootGo->GetComponentInChildren<Light>(true);
+    for (int index = 0; !mDay && index < dayNight->dayObjects.Count(); ++index) {
+        if (dayNight->dayObjects[index]) mDay = dayNight->dayObjects[index]->GetComponentInChildren<Light>(true);
+    }
+    return mDay;
+}
+
+Ref<Light> DayNightLight::NightLight() {
+    const Ref<DayNight> dayNight = DayNight::Instance();
+    if (mNight || !dayNight) return mNight;
+    for (int index = 0; !mNight && index < dayNight->nightObjects.Count(); ++index) {
+        if (dayNight->nightObjects[index]) mNight = dayNight->nightObjects[index]->GetComponentInChildren<Light>(true);
+    }
+    return mNight;
+}
+
+void DayNightLight::OnLateFrame() {
+    const Ref<DayNight> dayNight = DayNight::Instance();
+    if (!mLight || !dayNight || !dayNight->IsActiveAndEnabled() || dayNight->nightLightmaps.IsEmpty()) return;
+    const float blend = dayNight->blend;
+    if (blend < DayNight::DAY_THRESHOLD || blend > DayNight::NIGHT_THRESHOLD) return mOwn.ApplyTo(*mLight);
+    const Ref<Light> day = DayLight(), night = NightLight();
+    Through(day ? Look::Of(*day) : mOwn, mOwn, night ? Look::Of(*night) : mOwn, blend).ApplyTo(*mLight);
+}
+
 void LinearFogController::Init() {
     if (!Instance()) SceneObject::Create("LinearFog")->AddComponent<LinearFogController>();
 }

@@ -10,6 +10,7 @@
 
 namespace kage {
 
+class Light;
 class Material;
 class MeshRenderer;
 class Texture;
@@ -89,6 +90,38 @@ private:
     Shared<Material> mtrl;
     // As authored.
     float alpha = 1;
+};
+
+// Lights the scene while its DayNight shows neither the light of the day (under its root or among its day objects) nor
+// that of the night (among its night objects). Over the blend it moves from the day's light, through its own look
+// halfway, to the night's, so that the world neither brightens nor turns in one step when the sun goes or the moon
+// comes. By full day and full night it keeps its own look, which both of them outshine.
+class DayNightLight : public Component {
+public:
+    struct NO_SCRIPT Look {
+        static Look Of(const Light& light);
+        void ApplyTo(Light& light) const;
+
+        Color color = Color::White();
+        float intensity = 1;
+        float shadowStrength = 1;
+        Quaternion rotation;
+    };
+    // From `day` at 0 through `dusk` at 0.5 to `night` at 1, easing in and out of each.
+    NO_SCRIPT static Look Through(const Look& day, const Look& dusk, const Look& night, float blend);
+
+private:
+    void OnCreated() override;
+    void OnLateFrame() override;
+    void OnDisabled() override;
+    Ref<Light> DayLight();
+    Ref<Light> NightLight();
+
+    Ref<Light> mLight;
+    Ref<Light> mDay;
+    Ref<Light> mNight;
+    // As authored.
+    Look mOwn;
 };
 
 // Owns the scene's fog where it can rain, and adds the rain's share to it.

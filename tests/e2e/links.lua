@@ -35,8 +35,8 @@ return function(name, other, carries)
     end
 
     if carries then
-        -- Players come into the square side by side; the lift is offered within reach of the crate.
-        steps.WalkTo(0.3, 0.3, "the walk to the crate")
+        -- Players come into the square side by side; the lift is offered within reach of the crate (3, -2.2).
+        steps.WalkTo(2.2, -1.6, "the walk to the crate")
         Run.WaitUntil(function()
             press(Key.E)
             Run.WaitSeconds(1)

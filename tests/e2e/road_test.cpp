@@ -402,8 +402,9 @@ TEST_F(Road, APlayerClimbsAndHangsLeapsToAJumpPointAndIsStoppedByAnAirWall) {
     EXPECT_EQ(Play("links_climb.lua", "player"), 0);
 }
 
-// One player forms a team and the other joins it; each sees the team record, the leader, the other's HP and place,
-// and the team's end when first the member and then the leader leaves.
+// One player forms a team on the team tab, whose teams window closes as the team stands, and the other joins it; each
+// sees the team record, the leader, the other's HP and place, and the team's end when first the member and then the
+// leader leaves.
 TEST_F(TwoClients, TwoPlayersFormATeamAndSeeEachOthersHp) {
     ASSERT_NE(mWeb, 0);
     PlayTogether({{"team_lead.lua", "leader"}, {"team_join.lua", "member"}});

@@ -1,5 +1,6 @@
 -- Two players of the village form a team and see it as the tracker would: the team record, the leader, each other's
--- HP and place. team_*.lua give the names and the parts. The leader forms the team; the other joins it from the team
+-- HP and place. team_*.lua give the names and the parts. The leader forms the team with the team tab's button and sees
+-- the teams window close as the team stands; the other joins it from the team
 -- tab's teams window once it sees the leader lead, checks what it is told and tells the leader so. The leader, having
 -- checked the team too, walks off and says so; the other leaves once it has seen the leader's place move by the walk;
 -- then the leader leaves, which ends the team, and both see it gone.
@@ -13,6 +14,14 @@ local SET, REMOVE, REMOVE_ALL = 1, 2, 3
 local WALK, SEEN_MOVED = 2, 1
 -- What the other tells once it has checked the team, and the leader once its walk is over.
 local CHECKED, WALKED = "checked", "walked"
+local TABS = "MainLeftPanel/content/LT/ShortCut/SCLeft/"
+local CREATE = "MainLeftPanel/content/LT/ShortCut/SCRight/Team/Tab_CreateTeam/ImgBtn_NewTeam"
+local TEAMS_WINDOW = "JoinGroupPanel"
+
+local function teamsWindowShown()
+    local window = SceneObject.Find(TEAMS_WINDOW)
+    return window ~= nil and window.ActiveInHierarchy
+end
 
 return function(name, other, leads)
     steps.IntoTheVillage(name)
@@ -62,9 +71,15 @@ return function(name, other, leads)
     end
 
     if leads then
-        TeamDataProvider.CreateGroup(1)
+        -- As a player forms a team: the team tab shows the create page and the teams window, and "Form a team" opens
+        -- the window again as its request goes out; the window has closed by the time the team stands.
+        Run.Click(TABS .. "Army")
+        Run.WaitUntil(teamsWindowShown, steps.AWHILE, "the teams window")
+        Run.Click(CREATE)
         -- The other joins as soon as it sees the lead, which a slow client may see before a frame of its own.
         Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() >= 1 end, steps.AWHILE, "a team of one")
+        Run.WaitUntil(function() return not teamsWindowShown() end, steps.AWHILE,
+                      "the teams window to close once the team is formed")
         expectTeamOfTwo()
         -- The team of two stands until the other leaves, which it does once the leader has walked: the walk waits
         -- for the other's own checks, which a slower client finishes later.
@@ -79,8 +94,8 @@ return function(name, other, leads)
     else
         Run.WaitUntil(function() return leaderOf(otherObject) == otherGuid end, steps.AWHILE, "the other to lead")
         -- As a player joins: the team tab opens the teams window, which lists the other's team with its button.
-        Run.Click("MainLeftPanel/content/LT/ShortCut/SCLeft/Army")
-        local row = "JoinGroupPanel/Window/Row1"
+        Run.Click(TABS .. "Army")
+        local row = TEAMS_WINDOW .. "/Window/Row1"
         Run.WaitUntil(function()
             local label = SceneObject.Find(row .. "/Name")
             return label and label:GetComponent("TextLabel").Text:find(other .. "'s team", 1, true)

@@ -28,7 +28,18 @@ constexpr size_t kKeptIndexes = 16;
 // The monsters: they see a player this near, follow one no further than this from home, and bite from this near. The
 // leash keeps a fight in the meadow: a player who walks off towards the village, or home with the elder's villager,
 // is let go well before the village.
-constexpr float kSight = 6, kLeash = 9, kBiteReach = 2.2f, kKeepAway = 1.6f;
+constexpr float kSight = 6, kLeash = 9;
+// The bodies, as the npc table's "CollideRadius" gives the boars' and their chief's, and a player's. A monster runs up
+// until its body is this gap from the player's, bites from a little further (so that a step of his does not take him
+// out of reach at once), and steps back to that gap from a player who comes up into its body. Two monsters keep their
+// bodies this far apart: one that would stop where another stands or goes takes its place further round the player.
+constexpr float kBoarBody = 0.5f, kChiefBody = 0.9f, kPlayerBody = 0.4f;
+constexpr float kStandGap = 0.9f, kBiteBeyond = 0.4f, kCrowdGap = 0.3f, kBodiesApart = 0.3f;
+// The turns round the player, either way, that a monster tries for a place of its own.
+constexpr float kAroundStep = 0.5f;
+constexpr int kAroundTries = 6;
+// Nearer than this to where it goes, a monster is there.
+constexpr float kArrived = 0.05f;
 constexpr float kWalk = 1.5f, kRun = 3.5f, kTurn = 6.28f, kRoam = 3;
 constexpr double kBiteSeconds = 2.5, kRoamSeconds = 3, kChaseStepSeconds = 0.5;
 // A fresh player has 1000 HP: a boar (16 to 20 a bite) takes it in about two and a half minutes, so that one who fights
@@ -91,7 +102,7 @@ bool GainExp(Fighter& fighter, int64_t exp, int64_t need) {
 }
 
 Place SpawnPlace(int64_t serial) {
-    // The square's middle and the spots around it that neither the crate (1.2, 1.2) nor the bench (-2, 2.5) holds.
+    // The square's middle and the spots around it that neither the crate nor the bench (-2, 2.5) holds.
     static constexpr std::array<Place, 6> kSpots{{{0, 0, 0, 0},
                                                   {-1.2f, 0, -0.6f, 0},
                                                   {1.2f, 0, -0.6f, 0},
@@ -181,6 +192,7 @@ Meadow::Meadow(SkillBook book, FightLog log, uint32_t firstSerial) : mBook(std::
         int npcType;
         Place home;
         int shield = 0;
+        float body = kBoarBody;
     };
     // The boars stand about the centre; their chief stands further off to the north-east, out of sight of a player
     // who fights them.
@@ -191,7 +203,7 @@ Meadow::Meadow(SkillBook book, FightLog log, uint32_t firstSerial) : mBook(std::
     const Kind kinds[kMonsters] = {{"Meadow Boar", 3, kMonsterHp, 1, boarHome(0)},
                                    {"Grey Boar", 4, kMonsterHp, 1, boarHome(1)},
                                    {"Old Tusker", 5, kMonsterHp, 1, boarHome(2)},
-                                   {"Boar Chief", 8, kBossHp, 2, kBossHome, kBossShield}};
+                                   {"Boar Chief", 8, kBossHp, 2, kBossHome, kBossShield, kChiefBody}};
     for (int index = 0; index < kMonsters; ++index) {
         const Kind& kind = kinds[index];
         Monster monster{.id = {2, firstSerial + static_cast<uint32_t>(index)},
@@ -199,6 +211,7 @@ Meadow::Meadow(SkillBook book, FightLog log, uint32_t firstSerial) : mBook(std::
                         .name = kind.name,
                         .npcType = kind.npcType,
                         .shield = kind.shield,
+                        .body = kind.body,
                         .home = kind.home};
         monster.at.place = monster.pos = kind.home;
         monster.fight.hp = monster.fight.maxHp = kind.hp;
@@ -656,29 +669,60 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
         ToAll(out, Moving(monster.id, monster.at));
     };
 
+    // Where a body of `body` may stop without standing in a player it does not follow or in another monster, at
+    // this monster's place or on its way there.
+    const auto clear = [&](const Place& to, const Combatant* followed) {
+        for (const Combatant& player : players) {
+            if (&player == followed || player.fight->dead || !player.present) continue;
+            if (Distance(to, *player.at) < monster.body + kPlayerBody + kStandGap) return false;
+        }
+        for (const Monster& other : mMonsters) {
+            if (&other == &monster || other.fight.dead || !other.present) continue;
+            const float apart = monster.body + other.body + kBodiesApart;
+            if (Distance(to, other.pos) < apart || Distance(to, other.at.place) < apart) return false;
+        }
+        return true;
+    };
+
     if (!target) {
         if (now < monster.nextLeg) return;
         monster.nextLeg = now + kRoamSeconds;
         const float angle = static_cast<float>(now) * 1.7f + static_cast<float>(monster.id.serial);
-        if (Distance(monster.pos, monster.home) > kRoam || static_cast<int>(now / kRoamSeconds) % 3 != 0) {
-            go({monster.home.x + std::cos(angle) * kRoam / 2, 0, monster.home.z + std::sin(angle) * kRoam / 2, 0},
-               kWalk);
+        const Place leg{monster.home.x + std::cos(angle) * kRoam / 2, 0, monster.home.z + std::sin(angle) * kRoam / 2,
+                        0};
+        if ((Distance(monster.pos, monster.home) > kRoam || static_cast<int>(now / kRoamSeconds) % 3 != 0) &&
+            clear(leg, nullptr)) {
+            go(leg, kWalk);
         } else {
             stand(monster.at.place.orientation);
         }
         return;
     }
-    const float apart = Distance(*target->at, monster.pos);
-    if (apart > kBiteReach) {
+    const Place& player = *target->at;
+    const float apart = Distance(player, monster.pos);
+    const float standOff = monster.body + kPlayerBody + kStandGap;
+    const float reach = standOff + kBiteBeyond;
+    // Too near, as when the player walks or dashes into it, or too far to bite: to the stand-off on its own side of
+    // him, or as near to it round him as no other monster stands. One that backs off goes on until it gets there.
+    const bool backing =
+        !monster.standing && apart < standOff - kArrived && Distance(monster.pos, monster.at.place) > kArrived;
+    if (apart > reach || apart < monster.body + kPlayerBody + kCrowdGap || backing) {
         if (now < monster.nextMove) return;
         monster.nextMove = now + kChaseStepSeconds;
-        const float keep = kKeepAway / apart;
-        go({target->at->x + (monster.pos.x - target->at->x) * keep, target->at->y,
-            target->at->z + (monster.pos.z - target->at->z) * keep, 0},
-           kRun);
+        const float side = apart > 0.01f ? std::atan2(monster.pos.x - player.x, monster.pos.z - player.z) : 0.0f;
+        const auto around = [&](float turn) {
+            return Place{player.x + std::sin(side + turn) * standOff, player.y,
+                         player.z + std::cos(side + turn) * standOff, 0};
+        };
+        Place to = around(0);
+        for (int step = 1; step <= kAroundTries && !clear(to, target); ++step) {
+            const float turn = kAroundStep * static_cast<float>((step + 1) / 2) * (step % 2 != 0 ? 1.0f : -1.0f);
+            if (clear(around(turn), target)) to = around(turn);
+        }
+        go(to, kRun);
         return;
     }
-    stand(std::atan2(target->at->x - monster.pos.x, target->at->z - monster.pos.z));
+    stand(std::atan2(player.x - monster.pos.x, player.z - monster.pos.z));
     if (now >= monster.nextBite) Bite(monster, *target, now, out);
 }
 

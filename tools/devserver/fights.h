@@ -185,6 +185,8 @@ private:
         int npcType = 1;
         // The whole of its shield, 0 for none; what is left of it is its fight's.
         int shield = 0;
+        // Its body's radius, the npc table's "CollideRadius" of its row.
+        float body = 0;
         Place home;
         // Where it is going, as the clients were told, and where it has got to.
         Destination at;

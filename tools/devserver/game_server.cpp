@@ -18,6 +18,7 @@
 
 #include "devserver/climbing.h"
 #include "devserver/village_talk.h"
+#include "devserver/wander.h"
 
 namespace devserver {
 namespace {
@@ -52,10 +53,11 @@ constexpr auto kTickInterval = std::chrono::milliseconds(100);
 // Wanderers choose a new point on their circle this often, in seconds.
 constexpr double kLegSeconds = 1.5;
 constexpr float kWanderRadius = 4.0f;
+// What stands in the village, as a wanderer keeps clear of it: a villager or a crate, and the bench's half length.
+constexpr float kVillagerBody = 0.5f, kBenchHalfLength = 1.0f;
 constexpr int kZoneHours = 0, kNoDaylightSaving = 0;
 // The crate and the bench of the village square, their rows of the NPC table, and what may be done with them (the
 // client's NpcHandleType bits).
-constexpr Place kCratePlace{1.2f, 0, 1.2f, 0};
 constexpr Place kBenchPlace{-2, 0, 2.5f, 0};
 // A crate is put down this far in front of its carrier.
 constexpr float kPutDownAhead = 1;
@@ -922,8 +924,21 @@ void GameServer::SpawnWanderers() {
     mWanderers.back().stands = true;
     add("Smith Tetsu", {-6, 0, 5, 0}, true, 20002);
     for (int bot = 0; bot < mOptions.bots; ++bot) {
-        add("Bot" + std::to_string(bot + 1), {std::cos(bot * 1.3f) * 8, 0, std::sin(bot * 1.3f) * 8, 0}, false, 1);
+        add("Bot" + std::to_string(bot + 1), BotHome(bot), false, 1);
     }
+}
+
+std::vector<Standing> GameServer::StandingThings() const {
+    std::vector<Standing> standing;
+    for (const Unit& unit : mWanderers) {
+        if (unit.stands) standing.push_back({unit.at.place, kVillagerBody});
+    }
+    for (const Unit& prop : mProps) {
+        // The trap is walked over; a carried crate goes with its carrier.
+        if (prop.id == mTrap || (prop.id == mCrate && mCarrier.ident)) continue;
+        standing.push_back({prop.at.place, prop.id == mBench ? kBenchHalfLength : kVillagerBody});
+    }
+    return standing;
 }
 
 void GameServer::PlaceProps() {
@@ -938,7 +953,7 @@ void GameServer::PlaceProps() {
         mProps.push_back(std::move(unit));
         return mProps.back().id;
     };
-    mCrate = add("Crate", kCratePlace, kCrateConfig, "EventNpc", {Int("HandleType", kCanPickUp)});
+    mCrate = add("Crate", GameServer::kCratePlace, kCrateConfig, "EventNpc", {Int("HandleType", kCanPickUp)});
     mBench = add("Bench", kBenchPlace, kBenchConfig, "EventNpc",
                  {Int("HandleType", kCanSitDown), Int("SitDownMax", kBenchSeats)});
     mSeats.assign(kBenchSeats, ObjectId{});
@@ -1387,23 +1402,21 @@ void GameServer::Tick() {
     std::vector<std::pair<ObjectId, Destination>> moves;
     {
         const std::scoped_lock lock(mMutex);
+        const std::vector<Standing> standing = StandingThings();
         for (Unit& unit : mWanderers) {
             if (unit.stands) continue;
-            unit.phase += 1;
             // Every fourth leg is a rest, so that stops are relayed as well as runs.
-            const bool rests = static_cast<int>(unit.phase) % 4 == 0;
-            const float angle = unit.phase * 0.9f;
+            const bool rests = (static_cast<int>(unit.phase) + 1) % 4 == 0;
+            if (rests) unit.phase += 1;
+            const std::optional<Place> to =
+                rests ? std::nullopt : NextWanderPoint(unit.at.place, unit.home, kWanderRadius, unit.phase, standing);
             Destination next = unit.at;
-            if (rests) {
+            if (!to) {
                 next.moveSpeed = next.rotateSpeed = 0;
                 next.mode = 0;
             } else {
-                const float speed = unit.isNpc ? 1.5f : kWalkSpeed;
-                next.place = {unit.home.x + std::cos(angle) * kWanderRadius, 0,
-                              unit.home.z + std::sin(angle) * kWanderRadius,
-                              std::atan2(unit.home.x + std::cos(angle) * kWanderRadius - unit.at.place.x,
-                                         unit.home.z + std::sin(angle) * kWanderRadius - unit.at.place.z)};
-                next.moveSpeed = speed;
+                next.place = *to;
+                next.moveSpeed = unit.isNpc ? 1.5f : kWalkSpeed;
                 next.rotateSpeed = kTurnSpeed;
                 next.mode = 1;
             }

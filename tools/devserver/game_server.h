@@ -17,6 +17,7 @@
 #include "devserver/messages.h"
 #include "devserver/quests.h"
 #include "devserver/teams.h"
+#include "devserver/wander.h"
 #include "devserver/weather.h"
 
 namespace devserver {
@@ -55,6 +56,11 @@ private:
 
 class GameServer {
 public:
+    // The square's crate, east of the players' spots and south of the pond: a player who comes in or rises there
+    // faces north, with the camera behind and up to a quarter turn aside, and has no crate in line beyond him, whose
+    // plate would print on his back.
+    static constexpr Place kCratePlace{3.0f, 0, -2.2f, 0};
+
     explicit GameServer(GameOptions options);
     ~GameServer();
 
@@ -155,6 +161,8 @@ private:
     std::vector<PropValue> PlayerProps(const std::string& name, int job) const;
     static std::vector<Bytes> AttachmentsOf(const Unit& player);
     void PlaceProps();
+    // What the wanderers walk round: the villagers who stay at home and the square's things but the trap.
+    std::vector<Standing> StandingThings() const;
     // 525: the trap stings the player who stands in it.
     void HandleTrap(Connection& connection, const std::vector<Arg>& args);
     // The uses of the village's event NPCs: a crate that one player carries at a time and a bench of two seats.

@@ -11,6 +11,8 @@
 #include "base/json.h"
 #include "base/reflection_values.h"
 #include "engine/assets/asset_path.h"
+#include "engine/canvas/font.h"
+#include "engine/canvas/internal/font_face.h"
 #include "engine/render/texture.h"
 #include "pack/description_prelude.h"
 #include "pack/film_writer.h"
@@ -70,6 +72,57 @@ int Png(lua_State* lua) {
     return 1;
 }
 
+// glyph(character, pixels, bold) is the character of the labels' default face drawn that many pixels to the em: a
+// table of its `width` and `height`, its `left` from the pen and `top` above the baseline, the pen's `advance`, and
+// `coverage(x, y)` from 0 to 1, from the upper left. Pictures of numbers that must look like the labels beside them
+// are drawn from it.
+int Glyph(lua_State* lua) {
+    size_t length = 0;
+    const char* character = luaL_checklstring(lua, 1, &length);
+    luaL_argcheck(lua, length == 1, 1, "one ASCII character");
+    const lua_Integer pixels = luaL_checkinteger(lua, 2);
+    luaL_argcheck(lua, pixels > 0 && pixels <= Texture::kLargestSide, 2, "bad size");
+    const Shared<Font> font = Font::Default();
+    if (!font) return luaL_error(lua, "the labels' default face is not on this machine");
+    detail::FontFace& face = font->Face();
+    const detail::GlyphMetrics metrics = face.Metrics(static_cast<unsigned char>(character[0]));
+    const detail::GlyphBitmap bitmap =
+        face.Draw(metrics.index, static_cast<int>(pixels), lua_toboolean(lua, 3) ? FontStyle::Bold : FontStyle::Normal);
+
+    lua_newtable(lua);
+    const auto field = [lua](const char* name, lua_Integer value) {
+        lua_pushinteger(lua, value);
+        lua_setfield(lua, -2, name);
+    };
+    field("width", bitmap.width);
+    field("height", bitmap.height);
+    field("left", bitmap.left);
+    field("top", bitmap.top);
+    lua_pushnumber(lua, metrics.advance * static_cast<float>(pixels));
+    lua_setfield(lua, -2, "advance");
+    // The bitmap is good only until the face draws again, so its rows are copied into the closure.
+    std::string rows;
+    for (int y = 0; y < bitmap.height; ++y)
+        rows.append(reinterpret_cast<const char*>(bitmap.pixels + y * bitmap.pitch), bitmap.width);
+    PushText(lua, rows);
+    lua_pushinteger(lua, bitmap.width);
+    lua_pushcclosure(
+        lua,
+        [](lua_State* inner) {
+            size_t size = 0;
+            const auto* data = reinterpret_cast<const unsigned char*>(lua_tolstring(inner, lua_upvalueindex(1), &size));
+            const lua_Integer width = lua_tointeger(inner, lua_upvalueindex(2));
+            const lua_Integer x = luaL_checkinteger(inner, 1), y = luaL_checkinteger(inner, 2);
+            const bool inside =
+                width > 0 && x >= 0 && x < width && y >= 0 && (y * width + x) < static_cast<lua_Integer>(size);
+            lua_pushnumber(inner, inside ? data[y * width + x] / 255.0 : 0.0);
+            return 1;
+        },
+        2);
+    lua_setfield(lua, -2, "coverage");
+    return 1;
+}
+
 // film(width, height, framesPerSecond, frameCount, function(x, y, frame) return r, g, b end), an MP4 film, with
 // pixels from the lower left, frames from 0 and channels from 0 to 1.
 int Film(lua_State* lua) {
@@ -121,6 +174,7 @@ void OpenVocabulary(lua_State* lua, const Files& library) {
     lua_register(lua, "constants", &Constants);
     lua_register(lua, "png", &Png);
     lua_register(lua, "film", &Film);
+    lua_register(lua, "glyph", &Glyph);
 
     Compile(lua, "prelude", kDescriptionPrelude);
     lua_newtable(lua);

@@ -1,9 +1,15 @@
 -- The teams window: lists the teams of the players in the village by their "LeaderID", which everyone sees, and joins
--- the one whose button is tapped. It is listed anew while it is open, as teams form, grow and end.
+-- the one whose button is tapped. It is listed anew while it is open, as teams form, grow and end. It is there to find
+-- a team: opened for a player in no team, it closes as soon as the player is in one, whether joined here or formed on
+-- the Team tab, whose "Form a team" opens it as the request goes out.
 local PLAYER, TEAM, JOIN, MOST = 2, 400, 2, 5
 local ROWS = 4
 local REFRESH = "JoinGroupPanelRefresh"
 local REFRESH_SECONDS = 1
+-- Seconds between looks at whether the player has come into a team, short enough that no frame of a list that no
+-- longer applies lingers.
+local JOINED = "JoinGroupPanelJoined"
+local JOINED_SECONDS = 0.1
 
 -- The village's teams, each as its leader's name and guid and its size, the largest first.
 local function teams()
@@ -66,9 +72,17 @@ function start()
         GUIManager.Instance():DestroyView("JoinGroupPanel")
     end
     list()
-    TimerManager.Instance():AddLuaRepeatTimer(REFRESH, REFRESH_SECONDS, -1, list)
+    local timers = TimerManager.Instance()
+    timers:AddLuaRepeatTimer(REFRESH, REFRESH_SECONDS, -1, list)
+    if not inTeam() then
+        timers:AddLuaRepeatTimer(JOINED, JOINED_SECONDS, -1, function()
+            if inTeam() then GUIManager.Instance():DestroyView("JoinGroupPanel") end
+        end)
+    end
 end
 
 function ondestroy()
-    TimerManager.Instance():RemoveTimer(REFRESH, true)
+    local timers = TimerManager.Instance()
+    timers:RemoveTimer(REFRESH, true)
+    timers:RemoveTimer(JOINED, true)
 end

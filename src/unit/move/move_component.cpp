@@ -422,7 +422,7 @@ void MoveComponent::WalkStep() {
     const Vector3 prev = position;
 
     if (CharacterEnabled()) {
-        step.y = gravity * seconds;
+        step.y = MoveRules::WalkReach(gravity, seconds, std::hypot(step.x, step.z), CharacterCtrl->slopeLimit);
         mCFlag = CharacterCtrl->Move(step);
         if (unit->IsFindingPath() && mCFlag == (CollisionFlags::Sides | CollisionFlags::Below)) {
             ClearPathPoint();

@@ -1,6 +1,7 @@
 // The geometry and kinematics of the mover, over plain values.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -38,6 +39,18 @@ struct MoveRules {
             ++index;
         }
         return at;
+    }
+    // A walking step reaches down for the ground by gravity's fall over its frame, but over no more of a slow frame
+    // than this: otherwise a client that draws 4 frames a second would walk down a ledge of 7 m in one step where one
+    // that draws 30 falls from it.
+    static constexpr float kLongestReachingFrame = 1.0f / 30;
+    // How far a walking step of `length` metres goes down (negative) for the ground, under `gravity` over `seconds`:
+    // at least as far as a slope of `slopeLimit` degrees drops over the step, so that the long step of a slow frame
+    // keeps to the ground down a slope that it can walk.
+    static float WalkReach(float gravity, float seconds, float length, float slopeLimit) {
+        const float fall = gravity * std::min(seconds, kLongestReachingFrame);
+        if (fall >= 0) return fall;
+        return std::min(fall, -length * std::tan(slopeLimit * Math::kDegToRad));
     }
     // The yaw in degrees, about y, that faces along (dx, dz).
     static float YawTowards(float dx, float dz) { return 90 - std::atan2(dz, dx) * Math::kRadToDeg; }

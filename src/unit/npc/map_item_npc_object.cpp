@@ -143,7 +143,10 @@ void MapItemNpcObject::SetState(SearchState state) {
         case State::InSearchStay:
         case State::InSearchSlow:
             ForcePlayAction("Idle");
-            StopAutoMove(false, false);
+            // A walk that the trace or the fetch asked for starts only on a later fifth frame, which on a slow
+            // client comes after the dog has begun to wait or sniff: it is dropped with the walk in progress, or
+            // the dog would walk off while it stands.
+            StopAutoMoveAndClearData(false, false);
             break;
         default:
             break;
@@ -265,7 +268,7 @@ void MapItemNpcObject::InSearchSlow(float dt) {
     if (mSlowTime < mStateData->SearchSlowTime + kSlowStopSeconds) {
         if (MoveComponent && (!MoveComponent->mFindingPaths.IsEmpty() || MoveComponent->mFindingPathMoveData)) {
             SetMoveAni("Run");
-            StopAutoMove(true, false);
+            StopAutoMoveAndClearData(true, false);
         }
         return;
     }

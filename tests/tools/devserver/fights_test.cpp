@@ -301,6 +301,53 @@ TEST_F(DevserverMeadow, AFreshPlayerWhoFightsFellsTheThreeBoarsWithHPToSpare) {
     EXPECT_GE(mFight.hp, mFight.maxHp * 3 / 4);
 }
 
+// A boar that runs up stops at its reach, not in the player: at the gap that its body (0.5 m, as the npc table's
+// "CollideRadius") and his (0.4 m) leave, and it bites from there. A player who walks or dashes into it has it step
+// back to that gap, and a boar that roams keeps out of a player whom it does not follow, as the monsters keep out of
+// each other.
+TEST_F(DevserverMeadow, AMonsterStopsAtItsReachAndNoUnitStandsInAnother) {
+    constexpr float kBoar = 0.5f, kPlayer = 0.4f;
+    const auto apart = [](const Place& a, const Place& b) { return std::hypot(a.x - b.x, a.z - b.z); };
+    const auto bodiesApart = [&] {
+        for (size_t i = 0; i < Meadow::kMonsters; ++i) {
+            for (size_t j = i + 1; j < Meadow::kMonsters; ++j) {
+                EXPECT_GE(apart(Monster(i).at, Monster(j).at), 2 * kBoar) << Monster(i).name << ", " << Monster(j).name;
+            }
+        }
+    };
+    // Seen from 5 m: it runs up and stands within its bite.
+    mAt = {Meadow::kCentre.x + 3, 0, Meadow::kCentre.z + 5, 0};
+    Tick(4);
+    ASSERT_EQ(Monster(0).target, mId);
+    EXPECT_GE(apart(Monster(0).at, mAt), kBoar + kPlayer + 0.8f);
+    EXPECT_LE(apart(Monster(0).at, mAt), 2.2f);
+    EXPECT_LT(mFight.hp, mFight.maxHp) << "it bites from where it stops";
+    bodiesApart();
+
+    // Into its body, as a lunge or a walk takes him, from either side: it steps back out.
+    for (const float side : {1.0f, -1.0f}) {
+        const Place boar = Monster(0).at;
+        mAt = {boar.x + side * 0.3f, 0, boar.z, 0};
+        Tick(3);
+        EXPECT_GE(apart(Monster(0).at, mAt), kBoar + kPlayer + 0.8f) << side;
+        bodiesApart();
+    }
+
+    // Standing in the meadow among the others, while the one that follows him is held off by the pack's rule: no
+    // boar that roams walks into him.
+    for (const float x : {-1.5f, 0.0f, 1.5f}) {
+        mAt = {Meadow::kCentre.x + x, 0, Meadow::kCentre.z - 1.5f, 0};
+        for (int second = 0; second < 12; ++second) {
+            Tick(1);
+            for (size_t i = 0; i < Meadow::kMonsters; ++i) {
+                if (Monster(i).dead) continue;
+                EXPECT_GE(apart(Monster(i).at, mAt), kBoar + kPlayer) << Monster(i).name << " at " << x;
+            }
+            bodiesApart();
+        }
+    }
+}
+
 // HP set from outside stays between 1 and the most, is told to everyone, and leaves a dead player as he is.
 TEST_F(DevserverMeadow, HpSetFromOutsideStaysInBoundsAndSparesTheDead) {
     for (const auto& [asked, set] : {std::pair<int64_t, int64_t>{100, 100}, {0, 1}, {5000, 1000}}) {

@@ -112,6 +112,25 @@ protected:
     GameServer mServer{{.isAccount = [](const std::string& account) { return account != "stranger"; }}};
 };
 
+// A player comes into the square, or rises there, facing north, with the camera behind him and turned up to a
+// quarter turn aside as it follows: the crate stands out of line beyond him on every spot, so that its plate does not
+// print on his back, and no spot stands in it.
+TEST(DevserverSquare, TheCrateStandsOutOfLineBehindEveryRisenPlayer) {
+    const Place crate = GameServer::kCratePlace;
+    // The crate's half width and a player's, and the plate's room beside them.
+    constexpr float kClear = 1.2f;
+    for (int64_t serial = 0; serial < 6; ++serial) {
+        const Place spot = SpawnPlace(serial);
+        EXPECT_GE(std::hypot(crate.x - spot.x, crate.z - spot.z), 1.5f) << serial;
+        for (const float yaw : {-20.0f, 0.0f, 20.0f, 25.0f}) {
+            const float s = std::sin(yaw * 3.14159265f / 180), c = std::cos(yaw * 3.14159265f / 180);
+            const float dx = crate.x - spot.x, dz = crate.z - spot.z;
+            if (dx * s + dz * c <= 0) continue;
+            EXPECT_GE(std::abs(dx * c - dz * s), kClear) << "spot " << serial << ", the camera turned " << yaw;
+        }
+    }
+}
+
 TEST_F(DevserverGame, TheGateNamesTheGameServer) {
     Client gate(mServer.GatePort());
     gate.Write({'s', 'v', 'r', 'l', 'i', 's', 't', '\r', '\n'});

@@ -212,6 +212,28 @@ TEST(Description, ReadsTheConstantsOfAClass) {
     EXPECT_THROW(ExpandDescription("a.txt.lua", AsBytes("return constants 'Nothing'"), {}), Error);
 }
 
+// A glyph of the labels' face: solid ink inside, clear around it and outside its box, and a bold one wider.
+TEST(Description, DrawsAGlyphOfTheLabelsFace) {
+    const Files files = ExpandDescription("a.txt.lua", AsBytes(R"(
+        local plain, bold = glyph('0', 40), glyph('0', 40, true)
+        local most, least = 0, 1
+        for y = 0, bold.height - 1 do
+            for x = 0, bold.width - 1 do
+                most = math.max(most, bold.coverage(x, y))
+                least = math.min(least, bold.coverage(x, y))
+            end
+        end
+        local middle = bold.coverage(bold.width // 2, bold.height // 2)
+        local checks = { bold.width > plain.width, bold.top > 20, bold.advance > 20 }
+        for index, check in ipairs(checks) do checks[index] = tostring(check) end
+        return table.concat(checks, ' ') .. ' ' .. table.concat({ most, least, middle, bold.coverage(-1, 0),
+                                                                  bold.coverage(0, bold.height) }, ' '))"),
+                                          {});
+    EXPECT_EQ(AsText(files.at("a.txt")), "true true true 1.0 0.0 0.0 0.0 0.0");
+    EXPECT_THROW(ExpandDescription("a.txt.lua", AsBytes("return glyph('10', 40)"), {}), Error);
+    EXPECT_THROW(ExpandDescription("a.txt.lua", AsBytes("return glyph('0', 0)"), {}), Error);
+}
+
 TEST(Store, DropsTheLeadingZeroOfEachByteOfADigest) {
     EXPECT_EQ(StoreMd5(AsBytes("")), "D41D8CD98F0B24E980998ECF8427E");
 }

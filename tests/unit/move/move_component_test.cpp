@@ -26,6 +26,7 @@
 namespace kage {
 namespace {
 
+using testing::Contains;
 using testing::EndsWith;
 using testing::StartsWith;
 
@@ -161,7 +162,32 @@ TEST_P(AtAnyFrameRate, AnotherPlayerFallsFromRestAndLandsOnTheGround) {
     EXPECT_NEAR(other->Transform()->Position().y, 0, 0.05f);
 }
 
-INSTANTIATE_TEST_SUITE_P(MoveComponentTest, AtAnyFrameRate, testing::Values(8, 30, 60, 120),
+TEST_P(AtAnyFrameRate, APlayerFallsFromALedgeAndWalksDownAStep) {
+    struct Case {
+        float height;
+        bool falls;
+    };
+    for (const Case c : {Case{3, true}, {0.9f, false}}) {
+        const float z = -c.height * 5;
+        Block({-30, 0, z - 2}, {0, c.height, z + 2});
+        const Ref<MoveComponent> mover = Unit({-1, c.height, z});
+        mover->UnitObject->CurrentMotionMode = ClientConstDefine::MMODE_MOTION;
+        mSender->TakeCustoms();
+        bool fell = false;
+        for (int frame = 0; frame < 2 * GetParam() && !fell; ++frame) {
+            Frame(mover, FrameSeconds());
+            fell = mover->mIsFly;
+        }
+        EXPECT_EQ(fell, c.falls) << c.height << " m";
+        if (c.falls) {
+            EXPECT_THAT(mSender->TakeCustoms(), Contains(StartsWith("301 9 "))) << "the server hears of the fall";
+        } else {
+            EXPECT_NEAR(mover->Transform()->Position().y, 0, 0.05f) << "down on the ground below";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MoveComponentTest, AtAnyFrameRate, testing::Values(4, 8, 30, 60, 120),
                          [](const testing::TestParamInfo<int>& rate) { return std::to_string(rate.param) + "Fps"; });
 
 TEST_F(MoveComponentTest, AWallStopsThePlayer) {

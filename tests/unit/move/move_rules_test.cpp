@@ -44,6 +44,18 @@ TEST(MoveRulesTest, AStepLongerThanASectionWalksOnAlongThePoints) {
     EXPECT_EQ(index, 2);
 }
 
+// A walking step reaches down as far at 4 frames a second as at 30, and no less far than a walkable slope drops under
+// the long step of a fast run.
+TEST(MoveRulesTest, AWalkingStepReachesDownAsFarAtASlowFrameRateAsAtThirty) {
+    struct Case {
+        float seconds, length, reach;
+    };
+    for (const Case c : {Case{1.0f / 60, 0.05f, -0.5f}, {1.0f / 30, 0.1f, -1}, {0.25f, 0.75f, -1}, {0.25f, 2, -2}}) {
+        EXPECT_NEAR(MoveRules::WalkReach(-30, c.seconds, c.length, 45), c.reach, 1e-4f) << c.seconds << " s";
+    }
+    EXPECT_EQ(MoveRules::WalkReach(0, 0.25f, 2, 45), 0) << "without gravity the step stays level";
+}
+
 TEST(MoveRulesTest, AMoveArrivesWithinThirtyCentimetresOfItsLength) {
     EXPECT_FALSE(MoveRules::HasArrived(4.70f, 5));
     EXPECT_TRUE(MoveRules::HasArrived(4.71f, 5));

@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "config/activity/treasure_data.h"
+#include "engine/core/time.h"
+#include "engine/navigation/nav_mesh_surface.h"
+#include "engine/physics/collider.h"
 #include "support/game/app_test.h"
+#include "unit/anim/animator_component.h"
 #include "unit/base/unit_fixture.h"
+#include "unit/move/move_component.h"
+#include "unit/move/nav_mesh_data_manager.h"
 #include "unit/npc/map_item_npc_object.h"
 #include "unit/player/player_behaviour_manager.h"
 #include "unit/player/role_object.h"
@@ -85,6 +91,64 @@ TEST_F(TreasureDog, ASecondTraceReplacesTheFirstSoTheHandlersRunOnceAFrame) {
     const float waited = mDog->mWaitTime;
     Step(4, 0.1);
     EXPECT_NEAR(mDog->mWaitTime - waited, 0.4f, 1e-3f);
+}
+
+// A dog that walks: a mover and an animator, on a navigation mesh 40 m square about the origin, with the player beside
+// it and the treasure 15 m off.
+class WalkingDog : public TreasureDog {
+protected:
+    WalkingDog() {
+        const Ref<SceneObject> ground = SceneObject::CreateDormant("Ground");
+        const Ref<BoxCollider> floor = SceneObject::Create("Floor", ground->Transform())->AddComponent<BoxCollider>();
+        floor->SetCenter({0, -0.5f, 0});
+        floor->SetSize({40, 1, 40});
+        Spawn<NavMeshSurface>()->data = NavMeshData::Load(NavMeshSurface::Bake({ground}));
+        mNav->SetApplyGravity(true);
+        mRow->SearchSlowWaitTime = 0.3f;
+        mRow->SearchSlowTime = 1.5f;
+        mRole->SetPosition({1, 0, 0});
+        mDog->AnimatorComponent = mDog->Object()->AddComponent<AnimatorComponent>();
+        mDog->MoveComponent = mDog->Object()->AddComponent<MoveComponent>();
+        mDog->MoveComponent->UnitObject = mDog;
+        mDog->MoveComponent->Initialize();
+        mDog->mStateData = mRow;
+        mDog->mTreasureTarget = {15, 0, 0};
+    }
+
+    // Frames of the mover, enough for a fifth frame to start what is asked for, and how far the dog went.
+    float Frames(int frames = 10) {
+        const Vector3 from = mDog->Position();
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            mDog->MoveComponent->UpdateMove();
+        }
+        return Vector3::Distance(from, mDog->Position());
+    }
+
+    Ref<NavMeshDataManager> mNav = mLaunch->AddComponent<NavMeshDataManager>();
+};
+
+TEST_F(WalkingDog, AWalkAskedForBeforeTheDogStandsIsDroppedAsItStands) {
+    // A slow client reaches its next fifth frame only after the trace has already turned to waiting or sniffing.
+    for (const State stand : {State::InWaitPlayer, State::InSearchStay, State::InSearchSlow}) {
+        mDog->SetState(State::InTrace);
+        ASSERT_TRUE(mDog->MoveComponent->mFindingPathMoveData);
+        mDog->SetState(stand);
+        EXPECT_LT(Frames(), 0.01f) << static_cast<int>(stand);
+        EXPECT_FALSE(mDog->IsFindingPath()) << static_cast<int>(stand);
+    }
+    mDog->SetState(State::InTrace);
+    EXPECT_GT(Frames(), 0.5f) << "on its trace the dog walks";
+    EXPECT_TRUE(mDog->IsFindingPath());
+
+    // The slow search's own walk, still waiting for its fifth frame when the search's time is up, is dropped too, or
+    // the dog would crawl on to the treasure at the search's pace.
+    mDog->SetState(State::InSearchSlow);
+    mDog->Tick(0.5f);
+    ASSERT_TRUE(mDog->MoveComponent->mFindingPathMoveData) << "the slow walk is asked for";
+    mDog->Tick(1.1f);
+    EXPECT_LT(Frames(), 0.01f);
+    EXPECT_FALSE(mDog->IsFindingPath());
 }
 
 }  // namespace

@@ -147,15 +147,8 @@ local function buffTip(position)
     }
 end
 
--- The digits of a cooldown's seconds: the cream style of the floating numbers' plain hits, 17 by 23 pixels a glyph,
--- whose dark rim keeps them readable over the blue buttons.
-local function digits()
-    local sprites = {}
-    for digit = 0, 10 do
-        sprites[#sprites + 1] = { texture = "Textures/HUD/Digits.png", rect = { digit * 17, 184, 17, 23 } }
-    end
-    return sprites
-end
+-- The digits of a cooldown's seconds: the bold face of the screen's labels at their own size, cream in a dark rim.
+local function digits() return require("cooldown_digits").sprites("Textures/HUD/CooldownDigits.png") end
 
 -- The template of a slot's cooling widget: the sweep of what is left, over the slot's button (the second image for
 -- the artifact's larger one), and the seconds left.
@@ -171,9 +164,9 @@ local cooldown = Object "CD" {
         picture("#000000a0", { type = "Filled", fillMethod = "Radial", fillOrigin = "Top", fillAmount = 1 }),
     },
     Object "CDNum" {
-        scale = { 1.8, 1.8, 1 },
-        -- The digits run to the right from this rectangle's left, so a single one stands in the middle.
-        RectTransform { anchoredPosition = { 0, 0 }, sizeDelta = { 17, 23 } },
+        -- The digits run to the right from this rectangle's left, and the display sizes it to them, so that they stand
+        -- in the middle.
+        RectTransform { anchoredPosition = { 0, 0 }, sizeDelta = { 0, 0 } },
         CustomImageNumber { numbers = digits() },
     },
 }
@@ -325,10 +318,11 @@ return Object {
         -- of a degree a unit, as long as no single move is longer.
         TouchPad { fullDrag = 40 },
     },
-    -- The red of a hurt and of low health, over the whole screen.
+    -- The red of a hurt and of low health, over the whole screen. Every hit flashes the first, so it only tints the
+    -- world for a moment; the second, which pulses while the player is near death, is the one that reddens it.
     Object "Blood" {
         active = false, stretched(), Image { color = "#c0202000", hitTarget = false },
-        GUITweenColor { from = "#c0202060", to = "#c0202000", duration = 0.5, autoPlay = false },
+        GUITweenColor { from = "#c0202030", to = "#c0202000", duration = 0.3, autoPlay = false },
     },
     Object "BloodDead" {
         active = false, stretched(), Image { color = "#a0101000", hitTarget = false },

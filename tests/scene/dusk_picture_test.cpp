@@ -1,0 +1,153 @@
+// The village's dusk and dawn, as the sample's lights, lanterns and materials draw them: the picture changes little
+// from one moment of a fade to the next, at its ends as in its middle.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "engine/assets/bundle_file.h"
+#include "engine/core/scene_transform.h"
+#include "engine/render/light.h"
+#include "engine/render/texture.h"
+#include "pack/description.h"
+#include "scene/day_night.h"
+#include "support/base/folders.h"
+#include "support/engine/render_fixture.h"
+#include "support/game/sample_shaders.h"
+
+namespace kage {
+namespace {
+
+// A patch of the square: grass, a plastered wall across it with a house's lamp and a lantern's halo before the wall,
+// under the sample's lights of dusk and of the moon, with the day's sun of the village's root.
+constexpr std::string_view kSquare = R"(
+    local w = require('weather')
+    local function block(name, material, position, scale)
+        return Object(name) { position = position, scale = scale,
+                              MeshRenderer { mesh = 'Cube', sharedMaterials = { material } } }
+    end
+    return Object {
+        -- The village's sky's ambient light.
+        Environment { ambientLight = '#6a6e78' },
+        w.lights(),
+        block('Grass', 'Mat/Ground.mat', { 0, -0.05, 10 }, { 40, 0.1, 40 }),
+        block('Wall', 'Mat/Plaster.mat', { 2.5, 1.5, 9 }, { 4, 3, 0.2 }),
+        block('Lamp', 'Mat/Lantern.mat', { 1.2, 1.6, 8.8 }, { 0.4, 0.5, 0.2 }),
+        w.glow(-1.2, 0.9, 5),
+    })";
+
+class DuskPicture : public RenderTest {
+protected:
+    DuskPicture() : RenderTest(160, 120) {
+        RegisterSampleShaders();
+        mCamera->clear = CameraClear::Color;
+        mCamera->backgroundColor = Color::Black();
+        mCamera->Transform()->SetPosition({0, 1.6f, 0});
+        mCamera->Transform()->SetEulerAngles({12, 0, 0});
+        const Ref<SceneObject> square = Instantiate("Square", AsBytes(kSquare));
+        const std::optional<Bytes> root = ReadFile(SourceFolder() / "sample/assets/Scenes/10600001/root.prefab.lua");
+        mNight = Spawn<DayNight>("DayNight");
+        mNight->nightLightmaps = {Texture::Solid({0.1f, 0.1f, 0.2f})};
+        mNight->rootGo = root ? Instantiate("Root", *root) : nullptr;
+        if (square) mNight->nightObjects = {square->Transform()->Find("Moon")->Object()};
+    }
+
+    // A description of the sample, expanded with the sample's libraries and loaded with the materials it names.
+    static Ref<SceneObject> Instantiate(const std::string& name, ByteView description) {
+        pack::Files library;
+        for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "sample" / "lib")) {
+            library.emplace("lib/" + entry.path().filename().string(), *ReadFile(entry.path()));
+        }
+        Map<std::string, Bytes> files;
+        for (auto& [path, content] : pack::ExpandDescription(name + ".prefab.lua", description, library)) {
+            files.Set(path, std::move(content));
+        }
+        for (const char* material : {"Ground", "Plaster", "Lantern", "NightGlow"}) {
+            const std::string path = std::string("Mat/") + material + ".mat";
+            files.Set(path, *ReadFile(SourceFolder() / "sample/assets" / path));
+        }
+        const Ref<SceneObject> original =
+            BundleFile::FromFiles(name + ".bundle", std::move(files))->Load(name + ".prefab").As<Ref<SceneObject>>();
+        return original ? SceneObject::Instantiate(original) : nullptr;
+    }
+
+    // The picture at that blend, once the day and night have shown and hidden what they show.
+    Shared<Texture> At(float blend) {
+        mNight->blend = blend;
+        Shoot();
+        return Shoot();
+    }
+
+    Color Pixel(const Texture& picture, Vector3 point) const {
+        const Vector3 pixel = mCamera->WorldToScreenPoint(point);
+        return picture.GetPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+
+    // The largest change of any channel between two pictures, over the grass, the wall and the halo.
+    float Change(const Texture& from, const Texture& to) const {
+        float largest = 0;
+        for (const Vector3 point : {kGrass, kWall, kHalo}) {
+            const Color a = Pixel(from, point), b = Pixel(to, point);
+            largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        return largest;
+    }
+
+    static float Brightest(Color colour) { return std::max({colour.r, colour.g, colour.b}); }
+
+    static constexpr Vector3 kGrass{-2.5f, 0, 3.5f}, kWall{2.5f, 1.5f, 8.85f}, kHalo{-1.2f, 0.9f, 5},
+        kLamp{1.2f, 1.6f, 8.65f};
+    Ref<Camera> mCamera = Spawn<Camera>("Camera");
+    Ref<DayNight> mNight;
+};
+
+TEST_F(DuskPicture, NeitherEndOfTheFadeStepsAndNoMomentJumpsFurtherThanItsNeighbours) {
+    ASSERT_TRUE(mNight->rootGo);
+    ASSERT_EQ(mNight->nightObjects.Count(), 1);
+    // Across each threshold by a hair, then across the whole fade in steps of a twentieth.
+    for (const auto& [before, after] : {std::pair{0.0f, 0.0015f}, {0.9885f, 0.9895f}}) {
+        const Shared<Texture> a = At(before);
+        EXPECT_LT(Change(*a, *At(after)), 0.03f) << before << " to " << after;
+    }
+    Shared<Texture> previous = At(0);
+    for (int step = 1; step <= 20; ++step) {
+        const Shared<Texture> next = At(static_cast<float>(step) / 20);
+        EXPECT_LT(Change(*previous, *next), 0.12f) << "at " << step / 20.0f;
+        previous = next;
+    }
+}
+
+// The lamps beside the houses' doors are lit by the night: by day they stand unlit, no brighter than the wall they hang
+// on, and by night they glow well above it.
+TEST_F(DuskPicture, ALampIsNoBrighterThanItsWallByDayAndGlowsByNight) {
+    const Shared<Texture> day = At(0);
+    EXPECT_LE(Brightest(Pixel(*day, kLamp)), Brightest(Pixel(*day, kWall)) + 0.02f) << "by day";
+    const Shared<Texture> night = At(1);
+    const Color lamp = Pixel(*night, kLamp);
+    EXPECT_GT(Brightest(lamp), Brightest(Pixel(*night, kWall)) + 0.4f) << "by night";
+    EXPECT_GT(lamp.r - lamp.b, 0.4f) << "warm";
+}
+
+// By night the grade draws the village towards a moonlit blue, but a lit window keeps its warm colour.
+TEST_F(DuskPicture, TheNightGradeKeepsALitWindowWarmAndCoolsTheRest) {
+    const std::string path = "Textures/LutNight.png";
+    const std::optional<Bytes> source = ReadFile(SourceFolder() / "sample/assets" / (path + ".lua"));
+    ASSERT_TRUE(source);
+    Map<std::string, Bytes> files;
+    for (auto& [name, content] : pack::ExpandDescription(path + ".lua", *source, {}))
+        files.Set(name, std::move(content));
+    const Shared<Texture> lut = BundleFile::FromFiles("lut.bundle", std::move(files))->Load(path).As<Shared<Texture>>();
+    ASSERT_TRUE(lut);
+    // Red across a slice, green up it, blue from slice to slice, 32 levels each.
+    const auto graded = [&](Color colour) {
+        const auto level = [](float value) { return static_cast<int>(std::lround(value * 31)); };
+        return lut->GetPixel(level(colour.b) * 32 + level(colour.r), level(colour.g));
+    };
+    const Color window = graded({1, 0.7f, 0.3f});
+    EXPECT_GT(window.r - window.b, 0.5f) << "a lit window";
+    const Color plaster = graded({0.5f, 0.46f, 0.38f});
+    EXPECT_GT(plaster.b, plaster.r - 0.02f) << "a wall";
+}
+
+}  // namespace
+}  // namespace kage

@@ -1,0 +1,88 @@
+// The red that the sample's combat screen lays over the world, drawn for real: a hit at any health only tints the
+// picture and is soon gone, and the overlay of low health stands out from it.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "engine/assets/bundle_file.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/render/texture.h"
+#include "pack/description.h"
+#include "support/base/folders.h"
+#include "support/engine/canvas_fixture.h"
+#include "support/engine/render_fixture.h"
+#include "ui/widgets/gui_tweens.h"
+
+namespace kage {
+namespace {
+
+constexpr Color kWorld{0.5f, 0.5f, 0.5f};
+
+class HurtFlashPicture : public WithCanvas<RenderTest> {
+protected:
+    HurtFlashPicture() : WithCanvas(400, 300) {
+        Add({0, 0, 400, 300})->SetColor(kWorld);
+        // The panel, and what its buttons show and play.
+        pack::Files library;
+        for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "sample" / "lib")) {
+            library.emplace("lib/" + entry.path().filename().string(), *ReadFile(entry.path()));
+        }
+        Map<std::string, Bytes> files;
+        for (const char* path : {"Prefab/UI/JoyStickPanel.prefab", "Textures/Disc.png", "Textures/HUD/digits.files",
+                                 "Textures/HUD/CooldownDigits.png", "Sound/ui/Jump.wav"}) {
+            const std::string description = std::string(path) + ".lua";
+            const std::optional<Bytes> source = ReadFile(SourceFolder() / "sample/assets" / description);
+            if (!source) continue;
+            for (auto& [name, content] : pack::ExpandDescription(description, *source, library)) {
+                files.Set(name, std::move(content));
+            }
+        }
+        const Ref<SceneObject> original = BundleFile::FromFiles("panel.bundle", std::move(files))
+                                              ->Load("Prefab/UI/JoyStickPanel.prefab")
+                                              .As<Ref<SceneObject>>();
+        if (!original) return;
+        mPanel = SceneObject::Instantiate(original);
+        RectTransform::Of(mPanel->Transform())->SetParent(mCanvas->Transform(), false);
+        // Only the overlays, shown as a hit shows them, lie over the world.
+        for (int index = 0; index < mPanel->Transform()->ChildCount(); ++index) {
+            mPanel->Transform()->GetChild(index)->Object()->SetActive(false);
+        }
+    }
+
+    // The overlay as a hit shows it: from its start colour toward its end.
+    Ref<GUITweenColor> Flash(std::string_view name) {
+        const Ref<SceneTransform> overlay = mPanel ? mPanel->Transform()->Find(name) : nullptr;
+        const Ref<GUITweenColor> tween = overlay ? overlay->Object()->GetComponent<GUITweenColor>() : nullptr;
+        if (!tween) return nullptr;
+        overlay->Object()->SetActive(true);
+        tween->Stop(true);
+        tween->DoColor();
+        return tween;
+    }
+
+    Color Middle() { return Shoot()->GetPixel(200, 150); }
+
+    Ref<SceneObject> mPanel;
+};
+
+TEST_F(HurtFlashPicture, AHitTintsThePictureForAMomentAndLowHealthReddensItMore) {
+    ASSERT_TRUE(mPanel);
+    EXPECT_THAT(Middle(), IsColor(kWorld)) << "no overlay";
+
+    ASSERT_TRUE(Flash("Blood"));
+    const Color hit = Middle();
+    EXPECT_GT(hit.r - hit.g, 0.03f) << "the hit shows";
+    // The world stays what it was under the tint: a bite at full health is not a red screen.
+    EXPECT_GT(hit.g, kWorld.g - 0.08f) << "the hit";
+    StepSeconds(0.35);
+    EXPECT_THAT(Middle(), IsColor(kWorld)) << "soon gone";
+    mPanel->Transform()->Find("Blood")->Object()->SetActive(false);
+
+    ASSERT_TRUE(Flash("BloodDead"));
+    const Color low = Middle();
+    EXPECT_GT(low.r - low.g, (hit.r - hit.g) * 1.5f) << "low health stands out from a hit";
+}
+
+}  // namespace
+}  // namespace kage

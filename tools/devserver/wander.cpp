@@ -1,0 +1,46 @@
+#include "devserver/wander.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace devserver {
+namespace {
+
+// A phase turns the walker this far round its circle; so many phases make about a turn.
+constexpr float kPhaseTurn = 0.9f;
+constexpr int kTurnOfPhases = 7;
+constexpr float kBotRing = 8, kBotTurn = 1.3f;
+
+// How near the straight way from `a` to `b` comes to `point`.
+float WayDistance(const Place& a, const Place& b, const Place& point) {
+    const float dx = b.x - a.x, dz = b.z - a.z;
+    const float length = dx * dx + dz * dz;
+    const float along =
+        length > 0 ? std::clamp(((point.x - a.x) * dx + (point.z - a.z) * dz) / length, 0.0f, 1.0f) : 0.0f;
+    return std::hypot(a.x + dx * along - point.x, a.z + dz * along - point.z);
+}
+
+}  // namespace
+
+Place BotHome(int index) {
+    const float angle = static_cast<float>(index) * kBotTurn;
+    return {std::cos(angle) * kBotRing, 0, std::sin(angle) * kBotRing, 0};
+}
+
+std::optional<Place> NextWanderPoint(const Place& from, const Place& home, float radius, float& phase,
+                                     std::span<const Standing> standing) {
+    for (int tried = 0; tried < kTurnOfPhases; ++tried) {
+        phase += 1;
+        const float angle = phase * kPhaseTurn;
+        Place to{home.x + std::cos(angle) * radius, 0, home.z + std::sin(angle) * radius, 0};
+        const bool clear = std::ranges::none_of(standing, [&](const Standing& thing) {
+            return WayDistance(from, to, thing.at) < thing.radius + kWalkerBody + kWalkerGap;
+        });
+        if (!clear) continue;
+        to.orientation = std::atan2(to.x - from.x, to.z - from.z);
+        return to;
+    }
+    return std::nullopt;
+}
+
+}  // namespace devserver

@@ -1,0 +1,30 @@
+#pragma once
+
+// How the village's wanderers (the bots and the walking villagers) choose their legs: points on a circle about their
+// homes, taken in turn, but none whose straight way passes through what stands in the village.
+#include <optional>
+#include <span>
+
+#include "devserver/wire.h"
+
+namespace devserver {
+
+// Something that stands where it is, as a walker sees it: a villager who stays at home, the crate, the bench.
+struct Standing {
+    Place at;
+    float radius = 0;
+};
+
+// A wanderer's body; its way keeps this much more than it apart from what stands.
+constexpr float kWalkerBody = 0.4f, kWalkerGap = 0.3f;
+
+// The home of the development server's bot `index` (from 0), on a ring about the square.
+Place BotHome(int index);
+
+// The next point of a walker that wanders `radius` about `home` from `from`: the point of the phase after `phase`
+// (which it advances), or of a later one, up to a turn of the circle on, when the straight way to it passes within
+// a body of something that stands. Nothing when no way is clear: the walker stays.
+std::optional<Place> NextWanderPoint(const Place& from, const Place& home, float radius, float& phase,
+                                     std::span<const Standing> standing);
+
+}  // namespace devserver
