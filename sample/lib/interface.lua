@@ -19,13 +19,15 @@ local function stretched()
     return RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } }
 end
 
--- Laid out for the smallest window that the client is opened at, 640 by 360, where a unit is a pixel: the dialogs above
--- the progress bar, and the versions in a strip along the top.
+-- The dialogs above the progress bar, and the versions in a strip along the top. Their sizes are the pixels of a
+-- window of the client's own size, 1280 x 720, where a unit of the scaled canvas below is two thirds of a pixel: so
+-- they are drawn half as large again, and fit any window down to the smallest, 640 x 360.
+local UPDATE_SCALE = { 1.5, 1.5, 1 }
 local screen = group("ResConnectInfo", {
     RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
     Image { color = "#1b2a3a" },
 }, group("content", { stretched() }, {
-    group("CC", {}, {
+    Object "CC" { scale = UPDATE_SCALE,
         dialog("NetError", { line("Text2", { 0, 20 }), button("Cancel", "Quit", { 110, -82 }, { 170, 44 }) }),
         -- The size stands on a line of its own under its caption.
         dialog("ResLoad", {
@@ -33,8 +35,8 @@ local screen = group("ResConnectInfo", {
             button("Cancel", "Quit", { 110, -82 }, { 170, 44 }),
         }),
         dialog("LowQuality", {}),
-    }),
-    group("CB", {}, {
+    },
+    Object "CB" { scale = UPDATE_SCALE,
         group("Loading", { RectTransform { anchoredPosition = { 0, -125 }, sizeDelta = { 480, 70 } } }, {
             line("Text1", { 0, 17 }, 18, nil, "Updating the village"),
             line("Text", { 0, -32 }, 18, nil, "{0} of {1} MB"),
@@ -51,11 +53,13 @@ local screen = group("ResConnectInfo", {
         group("ConnectingText", { RectTransform { anchoredPosition = { 0, -125 } } }, {
             label("Text", "Connecting"), group("Handle", {}),
         }),
-    }),
-    group("LB", { RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, anchoredPosition = { 40, -11 },
-                                  sizeDelta = { 60, 18 } } }, {
+    },
+    -- 40 and 11 of the strip's own units in from the top left corner.
+    Object "LB" { scale = UPDATE_SCALE,
+        RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, anchoredPosition = { 60, -16.5 },
+                        sizeDelta = { 60, 18 } },
         version("GameVersion", 0), version("ResVersion", 130),
-    }),
+    },
 }))
 
 -- The panels are drawn by a camera of their own, after the scene's, so that the particles of interface effects sort
@@ -67,16 +71,20 @@ local camera = Object "UICamera" {
     Camera { clear = "Depth", depth = 10, cullingMask = 32, orthographic = true, orthographicSize = 540,
              nearClipPlane = 1, farClipPlane = 200 },
 }
+-- The panels are laid out on a 1920 x 1080 canvas, which the scaler fits to the window: a smaller window shows them
+-- smaller, rather than as large as on a full screen and piled over one another. The canvas is never smaller than that
+-- either way, so a window wider or taller than 16 : 9 gives the panels room at its sides or above and below.
 local function canvas() return Canvas { mode = "Camera", worldCamera = "../UICamera" } end
+local function scaler() return CanvasScaler { referenceResolution = { 1920, 1080 }, screenMatch = "Expand" } end
 
 return Object "UIRoot" {
     layer = "UI",
     camera,
-    group("CanvasUI", { canvas(), PointerHitTester {} }),
+    group("CanvasUI", { canvas(), scaler(), PointerHitTester {} }),
     -- The InlineManager that scripts/CommonCustomProvider.lua adds here, once the bundles are open, draws the emoji
     -- of the rich texts below (the plates' speech bubbles) from the three atlases of Textures/DynamicAtlas/en/, one on
     -- each SpriteGraphic, in this order: emoji, EmojiMini, System.
-    group("CanvasExtend", { canvas(), PointerHitTester {} }, {
+    group("CanvasExtend", { canvas(), scaler(), PointerHitTester {} }, {
         group("ExtendEffect", {}), group("UIBackground", {}),
         -- Name plates and floating numbers, each on a canvas of its own below the panels. They only show: a tap on a
         -- plate goes through it to the combat screen's pad, which picks the unit under it, as it would a plate's own

@@ -173,7 +173,10 @@ void QualityManager::SetRenderPrec() {
     const int precision = TransferStr2IntType(PlayerPrefsManager::Instance()->RenderingPrecision());
     if (precision < 0) return;
     const Shared<QualityInfo> level = mConfig.mQualityDic.Get(precision);
-    SetScreenWidth(level ? level->mMaxScreenWidth : kUnconfiguredWidths[precision]);
+    const float width = level ? level->mMaxScreenWidth : kUnconfiguredWidths[precision];
+    // The width is a cap, as for a quality level: a screen narrower than it draws at its own size, not wider, which
+    // would draw more pixels than it shows.
+    SetScreenWidth(std::min(width, static_cast<float>(GlobalData::DeviceDefaultScreenWidth)));
 }
 
 }  // namespace kage

@@ -97,12 +97,13 @@ local function lockOn(monster, offset, frame)
     Run.WaitUntil(ready, steps.AWHILE, "the attack to end")
     -- A drag over the open screen turns the camera a little, so that the monster stands beside the player in the
     -- picture rather than behind his plate.
-    Run.TouchDown(960, 420, 1)
+    local x, y = steps.At(960, 420)
+    Run.TouchDown(x, y, 1)
     for step = 1, 12 do
-        Run.TouchMove(960 + step * 10, 420, 1)
+        Run.TouchMove(steps.At(960 + step * 10, 420), y, 1)
         Run.WaitFrames(1)
     end
-    Run.TouchUp(1080, 420, 1)
+    Run.TouchUp(steps.At(1080, 420), y, 1)
     Run.WaitSeconds(0.5)
     return ready
 end
@@ -130,15 +131,16 @@ function combat.fight(shot)
     Run.WaitUntil(function() return not cooling(1) and not cooling(4) end, steps.AWHILE, "the quake to be ready")
     local quake = Run.ScreenPointOf(Run.Find(CLUSTER .. "Skill4/mask4/imgSkill4", steps.AWHILE))
     Run.TouchDown(quake.x, quake.y)
+    local dx, dy = steps.At(6, 8)
     -- Up and to the left: the spot goes ahead of the player and off to the side.
     for step = 1, 6 do
-        Run.TouchMove(quake.x - step * 6, quake.y + step * 8)
+        Run.TouchMove(quake.x - step * dx, quake.y + step * dy)
         Run.WaitFrames(1)
     end
     Run.WaitUntil(function() return player.mIsShowSkillRange end, steps.AWHILE, "the quake's ground indicator")
     Run.WaitFrames(5)
     shot("combat-aim")
-    Run.TouchUp(quake.x - 36, quake.y + 48)
+    Run.TouchUp(quake.x - 6 * dx, quake.y + 6 * dy)
     Run.WaitUntil(function() return not player.mIsShowSkillRange end, steps.AWHILE, "the indicator to go")
     Run.WaitUntil(ready, steps.AWHILE, "the quake to end")
 end

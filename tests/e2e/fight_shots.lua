@@ -80,17 +80,18 @@ return function(shot)
     local lens = CameraManager.Instance().mCurrentCamera
     local function besideInView()
         local a, b = lens:WorldToScreenPoint(player.Position), lens:WorldToScreenPoint(monster.Position)
-        return math.abs(a.x - b.x) > 260
+        return math.abs(a.x - b.x) > steps.At(260, 0)
     end
     local function turnTheCamera()
         for _ = 1, 16 do
             if besideInView() then return end
-            Run.TouchDown(1100, 420, 1)
+            local x, y = steps.At(1100, 420)
+            Run.TouchDown(x, y, 1)
             for step = 1, 6 do
-                Run.TouchMove(1100 + step * 12, 420, 1)
+                Run.TouchMove(steps.At(1100 + step * 12, 420), y, 1)
                 Run.WaitFrames(1)
             end
-            Run.TouchUp(1172, 420, 1)
+            Run.TouchUp(steps.At(1172, 420), y, 1)
             Run.WaitFrames(2)
         end
     end

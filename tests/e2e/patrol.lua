@@ -80,12 +80,13 @@ return function(shot, AWHILE)
     -- The camera behind the player, who faces him, hides him: a drag across the sky turns it to the west, away from
     -- the smithy's roof, as a player would.
     local x, y = Screen.Width / 2, Screen.Height * 0.8
+    local right = steps.At(18, 0)
     Run.TouchDown(x, y)
     for step = 1, 10 do
         Run.WaitFrames(1)
-        Run.TouchMove(x + step * 18, y)
+        Run.TouchMove(x + step * right, y)
     end
-    Run.TouchUp(x + 180, y)
+    Run.TouchUp(x + 10 * right, y)
     Run.WaitFrames(5)
     shot("looks-patrol-talk")
     print("the watchman stands while he talks")

@@ -31,32 +31,37 @@ Run.Press(Key.Space, 1)
 reaches({ "JumpStartLocal", "JumpStart", "JumpUp", "JumpDown", "JumpEnd" }, "the jump")
 reaches({ "Idle", "NormalIdle" }, "the landing")
 
--- A drag up from the middle of the stick, which stands 150 pixels in from the lower left corner, walks the player.
-local STICK, FINGER = 150, 2
+-- A drag up from the stick, in the lower left corner beside its thumb, walks the player.
+local FINGER = 2
+local stick = {}
+stick.x, stick.y = steps.At(150, 150)
+-- Each step stays longer than the distance at which a press becomes a drag, which is in the screen's pixels.
+local up = math.max(12, select(2, steps.At(0, 12)))
 local from = player.Position
-Run.TouchDown(STICK, STICK, FINGER)
+Run.TouchDown(stick.x, stick.y, FINGER)
 for step = 1, 6 do
-    Run.TouchMove(STICK, STICK + step * 12, FINGER)
+    Run.TouchMove(stick.x, stick.y + step * up, FINGER)
     Run.WaitFrames(1)
 end
 Run.WaitUntil(function()
     local at = player.Position
     return (at.x - from.x) ^ 2 + (at.z - from.z) ^ 2 > 1
 end, steps.AWHILE, "the stick to walk the player")
-Run.TouchUp(STICK, STICK + 72, FINGER)
+Run.TouchUp(stick.x, stick.y + 6 * up, FINGER)
 reaches({ "RunStop", "Idle", "NormalIdle" }, "the stop once the stick is let go")
 
 -- A drag across the open middle of the screen, on the pad behind the stick and the button, turns the camera.
 local cameras = CameraManager.Instance()
 local function yaw() return cameras.mCameraQuaternion.EulerAngles.y end
 local before = yaw()
-local PAD_X, PAD_Y = 1000, 600
+local PAD_X, PAD_Y = steps.At(1000, 600)
+local left = steps.At(30, 0)
 Run.TouchDown(PAD_X, PAD_Y, FINGER)
 for step = 1, 8 do
-    Run.TouchMove(PAD_X - step * 30, PAD_Y, FINGER)
+    Run.TouchMove(PAD_X - step * left, PAD_Y, FINGER)
     Run.WaitFrames(1)
 end
-Run.TouchUp(PAD_X - 240, PAD_Y, FINGER)
+Run.TouchUp(PAD_X - 8 * left, PAD_Y, FINGER)
 Run.WaitUntil(function()
     local turned = math.abs((yaw() - before + 180) % 360 - 180)
     return turned > 5

@@ -67,15 +67,21 @@ function steps.WalkWithKey(key, metres, stop)
     Run.KeyUp(key)
 end
 
+-- Where the point (x, y) of a 1920 x 1080 screen stands on this one, for a touch on open ground or sky that no widget
+-- marks: the window's size is the resolution, and a drag's length scales with it as the canvas and its pads do.
+function steps.At(x, y) return x * Screen.Width / 1920, y * Screen.Height / 1080 end
+
 -- Turns the camera as a player does: a finger dragged across the screen at y = 600 from x `from` to x `to`, over
--- twelve frames.
+-- twelve frames, all in the pixels of a 1920 x 1080 screen.
 function steps.TurnCamera(from, to)
-    Run.TouchDown(from, 600, 1)
+    local x, y = steps.At(from, 600)
+    Run.TouchDown(x, y, 1)
     for step = 1, 12 do
-        Run.TouchMove(from + (to - from) * step / 12, 600, 1)
+        x = steps.At(from + (to - from) * step / 12, 600)
+        Run.TouchMove(x, y, 1)
         Run.WaitFrames(1)
     end
-    Run.TouchUp(to, 600, 1)
+    Run.TouchUp(steps.At(to, 600), y, 1)
 end
 
 -- A player that leaves once it has seen something must not leave before the other player has seen it too: the other,

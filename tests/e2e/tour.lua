@@ -29,6 +29,7 @@ end
 -- The ninja's garbs and the dressing room: names with "looks-".
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local looks = dofile(here .. "looks_shots.lua")
+local steps = dofile(here .. "steps.lua")
 looks.role(shot)
 Run.Click("LoginRolePanel/Side/Enter")
 Run.WaitFrames(5)
@@ -60,12 +61,7 @@ Run.Click("JoyStickPanel/RB/RB/Jump/mask3/imgSkill3")
 Run.WaitFrames(6)
 shot("village-jump-button")
 -- A drag on the open screen turns the camera about the player.
-Run.TouchDown(1400, 600, 1)
-for step = 1, 12 do
-    Run.TouchMove(1400 - step * 40, 600, 1)
-    Run.WaitFrames(1)
-end
-Run.TouchUp(920, 600, 1)
+steps.TurnCamera(1400, 920)
 Run.WaitFrames(10)
 shot("village-turned")
 

@@ -127,6 +127,32 @@ TEST_F(ScenePresentation, AFetchedQualityLevelReachesTheScreenAndTheCamera) {
     EXPECT_EQ(Screen::Size(), (Vector2{1600, 738}));
 }
 
+// The rendering precision's width caps the resolution: a screen narrower than it draws at its own size, never wider.
+TEST_F(ScenePresentation, TheRenderingPrecisionNeverDrawsWiderThanTheScreen) {
+    const Ref<QualityManager> quality = QualityManager::Instance();
+    // "Low" is not configured and keeps its 960.
+    quality->LoadJson(R"({"AndroidQuality": [{"QualityType": 1, "MaxScreenWidth": 1280},
+                                             {"QualityType": 2, "MaxScreenWidth": 1920}]})");
+    struct Case {
+        int width, height;
+        const char* precision;
+        Vector2 size;
+    };
+    const Case cases[] = {
+        {2340, 1080, "Mid", {1280, 590}}, {2340, 1080, "High", {1920, 886}}, {2340, 1080, "Low", {960, 443}},
+        {640, 360, "Low", {640, 360}},    {640, 360, "High", {640, 360}},    {1280, 720, "Low", {960, 540}},
+        {1280, 720, "High", {1280, 720}}, {1280, 720, "Low", {960, 540}},    {1280, 720, "None", {960, 540}},
+        {1280, 720, "Mid", {1280, 720}},
+    };
+    for (const Case& test : cases) {
+        GlobalData::DeviceDefaultScreenWidth = test.width;
+        GlobalData::DeviceDefaultScreenHeight = test.height;
+        mPrefs->SetRenderingPrecision(test.precision);
+        quality->SetRenderPrec();
+        EXPECT_EQ(Screen::Size(), test.size) << test.width << "x" << test.height << " " << test.precision;
+    }
+}
+
 TEST_F(ScenePresentation, SceneEffectsFollowTheEffectQuality) {
     const auto effects = Spawn<SceneEffect>();
     const auto high = effects->mHighEffect.Add(SceneObject::Create("High"));

@@ -22,13 +22,8 @@ local function use()
 end
 
 local JUMP = "RB/RB/Jump/mask3/imgSkill3"
--- The buttons are drawn for a screen 1080 pixels high; a lower one shrinks them toward their corner. The stick keeps
--- its size, which its drag's reach is measured in.
-local DRAWN_FOR = 1080
 
 function start()
-    local scale = math.min(1, Screen.Height / DRAWN_FOR)
-    self:GetChildGameObject("RB").Transform.LocalScale = Vector3(scale, scale, 1)
     local panel = self.ViewObject:GetComponent(JoyStickPanel)
     local jump = self:GetChildGameObject(JUMP)
     -- The space bar presses the jump button as a finger would, and sounds its click.

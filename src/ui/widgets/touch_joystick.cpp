@@ -247,8 +247,9 @@ void TouchJoystick::OnDrag(PointerEvent& event) {
     if (event.pointerId != pointId) return;
     isOnDrag = isOnTouch = true;
 
-    const float scale = RootCanvas()->ScaleFactor();
-    Vector2 offset = event.position - event.pressPosition;
+    // The pointer moves in screen pixels, the thumb and the radius are in canvas units.
+    const float scale = RootCanvas()->ScaleFactor() > 0 ? RootCanvas()->ScaleFactor() : 1;
+    Vector2 offset = (event.position - event.pressPosition) / scale;
     if (IsNoOffsetThumb) {
         offset = (event.position - ScreenPositionOf(*Transform())) / scale;
     } else if (IsNoReturnThumb) {

@@ -133,6 +133,23 @@ TEST_F(Touches, ADynamicStickAppearsUnderAFingerInItsArea) {
     EXPECT_FALSE(stick->IsVisible());
 }
 
+// A window a third of the canvas's reference size: a screen pixel is three canvas units, in which the stick's radius
+// and thumb are measured, so a drag reaches as far across the stick as on a full-size screen.
+TEST_F(Touches, AStickOnASmallScreenReadsTheDragInCanvasUnits) {
+    Screen::SetDisplaySize(640, 360);
+    mCanvas->Object()->AddComponent<CanvasScaler>()->referenceResolution = {1920, 1080};
+    const auto stick = Stick({0, 0, 300, 300});
+    Step();
+    ASSERT_FLOAT_EQ(mCanvas->ScaleFactor(), 1.0f / 3);
+
+    // 25 pixels up from the middle of a stick 100 pixels (300 units) wide: half its radius.
+    Press({50, 50});
+    MoveTo({50, 62});
+    MoveTo({50, 75});
+    EXPECT_EQ(stick->thumb->AnchoredPosition(), (Vector2{0, 75}));
+    Release({50, 75});
+}
+
 TEST_F(Touches, AButtonIsReleasedOnceByAFingerThatSlidesOff) {
     const auto button = AddOnImage<TouchButton>({0, 0, 50, 50});
     button->isSwipeOut = true;
