@@ -1,6 +1,8 @@
 -- The coins that a monster drops when it falls: lying where they jumped out to, each under its name ("drop-landed"),
--- and then on their way to the player ("looks-drop", among the looks of the game). A coin flies once the player is within 5 m of it, so the player
--- goes to one if none has flown yet. `shot(name)` takes a picture.
+-- and then on their way to the player ("looks-drop", among the looks of the game). A coin flies once the player is
+-- within 5 m of it and it has lain 3 s of the game's clock, so the player goes to one if none has flown yet. The
+-- fight's pictures (fight_shots.lua) leave the game's clock standing still at the fall, and the coins without the
+-- timer that would pick them up by itself (`steps.KeepDrops`). `shot(name)` takes a picture.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -13,6 +15,14 @@ return function(shot)
         return not coin.bPickup and f and f.Enabled and f.mStep >= 1 and f.mStep < 3
     end
     local function lying(coin) return not coin.bPickup and coin.Object.ActiveSelf and not inFlight(coin) end
+    -- Lying where its jump out of the monster ends.
+    local function landed(coin)
+        return lying(coin) and steps.Flat(coin.Transform.Position, coin.mPickUpData.dropItemEndPos) < 0.05
+    end
+    -- On its way, off the spot where it lay: for a moment after it starts it stays there, unseen.
+    local function away(coin)
+        return inFlight(coin) and steps.Flat(coin.Transform.Position, coin.mPickUpData.dropItemEndPos) > 0.5
+    end
     local function first(holds)
         for _, coin in ipairs(drops.StaticList) do
             if holds(coin) then return coin end
@@ -27,27 +37,46 @@ return function(shot)
         end
         return table.concat(parts, " ")
     end
-    local ok = pcall(Run.WaitUntil, function() return first(lying) or first(inFlight) end, steps.AWHILE,
-        "the monster's coins")
+    -- Until `holds` is true of a coin, which it returns, the coins kept from their timers meanwhile.
+    local function waitForCoin(holds, what)
+        local ok, coin = pcall(Run.WaitUntil, function()
+            steps.KeepDrops()
+            return first(holds)
+        end, steps.AWHILE, what)
+        return ok and coin
+    end
+    local function done(failure)
+        Time.SetScale(1)
+        steps.PickUpDrops()
+        if failure then print(failure .. describe()) end
+    end
+
+    -- The jump out of the monster lasts 0.4 s of the game's clock: the clock runs until a coin has landed, which a
+    -- frame of a loaded client, at most a third of a second of the game's clock, ends long before the coin flies.
+    Time.SetScale(1)
+    local coin = waitForCoin(landed, "the monster's coins on the ground")
     -- The pictures that follow matter more than these: without a coin they are left out, and the log says why.
-    if not ok then return print("no drop pictures, no coin of the fallen monster is left: " .. describe()) end
-    if first(lying) then shot("drop-landed") end
-    -- A coin's flight lasts a moment of the game's time, which a loaded client's slow frame may step over: the clock
-    -- runs at a tenth from here until a coin is seen in flight, and stands still for its picture.
-    local scale = Time.Scale
-    Time.SetScale(0.1)
+    if not coin then return done("no drop pictures, no coin of the fallen monster is left: ") end
+    Time.SetScale(0)
+    shot("drop-landed")
+
+    -- The clock runs again for the walk to a coin, or for the player's wait beside them, until one flies; then at a
+    -- tenth until it is seen off its spot, and not at all for its picture. Its start comes up to 1.5 s of the
+    -- game's clock after the player comes near, and its flight to the player's feet lasts about a second.
+    Time.SetScale(1)
     if not first(inFlight) then
-        local coin = first(lying)
         local at = coin.Transform.Position
         FindPathManager.Instance():FindPathByLua(5, 0, Vector3(at.x, 0, at.z), 0, nil, nil, "", false, ObjID(), true)
     end
-    ok = pcall(Run.WaitUntil, function() return first(inFlight) end, steps.AWHILE, "a coin flying to the player")
-    if ok then
-        Run.WaitFrames(4)
-        Time.SetScale(0)
-        shot("looks-drop")
+    if not waitForCoin(inFlight, "a coin flying to the player") then
+        return done("no looks-drop picture, no coin flew to the player: ")
     end
-    Time.SetScale(scale)
-    if not ok then return print("no looks-drop picture, no coin flew to the player: " .. describe()) end
+    Time.SetScale(0.1)
+    if not waitForCoin(away, "a coin on its way to the player") then
+        return done("no looks-drop picture, no coin left its spot for the player: ")
+    end
+    Time.SetScale(0)
+    shot("looks-drop")
+    done()
     player:StopAutoMove(true, false)
 end

@@ -248,6 +248,15 @@ return function(shot)
             Run.Press(Key.J, 2)
         end
     end
-    Run.WaitSeconds(1.2)
+    -- The fall 1.2 s into it on the game's clock, which then stands still for this picture and the coins' that follow
+    -- (drop_shots.lua): the frames of two pictures on a loaded machine would outlast the 3 s after which a coin flies
+    -- to the player beside it. The coins lie until then, whatever the real clock says.
+    local fell = Time.Now
+    Run.WaitUntil(function()
+        steps.KeepDrops()
+        return Time.Now - fell >= 1.2
+    end, steps.AWHILE, "the fall to play")
+    Time.SetScale(0)
     shot("fight-death")
+    steps.KeepDrops()
 end

@@ -8,6 +8,10 @@ local steps = dofile(here .. "steps.lua")
 local GORO = 20013
 local BEAT = { Vector3(3.2, 0, 11.2), Vector3(3.4, 0, 14.6), Vector3(5.8, 0, 14.4) }
 local STAND = Vector3(1.2, 0, 12.4)
+-- Heights over his feet at which a tap is tried, his chest first.
+local BODY = { 1.1, 0.8, 1.4 }
+-- The open screen's part of the fight panel, which takes the taps on the world.
+local PAD = "FreeLookTouchPad"
 
 return function(shot, AWHILE)
     local units = UnitObjectManager.Instance()
@@ -47,23 +51,61 @@ return function(shot, AWHILE)
 
     -- A tap on him where the camera shows his chest, as he comes to a point of his beat: a tap on him walking may
     -- land behind him on a machine that draws a few frames a second, and then rightly picks nothing. Tapped while he
-    -- rests, he waits for the talk's end and then rests there for the whole time again.
+    -- rests, he waits for the talk's end and then rests there for the whole time again. The camera stays where the
+    -- player left it, so a point of his beat may show him off the screen, under a panel or behind another unit, where
+    -- no tap picks him: the tap waits for a point where one does.
     local clicked = 0
     local function onClick(unit) if unit and unit.ConfigId == GORO then clicked = clicked + 1 end end
     events:AddEventListener(ClientEventDefine.ClickNpc, onClick)
+    local why = "he came to no point"
+    -- The screen point of his body where a tap picks him, as the game's pick sees it: on the screen, on the open
+    -- screen's pad rather than a panel, and with him the nearest NPC under it; or nil, and `why` says what is there.
+    local function tapPoint()
+        local lens = Camera.Main
+        for _, height in ipairs(BODY) do
+            local seen = lens:WorldToScreenPoint(goro.Position + Vector3(0, height, 0))
+            local at = Vector2(seen.x, seen.y)
+            if not (seen.z > 0 and seen.x > 0 and seen.y > 0 and seen.x < Screen.Width and seen.y < Screen.Height) then
+                why = ("his body is off the screen at %.0f, %.0f"):format(seen.x, seen.y)
+            else
+                local top
+                for _, hit in ipairs(PointerSystem.RaycastAll(at)) do
+                    top = top or hit
+                end
+                local nearest, distance = nil, math.huge
+                for _, hit in ipairs(Physics.RaycastAll(lens:ScreenPointToRay(at), 100)) do
+                    local object = hit.collider and hit.collider.Object
+                    local parent = object and object.Tag == "NPC" and object.Transform.Parent
+                    local npc = parent and parent.Object:GetComponent("NpcObject")
+                    if npc and hit.distance < distance then nearest, distance = npc, hit.distance end
+                end
+                if top and top.object.Name ~= PAD then
+                    why = ("the panel's %s is over him at %.0f, %.0f"):format(top.object.Name, seen.x, seen.y)
+                elseif not (nearest and nearest.ConfigId == GORO) then
+                    why = ("%s is under the tap at %.0f, %.0f"):format(
+                        nearest and "the NPC " .. nearest.ConfigId .. " before him" or "none of his colliders", seen.x,
+                        seen.y)
+                else
+                    return seen
+                end
+            end
+        end
+    end
     local walking = goro.agent.HasPath
-    Run.WaitUntil(function()
+    local came = pcall(Run.WaitUntil, function()
         local was = walking
         walking = goro.agent.HasPath
-        return was and not walking
-    end, AWHILE, "the watchman to come to a point")
+        return was and not walking and tapPoint()
+    end, AWHILE, "")
+    if not came then error("waited in vain for the watchman to come to a point where a tap picks him: " .. why) end
     -- His rest is counted on the real clock, which the frames of a tap may outlast on a loaded machine, and his walk
     -- on the game's: the game's clock stands still from the frame after he is seen at the point until the tap has
     -- picked him, so that he is where the tap lands.
     local scale = Time.Scale
     Time.SetScale(0)
     Run.WaitFrames(1)
-    local point = Camera.Main:WorldToScreenPoint(goro.Position + Vector3(0, 1.1, 0))
+    local point = tapPoint()
+    if not point then error("the watchman is not to be tapped once the clock stands still: " .. why) end
     Run.Tap(point.x, point.y)
     Run.WaitUntil(function() return clicked > 0 end, AWHILE, "the tap to pick the watchman")
     Time.SetScale(scale)

@@ -222,6 +222,25 @@ function steps.NearestBoar(from)
     return best, distance
 end
 
+-- A fallen monster's coins are picked up by themselves 10 s after they appear, on the real clock, which a client
+-- slowed to a few frames a second spends on a few frames, and a coin flies to a player near it only after 3 s of the
+-- game's clock. A script that pictures coins takes that pick-up away from each coin that lies, in every frame from
+-- the fall on, and picks up what is left itself once done (`steps.PickUpDrops`).
+function steps.KeepDrops()
+    local timers = TimerManager.Instance()
+    for _, coin in ipairs(ItemPickUpManager.Instance().StaticList) do
+        if not coin.bPickup then timers:RemoveTimer(coin.thisID, true) end
+    end
+end
+
+-- Picks up every coin that still lies, as its timer would have; one in flight is picked up as it arrives.
+function steps.PickUpDrops()
+    for _, coin in ipairs(ItemPickUpManager.Instance().StaticList) do
+        local flight = coin.Object:GetComponent("FlyToRole")
+        if not coin.bPickup and not (flight and flight.Enabled) then coin:OnBattleOver(nil) end
+    end
+end
+
 -- Waits for the part of the tracker's team page at `path` to show. A new team turns the tracker to its team tab, and
 -- a tap on the tab that is on opens the teams window instead, so the tab is tapped only if the tracker has not turned.
 function steps.OnTheTeamPage(path, seconds, what)
