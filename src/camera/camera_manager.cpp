@@ -152,6 +152,8 @@ void CameraManager::SetCameraAct(CameraAction action) {
         return;
     }
     mFollowAngleOffset = mOffsetAngle;
+    // The turn is set here and now: a walk's end has none to give back.
+    mWalkWithoutSideTurn = false;
     if (action == mCameraAction) return;
     mLastAction = mCameraAction;
     const CameraParams* row = mUseParam.Get();
