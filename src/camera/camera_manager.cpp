@@ -152,7 +152,7 @@ void CameraManager::SetCameraAct(CameraAction action) {
         return;
     }
     mFollowAngleOffset = mOffsetAngle;
-    // The turn is set here and now: a walk's end has none to give back.
+    // This turn stands: the end of a walk that went without one gives none back over it.
     mWalkWithoutSideTurn = false;
     if (action == mCameraAction) return;
     mLastAction = mCameraAction;
