@@ -322,6 +322,40 @@ TEST_F(CameraProbe, APostBesideTheLineNearTheLensPullsTheCameraInFrontOfItAndOne
     }
 }
 
+TEST_F(CameraProbe, ARoofBesideTheLensBringsTheCameraInUntilTheEdgesOfThePictureAreClear) {
+    // A block beside the camera, such as a roof's eave, that neither the line of sight nor the lines to the near
+    // plane's corners meet, but that fills the picture's left edge from a metre before the lens.
+    mCamera->SetAspect(16.0f / 9);
+    struct Case {
+        const char* what;
+        float x, width, depth;
+        float nearest, farthest;
+    };
+    for (const Case c : {
+             Case{"beside the lens", -1.4f, 1, 2, 6.5f, 7.1f},
+             Case{"out of the picture's edges", -3.5f, 1, 2, 7.95f, 8.05f},
+             // A lane as narrow as this, all the way to the player, would leave the camera no room: it stays.
+             Case{"a lane's walls on both sides", -1.4f, 1, 20, 7.95f, 8.05f},
+         }) {
+        std::vector<Ref<BoxCollider>> blocks;
+        for (const float side : {-1.0f, 1.0f}) {
+            if (side > 0 && c.depth < 20) continue;
+            const auto block = Spawn<BoxCollider>("Block");
+            block->SetSize({c.width, 4, c.depth});
+            block->Transform()->SetPosition({side * -c.x, 1.2f, -8 + c.depth / 2});
+            block->Object()->SetLayer(Layers::kBuild);
+            blocks.push_back(block);
+        }
+        for (int frame = 0; frame < 30; ++frame) {
+            Frame();
+            ASSERT_GT(Distance(), c.nearest) << c.what << ", frame " << frame;
+            ASSERT_LT(Distance(), c.farthest) << c.what << ", frame " << frame;
+        }
+        for (const auto& block : blocks) SceneObject::DestroyImmediate(block->Object());
+        Frame(200);
+    }
+}
+
 TEST_F(CameraProbe, TheGroundNeverBringsTheCameraNearerThanItsMargin) {
     const auto ground = AddWall(Layers::kGround);
     ground->Transform()->SetPosition({0, 0, -1});
