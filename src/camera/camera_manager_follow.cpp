@@ -266,9 +266,14 @@ Vector3 CameraManager::FollowProbe(Vector3 target, Vector3 ideal) {
         final = InFrontOfWall(target, target + (ideal - target).Normalized() * along, clearance);
     }
     const bool edged = ClearEdges(target, final);
-    if (along == Math::kInfinity && !edged) {
+    if (along == Math::kInfinity) {
+        // The side rule answers what stands between the camera and the player; a roof beside the lens only brings
+        // the camera in, or a walk along a lane of houses would turn and zoom it at every eave.
         if (mLookSide == LookAtAuto) mIsInTransAngle = false;
-        return ideal;
+        if (!edged) return ideal;
+        mIsInCollision = true;
+        mCurrentMoveSpeed = mCollisionMoveSpeed;
+        return final;
     }
     if (!mIsInTransAngle && mAutoFindPathing) {
         mIsInTransAngle = true;
