@@ -51,12 +51,18 @@ inline std::array<Vector3, 8> PictureEdgeRays(Quaternion rotation, float fieldOf
     return rays;
 }
 
-// Where the camera stands on the line from the followed point to a wall that it meets at `hit`: `clearance` before
-// the wall, and never beyond the followed point.
-inline Vector3 InFrontOfWall(Vector3 followed, Vector3 hit, float clearance) {
-    const float along = Vector3::Distance(followed, hit);
-    if (along <= clearance) return followed;
-    return followed + (hit - followed) * ((along - clearance) / along);
+// How far along the line from the followed point, which runs along `direction` (of unit length) and meets a face of
+// the given `normal` at `along`, the lens stands off that face: by `clearance` measured across the face, so that a
+// wall that the line meets at a slant does not leave the lens a hand's breadth beside it, with the wall over a side of
+// the picture and the near plane in it. Along the line that is `clearance` divided by the slant's cosine; the slant
+// alone never brings the lens nearer than `nearest`, as for a wall that the line grazes or the player stands against,
+// where no place on the line stands that far off it. A face met square gives `along - clearance`. Never beyond the
+// followed point: never below 0.
+inline float StandOffFace(float along, Vector3 direction, Vector3 normal, float clearance, float nearest) {
+    const float square = along - clearance;
+    const float facing = -Vector3::Dot(direction, normal);
+    const float stand = facing <= 0 ? square : std::max(along - clearance / facing, std::min(square, nearest));
+    return std::max(stand, 0.0f);
 }
 
 // The free 3D camera never pitches into the bands from 60 to 180 and from 250 to 330 degrees.

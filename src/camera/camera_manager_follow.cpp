@@ -29,6 +29,8 @@ constexpr float kJumpDistance = 1.5f;
 constexpr float kEdgeReach = 2;
 constexpr float kEdgeStep = 0.25f;
 constexpr float kEdgeNearest = 0.5f;
+// A wall that the line of sight meets at a slant brings the camera this near the followed point by its slant alone.
+constexpr float kSlantNearest = 1.5f;
 // The ideal and probed positions differ by more than this while an obstacle pulls the camera in.
 constexpr float kPullTolerance = 0.05f;
 constexpr float kArrivedDistance = 0.3f;
@@ -250,23 +252,27 @@ Vector3 CameraManager::FollowProbe(Vector3 target, Vector3 ideal) {
     // the corners of the lens's near plane meet it, and the camera comes as far in as the nearest of them reaches.
     const Camera& lens = *mCurrentCamera;
     const float length = Vector3::Distance(target, ideal);
-    float along = onLine ? Vector3::Distance(target, hit.point) : Math::kInfinity;
+    const Vector3 toward = (ideal - target).Normalized();
+    // Not at the hit point itself, nor that near the face of a wall that the line meets at a slant: the near plane's
+    // corners would stand inside the wall.
+    const float clearance = NearPlaneReach(lens.nearClipPlane, lens.fieldOfView, lens.Aspect());
+    float stand = onLine
+                      ? StandOffFace(Vector3::Distance(target, hit.point), toward, hit.normal, clearance, kSlantNearest)
+                      : Math::kInfinity;
+    bool met = onLine;
     for (const Vector3 corner :
          NearPlaneCorners(ideal, mCameraQuaternion, lens.nearClipPlane, lens.fieldOfView, lens.Aspect())) {
         RayHit edge;
         const float toCorner = Vector3::Distance(target, corner);
         if (toCorner <= 0 || !Physics::Linecast(target, corner, edge, kEdgeLayers)) continue;
         if (edge.collider->Transform() == mRole->LookAtPoint) continue;
-        along = std::min(along, length * Vector3::Distance(target, edge.point) / toCorner);
+        met = true;
+        stand = std::min(stand, std::max(length * Vector3::Distance(target, edge.point) / toCorner - clearance, 0.0f));
     }
     Vector3 final = ideal;
-    // Not at the hit point itself: the near plane's corners would stand inside the wall.
-    const float clearance = NearPlaneReach(lens.nearClipPlane, lens.fieldOfView, lens.Aspect());
-    if (along < length + clearance) {
-        final = InFrontOfWall(target, target + (ideal - target).Normalized() * along, clearance);
-    }
+    if (stand < length) final = target + toward * stand;
     const bool edged = ClearEdges(target, final);
-    if (along == Math::kInfinity) {
+    if (!met) {
         // The side rule answers what stands between the camera and the player; a roof beside the lens only brings
         // the camera in, or a walk along a lane of houses would turn and zoom it at every eave.
         if (mLookSide == LookAtAuto) mIsInTransAngle = false;

@@ -5,6 +5,7 @@
 #include "camera/role_born_animation.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "unit/move/walkable_data_manager.h"
 #include "unit/registry/unit_object_manager.h"
 
@@ -291,7 +292,7 @@ TEST_F(CameraProbe, AWallJustBehindTheCameraStillPullsItClearOfTheWall) {
     const Camera& camera = *mManager->mCurrentCamera;
     const float reach = NearPlaneReach(camera.nearClipPlane, camera.fieldOfView, camera.Aspect());
     EXPECT_NEAR(CameraPosition().z, -(8.05f - reach), 0.05f);
-    EXPECT_EQ(InFrontOfWall({0, 1, 0}, {0, 1, -0.2f}, reach), Vector3(0, 1, 0)) << "never behind the followed point";
+    EXPECT_EQ(StandOffFace(0.2f, {0, 0, -1}, {0, 0, 1}, reach, 1.5f), 0) << "never behind the followed point";
 }
 
 TEST_F(CameraProbe, APostBesideTheLineNearTheLensPullsTheCameraInFrontOfItAndOneOutOfThePictureDoesNot) {
@@ -404,6 +405,65 @@ TEST_F(CameraProbe, WalkingPastAHouseTheCameraComesInPastItOnceAndEasesOutWithou
         }
         EXPECT_NEAR(last, 8, 0.05f) << c.what;
         for (const auto& block : blocks) SceneObject::DestroyImmediate(block->Object());
+    }
+}
+
+TEST_F(CameraProbe, AWallThatTheLineMeetsAtASlantStaysOutOfThePicture) {
+    // The village's house and its roof, with the player beside its long wall, looking along it: the line of sight
+    // meets the wall at a slant of ten degrees or so, metres out. Stood off the wall by the near plane's reach along
+    // the line, the lens would stand a hand's breadth beside the wall, which then filled a third of the picture.
+    mCamera->SetAspect(16.0f / 9);
+    struct Block {
+        Vector3 centre, size;
+        bool Holds(Vector3 point) const {
+            const Vector3 off = point - centre;
+            return std::abs(off.x) < size.x / 2 && std::abs(off.y) < size.y / 2 && std::abs(off.z) < size.z / 2;
+        }
+    };
+    const std::array<Block, 2> house{Block{{-7, 1.95f, 10}, {3.2f, 3.9f, 4}},
+                                     Block{{-7, 3.275f, 10}, {3.8f, 1.75f, 4.35f}}};
+    for (const Block& each : house) {
+        const auto block = Spawn<BoxCollider>("House");
+        block->SetSize(each.size);
+        block->Transform()->SetPosition(each.centre);
+        block->Object()->SetLayer(Layers::kBuild);
+    }
+    const Camera& lens = *mManager->mCurrentCamera;
+    // The share of the picture, on a grid of rays from the near plane to the player's depth, that the house covers.
+    const auto covered = [&] {
+        const float up = std::tan(Math::kDegToRad * lens.fieldOfView / 2), across = up * lens.Aspect();
+        const Quaternion turned = mCamera->Transform()->Rotation();
+        constexpr int kWide = 32, kHigh = 18;
+        int hits = 0;
+        for (int column = 0; column < kWide; ++column) {
+            for (int row = 0; row < kHigh; ++row) {
+                const Vector3 ray = turned * Vector3{((column + 0.5f) * 2 / kWide - 1) * across,
+                                                     ((row + 0.5f) * 2 / kHigh - 1) * up, 1};
+                RayHit hit;
+                hits += Physics::Linecast(CameraPosition() + ray * lens.nearClipPlane,
+                                          CameraPosition() + ray * Distance(), hit, 1 << Layers::kBuild);
+            }
+        }
+        return static_cast<float>(hits) / (kWide * kHigh);
+    };
+    struct Case {
+        float x, z, yaw;
+    };
+    // Where the player stood in the village after walks to the same spot: 0.6 m and 0.5 m from the wall's plane, and
+    // nearer it than the near plane reaches.
+    for (const Case c : {Case{-4.6f, 12.6f, 80.8f}, Case{-4.41f, 12.51f, 80}, Case{-4.14f, 12.38f, 78.7f}}) {
+        mRole->Transform()->SetPosition({c.x, 0, c.z});
+        mRole->Transform()->SetEulerAngles({0, c.yaw, 0});
+        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, c.yaw, 0.001f);
+        Frame(30);
+        EXPECT_LT(covered(), 0.03f) << c.x;
+        EXPECT_GT(Distance(), 0.7f) << c.x;
+        // Nor does any of the near plane lie inside the wall or its roof.
+        for (const Vector3 corner : NearPlaneCorners(CameraPosition(), mCamera->Transform()->Rotation(),
+                                                     lens.nearClipPlane, lens.fieldOfView, lens.Aspect())) {
+            for (const Block& each : house)
+                EXPECT_FALSE(each.Holds(corner)) << c.x << ": " << corner.x << ", " << corner.z;
+        }
     }
 }
 
