@@ -7,6 +7,6 @@ local steps = dofile(here .. "steps.lua")
 
 return function(shot)
     dofile(here .. "patrol.lua")(shot, steps.AWHILE)
-    dofile(here .. "npc_kinds.lua")(shot, steps.AWHILE)
+    dofile(here .. "npc_kinds.lua")(shot, steps.AWHILE, true)
     dofile(here .. "treasure.lua")(shot, steps.AWHILE)
 end

@@ -84,6 +84,31 @@ function steps.TurnCamera(from, to)
     Run.TouchUp(steps.At(to, 600), y, 1)
 end
 
+-- The game camera's heading on the ground, in degrees from +z towards +x.
+function steps.CameraHeading()
+    local forward = CameraManager.Instance().mCurrentCamera.Transform.Forward
+    return math.deg(math.atan(forward.x, forward.z))
+end
+
+-- Turns the camera with short drags, as a player does, until it looks along `heading` (degrees from +z towards +x)
+-- within `within` degrees. A drag turns it by as many degrees at any frame rate; which way a drag turns it is learnt
+-- from the first one. Fails once twenty drags have not brought it there.
+function steps.TurnCameraTo(heading, within)
+    local function off() return (heading - steps.CameraHeading() + 540) % 360 - 180 end
+    local way = 1
+    for _ = 1, 20 do
+        local before = off()
+        if math.abs(before) <= (within or 10) then return end
+        -- Longer drags while far off, short ones near.
+        local length = math.abs(before) > 45 and 240 or 80
+        steps.TurnCamera(960, 960 + way * length)
+        Run.WaitFrames(4)
+        if math.abs(off()) > math.abs(before) then way = -way end
+    end
+    error(("waited in vain for the camera to look along %.0f degrees: it looks along %.0f"):format(heading,
+        steps.CameraHeading()))
+end
+
 -- A player that leaves once it has seen something must not leave before the other player has seen it too: the other,
 -- if loaded, may hear of the last change and of the leave in one frame. The other tells it by a private line, and it
 -- waits to be told.

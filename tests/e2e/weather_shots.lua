@@ -30,10 +30,16 @@ return function(shot)
 
     assert(Run.Dev("weather?to=clear"), "clear")
     settled("the snow to go", function() return snow.blend <= 0 end)
-    -- The fog lies over the fields: the camera turns to look down the cross path, out of the village, and back.
-    steps.TurnCamera(1400, 700)
-    Run.WaitFrames(20)
+    -- The fog lies over the fields: the camera turns to look east down the cross path, out of the village past the
+    -- meadow, and back.
+    local heading = steps.CameraHeading()
+    steps.TurnCameraTo(90)
+    Run.WaitFrames(10)
     shot("world-fog")
-    steps.TurnCamera(700, 1400)
-    Run.WaitFrames(20)
+    print(pcall(function()
+        return ("world-fog: quality %s, the curved fog %s"):format(PlayerPrefsManager.Instance().GameOptions_Quality,
+            CurveFog.instance and CurveFog.instance.Enabled and "on" or "off")
+    end))
+    steps.TurnCameraTo(heading)
+    Run.WaitFrames(10)
 end
