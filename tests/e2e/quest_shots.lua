@@ -156,11 +156,20 @@ return function(shot)
     if shot then steps.TurnCamera(1500, 900) end
     Run.WaitUntil(function()
         if gone() then return true end
-        -- The player keeps up with her: a walk after her that ended short of her is asked again.
-        local at = sen.Transform.Position
-        if not role.IsFindingPath and Vector3.Distance(role.Transform.Position, at) > 2 then
-            FindPathManager.Instance():FindPathByLua(5, 0, Vector3(at.x, 0, at.z), 0, nil, nil, "", false, ObjID(),
-                true)
+        -- The player keeps up with her: he walks, at her own speed, to 2 m short of where her walk ends, so that he
+        -- comes along beside her rather than a step behind her each time she has moved on; a walk that ended short
+        -- of her is asked again.
+        local at, from = sen.Transform.Position, role.Transform.Position
+        if not role.IsFindingPath and Vector3.Distance(from, at) > 2 then
+            local goal = Vector3(at.x, 0, at.z)
+            if headed then
+                local dx, dz = from.x - headed.x, from.z - headed.z
+                local away = math.sqrt(dx * dx + dz * dz)
+                goal = away > 2.5 and Vector3(headed.x + dx / away * 2, 0, headed.z + dz / away * 2) or nil
+            end
+            if goal then
+                FindPathManager.Instance():FindPathByLua(5, 0, goal, 0, nil, nil, "", false, ObjID(), true)
+            end
         end
         return sen.IsFindingPath and west(sen, 11.5) and (west(role, 11.5) or west(sen, 7.5))
     end, steps.AWHILE, "Sen and the player past the cedar")
