@@ -31,15 +31,12 @@ return function(shot)
     assert(Run.Dev("weather?to=clear"), "clear")
     settled("the snow to go", function() return snow.blend <= 0 end)
     -- The fog lies over the fields: the camera turns to look east down the cross path, out of the village past the
-    -- meadow, and back.
+    -- meadow, and back; a little south of east, so that Elder Haru, north-east of the square, and his plate are left
+    -- out rather than under the quest tracker.
     local heading = steps.CameraHeading()
-    steps.TurnCameraTo(90)
+    steps.TurnCameraTo(110)
     Run.WaitFrames(10)
     shot("world-fog")
-    print(pcall(function()
-        return ("world-fog: quality %s, the curved fog %s"):format(PlayerPrefsManager.Instance().GameOptions_Quality,
-            CurveFog.instance and CurveFog.instance.Enabled and "on" or "off")
-    end))
     steps.TurnCameraTo(heading)
     Run.WaitFrames(10)
 end
