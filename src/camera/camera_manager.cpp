@@ -152,6 +152,8 @@ void CameraManager::SetCameraAct(CameraAction action) {
         return;
     }
     mFollowAngleOffset = mOffsetAngle;
+    // This turn stands: the end of a walk that went without one gives none back over it.
+    mWalkWithoutSideTurn = false;
     if (action == mCameraAction) return;
     mLastAction = mCameraAction;
     const CameraParams* row = mUseParam.Get();

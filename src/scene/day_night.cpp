@@ -30,6 +30,14 @@ Ref<CurveFog> EnabledCurveFog() {
     return CurveFog::instance && CurveFog::instance->Enabled() ? CurveFog::instance : nullptr;
 }
 
+// How far the rain's sky has come in, 0 to 1: it rises from the rain's start and falls after its end.
+float Overcast() {
+    const Ref<BoxRain> rain = BoxRain::Instance();
+    if (!rain) return 0;
+    if (rain->boxRainDeamon) return rain->boxRainDeamon->blend;
+    return rain->IsActiveAndEnabled() ? 1 : 0;
+}
+
 // While the rain's fog controller lives, it owns the scene's linear fog: the day or night fog becomes its current fog,
 // to which it adds the rain's terms, rather than being overwritten by its day fog in the same frame.
 void HoldFog(const LinearFog& fog) {
@@ -95,10 +103,12 @@ void DayNight::OnFrame() {
         BindNightTextures();
         globals->EnableKeyword(isNight ? NIGHT_KEYWORD : DAY_NIGHT_BLENDING);
     }
+    // The sun stays hidden until the rain's sky has cleared, so that its light comes back as the overcast goes.
     const Ref<BoxRain> rain = BoxRain::Instance();
+    const bool overcast = (rain && rain->IsActiveAndEnabled()) || Overcast() > 0;
     SetVisible(dayObjects, isDay);
     SetVisible(nightObjects, isNight);
-    SetVisible(rootGo, isDay && !(rain && rain->IsActiveAndEnabled()));
+    SetVisible(rootGo, isDay && !overcast);
     ShadowOcclusionDynamic::SetNightLightsVisible(!isDay);
     if (!isDay && !isNight) {
         QueltoWater::SetRefractionNeedUpdate();
@@ -157,13 +167,15 @@ void DayNightLight::Look::ApplyTo(Light& light) const {
     light.Transform()->SetRotation(rotation);
 }
 
-DayNightLight::Look DayNightLight::Through(const Look& day, const Look& dusk, const Look& night, float blend) {
-    const bool evening = blend < 0.5f;
-    const Look& from = evening ? day : dusk;
-    const Look& to = evening ? dusk : night;
-    const float t = evening ? Math::SmoothStep(0, 1, blend * 2) : Math::SmoothStep(0, 1, blend * 2 - 1);
+DayNightLight::Look DayNightLight::Look::Lerp(const Look& from, const Look& to, float t) {
     return {Color::Lerp(from.color, to.color, t), Math::Lerp(from.intensity, to.intensity, t),
             Math::Lerp(from.shadowStrength, to.shadowStrength, t), Quaternion::Slerp(from.rotation, to.rotation, t)};
+}
+
+DayNightLight::Look DayNightLight::Through(const Look& day, const Look& dusk, const Look& night, float blend) {
+    const bool evening = blend < 0.5f;
+    const float t = evening ? Math::SmoothStep(0, 1, blend * 2) : Math::SmoothStep(0, 1, blend * 2 - 1);
+    return evening ? Look::Lerp(day, dusk, t) : Look::Lerp(dusk, night, t);
 }
 
 void DayNightLight::OnCreated() {
@@ -200,9 +212,16 @@ void DayNightLight::OnLateFrame() {
     const Ref<DayNight> dayNight = DayNight::Instance();
     if (!mLight || !dayNight || !dayNight->IsActiveAndEnabled() || dayNight->nightLightmaps.IsEmpty()) return;
     const float blend = dayNight->blend;
-    if (blend < DayNight::DAY_THRESHOLD || blend > DayNight::NIGHT_THRESHOLD) return mOwn.ApplyTo(*mLight);
-    const Ref<Light> day = DayLight(), night = NightLight();
-    Through(day ? Look::Of(*day) : mOwn, mOwn, night ? Look::Of(*night) : mOwn, blend).ApplyTo(*mLight);
+    if (blend > DayNight::NIGHT_THRESHOLD) return mOwn.ApplyTo(*mLight);
+    const Ref<Light> day = DayLight();
+    // The day's light as the rain lets it through: the sun's, turning to the overcast's own as the rain's sky comes in.
+    const Look daylight = day ? Look::Lerp(Look::Of(*day), mOwn, Overcast()) : mOwn;
+    if (blend < DayNight::DAY_THRESHOLD) {
+        // While the sun shows, it outshines this light; while it is hidden, this light stands in for it.
+        return (day && !day->IsActiveAndEnabled() ? daylight : mOwn).ApplyTo(*mLight);
+    }
+    const Ref<Light> night = NightLight();
+    Through(daylight, mOwn, night ? Look::Of(*night) : mOwn, blend).ApplyTo(*mLight);
 }
 
 void LinearFogController::Init() {

@@ -61,7 +61,7 @@ public:
     SAVED List<Shared<Material>> objMaterials;
     SAVED List<Shared<Texture>> objLightmaps;
     SAVED Shared<Material> skyboxMtrl;
-    // Shown only on a dry day.
+    // Shown only on a dry day, once the rain's sky has cleared.
     SAVED Ref<SceneObject> rootGo;
 
 private:
@@ -95,11 +95,13 @@ private:
 // Lights the scene while its DayNight shows neither the light of the day (under its root or among its day objects) nor
 // that of the night (among its night objects). Over the blend it moves from the day's light, through its own look
 // halfway, to the night's, so that the world neither brightens nor turns in one step when the sun goes or the moon
-// comes. By full day and full night it keeps its own look, which both of them outshine.
+// comes. By full day and full night it keeps its own look, which both of them outshine. Rain hides the sun by day: this
+// light then takes the sun's look and moves to its own as the rain's sky comes in, and back as it clears.
 class DayNightLight : public Component {
 public:
     struct NO_SCRIPT Look {
         static Look Of(const Light& light);
+        static Look Lerp(const Look& from, const Look& to, float t);
         void ApplyTo(Light& light) const;
 
         Color color = Color::White();

@@ -15,7 +15,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "platform/plugins_manager.h"
-#include "scene/game_scene_manager.h"
 #include "scene/quality_culling.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/local_player.h"
@@ -156,10 +155,10 @@ void QualityManager::SettingDetails() {
     settings->shadows = precision >= 0;
     settings->shadowResolution = std::max(precision, 0);
 
+    // Without shadows the player's circle stands in for his shadow. The scene's main light stays on: the engine's
+    // switch already keeps it from casting shadows, and switched off with them it would leave the world unlit.
     if (const Ref<RoleObject> player = LocalPlayer()) {
         if (player->CircleShadow) player->CircleShadow->SetActive(!settings->shadows);
-        const Ref<GameSceneManager> scene = GameSceneManager::Instance();
-        if (scene && scene->mainLight) scene->mainLight->SetActive(settings->shadows);
     }
 
     if (!prefs->Anti_Aliasing()) {

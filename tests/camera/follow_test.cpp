@@ -98,6 +98,25 @@ TEST_F(CameraFollow, AtTheEndOfAWalkTheCameraTurnsBackOverThePlayersShoulder) {
     EXPECT_LT(AimError(), 0.1f);
 }
 
+TEST_F(CameraFollow, AResetDuringAWalkKeepsTheCameraBehindThePlayerAfterIt) {
+    mManager->SetSetPathAutoRotate(true);
+    mManager->mRotateMode = CameraRotateMode_Manul;
+    mManager->mNextToAutoModeTime = -1;
+    mRole->SetIsFindingPath(true);
+    Frame();
+    mManager->ResetCamera();
+    Frame();
+    mRole->SetIsFindingPath(false);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            mManager->OnLateUpdate();
+            return !mManager->InRestCamera();
+        },
+        600));
+    for (int frame = 0; frame < 30; ++frame) Frame();
+    EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, Quaternion::Euler(12, 0, 0)), 1.0f);
+}
+
 TEST_F(CameraFollow, ActionsFollowTheirRules) {
     const auto& row = *CameraParamData::GetCamera(CameraMode_3D);
     mManager->SetCameraAct(CameraAction_Attack);

@@ -1,10 +1,11 @@
-// The village's dusk and dawn, as the sample's lights, lanterns and materials draw them: the picture changes little
-// from one moment of a fade to the next, at its ends as in its middle.
+// The village's dusk and dawn, and the rain's start and end, as the sample's lights, lanterns and materials draw them:
+// the picture changes little from one moment of a fade to the next, at its ends as in its middle.
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "base/files.h"
+#include "camera/box_rain.h"
 #include "engine/assets/bundle_file.h"
 #include "engine/core/scene_transform.h"
 #include "engine/render/light.h"
@@ -115,6 +116,35 @@ TEST_F(DuskPicture, NeitherEndOfTheFadeStepsAndNoMomentJumpsFurtherThanItsNeighb
         EXPECT_LT(Change(*previous, *next), 0.12f) << "at " << step / 20.0f;
         previous = next;
     }
+}
+
+// Rain hides the sun by day. The village's light goes from the sun's to the overcast's as the rain's sky comes in, and
+// back as it clears, with no step from one frame to the next.
+TEST_F(DuskPicture, TheLightFollowsTheRainsSkyInAndOutByDay) {
+    const Ref<BoxRain> rain = Spawn<BoxRain>("Rain");
+    rain->SetRainEnabled(false);
+    const Shared<Texture> clear = At(0);
+    // Switches the rain, then goes frame by frame until its sky has settled at `settled`.
+    const auto fade = [&](bool raining, float settled, const char* what) {
+        Shared<Texture> previous = Shoot();
+        rain->SetRainEnabled(raining);
+        int frames = 0;
+        while (rain->boxRainDeamon->blend != settled && ++frames < 100) {
+            const Shared<Texture> next = Shoot();
+            EXPECT_LT(Change(*previous, *next), 0.03f) << what << " at " << rain->boxRainDeamon->blend;
+            previous = next;
+        }
+        EXPECT_GT(frames, 30) << what;
+        const Shared<Texture> next = Shoot();
+        EXPECT_LT(Change(*previous, *next), 0.03f) << what << " once settled";
+        return next;
+    };
+    const Shared<Texture> overcast = fade(true, 1, "the rain's start");
+    EXPECT_FALSE(mNight->rootGo->ActiveSelf());
+    EXPECT_GT(Change(*clear, *overcast), 0.1f) << "the rain's light is not the sun's";
+    const Shared<Texture> cleared = fade(false, 0, "the rain's end");
+    EXPECT_TRUE(mNight->rootGo->ActiveSelf());
+    EXPECT_LT(Change(*clear, *cleared), 0.01f) << "the sun's light is back";
 }
 
 // The lamps beside the houses' doors are lit by the night: by day they stand unlit, no brighter than the wall they hang

@@ -11,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/light.h"
 #include "engine/video/video_player.h"
 #include "net/session/time_sync_manager.h"
 #include "scene/cutscene_components.h"
@@ -125,6 +126,23 @@ TEST_F(ScenePresentation, AFetchedQualityLevelReachesTheScreenAndTheCamera) {
     mPrefs->SetRenderingPrecision("High");
     quality->SetRenderPrec();
     EXPECT_EQ(Screen::Size(), (Vector2{1600, 738}));
+}
+
+// The shadow setting switches shadows and the player's shadow circle, and nothing else: the sun still lights the world
+// with shadows off.
+TEST_F(ScenePresentation, TheShadowSettingLeavesTheSunOn) {
+    const Ref<RoleObject> player = AddPlayer(1);
+    player->CircleShadow = SceneObject::Create("Circle");
+    const auto sun = GameSceneManager::Instance()->mainLight = Spawn<Light>("MainLight")->Object();
+    for (const char* precision : {"None", "Low", "High", "None"}) {
+        mPrefs->SetShadowPrecision(precision);
+        QualityManager::Instance()->SettingDetails();
+        const bool shadows = std::string_view(precision) != "None";
+        EXPECT_EQ(Graphics::Quality()->shadows, shadows) << precision;
+        EXPECT_EQ(player->CircleShadow->ActiveSelf(), !shadows) << precision;
+        EXPECT_TRUE(sun->ActiveSelf()) << precision;
+        EXPECT_EQ(Light::Brightest(), sun->GetComponent<Light>()) << precision;
+    }
 }
 
 // The rendering precision's width caps the resolution: a screen narrower than it draws at its own size, never wider.

@@ -9,7 +9,7 @@ namespace kage {
 
 class Status : public Manager<Status> {
 public:
-    // The stick's look-ahead divides by the rate, so the floor bounds it on a slow device.
+    // The lowest rate that `FPS` reports, whatever its window measured.
     static constexpr float kLowestFPS = 30;
 
     // Of the last finished window.

@@ -163,6 +163,7 @@ void HUDRole::ShowChildrenStatus(bool val) {
 void HUDRole::IsLeader(bool val, int _mask) {
     Leader = val;
     SetActive(mZudu, val);
+    PlaceLeaderFlag();
     if (_mask == 1) {
         SetActive(mZudu1, true);
         SetActive(mZudu2, false);

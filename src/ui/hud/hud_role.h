@@ -168,6 +168,8 @@ private:
     void ChoosePlayerName(NameChoice& choice);
     // False when the rebuild ends early, as for a mercenary.
     bool ChooseTeamName(NameChoice& choice);
+    // The leader's flag stands just left of the name's start, on its line, however long the name is.
+    void PlaceLeaderFlag();
     void OnReviveClick(Ref<SceneObject> element);
     void OnEmojiOver();
 

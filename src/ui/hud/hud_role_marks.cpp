@@ -25,6 +25,8 @@ namespace {
 
 // The adversary mark stands this far right of the name's end.
 constexpr float kAdversaryGap = 30;
+// The leader's flag stands this far left of the name's start, in canvas units.
+constexpr float kLeaderFlagGap = 4;
 
 // The owner's level reaches the unlock row `lockId`; none without the row.
 std::optional<bool> Unlocked(int lockId, const GameSceneObj& owner) {
@@ -85,6 +87,13 @@ void HUDRole::ChangeAdversaryIma() {
 }
 
 void HUDRole::RemoveAdversaryIma() { ShowByScale(mAdversary, false); }
+
+void HUDRole::PlaceLeaderFlag() {
+    if (!mZudu || !mNameText) return;
+    const Vector2 name = AnchoredOf(mNameText->Object());
+    const float halfFlag = RectTransform::Of(mZudu->Transform())->SizeDelta().x / 2;
+    Place(mZudu, {name.x - mNameText->PreferredWidth() / 2 - kLeaderFlagGap - halfFlag, name.y});
+}
 
 void HUDRole::ChangeBannerId(int id) {
     if (!mBanner) return;

@@ -183,6 +183,7 @@ void HUDRole::ReBuildName() {
     }
     if (mNameText) mNameText->SetText(text);
     ChangeAdversaryIma();
+    PlaceLeaderFlag();
     ChangeBannerId(ownerUnit->DataObject->QueryPropInt("Banner"));
 }
 
@@ -284,6 +285,7 @@ void HUDRole::UpdateHudText() {
     name->SetAnchoredPosition({name->AnchoredPosition().x, raised ? half + 10 : 10});
     if (mTitleText)
         RectTransform::Of(mTitleText->Transform())->SetAnchoredPosition({0, name->AnchoredPosition().y + half + 16});
+    PlaceLeaderFlag();
 }
 
 }  // namespace kage

@@ -168,7 +168,9 @@ void MainLeftPanel::onTeamChanged(Shared<GameSceneObj> /*player*/) {
             if (tabIndex != 1 && TaskImaShowStatus()) onClickTaskButtonHandler(nullptr);
             return;
         }
-        onClickTeamButtonHandler(nullptr);
+        // Only a switch from another tab: on the open Army tab the click handler is a second tap, which would open
+        // the teams window again over the team that the player has just joined from it.
+        CheckSwitchArmyTab();
     }
     if (tabIndex == 2) ShowTeamPages(hasTeam, !hasTeam);
 }

@@ -423,7 +423,16 @@ void MoveComponent::WalkStep() {
 
     if (CharacterEnabled()) {
         step.y = MoveRules::WalkReach(gravity, seconds, std::hypot(step.x, step.z), CharacterCtrl->slopeLimit);
-        mCFlag = CharacterCtrl->Move(step);
+        const int pieces = MoveRules::WalkPieces(seconds);
+        for (int piece = 0; piece < pieces; ++piece) {
+            Vector3 part = step / static_cast<float>(pieces);
+            part.y =
+                MoveRules::WalkReach(gravity, seconds / pieces, std::hypot(part.x, part.z), CharacterCtrl->slopeLimit);
+            mCFlag = CharacterCtrl->Move(part);
+            // A blocked path ends below; a step that finds no ground ends where it left it, for the fall check.
+            if (unit->IsFindingPath() && mCFlag == (CollisionFlags::Sides | CollisionFlags::Below)) break;
+            if (part.y < 0 && (mCFlag & CollisionFlags::Below) == 0) break;
+        }
         if (unit->IsFindingPath() && mCFlag == (CollisionFlags::Sides | CollisionFlags::Below)) {
             ClearPathPoint();
             StopAutoMoveAndClearData(true, true);

@@ -52,6 +52,15 @@ struct MoveRules {
         if (fall >= 0) return fall;
         return std::min(fall, -length * std::tan(slopeLimit * Math::kDegToRad));
     }
+    // How many controller moves of equal time a walking step of `seconds` takes: none is longer than the frame that
+    // reaches down, so that a slow frame steps up, slides and leaves the ground where frames of 30 a second would.
+    // The controller checks a step-up only where its move ends, so one long move would walk over a low wall that
+    // it cannot climb.
+    static int WalkPieces(float seconds) {
+        // The allowance keeps a frame of exactly the longest in one piece, whatever its rounding.
+        constexpr float kAllowance = 1e-3f;
+        return std::max(1, static_cast<int>(std::ceil(seconds / kLongestReachingFrame - kAllowance)));
+    }
     // The yaw in degrees, about y, that faces along (dx, dz).
     static float YawTowards(float dx, float dz) { return 90 - std::atan2(dz, dx) * Math::kRadToDeg; }
 

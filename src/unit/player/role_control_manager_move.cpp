@@ -1,6 +1,5 @@
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
-#include "app/launch/status.h"
 #include "camera/camera_manager.h"
 #include "engine/core/scene_transform.h"
 #include "net/model/game_scene_obj.h"
@@ -14,18 +13,15 @@
 namespace kage {
 namespace {
 
-// A step reaches this many units a second ahead, so at most one unit a frame.
-constexpr float kStepLength = 30;
+// How far ahead of the unit, in metres, a step of the stick or the keys aims, whatever the frame rate: well past the
+// mover's arrival radius and the blocked-step floors below. A look-ahead that shrank with the frame's time would fall
+// inside them at a high frame rate, so that each step arrived before it walked and counted as blocked.
+constexpr float kStepLength = 1;
 // Below these squared lengths a step counts as blocked: of an ordinary step, and of a bow or wind-target one.
 constexpr float kNormalStepFloor = 0.3f;
 constexpr float kArrowStepFloor = 0.2f;
 // Riding, a stick further than this from the carrier's facing backs it up without turning.
 constexpr float kCarrierReverseAngle = 150;
-
-float FramesPerSecond() {
-    const Ref<Status> status = Status::Instance();
-    return status ? status->FPS() : Status::kLowestFPS;
-}
 
 bool IsBackward(std::string_view action) { return BowWalkModeOf(action).backward; }
 
@@ -39,7 +35,7 @@ Vector3 RoleControlManager::CameraDirection(float degrees) const {
 
 Vector3 RoleControlManager::StepTarget(Vector3 direction) {
     const Vector3 position = mRole->Transform()->Position();
-    Vector3 target = position + direction * (kStepLength / FramesPerSecond());
+    Vector3 target = position + direction * kStepLength;
     const Ref<CameraManager> cameras = CameraManager::Instance();
     if (cameras && !cameras->GetBossCameraCanMove()) {
         target = position;

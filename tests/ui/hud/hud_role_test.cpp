@@ -224,6 +224,26 @@ TEST_F(HudRoleTest, TheNameLineFollowsTheKindAndThePKRules) {
     }
 }
 
+// The leader's flag stands just before the name, on its line, for a short name and a long one alike, rather than at
+// the plate's edge, where beside a short name it would float over whoever stands next to the leader.
+TEST_F(HudRoleTest, TheLeadersFlagStandsJustBeforeTheName) {
+    for (const std::string name : {"Ren", "Kagemaru of the Hidden Leaf"}) {
+        SCOPED_TRACE(name);
+        const Ref<HUDRole> hud = Plate(Unit(3), H::PLAYER, name);
+        hud->IsLeader(true, 1);
+        const Ref<TextLabel> label = Part(hud, "Frame/AllowClose/Name")->GetComponent<TextLabel>();
+        const Ref<RectTransform> flag = RectTransform::Of(Part(hud, "Frame/AllowClose/Zudu")->Transform());
+        const Vector2 at = RectTransform::Of(label->Transform())->AnchoredPosition();
+        ASSERT_GT(label->PreferredWidth(), 0);
+        const float nameStart = at.x - label->PreferredWidth() / 2;
+        const float flagEnd = flag->AnchoredPosition().x + flag->SizeDelta().x / 2;
+        EXPECT_LE(flagEnd, nameStart);
+        EXPECT_GE(flagEnd, nameStart - 8);
+        EXPECT_FLOAT_EQ(flag->AnchoredPosition().y, at.y);
+        Free(hud);
+    }
+}
+
 TEST_F(HudRoleTest, AMercenaryShowsItsMarkAndNothingOfItsMaster) {
     const Ref<IUnitObject> unit = Unit(3);
     unit->DataObject->UpdateProperty("Script", Var(VarType::String, std::string("CondottiereNpc")));

@@ -132,6 +132,50 @@ TEST_F(MainLeftTeam, LeavingTheTeamEmptiesTheListAndTheLabel) {
     EXPECT_EQ(mPanel->mArmyTextTex->Text(), "<color=#FFF0B6FF>UI_MainLeft_02</color>");
 }
 
+// A player in no team comes into a team of two that the server tells of, as a join does.
+class MainLeftJoin : public MainLeftTest {
+protected:
+    static constexpr std::string_view kTeamsWindow = "JoinGroupPanel";
+
+    ~MainLeftJoin() override { IView::ClearUIData(kTeamsWindow); }
+
+    void JoinATeamOfTwo() {
+        AddMember(kCaptain, "captain");
+        AddMember(kSelf, "me");
+        SetProp("LeaderID", L(kCaptain));
+        SetProp("TeamID", I(7));
+        mPanel->onTeamChanged(nullptr);
+    }
+    static bool TeamsWindowAskedFor() { return !IView::GetUIData(kTeamsWindow).IsNull(); }
+};
+
+// The Army tab's tap opens the teams window, the player joins from it, and the join closes it: coming into the team
+// does not ask for it again, while the tab's own second tap still does.
+TEST_F(MainLeftJoin, AJoinFromTheTeamsWindowLeavesItClosed) {
+    Open();
+    mPanel->onClickTeamButtonHandler(nullptr);
+    ASSERT_EQ(mPanel->tabIndex, 2);
+    EXPECT_TRUE(TeamsWindowAskedFor());
+    IView::ClearUIData(kTeamsWindow);
+
+    JoinATeamOfTwo();
+    EXPECT_EQ(mPanel->tabIndex, 2);
+    EXPECT_FALSE(TeamsWindowAskedFor());
+
+    mPanel->onClickTeamButtonHandler(nullptr);
+    EXPECT_TRUE(TeamsWindowAskedFor());
+}
+
+// A player on the task tab who comes into a team is switched to the team page, without the teams window.
+TEST_F(MainLeftJoin, AJoinSwitchesFromTheTaskTabToTheTeamPage) {
+    Open();
+    ASSERT_EQ(mPanel->tabIndex, 1);
+    JoinATeamOfTwo();
+    EXPECT_EQ(mPanel->tabIndex, 2);
+    EXPECT_FALSE(mPanel->needSwitchArmyTab);
+    EXPECT_FALSE(TeamsWindowAskedFor());
+}
+
 // Members in sight wear the team's plate, and lose it when they leave, whether or not the team goes on.
 TEST_F(MainLeftTeam, OnlyMembersInTheTeamWearItsPlate) {
     const Ref<NetManager> net = Spawn<NetManager>();

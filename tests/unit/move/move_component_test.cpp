@@ -170,7 +170,8 @@ TEST_P(AtAnyFrameRate, APlayerFallsFromALedgeAndWalksDownAStep) {
     for (const Case c : {Case{3, true}, {0.9f, false}}) {
         const float z = -c.height * 5;
         Block({-30, 0, z - 2}, {0, c.height, z + 2});
-        const Ref<MoveComponent> mover = Unit({-1, c.height, z});
+        // Just short of the edge, so that all of a slow frame's step lies over the drop.
+        const Ref<MoveComponent> mover = Unit({-0.2f, c.height, z});
         mover->UnitObject->CurrentMotionMode = ClientConstDefine::MMODE_MOTION;
         mSender->TakeCustoms();
         bool fell = false;
@@ -184,6 +185,22 @@ TEST_P(AtAnyFrameRate, APlayerFallsFromALedgeAndWalksDownAStep) {
         } else {
             EXPECT_NEAR(mover->Transform()->Position().y, 0, 0.05f) << "down on the ground below";
         }
+    }
+}
+
+// An obstacle a little higher than the controller steps up stops the player however long his frame's step, and a lower
+// one is climbed at every rate.
+TEST_P(AtAnyFrameRate, WhatStopsThePlayerAtThirtyFramesStopsHimAtAny) {
+    struct Case {
+        float height, depth;
+        bool climbs;
+    };
+    for (const Case c : {Case{0.72f, 0.2f, false}, {0.72f, 1, false}, {0.6f, 0.2f, true}, {0.6f, 3, true}}) {
+        const float z = -20 + 8 * c.depth + 20 * c.height;
+        Block({0, 0, z - 1}, {c.depth, c.height, z + 1});
+        const Ref<MoveComponent> mover = Unit({-3, 0, z});
+        For(mover, 2, Vector3{1, 0, 0});
+        EXPECT_EQ(X(mover) > 0, c.climbs) << c.height << " m high, " << c.depth << " m deep: at " << X(mover);
     }
 }
 

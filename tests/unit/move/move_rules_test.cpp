@@ -54,6 +54,11 @@ TEST(MoveRulesTest, AWalkingStepReachesDownAsFarAtASlowFrameRateAsAtThirty) {
         EXPECT_NEAR(MoveRules::WalkReach(-30, c.seconds, c.length, 45), c.reach, 1e-4f) << c.seconds << " s";
     }
     EXPECT_EQ(MoveRules::WalkReach(0, 0.25f, 2, 45), 0) << "without gravity the step stays level";
+    // A slow frame walks through the controller in pieces no longer than a frame at 30.
+    for (const auto& [seconds, pieces] :
+         {std::pair{0.0f, 1}, {1.0f / 60, 1}, {1.0f / 30, 1}, {0.04f, 2}, {0.25f, 8}, {1.0f / 3, 10}}) {
+        EXPECT_EQ(MoveRules::WalkPieces(seconds), pieces) << seconds << " s";
+    }
 }
 
 TEST(MoveRulesTest, AMoveArrivesWithinThirtyCentimetresOfItsLength) {

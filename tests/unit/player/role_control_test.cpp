@@ -277,7 +277,7 @@ TEST_F(RoleControl, KeysSteerABowWalkAndTellTheServerOfEachStep) {
     mCameras->mCurrentCamera = mCamera;
     InputFeed::KeyDown(Key::W);
     Tick(2);
-    // A step reaches one unit ahead at 30 frames a second or fewer.
+    // A step reaches one unit ahead, at any frame rate.
     const Vector3 ahead = mControl->mNextTargetPos;
     EXPECT_EQ(ahead, kStart + Vector3::Forward());
     EXPECT_TRUE(mControl->mIsPress);

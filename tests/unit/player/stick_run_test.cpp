@@ -1,4 +1,4 @@
-// The stick's run through the mover, at the frame rates of a loaded machine as well as at 30.
+// The stick's run through the mover, at the frame rates of a loaded machine and of a fast one as well as at 30.
 #include <gtest/gtest.h>
 
 #include "app/launch/status.h"
@@ -14,7 +14,8 @@ namespace kage {
 namespace {
 
 // The local player on open ground with a wall across z = 40, an animator that idles and runs, and a run speed of
-// 10 m/s: at 4 frames a second a frame's step is 2.5 m, longer than the metre that the stick looks ahead.
+// 10 m/s: at 4 frames a second a frame's step is 2.5 m, longer than the metre that the stick looks ahead, and at 240
+// it is 4 cm.
 class StickRun : public RoleControlTest, public testing::WithParamInterface<int> {
 protected:
     StickRun() {
@@ -72,7 +73,23 @@ TEST_P(StickRun, TheStickRunsAtItsSpeedAndStopsAtAWall) {
     InputFeed::KeyUp(Key::W);
 }
 
-INSTANTIATE_TEST_SUITE_P(StickRun, StickRun, testing::Values(4, 5, 30),
+// A bow walk steps without turning and tells the server of every step it takes, however short the frame.
+TEST_P(StickRun, ABowWalkRunsAtItsSpeedAndTellsTheServerOfEachStep) {
+    mRole->mIsArrow = true;
+    mRole->mAtkPress = true;
+    InputFeed::KeyDown(Key::W);
+    Run(1);
+    const float from = Z();
+    mSender->TakeCustoms();
+    Run(1);
+    EXPECT_NEAR(Z() - from, kSpeed, 0.1f);
+    std::vector<std::string> steps = mSender->TakeCustoms();
+    std::erase_if(steps, [](const std::string& custom) { return !custom.starts_with("301 8960 "); });
+    EXPECT_EQ(static_cast<int>(steps.size()), GetParam());
+    InputFeed::KeyUp(Key::W);
+}
+
+INSTANTIATE_TEST_SUITE_P(StickRun, StickRun, testing::Values(4, 5, 30, 60, 120, 240),
                          [](const testing::TestParamInfo<int>& rate) { return std::to_string(rate.param) + "Fps"; });
 
 }  // namespace

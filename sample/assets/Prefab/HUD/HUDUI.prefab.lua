@@ -7,7 +7,7 @@ return p.plate {
         RectTransform { sizeDelta = { 260, 80 } },
         Object "AllowClose" {
             RectTransform { sizeDelta = { 260, 80 } },
-            -- The leader's flag stands on the name's line, left of the marks beside the name, clear of both.
+            -- The leader's flag: the plate stands it on the name's line, just before the name, however long that is.
             Object "Zudu" {
                 active = false, RectTransform { anchoredPosition = { -124, 20 }, sizeDelta = { 24, 24 } },
                 Image { color = "#f2c14e" }, hidden("1"), hidden("2"),
