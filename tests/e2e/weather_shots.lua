@@ -31,10 +31,10 @@ return function(shot)
     assert(Run.Dev("weather?to=clear"), "clear")
     settled("the snow to go", function() return snow.blend <= 0 end)
     -- The fog lies over the fields: the camera turns to look east down the cross path, out of the village past the
-    -- meadow, and back; a little south of east, so that Elder Haru, north-east of the square, and his plate are left
-    -- out rather than under the quest tracker.
+    -- meadow, and back; a little north of east, which brings Elder Haru, north-east of the square, and his plate
+    -- out from under the quest tracker at the picture's left.
     local heading = steps.CameraHeading()
-    steps.TurnCameraTo(110)
+    steps.TurnCameraTo(75)
     Run.WaitFrames(10)
     shot("world-fog")
     steps.TurnCameraTo(heading)
