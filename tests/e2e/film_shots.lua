@@ -4,8 +4,8 @@
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local HARU, QUEST = 20001, 2001
--- Open ground on the shrine path between its lanterns, where the film's swing passes no one: by the square the
--- swing runs through the villager who stands at (3, -4), who then fills the lens.
+-- Open ground on the shrine path between its lanterns, where the film's swing passes no one: by the square it may
+-- run through a villager or a bot, who then fills the lens.
 local FILM_X, FILM_Z = 0, -10
 local TALK = "TalkDialogPanel"
 local AWHILE = 30
