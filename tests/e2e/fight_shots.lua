@@ -78,9 +78,13 @@ return function(shot)
     -- The camera follows behind the player, so a player facing the monster hides it: a drag over the open screen
     -- turns the camera about the player until the two stand apart across the picture, each under its own plate.
     local lens = CameraManager.Instance().mCurrentCamera
+    -- How far the camera stands from the player on the open meadow; a turn that brings a tree between the two pulls
+    -- the camera in, and the player then fills the picture, so the turn goes on past it.
+    local open = Vector3.Distance(lens.Transform.Position, player.Position)
     local function besideInView()
         local a, b = lens:WorldToScreenPoint(player.Position), lens:WorldToScreenPoint(monster.Position)
         return math.abs(a.x - b.x) > steps.At(260, 0)
+            and Vector3.Distance(lens.Transform.Position, player.Position) > 0.75 * open
     end
     local function turnTheCamera()
         for _ = 1, 16 do
