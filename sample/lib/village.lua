@@ -86,7 +86,10 @@ function village.scenery()
         village.steps("Shrine steps", 0, -16, 5),
         block("Shrine", "Mat/RoofRed.mat", { 0, 2.4, -19.5 }, { 3, 1.6, 2 }),
         village.lantern("Lantern by the elder", -2.2, 8), village.lantern("Lantern by the smithy", 2.2, 8),
-        village.lantern("Lantern by the tea house", -2.2, -6), village.lantern("Lantern by the store", 2.2, -6),
+        -- Where the shrine path leaves the square, well behind the camera of a player who comes in or rises in the square
+        -- facing north: nearer the square, they would stand a few metres before its lens, under the stick and buttons.
+        village.lantern("Lantern of the shrine path left", -2.2, -11),
+        village.lantern("Lantern of the shrine path right", 2.2, -11),
         village.lantern("Lantern of the shrine left", -2.2, -14), village.lantern("Lantern of the shrine right", 2.2, -14),
     }
 end

@@ -50,8 +50,8 @@ end
 function weather.rain()
     return Object "Rain" {
         BoxRain { enabled = false, rainCube = "Textures/NightSky.cubemap", rateOverTime = 900, maxParticles = 1500, boxScale = { 14, 14, 10 }, splatRate = 3,
-                  splatScale = { 0.35, 0.7 }, splatAlpha = { 0.45, 0.8 }, rainCurveFogStart = -2,
-                  rainCurveFogEnd = -35, rainCurveMultiply = 0.5, rainCurveFogColor = "#b8c4d0",
+                  splatScale = { 0.35, 0.7 }, splatAlpha = { 0.45, 0.8 }, rainCurveFogStart = 0,
+                  rainCurveFogEnd = -17, rainCurveMultiply = 0.25, rainCurveFogColor = "#8c98a6",
                   rainFogColor = "#a8b4c0", rainFogStart = -20, rainFogEnd = -60 },
         Object "Drops" {
             active = false, position = { 0, 5, 0 }, rotation = { 90, 0, 0 },

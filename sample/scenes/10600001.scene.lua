@@ -37,7 +37,7 @@ return Scene {
     Object "NavMesh" { NavMeshSurface { data = "Scenes/10600001/Walk.navmesh" } },
     -- The pond, the lanterns' night glow, the weather and the inside of the elder's house.
     w.pond(5.5, 0.2),
-    w.glow(-2.2, 0.85, 8), w.glow(2.2, 0.85, 8), w.glow(-2.2, 0.85, -6), w.glow(2.2, 0.85, -6),
+    w.glow(-2.2, 0.85, 8), w.glow(2.2, 0.85, 8), w.glow(-2.2, 0.85, -11), w.glow(2.2, 0.85, -11),
     w.glow(-2.2, 0.85, -14), w.glow(2.2, 0.85, -14),
     w.rain(), w.snow(), w.fog(),
     w.indoors(-7, 10, 90),

@@ -35,6 +35,22 @@ inline std::array<Vector3, 4> NearPlaneCorners(Vector3 lens, Quaternion rotation
     return corners;
 }
 
+// The rays along the picture's four edges and through its four corners, as directions of a lens turned by `rotation`
+// that reach one unit ahead of it, for a vertical field of view in degrees and a width over height: what they meet
+// close before the lens fills that edge of the picture.
+inline std::array<Vector3, 8> PictureEdgeRays(Quaternion rotation, float fieldOfView, float aspect) {
+    const float up = std::tan(Math::kDegToRad * fieldOfView / 2);
+    const float across = up * aspect;
+    std::array<Vector3, 8> rays;
+    int index = 0;
+    for (const float x : {-1.0f, 0.0f, 1.0f}) {
+        for (const float y : {-1.0f, 0.0f, 1.0f}) {
+            if (x != 0 || y != 0) rays[index++] = rotation * Vector3{x * across, y * up, 1};
+        }
+    }
+    return rays;
+}
+
 // Where the camera stands on the line from the followed point to a wall that it meets at `hit`: `clearance` before
 // the wall, and never beyond the followed point.
 inline Vector3 InFrontOfWall(Vector3 followed, Vector3 hit, float clearance) {

@@ -290,6 +290,9 @@ private:
     void FollowTarget(Vector3 targetPos);
     void FollowRotate();
     Vector3 FollowProbe(Vector3 target, Vector3 ideal);
+    // Brings `final` nearer `target` until nothing stands close before the lens along the picture's edges; false
+    // when the edges are clear where it stands, or clear nowhere within reach.
+    bool ClearEdges(Vector3 target, Vector3& final) const;
     // False when the step ends at the mode-change glide.
     bool FollowZoom(Vector3 target, Vector3& final, bool pulled, bool jumped);
     void FollowMove(Vector3 final);

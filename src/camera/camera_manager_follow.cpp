@@ -23,6 +23,12 @@ using MoveType = GameDefine::MoveType;
 constexpr float kProbeMargin = 1.5f;
 // Farther than this in one frame, the player's unit has jumped and the camera snaps instead of easing.
 constexpr float kJumpDistance = 1.5f;
+// A roof, a wall or a trunk this near the lens, along an edge of the picture, fills that edge: the camera comes in
+// until the edges are clear this far, by steps of the second, but never nearer the followed point than the third's
+// share of its distance, where a narrow lane would leave it no room: there it stays where the line puts it.
+constexpr float kEdgeReach = 2;
+constexpr float kEdgeStep = 0.25f;
+constexpr float kEdgeNearest = 0.5f;
 // The ideal and probed positions differ by more than this while an obstacle pulls the camera in.
 constexpr float kPullTolerance = 0.05f;
 constexpr float kArrivedDistance = 0.3f;
@@ -253,16 +259,21 @@ Vector3 CameraManager::FollowProbe(Vector3 target, Vector3 ideal) {
         if (edge.collider->Transform() == mRole->LookAtPoint) continue;
         along = std::min(along, length * Vector3::Distance(target, edge.point) / toCorner);
     }
-    if (along == Math::kInfinity) {
-        if (mLookSide == LookAtAuto) mIsInTransAngle = false;
-        return ideal;
-    }
-
     Vector3 final = ideal;
     // Not at the hit point itself: the near plane's corners would stand inside the wall.
     const float clearance = NearPlaneReach(lens.nearClipPlane, lens.fieldOfView, lens.Aspect());
     if (along < length + clearance) {
         final = InFrontOfWall(target, target + (ideal - target).Normalized() * along, clearance);
+    }
+    const bool edged = ClearEdges(target, final);
+    if (along == Math::kInfinity) {
+        // The side rule answers what stands between the camera and the player; a roof beside the lens only brings
+        // the camera in, or a walk along a lane of houses would turn and zoom it at every eave.
+        if (mLookSide == LookAtAuto) mIsInTransAngle = false;
+        if (!edged) return ideal;
+        mIsInCollision = true;
+        mCurrentMoveSpeed = mCollisionMoveSpeed;
+        return final;
     }
     if (!mIsInTransAngle && mAutoFindPathing) {
         mIsInTransAngle = true;
@@ -271,6 +282,30 @@ Vector3 CameraManager::FollowProbe(Vector3 target, Vector3 ideal) {
     mIsInCollision = true;
     mCurrentMoveSpeed = mCollisionMoveSpeed;
     return final;
+}
+
+bool CameraManager::ClearEdges(Vector3 target, Vector3& final) const {
+    static const int kEdgeLayers = Layers::Mask({"Default", "Build"});
+    const Camera& lens = *mCurrentCamera;
+    const std::array<Vector3, 8> rays = PictureEdgeRays(mCameraQuaternion, lens.fieldOfView, lens.Aspect());
+    const auto clear = [&](Vector3 at) {
+        for (const Vector3 ray : rays) {
+            RayHit hit;
+            if (!Physics::Linecast(at + ray * lens.nearClipPlane, at + ray * kEdgeReach, hit, kEdgeLayers)) continue;
+            if (hit.collider->Transform() != mRole->LookAtPoint) return false;
+        }
+        return true;
+    };
+    if (clear(final)) return false;
+    const float from = Vector3::Distance(target, final);
+    if (from <= 0) return false;
+    const Vector3 away = (final - target) / from;
+    for (float at = from - kEdgeStep; at >= from * kEdgeNearest; at -= kEdgeStep) {
+        if (!clear(target + away * at)) continue;
+        final = target + away * at;
+        return true;
+    }
+    return false;
 }
 
 bool CameraManager::FollowZoom(Vector3 target, Vector3& final, bool pulled, bool jumped) {

@@ -322,6 +322,111 @@ TEST_F(CameraProbe, APostBesideTheLineNearTheLensPullsTheCameraInFrontOfItAndOne
     }
 }
 
+TEST_F(CameraProbe, ARoofBesideTheLensBringsTheCameraInUntilTheEdgesOfThePictureAreClear) {
+    // A block beside the camera, such as a roof's eave, that neither the line of sight nor the lines to the near
+    // plane's corners meet, but that fills the picture's left edge from a metre before the lens.
+    mCamera->SetAspect(16.0f / 9);
+    struct Case {
+        const char* what;
+        float x, width, depth;
+        float nearest, farthest;
+    };
+    for (const Case c : {
+             Case{"beside the lens", -1.4f, 1, 2, 6.5f, 7.1f},
+             Case{"out of the picture's edges", -3.5f, 1, 2, 7.95f, 8.05f},
+             // A lane as narrow as this, all the way to the player, would leave the camera no room: it stays.
+             Case{"a lane's walls on both sides", -1.4f, 1, 20, 7.95f, 8.05f},
+         }) {
+        std::vector<Ref<BoxCollider>> blocks;
+        for (const float side : {-1.0f, 1.0f}) {
+            if (side > 0 && c.depth < 20) continue;
+            const auto block = Spawn<BoxCollider>("Block");
+            block->SetSize({c.width, 4, c.depth});
+            block->Transform()->SetPosition({side * -c.x, 1.2f, -8 + c.depth / 2});
+            block->Object()->SetLayer(Layers::kBuild);
+            blocks.push_back(block);
+        }
+        for (int frame = 0; frame < 30; ++frame) {
+            Frame();
+            ASSERT_GT(Distance(), c.nearest) << c.what << ", frame " << frame;
+            ASSERT_LT(Distance(), c.farthest) << c.what << ", frame " << frame;
+        }
+        for (const auto& block : blocks) SceneObject::DestroyImmediate(block->Object());
+        Frame(200);
+    }
+}
+
+TEST_F(CameraProbe, WalkingPastAHouseTheCameraComesInPastItOnceAndEasesOutWithoutSwingingInAgain) {
+    // The player walks along a house's wall, a metre beside it, with the camera straight behind her: the house passes
+    // beside the lens and then stands out of the picture behind it. Along a wall that goes on to her, there is no
+    // room to come in past it, and the camera stays.
+    mCamera->SetAspect(16.0f / 9);
+    struct Case {
+        const char* what;
+        float wall, depth, step;
+        bool comesIn;
+    };
+    for (const Case c : {
+             Case{"a house on the left", -1, 4, 0.1f, true},
+             Case{"a house on the right", 1, 4, 0.1f, true},
+             Case{"a house, walked past slowly", -1, 4, 0.02f, true},
+             Case{"a long wall", -1, 40, 0.1f, false},
+         }) {
+        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, 0, 0.001f);
+        mRole->Transform()->SetPosition({0, 0, -4});
+        Frame(200);
+        const float side = c.wall < 0 ? -1 : 1;
+        std::vector<Ref<BoxCollider>> blocks;
+        // The walls and the roof above them, which overhangs them.
+        for (const auto& [size, height] : {std::pair{Vector3{3.2f, 3.9f, c.depth}, 1.95f},
+                                           std::pair{Vector3{3.8f, 1.75f, c.depth + 0.35f}, 3.275f}}) {
+            const auto block = Spawn<BoxCollider>("House");
+            block->SetSize(size);
+            block->Transform()->SetPosition({c.wall + side * 1.6f, height, 4});
+            block->Object()->SetLayer(Layers::kBuild);
+            blocks.push_back(block);
+        }
+        float last = Distance(), nearest = last;
+        bool easingOut = false;
+        for (int frame = 0; frame * c.step < 24; ++frame) {
+            mRole->Transform()->SetPosition(mRole->Transform()->Position() + Vector3{0, 0, c.step});
+            Frame();
+            const float now = Distance();
+            nearest = std::min(nearest, now);
+            if (now > last + 1e-3f) easingOut = true;
+            ASSERT_FALSE(easingOut && now < last - 1e-3f) << c.what << ": in again at frame " << frame;
+            last = now;
+        }
+        if (c.comesIn) {
+            EXPECT_LT(nearest, 5) << c.what;
+        } else {
+            EXPECT_GT(nearest, 7.95f) << c.what;
+        }
+        EXPECT_NEAR(last, 8, 0.05f) << c.what;
+        for (const auto& block : blocks) SceneObject::DestroyImmediate(block->Object());
+    }
+}
+
+TEST_F(CameraProbe, ARoofBesideTheLensOnAnAutomaticPathLeavesTheSideTurnAndTheZoomAlone) {
+    // What the line of sight meets turns the follow to the camera's side; a roof beside the lens only brings the
+    // camera in.
+    mCamera->SetAspect(16.0f / 9);
+    mManager->mFollowAngleOffset = Quaternion::Euler(0, 20, 0);
+    mManager->mLengthcoefficient = 1;
+    mManager->SetAutoRotate(false);
+    mManager->SetInAutoFindPath(true);
+    const auto roof = Spawn<BoxCollider>("Roof");
+    roof->SetSize({1, 4, 2});
+    roof->Transform()->SetPosition({-1.4f, 1.2f, -7});
+    roof->Object()->SetLayer(Layers::kBuild);
+    Frame(5);
+    EXPECT_LT(Distance(), 7.1f);
+    EXPECT_FALSE(mManager->mIsInTransAngle);
+    EXPECT_EQ(mManager->mFollowAngleOffset, Quaternion::Euler(0, 20, 0));
+    EXPECT_FLOAT_EQ(mManager->mLengthcoefficient, 1);
+    EXPECT_FALSE(mManager->AutoRotate());
+}
+
 TEST_F(CameraProbe, TheGroundNeverBringsTheCameraNearerThanItsMargin) {
     const auto ground = AddWall(Layers::kGround);
     ground->Transform()->SetPosition({0, 0, -1});

@@ -11,25 +11,36 @@ function hostile.Memory()
     return tonumber(text:match("VmRSS:%s*(%d+)")) / 1024
 end
 
--- Plays frames until `done()` holds, and fails after `seconds` without it; returns the longest frame and how many
--- frames took longer than a tenth of a second, both measured from the frames' starts.
+-- Plays frames until `done()` holds, and fails after `seconds` without it. Returns what the frames cost: the longest
+-- frame by the wall clock and by the processor time of the client's threads (which a loaded machine does not lengthen),
+-- the middle frame by the wall clock, how many frames took longer than a tenth of a second by it, of how many, and the
+-- most memory that a frame's end found.
 function hostile.Watch(done, seconds, what)
     local finish = Time.RealNow + seconds
-    local last, longest, slow = Time.RealNow, 0, 0
+    local frames = { longest = 0, longestProcessor = 0, slow = 0, count = 0, peak = hostile.Memory() }
+    local lengths = {}
+    local last, lastProcessor = Time.RealNow, os.clock()
     while not done() do
         if Time.RealNow > finish then error("waited in vain for " .. what, 2) end
         coroutine.yield()
-        local now = Time.RealNow
-        longest = math.max(longest, now - last)
-        if now - last > 0.1 then slow = slow + 1 end
-        last = now
+        local now, processor = Time.RealNow, os.clock()
+        frames.longest = math.max(frames.longest, now - last)
+        frames.longestProcessor = math.max(frames.longestProcessor, processor - lastProcessor)
+        if now - last > 0.1 then frames.slow = frames.slow + 1 end
+        frames.count = frames.count + 1
+        lengths[frames.count] = now - last
+        frames.peak = math.max(frames.peak, hostile.Memory())
+        last, lastProcessor = now, processor
     end
-    return longest, slow
+    table.sort(lengths)
+    frames.middle = lengths[(#lengths + 1) // 2] or 0
+    return frames
 end
 
-function hostile.Report(what, before, longest, slow)
-    print(("%s: memory %.1f -> %.1f MB, longest frame %.0f ms, %d frames over 100 ms"):format(what, before,
-        hostile.Memory(), longest * 1000, slow))
+function hostile.Report(what, before, frames)
+    print(("%s: memory %.1f MB before, %.1f at most, %.1f after; longest frame %.0f ms (%.0f ms of processor time), "
+        .. "middle frame %.0f ms, %d of %d frames over 100 ms"):format(what, before, frames.peak, hostile.Memory(),
+        frames.longest * 1000, frames.longestProcessor * 1000, frames.middle * 1000, frames.slow, frames.count))
 end
 
 -- Fails when the memory has grown more than the test allows since `start`. The test gives the bound in
@@ -40,11 +51,13 @@ function hostile.ExpectMemoryNear(start)
     if bound and grown > bound then error(("the client keeps %.0f MB more than before"):format(grown), 2) end
 end
 
--- Frames for the memory to settle: the village's first seconds load what it shows.
+-- Frames for the memory to settle: the village's first seconds load what it shows. What they cost is printed, to set
+-- beside what a hostile peer's frames cost on the same machine.
 function hostile.Settle()
-    local frames, since = 0, Time.RealNow
-    hostile.Watch(function() frames = frames + 1; return frames > 120 and Time.RealNow - since > 5 end, 120,
-        "the village to settle")
+    local frames, since, before = 0, Time.RealNow, hostile.Memory()
+    local watched = hostile.Watch(function() frames = frames + 1; return frames > 120 and Time.RealNow - since > 5 end,
+        120, "the village to settle")
+    hostile.Report("the village settling", before, watched)
 end
 
 return hostile

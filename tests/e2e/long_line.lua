@@ -35,10 +35,15 @@ if steps.ChatBoxCell("zzzz") then error("a line of a million characters was rela
 -- The server's line of a million characters: shown cut, and kept no longer than the bound.
 local before = hostile.Memory()
 if not AutomatedRun.Dev("long_line?length=1000000") then error("no long line") end
-local longest, slow = hostile.Watch(function() return heard("A Stranger") and steps.ChatBoxCell("xxxx") end, 60,
+local frames = hostile.Watch(function() return heard("A Stranger") and steps.ChatBoxCell("xxxx") end, 60,
     "the stranger's line in the box")
 local kept = heard("A Stranger").text
-hostile.Report("a line of a million characters", before, longest, slow)
+hostile.Report("a line of a million characters", before, frames)
+-- The frames after it, which a line laid out or kept whole would slow for seconds.
+local shown, after = Time.RealNow, 0
+frames = hostile.Watch(function() after = after + 1; return after > 60 and Time.RealNow - shown > 3 end, 60,
+    "the frames after the stranger's line")
+hostile.Report("the frames after it", before, frames)
 if utf8.len(kept) > LONGEST then error(("%d characters of the stranger's line are kept"):format(utf8.len(kept))) end
 if not kept:find("\u{2026}", 1, true) then error("the stranger's line does not show that it was cut") end
 hostile.ExpectMemoryNear(start)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <string_view>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -156,6 +157,12 @@ protected:
         return status;
     }
     int Play(const std::string& script, const std::string& data) { return Finish(Start(script, data), data); }
+    // Prints the figures that the client's script logged, lines that hold `mark`: the log goes with the run's folder.
+    void PrintLogged(const std::string& data, std::string_view mark) const {
+        for (const std::string& line : Split(ReadTextFile(mFolder / (data + ".log")).value_or(""), '\n')) {
+            if (line.find(mark) != std::string::npos) std::cout << line << "\n";
+        }
+    }
     // The one player that the server knows is in the scene.
     bool OnePlayerIsIn() const {
         const Json state = State();
@@ -625,6 +632,7 @@ TEST_F(Road, ALineOfAMillionCharactersIsCutOrRefusedAndKeepsNoMemory) {
     BoundTheClientsMemory();
     EXPECT_EQ(Play("long_line.lua", "player"), 0);
     EXPECT_TRUE(Logged("devserver.log", "a chat line of 1000003 characters from Kenji is too long"));
+    PrintLogged("player", ": memory ");
 }
 
 // A hundred thousand system lines at ten thousand a second, and the night behind them: the client reads through to
@@ -642,6 +650,7 @@ TEST_F(SystemFlood, IsReadThroughWithBoundedMemory) {
     }
     EXPECT_EQ(Finish(client, "player"), 0);
     EXPECT_EQ(IntOr(State()["logins"].AsText()), 1);
+    PrintLogged("player", ": memory ");
 }
 
 // A fresh role's first fight (first_fight.lua): Elder Haru's quest taken up and its three boars, loose, fought with

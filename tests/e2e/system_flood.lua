@@ -17,11 +17,11 @@ print("ready for the flood")
 
 local sky = Run.WaitUntil(function() return WeatherManager.Instance().DayNight end, 30, "the village's sky")
 local most = 0
-local longest, slow = hostile.Watch(function()
+local frames = hostile.Watch(function()
     most = math.max(most, #box.mCashChatMsg)
     return sky.blend >= 1
 end, steps.AWHILE * 2, "the night behind the flood")
-hostile.Report("a flood of system lines", start, longest, slow)
+hostile.Report("a flood of system lines", start, frames)
 -- The box keeps 81 of a channel waiting; the lines of the flood are all of one.
 if most > MOST_WAITING then error(("%d lines waited for the box"):format(most)) end
 if connects ~= 1 or SceneObject.Find("ReconnectionWaitPanel") then error("the connection was renewed") end

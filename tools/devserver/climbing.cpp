@@ -37,7 +37,7 @@ const std::vector<ClimbingTree>& VillageTrees() {
 }
 
 const std::vector<JumpPoint>& VillageJumpPoints() {
-    // On the shrine path, beyond the lanterns.
+    // On the shrine path, between the lanterns where it leaves the square.
     static const std::vector<JumpPoint> points{{.index = 1, .at = {0, 0, -11, 0}}};
     return points;
 }
