@@ -7,8 +7,7 @@ local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "
 local steps = dofile(here .. "steps.lua")
 
 local ELDER, BENCH = 20001, 20102
--- Where the player stands, south of the two and facing between them, both in the picture either side of him; a
--- step west of the store's lantern, which from further east stands between the camera and his legs.
+-- Where the player stands, south of the two and facing between them, both in the picture either side of him.
 local STAND = Vector3(1, 0, -3)
 
 return function(shot)

@@ -4,9 +4,9 @@
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local HARU, QUEST = 20001, 2001
--- Open ground on the shrine path between its lanterns, where the film's swing passes no one: by the square it may
--- run through a villager or a bot, who then fills the lens.
-local FILM_X, FILM_Z = 0, -10
+-- Open ground where the shrine path leaves the square, short of the path's lanterns at z -11, where the film's swing
+-- (up to 3.4 m before the player and 3 m to his east) passes nothing that would fill the lens.
+local FILM_X, FILM_Z = 0, -6.5
 local TALK = "TalkDialogPanel"
 local AWHILE = 30
 
