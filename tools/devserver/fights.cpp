@@ -101,15 +101,24 @@ bool GainExp(Fighter& fighter, int64_t exp, int64_t need) {
     return fighter.level != before;
 }
 
-Place SpawnPlace(int64_t serial) {
-    // The square's middle and the spots around it that neither the crate nor the bench (-2, 2.5) holds.
-    static constexpr std::array<Place, 6> kSpots{{{0, 0, 0, 0},
-                                                  {-1.2f, 0, -0.6f, 0},
-                                                  {1.2f, 0, -0.6f, 0},
-                                                  {0, 0, -1.4f, 0},
-                                                  {-1.2f, 0, -2.2f, 0},
-                                                  {1.2f, 0, -2.2f, 0}}};
-    return kSpots[static_cast<size_t>(serial % static_cast<int64_t>(kSpots.size()))];
+Place SpawnPlace(std::span<const Place> others) {
+    // A row across the square's middle, facing north with the camera behind, so that nobody who comes in stands in
+    // the line of another's camera; a second row behind it for a crowd. None is in the crate, the bench (-2, 2.5) or
+    // the pond (x from 3).
+    static constexpr std::array<Place, 7> kSpots{{{0, 0, 0, 0},
+                                                  {-1.5f, 0, 0, 0},
+                                                  {1.5f, 0, 0, 0},
+                                                  {-3, 0, 0, 0},
+                                                  {-0.75f, 0, -2.5f, 0},
+                                                  {0.75f, 0, -2.5f, 0},
+                                                  {-2.25f, 0, -2.5f, 0}}};
+    // Another player this near a spot holds it.
+    constexpr float kHeld = 1.0f;
+    const auto free = [&](const Place& spot) {
+        return std::ranges::none_of(others, [&](const Place& other) { return Distance(spot, other) < kHeld; });
+    };
+    const auto spot = std::ranges::find_if(kSpots, free);
+    return spot != kSpots.end() ? *spot : kSpots[others.size() % kSpots.size()];
 }
 
 SkillBook SkillBook::FromXml(const std::string& text) {
@@ -578,7 +587,11 @@ void Meadow::Tick(const std::vector<Combatant>& players, double now, int64_t wal
         if (fight.dead && now >= fight.reviveAt) {
             fight.dead = false;
             fight.hp = fight.maxHp;
-            *player.at = SpawnPlace(player.id.serial);
+            std::vector<Place> others;
+            for (const Combatant& other : players) {
+                if (other.id != player.id && !other.fight->dead) others.push_back(*other.at);
+            }
+            *player.at = SpawnPlace(others);
             mLog.line("a player stands again in the village");
             ToAll(out, ObjectChanges(player.id, HpOf(fight)));
             ToAll(out, PlaceAndStop(player.id, *player.at));

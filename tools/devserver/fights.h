@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,9 +78,10 @@ struct Fighter {
 // next. Returns whether the level rose.
 bool GainExp(Fighter& fighter, int64_t exp, int64_t need);
 
-// Where the player of `serial` appears in the village square, on entering and when raised: players who come or rise
-// together stand side by side rather than inside one another, clear of the crate and the bench.
-Place SpawnPlace(int64_t serial);
+// Where a player appears in the village square, on entering and when raised, given where the other players stand:
+// the first spot that none of them holds, so that players who come or rise together stand side by side rather than
+// inside one another, clear of the crate and the bench.
+Place SpawnPlace(std::span<const Place> others);
 
 // A player as the fights see it.
 struct Combatant {

@@ -539,7 +539,11 @@ void GameServer::Enter(Connection& connection) {
     std::unique_lock lock(mMutex);
     if (!connection.player.id.ident || connection.player.name.empty()) {
         connection.player.id = {1, mNextSerial++};
-        connection.player.at = {SpawnPlace(connection.player.id.serial)};
+        std::vector<Place> others;
+        for (const auto& other : mConnections) {
+            if (other->inScene && other.get() != &connection) others.push_back(other->player.at.place);
+        }
+        connection.player.at = {SpawnPlace(others)};
     }
     connection.player.props = PlayerProps(connection.player.name, 1);
     if (const Account& account = mAccounts[connection.account]; account.costume != 0) {
@@ -928,10 +932,15 @@ void GameServer::SpawnWanderers() {
     }
 }
 
-std::vector<Standing> GameServer::StandingThings() const {
+std::vector<Standing> GameServer::StandingThings(const Unit& walker) const {
     std::vector<Standing> standing;
     for (const Unit& unit : mWanderers) {
-        if (unit.stands) standing.push_back({unit.at.place, kVillagerBody});
+        // The other walkers where their legs end: no two end in one another.
+        if (&unit != &walker) standing.push_back({unit.at.place, unit.stands ? kVillagerBody : kWalkerBody});
+    }
+    // The players where they stand or are bound: a bot walks round them, and never stops inside one.
+    for (const auto& connection : mConnections) {
+        if (connection->inScene) standing.push_back({connection->player.at.place, kWalkerBody});
     }
     for (const Unit& prop : mProps) {
         // The trap is walked over; a carried crate goes with its carrier.
@@ -1402,9 +1411,9 @@ void GameServer::Tick() {
     std::vector<std::pair<ObjectId, Destination>> moves;
     {
         const std::scoped_lock lock(mMutex);
-        const std::vector<Standing> standing = StandingThings();
         for (Unit& unit : mWanderers) {
             if (unit.stands) continue;
+            const std::vector<Standing> standing = StandingThings(unit);
             // Every fourth leg is a rest, so that stops are relayed as well as runs.
             const bool rests = (static_cast<int>(unit.phase) + 1) % 4 == 0;
             if (rests) unit.phase += 1;

@@ -161,8 +161,9 @@ private:
     std::vector<PropValue> PlayerProps(const std::string& name, int job) const;
     static std::vector<Bytes> AttachmentsOf(const Unit& player);
     void PlaceProps();
-    // What the wanderers walk round: the villagers who stay at home and the square's things but the trap.
-    std::vector<Standing> StandingThings() const;
+    // What `walker` walks round: the other villagers and bots, the players in the scene and the square's things but
+    // the trap. Under mMutex.
+    std::vector<Standing> StandingThings(const Unit& walker) const;
     // 525: the trap stings the player who stands in it.
     void HandleTrap(Connection& connection, const std::vector<Arg>& args);
     // The uses of the village's event NPCs: a crate that one player carries at a time and a bench of two seats.

@@ -10,6 +10,8 @@ namespace {
 constexpr float kPhaseTurn = 0.9f;
 constexpr int kTurnOfPhases = 7;
 constexpr float kBotRing = 8, kBotTurn = 1.3f;
+// How much nearer than it starts a walker's way may come to something that stands too close already, in metres.
+constexpr float kNearer = 0.05f;
 
 // How near the straight way from `a` to `b` comes to `point`.
 float WayDistance(const Place& a, const Place& b, const Place& point) {
@@ -33,8 +35,12 @@ std::optional<Place> NextWanderPoint(const Place& from, const Place& home, float
         phase += 1;
         const float angle = phase * kPhaseTurn;
         Place to{home.x + std::cos(angle) * radius, 0, home.z + std::sin(angle) * radius, 0};
+        // A walker that something has come up to may still walk away from it, and never ends a leg inside it.
         const bool clear = std::ranges::none_of(standing, [&](const Standing& thing) {
-            return WayDistance(from, to, thing.at) < thing.radius + kWalkerBody + kWalkerGap;
+            const float keep = thing.radius + kWalkerBody + kWalkerGap;
+            const float start = std::hypot(thing.at.x - from.x, thing.at.z - from.z);
+            return WayDistance(from, to, thing.at) < std::min(keep, start - kNearer) ||
+                   std::hypot(thing.at.x - to.x, thing.at.z - to.z) < keep;
         });
         if (!clear) continue;
         to.orientation = std::atan2(to.x - from.x, to.z - from.z);

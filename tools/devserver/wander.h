@@ -9,7 +9,8 @@
 
 namespace devserver {
 
-// Something that stands where it is, as a walker sees it: a villager who stays at home, the crate, the bench.
+// Something that stands where it is, as a walker sees it: a villager who stays at home, the crate, the bench, a player,
+// another walker where its leg ends.
 struct Standing {
     Place at;
     float radius = 0;
@@ -23,7 +24,8 @@ Place BotHome(int index);
 
 // The next point of a walker that wanders `radius` about `home` from `from`: the point of the phase after `phase`
 // (which it advances), or of a later one, up to a turn of the circle on, when the straight way to it passes within
-// a body of something that stands. Nothing when no way is clear: the walker stays.
+// a body of something that stands. A walker that already stands within a body of something may leave it by a way
+// that comes no nearer to it. Nothing when no way is clear: the walker stays.
 std::optional<Place> NextWanderPoint(const Place& from, const Place& home, float radius, float& phase,
                                      std::span<const Standing> standing);
 

@@ -9,8 +9,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <span>
 #include <tuple>
+#include <utility>
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
@@ -112,23 +115,40 @@ protected:
     GameServer mServer{{.isAccount = [](const std::string& account) { return account != "stranger"; }}};
 };
 
-// A player comes into the square, or rises there, facing north, with the camera behind him and turned up to a
-// quarter turn aside as it follows: the crate stands out of line beyond him on every spot, so that its plate does not
-// print on his back, and no spot stands in it.
-TEST(DevserverSquare, TheCrateStandsOutOfLineBehindEveryRisenPlayer) {
+// Players come into the square, or rise there, facing north, with the camera behind them and turned up to a quarter
+// turn aside as it follows. Each takes a spot that none of the others holds; the first four stand side by side, none
+// in the line of another's camera, and the crate stands out of line beyond every one, so that its plate does not
+// print on a player's back.
+TEST(DevserverSquare, PlayersStandSideBySideWithTheCrateOutOfLineBehindThem) {
     const Place crate = GameServer::kCratePlace;
     // The crate's half width and a player's, and the plate's room beside them.
     constexpr float kClear = 1.2f;
-    for (int64_t serial = 0; serial < 6; ++serial) {
-        const Place spot = SpawnPlace(serial);
-        EXPECT_GE(std::hypot(crate.x - spot.x, crate.z - spot.z), 1.5f) << serial;
-        for (const float yaw : {-20.0f, 0.0f, 20.0f, 25.0f}) {
-            const float s = std::sin(yaw * 3.14159265f / 180), c = std::cos(yaw * 3.14159265f / 180);
-            const float dx = crate.x - spot.x, dz = crate.z - spot.z;
-            if (dx * s + dz * c <= 0) continue;
-            EXPECT_GE(std::abs(dx * c - dz * s), kClear) << "spot " << serial << ", the camera turned " << yaw;
+    // In line, from `from` with the camera turned `yaw` degrees: ahead, and nearer aside than `clear`.
+    const auto inLine = [](const Place& from, const Place& thing, float yaw, float clear) {
+        const float s = std::sin(yaw * 3.14159265f / 180), c = std::cos(yaw * 3.14159265f / 180);
+        const float dx = thing.x - from.x, dz = thing.z - from.z;
+        return dx * s + dz * c > 0 && std::abs(dx * c - dz * s) < clear;
+    };
+    std::vector<Place> taken;
+    for (int player = 0; player < 7; ++player) {
+        const Place spot = SpawnPlace(taken);
+        EXPECT_GE(std::hypot(crate.x - spot.x, crate.z - spot.z), 1.5f) << player;
+        for (const Place& other : taken) {
+            EXPECT_GE(std::hypot(other.x - spot.x, other.z - spot.z), 1.2f) << "player " << player << " in another";
         }
+        for (const float yaw : {-20.0f, 0.0f, 20.0f, 25.0f}) {
+            EXPECT_FALSE(inLine(spot, crate, yaw, kClear)) << "player " << player << ", the camera turned " << yaw;
+            if (player >= 4) continue;
+            for (const Place& other : taken) {
+                EXPECT_FALSE(inLine(spot, other, yaw, kClear) || inLine(other, spot, yaw, kClear))
+                    << "player " << player << ", the camera turned " << yaw;
+            }
+        }
+        taken.push_back(spot);
     }
+    // One who rises while the others stand where they came in takes a spot of his own again.
+    const Place risen = SpawnPlace(std::span(taken).subspan(1));
+    EXPECT_EQ(std::pair(risen.x, risen.z), std::pair(taken[0].x, taken[0].z));
 }
 
 TEST_F(DevserverGame, TheGateNamesTheGameServer) {
@@ -552,6 +572,43 @@ TEST_F(DevserverGame, ADressIsKeptForTheAccountAndABadOneRefused) {
 // The thorn trap stings a player whom the server sees in it, and everyone is told of the hurt; a report from far away,
 // or of another unit, changes nothing. The trap is the fifth unit that the server makes: after the two villagers, the
 // crate and the bench.
+// A bot walks round a player who stands on its circle and never ends a leg inside him.
+TEST(DevserverBots, ABotWalksRoundAPlayerWhoStandsInItsWay) {
+    GameServer server{{.bots = 1, .isAccount = [](const std::string&) { return true; }}};
+    Client ann(server.GamePort());
+    const ObjectId kai = MakeAndEnter(ann, "ann", "Kai").object;
+    // On the bot's circle about its home (8, 0), where one of its first legs would end.
+    const float x = 7.16f, z = -3.91f;
+    ann.Send(Custom({Arg::Int(custom::kRequestMove), Arg::Int(1), Arg::Float(0), Arg::Float(0), Arg::Float(0),
+                     Arg::Float(x), Arg::Float(0), Arg::Float(z), Arg::Float(3), Arg::Float(6)}));
+    std::optional<std::pair<float, float>> from;
+    int legs = 0;
+    // Five legs' time.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(7500);
+    while (std::chrono::steady_clock::now() < until) {
+        const std::vector<Bytes> next = ann.Receive(1, 0.5);
+        if (next.empty() || next[0][0] != server::kMoving) continue;
+        const Bytes& message = next[0];
+        Reader move(message, 1);
+        const ObjectId who = move.Object();
+        if (who.ident != 1 || who == kai) continue;
+        const float toX = move.I16() / 100.0f, toZ = (move.I16(), move.I16() / 100.0f);
+        if (from && *from != std::pair(toX, toZ)) {
+            ++legs;
+            // The nearest that the leg comes to her, by steps along it.
+            float nearest = INFINITY;
+            for (int step = 0; step <= 50; ++step) {
+                const float t = static_cast<float>(step) / 50;
+                nearest = std::min(nearest, std::hypot(from->first + (toX - from->first) * t - x,
+                                                       from->second + (toZ - from->second) * t - z));
+            }
+            EXPECT_GE(nearest, 2 * kWalkerBody) << "leg " << legs;
+        }
+        from = std::pair(toX, toZ);
+    }
+    EXPECT_GE(legs, 3);
+}
+
 TEST_F(DevserverGame, TheTrapStingsOnlyAPlayerWhoStandsInIt) {
     Client ann(mServer.GamePort());
     const ObjectId kai = MakeAndEnter(ann, "ann", "Kai").object;

@@ -40,5 +40,33 @@ TEST(DevserverWander, BotsWalkRoundWhatStandsInTheVillage) {
     }
 }
 
+// A player who walks up to a bot, or stands on its circle, does not hold it: it walks away from him by a way that
+// comes no nearer, and ends no leg inside him.
+TEST(DevserverWander, ABotLeavesAPlayerBesideItAndEndsNoLegInHim) {
+    const Place home = BotHome(0);
+    struct Case {
+        const char* what;
+        Place player;
+    };
+    const Case cases[] = {{"beside the bot", {home.x + 4.3f, 0, home.z, 0}},
+                          {"on its circle", {home.x + std::cos(0.9f) * 4, 0, home.z + std::sin(0.9f) * 4, 0}}};
+    for (const Case& each : cases) {
+        const Standing standing[] = {{each.player, kWalkerBody}};
+        Place at{home.x + 4, 0, home.z, 0};
+        float phase = 0;
+        int walked = 0;
+        for (int leg = 0; leg < 14; ++leg) {
+            const auto to = NextWanderPoint(at, home, 4, phase, standing);
+            if (!to) continue;
+            ++walked;
+            const float start = std::hypot(at.x - each.player.x, at.z - each.player.z);
+            EXPECT_GE(Nearest(at, *to, each.player), std::min(start, 2 * kWalkerBody) - 0.06f) << each.what;
+            EXPECT_GE(std::hypot(to->x - each.player.x, to->z - each.player.z), 2 * kWalkerBody) << each.what;
+            at = *to;
+        }
+        EXPECT_GT(walked, 10) << each.what;
+    }
+}
+
 }  // namespace
 }  // namespace devserver
