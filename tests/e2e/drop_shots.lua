@@ -45,10 +45,11 @@ return function(shot)
         end, steps.AWHILE, what)
         return ok and coin
     end
+    -- The coins are described before the script picks up what is left, which marks every one of them picked.
     local function done(failure)
+        if failure then print(failure .. describe()) end
         Time.SetScale(1)
         steps.PickUpDrops()
-        if failure then print(failure .. describe()) end
     end
 
     -- The jump out of the monster lasts 0.4 s of the game's clock: the clock runs until a coin has landed, which a

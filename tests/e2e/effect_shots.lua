@@ -30,15 +30,16 @@ return function(shot)
     shot("effect-ground-ring")
     back_in_the_pool("ring")
 
-    -- A few steps aside and back, so that the later pictures are taken from the same open place.
+    -- A few steps aside and back, so that the later pictures are taken from the same open place. The walk is
+    -- counted in metres: a loaded client covers the same ground in fewer frames.
     effects:PlayEffect(player, 9003, false, keep("trail"))
+    local from = player.Transform.Position
     Run.KeyDown(Key.D)
-    Run.WaitFrames(24)
+    Run.WaitUntil(function() return steps.Flat(player.Transform.Position, from) >= 2 end, steps.AWHILE,
+        "a few steps aside")
     shot("effect-trail")
     Run.KeyUp(Key.D)
-    Run.KeyDown(Key.A)
-    Run.WaitFrames(27)
-    Run.KeyUp(Key.A)
+    steps.WalkWithKey(Key.A, steps.Flat(player.Transform.Position, from))
     back_in_the_pool("trail")
 
     effects:PlayWarningEffect(player, 9004, 3)

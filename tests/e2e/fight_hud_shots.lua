@@ -8,7 +8,7 @@ local steps = dofile(here .. "steps.lua")
 
 local ELDER, BENCH = 20001, 20102
 -- Where the player stands, south of the two and facing between them, both in the picture either side of him.
-local STAND = Vector3(2, 0, -4)
+local STAND = Vector3(1, 0, -3)
 
 return function(shot)
     local huds = HUDManager.Instance()

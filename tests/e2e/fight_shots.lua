@@ -78,9 +78,13 @@ return function(shot)
     -- The camera follows behind the player, so a player facing the monster hides it: a drag over the open screen
     -- turns the camera about the player until the two stand apart across the picture, each under its own plate.
     local lens = CameraManager.Instance().mCurrentCamera
+    -- How far the camera stands from the player on the open meadow; a turn that brings a tree between the two pulls
+    -- the camera in, and the player then fills the picture, so the turn goes on past it.
+    local open = Vector3.Distance(lens.Transform.Position, player.Position)
     local function besideInView()
         local a, b = lens:WorldToScreenPoint(player.Position), lens:WorldToScreenPoint(monster.Position)
         return math.abs(a.x - b.x) > steps.At(260, 0)
+            and Vector3.Distance(lens.Transform.Position, player.Position) > 0.75 * open
     end
     local function turnTheCamera()
         for _ = 1, 16 do
@@ -186,18 +190,27 @@ return function(shot)
     end
     -- The waits go by what the fight does, not by the clock: a loaded client takes the cut to its hit in a few slow
     -- frames, and the server's word on it in as many more as the machine's load makes.
+    -- The cut itself plays on a clock slowed to a tenth, and the end of a hit-stop is taken away in every frame: a
+    -- hit-stop of a moment of real time, or the number at full speed, would fall between two frames of a client
+    -- slowed to a few frames a second, and every cut would miss them.
+    local SLOW = 0.1
     local function frozenNumber()
         stands()
+        Time.SetScale(SLOW)
         Run.Press(Key.J, 2)
         -- The hit-stop, or the cut's end without one: the player has left its stand and stands again.
         local cutting = false
         local stopped = Run.WaitUntil(function()
-            if Time.Scale > 0 and Time.Scale < 1 or inView() ~= nil then return "stopped" end
+            timers:RemoveLowWeightTimer(16)
+            if math.abs(Time.Scale - SLOW) > 1e-4 or inView() ~= nil then return "stopped" end
             local standing = inState("Idle") or inState("NormalIdle")
             cutting = cutting or not standing
             return cutting and standing and "missed"
         end, steps.AWHILE, "the cut's hit-stop or its end")
-        if stopped ~= "stopped" then return false end
+        if stopped ~= "stopped" then
+            Time.SetScale(1)
+            return false
+        end
         timers:RemoveLowWeightTimer(16)
         Time.SetScale(0)
         -- The clock stands still, and the number with it from the moment that the server's word raises it.

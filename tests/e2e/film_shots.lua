@@ -1,13 +1,20 @@
 -- The camera's films as a player meets them: a skill's camera animation that swings round the player, and the dialogue
 -- focus of Elder Haru's talk with the background out of focus. Returns a function of a shot, which takes the pictures
 -- "world-film" (the swing half-way) and "world-dialogue".
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
 local HARU, QUEST = 20001, 2001
+-- Open ground where the shrine path leaves the square, short of the path's lanterns at z -11, where the film's swing
+-- (up to 3.4 m before the player and 3 m to his east) passes nothing that would fill the lens.
+local FILM_X, FILM_Z = 0, -6.5
 local TALK = "TalkDialogPanel"
 local AWHILE = 30
 
 return function(shot)
     local cameras = CameraManager.Instance()
     local role = UnitObjectManager.Instance().mRoleObject
+    steps.WalkTo(FILM_X, FILM_Z, "the player on open ground for the film")
+    Run.WaitFrames(10)
     local start = role.Position
     cameras:StartCameraAnimation("1,90", role)
     Run.WaitUntil(function() return cameras.IsCameraAnimation and cameras.mCameraAnimationGo end, AWHILE,

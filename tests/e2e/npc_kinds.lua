@@ -1,11 +1,14 @@
 -- The thorn trap by the willow and the founder's statue by the shrine path, which the development server puts
 -- there: the player walks into the trap and is stung (the server's hurt, as in a fight), walks out, and stands
 -- before the statue, whose plate names it and its guild. Returns a function of a shot, which the tour gives one that
--- takes "looks-trap" and "looks-statue"; the end-to-end run one that does nothing.
+-- takes "looks-trap" and "looks-statue", and `frame` true to turn the camera for them; the end-to-end run one that
+-- does nothing.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
 local TRAP, STATUE = 20301, 20302
 local IN_TRAP, OUT_OF_IT, BEFORE_STATUE = Vector3(-9, 0, -11), Vector3(-6.6, 0, -10.2), Vector3(-4.5, 0, -10.8)
 
-return function(shot, AWHILE)
+return function(shot, AWHILE, frame)
     local units = UnitObjectManager.Instance()
     local role = units.mRoleObject
     local own = NetManager.Instance().GameClient:GetCurrentPlayer()
@@ -36,11 +39,18 @@ return function(shot, AWHILE)
     Run.WaitUntil(function() return own:QueryPropInt64("Hp") < whole end, AWHILE, "the trap to sting")
     print(("the trap stung the player: HP %d of %d"):format(own:QueryPropInt64("Hp"), whole))
     walkTo(OUT_OF_IT, "the player out of the trap")
-    -- Looking back at it, with the camera behind the player on the open side.
+    -- Looking back at it, with the camera behind the player on the open side, turned a little to the right so that
+    -- the thorns show beside the player rather than behind his body, and the statue beyond them leaves the picture
+    -- on the left, where the tracker would lie over its plate.
     role:Turn2Target(trap.Position)
     Run.WaitSeconds(0.5)
     CameraManager.Instance():ResetCamera()
     Run.WaitSeconds(1)
+    if frame then
+        local at = role.Position
+        steps.TurnCameraTo(math.deg(math.atan(trap.Position.x - at.x, trap.Position.z - at.z)) + 25, 6)
+        Run.WaitFrames(5)
+    end
     shot("looks-trap")
     -- Out of it, the stings stop: none comes in the second and a half after the last one's news.
     Run.WaitSeconds(1)

@@ -6,7 +6,7 @@ local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "
 local steps = dofile(here .. "steps.lua")
 
 return function(shot)
-    dofile(here .. "patrol.lua")(shot, steps.AWHILE)
-    dofile(here .. "npc_kinds.lua")(shot, steps.AWHILE)
+    dofile(here .. "patrol.lua")(shot, steps.AWHILE, true)
+    dofile(here .. "npc_kinds.lua")(shot, steps.AWHILE, true)
     dofile(here .. "treasure.lua")(shot, steps.AWHILE)
 end

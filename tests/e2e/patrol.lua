@@ -1,8 +1,8 @@
 -- The watchman Goro walks his beat north of the square back and forth, resting at each point. The player walks up
 -- to the beat and taps him, as a finger would: he stays, the player is walked to him and his talk opens, and he
 -- stands while it is open, longer than his rest; once it closes he walks on. Returns a function of a shot, which the
--- tour gives one that takes "looks-patrol" (the watchman on his beat) and "looks-patrol-talk"; the end-to-end run one
--- that does nothing.
+-- tour gives one that takes "looks-patrol" (the watchman on his beat) and "looks-patrol-talk", and `frame` true to turn
+-- the camera for the first; the end-to-end run one that does nothing.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local GORO = 20013
@@ -13,7 +13,7 @@ local BODY = { 1.1, 0.8, 1.4 }
 -- The open screen's part of the fight panel, which takes the taps on the world.
 local PAD = "FreeLookTouchPad"
 
-return function(shot, AWHILE)
+return function(shot, AWHILE, frame)
     local units = UnitObjectManager.Instance()
     local role = units.mRoleObject
     local events = ClientEventManager.Instance()
@@ -47,6 +47,13 @@ return function(shot, AWHILE)
                    "the player beside the beat")
     role:Turn2Target(goro.Position)
     Run.WaitFrames(3)
+    -- The camera behind the player, who faces him, would show him behind the player's back: it turns a little to
+    -- the left, so that he walks beside the player in the picture.
+    if frame then
+        local at = role.Position
+        steps.TurnCameraTo(math.deg(math.atan(goro.Position.x - at.x, goro.Position.z - at.z)) - 30, 8)
+        Run.WaitFrames(3)
+    end
     shot("looks-patrol")
 
     -- A tap on him where the camera shows his chest, as he comes to a point of his beat: a tap on him walking may

@@ -9,6 +9,9 @@ local QUEST, ELDER, SEN = 2001, 20001, 20202
 local KILLS, ESCORT, NEXT = 200101, 200102, 2002
 local DOING, READY = 1, 2
 local HOME = Vector3(5, 0, 5)
+-- Where the player stops on the escort: short of her home on the side that the two come from, a step south of her
+-- way in and clear of the elder.
+local BESIDE_HOME = Vector3(7.5, 0, 3.5)
 local TITLE, NEXT_TITLE = "The Elder's Worry", "Word to the Shrine"
 local TRACKER = "MainLeftPanel/content/LT/ShortCut/SCRight/Task/TaskView/_Viewport/Content"
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
@@ -156,11 +159,11 @@ return function(shot)
     if shot then steps.TurnCamera(1500, 900) end
     Run.WaitUntil(function()
         if gone() then return true end
-        -- The player keeps up with her: a walk after her that ended short of her is asked again.
-        local at = sen.Transform.Position
-        if not role.IsFindingPath and Vector3.Distance(role.Transform.Position, at) > 2 then
-            FindPathManager.Instance():FindPathByLua(5, 0, Vector3(at.x, 0, at.z), 0, nil, nil, "", false, ObjID(),
-                true)
+        -- The player keeps up with her: from the meadow's edge, a little ahead of her, he walks at her own speed to
+        -- beside her home, so that the two come along the path together, rather than a step behind her each time
+        -- she has moved on; a walk that ended short is asked again.
+        if not role.IsFindingPath and steps.Flat(role.Transform.Position, BESIDE_HOME) > 1 then
+            FindPathManager.Instance():FindPathByLua(5, 0, BESIDE_HOME, 0, nil, nil, "", false, ObjID(), true)
         end
         return sen.IsFindingPath and west(sen, 11.5) and (west(role, 11.5) or west(sen, 7.5))
     end, steps.AWHILE, "Sen and the player past the cedar")

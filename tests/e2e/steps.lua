@@ -84,6 +84,35 @@ function steps.TurnCamera(from, to)
     Run.TouchUp(steps.At(to, 600), y, 1)
 end
 
+-- The game camera's heading on the ground, in degrees from +z towards +x.
+function steps.CameraHeading()
+    local forward = CameraManager.Instance().mCurrentCamera.Transform.Forward
+    return math.deg(math.atan(forward.x, forward.z))
+end
+
+-- Turns the camera with drags, as a player does, until it looks along `heading` (degrees from +z towards +x) within
+-- `within` degrees. Which way a drag turns it is learnt from the first one, and a drag that carries it past the
+-- heading is followed by one half as long the other way, so that it settles whatever a drag turns it by at this
+-- frame rate. Fails once 24 drags have not brought it there.
+function steps.TurnCameraTo(heading, within)
+    local function off() return (heading - steps.CameraHeading() + 540) % 360 - 180 end
+    local way, length = 1, math.abs(off()) > 45 and 240 or 80
+    for _ = 1, 24 do
+        local before = off()
+        if math.abs(before) <= (within or 10) then return end
+        steps.TurnCamera(960, 960 + way * length)
+        Run.WaitFrames(4)
+        local after = off()
+        if after * before < 0 then
+            way, length = -way, math.max(length / 2, 10)
+        elseif math.abs(after) > math.abs(before) then
+            way = -way
+        end
+    end
+    error(("waited in vain for the camera to look along %.0f degrees: it looks along %.0f"):format(heading,
+        steps.CameraHeading()))
+end
+
 -- A player that leaves once it has seen something must not leave before the other player has seen it too: the other,
 -- if loaded, may hear of the last change and of the leave in one frame. The other tells it by a private line, and it
 -- waits to be told.

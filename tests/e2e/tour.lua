@@ -47,7 +47,8 @@ dofile(here .. "team_shots.lua")(shot)
 dofile(here .. "weather_shots.lua")(shot)
 local combat = dofile(here .. "combat_shots.lua")
 combat.rest(shot)
-Run.Press(Key.W, 30)
+-- A few steps up the path: a walk counted in metres, since a loaded client covers as much ground in fewer frames.
+steps.WalkWithKey(Key.W, 3)
 shot("village-walked")
 -- The mini map up close, once the walk has scrolled it.
 Run.WaitFrames(10)

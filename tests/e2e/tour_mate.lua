@@ -16,6 +16,6 @@ GameCommand.SendCustom(TEAM, { JOIN, leader():QueryPropInt64("RGuid") })
 Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() >= 2 end, steps.AWHILE, "the team of two")
 print("the tour's mate is in the team")
 -- A step aside, so that the two plates do not stand one over the other.
-Run.Press(Key.D, 20)
+steps.WalkWithKey(Key.D, 2)
 Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 0 or not leader() end, 600, "the team to end")
 Run.Quit(0)

@@ -30,10 +30,13 @@ return function(shot)
 
     assert(Run.Dev("weather?to=clear"), "clear")
     settled("the snow to go", function() return snow.blend <= 0 end)
-    -- The fog lies over the fields: the camera turns to look down the cross path, out of the village, and back.
-    steps.TurnCamera(1400, 700)
-    Run.WaitFrames(20)
+    -- The fog lies over the fields: the camera turns to look east down the cross path, out of the village past the
+    -- meadow, and back; a little north of east, which brings Elder Haru, north-east of the square, and his plate
+    -- out from under the quest tracker at the picture's left.
+    local heading = steps.CameraHeading()
+    steps.TurnCameraTo(75)
+    Run.WaitFrames(10)
     shot("world-fog")
-    steps.TurnCamera(700, 1400)
-    Run.WaitFrames(20)
+    steps.TurnCameraTo(heading)
+    Run.WaitFrames(10)
 end
