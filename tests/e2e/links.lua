@@ -35,8 +35,18 @@ return function(name, other, carries)
     end
 
     if carries then
-        -- Players come into the square side by side; the lift is offered within reach of the crate (3, -2.2).
+        -- Players come into the square side by side, some within reach of the bench; the lift is offered within
+        -- reach of the crate (3, -2.2). The client looks for what to offer every twenty frames, a few seconds on a
+        -- loaded client, so E waits until the crate is offered, as a player waits for it, rather than using the
+        -- bench that was offered before the walk.
+        local offered
+        local function onOffered(id) offered = id end
+        local events = ClientEventManager.Instance()
+        events:AddEventListener(ClientEventDefine.FindEventNpcEvent, onOffered)
         steps.WalkTo(2.2, -1.6, "the walk to the crate")
+        Run.WaitUntil(function() return offered and offered:ToString() == crate.Ident:ToString() end, steps.AWHILE,
+                      "the crate to be offered")
+        events:RemoveEventListener(ClientEventDefine.FindEventNpcEvent, onOffered)
         Run.WaitUntil(function()
             press(Key.E)
             Run.WaitSeconds(1)
