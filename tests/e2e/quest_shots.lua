@@ -132,12 +132,19 @@ return function(shot)
         end
         return near and not role.IsFindingPath
     end, steps.AWHILE, "the player at the meadow's edge")
+    -- Sen walks just ahead of the player, where his back would hide her from the camera behind him, and she walks in
+    -- real time, whatever the game clock's scale, a few seconds from here to home: a loaded client would draw the
+    -- turn's frames well into her walk. The camera is turned before she comes, to look south-west over the two
+    -- from the north of the path, with the cedar south of it and out of the way, and is turned back once she is home.
+    local heading = shot and steps.CameraHeading()
+    if shot then steps.TurnCameraTo(225, 15) end
     ClientEventManager.Instance():DispatchEvent(ClientEventDefine.QuestCheckFlowNpcCreate, ESCORT)
     Run.WaitUntil(function() return units:FindUnitObjectByConfigId(SEN) ~= nil end, steps.AWHILE, "Sen")
 
     -- Sen walks home over the village's navigation mesh, thanking the player in a bubble, and the player follows her.
-    -- The picture once both have passed the cedar by the path, which would stand between them and the camera, or
-    -- at the latest shortly before Sen is home.
+    -- The picture once she is past the cedar, whatever the player, and well short of home: she is home, and goes
+    -- indoors, two and a half metres short of her door, and the picture is taken a few frames after the look, in which
+    -- a loaded client walks her a metre each.
     local sen = units:FindUnitObjectByConfigId(SEN)
     -- Where she was last seen, and where the last path seen of hers ends, noted in every look: a loaded client draws a
     -- few frames a second, in each of which she walks a metre or more, and takes her indoors in the frame in which she
@@ -154,24 +161,21 @@ return function(shot)
     end
     gone()
     local function west(unit, x) return unit.Transform.Position.x < x end
-    -- She walks just ahead of him, where his back would hide her from the camera behind him: a drag turns the camera
-    -- to see the two from the side for the picture, and another turns it back once she is home.
-    if shot then steps.TurnCamera(1500, 900) end
     Run.WaitUntil(function()
         if gone() then return true end
-        -- The player keeps up with her: from the meadow's edge, a little ahead of her, he walks at her own speed to
-        -- beside her home, so that the two come along the path together, rather than a step behind her each time
-        -- she has moved on; a walk that ended short is asked again.
+        -- The quest's follow takes the player to her, who comes a few metres east of the meadow's edge, and after
+        -- her at her own speed, a step or two behind: the picture does not wait for him. Where no walk holds him, he
+        -- walks on to beside her home.
         if not role.IsFindingPath and steps.Flat(role.Transform.Position, BESIDE_HOME) > 1 then
             FindPathManager.Instance():FindPathByLua(5, 0, BESIDE_HOME, 0, nil, nil, "", false, ObjID(), true)
         end
-        return sen.IsFindingPath and west(sen, 11.5) and (west(role, 11.5) or west(sen, 7.5))
-    end, steps.AWHILE, "Sen and the player past the cedar")
+        return sen.IsFindingPath and west(sen, 12)
+    end, steps.AWHILE, "Sen past the cedar")
     picture("quest-escort")
     -- Home: the server finishes the escort step, Sen goes indoors, and the quest is ready to hand in.
     Run.WaitUntil(function() return gone() and held() and held().taskState == READY end, steps.AWHILE, "Sen home")
     assert(Vector3.Distance(headed or last, HOME) < 1.5, "Sen's walk ended short of home")
-    if shot then steps.TurnCamera(900, 1500) end
+    if shot then steps.TurnCameraTo(heading, 15) end
 
     -- The hand-in at the elder, by the quest's own road again.
     driver:CheckQuestFlag(held(), false)
