@@ -86,8 +86,20 @@ return function(shot)
         return math.abs(a.x - b.x) > steps.At(260, 0)
             and Vector3.Distance(lens.Transform.Position, player.Position) > 0.75 * open
     end
+    -- A drag sets where the camera turns to, and it gets there some frames later: the two stand apart in the picture
+    -- only once it has come to rest, not while it still swings on past them.
+    local function settled()
+        local last = lens.Transform.Forward
+        for _ = 1, 30 do
+            Run.WaitFrames(2)
+            local now = lens.Transform.Forward
+            if Vector3.Distance(now, last) < 1e-3 then return end
+            last = now
+        end
+    end
     local function turnTheCamera()
         for _ = 1, 16 do
+            settled()
             if besideInView() then return end
             local x, y = steps.At(1100, 420)
             Run.TouchDown(x, y, 1)
@@ -99,6 +111,8 @@ return function(shot)
             Run.WaitFrames(2)
         end
     end
+    -- How far from the monster a cut starts: near enough for the cut to land on it.
+    local CUT_REACH = 1.6
     local function standBeside(gap)
         standOff(gap)
         turnTheCamera()
@@ -166,7 +180,7 @@ return function(shot)
             if number.Value > 0 and number.Value <= taken then return number end
         end
     end
-    standBeside(1.6)
+    standBeside(CUT_REACH)
     Run.KeyDown(Key.J)
     reaches("normalAttack_Combo_1")
     Run.KeyUp(Key.J)
@@ -196,6 +210,9 @@ return function(shot)
     local SLOW = 0.1
     local function frozenNumber()
         stands()
+        -- Each cut's lunge carries the player its distance towards the monster, and a cut from where the last one left
+        -- it would take the player into the monster's body: every cut starts from a stand beside it, facing it.
+        standBeside(CUT_REACH)
         Time.SetScale(SLOW)
         Run.Press(Key.J, 2)
         -- The hit-stop, or the cut's end without one: the player has left its stand and stands again.
