@@ -81,10 +81,22 @@ return function(shot)
     -- How far the camera stands from the player on the open meadow; a turn that brings a tree between the two pulls
     -- the camera in, and the player then fills the picture, so the turn goes on past it.
     local open = Vector3.Distance(lens.Transform.Position, player.Position)
+    -- A cut turns the player to the monster, and a camera that then looks more than 75 degrees away from where the
+    -- player faces turns back behind the player, which lines the two up along the view: a stand for a cut keeps the
+    -- camera within that of the player's way to the monster.
+    local function cameraKeeps()
+        local look, at, from = lens.Transform.Forward, monster.Position, player.Position
+        local x, z = at.x - from.x, at.z - from.z
+        local turn = math.deg(math.acos(math.max(-1, math.min(1, (look.x * x + look.z * z)
+            / math.sqrt((look.x ^ 2 + look.z ^ 2) * (x ^ 2 + z ^ 2))))))
+        return turn < 65
+    end
+    local forCut = false
     local function besideInView()
         local a, b = lens:WorldToScreenPoint(player.Position), lens:WorldToScreenPoint(monster.Position)
-        return math.abs(a.x - b.x) > steps.At(260, 0)
+        return math.abs(a.x - b.x) > steps.At(forCut and 150 or 260, 0)
             and Vector3.Distance(lens.Transform.Position, player.Position) > 0.75 * open
+            and (not forCut or cameraKeeps())
     end
     -- A drag sets where the camera turns to, and it gets there some frames later: the two stand apart in the picture
     -- only once it has come to rest, not while it still swings on past them.
@@ -114,8 +126,10 @@ return function(shot)
     -- How far from the monster a cut starts: near enough for the cut to land on it.
     local CUT_REACH = 1.6
     local function standBeside(gap)
+        forCut = gap == CUT_REACH
         standOff(gap)
         turnTheCamera()
+        forCut = false
     end
 
     -- J held, well out of a cut's and a dash's reach of the monster, with the two across the picture: the cuts go into
