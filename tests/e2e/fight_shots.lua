@@ -81,13 +81,37 @@ return function(shot)
     -- How far the camera stands from the player on the open meadow; a turn that brings a tree between the two pulls
     -- the camera in, and the player then fills the picture, so the turn goes on past it.
     local open = Vector3.Distance(lens.Transform.Position, player.Position)
+    -- A cut turns the player to the monster, and a camera that then looks more than 75 degrees away from where the
+    -- player faces turns back behind the player, which lines the two up along the view: a stand for a cut keeps the
+    -- camera within that of the player's way to the monster.
+    local function cameraKeeps()
+        local look, at, from = lens.Transform.Forward, monster.Position, player.Position
+        local x, z = at.x - from.x, at.z - from.z
+        local turn = math.deg(math.acos(math.max(-1, math.min(1, (look.x * x + look.z * z)
+            / math.sqrt((look.x ^ 2 + look.z ^ 2) * (x ^ 2 + z ^ 2))))))
+        return turn < 65
+    end
+    local forCut = false
     local function besideInView()
         local a, b = lens:WorldToScreenPoint(player.Position), lens:WorldToScreenPoint(monster.Position)
-        return math.abs(a.x - b.x) > steps.At(260, 0)
+        return math.abs(a.x - b.x) > steps.At(forCut and 150 or 260, 0)
             and Vector3.Distance(lens.Transform.Position, player.Position) > 0.75 * open
+            and (not forCut or cameraKeeps())
+    end
+    -- A drag sets where the camera turns to, and it gets there some frames later: the two stand apart in the picture
+    -- only once it has come to rest, not while it still swings on past them.
+    local function settled()
+        local last = lens.Transform.Forward
+        for _ = 1, 30 do
+            Run.WaitFrames(2)
+            local now = lens.Transform.Forward
+            if Vector3.Distance(now, last) < 1e-3 then return end
+            last = now
+        end
     end
     local function turnTheCamera()
         for _ = 1, 16 do
+            settled()
             if besideInView() then return end
             local x, y = steps.At(1100, 420)
             Run.TouchDown(x, y, 1)
@@ -99,9 +123,13 @@ return function(shot)
             Run.WaitFrames(2)
         end
     end
+    -- How far from the monster a cut starts: near enough for the cut to land on it.
+    local CUT_REACH = 1.6
     local function standBeside(gap)
+        forCut = gap == CUT_REACH
         standOff(gap)
         turnTheCamera()
+        forCut = false
     end
 
     -- J held, well out of a cut's and a dash's reach of the monster, with the two across the picture: the cuts go into
@@ -166,7 +194,7 @@ return function(shot)
             if number.Value > 0 and number.Value <= taken then return number end
         end
     end
-    standBeside(1.6)
+    standBeside(CUT_REACH)
     Run.KeyDown(Key.J)
     reaches("normalAttack_Combo_1")
     Run.KeyUp(Key.J)
@@ -196,6 +224,9 @@ return function(shot)
     local SLOW = 0.1
     local function frozenNumber()
         stands()
+        -- Each cut's lunge carries the player its distance towards the monster, and a cut from where the last one left
+        -- it would take the player into the monster's body: every cut starts from a stand beside it, facing it.
+        standBeside(CUT_REACH)
         Time.SetScale(SLOW)
         Run.Press(Key.J, 2)
         -- The hit-stop, or the cut's end without one: the player has left its stand and stands again.
