@@ -8,6 +8,7 @@
 #include "resources/atlas_manager.h"
 #include "resources/cache_manager.h"
 #include "resources/res_manager.h"
+#include "support/base/folders.h"
 
 namespace kage {
 
@@ -18,6 +19,12 @@ ResourceFiles::ResourceFiles(const std::filesystem::path& folder)
 
 void ResourceFiles::Add(const std::string& path, std::string_view content) const {
     WriteTextFile(mOptions.content / path, content);
+}
+
+bool ResourceFiles::AddFromSample(const std::string& path) const {
+    const std::optional<std::string> source = ReadTextFile(SourceFolder() / "sample" / path);
+    if (source) Add(path, *source);
+    return source.has_value();
 }
 
 void ResourceFiles::Install() const {

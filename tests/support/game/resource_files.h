@@ -18,6 +18,8 @@ public:
 
     // A file of the content folder, such as "assets/Prefab/UI/Login.prefab" or "scenes/Start.scene".
     void Add(const std::string& path, std::string_view content) const;
+    // The sample's own file at `path`, as the content folder holds it; false when the sample has no such file.
+    bool AddFromSample(const std::string& path) const;
 
     // Packs the files, and leaves them in the data folder as a patch would. Throws Error if they do not pack.
     void Install() const;

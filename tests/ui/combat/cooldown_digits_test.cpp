@@ -39,11 +39,7 @@ constexpr size_t kSmoothLevels = 16;
 class CooldownDigits : public EngineTest {
 protected:
     CooldownDigits() {
-        for (const char* path : kTemplates) {
-            const std::optional<std::string> source = ReadTextFile(SourceFolder() / "sample" / path);
-            EXPECT_TRUE(source) << path;
-            mFiles.Add(path, source.value_or(""));
-        }
+        for (const char* path : kTemplates) EXPECT_TRUE(mFiles.AddFromSample(path)) << path;
         mFiles.Start(mEngine);
         Spawn<ClientEventManager>();
         Spawn<LuaManager>();

@@ -26,11 +26,7 @@ constexpr int kPanelOrder = 4000;
 class PlateUnderPanel : public WithCanvas<RenderTest> {
 protected:
     PlateUnderPanel() : WithCanvas(400, 300) {
-        for (const char* path : kTemplates) {
-            const std::optional<std::string> source = ReadTextFile(SourceFolder() / "sample" / path);
-            EXPECT_TRUE(source) << path;
-            mFiles.Add(path, source.value_or(""));
-        }
+        for (const char* path : kTemplates) EXPECT_TRUE(mFiles.AddFromSample(path)) << path;
         mFiles.Start(mEngine);
         // The rows' cell component asks for the script host when it is made.
         Spawn<ClientEventManager>();

@@ -370,17 +370,7 @@ TEST_F(RoleControl, TheMainStickSteersWhileItIsHeldAndTheKeysComeFirst) {
 }
 
 TEST_F(RoleControl, AStepThatABossBlocksRunsOnTheSpotAndLettingGoSendsOneStop) {
-    // An animator that idles and runs.
-    const auto controller = MakeShared<AnimatorController>();
-    controller->name = "Body";
-    AnimatorLayer layer;
-    for (const char* state : {"Idle", "Run"}) layer.states.Add({.name = state, .loop = true});
-    controller->layers.Add(std::move(layer));
-    const Ref<SceneObject> model = SceneObject::Create("Model", mRole->Object()->Transform());
-    model->AddComponent<Animator>()->SetController(controller);
-    mRole->AnimatorComponent = model->AddComponent<AnimatorComponent>();
-    mRole->AnimatorComponent->UnitObject = mRole;
-    mRole->AnimatorComponent->Init();
+    GiveRunningAnimator();
     // A colliding boss just ahead, which the player faces.
     const auto boss = Spawn<PartnerNpcObject>("Boss");
     boss->SetTransform(boss->Object()->Transform());

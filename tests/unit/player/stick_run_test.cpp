@@ -25,16 +25,7 @@ protected:
         Block({-100, 0, 40}, {100, 3, 40.3f});
         mRole->Transform()->SetPosition({});
         mRole->DataObject->UpdateProperty("MoveSpeed", Var(VarType::Float, kSpeed));
-        const auto controller = MakeShared<AnimatorController>();
-        controller->name = "Body";
-        AnimatorLayer layer;
-        for (const char* state : {"Idle", "Run"}) layer.states.Add({.name = state, .loop = true});
-        controller->layers.Add(std::move(layer));
-        const Ref<SceneObject> model = SceneObject::Create("Model", mRole->Object()->Transform());
-        model->AddComponent<Animator>()->SetController(controller);
-        mRole->AnimatorComponent = model->AddComponent<AnimatorComponent>();
-        mRole->AnimatorComponent->UnitObject = mRole;
-        mRole->AnimatorComponent->Init();
+        GiveRunningAnimator();
         mRole->MoveComponent = mRole->Object()->AddComponent<MoveComponent>();
         mRole->MoveComponent->UnitObject = mRole;
         mRole->MoveComponent->Initialize();
