@@ -1,8 +1,10 @@
 // The escorts of flow steps: take-up and take-over, arrival and the end of the step, the scene cache, the recovery
 // from the server's record and the removal check.
 #include "app/core/client_event_define.h"
+#include "app/core/global_data.h"
 #include "app/core/timer_manager.h"
 #include "app/tools/game_define.h"
+#include "base/files.h"
 #include "config/core/game_data.h"
 #include "config/world/npc_data.h"
 #include "config/world/quest_data.h"
@@ -10,7 +12,9 @@
 #include "quest/quest_criteria_item.h"
 #include "quest/quest_flow_npc_manager.h"
 #include "scene/game_scene_manager.h"
+#include "support/base/folders.h"
 #include "support/game/recording_sender.h"
+#include "support/game/table_files.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/move/move_component.h"
 #include "unit/player/player_behaviour_manager.h"
@@ -59,6 +63,7 @@ protected:
         QuestCriteriaData::mQuestCriteriaDic.Clear();
         NpcData::mNpcDic.Clear();
         GameData::mSceneInfoDic.Clear();
+        GameData::mGameDataDic.Clear();
     }
 
     // A flow criterion whose NPCs are born in `born` at x = 0, 2, ... and walk 10 m forward.
@@ -82,6 +87,13 @@ protected:
     static int Cached(int scene) {
         const auto list = QuestFlowNpcManager::mQuestFlowOtherSceneDic.Get(scene);
         return list ? list->Count() : 0;
+    }
+    // Ten frames, the last of which the manager ticks on.
+    void Tick() {
+        for (int frame = 0; frame < 10; ++frame) {
+            Step();
+            mFlows->OnUpdate();
+        }
     }
     void FireTimers() {
         Step();
@@ -165,6 +177,55 @@ TEST_F(QuestEscortsTest, APathThatEndsAwayFromHomeIsNoArrival) {
     escort->SetPosition({0.5f, 0, 9.2f});
     escort->MoveComponent->unitPathEndListener(escort);
     EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("469 1 9001L 7 500L 0.5f 0f 9.2f", "880 15 9001L"));
+}
+
+// The sample's escort home from the meadow is made the moment the last boar falls, wherever the player then is, and
+// her arrival ends the step: she waits for the player at the meadow's edge until he comes, and on the way whenever he
+// falls behind, so that the step does not end with her home alone while he is still at the meadow.
+TEST_F(QuestEscortsTest, TheSamplesEscortWaitsForThePlayerAtTheMeadowsEdgeAndOnTheWay) {
+    constexpr int kVillage = 10600001;
+    constexpr int64_t kSen = 20202;
+    constexpr int64_t kHome = 200102;
+    TableFiles tables;
+    for (const auto& [name, file] : {std::pair{"quest_criteria", "quest_criteria.xml"},
+                                     {GlobalData::mGlobalXML ? "global" : "globaltest", "globaltest.xml"}}) {
+        const std::optional<std::string> xml = ReadTextFile(SourceFolder() / "sample" / "tables" / file);
+        ASSERT_TRUE(xml) << file;
+        tables.AddXml(name, *xml);
+    }
+    QuestCriteriaData().Init();
+    GameData().Init();
+    auto village = MakeShared<GameDefine::SceneInfo>();
+    village->mMainID = kVillage;
+    GameData::mSceneInfoDic.Set(kVillage, village);
+    auto sen = MakeShared<NpcItem>();
+    sen->ID = kSen;
+    sen->ScaleMode = 100;
+    NpcData::mNpcDic.Set(kSen, sen);
+    mScenes->SceneId = kVillage;
+
+    // Where the last boar fell, east of her on the meadow.
+    const Vector3 meadow{30, 0, 9};
+    mRole->SetPosition(meadow);
+    mFlows->CheckCreateFlowNpc(kHome);
+    ASSERT_EQ(Live().Count(), 1);
+    const Ref<IUnitObject> escort = Live()[0]->FlowNpcObject;
+    const auto walking = [&] { return static_cast<bool>(escort->MoveComponent->mFindingPathMoveData); };
+    for (int tick = 0; tick < 3; ++tick) {
+        mRole->SetPosition(meadow);
+        Tick();
+        EXPECT_FALSE(walking()) << "she walks home while the player is still at the meadow";
+    }
+    const Vector3 edge = escort->Position();
+    mRole->SetPosition(edge + Vector3{2, 0, 0});
+    Tick();
+    EXPECT_TRUE(walking()) << "she stays at the edge with the player beside her";
+    // On her way, as the mover has her (this field has no ground to walk her over).
+    escort->SetIsFindingPath(true);
+    mRole->SetPosition(edge + Vector3{12, 0, 0});
+    Tick();
+    EXPECT_FALSE(walking()) << "she walks on with the player left behind";
+    EXPECT_THAT(mSent->TakeCustoms(), testing::Not(testing::Contains("880 15 200102L")));
 }
 
 TEST_F(QuestEscortsTest, EscortsOfAnotherSceneWaitInTheCacheAndComeBackWithTheirScene) {
