@@ -1678,6 +1678,7 @@ void GameServer::HandleQuest(Connection& connection, const std::vector<Arg>& arg
     if (!connection.inScene) return;
     QuestBook& book = mAccounts[connection.account].quests;
     const ObjectId self = connection.player.id;
+    const std::string who = connection.player.name;
     std::vector<Bytes> changes;
     std::vector<Bytes> told;
     std::vector<Outgoing> gained;
@@ -1713,6 +1714,7 @@ void GameServer::HandleQuest(Connection& connection, const std::vector<Arg>& arg
             break;
     }
     lock.unlock();
+    Log(fmt::format("{} asks quest request {} for {}", who, request->sub, request->id));
     // A request that meets the records as they were a moment ago (a second tap, a kill counted meanwhile) is no fault.
     if (!taken) Log(fmt::format("quest request {} for {} does not fit the records", request->sub, request->id));
     for (const Bytes& message : changes) connection.Send(message, *this);
