@@ -78,6 +78,13 @@ return function(shot)
     local role = units.mRoleObject
     -- There the driver may have auto-battle take the player on to the nearest boar at once.
     Run.WaitUntil(function() return role.Transform.Position.x > 18 end, steps.AWHILE, "the meadow")
+    -- The escort's picture looks south-west over the path home, from the north of it, with the cedar south of it and
+    -- out of the way: behind the player, whose back would hide Sen just ahead of him. The camera is turned so before
+    -- the fight, since the two set off as soon as the last boar falls when he fights near her, and she walks in real
+    -- time, whatever the game clock's scale, a few seconds to home: a loaded client would draw a turn's frames well
+    -- into her walk. It is turned back once she is home.
+    local heading = shot and steps.CameraHeading()
+    if shot then steps.TurnCameraTo(225, 15) end
     -- Beside the nearest boar, as a player closes in on it, then the combo held and the area skill now and then.
     -- A press waits for the last one's skill to end, rather than for a time, which a loaded machine's slow frames
     -- would turn into a handful of frames and too little of the fight. The fight fails only once a whole AWHILE
@@ -120,32 +127,17 @@ return function(shot)
     end
     Run.WaitUntil(function() return step() == ESCORT end, steps.AWHILE, "the three kills")
 
-    -- Sen joins the player at the meadow's edge, where the player goes back to if the boars sent it home; the tracker
-    -- would take the new step's row up with event 130.
-    local edge = Vector3(17.5, 0, 5)
-    Run.WaitUntil(function() return RolePropQueryMgr.Hp > 0 end, steps.AWHILE, "the player on his feet")
-    -- The tracker may take the player on the quest's next step meanwhile: a walk that ended elsewhere is asked again.
-    Run.WaitUntil(function()
-        local near = Vector3.Distance(role.Transform.Position, edge) < 2
-        if not near and not role.IsFindingPath then
-            FindPathManager.Instance():FindPathByLua(5, 0, edge, 0, nil, nil, "", false, ObjID(), true)
-        end
-        return near and not role.IsFindingPath
-    end, steps.AWHILE, "the player at the meadow's edge")
-    -- Sen walks just ahead of the player, where his back would hide her from the camera behind him, and she walks in
-    -- real time, whatever the game clock's scale, a few seconds from here to home: a loaded client would draw the
-    -- turn's frames well into her walk. The camera is turned before she comes, to look south-west over the two
-    -- from the north of the path, with the cedar south of it and out of the way, and is turned back once she is home.
-    local heading = shot and steps.CameraHeading()
+    -- Sen comes as the escort's row does: the quest tracker makes her at the meadow's edge, wherever the player then
+    -- is, and she waits there until he is near. The quest's follow walks him to her (back from the square if the boars
+    -- sent him there) and after her home.
+    local sen = Run.WaitUntil(function() return units:FindUnitObjectByConfigId(SEN) end, steps.AWHILE,
+        "Sen, whom the tracker makes for the escort's row")
     if shot then steps.TurnCameraTo(225, 15) end
-    ClientEventManager.Instance():DispatchEvent(ClientEventDefine.QuestCheckFlowNpcCreate, ESCORT)
-    Run.WaitUntil(function() return units:FindUnitObjectByConfigId(SEN) ~= nil end, steps.AWHILE, "Sen")
 
     -- Sen walks home over the village's navigation mesh, thanking the player in a bubble, and the player follows her.
     -- The picture once she is past the cedar, whatever the player, and well short of home: she is home, and goes
     -- indoors, two and a half metres short of her door, and the picture is taken a few frames after the look, in which
     -- a loaded client walks her a metre each.
-    local sen = units:FindUnitObjectByConfigId(SEN)
     -- Where she was last seen, and where the last path seen of hers ends, noted in every look: a loaded client draws a
     -- few frames a second, in each of which she walks a metre or more, and takes her indoors in the frame in which she
     -- comes home, so that the last place seen may lie well short of home, and she may be gone before she is seen past
