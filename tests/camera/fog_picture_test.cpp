@@ -75,7 +75,7 @@ TEST_F(FogPicture, TheFarFootOfTheVillageStandsInFogAndTheNearAndTheHighStayClea
 
     Shoot();
     const Shared<Texture> picture = Shoot();
-    // How much of the fog's colour lies on a point: its brightest channel, which the fog's colours fill to 0.78 and
+    // How much of the fog's colour lies on a point: its brightest channel, which the fog's colours fill to 0.87 and
     // more.
     const auto fogged = [&](Vector3 point) {
         const Vector3 pixel = mCamera->WorldToScreenPoint(point);
@@ -85,8 +85,8 @@ TEST_F(FogPicture, TheFarFootOfTheVillageStandsInFogAndTheNearAndTheHighStayClea
     const float near = fogged({-1.5f, 0.5f, 5.5f}), foot = fogged({1.5f, 0.5f, 29.5f}),
                 top = fogged({1.5f, 11.5f, 29.5f});
     EXPECT_LT(near, 0.2f) << "beside the player";
-    // Across the square, low: half of the way into the fog (0.3 when the fog ended at 75 m).
-    EXPECT_GT(foot, 0.4f) << "the column's foot";
+    // Across the square, low: three quarters of the way into the fog, which is whole from 38 m on.
+    EXPECT_GT(foot, 0.55f) << "the column's foot";
     // Above the roofs the fog thins.
     EXPECT_LT(top, foot / 2) << "the column's top";
 
