@@ -1,7 +1,8 @@
 // The escorts of flow steps: take-up and take-over, arrival and the end of the step, the scene cache, the recovery
 // from the server's record and the removal check.
+#include <regex>
+
 #include "app/core/client_event_define.h"
-#include "app/core/global_data.h"
 #include "app/core/timer_manager.h"
 #include "app/tools/game_define.h"
 #include "base/files.h"
@@ -187,14 +188,18 @@ TEST_F(QuestEscortsTest, TheSamplesEscortWaitsForThePlayerAtTheMeadowsEdgeAndOnT
     constexpr int64_t kSen = 20202;
     constexpr int64_t kHome = 200102;
     TableFiles tables;
-    for (const auto& [name, file] : {std::pair{"quest_criteria", "quest_criteria.xml"},
-                                     {GlobalData::mGlobalXML ? "global" : "globaltest", "globaltest.xml"}}) {
-        const std::optional<std::string> xml = ReadTextFile(SourceFolder() / "sample" / "tables" / file);
-        ASSERT_TRUE(xml) << file;
-        tables.AddXml(name, *xml);
-    }
+    const std::optional<std::string> criteria = ReadTextFile(SourceFolder() / "sample/tables/quest_criteria.xml");
+    ASSERT_TRUE(criteria);
+    tables.AddXml("quest_criteria", *criteria);
     QuestCriteriaData().Init();
-    GameData().Init();
+    // The leash from the sample's constants, read here rather than by loading the constants' table, whose derived
+    // values would outlast the test.
+    const std::optional<std::string> constants = ReadTextFile(SourceFolder() / "sample/tables/globaltest.xml");
+    ASSERT_TRUE(constants);
+    std::smatch leash;
+    ASSERT_TRUE(std::regex_search(*constants, leash, std::regex(R"re(Id="FlowNeedPlayerDistance" Val="([^"]*)")re")))
+        << "the sample's constants give escorts no leash";
+    GameData::mGameDataDic.Set("FlowNeedPlayerDistance", leash[1].str());
     auto village = MakeShared<GameDefine::SceneInfo>();
     village->mMainID = kVillage;
     GameData::mSceneInfoDic.Set(kVillage, village);
