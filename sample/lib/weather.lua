@@ -50,8 +50,8 @@ end
 function weather.rain()
     return Object "Rain" {
         BoxRain { enabled = false, rainCube = "Textures/NightSky.cubemap", rateOverTime = 900, maxParticles = 1500, boxScale = { 14, 14, 10 }, splatRate = 3,
-                  splatScale = { 0.35, 0.7 }, splatAlpha = { 0.45, 0.8 }, rainCurveFogStart = 0,
-                  rainCurveFogEnd = -17, rainCurveMultiply = 0.25, rainCurveFogColor = "#8c98a6",
+                  splatScale = { 0.35, 0.7 }, splatAlpha = { 0.45, 0.8 }, rainCurveFogStart = -4,
+                  rainCurveFogEnd = -10, rainCurveMultiply = 0.25, rainCurveFogColor = "#8c98a6",
                   rainFogColor = "#a8b4c0", rainFogStart = -20, rainFogEnd = -60 },
         Object "Drops" {
             active = false, position = { 0, 5, 0 }, rotation = { 90, 0, 0 },
@@ -90,18 +90,19 @@ function weather.snow()
     }
 end
 
--- A fog that lies low in the valley and thins with height, bluish away from the sun and warm toward it. It thickens
--- over the village's own distances: the houses across the square stand in a light haze, the trees at the village's
--- edge in a thicker one, and the fields beyond 45 m are lost in it, while the crowns and roofs stand clearer.
+-- A fog that lies low in the valley and thins with height, a cool white away from the sun and warm toward it, as
+-- bright as the day's haze at the horizon so that the far fields go into the sky. Beside the player the air is clear;
+-- the houses across the square stand in a light haze, the trees at the village's edge and the meadow in a thick one,
+-- and the fields beyond 38 m are lost in it, while the crowns and roofs stand a little clearer than their feet.
 function weather.fog()
     return Object "CurveFog" {
         CurveFog {
-            fogStart = 0, fogEnd = 45, hCurveMultiply = 1, gradientRotation = 0,
-            -- How thick the fog is by height, from the ground (0) to 24 m up (1): thick below the eaves, thin above
-            -- the crowns.
-            hCurve = { keys = { { time = 0, value = 1 }, { time = 0.12, value = 0.8 }, { time = 0.4, value = 0.25 },
-                                { time = 1, value = 0 } } },
-            gradient = { keys = { { time = 0, color = "#9fb2c8" }, { time = 1, color = "#e8d8c0" } } },
+            fogStart = 4, fogEnd = 38, hCurveMultiply = 1, gradientRotation = 0,
+            -- How thick the fog is by height, from the ground (0) to 24 m up (1): thick to the eaves, half as thick
+            -- over the crowns, thin above the tallest roof.
+            hCurve = { keys = { { time = 0, value = 1 }, { time = 0.15, value = 0.95 }, { time = 0.35, value = 0.5 },
+                                { time = 0.6, value = 0.15 }, { time = 1, value = 0 } } },
+            gradient = { keys = { { time = 0, color = "#c6d2de" }, { time = 1, color = "#eee6d8" } } },
         },
     }
 end

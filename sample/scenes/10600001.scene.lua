@@ -26,7 +26,7 @@ return Scene {
             nightFogColor = NIGHT_FOG, nightFogStart = 12, nightFogEnd = 95,
             -- The valley's low fog by night: the night fog's blue away from the moon, a shade lighter toward it.
             nightCurveFogGradient = { keys = { { time = 0, color = NIGHT_FOG }, { time = 1, color = "#202846" } } },
-            nightCurveFogStart = 0, nightCurveFogEnd = 45,
+            nightCurveFogStart = 4, nightCurveFogEnd = 38,
             nightRoleColor = "#a4b2e6",
             nightObjects = { "Moon" },
         },

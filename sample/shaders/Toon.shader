@@ -1,6 +1,8 @@
 // The ninjas' look: the sun's light in two bands, a lit side and a shaded one, with a faint rim on the sides; by night
 // tinted with the scene's night colour for characters. The dressing room makes costume pieces glow: _FrontV above 0
-// lightens a piece evenly, and _RimIntensity lights its edges, the sharper the higher _RimPower.
+// lightens a piece evenly, and _RimIntensity lights its edges, the sharper the higher _RimPower. The village's curve
+// fog veils them as it veils the scenery (Scenery.shader works it out the same way), so that a boar in the far meadow
+// does not stand out of the fog that hides the meadow itself.
 #pragma shader "Kage/Toon"
 #pragma tag RenderType Opaque
 #pragma property _MainTex texture
@@ -11,21 +13,52 @@
 #pragma property _RimPower float 2
 #pragma property _RimIntensity float 0
 #pragma property _SpecRange float 0.5
-#pragma keywords SHADOW_OCCLUSION_CLEARLY SHADOW_OCCLUSION_BLURRY SELF_SHADOW
+#pragma keywords SHADOW_OCCLUSION_CLEARLY SHADOW_OCCLUSION_BLURRY SELF_SHADOW CURVE_FOG
 
 #pragma pass
 
 VARYING vec3 vPosition;
 VARYING vec3 vNormal;
 VARYING vec2 vUv;
+// The curve fog's colour at the vertex, and in a how thick it is there by height.
+VARYING vec4 vFogTint;
 
 #ifdef VERTEX
 uniform vec4 _MainTex_ST;
+
+#ifdef CURVE_FOG
+uniform vec4 _CurveFogH[64];
+uniform vec4 _GndC[64];
+uniform float _CurveFogHResolution;
+uniform float _GndCResolution;
+uniform vec4 _CurveFogParams;
+uniform vec4 _GndCLightDir;
+
+float HeightSample(int index) {
+    vec4 entry = _CurveFogH[clamp(index / 4, 0, 63)];
+    int lane = index - (index / 4) * 4;
+    return lane == 0 ? entry.x : (lane == 1 ? entry.y : (lane == 2 ? entry.z : entry.w));
+}
+
+vec4 FogTint(vec3 world) {
+    float height = clamp(world.y / 24.0, 0.0, 1.0) * _CurveFogHResolution;
+    int low = int(floor(height));
+    float thin = mix(HeightSample(low), HeightSample(low + 1), fract(height));
+    vec3 away = normalize(world - _CameraPosition.xyz);
+    float side = clamp(dot(away, _GndCLightDir.xyz) * 0.5 + 0.5, 0.0, 1.0) * _GndCResolution;
+    int at = int(floor(side));
+    vec3 tint = mix(_GndC[clamp(at, 0, 63)].rgb, _GndC[clamp(at + 1, 0, 63)].rgb, fract(side));
+    return vec4(tint, clamp((1.0 - thin) * _CurveFogParams.z, 0.0, 1.0));
+}
+#else
+vec4 FogTint(vec3 world) { return vec4(0.0); }
+#endif
 
 void main() {
     vPosition = WorldPosition();
     vNormal = WorldNormal();
     vUv = Tile(aUv, _MainTex_ST);
+    vFogTint = FogTint(vPosition);
     gl_Position = ClipPosition(vPosition);
 }
 #else
@@ -98,6 +131,18 @@ float SelfLight(vec3 world) {
 float SelfLight(vec3 world) { return 1.0; }
 #endif
 
+#ifdef CURVE_FOG
+uniform vec4 _CurveFogParams;
+uniform vec4 _CurveFogColorAdditive;
+
+vec3 CurveFog(vec3 color, vec3 world) {
+    float clarity = clamp(length(world - _CameraPosition.xyz) * _CurveFogParams.x + _CurveFogParams.y, 0.0, 1.0);
+    return mix(color, vFogTint.rgb * _CurveFogColorAdditive.rgb, (1.0 - clarity) * vFogTint.a);
+}
+#else
+vec3 CurveFog(vec3 color, vec3 world) { return color; }
+#endif
+
 void main() {
     vec4 albedo = texture(_MainTex, vUv) * _Color;
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
@@ -114,6 +159,7 @@ void main() {
         float edge = 1.0 - abs(dot(normal, normalize(_CameraPosition.xyz - vPosition)));
         glow += vec3(1.0, 0.85, 0.4) * pow(edge, max(_RimPower, 0.5)) * _RimIntensity * 0.25;
     }
-    oColor = vec4(ApplyFog(albedo.rgb * light + _RimColor.rgb * rim + glow, vPosition), albedo.a);
+    vec3 shaded = ApplyFog(albedo.rgb * light + _RimColor.rgb * rim + glow, vPosition);
+    oColor = vec4(CurveFog(shaded, vPosition), albedo.a);
 }
 #endif

@@ -1,5 +1,5 @@
-// The village's valley fog, as the sample's weather builds it, really veils what stands far off and low in the
-// village's shader.
+// The village's valley fog, as the sample's weather builds it, really veils what stands far off and low, in the
+// village's shader and in the characters'.
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -52,11 +52,11 @@ protected:
         return SceneObject::Instantiate(original)->GetComponent<CurveFog>();
     }
 
-    // A black block of the village's look, which shows nothing but the fog laid over it.
-    void Block(Vector3 position, Vector3 scale) {
+    // A black block of the village's look, or of a character's, which shows nothing but the fog laid over it.
+    void Block(Vector3 position, Vector3 scale, std::string_view shader = "Kage/Scenery") {
         const Ref<MeshRenderer> block = Spawn<MeshRenderer>("Block");
         block->mesh = Mesh::Cube();
-        const Shared<Material> black = Material::Create("Kage/Scenery");
+        const Shared<Material> black = Material::Create(shader);
         black->SetColor("_Color", Color::Black());
         block->SetSharedMaterial(black);
         block->Transform()->SetPosition(position);
@@ -69,13 +69,15 @@ protected:
 TEST_F(FogPicture, TheFarFootOfTheVillageStandsInFogAndTheNearAndTheHighStayClear) {
     const Ref<CurveFog> fog = SampleFog();
     ASSERT_TRUE(fog);
-    // Beside the player, 6 m off; a column across the square, 30 m off, from the ground to 12 m up.
+    // Beside the player, 6 m off; a column across the square, 30 m off, from the ground to 12 m up; and a boar's
+    // size of a character's look beside the column's foot.
     Block({-1.5f, 0.5f, 6}, {1, 1, 1});
     Block({1.5f, 6, 30}, {1, 12, 1});
+    Block({-1.5f, 0.5f, 30}, {1, 1, 1}, "Kage/Toon");
 
     Shoot();
     const Shared<Texture> picture = Shoot();
-    // How much of the fog's colour lies on a point: its brightest channel, which the fog's colours fill to 0.78 and
+    // How much of the fog's colour lies on a point: its brightest channel, which the fog's colours fill to 0.87 and
     // more.
     const auto fogged = [&](Vector3 point) {
         const Vector3 pixel = mCamera->WorldToScreenPoint(point);
@@ -83,19 +85,24 @@ TEST_F(FogPicture, TheFarFootOfTheVillageStandsInFogAndTheNearAndTheHighStayClea
         return std::max({colour.r, colour.g, colour.b});
     };
     const float near = fogged({-1.5f, 0.5f, 5.5f}), foot = fogged({1.5f, 0.5f, 29.5f}),
-                top = fogged({1.5f, 11.5f, 29.5f});
+                top = fogged({1.5f, 11.5f, 29.5f}), character = fogged({-1.5f, 0.5f, 29.5f});
     EXPECT_LT(near, 0.2f) << "beside the player";
-    // Across the square, low: half of the way into the fog (0.3 when the fog ended at 75 m).
-    EXPECT_GT(foot, 0.4f) << "the column's foot";
+    // Across the square, low: three quarters of the way into the fog, which is whole from 38 m on.
+    EXPECT_GT(foot, 0.55f) << "the column's foot";
     // Above the roofs the fog thins.
     EXPECT_LT(top, foot / 2) << "the column's top";
+    // A character there stands as deep in it as the scenery beside it.
+    EXPECT_NEAR(character, foot, 0.08f) << "the character beside the column";
 
     fog->SetEnabled(false);
     Shoot();
     const Shared<Texture> clear = Shoot();
-    const Vector3 pixel = mCamera->WorldToScreenPoint({1.5f, 0.5f, 29.5f});
-    EXPECT_THAT(clear->GetPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y)), IsColor(Color::Black(), 0.05f))
-        << "without the fog the block is black";
+    for (const Vector3 point : {Vector3{1.5f, 0.5f, 29.5f}, Vector3{-1.5f, 0.5f, 29.5f}}) {
+        const Vector3 pixel = mCamera->WorldToScreenPoint(point);
+        EXPECT_THAT(clear->GetPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y)),
+                    IsColor(Color::Black(), 0.08f))
+            << "without the fog the block at " << point.x << " is black";
+    }
 }
 
 }  // namespace

@@ -54,10 +54,11 @@ TEST_F(SceneShaderTest, EveryShaderOfTheSceneEffectsCompiles) {
     }
 }
 
-TEST_F(SceneShaderTest, CharactersCompileWithEveryShadowKeyword) {
+TEST_F(SceneShaderTest, CharactersCompileWithEveryShadowKeywordAndTheFog) {
     const struct {
         std::initializer_list<std::string_view> keywords;
-    } cases[] = {{{"SHADOW_OCCLUSION_CLEARLY", "SELF_SHADOW"}}, {{"SHADOW_OCCLUSION_BLURRY"}}, {{"SELF_SHADOW"}}};
+    } cases[] = {
+        {{"SHADOW_OCCLUSION_CLEARLY", "SELF_SHADOW"}}, {{"SHADOW_OCCLUSION_BLURRY", "CURVE_FOG"}}, {{"SELF_SHADOW"}}};
     for (const auto& [keywords] : cases) EXPECT_THAT(DrawWith("Kage/Toon", keywords), testing::IsEmpty());
 }
 

@@ -45,6 +45,12 @@ return function(shot)
     assert(math.abs(role.Position.y - pine.uPosition.y) < 0.05 and flat(role.Position, pine.uPosition) < 0.05,
            "the player hangs elsewhere than from the branch")
     Run.WaitSeconds(1)
+    -- Head down from the branch, the model holds its plate's point over its feet up there, so that the plate stands
+    -- over the climber on the screen rather than under his head.
+    local lens = CameraManager.Instance().mCurrentCamera
+    local plate, feet = role:GetHeadPosition(), role.Position
+    assert(plate.y > feet.y + 1 and lens:WorldToScreenPoint(plate).y > lens:WorldToScreenPoint(feet).y,
+           ("the plate's point hangs at %.2f m, the feet at %.2f m"):format(plate.y, feet.y))
     shot("links-climb")
     -- Up in the tree the handle stays, to climb down by.
     Run.WaitFrames(20)

@@ -125,12 +125,14 @@ void AnimatorComponent::PutDownObjCallback() {
 
 // The roll is set, not added: a hang whose climb-up or climb-down clip was cut short before its event, or a
 // relocation in between, can then never leave the unit upside down. It turns the model, not the holder, since each
-// location resets the holder to a bare heading.
+// location resets the holder to a bare heading. The head point turns with the model, so the unit mirrors it for as
+// long as the model hangs: the plate then stands over the feet at the branch rather than under the hanging head.
 void AnimatorComponent::SetHangingRoll(bool hanging) {
     if (!UnitObject || !UnitObject->ModelObject) return;
     const Ref<SceneTransform> model = UnitObject->ModelObject->Transform();
     if (!model || model == UnitObject->Transform()) return;
     model->SetLocalRotation(Quaternion::Euler(0, 0, hanging ? kHangingRoll : 0));
+    UnitObject->SetHangStatus(hanging);
 }
 
 }  // namespace kage

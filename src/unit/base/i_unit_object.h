@@ -374,7 +374,7 @@ public:
     bool IsClimbingOff();
     // Puts the animator into the handstand while the server says so.
     void IsHandStand();
-    // Turns the head and look-at points upside down while the unit hangs.
+    // Mirrors the head and look-at points that the hang turns head down, so that they stay above the hanging unit.
     void SetHangStatus(bool val);
     // A random line in the unit's bubble as it starts down a tree.
     void ShowRandomClimbTalk();

@@ -96,9 +96,14 @@ void IUnitObject::IsHandStand() {
         AnimatorComponent->ToHandstand();
 }
 
+// The hang turns the model head down, not the holder it hangs under (AnimatorComponent::SetHangingRoll). A point under
+// the model is mirrored, so that the turn puts it back above the unit; one on the holder, which stays upright, is
+// already there and keeps its height.
 void IUnitObject::SetHangStatus(bool val) {
+    const Ref<SceneTransform> model = ModelObject ? ModelObject->Transform() : nullptr;
+    const bool onlyTheModelTurns = model && model != Transform();
     for (const Ref<SceneTransform>& point : {LookAtPoint, HeadPoint}) {
-        if (!point) continue;
+        if (!point || (onlyTheModelTurns && !point->IsChildOf(model))) continue;
         Vector3 local = point->LocalPosition();
         local.y = Rules::HangPointHeight(local.y, val);
         point->SetLocalPosition(local);

@@ -3,6 +3,8 @@
 #include "camera/camera_manager.h"
 #include "config/social/socialactions_data.h"
 #include "engine/core/scene_transform.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
 #include "unit/anim/anim_fixture.h"
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
@@ -130,6 +132,52 @@ TEST_F(FlyClimbTest, AClimbEndsHeadDownAtTheClimbingPointAndTheClimbDownRightsIt
     EXPECT_NEAR((player->ModelObject->Transform()->Rotation() * Vector3(0, 1, 0)).y, 1, 0.001f);
     driver->OnEndBornAction();
     EXPECT_NEAR((player->ModelObject->Transform()->Rotation() * Vector3(0, 1, 0)).y, 1, 0.001f);
+}
+
+// The sample's ninja: the plate's point 2.05 m over the model's feet, the camera's 1.2 m over the holder's.
+TEST_F(FlyClimbTest, AHangingPlayersPlateStandsOverItsFeetAtTheBranchAndComesBackOverItsHead) {
+    Screen::SetDisplaySize(400, 300);
+    const Ref<PlayerObject> player = MakeUnit<PlayerObject>(SampleController());
+    const Ref<AnimatorComponent> driver = player->AnimatorComponent;
+    player->HeadPoint = SceneObject::Create("Headpoint", player->ModelObject->Transform())->Transform();
+    player->HeadPoint->SetLocalPosition({0, 2.05f, 0});
+    player->HeadPointLocalPos = player->HeadPoint->LocalPosition();
+    player->LookAtPoint = SceneObject::Create("LookAtPoint", player->Transform())->Transform();
+    player->LookAtPoint->SetLocalPosition({0, 1.2f, 0});
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->Transform()->SetPosition({2, 3, -7});
+    const auto screenY = [&](Vector3 world) { return camera->WorldToScreenPoint(world).y; };
+
+    player->mMoveType = GameDefine::MoveType::HANG;
+    player->mSMoveType = kClimbing;
+    player->mClimbingPos = {2, 3, 1};
+    driver->PlayClimbTree();
+    Step();
+    driver->OnEndQuitAction();
+    Step();
+    ASSERT_TRUE(HeadDown(player));
+    // The feet hang from the branch and the head 1.7 m below them: the plate stands over the feet, no higher over
+    // them than over a standing head.
+    const Vector3 feet = player->Position();
+    const Vector3 plate = player->GetHeadPosition();
+    EXPECT_GT(plate.y, feet.y + 1);
+    EXPECT_LE(plate.y, feet.y + 2.06f);
+    EXPECT_NEAR(Vector3::Distance(plate, feet + Vector3(0, plate.y - feet.y, 0)), 0, 0.01f);
+    EXPECT_GT(screenY(plate), screenY(feet));
+    EXPECT_GT(screenY(feet), screenY(feet - Vector3(0, 1.7f, 0)));
+    // The holder does not turn, so the camera's point stays where it was.
+    EXPECT_NEAR(player->LookAtPoint->Position().y, feet.y + 1.2f, 0.001f);
+
+    // A second start of the hang mirrors nothing back; the climb down puts the plate over the upright head.
+    driver->OnEndQuitAction();
+    EXPECT_NEAR(player->GetHeadPosition().y, feet.y + 2.05f, 0.001f);
+    player->OnLocation({2, 0, 1}, 0);
+    driver->PlayClimbOffTree();
+    Step();
+    driver->OnEndBornAction();
+    EXPECT_NEAR(player->HeadPoint->LocalPosition().y, 2.05f, 0.001f);
+    EXPECT_NEAR(player->GetHeadPosition().y, 2.05f, 0.001f);
+    EXPECT_NEAR(player->LookAtPoint->LocalPosition().y, 1.2f, 0.001f);
 }
 
 TEST_F(FlyClimbTest, AClimbThatIsNoLongerClimbingSkipsTheIdleButStillHangsAndTurnsTheLocalCamera) {
