@@ -30,6 +30,9 @@ void ForEachRow(const std::string& text, const std::function<void(int64_t id, co
 }
 
 std::optional<std::string> ReadTable(const std::filesystem::path& file) {
+    // A folder opens as a stream that reads as empty, which would pass for a table without rows.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
     std::ifstream stream(file, std::ios::binary);
     if (!stream) return std::nullopt;
     std::ostringstream text;

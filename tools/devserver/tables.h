@@ -28,7 +28,7 @@ std::optional<Number> NumberOf(const std::optional<std::string>& text) {
 // skipped.
 void ForEachRow(const std::string& text, const std::function<void(int64_t id, const std::string& element)>& row);
 
-// nullopt when the file cannot be read.
+// nullopt when the path is not a file that can be read.
 std::optional<std::string> ReadTable(const std::filesystem::path& file);
 
 // A row of the NPC table, with the columns that say from how far the client offers a player to use the NPC.
