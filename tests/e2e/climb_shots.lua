@@ -56,8 +56,11 @@ return function(shot)
     Run.WaitFrames(20)
     assert(offered, "the handle went while the player hangs")
     GameCommand.SendClimbOffToServer(offered.Index, pine.Position)
-    Run.WaitUntil(function() return role.mMoveType == 0 and inState("Idle") end, steps.AWHILE,
-        "the player to climb down")
+    -- Put back on the ground, he climbs down on his feet, not on his head.
+    Run.WaitUntil(function() return role.mMoveType == 0 end, steps.AWHILE, "the player to be put on the ground")
+    local up = role.ModelObject.Transform.Rotation * Vector3(0, 1, 0)
+    assert(up.y > 0.99, ("the player stands on the ground with his model's up at %.2f"):format(up.y))
+    Run.WaitUntil(function() return inState("Idle") end, steps.AWHILE, "the player to climb down")
     assert(role.Position.y < 0.2 and flat(role.Position, pine.Position) < 0.05, "the player landed off the foot")
     events:RemoveEventListener(ClientEventDefine.ShowClibmingHandle, onHandle)
 

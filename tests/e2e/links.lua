@@ -7,6 +7,8 @@ local steps = dofile(here .. "steps.lua")
 
 local CRATE, BENCH = 20101, 20102
 local EVENT_NPC, USE = 467, 1
+-- In front of the bench (-2, 2.5), a metre from its second seat.
+local BESIDE_FREE_SEAT = { -1.5, 1.4 }
 
 return function(name, other, carries)
     steps.IntoTheVillage(name)
@@ -57,6 +59,9 @@ return function(name, other, carries)
         Run.WaitUntil(function() return seated(otherUnit()) end, 2 * steps.AWHILE, "the other player to sit down")
         press(Key.E)
         Run.WaitUntil(function() return not role.isCarryState end, steps.AWHILE, "the crate to be put down")
+        -- The server seats only a player who stands by the bench: the carrier walks to the free seat, east of the
+        -- other player's.
+        steps.WalkTo(BESIDE_FREE_SEAT[1], BESIDE_FREE_SEAT[2], "the walk to the bench")
         GameCommand.SendCustom(EVENT_NPC, { USE, bench.Ident })
         Run.WaitUntil(function() return seated(role) end, steps.AWHILE, "a seat beside the other player")
         Run.WaitUntil(function() return not otherUnit() end, 2 * steps.AWHILE, "the other player to leave")

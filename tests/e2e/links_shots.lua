@@ -9,12 +9,15 @@ return function(shot)
     local role = units.mRoleObject
     local crate, bench = units:FindUnitObjectByConfigId(20101), units:FindUnitObjectByConfigId(20102)
     if not crate or not bench then error("the square has no crate or no bench") end
+    -- The server lifts and seats only a player who stands beside the crate or the bench.
+    steps.WalkTo(2.2, -1.6, "the walk to the crate")
     GameCommand.SendCustom(EVENT_NPC, { USE, crate.Ident })
     Run.WaitUntil(function() return role.isCarryState and crate.linkObj end, steps.AWHILE, "the crate in hand")
     Run.WaitSeconds(1)
     shot("links-carry")
     GameCommand.SendCustom(EVENT_NPC, { LET_GO })
     Run.WaitUntil(function() return not role.isCarryState end, steps.AWHILE, "the crate put down")
+    steps.WalkTo(-2, 1.4, "the walk to the bench")
     GameCommand.SendCustom(EVENT_NPC, { USE, bench.Ident })
     Run.WaitUntil(function() return role.mSitDownState end, steps.AWHILE, "a seat on the bench")
     Run.WaitSeconds(1)

@@ -99,7 +99,9 @@ protected:
                                        "--ports-file",
                                        mFolder / "ports.json",
                                        "--skills",
-                                       SourceFolder() / "sample/tables/skill_main.xml"};
+                                       SourceFolder() / "sample/tables/skill_main.xml",
+                                       "--npcs",
+                                       SourceFolder() / "sample/tables/npc.xml"};
         words.insert(words.end(), options.begin(), options.end());
         // A try to connect again ends the one before it, and under the sanitizers on a loaded machine a connection
         // takes more than the server's usual second to come back into the scene.

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
+
+#include "devserver/tables.h"
 
 namespace devserver {
 namespace {
@@ -56,26 +56,6 @@ float Distance(float ax, float az, float bx, float bz) { return std::hypot(ax - 
 float Distance(const Place& a, const Point3& b) { return Distance(a.x, a.z, b.x, b.z); }
 float Distance(const Place& a, const Place& b) { return Distance(a.x, a.z, b.x, b.z); }
 
-// The value of `name="..."` in an element's text, if it is there and not empty.
-std::optional<std::string> Attribute(const std::string& element, const std::string& name) {
-    const std::string key = " " + name + "=\"";
-    const size_t at = element.find(key);
-    if (at == std::string::npos) return std::nullopt;
-    const size_t from = at + key.size();
-    const size_t to = element.find('"', from);
-    if (to == std::string::npos || to == from) return std::nullopt;
-    return element.substr(from, to - from);
-}
-
-template <class Number>
-std::optional<Number> NumberOf(const std::optional<std::string>& text) {
-    if (!text) return std::nullopt;
-    std::istringstream stream(*text);
-    Number value{};
-    if (!(stream >> value)) return std::nullopt;
-    return value;
-}
-
 PropValue Int(std::string name, int value) { return {std::move(name), Arg::Int(value)}; }
 PropValue Int64(std::string name, int64_t value) { return {std::move(name), Arg::Int64(value)}; }
 PropValue Float(std::string name, float value) { return {std::move(name), Arg::Float(value)}; }
@@ -123,32 +103,20 @@ Place SpawnPlace(std::span<const Place> others) {
 
 SkillBook SkillBook::FromXml(const std::string& text) {
     SkillBook book;
-    for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
-        if (text.compare(at, 4, "<!--") == 0) {
-            at = text.find("-->", at);
-            if (at == std::string::npos) break;
-            continue;
-        }
-        const size_t end = text.find('>', at);
-        if (end == std::string::npos) break;
-        const std::string element = text.substr(at, end - at);
-        const auto id = NumberOf<int64_t>(Attribute(element, "ID"));
-        if (!id) continue;
-        SkillRow row{.id = *id, .stepType = Attribute(element, "SkillStepType").value_or("")};
+    ForEachRow(text, [&](int64_t id, const std::string& element) {
+        SkillRow row{.id = id, .stepType = Attribute(element, "SkillStepType").value_or("")};
         row.coolDownMs = NumberOf<int64_t>(Attribute(element, "CoolDownValue")).value_or(row.coolDownMs);
         row.coolDownType = NumberOf<int64_t>(Attribute(element, "CoolDownType")).value_or(0);
         row.releaseRange = NumberOf<float>(Attribute(element, "ReleaseRange")).value_or(row.releaseRange);
         book.mRows[row.id] = row;
-    }
+    });
     return book;
 }
 
 std::optional<SkillBook> SkillBook::Read(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return std::nullopt;
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return FromXml(text.str());
+    const std::optional<std::string> text = ReadTable(file);
+    if (!text) return std::nullopt;
+    return FromXml(*text);
 }
 
 const SkillRow* SkillBook::Find(int64_t id) const {

@@ -1,9 +1,11 @@
 #include "devserver/game_server.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numbers>
 #include <random>
 #include <stdexcept>
@@ -66,6 +68,12 @@ constexpr int kBenchConfig = 20102;
 constexpr int kCanPickUp = 1;
 constexpr int kCanSitDown = 64;
 constexpr int kBenchSeats = 2;
+// The bench's seats, where its model has them ("Pos1", "Pos2"): across and a little behind its middle, as it faces.
+constexpr std::array<std::pair<float, float>, kBenchSeats> kSeatOffsets{{{-0.5f, -0.1f}, {0.5f, -0.1f}}};
+// A use of the crate or the bench is taken from this much further than the client offers it. The server hears a
+// walker's place on every fifth frame (the "SendPosFrame" of the web services' settings), a second apart on a client
+// that draws five frames a second, so what it last heard lags the walker by up to a second of walking.
+constexpr float kReachSlack = kWalkSpeed * 1.0f;
 // South-west of the square, off the walks that the square's other things draw: a thorn trap by the willow, which
 // stings a player who stands in it, and the statue of the village's founder by the shrine path, under its guild's
 // plate.
@@ -252,6 +260,12 @@ GameServer::GameServer(GameOptions options)
     std::optional<SkillBook> book = mOptions.skills.empty() ? SkillBook() : SkillBook::Read(mOptions.skills);
     if (!book) throw std::runtime_error("cannot read the skill table " + mOptions.skills.string());
     Log(fmt::format("{} skills are known", book->Size()));
+    if (!mOptions.npcs.empty()) {
+        std::optional<NpcTable> npcs = NpcTable::Read(mOptions.npcs);
+        if (!npcs) throw std::runtime_error("cannot read the NPC table " + mOptions.npcs.string());
+        mNpcs = std::move(*npcs);
+        Log(fmt::format("{} NPC rows are known", mNpcs.Size()));
+    }
     mMeadow = std::make_unique<Meadow>(std::move(*book), FightLog{&Log, &LogError}, mNextSerial);
     mNextSerial += Meadow::kMonsters;
     mMain.emplace_back([this] {
@@ -1185,6 +1199,7 @@ void GameServer::PickUp(Connection& connection, ObjectId crate) {
     std::unique_lock lock(mMutex);
     const ObjectId player = connection.player.id;
     if (mCarrier.ident || std::ranges::find(mSeats, player) != mSeats.end()) return;
+    if (!WithinReach(connection, crate)) return;
     mCarrier = player;
     lock.unlock();
     Log("player " + connection.player.name + " lifts the crate");
@@ -1197,7 +1212,7 @@ void GameServer::SitDown(Connection& connection, ObjectId bench) {
     const ObjectId player = connection.player.id;
     if (mCarrier == player || std::ranges::find(mSeats, player) != mSeats.end()) return;
     const auto free = std::ranges::find(mSeats, ObjectId{});
-    if (free == mSeats.end()) return;
+    if (free == mSeats.end() || !WithinReach(connection, bench)) return;
     *free = player;
     const int seat = static_cast<int>(free - mSeats.begin()) + 1;
     int row = 0;
@@ -1207,6 +1222,37 @@ void GameServer::SitDown(Connection& connection, ObjectId bench) {
     // The row first: a sitter whose bench already names it is seated at once.
     Broadcast(RecordAddRow(bench, RecordId::Seats, row, {Arg::Int(seat), Arg::Object(player)}), nullptr);
     Broadcast(ObjectChanges(player, {{"SitDownObject", Arg::Object(bench)}}), nullptr);
+}
+
+bool GameServer::WithinReach(const Connection& connection, ObjectId npc) const {
+    const Unit& unit = *std::ranges::find(mProps, npc, &Unit::id);
+    const Place& at = connection.player.at.place;
+    const int64_t config = npc == mCrate ? kCrateConfig : kBenchConfig;
+    const NpcRow* row = mNpcs.Find(config);
+    if (!row) {
+        Log(fmt::format("{} may not use the {}: the NPC table has no row {}", connection.player.name, unit.name,
+                        config));
+        return false;
+    }
+    // The crate from where it stands now, which is where it was last put down; the bench from its nearest free seat.
+    const auto from = [&](float x, float z) { return std::hypot(at.x - x, at.z - z); };
+    float distance = from(unit.at.place.x, unit.at.place.z);
+    float reach = LiftReach(*row);
+    if (npc == mBench) {
+        reach = row->springRange;
+        distance = std::numeric_limits<float>::infinity();
+        const Place& bench = unit.at.place;
+        const float s = std::sin(bench.orientation), c = std::cos(bench.orientation);
+        for (size_t seat = 0; seat < mSeats.size(); ++seat) {
+            if (mSeats[seat].ident) continue;
+            const auto [across, ahead] = kSeatOffsets[seat];
+            distance = std::min(distance, from(bench.x + across * c + ahead * s, bench.z - across * s + ahead * c));
+        }
+    }
+    if (distance <= reach + kReachSlack) return true;
+    Log(fmt::format("{} is {:.1f} m from the {}, beyond its reach of {:.1f} m: the use is refused",
+                    connection.player.name, distance, unit.name, reach));
+    return false;
 }
 
 void GameServer::LetGo(Connection& connection) {

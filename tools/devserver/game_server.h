@@ -16,6 +16,7 @@
 #include "devserver/fights.h"
 #include "devserver/messages.h"
 #include "devserver/quests.h"
+#include "devserver/tables.h"
 #include "devserver/teams.h"
 #include "devserver/wander.h"
 #include "devserver/weather.h"
@@ -35,6 +36,8 @@ struct GameOptions {
     double sayingSeconds = 30;
     // The world's skill table, whose rows the casts are checked against; without it every cast is refused.
     std::filesystem::path skills;
+    // The world's NPC table, from whose reaches the crate and the bench are used; without it every use is refused.
+    std::filesystem::path npcs;
     // Accounts that the web login has handed out; a game login must name one of them.
     std::function<bool(const std::string&)> isAccount;
 };
@@ -171,6 +174,9 @@ private:
     void PickUp(Connection& connection, ObjectId crate);
     void SitDown(Connection& connection, ObjectId bench);
     void LetGo(Connection& connection);
+    // Under mMutex: whether the player stands within reach of the crate or of a free seat of the bench, as the server
+    // last heard of its place; logs a refusal.
+    bool WithinReach(const Connection& connection, ObjectId npc) const;
     // What a player who comes in must be told of the props: who carries and who sits. Under mMutex.
     std::vector<Bytes> PropStateMessages() const;
     // Social actions (custom 553): the embrace, which one player asks another for and the other takes (a bot takes
@@ -212,6 +218,7 @@ private:
     std::vector<Unit> mWanderers;
     // Event NPCs that stand still: the crate and the bench.
     std::vector<Unit> mProps;
+    NpcTable mNpcs;
     ObjectId mCrate, mBench, mTrap;
     // Who carries the crate (none: 0-0), and who sits on each seat of the bench, from seat 1.
     ObjectId mCarrier;

@@ -374,8 +374,9 @@ public:
     // Clip event at the end of a hanging idle.
     void OnClimbRandomActionEnd();
     void ResetRandomAction();
+    // Called by the hanger once it has put the unit on the ground: the unit stands upright at once and climbs down.
     void PlayClimbOffTree();
-    // Clip event at the end of the climb-down: the unit stands upright again.
+    // Clip event at the end of the climb-down: the unit stands upright, if it did not already.
     void OnEndBornAction();
     // Clip events of the pick-up and put-down clips, for the carried object.
     void CarryStartCallback();

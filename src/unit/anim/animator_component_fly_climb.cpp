@@ -107,8 +107,13 @@ void AnimatorComponent::ResetRandomAction() {
     for (int idle = 1; idle <= kHangIdles; ++idle) SetBool(std::string(kHangIdleParam) + std::to_string(idle), false);
 }
 
+// The hanger calls this right after it has put the unit on the ground. The model is righted here rather than by the
+// clip's end: until then a model still turned head down would stand on its head in the ground, and a walk or any other
+// action that cuts the clip short would leave it so.
 void AnimatorComponent::PlayClimbOffTree() {
-    if (IsAnyPlayer(UnitObject)) PlaySocially(kClimbDown);
+    if (!IsAnyPlayer(UnitObject)) return;
+    SetHangingRoll(false);
+    PlaySocially(kClimbDown);
 }
 
 void AnimatorComponent::OnEndBornAction() {
@@ -123,7 +128,7 @@ void AnimatorComponent::PutDownObjCallback() {
     if (UnitObject) UnitObject->SetPubDown();
 }
 
-// The roll is set, not added: a hang whose climb-up or climb-down clip was cut short before its event, or a
+// The roll is set, not added: a hang started twice, one whose climb-up clip was cut short before its event, or a
 // relocation in between, can then never leave the unit upside down. It turns the model, not the holder, since each
 // location resets the holder to a bare heading. The head point turns with the model, so the unit mirrors it for as
 // long as the model hangs: the plate then stands over the feet at the branch rather than under the hanging head.

@@ -625,6 +625,85 @@ TEST_F(DevserverGame, TheTrapStingsOnlyAPlayerWhoStandsInIt) {
     EXPECT_EQ(report(trap), 1u);
 }
 
+// A server with the NPC table's rows of the square's crate and bench, as the sample has them: the crate is offered
+// from 2 m, the bench from 3 m of a free seat.
+class DevserverSquareUses : public testing::Test {
+protected:
+    ~DevserverSquareUses() override { std::filesystem::remove(mNpcs); }
+
+    static std::filesystem::path Npcs() {
+        const std::filesystem::path file =
+            std::filesystem::temp_directory_path() / ("devserver-npcs-" + std::to_string(::getpid()) + ".xml");
+        std::ofstream(file) << R"(<npcs><npc ID="20101" CarryType="0" SpringRange="2"/>)"
+                            << R"(<npc ID="20102" SpringRange="3"/></npcs>)";
+        return file;
+    }
+
+    const std::filesystem::path mNpcs = Npcs();
+    GameServer mServer{{.npcs = mNpcs, .isAccount = [](const std::string&) { return true; }}};
+};
+
+// A slow client offers the crate or the bench for seconds after its player walked off, so the server takes a use only
+// from a player whom it last heard within the NPC's reach and a second of walking more (4.8 m of the crate, 6 m of a
+// free seat): the crate from where it was last put down, the bench from its nearest free seat rather than its middle.
+// A use from farther changes nothing.
+TEST_F(DevserverSquareUses, OnlyAPlayerBesideTheCrateOrTheBenchTakesItUp) {
+    Client ann(mServer.GamePort());
+    const ObjectId kai = MakeAndEnter(ann, "ann", "Kai").object;
+    // The square's things in the order that the server places them.
+    const ObjectId crate{2, 3}, bench{2, 4};
+    const auto walk = [&](float fromX, float fromZ, float x, float z) {
+        ann.Send(
+            Custom({Arg::Int(custom::kRequestMove), Arg::Int(1), Arg::Float(fromX), Arg::Float(0), Arg::Float(fromZ),
+                    Arg::Float(x), Arg::Float(0), Arg::Float(z), Arg::Float(3), Arg::Float(6)}));
+        ann.Receive(100, 0.3);
+    };
+    // Whether the use is taken: Kai's "CarryObject" or "SitDownObject" is set, for everyone.
+    const auto use = [&](ObjectId npc) {
+        ann.Send(Custom({Arg::Int(custom::kEventNpc), Arg::Int(event_npc::kUse), Arg::Object(npc)}));
+        return !About(ann, server::kObjectChanges, kai, 0.4).empty();
+    };
+    const auto letGo = [&] {
+        ann.Send(Custom({Arg::Int(custom::kEventNpc), Arg::Int(event_npc::kLetGo)}));
+        ann.Receive(100, 0.4);
+    };
+    // The bench at (-2, 2.5), its free seats at (-2.5, 2.4) and (-1.5, 2.4).
+    const struct {
+        const char* what;
+        float x, z;
+        bool taken;
+    } seats[] = {
+        {"from 20 m", -2, 22.5f, false},
+        {"from beside it", -2, 1.5f, true},
+        {"from 5.7 m of its right seat, 6.2 m of its middle", 4.2f, 2.4f, true},
+        {"from 6.5 m of its right seat", 5, 2.4f, false},
+    };
+    for (const auto& seat : seats) {
+        walk(0, 0, seat.x, seat.z);
+        EXPECT_EQ(use(bench), seat.taken) << "the bench " << seat.what;
+        EXPECT_THAT(mServer.Describe(), testing::HasSubstr(seat.taken ? R"("seated":1)" : R"("seated":0)"))
+            << seat.what;
+        if (seat.taken) letGo();
+    }
+    // The crate at (3, -2.2).
+    walk(0, 0, 3, 17.8f);
+    EXPECT_FALSE(use(crate)) << "the crate from 20 m";
+    walk(0, 0, 3, 2.8f);
+    EXPECT_FALSE(use(crate)) << "the crate from 5 m";
+    EXPECT_THAT(mServer.Describe(), testing::HasSubstr(R"("carried":false)"));
+    walk(0, 0, 3, 2.3f);
+    EXPECT_TRUE(use(crate)) << "the crate from 4.5 m";
+    // Kai carries it north and puts it down a metre ahead of him, at (3, 11): it is used from there, not from where it
+    // stood.
+    walk(3, 2.3f, 3, 10);
+    letGo();
+    walk(3, 10, 3, -2.2f);
+    EXPECT_FALSE(use(crate)) << "the crate from where it stood";
+    walk(3, -2.2f, 3, 12);
+    EXPECT_TRUE(use(crate)) << "the crate from beside where it was put down";
+    EXPECT_THAT(mServer.Describe(), testing::HasSubstr(R"("carried":true)"));
+}
+
 TEST_F(DevserverGame, AClimbAndALeapAreToldToTheMoverAndTheOthers) {
     Client ann(mServer.GamePort()), bo(mServer.GamePort());
     const ObjectId kai = MakeAndEnter(ann, "ann", "Kai").object;

@@ -5,7 +5,9 @@
 #include "engine/core/scene_transform.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "unit/anim/action_define.h"
 #include "unit/anim/anim_fixture.h"
+#include "unit/move/hang_component.h"
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
 #include "unit/player/role_object.h"
@@ -36,6 +38,9 @@ protected:
     // Whether the model stands on its head.
     static bool HeadDown(const Ref<IUnitObject>& unit) {
         return (unit->ModelObject->Transform()->Rotation() * Vector3(0, 1, 0)).y < -0.99f;
+    }
+    static bool Upright(const Ref<IUnitObject>& unit) {
+        return (unit->ModelObject->Transform()->Rotation() * Vector3(0, 1, 0)).y > 0.999f;
     }
 
     static constexpr const char* kStates[] = {"Idle", "NinjaJumpStart", "NinjaJumpDown", "NinjaJumpEnd",
@@ -132,6 +137,41 @@ TEST_F(FlyClimbTest, AClimbEndsHeadDownAtTheClimbingPointAndTheClimbDownRightsIt
     EXPECT_NEAR((player->ModelObject->Transform()->Rotation() * Vector3(0, 1, 0)).y, 1, 0.001f);
     driver->OnEndBornAction();
     EXPECT_NEAR((player->ModelObject->Transform()->Rotation() * Vector3(0, 1, 0)).y, 1, 0.001f);
+}
+
+// The hanger puts the climber on the ground and then plays the climb-down, whose end comes 0.6 s later or, when a walk
+// or another action cuts the clip short, never: the climber stands on his feet from the moment he is down.
+TEST_F(FlyClimbTest, AClimberPutBackOnTheGroundStandsUprightThroughTheClimbDown) {
+    const Ref<PlayerObject> player = MakeUnit<PlayerObject>(SampleController());
+    const Ref<AnimatorComponent> driver = player->AnimatorComponent;
+    const Ref<HangComponent> hang = player->Object()->AddComponent<HangComponent>();
+    hang->UnitObject = player;
+    hang->Initialize();
+    player->HeadPoint = SceneObject::Create("Headpoint", player->ModelObject->Transform())->Transform();
+    player->HeadPoint->SetLocalPosition({0, 2.05f, 0});
+    player->mSMoveType = kClimbing;
+    player->mClimbingPos = {2, 3, 1};
+    hang->StartHang();
+    Step();
+    driver->OnEndQuitAction();
+    Step();
+    ASSERT_TRUE(HeadDown(player));
+
+    player->mSMoveType = 0;
+    player->mClimbingPos = {2, 0, 1};
+    hang->StopHang();
+    EXPECT_NEAR(Vector3::Distance(player->Position(), {2, 0, 1}), 0, 0.01f);
+    EXPECT_TRUE(Upright(player));
+    // The plate's point, mirrored for the hang, is mirrored back with the turn: it stays over the head.
+    EXPECT_NEAR(player->GetHeadPosition().y, 2.05f, 0.001f);
+    Step();
+    EXPECT_TRUE(Plays(player, "Born"));
+    EXPECT_TRUE(Upright(player));
+    // A walk cuts the clip short of its end, which then never comes.
+    driver->ForcePlayAction(std::string(ActionDefine::Run), true, false, 0);
+    Step();
+    EXPECT_TRUE(Plays(player, ActionDefine::Run));
+    EXPECT_TRUE(Upright(player));
 }
 
 // The sample's ninja: the plate's point 2.05 m over the model's feet, the camera's 1.2 m over the holder's.
