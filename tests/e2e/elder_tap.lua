@@ -67,5 +67,25 @@ Run.WaitUntil(function() return views:InShow("TalkDialogPanel") end, steps.AWHIL
 local walked = steps.Flat(role.Position, elder.Position)
 assert(walked > 1 and walked < 2, ("the quest's walk ended %.2f m from the elder"):format(walked))
 print(("the quest's walk ended %.2f m from the elder"):format(walked))
+Run.Click("TalkDialogPanel/Band/Close")
+Run.WaitUntil(function() return not views:InShow("TalkDialogPanel") end, steps.AWHILE, "the elder's talk to close")
+
+-- A talk that opens while the camera hides the elder, who stood between it and the player as the walk ended (so the
+-- hand-in comes from the east), still frames him, and he shows in its picture.
+local cameras = CameraManager.Instance()
+CameraPickManager.OnEnter(elder.Ident:GetHashCode(), elder)
+assert(not elder.SelfVisible, "the camera's pick does not hide the elder")
+IView.SetUIData("TalkDialogPanel", TalkDialogPanelData(0, 0, ELDER, nil, nil))
+views:CreateView("TalkDialogPanel")
+Run.WaitUntil(function() return views:InShow("TalkDialogPanel") end, steps.AWHILE, "the talk with the hidden elder")
+Run.WaitFrames(10)
+assert(cameras.InActAnimation, "the talk with the elder whom the camera hid holds no focus")
+assert(Vector3.Distance(Camera.Main.Object.Transform.Position, elder.Position) < 4,
+       "the talk's camera stands away from the elder whom the camera hid")
+local layer = elder.ModelObject.Layer
+assert(elder.SelfVisible and (Camera.Main.cullingMask >> layer) & 1 == 1,
+       "the talk's camera does not draw the elder whom it hid (layer " .. layer .. ")")
+Run.Click("TalkDialogPanel/Band/Close")
+Run.WaitUntil(function() return not views:InShow("TalkDialogPanel") end, steps.AWHILE, "the talk to close again")
 
 Run.Quit(0)

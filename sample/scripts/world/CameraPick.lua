@@ -103,5 +103,17 @@ events:AddEventListener(ClientEventDefine.SceneLoaded, function()
     timers:AddLuaRepeatTimer(TIMER, CHECK, -1, check)
 end)
 
--- For the scripts that check the rule.
-return { inTheWay = inTheWay }
+-- Shows again every unit with the config id that the camera hides. A talk's focus frames its speaker and finds only a
+-- unit that shows: one who stood between the camera and the player as the talk opened must show before it looks.
+local function showConfig(configId)
+    for _, unit in pairs(units.UnitObjects) do
+        if unit.ConfigId == configId and unit.Ident then
+            local key = keyOf(unit)
+            picked[key] = nil
+            CameraPickManager.OnExit(key)
+        end
+    end
+end
+
+-- For the talk, and for the scripts that check the rule.
+return { inTheWay = inTheWay, showConfig = showConfig }
