@@ -70,8 +70,8 @@ print(("the quest's walk ended %.2f m from the elder"):format(walked))
 Run.Click("TalkDialogPanel/Band/Close")
 Run.WaitUntil(function() return not views:InShow("TalkDialogPanel") end, steps.AWHILE, "the elder's talk to close")
 
--- A talk that opens while the camera hides the elder, who stood between it and the player as the walk ended (so the
--- hand-in comes from the east), still frames him, and he shows in its picture.
+-- A talk that opens while the camera hides the elder, as when he stands between it and the player at the end of a
+-- walk from the east to hand in a quest, still frames him, and he shows in its picture.
 local cameras = CameraManager.Instance()
 CameraPickManager.OnEnter(elder.Ident:GetHashCode(), elder)
 assert(not elder.SelfVisible, "the camera's pick does not hide the elder")
