@@ -13,10 +13,34 @@ local elder = steps.ShownUnit(ELDER, "the elder")
 local stand = elder.Position + Vector3(-1.8, 0, -1.8)
 steps.Walk(stand, "the walk before the elder")
 
-local function face(toward)
+-- After a turn the camera eases over her shoulder and out to its distance for a few seconds, which a loaded client
+-- covers in a few long frames. A body placed by where the lens stands mid-ease is carried past the rule's bounds as
+-- the lens moves on, and hides only if the client happens to look before that: so the lens is measured once it
+-- rests, within a centimetre for half a second and three frames, which neither a fast client's short frames nor a
+-- slow one's long ones take for rest while it eases.
+local REST, REST_SECONDS, REST_FRAMES = 0.01, 0.5, 3
+local function cameraAtRest()
+    local lens = cameras.mCurrentCamera.Object.Transform
+    local from, since, frames, start = lens.Position, Time.RealNow, 0, Time.RealNow
+    while frames < REST_FRAMES or Time.RealNow - since < REST_SECONDS do
+        if Time.RealNow - start > steps.AWHILE then error("waited in vain for the camera to rest") end
+        Run.WaitFrames(1)
+        if (lens.Position - from).Magnitude > REST then
+            from, since, frames = lens.Position, Time.RealNow, 0
+        else
+            frames = frames + 1
+        end
+    end
+end
+
+local function turn(toward)
     role:Turn2Target(toward)
     Run.WaitFrames(3)
     cameras:ResetCameraDir()
+end
+local function face(toward)
+    turn(toward)
+    cameraAtRest()
 end
 face(stand + (stand - elder.Position))
 Run.WaitUntil(function() return not elder.SelfVisible end, 30, "the elder behind the player to hide")
@@ -77,9 +101,9 @@ away = Vector3(away.x, 0, away.z).Normalized
 local camera = cameras.mCurrentCamera
 local lens = camera.Object.Transform
 local function settle()
-    face(role.Position + away * 5)
+    turn(role.Position + away * 5)
     cameras:ResetCamera()
-    Run.WaitSeconds(1.5)
+    cameraAtRest()
 end
 -- The camera stands nearer where a wall is at its back, so the spot is found again from where she stands, until the
 -- camera stays as far behind her as it was.
