@@ -91,12 +91,7 @@ void CameraManager::OnLateUpdate() {
 void CameraManager::CameraMovement() {
     if (!mCurrentCamera || !mRole) return;
     const bool walking = mRole->IsFindingPath();
-    // Auto-follow comes back on a walk that the player's mover leads, once the player has let the camera be: after a
-    // drag of the camera, or after a step with the stick, which turns it off and leaves the drag's time long past.
-    // The escort's legs and a walk after the team's captain do not turn it on by themselves; without this a step on
-    // the way would leave the camera facing the way back for the rest of the walk.
-    const bool letBe = mRotateMode == CameraRotateMode_Manul || !bmooth;
-    if (letBe && Time::Now() > mNextToAutoModeTime && walking) {
+    if (mRotateMode == CameraRotateMode_Manul && Time::Now() > mNextToAutoModeTime && walking) {
         SetmSmooth(true);
         mIsAutoRotate = true;
         mFollowAngleOffset = Quaternion::Identity();

@@ -1,7 +1,5 @@
 // The camera at the end of a walk that the player's mover finds and follows itself, as a go-to request, a walk after
 // a team mate or the walk to a fight starts it.
-#include <algorithm>
-#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -101,36 +99,6 @@ TEST_F(CameraWalkEnd, AWalkEndsWithTheCameraOverThePlayersShoulderHoweverItStart
         EXPECT_GT(Vector3::Angle(flat(Looked() - CameraPosition()), flat(met - CameraPosition())), 3.0f) << what;
         EXPECT_LT(AimError(), 0.1f) << what;
     }
-}
-
-// The escort home walks the player after the villager in short legs, each a path request of its own that leaves the
-// camera's follow as it finds it. A step with the stick on the way turns auto-follow off; the legs that follow must
-// still bring the camera round behind the player, or he walks home toward the lens and never sees whom he follows.
-TEST_F(CameraWalkEnd, TheEscortsShortLegsBringTheCameraBehindThePlayerAfterAStepWithTheStick) {
-    mManager->InitCameraPosition();
-    // The walk out to the meadow, eastwards, by the tracker's road, and then a step with the stick.
-    mMover->SetFindPathMove({6, 0, 0}, 4, true, false, true);
-    for (int frame = 0; frame < 600 && (frame < 30 || mRole->IsFindingPath()); ++frame) WalkFrame();
-    ASSERT_NEAR(mRole->Transform()->Position().x, 6, 1);
-    ASSERT_NEAR(Yaw(mManager->mCameraQuaternion), 90, 25);
-    mManager->SetInAutoMode(false);
-    ASSERT_FALSE(mManager->mSmooth());
-
-    // Home, westwards, a leg of a few metres at a time toward her, asked again every tenth frame as the escort does.
-    mRole->mIsFlowQuestNpc = true;
-    for (int frame = 0; frame < 900 && mRole->Transform()->Position().x > -6; ++frame) {
-        if (frame % 10 == 0) {
-            const Vector3 at = mRole->Transform()->Position();
-            mMover->SetFindPathMove({std::max(at.x - 3, -8.0f), 0, 0}, 4, true, false, true);
-        }
-        WalkFrame();
-    }
-    ASSERT_LT(mRole->Transform()->Position().x, -6);
-    const float facing = Yaw(mRole->Transform()->Rotation());
-    ASSERT_NEAR(std::remainder(facing - 270, 360.0f), 0, 5);
-    // Behind her, over her shoulder at most: the lens looks the way she walks.
-    const float off = std::abs(std::remainder(Yaw(mManager->mCameraQuaternion) - facing, 360.0f));
-    EXPECT_LT(off, 25) << "the camera looks along " << Yaw(mManager->mCameraQuaternion);
 }
 
 }  // namespace
