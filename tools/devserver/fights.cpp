@@ -113,16 +113,9 @@ SkillBook SkillBook::FromXml(const std::string& text) {
     return book;
 }
 
-std::optional<SkillBook> SkillBook::Read(const std::filesystem::path& file) {
-    const std::optional<std::string> text = ReadTable(file);
-    if (!text) return std::nullopt;
-    return FromXml(*text);
-}
+std::optional<SkillBook> SkillBook::Read(const std::filesystem::path& file) { return ReadTableAs<SkillBook>(file); }
 
-const SkillRow* SkillBook::Find(int64_t id) const {
-    const auto found = mRows.find(id);
-    return found == mRows.end() ? nullptr : &found->second;
-}
+const SkillRow* SkillBook::Find(int64_t id) const { return FindRow(mRows, id); }
 
 int64_t SkillBook::MonsterAttack() const {
     for (const auto& [id, row] : mRows) {

@@ -49,16 +49,9 @@ NpcTable NpcTable::FromXml(const std::string& text) {
     return table;
 }
 
-std::optional<NpcTable> NpcTable::Read(const std::filesystem::path& file) {
-    const std::optional<std::string> text = ReadTable(file);
-    if (!text) return std::nullopt;
-    return FromXml(*text);
-}
+std::optional<NpcTable> NpcTable::Read(const std::filesystem::path& file) { return ReadTableAs<NpcTable>(file); }
 
-const NpcRow* NpcTable::Find(int64_t configId) const {
-    const auto found = mRows.find(configId);
-    return found == mRows.end() ? nullptr : &found->second;
-}
+const NpcRow* NpcTable::Find(int64_t configId) const { return FindRow(mRows, configId); }
 
 float LiftReach(const NpcRow& row) { return std::max(0.9f * row.springRange, row.doubleTestRange); }
 

@@ -31,6 +31,21 @@ void ForEachRow(const std::string& text, const std::function<void(int64_t id, co
 // nullopt when the path is not a file that can be read.
 std::optional<std::string> ReadTable(const std::filesystem::path& file);
 
+// A table read from its file by the table's own reader of the text; nullopt when the file cannot be read.
+template <class Table>
+std::optional<Table> ReadTableAs(const std::filesystem::path& file) {
+    const std::optional<std::string> text = ReadTable(file);
+    if (!text) return std::nullopt;
+    return Table::FromXml(*text);
+}
+
+// The row of an id, or null.
+template <class Row>
+const Row* FindRow(const std::map<int64_t, Row>& rows, int64_t id) {
+    const auto found = rows.find(id);
+    return found == rows.end() ? nullptr : &found->second;
+}
+
 // A row of the NPC table, with the columns that say from how far the client offers a player to use the NPC.
 struct NpcRow {
     // Metres; 0 when the cell is empty, as the client reads it.

@@ -625,6 +625,14 @@ TEST_F(DevserverGame, TheTrapStingsOnlyAPlayerWhoStandsInIt) {
     EXPECT_EQ(report(trap), 1u);
 }
 
+// A table written to a file of this process's own, for a server to read.
+std::filesystem::path TableFile(const std::string& name, const std::string& text) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("devserver-" + name + "-" + std::to_string(::getpid()) + ".xml");
+    std::ofstream(file) << text;
+    return file;
+}
+
 // A server with the NPC table's rows of the square's crate and bench, as the sample has them: the crate is offered
 // from 2 m, the bench from 3 m of a free seat.
 class DevserverSquareUses : public testing::Test {
@@ -632,11 +640,8 @@ protected:
     ~DevserverSquareUses() override { std::filesystem::remove(mNpcs); }
 
     static std::filesystem::path Npcs() {
-        const std::filesystem::path file =
-            std::filesystem::temp_directory_path() / ("devserver-npcs-" + std::to_string(::getpid()) + ".xml");
-        std::ofstream(file) << R"(<npcs><npc ID="20101" CarryType="0" SpringRange="2"/>)"
-                            << R"(<npc ID="20102" SpringRange="3"/></npcs>)";
-        return file;
+        return TableFile("npcs", R"(<npcs><npc ID="20101" CarryType="0" SpringRange="2"/>)"
+                                 R"(<npc ID="20102" SpringRange="3"/></npcs>)");
     }
 
     const std::filesystem::path mNpcs = Npcs();
@@ -771,12 +776,10 @@ protected:
 
     // A skill table of attacks, written before the server reads it: the last cools down at once.
     static std::filesystem::path Skills() {
-        const std::filesystem::path file =
-            std::filesystem::temp_directory_path() / ("devserver-skills-" + std::to_string(::getpid()) + ".xml");
-        std::ofstream(file) << R"(<skill_mains><skill_main ID="101" SkillStepType="Attack_Melee"/>)"
-                            << R"(<skill_main ID="102" SkillStepType="Attack_Melee" CoolDownValue="1"/>)"
-                            << R"(<skill_main ID="103" SkillStepType="Attack_Melee" CoolDownValue="0"/></skill_mains>)";
-        return file;
+        return TableFile("skills",
+                         R"(<skill_mains><skill_main ID="101" SkillStepType="Attack_Melee"/>)"
+                         R"(<skill_main ID="102" SkillStepType="Attack_Melee" CoolDownValue="1"/>)"
+                         R"(<skill_main ID="103" SkillStepType="Attack_Melee" CoolDownValue="0"/></skill_mains>)");
     }
 
     // Logs in, makes a ninja, enters and says that it is ready.

@@ -31,6 +31,25 @@ protected:
         mShelf->controllers.Set("Animator/10020002/flyclimb", social);
     }
 
+    // The sample's ninja with its plate's point 2.05 m over the model's feet, under the model that a hang turns.
+    Ref<PlayerObject> NinjaWithHeadPoint() {
+        const Ref<PlayerObject> player = MakeUnit<PlayerObject>(SampleController());
+        player->HeadPoint = SceneObject::Create("Headpoint", player->ModelObject->Transform())->Transform();
+        player->HeadPoint->SetLocalPosition({0, 2.05f, 0});
+        return player;
+    }
+
+    // Climbs to the branch at (2, 3, 1) by `climb` and lets the climb-up end, after which the model hangs head down.
+    template <class Climb>
+    void HangFromTheBranch(const Ref<PlayerObject>& player, Climb climb) {
+        player->mSMoveType = kClimbing;
+        player->mClimbingPos = {2, 3, 1};
+        climb();
+        Step();
+        player->AnimatorComponent->OnEndQuitAction();
+        Step();
+    }
+
     static bool Plays(const Ref<IUnitObject>& unit, std::string_view state) {
         return unit->AnimatorComponent->IsCurrentState(state);
     }
@@ -142,19 +161,12 @@ TEST_F(FlyClimbTest, AClimbEndsHeadDownAtTheClimbingPointAndTheClimbDownRightsIt
 // The hanger puts the climber on the ground and then plays the climb-down, whose end comes 0.6 s later or, when a walk
 // or another action cuts the clip short, never: the climber stands on his feet from the moment he is down.
 TEST_F(FlyClimbTest, AClimberPutBackOnTheGroundStandsUprightThroughTheClimbDown) {
-    const Ref<PlayerObject> player = MakeUnit<PlayerObject>(SampleController());
+    const Ref<PlayerObject> player = NinjaWithHeadPoint();
     const Ref<AnimatorComponent> driver = player->AnimatorComponent;
     const Ref<HangComponent> hang = player->Object()->AddComponent<HangComponent>();
     hang->UnitObject = player;
     hang->Initialize();
-    player->HeadPoint = SceneObject::Create("Headpoint", player->ModelObject->Transform())->Transform();
-    player->HeadPoint->SetLocalPosition({0, 2.05f, 0});
-    player->mSMoveType = kClimbing;
-    player->mClimbingPos = {2, 3, 1};
-    hang->StartHang();
-    Step();
-    driver->OnEndQuitAction();
-    Step();
+    HangFromTheBranch(player, [&] { hang->StartHang(); });
     ASSERT_TRUE(HeadDown(player));
 
     player->mSMoveType = 0;
@@ -177,10 +189,8 @@ TEST_F(FlyClimbTest, AClimberPutBackOnTheGroundStandsUprightThroughTheClimbDown)
 // The sample's ninja: the plate's point 2.05 m over the model's feet, the camera's 1.2 m over the holder's.
 TEST_F(FlyClimbTest, AHangingPlayersPlateStandsOverItsFeetAtTheBranchAndComesBackOverItsHead) {
     Screen::SetDisplaySize(400, 300);
-    const Ref<PlayerObject> player = MakeUnit<PlayerObject>(SampleController());
+    const Ref<PlayerObject> player = NinjaWithHeadPoint();
     const Ref<AnimatorComponent> driver = player->AnimatorComponent;
-    player->HeadPoint = SceneObject::Create("Headpoint", player->ModelObject->Transform())->Transform();
-    player->HeadPoint->SetLocalPosition({0, 2.05f, 0});
     player->HeadPointLocalPos = player->HeadPoint->LocalPosition();
     player->LookAtPoint = SceneObject::Create("LookAtPoint", player->Transform())->Transform();
     player->LookAtPoint->SetLocalPosition({0, 1.2f, 0});
@@ -189,12 +199,7 @@ TEST_F(FlyClimbTest, AHangingPlayersPlateStandsOverItsFeetAtTheBranchAndComesBac
     const auto screenY = [&](Vector3 world) { return camera->WorldToScreenPoint(world).y; };
 
     player->mMoveType = GameDefine::MoveType::HANG;
-    player->mSMoveType = kClimbing;
-    player->mClimbingPos = {2, 3, 1};
-    driver->PlayClimbTree();
-    Step();
-    driver->OnEndQuitAction();
-    Step();
+    HangFromTheBranch(player, [&] { driver->PlayClimbTree(); });
     ASSERT_TRUE(HeadDown(player));
     // The feet hang from the branch and the head 1.7 m below them: the plate stands over the feet, no higher over
     // them than over a standing head.
