@@ -1,0 +1,15 @@
+// The root puts the tiers together: each interface through which a lower tier calls upwards is installed here, with its
+// implementation from the tier above, as the program loads and before anything runs. Every program of the game loads
+// this library, whether or not it calls it.
+#include "app/core/installed.h"
+
+namespace kage {
+namespace {
+
+struct Services {
+    Services() {}
+};
+const Services gServices;
+
+}  // namespace
+}  // namespace kage
