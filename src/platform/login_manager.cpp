@@ -1,8 +1,10 @@
 #include "platform/login_manager.h"
 
 #include "app/core/global_data.h"
+#include "app/core/installed.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
+#include "app/core/services/panels.h"
 #include "base/json.h"
 #include "base/numbers.h"
 #include "config/core/text_data.h"
@@ -14,7 +16,6 @@
 #include "platform/internal/announce.h"
 #include "platform/maple_mgr.h"
 #include "platform/plugins_manager.h"
-#include "ui/view/gui_manager.h"
 
 namespace kage {
 namespace {
@@ -77,7 +78,8 @@ Shared<Result> ReadReply(const WebRequest& request) {
 }
 
 void CloseWaitPanel() {
-    if (const Ref<GUIManager> gui = GUIManager::Instance()) gui->DestroyView("ReconnectionWaitPanel");
+    if (PanelService& panels = Installed<PanelService>::Get(); panels.Exists())
+        panels.DestroyView("ReconnectionWaitPanel");
 }
 
 // The player is told, so the log has a warning.

@@ -2,12 +2,19 @@
 // implementation from the tier above, as the program loads and before anything runs. Every program of the game loads
 // this library, whether or not it calls it.
 #include "app/core/installed.h"
+#include "app/core/services/local_player.h"
+#include "app/core/services/panels.h"
+#include "ui/view/gui_panels.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {
 
 struct Services {
-    Services() {}
+    Services() {
+        Installed<LocalPlayerService>::Install(RegistryLocalPlayer());
+        Installed<PanelService>::Install(GuiPanels());
+    }
 };
 const Services gServices;
 

@@ -1,5 +1,6 @@
 #include "unit/registry/local_player.h"
 
+#include "app/core/services/local_player.h"
 #include "net/model/game_scene_obj.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/unit_object_manager.h"
@@ -14,6 +15,24 @@ Ref<RoleObject> LocalPlayer() {
 Shared<GameObj> LocalPlayerData() {
     const Ref<RoleObject> player = LocalPlayer();
     return player ? player->DataObject : nullptr;
+}
+
+namespace {
+
+class RegistryPlayer final : public LocalPlayerService {
+public:
+    bool Exists() const override { return static_cast<bool>(LocalPlayer()); }
+    int Level() const override { return LocalPlayer()->Level; }
+    int64_t RGuid() const override { return LocalPlayer()->RGuid; }
+    std::string Name() const override { return LocalPlayer()->Name; }
+    Shared<GameObj> Data() const override { return LocalPlayerData(); }
+};
+
+}  // namespace
+
+LocalPlayerService& RegistryLocalPlayer() {
+    static RegistryPlayer player;
+    return player;
 }
 
 }  // namespace kage

@@ -1,0 +1,30 @@
+// The local player, for the tiers below the units': what they read of the player's unit and its replicated object.
+// The unit registry implements it (unit/registry/local_player.h).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/annotations.h"
+#include "base/shared.h"
+
+namespace kage {
+
+class GameObj;
+
+class NO_SCRIPT LocalPlayerService {
+public:
+    // False before the player's unit exists, or without a unit registry.
+    virtual bool Exists() const = 0;
+    // Of the player's unit: each throws NullReference when there is none.
+    virtual int Level() const = 0;
+    virtual int64_t RGuid() const = 0;
+    virtual std::string Name() const = 0;
+    // Its replicated object, or nothing.
+    virtual Shared<GameObj> Data() const = 0;
+
+protected:
+    ~LocalPlayerService() = default;
+};
+
+}  // namespace kage

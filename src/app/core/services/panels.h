@@ -1,0 +1,29 @@
+// The panels, for the tiers below the panel manager's (ui/view's GUIManager), which implements it
+// (ui/view/gui_panels.h). Each call is GUIManager's of the same name on the manager there is, and throws NullReference
+// without one, as that call would; `Exists` tells whether there is one.
+#pragma once
+
+#include <string_view>
+
+#include "base/annotations.h"
+#include "base/any.h"
+
+namespace kage {
+
+class NO_SCRIPT PanelService {
+public:
+    virtual bool Exists() const = 0;
+    virtual void CreateView(std::string_view name, bool flag = false) = 0;
+    virtual bool HasView(std::string_view name) const = 0;
+    virtual void HideView(std::string_view name) = 0;
+    virtual void DestroyView(std::string_view name) = 0;
+    virtual void DestroyAllOpenView() = 0;
+    virtual void DestroyAllView() = 0;
+    // IView's: keeps the data for the panel of that name, which the panel reads as it opens.
+    virtual void SetUIData(std::string_view name, const Any& data) = 0;
+
+protected:
+    ~PanelService() = default;
+};
+
+}  // namespace kage

@@ -1,0 +1,29 @@
+#include "ui/view/gui_panels.h"
+
+#include "app/core/services/panels.h"
+#include "ui/view/gui_manager.h"
+#include "ui/view/i_view.h"
+
+namespace kage {
+namespace {
+
+class GuiManagerPanels final : public PanelService {
+public:
+    bool Exists() const override { return static_cast<bool>(GUIManager::Instance()); }
+    void CreateView(std::string_view name, bool flag) override { GUIManager::Instance()->CreateView(name, flag); }
+    bool HasView(std::string_view name) const override { return GUIManager::Instance()->HasView(name); }
+    void HideView(std::string_view name) override { GUIManager::Instance()->HideView(name); }
+    void DestroyView(std::string_view name) override { GUIManager::Instance()->DestroyView(name); }
+    void DestroyAllOpenView() override { GUIManager::Instance()->DestroyAllOpenView(); }
+    void DestroyAllView() override { GUIManager::Instance()->DestroyAllView(); }
+    void SetUIData(std::string_view name, const Any& data) override { IView::SetUIData(name, data); }
+};
+
+}  // namespace
+
+PanelService& GuiPanels() {
+    static GuiManagerPanels panels;
+    return panels;
+}
+
+}  // namespace kage
