@@ -2,7 +2,7 @@
 // pool and animation cache are warm.
 #include <fmt/format.h>
 
-#include "app/tools/game_define.h"
+#include "app/core/game_define.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"

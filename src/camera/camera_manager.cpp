@@ -2,8 +2,8 @@
 
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
+#include "app/core/game_define.h"
 #include "app/core/log_manager.h"
-#include "app/tools/game_define.h"
 #include "app/tools/game_tools.h"
 #include "app/tools/string_parse_until.h"
 #include "base/numbers.h"

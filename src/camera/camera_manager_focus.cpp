@@ -1,4 +1,4 @@
-#include "app/tools/game_define.h"
+#include "app/core/game_define.h"
 #include "app/tools/game_tools.h"
 #include "camera/camera_manager.h"
 #include "camera/kotrel_blur.h"

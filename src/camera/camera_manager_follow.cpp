@@ -1,5 +1,5 @@
+#include "app/core/game_define.h"
 #include "app/core/log_manager.h"
-#include "app/tools/game_define.h"
 #include "camera/camera_anim_base.h"
 #include "camera/camera_geometry.h"
 #include "camera/camera_manager.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "app/core/game_define.h"
 #include "app/core/global_data.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/tools/game_define.h"
 #include "app/tools/game_tools.h"
 #include "audio/audio_event_manager.h"
 #include "audio/game_sound_manager.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "app/core/game_define.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/tools/game_define.h"
 #include "app/tools/game_tools.h"
 #include "base/any.h"
 #include "combat/client_battle_manager.h"

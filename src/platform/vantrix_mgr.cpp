@@ -7,11 +7,11 @@
 #include "host/android_host.h"
 #include "host/sdk_services.h"
 #include "net/model/game_scene_obj.h"
+#include "net/model/role_prop_query_mgr.h"
 #include "platform/android_interface.h"
 #include "platform/channel_mgr.h"
 #include "platform/config_url_data.h"
 #include "unit/player/role_object.h"
-#include "unit/player/role_prop_query_mgr.h"
 #include "unit/registry/local_player.h"
 
 namespace kage {

@@ -1,7 +1,7 @@
 #include "quest/quest_comparer.h"
 
 #include "config/world/quest_data.h"
-#include "quest/quest_data_item.h"
+#include "config/world/quest_data_item.h"
 #include "quest/quest_manager.h"
 #include "quest/quest_types.h"
 

@@ -1,8 +1,8 @@
 #include "quest/quest_data_provider.h"
 
 #include "config/world/quest_data.h"
+#include "config/world/quest_data_item.h"
 #include "net/model/game_scene_obj.h"
-#include "quest/quest_data_item.h"
 #include "quest/quest_types.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/registry/unit_object_manager.h"

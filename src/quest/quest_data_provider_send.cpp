@@ -1,7 +1,7 @@
 #include "net/model/custom_header.h"
+#include "net/model/role_prop_query_mgr.h"
 #include "net/transport/game_command.h"
 #include "quest/quest_data_provider.h"
-#include "unit/player/role_prop_query_mgr.h"
 
 namespace kage {
 

@@ -1,4 +1,4 @@
-#include "app/tools/game_define.h"
+#include "app/core/game_define.h"
 #include "app/tools/game_tools.h"
 #include "config/core/game_data.h"
 #include "net/model/game_scene_obj.h"

@@ -4,7 +4,7 @@
 #include "app/core/client_event_manager.h"
 #include "app/core/timer_manager.h"
 #include "base/log.h"
-#include "quest/quest_data_item.h"
+#include "config/world/quest_data_item.h"
 #include "ui/view/view_port_manager.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/player/role_object.h"

@@ -13,8 +13,8 @@
 #include "base/math.h"
 #include "base/ref.h"
 #include "base/shared.h"
+#include "config/world/hired_killer_data_info.h"
 #include "engine/core/manager.h"
-#include "quest/hired_killer_data_info.h"
 #include "quest/quest_types.h"
 
 namespace kage {

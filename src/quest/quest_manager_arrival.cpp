@@ -1,7 +1,7 @@
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "config/world/quest_data.h"
-#include "quest/quest_data_item.h"
+#include "config/world/quest_data_item.h"
 #include "quest/quest_data_provider.h"
 #include "quest/quest_flow_npc_manager.h"
 #include "quest/quest_manager.h"

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "config/core/text_data.h"
 #include "config/world/quest_data.h"
+#include "net/model/role_prop_query_mgr.h"
 #include "quest/n_bolan.h"
 #include "quest/quest_condition.h"
 #include "quest/quest_data_provider.h"
@@ -15,7 +16,6 @@
 #include "unit/base/i_unit_object.h"
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/player/role_object.h"
-#include "unit/player/role_prop_query_mgr.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {

@@ -6,6 +6,7 @@
 #include "config/world/quest_data.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "net/model/role_prop_query_mgr.h"
 #include "quest/quest_data_provider.h"
 #include "quest/quest_manager.h"
 #include "scene/game_scene_manager.h"
@@ -17,7 +18,6 @@
 #include "unit/base/i_unit_object.h"
 #include "unit/move/find_path_manager.h"
 #include "unit/player/role_object.h"
-#include "unit/player/role_prop_query_mgr.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {

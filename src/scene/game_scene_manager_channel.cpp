@@ -6,13 +6,13 @@
 #include "base/numbers.h"
 #include "config/items/shop_define.h"
 #include "net/model/game_scene_obj.h"
+#include "net/model/role_prop_query_mgr.h"
 #include "net/session/time_sync_manager.h"
 #include "platform/channel_mgr.h"
 #include "platform/crash_report_manager.h"
 #include "scene/game_scene_manager.h"
 #include "scene/internal/neighbours.h"
 #include "unit/player/role_object.h"
-#include "unit/player/role_prop_query_mgr.h"
 #include "unit/registry/local_player.h"
 
 namespace kage {

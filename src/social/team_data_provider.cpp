@@ -1,15 +1,15 @@
 #include "social/team_data_provider.h"
 
+#include "app/core/client_const_define.h"
 #include "app/core/client_event_manager.h"
-#include "app/tools/client_const_define.h"
 #include "app/tools/game_tools.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "config/core/game_data.h"
 #include "config/core/text_data.h"
 #include "net/model/custom_header.h"
+#include "net/model/player_record.h"
 #include "net/transport/game_command.h"
-#include "unit/player/player_record.h"
 #include "unit/registry/local_player.h"
 
 namespace kage {

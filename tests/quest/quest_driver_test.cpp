@@ -5,7 +5,7 @@
 #include "config/world/quest_data.h"
 #include "net/model/game_record.h"
 #include "net/transport/var_list.h"
-#include "quest/quest_data_item.h"
+#include "config/world/quest_data_item.h"
 #include "quest/quest_manager.h"
 #include "support/game/recording_sender.h"
 #include "unit/move/find_path_manager.h"

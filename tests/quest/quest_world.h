@@ -4,13 +4,13 @@
 // the player beside the one it follows, and the flow manager checks them every tenth frame.
 #pragma once
 
-#include "app/tools/game_define.h"
+#include "app/core/game_define.h"
 #include "config/core/game_data.h"
 #include "config/world/npc_data.h"
 #include "config/world/quest_data.h"
 #include "net/model/game_record.h"
-#include "quest/quest_criteria_item.h"
-#include "quest/quest_data_item.h"
+#include "config/world/quest_criteria_item.h"
+#include "config/world/quest_data_item.h"
 #include "quest/quest_flow_npc_manager.h"
 #include "quest/quest_manager.h"
 #include "support/game/model_shelf.h"

@@ -2,7 +2,7 @@
 // requests.
 #include "social/guild_data_provider.h"
 #include "social/guild_hostile_data_manager.h"
-#include "social/ninja_delega_data_provider.h"
+#include "config/activity/ninja_delega_data_provider.h"
 #include "social/social_action_data_provider.h"
 #include "social/social_fixture.h"
 #include "ui/hud/hud.h"

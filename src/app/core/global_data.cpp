@@ -1,9 +1,9 @@
 #include "app/core/global_data.h"
 
+#include "app/core/game_define.h"
 #include "app/core/missing_texts.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/launch/status.h"
-#include "app/tools/game_define.h"
 #include "engine/core/device.h"
 #include "engine/core/engine.h"
 #include "engine/core/screen.h"

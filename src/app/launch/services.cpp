@@ -2,8 +2,11 @@
 // implementation from the tier above, as the program loads and before anything runs. Every program of the game loads
 // this library, whether or not it calls it.
 #include "app/core/installed.h"
+#include "app/core/services/loading.h"
 #include "app/core/services/local_player.h"
 #include "app/core/services/panels.h"
+#include "app/core/services/scenes.h"
+#include "scene/scene_services.h"
 #include "ui/view/gui_panels.h"
 #include "unit/registry/local_player.h"
 
@@ -14,6 +17,8 @@ struct Services {
     Services() {
         Installed<LocalPlayerService>::Install(RegistryLocalPlayer());
         Installed<PanelService>::Install(GuiPanels());
+        Installed<SceneService>::Install(GameScenes());
+        Installed<LoadingService>::Install(SceneLoading());
     }
 };
 const Services gServices;

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/game_define.h"
 #include "app/core/joined_text.h"
-#include "app/tools/game_define.h"
 #include "base/any.h"
 #include "base/delegate.h"
 #include "base/list.h"

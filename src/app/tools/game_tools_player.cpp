@@ -1,6 +1,6 @@
+#include "app/core/client_const_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/log_manager.h"
-#include "app/tools/client_const_define.h"
 #include "app/tools/formula.h"
 #include "app/tools/game_tools.h"
 #include "base/numbers.h"
@@ -10,10 +10,10 @@
 #include "config/core/text_data.h"
 #include "config/world/un_lock_data.h"
 #include "net/model/game_scene_obj.h"
+#include "net/model/role_prop_query_mgr.h"
 #include "net/transport/var.h"
 #include "scene/game_scene_manager.h"
 #include "unit/player/role_object.h"
-#include "unit/player/role_prop_query_mgr.h"
 #include "unit/registry/local_player.h"
 
 namespace kage {

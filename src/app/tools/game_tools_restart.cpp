@@ -1,4 +1,5 @@
 #include "app/core/global_data.h"
+#include "app/core/ui_panel_id_define.h"
 #include "app/tools/game_tools.h"
 #include "audio/game_sound_manager.h"
 #include "camera/camera_manager.h"
@@ -13,7 +14,6 @@
 #include "scene/login_scene_manager.h"
 #include "ui/hud/hud_manager.h"
 #include "ui/view/gui_manager.h"
-#include "ui/view/ui_panel_id_define.h"
 #include "ui/widgets/gui_image_loader.h"
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/registry/unit_object_manager.h"

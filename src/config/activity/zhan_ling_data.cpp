@@ -3,8 +3,8 @@
 #include "app/core/log_manager.h"
 #include "base/text.h"
 #include "config/core/table.h"
+#include "net/model/role_prop_query_mgr.h"
 #include "net/session/time_sync_manager.h"
-#include "unit/player/role_prop_query_mgr.h"
 
 namespace kage {
 namespace {

@@ -1,12 +1,13 @@
 #include "config/activity/zhan_ling_local.h"
 
+#include "app/core/installed.h"
 #include "app/core/player_prefs_manager.h"
+#include "app/core/services/local_player.h"
+#include "app/core/services/panels.h"
+#include "app/core/ui_panel_id_define.h"
 #include "base/json.h"
 #include "base/log.h"
 #include "net/model/game_scene_obj.h"
-#include "ui/view/gui_manager.h"
-#include "ui/view/ui_panel_id_define.h"
-#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {
@@ -37,7 +38,7 @@ std::string ToJson(const RowList<ZhanLingLocalItem>& records) {
 }  // namespace
 
 void ZhanLingLocal::Init(const Any&) {
-    const Shared<GameObj> player = LocalPlayerData();
+    const Shared<GameObj> player = Installed<LocalPlayerService>::Get().Data();
     if (!player) return;
     const ZhanLingLocalItem current{player->QueryPropString("Name"), player->QueryPropInt("ZhanlingLevel")};
 
@@ -50,7 +51,8 @@ void ZhanLingLocal::Init(const Any&) {
     if (ofThisRole.IsEmpty()) ZhanLingLocalList.Add(MakeShared<ZhanLingLocalItem>(current));
     for (const Shared<ZhanLingLocalItem>& record : ofThisRole) {
         if (std::exchange(record->roleZLLevel, current.roleZLLevel) == current.roleZLLevel) continue;
-        if (const Ref<GUIManager> gui = GUIManager::Instance()) gui->CreateView(UIPanelIDDefine::ZhanlingUpPanel, true);
+        PanelService& panels = Installed<PanelService>::Get();
+        if (panels.Exists()) panels.CreateView(UIPanelIDDefine::ZhanlingUpPanel, true);
     }
     PlayerPrefsManager::Instance()->SetZhanLingLevel(ToJson(ZhanLingLocalList));
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/tools/game_define.h"
+#include "app/core/game_define.h"
 #include "base/math.h"
 
 namespace kage {

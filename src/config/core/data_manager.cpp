@@ -1,8 +1,9 @@
 #include "config/core/data_manager.h"
 
+#include "app/core/installed.h"
+#include "app/core/services/loading.h"
 #include "base/log.h"
 #include "config/core/table_stages.h"
-#include "scene/loading_manager.h"
 
 namespace kage {
 namespace {
@@ -53,8 +54,11 @@ void DataManager::Stage::Step(int tablesPerFrame) {
     }
     if (!running) return;
 
-    if (const Ref<LoadingManager> loading = LoadingManager::Instance())
-        loading->Progress += kLoadingConfigProcessTotal * tablesPerFrame / handles.Count();
+    if (LoadingService& loading = Installed<LoadingService>::Get(); loading.Exists()) {
+        float progress = loading.Progress();
+        progress += kLoadingConfigProcessTotal * tablesPerFrame / handles.Count();
+        loading.SetProgress(progress);
+    }
     if (next >= handles.Count()) {
         complete = true;
         running = false;

@@ -3,10 +3,11 @@
 #include <limits>
 
 #include "app/core/global_data.h"
+#include "app/core/installed.h"
+#include "app/core/services/scenes.h"
 #include "base/log.h"
 #include "config/core/table.h"
 #include "engine/core/engine.h"
-#include "scene/game_scene_manager.h"
 
 namespace kage {
 
@@ -133,8 +134,8 @@ void GameData::ParseSceneXml(const BinXmlNode& doc, std::string_view head) {
 Shared<SceneInfo> GameData::GetSceneInfo(int sceneId) { return mSceneInfoDic.Get(sceneId); }
 
 int GameData::GetSceneDataType() {
-    const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
-    return scenes ? FieldOf(GetSceneInfo(scenes->SceneId), &SceneInfo::Type) : 0;
+    const SceneService& scenes = Installed<SceneService>::Get();
+    return scenes.Exists() ? FieldOf(GetSceneInfo(scenes.SceneId()), &SceneInfo::Type) : 0;
 }
 
 }  // namespace kage

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/tools/game_define.h"
+#include "app/core/game_define.h"
 #include "base/math.h"
 #include "config/core/bin_xml.h"
 #include "config/core/config_data.h"

@@ -1,7 +1,7 @@
 #include "config/items/item_data.h"
 
-#include "app/tools/def_value_dic.h"
 #include "base/text.h"
+#include "config/core/def_value_dic.h"
 #include "config/core/script_array.h"
 #include "config/core/table.h"
 #include "config/items/auction_data.h"

@@ -1,7 +1,8 @@
 #include "config/social/partner_stage_data.h"
 
+#include "app/core/installed.h"
+#include "app/core/services/scenes.h"
 #include "config/core/table.h"
-#include "scene/game_scene_manager.h"
 
 namespace kage {
 
@@ -24,7 +25,7 @@ void StoreStage(const Shared<NoRow>&, const BinXmlNode& node) {
 }
 
 Shared<PartnerAtion> CurrentStage() {
-    return PracticePartnerData::GetPartnerAtionBySceneId(GameSceneManager::Instance()->SceneId);
+    return PracticePartnerData::GetPartnerAtionBySceneId(Installed<SceneService>::Get().SceneId());
 }
 
 RowList<PartnerAtionPoint> LadderOf(int difficulty) {

@@ -1,8 +1,8 @@
 #include "config/social/team_data.h"
 
+#include "app/core/installed.h"
+#include "app/core/services/local_player.h"
 #include "config/core/table.h"
-#include "unit/player/role_object.h"
-#include "unit/registry/local_player.h"
 
 namespace kage {
 
@@ -64,9 +64,9 @@ List<int>& TeamData::GetTypes() { return mTypes; }
 
 int64_t TeamData::FindFirstChild(int maintype) {
     const Shared<RowList<TeamItem>> group = GetItem(maintype);
-    const Ref<RoleObject> player = LocalPlayer();
-    if (!group || !player) return 0;
-    return FieldOf(FirstRow(*group, [&](const TeamItem& target) { return target.minlevel <= player->Level; }),
+    const LocalPlayerService& player = Installed<LocalPlayerService>::Get();
+    if (!group || !player.Exists()) return 0;
+    return FieldOf(FirstRow(*group, [&](const TeamItem& target) { return target.minlevel <= player.Level(); }),
                    &TeamItem::id);
 }
 

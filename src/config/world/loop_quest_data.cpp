@@ -1,9 +1,9 @@
 #include "config/world/loop_quest_data.h"
 
+#include "config/activity/ninja_delega_data_provider.h"
 #include "config/core/table.h"
 #include "config/world/quest_data.h"
-#include "social/ninja_delega_data_provider.h"
-#include "unit/player/player_record.h"
+#include "net/model/player_record.h"
 
 namespace kage {
 

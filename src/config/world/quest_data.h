@@ -7,8 +7,8 @@
 
 #include "config/core/config_data.h"
 #include "config/core/rows.h"
-#include "quest/quest_criteria_item.h"
-#include "quest/quest_data_item.h"
+#include "config/world/quest_criteria_item.h"
+#include "config/world/quest_data_item.h"
 
 namespace kage {
 

@@ -1,6 +1,6 @@
 // QuestData's queries of the local player's quest records.
 #include "config/world/quest_data.h"
-#include "unit/player/player_record.h"
+#include "net/model/player_record.h"
 
 namespace kage {
 namespace {

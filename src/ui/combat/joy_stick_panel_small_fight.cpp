@@ -1,6 +1,6 @@
 #include <string>
 
-#include "app/tools/game_define.h"
+#include "app/core/game_define.h"
 #include "config/combat/skill_info_data.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"

@@ -1,7 +1,7 @@
 #include <functional>
 
-#include "app/tools/client_const_define.h"
-#include "app/tools/game_define.h"
+#include "app/core/client_const_define.h"
+#include "app/core/game_define.h"
 #include "app/tools/game_tools.h"
 #include "base/log.h"
 #include "camera/camera_manager.h"

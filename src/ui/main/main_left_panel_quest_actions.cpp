@@ -15,6 +15,7 @@
 #include "engine/canvas/scroll_view.h"
 #include "fx/ui_effect_manager.h"
 #include "net/model/game_scene_obj.h"
+#include "net/model/role_prop_query_mgr.h"
 #include "quest/quest_data_provider.h"
 #include "quest/quest_manager.h"
 #include "resources/res_manager.h"
@@ -30,7 +31,6 @@
 #include "unit/anim/animator_component.h"
 #include "unit/move/find_path_manager.h"
 #include "unit/player/role_object.h"
-#include "unit/player/role_prop_query_mgr.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {

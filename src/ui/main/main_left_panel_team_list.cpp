@@ -1,3 +1,4 @@
+#include "app/core/ui_panel_id_define.h"
 #include "app/tools/game_tools.h"
 #include "base/log.h"
 #include "config/core/text_data.h"
@@ -5,6 +6,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text_label.h"
 #include "net/model/game_scene_obj.h"
+#include "net/model/role_prop_query_mgr.h"
 #include "net/transport/var_list.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"
@@ -14,13 +16,11 @@
 #include "ui/main/main_left_panel.h"
 #include "ui/main/team_item_renderer.h"
 #include "ui/view/gui_manager.h"
-#include "ui/view/ui_panel_id_define.h"
 #include "ui/widgets/gui_event_listener.h"
 #include "ui/widgets/gui_sprite_name.h"
 #include "ui/widgets/smart_grid.h"
 #include "ui/widgets/smart_grid_instance.h"
 #include "unit/player/role_object.h"
-#include "unit/player/role_prop_query_mgr.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {

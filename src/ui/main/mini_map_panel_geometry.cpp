@@ -1,4 +1,5 @@
 #include "app/core/client_event_define.h"
+#include "app/core/ui_panel_id_define.h"
 #include "app/tools/game_tools.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -18,7 +19,6 @@
 #include "ui/main/internal/mini_map_units.h"
 #include "ui/main/mini_map_panel.h"
 #include "ui/view/gui_manager.h"
-#include "ui/view/ui_panel_id_define.h"
 #include "ui/widgets/gui_image_loader.h"
 #include "ui/widgets/gui_sprite_name.h"
 #include "unit/player/role_object.h"

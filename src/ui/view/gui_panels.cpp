@@ -11,6 +11,7 @@ class GuiManagerPanels final : public PanelService {
 public:
     bool Exists() const override { return static_cast<bool>(GUIManager::Instance()); }
     void CreateView(std::string_view name, bool flag) override { GUIManager::Instance()->CreateView(name, flag); }
+    void CreateView(uint16_t uiID, bool flag) override { GUIManager::Instance()->CreateView(uiID, flag); }
     bool HasView(std::string_view name) const override { return GUIManager::Instance()->HasView(name); }
     void HideView(std::string_view name) override { GUIManager::Instance()->HideView(name); }
     void DestroyView(std::string_view name) override { GUIManager::Instance()->DestroyView(name); }

@@ -1,7 +1,7 @@
 #include "ui/view/model_view_create.h"
 
+#include "app/core/game_define.h"
 #include "app/core/log_manager.h"
-#include "app/tools/game_define.h"
 #include "app/tools/game_tools.h"
 #include "base/any.h"
 #include "camera/camera_manager.h"

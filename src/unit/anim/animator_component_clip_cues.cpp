@@ -6,10 +6,10 @@
 
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
+#include "app/core/game_define.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/timer_manager.h"
-#include "app/tools/game_define.h"
 #include "app/tools/game_tools.h"
 #include "base/any.h"
 #include "camera/camera_manager.h"

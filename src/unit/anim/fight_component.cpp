@@ -7,9 +7,9 @@
 
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
+#include "app/core/game_define.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/timer_manager.h"
-#include "app/tools/game_define.h"
 #include "base/any.h"
 #include "config/world/npc_data.h"
 #include "engine/core/scene_object.h"

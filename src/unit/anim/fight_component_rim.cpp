@@ -1,9 +1,9 @@
 // The white rim that flashes on an NPC when it is hit and then fades.
 #include <string>
 
+#include "app/core/game_define.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/timer_manager.h"
-#include "app/tools/game_define.h"
 #include "app/tools/material_util.h"
 #include "base/any.h"
 #include "engine/core/scene_object.h"

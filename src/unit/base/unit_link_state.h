@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/tools/game_define.h"
+#include "app/core/game_define.h"
 #include "base/delegate.h"
 #include "base/list.h"
 #include "base/shared.h"

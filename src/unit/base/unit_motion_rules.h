@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "app/tools/client_const_define.h"
-#include "app/tools/game_define.h"
+#include "app/core/client_const_define.h"
+#include "app/core/game_define.h"
 
 namespace kage {
 

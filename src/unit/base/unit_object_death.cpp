@@ -5,8 +5,8 @@
 
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
+#include "app/core/game_define.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/tools/game_define.h"
 #include "camera/camera_manager.h"
 #include "config/world/npc_data.h"
 #include "fx/effect_manager.h"

@@ -2,7 +2,7 @@
 // that the base leaves to the kinds.
 #include <string_view>
 
-#include "app/tools/game_define.h"
+#include "app/core/game_define.h"
 #include "app/tools/game_tools.h"
 #include "base/dynamic_cast.h"
 #include "engine/core/layers.h"

@@ -1,9 +1,9 @@
 // What a player's costume, trimmed pieces, jewelry, colour and weapon fashion make its model show.
 #include <string>
 
+#include "app/core/game_define.h"
 #include "app/core/log_manager.h"
 #include "app/core/timer_manager.h"
-#include "app/tools/game_define.h"
 #include "app/tools/game_tools.h"
 #include "app/tools/string_parse_until.h"
 #include "config/items/fashion_data.h"

@@ -2,10 +2,10 @@
 #include <cmath>
 #include <string>
 
+#include "app/core/game_define.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/timer_manager.h"
-#include "app/tools/game_define.h"
 #include "app/tools/game_tools.h"
 #include "fx/effect_manager.h"
 #include "net/model/game_scene_obj.h"

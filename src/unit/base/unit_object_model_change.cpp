@@ -5,9 +5,9 @@
 
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
+#include "app/core/game_define.h"
 #include "app/core/log_manager.h"
 #include "app/core/timer_manager.h"
-#include "app/tools/game_define.h"
 #include "app/tools/game_tools.h"
 #include "base/dynamic_cast.h"
 #include "combat/skill_component.h"

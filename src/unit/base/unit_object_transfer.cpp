@@ -1,13 +1,14 @@
 // The local player's channel before it is carried to another scene: whether and when it may start, the waiting
 // timers, the confirmation in a group in the open world, and the channel's start and end.
+#include "app/core/client_const_define.h"
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/timer_manager.h"
-#include "app/tools/client_const_define.h"
 #include "app/tools/game_tools.h"
 #include "combat/buff_component.h"
 #include "config/core/text_data.h"
 #include "fx/effect_manager.h"
+#include "net/model/role_prop_query_mgr.h"
 #include "quest/quest_manager.h"
 #include "resources/resources_define.h"
 #include "ui/view/gui_manager.h"
@@ -17,7 +18,6 @@
 #include "unit/base/i_unit_object.h"
 #include "unit/npc/npc_object.h"
 #include "unit/player/role_object.h"
-#include "unit/player/role_prop_query_mgr.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {

@@ -2,7 +2,7 @@
 // effect services that scripts call on units: the fixed-position effects of a model and the camp bell.
 #include <string>
 
-#include "app/tools/game_define.h"
+#include "app/core/game_define.h"
 #include "app/tools/game_tools.h"
 #include "base/text.h"
 #include "config/combat/skill_data.h"

@@ -4,11 +4,11 @@
 
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
+#include "app/core/ui_panel_id_define.h"
 #include "config/world/open_world_data.h"
 #include "engine/core/time.h"
 #include "net/model/game_scene_obj.h"
 #include "ui/view/gui_manager.h"
-#include "ui/view/ui_panel_id_define.h"
 #include "unit/anim/auto_fight_component.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/local_player.h"

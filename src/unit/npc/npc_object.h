@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/tools/game_define.h"
+#include "app/core/game_define.h"
 #include "base/list.h"
 #include "base/math.h"
 #include "config/core/rows.h"

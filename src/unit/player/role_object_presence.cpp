@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/core/client_event_manager.h"
-#include "app/tools/game_define.h"
+#include "app/core/game_define.h"
 #include "app/tools/game_tools.h"
 #include "camera/camera_manager.h"
 #include "engine/core/layers.h"

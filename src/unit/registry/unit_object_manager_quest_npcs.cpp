@@ -1,7 +1,7 @@
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
+#include "app/core/game_define.h"
 #include "app/core/timer_manager.h"
-#include "app/tools/game_define.h"
 #include "config/world/npc_data.h"
 #include "config/world/quest_data.h"
 #include "engine/animation/animator.h"

@@ -9,6 +9,7 @@
 #include "net/model/game_client.h"
 #include "net/model/game_scene.h"
 #include "net/model/game_scene_obj.h"
+#include "net/model/player_record.h"
 #include "net/session/net_manager.h"
 #include "net/session/time_sync_manager.h"
 #include "scene/game_scene_manager.h"
@@ -22,7 +23,6 @@
 #include "unit/npc/occlusion_npc_object.h"
 #include "unit/npc/player_object.h"
 #include "unit/npc/trap_npc_object.h"
-#include "unit/player/player_record.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/unit_object_manager.h"
 

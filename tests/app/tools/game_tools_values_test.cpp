@@ -6,7 +6,7 @@
 
 #include "app/tools/allocator.h"
 #include "app/tools/com_tool.h"
-#include "app/tools/def_value_dic.h"
+#include "config/core/def_value_dic.h"
 #include "app/tools/dist_sort.h"
 #include "app/tools/enum_utils.h"
 #include "app/tools/formula.h"

@@ -1,5 +1,5 @@
 #include "app/core/client_event_define.h"
-#include "app/tools/game_define.h"
+#include "app/core/game_define.h"
 #include "combat_screen_fixture.h"
 #include "support/base/log_capture.h"
 

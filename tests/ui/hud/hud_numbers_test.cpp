@@ -1,5 +1,5 @@
 // Floating combat numbers: their digits, their animations, their stacking groups and the caps.
-#include "app/tools/game_define.h"
+#include "app/core/game_define.h"
 #include "app/tools/game_tools.h"
 #include "engine/canvas/sprite.h"
 #include "engine/core/random.h"

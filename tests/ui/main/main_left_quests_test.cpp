@@ -1,7 +1,7 @@
 // The quest tab: which quests are listed and in which order, their titles, and the effects on their cells.
 #include "app/core/client_event_define.h"
 #include "config/world/quest_data.h"
-#include "quest/quest_data_item.h"
+#include "config/world/quest_data_item.h"
 #include "quest/quest_manager.h"
 #include "ui/main/main_left_fixture.h"
 #include "unit/anim/animator_component.h"

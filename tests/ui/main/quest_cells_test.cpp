@@ -8,8 +8,8 @@
 #include "engine/canvas/text_label.h"
 #include "engine/core/time.h"
 #include "net/session/time_sync_manager.h"
-#include "quest/quest_criteria_item.h"
-#include "quest/quest_data_item.h"
+#include "config/world/quest_criteria_item.h"
+#include "config/world/quest_data_item.h"
 #include "quest/quest_types.h"
 #include "support/engine/canvas_fixture.h"
 #include "support/game/app_test.h"
@@ -18,7 +18,7 @@
 #include "ui/main/quest_main_left_check.h"
 #include "ui/main/quest_sc_cell_renderer.h"
 #include "ui/view/i_view.h"
-#include "ui/view/ui_panel_id_define.h"
+#include "app/core/ui_panel_id_define.h"
 #include "ui/widgets/gui_sprite_name.h"
 
 namespace kage {

@@ -1,4 +1,4 @@
-#include "unit/player/role_prop_query_mgr.h"
+#include "net/model/role_prop_query_mgr.h"
 
 #include "unit/player/player_fixture.h"
 

@@ -2,7 +2,7 @@
 #include "config/world/npc_data.h"
 #include "config/world/quest_data.h"
 #include "net/model/game_record.h"
-#include "quest/quest_criteria_item.h"
+#include "config/world/quest_criteria_item.h"
 #include "unit/registry/field_fixture.h"
 
 namespace kage {

@@ -3,6 +3,7 @@
 // without one, as that call would; `Exists` tells whether there is one.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "base/annotations.h"
@@ -14,6 +15,8 @@ class NO_SCRIPT PanelService {
 public:
     virtual bool Exists() const = 0;
     virtual void CreateView(std::string_view name, bool flag = false) = 0;
+    // Of the panel that has that id in the panel registry.
+    virtual void CreateView(uint16_t uiID, bool flag = false) = 0;
     virtual bool HasView(std::string_view name) const = 0;
     virtual void HideView(std::string_view name) = 0;
     virtual void DestroyView(std::string_view name) = 0;

@@ -1,32 +1,38 @@
-#include "unit/player/role_prop_query_mgr.h"
+#include "net/model/role_prop_query_mgr.h"
 
+#include "app/core/installed.h"
+#include "app/core/services/local_player.h"
 #include "net/model/game_scene_obj.h"
-#include "unit/registry/local_player.h"
 
 namespace kage {
+namespace {
+
+Shared<GameObj> Player() { return Installed<LocalPlayerService>::Get().Data(); }
+
+}  // namespace
 
 int RolePropQueryMgr::CheckGetPropertyInt(std::string_view name) {
-    const Shared<GameObj> player = LocalPlayerData();
+    const Shared<GameObj> player = Player();
     return player ? player->QueryPropInt(name) : 0;
 }
 
 int64_t RolePropQueryMgr::CheckGetPropertyInt64(std::string_view name) {
-    const Shared<GameObj> player = LocalPlayerData();
+    const Shared<GameObj> player = Player();
     return player ? player->QueryPropInt64(name) : 0;
 }
 
 float RolePropQueryMgr::CheckGetPropertyFloat(std::string_view name) {
-    const Shared<GameObj> player = LocalPlayerData();
+    const Shared<GameObj> player = Player();
     return player ? player->QueryPropFloat(name) : 0.0f;
 }
 
 std::string RolePropQueryMgr::CheckGetPropertyString(std::string_view name) {
-    const Shared<GameObj> player = LocalPlayerData();
+    const Shared<GameObj> player = Player();
     return player ? player->QueryPropString(name) : std::string();
 }
 
 ObjID RolePropQueryMgr::CheckGetPropertyObject(std::string_view name) {
-    const Shared<GameObj> player = LocalPlayerData();
+    const Shared<GameObj> player = Player();
     return player ? player->QueryPropObject(name) : ObjID::zero;
 }
 

@@ -1,4 +1,4 @@
-#include "app/tools/game_define.h"
+#include "app/core/game_define.h"
 
 #include "engine/core/scene_transform.h"
 

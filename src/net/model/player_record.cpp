@@ -1,11 +1,12 @@
-#include "unit/player/player_record.h"
+#include "net/model/player_record.h"
 
+#include "app/core/installed.h"
+#include "app/core/services/local_player.h"
 #include "net/model/game_scene_obj.h"
-#include "unit/registry/local_player.h"
 
 namespace kage {
 
-PlayerRecord::PlayerRecord(std::string_view name) : mOwner(LocalPlayerData()), mName(name) {}
+PlayerRecord::PlayerRecord(std::string_view name) : mOwner(Installed<LocalPlayerService>::Get().Data()), mName(name) {}
 
 int PlayerRecord::Find(int64_t id, int col) const {
     Var key;

@@ -6,7 +6,7 @@
 
 #include "base/list.h"
 #include "base/shared.h"
-#include "quest/hired_killer_data_info.h"
+#include "config/world/hired_killer_data_info.h"
 
 namespace kage {
 

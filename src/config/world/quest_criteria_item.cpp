@@ -1,4 +1,4 @@
-#include "quest/quest_criteria_item.h"
+#include "config/world/quest_criteria_item.h"
 
 #include "config/core/cells.h"
 

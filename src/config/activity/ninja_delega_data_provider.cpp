@@ -1,6 +1,6 @@
-#include "social/ninja_delega_data_provider.h"
+#include "config/activity/ninja_delega_data_provider.h"
 
-#include "unit/player/player_record.h"
+#include "net/model/player_record.h"
 
 namespace kage {
 
