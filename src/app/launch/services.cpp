@@ -4,8 +4,16 @@
 #include "app/core/installed.h"
 #include "app/core/services/local_player.h"
 #include "app/core/services/panels.h"
+#include "quest/quest_flow_npc_service.h"
+#include "quest/quest_service.h"
+#include "scene/services/quest_flow_npcs.h"
+#include "social/guild_hostility.h"
+#include "ui/combat/combat_screen_service.h"
 #include "ui/view/gui_panels.h"
 #include "unit/registry/local_player.h"
+#include "unit/services/combat_screen.h"
+#include "unit/services/guild_hostility.h"
+#include "unit/services/quests.h"
 
 namespace kage {
 namespace {
@@ -14,6 +22,10 @@ struct Services {
     Services() {
         Installed<LocalPlayerService>::Install(RegistryLocalPlayer());
         Installed<PanelService>::Install(GuiPanels());
+        Installed<QuestFlowNpcService>::Install(FlowNpcManagerService());
+        Installed<QuestService>::Install(QuestManagerService());
+        Installed<GuildHostilityService>::Install(GuildHostileData());
+        Installed<CombatScreenService>::Install(CombatScreenPanels());
     }
 };
 const Services gServices;
