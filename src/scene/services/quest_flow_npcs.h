@@ -1,6 +1,6 @@
-// The NPCs that walk quest steps with the player, for the scene tier: what a scene change asks of their manager
-// (quest's QuestFlowNpcManager), which implements it (quest/quest_flow_npc_service.h). Each call is the manager's of
-// the same name on the manager there is, and throws NullReference without one, as that call would.
+// The NPCs that walk quest steps with the player, for the scene changes: what they ask of the escorts' manager
+// (quest's QuestFlowNpcManager), over which quest implements it (quest/quest_flow_npc_service.h). Each call is the
+// manager's of the same name on the manager there is, and throws NullReference without one, as that call would.
 #pragma once
 
 #include "base/annotations.h"

@@ -12,7 +12,6 @@
 #include "net/transport/game_command.h"
 #include "scene/game_scene_manager.h"
 #include "scene/story_play_manager.h"
-#include "ui/view/gui_manager.h"
 #include "unit/anim/action_define.h"
 #include "unit/anim/animator_component.h"
 #include "unit/anim/fsm_component.h"

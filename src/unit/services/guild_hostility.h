@@ -1,5 +1,5 @@
 // The guilds that the server names as hostile to the local player's guild or marks to be killed, for the units'
-// friend-or-foe rules: social's GuildHostileDataManager implements it (social/guild_hostility.h).
+// friend-or-foe rules: social implements it over GuildHostileDataManager (social/guild_hostility.h).
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// The quest driver, for the units: what they read and reset of quest's QuestManager, which implements it
+// The quest driver, for the units: what they read and reset of quest's QuestManager, over which quest implements it
 // (quest/quest_service.h).
 #pragma once
 
