@@ -3,14 +3,14 @@
 #include <regex>
 
 #include "app/core/client_event_define.h"
-#include "app/core/timer_manager.h"
 #include "app/core/game_define.h"
+#include "app/core/timer_manager.h"
 #include "base/files.h"
 #include "config/core/game_data.h"
 #include "config/world/npc_data.h"
+#include "config/world/quest_criteria_item.h"
 #include "config/world/quest_data.h"
 #include "net/model/game_record.h"
-#include "config/world/quest_criteria_item.h"
 #include "quest/quest_flow_npc_manager.h"
 #include "scene/game_scene_manager.h"
 #include "support/base/folders.h"

@@ -1,8 +1,8 @@
 // The guild building list, the hostile and to-kill guild lists, the delegation activities and the social-action
 // requests.
+#include "config/activity/ninja_delega_data_provider.h"
 #include "social/guild_data_provider.h"
 #include "social/guild_hostile_data_manager.h"
-#include "config/activity/ninja_delega_data_provider.h"
 #include "social/social_action_data_provider.h"
 #include "social/social_fixture.h"
 #include "ui/hud/hud.h"

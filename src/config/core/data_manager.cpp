@@ -1,9 +1,9 @@
 #include "config/core/data_manager.h"
 
 #include "app/core/installed.h"
-#include "app/core/services/loading.h"
 #include "base/log.h"
 #include "config/core/table_stages.h"
+#include "net/session/services/scene.h"
 
 namespace kage {
 namespace {
@@ -54,10 +54,10 @@ void DataManager::Stage::Step(int tablesPerFrame) {
     }
     if (!running) return;
 
-    if (LoadingService& loading = Installed<LoadingService>::Get(); loading.Exists()) {
-        float progress = loading.Progress();
+    if (SceneService& scenes = Installed<SceneService>::Get(); scenes.LoadingExists()) {
+        float progress = scenes.LoadingProgress();
         progress += kLoadingConfigProcessTotal * tablesPerFrame / handles.Count();
-        loading.SetProgress(progress);
+        scenes.SetLoadingProgress(progress);
     }
     if (next >= handles.Count()) {
         complete = true;

@@ -4,10 +4,10 @@
 
 #include "app/core/global_data.h"
 #include "app/core/installed.h"
-#include "app/core/services/scenes.h"
 #include "base/log.h"
 #include "config/core/table.h"
 #include "engine/core/engine.h"
+#include "net/session/services/scene.h"
 
 namespace kage {
 
@@ -135,7 +135,7 @@ Shared<SceneInfo> GameData::GetSceneInfo(int sceneId) { return mSceneInfoDic.Get
 
 int GameData::GetSceneDataType() {
     const SceneService& scenes = Installed<SceneService>::Get();
-    return scenes.Exists() ? FieldOf(GetSceneInfo(scenes.SceneId()), &SceneInfo::Type) : 0;
+    return scenes.GameSceneExists() ? FieldOf(GetSceneInfo(scenes.SceneId()), &SceneInfo::Type) : 0;
 }
 
 }  // namespace kage

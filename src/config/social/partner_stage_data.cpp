@@ -1,8 +1,8 @@
 #include "config/social/partner_stage_data.h"
 
 #include "app/core/installed.h"
-#include "app/core/services/scenes.h"
 #include "config/core/table.h"
+#include "net/session/services/scene.h"
 
 namespace kage {
 

@@ -6,7 +6,6 @@
 
 #include "app/tools/allocator.h"
 #include "app/tools/com_tool.h"
-#include "config/core/def_value_dic.h"
 #include "app/tools/dist_sort.h"
 #include "app/tools/enum_utils.h"
 #include "app/tools/formula.h"
@@ -14,6 +13,7 @@
 #include "app/tools/string_parse_until.h"
 #include "base/date_time.h"
 #include "base/numbers.h"
+#include "config/core/def_value_dic.h"
 #include "engine/core/device.h"
 #include "engine/core/folders.h"
 #include "net/session/time_sync_manager.h"

@@ -3,13 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "app/core/client_event_define.h"
+#include "app/core/ui_panel_id_define.h"
 #include "config/core/text_data.h"
+#include "config/world/quest_criteria_item.h"
 #include "config/world/quest_data.h"
+#include "config/world/quest_data_item.h"
 #include "engine/canvas/text_label.h"
 #include "engine/core/time.h"
 #include "net/session/time_sync_manager.h"
-#include "config/world/quest_criteria_item.h"
-#include "config/world/quest_data_item.h"
 #include "quest/quest_types.h"
 #include "support/engine/canvas_fixture.h"
 #include "support/game/app_test.h"
@@ -18,7 +19,6 @@
 #include "ui/main/quest_main_left_check.h"
 #include "ui/main/quest_sc_cell_renderer.h"
 #include "ui/view/i_view.h"
-#include "app/core/ui_panel_id_define.h"
 #include "ui/widgets/gui_sprite_name.h"
 
 namespace kage {

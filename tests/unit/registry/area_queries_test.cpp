@@ -1,8 +1,8 @@
 // The area queries over a registry of real units: who is left out, the edges of the shapes, and whose list is filled.
 #include "config/world/npc_data.h"
+#include "config/world/quest_criteria_item.h"
 #include "config/world/quest_data.h"
 #include "net/model/game_record.h"
-#include "config/world/quest_criteria_item.h"
 #include "unit/registry/field_fixture.h"
 
 namespace kage {

@@ -1,0 +1,42 @@
+// The scenes, for the session and the tables: its hooks on the receiver, the levels that it loads as it logs in and
+// leaves, the scene the player is in and the loading bar. The scene folder implements it (scene/session_scene.h). Each
+// call is that of the manager named, on the manager there is, and throws NullReference without one, as that call would.
+#pragma once
+
+#include <string_view>
+
+#include "base/annotations.h"
+#include "base/shared.h"
+
+namespace kage {
+
+class GameReceiver;
+
+class NO_SCRIPT SceneService {
+public:
+    // GameSceneManager's: the entry to and the exit from a scene.
+    virtual void RegisterCallback(const Shared<GameReceiver>& receiver) = 0;
+    virtual void UnregisterCallback(const Shared<GameReceiver>& receiver) = 0;
+    virtual bool SceneReady() const = 0;
+    virtual void SetSceneId(int id) = 0;
+    virtual void Clear() = 0;
+    // Whether there is a GameSceneManager, and its SceneId.
+    virtual bool GameSceneExists() const = 0;
+    virtual int SceneId() const = 0;
+    // LoadingManager's.
+    virtual bool IsLoading() const = 0;
+    virtual void LoadLevel(std::string_view name) = 0;
+    // Whether there is a LoadingManager, and its Progress: the loading screen's bar, from 0 to 1.
+    virtual bool LoadingExists() const = 0;
+    virtual float LoadingProgress() const = 0;
+    virtual void SetLoadingProgress(float progress) = 0;
+    // LoginSceneManager's, which needs no manager: whether the login level opens on the choice of roles.
+    virtual void SetOpenRoleLogin(bool roles) = 0;
+    // WeatherManager's Init: its handlers of the server's time of day and weather.
+    virtual void InitWeather() = 0;
+
+protected:
+    ~SceneService() = default;
+};
+
+}  // namespace kage
