@@ -52,7 +52,7 @@ void ZhanLingLocal::Init(const Any&) {
     for (const Shared<ZhanLingLocalItem>& record : ofThisRole) {
         if (std::exchange(record->roleZLLevel, current.roleZLLevel) == current.roleZLLevel) continue;
         PanelService& panels = Installed<PanelService>::Get();
-        if (panels.Exists()) panels.CreateView(UIPanelIDDefine::ZhanlingUpPanel, true);
+        if (panels.Exists()) panels.CreateView(panels.PanelName(UIPanelIDDefine::ZhanlingUpPanel), true);
     }
     PlayerPrefsManager::Instance()->SetZhanLingLevel(ToJson(ZhanLingLocalList));
 }

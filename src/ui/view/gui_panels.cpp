@@ -3,6 +3,7 @@
 #include "app/core/services/panels.h"
 #include "ui/view/gui_manager.h"
 #include "ui/view/i_view.h"
+#include "ui/view/ui_panel_data.h"
 
 namespace kage {
 namespace {
@@ -11,7 +12,6 @@ class GuiManagerPanels final : public PanelService {
 public:
     bool Exists() const override { return static_cast<bool>(GUIManager::Instance()); }
     void CreateView(std::string_view name, bool flag) override { GUIManager::Instance()->CreateView(name, flag); }
-    void CreateView(uint16_t uiID, bool flag) override { GUIManager::Instance()->CreateView(uiID, flag); }
     bool HasView(std::string_view name) const override { return GUIManager::Instance()->HasView(name); }
     void HideView(std::string_view name) override { GUIManager::Instance()->HideView(name); }
     void DestroyView(std::string_view name) override { GUIManager::Instance()->DestroyView(name); }
@@ -23,6 +23,7 @@ public:
         return view && view->InShow();
     }
     void SetUIData(std::string_view name, const Any& data) override { IView::SetUIData(name, data); }
+    std::string PanelName(uint16_t id) const override { return UIPanelData::GetUIPanelName(id); }
 };
 
 }  // namespace

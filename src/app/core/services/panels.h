@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "base/annotations.h"
@@ -15,8 +16,6 @@ class NO_SCRIPT PanelService {
 public:
     virtual bool Exists() const = 0;
     virtual void CreateView(std::string_view name, bool flag = false) = 0;
-    // Of the panel that has that id in the panel registry.
-    virtual void CreateView(uint16_t uiID, bool flag = false) = 0;
     virtual bool HasView(std::string_view name) const = 0;
     virtual void HideView(std::string_view name) = 0;
     virtual void DestroyView(std::string_view name) = 0;
@@ -27,6 +26,8 @@ public:
     virtual bool ViewInShow(std::string_view name) const = 0;
     // IView's: keeps the data for the panel of that name, which the panel reads as it opens.
     virtual void SetUIData(std::string_view name, const Any& data) = 0;
+    // UIPanelData's: the name of the panel of that id in the registry of panels; empty for an unknown id.
+    virtual std::string PanelName(uint16_t id) const = 0;
 
 protected:
     ~PanelService() = default;
