@@ -4,6 +4,14 @@
 #include "app/core/installed.h"
 #include "app/core/services/local_player.h"
 #include "app/core/services/panels.h"
+#include "app/core/services/scenes.h"
+#include "app/launch/start_up.h"
+#include "audio/audio_service.h"
+#include "combat/effect_counts.h"
+#include "patch/services/start_up.h"
+#include "platform/services/audio.h"
+#include "resources/services/effect_counts.h"
+#include "scene/scene_services.h"
 #include "ui/view/gui_panels.h"
 #include "unit/registry/local_player.h"
 
@@ -14,6 +22,10 @@ struct Services {
     Services() {
         Installed<LocalPlayerService>::Install(RegistryLocalPlayer());
         Installed<PanelService>::Install(GuiPanels());
+        Installed<SceneService>::Install(SceneManagers());
+        Installed<AudioService>::Install(GameAudio());
+        Installed<EffectCountService>::Install(LiveEffectCounts());
+        Installed<StartUpService>::Install(LaunchStartUp());
     }
 };
 const Services gServices;

@@ -3,6 +3,7 @@
 #include "app/core/services/panels.h"
 #include "ui/view/gui_manager.h"
 #include "ui/view/i_view.h"
+#include "ui/widgets/gui_event_listener.h"
 
 namespace kage {
 namespace {
@@ -17,6 +18,9 @@ public:
     void DestroyAllOpenView() override { GUIManager::Instance()->DestroyAllOpenView(); }
     void DestroyAllView() override { GUIManager::Instance()->DestroyAllView(); }
     void SetUIData(std::string_view name, const Any& data) override { IView::SetUIData(name, data); }
+    void SetOnClick(Ref<SceneObject> element, Delegate<void(Ref<SceneObject>)> onClick) override {
+        GUIEventListener::Get(element)->onClick = std::move(onClick);
+    }
 };
 
 }  // namespace

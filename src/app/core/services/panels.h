@@ -7,8 +7,12 @@
 
 #include "base/annotations.h"
 #include "base/any.h"
+#include "base/delegate.h"
+#include "base/ref.h"
 
 namespace kage {
+
+class SceneObject;
 
 class NO_SCRIPT PanelService {
 public:
@@ -21,6 +25,9 @@ public:
     virtual void DestroyAllView() = 0;
     // IView's: keeps the data for the panel of that name, which the panel reads as it opens.
     virtual void SetUIData(std::string_view name, const Any& data) = 0;
+    // GUIEventListener's: a click on the element, whose listener is added if it has none, calls this from then on, in
+    // place of any earlier one.
+    virtual void SetOnClick(Ref<SceneObject> element, Delegate<void(Ref<SceneObject>)> onClick) = 0;
 
 protected:
     ~PanelService() = default;
