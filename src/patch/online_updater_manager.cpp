@@ -1,9 +1,9 @@
 #include "patch/online_updater_manager.h"
 
 #include "app/core/installed.h"
-#include "app/core/services/scenes.h"
 #include "base/log.h"
 #include "engine/core/time.h"
+#include "net/session/services/scene.h"
 #include "net/transport/game_command.h"
 #include "patch/store_layout.h"
 #include "platform/plugins_manager.h"
@@ -37,7 +37,7 @@ void OnlineUpdaterManager::OnFrame() {
 bool OnlineUpdaterManager::MayStart() const {
     const SceneService& scenes = Installed<SceneService>::Get();
     return NeedOnlineLoad() && Time::RealNow() >= mRestsUntil && PluginsManager::Instance()->IsWifiConnect() &&
-           scenes.HasLoading() && scenes.LoadingSceneName() == kStartScene;
+           scenes.HasLoadingManager() && scenes.CurrentSceneName() == kStartScene;
 }
 
 void OnlineUpdaterManager::StartLoadOnline() {

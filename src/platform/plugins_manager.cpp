@@ -10,8 +10,8 @@
 #include "engine/core/device.h"
 #include "engine/core/input.h"
 #include "host/sdk_services.h"
+#include "net/session/services/sounds.h"
 #include "platform/android_interface.h"
-#include "platform/services/audio.h"
 
 namespace kage {
 namespace {
@@ -137,7 +137,7 @@ void PluginsManager::OnKeyboardHeightCallback(std::string_view json) {
 
 void PluginsManager::OnPlayCGVideoCallback(std::string_view json) {
     mOnCGVideoPlayCompleteCallback(json);
-    if (AudioService& audio = Installed<AudioService>::Get(); audio.Exists() && GlobalData::PlayStartCG) {
+    if (SoundService& audio = Installed<SoundService>::Get(); audio.Exists() && GlobalData::PlayStartCG) {
         audio.SetGlobalAudioLitener(true);
     }
     GlobalData::PlayStartCG = false;

@@ -1,7 +1,6 @@
-// What start-up needs of the tiers above the patches': two managers of the scenes among the early ones, the scenes'
-// reading of the device, and the main component that takes over at its end. The root implements it
-// (app/launch/start_up.h). Each call is that of the manager there is, and throws NullReference without one, as the call
-// would.
+// What start-up needs of the tiers above the patches': two of the scenes' managers among the early ones, the quality
+// manager's reading of the device, and the main component that takes over at the end. The root implements it
+// (app/launch/start_up.h).
 #pragma once
 
 #include "base/annotations.h"
@@ -15,7 +14,7 @@ public:
     // Each adds that component to the start-up object, and its creation step runs before the call returns.
     virtual void AddMoviePlayerManager(SceneObject& launch) = 0;
     virtual void AddQualityManager(SceneObject& launch) = 0;
-    // QualityManager's GetIsLowQuality.
+    // GetIsLowQuality of the QualityManager there is; NullReference without one, as that call would throw.
     virtual bool IsLowQuality() const = 0;
     // Main, which takes over from start-up.
     virtual void AddMain(SceneObject& launch) = 0;

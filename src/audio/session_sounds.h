@@ -1,11 +1,11 @@
-// The audio manager as the tiers below see it.
+// The sounds as the session sees them.
 #pragma once
 
 namespace kage {
 
-class AudioService;
+class SoundService;
 
 // Calls the AudioEventManager there is at each call.
-AudioService& GameAudio();
+SoundService& SessionSounds();
 
 }  // namespace kage

@@ -1,22 +1,23 @@
-#include "audio/audio_service.h"
+#include "audio/session_sounds.h"
 
 #include "audio/audio_event_manager.h"
-#include "platform/services/audio.h"
+#include "net/session/services/sounds.h"
 
 namespace kage {
 namespace {
 
-class EventManagerAudio final : public AudioService {
+class AudioEventSounds final : public SoundService {
 public:
+    void SwitchSceneStopAll() override { AudioEventManager::Instance()->SwitchSceneStopAll(); }
     bool Exists() const override { return static_cast<bool>(AudioEventManager::Instance()); }
     void SetGlobalAudioLitener(bool enabled) override { AudioEventManager::Instance()->SetGlobalAudioLitener(enabled); }
 };
 
 }  // namespace
 
-AudioService& GameAudio() {
-    static EventManagerAudio audio;
-    return audio;
+SoundService& SessionSounds() {
+    static AudioEventSounds sounds;
+    return sounds;
 }
 
 }  // namespace kage

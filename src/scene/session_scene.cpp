@@ -1,0 +1,39 @@
+#include "scene/session_scene.h"
+
+#include "net/session/services/scene.h"
+#include "scene/game_scene_manager.h"
+#include "scene/loading_manager.h"
+#include "scene/login_scene_manager.h"
+#include "scene/weather_manager.h"
+
+namespace kage {
+namespace {
+
+class SceneManagers final : public SceneService {
+public:
+    void RegisterCallback(const Shared<GameReceiver>& receiver) override {
+        GameSceneManager::Instance()->RegisterCallback(receiver);
+    }
+    void UnregisterCallback(const Shared<GameReceiver>& receiver) override {
+        GameSceneManager::Instance()->UnregisterCallback(receiver);
+    }
+    bool SceneReady() const override { return GameSceneManager::Instance()->SceneReady(); }
+    void SetSceneId(int id) override { GameSceneManager::Instance()->SceneId = id; }
+    int SceneId() const override { return GameSceneManager::Instance()->SceneId; }
+    void Clear() override { GameSceneManager::Instance()->Clear(); }
+    bool IsLoading() const override { return LoadingManager::Instance()->IsLoading; }
+    bool HasLoadingManager() const override { return static_cast<bool>(LoadingManager::Instance()); }
+    std::string CurrentSceneName() const override { return LoadingManager::Instance()->CurrentSceneName; }
+    void LoadLevel(std::string_view name) override { LoadingManager::Instance()->LoadLevel(name); }
+    void SetOpenRoleLogin(bool roles) override { LoginSceneManager::openRoleLogin = roles; }
+    void InitWeather() override { WeatherManager::Instance()->Init(); }
+};
+
+}  // namespace
+
+SceneService& SessionScene() {
+    static SceneManagers scene;
+    return scene;
+}
+
+}  // namespace kage

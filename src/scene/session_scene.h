@@ -1,0 +1,11 @@
+// The scene managers as the session sees them.
+#pragma once
+
+namespace kage {
+
+class SceneService;
+
+// Calls the managers there are at each call.
+SceneService& SessionScene();
+
+}  // namespace kage
