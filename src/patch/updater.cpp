@@ -9,6 +9,7 @@
 #include "app/core/installed.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
+#include "app/core/services/quality.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/core/engine.h"
@@ -136,7 +137,7 @@ Routine Updater::SetLocalJson() {
     ResourcesDefine::Init();
     if (plugins->GetisNotch()) plugins->SetBangs(1);
 
-    if (Installed<StartUpService>::Get().IsLowQuality()) {
+    if (Installed<QualityService>::Get().GetIsLowQuality()) {
         UpdateScreen()->ShowLowQuality({this, &Updater::OnLowQualityCallback});
     } else {
         DelayLoadAllWebConfig();

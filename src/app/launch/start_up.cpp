@@ -13,7 +13,6 @@ class ProgramStartUp final : public StartUpService {
 public:
     void AddMoviePlayerManager(SceneObject& launch) override { launch.AddComponent<MoviePlayerManager>(); }
     void AddQualityManager(SceneObject& launch) override { launch.AddComponent<QualityManager>(); }
-    bool IsLowQuality() const override { return QualityManager::Instance()->GetIsLowQuality(); }
     void AddMain(SceneObject& launch) override { launch.AddComponent<Main>(); }
 };
 

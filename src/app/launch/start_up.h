@@ -5,7 +5,7 @@ namespace kage {
 
 class StartUpService;
 
-// Adds the scenes' early managers and Main, and asks the quality manager there is at each call.
+// Adds the scenes' early managers and Main.
 StartUpService& LaunchStartUp();
 
 }  // namespace kage

@@ -1,6 +1,5 @@
-// What start-up needs of the tiers above the patches': two of the scenes' managers among the early ones, the quality
-// manager's reading of the device, and the main component that takes over at the end. The root implements it
-// (app/launch/start_up.h).
+// What start-up needs of the tiers above the patches': two of the scenes' managers among the early ones, and the main
+// component that takes over at the end. The root implements it (app/launch/start_up.h).
 #pragma once
 
 #include "base/annotations.h"
@@ -14,8 +13,6 @@ public:
     // Each adds that component to the start-up object, and its creation step runs before the call returns.
     virtual void AddMoviePlayerManager(SceneObject& launch) = 0;
     virtual void AddQualityManager(SceneObject& launch) = 0;
-    // GetIsLowQuality of the QualityManager there is; NullReference without one, as that call would throw.
-    virtual bool IsLowQuality() const = 0;
     // Main, which takes over from start-up.
     virtual void AddMain(SceneObject& launch) = 0;
 

@@ -3,6 +3,7 @@
 #include "app/core/services/panels.h"
 #include "ui/view/gui_manager.h"
 #include "ui/view/i_view.h"
+#include "ui/view/ui_panel_data.h"
 #include "ui/widgets/gui_event_listener.h"
 
 namespace kage {
@@ -26,6 +27,7 @@ public:
     void SetOnClick(Ref<SceneObject> element, Delegate<void(Ref<SceneObject>)> onClick) override {
         GUIEventListener::Get(element)->onClick = std::move(onClick);
     }
+    std::string PanelName(uint16_t id) const override { return UIPanelData::GetUIPanelName(id); }
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "unit/registry/local_player.h"
 
 #include "app/core/services/local_player.h"
+#include "app/tools/client_const_define.h"
 #include "net/model/game_scene_obj.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/unit_object_manager.h"
@@ -26,6 +27,10 @@ public:
     int64_t RGuid() const override { return LocalPlayer()->RGuid; }
     std::string Name() const override { return LocalPlayer()->Name; }
     Shared<GameObj> Data() const override { return LocalPlayerData(); }
+    int64_t DataRGuid() const override {
+        const Shared<GameObj> data = LocalPlayerData();
+        return data ? data->QueryPropInt64(ClientConstDefine::RGuid) : 0;
+    }
 };
 
 }  // namespace

@@ -22,6 +22,8 @@ public:
     virtual std::string Name() const = 0;
     // Its replicated object, or nothing.
     virtual Shared<GameObj> Data() const = 0;
+    // The "RGuid" property of that object; 0 without one.
+    virtual int64_t DataRGuid() const = 0;
 
 protected:
     ~LocalPlayerService() = default;

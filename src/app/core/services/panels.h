@@ -3,6 +3,8 @@
 // without one, as that call would; `Exists` tells whether there is one.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "base/annotations.h"
@@ -31,6 +33,8 @@ public:
     // GUIEventListener's: a click on the element, whose listener is added if it has none, calls this from then on, in
     // place of any earlier one.
     virtual void SetOnClick(Ref<SceneObject> element, Delegate<void(Ref<SceneObject>)> onClick) = 0;
+    // UIPanelData's: the name of the panel of that id in the registry of panels; empty for an unknown id.
+    virtual std::string PanelName(uint16_t id) const = 0;
 
 protected:
     ~PanelService() = default;

@@ -1,15 +1,16 @@
-#include "unit/registry/session_units.h"
+#include "unit/registry/registry_units.h"
 
+#include "app/core/services/units.h"
 #include "net/model/game_scene_obj.h"
-#include "net/session/services/units.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 namespace {
 
-class RegistryUnits final : public UnitService {
+class UnitObjectManagerUnits final : public UnitService {
 public:
+    bool Exists() const override { return static_cast<bool>(UnitObjectManager::Instance()); }
     void RegisterCallback(const Shared<GameReceiver>& receiver) override {
         UnitObjectManager::Instance()->RegisterCallback(receiver);
     }
@@ -22,12 +23,13 @@ public:
         const Ref<RoleObject> player = UnitObjectManager::Instance()->mRoleObject;
         return player ? player->DataObject : nullptr;
     }
+    void FreshUnitEmptyRes() override { UnitObjectManager::Instance()->FreshUnitEmptyRes(); }
 };
 
 }  // namespace
 
-UnitService& SessionUnits() {
-    static RegistryUnits units;
+UnitService& RegistryUnits() {
+    static UnitObjectManagerUnits units;
     return units;
 }
 

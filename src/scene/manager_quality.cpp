@@ -1,0 +1,25 @@
+#include "scene/manager_quality.h"
+
+#include "app/core/services/quality.h"
+#include "scene/quality_manager.h"
+
+namespace kage {
+namespace {
+
+class QualityManagerQuality final : public QualityService {
+public:
+    void TestDeviceQuality() override { QualityManager::Instance()->TestDeviceQuality(); }
+    void SetDeviceQuality() override { QualityManager::Instance()->SetDeviceQuality(); }
+    void SetDeviceQuality(std::string_view type) override { QualityManager::Instance()->SetDeviceQuality(type); }
+    void SetRenderPrec() override { QualityManager::Instance()->SetRenderPrec(); }
+    bool GetIsLowQuality() const override { return QualityManager::Instance()->GetIsLowQuality(); }
+};
+
+}  // namespace
+
+QualityService& ManagerQuality() {
+    static QualityManagerQuality quality;
+    return quality;
+}
+
+}  // namespace kage
