@@ -19,12 +19,13 @@ public:
     }
     bool SceneReady() const override { return GameSceneManager::Instance()->SceneReady(); }
     void SetSceneId(int id) override { GameSceneManager::Instance()->SceneId = id; }
-    void Clear() override { GameSceneManager::Instance()->Clear(); }
-    bool GameSceneExists() const override { return static_cast<bool>(GameSceneManager::Instance()); }
     int SceneId() const override { return GameSceneManager::Instance()->SceneId; }
+    void Clear() override { GameSceneManager::Instance()->Clear(); }
+    bool HasGameSceneManager() const override { return static_cast<bool>(GameSceneManager::Instance()); }
     bool IsLoading() const override { return LoadingManager::Instance()->IsLoading; }
+    bool HasLoadingManager() const override { return static_cast<bool>(LoadingManager::Instance()); }
+    std::string CurrentSceneName() const override { return LoadingManager::Instance()->CurrentSceneName; }
     void LoadLevel(std::string_view name) override { LoadingManager::Instance()->LoadLevel(name); }
-    bool LoadingExists() const override { return static_cast<bool>(LoadingManager::Instance()); }
     float LoadingProgress() const override { return LoadingManager::Instance()->Progress; }
     void SetLoadingProgress(float progress) override { LoadingManager::Instance()->Progress = progress; }
     void SetOpenRoleLogin(bool roles) override { LoginSceneManager::openRoleLogin = roles; }

@@ -54,7 +54,7 @@ void DataManager::Stage::Step(int tablesPerFrame) {
     }
     if (!running) return;
 
-    if (SceneService& scenes = Installed<SceneService>::Get(); scenes.LoadingExists()) {
+    if (SceneService& scenes = Installed<SceneService>::Get(); scenes.HasLoadingManager()) {
         float progress = scenes.LoadingProgress();
         progress += kLoadingConfigProcessTotal * tablesPerFrame / handles.Count();
         scenes.SetLoadingProgress(progress);

@@ -135,7 +135,7 @@ Shared<SceneInfo> GameData::GetSceneInfo(int sceneId) { return mSceneInfoDic.Get
 
 int GameData::GetSceneDataType() {
     const SceneService& scenes = Installed<SceneService>::Get();
-    return scenes.GameSceneExists() ? FieldOf(GetSceneInfo(scenes.SceneId()), &SceneInfo::Type) : 0;
+    return scenes.HasGameSceneManager() ? FieldOf(GetSceneInfo(scenes.SceneId()), &SceneInfo::Type) : 0;
 }
 
 }  // namespace kage

@@ -15,6 +15,7 @@ public:
     virtual void SetDeviceQuality() = 0;
     virtual void SetDeviceQuality(std::string_view type) = 0;
     virtual void SetRenderPrec() = 0;
+    virtual bool GetIsLowQuality() const = 0;
 
 protected:
     ~QualityService() = default;

@@ -3,6 +3,7 @@
 // call is that of the manager named, on the manager there is, and throws NullReference without one, as that call would.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "base/annotations.h"
@@ -19,15 +20,18 @@ public:
     virtual void UnregisterCallback(const Shared<GameReceiver>& receiver) = 0;
     virtual bool SceneReady() const = 0;
     virtual void SetSceneId(int id) = 0;
-    virtual void Clear() = 0;
-    // Whether there is a GameSceneManager, and its SceneId.
-    virtual bool GameSceneExists() const = 0;
+    // 0 while there is no scene.
     virtual int SceneId() const = 0;
+    virtual void Clear() = 0;
+    // Whether there is a GameSceneManager.
+    virtual bool HasGameSceneManager() const = 0;
     // LoadingManager's.
     virtual bool IsLoading() const = 0;
+    // Whether there is a LoadingManager, and the name of the scene that it has loaded.
+    virtual bool HasLoadingManager() const = 0;
+    virtual std::string CurrentSceneName() const = 0;
     virtual void LoadLevel(std::string_view name) = 0;
-    // Whether there is a LoadingManager, and its Progress: the loading screen's bar, from 0 to 1.
-    virtual bool LoadingExists() const = 0;
+    // Its Progress: the loading screen's bar, from 0 to 1.
     virtual float LoadingProgress() const = 0;
     virtual void SetLoadingProgress(float progress) = 0;
     // LoginSceneManager's, which needs no manager: whether the login level opens on the choice of roles.
