@@ -4,8 +4,18 @@
 #include "app/core/installed.h"
 #include "app/core/services/local_player.h"
 #include "app/core/services/panels.h"
+#include "app/core/services/quality.h"
+#include "net/session/services/guild_feuds.h"
+#include "net/session/services/scenes.h"
+#include "net/session/services/unit_messages.h"
+#include "net/transport/services/chat_history.h"
+#include "scene/quality_service.h"
+#include "scene/session_scenes.h"
+#include "social/chat_history_service.h"
+#include "social/guild_feud_service.h"
 #include "ui/view/gui_panels.h"
 #include "unit/registry/local_player.h"
+#include "unit/registry/unit_messages.h"
 
 namespace kage {
 namespace {
@@ -14,6 +24,11 @@ struct Services {
     Services() {
         Installed<LocalPlayerService>::Install(RegistryLocalPlayer());
         Installed<PanelService>::Install(GuiPanels());
+        Installed<QualityService>::Install(ManagerQuality());
+        Installed<SceneService>::Install(SessionScenes());
+        Installed<UnitMessageService>::Install(RegistryUnitMessages());
+        Installed<GuildFeudService>::Install(KeptGuildFeuds());
+        Installed<ChatHistoryService>::Install(KeptChatHistory());
     }
 };
 const Services gServices;
