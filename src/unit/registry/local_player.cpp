@@ -26,6 +26,8 @@ public:
     int64_t RGuid() const override { return LocalPlayer()->RGuid; }
     std::string Name() const override { return LocalPlayer()->Name; }
     Shared<GameObj> Data() const override { return LocalPlayerData(); }
+    std::string Ident() const override { return LocalPlayer()->Ident.ToString(); }
+    std::string IdentOf(Ref<RoleObject> player) const override { return player->Ident.ToString(); }
 };
 
 }  // namespace
