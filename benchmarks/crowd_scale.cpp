@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/client_const_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/timer_manager.h"
-#include "app/tools/client_const_define.h"
 #include "audio/audio_event_manager.h"
 #include "audio/game_sound_manager.h"
 #include "camera/camera_manager.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "app/core/client_const_define.h"
 #include "app/core/log_manager.h"
-#include "app/tools/client_const_define.h"
 #include "combat/skill_component.h"
 #include "config/combat/skill_data.h"
 #include "config/combat/skill_rows.h"

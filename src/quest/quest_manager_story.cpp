@@ -1,7 +1,7 @@
+#include "app/core/client_const_define.h"
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/timer_manager.h"
-#include "app/tools/client_const_define.h"
 #include "app/tools/game_tools.h"
 #include "base/text.h"
 #include "camera/camera_manager.h"

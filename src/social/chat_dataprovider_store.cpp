@@ -1,8 +1,8 @@
 // Storing chat items per channel and in the chat box's list, the chat box filter, and the own-message history.
+#include "app/core/client_const_define.h"
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/tools/client_const_define.h"
 #include "base/numbers.h"
 #include "config/core/text_data.h"
 #include "config/social/relationship_data.h"

@@ -1,7 +1,7 @@
 #include "social/team_data_provider.h"
 
+#include "app/core/client_const_define.h"
 #include "app/core/client_event_manager.h"
-#include "app/tools/client_const_define.h"
 #include "app/tools/game_tools.h"
 #include "base/numbers.h"
 #include "base/text.h"

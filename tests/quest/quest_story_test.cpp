@@ -1,6 +1,6 @@
 // Quest stories, the talk dialogue and criterion panels: which panels open, with which data, and the team cast.
+#include "app/core/client_const_define.h"
 #include "app/core/client_event_define.h"
-#include "app/tools/client_const_define.h"
 #include "camera/camera_manager.h"
 #include "config/core/link_data.h"
 #include "config/world/quest_data.h"

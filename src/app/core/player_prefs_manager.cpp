@@ -1,9 +1,9 @@
 #include "app/core/player_prefs_manager.h"
 
+#include "app/core/client_const_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
 #include "app/core/log_manager.h"
-#include "app/tools/client_const_define.h"
 #include "base/files.h"
 #include "camera/camera_manager.h"
 #include "engine/core/engine.h"

@@ -1,6 +1,6 @@
+#include "app/core/client_const_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/log_manager.h"
-#include "app/tools/client_const_define.h"
 #include "app/tools/formula.h"
 #include "app/tools/game_tools.h"
 #include "base/numbers.h"

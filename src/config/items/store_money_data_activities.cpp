@@ -1,5 +1,5 @@
 // The top-up activities and the round table of StoreMoneyData.
-#include "app/tools/client_const_define.h"
+#include "app/core/client_const_define.h"
 #include "base/numbers.h"
 #include "base/xml.h"
 #include "config/core/table.h"

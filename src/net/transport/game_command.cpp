@@ -1,6 +1,6 @@
 #include "net/transport/game_command.h"
 
-#include "app/tools/client_const_define.h"
+#include "app/core/client_const_define.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "net/model/custom_header.h"

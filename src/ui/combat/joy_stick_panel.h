@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "app/tools/client_const_define.h"
+#include "app/core/client_const_define.h"
 #include "base/any.h"
 #include "base/list.h"
 #include "base/map.h"

@@ -1,9 +1,9 @@
 
+#include "app/core/client_const_define.h"
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/tools/client_const_define.h"
 #include "app/tools/game_tools.h"
 #include "camera/camera_manager.h"
 #include "combat/client_battle_manager.h"

@@ -1,9 +1,9 @@
 #include <string>
 
+#include "app/core/client_const_define.h"
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/tools/client_const_define.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "config/core/game_data.h"

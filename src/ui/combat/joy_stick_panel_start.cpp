@@ -1,9 +1,9 @@
 #include <string>
 
+#include "app/core/client_const_define.h"
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/timer_manager.h"
-#include "app/tools/client_const_define.h"
 #include "app/tools/game_define.h"
 #include "app/tools/game_tools.h"
 #include "base/numbers.h"

@@ -1,11 +1,11 @@
 #include "ui/main/main_left_panel.h"
 
 #include "app/core/callback_define.h"
+#include "app/core/client_const_define.h"
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/timer_manager.h"
-#include "app/tools/client_const_define.h"
 #include "app/tools/game_define.h"
 #include "app/tools/game_tools.h"
 #include "config/activity/ninja_delega_data.h"

@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "app/tools/client_const_define.h"
+#include "app/core/client_const_define.h"
 #include "app/tools/game_define.h"
 #include "app/tools/game_tools.h"
 #include "base/log.h"

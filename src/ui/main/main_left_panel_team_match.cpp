@@ -1,7 +1,7 @@
+#include "app/core/client_const_define.h"
 #include "app/core/global_data.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/timer_manager.h"
-#include "app/tools/client_const_define.h"
 #include "audio/game_sound_manager.h"
 #include "audio/voice_manager.h"
 #include "config/core/text_data.h"

@@ -4,9 +4,9 @@
 #include <cfloat>
 #include <cstdint>
 
+#include "app/core/client_const_define.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/tools/client_const_define.h"
 #include "app/tools/game_define.h"
 #include "audio/audio_event_manager.h"
 #include "audio/game_sound_manager.h"

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "app/tools/client_const_define.h"
+#include "app/core/client_const_define.h"
 #include "app/tools/game_define.h"
 
 namespace kage {

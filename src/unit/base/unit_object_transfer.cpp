@@ -1,9 +1,9 @@
 // The local player's channel before it is carried to another scene: whether and when it may start, the waiting
 // timers, the confirmation in a group in the open world, and the channel's start and end.
+#include "app/core/client_const_define.h"
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/timer_manager.h"
-#include "app/tools/client_const_define.h"
 #include "app/tools/game_tools.h"
 #include "combat/buff_component.h"
 #include "config/core/text_data.h"

@@ -1,6 +1,6 @@
 #include "unit/base/unit_relation_rules.h"
 
-#include "app/tools/client_const_define.h"
+#include "app/core/client_const_define.h"
 
 namespace kage {
 

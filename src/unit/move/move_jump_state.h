@@ -1,7 +1,7 @@
 // What the mover keeps of a jump or a fall. Speeds are metres a second, up positive; gravities m/s², down negative.
 #pragma once
 
-#include "app/tools/client_const_define.h"
+#include "app/core/client_const_define.h"
 #include "base/math.h"
 
 namespace kage {

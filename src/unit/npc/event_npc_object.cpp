@@ -1,10 +1,10 @@
 #include "unit/npc/event_npc_object.h"
 
+#include "app/core/client_const_define.h"
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/log_manager.h"
 #include "app/core/timer_manager.h"
-#include "app/tools/client_const_define.h"
 #include "base/numbers.h"
 #include "config/core/text_data.h"
 #include "config/world/npc_data.h"

@@ -1,8 +1,8 @@
 #include <utility>
 
+#include "app/core/client_const_define.h"
 #include "app/core/global_data.h"
 #include "app/core/log_manager.h"
-#include "app/tools/client_const_define.h"
 #include "base/numbers.h"
 #include "config/core/game_data.h"
 #include "engine/core/scene_transform.h"

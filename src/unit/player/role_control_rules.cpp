@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/tools/client_const_define.h"
+#include "app/core/client_const_define.h"
 
 namespace kage {
 namespace {

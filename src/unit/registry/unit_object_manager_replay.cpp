@@ -4,10 +4,10 @@
 #include <iterator>
 #include <string>
 
+#include "app/core/client_const_define.h"
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/log_manager.h"
-#include "app/tools/client_const_define.h"
 #include "app/tools/game_define.h"
 #include "combat/buff_component.h"
 #include "combat/client_battle_manager.h"
