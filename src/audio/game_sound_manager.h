@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/launch/delay_call.h"
+#include "app/tools/delay_call.h"
 #include "base/map.h"
 #include "base/math.h"
 #include "engine/core/manager.h"

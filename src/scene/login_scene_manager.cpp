@@ -2,9 +2,9 @@
 
 #include "app/core/client_event_define.h"
 #include "app/core/player_prefs_manager.h"
-#include "quest/copy_entry_checker.h"
 #include "resources/preload_data.h"
 #include "resources/res_manager.h"
+#include "scene/copy_entry_checker.h"
 #include "scene/internal/neighbours.h"
 #include "scene/loading_manager.h"
 #include "scene/movie_player_manager.h"

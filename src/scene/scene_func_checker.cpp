@@ -2,7 +2,7 @@
 
 #include "engine/core/time.h"
 #include "net/model/game_obj.h"
-#include "quest/copy_entry_checker.h"
+#include "scene/copy_entry_checker.h"
 #include "scene/internal/neighbours.h"
 
 namespace kage {

@@ -1,4 +1,4 @@
-// The orders of the pointers at the edge of the screen.
+// The orders of the pointers at the edge of the screen; those that track units sort by DistSort (ui/main/dist_sort.h).
 #pragma once
 
 #include <utility>
@@ -8,7 +8,6 @@
 
 namespace kage {
 
-class DirectRenderer;
 class JumpPointerRenderer;
 
 // Stable, and safe with a three-way `compare` that contradicts itself, as the standard sorts are not.
@@ -22,12 +21,6 @@ void InsertionSort(List<T>& items, Compare compare) {
 // Nearest first.
 struct JumpDistSort {
     static int Compare(Ref<JumpPointerRenderer> x, Ref<JumpPointerRenderer> y);
-};
-
-// First what is in view but hidden, then by distance, and last what is in plain view or close by. It is no strict
-// order: use it only with InsertionSort.
-struct DistSort {
-    static int Compare(Ref<DirectRenderer> x, Ref<DirectRenderer> y);
 };
 
 }  // namespace kage

@@ -6,6 +6,7 @@
 #include "app/core/callback_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
+#include "app/core/installed.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/timer_manager.h"
@@ -22,18 +23,13 @@
 #include "net/session/internal/gate_query.h"
 #include "net/session/internal/session.h"
 #include "net/session/server_custom_msg_manager.h"
+#include "net/session/services/scene.h"
+#include "net/session/services/social.h"
+#include "net/session/services/units.h"
 #include "net/session/time_sync_manager.h"
 #include "net/transport/client_net.h"
 #include "net/transport/game_command.h"
 #include "net/transport/game_sender.h"
-#include "scene/game_scene_manager.h"
-#include "scene/loading_manager.h"
-#include "scene/weather_manager.h"
-#include "social/chat_local_data_manager.h"
-#include "social/data_provider_manager.h"
-#include "social/mutual_system.h"
-#include "unit/player/role_object.h"
-#include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 namespace {
@@ -110,16 +106,16 @@ void NetManager::RegisterCallback() {
     GameRecv->RegisterCallBack(E_ON_SERVER_MSG_VERSION, {this, &NetManager::on_server_msg_version});
     GameRecv->RegisterCallBack(E_ON_SERVER_FIGHT_RECONNECT, {this, &NetManager::OnServerFightReconnect});
 
-    UnitObjectManager::Instance()->RegisterCallback(GameRecv);
-    GameSceneManager::Instance()->RegisterCallback(GameRecv);
-    MutualSystem::RegistCallback(GameRecv, BClear);
+    Installed<UnitService>::Get().RegisterCallback(GameRecv);
+    Installed<SceneService>::Get().RegisterCallback(GameRecv);
+    Installed<SocialService>::Get().RegisterCallback(GameRecv, BClear);
     // This may drop every custom handler, so all who register one come after it.
     CustomSystem::RegistCallback(GameRecv, BClear);
     RecordSystem::RegistCallback(GameRecv, BClear);
     ViewSystem::RegistCallback(GameRecv, BClear);
     TableSystem::RegistCallback(BClear);
     ServerCustomMsgManager::Instance()->Init();
-    WeatherManager::Instance()->Init();
+    Installed<SceneService>::Get().InitWeather();
     TimeSyncManager::Instance()->Init();
     if (const Ref<LuaManager> scripts = LuaManager::Instance()) {
         scripts->UnRegistLuaCustomMsg();
@@ -144,16 +140,16 @@ void NetManager::UnregisterCallback() {
         GameRecv->RemoveCallBack(event);
     }
 
-    UnitObjectManager::Instance()->UnregisterCallback(GameRecv);
-    GameSceneManager::Instance()->UnregisterCallback(GameRecv);
-    MutualSystem::UnregistCallback(GameRecv);
+    Installed<UnitService>::Get().UnregisterCallback(GameRecv);
+    Installed<SceneService>::Get().UnregisterCallback(GameRecv);
+    Installed<SocialService>::Get().UnregisterCallback(GameRecv);
     CustomSystem::UnregistCallback(GameRecv);
     RecordSystem::UnregistCallback(GameRecv);
     ViewSystem::UnregistCallback(GameRecv);
     TableSystem::UnregistCallback();
     ServerCustomMsgManager::Instance()->Uninit();
     if (const Ref<LuaManager> scripts = LuaManager::Instance()) scripts->UnRegistLuaCustomMsg();
-    DataProviderManager::Reset();
+    Installed<SocialService>::Get().ResetProviders();
 
     GameRecv->RemoveCallBack(E_ON_MSG_TRACERT);
     GameRecv->RemoveCallBack(E_ON_TERMINATE);
@@ -171,11 +167,11 @@ void NetManager::OnUpdate() {
         Shared<ClientNet>(mClientNet)->Excutue();
         NoticeSceneEntry();
     }
-    if (UnitObjectManager::Instance()->mRoleObject && GameSceneManager::Instance()->SceneReady()) {
+    if (Installed<UnitService>::Get().HasPlayer() && Installed<SceneService>::Get().SceneReady()) {
         CheckSendHeartBeat();
         SendGameHeartBeat();
     }
-    if (mKickOut && !LoadingManager::Instance()->IsLoading) {
+    if (mKickOut && !Installed<SceneService>::Get().IsLoading()) {
         mKickOut = false;
         SelfBreakNet();
         Raise(ClientEventDefine::Server_Kick_Out);
@@ -252,7 +248,7 @@ void NetManager::on_error_code(const VarList& args) {
             Raise(ClientEventDefine::Login_Over_Time);
             break;
         case ErrCode::MGS_ERR_DELETE_ROLE_FAILED:
-            ChatLocalDataManager::Instance()->OnDeleteRoleRefused();
+            Installed<SocialService>::Get().OnDeleteRoleRefused();
             break;
         default:
             break;

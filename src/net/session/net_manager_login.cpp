@@ -4,8 +4,10 @@
 
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
+#include "app/core/installed.h"
 #include "app/core/player_prefs_manager.h"
-#include "audio/audio_event_manager.h"
+#include "app/core/services/panels.h"
+#include "app/core/services/quests.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "net/model/custom_header.h"
@@ -13,19 +15,14 @@
 #include "net/model/game_scene_obj.h"
 #include "net/session/internal/session.h"
 #include "net/session/net_manager.h"
+#include "net/session/services/scene.h"
+#include "net/session/services/social.h"
+#include "net/session/services/sounds.h"
+#include "net/session/services/units.h"
+#include "net/session/services/view_ports.h"
 #include "net/transport/game_command.h"
 #include "net/transport/game_sender.h"
 #include "platform/channel_mgr.h"
-#include "quest/quest_flow_npc_manager.h"
-#include "quest/quest_manager.h"
-#include "scene/game_scene_manager.h"
-#include "scene/loading_manager.h"
-#include "scene/login_scene_manager.h"
-#include "social/chat_local_data_manager.h"
-#include "ui/view/gui_manager.h"
-#include "ui/view/view_port_manager.h"
-#include "unit/player/role_object.h"
-#include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 namespace {
@@ -42,18 +39,11 @@ void CloseLoginPanels() {
     Close("ServerListPanel");
 }
 
-void StopSounds() { AudioEventManager::Instance()->SwitchSceneStopAll(); }
+void StopSounds() { Installed<SoundService>::Get().SwitchSceneStopAll(); }
 
 void LeaveWorld() {
-    GUIManager::Instance()->DestroyAllOpenView();
-    UnitObjectManager::Instance()->ClearAllUnit();
-}
-
-void ResetQuestFlow() {
-    QuestFlowNpcManager::mRecovered = false;
-    QuestFlowNpcManager::mQuestFlowNpcList.Clear();
-    QuestFlowNpcManager::mQuestFlowOtherSceneDic.Clear();
-    QuestManager::mAlreadyGuideToDoTask = false;
+    Installed<PanelService>::Get().DestroyAllOpenView();
+    Installed<UnitService>::Get().ClearAllUnit();
 }
 
 }  // namespace
@@ -62,10 +52,10 @@ void NetManager::on_login_succeed(const VarList&) {
     mReLogining = false;
     List<std::string> roles;
     for (int position = 0; position < GameRecv->GetRoleCount(); ++position) roles.Add(GameRecv->GetRoleName(position));
-    ChatLocalDataManager::Instance()->OnRoleList(roles);
+    Installed<SocialService>::Get().OnRoleList(roles);
     StopTimer(kLoginAnswerTimer);
     if (std::exchange(mFirstLoginTries, 0) > 0) StopRetrying();
-    ViewPortManager::Instance()->ClearData();
+    Installed<ViewPortService>::Get().ClearData();
     ChannelMgr::Instance()->ShowFloat(false, kFloatPosition);
 
     if (GuideTempRoleHandle()) {
@@ -81,17 +71,17 @@ void NetManager::on_login_succeed(const VarList&) {
         prefs->SetGuideFight(true);
     }
 
-    GameSceneManager::Instance()->SceneId = 0;
+    Installed<SceneService>::Get().SetSceneId(0);
     BeatDuration = kBeatToBeArmed;
     if (loginType == Type::LoginFromGuide && !GlobalData::mQueltoQOESwitch) {
         Close("MainFightPanel");
         Close("JoyStickOtherPanel");
         loginType = Type::loginChange;
-        IView::SetUIData("LoginRolePanel2", true);
+        Installed<PanelService>::Get().SetUIData("LoginRolePanel2", true);
     }
     if (ActOnLoginType()) {
         loginType = Type::loginNormal;
-        ResetQuestFlow();
+        Installed<QuestService>::Get().ResetFlow();
     }
 }
 
@@ -110,11 +100,11 @@ bool NetManager::ActOnLoginType() {
             return true;
         case Type::loginLogin:
             StopSounds();
-            GUIManager::Instance()->DestroyAllOpenView();
+            Installed<PanelService>::Get().DestroyAllOpenView();
             SelfBreakNet();
-            UnitObjectManager::Instance()->ClearAllUnit();
-            LoginSceneManager::openRoleLogin = false;
-            LoadingManager::Instance()->LoadLevel("Start");
+            Installed<UnitService>::Get().ClearAllUnit();
+            Installed<SceneService>::Get().SetOpenRoleLogin(false);
+            Installed<SceneService>::Get().LoadLevel("Start");
             return true;
         case Type::loginCreate:
             Raise(ClientEventDefine::CreatePanelUpdata);
@@ -125,14 +115,14 @@ bool NetManager::ActOnLoginType() {
             return true;
         case Type::LoginFromGuide:
             StopSounds();
-            IView::SetUIData(kLoadingPanel, true);
+            Installed<PanelService>::Get().SetUIData(kLoadingPanel, true);
             if (QueltoTempRoleHandle()) return true;
             Raise(ClientEventDefine::CreateQueltoRole);
             return false;
         case Type::LoginFromQuelto:
             StopSounds();
-            LoginSceneManager::openRoleLogin = true;
-            IView::SetUIData(kRolePanel, true);
+            Installed<SceneService>::Get().SetOpenRoleLogin(true);
+            Installed<PanelService>::Get().SetUIData(kRolePanel, true);
             LeaveWorld();
             LoadLoginLevel(LoginScreen::Roles);
             return true;
@@ -161,7 +151,7 @@ bool NetManager::GuideTempRoleHandle() {
         if (name.empty()) return true;
         if (std::exchange(mIsTempCreate, false)) {
             CloseLoginPanels();
-            GUIManager::Instance()->CreateView(kLoadingPanel, true);
+            Installed<PanelService>::Get().CreateView(kLoadingPanel, true);
             GameSender->ChooseRole(name);
         } else {
             GameSender->DeleteRole(name);
@@ -189,19 +179,18 @@ void NetManager::CreateGuideRole(int index) {
 }
 
 void NetManager::change_2_create_role() {
-    const Ref<GUIManager> gui = GUIManager::Instance();
-    gui->HideView(kLoginPanel);
-    if (const Ref<IView> roles = gui->GetView(kRolePanel); !roles) {
+    PanelService& panels = Installed<PanelService>::Get();
+    panels.HideView(kLoginPanel);
+    if (!panels.HasView(kRolePanel)) {
         Raise(ClientEventDefine::LoginCreateRolePanel);
-    } else if (roles->InShow()) {
+    } else if (panels.ViewInShow(kRolePanel)) {
         Raise(ClientEventDefine::ChoosePanelUpdata);
     }
 }
 
 void NetManager::on_server_ready(const VarList&) {
     if (!std::exchange(mFirstReady, false)) return;
-    const Ref<RoleObject> player = UnitObjectManager::Instance()->mRoleObject;
-    if (player && player->DataObject) GetGuildData(*player->DataObject);
+    if (const Shared<GameSceneObj> player = Installed<UnitService>::Get().PlayerData()) GetGuildData(*player);
 }
 
 void NetManager::GetGuildData(const GameSceneObj& roleObj) {

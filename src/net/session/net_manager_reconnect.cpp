@@ -3,22 +3,23 @@
 
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
+#include "app/core/installed.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
+#include "app/core/services/combat_screen.h"
+#include "app/core/services/panels.h"
 #include "app/core/timer_manager.h"
-#include "audio/audio_event_manager.h"
 #include "engine/core/time.h"
 #include "net/model/custom_header.h"
 #include "net/model/game_client.h"
 #include "net/session/internal/session.h"
 #include "net/session/net_manager.h"
+#include "net/session/services/scene.h"
+#include "net/session/services/sounds.h"
+#include "net/session/services/units.h"
 #include "net/transport/game_command.h"
 #include "net/transport/game_sender.h"
 #include "net/transport/game_sock.h"
-#include "scene/game_scene_manager.h"
-#include "ui/combat/joy_stick_panel.h"
-#include "ui/view/gui_manager.h"
-#include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 namespace {
@@ -96,9 +97,7 @@ void NetManager::on_heart_beat(const VarList&) {
 }
 
 void NetManager::SelfBreakNet() {
-    if (const Ref<GUIManager> gui = GUIManager::Instance()) {
-        if (const auto screen = gui->GetView("JoyStickPanel").As<JoyStickPanel>()) screen->OnDisConnectBuffClear();
-    }
+    Installed<CombatScreenService>::Get().ClearBuffs();
     BeatDuration = kBeatStopped;
     mIsBreakNet = true;
     StopTimer(kLoginAnswerTimer);
@@ -212,26 +211,26 @@ void NetManager::GiveUp() {
     Raise(ClientEventDefine::Server_Reconnect_Failed);
 }
 
-void NetManager::Back2ChooseRolePanel() { GameSceneManager::Instance()->Clear(); }
+void NetManager::Back2ChooseRolePanel() { Installed<SceneService>::Get().Clear(); }
 
 void NetManager::Back2LoginPanel() {
     // A handled outcome: a timeout, a give-up or a long pause ends here, and the player is told why.
     LogManager::LogWarning("Back2LoginPanel");
-    AudioEventManager::Instance()->SwitchSceneStopAll();
-    const Ref<GUIManager> gui = GUIManager::Instance();
-    gui->ClearDelayShowViews();
-    gui->DestroyAllView();
+    Installed<SoundService>::Get().SwitchSceneStopAll();
+    PanelService& panels = Installed<PanelService>::Get();
+    panels.ClearDelayShowViews();
+    panels.DestroyAllView();
     for (const std::string_view panel : std::initializer_list<std::string_view>{
              "SerialCGPanel", "BarragePanel", kLoginPanel, kRolePanel, "ItemPromptPanel", kWaitPanel}) {
         Close(panel);
     }
-    GameSceneManager::Instance()->Clear();
+    Installed<SceneService>::Get().Clear();
     if (GameSender) GameSender->CheckedRole();
     StopGateQuery();
     StopRetrying();
     SelfBreakNet();
-    UnitObjectManager::Instance()->ClearAllUnit();
-    gui->HideView(kLoadingPanel);
+    Installed<UnitService>::Get().ClearAllUnit();
+    panels.HideView(kLoadingPanel);
     LoadLoginLevel(LoginScreen::Account);
 }
 

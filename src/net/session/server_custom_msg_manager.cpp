@@ -7,14 +7,14 @@
 #include "config/core/setting_data.h"
 #include "net/model/custom_system.h"
 #include "net/model/data_back_manager.h"
-#include "net/session/services/guild_feuds.h"
-#include "net/session/services/unit_messages.h"
+#include "net/session/services/social.h"
+#include "net/session/services/units.h"
 
 namespace kage {
 namespace {
 
 using Id = CallbackDefine;
-using Units = UnitMessageService;
+using Units = UnitService;
 
 // The count and the id come before a message's own arguments.
 constexpr int kFirst = 2;
@@ -50,8 +50,8 @@ void OnSkillConsume(const VarList& args) {
 
 void OnGuildHistileCallBack(const VarList& args) {
     const int topic = args.GetInt(kFirst);
-    if (topic == kGuildsToKill) Installed<GuildFeudService>::Get().UpdateToKillData(args.Text(kFirst + 1));
-    if (topic == kHostileGuilds) Installed<GuildFeudService>::Get().UpdateHostileData(args.Text(kFirst + 1));
+    if (topic == kGuildsToKill) Installed<SocialService>::Get().UpdateToKillData(args.Text(kFirst + 1));
+    if (topic == kHostileGuilds) Installed<SocialService>::Get().UpdateHostileData(args.Text(kFirst + 1));
 }
 
 void OnGetScreenNum(const VarList& args) {

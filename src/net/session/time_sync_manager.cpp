@@ -7,7 +7,7 @@
 #include "net/model/custom_header.h"
 #include "net/model/custom_system.h"
 #include "net/session/ping_samples.h"
-#include "net/session/services/scenes.h"
+#include "net/session/services/scene.h"
 #include "net/transport/game_command.h"
 
 namespace kage {

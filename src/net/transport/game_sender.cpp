@@ -9,8 +9,8 @@
 #include "net/model/custom_header.h"
 #include "net/model/game_receiver.h"
 #include "net/session/net_manager.h"
+#include "net/session/services/social.h"
 #include "net/transport/message_ids.h"
-#include "net/transport/services/chat_history.h"
 #include "net/transport/user_sock.h"
 
 namespace kage {
@@ -188,9 +188,8 @@ bool GameSender::ChooseRole(OptionalText roleName) {
     if (const auto session = NetManager::Instance()) session->mFirstReady = true;
     GlobalData::RoleName = name;
     // The private history's folder is the role's: another role must not write into the last one's.
-    if (ChatHistoryService& history = Installed<ChatHistoryService>::Get();
-        history.SaveChatDataPath() != history.GetSavePath(name))
-        history.Clear();
+    if (SocialService& social = Installed<SocialService>::Get(); social.SaveChatDataPath() != social.GetSavePath(name))
+        social.ClearChatHistory();
     return Send(Id::CLIENT_CHOOSE_ROLE, name);
 }
 
@@ -203,7 +202,7 @@ bool GameSender::DeleteRole(OptionalText roleName) {
         return false;
     }
     // The history goes once the server agrees, so that a refused deletion keeps it.
-    Installed<ChatHistoryService>::Get().OnDeleteRoleSent(*roleName);
+    Installed<SocialService>::Get().OnDeleteRoleSent(*roleName);
     return true;
 }
 

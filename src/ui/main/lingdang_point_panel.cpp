@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "resources/reference_holders.h"
 #include "ui/main/direct_renderer.h"
+#include "ui/main/dist_sort.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/registry/unit_object_manager.h"
 

@@ -16,6 +16,11 @@ public:
     void DestroyView(std::string_view name) override { GUIManager::Instance()->DestroyView(name); }
     void DestroyAllOpenView() override { GUIManager::Instance()->DestroyAllOpenView(); }
     void DestroyAllView() override { GUIManager::Instance()->DestroyAllView(); }
+    void ClearDelayShowViews() override { GUIManager::Instance()->ClearDelayShowViews(); }
+    bool ViewInShow(std::string_view name) const override {
+        const Ref<IView> view = GUIManager::Instance()->GetView(name);
+        return view && view->InShow();
+    }
     void SetUIData(std::string_view name, const Any& data) override { IView::SetUIData(name, data); }
 };
 

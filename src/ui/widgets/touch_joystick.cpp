@@ -2,6 +2,8 @@
 
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
+#include "app/core/installed.h"
+#include "app/core/services/combat_screen.h"
 #include "camera/camera_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -10,7 +12,6 @@
 #include "engine/core/time.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
-#include "ui/combat/joy_stick_panel.h"
 #include "ui/widgets/touch_pad.h"
 
 namespace kage {
@@ -257,7 +258,8 @@ void TouchJoystick::OnDrag(PointerEvent& event) {
     }
     offset = {std::floor(offset.x), std::floor(offset.y)};
 
-    if (std::max(std::abs(offset.x), std::abs(offset.y)) > kFastRunReach && !JoyStickPanel::sPressedFastRunBtn)
+    if (std::max(std::abs(offset.x), std::abs(offset.y)) > kFastRunReach &&
+        !Installed<CombatScreenService>::Get().PressedFastRunBtn())
         ClientEventManager::Instance()->DispatchEvent(ClientEventDefine::ShowFastRunButton,
                                                       Any::Of(event.pressPosition));
 

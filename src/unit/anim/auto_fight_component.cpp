@@ -2,6 +2,9 @@
 
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
+#include "app/core/installed.h"
+#include "app/core/services/combat_screen.h"
+#include "app/core/services/quests.h"
 #include "camera/camera_manager.h"
 #include "combat/skill_component.h"
 #include "config/core/game_data.h"
@@ -9,11 +12,8 @@
 #include "net/model/custom_header.h"
 #include "net/model/game_scene_obj.h"
 #include "net/transport/game_command.h"
-#include "quest/quest_manager.h"
 #include "scene/game_scene_manager.h"
 #include "scene/story_play_manager.h"
-#include "ui/combat/joy_stick_panel.h"
-#include "ui/view/gui_manager.h"
 #include "unit/anim/action_define.h"
 #include "unit/anim/animator_component.h"
 #include "unit/anim/fsm_component.h"
@@ -124,12 +124,10 @@ void AutoFightComponent::ResetArrowAutoData() {
     SetWait(kArrowWait);
 }
 
-Ref<JoyStickPanel> AutoFightComponent::FindJoy() {
+Ref<IView> AutoFightComponent::FindJoy() {
     // A scene switch destroys the combat screen and opens another, so a panel that is gone is looked up again.
     if (mJoy) return mJoy;
-    const Ref<GUIManager> gui = GUIManager::Instance();
-    const Ref<IView> view = gui ? gui->GetView("JoyStickPanel") : nullptr;
-    mJoy = view ? Ref<JoyStickPanel>(dynamic_cast<JoyStickPanel*>(view.Get())) : nullptr;
+    mJoy = Installed<CombatScreenService>::Get().FindScreen();
     return mJoy;
 }
 
@@ -265,7 +263,7 @@ void AutoFightComponent::Fire(int wait) {
 void AutoFightComponent::SetAutoFight(bool autoFight) {
     if (autoFight == mAutoFight)
         return Raise(autoFight ? ClientEventDefine::AutoFight_True : ClientEventDefine::AutoFight_False);
-    QuestManager::isQuestOpenAutoFight = false;
+    Installed<QuestService>::Get().SetQuestOpenAutoFight(false);
     if (autoFight) {
         PlayerBehaviourManager::Instance()->SetAction(ActionBehaviour::AUTO_FIGHT);
         if (const Ref<CameraManager> camera = CameraManager::Instance()) camera->SetCameraAct(CameraAction_Attack);

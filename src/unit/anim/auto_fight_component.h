@@ -16,7 +16,7 @@
 namespace kage {
 
 class IUnitObject;
-class JoyStickPanel;
+class IView;
 
 class AutoFightComponent : public Component {
 public:
@@ -81,7 +81,7 @@ public:
 
 private:
     // The combat screen, found again whenever the one held is gone.
-    Ref<JoyStickPanel> FindJoy();
+    Ref<IView> FindJoy();
     void WalkTo(Vector3 target, bool includeFindPath);
     void Fire(int wait);
 
@@ -94,7 +94,7 @@ private:
     // -100 while there is no usable target; 1 once one is set.
     int mNpcCollision = -100;
     int mSkillIndex = -100;
-    Ref<JoyStickPanel> mJoy;
+    Ref<IView> mJoy;
     int mAutoFightIndex = 0;
     int mAutoFightCount = 0;
     Vector3 mTargetPos{};

@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <string>
 
+#include "app/core/installed.h"
 #include "app/core/log_manager.h"
+#include "app/core/services/combat_screen.h"
+#include "app/tools/n_bolan.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "combat/buff.h"
@@ -11,8 +14,6 @@
 #include "net/model/game_record.h"
 #include "net/model/game_scene_obj.h"
 #include "net/transport/var.h"
-#include "quest/n_bolan.h"
-#include "ui/combat/joy_stick_panel.h"
 #include "unit/anim/animator_component.h"
 #include "unit/anim/auto_fight_component.h"
 #include "unit/anim/internal/auto_fight_rules.h"
@@ -140,16 +141,16 @@ int64_t AutoFightComponent::GetSuitableSkillId() {
     }
     const int hpRatio = role->DataObject ? role->DataObject->QueryPropInt("HpRatio") : 0;
     // A snapshot: the checks below may reach code that rebuilds the slots.
-    const Map<int, int64_t> slots = mJoy->mSkillIds;
+    CombatScreenService& screen = Installed<CombatScreenService>::Get();
+    const Map<int, int64_t> slots = screen.SkillIds(mJoy);
     for (const auto& [slot, skillId] : slots) {
-        if (mJoy->mBanPartner1 && skillId == mJoy->mFormatSkillId1) continue;
-        if (mJoy->mBanPartner2 && skillId == mJoy->mFormatSkillId2) continue;
+        if (screen.IsBannedPartnerSkill(mJoy, skillId)) continue;
         if (skillId < 1) continue;
         if (role->ChangeResource && slot > kFormSlotsUpTo) continue;
         const Shared<SkillInfo> row = SkillData::GetSkillInfo(skillId);
         const int type = row ? static_cast<int>(row->mSkillType) : 0;
         if (role->ChangeResource ? type == kFormOnlySkillType : !CheckSkillIsMark(skillId)) continue;
-        if (mJoy->CheckIsLock(slot) || mJoy->CheckSkillInCD(slot)) continue;
+        if (screen.CheckIsLock(mJoy, slot) || screen.CheckSkillInCD(mJoy, slot)) continue;
         if (!GetConsume(skillId)) continue;
         if (!Usable(type, hpRatio)) continue;
         mSkillIndex = slot;
@@ -195,7 +196,9 @@ bool AutoFightComponent::GetConsume(int64_t skillId) {
         const std::string& formula = (*formulas)[i];
         if (formula.empty()) continue;
         std::string text = auto_fight::SubstituteTokens(formula, IBuff::BuffProp, property);
-        text = Replace(text, "#Level", std::to_string(FindJoy() ? mJoy->GetSkillLevel(skillId) : 1));
+        text =
+            Replace(text, "#Level",
+                    std::to_string(FindJoy() ? Installed<CombatScreenService>::Get().GetSkillLevel(mJoy, skillId) : 1));
         // A formula that does not evaluate costs -1, which every player can pay.
         const int cost = NBolan::CalucateInt(text);
         affordable |= auto_fight::CostMet((*kinds)[i], cost, data->QueryPropInt64("Hp"), data->QueryPropInt64("Mp"),

@@ -3,12 +3,13 @@
 #include "app/core/client_const_define.h"
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
+#include "app/core/installed.h"
+#include "app/core/services/quests.h"
 #include "app/core/timer_manager.h"
 #include "app/tools/game_tools.h"
 #include "combat/buff_component.h"
 #include "config/core/text_data.h"
 #include "fx/effect_manager.h"
-#include "quest/quest_manager.h"
 #include "resources/resources_define.h"
 #include "ui/view/gui_manager.h"
 #include "ui/view/i_view.h"
@@ -76,8 +77,8 @@ uint8_t IUnitObject::CanTransfer() const {
 void IUnitObject::SetRoleTransfer(Delegate<void()> callback) {
     const Ref<GUIManager> gui = GUIManager::Instance();
     if (gui && gui->InShow(kTalkDialog)) {
-        const Ref<QuestManager> quests = QuestManager::Instance();
-        if (quests && quests->Excuting()) Raise(ClientEventDefine::CloseExcuteTaskEffect);
+        const QuestService& quests = Installed<QuestService>::Get();
+        if (quests.Exists() && quests.Excuting()) Raise(ClientEventDefine::CloseExcuteTaskEffect);
         return;
     }
     if (IsDead()) {

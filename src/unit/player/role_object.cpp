@@ -5,6 +5,7 @@
 
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
+#include "app/core/installed.h"
 #include "audio/audio_event_manager.h"
 #include "audio/voice_manager.h"
 #include "base/numbers.h"
@@ -20,7 +21,6 @@
 #include "net/session/net_manager.h"
 #include "resources/pool_manager.h"
 #include "resources/preload_data.h"
-#include "social/guild_hostile_data_manager.h"
 #include "ui/view/gui_manager.h"
 #include "ui/view/view_port_manager.h"
 #include "ui/widgets/touch_input.h"
@@ -29,6 +29,7 @@
 #include "unit/anim/fight_component.h"
 #include "unit/anim/weapon_component.h"
 #include "unit/move/air_walk_role_collision.h"
+#include "unit/services/guild_hostility.h"
 
 namespace kage {
 namespace {
@@ -219,7 +220,7 @@ void RoleObject::DestroyObject() {
     mHurtList = nullptr;
     if (mSkillRange) SceneObject::Destroy(mSkillRange);
     mSkillRange = nullptr;
-    GuildHostileDataManager::ClearData();
+    Installed<GuildHostilityService>::Get().ClearData();
     if (const Ref<AudioEventManager> audio = AudioEventManager::Instance()) audio->SetGlobalAudioLitener(true);
     mCaptainID = 0;
     spine2Bone = nullptr;

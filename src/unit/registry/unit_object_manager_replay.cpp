@@ -7,7 +7,9 @@
 #include "app/core/client_const_define.h"
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
+#include "app/core/installed.h"
 #include "app/core/log_manager.h"
+#include "app/core/services/combat_screen.h"
 #include "app/tools/game_define.h"
 #include "combat/buff_component.h"
 #include "combat/client_battle_manager.h"
@@ -22,7 +24,6 @@
 #include "net/transport/var_list.h"
 #include "resources/resources_define.h"
 #include "scene/game_scene_manager.h"
-#include "ui/combat/partner_release_skill_panel.h"
 #include "ui/hud/hud_manager.h"
 #include "ui/view/gui_manager.h"
 #include "ui/view/i_view.h"
@@ -563,10 +564,7 @@ void UnitObjectManager::SetPartnerSkillView(Ref<IUnitObject> unit, int64_t skill
     const Shared<PartnerSkillFeature> feature = PartnerData::GetPatnerFeatureData(skillid);
     const Ref<GUIManager> gui = GUIManager::Instance();
     if (!feature || !gui) return;
-    if (const Ref<PartnerReleaseSkillPanel> panel = gui->GetView(kPartnerPanel).As<PartnerReleaseSkillPanel>()) {
-        panel->InitPanel(feature);
-        return;
-    }
+    if (Installed<CombatScreenService>::Get().InitPartnerPanel(gui->GetView(kPartnerPanel), feature)) return;
     IView::SetUIData(kPartnerPanel, Any(skillid));
     gui->CreateView(kPartnerPanel, true);
 }

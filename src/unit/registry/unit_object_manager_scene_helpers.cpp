@@ -2,6 +2,7 @@
 // the adventure scenes, and the two proximity triggers of those scenes.
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
+#include "app/core/installed.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "config/social/team_data.h"
@@ -12,7 +13,6 @@
 #include "net/session/net_manager.h"
 #include "net/session/time_sync_manager.h"
 #include "scene/game_scene_manager.h"
-#include "social/guild_hostile_data_manager.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/hud_role.h"
 #include "ui/view/gui_manager.h"
@@ -25,6 +25,7 @@
 #include "unit/player/player_record.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/unit_object_manager.h"
+#include "unit/services/guild_hostility.h"
 
 namespace kage {
 namespace {
@@ -86,7 +87,7 @@ bool UnitObjectManager::CheckGuildEnemyInAround(Ref<IUnitObject> unitObject, flo
     if (!mRoleObject || !unitObject) return false;
     for (const Ref<IUnitObject>& unit : UnitObjectDic.Values()) {
         if (!Placed(unit) || !unit.As<PlayerObject>()) continue;
-        if (!GuildHostileDataManager::CheckHostileStateByGuid(unit->GuildGuid)) continue;
+        if (!Installed<GuildHostilityService>::Get().CheckHostileStateByGuid(unit->GuildGuid)) continue;
         if (Distance(*unit, *unitObject) <= distance) return true;
     }
     return false;

@@ -1,4 +1,5 @@
 // Friend or foe: the registry reads the two units into plain values and asks the rules of sides_rules.h.
+#include "app/core/installed.h"
 #include "app/tools/game_tools.h"
 #include "base/text.h"
 #include "config/combat/camp_data.h"
@@ -7,7 +8,6 @@
 #include "config/world/npc_data.h"
 #include "net/model/game_scene_obj.h"
 #include "scene/game_scene_manager.h"
-#include "social/guild_hostile_data_manager.h"
 #include "unit/anim/animator_component.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/npc/npc_object.h"
@@ -16,6 +16,7 @@
 #include "unit/player/role_object.h"
 #include "unit/registry/sides_rules.h"
 #include "unit/registry/unit_object_manager.h"
+#include "unit/services/guild_hostility.h"
 
 namespace kage {
 namespace {
@@ -91,7 +92,7 @@ SideUnit Read(const IUnitObject* unit, const IUnitObject* sender, const Reading&
         side.isConvoyNpc = unit->ScriptText() == kConvoyScript;
         if (side.isConvoyNpc) {
             side.convoyGuildHostile =
-                GuildHostileDataManager::CheckHostileStateByGuid(data.QueryPropInt64("ConvoyGuildGuid"));
+                Installed<GuildHostilityService>::Get().CheckHostileStateByGuid(data.QueryPropInt64("ConvoyGuildGuid"));
         }
         const Shared<NpcItem> row = unit->npcConfigData();
         side.monsterType = row ? row->MonsterType : -1;
@@ -108,8 +109,8 @@ SideUnit Read(const IUnitObject* unit, const IUnitObject* sender, const Reading&
         side.evilType = PKModeData::GetPKEvilType(data.QueryPropInt("EvilValue"));
     }
     if (reading.scene.fightScene) {
-        side.guildHostile = GuildHostileDataManager::CheckHostileStateByGuid(unit->GuildGuid);
-        side.guildToKill = GuildHostileDataManager::CheckToKillStateByGuid(unit->GuildGuid);
+        side.guildHostile = Installed<GuildHostilityService>::Get().CheckHostileStateByGuid(unit->GuildGuid);
+        side.guildToKill = Installed<GuildHostilityService>::Get().CheckToKillStateByGuid(unit->GuildGuid);
     }
     return side;
 }

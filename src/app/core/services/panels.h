@@ -19,6 +19,9 @@ public:
     virtual void DestroyView(std::string_view name) = 0;
     virtual void DestroyAllOpenView() = 0;
     virtual void DestroyAllView() = 0;
+    virtual void ClearDelayShowViews() = 0;
+    // The panel's own account of whether it is shown (IView's InShow); false when there is none of that name.
+    virtual bool ViewInShow(std::string_view name) const = 0;
     // IView's: keeps the data for the panel of that name, which the panel reads as it opens.
     virtual void SetUIData(std::string_view name, const Any& data) = 0;
 

@@ -5,7 +5,7 @@
 #include "app/core/installed.h"
 #include "app/core/services/panels.h"
 #include "app/core/timer_manager.h"
-#include "net/session/services/scenes.h"
+#include "net/session/services/scene.h"
 
 namespace kage::session {
 

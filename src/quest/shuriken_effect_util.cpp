@@ -1,4 +1,4 @@
-#include "fx/components/shuriken_effect_util.h"
+#include "quest/shuriken_effect_util.h"
 
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"

@@ -1,8 +1,8 @@
-#include "quest/n_bolan.h"
+#include "app/tools/n_bolan.h"
 
 #include "app/core/log_manager.h"
+#include "app/tools/internal/formula.h"
 #include "base/numbers.h"
-#include "quest/internal/formula.h"
 
 namespace kage {
 

@@ -1,4 +1,4 @@
-#include "quest/n_bolan.h"
+#include "app/tools/n_bolan.h"
 
 #include <cmath>
 #include <limits>

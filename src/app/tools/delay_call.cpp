@@ -1,4 +1,4 @@
-#include "app/launch/delay_call.h"
+#include "app/tools/delay_call.h"
 
 #include "engine/core/time.h"
 

@@ -1,4 +1,4 @@
-// The scene managers as the session below them sees them.
+// The scene managers as the session sees them.
 #pragma once
 
 namespace kage {
@@ -6,6 +6,6 @@ namespace kage {
 class SceneService;
 
 // Calls the managers there are at each call.
-SceneService& SessionScenes();
+SceneService& SessionScene();
 
 }  // namespace kage

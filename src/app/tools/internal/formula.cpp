@@ -1,4 +1,4 @@
-#include "quest/internal/formula.h"
+#include "app/tools/internal/formula.h"
 
 #include <cmath>
 #include <limits>

@@ -1,5 +1,5 @@
 // Evaluates the arithmetic formulas of the tables once their variables are numbers: the quest conditions and the
-// skill costs of auto-battle. See quest/internal/formula.h for what a formula may hold.
+// skill costs of auto-battle. See app/tools/internal/formula.h for what a formula may hold.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "quest/copy_entry_checker.h"
+#include "scene/copy_entry_checker.h"
 
 #include "app/tools/game_tools.h"
 #include "base/numbers.h"

@@ -1,5 +1,5 @@
 // Which dungeon doors the player stands at, and when walking up to one offers the dungeon.
-#include "quest/copy_entry_checker.h"
+#include "scene/copy_entry_checker.h"
 
 #include "config/core/game_data.h"
 #include "config/world/dungeon_data.h"

@@ -1,0 +1,40 @@
+// The scenes, for the session: its hooks on the receiver, the levels that it loads as it logs in and leaves, and
+// whether a scene is being played, for the time sync and the reconnection. The scene folder implements it
+// (scene/session_scene.h). Each call is that of the manager named, on the manager there is, and throws NullReference
+// without one, as that call would.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/annotations.h"
+#include "base/shared.h"
+
+namespace kage {
+
+class GameReceiver;
+
+class NO_SCRIPT SceneService {
+public:
+    // GameSceneManager's: the entry to and the exit from a scene.
+    virtual void RegisterCallback(const Shared<GameReceiver>& receiver) = 0;
+    virtual void UnregisterCallback(const Shared<GameReceiver>& receiver) = 0;
+    virtual bool SceneReady() const = 0;
+    virtual void SetSceneId(int id) = 0;
+    virtual void Clear() = 0;
+    virtual std::string SceneRes() const = 0;
+    // A game scene is ready and no level is loading; false without either manager.
+    virtual bool IsPlaying() const = 0;
+    // LoadingManager's.
+    virtual bool IsLoading() const = 0;
+    virtual void LoadLevel(std::string_view name) = 0;
+    // LoginSceneManager's, which needs no manager: whether the login level opens on the choice of roles.
+    virtual void SetOpenRoleLogin(bool roles) = 0;
+    // WeatherManager's Init: its handlers of the server's time of day and weather.
+    virtual void InitWeather() = 0;
+
+protected:
+    ~SceneService() = default;
+};
+
+}  // namespace kage

@@ -1,0 +1,42 @@
+#include "scene/session_scene.h"
+
+#include "net/session/services/scene.h"
+#include "scene/game_scene_manager.h"
+#include "scene/loading_manager.h"
+#include "scene/login_scene_manager.h"
+#include "scene/weather_manager.h"
+
+namespace kage {
+namespace {
+
+class SceneManagers final : public SceneService {
+public:
+    void RegisterCallback(const Shared<GameReceiver>& receiver) override {
+        GameSceneManager::Instance()->RegisterCallback(receiver);
+    }
+    void UnregisterCallback(const Shared<GameReceiver>& receiver) override {
+        GameSceneManager::Instance()->UnregisterCallback(receiver);
+    }
+    bool SceneReady() const override { return GameSceneManager::Instance()->SceneReady(); }
+    void SetSceneId(int id) override { GameSceneManager::Instance()->SceneId = id; }
+    void Clear() override { GameSceneManager::Instance()->Clear(); }
+    std::string SceneRes() const override { return GameSceneManager::Instance()->SceneRes; }
+    bool IsPlaying() const override {
+        const Ref<GameSceneManager> scene = GameSceneManager::Instance();
+        const Ref<LoadingManager> loading = LoadingManager::Instance();
+        return scene && scene->SceneReady() && loading && !loading->IsLoading;
+    }
+    bool IsLoading() const override { return LoadingManager::Instance()->IsLoading; }
+    void LoadLevel(std::string_view name) override { LoadingManager::Instance()->LoadLevel(name); }
+    void SetOpenRoleLogin(bool roles) override { LoginSceneManager::openRoleLogin = roles; }
+    void InitWeather() override { WeatherManager::Instance()->Init(); }
+};
+
+}  // namespace
+
+SceneService& SessionScene() {
+    static SceneManagers scene;
+    return scene;
+}
+
+}  // namespace kage
