@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "app/core/camera_mode.h"
 #include "base/delegate.h"
 #include "base/ref.h"
 #include "base/shared.h"
@@ -17,20 +18,6 @@ class PostProcessLayer;
 class IUnitObject;
 class RoleObject;
 struct CameraParams;
-
-// Scripts and other systems pass these as integers.
-enum CameraMode : int {
-    CameraMode_Unknown,
-    // Fixed 2.5D: the pitch is the mode's look-down angle.
-    CameraMode_25DLock,
-    // 2.5D: the pitch moves between the mode's up and down angles.
-    CameraMode_25,
-    // Free 3D.
-    CameraMode_3D,
-    // Frames the player and the registered boss.
-    CameraMode_LockTarget,
-    CameraMode_Max,
-};
 
 // The situation, which picks the zoom distance and zoom rate.
 enum CameraAction : int {

@@ -1,17 +1,17 @@
 #include "app/core/global_data.h"
 
+#include "app/core/installed.h"
 #include "app/core/missing_texts.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/launch/status.h"
-#include "app/tools/game_define.h"
+#include "app/core/services/game_server.h"
+#include "app/core/services/panels.h"
+#include "app/core/services/plugins.h"
+#include "app/core/services/status.h"
 #include "engine/core/device.h"
 #include "engine/core/engine.h"
 #include "engine/core/screen.h"
 #include "engine/render/material.h"
 #include "host/remote_inspector.h"
-#include "net/session/time_sync_manager.h"
-#include "platform/plugins_manager.h"
-#include "ui/view/ui_panel_data.h"
 
 namespace kage {
 namespace {
@@ -29,11 +29,11 @@ const FrameSystem gForgetInspection(FramePhase::Shutdown, [] { gRemoteInspection
 }  // namespace
 
 std::string GlobalData::AppVersion() { return KAGE_VERSION; }
-std::string GlobalData::AppBuildVersion() { return "1.0." + PluginsManager::Instance()->GetBuildVersion(); }
+std::string GlobalData::AppBuildVersion() { return "1.0." + Installed<PluginService>::Get().GetBuildVersion(); }
 
 void GlobalData::SetisStatus(bool shown) {
     sIsStatus = shown;
-    if (const Ref<Status> status = Status::Instance()) status->ShowStatus(shown);
+    Installed<StatusService>::Get().ShowStatus(shown);
 }
 
 bool GlobalData::ZorvikRemoteDebug() { return gRemoteInspection; }
@@ -46,8 +46,8 @@ void GlobalData::SetZorvikRemoteDebug(bool on) {
 
 int GlobalData::GetBuffEffectMax() {
     const std::string quality = PlayerPrefsManager::Instance()->GameOptions_Quality();
-    if (quality == GameDefine::GameQuality::High) return HighBuffEffectMax;
-    return quality == GameDefine::GameQuality::Mid ? MidBuffEffectMax : LowBuffEffectMax;
+    if (quality == "High") return HighBuffEffectMax;
+    return quality == "Mid" ? MidBuffEffectMax : LowBuffEffectMax;
 }
 
 std::string GlobalData::QrCode() {
@@ -92,7 +92,7 @@ void GlobalData::SetUIAssociated(std::string_view uiName, std::optional<std::str
 }
 
 void GlobalData::SetUIAssociated(uint16_t uiID, std::optional<std::string> data) {
-    const std::string name = UIPanelData::GetUIPanelName(uiID);
+    const std::string name = Installed<PanelService>::Get().PanelName(uiID);
     if (!name.empty()) SetUIAssociated(name, std::move(data));
 }
 
@@ -111,7 +111,7 @@ List<std::string> GlobalData::GetInstResList(int sceneId) {
 Shared<List<Shared<ActivtyPanelItem>>> GlobalData::GetActivityList() {
     const auto running = MakeShared<List<Shared<ActivtyPanelItem>>>();
     if (!mActivityList) return running;
-    const int64_t now = TimeSyncManager::Instance()->ServerNowTicks();
+    const int64_t now = Installed<GameServerService>::Get().ServerNowTicks();
     *running = mActivityList->Where(
         [&](const auto& activity) { return activity->beginTime < now && now < activity->endTime; });
     return running;

@@ -1,10 +1,16 @@
 #include "app/core/log_manager.h"
 
 #include "app/core/global_data.h"
-#include "app/tools/game_tools.h"
+#include "base/date_time.h"
 #include "base/log.h"
 
 namespace kage {
+namespace {
+
+// The hours on the 12-hour clock with no marker, as the game's other time stamps (GameTools::GetTime).
+constexpr std::string_view kStampFormat = "yyyy-MM-dd hh:mm:ss:fff";
+
+}  // namespace
 
 void LogManager::LogException(const std::exception& exception) {
     if (IsOn()) Log::Error("{}: {}", TypeName(typeid(exception)), exception.what());
@@ -18,7 +24,7 @@ bool LogManager::IsOn() { return GlobalData::isTrace(); }
 
 void LogManager::Write(Channel channel, std::string_view text) {
     if (text.empty()) return;
-    const std::string time = GameTools::GetTime();
+    const std::string time = DateTime::Now().ToString(kStampFormat);
     switch (channel) {
         case Channel::Log:
             return Log::Info("[{}][Log]{}", time, text);

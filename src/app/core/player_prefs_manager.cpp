@@ -1,15 +1,15 @@
 #include "app/core/player_prefs_manager.h"
 
-#include "app/core/client_const_define.h"
+#include "app/core/camera_mode.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
+#include "app/core/installed.h"
 #include "app/core/log_manager.h"
+#include "app/core/services/camera.h"
+#include "app/core/services/local_player.h"
 #include "base/files.h"
-#include "camera/camera_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/folders.h"
-#include "net/model/game_scene_obj.h"
-#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {
@@ -103,7 +103,7 @@ void PlayerPrefsManager::SetViewAngle(int mode) { Preferences::SetInt(RoleKey("V
 void PlayerPrefsManager::SetViewAngle() {
     const int mode = ViewAngle();
     if (mode < CameraMode_25DLock || mode > CameraMode_3D) return;
-    CameraManager::Instance()->ChangeCameraMode(static_cast<CameraMode>(mode), true);
+    Installed<CameraService>::Get().ChangeCameraMode(static_cast<CameraMode>(mode), true);
 }
 
 void PlayerPrefsManager::SetRedMed(int value) {
@@ -126,10 +126,7 @@ void PlayerPrefsManager::SetBlueSort(std::string_view value) {
     Announce(ClientEventDefine::SetBlueMedicine);
 }
 
-int64_t PlayerPrefsManager::getRoleRGuid() const {
-    const Shared<GameObj> player = LocalPlayerData();
-    return player ? player->QueryPropInt64(ClientConstDefine::RGuid) : 0;
-}
+int64_t PlayerPrefsManager::getRoleRGuid() const { return Installed<LocalPlayerService>::Get().DataRGuid(); }
 
 std::string PlayerPrefsManager::RoleKey(std::string_view prefix) const { return JoinedText(prefix, getRoleRGuid()); }
 

@@ -1,12 +1,13 @@
 #include "app/core/callback_define.h"
 #include "app/core/client_event_manager.h"
+#include "app/core/installed.h"
 #include "app/core/player_prefs_manager.h"
-#include "camera/image_effect_behaviour.h"
-#include "config/core/setting_data.h"
-#include "engine/render/camera.h"
-#include "net/transport/game_command.h"
-#include "scene/quality_manager.h"
-#include "unit/registry/unit_object_manager.h"
+#include "app/core/services/camera.h"
+#include "app/core/services/game_server.h"
+#include "app/core/services/quality.h"
+#include "app/core/services/setting_table.h"
+#include "app/core/services/units.h"
+#include "app/core/setting_info.h"
 
 namespace kage {
 namespace {
@@ -28,7 +29,8 @@ void PlayerPrefsManager::SetGameOptions_DefaultQuality(std::string_view quality)
 
 Shared<SettingInfo> PlayerPrefsManager::GetSettingConf() const {
     static const Map<std::string, int> kRows = {{"Low", 2}, {"Mid", 3}, {"High", 4}};
-    const Shared<SettingInfo> row = SettingData::GetInfoByID(kRows.Get(GameOptions_DefaultQuality(), 1));
+    const Shared<SettingInfo> row =
+        Installed<SettingTableService>::Get().GetInfoByID(kRows.Get(GameOptions_DefaultQuality(), 1));
     return row ? row : MakeShared<SettingInfo>();
 }
 
@@ -44,7 +46,7 @@ void PlayerPrefsManager::SetGameOptions_Quality(std::string_view quality) {
     if (quality == GameOptions_Quality()) return;
     mOverrides.quality = mGameOptions_Quality = quality;
     Preferences::SetString("GameQuality", quality);
-    QualityManager::Instance()->SetDeviceQuality(quality);
+    Installed<QualityService>::Get().SetDeviceQuality(quality);
     ClientEventManager::Instance()->DispatchEvent(ClientEventDefine::GameOption_QualityChange);
 }
 
@@ -63,7 +65,7 @@ std::string PlayerPrefsManager::PerformCfg() const {
     if (!mOverrides.performance.empty()) return mOverrides.performance;
     const std::string level = Preferences::GetString("PerformCfg", GameOptions_Quality());
     if (!level.empty()) return level;
-    QualityManager::Instance()->TestDeviceQuality();
+    Installed<QualityService>::Get().TestDeviceQuality();
     return GameOptions_DefaultQuality().empty() ? "High" : GameOptions_DefaultQuality();
 }
 
@@ -104,10 +106,7 @@ void PlayerPrefsManager::SetAnti_Aliasing(bool on) {
 bool PlayerPrefsManager::SceneProcess() const { return GetSwitch("SceneProcess", GetSettingConf()->SceneProcess); }
 
 void PlayerPrefsManager::SetSceneProcess(bool on) {
-    const Ref<Camera> camera = Camera::Main();
-    const Ref<ImageEffectBehaviour> effects = camera ? camera->GetComponent<ImageEffectBehaviour>() : nullptr;
-    if (!effects) return;
-    effects->SetEnabled(on);
+    if (!Installed<CameraService>::Get().EnableImageEffects(on)) return;
     SetSwitch("SceneProcess", on);
 }
 
@@ -120,13 +119,14 @@ void PlayerPrefsManager::SetScreenPlayer(int count) {
     synchScreenPlayerNum(count);
     mScreenPlayer = count;
     Preferences::SetInt("ScreenPlayer", count);
-    if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance()) units->FreshUnitEmptyRes();
+    if (UnitService& units = Installed<UnitService>::Get(); units.Exists()) units.FreshUnitEmptyRes();
 }
 
 void PlayerPrefsManager::synchScreenPlayerNum(int value) {
     constexpr int kSetOption = 0;
     constexpr int kShownPlayers = 1;
-    GameCommand::SendCustom(CallbackDefine::CLIENT_CUSTOMMSG_OPTION, List<Any>{kSetOption, kShownPlayers, value});
+    Installed<GameServerService>::Get().SendCustom(CallbackDefine::CLIENT_CUSTOMMSG_OPTION,
+                                                   List<Any>{kSetOption, kShownPlayers, value});
 }
 
 void PlayerPrefsManager::SetAutoRender(bool low) {
@@ -140,8 +140,8 @@ void PlayerPrefsManager::SetAutoRender(bool low) {
                       .effects = "Low",
                       .antiAliasing = isStrong};
     }
-    QualityManager::Instance()->SetDeviceQuality();
-    QualityManager::Instance()->SetRenderPrec();
+    Installed<QualityService>::Get().SetDeviceQuality();
+    Installed<QualityService>::Get().SetRenderPrec();
     ClientEventManager::Instance()->DispatchEvent(ClientEventDefine::GameOption_QualityChange);
     if (low && ScreenPlayer() > kMostPlayersWhenLow) SetScreenPlayer(kMostPlayersWhenLow);
 }

@@ -2,14 +2,15 @@
 
 #include <cstdlib>
 
+#include "app/core/installed.h"
 #include "app/core/log_manager.h"
+#include "app/core/services/panels.h"
 #include "app/scripting/lua_manager.h"
 #include "base/hash.h"
 #include "base/pattern.h"
 #include "base/text.h"
 #include "net/transport/async_socket_client.h"
 #include "net/transport/client_sock.h"
-#include "ui/view/gui_manager.h"
 
 namespace kage {
 namespace {
@@ -36,8 +37,8 @@ std::optional<std::string_view> Verified(std::string_view text) {
 void ReplaceController(std::string_view chunkName, std::string_view source) {
     const Ref<LuaManager> host = LuaManager::Instance();
     const LuaFunction chunk = host->Lua()->Compile(source, chunkName);
-    if (const Ref<GUIManager> views = GUIManager::Instance()) {
-        views->DestroyView(Replace(chunkName, LuaManager::kControllerSuffix, ""));
+    if (PanelService& views = Installed<PanelService>::Get(); views.Exists()) {
+        views.DestroyView(Replace(chunkName, LuaManager::kControllerSuffix, ""));
     }
     host->RemoveLuaFunction(chunkName);
     host->AddLuaFunction(chunkName, chunk);

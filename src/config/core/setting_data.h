@@ -3,24 +3,11 @@
 
 #include <string>
 
+#include "app/core/setting_info.h"
 #include "config/core/config_data.h"
 #include "config/core/rows.h"
 
 namespace kage {
-
-struct SettingInfo {
-    int ID = 0;
-    int Type = 0;
-    std::string ShadowPrecision;
-    int int_ShadowPrecision = 0;
-    std::string RenderingPrecision;
-    int int_EffectQuality = 0;
-    int ScreenPlayer = 0;
-    std::string ScreenFar;
-    bool AntiAliasing = false;
-    int SetCamRainState = 0;
-    bool SceneProcess = false;
-};
 
 class SettingData : public IConfigData {
 public:

@@ -4,11 +4,11 @@
 #include "app/core/client_event_manager.h"
 #include "app/core/installed.h"
 #include "app/core/player_prefs_manager.h"
+#include "app/core/services/units.h"
 #include "config/core/setting_data.h"
 #include "net/model/custom_system.h"
 #include "net/model/data_back_manager.h"
 #include "net/session/services/social.h"
-#include "net/session/services/units.h"
 
 namespace kage {
 namespace {

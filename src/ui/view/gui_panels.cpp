@@ -3,6 +3,7 @@
 #include "app/core/services/panels.h"
 #include "ui/view/gui_manager.h"
 #include "ui/view/i_view.h"
+#include "ui/view/ui_panel_data.h"
 
 namespace kage {
 namespace {
@@ -22,6 +23,7 @@ public:
         return view && view->InShow();
     }
     void SetUIData(std::string_view name, const Any& data) override { IView::SetUIData(name, data); }
+    std::string PanelName(uint16_t id) const override { return UIPanelData::GetUIPanelName(id); }
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "unit/registry/local_player.h"
 
+#include "app/core/client_const_define.h"
 #include "app/core/services/local_player.h"
 #include "net/model/game_scene_obj.h"
 #include "unit/player/role_object.h"
@@ -26,6 +27,10 @@ public:
     int64_t RGuid() const override { return LocalPlayer()->RGuid; }
     std::string Name() const override { return LocalPlayer()->Name; }
     Shared<GameObj> Data() const override { return LocalPlayerData(); }
+    int64_t DataRGuid() const override {
+        const Shared<GameObj> data = LocalPlayerData();
+        return data ? data->QueryPropInt64(ClientConstDefine::RGuid) : 0;
+    }
     std::string Ident() const override { return LocalPlayer()->Ident.ToString(); }
     std::string IdentOf(Ref<RoleObject> player) const override { return player->Ident.ToString(); }
 };

@@ -24,6 +24,8 @@ public:
     virtual std::string Name() const = 0;
     // Its replicated object, or nothing.
     virtual Shared<GameObj> Data() const = 0;
+    // The "RGuid" property of that object; 0 without one.
+    virtual int64_t DataRGuid() const = 0;
     // The id of its server object, as text ("ident-serial"): throws NullReference when there is none.
     virtual std::string Ident() const = 0;
     // The same of that unit, which must be there.

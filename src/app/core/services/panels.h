@@ -3,6 +3,8 @@
 // without one, as that call would; `Exists` tells whether there is one.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "base/annotations.h"
@@ -24,6 +26,8 @@ public:
     virtual bool ViewInShow(std::string_view name) const = 0;
     // IView's: keeps the data for the panel of that name, which the panel reads as it opens.
     virtual void SetUIData(std::string_view name, const Any& data) = 0;
+    // UIPanelData's: the name of the panel of that id in the registry of panels; empty for an unknown id.
+    virtual std::string PanelName(uint16_t id) const = 0;
 
 protected:
     ~PanelService() = default;

@@ -1,5 +1,5 @@
-// The graphics quality, for the tiers below its manager (scene's QualityManager), which implements it
-// (scene/quality_service.h). Each call is QualityManager's of the same name on the manager there is, and throws
+// The rendering quality, for the tiers below the quality manager's (scene/quality_manager.h), which implements it
+// (scene/manager_quality.h). Each call is QualityManager's of the same name on the manager there is, and throws
 // NullReference without one, as that call would.
 #pragma once
 
@@ -12,10 +12,14 @@ namespace kage {
 
 class NO_SCRIPT QualityService {
 public:
-    virtual void SetQualityConfigPath(std::string_view path) = 0;
-    // Calls just one of the two.
-    virtual void LoadConfigFromWeb(Action cb, Action errCb) = 0;
     virtual void TestDeviceQuality() = 0;
+    virtual void SetDeviceQuality() = 0;
+    virtual void SetDeviceQuality(std::string_view type) = 0;
+    virtual void SetRenderPrec() = 0;
+    // The web service's configuration of the levels: where it is, and its load, which calls just one of the two.
+    virtual void SetQualityConfigPath(std::string_view path) = 0;
+    virtual void LoadConfigFromWeb(Action cb, Action errCb) = 0;
+    // These tell the plug-in of a notch, and of a device that needs a layout of its own.
     virtual void InitDeviceBangs() = 0;
     virtual void InitDeviceSuit() = 0;
 

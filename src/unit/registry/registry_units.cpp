@@ -1,8 +1,8 @@
-#include "unit/registry/session_units.h"
+#include "unit/registry/registry_units.h"
 
+#include "app/core/services/units.h"
 #include "camera/camera_manager.h"
 #include "net/model/game_scene_obj.h"
-#include "net/session/services/units.h"
 #include "unit/player/role_control_manager.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/unit_object_manager.h"
@@ -10,8 +10,9 @@
 namespace kage {
 namespace {
 
-class RegistryUnits final : public UnitService {
+class UnitObjectManagerUnits final : public UnitService {
 public:
+    bool Exists() const override { return static_cast<bool>(UnitObjectManager::Instance()); }
     void RegisterCallback(const Shared<GameReceiver>& receiver) override {
         UnitObjectManager::Instance()->RegisterCallback(receiver);
     }
@@ -24,6 +25,7 @@ public:
         const Ref<RoleObject> player = UnitObjectManager::Instance()->mRoleObject;
         return player ? player->DataObject : nullptr;
     }
+    void FreshUnitEmptyRes() override { UnitObjectManager::Instance()->FreshUnitEmptyRes(); }
     void OnUnitObjectAction(const VarList& args) override { UnitObjectManager::Instance()->OnUnitObjectAction(args); }
     void OnUnitSkillSuccess(const VarList& args) override { UnitObjectManager::Instance()->OnUnitSkillSuccess(args); }
     void OnEffectCreate(const VarList& args) override { UnitObjectManager::Instance()->OnEffectCreate(args); }
@@ -43,8 +45,8 @@ public:
 
 }  // namespace
 
-UnitService& SessionUnits() {
-    static RegistryUnits units;
+UnitService& RegistryUnits() {
+    static UnitObjectManagerUnits units;
     return units;
 }
 

@@ -1,4 +1,4 @@
-// The unit registry as the session sees it.
+// The unit registry as the tiers below see it.
 #pragma once
 
 namespace kage {
@@ -6,6 +6,6 @@ namespace kage {
 class UnitService;
 
 // Calls the UnitObjectManager there is at each call.
-UnitService& SessionUnits();
+UnitService& RegistryUnits();
 
 }  // namespace kage

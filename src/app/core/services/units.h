@@ -1,7 +1,7 @@
-// The unit registry, for the session: its hooks on the receiver, the units that a login or a departure removes, and
-// the server's custom messages about units.
-// The registry implements it (unit/registry/session_units.h). Each call is UnitObjectManager's on the manager there
-// is, and throws NullReference without one, as that call would.
+// The unit registry, for the tiers below its own (unit/registry/unit_object_manager.h), which implements it
+// (unit/registry/registry_units.h): the session's hooks on the receiver, the units that a login or a departure
+// removes and the server's custom messages about units, and the settings' refresh of the shown players. Each call but
+// `Exists` is UnitObjectManager's on the manager there is, and throws NullReference without one, as that call would.
 #pragma once
 
 #include "base/annotations.h"
@@ -15,6 +15,8 @@ class VarList;
 
 class NO_SCRIPT UnitService {
 public:
+    // Whether there is a unit registry.
+    virtual bool Exists() const = 0;
     // The objects of the scene, their properties, moves and links.
     virtual void RegisterCallback(const Shared<GameReceiver>& receiver) = 0;
     virtual void UnregisterCallback(const Shared<GameReceiver>& receiver) = 0;
@@ -22,6 +24,8 @@ public:
     // Whether the player's unit exists, and its server object or nothing.
     virtual bool HasPlayer() const = 0;
     virtual Shared<GameSceneObj> PlayerData() const = 0;
+    // Shows or hides the other players by the count of shown players.
+    virtual void FreshUnitEmptyRes() = 0;
     // The server's custom messages about units, each taking the whole message.
     virtual void OnUnitObjectAction(const VarList& args) = 0;
     virtual void OnUnitSkillSuccess(const VarList& args) = 0;

@@ -1,4 +1,4 @@
-#include "scene/quality_service.h"
+#include "scene/manager_quality.h"
 
 #include "app/core/services/quality.h"
 #include "scene/quality_manager.h"
@@ -6,15 +6,18 @@
 namespace kage {
 namespace {
 
-class QualityManagerService final : public QualityService {
+class QualityManagerQuality final : public QualityService {
 public:
+    void TestDeviceQuality() override { QualityManager::Instance()->TestDeviceQuality(); }
+    void SetDeviceQuality() override { QualityManager::Instance()->SetDeviceQuality(); }
+    void SetDeviceQuality(std::string_view type) override { QualityManager::Instance()->SetDeviceQuality(type); }
+    void SetRenderPrec() override { QualityManager::Instance()->SetRenderPrec(); }
     void SetQualityConfigPath(std::string_view path) override {
         QualityManager::Instance()->SetQualityConfigPath(path);
     }
     void LoadConfigFromWeb(Action cb, Action errCb) override {
         QualityManager::Instance()->LoadConfigFromWeb(std::move(cb), std::move(errCb));
     }
-    void TestDeviceQuality() override { QualityManager::Instance()->TestDeviceQuality(); }
     void InitDeviceBangs() override { QualityManager::Instance()->InitDeviceBangs(); }
     void InitDeviceSuit() override { QualityManager::Instance()->InitDeviceSuit(); }
 };
@@ -22,7 +25,7 @@ public:
 }  // namespace
 
 QualityService& ManagerQuality() {
-    static QualityManagerService quality;
+    static QualityManagerQuality quality;
     return quality;
 }
 

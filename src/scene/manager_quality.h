@@ -1,4 +1,4 @@
-// The quality manager as the tiers below it see it.
+// The rendering quality as the tiers below see it.
 #pragma once
 
 namespace kage {
