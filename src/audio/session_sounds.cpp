@@ -9,6 +9,8 @@ namespace {
 class AudioEventSounds final : public SoundService {
 public:
     void SwitchSceneStopAll() override { AudioEventManager::Instance()->SwitchSceneStopAll(); }
+    bool Exists() const override { return static_cast<bool>(AudioEventManager::Instance()); }
+    void SetGlobalAudioLitener(bool enabled) override { AudioEventManager::Instance()->SetGlobalAudioLitener(enabled); }
 };
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <atomic>
 
-#include "app/tools/com_tool.h"
 #include "base/log.h"
 #include "engine/core/folders.h"
 #include "engine/core/web_request.h"
+#include "patch/com_tool.h"
 #include "patch/store_layout.h"
 
 namespace kage {

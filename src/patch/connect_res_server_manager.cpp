@@ -1,13 +1,14 @@
 #include "patch/connect_res_server_manager.h"
 
 #include "app/core/global_data.h"
+#include "app/core/installed.h"
+#include "app/core/services/panels.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text_label.h"
-#include "ui/widgets/gui_event_listener.h"
 
 namespace kage {
 namespace {
@@ -106,8 +107,8 @@ void ConnectResServerManager::Init() {
 void ConnectResServerManager::Bind(Dialog& dialog, std::string_view button, ResUpdateDelegate Dialog::*answer) {
     const Ref<SceneObject> part = Part(fmt::format("{}/{}", dialog.path, button));
     if (!part) return;
-    GUIEventListener::Get(part)->onClick = {this,
-                                            [this, &dialog, answer](Ref<SceneObject>) { Answer(dialog, answer); }};
+    Installed<PanelService>::Get().SetOnClick(
+        part, {this, [this, &dialog, answer](Ref<SceneObject>) { Answer(dialog, answer); }});
 }
 
 void ConnectResServerManager::Answer(const Dialog& dialog, ResUpdateDelegate Dialog::*answer) const {

@@ -1,12 +1,13 @@
 #include "patch/online_updater_manager.h"
 
+#include "app/core/installed.h"
 #include "base/log.h"
 #include "engine/core/time.h"
+#include "net/session/services/scene.h"
 #include "net/transport/game_command.h"
 #include "patch/store_layout.h"
 #include "platform/plugins_manager.h"
 #include "resources/res_manager.h"
-#include "scene/loading_manager.h"
 
 namespace kage {
 namespace {
@@ -34,9 +35,9 @@ void OnlineUpdaterManager::OnFrame() {
 }
 
 bool OnlineUpdaterManager::MayStart() const {
-    const Ref<LoadingManager> loading = LoadingManager::Instance();
+    const SceneService& scenes = Installed<SceneService>::Get();
     return NeedOnlineLoad() && Time::RealNow() >= mRestsUntil && PluginsManager::Instance()->IsWifiConnect() &&
-           loading && loading->CurrentSceneName == kStartScene;
+           scenes.HasLoadingManager() && scenes.CurrentSceneName() == kStartScene;
 }
 
 void OnlineUpdaterManager::StartLoadOnline() {

@@ -4,13 +4,13 @@
 
 #include "app/core/global_data.h"
 #include "app/core/log_manager.h"
-#include "app/tools/com_tool.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/core/folders.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/web_request.h"
+#include "patch/com_tool.h"
 #include "patch/pack.h"
 #include "patch/store_layout.h"
 

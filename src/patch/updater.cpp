@@ -2,26 +2,28 @@
 
 #include <algorithm>
 
+#include "app/core/add_components.h"
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
+#include "app/core/installed.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/launch/add_components.h"
-#include "app/launch/init_strings.h"
-#include "app/launch/main.h"
-#include "app/tools/game_tools.h"
+#include "app/core/services/quality.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/core/engine.h"
 #include "engine/core/screen.h"
+#include "host/device_services.h"
 #include "net/session/safe_http_manager.h"
 #include "net/session/server_status_manager.h"
 #include "net/session/web_stream_manager.h"
 #include "patch/connect_res_server_manager.h"
 #include "patch/high_res_updater.h"
 #include "patch/high_res_updater_manager.h"
+#include "patch/init_strings.h"
 #include "patch/resources_updater.h"
+#include "patch/services/start_up.h"
 #include "patch/zip_updater.h"
 #include "platform/app_track_manager.h"
 #include "platform/channel_mgr.h"
@@ -34,8 +36,6 @@
 #include "resources/cache_manager.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"
-#include "scene/movie_player_manager.h"
-#include "scene/quality_manager.h"
 
 namespace kage {
 namespace {
@@ -66,7 +66,7 @@ bool IsUpdateForced() {
 void OpenStorePage() {
     const std::string& url = GlobalData::mForceUpdateUrl;
     if (std::ranges::any_of(kStoreSchemes, [&](std::string_view scheme) { return ToLower(url).starts_with(scheme); })) {
-        GameTools::OpenURL(url);
+        DeviceServices::Current().OpenUrl(url);
     } else {
         Log::Error("the application must be updated, but \"{}\" is not the address of a store page", url);
     }
@@ -110,8 +110,12 @@ void Updater::AddEarlyManagers(SceneObject& launch) {
     GlobalData::DeviceDefaultScreenWidth = longSide;
     GlobalData::DeviceDefaultScreenHeight = shortSide;
 
-    AddComponents<LogManager, MoviePlayerManager, AtlasManager, PaymentManager, WebStreamManager, QualityManager,
-                  ServerStatusManager, MapleMgr, ConnectResServerManager, AppTrackManager, ChannelMgr, CacheManager,
+    StartUpService& startUp = Installed<StartUpService>::Get();
+    AddComponents<LogManager>(launch);
+    startUp.AddMoviePlayerManager(launch);
+    AddComponents<AtlasManager, PaymentManager, WebStreamManager>(launch);
+    startUp.AddQualityManager(launch);
+    AddComponents<ServerStatusManager, MapleMgr, ConnectResServerManager, AppTrackManager, ChannelMgr, CacheManager,
                   CrashReportManager, IResManager>(launch);
 }
 
@@ -133,7 +137,7 @@ Routine Updater::SetLocalJson() {
     ResourcesDefine::Init();
     if (plugins->GetisNotch()) plugins->SetBangs(1);
 
-    if (QualityManager::Instance()->GetIsLowQuality()) {
+    if (Installed<QualityService>::Get().GetIsLowQuality()) {
         UpdateScreen()->ShowLowQuality({this, &Updater::OnLowQualityCallback});
     } else {
         DelayLoadAllWebConfig();
@@ -372,7 +376,7 @@ void Updater::HandOverToMain(SceneObject& launch) {
     ConfigUrlData::Init();
     AppTrackManager::Instance()->AppStartCollectData();
     ClientEventManager::Instance()->DispatchEvent(ClientEventDefine::AppTrack_DeviceActive);
-    launch.AddComponent<Main>();
+    Installed<StartUpService>::Get().AddMain(launch);
 }
 
 }  // namespace kage

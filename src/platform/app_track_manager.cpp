@@ -5,9 +5,11 @@
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
+#include "app/core/installed.h"
 #include "app/core/log_manager.h"
+#include "app/core/services/local_player.h"
 #include "app/core/timer_manager.h"
-#include "app/tools/game_tools.h"
+#include "app/core/unix_time.h"
 #include "base/hash.h"
 #include "base/json.h"
 #include "base/numbers.h"
@@ -15,13 +17,12 @@
 #include "engine/core/screen.h"
 #include "engine/core/web_request.h"
 #include "host/sdk_services.h"
+#include "net/session/ping_samples.h"
 #include "net/session/safe_http_manager.h"
+#include "net/session/services/scene.h"
 #include "platform/channel_mgr.h"
 #include "platform/config_url_data.h"
 #include "platform/plugins_manager.h"
-#include "scene/game_scene_manager.h"
-#include "unit/player/role_object.h"
-#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {
@@ -80,7 +81,7 @@ std::string SessionRecord(const List<std::string>& texts, std::string timeName, 
         {"sex", IntOr(texts[6])},
         {"level", IntOr(texts[7])},
         {"scene", IntOr(texts[8])},
-        {timeName, GameTools::GetTotalSeconds()},
+        {timeName, UnixSeconds()},
         {"dataType", type},
         {"lifeSpan", mark},
     });
@@ -151,7 +152,7 @@ void AppTrackManager::OnAppTrackDeviceActive(const Any&) {
         {"network", device.network},
         {"resolution", device.resolution},
         {"system", device.system},
-        {"activaTime", GameTools::GetTotalSeconds()},
+        {"activaTime", UnixSeconds()},
         {"dataType", AppTrackDefine::AppTrackDataType_DeviceActive},
     });
     SendAppTrackInfo(record.Dump());
@@ -164,7 +165,7 @@ void AppTrackManager::OnAppTrackRegister(const Any& texts) {
         {"deviceID", GlobalData::DeviceUID()},
         {"account", (*given)[0]},
         {"mail", (*given)[1]},
-        {"registerTime", GameTools::GetTotalSeconds()},
+        {"registerTime", UnixSeconds()},
         {"dataType", AppTrackDefine::AppTrackDataType_Register},
     });
     SendAppTrackInfo(record.Dump());
@@ -193,12 +194,12 @@ void AppTrackManager::AppCollectPingData(const Any&) {
 }
 
 void AppTrackManager::SendPing() {
-    const Ref<RoleObject> player = LocalPlayer();
-    if (!player) return;
+    const LocalPlayerService& player = Installed<LocalPlayerService>::Get();
+    if (!player.Exists()) return;
     if (pingCount++ > GlobalData::CollectPingCount) return TimerManager::Instance()->RemoveTimer(kPingTimer);
 
     const DeviceReport device;
-    const std::string ping = std::to_string(GameTools::GetPingTimeMS());
+    const std::string ping = std::to_string(LastPingMs());
     Form form;
     Fill(form, "deviceid", device.id);
     Fill(form, "devicetype", device.type, "deviceType");
@@ -207,16 +208,16 @@ void AppTrackManager::SendPing() {
     Fill(form, "network", device.network);
     Fill(form, "resolution", device.resolution);
     Fill(form, "system", device.system);
-    Fill(form, "roleid", std::to_string(player->RGuid));
-    Fill(form, "rolename", player->Name);
-    Fill(form, "sceneid", std::to_string(GameSceneManager::Instance()->SceneId));
+    Fill(form, "roleid", std::to_string(player.RGuid()));
+    Fill(form, "rolename", player.Name());
+    Fill(form, "sceneid", std::to_string(Installed<SceneService>::Get().SceneId()));
     Fill(form, "ping", ping);
     Fill(form, "ip", ipAddress);
 
     // The service signs only the low half of the role id.
     const std::string verifyText =
         device.id + device.type + device.model + device.operators + device.network + device.resolution + device.system +
-        std::to_string(static_cast<int32_t>(player->RGuid)) + player->Name + ping + ipAddress;
+        std::to_string(static_cast<int32_t>(player.RGuid())) + player.Name() + ping + ipAddress;
     Post("ping", GlobalData::CollectPingUrl + ConfigUrlData::GetData("CollectPingUrl"), verifyText, form);
 }
 

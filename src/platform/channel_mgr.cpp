@@ -1,8 +1,10 @@
 #include "platform/channel_mgr.h"
 
 #include "app/core/global_data.h"
+#include "app/core/installed.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
+#include "app/core/services/local_player.h"
 #include "base/json.h"
 #include "base/numbers.h"
 #include "config/core/text_data.h"
@@ -15,8 +17,6 @@
 #include "platform/payment_manager.h"
 #include "platform/plugins_manager.h"
 #include "platform/vantrix_mgr.h"
-#include "unit/player/role_object.h"
-#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {
@@ -52,9 +52,9 @@ bool Succeeded(std::string_view callback, const Json& answer) {
 
 template <class... Details>
 void SendReceipt(std::string_view store, const Details&... details) {
-    const Ref<RoleObject> player = LocalPlayer();
-    if (player && GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_PAYMENT, PaymentManager::kReceipt,
-                                          player->RGuid, store, details...)) {
+    const LocalPlayerService& player = Installed<LocalPlayerService>::Get();
+    if (player.Exists() && GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_PAYMENT, PaymentManager::kReceipt,
+                                                   player.RGuid(), store, details...)) {
         return Announce(ClientEventDefine::PaySuccessOrFailEvent, kPaid);
     }
     LogManager::LogError("the receipt of a purchase could not be sent: ", store);

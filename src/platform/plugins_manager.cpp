@@ -1,15 +1,16 @@
 #include "platform/plugins_manager.h"
 
 #include "app/core/global_data.h"
+#include "app/core/installed.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
-#include "audio/audio_event_manager.h"
 #include "base/json.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "engine/core/device.h"
 #include "engine/core/input.h"
 #include "host/sdk_services.h"
+#include "net/session/services/sounds.h"
 #include "platform/android_interface.h"
 
 namespace kage {
@@ -136,8 +137,8 @@ void PluginsManager::OnKeyboardHeightCallback(std::string_view json) {
 
 void PluginsManager::OnPlayCGVideoCallback(std::string_view json) {
     mOnCGVideoPlayCompleteCallback(json);
-    if (const Ref<AudioEventManager> audio = AudioEventManager::Instance(); audio && GlobalData::PlayStartCG) {
-        audio->SetGlobalAudioLitener(true);
+    if (SoundService& audio = Installed<SoundService>::Get(); audio.Exists() && GlobalData::PlayStartCG) {
+        audio.SetGlobalAudioLitener(true);
     }
     GlobalData::PlayStartCG = false;
 }

@@ -1,6 +1,8 @@
 #include "platform/vantrix_mgr.h"
 
 #include "app/core/global_data.h"
+#include "app/core/installed.h"
+#include "app/core/services/local_player.h"
 #include "base/json.h"
 #include "base/numbers.h"
 #include "config/core/text_data.h"
@@ -10,9 +12,6 @@
 #include "platform/android_interface.h"
 #include "platform/channel_mgr.h"
 #include "platform/config_url_data.h"
-#include "unit/player/role_object.h"
-#include "unit/player/role_prop_query_mgr.h"
-#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {
@@ -37,10 +36,10 @@ std::string_view LoginAnswerMethod(CPlatform platform) {
 }
 
 void ReportLocalRole() {
-    const Ref<RoleObject> player = LocalPlayer();
-    ChannelMgr::Instance()->SetUserInfo(player->Level, std::to_string(player->RGuid), player->Name,
+    const LocalPlayerService& player = Installed<LocalPlayerService>::Get();
+    ChannelMgr::Instance()->SetUserInfo(player.Level(), std::to_string(player.RGuid()), player.Name(),
                                         GlobalData::ServerId, GlobalData::ServerName, "all",
-                                        LocalPlayerData()->QueryPropInt("VipLevel"));
+                                        player.Data()->QueryPropInt("VipLevel"));
 }
 
 }  // namespace
@@ -115,7 +114,11 @@ void VantrixMgr::Purchase(std::string_view productId, double amounts, std::strin
         Sdk::DoPay(serial, productId, DoubleText(amounts), price, TextData::GetTextByLua("UI_Auction_022"), productDesc,
                    roleId, answerMethod);
     };
-    const auto role = [] { return std::to_string(RolePropQueryMgr::RGuid()); };
+    // The role's id as its replicated object has it, 0 without one.
+    const auto role = [] {
+        const Shared<GameObj> player = Installed<LocalPlayerService>::Get().Data();
+        return std::to_string(player ? player->QueryPropInt64("RGuid") : 0);
+    };
     switch (GetPlatform()) {
         case CPlatform::Vantrix_Trunk:
             return pay("", "", "OnPaySuccessCallback");

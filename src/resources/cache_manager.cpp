@@ -1,6 +1,7 @@
 #include "resources/cache_manager.h"
 
-#include "app/tools/game_tools.h"
+#include <malloc.h>
+
 #include "engine/assets/bundle_file.h"
 #include "resources/preload_data.h"
 
@@ -25,7 +26,8 @@ Any CacheManager::GetCacheObject(std::string_view path) const {
 void CacheManager::Clear() {
     mCacheObjectDic.RemoveIf([](const std::string& path, const auto&) { return !PreloadData::InDontDestroy(path); });
     BundleFile::ReleaseUnused();
-    GameTools::GameGC();
+    // Gives what the caches held back to the system, as GameTools::GameGC does.
+    malloc_trim(0);
 }
 
 }  // namespace kage

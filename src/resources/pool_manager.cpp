@@ -1,12 +1,12 @@
 #include "resources/pool_manager.h"
 
-#include "app/tools/game_tools.h"
-#include "combat/buff.h"
+#include "app/core/installed.h"
 #include "engine/core/pooled_use.h"
 #include "engine/particles/particle_system.h"
-#include "fx/skill_effect.h"
 #include "resources/cache_manager.h"
 #include "resources/preload_data.h"
+#include "resources/reset_transform.h"
+#include "resources/services/effect_counts.h"
 
 namespace kage {
 namespace {
@@ -35,7 +35,7 @@ Ref<SceneObject> PoolManager::GetPool(std::string_view path) {
     const Ref<SceneObject> go = mPool.At(path).RemoveAt(0);
     BeginPooledUse(go.Get());
     go->SetActive(true);
-    if (go) GameTools::ResetTransform(go->Transform());
+    if (go) ResetLocalTransform(go->Transform());
     return go;
 }
 
@@ -59,8 +59,7 @@ void PoolManager::AddPool(Ref<SceneObject> go, bool destroy) {
 }
 
 void PoolManager::Clear() {
-    ISkillEffect::CurrentEffectIndex = 0;
-    IBuff::mCurrentBuffEffectIndex = 0;
+    Installed<EffectCountService>::Get().ResetLiveCounts();
     if (!mParent) return;
 
     mPool.RemoveIf([](const std::string& name, const List<Ref<SceneObject>>& copies) {

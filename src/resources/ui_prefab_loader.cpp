@@ -1,8 +1,8 @@
 #include "resources/ui_prefab_loader.h"
 
-#include "app/tools/game_tools.h"
 #include "engine/core/scene_object.h"
 #include "resources/res_manager.h"
+#include "resources/reset_transform.h"
 #include "resources/resources_define.h"
 
 namespace kage {
@@ -17,7 +17,7 @@ void UIPrefabLoader::Place(const Any& asset, const Any&) {
     const auto original = asset.As<Ref<SceneObject>>();
     if (!original) return;
     mInst = SceneObject::Instantiate(original, Transform());
-    GameTools::ResetTransform(mInst->Transform());
+    ResetLocalTransform(mInst->Transform());
 }
 
 void UIPrefabLoader::OnDestroyed() { SceneObject::Destroy(mInst); }

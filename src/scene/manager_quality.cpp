@@ -12,6 +12,7 @@ public:
     void SetDeviceQuality() override { QualityManager::Instance()->SetDeviceQuality(); }
     void SetDeviceQuality(std::string_view type) override { QualityManager::Instance()->SetDeviceQuality(type); }
     void SetRenderPrec() override { QualityManager::Instance()->SetRenderPrec(); }
+    bool GetIsLowQuality() const override { return QualityManager::Instance()->GetIsLowQuality(); }
     void SetQualityConfigPath(std::string_view path) override {
         QualityManager::Instance()->SetQualityConfigPath(path);
     }

@@ -19,6 +19,7 @@ public:
     }
     bool SceneReady() const override { return GameSceneManager::Instance()->SceneReady(); }
     void SetSceneId(int id) override { GameSceneManager::Instance()->SceneId = id; }
+    int SceneId() const override { return GameSceneManager::Instance()->SceneId; }
     void Clear() override { GameSceneManager::Instance()->Clear(); }
     std::string SceneRes() const override { return GameSceneManager::Instance()->SceneRes; }
     bool IsPlaying() const override {
@@ -27,6 +28,8 @@ public:
         return scene && scene->SceneReady() && loading && !loading->IsLoading;
     }
     bool IsLoading() const override { return LoadingManager::Instance()->IsLoading; }
+    bool HasLoadingManager() const override { return static_cast<bool>(LoadingManager::Instance()); }
+    std::string CurrentSceneName() const override { return LoadingManager::Instance()->CurrentSceneName; }
     void LoadLevel(std::string_view name) override { LoadingManager::Instance()->LoadLevel(name); }
     void SetOpenRoleLogin(bool roles) override { LoginSceneManager::openRoleLogin = roles; }
     void InitWeather() override { WeatherManager::Instance()->Init(); }

@@ -4,9 +4,9 @@
 #include "engine/render/texture.h"
 #include "resources/async_load_sprite_manager.h"
 #include "resources/atlas_manager.h"
-#include "resources/dynamic_texture_loader_manager.h"
 #include "resources/none_display_updater_manager.h"
 #include "resources/resources_fixture.h"
+#include "ui/widgets/dynamic_texture_loader_manager.h"
 
 namespace kage {
 namespace {

@@ -1,12 +1,12 @@
 #include "app/launch/main.h"
 
+#include "app/core/add_components.h"
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/timer_manager.h"
-#include "app/launch/add_components.h"
 #include "app/launch/input_manager.h"
 #include "app/scripting/hotfix_manager.h"
 #include "app/scripting/lua_manager.h"

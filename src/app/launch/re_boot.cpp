@@ -1,7 +1,7 @@
 #include "app/launch/re_boot.h"
 
-#include "app/launch/init_strings.h"
 #include "config/core/data_manager.h"
+#include "patch/init_strings.h"
 #include "scene/loading_manager.h"
 
 namespace kage {

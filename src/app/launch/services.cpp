@@ -14,17 +14,21 @@
 #include "app/core/services/status.h"
 #include "app/core/services/units.h"
 #include "app/launch/launch_status.h"
+#include "app/launch/start_up.h"
 #include "audio/session_sounds.h"
 #include "camera/manager_camera.h"
+#include "combat/effect_counts.h"
 #include "config/core/setting_table.h"
 #include "net/session/services/scene.h"
 #include "net/session/services/social.h"
 #include "net/session/services/sounds.h"
 #include "net/session/services/view_ports.h"
 #include "net/session/session_game_server.h"
+#include "patch/services/start_up.h"
 #include "platform/manager_plugins.h"
 #include "quest/quest_flow_npc_service.h"
 #include "quest/quest_service.h"
+#include "resources/services/effect_counts.h"
 #include "scene/manager_quality.h"
 #include "scene/services/quest_flow_npcs.h"
 #include "scene/session_scene.h"
@@ -44,6 +48,8 @@ struct Services {
     Services() {
         Installed<LocalPlayerService>::Install(RegistryLocalPlayer());
         Installed<PanelService>::Install(GuiPanels());
+        Installed<EffectCountService>::Install(LiveEffectCounts());
+        Installed<StartUpService>::Install(LaunchStartUp());
         Installed<SceneService>::Install(SessionScene());
         Installed<SoundService>::Install(SessionSounds());
         Installed<ViewPortService>::Install(SessionViewPorts());

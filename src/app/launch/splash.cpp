@@ -1,8 +1,8 @@
 #include "app/launch/splash.h"
 
+#include "app/core/add_components.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/launch/add_components.h"
 #include "engine/assets/built_in_assets.h"
 #include "engine/core/time.h"
 #include "platform/plugins_manager.h"

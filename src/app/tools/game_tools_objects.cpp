@@ -3,6 +3,7 @@
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/renderer.h"
+#include "resources/reset_transform.h"
 
 namespace kage {
 
@@ -29,12 +30,7 @@ void GameTools::SafeActiveByPos(Ref<SceneObject> go, bool active) {
     if (go) go->Transform()->SetLocalPosition(active ? Vector3::Zero() : kOffScreen);
 }
 
-void GameTools::ResetTransform(Ref<SceneTransform> tForm) {
-    if (!tForm) return;
-    tForm->SetLocalPosition(Vector3::Zero());
-    tForm->SetLocalRotation(Quaternion::Identity());
-    tForm->SetLocalScale(Vector3::One());
-}
+void GameTools::ResetTransform(Ref<SceneTransform> tForm) { ResetLocalTransform(tForm); }
 
 void GameTools::SetLayer(Ref<SceneTransform> t, int layer) {
     if (!t) return;

@@ -9,15 +9,15 @@ constexpr int kMediumBelow = 500;
 
 }  // namespace
 
-void GameTools::SetPing(int p) { ping_samples::Add(p); }
+void GameTools::SetPing(int p) { AddPingSample(p); }
 
 int GameTools::GetPing() {
     const int ping = GetPingTimeMS();
     return ping < kGoodBelow ? 3 : ping < kMediumBelow ? 2 : 1;
 }
 
-int GameTools::GetPingTimeMS() { return ping_samples::Last(); }
+int GameTools::GetPingTimeMS() { return LastPingMs(); }
 
-int GameTools::GetMeanValuePingTimeMS() { return ping_samples::Mean(); }
+int GameTools::GetMeanValuePingTimeMS() { return MeanPingMs(); }
 
 }  // namespace kage

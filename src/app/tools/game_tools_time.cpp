@@ -1,3 +1,4 @@
+#include "app/core/unix_time.h"
 #include "app/tools/game_tools.h"
 #include "base/date_time.h"
 #include "base/numbers.h"
@@ -31,16 +32,14 @@ std::string GameTools::GetHouseTime() { return DateTime::Now().ToString("HH:mm:s
 float GameTools::GetRealTimeSceneStartup() { return static_cast<float>(Time::RealNow()); }
 int GameTools::GetNowDayOfWeek() { return TimeSyncManager::Instance()->GetServerDataTime().DayOfWeek(); }
 
-double GameTools::GetTotalSeconds() { return GetTotalSeconds(DateTime::Now().Ticks()); }
+double GameTools::GetTotalSeconds() { return UnixSeconds(); }
 double GameTools::GetTotalSeconds(int64_t time) { return (DateTime(time) - DateTime::UnixEpoch()).TotalSeconds(); }
 double GameTools::GetTotalMilliseconds() { return GetTotalMilliseconds(DateTime::Now().Ticks()); }
 double GameTools::GetTotalMilliseconds(int64_t time) {
     return (DateTime(time) - DateTime::UnixEpoch()).TotalMilliseconds();
 }
 
-double GameTools::GetTimestamp(int second) {
-    return second < 1 ? 0 : static_cast<double>(Truncate<int64_t>(GetTotalSeconds()) / second);
-}
+double GameTools::GetTimestamp(int second) { return UnixTimestamp(second); }
 
 std::string GameTools::GetTime(int64_t time) { return LocalTimeOf(time).ToString("HH:mm:ss"); }
 int GameTools::GetHour(int64_t time) { return LocalTimeOf(time).Hour(); }

@@ -6,7 +6,7 @@
 #include "base/list.h"
 #include "engine/core/engine.h"
 
-namespace kage::ping_samples {
+namespace kage {
 namespace {
 
 constexpr int kLongestPing = 2000;
@@ -19,15 +19,15 @@ const FrameSystem gForget(FramePhase::Shutdown, [] { gLastPings.Clear(); });
 
 }  // namespace
 
-void Add(int milliseconds) {
+void AddPingSample(int milliseconds) {
     gLastPings.Add(std::min(milliseconds, kLongestPing));
     if (gLastPings.Count() > kSamplesKept) gLastPings.RemoveAt(0);
 }
 
-int Last() { return gLastPings.IsEmpty() ? kPingBeforeAnySample : gLastPings.Last(); }
+int LastPingMs() { return gLastPings.IsEmpty() ? kPingBeforeAnySample : gLastPings.Last(); }
 
-int Mean() {
+int MeanPingMs() {
     return gLastPings.IsEmpty() ? 0 : std::accumulate(gLastPings.begin(), gLastPings.end(), 0) / gLastPings.Count();
 }
 
-}  // namespace kage::ping_samples
+}  // namespace kage

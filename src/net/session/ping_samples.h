@@ -1,13 +1,13 @@
-// The last round trips to the server that the time sync measured, in milliseconds, which GameTools shows.
+// The round trips of this engine's connections to the game server, in milliseconds: the last few, oldest first.
 #pragma once
 
-namespace kage::ping_samples {
+namespace kage {
 
-// Longer trips count as the longest; only the last ten are kept.
-void Add(int milliseconds);
-// The newest, or a nominal figure before the first.
-int Last();
-// Of those kept, or 0 before the first.
-int Mean();
+// Keeps a sample, at most 2000, and forgets the oldest beyond ten.
+void AddPingSample(int milliseconds);
+// 50 before any sample.
+int LastPingMs();
+// 0 before any sample.
+int MeanPingMs();
 
-}  // namespace kage::ping_samples
+}  // namespace kage

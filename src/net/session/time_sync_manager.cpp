@@ -50,7 +50,7 @@ void TimeSyncManager::SendSyncTime() {
 
 void TimeSyncManager::ResetSyncTime() {
     mPeriodStart = mSendTime = Time::RealNow();
-    ping_samples::Add(kNominalPing);
+    AddPingSample(kNominalPing);
 }
 
 void TimeSyncManager::OnSyncServerTime(const VarList& args) {
@@ -59,8 +59,8 @@ void TimeSyncManager::OnSyncServerTime(const VarList& args) {
     Server_Isdst = args.GetInt(kDaylightSaving);
     CorrectLocalTime(args.GetInt64(kSeconds), args.GetInt64(kMilliseconds), Server_Isdst);
 
-    ping_samples::Add(FloorToInt((Time::RealNow() - mSendTime) * 1000));
-    if (!SendSysnHeart) ping_samples::Add(kNominalPing);
+    AddPingSample(FloorToInt((Time::RealNow() - mSendTime) * 1000));
+    if (!SendSysnHeart) AddPingSample(kNominalPing);
     if (!mHasReply) ClientEventManager::Instance()->DispatchEvent(ClientEventDefine::FreshMainPanelEvent);
     mHasReply = true;
 }

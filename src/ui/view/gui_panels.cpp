@@ -4,6 +4,7 @@
 #include "ui/view/gui_manager.h"
 #include "ui/view/i_view.h"
 #include "ui/view/ui_panel_data.h"
+#include "ui/widgets/gui_event_listener.h"
 
 namespace kage {
 namespace {
@@ -23,6 +24,9 @@ public:
         return view && view->InShow();
     }
     void SetUIData(std::string_view name, const Any& data) override { IView::SetUIData(name, data); }
+    void SetOnClick(Ref<SceneObject> element, Delegate<void(Ref<SceneObject>)> onClick) override {
+        GUIEventListener::Get(element)->onClick = std::move(onClick);
+    }
     std::string PanelName(uint16_t id) const override { return UIPanelData::GetUIPanelName(id); }
 };
 

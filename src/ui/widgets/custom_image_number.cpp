@@ -3,7 +3,7 @@
 #include "app/tools/game_tools.h"
 #include "engine/canvas/image.h"
 #include "engine/core/scene_object.h"
-#include "resources/dynamic_texture_loader_manager.h"
+#include "ui/widgets/dynamic_texture_loader_manager.h"
 
 namespace kage {
 

@@ -5,7 +5,6 @@
 #include <sys/resource.h>
 
 #include "app/tools/allocator.h"
-#include "app/tools/com_tool.h"
 #include "app/tools/def_value_dic.h"
 #include "app/tools/dist_sort.h"
 #include "app/tools/enum_utils.h"
@@ -17,6 +16,7 @@
 #include "engine/core/device.h"
 #include "engine/core/folders.h"
 #include "net/session/time_sync_manager.h"
+#include "patch/com_tool.h"
 #include "support/base/log_capture.h"
 #include "support/game/app_test.h"
 

@@ -1,6 +1,5 @@
 #include "support/game/client_fixture.h"
 
-#include "app/launch/init_strings.h"
 #include "app/launch/splash.h"
 #include "config/core/create_role_data.h"
 #include "config/items/fashion_data.h"
@@ -11,6 +10,7 @@
 #include "config/items/weapon_fashion_data.h"
 #include "engine/assets/built_in_assets.h"
 #include "patch/connect_res_server_manager.h"
+#include "patch/init_strings.h"
 #include "patch/updater.h"
 #include "resources/res_manager.h"
 #include "ui/view/ui_capital_data.h"

@@ -9,8 +9,12 @@
 
 #include "base/annotations.h"
 #include "base/any.h"
+#include "base/delegate.h"
+#include "base/ref.h"
 
 namespace kage {
+
+class SceneObject;
 
 class NO_SCRIPT PanelService {
 public:
@@ -26,6 +30,9 @@ public:
     virtual bool ViewInShow(std::string_view name) const = 0;
     // IView's: keeps the data for the panel of that name, which the panel reads as it opens.
     virtual void SetUIData(std::string_view name, const Any& data) = 0;
+    // GUIEventListener's: a click on the element, whose listener is added if it has none, calls this from then on, in
+    // place of any earlier one.
+    virtual void SetOnClick(Ref<SceneObject> element, Delegate<void(Ref<SceneObject>)> onClick) = 0;
     // UIPanelData's: the name of the panel of that id in the registry of panels; empty for an unknown id.
     virtual std::string PanelName(uint16_t id) const = 0;
 

@@ -16,6 +16,7 @@ public:
     virtual void SetDeviceQuality() = 0;
     virtual void SetDeviceQuality(std::string_view type) = 0;
     virtual void SetRenderPrec() = 0;
+    virtual bool GetIsLowQuality() const = 0;
     // The web service's configuration of the levels: where it is, and its load, which calls just one of the two.
     virtual void SetQualityConfigPath(std::string_view path) = 0;
     virtual void LoadConfigFromWeb(Action cb, Action errCb) = 0;

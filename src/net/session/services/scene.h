@@ -21,12 +21,17 @@ public:
     virtual void UnregisterCallback(const Shared<GameReceiver>& receiver) = 0;
     virtual bool SceneReady() const = 0;
     virtual void SetSceneId(int id) = 0;
+    // 0 while there is no scene.
+    virtual int SceneId() const = 0;
     virtual void Clear() = 0;
     virtual std::string SceneRes() const = 0;
     // A game scene is ready and no level is loading; false without either manager.
     virtual bool IsPlaying() const = 0;
     // LoadingManager's.
     virtual bool IsLoading() const = 0;
+    // Whether there is a LoadingManager, and the name of the scene that it has loaded.
+    virtual bool HasLoadingManager() const = 0;
+    virtual std::string CurrentSceneName() const = 0;
     virtual void LoadLevel(std::string_view name) = 0;
     // LoginSceneManager's, which needs no manager: whether the login level opens on the choice of roles.
     virtual void SetOpenRoleLogin(bool roles) = 0;

@@ -1,6 +1,8 @@
-#include "app/tools/com_tool.h"
+#include "patch/com_tool.h"
 
-#include "app/tools/game_tools.h"
+#include "app/core/joined_text.h"
+#include "app/core/unix_time.h"
+#include "base/errors.h"
 #include "base/files.h"
 
 namespace kage {
@@ -19,7 +21,7 @@ void ComTool::WriteFile(std::string_view path, ByteView bytes) {
 
 std::string ComTool::FormatTickUrl(std::string_view url) {
     constexpr int kCacheSeconds = 300;
-    return JoinedText(url, "?t=", GameTools::GetTimestamp(kCacheSeconds));
+    return JoinedText(url, "?t=", UnixTimestamp(kCacheSeconds));
 }
 
 }  // namespace kage

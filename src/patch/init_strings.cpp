@@ -1,4 +1,4 @@
-#include "app/launch/init_strings.h"
+#include "patch/init_strings.h"
 
 #include "app/core/global_data.h"
 #include "app/core/player_prefs_manager.h"

@@ -1,4 +1,4 @@
-#include "resources/dynamic_texture_loader_manager.h"
+#include "ui/widgets/dynamic_texture_loader_manager.h"
 
 #include "app/core/log_manager.h"
 #include "engine/canvas/image.h"
