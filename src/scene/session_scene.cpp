@@ -22,6 +22,12 @@ public:
     int SceneId() const override { return GameSceneManager::Instance()->SceneId; }
     void Clear() override { GameSceneManager::Instance()->Clear(); }
     bool HasGameSceneManager() const override { return static_cast<bool>(GameSceneManager::Instance()); }
+    std::string SceneRes() const override { return GameSceneManager::Instance()->SceneRes; }
+    bool IsPlaying() const override {
+        const Ref<GameSceneManager> scene = GameSceneManager::Instance();
+        const Ref<LoadingManager> loading = LoadingManager::Instance();
+        return scene && scene->SceneReady() && loading && !loading->IsLoading;
+    }
     bool IsLoading() const override { return LoadingManager::Instance()->IsLoading; }
     bool HasLoadingManager() const override { return static_cast<bool>(LoadingManager::Instance()); }
     std::string CurrentSceneName() const override { return LoadingManager::Instance()->CurrentSceneName; }

@@ -3,6 +3,7 @@
 #include "net/session/services/social.h"
 #include "social/chat_local_data_manager.h"
 #include "social/data_provider_manager.h"
+#include "social/guild_hostile_data_manager.h"
 #include "social/mutual_system.h"
 
 namespace kage {
@@ -19,6 +20,16 @@ public:
         ChatLocalDataManager::Instance()->OnRoleList(roleNames);
     }
     void OnDeleteRoleRefused() override { ChatLocalDataManager::Instance()->OnDeleteRoleRefused(); }
+    void OnDeleteRoleSent(std::string_view playerName) override {
+        ChatLocalDataManager::Instance()->OnDeleteRoleSent(playerName);
+    }
+    std::string SaveChatDataPath() const override { return ChatLocalDataManager::Instance()->mSaveChatDataPath; }
+    std::string GetSavePath(std::string_view playerName) const override {
+        return ChatLocalDataManager::Instance()->GetSavePath(playerName);
+    }
+    void ClearChatHistory() override { ChatLocalDataManager::Instance()->Clear(); }
+    void UpdateToKillData(std::string_view text) override { GuildHostileDataManager::UpdateToKillData(text); }
+    void UpdateHostileData(std::string_view text) override { GuildHostileDataManager::UpdateHostileData(text); }
 };
 
 }  // namespace

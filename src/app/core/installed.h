@@ -23,6 +23,8 @@ public:
         return *sService;
     }
     static void Install(Service& service) { sService = &service; }
+    // False only in a program that leaves the root out, such as the fuzzers of the wire.
+    static bool IsInstalled() { return sService != nullptr; }
 
 private:
     static inline Service* sService = nullptr;

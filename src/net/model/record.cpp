@@ -1,12 +1,13 @@
 #include "net/model/record.h"
 
+#include "app/core/installed.h"
 #include "app/core/log_manager.h"
+#include "app/core/services/local_player.h"
 #include "net/model/game_client.h"
 #include "net/model/game_receiver.h"
+#include "net/model/game_scene_obj.h"
 #include "net/model/record_system.h"
 #include "net/model/recv_packet.h"
-#include "unit/player/role_object.h"
-#include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 namespace {
@@ -87,10 +88,9 @@ RecordBase::RecordBase(std::string name, DelegateFunction callFunction)
 }
 
 Shared<GameSceneObj> RecordBase::Player() const {
-    // Through Get(), so that the wire's own programs need none of the unit classes' code.
-    const UnitObjectManager* units = UnitObjectManager::Instance().Get();
-    const RoleObject* role = units ? units->mRoleObject.Get() : nullptr;
-    return m_data && role ? role->DataObject : nullptr;
+    // The wire's own programs have no root to install a player.
+    if (!m_data || !Installed<LocalPlayerService>::IsInstalled()) return nullptr;
+    return Installed<LocalPlayerService>::Get().Data().As<GameSceneObj>();
 }
 
 void RecordBase::Clear() {

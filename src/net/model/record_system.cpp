@@ -1,12 +1,12 @@
 #include "net/model/record_system.h"
 
+#include "app/core/installed.h"
 #include "app/core/log_manager.h"
+#include "app/core/services/local_player.h"
 #include "net/model/game_scene_obj.h"
 #include "net/model/internal/listener_lists.h"
 #include "net/model/internal/record_owner.h"
 #include "net/model/record.h"
-#include "unit/player/role_object.h"
-#include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 namespace {
@@ -22,16 +22,14 @@ Map<std::string, Map<std::string, Listeners>> mViewObjRecords;
 Listeners mSceneRecords;
 Map<std::string, Listener<ARecord>> mDataRecords;
 
-// The registry and the player are reached through Get(), so that the wire's own programs (the fuzzers) need none of
-// the unit classes' code.
-const RoleObject* LocalPlayer() {
-    const UnitObjectManager* units = UnitObjectManager::Instance().Get();
-    return units ? units->mRoleObject.Get() : nullptr;
+// The wire's own programs (the fuzzers) have no player, and no root to install one.
+bool HasLocalPlayer() {
+    return Installed<LocalPlayerService>::IsInstalled() && Installed<LocalPlayerService>::Get().Exists();
 }
 
 std::string OwnerKey(std::string_view ident) {
-    const RoleObject* role = ident == RecordSystem::SELF_FLAG ? LocalPlayer() : nullptr;
-    return role ? role->Ident.ToString() : std::string(ident);
+    const bool player = ident == RecordSystem::SELF_FLAG && HasLocalPlayer();
+    return player ? Installed<LocalPlayerService>::Get().Ident() : std::string(ident);
 }
 
 // A change as an event tells it, after whatever names the owner.
@@ -173,9 +171,9 @@ void RecordSystem::UnRegistViewObjRecordCallback(std::string_view strViewID, std
 
 void RecordSystem::ReplaceSelfFlagIdent(Ref<RoleObject> roleObj) {
     // Without a player the waiting listeners have no id to move to yet, so they keep waiting.
-    const RoleObject* role = roleObj.Get();
-    if (!role) return;
-    if (const Listeners* waiting = mRecords.Find(SELF_FLAG)) mRecords[role->Ident.ToString()].Absorb(*waiting);
+    if (!roleObj) return;
+    const std::string owner = Installed<LocalPlayerService>::Get().IdentOf(roleObj);
+    if (const Listeners* waiting = mRecords.Find(SELF_FLAG)) mRecords[owner].Absorb(*waiting);
     mRecords.Remove(SELF_FLAG);
 }
 

@@ -2,20 +2,19 @@
 
 #include "app/core/callback_define.h"
 #include "app/core/client_event_manager.h"
+#include "app/core/installed.h"
 #include "app/core/player_prefs_manager.h"
-#include "camera/camera_manager.h"
+#include "app/core/services/units.h"
 #include "config/core/setting_data.h"
 #include "net/model/custom_system.h"
 #include "net/model/data_back_manager.h"
-#include "social/guild_hostile_data_manager.h"
-#include "unit/player/role_control_manager.h"
-#include "unit/registry/unit_object_manager.h"
+#include "net/session/services/social.h"
 
 namespace kage {
 namespace {
 
 using Id = CallbackDefine;
-using Units = UnitObjectManager;
+using Units = UnitService;
 
 // The count and the id come before a message's own arguments.
 constexpr int kFirst = 2;
@@ -25,7 +24,7 @@ constexpr int kGuildsToKill = 84;
 
 template <void (Units::*handler)(const VarList&)>
 void ToUnits(const VarList& args) {
-    (*Units::Instance().*handler)(args);
+    (Installed<Units>::Get().*handler)(args);
 }
 
 void OnSystemInfo(const VarList&) {}
@@ -38,10 +37,7 @@ void OnStopSocialAtion(const VarList& args) { ToUnits<&Units::OnStopSocialAction
 
 void OnDataBack(const VarList& args) { DataBackManager::Instance()->OnCustomMsg(args); }
 
-void OnPlayerSwitchLocation(const VarList&) {
-    CameraManager::Instance()->SetmSmooth(true);
-    RoleControlManager::Instance()->SetUnControl(kFramesLockedAfterJump);
-}
+void OnPlayerSwitchLocation(const VarList&) { Installed<Units>::Get().OnPlayerSwitchLocation(kFramesLockedAfterJump); }
 
 void OnMutiSkillCallback(const VarList& args) {
     const List<Any> values = {args.GetInt64(kFirst), args.GetInt64(kFirst + 1), Any::Of(args.GetObject(kFirst + 2))};
@@ -54,8 +50,8 @@ void OnSkillConsume(const VarList& args) {
 
 void OnGuildHistileCallBack(const VarList& args) {
     const int topic = args.GetInt(kFirst);
-    if (topic == kGuildsToKill) GuildHostileDataManager::UpdateToKillData(args.Text(kFirst + 1));
-    if (topic == kHostileGuilds) GuildHostileDataManager::UpdateHostileData(args.Text(kFirst + 1));
+    if (topic == kGuildsToKill) Installed<SocialService>::Get().UpdateToKillData(args.Text(kFirst + 1));
+    if (topic == kHostileGuilds) Installed<SocialService>::Get().UpdateHostileData(args.Text(kFirst + 1));
 }
 
 void OnGetScreenNum(const VarList& args) {

@@ -1,14 +1,14 @@
 #include "net/session/time_sync_manager.h"
 
 #include "app/core/client_event_manager.h"
-#include "app/tools/game_tools.h"
+#include "app/core/installed.h"
 #include "base/numbers.h"
 #include "engine/core/time.h"
 #include "net/model/custom_header.h"
 #include "net/model/custom_system.h"
+#include "net/session/ping_samples.h"
+#include "net/session/services/scene.h"
 #include "net/transport/game_command.h"
-#include "scene/game_scene_manager.h"
-#include "scene/loading_manager.h"
 
 namespace kage {
 namespace {
@@ -35,9 +35,7 @@ void TimeSyncManager::UnInit() {
 }
 
 void TimeSyncManager::OnUpdate() {
-    const Ref<GameSceneManager> scene = GameSceneManager::Instance();
-    const Ref<LoadingManager> loading = LoadingManager::Instance();
-    if (!SendSysnHeart || !scene || !scene->SceneReady() || !loading || loading->IsLoading) return;
+    if (!SendSysnHeart || !Installed<SceneService>::Get().IsPlaying()) return;
     if (Time::RealNow() - mPeriodStart < SynDelay) return;
     mPeriodStart = Time::RealNow();
     SendSyncTime();
@@ -52,7 +50,7 @@ void TimeSyncManager::SendSyncTime() {
 
 void TimeSyncManager::ResetSyncTime() {
     mPeriodStart = mSendTime = Time::RealNow();
-    GameTools::SetPing(kNominalPing);
+    AddPingSample(kNominalPing);
 }
 
 void TimeSyncManager::OnSyncServerTime(const VarList& args) {
@@ -61,8 +59,8 @@ void TimeSyncManager::OnSyncServerTime(const VarList& args) {
     Server_Isdst = args.GetInt(kDaylightSaving);
     CorrectLocalTime(args.GetInt64(kSeconds), args.GetInt64(kMilliseconds), Server_Isdst);
 
-    GameTools::SetPing(FloorToInt((Time::RealNow() - mSendTime) * 1000));
-    if (!SendSysnHeart) GameTools::SetPing(kNominalPing);
+    AddPingSample(FloorToInt((Time::RealNow() - mSendTime) * 1000));
+    if (!SendSysnHeart) AddPingSample(kNominalPing);
     if (!mHasReply) ClientEventManager::Instance()->DispatchEvent(ClientEventDefine::FreshMainPanelEvent);
     mHasReply = true;
 }

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/tools/format_time.h"
 #include "base/date_time.h"
 #include "engine/core/manager.h"
+#include "net/session/format_time.h"
 
 namespace kage {
 

@@ -1,9 +1,11 @@
 #include "net/session/web_stream_manager.h"
 
 #include "app/core/global_data.h"
+#include "app/core/installed.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/remote_config.h"
+#include "app/core/services/quality.h"
 #include "app/scripting/hotfix_manager.h"
 #include "base/log.h"
 #include "base/numbers.h"
@@ -16,7 +18,6 @@
 #include "platform/channel_mgr.h"
 #include "platform/plugins_manager.h"
 #include "resources/res_manager.h"
-#include "scene/quality_manager.h"
 
 namespace kage {
 namespace {
@@ -99,7 +100,7 @@ std::string WebStreamManager::PathOf(std::string_view file) const {
 }
 
 std::string WebStreamManager::GetPlatformPath() const {
-    QualityManager::Instance()->SetQualityConfigPath(PathOf("/Quality.json"));
+    Installed<QualityService>::Get().SetQualityConfigPath(PathOf("/Quality.json"));
     return PathOf("/Config.json");
 }
 
@@ -161,16 +162,16 @@ void WebStreamManager::LoadBaseConfigComplete(const std::string& json) {
         Log::Error("config json error->{}", failure.what());
         return FailMainConfig(kFailed);
     }
-    QualityManager::Instance()->LoadConfigFromWeb({this, &WebStreamManager::LoadQualityConfigCallback},
-                                                  {this, &WebStreamManager::LoadQualityConfigError});
+    Installed<QualityService>::Get().LoadConfigFromWeb({this, &WebStreamManager::LoadQualityConfigCallback},
+                                                       {this, &WebStreamManager::LoadQualityConfigError});
 }
 
 void WebStreamManager::LoadQualityConfigCallback() {
     const Ref<PlayerPrefsManager> prefs = PlayerPrefsManager::Instance();
-    const Ref<QualityManager> quality = QualityManager::Instance();
-    if (prefs->GameOptions_DefaultQuality().empty()) quality->TestDeviceQuality();
-    quality->InitDeviceBangs();
-    quality->InitDeviceSuit();
+    QualityService& quality = Installed<QualityService>::Get();
+    if (prefs->GameOptions_DefaultQuality().empty()) quality.TestDeviceQuality();
+    quality.InitDeviceBangs();
+    quality.InitDeviceSuit();
     if (prefs->GameOptions_Quality().empty()) {
         const std::string tested = prefs->GameOptions_DefaultQuality();
         prefs->SetGameOptions_Quality(tested.empty() ? "Mid" : tested);

@@ -3,14 +3,15 @@
 #include <array>
 
 #include "app/core/global_data.h"
+#include "app/core/installed.h"
 #include "app/core/log_manager.h"
 #include "base/date_time.h"
 #include "net/model/custom_header.h"
 #include "net/model/game_receiver.h"
 #include "net/session/net_manager.h"
+#include "net/session/services/social.h"
 #include "net/transport/message_ids.h"
 #include "net/transport/user_sock.h"
-#include "social/chat_local_data_manager.h"
 
 namespace kage {
 namespace {
@@ -187,9 +188,8 @@ bool GameSender::ChooseRole(OptionalText roleName) {
     if (const auto session = NetManager::Instance()) session->mFirstReady = true;
     GlobalData::RoleName = name;
     // The private history's folder is the role's: another role must not write into the last one's.
-    if (const Shared<ChatLocalDataManager> history = ChatLocalDataManager::Instance();
-        history->mSaveChatDataPath != history->GetSavePath(name))
-        history->Clear();
+    if (SocialService& social = Installed<SocialService>::Get(); social.SaveChatDataPath() != social.GetSavePath(name))
+        social.ClearChatHistory();
     return Send(Id::CLIENT_CHOOSE_ROLE, name);
 }
 
@@ -202,7 +202,7 @@ bool GameSender::DeleteRole(OptionalText roleName) {
         return false;
     }
     // The history goes once the server agrees, so that a refused deletion keeps it.
-    ChatLocalDataManager::Instance()->OnDeleteRoleSent(*roleName);
+    Installed<SocialService>::Get().OnDeleteRoleSent(*roleName);
     return true;
 }
 

@@ -31,6 +31,8 @@ public:
         const Shared<GameObj> data = LocalPlayerData();
         return data ? data->QueryPropInt64(ClientConstDefine::RGuid) : 0;
     }
+    std::string Ident() const override { return LocalPlayer()->Ident.ToString(); }
+    std::string IdentOf(Ref<RoleObject> player) const override { return player->Ident.ToString(); }
 };
 
 }  // namespace

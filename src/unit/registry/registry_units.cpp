@@ -1,7 +1,9 @@
 #include "unit/registry/registry_units.h"
 
 #include "app/core/services/units.h"
+#include "camera/camera_manager.h"
 #include "net/model/game_scene_obj.h"
+#include "unit/player/role_control_manager.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/unit_object_manager.h"
 
@@ -24,6 +26,21 @@ public:
         return player ? player->DataObject : nullptr;
     }
     void FreshUnitEmptyRes() override { UnitObjectManager::Instance()->FreshUnitEmptyRes(); }
+    void OnUnitObjectAction(const VarList& args) override { UnitObjectManager::Instance()->OnUnitObjectAction(args); }
+    void OnUnitSkillSuccess(const VarList& args) override { UnitObjectManager::Instance()->OnUnitSkillSuccess(args); }
+    void OnEffectCreate(const VarList& args) override { UnitObjectManager::Instance()->OnEffectCreate(args); }
+    void OnStopSocialAction(const VarList& args) override { UnitObjectManager::Instance()->OnStopSocialAction(args); }
+    void OnCancelSkill(const VarList& args) override { UnitObjectManager::Instance()->OnCancelSkill(args); }
+    void OnSyncIK(const VarList& args) override { UnitObjectManager::Instance()->OnSyncIK(args); }
+    void OnChangeResource(const VarList& args) override { UnitObjectManager::Instance()->OnChangeResource(args); }
+    void OnPlayerPlayAction(const VarList& args) override { UnitObjectManager::Instance()->OnPlayerPlayAction(args); }
+    void OnUnitObjectSituDead(const VarList& args) override {
+        UnitObjectManager::Instance()->OnUnitObjectSituDead(args);
+    }
+    void OnPlayerSwitchLocation(int framesLocked) override {
+        CameraManager::Instance()->SetmSmooth(true);
+        RoleControlManager::Instance()->SetUnControl(framesLocked);
+    }
 };
 
 }  // namespace

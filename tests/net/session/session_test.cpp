@@ -7,6 +7,7 @@
 #include "app/core/global_data.h"
 #include "audio/audio_event_manager.h"
 #include "base/text.h"
+#include "camera/camera_manager.h"
 #include "config/core/text_data.h"
 #include "engine/core/internal/clock.h"
 #include "net/model/custom_system.h"
@@ -22,6 +23,7 @@
 #include "scene/game_scene_manager.h"
 #include "scene/loading_manager.h"
 #include "scene/weather_manager.h"
+#include "social/guild_hostile_data_manager.h"
 #include "support/base/log_capture.h"
 #include "support/base/loopback.h"
 #include "support/game/app_test.h"
@@ -30,6 +32,7 @@
 #include "support/game/server_message.h"
 #include "ui/view/gui_manager.h"
 #include "ui/view/view_port_manager.h"
+#include "unit/player/role_control_manager.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -643,6 +646,25 @@ TEST_F(SessionTest, CustomMessagesAreHandledOnceHoweverOftenTheyAreRegistered) {
     ServerCustomMsgManager::Instance()->Uninit();
     Deliver(consume);
     EXPECT_THAT(*charges, ElementsAre(Any(int64_t{77})));
+}
+
+TEST_F(SessionTest, AJumpAndTheGuildFeudsReachTheirManagersAndAMissingOneFailsTheMessage) {
+    ServerCustomMsgManager::Instance()->Init();
+    ASSERT_FALSE(CameraManager::Instance()->mSmooth());
+    // The camera is smoothed before the control, which is not there, is found missing.
+    Deliver(Custom(705));
+    EXPECT_TRUE(CameraManager::Instance()->mSmooth());
+    EXPECT_TRUE(mLog.Contains("missing or destroyed RoleControlManager"));
+    const Ref<RoleControlManager> control = mLaunch->AddComponent<RoleControlManager>();
+    Deliver(Custom(705));
+    EXPECT_FALSE(control->ClientControl());
+
+    Deliver(Custom(34, 2).U8(4).I32(75).U8(8).Text("5,6"));
+    Deliver(Custom(34, 2).U8(4).I32(84).U8(8).Text("7"));
+    Deliver(Custom(34, 2).U8(4).I32(76).U8(8).Text("8"));
+    EXPECT_THAT(GuildHostileDataManager::mHostileData, ElementsAre(5, 6));
+    EXPECT_THAT(GuildHostileDataManager::mToKillData, ElementsAre(7));
+    ServerCustomMsgManager::Instance()->Uninit();
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "base/annotations.h"
+#include "base/ref.h"
 #include "base/shared.h"
 
 namespace kage {
 
 class GameObj;
+class RoleObject;
 
 class NO_SCRIPT LocalPlayerService {
 public:
@@ -24,6 +26,10 @@ public:
     virtual Shared<GameObj> Data() const = 0;
     // The "RGuid" property of that object; 0 without one.
     virtual int64_t DataRGuid() const = 0;
+    // The id of its server object, as text ("ident-serial"): throws NullReference when there is none.
+    virtual std::string Ident() const = 0;
+    // The same of that unit, which must be there.
+    virtual std::string IdentOf(Ref<RoleObject> player) const = 0;
 
 protected:
     ~LocalPlayerService() = default;

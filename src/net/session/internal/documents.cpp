@@ -4,12 +4,16 @@
 
 #include "app/core/global_data.h"
 #include "app/core/log_manager.h"
-#include "app/tools/game_tools.h"
+#include "base/date_time.h"
 #include "base/numbers.h"
 
 namespace kage {
 
-int64_t TimeBucket(int seconds) { return Truncate<int64_t>(GameTools::GetTimestamp(seconds)); }
+// Whole periods since 1970 began on the local clock, as the web services count them.
+int64_t TimeBucket(int seconds) {
+    if (seconds < 1) return 0;
+    return Truncate<int64_t>((DateTime::Now() - DateTime::UnixEpoch()).TotalSeconds()) / seconds;
+}
 
 Shared<WebRequest> FetchDocument(std::string_view path, float timeoutSeconds) {
     const int64_t bucket = TimeBucket(GlobalData::mDebug ? 1 : kCacheSeconds);

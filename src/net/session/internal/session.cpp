@@ -2,11 +2,10 @@
 
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
+#include "app/core/installed.h"
+#include "app/core/services/panels.h"
 #include "app/core/timer_manager.h"
-#include "scene/game_scene_manager.h"
-#include "scene/loading_manager.h"
-#include "scene/login_scene_manager.h"
-#include "ui/view/gui_manager.h"
+#include "net/session/services/scene.h"
 
 namespace kage::session {
 
@@ -19,18 +18,20 @@ bool IsRetrying() {
 }
 
 void OpenOnce(std::string_view panel) {
-    if (!GUIManager::Instance()->HasView(panel)) GUIManager::Instance()->CreateView(panel, true);
+    PanelService& panels = Installed<PanelService>::Get();
+    if (!panels.HasView(panel)) panels.CreateView(panel, true);
 }
 
-void Close(std::string_view panel) { GUIManager::Instance()->DestroyView(panel); }
+void Close(std::string_view panel) { Installed<PanelService>::Get().DestroyView(panel); }
 
 bool HasLoginString() { return !GlobalData::UserChargeAccount.empty() && !GlobalData::LoginStr.empty(); }
 
-bool IsInGuideScene() { return GameSceneManager::Instance()->SceneRes == "10610000"; }
+bool IsInGuideScene() { return Installed<SceneService>::Get().SceneRes() == "10610000"; }
 
 void LoadLoginLevel(LoginScreen screen) {
-    LoginSceneManager::openRoleLogin = screen == LoginScreen::Roles;
-    LoadingManager::Instance()->LoadLevel("10630006");
+    SceneService& scenes = Installed<SceneService>::Get();
+    scenes.SetOpenRoleLogin(screen == LoginScreen::Roles);
+    scenes.LoadLevel("10630006");
 }
 
 }  // namespace kage::session

@@ -1,6 +1,7 @@
-// The scenes, for the session and the tables: its hooks on the receiver, the levels that it loads as it logs in and
-// leaves, the scene the player is in and the loading bar. The scene folder implements it (scene/session_scene.h). Each
-// call is that of the manager named, on the manager there is, and throws NullReference without one, as that call would.
+// The scenes, for the session and the tables: its hooks on the receiver, the levels that it loads as it logs in
+// and leaves, whether a scene is being played, for the time sync and the reconnection, the scene the player is in
+// and the loading bar. The scene folder implements it (scene/session_scene.h). Each call is that of the manager
+// named, on the manager there is, and throws NullReference without one, as that call would.
 #pragma once
 
 #include <string>
@@ -23,6 +24,9 @@ public:
     // 0 while there is no scene.
     virtual int SceneId() const = 0;
     virtual void Clear() = 0;
+    virtual std::string SceneRes() const = 0;
+    // A game scene is ready and no level is loading; false without either manager.
+    virtual bool IsPlaying() const = 0;
     // Whether there is a GameSceneManager.
     virtual bool HasGameSceneManager() const = 0;
     // LoadingManager's.

@@ -1,9 +1,11 @@
-// The social data, for the session: the server's system texts, menus and speech that hang on the receiver, and what
-// the chat keeps of the account's roles. The social folder implements it (social/session_social.h). Each call is that
-// of the class named, and throws NullReference where that call would.
+// The social data, for the session: the server's system texts, menus and speech that hang on the receiver, what the
+// chat keeps of the account's roles as they are chosen and deleted, and the guild feuds that the server names. The
+// social folder implements it (social/session_social.h). Each call is that of the class named, and throws NullReference
+// where that call would.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "base/annotations.h"
 #include "base/list.h"
@@ -23,6 +25,14 @@ public:
     // ChatLocalDataManager's.
     virtual void OnRoleList(const List<std::string>& roleNames) = 0;
     virtual void OnDeleteRoleRefused() = 0;
+    virtual void OnDeleteRoleSent(std::string_view playerName) = 0;
+    // Its folder in use (mSaveChatDataPath), or empty before its first use; that of a role; and its Clear.
+    virtual std::string SaveChatDataPath() const = 0;
+    virtual std::string GetSavePath(std::string_view playerName) const = 0;
+    virtual void ClearChatHistory() = 0;
+    // GuildHostileDataManager's: `text` is the server's list of guild ids.
+    virtual void UpdateToKillData(std::string_view text) = 0;
+    virtual void UpdateHostileData(std::string_view text) = 0;
 
 protected:
     ~SocialService() = default;
