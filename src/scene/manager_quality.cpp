@@ -13,8 +13,8 @@ public:
     void SetDeviceQuality(std::string_view type) override { QualityManager::Instance()->SetDeviceQuality(type); }
     void SetRenderPrec() override { QualityManager::Instance()->SetRenderPrec(); }
     bool GetIsLowQuality() const override { return QualityManager::Instance()->GetIsLowQuality(); }
-    void SetQualityConfigPath(std::string_view path) override {
-        QualityManager::Instance()->SetQualityConfigPath(path);
+    void SetQualityConfigPath(const Delegate<std::string()>& path) override {
+        QualityManager::Instance()->SetQualityConfigPath(path());
     }
     void LoadConfigFromWeb(Action cb, Action errCb) override {
         QualityManager::Instance()->LoadConfigFromWeb(std::move(cb), std::move(errCb));

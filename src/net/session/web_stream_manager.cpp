@@ -100,7 +100,7 @@ std::string WebStreamManager::PathOf(std::string_view file) const {
 }
 
 std::string WebStreamManager::GetPlatformPath() const {
-    Installed<QualityService>::Get().SetQualityConfigPath(PathOf("/Quality.json"));
+    Installed<QualityService>::Get().SetQualityConfigPath({this, [this] { return PathOf("/Quality.json"); }});
     return PathOf("/Config.json");
 }
 

@@ -8,6 +8,7 @@
 #include "app/core/global_data.h"
 #include "app/core/remote_config.h"
 #include "base/date_time.h"
+#include "base/errors.h"
 #include "base/hash.h"
 #include "base/json.h"
 #include "config/core/game_help_data.h"
@@ -278,6 +279,15 @@ TEST_F(WebServicesTest, ARedemptionCannotBreakOutOfItsJsonOrHangTheFrame) {
     const LoopbackServer silent;
     GlobalData::WebRequestTimeOut = 1;
     EXPECT_THROW(mPanel->Post(silent.Url(), "1,2,1,30,99,Hero,A"), Error);
+}
+
+class WebConfigWithoutManagersTest : public AppTest {};
+
+// The start-up stops at the missing quality manager before it asks the platform for the documents' path.
+TEST_F(WebConfigWithoutManagersTest, TheQualityManagerIsMissedFirst) {
+    const Ref<WebStreamManager> loader = mLaunch->AddComponent<WebStreamManager>();
+    EXPECT_THAT([&] { loader->LoadAllWebConfig({}, {}); },
+                testing::ThrowsMessage<NullReference>(testing::HasSubstr("QualityManager")));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // NullReference without one, as that call would.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "base/annotations.h"
@@ -17,8 +18,9 @@ public:
     virtual void SetDeviceQuality(std::string_view type) = 0;
     virtual void SetRenderPrec() = 0;
     virtual bool GetIsLowQuality() const = 0;
-    // The web service's configuration of the levels: where it is, and its load, which calls just one of the two.
-    virtual void SetQualityConfigPath(std::string_view path) = 0;
+    // The web service's configuration of the levels: where it is, and its load, which calls just one of the two. The
+    // path is built once the manager is found, as the direct call finds it first.
+    virtual void SetQualityConfigPath(const Delegate<std::string()>& path) = 0;
     virtual void LoadConfigFromWeb(Action cb, Action errCb) = 0;
     // These tell the plug-in of a notch, and of a device that needs a layout of its own.
     virtual void InitDeviceBangs() = 0;
