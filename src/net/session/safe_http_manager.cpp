@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "base/date_time.h"
+#include "app/core/unix_time.h"
 #include "base/hash.h"
 #include "base/numbers.h"
 #include "engine/core/random.h"
@@ -63,7 +63,7 @@ SafeHttpManager::Signature SafeHttpManager::Sign(std::string_view text, std::str
 int64_t SafeHttpTool::GetDeviceIdentity(std::string_view deviceId) {
     int64_t device = std::abs(int64_t{HashOf(deviceId)});
     if (device <= 9) device = Random::Range(11, 10000);
-    const int64_t second = std::abs(Truncate<int64_t>((DateTime::Now() - DateTime::UnixEpoch()).TotalSeconds()) % 1000);
+    const int64_t second = std::abs(Truncate<int64_t>(UnixSeconds()) % 1000);
     // At most 17 digits, so it always fits.
     return ParseInt64(fmt::format("{}{}{}", device, second, Random::Range(0, 10000)));
 }

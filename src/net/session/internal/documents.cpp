@@ -4,16 +4,12 @@
 
 #include "app/core/global_data.h"
 #include "app/core/log_manager.h"
-#include "base/date_time.h"
+#include "app/core/unix_time.h"
 #include "base/numbers.h"
 
 namespace kage {
 
-// Whole periods since 1970 began on the local clock, as the web services count them.
-int64_t TimeBucket(int seconds) {
-    if (seconds < 1) return 0;
-    return Truncate<int64_t>((DateTime::Now() - DateTime::UnixEpoch()).TotalSeconds()) / seconds;
-}
+int64_t TimeBucket(int seconds) { return Truncate<int64_t>(UnixTimestamp(seconds)); }
 
 Shared<WebRequest> FetchDocument(std::string_view path, float timeoutSeconds) {
     const int64_t bucket = TimeBucket(GlobalData::mDebug ? 1 : kCacheSeconds);

@@ -1,7 +1,7 @@
-// The social data, for the session: the server's system texts, menus and speech that hang on the receiver, what the
-// chat keeps of the account's roles as they are chosen and deleted, and the guild feuds that the server names. The
-// social folder implements it (social/session_social.h). Each call is that of the class named, and throws NullReference
-// where that call would.
+// The social data, for the session and the sender: the server's system texts, menus and speech that hang on the
+// receiver, what the chat keeps of the account's roles as they are chosen and deleted, and the guild feuds that the
+// server names. The social folder implements it (social/session_social.h). Each call is that of the class named, and
+// throws NullReference where that call would.
 #pragma once
 
 #include <string>
