@@ -9,6 +9,7 @@
 #include "host/android_host.h"
 #include "host/sdk_services.h"
 #include "net/model/game_scene_obj.h"
+#include "net/model/role_prop_query_mgr.h"
 #include "platform/android_interface.h"
 #include "platform/channel_mgr.h"
 #include "platform/config_url_data.h"
@@ -114,11 +115,7 @@ void VantrixMgr::Purchase(std::string_view productId, double amounts, std::strin
         Sdk::DoPay(serial, productId, DoubleText(amounts), price, TextData::GetTextByLua("UI_Auction_022"), productDesc,
                    roleId, answerMethod);
     };
-    // The role's id as its replicated object has it, 0 without one.
-    const auto role = [] {
-        const Shared<GameObj> player = Installed<LocalPlayerService>::Get().Data();
-        return std::to_string(player ? player->QueryPropInt64("RGuid") : 0);
-    };
+    const auto role = [] { return std::to_string(RolePropQueryMgr::RGuid()); };
     switch (GetPlatform()) {
         case CPlatform::Vantrix_Trunk:
             return pay("", "", "OnPaySuccessCallback");

@@ -1,4 +1,4 @@
-// The scene managers as the session sees them.
+// The scene managers as the tiers below see them.
 #pragma once
 
 namespace kage {

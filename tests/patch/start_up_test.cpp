@@ -7,17 +7,32 @@
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
+#include "app/core/log_manager.h"
 #include "app/launch/main.h"
 #include "base/files.h"
 #include "base/numbers.h"
 #include "engine/canvas/text_label.h"
 #include "engine/core/folders.h"
 #include "engine/core/preferences.h"
+#include "engine/core/scene_object.h"
 #include "host/device_services.h"
 #include "host/launch_settings.h"
+#include "net/session/server_status_manager.h"
+#include "net/session/web_stream_manager.h"
+#include "patch/connect_res_server_manager.h"
 #include "patch/patch_server.h"
 #include "patch/store_layout.h"
 #include "patch/version_list.h"
+#include "platform/app_track_manager.h"
+#include "platform/channel_mgr.h"
+#include "platform/crash_report_manager.h"
+#include "platform/maple_mgr.h"
+#include "platform/payment_manager.h"
+#include "resources/atlas_manager.h"
+#include "resources/cache_manager.h"
+#include "resources/res_manager.h"
+#include "scene/movie_player_manager.h"
+#include "scene/quality_manager.h"
 #include "support/base/log_capture.h"
 #include "support/game/client_fixture.h"
 
@@ -130,6 +145,45 @@ TEST_F(StartUp, AFailedPatchIsToldInWords) {
     EXPECT_EQ(detail(), "A bad file");
     EXPECT_TRUE(mLog.Contains("error 402"));
     EXPECT_FALSE(FileExists(Folders::Data() + "/scenes/village/" + Md5Of("not a bundle")));
+}
+
+// The start-up object gets its early managers in their fixed order, some of them through the program, and Main last.
+TEST_F(StartUp, TheEarlyManagersComeInTheirOrderAndMainLast) {
+    Configure();
+    BootFromSplash();
+    PublishWith({});
+    ASSERT_TRUE(StepUntil(HasMain));
+    const Ref<SceneObject> launch = SceneObject::Find("Launch");
+    ASSERT_TRUE(launch);
+    const auto at = [&](Component* component) {
+        for (int i = 0; i < launch->ComponentCount(); ++i) {
+            if (launch->ComponentAt(i).Get() == component) return i;
+        }
+        return -1;
+    };
+    const List<int> places = {
+        at(launch->GetComponent<LogManager>().Get()),
+        at(launch->GetComponent<MoviePlayerManager>().Get()),
+        at(launch->GetComponent<AtlasManager>().Get()),
+        at(launch->GetComponent<PaymentManager>().Get()),
+        at(launch->GetComponent<WebStreamManager>().Get()),
+        at(launch->GetComponent<QualityManager>().Get()),
+        at(launch->GetComponent<ServerStatusManager>().Get()),
+        at(launch->GetComponent<MapleMgr>().Get()),
+        at(launch->GetComponent<ConnectResServerManager>().Get()),
+        at(launch->GetComponent<AppTrackManager>().Get()),
+        at(launch->GetComponent<ChannelMgr>().Get()),
+        at(launch->GetComponent<CacheManager>().Get()),
+        at(launch->GetComponent<CrashReportManager>().Get()),
+        at(launch->GetComponent<IResManager>().Get()),
+        at(launch->GetComponent<Main>().Get()),
+    };
+    for (int i = 0; i < places.Count(); ++i) {
+        EXPECT_GE(places[i], 0) << "component " << i << " is missing";
+        if (i > 0) {
+            EXPECT_LT(places[i - 1], places[i]) << "component " << i << " comes too early";
+        }
+    }
 }
 
 TEST_F(StartUp, RefusingTheDownloadQuits) {

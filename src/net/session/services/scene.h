@@ -1,8 +1,8 @@
-// The scenes, for the session and the rest of its tier (the tables, the patcher, the platform's tracking): the
-// session's hooks on the receiver, the levels that it loads as it logs in and leaves, whether a scene is being played,
-// for the time sync and the reconnection, the scene the player is in and the loading bar. The scene folder implements
-// it (scene/session_scene.h). Each call is that of the manager named, on the manager there is, and throws NullReference
-// without one, as that call would.
+// The scenes, for the session, the tables, the patches and the platform: the session's hooks on the receiver, the
+// levels that it loads as it logs in and leaves, whether a scene is being played, for the time sync and the
+// reconnection, the scene the player is in (also for the tables and the platform's reports), the loaded scene's name
+// (for the background download) and the loading bar. The scene folder implements it (scene/session_scene.h). Each call
+// is that of the manager named, on the manager there is, and throws NullReference without one, as that call would.
 #pragma once
 
 #include <string>
