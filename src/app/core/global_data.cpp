@@ -1,5 +1,6 @@
 #include "app/core/global_data.h"
 
+#include "app/core/game_define.h"
 #include "app/core/installed.h"
 #include "app/core/missing_texts.h"
 #include "app/core/player_prefs_manager.h"
@@ -46,8 +47,8 @@ void GlobalData::SetZorvikRemoteDebug(bool on) {
 
 int GlobalData::GetBuffEffectMax() {
     const std::string quality = PlayerPrefsManager::Instance()->GameOptions_Quality();
-    if (quality == "High") return HighBuffEffectMax;
-    return quality == "Mid" ? MidBuffEffectMax : LowBuffEffectMax;
+    if (quality == GameDefine::GameQuality::High) return HighBuffEffectMax;
+    return quality == GameDefine::GameQuality::Mid ? MidBuffEffectMax : LowBuffEffectMax;
 }
 
 std::string GlobalData::QrCode() {
