@@ -2,6 +2,7 @@
 #include <array>
 #include <utility>
 
+#include "base/damaged_files.h"
 #include "base/json.h"
 #include "social/chat_local_data_manager.h"
 
@@ -36,6 +37,14 @@ std::optional<std::string> TextOf(const Json& value) {
     return std::nullopt;
 }
 
+Shared<ChatItemContent> EntryOf(const Json& object) {
+    auto entry = MakeShared<ChatItemContent>();
+    for (const auto& [name, field] : kBefore) (*entry).*field = TextOf(object[name]);
+    entry->length = object[kLength].AsInt();
+    for (const auto& [name, field] : kAfter) (*entry).*field = TextOf(object[name]);
+    return entry;
+}
+
 }  // namespace
 
 std::string ChatLocalDataManager::ObjectToJson(const ChatHistory& list) {
@@ -57,11 +66,18 @@ Shared<ChatHistory> ChatLocalDataManager::JsonToObject(std::string_view text) {
     auto list = MakeShared<ChatHistory>();
     for (const Json& object : document->Items()) {
         if (!object.IsObject()) return nullptr;
-        auto entry = MakeShared<ChatItemContent>();
-        for (const auto& [name, field] : kBefore) (*entry).*field = TextOf(object[name]);
-        entry->length = object[kLength].AsInt();
-        for (const auto& [name, field] : kAfter) (*entry).*field = TextOf(object[name]);
-        list->Add(std::move(entry));
+        list->Add(EntryOf(object));
+    }
+    return list;
+}
+
+Shared<ChatHistory> ChatLocalDataManager::WholeEntriesOf(std::string_view text) {
+    auto list = MakeShared<ChatHistory>();
+    const std::optional<Json> whole = WholePartOfJson(text);
+    if (!whole || !whole->IsArray()) return list;
+    for (const Json& object : whole->Items()) {
+        if (!object.IsObject()) break;
+        list->Add(EntryOf(object));
     }
     return list;
 }

@@ -2,8 +2,9 @@
 
 #include <utility>
 
-#include "app/core/log_manager.h"
+#include "base/damaged_files.h"
 #include "base/files.h"
+#include "base/log.h"
 #include "engine/core/folders.h"
 #include "net/model/game_scene_obj.h"
 #include "unit/player/role_object.h"
@@ -35,24 +36,47 @@ void ChatLocalDataManager::SaveChatDataByPlayer(std::string_view partner) {
     const Shared<ChatHistory>* list = playerChatData.Find(partner);
     if (partner.empty() || !list || !*list || (*list)->IsEmpty()) return;
     const std::optional<std::string> path = FileOf(GetSavePath(), partner);
+    if (!path) return;
+    if (mUnreadFiles.Contains(*path) && FileExists(*path)) {
+        Log::Error("The chat history {} was not read, and is not written over", *path);
+        return;
+    }
     // Written beside the file and renamed over it, so that a write cut short keeps the old history whole.
-    if (path) WriteTextFile(*path, ObjectToJson(**list));
+    WriteTextFile(*path, ObjectToJson(**list));
 }
 
 Shared<ChatHistory> ChatLocalDataManager::LoadChatDatabyPlayer(std::string_view partner) {
     if (!readFlagDic.Get(partner)) {
         const std::optional<std::string> path = FileOf(GetSavePath(), partner);
-        if (path && FileExists(*path)) {
-            readFlagDic.Set(partner, true);
-            const std::optional<std::string> text = ReadTextFile(*path);
-            if (Shared<ChatHistory> read = text ? JsonToObject(*text) : nullptr) {
-                playerChatData.Set(partner, std::move(read));
-            } else {
-                LogManager::LogError("The chat history is damaged and was not read: ", *path);
-            }
-        }
+        if (path && FileExists(*path)) ReadFileOf(partner, *path);
     }
     return playerChatData.Get(partner);
+}
+
+void ChatLocalDataManager::ReadFileOf(std::string_view partner, const std::string& path) {
+    const std::optional<std::string> text = ReadTextFile(path);
+    if (!text) {
+        Log::Error("The chat history {} cannot be read", path);
+        mUnreadFiles.AddUnique(path);
+        return;
+    }
+    readFlagDic.Set(partner, true);
+    if (Shared<ChatHistory> read = JsonToObject(*text)) {
+        playerChatData.Set(partner, std::move(read));
+        return;
+    }
+    // A damaged file goes aside, so that the next save cannot take what is still in it; its whole entries stay.
+    const Shared<ChatHistory> whole = WholeEntriesOf(*text);
+    if (!whole->IsEmpty()) playerChatData.Set(partner, whole);
+    if (const std::optional<std::filesystem::path> aside = SetDamagedFileAside(path)) {
+        mUnreadFiles.Remove(path);
+        Log::Error("The chat history {} is damaged and has been set aside as {}; {} whole entries were kept", path,
+                   aside->filename().string(), whole->Count());
+    } else {
+        mUnreadFiles.AddUnique(path);
+        Log::Error("The chat history {} is damaged and stays as it is; {} whole entries were kept", path,
+                   whole->Count());
+    }
 }
 
 bool ChatLocalDataManager::LoadedByPlayer(std::string_view partner) const { return readFlagDic.Get(partner); }
@@ -78,6 +102,7 @@ void ChatLocalDataManager::DeleteAllChatMessage(std::string_view playerName) {
 void ChatLocalDataManager::Clear() {
     playerChatData.Clear();
     readFlagDic.Clear();
+    mUnreadFiles.Clear();
     mSaveChatDataPath.clear();
 }
 

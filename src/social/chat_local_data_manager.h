@@ -70,6 +70,8 @@ public:
     static std::string ObjectToJson(const ChatHistory& list);
     // None for a text that is not a history.
     static Shared<ChatHistory> JsonToObject(std::string_view text);
+    // Of a damaged history, the entries that are still whole before the damage.
+    NO_SCRIPT static Shared<ChatHistory> WholeEntriesOf(std::string_view text);
 
     Map<std::string, Shared<ChatHistory>> playerChatData;
     Map<std::string, bool> readFlagDic;
@@ -78,8 +80,13 @@ public:
     std::string mPendingDeletedRole;
 
 private:
+    // A damaged file is set aside, and its whole entries kept; one that cannot be read or set aside is never written.
+    void ReadFileOf(std::string_view partner, const std::string& path);
     // The partner's file, or nothing when a name is no plain file name.
     std::optional<std::string> FileOf(std::string_view folder, std::string_view partner) const;
+
+    // Files that a load found and could not read or set aside: saving never writes over them.
+    List<std::string> mUnreadFiles;
 };
 
 }  // namespace kage

@@ -4,6 +4,7 @@
 #include <random>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include "base/files.h"
 #include "engine/core/folders.h"
 #include "social/chat_fixture.h"
+#include "support/base/log_capture.h"
 
 namespace kage {
 namespace {
@@ -34,6 +36,7 @@ protected:
     }
 
     ChatLocalDataManager& mStore = *ChatLocalDataManager::Instance();
+    LogCapture mLog;
 };
 
 TEST_F(ChatHistoryTest, AHistoryKeepsFiftyAndTheNewestAndItsFileHoldsThemAll) {
@@ -81,12 +84,48 @@ TEST_F(ChatHistoryTest, TheFileIsReadOnceAndReplacesWhatWasAdded) {
     EXPECT_FALSE(mStore.LoadedByPlayer("Bo"));
 }
 
-TEST_F(ChatHistoryTest, ADamagedFileKeepsTheHistoryInMemory) {
-    WriteTextFile(FileOf("Aiko"), "[{\"sender\":\"x\"");
-    mStore.AddChatDataByPlayer("Aiko", Entry("kept"));
-    const Shared<ChatHistory> list = mStore.LoadChatDatabyPlayer("Aiko");
-    ASSERT_TRUE(list);
-    EXPECT_EQ(*(*list)[0]->content, "kept");
+// A damaged history keeps its whole entries, goes aside under a name of its own, and the next save starts from what
+// was kept.
+TEST_F(ChatHistoryTest, ADamagedFileKeepsItsWholeEntriesAndIsSetAside) {
+    for (const char* content : {"one", "two", "three"}) mStore.AddChatDataByPlayer("Aiko", Entry(content));
+    mStore.SaveChatDataByPlayer("Aiko");
+    const std::string good = ReadTextFile(FileOf("Aiko")).value();
+    const size_t third = good.find(",{\"sender\"", good.find(",{\"sender\"") + 1);
+    struct Damage {
+        std::string text;
+        int whole;
+    };
+    const Damage damages[] = {
+        {good.substr(0, good.size() * 2 / 3), 2},
+        {good.substr(0, third), 2},
+        {good.substr(0, third + 1), 2},
+        {good.substr(0, good.size() - 1), 3},
+        {good.substr(0, third) + ",{\"sender\":\x01}]", 2},
+        {good.substr(0, good.find("\"length\":3") + 10), 0},
+        {"", 0},
+        {"{\"sender\":\"x\"}", 0},
+    };
+    for (size_t i = 0; i < std::size(damages); ++i) {
+        mStore.Clear();
+        WriteTextFile(FileOf("Aiko"), damages[i].text);
+        mStore.AddChatDataByPlayer("Aiko", Entry("unsaved"));
+        const Shared<ChatHistory> list = mStore.LoadChatDatabyPlayer("Aiko");
+        ASSERT_TRUE(list) << i;
+        // With nothing whole, what is in memory stays.
+        ASSERT_EQ(list->Count(), std::max(damages[i].whole, 1)) << i;
+        EXPECT_EQ(*(*list)[0]->content, damages[i].whole ? "one" : "unsaved") << i;
+        EXPECT_TRUE(mStore.LoadedByPlayer("Aiko")) << i;
+        const std::string aside = FileOf("Aiko") + (i == 0 ? ".damaged" : fmt::format(".damaged.{}", i + 1));
+        EXPECT_EQ(ReadTextFile(aside), damages[i].text) << i;
+
+        mStore.AddChatDataByPlayer("Aiko", Entry("next"));
+        mStore.SaveChatDataByPlayer("Aiko");
+        const Shared<ChatHistory> saved = ChatLocalDataManager::JsonToObject(ReadTextFile(FileOf("Aiko")).value());
+        ASSERT_TRUE(saved) << i;
+        EXPECT_EQ(saved->Count(), std::max(damages[i].whole, 1) + 1) << i;
+    }
+    EXPECT_EQ(ReadTextFile(FileOf("Aiko") + ".damaged"), damages[0].text);
+    EXPECT_EQ(mLog.Errors().size(), std::size(damages));
 }
 
 TEST_F(ChatHistoryTest, NamesThatAreNoPlainFileNamesStayInMemory) {
