@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "base/cipher.h"
+#include "base/damaged_files.h"
 #include "base/files.h"
 #include "base/hash.h"
 #include "base/json.h"
@@ -56,6 +57,8 @@ public:
         if (!std::exchange(mIsChanged, false) && !mWriteFailed) return;
         const Bytes text = ToBytes(mValues.Dump(2));
         mWriteFailed = !WriteFile(mPath, mForm == Form::Sealed ? Seal(Key(), text) : text, FileAccess::OwnerOnly);
+        // The copy is the last content that was written whole, for a file that is later damaged all the same.
+        if (!mWriteFailed && mForm == Form::Plain) WriteFile(BackupPath(), text, FileAccess::OwnerOnly);
         mNextWrite = Clock::now() + kWriteInterval;
     }
     void SaveIfDue() {
@@ -82,11 +85,33 @@ private:
         std::optional<Json> values = content ? Json::Parse(AsText(*content)) : std::nullopt;
         if (values && values->IsObject()) {
             mValues = std::move(*values);
-        } else {
-            Log::Error("{} is damaged and has been set aside; its values are lost", mPath.string());
-            MoveFile(mPath, mPath.string() + ".damaged");
+            return;
         }
+        Recover(content ? AsText(*content) : std::string_view());
     }
+
+    // Starts from the last copy written whole, and takes from the damaged file the values it still holds whole: those
+    // are as new as the copy or newer. A sealed file holds nothing whole once it is damaged, and keeps no copy.
+    void Recover(std::string_view damaged) {
+        if (mForm == Form::Plain) {
+            const std::optional<std::string> backup = ReadTextFile(BackupPath());
+            std::optional<Json> copy = backup ? Json::Parse(*backup) : std::nullopt;
+            if (copy && copy->IsObject()) mValues = std::move(*copy);
+            const std::optional<Json> whole = WholePartOfJson(damaged);
+            if (whole && whole->IsObject()) {
+                for (const auto& [key, value] : whole->Members()) mValues.Set(key, value);
+            }
+        }
+        if (const std::optional<fs::path> aside = SetDamagedFileAside(mPath)) {
+            Log::Error("{} is damaged and has been set aside as {}; {} values were kept", mPath.string(),
+                       aside->filename().string(), mValues.Count());
+        } else {
+            Log::Error("{} is damaged; {} values were kept", mPath.string(), mValues.Count());
+        }
+        mIsChanged = mValues.Count() > 0;
+    }
+
+    fs::path BackupPath() const { return mPath.string() + ".bak"; }
 
     Bytes Key() const { return InstallationKey(mPath.parent_path()); }
 

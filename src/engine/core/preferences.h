@@ -1,7 +1,9 @@
 // Values that are kept from run to run, in the data folder. Main thread only.
 //
-// A change is on disk within a second, and at once on Save, on a pause and when the engine ends. A file that cannot be
-// understood is renamed to "<name>.damaged" and reported, and the store starts empty.
+// A change is on disk within a second, and at once on Save, on a pause and when the engine ends, each time as a new
+// file renamed over the old one. A file that cannot be understood is set aside as "<name>.damaged" (".damaged.2" and
+// on, so that an earlier one stays) and reported. The plain store then starts from "<name>.bak", the copy of its last
+// whole write, and from the values that the damaged file still holds whole; the sealed one starts empty.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "engine/core/preferences.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "base/files.h"
@@ -57,11 +58,45 @@ TEST_F(PreferencesTest, AFailedWriteIsMadeUpForAtTheEnd) {
     EXPECT_EQ(Preferences::GetInt("int"), 1);
 }
 
-TEST_F(PreferencesTest, SetsADamagedFileAside) {
-    WriteTextFile(mFolder / "preferences.json", "{\"a\": 1");
-    EXPECT_FALSE(Preferences::HasKey("a"));
+// However the file is damaged, the store starts from the copy of its last write, and each damaged file stays aside.
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodCopyReadInstead) {
+    Preferences::SetInt("int", 7);
+    Preferences::SetString("text", "kept");
+    Preferences::SetFloat("float", 0.5f);
+    Restart();
+    const std::string good = ReadTextFile(mFolder / "preferences.json").value();
+    const std::string damages[] = {good.substr(0, good.size() / 3),
+                                   good.substr(0, good.size() * 2 / 3),
+                                   good.substr(0, good.size() - 2),
+                                   "",
+                                   "[1, 2]",
+                                   "\"text\""};
+    for (size_t i = 0; i < std::size(damages); ++i) {
+        Restart([&] { WriteTextFile(mFolder / "preferences.json", damages[i]); });
+        EXPECT_EQ(Preferences::GetInt("int"), 7) << i;
+        EXPECT_EQ(Preferences::GetString("text"), "kept") << i;
+        EXPECT_EQ(Preferences::GetFloat("float"), 0.5f) << i;
+        const std::string aside =
+            i == 0 ? "preferences.json.damaged" : fmt::format("preferences.json.damaged.{}", i + 1);
+        EXPECT_EQ(ReadTextFile(mFolder / aside), damages[i]) << i;
+    }
+    EXPECT_EQ(ReadTextFile(mFolder / "preferences.json.damaged"), damages[0]);
+    EXPECT_EQ(mLog.Errors().size(), std::size(damages));
+    // What was recovered is written back whole.
+    Restart();
+    EXPECT_EQ(ReadTextFile(mFolder / "preferences.json"), good);
+}
+
+// With no copy, as an older installation has, the values before the cut are kept, but not a number the cut may have
+// shortened.
+TEST_F(PreferencesTest, ACutFileWithNoCopyKeepsTheValuesBeforeTheCut) {
+    WriteTextFile(mFolder / "preferences.json", "{\n  \"a\": 1,\n  \"b\": \"x\",\n  \"c\": {\"d\": 2},\n  \"e\": 12");
+    EXPECT_EQ(Preferences::GetInt("a"), 1);
+    EXPECT_EQ(Preferences::GetString("b"), "x");
+    EXPECT_TRUE(Preferences::HasKey("c"));
+    EXPECT_FALSE(Preferences::HasKey("e"));
     EXPECT_EQ(mLog.Errors().size(), 1u);
-    EXPECT_EQ(ReadTextFile(mFolder / "preferences.json.damaged"), "{\"a\": 1");
+    EXPECT_TRUE(FileExists(mFolder / "preferences.json.damaged"));
 }
 
 TEST_F(PreferencesTest, SecretsAreUnreadableAndNoticeTampering) {
