@@ -9,6 +9,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "base/write_failures.h"
 
 namespace kage {
 namespace {
@@ -51,12 +52,17 @@ private:
     int mHandle;
 };
 
+std::atomic<uint64_t> gWriteFailures;
+
 bool ReportWriteFailure(const fs::path& path) {
+    ++gWriteFailures;
     Log::Error("Cannot write {}: {}", path.string(), std::generic_category().message(errno));
     return false;
 }
 
 }  // namespace
+
+uint64_t WriteFailureCount() { return gWriteFailures; }
 
 std::optional<Bytes> ReadFile(const fs::path& path) { return OpenFile(path, O_RDONLY).ReadAll<Bytes>(); }
 

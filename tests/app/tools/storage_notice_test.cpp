@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "app/core/client_event_define.h"
+#include "base/files.h"
+#include "config/core/text_data.h"
+#include "engine/core/folders.h"
+#include "engine/core/preferences.h"
+#include "support/base/log_capture.h"
+#include "support/game/app_test.h"
+
+namespace kage {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StorageNoticeTest : public AppTest {
+protected:
+    StorageNoticeTest() {
+        TextData::mSystemDic.Set("sys_storage_failed", "Not kept.");
+        CreateFolder(mData / "preferences.json");
+        WriteTextFile(mData / "Kenji", "");
+    }
+    ~StorageNoticeTest() override {
+        TextData::mSystemDic.Remove("sys_storage_failed");
+        RemoveFolder(mData / "preferences.json");
+    }
+
+    // The settings cannot be written where a folder stands, nor a file under a file.
+    void FailToWrite() {
+        Preferences::SetInt("MusicVolume", ++mChanges);
+        Preferences::Save();
+        WriteTextFile(mData / "Kenji" / "Aiko.txt", "[]");
+    }
+
+    const fs::path mData = Folders::Data();
+    const LogCapture mLog;
+    int mChanges = 0;
+};
+
+// However many writes fail, the player hears of it once, and only once the tips are shown.
+TEST_F(StorageNoticeTest, TellsOfFailedWritesOnceTheTipsAreShown) {
+    FailToWrite();
+    Step();
+    const Shared<List<Any>> tips = RecordEvents(ClientEventDefine::TipsPanel_ShowTip);
+    for (int frame = 0; frame < 3; ++frame) {
+        FailToWrite();
+        Step();
+    }
+    ASSERT_EQ(tips->Count(), 1);
+    EXPECT_EQ((*tips)[0].Text(), "Not kept.");
+    EXPECT_EQ(mLog.Errors().size(), 8u);
+}
+
+}  // namespace
+}  // namespace kage
