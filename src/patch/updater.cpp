@@ -156,7 +156,7 @@ void Updater::LoadAllWebConfigComplete() { ICheckAPPResUpdate(); }
 
 void Updater::LoadAllWebConfigError(int64_t code) {
     LogManager::LogError("LoadAllWebConfigError", code);
-    UpdateScreen()->ShowNetError(code, {this, &Updater::ConnectResServer}, {this, &Updater::DontConnectResServer});
+    UpdateScreen()->ShowConfigError(code, {this, &Updater::ConnectResServer}, {this, &Updater::DontConnectResServer});
 }
 
 void Updater::ConnectResServer() {

@@ -147,6 +147,31 @@ TEST_F(StartUp, AFailedPatchIsToldInWords) {
     EXPECT_FALSE(FileExists(Folders::Data() + "/scenes/village/" + Md5Of("not a bundle")));
 }
 
+// A configuration document that came but cannot be used stops the start in words, where the start cannot go on
+// without it; a quality document that does not read is passed over.
+TEST_F(StartUp, AGarbledConfigurationIsToldInWords) {
+    mFiles.Add("builtin/Local/en/InitString.xml",
+               "<InitStrings><s ID='UI_Error_Text2' Value='Error '/>"
+               "<s ID='UI_ConfigError_200' Value='Garbled settings'/></InitStrings>");
+    constexpr std::string_view kPage = "<html><body><p>Welcome to the hotel</body></html>";
+    BootFromSplash();
+    PublishWith({});
+    const auto detail = [] { return ScreenPart("content/CC/NetError/Text2")->GetComponent<TextLabel>()->Text(); };
+    for (const char* document : {"Config.json", "Shop.json", "preload_res.xml"}) {
+        Configure();
+        mServer.Put(fmt::format("/1.0.0/0/{}", document), std::string(kPage));
+        if (SceneObject::Find("UIRoot") && ScreenPart(kError)->ActiveInHierarchy()) Press(kError, "OK");
+        ASSERT_TRUE(Shows(kError)) << document;
+        EXPECT_EQ(detail(), "Garbled settings") << document;
+    }
+    EXPECT_TRUE(mLog.Contains("error 200"));
+
+    Configure();
+    mServer.Put("/1.0.0/0/Quality.json", std::string(kPage));
+    Press(kError, "OK");
+    EXPECT_TRUE(StepUntil(HasMain));
+}
+
 // The start-up object gets its early managers in their fixed order, some of them through the program, and Main last.
 TEST_F(StartUp, TheEarlyManagersComeInTheirOrderAndMainLast) {
     Configure();
