@@ -28,6 +28,8 @@ constexpr std::string_view kStalledKey = "UI_Load_Stalled";
 // Followed by an error code: the words for it, where there are any.
 constexpr std::string_view kErrorKeyPrefix = "UI_Error_";
 constexpr std::string_view kConfigErrorKeyPrefix = "UI_ConfigError_";
+// With the folder and the megabytes needed in its placeholders.
+constexpr std::string_view kNoRoomKey = "UI_Error_NoRoom";
 
 // From the end of the connecting text.
 constexpr Vector2 kSpinnerOffset{60, -17};
@@ -181,6 +183,13 @@ void ConnectResServerManager::ShowPatchError(int64_t code, ResUpdateDelegate ok,
 
 void ConnectResServerManager::ShowConfigError(int64_t code, ResUpdateDelegate ok, ResUpdateDelegate cancel) {
     ShowWordsOf(kConfigErrorKeyPrefix, code, std::move(ok), std::move(cancel));
+}
+
+void ConnectResServerManager::ShowNoRoom(std::string_view folder, float neededMegabytes, ResUpdateDelegate ok,
+                                         ResUpdateDelegate cancel) {
+    Log::Warning("The update has stopped: {} MB are needed in {}", MegabytesText(neededMegabytes), folder);
+    ShowDetail(Format(GlobalData::GetInitString(kNoRoomKey), std::string(folder), MegabytesText(neededMegabytes)),
+               std::move(ok), std::move(cancel));
 }
 
 void ConnectResServerManager::ShowWordsOf(std::string_view keyPrefix, int64_t code, ResUpdateDelegate ok,

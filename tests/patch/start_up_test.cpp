@@ -172,6 +172,34 @@ TEST_F(StartUp, AGarbledConfigurationIsToldInWords) {
     EXPECT_TRUE(StepUntil(HasMain));
 }
 
+// A file that cannot be stored stops the patch; where the disk has less room than the rest of the patch needs, the
+// words name the folder and the megabytes, rounded up.
+TEST_F(StartUp, AFullDiskIsNamedWithTheRoomThatThePatchNeeds) {
+    mFiles.Add("builtin/Local/en/InitString.xml",
+               "<InitStrings><s ID='UI_Error_201' Value='Not stored'/>"
+               "<s ID='UI_Error_NoRoom' Value='No room in {0}: {1} MB'/></InitStrings>");
+    Configure();
+    BootFromSplash();
+    PublishWith({{"new", BundleOf("new")}, {"more", BundleOf("more")}});
+    // A folder where the first file should go, so that it cannot be put there.
+    WriteTextFile(Folders::Data() + "/" + Md5Of(BundleOf("new")) + "/in-the-way", "");
+    const auto detail = [] { return ScreenPart("content/CC/NetError/Text2")->GetComponent<TextLabel>()->Text(); };
+    Folders::UseFreeBytes(2048);
+    ASSERT_TRUE(Shows(kPrompt));
+    Press(kPrompt, "OK");
+    ASSERT_TRUE(Shows(kError));
+    EXPECT_EQ(detail(), "Not stored");
+
+    Folders::UseFreeBytes(2047);
+    Press(kError, "OK");
+    ASSERT_TRUE(Shows(kPrompt));
+    Press(kPrompt, "OK");
+    ASSERT_TRUE(Shows(kError));
+    EXPECT_EQ(detail(), fmt::format("No room in {}: 0.01 MB", Folders::Data()));
+    EXPECT_TRUE(mLog.Contains("2047 bytes free"));
+    Folders::UseFreeBytes(std::nullopt);
+}
+
 // The start-up object gets its early managers in their fixed order, some of them through the program, and Main last.
 TEST_F(StartUp, TheEarlyManagersComeInTheirOrderAndMainLast) {
     Configure();
