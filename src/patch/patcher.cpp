@@ -301,7 +301,7 @@ void Patcher::GiveUpWriting() {
     const std::optional<uint64_t> free = Folders::FreeBytes(mStoreRoot);
     if (free && std::cmp_less(*free, needed)) {
         Log::Error("{} has {} bytes free, and the rest of the patch needs {}", mStoreRoot, *free, needed);
-        mLackOfRoom = NoRoom{mStoreRoot, needed, static_cast<int64_t>(*free)};
+        mLackOfRoom = NoRoom{mStoreRoot, needed};
     }
     GiveUp(PatchError::WriteFailed);
 }

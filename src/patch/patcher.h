@@ -78,7 +78,6 @@ public:
         // Where the patch stores its files.
         std::string folder;
         int64_t neededBytes = 0;
-        int64_t freeBytes = 0;
     };
     // Why the last stop's write failed, if that was for lack of room.
     NO_SCRIPT const std::optional<NoRoom>& LackOfRoom() const { return mLackOfRoom; }
