@@ -7,6 +7,7 @@
 #include <new>
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include "base/errors.h"
 #include "base/http_session.h"
@@ -32,10 +33,7 @@ T* Allocated(T* handle) {
 class Exchange {
 public:
     Exchange(CURLM* multi, const HttpRequest& request, const HttpObserver& observer)
-        : mMulti(multi),
-          mObserver(observer),
-          mStallSeconds(std::min(request.stallSeconds, kLongestTimeoutSeconds)),
-          mTimeout(request.timeoutSeconds) {
+        : mMulti(multi), mObserver(observer), mStallSeconds(std::min(request.stallSeconds, kLongestTimeoutSeconds)) {
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_FOLLOWLOCATION, 1L);
@@ -44,12 +42,6 @@ public:
         Set(CURLOPT_ERRORBUFFER, mErrorText);
         Set(CURLOPT_WRITEFUNCTION, &OnData);
         Set(CURLOPT_WRITEDATA, this);
-        if (request.stallSeconds > 0) {
-            const long seconds = std::lround(std::ceil(std::min(request.stallSeconds, kLongestTimeoutSeconds)));
-            Set(CURLOPT_CONNECTTIMEOUT, seconds);
-            Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-            Set(CURLOPT_LOW_SPEED_TIME, seconds);
-        }
         if (request.timeoutSeconds > 0) {
             const double seconds = std::min(request.timeoutSeconds, kLongestTimeoutSeconds);
             Set(CURLOPT_TIMEOUT_MS, std::lround(std::ceil(seconds * 1000)));
@@ -65,15 +57,9 @@ public:
 
     HttpResponse Run() && {
         if (const CURLcode result = Transfer(); result != CURLE_OK) {
-            mResponse.transportError = *mErrorText ? mErrorText : curl_easy_strerror(result);
-            // Both limits end the exchange with the one code. Curl may start its clock a little before ours, so the
-            // whole exchange's limit is told by its length, and a stall also by the quiet since the last byte.
-            const auto now = std::chrono::steady_clock::now();
-            const std::chrono::duration<double> took = now - mStart;
-            const std::chrono::duration<double> quiet = now - mLastData;
-            mResponse.isStalled = result == CURLE_OPERATION_TIMEDOUT && mStallSeconds > 0 &&
-                                  quiet.count() >= mStallSeconds / 2 &&
-                                  (mTimeout <= 0 || took.count() < std::min(mTimeout, kLongestTimeoutSeconds));
+            mResponse.transportError = mResponse.isStalled ? fmt::format("Nothing came for {} s", mStallSeconds)
+                                       : *mErrorText       ? mErrorText
+                                                           : curl_easy_strerror(result);
         }
         mResponse.status = static_cast<int>(Get<long>(CURLINFO_RESPONSE_CODE));
         for (curl_header* header = nullptr; (header = curl_easy_nextheader(mEasy.get(), CURLH_HEADER, -1, header));) {
@@ -102,15 +88,35 @@ private:
         if (request.method != "POST") Set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
 
+    // The silence is watched here rather than by curl's low-speed limit, which goes by a speed averaged over the
+    // last seconds, and so would end a stall some seconds after its limit.
     CURLcode Transfer() {
         const std::stop_callback wake(mObserver.stop, [this] { curl_multi_wakeup(mMulti); });
         while (!mObserver.stop.stop_requested()) {
             int count = 0;
             if (curl_multi_perform(mMulti, &count) != CURLM_OK) return CURLE_FAILED_INIT;
             if (const CURLMsg* done = curl_multi_info_read(mMulti, &count)) return done->data.result;
-            curl_multi_poll(mMulti, nullptr, 0, kLongestWaitMilliseconds, nullptr);
+            if (const long headerBytes = Get<long>(CURLINFO_HEADER_SIZE); headerBytes != mHeaderBytes) {
+                mHeaderBytes = headerBytes;
+                mLastHeard = Now();
+            }
+            int wait = kLongestWaitMilliseconds;
+            if (mStallSeconds > 0) {
+                const double quiet = Now() - mLastHeard;
+                if (quiet >= mStallSeconds) {
+                    mResponse.isStalled = true;
+                    return CURLE_OPERATION_TIMEDOUT;
+                }
+                wait = std::clamp(static_cast<int>(std::ceil((mStallSeconds - quiet) * 1000)), 1, wait);
+            }
+            curl_multi_poll(mMulti, nullptr, 0, wait, nullptr);
         }
         return CURLE_ABORTED_BY_CALLBACK;
+    }
+
+    double Now() const {
+        if (mObserver.clock) return mObserver.clock();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     }
 
     bool Take(ByteView piece) {
@@ -120,7 +126,7 @@ private:
             mResponse.body.insert(mResponse.body.end(), piece.begin(), piece.end());
         }
         mReceived += std::ssize(piece);
-        mLastData = std::chrono::steady_clock::now();
+        mLastHeard = Now();
         const int64_t total = Get<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
         if (mObserver.onProgress) mObserver.onProgress(mReceived, std::max<int64_t>(total, 0));
         return true;
@@ -137,9 +143,9 @@ private:
     CURLM* const mMulti;
     const HttpObserver& mObserver;
     const double mStallSeconds;  // 0 where no stall is watched for
-    const double mTimeout;
-    const std::chrono::steady_clock::time_point mStart = std::chrono::steady_clock::now();
-    std::chrono::steady_clock::time_point mLastData = mStart;
+    // By Now(): the start, or the last byte since.
+    double mLastHeard = Now();
+    long mHeaderBytes = 0;
     HttpResponse mResponse;
     int64_t mReceived = 0;
     char mErrorText[CURL_ERROR_SIZE] = {};

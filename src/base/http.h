@@ -24,7 +24,7 @@ struct NO_SCRIPT HttpRequest {
     std::string body;
     // For the whole exchange; 0 or less means none.
     double timeoutSeconds = 0;
-    // For connecting, and for any silence afterwards; likewise.
+    // For connecting, and for any silence afterwards: no byte, of the headers or the body, for so long; likewise.
     double stallSeconds = 0;
 };
 
@@ -55,6 +55,9 @@ struct NO_SCRIPT HttpObserver {
     // `total` is 0 while it is unknown.
     std::function<void(int64_t received, int64_t total)> onProgress;
     std::stop_token stop;
+    // Seconds on a steady clock, by which the silence of a stall is measured; the machine's own by default. Read on
+    // the fetching thread at least once a second.
+    std::function<double()> clock;
 };
 
 // Follows redirects. Any scheme but http and https is a transport error.

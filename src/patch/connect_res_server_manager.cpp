@@ -27,6 +27,9 @@ constexpr std::string_view kConnectingKey = "UI_Connecting_Text";
 constexpr std::string_view kStalledKey = "UI_Load_Stalled";
 // Followed by an error code: the words for it, where there are any.
 constexpr std::string_view kErrorKeyPrefix = "UI_Error_";
+constexpr std::string_view kConfigErrorKeyPrefix = "UI_ConfigError_";
+// With the folder and the megabytes needed in its placeholders.
+constexpr std::string_view kNoRoomKey = "UI_Error_NoRoom";
 
 // From the end of the connecting text.
 constexpr Vector2 kSpinnerOffset{60, -17};
@@ -175,7 +178,23 @@ void ConnectResServerManager::ShowNetError(int64_t code, ResUpdateDelegate ok, R
 }
 
 void ConnectResServerManager::ShowPatchError(int64_t code, ResUpdateDelegate ok, ResUpdateDelegate cancel) {
-    const std::string key = fmt::format("{}{}", kErrorKeyPrefix, code);
+    ShowWordsOf(kErrorKeyPrefix, code, std::move(ok), std::move(cancel));
+}
+
+void ConnectResServerManager::ShowConfigError(int64_t code, ResUpdateDelegate ok, ResUpdateDelegate cancel) {
+    ShowWordsOf(kConfigErrorKeyPrefix, code, std::move(ok), std::move(cancel));
+}
+
+void ConnectResServerManager::ShowNoRoom(std::string_view folder, float neededMegabytes, ResUpdateDelegate ok,
+                                         ResUpdateDelegate cancel) {
+    Log::Warning("The update has stopped: {} MB are needed in {}", MegabytesText(neededMegabytes), folder);
+    ShowDetail(Format(GlobalData::GetInitString(kNoRoomKey), std::string(folder), MegabytesText(neededMegabytes)),
+               std::move(ok), std::move(cancel));
+}
+
+void ConnectResServerManager::ShowWordsOf(std::string_view keyPrefix, int64_t code, ResUpdateDelegate ok,
+                                          ResUpdateDelegate cancel) {
+    const std::string key = fmt::format("{}{}", keyPrefix, code);
     const std::string words = GlobalData::GetInitString(key);
     if (words == key) return ShowNetError(code, std::move(ok), std::move(cancel));
     Log::Warning("The update has stopped with error {}", code);

@@ -29,6 +29,11 @@ public:
     // is shown in their words, any other as itself; the log has the code either way. A server's status may have the
     // same number as a code of the client's, and goes to ShowNetError.
     NO_SCRIPT void ShowPatchError(int64_t code, ResUpdateDelegate ok, ResUpdateDelegate cancel);
+    // The same for a code of the remote configuration's loader, explained by "UI_ConfigError_" and the code.
+    NO_SCRIPT void ShowConfigError(int64_t code, ResUpdateDelegate ok, ResUpdateDelegate cancel);
+    // The same for a patch that could not be stored for lack of room: the folder, and the megabytes that it needs.
+    NO_SCRIPT void ShowNoRoom(std::string_view folder, float neededMegabytes, ResUpdateDelegate ok,
+                              ResUpdateDelegate cancel);
     // The same dialog, with any text in place of the code.
     void ShowFailure(std::string_view what, ResUpdateDelegate ok, ResUpdateDelegate cancel);
     void ShowLoading();
@@ -62,6 +67,8 @@ private:
     void OnCreated() override;
     // The network-error dialog, with that text under its first line.
     void ShowDetail(std::string detail, ResUpdateDelegate ok, ResUpdateDelegate cancel);
+    // The words of the start-up string of that prefix and the code, or else the code.
+    void ShowWordsOf(std::string_view keyPrefix, int64_t code, ResUpdateDelegate ok, ResUpdateDelegate cancel);
 
     // Below the screen's root; nothing if the layout lacks it.
     Ref<SceneObject> Part(std::string_view path) const;

@@ -1,6 +1,7 @@
 #include "patch/patcher.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/core/global_data.h"
 #include "app/core/log_manager.h"
@@ -51,6 +52,7 @@ void Patcher::CheckUpdater() {
     mWork.Stop();
     ResetCounters();
     mQueue.Clear();
+    mLackOfRoom.reset();
     mWork = Check();
 }
 
@@ -145,7 +147,7 @@ Routine Patcher::UpdateNewRes() {
         for (const FileStream::Arrival& arrival : stream->Take()) {
             fault = FaultOf(arrival, *mQueue[0]);
             if (fault) break;
-            if (!StoreHead(arrival.response.body)) co_return GiveUp(PatchError::WriteFailed);
+            if (!StoreHead(arrival.response.body)) co_return GiveUpWriting();
             failedDownloads = unopenableDownloads = 0;
         }
         if (!fault) continue;
@@ -290,6 +292,18 @@ void Patcher::GiveUp(int code, bool isOwnCode) {
     WriteLocalRVL();
     SendErrorCode(code);
     Stop(code, isOwnCode);
+}
+
+void Patcher::GiveUpWriting() {
+    // The lists give sizes in kilobytes.
+    int64_t needed = 0;
+    for (const Shared<VersionAssetData>& entry : mQueue) needed += int64_t{entry->size} * 1024;
+    const std::optional<uint64_t> free = Folders::FreeBytes(mStoreRoot);
+    if (free && std::cmp_less(*free, needed)) {
+        Log::Error("{} has {} bytes free, and the rest of the patch needs {}", mStoreRoot, *free, needed);
+        mLackOfRoom = NoRoom{mStoreRoot, needed};
+    }
+    GiveUp(PatchError::WriteFailed);
 }
 
 void Patcher::Stop(int64_t code, bool isOwnCode) {

@@ -73,6 +73,14 @@ public:
     // Whether the code of the last stop is the client's own verdict on what came (a PatchError, or 200 for an answer
     // that is no usable list) rather than a status that a server answered with, which may have the same number.
     NO_SCRIPT bool HasOwnCode() const { return mHasOwnCode; }
+    // A write that failed where the disk had less room than the rest of the patch needs.
+    struct NoRoom {
+        // Where the patch stores its files.
+        std::string folder;
+        int64_t neededBytes = 0;
+    };
+    // Why the last stop's write failed, if that was for lack of room.
+    NO_SCRIPT const std::optional<NoRoom>& LackOfRoom() const { return mLackOfRoom; }
     // True when files are queued; false when the patch has ended.
     CheckUpdateDelegate CheckUpdateEvent;
     // Every error, including those that a retry gets over.
@@ -161,6 +169,8 @@ private:
     void ReportRetry(int code);
     void SendErrorCode(int code);
     void GiveUp(int code, bool isOwnCode = true);
+    // The head of the queue could not be stored.
+    void GiveUpWriting();
     // Until CheckUpdater.
     void Stop(int64_t code, bool isOwnCode);
 
@@ -175,6 +185,7 @@ private:
     // The check or the fetching; there is never more than one.
     Routine mWork;
     bool mHasOwnCode = false;
+    std::optional<NoRoom> mLackOfRoom;
 };
 
 }  // namespace kage

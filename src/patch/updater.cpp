@@ -1,6 +1,7 @@
 #include "patch/updater.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/core/add_components.h"
 #include "app/core/client_event_define.h"
@@ -75,6 +76,13 @@ void OpenStorePage() {
 // The patcher's own codes may have words; a server's status is shown as its number.
 void ShowStop(const Patcher& patcher, int64_t code, ResUpdateDelegate retry, ResUpdateDelegate quit) {
     const Ref<ConnectResServerManager> screen = UpdateScreen();
+    if (const auto& lack = patcher.LackOfRoom(); lack && code == PatchError::WriteFailed) {
+        // Rounded up to the hundredth that the screen shows, so that a small need is not told as none.
+        constexpr double kHundredthsInByte = 100.0 / (1024 * 1024);
+        const auto megabytes =
+            static_cast<float>(std::ceil(static_cast<double>(lack->neededBytes) * kHundredthsInByte) / 100);
+        return screen->ShowNoRoom(lack->folder, megabytes, std::move(retry), std::move(quit));
+    }
     if (patcher.HasOwnCode()) return screen->ShowPatchError(code, std::move(retry), std::move(quit));
     screen->ShowNetError(code, std::move(retry), std::move(quit));
 }
@@ -156,7 +164,7 @@ void Updater::LoadAllWebConfigComplete() { ICheckAPPResUpdate(); }
 
 void Updater::LoadAllWebConfigError(int64_t code) {
     LogManager::LogError("LoadAllWebConfigError", code);
-    UpdateScreen()->ShowNetError(code, {this, &Updater::ConnectResServer}, {this, &Updater::DontConnectResServer});
+    UpdateScreen()->ShowConfigError(code, {this, &Updater::ConnectResServer}, {this, &Updater::DontConnectResServer});
 }
 
 void Updater::ConnectResServer() {

@@ -26,6 +26,10 @@ constexpr int kUserCenterLogin = 1;
 constexpr int kVisitorLogin = 2;
 constexpr int kSuccess = 200;
 constexpr int kTimeoutSeconds = 5;
+// No answer came, or an error status.
+constexpr std::string_view kNoNetworkTip = "sys_network_001";
+// An answer came that is not the service's.
+constexpr std::string_view kUnusableAnswerTip = "sys_network_unusable";
 
 HttpFields::value_type DeviceId() { return {"deviceid", GlobalData::DeviceUID()}; }
 
@@ -83,11 +87,15 @@ void CloseWaitPanel() {
 }
 
 // The player is told, so the log has a warning.
-void ReportNetworkFailure(std::string_view why) {
+void ReportFailure(std::string_view tip, std::string_view why) {
     CloseWaitPanel();
-    AnnounceTip(TextData::GetSystemByLua("sys_network_001"));
+    AnnounceTip(TextData::GetSystemByLua(tip));
     LogManager::LogWarning(why);
 }
+
+void ReportNetworkFailure(std::string_view why) { ReportFailure(kNoNetworkTip, why); }
+
+void ReportUnusableAnswer(std::string_view why) { ReportFailure(kUnusableAnswerTip, why); }
 
 // Tells the player if it is one.
 bool IsRefusal(const Result& reply) {
@@ -99,7 +107,8 @@ bool IsRefusal(const Result& reply) {
 
 bool StoreServerList(const Shared<DistrictsServerList>& serverList) {
     if (!serverList) {
-        ReportNetworkFailure("Get server list error !!!");
+        ReportFailure(MapleMgr::Instance()->WasAnswered() ? kUnusableAnswerTip : kNoNetworkTip,
+                      "Get server list error !!!");
         return false;
     }
     GlobalData::DistrictsServerList = serverList;
@@ -118,19 +127,16 @@ void RegAccountMark(const Result& reply) {
 
 Routine LoginManager::Ask(Shared<WebRequest> request, OnReply onReply) {
     co_await request->Send();
-    if (const Shared<LoginResult> reply = request->IsOk() ? ReadReply(*request) : nullptr) {
-        onReply(reply);
-    } else {
-        ReportNetworkFailure(
-            request->ErrorText().value_or(fmt::format("unusable account reply, HTTP status {}", request->Status())));
-    }
+    if (const std::optional<std::string> error = request->ErrorText()) co_return ReportNetworkFailure(*error);
+    if (const Shared<LoginResult> reply = request->IsOk() ? ReadReply(*request) : nullptr) co_return onReply(reply);
+    ReportUnusableAnswer(fmt::format("unusable account reply, HTTP status {}", request->Status()));
 }
 
 bool LoginManager::Accept(Shared<LoginResult> reply) {
     mResult = reply;
     if (IsRefusal(*reply)) return false;
     if (!reply->Data || (reply->Data->Account.empty() && GlobalData::OpenID.empty())) {
-        ReportNetworkFailure("the account service named no account");
+        ReportUnusableAnswer("the account service named no account");
         return false;
     }
     reply->Data->Prefix = "self_";

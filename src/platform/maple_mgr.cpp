@@ -68,6 +68,7 @@ Routine MapleMgr::Get(PullServerListComplete comCb, std::string account, Any arg
     const Shared<WebRequest> request =
         SafeHttpManager::Instance().Get(url, version + openId + platform, kTimeoutSeconds, Define::EncodeURI::MD5);
     co_await request->Send();
+    mWasAnswered = !request->ErrorText();
     comCb(ReadServerList(*request), args);
 }
 

@@ -19,10 +19,16 @@ public:
     // GlobalData::OpenID goes before `account`. With neither, nothing is asked and `comCb` is not called.
     void PullServerList(PullServerListComplete comCb, std::string account, Any args);
     Routine Get(PullServerListComplete comCb, std::string account, Any args);
+    // Whether the service answered the pull whose completion runs, or ran last: where there is no list, it answered
+    // with one that could not be used, rather than not at all or with an error status.
+    NO_SCRIPT bool WasAnswered() const { return mWasAnswered; }
 
     // For the scripts to fill.
     List<Shared<ServersModel>> mServersDetail;
     Map<int, Shared<List<Shared<ServersModel>>>> mDistricts;
+
+private:
+    bool mWasAnswered = false;
 };
 
 }  // namespace kage

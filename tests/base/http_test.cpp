@@ -1,5 +1,6 @@
 #include "base/http.h"
 
+#include <atomic>
 #include <future>
 
 #include <gmock/gmock.h>
@@ -60,6 +61,36 @@ TEST(Http, TellsAStallFromALongExchange) {
     EXPECT_TRUE(stallOf({.timeoutSeconds = 60, .stallSeconds = 1}));
     EXPECT_FALSE(stallOf({.timeoutSeconds = 0.5, .stallSeconds = 30}));
     EXPECT_FALSE(stallOf({.timeoutSeconds = 0.5}));
+}
+
+// A stall is told by the silence since the last byte, on the clock that the exchange is watched by: 15 s of it end
+// the exchange, and a moment less does not, however long the quiet before that byte was.
+TEST(Http, AStallEndsAtItsLimitAfterTheLastByte) {
+    std::atomic<double> now = 0;
+    std::atomic<int> readings = 0;
+    std::atomic<int64_t> received = 0;
+    const HttpObserver observer{.onProgress = [&](int64_t bytes, int64_t) { received = bytes; },
+                                .clock = [&] { return ++readings, now.load(); }};
+    LoopbackServer server;
+    auto response =
+        std::async(std::launch::async, [&] { return HttpFetch({.url = server.Url(), .stallSeconds = 15}, observer); });
+    LoopbackPeer peer = server.Accept();
+    peer.ReadThrough("\r\n\r\n");
+    now = 14;
+    peer.Write("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhi");
+    ASSERT_TRUE(Eventually([&] { return received == 2; }));
+    // Once the exchange has looked at the clock twice more, it has seen the moment and gone on waiting.
+    const auto passes = [&](double at) {
+        now = at;
+        const int seen = readings;
+        return Eventually([&] { return readings >= seen + 2; }) &&
+               response.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+    };
+    EXPECT_TRUE(passes(20));
+    EXPECT_TRUE(passes(28.99));
+    now = 29;
+    const HttpResponse answer = response.get();
+    EXPECT_TRUE(answer.isStalled && answer.IsTransportError());
 }
 
 TEST(Http, StreamsOnlyTheBodyOfASuccess) {

@@ -147,6 +147,59 @@ TEST_F(StartUp, AFailedPatchIsToldInWords) {
     EXPECT_FALSE(FileExists(Folders::Data() + "/scenes/village/" + Md5Of("not a bundle")));
 }
 
+// A configuration document that came but cannot be used stops the start in words, where the start cannot go on
+// without it; a quality document that does not read is passed over.
+TEST_F(StartUp, AGarbledConfigurationIsToldInWords) {
+    mFiles.Add("builtin/Local/en/InitString.xml",
+               "<InitStrings><s ID='UI_Error_Text2' Value='Error '/>"
+               "<s ID='UI_ConfigError_200' Value='Garbled settings'/></InitStrings>");
+    constexpr std::string_view kPage = "<html><body><p>Welcome to the hotel</body></html>";
+    BootFromSplash();
+    PublishWith({});
+    const auto detail = [] { return ScreenPart("content/CC/NetError/Text2")->GetComponent<TextLabel>()->Text(); };
+    for (const char* document : {"Config.json", "Shop.json", "preload_res.xml"}) {
+        Configure();
+        mServer.Put(fmt::format("/1.0.0/0/{}", document), std::string(kPage));
+        if (SceneObject::Find("UIRoot") && ScreenPart(kError)->ActiveInHierarchy()) Press(kError, "OK");
+        ASSERT_TRUE(Shows(kError)) << document;
+        EXPECT_EQ(detail(), "Garbled settings") << document;
+    }
+    EXPECT_TRUE(mLog.Contains("error 200"));
+
+    Configure();
+    mServer.Put("/1.0.0/0/Quality.json", std::string(kPage));
+    Press(kError, "OK");
+    EXPECT_TRUE(StepUntil(HasMain));
+}
+
+// A file that cannot be stored stops the patch; where the disk has less room than the rest of the patch needs, the
+// words name the folder and the megabytes, rounded up.
+TEST_F(StartUp, AFullDiskIsNamedWithTheRoomThatThePatchNeeds) {
+    mFiles.Add("builtin/Local/en/InitString.xml",
+               "<InitStrings><s ID='UI_Error_201' Value='Not stored'/>"
+               "<s ID='UI_Error_NoRoom' Value='No room in {0}: {1} MB'/></InitStrings>");
+    Configure();
+    BootFromSplash();
+    PublishWith({{"new", BundleOf("new")}, {"more", BundleOf("more")}});
+    // A folder where the first file should go, so that it cannot be put there.
+    WriteTextFile(Folders::Data() + "/" + Md5Of(BundleOf("new")) + "/in-the-way", "");
+    const auto detail = [] { return ScreenPart("content/CC/NetError/Text2")->GetComponent<TextLabel>()->Text(); };
+    Folders::UseFreeBytes(2048);
+    ASSERT_TRUE(Shows(kPrompt));
+    Press(kPrompt, "OK");
+    ASSERT_TRUE(Shows(kError));
+    EXPECT_EQ(detail(), "Not stored");
+
+    Folders::UseFreeBytes(2047);
+    Press(kError, "OK");
+    ASSERT_TRUE(Shows(kPrompt));
+    Press(kPrompt, "OK");
+    ASSERT_TRUE(Shows(kError));
+    EXPECT_EQ(detail(), fmt::format("No room in {}: 0.01 MB", Folders::Data()));
+    EXPECT_TRUE(mLog.Contains("2047 bytes free"));
+    Folders::UseFreeBytes(std::nullopt);
+}
+
 // The start-up object gets its early managers in their fixed order, some of them through the program, and Main last.
 TEST_F(StartUp, TheEarlyManagersComeInTheirOrderAndMainLast) {
     Configure();

@@ -164,28 +164,36 @@ TEST_F(PlatformTest, AVisitorLoginEndsWithTheServerListAndAPrivateCard) {
               perms::owner_read | perms::owner_write);
 }
 
+// A reply that came but is no answer of the service's is told apart from one that did not come.
 TEST_F(PlatformTest, EveryFailedLoginEndsInATip) {
     TextData::mSystemDic.Set("CAS_ERR_ACCOUNT_PSWD", "Wrong password");
     TextData::mSystemDic.Set("sys_error_unknown", "Error {0}");
-    const std::tuple<const char*, int, const char*> cases[] = {
-        {R"({"ErrCode":51002})", 200, "Wrong password"},
-        {R"({"ErrCode":7})", 200, "Error 7"},
-        {R"({"ErrCode":200})", 200, "sys_network_001"},
-        {"<html>", 200, "sys_network_001"},
-        {kAccount, 202, "sys_network_001"},
-        {kAccount, 500, "sys_network_001"},
-        // The server list is missing.
-        {kAccount, 200, "sys_network_001"},
+    constexpr const char* kNoList = nullptr;
+    const std::tuple<const char*, int, const char*, const char*> cases[] = {
+        {R"({"ErrCode":51002})", 200, kNoList, "Wrong password"},
+        {R"({"ErrCode":7})", 200, kNoList, "Error 7"},
+        {R"({"ErrCode":200})", 200, kNoList, "sys_network_unusable"},
+        {"<html>", 200, kNoList, "sys_network_unusable"},
+        {R"({"ErrCode":)", 200, kNoList, "sys_network_unusable"},
+        {kAccount, 202, kNoList, "sys_network_unusable"},
+        {kAccount, 500, kNoList, "sys_network_001"},
+        {kAccount, 200, kNoList, "sys_network_001"},
+        {kAccount, 200, "<html>", "sys_network_unusable"},
+        {kAccount, 200, R"({"code": 0, "servers": [)", "sys_network_unusable"},
     };
     const auto listFailed = RecordEvents(Events::Default_Login_Failed);
-    for (const auto& [body, status, tip] : cases) {
+    for (const auto& [body, status, list, tip] : cases) {
         Serve("/login", body, status);
+        Serve("/servers", list ? list : "", list ? 200 : 404);
         mLogin->Login(1, "user", "secret-pass");
-        EXPECT_EQ(Await(mTips).Text(), tip) << body << status;
+        EXPECT_EQ(Await(mTips).Text(), tip) << body << status << (list ? list : "");
     }
     EXPECT_TRUE(mLogins->IsEmpty());
     // Only a missing server list leaves the login screen waiting for it, and so is announced.
-    EXPECT_EQ(listFailed->Count(), 1);
+    EXPECT_EQ(listFailed->Count(), 3);
+    Serve("/visit", "<html>");
+    mLogin->Login(2, "", "");
+    EXPECT_EQ(Await(mTips).Text(), "sys_network_unusable");
 
     Serve("/login", R"({"ErrCode":51002})");
     mLogin->DefaultLogin = true;

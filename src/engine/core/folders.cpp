@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 std::mutex gMutex;
 std::string gData;
 std::string gPackaged;
+std::optional<uint64_t> gFreeBytes;
 
 std::string Absolute(const fs::path& path) {
     return path.empty() ? "" : (fs::absolute(path) / "").lexically_normal().parent_path().string();
@@ -53,6 +54,22 @@ void Folders::UseData(const std::string& path) {
 void Folders::UsePackaged(const std::string& path) {
     const std::lock_guard lock(gMutex);
     gPackaged = Absolute(path);
+}
+
+std::optional<uint64_t> Folders::FreeBytes(const std::string& path) {
+    {
+        const std::lock_guard lock(gMutex);
+        if (gFreeBytes) return gFreeBytes;
+    }
+    std::error_code failure;
+    const fs::space_info space = fs::space(path, failure);
+    if (failure || space.available == static_cast<uintmax_t>(-1)) return std::nullopt;
+    return space.available;
+}
+
+void Folders::UseFreeBytes(std::optional<uint64_t> bytes) {
+    const std::lock_guard lock(gMutex);
+    gFreeBytes = bytes;
 }
 
 }  // namespace kage

@@ -1,6 +1,8 @@
 // The two folders of the application. Set them before the engine starts; any thread may read them.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/annotations.h"
@@ -18,6 +20,11 @@ public:
     // The empty path brings the default back.
     NO_SCRIPT static void UseData(const std::string& path);
     NO_SCRIPT static void UsePackaged(const std::string& path);
+
+    // The bytes that this program may still write on the disk that holds the path; nothing if that cannot be told.
+    NO_SCRIPT static std::optional<uint64_t> FreeBytes(const std::string& path);
+    // For tests: the figure for every disk from now on. Nothing brings the disks' own back.
+    NO_SCRIPT static void UseFreeBytes(std::optional<uint64_t> bytes);
 };
 
 }  // namespace kage

@@ -160,7 +160,7 @@ void WebStreamManager::LoadBaseConfigComplete(const std::string& json) {
         ApplyRemoteConfig(ParseObject(json), {&InitChannelSdk, &StartScriptPush});
     } catch (const Error& failure) {
         Log::Error("config json error->{}", failure.what());
-        return FailMainConfig(kFailed);
+        return FailMainConfig(kUnusable);
     }
     Installed<QualityService>::Get().LoadConfigFromWeb({this, &WebStreamManager::LoadQualityConfigCallback},
                                                        {this, &WebStreamManager::LoadQualityConfigError});
@@ -188,7 +188,7 @@ void WebStreamManager::LoadShopComplete(const std::string& json) {
         }
     } catch (const FormatError& failure) {
         Log::Error("shop error:{}", failure.what());
-        return mLoadAllWebConfigError(kFailed);
+        return mLoadAllWebConfigError(kUnusable);
     }
     // The scripts name the notice document, and at start-up they have not run yet.
     if (!GlobalData::NoticePath.empty()) {
@@ -210,7 +210,7 @@ void WebStreamManager::LoadPreloadComplete(const std::string& txt) {
     const std::optional<XmlElement> root = XmlElement::Parse(txt, &reason);
     if (!root) {
         Log::Error("preload error:{}", reason);
-        return mLoadAllWebConfigError(kFailed);
+        return mLoadAllWebConfigError(kUnusable);
     }
     if (root->name == "preload_ress") {
         for (const XmlElement* entry : root->Children("preload_res")) AddPreload(*entry);

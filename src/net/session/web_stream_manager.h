@@ -19,8 +19,11 @@ using LoadWebConfigComplete = Delegate<void(const std::string& text)>;
 class WebStreamManager : public Manager<WebStreamManager> {
 public:
     static constexpr int64_t kNoPath = 0;
-    // No reply, an error status, or a document that cannot be used.
+    // No reply or an error status, of any document; or the quality document, however it failed.
     static constexpr int64_t kFailed = 100;
+    // A whole reply of 200 whose document cannot be used: it does not read, or lacks what start-up needs. No status
+    // given to the error callback can be 200, so the number is the loader's own.
+    static constexpr int64_t kUnusable = 200;
 
     // Calls just one of the two. After a failure of Config.json itself, the next call asks the next server.
     void LoadAllWebConfig(LoadAllWebConfigComplete complete, LoadAllWebConfigError error);

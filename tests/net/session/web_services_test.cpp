@@ -149,15 +149,19 @@ TEST_F(WebServicesTest, TheConfigurationComesFromTheFirstServerThatHasIt) {
 TEST_F(WebServicesTest, NoBadDocumentLeavesStartUpWaiting) {
     LaunchSettings::configRoot = mUrl + "/a/";
     const std::tuple<const char*, const char*, int, int64_t> cases[] = {
-        {"Config.json", "", 200, 100},
-        {"Config.json", "<html>", 200, 100},
-        {"Config.json", R"({"ServerQueue": "x"})", 200, 100},
-        {"Config.json", R"({"gameid": null})", 200, 100},
-        {"Shop.json", "", 200, 100},
-        {"Shop.json", R"({"RmbItem": [{}]})", 200, 100},
+        {"Config.json", "", 200, 200},
+        {"Config.json", "<html>", 200, 200},
+        {"Config.json", R"({"ServerQueue": "x"})", 200, 200},
+        {"Config.json", R"({"gameid": null})", 200, 200},
+        {"Config.json", "", 500, 100},
+        {"Quality.json", "<html>", 200, kCompleted},
+        {"Shop.json", "", 200, 200},
+        {"Shop.json", "<html>", 200, 200},
+        {"Shop.json", R"({"RmbItem": [{}]})", 200, 200},
         {"Shop.json", "", 204, 204},
         {"Shop.json", "{}", 200, kCompleted},
-        {"preload_res.xml", "<a>", 200, 100},
+        {"preload_res.xml", "<a>", 200, 200},
+        {"preload_res.xml", "<html><body>gone</body></html>", 200, kCompleted},
         {"preload_res.xml", "", 500, 100},
     };
     for (const auto& [name, body, status, outcome] : cases) {
