@@ -12,6 +12,7 @@ constexpr int kTurnOfPhases = 7;
 constexpr float kBotRing = 8, kBotTurn = 1.3f;
 // How much nearer than it starts a walker's way may come to something that stands too close already, in metres.
 constexpr float kNearer = 0.05f;
+constexpr int kLegsToARest = 4;
 
 // How near the straight way from `a` to `b` comes to `point`.
 float WayDistance(const Place& a, const Place& b, const Place& point) {
@@ -47,6 +48,19 @@ std::optional<Place> NextWanderPoint(const Place& from, const Place& home, float
         return to;
     }
     return std::nullopt;
+}
+
+Leg TurnLeg(Walk& walk, const Place& from, double now, float radius, float speed, std::span<const Standing> standing) {
+    if (now < walk.legEnds) return {};
+    // So that stops are relayed as well as runs.
+    if ((static_cast<int>(walk.phase) + 1) % kLegsToARest == 0) {
+        walk.phase += 1;
+        return {LegTurn::kStands, from};
+    }
+    const std::optional<Place> to = NextWanderPoint(from, walk.home, radius, walk.phase, standing);
+    if (!to) return {LegTurn::kStands, from};
+    walk.legEnds = now + std::hypot(to->x - from.x, to->z - from.z) / speed;
+    return {LegTurn::kWalks, *to};
 }
 
 }  // namespace devserver

@@ -29,4 +29,26 @@ Place BotHome(int index);
 std::optional<Place> NextWanderPoint(const Place& from, const Place& home, float radius, float& phase,
                                      std::span<const Standing> standing);
 
+// A wanderer's walk about its home: the phase it has got to on its circle, and when, in the server's seconds, it gets
+// to the end of the leg that it is on.
+struct Walk {
+    Place home;
+    float phase = 0;
+    double legEnds = 0;
+};
+
+enum class LegTurn { kOnItsWay, kStands, kWalks };
+
+struct Leg {
+    LegTurn turn = LegTurn::kOnItsWay;
+    // Where a leg that walks ends.
+    Place to;
+};
+
+// What a wanderer does at `now`, standing at or walking to `from`, the end of its last leg. It goes on while it is
+// still on that leg: the next one starts where that one ends, and a way from anywhere short of it would go unchecked.
+// Otherwise every fourth turn is a rest, and so is a turn with no clear way (NextWanderPoint); else it walks at
+// `speed`, in metres a second, to the next point of its circle.
+Leg TurnLeg(Walk& walk, const Place& from, double now, float radius, float speed, std::span<const Standing> standing);
+
 }  // namespace devserver

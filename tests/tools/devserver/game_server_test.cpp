@@ -583,8 +583,8 @@ TEST(DevserverBots, ABotWalksRoundAPlayerWhoStandsInItsWay) {
                      Arg::Float(x), Arg::Float(0), Arg::Float(z), Arg::Float(3), Arg::Float(6)}));
     std::optional<std::pair<float, float>> from;
     int legs = 0;
-    // Five legs' time.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(7500);
+    // Eight turns of the legs: a leg round her takes up to two turns to walk, and every fourth is a rest.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(12000);
     while (std::chrono::steady_clock::now() < until) {
         const std::vector<Bytes> next = ann.Receive(1, 0.5);
         if (next.empty() || next[0][0] != server::kMoving) continue;

@@ -68,5 +68,37 @@ TEST(DevserverWander, ABotLeavesAPlayerBesideItAndEndsNoLegInHim) {
     }
 }
 
+// The server turns the legs every 1.5 s, and a leg that goes round the elder is longer than a bot walks in that time.
+// The next leg starts only once the bot has got to the end of the last, where the client has it too: from anywhere
+// short of that end the way would be one that nobody checked, and would go through the elder.
+TEST(DevserverWander, ABotTurnsItsLegOnlyWhereTheLastEnds) {
+    constexpr float kSpeed = 3, kRadius = 4;
+    constexpr double kTurns = 1.5;
+    const Place home = BotHome(1);
+    // As the server has the elder, whom the bot's circle passes within a body.
+    const Standing elder[] = {{{6, 0, 6, 0}, 0.5f}};
+    Walk walk{.home = home, .phase = 1};
+    // Where the bot is as a client walks it, and the end of its leg.
+    Place at = home, end = home;
+    int walked = 0, longLegs = 0;
+    for (int turn = 1; turn <= 80; ++turn) {
+        const Leg leg = TurnLeg(walk, end, turn * kTurns, kRadius, kSpeed, elder);
+        if (leg.turn == LegTurn::kWalks) {
+            EXPECT_LT(std::hypot(at.x - end.x, at.z - end.z), 0.01f) << "turn " << turn << ": short of its leg's end";
+            EXPECT_GE(Nearest(at, leg.to, elder[0].at), elder[0].radius + kWalkerBody) << "turn " << turn;
+            ++walked;
+            if (std::hypot(leg.to.x - end.x, leg.to.z - end.z) > kSpeed * kTurns) ++longLegs;
+            end = leg.to;
+        }
+        // The client walks it straight on at its speed for the time to the next turn.
+        const float left = std::hypot(end.x - at.x, end.z - at.z), step = kSpeed * static_cast<float>(kTurns);
+        const float along = left > step ? step / left : 1;
+        at.x += (end.x - at.x) * along;
+        at.z += (end.z - at.z) * along;
+    }
+    EXPECT_GT(walked, 30);
+    EXPECT_GT(longLegs, 0) << "the case holds a leg that takes longer than a turn";
+}
+
 }  // namespace
 }  // namespace devserver
