@@ -19,7 +19,7 @@ struct Standing {
 // A wanderer's body; its way keeps this much more than it apart from what stands.
 constexpr float kWalkerBody = 0.4f, kWalkerGap = 0.3f;
 
-// The home of the development server's bot `index` (from 0), on a ring about the square.
+// The home of the development server's bot `index` (from 0), about the village away from its square.
 Place BotHome(int index);
 
 // The next point of a walker that wanders `radius` about `home` from `from`: the point of the phase after `phase`

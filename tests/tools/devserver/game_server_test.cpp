@@ -577,8 +577,9 @@ TEST(DevserverBots, ABotWalksRoundAPlayerWhoStandsInItsWay) {
     GameServer server{{.bots = 1, .isAccount = [](const std::string&) { return true; }}};
     Client ann(server.GamePort());
     const ObjectId kai = MakeAndEnter(ann, "ann", "Kai").object;
-    // On the bot's circle about its home (8, 0), where one of its first legs would end.
-    const float x = 7.16f, z = -3.91f;
+    // On the bot's circle about its home, where one of its first legs would end.
+    const Place home = BotHome(0);
+    const float x = home.x + std::cos(4.5f) * 4, z = home.z + std::sin(4.5f) * 4;
     ann.Send(Custom({Arg::Int(custom::kRequestMove), Arg::Int(1), Arg::Float(0), Arg::Float(0), Arg::Float(0),
                      Arg::Float(x), Arg::Float(0), Arg::Float(z), Arg::Float(3), Arg::Float(6)}));
     std::optional<std::pair<float, float>> from;

@@ -1,10 +1,13 @@
-// The wanderers' legs: a bot on its ring about the square walks round Elder Haru, the crate and the bench, never
-// through them.
+// The wanderers' legs: a walker whose circle crosses the square walks round Elder Haru, the crate and the bench, never
+// through them, and turns its legs only where its clients have it.
 #include "devserver/wander.h"
 
 #include <cmath>
+#include <vector>
 
 #include <gmock/gmock.h>
+
+#include "devserver/fights.h"
 
 namespace devserver {
 namespace {
@@ -22,8 +25,10 @@ float Nearest(const Place& a, const Place& b, const Place& point) {
 TEST(DevserverWander, BotsWalkRoundWhatStandsInTheVillage) {
     // As the server has them: the elder at his home, the crate and the bench in the square.
     const Standing standing[] = {{{6, 0, 6, 0}, 0.5f}, {{1.2f, 0, 1.2f, 0}, 0.5f}, {{-2, 0, 2.5f, 0}, 1.0f}};
+    // Circles about a ring round the square, which the three stand in.
     for (int bot = 0; bot < 6; ++bot) {
-        const Place home = BotHome(bot);
+        const float angle = static_cast<float>(bot) * 1.3f;
+        const Place home{std::cos(angle) * 8, 0, std::sin(angle) * 8, 0};
         Place at = home;
         float phase = static_cast<float>(bot);
         int walked = 0;
@@ -74,8 +79,8 @@ TEST(DevserverWander, ABotLeavesAPlayerBesideItAndEndsNoLegInHim) {
 TEST(DevserverWander, ABotTurnsItsLegOnlyWhereTheLastEnds) {
     constexpr float kSpeed = 3, kRadius = 4;
     constexpr double kTurns = 1.5;
-    const Place home = BotHome(1);
-    // As the server has the elder, whom the bot's circle passes within a body.
+    // A circle about a home by the square's north path, which passes the elder within a body of him.
+    const Place home{2.14f, 0, 7.71f, 0};
     const Standing elder[] = {{{6, 0, 6, 0}, 0.5f}};
     Walk walk{.home = home, .phase = 1};
     // Where the bot is as a client walks it, and the end of its leg.
@@ -98,6 +103,26 @@ TEST(DevserverWander, ABotTurnsItsLegOnlyWhereTheLastEnds) {
     }
     EXPECT_GT(walked, 30);
     EXPECT_GT(longLegs, 0) << "the case holds a leg that takes longer than a turn";
+}
+
+// A bot on the line along which a player in the square looks stands in his picture, and its plate over his; one that
+// walks behind him walks before his lens. Every spot that a player comes in on faces north with the camera behind, and
+// no bot's circle comes near the line from that camera, some 6 m behind him, to 12 m beyond him.
+TEST(DevserverWander, TheBotsWalkOffTheSquaresLinesOfSight) {
+    constexpr float kBehind = 6, kBeyond = 12, kClear = 2, kRadius = 4;
+    std::vector<Place> spots;
+    for (int player = 0; player < 7; ++player) spots.push_back(SpawnPlace(spots));
+    for (int bot = 0; bot < 6; ++bot) {
+        const Place home = BotHome(bot);
+        for (int step = 0; step < 36; ++step) {
+            const float angle = static_cast<float>(step) * 0.1745f;
+            const Place on{home.x + std::cos(angle) * kRadius, 0, home.z + std::sin(angle) * kRadius, 0};
+            for (const Place& spot : spots) {
+                const Place camera{spot.x, 0, spot.z - kBehind, 0}, far{spot.x, 0, spot.z + kBeyond, 0};
+                EXPECT_GE(Nearest(camera, far, on), kClear) << "bot " << bot << " at (" << on.x << ", " << on.z << ")";
+            }
+        }
+    }
 }
 
 }  // namespace
