@@ -60,6 +60,12 @@ function village.steps(name, x, z, count)
     return Object(name) { position = { x, 0, z }, steps }
 end
 
+-- Where the stone lanterns stand, x and z: against the house fronts beside their doors, and beside the shrine's steps,
+-- where no camera stands. On a lane that players walk and look along, a player's camera stands over a lantern a few
+-- metres before its lens, and the lantern fills the lower part of the picture. The colliders, the NPCs' walls and the
+-- night glows take their places from here.
+village.lanterns = { { -4.7, 11.5 }, { 4.7, 11.5 }, { -2.2, -16.2 }, { 2.2, -16.2 }, { -2.2, -18.2 }, { 2.2, -18.2 } }
+
 -- A stone lantern beside a path, which glows by night.
 function village.lantern(name, x, z)
     return Object(name) {
@@ -85,12 +91,12 @@ function village.scenery()
         village.tree("Cedar", 13, 2, 3.2), village.tree("Willow", -12, -10, 2.8), village.tree("Birch", 12, -11, 3),
         village.steps("Shrine steps", 0, -16, 5),
         block("Shrine", "Mat/RoofRed.mat", { 0, 2.4, -19.5 }, { 3, 1.6, 2 }),
-        village.lantern("Lantern by the elder", -2.2, 8), village.lantern("Lantern by the smithy", 2.2, 8),
-        -- Where the shrine path leaves the square, well behind the camera of a player who comes in or rises in the square
-        -- facing north: nearer the square, they would stand a few metres before its lens, under the stick and buttons.
-        village.lantern("Lantern of the shrine path left", -2.2, -11),
-        village.lantern("Lantern of the shrine path right", 2.2, -11),
-        village.lantern("Lantern of the shrine left", -2.2, -14), village.lantern("Lantern of the shrine right", 2.2, -14),
+        village.lantern("Lantern by the elder", table.unpack(village.lanterns[1])),
+        village.lantern("Lantern by the smithy", table.unpack(village.lanterns[2])),
+        village.lantern("Lantern of the shrine steps left", table.unpack(village.lanterns[3])),
+        village.lantern("Lantern of the shrine steps right", table.unpack(village.lanterns[4])),
+        village.lantern("Lantern of the shrine left", table.unpack(village.lanterns[5])),
+        village.lantern("Lantern of the shrine right", table.unpack(village.lanterns[6])),
     }
 end
 

@@ -9,6 +9,8 @@ local v = require "village"
 local w = require "weather"
 
 local DAY_FOG, NIGHT_FOG = "#c9dde8", "#161e36"
+local glows = {}
+for _, at in ipairs(v.lanterns) do glows[#glows + 1] = w.glow(at[1], 0.85, at[2]) end
 
 return Scene {
     Object "Sky" {
@@ -37,8 +39,7 @@ return Scene {
     Object "NavMesh" { NavMeshSurface { data = "Scenes/10600001/Walk.navmesh" } },
     -- The pond, the lanterns' night glow, the weather and the inside of the elder's house.
     w.pond(5.5, 0.2),
-    w.glow(-2.2, 0.85, 8), w.glow(2.2, 0.85, 8), w.glow(-2.2, 0.85, -11), w.glow(2.2, 0.85, -11),
-    w.glow(-2.2, 0.85, -14), w.glow(2.2, 0.85, -14),
+    glows,
     w.rain(), w.snow(), w.fog(),
     w.indoors(-7, 10, 90),
 }

@@ -4,8 +4,8 @@
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local HARU, QUEST = 20001, 2001
--- Open ground where the shrine path leaves the square, short of the path's lanterns at z -11, where the film's swing
--- (up to 3.4 m before the player and 3 m to his east) passes nothing that would fill the lens.
+-- Open ground where the shrine path leaves the square, where the film's swing (up to 3.4 m before the player and 3 m
+-- to his east) passes nothing that would fill the lens.
 local FILM_X, FILM_Z = 0, -6.5
 local TALK = "TalkDialogPanel"
 local AWHILE = 30

@@ -121,15 +121,16 @@ end
 print(("plates: %d frames with coin labels over each other"):format(overlapping))
 shot("plates-coins")
 
--- Night: the lantern by the elder's house a few steps beyond the player, seen from a camera that looks down on him,
+-- Night: the lantern by the elder's door a few steps beyond the player, seen from a camera that looks down on him,
 -- so that its glow lies behind his plate.
+local LANTERN = Vector3(-4.7, 0, 11.5)
 assert(Run.Dev("time?to=night&fade=0"), "night")
 Run.WaitSeconds(2)
 local pitch = cameras.mCameraAngle
 for _, high in ipairs { 30, 40 } do
     cameras.mCameraAngle = high
     for _, beyond in ipairs { 2.5, 3.5 } do
-        standFacing(Vector3(-2.2, 0, 8 - beyond), Vector3(-2.2, 0, 8))
+        standFacing(Vector3(LANTERN.x + beyond, 0, LANTERN.z), LANTERN)
         shot(("plates-glow-%d-%.1f"):format(high, beyond))
     end
 end

@@ -36,7 +36,7 @@ int64_t WallMs() {
 
 constexpr int kPlayerType = 2;
 constexpr int kNpcType = 4;
-constexpr float kWalkSpeed = 3.0f;
+constexpr float kWalkSpeed = 3.0f, kVillagerWalkSpeed = 1.5f;
 // Every player's weapon carries this enchantment, the level of the sample's enchant table whose effect glows.
 constexpr int kEnchantLevel = 21;
 // A first level's experience to the next, and a new ninja's fighting capacity.
@@ -923,14 +923,18 @@ Bytes GameServer::AddOf(const Unit& unit, bool packed) const { return AddObject(
 
 void GameServer::SpawnWanderers() {
     const auto add = [&](std::string name, Place home, bool isNpc, int64_t configId) {
-        Unit unit{.id = {isNpc ? 2u : 1u, mNextSerial++}, .name = name, .at = {home}, .home = home, .isNpc = isNpc};
-        unit.phase = static_cast<float>(mWanderers.size());
+        Unit unit{.id = {isNpc ? 2u : 1u, mNextSerial++},
+                  .name = name,
+                  .at = {home},
+                  .home = home,
+                  .walk = {.home = home, .phase = static_cast<float>(mWanderers.size())},
+                  .isNpc = isNpc};
         if (isNpc) {
             unit.props = {Int("Type", kNpcType), Int64("ConfigID", configId), Text("Name", name),
                           Text("Resource", std::to_string(configId)),
                           // Villagers that one talks to: their plates take the name of their ConfigID.
                           Text("Script", "FunctionNpc"), Int("NpcType", 1), Int("CurState", 1),
-                          Float("MoveSpeed", 1.5f), Int("HpRatio", 100), Int("Level", 1)};
+                          Float("MoveSpeed", kVillagerWalkSpeed), Int("HpRatio", 100), Int("Level", 1)};
         } else {
             unit.props = PlayerProps(name, 1 + static_cast<int>(mWanderers.size()) % 2);
         }
@@ -1459,19 +1463,16 @@ void GameServer::Tick() {
         const std::scoped_lock lock(mMutex);
         for (Unit& unit : mWanderers) {
             if (unit.stands) continue;
-            const std::vector<Standing> standing = StandingThings(unit);
-            // Every fourth leg is a rest, so that stops are relayed as well as runs.
-            const bool rests = (static_cast<int>(unit.phase) + 1) % 4 == 0;
-            if (rests) unit.phase += 1;
-            const std::optional<Place> to =
-                rests ? std::nullopt : NextWanderPoint(unit.at.place, unit.home, kWanderRadius, unit.phase, standing);
+            const float speed = unit.isNpc ? kVillagerWalkSpeed : kWalkSpeed;
+            const Leg leg = TurnLeg(unit.walk, unit.at.place, now, kWanderRadius, speed, StandingThings(unit));
+            if (leg.turn == LegTurn::kOnItsWay) continue;
             Destination next = unit.at;
-            if (!to) {
+            if (leg.turn == LegTurn::kStands) {
                 next.moveSpeed = next.rotateSpeed = 0;
                 next.mode = 0;
             } else {
-                next.place = *to;
-                next.moveSpeed = unit.isNpc ? 1.5f : kWalkSpeed;
+                next.place = leg.to;
+                next.moveSpeed = speed;
                 next.rotateSpeed = kTurnSpeed;
                 next.mode = 1;
             }

@@ -106,9 +106,9 @@ private:
         std::string name;
         std::vector<PropValue> props;
         Destination at;
-        // Bots and NPCs walk between these.
+        // Where a prop stands, and a bot's or villager's walk about its home.
         Place home;
-        float phase = 0;
+        Walk walk;
         bool isNpc = false;
         // A wanderer that stays at home.
         bool stands = false;

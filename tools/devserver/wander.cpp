@@ -1,6 +1,7 @@
 #include "devserver/wander.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace devserver {
@@ -9,9 +10,16 @@ namespace {
 // A phase turns the walker this far round its circle; so many phases make about a turn.
 constexpr float kPhaseTurn = 0.9f;
 constexpr int kTurnOfPhases = 7;
-constexpr float kBotRing = 8, kBotTurn = 1.3f;
+// The bots' homes, whose circles keep off the square and its paths, where players come in and look along and where
+// a bot on the line of someone's camera stands in his picture and its plate over his, and off the houses, the pond,
+// the trees and the lanes of the trap, the statue and the dog. The first two are seen from the square, far beyond
+// its houses to the north; more bots go round the village's sides and far corners, and any beyond those on a ring.
+constexpr std::array<Place, 6> kBotHomes{
+    {{12, 0, 16, 0}, {-12, 0, 16, 0}, {-14, 0, 4, 0}, {14, 0, -4, 0}, {-15, 0, -15, 0}, {15, 0, -15, 0}}};
+constexpr float kBotRing = 22, kBotTurn = 1.3f;
 // How much nearer than it starts a walker's way may come to something that stands too close already, in metres.
 constexpr float kNearer = 0.05f;
+constexpr int kLegsToARest = 4;
 
 // How near the straight way from `a` to `b` comes to `point`.
 float WayDistance(const Place& a, const Place& b, const Place& point) {
@@ -25,6 +33,7 @@ float WayDistance(const Place& a, const Place& b, const Place& point) {
 }  // namespace
 
 Place BotHome(int index) {
+    if (index >= 0 && index < static_cast<int>(kBotHomes.size())) return kBotHomes[static_cast<size_t>(index)];
     const float angle = static_cast<float>(index) * kBotTurn;
     return {std::cos(angle) * kBotRing, 0, std::sin(angle) * kBotRing, 0};
 }
@@ -47,6 +56,19 @@ std::optional<Place> NextWanderPoint(const Place& from, const Place& home, float
         return to;
     }
     return std::nullopt;
+}
+
+Leg TurnLeg(Walk& walk, const Place& from, double now, float radius, float speed, std::span<const Standing> standing) {
+    if (now < walk.legEnds) return {};
+    // So that stops are relayed as well as runs.
+    if ((static_cast<int>(walk.phase) + 1) % kLegsToARest == 0) {
+        walk.phase += 1;
+        return {LegTurn::kStands, from};
+    }
+    const std::optional<Place> to = NextWanderPoint(from, walk.home, radius, walk.phase, standing);
+    if (!to) return {LegTurn::kStands, from};
+    walk.legEnds = now + std::hypot(to->x - from.x, to->z - from.z) / speed;
+    return {LegTurn::kWalks, *to};
 }
 
 }  // namespace devserver

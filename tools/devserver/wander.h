@@ -19,7 +19,7 @@ struct Standing {
 // A wanderer's body; its way keeps this much more than it apart from what stands.
 constexpr float kWalkerBody = 0.4f, kWalkerGap = 0.3f;
 
-// The home of the development server's bot `index` (from 0), on a ring about the square.
+// The home of the development server's bot `index` (from 0), about the village away from its square.
 Place BotHome(int index);
 
 // The next point of a walker that wanders `radius` about `home` from `from`: the point of the phase after `phase`
@@ -28,5 +28,27 @@ Place BotHome(int index);
 // that comes no nearer to it. Nothing when no way is clear: the walker stays.
 std::optional<Place> NextWanderPoint(const Place& from, const Place& home, float radius, float& phase,
                                      std::span<const Standing> standing);
+
+// A wanderer's walk about its home: the phase it has got to on its circle, and when, in the server's seconds, it gets
+// to the end of the leg that it is on.
+struct Walk {
+    Place home;
+    float phase = 0;
+    double legEnds = 0;
+};
+
+enum class LegTurn { kOnItsWay, kStands, kWalks };
+
+struct Leg {
+    LegTurn turn = LegTurn::kOnItsWay;
+    // Where a leg that walks ends.
+    Place to;
+};
+
+// What a wanderer does at `now`, standing at or walking to `from`, the end of its last leg. It goes on while it is
+// still on that leg: the next one starts where that one ends, and a way from anywhere short of it would go unchecked.
+// Otherwise every fourth turn is a rest, and so is a turn with no clear way (NextWanderPoint); else it walks at
+// `speed`, in metres a second, to the next point of its circle.
+Leg TurnLeg(Walk& walk, const Place& from, double now, float radius, float speed, std::span<const Standing> standing);
 
 }  // namespace devserver

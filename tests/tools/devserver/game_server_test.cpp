@@ -577,14 +577,15 @@ TEST(DevserverBots, ABotWalksRoundAPlayerWhoStandsInItsWay) {
     GameServer server{{.bots = 1, .isAccount = [](const std::string&) { return true; }}};
     Client ann(server.GamePort());
     const ObjectId kai = MakeAndEnter(ann, "ann", "Kai").object;
-    // On the bot's circle about its home (8, 0), where one of its first legs would end.
-    const float x = 7.16f, z = -3.91f;
+    // On the bot's circle about its home, where one of its first legs would end.
+    const Place home = BotHome(0);
+    const float x = home.x + std::cos(4.5f) * 4, z = home.z + std::sin(4.5f) * 4;
     ann.Send(Custom({Arg::Int(custom::kRequestMove), Arg::Int(1), Arg::Float(0), Arg::Float(0), Arg::Float(0),
                      Arg::Float(x), Arg::Float(0), Arg::Float(z), Arg::Float(3), Arg::Float(6)}));
     std::optional<std::pair<float, float>> from;
     int legs = 0;
-    // Five legs' time.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(7500);
+    // Eight turns of the legs: a leg round her takes up to two turns to walk, and every fourth is a rest.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(12000);
     while (std::chrono::steady_clock::now() < until) {
         const std::vector<Bytes> next = ann.Receive(1, 0.5);
         if (next.empty() || next[0][0] != server::kMoving) continue;

@@ -1,10 +1,13 @@
-// The wanderers' legs: a bot on its ring about the square walks round Elder Haru, the crate and the bench, never
-// through them.
+// The wanderers' legs: a walker whose circle crosses the square walks round Elder Haru, the crate and the bench, never
+// through them, and turns its legs only where its clients have it.
 #include "devserver/wander.h"
 
 #include <cmath>
+#include <vector>
 
 #include <gmock/gmock.h>
+
+#include "devserver/fights.h"
 
 namespace devserver {
 namespace {
@@ -22,8 +25,10 @@ float Nearest(const Place& a, const Place& b, const Place& point) {
 TEST(DevserverWander, BotsWalkRoundWhatStandsInTheVillage) {
     // As the server has them: the elder at his home, the crate and the bench in the square.
     const Standing standing[] = {{{6, 0, 6, 0}, 0.5f}, {{1.2f, 0, 1.2f, 0}, 0.5f}, {{-2, 0, 2.5f, 0}, 1.0f}};
+    // Circles about a ring round the square, which the three stand in.
     for (int bot = 0; bot < 6; ++bot) {
-        const Place home = BotHome(bot);
+        const float angle = static_cast<float>(bot) * 1.3f;
+        const Place home{std::cos(angle) * 8, 0, std::sin(angle) * 8, 0};
         Place at = home;
         float phase = static_cast<float>(bot);
         int walked = 0;
@@ -65,6 +70,58 @@ TEST(DevserverWander, ABotLeavesAPlayerBesideItAndEndsNoLegInHim) {
             at = *to;
         }
         EXPECT_GT(walked, 10) << each.what;
+    }
+}
+
+// The server turns the legs every 1.5 s, and a leg that goes round the elder is longer than a bot walks in that time.
+// The next leg starts only once the bot has got to the end of the last, where the client has it too: from anywhere
+// short of that end the way would be one that nobody checked, and would go through the elder.
+TEST(DevserverWander, ABotTurnsItsLegOnlyWhereTheLastEnds) {
+    constexpr float kSpeed = 3, kRadius = 4;
+    constexpr double kTurns = 1.5;
+    // A circle about a home by the square's north path, which passes the elder within a body of him.
+    const Place home{2.14f, 0, 7.71f, 0};
+    const Standing elder[] = {{{6, 0, 6, 0}, 0.5f}};
+    Walk walk{.home = home, .phase = 1};
+    // Where the bot is as a client walks it, and the end of its leg.
+    Place at = home, end = home;
+    int walked = 0, longLegs = 0;
+    for (int turn = 1; turn <= 80; ++turn) {
+        const Leg leg = TurnLeg(walk, end, turn * kTurns, kRadius, kSpeed, elder);
+        if (leg.turn == LegTurn::kWalks) {
+            EXPECT_LT(std::hypot(at.x - end.x, at.z - end.z), 0.01f) << "turn " << turn << ": short of its leg's end";
+            EXPECT_GE(Nearest(at, leg.to, elder[0].at), elder[0].radius + kWalkerBody) << "turn " << turn;
+            ++walked;
+            if (std::hypot(leg.to.x - end.x, leg.to.z - end.z) > kSpeed * kTurns) ++longLegs;
+            end = leg.to;
+        }
+        // The client walks it straight on at its speed for the time to the next turn.
+        const float left = std::hypot(end.x - at.x, end.z - at.z), step = kSpeed * static_cast<float>(kTurns);
+        const float along = left > step ? step / left : 1;
+        at.x += (end.x - at.x) * along;
+        at.z += (end.z - at.z) * along;
+    }
+    EXPECT_GT(walked, 30);
+    EXPECT_GT(longLegs, 0) << "the case holds a leg that takes longer than a turn";
+}
+
+// A bot on the line along which a player in the square looks stands in his picture, and its plate over his; one that
+// walks behind him walks before his lens. Every spot that a player comes in on faces north with the camera behind, and
+// no bot's circle comes near the line from that camera, some 6 m behind him, to 12 m beyond him.
+TEST(DevserverWander, TheBotsWalkOffTheSquaresLinesOfSight) {
+    constexpr float kBehind = 6, kBeyond = 12, kClear = 2, kRadius = 4;
+    std::vector<Place> spots;
+    for (int player = 0; player < 7; ++player) spots.push_back(SpawnPlace(spots));
+    for (int bot = 0; bot < 6; ++bot) {
+        const Place home = BotHome(bot);
+        for (int step = 0; step < 36; ++step) {
+            const float angle = static_cast<float>(step) * 0.1745f;
+            const Place on{home.x + std::cos(angle) * kRadius, 0, home.z + std::sin(angle) * kRadius, 0};
+            for (const Place& spot : spots) {
+                const Place camera{spot.x, 0, spot.z - kBehind, 0}, far{spot.x, 0, spot.z + kBeyond, 0};
+                EXPECT_GE(Nearest(camera, far, on), kClear) << "bot " << bot << " at (" << on.x << ", " << on.z << ")";
+            }
+        }
     }
 }
 

@@ -27,8 +27,9 @@ for _, house in ipairs { { -7, 10 }, { 7, 10 }, { -8, -4 }, { 8, -4 } } do
     wall(house[1] - 1.6, house[1] + 1.6, house[2] - 2, house[2] + 2)
 end
 wall(-1.5, 1.5, -20.5, -18.5)
-for _, post in ipairs { { -3, 16 }, { 4, 17 }, { -13, 3 }, { 13, 2 }, { -12, -10 }, { 12, -11 },
-                        { -2.2, 8 }, { 2.2, 8 }, { -2.2, -11 }, { 2.2, -11 }, { -2.2, -14 }, { 2.2, -14 } } do
+local posts = { { -3, 16 }, { 4, 17 }, { -13, 3 }, { 13, 2 }, { -12, -10 }, { 12, -11 } }
+for _, lantern in ipairs((require "village").lanterns) do posts[#posts + 1] = lantern end
+for _, post in ipairs(posts) do
     local row, col = cell(post[1], post[2])
     marker[row][col] = WALL
 end

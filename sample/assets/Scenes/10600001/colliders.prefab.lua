@@ -49,7 +49,7 @@ end
 -- wide as the cap's corners reach (the cap is 0.5 m square, turned by 45 degrees).
 local LANTERN_HEIGHT, LANTERN_WIDTH = 1.12, 0.7
 local lanterns = {}
-for index, lantern in ipairs { { -2.2, 8 }, { 2.2, 8 }, { -2.2, -11 }, { 2.2, -11 }, { -2.2, -14 }, { 2.2, -14 } } do
+for index, lantern in ipairs((require "village").lanterns) do
     lanterns[index] = building("Lantern" .. index, lantern[1], lantern[2], LANTERN_WIDTH, LANTERN_WIDTH, LANTERN_HEIGHT)
 end
 

@@ -11,8 +11,9 @@ for index, house in ipairs { { -7, 10 }, { 7, 10 }, { -8, -4 }, { 8, -4 } } do
     walls[#walls + 1] = solid("House" .. index, house[1], house[2], 3.2, 4, 3)
 end
 walls[#walls + 1] = solid("Shrine", 0, -19.5, 3, 2, 3.2)
-for index, post in ipairs { { -3, 16 }, { 4, 17 }, { -13, 3 }, { 13, 2 }, { -12, -10 }, { 12, -11 },
-                            { -2.2, 8 }, { 2.2, 8 }, { -2.2, -11 }, { 2.2, -11 }, { -2.2, -14 }, { 2.2, -14 } } do
+local posts = { { -3, 16 }, { 4, 17 }, { -13, 3 }, { 13, 2 }, { -12, -10 }, { 12, -11 } }
+for _, lantern in ipairs((require "village").lanterns) do posts[#posts + 1] = lantern end
+for index, post in ipairs(posts) do
     walls[#walls + 1] = solid("Post" .. index, post[1], post[2], 0.5, 0.5, 2.5)
 end
 
