@@ -53,21 +53,37 @@ end
 
 local HIDE, BRISTLE, SNOUT, DARK, TUSK = mesh.CLOTH, mesh.ACCENT, mesh.SKIN, mesh.DARK, mesh.METAL
 
-function boar.mesh()
+-- `dog` gives the treasure dog's body on the same bones: leaner, with no tusks or bristled ridge, upright ears, a
+-- pale muzzle and chest, and a longer tail; its second material is the ears', its last the pale coat's.
+function boar.mesh(dog)
     local b = mesh.builder(index)
-    b:box(HIDE, { 0, 0.55, -0.25 }, { 0.4, 0.4, 0.34 }, "Bip001 Pelvis")
-    b:box(HIDE, { 0, 0.57, 0 }, { 0.44, 0.44, 0.3 }, { "Bip001 Pelvis", "Bip001 Spine", 0.5 })
-    b:box(HIDE, { 0, 0.6, 0.2 }, { 0.46, 0.5, 0.28 }, "Bip001 Spine1")
-    b:box(BRISTLE, { 0, 0.86, 0.1 }, { 0.12, 0.08, 0.52 }, { "Bip001 Spine", "Bip001 Spine1", 0.5 })
-    b:box(BRISTLE, { 0, 0.8, -0.24 }, { 0.1, 0.05, 0.3 }, "Bip001 Pelvis")
-    b:box(HIDE, { 0, 0.6, 0.36 }, { 0.36, 0.38, 0.14 }, "Bip001 Neck")
-    b:box(HIDE, { 0, 0.55, 0.48 }, { 0.3, 0.3, 0.22 }, "Bip001 Head", 0, 15)
-    b:box(SNOUT, { 0, 0.48, 0.63 }, { 0.18, 0.16, 0.16 }, "Bip001 Head", 0, 15)
-    b:box(DARK, { 0, 0.455, 0.715 }, { 0.12, 0.08, 0.02 }, "Bip001 Head", 0, 15)
+    local lean = dog and 0.72 or 1
+    b:box(HIDE, { 0, 0.55, -0.25 }, { 0.4 * lean, 0.4 * lean, 0.34 }, "Bip001 Pelvis")
+    b:box(HIDE, { 0, 0.57, 0 }, { 0.44 * lean, 0.44 * lean, 0.3 }, { "Bip001 Pelvis", "Bip001 Spine", 0.5 })
+    b:box(HIDE, { 0, 0.6, 0.2 }, { 0.46 * lean, 0.5 * lean, 0.28 }, "Bip001 Spine1")
+    if dog then
+        b:box(TUSK, { 0, 0.5, 0.3 }, { 0.2, 0.22, 0.06 }, "Bip001 Spine1")
+        b:box(HIDE, { 0, 0.7, 0.38 }, { 0.22, 0.26, 0.16 }, "Bip001 Neck", 0, -20)
+        b:box(HIDE, { 0, 0.78, 0.48 }, { 0.24, 0.22, 0.22 }, "Bip001 Head")
+        b:box(TUSK, { 0, 0.73, 0.64 }, { 0.13, 0.11, 0.14 }, "Bip001 Head")
+        b:box(DARK, { 0, 0.76, 0.715 }, { 0.06, 0.05, 0.03 }, "Bip001 Head")
+    else
+        b:box(BRISTLE, { 0, 0.86, 0.1 }, { 0.12, 0.08, 0.52 }, { "Bip001 Spine", "Bip001 Spine1", 0.5 })
+        b:box(BRISTLE, { 0, 0.8, -0.24 }, { 0.1, 0.05, 0.3 }, "Bip001 Pelvis")
+        b:box(HIDE, { 0, 0.6, 0.36 }, { 0.36, 0.38, 0.14 }, "Bip001 Neck")
+        b:box(HIDE, { 0, 0.55, 0.48 }, { 0.3, 0.3, 0.22 }, "Bip001 Head", 0, 15)
+        b:box(SNOUT, { 0, 0.48, 0.63 }, { 0.18, 0.16, 0.16 }, "Bip001 Head", 0, 15)
+        b:box(DARK, { 0, 0.455, 0.715 }, { 0.12, 0.08, 0.02 }, "Bip001 Head", 0, 15)
+    end
     for _, x in ipairs { -1, 1 } do
-        b:box(TUSK, { 0.085 * x, 0.5, 0.68 }, { 0.03, 0.13, 0.03 }, "Bip001 Head", -20 * x, 25)
-        b:box(DARK, { 0.13 * x, 0.6, 0.54 }, { 0.03, 0.04, 0.05 }, "Bip001 Head")
-        b:box(BRISTLE, { 0.11 * x, 0.73, 0.42 }, { 0.08, 0.13, 0.04 }, "Bip001 Head", -25 * x)
+        if dog then
+            b:box(DARK, { 0.09 * x, 0.83, 0.56 }, { 0.03, 0.03, 0.04 }, "Bip001 Head")
+            b:box(BRISTLE, { 0.08 * x, 0.95, 0.44 }, { 0.07, 0.14, 0.04 }, "Bip001 Head", 10 * x)
+        else
+            b:box(TUSK, { 0.085 * x, 0.5, 0.68 }, { 0.03, 0.13, 0.03 }, "Bip001 Head", -20 * x, 25)
+            b:box(DARK, { 0.13 * x, 0.6, 0.54 }, { 0.03, 0.04, 0.05 }, "Bip001 Head")
+            b:box(BRISTLE, { 0.11 * x, 0.73, 0.42 }, { 0.08, 0.13, 0.04 }, "Bip001 Head", -25 * x)
+        end
         local s = x < 0 and "L" or "R"
         local function bone(name) return "Bip001 " .. s .. " " .. name end
         b:box(HIDE, { 0.13 * x, 0.38, 0.2 }, { 0.13, 0.22, 0.14 }, bone("UpperArm"))
@@ -77,7 +93,11 @@ function boar.mesh()
         b:box(HIDE, { 0.13 * x, 0.15, -0.21 }, { 0.09, 0.22, 0.1 }, bone("Calf"))
         b:box(DARK, { 0.13 * x, 0.035, -0.2 }, { 0.1, 0.07, 0.12 }, bone("Foot"))
     end
-    b:box(BRISTLE, { 0, 0.58, -0.45 }, { 0.04, 0.16, 0.04 }, "Bip001 Tail", 0, -20)
+    if dog then
+        b:box(HIDE, { 0, 0.7, -0.5 }, { 0.05, 0.05, 0.3 }, "Bip001 Tail", 0, 35)
+    else
+        b:box(BRISTLE, { 0, 0.58, -0.45 }, { 0.04, 0.16, 0.04 }, "Bip001 Tail", 0, -20)
+    end
 
     local bindPoses = {}
     for i, bone in ipairs(BONES) do
@@ -212,8 +232,9 @@ function boar.unit(name, look)
         skeleton(),
         Object "Body" {
             SkinnedMeshRenderer {
-                mesh = "Prefab/Character/Mesh/Boar.mesh",
-                sharedMaterials = { look.hide, "Mat/BoarBristle.mat", "Mat/BoarSnout.mat", "Mat/Dark.mat", "Mat/Tusk.mat" },
+                mesh = look.mesh or "Prefab/Character/Mesh/Boar.mesh",
+                sharedMaterials = { look.hide, look.ears or "Mat/BoarBristle.mat", "Mat/BoarSnout.mat", "Mat/Dark.mat",
+                                    look.pale or "Mat/Tusk.mat" },
                 bones = (function()
                     local list = {}
                     for i, bone in ipairs(BONES) do list[i] = "../" .. path[bone.name] end

@@ -93,11 +93,11 @@ end
 -- A fog that lies low in the valley and thins with height, a cool white away from the sun and warm toward it, as
 -- bright as the day's haze at the horizon so that the far fields go into the sky. Beside the player the air is clear;
 -- the houses across the square stand in a light haze, the trees at the village's edge and the meadow in a thick one,
--- and the fields beyond 38 m are lost in it, while the crowns and roofs stand a little clearer than their feet.
+-- and the fields beyond 30 m are lost in it, while the crowns and roofs stand a little clearer than their feet.
 function weather.fog()
     return Object "CurveFog" {
         CurveFog {
-            fogStart = 4, fogEnd = 38, hCurveMultiply = 1, gradientRotation = 0,
+            fogStart = 3, fogEnd = 30, hCurveMultiply = 1, gradientRotation = 0,
             -- How thick the fog is by height, from the ground (0) to 24 m up (1): thick to the eaves, half as thick
             -- over the crowns, thin above the tallest roof.
             hCurve = { keys = { { time = 0, value = 1 }, { time = 0.15, value = 0.95 }, { time = 0.35, value = 0.5 },

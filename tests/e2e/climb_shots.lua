@@ -1,8 +1,8 @@
 -- The old pine, the jump point and the air wall of the village, as the player meets them: it walks to the pine,
--- where the client offers the climb, climbs and hangs from the branch, and climbs down; it leaps to the jump point on
--- the shrine path; and a route to the east end of the cross path raises event 69 at the air wall across it. Returns a function
--- of a shot, which takes the pictures "links-climb" (hanging) and "links-leap" (in the air); the tour gives one that
--- writes them, and the end-to-end test one that does nothing.
+-- where the client offers the climb, climbs by E and hangs from the branch, and climbs down by E again; it leaps to the
+-- jump point on the shrine path; and a route to the east end of the cross path raises event 69 at the air wall across
+-- it. Returns a function of a shot, which takes the pictures "links-climb" (hanging) and "links-leap" (in the air); the
+-- tour gives one that writes them, and the end-to-end test one that does nothing.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local LEAP, HANG, FLY = 13312, 4, 3
@@ -27,35 +27,38 @@ return function(shot)
         end
     end
 
-    -- The handle's listener marks it as showing, as the climb button does.
+    -- E climbs the tree that the client offers, as the player does, and up there climbs down again.
     local offered
-    local function onHandle(point)
-        offered = point
-        PlayerClimbingTreeData.mShowClimbHandle = point ~= nil
-    end
+    local function onHandle(point) offered = point end
     events:AddEventListener(ClientEventDefine.ShowClibmingHandle, onHandle)
+    local function pressE()
+        Run.KeyDown(Key.E)
+        Run.WaitFrames(2)
+        Run.KeyUp(Key.E)
+    end
 
     walkTo(-2.5, 14.5, "the player at the old pine")
     Run.WaitUntil(function() return offered end, steps.AWHILE, "the climb to be offered")
     local pine = PlayerClimbingTreeData.GetClimbingPointsBySceneAndLevel(VILLAGE, 1)[1]
     assert(offered.Index == pine.Index, "the climb offered at another tree")
-    GameCommand.SendClimbToServer(offered.Index, offered.uPosition)
+    pressE()
     Run.WaitUntil(function() return role.mMoveType == HANG and inState("downidle") end, steps.AWHILE,
         "the player to hang")
     assert(math.abs(role.Position.y - pine.uPosition.y) < 0.05 and flat(role.Position, pine.uPosition) < 0.05,
            "the player hangs elsewhere than from the branch")
     Run.WaitSeconds(1)
-    -- Head down from the branch, the model holds its plate's point over its feet up there, so that the plate stands
-    -- over the climber on the screen rather than under his head.
+    -- Head down from the branch, the model holds its plate's point just over its feet up there, so that the plate
+    -- stands over the climber on the screen rather than under his head or high over him.
     local lens = CameraManager.Instance().mCurrentCamera
     local plate, feet = role:GetHeadPosition(), role.Position
-    assert(plate.y > feet.y + 1 and lens:WorldToScreenPoint(plate).y > lens:WorldToScreenPoint(feet).y,
+    assert(plate.y > feet.y + 0.3 and plate.y < feet.y + 1 and
+           lens:WorldToScreenPoint(plate).y > lens:WorldToScreenPoint(feet).y,
            ("the plate's point hangs at %.2f m, the feet at %.2f m"):format(plate.y, feet.y))
     shot("links-climb")
     -- Up in the tree the handle stays, to climb down by.
     Run.WaitFrames(20)
     assert(offered, "the handle went while the player hangs")
-    GameCommand.SendClimbOffToServer(offered.Index, pine.Position)
+    pressE()
     -- Put back on the ground, he climbs down on his feet, not on his head.
     Run.WaitUntil(function() return role.mMoveType == 0 end, steps.AWHILE, "the player to be put on the ground")
     local up = role.ModelObject.Transform.Rotation * Vector3(0, 1, 0)

@@ -45,6 +45,21 @@ return function(shot)
     local elder = units:FindUnitObjectByConfigId(ELDER)
     if not elder then error("the elder is not in the village") end
     Run.WaitUntil(function() return elder.HudComponent ~= nil end, steps.AWHILE, "the elder's plate")
+    -- The marker over the elder, seen from the square as the next quest's is below: the tour comes here from the
+    -- meadow, where the camera sees only the boars.
+    local function toTheSquare()
+        local role = units.mRoleObject
+        for _, at in ipairs { Vector3(3.5, 0, 1), Vector3(3.5, 0, 3) } do
+            FindPathManager.Instance():FindPathByLua(5, 0, at, 0, nil, nil, "", false, ObjID(), true)
+            Run.WaitUntil(function()
+                return Vector3.Distance(role.Transform.Position, at) < 1.5 and not role.IsFindingPath
+            end, steps.AWHILE, "the player on the square")
+        end
+        -- The camera turned in the meadow: it looks past the elder, who stands a little to its left.
+        local at = role.Position
+        steps.TurnCameraTo(math.deg(math.atan(elder.Position.x - at.x, elder.Position.z - at.z)) + 15, 10)
+    end
+    if shot then toTheSquare() end
     picture("quest-marker", true)
 
     -- To the elder by the quest's own road: the driver walks there and opens the talk on arrival.
@@ -191,11 +206,6 @@ return function(shot)
     driver:CheckQuestFlag(offered, true)
     driver:CheckQuestFlag(QuestData.GetOneCanAcceptByID(NEXT), false)
     if not shot then return end
-    for _, at in ipairs { Vector3(3.5, 0, 1), Vector3(3.5, 0, 3) } do
-        FindPathManager.Instance():FindPathByLua(5, 0, at, 0, nil, nil, "", false, ObjID(), true)
-        Run.WaitUntil(function()
-            return Vector3.Distance(role.Transform.Position, at) < 1.5 and not role.IsFindingPath
-        end, steps.AWHILE, "the player on the square")
-    end
+    toTheSquare()
     picture("quest-next", true)
 end

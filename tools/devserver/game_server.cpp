@@ -759,6 +759,8 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
         case custom::kNpcCreated:
         case custom::kAutoFindPath:
         case custom::kAutoFightState:
+        // Nothing in the village holds a player (no stun, root or stuck place), so there is nothing to free.
+        case custom::kFreeHeld:
             return;
         default:
             Log("custom message " + std::to_string(id) + " is not served");

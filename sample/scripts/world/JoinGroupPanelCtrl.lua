@@ -1,7 +1,7 @@
 -- The teams window: lists the teams of the players in the village by their "LeaderID", which everyone sees, and joins
 -- the one whose button is tapped. It is listed anew while it is open, as teams form, grow and end. It is there to find
 -- a team: opened for a player in no team, it closes as soon as the player is in one, whether joined here or formed on
--- the Team tab, whose "Form a team" opens it as the request goes out.
+-- the Team tab, whose "Form a team" opens it as the request goes out. A player in a team leaves it here.
 local PLAYER, TEAM, JOIN, MOST = 2, 400, 2, 5
 local ROWS = 4
 local REFRESH = "JoinGroupPanelRefresh"
@@ -43,13 +43,15 @@ local function list()
     local text = self:GetChildText("Window/Text")
     if text then
         if inTeam() then
-            text.Text = "Leave your team on the Team tab to join another."
+            text.Text = "Leave your team to join another."
         elseif #shown == 0 then
             text.Text = "No team in the village yet. Form one on the Team tab."
         else
             text.Text = "Join a team, or form your own on the Team tab."
         end
     end
+    local leave = self:GetChildGameObject("Window/Leave")
+    if leave then leave:SetActive(inTeam()) end
     for index = 1, ROWS do
         local row = self:GetChildGameObject("Window/Row" .. index)
         local team = shown[index]
@@ -69,6 +71,11 @@ end
 
 function start()
     GUIEventListener.Get(self:GetChildGameObject("Window/Close")).onClick = function()
+        GUIManager.Instance():DestroyView("JoinGroupPanel")
+    end
+    -- A team of one has no button row on the Team tab, so it is left here.
+    GUIEventListener.Get(self:GetChildGameObject("Window/Leave")).onClick = function()
+        TeamDataProvider.ExitGroup()
         GUIManager.Instance():DestroyView("JoinGroupPanel")
     end
     list()

@@ -7,15 +7,27 @@
 local tiltBefore
 
 -- E takes up the event NPC that the client offers (a crate to lift, a bench to sit on), and puts down or stands up
--- again; the server decides, through custom 467: 1 with the NPC to take it up, 3 to let go.
+-- again; the server decides, through custom 467: 1 with the NPC to take it up, 3 to let go. At a tree that the client
+-- offers to climb (the old pine), E climbs it, and up there climbs down again.
 local EVENT_NPC, USE, LET_GO = 467, 1, 3
-local offered
+local HANG = 4
+local offered, climb
 local function onOffered(id) offered = id end
+-- The client offers the tree's climbing point while the player stands at its foot or hangs from it, and nothing once
+-- he has walked off; the offer is marked as shown, as a climb button would be.
+local function onClimb(point)
+    climb = point
+    PlayerClimbingTreeData.mShowClimbHandle = point ~= nil
+end
 local function use()
     local player = UnitObjectManager.Instance().mRoleObject
     if not player then return end
     if player.isCarryState or player.mSitDownState then
         GameCommand.SendCustom(EVENT_NPC, { LET_GO })
+    elseif climb and player.mMoveType == HANG then
+        GameCommand.SendClimbOffToServer(climb.Index, climb.Position)
+    elseif climb and player.mMoveType == 0 and not player:QuickGetCompClimbing() then
+        GameCommand.SendClimbToServer(climb.Index, climb.uPosition)
     elseif offered and not offered:IsNull() then
         GameCommand.SendCustom(EVENT_NPC, { USE, offered })
     end
@@ -33,6 +45,7 @@ function start()
     end)
     self:GetChildGameObject("UseKey"):GetComponent(TouchButton).onDown:Add(use)
     ClientEventManager.Instance():AddEventListener(ClientEventDefine.FindEventNpcEvent, onOffered)
+    ClientEventManager.Instance():AddEventListener(ClientEventDefine.ShowClibmingHandle, onClimb)
     -- The pad's drags turn the camera up and down as well as around.
     local camera = CameraManager.Instance()
     if camera then
@@ -46,6 +59,7 @@ end
 
 function ondestroy()
     ClientEventManager.Instance():RemoveEventListener(ClientEventDefine.FindEventNpcEvent, onOffered)
+    ClientEventManager.Instance():RemoveEventListener(ClientEventDefine.ShowClibmingHandle, onClimb)
     local camera = CameraManager.Instance()
     if camera and tiltBefore ~= nil then camera.SetVertRotate = tiltBefore end
 end

@@ -1,6 +1,7 @@
 // The rules by which a unit takes up the server's motions, limits and move types, over plain values.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "app/core/client_const_define.h"
@@ -51,6 +52,14 @@ struct NO_SCRIPT UnitMotionRules {
     static float HangPointHeight(float height, bool hanging) {
         return (hanging && height > 0) || (!hanging && height < 0) ? -height : height;
     }
+    // The same for the plate's point under a model that the hang turns over, from its standing height: it stands just
+    // over the feet at the branch, and comes back to its standing height.
+    static float TurnedHangPointHeight(float standing, bool hanging) {
+        return hanging ? -std::min(standing, kHangingPlateOverFeet) : standing;
+    }
+    // Metres that the plate's point stands over the feet of a unit hanging head down. The hang lowers the plate onto
+    // its point (HUD::SetHangState), which leaves the bars clear of the feet from this height.
+    static constexpr float kHangingPlateOverFeet = 0.6f;
 };
 
 }  // namespace kage

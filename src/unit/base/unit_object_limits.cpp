@@ -98,14 +98,17 @@ void IUnitObject::IsHandStand() {
 
 // The hang turns the model head down, not the holder it hangs under (AnimatorComponent::SetHangingRoll). A point under
 // the model is mirrored, so that the turn puts it back above the unit; one on the holder, which stays upright, is
-// already there and keeps its height.
+// already there and keeps its height. Mirrored whole, the plate's point would stand a body's length over the feet at
+// the branch, with the hanging body below them: it stands over them only as far as over a standing head.
 void IUnitObject::SetHangStatus(bool val) {
     const Ref<SceneTransform> model = ModelObject ? ModelObject->Transform() : nullptr;
     const bool onlyTheModelTurns = model && model != Transform();
     for (const Ref<SceneTransform>& point : {LookAtPoint, HeadPoint}) {
         if (!point || (onlyTheModelTurns && !point->IsChildOf(model))) continue;
         Vector3 local = point->LocalPosition();
-        local.y = Rules::HangPointHeight(local.y, val);
+        const bool overTheFeet = onlyTheModelTurns && point == HeadPoint && HeadPointLocalPos.y > 0;
+        local.y =
+            overTheFeet ? Rules::TurnedHangPointHeight(HeadPointLocalPos.y, val) : Rules::HangPointHeight(local.y, val);
         point->SetLocalPosition(local);
     }
     if (HudComponent) HudComponent->SetHangState(val);

@@ -626,6 +626,17 @@ TEST_F(DevserverGame, TheTrapStingsOnlyAPlayerWhoStandsInIt) {
     EXPECT_EQ(report(trap), 1u);
 }
 
+// The combat screen's "Up" and every quest run ask to free the player, which is served without a word.
+TEST_F(DevserverGame, TheRequestToFreeThePlayerIsServed) {
+    Client ann(mServer.GamePort());
+    MakeAndEnter(ann, "ann", "Kai");
+    testing::internal::CaptureStderr();
+    ann.Send(Custom({Arg::Int(custom::kFreeHeld), Arg::Int(0)}));
+    ann.Send(Custom({Arg::Int(custom::kServerTimeAsk)}));
+    ann.Receive(100, 0.5);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("is not served")));
+}
+
 // A table written to a file of this process's own, for a server to read.
 std::filesystem::path TableFile(const std::string& name, const std::string& text) {
     const std::filesystem::path file =

@@ -36,6 +36,7 @@ protected:
         const Ref<PlayerObject> player = MakeUnit<PlayerObject>(SampleController());
         player->HeadPoint = SceneObject::Create("Headpoint", player->ModelObject->Transform())->Transform();
         player->HeadPoint->SetLocalPosition({0, 2.05f, 0});
+        player->HeadPointLocalPos = player->HeadPoint->LocalPosition();
         return player;
     }
 
@@ -201,21 +202,20 @@ TEST_F(FlyClimbTest, AHangingPlayersPlateStandsOverItsFeetAtTheBranchAndComesBac
     player->mMoveType = GameDefine::MoveType::HANG;
     HangFromTheBranch(player, [&] { driver->PlayClimbTree(); });
     ASSERT_TRUE(HeadDown(player));
-    // The feet hang from the branch and the head 1.7 m below them: the plate stands over the feet, no higher over
-    // them than over a standing head.
+    // The feet hang from the branch and the head 1.7 m below them: the plate stands just over the feet, not a body's
+    // length over them.
     const Vector3 feet = player->Position();
     const Vector3 plate = player->GetHeadPosition();
-    EXPECT_GT(plate.y, feet.y + 1);
-    EXPECT_LE(plate.y, feet.y + 2.06f);
+    EXPECT_NEAR(plate.y, feet.y + 0.6f, 0.001f);
     EXPECT_NEAR(Vector3::Distance(plate, feet + Vector3(0, plate.y - feet.y, 0)), 0, 0.01f);
     EXPECT_GT(screenY(plate), screenY(feet));
     EXPECT_GT(screenY(feet), screenY(feet - Vector3(0, 1.7f, 0)));
     // The holder does not turn, so the camera's point stays where it was.
     EXPECT_NEAR(player->LookAtPoint->Position().y, feet.y + 1.2f, 0.001f);
 
-    // A second start of the hang mirrors nothing back; the climb down puts the plate over the upright head.
+    // A second start of the hang moves nothing back; the climb down puts the plate over the upright head.
     driver->OnEndQuitAction();
-    EXPECT_NEAR(player->GetHeadPosition().y, feet.y + 2.05f, 0.001f);
+    EXPECT_NEAR(player->GetHeadPosition().y, feet.y + 0.6f, 0.001f);
     player->OnLocation({2, 0, 1}, 0);
     driver->PlayClimbOffTree();
     Step();

@@ -1,5 +1,5 @@
 -- The teams window that the team tab opens: the teams of the village, each with its leader, its size and a button to
--- join it, or a word that there is none; a team is formed from the tab.
+-- join it, or a word that there is none; a team is formed from the tab, and left here or on the tab.
 local widgets = require "widgets"
 
 -- As many rows as teams of five can stand in a village of this size at once.
@@ -28,6 +28,7 @@ return Object {
         widgets.line("Title", { 0, 176 }, 26, "#f2c14e", "Teams"),
         widgets.line("Text", { 0, 132 }, 20, "#f4ead5", ""),
         rows,
+        widgets.button("Leave", "Leave", { -200, -170 }, { 170, 48 }),
         widgets.button("Close", "Close", { 0, -170 }, { 170, 48 }),
     },
 }

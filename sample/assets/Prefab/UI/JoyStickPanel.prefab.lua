@@ -332,7 +332,8 @@ return Object {
     Object "TouchJoystickPos" { rect({ 122, 200 }, { 240, 380 }, { 0, 0 }), Image { color = "#00000001" } },
     Object "Joystick" {
         rect({ 150, 150 }, { 200, 200 }, { 0, 0 }),
-        Image { sprite = DISC, color = "#ffffff40" },
+        -- Dark, so that it stands out of the snow as well as out of the grass.
+        Image { sprite = DISC, color = "#26384b70" },
         TouchJoystick {
             thumb = "Thumb", joystickArea = "UserDefined", userArea = "../TouchJoystickPos",
             axisX = { name = "HorizontalJoystick", keyAxis = "Horizontal" },
@@ -341,7 +342,9 @@ return Object {
         Object "Direct" {
             rect({ 0, 0 }, { 200, 200 }),
             Object "Arrow" { rect({ 0, 112 }, { 24, 24 }), picture("#f2c14ec0") },
-            Object "jipao" { rect({ 0, 150 }, { 120, 30 }), label("Text", "Run", { 0, 0 }, { 120, 30 }, 18) },
+            -- Inside the run disc, which turns with the stick: pushed to the left, the stick is 150 from the screen's
+            -- edge, and a label at the disc's centre would be cut in half by it.
+            Object "jipao" { rect({ 0, 118 }, { 120, 30 }), label("Text", "Run", { 0, 0 }, { 120, 30 }, 18) },
             Object "FastRunTrigger" { rect({ 0, 150 }, { 80, 80 }), Image { sprite = DISC, color = "#f2c14e50" } },
         },
         Object "Thumb" {

@@ -218,6 +218,15 @@ return Object {
                                 small("ImgBtn_mac", "Mic", "_STxt_Exit", 144, { GUISpriteName {} }),
                                 small("ImgBtn_speak", "Sound", "_STxt_Exit", 216, { GUISpriteName {} }),
                             },
+                            -- The captain's corner, which the panel shows while the team has room: with no
+                            -- matching or invitations in the village, a word on how the team grows and ends. It sits
+                            -- above the button row, which a team of one does not have, and below four members.
+                            Object "TeamBtnCtrl" {
+                                active = false,
+                                rect({ 8, -(H - 100) }, { PAGE_W - 16, 46 }),
+                                text("Hint", "Others join from their teams window. Tap Team again to leave.",
+                                     15, { (PAGE_W - 16) / 2, -23 }, { PAGE_W - 24, 46 }, "#b6b0a2"),
+                            },
                             Object "NinjaTeam" {
                                 position = { -2000, 0, 0 },
                                 rect({ 0, 0 }, { PAGE_W, H - 60 }),

@@ -1,0 +1,2 @@
+-- The body of the treasure dog.
+return (require "boar").mesh(true)
