@@ -166,10 +166,12 @@ TEST_F(PlatformTest, AVisitorLoginEndsWithTheServerListAndAPrivateCard) {
 
 TEST_F(PlatformTest, EveryFailedLoginEndsInATip) {
     TextData::mSystemDic.Set("CAS_ERR_ACCOUNT_PSWD", "Wrong password");
-    TextData::mSystemDic.Set("sys_error_unknown", "Error {0}");
+    TextData::mSystemDic.Set("7", "Error seven");
     const std::tuple<const char*, int, const char*> cases[] = {
         {R"({"ErrCode":51002})", 200, "Wrong password"},
-        {R"({"ErrCode":7})", 200, "Error 7"},
+        {R"({"ErrCode":7})", 200, "Error seven"},
+        {R"({"ErrCode":8})", 200, "8"},
+        {R"({"ErrCode":54005})", 200, "CAS_ERR_ACCOUNT_EXIST"},
         {R"({"ErrCode":200})", 200, "sys_network_001"},
         {"<html>", 200, "sys_network_001"},
         {kAccount, 202, "sys_network_001"},
