@@ -1,5 +1,17 @@
 // Playing a pooled effect and giving it back allocates nothing once warm, and costs the same with two thousand effects
 // live in the scene as with twenty.
+//
+// The cost is counted in instructions under callgrind, in a run of its own for each side (`bench_effect_churn --count
+// N` keeps N effects live and churns in `CountedChurn`): work done, which load does not change, where the side with
+// two thousand effects meets the other work's in the shared cache and its time grows with the load. The times are
+// printed beside it for information.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
 #include "app/core/client_event_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "config/combat/skill_data.h"
@@ -16,6 +28,7 @@
 #include "resources/res_manager.h"
 #include "scene/game_scene_manager.h"
 #include "support/measure.h"
+#include "support/turns.h"
 #include "unit/player/role_object.h"
 
 namespace kage {
@@ -97,11 +110,26 @@ private:
     Ref<SceneObject> mPlayed;
 };
 
+// The churn counted; kept out of line so that the instruction counter can tell it apart.
+[[gnu::noinline]] void CountedChurn(Scene& scene) { scene.Churn(); }
+
 }  // namespace
 }  // namespace kage
 
-int main() {
+int main(int argc, char** argv) {
     using namespace kage;
+    // `--count N` keeps N effects live, churns once to warm the pools, and then once more alone for the counter.
+    if (argc == 3 && std::string_view(argv[1]) == "--count") {
+        Scene scene;
+        scene.Live(std::stoi(argv[2]));
+        scene.Churn();
+        CountedChurn(scene);
+        return 0;
+    }
+    const std::vector<std::optional<double>> counted = CountedInstructionsEach(
+        "CountedChurn", {{"--count", std::to_string(kFewLive)}, {"--count", std::to_string(kManyLive)}});
+    if (!counted[0] || !counted[1]) return 1;
+
     Scene scene;
     scene.Live(kFewLive);
     scene.Churn();
@@ -109,7 +137,12 @@ int main() {
     scene.Live(kManyLive);
     scene.Churn();
     const double many = SecondsPerCall([&] { scene.Churn(); });
-    ReportAtMost("effect_churn", many / few, 1.2);
+    fmt::print(stderr,
+               "effect_churn: a play and its return take {:.0f} instructions with {} effects live and {:.0f} with {}; "
+               "{:.2f} us and {:.2f} us, a ratio of {:.2f} (for information)\n",
+               *counted[0] / kRounds, kFewLive, *counted[1] / kRounds, kManyLive, few / kRounds * 1e6,
+               many / kRounds * 1e6, many / few);
+    ReportAtMost("effect_churn", *counted[1] / *counted[0], 1.2);
     ReportAtMost("effect_churn_allocations", static_cast<double>(AllocationsIn([&] { scene.Churn(); })), 0);
     return BenchmarkStatus();
 }

@@ -64,7 +64,7 @@ void CheckRows(const GameObj& owner) {
     ForEach(owner, &GameObj::GetRecordList, [&](const Var& name) {
         const Shared<GameRecord> record = owner.GetGameRecordByName(name.Text());
         for (const Shared<VarList>& row : *record->GetRowSet())
-            Check(row->GetCount() > 0 && row->GetCount() <= record->GetColcount(), "a row fits its table");
+            Check(row->GetCount() <= record->GetColcount(), "a row fits its table");
     });
 }
 

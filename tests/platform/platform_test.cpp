@@ -167,16 +167,19 @@ TEST_F(PlatformTest, AVisitorLoginEndsWithTheServerListAndAPrivateCard) {
 // A reply that came but is no answer of the service's is told apart from one that did not come.
 TEST_F(PlatformTest, EveryFailedLoginEndsInATip) {
     TextData::mSystemDic.Set("CAS_ERR_ACCOUNT_PSWD", "Wrong password");
-    TextData::mSystemDic.Set("sys_error_unknown", "Error {0}");
+    TextData::mSystemDic.Set("7", "Error seven");
     constexpr const char* kNoList = nullptr;
     const std::tuple<const char*, int, const char*, const char*> cases[] = {
         {R"({"ErrCode":51002})", 200, kNoList, "Wrong password"},
-        {R"({"ErrCode":7})", 200, kNoList, "Error 7"},
+        {R"({"ErrCode":7})", 200, kNoList, "Error seven"},
+        {R"({"ErrCode":8})", 200, kNoList, "8"},
+        {R"({"ErrCode":54005})", 200, kNoList, "CAS_ERR_ACCOUNT_EXIST"},
         {R"({"ErrCode":200})", 200, kNoList, "sys_network_unusable"},
         {"<html>", 200, kNoList, "sys_network_unusable"},
         {R"({"ErrCode":)", 200, kNoList, "sys_network_unusable"},
         {kAccount, 202, kNoList, "sys_network_unusable"},
         {kAccount, 500, kNoList, "sys_network_001"},
+        // The server list is missing.
         {kAccount, 200, kNoList, "sys_network_001"},
         {kAccount, 200, "<html>", "sys_network_unusable"},
         {kAccount, 200, R"({"code": 0, "servers": [)", "sys_network_unusable"},

@@ -82,12 +82,10 @@ bool GameReceiver::RecvRecordRow(Shared<GameRecord> record, int index, StreamByt
     // Rows without columns take no bytes, so a few short messages could fill the memory with them.
     if (count > 0 && definition->nCols <= 0) return Refuse("InsertRow failed row =", row);
 
+    // A row cut short keeps what was read: the server counts it, and the rows after it keep the server's numbers.
     for (int i = 0; i < count; ++i, ++row) {
-        if (row > record->GetRowCount() || !record->InsertRow(row)) return Refuse("InsertRow failed row =", row);
-        if (ReadRow(*record, *definition, reader, row)) continue;
-        // Half a row would shift every row that the server names later.
-        record->DeleteRow(row);
-        return false;
+        if (!record->InsertRow(row)) return Refuse("InsertRow failed row =", row);
+        if (!ReadRow(*record, *definition, reader, row)) return false;
     }
     return true;
 }

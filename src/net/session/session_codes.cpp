@@ -7,12 +7,10 @@
 namespace kage {
 
 std::string ErrCodeTip(int code) {
-    constexpr std::string_view kUnknownCode = "sys_error_unknown";
     const std::string name = MemberName(static_cast<ErrCode>(code));
     std::string text = TextData::GetSystemText(name);
-    if (text != name) return text;
-    LogManager::LogWarning("error code ", code, " has no text");
-    return TextData::FormatText(TextData::GetSystemText(kUnknownCode), {Any(code)});
+    if (text == name) LogManager::LogWarning("error code ", code, " has no text");
+    return text;
 }
 
 }  // namespace kage

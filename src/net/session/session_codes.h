@@ -143,8 +143,8 @@ enum class ErrCode {
     CAS_ERR_VANTRIX_NO_VALID = 54020,
 };
 
-// The system text that explains a code of either server. A code that has no text of its own is logged and shown as
-// the text "sys_error_unknown", which gets the code as {0}.
+// The system text that explains a code of either server, keyed by the code's name in ErrCode (its decimal digits when
+// it has none). A code without a text is logged and shows that key itself, as the tables' look-up does.
 std::string ErrCodeTip(int code);
 
 }  // namespace kage

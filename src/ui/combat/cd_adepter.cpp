@@ -29,10 +29,6 @@ std::optional<SlotImage> ImageOfSlot(int slot) {
     return std::nullopt;
 }
 
-// A sweep is drawn anew once its edge has moved a degree: a long cooldown's would otherwise move by less than a pixel
-// in every frame, and each move has the canvas join its batches again.
-constexpr float kSweepStep = 1.0f / 360;
-
 void SetShown(const Ref<Image>& image, bool shown) {
     if (image) image->Object()->SetActive(shown);
 }
@@ -105,7 +101,7 @@ void CDAdepter::UpdateCD() {
     mInCD = true;
     // A cooldown of no length has nothing to drain.
     const float fill = cdAllTime > 0 ? left / cdAllTime : 0;
-    if (std::abs(fill - mImageObj->FillAmount()) >= kSweepStep || fill <= 0) mImageObj->SetFillAmount(fill);
+    mImageObj->SetFillAmount(fill);
     if (mImageNum) {
         if (!mImageNum->Object()->ActiveSelf()) mImageNum->Object()->SetActive(true);
         mImageNum->SetNumber(WholeSecondsLeft(left));

@@ -1,7 +1,5 @@
 #include "ui/widgets/gui_tweens.h"
 
-#include <cmath>
-
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/core/scene_object.h"
@@ -160,11 +158,7 @@ void GUITweenFill::OnFrame() {
     const float left = mLeftTime / mTotalTime;
     const Ref<Image> image = FoundImage();
     if (!image) return;
-    // Drawn anew once the edge has moved a degree, as a long buff's would otherwise move by less than a pixel in every
-    // frame, and each move has the canvas join its batches again.
-    constexpr float kSweepStep = 1.0f / 360;
-    const float fill = mIsCD ? left : 1 - left;
-    if (std::abs(fill - image->FillAmount()) >= kSweepStep || mLeftTime <= 0) image->SetFillAmount(fill);
+    image->SetFillAmount(mIsCD ? left : 1 - left);
 }
 
 }  // namespace kage

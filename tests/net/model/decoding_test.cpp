@@ -178,25 +178,37 @@ TEST_F(DecodingTest, RecordEventsNameEachKindOfOwnerInItsOwnWay) {
     EXPECT_THAT(EventsOf(ServerMessage(119).U8(4).Id(kPlayer).I16(kBag)), IsEmpty());
 }
 
-TEST_F(DecodingTest, BadRowsLeaveOnlyWholeOnesBehind) {
+TEST_F(DecodingTest, BadRowsKeepWhatWasReadAndTheServersNumbering) {
     const GameObj& player = *mClient->GetCurrentPlayer();
+    // An empty table takes a block's first row as row 0, whatever row it names; the cells meant for row 1 are refused.
     AddRows(0, kPlayer, 1, "x");
-    EXPECT_EQ(player.GetRecordRows("bag"), 0);
+    EXPECT_EQ(player.GetRecordRows("bag"), 1);
+    EXPECT_TRUE(mLog.Contains("set value failed record name :bag"));
+    EXPECT_EQ(player.QueryRecordString("bag", 0, 0), "");
+    EXPECT_TRUE(mLog.Contains("Error,GameRecord.GetValue Col Error:"));
+    Receive(ServerMessage(117).U8(0).Id(kPlayer).I16(kBag).I16(0));
+
     AddRows(0, kPlayer, 0, "ad");
     AddRows(0, kPlayer, 3, "x");
-    Receive(ServerMessage(116).U8(0).Id(kPlayer).I16(kBag).I16(1).I16(2).Text("b").I16(1).Text("c"));
+    EXPECT_EQ(BagOf(player), "ad");
+    // The block's second row lacks its number. Its text stays, so "d" is still row 3, as on the server, and a later
+    // cell completes the row.
+    EXPECT_THAT(EventsOf(ServerMessage(116).U8(0).Id(kPlayer).I16(kBag).I16(1).I16(2).Text("b").I16('b').Text("c")),
+                IsEmpty());
+    EXPECT_EQ(player.GetRecordRows("bag"), 4);
+    Receive(ServerMessage(118).U8(0).Id(kPlayer).I16(kBag).I16(2).I16(3).U8(0).Text("e").I16(2).U8(1).I16('c'));
+    EXPECT_EQ(BagOf(player), "abce");
+    EXPECT_FALSE(player.GetGameRecordByName("bag")->InsertRow(5));
+
     Receive(ServerMessage(116).U8(0).Id(kPlayer).I16(1).I16(0).I16(32767));
-    EXPECT_EQ(BagOf(player), "abd");
     EXPECT_EQ(player.GetRecordRows("void"), 0);
-    EXPECT_THAT(mEvents, ElementsAre("34 #7-1 'bag' 0 2"));
-    EXPECT_FALSE(player.GetGameRecordByName("bag")->InsertRow(4));
 
     Var key;
-    key.SetString("D");
+    key.SetString("E");
     EXPECT_EQ(player.FindRecordRow("bag", 0, key), -1);
-    EXPECT_EQ(player.FindRecordRowCI("bag", 0, key), 2);
-    EXPECT_EQ(player.QueryRecordWord("bag", 2, 1), 'd');
-    EXPECT_EQ(player.QueryRecordInt("bag", 2, 1), 0);
+    EXPECT_EQ(player.FindRecordRowCI("bag", 0, key), 3);
+    EXPECT_EQ(player.QueryRecordWord("bag", 3, 1), 'd');
+    EXPECT_EQ(player.QueryRecordInt("bag", 3, 1), 0);
     EXPECT_TRUE(mLog.Contains("QueryRecordInt Error,bag col type is not int, col:1"));
 }
 

@@ -576,9 +576,9 @@ TEST_F(SessionTest, ErrorCodesBecomeTips) {
     const auto locked = RecordEvents(Id::ERR_ROLE_LOCKED);
     const auto queued = RecordEvents(Id::OnLoginQueue);
     TextData::mSystemDic.Set("CAS_ERR_ACCOUNT_PSWD", "Wrong");
-    TextData::mSystemDic.Set("sys_error_unknown", "Error {0}");
-    for (const int code : {51002, 20130, 21106, 21121, 987654}) Deliver(ErrorCode(code));
-    EXPECT_THAT(*mTips, ElementsAre(Any("Wrong"), Any("Error 21121"), Any("Error 987654")));
+    TextData::mSystemDic.Set("777", "Seven");
+    for (const int code : {51002, 20130, 21106, 21121, 987654, 777}) Deliver(ErrorCode(code));
+    EXPECT_THAT(*mTips, ElementsAre(Any("Wrong"), Any("MGS_ERR_ROLE_BLOCKED"), Any("987654"), Any("Seven")));
     EXPECT_EQ(locked->Count(), 1);
     EXPECT_TRUE(mLog.Contains("error code 987654 has no text"));
     EXPECT_TRUE(mLog.Contains("error code 21121 has no text"));

@@ -1,4 +1,5 @@
 #include "combat_screen_fixture.h"
+#include "ui/widgets/gui_tweens.h"
 
 namespace kage {
 namespace {
@@ -57,6 +58,20 @@ TEST_F(Cooldowns, CountDownInStepsOfTheGameClockAndEndOnce) {
     EXPECT_EQ(widget->Root()->Parent(), mPanel->mCDCache);
     Frames(3, 0.25);
     EXPECT_EQ(ended, 1);
+}
+
+// A hundred seconds' sweep moves by less than a pixel in a frame, and is drawn anew in each all the same.
+TEST_F(Cooldowns, LongSweepsMoveInEveryFrame) {
+    CoolDownType(kType, {1001});
+    Raise(ClientEventDefine::Role_SkillCD, CoolDown(kType, 0, 100, 100));
+    const Ref<Image> skill = CoolDownOf(1001)->Root()->Find("CDImage1")->Object()->GetComponent<Image>();
+    const Ref<Image> buff = SceneObject::Create("BuffRing")->AddComponent<Image>();
+    buff->Object()->AddComponent<GUITweenFill>()->Play(100, 100);
+    for (int frame = 1; frame <= 3; ++frame) {
+        Frames(1, 0.01);
+        EXPECT_NEAR(skill->FillAmount(), 1 - frame / 1e4f, 2e-6) << frame;
+        EXPECT_NEAR(buff->FillAmount(), 1 - frame / 1e4f, 2e-6) << frame;
+    }
 }
 
 TEST_F(Cooldowns, EndAtOnceWithNothingLeftAndUseTheLargeFillOnTheArtifact) {
