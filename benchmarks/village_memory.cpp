@@ -281,6 +281,8 @@ struct Village {
                                                 int{night ? DayNightType_Night : DayNightType_Day}, 0));
     }
     void TurnWeather() {
+        // Clear, rain or snow, given twice: a player who has not unlocked the weather reads the later one. Snow
+        // settles slowly.
         const int kind = frame / kWeatherFrames % 3;
         weather->on_weather_change(VarList::Of(0, CustomHeader::SERVER_CUSTOMMSG_WEATHER, 0, kind, 0, 0, kind, 1));
     }
