@@ -111,6 +111,10 @@ void LuaEnvironment::CollectGarbage() {
     lua_gc(mState->main, LUA_GCCOLLECT);
 }
 
+void LuaEnvironment::SetCollectorPace(int pause, int stepMultiplier) {
+    lua_gc(mState->main, LUA_GCINC, pause, stepMultiplier, 0);
+}
+
 int64_t LuaEnvironment::MemoryBytes() const {
     return int64_t{lua_gc(mState->main, LUA_GCCOUNT)} * 1024 + lua_gc(mState->main, LUA_GCCOUNTB);
 }

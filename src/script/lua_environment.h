@@ -44,6 +44,10 @@ public:
     void Tick();
     void CollectGarbage();
     int64_t MemoryBytes() const;
+    // The incremental collector's pace: a cycle starts once the heap has grown to `pause` percent of what the last
+    // one left, and works at `stepMultiplier` percent of the speed at which the scripts allocate (Lua's defaults are
+    // 200 and 100).
+    NO_SCRIPT void SetCollectorPace(int pause, int stepMultiplier);
 
 private:
     std::shared_ptr<lua::State> mState;

@@ -7,10 +7,26 @@
 #include "resources/res_manager.h"
 
 namespace kage {
+namespace {
+
+// Every value that the scripts are handed from C++ is a userdata with a finalizer, which keeps it, garbage, through
+// the cycle after the one that found it dead: a cycle leaves behind what is live and all the garbage that the cycle
+// before it found, and must mark and finalize that garbage while the scripts allocate more. At Lua's default pause
+// of 200 % the next cycle waits until as much again has been allocated, so what each cycle leaves grows without end,
+// and with it the copies that those userdata own on the C++ heap, which Lua does not count. With a shorter pause it
+// levels off at a small multiple of what is live, and a quicker step ends each cycle sooner; a step stays a small
+// slice of work spread over the frame's allocations.
+constexpr int kCollectorPause = 150;
+constexpr int kCollectorStepMultiplier = 200;
+
+}  // namespace
 
 std::string_view ChunkNameOf(std::string_view path) { return path.substr(path.rfind('/') + 1); }
 
-void LuaManager::OnCreated() { mLuaEnv = MakeShared<LuaEnvironment>(); }
+void LuaManager::OnCreated() {
+    mLuaEnv = MakeShared<LuaEnvironment>();
+    mLuaEnv->SetCollectorPace(kCollectorPause, kCollectorStepMultiplier);
+}
 
 void LuaManager::LuaStart() {
     if (!mLuaEnv) return;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include <gmock/gmock.h>
@@ -123,6 +124,29 @@ TEST_F(ScriptHost, ScriptsShareTheEventBus) {
         bus:RemoveEventListener(66, note)
         bus:DispatchEvent(66, 8))");
     EXPECT_EQ(TakeNotes(), "Village 7 ");
+}
+
+// Each vector that a script makes carries a finalizer. With thousands made a frame, as the script that measures the
+// units about the player makes them, what the collector leaves must level off near what is live, not grow with every
+// cycle.
+TEST_F(ScriptHost, ScriptGarbageLevelsOff) {
+    mHost->ExcuteLua(R"(
+        function measure()
+            local sum = Vector3(0, 0, 0)
+            for i = 1, 1000 do sum = sum + Vector3(i, 0, 0) * 0.5 end
+            return sum
+        end)");
+    const LuaFunction measure = mHost->GetGlobalLuaValue<LuaFunction>("measure");
+    // Each frame makes 3000 userdata of about 100 bytes, which 300 frames make 90 MB of.
+    constexpr int kFrames = 300;
+    constexpr int64_t kMostBytes = 1 << 20;
+    int64_t most = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        measure.Call();
+        mHost->OnUpdate();
+        most = std::max(most, mHost->Lua()->MemoryBytes());
+    }
+    EXPECT_LT(most, kMostBytes);
 }
 
 class ScriptPush : public ScriptHost {
