@@ -47,6 +47,7 @@
 #include "scene/scene_loaded.h"
 #include "scene/story_play_manager.h"
 #include "support/base/folders.h"
+#include "support/crowd.h"
 #include "support/measure.h"
 #include "support/turns.h"
 #include "ui/hud/hud.h"
@@ -64,6 +65,8 @@
 
 namespace kage {
 namespace {
+
+using namespace crowd;
 
 constexpr ObjID kOwn{1, 1};
 constexpr int kSceneId = 1;
@@ -104,110 +107,26 @@ Vector3 Home(int walker) {
 
 void Set(GameSceneObj& object, std::string_view name, const Var& value) { object.UpdateProperty(name, value); }
 
-// A small animated model with the points that a unit looks for: every request for a player's model is answered with
-// it at once, and every other with nothing.
-class ModelShelf : public IResManager {
-public:
-    void LoadAsset(std::string_view path, LoadComplete cb, Any obj, std::string_view, bool, bool) override {
-        if (!path.starts_with(ResourcesDefine::GetCharacterRolePath())) return cb(Any(), obj);
-        if (!mModel) mModel = Model();
-        cb(Any(mModel), obj);
-    }
-
-private:
-    static Ref<SceneObject> Model() {
-        const Ref<SceneObject> root = SceneObject::CreateDormant("Model");
-        root->SetLayer(Layers::kInvisible);
-        for (const char* point : {"Headpoint", "Hitpoint", "Emit", "JumpZipoint"}) {
-            SceneObject::Create(point, root->Transform());
-        }
-        SceneObject::Create("Body", root->Transform());
-        const auto controller = MakeShared<AnimatorController>();
-        controller->parameters.Add({.name = "Run"});
-        const auto going = [](std::string to, ConditionTest test) {
-            return AnimatorTransition{.to = std::move(to), .conditions = {{.parameter = "Run", .test = test}}};
-        };
-        AnimatorState idle{.name = "Idle", .clip = Bob(0.05f, 2), .loop = true};
-        idle.transitions.Add(going("Run", ConditionTest::IsTrue));
-        AnimatorState run{.name = "Run", .clip = Bob(0.15f, 0.6f), .loop = true};
-        run.transitions.Add(going("Idle", ConditionTest::IsFalse));
-        controller->layers.Add({.states = {idle, run}});
-        root->AddComponent<Animator>()->SetController(controller);
-        return root;
-    }
-
-    // The body bobbing `height` metres up and down once in `seconds`.
-    static Shared<AnimationClip> Bob(float height, float seconds) {
-        const auto clip = MakeShared<AnimationClip>();
-        clip->length = seconds;
-        clip->loop = true;
-        clip->tracks.Add(
-            {.path = "Body", .times = {0, seconds / 2, seconds}, .values = {0, 0, 0, 0, height, 0, 0, 0, 0}});
-        return clip;
-    }
-
-    Ref<SceneObject> mModel;
-};
-
-Ref<SceneObject> Part(const char* name, Ref<SceneObject> parent) {
-    const Ref<SceneObject> part = SceneObject::Create(name, parent->Transform());
-    part->AddComponent<RectTransform>();
-    return part;
-}
-
-// The players' plate with the parts that it fills: the name, the bars and the title.
-Ref<SceneObject> PlayerPlate() {
-    const Ref<SceneObject> plate = SceneObject::CreateDormant("HUDUI");
-    plate->AddComponent<RectTransform>();
-    const Ref<SceneObject> shown = Part("AllowClose", Part("Frame", plate));
-    Part("Name", shown)->AddComponent<TextLabel>();
-    const Ref<SceneObject> bar = Part("HPbg", shown);
-    for (const char* part : {"Hp", "Shield1", "Shield2"}) Part(part, bar)->AddComponent<Image>();
-    Part("mp", Part("mpBg", bar))->AddComponent<Image>();
-    const Ref<SceneObject> title = Part("TitleObj", shown);
-    Part("TitleText", title)->AddComponent<TextLabel>();
-    Part("emoticon", shown)->SetActive(false);
-    return plate;
-}
-
 // The monsters' plate with the parts that it fills: the name, the rank icon, the bar with its shields and the bubble.
 Ref<SceneObject> MonsterPlate() {
     const Ref<SceneObject> plate = SceneObject::CreateDormant("HUDMOUI");
     plate->AddComponent<RectTransform>();
-    const Ref<SceneObject> name = Part("Name", plate);
+    const Ref<SceneObject> name = CanvasPart("Name", plate);
     name->AddComponent<TextLabel>();
-    Part("Icon", name)->AddComponent<Image>()->Object()->SetActive(false);
-    const Ref<SceneObject> bar = Part("HpBg", plate);
+    CanvasPart("Icon", name)->AddComponent<Image>()->Object()->SetActive(false);
+    const Ref<SceneObject> bar = CanvasPart("HpBg", plate);
     bar->AddComponent<Image>();
-    Part("Hp", bar)->AddComponent<Image>();
-    for (const char* part : {"Shield1", "Shield2"}) Part(part, bar)->AddComponent<Image>()->Object()->SetActive(false);
-    Part("speak", plate)->AddComponent<Image>()->Object()->SetActive(false);
-    Part("emoticon", plate)->SetActive(false);
-    const Ref<SceneObject> war = Part("WarUnit", plate);
-    for (const char* group : {"Seal", "Charge"}) Part(group, war)->SetActive(false);
+    CanvasPart("Hp", bar)->AddComponent<Image>();
+    for (const char* part : {"Shield1", "Shield2"})
+        CanvasPart(part, bar)->AddComponent<Image>()->Object()->SetActive(false);
+    CanvasPart("speak", plate)->AddComponent<Image>()->Object()->SetActive(false);
+    CanvasPart("emoticon", plate)->SetActive(false);
+    const Ref<SceneObject> war = CanvasPart("WarUnit", plate);
+    for (const char* group : {"Seal", "Charge"}) CanvasPart(group, war)->SetActive(false);
     return plate;
 }
 
 // The village square that the crowd runs on, its top at height 0.
-void Ground() {
-    const Ref<SceneObject> ground = SceneObject::Create("Ground");
-    ground->SetLayer(Layers::kGround);
-    const Ref<BoxCollider> floor = ground->AddComponent<BoxCollider>();
-    floor->SetCenter({0, -0.5f, 0});
-    floor->SetSize({kGroundSize, 1, kGroundSize});
-}
-
-// The interface root with the plates' canvas, and its camera.
-void InterfaceRoot() {
-    const Ref<SceneObject> root = SceneObject::Create("UIRoot");
-    root->KeepAcrossScenes();
-    const Ref<SceneObject> extend = Part("CanvasExtend", root);
-    extend->AddComponent<Canvas>();
-    Part("HUD", extend);
-    Part("HUDNum", extend);
-    SceneObject::Create("UICamera", root->Transform())->AddComponent<Camera>();
-}
-
 struct Crowd {
     Engine engine{Engine::ClockKind::Manual};
     Shared<GameClient> client = MakeShared<GameClient>();
@@ -250,7 +169,9 @@ struct Crowd {
         huds->GetHUD()->mPlayerTemplate = PlayerPlate();
         huds->GetHUD()->mMonsterTemplate = MonsterPlate();
         launch->AddComponent<PoolManager>();
-        IResManager::SetInstance(launch->AddComponent<ModelShelf>());
+        const Ref<RoleModelShelf> shelf = launch->AddComponent<RoleModelShelf>();
+        shelf->SetMotion(RoleModelShelf::Motion::Bobbing);
+        IResManager::SetInstance(shelf);
         launch->AddComponent<VisualObjectManager>();
         units = launch->AddComponent<UnitObjectManager>();
         // A camera high behind the player that sees the whole crowd.
@@ -267,7 +188,7 @@ struct Crowd {
         // The bounty table, which the players' plates ask whether this is a chase scene, has loaded with no rows.
         HiredKillerData::mInited = true;
         SceneObject::Create("SceneRoot")->AddComponent<SceneLoaded>();
-        Ground();
+        Ground(kGroundSize);
         client->CreateScene();
         client->SetPlayerIdent(kOwn);
         receiver->SetGameClient(client);

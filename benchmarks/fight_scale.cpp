@@ -65,6 +65,7 @@
 #include "scene/scene_loaded.h"
 #include "scene/story_play_manager.h"
 #include "support/base/folders.h"
+#include "support/crowd.h"
 #include "support/measure.h"
 #include "support/turns.h"
 #include "ui/hud/hud.h"
@@ -83,6 +84,8 @@
 
 namespace kage {
 namespace {
+
+using namespace crowd;
 
 constexpr ObjID kOwn{1, 1};
 constexpr int kSceneId = 1;
@@ -193,42 +196,6 @@ private:
     Ref<SceneObject> mModel;
     Ref<SceneObject> mEffect;
 };
-
-Ref<SceneObject> Part(const char* name, Ref<SceneObject> parent) {
-    const Ref<SceneObject> part = SceneObject::Create(name, parent->Transform());
-    part->AddComponent<RectTransform>();
-    return part;
-}
-
-// The plate over each fighter, with its name and bars.
-Ref<SceneObject> Plate() {
-    const Ref<SceneObject> plate = SceneObject::CreateDormant("HUDUI");
-    plate->AddComponent<RectTransform>();
-    const Ref<SceneObject> shown = Part("AllowClose", Part("Frame", plate));
-    Part("Name", shown)->AddComponent<TextLabel>();
-    const Ref<SceneObject> bar = Part("HPbg", shown);
-    for (const char* part : {"Hp", "Shield1", "Shield2"}) Part(part, bar)->AddComponent<Image>();
-    Part("mp", Part("mpBg", bar))->AddComponent<Image>();
-    return plate;
-}
-
-void Ground() {
-    const Ref<SceneObject> ground = SceneObject::Create("Ground");
-    ground->SetLayer(Layers::kGround);
-    const Ref<BoxCollider> floor = ground->AddComponent<BoxCollider>();
-    floor->SetCenter({0, -0.5f, 0});
-    floor->SetSize({kGroundSize, 1, kGroundSize});
-}
-
-void InterfaceRoot() {
-    const Ref<SceneObject> root = SceneObject::Create("UIRoot");
-    root->KeepAcrossScenes();
-    const Ref<SceneObject> extend = Part("CanvasExtend", root);
-    extend->AddComponent<Canvas>();
-    Part("HUD", extend);
-    Part("HUDNum", extend);
-    SceneObject::Create("UICamera", root->Transform())->AddComponent<Camera>();
-}
 
 Shared<SkillStepInfo> StepRow(int id, std::string action, int effect) {
     const auto row = MakeShared<SkillStepInfo>();
@@ -396,8 +363,8 @@ struct Fight {
         launch->AddComponent<NavMeshDataManager>();
         launch->AddComponent<RoleSafeCallbackManager>();
         const Ref<HUDManager> huds = launch->AddComponent<HUDManager>();
-        huds->GetHUD()->mPlayerTemplate = Plate();
-        huds->GetHUD()->mNpcTemplate = Plate();
+        huds->GetHUD()->mPlayerTemplate = PlayerPlate(PlateParts::NameAndBars);
+        huds->GetHUD()->mNpcTemplate = PlayerPlate(PlateParts::NameAndBars);
         launch->AddComponent<PoolManager>();
         IResManager::SetInstance(launch->AddComponent<Shelf>());
         launch->AddComponent<VisualObjectManager>();
@@ -416,7 +383,7 @@ struct Fight {
         HiredKillerData::mInited = true;
         Tables();
         SceneObject::Create("SceneRoot")->AddComponent<SceneLoaded>();
-        Ground();
+        Ground(kGroundSize);
         client->CreateScene();
         client->SetPlayerIdent(kOwn);
         receiver->SetGameClient(client);

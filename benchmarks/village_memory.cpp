@@ -59,6 +59,7 @@
 #include "scene/story_play_manager.h"
 #include "scene/weather_manager.h"
 #include "support/base/folders.h"
+#include "support/crowd.h"
 #include "support/measure.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/hud_manager.h"
@@ -73,6 +74,8 @@
 
 namespace kage {
 namespace {
+
+using namespace crowd;
 
 constexpr ObjID kOwn{1, 1};
 constexpr int kSceneId = 1;
@@ -111,61 +114,6 @@ Vector3 OnRound(int player, int frame) {
 
 void Set(GameSceneObj& object, std::string_view name, const Var& value) { object.UpdateProperty(name, value); }
 
-// A small animated model with the points that a unit looks for, given for every player's model; every other request
-// is answered with nothing.
-class ModelShelf : public IResManager {
-public:
-    void LoadAsset(std::string_view path, LoadComplete cb, Any obj, std::string_view, bool, bool) override {
-        if (!path.starts_with(ResourcesDefine::GetCharacterRolePath())) return cb(Any(), obj);
-        if (!mModel) mModel = Model();
-        cb(Any(mModel), obj);
-    }
-
-private:
-    static Ref<SceneObject> Model() {
-        const Ref<SceneObject> root = SceneObject::CreateDormant("Model");
-        root->SetLayer(Layers::kInvisible);
-        for (const char* point : {"Headpoint", "Hitpoint", "Emit", "JumpZipoint"}) {
-            SceneObject::Create(point, root->Transform());
-        }
-        const auto controller = MakeShared<AnimatorController>();
-        controller->parameters.Add({.name = "Run"});
-        const auto going = [](std::string to, ConditionTest test) {
-            return AnimatorTransition{.to = std::move(to), .conditions = {{.parameter = "Run", .test = test}}};
-        };
-        AnimatorState idle{.name = "Idle", .loop = true};
-        idle.transitions.Add(going("Run", ConditionTest::IsTrue));
-        AnimatorState run{.name = "Run", .loop = true};
-        run.transitions.Add(going("Idle", ConditionTest::IsFalse));
-        controller->layers.Add({.states = {idle, run}});
-        root->AddComponent<Animator>()->SetController(controller);
-        return root;
-    }
-
-    Ref<SceneObject> mModel;
-};
-
-Ref<SceneObject> Part(const char* name, Ref<SceneObject> parent) {
-    const Ref<SceneObject> part = SceneObject::Create(name, parent->Transform());
-    part->AddComponent<RectTransform>();
-    return part;
-}
-
-// The players' plate with the parts that it fills: the name, the bars and the title.
-Ref<SceneObject> PlayerPlate() {
-    const Ref<SceneObject> plate = SceneObject::CreateDormant("HUDUI");
-    plate->AddComponent<RectTransform>();
-    const Ref<SceneObject> shown = Part("AllowClose", Part("Frame", plate));
-    Part("Name", shown)->AddComponent<TextLabel>();
-    const Ref<SceneObject> bar = Part("HPbg", shown);
-    for (const char* part : {"Hp", "Shield1", "Shield2"}) Part(part, bar)->AddComponent<Image>();
-    Part("mp", Part("mpBg", bar))->AddComponent<Image>();
-    const Ref<SceneObject> title = Part("TitleObj", shown);
-    Part("TitleText", title)->AddComponent<TextLabel>();
-    Part("emoticon", shown)->SetActive(false);
-    return plate;
-}
-
 struct Village {
     Engine engine{Engine::ClockKind::Manual};
     Shared<GameClient> client = MakeShared<GameClient>();
@@ -178,13 +126,7 @@ struct Village {
 
     Village() {
         Screen::SetDisplaySize(1334, 750);
-        const Ref<SceneObject> root = SceneObject::Create("UIRoot");
-        root->KeepAcrossScenes();
-        const Ref<SceneObject> extend = Part("CanvasExtend", root);
-        extend->AddComponent<Canvas>();
-        Part("HUD", extend);
-        Part("HUDNum", extend);
-        SceneObject::Create("UICamera", root->Transform())->AddComponent<Camera>();
+        InterfaceRoot();
 
         const Ref<SceneObject> launch = SceneObject::Create("Launch");
         launch->KeepAcrossScenes();
@@ -211,7 +153,7 @@ struct Village {
         launch->AddComponent<RoleSafeCallbackManager>();
         launch->AddComponent<HUDManager>()->GetHUD()->mPlayerTemplate = PlayerPlate();
         launch->AddComponent<PoolManager>();
-        IResManager::SetInstance(launch->AddComponent<ModelShelf>());
+        IResManager::SetInstance(launch->AddComponent<RoleModelShelf>());
         launch->AddComponent<VisualObjectManager>();
         units = launch->AddComponent<UnitObjectManager>();
         weather = launch->AddComponent<WeatherManager>();
@@ -234,11 +176,7 @@ struct Village {
         scene->AddComponent<SceneLoaded>();
         weather->DayNight = scene->AddComponent<DayNight>();
         SceneObject::Create("Rain")->AddComponent<BoxRain>();
-        const Ref<SceneObject> ground = SceneObject::Create("Ground");
-        ground->SetLayer(Layers::kGround);
-        const Ref<BoxCollider> floor = ground->AddComponent<BoxCollider>();
-        floor->SetCenter({0, -0.5f, 0});
-        floor->SetSize({kGroundSize, 1, kGroundSize});
+        Ground(kGroundSize);
 
         client->CreateScene();
         client->SetPlayerIdent(kOwn);

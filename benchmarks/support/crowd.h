@@ -1,0 +1,118 @@
+// The stage that the benchmarks of many players share: a flat ground, the interface root with the plates' canvas, the
+// players' plate with the parts that the HUD fills, and a shelf that answers every player's model with one small
+// animated body carrying the points that a unit looks for.
+#pragma once
+
+#include <string>
+
+#include "base/shared.h"
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text_label.h"
+#include "engine/core/layers.h"
+#include "engine/core/scene_object.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "resources/res_manager.h"
+#include "resources/resources_define.h"
+
+namespace kage::crowd {
+
+// A child of `parent` laid out on the canvas.
+inline Ref<SceneObject> CanvasPart(const char* name, Ref<SceneObject> parent) {
+    const Ref<SceneObject> part = SceneObject::Create(name, parent->Transform());
+    part->AddComponent<RectTransform>();
+    return part;
+}
+
+// The players' plate: the name and the bars, and under `WithTitle` the title and the hidden emoticon too.
+enum class PlateParts { NameAndBars, WithTitle };
+inline Ref<SceneObject> PlayerPlate(PlateParts parts = PlateParts::WithTitle) {
+    const Ref<SceneObject> plate = SceneObject::CreateDormant("HUDUI");
+    plate->AddComponent<RectTransform>();
+    const Ref<SceneObject> shown = CanvasPart("AllowClose", CanvasPart("Frame", plate));
+    CanvasPart("Name", shown)->AddComponent<TextLabel>();
+    const Ref<SceneObject> bar = CanvasPart("HPbg", shown);
+    for (const char* part : {"Hp", "Shield1", "Shield2"}) CanvasPart(part, bar)->AddComponent<Image>();
+    CanvasPart("mp", CanvasPart("mpBg", bar))->AddComponent<Image>();
+    if (parts == PlateParts::NameAndBars) return plate;
+    const Ref<SceneObject> title = CanvasPart("TitleObj", shown);
+    CanvasPart("TitleText", title)->AddComponent<TextLabel>();
+    CanvasPart("emoticon", shown)->SetActive(false);
+    return plate;
+}
+
+// A square ground `size` metres a side, its top at y = 0.
+inline void Ground(float size) {
+    const Ref<SceneObject> ground = SceneObject::Create("Ground");
+    ground->SetLayer(Layers::kGround);
+    const Ref<BoxCollider> floor = ground->AddComponent<BoxCollider>();
+    floor->SetCenter({0, -0.5f, 0});
+    floor->SetSize({size, 1, size});
+}
+
+// The interface root with the plates' canvas, and its camera.
+inline void InterfaceRoot() {
+    const Ref<SceneObject> root = SceneObject::Create("UIRoot");
+    root->KeepAcrossScenes();
+    const Ref<SceneObject> extend = CanvasPart("CanvasExtend", root);
+    extend->AddComponent<Canvas>();
+    CanvasPart("HUD", extend);
+    CanvasPart("HUDNum", extend);
+    SceneObject::Create("UICamera", root->Transform())->AddComponent<Camera>();
+}
+
+// Gives every player's model as one small body that idles and runs; with `Motion::Bobbing` its states play clips that
+// bob it, with `Motion::Still` they play none. Every other request is answered with nothing.
+class RoleModelShelf : public IResManager {
+public:
+    enum class Motion { Still, Bobbing };
+    void SetMotion(Motion motion) { mMotion = motion; }
+
+    void LoadAsset(std::string_view path, LoadComplete cb, Any obj, std::string_view, bool, bool) override {
+        if (!path.starts_with(ResourcesDefine::GetCharacterRolePath())) return cb(Any(), obj);
+        if (!mModel) mModel = Model();
+        cb(Any(mModel), obj);
+    }
+
+private:
+    Ref<SceneObject> Model() const {
+        const Ref<SceneObject> root = SceneObject::CreateDormant("Model");
+        root->SetLayer(Layers::kInvisible);
+        for (const char* point : {"Headpoint", "Hitpoint", "Emit", "JumpZipoint"}) {
+            SceneObject::Create(point, root->Transform());
+        }
+        SceneObject::Create("Body", root->Transform());
+        const auto controller = MakeShared<AnimatorController>();
+        controller->parameters.Add({.name = "Run"});
+        const auto going = [](std::string to, ConditionTest test) {
+            return AnimatorTransition{.to = std::move(to), .conditions = {{.parameter = "Run", .test = test}}};
+        };
+        const bool bobs = mMotion == Motion::Bobbing;
+        AnimatorState idle{.name = "Idle", .clip = bobs ? Bob(0.05f, 2) : Shared<AnimationClip>{}, .loop = true};
+        idle.transitions.Add(going("Run", ConditionTest::IsTrue));
+        AnimatorState run{.name = "Run", .clip = bobs ? Bob(0.15f, 0.6f) : Shared<AnimationClip>{}, .loop = true};
+        run.transitions.Add(going("Idle", ConditionTest::IsFalse));
+        controller->layers.Add({.states = {idle, run}});
+        root->AddComponent<Animator>()->SetController(controller);
+        return root;
+    }
+
+    // The body bobbing `height` metres up and down once in `seconds`.
+    static Shared<AnimationClip> Bob(float height, float seconds) {
+        const auto clip = MakeShared<AnimationClip>();
+        clip->length = seconds;
+        clip->loop = true;
+        clip->tracks.Add(
+            {.path = "Body", .times = {0, seconds / 2, seconds}, .values = {0, 0, 0, 0, height, 0, 0, 0, 0}});
+        return clip;
+    }
+
+    Motion mMotion = Motion::Still;
+    Ref<SceneObject> mModel;
+};
+
+}  // namespace kage::crowd
