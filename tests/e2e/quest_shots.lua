@@ -76,7 +76,7 @@ return function(shot)
     -- To the meadow by the quest's road, and the boars fought off with the combo and the area skill.
     driver:ExcutTask(held())
     local role = units.mRoleObject
-    -- There the driver may have auto-battle take the player on to the nearest boar at once.
+    -- There the player fights the boars himself: the driver leaves auto-battle off for this quest.
     Run.WaitUntil(function() return role.Transform.Position.x > 18 end, steps.AWHILE, "the meadow")
     -- The escort's picture looks south-west over the path home, from the north of it, with the cedar south of it and
     -- out of the way: behind the player, whose back would hide Sen just ahead of him. The camera is turned so before
@@ -99,6 +99,7 @@ return function(shot)
     end
     local left, since, press = standing(), Time.RealNow, 0
     while step() == KILLS do
+        if role.AutoFight then error("auto-battle fights the first quest's boars for the player") end
         if standing() < left then left, since = standing(), Time.RealNow end
         if Time.RealNow - since > steps.AWHILE then error("waited in vain for a boar to fall") end
         local boar, distance = steps.NearestBoar(role)
