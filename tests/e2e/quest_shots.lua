@@ -178,7 +178,11 @@ return function(shot)
         return gone() and held() and held().taskState == READY
     end, steps.AWHILE, "Sen home")
     assert(Vector3.Distance(headed or last, HOME) < 1.5, "Sen's walk ended short of home")
-    if shot then steps.TurnCameraTo(heading, 15) end
+    -- The camera is turned back once the player stands: on a walk it comes round behind him by itself.
+    if shot then
+        Run.WaitUntil(function() return not role.IsFindingPath end, steps.AWHILE, "the player to stand at her door")
+        steps.TurnCameraTo(heading, 15)
+    end
 
     -- The hand-in at the elder, by the quest's own road again.
     driver:CheckQuestFlag(held(), false)
