@@ -10,6 +10,7 @@ local ninja = {}
 local MESHES = {
     villager = "Prefab/Character/Mesh/Villager.mesh",
     elder = "Prefab/Character/Mesh/Elder.mesh",
+    woman = "Prefab/Character/Mesh/VillageWoman.mesh",
 }
 
 -- In the order of the sub-meshes of a body, or of the costume piece `piece`.
@@ -28,7 +29,7 @@ local function renderer(mesh, look, piece)
     }
 end
 
--- `look` gives the body ("ninja", "villager" or "elder") and the materials below assets/ of its cloth, its accents (scarf,
+-- `look` gives the body ("ninja", "villager", "woman" or "elder") and the materials below assets/ of its cloth, its accents (scarf,
 -- sash, headband, hat) and, optionally, of its skin, its dark parts and its metal. A ninja is dressed in costume
 -- pieces, each an object of its own that a costume shows, hides or colours by its name (tables/fashion_part); a
 -- villager is one body.

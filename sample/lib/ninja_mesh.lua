@@ -183,6 +183,13 @@ local function body(b, options)
             { 0.62, 0.21, 0.16, "Bip001 Pelvis" }, { 0.85, 0.18, 0.13, "Bip001 Pelvis" }, { 1.0, 0.152, 0.112, "Bip001 Spine" },
         })
     end
+    if options.kimono then
+        -- A kimono's skirt, down to above the ankles, flaring a little at the hem.
+        b:tube(mesh.CLOTH, { 0, 0 }, 10, {
+            { 0.14, 0.2, 0.17, "Bip001 Pelvis" }, { 0.45, 0.19, 0.155, "Bip001 Pelvis" },
+            { 0.8, 0.18, 0.13, "Bip001 Pelvis" }, { 1.0, 0.152, 0.112, "Bip001 Spine" },
+        })
+    end
     -- The scarf, with its end blowing down the back.
     b:tube(mesh.ACCENT, { 0, 0.005 }, 8, {
         { 1.41, 0.13, 0.115, "Bip001 Spine3" }, { 1.47, 0.12, 0.11, "Bip001 Neck" }, { 1.53, 0.095, 0.09, "Bip001 Neck" },
@@ -231,6 +238,11 @@ local function head(b, options)
         b:box(mesh.ACCENT, { -0.035, 1.63, -0.17 }, { 0.035, 0.2, 0.012 }, "Bip001 Head", -12, -25)
         b:box(mesh.ACCENT, { 0.035, 1.63, -0.17 }, { 0.035, 0.2, 0.012 }, "Bip001 Head", 14, -25)
     end
+    if options.bun then
+        -- Hair gathered in a knot at the back of the head, held by a pin.
+        b:box(mesh.DARK, { 0, 1.74, -0.15 }, { 0.13, 0.12, 0.1 }, "Bip001 Head", 0, 20)
+        b:box(mesh.ACCENT, { 0, 1.76, -0.17 }, { 0.22, 0.022, 0.022 }, "Bip001 Head", 15, 20)
+    end
     if options.beard then
         b:box(mesh.METAL, { 0, 1.55, 0.1 }, { 0.17, 0.16, 0.07 }, "Bip001 Head", 0, -12)
         b:box(mesh.METAL, { 0, 1.46, 0.12 }, { 0.1, 0.1, 0.05 }, "Bip001 Head", 0, -18)
@@ -256,8 +268,8 @@ end
 -- The faceted builder, for the other bodies of the sample: `facet`, `tube` and `box` as above.
 mesh.builder = builder
 
--- `options`: hood, hair, headband, scarfTail, sword, legWraps, armWraps for a ninja; hat, tunic and beard for a
--- villager. With `only`, the mesh holds that costume piece alone (one of mesh.PIECES).
+-- `options`: hood, hair, headband, scarfTail, sword, legWraps, armWraps for a ninja; hat, tunic, kimono, bun and beard
+-- for a villager. With `only`, the mesh holds that costume piece alone (one of mesh.PIECES).
 function mesh.build(options, only)
     local b = builder()
     b.only = only
@@ -292,5 +304,7 @@ mesh.ORDER = {
 }
 mesh.VILLAGER = { hat = true, tunic = true, legWraps = true }
 mesh.ELDER = { hat = true, tunic = true, legWraps = true, beard = true }
+-- A village woman: bareheaded, her hair in a knot, in a kimono to her ankles.
+mesh.VILLAGE_WOMAN = { kimono = true, bun = true }
 
 return mesh

@@ -9,9 +9,9 @@ local QUEST, ELDER, SEN = 2001, 20001, 20202
 local KILLS, ESCORT, NEXT = 200101, 200102, 2002
 local DOING, READY = 1, 2
 local HOME = Vector3(5, 0, 5)
--- Where the player stops on the escort: short of her home on the side that the two come from, a step south of her
--- way in and clear of the elder.
-local BESIDE_HOME = Vector3(7.5, 0, 3.5)
+-- How far behind Sen, on the side that the two come from, the player walks where no walk holds him: well within
+-- the few metres beyond which she waits for him.
+local BEHIND_SEN = 1.5
 local TITLE, NEXT_TITLE = "The Elder's Worry", "Word to the Shrine"
 local TRACKER = "MainLeftPanel/content/LT/ShortCut/SCRight/Task/TaskView/_Viewport/Content"
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
@@ -91,8 +91,11 @@ return function(shot)
     -- To the meadow by the quest's road, and the boars fought off with the combo and the area skill.
     driver:ExcutTask(held())
     local role = units.mRoleObject
-    -- There the driver may have auto-battle take the player on to the nearest boar at once.
+    -- There the player fights the boars himself: the driver's arrival leaves auto-battle off for this quest.
     Run.WaitUntil(function() return role.Transform.Position.x > 18 end, steps.AWHILE, "the meadow")
+    Run.WaitUntil(function() return not role.IsFindingPath end, steps.AWHILE, "the walk to the meadow to end")
+    Run.WaitFrames(2)
+    assert(not role.AutoFight, "the quest's arrival at the meadow switched auto-battle on")
     -- The escort's picture looks south-west over the path home, from the north of it, with the cedar south of it and
     -- out of the way: behind the player, whose back would hide Sen just ahead of him. The camera is turned so before
     -- the fight, since the two set off as soon as the last boar falls when he fights near her, and she walks in real
@@ -168,21 +171,33 @@ return function(shot)
     end
     gone()
     local function west(unit, x) return unit.Transform.Position.x < x end
+    -- The quest's follow takes the player to her, who comes a few metres east of the meadow's edge, and after her at
+    -- her own speed, a step or two behind: the picture does not wait for him. Where no walk holds him, he walks to a
+    -- step behind her; a walk ahead to her door would leave her waiting for him on the way.
+    local function keepUp()
+        local at = sen.Transform.Position
+        local behind = Vector3(at.x + BEHIND_SEN, 0, at.z)
+        if not role.IsFindingPath and steps.Flat(role.Transform.Position, behind) > 1 then
+            FindPathManager.Instance():FindPathByLua(5, 0, behind, 0, nil, nil, "", false, ObjID(), true)
+        end
+    end
     Run.WaitUntil(function()
         if gone() then return true end
-        -- The quest's follow takes the player to her, who comes a few metres east of the meadow's edge, and after
-        -- her at her own speed, a step or two behind: the picture does not wait for him. Where no walk holds him, he
-        -- walks on to beside her home.
-        if not role.IsFindingPath and steps.Flat(role.Transform.Position, BESIDE_HOME) > 1 then
-            FindPathManager.Instance():FindPathByLua(5, 0, BESIDE_HOME, 0, nil, nil, "", false, ObjID(), true)
-        end
+        keepUp()
         return sen.IsFindingPath and west(sen, 12)
     end, steps.AWHILE, "Sen past the cedar")
     picture("quest-escort")
     -- Home: the server finishes the escort step, Sen goes indoors, and the quest is ready to hand in.
-    Run.WaitUntil(function() return gone() and held() and held().taskState == READY end, steps.AWHILE, "Sen home")
+    Run.WaitUntil(function()
+        if not gone() then keepUp() end
+        return gone() and held() and held().taskState == READY
+    end, steps.AWHILE, "Sen home")
     assert(Vector3.Distance(headed or last, HOME) < 1.5, "Sen's walk ended short of home")
-    if shot then steps.TurnCameraTo(heading, 15) end
+    -- The camera is turned back once the player stands: on a walk it comes round behind him by itself.
+    if shot then
+        Run.WaitUntil(function() return not role.IsFindingPath end, steps.AWHILE, "the player to stand at her door")
+        steps.TurnCameraTo(heading, 15)
+    end
 
     -- The hand-in at the elder, by the quest's own road again.
     driver:CheckQuestFlag(held(), false)

@@ -1,5 +1,6 @@
 // The quest driver over a registry of real units: runs of a step, arrival, the bounty target, markers, reached
 // points, the gather target and the bag report.
+#include "base/files.h"
 #include "config/core/game_data.h"
 #include "config/world/loop_quest_data.h"
 #include "config/world/quest_data.h"
@@ -7,7 +8,9 @@
 #include "net/model/game_record.h"
 #include "net/transport/var_list.h"
 #include "quest/quest_manager.h"
+#include "support/base/folders.h"
 #include "support/game/recording_sender.h"
+#include "support/game/table_files.h"
 #include "unit/move/find_path_manager.h"
 #include "unit/registry/field_fixture.h"
 #include "unit/registry/task_npc_manager.h"
@@ -146,6 +149,26 @@ TEST_F(QuestDriverTest, AKillTargetSwitchesAutoBattleOnOnlyWithAnEnemyAround) {
     EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("880 13 1"));
     // A kill arrival leaves the execution effect on.
     EXPECT_EQ(Effects(), "");
+}
+
+// The sample's first quest teaches the fight: arriving at its boars, with one beside the player, leaves auto-battle
+// off, and the player fights them himself.
+TEST_F(QuestDriverTest, TheSamplesFirstKillsAreLeftToThePlayer) {
+    constexpr int64_t kBoars = 200101;
+    TableFiles tables;
+    const std::optional<std::string> criteria = ReadTextFile(SourceFolder() / "sample/tables/quest_criteria.xml");
+    ASSERT_TRUE(criteria);
+    tables.AddXml("quest_criteria", *criteria);
+    QuestCriteriaData().Init();
+    const Shared<QuestCriteriaItem> row = QuestCriteriaData::GetQuestCriteriaItem(kBoars);
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->CriteriaType, QUEST_CRITERIA_TYPE_KILL_NPC);
+    Monster(2, {2, 0, 0});
+    mDriver->OnQuestFindPathOver(MakeShared<FindPathInfo>(1, 0, std::nullopt, kScene, Data(QuestDataItem::kDoing), row,
+                                                          false, "", ObjID(), true));
+    EXPECT_FALSE(QuestManager::isQuestOpenAutoFight);
+    EXPECT_FALSE(mUnits->GetAutoFight());
+    EXPECT_THAT(mSent->TakeCustoms(), IsEmpty());
 }
 
 TEST_F(QuestDriverTest, ArrivalAtAQuestionOrQteCriterionAsksTheServer) {

@@ -182,7 +182,7 @@ TEST_F(QuestEscortsTest, APathThatEndsAwayFromHomeIsNoArrival) {
 
 // The sample's escort home from the meadow is made the moment the last boar falls, wherever the player then is, and
 // her arrival ends the step: she waits for the player at the meadow's edge until he comes, and on the way whenever he
-// falls behind, so that the step does not end with her home alone while he is still at the meadow.
+// falls a few steps behind, so that the step ends with the two at her door rather than with him still on the way.
 TEST_F(QuestEscortsTest, TheSamplesEscortWaitsForThePlayerAtTheMeadowsEdgeAndOnTheWay) {
     constexpr int kVillage = 10600001;
     constexpr int64_t kSen = 20202;
@@ -227,9 +227,9 @@ TEST_F(QuestEscortsTest, TheSamplesEscortWaitsForThePlayerAtTheMeadowsEdgeAndOnT
     EXPECT_TRUE(walking()) << "she stays at the edge with the player beside her";
     // On her way, as the mover has her (this field has no ground to walk her over).
     escort->SetIsFindingPath(true);
-    mRole->SetPosition(edge + Vector3{12, 0, 0});
+    mRole->SetPosition(edge + Vector3{4, 0, 0});
     Tick();
-    EXPECT_FALSE(walking()) << "she walks on with the player left behind";
+    EXPECT_FALSE(walking()) << "she walks on a house's length ahead of the player, to come home without him";
     EXPECT_THAT(mSent->TakeCustoms(), testing::Not(testing::Contains("880 15 200102L")));
 }
 

@@ -287,9 +287,12 @@ local cluster = Object "RB" {
         stretched(),
         medicine(9, { -565, 70 }),
         medicine(10, { -565, 160 }),
+        -- It opens the choice of automatic medicine, so it names the medicine: auto-battle's own button is the mini
+        -- map's alone.
         Object "AutoBtn" {
             rect({ -565, 232 }, { 44, 44 }, { 1, 0 }), Image { sprite = DISC, color = "#33485ed0" },
-            label("Text", "Auto", { 0, 0 }, { 44, 18 }, 12),
+            label("Text", "Auto", { 0, 7 }, { 44, 16 }, 11),
+            label("Kind", "Heal", { 0, -7 }, { 44, 16 }, 11),
         },
     },
     -- Where an aimed skill is called off: dragged there, it is not cast.

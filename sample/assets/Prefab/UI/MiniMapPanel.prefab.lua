@@ -150,18 +150,27 @@ return Object {
                     mode("_Mode1", "Fixed"), mode("_Mode2", "2.5D"), mode("_Mode3", "3D"),
                 },
                 button("BtnResetCamera", { 0, 4 }, "Reset"),
+                -- Auto-battle, which says whether it is on: lit gold and "On" while it fights for the player, dark
+                -- and "Off" while he fights himself.
                 Object "BtnAuto" {
                     RectTransform { anchoredPosition = { 0, -42 }, sizeDelta = { 40, 40 } },
                     Image { sprite = "Textures/Disc.png", color = "#1f3329d8" },
                     Object "_AutoOn" {
                         active = false,
-                        RectTransform { sizeDelta = { 40, 20 } },
-                        TextLabel { text = "Auto", fontSize = 13, color = "#f2c14e", alignment = "Center" },
+                        RectTransform { sizeDelta = { 40, 40 } },
+                        Image { sprite = "Textures/Disc.png", color = "#f2c14e" },
+                        Object "Text" { RectTransform { anchoredPosition = { 0, 6 }, sizeDelta = { 40, 16 } },
+                            TextLabel { text = "Auto", fontSize = 12, color = "#1f3329", alignment = "Center" } },
+                        Object "State" { RectTransform { anchoredPosition = { 0, -8 }, sizeDelta = { 40, 14 } },
+                            TextLabel { text = "On", fontSize = 11, color = "#1f3329", alignment = "Center" } },
                         Object "_slj" { active = false, RectTransform { sizeDelta = { 40, 40 } } },
                     },
                     Object "_AutoOff" {
-                        RectTransform { sizeDelta = { 40, 20 } },
-                        TextLabel { text = "Auto", fontSize = 13, color = "#f4ead5", alignment = "Center" },
+                        RectTransform { sizeDelta = { 40, 40 } },
+                        Object "Text" { RectTransform { anchoredPosition = { 0, 6 }, sizeDelta = { 40, 16 } },
+                            TextLabel { text = "Auto", fontSize = 12, color = "#f4ead5", alignment = "Center" } },
+                        Object "State" { RectTransform { anchoredPosition = { 0, -8 }, sizeDelta = { 40, 14 } },
+                            TextLabel { text = "Off", fontSize = 11, color = "#9fb3a8", alignment = "Center" } },
                     },
                 },
                 -- The dressing room (scripts/world/MiniMapPanelCtrl.lua).
