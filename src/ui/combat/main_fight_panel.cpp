@@ -16,6 +16,7 @@
 #include "ui/widgets/gui_tweens.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -35,10 +36,7 @@ namespace target_frame {
 
 ObjID IdOf(const Any& data) { return data.TryAs<ObjID>().value_or(ObjID{}); }
 
-Ref<RoleObject> LocalRole() {
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    return units ? units->mRoleObject : nullptr;
-}
+Ref<RoleObject> LocalRole() { return LocalPlayer(); }
 
 Ref<IUnitObject> FindUnit(ObjID id) {
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();

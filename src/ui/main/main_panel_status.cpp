@@ -22,6 +22,7 @@
 #include "unit/base/i_unit_object.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/link_npc_manager.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -253,8 +254,7 @@ void MainPanel::OnShowOtherPlayerInfo(const Any& data) {
 
 void MainPanel::SetStartLockTarget() {
     if (!InGuideScene()) return;
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    const Ref<RoleObject> role = units ? units->mRoleObject : nullptr;
+    const Ref<RoleObject> role = LocalPlayer();
     if (role && role->mLockTarget) OnLockTarget(Any::Of(role->mLockTarget->Ident));
 }
 
