@@ -1,5 +1,6 @@
 #include "ui/combat/main_fight_panel.h"
 
+#include "app/core/client_const_define.h"
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "combat/buff_component.h"
@@ -63,7 +64,7 @@ double Property(const IUnitObject& unit, std::string_view name) {
 
 }  // namespace
 
-double Hp(const IUnitObject& unit) { return Property(unit, "Hp"); }
+double Hp(const IUnitObject& unit) { return Property(unit, ClientConstDefine::Hp); }
 double TotalHp(const IUnitObject& unit) { return Property(unit, "MaxHp") + Property(unit, "MaxHpAdd"); }
 double Mp(const IUnitObject& unit) { return Property(unit, "Mp"); }
 double TotalMp(const IUnitObject& unit) { return Property(unit, "MaxMp") + Property(unit, "MaxMpAdd"); }

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "app/core/client_const_define.h"
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
@@ -148,7 +149,7 @@ void MainPanel::CheckSystemState() {
 void MainPanel::ShowHpAndMp() {
     const Ref<IUnitObject> player = Player();
     if (!player) return;
-    const int64_t hp = Property(*player, "Hp");
+    const int64_t hp = Property(*player, ClientConstDefine::Hp);
     int64_t hpTotal = Property(*player, "MaxHp") + Property(*player, "MaxHpAdd");
     if (hpTotal == 0) hpTotal = 1;
     SetText(mHpTextTex, Formatted(hp) + "/" + Formatted(hpTotal));
