@@ -83,8 +83,7 @@ bool ChatLocalDataManager::LoadedByPlayer(std::string_view partner) const { retu
 
 void ChatLocalDataManager::DeleteChatMessage(std::string_view partner) {
     if (!playerChatData.Contains(partner)) return;
-    if (const std::optional<std::string> path = FileOf(GetSavePath(), partner); path && FileExists(*path))
-        RemoveFile(*path);
+    if (const std::optional<std::string> path = FileOf(GetSavePath(), partner)) RemoveHistoryFile(*path);
     readFlagDic.Remove(partner);
     playerChatData.Remove(partner);
 }
@@ -92,11 +91,17 @@ void ChatLocalDataManager::DeleteChatMessage(std::string_view partner) {
 void ChatLocalDataManager::DeleteAllChatMessage(std::string_view playerName) {
     const std::string folder = GetSavePath(playerName);
     for (const std::string& partner : playerChatData.Keys()) {
-        const std::optional<std::string> path = FileOf(folder, partner);
-        if (path && FileExists(*path)) RemoveFile(*path);
+        if (const std::optional<std::string> path = FileOf(folder, partner)) RemoveHistoryFile(*path);
     }
     readFlagDic.Clear();
     playerChatData.Clear();
+}
+
+void ChatLocalDataManager::RemoveHistoryFile(const std::string& path) {
+    if (FileExists(path)) RemoveFile(path);
+    // What was set aside of a damaged history is the same history, and goes with it.
+    RemoveDamagedCopiesOf(path);
+    mUnreadFiles.Remove(path);
 }
 
 void ChatLocalDataManager::Clear() {

@@ -152,6 +152,33 @@ TEST_F(ChatHistoryTest, DeletingForgetsOnlyPartnersInMemory) {
     EXPECT_FALSE(mStore.LoadedByPlayer("Aiko"));
 }
 
+// The copies that were set aside of a damaged history hold the same lines, and a deletion takes them too; another
+// partner's copy, or a file that merely looks like one, stays.
+TEST_F(ChatHistoryTest, DeletingAHistoryTakesItsDamagedCopies) {
+    for (const char* partner : {"Aiko", "Bo"}) {
+        for (int copy = 0; copy < 2; ++copy) {
+            mStore.Clear();
+            WriteTextFile(FileOf(partner), "[{\"sender\":");
+            mStore.LoadChatDatabyPlayer(partner);
+        }
+    }
+    WriteTextFile(FileOf("Aiko") + ".damaged.old", "");
+    mStore.AddChatDataByPlayer("Aiko", Entry("a"));
+    mStore.SaveChatDataByPlayer("Aiko");
+    mStore.DeleteChatMessage("Aiko");
+    EXPECT_FALSE(FileExists(FileOf("Aiko")));
+    EXPECT_FALSE(FileExists(FileOf("Aiko") + ".damaged"));
+    EXPECT_FALSE(FileExists(FileOf("Aiko") + ".damaged.2"));
+    EXPECT_TRUE(FileExists(FileOf("Aiko") + ".damaged.old"));
+    EXPECT_TRUE(FileExists(FileOf("Bo") + ".damaged.2"));
+
+    mStore.AddChatDataByPlayer("Bo", Entry("b"));
+    mStore.OnDeleteRoleSent(kMe);
+    mStore.OnRoleList({});
+    EXPECT_FALSE(FileExists(FileOf("Bo") + ".damaged"));
+    EXPECT_FALSE(FileExists(FileOf("Bo") + ".damaged.2"));
+}
+
 TEST_F(ChatHistoryTest, ARoleDeletionWipesItsHistoryOnlyOnceTheServerAgrees) {
     mStore.AddChatDataByPlayer("Aiko", Entry("a"));
     mStore.SaveChatDataByPlayer("Aiko");
