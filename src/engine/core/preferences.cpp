@@ -108,7 +108,9 @@ private:
         } else {
             Log::Error("{} is damaged; {} values were kept", mPath.string(), mValues.Count());
         }
+        // At once: the file has gone aside, and a crash before the next save would leave the store with none.
         mIsChanged = mValues.Count() > 0;
+        if (mIsChanged) Save();
     }
 
     fs::path BackupPath() const { return mPath.string() + ".bak"; }

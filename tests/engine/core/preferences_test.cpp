@@ -97,6 +97,8 @@ TEST_F(PreferencesTest, ACutFileWithNoCopyKeepsTheValuesBeforeTheCut) {
     EXPECT_FALSE(Preferences::HasKey("e"));
     EXPECT_EQ(mLog.Errors().size(), 1u);
     EXPECT_TRUE(FileExists(mFolder / "preferences.json.damaged"));
+    // Written back at once, before any save: a crash now would otherwise leave no settings file at all.
+    EXPECT_NE(ReadTextFile(mFolder / "preferences.json").value_or("").find("\"x\""), std::string::npos);
 }
 
 TEST_F(PreferencesTest, SecretsAreUnreadableAndNoticeTampering) {
