@@ -61,6 +61,8 @@ void ChatLocalDataManager::ReadFileOf(std::string_view partner, const std::strin
         return;
     }
     readFlagDic.Set(partner, true);
+    // Read at last, after a load that could not: saves may write over it again.
+    mUnreadFiles.Remove(path);
     if (Shared<ChatHistory> read = JsonToObject(*text)) {
         playerChatData.Set(partner, std::move(read));
         return;
@@ -69,7 +71,6 @@ void ChatLocalDataManager::ReadFileOf(std::string_view partner, const std::strin
     const Shared<ChatHistory> whole = WholeEntriesOf(*text);
     if (!whole->IsEmpty()) playerChatData.Set(partner, whole);
     if (const std::optional<std::filesystem::path> aside = SetDamagedFileAside(path)) {
-        mUnreadFiles.Remove(path);
         Log::Error("The chat history {} is damaged and has been set aside as {}; {} whole entries were kept", path,
                    aside->filename().string(), whole->Count());
     } else {
