@@ -78,6 +78,9 @@ private:
     void Load() {
         mPath = fs::path(Folders::Data()) / mFileName;
         mValues = Json::Object();
+        // What a write cut short by a crash left beside the file and its copy.
+        RemoveDraftsOf(mPath);
+        if (mForm == Form::Plain) RemoveDraftsOf(BackupPath());
         if (!FileExists(mPath)) return;
 
         std::optional<Bytes> content = ReadFile(mPath);
