@@ -150,21 +150,7 @@ struct Crowd {
         launch->AddComponent<GameSceneManager>()->SceneId = kSceneId;
         launch->AddComponent<LoadingManager>();
         launch->AddComponent<QualityManager>();
-        // What the scene's set-up calls.
-        launch->AddComponent<AudioEventManager>();
-        launch->AddComponent<GameSoundManager>();
-        launch->AddComponent<EffectManager>();
-        launch->AddComponent<UIEffectPlayManager>();
-        launch->AddComponent<ChannelMgr>();
-        launch->AddComponent<GUIManager>();
-        launch->AddComponent<QuestFlowNpcManager>();
-        launch->AddComponent<ClientCreateNpcManager>();
-        launch->AddComponent<ItemPickUpManager>();
-        launch->AddComponent<SceneFuncChecker>();
-        launch->AddComponent<StoryPlayManager>();
-        launch->AddComponent<TimeSyncManager>();
-        launch->AddComponent<NavMeshDataManager>();
-        launch->AddComponent<RoleSafeCallbackManager>();
+        AddSceneSetUpManagers(launch);
         const Ref<HUDManager> huds = launch->AddComponent<HUDManager>();
         huds->GetHUD()->mPlayerTemplate = PlayerPlate();
         huds->GetHUD()->mMonsterTemplate = MonsterPlate();

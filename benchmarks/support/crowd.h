@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "audio/audio_event_manager.h"
+#include "audio/game_sound_manager.h"
 #include "base/shared.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
@@ -16,8 +18,20 @@
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "fx/effect_manager.h"
+#include "fx/ui_effect_play_manager.h"
+#include "net/session/time_sync_manager.h"
+#include "platform/channel_mgr.h"
+#include "quest/quest_flow_npc_manager.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"
+#include "scene/scene_func_checker.h"
+#include "scene/story_play_manager.h"
+#include "ui/view/gui_manager.h"
+#include "unit/move/nav_mesh_data_manager.h"
+#include "unit/player/role_safe_callback_manager.h"
+#include "unit/registry/client_create_npc_manager.h"
+#include "unit/registry/item_pick_up_manager.h"
 
 namespace kage::crowd {
 
@@ -63,6 +77,24 @@ inline void InterfaceRoot() {
     CanvasPart("HUD", extend);
     CanvasPart("HUDNum", extend);
     SceneObject::Create("UICamera", root->Transform())->AddComponent<Camera>();
+}
+
+// The managers that entering a scene and making its units call on, beside those that a benchmark keeps for itself.
+inline void AddSceneSetUpManagers(const Ref<SceneObject>& launch) {
+    launch->AddComponent<AudioEventManager>();
+    launch->AddComponent<GameSoundManager>();
+    launch->AddComponent<EffectManager>();
+    launch->AddComponent<UIEffectPlayManager>();
+    launch->AddComponent<ChannelMgr>();
+    launch->AddComponent<GUIManager>();
+    launch->AddComponent<QuestFlowNpcManager>();
+    launch->AddComponent<ClientCreateNpcManager>();
+    launch->AddComponent<ItemPickUpManager>();
+    launch->AddComponent<SceneFuncChecker>();
+    launch->AddComponent<StoryPlayManager>();
+    launch->AddComponent<TimeSyncManager>();
+    launch->AddComponent<NavMeshDataManager>();
+    launch->AddComponent<RoleSafeCallbackManager>();
 }
 
 // Gives every player's model as one small body that idles and runs; with `Motion::Bobbing` its states play clips that
