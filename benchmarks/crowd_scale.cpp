@@ -105,8 +105,6 @@ Vector3 Home(int walker) {
     return {radius * std::cos(angle), 0, radius * std::sin(angle)};
 }
 
-void Set(GameSceneObj& object, std::string_view name, const Var& value) { object.UpdateProperty(name, value); }
-
 // The monsters' plate with the parts that it fills: the name, the rank icon, the bar with its shields and the bubble.
 Ref<SceneObject> MonsterPlate() {
     const Ref<SceneObject> plate = SceneObject::CreateDormant("HUDMOUI");
@@ -196,20 +194,8 @@ struct Crowd {
     }
 
     Shared<GameSceneObj> Arrive(ObjID id, std::string name, Vector3 at) {
-        const Shared<GameSceneObj> object = client->GetCurrentScene()->AddSceneObj(id);
-        object->SetObjId(id);
-        // An arrival brings a destination with the place, here the place itself: the unit stands until it is moved.
-        object->SetLocation(at.x, at.y, at.z, 0);
-        object->SetDestination(at.x, at.y, at.z, 0, kRunSpeed, 0, 0, 0);
-        Set(*object, "Type", Var(VarType::Int, UnitObjectManager::UnitObjectType_Player));
-        Set(*object, "Resource", Var(VarType::String, std::string("10010001")));
-        Set(*object, "Name", Var(VarType::String, std::move(name)));
-        Set(*object, "MoveSpeed", Var(VarType::Float, kRunSpeed));
-        Set(*object, "Hp", Var(VarType::Int64, int64_t{800}));
-        Set(*object, "MaxHp", Var(VarType::Int64, int64_t{1000}));
-        receiver->Raise(SocketEvent::E_ON_ADD_OBJECT, id, 0);
-        units->AddObj(id);
-        return object;
+        return ArrivePlayer(*client, *receiver, *units,
+                            {.id = id, .name = std::move(name), .at = at, .speed = kRunSpeed});
     }
 
     // Frames enough for the scene to set the plates' distances and for every plate to test them.

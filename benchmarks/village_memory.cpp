@@ -112,8 +112,6 @@ Vector3 OnRound(int player, int frame) {
     return Home(player) + Vector3{kRoundRadius * std::cos(angle), 0, kRoundRadius * std::sin(angle)};
 }
 
-void Set(GameSceneObj& object, std::string_view name, const Var& value) { object.UpdateProperty(name, value); }
-
 struct Village {
     Engine engine{Engine::ClockKind::Manual};
     Shared<GameClient> client = MakeShared<GameClient>();
@@ -183,19 +181,8 @@ struct Village {
     }
 
     Shared<GameSceneObj> Arrive(ObjID id, std::string name, Vector3 at) {
-        const Shared<GameSceneObj> object = client->GetCurrentScene()->AddSceneObj(id);
-        object->SetObjId(id);
-        object->SetLocation(at.x, at.y, at.z, 0);
-        object->SetDestination(at.x, at.y, at.z, 0, kRunSpeed, 0, 0, 0);
-        Set(*object, "Type", Var(VarType::Int, UnitObjectManager::UnitObjectType_Player));
-        Set(*object, "Resource", Var(VarType::String, std::string("10010001")));
-        Set(*object, "Name", Var(VarType::String, std::move(name)));
-        Set(*object, "MoveSpeed", Var(VarType::Float, kRunSpeed));
-        Set(*object, "Hp", Var(VarType::Int64, int64_t{800}));
-        Set(*object, "MaxHp", Var(VarType::Int64, int64_t{1000}));
-        receiver->Raise(SocketEvent::E_ON_ADD_OBJECT, id, 0);
-        units->AddObj(id);
-        return object;
+        return ArrivePlayer(*client, *receiver, *units,
+                            {.id = id, .name = std::move(name), .at = at, .speed = kRunSpeed});
     }
 
     // The server's word: the time of day turns (at once, as a player who comes in is told it), or the weather.

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
+#include "app/core/client_const_define.h"
 #include "audio/audio_event_manager.h"
 #include "audio/game_sound_manager.h"
 #include "base/shared.h"
@@ -20,7 +22,11 @@
 #include "engine/render/camera.h"
 #include "fx/effect_manager.h"
 #include "fx/ui_effect_play_manager.h"
+#include "net/model/game_client.h"
+#include "net/model/game_receiver.h"
 #include "net/session/time_sync_manager.h"
+#include "net/transport/socket_event.h"
+#include "net/transport/var.h"
 #include "platform/channel_mgr.h"
 #include "quest/quest_flow_npc_manager.h"
 #include "resources/res_manager.h"
@@ -32,6 +38,7 @@
 #include "unit/player/role_safe_callback_manager.h"
 #include "unit/registry/client_create_npc_manager.h"
 #include "unit/registry/item_pick_up_manager.h"
+#include "unit/registry/unit_object_manager.h"
 
 namespace kage::crowd {
 
@@ -95,6 +102,32 @@ inline void AddSceneSetUpManagers(const Ref<SceneObject>& launch) {
     launch->AddComponent<TimeSyncManager>();
     launch->AddComponent<NavMeshDataManager>();
     launch->AddComponent<RoleSafeCallbackManager>();
+}
+
+// A player that comes into the scene at `at` and stands there until moved, with most of its hit points.
+struct Arrival {
+    ObjID id;
+    std::string name;
+    Vector3 at;
+    float speed = 5;
+};
+inline Shared<GameSceneObj> ArrivePlayer(GameClient& client, GameReceiver& receiver, UnitObjectManager& units,
+                                         Arrival arrival) {
+    const auto [id, name, at, speed] = std::move(arrival);
+    const Shared<GameSceneObj> object = client.GetCurrentScene()->AddSceneObj(id);
+    object->SetObjId(id);
+    // An arrival brings a destination with the place, here the place itself: the unit stands until it is moved.
+    object->SetLocation(at.x, at.y, at.z, 0);
+    object->SetDestination(at.x, at.y, at.z, 0, speed, 0, 0, 0);
+    object->UpdateProperty("Type", Var(VarType::Int, UnitObjectManager::UnitObjectType_Player));
+    object->UpdateProperty("Resource", Var(VarType::String, std::string("10010001")));
+    object->UpdateProperty("Name", Var(VarType::String, name));
+    object->UpdateProperty("MoveSpeed", Var(VarType::Float, speed));
+    object->UpdateProperty(ClientConstDefine::Hp, Var(VarType::Int64, int64_t{800}));
+    object->UpdateProperty(ClientConstDefine::MaxHp, Var(VarType::Int64, int64_t{1000}));
+    receiver.Raise(SocketEvent::E_ON_ADD_OBJECT, id, 0);
+    units.AddObj(id);
+    return object;
 }
 
 // Gives every player's model as one small body that idles and runs; with `Motion::Bobbing` its states play clips that
