@@ -98,12 +98,7 @@ constexpr float kLeastRun = 0.2f;
 constexpr float kMostLag = 0.6f;
 
 // The middle of the circle that a walker runs.
-Vector3 Home(int walker) {
-    constexpr float kGoldenAngle = 2.39996323f;
-    const float radius = kHomeSpacing * std::sqrt(static_cast<float>(walker + 1));
-    const float angle = kGoldenAngle * static_cast<float>(walker);
-    return {radius * std::cos(angle), 0, radius * std::sin(angle)};
-}
+Vector3 Home(int walker) { return SunflowerSeed(walker, kHomeSpacing, 1); }
 
 // The monsters' plate with the parts that it fills: the name, the rank icon, the bar with its shields and the bubble.
 Ref<SceneObject> MonsterPlate() {

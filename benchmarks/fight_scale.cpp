@@ -124,12 +124,7 @@ constexpr int64_t kServerNowMs = 1700000000000;
 
 void Set(GameSceneObj& object, std::string_view name, const Var& value) { object.UpdateProperty(name, value); }
 
-Vector3 Place(int n) {
-    constexpr float kGoldenAngle = 2.39996323f;
-    const float radius = kSpacing * std::sqrt(static_cast<float>(n + 1));
-    const float angle = kGoldenAngle * static_cast<float>(n);
-    return {radius * std::cos(angle), 0, radius * std::sin(angle)};
-}
+Vector3 Place(int n) { return SunflowerSeed(n, kSpacing, 1); }
 
 Shared<AnimationClip> Clip(float seconds, bool loop) {
     const auto clip = MakeShared<AnimationClip>();

@@ -100,12 +100,7 @@ constexpr float kRoundStep = 0.04f;
 constexpr float kHomeSpacing = 1.2f;
 constexpr float kGroundSize = 80;
 
-Vector3 Home(int player) {
-    constexpr float kGoldenAngle = 2.39996323f;
-    const float radius = kHomeSpacing * std::sqrt(static_cast<float>(player + 2));
-    const float angle = kGoldenAngle * static_cast<float>(player);
-    return {radius * std::cos(angle), 0, radius * std::sin(angle)};
-}
+Vector3 Home(int player) { return SunflowerSeed(player, kHomeSpacing, 2); }
 
 Vector3 OnRound(int player, int frame) {
     const float angle = kRoundStep * static_cast<float>(frame) + static_cast<float>(player);

@@ -3,6 +3,7 @@
 // animated body carrying the points that a unit looks for.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -64,6 +65,15 @@ inline Ref<SceneObject> PlayerPlate(PlateParts parts = PlateParts::WithTitle) {
     CanvasPart("TitleText", title)->AddComponent<TextLabel>();
     CanvasPart("emoticon", shown)->SetActive(false);
     return plate;
+}
+
+// The `n`th seed of a sunflower's spiral, `spacing` metres apart: seeds spread evenly over a disc, each with about
+// spacing² of it. The first `skipped` rings of the spiral are left empty, for whoever stands at the middle.
+inline Vector3 SunflowerSeed(int n, float spacing, int skipped) {
+    constexpr float kGoldenAngle = 2.39996323f;
+    const float radius = spacing * std::sqrt(static_cast<float>(n + skipped));
+    const float angle = kGoldenAngle * static_cast<float>(n);
+    return {radius * std::cos(angle), 0, radius * std::sin(angle)};
 }
 
 // A square ground `size` metres a side, its top at y = 0.
