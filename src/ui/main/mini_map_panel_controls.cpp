@@ -203,6 +203,9 @@ void MiniMapPanel::OnCancelAuto(const Any& /*arg*/) {
         units->SetAutoFight(false);
     OnAutoFightFalse({});
     for (const int type : kAutoTypes) RaiseAutoType(type, false);
+    // The button then says again that auto-battle fights on, and so does the server's record of it.
+    if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance(); units && units->GetAutoFight())
+        OnAutoFightTrue({});
 }
 
 void MiniMapPanel::onAutoFight(Shared<GameSceneObj> /*obj*/) {

@@ -22,6 +22,7 @@
 #include "ui/widgets/gui_image_loader.h"
 #include "ui/widgets/gui_sprite_name.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 
@@ -174,7 +175,10 @@ void MiniMapPanel::OnSwitchScene(const Any& /*mode*/) {
     OnCancelAuto({});
     MapDataProvider::ClearSyncPosList();
     MapDataProvider::OnUpdateMapTaskNpcIcon();
-    FirbidAutoFight(false);
+    // A scene that bans auto-battle ends it, rather than showing it off while it fights on.
+    if (FirbidAutoFight(false))
+        if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance(); units && units->GetAutoFight())
+            units->SetAutoFight(false);
     SetGroupSuffix();
 }
 

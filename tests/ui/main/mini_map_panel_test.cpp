@@ -235,6 +235,52 @@ TEST_F(MiniMapTest, TheFallOfThePlayerSwitchesAutoBattleOffAndASceneSwitchDoesNo
     EXPECT_THAT(mSent->TakeCustoms(), testing::IsSupersetOf({"405 0", "361 0 4 0"}));
 }
 
+// The button shows auto-battle as it is at every change: switched on and off by the button itself, through a scene
+// switch that it goes on through, and at the switch into a scene that bans it, which ends it.
+TEST_F(MiniMapTest, TheAutoButtonShowsAutoBattleAsItIsAtEveryChange) {
+    const Ref<AutoFightComponent> fight = mRole->Object()->AddComponent<AutoFightComponent>();
+    fight->UnitObject = mRole;
+    fight->Init();
+    mRole->AutoFightComponent = fight;
+    const Ref<SceneTransform> button = mPanel->mWidgets.btnAuto->Transform();
+    const auto shows = [&](bool on) {
+        return mPanel->autoFightState == on && button->GetChild(0)->Object()->ActiveSelf() == on &&
+               button->GetChild(1)->Object()->ActiveSelf() == !on;
+    };
+    const auto lastOption = [&] {
+        std::string last;
+        for (const std::string& sent : mSent->TakeCustoms())
+            if (sent.starts_with("361 ")) last = sent;
+        return last;
+    };
+    mSent->TakeCustoms();
+
+    mPanel->OnClickAutoFight(nullptr);
+    EXPECT_TRUE(mUnits->GetAutoFight());
+    EXPECT_TRUE(shows(true));
+    EXPECT_EQ(lastOption(), "361 0 4 1");
+    mPanel->OnClickAutoFight(nullptr);
+    EXPECT_FALSE(mUnits->GetAutoFight()) << "the button that switched it on switches it off";
+    EXPECT_TRUE(shows(false));
+    EXPECT_EQ(lastOption(), "361 0 4 0");
+
+    mPanel->OnClickAutoFight(nullptr);
+    mEvents->DispatchEvent(Events::SwitchScene, Any(1));
+    EXPECT_TRUE(mUnits->GetAutoFight());
+    EXPECT_TRUE(shows(true)) << "a scene switch, which auto-battle goes on through";
+    EXPECT_EQ(lastOption(), "361 0 4 1");
+    mPanel->OnClickAutoFight(nullptr);
+    EXPECT_FALSE(mUnits->GetAutoFight()) << "one tap after the switch switches it off";
+    EXPECT_TRUE(shows(false));
+
+    mPanel->OnClickAutoFight(nullptr);
+    GameData::mSceneInfoDic.Get(kScene)->isAutoFight = false;
+    mEvents->DispatchEvent(Events::SwitchScene, Any(1));
+    EXPECT_FALSE(mUnits->GetAutoFight()) << "a scene that bans it";
+    EXPECT_TRUE(shows(false));
+    EXPECT_EQ(lastOption(), "361 0 4 0");
+}
+
 TEST_F(MiniMapTest, TheDamageListIsHighestFirstAndNeverReadsPastTheRowsSent) {
     constexpr std::string_view list = "content/RT/DamageAggro/Frm_Bg/ScrollView";
     const Ref<ScrollView> scroll = Put<ScrollView>(mRoot, list);
