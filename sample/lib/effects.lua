@@ -288,7 +288,9 @@ end
 
 -- A flash over a button of the interface, in canvas units: a ring of light that swells off the button once, or, for
 -- the lasting marks, a halo that breathes for as long as it is kept.
-function effects.buttonFlash(name, size, color, lasting)
+-- `seconds`, for a press, is how long its ring stays (0.35 unless given).
+function effects.buttonFlash(name, size, color, lasting, seconds)
+    local ring = seconds or 0.35
     local glow = lasting and { { time = 0, color = "#ffffff00" }, { time = 0.4, color = "#ffffffd0" },
                                { time = 1, color = "#ffffff00" } }
                          or { { time = 0, color = "#ffffffe0" }, { time = 1, color = "#ffffff00" } }
@@ -297,8 +299,8 @@ function effects.buttonFlash(name, size, color, lasting)
         RectTransform { sizeDelta = { size, size } },
         Object "Ring" {
             ParticleSystem {
-                main = { duration = lasting and 1.2 or 0.4, loop = lasting, prewarm = lasting,
-                         startLifetime = { lasting and 1.2 or 0.35 }, startSpeed = { 0 }, startSize = { size * 1.2 },
+                main = { duration = lasting and 1.2 or ring + 0.05, loop = lasting, prewarm = lasting,
+                         startLifetime = { lasting and 1.2 or ring }, startSpeed = { 0 }, startSize = { size * 1.2 },
                          startColor = color, scaling = "Hierarchy", maxParticles = 2 },
                 emission = { rateOverTime = { 0 }, bursts = { { time = 0, count = 1 } } },
                 shape = { kind = "Point" },

@@ -147,7 +147,11 @@ local function limbs(b, options)
             { 0.1, 0.05, 0.055, calf }, { 0.3, 0.062, 0.068, calf }, { 0.49, 0.074, 0.08, { thigh, calf, 0.5 } },
         })
         b.piece = "Feet"
-        b:box(mesh.DARK, { lx, 0.045, 0.04 }, { 0.1, 0.09, 0.24 }, foot)
+        -- The boot on a sole a little wider and longer than it, with a toe lower than the instep, so that the boot
+        -- ends in a foot on the ground rather than flat, as a box cut off by the grass.
+        b:box(mesh.METAL, { lx, 0.014, 0.055 }, { 0.116, 0.028, 0.29 }, foot)
+        b:box(mesh.DARK, { lx, 0.061, 0.0 }, { 0.1, 0.066, 0.16 }, foot)
+        b:box(mesh.DARK, { lx, 0.046, 0.125 }, { 0.094, 0.036, 0.09 }, foot)
         b:box(mesh.DARK, { lx, 0.1, 0.0 }, { 0.095, 0.08, 0.12 }, { calf, foot, 0.5 })
 
         local ax = 0.21 * x

@@ -371,6 +371,8 @@ void Updater::AskToDownload(const Patcher& patcher, Action onAgreed) {
 }
 
 void Updater::PrepareResources() {
+    // The labels were filled in before any download; a patch that has ended may have moved the store on since.
+    UpdateScreen()->InitVersionInfo();
     IResManager::Instance()->Prepare({this, &Updater::ResPrepareComplete}, {this, &Updater::PrepareError});
 }
 

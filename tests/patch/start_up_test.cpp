@@ -267,6 +267,19 @@ TEST_F(StartUp, ALaterStartShowsTheVersionOfTheStore) {
     EXPECT_EQ(ScreenPart("content/LB/ResVersion/Text")->GetComponent<TextLabel>()->Text(), installed);
 }
 
+// Once the download is over the screen shows the version that the store now holds, not the one it started from.
+TEST_F(StartUp, AFinishedDownloadShowsTheVersionThatItBrought) {
+    Configure();
+    BootFromSplash();
+    PublishWith({{"new", BundleOf("new")}}, "9.0");
+    ASSERT_TRUE(Shows(kPrompt));
+    const auto shown = [] { return ScreenPart("content/LB/ResVersion/Text")->GetComponent<TextLabel>()->Text(); };
+    ASSERT_NE(shown(), "9.0");
+    Press(kPrompt, "OK");
+    ASSERT_TRUE(StepUntil(HasMain));
+    EXPECT_EQ(shown(), "9.0");
+}
+
 struct RecordingServices : DeviceServices {
     void Vibrate() override {}
     void OpenUrl(const std::string& url) override { opened = url; }

@@ -13,7 +13,13 @@ local marks = {
     UI_JN_UpgradeLiuguang = 110, UI_ZHD_tishenbutton = 110, UI_sys_SightNowRight = 110,
 }
 
+-- The Up button's ring stays for the second that the panel keeps it: a request to be freed has no other answer on
+-- the screen when the player was not stuck.
+local seconds = { UI_ZJM_Dodgebuttonclick = 1 }
+
 local files = {}
-for name, size in pairs(presses) do files[name .. ".prefab"] = effects.buttonFlash(name, size, "#fff1c0", false) end
+for name, size in pairs(presses) do
+    files[name .. ".prefab"] = effects.buttonFlash(name, size, "#fff1c0", false, seconds[name])
+end
 for name, size in pairs(marks) do files[name .. ".prefab"] = effects.buttonFlash(name, size, "#ffd27a", true) end
 return files

@@ -1,7 +1,9 @@
 -- The chat box, low on the left: the newest lines of chat, one row each, which the compiled panel binds as they
 -- scroll into view. The hidden text measures the lines before their rows exist. The panel keeps the newest line in
--- view by the container's top edge plus 52, so the container stands 52 below the bottom of its parent.
-local WIDTH, HEIGHT, ALLOWANCE = 360, 150, 52
+-- view by the container's top edge plus 52, so the container stands 52 below the bottom of its parent. A line's row
+-- is 30 high with a gap of 2 under it, and the newest line ends at the box's bottom: a box five rows high, the rows
+-- starting 2 below its top, shows whole lines, where one of 150 would cut the top line in half.
+local WIDTH, HEIGHT, ALLOWANCE = 360, 5 * 32, 52
 
 return Object {
     RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
@@ -34,7 +36,7 @@ return Object {
                             Object "Content" {
                                 RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, pivot = { 0, 1 }, sizeDelta = { WIDTH, HEIGHT } },
                                 Object "ChatContent" {
-                                    RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, pivot = { 0, 1 }, anchoredPosition = { 6, -4 }, sizeDelta = { WIDTH - 12, HEIGHT } },
+                                    RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, pivot = { 0, 1 }, anchoredPosition = { 6, -2 }, sizeDelta = { WIDTH - 12, HEIGHT } },
                                     CustomGrid { cellTemplate = "Prefab/UI/ChatMainItem.prefab" },
                                     SmartCustomGrid { arrangeType = "Vertical", delat_x = 0, delat_y = 2 },
                                 },

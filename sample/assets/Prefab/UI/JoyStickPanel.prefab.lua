@@ -342,17 +342,19 @@ return Object {
             axisX = { name = "HorizontalJoystick", keyAxis = "Horizontal" },
             axisY = { name = "VerticalJoystick", keyAxis = "Vertical" },
         },
+        -- Under the arrow and the Run label, which a stick pushed all the way puts beneath it.
+        Object "Thumb" {
+            rect({ 0, 0 }, { 84, 84 }),
+            Image { sprite = DISC, color = "#f2c14ec0", hitTarget = false },
+        },
         Object "Direct" {
             rect({ 0, 0 }, { 200, 200 }),
             Object "Arrow" { rect({ 0, 112 }, { 24, 24 }), picture("#f2c14ec0") },
             -- Inside the run disc, which turns with the stick: pushed to the left, the stick is 150 from the screen's
-            -- edge, and a label at the disc's centre would be cut in half by it.
+            -- edge, and a label at the disc's centre would be cut in half by it. Pushed all the way, the thumb stands
+            -- over the label, which is drawn after it so that it reads on the thumb.
             Object "jipao" { rect({ 0, 118 }, { 120, 30 }), label("Text", "Run", { 0, 0 }, { 120, 30 }, 18) },
             Object "FastRunTrigger" { rect({ 0, 150 }, { 80, 80 }), Image { sprite = DISC, color = "#f2c14e50" } },
-        },
-        Object "Thumb" {
-            rect({ 0, 0 }, { 84, 84 }),
-            Image { sprite = DISC, color = "#f2c14ec0", hitTarget = false },
         },
     },
     cluster,

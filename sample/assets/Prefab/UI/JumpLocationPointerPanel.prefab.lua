@@ -7,8 +7,12 @@ return Object {
     RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
     -- The pointers find the interface camera through it.
     Canvas {},
+    -- The pointers' area, which a pointer keeps inside: the screen above its bottom band, where the stick, the chat
+    -- box and the buttons of the combat screen are (up to the Auto button, 300 from the bottom). A point low on the
+    -- screen has its pointer at the band's top edge, above the buttons rather than over them.
     Object "LingdangPointer" {
-        RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
+        RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, anchoredPosition = { 0, 150 },
+                        sizeDelta = { 0, -300 } },
         PrefabsCollector { prefabs = { "Pointer" } },
         -- Active, for its copies to be, and parked off the screen; only the copies place themselves.
         Object "Pointer" {
