@@ -151,12 +151,10 @@ return function(shot)
     local sen = Run.WaitUntil(function() return units:FindUnitObjectByConfigId(SEN) end, steps.AWHILE,
         "Sen, whom the tracker makes for the escort's row")
     -- Her plate names her, as the villagers' plates do theirs: the plate of a unit that the client makes has no name
-    -- of its own, and the line that her function-NPC row gives it is her name.
-    Run.WaitUntil(function()
-        local plate = sen.HudComponent
-        local name = plate and plate.Transform:Find("Name")
-        return name and name.Object:GetComponent("TextLabel").Text:find("Villager Sen", 1, true)
-    end, steps.AWHILE, "Sen's name on her plate")
+    -- of its own, and the line that her function-NPC row gives it, written as the plate is made, is her name.
+    local plateName = sen.HudComponent and sen.HudComponent.Transform:Find("Name")
+    assert(plateName and plateName.Object:GetComponent("TextLabel").Text:find("Villager Sen", 1, true),
+        "Sen's plate does not name her")
     if shot then steps.TurnCameraTo(225, 15) end
 
     -- Sen walks home over the village's navigation mesh, thanking the player in a bubble, and the player follows her.
