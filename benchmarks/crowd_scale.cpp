@@ -98,14 +98,7 @@ constexpr float kLeastRun = 0.2f;
 constexpr float kMostLag = 0.6f;
 
 // The middle of the circle that a walker runs.
-Vector3 Home(int walker) {
-    constexpr float kGoldenAngle = 2.39996323f;
-    const float radius = kHomeSpacing * std::sqrt(static_cast<float>(walker + 1));
-    const float angle = kGoldenAngle * static_cast<float>(walker);
-    return {radius * std::cos(angle), 0, radius * std::sin(angle)};
-}
-
-void Set(GameSceneObj& object, std::string_view name, const Var& value) { object.UpdateProperty(name, value); }
+Vector3 Home(int walker) { return SunflowerSeed(walker, kHomeSpacing, 1); }
 
 // The monsters' plate with the parts that it fills: the name, the rank icon, the bar with its shields and the bubble.
 Ref<SceneObject> MonsterPlate() {
@@ -150,21 +143,7 @@ struct Crowd {
         launch->AddComponent<GameSceneManager>()->SceneId = kSceneId;
         launch->AddComponent<LoadingManager>();
         launch->AddComponent<QualityManager>();
-        // What the scene's set-up calls.
-        launch->AddComponent<AudioEventManager>();
-        launch->AddComponent<GameSoundManager>();
-        launch->AddComponent<EffectManager>();
-        launch->AddComponent<UIEffectPlayManager>();
-        launch->AddComponent<ChannelMgr>();
-        launch->AddComponent<GUIManager>();
-        launch->AddComponent<QuestFlowNpcManager>();
-        launch->AddComponent<ClientCreateNpcManager>();
-        launch->AddComponent<ItemPickUpManager>();
-        launch->AddComponent<SceneFuncChecker>();
-        launch->AddComponent<StoryPlayManager>();
-        launch->AddComponent<TimeSyncManager>();
-        launch->AddComponent<NavMeshDataManager>();
-        launch->AddComponent<RoleSafeCallbackManager>();
+        AddSceneSetUpManagers(launch);
         const Ref<HUDManager> huds = launch->AddComponent<HUDManager>();
         huds->GetHUD()->mPlayerTemplate = PlayerPlate();
         huds->GetHUD()->mMonsterTemplate = MonsterPlate();
@@ -210,20 +189,8 @@ struct Crowd {
     }
 
     Shared<GameSceneObj> Arrive(ObjID id, std::string name, Vector3 at) {
-        const Shared<GameSceneObj> object = client->GetCurrentScene()->AddSceneObj(id);
-        object->SetObjId(id);
-        // An arrival brings a destination with the place, here the place itself: the unit stands until it is moved.
-        object->SetLocation(at.x, at.y, at.z, 0);
-        object->SetDestination(at.x, at.y, at.z, 0, kRunSpeed, 0, 0, 0);
-        Set(*object, "Type", Var(VarType::Int, UnitObjectManager::UnitObjectType_Player));
-        Set(*object, "Resource", Var(VarType::String, std::string("10010001")));
-        Set(*object, "Name", Var(VarType::String, std::move(name)));
-        Set(*object, "MoveSpeed", Var(VarType::Float, kRunSpeed));
-        Set(*object, "Hp", Var(VarType::Int64, int64_t{800}));
-        Set(*object, "MaxHp", Var(VarType::Int64, int64_t{1000}));
-        receiver->Raise(SocketEvent::E_ON_ADD_OBJECT, id, 0);
-        units->AddObj(id);
-        return object;
+        return ArrivePlayer(*client, *receiver, *units,
+                            {.id = id, .name = std::move(name), .at = at, .speed = kRunSpeed});
     }
 
     // Frames enough for the scene to set the plates' distances and for every plate to test them.

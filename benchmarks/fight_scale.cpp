@@ -124,12 +124,7 @@ constexpr int64_t kServerNowMs = 1700000000000;
 
 void Set(GameSceneObj& object, std::string_view name, const Var& value) { object.UpdateProperty(name, value); }
 
-Vector3 Place(int n) {
-    constexpr float kGoldenAngle = 2.39996323f;
-    const float radius = kSpacing * std::sqrt(static_cast<float>(n + 1));
-    const float angle = kGoldenAngle * static_cast<float>(n);
-    return {radius * std::cos(angle), 0, radius * std::sin(angle)};
-}
+Vector3 Place(int n) { return SunflowerSeed(n, kSpacing, 1); }
 
 Shared<AnimationClip> Clip(float seconds, bool loop) {
     const auto clip = MakeShared<AnimationClip>();
@@ -348,20 +343,9 @@ struct Fight {
         launch->AddComponent<GameSceneManager>()->SceneId = kSceneId;
         launch->AddComponent<LoadingManager>();
         launch->AddComponent<QualityManager>();
-        launch->AddComponent<AudioEventManager>();
-        launch->AddComponent<GameSoundManager>();
-        effects = launch->AddComponent<EffectManager>();
-        launch->AddComponent<UIEffectPlayManager>();
-        launch->AddComponent<ChannelMgr>();
-        launch->AddComponent<GUIManager>();
-        launch->AddComponent<QuestFlowNpcManager>();
-        launch->AddComponent<ClientCreateNpcManager>();
-        launch->AddComponent<ItemPickUpManager>();
-        launch->AddComponent<SceneFuncChecker>();
-        launch->AddComponent<StoryPlayManager>();
-        launch->AddComponent<TimeSyncManager>()->Init();
-        launch->AddComponent<NavMeshDataManager>();
-        launch->AddComponent<RoleSafeCallbackManager>();
+        AddSceneSetUpManagers(launch);
+        effects = EffectManager::Instance();
+        TimeSyncManager::Instance()->Init();
         const Ref<HUDManager> huds = launch->AddComponent<HUDManager>();
         huds->GetHUD()->mPlayerTemplate = PlayerPlate(PlateParts::NameAndBars);
         huds->GetHUD()->mNpcTemplate = PlayerPlate(PlateParts::NameAndBars);

@@ -100,19 +100,12 @@ constexpr float kRoundStep = 0.04f;
 constexpr float kHomeSpacing = 1.2f;
 constexpr float kGroundSize = 80;
 
-Vector3 Home(int player) {
-    constexpr float kGoldenAngle = 2.39996323f;
-    const float radius = kHomeSpacing * std::sqrt(static_cast<float>(player + 2));
-    const float angle = kGoldenAngle * static_cast<float>(player);
-    return {radius * std::cos(angle), 0, radius * std::sin(angle)};
-}
+Vector3 Home(int player) { return SunflowerSeed(player, kHomeSpacing, 2); }
 
 Vector3 OnRound(int player, int frame) {
     const float angle = kRoundStep * static_cast<float>(frame) + static_cast<float>(player);
     return Home(player) + Vector3{kRoundRadius * std::cos(angle), 0, kRoundRadius * std::sin(angle)};
 }
-
-void Set(GameSceneObj& object, std::string_view name, const Var& value) { object.UpdateProperty(name, value); }
 
 struct Village {
     Engine engine{Engine::ClockKind::Manual};
@@ -137,20 +130,7 @@ struct Village {
         launch->AddComponent<GameSceneManager>()->SceneId = kSceneId;
         launch->AddComponent<LoadingManager>();
         launch->AddComponent<QualityManager>();
-        launch->AddComponent<AudioEventManager>();
-        launch->AddComponent<GameSoundManager>();
-        launch->AddComponent<EffectManager>();
-        launch->AddComponent<UIEffectPlayManager>();
-        launch->AddComponent<ChannelMgr>();
-        launch->AddComponent<GUIManager>();
-        launch->AddComponent<QuestFlowNpcManager>();
-        launch->AddComponent<ClientCreateNpcManager>();
-        launch->AddComponent<ItemPickUpManager>();
-        launch->AddComponent<SceneFuncChecker>();
-        launch->AddComponent<StoryPlayManager>();
-        launch->AddComponent<TimeSyncManager>();
-        launch->AddComponent<NavMeshDataManager>();
-        launch->AddComponent<RoleSafeCallbackManager>();
+        AddSceneSetUpManagers(launch);
         launch->AddComponent<HUDManager>()->GetHUD()->mPlayerTemplate = PlayerPlate();
         launch->AddComponent<PoolManager>();
         IResManager::SetInstance(launch->AddComponent<RoleModelShelf>());
@@ -196,19 +176,8 @@ struct Village {
     }
 
     Shared<GameSceneObj> Arrive(ObjID id, std::string name, Vector3 at) {
-        const Shared<GameSceneObj> object = client->GetCurrentScene()->AddSceneObj(id);
-        object->SetObjId(id);
-        object->SetLocation(at.x, at.y, at.z, 0);
-        object->SetDestination(at.x, at.y, at.z, 0, kRunSpeed, 0, 0, 0);
-        Set(*object, "Type", Var(VarType::Int, UnitObjectManager::UnitObjectType_Player));
-        Set(*object, "Resource", Var(VarType::String, std::string("10010001")));
-        Set(*object, "Name", Var(VarType::String, std::move(name)));
-        Set(*object, "MoveSpeed", Var(VarType::Float, kRunSpeed));
-        Set(*object, "Hp", Var(VarType::Int64, int64_t{800}));
-        Set(*object, "MaxHp", Var(VarType::Int64, int64_t{1000}));
-        receiver->Raise(SocketEvent::E_ON_ADD_OBJECT, id, 0);
-        units->AddObj(id);
-        return object;
+        return ArrivePlayer(*client, *receiver, *units,
+                            {.id = id, .name = std::move(name), .at = at, .speed = kRunSpeed});
     }
 
     // The server's word: the time of day turns (at once, as a player who comes in is told it), or the weather.

@@ -3,8 +3,13 @@
 // animated body carrying the points that a unit looks for.
 #pragma once
 
+#include <cmath>
 #include <string>
+#include <utility>
 
+#include "app/core/client_const_define.h"
+#include "audio/audio_event_manager.h"
+#include "audio/game_sound_manager.h"
 #include "base/shared.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
@@ -16,8 +21,25 @@
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "fx/effect_manager.h"
+#include "fx/ui_effect_play_manager.h"
+#include "net/model/game_client.h"
+#include "net/model/game_receiver.h"
+#include "net/session/time_sync_manager.h"
+#include "net/transport/socket_event.h"
+#include "net/transport/var.h"
+#include "platform/channel_mgr.h"
+#include "quest/quest_flow_npc_manager.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"
+#include "scene/scene_func_checker.h"
+#include "scene/story_play_manager.h"
+#include "ui/view/gui_manager.h"
+#include "unit/move/nav_mesh_data_manager.h"
+#include "unit/player/role_safe_callback_manager.h"
+#include "unit/registry/client_create_npc_manager.h"
+#include "unit/registry/item_pick_up_manager.h"
+#include "unit/registry/unit_object_manager.h"
 
 namespace kage::crowd {
 
@@ -45,6 +67,15 @@ inline Ref<SceneObject> PlayerPlate(PlateParts parts = PlateParts::WithTitle) {
     return plate;
 }
 
+// The `n`th seed of a sunflower's spiral, `spacing` metres apart: seeds spread evenly over a disc, each with about
+// spacing² of it. The first `skipped` rings of the spiral are left empty, for whoever stands at the middle.
+inline Vector3 SunflowerSeed(int n, float spacing, int skipped) {
+    constexpr float kGoldenAngle = 2.39996323f;
+    const float radius = spacing * std::sqrt(static_cast<float>(n + skipped));
+    const float angle = kGoldenAngle * static_cast<float>(n);
+    return {radius * std::cos(angle), 0, radius * std::sin(angle)};
+}
+
 // A square ground `size` metres a side, its top at y = 0.
 inline void Ground(float size) {
     const Ref<SceneObject> ground = SceneObject::Create("Ground");
@@ -63,6 +94,50 @@ inline void InterfaceRoot() {
     CanvasPart("HUD", extend);
     CanvasPart("HUDNum", extend);
     SceneObject::Create("UICamera", root->Transform())->AddComponent<Camera>();
+}
+
+// The managers that entering a scene and making its units call on, beside those that a benchmark keeps for itself.
+inline void AddSceneSetUpManagers(const Ref<SceneObject>& launch) {
+    launch->AddComponent<AudioEventManager>();
+    launch->AddComponent<GameSoundManager>();
+    launch->AddComponent<EffectManager>();
+    launch->AddComponent<UIEffectPlayManager>();
+    launch->AddComponent<ChannelMgr>();
+    launch->AddComponent<GUIManager>();
+    launch->AddComponent<QuestFlowNpcManager>();
+    launch->AddComponent<ClientCreateNpcManager>();
+    launch->AddComponent<ItemPickUpManager>();
+    launch->AddComponent<SceneFuncChecker>();
+    launch->AddComponent<StoryPlayManager>();
+    launch->AddComponent<TimeSyncManager>();
+    launch->AddComponent<NavMeshDataManager>();
+    launch->AddComponent<RoleSafeCallbackManager>();
+}
+
+// A player that comes into the scene at `at` and stands there until moved, with most of its hit points.
+struct Arrival {
+    ObjID id;
+    std::string name;
+    Vector3 at;
+    float speed = 5;
+};
+inline Shared<GameSceneObj> ArrivePlayer(GameClient& client, GameReceiver& receiver, UnitObjectManager& units,
+                                         Arrival arrival) {
+    const auto [id, name, at, speed] = std::move(arrival);
+    const Shared<GameSceneObj> object = client.GetCurrentScene()->AddSceneObj(id);
+    object->SetObjId(id);
+    // An arrival brings a destination with the place, here the place itself: the unit stands until it is moved.
+    object->SetLocation(at.x, at.y, at.z, 0);
+    object->SetDestination(at.x, at.y, at.z, 0, speed, 0, 0, 0);
+    object->UpdateProperty("Type", Var(VarType::Int, UnitObjectManager::UnitObjectType_Player));
+    object->UpdateProperty("Resource", Var(VarType::String, std::string("10010001")));
+    object->UpdateProperty("Name", Var(VarType::String, name));
+    object->UpdateProperty("MoveSpeed", Var(VarType::Float, speed));
+    object->UpdateProperty(ClientConstDefine::Hp, Var(VarType::Int64, int64_t{800}));
+    object->UpdateProperty(ClientConstDefine::MaxHp, Var(VarType::Int64, int64_t{1000}));
+    receiver.Raise(SocketEvent::E_ON_ADD_OBJECT, id, 0);
+    units.AddObj(id);
+    return object;
 }
 
 // Gives every player's model as one small body that idles and runs; with `Motion::Bobbing` its states play clips that

@@ -105,4 +105,16 @@ std::optional<fs::path> SetDamagedFileAside(const fs::path& path) {
     return aside;
 }
 
+void RemoveDamagedCopiesOf(const fs::path& path) {
+    const std::string first = path.filename().string() + ".damaged";
+    const std::string later = first + ".";
+    for (const fs::path& file : ListFiles(path.parent_path())) {
+        const std::string name = file.filename().string();
+        const std::string_view number = std::string_view(name).substr(std::min(name.size(), later.size()));
+        const bool isCopy = name == first || (name.starts_with(later) && !number.empty() &&
+                                              number.find_first_not_of("0123456789") == std::string_view::npos);
+        if (isCopy) RemoveFile(file);
+    }
+}
+
 }  // namespace kage

@@ -19,4 +19,7 @@ std::optional<Json> WholePartOfJson(std::string_view text);
 // earlier stays. Nothing if the rename fails, which is logged.
 std::optional<std::filesystem::path> SetDamagedFileAside(const std::filesystem::path& path);
 
+// Removes every copy that SetDamagedFileAside has set aside for the file, for one whose content is to be forgotten.
+void RemoveDamagedCopiesOf(const std::filesystem::path& path);
+
 }  // namespace kage

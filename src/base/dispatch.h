@@ -1,4 +1,8 @@
-// A list of listeners, and the one way in which every event, message and timer of the client calls its listeners.
+// A list of listeners, and the rule by which the client's events, messages and timers call them. One path keeps rules
+// of its own, which its handlers and the scripts that bind there rely on: a server object's property change reaches
+// the receiver's single callback for it, then the unit's own handlers (`IUnitObject::OnObjectPropertyChange`), then
+// the bindings of its id (`BindPropManager::CallBackProp`); each says where it differs, and docs/architecture.md lists
+// the three.
 #pragma once
 
 #include <concepts>

@@ -16,6 +16,7 @@
 #include "unit/base/i_unit_object.h"
 #include "unit/npc/npc_object.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -86,7 +87,6 @@ void BuffComponent::SetBuff() {
     if (ShowsPlaceholder()) return;
     const Shared<GameRecord> record = Record(kBuffRec);
     if (!record || record->GetRowCount() == 0) return;
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
     for (int row = 0; row < record->GetRowCount(); ++row) {
         const std::optional<BuffRow> read = ReadBuffRow(row);
         if (!read) continue;
@@ -101,7 +101,7 @@ void BuffComponent::SetBuff() {
         AddBuff(buff);
         CheckBuffUIStarEffectEvent();
         CheckBuffUISkill123EffectEvent();
-        const Ref<RoleObject> role = units ? units->mRoleObject : nullptr;
+        const Ref<RoleObject> role = LocalPlayer();
         if (role && role->mLockTarget && role->mLockTarget == UnitObject)
             Dispatch(ClientEventDefine::MainPanel_NpcBuffChange, Any::Of(UnitObject->Ident));
     }

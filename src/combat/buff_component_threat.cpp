@@ -13,6 +13,7 @@
 #include "net/transport/var_list.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -67,8 +68,7 @@ void BuffComponent::on_update_hateData(const VarList& args) {
 
 void BuffComponent::GetHatePercent() {
     float value = kNoShare;
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    const Ref<RoleObject> role = units ? units->mRoleObject : nullptr;
+    const Ref<RoleObject> role = LocalPlayer();
     if (role && role->mLockTarget) {
         const List<HateTable>* list = mThreat.m_HateTableDic.Find(role->mLockTarget->Ident);
         if (!list || list->IsEmpty()) return;

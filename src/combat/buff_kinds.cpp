@@ -20,7 +20,7 @@
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/player/role_control_manager.h"
 #include "unit/player/role_object.h"
-#include "unit/registry/unit_object_manager.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {
@@ -39,10 +39,7 @@ void ForcePlay(const Ref<IUnitObject>& unit, std::string action) {
     if (unit && unit->AnimatorComponent) unit->AnimatorComponent->ForcePlayAction(std::move(action), true, false, 0);
 }
 
-Ref<RoleObject> LocalRole() {
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    return units ? units->mRoleObject : nullptr;
-}
+Ref<RoleObject> LocalRole() { return LocalPlayer(); }
 
 // Whether the local player still carries a buff of `type`; the ending buff has left the list by now.
 bool LocalRoleKeeps(BuffType type) {

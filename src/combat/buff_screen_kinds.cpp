@@ -7,7 +7,7 @@
 #include "combat/buff_text.h"
 #include "engine/core/engine.h"
 #include "unit/player/role_object.h"
-#include "unit/registry/unit_object_manager.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 
@@ -48,8 +48,7 @@ void BuffColorGray::OnDestroy() {
     IBuff::OnDestroy();
     if (!local) return;
     // The ending buff has left the list already; another grey buff of the player keeps the screen grey.
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    const Ref<RoleObject> role = units ? units->mRoleObject : nullptr;
+    const Ref<RoleObject> role = LocalPlayer();
     if (role && role->BuffComponent && role->BuffComponent->HasBuff(BuffType_4) != -1) return;
     if (const Ref<CameraManager> cameras = CameraManager::Instance()) cameras->CloseColorGray();
 }

@@ -185,11 +185,13 @@ void ConnectResServerManager::ShowConfigError(int64_t code, ResUpdateDelegate ok
     ShowWordsOf(kConfigErrorKeyPrefix, code, std::move(ok), std::move(cancel));
 }
 
-void ConnectResServerManager::ShowNoRoom(std::string_view folder, float neededMegabytes, ResUpdateDelegate ok,
-                                         ResUpdateDelegate cancel) {
+void ConnectResServerManager::ShowNoRoom(int64_t code, std::string_view folder, float neededMegabytes,
+                                         ResUpdateDelegate ok, ResUpdateDelegate cancel) {
+    const std::string words = GlobalData::GetInitString(kNoRoomKey);
+    // Strings of an older content may lack the words; the failure's own are better than the key.
+    if (words == kNoRoomKey) return ShowPatchError(code, std::move(ok), std::move(cancel));
     Log::Warning("The update has stopped: {} MB are needed in {}", MegabytesText(neededMegabytes), folder);
-    ShowDetail(Format(GlobalData::GetInitString(kNoRoomKey), std::string(folder), MegabytesText(neededMegabytes)),
-               std::move(ok), std::move(cancel));
+    ShowDetail(Format(words, std::string(folder), MegabytesText(neededMegabytes)), std::move(ok), std::move(cancel));
 }
 
 void ConnectResServerManager::ShowWordsOf(std::string_view keyPrefix, int64_t code, ResUpdateDelegate ok,

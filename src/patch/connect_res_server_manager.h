@@ -31,8 +31,9 @@ public:
     NO_SCRIPT void ShowPatchError(int64_t code, ResUpdateDelegate ok, ResUpdateDelegate cancel);
     // The same for a code of the remote configuration's loader, explained by "UI_ConfigError_" and the code.
     NO_SCRIPT void ShowConfigError(int64_t code, ResUpdateDelegate ok, ResUpdateDelegate cancel);
-    // The same for a patch that could not be stored for lack of room: the folder, and the megabytes that it needs.
-    NO_SCRIPT void ShowNoRoom(std::string_view folder, float neededMegabytes, ResUpdateDelegate ok,
+    // The same for a patch that could not be stored for lack of room: the folder, and the megabytes that it needs;
+    // without those words in the start-up strings, as ShowPatchError shows the code.
+    NO_SCRIPT void ShowNoRoom(int64_t code, std::string_view folder, float neededMegabytes, ResUpdateDelegate ok,
                               ResUpdateDelegate cancel);
     // The same dialog, with any text in place of the code.
     void ShowFailure(std::string_view what, ResUpdateDelegate ok, ResUpdateDelegate cancel);

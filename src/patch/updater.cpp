@@ -81,7 +81,7 @@ void ShowStop(const Patcher& patcher, int64_t code, ResUpdateDelegate retry, Res
         constexpr double kHundredthsInByte = 100.0 / (1024 * 1024);
         const auto megabytes =
             static_cast<float>(std::ceil(static_cast<double>(lack->neededBytes) * kHundredthsInByte) / 100);
-        return screen->ShowNoRoom(lack->folder, megabytes, std::move(retry), std::move(quit));
+        return screen->ShowNoRoom(code, lack->folder, megabytes, std::move(retry), std::move(quit));
     }
     if (patcher.HasOwnCode()) return screen->ShowPatchError(code, std::move(retry), std::move(quit));
     screen->ShowNetError(code, std::move(retry), std::move(quit));

@@ -8,7 +8,7 @@
 #include "scene/scene_mode.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/player/role_object.h"
-#include "unit/registry/unit_object_manager.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {
@@ -27,10 +27,7 @@ int CurrentScene() {
     return scenes ? scenes->SceneId : 0;
 }
 
-Ref<RoleObject> Player() {
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    return units ? units->mRoleObject : nullptr;
-}
+Ref<RoleObject> Player() { return LocalPlayer(); }
 
 bool Usable(const Ref<IUnitObject>& unit) { return unit && !unit->IsDestroyed; }
 

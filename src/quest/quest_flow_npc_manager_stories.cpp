@@ -9,7 +9,7 @@
 #include "unit/anim/animator_component.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/player/role_object.h"
-#include "unit/registry/unit_object_manager.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {
@@ -25,10 +25,7 @@ constexpr float kUntilHidden = -1;
 constexpr int kTakeDownArguments = 5;
 constexpr int kNextBubbleArguments = 2;
 
-Ref<RoleObject> Player() {
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    return units ? units->mRoleObject : nullptr;
-}
+Ref<RoleObject> Player() { return LocalPlayer(); }
 
 bool Usable(const Ref<IUnitObject>& unit) { return unit && !unit->IsDestroyed; }
 

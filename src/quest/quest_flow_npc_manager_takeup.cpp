@@ -19,6 +19,7 @@
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/player/player_behaviour_manager.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -45,10 +46,7 @@ int CurrentScene() {
     return scenes ? scenes->SceneId : 0;
 }
 
-Ref<RoleObject> Player() {
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    return units ? units->mRoleObject : nullptr;
-}
+Ref<RoleObject> Player() { return LocalPlayer(); }
 
 bool Usable(const Ref<IUnitObject>& unit) { return unit && !unit->IsDestroyed; }
 

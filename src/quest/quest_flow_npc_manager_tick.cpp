@@ -17,7 +17,7 @@
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/player/player_behaviour_manager.h"
 #include "unit/player/role_object.h"
-#include "unit/registry/unit_object_manager.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {
@@ -30,10 +30,7 @@ constexpr int kStopFlag = 1;
 // The server takes facings in radians.
 constexpr float kDegreesToRadians = 0.017453292f;
 
-Ref<RoleObject> Player() {
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    return units ? units->mRoleObject : nullptr;
-}
+Ref<RoleObject> Player() { return LocalPlayer(); }
 
 bool Usable(const Ref<IUnitObject>& unit) { return unit && !unit->IsDestroyed; }
 

@@ -16,7 +16,7 @@
 #include "ui/view/gui_manager.h"
 #include "ui/view/i_view.h"
 #include "unit/player/role_object.h"
-#include "unit/registry/unit_object_manager.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {
@@ -36,8 +36,7 @@ constexpr std::string_view kBubbleTimer = "TalkBubblePanelShowTalk";
 constexpr float kBubbleDelay = 1.0f;
 
 int64_t OwnGuid() {
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    const Ref<RoleObject> role = units ? units->mRoleObject : Ref<RoleObject>();
+    const Ref<RoleObject> role = LocalPlayer();
     return role && role->DataObject ? role->DataObject->QueryPropInt64("RGuid") : 0;
 }
 

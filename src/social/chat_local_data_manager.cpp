@@ -61,6 +61,8 @@ void ChatLocalDataManager::ReadFileOf(std::string_view partner, const std::strin
         return;
     }
     readFlagDic.Set(partner, true);
+    // Read at last, after a load that could not: saves may write over it again.
+    mUnreadFiles.Remove(path);
     if (Shared<ChatHistory> read = JsonToObject(*text)) {
         playerChatData.Set(partner, std::move(read));
         return;
@@ -69,7 +71,6 @@ void ChatLocalDataManager::ReadFileOf(std::string_view partner, const std::strin
     const Shared<ChatHistory> whole = WholeEntriesOf(*text);
     if (!whole->IsEmpty()) playerChatData.Set(partner, whole);
     if (const std::optional<std::filesystem::path> aside = SetDamagedFileAside(path)) {
-        mUnreadFiles.Remove(path);
         Log::Error("The chat history {} is damaged and has been set aside as {}; {} whole entries were kept", path,
                    aside->filename().string(), whole->Count());
     } else {
@@ -83,8 +84,7 @@ bool ChatLocalDataManager::LoadedByPlayer(std::string_view partner) const { retu
 
 void ChatLocalDataManager::DeleteChatMessage(std::string_view partner) {
     if (!playerChatData.Contains(partner)) return;
-    if (const std::optional<std::string> path = FileOf(GetSavePath(), partner); path && FileExists(*path))
-        RemoveFile(*path);
+    if (const std::optional<std::string> path = FileOf(GetSavePath(), partner)) RemoveHistoryFile(*path);
     readFlagDic.Remove(partner);
     playerChatData.Remove(partner);
 }
@@ -92,11 +92,17 @@ void ChatLocalDataManager::DeleteChatMessage(std::string_view partner) {
 void ChatLocalDataManager::DeleteAllChatMessage(std::string_view playerName) {
     const std::string folder = GetSavePath(playerName);
     for (const std::string& partner : playerChatData.Keys()) {
-        const std::optional<std::string> path = FileOf(folder, partner);
-        if (path && FileExists(*path)) RemoveFile(*path);
+        if (const std::optional<std::string> path = FileOf(folder, partner)) RemoveHistoryFile(*path);
     }
     readFlagDic.Clear();
     playerChatData.Clear();
+}
+
+void ChatLocalDataManager::RemoveHistoryFile(const std::string& path) {
+    if (FileExists(path)) RemoveFile(path);
+    // What was set aside of a damaged history is the same history, and goes with it.
+    RemoveDamagedCopiesOf(path);
+    mUnreadFiles.Remove(path);
 }
 
 void ChatLocalDataManager::Clear() {

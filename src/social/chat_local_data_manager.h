@@ -82,6 +82,8 @@ public:
 private:
     // A damaged file is set aside, and its whole entries kept; one that cannot be read or set aside is never written.
     void ReadFileOf(std::string_view partner, const std::string& path);
+    // The history file and the damaged copies set aside from it.
+    void RemoveHistoryFile(const std::string& path);
     // The partner's file, or nothing when a name is no plain file name.
     std::optional<std::string> FileOf(std::string_view folder, std::string_view partner) const;
 

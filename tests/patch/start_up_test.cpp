@@ -197,6 +197,14 @@ TEST_F(StartUp, AFullDiskIsNamedWithTheRoomThatThePatchNeeds) {
     ASSERT_TRUE(Shows(kError));
     EXPECT_EQ(detail(), fmt::format("No room in {}: 0.01 MB", Folders::Data()));
     EXPECT_TRUE(mLog.Contains("2047 bytes free"));
+
+    // Strings that lack the words for it give those of the failed write, not the key.
+    GlobalData::InitStringDic.Remove("UI_Error_NoRoom");
+    Press(kError, "OK");
+    ASSERT_TRUE(Shows(kPrompt));
+    Press(kPrompt, "OK");
+    ASSERT_TRUE(Shows(kError));
+    EXPECT_EQ(detail(), "Not stored");
     Folders::UseFreeBytes(std::nullopt);
 }
 

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +18,26 @@
 
 namespace kage {
 namespace {
+
+namespace fs = std::filesystem;
+
+// While it lives, a file that its owner may not read cannot be read by this process, even one that runs as root.
+class OwnRightsOnly {
+public:
+    OwnRightsOnly() {
+        syscall(SYS_capget, &mHeader, mHeld);
+        __user_cap_data_struct fewer[2] = {mHeld[0], mHeld[1]};
+        fewer[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &mHeader, fewer);
+    }
+    ~OwnRightsOnly() { syscall(SYS_capset, &mHeader, mHeld); }
+    OwnRightsOnly(const OwnRightsOnly&) = delete;
+    OwnRightsOnly& operator=(const OwnRightsOnly&) = delete;
+
+private:
+    __user_cap_header_struct mHeader{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct mHeld[2] = {};
+};
 
 class ChatHistoryTest : public ChatTest {
 protected:
@@ -128,6 +150,33 @@ TEST_F(ChatHistoryTest, ADamagedFileKeepsItsWholeEntriesAndIsSetAside) {
     EXPECT_EQ(mLog.Errors().size(), std::size(damages));
 }
 
+// A history that cannot be read is not written over, and once it reads it is saved again.
+TEST_F(ChatHistoryTest, AHistoryThatCannotBeReadIsNotWrittenOverUntilItIsRead) {
+    mStore.AddChatDataByPlayer("Aiko", Entry("one"));
+    mStore.SaveChatDataByPlayer("Aiko");
+    const std::string kept = ReadTextFile(FileOf("Aiko")).value();
+    mStore.Clear();
+    fs::permissions(FileOf("Aiko"), fs::perms::none);
+    {
+        const OwnRightsOnly rights;
+        EXPECT_FALSE(mStore.LoadChatDatabyPlayer("Aiko"));
+        EXPECT_FALSE(mStore.LoadedByPlayer("Aiko"));
+        mStore.AddChatDataByPlayer("Aiko", Entry("unsaved"));
+        mStore.SaveChatDataByPlayer("Aiko");
+    }
+    fs::permissions(FileOf("Aiko"), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadTextFile(FileOf("Aiko")), kept);
+
+    const Shared<ChatHistory> list = mStore.LoadChatDatabyPlayer("Aiko");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(*(*list)[0]->content, "one");
+    mStore.AddChatDataByPlayer("Aiko", Entry("two"));
+    mStore.SaveChatDataByPlayer("Aiko");
+    const Shared<ChatHistory> saved = ChatLocalDataManager::JsonToObject(ReadTextFile(FileOf("Aiko")).value());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Count(), 2);
+}
+
 TEST_F(ChatHistoryTest, NamesThatAreNoPlainFileNamesStayInMemory) {
     for (const std::string& partner : List<std::string>{"../evil", "a/b", "a\\b", ".", "..", std::string("a\0b", 3)}) {
         mStore.AddChatDataByPlayer(partner, Entry("x"));
@@ -150,6 +199,33 @@ TEST_F(ChatHistoryTest, DeletingForgetsOnlyPartnersInMemory) {
     mStore.DeleteChatMessage("Aiko");
     EXPECT_FALSE(FileExists(FileOf("Aiko")));
     EXPECT_FALSE(mStore.LoadedByPlayer("Aiko"));
+}
+
+// The copies that were set aside of a damaged history hold the same lines, and a deletion takes them too; another
+// partner's copy, or a file that merely looks like one, stays.
+TEST_F(ChatHistoryTest, DeletingAHistoryTakesItsDamagedCopies) {
+    for (const char* partner : {"Aiko", "Bo"}) {
+        for (int copy = 0; copy < 2; ++copy) {
+            mStore.Clear();
+            WriteTextFile(FileOf(partner), "[{\"sender\":");
+            mStore.LoadChatDatabyPlayer(partner);
+        }
+    }
+    WriteTextFile(FileOf("Aiko") + ".damaged.old", "");
+    mStore.AddChatDataByPlayer("Aiko", Entry("a"));
+    mStore.SaveChatDataByPlayer("Aiko");
+    mStore.DeleteChatMessage("Aiko");
+    EXPECT_FALSE(FileExists(FileOf("Aiko")));
+    EXPECT_FALSE(FileExists(FileOf("Aiko") + ".damaged"));
+    EXPECT_FALSE(FileExists(FileOf("Aiko") + ".damaged.2"));
+    EXPECT_TRUE(FileExists(FileOf("Aiko") + ".damaged.old"));
+    EXPECT_TRUE(FileExists(FileOf("Bo") + ".damaged.2"));
+
+    mStore.AddChatDataByPlayer("Bo", Entry("b"));
+    mStore.OnDeleteRoleSent(kMe);
+    mStore.OnRoleList({});
+    EXPECT_FALSE(FileExists(FileOf("Bo") + ".damaged"));
+    EXPECT_FALSE(FileExists(FileOf("Bo") + ".damaged.2"));
 }
 
 TEST_F(ChatHistoryTest, ARoleDeletionWipesItsHistoryOnlyOnceTheServerAgrees) {

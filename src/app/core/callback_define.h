@@ -1,4 +1,5 @@
-// The ids of the custom messages that the compiled client exchanges with the game server.
+// The ids of custom messages that every tier can name, kept beside the event bus: mostly the server's, and a few of
+// the client's. CustomHeader (net/model) names the others, and takes from here the three that both name.
 #pragma once
 
 namespace kage {

@@ -78,6 +78,9 @@ private:
     void Load() {
         mPath = fs::path(Folders::Data()) / mFileName;
         mValues = Json::Object();
+        // What a write cut short by a crash left beside the file and its copy.
+        RemoveDraftsOf(mPath);
+        if (mForm == Form::Plain) RemoveDraftsOf(BackupPath());
         if (!FileExists(mPath)) return;
 
         std::optional<Bytes> content = ReadFile(mPath);
@@ -108,7 +111,9 @@ private:
         } else {
             Log::Error("{} is damaged; {} values were kept", mPath.string(), mValues.Count());
         }
+        // At once: the file has gone aside, and a crash before the next save would leave the store with none.
         mIsChanged = mValues.Count() > 0;
+        if (mIsChanged) Save();
     }
 
     fs::path BackupPath() const { return mPath.string() + ".bak"; }

@@ -1,5 +1,8 @@
-// The ids of custom messages. Each direction is numbered on its own, so one number may have two names.
+// The ids of custom messages, both ways, for the wire and the tiers above it. Each direction is numbered on its own, so
+// one number may have two names. The three ids that CallbackDefine names too are taken from it, so that they agree.
 #pragma once
+
+#include "app/core/callback_define.h"
 
 namespace kage {
 
@@ -12,7 +15,7 @@ struct CustomHeader {
     static constexpr int CLIENT_CUSTOMMSG_GM = 100;
     // A line of chat: the channel, the content and, for a private line, the recipient's name.
     static constexpr int CLIENT_CUSTOMMSG_CHAT = 150;
-    static constexpr int SERVER_CUSTOM_MEMBER_POSITION = 110;
+    static constexpr int SERVER_CUSTOM_MEMBER_POSITION = CallbackDefine::SERVER_CUSTOM_MEMBER_POSITION;
     static constexpr int MSG_SERVER_CUSTOMMSG_TEAM_LOGIC_STATE_CHANGE = 130;
     static constexpr int SERVER_CUSTOMMSG_TEAM_LEADER_LAST_OBJECT_CHANGE = 131;
     static constexpr int MSG_SERVER_CUSTOMMSG_SCENE_DAMAGE = 132;
@@ -31,10 +34,10 @@ struct CustomHeader {
     static constexpr int SERVER_CUSTOMMSG_ITEM_DROP = 354;
     static constexpr int SERVER_CUSTOMMSG_SERVER_TIME = 355;
     static constexpr int CLIENT_CUSTOMMSG_CHECKED_SELECTROLE = 360;
-    static constexpr int CLIENT_CUSTOMMSG_OPTION = 361;
+    static constexpr int CLIENT_CUSTOMMSG_OPTION = CallbackDefine::CLIENT_CUSTOMMSG_OPTION;
     static constexpr int CLIENT_CUSTOMMSG_GAMETIME = 363;
     static constexpr int SERVER_CUSTOMMSG_GAMETIME = 365;
-    static constexpr int MSG_CLIENT_CUSTOMMSG_GAMETIME_MSG = 365;
+    static constexpr int MSG_CLIENT_CUSTOMMSG_GAMETIME_MSG = CallbackDefine::MSG_CLIENT_CUSTOMMSG_GAMETIME_MSG;
     static constexpr int SERVER_CUSTOMMSG_WEATHER = 366;
     static constexpr int MSG_CLIENT_CUSTOMMSG_TEAM = 400;
     static constexpr int MSG_CLIENT_CUSTOMMSG_MULTISCENE = 401;

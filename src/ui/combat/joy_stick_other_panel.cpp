@@ -22,6 +22,7 @@
 #include "ui/widgets/gui_image_loader.h"
 #include "ui/widgets/gui_tweens.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -241,8 +242,7 @@ Routine JoyStickOtherPanel::HideDBM(float seconds) {
 // ---- The progress buff
 
 void JoyStickOtherPanel::ShowProgressBuff() {
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    const Ref<RoleObject> role = units ? units->mRoleObject : nullptr;
+    const Ref<RoleObject> role = LocalPlayer();
     if (!mBuffProgress || !role || !role->BuffComponent) return;
     const Ref<SceneTransform> widget = Grandparent(mBuffProgress->Transform());
     const Shared<IBuff> buff = role->BuffComponent->GetProgressBuff();

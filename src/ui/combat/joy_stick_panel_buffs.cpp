@@ -1,9 +1,7 @@
-#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "app/core/log_manager.h"
-#include "app/tools/game_tools.h"
 #include "base/numbers.h"
 #include "combat/buff.h"
 #include "combat/buff_component.h"
@@ -20,6 +18,7 @@
 #include "ui/widgets/gui_event_listener.h"
 #include "ui/widgets/gui_image_loader.h"
 #include "ui/widgets/gui_tweens.h"
+#include "ui/widgets/internal/buff_tip.h"
 #include "ui/widgets/touch_button.h"
 #include "unit/player/role_object.h"
 
@@ -35,31 +34,12 @@ constexpr int64_t kRewardBonusBuff = 61067012;
 constexpr std::string_view kRewardBonusText = "Buff_Des_61067012";
 constexpr std::string_view kOverlay = "JoyStickOtherPanel";
 
-// The tip's layout, in the units of its template.
-constexpr Vector2 kDescriptionSize{250, 20};
-constexpr float kDescriptionMostWidth = 250;
-constexpr float kNameMargin = 60;
-constexpr float kNameStripHeight = 37;
-constexpr float kBackgroundMargin = 40;
-constexpr float kBackgroundPadding = 36;
-constexpr float kTimeX = 12.5f;
-constexpr float kTimeTop = -32.7f;
-constexpr float kOneLine = 16;
-constexpr float kTipY = 60;
+// Left of the slot by the tip's own width, the bar standing at the screen's right edge.
+constexpr BuffTipPlace kTipLeftOfSlot{{0, 60}, true};
 
 template <class T>
 void SetShown(const Ref<T>& widget, bool shown) {
     if (widget) widget->Object()->SetActive(shown);
-}
-
-template <class T>
-Ref<T> ChildAs(const Ref<RectTransform>& tip, std::string_view name) {
-    const Ref<SceneTransform> child = tip ? tip->Transform()->Find(name) : nullptr;
-    return child ? child->Object()->GetComponent<T>() : nullptr;
-}
-
-void SetSize(const Ref<RectTransform>& tip, std::string_view name, Vector2 size) {
-    if (const Ref<RectTransform> rectangle = ChildAs<RectTransform>(tip, name)) rectangle->SetSizeDelta(size);
 }
 
 Ref<BuffComponent> BuffsOf(const Ref<RoleObject>& role) { return role ? role->BuffComponent : nullptr; }
@@ -105,17 +85,6 @@ void JoyStickPanel::OnPressBuff(Ref<SceneObject> element, bool pressed) {
     const Shared<IBuff> buff = unitId ? buffs->HasBuffByUnit(*unitId) : nullptr;
     if (!buff || buff->BuffDesc.empty()) return;
 
-    SetShown(mBuffDesc, true);
-    const Ref<TextLabel> description = ChildAs<TextLabel>(mBuffDesc, "BuffDesc");
-    const Ref<TextLabel> time = ChildAs<TextLabel>(mBuffDesc, "BuffTime");
-    const Ref<TextLabel> name = ChildAs<TextLabel>(mBuffDesc, "BuffName");
-    if (description) {
-        if (const Ref<RectTransform> rectangle = description->Object()->GetComponent<RectTransform>())
-            rectangle->SetSizeDelta(kDescriptionSize);
-        GameTools::WrapText(description);
-    }
-    SetShown(time, buff->ShowTime);
-    if (name) name->SetText(buff->BuffName);
     if (buff->mBuffId == kRewardBonusBuff) {
         const Shared<GameSceneObj> data = PlayerData();
         const float bonus = data ? data->QueryPropFloat("RewardBouns") * 100 : 0;
@@ -126,23 +95,7 @@ void JoyStickPanel::OnPressBuff(Ref<SceneObject> element, bool pressed) {
             LogManager::LogError("combat screen: the text ", kRewardBonusText, " does not format: ", error.what());
         }
     }
-    if (description) description->SetText(buff->BuffDesc);
-    if (time) time->SetText(buff->GetTimeStr());
-    mBuffDesc->Transform()->SetParent(slot, false);
-
-    const float nameWidth = name ? name->PreferredWidth() : 0;
-    const float width = std::max({nameWidth + kNameMargin,
-                                  std::min(description ? description->PreferredWidth() : 0, kDescriptionMostWidth),
-                                  time ? time->PreferredWidth() : 0.f});
-    const float descriptionHeight = description ? description->PreferredHeight() : 0;
-    const float timeHeight = time ? time->PreferredHeight() : 0;
-    const float nameHeight = name ? name->PreferredHeight() : 0;
-    if (const Ref<RectTransform> place = time ? time->Object()->GetComponent<RectTransform>() : nullptr)
-        place->SetAnchoredPosition({kTimeX, kTimeTop - (descriptionHeight - kOneLine)});
-    SetSize(mBuffDesc, "_Bg", {nameWidth + kNameMargin, kNameStripHeight});
-    SetSize(mBuffDesc, "Bg",
-            {width + kBackgroundMargin, descriptionHeight + timeHeight + nameHeight + kBackgroundPadding});
-    mBuffDesc->SetAnchoredPosition({-width, kTipY});
+    ShowBuffTip(mBuffDesc, slot, *buff, kTipLeftOfSlot);
 }
 
 void JoyStickPanel::OnDisConnectBuffClear() {

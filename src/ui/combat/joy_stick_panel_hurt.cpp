@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "app/core/client_const_define.h"
 #include "config/combat/change_role_data.h"
 #include "config/combat/skill_data.h"
 #include "net/model/game_scene_obj.h"
@@ -44,7 +45,7 @@ void JoyStickPanel::OnUnitHpChange(const Any& argument) {
     const Ref<GUITweenColor> overlay = mBloodDeadImage;
     if (!role || !role->DataObject || !overlay || !overlay->Object()->ActiveSelf()) return;
     if (argument.TryAs<ObjID>() != role->Ident) return;
-    if (FightComponent::IsNearDeath(*role->DataObject, role->DataObject->QueryPropInt("Hp"))) return;
+    if (FightComponent::IsNearDeath(*role->DataObject, role->DataObject->QueryPropInt(ClientConstDefine::Hp))) return;
     overlay->Stop(true);
     overlay->Object()->SetActive(false);
 }

@@ -85,9 +85,9 @@ const JoyStickPanel::MedicineSide kRed{true,
                                        &CombatScreenWidgets::mCountDi1,
                                        &CombatScreenWidgets::mCount1,
                                        &CombatScreenMedicineAndBuffs::mRedItemData,
-                                       "Hp",
-                                       "MaxHp",
-                                       "MaxHpAdd"};
+                                       ClientConstDefine::Hp,
+                                       ClientConstDefine::MaxHp,
+                                       ClientConstDefine::MaxHpAdd};
 const JoyStickPanel::MedicineSide kBlue{false,
                                         9,
                                         JoyStickPanel::kBlueMedicineId,
@@ -99,9 +99,9 @@ const JoyStickPanel::MedicineSide kBlue{false,
                                         &CombatScreenWidgets::mCountDi2,
                                         &CombatScreenWidgets::mCount2,
                                         &CombatScreenMedicineAndBuffs::mBlueItemData,
-                                        "Mp",
-                                        "MaxMp",
-                                        "MaxMpAdd"};
+                                        ClientConstDefine::Mp,
+                                        ClientConstDefine::MaxMp,
+                                        ClientConstDefine::MaxMpAdd};
 
 template <class T>
 void SetShown(const Ref<T>& widget, bool shown) {

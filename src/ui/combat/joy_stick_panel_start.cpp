@@ -36,7 +36,7 @@
 #include "ui/widgets/touch_pad.h"
 #include "unit/player/role_object.h"
 #include "unit/player/role_safe_callback_manager.h"
-#include "unit/registry/unit_object_manager.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {
@@ -79,10 +79,7 @@ void Show(const Ref<T>& component, bool shown) {
 JoyStickPanel::JoyStickPanel() = default;
 JoyStickPanel::~JoyStickPanel() = default;
 
-Ref<RoleObject> JoyStickPanel::GetRole() const {
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    return units ? units->mRoleObject : nullptr;
-}
+Ref<RoleObject> JoyStickPanel::GetRole() const { return LocalPlayer(); }
 
 Shared<GameSceneObj> JoyStickPanel::PlayerData() const {
     const Ref<RoleObject> role = GetRole();

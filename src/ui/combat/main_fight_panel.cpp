@@ -1,5 +1,6 @@
 #include "ui/combat/main_fight_panel.h"
 
+#include "app/core/client_const_define.h"
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "combat/buff_component.h"
@@ -16,6 +17,7 @@
 #include "ui/widgets/gui_tweens.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -35,10 +37,7 @@ namespace target_frame {
 
 ObjID IdOf(const Any& data) { return data.TryAs<ObjID>().value_or(ObjID{}); }
 
-Ref<RoleObject> LocalRole() {
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    return units ? units->mRoleObject : nullptr;
-}
+Ref<RoleObject> LocalRole() { return LocalPlayer(); }
 
 Ref<IUnitObject> FindUnit(ObjID id) {
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
@@ -65,7 +64,7 @@ double Property(const IUnitObject& unit, std::string_view name) {
 
 }  // namespace
 
-double Hp(const IUnitObject& unit) { return Property(unit, "Hp"); }
+double Hp(const IUnitObject& unit) { return Property(unit, ClientConstDefine::Hp); }
 double TotalHp(const IUnitObject& unit) { return Property(unit, "MaxHp") + Property(unit, "MaxHpAdd"); }
 double Mp(const IUnitObject& unit) { return Property(unit, "Mp"); }
 double TotalMp(const IUnitObject& unit) { return Property(unit, "MaxMp") + Property(unit, "MaxMpAdd"); }

@@ -1,6 +1,3 @@
-#include <algorithm>
-
-#include "app/tools/game_tools.h"
 #include "base/numbers.h"
 #include "combat/buff.h"
 #include "combat/buff_component.h"
@@ -13,6 +10,7 @@
 #include "ui/widgets/gui_event_listener.h"
 #include "ui/widgets/gui_image_loader.h"
 #include "ui/widgets/gui_tweens.h"
+#include "ui/widgets/internal/buff_tip.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/player/role_object.h"
 
@@ -22,33 +20,8 @@ using namespace target_frame;
 
 namespace {
 
-// The tip's layout, in the units of its template.
-constexpr Vector2 kDescriptionSize{250, 20};
-constexpr float kDescriptionMostWidth = 250;
-constexpr float kNameMargin = 60;
-constexpr float kNameStripHeight = 37;
-constexpr float kBackgroundMargin = 40;
-constexpr float kBackgroundPadding = 36;
-constexpr float kTimeX = 12.5f;
-constexpr float kTimeTop = -32.7f;
-constexpr float kOneLine = 16;
-constexpr Vector2 kTipInSlot{20, 50};
-
-Ref<SceneObject> Child(const Ref<RectTransform>& tip, std::string_view name) {
-    const Ref<SceneTransform> child = tip ? tip->Transform()->Find(name) : nullptr;
-    return child ? child->Object() : nullptr;
-}
-
-template <class T>
-Ref<T> ChildAs(const Ref<RectTransform>& tip, std::string_view name) {
-    const Ref<SceneObject> child = Child(tip, name);
-    return child ? child->GetComponent<T>() : nullptr;
-}
-
-void SetSize(const Ref<SceneObject>& object, Vector2 size) {
-    if (!object) return;
-    if (const Ref<RectTransform> rectangle = object->GetComponent<RectTransform>()) rectangle->SetSizeDelta(size);
-}
+// Beside the slot it is shown for, in the units of the tip's template.
+constexpr BuffTipPlace kTipInSlot{{20, 50}};
 
 }  // namespace
 
@@ -134,36 +107,7 @@ void MainFightPanel::OnPressBuff(Ref<SceneObject> element, bool pressed) {
     const Shared<IBuff> buff = buffId && unit->BuffComponent ? unit->BuffComponent->HasBuffByUnit(*buffId) : nullptr;
     if (!buff || buff->BuffDesc.empty() || !mBuffDesc) return hide();
 
-    SetShown(mBuffDesc->Object(), true);
-    const Ref<TextLabel> description = ChildAs<TextLabel>(mBuffDesc, "BuffDesc");
-    const Ref<TextLabel> name = ChildAs<TextLabel>(mBuffDesc, "BuffName");
-    const Ref<TextLabel> time = ChildAs<TextLabel>(mBuffDesc, "BuffTime");
-    if (description) {
-        SetSize(description->Object(), kDescriptionSize);
-        GameTools::WrapText(description);
-        description->SetText(buff->BuffDesc);
-    }
-    if (time) {
-        SetShown(time->Object(), buff->ShowTime);
-        time->SetText(buff->GetTimeStr());
-    }
-    if (name) name->SetText(buff->BuffName);
-    mBuffDesc->Transform()->SetParent(slot, false);
-
-    const float nameWidth = name ? name->PreferredWidth() : 0;
-    const float descriptionWidth = description ? description->PreferredWidth() : 0;
-    const float descriptionHeight = description ? description->PreferredHeight() : 0;
-    const float timeHeight = time ? time->PreferredHeight() : 0;
-    const float nameHeight = name ? name->PreferredHeight() : 0;
-    const float width = std::max({nameWidth + kNameMargin, std::min(descriptionWidth, kDescriptionMostWidth),
-                                  time ? time->PreferredWidth() : 0.f});
-    if (time)
-        if (const Ref<RectTransform> place = time->Object()->GetComponent<RectTransform>())
-            place->SetAnchoredPosition({kTimeX, kTimeTop - (descriptionHeight - kOneLine)});
-    SetSize(Child(mBuffDesc, "_Bg"), {nameWidth + kNameMargin, kNameStripHeight});
-    SetSize(Child(mBuffDesc, "Bg"),
-            {width + kBackgroundMargin, descriptionHeight + timeHeight + nameHeight + kBackgroundPadding});
-    mBuffDesc->SetAnchoredPosition(kTipInSlot);
+    ShowBuffTip(mBuffDesc, slot, *buff, kTipInSlot);
 }
 
 }  // namespace kage

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/core/client_const_define.h"
 #include "app/core/game_define.h"
 #include "app/tools/game_tools.h"
 #include "combat/buff_component.h"
@@ -292,7 +293,7 @@ void HUDFightPlate::PrivateSetBloodStatus(bool on) {
 
 float HUDFightPlate::HpFill() const {
     const Shared<GameSceneObj> data = ownerUnit->DataObject;
-    return Ratio(static_cast<double>(data->QueryPropInt64("Hp")), TotalHp(*data));
+    return Ratio(static_cast<double>(data->QueryPropInt64(ClientConstDefine::Hp)), TotalHp(*data));
 }
 
 void HUDFightPlate::UpdateHp(int) {
@@ -307,7 +308,7 @@ void HUDFightPlate::SetShield(int shield) {
     if (!ownerUnit || !ownerUnit->DataObject) return;
     const Shared<GameSceneObj> data = ownerUnit->DataObject;
     const double total = TotalHp(*data);
-    const double hp = static_cast<double>(data->QueryPropInt64("Hp"));
+    const double hp = static_cast<double>(data->QueryPropInt64(ClientConstDefine::Hp));
     // Before the properties arrive there is no total to measure either part against.
     if (shield == 0 || total <= 0) {
         SetActive(mShield1, false);

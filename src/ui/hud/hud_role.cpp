@@ -1,5 +1,6 @@
 #include "ui/hud/hud_role.h"
 
+#include "app/core/client_const_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "config/core/text_data.h"
@@ -200,8 +201,9 @@ void HUDRole::OnFrame() {
     const int frame = Time::FrameCount();
     if (frame % kBarFrames == 0 && mHp && ownerUnit && ownerUnit->DataObject) {
         const Shared<GameSceneObj> data = ownerUnit->DataObject;
-        const float fill =
-            ownerUnit->IsDead() ? 0 : Ratio(static_cast<double>(data->QueryPropInt64("Hp")), TotalHp(*data));
+        const float fill = ownerUnit->IsDead() ? 0
+                                               : Ratio(static_cast<double>(data->QueryPropInt64(ClientConstDefine::Hp)),
+                                                       TotalHp(*data));
         if (std::abs(mHp->FillAmount() - fill) > 1e-6f) mHp->SetFillAmount(fill);
         UpdateWill();
     }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/core/client_const_define.h"
 #include "combat/buff_component.h"
 #include "engine/canvas/image.h"
 #include "ui/hud/hud_role.h"
@@ -15,7 +16,7 @@ using namespace hud_role;
 void HUDRole::UpdateHp(int) {
     if (!mHp || !ownerUnit || !ownerUnit->DataObject) return;
     const Shared<GameSceneObj> data = ownerUnit->DataObject;
-    mHp->SetFillAmount(Ratio(static_cast<double>(data->QueryPropInt64("Hp")), TotalHp(*data)));
+    mHp->SetFillAmount(Ratio(static_cast<double>(data->QueryPropInt64(ClientConstDefine::Hp)), TotalHp(*data)));
     if (ownerUnit->BuffComponent) SetShield(ownerUnit->BuffComponent->GetDamageAbsorb());
 }
 
@@ -25,7 +26,7 @@ void HUDRole::SetShield(int shield) {
     if (!ownerUnit || !ownerUnit->DataObject || !mShield1 || !mShield2) return;
     const Shared<GameSceneObj> data = ownerUnit->DataObject;
     const double total = TotalHp(*data);
-    const double hp = static_cast<double>(data->QueryPropInt64("Hp"));
+    const double hp = static_cast<double>(data->QueryPropInt64(ClientConstDefine::Hp));
     if (shield == 0) {
         SetActive(mShield1->Object(), false);
         SetActive(mShield2->Object(), false);

@@ -12,7 +12,7 @@
 #include "resources/reference_holders.h"
 #include "unit/move/jump_pointer_renderer.h"
 #include "unit/player/role_object.h"
-#include "unit/registry/unit_object_manager.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 
@@ -56,8 +56,7 @@ void JumpLocationPointerPanel::InitNpcs() {
     ParkAll();
     const Ref<NetManager> net = NetManager::Instance();
     const Shared<GameObj> scene = net && net->GameClient ? net->GameClient->GetCurrentScene() : nullptr;
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    const Ref<RoleObject> role = units ? units->mRoleObject : nullptr;
+    const Ref<RoleObject> role = LocalPlayer();
     if (!scene || !role) return;
     const int level = role->Level;
     const Shared<RowList<PlayerSnatchItem>> points = PlayerSnatch::GetJumpPointsBySceneAndLevel(

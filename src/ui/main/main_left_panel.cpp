@@ -49,6 +49,7 @@
 #include "unit/player/role_control_manager.h"
 #include "unit/player/role_object.h"
 #include "unit/player/role_safe_callback_manager.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -96,10 +97,7 @@ std::string TabLabel(std::string_view text, bool highlight) {
 MainLeftPanel::MainLeftPanel() = default;
 MainLeftPanel::~MainLeftPanel() = default;
 
-Ref<RoleObject> MainLeftPanel::GetRole() const {
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    return units ? units->mRoleObject : nullptr;
-}
+Ref<RoleObject> MainLeftPanel::GetRole() const { return LocalPlayer(); }
 
 Shared<GameSceneObj> MainLeftPanel::PlayerData() const {
     const Ref<RoleObject> role = GetRole();

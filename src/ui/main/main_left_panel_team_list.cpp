@@ -1,3 +1,4 @@
+#include "app/core/client_const_define.h"
 #include "app/core/ui_panel_id_define.h"
 #include "app/tools/game_tools.h"
 #include "base/log.h"
@@ -277,7 +278,7 @@ void MainLeftPanel::OnTeamMemberPropChange(const VarList& args) {
     const std::string name = args.GetString(kPropName).value_or("");
     const int64_t value = args.GetInt64(kPropValue);
     const int64_t maximum = args.GetInt64(kPropMaximum);
-    if (name == "Hp") {
+    if (name == ClientConstDefine::Hp) {
         onUpdatePlayerHP(guid, value, maximum);
     } else {
         onUpdatePlayerMP(guid, value, maximum);

@@ -1,6 +1,3 @@
-#include <algorithm>
-
-#include "app/tools/game_tools.h"
 #include "base/numbers.h"
 #include "combat/buff.h"
 #include "combat/buff_component.h"
@@ -13,6 +10,7 @@
 #include "ui/widgets/gui_event_listener.h"
 #include "ui/widgets/gui_image_loader.h"
 #include "ui/widgets/gui_tweens.h"
+#include "ui/widgets/internal/buff_tip.h"
 #include "unit/base/i_unit_object.h"
 
 namespace kage {
@@ -21,27 +19,8 @@ using namespace main_panel;
 
 namespace {
 
-// The description box's layout, in the units of its template.
-constexpr Vector2 kDescriptionSize{250, 20};
-constexpr float kDescriptionMostWidth = 250;
-constexpr float kNameMargin = 60;
-constexpr float kNameStripHeight = 37;
-constexpr float kBackgroundMargin = 40;
-constexpr float kBackgroundPadding = 36;
-constexpr float kTimeX = 12.5f;
-constexpr float kTimeTop = -32.7f;
-constexpr float kOneLine = 16;
-constexpr Vector2 kBoxInSlot{20, 50};
-
-template <class T>
-Ref<T> ChildAs(const Ref<RectTransform>& box, std::string_view name) {
-    const Ref<SceneTransform> child = box ? box->Transform()->Find(name) : nullptr;
-    return child ? child->Object()->GetComponent<T>() : nullptr;
-}
-
-void SetSize(const Ref<RectTransform>& rectangle, Vector2 size) {
-    if (rectangle) rectangle->SetSizeDelta(size);
-}
+// Beside the slot it is shown for, in the units of the box's template.
+constexpr BuffTipPlace kBoxInSlot{{20, 50}};
 
 template <class T>
 Ref<T> SlotPart(const Ref<SceneTransform>& strip, const std::string& path) {
@@ -101,35 +80,7 @@ void MainPanel::OnPressRoleBuff(Ref<SceneObject> icon, bool pressed) {
     const Shared<IBuff> buff = unitId ? mRole->BuffComponent->HasBuffByUnit(*unitId) : nullptr;
     if (!buff || buff->BuffDesc.empty()) return;
 
-    SetShown(mRoleBuffDesc->Object(), true);
-    const Ref<TextLabel> description = ChildAs<TextLabel>(mRoleBuffDesc, "BuffDesc");
-    const Ref<TextLabel> name = ChildAs<TextLabel>(mRoleBuffDesc, "BuffName");
-    const Ref<TextLabel> time = ChildAs<TextLabel>(mRoleBuffDesc, "BuffTime");
-    if (description) {
-        SetSize(description->Object()->GetComponent<RectTransform>(), kDescriptionSize);
-        GameTools::WrapText(description);
-        description->SetText(buff->BuffDesc);
-    }
-    if (time) {
-        SetShown(time->Object(), buff->ShowTime);
-        time->SetText(buff->GetTimeStr());
-    }
-    if (name) name->SetText(buff->BuffName);
-    mRoleBuffDesc->Transform()->SetParent(slot, false);
-
-    const float nameWidth = name ? name->PreferredWidth() : 0;
-    const float descriptionHeight = description ? description->PreferredHeight() : 0;
-    const float width = std::max({nameWidth + kNameMargin,
-                                  std::min(description ? description->PreferredWidth() : 0.f, kDescriptionMostWidth),
-                                  time ? time->PreferredWidth() : 0.f});
-    if (time)
-        if (const Ref<RectTransform> place = time->Object()->GetComponent<RectTransform>())
-            place->SetAnchoredPosition({kTimeX, kTimeTop - (descriptionHeight - kOneLine)});
-    SetSize(ChildAs<RectTransform>(mRoleBuffDesc, "_Bg"), {nameWidth + kNameMargin, kNameStripHeight});
-    SetSize(ChildAs<RectTransform>(mRoleBuffDesc, "Bg"),
-            {width + kBackgroundMargin, descriptionHeight + (time ? time->PreferredHeight() : 0) +
-                                            (name ? name->PreferredHeight() : 0) + kBackgroundPadding});
-    mRoleBuffDesc->SetAnchoredPosition(kBoxInSlot);
+    ShowBuffTip(mRoleBuffDesc, slot, *buff, kBoxInSlot);
 }
 
 }  // namespace kage

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "app/core/client_const_define.h"
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
@@ -22,6 +23,7 @@
 #include "unit/base/i_unit_object.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/link_npc_manager.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -147,7 +149,7 @@ void MainPanel::CheckSystemState() {
 void MainPanel::ShowHpAndMp() {
     const Ref<IUnitObject> player = Player();
     if (!player) return;
-    const int64_t hp = Property(*player, "Hp");
+    const int64_t hp = Property(*player, ClientConstDefine::Hp);
     int64_t hpTotal = Property(*player, "MaxHp") + Property(*player, "MaxHpAdd");
     if (hpTotal == 0) hpTotal = 1;
     SetText(mHpTextTex, Formatted(hp) + "/" + Formatted(hpTotal));
@@ -253,8 +255,7 @@ void MainPanel::OnShowOtherPlayerInfo(const Any& data) {
 
 void MainPanel::SetStartLockTarget() {
     if (!InGuideScene()) return;
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    const Ref<RoleObject> role = units ? units->mRoleObject : nullptr;
+    const Ref<RoleObject> role = LocalPlayer();
     if (role && role->mLockTarget) OnLockTarget(Any::Of(role->mLockTarget->Ident));
 }
 

@@ -24,6 +24,7 @@
 #include "unit/player/player_behaviour_manager.h"
 #include "unit/player/role_control_manager.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -196,8 +197,7 @@ void AutoFightComponent::OnUpdate() {
 }
 
 void AutoFightComponent::WalkTo(Vector3 target, bool includeFindPath) {
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    const Ref<RoleObject> role = units ? units->mRoleObject : nullptr;
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role || !role->DataObject) return;
     role->SetFindPathMove(target, role->DataObject->QueryPropFloat("MoveSpeed"), true, false, includeFindPath);
 }

@@ -10,6 +10,7 @@
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/npc/npc_object.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -28,10 +29,7 @@ bool IdleOrRunning(const Ref<IUnitObject>& unit) {
     return fsm && (fsm->InState(FSMDefine::FSMSTATE_IDLE) || fsm->InState(FSMDefine::FSMSTATE_RUN));
 }
 
-Ref<RoleObject> Role() {
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    return units ? units->mRoleObject : nullptr;
-}
+Ref<RoleObject> Role() { return LocalPlayer(); }
 
 Vector3 Grounded(Vector3 point) {
     const Ref<NavMeshDataManager> nav = NavMeshDataManager::Instance();

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/core/client_const_define.h"
 #include "app/core/installed.h"
 #include "app/core/log_manager.h"
 #include "app/core/services/combat_screen.h"
@@ -201,8 +202,8 @@ bool AutoFightComponent::GetConsume(int64_t skillId) {
                     std::to_string(FindJoy() ? Installed<CombatScreenService>::Get().GetSkillLevel(mJoy, skillId) : 1));
         // A formula that does not evaluate costs -1, which every player can pay.
         const int cost = NBolan::CalucateInt(text);
-        affordable |= auto_fight::CostMet((*kinds)[i], cost, data->QueryPropInt64("Hp"), data->QueryPropInt64("Mp"),
-                                          data->QueryPropInt("Ang"));
+        affordable |= auto_fight::CostMet((*kinds)[i], cost, data->QueryPropInt64(ClientConstDefine::Hp),
+                                          data->QueryPropInt64("Mp"), data->QueryPropInt("Ang"));
     }
     return affordable;
 }

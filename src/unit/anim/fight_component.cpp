@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "app/core/client_const_define.h"
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/game_define.h"
@@ -137,7 +138,7 @@ void FightComponent::Hurt(Ref<IUnitObject> sender, int damage, int damageCate, i
     if (damage < 0) {
         bool flashes = true;
         for (const std::string_view model : kUnflashedModels) flashes = flashes && unit.ModelId != model;
-        const int hp = unit.DataObject ? unit.DataObject->QueryPropInt("Hp") : 0;
+        const int hp = unit.DataObject ? unit.DataObject->QueryPropInt(ClientConstDefine::Hp) : 0;
         if (flashes && static_cast<int64_t>(hp) + damage > 0) BeHurtRim();
         if (local && OneOf(type, {1, 17, 18, 25})) {
             Dispatch(ClientEventDefine::Role_HpHurt, Any(unit.DataObject && IsNearDeath(*unit.DataObject, hp)));

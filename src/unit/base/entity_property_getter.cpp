@@ -1,5 +1,7 @@
 #include "unit/base/entity_property_getter.h"
 
+#include "app/core/client_const_define.h"
+
 namespace kage {
 
 std::string EntityPropertyGetter::CheckGetPropertyString(Shared<IGameObj> dataObj, std::string_view propName) {
@@ -179,7 +181,7 @@ int64_t EntityPropertyGetter::GetHelpSkillCD(Shared<IGameObj> dataObj) {
 }
 
 int64_t EntityPropertyGetter::GetHp(Shared<IGameObj> dataObj) {
-    return CheckGetPropertyInt64(std::move(dataObj), "Hp");
+    return CheckGetPropertyInt64(std::move(dataObj), ClientConstDefine::Hp);
 }
 
 int64_t EntityPropertyGetter::GetMaxHp(Shared<IGameObj> dataObj) {

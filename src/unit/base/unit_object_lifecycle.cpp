@@ -46,6 +46,7 @@
 #include "unit/player/role_object.h"
 #include "unit/registry/drop_jump_out.h"
 #include "unit/registry/link_npc_manager.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -350,8 +351,7 @@ void IUnitObject::SetNpcItemInfo() {
 }
 
 bool IUnitObject::MasterRole() const {
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    const Ref<RoleObject> role = units ? units->mRoleObject : nullptr;
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role || !DataObject) return false;
     return DataObject->QueryPropObject("MasterID") == role->Ident;
 }
@@ -426,8 +426,7 @@ void IUnitObject::DestroyObject() {
     ShowSpeakUI(false, "", -1);
     ShowEmoji(false, "");
     if (DynamicCast<NpcObject>(this) || DynamicCast<PlayerObject>(this)) {
-        const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-        const Ref<RoleObject> role = units ? units->mRoleObject : nullptr;
+        const Ref<RoleObject> role = LocalPlayer();
         if (role && role->mLockTarget && role->mLockTarget->Ident == Ident) role->LockTargetClear();
     }
     if (mSuperEffect) SceneObject::Destroy(mSuperEffect->Object());

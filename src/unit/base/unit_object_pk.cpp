@@ -11,6 +11,7 @@
 #include "unit/base/internal/unit_kinds.h"
 #include "unit/base/unit_relation_rules.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -27,11 +28,6 @@ constexpr std::string_view kUpdateHudTimer = "updateHUD";
 constexpr float kUpdateHudSeconds = 0.5f;
 constexpr int kPKModeWhite = 0;
 constexpr int kPKModeShown = 1;
-
-Ref<RoleObject> LocalPlayer() {
-    const auto units = UnitObjectManager::Instance();
-    return units ? units->mRoleObject : nullptr;
-}
 
 }  // namespace
 

@@ -19,7 +19,7 @@
 #include "unit/base/i_unit_object.h"
 #include "unit/base/internal/unit_kinds.h"
 #include "unit/player/role_object.h"
-#include "unit/registry/unit_object_manager.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {
@@ -107,8 +107,7 @@ void IUnitObject::OnPlayerMPChanged(Shared<GameSceneObj>) {
     const Ref<ClientEventManager> events = ClientEventManager::Instance();
     if (!events) return;
     events->DispatchEvent(ClientEventDefine::MainPanel_OhterPlayerInfoMsg, Any::Of(Ident));
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    const Ref<RoleObject> role = units ? units->mRoleObject : nullptr;
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role || !role->DataObject || role->DataObject->QueryPropInt("TeamID") < 1 || !DataObject) return;
     events->DispatchEvent(ClientEventDefine::UpdatePlayerMP, Any(DataObject->QueryPropInt64("RGuid")));
 }

@@ -14,6 +14,7 @@
 #include "unit/base/internal/unit_kinds.h"
 #include "unit/base/unit_relation_rules.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -29,15 +30,14 @@ constexpr int kTemporaryPlayer = 1;
 constexpr int kDuelForceState = 1;
 
 // The local player's unit when it has a data object.
-Ref<RoleObject> LocalPlayer() {
-    const auto units = UnitObjectManager::Instance();
-    const Ref<RoleObject> role = units ? units->mRoleObject : nullptr;
+Ref<RoleObject> LocalPlayerWithData() {
+    const Ref<RoleObject> role = LocalPlayer();
     return role && role->DataObject ? role : nullptr;
 }
 
 // Whether column 1 of one of the local player's records holds the name.
 bool RecordHolds(std::string_view record, const std::string& name) {
-    const auto local = LocalPlayer();
+    const auto local = LocalPlayerWithData();
     if (!local || !local->DataObject->FindRecord(record)) return false;
     const int rows = local->DataObject->GetRecordRows(record);
     for (int row = 0; row < rows; ++row) {
@@ -57,7 +57,7 @@ void FreshDisplayCap() {
 }  // namespace
 
 bool IUnitObject::IsMyTeacherStudent() {
-    const auto local = LocalPlayer();
+    const auto local = LocalPlayerWithData();
     // A blank name is nobody's, so a player without teacher or students is no kin of a player not yet named.
     if (!local || !DataObject || local->Name.empty()) return false;
     return UnitRelationRules::NameListHolds(DataObject->QueryPropString("StudentName"), local->Name) ||
@@ -65,13 +65,13 @@ bool IUnitObject::IsMyTeacherStudent() {
 }
 
 bool IUnitObject::IsMyLover() {
-    const auto local = LocalPlayer();
+    const auto local = LocalPlayerWithData();
     return local && DataObject && !local->Name.empty() &&
            DataObject->QueryPropString("MarriagePalyerName") == local->Name;
 }
 
 bool IUnitObject::IsMyComradeTeamGuid() {
-    const auto local = LocalPlayer();
+    const auto local = LocalPlayerWithData();
     return local && DataObject &&
            UnitRelationRules::SameComradeTeam(DataObject->QueryPropInt64("ComradeTeamGuid"),
                                               local->DataObject->QueryPropInt64("ComradeTeamGuid"));
@@ -82,7 +82,7 @@ bool IUnitObject::IsMyEnemy() { return RecordHolds("EnemyRecord", Name); }
 bool IUnitObject::IsMyFriend() { return RecordHolds("FriendRecord", Name); }
 
 bool IUnitObject::IsMyPKEnemy() {
-    const auto local = LocalPlayer();
+    const auto local = LocalPlayerWithData();
     return local && DataObject && DataObject->QueryPropInt("ForceState") == kDuelForceState &&
            local->DataObject->QueryPropInt("ForceState") == kDuelForceState && local->PKOpponent == RGuid;
 }
@@ -90,7 +90,7 @@ bool IUnitObject::IsMyPKEnemy() {
 bool IUnitObject::IsMyTeam() { return RecordHolds("team_rec", Name); }
 
 bool IUnitObject::IsMyChaseTarget() {
-    const auto local = LocalPlayer();
+    const auto local = LocalPlayerWithData();
     return local && DataObject &&
            UnitRelationRules::IsChaseMatch(DataObject->QueryPropInt64("RGuid"),
                                            local->DataObject->QueryPropInt64("ChaseTargetRGuid"),

@@ -4,13 +4,12 @@
 #include "app/core/client_event_manager.h"
 #include "engine/core/scene_object.h"
 #include "unit/player/role_object.h"
-#include "unit/registry/unit_object_manager.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 
 void RelativeRolePos::OnFrame() {
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    const Ref<RoleObject> role = units ? units->mRoleObject : nullptr;
+    const Ref<RoleObject> role = LocalPlayer();
     const Ref<ClientEventManager> events = ClientEventManager::Instance();
     if (!role || !events) return;
     const Vector3 relative = Object()->Transform()->Position() - role->Position();

@@ -1,5 +1,6 @@
 #include "unit/npc/npc_object.h"
 
+#include "app/core/client_const_define.h"
 #include "app/core/client_event_manager.h"
 #include "base/log.h"
 #include "base/numbers.h"
@@ -53,7 +54,7 @@ void NpcObject::CreateObject() {
         mShowWill = NpcRules::ShowsWill(NpcType, script, DataObject ? DataObject->QueryPropInt("MaxWill") : 0);
         if (NpcRules::IsCameraBoss(NpcType)) mIsBoss = IsBoss = true;
         RegistPropChange("Level", {this, &IUnitObject::OnLevelChange}, true);
-        RegistPropChange("Hp", {this, &IUnitObject::OnHpChange}, true);
+        RegistPropChange(std::string(ClientConstDefine::Hp), {this, &IUnitObject::OnHpChange}, true);
         RegistPropChange("MoveSpeed", {this, &IUnitObject::OnMoveSpeedChange}, true);
         RegistPropChange("NameColor", {this, &NpcObject::OnHpColorChange}, true);
         RegistPropChange("ShowingState", {this, &NpcObject::OnChangeShowingState}, false);

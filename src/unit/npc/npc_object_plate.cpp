@@ -1,3 +1,4 @@
+#include "app/core/client_const_define.h"
 #include "app/core/client_event_manager.h"
 #include "config/core/game_data.h"
 #include "config/core/text_data.h"
@@ -84,7 +85,7 @@ void NpcObject::SetUpCombat() {
             break;
     }
     if (plate.hpBindings) {
-        BindProp("Hp", {this, &NpcObject::OnNpcHpChange}, false);
+        BindProp(std::string(ClientConstDefine::Hp), {this, &NpcObject::OnNpcHpChange}, false);
         BindProp("MaxHp", {this, &NpcObject::OnNpcHpChange}, false);
         BindProp("MaxHpAdd", {this, &NpcObject::OnNpcHpChange}, true);
         BindProp("RoleHide", {this, &NpcObject::OnNpcHideChange}, true);

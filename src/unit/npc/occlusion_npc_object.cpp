@@ -1,5 +1,6 @@
 #include "unit/npc/occlusion_npc_object.h"
 
+#include "app/core/client_const_define.h"
 #include "app/core/log_manager.h"
 #include "app/tools/game_tools.h"
 #include "config/core/text_data.h"
@@ -36,7 +37,7 @@ void OcclusionNpcObject::InstantiateComplete(Ref<SceneObject> go) {
 
 void OcclusionAttackingNpcObject::CreateObject() {
     if (DataObject) NpcType = DataObject->QueryPropInt("NpcType");
-    RegistPropChange("Hp", {this, &IUnitObject::OnHpChange}, true);
+    RegistPropChange(std::string(ClientConstDefine::Hp), {this, &IUnitObject::OnHpChange}, true);
     IsComputeCollision = true;
     const Shared<NpcItem> row = NpcData::GetNpcItem(ConfigId());
     if (!row) {
@@ -68,7 +69,7 @@ void OcclusionAttackingNpcObject::InstantiateComplete(Ref<SceneObject> go) {
     if (name.empty()) name = std::to_string(ConfigId());
     Name = name;
     AddNormalHud(Name, DataObject->QueryPropInt("HpRatio"), 100, HUDManager::MONSTER);
-    BindProp("Hp", {this, &NpcObject::OnNpcHpChange}, false);
+    BindProp(std::string(ClientConstDefine::Hp), {this, &NpcObject::OnNpcHpChange}, false);
     BindProp("MaxHp", {this, &NpcObject::OnNpcHpChange}, false);
     BindProp("MaxHpAdd", {this, &NpcObject::OnNpcHpChange}, true);
     BindProp("RoleHide", {this, &OcclusionAttackingNpcObject::OnNpcHideChange}, true);

@@ -4,7 +4,7 @@
 #include "app/core/client_event_manager.h"
 #include "unit/anim/auto_fight_component.h"
 #include "unit/player/role_object.h"
-#include "unit/registry/unit_object_manager.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 
@@ -28,8 +28,7 @@ void PlayerBehaviourManager::SetAction(ActionBehaviour ab) {
         Raise(ClientEventDefine::CancelAutoPath);
         return;
     }
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    const Ref<RoleObject> role = units ? units->mRoleObject : nullptr;
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role) return;
     if (role->AutoFight() && role->AutoFightComponent) role->AutoFightComponent->SetAutoFight(false);
     if (ab == ActionBehaviour::TEAM_FOLLOW || role->CaptainID() < 1) return;

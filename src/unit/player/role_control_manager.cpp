@@ -22,7 +22,7 @@
 #include "unit/move/move_component.h"
 #include "unit/player/role_control_rules.h"
 #include "unit/player/role_object.h"
-#include "unit/registry/unit_object_manager.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {
@@ -54,8 +54,7 @@ void RoleControlManager::OnCreated() {
 
 void RoleControlManager::OnUpdate() {
     if (mLockMove) return;
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    const Ref<RoleObject> current = units ? units->mRoleObject : nullptr;
+    const Ref<RoleObject> current = LocalPlayer();
     if (!current || !current->DataObject) return;
     if (!mRole) {
         mRole = current;

@@ -21,6 +21,7 @@
 #include "unit/npc/simple_npc_kinds.h"
 #include "unit/player/role_control_manager.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -136,8 +137,7 @@ void RoleControlManager::RayCastUnit() {
 void RoleControlManager::CheckOtherPlayerInfo() {
     if (mShowOtherPlayerID.IsNull()) return;
     mShowOtherPlayerID = {};
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    if (const Ref<RoleObject> role = units ? units->mRoleObject : nullptr) role->SetLockTargetUI();
+    if (const Ref<RoleObject> role = LocalPlayer()) role->SetLockTargetUI();
 }
 
 void RoleControlManager::Update_InteractiveGrass() {

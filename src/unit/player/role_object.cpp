@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "app/core/client_const_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
 #include "app/core/installed.h"
@@ -140,10 +141,13 @@ void RoleObject::InstantiateComplete(Ref<SceneObject> go) {
 
     const auto bind = [this](void (RoleObject::*handler)(Shared<GameSceneObj>)) { return BindCallBack(this, handler); };
     BindProp("MoveSpeed", bind(&RoleObject::OnMoveSpeedChange), true);
-    for (const char* info : {"Hp", "MaxHp", "MaxHpAdd", "Level", "FightingCapacity", "MaxFightingCapacity"}) {
-        BindProp(info, bind(&RoleObject::OnRoleInfoChange), true);
+    using Names = ClientConstDefine;
+    for (const std::string_view info : {Names::Hp, Names::MaxHp, Names::MaxHpAdd, Names::Level, Names::FightingCapacity,
+                                        Names::MaxFightingCapacity}) {
+        BindProp(std::string(info), bind(&RoleObject::OnRoleInfoChange), true);
     }
-    for (const char* mana : {"Mp", "MaxMp", "MaxMpAdd"}) BindProp(mana, bind(&RoleObject::OnRoleMpChanged), true);
+    for (const std::string_view mana : {Names::Mp, Names::MaxMp, Names::MaxMpAdd})
+        BindProp(std::string(mana), bind(&RoleObject::OnRoleMpChanged), true);
     for (const char* limit : {"CantUseSkill", "CantUseItem"}) {
         BindProp(limit, bind(&RoleObject::OnRoleCantUseSkillChange), true);
     }

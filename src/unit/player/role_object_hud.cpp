@@ -7,7 +7,7 @@
 #include "ui/hud/hud_role.h"
 #include "unit/anim/auto_fight_component.h"
 #include "unit/player/role_object.h"
-#include "unit/registry/unit_object_manager.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {
@@ -38,8 +38,7 @@ void RoleObject::AddHud(const std::string& name, int hp, int maxHp) {
     huds->RoleHUD = hud;
     huds->AddHud(hud);
     if (plate) plate->UpdatePKMode();
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    const Ref<RoleObject> role = units ? units->mRoleObject : nullptr;
+    const Ref<RoleObject> role = LocalPlayer();
     const int64_t leader = role && role->DataObject ? role->DataObject->QueryPropInt64("LeaderID") : 0;
     hud->IsLeader(leader >= 1 && leader == mRGuid, kOwnTeamMark);
 }

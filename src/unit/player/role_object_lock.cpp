@@ -65,6 +65,25 @@ bool IsAutoFight(const Ref<IUnitObject>& unit) {
 
 float GroundDistance(Vector3 a, Vector3 b) { return GameTools::Distance2D(a, b); }
 
+// What both lock updates check first: no lock while a level loads or without auto-fight; none shown while targets are
+// hidden or a cut-scene plays; and a lock on a team mate or a hidden unit is dropped. False when the update ends here.
+bool LockMayGoOn(RoleObject& role) {
+    const Ref<LoadingManager> loading = LoadingManager::Instance();
+    if (!role.AutoFightComponent || (loading && loading->IsLoadingLevel)) return false;
+    const Ref<StoryPlayManager> story = StoryPlayManager::Instance();
+    if (!role.mShowTarget || (story && story->PlayCGing)) {
+        role.ShowTargetUI(false);
+        role.LockTargetClear();
+        return false;
+    }
+    const Ref<IUnitObject>& target = role.mLockTarget;
+    if (target && ((target.As<PlayerObject>() && target->IsMyTeam()) || IsHidden(target))) {
+        role.LockTargetClear();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void RoleObject::SetLockData(const std::string& modelId) {
@@ -86,18 +105,7 @@ void RoleObject::SetLockData(const std::string& modelId) {
 }
 
 void RoleObject::UpdateLockEnemyRemote() {
-    const Ref<LoadingManager> loading = LoadingManager::Instance();
-    if (!AutoFightComponent || (loading && loading->IsLoadingLevel)) return;
-    const Ref<StoryPlayManager> story = StoryPlayManager::Instance();
-    if (!mShowTarget || (story && story->PlayCGing)) {
-        ShowTargetUI(false);
-        LockTargetClear();
-        return;
-    }
-    if (mLockTarget && ((mLockTarget.As<PlayerObject>() && mLockTarget->IsMyTeam()) || IsHidden(mLockTarget))) {
-        LockTargetClear();
-        return;
-    }
+    if (!LockMayGoOn(*this)) return;
     const bool autoOn = IsAutoFight(Ref<IUnitObject>(this));
     const bool wide = mIsArrow || !mIsPress;
 
@@ -155,18 +163,7 @@ void RoleObject::UpdateLockEnemyRemote() {
 }
 
 void RoleObject::UpdateLockEnemyMalee() {
-    const Ref<LoadingManager> loading = LoadingManager::Instance();
-    if (!AutoFightComponent || (loading && loading->IsLoadingLevel)) return;
-    const Ref<StoryPlayManager> story = StoryPlayManager::Instance();
-    if (!mShowTarget || (story && story->PlayCGing)) {
-        ShowTargetUI(false);
-        LockTargetClear();
-        return;
-    }
-    if (mLockTarget && ((mLockTarget.As<PlayerObject>() && mLockTarget->IsMyTeam()) || IsHidden(mLockTarget))) {
-        LockTargetClear();
-        return;
-    }
+    if (!LockMayGoOn(*this)) return;
     const bool autoOn = IsAutoFight(Ref<IUnitObject>(this));
     Ref<IUnitObject> found;
     if (const Ref<IUnitObject> target = mLockTarget) {

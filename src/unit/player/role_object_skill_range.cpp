@@ -10,7 +10,7 @@
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"
 #include "unit/player/role_object.h"
-#include "unit/registry/unit_object_manager.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 
@@ -242,8 +242,7 @@ void RoleObject::SetSkillRangeRotation() {
 
 Vector3 RoleObject::SetSkillRangeStickOver() {
     if (!mSkillRange) {
-        const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-        const Ref<RoleObject> role = units ? units->mRoleObject : nullptr;
+        const Ref<RoleObject> role = LocalPlayer();
         return role ? role->Position() : Position();
     }
     mIsShowSkillRange = false;

@@ -13,7 +13,7 @@
 #include "resources/resources_define.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/item_pick_up.h"
-#include "unit/registry/unit_object_manager.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {
@@ -111,8 +111,7 @@ void DropJumpOut::OnFrame() {
         Finish();
         return;
     }
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    const Ref<RoleObject> role = units ? units->mRoleObject : nullptr;
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role) {
         mRecycle ? SetEnabled(false) : SceneObject::Destroy(Ref<Component>(this));
         return;

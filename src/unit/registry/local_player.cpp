@@ -8,10 +8,7 @@
 
 namespace kage {
 
-Ref<RoleObject> LocalPlayer() {
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    return units ? units->mRoleObject : nullptr;
-}
+Ref<RoleObject> LocalPlayer() { return UnitObjectManager::LocalPlayer(); }
 
 Shared<GameObj> LocalPlayerData() {
     const Ref<RoleObject> player = LocalPlayer();

@@ -20,19 +20,10 @@
 #include "unit/base/i_unit_object.h"
 #include "unit/base/visual_object_manager.h"
 #include "unit/move/nav_mesh_data_manager.h"
-#include "unit/npc/carrier_npc_object.h"
-#include "unit/npc/controller_npc_object.h"
-#include "unit/npc/event_npc_object.h"
-#include "unit/npc/map_item_npc_object.h"
-#include "unit/npc/npc_object.h"
-#include "unit/npc/occlusion_npc_object.h"
-#include "unit/npc/partner_npc_object.h"
 #include "unit/npc/player_object.h"
-#include "unit/npc/simple_npc_kinds.h"
-#include "unit/npc/trajactory_npc_object.h"
-#include "unit/npc/trap_npc_object.h"
 #include "unit/player/role_object.h"
 #include "unit/player/role_safe_callback_manager.h"
+#include "unit/registry/internal/npc_kinds.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -44,70 +35,6 @@ constexpr int kPkFlagEffect = 65402018;
 constexpr float kGroundProbeRise = 0.5f;
 // Players below this level do not see the NPCs whose row hides them early.
 constexpr int kLevel5HideUntil = 15;
-
-using MakeNpc = Ref<IUnitObject> (*)(SceneObject& holder);
-
-template <class Kind>
-Ref<IUnitObject> Make(SceneObject& holder) {
-    return holder.AddComponent<Kind>();
-}
-
-// The NPC kinds by the server's "Script".
-const Map<std::string, MakeNpc>& NpcKinds() {
-    static const Map<std::string, MakeNpc> kinds = [] {
-        Map<std::string, MakeNpc> table;
-        for (const char* script : {"NormalNpc",
-                                   "SkillNpc",
-                                   "GuideNpc",
-                                   "SummonNpc",
-                                   "FunctionNpc",
-                                   "NinjaArenaNpc",
-                                   "GatherNpc",
-                                   "TowerSceneDoor",
-                                   "QuestionNpc",
-                                   "PKFlagNpc",
-                                   "GroupPKNpc",
-                                   "GroupPKNormalNpc",
-                                   "GroupPKGatherNpc",
-                                   "BrisolaTrialNpc",
-                                   "GeneralNpc",
-                                   "DoorNpc",
-                                   "PatrolNpc",
-                                   "MagicPracticeCollectNpc",
-                                   "HoldingWeddingNpc",
-                                   "SmokeNpc",
-                                   "ItemDropsNpc",
-                                   "BonfireAffectNpc",
-                                   "QteNpc",
-                                   "ConvoyNpc",
-                                   "CircleNpc",
-                                   "WorldWarBattleNpc",
-                                   "WorldWarFlag",
-                                   "StatueNpc",
-                                   "ShadowNpc",
-                                   "SpecialNpc",
-                                   "GroupNpc",
-                                   "CondottiereNpc"}) {
-            table.Set(script, &Make<NpcObject>);
-        }
-        table.Set("MapNpc", &Make<MapItemNpcObject>);
-        table.Set("OcclusionNpc", &Make<OcclusionNpcObject>);
-        table.Set("TriggerNpc", &Make<TriggerNpcObject>);
-        table.Set("PartnerNpc", &Make<PartnerNpcObject>);
-        table.Set("ControllerNpc", &Make<ControllerNpcObject>);
-        table.Set("ObstructNpc", &Make<ObstructNpc>);
-        table.Set("TrapNpc", &Make<TrapNpcObject>);
-        table.Set("FoodNpc", &Make<GatherNpcObject>);
-        table.Set("TrajactoryNpc", &Make<TrajactoryNpcObject>);
-        table.Set("OcclusionAttackingNpc", &Make<OcclusionAttackingNpcObject>);
-        for (const char* script : {"EventNpc", "EventBoom"}) table.Set(script, &Make<EventNpcObject>);
-        for (const char* script : {"Mounts", "WorldWarMounts", "WorldWarCannon"}) {
-            table.Set(script, &Make<CarrierNpcObject>);
-        }
-        return table;
-    }();
-    return kinds;
-}
 
 Shared<GameClient> Client() {
     const Ref<NetManager> net = NetManager::Instance();
@@ -227,7 +154,7 @@ Ref<IUnitObject> UnitObjectManager::MakeUnit(Ref<SceneObject> holder, ObjID id, 
     }
     if (type == UnitObjectType_Npc) {
         if (IsLoadingLevel()) return nullptr;
-        const MakeNpc make = NpcKinds().Get(object.QueryPropString("Script"));
+        const MakeNpc make = NpcKind(object.QueryPropString("Script"));
         return make ? make(*holder) : nullptr;
     }
     return nullptr;

@@ -16,15 +16,9 @@
 #include "resources/resources_define.h"
 #include "unit/anim/action_define.h"
 #include "unit/anim/animator_component.h"
+#include "unit/base/i_unit_object.h"
 #include "unit/base/visual_object_manager.h"
-#include "unit/npc/controller_npc_object.h"
-#include "unit/npc/event_npc_object.h"
-#include "unit/npc/map_item_npc_object.h"
-#include "unit/npc/npc_object.h"
-#include "unit/npc/occlusion_npc_object.h"
-#include "unit/npc/partner_npc_object.h"
-#include "unit/npc/simple_npc_kinds.h"
-#include "unit/npc/trap_npc_object.h"
+#include "unit/registry/internal/npc_kinds.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -58,36 +52,6 @@ Ref<Animator> AnimatorOf(const IUnitObject& unit) {
 bool IsInTalk(const IUnitObject& unit) {
     const Ref<SceneTransform> model = unit.ModelObject->Transform();
     return model->ChildCount() > 0 && model->GetChild(0)->Object()->Layer() == Layers::Find(GameDefine::LayerMask_Talk);
-}
-
-using MakeCopy = Ref<IUnitObject> (*)(SceneObject& holder);
-
-template <class Kind>
-Ref<IUnitObject> Make(SceneObject& holder) {
-    return holder.AddComponent<Kind>();
-}
-
-// The classes a copy may take, by the source's "Script".
-MakeCopy CopyKind(const std::string& script) {
-    static const Map<std::string, MakeCopy> kinds = [] {
-        Map<std::string, MakeCopy> table;
-        for (const char* name :
-             {"NormalNpc", "SkillNpc", "GuideNpc", "SummonNpc", "FunctionNpc", "NinjaArenaNpc", "GatherNpc",
-              "TowerSceneDoor", "QuestionNpc", "PKFlagNpc", "GroupPKNpc", "GroupPKNormalNpc", "GroupPKGatherNpc",
-              "BrisolaTrialNpc", "GeneralNpc", "DoorNpc", "ItemDropsNpc", "StatueNpc", "SpecialNpc"}) {
-            table.Set(name, &Make<NpcObject>);
-        }
-        table.Set("MapNpc", &Make<MapItemNpcObject>);
-        table.Set("OcclusionNpc", &Make<OcclusionNpcObject>);
-        table.Set("TriggerNpc", &Make<TriggerNpcObject>);
-        table.Set("PartnerNpc", &Make<PartnerNpcObject>);
-        table.Set("ControllerNpc", &Make<ControllerNpcObject>);
-        table.Set("ObstructNpc", &Make<ObstructNpc>);
-        table.Set("TrapNpc", &Make<TrapNpcObject>);
-        table.Set("FoodNpc", &Make<GatherNpcObject>);
-        return table;
-    }();
-    return kinds.Get(script);
 }
 
 }  // namespace
@@ -180,7 +144,7 @@ Ref<IUnitObject> UnitObjectManager::CopyANpcAndMoveHide(Ref<IUnitObject> unit, V
     const Ref<VisualObjectManager> holders = VisualObjectManager::Instance();
     const Shared<VisualObject> holder = holders ? holders->CreateVisualObject(Vector3(), 0) : nullptr;
     if (!holder) return nullptr;
-    const MakeCopy make = type == UnitObjectType_Npc ? CopyKind(unit->Script()) : nullptr;
+    const MakeNpc make = type == UnitObjectType_Npc ? CopyKind(unit->Script()) : nullptr;
     const Ref<IUnitObject> copy = make ? make(*holder->mVisualObject) : nullptr;
     if (!copy) {
         // A holder that gets no copy goes back, or the pool would run dry.

@@ -151,7 +151,7 @@ bool HurtList(const Hit& hit) {
 void KillingBlowCheck(const Hit& hit, int damage) {
     IUnitObject& unit = *hit.unit;
     if (UnitKinds::IsNpc(unit) && unit.AnimatorComponent && unit.DataObject &&
-        damage >= unit.DataObject->QueryPropInt("Hp")) {
+        damage >= unit.DataObject->QueryPropInt(ClientConstDefine::Hp)) {
         ForcePlay(unit, ActionDefine::GetHitGround);
         const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
         if (hit.sender && local && hit.sender == Ref<IUnitObject>(local)) unit.Turn2Target(hit.sender);

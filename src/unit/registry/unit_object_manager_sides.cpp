@@ -1,4 +1,5 @@
 // Friend or foe: the registry reads the two units into plain values and asks the rules of sides_rules.h.
+#include "app/core/client_const_define.h"
 #include "app/core/installed.h"
 #include "app/tools/game_tools.h"
 #include "base/text.h"
@@ -222,7 +223,8 @@ bool UnitObjectManager::CheckNorthArea(Ref<IUnitObject> sender, Ref<IUnitObject>
 }
 
 void UnitObjectManager::CheckRoleHpDead(Ref<IUnitObject> unit, int /*hurt*/) {
-    if (!unit.As<RoleObject>() || !unit->DataObject || unit->DataObject->QueryPropInt64("Hp") != 0) return;
+    if (!unit.As<RoleObject>() || !unit->DataObject || unit->DataObject->QueryPropInt64(ClientConstDefine::Hp) != 0)
+        return;
     if (const Ref<RoleControlManager> control = RoleControlManager::Instance())
         control->SetUnControl(kDeadHitHoldTicks);
     if (unit->AnimatorComponent && unit->AnimatorComponent->isRun()) {

@@ -97,6 +97,23 @@ TEST_F(PreferencesTest, ACutFileWithNoCopyKeepsTheValuesBeforeTheCut) {
     EXPECT_FALSE(Preferences::HasKey("e"));
     EXPECT_EQ(mLog.Errors().size(), 1u);
     EXPECT_TRUE(FileExists(mFolder / "preferences.json.damaged"));
+    // Written back at once, before any save: a crash now would otherwise leave no settings file at all.
+    EXPECT_NE(ReadTextFile(mFolder / "preferences.json").value_or("").find("\"x\""), std::string::npos);
+}
+
+// The drafts of writes that a crash cut short do not pile up beside the files.
+TEST_F(PreferencesTest, DraftsThatACrashLeftAreRemoved) {
+    Preferences::SetInt("int", 1);
+    Restart([&] {
+        for (const char* draft :
+             {"preferences.json.99-0.tmp", "preferences.json.bak.99-1.tmp", "protected.bin.99-2.tmp"})
+            WriteTextFile(mFolder / draft, "{");
+    });
+    EXPECT_EQ(Preferences::GetInt("int"), 1);
+    EXPECT_FALSE(ProtectedStore::HasKey("secret"));
+    std::vector<std::string> names;
+    for (const fs::path& file : ListFiles(mFolder.Path())) names.push_back(file.filename().string());
+    EXPECT_EQ(names, (std::vector<std::string>{"preferences.json", "preferences.json.bak"}));
 }
 
 TEST_F(PreferencesTest, SecretsAreUnreadableAndNoticeTampering) {
