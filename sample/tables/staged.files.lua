@@ -24,7 +24,7 @@ local empty = {
     "deployment_recommend", "deployment_skill", "deployment_upgrade", "door_npc", "draw_item", "draw_prize_free",
     "draw_prize_probability_gain", "draw_prize_string", "equip_produce", "equip_produce_random",
     "equip_prop_random", "equip_random_lock", "equip_random_sort", "equip_strengthen", "equip_strengthen_rate",
-    "equip_strengthen_suit", "extern_reward_times", "function_guide_config",
+    "equip_strengthen_suit", "extern_reward_times", "func_npc", "function_guide_config",
     "function_switch", "game_const_question", "game_question_dynamic", "gold_drop_pack", "group_pk_config",
     "group_pk_mirethane_config", "guild_active_redpack", "guild_big_wage", "guild_build", "guild_chase",
     "guild_donate", "guild_fast_answer", "guild_flag", "guild_gather", "guild_main", "guild_position",

@@ -150,8 +150,7 @@ return function(shot)
     -- sent him there) and after her home.
     local sen = Run.WaitUntil(function() return units:FindUnitObjectByConfigId(SEN) end, steps.AWHILE,
         "Sen, whom the tracker makes for the escort's row")
-    -- Her plate names her, as the villagers' plates do theirs: the plate of a unit that the client makes has no name
-    -- of its own, and the line that her function-NPC row gives it, written as the plate is made, is her name.
+    -- Her plate names her, as the villagers' plates do theirs, though her model is ready before her plate is made.
     local plateName = sen.HudComponent and sen.HudComponent.Transform:Find("Name")
     assert(plateName and plateName.Object:GetComponent("TextLabel").Text:find("Villager Sen", 1, true),
         "Sen's plate does not name her")
