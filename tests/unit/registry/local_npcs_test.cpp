@@ -160,10 +160,9 @@ TEST_F(LocalNpcs, ALocalUnitWearsOnePlateWhateverStepTookTheOtherFirst) {
     EXPECT_FALSE(mHuds->SortHUDs().Contains(first));
 }
 
-// The client makes its own unit's plate without a name: only a model that comes after the plate names it, while the
-// line of the unit's function-NPC row shows whatever the order. The sample's escort, whose model is ready at once,
-// is named by the second.
-TEST_F(LocalNpcs, AClientMadeUnitsPlateIsNamedByALateModelOrByItsFunctionRow) {
+// The client makes its own unit's plate without a name, and the model-ready step names it: a unit wears its name
+// whether its model came after the plate or was ready before it.
+TEST_F(LocalNpcs, AClientMadeUnitsPlateIsNamedHoweverItsModelCame) {
     TextData::mCharacterDic.Set(std::to_string(kGuide), "Villager Sen");
     const auto plateText = [](const Ref<IUnitObject>& unit) -> std::string {
         const Ref<SceneTransform> name = unit->HudComponent ? unit->HudComponent->Transform()->Find("Name") : nullptr;
@@ -172,14 +171,12 @@ TEST_F(LocalNpcs, AClientMadeUnitsPlateIsNamedByALateModelOrByItsFunctionRow) {
     const Ref<IUnitObject> late = Local(1, kGuide, "QuestFlowNpc");
     mModels->DeliverAll();
     ASSERT_TRUE(late->ModelObject);
-    EXPECT_THAT(plateText(late), testing::HasSubstr("Villager Sen"));
+    EXPECT_THAT(plateText(late), testing::HasSubstr("Villager Sen")) << "the model came last";
 
     mModels->holds = false;
     const Ref<IUnitObject> early = Local(2, kGuide, "QuestFlowNpc");
     ASSERT_TRUE(early->ModelObject);
-    EXPECT_THAT(plateText(early), testing::Not(testing::HasSubstr("Villager Sen"))) << "the plate came last";
-    FuncNpcData::mFunctionNpcDic.Get(kGuide)->NpcFunctionName = std::to_string(kGuide);
-    EXPECT_THAT(plateText(Local(3, kGuide, "QuestFlowNpc")), testing::HasSubstr("Villager Sen"));
+    EXPECT_THAT(plateText(early), testing::HasSubstr("Villager Sen")) << "the plate came last";
     TextData::mCharacterDic.Clear();
 }
 
