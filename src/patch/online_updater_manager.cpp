@@ -1,7 +1,7 @@
 #include "patch/online_updater_manager.h"
 
-#include "app/core/installed.h"
 #include "base/log.h"
+#include "engine/core/installed.h"
 #include "engine/core/time.h"
 #include "net/session/services/scene.h"
 #include "net/transport/game_command.h"

@@ -1,7 +1,6 @@
 #include "platform/channel_mgr.h"
 
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/services/local_player.h"
@@ -9,6 +8,7 @@
 #include "base/numbers.h"
 #include "config/core/text_data.h"
 #include "config/items/shop_define.h"
+#include "engine/core/installed.h"
 #include "host/sdk_services.h"
 #include "net/model/custom_header.h"
 #include "net/transport/game_command.h"

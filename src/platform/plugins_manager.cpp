@@ -1,7 +1,6 @@
 #include "platform/plugins_manager.h"
 
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "base/json.h"
@@ -9,6 +8,7 @@
 #include "base/text.h"
 #include "engine/core/device.h"
 #include "engine/core/input.h"
+#include "engine/core/installed.h"
 #include "host/sdk_services.h"
 #include "net/session/services/sounds.h"
 #include "platform/android_interface.h"

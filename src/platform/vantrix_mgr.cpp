@@ -1,11 +1,11 @@
 #include "platform/vantrix_mgr.h"
 
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
 #include "app/core/services/local_player.h"
 #include "base/json.h"
 #include "base/numbers.h"
 #include "config/core/text_data.h"
+#include "engine/core/installed.h"
 #include "host/android_host.h"
 #include "host/sdk_services.h"
 #include "net/model/game_scene_obj.h"

@@ -2,7 +2,6 @@
 
 #include "app/core/client_event_define.h"
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/timer_manager.h"
 #include "app/scripting/lua_manager.h"
@@ -13,6 +12,7 @@
 #include "combat/buff_component.h"
 #include "config/core/game_data.h"
 #include "config/world/open_world_data.h"
+#include "engine/core/installed.h"
 #include "fx/ui_effect_play_manager.h"
 #include "net/model/game_receiver.h"
 #include "net/model/game_scene_obj.h"

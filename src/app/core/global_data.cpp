@@ -1,7 +1,6 @@
 #include "app/core/global_data.h"
 
 #include "app/core/game_define.h"
-#include "app/core/installed.h"
 #include "app/core/missing_texts.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/services/game_server.h"
@@ -10,6 +9,7 @@
 #include "app/core/services/status.h"
 #include "engine/core/device.h"
 #include "engine/core/engine.h"
+#include "engine/core/installed.h"
 #include "engine/core/screen.h"
 #include "engine/render/material.h"
 #include "host/remote_inspector.h"

@@ -3,13 +3,13 @@
 #include "app/core/camera_mode.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
 #include "app/core/log_manager.h"
 #include "app/core/services/camera.h"
 #include "app/core/services/local_player.h"
 #include "base/files.h"
 #include "engine/core/engine.h"
 #include "engine/core/folders.h"
+#include "engine/core/installed.h"
 
 namespace kage {
 namespace {

@@ -1,6 +1,5 @@
 #include "app/core/callback_define.h"
 #include "app/core/client_event_manager.h"
-#include "app/core/installed.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/services/camera.h"
 #include "app/core/services/game_server.h"
@@ -8,6 +7,7 @@
 #include "app/core/services/setting_table.h"
 #include "app/core/services/units.h"
 #include "app/core/setting_info.h"
+#include "engine/core/installed.h"
 
 namespace kage {
 namespace {

@@ -1,7 +1,6 @@
 // The root puts the tiers together: each interface through which a lower tier calls upwards is installed here, with its
 // implementation from the tier above, as the program loads and before anything runs. Every program of the game loads
 // this library, whether or not it calls it.
-#include "app/core/installed.h"
 #include "app/core/services/camera.h"
 #include "app/core/services/combat_screen.h"
 #include "app/core/services/game_server.h"
@@ -19,6 +18,7 @@
 #include "camera/manager_camera.h"
 #include "combat/effect_counts.h"
 #include "config/core/setting_table.h"
+#include "engine/core/installed.h"
 #include "net/session/services/scene.h"
 #include "net/session/services/social.h"
 #include "net/session/services/sounds.h"
@@ -46,25 +46,25 @@ namespace {
 
 struct Services {
     Services() {
-        Installed<LocalPlayerService>::Install(RegistryLocalPlayer());
-        Installed<PanelService>::Install(GuiPanels());
-        Installed<EffectCountService>::Install(LiveEffectCounts());
-        Installed<StartUpService>::Install(LaunchStartUp());
-        Installed<SceneService>::Install(SessionScene());
-        Installed<SoundService>::Install(SessionSounds());
-        Installed<ViewPortService>::Install(SessionViewPorts());
-        Installed<SocialService>::Install(SessionSocial());
-        Installed<QuestService>::Install(QuestManagerService());
-        Installed<CombatScreenService>::Install(CombatScreenPanels());
-        Installed<QuestFlowNpcService>::Install(FlowNpcManagerService());
-        Installed<GuildHostilityService>::Install(GuildHostileData());
-        Installed<CameraService>::Install(ManagerCamera());
-        Installed<GameServerService>::Install(SessionGameServer());
-        Installed<PluginService>::Install(ManagerPlugins());
-        Installed<QualityService>::Install(ManagerQuality());
-        Installed<SettingTableService>::Install(SettingTable());
-        Installed<StatusService>::Install(LaunchStatus());
-        Installed<UnitService>::Install(RegistryUnits());
+        Installed<LocalPlayerService>::InstallForGood(&RegistryLocalPlayer());
+        Installed<PanelService>::InstallForGood(&GuiPanels());
+        Installed<EffectCountService>::InstallForGood(&LiveEffectCounts());
+        Installed<StartUpService>::InstallForGood(&LaunchStartUp());
+        Installed<SceneService>::InstallForGood(&SessionScene());
+        Installed<SoundService>::InstallForGood(&SessionSounds());
+        Installed<ViewPortService>::InstallForGood(&SessionViewPorts());
+        Installed<SocialService>::InstallForGood(&SessionSocial());
+        Installed<QuestService>::InstallForGood(&QuestManagerService());
+        Installed<CombatScreenService>::InstallForGood(&CombatScreenPanels());
+        Installed<QuestFlowNpcService>::InstallForGood(&FlowNpcManagerService());
+        Installed<GuildHostilityService>::InstallForGood(&GuildHostileData());
+        Installed<CameraService>::InstallForGood(&ManagerCamera());
+        Installed<GameServerService>::InstallForGood(&SessionGameServer());
+        Installed<PluginService>::InstallForGood(&ManagerPlugins());
+        Installed<QualityService>::InstallForGood(&ManagerQuality());
+        Installed<SettingTableService>::InstallForGood(&SettingTable());
+        Installed<StatusService>::InstallForGood(&LaunchStatus());
+        Installed<UnitService>::InstallForGood(&RegistryUnits());
     }
 };
 const Services gServices;

@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
-#include "app/core/installed.h"
 #include "app/core/log_manager.h"
 #include "app/core/services/panels.h"
 #include "app/scripting/lua_manager.h"
 #include "base/hash.h"
 #include "base/pattern.h"
 #include "base/text.h"
+#include "engine/core/installed.h"
 #include "net/transport/async_socket_client.h"
 #include "net/transport/client_sock.h"
 

@@ -1,12 +1,12 @@
 #include "config/activity/zhan_ling_local.h"
 
-#include "app/core/installed.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/services/local_player.h"
 #include "app/core/services/panels.h"
 #include "app/core/ui_panel_id_define.h"
 #include "base/json.h"
 #include "base/log.h"
+#include "engine/core/installed.h"
 #include "net/model/game_scene_obj.h"
 
 namespace kage {

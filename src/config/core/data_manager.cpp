@@ -1,8 +1,8 @@
 #include "config/core/data_manager.h"
 
-#include "app/core/installed.h"
 #include "base/log.h"
 #include "config/core/table_stages.h"
+#include "engine/core/installed.h"
 #include "net/session/services/scene.h"
 
 namespace kage {

@@ -3,10 +3,10 @@
 #include <limits>
 
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
 #include "base/log.h"
 #include "config/core/table.h"
 #include "engine/core/engine.h"
+#include "engine/core/installed.h"
 #include "net/session/services/scene.h"
 
 namespace kage {

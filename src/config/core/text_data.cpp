@@ -1,7 +1,6 @@
 #include "config/core/text_data.h"
 
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
 #include "app/core/log_manager.h"
 #include "app/core/missing_texts.h"
 #include "app/core/player_prefs_manager.h"
@@ -11,6 +10,7 @@
 #include "base/text.h"
 #include "config/core/table.h"
 #include "config/core/text_rewriting.h"
+#include "engine/core/installed.h"
 #include "engine/core/random.h"
 #include "net/model/game_scene_obj.h"
 

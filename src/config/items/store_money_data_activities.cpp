@@ -1,12 +1,12 @@
 // The top-up activities and the round table of StoreMoneyData.
 #include "app/core/client_const_define.h"
-#include "app/core/installed.h"
 #include "app/core/services/local_player.h"
 #include "base/numbers.h"
 #include "base/xml.h"
 #include "config/core/table.h"
 #include "config/core/text_data.h"
 #include "config/items/store_money_data.h"
+#include "engine/core/installed.h"
 #include "net/session/time_sync_manager.h"
 
 namespace kage {

@@ -1,7 +1,7 @@
 #include "config/social/partner_stage_data.h"
 
-#include "app/core/installed.h"
 #include "config/core/table.h"
+#include "engine/core/installed.h"
 #include "net/session/services/scene.h"
 
 namespace kage {

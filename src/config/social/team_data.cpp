@@ -1,8 +1,8 @@
 #include "config/social/team_data.h"
 
-#include "app/core/installed.h"
 #include "app/core/services/local_player.h"
 #include "config/core/table.h"
+#include "engine/core/installed.h"
 
 namespace kage {
 

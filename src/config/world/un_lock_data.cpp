@@ -2,10 +2,10 @@
 
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
-#include "app/core/installed.h"
 #include "app/core/services/panels.h"
 #include "config/core/table.h"
 #include "config/core/text_data.h"
+#include "engine/core/installed.h"
 
 namespace kage {
 

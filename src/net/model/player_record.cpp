@@ -1,7 +1,7 @@
 #include "net/model/player_record.h"
 
-#include "app/core/installed.h"
 #include "app/core/services/local_player.h"
+#include "engine/core/installed.h"
 #include "net/model/game_scene_obj.h"
 
 namespace kage {

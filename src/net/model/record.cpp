@@ -1,8 +1,8 @@
 #include "net/model/record.h"
 
-#include "app/core/installed.h"
 #include "app/core/log_manager.h"
 #include "app/core/services/local_player.h"
+#include "engine/core/installed.h"
 #include "net/model/game_client.h"
 #include "net/model/game_receiver.h"
 #include "net/model/game_scene_obj.h"

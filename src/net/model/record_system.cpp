@@ -1,8 +1,8 @@
 #include "net/model/record_system.h"
 
-#include "app/core/installed.h"
 #include "app/core/log_manager.h"
 #include "app/core/services/local_player.h"
+#include "engine/core/installed.h"
 #include "net/model/game_scene_obj.h"
 #include "net/model/internal/listener_lists.h"
 #include "net/model/internal/record_owner.h"

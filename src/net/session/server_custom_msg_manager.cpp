@@ -2,10 +2,10 @@
 
 #include "app/core/callback_define.h"
 #include "app/core/client_event_manager.h"
-#include "app/core/installed.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/services/units.h"
 #include "config/core/setting_data.h"
+#include "engine/core/installed.h"
 #include "net/model/custom_system.h"
 #include "net/model/data_back_manager.h"
 #include "net/session/services/social.h"

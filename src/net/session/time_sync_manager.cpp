@@ -1,8 +1,8 @@
 #include "net/session/time_sync_manager.h"
 
 #include "app/core/client_event_manager.h"
-#include "app/core/installed.h"
 #include "base/numbers.h"
+#include "engine/core/installed.h"
 #include "engine/core/time.h"
 #include "net/model/custom_header.h"
 #include "net/model/custom_system.h"

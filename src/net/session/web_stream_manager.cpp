@@ -1,7 +1,6 @@
 #include "net/session/web_stream_manager.h"
 
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/remote_config.h"
@@ -14,6 +13,7 @@
 #include "config/core/text_data.h"
 #include "config/items/shop_define.h"
 #include "engine/assets/text_asset.h"
+#include "engine/core/installed.h"
 #include "net/session/internal/documents.h"
 #include "platform/channel_mgr.h"
 #include "platform/plugins_manager.h"

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
 #include "app/core/log_manager.h"
 #include "base/date_time.h"
+#include "engine/core/installed.h"
 #include "net/model/custom_header.h"
 #include "net/model/game_receiver.h"
 #include "net/session/net_manager.h"

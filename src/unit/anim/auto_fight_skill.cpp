@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/core/installed.h"
 #include "app/core/log_manager.h"
 #include "app/core/services/combat_screen.h"
 #include "app/tools/n_bolan.h"
@@ -11,6 +10,7 @@
 #include "combat/skill_component.h"
 #include "config/combat/skill_data.h"
 #include "config/combat/skill_info_data.h"
+#include "engine/core/installed.h"
 #include "net/model/game_record.h"
 #include "net/model/game_scene_obj.h"
 #include "net/transport/var.h"

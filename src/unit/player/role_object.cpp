@@ -5,7 +5,6 @@
 
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
 #include "audio/audio_event_manager.h"
 #include "audio/voice_manager.h"
 #include "base/numbers.h"
@@ -14,6 +13,7 @@
 #include "combat/buff_component.h"
 #include "config/core/game_data.h"
 #include "engine/core/input.h"
+#include "engine/core/installed.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"

@@ -2,10 +2,10 @@
 // the adventure scenes, and the two proximity triggers of those scenes.
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
-#include "app/core/installed.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "config/social/team_data.h"
+#include "engine/core/installed.h"
 #include "engine/core/time.h"
 #include "net/model/game_client.h"
 #include "net/model/game_scene.h"

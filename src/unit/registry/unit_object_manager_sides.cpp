@@ -1,11 +1,11 @@
 // Friend or foe: the registry reads the two units into plain values and asks the rules of sides_rules.h.
-#include "app/core/installed.h"
 #include "app/tools/game_tools.h"
 #include "base/text.h"
 #include "config/combat/camp_data.h"
 #include "config/combat/pk_mode_data.h"
 #include "config/core/game_data.h"
 #include "config/world/npc_data.h"
+#include "engine/core/installed.h"
 #include "net/model/game_scene_obj.h"
 #include "scene/game_scene_manager.h"
 #include "unit/anim/animator_component.h"

@@ -2,9 +2,9 @@
 
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
 #include "app/core/services/panels.h"
 #include "app/core/timer_manager.h"
+#include "engine/core/installed.h"
 #include "net/session/services/scene.h"
 
 namespace kage::session {
