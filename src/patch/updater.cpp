@@ -6,9 +6,9 @@
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
+#include "app/core/interfaces/quality_manager.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/core/services/quality.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/core/engine.h"
@@ -137,7 +137,7 @@ Routine Updater::SetLocalJson() {
     ResourcesDefine::Init();
     if (plugins->GetisNotch()) plugins->SetBangs(1);
 
-    if (Installed<QualityService>::Get().GetIsLowQuality()) {
+    if (Installed<IQualityManager>::Get().GetIsLowQuality()) {
         UpdateScreen()->ShowLowQuality({this, &Updater::OnLowQualityCallback});
     } else {
         DelayLoadAllWebConfig();

@@ -5,6 +5,7 @@
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
+#include "app/core/interfaces/game_scene_manager.h"
 #include "app/core/log_manager.h"
 #include "app/core/services/local_player.h"
 #include "app/core/timer_manager.h"
@@ -19,7 +20,6 @@
 #include "host/sdk_services.h"
 #include "net/session/ping_samples.h"
 #include "net/session/safe_http_manager.h"
-#include "net/session/services/scene.h"
 #include "platform/channel_mgr.h"
 #include "platform/config_url_data.h"
 #include "platform/plugins_manager.h"
@@ -210,7 +210,7 @@ void AppTrackManager::SendPing() {
     Fill(form, "system", device.system);
     Fill(form, "roleid", std::to_string(player.RGuid()));
     Fill(form, "rolename", player.Name());
-    Fill(form, "sceneid", std::to_string(Installed<SceneService>::Get().SceneId()));
+    Fill(form, "sceneid", std::to_string(Installed<IGameSceneManager>::Get().GetSceneId()));
     Fill(form, "ping", ping);
     Fill(form, "ip", ipAddress);
 

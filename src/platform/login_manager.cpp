@@ -1,6 +1,7 @@
 #include "platform/login_manager.h"
 
 #include "app/core/global_data.h"
+#include "app/core/interfaces/gui_manager.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/services/panels.h"
@@ -78,8 +79,7 @@ Shared<Result> ReadReply(const WebRequest& request) {
 }
 
 void CloseWaitPanel() {
-    if (PanelService& panels = Installed<PanelService>::Get(); panels.Exists())
-        panels.DestroyView("ReconnectionWaitPanel");
+    if (Installed<IGUIManager>::IsInstalled()) Installed<IGUIManager>::Get().DestroyView("ReconnectionWaitPanel");
 }
 
 // The player is told, so the log has a warning.

@@ -3,8 +3,8 @@
 #include "app/core/camera_mode.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
+#include "app/core/interfaces/camera_manager.h"
 #include "app/core/log_manager.h"
-#include "app/core/services/camera.h"
 #include "app/core/services/local_player.h"
 #include "base/files.h"
 #include "engine/core/engine.h"
@@ -103,7 +103,7 @@ void PlayerPrefsManager::SetViewAngle(int mode) { Preferences::SetInt(RoleKey("V
 void PlayerPrefsManager::SetViewAngle() {
     const int mode = ViewAngle();
     if (mode < CameraMode_25DLock || mode > CameraMode_3D) return;
-    Installed<CameraService>::Get().ChangeCameraMode(static_cast<CameraMode>(mode), true);
+    Installed<ICameraManager>::Get().ChangeCameraMode(static_cast<CameraMode>(mode), true);
 }
 
 void PlayerPrefsManager::SetRedMed(int value) {

@@ -1,9 +1,9 @@
 #include "app/core/callback_define.h"
 #include "app/core/client_event_manager.h"
+#include "app/core/interfaces/camera_manager.h"
+#include "app/core/interfaces/quality_manager.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/core/services/camera.h"
 #include "app/core/services/game_server.h"
-#include "app/core/services/quality.h"
 #include "app/core/services/setting_table.h"
 #include "app/core/services/units.h"
 #include "app/core/setting_info.h"
@@ -46,7 +46,7 @@ void PlayerPrefsManager::SetGameOptions_Quality(std::string_view quality) {
     if (quality == GameOptions_Quality()) return;
     mOverrides.quality = mGameOptions_Quality = quality;
     Preferences::SetString("GameQuality", quality);
-    Installed<QualityService>::Get().SetDeviceQuality(quality);
+    Installed<IQualityManager>::Get().SetDeviceQuality(quality);
     ClientEventManager::Instance()->DispatchEvent(ClientEventDefine::GameOption_QualityChange);
 }
 
@@ -65,7 +65,7 @@ std::string PlayerPrefsManager::PerformCfg() const {
     if (!mOverrides.performance.empty()) return mOverrides.performance;
     const std::string level = Preferences::GetString("PerformCfg", GameOptions_Quality());
     if (!level.empty()) return level;
-    Installed<QualityService>::Get().TestDeviceQuality();
+    Installed<IQualityManager>::Get().TestDeviceQuality();
     return GameOptions_DefaultQuality().empty() ? "High" : GameOptions_DefaultQuality();
 }
 
@@ -106,7 +106,7 @@ void PlayerPrefsManager::SetAnti_Aliasing(bool on) {
 bool PlayerPrefsManager::SceneProcess() const { return GetSwitch("SceneProcess", GetSettingConf()->SceneProcess); }
 
 void PlayerPrefsManager::SetSceneProcess(bool on) {
-    if (!Installed<CameraService>::Get().EnableImageEffects(on)) return;
+    if (!Installed<ICameraManager>::Get().EnableImageEffects(on)) return;
     SetSwitch("SceneProcess", on);
 }
 
@@ -140,8 +140,8 @@ void PlayerPrefsManager::SetAutoRender(bool low) {
                       .effects = "Low",
                       .antiAliasing = isStrong};
     }
-    Installed<QualityService>::Get().SetDeviceQuality();
-    Installed<QualityService>::Get().SetRenderPrec();
+    Installed<IQualityManager>::Get().SetDeviceQuality();
+    Installed<IQualityManager>::Get().SetRenderPrec();
     ClientEventManager::Instance()->DispatchEvent(ClientEventDefine::GameOption_QualityChange);
     if (low && ScreenPlayer() > kMostPlayersWhenLow) SetScreenPlayer(kMostPlayersWhenLow);
 }

@@ -1,5 +1,6 @@
 #include "config/activity/zhan_ling_local.h"
 
+#include "app/core/interfaces/gui_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/services/local_player.h"
 #include "app/core/services/panels.h"
@@ -51,8 +52,10 @@ void ZhanLingLocal::Init(const Any&) {
     if (ofThisRole.IsEmpty()) ZhanLingLocalList.Add(MakeShared<ZhanLingLocalItem>(current));
     for (const Shared<ZhanLingLocalItem>& record : ofThisRole) {
         if (std::exchange(record->roleZLLevel, current.roleZLLevel) == current.roleZLLevel) continue;
-        PanelService& panels = Installed<PanelService>::Get();
-        if (panels.Exists()) panels.CreateView(panels.PanelName(UIPanelIDDefine::ZhanlingUpPanel), true);
+        if (Installed<IGUIManager>::IsInstalled()) {
+            IGUIManager& panels = Installed<IGUIManager>::Get();
+            panels.CreateView(panels.PanelName(UIPanelIDDefine::ZhanlingUpPanel), true);
+        }
     }
     PlayerPrefsManager::Instance()->SetZhanLingLevel(ToJson(ZhanLingLocalList));
 }

@@ -6,6 +6,9 @@
 #include "app/core/callback_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
+#include "app/core/interfaces/game_scene_manager.h"
+#include "app/core/interfaces/loading_manager.h"
+#include "app/core/interfaces/weather_manager.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/services/units.h"
@@ -24,7 +27,6 @@
 #include "net/session/internal/gate_query.h"
 #include "net/session/internal/session.h"
 #include "net/session/server_custom_msg_manager.h"
-#include "net/session/services/scene.h"
 #include "net/session/services/social.h"
 #include "net/session/time_sync_manager.h"
 #include "net/transport/client_net.h"
@@ -107,7 +109,7 @@ void NetManager::RegisterCallback() {
     GameRecv->RegisterCallBack(E_ON_SERVER_FIGHT_RECONNECT, {this, &NetManager::OnServerFightReconnect});
 
     Installed<UnitService>::Get().RegisterCallback(GameRecv);
-    Installed<SceneService>::Get().RegisterCallback(GameRecv);
+    Installed<IGameSceneManager>::Get().RegisterCallback(GameRecv);
     Installed<SocialService>::Get().RegisterCallback(GameRecv, BClear);
     // This may drop every custom handler, so all who register one come after it.
     CustomSystem::RegistCallback(GameRecv, BClear);
@@ -115,7 +117,7 @@ void NetManager::RegisterCallback() {
     ViewSystem::RegistCallback(GameRecv, BClear);
     TableSystem::RegistCallback(BClear);
     ServerCustomMsgManager::Instance()->Init();
-    Installed<SceneService>::Get().InitWeather();
+    Installed<IWeatherManager>::Get().Init();
     TimeSyncManager::Instance()->Init();
     if (const Ref<LuaManager> scripts = LuaManager::Instance()) {
         scripts->UnRegistLuaCustomMsg();
@@ -141,7 +143,7 @@ void NetManager::UnregisterCallback() {
     }
 
     Installed<UnitService>::Get().UnregisterCallback(GameRecv);
-    Installed<SceneService>::Get().UnregisterCallback(GameRecv);
+    Installed<IGameSceneManager>::Get().UnregisterCallback(GameRecv);
     Installed<SocialService>::Get().UnregisterCallback(GameRecv);
     CustomSystem::UnregistCallback(GameRecv);
     RecordSystem::UnregistCallback(GameRecv);
@@ -167,11 +169,11 @@ void NetManager::OnUpdate() {
         Shared<ClientNet>(mClientNet)->Excutue();
         NoticeSceneEntry();
     }
-    if (Installed<UnitService>::Get().HasPlayer() && Installed<SceneService>::Get().SceneReady()) {
+    if (Installed<UnitService>::Get().HasPlayer() && Installed<IGameSceneManager>::Get().SceneReady()) {
         CheckSendHeartBeat();
         SendGameHeartBeat();
     }
-    if (mKickOut && !Installed<SceneService>::Get().IsLoading()) {
+    if (mKickOut && !Installed<ILoadingManager>::Get().GetIsLoading()) {
         mKickOut = false;
         SelfBreakNet();
         Raise(ClientEventDefine::Server_Kick_Out);

@@ -1,5 +1,4 @@
-// The game's camera, for the tiers below the camera manager's (camera/camera_manager.h), which implements it
-// (camera/manager_camera.h).
+// The game's camera, for the tiers below the camera's: CameraManager (camera/camera_manager.h) implements it.
 #pragma once
 
 #include "app/core/camera_mode.h"
@@ -7,15 +6,14 @@
 
 namespace kage {
 
-class NO_SCRIPT CameraService {
+class NO_SCRIPT ICameraManager {
 public:
-    // CameraManager's, on the manager there is; throws NullReference without one.
     virtual void ChangeCameraMode(CameraMode mode, bool restDirect) = 0;
     // Turns the image effects of the main camera on or off; false, with nothing changed, when it has none.
     virtual bool EnableImageEffects(bool on) = 0;
 
 protected:
-    ~CameraService() = default;
+    ~ICameraManager() = default;
 };
 
 }  // namespace kage
