@@ -4,8 +4,8 @@
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
 #include "app/core/interfaces/camera_manager.h"
+#include "app/core/interfaces/unit_object_manager.h"
 #include "app/core/log_manager.h"
-#include "app/core/services/local_player.h"
 #include "base/files.h"
 #include "engine/core/engine.h"
 #include "engine/core/folders.h"
@@ -126,7 +126,9 @@ void PlayerPrefsManager::SetBlueSort(std::string_view value) {
     Announce(ClientEventDefine::SetBlueMedicine);
 }
 
-int64_t PlayerPrefsManager::getRoleRGuid() const { return Installed<LocalPlayerService>::Get().DataRGuid(); }
+int64_t PlayerPrefsManager::getRoleRGuid() const {
+    return Installed<IUnitObjectManager>::IsInstalled() ? Installed<IUnitObjectManager>::Get().PlayerDataRGuid() : 0;
+}
 
 std::string PlayerPrefsManager::RoleKey(std::string_view prefix) const { return JoinedText(prefix, getRoleRGuid()); }
 

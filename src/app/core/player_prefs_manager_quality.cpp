@@ -2,10 +2,10 @@
 #include "app/core/client_event_manager.h"
 #include "app/core/interfaces/camera_manager.h"
 #include "app/core/interfaces/quality_manager.h"
+#include "app/core/interfaces/unit_object_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/services/game_server.h"
 #include "app/core/services/setting_table.h"
-#include "app/core/services/units.h"
 #include "app/core/setting_info.h"
 #include "engine/core/installed.h"
 
@@ -119,7 +119,7 @@ void PlayerPrefsManager::SetScreenPlayer(int count) {
     synchScreenPlayerNum(count);
     mScreenPlayer = count;
     Preferences::SetInt("ScreenPlayer", count);
-    if (UnitService& units = Installed<UnitService>::Get(); units.Exists()) units.FreshUnitEmptyRes();
+    if (Installed<IUnitObjectManager>::IsInstalled()) Installed<IUnitObjectManager>::Get().FreshUnitEmptyRes();
 }
 
 void PlayerPrefsManager::synchScreenPlayerNum(int value) {

@@ -3,11 +3,9 @@
 // this library, whether or not it calls it.
 #include "app/core/services/combat_screen.h"
 #include "app/core/services/game_server.h"
-#include "app/core/services/local_player.h"
 #include "app/core/services/panels.h"
 #include "app/core/services/quests.h"
 #include "app/core/services/setting_table.h"
-#include "app/core/services/units.h"
 #include "app/launch/start_up.h"
 #include "combat/effect_counts.h"
 #include "config/core/setting_table.h"
@@ -22,7 +20,6 @@
 #include "ui/combat/combat_screen_service.h"
 #include "ui/view/gui_panels.h"
 #include "unit/registry/local_player.h"
-#include "unit/registry/registry_units.h"
 #include "unit/services/guild_hostility.h"
 
 namespace kage {
@@ -30,7 +27,6 @@ namespace {
 
 struct Services {
     Services() {
-        Installed<LocalPlayerService>::InstallForGood(&RegistryLocalPlayer());
         Installed<PanelService>::InstallForGood(&GuiPanels());
         Installed<EffectCountService>::InstallForGood(&LiveEffectCounts());
         Installed<StartUpService>::InstallForGood(&LaunchStartUp());
@@ -40,7 +36,6 @@ struct Services {
         Installed<GuildHostilityService>::InstallForGood(&GuildHostileData());
         Installed<GameServerService>::InstallForGood(&SessionGameServer());
         Installed<SettingTableService>::InstallForGood(&SettingTable());
-        Installed<UnitService>::InstallForGood(&RegistryUnits());
     }
 };
 const Services gServices;

@@ -1,8 +1,8 @@
 #include "config/activity/zhan_ling_local.h"
 
 #include "app/core/interfaces/gui_manager.h"
+#include "app/core/interfaces/unit_object_manager.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/core/services/local_player.h"
 #include "app/core/services/panels.h"
 #include "app/core/ui_panel_id_define.h"
 #include "base/json.h"
@@ -39,7 +39,7 @@ std::string ToJson(const RowList<ZhanLingLocalItem>& records) {
 }  // namespace
 
 void ZhanLingLocal::Init(const Any&) {
-    const Shared<GameObj> player = Installed<LocalPlayerService>::Get().Data();
+    const Shared<GameObj> player = IUnitObjectManager::PlayerDataIfInstalled();
     if (!player) return;
     const ZhanLingLocalItem current{player->QueryPropString("Name"), player->QueryPropInt("ZhanlingLevel")};
 

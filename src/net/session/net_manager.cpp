@@ -8,10 +8,10 @@
 #include "app/core/global_data.h"
 #include "app/core/interfaces/game_scene_manager.h"
 #include "app/core/interfaces/loading_manager.h"
+#include "app/core/interfaces/unit_object_manager.h"
 #include "app/core/interfaces/weather_manager.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/core/services/units.h"
 #include "app/core/timer_manager.h"
 #include "app/scripting/lua_manager.h"
 #include "base/log.h"
@@ -108,7 +108,6 @@ void NetManager::RegisterCallback() {
     GameRecv->RegisterCallBack(E_ON_SERVER_MSG_VERSION, {this, &NetManager::on_server_msg_version});
     GameRecv->RegisterCallBack(E_ON_SERVER_FIGHT_RECONNECT, {this, &NetManager::OnServerFightReconnect});
 
-    Installed<UnitService>::Get().RegisterCallback(GameRecv);
     Installed<IGameSceneManager>::Get().RegisterCallback(GameRecv);
     Installed<SocialService>::Get().RegisterCallback(GameRecv, BClear);
     // This may drop every custom handler, so all who register one come after it.
@@ -116,6 +115,7 @@ void NetManager::RegisterCallback() {
     RecordSystem::RegistCallback(GameRecv, BClear);
     ViewSystem::RegistCallback(GameRecv, BClear);
     TableSystem::RegistCallback(BClear);
+    Installed<IUnitObjectManager>::Get().RegisterCallback(GameRecv);
     ServerCustomMsgManager::Instance()->Init();
     Installed<IWeatherManager>::Get().Init();
     TimeSyncManager::Instance()->Init();
@@ -142,7 +142,7 @@ void NetManager::UnregisterCallback() {
         GameRecv->RemoveCallBack(event);
     }
 
-    Installed<UnitService>::Get().UnregisterCallback(GameRecv);
+    Installed<IUnitObjectManager>::Get().UnregisterCallback(GameRecv);
     Installed<IGameSceneManager>::Get().UnregisterCallback(GameRecv);
     Installed<SocialService>::Get().UnregisterCallback(GameRecv);
     CustomSystem::UnregistCallback(GameRecv);
@@ -169,7 +169,7 @@ void NetManager::OnUpdate() {
         Shared<ClientNet>(mClientNet)->Excutue();
         NoticeSceneEntry();
     }
-    if (Installed<UnitService>::Get().HasPlayer() && Installed<IGameSceneManager>::Get().SceneReady()) {
+    if (Installed<IUnitObjectManager>::Get().HasPlayer() && Installed<IGameSceneManager>::Get().SceneReady()) {
         CheckSendHeartBeat();
         SendGameHeartBeat();
     }

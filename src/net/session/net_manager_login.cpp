@@ -9,11 +9,11 @@
 #include "app/core/interfaces/gui_manager.h"
 #include "app/core/interfaces/loading_manager.h"
 #include "app/core/interfaces/login_scene_manager.h"
+#include "app/core/interfaces/unit_object_manager.h"
 #include "app/core/interfaces/view_port_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/services/panels.h"
 #include "app/core/services/quests.h"
-#include "app/core/services/units.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "engine/core/installed.h"
@@ -46,7 +46,7 @@ void StopSounds() { Installed<IAudioEventManager>::Get().SwitchSceneStopAll(); }
 
 void LeaveWorld() {
     Installed<IGUIManager>::Get().DestroyAllOpenView();
-    Installed<UnitService>::Get().ClearAllUnit();
+    Installed<IUnitObjectManager>::Get().ClearAllUnit();
 }
 
 }  // namespace
@@ -105,7 +105,7 @@ bool NetManager::ActOnLoginType() {
             StopSounds();
             Installed<IGUIManager>::Get().DestroyAllOpenView();
             SelfBreakNet();
-            Installed<UnitService>::Get().ClearAllUnit();
+            Installed<IUnitObjectManager>::Get().ClearAllUnit();
             Installed<ILoginSceneManager>::Get().SetOpenRoleLogin(false);
             Installed<ILoadingManager>::Get().LoadLevel("Start");
             return true;
@@ -193,7 +193,7 @@ void NetManager::change_2_create_role() {
 
 void NetManager::on_server_ready(const VarList&) {
     if (!std::exchange(mFirstReady, false)) return;
-    if (const Shared<GameSceneObj> player = Installed<UnitService>::Get().PlayerData()) GetGuildData(*player);
+    if (const Shared<GameSceneObj> player = Installed<IUnitObjectManager>::Get().PlayerData()) GetGuildData(*player);
 }
 
 void NetManager::GetGuildData(const GameSceneObj& roleObj) {

@@ -6,11 +6,11 @@
 #include "app/core/interfaces/audio_event_manager.h"
 #include "app/core/interfaces/game_scene_manager.h"
 #include "app/core/interfaces/gui_manager.h"
+#include "app/core/interfaces/unit_object_manager.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/services/combat_screen.h"
 #include "app/core/services/panels.h"
-#include "app/core/services/units.h"
 #include "app/core/timer_manager.h"
 #include "engine/core/installed.h"
 #include "engine/core/time.h"
@@ -230,7 +230,7 @@ void NetManager::Back2LoginPanel() {
     StopGateQuery();
     StopRetrying();
     SelfBreakNet();
-    Installed<UnitService>::Get().ClearAllUnit();
+    Installed<IUnitObjectManager>::Get().ClearAllUnit();
     panels.HideView(kLoadingPanel);
     LoadLoginLevel(LoginScreen::Account);
 }
