@@ -4,9 +4,9 @@
 #include "app/core/interfaces/gui_manager.h"
 #include "app/core/interfaces/plugins_manager.h"
 #include "app/core/interfaces/status.h"
+#include "app/core/interfaces/time_sync_manager.h"
 #include "app/core/missing_texts.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/core/services/game_server.h"
 #include "app/core/services/panels.h"
 #include "engine/core/device.h"
 #include "engine/core/engine.h"
@@ -113,7 +113,7 @@ List<std::string> GlobalData::GetInstResList(int sceneId) {
 Shared<List<Shared<ActivtyPanelItem>>> GlobalData::GetActivityList() {
     const auto running = MakeShared<List<Shared<ActivtyPanelItem>>>();
     if (!mActivityList) return running;
-    const int64_t now = Installed<GameServerService>::Get().ServerNowTicks();
+    const int64_t now = Installed<ITimeSyncManager>::Get().ServerNowTicks();
     *running = mActivityList->Where(
         [&](const auto& activity) { return activity->beginTime < now && now < activity->endTime; });
     return running;

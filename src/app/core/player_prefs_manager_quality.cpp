@@ -1,11 +1,11 @@
 #include "app/core/callback_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/interfaces/camera_manager.h"
+#include "app/core/interfaces/game_command.h"
 #include "app/core/interfaces/quality_manager.h"
+#include "app/core/interfaces/setting_data.h"
 #include "app/core/interfaces/unit_object_manager.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/core/services/game_server.h"
-#include "app/core/services/setting_table.h"
 #include "app/core/setting_info.h"
 #include "engine/core/installed.h"
 
@@ -29,8 +29,7 @@ void PlayerPrefsManager::SetGameOptions_DefaultQuality(std::string_view quality)
 
 Shared<SettingInfo> PlayerPrefsManager::GetSettingConf() const {
     static const Map<std::string, int> kRows = {{"Low", 2}, {"Mid", 3}, {"High", 4}};
-    const Shared<SettingInfo> row =
-        Installed<SettingTableService>::Get().GetInfoByID(kRows.Get(GameOptions_DefaultQuality(), 1));
+    const Shared<SettingInfo> row = Installed<ISettingData>::Get().InfoByID(kRows.Get(GameOptions_DefaultQuality(), 1));
     return row ? row : MakeShared<SettingInfo>();
 }
 
@@ -125,8 +124,8 @@ void PlayerPrefsManager::SetScreenPlayer(int count) {
 void PlayerPrefsManager::synchScreenPlayerNum(int value) {
     constexpr int kSetOption = 0;
     constexpr int kShownPlayers = 1;
-    Installed<GameServerService>::Get().SendCustom(CallbackDefine::CLIENT_CUSTOMMSG_OPTION,
-                                                   List<Any>{kSetOption, kShownPlayers, value});
+    Installed<IGameCommand>::Get().SendCustomMessage(CallbackDefine::CLIENT_CUSTOMMSG_OPTION,
+                                                     List<Any>{kSetOption, kShownPlayers, value});
 }
 
 void PlayerPrefsManager::SetAutoRender(bool low) {

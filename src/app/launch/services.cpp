@@ -2,25 +2,16 @@
 // implementation from the tier above, as the program loads and before anything runs. Every program of the game loads
 // this library, whether or not it calls it.
 #include "app/core/services/combat_screen.h"
-#include "app/core/services/game_server.h"
 #include "app/core/services/panels.h"
 #include "app/core/services/quests.h"
-#include "app/core/services/setting_table.h"
 #include "app/launch/start_up.h"
 #include "combat/effect_counts.h"
-#include "config/core/setting_table.h"
 #include "engine/core/installed.h"
-#include "net/session/services/social.h"
-#include "net/session/session_game_server.h"
 #include "patch/services/start_up.h"
 #include "quest/quest_service.h"
 #include "resources/services/effect_counts.h"
-#include "social/guild_hostility.h"
-#include "social/session_social.h"
 #include "ui/combat/combat_screen_service.h"
 #include "ui/view/gui_panels.h"
-#include "unit/registry/local_player.h"
-#include "unit/services/guild_hostility.h"
 
 namespace kage {
 namespace {
@@ -30,12 +21,8 @@ struct Services {
         Installed<PanelService>::InstallForGood(&GuiPanels());
         Installed<EffectCountService>::InstallForGood(&LiveEffectCounts());
         Installed<StartUpService>::InstallForGood(&LaunchStartUp());
-        Installed<SocialService>::InstallForGood(&SessionSocial());
         Installed<QuestService>::InstallForGood(&QuestManagerService());
         Installed<CombatScreenService>::InstallForGood(&CombatScreenPanels());
-        Installed<GuildHostilityService>::InstallForGood(&GuildHostileData());
-        Installed<GameServerService>::InstallForGood(&SessionGameServer());
-        Installed<SettingTableService>::InstallForGood(&SettingTable());
     }
 };
 const Services gServices;

@@ -10,7 +10,10 @@
 //     };
 //     Installed<ICameraManager>::Get().ChangeCameraMode(mode, true);   // its caller, in a lower tier
 //
-// A provider that has no instance installs itself for good; so does a test its fake.
+// A class that keeps its state in statics installs one of itself for good, as the program loads; a test may install
+// its fake so:
+//
+//     const InstalledForGood<GuildHostileDataManager> gInstalled;   // in guild_hostile_data_manager.cpp
 #pragma once
 
 #include <concepts>
@@ -52,6 +55,15 @@ private:
     static inline TrackedId sOwner;
     // What a call without one misses: the last provider, or the interface before there was one.
     static inline const std::type_info* sProviderType = &typeid(Interface);
+};
+
+// Installs one Provider, made as the program loads, as its Interface for good.
+template <class Provider>
+struct NO_SCRIPT InstalledForGood {
+    InstalledForGood() {
+        static Provider provider;
+        Installed<typename Provider::Interface>::InstallForGood(&provider);
+    }
 };
 
 }  // namespace kage

@@ -6,8 +6,11 @@
 #include "app/core/callback_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
+#include "app/core/interfaces/chat_local_data_manager.h"
+#include "app/core/interfaces/data_provider_manager.h"
 #include "app/core/interfaces/game_scene_manager.h"
 #include "app/core/interfaces/loading_manager.h"
+#include "app/core/interfaces/mutual_system.h"
 #include "app/core/interfaces/unit_object_manager.h"
 #include "app/core/interfaces/weather_manager.h"
 #include "app/core/log_manager.h"
@@ -27,7 +30,6 @@
 #include "net/session/internal/gate_query.h"
 #include "net/session/internal/session.h"
 #include "net/session/server_custom_msg_manager.h"
-#include "net/session/services/social.h"
 #include "net/session/time_sync_manager.h"
 #include "net/transport/client_net.h"
 #include "net/transport/game_command.h"
@@ -109,7 +111,7 @@ void NetManager::RegisterCallback() {
     GameRecv->RegisterCallBack(E_ON_SERVER_FIGHT_RECONNECT, {this, &NetManager::OnServerFightReconnect});
 
     Installed<IGameSceneManager>::Get().RegisterCallback(GameRecv);
-    Installed<SocialService>::Get().RegisterCallback(GameRecv, BClear);
+    Installed<IMutualSystem>::Get().RegisterCallback(GameRecv, BClear);
     // This may drop every custom handler, so all who register one come after it.
     CustomSystem::RegistCallback(GameRecv, BClear);
     RecordSystem::RegistCallback(GameRecv, BClear);
@@ -144,14 +146,14 @@ void NetManager::UnregisterCallback() {
 
     Installed<IUnitObjectManager>::Get().UnregisterCallback(GameRecv);
     Installed<IGameSceneManager>::Get().UnregisterCallback(GameRecv);
-    Installed<SocialService>::Get().UnregisterCallback(GameRecv);
+    Installed<IMutualSystem>::Get().UnregisterCallback(GameRecv);
     CustomSystem::UnregistCallback(GameRecv);
     RecordSystem::UnregistCallback(GameRecv);
     ViewSystem::UnregistCallback(GameRecv);
     TableSystem::UnregistCallback();
     ServerCustomMsgManager::Instance()->Uninit();
     if (const Ref<LuaManager> scripts = LuaManager::Instance()) scripts->UnRegistLuaCustomMsg();
-    Installed<SocialService>::Get().ResetProviders();
+    Installed<IDataProviderManager>::Get().ResetProviders();
 
     GameRecv->RemoveCallBack(E_ON_MSG_TRACERT);
     GameRecv->RemoveCallBack(E_ON_TERMINATE);
@@ -250,7 +252,7 @@ void NetManager::on_error_code(const VarList& args) {
             Raise(ClientEventDefine::Login_Over_Time);
             break;
         case ErrCode::MGS_ERR_DELETE_ROLE_FAILED:
-            Installed<SocialService>::Get().OnDeleteRoleRefused();
+            Installed<IChatLocalDataManager>::Get().OnDeleteRoleRefused();
             break;
         default:
             break;

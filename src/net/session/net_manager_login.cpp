@@ -5,6 +5,7 @@
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
 #include "app/core/interfaces/audio_event_manager.h"
+#include "app/core/interfaces/chat_local_data_manager.h"
 #include "app/core/interfaces/game_scene_manager.h"
 #include "app/core/interfaces/gui_manager.h"
 #include "app/core/interfaces/loading_manager.h"
@@ -22,7 +23,6 @@
 #include "net/model/game_scene_obj.h"
 #include "net/session/internal/session.h"
 #include "net/session/net_manager.h"
-#include "net/session/services/social.h"
 #include "net/transport/game_command.h"
 #include "net/transport/game_sender.h"
 #include "platform/channel_mgr.h"
@@ -55,7 +55,7 @@ void NetManager::on_login_succeed(const VarList&) {
     mReLogining = false;
     List<std::string> roles;
     for (int position = 0; position < GameRecv->GetRoleCount(); ++position) roles.Add(GameRecv->GetRoleName(position));
-    Installed<SocialService>::Get().OnRoleList(roles);
+    Installed<IChatLocalDataManager>::Get().OnRoleList(roles);
     StopTimer(kLoginAnswerTimer);
     if (std::exchange(mFirstLoginTries, 0) > 0) StopRetrying();
     Installed<IViewPortManager>::Get().ClearData();

@@ -2,13 +2,13 @@
 
 #include "app/core/callback_define.h"
 #include "app/core/client_event_manager.h"
+#include "app/core/interfaces/guild_hostile_data_manager.h"
 #include "app/core/interfaces/unit_object_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "config/core/setting_data.h"
 #include "engine/core/installed.h"
 #include "net/model/custom_system.h"
 #include "net/model/data_back_manager.h"
-#include "net/session/services/social.h"
 
 namespace kage {
 namespace {
@@ -35,8 +35,8 @@ void OnSkillConsume(const VarList& args) {
 
 void OnGuildHistileCallBack(const VarList& args) {
     const int topic = args.GetInt(kFirst);
-    if (topic == kGuildsToKill) Installed<SocialService>::Get().UpdateToKillData(args.Text(kFirst + 1));
-    if (topic == kHostileGuilds) Installed<SocialService>::Get().UpdateHostileData(args.Text(kFirst + 1));
+    if (topic == kGuildsToKill) Installed<IGuildHostileDataManager>::Get().UpdateToKill(args.Text(kFirst + 1));
+    if (topic == kHostileGuilds) Installed<IGuildHostileDataManager>::Get().UpdateHostile(args.Text(kFirst + 1));
 }
 
 void OnGetScreenNum(const VarList& args) {

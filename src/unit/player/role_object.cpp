@@ -5,6 +5,7 @@
 
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
+#include "app/core/interfaces/guild_hostile_data_manager.h"
 #include "audio/audio_event_manager.h"
 #include "audio/voice_manager.h"
 #include "base/numbers.h"
@@ -29,7 +30,6 @@
 #include "unit/anim/fight_component.h"
 #include "unit/anim/weapon_component.h"
 #include "unit/move/air_walk_role_collision.h"
-#include "unit/services/guild_hostility.h"
 
 namespace kage {
 namespace {
@@ -220,7 +220,7 @@ void RoleObject::DestroyObject() {
     mHurtList = nullptr;
     if (mSkillRange) SceneObject::Destroy(mSkillRange);
     mSkillRange = nullptr;
-    Installed<GuildHostilityService>::Get().ClearData();
+    Installed<IGuildHostileDataManager>::Get().ClearGuilds();
     if (const Ref<AudioEventManager> audio = AudioEventManager::Instance()) audio->SetGlobalAudioLitener(true);
     mCaptainID = 0;
     spine2Bone = nullptr;

@@ -1,4 +1,5 @@
 // Friend or foe: the registry reads the two units into plain values and asks the rules of sides_rules.h.
+#include "app/core/interfaces/guild_hostile_data_manager.h"
 #include "app/tools/game_tools.h"
 #include "base/text.h"
 #include "config/combat/camp_data.h"
@@ -16,7 +17,6 @@
 #include "unit/player/role_object.h"
 #include "unit/registry/sides_rules.h"
 #include "unit/registry/unit_object_manager.h"
-#include "unit/services/guild_hostility.h"
 
 namespace kage {
 namespace {
@@ -92,7 +92,7 @@ SideUnit Read(const IUnitObject* unit, const IUnitObject* sender, const Reading&
         side.isConvoyNpc = unit->ScriptText() == kConvoyScript;
         if (side.isConvoyNpc) {
             side.convoyGuildHostile =
-                Installed<GuildHostilityService>::Get().CheckHostileStateByGuid(data.QueryPropInt64("ConvoyGuildGuid"));
+                Installed<IGuildHostileDataManager>::Get().IsHostileGuild(data.QueryPropInt64("ConvoyGuildGuid"));
         }
         const Shared<NpcItem> row = unit->npcConfigData();
         side.monsterType = row ? row->MonsterType : -1;
@@ -109,8 +109,8 @@ SideUnit Read(const IUnitObject* unit, const IUnitObject* sender, const Reading&
         side.evilType = PKModeData::GetPKEvilType(data.QueryPropInt("EvilValue"));
     }
     if (reading.scene.fightScene) {
-        side.guildHostile = Installed<GuildHostilityService>::Get().CheckHostileStateByGuid(unit->GuildGuid);
-        side.guildToKill = Installed<GuildHostilityService>::Get().CheckToKillStateByGuid(unit->GuildGuid);
+        side.guildHostile = Installed<IGuildHostileDataManager>::Get().IsHostileGuild(unit->GuildGuid);
+        side.guildToKill = Installed<IGuildHostileDataManager>::Get().IsGuildToKill(unit->GuildGuid);
     }
     return side;
 }
