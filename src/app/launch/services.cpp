@@ -1,6 +1,7 @@
-// The root puts the tiers together: each interface through which a lower tier calls upwards is installed here, with its
-// implementation from the tier above, as the program loads and before anything runs. Every program of the game loads
-// this library, whether or not it calls it.
+// What the root still installs as the program loads: what start-up needs of the root (the managers that it adds
+// early, and Main), and the interfaces whose calls work without any manager there (statics of components, and the
+// combat screen found through the panel manager), which so have no provider to install them. Every other interface is
+// installed by its provider (engine/core/installed.h).
 #include "app/core/services/combat_screen.h"
 #include "app/core/services/panels.h"
 #include "app/core/services/quests.h"
