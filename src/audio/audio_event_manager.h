@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/interfaces/audio_event_manager.h"
 #include "engine/core/manager.h"
 #include "engine/core/scene_transform.h"
 #include "host/sound_engine.h"
@@ -21,8 +22,10 @@ struct SoundBankUtil {
 };
 
 // Where an operation is given no object, it uses a global one that survives scene loads.
-class AudioEventManager : public Manager<AudioEventManager> {
+class AudioEventManager : public Manager<AudioEventManager>, public IAudioEventManager {
 public:
+    using Interface = IAudioEventManager;
+
     using Posted = Delegate<void(std::string_view eventName)>;
     using BankLoaded = Delegate<void(SoundResult)>;
 
@@ -65,7 +68,7 @@ public:
     void StopAudio(Ref<SceneObject> obj = nullptr) { PostEvent("SFX_stop", obj); }
     void StopVoice(Ref<SceneObject> obj = nullptr) { PostEvent("Voice_stop", obj); }
     void StopAMB(Ref<SceneObject> obj = nullptr) { PostEvent("AMB_stop", obj); }
-    void SwitchSceneStopAll();
+    void SwitchSceneStopAll() override;
     void StopAll() { SoundEngine::StopAll(); }
 
     void PlayAudio(int soundId, Ref<SceneObject> obj = nullptr);
@@ -100,7 +103,7 @@ public:
     void LoadBankAsync(std::string name, BankLoaded callback);
     void UnLoadBank(std::string name);
 
-    void SetGlobalAudioLitener(bool enabled);
+    void SetGlobalAudioLitener(bool enabled) override;
 
 private:
     // A talk voice that another follows.

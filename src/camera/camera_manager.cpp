@@ -125,6 +125,14 @@ Ref<SceneTransform> CameraManager::mCurrentCamerTransform() {
 
 void CameraManager::SetmCurrentCamerTransform(Ref<SceneTransform>) { mCurrentCamerTransform(); }
 
+bool CameraManager::EnableImageEffects(bool on) {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<ImageEffectBehaviour> effects = camera ? camera->GetComponent<ImageEffectBehaviour>() : nullptr;
+    if (!effects) return false;
+    effects->SetEnabled(on);
+    return true;
+}
+
 void CameraManager::ChangeCameraMode(CameraMode mode, bool restDirect) {
     if (!CheckCameraMode(mode)) {
         LogManager::LogError("Invalid Camera Mode");

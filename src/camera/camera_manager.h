@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/interfaces/camera_manager.h"
 #include "base/any.h"
 #include "base/delegate.h"
 #include "base/list.h"
@@ -32,6 +33,7 @@ class RoleObject;
 class SceneTransform;
 
 class CameraManager : public Manager<CameraManager>,
+                      public ICameraManager,
                       public CameraRig,
                       public CameraSettings,
                       public CameraTuning,
@@ -41,6 +43,9 @@ class CameraManager : public Manager<CameraManager>,
                       public CameraAnimState,
                       public CameraScreenFx {
 public:
+    using Interface = ICameraManager;
+    NO_SCRIPT bool EnableImageEffects(bool on) override;
+
     // --- Set-up, when a game scene is entered (camera_manager.cpp) ---
     void Init(Ref<RoleObject> role, Ref<Camera> camera, CameraMode mode);
     // Loads the camera table's row of a mode into the camera. Without a row or a camera everything keeps its value.
@@ -58,7 +63,7 @@ public:
 
     // --- Modes ---
     static bool CheckCameraMode(CameraMode mode) { return mode >= CameraMode_25DLock && mode <= CameraMode_LockTarget; }
-    void ChangeCameraMode(CameraMode mode, bool restDirect);
+    void ChangeCameraMode(CameraMode mode, bool restDirect) override;
     // Aims the camera behind the player and turns auto-follow off.
     void SetDefault();
 

@@ -1,7 +1,6 @@
 #include "patch/connect_res_server_manager.h"
 
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
 #include "app/core/services/panels.h"
 #include "base/log.h"
 #include "base/numbers.h"
@@ -9,6 +8,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text_label.h"
+#include "engine/core/installed.h"
 
 namespace kage {
 namespace {

@@ -1,9 +1,9 @@
 #include "patch/online_updater_manager.h"
 
-#include "app/core/installed.h"
+#include "app/core/interfaces/loading_manager.h"
 #include "base/log.h"
+#include "engine/core/installed.h"
 #include "engine/core/time.h"
-#include "net/session/services/scene.h"
 #include "net/transport/game_command.h"
 #include "patch/store_layout.h"
 #include "platform/plugins_manager.h"
@@ -35,9 +35,9 @@ void OnlineUpdaterManager::OnFrame() {
 }
 
 bool OnlineUpdaterManager::MayStart() const {
-    const SceneService& scenes = Installed<SceneService>::Get();
     return NeedOnlineLoad() && Time::RealNow() >= mRestsUntil && PluginsManager::Instance()->IsWifiConnect() &&
-           scenes.HasLoadingManager() && scenes.CurrentSceneName() == kStartScene;
+           Installed<ILoadingManager>::IsInstalled() &&
+           Installed<ILoadingManager>::Get().GetCurrentSceneName() == kStartScene;
 }
 
 void OnlineUpdaterManager::StartLoadOnline() {

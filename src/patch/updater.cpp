@@ -7,13 +7,13 @@
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
+#include "app/core/interfaces/quality_manager.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/core/services/quality.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/core/engine.h"
+#include "engine/core/installed.h"
 #include "engine/core/screen.h"
 #include "host/device_services.h"
 #include "net/session/safe_http_manager.h"
@@ -145,7 +145,7 @@ Routine Updater::SetLocalJson() {
     ResourcesDefine::Init();
     if (plugins->GetisNotch()) plugins->SetBangs(1);
 
-    if (Installed<QualityService>::Get().GetIsLowQuality()) {
+    if (Installed<IQualityManager>::Get().GetIsLowQuality()) {
         UpdateScreen()->ShowLowQuality({this, &Updater::OnLowQualityCallback});
     } else {
         DelayLoadAllWebConfig();

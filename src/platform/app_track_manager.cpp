@@ -5,21 +5,21 @@
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
+#include "app/core/interfaces/game_scene_manager.h"
+#include "app/core/interfaces/unit_object_manager.h"
 #include "app/core/log_manager.h"
-#include "app/core/services/local_player.h"
 #include "app/core/timer_manager.h"
 #include "app/core/unix_time.h"
 #include "base/hash.h"
 #include "base/json.h"
 #include "base/numbers.h"
 #include "engine/core/device.h"
+#include "engine/core/installed.h"
 #include "engine/core/screen.h"
 #include "engine/core/web_request.h"
 #include "host/sdk_services.h"
 #include "net/session/ping_samples.h"
 #include "net/session/safe_http_manager.h"
-#include "net/session/services/scene.h"
 #include "platform/channel_mgr.h"
 #include "platform/config_url_data.h"
 #include "platform/plugins_manager.h"
@@ -194,8 +194,8 @@ void AppTrackManager::AppCollectPingData(const Any&) {
 }
 
 void AppTrackManager::SendPing() {
-    const LocalPlayerService& player = Installed<LocalPlayerService>::Get();
-    if (!player.Exists()) return;
+    if (!IUnitObjectManager::HasPlayerIfInstalled()) return;
+    const IUnitObjectManager& player = Installed<IUnitObjectManager>::Get();
     if (pingCount++ > GlobalData::CollectPingCount) return TimerManager::Instance()->RemoveTimer(kPingTimer);
 
     const DeviceReport device;
@@ -208,16 +208,16 @@ void AppTrackManager::SendPing() {
     Fill(form, "network", device.network);
     Fill(form, "resolution", device.resolution);
     Fill(form, "system", device.system);
-    Fill(form, "roleid", std::to_string(player.RGuid()));
-    Fill(form, "rolename", player.Name());
-    Fill(form, "sceneid", std::to_string(Installed<SceneService>::Get().SceneId()));
+    Fill(form, "roleid", std::to_string(player.PlayerRGuid()));
+    Fill(form, "rolename", player.PlayerName());
+    Fill(form, "sceneid", std::to_string(Installed<IGameSceneManager>::Get().GetSceneId()));
     Fill(form, "ping", ping);
     Fill(form, "ip", ipAddress);
 
     // The service signs only the low half of the role id.
     const std::string verifyText =
         device.id + device.type + device.model + device.operators + device.network + device.resolution + device.system +
-        std::to_string(static_cast<int32_t>(player.RGuid())) + player.Name() + ping + ipAddress;
+        std::to_string(static_cast<int32_t>(player.PlayerRGuid())) + player.PlayerName() + ping + ipAddress;
     Post("ping", GlobalData::CollectPingUrl + ConfigUrlData::GetData("CollectPingUrl"), verifyText, form);
 }
 

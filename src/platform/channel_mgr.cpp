@@ -1,14 +1,14 @@
 #include "platform/channel_mgr.h"
 
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
+#include "app/core/interfaces/unit_object_manager.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/core/services/local_player.h"
 #include "base/json.h"
 #include "base/numbers.h"
 #include "config/core/text_data.h"
 #include "config/items/shop_define.h"
+#include "engine/core/installed.h"
 #include "host/sdk_services.h"
 #include "net/model/custom_header.h"
 #include "net/transport/game_command.h"
@@ -52,9 +52,9 @@ bool Succeeded(std::string_view callback, const Json& answer) {
 
 template <class... Details>
 void SendReceipt(std::string_view store, const Details&... details) {
-    const LocalPlayerService& player = Installed<LocalPlayerService>::Get();
-    if (player.Exists() && GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_PAYMENT, PaymentManager::kReceipt,
-                                                   player.RGuid(), store, details...)) {
+    if (IUnitObjectManager::HasPlayerIfInstalled() &&
+        GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_PAYMENT, PaymentManager::kReceipt,
+                                Installed<IUnitObjectManager>::Get().PlayerRGuid(), store, details...)) {
         return Announce(ClientEventDefine::PaySuccessOrFailEvent, kPaid);
     }
     LogManager::LogError("the receipt of a purchase could not be sent: ", store);

@@ -1,13 +1,14 @@
 #include "platform/login_manager.h"
 
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
+#include "app/core/interfaces/gui_manager.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/services/panels.h"
 #include "base/json.h"
 #include "base/numbers.h"
 #include "config/core/text_data.h"
+#include "engine/core/installed.h"
 #include "engine/core/web_request.h"
 #include "host/sdk_services.h"
 #include "net/session/safe_http_manager.h"
@@ -82,8 +83,7 @@ Shared<Result> ReadReply(const WebRequest& request) {
 }
 
 void CloseWaitPanel() {
-    if (PanelService& panels = Installed<PanelService>::Get(); panels.Exists())
-        panels.DestroyView("ReconnectionWaitPanel");
+    if (Installed<IGUIManager>::IsInstalled()) Installed<IGUIManager>::Get().DestroyView("ReconnectionWaitPanel");
 }
 
 // The player is told, so the log has a warning.

@@ -1,7 +1,7 @@
 #include "platform/plugins_manager.h"
 
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
+#include "app/core/interfaces/audio_event_manager.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "base/json.h"
@@ -9,8 +9,8 @@
 #include "base/text.h"
 #include "engine/core/device.h"
 #include "engine/core/input.h"
+#include "engine/core/installed.h"
 #include "host/sdk_services.h"
-#include "net/session/services/sounds.h"
 #include "platform/android_interface.h"
 
 namespace kage {
@@ -137,8 +137,8 @@ void PluginsManager::OnKeyboardHeightCallback(std::string_view json) {
 
 void PluginsManager::OnPlayCGVideoCallback(std::string_view json) {
     mOnCGVideoPlayCompleteCallback(json);
-    if (SoundService& audio = Installed<SoundService>::Get(); audio.Exists() && GlobalData::PlayStartCG) {
-        audio.SetGlobalAudioLitener(true);
+    if (Installed<IAudioEventManager>::IsInstalled() && GlobalData::PlayStartCG) {
+        Installed<IAudioEventManager>::Get().SetGlobalAudioLitener(true);
     }
     GlobalData::PlayStartCG = false;
 }

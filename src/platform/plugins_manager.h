@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/interfaces/plugins_manager.h"
 #include "base/delegate.h"
 #include "base/list.h"
 #include "engine/core/manager.h"
@@ -16,8 +17,10 @@ enum PERMISSIONS : int { PERMISSION_NONE, PERMISSION_RECORD_AUDIO, PERMISSION_ST
 using OnCGVideoPlayCompleteCallback = Delegate<void(std::string_view json)>;
 using OnRequestPermissionCallback = Delegate<void(bool granted)>;
 
-class PluginsManager : public Manager<PluginsManager> {
+class PluginsManager : public Manager<PluginsManager>, public IPluginsManager {
 public:
+    using Interface = IPluginsManager;
+
     // `name` is this component's object.
     void Init(std::string_view name);
 
@@ -37,7 +40,7 @@ public:
     List<std::string> GetResServer() const;
 
     std::string GetDeviceType() const { return "0"; }
-    std::string GetBuildVersion() const { return "0"; }
+    std::string GetBuildVersion() const override { return "0"; }
     std::string GetChannelName() const;
     std::string GetDeviceCurrency() const;
     std::string GetDeviceCurrencySymbol() const;

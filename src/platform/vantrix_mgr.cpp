@@ -1,11 +1,11 @@
 #include "platform/vantrix_mgr.h"
 
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
-#include "app/core/services/local_player.h"
+#include "app/core/interfaces/unit_object_manager.h"
 #include "base/json.h"
 #include "base/numbers.h"
 #include "config/core/text_data.h"
+#include "engine/core/installed.h"
 #include "host/android_host.h"
 #include "host/sdk_services.h"
 #include "net/model/game_scene_obj.h"
@@ -37,10 +37,10 @@ std::string_view LoginAnswerMethod(CPlatform platform) {
 }
 
 void ReportLocalRole() {
-    const LocalPlayerService& player = Installed<LocalPlayerService>::Get();
-    ChannelMgr::Instance()->SetUserInfo(player.Level(), std::to_string(player.RGuid()), player.Name(),
+    const IUnitObjectManager& player = Installed<IUnitObjectManager>::Get();
+    ChannelMgr::Instance()->SetUserInfo(player.PlayerLevel(), std::to_string(player.PlayerRGuid()), player.PlayerName(),
                                         GlobalData::ServerId, GlobalData::ServerName, "all",
-                                        player.Data()->QueryPropInt("VipLevel"));
+                                        player.PlayerData()->QueryPropInt("VipLevel"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "app/core/interfaces/quest_flow_npc_manager.h"
 #include "base/any.h"
 #include "base/list.h"
 #include "base/map.h"
@@ -68,8 +69,10 @@ struct QuestFlowCachePos {
     bool IsReach = false;
 };
 
-class QuestFlowNpcManager : public Manager<QuestFlowNpcManager> {
+class QuestFlowNpcManager : public Manager<QuestFlowNpcManager>, public IQuestFlowNpcManager {
 public:
+    using Interface = IQuestFlowNpcManager;
+
     static constexpr std::string_view QuestFlowNpc = "QuestFlowNpc";
 
     void OnCreated() override;
@@ -88,8 +91,8 @@ public:
     void OnReconnect(const Any& argument);
     void CheckSceneFlowNpcAdd(int sceneId);
     // Before the units of the scene being entered are cleared.
-    void CheckSceneFlowNpcClear(int sceneId);
-    void RecoverNpcDataFromServer();
+    void CheckSceneFlowNpcClear(int sceneId) override;
+    void RecoverNpcDataFromServer() override;
     // Drops the escorts whose quest is no longer in progress.
     void CheckQuestFailOrRemove();
 

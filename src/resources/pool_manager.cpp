@@ -1,6 +1,6 @@
 #include "resources/pool_manager.h"
 
-#include "app/core/installed.h"
+#include "engine/core/installed.h"
 #include "engine/core/pooled_use.h"
 #include "engine/particles/particle_system.h"
 #include "resources/cache_manager.h"

@@ -2,7 +2,7 @@
 
 #include "app/core/client_event_define.h"
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
+#include "app/core/interfaces/quest_flow_npc_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/timer_manager.h"
 #include "app/scripting/lua_manager.h"
@@ -13,6 +13,7 @@
 #include "combat/buff_component.h"
 #include "config/core/game_data.h"
 #include "config/world/open_world_data.h"
+#include "engine/core/installed.h"
 #include "fx/ui_effect_play_manager.h"
 #include "net/model/game_receiver.h"
 #include "net/model/game_scene_obj.h"
@@ -25,7 +26,6 @@
 #include "scene/loading_manager.h"
 #include "scene/scene_define.h"
 #include "scene/scene_func_checker.h"
-#include "scene/services/quest_flow_npcs.h"
 #include "scene/story_play_manager.h"
 #include "scene/switch_scene_manager.h"
 #include "ui/hud/hud_manager.h"
@@ -82,7 +82,7 @@ void GameSceneManager::on_entry_scene(const VarList&) {
     NetManager::Instance()->BeatDuration = 0;
     const int sceneId = scene->QueryPropInt("ID");
 
-    Installed<QuestFlowNpcService>::Get().CheckSceneFlowNpcClear(sceneId);
+    Installed<IQuestFlowNpcManager>::Get().CheckSceneFlowNpcClear(sceneId);
     if (const Ref<RoleObject> player = LocalPlayer()) player->LockTargetClear();
     UnitObjectManager::Instance()->ClearAllUnit();
     UIEffectPlayManager::Instance()->ClearEffect(true, true);
@@ -174,7 +174,7 @@ void GameSceneManager::Init() {
         if (player->BuffComponent) player->BuffComponent->ShowAllBuffEffect();
         player->OnRoleTitleChange(player->DataObject);
     }
-    Installed<QuestFlowNpcService>::Get().RecoverNpcDataFromServer();
+    Installed<IQuestFlowNpcManager>::Get().RecoverNpcDataFromServer();
     ClientCreateNpcManager::Instance()->CreateSceneClientCreateNpc(SceneId);
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/core/interfaces/game_scene_manager.h"
 #include "base/list.h"
 #include "engine/core/manager.h"
 #include "engine/core/routine.h"
@@ -14,10 +15,15 @@ namespace kage {
 class GameReceiver;
 class VarList;
 
-class GameSceneManager : public Manager<GameSceneManager> {
+class GameSceneManager : public Manager<GameSceneManager>, public IGameSceneManager {
 public:
-    void RegisterCallback(Shared<GameReceiver> iRecv);
-    void UnregisterCallback(Shared<GameReceiver> iRecv);
+    using Interface = IGameSceneManager;
+    NO_SCRIPT int GetSceneId() const override { return SceneId; }
+    NO_SCRIPT void SetSceneId(int id) override { SceneId = id; }
+    NO_SCRIPT std::string GetSceneRes() const override { return SceneRes; }
+
+    void RegisterCallback(Shared<GameReceiver> iRecv) override;
+    void UnregisterCallback(Shared<GameReceiver> iRecv) override;
     void on_entry_scene(const VarList& args);
     void on_exit_scene(const VarList& /*args*/) {}
 
@@ -29,11 +35,11 @@ public:
     void Init();
     void UnLoad();
     // Forgets the scene and its units.
-    void Clear();
+    void Clear() override;
 
     PROPERTY SceneMode SceneModel() const { return mSceneModel; }
     // False from an entry until the server has been told that the client is ready.
-    PROPERTY bool SceneReady() const { return mSceneReady; }
+    PROPERTY bool SceneReady() const override { return mSceneReady; }
 
     void PlaySceneBgMusic();
     // Despite its name, it only starts the scene's music.

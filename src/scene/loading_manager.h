@@ -5,18 +5,25 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/interfaces/loading_manager.h"
 #include "engine/core/manager.h"
 
 namespace kage {
 
 class ILoadingBase;
 
-class LoadingManager : public Manager<LoadingManager> {
+class LoadingManager : public Manager<LoadingManager>, public ILoadingManager {
 public:
+    using Interface = ILoadingManager;
+    NO_SCRIPT bool GetIsLoading() const override { return IsLoading; }
+    NO_SCRIPT std::string GetCurrentSceneName() const override { return CurrentSceneName; }
+    NO_SCRIPT float GetProgress() const override { return Progress; }
+    NO_SCRIPT void SetProgress(float progress) override { Progress = progress; }
+
     // Whether the name belongs to a family of scenes that can be entered.
     static bool CanLoad(std::string_view name);
     // May be called during a switch, which then leads to the new target. Any other name is logged and refused.
-    void LoadLevel(std::string_view nextName);
+    void LoadLevel(std::string_view nextName) override;
     void OnUpdate();
     void LoadSceneComplete() { mLoading = false; }
 

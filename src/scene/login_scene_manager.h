@@ -3,14 +3,18 @@
 
 #include <string>
 
+#include "app/core/interfaces/login_scene_manager.h"
 #include "base/list.h"
 #include "engine/core/manager.h"
 #include "engine/core/routine.h"
 
 namespace kage {
 
-class LoginSceneManager : public Manager<LoginSceneManager> {
+class LoginSceneManager : public Manager<LoginSceneManager>, public ILoginSceneManager {
 public:
+    using Interface = ILoginSceneManager;
+    NO_SCRIPT void SetOpenRoleLogin(bool roles) override { openRoleLogin = roles; }
+
     void PreLoadRes();
     bool ResLoaded() const { return mResLoaded; }
     float PreLoadProgress() const { return mPreLoadProgress; }

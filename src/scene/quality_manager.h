@@ -4,34 +4,37 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/interfaces/quality_manager.h"
 #include "engine/core/manager.h"
 #include "engine/core/routine.h"
 #include "scene/quality_config.h"
 
 namespace kage {
 
-class QualityManager : public Manager<QualityManager> {
+class QualityManager : public Manager<QualityManager>, public IQualityManager {
 public:
-    void SetQualityConfigPath(std::string_view path) { mQualityConfigPath = path; }
+    using Interface = IQualityManager;
+
+    void SetQualityConfigPath(std::string_view path) override { mQualityConfigPath = path; }
     // Calls just one of the two.
-    void LoadConfigFromWeb(Action cb, Action errCb);
+    void LoadConfigFromWeb(Action cb, Action errCb) override;
     void LoadJson(std::string_view json);
 
     // Chooses and stores the default quality.
-    void TestDeviceQuality();
-    bool GetIsLowQuality() const;
+    void TestDeviceQuality() override;
+    bool GetIsLowQuality() const override;
     // These tell the plug-in of a notch, and of a device that needs a layout of its own.
-    void InitDeviceBangs();
-    void InitDeviceSuit();
+    void InitDeviceBangs() override;
+    void InitDeviceSuit() override;
 
     // The stored level.
-    void SetDeviceQuality();
+    void SetDeviceQuality() override;
     // A level that the configuration lacks changes nothing.
-    void SetDeviceQuality(std::string_view type);
+    void SetDeviceQuality(std::string_view type) override;
     // Shadows and anti-aliasing, from the stored options.
     void SettingDetails();
     // The resolution, from the stored precision.
-    void SetRenderPrec();
+    void SetRenderPrec() override;
 
     // No name is "Mid", and an unknown one "Low".
     static int GetQualityType(std::string_view quality);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/interfaces/weather_manager.h"
 #include "base/list.h"
 #include "base/map.h"
 #include "base/math.h"
@@ -29,9 +30,11 @@ struct WeatherEffectRequest {
     bool withdrawn = false;
 };
 
-class WeatherManager : public Manager<WeatherManager> {
+class WeatherManager : public Manager<WeatherManager>, public IWeatherManager {
 public:
-    void Init();
+    using Interface = IWeatherManager;
+
+    void Init() override;
     void OnUpdate();
     void on_daynight_change(const VarList& args);
     void on_weather_change(const VarList& args);

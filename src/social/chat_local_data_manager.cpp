@@ -2,15 +2,26 @@
 
 #include <utility>
 
+#include "app/core/interfaces/chat_local_data_manager.h"
+#include "app/core/log_manager.h"
 #include "base/damaged_files.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/core/folders.h"
+#include "engine/core/installed.h"
 #include "net/model/game_scene_obj.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
+
+namespace {
+
+// Its one instance, which lasts as long as the program, is installed as the program loads.
+const bool gInstalled =
+    (Installed<IChatLocalDataManager>::InstallForGood(ChatLocalDataManager::Instance().Get()), true);
+
+}  // namespace
 namespace {
 
 std::string LocalPlayerName() {

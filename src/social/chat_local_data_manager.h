@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/interfaces/chat_local_data_manager.h"
 #include "base/annotations.h"
 #include "base/list.h"
 #include "base/map.h"
@@ -34,8 +35,9 @@ struct ChatItemContent {
 
 using ChatHistory = List<Shared<ChatItemContent>>;
 
-class ChatLocalDataManager {
+class ChatLocalDataManager : public IChatLocalDataManager {
 public:
+    NO_SCRIPT std::string SaveChatDataPath() const override { return mSaveChatDataPath; }
     // At most this many are kept before each add, so a history holds one more.
     static constexpr int kPlayerMsgCount = 50;
 
@@ -55,17 +57,17 @@ public:
     void DeleteChatMessage(std::string_view partner);
     // Deletes, in that player's folder, the files of the partners held in memory, and forgets them all.
     void DeleteAllChatMessage(std::string_view playerName);
-    void Clear();
+    void Clear() override;
     // The own folder, fixed at its first use until Clear; empty while the player's name is no plain file name.
     std::string GetSavePath();
-    std::string GetSavePath(std::string_view playerName) const;
+    std::string GetSavePath(std::string_view playerName) const override;
 
     // The role deletion that the server has not answered yet; its history goes only once the server agrees.
-    void OnDeleteRoleSent(std::string_view playerName);
+    void OnDeleteRoleSent(std::string_view playerName) override;
     // The server's list of roles after a deletion: a role that is gone from it takes its history along.
-    void OnRoleList(const List<std::string>& roleNames);
+    void OnRoleList(const List<std::string>& roleNames) override;
     // The server refused.
-    void OnDeleteRoleRefused();
+    void OnDeleteRoleRefused() override;
 
     static std::string ObjectToJson(const ChatHistory& list);
     // None for a text that is not a history.

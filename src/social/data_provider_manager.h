@@ -2,6 +2,7 @@
 // callbacks are registered anew.
 #pragma once
 
+#include "app/core/interfaces/data_provider_manager.h"
 #include "base/annotations.h"
 #include "base/shared.h"
 
@@ -9,8 +10,11 @@ namespace kage {
 
 class TeamPosSyncProvider;
 
-class DataProviderManager {
+class DataProviderManager : public IDataProviderManager {
 public:
+    using Interface = IDataProviderManager;
+    NO_SCRIPT void ResetProviders() override { Reset(); }
+
     // The one registry, made with its provider on first use.
     PROPERTY static Shared<DataProviderManager> Instance();
 

@@ -2,9 +2,16 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
+#include "engine/core/installed.h"
 #include "ui/hud/hud_manager.h"
 
 namespace kage {
+
+namespace {
+
+const InstalledForGood<GuildHostileDataManager> gInstalled;
+
+}  // namespace
 namespace {
 
 // A piece that is empty or no number names no guild; taken as guild 0 it would make every guild-less player hostile.

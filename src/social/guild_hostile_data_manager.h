@@ -5,12 +5,20 @@
 #include <cstdint>
 #include <string_view>
 
+#include "app/core/interfaces/guild_hostile_data_manager.h"
 #include "base/list.h"
 
 namespace kage {
 
-class GuildHostileDataManager {
+class GuildHostileDataManager : public IGuildHostileDataManager {
 public:
+    using Interface = IGuildHostileDataManager;
+    NO_SCRIPT void UpdateToKill(std::string_view text) override { UpdateToKillData(text); }
+    NO_SCRIPT void UpdateHostile(std::string_view text) override { UpdateHostileData(text); }
+    NO_SCRIPT void ClearGuilds() override { ClearData(); }
+    NO_SCRIPT bool IsHostileGuild(int64_t guildGuid) const override { return CheckHostileStateByGuid(guildGuid); }
+    NO_SCRIPT bool IsGuildToKill(int64_t guildGuid) const override { return CheckToKillStateByGuid(guildGuid); }
+
     // In the server's order; each announcement replaces a list whole.
     static inline List<int64_t> mHostileData;
     static inline List<int64_t> mToKillData;

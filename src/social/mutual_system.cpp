@@ -1,6 +1,7 @@
 #include "social/mutual_system.h"
 
 #include "app/core/log_manager.h"
+#include "engine/core/installed.h"
 #include "engine/core/time.h"
 #include "net/model/game_receiver.h"
 #include "net/transport/socket_event.h"
@@ -8,6 +9,12 @@
 #include "scene/loading_manager.h"
 
 namespace kage {
+
+namespace {
+
+const InstalledForGood<MutualSystem> gInstalled;
+
+}  // namespace
 namespace {
 
 // The frame whose system lines are being counted, how many came in it, and how many of them were dropped.

@@ -2,6 +2,7 @@
 // allows one callback per event; this is that callback for all four.
 #pragma once
 
+#include "app/core/interfaces/mutual_system.h"
 #include "base/delegate.h"
 #include "base/list.h"
 #include "base/shared.h"
@@ -11,8 +12,14 @@ namespace kage {
 class GameReceiver;
 class VarList;
 
-class MutualSystem {
+class MutualSystem : public IMutualSystem {
 public:
+    using Interface = IMutualSystem;
+    NO_SCRIPT void RegisterCallback(Shared<GameReceiver> receiver, bool clear) override {
+        RegistCallback(receiver, clear);
+    }
+    NO_SCRIPT void UnregisterCallback(Shared<GameReceiver> receiver) override { UnregistCallback(receiver); }
+
     // The object model reuses one list for all these events: read it during the call and keep no reference.
     using OnSystemInfo = Delegate<void(const VarList&)>;
     using OnMenu = Delegate<void(const VarList&)>;

@@ -1,15 +1,16 @@
 #include "app/core/global_data.h"
 
 #include "app/core/game_define.h"
-#include "app/core/installed.h"
+#include "app/core/interfaces/gui_manager.h"
+#include "app/core/interfaces/plugins_manager.h"
+#include "app/core/interfaces/status.h"
+#include "app/core/interfaces/time_sync_manager.h"
 #include "app/core/missing_texts.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/core/services/game_server.h"
 #include "app/core/services/panels.h"
-#include "app/core/services/plugins.h"
-#include "app/core/services/status.h"
 #include "engine/core/device.h"
 #include "engine/core/engine.h"
+#include "engine/core/installed.h"
 #include "engine/core/screen.h"
 #include "engine/render/material.h"
 #include "host/remote_inspector.h"
@@ -30,11 +31,11 @@ const FrameSystem gForgetInspection(FramePhase::Shutdown, [] { gRemoteInspection
 }  // namespace
 
 std::string GlobalData::AppVersion() { return KAGE_VERSION; }
-std::string GlobalData::AppBuildVersion() { return "1.0." + Installed<PluginService>::Get().GetBuildVersion(); }
+std::string GlobalData::AppBuildVersion() { return "1.0." + Installed<IPluginsManager>::Get().GetBuildVersion(); }
 
 void GlobalData::SetisStatus(bool shown) {
     sIsStatus = shown;
-    Installed<StatusService>::Get().ShowStatus(shown);
+    if (Installed<IStatus>::IsInstalled()) Installed<IStatus>::Get().ShowStatus(shown);
 }
 
 bool GlobalData::ZorvikRemoteDebug() { return gRemoteInspection; }
@@ -93,7 +94,7 @@ void GlobalData::SetUIAssociated(std::string_view uiName, std::optional<std::str
 }
 
 void GlobalData::SetUIAssociated(uint16_t uiID, std::optional<std::string> data) {
-    const std::string name = Installed<PanelService>::Get().PanelName(uiID);
+    const std::string name = Installed<IGUIManager>::Get().PanelName(uiID);
     if (!name.empty()) SetUIAssociated(name, std::move(data));
 }
 
@@ -112,7 +113,7 @@ List<std::string> GlobalData::GetInstResList(int sceneId) {
 Shared<List<Shared<ActivtyPanelItem>>> GlobalData::GetActivityList() {
     const auto running = MakeShared<List<Shared<ActivtyPanelItem>>>();
     if (!mActivityList) return running;
-    const int64_t now = Installed<GameServerService>::Get().ServerNowTicks();
+    const int64_t now = Installed<ITimeSyncManager>::Get().ServerNowTicks();
     *running = mActivityList->Where(
         [&](const auto& activity) { return activity->beginTime < now && now < activity->endTime; });
     return running;

@@ -3,13 +3,13 @@
 #include "app/core/camera_mode.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
+#include "app/core/interfaces/camera_manager.h"
+#include "app/core/interfaces/unit_object_manager.h"
 #include "app/core/log_manager.h"
-#include "app/core/services/camera.h"
-#include "app/core/services/local_player.h"
 #include "base/files.h"
 #include "engine/core/engine.h"
 #include "engine/core/folders.h"
+#include "engine/core/installed.h"
 
 namespace kage {
 namespace {
@@ -103,7 +103,7 @@ void PlayerPrefsManager::SetViewAngle(int mode) { Preferences::SetInt(RoleKey("V
 void PlayerPrefsManager::SetViewAngle() {
     const int mode = ViewAngle();
     if (mode < CameraMode_25DLock || mode > CameraMode_3D) return;
-    Installed<CameraService>::Get().ChangeCameraMode(static_cast<CameraMode>(mode), true);
+    Installed<ICameraManager>::Get().ChangeCameraMode(static_cast<CameraMode>(mode), true);
 }
 
 void PlayerPrefsManager::SetRedMed(int value) {
@@ -126,7 +126,9 @@ void PlayerPrefsManager::SetBlueSort(std::string_view value) {
     Announce(ClientEventDefine::SetBlueMedicine);
 }
 
-int64_t PlayerPrefsManager::getRoleRGuid() const { return Installed<LocalPlayerService>::Get().DataRGuid(); }
+int64_t PlayerPrefsManager::getRoleRGuid() const {
+    return Installed<IUnitObjectManager>::IsInstalled() ? Installed<IUnitObjectManager>::Get().PlayerDataRGuid() : 0;
+}
 
 std::string PlayerPrefsManager::RoleKey(std::string_view prefix) const { return JoinedText(prefix, getRoleRGuid()); }
 

@@ -1,13 +1,13 @@
 #include "app/core/callback_define.h"
 #include "app/core/client_event_manager.h"
-#include "app/core/installed.h"
+#include "app/core/interfaces/camera_manager.h"
+#include "app/core/interfaces/game_command.h"
+#include "app/core/interfaces/quality_manager.h"
+#include "app/core/interfaces/setting_data.h"
+#include "app/core/interfaces/unit_object_manager.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/core/services/camera.h"
-#include "app/core/services/game_server.h"
-#include "app/core/services/quality.h"
-#include "app/core/services/setting_table.h"
-#include "app/core/services/units.h"
 #include "app/core/setting_info.h"
+#include "engine/core/installed.h"
 
 namespace kage {
 namespace {
@@ -29,8 +29,7 @@ void PlayerPrefsManager::SetGameOptions_DefaultQuality(std::string_view quality)
 
 Shared<SettingInfo> PlayerPrefsManager::GetSettingConf() const {
     static const Map<std::string, int> kRows = {{"Low", 2}, {"Mid", 3}, {"High", 4}};
-    const Shared<SettingInfo> row =
-        Installed<SettingTableService>::Get().GetInfoByID(kRows.Get(GameOptions_DefaultQuality(), 1));
+    const Shared<SettingInfo> row = Installed<ISettingData>::Get().InfoByID(kRows.Get(GameOptions_DefaultQuality(), 1));
     return row ? row : MakeShared<SettingInfo>();
 }
 
@@ -46,7 +45,7 @@ void PlayerPrefsManager::SetGameOptions_Quality(std::string_view quality) {
     if (quality == GameOptions_Quality()) return;
     mOverrides.quality = mGameOptions_Quality = quality;
     Preferences::SetString("GameQuality", quality);
-    Installed<QualityService>::Get().SetDeviceQuality(quality);
+    Installed<IQualityManager>::Get().SetDeviceQuality(quality);
     ClientEventManager::Instance()->DispatchEvent(ClientEventDefine::GameOption_QualityChange);
 }
 
@@ -65,7 +64,7 @@ std::string PlayerPrefsManager::PerformCfg() const {
     if (!mOverrides.performance.empty()) return mOverrides.performance;
     const std::string level = Preferences::GetString("PerformCfg", GameOptions_Quality());
     if (!level.empty()) return level;
-    Installed<QualityService>::Get().TestDeviceQuality();
+    Installed<IQualityManager>::Get().TestDeviceQuality();
     return GameOptions_DefaultQuality().empty() ? "High" : GameOptions_DefaultQuality();
 }
 
@@ -106,7 +105,7 @@ void PlayerPrefsManager::SetAnti_Aliasing(bool on) {
 bool PlayerPrefsManager::SceneProcess() const { return GetSwitch("SceneProcess", GetSettingConf()->SceneProcess); }
 
 void PlayerPrefsManager::SetSceneProcess(bool on) {
-    if (!Installed<CameraService>::Get().EnableImageEffects(on)) return;
+    if (!Installed<ICameraManager>::Get().EnableImageEffects(on)) return;
     SetSwitch("SceneProcess", on);
 }
 
@@ -119,14 +118,14 @@ void PlayerPrefsManager::SetScreenPlayer(int count) {
     synchScreenPlayerNum(count);
     mScreenPlayer = count;
     Preferences::SetInt("ScreenPlayer", count);
-    if (UnitService& units = Installed<UnitService>::Get(); units.Exists()) units.FreshUnitEmptyRes();
+    if (Installed<IUnitObjectManager>::IsInstalled()) Installed<IUnitObjectManager>::Get().FreshUnitEmptyRes();
 }
 
 void PlayerPrefsManager::synchScreenPlayerNum(int value) {
     constexpr int kSetOption = 0;
     constexpr int kShownPlayers = 1;
-    Installed<GameServerService>::Get().SendCustom(CallbackDefine::CLIENT_CUSTOMMSG_OPTION,
-                                                   List<Any>{kSetOption, kShownPlayers, value});
+    Installed<IGameCommand>::Get().SendCustomMessage(CallbackDefine::CLIENT_CUSTOMMSG_OPTION,
+                                                     List<Any>{kSetOption, kShownPlayers, value});
 }
 
 void PlayerPrefsManager::SetAutoRender(bool low) {
@@ -140,8 +139,8 @@ void PlayerPrefsManager::SetAutoRender(bool low) {
                       .effects = "Low",
                       .antiAliasing = isStrong};
     }
-    Installed<QualityService>::Get().SetDeviceQuality();
-    Installed<QualityService>::Get().SetRenderPrec();
+    Installed<IQualityManager>::Get().SetDeviceQuality();
+    Installed<IQualityManager>::Get().SetRenderPrec();
     ClientEventManager::Instance()->DispatchEvent(ClientEventDefine::GameOption_QualityChange);
     if (low && ScreenPlayer() > kMostPlayersWhenLow) SetScreenPlayer(kMostPlayersWhenLow);
 }

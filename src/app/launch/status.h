@@ -3,18 +3,21 @@
 
 #include <algorithm>
 
+#include "app/core/interfaces/status.h"
 #include "engine/core/manager.h"
 
 namespace kage {
 
-class Status : public Manager<Status> {
+class Status : public Manager<Status>, public IStatus {
 public:
+    using Interface = IStatus;
+
     // The lowest rate that `FPS` reports, whatever its window measured.
     static constexpr float kLowestFPS = 30;
 
     // Of the last finished window.
     PROPERTY float FPS() const { return std::max(mFPS, kLowestFPS); }
-    void ShowStatus(bool show);
+    void ShowStatus(bool show) override;
 
     // The shortest window, in seconds.
     SAVED float updateInterval = 1;

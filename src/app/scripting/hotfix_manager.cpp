@@ -2,13 +2,14 @@
 
 #include <cstdlib>
 
-#include "app/core/installed.h"
+#include "app/core/interfaces/gui_manager.h"
 #include "app/core/log_manager.h"
 #include "app/core/services/panels.h"
 #include "app/scripting/lua_manager.h"
 #include "base/hash.h"
 #include "base/pattern.h"
 #include "base/text.h"
+#include "engine/core/installed.h"
 #include "net/transport/async_socket_client.h"
 #include "net/transport/client_sock.h"
 
@@ -37,8 +38,8 @@ std::optional<std::string_view> Verified(std::string_view text) {
 void ReplaceController(std::string_view chunkName, std::string_view source) {
     const Ref<LuaManager> host = LuaManager::Instance();
     const LuaFunction chunk = host->Lua()->Compile(source, chunkName);
-    if (PanelService& views = Installed<PanelService>::Get(); views.Exists()) {
-        views.DestroyView(Replace(chunkName, LuaManager::kControllerSuffix, ""));
+    if (Installed<IGUIManager>::IsInstalled()) {
+        Installed<IGUIManager>::Get().DestroyView(Replace(chunkName, LuaManager::kControllerSuffix, ""));
     }
     host->RemoveLuaFunction(chunkName);
     host->AddLuaFunction(chunkName, chunk);

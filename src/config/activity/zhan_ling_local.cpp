@@ -1,12 +1,13 @@
 #include "config/activity/zhan_ling_local.h"
 
-#include "app/core/installed.h"
+#include "app/core/interfaces/gui_manager.h"
+#include "app/core/interfaces/unit_object_manager.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/core/services/local_player.h"
 #include "app/core/services/panels.h"
 #include "app/core/ui_panel_id_define.h"
 #include "base/json.h"
 #include "base/log.h"
+#include "engine/core/installed.h"
 #include "net/model/game_scene_obj.h"
 
 namespace kage {
@@ -38,7 +39,7 @@ std::string ToJson(const RowList<ZhanLingLocalItem>& records) {
 }  // namespace
 
 void ZhanLingLocal::Init(const Any&) {
-    const Shared<GameObj> player = Installed<LocalPlayerService>::Get().Data();
+    const Shared<GameObj> player = IUnitObjectManager::PlayerDataIfInstalled();
     if (!player) return;
     const ZhanLingLocalItem current{player->QueryPropString("Name"), player->QueryPropInt("ZhanlingLevel")};
 
@@ -51,8 +52,10 @@ void ZhanLingLocal::Init(const Any&) {
     if (ofThisRole.IsEmpty()) ZhanLingLocalList.Add(MakeShared<ZhanLingLocalItem>(current));
     for (const Shared<ZhanLingLocalItem>& record : ofThisRole) {
         if (std::exchange(record->roleZLLevel, current.roleZLLevel) == current.roleZLLevel) continue;
-        PanelService& panels = Installed<PanelService>::Get();
-        if (panels.Exists()) panels.CreateView(panels.PanelName(UIPanelIDDefine::ZhanlingUpPanel), true);
+        if (Installed<IGUIManager>::IsInstalled()) {
+            IGUIManager& panels = Installed<IGUIManager>::Get();
+            panels.CreateView(panels.PanelName(UIPanelIDDefine::ZhanlingUpPanel), true);
+        }
     }
     PlayerPrefsManager::Instance()->SetZhanLingLevel(ToJson(ZhanLingLocalList));
 }

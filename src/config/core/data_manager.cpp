@@ -1,9 +1,9 @@
 #include "config/core/data_manager.h"
 
-#include "app/core/installed.h"
+#include "app/core/interfaces/loading_manager.h"
 #include "base/log.h"
 #include "config/core/table_stages.h"
-#include "net/session/services/scene.h"
+#include "engine/core/installed.h"
 
 namespace kage {
 namespace {
@@ -54,10 +54,11 @@ void DataManager::Stage::Step(int tablesPerFrame) {
     }
     if (!running) return;
 
-    if (SceneService& scenes = Installed<SceneService>::Get(); scenes.HasLoadingManager()) {
-        float progress = scenes.LoadingProgress();
+    if (Installed<ILoadingManager>::IsInstalled()) {
+        ILoadingManager& loading = Installed<ILoadingManager>::Get();
+        float progress = loading.GetProgress();
         progress += kLoadingConfigProcessTotal * tablesPerFrame / handles.Count();
-        scenes.SetLoadingProgress(progress);
+        loading.SetProgress(progress);
     }
     if (next >= handles.Count()) {
         complete = true;

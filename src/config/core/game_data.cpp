@@ -3,11 +3,11 @@
 #include <limits>
 
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
+#include "app/core/interfaces/game_scene_manager.h"
 #include "base/log.h"
 #include "config/core/table.h"
 #include "engine/core/engine.h"
-#include "net/session/services/scene.h"
+#include "engine/core/installed.h"
 
 namespace kage {
 
@@ -134,8 +134,8 @@ void GameData::ParseSceneXml(const BinXmlNode& doc, std::string_view head) {
 Shared<SceneInfo> GameData::GetSceneInfo(int sceneId) { return mSceneInfoDic.Get(sceneId); }
 
 int GameData::GetSceneDataType() {
-    const SceneService& scenes = Installed<SceneService>::Get();
-    return scenes.HasGameSceneManager() ? FieldOf(GetSceneInfo(scenes.SceneId()), &SceneInfo::Type) : 0;
+    if (!Installed<IGameSceneManager>::IsInstalled()) return 0;
+    return FieldOf(GetSceneInfo(Installed<IGameSceneManager>::Get().GetSceneId()), &SceneInfo::Type);
 }
 
 }  // namespace kage

@@ -1,8 +1,15 @@
 #include "config/core/setting_data.h"
 
 #include "config/core/table.h"
+#include "engine/core/installed.h"
 
 namespace kage {
+
+namespace {
+
+const InstalledForGood<SettingData> gInstalled;
+
+}  // namespace
 
 using namespace cells;
 

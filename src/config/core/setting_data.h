@@ -3,14 +3,18 @@
 
 #include <string>
 
+#include "app/core/interfaces/setting_data.h"
 #include "app/core/setting_info.h"
 #include "config/core/config_data.h"
 #include "config/core/rows.h"
 
 namespace kage {
 
-class SettingData : public IConfigData {
+class SettingData : public IConfigData, public ISettingData {
 public:
+    using Interface = ISettingData;
+    NO_SCRIPT Shared<SettingInfo> InfoByID(int id) const override { return GetInfoByID(id); }
+
     static Shared<SettingInfo> GetInfoByID(int id);
     // The name of a level, counted from 1 among three choices (from "Low") or four (from "None"); else the number.
     static std::string Transfer(int number, int choiceCount);

@@ -1,16 +1,16 @@
 #include "config/core/text_data.h"
 
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
+#include "app/core/interfaces/unit_object_manager.h"
 #include "app/core/log_manager.h"
 #include "app/core/missing_texts.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/core/services/local_player.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "config/core/table.h"
 #include "config/core/text_rewriting.h"
+#include "engine/core/installed.h"
 #include "engine/core/random.h"
 #include "net/model/game_scene_obj.h"
 
@@ -113,7 +113,7 @@ std::string TextData::GetTipsByLua(std::string_view id) { return ForScript(GetTi
 
 std::string TextData::GetQuestByLua(std::string_view id) {
     const std::string format = ForScript(GetQuestText(id));
-    const Shared<GameObj> player = Installed<LocalPlayerService>::Get().Data();
+    const Shared<GameObj> player = IUnitObjectManager::PlayerDataIfInstalled();
     // The name is the player's own choice, so nothing in it may act as part of the format.
     return player ? Replace(format, "{Name}", WithPercentEscaped(NameOf(*player))) : format;
 }

@@ -1,12 +1,12 @@
 // The top-up activities and the round table of StoreMoneyData.
 #include "app/core/client_const_define.h"
-#include "app/core/installed.h"
-#include "app/core/services/local_player.h"
+#include "app/core/interfaces/unit_object_manager.h"
 #include "base/numbers.h"
 #include "base/xml.h"
 #include "config/core/table.h"
 #include "config/core/text_data.h"
 #include "config/items/store_money_data.h"
+#include "engine/core/installed.h"
 #include "net/session/time_sync_manager.h"
 
 namespace kage {
@@ -33,8 +33,9 @@ auto ResolveDates(int64_t serverOpenTime, int64_t roleCreateTime, int64_t endOfD
 
 template <class Activity>
 bool IsLive(const Activity& activity) {
-    const LocalPlayerService& player = Installed<LocalPlayerService>::Get();
-    if (!player.Exists() || player.Level() < activity.OpenLevel || activity.State != kStateOn) return false;
+    if (!IUnitObjectManager::HasPlayerIfInstalled() ||
+        Installed<IUnitObjectManager>::Get().PlayerLevel() < activity.OpenLevel || activity.State != kStateOn)
+        return false;
     const int64_t now = TimeSyncManager::Instance()->ServerNowSecond() * 1000;
     return activity.StartDate <= now && now < activity.EndDate;
 }

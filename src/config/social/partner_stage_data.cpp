@@ -1,8 +1,8 @@
 #include "config/social/partner_stage_data.h"
 
-#include "app/core/installed.h"
+#include "app/core/interfaces/game_scene_manager.h"
 #include "config/core/table.h"
-#include "net/session/services/scene.h"
+#include "engine/core/installed.h"
 
 namespace kage {
 
@@ -25,7 +25,7 @@ void StoreStage(const Shared<NoRow>&, const BinXmlNode& node) {
 }
 
 Shared<PartnerAtion> CurrentStage() {
-    return PracticePartnerData::GetPartnerAtionBySceneId(Installed<SceneService>::Get().SceneId());
+    return PracticePartnerData::GetPartnerAtionBySceneId(Installed<IGameSceneManager>::Get().GetSceneId());
 }
 
 RowList<PartnerAtionPoint> LadderOf(int difficulty) {

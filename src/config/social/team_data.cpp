@@ -1,8 +1,8 @@
 #include "config/social/team_data.h"
 
-#include "app/core/installed.h"
-#include "app/core/services/local_player.h"
+#include "app/core/interfaces/unit_object_manager.h"
 #include "config/core/table.h"
+#include "engine/core/installed.h"
 
 namespace kage {
 
@@ -64,9 +64,9 @@ List<int>& TeamData::GetTypes() { return mTypes; }
 
 int64_t TeamData::FindFirstChild(int maintype) {
     const Shared<RowList<TeamItem>> group = GetItem(maintype);
-    const LocalPlayerService& player = Installed<LocalPlayerService>::Get();
-    if (!group || !player.Exists()) return 0;
-    return FieldOf(FirstRow(*group, [&](const TeamItem& target) { return target.minlevel <= player.Level(); }),
+    if (!group || !IUnitObjectManager::HasPlayerIfInstalled()) return 0;
+    const IUnitObjectManager& player = Installed<IUnitObjectManager>::Get();
+    return FieldOf(FirstRow(*group, [&](const TeamItem& target) { return target.minlevel <= player.PlayerLevel(); }),
                    &TeamItem::id);
 }
 

@@ -2,10 +2,11 @@
 
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
-#include "app/core/installed.h"
+#include "app/core/interfaces/gui_manager.h"
 #include "app/core/services/panels.h"
 #include "config/core/table.h"
 #include "config/core/text_data.h"
+#include "engine/core/installed.h"
 
 namespace kage {
 
@@ -92,11 +93,11 @@ void UnLockData::SetFuncSwitch(uint16_t id, uint8_t state) {
 void UnLockData::CheckCloseWindow(uint8_t switchID) {
     const List<std::string> panels = NamedPanelsOf(mFunctionStwitchDic.Get(switchID));
     if (std::ranges::none_of(panels,
-                             [](const std::string& panel) { return Installed<PanelService>::Get().HasView(panel); }))
+                             [](const std::string& panel) { return Installed<IGUIManager>::Get().HasView(panel); }))
         return;
     ClientEventManager::Instance()->DispatchEvent(ClientEventDefine::TipsPanel_ShowTip,
                                                   TextData::GetText("UI_FunctionSwitch_02"));
-    for (const std::string& panel : panels) Installed<PanelService>::Get().DestroyView(panel);
+    for (const std::string& panel : panels) Installed<IGUIManager>::Get().DestroyView(panel);
 }
 
 }  // namespace kage

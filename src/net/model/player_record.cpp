@@ -1,12 +1,12 @@
 #include "net/model/player_record.h"
 
-#include "app/core/installed.h"
-#include "app/core/services/local_player.h"
+#include "app/core/interfaces/unit_object_manager.h"
+#include "engine/core/installed.h"
 #include "net/model/game_scene_obj.h"
 
 namespace kage {
 
-PlayerRecord::PlayerRecord(std::string_view name) : mOwner(Installed<LocalPlayerService>::Get().Data()), mName(name) {}
+PlayerRecord::PlayerRecord(std::string_view name) : mOwner(IUnitObjectManager::PlayerDataIfInstalled()), mName(name) {}
 
 int PlayerRecord::Find(int64_t id, int col) const {
     Var key;

@@ -1,8 +1,8 @@
 #include "net/model/record.h"
 
-#include "app/core/installed.h"
+#include "app/core/interfaces/unit_object_manager.h"
 #include "app/core/log_manager.h"
-#include "app/core/services/local_player.h"
+#include "engine/core/installed.h"
 #include "net/model/game_client.h"
 #include "net/model/game_receiver.h"
 #include "net/model/game_scene_obj.h"
@@ -89,8 +89,8 @@ RecordBase::RecordBase(std::string name, DelegateFunction callFunction)
 
 Shared<GameSceneObj> RecordBase::Player() const {
     // The wire's own programs have no root to install a player.
-    if (!m_data || !Installed<LocalPlayerService>::IsInstalled()) return nullptr;
-    return Installed<LocalPlayerService>::Get().Data().As<GameSceneObj>();
+    if (!m_data) return nullptr;
+    return IUnitObjectManager::PlayerDataIfInstalled();
 }
 
 void RecordBase::Clear() {

@@ -1,8 +1,8 @@
 #include "net/model/record_system.h"
 
-#include "app/core/installed.h"
+#include "app/core/interfaces/unit_object_manager.h"
 #include "app/core/log_manager.h"
-#include "app/core/services/local_player.h"
+#include "engine/core/installed.h"
 #include "net/model/game_scene_obj.h"
 #include "net/model/internal/listener_lists.h"
 #include "net/model/internal/record_owner.h"
@@ -23,13 +23,11 @@ Listeners mSceneRecords;
 Map<std::string, Listener<ARecord>> mDataRecords;
 
 // The wire's own programs (the fuzzers) have no player, and no root to install one.
-bool HasLocalPlayer() {
-    return Installed<LocalPlayerService>::IsInstalled() && Installed<LocalPlayerService>::Get().Exists();
-}
+bool HasLocalPlayer() { return IUnitObjectManager::HasPlayerIfInstalled(); }
 
 std::string OwnerKey(std::string_view ident) {
     const bool player = ident == RecordSystem::SELF_FLAG && HasLocalPlayer();
-    return player ? Installed<LocalPlayerService>::Get().Ident() : std::string(ident);
+    return player ? Installed<IUnitObjectManager>::Get().PlayerIdent() : std::string(ident);
 }
 
 // A change as an event tells it, after whatever names the owner.
@@ -172,7 +170,7 @@ void RecordSystem::UnRegistViewObjRecordCallback(std::string_view strViewID, std
 void RecordSystem::ReplaceSelfFlagIdent(Ref<RoleObject> roleObj) {
     // Without a player the waiting listeners have no id to move to yet, so they keep waiting.
     if (!roleObj) return;
-    const std::string owner = Installed<LocalPlayerService>::Get().IdentOf(roleObj);
+    const std::string owner = Installed<IUnitObjectManager>::Get().IdentOf(roleObj);
     if (const Listeners* waiting = mRecords.Find(SELF_FLAG)) mRecords[owner].Absorb(*waiting);
     mRecords.Remove(SELF_FLAG);
 }

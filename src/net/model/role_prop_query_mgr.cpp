@@ -1,13 +1,13 @@
 #include "net/model/role_prop_query_mgr.h"
 
-#include "app/core/installed.h"
-#include "app/core/services/local_player.h"
+#include "app/core/interfaces/unit_object_manager.h"
+#include "engine/core/installed.h"
 #include "net/model/game_scene_obj.h"
 
 namespace kage {
 namespace {
 
-Shared<GameObj> Player() { return Installed<LocalPlayerService>::Get().Data(); }
+Shared<GameObj> Player() { return IUnitObjectManager::PlayerDataIfInstalled(); }
 
 }  // namespace
 

@@ -6,14 +6,20 @@
 #include "app/core/callback_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
+#include "app/core/interfaces/chat_local_data_manager.h"
+#include "app/core/interfaces/data_provider_manager.h"
+#include "app/core/interfaces/game_scene_manager.h"
+#include "app/core/interfaces/loading_manager.h"
+#include "app/core/interfaces/mutual_system.h"
+#include "app/core/interfaces/unit_object_manager.h"
+#include "app/core/interfaces/weather_manager.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/core/services/units.h"
 #include "app/core/timer_manager.h"
 #include "app/scripting/lua_manager.h"
 #include "base/log.h"
 #include "config/core/text_data.h"
+#include "engine/core/installed.h"
 #include "engine/core/time.h"
 #include "net/model/custom_system.h"
 #include "net/model/game_receiver.h"
@@ -24,8 +30,6 @@
 #include "net/session/internal/gate_query.h"
 #include "net/session/internal/session.h"
 #include "net/session/server_custom_msg_manager.h"
-#include "net/session/services/scene.h"
-#include "net/session/services/social.h"
 #include "net/session/time_sync_manager.h"
 #include "net/transport/client_net.h"
 #include "net/transport/game_command.h"
@@ -106,16 +110,16 @@ void NetManager::RegisterCallback() {
     GameRecv->RegisterCallBack(E_ON_SERVER_MSG_VERSION, {this, &NetManager::on_server_msg_version});
     GameRecv->RegisterCallBack(E_ON_SERVER_FIGHT_RECONNECT, {this, &NetManager::OnServerFightReconnect});
 
-    Installed<UnitService>::Get().RegisterCallback(GameRecv);
-    Installed<SceneService>::Get().RegisterCallback(GameRecv);
-    Installed<SocialService>::Get().RegisterCallback(GameRecv, BClear);
+    Installed<IGameSceneManager>::Get().RegisterCallback(GameRecv);
+    Installed<IMutualSystem>::Get().RegisterCallback(GameRecv, BClear);
     // This may drop every custom handler, so all who register one come after it.
     CustomSystem::RegistCallback(GameRecv, BClear);
     RecordSystem::RegistCallback(GameRecv, BClear);
     ViewSystem::RegistCallback(GameRecv, BClear);
     TableSystem::RegistCallback(BClear);
+    Installed<IUnitObjectManager>::Get().RegisterCallback(GameRecv);
     ServerCustomMsgManager::Instance()->Init();
-    Installed<SceneService>::Get().InitWeather();
+    Installed<IWeatherManager>::Get().Init();
     TimeSyncManager::Instance()->Init();
     if (const Ref<LuaManager> scripts = LuaManager::Instance()) {
         scripts->UnRegistLuaCustomMsg();
@@ -140,16 +144,16 @@ void NetManager::UnregisterCallback() {
         GameRecv->RemoveCallBack(event);
     }
 
-    Installed<UnitService>::Get().UnregisterCallback(GameRecv);
-    Installed<SceneService>::Get().UnregisterCallback(GameRecv);
-    Installed<SocialService>::Get().UnregisterCallback(GameRecv);
+    Installed<IUnitObjectManager>::Get().UnregisterCallback(GameRecv);
+    Installed<IGameSceneManager>::Get().UnregisterCallback(GameRecv);
+    Installed<IMutualSystem>::Get().UnregisterCallback(GameRecv);
     CustomSystem::UnregistCallback(GameRecv);
     RecordSystem::UnregistCallback(GameRecv);
     ViewSystem::UnregistCallback(GameRecv);
     TableSystem::UnregistCallback();
     ServerCustomMsgManager::Instance()->Uninit();
     if (const Ref<LuaManager> scripts = LuaManager::Instance()) scripts->UnRegistLuaCustomMsg();
-    Installed<SocialService>::Get().ResetProviders();
+    Installed<IDataProviderManager>::Get().ResetProviders();
 
     GameRecv->RemoveCallBack(E_ON_MSG_TRACERT);
     GameRecv->RemoveCallBack(E_ON_TERMINATE);
@@ -167,11 +171,11 @@ void NetManager::OnUpdate() {
         Shared<ClientNet>(mClientNet)->Excutue();
         NoticeSceneEntry();
     }
-    if (Installed<UnitService>::Get().HasPlayer() && Installed<SceneService>::Get().SceneReady()) {
+    if (Installed<IUnitObjectManager>::Get().HasPlayer() && Installed<IGameSceneManager>::Get().SceneReady()) {
         CheckSendHeartBeat();
         SendGameHeartBeat();
     }
-    if (mKickOut && !Installed<SceneService>::Get().IsLoading()) {
+    if (mKickOut && !Installed<ILoadingManager>::Get().GetIsLoading()) {
         mKickOut = false;
         SelfBreakNet();
         Raise(ClientEventDefine::Server_Kick_Out);
@@ -248,7 +252,7 @@ void NetManager::on_error_code(const VarList& args) {
             Raise(ClientEventDefine::Login_Over_Time);
             break;
         case ErrCode::MGS_ERR_DELETE_ROLE_FAILED:
-            Installed<SocialService>::Get().OnDeleteRoleRefused();
+            Installed<IChatLocalDataManager>::Get().OnDeleteRoleRefused();
             break;
         default:
             break;

@@ -4,22 +4,25 @@
 
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
+#include "app/core/interfaces/audio_event_manager.h"
+#include "app/core/interfaces/chat_local_data_manager.h"
+#include "app/core/interfaces/game_scene_manager.h"
+#include "app/core/interfaces/gui_manager.h"
+#include "app/core/interfaces/loading_manager.h"
+#include "app/core/interfaces/login_scene_manager.h"
+#include "app/core/interfaces/unit_object_manager.h"
+#include "app/core/interfaces/view_port_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/services/panels.h"
 #include "app/core/services/quests.h"
-#include "app/core/services/units.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "engine/core/installed.h"
 #include "net/model/custom_header.h"
 #include "net/model/game_receiver.h"
 #include "net/model/game_scene_obj.h"
 #include "net/session/internal/session.h"
 #include "net/session/net_manager.h"
-#include "net/session/services/scene.h"
-#include "net/session/services/social.h"
-#include "net/session/services/sounds.h"
-#include "net/session/services/view_ports.h"
 #include "net/transport/game_command.h"
 #include "net/transport/game_sender.h"
 #include "platform/channel_mgr.h"
@@ -39,11 +42,11 @@ void CloseLoginPanels() {
     Close("ServerListPanel");
 }
 
-void StopSounds() { Installed<SoundService>::Get().SwitchSceneStopAll(); }
+void StopSounds() { Installed<IAudioEventManager>::Get().SwitchSceneStopAll(); }
 
 void LeaveWorld() {
-    Installed<PanelService>::Get().DestroyAllOpenView();
-    Installed<UnitService>::Get().ClearAllUnit();
+    Installed<IGUIManager>::Get().DestroyAllOpenView();
+    Installed<IUnitObjectManager>::Get().ClearAllUnit();
 }
 
 }  // namespace
@@ -52,10 +55,10 @@ void NetManager::on_login_succeed(const VarList&) {
     mReLogining = false;
     List<std::string> roles;
     for (int position = 0; position < GameRecv->GetRoleCount(); ++position) roles.Add(GameRecv->GetRoleName(position));
-    Installed<SocialService>::Get().OnRoleList(roles);
+    Installed<IChatLocalDataManager>::Get().OnRoleList(roles);
     StopTimer(kLoginAnswerTimer);
     if (std::exchange(mFirstLoginTries, 0) > 0) StopRetrying();
-    Installed<ViewPortService>::Get().ClearData();
+    Installed<IViewPortManager>::Get().ClearData();
     ChannelMgr::Instance()->ShowFloat(false, kFloatPosition);
 
     if (GuideTempRoleHandle()) {
@@ -71,13 +74,13 @@ void NetManager::on_login_succeed(const VarList&) {
         prefs->SetGuideFight(true);
     }
 
-    Installed<SceneService>::Get().SetSceneId(0);
+    Installed<IGameSceneManager>::Get().SetSceneId(0);
     BeatDuration = kBeatToBeArmed;
     if (loginType == Type::LoginFromGuide && !GlobalData::mQueltoQOESwitch) {
         Close("MainFightPanel");
         Close("JoyStickOtherPanel");
         loginType = Type::loginChange;
-        Installed<PanelService>::Get().SetUIData("LoginRolePanel2", true);
+        Installed<IGUIManager>::Get().SetUIData("LoginRolePanel2", true);
     }
     if (ActOnLoginType()) {
         loginType = Type::loginNormal;
@@ -100,11 +103,11 @@ bool NetManager::ActOnLoginType() {
             return true;
         case Type::loginLogin:
             StopSounds();
-            Installed<PanelService>::Get().DestroyAllOpenView();
+            Installed<IGUIManager>::Get().DestroyAllOpenView();
             SelfBreakNet();
-            Installed<UnitService>::Get().ClearAllUnit();
-            Installed<SceneService>::Get().SetOpenRoleLogin(false);
-            Installed<SceneService>::Get().LoadLevel("Start");
+            Installed<IUnitObjectManager>::Get().ClearAllUnit();
+            Installed<ILoginSceneManager>::Get().SetOpenRoleLogin(false);
+            Installed<ILoadingManager>::Get().LoadLevel("Start");
             return true;
         case Type::loginCreate:
             Raise(ClientEventDefine::CreatePanelUpdata);
@@ -115,14 +118,14 @@ bool NetManager::ActOnLoginType() {
             return true;
         case Type::LoginFromGuide:
             StopSounds();
-            Installed<PanelService>::Get().SetUIData(kLoadingPanel, true);
+            Installed<IGUIManager>::Get().SetUIData(kLoadingPanel, true);
             if (QueltoTempRoleHandle()) return true;
             Raise(ClientEventDefine::CreateQueltoRole);
             return false;
         case Type::LoginFromQuelto:
             StopSounds();
-            Installed<SceneService>::Get().SetOpenRoleLogin(true);
-            Installed<PanelService>::Get().SetUIData(kRolePanel, true);
+            Installed<ILoginSceneManager>::Get().SetOpenRoleLogin(true);
+            Installed<IGUIManager>::Get().SetUIData(kRolePanel, true);
             LeaveWorld();
             LoadLoginLevel(LoginScreen::Roles);
             return true;
@@ -151,7 +154,7 @@ bool NetManager::GuideTempRoleHandle() {
         if (name.empty()) return true;
         if (std::exchange(mIsTempCreate, false)) {
             CloseLoginPanels();
-            Installed<PanelService>::Get().CreateView(kLoadingPanel, true);
+            Installed<IGUIManager>::Get().CreateView(kLoadingPanel, true);
             GameSender->ChooseRole(name);
         } else {
             GameSender->DeleteRole(name);
@@ -179,7 +182,7 @@ void NetManager::CreateGuideRole(int index) {
 }
 
 void NetManager::change_2_create_role() {
-    PanelService& panels = Installed<PanelService>::Get();
+    IGUIManager& panels = Installed<IGUIManager>::Get();
     panels.HideView(kLoginPanel);
     if (!panels.HasView(kRolePanel)) {
         Raise(ClientEventDefine::LoginCreateRolePanel);
@@ -190,7 +193,7 @@ void NetManager::change_2_create_role() {
 
 void NetManager::on_server_ready(const VarList&) {
     if (!std::exchange(mFirstReady, false)) return;
-    if (const Shared<GameSceneObj> player = Installed<UnitService>::Get().PlayerData()) GetGuildData(*player);
+    if (const Shared<GameSceneObj> player = Installed<IUnitObjectManager>::Get().PlayerData()) GetGuildData(*player);
 }
 
 void NetManager::GetGuildData(const GameSceneObj& roleObj) {

@@ -3,20 +3,21 @@
 
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
+#include "app/core/interfaces/audio_event_manager.h"
+#include "app/core/interfaces/game_scene_manager.h"
+#include "app/core/interfaces/gui_manager.h"
+#include "app/core/interfaces/unit_object_manager.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/services/combat_screen.h"
 #include "app/core/services/panels.h"
-#include "app/core/services/units.h"
 #include "app/core/timer_manager.h"
+#include "engine/core/installed.h"
 #include "engine/core/time.h"
 #include "net/model/custom_header.h"
 #include "net/model/game_client.h"
 #include "net/session/internal/session.h"
 #include "net/session/net_manager.h"
-#include "net/session/services/scene.h"
-#include "net/session/services/sounds.h"
 #include "net/transport/game_command.h"
 #include "net/transport/game_sender.h"
 #include "net/transport/game_sock.h"
@@ -211,25 +212,25 @@ void NetManager::GiveUp() {
     Raise(ClientEventDefine::Server_Reconnect_Failed);
 }
 
-void NetManager::Back2ChooseRolePanel() { Installed<SceneService>::Get().Clear(); }
+void NetManager::Back2ChooseRolePanel() { Installed<IGameSceneManager>::Get().Clear(); }
 
 void NetManager::Back2LoginPanel() {
     // A handled outcome: a timeout, a give-up or a long pause ends here, and the player is told why.
     LogManager::LogWarning("Back2LoginPanel");
-    Installed<SoundService>::Get().SwitchSceneStopAll();
-    PanelService& panels = Installed<PanelService>::Get();
+    Installed<IAudioEventManager>::Get().SwitchSceneStopAll();
+    IGUIManager& panels = Installed<IGUIManager>::Get();
     panels.ClearDelayShowViews();
     panels.DestroyAllView();
     for (const std::string_view panel : std::initializer_list<std::string_view>{
              "SerialCGPanel", "BarragePanel", kLoginPanel, kRolePanel, "ItemPromptPanel", kWaitPanel}) {
         Close(panel);
     }
-    Installed<SceneService>::Get().Clear();
+    Installed<IGameSceneManager>::Get().Clear();
     if (GameSender) GameSender->CheckedRole();
     StopGateQuery();
     StopRetrying();
     SelfBreakNet();
-    Installed<UnitService>::Get().ClearAllUnit();
+    Installed<IUnitObjectManager>::Get().ClearAllUnit();
     panels.HideView(kLoadingPanel);
     LoadLoginLevel(LoginScreen::Account);
 }

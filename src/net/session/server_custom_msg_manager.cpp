@@ -2,42 +2,27 @@
 
 #include "app/core/callback_define.h"
 #include "app/core/client_event_manager.h"
-#include "app/core/installed.h"
+#include "app/core/interfaces/guild_hostile_data_manager.h"
+#include "app/core/interfaces/unit_object_manager.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/core/services/units.h"
 #include "config/core/setting_data.h"
+#include "engine/core/installed.h"
 #include "net/model/custom_system.h"
 #include "net/model/data_back_manager.h"
-#include "net/session/services/social.h"
 
 namespace kage {
 namespace {
 
 using Id = CallbackDefine;
-using Units = UnitService;
 
 // The count and the id come before a message's own arguments.
 constexpr int kFirst = 2;
-constexpr int kFramesLockedAfterJump = 30;
 constexpr int kHostileGuilds = 75;
 constexpr int kGuildsToKill = 84;
 
-template <void (Units::*handler)(const VarList&)>
-void ToUnits(const VarList& args) {
-    (Installed<Units>::Get().*handler)(args);
-}
-
 void OnSystemInfo(const VarList&) {}
 
-void OnPlayerAction(const VarList& args) { ToUnits<&Units::OnUnitObjectAction>(args); }
-
-void OnSkillSuccess(const VarList& args) { ToUnits<&Units::OnUnitSkillSuccess>(args); }
-
-void OnStopSocialAtion(const VarList& args) { ToUnits<&Units::OnStopSocialAction>(args); }
-
 void OnDataBack(const VarList& args) { DataBackManager::Instance()->OnCustomMsg(args); }
-
-void OnPlayerSwitchLocation(const VarList&) { Installed<Units>::Get().OnPlayerSwitchLocation(kFramesLockedAfterJump); }
 
 void OnMutiSkillCallback(const VarList& args) {
     const List<Any> values = {args.GetInt64(kFirst), args.GetInt64(kFirst + 1), Any::Of(args.GetObject(kFirst + 2))};
@@ -50,8 +35,8 @@ void OnSkillConsume(const VarList& args) {
 
 void OnGuildHistileCallBack(const VarList& args) {
     const int topic = args.GetInt(kFirst);
-    if (topic == kGuildsToKill) Installed<SocialService>::Get().UpdateToKillData(args.Text(kFirst + 1));
-    if (topic == kHostileGuilds) Installed<SocialService>::Get().UpdateHostileData(args.Text(kFirst + 1));
+    if (topic == kGuildsToKill) Installed<IGuildHostileDataManager>::Get().UpdateToKill(args.Text(kFirst + 1));
+    if (topic == kHostileGuilds) Installed<IGuildHostileDataManager>::Get().UpdateHostile(args.Text(kFirst + 1));
 }
 
 void OnGetScreenNum(const VarList& args) {
@@ -64,19 +49,8 @@ void OnGetScreenNum(const VarList& args) {
 }
 
 constexpr std::pair<int, void (*)(const VarList&)> kHandlers[] = {
-    {Id::SERVER_CUSTOMMSG_USE_SKILL, OnPlayerAction},
-    {Id::SERVER_CUSTOMMSG_SWITCH_LOCATION, OnPlayerSwitchLocation},
-    {Id::SERVER_CUSTOMMSG_SKILL_SUCCESS, OnSkillSuccess},
-    {Id::SERVER_CUSTOMMSG_EFFECT, ToUnits<&Units::OnEffectCreate>},
-    {Id::SERVER_CUSTOMMSG_MULTI_SKILL, OnMutiSkillCallback},
-    {Id::SERVER_CUSTOMMSG_STOPSOCIALACTION, OnStopSocialAtion},
-    {Id::SERVER_CUSTOMMSG_INTERRUPT_SKILL, ToUnits<&Units::OnCancelSkill>},
-    {Id::SERVER_CUSTOMMSG_SYNC_IK, ToUnits<&Units::OnSyncIK>},
-    {Id::SERVER_CUSTOMMSG_MORPH, ToUnits<&Units::OnChangeResource>},
-    {Id::SERVER_CUSTOMMSG_PLAYER_ACTION, ToUnits<&Units::OnPlayerPlayAction>},
-    {Id::SERVER_CUSTOMMSG_GUILD, OnGuildHistileCallBack},
-    {Id::SERVER_CUSTOMMSG_OPTION_MODULE, OnGetScreenNum},
-    {Id::SERVER_CUSTOM_DATA_BACK, OnDataBack},
+    {Id::SERVER_CUSTOMMSG_MULTI_SKILL, OnMutiSkillCallback}, {Id::SERVER_CUSTOMMSG_GUILD, OnGuildHistileCallBack},
+    {Id::SERVER_CUSTOMMSG_OPTION_MODULE, OnGetScreenNum},    {Id::SERVER_CUSTOM_DATA_BACK, OnDataBack},
     {Id::SERVER_CUSTOMMSG_SKILL_CONSUME, OnSkillConsume},
 };
 
@@ -87,9 +61,13 @@ void ServerCustomMsgManager::Init() {
     for (const auto& [id, handler] : kHandlers) CustomSystem::RegistCustomCallback(id, handler);
 }
 
-void ServerCustomMsgManager::OnUnitObjectSituDead(const VarList& args) { ToUnits<&Units::OnUnitObjectSituDead>(args); }
+void ServerCustomMsgManager::OnUnitObjectSituDead(const VarList& args) {
+    Installed<IUnitObjectManager>::Get().OnUnitObjectSituDead(args);
+}
 
-void ServerCustomMsgManager::OnUnitSituDead(const VarList& args) { ToUnits<&Units::OnUnitObjectSituDead>(args); }
+void ServerCustomMsgManager::OnUnitSituDead(const VarList& args) {
+    Installed<IUnitObjectManager>::Get().OnUnitObjectSituDead(args);
+}
 
 void ServerCustomMsgManager::Uninit() {
     for (const auto& [id, handler] : kHandlers) CustomSystem::UnRegistCustomCallback(id, handler);

@@ -1,13 +1,14 @@
 #include "net/session/time_sync_manager.h"
 
 #include "app/core/client_event_manager.h"
-#include "app/core/installed.h"
+#include "app/core/interfaces/game_scene_manager.h"
+#include "app/core/interfaces/loading_manager.h"
 #include "base/numbers.h"
+#include "engine/core/installed.h"
 #include "engine/core/time.h"
 #include "net/model/custom_header.h"
 #include "net/model/custom_system.h"
 #include "net/session/ping_samples.h"
-#include "net/session/services/scene.h"
 #include "net/transport/game_command.h"
 
 namespace kage {
@@ -35,7 +36,10 @@ void TimeSyncManager::UnInit() {
 }
 
 void TimeSyncManager::OnUpdate() {
-    if (!SendSysnHeart || !Installed<SceneService>::Get().IsPlaying()) return;
+    if (!SendSysnHeart ||
+        !(Installed<IGameSceneManager>::IsInstalled() && Installed<IGameSceneManager>::Get().SceneReady() &&
+          Installed<ILoadingManager>::IsInstalled() && !Installed<ILoadingManager>::Get().GetIsLoading()))
+        return;
     if (Time::RealNow() - mPeriodStart < SynDelay) return;
     mPeriodStart = Time::RealNow();
     SendSyncTime();

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/interfaces/time_sync_manager.h"
 #include "base/date_time.h"
 #include "engine/core/manager.h"
 #include "net/session/format_time.h"
@@ -15,8 +16,10 @@ class VarList;
 
 // Each reply of the server sets two clocks: one in UTC that runs on real time, and the server's local date and time,
 // which follows the device's wall clock.
-class TimeSyncManager : public Manager<TimeSyncManager> {
+class TimeSyncManager : public Manager<TimeSyncManager>, public ITimeSyncManager {
 public:
+    using Interface = ITimeSyncManager;
+
     // Listens for replies, and asks once.
     void Init();
     void UnInit();
@@ -42,7 +45,7 @@ public:
 
     // ---- Now, in milliseconds and in seconds since 1970 UTC
 
-    int64_t ServerNowTicks() const;
+    int64_t ServerNowTicks() const override;
     int64_t GetNowUTCMTime() const { return ServerNowTicks(); }
     int64_t ServerNowSecond() const { return ServerNowTicks() / 1000; }
     int64_t GetUTCTime() const { return ServerNowSecond(); }

@@ -1,11 +1,10 @@
 #include "net/session/web_stream_manager.h"
 
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
+#include "app/core/interfaces/quality_manager.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "app/core/remote_config.h"
-#include "app/core/services/quality.h"
 #include "app/scripting/hotfix_manager.h"
 #include "base/log.h"
 #include "base/numbers.h"
@@ -14,6 +13,7 @@
 #include "config/core/text_data.h"
 #include "config/items/shop_define.h"
 #include "engine/assets/text_asset.h"
+#include "engine/core/installed.h"
 #include "net/session/internal/documents.h"
 #include "platform/channel_mgr.h"
 #include "platform/plugins_manager.h"
@@ -100,7 +100,7 @@ std::string WebStreamManager::PathOf(std::string_view file) const {
 }
 
 std::string WebStreamManager::GetPlatformPath() const {
-    Installed<QualityService>::Get().SetQualityConfigPath({this, [this] { return PathOf("/Quality.json"); }});
+    Installed<IQualityManager>::Get().SetQualityConfigPath(PathOf("/Quality.json"));
     return PathOf("/Config.json");
 }
 
@@ -162,13 +162,13 @@ void WebStreamManager::LoadBaseConfigComplete(const std::string& json) {
         Log::Error("config json error->{}", failure.what());
         return FailMainConfig(kUnusable);
     }
-    Installed<QualityService>::Get().LoadConfigFromWeb({this, &WebStreamManager::LoadQualityConfigCallback},
-                                                       {this, &WebStreamManager::LoadQualityConfigError});
+    Installed<IQualityManager>::Get().LoadConfigFromWeb({this, &WebStreamManager::LoadQualityConfigCallback},
+                                                        {this, &WebStreamManager::LoadQualityConfigError});
 }
 
 void WebStreamManager::LoadQualityConfigCallback() {
     const Ref<PlayerPrefsManager> prefs = PlayerPrefsManager::Instance();
-    QualityService& quality = Installed<QualityService>::Get();
+    IQualityManager& quality = Installed<IQualityManager>::Get();
     if (prefs->GameOptions_DefaultQuality().empty()) quality.TestDeviceQuality();
     quality.InitDeviceBangs();
     quality.InitDeviceSuit();

@@ -3,10 +3,17 @@
 #include "app/core/client_const_define.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "engine/core/installed.h"
 #include "net/model/custom_header.h"
 #include "net/transport/game_sender.h"
 
 namespace kage {
+
+namespace {
+
+const InstalledForGood<GameCommand> gInstalled;
+
+}  // namespace
 namespace {
 
 using enum ClientConstDefine::MOTION_MODE;

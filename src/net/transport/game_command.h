@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "app/core/interfaces/game_command.h"
 #include "base/any.h"
 #include "base/list.h"
 #include "base/math.h"
@@ -14,8 +15,13 @@ namespace kage {
 class GameSender;
 
 // Without a sender every request is dropped, and false. Main thread only.
-class GameCommand {
+class GameCommand : public IGameCommand {
 public:
+    using Interface = IGameCommand;
+    NO_SCRIPT bool SendCustomMessage(int message, const List<Any>& objects) override {
+        return SendCustom(message, objects);
+    }
+
     static void SetSender(Shared<GameSender> sender);
 
     // SendCustom(CustomHeader::CLIENT_CUSTOMMSG_GM, "text", 1, 2.5f): each value travels as its C++ type, a VarList as

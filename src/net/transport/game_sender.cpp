@@ -3,13 +3,13 @@
 #include <array>
 
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
+#include "app/core/interfaces/chat_local_data_manager.h"
 #include "app/core/log_manager.h"
 #include "base/date_time.h"
+#include "engine/core/installed.h"
 #include "net/model/custom_header.h"
 #include "net/model/game_receiver.h"
 #include "net/session/net_manager.h"
-#include "net/session/services/social.h"
 #include "net/transport/message_ids.h"
 #include "net/transport/user_sock.h"
 
@@ -188,8 +188,9 @@ bool GameSender::ChooseRole(OptionalText roleName) {
     if (const auto session = NetManager::Instance()) session->mFirstReady = true;
     GlobalData::RoleName = name;
     // The private history's folder is the role's: another role must not write into the last one's.
-    if (SocialService& social = Installed<SocialService>::Get(); social.SaveChatDataPath() != social.GetSavePath(name))
-        social.ClearChatHistory();
+    if (IChatLocalDataManager& social = Installed<IChatLocalDataManager>::Get();
+        social.SaveChatDataPath() != social.GetSavePath(name))
+        social.Clear();
     return Send(Id::CLIENT_CHOOSE_ROLE, name);
 }
 
@@ -202,7 +203,7 @@ bool GameSender::DeleteRole(OptionalText roleName) {
         return false;
     }
     // The history goes once the server agrees, so that a refused deletion keeps it.
-    Installed<SocialService>::Get().OnDeleteRoleSent(*roleName);
+    Installed<IChatLocalDataManager>::Get().OnDeleteRoleSent(*roleName);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/interfaces/gui_manager.h"
 #include "base/map.h"
 #include "engine/core/manager.h"
 #include "ui/view/i_view.h"
@@ -22,8 +23,16 @@ struct UIShowParam {
 };
 
 // Events are raised inside the operations, and their listeners and the panels' scripts may call any of them again.
-class GUIManager : public Manager<GUIManager> {
+class GUIManager : public Manager<GUIManager>, public IGUIManager {
 public:
+    using Interface = IGUIManager;
+    NO_SCRIPT bool ViewInShow(std::string_view uiName) const override {
+        const Ref<IView> view = GetView(uiName);
+        return view && view->InShow();
+    }
+    NO_SCRIPT void SetUIData(std::string_view uiName, const Any& data) override { IView::SetUIData(uiName, data); }
+    NO_SCRIPT std::string PanelName(uint16_t uiID) const override { return NameOf(uiID); }
+
     // Set to the interface root; reads as its child under which the panels lie.
     PROPERTY Ref<SceneTransform> Parent() const { return mParent; }
     void SetParent(Ref<SceneTransform> root);
@@ -38,13 +47,13 @@ public:
 
     // ---- Opening. The flag is for the scripts that pass one.
     // Starts a parked panel afresh, and leaves any other that exists as it is.
-    void CreateView(std::string_view uiName, bool flag = false);
+    void CreateView(std::string_view uiName, bool flag = false) override;
     // Compiles the largest scripts ahead of their first use.
     void PreloadUIView();
 
     // ---- Look-ups
     Ref<IView> GetView(std::string_view uiName) const;
-    bool HasView(std::string_view uiName) const { return static_cast<bool>(GetView(uiName)); }
+    bool HasView(std::string_view uiName) const override { return static_cast<bool>(GetView(uiName)); }
     bool InShow(std::string_view uiName) const;
     // -1 if it is not loaded.
     int GetViewSortOrder(std::string_view uiName) const;
@@ -54,7 +63,7 @@ public:
 
     // ---- Hiding takes a panel out of the showing list; parking (the "Position" pair) leaves it there.
     void ShowView(std::string_view uiName);
-    void HideView(std::string_view uiName);
+    void HideView(std::string_view uiName) override;
     void HideView(Ref<IView> view);
     void ShowViewPosition(std::string_view uiName, bool flag = false);
     void HideViewPosition(std::string_view uiName);
@@ -72,9 +81,9 @@ public:
     void ShowAllView() {}
 
     // ---- Destroying. Of the bulk operations only DestroyAllOpenView reaches panels outside the showing list.
-    void DestroyView(std::string_view uiName);
-    void DestroyAllOpenView();
-    void DestroyAllView();
+    void DestroyView(std::string_view uiName) override;
+    void DestroyAllOpenView() override;
+    void DestroyAllView() override;
     // Says whether there was any.
     bool DestroyEscCloseView();
     void DestoryArenaView();
@@ -111,7 +120,7 @@ public:
     void HideDelayViews();
     void AddDelayShowView(std::string_view uiName);
     void ShowDelayViews();
-    void ClearDelayShowViews() { mDelayShowView.Clear(); }
+    void ClearDelayShowViews() override { mDelayShowView.Clear(); }
 
     // ---- The same by registry id. An unknown id is a panel that is not loaded.
     void CreateView(uint16_t uiID, bool flag = false) { CreateView(NameOf(uiID), flag); }

@@ -1,11 +1,11 @@
-// The panel manager as the tiers below see it.
+// The click handlers of elements as the patches see them.
 #pragma once
 
 namespace kage {
 
 class PanelService;
 
-// Calls the GUIManager there is at each call.
+// Sets the click handler of GUIEventListener.
 PanelService& GuiPanels();
 
 }  // namespace kage

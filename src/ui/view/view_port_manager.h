@@ -1,6 +1,7 @@
 // Keeps copies of the server's containers for the panels, and tells subscribers of each change.
 #pragma once
 
+#include "app/core/interfaces/view_port_manager.h"
 #include "base/list.h"
 #include "engine/core/manager.h"
 #include "script/lua_handles.h"
@@ -9,8 +10,10 @@
 namespace kage {
 
 // For a view id that has no copy, the look-ups give nothing or 0.
-class ViewPortManager : public Manager<ViewPortManager> {
+class ViewPortManager : public Manager<ViewPortManager>, public IViewPortManager {
 public:
+    using Interface = IViewPortManager;
+
     using OnViewCallBack = Delegate<void(int eventType, const std::string& obj_index, const std::string& name,
                                          const std::string& view_id)>;
 
@@ -18,7 +21,7 @@ public:
     void Init();
     void Clear();
     // Empties the copies, and drops the subscribers that did not ask for `noClear`.
-    void ClearData();
+    void ClearData() override;
     // Adds a copy of a further view, whose records are plain ViewItems.
     void RegistContinerCallback(std::string_view viewId);
 

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "app/core/client_const_define.h"
-#include "app/core/installed.h"
 #include "app/core/log_manager.h"
 #include "app/core/services/combat_screen.h"
 #include "app/tools/n_bolan.h"
@@ -12,6 +11,7 @@
 #include "combat/skill_component.h"
 #include "config/combat/skill_data.h"
 #include "config/combat/skill_info_data.h"
+#include "engine/core/installed.h"
 #include "net/model/game_record.h"
 #include "net/model/game_scene_obj.h"
 #include "net/transport/var.h"

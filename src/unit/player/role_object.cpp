@@ -6,7 +6,7 @@
 #include "app/core/client_const_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
+#include "app/core/interfaces/guild_hostile_data_manager.h"
 #include "audio/audio_event_manager.h"
 #include "audio/voice_manager.h"
 #include "base/numbers.h"
@@ -15,6 +15,7 @@
 #include "combat/buff_component.h"
 #include "config/core/game_data.h"
 #include "engine/core/input.h"
+#include "engine/core/installed.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
@@ -30,7 +31,6 @@
 #include "unit/anim/fight_component.h"
 #include "unit/anim/weapon_component.h"
 #include "unit/move/air_walk_role_collision.h"
-#include "unit/services/guild_hostility.h"
 
 namespace kage {
 namespace {
@@ -224,7 +224,7 @@ void RoleObject::DestroyObject() {
     mHurtList = nullptr;
     if (mSkillRange) SceneObject::Destroy(mSkillRange);
     mSkillRange = nullptr;
-    Installed<GuildHostilityService>::Get().ClearData();
+    Installed<IGuildHostileDataManager>::Get().ClearGuilds();
     if (const Ref<AudioEventManager> audio = AudioEventManager::Instance()) audio->SetGlobalAudioLitener(true);
     mCaptainID = 0;
     spine2Bone = nullptr;

@@ -7,14 +7,11 @@
 namespace kage {
 
 class GameObj;
-class LocalPlayerService;
 class RoleObject;
 
 // None before the player's unit exists, or without a registry.
 Ref<RoleObject> LocalPlayer();
 // Its replicated object, or nothing.
 Shared<GameObj> LocalPlayerData();
-// The same for the tiers below, which the root installs.
-LocalPlayerService& RegistryLocalPlayer();
 
 }  // namespace kage

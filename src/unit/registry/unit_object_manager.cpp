@@ -1,17 +1,22 @@
 #include "unit/registry/unit_object_manager.h"
 
+#include "app/core/callback_define.h"
+#include "app/core/client_const_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/log_manager.h"
 #include "camera/camera_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
+#include "net/model/custom_system.h"
 #include "net/model/game_client.h"
 #include "net/model/game_receiver.h"
+#include "net/model/game_scene_obj.h"
 #include "net/session/net_manager.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/move/walkable_data_manager.h"
+#include "unit/player/role_control_manager.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/bind_prop_manager.h"
 
@@ -45,6 +50,7 @@ void UnitObjectManager::RegisterCallback(Shared<GameReceiver> receiver) {
     receiver->RegisterCallBack(E_ON_LOCATION, {this, &UnitObjectManager::on_location});
     receiver->RegisterCallBack(E_ON_LINK_TO, {this, &UnitObjectManager::on_link_to});
     receiver->RegisterCallBack(E_ON_UN_LINK, {this, &UnitObjectManager::on_un_link});
+    for (const auto& [id, handler] : CustomHandlers()) CustomSystem::RegistCustomCallback(id, {this, handler});
 }
 
 void UnitObjectManager::UnregisterCallback(Shared<GameReceiver> receiver) {
@@ -55,6 +61,46 @@ void UnitObjectManager::UnregisterCallback(Shared<GameReceiver> receiver) {
           E_ON_OBJECT_PROPERTY_CHANGE, E_ON_MOVING, E_ON_ALL_DEST, E_ON_LOCATION, E_ON_LINK_TO, E_ON_UN_LINK}) {
         receiver->RemoveCallBack(id);
     }
+    for (const auto& [id, handler] : CustomHandlers()) CustomSystem::UnRegistCustomCallback(id, {this, handler});
+}
+
+const List<std::pair<int, UnitObjectManager::CustomHandler>>& UnitObjectManager::CustomHandlers() {
+    using Id = CallbackDefine;
+    static const List<std::pair<int, CustomHandler>> handlers = {
+        {Id::SERVER_CUSTOMMSG_USE_SKILL, &UnitObjectManager::OnUnitObjectAction},
+        {Id::SERVER_CUSTOMMSG_SWITCH_LOCATION, &UnitObjectManager::OnPlayerSwitchLocation},
+        {Id::SERVER_CUSTOMMSG_SKILL_SUCCESS, &UnitObjectManager::OnUnitSkillSuccess},
+        {Id::SERVER_CUSTOMMSG_EFFECT, &UnitObjectManager::OnEffectCreate},
+        {Id::SERVER_CUSTOMMSG_STOPSOCIALACTION, &UnitObjectManager::OnStopSocialAction},
+        {Id::SERVER_CUSTOMMSG_INTERRUPT_SKILL, &UnitObjectManager::OnCancelSkill},
+        {Id::SERVER_CUSTOMMSG_SYNC_IK, &UnitObjectManager::OnSyncIK},
+        {Id::SERVER_CUSTOMMSG_MORPH, &UnitObjectManager::OnChangeResource},
+        {Id::SERVER_CUSTOMMSG_PLAYER_ACTION, &UnitObjectManager::OnPlayerPlayAction},
+    };
+    return handlers;
+}
+
+void UnitObjectManager::OnPlayerSwitchLocation(const VarList& /*args*/) {
+    constexpr int kFramesLockedAfterJump = 30;
+    CameraManager::Instance()->SetmSmooth(true);
+    RoleControlManager::Instance()->SetUnControl(kFramesLockedAfterJump);
+}
+
+Shared<GameSceneObj> UnitObjectManager::PlayerData() const { return mRoleObject ? mRoleObject->DataObject : nullptr; }
+
+int UnitObjectManager::PlayerLevel() const { return mRoleObject->Level; }
+
+int64_t UnitObjectManager::PlayerRGuid() const { return mRoleObject->RGuid; }
+
+std::string UnitObjectManager::PlayerName() const { return mRoleObject->Name; }
+
+std::string UnitObjectManager::PlayerIdent() const { return mRoleObject->Ident.ToString(); }
+
+std::string UnitObjectManager::IdentOf(Ref<RoleObject> player) const { return player->Ident.ToString(); }
+
+int64_t UnitObjectManager::PlayerDataRGuid() const {
+    const Shared<GameSceneObj> data = PlayerData();
+    return data ? data->QueryPropInt64(ClientConstDefine::RGuid) : 0;
 }
 
 Ref<IUnitObject> UnitObjectManager::FindUnitObject(ObjID id) const { return UnitObjectDic.Get(id); }

@@ -5,7 +5,9 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "app/core/interfaces/unit_object_manager.h"
 #include "base/any.h"
 #include "base/delegate.h"
 #include "base/list.h"
@@ -44,8 +46,18 @@ enum class SyncObjectType : int {
     Key = 6
 };
 
-class UnitObjectManager : public Manager<UnitObjectManager> {
+class UnitObjectManager : public Manager<UnitObjectManager>, public IUnitObjectManager {
 public:
+    using Interface = IUnitObjectManager;
+    NO_SCRIPT bool HasPlayer() const override { return static_cast<bool>(mRoleObject); }
+    NO_SCRIPT Shared<GameSceneObj> PlayerData() const override;
+    NO_SCRIPT int PlayerLevel() const override;
+    NO_SCRIPT int64_t PlayerRGuid() const override;
+    NO_SCRIPT std::string PlayerName() const override;
+    NO_SCRIPT std::string PlayerIdent() const override;
+    NO_SCRIPT std::string IdentOf(Ref<RoleObject> player) const override;
+    NO_SCRIPT int64_t PlayerDataRGuid() const override;
+
     // The server's "Type" of an object; only players and NPCs get units.
     static constexpr int UnitObjectType_Scene = 1;
     static constexpr int UnitObjectType_Player = 2;
@@ -68,8 +80,8 @@ public:
     // The local player's unit; none before it exists or without a registry.
     NO_SCRIPT static Ref<RoleObject> LocalPlayer();
 
-    void RegisterCallback(Shared<GameReceiver> receiver);
-    void UnregisterCallback(Shared<GameReceiver> receiver);
+    void RegisterCallback(Shared<GameReceiver> receiver) override;
+    void UnregisterCallback(Shared<GameReceiver> receiver) override;
 
     void OnUpdate();
     void OnFixedUpdate();
@@ -106,7 +118,7 @@ public:
     void RemoveAUnitByIdent(ObjID id);
 
     // Destroys every unit and forgets the scene.
-    void ClearAllUnit();
+    void ClearAllUnit() override;
     void Clear();
     // Quits the application after three frames.
     void Quit();
@@ -224,7 +236,7 @@ public:
     void CheckAddObjIsEmptyRes(Ref<IUnitObject> unit);
     // Gives the first ScreenPlayer players in the registry's order their real models, and the rest the placeholder;
     // players close to the local player always keep theirs.
-    void FreshUnitEmptyRes();
+    void FreshUnitEmptyRes() override;
     // Partner NPCs of other players.
     int GetOtherPartnerCount() const;
     void ChangeCharacterOutline(const Any& argument);
@@ -289,7 +301,7 @@ public:
     void OnChangeResource(const VarList& args);
     void OnPlayerPlayAction(const VarList& args);
     // Message 410; nothing binds it at start-up.
-    void OnUnitObjectSituDead(const VarList& args);
+    void OnUnitObjectSituDead(const VarList& args) override;
     // The death pose straight on the model's animator; for scripts.
     void OnForcePlayDieAction(ObjID id);
     // Re-colours every player's plate by the local player's world-war camp.
@@ -437,6 +449,11 @@ protected:
     void OnCreated() override;
 
 private:
+    using CustomHandler = void (UnitObjectManager::*)(const VarList& args);
+    // The server's custom messages about units and their handlers, in the order in which they are registered.
+    static const List<std::pair<int, CustomHandler>>& CustomHandlers();
+    // Message 705, the player's jump elsewhere: the camera follows smoothly, and the control is locked a while.
+    void OnPlayerSwitchLocation(const VarList& args);
     // Plays "Quit" before hiding the NPC when it can, else hides it at once.
     void WalkOff(Ref<IUnitObject> unit, const Shared<FunctionNpcItem>& row);
     // The live unit under the id. An entry whose unit is gone is removed on the way when `prune` is set.

@@ -2,10 +2,11 @@
 // the adventure scenes, and the two proximity triggers of those scenes.
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
-#include "app/core/installed.h"
+#include "app/core/interfaces/guild_hostile_data_manager.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "config/social/team_data.h"
+#include "engine/core/installed.h"
 #include "engine/core/time.h"
 #include "net/model/game_client.h"
 #include "net/model/game_scene.h"
@@ -25,7 +26,6 @@
 #include "unit/npc/trap_npc_object.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/unit_object_manager.h"
-#include "unit/services/guild_hostility.h"
 
 namespace kage {
 namespace {
@@ -87,7 +87,7 @@ bool UnitObjectManager::CheckGuildEnemyInAround(Ref<IUnitObject> unitObject, flo
     if (!mRoleObject || !unitObject) return false;
     for (const Ref<IUnitObject>& unit : UnitObjectDic.Values()) {
         if (!Placed(unit) || !unit.As<PlayerObject>()) continue;
-        if (!Installed<GuildHostilityService>::Get().CheckHostileStateByGuid(unit->GuildGuid)) continue;
+        if (!Installed<IGuildHostileDataManager>::Get().IsHostileGuild(unit->GuildGuid)) continue;
         if (Distance(*unit, *unitObject) <= distance) return true;
     }
     return false;

@@ -1,12 +1,13 @@
 // Friend or foe: the registry reads the two units into plain values and asks the rules of sides_rules.h.
 #include "app/core/client_const_define.h"
-#include "app/core/installed.h"
+#include "app/core/interfaces/guild_hostile_data_manager.h"
 #include "app/tools/game_tools.h"
 #include "base/text.h"
 #include "config/combat/camp_data.h"
 #include "config/combat/pk_mode_data.h"
 #include "config/core/game_data.h"
 #include "config/world/npc_data.h"
+#include "engine/core/installed.h"
 #include "net/model/game_scene_obj.h"
 #include "scene/game_scene_manager.h"
 #include "unit/anim/animator_component.h"
@@ -17,7 +18,6 @@
 #include "unit/player/role_object.h"
 #include "unit/registry/sides_rules.h"
 #include "unit/registry/unit_object_manager.h"
-#include "unit/services/guild_hostility.h"
 
 namespace kage {
 namespace {
@@ -93,7 +93,7 @@ SideUnit Read(const IUnitObject* unit, const IUnitObject* sender, const Reading&
         side.isConvoyNpc = unit->ScriptText() == kConvoyScript;
         if (side.isConvoyNpc) {
             side.convoyGuildHostile =
-                Installed<GuildHostilityService>::Get().CheckHostileStateByGuid(data.QueryPropInt64("ConvoyGuildGuid"));
+                Installed<IGuildHostileDataManager>::Get().IsHostileGuild(data.QueryPropInt64("ConvoyGuildGuid"));
         }
         const Shared<NpcItem> row = unit->npcConfigData();
         side.monsterType = row ? row->MonsterType : -1;
@@ -110,8 +110,8 @@ SideUnit Read(const IUnitObject* unit, const IUnitObject* sender, const Reading&
         side.evilType = PKModeData::GetPKEvilType(data.QueryPropInt("EvilValue"));
     }
     if (reading.scene.fightScene) {
-        side.guildHostile = Installed<GuildHostilityService>::Get().CheckHostileStateByGuid(unit->GuildGuid);
-        side.guildToKill = Installed<GuildHostilityService>::Get().CheckToKillStateByGuid(unit->GuildGuid);
+        side.guildHostile = Installed<IGuildHostileDataManager>::Get().IsHostileGuild(unit->GuildGuid);
+        side.guildToKill = Installed<IGuildHostileDataManager>::Get().IsGuildToKill(unit->GuildGuid);
     }
     return side;
 }

@@ -1,9 +1,11 @@
 #include "app/core/global_data.h"
+#include "app/core/interfaces/camera_manager.h"
 #include "app/core/remote_config.h"
 #include "base/files.h"
 #include "base/json.h"
 #include "base/numbers.h"
 #include "engine/core/folders.h"
+#include "engine/core/installed.h"
 #include "host/remote_inspector.h"
 #include "net/session/time_sync_manager.h"
 #include "scene/quality_manager.h"
@@ -149,6 +151,41 @@ TEST_F(SettingsTest, ARoleInheritsAViewModeOnce) {
     EXPECT_EQ(mPrefs->ViewAngle(), 1);
     Preferences::SetInt("ViewAngle100", 2);
     EXPECT_EQ(mPrefs->ViewAngle(), 1);
+}
+
+// The camera as the settings reach it, with image effects or without.
+struct FakeCamera final : ICameraManager {
+    void ChangeCameraMode(CameraMode mode, bool restDirect) override { modes.push_back({mode, restDirect}); }
+    bool EnableImageEffects(bool on) override {
+        effectsAsked.push_back(on);
+        return hasEffects;
+    }
+    std::vector<std::pair<CameraMode, bool>> modes;
+    std::vector<bool> effectsAsked;
+    bool hasEffects = false;
+};
+
+TEST_F(SettingsTest, TheViewModeAndTheSceneEffectsGoToTheCamera) {
+    EXPECT_THROW(mPrefs->SetViewAngle(), NullReference);
+    FakeCamera camera;
+    Installed<ICameraManager>::InstallForGood(&camera);
+
+    mPrefs->SetViewAngle(CameraMode_3D);
+    mPrefs->SetViewAngle();
+    // A stored mode outside the player's choices is left alone.
+    mPrefs->SetViewAngle(CameraMode_LockTarget);
+    mPrefs->SetViewAngle();
+    EXPECT_THAT(camera.modes, testing::ElementsAre(std::pair{CameraMode_3D, true}));
+
+    // The switch is stored only once a camera's effects have taken it.
+    const bool was = mPrefs->SceneProcess();
+    mPrefs->SetSceneProcess(!was);
+    EXPECT_EQ(mPrefs->SceneProcess(), was);
+    camera.hasEffects = true;
+    mPrefs->SetSceneProcess(!was);
+    EXPECT_EQ(mPrefs->SceneProcess(), !was);
+    EXPECT_THAT(camera.effectsAsked, testing::ElementsAre(!was, !was));
+    Installed<ICameraManager>::InstallForGood(nullptr);
 }
 
 TEST_F(SettingsTest, ASceneOverridesTheQualityWithoutStoringIt) {

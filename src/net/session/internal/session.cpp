@@ -2,10 +2,13 @@
 
 #include "app/core/client_event_manager.h"
 #include "app/core/global_data.h"
-#include "app/core/installed.h"
+#include "app/core/interfaces/game_scene_manager.h"
+#include "app/core/interfaces/gui_manager.h"
+#include "app/core/interfaces/loading_manager.h"
+#include "app/core/interfaces/login_scene_manager.h"
 #include "app/core/services/panels.h"
 #include "app/core/timer_manager.h"
-#include "net/session/services/scene.h"
+#include "engine/core/installed.h"
 
 namespace kage::session {
 
@@ -18,20 +21,19 @@ bool IsRetrying() {
 }
 
 void OpenOnce(std::string_view panel) {
-    PanelService& panels = Installed<PanelService>::Get();
+    IGUIManager& panels = Installed<IGUIManager>::Get();
     if (!panels.HasView(panel)) panels.CreateView(panel, true);
 }
 
-void Close(std::string_view panel) { Installed<PanelService>::Get().DestroyView(panel); }
+void Close(std::string_view panel) { Installed<IGUIManager>::Get().DestroyView(panel); }
 
 bool HasLoginString() { return !GlobalData::UserChargeAccount.empty() && !GlobalData::LoginStr.empty(); }
 
-bool IsInGuideScene() { return Installed<SceneService>::Get().SceneRes() == "10610000"; }
+bool IsInGuideScene() { return Installed<IGameSceneManager>::Get().GetSceneRes() == "10610000"; }
 
 void LoadLoginLevel(LoginScreen screen) {
-    SceneService& scenes = Installed<SceneService>::Get();
-    scenes.SetOpenRoleLogin(screen == LoginScreen::Roles);
-    scenes.LoadLevel("10630006");
+    Installed<ILoginSceneManager>::Get().SetOpenRoleLogin(screen == LoginScreen::Roles);
+    Installed<ILoadingManager>::Get().LoadLevel("10630006");
 }
 
 }  // namespace kage::session
