@@ -132,11 +132,12 @@ function steps.PlatesClearOfTracker()
     local function under()
         for _, plate in pairs(HUDManager.Instance().SortHUDs) do
             for _, label in pairs(plate.Object:GetComponentsInChildren("TextLabel")) do
-                -- The label's rectangle is wider than most names: the text's own width, about its middle.
+                -- The label's rectangle is wider than most names: the text's own width, about its middle. A plate
+                -- without a name keeps an empty label, whose text (its colour's tags) shows nothing.
                 local box = screenBox(label.Transform, ui)
                 local cut = (box[3] - box[1]) * (1 - label.PreferredWidth / label.Transform.LocalRect.width) / 2
                 box[1], box[3] = box[1] + math.max(cut, 0), box[3] - math.max(cut, 0)
-                if label.Text ~= "" and box[1] < block[3] and block[1] < box[3] and box[2] < block[4]
+                if label.PreferredWidth > 0 and box[1] < block[3] and block[1] < box[3] and box[2] < block[4]
                     and block[2] < box[4] then
                     return label.Text
                 end
