@@ -113,6 +113,46 @@ function steps.TurnCameraTo(heading, within)
         steps.CameraHeading()))
 end
 
+-- Where a rectangle of a canvas stands on the screen: the least and the greatest x and y of its corners.
+local function screenBox(rect, camera)
+    local box = { math.huge, math.huge, -math.huge, -math.huge }
+    for _, corner in ipairs(rect:WorldCorners()) do
+        local at = camera:WorldToScreenPoint(corner)
+        box = { math.min(box[1], at.x), math.min(box[2], at.y), math.max(box[3], at.x), math.max(box[4], at.y) }
+    end
+    return box
+end
+
+-- The plates float on a canvas of their own under the main screen's panels, so that a name behind the left panel's
+-- tabs and quest tracker reads cut ("Eld..."). For a picture of the main screen: waits until no shown plate's text
+-- stands under that block; a villager who walks a round moves on. Fails once a whole AWHILE passes with one there.
+function steps.PlatesClearOfTracker()
+    local ui = SceneObject.Find("UICamera"):GetComponent(Camera)
+    local block = screenBox(Run.Find("MainLeftPanel/content/LT/ShortCut").Transform, ui)
+    local function under()
+        for _, plate in pairs(HUDManager.Instance().SortHUDs) do
+            for _, label in pairs(plate.Object:GetComponentsInChildren("TextLabel")) do
+                -- The label's rectangle is wider than most names: the text's own width, about its middle. A plate
+                -- without a name keeps an empty label, whose text (its colour's tags) shows nothing.
+                local box = screenBox(label.Transform, ui)
+                local cut = (box[3] - box[1]) * (1 - label.PreferredWidth / label.Transform.LocalRect.width) / 2
+                box[1], box[3] = box[1] + math.max(cut, 0), box[3] - math.max(cut, 0)
+                if label.PreferredWidth > 0 and box[1] < block[3] and block[1] < box[3] and box[2] < block[4]
+                    and block[2] < box[4] then
+                    return label.Text
+                end
+            end
+        end
+    end
+    local since = Time.RealNow
+    while under() do
+        if Time.RealNow - since > steps.AWHILE then
+            error("waited in vain for the plate " .. under() .. " to leave the quest tracker")
+        end
+        Run.WaitFrames(5)
+    end
+end
+
 -- A player that leaves once it has seen something must not leave before the other player has seen it too: the other,
 -- if loaded, may hear of the last change and of the leave in one frame. The other tells it by a private line, and it
 -- waits to be told.

@@ -49,6 +49,7 @@ local combat = dofile(here .. "combat_shots.lua")
 combat.rest(shot)
 -- A few steps up the path: a walk counted in metres, since a loaded client covers as much ground in fewer frames.
 steps.WalkWithKey(Key.W, 3)
+steps.PlatesClearOfTracker()
 shot("village-walked")
 -- The mini map up close, once the walk has scrolled it.
 Run.WaitFrames(10)
@@ -86,6 +87,8 @@ cameras:ShowPreview(4, 5, 30, 170)
 Run.WaitFrames(6)
 shot("effect-screen-black")
 Run.WaitFrames(60)
+-- The pictures that follow are taken in a row, with the plates where they stand now.
+steps.PlatesClearOfTracker()
 cameras:StartRadioBlur(0.35, 0, 0)
 shot("effect-screen-radial-blur")
 cameras:CloseRadioBlur()
