@@ -137,8 +137,16 @@ void ChatPanel::OnEventChatMsg(const Any& argument) {
     onCustomGradPanel();
 }
 
+// A window closed before is only hidden, and making it again would leave it so: it is shown instead. One that was
+// never made, or is parked, is opened.
 void ChatPanel::OpenWindow(float, float, float) {
-    if (const Ref<GUIManager> gui = GUIManager::Instance()) gui->CreateView(kWindow);
+    const Ref<GUIManager> gui = GUIManager::Instance();
+    if (!gui) return;
+    if (const Ref<IView> window = gui->GetView(kWindow); window && !gui->ShowingView().Contains(window)) {
+        gui->ShowView(kWindow);
+    } else {
+        gui->CreateView(kWindow);
+    }
 }
 
 void ChatPanel::onCustomGradPanel() {

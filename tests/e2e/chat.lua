@@ -24,6 +24,17 @@ end
 
 local function unitOf(name) return (steps.Player(name)) end
 
+-- The text of the box's row that shows the line, or nil.
+local function rowOf(line)
+    local rows = SceneObject.Find(BOX .. "/Viewport/Content/ChatContent")
+    for index = 0, rows and rows.Transform.ChildCount - 1 or -1 do
+        local text = rows.Transform:GetChild(index):Find("Text")
+        local label = text and text.Object:GetComponent("InlineText")
+        if label and label.Text:find(line, 1, true) then return text.Object end
+    end
+    return nil
+end
+
 local function bubbleOf(name)
     local unit = unitOf(name)
     local plate = unit and unit.HudComponent
@@ -55,6 +66,15 @@ return function(name, other, writes)
         Run.Click(WINDOW .. "Close")
         Run.WaitUntil(function() return not GUIManager.Instance():InShow("ChatMainPanel") end, steps.AWHILE,
                       "the window to close")
+        -- A tap on a line of the box opens the closed window again.
+        local point = Run.ScreenPointOf(Run.WaitUntil(function() return rowOf("Hello village") end, steps.AWHILE,
+                                                      "the sent line in the box"))
+        Run.Tap(point.x, point.y)
+        Run.WaitUntil(function() return GUIManager.Instance():InShow("ChatMainPanel") end, steps.AWHILE,
+                      "the window to open again from a line")
+        Run.Click(WINDOW .. "Close")
+        Run.WaitUntil(function() return not GUIManager.Instance():InShow("ChatMainPanel") end, steps.AWHILE,
+                      "the window to close again")
         ChatSend(NEARBY, "Over here")
         ChatSend(WORLD, "Look at " .. LINK)
         ChatSend(WHISPER, "psst", other)

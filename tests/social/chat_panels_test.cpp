@@ -11,7 +11,9 @@
 #include "social/chat_main_in_item.h"
 #include "social/chat_main_panel.h"
 #include "social/chat_panel.h"
+#include "support/engine/canvas_fixture.h"
 #include "support/engine/object_path.h"
+#include "ui/view_manager_stage.h"
 #include "ui/widgets/custom_grid.h"
 #include "ui/widgets/inline_text.h"
 #include "ui/widgets/smart_custom_grid.h"
@@ -173,6 +175,44 @@ TEST_F(ChatPanelsTest, AnOpenWindowKeepsEightyOneLinesOfItsChannel) {
     EXPECT_GT(window->unReadTextNum, 0);
     // The rows that the list builds are its own fifteen, however many lines it shows.
     EXPECT_EQ(world->Transform()->ChildCount(), 15);
+}
+
+// The box beside a chat window that the view manager opens, hides and shows as the game does.
+class ChatWindowStage : public WithCanvas<ChatPanelsTest> {
+protected:
+    ChatWindowStage() { mRoot->AddComponent<RectTransform>(); }
+    Ref<SceneObject> mRoot = SceneObject::Create("ChatMainPanel", mCanvas->Transform());
+};
+
+class ChatBoxOpensTheWindow : public WithViewManager<ChatWindowStage> {
+protected:
+    ChatBoxOpensTheWindow() { StagePanel("ChatMainPanel"); }
+
+    bool WindowShows() const { return mGui->InShow("ChatMainPanel"); }
+};
+
+// A tap on a line opens the window however it was closed before: hidden by its close button, or parked.
+TEST_F(ChatBoxOpensTheWindow, ATapOnALineOpensTheWindowAgainAfterItWasClosed) {
+    Say(11, "Aiko", "001hello");
+    ASSERT_EQ(mBox->ChatItems.Count(), 1);
+    const Shared<ChatMainInItem> cell = mBox->ChatItems[0];
+    cell->onClickBlankText(0, 0, 0);
+    ASSERT_TRUE(WindowShows());
+    const Ref<IView> window = mGui->GetView("ChatMainPanel");
+
+    mGui->HideView("ChatMainPanel");
+    ASSERT_FALSE(WindowShows());
+    cell->onClickBlankText(0, 0, 0);
+    EXPECT_TRUE(WindowShows());
+    EXPECT_EQ(mGui->GetView("ChatMainPanel"), window);
+
+    mGui->HideViewPosition("ChatMainPanel");
+    ASSERT_FALSE(WindowShows());
+    cell->onClickBlankText(0, 0, 0);
+    EXPECT_TRUE(WindowShows());
+    // A tap while it shows changes nothing: the window is on the list of shown panels once.
+    cell->onClickBlankText(0, 0, 0);
+    EXPECT_EQ(mGui->ShowingView().Count(), 1);
 }
 
 }  // namespace
