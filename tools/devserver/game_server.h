@@ -204,6 +204,10 @@ private:
     // Sets whom the player follows, by role guid (0 for no one), and tells everyone.
     void SetFollowing(Connection& connection, int64_t leader);
     Telling TeammatePositions(const Connection& mover);
+    // The HP of every player in the scene, by role guid; under mMutex.
+    std::map<int64_t, int64_t> PlayersHp() const;
+    // Tells the teammates of each player whose HP is no longer what `before` holds what it has now (custom 109).
+    void TellTeammatesHp(const std::map<int64_t, int64_t>& before);
     void Broadcast(const Bytes& message, const Connection* except);
     Bytes AddOf(const Unit& unit, bool packed) const;
     static Combatant CombatantOf(Connection& connection);

@@ -1057,6 +1057,45 @@ TEST_F(DevserverGame, ATeamsNumberComesAheadOfItsRecord) {
     EXPECT_THAT(TeamNews(bo, bob.object), ElementsAre("number 2", "record"));
 }
 
+// The teammates' HP that `player` is told (custom 109 of "Hp"), as guid, HP and most HP, in the order told.
+std::vector<std::tuple<int64_t, int64_t, int64_t>> TeammatesHp(Client& player, double seconds = 0.5) {
+    std::vector<std::tuple<int64_t, int64_t, int64_t>> told;
+    for (const Bytes& message : player.Receive(100, seconds)) {
+        const auto args = message[0] == server::kCustom ? ReadCustom(message) : std::nullopt;
+        if (!args || args->size() < 5 || (*args)[0].integer != custom::kTeamPropChange || (*args)[2].text != "Hp")
+            continue;
+        told.emplace_back((*args)[1].integer, (*args)[3].integer, (*args)[4].integer);
+    }
+    return told;
+}
+
+// A teammate's bar shows what is left of its HP: the team's news and the ask for the teammates' HP tell the HP that
+// the player has, not the HP that it came in with, and each change of it is told to the teammates as it comes.
+TEST_F(DevserverGame, TeammatesAreToldWhatIsLeftOfAPlayersHp) {
+    mServer.SetMeadowStill(true);
+    Client ann(mServer.GamePort()), bo(mServer.GamePort());
+    const Entered kai = MakeAndEnter(ann, "ann", "Kai"), bob = MakeAndEnter(bo, "bo", "Bo");
+    const auto ask = [](Client& player, int request, int64_t member = 0) {
+        player.Send(Custom({Arg::Int(custom::kTeam), Arg::Int(request), Arg::Int64(member)}));
+    };
+    ASSERT_EQ(mServer.SetPlayerHp("Bo", 632), 1);
+    EXPECT_THAT(TeammatesHp(ann), testing::IsEmpty()) << "no team yet";
+    ask(ann, team::kCreate);
+    TeammatesHp(ann);
+    ask(bo, team::kJoin, kai.guid);
+    EXPECT_THAT(TeammatesHp(ann), ElementsAre(std::tuple{bob.guid, 632, 1000}));
+    EXPECT_THAT(TeammatesHp(bo), ElementsAre(std::tuple{kai.guid, 1000, 1000}));
+    ASSERT_EQ(mServer.SetPlayerHp("Bo", 30), 1);
+    EXPECT_THAT(TeammatesHp(ann), ElementsAre(std::tuple{bob.guid, 30, 1000}));
+    EXPECT_THAT(TeammatesHp(bo), testing::IsEmpty()) << "a player's own HP is not a teammate's";
+    ask(ann, team::kSyncMemberProp);
+    EXPECT_THAT(TeammatesHp(ann), ElementsAre(std::tuple{bob.guid, 30, 1000}));
+    ask(bo, team::kLeave);
+    TeammatesHp(ann);
+    ASSERT_EQ(mServer.SetPlayerHp("Bo", 500), 1);
+    EXPECT_THAT(TeammatesHp(ann), testing::IsEmpty()) << "out of the team";
+}
+
 // A player's team record and teammates' places as its client holds them, replaying what it is sent.
 struct HeldTeam {
     int rows = 0;
