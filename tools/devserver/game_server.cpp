@@ -54,6 +54,9 @@ constexpr float kTurnSpeed = 6.28f;
 constexpr auto kTickInterval = std::chrono::milliseconds(100);
 // Wanderers choose a new point on their circle this often, in seconds.
 constexpr double kLegSeconds = 1.5;
+// How often every teammate's HP is told again. A client that is told it before its team list shows that member, as
+// when the member has just joined, has no bar to set: it shows the member whole until it is told again.
+constexpr double kTeamHpSeconds = 1;
 constexpr float kWanderRadius = 4.0f;
 // What stands in the village, as a wanderer keeps clear of it: a villager or a crate, and the bench's half length.
 constexpr float kVillagerBody = 0.5f, kBenchHalfLength = 1.0f;
@@ -1497,6 +1500,10 @@ void GameServer::Tick() {
         mMeadow->Tick(Combatants(), now, WallMs(), fights);
     }
     Deliver(fights);
+    if (now - mLastTeamHp >= kTeamHpSeconds) {
+        mLastTeamHp = now;
+        hpBefore.clear();
+    }
     TellTeammatesHp(hpBefore);
     if (now - mLastLeg < kLegSeconds) return;
     mLastLeg = now;

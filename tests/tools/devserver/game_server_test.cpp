@@ -1057,10 +1057,17 @@ TEST_F(DevserverGame, ATeamsNumberComesAheadOfItsRecord) {
     EXPECT_THAT(TeamNews(bo, bob.object), ElementsAre("number 2", "record"));
 }
 
-// The teammates' HP that `player` is told (custom 109 of "Hp"), as guid, HP and most HP, in the order told.
+// The teammates' HP that `player` is told (custom 109 of "Hp") within `seconds`, as guid, HP and most HP, in the order
+// told.
 std::vector<std::tuple<int64_t, int64_t, int64_t>> TeammatesHp(Client& player, double seconds = 0.5) {
     std::vector<std::tuple<int64_t, int64_t, int64_t>> told;
-    for (const Bytes& message : player.Receive(100, seconds)) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    std::vector<Bytes> messages;
+    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+        for (Bytes& message : player.Receive(1, std::chrono::duration<double>(end - now).count()))
+            messages.push_back(std::move(message));
+    }
+    for (const Bytes& message : messages) {
         const auto args = message[0] == server::kCustom ? ReadCustom(message) : std::nullopt;
         if (!args || args->size() < 5 || (*args)[0].integer != custom::kTeamPropChange || (*args)[2].text != "Hp")
             continue;
@@ -1069,31 +1076,44 @@ std::vector<std::tuple<int64_t, int64_t, int64_t>> TeammatesHp(Client& player, d
     return told;
 }
 
-// A teammate's bar shows what is left of its HP: the team's news and the ask for the teammates' HP tell the HP that
-// the player has, not the HP that it came in with, and each change of it is told to the teammates as it comes.
+// A teammate's bar shows what is left of its HP: the team's news, the ask for the teammates' HP and the HP told again
+// now and then tell the HP that the player has, not the HP that it came in with, and each change of it is told to the
+// teammates as it comes; a player's own HP, and a former teammate's, are not told.
 TEST_F(DevserverGame, TeammatesAreToldWhatIsLeftOfAPlayersHp) {
+    using testing::_;
+    using testing::Each;
+    using testing::FieldsAre;
+    using testing::IsEmpty;
+    using testing::Not;
     mServer.SetMeadowStill(true);
     Client ann(mServer.GamePort()), bo(mServer.GamePort());
     const Entered kai = MakeAndEnter(ann, "ann", "Kai"), bob = MakeAndEnter(bo, "bo", "Bo");
     const auto ask = [](Client& player, int request, int64_t member = 0) {
         player.Send(Custom({Arg::Int(custom::kTeam), Arg::Int(request), Arg::Int64(member)}));
     };
+    const auto lastOf = [](const std::vector<std::tuple<int64_t, int64_t, int64_t>>& told) {
+        return told.empty() ? std::tuple<int64_t, int64_t, int64_t>{} : told.back();
+    };
     ASSERT_EQ(mServer.SetPlayerHp("Bo", 632), 1);
-    EXPECT_THAT(TeammatesHp(ann), testing::IsEmpty()) << "no team yet";
+    EXPECT_THAT(TeammatesHp(ann), IsEmpty()) << "no team yet";
     ask(ann, team::kCreate);
     TeammatesHp(ann);
     ask(bo, team::kJoin, kai.guid);
-    EXPECT_THAT(TeammatesHp(ann), ElementsAre(std::tuple{bob.guid, 632, 1000}));
-    EXPECT_THAT(TeammatesHp(bo), ElementsAre(std::tuple{kai.guid, 1000, 1000}));
+    std::vector<std::tuple<int64_t, int64_t, int64_t>> told = TeammatesHp(ann, 1.5);
+    EXPECT_THAT(told, Not(IsEmpty()));
+    EXPECT_THAT(told, Each(FieldsAre(bob.guid, 632, 1000)));
+    told = TeammatesHp(bo);
+    EXPECT_THAT(told, Not(IsEmpty()));
+    EXPECT_THAT(told, Each(FieldsAre(kai.guid, 1000, 1000)));
     ASSERT_EQ(mServer.SetPlayerHp("Bo", 30), 1);
-    EXPECT_THAT(TeammatesHp(ann), ElementsAre(std::tuple{bob.guid, 30, 1000}));
-    EXPECT_THAT(TeammatesHp(bo), testing::IsEmpty()) << "a player's own HP is not a teammate's";
+    EXPECT_EQ(lastOf(TeammatesHp(ann)), std::tuple(bob.guid, 30, 1000));
+    EXPECT_THAT(TeammatesHp(bo, 1.5), Each(FieldsAre(kai.guid, _, _))) << "a player's own HP is not a teammate's";
     ask(ann, team::kSyncMemberProp);
-    EXPECT_THAT(TeammatesHp(ann), ElementsAre(std::tuple{bob.guid, 30, 1000}));
+    EXPECT_EQ(lastOf(TeammatesHp(ann)), std::tuple(bob.guid, 30, 1000));
     ask(bo, team::kLeave);
     TeammatesHp(ann);
     ASSERT_EQ(mServer.SetPlayerHp("Bo", 500), 1);
-    EXPECT_THAT(TeammatesHp(ann), testing::IsEmpty()) << "out of the team";
+    EXPECT_THAT(TeammatesHp(ann, 1.5), IsEmpty()) << "out of the team";
 }
 
 // A player's team record and teammates' places as its client holds them, replaying what it is sent.
