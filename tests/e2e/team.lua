@@ -32,7 +32,7 @@ return function(name, other, leads)
     -- What the team tracker does with the team's messages.
     local hp = {}
     CustomSystem.RegistCustomCallback(TEAM_PROP_CHANGE, function(args)
-        if args:GetString(3) == "Hp" then hp[args:GetInt64(2)] = args:GetInt64(5) end
+        if args:GetString(3) == "Hp" then hp[args:GetInt64(2)] = {now = args:GetInt64(4), most = args:GetInt64(5)} end
     end)
     local positions = DataProviderManager.Instance.teamPosSync
     CustomSystem.RegistCustomCallback(MEMBER_POSITION, function(args)
@@ -63,8 +63,12 @@ return function(name, other, leads)
                                                                                   leader and "among" or "not among"))
         end
         if leader.memName ~= (leads and name or other) then error("the wrong leader, " .. leader.memName) end
-        Run.WaitUntil(function() return hp[otherGuid] == otherObject:QueryPropInt64("MaxHp") end, steps.AWHILE,
-                      "the other's HP")
+        -- What the other's bar shows: the HP that it has, as its own unit holds it, out of its most.
+        Run.WaitUntil(function()
+            local told = hp[otherGuid]
+            return told ~= nil and told.now == otherObject:QueryPropInt64("Hp") and
+                       told.most == otherObject:QueryPropInt64("MaxHp")
+        end, steps.AWHILE, "the other's HP")
         Run.WaitUntil(function() return positions:GetMemberPosition(otherGuid) ~= nil end, steps.AWHILE,
                       "the other's place")
         print("the team of " .. name .. " and " .. other .. " stands")

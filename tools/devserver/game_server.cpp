@@ -54,6 +54,9 @@ constexpr float kTurnSpeed = 6.28f;
 constexpr auto kTickInterval = std::chrono::milliseconds(100);
 // Wanderers choose a new point on their circle this often, in seconds.
 constexpr double kLegSeconds = 1.5;
+// How often every teammate's HP is told again. A client that is told it before its team list shows that member, as
+// when the member has just joined, has no bar to set: it shows the member whole until it is told again.
+constexpr double kTeamHpSeconds = 1;
 constexpr float kWanderRadius = 4.0f;
 // What stands in the village, as a wanderer keeps clear of it: a villager or a crate, and the bench's half length.
 constexpr float kVillagerBody = 0.5f, kBenchHalfLength = 1.0f;
@@ -774,6 +777,7 @@ bool GameServer::HandleFight(Connection& connection, int id, const std::vector<A
         return true;
     };
     std::vector<Outgoing> out;
+    std::map<int64_t, int64_t> hpBefore;
     switch (id) {
         case custom::kUseSkill: {
             const auto cast = ReadCast(args);
@@ -784,6 +788,7 @@ bool GameServer::HandleFight(Connection& connection, int id, const std::vector<A
                 LogError("a cast names another unit as its sender");
                 return true;
             }
+            hpBefore = PlayersHp();
             mMeadow->Cast(CombatantOf(connection), *cast, Now(), WallMs(), out);
             for (Outgoing& counted : CountKills()) out.push_back(std::move(counted));
             break;
@@ -830,6 +835,7 @@ bool GameServer::HandleFight(Connection& connection, int id, const std::vector<A
             return false;
     }
     Deliver(out);
+    if (!hpBefore.empty()) TellTeammatesHp(hpBefore);
     return true;
 }
 
@@ -1016,6 +1022,7 @@ void GameServer::HandlePickUp(Connection& connection, const std::vector<Arg>& ar
 void GameServer::HandleTrap(Connection& connection, const std::vector<Arg>& args) {
     if (args.size() < 2 || args[1].code != ArgCode::Object) return LogError("a trap message without its trap");
     std::vector<Outgoing> out;
+    std::map<int64_t, int64_t> hpBefore;
     {
         const std::scoped_lock lock(mMutex);
         if (!connection.inScene || args[1].object != mTrap) return Log("a trap message for no trap here");
@@ -1024,11 +1031,13 @@ void GameServer::HandleTrap(Connection& connection, const std::vector<Arg>& args
         if (std::hypot(at.x - trap.home.x, at.z - trap.home.z) > kTrapRange + kTrapSlack) {
             return Log(connection.player.name + " is not in the trap that it reports");
         }
+        hpBefore = PlayersHp();
         mMeadow->Sting(trap.id, trap.name, CombatantOf(connection), Now(), out);
         Log(connection.player.name + " is stung by the " + trap.name);
     }
     // Delivering takes the lock itself.
     Deliver(out);
+    TellTeammatesHp(hpBefore);
 }
 
 std::vector<Bytes> GameServer::PropStateMessages() const {
@@ -1354,6 +1363,43 @@ void GameServer::SetFollowing(Connection& connection, int64_t leader) {
     Broadcast(ObjectChanges(connection.player.id, {Int64("TeamFollowRGUID", leader)}), nullptr);
 }
 
+namespace {
+
+// A teammate's HP as its bar shows it: what the fights have left it, not the "Hp" that it came into the scene with.
+Bytes TeammateHp(int64_t guid, const Fighter& fight) {
+    return Custom({Arg::Int(custom::kTeamPropChange), Arg::Int64(guid), Arg::Text("Hp"), Arg::Int64(fight.hp),
+                   Arg::Int64(fight.maxHp)});
+}
+
+}  // namespace
+
+std::map<int64_t, int64_t> GameServer::PlayersHp() const {
+    std::map<int64_t, int64_t> hp;
+    for (const auto& connection : mConnections) {
+        if (connection->inScene) hp[RGuidOf(connection->player.props)] = connection->player.fight.hp;
+    }
+    return hp;
+}
+
+void GameServer::TellTeammatesHp(const std::map<int64_t, int64_t>& before) {
+    const std::scoped_lock telling(mTellingTeams);
+    std::unique_lock lock(mMutex);
+    Telling news;
+    for (const auto& changed : mConnections) {
+        const int64_t guid = RGuidOf(changed->player.props);
+        const auto was = before.find(guid);
+        if (!changed->inScene || (was != before.end() && was->second == changed->player.fight.hp)) continue;
+        const std::vector<int64_t> members = mTeams.TeamOf(guid);
+        for (const auto& mate : mConnections) {
+            const int64_t mateGuid = RGuidOf(mate->player.props);
+            if (mate != changed && mate->ready && std::ranges::find(members, mateGuid) != members.end())
+                news.direct.emplace_back(mate, TeammateHp(guid, changed->player.fight));
+        }
+    }
+    lock.unlock();
+    news.Send(*this);
+}
+
 GameServer::Telling GameServer::TeamNews(const std::vector<int64_t>& changed) {
     using namespace member_position;
     const auto connectionOf = [&](int64_t guid) -> std::shared_ptr<Connection> {
@@ -1361,10 +1407,6 @@ GameServer::Telling GameServer::TeamNews(const std::vector<int64_t>& changed) {
             if (connection->inScene && RGuidOf(connection->player.props) == guid) return connection;
         }
         return nullptr;
-    };
-    const auto hp = [](const Unit& unit, std::string_view name) {
-        const Arg* value = PropOf(unit.props, name);
-        return value ? value->integer : 0;
     };
     Telling news;
     for (const int64_t guid : changed) {
@@ -1395,9 +1437,7 @@ GameServer::Telling GameServer::TeamNews(const std::vector<int64_t>& changed) {
                             Arg::Int(sceneId), Arg::Int64(0), Arg::Int64(0), Arg::Int(0), Arg::Text(""), Arg::Int(0),
                             Arg::Text(""), Arg::Int(0), Arg::Int(0)});
             if (other == guid) continue;
-            news.direct.emplace_back(told,
-                                     Custom({Arg::Int(custom::kTeamPropChange), Arg::Int64(other), Arg::Text("Hp"),
-                                             Arg::Int64(hp(unit, "Hp")), Arg::Int64(hp(unit, "MaxHp"))}));
+            news.direct.emplace_back(told, TeammateHp(other, unit.fight));
             news.direct.emplace_back(
                 told, Custom({Arg::Int(custom::kMemberPosition), Arg::Int(kSet), Arg::Int(kTeammate), Arg::Int64(other),
                               Arg::Text(unit.name), Arg::Float(unit.at.place.x), Arg::Float(unit.at.place.y),
@@ -1453,11 +1493,18 @@ void GameServer::Tick() {
     }
     Say(now);
     std::vector<Outgoing> fights;
+    std::map<int64_t, int64_t> hpBefore;
     {
         const std::scoped_lock lock(mMutex);
+        hpBefore = PlayersHp();
         mMeadow->Tick(Combatants(), now, WallMs(), fights);
     }
     Deliver(fights);
+    if (now - mLastTeamHp >= kTeamHpSeconds) {
+        mLastTeamHp = now;
+        hpBefore.clear();
+    }
+    TellTeammatesHp(hpBefore);
     if (now - mLastLeg < kLegSeconds) return;
     mLastLeg = now;
     std::vector<std::pair<ObjectId, Destination>> moves;
@@ -1576,16 +1623,19 @@ void GameServer::SetMeadowStill(bool on) {
 
 int GameServer::SetPlayerHp(const std::string& player, int64_t hp) {
     std::vector<Outgoing> out;
+    std::map<int64_t, int64_t> hpBefore;
     {
         const std::scoped_lock lock(mMutex);
         const auto found = std::ranges::find_if(mConnections, [&](const auto& connection) {
             return connection->inScene && connection->player.name == player && !connection->player.fight.dead;
         });
         if (found == mConnections.end()) return 0;
+        hpBefore = PlayersHp();
         Meadow::SetHp(CombatantOf(**found), hp, out);
     }
     Log(fmt::format("{} is set to {} HP", player, hp));
     for (const Outgoing& message : out) Broadcast(message.message, nullptr);
+    TellTeammatesHp(hpBefore);
     return 1;
 }
 

@@ -204,6 +204,11 @@ private:
     // Sets whom the player follows, by role guid (0 for no one), and tells everyone.
     void SetFollowing(Connection& connection, int64_t leader);
     Telling TeammatePositions(const Connection& mover);
+    // The HP of every player in the scene, by role guid; under mMutex.
+    std::map<int64_t, int64_t> PlayersHp() const;
+    // Tells the teammates of each player whose HP is no longer what `before` holds (every player, for an empty one)
+    // what it has now (custom 109).
+    void TellTeammatesHp(const std::map<int64_t, int64_t>& before);
     void Broadcast(const Bytes& message, const Connection* except);
     Bytes AddOf(const Unit& unit, bool packed) const;
     static Combatant CombatantOf(Connection& connection);
@@ -249,6 +254,8 @@ private:
     std::atomic<int> mOpened = 0;
     // When the wanderers last chose where to go, in seconds of the steady clock; the ticking thread's own.
     double mLastLeg = 0;
+    // When every teammate's HP was last told again; steady seconds.
+    double mLastTeamHp = 0;
     // When a villager last spoke, and how many sayings there have been; the ticking thread's own.
     double mLastSaying = 0;
     int mSayings = 0;

@@ -1057,6 +1057,87 @@ TEST_F(DevserverGame, ATeamsNumberComesAheadOfItsRecord) {
     EXPECT_THAT(TeamNews(bo, bob.object), ElementsAre("number 2", "record"));
 }
 
+using ToldHp = std::tuple<int64_t, int64_t, int64_t>;
+
+// The teammates' HP in `message` if it tells one (custom 109 of "Hp"), as guid, HP and most HP.
+std::optional<ToldHp> TeammateHpIn(const Bytes& message) {
+    const auto args = message[0] == server::kCustom ? ReadCustom(message) : std::nullopt;
+    if (!args || args->size() < 5 || (*args)[0].integer != custom::kTeamPropChange || (*args)[2].text != "Hp")
+        return std::nullopt;
+    return ToldHp{(*args)[1].integer, (*args)[3].integer, (*args)[4].integer};
+}
+
+// The teammates' HP that `player` is told within `seconds`, in the order told: for what must not come, or may.
+std::vector<ToldHp> TeammatesHp(Client& player, double seconds = 0.5) {
+    std::vector<ToldHp> told;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+        for (const Bytes& message : player.Receive(1, std::chrono::duration<double>(end - now).count())) {
+            if (const auto hp = TeammateHpIn(message)) told.push_back(*hp);
+        }
+    }
+    return told;
+}
+
+// The teammates' HP that `player` is told up to and with the first that `wanted` takes, which a loaded machine may
+// be slow to send: it waits as long as the server's other answers are waited for, and returns what came.
+std::vector<ToldHp> TeammatesHpUntil(Client& player, const std::function<bool(const ToldHp&)>& wanted) {
+    constexpr double kPatience = 30;
+    std::vector<ToldHp> told;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kPatience);
+    while (std::chrono::steady_clock::now() < end) {
+        for (const Bytes& message : player.Receive(1, 1)) {
+            const auto hp = TeammateHpIn(message);
+            if (!hp) continue;
+            told.push_back(*hp);
+            if (wanted(*hp)) return told;
+        }
+    }
+    return told;
+}
+
+// A teammate's bar shows what is left of its HP: the team's news, the ask for the teammates' HP and the HP told again
+// now and then tell the HP that the player has, not the HP that it came in with, and each change of it is told to the
+// teammates as it comes; a player's own HP, and a former teammate's, are not told.
+TEST_F(DevserverGame, TeammatesAreToldWhatIsLeftOfAPlayersHp) {
+    using testing::_;
+    using testing::Each;
+    using testing::FieldsAre;
+    using testing::IsEmpty;
+    using testing::Not;
+    mServer.SetMeadowStill(true);
+    Client ann(mServer.GamePort()), bo(mServer.GamePort());
+    const Entered kai = MakeAndEnter(ann, "ann", "Kai"), bob = MakeAndEnter(bo, "bo", "Bo");
+    const auto ask = [](Client& player, int request, int64_t member = 0) {
+        player.Send(Custom({Arg::Int(custom::kTeam), Arg::Int(request), Arg::Int64(member)}));
+    };
+    const auto lastOf = [](const std::vector<ToldHp>& told) { return told.empty() ? ToldHp{} : told.back(); };
+    const auto any = [](const ToldHp&) { return true; };
+    ASSERT_EQ(mServer.SetPlayerHp("Bo", 632), 1);
+    EXPECT_THAT(TeammatesHp(ann), IsEmpty()) << "no team yet";
+    ask(ann, team::kCreate);
+    TeammatesHp(ann);
+    ask(bo, team::kJoin, kai.guid);
+    std::vector<ToldHp> told = TeammatesHpUntil(ann, any);
+    EXPECT_THAT(told, Not(IsEmpty()));
+    EXPECT_THAT(told, Each(FieldsAre(bob.guid, 632, 1000)));
+    told = TeammatesHpUntil(bo, any);
+    EXPECT_THAT(told, Not(IsEmpty()));
+    EXPECT_THAT(told, Each(FieldsAre(kai.guid, 1000, 1000)));
+    ASSERT_EQ(mServer.SetPlayerHp("Bo", 30), 1);
+    const ToldHp hurt{bob.guid, 30, 1000};
+    EXPECT_EQ(lastOf(TeammatesHpUntil(ann, [&](const ToldHp& hp) { return hp == hurt; })), hurt);
+    EXPECT_THAT(TeammatesHp(bo, 1.5), Each(FieldsAre(kai.guid, _, _))) << "a player's own HP is not a teammate's";
+    ask(ann, team::kSyncMemberProp);
+    EXPECT_EQ(lastOf(TeammatesHpUntil(ann, [&](const ToldHp& hp) { return hp == hurt; })), hurt);
+    ask(bo, team::kLeave);
+    // Once Bo is out the resends stop: a second and a half without one tells that the leave has been taken.
+    for (int tries = 0; tries < 20 && !TeammatesHp(ann, 1.5).empty(); ++tries) {
+    }
+    ASSERT_EQ(mServer.SetPlayerHp("Bo", 500), 1);
+    EXPECT_THAT(TeammatesHp(ann, 1.5), IsEmpty()) << "out of the team";
+}
+
 // A player's team record and teammates' places as its client holds them, replaying what it is sent.
 struct HeldTeam {
     int rows = 0;

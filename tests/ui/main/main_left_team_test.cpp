@@ -176,6 +176,34 @@ TEST_F(MainLeftJoin, AJoinSwitchesFromTheTaskTabToTheTeamPage) {
     EXPECT_FALSE(TeamsWindowAskedFor());
 }
 
+// "Form a team" on the Army tab makes a team of one, which has no member page to show: the tracker turns to the quests,
+// their tab lit and the team's pages hidden, and comes back to the member page when a second member joins.
+TEST_F(MainLeftJoin, ATeamOfOneShowsTheQuestsUntilASecondMemberJoins) {
+    Place<RectTransform>(std::string(kShortCut) + "SCRight/Task");
+    Open();
+    mPanel->onClickTeamButtonHandler(nullptr);
+    mPanel->onCreateNewTeam(nullptr);
+    SetProp("TeamID", I(7));
+    mPanel->onTeamChanged(nullptr);
+    AddMember(kSelf, "me");
+    SetProp("LeaderID", L(kSelf));
+    mPanel->updateTeamData();
+    const auto shown = [&](std::string_view path) { return At(std::string(path))->ActiveInHierarchy(); };
+    const auto page = [&] {
+        return std::vector<bool>{
+            shown(std::string(kShortCut) + "SCLeft/Task/Select"), shown(std::string(kShortCut) + "SCLeft/Army/Select"),
+            shown(std::string(kShortCut) + "SCRight/Task"), shown(std::string(kTeamPage) + "Tab_TeamMember"),
+            shown(std::string(kTeamPage) + "Tab_CreateTeam")};
+    };
+    EXPECT_EQ(mPanel->tabIndex, 1);
+    EXPECT_THAT(page(), ElementsAre(true, false, true, false, false))
+        << "task mark, army mark, quests, members, create";
+    AddMember(kFriend, "friend");
+    mPanel->updateTeamData();
+    EXPECT_EQ(mPanel->tabIndex, 2);
+    EXPECT_THAT(page(), ElementsAre(false, true, false, true, false));
+}
+
 // Members in sight wear the team's plate, and lose it when they leave, whether or not the team goes on.
 TEST_F(MainLeftTeam, OnlyMembersInTheTeamWearItsPlate) {
     const Ref<NetManager> net = Spawn<NetManager>();
