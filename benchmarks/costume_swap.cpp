@@ -1,5 +1,12 @@
 // Swapping a costume of eight pooled pieces costs the same per unit on a hundred units as on ten: every piece comes
 // from the pool and goes back to it, and nothing is left behind.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/core.h>
+
 #include "config/items/fashion_jewelry_part_data.h"
 #include "config/items/fashion_jewelrys_data.h"
 #include "config/items/item_data.h"
@@ -9,6 +16,7 @@
 #include "resources/pool_manager.h"
 #include "resources/res_manager.h"
 #include "support/measure.h"
+#include "support/turns.h"
 #include "unit/anim/fashion_avatar_util.h"
 
 namespace kage {
@@ -91,22 +99,48 @@ private:
     List<Shared<FashionAvatarUtil>> mAvatars;
 };
 
-}  // namespace
-}  // namespace kage
+// One unit's swap, counted: the crowd's swap over its count; kept out of line so that the instruction counter can
+// tell it apart.
+[[gnu::noinline]] void CountedSwap(Crowd& crowd) { crowd.Swap(); }
 
-int main() {
-    using namespace kage;
-    Engine engine{Engine::ClockKind::Manual};
-    const Ref<SceneObject> launch = SceneObject::Create("Launch");
+// The stage that every run builds: the pool, the shelf of pieces and their tables.
+void Stage(Ref<SceneObject> launch) {
     IResManager::SetInstance(launch->AddComponent<PieceShelf>());
     launch->AddComponent<PoolManager>();
     Tables();
+}
+
+}  // namespace
+}  // namespace kage
+
+int main(int argc, char** argv) {
+    using namespace kage;
+    Engine engine{Engine::ClockKind::Manual};
+    Stage(SceneObject::Create("Launch"));
+    // `--count N` dresses N units, swaps once to fill the pool, and then once more alone for the counter.
+    if (argc == 3 && std::string_view(argv[1]) == "--count") {
+        Crowd crowd(std::stoi(argv[2]));
+        crowd.Swap();
+        CountedSwap(crowd);
+        return 0;
+    }
+    const std::vector<std::optional<double>> counted = CountedInstructionsEach(
+        "CountedSwap", {{"--count", std::to_string(kFewUnits)}, {"--count", std::to_string(kManyUnits)}});
+    if (!counted[0] || !counted[1]) return 1;
+    const double fewInstructions = *counted[0] / kFewUnits;
+    const double manyInstructions = *counted[1] / kManyUnits;
+
     Crowd few(kFewUnits);
     few.Swap();
     const double fewSeconds = SecondsPerCall([&] { few.Swap(); }) / few.Count();
     Crowd many(kManyUnits);
     many.Swap();
     const double manySeconds = SecondsPerCall([&] { many.Swap(); }) / many.Count();
-    ReportAtMost("costume_swap", manySeconds / fewSeconds, 1.2);
+    fmt::print(stderr,
+               "costume_swap: a unit's swap takes {:.0f} instructions among {} units and {:.0f} among {}; {:.2f} us "
+               "and {:.2f} us, a ratio of {:.2f} (for information)\n",
+               fewInstructions, kFewUnits, manyInstructions, kManyUnits, fewSeconds * 1e6, manySeconds * 1e6,
+               manySeconds / fewSeconds);
+    ReportAtMost("costume_swap", manyInstructions / fewInstructions, 1.2);
     return BenchmarkStatus();
 }
