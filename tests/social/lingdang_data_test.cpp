@@ -57,6 +57,7 @@ protected:
         mSender->TakeCustoms();
     }
     ~BellContest() override {
+        UIPanelData::Clear();
         Cache::initData = nullptr;
         Cache::updateData->Clear();
         Cache::myCamp = -1;

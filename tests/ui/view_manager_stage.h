@@ -43,6 +43,8 @@ protected:
     void StagePanel(std::string_view name) {
         TableFiles().AddRows("uipanel", "UIPanel/UI",
                              {"Name='" + std::string(name) + "' Layer='0' CloseWhenSwitchScene='0'"});
+        // A table that an earlier fixture loaded would be kept, without this panel's row.
+        UIPanelData::Clear();
         UIPanelData::Init();
         this->mRoot->SetActive(false);
         this->mRoot->Transform()->SetParent(nullptr);

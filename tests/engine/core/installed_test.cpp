@@ -39,7 +39,9 @@ std::string MissingMessage() {
 
 TEST_F(InstalledTest, AManagerIsInstalledFromBecomingTheInstanceUntilItIsDestroyed) {
     EXPECT_FALSE(Installed<IGauge>::IsInstalled());
-    EXPECT_THAT(MissingMessage(), HasSubstr("missing or destroyed IGauge"));
+    // Named after the interface, or after its last provider once the process has had one (an earlier test's).
+    EXPECT_THAT(MissingMessage(),
+                testing::AnyOf(HasSubstr("missing or destroyed IGauge"), HasSubstr("missing or destroyed Gauge")));
 
     // Not while it waits for its object's first activation, as it is not the instance either.
     const Ref<SceneObject> dormant = SceneObject::Create("Dormant");
