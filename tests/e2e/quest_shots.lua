@@ -150,10 +150,6 @@ return function(shot)
     -- sent him there) and after her home.
     local sen = Run.WaitUntil(function() return units:FindUnitObjectByConfigId(SEN) end, steps.AWHILE,
         "Sen, whom the tracker makes for the escort's row")
-    -- Her plate names her, as the villagers' plates do theirs, though her model is ready before her plate is made.
-    local plateName = sen.HudComponent and sen.HudComponent.Transform:Find("Name")
-    assert(plateName and plateName.Object:GetComponent("TextLabel").Text:find("Villager Sen", 1, true),
-        "Sen's plate does not name her")
     if shot then steps.TurnCameraTo(225, 15) end
 
     -- Sen walks home over the village's navigation mesh, thanking the player in a bubble, and the player follows her.

@@ -27,14 +27,11 @@ void GiveBackPlate(const Ref<HUD>& plate) {
 LocalUnitObject::LocalUnitObject() { DataObject = MakeShared<GameSceneObj>(); }
 
 // Creation and the model-ready step each take a plate, in either order as the model is pooled or loaded; the one
-// taken first goes back, or it would stay registered and on screen. The model-ready step names the plate; a model
-// that was ready at once took that step before this plate existed, so the plate is named here as a later model
-// would have named it, and a unit wears its name however its model came.
+// taken first goes back, or it would stay registered and on screen.
 void LocalUnitObject::CreateObject() {
     NpcObject::CreateObject();
     if (HudComponent) FreeHUD();
     AddHud("", 0, 0);
-    if (ModelObject) UpdateName();
     AddMoveBase();
 }
 

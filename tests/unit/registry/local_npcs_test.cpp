@@ -4,11 +4,9 @@
 #include "camera/camera_manager.h"
 #include "config/combat/skill_data.h"
 #include "config/core/game_data.h"
-#include "config/core/text_data.h"
 #include "config/world/npc_behaviour_data.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
-#include "engine/canvas/text_label.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "fx/effect_manager.h"
@@ -158,26 +156,6 @@ TEST_F(LocalNpcs, ALocalUnitWearsOnePlateWhateverStepTookTheOtherFirst) {
     EXPECT_NE(guide->HudComponent, first) << "the model-ready step chose its own";
     EXPECT_FALSE(first->Object()->ActiveSelf()) << "the first went back to the pool";
     EXPECT_FALSE(mHuds->SortHUDs().Contains(first));
-}
-
-// The client makes its own unit's plate without a name, and the model-ready step names it: a unit wears its name
-// whether its model came after the plate or was ready before it.
-TEST_F(LocalNpcs, AClientMadeUnitsPlateIsNamedHoweverItsModelCame) {
-    TextData::mCharacterDic.Set(std::to_string(kGuide), "Villager Sen");
-    const auto plateText = [](const Ref<IUnitObject>& unit) -> std::string {
-        const Ref<SceneTransform> name = unit->HudComponent ? unit->HudComponent->Transform()->Find("Name") : nullptr;
-        return name ? name->Object()->GetComponent<TextLabel>()->Text() : "no plate";
-    };
-    const Ref<IUnitObject> late = Local(1, kGuide, "QuestFlowNpc");
-    mModels->DeliverAll();
-    ASSERT_TRUE(late->ModelObject);
-    EXPECT_THAT(plateText(late), testing::HasSubstr("Villager Sen")) << "the model came last";
-
-    mModels->holds = false;
-    const Ref<IUnitObject> early = Local(2, kGuide, "QuestFlowNpc");
-    ASSERT_TRUE(early->ModelObject);
-    EXPECT_THAT(plateText(early), testing::HasSubstr("Villager Sen")) << "the plate came last";
-    TextData::mCharacterDic.Clear();
 }
 
 TEST_F(LocalNpcs, SpawnPointsFollowTheQualityAndMakeTheirNpcOnceWithinThirtyMetres) {
