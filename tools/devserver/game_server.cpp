@@ -762,6 +762,8 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
         case custom::kNpcCreated:
         case custom::kAutoFindPath:
         case custom::kAutoFightState:
+        // The village's monsters choose their own targets, so the player's lock-on changes nothing here.
+        case custom::kSelectTarget:
         // Nothing in the village holds a player (no stun, root or stuck place), so there is nothing to free.
         case custom::kFreeHeld:
             return;

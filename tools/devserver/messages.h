@@ -57,6 +57,7 @@ constexpr int kTeamPropChange = 109;     // server: a teammate's HP, by the kind
 constexpr int kMemberPosition = 110;     // server: where the teammates are
 constexpr int kPlayerReady = 212;        // server
 constexpr int kRequestMove = 301;        // client
+constexpr int kSelectTarget = 204;       // client: the player locked on to a target, or let it go
 constexpr int kFastRun = 303;            // client
 constexpr int kServerTime = 355;         // server
 constexpr int kCheckedSelectRole = 360;  // client

@@ -626,12 +626,14 @@ TEST_F(DevserverGame, TheTrapStingsOnlyAPlayerWhoStandsInIt) {
     EXPECT_EQ(report(trap), 1u);
 }
 
-// The combat screen's "Up" and every quest run ask to free the player, which is served without a word.
-TEST_F(DevserverGame, TheRequestToFreeThePlayerIsServed) {
+// The combat screen's "Up" and every quest run ask to free the player, and a lock-on tells the target: both are served
+// without a word.
+TEST_F(DevserverGame, TheRequestsToFreeThePlayerAndToLockOnAreServed) {
     Client ann(mServer.GamePort());
     MakeAndEnter(ann, "ann", "Kai");
     testing::internal::CaptureStderr();
     ann.Send(Custom({Arg::Int(custom::kFreeHeld), Arg::Int(0)}));
+    ann.Send(Custom({Arg::Int(custom::kSelectTarget), Arg::Object({2, 1})}));
     ann.Send(Custom({Arg::Int(custom::kServerTimeAsk)}));
     ann.Receive(100, 0.5);
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("is not served")));
