@@ -1,8 +1,8 @@
-// A list of listeners, and the rule by which the client's events, messages and timers call them. One path keeps rules
-// of its own, which its handlers and the scripts that bind there rely on: a server object's property change reaches
-// the receiver's single callback for it, then the unit's own handlers (`IUnitObject::OnObjectPropertyChange`), then
-// the bindings of its id (`BindPropManager::CallBackProp`); each says where it differs, and docs/architecture.md lists
-// the three.
+// A list of listeners, and the rule by which the client's events and messages call them. Timers keep its guard,
+// CallListener, but one added during a tick starts at the next. One path keeps rules of its own, which its handlers
+// and the scripts that bind there rely on: a server object's property change reaches the receiver's single callback,
+// then the unit's own handlers (`IUnitObject::OnObjectPropertyChange`), then the bindings of its id
+// (`BindPropManager::CallBackProp`); each says where it differs, and docs/architecture.md lists and walks the three.
 #pragma once
 
 #include <concepts>
