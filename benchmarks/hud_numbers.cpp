@@ -1,5 +1,15 @@
 // Floating numbers cost the same for each number whether six units or sixty are hit, and allocate nothing once their
 // pool and animation cache are warm.
+//
+// The cost is counted in instructions under callgrind, in a run of its own for each side (`bench_hud_numbers --count
+// N` hits N of the sixty units and counts a number's whole run of frames in `CountedFrames`): work done, which load
+// does not change, where the side with sixty units meets the other work's in the shared cache and its time grows with
+// the load. The times are printed beside it for information.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "app/core/game_define.h"
@@ -12,6 +22,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "support/measure.h"
+#include "support/turns.h"
 #include "ui/hud/hud_image_number.h"
 #include "ui/hud/hud_manager.h"
 #include "ui/hud/hud_num_pool.h"
@@ -151,11 +162,40 @@ struct Fight {
     }
 };
 
+// The frames of a number's whole run, in which each unit's numbers pass through every stage once, however they fall
+// against the round; kept out of line so that the instruction counter can tell them apart.
+[[gnu::noinline]] void CountedFrames(Fight& fight) {
+    for (int i = 0; i < kNumberFrames; ++i) fight.Frame();
+}
+
+// The same fight of sixty units as the times', of which `units` are hit, each with its numbers in flight.
+void StartHitting(Fight& fight, int units) {
+    fight.Hitting(kFewUnits);
+    if (units != kFewUnits) fight.Hitting(units);
+}
+
 }  // namespace
 }  // namespace kage
 
-int main() {
+int main(int argc, char** argv) {
     using namespace kage;
+    // `--count N` hits N units until their numbers are in flight, runs one more round to warm up, and then counts.
+    if (argc == 3 && std::string_view(argv[1]) == "--count") {
+        Fight fight(kManyUnits);
+        StartHitting(fight, std::stoi(argv[2]));
+        for (int i = 0; i < kRound; ++i) fight.Frame();
+        CountedFrames(fight);
+        return 0;
+    }
+    const std::vector<std::optional<double>> counted = CountedInstructionsEach(
+        "CountedFrames", {{"--count", std::to_string(kFewUnits)}, {"--count", std::to_string(kManyUnits)}});
+    if (!counted[0] || !counted[1]) return 1;
+    const auto perNumber = [](double instructions, int units) {
+        return instructions / kNumberFrames / (units * kNumbersPerUnit);
+    };
+    const double fewInstructions = perNumber(*counted[0], kFewUnits);
+    const double manyInstructions = perNumber(*counted[1], kManyUnits);
+
     // The engine's own frame allocates a little, with or without numbers: that is measured apart and taken off.
     size_t engineOwn = 0;
     {
@@ -166,18 +206,19 @@ int main() {
     }
     // One fight of sixty units, of which six are hit first and then all: the same scene both times.
     Fight fight(kManyUnits);
-    fight.Hitting(kFewUnits);
+    StartHitting(fight, kFewUnits);
     fmt::print(stderr, "hud_numbers: {} numbers alive over {} units\n", fight.Alive(), kFewUnits);
     const double few = fight.SecondsPerNumber();
     fight.Hitting(kManyUnits);
     const int alive = fight.Alive();
     const double many = fight.SecondsPerNumber();
     fmt::print(stderr,
-               "hud_numbers: {} numbers alive over 60 units; a number costs {:.2f} us with 6 units, {:.2f} us "
-               "with 60\n",
-               alive, few * 1e6, many * 1e6);
+               "hud_numbers: {} numbers alive over {} units; a number's frame takes {:.0f} instructions with {} units "
+               "hit and {:.0f} with {}; {:.2f} us and {:.2f} us, a ratio of {:.2f} (for information)\n",
+               alive, kManyUnits, fewInstructions, kFewUnits, manyInstructions, kManyUnits, few * 1e6, many * 1e6,
+               many / few);
     ReportAtLeast("hud_numbers.alive", alive, kManyUnits * kNumbersPerUnit);
-    ReportAtMost("hud_numbers", many / few, 1.2);
+    ReportAtMost("hud_numbers", manyInstructions / fewInstructions, 1.2);
     const size_t withNumbers = AllocationsIn([&] {
         for (int i = 0; i < 2 * kRound; ++i) fight.Frame();
     });

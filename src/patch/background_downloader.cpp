@@ -1,11 +1,15 @@
 #include "patch/background_downloader.h"
 
 #include <atomic>
+#include <utility>
 
+#include "app/core/client_event_define.h"
+#include "app/core/client_event_manager.h"
 #include "base/log.h"
 #include "engine/core/folders.h"
 #include "engine/core/web_request.h"
 #include "patch/com_tool.h"
+#include "patch/no_room.h"
 #include "patch/store_layout.h"
 
 namespace kage {
@@ -98,8 +102,14 @@ Routine BackgroundDownloader::LoadQueue() {
 
         if (report->outcome == JobOutcome::Succeeded) {
             failures = 0;
+            mIsToldOfNoRoom = false;
             co_await Record(entry);
             if (mQueue.IsEmpty()) OnFinished();
+        } else if (report->outcome == JobOutcome::NotStored) {
+            // As at start-up, a file that cannot be stored stops the loading at once: a full disk stays full.
+            IsLoading = false;
+            TellOfNoRoom();
+            OnGaveUp();
         } else if (report->outcome == JobOutcome::Failed && ++failures == kAttemptsAtAFile) {
             IsLoading = false;
             OnGaveUp();
@@ -107,6 +117,19 @@ Routine BackgroundDownloader::LoadQueue() {
             co_await RealSeconds{kRetryPauseSeconds};
         }
     }
+}
+
+void BackgroundDownloader::TellOfNoRoom() {
+    // The lists give sizes in kilobytes.
+    int64_t needed = 0;
+    for (const Shared<OnlineAssetData>& entry : mQueue) needed += int64_t{entry->size} * 1024;
+    const std::optional<uint64_t> free = Folders::FreeBytes(mStoreRoot);
+    if (!free || std::cmp_greater_equal(*free, needed)) return;
+    Log::Error("{} has {} bytes free, and the rest of the download needs {}", mStoreRoot, *free, needed);
+    const std::string words = NoRoomWords(mStoreRoot, NeededMegabytes(needed));
+    const Ref<ClientEventManager> events = ClientEventManager::Instance();
+    if (words.empty() || !events || std::exchange(mIsToldOfNoRoom, true)) return;
+    events->DispatchEvent(ClientEventDefine::TipsPanel_ShowTip, Any(words));
 }
 
 // If the write fails, the file lags behind until the next one succeeds.

@@ -31,7 +31,7 @@ public:
     PROPERTY bool NeedOnlineLoad() const { return !mQueue.IsEmpty(); }
 
     // Clearing it pauses after the file in transit. It stays set after the last file, and is cleared when a file keeps
-    // failing.
+    // failing or cannot be stored.
     bool IsLoading = false;
     Action OnConnectResServerSuccessEvent;
 
@@ -60,6 +60,9 @@ private:
     Routine Check();
     Routine LoadQueue();
     Routine Record(Shared<OnlineAssetData> entry);
+    // Where the disk has less room than the rest of the queue needs: logs it, and tells the player in the words of a
+    // patch at start-up, once until a file is stored again (the on-demand loading tries again by itself).
+    void TellOfNoRoom();
 
     const std::string_view mListName;
     // The head is in transit, or next.
@@ -69,6 +72,7 @@ private:
     int mStoredCount = 0;
     int mStoredSize = 0;
     int mProgress = 0;
+    bool mIsToldOfNoRoom = false;
     Routine mChecking;
     Routine mLoading;
 };

@@ -9,6 +9,7 @@
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text_label.h"
 #include "engine/core/installed.h"
+#include "patch/no_room.h"
 
 namespace kage {
 namespace {
@@ -28,8 +29,6 @@ constexpr std::string_view kStalledKey = "UI_Load_Stalled";
 // Followed by an error code: the words for it, where there are any.
 constexpr std::string_view kErrorKeyPrefix = "UI_Error_";
 constexpr std::string_view kConfigErrorKeyPrefix = "UI_ConfigError_";
-// With the folder and the megabytes needed in its placeholders.
-constexpr std::string_view kNoRoomKey = "UI_Error_NoRoom";
 
 // From the end of the connecting text.
 constexpr Vector2 kSpinnerOffset{60, -17};
@@ -187,11 +186,11 @@ void ConnectResServerManager::ShowConfigError(int64_t code, ResUpdateDelegate ok
 
 void ConnectResServerManager::ShowNoRoom(int64_t code, std::string_view folder, float neededMegabytes,
                                          ResUpdateDelegate ok, ResUpdateDelegate cancel) {
-    const std::string words = GlobalData::GetInitString(kNoRoomKey);
+    std::string words = NoRoomWords(folder, neededMegabytes);
     // Strings of an older content may lack the words; the failure's own are better than the key.
-    if (words == kNoRoomKey) return ShowPatchError(code, std::move(ok), std::move(cancel));
+    if (words.empty()) return ShowPatchError(code, std::move(ok), std::move(cancel));
     Log::Warning("The update has stopped: {} MB are needed in {}", MegabytesText(neededMegabytes), folder);
-    ShowDetail(Format(words, std::string(folder), MegabytesText(neededMegabytes)), std::move(ok), std::move(cancel));
+    ShowDetail(std::move(words), std::move(ok), std::move(cancel));
 }
 
 void ConnectResServerManager::ShowWordsOf(std::string_view keyPrefix, int64_t code, ResUpdateDelegate ok,

@@ -1,7 +1,5 @@
 #include "patch/muti_thread_manager.h"
 
-#include <fstream>
-
 #include "base/files.h"
 #include "base/http.h"
 #include "base/log.h"
@@ -26,27 +24,32 @@ struct ThreadDownload {
     Payload payload;
     ThreadProgressDelegate onProgress;
 
-    bool operator()(std::stop_token stop) const {
+    JobOutcome operator()(std::stop_token stop) const {
         const std::filesystem::path target = order.localUrl + "/" + order.fileName;
         const std::filesystem::path draft = target.string() + ".part";
         const ScopeExit tidy([&] { RemoveFile(draft); });
-        if (FetchInto(draft, stop) && Install(draft, target)) return true;
-        if (!stop.stop_requested()) Log::Error("HttpResponseError:{}", Url());
-        return false;
+        JobOutcome outcome = FetchInto(draft, stop);
+        if (outcome == JobOutcome::Succeeded) outcome = Install(draft, target);
+        if (outcome == JobOutcome::Failed && !stop.stop_requested()) Log::Error("HttpResponseError:{}", Url());
+        return outcome;
     }
 
     std::string Url() const { return AddressOf(order.serverUrl, order.fileName); }
 
-    bool FetchInto(const std::filesystem::path& draft, std::stop_token stop) const {
-        CreateFolder(draft.parent_path());
-        std::ofstream file(draft, std::ios::binary);
+    // The draft is written by the calls that log and count a failed write, so that a full disk is told as one.
+    JobOutcome FetchInto(const std::filesystem::path& draft, std::stop_token stop) const {
+        if (!WriteFile(draft, {})) return JobOutcome::NotStored;
         const size_t chunkBytes = payload == Payload::Pack ? kPackChunkBytes : kFileChunkBytes;
         size_t written = 0;
+        bool isStored = true;
         const auto write = [&](ByteView piece) {
-            while (!piece.empty() && file && !stop.stop_requested()) {
+            while (!piece.empty() && !stop.stop_requested()) {
                 const ByteView chunk = piece.first(std::min(piece.size(), chunkBytes - written % chunkBytes));
+                if (!AppendToFile(draft, chunk)) {
+                    isStored = false;
+                    return false;
+                }
                 piece = piece.subspan(chunk.size());
-                file << AsText(chunk);
                 written += chunk.size();
                 if (written % chunkBytes == 0) std::this_thread::sleep_for(kPauseAfterChunk);
                 if (onProgress) onProgress(static_cast<int>(written / 1024));
@@ -54,16 +57,23 @@ struct ThreadDownload {
             return piece.empty();
         };
         const HttpRequest request{.url = Url(), .stallSeconds = order.stallSeconds};
-        return file && HttpFetch(request, {.onData = write, .stop = stop}).IsOk() && file.flush();
+        const bool isFetched = HttpFetch(request, {.onData = write, .stop = stop}).IsOk();
+        if (!isStored) return JobOutcome::NotStored;
+        return isFetched ? JobOutcome::Succeeded : JobOutcome::Failed;
     }
 
-    bool Install(const std::filesystem::path& draft, const std::filesystem::path& target) const {
+    JobOutcome Install(const std::filesystem::path& draft, const std::filesystem::path& target) const {
         const std::optional<Bytes> content = ReadFile(draft);
         if (!content || Md5Text(*content) != order.md5) {
             Log::Error("CheckDataValid Error:{}", order.fileName);
-            return false;
+            return JobOutcome::Failed;
         }
-        return payload == Payload::Pack ? Unpack(*content, order.localUrl) : MoveFile(draft, target);
+        if (payload == Payload::Pack && !ReadPack(*content)) {
+            Log::Error("a pack for {} holds a bad record", order.localUrl);
+            return JobOutcome::Failed;
+        }
+        const bool isStored = payload == Payload::Pack ? Unpack(*content, order.localUrl) : MoveFile(draft, target);
+        return isStored ? JobOutcome::Succeeded : JobOutcome::NotStored;
     }
 };
 
@@ -71,10 +81,10 @@ struct ThreadWrite {
     std::string fileName;
     Bytes bytes;
 
-    bool operator()(std::stop_token /*stop*/) const {
-        if (WriteFile(fileName, bytes)) return true;
+    JobOutcome operator()(std::stop_token /*stop*/) const {
+        if (WriteFile(fileName, bytes)) return JobOutcome::Succeeded;
         Log::Error("ThreadWriteError:{}", fileName);
-        return false;
+        return JobOutcome::NotStored;
     }
 };
 

@@ -14,7 +14,8 @@ class JobSlot;
 
 enum class TreadStatus { EXCUTE, DONE };
 
-enum class JobOutcome { Succeeded, Failed, CutOff };
+// `NotStored`: a file could not be written, as on a full disk; the failed write has been logged and counted.
+enum class JobOutcome { Succeeded, Failed, CutOff, NotStored };
 
 // Each request brings its own. They run on the job's thread, so they must not touch the engine. By the time of
 // `onComplete` the slot is free, and the handler may place the next request.

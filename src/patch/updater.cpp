@@ -1,7 +1,6 @@
 #include "patch/updater.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/core/add_components.h"
 #include "app/core/client_event_define.h"
@@ -23,6 +22,7 @@
 #include "patch/high_res_updater.h"
 #include "patch/high_res_updater_manager.h"
 #include "patch/init_strings.h"
+#include "patch/no_room.h"
 #include "patch/resources_updater.h"
 #include "patch/services/start_up.h"
 #include "patch/zip_updater.h"
@@ -77,11 +77,8 @@ void OpenStorePage() {
 void ShowStop(const Patcher& patcher, int64_t code, ResUpdateDelegate retry, ResUpdateDelegate quit) {
     const Ref<ConnectResServerManager> screen = UpdateScreen();
     if (const auto& lack = patcher.LackOfRoom(); lack && code == PatchError::WriteFailed) {
-        // Rounded up to the hundredth that the screen shows, so that a small need is not told as none.
-        constexpr double kHundredthsInByte = 100.0 / (1024 * 1024);
-        const auto megabytes =
-            static_cast<float>(std::ceil(static_cast<double>(lack->neededBytes) * kHundredthsInByte) / 100);
-        return screen->ShowNoRoom(code, lack->folder, megabytes, std::move(retry), std::move(quit));
+        return screen->ShowNoRoom(code, lack->folder, NeededMegabytes(lack->neededBytes), std::move(retry),
+                                  std::move(quit));
     }
     if (patcher.HasOwnCode()) return screen->ShowPatchError(code, std::move(retry), std::move(quit));
     screen->ShowNetError(code, std::move(retry), std::move(quit));

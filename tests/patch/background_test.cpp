@@ -1,6 +1,12 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
+#include "app/core/global_data.h"
 #include "base/files.h"
+#include "base/write_failures.h"
 #include "engine/core/folders.h"
 #include "patch/high_res_updater_manager.h"
 #include "patch/online_updater_manager.h"
@@ -88,6 +94,65 @@ TEST_F(Background, AFileThatKeepsFailingIsNotRecordedAndStaysNext) {
     mServer.Break("/" + Md5Of(pack), Fault::None);
     downloader->StartLoadOnline();
     EXPECT_TRUE(StepUntil([&] { return downloader->HasHighRes(); }));
+}
+
+// Files may grow only to this many bytes while it lives, as on a disk that fills up during a download.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) : mSignal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &mLimit);
+        const rlimit small{bytes, mLimit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &mLimit);
+        std::signal(SIGXFSZ, mSignal);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit mLimit{};
+    void (*mSignal)(int);
+};
+
+// A pack that cannot be stored stops the loading at once, as at start-up, and is counted as a failed write; where the
+// disk has less room than the rest needs, the player is told so in the words of the start-up patch, once.
+TEST_F(Background, APackThatCannotBeStoredStopsTheLoadingAndIsTold) {
+    GlobalData::InitStringDic.Set("UI_Error_NoRoom", "No room in {0}: {1} MB");
+    std::vector<std::string> tips;
+    Spawn<ClientEventManager>()->AddEventListener(ClientEventDefine::TipsPanel_ShowTip,
+                                                  [&](const Any& tip) { tips.push_back(tip.Text()); });
+    const NamedFiles packs = {{"big", PackOf({{"b/c", std::string(20000, 'c')}})}};
+    const auto downloader = Checked<HighResUpdaterManager>("HighResVersionZip.xml", packs);
+    const std::string store = Folders::Data() + "/HighRes";
+    struct Case {
+        uint64_t freeBytes;
+        size_t tipsAfter;
+    };
+    // With room enough by the disk's count, the failure is only counted; then twice with too little (the list gives
+    // the pack 1 KB), told once.
+    for (const Case& c : {Case{1 << 30, 0}, Case{1000, 1}, Case{1000, 1}}) {
+        Folders::UseFreeBytes(c.freeBytes);
+        const uint64_t failuresBefore = WriteFailureCount();
+        {
+            const FullDisk full(4096);
+            downloader->StartLoadOnline();
+            ASSERT_TRUE(StepUntil([&] { return !downloader->IsLoading; }));
+        }
+        EXPECT_EQ(mServer.TakeRequests().size(), 1u);
+        EXPECT_GT(WriteFailureCount(), failuresBefore);
+        EXPECT_EQ(tips.size(), c.tipsAfter);
+        EXPECT_THAT(FilesIn(store), testing::IsEmpty());
+        EXPECT_EQ(downloader->UpdatedNumber(), 0);
+    }
+    EXPECT_EQ(tips.at(0), fmt::format("No room in {}: 0.01 MB", store));
+    EXPECT_TRUE(mLog.Contains("1000 bytes free"));
+
+    Folders::UseFreeBytes(std::nullopt);
+    downloader->StartLoadOnline();
+    EXPECT_TRUE(StepUntil([&] { return downloader->HasHighRes(); }));
+    GlobalData::InitStringDic.Remove("UI_Error_NoRoom");
 }
 
 TEST_F(Background, OnDemandFilesLoadInTheirSceneAlone) {

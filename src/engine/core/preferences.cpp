@@ -57,8 +57,13 @@ public:
         if (!std::exchange(mIsChanged, false) && !mWriteFailed) return;
         const Bytes text = ToBytes(mValues.Dump(2));
         mWriteFailed = !WriteFile(mPath, mForm == Form::Sealed ? Seal(Key(), text) : text, FileAccess::OwnerOnly);
-        // The copy is the last content that was written whole, for a file that is later damaged all the same.
-        if (!mWriteFailed && mForm == Form::Plain) WriteFile(BackupPath(), text, FileAccess::OwnerOnly);
+        // The copy is the last content that was written whole, for a file that is later damaged all the same. One
+        // that could not follow the file goes, since it would bring back older values over the newer ones, and the
+        // next Save writes it again.
+        if (!mWriteFailed && mForm == Form::Plain && !WriteFile(BackupPath(), text, FileAccess::OwnerOnly)) {
+            RemoveFile(BackupPath());
+            mWriteFailed = true;
+        }
         mNextWrite = Clock::now() + kWriteInterval;
     }
     void SaveIfDue() {

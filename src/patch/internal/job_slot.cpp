@@ -47,13 +47,13 @@ void JobSlot::Serve(std::stop_token closing) {
 }
 
 JobOutcome JobSlot::Run(const Job& job) {
-    bool succeeded = false;
-    if (!job.stop.stop_requested()) Guarded(typeid(JobSlot), "work", [&] { succeeded = job.work(job.stop); });
+    JobOutcome outcome = JobOutcome::Failed;
+    if (!job.stop.stop_requested()) Guarded(typeid(JobSlot), "work", [&] { outcome = job.work(job.stop); });
 
     const std::scoped_lock lock(mMutex);
     if (job.stop.stop_requested()) return JobOutcome::CutOff;
     mHolder = std::stop_source(std::nostopstate);
-    return succeeded ? JobOutcome::Succeeded : JobOutcome::Failed;
+    return outcome;
 }
 
 }  // namespace kage

@@ -15,7 +15,8 @@ namespace kage {
 // meet at a file, and its end leaves the slot alone.
 class JobSlot {
 public:
-    using Work = std::function<bool(std::stop_token)>;
+    // Succeeded, Failed or NotStored.
+    using Work = std::function<JobOutcome(std::stop_token)>;
 
     JobSlot() = default;
     // Cuts off the job, and waits for its end.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "base/files.h"
 #include "engine/core/engine.h"
@@ -56,6 +57,54 @@ TEST_F(PreferencesTest, AFailedWriteIsMadeUpForAtTheEnd) {
     RemoveFolder(mFolder / "preferences.json");
     Restart();
     EXPECT_EQ(Preferences::GetInt("int"), 1);
+}
+
+// Folders where the drafts of the copy's next writes in this process would go, so that they fail while the file's
+// own writes succeed, as on a disk that fills up between the two. A write takes the next of a counter of drafts that
+// no test here takes this far.
+class BlockedCopy {
+public:
+    explicit BlockedCopy(const TemporaryFolder& folder) {
+        for (int draft = 0; draft < kDrafts; ++draft) CreateFolder(folder / Draft(draft));
+        mFolder = folder.Path();
+    }
+    ~BlockedCopy() { Unblock(); }
+    BlockedCopy(const BlockedCopy&) = delete;
+    BlockedCopy& operator=(const BlockedCopy&) = delete;
+
+    void Unblock() {
+        if (mFolder.empty()) return;
+        for (int draft = 0; draft < kDrafts; ++draft) RemoveFolder(mFolder / Draft(draft));
+        mFolder.clear();
+    }
+
+private:
+    static constexpr int kDrafts = 1024;
+    static std::string Draft(int draft) { return fmt::format("preferences.json.bak.{}-{}.tmp", getpid(), draft); }
+
+    fs::path mFolder;
+};
+
+// A copy that could not be written after the file is not left behind older than it: the file damaged later would
+// otherwise be recovered from it, with values changed or removed since. The next save writes it again.
+TEST_F(PreferencesTest, ACopyThatFailsIsNotLeftOlderThanTheFile) {
+    Preferences::SetInt("level", 1);
+    Preferences::SetString("removed", "old");
+    Restart();
+    ASSERT_NE(ReadTextFile(mFolder / "preferences.json.bak").value_or("").find("old"), std::string::npos);
+
+    BlockedCopy blocked(mFolder);
+    Preferences::SetInt("level", 2);
+    Preferences::DeleteKey("removed");
+    mEngine->Step(0.1);
+    EXPECT_EQ(mLog.Errors().size(), 1u);
+    EXPECT_FALSE(FileExists(mFolder / "preferences.json.bak"));
+    EXPECT_EQ(ReadTextFile(mFolder / "preferences.json").value_or("").find("old"), std::string::npos);
+
+    blocked.Unblock();
+    Restart([&] { WriteTextFile(mFolder / "preferences.json", ""); });
+    EXPECT_EQ(Preferences::GetInt("level"), 2);
+    EXPECT_FALSE(Preferences::HasKey("removed"));
 }
 
 // However the file is damaged, the store starts from the copy of its last write, and each damaged file stays aside.
