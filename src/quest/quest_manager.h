@@ -44,7 +44,8 @@ struct QuestPosInfo {
     bool needGroup = false;
 };
 
-// Installed for good as its interface, as what that reads and resets is class-level (quest_manager.cpp).
+// Installed for good as its interface, as what that reads and resets is class-level (quest_manager.cpp). It names no
+// `Interface`, so that the one in a scene does not take that place and leave none behind as it goes.
 class QuestManager : public Manager<QuestManager>, public IQuestManager {
 public:
     NO_SCRIPT bool QuestExcuting() const override { return Instance() && isExcuting; }
