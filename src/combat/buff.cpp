@@ -15,6 +15,7 @@
 #include "config/combat/skill_data.h"
 #include "config/core/text_data.h"
 #include "config/world/npc_data.h"
+#include "engine/core/installed.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
@@ -33,6 +34,8 @@
 
 namespace kage {
 namespace {
+
+const InstalledForGood<IBuff> gInstalled;
 
 // A buff's texts come from downloaded tables, so the placeholder is replaced as text, never read as a format.
 constexpr std::string_view kValuePlaceholder = "{0}";

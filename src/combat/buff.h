@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/core/interfaces/buff_effect_count.h"
 #include "base/list.h"
 #include "base/ref.h"
 #include "base/shared.h"
@@ -18,11 +19,14 @@ namespace kage {
 class IUnitObject;
 class SceneObject;
 
-class IBuff : public Tracked, public PooledUse {
+class IBuff : public Tracked, public PooledUse, public IBuffEffectCount {
 public:
     // How many buffs of other players and NPCs show effects that count against the budget
     // (GlobalData::GetBuffEffectMax). A buff counts at most once, and gives its unit back when its effects go.
     static inline int mCurrentBuffEffectIndex = 0;
+    // One that serves no buff is installed for good (buff.cpp).
+    using Interface = IBuffEffectCount;
+    NO_SCRIPT void ResetLiveCount() override { mCurrentBuffEffectIndex = 0; }
     // Placeholders of unit properties in the auto-battle's skill cost expressions, replaced in this order.
     static inline List<std::string> BuffProp{"@CritAdd", "@AtkAdd", "@IntAdd", "@MaxHpAdd", "@DefAdd",     "@Crit",
                                              "@Atk",     "@Int",    "@MaxHp",  "@Def",      "@CritDamage", "@Ang"};

@@ -1,6 +1,7 @@
 #include "fx/skill_effect.h"
 
 #include "app/core/client_event_manager.h"
+#include "engine/core/installed.h"
 #include "engine/core/time.h"
 #include "engine/particles/particle_system.h"
 #include "fx/particle_scaler.h"
@@ -12,6 +13,11 @@
 #include "unit/player/role_object.h"
 
 namespace kage {
+namespace {
+
+const InstalledForGood<ISkillEffect> gInstalled;
+
+}  // namespace
 
 void ISkillEffect::SetIsEmptyEffect(bool isEmptyEffect) {
     mIsEmptyEffect = isEmptyEffect;

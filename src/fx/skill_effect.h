@@ -3,6 +3,7 @@
 // which the effect budget rests.
 #pragma once
 
+#include "app/core/interfaces/skill_effect_count.h"
 #include "base/list.h"
 #include "engine/core/component.h"
 #include "engine/core/pooled_use.h"
@@ -14,10 +15,13 @@ class IUnitObject;
 class ParticleSystem;
 
 // A pool hit begins a new use (PooledUse): what an earlier use armed on the instance is dead by then.
-class ISkillEffect : public Component, public PooledUse {
+class ISkillEffect : public Component, public PooledUse, public ISkillEffectCount {
 public:
     // How many live skill effects count against the scene's budget. The pool sets it to 0 at every scene switch.
     static inline int CurrentEffectIndex = 0;
+    // One that is on no object is installed for good (skill_effect.cpp).
+    using Interface = ISkillEffectCount;
+    NO_SCRIPT void ResetLiveCount() override { CurrentEffectIndex = 0; }
 
     // A skill effect takes part in the count; write it before IsEmptyEffect.
     PROPERTY bool IsSkill() const { return mIsSkill; }

@@ -1,7 +1,7 @@
 #include "patch/connect_res_server_manager.h"
 
 #include "app/core/global_data.h"
-#include "app/core/services/panels.h"
+#include "app/core/interfaces/gui_event_listener.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -109,7 +109,7 @@ void ConnectResServerManager::Init() {
 void ConnectResServerManager::Bind(Dialog& dialog, std::string_view button, ResUpdateDelegate Dialog::*answer) {
     const Ref<SceneObject> part = Part(fmt::format("{}/{}", dialog.path, button));
     if (!part) return;
-    Installed<PanelService>::Get().SetOnClick(
+    Installed<IGUIEventListener>::Get().SetOnClick(
         part, {this, [this, &dialog, answer](Ref<SceneObject>) { Answer(dialog, answer); }});
 }
 

@@ -24,7 +24,7 @@
 #include "patch/init_strings.h"
 #include "patch/no_room.h"
 #include "patch/resources_updater.h"
-#include "patch/services/start_up.h"
+#include "patch/start_up_service.h"
 #include "patch/zip_updater.h"
 #include "platform/app_track_manager.h"
 #include "platform/channel_mgr.h"

@@ -4,7 +4,6 @@
 #include "app/core/interfaces/gui_manager.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/core/services/panels.h"
 #include "base/json.h"
 #include "base/numbers.h"
 #include "config/core/text_data.h"

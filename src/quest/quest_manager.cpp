@@ -5,6 +5,8 @@
 #include "app/core/timer_manager.h"
 #include "base/log.h"
 #include "config/world/quest_data_item.h"
+#include "engine/core/installed.h"
+#include "quest/quest_flow_npc_manager.h"
 #include "ui/view/view_port_manager.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/player/role_object.h"
@@ -13,6 +15,13 @@
 
 namespace kage {
 namespace {
+
+// One that is in no scene stands for every quest manager there is: the interface reaches only the class's state.
+const bool gInstalled = [] {
+    static QuestManager quests;
+    Installed<IQuestManager>::InstallForGood(&quests);
+    return true;
+}();
 
 // The bag, whose changes are reported to the server.
 constexpr std::string_view kToolBoxView = "2";
@@ -74,6 +83,13 @@ void QuestManager::EventExcuteTask(const Any& quest) {
 }
 
 void QuestManager::OnLevelChanged(Shared<GameSceneObj>) { mAlreadyGuideToDoTask = false; }
+
+void QuestManager::ResetFlow() {
+    QuestFlowNpcManager::mRecovered = false;
+    QuestFlowNpcManager::mQuestFlowNpcList.Clear();
+    QuestFlowNpcManager::mQuestFlowOtherSceneDic.Clear();
+    mAlreadyGuideToDoTask = false;
+}
 
 void QuestManager::OnStartSwitchScene(const Any&) { HideAllBubbles(); }
 

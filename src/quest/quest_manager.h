@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/core/interfaces/quest_manager.h"
 #include "base/annotations.h"
 #include "base/any.h"
 #include "base/list.h"
@@ -43,8 +44,14 @@ struct QuestPosInfo {
     bool needGroup = false;
 };
 
-class QuestManager : public Manager<QuestManager> {
+// Installed for good as its interface, as what that reads and resets is class-level (quest_manager.cpp). It names no
+// `Interface`, so that the one in a scene does not take that place and leave none behind as it goes.
+class QuestManager : public Manager<QuestManager>, public IQuestManager {
 public:
+    NO_SCRIPT bool QuestExcuting() const override { return Instance() && isExcuting; }
+    NO_SCRIPT void SetQuestOpenAutoFight(bool value) override { isQuestOpenAutoFight = value; }
+    NO_SCRIPT void ResetFlow() override;
+
     // ---- Core (quest_manager.cpp, _tick, _bounty, _transfer)
     void OnCreated() override;
     void OnDestroyed() override;

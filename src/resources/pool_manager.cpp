@@ -1,12 +1,13 @@
 #include "resources/pool_manager.h"
 
+#include "app/core/interfaces/buff_effect_count.h"
+#include "app/core/interfaces/skill_effect_count.h"
 #include "engine/core/installed.h"
 #include "engine/core/pooled_use.h"
 #include "engine/particles/particle_system.h"
 #include "resources/cache_manager.h"
 #include "resources/preload_data.h"
 #include "resources/reset_transform.h"
-#include "resources/services/effect_counts.h"
 
 namespace kage {
 namespace {
@@ -59,7 +60,8 @@ void PoolManager::AddPool(Ref<SceneObject> go, bool destroy) {
 }
 
 void PoolManager::Clear() {
-    Installed<EffectCountService>::Get().ResetLiveCounts();
+    Installed<ISkillEffectCount>::Get().ResetLiveCount();
+    Installed<IBuffEffectCount>::Get().ResetLiveCount();
     if (!mParent) return;
 
     mPool.RemoveIf([](const std::string& name, const List<Ref<SceneObject>>& copies) {

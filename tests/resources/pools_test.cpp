@@ -1,6 +1,6 @@
+#include "app/core/interfaces/buff_effect_count.h"
+#include "app/core/interfaces/skill_effect_count.h"
 #include "app/core/player_prefs_manager.h"
-#include "combat/buff.h"
-#include "fx/skill_effect.h"
 #include "resources/cache_manager.h"
 #include "resources/object_pool.h"
 #include "resources/pool_manager.h"
@@ -8,12 +8,20 @@
 #include "resources/resources_define.h"
 #include "resources/scene_obj_res_manager.h"
 #include "support/base/log_capture.h"
+#include "support/engine/installed_fake.h"
 #include "support/game/table_fixture.h"
 
 namespace kage {
 namespace {
 
 using testing::ElementsAre;
+
+// A count of effects against the scene's budget, as the pool reaches it.
+template <class Count>
+struct CountResets final : Count {
+    void ResetLiveCount() override { ++resets; }
+    int resets = 0;
+};
 
 class Pools : public TableTest {
 protected:
@@ -93,13 +101,18 @@ TEST_F(Pools, ClearingSparesPlayersAndKeepAliveNamesOfTheSameCase) {
     for (const char* path : {"effect/fire", "effect/ice"}) caches->AddCacheObject(path, 1);
     caches->AddStaticCacheObject("panel", 1);
     const auto player = File("Prefab/Character/Role/10010001_1"), fire = File("Effect/Fire"), ice = File("Effect/Ice");
-    ISkillEffect::CurrentEffectIndex = IBuff::mCurrentBuffEffectIndex = 3;
+    CountResets<ISkillEffectCount> effects;
+    CountResets<IBuffEffectCount> buffs;
+    const InstalledFake<ISkillEffectCount> installedEffects(effects);
+    const InstalledFake<IBuffEffectCount> installedBuffs(buffs);
 
     mPool->Clear();
     Step();
     EXPECT_TRUE(player && fire && !ice);
     EXPECT_TRUE(caches->InCache("effect/ice") && !caches->InCache("effect/fire") && caches->InStaticCache("panel"));
-    EXPECT_EQ(ISkillEffect::CurrentEffectIndex + IBuff::mCurrentBuffEffectIndex, 0);
+    // The effects that counted are gone with the pools.
+    EXPECT_EQ(effects.resets, 1);
+    EXPECT_EQ(buffs.resets, 1);
 }
 
 TEST_F(Pools, PreloadListsFollowTheEffectQuality) {

@@ -7,7 +7,6 @@
 #include "app/core/interfaces/time_sync_manager.h"
 #include "app/core/missing_texts.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/core/services/panels.h"
 #include "engine/core/device.h"
 #include "engine/core/engine.h"
 #include "engine/core/installed.h"

@@ -1,8 +1,9 @@
-#include "app/launch/start_up.h"
-
+// What start-up (patch/updater.h) adds of the tiers above its own, chosen here at the root: the scenes' early managers
+// and Main. It is installed as the program loads.
 #include "app/launch/main.h"
+#include "engine/core/installed.h"
 #include "engine/core/scene_object.h"
-#include "patch/services/start_up.h"
+#include "patch/start_up_service.h"
 #include "scene/movie_player_manager.h"
 #include "scene/quality_manager.h"
 
@@ -16,11 +17,11 @@ public:
     void AddMain(SceneObject& launch) override { launch.AddComponent<Main>(); }
 };
 
-}  // namespace
-
-StartUpService& LaunchStartUp() {
+const bool gInstalled = [] {
     static ProgramStartUp startUp;
-    return startUp;
-}
+    Installed<StartUpService>::InstallForGood(&startUp);
+    return true;
+}();
 
+}  // namespace
 }  // namespace kage

@@ -4,7 +4,6 @@
 
 #include "app/core/interfaces/gui_manager.h"
 #include "app/core/log_manager.h"
-#include "app/core/services/panels.h"
 #include "app/scripting/lua_manager.h"
 #include "base/hash.h"
 #include "base/pattern.h"

@@ -3,7 +3,6 @@
 #include "app/core/interfaces/gui_manager.h"
 #include "app/core/interfaces/unit_object_manager.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/core/services/panels.h"
 #include "app/core/ui_panel_id_define.h"
 #include "base/json.h"
 #include "base/log.h"

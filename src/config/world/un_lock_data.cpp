@@ -3,7 +3,6 @@
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/interfaces/gui_manager.h"
-#include "app/core/services/panels.h"
 #include "config/core/table.h"
 #include "config/core/text_data.h"
 #include "engine/core/installed.h"

@@ -10,11 +10,10 @@
 #include "app/core/interfaces/gui_manager.h"
 #include "app/core/interfaces/loading_manager.h"
 #include "app/core/interfaces/login_scene_manager.h"
+#include "app/core/interfaces/quest_manager.h"
 #include "app/core/interfaces/unit_object_manager.h"
 #include "app/core/interfaces/view_port_manager.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/core/services/panels.h"
-#include "app/core/services/quests.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "engine/core/installed.h"
@@ -84,7 +83,7 @@ void NetManager::on_login_succeed(const VarList&) {
     }
     if (ActOnLoginType()) {
         loginType = Type::loginNormal;
-        Installed<QuestService>::Get().ResetFlow();
+        Installed<IQuestManager>::Get().ResetFlow();
     }
 }
 

@@ -6,11 +6,10 @@
 #include "app/core/interfaces/audio_event_manager.h"
 #include "app/core/interfaces/game_scene_manager.h"
 #include "app/core/interfaces/gui_manager.h"
+#include "app/core/interfaces/joy_stick_panel.h"
 #include "app/core/interfaces/unit_object_manager.h"
 #include "app/core/log_manager.h"
 #include "app/core/player_prefs_manager.h"
-#include "app/core/services/combat_screen.h"
-#include "app/core/services/panels.h"
 #include "app/core/timer_manager.h"
 #include "engine/core/installed.h"
 #include "engine/core/time.h"
@@ -98,7 +97,10 @@ void NetManager::on_heart_beat(const VarList&) {
 }
 
 void NetManager::SelfBreakNet() {
-    Installed<CombatScreenService>::Get().ClearBuffs();
+    if (Installed<IGUIManager>::IsInstalled()) {
+        IJoyStickPanel* screen = Installed<IGUIManager>::Get().ViewAs<IJoyStickPanel>("JoyStickPanel");
+        if (screen) screen->OnDisConnectBuffClear();
+    }
     BeatDuration = kBeatStopped;
     mIsBreakNet = true;
     StopTimer(kLoginAnswerTimer);

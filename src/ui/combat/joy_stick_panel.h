@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/core/client_const_define.h"
+#include "app/core/interfaces/joy_stick_panel.h"
 #include "base/any.h"
 #include "base/list.h"
 #include "base/map.h"
@@ -261,7 +262,8 @@ class JoyStickPanel : public IView,
                       public CombatScreenEffectNames,
                       public CombatScreenForms,
                       public CombatScreenEffects,
-                      public CombatScreenMedicineAndBuffs {
+                      public CombatScreenMedicineAndBuffs,
+                      public IJoyStickPanel {
 public:
     // The pseudo skill ids of the red and blue medicine buttons, slots 8 and 9.
     static constexpr int64_t kRedMedicineId = 9999998;
@@ -273,6 +275,12 @@ public:
 
     JoyStickPanel();
     ~JoyStickPanel() override;
+
+    NO_SCRIPT Map<int, int64_t> SlotSkillIds() const override { return mSkillIds; }
+    NO_SCRIPT bool IsBannedPartnerSkill(int64_t skillId) const override {
+        return (mBanPartner1 && skillId == mFormatSkillId1) || (mBanPartner2 && skillId == mFormatSkillId2);
+    }
+    NO_SCRIPT bool PressedFastRunBtn() const override { return sPressedFastRunBtn; }
 
     // Lifecycle.
     void OnPreView() override;
@@ -297,10 +305,10 @@ public:
     void SetSkillData();
     void InitAttackData(Shared<ChangeRoleData> form);
     void SetSkillLevel(int64_t skillId);
-    int GetSkillLevel(int64_t skillId) const;
+    int GetSkillLevel(int64_t skillId) const override;
     int64_t GetSkillIdByIndex(int index) const;
     int GetIndexBySkillId(int64_t skillId) const;
-    bool CheckIsLock(int index) const;
+    bool CheckIsLock(int index) const override;
     int GetSkillRangeType(int64_t skillId) const;
     Ref<SceneObject> GetSkillBuffTransByIndex(int index) const;
     static void GetPassiveSkill(int64_t skillId, List<int64_t>& skills);
@@ -328,7 +336,7 @@ public:
     void ResetAllSkillCD();
     void VertifyCD();
     void CheckCD();
-    bool CheckSkillInCD(int index) const;
+    bool CheckSkillInCD(int index) const override;
     bool HasCDObj(int64_t skillId) const;
     void CreateCD(int64_t skillId);
     void StartCD(int64_t skillId, float current, float end, float full);
@@ -544,7 +552,7 @@ public:
     void CarryObjOperate();
     void PlaySkillChargeEffect();
     bool SetPartnerBanStatus(int slot) const;
-    void OnDisConnectBuffClear();
+    void OnDisConnectBuffClear() override;
 
     // Partner slots 6 and 7.
     static bool PartnerSkillTypeStatus(const List<std::string>& types, int partnerType);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/core/interfaces/partner_release_skill_panel.h"
 #include "base/ref.h"
 #include "base/shared.h"
 #include "ui/view/i_view.h"
@@ -14,7 +15,7 @@ class GUIImageLoader;
 class Image;
 struct PartnerSkillFeature;
 
-class PartnerReleaseSkillPanel : public IView {
+class PartnerReleaseSkillPanel : public IView, public IPartnerReleaseSkillPanel {
 public:
     // The name of the view and of the data its opener leaves for it: a 64-bit skill id.
     static constexpr std::string_view kViewName = "PartnerReleaseSkillPanel";
@@ -26,7 +27,7 @@ public:
     void OnDestroy() override;
 
     // Shows the row's portrait and starts its timer, on real time. The same skill again keeps the timer that runs.
-    void InitPanel(Shared<PartnerSkillFeature> feature);
+    void InitPanel(Shared<PartnerSkillFeature> feature) override;
     // Hides the portrait and drops the latest timer.
     void ClosePanel();
 

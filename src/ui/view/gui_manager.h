@@ -32,6 +32,7 @@ public:
     }
     NO_SCRIPT void SetUIData(std::string_view uiName, const Any& data) override { IView::SetUIData(uiName, data); }
     NO_SCRIPT std::string PanelName(uint16_t uiID) const override { return NameOf(uiID); }
+    NO_SCRIPT Tracked* FindView(std::string_view uiName) const override { return GetView(uiName).Get(); }
 
     // Set to the interface root; reads as its child under which the panels lie.
     PROPERTY Ref<SceneTransform> Parent() const { return mParent; }

@@ -2,6 +2,7 @@
 
 #include "app/core/log_manager.h"
 #include "engine/canvas/pointer_system.h"
+#include "engine/core/installed.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
@@ -11,6 +12,8 @@
 namespace kage {
 
 namespace {
+
+const InstalledForGood<GUIEventListener> gInstalled;
 
 constexpr double kClickCooldown = 0.1;
 constexpr Vector2 kReferenceCanvas{1334, 750};

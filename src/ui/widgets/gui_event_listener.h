@@ -1,6 +1,9 @@
 // The components that turn the pointer events of an element into callbacks. Times are game time.
 #pragma once
 
+#include <utility>
+
+#include "app/core/interfaces/gui_event_listener.h"
 #include "base/delegate.h"
 #include "engine/canvas/pointer_event.h"
 #include "engine/core/component.h"
@@ -24,8 +27,15 @@ class GUIEventListener : public Component,
                          public ClickHandler,
                          public PressHandler,
                          public HoverHandler,
-                         public SelectionHandler {
+                         public SelectionHandler,
+                         public IGUIEventListener {
 public:
+    // One that is on no element is installed for good (gui_event_listener.cpp).
+    using Interface = IGUIEventListener;
+    NO_SCRIPT void SetOnClick(Ref<SceneObject> element, ElementDelegate onClick) override {
+        Get(element)->onClick = std::move(onClick);
+    }
+
     // The element's listener, which is added if it has none.
     static Ref<GUIEventListener> Get(Ref<SceneObject> element) { return GetOrAdd(element, ListenerType::Normal); }
     static Ref<GUIEventListener> GetOrAdd(Ref<SceneObject> element, ListenerType typeToAdd);

@@ -2,16 +2,16 @@
 
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
-#include "app/core/services/combat_screen.h"
+#include "app/core/interfaces/joy_stick_panel.h"
 #include "camera/camera_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/pointer_system.h"
 #include "engine/core/input.h"
-#include "engine/core/installed.h"
 #include "engine/core/time.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
+#include "ui/view/gui_manager.h"
 #include "ui/widgets/touch_pad.h"
 
 namespace kage {
@@ -64,6 +64,14 @@ constexpr Direction kDirections[2][2] = {
 };
 
 bool JustWentDown(AxisState state) { return state >= AxisState::DownUp && state <= AxisState::DownRight; }
+
+// The combat screen's fast-run button was pressed since its stick was last pressed or released; not without a combat
+// screen.
+bool PressedFastRun() {
+    const Ref<GUIManager> gui = GUIManager::Instance();
+    const IJoyStickPanel* screen = gui ? gui->ViewAs<IJoyStickPanel>("JoyStickPanel") : nullptr;
+    return screen && screen->PressedFastRunBtn();
+}
 
 }  // namespace
 
@@ -258,8 +266,7 @@ void TouchJoystick::OnDrag(PointerEvent& event) {
     }
     offset = {std::floor(offset.x), std::floor(offset.y)};
 
-    if (std::max(std::abs(offset.x), std::abs(offset.y)) > kFastRunReach &&
-        !Installed<CombatScreenService>::Get().PressedFastRunBtn())
+    if (std::max(std::abs(offset.x), std::abs(offset.y)) > kFastRunReach && !PressedFastRun())
         ClientEventManager::Instance()->DispatchEvent(ClientEventDefine::ShowFastRunButton,
                                                       Any::Of(event.pressPosition));
 

@@ -2,8 +2,8 @@
 
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
-#include "app/core/services/combat_screen.h"
-#include "app/core/services/quests.h"
+#include "app/core/interfaces/joy_stick_panel.h"
+#include "app/core/interfaces/quest_manager.h"
 #include "camera/camera_manager.h"
 #include "combat/skill_component.h"
 #include "config/core/game_data.h"
@@ -14,6 +14,7 @@
 #include "net/transport/game_command.h"
 #include "scene/game_scene_manager.h"
 #include "scene/story_play_manager.h"
+#include "ui/view/gui_manager.h"
 #include "unit/anim/action_define.h"
 #include "unit/anim/animator_component.h"
 #include "unit/anim/fsm_component.h"
@@ -128,9 +129,13 @@ void AutoFightComponent::ResetArrowAutoData() {
 Ref<IView> AutoFightComponent::FindJoy() {
     // A scene switch destroys the combat screen and opens another, so a panel that is gone is looked up again.
     if (mJoy) return mJoy;
-    mJoy = Installed<CombatScreenService>::Get().FindScreen();
+    const Ref<GUIManager> gui = GUIManager::Instance();
+    const Ref<IView> view = gui ? gui->GetView("JoyStickPanel") : nullptr;
+    mJoy = DynamicCast<IJoyStickPanel>(view.Get()) ? view : nullptr;
     return mJoy;
 }
+
+IJoyStickPanel& AutoFightComponent::Joy() const { return *DynamicCast<IJoyStickPanel>(&*mJoy); }
 
 void AutoFightComponent::OnUpdate() {
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
@@ -263,7 +268,7 @@ void AutoFightComponent::Fire(int wait) {
 void AutoFightComponent::SetAutoFight(bool autoFight) {
     if (autoFight == mAutoFight)
         return Raise(autoFight ? ClientEventDefine::AutoFight_True : ClientEventDefine::AutoFight_False);
-    Installed<QuestService>::Get().SetQuestOpenAutoFight(false);
+    Installed<IQuestManager>::Get().SetQuestOpenAutoFight(false);
     if (autoFight) {
         PlayerBehaviourManager::Instance()->SetAction(ActionBehaviour::AUTO_FIGHT);
         if (const Ref<CameraManager> camera = CameraManager::Instance()) camera->SetCameraAct(CameraAction_Attack);

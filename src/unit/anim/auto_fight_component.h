@@ -16,6 +16,7 @@
 namespace kage {
 
 class IUnitObject;
+class IJoyStickPanel;
 class IView;
 
 class AutoFightComponent : public Component {
@@ -82,6 +83,8 @@ public:
 private:
     // The combat screen, found again whenever the one held is gone.
     Ref<IView> FindJoy();
+    // The one that FindJoy found; throws NullReference once it is gone.
+    IJoyStickPanel& Joy() const;
     void WalkTo(Vector3 target, bool includeFindPath);
     void Fire(int wait);
 

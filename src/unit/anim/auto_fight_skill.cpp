@@ -2,8 +2,8 @@
 #include <string>
 
 #include "app/core/client_const_define.h"
+#include "app/core/interfaces/joy_stick_panel.h"
 #include "app/core/log_manager.h"
-#include "app/core/services/combat_screen.h"
 #include "app/tools/n_bolan.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -11,7 +11,6 @@
 #include "combat/skill_component.h"
 #include "config/combat/skill_data.h"
 #include "config/combat/skill_info_data.h"
-#include "engine/core/installed.h"
 #include "net/model/game_record.h"
 #include "net/model/game_scene_obj.h"
 #include "net/transport/var.h"
@@ -142,16 +141,15 @@ int64_t AutoFightComponent::GetSuitableSkillId() {
     }
     const int hpRatio = role->DataObject ? role->DataObject->QueryPropInt("HpRatio") : 0;
     // A snapshot: the checks below may reach code that rebuilds the slots.
-    CombatScreenService& screen = Installed<CombatScreenService>::Get();
-    const Map<int, int64_t> slots = screen.SkillIds(mJoy);
+    const Map<int, int64_t> slots = Joy().SlotSkillIds();
     for (const auto& [slot, skillId] : slots) {
-        if (screen.IsBannedPartnerSkill(mJoy, skillId)) continue;
+        if (Joy().IsBannedPartnerSkill(skillId)) continue;
         if (skillId < 1) continue;
         if (role->ChangeResource && slot > kFormSlotsUpTo) continue;
         const Shared<SkillInfo> row = SkillData::GetSkillInfo(skillId);
         const int type = row ? static_cast<int>(row->mSkillType) : 0;
         if (role->ChangeResource ? type == kFormOnlySkillType : !CheckSkillIsMark(skillId)) continue;
-        if (screen.CheckIsLock(mJoy, slot) || screen.CheckSkillInCD(mJoy, slot)) continue;
+        if (Joy().CheckIsLock(slot) || Joy().CheckSkillInCD(slot)) continue;
         if (!GetConsume(skillId)) continue;
         if (!Usable(type, hpRatio)) continue;
         mSkillIndex = slot;
@@ -197,9 +195,7 @@ bool AutoFightComponent::GetConsume(int64_t skillId) {
         const std::string& formula = (*formulas)[i];
         if (formula.empty()) continue;
         std::string text = auto_fight::SubstituteTokens(formula, IBuff::BuffProp, property);
-        text =
-            Replace(text, "#Level",
-                    std::to_string(FindJoy() ? Installed<CombatScreenService>::Get().GetSkillLevel(mJoy, skillId) : 1));
+        text = Replace(text, "#Level", std::to_string(FindJoy() ? Joy().GetSkillLevel(skillId) : 1));
         // A formula that does not evaluate costs -1, which every player can pay.
         const int cost = NBolan::CalucateInt(text);
         affordable |= auto_fight::CostMet((*kinds)[i], cost, data->QueryPropInt64(ClientConstDefine::Hp),

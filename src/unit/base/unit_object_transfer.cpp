@@ -3,7 +3,7 @@
 #include "app/core/client_const_define.h"
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
-#include "app/core/services/quests.h"
+#include "app/core/interfaces/quest_manager.h"
 #include "app/core/timer_manager.h"
 #include "app/tools/game_tools.h"
 #include "combat/buff_component.h"
@@ -77,8 +77,7 @@ uint8_t IUnitObject::CanTransfer() const {
 void IUnitObject::SetRoleTransfer(Delegate<void()> callback) {
     const Ref<GUIManager> gui = GUIManager::Instance();
     if (gui && gui->InShow(kTalkDialog)) {
-        const QuestService& quests = Installed<QuestService>::Get();
-        if (quests.Exists() && quests.Excuting()) Raise(ClientEventDefine::CloseExcuteTaskEffect);
+        if (Installed<IQuestManager>::Get().QuestExcuting()) Raise(ClientEventDefine::CloseExcuteTaskEffect);
         return;
     }
     if (IsDead()) {

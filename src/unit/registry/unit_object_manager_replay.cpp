@@ -8,8 +8,8 @@
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/game_define.h"
+#include "app/core/interfaces/partner_release_skill_panel.h"
 #include "app/core/log_manager.h"
-#include "app/core/services/combat_screen.h"
 #include "combat/buff_component.h"
 #include "combat/client_battle_manager.h"
 #include "combat/skill_component.h"
@@ -18,7 +18,6 @@
 #include "config/combat/skill_rows.h"
 #include "config/social/partner_data.h"
 #include "config/world/npc_data.h"
-#include "engine/core/installed.h"
 #include "fx/effect_manager.h"
 #include "net/model/game_scene_obj.h"
 #include "net/transport/var_list.h"
@@ -564,7 +563,10 @@ void UnitObjectManager::SetPartnerSkillView(Ref<IUnitObject> unit, int64_t skill
     const Shared<PartnerSkillFeature> feature = PartnerData::GetPatnerFeatureData(skillid);
     const Ref<GUIManager> gui = GUIManager::Instance();
     if (!feature || !gui) return;
-    if (Installed<CombatScreenService>::Get().InitPartnerPanel(gui->GetView(kPartnerPanel), feature)) return;
+    if (IPartnerReleaseSkillPanel* panel = gui->ViewAs<IPartnerReleaseSkillPanel>(kPartnerPanel)) {
+        panel->InitPanel(feature);
+        return;
+    }
     IView::SetUIData(kPartnerPanel, Any(skillid));
     gui->CreateView(kPartnerPanel, true);
 }

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "app/core/global_data.h"
+#include "app/core/interfaces/quest_manager.h"
 #include "audio/audio_event_manager.h"
 #include "base/text.h"
 #include "camera/camera_manager.h"
@@ -19,13 +20,13 @@
 #include "net/transport/framing.h"
 #include "net/transport/game_sock.h"
 #include "platform/channel_mgr.h"
-#include "quest/quest_manager.h"
 #include "scene/game_scene_manager.h"
 #include "scene/loading_manager.h"
 #include "scene/weather_manager.h"
 #include "social/guild_hostile_data_manager.h"
 #include "support/base/log_capture.h"
 #include "support/base/loopback.h"
+#include "support/engine/installed_fake.h"
 #include "support/game/app_test.h"
 #include "support/game/recording_sender.h"
 #include "support/game/scene_managers.h"
@@ -606,8 +607,18 @@ TEST_F(SessionTest, TemporaryRolesAreCreatedChosenAndDeleted) {
     EXPECT_TRUE(mPrefs->GuideFight());
 }
 
+// The quests as the session reaches them, which count the logins that forget the quest flow.
+struct FakeQuests final : IQuestManager {
+    bool QuestExcuting() const override { return false; }
+    void SetQuestOpenAutoFight(bool) override {}
+    void ResetFlow() override { ++flowResets; }
+    int flowResets = 0;
+};
+
 TEST_F(SessionTest, TheKindOfLoginDecidesWhatFollows) {
     GlobalData::mQueltoQOESwitch = true;
+    FakeQuests quests;
+    const InstalledFake<IQuestManager> installed(quests);
     const struct {
         int type;
         uint16_t event;
@@ -623,11 +634,11 @@ TEST_F(SessionTest, TheKindOfLoginDecidesWhatFollows) {
         SCOPED_TRACE(type);
         const auto raised = RecordEvents(event);
         NetManager::loginType = type;
-        QuestManager::mAlreadyGuideToDoTask = true;
+        const int resetsBefore = quests.flowResets;
         Deliver(LoginSucceeded());
         EXPECT_EQ(raised->Count(), 1);
         EXPECT_EQ(NetManager::loginType, typeAfter);
-        EXPECT_EQ(QuestManager::mAlreadyGuideToDoTask, typeAfter != Type::loginNormal);
+        EXPECT_EQ(quests.flowResets - resetsBefore, typeAfter == Type::loginNormal ? 1 : 0);
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include "base/annotations.h"
 #include "base/any.h"
+#include "base/dynamic_cast.h"
+#include "base/ref.h"
 
 namespace kage {
 
@@ -25,6 +27,14 @@ public:
     virtual void SetUIData(std::string_view uiName, const Any& data) = 0;
     // UIPanelData's: the name of the panel of that id in the registry of panels; empty for an unknown id.
     virtual std::string PanelName(uint16_t uiID) const = 0;
+    // The view of that name (GetView), or none.
+    virtual Tracked* FindView(std::string_view uiName) const = 0;
+    // The view of that name as the interface of its panel, such as IJoyStickPanel; none when there is no view of that
+    // name or it is no such panel.
+    template <class PanelInterface>
+    PanelInterface* ViewAs(std::string_view uiName) const {
+        return DynamicCast<PanelInterface>(FindView(uiName));
+    }
 
 protected:
     ~IGUIManager() = default;

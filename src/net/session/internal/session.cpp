@@ -6,7 +6,6 @@
 #include "app/core/interfaces/gui_manager.h"
 #include "app/core/interfaces/loading_manager.h"
 #include "app/core/interfaces/login_scene_manager.h"
-#include "app/core/services/panels.h"
 #include "app/core/timer_manager.h"
 #include "engine/core/installed.h"
 
