@@ -18,8 +18,9 @@ local panels = {
     { Name = "ChatMainPanel", Layer = 2, UseLua = 2 },
     -- Above the stick's panel, whose pad takes every touch that reaches it.
     { Name = "MainLeftPanel", Layer = 0, DepthIndex = 1, UseLua = 0, CloseWhenSwitchScene = 0, CGClose = 0, DisConnectClose = 0 },
-    -- Over the screen while the player lies fallen; the left panel opens and closes it.
-    { Name = "RevivePanel", Layer = 2, UseLua = 1 },
+    -- Over the screen while the player lies fallen; the left panel opens and closes it. It ranks above the windows of
+    -- its layer, so that a window opened while he lies there does not cover the word; the question box stays above it.
+    { Name = "RevivePanel", Layer = 2, DepthIndex = 1, UseLua = 1 },
     { Name = "JoinGroupPanel", Layer = 2, UseLua = 1 },
     { Name = "QuestPanel", Layer = 2, UseLua = 1 },
     -- The music and the sounds, which the mini map's Menu button opens.

@@ -117,6 +117,25 @@ print("ready for the monsters")
 local function dead() return NetManager.Instance().GameClient:GetCurrentPlayer():QueryPropInt("Dead") == 1 end
 until_(dead, "the fighter to fall", 2 * AWHILE)
 print("the fighter fell to the monsters")
+-- The word of the fall comes with a veil over the whole screen, over the main screen's panels and buttons too.
+local views = GUIManager.Instance()
+local MAIN_SCREEN = { "MainPanel", "MainLeftPanel", "MiniMapPanel", "ChatPanel", "JoyStickPanel", "MainFightPanel",
+                      "CapitalPanel" }
+local function coversTheMainScreen()
+    for _, name in ipairs(MAIN_SCREEN) do
+        if views:InShow(name) and views:GetViewSortOrder(name) >= views:GetViewSortOrder("RevivePanel") then
+            error(name .. " lies over the word of the fall")
+        end
+    end
+end
+local veil = Run.Find("RevivePanel/Veil", AWHILE)
+local lens = SceneObject.Find("UICamera"):GetComponent(Camera)
+local corners = veil:GetComponent("RectTransform"):WorldCorners()
+local low, high = lens:WorldToScreenPoint(corners[1]), lens:WorldToScreenPoint(corners[3])
+assert(veil.ActiveInHierarchy and low.x <= 1 and low.y <= 1 and high.x >= Screen.Width - 1 and
+           high.y >= Screen.Height - 1, "the fall's veil does not cover the screen")
+coversTheMainScreen()
+print("the fall's veil lies over the main screen")
 -- The fall's clip ends lying down, and its cue has the fighter wait for the revival, which stands it up again.
 local driver = role.AnimatorComponent
 until_(function() return driver.mCheckRelive or not dead() end, "the fall's clip to end")
@@ -135,4 +154,13 @@ assert(not redAfter, "the red of low health still covers the raised fighter's wo
 assert(effectsAfter == effectsBefore,
     ("the camera's effects were %s before the fall and are %s after it"):format(effectsBefore, effectsAfter))
 print("the raised fighter's world is in its own colours")
+-- A window opened while the word of the fall is up stays under it: here the teams window, opened from the team tab.
+views:CreateView("RevivePanel")
+Run.Click("MainLeftPanel/content/LT/ShortCut/SCLeft/Army")
+until_(function() return views:InShow("JoinGroupPanel") end, "the teams window")
+assert(views:GetViewSortOrder("JoinGroupPanel") < views:GetViewSortOrder("RevivePanel"),
+    "the teams window lies over the word of the fall")
+coversTheMainScreen()
+views:DestroyView("RevivePanel")
+print("a window opened after the fall lies under its word")
 Run.Quit(0)

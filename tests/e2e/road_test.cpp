@@ -678,6 +678,12 @@ TEST_F(Road, AFreshRoleWinsItsFirstFightWithTheButtonsAndHPToSpare) {
     EXPECT_EQ(mostAtOnce, 1);
 }
 
+// The mini map's place names seen from the village's paths (map_names.lua): none is cut at the window's edge.
+TEST_F(Road, TheMiniMapShowsThePlaceNamesWholeFromTheVillagesPaths) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Finish(Start("map_names.lua", "player", {"--size", "1280x720"}), "player"), 0);
+}
+
 // Escape in the village asks whether to leave (quit.lua), Escape again withdraws the question, and OK ends the client.
 TEST_F(Road, EscapeAsksAndOkLeavesTheGame) {
     ASSERT_NE(mWeb, 0);

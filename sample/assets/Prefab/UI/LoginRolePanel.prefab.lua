@@ -4,9 +4,10 @@ local widgets = require "widgets"
 
 return Object {
     widgets.stretched(),
+    -- Solid, so that the gate's post behind it does not show through its words.
     Object "Side" {
         widgets.stretched({ 0, 0 }, { 0.34, 1 }),
-        Image { color = "#1f3329d8" },
+        Image { color = "#1f3329" },
         Object "Heading" {
             RectTransform { anchorMin = { 0.5, 1 }, anchorMax = { 0.5, 1 }, anchoredPosition = { 0, -70 }, sizeDelta = { 380, 50 } },
             TextLabel { text = "Your ninja", fontSize = 34, color = "#f2c14e", alignment = "Center" },

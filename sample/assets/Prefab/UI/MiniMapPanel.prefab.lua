@@ -2,7 +2,9 @@
 -- player's arrow at its centre, the fixed marks of the map tables and the moving markers, the place's name above
 -- and the coordinates below. The compiled panel fills it; the icon layer's first child is the fixed mark, its
 -- second the moving marker, and its third the route of a walk.
-local SIZE_X, SIZE_Y = 220, 150
+-- Wide enough that, from anywhere on the village's paths, the houses east and west of the player show with their
+-- names whole: the houses' marks stand 14 to 16 m apart and a name spans up to 12 m of the map.
+local SIZE_X, SIZE_Y = 320, 150
 
 local function text(name, position, size, fontSize, color, alignment)
     return Object(name) {
@@ -43,7 +45,7 @@ return Object {
         CanvasGroup {},
         PanelHideTween {},
         Object "RT" {
-            RectTransform { anchorMin = { 1, 1 }, anchorMax = { 1, 1 }, anchoredPosition = { -130, -110 }, sizeDelta = { SIZE_X, SIZE_Y } },
+            RectTransform { anchorMin = { 1, 1 }, anchorMax = { 1, 1 }, anchoredPosition = { -20 - SIZE_X / 2, -110 }, sizeDelta = { SIZE_X, SIZE_Y } },
             Object "MiniMap" {
                 RectTransform { sizeDelta = { SIZE_X, SIZE_Y } },
                 Object "Mask" {

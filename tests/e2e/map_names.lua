@@ -1,0 +1,58 @@
+-- The mini map from the village's paths, east and west of the square and south by the shrine: the name of every
+-- place mark that shows in its window shows whole there, none cut at the window's edge.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+local MASK = "MiniMapPanel/content/RT/MiniMap/Mask"
+-- The label's rectangle, which its text is centred in: the template's width.
+local LABEL_WIDTH = 140
+local SPOTS = { { 13, 4 }, { 9, 5 }, { -10, 5 }, { 0, -14 } }
+
+steps.IntoTheVillage("Nao")
+local ui = SceneObject.Find("UICamera"):GetComponent(Camera)
+local function screenBox(rect)
+    local box = { math.huge, math.huge, -math.huge, -math.huge }
+    for _, corner in ipairs(rect:WorldCorners()) do
+        local at = ui:WorldToScreenPoint(corner)
+        box = { math.min(box[1], at.x), math.min(box[2], at.y), math.max(box[3], at.x), math.max(box[4], at.y) }
+    end
+    return box
+end
+
+-- The names of the shown marks that the window's edge cuts: neither wholly inside it nor wholly outside.
+local function cutNames()
+    local window = screenBox(Run.Find(MASK, steps.AWHILE):GetComponent("RectTransform"))
+    local marks = SceneObject.Find(MASK .. "/Bg/Map/NpcContent").Transform
+    local cut, shown = {}, 0
+    for index = 0, marks.ChildCount - 1 do
+        local mark = marks:GetChild(index)
+        for variant = 0, 1 do
+            local label = mark.Object.Name:match("^%d+$") and mark:Find(variant .. "/Label")
+            if label and label.Object.ActiveInHierarchy then
+                local text = label.Object:GetComponent("TextLabel")
+                local box = screenBox(label.Object:GetComponent("RectTransform"))
+                local middle, half = (box[1] + box[3]) / 2, text.PreferredWidth * (box[3] - box[1]) / LABEL_WIDTH / 2
+                local left, right = middle - half, middle + half
+                local inside = left >= window[1] and right <= window[3] and box[2] >= window[2] and box[4] <= window[4]
+                local outside = right < window[1] or left > window[3] or box[4] < window[2] or box[2] > window[4]
+                if inside then shown = shown + 1 end
+                if not inside and not outside then cut[#cut + 1] = text.Text end
+            end
+        end
+    end
+    return cut, shown
+end
+
+local role = UnitObjectManager.Instance().mRoleObject
+for _, spot in ipairs(SPOTS) do
+    steps.WalkTo(spot[1], spot[2], ("the path at (%d, %d)"):format(spot[1], spot[2]))
+    -- The map scrolls every tenth of a second of the game's time, sampled on every fifth frame.
+    Run.WaitFrames(15)
+    local cut, shown = cutNames()
+    local at = role.Position
+    if #cut > 0 then
+        error(("at (%.1f, %.1f) the mini map cuts %s at its edge"):format(at.x, at.z, table.concat(cut, ", ")))
+    end
+    if shown < 2 then error(("at (%.1f, %.1f) the mini map shows %d names"):format(at.x, at.z, shown)) end
+    print(("at (%.1f, %.1f) the mini map shows %d names whole"):format(at.x, at.z, shown))
+end
+Run.Quit(0)
