@@ -16,6 +16,7 @@
 #include "unit/base/i_unit_object.h"
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -23,10 +24,7 @@ namespace {
 
 constexpr std::string_view kGuildBuildKey = "#GuildBuildLevel";
 
-Ref<IUnitObject> Role() {
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    return units ? Ref<IUnitObject>(units->mRoleObject) : Ref<IUnitObject>();
-}
+Ref<IUnitObject> Role() { return Ref<IUnitObject>(LocalPlayer()); }
 
 int CurrentScene() {
     const Ref<GameSceneManager> scenes = GameSceneManager::Instance();

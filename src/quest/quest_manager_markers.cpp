@@ -6,6 +6,7 @@
 #include "unit/base/i_unit_object.h"
 #include "unit/move/find_path_manager.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/task_npc_manager.h"
 #include "unit/registry/unit_object_manager.h"
 
@@ -123,8 +124,7 @@ void QuestManager::AddLoopQuestFlag() {
 void QuestManager::ExcutAcceptLoopTask(Shared<LoopQuestDataItem> loop) {
     if (!loop) return;
     const Shared<LoopQuestItem> row = LoopQuestData::GetLoopQuestItem(loop->loopQuestId);
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    const Ref<IUnitObject> role = units ? Ref<IUnitObject>(units->mRoleObject) : Ref<IUnitObject>();
+    const Ref<IUnitObject> role = Ref<IUnitObject>(LocalPlayer());
     if (!row || !role || !role->DataObject || role->isCarryState() || role->mSitDownState) return;
     if (const Ref<FindPathManager> paths = FindPathManager::Instance())
         paths->FindPathByLua(kLoopWalk, row->AcceptNpcId, row->AcceptNpcPos, row->AcceptNpcScene, loop, row, "", false,

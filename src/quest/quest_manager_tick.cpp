@@ -18,6 +18,7 @@
 #include "unit/base/i_unit_object.h"
 #include "unit/move/find_path_manager.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -29,10 +30,7 @@ constexpr int kViewAdd = 2;
 constexpr int kViewRemoveBefore = 4;
 constexpr int kViewChangeCountBefore = 7;
 
-Ref<IUnitObject> Role() {
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    return units ? Ref<IUnitObject>(units->mRoleObject) : Ref<IUnitObject>();
-}
+Ref<IUnitObject> Role() { return Ref<IUnitObject>(LocalPlayer()); }
 
 SceneMode Mode() {
     const Ref<GameSceneManager> scenes = GameSceneManager::Instance();

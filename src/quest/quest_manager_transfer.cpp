@@ -10,6 +10,7 @@
 #include "quest/quest_manager.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -17,8 +18,7 @@ namespace kage {
 void QuestManager::ShowTransfer(int sceneId) {
     const Shared<SceneIdComparision> scene = MapData::GetSceneNpcData(std::to_string(sceneId));
     const std::string name = scene ? TextData::GetCharacterByLua(scene->SceneName) : std::string();
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    const Ref<IUnitObject> role = units ? Ref<IUnitObject>(units->mRoleObject) : Ref<IUnitObject>();
+    const Ref<IUnitObject> role = Ref<IUnitObject>(LocalPlayer());
     if (!role) return;
     const Ref<QuestManager> self = this;
     role->SetRoleTransfer([self, sceneId, name] {
@@ -37,8 +37,7 @@ void QuestManager::SwitchScene(int sceneId) {
 }
 
 void QuestManager::OnCancelMapEvent() {
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    if (units && units->mRoleObject) units->mRoleObject->SetIsTransfer(false);
+    if (const Ref<RoleObject> role = LocalPlayer()) role->SetIsTransfer(false);
 }
 
 }  // namespace kage

@@ -32,10 +32,7 @@ using Events = ClientEventDefine;
 
 namespace main_panel {
 
-Ref<IUnitObject> Player() {
-    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    return units ? Ref<IUnitObject>(units->mRoleObject) : nullptr;
-}
+Ref<IUnitObject> Player() { return Ref<IUnitObject>(LocalPlayer()); }
 
 Ref<IUnitObject> FindUnit(ObjID id) {
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
