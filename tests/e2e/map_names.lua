@@ -10,12 +10,7 @@ local SPOTS = { { 13, 4 }, { 9, 5 }, { -10, 5 }, { 0, -14 } }
 steps.IntoTheVillage("Nao")
 local ui = SceneObject.Find("UICamera"):GetComponent(Camera)
 local function screenBox(rect)
-    local box = { math.huge, math.huge, -math.huge, -math.huge }
-    for _, corner in ipairs(rect:WorldCorners()) do
-        local at = ui:WorldToScreenPoint(corner)
-        box = { math.min(box[1], at.x), math.min(box[2], at.y), math.max(box[3], at.x), math.max(box[4], at.y) }
-    end
-    return box
+    return steps.ScreenBox(rect, ui)
 end
 
 -- The names of the shown marks that the window's edge cuts: neither wholly inside it nor wholly outside.

@@ -114,7 +114,7 @@ function steps.TurnCameraTo(heading, within)
 end
 
 -- Where a rectangle of a canvas stands on the screen: the least and the greatest x and y of its corners.
-local function screenBox(rect, camera)
+function steps.ScreenBox(rect, camera)
     local box = { math.huge, math.huge, -math.huge, -math.huge }
     for _, corner in ipairs(rect:WorldCorners()) do
         local at = camera:WorldToScreenPoint(corner)
@@ -128,13 +128,13 @@ end
 -- stands under that block; a villager who walks a round moves on. Fails once a whole AWHILE passes with one there.
 function steps.PlatesClearOfTracker()
     local ui = SceneObject.Find("UICamera"):GetComponent(Camera)
-    local block = screenBox(Run.Find("MainLeftPanel/content/LT/ShortCut").Transform, ui)
+    local block = steps.ScreenBox(Run.Find("MainLeftPanel/content/LT/ShortCut").Transform, ui)
     local function under()
         for _, plate in pairs(HUDManager.Instance().SortHUDs) do
             for _, label in pairs(plate.Object:GetComponentsInChildren("TextLabel")) do
                 -- The label's rectangle is wider than most names: the text's own width, about its middle. A plate
                 -- without a name keeps an empty label, whose text (its colour's tags) shows nothing.
-                local box = screenBox(label.Transform, ui)
+                local box = steps.ScreenBox(label.Transform, ui)
                 local cut = (box[3] - box[1]) * (1 - label.PreferredWidth / label.Transform.LocalRect.width) / 2
                 box[1], box[3] = box[1] + math.max(cut, 0), box[3] - math.max(cut, 0)
                 if label.PreferredWidth > 0 and box[1] < block[3] and block[1] < box[3] and box[2] < block[4]
