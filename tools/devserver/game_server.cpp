@@ -954,8 +954,9 @@ void GameServer::SpawnWanderers() {
     // the smithy at his back: whoever frames him from the front stands on open ground, not in its wall.
     add("Elder Haru", {6, 0, 6, std::numbers::pi_v<float>}, true, kElderHaru);
     mWanderers.back().stands = true;
-    // The smith walks his small circle between the elder's house and the cross path, short of the bench.
-    add("Smith Tetsu", {-4, 0, 5.5f, 0}, true, 20002);
+    // The smith walks his small circle between the elder's house and the cross path, a step west of the bench's
+    // line, so that a player seated on it does not have him at his back.
+    add("Smith Tetsu", {-5, 0, 5, 0}, true, 20002);
     for (int bot = 0; bot < mOptions.bots; ++bot) {
         add("Bot" + std::to_string(bot + 1), BotHome(bot), false, 1);
     }
