@@ -57,7 +57,9 @@ constexpr double kLegSeconds = 1.5;
 // How often every teammate's HP is told again. A client that is told it before its team list shows that member, as
 // when the member has just joined, has no bar to set: it shows the member whole until it is told again.
 constexpr double kTeamHpSeconds = 1;
-constexpr float kWanderRadius = 4.0f;
+// The circle that a bot walks about its home, and the smaller one of a villager, who keeps to his own corner of the
+// square: on the bots' circle the smith walked into the elder's house, the bench and the folk that the client makes.
+constexpr float kWanderRadius = 4.0f, kVillagerWanderRadius = 2.0f;
 // What stands in the village, as a wanderer keeps clear of it: a villager or a crate, and the bench's half length.
 constexpr float kVillagerBody = 0.5f, kBenchHalfLength = 1.0f;
 constexpr int kZoneHours = 0, kNoDaylightSaving = 0;
@@ -954,7 +956,9 @@ void GameServer::SpawnWanderers() {
     // the smithy at his back: whoever frames him from the front stands on open ground, not in its wall.
     add("Elder Haru", {6, 0, 6, std::numbers::pi_v<float>}, true, kElderHaru);
     mWanderers.back().stands = true;
-    add("Smith Tetsu", {-6, 0, 5, 0}, true, 20002);
+    // The smith walks his small circle between the elder's house and the cross path, a step west of the bench's
+    // line, so that a player seated on it does not have him at his back.
+    add("Smith Tetsu", {-5, 0, 5, 0}, true, 20002);
     for (int bot = 0; bot < mOptions.bots; ++bot) {
         add("Bot" + std::to_string(bot + 1), BotHome(bot), false, 1);
     }
@@ -1515,7 +1519,8 @@ void GameServer::Tick() {
         for (Unit& unit : mWanderers) {
             if (unit.stands) continue;
             const float speed = unit.isNpc ? kVillagerWalkSpeed : kWalkSpeed;
-            const Leg leg = TurnLeg(unit.walk, unit.at.place, now, kWanderRadius, speed, StandingThings(unit));
+            const float radius = unit.isNpc ? kVillagerWanderRadius : kWanderRadius;
+            const Leg leg = TurnLeg(unit.walk, unit.at.place, now, radius, speed, StandingThings(unit));
             if (leg.turn == LegTurn::kOnItsWay) continue;
             Destination next = unit.at;
             if (leg.turn == LegTurn::kStands) {

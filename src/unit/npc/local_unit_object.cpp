@@ -6,39 +6,28 @@
 #include "engine/core/scene_object.h"
 #include "net/model/game_scene_obj.h"
 #include "net/transport/var.h"
-#include "ui/hud/hud.h"
-#include "ui/hud/hud_manager.h"
-#include "ui/hud/hud_pool.h"
 #include "unit/anim/animator_component.h"
 #include "unit/anim/fsm_component.h"
 #include "unit/anim/fsm_define.h"
 #include "unit/registry/client_create_npc_behaviour.h"
 
 namespace kage {
-namespace {
-
-void GiveBackPlate(const Ref<HUD>& plate) {
-    if (!plate) return;
-    if (const Ref<HUDManager> manager = HUDManager::Instance()) manager->GetHUD()->FreeHud(plate);
-}
-
-}  // namespace
 
 LocalUnitObject::LocalUnitObject() { DataObject = MakeShared<GameSceneObj>(); }
 
-// Creation and the model-ready step each take a plate, in either order as the model is pooled or loaded; the one
-// taken first goes back, or it would stay registered and on screen.
+// Creation and the model-ready step each take a plate, in either order as the model is pooled or loaded; taking one
+// gives back the one held. The model-ready step names the plate; a model that was ready at once took that step
+// before this plate existed, so the plate is named here as a later model would have named it, and a unit wears its
+// name however its model came.
 void LocalUnitObject::CreateObject() {
     NpcObject::CreateObject();
-    if (HudComponent) FreeHUD();
     AddHud("", 0, 0);
+    if (ModelObject) UpdateName();
     AddMoveBase();
 }
 
 void LocalUnitObject::InstantiateComplete(Ref<SceneObject> go) {
-    const Ref<HUD> before = HudComponent;
     NpcObject::InstantiateComplete(go);
-    if (before && HudComponent != before) GiveBackPlate(before);
     if (!ModelObject) return;
     for (const Delegate<void(IUnitObject&)>& action : std::exchange(mOnModelReady, {})) action(*this);
 }

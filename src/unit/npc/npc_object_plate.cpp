@@ -18,7 +18,10 @@ namespace {
 
 using H = HUDManager;
 
-Ref<HUD> TakePlate(H::HUDType kind) {
+// A unit wears one plate: one that is held goes back before another is taken, or it would stay registered and on
+// screen over the unit, as the treasure dog's monster plate stood over its own.
+Ref<HUD> TakePlate(NpcObject& unit, H::HUDType kind) {
+    unit.FreeHUD();
     const Ref<HUDManager> manager = HUDManager::Instance();
     return manager ? manager->GetHUD()->GetCacheHUD(kind) : nullptr;
 }
@@ -129,7 +132,7 @@ void NpcObject::SetUpService() {
 
 void NpcObject::AddHud(const std::string& name, int hp, int maxHp) {
     if (Script() == "BrisolaTrialNpc") {
-        HudComponent = TakePlate(H::KILLSTARNPC);
+        HudComponent = TakePlate(*this, H::KILLSTARNPC);
         if (HudComponent) {
             HudComponent->InitHUD(Transform(), name, hp, maxHp, H::KILLSTARNPC);
             HudComponent->UpdateHp(DataObject ? DataObject->QueryPropInt("HpRatio") : 0);
@@ -142,14 +145,14 @@ void NpcObject::AddHud(const std::string& name, int hp, int maxHp) {
 }
 
 void NpcObject::AddNpcHud(const std::string& npcName, int quality) {
-    HudComponent = TakePlate(H::NPC);
+    HudComponent = TakePlate(*this, H::NPC);
     if (!HudComponent) return;
     HudComponent->InitHUD(Transform(), npcName, quality, H::NPC);
     Register(HudComponent);
 }
 
 void NpcObject::AddNormalHud(const std::string& name, int hp, int maxHp, HUDManager::HUDType type) {
-    HudComponent = TakePlate(type);
+    HudComponent = TakePlate(*this, type);
     if (!HudComponent) return;
     HudComponent->InitHUD(Transform(), name, hp, maxHp, type);
     HudComponent->UpdateHp(DataObject ? DataObject->QueryPropInt("HpRatio") : 0);
@@ -162,7 +165,7 @@ void NpcObject::AddPlayerHud(const std::string& name, int hp, int maxHp, HUDMana
 }
 
 void NpcObject::AddGuildWorldWarNpcHud(const std::string& guildName, int64_t title, const std::string& name) {
-    HudComponent = TakePlate(H::GUILDWORLDNPC);
+    HudComponent = TakePlate(*this, H::GUILDWORLDNPC);
     if (!HudComponent) return;
     HudComponent->InitHUD(Transform(), guildName, title, name, H::GUILDWORLDNPC);
     Register(HudComponent);

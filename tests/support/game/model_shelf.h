@@ -19,10 +19,11 @@ public:
     Ref<SceneObject> model;
 };
 
-// Holds each request until the test delivers them all.
+// Holds each request until the test delivers them all, or, once `holds` is off, answers at once.
 class HeldShelf : public IResManager {
 public:
     void LoadAsset(std::string_view, LoadComplete complete, Any key, std::string_view, bool, bool) override {
+        if (!holds) return complete(Any(model), key);
         waiting.Add({std::move(complete), std::move(key)});
     }
     void DeliverAll() {
@@ -33,6 +34,7 @@ public:
 
     Ref<SceneObject> model;
     List<std::pair<LoadComplete, Any>> waiting;
+    bool holds = true;
 };
 
 }  // namespace kage

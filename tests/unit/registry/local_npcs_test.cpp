@@ -4,9 +4,11 @@
 #include "camera/camera_manager.h"
 #include "config/combat/skill_data.h"
 #include "config/core/game_data.h"
+#include "config/core/text_data.h"
 #include "config/world/npc_behaviour_data.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/canvas/text_label.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "fx/effect_manager.h"
@@ -91,6 +93,17 @@ protected:
         return count;
     }
 
+    // The name lines of the plates out of the pool over that unit, whether the view test lists them yet or not.
+    static List<std::string> PlatesOver(const Ref<IUnitObject>& unit) {
+        List<std::string> names;
+        for (const Ref<HUD>& plate : SceneObject::FindComponents<HUD>()) {
+            if (plate->Owner() != unit->Transform() || !plate->Object()->ActiveSelf()) continue;
+            const Ref<SceneTransform> name = plate->Transform()->Find("Name");
+            names.Add(name ? name->Object()->GetComponent<TextLabel>()->Text() : "no name line");
+        }
+        return names;
+    }
+
     Ref<QualityManager> mQuality = mLaunch->AddComponent<QualityManager>();
     Ref<ClientCreateNpcManager> mSpawns = mLaunch->AddComponent<ClientCreateNpcManager>();
 };
@@ -147,15 +160,63 @@ TEST_F(LocalNpcs, OnlyARegisteredUnitIsDestroyedAndAnOwnerMayUnregisterItsUnit) 
 
 // A local unit whose model-ready step chooses a plate of its own used to keep two, the first never given back.
 TEST_F(LocalNpcs, ALocalUnitWearsOnePlateWhateverStepTookTheOtherFirst) {
-    const Ref<IUnitObject> guide = Local(1, kGuide, "FunctionNpc");
-    ASSERT_TRUE(guide && guide->HudComponent);
-    const Ref<HUD> first = guide->HudComponent;
+    const Ref<IUnitObject> late = Local(1, kGuide, "FunctionNpc");
+    ASSERT_TRUE(late && late->HudComponent);
+    EXPECT_EQ(PlatesOver(late).Count(), 1);
     mModels->DeliverAll();
-    ASSERT_TRUE(guide->ModelObject);
-    ASSERT_TRUE(guide->HudComponent);
-    EXPECT_NE(guide->HudComponent, first) << "the model-ready step chose its own";
-    EXPECT_FALSE(first->Object()->ActiveSelf()) << "the first went back to the pool";
-    EXPECT_FALSE(mHuds->SortHUDs().Contains(first));
+    ASSERT_TRUE(late->ModelObject && late->HudComponent);
+    EXPECT_EQ(PlatesOver(late).Count(), 1) << "the model came last";
+
+    mModels->holds = false;
+    const Ref<IUnitObject> early = Local(2, kGuide, "FunctionNpc");
+    ASSERT_TRUE(early && early->ModelObject && early->HudComponent);
+    EXPECT_EQ(PlatesOver(early).Count(), 1) << "the plate came last";
+}
+
+// The client makes its own unit's plate without a name, and the model-ready step names it: a unit wears its name
+// whether its model came after the plate or was ready before it.
+TEST_F(LocalNpcs, AClientMadeUnitsPlateIsNamedHoweverItsModelCame) {
+    TextData::mCharacterDic.Set(std::to_string(kGuide), "Villager Sen");
+    const auto plateText = [](const Ref<IUnitObject>& unit) -> std::string {
+        const Ref<SceneTransform> name = unit->HudComponent ? unit->HudComponent->Transform()->Find("Name") : nullptr;
+        return name ? name->Object()->GetComponent<TextLabel>()->Text() : "no plate";
+    };
+    const Ref<IUnitObject> late = Local(1, kGuide, "QuestFlowNpc");
+    mModels->DeliverAll();
+    ASSERT_TRUE(late->ModelObject);
+    EXPECT_THAT(plateText(late), testing::HasSubstr("Villager Sen")) << "the model came last";
+
+    mModels->holds = false;
+    const Ref<IUnitObject> early = Local(2, kGuide, "QuestFlowNpc");
+    ASSERT_TRUE(early->ModelObject);
+    EXPECT_THAT(plateText(early), testing::HasSubstr("Villager Sen")) << "the plate came last";
+    TextData::mCharacterDic.Clear();
+}
+
+// The treasure dog's model-ready step takes a monster's plate for its type and then its own NPC plate: the first used
+// to stay registered over it, so that its name stood there twice.
+TEST_F(LocalNpcs, TheTreasureDogWearsOnePlateHoweverItsModelCame) {
+    TextData::mCharacterDic.Set(std::to_string(kWalker), "Treasure Dog");
+    const auto dog = [&](uint32_t n) {
+        const Shared<GameSceneObj> object = Object(Id(n), Units::UnitObjectType_Npc, "MapNpc", kWalker);
+        Set(*object, "NpcType", Var(VarType::Int, 1));
+        Arrive(Id(n));
+        return mUnits->FindUnitObject(Id(n));
+    };
+    const Ref<IUnitObject> late = dog(2);
+    mModels->DeliverAll();
+    ASSERT_TRUE(late && late->ModelObject);
+    const List<std::string> lateNames = PlatesOver(late);
+    ASSERT_EQ(lateNames.Count(), 1) << "the model came last";
+    EXPECT_THAT(lateNames[0], testing::HasSubstr("Treasure Dog"));
+
+    mModels->holds = false;
+    const Ref<IUnitObject> early = dog(3);
+    ASSERT_TRUE(early && early->ModelObject);
+    const List<std::string> earlyNames = PlatesOver(early);
+    ASSERT_EQ(earlyNames.Count(), 1) << "the plate came last";
+    EXPECT_THAT(earlyNames[0], testing::HasSubstr("Treasure Dog"));
+    TextData::mCharacterDic.Clear();
 }
 
 TEST_F(LocalNpcs, SpawnPointsFollowTheQualityAndMakeTheirNpcOnceWithinThirtyMetres) {
