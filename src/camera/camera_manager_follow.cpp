@@ -281,7 +281,12 @@ Vector3 CameraManager::FollowProbe(Vector3 target, Vector3 ideal) {
         mCurrentMoveSpeed = mCollisionMoveSpeed;
         return final;
     }
-    if (!mIsInTransAngle && mAutoFindPathing) {
+    // On an automatic path what the line meets turns the follow to the player's other side (the side rule). So does a
+    // wall that brings the camera in to under half its distance while the player walks by hand, as beside a house with
+    // the camera turned toward it, where it would stand at his back: the other side is open, and nothing else takes
+    // the camera off his back.
+    const bool atTheBack = Vector3::Distance(target, final) < length * kEdgeNearest;
+    if (!mIsInTransAngle && (mAutoFindPathing || atTheBack)) {
         mIsInTransAngle = true;
         ReflectDirect();
     }
