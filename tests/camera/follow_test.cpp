@@ -500,6 +500,28 @@ TEST_F(CameraProbe, BesideAHouseTheCameraTurnsToThePlayersOpenSideRatherThanStan
     }
 }
 
+TEST_F(CameraProbe, ACameraTurnedByHandIntoAWallTurnsBehindAPlayerWhoStandsOnceNoFingerHoldsIt) {
+    // He has walked north along a house's long wall, a step to the west of it, with the camera turned by hand to look
+    // west across his path, and stands: the camera stands east of him, where the wall brings it in to his shoulder.
+    mCamera->SetAspect(16.0f / 9);
+    mManager->SetSetPathAutoRotate(true);
+    const auto wall = Spawn<BoxCollider>("House");
+    wall->SetSize({3.2f, 3.9f, 40});
+    wall->Transform()->SetPosition({0.4f + 1.6f, 1.95f, 0});
+    wall->Object()->SetLayer(Layers::kBuild);
+    mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, -90, 0.001f);
+    mManager->SetmSmooth(false);
+    // A finger still on the pad holds the camera where it turned it.
+    mManager->firstPos = {100, 100, 0};
+    Frame(30);
+    EXPECT_LT(Distance(), 1.5f) << "against the wall while the finger holds it";
+    mManager->CameraMoveEnd();
+    Frame(300);
+    EXPECT_GT(Distance(), 6) << "behind him";
+    RayHit hit;
+    EXPECT_FALSE(Physics::Linecast(CameraPosition(), Looked(), hit, 1 << Layers::kBuild)) << "in view";
+}
+
 TEST_F(CameraProbe, ARoofBesideTheLensOnAnAutomaticPathLeavesTheSideTurnAndTheZoomAlone) {
     // What the line of sight meets turns the follow to the camera's side; a roof beside the lens only brings the
     // camera in.
