@@ -46,7 +46,7 @@ local empty = {
     "single_matchmaking_season_rank_reward", "skill_anger", "skill_anger_cost", "skill_genre",
     "skill_level", "skill_partner_enchance", "skill_point", "skill_point_consumption", "skill_role_library",
     "skill_trick", "skillequip", "skillviedopath",
-    "socialaction", "store_gift", "story", "strong_power_level", "strong_power_str", "strong_strategy",
+    "socialaction", "store_gift", "strong_power_level", "strong_power_str", "strong_strategy",
     "strong_type", "suit_prop", "talk", "team", "team_scene", "teammate_province_name", "temperament_prop",
     "temperament_rule", "time_table_base", "title", "title_exchange", "tower_build_level_info",
     "tower_defence_born_info", "tower_defence_item_skill_info", "tower_guildPVXAward",

@@ -281,10 +281,20 @@ Vector3 CameraManager::FollowProbe(Vector3 target, Vector3 ideal) {
         mCurrentMoveSpeed = mCollisionMoveSpeed;
         return final;
     }
-    if (!mIsInTransAngle && mAutoFindPathing) {
+    // On an automatic path what the line meets turns the follow to the player's other side (the side rule). So does a
+    // wall that brings the camera in to under half its distance while the player walks by hand, as beside a house with
+    // the camera turned toward it, where it would stand at his back: the other side is open, and nothing else takes
+    // the camera off his back.
+    const float stands = Vector3::Distance(target, final);
+    if (!mIsInTransAngle && (mAutoFindPathing || stands < length * kEdgeNearest)) {
         mIsInTransAngle = true;
         ReflectDirect();
     }
+    // A camera turned by hand follows no side rule, and the player's walk does not turn it: walking along a wall
+    // with the camera turned toward it, it would stay against the wall at his shoulder, his body filling the
+    // picture. Once he stands and no finger turns it, it turns behind him as the reset button turns it; not while he
+    // runs, whose keys and stick go by the camera's heading and would carry him off his way.
+    if (!bmooth && stands < kSlantNearest && firstPos == Vector3::Zero() && !mRole->isRunOrFightRun()) ResetCamera();
     mIsInCollision = true;
     mCurrentMoveSpeed = mCollisionMoveSpeed;
     return final;

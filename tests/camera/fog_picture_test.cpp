@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "base/files.h"
 #include "camera/curve_fog.h"
@@ -74,6 +75,11 @@ TEST_F(FogPicture, TheFarFootOfTheVillageStandsInFogAndTheNearAndTheHighStayClea
     Block({-1.5f, 0.5f, 6}, {1, 1, 1});
     Block({1.5f, 6, 30}, {1, 12, 1});
     Block({-1.5f, 0.5f, 30}, {1, 1, 1}, "Kage/Toon");
+    // And the disc under a unit, in the sample's shadow material, beyond the character: a unit far off in the fog
+    // would leave a dark mark on the ground where it stands.
+    const nlohmann::json shadow =
+        nlohmann::json::parse(*ReadTextFile(SourceFolder() / "sample" / "assets" / "Mat" / "Shadow.mat"));
+    Block({-4.5f, 0.5f, 30}, {1, 1, 1}, shadow["shader"].get<std::string>());
 
     Shoot();
     const Shared<Texture> picture = Shoot();
@@ -85,7 +91,8 @@ TEST_F(FogPicture, TheFarFootOfTheVillageStandsInFogAndTheNearAndTheHighStayClea
         return std::max({colour.r, colour.g, colour.b});
     };
     const float near = fogged({-1.5f, 0.5f, 5.5f}), foot = fogged({1.5f, 0.5f, 29.5f}),
-                top = fogged({1.5f, 11.5f, 29.5f}), character = fogged({-1.5f, 0.5f, 29.5f});
+                top = fogged({1.5f, 11.5f, 29.5f}), character = fogged({-1.5f, 0.5f, 29.5f}),
+                disc = fogged({-4.5f, 0.5f, 29.5f});
     EXPECT_LT(near, 0.2f) << "beside the player";
     // Across the square, low: three quarters of the way into the fog, which is whole from 38 m on.
     EXPECT_GT(foot, 0.55f) << "the column's foot";
@@ -93,11 +100,12 @@ TEST_F(FogPicture, TheFarFootOfTheVillageStandsInFogAndTheNearAndTheHighStayClea
     EXPECT_LT(top, foot / 2) << "the column's top";
     // A character there stands as deep in it as the scenery beside it.
     EXPECT_NEAR(character, foot, 0.08f) << "the character beside the column";
+    EXPECT_NEAR(disc, foot, 0.08f) << "a unit's shadow beside the column";
 
     fog->SetEnabled(false);
     Shoot();
     const Shared<Texture> clear = Shoot();
-    for (const Vector3 point : {Vector3{1.5f, 0.5f, 29.5f}, Vector3{-1.5f, 0.5f, 29.5f}}) {
+    for (const Vector3 point : {Vector3{1.5f, 0.5f, 29.5f}, Vector3{-1.5f, 0.5f, 29.5f}, Vector3{-4.5f, 0.5f, 29.5f}}) {
         const Vector3 pixel = mCamera->WorldToScreenPoint(point);
         EXPECT_THAT(clear->GetPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y)),
                     IsColor(Color::Black(), 0.08f))

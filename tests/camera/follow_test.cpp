@@ -467,6 +467,61 @@ TEST_F(CameraProbe, AWallThatTheLineMeetsAtASlantStaysOutOfThePicture) {
     }
 }
 
+TEST_F(CameraProbe, BesideAHouseTheCameraTurnsToThePlayersOpenSideRatherThanStandAtHisBack) {
+    // A player walks by hand beside a house's long wall, with the camera turned over his shoulder toward it: the line
+    // of sight meets the wall a metre or less behind him, where the camera would stand at his back, his body filling
+    // the picture. It turns to his other side, which is open, once.
+    mCamera->SetAspect(16.0f / 9);
+    mManager->SetmSmooth(true);
+    mManager->SetSetPathAutoRotate(true);
+    const auto wall = Spawn<BoxCollider>("House");
+    wall->SetSize({3.2f, 3.9f, 40});
+    wall->Object()->SetLayer(Layers::kBuild);
+    struct Case {
+        float side, gap;
+    };
+    for (const Case c : {Case{-1, 0.3f}, Case{-1, 0.6f}, Case{-1, 1}, Case{1, 0.3f}, Case{1, 1}}) {
+        // Settled over his shoulder on the wall's side before the wall is there, as he walks up to it.
+        wall->Transform()->SetPosition({c.side * 50, 1.95f, 0});
+        const float yaw = c.side < 0 ? 20 : -20;
+        mManager->mFollowAngleOffset = Quaternion::Euler(0, yaw, 0);
+        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, yaw, 0.001f);
+        mManager->mLengthcoefficient = mManager->tempScale = 1;
+        Frame(10);
+        ASSERT_NEAR(Distance(), 8, 0.05f);
+        ASSERT_GT(c.side * CameraPosition().x, 0) << "on the wall's side";
+
+        wall->Transform()->SetPosition({c.side * (1.6f + c.gap), 1.95f, 0});
+        Frame(200);
+        EXPECT_GT(Distance(), 4) << c.side << ", " << c.gap;
+        EXPECT_LT(c.side * CameraPosition().x, 0) << "on the open side";
+        RayHit hit;
+        EXPECT_FALSE(Physics::Linecast(CameraPosition(), Looked(), hit, 1 << Layers::kBuild)) << "in view";
+    }
+}
+
+TEST_F(CameraProbe, ACameraTurnedByHandIntoAWallTurnsBehindAPlayerWhoStandsOnceNoFingerHoldsIt) {
+    // He has walked north along a house's long wall, a step to the west of it, with the camera turned by hand to look
+    // west across his path, and stands: the camera stands east of him, where the wall brings it in to his shoulder.
+    mCamera->SetAspect(16.0f / 9);
+    mManager->SetSetPathAutoRotate(true);
+    const auto wall = Spawn<BoxCollider>("House");
+    wall->SetSize({3.2f, 3.9f, 40});
+    wall->Transform()->SetPosition({0.4f + 1.6f, 1.95f, 0});
+    wall->Object()->SetLayer(Layers::kBuild);
+    mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, -90, 0.001f);
+    mManager->SetmSmooth(false);
+    // A finger still on the pad holds the camera where it turned it.
+    mManager->firstPos = {100, 100, 0};
+    Frame(30);
+    EXPECT_LT(Distance(), 1.5f) << "against the wall while the finger holds it";
+    mManager->CameraMoveEnd();
+    Frame(300);
+    EXPECT_GT(Distance(), 6) << "behind him";
+    RayHit hit;
+    EXPECT_FALSE(Physics::Linecast(CameraPosition(), Looked(), hit, 1 << Layers::kBuild)) << "in view";
+}
+
 TEST_F(CameraProbe, ARoofBesideTheLensOnAnAutomaticPathLeavesTheSideTurnAndTheZoomAlone) {
     // What the line of sight meets turns the follow to the camera's side; a roof beside the lens only brings the
     // camera in.

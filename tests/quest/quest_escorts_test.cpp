@@ -10,7 +10,9 @@
 #include "config/world/npc_data.h"
 #include "config/world/quest_criteria_item.h"
 #include "config/world/quest_data.h"
+#include "config/world/story_data.h"
 #include "net/model/game_record.h"
+#include "net/session/time_sync_manager.h"
 #include "quest/quest_flow_npc_manager.h"
 #include "scene/game_scene_manager.h"
 #include "support/base/folders.h"
@@ -231,6 +233,43 @@ TEST_F(QuestEscortsTest, TheSamplesEscortWaitsForThePlayerAtTheMeadowsEdgeAndOnT
     Tick();
     EXPECT_FALSE(walking()) << "she walks on a house's length ahead of the player, to come home without him";
     EXPECT_THAT(mSent->TakeCustoms(), testing::Not(testing::Contains("880 15 200102L")));
+}
+
+// A player who runs ahead of the sample's escort leaves her waiting behind the camera, out of sight: while she waits
+// she calls after him, and he says, over his own head, that she has fallen behind.
+TEST_F(QuestEscortsTest, TheSamplesEscortLeftBehindCallsAndThePlayerSaysSo) {
+    constexpr int kVillage = 10600001;
+    constexpr int64_t kSen = 20202;
+    TableFiles tables;
+    for (const char* table : {"quest_criteria", "story"}) {
+        const std::optional<std::string> xml =
+            ReadTextFile(SourceFolder() / "sample/tables" / (std::string(table) + ".xml"));
+        ASSERT_TRUE(xml) << table;
+        tables.AddXml(table, *xml);
+    }
+    QuestCriteriaData().Init();
+    StoryData().Init();
+    GameData::mGameDataDic.Set("FlowNeedPlayerDistance", "3");
+    mLaunch->AddComponent<TimeSyncManager>();
+    auto village = MakeShared<GameDefine::SceneInfo>();
+    village->mMainID = kVillage;
+    GameData::mSceneInfoDic.Set(kVillage, village);
+    auto sen = MakeShared<NpcItem>();
+    sen->ID = kSen;
+    sen->ScaleMode = 100;
+    NpcData::mNpcDic.Set(kSen, sen);
+    mScenes->SceneId = kVillage;
+
+    mRole->SetPosition({20, 0, 4});
+    mFlows->CheckCreateFlowNpc(200102);
+    ASSERT_EQ(Live().Count(), 1);
+    const Ref<IUnitObject> escort = Live()[0]->FlowNpcObject;
+    // Home to the west, with the player a few steps ahead of her.
+    mRole->SetPosition(escort->Position() + Vector3{-6, 0, 0});
+    Tick();
+    EXPECT_TRUE(escort->IsShowSpeakUI()) << "she calls";
+    EXPECT_TRUE(mRole->IsShowSpeakUI()) << "the player says that she has fallen behind";
+    StoryData::mConfigDic.Clear();
 }
 
 TEST_F(QuestEscortsTest, EscortsOfAnotherSceneWaitInTheCacheAndComeBackWithTheirScene) {

@@ -393,6 +393,7 @@ void GameServer::Handle(Connection& connection, const Bytes& message) {
                 std::unique_lock lock(mMutex);
                 Account& account = mAccounts[connection.account];
                 std::erase_if(account.roles, [&](const Role& role) { return role.name == *name; });
+                account.kept.erase(*name);
                 for (size_t index = 0; index < account.roles.size(); ++index) account.roles[index].index = int(index);
                 const Bytes answer = LoggedIn(account.roles);
                 lock.unlock();
@@ -563,6 +564,13 @@ void GameServer::Enter(Connection& connection) {
             if (other->inScene && other.get() != &connection) others.push_back(other->player.at.place);
         }
         connection.player.at = {SpawnPlace(others)};
+        connection.player.fight = {};
+        const Account& account = mAccounts[connection.account];
+        if (const auto kept = account.kept.find(connection.player.name); kept != account.kept.end()) {
+            connection.player.fight.coins = kept->second.coins;
+            connection.player.fight.exp = kept->second.exp;
+            connection.player.fight.level = kept->second.level;
+        }
     }
     connection.player.props = PlayerProps(connection.player.name, 1);
     if (const Account& account = mAccounts[connection.account]; account.costume != 0) {
@@ -575,6 +583,8 @@ void GameServer::Enter(Connection& connection) {
         if (value.name == "HpRatio") value.value = Arg::Int(static_cast<int>(fight.hp * 100 / fight.maxHp));
         if (value.name == "Dead") value.value = Arg::Int(fight.dead ? 1 : 0);
         if (value.name == "Charge") value.value = Arg::Int(fight.charges);
+        if (value.name == "Level") value.value = Arg::Int(fight.level);
+        if (value.name == "PlayerExp") value.value = Arg::Int64(fight.exp);
     }
     connection.inScene = true;
     connection.ready = false;
@@ -653,7 +663,12 @@ void GameServer::Leave(Connection& connection) {
         const std::scoped_lock lock(mMutex);
         if (!connection.inScene) return;
         connection.inScene = connection.ready = false;
-        if (!connection.account.empty()) mAccounts[connection.account].player = connection.player;
+        if (!connection.account.empty()) {
+            Account& account = mAccounts[connection.account];
+            account.player = connection.player;
+            const Fighter& fight = connection.player.fight;
+            account.kept[connection.player.name] = {.coins = fight.coins, .exp = fight.exp, .level = fight.level};
+        }
     }
     std::vector<Outgoing> forgotten;
     {
@@ -1861,6 +1876,8 @@ std::string GameServer::Describe() {
                            {"heartbeats", connection->heartbeats},
                            {"id", fmt::format("{}-{}", connection->player.id.ident, connection->player.id.serial)},
                            {"hp", connection->player.fight.hp},
+                           {"coins", connection->player.fight.coins},
+                           {"level", connection->player.fight.level},
                            {"dead", connection->player.fight.dead},
                            {"casts", connection->player.fight.casts},
                            {"refused", connection->player.fight.refused},

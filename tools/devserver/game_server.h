@@ -114,6 +114,11 @@ private:
         bool stands = false;
         Fighter fight;
     };
+    // What a role keeps from one login to the next for as long as the server runs: its purse, level and experience.
+    struct Kept {
+        int64_t coins = 0, exp = 0;
+        int level = 1;
+    };
     struct Account {
         std::vector<Role> roles;
         std::string loginString;
@@ -124,6 +129,8 @@ private:
         // What its ninja wears: the costume and the pieces cut away from it.
         int costume = 0;
         std::string tailor;
+        // By role name.
+        std::map<std::string, Kept> kept;
     };
 
     void ServeGate(int handle);

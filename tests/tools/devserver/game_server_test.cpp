@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -984,6 +985,83 @@ TEST_F(DevserverFights, FelledBoarsAndAHandedInQuestGiveExperience) {
     constexpr int64_t kAll = 45 + 60 + 75 + 360;
     listen([&](const Bytes&) { return !told.empty() && told.back() == kAll; });
     EXPECT_THAT(told, ElementsAre(45, 45 + 60, 45 + 60 + 75, kAll));
+}
+
+// A role keeps its purse, level and experience from one login to the next, as long as the server runs: Ann fells a
+// boar, picks up its coins and leaves; when she logs in again and chooses her ninja, her client is shown the coins and
+// the experience that she had, and a ninja of the same name made anew after hers was deleted starts with nothing.
+TEST_F(DevserverFights, ARolesPurseAndExperienceOutlastItsLogins) {
+    mServer.SetMeadowStill(true);
+    const auto player = [&] {
+        const nlohmann::json state = nlohmann::json::parse(mServer.Describe());
+        return state["players"].empty() ? nlohmann::json{} : state["players"][0];
+    };
+    {
+        Client ann(mServer.GamePort());
+        const std::vector<Bytes> entry = MakeAndChoose(ann, "ann", "ann");
+        ASSERT_EQ(entry.size(), 4u);
+        const ObjectId self = Reader(entry[2], 1).Object();
+        ann.Send(Writer(client::kReady));
+        const nlohmann::json state = nlohmann::json::parse(mServer.Describe());
+        nlohmann::json boar;
+        for (const nlohmann::json& seen : state["monsters"])
+            if (seen["name"] == "Meadow Boar") boar = seen;
+        ASSERT_FALSE(boar.is_null());
+        const std::string id = boar["id"];
+        const ObjectId target{2, static_cast<uint32_t>(std::stoul(id.substr(id.find('-') + 1)))};
+        const float x = boar["x"], z = boar["z"];
+        const auto zero = Arg::Float(0);
+        ann.Send(
+            Custom({Arg::Int(custom::kRequestMove), Arg::Int(0), Arg::Float(x), zero, Arg::Float(z - 1), zero, zero}));
+        // Bites until the kill's experience is told.
+        bool felled = false;
+        for (int bite = 0; bite < 20 && !felled; ++bite) {
+            ann.Send(Custom({Arg::Int(custom::kUseSkill), Arg::Int64(103), Arg::Float(x), zero, Arg::Float(z - 1), zero,
+                             zero, zero, zero, Arg::Object(target)}));
+            for (const Bytes& message : ann.Receive(100, 0.1)) felled = felled || ExpTold(message, self) == 45;
+        }
+        for (int more = 0; more < 100 && !felled; ++more)
+            for (const Bytes& message : ann.Receive(1)) felled = ExpTold(message, self) == 45;
+        ASSERT_TRUE(felled);
+        ann.Send(Custom({Arg::Int(custom::kPickUpDrop), Arg::Int64(Meadow::kDropCoins), Arg::Int64(30)}));
+        EXPECT_THAT(PurseAmounts(ann, 30), ElementsAre(30));
+    }
+    // The server notices a closed connection on its own thread.
+    const auto waitGone = [&] {
+        while (!player().is_null()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    };
+    waitGone();
+
+    const auto comeBack = [&](Client& ann) {
+        ann.Send(Login("ann"));
+        ann.Receive(2);
+        ann.Send(Writer(client::kChooseRole).Text("ann"));
+        const std::vector<Bytes> entry = ann.Receive(4);
+        if (entry.size() != 4 || entry[3][0] != server::kAddObject) return std::map<std::string, int64_t>{};
+        ann.Send(Writer(client::kReady));
+        ann.Receive(1);
+        return IntegerProps(entry[3]);
+    };
+    {
+        Client ann(mServer.GamePort());
+        const std::map<std::string, int64_t> props = comeBack(ann);
+        EXPECT_EQ(props.contains("PlayerExp") ? props.at("PlayerExp") : -1, 45) << "the experience shown";
+        EXPECT_EQ(props.contains("Level") ? props.at("Level") : -1, 1);
+        EXPECT_EQ(player()["coins"], 30) << "the purse that her records show";
+    }
+    waitGone();
+    Client ann(mServer.GamePort());
+    ann.Send(Login("ann"));
+    ann.Receive(2);
+    ann.Send(Writer(client::kDeleteRole).Text("ann"));
+    ann.Receive(1);
+    ann.Send(Writer(client::kCreateRole).I32(0).U8(0).Text("ann").I16(0));
+    ann.Receive(1);
+    ann.Send(Writer(client::kChooseRole).Text("ann"));
+    const std::vector<Bytes> entry = ann.Receive(4);
+    ASSERT_EQ(entry.size(), 4u);
+    EXPECT_EQ(IntegerProps(entry[3])["PlayerExp"], 0) << "a new ninja of the same name";
+    EXPECT_EQ(player()["coins"], 0);
 }
 
 // An embrace that names its asker or is taken unasked changes nothing; one asked and taken sets the pair's steps
