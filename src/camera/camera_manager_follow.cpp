@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "app/core/game_define.h"
 #include "app/core/log_manager.h"
 #include "camera/camera_anim_base.h"
@@ -45,6 +47,11 @@ constexpr float kLeftSideYaw = 25;
 constexpr float kLeftSideAutoRotateSpeed = 3;
 constexpr float kFashionPitch = 12;
 constexpr float kTurnToFollowRate = 0.1f;
+// The glide after a change of mode and the turn to follow after the birth glide were tuned as steps of a frame at
+// this rate. Taken as they stand, a frame of a slow client is as short a step as one of a fast client's, and the camera
+// falls behind a running player by as much more as the frame is longer: at ten frames a second he runs into the lens
+// or away from it. Each step is therefore the one that this rate's frames would take in the same time.
+constexpr float kTunedFrameSeconds = 1.0f / 30;
 // The angle between the camera's and the player's forward from which auto rotation resumes.
 constexpr float kAutoRotateAngle = 75;
 constexpr int kAutoRotateCheckEvery = 4;
@@ -52,6 +59,13 @@ constexpr int kAutoRotateCheckEvery = 4;
 // The identity stands for "none yet", as the all-zero rotation does.
 bool IsUnset(Quaternion rotation) {
     return rotation == Quaternion::Identity() || Quaternion::Dot(rotation, rotation) == 0;
+}
+
+// The share of the way that `share` a frame at the tuned rate covers in `seconds`.
+float ShareIn(float share, float seconds) {
+    if (share >= 1) return 1;
+    if (share <= 0) return 0;
+    return 1 - std::pow(1 - share, seconds / kTunedFrameSeconds);
 }
 
 // One unit a frame, whatever the frame time.
@@ -334,8 +348,8 @@ bool CameraManager::FollowZoom(Vector3 target, Vector3& final, bool pulled, bool
     }
     mCurrentMoveSpeed = Math::Lerp(mCurrentMoveSpeed, mManuRotateSpeed, delta);
     if (mIsSwitchCameraMode) {
-        camera->SetPosition(
-            Vector3::SmoothDamp(camera->Position(), final, mTempVelocity, mCurrentMoveSpeed * delta, delta));
+        camera->SetPosition(Vector3::SmoothDamp(camera->Position(), final, mTempVelocity,
+                                                mCurrentMoveSpeed * kTunedFrameSeconds, delta));
         if (Vector3::Distance(camera->Position(), final) < kGlideArrivedDistance) mIsSwitchCameraMode = false;
         return false;
     }
@@ -409,7 +423,7 @@ void CameraManager::FormCameraToFollowAction(Vector3 newVec) {
         return;
     }
     mlerpValue += kTurnToFollowRate * Time::Delta();
-    camera->SetPosition(Vector3::Lerp(camera->Position(), newVec, mlerpValue));
+    camera->SetPosition(Vector3::Lerp(camera->Position(), newVec, ShareIn(mlerpValue, Time::Delta())));
     if (mlerpValue < 1) return;
     mlerpValue = 0;
     mTurnToFollow = false;
