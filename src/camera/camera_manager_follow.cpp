@@ -47,10 +47,10 @@ constexpr float kLeftSideYaw = 25;
 constexpr float kLeftSideAutoRotateSpeed = 3;
 constexpr float kFashionPitch = 12;
 constexpr float kTurnToFollowRate = 0.1f;
-// The glide after a change of mode and the turn to follow after the birth glide were tuned as steps of a frame at
-// this rate. Taken as they stand, a frame of a slow client is as short a step as one of a fast client's, and the camera
-// falls behind a running player by as much more as the frame is longer: at ten frames a second he runs into the lens
-// or away from it. Each step is therefore the one that this rate's frames would take in the same time.
+// The camera's turn, the glide after a change of mode and the turn to follow after the birth glide were tuned as
+// steps of a frame at this rate, and a longer frame takes the steps that this rate's frames take in its time. Taken as
+// they stood, the glides kept a short frame's step and fell behind a running player by as much more as the frame was
+// longer (at ten frames a second he ran into the lens), and the turn outran the curve.
 constexpr float kTunedFrameSeconds = 1.0f / 30;
 // The angle between the camera's and the player's forward from which auto rotation resumes.
 constexpr float kAutoRotateAngle = 75;
@@ -235,8 +235,9 @@ void CameraManager::FollowRotate() {
                                                                : mAutoRotateSpeed;
     const float delta = Time::Delta();
     mCameraRotateSpeed = Math::Lerp(mCameraRotateSpeed, rate, delta);
-    if (mbFriction) mDesertRotate = Quaternion::Lerp(mDesertRotate, mCameraQuaternion, mCameraRotateSpeed * delta);
-    mCameraQuaternion = Quaternion::Lerp(mCameraQuaternion, mDesertRotate, mCameraRotateSpeed * delta);
+    const float share = ShareIn(mCameraRotateSpeed * kTunedFrameSeconds, delta);
+    if (mbFriction) mDesertRotate = Quaternion::Lerp(mDesertRotate, mCameraQuaternion, share);
+    mCameraQuaternion = Quaternion::Lerp(mCameraQuaternion, mDesertRotate, share);
     if (Quaternion::Angle(mCameraQuaternion, mDesertRotate) >= kRotationArrivedDegrees) return;
     mInRestCamera = false;
     if (mIsAutoRotate && mLookSide == LookAtAuto) mIsAutoRotate = false;
