@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "app/core/game_define.h"
 #include "app/core/log_manager.h"
 #include "camera/camera_anim_base.h"
@@ -45,6 +47,11 @@ constexpr float kLeftSideYaw = 25;
 constexpr float kLeftSideAutoRotateSpeed = 3;
 constexpr float kFashionPitch = 12;
 constexpr float kTurnToFollowRate = 0.1f;
+// The camera's turn, the glide after a change of mode and the turn to follow after the birth glide were tuned as
+// steps of a frame at this rate, and a longer frame takes the steps that this rate's frames take in its time. Taken as
+// they stood, the glides kept a short frame's step and fell behind a running player by as much more as the frame was
+// longer (at ten frames a second he ran into the lens), and the turn outran the curve.
+constexpr float kTunedFrameSeconds = 1.0f / 30;
 // The angle between the camera's and the player's forward from which auto rotation resumes.
 constexpr float kAutoRotateAngle = 75;
 constexpr int kAutoRotateCheckEvery = 4;
@@ -52,6 +59,13 @@ constexpr int kAutoRotateCheckEvery = 4;
 // The identity stands for "none yet", as the all-zero rotation does.
 bool IsUnset(Quaternion rotation) {
     return rotation == Quaternion::Identity() || Quaternion::Dot(rotation, rotation) == 0;
+}
+
+// The share of the way that `share` a frame at the tuned rate covers in `seconds`.
+float ShareIn(float share, float seconds) {
+    if (share >= 1) return 1;
+    if (share <= 0) return 0;
+    return 1 - std::pow(1 - share, seconds / kTunedFrameSeconds);
 }
 
 // One unit a frame, whatever the frame time.
@@ -221,8 +235,9 @@ void CameraManager::FollowRotate() {
                                                                : mAutoRotateSpeed;
     const float delta = Time::Delta();
     mCameraRotateSpeed = Math::Lerp(mCameraRotateSpeed, rate, delta);
-    if (mbFriction) mDesertRotate = Quaternion::Lerp(mDesertRotate, mCameraQuaternion, mCameraRotateSpeed * delta);
-    mCameraQuaternion = Quaternion::Lerp(mCameraQuaternion, mDesertRotate, mCameraRotateSpeed * delta);
+    const float share = ShareIn(mCameraRotateSpeed * kTunedFrameSeconds, delta);
+    if (mbFriction) mDesertRotate = Quaternion::Lerp(mDesertRotate, mCameraQuaternion, share);
+    mCameraQuaternion = Quaternion::Lerp(mCameraQuaternion, mDesertRotate, share);
     if (Quaternion::Angle(mCameraQuaternion, mDesertRotate) >= kRotationArrivedDegrees) return;
     mInRestCamera = false;
     if (mIsAutoRotate && mLookSide == LookAtAuto) mIsAutoRotate = false;
@@ -344,8 +359,8 @@ bool CameraManager::FollowZoom(Vector3 target, Vector3& final, bool pulled, bool
     }
     mCurrentMoveSpeed = Math::Lerp(mCurrentMoveSpeed, mManuRotateSpeed, delta);
     if (mIsSwitchCameraMode) {
-        camera->SetPosition(
-            Vector3::SmoothDamp(camera->Position(), final, mTempVelocity, mCurrentMoveSpeed * delta, delta));
+        camera->SetPosition(Vector3::SmoothDamp(camera->Position(), final, mTempVelocity,
+                                                mCurrentMoveSpeed * kTunedFrameSeconds, delta));
         if (Vector3::Distance(camera->Position(), final) < kGlideArrivedDistance) mIsSwitchCameraMode = false;
         return false;
     }
@@ -419,7 +434,7 @@ void CameraManager::FormCameraToFollowAction(Vector3 newVec) {
         return;
     }
     mlerpValue += kTurnToFollowRate * Time::Delta();
-    camera->SetPosition(Vector3::Lerp(camera->Position(), newVec, mlerpValue));
+    camera->SetPosition(Vector3::Lerp(camera->Position(), newVec, ShareIn(mlerpValue, Time::Delta())));
     if (mlerpValue < 1) return;
     mlerpValue = 0;
     mTurnToFollow = false;
