@@ -522,6 +522,25 @@ TEST_F(CameraProbe, ACameraTurnedByHandIntoAWallTurnsBehindAPlayerWhoStandsOnceN
     EXPECT_FALSE(Physics::Linecast(CameraPosition(), Looked(), hit, 1 << Layers::kBuild)) << "in view";
 }
 
+TEST_F(CameraProbe, AFightsCameraTurnedByHandIntoAWallKeepsItsFraming) {
+    // As above, but the camera frames a fight (auto-battle's, or a boss's): the wall only brings it in, and the turn
+    // behind him, which sets the camera's action to none, waits for the reset button.
+    mCamera->SetAspect(16.0f / 9);
+    const auto wall = Spawn<BoxCollider>("House");
+    wall->SetSize({3.2f, 3.9f, 40});
+    wall->Transform()->SetPosition({0.4f + 1.6f, 1.95f, 0});
+    wall->Object()->SetLayer(Layers::kBuild);
+    for (const CameraAction action : {CameraAction_Attack, CameraAction_Boss}) {
+        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, -90, 0.001f);
+        mManager->SetmSmooth(false);
+        mManager->SetCameraAct(action);
+        Frame(60);
+        EXPECT_LT(Distance(), 1.5f) << action;
+        EXPECT_EQ(mManager->CameraAct(), action);
+        EXPECT_FALSE(mManager->mSmooth()) << action;
+    }
+}
+
 TEST_F(CameraProbe, ARoofBesideTheLensOnAnAutomaticPathLeavesTheSideTurnAndTheZoomAlone) {
     // What the line of sight meets turns the follow to the camera's side; a roof beside the lens only brings the
     // camera in.
