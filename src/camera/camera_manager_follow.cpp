@@ -308,8 +308,11 @@ Vector3 CameraManager::FollowProbe(Vector3 target, Vector3 ideal) {
     // A camera turned by hand follows no side rule, and the player's walk does not turn it: walking along a wall
     // with the camera turned toward it, it would stay against the wall at his shoulder, his body filling the
     // picture. Once he stands and no finger turns it, it turns behind him as the reset button turns it; not while he
-    // runs, whose keys and stick go by the camera's heading and would carry him off his way.
-    if (!bmooth && stands < kSlantNearest && firstPos == Vector3::Zero() && !mRole->isRunOrFightRun()) ResetCamera();
+    // runs, whose keys and stick go by the camera's heading and would carry him off his way; nor while it frames a
+    // fight, whose action the reset would end.
+    const bool framesFight = mCameraAction == CameraAction_Attack || mCameraAction == CameraAction_Boss;
+    if (!bmooth && stands < kSlantNearest && firstPos == Vector3::Zero() && !mRole->isRunOrFightRun() && !framesFight)
+        ResetCamera();
     mIsInCollision = true;
     mCurrentMoveSpeed = mCollisionMoveSpeed;
     return final;

@@ -30,7 +30,8 @@ struct ThreadDownload {
         const ScopeExit tidy([&] { RemoveFile(draft); });
         JobOutcome outcome = FetchInto(draft, stop);
         if (outcome == JobOutcome::Succeeded) outcome = Install(draft, target);
-        if (outcome == JobOutcome::Failed && !stop.stop_requested()) Log::Error("HttpResponseError:{}", Url());
+        // Whatever failed, the request, the check or a write, the line names the file's address.
+        if (outcome != JobOutcome::Succeeded && !stop.stop_requested()) Log::Error("HttpResponseError:{}", Url());
         return outcome;
     }
 

@@ -3,9 +3,11 @@
 #include "camera/camera_geometry.h"
 #include "camera/camera_test.h"
 #include "camera/role_born_animation.h"
+#include "engine/animation/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "unit/anim/animator_component.h"
 #include "unit/move/walkable_data_manager.h"
 #include "unit/registry/unit_object_manager.h"
 
@@ -516,10 +518,44 @@ TEST_F(CameraProbe, ACameraTurnedByHandIntoAWallTurnsBehindAPlayerWhoStandsOnceN
     Frame(30);
     EXPECT_LT(Distance(), 1.5f) << "against the wall while the finger holds it";
     mManager->CameraMoveEnd();
+    // Nor while he runs, whose keys go by the camera's heading: a turn would carry him off his way.
+    const auto controller = MakeShared<AnimatorController>();
+    AnimatorLayer layer;
+    for (const char* state : {"Idle", "Run"}) layer.states.Add({.name = state, .loop = true});
+    controller->layers.Add(std::move(layer));
+    const Ref<Animator> body = SceneObject::Create("Model", mRole->Transform())->AddComponent<Animator>();
+    body->SetController(controller);
+    mRole->AnimatorComponent = body->Object()->AddComponent<AnimatorComponent>();
+    mRole->AnimatorComponent->UnitObject = mRole;
+    mRole->AnimatorComponent->Init();
+    body->Play("Run", 0);
+    Frame(30);
+    ASSERT_TRUE(mRole->isRunOrFightRun());
+    EXPECT_LT(Distance(), 1.5f) << "against the wall while he runs";
+    body->Play("Idle", 0);
     Frame(300);
     EXPECT_GT(Distance(), 6) << "behind him";
     RayHit hit;
     EXPECT_FALSE(Physics::Linecast(CameraPosition(), Looked(), hit, 1 << Layers::kBuild)) << "in view";
+}
+
+TEST_F(CameraProbe, AFightsCameraTurnedByHandIntoAWallKeepsItsFraming) {
+    // As above, but the camera frames a fight (auto-battle's, or a boss's): the wall only brings it in, and the turn
+    // behind him, which sets the camera's action to none, waits for the reset button.
+    mCamera->SetAspect(16.0f / 9);
+    const auto wall = Spawn<BoxCollider>("House");
+    wall->SetSize({3.2f, 3.9f, 40});
+    wall->Transform()->SetPosition({0.4f + 1.6f, 1.95f, 0});
+    wall->Object()->SetLayer(Layers::kBuild);
+    for (const CameraAction action : {CameraAction_Attack, CameraAction_Boss}) {
+        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, -90, 0.001f);
+        mManager->SetmSmooth(false);
+        mManager->SetCameraAct(action);
+        Frame(60);
+        EXPECT_LT(Distance(), 1.5f) << action;
+        EXPECT_EQ(mManager->CameraAct(), action);
+        EXPECT_FALSE(mManager->mSmooth()) << action;
+    }
 }
 
 TEST_F(CameraProbe, ARoofBesideTheLensOnAnAutomaticPathLeavesTheSideTurnAndTheZoomAlone) {

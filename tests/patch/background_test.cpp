@@ -148,6 +148,7 @@ TEST_F(Background, APackThatCannotBeStoredStopsTheLoadingAndIsTold) {
     }
     EXPECT_EQ(tips.at(0), fmt::format("No room in {}: 0.01 MB", store));
     EXPECT_TRUE(mLog.Contains("1000 bytes free"));
+    EXPECT_TRUE(mLog.Contains("HttpResponseError:")) << "the line that names the file's address";
 
     Folders::UseFreeBytes(std::nullopt);
     downloader->StartLoadOnline();
