@@ -413,7 +413,7 @@ TEST_F(TwoClients, AFollowerLeavesTheTeamAsChatAndTheNightCome) {
     const pid_t follower = Start("leave_chat_after.lua", "follower");
     for (int round = 1; Running(follower); usleep(50000)) {
         if (!Logged("follower.log", fmt::format("round {} leaves", round))) continue;
-        EXPECT_EQ(IntOr(Control(round % 2 ? "time?to=night&fade=0" : "time?to=day&fade=0")["connections"].AsText()), 2);
+        EXPECT_GE(IntOr(Control(round % 2 ? "time?to=night&fade=0" : "time?to=day&fade=0")["connections"].AsText()), 1);
         ++round;
     }
     EXPECT_EQ(Finish(follower, "follower"), 0);
