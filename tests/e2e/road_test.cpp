@@ -404,6 +404,23 @@ TEST_F(TwoClients, APlayerFollowsTheLeaderOfItsTeam) {
     EXPECT_TRUE(Logged("devserver.log", "Isamu follows its leader"));
 }
 
+// One player leaves the other's team while following it, round after round, and each time hears the leader's world
+// line, sent with a team line as soon as the leader sees it go; the village's day and night turn as each leave goes
+// out, so that a system line comes about then too (leave_chat.lua).
+TEST_F(TwoClients, AFollowerLeavesTheTeamAsChatAndTheNightCome) {
+    ASSERT_NE(mWeb, 0);
+    const pid_t leader = Start("leave_chat_lead.lua", "leader");
+    const pid_t follower = Start("leave_chat_after.lua", "follower");
+    for (int round = 1; Running(follower); usleep(50000)) {
+        if (!Logged("follower.log", fmt::format("round {} leaves", round))) continue;
+        EXPECT_GE(IntOr(Control(round % 2 ? "time?to=night&fade=0" : "time?to=day&fade=0")["connections"].AsText()), 1);
+        ++round;
+    }
+    EXPECT_EQ(Finish(follower, "follower"), 0);
+    EXPECT_EQ(Finish(leader, "leader"), 0);
+    EXPECT_TRUE(Logged("follower.log", "all 3 rounds played"));
+}
+
 // The player climbs the old pine and hangs from its branch, climbs down, leaps to the jump point on the shrine path,
 // and is stopped by the air wall across the cross path.
 TEST_F(Road, APlayerClimbsAndHangsLeapsToAJumpPointAndIsStoppedByAnAirWall) {

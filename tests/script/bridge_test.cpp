@@ -203,6 +203,62 @@ TEST_F(Bridge, AScriptMayKeepADestroyedObject) {
     for (const char* source : {"return #scores", "pouch.coins = 1"}) EXPECT_THAT(ErrorOf(source), HasSubstr("gone"));
 }
 
+// One object's memory, which allocate_shared takes for the next object made in it once the last one there is freed.
+struct OneSlot {
+    alignas(std::max_align_t) static inline std::byte sMemory[256];
+    static inline bool sTaken = false;
+};
+
+template <class T>
+struct InOneSlot {
+    using value_type = T;
+    InOneSlot() = default;
+    template <class U>
+    InOneSlot(const InOneSlot<U>&) {}
+
+    T* allocate(size_t count) {
+        if (OneSlot::sTaken || count * sizeof(T) > sizeof(OneSlot::sMemory)) throw std::bad_alloc();
+        OneSlot::sTaken = true;
+        return reinterpret_cast<T*>(OneSlot::sMemory);
+    }
+    void deallocate(T*, size_t) { OneSlot::sTaken = false; }
+    template <class U>
+    bool operator==(const InOneSlot<U>&) const {
+        return true;
+    }
+};
+
+template <class Row>
+Shared<ScrollRow> RowInTheSlot(int id) {
+    std::shared_ptr<ScrollRow> row = std::allocate_shared<Row>(InOneSlot<Row>());
+    row->ID = id;
+    return row;
+}
+
+// The script host knows a shared object by its address. A script's handle holds its object, so that no other can be
+// made there while the script may still reach it; once the handle is collected, an object made at that address is
+// seen as itself, of its own class, and never as the one before it.
+TEST_F(Bridge, AnObjectMadeWhereACollectedOneWasIsSeenAsItself) {
+    mDojo->mRow = RowInTheSlot<SealedScrollRow>(5);
+    const void* first = mDojo->mRow.Get();
+    mLua->Run("kept = dojo:Row(); kept.Seal = 'water'");
+    mDojo->mRow = MakeShared<ScrollRow>();
+    EXPECT_THROW(RowInTheSlot<ScrollRow>(0), std::bad_alloc) << "the script's handle holds the first row";
+    ExpectTrue({"kept.ID == 5", "kept.Seal == 'water'", "dojo:Row() ~= kept"});
+
+    mLua->Run("kept = nil");
+    for (const bool sealed : {true, false}) {
+        mLua->CollectGarbage();
+        mDojo->mRow = sealed ? RowInTheSlot<SealedScrollRow>(7) : RowInTheSlot<ScrollRow>(8);
+        ASSERT_EQ(static_cast<void*>(mDojo->mRow.Get()), first);
+        ExpectTrue({sealed ? "dojo:Row().ID == 7 and dojo:Row().Seal == 'fire'"
+                           : "dojo:Row().ID == 8 and not pcall(function() return dojo:Row().Seal end)"});
+        mLua->Run("dojo:Row().ID = 9");
+        EXPECT_EQ(mDojo->mRow->ID, 9);
+        mDojo->mRow = MakeShared<ScrollRow>();
+    }
+}
+
 TEST_F(Bridge, AKeptTransformFollowsItsReplacement) {
     mLua->Run("kept = dojo.Transform; kept:GetComponent(Dojo); dojo.Object:AddComponent(RectTransform)");
     Step(2);

@@ -486,9 +486,9 @@ void GameServer::HandleLogin(Connection& connection, const Login& login) {
     connection.Send(roles, *this);
 }
 
-std::vector<PropValue> GameServer::PlayerProps(const std::string& name, int job) const {
+std::vector<PropValue> GameServer::PlayerProps(const std::string& name, int job, uint32_t serial) {
     return {Int("Type", kPlayerType), Int("Job", job), Int("Level", 1), Int("HpRatio", 100), Int64("ConfigID", 1),
-            Int64("RGuid", 1000 + mNextSerial),
+            Int64("RGuid", 1000 + int64_t{serial}),
             // The models of the two jobs, Prefab/Character/Role/<Resource>.
             Text("Resource", job == 2 ? "10020001" : "10010001"), Text("Name", name), Float("MoveSpeed", kWalkSpeed),
             Float("RunSpeed", 6), Float("JumpStep1Speed", 8), Float("JumpStep2Speed", 7), Float("JumpSpeed", 5),
@@ -572,7 +572,7 @@ void GameServer::Enter(Connection& connection) {
             connection.player.fight.level = kept->second.level;
         }
     }
-    connection.player.props = PlayerProps(connection.player.name, 1);
+    connection.player.props = PlayerProps(connection.player.name, 1, connection.player.id.serial);
     if (const Account& account = mAccounts[connection.account]; account.costume != 0) {
         SetProp(connection.player.props, Int("clothing", account.costume));
         SetProp(connection.player.props, Text("tailor", account.tailor));
@@ -963,7 +963,7 @@ void GameServer::SpawnWanderers() {
                           Text("Script", "FunctionNpc"), Int("NpcType", 1), Int("CurState", 1),
                           Float("MoveSpeed", kVillagerWalkSpeed), Int("HpRatio", 100), Int("Level", 1)};
         } else {
-            unit.props = PlayerProps(name, 1 + static_cast<int>(mWanderers.size()) % 2);
+            unit.props = PlayerProps(name, 1 + static_cast<int>(mWanderers.size()) % 2, unit.id.serial);
         }
         mWanderers.push_back(std::move(unit));
     };

@@ -168,7 +168,8 @@ private:
     // A villager says its next line, when one is due.
     void Say(double now);
     void SpawnWanderers();
-    std::vector<PropValue> PlayerProps(const std::string& name, int job) const;
+    // A player's guid comes from its unit's serial, which it keeps through a reconnect.
+    static std::vector<PropValue> PlayerProps(const std::string& name, int job, uint32_t serial);
     static std::vector<Bytes> AttachmentsOf(const Unit& player);
     void PlaceProps();
     // What `walker` walks round: the other villagers and bots, the players in the scene and the square's things but

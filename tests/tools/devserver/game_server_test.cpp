@@ -365,6 +365,34 @@ Entered MakeAndEnter(Client& player, const std::string& account, const std::stri
 
 void Quiet(const std::string&) {}
 
+// A player who comes back by a reconnect keeps its own guid, which the player who came in after it does not share:
+// teams and follows go by guid, and would take the one player for the other.
+TEST_F(DevserverGame, APlayerKeepsItsOwnGuidThroughAReconnect) {
+    Client ann(mServer.GamePort()), bo(mServer.GamePort());
+    ann.Send(Login("ann"));
+    const std::vector<Bytes> greeting = ann.Receive(2);
+    ASSERT_EQ(greeting.size(), 2u);
+    Reader reader(greeting[0], 1);
+    const std::string loginString = reader.Text();
+    ann.Send(Writer(client::kCreateRole).I32(0).U8(0).Text("Kai").I16(0));
+    ann.Receive(1);
+    ann.Send(Writer(client::kChooseRole).Text("Kai"));
+    const std::vector<Bytes> entry = ann.Receive(4);
+    ASSERT_EQ(entry.size(), 4u);
+    ann.Send(Writer(client::kReady));
+    ann.Receive(100, 0.5);
+    const int64_t kai = IntegerProps(entry[3])["RGuid"];
+    const int64_t other = MakeAndEnter(bo, "bo", "Bo").guid;
+    EXPECT_NE(kai, other);
+
+    mServer.Cut();
+    Client again(mServer.GamePort());
+    again.Send(Login("ann", "", loginString));
+    const std::vector<Bytes> back = again.Receive(4);
+    ASSERT_EQ(back.size(), 4u);
+    EXPECT_EQ(IntegerProps(back[3])["RGuid"], kai);
+}
+
 // The meadow's monsters come in as the npc table's rows say them: three boars about its centre, and their chief, a
 // boss with HP of its own, a little apart. Each has a guid of its own, none of the lowest, whose fallen units keep
 // their plates over their bodies.

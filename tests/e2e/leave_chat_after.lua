@@ -1,0 +1,3 @@
+-- The follower of leave_chat.lua.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+dofile(here .. "leave_chat.lua")("Isamu", "Hana", false)
