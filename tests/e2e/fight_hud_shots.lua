@@ -7,9 +7,10 @@ local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "
 local steps = dofile(here .. "steps.lua")
 
 local ELDER, BENCH = 20001, 20102
--- Where the player stands, south of the two and facing between them, both in the picture either side of him, and
--- far enough north that the camera behind him stands past the well, round which the smith walks.
-local STAND = Vector3(1, 0, 0)
+-- Where the player stands, south of the two and facing between them, both in the picture either side of him: far
+-- enough north that the camera behind him stands past the well, round which the smith walks, and west enough that
+-- the crate stands at the picture's edge rather than before the lens.
+local STAND = Vector3(-0.5, 0, 0)
 
 return function(shot)
     local huds = HUDManager.Instance()
