@@ -16,11 +16,12 @@ return function(shot)
     steps.WalkTo(FILM_X, FILM_Z, "the player on open ground for the film")
     Run.WaitFrames(10)
     -- The smith walks a circle round the well a few metres west: the film waits until he is on its far side, and no
-    -- one else stands near, so that no passer-by fills the lens as it swings.
+    -- one else but the crate and the bench stands near, so that no passer-by fills the lens as it swings.
     local own = role.Ident:ToString()
     local function crowded()
         for _, unit in pairs(UnitObjectManager.Instance().UnitObjects) do
-            if unit.Ident:ToString() ~= own and unit.ModelObject and steps.Flat(unit.Position, role.Position) < 4.5 then
+            if unit.Ident:ToString() ~= own and unit.ModelObject and not steps.PROPS[unit.ConfigId] and
+                steps.Flat(unit.Position, role.Position) < 4.5 then
                 return unit
             end
         end

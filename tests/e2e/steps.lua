@@ -158,9 +158,13 @@ function steps.PlatesClearOfTracker()
     end
 end
 
+-- The square's crate and bench, which stand where they were last left and never walk on.
+steps.PROPS = { [20101] = true, [20102] = true }
+
 -- For a picture framed on the unit `subject`: waits until no other unit that shows stands on the screen at three
 -- quarters of its distance from the lens or nearer, where a passer-by's body, a third again as tall as the subject's
--- or more, would fill the foreground; a villager or a bot walking a round moves on. `keep(unit)`, if given, names units that may stand there. A unit that stays there a whole AWHILE is
+-- or more, would fill the foreground; a villager or a bot walking a round moves on. The crate and the bench are left
+-- out, and `keep(unit)`, if given, names other units that may stand there. A unit that stays there a whole AWHILE is
 -- named in the log and the picture is taken all the same: it is there to be looked at.
 function steps.LensClear(subject, keep)
     local lens = CameraManager.Instance().mCurrentCamera
@@ -168,7 +172,7 @@ function steps.LensClear(subject, keep)
         local depth, own = lens:WorldToScreenPoint(subject.Position).z, subject.Ident:ToString()
         for _, unit in pairs(UnitObjectManager.Instance().UnitObjects) do
             if unit.Ident:ToString() ~= own and unit.ModelObject and unit.ModelObject.ActiveInHierarchy and
-                not (keep and keep(unit)) then
+                not steps.PROPS[unit.ConfigId] and not (keep and keep(unit)) then
                 -- Its feet or its middle, whichever shows.
                 for _, up in ipairs { 0, 1 } do
                     local at = lens:WorldToScreenPoint(unit.Position + Vector3(0, up, 0))
