@@ -21,7 +21,7 @@ return function(shot)
     local function crowded()
         for _, unit in pairs(UnitObjectManager.Instance().UnitObjects) do
             if unit.Ident:ToString() ~= own and unit.ModelObject and not steps.PROPS[unit.ConfigId] and
-                steps.Flat(unit.Position, role.Position) < 4.5 then
+                steps.Flat(unit.ModelObject.Transform.Position, role.Position) < 4.5 then
                 return unit
             end
         end

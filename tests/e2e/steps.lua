@@ -173,9 +173,10 @@ function steps.LensClear(subject, keep)
         for _, unit in pairs(UnitObjectManager.Instance().UnitObjects) do
             if unit.Ident:ToString() ~= own and unit.ModelObject and unit.ModelObject.ActiveInHierarchy and
                 not steps.PROPS[unit.ConfigId] and not (keep and keep(unit)) then
-                -- Its feet or its middle, whichever shows.
+                -- Its feet or its middle, whichever shows, where its body is drawn: a villager that walks a circle
+                -- turns its model about the circle's centre and leaves its own place where it was made.
                 for _, up in ipairs { 0, 1 } do
-                    local at = lens:WorldToScreenPoint(unit.Position + Vector3(0, up, 0))
+                    local at = lens:WorldToScreenPoint(unit.ModelObject.Transform.Position + Vector3(0, up, 0))
                     if at.z > 0 and at.z < depth * 0.75 and at.x >= 0 and at.x <= Screen.Width and at.y >= 0 and
                         at.y <= Screen.Height then
                         return unit
