@@ -561,6 +561,26 @@ social.BEmbrace = clip("BEmbrace", 0.9, false, { { 0, ease(0) }, { 0.5, CLING },
 social.BEmbraceIdle = cycle("BEmbraceIdle", 3.0, 8, clinging(2))
 social.BEmbraceMove = cycle("BEmbraceMove", 0.9, 8, clinging(5))
 
+-- Carrying a crate: the carrier stoops to it, lifts it before the chest in both hands and holds it there, standing or
+-- walking, and stoops again to set it down. The crate follows the right hand.
+local CARRY = {
+    lift = -0.01, Spine = { -6, 0, 0 }, Head = { 4, 0, 0 },
+    LUpperArm = { -58, 0, -12 }, RUpperArm = { -58, 0, 12 }, LForearm = { -50, 0, 0 }, RForearm = { -50, 0, 0 },
+}
+local function carrying(phase)
+    local breath = math.sin(phase * TAU)
+    return merged(CARRY, { lift = CARRY.lift + 0.006 * breath, Spine1 = { 1.5 * breath, 0, 0 } })
+end
+local function carryingWalk(phase)
+    local legs = stride(-4, 22, false)(phase)
+    return merged(legs, { LUpperArm = CARRY.LUpperArm, RUpperArm = CARRY.RUpperArm, LForearm = CARRY.LForearm,
+                          RForearm = CARRY.RForearm, Spine = CARRY.Spine, Head = CARRY.Head })
+end
+social.PickUp = clip("PickUp", 0.8, false, { { 0, ease(0) }, { 0.35, STOOP }, { 0.8, carrying(0) } })
+social.CarryIdle = cycle("CarryIdle", 3.0, 8, carrying)
+social.CarryWalk = cycle("CarryWalk", 0.9, 8, carryingWalk)
+social.PutDown = clip("PutDown", 0.8, false, { { 0, carrying(0) }, { 0.4, STOOP }, { 0.8, ease(0) } })
+
 -- A state whose event closes its clip, raised just before the clip's end so that it comes before the state leaves.
 local function closing(name, method, transitions)
     local s = { name = name, clip = social[name], loop = false, transitions = transitions or {}, behaviours = {} }
@@ -591,6 +611,14 @@ function motion.socialController(name)
                      { time = social.StandUp.length - 0.02, method = "StandUpTurnPalyerCallback" },
                      { time = social.StandUp.length - 0.01, method = "OnSocialActionEnd" } } },
         closing("EmbraceEnd", "EmbraceEndCallBack", { after("Idle") }),
+        -- The crate's link to the hand is made and let go as these start, so that a walk that cuts them short
+        -- leaves nothing half done.
+        { name = "PickUp", clip = social.PickUp, loop = false, transitions = { after("CarryIdle") }, behaviours = {},
+          events = { { time = 0.05, method = "CarryStartCallback" } } },
+        { name = "CarryIdle", clip = social.CarryIdle, loop = true, transitions = {}, behaviours = {} },
+        { name = "CarryWalk", clip = social.CarryWalk, loop = true, transitions = {}, behaviours = {} },
+        { name = "PutDown", clip = social.PutDown, loop = false, transitions = { after("Idle") }, behaviours = {},
+          events = { { time = 0.05, method = "PutDownObjCallback" } } },
         { name = "BEmbrace", clip = social.BEmbrace, loop = false, transitions = { after("BEmbraceIdle") },
           behaviours = {} },
         { name = "BEmbraceIdle", clip = social.BEmbraceIdle, loop = true,

@@ -49,8 +49,9 @@ function rig.objects(extras)
         if bone.parent then table.insert(made[bone.parent].children, made[bone.name]) end
         for _, extra in ipairs(extras and extras[bone.name] or {}) do table.insert(made[bone.name].children, extra) end
     end
-    -- Where a carried crate hangs, in front of the right hand.
-    table.insert(made["Bip001 R Hand"].children, Object "CarryPoint" { position = { 0.25, -0.05, 0.35 } })
+    -- Where a carried crate hangs: before the chest, between the two hands and on their palms, as the carry's pose
+    -- holds them up and forward (the point lies below the hand then).
+    table.insert(made["Bip001 R Hand"].children, Object "CarryPoint" { position = { -0.2, 0.01, -0.24 } })
     return made["Bip001 R Hand"] and made["Bone001"]
 end
 

@@ -19,9 +19,15 @@ return function(shot)
     local function landed(coin)
         return lying(coin) and steps.Flat(coin.Transform.Position, coin.mPickUpData.dropItemEndPos) < 0.05
     end
-    -- On its way, off the spot where it lay: for a moment after it starts it stays there, unseen.
+    -- On its way, well off the spot where it lay and in the view: for a moment after it starts it stays there,
+    -- unseen. A coin in flight is its trail alone, as its body is hidden as it sets off.
+    local lens = CameraManager.Instance().mCurrentCamera
     local function away(coin)
-        return inFlight(coin) and steps.Flat(coin.Transform.Position, coin.mPickUpData.dropItemEndPos) > 0.5
+        if not inFlight(coin) or steps.Flat(coin.Transform.Position, coin.mPickUpData.dropItemEndPos) < 1.5 then
+            return false
+        end
+        local at = lens:WorldToScreenPoint(coin.Transform.Position)
+        return at.z > 0 and at.x > 0 and at.x < Screen.Width and at.y > 0 and at.y < Screen.Height
     end
     local function first(holds)
         for _, coin in ipairs(drops.StaticList) do
@@ -58,6 +64,27 @@ return function(shot)
     local coin = waitForCoin(landed, "the monster's coins on the ground")
     -- The pictures that follow matter more than these: without a coin they are left out, and the log says why.
     if not coin then return done("no drop pictures, no coin of the fallen monster is left: ") end
+    -- The fall's picture shows them from where the player fought: he steps up to them, short of the 5 m within which
+    -- one that has lain its 3 s of the game's clock flies, the clock running meanwhile for well under a second.
+    local from = player.Transform.Position
+    for _, other in ipairs(drops.StaticList) do
+        if landed(other) and steps.Flat(other.Transform.Position, from) > steps.Flat(coin.Transform.Position, from) then
+            coin = other
+        end
+    end
+    local at = coin.Transform.Position
+    local gap = steps.Flat(at, from)
+    if gap > 2 then
+        local short = Vector3(at.x + (from.x - at.x) * 1.6 / gap, 0, at.z + (from.z - at.z) * 1.6 / gap)
+        FindPathManager.Instance():FindPathByLua(5, 0, short, 0, nil, nil, "", false, ObjID(), true)
+        Run.WaitFrames(1)
+        pcall(Run.WaitUntil, function()
+            steps.KeepDrops()
+            return not player.IsFindingPath or not lying(coin)
+        end, steps.AWHILE, "the player beside the coins")
+        player:StopAutoMove(true, false)
+        coin = first(landed) or coin
+    end
     Time.SetScale(0)
     shot("drop-landed")
 

@@ -7,8 +7,10 @@ local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "
 local steps = dofile(here .. "steps.lua")
 
 local ELDER, BENCH = 20001, 20102
--- Where the player stands, south of the two and facing between them, both in the picture either side of him.
-local STAND = Vector3(1, 0, -3)
+-- Where the player stands, south of the two and facing between them, both in the picture either side of him: far
+-- enough north that the camera behind him stands past the well, round which the smith walks, and west enough that
+-- the crate stands at the picture's edge rather than before the lens.
+local STAND = Vector3(-0.5, 0, 0)
 
 return function(shot)
     local huds = HUDManager.Instance()
@@ -33,6 +35,9 @@ return function(shot)
     local camera = CameraManager.Instance().mCurrentCamera.Transform
     local lens = CameraManager.Instance().mCurrentCamera
     local function over(unit) return unit.HeadPoint or unit.Transform end
+    -- The two and the player fill the picture: a passer-by between them and the lens waits until he has walked on.
+    local standIns = { [other.Ident:ToString()] = true, [second.Ident:ToString()] = true }
+    steps.LensClear(player, function(unit) return standIns[unit.Ident:ToString()] end)
 
     -- Each number floats from a point of its own, `up` and `right` pixels off a unit's head, which its plate hangs
     -- from, so that the numbers show clear of the plates and of each other: each kind starts at its own offset from

@@ -15,6 +15,21 @@ return function(shot)
     local role = UnitObjectManager.Instance().mRoleObject
     steps.WalkTo(FILM_X, FILM_Z, "the player on open ground for the film")
     Run.WaitFrames(10)
+    -- The smith walks a circle round the well a few metres west: the film waits until he is on its far side, and no
+    -- one else but the crate and the bench stands near, so that no passer-by fills the lens as it swings.
+    local own = role.Ident:ToString()
+    local function crowded()
+        for _, unit in pairs(UnitObjectManager.Instance().UnitObjects) do
+            if unit.Ident:ToString() ~= own and unit.ModelObject and not steps.PROPS[unit.ConfigId] and
+                steps.Flat(unit.ModelObject.Transform.Position, role.Position) < 4.5 then
+                return unit
+            end
+        end
+    end
+    if not pcall(Run.WaitUntil, function() return not crowded() end, steps.AWHILE, "the film's ground to clear") then
+        local unit = crowded()
+        print(("the unit %s stays near the film"):format(unit and tostring(unit.ConfigId) or "?"))
+    end
     local start = role.Position
     cameras:StartCameraAnimation("1,90", role)
     Run.WaitUntil(function() return cameras.IsCameraAnimation and cameras.mCameraAnimationGo end, AWHILE,

@@ -27,9 +27,10 @@ return function(name, other, carries)
         crate, bench = units:FindUnitObjectByConfigId(CRATE), units:FindUnitObjectByConfigId(BENCH)
         return crate and bench and crate.ModelObject and bench.ModelObject and otherUnit()
     end, steps.AWHILE, "the crate, the bench and the other player")
-    -- Whether a unit sits on the bench, as its seat record and its own pose say.
+    -- Whether a unit sits on the bench, as its seat record, its own flag and the pose that it shows say.
     local function seated(unit)
         if not unit or not unit.mSitDownState then return false end
+        if not (unit.AnimatorComponent and unit.AnimatorComponent.isSitDown) then return false end
         for _, row in ipairs(bench:GetSitDownDataList()) do
             if row.sitObj:ToString() == unit.Ident:ToString() then return true end
         end
@@ -54,8 +55,9 @@ return function(name, other, carries)
             Run.WaitSeconds(1)
             return role.isCarryState
         end, steps.AWHILE, "the crate to be lifted")
-        Run.WaitUntil(function() return crate.linkObj and same(crate.linkObj.target, role) end, steps.AWHILE,
-                      "the crate in hand")
+        Run.WaitUntil(function()
+            return crate.linkObj and same(crate.linkObj.target, role) and role.AnimatorComponent.isCarryState
+        end, steps.AWHILE, "the crate in hand, held up in the carry's pose")
         Run.WaitUntil(function() return seated(otherUnit()) end, 2 * steps.AWHILE, "the other player to sit down")
         press(Key.E)
         Run.WaitUntil(function() return not role.isCarryState end, steps.AWHILE, "the crate to be put down")
@@ -68,8 +70,9 @@ return function(name, other, carries)
     else
         Run.WaitUntil(function()
             local carrier = otherUnit()
-            return carrier and carrier.isCarryState and crate.linkObj and same(crate.linkObj.target, carrier)
-        end, 2 * steps.AWHILE, "the other player to carry the crate")
+            return carrier and carrier.isCarryState and crate.linkObj and same(crate.linkObj.target, carrier) and
+                       carrier.AnimatorComponent and carrier.AnimatorComponent.isCarryState
+        end, 2 * steps.AWHILE, "the other player to carry the crate, held up in the carry's pose")
         GameCommand.SendCustom(EVENT_NPC, { USE, bench.Ident })
         Run.WaitUntil(function() return seated(role) end, steps.AWHILE, "a seat on the bench")
         Run.WaitUntil(function()

@@ -9,18 +9,30 @@ return function(shot)
     local role = units.mRoleObject
     local crate, bench = units:FindUnitObjectByConfigId(20101), units:FindUnitObjectByConfigId(20102)
     if not crate or not bench then error("the square has no crate or no bench") end
+    -- The camera is turned to look at the player from his side, from whichever side it is nearer: from behind, the
+    -- crate is hidden by his back, and from before him, a seated player's thighs point at the lens and he reads as
+    -- standing.
+    local function sideOn()
+        local forward = role.Transform.Forward
+        local facing, now = math.deg(math.atan(forward.x, forward.z)), steps.CameraHeading()
+        local function off(heading) return math.abs((heading - now + 540) % 360 - 180) end
+        steps.TurnCameraTo(off(facing + 90) < off(facing - 90) and facing + 90 or facing - 90, 15)
+        Run.WaitFrames(4)
+    end
     -- The server lifts and seats only a player who stands beside the crate or the bench.
     steps.WalkTo(2.2, -1.6, "the walk to the crate")
     GameCommand.SendCustom(EVENT_NPC, { USE, crate.Ident })
-    Run.WaitUntil(function() return role.isCarryState and crate.linkObj end, steps.AWHILE, "the crate in hand")
-    Run.WaitSeconds(1)
+    Run.WaitUntil(function() return role.isCarryState and crate.linkObj and role.AnimatorComponent.isCarryIdle end,
+        steps.AWHILE, "the crate held up")
+    sideOn()
     shot("links-carry")
     GameCommand.SendCustom(EVENT_NPC, { LET_GO })
     Run.WaitUntil(function() return not role.isCarryState end, steps.AWHILE, "the crate put down")
     steps.WalkTo(-2, 1.4, "the walk to the bench")
     GameCommand.SendCustom(EVENT_NPC, { USE, bench.Ident })
-    Run.WaitUntil(function() return role.mSitDownState end, steps.AWHILE, "a seat on the bench")
-    Run.WaitSeconds(1)
+    Run.WaitUntil(function() return role.mSitDownState and role.AnimatorComponent.isSitIdle end, steps.AWHILE,
+        "a seat on the bench")
+    sideOn()
     shot("links-seat")
     GameCommand.SendCustom(EVENT_NPC, { LET_GO })
     Run.WaitUntil(function() return not role.mSitDownState end, steps.AWHILE, "the player to stand up")

@@ -150,7 +150,6 @@ return function(shot)
     -- sent him there) and after her home.
     local sen = Run.WaitUntil(function() return units:FindUnitObjectByConfigId(SEN) end, steps.AWHILE,
         "Sen, whom the tracker makes for the escort's row")
-    if shot then steps.TurnCameraTo(225, 15) end
 
     -- Sen walks home over the village's navigation mesh, thanking the player in a bubble, and the player follows her.
     -- The picture once she is past the cedar, whatever the player, and well short of home: she is home, and goes
@@ -170,6 +169,14 @@ return function(shot)
         return false
     end
     gone()
+    -- The fight's walks turned the camera behind the player: it is turned back to look over the path home. Sen walks
+    -- on only while the player is within the leash of her, so he is held where he stands meanwhile, and she waits a
+    -- few metres on, however long a loaded client takes over the turn; she is watched in every frame of it.
+    if shot then
+        steps.TurnCameraTo(225, 15, function()
+            if not gone() and role.IsFindingPath then role:StopAutoMove(true, false) end
+        end)
+    end
     local function west(unit, x) return unit.Transform.Position.x < x end
     -- The quest's follow takes the player to her, who comes a few metres east of the meadow's edge, and after her at
     -- her own speed, a step or two behind: the picture does not wait for him. Where no walk holds him, he walks to a

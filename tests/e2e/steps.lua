@@ -72,14 +72,15 @@ end
 function steps.At(x, y) return x * Screen.Width / 1920, y * Screen.Height / 1080 end
 
 -- Turns the camera as a player does: a finger dragged across the screen at y = 600 from x `from` to x `to`, over
--- twelve frames, all in the pixels of a 1920 x 1080 screen.
-function steps.TurnCamera(from, to)
+-- twelve frames, all in the pixels of a 1920 x 1080 screen. `each()`, if given, is called in every frame of it.
+function steps.TurnCamera(from, to, each)
     local x, y = steps.At(from, 600)
     Run.TouchDown(x, y, 1)
     for step = 1, 12 do
         x = steps.At(from + (to - from) * step / 12, 600)
         Run.TouchMove(x, y, 1)
         Run.WaitFrames(1)
+        if each then each() end
     end
     Run.TouchUp(steps.At(to, 600), y, 1)
 end
@@ -93,15 +94,19 @@ end
 -- Turns the camera with drags, as a player does, until it looks along `heading` (degrees from +z towards +x) within
 -- `within` degrees. Which way a drag turns it is learnt from the first one, and a drag that carries it past the
 -- heading is followed by one half as long the other way, so that it settles whatever a drag turns it by at this
--- frame rate. Fails once 24 drags have not brought it there.
-function steps.TurnCameraTo(heading, within)
+-- frame rate. Fails once 24 drags have not brought it there. `each()`, if given, is called in every frame of the turn,
+-- for a script that must keep watch on the scene meanwhile: on a loaded client a turn lasts seconds.
+function steps.TurnCameraTo(heading, within, each)
     local function off() return (heading - steps.CameraHeading() + 540) % 360 - 180 end
     local way, length = 1, math.abs(off()) > 45 and 240 or 80
     for _ = 1, 24 do
         local before = off()
         if math.abs(before) <= (within or 10) then return end
-        steps.TurnCamera(960, 960 + way * length)
-        Run.WaitFrames(4)
+        steps.TurnCamera(960, 960 + way * length, each)
+        for _ = 1, 4 do
+            Run.WaitFrames(1)
+            if each then each() end
+        end
         local after = off()
         if after * before < 0 then
             way, length = -way, math.max(length / 2, 10)
@@ -151,6 +156,45 @@ function steps.PlatesClearOfTracker()
         end
         Run.WaitFrames(5)
     end
+end
+
+-- The square's crate and bench, which stand where they were last left and never walk on.
+steps.PROPS = { [20101] = true, [20102] = true }
+
+-- For a picture framed on the unit `subject`: waits until no other unit that shows stands on the screen at three
+-- quarters of its distance from the lens or nearer, where a passer-by's body, a third again as tall as the subject's
+-- or more, would fill the foreground; a villager or a bot walking a round moves on. The crate and the bench are left
+-- out, and `keep(unit)`, if given, names other units that may stand there. A unit that stays there a whole AWHILE is
+-- named in the log and the picture is taken all the same: it is there to be looked at.
+function steps.LensClear(subject, keep)
+    local lens = CameraManager.Instance().mCurrentCamera
+    local function near()
+        local depth, own = lens:WorldToScreenPoint(subject.Position).z, subject.Ident:ToString()
+        for _, unit in pairs(UnitObjectManager.Instance().UnitObjects) do
+            if unit.Ident:ToString() ~= own and unit.ModelObject and unit.ModelObject.ActiveInHierarchy and
+                not steps.PROPS[unit.ConfigId] and not (keep and keep(unit)) then
+                -- Its feet or its middle, whichever shows, where its body is drawn: a villager that walks a circle
+                -- turns its model about the circle's centre and leaves its own place where it was made.
+                for _, up in ipairs { 0, 1 } do
+                    local at = lens:WorldToScreenPoint(unit.ModelObject.Transform.Position + Vector3(0, up, 0))
+                    if at.z > 0 and at.z < depth * 0.75 and at.x >= 0 and at.x <= Screen.Width and at.y >= 0 and
+                        at.y <= Screen.Height then
+                        return unit
+                    end
+                end
+            end
+        end
+    end
+    local since = Time.RealNow
+    while near() do
+        if Time.RealNow - since > steps.AWHILE then
+            local unit = near()
+            print(("the unit %s stays before the lens"):format(unit and tostring(unit.ConfigId) or "?"))
+            return false
+        end
+        Run.WaitFrames(5)
+    end
+    return true
 end
 
 -- A player that leaves once it has seen something must not leave before the other player has seen it too: the other,

@@ -27,6 +27,9 @@ bool IsHandstandMode(int mode) {
 
 void PlayerObject::MoveState(bool move) {
     if (mIsBeEmbrace() || mEmbraceIng || !AnimatorComponent || AnimatorComponent->isRunAttack()) return;
+    // A seated player's pose is the seat's until it stands up: the end of the walk that brought it to the bench,
+    // drawn here after the seat, would otherwise stand it up on the plank.
+    if (mSitDownState) return;
     const Ref<kage::AnimatorComponent> driver = AnimatorComponent;
     if (DataObject && DataObject->QueryPropInt64("TeamFollowRGUID") != 0) {
         if (move) {

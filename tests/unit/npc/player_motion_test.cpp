@@ -180,6 +180,30 @@ TEST_F(PlayerMotionTest, AFollowerThatStopsStandsIdleAQuarterOfASecondLaterUnles
     EXPECT_TRUE(player->AnimatorComponent->isIdle()) << StateOf(player);
 }
 
+// The seat's pose is played as the seat comes, which may be before this client has drawn the end of the walk that
+// brought the player to the bench: that end leaves the seated player as it is, and only once it stands up do its
+// moves choose its pose again.
+TEST_F(PlayerMotionTest, TheEndOfAWalkDrawnAfterTheSeatLeavesASeatedPlayerAsItIs) {
+    const Ref<PlayerObject> player = MakePlayer();
+    Tick(2);
+    player->MoveState(true);
+    Tick(2);
+    ASSERT_EQ(StateOf(player), "Run");
+
+    player->mSitDownState = true;
+    player->MoveState(false);
+    Tick(25);
+    EXPECT_EQ(StateOf(player), "Run") << "the stop stood the seated player up";
+    player->MoveState(true);
+    Tick(2);
+    EXPECT_EQ(StateOf(player), "Run");
+
+    player->mSitDownState = false;
+    player->MoveState(false);
+    Tick(25);
+    EXPECT_TRUE(player->AnimatorComponent->isIdle()) << StateOf(player);
+}
+
 TEST_F(PlayerMotionTest, HandstandsFollowTheMotionModeAndAStopOnTheHandsIsReported) {
     constexpr int kFollow = 15104, kFollowStop = 15360;
     const Ref<PlayerObject> player = MakePlayer();
