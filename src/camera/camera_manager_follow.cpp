@@ -23,6 +23,9 @@ using MoveType = GameDefine::MoveType;
 
 // The probe reaches this far past the camera, and a ground hit keeps the camera this far from the followed point.
 constexpr float kProbeMargin = 1.5f;
+// Nothing that the probe meets brings the camera nearer the followed point than this: the lens stays out of the
+// player's head and body.
+constexpr float kFollowedNearest = 1;
 // Farther than this in one frame, the player's unit has jumped and the camera snaps instead of easing.
 constexpr float kJumpDistance = 1.5f;
 // A roof, a wall or a trunk this near the lens, along an edge of the picture, fills that edge: the camera comes in
@@ -214,6 +217,13 @@ void CameraManager::FollowTarget(Vector3 targetPos) {
     if (!mRole || !mRole->LookAtPoint) return;
 
     Vector3 final = FollowProbe(targetPos, ideal);
+    // Whatever the probe meets brings the camera no nearer the player than this. A wall behind it comes toward him as
+    // he walks at the lens by keys, which do not turn it, and he walked into the lens and stood with it in his head.
+    // Nearer a wall than this, the camera stands in it, whose faces turn away from it there and are not drawn.
+    const float idealFrom = Vector3::Distance(targetPos, ideal);
+    if (const float nearest = std::min(kFollowedNearest, idealFrom); Vector3::Distance(targetPos, final) < nearest) {
+        final = targetPos + (ideal - targetPos) / idealFrom * nearest;
+    }
     const Vector3 rolePosition = mRole->Transform()->Position();
     const bool jumped =
         mLastPosition != Vector3::Zero() && Vector3::Distance(rolePosition, mLastPosition) > kJumpDistance;

@@ -297,6 +297,32 @@ TEST_F(CameraProbe, AWallJustBehindTheCameraStillPullsItClearOfTheWall) {
     EXPECT_EQ(StandOffFace(0.2f, {0, 0, -1}, {0, 0, 1}, reach, 1.5f), 0) << "never behind the followed point";
 }
 
+TEST_F(CameraProbe, APlayerWhoWalksTowardACameraBackedByAWallStaysClearOfTheLens) {
+    // He walks toward the lens at 3 m/s, by keys, with a wall a metre behind the camera, until the wall stops him
+    // 0.4 m before it, at ten frames a second; with auto-battle on (the fight action) as without it.
+    const auto wall = AddWall(Layers::kBuild);
+    for (const CameraAction action : {CameraAction_None, CameraAction_Attack}) {
+        wall->Transform()->SetPosition({0, 0, 100});
+        mRole->Transform()->SetPosition(Vector3::Zero());
+        mRole->Transform()->SetEulerAngles({0, 180, 0});
+        mManager->SetCameraAct(action);
+        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(0, 0, 0.001f);
+        Frame(2);
+        wall->Transform()->SetPosition({0, 0, -9});
+        float nearest = Distance();
+        for (int frame = 0; frame < 40; ++frame) {
+            const Ref<SceneTransform> body = mRole->Transform();
+            body->SetPosition({0, 0, std::max(body->Position().z - 0.3f, -8.5f)});
+            Step(1, 0.1);
+            mManager->OnLateUpdate();
+            nearest = std::min(nearest, Distance());
+        }
+        // The wall brought the lens into his head (0.0 m) once he stood at it.
+        EXPECT_GT(nearest, 0.95f) << action;
+        EXPECT_TRUE(mManager->mIsInCollision) << action;
+    }
+}
+
 TEST_F(CameraProbe, APostBesideTheLineNearTheLensPullsTheCameraInFrontOfItAndOneOutOfThePictureDoesNot) {
     // A thin post, such as a tree's trunk, half a unit before the lens, which the line of sight itself misses by a
     // hair; another as near but far to the side.
