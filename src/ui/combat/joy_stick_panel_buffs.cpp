@@ -12,10 +12,8 @@
 #include "engine/canvas/text_label.h"
 #include "fx/ui_effect_manager.h"
 #include "net/model/game_scene_obj.h"
-#include "resources/resources_define.h"
 #include "ui/combat/joy_stick_panel.h"
 #include "ui/view/gui_manager.h"
-#include "ui/widgets/gui_event_listener.h"
 #include "ui/widgets/gui_image_loader.h"
 #include "ui/widgets/gui_tweens.h"
 #include "ui/widgets/internal/buff_tip.h"
@@ -52,27 +50,8 @@ void JoyStickPanel::OnRoleBuffChange(const Any&) {
     if (!buffs) return;
     const List<Shared<IBuff>> list = buffs->GetAllFightBuff();
     for (int slot = 0; slot < kRoleBuffSlots; ++slot) {
-        const Ref<GUIImageLoader> icon = mRoleBuffArr.Get(slot);
-        const Ref<GUITweenFill> fill = mRoleBuffCDArr.Get(slot);
-        const Ref<TextLabel> layer = mRoleBuffLayerArr.Get(slot);
-        if (fill) fill->Stop();
-        const Ref<SceneTransform> item = icon ? icon->Transform()->Parent() : nullptr;
-        if (slot >= list.Count()) {
-            if (item) item->Object()->SetActive(false);
-            continue;
-        }
-        const Shared<IBuff>& buff = list[slot];
-        if (item) {
-            item->Object()->SetActive(true);
-            item->Object()->SetName(std::to_string(buff->mUnitId));
-        }
-        if (icon) icon->SetImagePath(ResourcesDefine::mBuffIconPath + buff->mIcon);
-        if (fill) {
-            fill->Object()->SetActive(buff->ShowTime);
-            if (buff->ShowTime) fill->Play(buff->ContinueTime, buff->ExcuteTime);
-        }
-        if (layer) layer->SetText(buff->Lay() > 1 ? std::to_string(buff->Lay()) : std::string());
-        if (icon) GUIEventListener::Get(icon->Object())->onPress = {this, &JoyStickPanel::OnPressBuff};
+        ShowBuffInSlot({mRoleBuffArr.Get(slot), mRoleBuffCDArr.Get(slot), mRoleBuffLayerArr.Get(slot)},
+                       slot < list.Count() ? list[slot].Get() : nullptr, {this, &JoyStickPanel::OnPressBuff});
     }
 }
 

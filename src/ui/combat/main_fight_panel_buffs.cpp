@@ -3,13 +3,8 @@
 #include "combat/buff_component.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
-#include "engine/canvas/text_label.h"
-#include "resources/resources_define.h"
 #include "ui/combat/internal/target_frame_units.h"
 #include "ui/combat/main_fight_panel.h"
-#include "ui/widgets/gui_event_listener.h"
-#include "ui/widgets/gui_image_loader.h"
-#include "ui/widgets/gui_tweens.h"
 #include "ui/widgets/internal/buff_tip.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/player/role_object.h"
@@ -28,26 +23,8 @@ constexpr BuffTipPlace kTipInSlot{{20, 50}};
 void MainFightPanel::FillBuffs(const Ref<IUnitObject>& unit) {
     const List<Shared<IBuff>> buffs = unit->BuffComponent->GetAllBuff();
     for (int slot = 0; slot < kBuffSlots; ++slot) {
-        const Ref<GUIImageLoader> icon = mOtherBuffArr.Get(slot);
-        const Ref<GUITweenFill> sweep = mOtherBuffCDArr.Get(slot);
-        const Ref<TextLabel> layer = mOtherBufflayerArr.Get(slot);
-        if (sweep) sweep->Stop();
-        const Ref<SceneTransform> item =
-            icon && icon->Transform()->Parent() ? icon->Transform()->Parent() : Ref<SceneTransform>();
-        if (slot >= buffs.Count()) {
-            if (item) SetShown(item->Object(), false);
-            continue;
-        }
-        const Shared<IBuff>& buff = buffs[slot];
-        if (item) SetShown(item->Object(), true);
-        if (icon) icon->SetImagePath(ResourcesDefine::mBuffIconPath + buff->mIcon);
-        if (sweep) {
-            SetShown(sweep->Object(), buff->ShowTime);
-            if (buff->ShowTime) sweep->Play(buff->ContinueTime, buff->ExcuteTime);
-        }
-        if (item) item->Object()->SetName(std::to_string(buff->mUnitId));
-        if (layer) layer->SetText(buff->Lay() > 1 ? std::to_string(buff->Lay()) : std::string());
-        if (icon) GUIEventListener::Get(icon->Object())->onPress = {this, &MainFightPanel::OnPressBuff};
+        ShowBuffInSlot({mOtherBuffArr.Get(slot), mOtherBuffCDArr.Get(slot), mOtherBufflayerArr.Get(slot)},
+                       slot < buffs.Count() ? buffs[slot].Get() : nullptr, {this, &MainFightPanel::OnPressBuff});
     }
 }
 

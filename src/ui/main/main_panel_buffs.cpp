@@ -4,10 +4,8 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text_label.h"
-#include "resources/resources_define.h"
 #include "ui/main/internal/main_panel_units.h"
 #include "ui/main/main_panel.h"
-#include "ui/widgets/gui_event_listener.h"
 #include "ui/widgets/gui_image_loader.h"
 #include "ui/widgets/gui_tweens.h"
 #include "ui/widgets/internal/buff_tip.h"
@@ -50,25 +48,8 @@ void MainPanel::OnRoleBuffChange(const Any& /*arg*/) {
     if (!mRole || !mRole->BuffComponent) return;
     const List<Shared<IBuff>> buffs = mRole->BuffComponent->GetAllUIBuff();
     for (int slot = 0; slot < kBuffSlots; ++slot) {
-        const Ref<GUIImageLoader> icon = mRoleBuffArr.Get(slot);
-        const Ref<GUITweenFill> sweep = mRoleBuffCDArr.Get(slot);
-        const Ref<TextLabel> layer = mRoleBuffLayerArr.Get(slot);
-        if (sweep) sweep->Stop();
-        const Ref<SceneTransform> item = icon ? icon->Transform()->Parent() : Ref<SceneTransform>();
-        if (slot >= buffs.Count()) {
-            if (item) SetShown(item->Object(), false);
-            continue;
-        }
-        const Shared<IBuff>& buff = buffs[slot];
-        if (item) SetShown(item->Object(), true);
-        if (icon) icon->SetImagePath(ResourcesDefine::mBuffIconPath + buff->mIcon);
-        if (sweep) {
-            SetShown(sweep->Object(), buff->ShowTime);
-            if (buff->ShowTime) sweep->Play(buff->ContinueTime, buff->ExcuteTime);
-        }
-        if (item) item->Object()->SetName(std::to_string(buff->mUnitId));
-        if (layer) layer->SetText(buff->Lay() > 1 ? std::to_string(buff->Lay()) : std::string());
-        if (icon) GUIEventListener::Get(icon->Object())->onPress = {this, &MainPanel::OnPressRoleBuff};
+        ShowBuffInSlot({mRoleBuffArr.Get(slot), mRoleBuffCDArr.Get(slot), mRoleBuffLayerArr.Get(slot)},
+                       slot < buffs.Count() ? buffs[slot].Get() : nullptr, {this, &MainPanel::OnPressRoleBuff});
     }
 }
 

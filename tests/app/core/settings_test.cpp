@@ -5,11 +5,11 @@
 #include "base/json.h"
 #include "base/numbers.h"
 #include "engine/core/folders.h"
-#include "engine/core/installed.h"
 #include "host/remote_inspector.h"
 #include "net/session/time_sync_manager.h"
 #include "scene/quality_manager.h"
 #include "support/base/log_capture.h"
+#include "support/engine/installed_fake.h"
 #include "support/game/app_test.h"
 
 namespace kage {
@@ -168,7 +168,7 @@ struct FakeCamera final : ICameraManager {
 TEST_F(SettingsTest, TheViewModeAndTheSceneEffectsGoToTheCamera) {
     EXPECT_THROW(mPrefs->SetViewAngle(), NullReference);
     FakeCamera camera;
-    Installed<ICameraManager>::InstallForGood(&camera);
+    const InstalledFake<ICameraManager> installed(camera);
 
     mPrefs->SetViewAngle(CameraMode_3D);
     mPrefs->SetViewAngle();
@@ -185,7 +185,6 @@ TEST_F(SettingsTest, TheViewModeAndTheSceneEffectsGoToTheCamera) {
     mPrefs->SetSceneProcess(!was);
     EXPECT_EQ(mPrefs->SceneProcess(), !was);
     EXPECT_THAT(camera.effectsAsked, testing::ElementsAre(!was, !was));
-    Installed<ICameraManager>::InstallForGood(nullptr);
 }
 
 TEST_F(SettingsTest, ASceneOverridesTheQualityWithoutStoringIt) {

@@ -18,6 +18,7 @@
 #include "net/model/custom_system.h"
 #include "net/session/server_custom_msg_manager.h"
 #include "net/transport/var_list.h"
+#include "support/game/scene_managers.h"
 #include "unit/anim/action_define.h"
 #include "unit/anim/animator_component.h"
 #include "unit/anim/fight_component.h"
@@ -759,6 +760,41 @@ TEST_F(ServerUnitMessages, AOnceEffectThatHidesAndOneThatShowsLeaveTheModelShown
         mTimers->OnUpdate();
     }
     EXPECT_FALSE(mNpc->SelfVisible);
+}
+
+// The unit messages reach the registry through the receiver, each its own handler, for as long as the registry is
+// registered: here each handler refuses a message that does not fit it, in words of its own.
+TEST_F(ServerUnitMessages, EachUnitMessageReachesItsOwnHandlerWhileTheRegistryIsRegistered) {
+    AddSceneManagers(*mLaunch);
+    mScenes->Init();
+    ASSERT_TRUE(mScenes->SceneReady());
+    AddSkill(kSkill, "Skill_MutiTargetAOE1");
+    mPlayer->ArrowAIMComponent = mPlayer->ModelObject->AddComponent<ArrowAIMComponent>();
+    const struct {
+        VarList message;
+        std::string_view refusal;
+    } cases[] = {
+        {VarList::Of(12, 701, 1, int64_t{5}, kSkill, Id(100), kNaN, 4, int64_t{1}, 1, Id(101)),
+         "dropped message 701 begin"},
+        {VarList::Of(2, 702), "dropped message 702"},
+        {VarList::Of(6, 301, Id(101), "SBLOOD_EFFECT", Id(100), "x1"), "dropped message 301 SBLOOD_EFFECT"},
+        {VarList::Of(3, 707, Id(100)), "dropped message 707"},
+    };
+    const auto refusals = [this](std::string_view refusal) {
+        const std::vector<std::string> lines = mLog.Lines();
+        return std::count_if(lines.begin(), lines.end(),
+                             [refusal](const std::string& line) { return line.find(refusal) != line.npos; });
+    };
+    for (const auto& c : cases) {
+        CustomSystem::on_custom(c.message);
+        EXPECT_EQ(refusals(c.refusal), 1) << c.refusal;
+    }
+
+    mUnits->UnregisterCallback(mReceiver);
+    for (const auto& c : cases) {
+        CustomSystem::on_custom(c.message);
+        EXPECT_EQ(refusals(c.refusal), 1) << c.refusal << " after the registry went";
+    }
 }
 
 }  // namespace

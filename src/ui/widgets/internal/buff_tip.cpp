@@ -1,11 +1,15 @@
 #include "ui/widgets/internal/buff_tip.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/tools/game_tools.h"
 #include "combat/buff.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text_label.h"
+#include "resources/resources_define.h"
+#include "ui/widgets/gui_image_loader.h"
+#include "ui/widgets/gui_tweens.h"
 
 namespace kage {
 namespace {
@@ -36,6 +40,21 @@ Vector2 PreferredSize(const Ref<TextLabel>& label) {
 }
 
 }  // namespace
+
+void ShowBuffInSlot(const BuffSlotParts& slot, const IBuff* buff, const ElementBoolDelegate& onPress) {
+    if (slot.sweep) slot.sweep->Stop();
+    const Ref<SceneTransform> item = slot.icon ? slot.icon->Transform()->Parent() : nullptr;
+    if (item) item->Object()->SetActive(buff != nullptr);
+    if (!buff) return;
+    if (slot.icon) slot.icon->SetImagePath(ResourcesDefine::mBuffIconPath + buff->mIcon);
+    if (slot.sweep) {
+        slot.sweep->Object()->SetActive(buff->ShowTime);
+        if (buff->ShowTime) slot.sweep->Play(buff->ContinueTime, buff->ExcuteTime);
+    }
+    if (item) item->Object()->SetName(std::to_string(buff->mUnitId));
+    if (slot.layer) slot.layer->SetText(buff->Lay() > 1 ? std::to_string(buff->Lay()) : std::string());
+    if (slot.icon) GUIEventListener::Get(slot.icon->Object())->onPress = onPress;
+}
 
 BuffTipLayout LayOutBuffTip(const BuffTipTexts& texts, BuffTipPlace place) {
     const float width =

@@ -1,15 +1,31 @@
-// The tip that a held buff icon shows: the buff's name, description and time left, its background sized to the texts.
-// The own-buff bars and the target frame's buff row share it; they differ only in where the tip sits in the slot.
+// A buff row's slot, and the tip that a held buff icon shows: the buff's name, description and time left, its
+// background sized to the texts. The own-buff bars and the target frame's buff row share them; they differ only in
+// which buffs they list and where the tip sits in the slot.
 #pragma once
 
 #include "base/math.h"
 #include "base/ref.h"
+#include "ui/widgets/gui_event_listener.h"
 
 namespace kage {
 
+class GUIImageLoader;
+class GUITweenFill;
 class IBuff;
 class RectTransform;
 class SceneTransform;
+class TextLabel;
+
+// The parts of one slot of a buff row; the icon's parent is the slot. Any may be missing.
+struct BuffSlotParts {
+    Ref<GUIImageLoader> icon;
+    Ref<GUITweenFill> sweep;
+    Ref<TextLabel> layer;
+};
+
+// Shows `buff` in the slot: its icon, the sweep of its time when it shows one, its layers above one, and the slot named
+// by the buff's unit id, which a press on the icon (sent to `onPress`) finds it by. Without a buff the slot is hidden.
+void ShowBuffInSlot(const BuffSlotParts& slot, const IBuff* buff, const ElementBoolDelegate& onPress);
 
 // Where the tip sits in the slot it is moved under, in the units of its template: at `offset`, shifted left by the
 // tip's width when `leftByWidth` (the combat screen's bar stands at the screen's right edge).
