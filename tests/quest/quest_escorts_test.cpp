@@ -272,6 +272,52 @@ TEST_F(QuestEscortsTest, TheSamplesEscortLeftBehindCallsAndThePlayerSaysSo) {
     StoryData::mConfigDic.Clear();
 }
 
+// The follow aims the player at the sample's Sen only on the escorts' tick, every tenth frame, so that a player who
+// keeps up with her stands, at each tick, where she stood at the last, her speed times the span of ten frames
+// behind her. At the eight frames a second of a loaded client that span must stay inside the leash: past it she
+// stops, calls that he left her behind while he walks into her, and the step stalls on every tick or two.
+TEST_F(QuestEscortsTest, ThePlayerWhoFollowsTheSamplesEscortAtALoadedClientsPaceStaysOnHerLeash) {
+    constexpr int kVillage = 10600001;
+    constexpr float kLoadedFramesPerSecond = 8;
+    constexpr float kFramesBetweenTicks = 10;
+    TableFiles tables;
+    for (const char* table : {"quest_criteria", "story", "npc"}) {
+        const std::optional<std::string> xml =
+            ReadTextFile(SourceFolder() / "sample/tables" / (std::string(table) + ".xml"));
+        ASSERT_TRUE(xml) << table;
+        tables.AddXml(table, *xml);
+    }
+    QuestCriteriaData().Init();
+    StoryData().Init();
+    NpcData().Init();
+    const std::optional<std::string> constants = ReadTextFile(SourceFolder() / "sample/tables/globaltest.xml");
+    ASSERT_TRUE(constants);
+    std::smatch leash;
+    ASSERT_TRUE(std::regex_search(*constants, leash, std::regex(R"re(Id="FlowNeedPlayerDistance" Val="([^"]*)")re")));
+    GameData::mGameDataDic.Set("FlowNeedPlayerDistance", leash[1].str());
+    mLaunch->AddComponent<TimeSyncManager>();
+    auto village = MakeShared<GameDefine::SceneInfo>();
+    village->mMainID = kVillage;
+    GameData::mSceneInfoDic.Set(kVillage, village);
+    mScenes->SceneId = kVillage;
+
+    mRole->SetPosition({20, 0, 4});
+    mFlows->CheckCreateFlowNpc(200102);
+    ASSERT_EQ(Live().Count(), 1);
+    const Ref<IUnitObject> escort = Live()[0]->FlowNpcObject;
+    ASSERT_TRUE(escort->DataObject);
+    const float speed = escort->DataObject->QueryPropFloat("MoveSpeed");
+    ASSERT_GT(speed, 0) << "her row gives her no speed of her own";
+    // On her way home to the west, as the mover has her (this field has no ground to walk her over), with the player
+    // where she was a tick ago.
+    escort->SetIsFindingPath(true);
+    mRole->SetPosition(escort->Position() + Vector3{speed * kFramesBetweenTicks / kLoadedFramesPerSecond, 0, 0});
+    Tick();
+    EXPECT_FALSE(escort->IsShowSpeakUI()) << "she calls after a player who keeps up with her at " << speed << " m/s";
+    EXPECT_FALSE(mRole->IsShowSpeakUI()) << "the player says he left her behind while he keeps up with her";
+    StoryData::mConfigDic.Clear();
+}
+
 TEST_F(QuestEscortsTest, EscortsOfAnotherSceneWaitInTheCacheAndComeBackWithTheirScene) {
     Criteria(kWalk + 1, kThere, {kEscort});
     mFlows->CheckCreateFlowNpc(kWalk + 1);
