@@ -27,12 +27,23 @@ end
 -- How far apart two points are on the ground, whatever their heights.
 function steps.Flat(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
 
--- Walks the player by a route to the point `at`, as a go-to request would, and waits while it draws nearer.
+-- Walks the player by a route to the point `at`, as a go-to request would, and waits while it draws nearer. A request
+-- that the player's state turns away (he is still in his entrance, or a step of his was just cut) leaves him standing
+-- far off; he is sent again, at most once a second, as a player taps again.
 function steps.Walk(at, what)
     local role = UnitObjectManager.Instance().mRoleObject
-    FindPathManager.Instance():FindPathByLua(5, 0, at, 0, nil, nil, "", false, ObjID(), true)
-    steps.Approach(function() return steps.Flat(role.Position, at) end, function() return not role.IsFindingPath end,
-        what)
+    local function send() FindPathManager.Instance():FindPathByLua(5, 0, at, 0, nil, nil, "", false, ObjID(), true) end
+    send()
+    local sent = Time.RealNow
+    local function left()
+        local far = steps.Flat(role.Position, at)
+        if far >= 1 and not role.IsFindingPath and Time.RealNow - sent > 1 then
+            send()
+            sent = Time.RealNow
+        end
+        return far
+    end
+    steps.Approach(left, function() return not role.IsFindingPath end, what)
 end
 
 -- The same to (x, z) on the ground, once the walkable grid is there.
