@@ -183,10 +183,7 @@ struct Crowd {
     }
 
     // Where a walker runs to in a frame.
-    static Vector3 Circle(int walker, int frame) {
-        const float angle = kCircleStep * static_cast<float>(frame) + static_cast<float>(walker);
-        return {kCircleRadius * std::cos(angle), 0, kCircleRadius * std::sin(angle)};
-    }
+    static Vector3 Circle(int walker, int frame) { return OnCircle(walker, frame, kCircleRadius, kCircleStep); }
 
     Shared<GameSceneObj> Arrive(ObjID id, std::string name, Vector3 at) {
         return ArrivePlayer(*client, *receiver, *units,

@@ -102,10 +102,7 @@ constexpr float kGroundSize = 80;
 
 Vector3 Home(int player) { return SunflowerSeed(player, kHomeSpacing, 2); }
 
-Vector3 OnRound(int player, int frame) {
-    const float angle = kRoundStep * static_cast<float>(frame) + static_cast<float>(player);
-    return Home(player) + Vector3{kRoundRadius * std::cos(angle), 0, kRoundRadius * std::sin(angle)};
-}
+Vector3 OnRound(int player, int frame) { return Home(player) + OnCircle(player, frame, kRoundRadius, kRoundStep); }
 
 struct Village {
     Engine engine{Engine::ClockKind::Manual};

@@ -76,6 +76,13 @@ inline Vector3 SunflowerSeed(int n, float spacing, int skipped) {
     return {radius * std::cos(angle), 0, radius * std::sin(angle)};
 }
 
+// Where a walker stands on its circle of `radius` metres about its home at `frame`, as an offset from the home: it goes
+// `step` radians round it a frame, each walker starting at an angle of its own.
+inline Vector3 OnCircle(int walker, int frame, float radius, float step) {
+    const float angle = step * static_cast<float>(frame) + static_cast<float>(walker);
+    return {radius * std::cos(angle), 0, radius * std::sin(angle)};
+}
+
 // A square ground `size` metres a side, its top at y = 0.
 inline void Ground(float size) {
     const Ref<SceneObject> ground = SceneObject::Create("Ground");

@@ -534,15 +534,21 @@ local CLING = {
     LThigh = { -72, 0, -30 }, RThigh = { -72, 0, 30 }, LCalf = { 84, 0, 0 }, RCalf = { 84, 0, 0 },
     LUpperArm = { -118, 0, 26 }, RUpperArm = { -118, 0, -26 }, LForearm = { -64, 0, 0 }, RForearm = { -64, 0, 0 },
 }
-local function holding(phase)
-    local breath = math.sin(phase * TAU)
-    return merged(HOLD, { lift = HOLD.lift + 0.006 * breath, Spine1 = { 1.5 * breath, 0, 0 } })
+-- A pose of the arms held while standing, breathing, and the same arms over a walk's legs.
+local function breathingIn(pose)
+    return function(phase)
+        local breath = math.sin(phase * TAU)
+        return merged(pose, { lift = pose.lift + 0.006 * breath, Spine1 = { 1.5 * breath, 0, 0 } })
+    end
 end
-local function holdingWalk(phase)
-    local legs = stride(-4, 22, false)(phase)
-    return merged(legs, { LUpperArm = HOLD.LUpperArm, RUpperArm = HOLD.RUpperArm, LForearm = HOLD.LForearm,
-                          RForearm = HOLD.RForearm, Spine = HOLD.Spine, Head = HOLD.Head })
+local function walkingIn(pose)
+    return function(phase)
+        local legs = stride(-4, 22, false)(phase)
+        return merged(legs, { LUpperArm = pose.LUpperArm, RUpperArm = pose.RUpperArm, LForearm = pose.LForearm,
+                              RForearm = pose.RForearm, Spine = pose.Spine, Head = pose.Head })
+    end
 end
+local holding, holdingWalk = breathingIn(HOLD), walkingIn(HOLD)
 local function clinging(bob)
     return function(phase)
         local sway = math.sin(phase * TAU)
@@ -567,15 +573,7 @@ local CARRY = {
     lift = -0.01, Spine = { -6, 0, 0 }, Head = { 4, 0, 0 },
     LUpperArm = { -58, 0, -12 }, RUpperArm = { -58, 0, 12 }, LForearm = { -50, 0, 0 }, RForearm = { -50, 0, 0 },
 }
-local function carrying(phase)
-    local breath = math.sin(phase * TAU)
-    return merged(CARRY, { lift = CARRY.lift + 0.006 * breath, Spine1 = { 1.5 * breath, 0, 0 } })
-end
-local function carryingWalk(phase)
-    local legs = stride(-4, 22, false)(phase)
-    return merged(legs, { LUpperArm = CARRY.LUpperArm, RUpperArm = CARRY.RUpperArm, LForearm = CARRY.LForearm,
-                          RForearm = CARRY.RForearm, Spine = CARRY.Spine, Head = CARRY.Head })
-end
+local carrying, carryingWalk = breathingIn(CARRY), walkingIn(CARRY)
 social.PickUp = clip("PickUp", 0.8, false, { { 0, ease(0) }, { 0.35, STOOP }, { 0.8, carrying(0) } })
 social.CarryIdle = cycle("CarryIdle", 3.0, 8, carrying)
 social.CarryWalk = cycle("CarryWalk", 0.9, 8, carryingWalk)

@@ -1,5 +1,6 @@
 // The escorts of flow steps: take-up and take-over, arrival and the end of the step, the scene cache, the recovery
 // from the server's record and the removal check.
+#include <optional>
 #include <regex>
 
 #include "app/core/client_event_define.h"
@@ -103,6 +104,42 @@ protected:
         mTimers->OnUpdate();
     }
 
+    // The sample's village, in which its escort walks Sen home.
+    static constexpr int kVillage = 10600001;
+    // The sample's tables of these names, as the client reads them.
+    static void LoadSampleTables(TableFiles& tables, std::initializer_list<const char*> names) {
+        for (const char* table : names) {
+            const std::optional<std::string> xml =
+                ReadTextFile(SourceFolder() / "sample/tables" / (std::string(table) + ".xml"));
+            ASSERT_TRUE(xml) << table;
+            tables.AddXml(table, *xml);
+        }
+    }
+    // The leash from the sample's constants, read here rather than by loading the constants' table, whose derived
+    // values would outlast the test.
+    static void SetSampleLeash() {
+        const std::optional<std::string> constants = ReadTextFile(SourceFolder() / "sample/tables/globaltest.xml");
+        ASSERT_TRUE(constants);
+        std::smatch leash;
+        ASSERT_TRUE(
+            std::regex_search(*constants, leash, std::regex(R"re(Id="FlowNeedPlayerDistance" Val="([^"]*)")re")))
+            << "the sample's constants give escorts no leash";
+        GameData::mGameDataDic.Set("FlowNeedPlayerDistance", leash[1].str());
+    }
+    // The player in the sample's village; with `sen`, a row of hers where the sample's npc table is not loaded.
+    void EnterSampleVillage(std::optional<int64_t> sen = std::nullopt) {
+        auto village = MakeShared<GameDefine::SceneInfo>();
+        village->mMainID = kVillage;
+        GameData::mSceneInfoDic.Set(kVillage, village);
+        if (sen) {
+            auto row = MakeShared<NpcItem>();
+            row->ID = *sen;
+            row->ScaleMode = 100;
+            NpcData::mNpcDic.Set(*sen, row);
+        }
+        mScenes->SceneId = kVillage;
+    }
+
     const Shared<RecordingSender> mSent = RecordingSender::Install();
     const Ref<QuestFlowNpcManager> mFlows = mLaunch->AddComponent<QuestFlowNpcManager>();
 };
@@ -186,30 +223,13 @@ TEST_F(QuestEscortsTest, APathThatEndsAwayFromHomeIsNoArrival) {
 // her arrival ends the step: she waits for the player at the meadow's edge until he comes, and on the way whenever he
 // falls a few steps behind, so that the step ends with the two at her door rather than with him still on the way.
 TEST_F(QuestEscortsTest, TheSamplesEscortWaitsForThePlayerAtTheMeadowsEdgeAndOnTheWay) {
-    constexpr int kVillage = 10600001;
     constexpr int64_t kSen = 20202;
     constexpr int64_t kHome = 200102;
     TableFiles tables;
-    const std::optional<std::string> criteria = ReadTextFile(SourceFolder() / "sample/tables/quest_criteria.xml");
-    ASSERT_TRUE(criteria);
-    tables.AddXml("quest_criteria", *criteria);
+    ASSERT_NO_FATAL_FAILURE(LoadSampleTables(tables, {"quest_criteria"}));
     QuestCriteriaData().Init();
-    // The leash from the sample's constants, read here rather than by loading the constants' table, whose derived
-    // values would outlast the test.
-    const std::optional<std::string> constants = ReadTextFile(SourceFolder() / "sample/tables/globaltest.xml");
-    ASSERT_TRUE(constants);
-    std::smatch leash;
-    ASSERT_TRUE(std::regex_search(*constants, leash, std::regex(R"re(Id="FlowNeedPlayerDistance" Val="([^"]*)")re")))
-        << "the sample's constants give escorts no leash";
-    GameData::mGameDataDic.Set("FlowNeedPlayerDistance", leash[1].str());
-    auto village = MakeShared<GameDefine::SceneInfo>();
-    village->mMainID = kVillage;
-    GameData::mSceneInfoDic.Set(kVillage, village);
-    auto sen = MakeShared<NpcItem>();
-    sen->ID = kSen;
-    sen->ScaleMode = 100;
-    NpcData::mNpcDic.Set(kSen, sen);
-    mScenes->SceneId = kVillage;
+    ASSERT_NO_FATAL_FAILURE(SetSampleLeash());
+    EnterSampleVillage(kSen);
 
     // Where the last boar fell, east of her on the meadow.
     const Vector3 meadow{30, 0, 9};
@@ -238,27 +258,14 @@ TEST_F(QuestEscortsTest, TheSamplesEscortWaitsForThePlayerAtTheMeadowsEdgeAndOnT
 // A player who runs ahead of the sample's escort leaves her waiting behind the camera, out of sight: while she waits
 // she calls after him, and he says, over his own head, that she has fallen behind.
 TEST_F(QuestEscortsTest, TheSamplesEscortLeftBehindCallsAndThePlayerSaysSo) {
-    constexpr int kVillage = 10600001;
     constexpr int64_t kSen = 20202;
     TableFiles tables;
-    for (const char* table : {"quest_criteria", "story"}) {
-        const std::optional<std::string> xml =
-            ReadTextFile(SourceFolder() / "sample/tables" / (std::string(table) + ".xml"));
-        ASSERT_TRUE(xml) << table;
-        tables.AddXml(table, *xml);
-    }
+    ASSERT_NO_FATAL_FAILURE(LoadSampleTables(tables, {"quest_criteria", "story"}));
     QuestCriteriaData().Init();
     StoryData().Init();
     GameData::mGameDataDic.Set("FlowNeedPlayerDistance", "3");
     mLaunch->AddComponent<TimeSyncManager>();
-    auto village = MakeShared<GameDefine::SceneInfo>();
-    village->mMainID = kVillage;
-    GameData::mSceneInfoDic.Set(kVillage, village);
-    auto sen = MakeShared<NpcItem>();
-    sen->ID = kSen;
-    sen->ScaleMode = 100;
-    NpcData::mNpcDic.Set(kSen, sen);
-    mScenes->SceneId = kVillage;
+    EnterSampleVillage(kSen);
 
     mRole->SetPosition({20, 0, 4});
     mFlows->CheckCreateFlowNpc(200102);
@@ -277,29 +284,16 @@ TEST_F(QuestEscortsTest, TheSamplesEscortLeftBehindCallsAndThePlayerSaysSo) {
 // behind her. At the eight frames a second of a loaded client that span must stay inside the leash: past it she
 // stops, calls that he left her behind while he walks into her, and the step stalls on every tick or two.
 TEST_F(QuestEscortsTest, ThePlayerWhoFollowsTheSamplesEscortAtALoadedClientsPaceStaysOnHerLeash) {
-    constexpr int kVillage = 10600001;
     constexpr float kLoadedFramesPerSecond = 8;
     constexpr float kFramesBetweenTicks = 10;
     TableFiles tables;
-    for (const char* table : {"quest_criteria", "story", "npc"}) {
-        const std::optional<std::string> xml =
-            ReadTextFile(SourceFolder() / "sample/tables" / (std::string(table) + ".xml"));
-        ASSERT_TRUE(xml) << table;
-        tables.AddXml(table, *xml);
-    }
+    ASSERT_NO_FATAL_FAILURE(LoadSampleTables(tables, {"quest_criteria", "story", "npc"}));
     QuestCriteriaData().Init();
     StoryData().Init();
     NpcData().Init();
-    const std::optional<std::string> constants = ReadTextFile(SourceFolder() / "sample/tables/globaltest.xml");
-    ASSERT_TRUE(constants);
-    std::smatch leash;
-    ASSERT_TRUE(std::regex_search(*constants, leash, std::regex(R"re(Id="FlowNeedPlayerDistance" Val="([^"]*)")re")));
-    GameData::mGameDataDic.Set("FlowNeedPlayerDistance", leash[1].str());
+    ASSERT_NO_FATAL_FAILURE(SetSampleLeash());
     mLaunch->AddComponent<TimeSyncManager>();
-    auto village = MakeShared<GameDefine::SceneInfo>();
-    village->mMainID = kVillage;
-    GameData::mSceneInfoDic.Set(kVillage, village);
-    mScenes->SceneId = kVillage;
+    EnterSampleVillage();
 
     mRole->SetPosition({20, 0, 4});
     mFlows->CheckCreateFlowNpc(200102);
