@@ -5,6 +5,7 @@
 
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
+#include "base/files.h"
 #include "base/log.h"
 #include "engine/core/folders.h"
 #include "engine/core/web_request.h"
@@ -120,9 +121,16 @@ Routine BackgroundDownloader::LoadQueue() {
 }
 
 void BackgroundDownloader::TellOfNoRoom() {
-    // The lists give sizes in kilobytes.
-    int64_t needed = 0;
-    for (const Shared<OnlineAssetData>& entry : mQueue) needed += int64_t{entry->size} * 1024;
+    // The lists give sizes in kilobytes. Where a file goes below the store is the kind's own, so no new folder counts.
+    DiskRoom room(mStoreRoot);
+    VersionList whole{VersionToWrite(), mLocal.entries};
+    for (const Shared<OnlineAssetData>& entry : mQueue) {
+        room.AddFile("", int64_t{entry->size} * 1024);
+        whole.entries.Set(entry->name, entry);
+    }
+    room.AddReplacement(static_cast<int64_t>(whole.ToText(VersionList::Form::WithFolders).size()),
+                        FileSize(LocalListPath()).value_or(0));
+    const int64_t needed = room.Bytes();
     const std::optional<uint64_t> free = Folders::FreeBytes(mStoreRoot);
     if (!free || std::cmp_greater_equal(*free, needed)) return;
     Log::Error("{} has {} bytes free, and the rest of the download needs {}", mStoreRoot, *free, needed);

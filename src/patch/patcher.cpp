@@ -139,6 +139,7 @@ Routine Patcher::UpdateNewRes() {
     // whether the server's file opens, so it uses up none of the tries of one that came whole and would not open.
     int failedDownloads = 0;
     int unopenableDownloads = 0;
+    mLongestListText = LongestListText();
     while (!mQueue.IsEmpty()) {
         if (!stream) stream.emplace(OrdersOfQueue());
         co_await NextFrame{};
@@ -147,7 +148,7 @@ Routine Patcher::UpdateNewRes() {
         for (const FileStream::Arrival& arrival : stream->Take()) {
             fault = FaultOf(arrival, *mQueue[0]);
             if (fault) break;
-            if (!StoreHead(arrival.response.body)) co_return GiveUpWriting();
+            if (!StoreHead(arrival.response.body)) co_return GiveUpWriting(arrival.response.body);
             failedDownloads = unopenableDownloads = 0;
         }
         if (!fault) continue;
@@ -195,7 +196,7 @@ std::optional<Patcher::Fault> Patcher::FaultOf(const FileStream::Arrival& arriva
 }
 
 bool Patcher::StoreHead(ByteView content) {
-    if (!WriteAssetOnLocal(*mQueue[0], content)) return false;
+    if (!HasRoomForHead(content) || !WriteAssetOnLocal(*mQueue[0], content)) return false;
     const Shared<VersionAssetData> entry = mQueue.RemoveAt(0);
     UpdateLocalRVL(entry);
     ++mTally.storedCount;
@@ -204,7 +205,58 @@ bool Patcher::StoreHead(ByteView content) {
     return true;
 }
 
+bool Patcher::HasRoomForHead(ByteView content) {
+    const auto isRoomEnough = [&] {
+        const std::optional<uint64_t> free = Folders::FreeBytes(mStoreRoot);
+        if (!free) return true;
+        DiskRoom room(mStoreRoot);
+        CountRoom(*mQueue[0], content, room);
+        CountListRoom(room);
+        return std::cmp_greater_equal(*free, room.Bytes());
+    };
+    if (isRoomEnough()) return true;
+    // Saving gives back the room of the files that the list stops naming.
+    if (!mHasUnsavedChanges) return false;
+    WriteLocalRVL();
+    return isRoomEnough();
+}
+
+int64_t Patcher::LongestListText() const {
+    const auto textWeight = [](const VersionAssetData& entry) {
+        return entry.md5.size() + std::to_string(entry.size).size();
+    };
+    VersionList longest{.version = std::max(mLocal.version, mServer.version,
+                                            [](const auto& a, const auto& b) { return a.size() < b.size(); }),
+                        .entries = mLocal.entries};
+    for (const Shared<VersionAssetData>& entry : mQueue) {
+        const Shared<VersionAssetData> held = longest.entries.Get(entry->name);
+        if (!held || textWeight(*entry) > textWeight(*held)) longest.entries.Set(entry->name, entry);
+    }
+    using Form = VersionList::Form;
+    return static_cast<int64_t>(longest.ToText(mRules.isVersioned ? Form::Plain : Form::Unversioned).size());
+}
+
+void Patcher::CountListRoom(DiskRoom& room) const {
+    room.AddReplacement(mLongestListText, FileSize(LocalListPath()).value_or(0));
+}
+
+int64_t Patcher::RoomForRest(std::optional<ByteView> headContent) const {
+    DiskRoom room(mStoreRoot);
+    for (const Shared<VersionAssetData>& entry : mQueue) {
+        CountRoom(*entry, entry == mQueue[0] ? headContent : std::nullopt, room);
+    }
+    CountListRoom(room);
+    return room.Bytes();
+}
+
 std::string Patcher::PathOf(const VersionAssetData& entry) const { return Md5PathOf(entry); }
+
+// The lists give sizes in kilobytes.
+void Patcher::CountRoom(const VersionAssetData& entry, std::optional<ByteView> content, DiskRoom& room) const {
+    const std::optional<std::vector<PackRecord>> records = content ? ReadPack(*content) : std::nullopt;
+    if (!records) return room.AddFile("", int64_t{entry.size} * 1024);
+    for (const PackRecord& record : *records) room.AddFile(record.name, static_cast<int64_t>(record.data.size()));
+}
 
 bool Patcher::WriteAssetOnLocal(const VersionAssetData&, ByteView content) { return Unpack(content, mStoreRoot); }
 
@@ -294,10 +346,10 @@ void Patcher::GiveUp(int code, bool isOwnCode) {
     Stop(code, isOwnCode);
 }
 
-void Patcher::GiveUpWriting() {
-    // The lists give sizes in kilobytes.
-    int64_t needed = 0;
-    for (const Shared<VersionAssetData>& entry : mQueue) needed += int64_t{entry->size} * 1024;
+void Patcher::GiveUpWriting(ByteView headContent) {
+    // Before the count, which the saved list's size and the files that it stops naming change.
+    WriteLocalRVL();
+    const int64_t needed = RoomForRest(headContent);
     const std::optional<uint64_t> free = Folders::FreeBytes(mStoreRoot);
     if (free && std::cmp_less(*free, needed)) {
         Log::Error("{} has {} bytes free, and the rest of the patch needs {}", mStoreRoot, *free, needed);

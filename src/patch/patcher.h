@@ -16,6 +16,7 @@
 #include "engine/core/routine.h"
 #include "patch/internal/file_batch.h"
 #include "patch/internal/file_stream.h"
+#include "patch/no_room.h"
 #include "patch/version_list.h"
 
 namespace kage {
@@ -136,6 +137,8 @@ private:
     virtual bool WriteAssetOnLocal(const VersionAssetData& entry, ByteView content);
     // Why the content, intact as it is, would be refused when it is loaded; empty if it would not.
     virtual std::string ProblemOf(const VersionAssetData& /*entry*/, ByteView /*content*/) const { return ""; }
+    // Adds the room that storing the entry takes; its content, where that has come, tells more than the list does.
+    virtual void CountRoom(const VersionAssetData& entry, std::optional<ByteView> content, DiskRoom& room) const;
     virtual int ErrorCodeOf(int /*statusOfFailedFile*/) const { return PatchError::PackNotFetched; }
     virtual int ServerCount() const { return 1; }
     virtual void MoveToNextServer() {}
@@ -155,6 +158,15 @@ private:
     std::optional<Fault> FaultOf(const FileStream::Arrival& arrival, const VersionAssetData& entry);
     // Writes and records the first entry of the queue, which it then leaves.
     bool StoreHead(ByteView content);
+    // Whether the disk has room for the head and then for the list that records it. Where it is short, the list is
+    // saved first, so that no file stored whole goes unrecorded for want of room for the list.
+    bool HasRoomForHead(ByteView content);
+    // The list's longest text while the queue is fetched: each name with the longer of its two entries.
+    int64_t LongestListText() const;
+    // The list's draft beside the saved list, and what the saved list grows by.
+    void CountListRoom(DiskRoom& room) const;
+    // Of the queue, its head's content where that has come, and the list.
+    int64_t RoomForRest(std::optional<ByteView> headContent) const;
     void UpdateLocalRVL(const Shared<VersionAssetData>& entry);
     // Saves the list, and then deletes the files that it has stopped naming.
     void WriteLocalRVL();
@@ -170,7 +182,7 @@ private:
     void SendErrorCode(int code);
     void GiveUp(int code, bool isOwnCode = true);
     // The head of the queue could not be stored.
-    void GiveUpWriting();
+    void GiveUpWriting(ByteView headContent);
     // Until CheckUpdater.
     void Stop(int64_t code, bool isOwnCode);
 
@@ -180,6 +192,8 @@ private:
     // What the saved list still names, and the one in memory does not.
     List<Shared<VersionAssetData>> mSuperseded;
     bool mHasUnsavedChanges = false;
+    // Bytes, from the start of the fetching.
+    int64_t mLongestListText = 0;
     // Real time.
     double mNextSave = 0;
     // The check or the fetching; there is never more than one.

@@ -101,6 +101,10 @@ bool ResourcesUpdater::WriteAssetOnLocal(const VersionAssetData& entry, ByteView
     return mWritten.Write(mStoreRoot + "/" + PathOf(entry), content);
 }
 
+void ResourcesUpdater::CountRoom(const VersionAssetData& entry, std::optional<ByteView> content, DiskRoom& room) const {
+    room.AddFile(PathOf(entry), content ? static_cast<int64_t>(content->size()) : int64_t{entry.size} * 1024);
+}
+
 // Films are played from their files, never opened as bundles.
 std::string ResourcesUpdater::ProblemOf(const VersionAssetData& entry, ByteView content) const {
     if (IsVideoFolder(FolderOf(entry.name))) return "";

@@ -38,6 +38,7 @@ private:
     std::string PathOf(const VersionAssetData& entry) const override;
     bool WriteAssetOnLocal(const VersionAssetData& entry, ByteView content) override;
     std::string ProblemOf(const VersionAssetData& entry, ByteView content) const override;
+    void CountRoom(const VersionAssetData& entry, std::optional<ByteView> content, DiskRoom& room) const override;
     int ErrorCodeOf(int statusOfFailedFile) const override { return statusOfFailedFile; }
     int ServerCount() const override { return mRoots.Count(); }
     void MoveToNextServer() override;

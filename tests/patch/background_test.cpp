@@ -130,8 +130,8 @@ TEST_F(Background, APackThatCannotBeStoredStopsTheLoadingAndIsTold) {
         uint64_t freeBytes;
         size_t tipsAfter;
     };
-    // With room enough by the disk's count, the failure is only counted; then twice with too little (the list gives
-    // the pack 1 KB), told once.
+    // With room enough by the disk's count, the failure is only counted; then twice with too little, told once: the
+    // pack (1 KB by the list) takes a block, the version list, not yet saved, a block and a block for its draft.
     for (const Case& c : {Case{1 << 30, 0}, Case{1000, 1}, Case{1000, 1}}) {
         Folders::UseFreeBytes(c.freeBytes);
         const uint64_t failuresBefore = WriteFailureCount();
@@ -146,7 +146,7 @@ TEST_F(Background, APackThatCannotBeStoredStopsTheLoadingAndIsTold) {
         EXPECT_THAT(FilesIn(store), testing::IsEmpty());
         EXPECT_EQ(downloader->UpdatedNumber(), 0);
     }
-    EXPECT_EQ(tips.at(0), fmt::format("No room in {}: 0.01 MB", store));
+    EXPECT_EQ(tips.at(0), fmt::format("No room in {}: 0.02 MB", store));
     EXPECT_TRUE(mLog.Contains("1000 bytes free"));
     EXPECT_TRUE(mLog.Contains("HttpResponseError:")) << "the line that names the file's address";
 

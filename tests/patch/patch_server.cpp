@@ -14,13 +14,23 @@ namespace kage {
 
 std::string Md5Of(std::string_view content) { return Md5Text(AsBytes(content)); }
 
-std::string ListOf(std::string_view version, const NamedFiles& files) {
+namespace {
+
+std::string ListWithSizes(std::string_view version, const NamedFiles& files, bool isSized) {
     std::string list = fmt::format("<root version='{}'>", version);
     for (const auto& [name, content] : files) {
-        list += fmt::format("<as n='{}' m='{}' s='1' p='{}'/>", Replace(name, "&", "&amp;"), Md5Of(content),
-                            Replace(FolderOf(name), "&", "&amp;"));
+        list += fmt::format("<as n='{}' m='{}' s='{}' p='{}'/>", Replace(name, "&", "&amp;"), Md5Of(content),
+                            isSized ? (content.size() + 1023) / 1024 : 1, Replace(FolderOf(name), "&", "&amp;"));
     }
     return list + "</root>";
+}
+
+}  // namespace
+
+std::string ListOf(std::string_view version, const NamedFiles& files) { return ListWithSizes(version, files, false); }
+
+std::string SizedListOf(std::string_view version, const NamedFiles& files) {
+    return ListWithSizes(version, files, true);
 }
 
 std::string BundleOf(std::string_view text) {

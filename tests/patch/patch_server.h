@@ -15,6 +15,8 @@ using NamedFiles = std::vector<std::pair<std::string, std::string>>;
 std::string Md5Of(std::string_view content);
 // Each entry is 1 kilobyte, and its "p" is the folder of its name.
 std::string ListOf(std::string_view version, const NamedFiles& files);
+// The same with each file's kilobytes, rounded up, as the packer gives them.
+std::string SizedListOf(std::string_view version, const NamedFiles& files);
 std::string PackOf(const NamedFiles& records);
 // A bundle that holds the text as its one file, as the base patcher stores only what opens as a bundle.
 std::string BundleOf(std::string_view text);

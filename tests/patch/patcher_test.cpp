@@ -1,11 +1,15 @@
+#include <random>
+
 #include "app/core/global_data.h"
 #include "app/core/player_prefs_manager.h"
 #include "base/files.h"
 #include "engine/core/folders.h"
 #include "patch/high_res_updater.h"
+#include "patch/no_room.h"
 #include "patch/pack.h"
 #include "patch/patch_server.h"
 #include "patch/resources_updater.h"
+#include "patch/small_disk.h"
 #include "patch/store_layout.h"
 #include "patch/zip_updater.h"
 #include "support/base/log_capture.h"
@@ -214,6 +218,62 @@ TEST_F(PatcherTest, AFailedWriteIsNotRecordedAndARetryResumes) {
     EXPECT_EQ(Run(patcher), kEnded);
     EXPECT_THAT(mServer.TakeRequests(),
                 ElementsAre("/res/App" + kList, "/res/" + kList, "/res/blocked/" + Md5Of(BundleOf("2"))));
+}
+
+// Bytes that no zip makes smaller, so that a file's size is its content's.
+std::string Noise(size_t bytes, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string noise(bytes, '\0');
+    for (char& byte : noise) byte = static_cast<char>(random());
+    return noise;
+}
+
+// A patch that fills the disk records every file that it stored whole, and names the room that the rest needs, in
+// the filesystem's blocks: the disk grown by the figure shown lets the next start finish without fetching a stored
+// file again, and the start after it fetches nothing.
+TEST_F(PatcherTest, ADiskGrownByTheRoomThatItsFullnessNamedTakesTheRest) {
+    // The film is replaced in place, beside its old copy; the scenes go into folders that are new.
+    mServer.Publish("/res", "1.0", {{"Video/cg/intro.mp4", Noise(9000, 1)}, {"ui/login", BundleOf(Noise(3000, 2))}});
+    ASSERT_EQ(Run(Prepared()), kEnded);
+    NamedFiles files = {{"Video/cg/intro.mp4", Noise(11000, 3)}, {"ui/login", BundleOf(Noise(6000, 4))}};
+    for (unsigned i = 0; i < 6; ++i) {
+        files.emplace_back(fmt::format("scenes/s{}/root", i), BundleOf(Noise(2000 + 3000 * i, 10 + i)));
+    }
+    mServer.Publish("/res", "2.0", files);
+    mServer.Put("/res/" + kList, SizedListOf("2.0", files));
+    mServer.TakeRequests();
+    const auto isStored = [](const std::pair<std::string, std::string>& file) {
+        return ReadTextFile(Folders::Data() + "/" + StorePathOf({file.first, Md5Of(file.second)})) == file.second;
+    };
+
+    SmallDisk disk(Folders::Data(), 0);
+    disk.Grow(disk.UsedBytes() + 40'000);
+    const Ref<ResourcesUpdater> first = Prepared();
+    ASSERT_EQ(Run(first), PatchError::WriteFailed);
+    const std::optional<Patcher::NoRoom> lack = first->LackOfRoom();
+    ASSERT_TRUE(lack);
+    const VersionList saved = LocalList();
+    std::vector<std::string> rest;
+    for (const auto& file : files) {
+        const Shared<VersionAssetData> entry = saved.entries.Get(file.first);
+        const bool isRecorded = entry && entry->md5 == Md5Of(file.second);
+        EXPECT_EQ(isRecorded, isStored(file)) << file.first;
+        if (!isRecorded) rest.push_back("/res/" + StorePathOf({file.first, Md5Of(file.second)}));
+    }
+    ASSERT_GT(rest.size(), 1u);
+    ASSERT_LT(rest.size(), files.size());
+
+    // As the player reads it: hundredths of a megabyte.
+    mServer.TakeRequests();
+    disk.Grow(static_cast<uint64_t>(std::lround(NeededMegabytes(lack->neededBytes) * 100)) * (1 << 20) / 100);
+    ASSERT_EQ(Run(Prepared()), kEnded);
+    rest.insert(rest.begin(), {"/res/App" + kList, "/res/" + kList});
+    EXPECT_THAT(mServer.TakeRequests(), testing::ElementsAreArray(rest));
+    EXPECT_TRUE(std::ranges::all_of(files, isStored));
+    EXPECT_EQ(LocalList().version, "2.0");
+
+    ASSERT_EQ(Run(Prepared()), kEnded);
+    EXPECT_THAT(mServer.TakeRequests(), ElementsAre("/res/App" + kList));
 }
 
 TEST_F(PatcherTest, FilesTooLargeToWaitTogetherAllArrive) {

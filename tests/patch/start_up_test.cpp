@@ -21,6 +21,7 @@
 #include "net/session/web_stream_manager.h"
 #include "patch/connect_res_server_manager.h"
 #include "patch/patch_server.h"
+#include "patch/small_disk.h"
 #include "patch/store_layout.h"
 #include "patch/version_list.h"
 #include "platform/app_track_manager.h"
@@ -173,7 +174,7 @@ TEST_F(StartUp, AGarbledConfigurationIsToldInWords) {
 }
 
 // A file that cannot be stored stops the patch; where the disk has less room than the rest of the patch needs, the
-// words name the folder and the megabytes, rounded up.
+// words name the folder and the megabytes, rounded up, that the files and the list take in the disk's blocks.
 TEST_F(StartUp, AFullDiskIsNamedWithTheRoomThatThePatchNeeds) {
     mFiles.Add("builtin/Local/en/InitString.xml",
                "<InitStrings><s ID='UI_Error_201' Value='Not stored'/>"
@@ -184,19 +185,20 @@ TEST_F(StartUp, AFullDiskIsNamedWithTheRoomThatThePatchNeeds) {
     // A folder where the first file should go, so that it cannot be put there.
     WriteTextFile(Folders::Data() + "/" + Md5Of(BundleOf("new")) + "/in-the-way", "");
     const auto detail = [] { return ScreenPart("content/CC/NetError/Text2")->GetComponent<TextLabel>()->Text(); };
-    Folders::UseFreeBytes(2048);
     ASSERT_TRUE(Shows(kPrompt));
     Press(kPrompt, "OK");
     ASSERT_TRUE(Shows(kError));
     EXPECT_EQ(detail(), "Not stored");
 
-    Folders::UseFreeBytes(2047);
+    // Two files and the list, of a block each: 12 KB.
+    SmallDisk disk(Folders::Data(), 0);
+    disk.Grow(disk.UsedBytes() + 2047);
     Press(kError, "OK");
     ASSERT_TRUE(Shows(kPrompt));
     Press(kPrompt, "OK");
     ASSERT_TRUE(Shows(kError));
-    EXPECT_EQ(detail(), fmt::format("No room in {}: 0.01 MB", Folders::Data()));
-    EXPECT_TRUE(mLog.Contains("2047 bytes free"));
+    EXPECT_EQ(detail(), fmt::format("No room in {}: 0.02 MB", Folders::Data()));
+    EXPECT_TRUE(mLog.Contains("0 bytes free, and the rest of the patch needs 12288"));
 
     // Strings that lack the words for it give those of the failed write, not the key.
     GlobalData::InitStringDic.Remove("UI_Error_NoRoom");
@@ -205,7 +207,6 @@ TEST_F(StartUp, AFullDiskIsNamedWithTheRoomThatThePatchNeeds) {
     Press(kPrompt, "OK");
     ASSERT_TRUE(Shows(kError));
     EXPECT_EQ(detail(), "Not stored");
-    Folders::UseFreeBytes(std::nullopt);
 }
 
 // The start-up object gets its early managers in their fixed order, some of them through the program, and Main last.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <future>
-#include <memory>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,9 +17,31 @@ namespace {
 
 constexpr size_t kFlushLanes = 16;
 
-using File = std::unique_ptr<FILE, int (*)(FILE*)>;
+// A descriptor that closes itself.
+class File {
+public:
+    File(const std::filesystem::path& path, int flags) : mHandle(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    ~File() {
+        if (mHandle >= 0) close(mHandle);
+    }
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
 
-File Open(const std::filesystem::path& path, const char* mode) { return {std::fopen(path.c_str(), mode), std::fclose}; }
+    int Handle() const { return mHandle; }
+    bool IsOpen() const { return mHandle >= 0; }
+
+    bool WriteAll(ByteView content) const {
+        while (!content.empty()) {
+            const ssize_t count = write(mHandle, content.data(), content.size());
+            if (count == 0 || (count < 0 && errno != EINTR)) return false;
+            if (count > 0) content = content.subspan(static_cast<size_t>(count));
+        }
+        return true;
+    }
+
+private:
+    int mHandle;
+};
 
 bool ReportFailure(const std::filesystem::path& path) {
     Log::Error("Cannot write {}: {}", path.string(), std::generic_category().message(errno));
@@ -32,17 +54,14 @@ bool FileBatch::Write(const std::filesystem::path& path, ByteView content) {
     // Always the same name, so that the next attempt takes over what a killed one left.
     const std::filesystem::path draft = path.string() + ".part";
     CreateFolder(path.parent_path());
-    const File file = Open(draft, "wbe");
-    const bool isWritten = file &&
-                           (content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1) &&
-                           std::fflush(file.get()) == 0;
-    if (!isWritten || std::rename(draft.c_str(), path.c_str()) != 0) {
+    const File file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.IsOpen() || !file.WriteAll(content) || std::rename(draft.c_str(), path.c_str()) != 0) {
         ReportFailure(path);
         RemoveFile(draft);
         return false;
     }
     // The disk starts on it now, and is mostly done by the time of Flush.
-    sync_file_range(fileno(file.get()), 0, 0, SYNC_FILE_RANGE_WRITE);
+    sync_file_range(file.Handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
     mUnflushed.push_back(path);
     return true;
 }
@@ -51,8 +70,8 @@ bool FileBatch::Write(const std::filesystem::path& path, ByteView content) {
 bool FileBatch::Flush() {
     const auto flushLane = [this](size_t lane) {
         for (size_t index = lane; index < mUnflushed.size(); index += kFlushLanes) {
-            const File file = Open(mUnflushed[index], "rbe");
-            if (!file || fdatasync(fileno(file.get())) != 0) return ReportFailure(mUnflushed[index]);
+            const File file(mUnflushed[index], O_RDONLY);
+            if (!file.IsOpen() || fdatasync(file.Handle()) != 0) return ReportFailure(mUnflushed[index]);
         }
         return true;
     };
