@@ -232,15 +232,24 @@ std::string Noise(size_t bytes, unsigned seed) {
 // the filesystem's blocks: the disk grown by the figure shown lets the next start finish without fetching a stored
 // file again, and the start after it fetches nothing.
 TEST_F(PatcherTest, ADiskGrownByTheRoomThatItsFullnessNamedTakesTheRest) {
-    // The film is replaced in place, beside its old copy; the scenes go into folders that are new.
-    mServer.Publish("/res", "1.0", {{"Video/cg/intro.mp4", Noise(9000, 1)}, {"ui/login", BundleOf(Noise(3000, 2))}});
+    // Files that came with the application make the list some blocks long.
+    NamedFiles installed;
+    for (int i = 0; i < 200; ++i) installed.emplace_back(fmt::format("packaged/p{}", i), std::to_string(i));
+    WriteTextFile(Folders::Packaged() + "/" + kList, ListOf("0.9", installed));
+    NamedFiles old = installed;
+    old.insert(old.end(), {{"Video/cg/intro.mp4", Noise(9000, 1)}, {"ui/login", BundleOf(Noise(3000, 2))}});
+    mServer.Publish("/res", "1.0", old);
     ASSERT_EQ(Run(Prepared()), kEnded);
+    // The film is replaced in place, beside its old copy; the scenes, a little over whole blocks, go into a folder
+    // that is new.
     NamedFiles files = {{"Video/cg/intro.mp4", Noise(11000, 3)}, {"ui/login", BundleOf(Noise(6000, 4))}};
-    for (unsigned i = 0; i < 6; ++i) {
-        files.emplace_back(fmt::format("scenes/s{}/root", i), BundleOf(Noise(2000 + 3000 * i, 10 + i)));
+    for (unsigned i = 0; i < 12; ++i) {
+        files.emplace_back(fmt::format("scenes/s{}", i), BundleOf(Noise(SmallDisk::kBlockBytes * (1 + i % 3), 10 + i)));
     }
-    mServer.Publish("/res", "2.0", files);
-    mServer.Put("/res/" + kList, SizedListOf("2.0", files));
+    NamedFiles published = installed;
+    published.insert(published.end(), files.begin(), files.end());
+    mServer.Publish("/res", "2.0", published);
+    mServer.Put("/res/" + kList, SizedListOf("2.0", published));
     mServer.TakeRequests();
     const auto isStored = [](const std::pair<std::string, std::string>& file) {
         return ReadTextFile(Folders::Data() + "/" + StorePathOf({file.first, Md5Of(file.second)})) == file.second;
@@ -253,22 +262,22 @@ TEST_F(PatcherTest, ADiskGrownByTheRoomThatItsFullnessNamedTakesTheRest) {
     const std::optional<Patcher::NoRoom> lack = first->LackOfRoom();
     ASSERT_TRUE(lack);
     const VersionList saved = LocalList();
-    std::vector<std::string> rest;
+    std::vector<std::string> recorded;
     for (const auto& file : files) {
         const Shared<VersionAssetData> entry = saved.entries.Get(file.first);
         const bool isRecorded = entry && entry->md5 == Md5Of(file.second);
         EXPECT_EQ(isRecorded, isStored(file)) << file.first;
-        if (!isRecorded) rest.push_back("/res/" + StorePathOf({file.first, Md5Of(file.second)}));
+        if (isRecorded) recorded.push_back("/res/" + StorePathOf({file.first, Md5Of(file.second)}));
     }
-    ASSERT_GT(rest.size(), 1u);
-    ASSERT_LT(rest.size(), files.size());
+    ASSERT_THAT(recorded, testing::SizeIs(testing::AllOf(testing::Gt(1u), testing::Lt(files.size() - 1))));
 
     // As the player reads it: hundredths of a megabyte.
     mServer.TakeRequests();
     disk.Grow(static_cast<uint64_t>(std::lround(NeededMegabytes(lack->neededBytes) * 100)) * (1 << 20) / 100);
     ASSERT_EQ(Run(Prepared()), kEnded);
-    rest.insert(rest.begin(), {"/res/App" + kList, "/res/" + kList});
-    EXPECT_THAT(mServer.TakeRequests(), testing::ElementsAreArray(rest));
+    // The first patch's download ahead of its writes may still be asked for meanwhile.
+    const std::vector<std::string> fetched = mServer.TakeRequests();
+    for (const std::string& path : recorded) EXPECT_THAT(fetched, testing::Not(testing::Contains(path)));
     EXPECT_TRUE(std::ranges::all_of(files, isStored));
     EXPECT_EQ(LocalList().version, "2.0");
 
