@@ -48,6 +48,7 @@ DiskRoom::DiskRoom(std::string root) : mRoot(std::move(root)), mBlockBytes(Block
 
 void DiskRoom::AddFile(std::string_view path, int64_t bytes) {
     mFileBytes += InBlocks(bytes);
+    ++mNewFiles;
     for (std::string_view folder = FolderOf(path); !folder.empty(); folder = FolderOf(folder)) {
         if (mNewFolders.contains(folder)) break;
         if (FolderExists(mRoot + "/" + std::string(folder))) break;
@@ -57,6 +58,13 @@ void DiskRoom::AddFile(std::string_view path, int64_t bytes) {
 
 void DiskRoom::AddReplacement(int64_t bytes, int64_t formerBytes) {
     mFileBytes += InBlocks(bytes) + std::max<int64_t>(0, InBlocks(bytes) - InBlocks(formerBytes));
+    mNewFiles += formerBytes > 0 ? 1 : 2;
+}
+
+std::optional<uint64_t> DiskRoom::FreeEntries() const {
+    struct statvfs disk {};
+    if (statvfs(mRoot.c_str(), &disk) != 0 || disk.f_files == 0) return std::nullopt;
+    return disk.f_favail;
 }
 
 int64_t DiskRoom::Bytes() const { return mFileBytes + static_cast<int64_t>(mNewFolders.size()) * mBlockBytes; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -30,8 +31,12 @@ public:
     void AddReplacement(int64_t bytes, int64_t formerBytes);
 
     int64_t Bytes() const;
+    // Each file and folder, and each draft, takes one of the disk's entries of files, which may run out first.
+    int64_t Entries() const { return mNewFiles + static_cast<int64_t>(mNewFolders.size()); }
     // The disk's unit of allocation.
     int64_t BlockBytes() const { return mBlockBytes; }
+    // Nothing where the disk does not count them.
+    std::optional<uint64_t> FreeEntries() const;
 
 private:
     int64_t InBlocks(int64_t bytes) const;
@@ -39,6 +44,7 @@ private:
     std::string mRoot;
     int64_t mBlockBytes;
     int64_t mFileBytes = 0;
+    int64_t mNewFiles = 0;
     std::set<std::string, std::less<>> mNewFolders;
 };
 

@@ -207,12 +207,13 @@ bool Patcher::StoreHead(ByteView content) {
 
 bool Patcher::HasRoomForHead(ByteView content) {
     const auto isRoomEnough = [&] {
-        const std::optional<uint64_t> free = Folders::FreeBytes(mStoreRoot);
-        if (!free) return true;
         DiskRoom room(mStoreRoot);
         CountRoom(*mQueue[0], content, room);
         CountListRoom(room);
-        return std::cmp_greater_equal(*free, room.Bytes());
+        const std::optional<uint64_t> free = Folders::FreeBytes(mStoreRoot);
+        const std::optional<uint64_t> freeEntries = room.FreeEntries();
+        return (!free || std::cmp_greater_equal(*free, room.Bytes())) &&
+               (!freeEntries || std::cmp_greater_equal(*freeEntries, room.Entries()));
     };
     if (isRoomEnough()) return true;
     // Saving gives back the room of the files that the list stops naming.

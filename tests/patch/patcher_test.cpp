@@ -285,6 +285,31 @@ TEST_F(PatcherTest, ADiskGrownByTheRoomThatItsFullnessNamedTakesTheRest) {
     EXPECT_THAT(mServer.TakeRequests(), ElementsAre("/res/App" + kList));
 }
 
+// A disk whose entries for files run out while it has room stops the patch too, with every file stored recorded.
+TEST_F(PatcherTest, ADiskOutOfEntriesForFilesStopsThePatchWithWhatItStoredRecorded) {
+    InstallOld();
+    NamedFiles files;
+    for (int i = 0; i < 8; ++i) files.emplace_back(fmt::format("ui/n{}", i), BundleOf(std::to_string(i)));
+    mServer.Publish("/res", "2.0", files);
+    SmallDisk disk(Folders::Data(), 1 << 30, 0);
+    disk.AddEntries(disk.UsedEntries() + 4);
+    ASSERT_EQ(Run(Prepared()), PatchError::WriteFailed);
+
+    const VersionList saved = LocalList();
+    std::vector<std::string> recorded;
+    for (const auto& [name, content] : files) {
+        const std::string path = "ui/" + Md5Of(content);
+        EXPECT_EQ(saved.entries.Contains(name), FileExists(Folders::Data() + "/" + path)) << name;
+        if (saved.entries.Contains(name)) recorded.push_back("/res/" + path);
+    }
+    ASSERT_THAT(recorded, testing::SizeIs(testing::AllOf(testing::Gt(0u), testing::Lt(files.size()))));
+    mServer.TakeRequests();
+    disk.AddEntries(100);
+    ASSERT_EQ(Run(Prepared()), kEnded);
+    const std::vector<std::string> fetched = mServer.TakeRequests();
+    for (const std::string& path : recorded) EXPECT_THAT(fetched, testing::Not(testing::Contains(path)));
+}
+
 TEST_F(PatcherTest, FilesTooLargeToWaitTogetherAllArrive) {
     constexpr size_t kSize = 5 << 20;
     mServer.Publish("/res", "2.0",

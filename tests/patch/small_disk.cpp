@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdarg>
 #include <filesystem>
 #include <mutex>
 
@@ -27,6 +28,7 @@ uint64_t Blocks(uint64_t bytes) { return (bytes + kBlock - 1) / kBlock; }
 struct Disk {
     fs::path folder;
     uint64_t blocks;
+    uint64_t entries;
     mutable std::mutex mutex;
 
     bool Holds(const fs::path& path) const {
@@ -45,6 +47,22 @@ struct Disk {
         return used;
     }
     uint64_t FreeBlocks() const { return blocks - std::min(blocks, UsedBlocks()); }
+
+    uint64_t UsedEntries() const {
+        uint64_t used = 0;
+        std::error_code error;
+        for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) ++used;
+        return used;
+    }
+    uint64_t FreeEntries() const { return entries - std::min(entries, UsedEntries()); }
+
+    // Whether making what is not yet at the path would take an entry that the disk lacks.
+    bool LacksEntryFor(const char* path) const {
+        std::error_code error;
+        if (!Holds(path) || fs::exists(path, error)) return false;
+        const std::scoped_lock lock(mutex);
+        return FreeEntries() == 0;
+    }
 
     // The bytes of the write that fit on the disk, from where the handle stands.
     uint64_t Fitting(int handle, const struct stat& status, uint64_t count) const {
@@ -68,8 +86,9 @@ bool IsOnDisk(const Disk& disk, int handle, struct stat& status) {
 
 }  // namespace
 
-SmallDisk::SmallDisk(const std::string& folder, uint64_t bytes) {
-    auto* disk = new Disk{.folder = fs::absolute(folder).lexically_normal(), .blocks = Blocks(bytes)};
+SmallDisk::SmallDisk(const std::string& folder, uint64_t bytes, uint64_t entries) {
+    auto* disk =
+        new Disk{.folder = fs::absolute(folder).lexically_normal(), .blocks = Blocks(bytes), .entries = entries};
     if (Disk* expected = nullptr; !gDisk.compare_exchange_strong(expected, disk)) {
         delete disk;
         throw Error("only one small disk lives at a time");
@@ -82,6 +101,18 @@ void SmallDisk::Grow(uint64_t bytes) {
     Disk& disk = *gDisk;
     const std::scoped_lock lock(disk.mutex);
     disk.blocks += bytes / kBlock;
+}
+
+void SmallDisk::AddEntries(uint64_t entries) {
+    Disk& disk = *gDisk;
+    const std::scoped_lock lock(disk.mutex);
+    disk.entries += entries;
+}
+
+uint64_t SmallDisk::UsedEntries() const {
+    const Disk& disk = *gDisk;
+    const std::scoped_lock lock(disk.mutex);
+    return disk.UsedEntries();
 }
 
 uint64_t SmallDisk::UsedBytes() const {
@@ -126,7 +157,47 @@ extern "C" int statvfs(const char* path, struct statvfs* result) noexcept {
     result->f_bsize = result->f_frsize = kage::kBlock;
     result->f_blocks = disk->blocks;
     result->f_bfree = result->f_bavail = disk->FreeBlocks();
-    result->f_files = result->f_ffree = result->f_favail = 1 << 20;
+    result->f_files = disk->entries;
+    result->f_ffree = result->f_favail = disk->FreeEntries();
     result->f_namemax = 255;
     return 0;
+}
+
+namespace {
+
+int OpenOnDisk(const char* path, int flags, va_list rest) {
+    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? va_arg(rest, mode_t) : 0;
+    const kage::Disk* disk = kage::gDisk.load();
+    if (disk && (flags & O_CREAT) != 0 && disk->LacksEntryFor(path)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_openat, AT_FDCWD, path, flags, mode));
+}
+
+}  // namespace
+
+extern "C" int open(const char* path, int flags, ...) {
+    va_list rest;
+    va_start(rest, flags);
+    const int handle = OpenOnDisk(path, flags, rest);
+    va_end(rest);
+    return handle;
+}
+
+extern "C" int open64(const char* path, int flags, ...) {
+    va_list rest;
+    va_start(rest, flags);
+    const int handle = OpenOnDisk(path, flags, rest);
+    va_end(rest);
+    return handle;
+}
+
+extern "C" int mkdir(const char* path, mode_t mode) noexcept {
+    const kage::Disk* disk = kage::gDisk.load();
+    if (disk && disk->LacksEntryFor(path)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_mkdir, path, mode));
 }
