@@ -8,6 +8,7 @@
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/player/role_object.h"
@@ -37,9 +38,24 @@ bool Draws(const Camera& camera, const Ref<IUnitObject>& unit) {
     return Layers::IsInMask(unit->ModelObject->Layer(), camera.cullingMask);
 }
 
+// What hides a unit from the camera: the houses, walls, trees and lanterns, and the ground.
+int SceneryLayers() {
+    static const int mask = Layers::Mask({"Build", "Ground"});
+    return mask;
+}
+
+// Each new plate takes the next pass, so that a crowd's scenery tests fall on different view tests.
+int gNextSceneryPass = 0;
+
 }  // namespace
 
+bool BehindScenery(Vector3 eye, Vector3 head, Vector3 chest) {
+    RayHit hit;
+    return Physics::Linecast(eye, head, hit, SceneryLayers()) && Physics::Linecast(eye, chest, hit, SceneryLayers());
+}
+
 void HUD::OnCreated() {
+    mSceneryPass = gNextSceneryPass++ % kSceneryTestPasses;
     mTransform = RectTransform::Of(Transform());
     if (const Ref<HUDManager> manager = HUDManager::Instance()) {
         parentRect = manager->HUDRoot();
@@ -93,6 +109,9 @@ void HUD::BindOwner(Ref<SceneTransform> owner, HUDManager::HUDType type) {
     mOwner = owner;
     hudType = type;
     if (type != HUDManager::ITEM && owner) ownerUnit = owner->Object()->GetComponent<IUnitObject>();
+    // A new unit is judged afresh at the next view test.
+    mWasInRange = false;
+    mBehindScenery = false;
 }
 
 void HUD::InitHUD(Ref<SceneTransform> owner, std::string, int, int, HUDManager::HUDType type) {
@@ -149,19 +168,23 @@ Rect HUD::ReadableBox() const {
             Vector2{std::min(line->PreferredSize(0), line->Rectangle()->LocalRect().width), line->PreferredSize(1)} / 2;
         take({centre.x - half.x, centre.y - half.y}, {centre.x + half.x, centre.y + half.y});
     }
+    // A part as drawn, scaled as it is: one that a zero scale hides takes no room.
+    const auto takePart = [&](const Ref<SceneObject>& part) {
+        const Ref<RectTransform> rect =
+            part && mTransform && part->ActiveInHierarchy() ? RectTransform::Of(part->Transform()) : nullptr;
+        if (!rect) return;
+        const Rect own = rect->LocalRect();
+        const Vector3 low = mTransform->InverseTransformPoint(rect->TransformPoint({own.x, own.y, 0}));
+        const Vector3 high = mTransform->InverseTransformPoint(rect->TransformPoint({own.XMax(), own.YMax(), 0}));
+        const Vector2 least{std::min(low.x, high.x), std::min(low.y, high.y)};
+        const Vector2 most{std::max(low.x, high.x), std::max(low.y, high.y)};
+        if (most.x > least.x && most.y > least.y) take(least, most);
+    };
     // Bars count only beside a line that reads: a plate whose name hides shows no bar worth keeping clear.
     if (any) {
-        for (const Ref<SceneObject>& bar : ReadableBars()) {
-            const Ref<RectTransform> rect =
-                bar && bar->ActiveInHierarchy() ? RectTransform::Of(bar->Transform()) : nullptr;
-            if (!rect) continue;
-            const Rect own = rect->LocalRect();
-            const Vector3 low = mTransform->InverseTransformPoint(rect->TransformPoint({own.x, own.y, 0}));
-            const Vector3 high = mTransform->InverseTransformPoint(rect->TransformPoint({own.XMax(), own.YMax(), 0}));
-            take({std::min(low.x, high.x), std::min(low.y, high.y)},
-                 {std::max(low.x, high.x), std::max(low.y, high.y)});
-        }
+        for (const Ref<SceneObject>& bar : ReadableBars()) takePart(bar);
     }
+    for (const Ref<SceneObject>& mark : ReadableMarks()) takePart(mark);
     if (!any) return Rect{-kLineRoom.x / 2, -kLineRoom.y / 2, kLineRoom.x, kLineRoom.y};
     return Rect::MinMax(least, most);
 }
@@ -211,7 +234,12 @@ void HUD::TestRange() {
     if (manager && CameraManager::Instance() && mOwner && camera && role && InView(*camera, mOwner->Position()) &&
         Draws(*camera, ownerUnit)) {
         const float distance = Vector3::Distance(role->Object()->Transform()->Position(), mOwner->Position());
-        if (distance <= manager->CameraDistance) {
+        const bool inRange = distance <= manager->CameraDistance;
+        const bool cameIntoRange = inRange && !mWasInRange;
+        mWasInRange = inRange;
+        // Scenery is asked only of a unit in range, and hides its icon with its name.
+        const bool seen = inRange ? !HiddenByScenery(*camera, cameIntoRange) : true;
+        if (inRange && seen) {
             if (!mShow) ActiveNameOnce();
             mShow = true;
             ShowChildrenStatus(true);
@@ -220,14 +248,27 @@ void HUD::TestRange() {
             ShowChildrenStatus(false);
         }
         if (!hasFuncIcon) return;
-        mIconShow = distance <= manager->FuncIconDistance;
+        mIconShow = seen && distance <= manager->FuncIconDistance;
         ShowFuncIconStatus(mIconShow);
         return;
     }
+    mWasInRange = false;
     mShow = false;
     mIconShow = false;
     ShowChildrenStatus(false);
     if (hasFuncIcon) ShowFuncIconStatus(false);
+}
+
+bool HUD::HiddenByScenery(const Camera& camera, bool cameIntoRange) {
+    // The local player's own plate stays: the camera keeps him in sight, and his name and bars are his to read.
+    if (hudType == HUDManager::ROLE || !mOwner) return false;
+    if (++mSceneryPass >= kSceneryTestPasses || cameIntoRange) {
+        mSceneryPass = 0;
+        const Vector3 feet = mOwner->Position();
+        const Vector3 head = targetPos == Vector3::Zero() ? feet + offset : targetPos;
+        mBehindScenery = BehindScenery(camera.Transform()->Position(), head, feet + (head - feet) * kChestHeight);
+    }
+    return mBehindScenery;
 }
 
 void HUD::ShowFuncIconStatus(bool) {}

@@ -14,6 +14,7 @@
 
 namespace kage {
 
+class Camera;
 class Canvas;
 class IUnitObject;
 class RectTransform;
@@ -23,6 +24,12 @@ class HUD : public Component {
 public:
     // Placement and the bar refresh are timed by the frame number.
     static constexpr int kViewTestFrames = 5;
+    // A plate asks again whether scenery hides its unit on every this many view tests (four times a second at 60
+    // frames), each plate on a pass of its own so that the rays of a crowd spread over the frames; and at once when
+    // it comes into range or takes a new unit.
+    static constexpr int kSceneryTestPasses = 3;
+    // The world point, between feet and head, that the second line of sight aims at: about the chest.
+    static constexpr float kChestHeight = 0.6f;
 
     PROPERTY Ref<SceneTransform> Owner() const { return mOwner; }
     PROPERTY HUDManager::HUDType Type() const { return hudType; }
@@ -36,8 +43,8 @@ public:
     // From the current camera to the owner; 0 without an owner.
     float GetLength() const;
     // What of the plate must stay readable where plates crowd, about the plate's place over its unit, in the plate
-    // root's units: every line of it that reads now and the bars under them, or a line's worth of room for a plate
-    // that shows none.
+    // root's units: every line of it that reads now, the bars under them and the signs over them, or a line's worth
+    // of room for a plate that shows none.
     NO_SCRIPT Rect ReadableBox() const;
     // The plate over its unit's head as this frame placed it, raised by `lift` to stand clear of nearer plates.
     NO_SCRIPT void Lift(float lift);
@@ -105,6 +112,9 @@ public:
     HUDManager::HUDType hudType = HUDManager::NONE;
     // Kept by the manager: whether the plate is in its drawing order, so that asking needs no search.
     NO_SCRIPT bool mSortListed = false;
+    // The last verdict of the scenery test: walls, houses or ground stand between the camera and the unit's head and
+    // chest alike, so the plate hides as the unit does.
+    NO_SCRIPT bool mBehindScenery = false;
 
 protected:
     void ShowOutline(bool /*outline*/) {}
@@ -114,6 +124,10 @@ protected:
     virtual List<Ref<TextLabel>> ReadableLines() const { return {NameLine()}; }
     // The bars under a fighter's name, which the crowding rule keeps readable with its lines while they show.
     virtual List<Ref<SceneObject>> ReadableBars() const { return {}; }
+    // The signs over a plate's lines that tell what its unit has for the player (the quest mark over an NPC): kept
+    // readable while they show, so that a farther plate stands above the sign rather than on it, and the sign reads
+    // as its own unit's.
+    virtual List<Ref<SceneObject>> ReadableMarks() const { return {}; }
     // When the plate comes back into range.
     virtual void ActiveNameOnce();
 
@@ -130,9 +144,19 @@ private:
     void ChooseTarget();
     void PlaceOnScreen();
     void TestRange();
+    // Whether the plate, in view and in range, must hide behind scenery; asks the world on its own cadence.
+    bool HiddenByScenery(const Camera& camera, bool cameIntoRange);
 
     bool mListensForEmoji = false;
+    // View tests since the scenery was last asked; a new plate starts on a pass of its own.
+    int mSceneryPass = 0;
+    // The last view test found the unit in view and in range.
+    bool mWasInRange = false;
 };
+
+// Whether scenery stands between the eye and both points of a unit, its head and its chest: one clear line of sight is
+// enough for its plate to show.
+bool BehindScenery(Vector3 eye, Vector3 head, Vector3 chest);
 
 // Farther plates first, so that nearer ones are drawn over them.
 struct HUDSort {

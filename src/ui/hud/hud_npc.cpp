@@ -159,6 +159,11 @@ void HUDNpc::ShowChildrenStatus(bool val) {
     if (val) UpdateTextColor();
 }
 
+List<Ref<SceneObject>> HUDNpc::ReadableMarks() const {
+    if (!mTaskIcon) return {};
+    return {mTaskIcon->Object()};
+}
+
 void HUDNpc::OnLateFrame() {
     HUD::OnLateFrame();
     if (IsActive(mTaskIcon) && mTaskIcon->Transform()->LocalScale() == Vector3::One())

@@ -50,6 +50,7 @@ public:
 protected:
     void OnCreated() override;
     Ref<TextLabel> NameLine() const override { return mNameText; }
+    List<Ref<SceneObject>> ReadableMarks() const override;
     void OnDestroyed() override;
     void OnLateFrame() override;
 

@@ -2,6 +2,7 @@
 
 #include "app/core/client_event_define.h"
 #include "engine/core/layers.h"
+#include "engine/physics/collider.h"
 #include "ui/hud/hud_fixture.h"
 
 namespace kage {
@@ -106,6 +107,74 @@ TEST_F(HudBaseTest, APlateGoesWithWhatTheCameraDrawsOfItsUnit) {
     StepToMultiple(HUD::kViewTestFrames);
     EXPECT_TRUE(Shown(hud));
     EXPECT_EQ(hud->activations, 1) << "the name comes back as after any hidden spell";
+}
+
+// A unit 8 m up the camera's line with a block 5 m out: the camera sees its head over the block at 1.16 m and its
+// chest at 0.69 m. A house hides the plate, its icon with it; what covers one of the two, or is no scenery, does not,
+// and the local player's own plate stays whatever stands in front of him.
+TEST_F(HudBaseTest, APlateHidesWhileSceneryStandsBetweenTheCameraAndItsUnit) {
+    struct Case {
+        const char* what;
+        int layer;
+        float bottom, top;
+        H::HUDType kind;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"a house", Layers::kBuild, -1, 4, H::NPC, false},
+        {"a rise of the ground", Layers::kGround, -1, 4, H::NPC, false},
+        {"a low wall under the head", Layers::kBuild, -1, 0.9f, H::NPC, true},
+        {"an eave over the chest", Layers::kBuild, 0.9f, 4, H::NPC, true},
+        {"another unit", Layers::kNpc, -1, 4, H::NPC, true},
+        {"a house before the local player", Layers::kBuild, -1, 4, H::ROLE, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<SceneObject> block = SceneObject::Create("Block");
+        block->SetLayer(c.layer);
+        block->Transform()->SetPosition({0, (c.bottom + c.top) / 2, 5});
+        block->AddComponent<BoxCollider>()->SetSize({4, c.top - c.bottom, 0.5f});
+        const Ref<ProbeHUD> hud = Plate(Owner(8));
+        hud->hasFuncIcon = true;
+        hud->SetType(c.kind);
+        StepToMultiple(HUD::kViewTestFrames);
+        EXPECT_EQ(Shown(hud), c.shown);
+        EXPECT_EQ(hud->mShow, c.shown);
+        EXPECT_EQ(hud->icon, c.shown);
+        SceneObject::Destroy(hud->Object());
+        SceneObject::Destroy(block);
+        Step();
+    }
+}
+
+// A unit that walks behind a house loses its plate, and gets it back when it comes out, within the few view tests
+// over which each plate asks the world again; its name comes back as after any hidden spell.
+TEST_F(HudBaseTest, APlateFollowsItsUnitBehindAHouseAndOutAgain) {
+    const Ref<SceneObject> house = SceneObject::Create("House");
+    house->SetLayer(Layers::kBuild);
+    house->Transform()->SetPosition({0, 2, 5});
+    house->AddComponent<BoxCollider>()->SetSize({3, 4, 3});
+    const Ref<SceneTransform> owner = Unit(8, 4)->Transform();
+    const Ref<ProbeHUD> hud = Plate(owner);
+    StepToMultiple(HUD::kViewTestFrames);
+    ASSERT_TRUE(Shown(hud)) << "beside the house";
+    const auto within = [&](bool shown) {
+        for (int test = 0; test < HUD::kSceneryTestPasses && Shown(hud) != shown; ++test)
+            StepToMultiple(HUD::kViewTestFrames);
+        return Shown(hud) == shown;
+    };
+    owner->SetPosition({0, 0, 8});
+    EXPECT_TRUE(within(false)) << "behind the house";
+    owner->SetPosition({4, 0, 8});
+    EXPECT_TRUE(within(true)) << "out again";
+    EXPECT_EQ(hud->activations, 1);
+
+    // A plate that comes into range behind the house does not show for a moment first.
+    owner->SetPosition({0, 0, 30});
+    StepToMultiple(HUD::kViewTestFrames);
+    owner->SetPosition({0, 0, 8});
+    StepToMultiple(HUD::kViewTestFrames);
+    EXPECT_FALSE(Shown(hud));
 }
 
 TEST_F(HudBaseTest, ComingBackIntoRangeActivatesTheNameOnce) {

@@ -4,6 +4,7 @@
 #include "net/model/game_scene_obj.h"
 #include "ui/hud/hud_fixture.h"
 #include "ui/hud/hud_monster.h"
+#include "ui/hud/hud_npc.h"
 #include "unit/npc/npc_object.h"
 
 namespace kage {
@@ -16,7 +17,22 @@ constexpr float kMarkSize = 0.3f;
 
 class PlateCrowding : public HudTest {
 protected:
-    PlateCrowding() { mManager->GetHUD()->mMonsterTemplate = MonsterTemplate(); }
+    PlateCrowding() {
+        mManager->GetHUD()->mMonsterTemplate = MonsterTemplate();
+        mManager->GetHUD()->mNpcTemplate = NpcPlateTemplate();
+    }
+
+    // The NPC plate as the sample lays it out: the name, and the quest mark over it.
+    static Ref<SceneObject> NpcPlateTemplate() {
+        const Ref<SceneObject> root = NpcTemplate();
+        const Ref<RectTransform> name = RectTransform::Of(root->Transform()->Find("Name"));
+        name->SetSizeDelta({260, 28});
+        name->SetAnchoredPosition({0, 20});
+        const Ref<RectTransform> mark = RectTransform::Of(root->Transform()->Find("taskIcon"));
+        mark->SetSizeDelta({40, 46});
+        mark->SetAnchoredPosition({0, 46});
+        return root;
+    }
 
     // The monster plate as the sample lays it out: the name, and the bar under it.
     static Ref<SceneObject> MonsterTemplate() {
@@ -131,6 +147,39 @@ TEST_F(PlateCrowding, AFartherFightersBarDoesNotCoverANearerPlate) {
     for (const Rect& far : {farName, farBar}) {
         EXPECT_FALSE(far.Overlaps(nearName)) << "over the nearer name";
         EXPECT_FALSE(far.Overlaps(nearBar)) << "over the nearer bar";
+    }
+}
+
+// An elder with a quest for the player, and a farmer a little beyond him as the camera looks: the farmer's plate steps
+// up clear of the elder's mark as of his name, so that the mark stands between them over the elder's name, and reads
+// as his. Without a mark, the farmer's plate stands just over the elder's name.
+TEST_F(PlateCrowding, AFartherPlateStandsAboveTheQuestMarkOfANearerOne) {
+    List<Ref<HUDNpc>> plates;
+    for (const float ahead : {5.f, 5.6f}) {
+        const Ref<HUDNpc> hud = Take(H::NPC).As<HUDNpc>();
+        hud->InitHUD(Unit(ahead)->Transform(), ahead < 5.5f ? "Elder Haru" : "Farmer Jiro", 1, H::NPC);
+        mManager->AddHud(hud);
+        plates.Add(hud);
+    }
+    for (const bool marked : {true, false}) {
+        SCOPED_TRACE(marked ? "with a mark" : "without");
+        plates[0]->UpdateHudTaskFlag(plates[0]->Owner(), marked ? "quest_accept" : "");
+        StepToMultiple(HUD::kViewTestFrames);
+        this->Step();
+        const Rect nearName = NameLine(mHudRoot, plates[0]);
+        const Rect farName = NameLine(mHudRoot, plates[1]);
+        ASSERT_GT(nearName.width, 0);
+        EXPECT_FALSE(farName.Overlaps(nearName));
+        const Ref<SceneObject> mark = plates[0]->Transform()->Find("taskIcon")->Object();
+        ASSERT_EQ(mark->ActiveInHierarchy(), marked);
+        if (marked) {
+            const Rect drawn = Drawn(mHudRoot, plates[0], "taskIcon");
+            EXPECT_FALSE(farName.Overlaps(drawn)) << "the farther name lies on the nearer one's mark";
+            EXPECT_GT(drawn.y, nearName.y) << "the mark left its own name";
+            EXPECT_LT(farName.y - drawn.YMax(), 8) << "the farther plate stepped further than just clear of the mark";
+        } else {
+            EXPECT_LT(farName.y - nearName.YMax(), 8) << "the farther plate stepped over a mark that is not there";
+        }
     }
 }
 
