@@ -33,6 +33,8 @@ struct FashionItem {
     float FrontVMin = 0;
     // Three or four.
     List<kage::Color> JumpColors;
+    // The head icon of a player in this costume, for his own status; empty: his job's.
+    std::string HeadIcon;
 };
 
 class FashionData {

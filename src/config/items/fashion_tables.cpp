@@ -67,6 +67,7 @@ void FashionData::Init() {
         .Column(&Row::RimIntensity, "RimIntensity")
         .Column(&Row::flash, "flash")
         .Column(&Row::FrontVMin, "FrontVMin")
+        .Column(&Row::HeadIcon, "HeadIcon")
         .Numbered(&Row::JumpColors, "JumpColor0", 4, ColorOf())
         .Hook([](Row& row, const BinXmlNode& node) {
             if (node.GetStringValue("JumpColor04").empty()) row.JumpColors.RemoveLast();

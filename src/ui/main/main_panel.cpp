@@ -51,13 +51,14 @@ struct Bound {
     std::string_view prop;
     Binding handler;
 };
-constexpr std::array<Bound, 6> kBindings = {{
+constexpr std::array<Bound, 7> kBindings = {{
     {"MaxHp", &MainPanel::FrushMaxHpAndMp},
     {"MaxHpAdd", &MainPanel::FrushMaxHpAndMp},
     {"MaxMp", &MainPanel::FrushMaxHpAndMp},
     {"MaxMpAdd", &MainPanel::FrushMaxHpAndMp},
     {"PlayerExp", &MainPanel::onRoleExpChanged},
     {"FightingCapacity", &MainPanel::onFightingCapacity},
+    {"clothing", &MainPanel::onRoleClothingChanged},
 }};
 
 void SetClick(const Ref<SceneObject>& object, ElementDelegate handler) {

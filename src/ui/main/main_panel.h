@@ -51,6 +51,8 @@ public:
     void OnShowOtherPlayerInfo(const Any& data);
     void SetStartLockTarget();
     void onRoleExpChanged(Shared<GameSceneObj> obj);
+    // The garb worn changed: the portrait follows it.
+    void onRoleClothingChanged(Shared<GameSceneObj> obj);
     void onFightingCapacity(Shared<GameSceneObj> obj);
 
     // ---- The buff strip (main_panel_buffs.cpp)

@@ -9,6 +9,7 @@
 #include "config/combat/change_role_data.h"
 #include "config/core/create_role_data.h"
 #include "config/core/text_data.h"
+#include "config/items/fashion_data.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text_label.h"
 #include "engine/core/device.h"
@@ -222,10 +223,16 @@ void MainPanel::onRoleExpChanged(Shared<GameSceneObj> /*obj*/) { SetRoleInfo(); 
 void MainPanel::InitIcon() {
     const Ref<IUnitObject> player = Player();
     if (!player || !mIconIma) return;
+    // The portrait of the garb he wears, where it has one, so that it shows his own garb and not his job's first.
+    const Shared<FashionItem> garb =
+        FashionData::GetFashionItem(static_cast<int>(Property(*player, ClientConstDefine::Clothing)));
+    if (garb && !garb->HeadIcon.empty()) return mIconIma->SetImagePath(garb->HeadIcon);
     const std::string key = std::to_string(Property(*player, "Job")) + std::to_string(Property(*player, "Sex"));
     if (const Shared<CreateRoleItem> row = CreateRoleData::GetItemByID(GameTools::IntParse(key)))
         mIconIma->SetImagePath(row->HeadIcon);
 }
+
+void MainPanel::onRoleClothingChanged(Shared<GameSceneObj> /*obj*/) { InitIcon(); }
 
 void MainPanel::OnRoleChange(const Any& data) {
     const Shared<ChangeRoleData> row = data.TryAs<Shared<ChangeRoleData>>().value_or(nullptr);

@@ -8,7 +8,9 @@
 #include "app/tools/game_tools.h"
 #include "combat/buff.h"
 #include "combat/buff_component.h"
+#include "config/core/create_role_data.h"
 #include "config/core/game_data.h"
+#include "config/items/fashion_data.h"
 #include "config/world/quest_criteria_item.h"
 #include "config/world/quest_data.h"
 #include "config/world/quest_data_item.h"
@@ -22,6 +24,7 @@
 #include "ui/combat/panel_fixture.h"
 #include "ui/widgets/gui_image_loader.h"
 #include "ui/widgets/gui_tweens.h"
+#include "unit/registry/bind_prop_manager.h"
 #include "unit/registry/field_fixture.h"
 
 namespace kage {
@@ -84,6 +87,8 @@ protected:
         GameData::mSceneInfoDic.Clear();
         GameData::mGameDataDic.Clear();
         GUIImageLoader::UnLoad();
+        CreateRoleData::mConfigDic.Clear();
+        FashionData::mFashionDic.Clear();
         Device::EditFacts().batteryLevel = -1;
     }
 
@@ -204,6 +209,40 @@ TEST_F(MainPanelTest, TheStatusBlockShowsHpAndMpAndAFixedCapacityForATemporaryPl
     mEvents->DispatchEvent(Events::CarrierMainHpAndMpEvent);
     EXPECT_EQ(mPanel->mHpTextTex->Text(), "50/100");
     EXPECT_EQ(mPanel->mMpTextTex->Object()->Transform()->LocalScale(), Vector3::One());
+}
+
+// Two ninjas of one job in different garbs: each one's portrait is the head of the garb he wears, and it follows a
+// change of garb as the garb's record arrives; a garb without a head of its own, or none, shows the job's.
+TEST_F(MainPanelTest, ThePortraitShowsTheGarbThePlayerWears) {
+    const auto picture = [](std::string path) {
+        const Shared<Sprite> sprite = Sprite::Create(MakeShared<Texture>(8, 8), {0, 0, 8, 8});
+        GUIImageLoader::AddCache(path, sprite);
+        return sprite;
+    };
+    const Shared<Sprite> job = picture("Textures/Role/JobHead");
+    const Shared<Sprite> leaf = picture("Textures/Role/LeafHead");
+    const Shared<Sprite> dusk = picture("Textures/Role/DuskHead");
+    auto role = MakeShared<CreateRoleItem>();
+    role->HeadIcon = "Textures/Role/JobHead";
+    CreateRoleData::mConfigDic.Set(10, role);
+    for (const auto& [id, icon] :
+         {std::pair{101, "Textures/Role/LeafHead"}, std::pair{102, "Textures/Role/DuskHead"}, std::pair{103, ""}}) {
+        auto garb = MakeShared<FashionItem>();
+        garb->ID = id;
+        garb->HeadIcon = icon;
+        FashionData::mFashionDic.Set(id, garb);
+    }
+    Set(*mRole->DataObject, "Job", Var(VarType::Int, 1));
+    mPanel->mIconIma->Object()->AddComponent<Image>();
+    const auto wear = [&](int garb) {
+        Set(*mRole->DataObject, "clothing", Var(VarType::Int, garb));
+        BindPropManager::CallBackProp(mRole->Ident, "clothing", mRole->DataObject);
+        return mPanel->mIconIma->GetImage()->OverrideSprite();
+    };
+    EXPECT_EQ(wear(102), dusk);
+    EXPECT_EQ(wear(101), leaf);
+    EXPECT_EQ(wear(103), job) << "a garb without a head of its own";
+    EXPECT_EQ(wear(0), job) << "no garb";
 }
 
 TEST_F(MainPanelTest, TheBuffStripShowsTwelveInterfaceBuffsWithStacksAndSweeps) {
