@@ -44,6 +44,8 @@ struct NpcItemMini {
     Ref<SceneObject> gameObject;
     Ref<SceneObject> obj;
     Ref<TextLabel> textLabel;
+    // Where the template puts the name under its icon; the window may slide it from there to show it whole.
+    Vector2 labelHome;
     // Markers only.
     int64_t guid = 0;
     std::string name;
@@ -83,6 +85,8 @@ public:
     void SetMapGeometry(std::string_view mapId);
     void SetStaticIcons(std::string_view sceneId);
     void SetGroupSuffix();
+    // Slides the place names that the window's edges would cut inside it, after each scroll of the map.
+    void KeepNamesWhole();
 
     // ---- The buttons (mini_map_panel_controls.cpp)
     void SetViewAngle(const Any& angle);

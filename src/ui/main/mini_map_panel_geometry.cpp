@@ -17,6 +17,7 @@
 #include "scene/map_data_provider.h"
 #include "social/team_data_provider.h"
 #include "ui/main/internal/mini_map_units.h"
+#include "ui/main/mini_map_names.h"
 #include "ui/main/mini_map_panel.h"
 #include "ui/view/gui_manager.h"
 #include "ui/widgets/gui_image_loader.h"
@@ -130,6 +131,8 @@ void MiniMapPanel::SetStaticIcons(std::string_view sceneId) {
         }
         if (const Ref<SceneObject> label = Child(icon->obj, 0)) {
             icon->textLabel = label->GetComponent<TextLabel>();
+            if (const Ref<RectTransform> rect = label->GetComponent<RectTransform>())
+                icon->labelHome = rect->AnchoredPosition();
             const bool named = data->ShowName == "1";
             SetShown(label, named);
             if (named && icon->textLabel) {
@@ -145,6 +148,31 @@ void MiniMapPanel::SetStaticIcons(std::string_view sceneId) {
         object->Transform()->SetLocalPosition(place);
         object->Transform()->SetLocalScale({view, view, 1});
         mNpcItems.Add(icon);
+    }
+    KeepNamesWhole();
+}
+
+void MiniMapPanel::KeepNamesWhole() {
+    const Ref<RectTransform> window = Rectangle(mWidgets.mask);
+    if (!window) return;
+    const Rect shown = window->LocalRect();
+    for (const Shared<NpcItemMini>& icon : mNpcItems) {
+        const Ref<RectTransform> label = icon ? Rectangle(icon->textLabel) : nullptr;
+        if (!label) continue;
+        label->SetAnchoredPosition(icon->labelHome);
+        if (!label->Object()->ActiveInHierarchy() || icon->textLabel->Text().empty()) continue;
+        // The text as it reads, centred in its rectangle, in the window's units.
+        const Rect own = label->LocalRect();
+        const float width = std::min(icon->textLabel->PreferredWidth(), own.width);
+        const float middle = own.x + own.width / 2;
+        const Vector3 low = window->InverseTransformPoint(label->TransformPoint({middle - width / 2, own.y, 0}));
+        const Vector3 high = window->InverseTransformPoint(label->TransformPoint({middle + width / 2, own.YMax(), 0}));
+        if (high.x <= low.x || high.y <= low.y) continue;
+        const Vector2 shift = NameShiftIntoWindow(shown, Rect::MinMax({low.x, low.y}, {high.x, high.y}));
+        if (shift == Vector2{}) continue;
+        // Back into the label's own units: the map's scale stands between the two, and nothing turns it.
+        const Vector2 scale{(high.x - low.x) / width, (high.y - low.y) / own.height};
+        label->SetAnchoredPosition(icon->labelHome + Vector2{shift.x / scale.x, shift.y / scale.y});
     }
 }
 
@@ -207,6 +235,7 @@ void MiniMapPanel::OnUpdate() {
                 if (mWidgets.role) mWidgets.role->Transform()->SetLocalEulerAngles({0, 0, -yaw});
                 if (mWidgets.map)
                     mWidgets.map->Transform()->SetLocalPosition({mMap.mOffsetX - at.x, mMap.mOffsetZ - at.z, 0});
+                KeepNamesWhole();
             }
         }
         if (mBell.runCloseBellEvent) {

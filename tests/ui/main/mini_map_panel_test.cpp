@@ -177,6 +177,67 @@ TEST_F(MiniMapTest, TheMapIsScaledByItsViewSizeAndTheFixedIconsStandWhereTheirKi
     EXPECT_EQ(mPanel->mWidgets.m_TextZPos->Text(), "-3");
 }
 
+// A place name that the window's edge would cut slides inside along that edge, just far enough to show whole, and
+// goes home again when the map scrolls it back; one that lies wholly outside is left for the window to leave out.
+TEST_F(MiniMapTest, APlaceNameAtTheWindowsEdgeShowsWhole) {
+    // The sample's window and name, under its icon.
+    const Ref<RectTransform> window = mPanel->mWidgets.mask->Object()->GetComponent<RectTransform>();
+    window->SetSizeDelta({320, 150});
+    const Ref<RectTransform> name =
+        mPanel->mNpcItem->Transform()->Find("0/Label")->Object()->GetComponent<RectTransform>();
+    name->SetSizeDelta({140, 26});
+    name->SetAnchoredPosition({0, -24});
+    mPanel->SetStaticIcons(std::to_string(kScene));
+    const Shared<NpcItemMini> place = mPanel->mNpcItems[0];
+    place->textLabel->SetText("Tea house");
+    place->textLabel->SetFontSize(18);
+    const Ref<RectTransform> label = place->textLabel->Object()->GetComponent<RectTransform>();
+    // The text as it reads, in the window's units.
+    const auto read = [&] {
+        const Rect own = label->LocalRect();
+        const float half = std::min(place->textLabel->PreferredWidth(), own.width) / 2;
+        const float middle = own.x + own.width / 2;
+        const Vector3 low = window->InverseTransformPoint(label->TransformPoint({middle - half, own.y, 0}));
+        const Vector3 high = window->InverseTransformPoint(label->TransformPoint({middle + half, own.YMax(), 0}));
+        return Rect::MinMax({low.x, low.y}, {high.x, high.y});
+    };
+    ASSERT_GT(read().width, 20) << "the name has no width to cut";
+    // Moves the place so that its name, at home, is centred on this point of the window.
+    const auto centreAt = [&](Vector2 point) {
+        label->SetAnchoredPosition(place->labelHome);
+        const Rect home = read();
+        const Vector3 shift = window->TransformPoint({point.x, point.y, 0}) -
+                              window->TransformPoint({home.x + home.width / 2, home.y + home.height / 2, 0});
+        place->gameObject->Transform()->SetPosition(place->gameObject->Transform()->Position() + shift);
+    };
+    const Rect inside{-160, -75, 320, 150};
+    constexpr float kNear = 0.5f;
+    struct Case {
+        const char* edge;
+        Vector2 at;
+    };
+    for (const Case& c : {Case{"top", {0, 75}}, Case{"bottom", {0, -75}}, Case{"right", {160, 0}},
+                          Case{"left", {-160, 0}}, Case{"top right corner", {160, 75}}}) {
+        SCOPED_TRACE(c.edge);
+        centreAt(c.at);
+        mPanel->KeepNamesWhole();
+        const Rect shown = read();
+        EXPECT_GE(shown.x, inside.x - kNear);
+        EXPECT_LE(shown.XMax(), inside.XMax() + kNear);
+        EXPECT_GE(shown.y, inside.y - kNear);
+        EXPECT_LE(shown.YMax(), inside.YMax() + kNear);
+        // Just inside: it still touches the edge that cut it.
+        const float gap = std::min({std::abs(shown.x - inside.x), std::abs(shown.XMax() - inside.XMax()),
+                                    std::abs(shown.y - inside.y), std::abs(shown.YMax() - inside.YMax())});
+        EXPECT_LT(gap, kNear);
+    }
+    for (const Vector2 away : {Vector2{0, 0}, Vector2{0, 75 + 40}}) {
+        centreAt(away);
+        mPanel->KeepNamesWhole();
+        EXPECT_EQ(label->AnchoredPosition(), place->labelHome) << away.y;
+    }
+}
+
 TEST_F(MiniMapTest, TheGroupSelectorShowsOnlyForMoreThanOneGroup) {
     mEvents->DispatchEvent(Events::GroupDataChangeEvent, Any("2,1"));
     EXPECT_EQ(mPanel->mWidgets.groupImage->Transform()->LocalScale(), Vector3(0, 0, 0));
