@@ -1,11 +1,13 @@
 -- The mini map from the village's paths, east and west of the square and south by the shrine: the name of every
--- place mark that shows in its window shows whole there, none cut at the window's edge.
+-- place mark that shows in its window shows whole there, none cut at the window's edge nor lying under the band of
+-- the place's name across its top.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local MASK = "MiniMapPanel/content/RT/MiniMap/Mask"
 -- The label's rectangle, which its text is centred in: the template's width.
 local LABEL_WIDTH = 140
-local SPOTS = { { 13, 4 }, { 9, 5 }, { -10, 5 }, { 0, -14 } }
+-- North of the shrine the marks of the tea house and the store pass under the band at the top.
+local SPOTS = { { 13, 4 }, { 9, 5 }, { -10, 5 }, { 0, -14 }, { 0, -10 }, { 0, -8 } }
 
 steps.IntoTheVillage("Nao")
 local ui = SceneObject.Find("UICamera"):GetComponent(Camera)
@@ -13,9 +15,12 @@ local function screenBox(rect)
     return steps.ScreenBox(rect, ui)
 end
 
--- The names of the shown marks that the window's edge cuts: neither wholly inside it nor wholly outside.
+-- The names of the shown marks that the window's edge or the band cuts: neither wholly inside what the window shows
+-- clear of the band nor wholly outside the window.
 local function cutNames()
     local window = screenBox(Run.Find(MASK, steps.AWHILE):GetComponent("RectTransform"))
+    local band = screenBox(Run.Find(MASK .. "/NameBar", steps.AWHILE):GetComponent("RectTransform"))
+    local clear = { window[1], window[2], window[3], math.min(window[4], band[2]) }
     local marks = SceneObject.Find(MASK .. "/Bg/Map/NpcContent").Transform
     local cut, shown = {}, 0
     for index = 0, marks.ChildCount - 1 do
@@ -27,7 +32,7 @@ local function cutNames()
                 local box = screenBox(label.Object:GetComponent("RectTransform"))
                 local middle, half = (box[1] + box[3]) / 2, text.PreferredWidth * (box[3] - box[1]) / LABEL_WIDTH / 2
                 local left, right = middle - half, middle + half
-                local inside = left >= window[1] and right <= window[3] and box[2] >= window[2] and box[4] <= window[4]
+                local inside = left >= clear[1] and right <= clear[3] and box[2] >= clear[2] and box[4] <= clear[4]
                 local outside = right < window[1] or left > window[3] or box[4] < window[2] or box[2] > window[4]
                 if inside then shown = shown + 1 end
                 if not inside and not outside then cut[#cut + 1] = text.Text end

@@ -156,6 +156,13 @@ void MiniMapPanel::KeepNamesWhole() {
     const Ref<RectTransform> window = Rectangle(mWidgets.mask);
     if (!window) return;
     const Rect shown = window->LocalRect();
+    Rect clear = shown;
+    // The place's name stands in a band across the window's top, over the map: names read whole below it.
+    if (const Ref<RectTransform> band = Rectangle(mWidgets.mapName); band && band->Object()->ActiveInHierarchy()) {
+        const Rect own = band->LocalRect();
+        const float bottom = window->InverseTransformPoint(band->TransformPoint({own.x, own.y, 0})).y;
+        if (bottom > shown.y && bottom < shown.YMax()) clear.height = bottom - shown.y;
+    }
     for (const Shared<NpcItemMini>& icon : mNpcItems) {
         const Ref<RectTransform> label = icon ? Rectangle(icon->textLabel) : nullptr;
         if (!label) continue;
@@ -168,7 +175,7 @@ void MiniMapPanel::KeepNamesWhole() {
         const Vector3 low = window->InverseTransformPoint(label->TransformPoint({middle - width / 2, own.y, 0}));
         const Vector3 high = window->InverseTransformPoint(label->TransformPoint({middle + width / 2, own.YMax(), 0}));
         if (high.x <= low.x || high.y <= low.y) continue;
-        const Vector2 shift = NameShiftIntoWindow(shown, Rect::MinMax({low.x, low.y}, {high.x, high.y}));
+        const Vector2 shift = NameShiftIntoWindow(shown, clear, Rect::MinMax({low.x, low.y}, {high.x, high.y}));
         if (shift == Vector2{}) continue;
         // Back into the label's own units: the map's scale stands between the two, and nothing turns it.
         const Vector2 scale{(high.x - low.x) / width, (high.y - low.y) / own.height};

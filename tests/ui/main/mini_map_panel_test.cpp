@@ -177,12 +177,16 @@ TEST_F(MiniMapTest, TheMapIsScaledByItsViewSizeAndTheFixedIconsStandWhereTheirKi
     EXPECT_EQ(mPanel->mWidgets.m_TextZPos->Text(), "-3");
 }
 
-// A place name that the window's edge would cut slides inside along that edge, just far enough to show whole, and
-// goes home again when the map scrolls it back; one that lies wholly outside is left for the window to leave out.
+// A place name that the window's edge, or the band of the place's name across its top, would cut slides inside along
+// that edge, just far enough to show whole, and goes home again when the map scrolls it back; one that lies wholly
+// outside is left for the window to leave out.
 TEST_F(MiniMapTest, APlaceNameAtTheWindowsEdgeShowsWhole) {
-    // The sample's window and name, under its icon.
+    // The sample's window, with the place's name in a band across its top, and a name under its icon.
     const Ref<RectTransform> window = mPanel->mWidgets.mask->Object()->GetComponent<RectTransform>();
     window->SetSizeDelta({320, 150});
+    const Ref<RectTransform> band = mPanel->mWidgets.mapName->Object()->GetComponent<RectTransform>();
+    band->SetSizeDelta({320, 24});
+    band->SetAnchoredPosition({0, 75 - 12});
     const Ref<RectTransform> name =
         mPanel->mNpcItem->Transform()->Find("0/Label")->Object()->GetComponent<RectTransform>();
     name->SetSizeDelta({140, 26});
@@ -210,13 +214,13 @@ TEST_F(MiniMapTest, APlaceNameAtTheWindowsEdgeShowsWhole) {
                               window->TransformPoint({home.x + home.width / 2, home.y + home.height / 2, 0});
         place->gameObject->Transform()->SetPosition(place->gameObject->Transform()->Position() + shift);
     };
-    const Rect inside{-160, -75, 320, 150};
+    const Rect inside{-160, -75, 320, 150 - 24};
     constexpr float kNear = 0.5f;
     struct Case {
         const char* edge;
         Vector2 at;
     };
-    for (const Case& c : {Case{"top", {0, 75}}, Case{"bottom", {0, -75}}, Case{"right", {160, 0}},
+    for (const Case& c : {Case{"under the band", {0, 75 - 24}}, Case{"bottom", {0, -75}}, Case{"right", {160, 0}},
                           Case{"left", {-160, 0}}, Case{"top right corner", {160, 75}}}) {
         SCOPED_TRACE(c.edge);
         centreAt(c.at);
