@@ -6,8 +6,9 @@ local steps = dofile(here .. "steps.lua")
 local MASK = "MiniMapPanel/content/RT/MiniMap/Mask"
 -- The label's rectangle, which its text is centred in: the template's width.
 local LABEL_WIDTH = 140
--- North of the shrine the marks of the tea house and the store pass under the band at the top.
-local SPOTS = { { 13, 4 }, { 9, 5 }, { -10, 5 }, { 0, -14 }, { 0, -10 }, { 0, -8 } }
+-- On the shrine's steps the names of the tea house and the store come under the band at the top; north of the
+-- shrine its own name comes to the window's foot.
+local SPOTS = { { 13, 4 }, { 9, 5 }, { -10, 5 }, { 0, -14 }, { 0, -16 }, { 0, -8 } }
 
 steps.IntoTheVillage("Nao")
 local ui = SceneObject.Find("UICamera"):GetComponent(Camera)
