@@ -169,7 +169,7 @@ Rect HUD::ReadableBox() const {
         take({centre.x - half.x, centre.y - half.y}, {centre.x + half.x, centre.y + half.y});
     }
     // A part as drawn, scaled as it is: one that a zero scale hides takes no room.
-    const auto takePart = [&](const Ref<SceneObject>& part) {
+    const auto takePart = [&](const Ref<SceneObject>& part, float headroom) {
         const Ref<RectTransform> rect =
             part && mTransform && part->ActiveInHierarchy() ? RectTransform::Of(part->Transform()) : nullptr;
         if (!rect) return;
@@ -178,13 +178,13 @@ Rect HUD::ReadableBox() const {
         const Vector3 high = mTransform->InverseTransformPoint(rect->TransformPoint({own.XMax(), own.YMax(), 0}));
         const Vector2 least{std::min(low.x, high.x), std::min(low.y, high.y)};
         const Vector2 most{std::max(low.x, high.x), std::max(low.y, high.y)};
-        if (most.x > least.x && most.y > least.y) take(least, most);
+        if (most.x > least.x && most.y > least.y) take(least, most + Vector2{0, headroom});
     };
     // Bars count only beside a line that reads: a plate whose name hides shows no bar worth keeping clear.
     if (any) {
-        for (const Ref<SceneObject>& bar : ReadableBars()) takePart(bar);
+        for (const Ref<SceneObject>& bar : ReadableBars()) takePart(bar, 0);
     }
-    for (const Ref<SceneObject>& mark : ReadableMarks()) takePart(mark);
+    for (const Ref<SceneObject>& mark : ReadableMarks()) takePart(mark, kMarkHeadroom);
     if (!any) return Rect{-kLineRoom.x / 2, -kLineRoom.y / 2, kLineRoom.x, kLineRoom.y};
     return Rect::MinMax(least, most);
 }

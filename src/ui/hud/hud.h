@@ -30,6 +30,10 @@ public:
     static constexpr int kSceneryTestPasses = 3;
     // The world point, between feet and head, that the second line of sight aims at: about the chest.
     static constexpr float kChestHeight = 0.6f;
+    // Room, in the plate root's units, that a farther plate leaves over a nearer one's mark beyond what it leaves
+    // over a name: the mark then stands nearer its own name under it than the farther name over it, and reads as
+    // its own unit's.
+    static constexpr float kMarkHeadroom = 12;
 
     PROPERTY Ref<SceneTransform> Owner() const { return mOwner; }
     PROPERTY HUDManager::HUDType Type() const { return hudType; }

@@ -27,10 +27,11 @@ protected:
         const Ref<SceneObject> root = NpcTemplate();
         const Ref<RectTransform> name = RectTransform::Of(root->Transform()->Find("Name"));
         name->SetSizeDelta({260, 28});
-        name->SetAnchoredPosition({0, 20});
+        root->Transform()->Find("Name")->Object()->GetComponent<TextLabel>()->SetFontSize(20);
         const Ref<RectTransform> mark = RectTransform::Of(root->Transform()->Find("taskIcon"));
         mark->SetSizeDelta({40, 46});
-        mark->SetAnchoredPosition({0, 46});
+        mark->SetPivot({0.5f, 0});
+        mark->SetAnchoredPosition({0, 16});
         return root;
     }
 
@@ -151,8 +152,9 @@ TEST_F(PlateCrowding, AFartherFightersBarDoesNotCoverANearerPlate) {
 }
 
 // An elder with a quest for the player, and a farmer a little beyond him as the camera looks: the farmer's plate steps
-// up clear of the elder's mark as of his name, so that the mark stands between them over the elder's name, and reads
-// as his. Without a mark, the farmer's plate stands just over the elder's name.
+// up clear of the elder's mark as of his name, and further, so that the mark stands nearer the elder's name under it
+// than the farmer's over it, and reads as the elder's. Without a mark, the farmer's plate stands just over the elder's
+// name.
 TEST_F(PlateCrowding, AFartherPlateStandsAboveTheQuestMarkOfANearerOne) {
     List<Ref<HUDNpc>> plates;
     for (const float ahead : {5.f, 5.6f}) {
@@ -176,7 +178,8 @@ TEST_F(PlateCrowding, AFartherPlateStandsAboveTheQuestMarkOfANearerOne) {
             const Rect drawn = Drawn(mHudRoot, plates[0], "taskIcon");
             EXPECT_FALSE(farName.Overlaps(drawn)) << "the farther name lies on the nearer one's mark";
             EXPECT_GT(drawn.y, nearName.y) << "the mark left its own name";
-            EXPECT_LT(farName.y - drawn.YMax(), 8) << "the farther plate stepped further than just clear of the mark";
+            EXPECT_LT(drawn.y - nearName.YMax(), farName.y - drawn.YMax()) << "the mark reads as the farther unit's";
+            EXPECT_LT(farName.y - drawn.YMax(), 20) << "the farther plate stepped further than clear of the mark";
         } else {
             EXPECT_LT(farName.y - nearName.YMax(), 8) << "the farther plate stepped over a mark that is not there";
         }
