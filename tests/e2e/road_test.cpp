@@ -709,5 +709,16 @@ TEST_F(Road, EscapeAsksAndOkLeavesTheGame) {
     EXPECT_FALSE(Logged("player.log", "uipanel config error"));
 }
 
+// The role screen leads back to the sign-in by Escape and by its Back button, and a player then signs in under another
+// name (role_back.lua).
+TEST_F(Road, TheRoleScreenLeadsBackToTheSignIn) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("role_back.lua", "player"), 0);
+    EXPECT_TRUE(Logged("player.log", "Escape leads back to the sign-in"));
+    EXPECT_TRUE(Logged("player.log", "signed in again as Kenji"));
+    EXPECT_TRUE(Logged("player.log", "Back leads back to the sign-in"));
+    EXPECT_FALSE(Logged("player.log", "uipanel config error"));
+}
+
 }  // namespace
 }  // namespace kage
