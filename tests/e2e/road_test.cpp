@@ -388,11 +388,12 @@ TEST_F(TwoClients, APlayerSeesAnotherCarryTheCrateAndSitBesideItOnTheBench) {
     PlayTogether({{"links_carry.lua", "carrier"}, {"links_watch.lua", "watcher"}});
 }
 
-// One player asks another for an embrace, which the other takes; both see the one held at the holder's chest while it
-// walks, and both see them part when the one held lets go.
+// One player asks another for an embrace, which the other takes with the lift key; both see the one held at the
+// holder's chest while it walks, and both see them part when the one held gets up with the combat screen's button.
 TEST_F(TwoClients, APlayerEmbracesAnotherWhoIsCarriedAndLetsGo) {
     ASSERT_NE(mWeb, 0);
     PlayTogether({{"embrace_hold.lua", "holder"}, {"embrace_held.lua", "held"}});
+    EXPECT_TRUE(Logged("devserver.log", "Goro gets up out of an embrace"));
     EXPECT_TRUE(Logged("devserver.log", "an embrace ends"));
 }
 
