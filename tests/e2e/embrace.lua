@@ -1,12 +1,13 @@
 -- One player embraces another in the village square, as both see it; embrace_*.lua give the names and the parts.
--- The holder asks for the embrace (custom 553) until it starts; the other takes it when it is asked. Once lifted,
--- the holder, once the other has told it that it sees the embrace, walks off with the other in its arms and stands;
--- the one held lets go once it has been carried a metre, both see the pair part, and the one held leaves once the
--- holder has told it so, then the holder once it has gone.
+-- The holder asks for the embrace (custom 553) until it starts; the other takes it with H, the combat screen's lift
+-- key, when it is asked. Once lifted, the holder, once the other has told it that it sees the embrace, walks off with
+-- the other in its arms and stands; the one held gets up out of it with the combat screen's get-up button once it has
+-- been carried a metre, both see the pair part, and the one held leaves once the holder has told it so, then the
+-- holder once it has gone.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
-local PLAY_ACTION, SET, BREAK, ACCEPT, ASKED, EMBRACE = 553, 0, 1, 2, 2, 13
+local PLAY_ACTION, SET, ASKED, EMBRACE = 553, 0, 2, 13
 -- Seconds between two asks, while the other may not listen yet; metres of the holder's walk, more than the metre that
 -- the one held waits to be carried.
 local ASK_AGAIN, LEG = 5, 1.5
@@ -25,11 +26,10 @@ return function(name, other, holds)
         return math.sqrt((p.x - q.x) ^ 2 + (p.z - q.z) ^ 2)
     end
 
+    local asked = false
     if not holds then
         CustomSystem.RegistCustomCallback(PLAY_ACTION, function(args)
-            if args:GetInt(2) == ASKED and args:GetInt(3) == EMBRACE then
-                GameCommand.SendCustom(PLAY_ACTION, { ACCEPT, EMBRACE, args:GetObject(4) })
-            end
+            if args:GetInt(2) == ASKED and args:GetInt(3) == EMBRACE then asked = true end
         end)
     end
     Run.WaitUntil(function()
@@ -62,10 +62,10 @@ return function(name, other, holds)
     end
 
     if holds then
-        local asked = -ASK_AGAIN
+        local askedAt = -ASK_AGAIN
         Run.WaitUntil(function()
-            if Time.RealNow - asked >= ASK_AGAIN then
-                asked = Time.RealNow
+            if Time.RealNow - askedAt >= ASK_AGAIN then
+                askedAt = Time.RealNow
                 GameCommand.SendCustom(PLAY_ACTION, { SET, EMBRACE, held.Ident })
             end
             return embraced()
@@ -84,7 +84,15 @@ return function(name, other, holds)
         steps.Tell(other, PARTED)
         Run.WaitUntil(function() return not otherUnit() end, 2 * steps.AWHILE, "the other player to leave")
     else
-        Run.WaitUntil(embraced, 2 * steps.AWHILE, "the embrace")
+        local since = Time.RealNow
+        while not embraced() do
+            if asked then
+                asked = false
+                Run.Press(Key.H, 1)
+            end
+            if Time.RealNow - since > 2 * steps.AWHILE then error("waited in vain for the embrace") end
+            Run.WaitFrames(1)
+        end
         print("the embrace stands")
         local from = role.Transform.Position
         steps.Tell(other, HELD)
@@ -92,7 +100,7 @@ return function(name, other, holds)
             local now = role.Transform.Position
             return math.sqrt((now.x - from.x) ^ 2 + (now.z - from.z) ^ 2) > 1 and apart(held, holder) < 0.5
         end, steps.AWHILE, "to be carried a metre")
-        GameCommand.SendCustom(PLAY_ACTION, { BREAK, EMBRACE })
+        Run.Click("JoyStickPanel/RB/RB/SkillResum")
         expectParted()
         steps.WaitToBeTold(other, PARTED, "the holder to see the pair part")
     end

@@ -388,11 +388,12 @@ TEST_F(TwoClients, APlayerSeesAnotherCarryTheCrateAndSitBesideItOnTheBench) {
     PlayTogether({{"links_carry.lua", "carrier"}, {"links_watch.lua", "watcher"}});
 }
 
-// One player asks another for an embrace, which the other takes; both see the one held at the holder's chest while it
-// walks, and both see them part when the one held lets go.
+// One player asks another for an embrace, which the other takes with the lift key; both see the one held at the
+// holder's chest while it walks, and both see them part when the one held gets up with the combat screen's button.
 TEST_F(TwoClients, APlayerEmbracesAnotherWhoIsCarriedAndLetsGo) {
     ASSERT_NE(mWeb, 0);
     PlayTogether({{"embrace_hold.lua", "holder"}, {"embrace_held.lua", "held"}});
+    EXPECT_TRUE(Logged("devserver.log", "Goro gets up out of an embrace"));
     EXPECT_TRUE(Logged("devserver.log", "an embrace ends"));
 }
 
@@ -706,6 +707,17 @@ TEST_F(Road, EscapeAsksAndOkLeavesTheGame) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("quit.lua", "player"), 0);
     EXPECT_TRUE(Logged("player.log", "OK leaves the game"));
+    EXPECT_FALSE(Logged("player.log", "uipanel config error"));
+}
+
+// The role screen leads back to the sign-in by Escape and by its Back button, and a player then signs in under another
+// name (role_back.lua).
+TEST_F(Road, TheRoleScreenLeadsBackToTheSignIn) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("role_back.lua", "player"), 0);
+    EXPECT_TRUE(Logged("player.log", "Escape leads back to the sign-in"));
+    EXPECT_TRUE(Logged("player.log", "signed in again as Kenji"));
+    EXPECT_TRUE(Logged("player.log", "Back leads back to the sign-in"));
     EXPECT_FALSE(Logged("player.log", "uipanel config error"));
 }
 

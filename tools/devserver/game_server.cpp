@@ -781,9 +781,8 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
         case custom::kAutoFightState:
         // The village's monsters choose their own targets, so the player's lock-on changes nothing here.
         case custom::kSelectTarget:
-        // Nothing in the village holds a player (no stun, root or stuck place), so there is nothing to free.
         case custom::kFreeHeld:
-            return;
+            return FreeHeld(connection);
         default:
             Log("custom message " + std::to_string(id) + " is not served");
             return;
@@ -1158,6 +1157,22 @@ void GameServer::HandlePlayAction(Connection& connection, const std::vector<Arg>
         asked->Send(Custom({Arg::Int(custom::kPlayAction), Arg::Int(kAsked), Arg::Int(kEmbrace), Arg::Object(self)}),
                     *this);
     }
+    for (const Bytes& message : everyone) Broadcast(message, nullptr);
+}
+
+// The village has no stun, root or stuck place: only an embrace holds a player, and he gets up out of it as either
+// partner's break would end it.
+void GameServer::FreeHeld(Connection& connection) {
+    const std::string& name = connection.player.name;
+    std::unique_lock lock(mMutex);
+    const ObjectId self = connection.player.id;
+    if (!connection.inScene || std::ranges::none_of(mEmbraces, [&](const Embrace& e) { return e.held == self; })) {
+        lock.unlock();
+        return Log(name + " asks to get up, and nothing holds him");
+    }
+    const std::vector<Bytes> everyone = EndEmbraceOf(self);
+    lock.unlock();
+    Log(name + " gets up out of an embrace");
     for (const Bytes& message : everyone) Broadcast(message, nullptr);
 }
 

@@ -198,6 +198,8 @@ private:
     // Under mMutex: they set the players' properties and return what everyone is to be told, in that order.
     std::vector<Bytes> StartEmbrace(ObjectId embracer, ObjectId held);
     std::vector<Bytes> EndEmbraceOf(ObjectId player);
+    // Custom 558: the combat screen's get-up button, and each quest run, free the player of what holds him.
+    void FreeHeld(Connection& connection);
     // Team requests (custom 400), and what the changed players and everyone else are to be told of their teams; the
     // latter under mMutex.
     void HandleTeam(Connection& connection, int request, int64_t member);

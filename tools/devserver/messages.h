@@ -73,7 +73,7 @@ constexpr int kAutoFindPath = 406;       // client
 constexpr int kWeatherAsk = 482;         // client
 constexpr int kServerTimeAsk = 521;      // client
 constexpr int kPlayAction = 553;         // both: social actions, by the kinds below
-constexpr int kFreeHeld = 558;           // client: free the player of what holds him, from "Up" and each quest run
+constexpr int kFreeHeld = 558;           // client: free the player of what holds him, from "Get up" and each quest run
 constexpr int kDress = 560;              // client: the costume to wear and its pieces cut away
 }  // namespace custom
 

@@ -1,6 +1,7 @@
 -- The role screen: shows the account's first ninja, makes one if there is none, under the name that the player gives
 -- (the one signed in with, unless it is changed), and enters the world with it.
--- The server answers a new role with the role list again; then the list is shown anew.
+-- The server answers a new role with the role list again; then the list is shown anew. Back, or Escape outside the
+-- name field, leaves the account and goes back to the sign-in, for another name.
 -- The ninja stands on the stage through the role-creation view, dressed in the garb that the player picks here; the
 -- camera glides in to it when the screen opens. The garb goes to the server as the ninja enters.
 
@@ -23,6 +24,8 @@ local FAR, NEAR = 1, 2
 
 local view, driver
 local garb = 1
+-- Set once the ninja enters the village or the screen goes back: neither can be taken back.
+local leaving = false
 
 local function receiver() return NetManager.Instance().GameRecv end
 
@@ -43,8 +46,9 @@ local function stage()
     return root and root.Transform:Find("Role911")
 end
 
+-- A stage that went with the scene it stood in has no ninja left to dress.
 local function dressed(model)
-    if driver then driver:ForcePlayAction("NormalIdle") end
+    if driver and not isnull(driver) then driver:ForcePlayAction("NormalIdle") end
 end
 
 -- The stage's own ninjas, which the scene loads for the story of a first role, stand aside for the dressed one.
@@ -86,13 +90,29 @@ end
 
 local function enter()
     local name = firstRole()
-    if not name then return end
+    if not name or leaving then return end
+    leaving = true
     GameCommand.SendCustom(DRESS, { GARBS[garb].id, "" })
     NetManager.Instance().GameSender:ChooseRole(name)
 end
 
+-- The connection to the game server closes, and the sign-in shows on the role screen's stage; the next sign-in is a
+-- first login again, under whatever name it gives.
+local function back()
+    if leaving then return end
+    leaving = true
+    GlobalData.LoginStr = ""
+    NetManager.Instance():Back2LoginPanel()
+end
+
 function start()
+    -- The stage marks an account that came without a ninja, for a story of the ninja's making before this screen; the
+    -- sample tells none, and a mark left standing would send the next sign-in of the run to that story in place of
+    -- this screen.
+    IView.ClearUIData("LoginRolePanel")
+    leaving = false
     GUIEventListener.Get(self:GetChildGameObject("Side/Create")).onClick = create
+    GUIEventListener.Get(self:GetChildGameObject("Side/Back")).onClick = back
     GUIEventListener.Get(self:GetChildGameObject("Side/Enter")).onClick = enter
     GUIEventListener.Get(self:GetChildGameObject("Side/Garb")).onClick = nextGarb
     -- Return in the name makes the ninja, as the button does.
@@ -108,6 +128,14 @@ function start()
     local camera = root and root.Transform:Find("Camera911")
     if camera then CameraManager.Instance():MoveCreateCamera(camera.Object, FAR, NEAR, function() end) end
     refresh()
+end
+
+-- The panel is told of each frame once it has shown.
+function onshow() end
+
+function update()
+    -- An Escape that ended an edit of the name is the field's.
+    if Input.KeyWentDown(Key.Escape) and not Input.IsKeyForText(Key.Escape) then back() end
 end
 
 function ondestroy()

@@ -1,7 +1,7 @@
 -- The compiled combat screen runs the stick, the pad, the mouse wheel's zoom and the fight buttons, whose keys come
 -- through their axes (the template names them). This script adds what the sample's village wants beside: the camera's
--- tilt, the space bar's jump and E's use, each a key-only button of the template, and the frame of the unit that the
--- player locks on to.
+-- tilt, the space bar's jump, E's use and H's lift, each a key-only button of the template, and the frame of the unit
+-- that the player locks on to.
 
 -- What the camera allowed before the panel opened, given back when it closes.
 local tiltBefore
@@ -33,6 +33,64 @@ local function use()
     end
 end
 
+-- H lifts another player in one's arms (the embrace, a social action of custom 553): it asks the nearest player within
+-- reach, who is told so and takes it with H; the server then links the two, and H from either, or the combat screen's
+-- get-up button from the one held, ends it.
+local PLAY_ACTION, ASK, BREAK, TAKE, ASKED, EMBRACE = 553, 0, 1, 2, 2, 13
+local PLAYER_TYPE = 2
+-- Metres within which a player can be lifted; seconds for which an ask can be taken.
+local LIFT_REACH, ASK_LASTS = 2, 10
+local TIP = ClientEventDefine.TipsPanel_ShowTip
+local askedBy, askedAt, askedName
+
+local function tip(text) ClientEventManager.Instance():DispatchEvent(TIP, text) end
+
+-- The nearest other player within reach, with his name.
+local function nearestPlayer(player)
+    local client = NetManager.Instance().GameClient
+    local list = VarList.GetVarList()
+    client:GetCurrentScene():GetSceneObjList(list, list)
+    local units = UnitObjectManager.Instance()
+    local nearest, name, best = nil, nil, LIFT_REACH
+    for index = 0, list:GetCount() - 1 do
+        local ident = list:GetObject(index)
+        local object = client:GetSceneObj(ident)
+        local unit = object and object:QueryPropInt("Type") == PLAYER_TYPE and units:FindUnitObject(ident)
+        if unit and unit ~= player and unit.Transform then
+            local here, there = player.Transform.Position, unit.Transform.Position
+            local apart = math.sqrt((here.x - there.x) ^ 2 + (here.z - there.z) ^ 2)
+            if apart <= best then nearest, name, best = ident, object:QueryPropString("Name"), apart end
+        end
+    end
+    list:Collect()
+    return nearest, name
+end
+
+local function onPlayAction(args)
+    if args:GetInt(2) ~= ASKED or args:GetInt(3) ~= EMBRACE then return end
+    askedBy, askedAt = args:GetObject(4), Time.RealNow
+    local object = NetManager.Instance().GameClient:GetSceneObj(askedBy)
+    askedName = object and object:QueryPropString("Name") or ""
+    tip(askedName .. " would lift you: H lets him")
+end
+
+local function lift()
+    local player = UnitObjectManager.Instance().mRoleObject
+    if not player or not player.Transform then return end
+    if player.mIsEmbrace or player.mIsBeEmbrace then
+        return GameCommand.SendCustom(PLAY_ACTION, { BREAK, EMBRACE })
+    end
+    if askedBy and Time.RealNow - askedAt <= ASK_LASTS then
+        local asker = askedBy
+        askedBy = nil
+        return GameCommand.SendCustom(PLAY_ACTION, { TAKE, EMBRACE, asker })
+    end
+    local other, name = nearestPlayer(player)
+    if not other then return tip("Nobody stands near enough to lift") end
+    GameCommand.SendCustom(PLAY_ACTION, { ASK, EMBRACE, other })
+    tip("You offer to lift " .. name)
+end
+
 local JUMP = "RB/RB/Jump/mask3/imgSkill3"
 
 function start()
@@ -44,6 +102,8 @@ function start()
         jump:GetComponent(GUIPlaySound):Play()
     end)
     self:GetChildGameObject("UseKey"):GetComponent(TouchButton).onDown:Add(use)
+    self:GetChildGameObject("LiftKey"):GetComponent(TouchButton).onDown:Add(lift)
+    CustomSystem.RegistCustomCallback(PLAY_ACTION, onPlayAction)
     ClientEventManager.Instance():AddEventListener(ClientEventDefine.FindEventNpcEvent, onOffered)
     ClientEventManager.Instance():AddEventListener(ClientEventDefine.ShowClibmingHandle, onClimb)
     -- The pad's drags turn the camera up and down as well as around.
@@ -58,6 +118,7 @@ function start()
 end
 
 function ondestroy()
+    CustomSystem.UnRegistCustomCallback(PLAY_ACTION, onPlayAction)
     ClientEventManager.Instance():RemoveEventListener(ClientEventDefine.FindEventNpcEvent, onOffered)
     ClientEventManager.Instance():RemoveEventListener(ClientEventDefine.ShowClibmingHandle, onClimb)
     local camera = CameraManager.Instance()

@@ -233,10 +233,11 @@ std::string ShortTeamName(std::string_view name);
 int AdmittedQuestType(int sceneMode);
 // The colour of a tab label: highlighted for the shown tab.
 std::string TabLabel(std::string_view text, bool highlight);
-// Where a follower stands by the captain: the captain moved by `first` (x, z), else by `second`, each on the ground
-// found below its probe (from 0.5 above the captain, then 0.5 above the first try's ground), taken when it lies within
-// 0.5 of the captain's height and is reachable; else the captain's own spot.
-NO_SCRIPT Vector3 StandPoint(Vector3 captain, Vector2 first, Vector2 second,
+// Where a follower who stands at `follower` goes to stand by the captain: the captain moved by `first` (x, z), else by
+// `second`, each lengthened to a body's room (`MoveRules::kBodyRoom`) where it is shorter and put on the ground found
+// below its probe (from 0.5 above the captain, then 0.5 above the first try's ground), taken when it lies within 0.5 of
+// the captain's height and is reachable; else a body's room from the captain on the follower's side.
+NO_SCRIPT Vector3 StandPoint(Vector3 captain, Vector3 follower, Vector2 first, Vector2 second,
                              const std::function<float(Vector3)>& groundBelow,
                              const std::function<bool(Vector3)>& reachable);
 

@@ -28,6 +28,7 @@
 #include "ui/widgets/gui_tool.h"
 #include "unit/anim/auto_fight_component.h"
 #include "unit/move/find_path_manager.h"
+#include "unit/move/move_rules.h"
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/player/player_behaviour_manager.h"
 #include "unit/player/role_object.h"
@@ -153,18 +154,30 @@ void MainLeftPanel::upateFollowCaptain() {
         paths->FindPathByLua(kFindPathCaptain, 0, walk, 0, Any(), Any(), "", false, ObjID(), true);
 }
 
-Vector3 StandPoint(Vector3 captain, Vector2 first, Vector2 second, const std::function<float(Vector3)>& groundBelow,
-                   const std::function<bool(Vector3)>& reachable) {
-    const auto accept = [&](Vector2 offset, float probeHeight, Vector3& out) {
-        out = {captain.x + offset.x, probeHeight, captain.z + offset.y};
+Vector3 StandPoint(Vector3 captain, Vector3 follower, Vector2 first, Vector2 second,
+                   const std::function<float(Vector3)>& groundBelow, const std::function<bool(Vector3)>& reachable) {
+    // The side of the captain that the follower comes from, where he stops when no stand point will do.
+    const Vector2 hisSide = Vector2{follower.x - captain.x, follower.z - captain.z} == Vector2{}
+                                ? Vector2{0, -1}
+                                : Vector2{follower.x - captain.x, follower.z - captain.z};
+    const auto place = [&](Vector2 offset, float probeHeight) {
+        const Vector2 clear = MoveRules::ClearOfBody(offset, MoveRules::kBodyRoom, hisSide);
+        Vector3 out{captain.x + clear.x, probeHeight, captain.z + clear.y};
         out.y = groundBelow(out);
+        return out;
+    };
+    const auto accept = [&](Vector2 offset, float probeHeight, Vector3& out) {
+        out = place(offset, probeHeight);
         return std::abs(out.y - captain.y) <= kStandHeightTolerance && reachable(out);
     };
+    // The table's nearer offsets would put the follower inside the captain; they are lengthened along their own
+    // direction.
     Vector3 point;
     if (accept(first, captain.y + kProbeAbove, point)) return point;
     // Each pair of offsets is a vector and its opposite, so the second try starts again from the captain.
     if (accept(second, point.y + kProbeAbove, point)) return point;
-    return captain;
+    const Vector3 beside = place({}, captain.y + kProbeAbove);
+    return std::abs(beside.y - captain.y) <= kStandHeightTolerance ? beside : Vector3{beside.x, captain.y, beside.z};
 }
 
 Vector3 MainLeftPanel::GetWalkPosition(Vector3 captain) {
@@ -174,7 +187,7 @@ Vector3 MainLeftPanel::GetWalkPosition(Vector3 captain) {
     if (!nav || !role) return captain;
     const Vector3 from = role->Position();
     return StandPoint(
-        captain, aroundCoord[2 * standIndex], aroundCoord[2 * standIndex + 1],
+        captain, from, aroundCoord[2 * standIndex], aroundCoord[2 * standIndex + 1],
         [&nav](Vector3 probe) { return nav->GetGroundHeight(probe, kProbeAbove); },
         [&nav, from](Vector3 point) { return nav->ValidPoint(from, point); });
 }

@@ -21,6 +21,19 @@ struct MoveRules {
     static float SpeedVt(float v, float t, float a) { return v + a * t; }
 
     static float Horizontal(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+    // Metres on the ground between the centres of two players who stand together without their bodies crossing: a
+    // ninja is about 0.6 m across the shoulders, and his arms swing out a little as he comes to a stop.
+    static constexpr float kBodyRoom = 0.8f;
+    // The offset (x, z) from a body's centre lengthened to `room` metres where it is shorter, its direction kept; an
+    // offset of no length has none and points along `fallback`, which must not be of no length either.
+    static Vector2 ClearOfBody(Vector2 offset, float room, Vector2 fallback) {
+        constexpr float kNoLength = 1e-4f;
+        const float length = offset.Magnitude();
+        if (length >= room) return offset;
+        const Vector2 along = length > kNoLength ? offset : fallback;
+        return along * (room / along.Magnitude());
+    }
     static bool HasArrived(float travelled, float length) {
         return travelled > length || std::abs(travelled - length) < kArrivalRadius;
     }

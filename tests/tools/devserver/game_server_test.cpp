@@ -655,8 +655,8 @@ TEST_F(DevserverGame, TheTrapStingsOnlyAPlayerWhoStandsInIt) {
     EXPECT_EQ(report(trap), 1u);
 }
 
-// The combat screen's "Up" and every quest run ask to free the player, and a lock-on tells the target: both are served
-// without a word.
+// The combat screen's get-up button and every quest run ask to free the player, which the log tells of, and a lock-on
+// tells the target: all are served.
 TEST_F(DevserverGame, TheRequestsToFreeThePlayerAndToLockOnAreServed) {
     Client ann(mServer.GamePort());
     MakeAndEnter(ann, "ann", "Kai");
@@ -665,7 +665,9 @@ TEST_F(DevserverGame, TheRequestsToFreeThePlayerAndToLockOnAreServed) {
     ann.Send(Custom({Arg::Int(custom::kSelectTarget), Arg::Object({2, 1})}));
     ann.Send(Custom({Arg::Int(custom::kServerTimeAsk)}));
     ann.Receive(100, 0.5);
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("is not served")));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("is not served")));
+    EXPECT_THAT(log, testing::HasSubstr("Kai asks to get up, and nothing holds him"));
 }
 
 // A table written to a file of this process's own, for a server to read.
@@ -1121,6 +1123,18 @@ TEST_F(DevserverGame, AnEmbraceIsAskedForTakenAndEnded) {
     EXPECT_EQ(About(ann, server::kObjectChanges, bob, 0.5).size(), 2u);
     EXPECT_EQ(About(bo, server::kObjectChanges, kai, 0.5).size(), 2u);
     play(bo, play_action::kBreak, std::nullopt);
+    EXPECT_EQ(About(ann, server::kObjectChanges, kai, 0.5).size(), 2u);
+
+    // The one held gets up out of the embrace with the combat screen's get-up button; the holder's own press frees
+    // nobody.
+    play(ann, play_action::kSet, bob);
+    ASSERT_TRUE(Awaited(bo, custom::kPlayAction));
+    play(bo, play_action::kAccept, kai);
+    ASSERT_EQ(About(ann, server::kObjectChanges, bob, 0.5).size(), 2u);
+    ASSERT_EQ(About(bo, server::kObjectChanges, kai, 0.5).size(), 2u);
+    ann.Send(Custom({Arg::Int(custom::kFreeHeld), Arg::Int(0)}));
+    EXPECT_THAT(About(bo, server::kObjectChanges, kai, 0.4), testing::IsEmpty());
+    bo.Send(Custom({Arg::Int(custom::kFreeHeld), Arg::Int(0)}));
     EXPECT_EQ(About(ann, server::kObjectChanges, kai, 0.5).size(), 2u);
 }
 

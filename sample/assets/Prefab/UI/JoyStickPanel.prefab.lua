@@ -254,7 +254,7 @@ local cluster = Object "RB" {
         },
         Object "SkillResum" {
             rect({ -40, 440 }, { 60, 60 }, { 1, 0 }), Image { sprite = DISC, color = "#2f5a8ad0" },
-            label("Text", "Up", { 0, 0 }, { 60, 24 }, 16),
+            label("Text", "Get up", { 0, 0 }, { 60, 24 }, 14),
         },
         Object "Trick_di" { rect({ -455, 330 }, { 64, 64 }, { 1, 0 }), picture("#1b2620c0") },
         Object "Trick" {
@@ -381,4 +381,6 @@ return Object {
     },
     -- E, standing in for a finger: it takes up the event NPC that the client offers, or lets go.
     Object "UseKey" { rect({ 0, 0 }, { 0, 0 }), TouchButton { axis = { name = "UseKey", keyAxis = "E" } } },
+    -- H, the same: it lifts the nearest player, takes another's lift, or lets go.
+    Object "LiftKey" { rect({ 0, 0 }, { 0, 0 }), TouchButton { axis = { name = "LiftKey", keyAxis = "H" } } },
 }

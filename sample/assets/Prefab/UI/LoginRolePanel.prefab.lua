@@ -1,5 +1,6 @@
 -- The role screen's panel: the ninja's name, a field for the name of a new one, and buttons to make one or to enter
--- the village with it; below them the garb that the ninja wears, and a button that changes it.
+-- the village with it; below them the garb that the ninja wears, and a button that changes it; at the foot the way back
+-- to the sign-in.
 local widgets = require "widgets"
 
 return Object {
@@ -36,5 +37,6 @@ return Object {
             TextLabel { text = "", fontSize = 24, color = "#f2c14e", alignment = "Center" },
         },
         widgets.button("Garb", "Change garb", { 0, -250 }, { 300, 52 }),
+        widgets.button("Back", "Back", { 0, -440 }, { 300, 52 }),
     },
 }
