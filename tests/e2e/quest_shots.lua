@@ -8,7 +8,7 @@
 local QUEST, ELDER, SEN = 2001, 20001, 20202
 local KILLS, ESCORT, NEXT = 200101, 200102, 2002
 local DOING, READY = 1, 2
-local HOME = Vector3(5, 0, 5)
+local HOME = Vector3(5.6, 0, -4)
 -- How far behind Sen, on the side that the two come from, the player walks where no walk holds him: well within
 -- the few metres beyond which she waits for him.
 local BEHIND_SEN = 1.5
