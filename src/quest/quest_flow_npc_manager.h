@@ -58,6 +58,9 @@ struct QuestFlowCacheNpc {
     Vector3 TargetPos;
     int64_t CriteriaID = 0;
     int64_t NpcID = 0;
+    // Her step is over here and she is to go, but the player's records still hold it in progress: she stands where
+    // she stopped until the server's answer takes the step from the tracker, and goes as it counts her in.
+    bool AwaitsRecord = false;
 };
 
 // An escort of a scene that is not the current one.
@@ -68,6 +71,25 @@ struct QuestFlowCachePos {
     int64_t CriteriaID = 0;
     bool IsReach = false;
 };
+
+// Metres between the middles of two units that stand side by side: two bodies and a hand's breadth between them.
+inline constexpr float kEscortBodyRoom = 0.9f;
+// Metres to the side of an escort at which the player who goes with her walks: her body's room and his, with the
+// slack of a path that stops short of its end, and well inside any leash that keeps her waiting for him.
+inline constexpr float kEscortSideRoom = 1.2f;
+
+// Metres past a player who stands in an escort's body at which he is sent out of it: the mover takes a path shorter
+// than a metre as walked and stops a straight one half a metre short, so this takes him a metre out.
+inline constexpr float kEscortStepOut = 1.5f;
+
+// Where the player who goes with an escort is to stand: level with her, `kEscortSideRoom` to the side of the way
+// from her to `home` on which he is, so that he walks beside her and not into her. A player closer to her than a
+// body's room steps straight away from her, `kEscortStepOut` past where he stands; at her home he stands toward where
+// he is, and exactly behind or ahead of her he takes her left. Heights are those of `escort`.
+Vector3 EscortSideSpot(Vector3 escort, Vector3 home, Vector3 player);
+
+// Whether the player's records hold the criterion as in progress.
+bool EscortStepInProgress(int64_t criteriaID);
 
 class QuestFlowNpcManager : public Manager<QuestFlowNpcManager>, public IQuestFlowNpcManager {
 public:
@@ -144,6 +166,10 @@ private:
     // Follow cleared, automatic movement stopped, the step reported to the quest server.
     void FinishStep(int64_t criteriaID);
     bool HasEscort(int64_t criteriaID, int64_t npcID) const;
+    // The end of an escort whose step is over: at once when the records no longer hold the step in progress, else
+    // when they stop doing so.
+    void DestroyWhenRecorded(const Shared<QuestFlowCacheNpc>& entry);
+    void DestroyAtOnce(const Shared<QuestFlowCacheNpc>& entry);
     // The live entries as they are now; the walks that can end paths or fire timers go over this copy.
     List<Shared<QuestFlowCacheNpc>> Snapshot() const { return mQuestFlowNpcList; }
 

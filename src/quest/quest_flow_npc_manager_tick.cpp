@@ -51,7 +51,31 @@ void Raise(uint16_t event, const Any& argument = {}) {
     if (const Ref<ClientEventManager> events = ClientEventManager::Instance()) events->DispatchEvent(event, argument);
 }
 
+// Shorter ground distances than this give no direction.
+constexpr float kNoDirection = 1e-3f;
+
+Vector2 Flat(Vector3 point) { return {point.x, point.z}; }
+
 }  // namespace
+
+Vector3 EscortSideSpot(Vector3 escort, Vector3 home, Vector3 player) {
+    const Vector2 at = Flat(escort);
+    const Vector2 toPlayer = Flat(player) - at;
+    const float gap = toPlayer.Magnitude();
+    const auto spot = [&](Vector2 direction) {
+        const Vector2 to = at + direction * kEscortSideRoom;
+        return Vector3{to.x, escort.y, to.y};
+    };
+    if (gap > kNoDirection && gap < kEscortBodyRoom) {
+        const Vector2 out = at + toPlayer * ((gap + kEscortStepOut) / gap);
+        return {out.x, escort.y, out.y};
+    }
+    const Vector2 way = Flat(home) - at;
+    const float length = way.Magnitude();
+    if (length <= kNoDirection) return spot(gap > kNoDirection ? toPlayer * (1 / gap) : Vector2{1, 0});
+    const Vector2 left = Vector2{-way.y, way.x} * (1 / length);
+    return spot(Vector2::Dot(left, toPlayer) >= 0 ? left : -left);
+}
 
 void QuestFlowNpcManager::OnUpdate() {
     if (Time::FrameCount() % kFramesPerTick != 0) return;
@@ -62,6 +86,10 @@ void QuestFlowNpcManager::OnUpdate() {
     for (const Shared<QuestFlowCacheNpc>& entry : mTickWalk) {
         const Ref<IUnitObject> unit = entry->FlowNpcObject;
         if (!Usable(unit) || !mQuestFlowNpcList.Contains(entry)) continue;
+        if (entry->AwaitsRecord) {
+            if (!EscortStepInProgress(entry->CriteriaID)) DestroyAtOnce(entry);
+            continue;
+        }
         const Shared<QuestCriteriaItem> criteria = QuestCriteriaData::GetQuestCriteriaItem(entry->CriteriaID);
         if (!criteria) continue;
         if (unit->IsFindingPath()) {
@@ -136,10 +164,25 @@ void QuestFlowNpcManager::UpdateRoleFlow() {
         role->IsTransfer())
         return;
     if (animator->isAttack() || animator->isSkill()) return;
-    const Vector3 point = role->mFlowQuestNpc ? role->mFlowQuestNpc->Position() : role->mFlowQuestNpcPos;
+    Vector3 point = role->mFlowQuestNpc ? role->mFlowQuestNpc->Position() : role->mFlowQuestNpcPos;
     const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
     if (GameTools::IsSameScene(role->mFlowQuestNpcScene, scenes ? scenes->SceneId : 0)) {
-        if (Vector3::Distance(role->Position(), point) <= kPlayerStopDistance) return;
+        // The escort's own spot would walk him into her body: he goes to her side, and stands once he is there.
+        if (const Shared<QuestFlowCacheNpc> entry =
+                role->mFlowQuestNpc ? FindFlowCacheNpcByIdent(role->mFlowQuestNpc->Ident) : nullptr) {
+            const Vector3 escort = point;
+            point = EscortSideSpot(escort, entry->TargetPos, role->Position());
+            if (const Ref<NavMeshDataManager> nav = NavMeshDataManager::Instance()) {
+                // Her other side where a wall or water takes his.
+                if (!nav->ValidPoint(role->Position(), point)) point = escort * 2 - point;
+                point.y = nav->GetGroundHeight(point, kGroundProbe);
+            }
+            if (Vector3::Distance(role->Position(), point) <= kPlayerStopDistance &&
+                Vector2::Distance(Flat(role->Position()), Flat(escort)) >= kEscortBodyRoom)
+                return;
+        } else if (Vector3::Distance(role->Position(), point) <= kPlayerStopDistance) {
+            return;
+        }
         role->SetFindPathMove(point, SpeedOf(*role), true, false, true);
         const Ref<QuestManager> quests = QuestManager::Instance();
         if (!quests || !quests->Excuting()) Raise(ClientEventDefine::ExcuteTaskEffect, QuestManager::lastExcuteTaskID);
