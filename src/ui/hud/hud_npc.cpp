@@ -179,6 +179,8 @@ void HUDNpc::ScaleIcon(Ref<SceneTransform> tf) {
     tf->SetLocalScale(mIconScale);
 }
 
+List<Ref<SceneObject>> HUDNpc::ReadableBars() const { return {mSpeak ? mSpeak->Object() : nullptr}; }
+
 void HUDNpc::ShowSpeakUI(bool show, std::string content) {
     if (!mSpeak || !mSpeakContent) return;
     if (show) {
