@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "app/core/interfaces/quest_flow_npc_manager.h"
 #include "base/any.h"
@@ -87,6 +88,11 @@ inline constexpr float kEscortStepOut = 1.5f;
 // body's room steps straight away from her, `kEscortStepOut` past where he stands; at her home he stands toward where
 // he is, and exactly behind or ahead of her he takes her left. Heights are those of `escort`.
 Vector3 EscortSideSpot(Vector3 escort, Vector3 home, Vector3 player);
+
+// Where an escort born at `born` appears: there, or, when a unit's body stands within a body's room of it, at
+// `kEscortSideRoom` from that body on the side of it that the born point lies, so that she is not made inside the
+// player who stands on her spot. Heights are those of `born`.
+Vector3 EscortBornSpot(Vector3 born, std::span<const Vector3> bodies);
 
 // Whether the player's records hold the criterion as in progress.
 bool EscortStepInProgress(int64_t criteriaID);

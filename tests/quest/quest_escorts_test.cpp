@@ -264,6 +264,37 @@ TEST_F(QuestEscortsTest, APathThatEndsAwayFromHomeIsNoArrival) {
     EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("469 1 9001L 7 500L 0.5f 0f 9.2f", "880 15 9001L"));
 }
 
+// An escort whose born point a unit stands on is made beside that unit, not inside it; a clear born point is kept.
+TEST_F(QuestEscortsTest, AnEscortIsMadeBesideAUnitThatStandsOnHerBornPoint) {
+    struct Case {
+        List<Vector3> bodies;
+        Vector3 born;
+    };
+    const Case cases[] = {
+        {{}, {0, 0, 0}},
+        {{{5, 0, 0}}, {0, 0, 0}},
+        {{{0, 0, 0}}, {kEscortSideRoom, 0, 0}},
+        {{{0.4f, 0, 0}}, {0.4f - kEscortSideRoom, 0, 0}},
+        // Two side by side: clear of both.
+        {{{0, 0, 0}, {1.2f, 0, 0.3f}}, {}},
+    };
+    for (const Case& c : cases) {
+        const Vector3 born = EscortBornSpot({}, std::span<const Vector3>(c.bodies.begin(), c.bodies.end()));
+        for (const Vector3& body : c.bodies)
+            EXPECT_GE(Vector3::Distance(born, body), kEscortBodyRoom) << c.bodies.Count();
+        if (c.bodies.Count() < 2) {
+            EXPECT_NEAR(Vector3::Distance(born, c.born), 0, 1e-4f) << c.bodies.Count();
+        }
+    }
+
+    Criteria(kWalk, kHere, {kEscort});
+    mRole->SetPosition({0.1f, 0, 0.1f});
+    mFlows->CheckCreateFlowNpc(kWalk);
+    ASSERT_EQ(Live().Count(), 1);
+    EXPECT_GE(Vector3::Distance(Live()[0]->FlowNpcObject->Position(), mRole->Position()), kEscortBodyRoom)
+        << "she is made inside the player";
+}
+
 // The follow sends the player to the escort's side, across her way home on the side he comes from, and never onto
 // her own spot: there he would stand in her body, her plate on his. One who stands in her is sent out of her, and
 // one who stands at her side is left there.
