@@ -83,8 +83,13 @@ inline constexpr float kEscortSideRoom = 1.2f;
 // than a metre as walked and stops a straight one half a metre short, so this takes him a metre out.
 inline constexpr float kEscortStepOut = 1.5f;
 
-// Where the player who goes with an escort is to stand: level with her, `kEscortSideRoom` to the side of the way
-// from her to `home` on which he is, so that he walks beside her and not into her. A player closer to her than a
+// Metres ahead of an escort, along her way home, at which the player beside her is aimed: he is aimed only on the
+// escorts' tick, by which she has walked on, and aimed level with her he would trail her by her walk of a tick.
+inline constexpr float kEscortLead = 1.0f;
+
+// Where the player who goes with an escort is to stand: `kEscortSideRoom` to the side of the way from her to `home`
+// on which he is, and `kEscortLead` ahead of her on it (no farther than her home), so that he walks beside her and
+// not into her. A player closer to her than a
 // body's room steps straight away from her, `kEscortStepOut` past where he stands; at her home he stands toward where
 // he is, and exactly behind or ahead of her he takes her left. Heights are those of `escort`.
 Vector3 EscortSideSpot(Vector3 escort, Vector3 home, Vector3 player);

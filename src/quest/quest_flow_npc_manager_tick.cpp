@@ -53,8 +53,31 @@ void Raise(uint16_t event, const Any& argument = {}) {
 
 // Shorter ground distances than this give no direction.
 constexpr float kNoDirection = 1e-3f;
+// Metres between a spot and the end of a path to it for the path to count as reaching it.
+constexpr float kSpotSlack = 0.5f;
 
 Vector2 Flat(Vector3 point) { return {point.x, point.z}; }
+
+// Where the player beside an escort is sent: the spot at her side that a whole path reaches, her other side where a
+// wall or water takes his, the spot between the two of them where both do, and her own spot, short of which the
+// mover stops him, where nothing else is reached.
+Vector3 ReachableSpotBy(Vector3 escort, Vector3 home, Vector3 player) {
+    const Ref<NavMeshDataManager> nav = NavMeshDataManager::Instance();
+    const Vector3 beside = EscortSideSpot(escort, home, player);
+    if (!nav) return beside;
+    const Vector2 back = Flat(player) - Flat(escort);
+    const float gap = back.Magnitude();
+    const Vector2 behind = Flat(escort) + (gap > kNoDirection ? back * (kEscortSideRoom / gap) : Vector2{});
+    const Vector3 spots[] = {beside, EscortSideSpot(escort, home, escort * 2 - player), {behind.x, escort.y, behind.y}};
+    for (Vector3 spot : spots) {
+        spot.y = nav->GetGroundHeight(spot, kGroundProbe);
+        if (Vector3::Distance(player, spot) <= kPlayerStopDistance) return spot;
+        // A spot in a wall is drawn onto the mesh at the wall's foot, which may be in her body.
+        const List<Vector3> corners = nav->CalculatePath(player, spot, true);
+        if (!corners.IsEmpty() && Vector2::Distance(Flat(corners.Last()), Flat(spot)) <= kSpotSlack) return spot;
+    }
+    return escort;
+}
 
 }  // namespace
 
@@ -73,8 +96,11 @@ Vector3 EscortSideSpot(Vector3 escort, Vector3 home, Vector3 player) {
     const Vector2 way = Flat(home) - at;
     const float length = way.Magnitude();
     if (length <= kNoDirection) return spot(gap > kNoDirection ? toPlayer * (1 / gap) : Vector2{1, 0});
-    const Vector2 left = Vector2{-way.y, way.x} * (1 / length);
-    return spot(Vector2::Dot(left, toPlayer) >= 0 ? left : -left);
+    const Vector2 ahead = way * (1 / length);
+    const Vector2 left{-ahead.y, ahead.x};
+    const Vector2 side = (Vector2::Dot(left, toPlayer) >= 0 ? left : -left) * kEscortSideRoom;
+    const Vector2 to = at + side + ahead * std::min(kEscortLead, length);
+    return {to.x, escort.y, to.y};
 }
 
 void QuestFlowNpcManager::OnUpdate() {
@@ -171,12 +197,7 @@ void QuestFlowNpcManager::UpdateRoleFlow() {
         if (const Shared<QuestFlowCacheNpc> entry =
                 role->mFlowQuestNpc ? FindFlowCacheNpcByIdent(role->mFlowQuestNpc->Ident) : nullptr) {
             const Vector3 escort = point;
-            point = EscortSideSpot(escort, entry->TargetPos, role->Position());
-            if (const Ref<NavMeshDataManager> nav = NavMeshDataManager::Instance()) {
-                // Her other side where a wall or water takes his.
-                if (!nav->ValidPoint(role->Position(), point)) point = escort * 2 - point;
-                point.y = nav->GetGroundHeight(point, kGroundProbe);
-            }
+            point = ReachableSpotBy(escort, entry->TargetPos, role->Position());
             if (Vector3::Distance(role->Position(), point) <= kPlayerStopDistance &&
                 Vector2::Distance(Flat(role->Position()), Flat(escort)) >= kEscortBodyRoom)
                 return;

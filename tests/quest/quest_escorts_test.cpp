@@ -12,6 +12,8 @@
 #include "config/world/quest_criteria_item.h"
 #include "config/world/quest_data.h"
 #include "config/world/story_data.h"
+#include "engine/navigation/nav_mesh_surface.h"
+#include "engine/physics/collider.h"
 #include "net/model/game_record.h"
 #include "net/session/time_sync_manager.h"
 #include "quest/quest_flow_npc_manager.h"
@@ -23,6 +25,7 @@
 #include "unit/anim/animator_component.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/move/move_component.h"
+#include "unit/move/nav_mesh_data_manager.h"
 #include "unit/player/player_behaviour_manager.h"
 #include "unit/registry/field_fixture.h"
 
@@ -264,6 +267,35 @@ TEST_F(QuestEscortsTest, APathThatEndsAwayFromHomeIsNoArrival) {
     EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("469 1 9001L 7 500L 0.5f 0f 9.2f", "880 15 9001L"));
 }
 
+// Where a wall stands on the player's side of the escort, the follow sends him to her other side, not into the wall,
+// whose foot, where a path to the spot in it would end, is in her body.
+TEST_F(QuestEscortsTest, APlayerWhoseSideOfTheEscortIsAWallGoesToHerOtherSide) {
+    const Ref<SceneObject> ground = SceneObject::CreateDormant("Ground");
+    const auto block = [&](Vector3 min, Vector3 max) {
+        const Ref<BoxCollider> box = SceneObject::Create("Block", ground->Transform())->AddComponent<BoxCollider>();
+        box->SetCenter((min + max) / 2);
+        box->SetSize(max - min);
+    };
+    block({-10, -1, -10}, {10, 0, 20});
+    block({0.6f, 0, 2}, {6, 3, 8});
+    const Ref<NavMeshSurface> surface = Spawn<NavMeshSurface>();
+    surface->data = NavMeshData::Load(NavMeshSurface::Bake({ground}));
+    ground->Wake();
+    mLaunch->AddComponent<NavMeshDataManager>();
+
+    Criteria(kWalk, kHere, {kEscort});
+    mRole->AnimatorComponent = mRole->Object()->AddComponent<AnimatorComponent>();
+    mRole->SetPosition({3, 0, -3});
+    mFlows->CheckCreateFlowNpc(kWalk);
+    const Ref<IUnitObject> escort = Live()[0]->FlowNpcObject;
+    escort->SetPosition({0, 0, 5});
+    mRole->StopAutoMoveAndClearData(true, false);
+    Tick();
+    const auto& walk = mRole->MoveComponent->mFindingPathMoveData;
+    ASSERT_TRUE(walk) << "the player is left where he stands";
+    EXPECT_LT(walk->mTarget.x, -kEscortBodyRoom) << "the player is sent into the wall at her side";
+}
+
 // An escort whose born point a unit stands on is made beside that unit, not inside it; a clear born point is kept.
 TEST_F(QuestEscortsTest, AnEscortIsMadeBesideAUnitThatStandsOnHerBornPoint) {
     struct Case {
@@ -306,9 +338,9 @@ TEST_F(QuestEscortsTest, ThePlayerGoesWithTheEscortAtHerSideAndNeverIntoHer) {
         Vector3 spot;
     };
     const Case cases[] = {
-        {{-3, 0, -3}, {-kEscortSideRoom, 0, 0}},
-        {{4, 0, 1}, {kEscortSideRoom, 0, 0}},
-        {{0, 0, -5}, {-kEscortSideRoom, 0, 0}},
+        {{-3, 0, -3}, {-kEscortSideRoom, 0, kEscortLead}},
+        {{4, 0, 1}, {kEscortSideRoom, 0, kEscortLead}},
+        {{0, 0, -5}, {-kEscortSideRoom, 0, kEscortLead}},
         {{0.3f, 0, 0}, {0.3f + kEscortStepOut, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -331,7 +363,8 @@ TEST_F(QuestEscortsTest, ThePlayerGoesWithTheEscortAtHerSideAndNeverIntoHer) {
         return walk->mTarget;
     };
     ASSERT_TRUE(aim()) << "the take-up sends the player to her";
-    EXPECT_NEAR(Vector3::Distance(*aim(), {kEscortSideRoom, 0, 0}), 0, 1e-4f) << "the player is sent into her";
+    EXPECT_NEAR(Vector3::Distance(*aim(), {kEscortSideRoom, 0, kEscortLead}), 0, 1e-4f)
+        << "the player is sent into her";
     const Vector3 side = *aim();
     mRole->StopAutoMoveAndClearData(true, false);
     mRole->SetPosition(side);
