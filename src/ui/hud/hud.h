@@ -39,6 +39,8 @@ public:
     // root's units: every line of it that reads now and the bars under them, or a line's worth of room for a plate
     // that shows none.
     NO_SCRIPT Rect ReadableBox() const;
+    // The same, and the speech bubble's own box while one shows: the parts of the plate that no other may cover.
+    NO_SCRIPT List<Rect> ReadableParts() const;
     // The plate over its unit's head as this frame placed it, raised by `lift` to stand clear of nearer plates.
     NO_SCRIPT void Lift(float lift);
 
@@ -114,6 +116,8 @@ protected:
     virtual List<Ref<TextLabel>> ReadableLines() const { return {NameLine()}; }
     // The bars under a fighter's name, which the crowding rule keeps readable with its lines while they show.
     virtual List<Ref<SceneObject>> ReadableBars() const { return {}; }
+    // The speech bubble over the name, kept readable apart from the name while it shows; none for a plate without one.
+    virtual Ref<SceneObject> SpeechBubble() const { return nullptr; }
     // When the plate comes back into range.
     virtual void ActiveNameOnce();
 

@@ -179,7 +179,7 @@ void HUDNpc::ScaleIcon(Ref<SceneTransform> tf) {
     tf->SetLocalScale(mIconScale);
 }
 
-List<Ref<SceneObject>> HUDNpc::ReadableBars() const { return {mSpeak ? mSpeak->Object() : nullptr}; }
+Ref<SceneObject> HUDNpc::SpeechBubble() const { return mSpeak ? mSpeak->Object() : nullptr; }
 
 void HUDNpc::ShowSpeakUI(bool show, std::string content) {
     if (!mSpeak || !mSpeakContent) return;

@@ -50,8 +50,7 @@ public:
 protected:
     void OnCreated() override;
     Ref<TextLabel> NameLine() const override { return mNameText; }
-    // The speech bubble keeps its room as a bar would (see `HUDRole`).
-    List<Ref<SceneObject>> ReadableBars() const override;
+    Ref<SceneObject> SpeechBubble() const override;
     void OnDestroyed() override;
     void OnLateFrame() override;
 

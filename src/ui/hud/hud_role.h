@@ -155,9 +155,8 @@ public:
 protected:
     void OnCreated() override;
     Ref<TextLabel> NameLine() const override { return mNameText; }
-    // The speech bubble over the name keeps its room as the bars do, so that the plates of units that speak side by
-    // side stack their bubbles rather than draw one over the other.
-    List<Ref<SceneObject>> ReadableBars() const override { return {mHpBg, mMpBg, mWillBg, mSpeak}; }
+    List<Ref<SceneObject>> ReadableBars() const override { return {mHpBg, mMpBg, mWillBg}; }
+    Ref<SceneObject> SpeechBubble() const override { return mSpeak; }
     void OnDestroyed() override;
     void OnFrame() override;
     void ActiveNameOnce() override;
