@@ -58,9 +58,9 @@ constexpr float kSpotSlack = 0.5f;
 
 Vector2 Flat(Vector3 point) { return {point.x, point.z}; }
 
-// Where the player beside an escort is sent: the spot at her side that a whole path reaches, her other side where a
-// wall or water takes his, the spot between the two of them where both do, and her own spot, short of which the
-// mover stops him, where nothing else is reached.
+// Where the player beside an escort is sent: the spot at her side that a whole path reaches; where a wall or water
+// takes it, the spot between the two of them, which he need not cross her to reach, or else her other side; and her
+// own spot, short of which the mover stops him, where nothing else is reached.
 Vector3 ReachableSpotBy(Vector3 escort, Vector3 home, Vector3 player) {
     const Ref<NavMeshDataManager> nav = NavMeshDataManager::Instance();
     const Vector3 beside = EscortSideSpot(escort, home, player);
@@ -68,7 +68,7 @@ Vector3 ReachableSpotBy(Vector3 escort, Vector3 home, Vector3 player) {
     const Vector2 back = Flat(player) - Flat(escort);
     const float gap = back.Magnitude();
     const Vector2 behind = Flat(escort) + (gap > kNoDirection ? back * (kEscortSideRoom / gap) : Vector2{});
-    const Vector3 spots[] = {beside, EscortSideSpot(escort, home, escort * 2 - player), {behind.x, escort.y, behind.y}};
+    const Vector3 spots[] = {beside, {behind.x, escort.y, behind.y}, EscortSideSpot(escort, home, escort * 2 - player)};
     for (Vector3 spot : spots) {
         spot.y = nav->GetGroundHeight(spot, kGroundProbe);
         if (Vector3::Distance(player, spot) <= kPlayerStopDistance) return spot;

@@ -267,9 +267,9 @@ TEST_F(QuestEscortsTest, APathThatEndsAwayFromHomeIsNoArrival) {
     EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("469 1 9001L 7 500L 0.5f 0f 9.2f", "880 15 9001L"));
 }
 
-// Where a wall stands on the player's side of the escort, the follow sends him to her other side, not into the wall,
-// whose foot, where a path to the spot in it would end, is in her body.
-TEST_F(QuestEscortsTest, APlayerWhoseSideOfTheEscortIsAWallGoesToHerOtherSide) {
+// Where a wall stands on the player's side of the escort, the follow sends him to a spot clear of her that he can
+// reach, not into the wall, whose foot, where a path to the spot in it would end, is in her body.
+TEST_F(QuestEscortsTest, APlayerWhoseSideOfTheEscortIsAWallIsNotSentIntoIt) {
     const Ref<SceneObject> ground = SceneObject::CreateDormant("Ground");
     const auto block = [&](Vector3 min, Vector3 max) {
         const Ref<BoxCollider> box = SceneObject::Create("Block", ground->Transform())->AddComponent<BoxCollider>();
@@ -293,7 +293,8 @@ TEST_F(QuestEscortsTest, APlayerWhoseSideOfTheEscortIsAWallGoesToHerOtherSide) {
     Tick();
     const auto& walk = mRole->MoveComponent->mFindingPathMoveData;
     ASSERT_TRUE(walk) << "the player is left where he stands";
-    EXPECT_LT(walk->mTarget.x, -kEscortBodyRoom) << "the player is sent into the wall at her side";
+    EXPECT_LT(walk->mTarget.x, 0.6f) << "the player is sent into the wall at her side";
+    EXPECT_GE(Vector3::Distance(walk->mTarget, escort->Position()), kEscortBodyRoom);
 }
 
 // An escort whose born point a unit stands on is made beside that unit, not inside it; a clear born point is kept.
