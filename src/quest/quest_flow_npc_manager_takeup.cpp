@@ -67,8 +67,8 @@ constexpr float kNoDirection = 1e-3f;
 List<Vector3> Bodies() {
     List<Vector3> bodies;
     if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance()) {
-        for (const Ref<IUnitObject>& unit : units->UnitObjectList) {
-            if (Usable(unit) && unit->Script() != QuestFlowNpcManager::QuestFlowNpc) bodies.Add(unit->Position());
+        for (const auto& [id, unit] : units->UnitObjects()) {
+            if (Usable(unit) && unit->ScriptText() != QuestFlowNpcManager::QuestFlowNpc) bodies.Add(unit->Position());
         }
     }
     if (const Ref<RoleObject> role = Player(); Usable(role) && !bodies.Contains(role->Position()))

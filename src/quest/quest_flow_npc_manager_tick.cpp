@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/tools/game_tools.h"
@@ -18,6 +20,7 @@
 #include "unit/player/player_behaviour_manager.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/local_player.h"
+#include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 namespace {
@@ -58,25 +61,44 @@ constexpr float kSpotSlack = 0.5f;
 
 Vector2 Flat(Vector3 point) { return {point.x, point.z}; }
 
+// Whether a unit other than the player and the escorts stands within a body's room of the spot.
+bool Taken(Vector3 spot, const IUnitObject& player) {
+    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
+    if (!units) return false;
+    for (const auto& [id, unit] : units->UnitObjects()) {
+        if (!Usable(unit) || unit.Get() == &player || unit->ScriptText() == QuestFlowNpcManager::QuestFlowNpc) continue;
+        if (Vector2::Distance(Flat(unit->Position()), Flat(spot)) < kEscortBodyRoom) return true;
+    }
+    return false;
+}
+
 // Where the player beside an escort is sent: the spot at her side that a whole path reaches; where a wall or water
-// takes it, the spot between the two of them, which he need not cross her to reach, or else her other side; and her
-// own spot, short of which the mover stops him, where nothing else is reached.
-Vector3 ReachableSpotBy(Vector3 escort, Vector3 home, Vector3 player) {
+// takes it, or another unit stands on it, the spot between the two of them, which he need not cross her to reach, or
+// else her other side; a spot that he reaches though a unit stands on it where none is free; and her own spot, short
+// of which the mover stops him, where nothing else is reached.
+Vector3 ReachableSpotBy(Vector3 escort, Vector3 home, const IUnitObject& player) {
     const Ref<NavMeshDataManager> nav = NavMeshDataManager::Instance();
-    const Vector3 beside = EscortSideSpot(escort, home, player);
-    if (!nav) return beside;
-    const Vector2 back = Flat(player) - Flat(escort);
+    const Vector3 from = player.Position();
+    const Vector2 back = Flat(from) - Flat(escort);
     const float gap = back.Magnitude();
     const Vector2 behind = Flat(escort) + (gap > kNoDirection ? back * (kEscortSideRoom / gap) : Vector2{});
-    const Vector3 spots[] = {beside, {behind.x, escort.y, behind.y}, EscortSideSpot(escort, home, escort * 2 - player)};
+    const Vector3 spots[] = {EscortSideSpot(escort, home, from),
+                             {behind.x, escort.y, behind.y},
+                             EscortSideSpot(escort, home, escort * 2 - from)};
+    std::optional<Vector3> crowded;
     for (Vector3 spot : spots) {
-        spot.y = nav->GetGroundHeight(spot, kGroundProbe);
-        if (Vector3::Distance(player, spot) <= kPlayerStopDistance) return spot;
-        // A spot in a wall is drawn onto the mesh at the wall's foot, which may be in her body.
-        const List<Vector3> corners = nav->CalculatePath(player, spot, true);
-        if (!corners.IsEmpty() && Vector2::Distance(Flat(corners.Last()), Flat(spot)) <= kSpotSlack) return spot;
+        if (nav) {
+            spot.y = nav->GetGroundHeight(spot, kGroundProbe);
+            if (Vector3::Distance(from, spot) > kPlayerStopDistance) {
+                // A spot in a wall is drawn onto the mesh at the wall's foot, which may be in her body.
+                const List<Vector3> corners = nav->CalculatePath(from, spot, true);
+                if (corners.IsEmpty() || Vector2::Distance(Flat(corners.Last()), Flat(spot)) > kSpotSlack) continue;
+            }
+        }
+        if (!Taken(spot, player)) return spot;
+        if (!crowded) crowded = spot;
     }
-    return escort;
+    return crowded.value_or(escort);
 }
 
 }  // namespace
@@ -197,7 +219,7 @@ void QuestFlowNpcManager::UpdateRoleFlow() {
         if (const Shared<QuestFlowCacheNpc> entry =
                 role->mFlowQuestNpc ? FindFlowCacheNpcByIdent(role->mFlowQuestNpc->Ident) : nullptr) {
             const Vector3 escort = point;
-            point = ReachableSpotBy(escort, entry->TargetPos, role->Position());
+            point = ReachableSpotBy(escort, entry->TargetPos, *role);
             if (Vector3::Distance(role->Position(), point) <= kPlayerStopDistance &&
                 Vector2::Distance(Flat(role->Position()), Flat(escort)) >= kEscortBodyRoom)
                 return;

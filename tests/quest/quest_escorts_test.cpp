@@ -322,10 +322,12 @@ TEST_F(QuestEscortsTest, AnEscortIsMadeBesideAUnitThatStandsOnHerBornPoint) {
 
     Criteria(kWalk, kHere, {kEscort});
     mRole->SetPosition({0.1f, 0, 0.1f});
+    const Ref<IUnitObject> boar = Monster(40, {-0.9f, 0, 0});
     mFlows->CheckCreateFlowNpc(kWalk);
     ASSERT_EQ(Live().Count(), 1);
-    EXPECT_GE(Vector3::Distance(Live()[0]->FlowNpcObject->Position(), mRole->Position()), kEscortBodyRoom)
-        << "she is made inside the player";
+    for (const Vector3 body : {mRole->Position(), boar->Position()})
+        EXPECT_GE(Vector3::Distance(Live()[0]->FlowNpcObject->Position(), body), kEscortBodyRoom)
+            << "she is made inside a unit at " << body.x;
 }
 
 // The follow sends the player to the escort's side, across her way home on the side he comes from, and never onto
@@ -374,6 +376,15 @@ TEST_F(QuestEscortsTest, ThePlayerGoesWithTheEscortAtHerSideAndNeverIntoHer) {
     mRole->SetPosition(escort->Position() + Vector3{0.2f, 0, 0.1f});
     Tick();
     ASSERT_TRUE(aim()) << "the player in her body stays there";
+    EXPECT_GE(Vector3::Distance(*aim(), escort->Position()), kEscortBodyRoom);
+
+    // Another unit stands at her side: the player goes to the spot between the two of them instead.
+    mRole->StopAutoMoveAndClearData(true, false);
+    mRole->SetPosition({6, 0, -2});
+    Monster(40, side);
+    Tick();
+    ASSERT_TRUE(aim());
+    EXPECT_GE(Vector3::Distance(*aim(), side), kEscortBodyRoom) << "the player is sent into the unit at her side";
     EXPECT_GE(Vector3::Distance(*aim(), escort->Position()), kEscortBodyRoom);
 }
 
