@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "app/core/interfaces/quest_flow_npc_manager.h"
 #include "base/any.h"
@@ -58,6 +59,9 @@ struct QuestFlowCacheNpc {
     Vector3 TargetPos;
     int64_t CriteriaID = 0;
     int64_t NpcID = 0;
+    // Her step is over here and she is to go, but the player's records still hold it in progress: she stands where
+    // she stopped until the server's answer takes the step from the tracker, and goes as it counts her in.
+    bool AwaitsRecord = false;
 };
 
 // An escort of a scene that is not the current one.
@@ -68,6 +72,35 @@ struct QuestFlowCachePos {
     int64_t CriteriaID = 0;
     bool IsReach = false;
 };
+
+// Metres between the middles of two units that stand side by side: two bodies and a hand's breadth between them.
+inline constexpr float kEscortBodyRoom = 0.9f;
+// Metres to the side of an escort at which the player who goes with her walks: her body's room and his, with the
+// slack of a path that stops short of its end, and well inside any leash that keeps her waiting for him.
+inline constexpr float kEscortSideRoom = 1.2f;
+
+// Metres past a player who stands in an escort's body at which he is sent out of it: the mover takes a path shorter
+// than a metre as walked and stops a straight one half a metre short, so this takes him a metre out.
+inline constexpr float kEscortStepOut = 1.5f;
+
+// Metres ahead of an escort, along her way home, at which the player beside her is aimed: he is aimed only on the
+// escorts' tick, by which she has walked on, and aimed level with her he would trail her by her walk of a tick.
+inline constexpr float kEscortLead = 1.0f;
+
+// Where the player who goes with an escort is to stand: `kEscortSideRoom` to the side of the way from her to `home`
+// on which he is, and `kEscortLead` ahead of her on it (no farther than her home), so that he walks beside her and
+// not into her. A player closer to her than a
+// body's room steps straight away from her, `kEscortStepOut` past where he stands; at her home he stands toward where
+// he is, and exactly behind or ahead of her he takes her left. Heights are those of `escort`.
+Vector3 EscortSideSpot(Vector3 escort, Vector3 home, Vector3 player);
+
+// Where an escort born at `born` appears: there, or, when a unit's body stands within a body's room of it, at
+// `kEscortSideRoom` from that body on the side of it that the born point lies, so that she is not made inside the
+// player who stands on her spot. Heights are those of `born`.
+Vector3 EscortBornSpot(Vector3 born, std::span<const Vector3> bodies);
+
+// Whether the player's records hold the criterion as in progress.
+bool EscortStepInProgress(int64_t criteriaID);
 
 class QuestFlowNpcManager : public Manager<QuestFlowNpcManager>, public IQuestFlowNpcManager {
 public:
@@ -144,6 +177,10 @@ private:
     // Follow cleared, automatic movement stopped, the step reported to the quest server.
     void FinishStep(int64_t criteriaID);
     bool HasEscort(int64_t criteriaID, int64_t npcID) const;
+    // The end of an escort whose step is over: at once when the records no longer hold the step in progress, else
+    // when they stop doing so.
+    void DestroyWhenRecorded(const Shared<QuestFlowCacheNpc>& entry);
+    void DestroyAtOnce(const Shared<QuestFlowCacheNpc>& entry);
     // The live entries as they are now; the walks that can end paths or fire timers go over this copy.
     List<Shared<QuestFlowCacheNpc>> Snapshot() const { return mQuestFlowNpcList; }
 

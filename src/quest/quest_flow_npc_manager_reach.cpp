@@ -3,6 +3,7 @@
 #include "app/core/timer_manager.h"
 #include "config/world/quest_criteria_item.h"
 #include "config/world/quest_data.h"
+#include "config/world/quest_data_item.h"
 #include "engine/core/scene_object.h"
 #include "fx/effect_manager.h"
 #include "net/model/custom_header.h"
@@ -28,6 +29,11 @@ bool IsHome(const IUnitObject& unit, const QuestFlowCacheNpc& entry) {
 }
 
 }  // namespace
+
+bool EscortStepInProgress(int64_t criteriaID) {
+    const Shared<SubQuestDataItem> state = QuestData::GetOneCriteriaByID(criteriaID);
+    return state && state->subTaskState == QUEST_CRITERIA_STATUS_DOING;
+}
 
 void QuestFlowNpcManager::FlowNpcIsReach(Ref<IUnitObject> unit) {
     if (!unit) return;
@@ -82,10 +88,22 @@ void QuestFlowNpcManager::CheckDestoryFlowNpc(int64_t criteriaID) {
             if (const Ref<EffectManager> fx = EffectManager::Instance())
                 fx->PlayEffect(effects[i], unit->Transform(), true);
         }
-        if (const Ref<TimerManager> timers = TimerManager::Instance())
-            timers->AddOnceTimer("TimerDestroyNpc" + unit->Ident.ToString(), 0,
-                                 TimerCallback{this, &QuestFlowNpcManager::TimerDestroyNpc}, {entry});
+        DestroyWhenRecorded(entry);
     }
+}
+
+void QuestFlowNpcManager::DestroyWhenRecorded(const Shared<QuestFlowCacheNpc>& entry) {
+    // The report of the step goes out with her arrival, and the tracker counts it when the server answers: gone at
+    // once, she would leave the tracker reading the step as under way for the round trip.
+    entry->AwaitsRecord = EscortStepInProgress(entry->CriteriaID);
+    if (!entry->AwaitsRecord) DestroyAtOnce(entry);
+}
+
+void QuestFlowNpcManager::DestroyAtOnce(const Shared<QuestFlowCacheNpc>& entry) {
+    entry->AwaitsRecord = false;
+    if (const Ref<TimerManager> timers = TimerManager::Instance(); timers && entry->FlowNpcObject)
+        timers->AddOnceTimer("TimerDestroyNpc" + entry->FlowNpcObject->Ident.ToString(), 0,
+                             TimerCallback{this, &QuestFlowNpcManager::TimerDestroyNpc}, {entry});
 }
 
 void QuestFlowNpcManager::TimerDestroyNpc(const List<Any>& args) {

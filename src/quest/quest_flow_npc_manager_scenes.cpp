@@ -129,6 +129,11 @@ void QuestFlowNpcManager::CheckQuestFailOrRemove() {
     for (int i = mQuestFlowNpcList.Count() - 1; i >= 0; --i) {
         if (i >= mQuestFlowNpcList.Count()) continue;
         const Shared<QuestFlowCacheNpc> entry = mQuestFlowNpcList[i];
+        // One whose step is over goes as it would have gone, its end reported.
+        if (entry->AwaitsRecord) {
+            if (!EscortStepInProgress(entry->CriteriaID)) DestroyAtOnce(entry);
+            continue;
+        }
         const int questRow = QuestRowOf(data, entry->CriteriaID);
         // A live escort whose quest row is missing stays: the quest may be on its way in.
         if (questRow == -1 || (questRow >= 0 && !inProgress(questRow))) RemoveFlowNpcUnit(entry);

@@ -59,7 +59,43 @@ void RaiseQuestRun(int64_t criteriaID) {
         Raise(ClientEventDefine::ExcuteTaskEffect, state->subTaskSuperID);
 }
 
+// A born point is moved off a body at most this many times, for bodies that stand close together.
+constexpr int kBornMoves = 4;
+constexpr float kNoDirection = 1e-3f;
+
+// Where the units of the scene stand, the escorts' own bodies but not the escorts.
+List<Vector3> Bodies() {
+    List<Vector3> bodies;
+    if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance()) {
+        for (const auto& [id, unit] : units->UnitObjects()) {
+            if (Usable(unit) && unit->ScriptText() != QuestFlowNpcManager::QuestFlowNpc) bodies.Add(unit->Position());
+        }
+    }
+    if (const Ref<RoleObject> role = Player(); Usable(role) && !bodies.Contains(role->Position()))
+        bodies.Add(role->Position());
+    return bodies;
+}
+
 }  // namespace
+
+Vector3 EscortBornSpot(Vector3 born, std::span<const Vector3> bodies) {
+    for (int move = 0; move < kBornMoves; ++move) {
+        const Vector3* nearest = nullptr;
+        float best = kEscortBodyRoom;
+        for (const Vector3& body : bodies) {
+            const float gap = Vector2::Distance({born.x, born.z}, {body.x, body.z});
+            if (gap < best) {
+                best = gap;
+                nearest = &body;
+            }
+        }
+        if (!nearest) break;
+        Vector2 away{born.x - nearest->x, born.z - nearest->z};
+        away = best > kNoDirection ? away * (1 / best) : Vector2{1, 0};
+        born = {nearest->x + away.x * kEscortSideRoom, born.y, nearest->z + away.y * kEscortSideRoom};
+    }
+    return born;
+}
 
 void QuestFlowNpcManager::OnCreated() {
     const Ref<ClientEventManager> events = ClientEventManager::Instance();
@@ -142,9 +178,10 @@ void QuestFlowNpcManager::CheckCreateFlowNpc(int64_t criteriaID) {
             taken->storyFinish = stories;
             unit->FlowIsReach = false;
         } else {
-            Vector3 point = from.pos;
+            const List<Vector3> bodies = Bodies();
+            Vector3 point = EscortBornSpot(from.pos, std::span<const Vector3>(bodies.begin(), bodies.end()));
             if (const Ref<NavMeshDataManager> nav = NavMeshDataManager::Instance())
-                point.y = nav->GetGroundHeight(from.pos, kGroundProbe);
+                point.y = nav->GetGroundHeight(point, kGroundProbe);
             unit = SpawnFlowNpc(npc, i, point);
         }
         if (!Usable(unit)) return;

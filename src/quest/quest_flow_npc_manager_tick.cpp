@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "app/core/client_event_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/tools/game_tools.h"
@@ -18,6 +20,7 @@
 #include "unit/player/player_behaviour_manager.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/local_player.h"
+#include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 namespace {
@@ -51,7 +54,76 @@ void Raise(uint16_t event, const Any& argument = {}) {
     if (const Ref<ClientEventManager> events = ClientEventManager::Instance()) events->DispatchEvent(event, argument);
 }
 
+// Shorter ground distances than this give no direction.
+constexpr float kNoDirection = 1e-3f;
+// Metres between a spot and the end of a path to it for the path to count as reaching it.
+constexpr float kSpotSlack = 0.5f;
+
+Vector2 Flat(Vector3 point) { return {point.x, point.z}; }
+
+// Whether a unit other than the player and the escorts stands within a body's room of the spot.
+bool Taken(Vector3 spot, const IUnitObject& player) {
+    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
+    if (!units) return false;
+    for (const auto& [id, unit] : units->UnitObjects()) {
+        if (!Usable(unit) || unit.Get() == &player || unit->ScriptText() == QuestFlowNpcManager::QuestFlowNpc) continue;
+        if (Vector2::Distance(Flat(unit->Position()), Flat(spot)) < kEscortBodyRoom) return true;
+    }
+    return false;
+}
+
+// Where the player beside an escort is sent: the spot at her side that a whole path reaches; where a wall or water
+// takes it, or another unit stands on it, the spot between the two of them, which he need not cross her to reach, or
+// else her other side; a spot that he reaches though a unit stands on it where none is free; and her own spot, short
+// of which the mover stops him, where nothing else is reached.
+Vector3 ReachableSpotBy(Vector3 escort, Vector3 home, const IUnitObject& player) {
+    const Ref<NavMeshDataManager> nav = NavMeshDataManager::Instance();
+    const Vector3 from = player.Position();
+    const Vector2 back = Flat(from) - Flat(escort);
+    const float gap = back.Magnitude();
+    const Vector2 behind = Flat(escort) + (gap > kNoDirection ? back * (kEscortSideRoom / gap) : Vector2{});
+    const Vector3 spots[] = {EscortSideSpot(escort, home, from),
+                             {behind.x, escort.y, behind.y},
+                             EscortSideSpot(escort, home, escort * 2 - from)};
+    std::optional<Vector3> crowded;
+    for (Vector3 spot : spots) {
+        if (nav) {
+            spot.y = nav->GetGroundHeight(spot, kGroundProbe);
+            if (Vector3::Distance(from, spot) > kPlayerStopDistance) {
+                // A spot in a wall is drawn onto the mesh at the wall's foot, which may be in her body.
+                const List<Vector3> corners = nav->CalculatePath(from, spot, true);
+                if (corners.IsEmpty() || Vector2::Distance(Flat(corners.Last()), Flat(spot)) > kSpotSlack) continue;
+            }
+        }
+        if (!Taken(spot, player)) return spot;
+        if (!crowded) crowded = spot;
+    }
+    return crowded.value_or(escort);
+}
+
 }  // namespace
+
+Vector3 EscortSideSpot(Vector3 escort, Vector3 home, Vector3 player) {
+    const Vector2 at = Flat(escort);
+    const Vector2 toPlayer = Flat(player) - at;
+    const float gap = toPlayer.Magnitude();
+    const auto spot = [&](Vector2 direction) {
+        const Vector2 to = at + direction * kEscortSideRoom;
+        return Vector3{to.x, escort.y, to.y};
+    };
+    if (gap > kNoDirection && gap < kEscortBodyRoom) {
+        const Vector2 out = at + toPlayer * ((gap + kEscortStepOut) / gap);
+        return {out.x, escort.y, out.y};
+    }
+    const Vector2 way = Flat(home) - at;
+    const float length = way.Magnitude();
+    if (length <= kNoDirection) return spot(gap > kNoDirection ? toPlayer * (1 / gap) : Vector2{1, 0});
+    const Vector2 ahead = way * (1 / length);
+    const Vector2 left{-ahead.y, ahead.x};
+    const Vector2 side = (Vector2::Dot(left, toPlayer) >= 0 ? left : -left) * kEscortSideRoom;
+    const Vector2 to = at + side + ahead * std::min(kEscortLead, length);
+    return {to.x, escort.y, to.y};
+}
 
 void QuestFlowNpcManager::OnUpdate() {
     if (Time::FrameCount() % kFramesPerTick != 0) return;
@@ -62,6 +134,10 @@ void QuestFlowNpcManager::OnUpdate() {
     for (const Shared<QuestFlowCacheNpc>& entry : mTickWalk) {
         const Ref<IUnitObject> unit = entry->FlowNpcObject;
         if (!Usable(unit) || !mQuestFlowNpcList.Contains(entry)) continue;
+        if (entry->AwaitsRecord) {
+            if (!EscortStepInProgress(entry->CriteriaID)) DestroyAtOnce(entry);
+            continue;
+        }
         const Shared<QuestCriteriaItem> criteria = QuestCriteriaData::GetQuestCriteriaItem(entry->CriteriaID);
         if (!criteria) continue;
         if (unit->IsFindingPath()) {
@@ -136,10 +212,20 @@ void QuestFlowNpcManager::UpdateRoleFlow() {
         role->IsTransfer())
         return;
     if (animator->isAttack() || animator->isSkill()) return;
-    const Vector3 point = role->mFlowQuestNpc ? role->mFlowQuestNpc->Position() : role->mFlowQuestNpcPos;
+    Vector3 point = role->mFlowQuestNpc ? role->mFlowQuestNpc->Position() : role->mFlowQuestNpcPos;
     const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
     if (GameTools::IsSameScene(role->mFlowQuestNpcScene, scenes ? scenes->SceneId : 0)) {
-        if (Vector3::Distance(role->Position(), point) <= kPlayerStopDistance) return;
+        // The escort's own spot would walk him into her body: he goes to her side, and stands once he is there.
+        if (const Shared<QuestFlowCacheNpc> entry =
+                role->mFlowQuestNpc ? FindFlowCacheNpcByIdent(role->mFlowQuestNpc->Ident) : nullptr) {
+            const Vector3 escort = point;
+            point = ReachableSpotBy(escort, entry->TargetPos, *role);
+            if (Vector3::Distance(role->Position(), point) <= kPlayerStopDistance &&
+                Vector2::Distance(Flat(role->Position()), Flat(escort)) >= kEscortBodyRoom)
+                return;
+        } else if (Vector3::Distance(role->Position(), point) <= kPlayerStopDistance) {
+            return;
+        }
         role->SetFindPathMove(point, SpeedOf(*role), true, false, true);
         const Ref<QuestManager> quests = QuestManager::Instance();
         if (!quests || !quests->Excuting()) Raise(ClientEventDefine::ExcuteTaskEffect, QuestManager::lastExcuteTaskID);

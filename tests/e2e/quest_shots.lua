@@ -8,9 +8,9 @@
 local QUEST, ELDER, SEN = 2001, 20001, 20202
 local KILLS, ESCORT, NEXT = 200101, 200102, 2002
 local DOING, READY = 1, 2
-local HOME = Vector3(5, 0, 5)
--- How far behind Sen, on the side that the two come from, the player walks where no walk holds him: well within
--- the few metres beyond which she waits for him.
+local HOME = Vector3(5.6, 0, -4)
+-- How far from Sen, on the side that he is, the player walks where no walk holds him: well within the few metres
+-- beyond which she waits for him.
 local BEHIND_SEN = 1.5
 local TITLE, NEXT_TITLE = "The Elder's Worry", "Word to the Shrine"
 local TRACKER = "MainLeftPanel/content/LT/ShortCut/SCRight/Task/TaskView/_Viewport/Content"
@@ -152,11 +152,11 @@ return function(shot)
         "Sen, whom the tracker makes for the escort's row")
 
     -- Sen walks home over the village's navigation mesh, thanking the player in a bubble, and the player follows her.
-    -- The picture once she is past the cedar, whatever the player, and well short of home: she is home, and goes
-    -- indoors, two and a half metres short of her door, and the picture is taken a few frames after the look, in which
-    -- a loaded client walks her a metre each.
+    -- The picture once she is past the cedar, whatever the player, and well short of home: at her door she goes
+    -- indoors once the server has counted the step, and the picture is taken a few frames after the look, in which a
+    -- loaded client walks her a metre each.
     -- Where she was last seen, and where the last path seen of hers ends, noted in every look: a loaded client draws a
-    -- few frames a second, in each of which she walks a metre or more, and takes her indoors in the frame in which she
+    -- few frames a second, in each of which she walks a metre or more, and takes her indoors a frame or two after she
     -- comes home, so that the last place seen may lie well short of home, and she may be gone before she is seen past
     -- the cedar.
     local last, headed = sen.Transform.Position, nil
@@ -179,11 +179,15 @@ return function(shot)
     end
     local function west(unit, x) return unit.Transform.Position.x < x end
     -- The quest's follow takes the player to her, who comes a few metres east of the meadow's edge, and after her at
-    -- her own speed, a step or two behind: the picture does not wait for him. Where no walk holds him, he walks to a
-    -- step behind her; a walk ahead to her door would leave her waiting for him on the way.
+    -- her side: the picture does not wait for him. Where no walk holds him, he walks to a step from her on the side
+    -- he is, the way he came, which the store's walls at her door do not take; a walk ahead to her door would leave
+    -- her waiting for him on the way.
     local function keepUp()
-        local at = sen.Transform.Position
-        local behind = Vector3(at.x + BEHIND_SEN, 0, at.z)
+        local at, from = sen.Transform.Position, role.Transform.Position
+        local away = steps.Flat(from, at)
+        local behind = away > 0.01
+            and Vector3(at.x + (from.x - at.x) * BEHIND_SEN / away, 0, at.z + (from.z - at.z) * BEHIND_SEN / away)
+            or Vector3(at.x + BEHIND_SEN, 0, at.z)
         if not role.IsFindingPath and steps.Flat(role.Transform.Position, behind) > 1 then
             FindPathManager.Instance():FindPathByLua(5, 0, behind, 0, nil, nil, "", false, ObjID(), true)
         end

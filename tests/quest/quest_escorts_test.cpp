@@ -12,15 +12,20 @@
 #include "config/world/quest_criteria_item.h"
 #include "config/world/quest_data.h"
 #include "config/world/story_data.h"
+#include "engine/navigation/nav_mesh_surface.h"
+#include "engine/physics/collider.h"
 #include "net/model/game_record.h"
 #include "net/session/time_sync_manager.h"
 #include "quest/quest_flow_npc_manager.h"
+#include "quest/quest_types.h"
 #include "scene/game_scene_manager.h"
 #include "support/base/folders.h"
 #include "support/game/recording_sender.h"
 #include "support/game/table_files.h"
+#include "unit/anim/animator_component.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/move/move_component.h"
+#include "unit/move/nav_mesh_data_manager.h"
 #include "unit/player/player_behaviour_manager.h"
 #include "unit/registry/field_fixture.h"
 
@@ -199,6 +204,49 @@ TEST_F(QuestEscortsTest, TheStepEndsOnceEveryEscortArrivedAndEachIsReportedGoneO
     EXPECT_THAT(mSent->TakeCustoms(), IsEmpty());
 }
 
+// The step is reported as the escort comes home, and the tracker counts it only once the server's answer takes the
+// step from the player's records: until then she stands at her door, and she goes with that answer, on the escorts'
+// tick or on the removal check that a change of the quest's state runs, whichever comes first.
+TEST_F(QuestEscortsTest, TheEscortGoesAsTheRecordsTakeHerStepAndNotBefore) {
+    const auto criteria = MakeShared<GameRecord>(5);
+    const int types[] = {VarType::Int64, VarType::Byte, VarType::Word, VarType::Word, VarType::Int64};
+    for (int col = 0; col < 5; ++col) criteria->SetColType(col, types[col]);
+    mRole->DataObject->AddRecord2Set("QuestCriteriaRecord", criteria);
+    mRole->DataObject->AddRecord2Set("QuestRecord", MakeShared<GameRecord>(2));
+    Criteria(kWalk, kHere, {kEscort});
+    for (const bool byRemovalCheck : {false, true}) {
+        SCOPED_TRACE(byRemovalCheck ? "the removal check" : "the tick");
+        criteria->InsertRow(0);
+        const Var cells[] = {Var(VarType::Int64, kWalk), Var(VarType::Byte, uint8_t{QUEST_CRITERIA_STATUS_DOING}),
+                             Var(VarType::Word, int16_t{0}), Var(VarType::Word, int16_t{1}),
+                             Var(VarType::Int64, kQuest)};
+        for (int col = 0; col < 5; ++col) criteria->SetValue(0, col, cells[col]);
+        mFlows->CheckCreateFlowNpc(kWalk);
+        ASSERT_EQ(Live().Count(), 1);
+        const Ref<IUnitObject> escort = Live()[0]->FlowNpcObject;
+        escort->SetPosition({0, 0, 10});
+        mSent->TakeCustoms();
+        mFlows->FlowNpcIsReach(escort);
+        EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("469 1 9001L 7 500L 0f 0f 10f", "880 15 9001L"));
+        FireTimers();
+        Tick();
+        FireTimers();
+        EXPECT_EQ(Live().Count(), 1) << "she goes while the tracker still has her step under way";
+        EXPECT_THAT(mSent->TakeCustoms(), IsEmpty());
+
+        criteria->DeleteRow(0);
+        if (byRemovalCheck) {
+            mFlows->CheckQuestFailOrRemove();
+        } else {
+            Tick();
+        }
+        FireTimers();
+        EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("469 2 9001L 500L")) << "her end goes unreported";
+        EXPECT_TRUE(Live().IsEmpty());
+        EXPECT_FALSE(escort) << "she stays";
+    }
+}
+
 // A path of an escort also ends when it is stopped or broken off on the way (the player dying and being raised far
 // off among the causes); only an end at the escort's home is an arrival.
 TEST_F(QuestEscortsTest, APathThatEndsAwayFromHomeIsNoArrival) {
@@ -217,6 +265,127 @@ TEST_F(QuestEscortsTest, APathThatEndsAwayFromHomeIsNoArrival) {
     escort->SetPosition({0.5f, 0, 9.2f});
     escort->MoveComponent->unitPathEndListener(escort);
     EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("469 1 9001L 7 500L 0.5f 0f 9.2f", "880 15 9001L"));
+}
+
+// Where a wall stands on the player's side of the escort, the follow sends him to a spot clear of her that he can
+// reach, not into the wall, whose foot, where a path to the spot in it would end, is in her body.
+TEST_F(QuestEscortsTest, APlayerWhoseSideOfTheEscortIsAWallIsNotSentIntoIt) {
+    const Ref<SceneObject> ground = SceneObject::CreateDormant("Ground");
+    const auto block = [&](Vector3 min, Vector3 max) {
+        const Ref<BoxCollider> box = SceneObject::Create("Block", ground->Transform())->AddComponent<BoxCollider>();
+        box->SetCenter((min + max) / 2);
+        box->SetSize(max - min);
+    };
+    block({-10, -1, -10}, {10, 0, 20});
+    block({0.6f, 0, 2}, {6, 3, 8});
+    const Ref<NavMeshSurface> surface = Spawn<NavMeshSurface>();
+    surface->data = NavMeshData::Load(NavMeshSurface::Bake({ground}));
+    ground->Wake();
+    mLaunch->AddComponent<NavMeshDataManager>();
+
+    Criteria(kWalk, kHere, {kEscort});
+    mRole->AnimatorComponent = mRole->Object()->AddComponent<AnimatorComponent>();
+    mRole->SetPosition({3, 0, -3});
+    mFlows->CheckCreateFlowNpc(kWalk);
+    const Ref<IUnitObject> escort = Live()[0]->FlowNpcObject;
+    escort->SetPosition({0, 0, 5});
+    mRole->StopAutoMoveAndClearData(true, false);
+    Tick();
+    const auto& walk = mRole->MoveComponent->mFindingPathMoveData;
+    ASSERT_TRUE(walk) << "the player is left where he stands";
+    EXPECT_LT(walk->mTarget.x, 0.6f) << "the player is sent into the wall at her side";
+    EXPECT_GE(Vector3::Distance(walk->mTarget, escort->Position()), kEscortBodyRoom);
+}
+
+// An escort whose born point a unit stands on is made beside that unit, not inside it; a clear born point is kept.
+TEST_F(QuestEscortsTest, AnEscortIsMadeBesideAUnitThatStandsOnHerBornPoint) {
+    struct Case {
+        List<Vector3> bodies;
+        Vector3 born;
+    };
+    const Case cases[] = {
+        {{}, {0, 0, 0}},
+        {{{5, 0, 0}}, {0, 0, 0}},
+        {{{0, 0, 0}}, {kEscortSideRoom, 0, 0}},
+        {{{0.4f, 0, 0}}, {0.4f - kEscortSideRoom, 0, 0}},
+        // Two side by side: clear of both.
+        {{{0, 0, 0}, {1.2f, 0, 0.3f}}, {}},
+    };
+    for (const Case& c : cases) {
+        const Vector3 born = EscortBornSpot({}, std::span<const Vector3>(c.bodies.begin(), c.bodies.end()));
+        for (const Vector3& body : c.bodies)
+            EXPECT_GE(Vector3::Distance(born, body), kEscortBodyRoom) << c.bodies.Count();
+        if (c.bodies.Count() < 2) {
+            EXPECT_NEAR(Vector3::Distance(born, c.born), 0, 1e-4f) << c.bodies.Count();
+        }
+    }
+
+    Criteria(kWalk, kHere, {kEscort});
+    mRole->SetPosition({0.1f, 0, 0.1f});
+    const Ref<IUnitObject> boar = Monster(40, {-0.9f, 0, 0});
+    mFlows->CheckCreateFlowNpc(kWalk);
+    ASSERT_EQ(Live().Count(), 1);
+    for (const Vector3 body : {mRole->Position(), boar->Position()})
+        EXPECT_GE(Vector3::Distance(Live()[0]->FlowNpcObject->Position(), body), kEscortBodyRoom)
+            << "she is made inside a unit at " << body.x;
+}
+
+// The follow sends the player to the escort's side, across her way home on the side he comes from, and never onto
+// her own spot: there he would stand in her body, her plate on his. One who stands in her is sent out of her, and
+// one who stands at her side is left there.
+TEST_F(QuestEscortsTest, ThePlayerGoesWithTheEscortAtHerSideAndNeverIntoHer) {
+    // Her way home runs along +z.
+    const Vector3 her{0, 0, 0}, home{0, 0, 10};
+    struct Case {
+        Vector3 player;
+        Vector3 spot;
+    };
+    const Case cases[] = {
+        {{-3, 0, -3}, {-kEscortSideRoom, 0, kEscortLead}},
+        {{4, 0, 1}, {kEscortSideRoom, 0, kEscortLead}},
+        {{0, 0, -5}, {-kEscortSideRoom, 0, kEscortLead}},
+        {{0.3f, 0, 0}, {0.3f + kEscortStepOut, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const Vector3 spot = EscortSideSpot(her, home, c.player);
+        EXPECT_NEAR(Vector3::Distance(spot, c.spot), 0, 1e-4f) << c.player.x << "," << c.player.z;
+        EXPECT_GE(Vector3::Distance(spot, her), kEscortBodyRoom);
+    }
+    // At her home he stands on the side he came from.
+    EXPECT_NEAR(Vector3::Distance(EscortSideSpot(home, home, {0, 0, 4}), {0, 0, 10 - kEscortSideRoom}), 0, 1e-4f);
+
+    Criteria(kWalk, kHere, {kEscort});
+    // The follow walks a player who stands, not one in a fight's animation.
+    mRole->AnimatorComponent = mRole->Object()->AddComponent<AnimatorComponent>();
+    mRole->SetPosition({6, 0, -2});
+    mFlows->CheckCreateFlowNpc(kWalk);
+    const Ref<IUnitObject> escort = Live()[0]->FlowNpcObject;
+    const auto aim = [&]() -> std::optional<Vector3> {
+        const auto& walk = mRole->MoveComponent->mFindingPathMoveData;
+        if (!walk) return std::nullopt;
+        return walk->mTarget;
+    };
+    ASSERT_TRUE(aim()) << "the take-up sends the player to her";
+    EXPECT_NEAR(Vector3::Distance(*aim(), {kEscortSideRoom, 0, kEscortLead}), 0, 1e-4f)
+        << "the player is sent into her";
+    const Vector3 side = *aim();
+    mRole->StopAutoMoveAndClearData(true, false);
+    mRole->SetPosition(side);
+    Tick();
+    EXPECT_FALSE(aim()) << "the player at her side is sent on";
+    mRole->SetPosition(escort->Position() + Vector3{0.2f, 0, 0.1f});
+    Tick();
+    ASSERT_TRUE(aim()) << "the player in her body stays there";
+    EXPECT_GE(Vector3::Distance(*aim(), escort->Position()), kEscortBodyRoom);
+
+    // Another unit stands at her side: the player goes to the spot between the two of them instead.
+    mRole->StopAutoMoveAndClearData(true, false);
+    mRole->SetPosition({6, 0, -2});
+    Monster(40, side);
+    Tick();
+    ASSERT_TRUE(aim());
+    EXPECT_GE(Vector3::Distance(*aim(), side), kEscortBodyRoom) << "the player is sent into the unit at her side";
+    EXPECT_GE(Vector3::Distance(*aim(), escort->Position()), kEscortBodyRoom);
 }
 
 // The sample's escort home from the meadow is made the moment the last boar falls, wherever the player then is, and
@@ -253,6 +422,41 @@ TEST_F(QuestEscortsTest, TheSamplesEscortWaitsForThePlayerAtTheMeadowsEdgeAndOnT
     Tick();
     EXPECT_FALSE(walking()) << "she walks on a house's length ahead of the player, to come home without him";
     EXPECT_THAT(mSent->TakeCustoms(), testing::Not(testing::Contains("880 15 200102L")));
+}
+
+// The sample's escort walks home to a door of the village, stopping on open ground before it, and not to a spot on
+// the cross path beside the elder, where the step would end with her nowhere near a house.
+TEST_F(QuestEscortsTest, TheSamplesEscortWalksHomeToAHouseDoor) {
+    TableFiles tables;
+    ASSERT_NO_FATAL_FAILURE(LoadSampleTables(tables, {"quest_criteria"}));
+    QuestCriteriaData().Init();
+    const Shared<QuestCriteriaItem> escort = QuestCriteriaData::GetQuestCriteriaItem(200102);
+    ASSERT_TRUE(escort);
+    ASSERT_EQ(escort->FlowNpcTargetPos().Count(), 1);
+    const Vector3 home = escort->FlowNpcTargetPos()[0].pos;
+
+    const std::optional<std::string> village = ReadTextFile(SourceFolder() / "sample/lib/village.lua");
+    ASSERT_TRUE(village);
+    std::smatch door;
+    ASSERT_TRUE(
+        std::regex_search(*village, door, std::regex(R"re(block\("Door", "[^"]*", \{ 0, [-\d.]+, ([-\d.]+) \})re")));
+    const float doorOut = std::stof(door[1].str());
+    const std::regex house(R"re(village\.house\("([^"]+)", (-?[\d.]+), (-?[\d.]+), (-?[\d.]+))re");
+    std::string nearest;
+    float best = 1e9f;
+    for (auto it = std::sregex_iterator(village->begin(), village->end(), house); it != std::sregex_iterator(); ++it) {
+        const float turn = std::stof((*it)[4].str()) * 3.14159265f / 180;
+        const Vector2 facing{std::sin(turn), std::cos(turn)};
+        const Vector2 at = Vector2{std::stof((*it)[2].str()), std::stof((*it)[3].str())} + facing * doorOut;
+        const Vector2 before = Vector2{home.x, home.z} - at;
+        // Before the door, on the side that it opens to.
+        if (Vector2::Dot(before, facing) > 0.3f && before.Magnitude() < best) {
+            best = before.Magnitude();
+            nearest = (*it)[1].str();
+        }
+    }
+    EXPECT_LT(best, 1.5f) << "her home, " << home.x << "," << home.z << ", is at no door; the nearest before her is "
+                          << nearest;
 }
 
 // A player who runs ahead of the sample's escort leaves her waiting behind the camera, out of sight: while she waits

@@ -105,7 +105,10 @@ public:
         // the movers' business.
         for (const Shared<QuestFlowCacheNpc>& entry : QuestFlowNpcManager::mQuestFlowNpcList)
             if (entry->FlowNpcObject) entry->FlowNpcObject->SetIsFindingPath(true);
-        if (mRole->mFlowQuestNpc) mRole->SetPosition(mRole->mFlowQuestNpc->Position() + Vector3(0.5f, 0, 0));
+        if (mRole->mFlowQuestNpc) {
+            const Vector3 escort = mRole->mFlowQuestNpc->Position();
+            mRole->SetPosition(EscortSideSpot(escort, escort + Vector3(0, 0, 900), escort + Vector3(1, 0, 0)));
+        }
         mSent->TakeCustoms();
     }
     ~QuestWorld() override {

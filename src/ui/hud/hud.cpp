@@ -189,6 +189,20 @@ Rect HUD::ReadableBox() const {
     return Rect::MinMax(least, most);
 }
 
+List<Rect> HUD::ReadableParts() const {
+    List<Rect> parts{ReadableBox()};
+    const Ref<SceneObject> bubble = SpeechBubble();
+    const Ref<RectTransform> rect =
+        bubble && mTransform && bubble->ActiveInHierarchy() ? RectTransform::Of(bubble->Transform()) : nullptr;
+    if (!rect) return parts;
+    const Rect own = rect->LocalRect();
+    const Vector3 low = mTransform->InverseTransformPoint(rect->TransformPoint({own.x, own.y, 0}));
+    const Vector3 high = mTransform->InverseTransformPoint(rect->TransformPoint({own.XMax(), own.YMax(), 0}));
+    parts.Add(Rect::MinMax({std::min(low.x, high.x), std::min(low.y, high.y)},
+                           {std::max(low.x, high.x), std::max(low.y, high.y)}));
+    return parts;
+}
+
 void HUD::Lift(float lift) {
     if (mTransform) mTransform->SetAnchoredPosition(currPos + Vector2{0, lift});
 }

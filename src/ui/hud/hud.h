@@ -50,6 +50,8 @@ public:
     // root's units: every line of it that reads now, the bars under them and the signs over them, or a line's worth
     // of room for a plate that shows none.
     NO_SCRIPT Rect ReadableBox() const;
+    // The same, and the speech bubble's own box while one shows: the parts of the plate that no other may cover.
+    NO_SCRIPT List<Rect> ReadableParts() const;
     // The plate over its unit's head as this frame placed it, raised by `lift` to stand clear of nearer plates.
     NO_SCRIPT void Lift(float lift);
 
@@ -132,6 +134,8 @@ protected:
     // readable while they show, so that a farther plate stands above the sign rather than on it, and the sign reads
     // as its own unit's.
     virtual List<Ref<SceneObject>> ReadableMarks() const { return {}; }
+    // The speech bubble over the name, kept readable apart from the name while it shows; none for a plate without one.
+    virtual Ref<SceneObject> SpeechBubble() const { return nullptr; }
     // When the plate comes back into range.
     virtual void ActiveNameOnce();
 

@@ -239,15 +239,17 @@ void HUDManager::SpreadCrowdedPlates() {
     const std::optional<Rect> mark = LockMarkBox(HUDRoot());
     if (shown.Count() < (mark ? 1 : 2)) return;
     shown.Sort([](const auto& a, const auto& b) { return a.first < b.first; });
-    List<Rect> boxes;
+    List<List<Rect>> plates;
     for (const auto& [distance, hud] : shown) {
-        Rect box = hud->ReadableBox();
-        box.x += hud->currPos.x;
-        box.y += hud->currPos.y;
-        boxes.Add(box);
+        List<Rect> parts = hud->ReadableParts();
+        for (Rect& part : parts) {
+            part.x += hud->currPos.x;
+            part.y += hud->currPos.y;
+        }
+        plates.Add(std::move(parts));
     }
-    const List<float> lifts = SpreadPlates(std::span<const Rect>(boxes.begin(), boxes.end()), kPlateGap,
-                                           mark ? std::span<const Rect>(&*mark, 1) : std::span<const Rect>());
+    const List<float> lifts = SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), kPlateGap,
+                                               mark ? std::span<const Rect>(&*mark, 1) : std::span<const Rect>());
     for (int i = 0; i < shown.Count(); ++i) {
         if (lifts[i] > 0) shown[i].second->Lift(lifts[i]);
     }

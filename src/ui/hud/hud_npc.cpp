@@ -184,6 +184,8 @@ void HUDNpc::ScaleIcon(Ref<SceneTransform> tf) {
     tf->SetLocalScale(mIconScale);
 }
 
+Ref<SceneObject> HUDNpc::SpeechBubble() const { return mSpeak ? mSpeak->Object() : nullptr; }
+
 void HUDNpc::ShowSpeakUI(bool show, std::string content) {
     if (!mSpeak || !mSpeakContent) return;
     if (show) {

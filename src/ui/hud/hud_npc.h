@@ -51,6 +51,7 @@ protected:
     void OnCreated() override;
     Ref<TextLabel> NameLine() const override { return mNameText; }
     List<Ref<SceneObject>> ReadableMarks() const override;
+    Ref<SceneObject> SpeechBubble() const override;
     void OnDestroyed() override;
     void OnLateFrame() override;
 

@@ -156,6 +156,7 @@ protected:
     void OnCreated() override;
     Ref<TextLabel> NameLine() const override { return mNameText; }
     List<Ref<SceneObject>> ReadableBars() const override { return {mHpBg, mMpBg, mWillBg}; }
+    Ref<SceneObject> SpeechBubble() const override { return mSpeak; }
     void OnDestroyed() override;
     void OnFrame() override;
     void ActiveNameOnce() override;

@@ -15,6 +15,37 @@ namespace kage {
 // The readable part of each plate (its name line) where its unit puts it, in the plate root's units, nearest first.
 // Returns how far up each plate is lifted, 0 for one that covers no nearer plate; `gap` is left between the two.
 // `keepClearOf` is what no plate may cover, wherever it stands: it is treated as nearer than every plate.
+// The same for plates of several parts each (a name and a speech bubble above it), each plate lifted as a whole until
+// none of its parts covers a part of a nearer plate; the gaps between the parts of one plate stay free for others.
+inline List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap,
+                                    std::span<const Rect> keepClearOf = {}) {
+    List<float> lifts;
+    List<Rect> placed;
+    for (const Rect& kept : keepClearOf) placed.Add(kept);
+    for (const List<Rect>& parts : nearestFirst) {
+        float lift = 0;
+        // Each step puts the plate above a part that one of its own covers; it only ever rises.
+        for (bool covers = true; covers;) {
+            covers = false;
+            for (const Rect& part : parts) {
+                for (const Rect& nearer : placed) {
+                    Rect moved = part;
+                    moved.y += lift;
+                    if (!moved.Overlaps(nearer)) continue;
+                    lift = nearer.YMax() + gap - part.y;
+                    covers = true;
+                }
+            }
+        }
+        lifts.Add(lift);
+        for (Rect part : parts) {
+            part.y += lift;
+            placed.Add(part);
+        }
+    }
+    return lifts;
+}
+
 inline List<float> SpreadPlates(std::span<const Rect> nearestFirst, float gap, std::span<const Rect> keepClearOf = {}) {
     List<float> lifts;
     List<Rect> placed;

@@ -225,5 +225,29 @@ TEST_F(HudNpcTest, APlateThatWouldCoverANearerOneStandsClearAboveIt) {
     EXPECT_EQ(farPlate->RTransform()->AnchoredPosition(), farPlate->currPos) << "a plate with room stays up";
 }
 
+// Two units that speak one behind the other as the camera looks: the farther plate steps up clear of the nearer
+// one's bubble too, so that the two bubbles stack rather than one being drawn over the other.
+TEST_F(HudNpcTest, BubblesOfUnitsOneBehindTheOtherStackRatherThanCoverEachOther) {
+    const Ref<IUnitObject> far = Unit(7);
+    far->Transform()->SetPosition({0, 0.8f, 7});
+    const Ref<HUDNpc> farPlate = Plate(far, "Villager Sen", 1);
+    const Ref<HUDNpc> nearPlate = Plate(Unit(5), "Kaede", 1);
+    farPlate->ShowSpeakUI(true, "Wait for me!");
+    nearPlate->ShowSpeakUI(true, "Sen has fallen behind. I should go back for her.");
+    StepToMultiple(HUD::kViewTestFrames);
+    this->Step();
+    const auto bubble = [&](const Ref<HUDNpc>& hud) {
+        const Ref<RectTransform> part = RectTransform::Of(hud->Transform()->Find("speak"));
+        const Rect own = part->LocalRect();
+        const Vector3 low = mHudRoot->InverseTransformPoint(part->TransformPoint({own.x, own.y, 0}));
+        const Vector3 high = mHudRoot->InverseTransformPoint(part->TransformPoint({own.XMax(), own.YMax(), 0}));
+        return Rect::MinMax({low.x, low.y}, {high.x, high.y});
+    };
+    ASSERT_TRUE(Part(farPlate, "speak")->ActiveInHierarchy());
+    ASSERT_TRUE(Part(nearPlate, "speak")->ActiveInHierarchy());
+    EXPECT_FALSE(bubble(farPlate).Overlaps(bubble(nearPlate))) << "one bubble is drawn over the other";
+    EXPECT_EQ(nearPlate->RTransform()->AnchoredPosition(), nearPlate->currPos) << "the nearer plate moved";
+}
+
 }  // namespace
 }  // namespace kage
