@@ -36,6 +36,9 @@ struct NO_SCRIPT CameraFollowState {
     bool tween = false;
     // The zoom factor that the last obstacle forced.
     float tempCollisionScale = 0;
+    // Degrees of pitch by which the camera stands higher over the player than its rotation puts it, where a wall
+    // would bring it so near him that his body filled the picture; 0 when it stands where its rotation puts it.
+    float mRisePitch = 0;
     // Auto-follow; the script property mSmooth.
     bool bmooth = false;
     bool mIsInCollision = false;

@@ -294,10 +294,24 @@ private:
     void CheckCanRotateAngle();
     void FollowTarget(Vector3 targetPos);
     void FollowRotate();
-    Vector3 FollowProbe(Vector3 target, Vector3 ideal);
+    // What the line probe meets between the followed point and the camera's ideal place, and where it leaves the
+    // camera: the ideal place when it meets nothing or the look-at point itself.
+    enum class ProbeMet { Nothing, Looked, Ground, Edges, Line };
+    struct Probed {
+        Vector3 final;
+        ProbeMet met;
+    };
+    // The probe of a camera turned by `rotation`, without touching the follow's state.
+    Probed ProbeLine(Vector3 target, Vector3 ideal, Quaternion rotation) const;
+    Vector3 FollowProbe(Vector3 target, Vector3 ideal, Quaternion rotation);
+    // The current rotation pitched down by `degrees` more: where the camera stands once it has risen over the player.
+    Quaternion Risen(float degrees) const;
+    // Raises the camera over the player where the probe brought it so near him that his body would fill the picture,
+    // and lowers it again as the room lets it; moves `ideal` and `final` with it.
+    void RiseOver(Vector3 target, Vector3& ideal, Vector3& final);
     // Brings `final` nearer `target` until nothing stands close before the lens along the picture's edges; false
     // when the edges are clear where it stands, or clear nowhere within reach.
-    bool ClearEdges(Vector3 target, Vector3& final) const;
+    bool ClearEdges(Vector3 target, Vector3& final, Quaternion rotation) const;
     // False when the step ends at the mode-change glide.
     bool FollowZoom(Vector3 target, Vector3& final, bool pulled, bool jumped);
     void FollowMove(Vector3 final);

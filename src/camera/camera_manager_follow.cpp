@@ -36,6 +36,16 @@ constexpr float kEdgeStep = 0.25f;
 constexpr float kEdgeNearest = 0.5f;
 // A wall that the line of sight meets at a slant brings the camera this near the followed point by its slant alone.
 constexpr float kSlantNearest = 1.5f;
+// Nearer the followed point than this, the player's body would fill the picture: the camera rises over him, up the arc
+// that keeps its distance, by steps of the second in degrees of pitch, no steeper than the third, and comes down again
+// by the fourth a second as the room lets it. It never turns about him by itself: a turn given by hand stands.
+constexpr float kRiseWithin = 2.5f;
+constexpr float kRiseStep = 10;
+constexpr float kRiseSteepest = 80;
+constexpr float kRiseEaseDegrees = 45;
+// It comes down where that leaves it no nearer the player than the distance above by more than this, which is less
+// than the step at which it rises again.
+constexpr float kRiseSlack = 0.01f;
 // The ideal and probed positions differ by more than this while an obstacle pulls the camera in.
 constexpr float kPullTolerance = 0.05f;
 constexpr float kArrivedDistance = 0.3f;
@@ -75,6 +85,13 @@ float ShareIn(float share, float seconds) {
 Vector3 StepTowards(Vector3 from, Vector3 to) {
     const float apart = Vector3::Distance(from, to);
     return apart > 0 ? Vector3::Lerp(from, to, 1 / apart) : to;
+}
+
+// Risen, the camera stands no farther off the followed point than it rises within: over the player, not over the roofs
+// about him, where the line over him is clear.
+Vector3 RisenReach(Vector3 target, Vector3 ideal) {
+    const float from = Vector3::Distance(target, ideal);
+    return from > kRiseWithin ? target + (ideal - target) / from * kRiseWithin : ideal;
 }
 
 }  // namespace
@@ -213,13 +230,16 @@ void CameraManager::FollowTarget(Vector3 targetPos) {
     FollowRotate();
     if (SetSmartRotate() && mSmartRotateFlag && mRole && mRole->isRunOrFightRun()) SmartRotateDirection();
     if (tempCollisionScale > mLengthcoefficient) tempScale = tempCollisionScale;
-    const Vector3 ideal = Place(targetPos, mCameraQuaternion, tempScale);
+    const Quaternion placed = Risen(mRisePitch);
+    Vector3 ideal = Place(targetPos, placed, tempScale);
     if (!mRole || !mRole->LookAtPoint) return;
 
-    Vector3 final = FollowProbe(targetPos, ideal);
+    Vector3 final = FollowProbe(targetPos, mRisePitch > 0 ? RisenReach(targetPos, ideal) : ideal, placed);
+    RiseOver(targetPos, ideal, final);
     // Whatever the probe meets brings the camera no nearer the player than this. A wall behind it comes toward him as
     // he walks at the lens by keys, which do not turn it, and he walked into the lens and stood with it in his head.
-    // Nearer a wall than this, the camera stands in it, whose faces turn away from it there and are not drawn.
+    // Where no place over him stands that far off it either, the camera stands in it, whose faces turn away from it
+    // there and are not drawn.
     const float idealFrom = Vector3::Distance(targetPos, ideal);
     if (const float nearest = std::min(kFollowedNearest, idealFrom); Vector3::Distance(targetPos, final) < nearest) {
         final = targetPos + (ideal - targetPos) / idealFrom * nearest;
@@ -259,18 +279,16 @@ void CameraManager::FollowRotate() {
     mbFriction = false;
 }
 
-Vector3 CameraManager::FollowProbe(Vector3 target, Vector3 ideal) {
+CameraManager::Probed CameraManager::ProbeLine(Vector3 target, Vector3 ideal, Quaternion rotation) const {
     static const int kProbeLayers = Layers::Mask({"Default", "Build", "Ground"});
     static const int kEdgeLayers = Layers::Mask({"Default", "Build"});
     const Vector3 reach = ideal + (ideal - target).Normalized() * kProbeMargin;
     RayHit hit;
     const bool onLine = Physics::Linecast(target, reach, hit, kProbeLayers);
-    if (onLine && hit.collider->Transform() == mRole->LookAtPoint) return ideal;
+    if (onLine && hit.collider->Transform() == mRole->LookAtPoint) return {ideal, ProbeMet::Looked};
     if (onLine && hit.collider->Object()->Layer() == Layers::kGround) {
         const float along = std::max(Vector3::Distance(target, hit.point) - kProbeMargin, kProbeMargin);
-        mIsInCollision = true;
-        mCurrentMoveSpeed = mCollisionMoveSpeed;
-        return target + (hit.point - target).Normalized() * along;
+        return {target + (hit.point - target).Normalized() * along, ProbeMet::Ground};
     }
 
     // A post or a trunk just beside the line, which it misses, would fill an edge of the picture close up: lines to
@@ -286,7 +304,7 @@ Vector3 CameraManager::FollowProbe(Vector3 target, Vector3 ideal) {
                       : Math::kInfinity;
     bool met = onLine;
     for (const Vector3 corner :
-         NearPlaneCorners(ideal, mCameraQuaternion, lens.nearClipPlane, lens.fieldOfView, lens.Aspect())) {
+         NearPlaneCorners(ideal, rotation, lens.nearClipPlane, lens.fieldOfView, lens.Aspect())) {
         RayHit edge;
         const float toCorner = Vector3::Distance(target, corner);
         if (toCorner <= 0 || !Physics::Linecast(target, corner, edge, kEdgeLayers)) continue;
@@ -296,42 +314,97 @@ Vector3 CameraManager::FollowProbe(Vector3 target, Vector3 ideal) {
     }
     Vector3 final = ideal;
     if (stand < length) final = target + toward * stand;
-    const bool edged = ClearEdges(target, final);
-    if (!met) {
-        // The side rule answers what stands between the camera and the player; a roof beside the lens only brings
-        // the camera in, or a walk along a lane of houses would turn and zoom it at every eave.
-        if (mLookSide == LookAtAuto) mIsInTransAngle = false;
-        if (!edged) return ideal;
-        mIsInCollision = true;
-        mCurrentMoveSpeed = mCollisionMoveSpeed;
-        return final;
-    }
-    // On an automatic path what the line meets turns the follow to the player's other side (the side rule). So does a
-    // wall that brings the camera in to under half its distance while the player walks by hand, as beside a house with
-    // the camera turned toward it, where it would stand at his back: the other side is open, and nothing else takes
-    // the camera off his back.
-    const float stands = Vector3::Distance(target, final);
-    if (!mIsInTransAngle && (mAutoFindPathing || stands < length * kEdgeNearest)) {
-        mIsInTransAngle = true;
-        ReflectDirect();
-    }
-    // A camera turned by hand follows no side rule, and the player's walk does not turn it: walking along a wall
-    // with the camera turned toward it, it would stay against the wall at his shoulder, his body filling the
-    // picture. Once he stands and no finger turns it, it turns behind him as the reset button turns it; not while he
-    // runs, whose keys and stick go by the camera's heading and would carry him off his way; nor while it frames a
-    // fight, whose action the reset would end.
-    const bool framesFight = mCameraAction == CameraAction_Attack || mCameraAction == CameraAction_Boss;
-    if (!bmooth && stands < kSlantNearest && firstPos == Vector3::Zero() && !mRole->isRunOrFightRun() && !framesFight)
-        ResetCamera();
-    mIsInCollision = true;
-    mCurrentMoveSpeed = mCollisionMoveSpeed;
-    return final;
+    const bool edged = ClearEdges(target, final, rotation);
+    if (met) return {final, ProbeMet::Line};
+    return edged ? Probed{final, ProbeMet::Edges} : Probed{ideal, ProbeMet::Nothing};
 }
 
-bool CameraManager::ClearEdges(Vector3 target, Vector3& final) const {
+Vector3 CameraManager::FollowProbe(Vector3 target, Vector3 ideal, Quaternion rotation) {
+    const Probed probed = ProbeLine(target, ideal, rotation);
+    switch (probed.met) {
+        case ProbeMet::Looked:
+            return ideal;
+        case ProbeMet::Nothing:
+        case ProbeMet::Edges:
+            // The side rule answers what stands between the camera and the player; a roof beside the lens only
+            // brings the camera in, or a walk along a lane of houses would turn and zoom it at every eave.
+            if (mLookSide == LookAtAuto) mIsInTransAngle = false;
+            if (probed.met == ProbeMet::Nothing) return ideal;
+            break;
+        case ProbeMet::Line: {
+            // On an automatic path what the line meets turns the follow to the player's other side (the side rule).
+            // So does a wall that brings the camera in to under half its distance while the player walks by hand, as
+            // beside a house with the camera turned toward it, where it would stand at his back: the other side is
+            // open. A camera turned by hand follows no side rule and keeps its turn: it rises over him instead
+            // (RiseOver).
+            const float stands = Vector3::Distance(target, probed.final);
+            if (!mIsInTransAngle && (mAutoFindPathing || stands < Vector3::Distance(target, ideal) * kEdgeNearest)) {
+                mIsInTransAngle = true;
+                ReflectDirect();
+            }
+            break;
+        }
+        case ProbeMet::Ground:
+            break;
+    }
+    mIsInCollision = true;
+    mCurrentMoveSpeed = mCollisionMoveSpeed;
+    return probed.final;
+}
+
+Quaternion CameraManager::Risen(float degrees) const {
+    if (degrees <= 0) return mCameraQuaternion;
+    const Vector3 euler = mCameraQuaternion.EulerAngles();
+    return Quaternion::Euler(euler.x + degrees, euler.y, euler.z);
+}
+
+void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
+    const float wanted = std::min(kRiseWithin, Vector3::Distance(target, ideal));
+    const auto probe = [&](float rise, Vector3& risenIdeal) {
+        const Quaternion rotation = Risen(rise);
+        risenIdeal = Place(target, rotation, tempScale);
+        return ProbeLine(target, RisenReach(target, risenIdeal), rotation).final;
+    };
+    const bool tooNear = Vector3::Distance(target, final) < wanted - kPullTolerance;
+    if (tooNear) {
+        // Up the arc over the player, to the lowest place that stands off what the lens would meet by the wanted
+        // distance; where none does, to the one that stands farthest off.
+        float pitch = mCameraQuaternion.EulerAngles().x;
+        if (pitch > 180) pitch -= 360;
+        const float most = kRiseSteepest - pitch;
+        float best = Vector3::Distance(target, final);
+        for (float rise = mRisePitch + kRiseStep; rise < most + kRiseStep; rise += kRiseStep) {
+            rise = std::min(rise, most);
+            if (rise <= mRisePitch) break;
+            Vector3 risenIdeal;
+            const Vector3 risen = probe(rise, risenIdeal);
+            const float from = Vector3::Distance(target, risen);
+            if (from <= best) continue;
+            best = from;
+            mRisePitch = rise;
+            ideal = risenIdeal;
+            final = risen;
+            if (from >= wanted - kPullTolerance) return;
+        }
+    }
+    if (mRisePitch <= 0) return;
+    // Down again as the room lets it, where it stands as far off him. Short of that distance wherever it rose, only
+    // where it stands farther off.
+    const float now = Vector3::Distance(target, final);
+    const float lower = std::max(mRisePitch - kRiseEaseDegrees * Time::Delta(), 0.0f);
+    Vector3 lowerIdeal;
+    const Vector3 lowered = probe(lower, lowerIdeal);
+    const float from = Vector3::Distance(target, lowered);
+    if (tooNear ? from <= now + kPullTolerance : from < wanted - kRiseSlack) return;
+    mRisePitch = lower;
+    ideal = lowerIdeal;
+    final = lowered;
+}
+
+bool CameraManager::ClearEdges(Vector3 target, Vector3& final, Quaternion rotation) const {
     static const int kEdgeLayers = Layers::Mask({"Default", "Build"});
     const Camera& lens = *mCurrentCamera;
-    const std::array<Vector3, 8> rays = PictureEdgeRays(mCameraQuaternion, lens.fieldOfView, lens.Aspect());
+    const std::array<Vector3, 8> rays = PictureEdgeRays(rotation, lens.fieldOfView, lens.Aspect());
     const auto clear = [&](Vector3 at) {
         for (const Vector3 ray : rays) {
             RayHit hit;
@@ -391,7 +464,7 @@ bool CameraManager::FollowZoom(Vector3 target, Vector3& final, bool pulled, bool
         if (!tween) {
             tween = true;
             tempScale = GetCurrentScale(camera->Position());
-            final = Place(target, mCameraQuaternion, tempScale);
+            final = Place(target, Risen(mRisePitch), tempScale);
         }
     }
     tempScale = Math::Lerp(tempScale, mLengthcoefficient, mCameraZoomSpeed * delta);

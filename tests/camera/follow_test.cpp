@@ -528,59 +528,52 @@ TEST_F(CameraProbe, BesideAHouseTheCameraTurnsToThePlayersOpenSideRatherThanStan
     }
 }
 
-TEST_F(CameraProbe, ACameraTurnedByHandIntoAWallTurnsBehindAPlayerWhoStandsOnceNoFingerHoldsIt) {
+TEST_F(CameraProbe, AHandTurnBesideAWallOutlastsThePlayerStandingAndRisesOverHim) {
     // He has walked north along a house's long wall, a step to the west of it, with the camera turned by hand to look
-    // west across his path, and stands: the camera stands east of him, where the wall brings it in to his shoulder.
+    // west across his path, and stands: the camera stands east of him, between him and the wall, where there is no
+    // room for it at his shoulder. It keeps his turn, with or without a fight's framing, and rises over him rather
+    // than stand in the wall or in his body.
     mCamera->SetAspect(16.0f / 9);
     mManager->SetSetPathAutoRotate(true);
+    struct Block {
+        Vector3 centre, size;
+        bool Holds(Vector3 point) const {
+            const Vector3 off = point - centre;
+            return std::abs(off.x) < size.x / 2 && std::abs(off.y) < size.y / 2 && std::abs(off.z) < size.z / 2;
+        }
+    };
+    const Block house{{0.4f + 1.6f, 1.95f, 0}, {3.2f, 3.9f, 40}};
     const auto wall = Spawn<BoxCollider>("House");
-    wall->SetSize({3.2f, 3.9f, 40});
-    wall->Transform()->SetPosition({0.4f + 1.6f, 1.95f, 0});
+    wall->SetSize(house.size);
+    wall->Transform()->SetPosition(house.centre);
     wall->Object()->SetLayer(Layers::kBuild);
-    mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, -90, 0.001f);
-    mManager->SetmSmooth(false);
-    // A finger still on the pad holds the camera where it turned it.
-    mManager->firstPos = {100, 100, 0};
-    Frame(30);
-    EXPECT_LT(Distance(), 1.5f) << "against the wall while the finger holds it";
-    mManager->CameraMoveEnd();
-    // Nor while he runs, whose keys go by the camera's heading: a turn would carry him off his way.
-    const auto controller = MakeShared<AnimatorController>();
-    AnimatorLayer layer;
-    for (const char* state : {"Idle", "Run"}) layer.states.Add({.name = state, .loop = true});
-    controller->layers.Add(std::move(layer));
-    const Ref<Animator> body = SceneObject::Create("Model", mRole->Transform())->AddComponent<Animator>();
-    body->SetController(controller);
-    mRole->AnimatorComponent = body->Object()->AddComponent<AnimatorComponent>();
-    mRole->AnimatorComponent->UnitObject = mRole;
-    mRole->AnimatorComponent->Init();
-    body->Play("Run", 0);
-    Frame(30);
-    ASSERT_TRUE(mRole->isRunOrFightRun());
-    EXPECT_LT(Distance(), 1.5f) << "against the wall while he runs";
-    body->Play("Idle", 0);
-    Frame(300);
-    EXPECT_GT(Distance(), 6) << "behind him";
-    RayHit hit;
-    EXPECT_FALSE(Physics::Linecast(CameraPosition(), Looked(), hit, 1 << Layers::kBuild)) << "in view";
-}
-
-TEST_F(CameraProbe, AFightsCameraTurnedByHandIntoAWallKeepsItsFraming) {
-    // As above, but the camera frames a fight (auto-battle's, or a boss's): the wall only brings it in, and the turn
-    // behind him, which sets the camera's action to none, waits for the reset button.
-    mCamera->SetAspect(16.0f / 9);
-    const auto wall = Spawn<BoxCollider>("House");
-    wall->SetSize({3.2f, 3.9f, 40});
-    wall->Transform()->SetPosition({0.4f + 1.6f, 1.95f, 0});
-    wall->Object()->SetLayer(Layers::kBuild);
-    for (const CameraAction action : {CameraAction_Attack, CameraAction_Boss}) {
+    const Camera& lens = *mManager->mCurrentCamera;
+    for (const CameraAction action : {CameraAction_None, CameraAction_Attack, CameraAction_Boss}) {
         mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, -90, 0.001f);
         mManager->SetmSmooth(false);
         mManager->SetCameraAct(action);
-        Frame(60);
-        EXPECT_LT(Distance(), 1.5f) << action;
+        mManager->firstPos = {100, 100, 0};
+        Frame(30);
+        mManager->CameraMoveEnd();
+        Frame(300);
+        EXPECT_NEAR(mManager->mCameraQuaternion.EulerAngles().y, 270, 1) << action << ": his turn stands";
+        EXPECT_GT(CameraPosition().x, 0) << action << ": east of him";
+        EXPECT_GT(CameraPosition().y, Looked().y + 1) << action << ": over him";
+        EXPECT_GE(Distance(), 1) << action << ": out of his body";
         EXPECT_EQ(mManager->CameraAct(), action);
         EXPECT_FALSE(mManager->mSmooth()) << action;
+        RayHit hit;
+        EXPECT_FALSE(Physics::Linecast(CameraPosition(), Looked(), hit, 1 << Layers::kBuild)) << action << ": in view";
+        for (const Vector3 corner : NearPlaneCorners(CameraPosition(), mCamera->Transform()->Rotation(),
+                                                     lens.nearClipPlane, lens.fieldOfView, lens.Aspect())) {
+            EXPECT_FALSE(house.Holds(corner)) << action << ": " << corner.x << ", " << corner.y;
+        }
+        // He turns it away from the wall by hand: it comes down behind him as he left it.
+        mManager->mDesertRotate = Quaternion::Euler(12, 90, 0.001f);
+        Frame(300);
+        EXPECT_NEAR(mManager->mCameraQuaternion.EulerAngles().y, 90, 1) << action;
+        EXPECT_FLOAT_EQ(mManager->mRisePitch, 0) << action;
+        EXPECT_NEAR(CameraPosition().y, Looked().y + Distance() * std::sin(12 * Math::kDegToRad), 0.05f) << action;
     }
 }
 
@@ -605,8 +598,18 @@ TEST_F(CameraProbe, ARoofBesideTheLensOnAnAutomaticPathLeavesTheSideTurnAndTheZo
 }
 
 TEST_F(CameraProbe, TheGroundNeverBringsTheCameraNearerThanItsMargin) {
+    // A slope a metre behind him: the camera rises over him, farther off it than the margin; under a roof, where it
+    // cannot rise, it stands at the margin.
     const auto ground = AddWall(Layers::kGround);
     ground->Transform()->SetPosition({0, 0, -1});
+    Frame();
+    EXPECT_GT(Distance(), 1.5f + 0.05f);
+    EXPECT_GT(mManager->mRisePitch, 0);
+    const auto roof = Spawn<BoxCollider>("Roof");
+    roof->SetSize({20, 0.2f, 20});
+    roof->Transform()->SetPosition({0, 2.2f, 0});
+    roof->Object()->SetLayer(Layers::kBuild);
+    mManager->mRisePitch = 0;
     Frame();
     EXPECT_NEAR(Distance(), 1.5f, 0.05f);
 }
