@@ -54,7 +54,9 @@ TEST_F(StorageNoticeTest, TellsOfFailedWritesOnceTheTipsAreShown) {
     EXPECT_EQ(mLog.Errors().size(), 8u);
 }
 
+// The device that is always full stands for one that filled up.
 TEST_F(StorageNoticeTest, AFullDeviceIsToldSo) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
     const Shared<List<Any>> tips = RecordEvents(ClientEventDefine::TipsPanel_ShowTip);
     EXPECT_FALSE(AppendToFile("/dev/full", AsBytes(std::string_view("entry"))));
     Step();
