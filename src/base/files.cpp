@@ -53,16 +53,20 @@ private:
 };
 
 std::atomic<uint64_t> gWriteFailures;
+std::atomic<uint64_t> gNoRoomFailures;
 
 bool ReportWriteFailure(const fs::path& path) {
+    const int error = errno;
     ++gWriteFailures;
-    Log::Error("Cannot write {}: {}", path.string(), std::generic_category().message(errno));
+    if (error == ENOSPC || error == EDQUOT) ++gNoRoomFailures;
+    Log::Error("Cannot write {}: {}", path.string(), std::generic_category().message(error));
     return false;
 }
 
 }  // namespace
 
 uint64_t WriteFailureCount() { return gWriteFailures; }
+uint64_t NoRoomWriteFailureCount() { return gNoRoomFailures; }
 
 std::optional<Bytes> ReadFile(const fs::path& path) { return OpenFile(path, O_RDONLY).ReadAll<Bytes>(); }
 

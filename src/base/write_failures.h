@@ -8,5 +8,7 @@ namespace kage {
 
 // Grows with each failure that WriteFile, AppendToFile or MoveFile logs.
 uint64_t WriteFailureCount();
+// Of those, the ones that found the device or the user's quota full.
+uint64_t NoRoomWriteFailureCount();
 
 }  // namespace kage

@@ -7,7 +7,6 @@
 #include "config/combat/skill_presentation_rows.h"
 #include "engine/core/time.h"
 #include "fx/effect_manager.h"
-#include "fx/effect_path.h"
 #include "resources/pool_manager.h"
 #include "resources/resources_define.h"
 #include "unit/base/i_unit_object.h"
@@ -69,7 +68,8 @@ void IEffect::RemoveSelf() {
 std::string IEffect::TemplatePath() const {
     const Shared<SkillEffectInfo> row = SkillData::GetSkillEffectInfo(static_cast<int>(EffectID));
     if (!row) {
-        if (FirstMissingRow(EffectID)) LogManager::LogError(kMissingRow, EffectID);
+        // At each line asked for, so that the log counts the lines that draw nothing.
+        LogManager::LogError(kMissingRow, EffectID);
         return {};
     }
     const Ref<PlayerPrefsManager> prefs = PlayerPrefsManager::Instance();

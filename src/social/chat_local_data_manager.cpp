@@ -74,6 +74,11 @@ void ChatLocalDataManager::ReadFileOf(std::string_view partner, const std::strin
     readFlagDic.Set(partner, true);
     // Read at last, after a load that could not: saves may write over it again.
     mUnreadFiles.Remove(path);
+    // An empty file holds no entries, as "[]" does; nothing of it is damaged.
+    if (text->find_first_not_of(" \t\r\n") == std::string::npos) {
+        playerChatData.Set(partner, MakeShared<ChatHistory>());
+        return;
+    }
     if (Shared<ChatHistory> read = JsonToObject(*text)) {
         playerChatData.Set(partner, std::move(read));
         return;

@@ -210,6 +210,25 @@ TEST_F(LineEffectTest, FourBeamsTakeWhatThePoolHoldsLoadTheRestAndFollowOnceEver
     EXPECT_EQ(line->mStart3->Position(), (Vector3{0, 1, 0}));
 }
 
+TEST_F(LineEffectTest, AnEffectWithoutItsRowSaysSoForEachLineAndWaitsIdle) {
+    const auto missing = [this] {
+        return std::ranges::count_if(mLog.Errors(), [](const std::string& line) {
+            return line.find("play effect null:404") != std::string::npos;
+        });
+    };
+    for (int sent = 0; sent < 2; ++sent) {
+        const Shared<IEffect> effect = IEffect::CreateEffect("LINE_EFFECT", 404, 0);
+        effect->SenderIdent = mA->Ident;
+        effect->ReceiverIdent = mB->Ident;
+        effect->OnInit();
+        mEffects->AddSpecailEffect(effect);
+    }
+    EXPECT_EQ(missing(), 8) << "four lines each";
+    Tick(30);
+    EXPECT_EQ(Live(), 2);
+    EXPECT_EQ(mShelf->loads, 0);
+}
+
 TEST_F(LineEffectTest, AChainFlashFliesWaitsHitsAndEndsByItself) {
     const Shared<LineEffect2> flash = Start<LineEffect2>("LINE_EFFECT2", mA->Ident, mB->Ident, 21);
     ASSERT_EQ(Live(), 1);

@@ -124,7 +124,6 @@ TEST_F(ChatHistoryTest, ADamagedFileKeepsItsWholeEntriesAndIsSetAside) {
         {good.substr(0, good.size() - 1), 3},
         {good.substr(0, third) + ",{\"sender\":\x01}]", 2},
         {good.substr(0, good.find("\"length\":3") + 10), 0},
-        {"", 0},
         {"{\"sender\":\"x\"}", 0},
     };
     for (size_t i = 0; i < std::size(damages); ++i) {
@@ -148,6 +147,24 @@ TEST_F(ChatHistoryTest, ADamagedFileKeepsItsWholeEntriesAndIsSetAside) {
     }
     EXPECT_EQ(ReadTextFile(FileOf("Aiko") + ".damaged"), damages[0].text);
     EXPECT_EQ(mLog.Errors().size(), std::size(damages));
+}
+
+// An empty file reads as a file without entries: it replaces what was added, and is neither damaged nor set aside.
+TEST_F(ChatHistoryTest, AnEmptyFileIsAnEmptyHistory) {
+    WriteTextFile(FileOf("Aiko"), "");
+    mStore.AddChatDataByPlayer("Aiko", Entry("unsaved"));
+    const Shared<ChatHistory> list = mStore.LoadChatDatabyPlayer("Aiko");
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->IsEmpty());
+    EXPECT_TRUE(mStore.LoadedByPlayer("Aiko"));
+    EXPECT_FALSE(FileExists(FileOf("Aiko") + ".damaged"));
+    EXPECT_TRUE(mLog.Errors().empty());
+
+    mStore.AddChatDataByPlayer("Aiko", Entry("one"));
+    mStore.SaveChatDataByPlayer("Aiko");
+    const Shared<ChatHistory> saved = ChatLocalDataManager::JsonToObject(ReadTextFile(FileOf("Aiko")).value());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Count(), 1);
 }
 
 // A history that cannot be read is not written over, and once it reads it is saved again.

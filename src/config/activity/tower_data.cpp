@@ -84,6 +84,7 @@ void TowerQuestionHelpData::Init() {
         .Column(&TowerQuestionHelpItem::B, "B")
         .Column(&TowerQuestionHelpItem::C, "C")
         .Into(mConfigDic, &TowerQuestionHelpItem::ID, OnRepeat::Replace)
+        .KeptOnLoad()
         .Load();
 }
 

@@ -23,9 +23,7 @@ Shared<TextAsset> FetchTable(std::string_view name) {
         resources->LoadAsset(path, keep, {}, IResExtend::Bytes, false, false);
     }
 
-    Shared<TextAsset> asset = answer->As<Shared<TextAsset>>();
-    if (!asset) Log::Error("table file {} is missing", path);
-    return asset;
+    return answer->As<Shared<TextAsset>>();
 }
 
 Shared<BinXml> OpenTable(const TextAsset& asset) {

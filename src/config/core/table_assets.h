@@ -14,7 +14,8 @@ class TextAsset;
 // "lan/<language>/<name>", or just the name while no language is selected.
 std::string LocalizedTableName(std::string_view name);
 
-// The asset "Config/<name>", which the resource manager reads at once. A missing one is logged, and is null.
+// The asset "Config/<name>", which the resource manager reads at once; null when the bundle lacks it. A table may
+// lack files, and the loader says nothing of one that is not there.
 Shared<TextAsset> FetchTable(std::string_view name);
 
 // Throws Error if the file is damaged.

@@ -169,7 +169,9 @@ void EquipmentData::Declare(Table& table) const {
         .Column(&EquipWeightData::mWeight_A, "Weight_A")
         .Column(&EquipWeightData::mWeight_P, "Weight_P")
         .Column(&EquipWeightData::mDesc, "Desc")
-        .Into(mEquipWeightDataDic, &EquipWeightData::mID, OnRepeat::Replace);
+        .Into(mEquipWeightDataDic, &EquipWeightData::mID, OnRepeat::Replace)
+        // Merged: a load adds and replaces weights, and only Clear removes them.
+        .KeptOnLoad();
 }
 
 Shared<RowList<CostMaterial>> EquipmentStrengthen::cost_material() { return CachedCosts(mCostMaterial, material); }

@@ -225,6 +225,7 @@ struct GuildItemData {
 
 struct GuildGatherData {
     int64_t ID = 0;
+    // Wider than the float that the column is, so that an id above 2^24 is not rounded to another.
     double NpcId = 0;
     RowMap<int64_t, GuildItemData> GuildItemDataList;
 };

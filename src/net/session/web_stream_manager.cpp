@@ -208,13 +208,12 @@ void WebStreamManager::LoadNoticeComplete(const std::string& json) {
 void WebStreamManager::LoadPreloadComplete(const std::string& txt) {
     std::string reason;
     const std::optional<XmlElement> root = XmlElement::Parse(txt, &reason);
-    if (!root) {
-        Log::Error("preload error:{}", reason);
+    // A page served in the list's place (an error page, a portal's sign-in) is no list, even when it reads as XML.
+    if (!root || root->name != "preload_ress") {
+        Log::Error("preload error:{}", root ? "the document is <" + root->name + ">, not the preload list" : reason);
         return mLoadAllWebConfigError(kUnusable);
     }
-    if (root->name == "preload_ress") {
-        for (const XmlElement* entry : root->Children("preload_res")) AddPreload(*entry);
-    }
+    for (const XmlElement* entry : root->Children("preload_res")) AddPreload(*entry);
     mLoadAllWebConfigComplete();
 }
 

@@ -17,11 +17,13 @@ class StorageNoticeTest : public AppTest {
 protected:
     StorageNoticeTest() {
         TextData::mSystemDic.Set("sys_storage_failed", "Not kept.");
+        TextData::mSystemDic.Set("sys_storage_full", "Full.");
         CreateFolder(mData / "preferences.json");
         WriteTextFile(mData / "Kenji", "");
     }
     ~StorageNoticeTest() override {
         TextData::mSystemDic.Remove("sys_storage_failed");
+        TextData::mSystemDic.Remove("sys_storage_full");
         RemoveFolder(mData / "preferences.json");
     }
 
@@ -37,7 +39,8 @@ protected:
     int mChanges = 0;
 };
 
-// However many writes fail, the player hears of it once, and only once the tips are shown.
+// However many writes fail, the player hears of it once, and only once the tips are shown; a folder in the way, or a
+// file, is not told as a full device.
 TEST_F(StorageNoticeTest, TellsOfFailedWritesOnceTheTipsAreShown) {
     FailToWrite();
     Step();
@@ -49,6 +52,16 @@ TEST_F(StorageNoticeTest, TellsOfFailedWritesOnceTheTipsAreShown) {
     ASSERT_EQ(tips->Count(), 1);
     EXPECT_EQ((*tips)[0].Text(), "Not kept.");
     EXPECT_EQ(mLog.Errors().size(), 8u);
+}
+
+// The device that is always full stands for one that filled up.
+TEST_F(StorageNoticeTest, AFullDeviceIsToldSo) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    const Shared<List<Any>> tips = RecordEvents(ClientEventDefine::TipsPanel_ShowTip);
+    EXPECT_FALSE(AppendToFile("/dev/full", AsBytes(std::string_view("entry"))));
+    Step();
+    ASSERT_EQ(tips->Count(), 1);
+    EXPECT_EQ((*tips)[0].Text(), "Full.");
 }
 
 }  // namespace

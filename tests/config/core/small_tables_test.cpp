@@ -16,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 // The tables and the switches that these tests load or turn are the process's, and would reach the next test.
 class SmallTables : public TableTest {
@@ -158,7 +159,7 @@ TEST(SettingData, NamesLevels) {
 TEST_F(SmallTables, RolesLoadOnceAndGoByJobAndSex) {
     CreateRoleData::Init();
     EXPECT_FALSE(CreateRoleData::DataLoaded());
-    EXPECT_THAT(mLog.Errors(), ElementsAre(HasSubstr("Config/create_role")));
+    EXPECT_THAT(mLog.Errors(), IsEmpty()) << "start-up names the tables that it waits for";
 
     mTables.AddRows("create_role", {"create_role='12' HeadIcon='twelve'", "HeadIcon='zero'"});
     CreateRoleData::Init();

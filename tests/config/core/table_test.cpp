@@ -227,7 +227,7 @@ TEST_F(GiftTable, BadInputCostsOnlyItself) {
     GiftData().Init();
     EXPECT_THAT(GiftData::mGifts.Keys(), ElementsAre(1, 3));
     EXPECT_THAT(GiftData::mExtras, ElementsAre(9));
-    EXPECT_THAT(mLog.Errors(), ElementsAre("table file Config/gift is missing"));
+    EXPECT_THAT(mLog.Errors(), IsEmpty()) << "a missing file is no fault";
 }
 
 TEST(TableFile, ReadsOrdinaryXml) {

@@ -183,6 +183,14 @@ TEST_F(ItemTables, RandomPropertiesAndEnchantment) {
     EXPECT_EQ(EquipmentData::GetEquipWeight(2), 1);
     EXPECT_EQ(ItemData::GetEquipEffect(0, 1, 1), "first");
     EXPECT_EQ(EquipmentData::GetEquipmentEnchantStage(), 4);
+
+    // The weights of a second load join those of the first, until Clear.
+    mTables.AddRows("capacity_weight", {"ID='Attack' Weight_A='5'"});
+    EquipmentData().Init();
+    EXPECT_EQ(EquipmentData::GetEquipWeight(1), 3);
+    EXPECT_EQ(EquipmentData::GetEquipWeight(2), 5);
+    EquipmentData().Clear();
+    EXPECT_TRUE(EquipmentData::mEquipWeightDataDic.IsEmpty());
 }
 
 TEST_F(ItemTables, VipPricesRiseWithThePurchasesMade) {

@@ -161,7 +161,8 @@ TEST_F(WebServicesTest, NoBadDocumentLeavesStartUpWaiting) {
         {"Shop.json", "", 204, 204},
         {"Shop.json", "{}", 200, kCompleted},
         {"preload_res.xml", "<a>", 200, 200},
-        {"preload_res.xml", "<html><body>gone</body></html>", 200, kCompleted},
+        {"preload_res.xml", "<html><body>gone</body></html>", 200, 200},
+        {"preload_res.xml", "<preload_ress/>", 200, kCompleted},
         {"preload_res.xml", "", 500, 100},
     };
     for (const auto& [name, body, status, outcome] : cases) {

@@ -2,10 +2,6 @@
 
 namespace kage {
 
-std::vector<std::string> TableTest::Complaints() const {
-    std::vector<std::string> lines = mLog.Lines(LogLevel::Info);
-    std::erase_if(lines, [](const std::string& line) { return line.ends_with(" is missing"); });
-    return lines;
-}
+std::vector<std::string> TableTest::Complaints() const { return mLog.Lines(LogLevel::Info); }
 
 }  // namespace kage

@@ -15,7 +15,7 @@ namespace kage {
 
 class TableTest : public EngineTest {
 protected:
-    // What has been logged, except about missing files: a test supplies only those that it is about.
+    // What has been logged. A test supplies only the files that it is about, and the others log nothing.
     std::vector<std::string> Complaints() const;
 
     TableFiles mTables;

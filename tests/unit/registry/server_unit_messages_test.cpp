@@ -12,6 +12,7 @@
 #include "config/combat/skill_presentation_rows.h"
 #include "config/combat/skill_rows.h"
 #include "config/core/game_data.h"
+#include "config/social/socialactions_data.h"
 #include "engine/animation/animator_controller.h"
 #include "fx/effect_manager.h"
 #include "fx/skill_effect.h"
@@ -686,7 +687,7 @@ TEST_F(ServerUnitMessages, AnNpcsWarningMarkersFollowItsSkillRow) {
 }
 
 // Message 20 plays another unit's action, never the local player's, and another player's roll also puts it in the
-// skill state; 461 finds its unit by the ident at item 3; 410 for a unit that is not in the scene is logged.
+// skill state; 410 for a unit that is not in the scene is logged; 461 finds its unit by the ident at item 3.
 TEST_F(ServerUnitMessages, TheSmallUnitMessagesReachTheUnitsTheyName) {
     const auto controller = MakeShared<AnimatorController>();
     AnimatorLayer layer;
@@ -736,6 +737,17 @@ TEST_F(ServerUnitMessages, TheSmallUnitMessagesReachTheUnitsTheyName) {
     EXPECT_TRUE(mLog.Contains("OnUnitObjectSituDead...."));
     mUnits->OnUnitObjectSituDead(VarList::Of(3, 410, Id(555)));
     EXPECT_TRUE(mLog.Contains("IUnitObject not find:" + Id(555).ToString()));
+
+    // 461 naming the NPC at item 2 and player 100 at item 3 ends the player's channel: he stands idle again.
+    const Shared<SocialactionData> channel = MakeShared<SocialactionData>();
+    channel->ActionName = "CS";
+    SocialactionsData::mSocialactionDataList[9] = channel;
+    for (const Ref<IUnitObject>& unit : {mPlayer, mNpc}) unit->saStatus = 9;
+    Receive("7c 0400 04 cd010000 0a 65000000 07000000 0a 64000000 07000000 04 09000000");
+    Tick();
+    SocialactionsData::mSocialactionDataList.Remove(9);
+    EXPECT_TRUE(mPlayer->AnimatorComponent->IsCurrentState(ActionDefine::Idle));
+    EXPECT_TRUE(mNpc->AnimatorComponent->IsCurrentState(ActionDefine::GetHitGround));
 }
 
 TEST_F(ServerUnitMessages, AOnceEffectThatHidesAndOneThatShowsLeaveTheModelShown) {
