@@ -1,6 +1,5 @@
 // Four beams from the sender's hands to four points of the receiver.
 #include "engine/core/scene_object.h"
-#include "fx/effect_path.h"
 #include "fx/i_effect.h"
 #include "resources/res_manager.h"
 #include "unit/base/i_unit_object.h"
@@ -78,7 +77,7 @@ void LineEffect::LoadEffectComplete(const Any& asset, const Any& userObject) {
     const Ref<SceneObject> original = asset.As<Ref<SceneObject>>();
     const std::optional<List<Any>> request = userObject.TryAs<List<Any>>();
     if (!request || request->Count() < 2 || IsEnded()) return;
-    if (!original) return ReportMissingTemplate((*request)[0].As<std::string>());
+    if (!original) return;
     const int index = (*request)[1].As<int>();
     if (index < 1 || index > kLines) return;
     const Ref<SceneObject> instance = SceneObject::Instantiate(original);

@@ -1,6 +1,5 @@
 // One beam between the two units' upper spines.
 #include "engine/core/scene_object.h"
-#include "fx/effect_path.h"
 #include "fx/i_effect.h"
 #include "resources/res_manager.h"
 #include "unit/base/i_unit_object.h"
@@ -42,7 +41,7 @@ void LineEffect1::PlayEffect() {
 
 void LineEffect1::LoadEffectComplete(const Any& asset, const Any& userObject) {
     const Ref<SceneObject> original = asset.As<Ref<SceneObject>>();
-    if (!original) return ReportMissingTemplate(userObject.As<std::string>());
+    if (!original) return;
     if (IsEnded()) return;
     GiveBack(mEffect1);
     mEffect1 = SceneObject::Instantiate(original);

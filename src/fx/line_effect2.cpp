@@ -3,7 +3,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/scene_object.h"
 #include "fx/effect_manager.h"
-#include "fx/effect_path.h"
 #include "fx/i_effect.h"
 #include "resources/res_manager.h"
 #include "unit/base/i_unit_object.h"
@@ -62,7 +61,7 @@ void LineEffect2::PlayEffect() {
 
 void LineEffect2::LoadEffectComplete(const Any& asset, const Any& userObject) {
     const Ref<SceneObject> original = asset.As<Ref<SceneObject>>();
-    if (!original) return ReportMissingTemplate(userObject.As<std::string>());
+    if (!original) return;
     if (!Sender || !Receiver || IsEnded()) return;
     GiveBack(mEffect1);
     mEffect1 = SceneObject::Instantiate(original);

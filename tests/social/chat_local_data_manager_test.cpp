@@ -203,6 +203,7 @@ TEST_F(ChatHistoryTest, NamesThatAreNoPlainFileNamesStayInMemory) {
     EXPECT_EQ(ListFiles(Folders::Data(), FolderDepth::All).size(), 0u);
     EXPECT_EQ(mStore.GetSavePath(".."), "");
     EXPECT_EQ(mStore.GetSavePath("a/b"), "");
+    EXPECT_EQ(mStore.GetSavePath(""), "") << "a player without a name has no folder of his own";
 }
 
 TEST_F(ChatHistoryTest, DeletingForgetsOnlyPartnersInMemory) {

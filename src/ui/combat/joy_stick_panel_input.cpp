@@ -251,7 +251,7 @@ void JoyStickPanel::OnMove(Vector2) {
     camera->SetmSmooth(false);
     // Two fingers on the pad alone pinch; with the stick held the second one turns the camera.
     const int touches = Input::TouchCount();
-    if (touches <= 1 || mOnJoyStickMove) camera->CameraRotation();
+    if (touches == 1 || (touches > 1 && mOnJoyStickMove)) camera->CameraRotation();
 }
 
 void JoyStickPanel::OnPadMoveEnd() {

@@ -16,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 using SocialTables = TableTest;
 
 TEST_F(SocialTables, PartnersThatShareAChipAreBothKept) {
@@ -76,6 +77,28 @@ TEST_F(SocialTables, AGatheringKeepsItsNpcIdExactAndNeedsSoundItems) {
     EXPECT_EQ(GuildData::GetGatherData(3)->NpcId, 16777217.0);
     EXPECT_EQ(GuildData::GetGatherData(3)->GuildItemDataList.At(4)->Pos, Vector3(1, 2, 3));
     EXPECT_EQ(Complaints().size(), 2);
+}
+
+// The red packs, quick answers, big wages and gatherings of a second load join those of the first until Clear; the
+// wages are read afresh.
+TEST_F(SocialTables, ASecondLoadAddsToTheMergedGuildTablesAndReplacesTheWages) {
+    mTables.AddRows("guild_redpack", {"ID='1' Name='first'", "ID='2'"});
+    mTables.AddRows("guild_active_redpack", {"ID='3'", "ID='9'", "ID='5'"});
+    mTables.AddRows("guild_wage", {"ID='1' Wages_Id='7'", "ID='2' Wages_Id='7'"});
+    GuildData().Init();
+    EXPECT_EQ(GuildData::GetGuildMaxRedPackData()->ID, 9);
+    ASSERT_THAT(GuildData::GetGuildMyWageList(), SizeIs(1));
+    EXPECT_EQ(GuildData::GetGuildMyWage(7)->ID, 2);
+
+    mTables.AddRows("guild_redpack", {"ID='2' Name='second'"});
+    mTables.AddRows("guild_wage", {"ID='3' Wages_Id='8'"});
+    GuildData().Init();
+    EXPECT_EQ(GuildData::GetGuildRedPackData(1)->Name, "first");
+    EXPECT_EQ(GuildData::GetGuildRedPackData(2)->Name, "second");
+    EXPECT_FALSE(GuildData::GetGuildMyWage(7));
+    GuildData().Clear();
+    EXPECT_FALSE(GuildData::GetGuildRedPackData(1));
+    EXPECT_FALSE(GuildData::GetGuildMaxRedPackData());
 }
 
 TEST_F(SocialTables, AMalformedAwardRangeDoesNotHideTheOthers) {

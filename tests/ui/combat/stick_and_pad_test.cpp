@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "fx/ui_effect_fixture.h"
 #include "support/game/recording_sender.h"
+#include "ui/view/gui_manager.h"
 #include "ui/widgets/touch_joystick.h"
 #include "ui/widgets/touch_pad.h"
 #include "unit/move/move_component.h"
@@ -204,6 +205,29 @@ TEST_F(StickAndPad, StandingUpFromTheHandsTellsTheServerWhereThePlayerStopped) {
     EXPECT_FALSE(mPanel->HandStandBool);
     EXPECT_EQ(mRole->isHandStand, 0);
     EXPECT_THAT(sender->TakeCustoms(), ElementsAre("301 0 1f 2f 3f 1.5707964f 1"));
+}
+
+// Escape asks whether to leave the game, unless it closed a panel or ended an edit in a text field.
+TEST_F(StickAndPad, EscapeAsksToLeaveOnlyWhenNothingElseTookIt) {
+    Spawn<GUIManager>();
+    const auto escape = [this] {
+        IView::SetUIData("MessageBoxPanel", Any());
+        InputFeed::KeyDown(Key::Escape);
+        Frames(1, 0.02);
+        InputFeed::KeyUp(Key::Escape);
+        Frames(1, 0.02);
+        return IView::GetUIData("MessageBoxPanel").TryAs<Shared<ClientConstDefine::MessageBoxPanelData>>();
+    };
+    const auto box = escape();
+    ASSERT_TRUE(box && *box);
+    EXPECT_EQ((*box)->msg_type, 2);
+    EXPECT_EQ((*box)->msg_info, TextData::GetText("UI_EXIT_01"));
+    EXPECT_EQ((*box)->msg_title, TextData::GetText("UI_Team_43"));
+
+    Input::SetEditingText(true);
+    EXPECT_FALSE(escape()) << "the field's Escape";
+    Input::SetEditingText(false);
+    IView::SetUIData("MessageBoxPanel", Any());
 }
 
 // The keys, polled in the map's order: each main skill's key casts that skill, and M both calls the second partner

@@ -593,6 +593,12 @@ TEST_F(ServerUnitMessages, ACancelAndTheMessagesOfOtherPlayersReachTheirUnits) {
     Receive("7c 0400 04 c3020000 0a 01000000 01000000 06 0000803e 06 db0fc93f");
     EXPECT_NEAR(mPlayer->Rotation().EulerAngles().y, 90, 0.01f);
     EXPECT_NEAR(mRole->Rotation().EulerAngles().y, 0, 0.01f);
+    // One without its facing, or with a value that is no number, leaves him as he stands.
+    for (const VarList& aim : {VarList::Of(4, 707, Id(100), 0.5f), VarList::Of(5, 707, Id(100), kNaN, 0.f),
+                               VarList::Of(5, 707, Id(100), 0.5f, kNaN)}) {
+        mUnits->OnSyncIK(aim);
+        EXPECT_NEAR(mPlayer->Rotation().EulerAngles().y, 90, 0.01f) << aim.GetCount();
+    }
 
     // 301 "SEAL_EFFECT" 5 on the local player reaches the screen; on another player it does not.
     const auto seals = RecordEvents(ClientEventDefine::SealBossStatusChangeEvent);
