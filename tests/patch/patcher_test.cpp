@@ -1,4 +1,7 @@
+#include <atomic>
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include "app/core/global_data.h"
 #include "app/core/player_prefs_manager.h"
@@ -308,6 +311,82 @@ TEST_F(PatcherTest, ADiskOutOfEntriesForFilesStopsThePatchWithWhatItStoredRecord
     ASSERT_EQ(Run(Prepared()), kEnded);
     const std::vector<std::string> fetched = mServer.TakeRequests();
     for (const std::string& path : recorded) EXPECT_THAT(fetched, testing::Not(testing::Contains(path)));
+}
+
+// A file replaced within the list's saving gap still takes its room; a head short of room saves the list first, which
+// deletes it, so a disk with room enough once that is done takes the whole patch.
+TEST_F(PatcherTest, ADiskShortOfRoomUntilASupersededFileGoesTakesThePatch) {
+    const std::string oldBig = BundleOf(Noise(10 * SmallDisk::kBlockBytes, 5));
+    mServer.Publish("/res", "1.0", {{"ui/big", oldBig}});
+    ASSERT_EQ(Run(Prepared()), kEnded);
+    // The three come in one frame: the first is saved at once, the second supersedes the old copy within the gap,
+    // and the third fits only where that copy is gone.
+    const NamedFiles files = {{"ui/a", BundleOf("a")},
+                              {"ui/big", BundleOf("new big")},
+                              {"ui/c", BundleOf(Noise(8 * SmallDisk::kBlockBytes, 6))}};
+    mServer.Publish("/res", "2.0", files);
+    const auto pathOf = [&](size_t file) { return "/res/ui/" + Md5Of(files[file].second); };
+    std::atomic<bool> isFirstAsked = false, isLastAsked = false, isReleased = false;
+    mServer.OnRequest([&](const std::string& path) {
+        if (path.starts_with(pathOf(2))) isLastAsked = true;
+        if (!path.starts_with(pathOf(0))) return;
+        isFirstAsked = true;
+        while (!isReleased) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+
+    SmallDisk disk(Folders::Data(), 0);
+    disk.Grow(disk.UsedBytes() + 6 * SmallDisk::kBlockBytes);
+    const Ref<ResourcesUpdater> patcher = Prepared();
+    std::optional<int64_t> result;
+    patcher->OnConnectResServerErrorEvent = [&](int64_t code) { result = code; };
+    patcher->CheckUpdateEvent = [&](bool needUpdate) { needUpdate ? patcher->StartUpdate() : void(result = kEnded); };
+    patcher->CheckUpdater();
+    ASSERT_TRUE(StepUntil([&] { return isFirstAsked.load(); }));
+    isReleased = true;
+    for (int wait = 0; wait < 5000 && !isLastAsked; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(StepUntil([&] { return result.has_value(); }));
+    EXPECT_EQ(result, kEnded);
+    EXPECT_FALSE(FileExists(Folders::Data() + "/ui/" + Md5Of(oldBig)));
+    for (const auto& [name, content] : files) {
+        EXPECT_EQ(LocalList().entries.Get(name)->md5, Md5Of(content)) << name;
+        EXPECT_EQ(ReadTextFile(Folders::Data() + "/ui/" + Md5Of(content)), content) << name;
+    }
+}
+
+// A file takes whole blocks of the disk, and each folder of its path not yet made takes one more; a list saved again
+// takes its draft's room beside itself, and what it grows by.
+TEST(DiskRoom, CountsWholeBlocksNewFoldersAndDrafts) {
+    const std::string root = testing::TempDir() + "disk_room";
+    RemoveFolder(root);
+    ASSERT_TRUE(CreateFolder(root + "/have"));
+    const int64_t block = DiskRoom(root).BlockBytes();
+    struct Case {
+        std::vector<std::pair<std::string, int64_t>> files;
+        int64_t blocks;
+        int64_t entries;
+    };
+    const Case cases[] = {
+        {{{"x", 0}}, 0, 1},
+        {{{"x", 1}}, 1, 1},
+        {{{"x", block}}, 1, 1},
+        {{{"x", block + 1}}, 2, 1},
+        {{{"have/x", 1}}, 1, 1},
+        {{{"new/deeper/x", 1}}, 3, 3},
+        {{{"new/x", 1}, {"new/y", 1}, {"have/new/z", 1}}, 5, 5},
+    };
+    for (const Case& c : cases) {
+        DiskRoom room(root);
+        for (const auto& [path, bytes] : c.files) room.AddFile(path, bytes);
+        EXPECT_EQ(room.Bytes(), c.blocks * block) << c.files.front().first;
+        EXPECT_EQ(room.Entries(), c.entries) << c.files.front().first;
+    }
+
+    DiskRoom list(root);
+    list.AddReplacement(2 * block + 1, block);
+    EXPECT_EQ(list.Bytes(), (3 + 2) * block);
+    EXPECT_EQ(list.Entries(), 1);
+    RemoveFolder(root);
 }
 
 TEST_F(PatcherTest, FilesTooLargeToWaitTogetherAllArrive) {
