@@ -201,12 +201,23 @@ TEST_F(StartUp, AFullDiskIsNamedWithTheRoomThatThePatchNeeds) {
     EXPECT_TRUE(mLog.Contains("0 bytes free, and the rest of the patch needs 12288"));
 
     // Strings that lack the words for it give those of the failed write, not the key.
+    const std::string words = GlobalData::GetInitString("UI_Error_NoRoom");
     GlobalData::InitStringDic.Remove("UI_Error_NoRoom");
     Press(kError, "OK");
     ASSERT_TRUE(Shows(kPrompt));
     Press(kPrompt, "OK");
     ASSERT_TRUE(Shows(kError));
     EXPECT_EQ(detail(), "Not stored");
+
+    // With room made, the folder in the way is a failed write again, not a full disk.
+    GlobalData::InitStringDic.Set("UI_Error_NoRoom", words);
+    disk.Grow(1 << 20);
+    Press(kError, "OK");
+    ASSERT_TRUE(Shows(kPrompt));
+    Press(kPrompt, "OK");
+    ASSERT_TRUE(Shows(kError));
+    EXPECT_EQ(detail(), "Not stored");
+    GlobalData::InitStringDic.Remove("UI_Error_NoRoom");
 }
 
 // The start-up object gets its early managers in their fixed order, some of them through the program, and Main last.
