@@ -49,6 +49,19 @@ public:
         sOwner = {};
     }
 
+    // What is installed, with the owner whose life it is tied to, so that a stand-in can put it back as it was.
+    struct Installation {
+        Interface* provider;
+        TrackedId owner;
+        const std::type_info* providerType;
+    };
+    static Installation Current() { return {sProvider, sOwner, sProviderType}; }
+    static void Restore(const Installation& installation) {
+        sProvider = installation.provider;
+        sOwner = installation.owner;
+        sProviderType = installation.providerType;
+    }
+
 private:
     static inline Interface* sProvider = nullptr;
     // Of a provider that is installed while it lives.

@@ -3,7 +3,6 @@
 #include "app/core/callback_define.h"
 #include "app/core/client_event_manager.h"
 #include "app/core/interfaces/guild_hostile_data_manager.h"
-#include "app/core/interfaces/unit_object_manager.h"
 #include "app/core/player_prefs_manager.h"
 #include "config/core/setting_data.h"
 #include "engine/core/installed.h"
@@ -59,14 +58,6 @@ constexpr std::pair<int, void (*)(const VarList&)> kHandlers[] = {
 void ServerCustomMsgManager::Init() {
     CustomSystem::RegistCustomCallback(Id::SERVER_CUSTOMMSG_SYSINFO, &OnSystemInfo);
     for (const auto& [id, handler] : kHandlers) CustomSystem::RegistCustomCallback(id, handler);
-}
-
-void ServerCustomMsgManager::OnUnitObjectSituDead(const VarList& args) {
-    Installed<IUnitObjectManager>::Get().OnUnitObjectSituDead(args);
-}
-
-void ServerCustomMsgManager::OnUnitSituDead(const VarList& args) {
-    Installed<IUnitObjectManager>::Get().OnUnitObjectSituDead(args);
 }
 
 void ServerCustomMsgManager::Uninit() {

@@ -5,16 +5,11 @@
 
 namespace kage {
 
-class VarList;
-
 class ServerCustomMsgManager : public Manager<ServerCustomMsgManager> {
 public:
     // A second call registers nothing twice.
     void Init();
     void Uninit();
-    // Forwards of the situ-death message that no message id is bound to.
-    static void OnUnitObjectSituDead(const VarList& args);
-    static void OnUnitSituDead(const VarList& args);
 };
 
 }  // namespace kage

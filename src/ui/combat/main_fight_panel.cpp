@@ -64,10 +64,8 @@ double Property(const IUnitObject& unit, std::string_view name) {
 
 }  // namespace
 
-double Hp(const IUnitObject& unit) { return Property(unit, ClientConstDefine::Hp); }
-double TotalHp(const IUnitObject& unit) { return Property(unit, "MaxHp") + Property(unit, "MaxHpAdd"); }
-double Mp(const IUnitObject& unit) { return Property(unit, "Mp"); }
-double TotalMp(const IUnitObject& unit) { return Property(unit, "MaxMp") + Property(unit, "MaxMpAdd"); }
+StatValue UnitHp(const IUnitObject& unit) { return unit.DataObject ? HpOf(*unit.DataObject) : StatValue{}; }
+StatValue UnitMp(const IUnitObject& unit) { return unit.DataObject ? MpOf(*unit.DataObject) : StatValue{}; }
 int Level(const IUnitObject& unit) { return static_cast<int>(Property(unit, "Level")); }
 
 }  // namespace target_frame

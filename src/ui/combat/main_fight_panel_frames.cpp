@@ -43,8 +43,8 @@ constexpr int kTitleOfOtherPlayer = 2;
 const Color kFriendly = Color::White();
 const Color kHostile = Color::Red();
 
-std::string Money(double value) { return GameTools::FormatMoney(Any(static_cast<int64_t>(value)), false, -1); }
-std::string Digits(double value) { return std::to_string(static_cast<int64_t>(value)); }
+std::string Money(int64_t value) { return GameTools::FormatMoney(Any(value), false, -1); }
+std::string Digits(int64_t value) { return std::to_string(value); }
 
 void SetText(const Ref<TextLabel>& label, std::string text) {
     if (label) label->SetText(std::move(text));
@@ -99,12 +99,12 @@ void MainFightPanel::SetOtherPlayerInfo(ObjID id) {
 
     SetText(mOtherPlayerLevelTex, std::to_string(Level(*unit)));
     SetText(mOtherPlayerNameTex, unit->Name);
-    const double hp = Hp(*unit), hpTotal = SafeTotal(TotalHp(*unit));
-    SetText(mOtherPlayerHpTextTex, Money(hp) + "/" + Money(hpTotal));
-    SetFill(mOtherPlayerHpFillIma, hp / hpTotal);
-    const double mp = Mp(*unit), mpTotal = SafeTotal(TotalMp(*unit));
-    SetText(mOtherPlayerMpTextTex, Money(mp) + "/" + Money(mpTotal));
-    SetFill(mOtherPlayerMpFillIma, mp / mpTotal);
+    const StatValue hp = UnitHp(*unit);
+    SetText(mOtherPlayerHpTextTex, Money(hp.current) + "/" + Money(hp.ShownTotal()));
+    SetFill(mOtherPlayerHpFillIma, hp.Fill());
+    const StatValue mp = UnitMp(*unit);
+    SetText(mOtherPlayerMpTextTex, Money(mp.current) + "/" + Money(mp.ShownTotal()));
+    SetFill(mOtherPlayerMpFillIma, mp.Fill());
 
     OnOtherPlayerBuffChange(Any::Of(id));
     SetShield(Any::Of(id));
@@ -128,9 +128,9 @@ void MainFightPanel::SetTargetInfo(ObjID id) {
     SetShown(widgets->root, true);
     setLockedUnitName(unit);
     SetText(widgets->level, std::to_string(Level(*unit)));
-    const double hp = Hp(*unit), total = TotalHp(*unit);
+    const StatValue hp = UnitHp(*unit);
     // A total of 0 reads "HP/0" here but "HP/1" after an HP change; scripts compare the two texts.
-    SetText(widgets->hpText, Money(hp) + "/" + Money(total));
+    SetText(widgets->hpText, Money(hp.current) + "/" + Money(hp.total));
 
     const bool convoy = row->NpcType == kConvoyNpcType && unit->Script() == "ConvoyNpc";
     const bool fullSize = OneOf(kFullSizeNpcTypes, row->NpcType) || convoy;
@@ -144,7 +144,7 @@ void MainFightPanel::SetTargetInfo(ObjID id) {
         }
         LoadPortrait(widgets->icon, row->Photo);
     }
-    SetFill(widgets->hpFill, hp / SafeTotal(total));
+    SetFill(widgets->hpFill, hp.Fill());
     SetShield(Any::Of(id));
     OnEnemyBuffChange(Any::Of(id));
 }
@@ -185,7 +185,7 @@ void MainFightPanel::SetShield(const Any& data) {
     }
     if (!widgets) return;
     const double absorb = unit->BuffComponent ? unit->BuffComponent->GetDamageAbsorb() : 0;
-    const ShieldLook look = Shields(Hp(*unit), absorb, TotalHp(*unit));
+    const ShieldLook look = Shields(UnitHp(*unit), absorb);
     if (look.hpFill) SetFill(widgets->hpFill, *look.hpFill);
     ShowImage(widgets->shield1, look.shield1);
     if (look.shield1) SetFill(widgets->shield1, look.shield1Fill);
@@ -202,9 +202,9 @@ void MainFightPanel::OnNpcHpChange(const Any& data) {
     FrameWidgets enemy = EnemyWidgets(), boss = BossWidgets();
     const FrameWidgets* widgets = WidgetsByLockTarget(enemy, boss);
     if (!widgets) return;
-    const double hp = Hp(*unit), total = SafeTotal(TotalHp(*unit));
-    SetText(widgets->hpText, Digits(hp) + "/" + Digits(total));
-    SetFill(widgets->hpFill, hp / total);
+    const StatValue hp = UnitHp(*unit);
+    SetText(widgets->hpText, Digits(hp.current) + "/" + Digits(hp.ShownTotal()));
+    SetFill(widgets->hpFill, hp.Fill());
 }
 
 void MainFightPanel::OnNpcWillChange() {
@@ -219,7 +219,8 @@ void MainFightPanel::OnNpcWillChange() {
         return;
     }
     SetShown(gauge, true);
-    SetText(widgets->willText, Digits(std::floor(target->mCurrentWill)) + "/" + Digits(std::floor(target->mMaxWill)));
+    SetText(widgets->willText, Digits(static_cast<int64_t>(std::floor(target->mCurrentWill))) + "/" +
+                                   Digits(static_cast<int64_t>(std::floor(target->mMaxWill))));
     SetFill(widgets->willFill, target->mWillRate);
 }
 

@@ -51,11 +51,10 @@ struct Bound {
     std::string_view prop;
     Binding handler;
 };
-constexpr std::array<Bound, 7> kBindings = {{
-    {"MaxHp", &MainPanel::FrushMaxHpAndMp},
-    {"MaxHpAdd", &MainPanel::FrushMaxHpAndMp},
-    {"MaxMp", &MainPanel::FrushMaxHpAndMp},
-    {"MaxMpAdd", &MainPanel::FrushMaxHpAndMp},
+// Each property reaches the view by one way. HP, MP and their maxima, the level and the fighting capacity's text come
+// as event 39, which the player's unit raises for each of them, so they have no binding here: a second one would
+// fill the bars twice for one change.
+constexpr std::array<Bound, 3> kBindings = {{
     {"PlayerExp", &MainPanel::onRoleExpChanged},
     {"FightingCapacity", &MainPanel::onFightingCapacity},
     {"clothing", &MainPanel::onRoleClothingChanged},

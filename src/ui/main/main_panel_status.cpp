@@ -14,6 +14,7 @@
 #include "engine/canvas/text_label.h"
 #include "engine/core/device.h"
 #include "net/model/game_scene_obj.h"
+#include "net/model/stat_value.h"
 #include "resources/resources_define.h"
 #include "scene/loading_manager.h"
 #include "ui/combat/main_fight_panel.h"
@@ -93,6 +94,9 @@ void SetScaleShown(const Ref<SceneObject>& object, bool shown) {
     if (object) object->Transform()->SetLocalScale(shown ? Vector3::One() : Vector3{0, 0, 0});
 }
 
+StatValue UnitHp(const IUnitObject& unit) { return unit.DataObject ? HpOf(*unit.DataObject) : StatValue{}; }
+StatValue UnitMp(const IUnitObject& unit) { return unit.DataObject ? MpOf(*unit.DataObject) : StatValue{}; }
+
 bool CarrierBlocks(const Ref<IUnitObject>& player) { return !player || player->mIsCarrier; }
 
 Ref<MainFightPanel> TargetFrames() {
@@ -147,16 +151,12 @@ void MainPanel::CheckSystemState() {
 void MainPanel::ShowHpAndMp() {
     const Ref<IUnitObject> player = Player();
     if (!player) return;
-    const int64_t hp = Property(*player, ClientConstDefine::Hp);
-    int64_t hpTotal = Property(*player, "MaxHp") + Property(*player, "MaxHpAdd");
-    if (hpTotal == 0) hpTotal = 1;
-    SetText(mHpTextTex, Formatted(hp) + "/" + Formatted(hpTotal));
-    SetFill(mRoleHpFillIma, static_cast<float>(static_cast<double>(hp) / static_cast<double>(hpTotal)));
-    const int64_t mp = Property(*player, "Mp");
-    int64_t mpTotal = Property(*player, "MaxMp") + Property(*player, "MaxMpAdd");
-    if (mpTotal == 0) mpTotal = 1;
-    SetText(mMpTextTex, std::to_string(mp) + "/" + std::to_string(mpTotal));
-    SetFill(mRoleMpFillIma, static_cast<float>(static_cast<double>(mp) / static_cast<double>(mpTotal)));
+    const StatValue hp = UnitHp(*player);
+    SetText(mHpTextTex, Formatted(hp.current) + "/" + Formatted(hp.ShownTotal()));
+    SetFill(mRoleHpFillIma, static_cast<float>(hp.Fill()));
+    const StatValue mp = UnitMp(*player);
+    SetText(mMpTextTex, std::to_string(mp.current) + "/" + std::to_string(mp.ShownTotal()));
+    SetFill(mRoleMpFillIma, static_cast<float>(mp.Fill()));
 }
 
 void MainPanel::SetRoleInfo() {
@@ -174,9 +174,7 @@ void MainPanel::SetRoleInfo() {
     SetText(mRoleLevelTex, std::to_string(Property(*player, "Level")));
     ShowHpAndMp();
     if (player->IsDead()) {
-        int64_t hpTotal = Property(*player, "MaxHp") + Property(*player, "MaxHpAdd");
-        if (hpTotal == 0) hpTotal = 1;
-        SetText(mHpTextTex, Formatted(0) + "/" + Formatted(hpTotal));
+        SetText(mHpTextTex, Formatted(0) + "/" + Formatted(UnitHp(*player).ShownTotal()));
         SetFill(mRoleHpFillIma, 0);
         mRoleInfoInited = false;
     }

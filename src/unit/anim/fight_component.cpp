@@ -18,6 +18,7 @@
 #include "fx/effect_manager.h"
 #include "fx/ui_effect_manager.h"
 #include "net/model/game_scene_obj.h"
+#include "net/model/stat_value.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"
 #include "scene/game_scene_manager.h"
@@ -126,9 +127,10 @@ Ref<SceneTransform> FightComponent::FindGarmentModel() const {
 // ---- Hits
 
 bool FightComponent::IsNearDeath(const GameSceneObj& player, int hp) {
-    const float total =
-        static_cast<float>(player.QueryPropInt("MaxHp")) + static_cast<float>(player.QueryPropInt("MaxHpAdd"));
-    return total > 0 && static_cast<float>(hp) / total < kNearDeath;
+    StatValue value = HpOf(player);
+    value.current = hp;
+    // Compared in single precision, as the threshold is written.
+    return value.HasTotal() && static_cast<float>(value.Fill()) < kNearDeath;
 }
 
 void FightComponent::Hurt(Ref<IUnitObject> sender, int damage, int damageCate, int type) {

@@ -1,7 +1,7 @@
 // The component that every unit in a scene carries: another player, an NPC or monster, or the local player's character,
 // bound to one server object. It lives on a holder from the holder pool, with its model hanging under the holder.
 // The kinds (RoleObject, PlayerObject, NpcObject and its kinds) override the virtual operations; a kind's handler of
-// the same name as a base handler (OnChangeSFCamp, OnMoveSpeedChange, OnPKModelChange, LoadModelComplete) is a
+// the same name as a base handler (OnChangeSFCamp, OnPKModelChange, LoadModelComplete) is a
 // handler of its own, not an override.
 #pragma once
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "app/core/client_const_define.h"
@@ -35,6 +36,9 @@ struct NO_SCRIPT UnitMotionRules {
     // A server limit is a base and an addition, summed before the test, so that a negative addition cancels the base.
     static bool Limited(int64_t base, int64_t add) { return base + add > 0; }
     static bool NoRunSpeed(float base, float add) { return base + add == 0.0f; }
+    // A "MoveSpeed" that a unit may take up; any other keeps the last one, and the local player's never reaches a
+    // report to the server.
+    static bool IsUsableSpeed(float speed) { return std::isfinite(speed) && speed >= 0; }
 
     static bool IsClimbing(int serverMoveType) {
         return serverMoveType == ClientConstDefine::MMODE_MOTION_CLIMBING_TREE;

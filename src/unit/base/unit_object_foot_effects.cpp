@@ -18,7 +18,9 @@
 #include "unit/anim/animator_component.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/base/internal/unit_kinds.h"
+#include "unit/base/unit_motion_rules.h"
 #include "unit/move/move_component.h"
+#include "unit/player/role_control_manager.h"
 
 namespace kage {
 
@@ -62,13 +64,17 @@ void CopySpeed(const Shared<GameSceneObj>& data, std::string_view name, float& s
 void IUnitObject::OnMoveSpeedChange(const std::string& /*propName*/) {
     if (!DataObject) return;
     const float speed = DataObject->QueryPropFloat("MoveSpeed");
-    if (!std::isfinite(speed) || speed < 0) {
+    if (!UnitMotionRules::IsUsableSpeed(speed)) {
         LogManager::LogWarning("unit ", ObjectID, " has the move speed ", speed, "; the last one is kept");
         return;
     }
     MoveSpeed = speed;
     const bool role = UnitKinds::IsRole(*this);
     if (role && MoveComponent) MoveComponent->mSpeed = MoveSpeed;
+    // The local player's steps and reports go at the speed that this handler took up.
+    if (role) {
+        if (const Ref<RoleControlManager> control = RoleControlManager::Instance()) control->mMoveSpeed = MoveSpeed;
+    }
     mIsFastRun = MoveSpeed == kFastRunSpeed && mMoveType != GameDefine::MoveType::FLY;
     GetGuid();
     if (role) {

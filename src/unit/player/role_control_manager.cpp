@@ -19,6 +19,7 @@
 #include "unit/anim/action_define.h"
 #include "unit/anim/animator_component.h"
 #include "unit/anim/fsm_component.h"
+#include "unit/base/unit_motion_rules.h"
 #include "unit/move/move_component.h"
 #include "unit/player/role_control_rules.h"
 #include "unit/player/role_object.h"
@@ -58,11 +59,12 @@ void RoleControlManager::OnUpdate() {
     if (!current || !current->DataObject) return;
     if (!mRole) {
         mRole = current;
-        mMoveSpeed = mRole->DataObject->QueryPropFloat("MoveSpeed");
-        // The speed goes into every report; the server is not sent a speed that is no number.
-        if (!std::isfinite(mMoveSpeed)) {
-            LogManager::LogError("MoveSpeed is no number: ", mMoveSpeed);
-            mMoveSpeed = 0;
+        // Later changes come through the unit's handler of "MoveSpeed", by the same rule.
+        const float speed = mRole->DataObject->QueryPropFloat("MoveSpeed");
+        if (UnitMotionRules::IsUsableSpeed(speed)) {
+            mMoveSpeed = speed;
+        } else {
+            LogManager::LogError("MoveSpeed is no usable speed: ", speed);
         }
     }
     if (!mRole->Transform()) return;

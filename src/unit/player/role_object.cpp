@@ -140,7 +140,6 @@ void RoleObject::InstantiateComplete(Ref<SceneObject> go) {
     AddHud(Name, DataObject ? DataObject->QueryPropInt("HpRatio") : 0, 100);
 
     const auto bind = [this](void (RoleObject::*handler)(Shared<GameSceneObj>)) { return BindCallBack(this, handler); };
-    BindProp("MoveSpeed", bind(&RoleObject::OnMoveSpeedChange), true);
     using Names = ClientConstDefine;
     for (const std::string_view info : {Names::Hp, Names::MaxHp, Names::MaxHpAdd, Names::Level, Names::FightingCapacity,
                                         Names::MaxFightingCapacity}) {

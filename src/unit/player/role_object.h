@@ -202,7 +202,6 @@ public:
 
     // ---- Its global bindings: they take its server object. Handlers of their own, not the base's.
 
-    void OnMoveSpeedChange(Shared<GameSceneObj> sceneObj);
     void OnRoleInfoChange(Shared<GameSceneObj> sceneObj);
     void OnRoleMpChanged(Shared<GameSceneObj> sceneObj);
     void OnRoleCantUseSkillChange(Shared<GameSceneObj> sceneObj);

@@ -9,7 +9,6 @@
 #include "unit/anim/auto_fight_component.h"
 #include "unit/anim/fight_component.h"
 #include "unit/npc/player_object.h"
-#include "unit/player/role_control_manager.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/unit_object_manager.h"
 
@@ -103,13 +102,6 @@ void RoleObject::OnContSignChange(const std::string& /*prop*/) { Raise(Events::C
 void RoleObject::OnShootDiceChange(const std::string& /*prop*/) { Raise(Events::ShootDiceEvent); }
 
 // ---- Its global bindings
-
-void RoleObject::OnMoveSpeedChange(Shared<GameSceneObj> /*sceneObj*/) {
-    if (!DataObject) return;
-    if (const Ref<RoleControlManager> control = RoleControlManager::Instance()) {
-        control->mMoveSpeed = DataObject->QueryPropFloat("MoveSpeed");
-    }
-}
 
 void RoleObject::OnRoleInfoChange(Shared<GameSceneObj> /*sceneObj*/) {
     Raise(Events::MainPanel_RoleInfoMsg, Any::Of(Ident));

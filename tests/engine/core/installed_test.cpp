@@ -5,6 +5,7 @@
 
 #include "engine/core/manager.h"
 #include "support/engine/engine_test.h"
+#include "support/engine/installed_fake.h"
 
 namespace kage {
 namespace {
@@ -82,6 +83,29 @@ TEST_F(InstalledTest, AFakeInstalledForGoodStandsInUntilItIsTakenAway) {
     Spawn<Gauge>();
     EXPECT_EQ(Installed<IGauge>::Get().Reading(), 0);
     Installed<IGauge>::InstallForGood(nullptr);
+    EXPECT_FALSE(Installed<IGauge>::IsInstalled());
+}
+
+TEST_F(InstalledTest, ATestsFakePutsBackAManagerTiedToItsLife) {
+    struct FakeGauge final : IGauge {
+        int Reading() const override { return 7; }
+    } fake;
+    const Ref<Gauge> manager = Spawn<Gauge>("Manager");
+    manager->reading = 4;
+    {
+        const InstalledFake<IGauge> standIn(fake);
+        EXPECT_EQ(Installed<IGauge>::Get().Reading(), 7);
+    }
+    EXPECT_EQ(Installed<IGauge>::Get().Reading(), 4);
+    // Put back for good, the destroyed manager would still be reached.
+    SceneObject::Destroy(manager->Object());
+    Step();
+    EXPECT_FALSE(Installed<IGauge>::IsInstalled());
+
+    {
+        const InstalledFake<IGauge> standIn(fake);
+        EXPECT_EQ(Installed<IGauge>::Get().Reading(), 7);
+    }
     EXPECT_FALSE(Installed<IGauge>::IsInstalled());
 }
 

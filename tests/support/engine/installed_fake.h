@@ -5,21 +5,21 @@
 
 namespace kage {
 
-// Installs `fake` while it lives, and then what was installed for good before it: one installed with the life of a
-// manager is not put back.
+// Installs `fake` while it lives, and then puts back exactly what was installed before it: a provider installed for
+// good comes back for good, and a manager's comes back tied to the manager's life, so that it is no longer installed
+// once that manager is gone (or was gone already).
 template <class Interface>
 class InstalledFake {
 public:
-    explicit InstalledFake(Interface& fake)
-        : mBefore(Installed<Interface>::IsInstalled() ? &Installed<Interface>::Get() : nullptr) {
+    explicit InstalledFake(Interface& fake) : mBefore(Installed<Interface>::Current()) {
         Installed<Interface>::InstallForGood(&fake);
     }
-    ~InstalledFake() { Installed<Interface>::InstallForGood(mBefore); }
+    ~InstalledFake() { Installed<Interface>::Restore(mBefore); }
     InstalledFake(const InstalledFake&) = delete;
     InstalledFake& operator=(const InstalledFake&) = delete;
 
 private:
-    Interface* mBefore;
+    typename Installed<Interface>::Installation mBefore;
 };
 
 }  // namespace kage

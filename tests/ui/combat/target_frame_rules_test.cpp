@@ -10,7 +10,9 @@ namespace {
 
 TEST(TargetFrameRules, ShieldsExtendTheHpOrShowTheAbsorbAlone) {
     struct Case {
-        double hp, absorb, total;
+        int64_t hp;
+        double absorb;
+        int64_t total;
         bool shield1;
         float fill1;
         bool shield2;
@@ -25,7 +27,7 @@ TEST(TargetFrameRules, ShieldsExtendTheHpOrShowTheAbsorbAlone) {
         {0, 50, 0, false, 0, true, 50, std::nullopt},
     };
     for (const Case& c : cases) {
-        const ShieldLook look = Shields(c.hp, c.absorb, c.total);
+        const ShieldLook look = Shields({c.hp, c.total}, c.absorb);
         EXPECT_EQ(look.shield1, c.shield1) << c.hp;
         EXPECT_FLOAT_EQ(look.shield1Fill, c.fill1) << c.hp;
         EXPECT_EQ(look.shield2, c.shield2) << c.hp;

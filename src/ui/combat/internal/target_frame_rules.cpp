@@ -15,18 +15,19 @@ constexpr double kRedStart = 0.6666667;
 
 }  // namespace
 
-ShieldLook Shields(double hp, double absorb, double total) {
+ShieldLook Shields(const StatValue& hp, double absorb) {
     ShieldLook look;
     if (absorb == 0) return look;
-    const double whole = SafeTotal(total);
-    if (hp + absorb > total) {
+    const double current = static_cast<double>(hp.current);
+    const double whole = static_cast<double>(hp.ShownTotal());
+    if (current + absorb > static_cast<double>(hp.total)) {
         look.shield2 = true;
         look.shield2Fill = static_cast<float>(absorb / whole);
         return look;
     }
-    look.hpFill = static_cast<float>(hp / whole);
+    look.hpFill = static_cast<float>(current / whole);
     look.shield1 = true;
-    look.shield1Fill = static_cast<float>((hp + absorb) / whole);
+    look.shield1Fill = static_cast<float>((current + absorb) / whole);
     return look;
 }
 

@@ -5,14 +5,12 @@
 #include <string>
 
 #include "base/math.h"
+#include "net/model/stat_value.h"
 
 namespace kage::target_frame {
 
-// A total of 0 counts as 1, so that a fill is never a division by zero.
-inline double SafeTotal(double total) { return total == 0 ? 1 : total; }
-
 // The shields over an HP bar: shield 1 extends the HP by the absorb; shield 2 shows the absorb alone when HP and
-// absorb together pass the total. `hpFill` is empty where the HP fill is left as it is.
+// absorb together pass the total as sent. `hpFill` is empty where the HP fill is left as it is.
 struct ShieldLook {
     bool shield1 = false;
     float shield1Fill = 0;
@@ -20,7 +18,7 @@ struct ShieldLook {
     float shield2Fill = 0;
     std::optional<float> hpFill;
 };
-ShieldLook Shields(double hp, double absorb, double total);
+ShieldLook Shields(const StatValue& hp, double absorb);
 
 // The threat ball, green through yellow to red. Empty above 1, where it keeps its colour.
 std::optional<Color> HateColour(double share);

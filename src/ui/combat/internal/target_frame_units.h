@@ -3,6 +3,7 @@
 
 #include "base/any.h"
 #include "base/ref.h"
+#include "net/model/stat_value.h"
 #include "net/transport/obj_id.h"
 
 namespace kage {
@@ -25,11 +26,9 @@ Ref<IUnitObject> FindUnit(ObjID id);
 Ref<IUnitObject> LockTarget();
 void SetShown(const Ref<SceneObject>& object, bool shown);
 bool IsShown(const Ref<SceneObject>& object);
-// Server properties: "Hp", and the total of "MaxHp" and "MaxHpAdd".
-double Hp(const IUnitObject& unit);
-double TotalHp(const IUnitObject& unit);
-double Mp(const IUnitObject& unit);
-double TotalMp(const IUnitObject& unit);
+// The unit's HP and MP over their totals; nothing over nothing without a server object.
+StatValue UnitHp(const IUnitObject& unit);
+StatValue UnitMp(const IUnitObject& unit);
 int Level(const IUnitObject& unit);
 
 }  // namespace target_frame

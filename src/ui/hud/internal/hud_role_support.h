@@ -7,6 +7,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/scene_object.h"
 #include "net/model/game_scene_obj.h"
+#include "net/model/stat_value.h"
 #include "scene/scene_mode.h"
 #include "ui/hud/hud_manager.h"
 
@@ -74,10 +75,8 @@ inline void ShowByScale(Ref<SceneObject> mark, bool shown) {
 // A fill of `part` over `total`; no total fills nothing.
 inline float Ratio(double part, double total) { return total > 0 ? static_cast<float>(part / total) : 0.f; }
 
-// The HP total that bars fill against: "MaxHp" and "MaxHpAdd".
-inline double TotalHp(const GameSceneObj& data) {
-    return static_cast<double>(data.QueryPropInt64("MaxHp")) + static_cast<double>(data.QueryPropInt64("MaxHpAdd"));
-}
+// The HP total that the plate's bars fill against; with none they fill nothing (`Ratio`).
+inline double TotalHp(const GameSceneObj& data) { return static_cast<double>(HpOf(data).total); }
 
 SceneMode CurrentMode();
 // The "ID" of the replicated scene, 0 without one.
