@@ -15,6 +15,7 @@
 #include "net/model/custom_header.h"
 #include "net/model/game_record.h"
 #include "net/model/game_scene_obj.h"
+#include "net/model/stat_value.h"
 #include "net/session/time_sync_manager.h"
 #include "net/transport/game_command.h"
 #include "resources/res_manager.h"
@@ -57,7 +58,8 @@ struct JoyStickPanel::MedicineSide {
     Ref<Image> CombatScreenWidgets::*countBackground;
     Ref<TextLabel> CombatScreenWidgets::*count;
     Shared<ViewItem> CombatScreenMedicineAndBuffs::*chosen;
-    std::string_view value, most, mostAdd;
+    // The stat that a dose of this side fills, which a full bar has no room for.
+    StatValue (*stat)(const GameObj&);
 };
 
 namespace {
@@ -85,9 +87,7 @@ const JoyStickPanel::MedicineSide kRed{true,
                                        &CombatScreenWidgets::mCountDi1,
                                        &CombatScreenWidgets::mCount1,
                                        &CombatScreenMedicineAndBuffs::mRedItemData,
-                                       ClientConstDefine::Hp,
-                                       ClientConstDefine::MaxHp,
-                                       ClientConstDefine::MaxHpAdd};
+                                       &HpOf};
 const JoyStickPanel::MedicineSide kBlue{false,
                                         9,
                                         JoyStickPanel::kBlueMedicineId,
@@ -99,9 +99,7 @@ const JoyStickPanel::MedicineSide kBlue{false,
                                         &CombatScreenWidgets::mCountDi2,
                                         &CombatScreenWidgets::mCount2,
                                         &CombatScreenMedicineAndBuffs::mBlueItemData,
-                                        ClientConstDefine::Mp,
-                                        ClientConstDefine::MaxMp,
-                                        ClientConstDefine::MaxMpAdd};
+                                        &MpOf};
 
 template <class T>
 void SetShown(const Ref<T>& widget, bool shown) {
@@ -242,7 +240,7 @@ void JoyStickPanel::UseMedicine(const MedicineSide& side) {
     const Shared<ViewItem> entry = this->*side.chosen;
     const Shared<GameSceneObj> data = PlayerData();
     if (!entry || !data) return;
-    if (data->QueryPropInt64(side.value) >= data->QueryPropInt64(side.most) + data->QueryPropInt64(side.mostAdd)) {
+    if (const StatValue stat = side.stat(*data); stat.current >= stat.total) {
         if (const Ref<ClientEventManager> events = ClientEventManager::Instance())
             events->DispatchEvent(ClientEventDefine::TipsPanel_ShowTip, TextData::GetTextByLua(kFullTip));
         return;
