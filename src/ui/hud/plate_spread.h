@@ -12,11 +12,9 @@
 
 namespace kage {
 
-// The readable part of each plate (its name line) where its unit puts it, in the plate root's units, nearest first.
-// Returns how far up each plate is lifted, 0 for one that covers no nearer plate; `gap` is left between the two.
-// `keepClearOf` is what no plate may cover, wherever it stands: it is treated as nearer than every plate.
-// The same for plates of several parts each (a name and a speech bubble above it), each plate lifted as a whole until
-// none of its parts covers a part of a nearer plate; the gaps between the parts of one plate stay free for others.
+// As SpreadPlates below, for plates of several parts each (a name and a speech bubble above it): each plate is
+// lifted as a whole until none of its parts covers a part of a nearer plate; the gaps between the parts of one plate
+// stay free for others.
 inline List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap,
                                     std::span<const Rect> keepClearOf = {}) {
     List<float> lifts;
@@ -46,6 +44,9 @@ inline List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, fl
     return lifts;
 }
 
+// The readable part of each plate (its name line) where its unit puts it, in the plate root's units, nearest first.
+// Returns how far up each plate is lifted, 0 for one that covers no nearer plate; `gap` is left between the two.
+// `keepClearOf` is what no plate may cover, wherever it stands: it is treated as nearer than every plate.
 inline List<float> SpreadPlates(std::span<const Rect> nearestFirst, float gap, std::span<const Rect> keepClearOf = {}) {
     List<float> lifts;
     List<Rect> placed;
