@@ -90,6 +90,12 @@ void QuestFlowNpcManager::CheckSceneFlowNpcClear(int) {
         const Shared<QuestFlowCacheNpc> entry = mQuestFlowNpcList[i];
         const Ref<IUnitObject> unit = entry->FlowNpcObject;
         if (!Usable(unit)) continue;
+        // One whose step is over goes now, her end reported: cached, she would come back as a reached escort with
+        // nothing left to end her, and stand at her door for the rest of the quest.
+        if (entry->AwaitsRecord) {
+            TimerDestroyNpc({entry});
+            continue;
+        }
         const int64_t npc = unit->ConfigId();
         const Vector3 position = unit->Position();
         const bool reached = unit->FlowIsReach;

@@ -247,6 +247,35 @@ TEST_F(QuestEscortsTest, TheEscortGoesAsTheRecordsTakeHerStepAndNotBefore) {
     }
 }
 
+// The scene goes (a door, a reconnect) before the server's answer comes: she goes with it as she would have gone, her
+// end reported, and is not kept to come back as a reached escort with nothing left to end her.
+TEST_F(QuestEscortsTest, AnEscortWhoAwaitsHerRecordGoesWithHerScene) {
+    const auto criteria = MakeShared<GameRecord>(5);
+    const int types[] = {VarType::Int64, VarType::Byte, VarType::Word, VarType::Word, VarType::Int64};
+    for (int col = 0; col < 5; ++col) criteria->SetColType(col, types[col]);
+    mRole->DataObject->AddRecord2Set("QuestCriteriaRecord", criteria);
+    mRole->DataObject->AddRecord2Set("QuestRecord", MakeShared<GameRecord>(2));
+    Criteria(kWalk, kHere, {kEscort});
+    criteria->InsertRow(0);
+    const Var cells[] = {Var(VarType::Int64, kWalk), Var(VarType::Byte, uint8_t{QUEST_CRITERIA_STATUS_DOING}),
+                         Var(VarType::Word, int16_t{0}), Var(VarType::Word, int16_t{1}), Var(VarType::Int64, kQuest)};
+    for (int col = 0; col < 5; ++col) criteria->SetValue(0, col, cells[col]);
+    mFlows->CheckCreateFlowNpc(kWalk);
+    ASSERT_EQ(Live().Count(), 1);
+    const Ref<IUnitObject> escort = Live()[0]->FlowNpcObject;
+    escort->SetPosition({0, 0, 10});
+    mFlows->FlowNpcIsReach(escort);
+    ASSERT_TRUE(Live()[0]->AwaitsRecord);
+    mSent->TakeCustoms();
+
+    mFlows->CheckSceneFlowNpcClear(kHere);
+    FireTimers();
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("469 2 9001L 500L"));
+    EXPECT_TRUE(Live().IsEmpty());
+    EXPECT_EQ(Cached(kHere), 0) << "she would come back";
+    EXPECT_FALSE(escort);
+}
+
 // A path of an escort also ends when it is stopped or broken off on the way (the player dying and being raised far
 // off among the causes); only an end at the escort's home is an arrival.
 TEST_F(QuestEscortsTest, APathThatEndsAwayFromHomeIsNoArrival) {
