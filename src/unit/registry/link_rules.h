@@ -10,8 +10,9 @@ class IUnitObject;
 struct ChangeRoleData;
 
 struct LinkRules {
-    // An embraced unit is let go this far in front of its embracer, metres.
-    static constexpr float kEmbraceEndAhead = 0.65f;
+    // An embraced unit is let go this far in front of its embracer, metres: a body's room between their centres
+    // (`MoveRules::kBodyRoom`), so that the one let go does not stand inside the one who held him.
+    static constexpr float kEmbraceEndAhead = 0.8f;
     // ... when the ground found there is walkable and within this height of the embracer, metres.
     static constexpr float kEmbraceEndClimb = 1;
     // A lifted object, or an NPC without a row, is put this far down, out of the scene.
