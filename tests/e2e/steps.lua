@@ -82,18 +82,35 @@ end
 -- marks: the window's size is the resolution, and a drag's length scales with it as the canvas and its pads do.
 function steps.At(x, y) return x * Screen.Width / 1920, y * Screen.Height / 1080 end
 
--- Turns the camera as a player does: a finger dragged across the screen at y = 600 from x `from` to x `to`, over
--- twelve frames, all in the pixels of a 1920 x 1080 screen. `each()`, if given, is called in every frame of it.
+-- The rows of a 1920 x 1080 screen at which a drag that turns the camera is tried, from the first on.
+local DRAG_ROWS = { 600, 680, 520, 760 }
+
+-- The first of DRAG_ROWS at which a press at x `from` lands on the combat screen's camera pad. What stands over the
+-- pad there takes the press as it would a player's finger, and the drag then turns nothing: the pointer to a jump
+-- point in range with its caption, which stands over the point in the world and so, at some headings, just where the
+-- drag begins.
+local function dragRow(from)
+    for _, row in ipairs(DRAG_ROWS) do
+        local top = PointerSystem.RaycastAll(Vector2(steps.At(from, row)))[1]
+        if top and top.object and top.object.Name == "FreeLookTouchPad" then return row end
+    end
+    return DRAG_ROWS[1]
+end
+
+-- Turns the camera as a player does: a finger dragged across the screen from x `from` to x `to`, over twelve frames,
+-- all in the pixels of a 1920 x 1080 screen, on a row of the screen's middle where nothing but the camera pad takes
+-- the press. `each()`, if given, is called in every frame of it.
 function steps.TurnCamera(from, to, each)
-    local x, y = steps.At(from, 600)
+    local row = dragRow(from)
+    local x, y = steps.At(from, row)
     Run.TouchDown(x, y, 1)
     for step = 1, 12 do
-        x = steps.At(from + (to - from) * step / 12, 600)
+        x = steps.At(from + (to - from) * step / 12, row)
         Run.TouchMove(x, y, 1)
         Run.WaitFrames(1)
         if each then each() end
     end
-    Run.TouchUp(steps.At(to, 600), y, 1)
+    Run.TouchUp(steps.At(to, row), y, 1)
 end
 
 -- The game camera's heading on the ground, in degrees from +z towards +x.

@@ -115,6 +115,33 @@ TEST_F(Touches, APadTurnsTheDragOfItsOwnFingerIntoItsEventsAndAxes) {
     EXPECT_EQ(mHeard, "start move 40 0 ");
 }
 
+// On a slow client one frame brings a press with the first move, and the last move with the release; every drag of
+// such frames starts the pad again, however many came before.
+TEST_F(Touches, APadTakesEachDragWhosePressAndFirstMoveCameInOneFrame) {
+    const auto pad = AddOnImage<TouchPad>({0, 0, 400, 300});
+    int starts = 0, ups = 0;
+    float moved = 0;
+    pad->onTouchStart.Add([&] { ++starts; });
+    pad->onMove.Add([&](Vector2 move) { moved += move.x; });
+    pad->onTouchUp.Add([&] { ++ups; });
+    Step();
+
+    for (int drag = 1; drag <= 3; ++drag) {
+        InputFeed::TouchDown(1, {100, 100});
+        for (int step = 1; step <= 6; ++step) {
+            InputFeed::TouchMove(1, {100.0f + 20 * step, 100});
+            Step();
+            EXPECT_TRUE(pad->IsTouched()) << "drag " << drag << ", frame " << step;
+        }
+        InputFeed::TouchUp(1, {220, 100});
+        Step(4);
+        EXPECT_FALSE(pad->IsTouched());
+        EXPECT_EQ(starts, drag);
+        EXPECT_EQ(ups, drag);
+        EXPECT_FLOAT_EQ(moved, 120.0f * drag) << "drag " << drag;
+    }
+}
+
 TEST_F(Touches, ADynamicStickAppearsUnderAFingerInItsArea) {
     const auto stick = Stick({0, 0, 100, 100});
     stick->Rectangle()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
