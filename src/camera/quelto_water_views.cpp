@@ -14,6 +14,9 @@ namespace kage {
 namespace {
 
 constexpr int kViewDepthBits = 16;
+// Clip space beyond the ripples' reach that the reflection still draws, for the rounding of its pixels.
+constexpr float kReadRegionMargin = 0.05f;
+constexpr std::string_view kDistortionName = "_Distortion";
 
 // Holds the one-water-at-a-time guard and the winding switch for the length of a render, so that an exception in a
 // view's render cannot leave every water unrendered, or the world drawn inside out.
@@ -37,6 +40,34 @@ void SetKeyword(const Shared<Material>& material, std::string_view keyword, bool
     } else {
         material->DisableKeyword(keyword);
     }
+}
+
+// The reflection is read only where the water lies on the screen, shifted by its ripples by up to `distortion` of the
+// screen in each direction. This narrows what the reflection draws to that part of the picture (in the camera's clip
+// space, -1 to 1): in a crowd most of the world's units lie outside it. Nothing when the water reaches behind the eye.
+Matrix4x4 ReadRegion(const Matrix4x4& toClip, const Bounds& water, float distortion) {
+    Vector2 low{1, 1}, high{-1, -1};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
+        const Vector4 clip =
+            toClip * Vector4{water.center.x + sign.x * water.extents.x, water.center.y + sign.y * water.extents.y,
+                             water.center.z + sign.z * water.extents.z, 1};
+        if (!(clip.w > 0)) return {};
+        low = Vector2::Min(low, Vector2{clip.x, clip.y} / clip.w);
+        high = Vector2::Max(high, Vector2{clip.x, clip.y} / clip.w);
+    }
+    // Screen uv runs over half the clip space's span.
+    const float margin = 2 * std::abs(distortion) + kReadRegionMargin;
+    low = Vector2::Max(low - Vector2::One() * margin, -Vector2::One());
+    high = Vector2::Min(high + Vector2::One() * margin, Vector2::One());
+    if (!(low.x < high.x && low.y < high.y)) return {};
+    const Vector2 half = (high - low) / 2, middle = (high + low) / 2;
+    Matrix4x4 crop;
+    crop(0, 0) = 1 / half.x;
+    crop(0, 3) = -middle.x / half.x;
+    crop(1, 1) = 1 / half.y;
+    crop(1, 3) = -middle.y / half.y;
+    return crop;
 }
 
 }  // namespace
@@ -182,7 +213,10 @@ void QueltoWater::RenderViews(const Ref<Camera>& current, WaterMode mode) {
         reflectionCamera->SetViewMatrix(current->ViewMatrix() * reflection);
         const Vector4 clip = CameraSpacePlane(reflectionCamera, pos, normal, 1);
         reflectionCamera->SetProjectionMatrix(current->ObliqueProjection(clip));
-        reflectionCamera->SetCullingMatrix(reflectionCamera->ProjectionMatrix() * reflectionCamera->ViewMatrix());
+        const Matrix4x4 region = ReadRegion(current->ProjectionMatrix() * current->ViewMatrix(), _render->WorldBounds(),
+                                            material->GetFloat(kDistortionName));
+        reflectionCamera->SetCullingMatrix(region * reflectionCamera->ProjectionMatrix() *
+                                           reflectionCamera->ViewMatrix());
         reflectionCamera->cullingMask =
             aEmptyFrameNeedUpdate ? 0 : (reflectLayers & ~(1 << kWaterLayer)) | (1 << reflectionObjLayerIndex);
         reflectionCamera->targetTexture = m_ReflectionTexture;

@@ -267,6 +267,45 @@ TEST_F(Drawing, AYardHasSkyShadowsFogAndBakedLight) {
     EXPECT_THAT(At({2, 0, 0}), IsColor({1, 0.5f, 0}));
 }
 
+// Two level squares of one mesh, their vertices mixed through it, each a sub-mesh with a material of its own. Their
+// shadows are cast in one draw unless a material cuts its square out, which must then cast none.
+TEST_F(Drawing, APartOfAModelCastsItsShadowAsItsOwnMaterialAllows) {
+    mCamera->Transform()->SetPosition({0, 3, -7});
+    mCamera->Transform()->LookAt({0, 1, 0});
+    const auto squares = MakeShared<Mesh>();
+    squares->subMeshes = {{}, {}};
+    for (const Vector2 corner : {Vector2{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}}) {
+        for (const float x : {-1.5f, 1.5f}) {
+            squares->vertices.Add({x + corner.x, 2, corner.y});
+            squares->normals.Add({0, 1, 0});
+        }
+    }
+    for (const int square : {0, 1}) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) squares->subMeshes[square].indices.Add(corner * 2 + square);
+    }
+    squares->Apply();
+    const auto left = Paint({1, 0, 0}, BuiltInShader::Lit), right = Paint({0, 0, 1}, BuiltInShader::Lit);
+    left->doubleSided = right->doubleSided = true;
+    const auto model = Place(squares, left, {});
+    model->SetSharedMaterials({left, right});
+    Place(Mesh::Cube(), Paint(Color::White(), BuiltInShader::Lit), {0, -0.5f, 0}, {200, 1, 200});
+    Sun({45, 90, 0})->castShadows = true;
+    const float sunlit = 0.2f + 0.8f * 0.707f;
+
+    // The light falls two metres to +x on its way down from the squares to the ground.
+    Draw();
+    EXPECT_THAT(At({-1.5f, 2, 0}), IsColor(Color{1, 0, 0} * sunlit));
+    EXPECT_THAT(At({1.5f, 2, 0}), IsColor(Color{0, 0, 1} * sunlit));
+    EXPECT_THAT(At({0.5f, 0, 0}), IsColor(Color::White() * 0.2f));
+    EXPECT_THAT(At({3.5f, 0, 0}), IsColor(Color::White() * 0.2f));
+
+    right->EnableKeyword("ALPHA_TEST");
+    right->SetMainTexture(Texture::Solid({1, 1, 1, 0}));
+    Draw();
+    EXPECT_THAT(At({0.5f, 0, 0}), IsColor(Color::White() * 0.2f));
+    EXPECT_THAT(At({3.5f, 0, 0}), IsColor(Color::White() * sunlit));
+}
+
 TEST_F(Drawing, ImageEffectsChainAndAReplacementShaderPicksByTag) {
     struct Tint : ImageEffect {
         void OnRenderImage(Shared<RenderTexture> source, Shared<RenderTexture> destination) override {

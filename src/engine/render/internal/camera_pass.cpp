@@ -12,6 +12,7 @@ namespace {
 constexpr int kSmallestShadowMap = 512;
 constexpr std::string_view kDepthTextureName = "_CameraDepthTexture";
 constexpr std::string_view kDepthParamsName = "_CameraDepthParams";
+constexpr std::string_view kAlphaTestKeyword = "ALPHA_TEST";
 // How far towards the sun, and away from it, shadow casters are looked for, in radii of the shadowed area.
 constexpr float kShadowDepthInRadii = 3;
 
@@ -27,6 +28,13 @@ Matrix4x4 ShadowProjection(Quaternion light, Vector3 center, float radius, int m
     const Vector3 snapped{std::round(place.x / texel) * texel, std::round(place.y / texel) * texel, place.z};
     return Matrix4x4::Scale(Vector3{1, 1, 1 / kShadowDepthInRadii} / radius) *
            Matrix4x4::TRS(-snapped, unturn, Vector3::One());
+}
+
+// Whether the shadow caster discards by the alpha of the material's texture.
+bool TestsAlpha(const Material& material, const ShaderValues& block) {
+    static const int kAlphaTest = ShaderValues::IdOf(kAlphaTestKeyword);
+    return material.IsKeywordEnabled(kAlphaTest) || block.IsKeywordEnabled(kAlphaTest) ||
+           Shader::Globals()->IsKeywordEnabled(kAlphaTest);
 }
 
 }  // namespace
@@ -183,12 +191,33 @@ Shared<RenderTexture> CameraPass::DrawShadowMap(ViewUniforms& view) {
         if (!renderer->castShadows || !Layers::IsInMask(renderer->Object()->Layer(), mCamera->cullingMask)) continue;
         const std::optional<Bounds> bounds = renderer->ComputeBounds();
         if (!bounds || !frustum.Touches(*bounds)) continue;
-        for (int index = 0; index < renderer->mMaterials.Count(); ++index) {
-            const Shared<Material>& material = renderer->mMaterials[index];
-            if (!material || material->Queue() > RenderQueue::LastOpaque) continue;
+        const List<Shared<Material>>& materials = renderer->mMaterials;
+        for (int index = 0; index < materials.Count();) {
+            const Shared<Material>& material = materials[index];
+            if (!material || material->Queue() > RenderQueue::LastOpaque) {
+                ++index;
+                continue;
+            }
             DrawCall call = CallFor(*renderer, index);
             call.shader = caster.Get();
+            // Sub-meshes whose materials cast alike are one draw: the caster reads their materials only to test
+            // alpha and to choose the faces.
+            int next = index + 1;
+            const auto castsAlike = [&](const Shared<Material>& other) {
+                return other && other->Queue() <= RenderQueue::LastOpaque &&
+                       other->doubleSided == material->doubleSided && !TestsAlpha(*other, renderer->mBlock);
+            };
+            const bool merges =
+                call.mesh && index < call.mesh->subMeshes.Count() && !TestsAlpha(*material, renderer->mBlock);
+            if (merges) {
+                while (next < std::min(materials.Count(), call.mesh->subMeshes.Count()) &&
+                       castsAlike(materials[next])) {
+                    ++next;
+                }
+                call.subMeshCount = next - index;
+            }
             painter::Draw(call);
+            index = next;
         }
     }
     return map;

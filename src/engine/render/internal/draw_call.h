@@ -31,6 +31,8 @@ struct ViewUniforms {
 struct DrawCall {
     Mesh* mesh = nullptr;
     int subMesh = 0;
+    // The sub-meshes from `subMesh` on that are drawn as one, which their material and state must allow.
+    int subMeshCount = 1;
     const Material* material = nullptr;
     // In place of the material's own.
     Shader* shader = nullptr;

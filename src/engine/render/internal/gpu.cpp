@@ -1,5 +1,7 @@
 #include "engine/render/internal/gpu.h"
 
+#include <cstring>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/graphics.h"
@@ -208,14 +210,21 @@ bool Gpu::Draw(const DrawCall& call, ShaderDefinition& shader, ShaderPass& pass)
     const ShaderProgram& program = Compile(shader, pass, KeywordsOf(call, shader));
     if (!program.linked) return false;
     Prepare(*call.mesh);
-    const Mesh::IndexRange range = call.mesh->mUploadedRanges.Get(call.subMesh);
+    // The sub-meshes lie one after another in the index buffer.
+    Mesh::IndexRange range = call.mesh->mUploadedRanges.Get(call.subMesh);
+    for (int index = call.subMesh + 1; index < call.subMesh + call.subMeshCount; ++index) {
+        range.count += call.mesh->mUploadedRanges.Get(index).count;
+    }
     if (range.count == 0) return true;
 
     glUseProgram(program.object.Name());
     SetUniforms(call, program);
-    if (!call.bones.empty()) {
+    const bool sameBones = call.bones.size() == mStreamedBones.size() &&
+                           std::memcmp(call.bones.data(), mStreamedBones.data(), call.bones.size_bytes()) == 0;
+    if (!call.bones.empty() && !sameBones) {
         Stream(mBoneBuffer, kBonesBinding, Mesh::kMostBones * sizeof(Matrix4x4), call.bones.data(),
                call.bones.size_bytes());
+        mStreamedBones.assign(call.bones.begin(), call.bones.end());
     }
     SetState(call, pass.state);
     glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,

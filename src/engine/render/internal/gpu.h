@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/internal/draw_call.h"
 #include "engine/render/internal/shader_definition.h"
@@ -58,6 +59,9 @@ private:
 
     GpuObject mViewBuffer;
     GpuObject mBoneBuffer;
+    // What the bone buffer holds: the sub-meshes of one skinned renderer are drawn one after another with the same
+    // bones, which need reach the driver only once.
+    std::vector<Matrix4x4> mStreamedBones;
     Shared<Texture> mWhiteCube;
     uint32_t mFramebuffer = 0;
     Rect mViewport{};

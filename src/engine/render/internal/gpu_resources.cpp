@@ -1,4 +1,7 @@
 // Meshes, textures and render targets, as the GPU holds them.
+#include <span>
+#include <vector>
+
 #include <GLES3/gl3.h>
 
 #include "base/log.h"
@@ -28,7 +31,33 @@ void ForEachStream(const Mesh& mesh, Visit visit) {
 
 const void* AtOffset(size_t offset) { return reinterpret_cast<const void*>(offset); }
 
-void UploadVertices(const Mesh& mesh) {
+// The GPU's order of a mesh's vertices: each sub-mesh's own vertices together, in the order in which its triangles
+// first use them, those of no triangle last. The driver shades the span of vertices between the lowest and the
+// highest index that a draw reads, so sub-meshes whose vertices lie mixed through the mesh would each shade nearly all
+// of them. Empty when the mesh's order is already that one.
+std::vector<uint32_t> GpuOrder(const Mesh& mesh) {
+    constexpr uint32_t kUnplaced = UINT32_MAX;
+    std::vector<uint32_t> place(mesh.vertices.size(), kUnplaced);
+    std::vector<uint32_t> order;
+    order.reserve(place.size());
+    for (const auto& [indices] : mesh.subMeshes) {
+        for (const uint32_t index : indices) {
+            if (index >= place.size() || place[index] != kUnplaced) continue;
+            place[index] = static_cast<uint32_t>(order.size());
+            order.push_back(index);
+        }
+    }
+    for (uint32_t index = 0; index < place.size(); ++index) {
+        if (place[index] == kUnplaced) order.push_back(index);
+    }
+    bool same = true;
+    for (uint32_t index = 0; same && index < order.size(); ++index) same = order[index] == index;
+    if (same) order.clear();
+    return order;
+}
+
+// `order` lists the mesh's vertices in the GPU's order, or is empty for the mesh's own.
+void UploadVertices(const Mesh& mesh, std::span<const uint32_t> order) {
     size_t total = 0;
     ForEachStream(mesh, [&]<class T>(Attribute, const List<T>& list) { total += list.size() * sizeof(T); });
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total), nullptr, GL_STATIC_DRAW);
@@ -42,7 +71,14 @@ void UploadVertices(const Mesh& mesh) {
         if (!present) return;
 
         const size_t size = list.size() * sizeof(T);
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size), list.data());
+        const T* data = list.data();
+        std::vector<T> reordered;
+        if (!order.empty()) {
+            reordered.reserve(order.size());
+            for (const uint32_t index : order) reordered.push_back(list[static_cast<int>(index)]);
+            data = reordered.data();
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(size), data);
         if constexpr (std::is_same_v<T, BoneWeight>) {
             glVertexAttribPointer(kBones, 4, GL_INT, GL_FALSE, sizeof(T), AtOffset(offset));
             glVertexAttribPointer(kWeights, 4, GL_FLOAT, GL_FALSE, sizeof(T), AtOffset(offset + offsetof(T, weights)));
@@ -96,7 +132,10 @@ void Gpu::Prepare(Mesh& mesh) {
     if (mesh.vertices.IsEmpty()) return;
     mesh.mVertexBuffer.Ensure(Kind::Buffer);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.mVertexBuffer.Name());
-    UploadVertices(mesh);
+    const std::vector<uint32_t> order = GpuOrder(mesh);
+    UploadVertices(mesh, order);
+    std::vector<uint32_t> place(order.size());
+    for (uint32_t index = 0; index < order.size(); ++index) place[order[index]] = index;
 
     size_t total = 0;
     for (const auto& [indices] : mesh.subMeshes) total += indices.size();
@@ -110,7 +149,14 @@ void Gpu::Prepare(Mesh& mesh) {
         const bool sound = std::ranges::all_of(indices, [&](uint32_t index) { return mesh.vertices.HasIndex(index); });
         if (!sound) Log::Error("Mesh '{}' has a triangle with a vertex that it lacks", mesh.name);
         const int count = sound ? indices.Count() : 0;
-        if (count > 0) glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, first * kIndexSize, count * kIndexSize, indices.data());
+        const uint32_t* data = indices.data();
+        std::vector<uint32_t> moved;
+        if (count > 0 && !place.empty()) {
+            moved.reserve(indices.size());
+            for (const uint32_t index : indices) moved.push_back(place[index]);
+            data = moved.data();
+        }
+        if (count > 0) glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, first * kIndexSize, count * kIndexSize, data);
         mesh.mUploadedRanges.Add({first, count});
         first += count;
     }

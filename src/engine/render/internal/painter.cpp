@@ -45,7 +45,9 @@ Rect ScissorOf(const Rect& clip, const Matrix4x4& toClip) {
 
 void DrawPass(const DrawCall& call, ShaderDefinition& shader, ShaderPass& pass) {
     ++gPainter.statistics.drawCalls;
-    gPainter.statistics.triangles += call.mesh->subMeshes[call.subMesh].indices.Count() / 3;
+    for (int index = call.subMesh; index < call.subMesh + call.subMeshCount; ++index) {
+        gPainter.statistics.triangles += call.mesh->subMeshes[index].indices.Count() / 3;
+    }
     Gpu* gpu = Gpu::Current();
     if (!gpu || gpu->Draw(call, shader, pass)) return;
     ShaderDefinition& broken = Shader::Find(BuiltInShader::Broken)->Definition();
@@ -93,8 +95,15 @@ void Clear(std::optional<Color> color, bool depth) {
 }
 
 void Draw(const DrawCall& call) {
-    if (!call.mesh || !call.mesh->subMeshes.HasIndex(call.subMesh)) return;
-    if (call.mesh->subMeshes[call.subMesh].indices.IsEmpty()) return;
+    const int last = call.subMesh + call.subMeshCount - 1;
+    if (!call.mesh || call.subMeshCount < 1 || !call.mesh->subMeshes.HasIndex(call.subMesh) ||
+        !call.mesh->subMeshes.HasIndex(last)) {
+        return;
+    }
+    const auto empty = [&](int index) { return call.mesh->subMeshes[index].indices.IsEmpty(); };
+    bool allEmpty = true;
+    for (int index = call.subMesh; allEmpty && index <= last; ++index) allEmpty = empty(index);
+    if (allEmpty) return;
     const Shader& shader = call.shader ? *call.shader : *call.material->GetShader();
     int index = 0;
     for (ShaderPass& pass : shader.Definition().LevelFor(shader.maximumLod).passes) {
