@@ -156,7 +156,11 @@ ViewUniforms CameraPass::LitView(const Rect& viewport) const {
 }
 
 DrawCall CameraPass::CallFor(Renderer& renderer, int materialIndex) const {
-    const Renderer::Geometry geometry = renderer.BuildGeometry(mViewpoint);
+    if (mGeometryOf != &renderer) {
+        mGeometry = renderer.BuildGeometry(mViewpoint);
+        mGeometryOf = &renderer;
+    }
+    const Renderer::Geometry& geometry = mGeometry;
     return {
         .mesh = geometry.mesh,
         .subMesh = geometry.mesh ? std::min(materialIndex, geometry.mesh->subMeshes.Count() - 1) : 0,
@@ -231,6 +235,7 @@ void CameraPass::DrawSky() {
 }
 
 void CameraPass::DrawWorld(RenderTexture& target, const Rect& viewport) {
+    mGeometryOf = nullptr;
     FillQueue();
     ViewUniforms view = LitView(viewport);
     const Shared<RenderTexture> shadowMap = DrawShadowMap(view);
@@ -254,6 +259,7 @@ void CameraPass::DrawWorld(RenderTexture& target, const Rect& viewport) {
     std::for_each(firstTransparent, mLists.queue.end(), draw);
 
     RenderTexture::ReleaseTemporary(shadowMap);
+    mGeometryOf = nullptr;
     Raise(mCamera->afterDrawing, "afterDrawing");
 }
 

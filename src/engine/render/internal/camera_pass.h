@@ -65,6 +65,10 @@ private:
     Shared<Shader> mReplacement;
     std::string mReplacementTag;
     Viewpoint mViewpoint;
+    // The geometry last built, and whose: a renderer's materials are drawn one after another, and nothing moves while
+    // a pass draws, so its bones are posed once for all of them. Kept from the start of DrawWorld to its end.
+    mutable const Renderer* mGeometryOf = nullptr;
+    mutable Renderer::Geometry mGeometry;
     Lists mLists;
 };
 
