@@ -219,17 +219,20 @@ struct Crowd {
 };
 
 // What keeps a unit from being a walker of the crowd: it must run along its circle on the ground, animated, under a
-// plate of its own that shows its name. `before` is where it stood kCheckFrames ago.
+// plate of its own that shows its name unless scenery hides him. `before` is where it stood kCheckFrames ago.
 const char* FaultOf(const Crowd& crowd, ObjID id, const IUnitObject& unit, Vector3 before) {
     const Ref<HUD> plate = unit.HudComponent;
     if (!unit.ModelObject) return "no model";
     if (!plate) return "no plate";
     if (plate->Owner() != unit.Transform()) return "a plate over another";
     if (!plate->Object()->ActiveInHierarchy()) return "a plate put away";
-    if (!plate->mShow || !HUDManager::Instance()->SortHUDs().Contains(plate)) return "a hidden plate";
-    const Ref<SceneTransform> name = plate->Transform()->Find("Frame/AllowClose/Name");
-    const Ref<TextLabel> label = name ? name->Object()->GetComponent<TextLabel>() : nullptr;
-    if (!label || !label->IsActiveAndEnabled() || label->Text().empty()) return "no name shown";
+    // A house between the lens and a walker hides his plate as it hides him.
+    if (!plate->mBehindScenery) {
+        if (!plate->mShow || !HUDManager::Instance()->SortHUDs().Contains(plate)) return "a hidden plate";
+        const Ref<SceneTransform> name = plate->Transform()->Find("Frame/AllowClose/Name");
+        const Ref<TextLabel> label = name ? name->Object()->GetComponent<TextLabel>() : nullptr;
+        if (!label || !label->IsActiveAndEnabled() || label->Text().empty()) return "no name shown";
+    }
     if (id == kOwn) return nullptr;
     const int walker = static_cast<int>(id.m_nIdent) - 2;
     const Vector3 at = unit.Transform()->Position();
