@@ -3,6 +3,8 @@
 local shots = 0
 -- How high over the ground the player's feet rise before a picture shows him in the air, in metres.
 local JUMP_SEEN = 0.3
+-- A jump rises within a few frames of its press; how many times one is made for a picture that shows it.
+local JUMP_START_SECONDS, JUMP_TRIES = 5, 5
 -- Where the camera looks for the pictures of the village, in degrees from north towards east, each chosen for the
 -- place that the player stands at then: from the square where he comes in, north-north-west, where Smith Tetsu's
 -- round (2 m about his home, 7 m north-west) and the second bot's far to the north stay on the screen to the right of
@@ -70,28 +72,36 @@ shot("village-walked")
 -- The mini map up close, once the walk has scrolled it.
 Run.WaitFrames(10)
 shot("main-map")
--- A jump lasts well under a second, which a loaded client's few frames a second step over, before the rise or after
--- the landing: the game's clock runs at a tenth from the press on, and stands still for the picture once the player
--- has risen and begins to fall again. The next jump waits for the landing: one pressed in the air is the second jump.
+-- A jump keeps the player in the air for about a second of the game's clock, which a loaded client's few frames a
+-- second may step over. The clock stands still for the picture from the first frame that shows him risen; a jump
+-- that no frame showed in the air is made again once he has landed, for the picture is of a jump. The next jump
+-- waits for the landing: one pressed in the air is the second jump.
 local function jumpShot(press, name)
     local role = UnitObjectManager.Instance().mRoleObject
     local mover = role.MoveComponent
+    local function landed() return mover.mIsJump == 0 and not mover.mIsDown end
     local ground = role.Position.y
-    local top = ground
-    local scale = Time.Scale
-    Time.SetScale(0.1)
-    press()
-    Run.WaitUntil(function()
-        local y = role.Position.y
-        local falling = top > ground + JUMP_SEEN and y < top
-        top = math.max(top, y)
-        return falling
-    end, steps.AWHILE, "the top of the jump of " .. name)
-    Time.SetScale(0)
-    shot(name)
-    Time.SetScale(scale)
-    Run.WaitUntil(function() return mover.mIsJump == 0 and not mover.mIsDown end, steps.AWHILE,
-        "the landing after " .. name)
+    for _ = 1, JUMP_TRIES do
+        Run.WaitUntil(landed, steps.AWHILE, "the player on the ground before " .. name)
+        press()
+        local pressed, started = Time.RealNow, false
+        local seen = Run.WaitUntil(function()
+            if role.Position.y > ground + JUMP_SEEN then return "risen" end
+            started = started or not landed()
+            -- A press that started no jump, or a jump over between two frames.
+            if (started or Time.RealNow - pressed > JUMP_START_SECONDS) and landed() then return "missed" end
+        end, steps.AWHILE, "the jump of " .. name)
+        if seen == "risen" then
+            local scale = Time.Scale
+            Time.SetScale(0)
+            shot(name)
+            Time.SetScale(scale)
+            Run.WaitUntil(landed, steps.AWHILE, "the landing after " .. name)
+            return
+        end
+        print(name .. ": no frame showed the player in the air; he jumps again")
+    end
+    error(("no frame of %d jumps showed the player in the air for %s"):format(JUMP_TRIES, name))
 end
 jumpShot(function()
     Run.KeyDown(Key.Space)
