@@ -3,6 +3,8 @@
 -- beam to the elder. Each goes back to the pool at the end of its life. `shot(name)` takes a picture.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
+-- The frames that the beam's model is given to load in, each time that it is tried.
+local BEAM_LOAD_FRAMES = 30
 
 return function(shot)
     local effects = EffectManager.Instance()
@@ -59,15 +61,28 @@ return function(shot)
         local from, to = player.Position, unit.Position
         return math.abs((to.x - from.x) * forward.z - (to.z - from.z) * forward.x)
     end
+    -- Of those, the crate or the bench, which stand still, so that the beam lies the same in every picture; the
+    -- nearest other unit if neither is there.
     local other, nearest = nil, math.huge
     for _, unit in pairs(UnitObjectManager.Instance().UnitObjects) do
-        local d = Vector3.Distance(unit.Position, player.Position)
+        local d = Vector3.Distance(unit.Position, player.Position) - (steps.PROPS[unit.ConfigId] and 1000 or 0)
         if unit ~= player and unit.ModelObject and ahead(unit) > ahead(player) and aside(unit) >= aside_at_least
             and d < nearest then
             other, nearest = unit, d
         end
     end
     assert(other, "a unit ahead of the player to link")
+    -- The beam's model is loaded the first time that it plays, over frames that a loaded client spreads over
+    -- seconds: it plays and is taken down until its model waits in the pool, and then plays for the picture, which
+    -- takes the model from there in the same frame.
+    local line = "Prefab/Effect/" .. PlayerPrefsManager.Instance().EffectQuality .. "/Line"
+    local since = Time.RealNow
+    repeat
+        if Time.RealNow - since > steps.AWHILE then error("waited in vain for the beam's model " .. line) end
+        effects:PlayServerEffect("LINE_EFFECT1", 9005, player.Ident, other.Ident, 0)
+        Run.WaitFrames(BEAM_LOAD_FRAMES)
+        effects:RemoveServerEffect("DESTORY_LINE_EFFECT", 9005, player.Ident, other.Ident)
+    until pool:InPool(line)
     effects:PlayServerEffect("LINE_EFFECT1", 9005, player.Ident, other.Ident, 0)
     Run.WaitFrames(10)
     shot("effect-line")

@@ -8,6 +8,8 @@ local steps = dofile(here .. "steps.lua")
 local GORO = 20013
 local BEAT = { Vector3(3.2, 0, 11.2), Vector3(3.4, 0, 14.6), Vector3(5.8, 0, 14.4) }
 local STAND = Vector3(1.2, 0, 12.4)
+-- The camera's heading for his picture, in degrees from north towards east.
+local LOOKING_AT_THE_BEAT = 0
 -- Heights over his feet at which a tap is tried, his chest first.
 local BODY = { 1.1, 0.8, 1.4 }
 -- The open screen's part of the fight panel, which takes the taps on the world.
@@ -47,11 +49,11 @@ return function(shot, AWHILE, frame)
                    "the player beside the beat")
     role:Turn2Target(goro.Position)
     Run.WaitFrames(3)
-    -- The camera behind the player, who faces him, would show him behind the player's back: it turns a little to
-    -- the left, so that he walks beside the player in the picture.
+    -- The camera behind the player, who faces him, would show him behind the player's back, and one turned by
+    -- where he is as the turn starts, behind the player once he has walked on during it: it looks north, from
+    -- where all of his beat stands to the right of the player in the picture, wherever he walks.
     if frame then
-        local at = role.Position
-        steps.TurnCameraTo(math.deg(math.atan(goro.Position.x - at.x, goro.Position.z - at.z)) - 30, 8)
+        steps.TurnCameraTo(LOOKING_AT_THE_BEAT, 3)
         Run.WaitFrames(3)
     end
     shot("looks-patrol")

@@ -1,6 +1,19 @@
 -- ./play --offscreen --script tests/e2e/tour.lua: walks the whole road and writes a picture of each screen into
 -- build/tour/, to be looked at.
 local shots = 0
+-- How high over the ground the player's feet rise before a picture shows him in the air, in metres.
+local JUMP_SEEN = 0.3
+-- A jump rises within a few frames of its press; how many times one is made for a picture that shows it.
+local JUMP_START_SECONDS, JUMP_TRIES = 5, 5
+-- Where the camera looks for the pictures of the village, in degrees from north towards east, each chosen for the
+-- place that the player stands at then: from the square where he comes in, north-north-west, where Smith Tetsu's
+-- round (2 m about his home, 7 m north-west) and the second bot's far to the north stay on the screen to the right of
+-- the quest tracker, which the first plates' wait for a clear tracker needs; from 4 m up the path, west-north-west,
+-- with the smith's round in the picture's middle and Elder Haru and the watchman's beat out of it to the right; and
+-- turned from there to look back south-west over the square, with the elder out of the picture to the left and the
+-- apprentice's round beside the player. At any other heading a walker's round may lie under the tracker, where its
+-- plate stays cut and the wait for a clear tracker never ends, or a standing villager stands cut at the edge.
+local SQUARE, UP_THE_PATH, LOOKING_BACK = -20, -70, -140
 local function shot(name)
     shots = shots + 1
     Run.WaitFrames(3)
@@ -40,6 +53,8 @@ Run.WaitUntil(function() return not SceneObject.Find("LoadingPanel") end, 30, "t
 Run.WaitSeconds(2)
 shot("village")
 -- The main screen at rest: the left panel's quest tracker beside the stick and the fight buttons.
+steps.TurnCameraTo(SQUARE, 3)
+steps.PlatesClearOfTracker()
 shot("main-rest")
 -- The pond by day and by night, and the weather that the server brings: names with "world-".
 -- The main screen with a team, whose second player a second ./play brings in.
@@ -47,23 +62,55 @@ dofile(here .. "team_shots.lua")(shot)
 dofile(here .. "weather_shots.lua")(shot)
 local combat = dofile(here .. "combat_shots.lua")
 combat.rest(shot)
--- A few steps up the path: a walk counted in metres, since a loaded client covers as much ground in fewer frames.
+-- A few steps up the path, north and clear of the bench: a walk counted in metres, since a loaded client covers as
+-- much ground in fewer frames.
+steps.TurnCameraTo(0, 3)
 steps.WalkWithKey(Key.W, 3)
+steps.TurnCameraTo(UP_THE_PATH, 3)
 steps.PlatesClearOfTracker()
 shot("village-walked")
 -- The mini map up close, once the walk has scrolled it.
 Run.WaitFrames(10)
 shot("main-map")
-Run.KeyDown(Key.Space)
-Run.WaitFrames(8)
-shot("village-jump")
-Run.KeyUp(Key.Space)
-Run.WaitSeconds(1)
-Run.Click("JoyStickPanel/RB/RB/Jump/mask3/imgSkill3")
-Run.WaitFrames(6)
-shot("village-jump-button")
+-- A jump keeps the player in the air for about a second of the game's clock, which a loaded client's few frames a
+-- second may step over. The clock stands still for the picture from the first frame that shows him risen; a jump
+-- that no frame showed in the air is made again once he has landed, for the picture is of a jump. The next jump
+-- waits for the landing: one pressed in the air is the second jump.
+local function jumpShot(press, name)
+    local role = UnitObjectManager.Instance().mRoleObject
+    local mover = role.MoveComponent
+    local function landed() return mover.mIsJump == 0 and not mover.mIsDown end
+    local ground = role.Position.y
+    for _ = 1, JUMP_TRIES do
+        Run.WaitUntil(landed, steps.AWHILE, "the player on the ground before " .. name)
+        press()
+        local pressed, started = Time.RealNow, false
+        local seen = Run.WaitUntil(function()
+            if role.Position.y > ground + JUMP_SEEN then return "risen" end
+            started = started or not landed()
+            -- A press that started no jump, or a jump over between two frames.
+            if (started or Time.RealNow - pressed > JUMP_START_SECONDS) and landed() then return "missed" end
+        end, steps.AWHILE, "the jump of " .. name)
+        if seen == "risen" then
+            local scale = Time.Scale
+            Time.SetScale(0)
+            shot(name)
+            Time.SetScale(scale)
+            Run.WaitUntil(landed, steps.AWHILE, "the landing after " .. name)
+            return
+        end
+        print(name .. ": no frame showed the player in the air; he jumps again")
+    end
+    error(("no frame of %d jumps showed the player in the air for %s"):format(JUMP_TRIES, name))
+end
+jumpShot(function()
+    Run.KeyDown(Key.Space)
+    Run.WaitFrames(1)
+    Run.KeyUp(Key.Space)
+end, "village-jump")
+jumpShot(function() Run.Click("JoyStickPanel/RB/RB/Jump/mask3/imgSkill3") end, "village-jump-button")
 -- A drag on the open screen turns the camera about the player.
-steps.TurnCamera(1400, 920)
+steps.TurnCameraTo(LOOKING_BACK, 3)
 Run.WaitFrames(10)
 shot("village-turned")
 
@@ -83,6 +130,7 @@ dofile(here .. "fight_hud_shots.lua")(shot)
 -- The screen effects of the game camera, one at a time. The radial blur comes first: it never starts on a camera that
 -- has shown the grey or the inversion.
 local cameras = CameraManager.Instance()
+steps.TurnCameraTo(SQUARE, 3)
 cameras:ShowPreview(4, 5, 30, 170)
 Run.WaitFrames(6)
 shot("effect-screen-black")

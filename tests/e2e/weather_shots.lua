@@ -2,6 +2,8 @@
 -- lanterns lit, rain, snow and the curved fog. Pictures named with "world-". The village is left clear and by day.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
+-- From the square where the player comes in, in degrees from north towards east.
+local POND = 20
 
 return function(shot)
     -- A fade runs on the client's clock, which a loaded machine slows to a few frames a second.
@@ -9,6 +11,10 @@ return function(shot)
     local rain, snow = BoxRain.Instance, SnowEffect.Instance
     local weather = WeatherManager.Instance()
 
+    -- The pond lies north-east of the square: the camera looks its way for the pictures, and back where it looked
+    -- at the end.
+    local heading = steps.CameraHeading()
+    steps.TurnCameraTo(POND, 3)
     shot("world-pond-day")
 
     assert(Run.Dev("time?to=night&fade=0"), "night")
@@ -33,10 +39,9 @@ return function(shot)
     -- The fog lies over the fields: the camera turns to look east down the cross path, out of the village past the
     -- meadow, and back; a little north of east, which brings Elder Haru, north-east of the square, and his plate
     -- out from under the quest tracker at the picture's left.
-    local heading = steps.CameraHeading()
     steps.TurnCameraTo(75)
     Run.WaitFrames(10)
     shot("world-fog")
-    steps.TurnCameraTo(heading)
+    steps.TurnCameraTo(heading, 3)
     Run.WaitFrames(10)
 end
