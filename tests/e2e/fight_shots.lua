@@ -65,6 +65,8 @@ return function(shot)
     -- which is where the plates' depth order draws them.
     local camera = CameraManager.Instance().mCurrentCamera.Transform
     local function standOff(gap)
+        -- The boar that a kunai of the last picture felled, or that has gone since, gives way to a living one.
+        if fallen() then Run.WaitUntil(nearestMonster, steps.AWHILE, "a living monster in the meadow") end
         local at, right = monster.Position, camera.Right
         local across = math.sqrt(right.x ^ 2 + right.z ^ 2)
         local stand = Vector3(at.x - gap * right.x / across, 0, at.z - gap * right.z / across)
@@ -185,16 +187,26 @@ return function(shot)
         end
         return live
     end
-    local hp = monster.DataObject:QueryPropInt64("Hp")
+    -- Its HP, or none once it has gone: a cut may fell it before its number is seen.
+    local function hpNow()
+        local ok, hp = pcall(function() return monster.DataObject:QueryPropInt64("Hp") end)
+        return ok and hp or 0
+    end
+    -- The HP of the monster that the cuts go at, taken again when a stand has had to pick another.
+    local hp, hpOf = 0, nil
+    local function watchHp()
+        if monster ~= hpOf then hp, hpOf = hpNow(), monster end
+    end
     -- A number of the damage that the server has taken off the monster since, by one cut or more.
     local function hitNumber()
-        local taken = hp - monster.DataObject:QueryPropInt64("Hp")
+        local taken = hp - hpNow()
         for _, number in ipairs(liveNumbers()) do
             -- Any time in its life: a slow frame may step over the moment it stands popped up in full.
             if number.Value > 0 and number.Value <= taken then return number end
         end
     end
     standBeside(CUT_REACH)
+    watchHp()
     Run.KeyDown(Key.J)
     reaches("normalAttack_Combo_1")
     Run.KeyUp(Key.J)
@@ -213,7 +225,9 @@ return function(shot)
         local number = hitNumber()
         if not (number and number:CG().Alpha > 0.6) then return nil end
         if not lifted then return number end
-        local head = lens:WorldToScreenPoint((monster.HeadPoint or monster.Transform).Position)
+        local ok, at = pcall(function() return (monster.HeadPoint or monster.Transform).Position end)
+        if not ok then return nil end
+        local head = lens:WorldToScreenPoint(at)
         return number:GetOffset().y - (head.y - lens.PixelHeight / 2) >= 28 and number or nil
     end
     -- The waits go by what the fight does, not by the clock: a loaded client takes the cut to its hit in a few slow
@@ -227,6 +241,7 @@ return function(shot)
         -- Each cut's lunge carries the player its distance towards the monster, and a cut from where the last one left
         -- it would take the player into the monster's body: every cut starts from a stand beside it, facing it.
         standBeside(CUT_REACH)
+        watchHp()
         Time.SetScale(SLOW)
         Run.Press(Key.J, 2)
         -- The hit-stop, or the cut's end without one: the player has left its stand and stands again.
