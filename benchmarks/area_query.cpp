@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/client_event_manager.h"
-#include "app/core/player_prefs_manager.h"
-#include "app/core/timer_manager.h"
+#include "common/client_event_manager.h"
+#include "common/player_prefs_manager.h"
+#include "common/timer_manager.h"
 #include "config/combat/camp_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/folders.h"

@@ -12,9 +12,9 @@
 
 #include <fmt/format.h>
 
-#include "app/core/client_event_manager.h"
-#include "app/core/timer_manager.h"
 #include "base/text.h"
+#include "common/client_event_manager.h"
+#include "common/timer_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/scroll_view.h"

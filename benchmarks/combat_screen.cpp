@@ -23,9 +23,9 @@
 
 #include <fmt/format.h>
 
-#include "app/core/client_event_manager.h"
-#include "app/core/player_prefs_manager.h"
-#include "app/core/timer_manager.h"
+#include "common/client_event_manager.h"
+#include "common/player_prefs_manager.h"
+#include "common/timer_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/core/engine.h"
 #include "engine/core/folders.h"
@@ -33,12 +33,12 @@
 #include "engine/render/graphics.h"
 #include "engine/render/render_texture.h"
 #include "engine/window/window.h"
+#include "screens/combat/cd_adepter.h"
+#include "screens/combat/combat_screen_scene.h"
 #include "support/base/folders.h"
 #include "support/measure.h"
 #include "support/turns.h"
 #include "support/village.h"
-#include "ui/combat/cd_adepter.h"
-#include "ui/combat/combat_screen_scene.h"
 #include "unit/registry/unit_object_manager.h"
 
 using namespace kage;

@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/client_const_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/player_prefs_manager.h"
-#include "app/core/timer_manager.h"
 #include "audio/audio_event_manager.h"
 #include "audio/game_sound_manager.h"
 #include "camera/camera_manager.h"
+#include "common/client_const_define.h"
+#include "common/client_event_manager.h"
+#include "common/player_prefs_manager.h"
+#include "common/timer_manager.h"
 #include "config/activity/event_data.h"
 #include "config/core/game_data.h"
 #include "engine/animation/animator.h"

@@ -12,8 +12,8 @@
 
 #include <fmt/format.h>
 
-#include "app/core/client_event_manager.h"
-#include "app/core/player_prefs_manager.h"
+#include "common/client_event_manager.h"
+#include "common/player_prefs_manager.h"
 #include "config/combat/skill_data.h"
 #include "config/combat/skill_presentation_rows.h"
 #include "engine/core/engine.h"

@@ -18,8 +18,8 @@
 
 #include <fmt/format.h>
 
-#include "app/core/client_event_manager.h"
-#include "app/core/timer_manager.h"
+#include "common/client_event_manager.h"
+#include "common/timer_manager.h"
 #include "engine/core/engine.h"
 #include "support/measure.h"
 #include "support/turns.h"

@@ -13,15 +13,15 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/client_event_manager.h"
-#include "app/core/player_prefs_manager.h"
-#include "app/core/timer_manager.h"
 #include "audio/audio_event_manager.h"
 #include "audio/game_sound_manager.h"
 #include "camera/camera_manager.h"
 #include "combat/buff_component.h"
 #include "combat/hit_shapes.h"
 #include "combat/skill_component.h"
+#include "common/client_event_manager.h"
+#include "common/player_prefs_manager.h"
+#include "common/timer_manager.h"
 #include "config/activity/event_data.h"
 #include "config/combat/buff_info.h"
 #include "config/combat/camp_data.h"

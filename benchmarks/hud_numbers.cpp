@@ -12,7 +12,7 @@
 
 #include <fmt/format.h>
 
-#include "app/core/game_define.h"
+#include "common/game_define.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"

@@ -12,8 +12,8 @@
 
 #include <fmt/format.h>
 
-#include "app/core/client_event_manager.h"
-#include "app/core/timer_manager.h"
+#include "common/client_event_manager.h"
+#include "common/timer_manager.h"
 #include "config/world/map_data.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -24,10 +24,10 @@
 #include "engine/render/graphics.h"
 #include "net/session/sync_records.h"
 #include "scene/map_data_provider.h"
+#include "screens/main/mini_map_panel.h"
 #include "support/measure.h"
 #include "support/panel_world.h"
 #include "support/turns.h"
-#include "ui/main/mini_map_panel.h"
 #include "ui/widgets/gui_sprite_name.h"
 
 namespace kage {

@@ -14,7 +14,7 @@
 
 #include <fmt/format.h>
 
-#include "app/core/global_data.h"
+#include "common/global_data.h"
 #include "support/measure.h"
 #include "support/turns.h"
 #include "unit/move/maze.h"

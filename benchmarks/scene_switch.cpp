@@ -1,8 +1,8 @@
 // Switching back and forth between the login scene and a game scene must not make the heap grow.
-#include "app/core/client_event_manager.h"
-#include "app/core/player_prefs_manager.h"
-#include "app/core/timer_manager.h"
 #include "base/log.h"
+#include "common/client_event_manager.h"
+#include "common/player_prefs_manager.h"
+#include "common/timer_manager.h"
 #include "config/core/game_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/folders.h"

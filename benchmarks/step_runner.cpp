@@ -1,9 +1,9 @@
 // Once each step class has a free object, casts that start, run their course and end allocate nothing in the step
 // runner, and a cast costs as much among 200 running steps as among 20.
-#include "app/core/client_event_manager.h"
-#include "app/core/player_prefs_manager.h"
-#include "app/core/timer_manager.h"
 #include "combat/skill_step.h"
+#include "common/client_event_manager.h"
+#include "common/player_prefs_manager.h"
+#include "common/timer_manager.h"
 #include "config/combat/skill_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/folders.h"

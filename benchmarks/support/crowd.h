@@ -7,10 +7,10 @@
 #include <string>
 #include <utility>
 
-#include "app/core/client_const_define.h"
 #include "audio/audio_event_manager.h"
 #include "audio/game_sound_manager.h"
 #include "base/shared.h"
+#include "common/client_const_define.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/canvas.h"

@@ -2,8 +2,8 @@
 // reach and a canvas under which to open the panel.
 #pragma once
 
-#include "app/core/client_event_manager.h"
-#include "app/core/timer_manager.h"
+#include "common/client_event_manager.h"
+#include "common/timer_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/core/global_data.h"
-#include "app/core/log_manager.h"
 #include "audio/game_sound_manager.h"
 #include "audio/internal/sound_rules.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "common/global_data.h"
+#include "common/log_manager.h"
 #include "config/combat/skill_data.h"
 #include "engine/assets/built_in_assets.h"
 #include "engine/audio/audio_listener.h"

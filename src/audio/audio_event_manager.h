@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/interfaces/audio_event_manager.h"
+#include "common/interfaces/i_audio_event_manager.h"
 #include "engine/core/manager.h"
 #include "engine/core/scene_transform.h"
 #include "host/sound_engine.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/core/client_event_define.h"
-#include "app/core/log_manager.h"
 #include "audio/internal/sound_rules.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "common/client_event_define.h"
+#include "common/log_manager.h"
 #include "config/combat/skill_data.h"
 #include "config/core/game_data.h"
 #include "engine/audio/audio_source.h"

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "app/tools/delay_call.h"
 #include "base/map.h"
 #include "base/math.h"
 #include "engine/core/manager.h"
 #include "engine/core/scene_transform.h"
+#include "game_tools/delay_call.h"
 #include "unit/base/i_unit_object.h"
 
 namespace kage {

@@ -1,9 +1,9 @@
 #include "audio/source_sounds.h"
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
 #include "audio/game_sound_manager.h"
 #include "audio/internal/sound_rules.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
 #include "resources/res_manager.h"

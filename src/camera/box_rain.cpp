@@ -1,9 +1,9 @@
 #include "camera/box_rain.h"
 
-#include "app/core/client_event_manager.h"
-#include "app/core/player_prefs_manager.h"
 #include "camera/camera_manager.h"
 #include "camera/screen_rain.h"
+#include "common/client_event_manager.h"
+#include "common/player_prefs_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/interfaces/camera_manager.h"
 #include "base/any.h"
 #include "base/delegate.h"
 #include "base/list.h"
@@ -19,6 +18,7 @@
 #include "camera/camera_settings.h"
 #include "camera/camera_touch_state.h"
 #include "camera/camera_tuning.h"
+#include "common/interfaces/i_camera_manager.h"
 #include "engine/core/manager.h"
 #include "engine/core/routine.h"
 #include "scene/scene_mode.h"

@@ -1,10 +1,10 @@
 #include <cmath>
 
-#include "app/core/game_define.h"
-#include "app/core/log_manager.h"
 #include "camera/camera_anim_base.h"
 #include "camera/camera_geometry.h"
 #include "camera/camera_manager.h"
+#include "common/game_define.h"
+#include "common/log_manager.h"
 #include "config/world/view_data.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"

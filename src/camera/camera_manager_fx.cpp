@@ -1,11 +1,11 @@
 // The switches of the screen effects and the black sky.
-#include "app/core/player_prefs_manager.h"
 #include "camera/camera_manager.h"
 #include "camera/lens_flare.h"
 #include "camera/vex_black_camera.h"
 #include "camera/vex_broken_screen.h"
 #include "camera/vex_color_gray.h"
 #include "camera/vex_radio_blur.h"
+#include "common/player_prefs_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
 #include "engine/render/camera.h"

@@ -1,15 +1,15 @@
 #include <string>
 
-#include "app/core/log_manager.h"
-#include "app/tools/game_tools.h"
 #include "base/text.h"
 #include "camera/camera_geometry.h"
 #include "camera/camera_manager.h"
+#include "common/log_manager.h"
 #include "config/core/game_data.h"
 #include "config/world/npc_data.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
 #include "engine/render/camera.h"
+#include "game_tools/game_tools.h"
 #include "unit/player/role_object.h"
 
 namespace kage {

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "app/core/camera_mode.h"
 #include "base/delegate.h"
 #include "base/ref.h"
 #include "base/shared.h"
+#include "common/camera_mode.h"
 
 namespace kage {
 

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/core/log_manager.h"
-#include "app/tools/game_tools.h"
+#include "common/log_manager.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "game_tools/game_tools.h"
 
 namespace kage {
 namespace {

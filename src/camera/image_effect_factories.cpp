@@ -1,7 +1,7 @@
-#include "app/core/log_manager.h"
 #include "base/errors.h"
 #include "camera/image_effect_behaviour.h"
 #include "camera/screen_effect_shader.h"
+#include "common/log_manager.h"
 #include "engine/render/material.h"
 
 namespace kage {

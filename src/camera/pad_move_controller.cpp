@@ -1,7 +1,7 @@
 #include "camera/pad_move_controller.h"
 
-#include "app/core/player_prefs_manager.h"
 #include "camera/camera_manager.h"
+#include "common/player_prefs_manager.h"
 #include "engine/core/input.h"
 #include "ui/widgets/touch_pad.h"
 

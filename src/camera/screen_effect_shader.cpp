@@ -1,7 +1,7 @@
 #include "camera/screen_effect_shader.h"
 
-#include "app/core/log_manager.h"
 #include "base/list.h"
+#include "common/log_manager.h"
 #include "engine/assets/built_in_assets.h"
 #include "engine/assets/bundle_file.h"
 #include "engine/core/engine.h"

@@ -1,7 +1,7 @@
 #include "camera/screen_rain.h"
 
-#include "app/core/player_prefs_manager.h"
 #include "camera/screen_effect_shader.h"
+#include "common/player_prefs_manager.h"
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
 #include "engine/render/graphics.h"

@@ -1,8 +1,8 @@
-#include "app/tools/game_tools.h"
 #include "camera/vex_uv_dynamic_line.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
 #include "engine/render/line_renderer.h"
+#include "game_tools/game_tools.h"
 
 namespace kage {
 namespace {

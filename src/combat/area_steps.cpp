@@ -1,10 +1,10 @@
 #include "combat/area_steps.h"
 
-#include "app/core/log_manager.h"
 #include "combat/buff.h"
 #include "combat/buff_component.h"
 #include "combat/step_helpers.h"
 #include "combat/step_text.h"
+#include "common/log_manager.h"
 #include "config/combat/skill_data.h"
 #include "engine/core/scene_transform.h"
 #include "fx/effect_manager.h"

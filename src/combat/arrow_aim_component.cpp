@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/core/log_manager.h"
-#include "app/tools/game_tools.h"
 #include "combat/client_battle_manager.h"
+#include "common/log_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
+#include "game_tools/game_tools.h"
 #include "net/model/custom_header.h"
 #include "net/transport/game_command.h"
 #include "unit/anim/animator_component.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -78,7 +79,7 @@ void ArrowAIMComponent::OnSyncPlayerAIM(float atk_ud) {
 }
 
 void ArrowAIMComponent::SendAIM2Server(float atk_ud) {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role) return;
     GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_SYNC_IK, atk_ud, ServerFacing(role->Rotation()));
 }

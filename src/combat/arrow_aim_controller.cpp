@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -106,7 +107,7 @@ void ArrowAimController::RootRotation() {
     const Vector3 local = root->InverseTransformDirection(ik->aimPoint - pivot());
     const float excess = ExcessAngle(std::atan2(local.x, local.z) * kRadiansToDegrees, limit);
     if (!UnitObject && root->Parent()) UnitObject = root->Parent()->Object()->GetComponent<IUnitObject>();
-    if (!UnitObject || UnitObject != Ref<IUnitObject>(UnitObjectManager::LocalPlayer())) return;
+    if (!UnitObject || UnitObject != Ref<IUnitObject>(LocalPlayer())) return;
     UnitObject->SetRotation(Quaternion::AngleAxis(excess, root->Rotation() * Vector3::Up()) * root->Rotation());
 }
 

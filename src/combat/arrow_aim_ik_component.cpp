@@ -4,17 +4,18 @@
 #include <cmath>
 #include <string>
 
-#include "app/core/log_manager.h"
-#include "app/tools/game_tools.h"
 #include "combat/arrow_aim_controller.h"
 #include "combat/client_battle_manager.h"
+#include "common/log_manager.h"
 #include "engine/animation/aim_solver.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
+#include "game_tools/game_tools.h"
 #include "net/model/custom_header.h"
 #include "net/transport/game_command.h"
 #include "unit/anim/animator_component.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -93,7 +94,7 @@ void ArrowAIMIKComponent::PlayAIMIK() {
 }
 
 void ArrowAIMIKComponent::SendAIMIK2Server(int64_t type, Vector3 vec) {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role) return;
     GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_SYNC_IK, type, vec.x, vec.y, vec.z,
                             ServerFacing(role->Rotation()));

@@ -2,16 +2,15 @@
 
 #include <cmath>
 
-#include "app/core/game_define.h"
-#include "app/core/global_data.h"
-#include "app/core/player_prefs_manager.h"
-#include "app/tools/game_tools.h"
 #include "audio/audio_event_manager.h"
 #include "audio/game_sound_manager.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "combat/buff_component.h"
 #include "combat/buff_text.h"
+#include "common/game_define.h"
+#include "common/global_data.h"
+#include "common/player_prefs_manager.h"
 #include "config/combat/skill_data.h"
 #include "config/core/text_data.h"
 #include "config/world/npc_data.h"
@@ -21,6 +20,7 @@
 #include "engine/core/time.h"
 #include "fx/effect_manager.h"
 #include "fx/skill_effect.h"
+#include "game_tools/game_tools.h"
 #include "net/model/game_scene_obj.h"
 #include "resources/pool_manager.h"
 #include "unit/anim/action_define.h"

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string>
 
-#include "app/core/interfaces/buff_effect_count.h"
 #include "base/list.h"
 #include "base/ref.h"
 #include "base/shared.h"
+#include "common/interfaces/i_buff_effect_count.h"
 #include "config/combat/buff_info.h"
 #include "engine/core/pooled_use.h"
 

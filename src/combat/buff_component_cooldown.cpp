@@ -1,12 +1,12 @@
 #include <algorithm>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/log_manager.h"
-#include "app/tools/game_tools.h"
 #include "base/any.h"
 #include "combat/buff_component.h"
 #include "combat/buff_record_cells.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/log_manager.h"
+#include "game_tools/game_tools.h"
 #include "net/model/game_record.h"
 #include "net/model/record_cells.h"
 

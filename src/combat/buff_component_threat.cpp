@@ -1,11 +1,11 @@
 #include <cmath>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/log_manager.h"
 #include "base/any.h"
 #include "base/numbers.h"
 #include "combat/buff_component.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/log_manager.h"
 #include "config/world/npc_data.h"
 #include "net/model/custom_header.h"
 #include "net/transport/game_command.h"

@@ -2,10 +2,10 @@
 #include <optional>
 #include <typeinfo>
 
-#include "app/core/log_manager.h"
 #include "combat/buff.h"
 #include "combat/buff_kinds.h"
 #include "combat/buff_screen_kinds.h"
+#include "common/log_manager.h"
 #include "config/combat/skill_data.h"
 #include "fx/effect_manager.h"
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/tools/material_util.h"
 #include "base/any.h"
 #include "combat/buff_component.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/renderer.h"
 #include "fx/effect_manager.h"
 #include "fx/ui_effect_manager.h"
+#include "game_tools/material_util.h"
 #include "net/model/game_scene_obj.h"
 #include "resources/resources_define.h"
 #include "ui/view/gui_manager.h"
@@ -39,11 +39,9 @@ void ForcePlay(const Ref<IUnitObject>& unit, std::string action) {
     if (unit && unit->AnimatorComponent) unit->AnimatorComponent->ForcePlayAction(std::move(action), true, false, 0);
 }
 
-Ref<RoleObject> LocalRole() { return LocalPlayer(); }
-
 // Whether the local player still carries a buff of `type`; the ending buff has left the list by now.
 bool LocalRoleKeeps(BuffType type) {
-    const Ref<RoleObject> role = LocalRole();
+    const Ref<RoleObject> role = LocalPlayer();
     return role && role->BuffComponent && role->BuffComponent->HasBuff(type) != -1;
 }
 

@@ -1,7 +1,7 @@
 #include "combat/buff_text.h"
 
-#include "app/tools/game_tools.h"
 #include "base/text.h"
+#include "game_tools/game_tools.h"
 
 namespace kage {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "app/core/client_const_define.h"
-#include "app/core/log_manager.h"
 #include "combat/skill_component.h"
+#include "common/client_const_define.h"
+#include "common/log_manager.h"
 #include "config/combat/skill_data.h"
 #include "config/combat/skill_rows.h"
 #include "engine/core/random.h"
@@ -17,6 +17,7 @@
 #include "unit/anim/animator_component.h"
 #include "unit/npc/npc_object.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -102,20 +103,20 @@ void ClientBattleManager::ReleaseDash(Ref<IUnitObject> sender, int64_t skillId, 
 }
 
 void ClientBattleManager::ReleaseSkill(Ref<IUnitObject> sender, int64_t skillId, Vector3 aim) {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role) return;
     SendSkillTo(sender, skillId, KeepAimOut(role->Position(), role->Rotation() * Vector3::Forward(), aim), ObjID::zero);
 }
 
 void ClientBattleManager::ReleaseSkillWithParams(Ref<IUnitObject> sender, Vector3 point, int64_t skillId,
                                                  ObjID target) {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role) return;
     SendSkillTo(sender, skillId, {point.x, role->Position().y, point.z}, target);
 }
 
 void ClientBattleManager::ReleaseSkill(Ref<IUnitObject> sender, int64_t skillId, ObjID target) {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role) return;
     SendSkillTo(sender, skillId, role->Position(), target);
 }
@@ -123,7 +124,7 @@ void ClientBattleManager::ReleaseSkill(Ref<IUnitObject> sender, int64_t skillId,
 // ---- The messages
 
 void ClientBattleManager::SendSkill(Ref<IUnitObject>, int64_t skillId, Vector3 aim, ObjID target) {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role) return;
     const Vector3 position = role->Position();
     const float facing = ServerFacing(role->Rotation());
@@ -133,7 +134,7 @@ void ClientBattleManager::SendSkill(Ref<IUnitObject>, int64_t skillId, Vector3 a
 }
 
 void ClientBattleManager::SendSkillRemote(Ref<IUnitObject>, int64_t skillId, Vector3 aim, ObjID target) {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role) return;
     const Vector3 position = role->Position();
     const Vector3 point = KeepAimOut(position, role->Rotation() * Vector3::Forward(), aim);
@@ -142,7 +143,7 @@ void ClientBattleManager::SendSkillRemote(Ref<IUnitObject>, int64_t skillId, Vec
 }
 
 void ClientBattleManager::SendSkillTo(Ref<IUnitObject> sender, int64_t skillId, Vector3 point, ObjID target) {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role) return;
     const Vector3 position = role->Position();
     const float facing = ServerFacing(role->Rotation());
@@ -152,7 +153,7 @@ void ClientBattleManager::SendSkillTo(Ref<IUnitObject> sender, int64_t skillId, 
 }
 
 void ClientBattleManager::SendSpecialSkill2Server(int64_t skillId, ObjID hit, Vector3 hitPosition, int64_t skillIndex) {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role) return;
     GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_SKILL_HIT_TARGET, skillId, hit, skillIndex,
                             ServerFacing(role->Rotation()), hitPosition.x, hitPosition.y, hitPosition.z);

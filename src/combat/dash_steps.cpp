@@ -1,10 +1,10 @@
 #include "combat/dash_steps.h"
 
-#include "app/core/log_manager.h"
 #include "combat/buff_component.h"
 #include "combat/skill_component.h"
 #include "combat/step_helpers.h"
 #include "combat/step_text.h"
+#include "common/log_manager.h"
 #include "config/combat/buff_info.h"
 #include "fx/effect_manager.h"
 #include "unit/anim/action_define.h"

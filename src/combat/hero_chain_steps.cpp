@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "app/core/log_manager.h"
 #include "combat/hero_chain_helpers.h"
 #include "combat/i_game_help.h"
 #include "combat/step_helpers.h"
+#include "common/log_manager.h"
 #include "config/combat/skill_data.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene_transform.h"

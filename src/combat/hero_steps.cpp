@@ -1,11 +1,11 @@
 #include "combat/hero_steps.h"
 
-#include "app/tools/game_tools.h"
 #include "combat/step_helpers.h"
 #include "config/combat/skill_data.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "game_tools/game_tools.h"
 #include "unit/anim/animator_component.h"
 #include "unit/base/i_unit_object.h"
 

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/core/log_manager.h"
-#include "app/tools/game_tools.h"
 #include "combat/area_steps.h"
 #include "combat/client_battle_manager.h"
 #include "combat/i_parabola.h"
 #include "combat/step_helpers.h"
 #include "combat/step_text.h"
+#include "common/log_manager.h"
 #include "config/combat/skill_data.h"
 #include "config/world/npc_data.h"
 #include "engine/core/scene_object.h"
@@ -17,6 +16,7 @@
 #include "engine/core/time.h"
 #include "fx/effect_manager.h"
 #include "fx/skill_effect.h"
+#include "game_tools/game_tools.h"
 #include "resources/pool_manager.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/registry/unit_object_manager.h"

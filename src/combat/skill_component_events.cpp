@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "app/core/player_prefs_manager.h"
 #include "audio/audio_event_manager.h"
 #include "audio/game_sound_manager.h"
 #include "base/log.h"
@@ -18,6 +17,7 @@
 #include "combat/projectile_step.h"
 #include "combat/skill_component.h"
 #include "combat/step_text.h"
+#include "common/player_prefs_manager.h"
 #include "config/combat/skill_constants.h"
 #include "config/combat/skill_data.h"
 #include "config/combat/skill_presentation_rows.h"

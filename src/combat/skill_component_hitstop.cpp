@@ -3,13 +3,13 @@
 // at a time across every unit; the one time scale is shared by the whole client.
 #include <cmath>
 
-#include "app/core/player_prefs_manager.h"
-#include "app/core/timer_manager.h"
-#include "app/tools/game_tools.h"
 #include "base/any.h"
 #include "base/log.h"
 #include "combat/skill_component.h"
+#include "common/player_prefs_manager.h"
+#include "common/timer_manager.h"
 #include "config/combat/skill_data.h"
+#include "game_tools/game_tools.h"
 #include "net/transport/game_command.h"
 #include "unit/anim/animator_component.h"
 #include "unit/base/i_unit_object.h"

@@ -1,8 +1,5 @@
 #include "combat/skill_step.h"
 
-#include "app/core/client_event_manager.h"
-#include "app/core/log_manager.h"
-#include "app/core/timer_manager.h"
 #include "audio/audio_event_manager.h"
 #include "audio/game_sound_manager.h"
 #include "camera/camera_manager.h"
@@ -10,6 +7,9 @@
 #include "combat/skill_component.h"
 #include "combat/step_helpers.h"
 #include "combat/step_text.h"
+#include "common/client_event_manager.h"
+#include "common/log_manager.h"
+#include "common/timer_manager.h"
 #include "config/combat/skill_data.h"
 #include "engine/core/time.h"
 #include "fx/effect_manager.h"

@@ -1,5 +1,4 @@
 // The first step of a cast by its step type, and the hit-shape check of every step.
-#include "app/core/log_manager.h"
 #include "base/map.h"
 #include "combat/area_steps.h"
 #include "combat/avatar_steps.h"
@@ -13,6 +12,7 @@
 #include "combat/staged_ranged_steps.h"
 #include "combat/stunt_steps.h"
 #include "combat/swordhand_steps.h"
+#include "common/log_manager.h"
 #include "config/combat/skill_constants.h"
 #include "config/combat/skill_data.h"
 #include "engine/core/scene_transform.h"

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "app/core/game_define.h"
-#include "app/core/log_manager.h"
-#include "app/core/player_prefs_manager.h"
-#include "app/tools/game_tools.h"
 #include "base/any.h"
 #include "combat/client_battle_manager.h"
 #include "combat/skill_component.h"
+#include "common/game_define.h"
+#include "common/log_manager.h"
+#include "common/player_prefs_manager.h"
 #include "config/combat/skill_data.h"
 #include "config/combat/skill_presentation_rows.h"
 #include "engine/core/engine.h"
@@ -17,6 +16,7 @@
 #include "engine/core/time.h"
 #include "fx/effect_manager.h"
 #include "fx/skill_effect.h"
+#include "game_tools/game_tools.h"
 #include "resources/pool_manager.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"

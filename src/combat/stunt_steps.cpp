@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "app/core/client_event_manager.h"
-#include "app/core/log_manager.h"
 #include "base/any.h"
 #include "combat/client_battle_manager.h"
+#include "common/client_event_manager.h"
+#include "common/log_manager.h"
 #include "config/combat/skill_data.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"

@@ -1,6 +1,5 @@
 #include "combat/swordhand_steps.h"
 
-#include "app/tools/game_tools.h"
 #include "combat/i_game_help.h"
 #include "config/combat/skill_data.h"
 #include "config/combat/skill_presentation_rows.h"
@@ -9,6 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "fx/effect_manager.h"
 #include "fx/skill_effect.h"
+#include "game_tools/game_tools.h"
 #include "resources/pool_manager.h"
 #include "unit/anim/animator_component.h"
 #include "unit/base/i_unit_object.h"

@@ -1,9 +1,9 @@
 #include "fx/effect_manager.h"
 
-#include "app/tools/game_tools.h"
 #include "base/errors.h"
 #include "fx/effect_path.h"
 #include "fx/skill_effect.h"
+#include "game_tools/game_tools.h"
 #include "resources/pool_manager.h"
 #include "resources/res_manager.h"
 #include "unit/base/i_unit_object.h"

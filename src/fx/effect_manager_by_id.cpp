@@ -1,7 +1,7 @@
 // Playing an effect by its row: each form names a unit, a transform or a point, and hands one request to the core.
-#include "app/core/log_manager.h"
-#include "app/core/player_prefs_manager.h"
 #include "camera/camera_manager.h"
+#include "common/log_manager.h"
+#include "common/player_prefs_manager.h"
 #include "config/combat/skill_data.h"
 #include "config/combat/skill_presentation_rows.h"
 #include "fx/effect_manager.h"

@@ -2,12 +2,12 @@
 // the server's state changes, and the free lists of steps by concrete class.
 #include <charconv>
 
-#include "app/core/global_data.h"
-#include "app/core/log_manager.h"
 #include "combat/area_steps.h"
 #include "combat/ranged_steps.h"
 #include "combat/skill_step.h"
 #include "combat/step_helpers.h"
+#include "common/global_data.h"
+#include "common/log_manager.h"
 #include "config/combat/skill_rows.h"
 #include "fx/effect_manager.h"
 #include "fx/internal/free_lists.h"

@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "app/core/log_manager.h"
+#include "common/log_manager.h"
 #include "engine/core/engine.h"
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"

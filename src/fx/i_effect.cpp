@@ -1,8 +1,8 @@
 #include "fx/i_effect.h"
 
-#include "app/core/game_define.h"
-#include "app/core/log_manager.h"
-#include "app/core/player_prefs_manager.h"
+#include "common/game_define.h"
+#include "common/log_manager.h"
+#include "common/player_prefs_manager.h"
 #include "config/combat/skill_data.h"
 #include "config/combat/skill_presentation_rows.h"
 #include "engine/core/time.h"

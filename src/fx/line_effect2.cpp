@@ -1,9 +1,9 @@
 // A flash that flies from the sender to the receiver, waits, and plays the hit effect on the receiver.
-#include "app/tools/game_tools.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene_object.h"
 #include "fx/effect_manager.h"
 #include "fx/i_effect.h"
+#include "game_tools/game_tools.h"
 #include "resources/res_manager.h"
 #include "unit/base/i_unit_object.h"
 

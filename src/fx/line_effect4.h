@@ -1,7 +1,7 @@
 // Pins an effect template's child "end" to a model point of the unit that plays the effect, frame after frame.
 #pragma once
 
-#include "app/core/game_define.h"
+#include "common/game_define.h"
 #include "engine/core/component.h"
 
 namespace kage {

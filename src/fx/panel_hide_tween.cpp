@@ -3,12 +3,12 @@
 #include <array>
 #include <string_view>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/tools/game_tools.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/scene_object.h"
+#include "game_tools/game_tools.h"
 #include "ui/view/gui_manager.h"
 
 namespace kage {

@@ -1,6 +1,6 @@
 #include "fx/skill_effect.h"
 
-#include "app/core/client_event_manager.h"
+#include "common/client_event_manager.h"
 #include "engine/core/installed.h"
 #include "engine/core/time.h"
 #include "engine/particles/particle_system.h"

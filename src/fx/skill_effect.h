@@ -3,8 +3,8 @@
 // which the effect budget rests.
 #pragma once
 
-#include "app/core/interfaces/skill_effect_count.h"
 #include "base/list.h"
+#include "common/interfaces/i_skill_effect_count.h"
 #include "engine/core/component.h"
 #include "engine/core/pooled_use.h"
 

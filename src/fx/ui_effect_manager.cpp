@@ -1,10 +1,10 @@
 #include "fx/ui_effect_manager.h"
 
-#include "app/core/log_manager.h"
-#include "app/tools/game_tools.h"
+#include "common/log_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
+#include "game_tools/game_tools.h"
 #include "ui/view/ui_depth.h"
 
 namespace kage {

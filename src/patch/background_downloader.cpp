@@ -3,10 +3,10 @@
 #include <atomic>
 #include <utility>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "engine/core/folders.h"
 #include "engine/core/web_request.h"
 #include "patch/com_tool.h"

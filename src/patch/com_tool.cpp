@@ -1,9 +1,9 @@
 #include "patch/com_tool.h"
 
-#include "app/core/joined_text.h"
-#include "app/core/unix_time.h"
 #include "base/errors.h"
 #include "base/files.h"
+#include "common/joined_text.h"
+#include "common/unix_time.h"
 
 namespace kage {
 

@@ -1,10 +1,10 @@
 #include "patch/connect_res_server_manager.h"
 
-#include "app/core/global_data.h"
-#include "app/core/interfaces/gui_event_listener.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "common/global_data.h"
+#include "common/interfaces/i_gui_event_listener.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text_label.h"

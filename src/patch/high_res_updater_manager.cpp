@@ -1,8 +1,8 @@
 #include "patch/high_res_updater_manager.h"
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
 #include "base/log.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "engine/core/web_request.h"
 #include "patch/store_layout.h"
 

@@ -1,9 +1,9 @@
 #include "patch/init_strings.h"
 
-#include "app/core/global_data.h"
-#include "app/core/player_prefs_manager.h"
 #include "base/log.h"
 #include "base/xml.h"
+#include "common/global_data.h"
+#include "common/player_prefs_manager.h"
 #include "engine/assets/built_in_assets.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/preferences.h"

@@ -6,9 +6,9 @@
 
 #include <sys/statvfs.h>
 
-#include "app/core/global_data.h"
 #include "base/files.h"
 #include "base/text.h"
+#include "common/global_data.h"
 #include "engine/assets/asset_path.h"
 #include "patch/connect_res_server_manager.h"
 

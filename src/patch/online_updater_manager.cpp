@@ -1,7 +1,7 @@
 #include "patch/online_updater_manager.h"
 
-#include "app/core/interfaces/loading_manager.h"
 #include "base/log.h"
+#include "common/interfaces/i_loading_manager.h"
 #include "engine/core/installed.h"
 #include "engine/core/time.h"
 #include "net/transport/game_command.h"

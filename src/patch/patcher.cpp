@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/core/global_data.h"
-#include "app/core/log_manager.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "common/global_data.h"
+#include "common/log_manager.h"
 #include "engine/core/folders.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"

@@ -1,6 +1,6 @@
 // What start-up needs of the tiers above the patches': two of the scenes' managers among the early ones, and the main
 // component that takes over at the end. The root implements it and installs it as the program loads
-// (app/launch/start_up.cpp).
+// (app/start_up.cpp).
 #pragma once
 
 #include "base/annotations.h"

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "app/core/add_components.h"
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/global_data.h"
-#include "app/core/interfaces/quality_manager.h"
-#include "app/core/log_manager.h"
-#include "app/core/player_prefs_manager.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "common/add_components.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/global_data.h"
+#include "common/interfaces/i_quality_manager.h"
+#include "common/log_manager.h"
+#include "common/player_prefs_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/installed.h"
 #include "engine/core/screen.h"

@@ -1,6 +1,6 @@
 #include "patch/zip_updater.h"
 
-#include "app/core/player_prefs_manager.h"
+#include "common/player_prefs_manager.h"
 
 namespace kage {
 

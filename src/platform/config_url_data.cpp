@@ -1,6 +1,6 @@
 #include "platform/config_url_data.h"
 
-#include "app/core/global_data.h"
+#include "common/global_data.h"
 #include "config/core/bin_xml.h"
 #include "config/core/table_assets.h"
 #include "engine/assets/text_asset.h"

@@ -1,6 +1,6 @@
 #include "platform/crash_report_manager.h"
 
-#include "app/core/global_data.h"
+#include "common/global_data.h"
 #include "host/sdk_services.h"
 
 namespace kage {

@@ -1,7 +1,7 @@
 #include "platform/notification_manager.h"
 
-#include "app/core/log_manager.h"
 #include "base/date_time.h"
+#include "common/log_manager.h"
 #include "config/core/notification_data.h"
 #include "config/core/text_data.h"
 #include "host/sdk_services.h"

@@ -1,7 +1,7 @@
 #include "platform/payment_manager.h"
 
-#include "app/core/log_manager.h"
 #include "base/json.h"
+#include "common/log_manager.h"
 #include "net/model/custom_header.h"
 #include "net/transport/game_command.h"
 

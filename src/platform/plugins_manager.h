@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/interfaces/plugins_manager.h"
 #include "base/delegate.h"
 #include "base/list.h"
+#include "common/interfaces/i_plugins_manager.h"
 #include "engine/core/manager.h"
 
 namespace kage {

@@ -1,6 +1,6 @@
 #include "platform/sdk_callback.h"
 
-#include "app/core/log_manager.h"
+#include "common/log_manager.h"
 #include "platform/channel_mgr.h"
 
 namespace kage {

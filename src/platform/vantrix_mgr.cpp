@@ -1,9 +1,9 @@
 #include "platform/vantrix_mgr.h"
 
-#include "app/core/global_data.h"
-#include "app/core/interfaces/unit_object_manager.h"
 #include "base/json.h"
 #include "base/numbers.h"
+#include "common/global_data.h"
+#include "common/interfaces/i_unit_object_manager.h"
 #include "config/core/text_data.h"
 #include "engine/core/installed.h"
 #include "host/android_host.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "app/tools/game_tools.h"
 #include "base/text.h"
+#include "game_tools/game_tools.h"
 
 namespace kage {
 namespace {

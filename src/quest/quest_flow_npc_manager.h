@@ -8,13 +8,13 @@
 #include <cstdint>
 #include <span>
 
-#include "app/core/interfaces/quest_flow_npc_manager.h"
 #include "base/any.h"
 #include "base/list.h"
 #include "base/map.h"
 #include "base/math.h"
 #include "base/ref.h"
 #include "base/shared.h"
+#include "common/interfaces/i_quest_flow_npc_manager.h"
 #include "engine/core/manager.h"
 #include "net/transport/obj_id.h"
 #include "quest/quest_types.h"

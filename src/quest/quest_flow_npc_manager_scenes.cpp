@@ -1,6 +1,6 @@
-#include "app/core/game_define.h"
-#include "app/tools/game_tools.h"
+#include "common/game_define.h"
 #include "config/core/game_data.h"
+#include "game_tools/game_tools.h"
 #include "net/model/game_scene_obj.h"
 #include "net/transport/var.h"
 #include "quest/quest_flow_npc_manager.h"
@@ -27,8 +27,6 @@ int CurrentScene() {
     return scenes ? scenes->SceneId : 0;
 }
 
-Ref<RoleObject> Player() { return LocalPlayer(); }
-
 bool Usable(const Ref<IUnitObject>& unit) { return unit && !unit->IsDestroyed; }
 
 // The modes in which the player may keep following an escort across a scene change.
@@ -52,14 +50,14 @@ void QuestFlowNpcManager::SwitchScene(const Any& sceneMode) {
     const int mode = sceneMode.IsInteger() ? sceneMode.As<int>() : 0;
     if (!KeepsFollow(mode)) EndFollow();
     CheckSceneFlowNpcAdd(CurrentScene());
-    if (!Player()) return;
+    if (!LocalPlayer()) return;
     if (mFlowData.isFlow) CheckRoleFlow(mFlowData.criteriaID);
     mFlowData.isFlow = false;
 }
 
 void QuestFlowNpcManager::OnReconnect(const Any&) {
     CheckSceneFlowNpcAdd(CurrentScene());
-    if (Player() && mFlowData.isFlow) CheckRoleFlow(mFlowData.criteriaID);
+    if (LocalPlayer() && mFlowData.isFlow) CheckRoleFlow(mFlowData.criteriaID);
 }
 
 void QuestFlowNpcManager::CheckSceneFlowNpcAdd(int sceneId) {
@@ -107,7 +105,7 @@ void QuestFlowNpcManager::CheckSceneFlowNpcClear(int) {
 void QuestFlowNpcManager::RecoverNpcDataFromServer() {
     if (mRecovered) return;
     mRecovered = true;
-    const Ref<RoleObject> role = Player();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role || !role->DataObject || !role->DataObject->FindRecord(kFlowRecord)) return;
     const GameSceneObj& data = *role->DataObject;
     const int rows = data.GetRecordRows(kFlowRecord);
@@ -125,7 +123,7 @@ void QuestFlowNpcManager::RecoverNpcDataFromServer() {
 }
 
 void QuestFlowNpcManager::CheckQuestFailOrRemove() {
-    const Ref<RoleObject> role = Player();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role || !role->DataObject) return;
     const GameSceneObj& data = *role->DataObject;
     if (!data.FindRecord(kCriteriaRecord) || !data.FindRecord(kQuestRecord)) return;

@@ -1,4 +1,4 @@
-#include "app/core/timer_manager.h"
+#include "common/timer_manager.h"
 #include "config/core/text_data.h"
 #include "config/world/story_data.h"
 #include "engine/core/scene_object.h"
@@ -25,8 +25,6 @@ constexpr float kUntilHidden = -1;
 constexpr int kTakeDownArguments = 5;
 constexpr int kNextBubbleArguments = 2;
 
-Ref<RoleObject> Player() { return LocalPlayer(); }
-
 bool Usable(const Ref<IUnitObject>& unit) { return unit && !unit->IsDestroyed; }
 
 void AddTimer(std::string_view prefix, int id, float seconds, TimerCallback call, List<Any> args) {
@@ -41,7 +39,7 @@ int IntAt(const List<Any>& args, int index) { return args[index].IsInteger() ? a
 void QuestFlowNpcManager::PlayStoryBubble(int storyID, int inStoryType, int64_t criteriaID, bool isFirst,
                                           int firstStoryID) {
     const Shared<StoryItem> story = StoryData::GetStoryItem(storyID);
-    const Ref<RoleObject> role = Player();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!story || (story->Type != kSilentBubble && story->Type != kTextBubble) || !role) return;
     const Ref<IUnitObject> speaker = story->NpcId != 0 ? FindFlowNpcObject(story->NpcId) : Ref<IUnitObject>(role);
     int first = firstStoryID;

@@ -1,11 +1,11 @@
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/tools/game_tools.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "config/world/quest_criteria_item.h"
 #include "config/world/quest_data.h"
 #include "config/world/quest_data_item.h"
 #include "config/world/story_data.h"
 #include "engine/core/scene_object.h"
+#include "game_tools/game_tools.h"
 #include "net/model/custom_header.h"
 #include "net/model/game_scene_obj.h"
 #include "net/session/time_sync_manager.h"
@@ -46,8 +46,6 @@ int CurrentScene() {
     return scenes ? scenes->SceneId : 0;
 }
 
-Ref<RoleObject> Player() { return LocalPlayer(); }
-
 bool Usable(const Ref<IUnitObject>& unit) { return unit && !unit->IsDestroyed; }
 
 void Raise(uint16_t event, const Any& argument = {}) {
@@ -71,7 +69,7 @@ List<Vector3> Bodies() {
             if (Usable(unit) && unit->ScriptText() != QuestFlowNpcManager::QuestFlowNpc) bodies.Add(unit->Position());
         }
     }
-    if (const Ref<RoleObject> role = Player(); Usable(role) && !bodies.Contains(role->Position()))
+    if (const Ref<RoleObject> role = LocalPlayer(); Usable(role) && !bodies.Contains(role->Position()))
         bodies.Add(role->Position());
     return bodies;
 }
@@ -193,7 +191,7 @@ void QuestFlowNpcManager::CheckCreateFlowNpc(int64_t criteriaID) {
     for (const int story : criteria->StartStoryID())
         PlayStoryBubble(story, FlowNpcInStory_Start, criteriaID, true, story);
 
-    const Ref<RoleObject> role = Player();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!first || !role || !role->MoveComponent) return;
     SetFollow(first, criteria->SceneID, first->Position(), criteriaID, false);
     UpdateRoleFlow();
@@ -201,7 +199,7 @@ void QuestFlowNpcManager::CheckCreateFlowNpc(int64_t criteriaID) {
 
 void QuestFlowNpcManager::SetFollow(Ref<IUnitObject> unit, int scene, Vector3 position, int64_t criteriaID,
                                     bool activityFirst) {
-    const Ref<RoleObject> role = Player();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role) return;
     role->mIsFlowQuestNpc = true;
     role->mFlowQuestNpcScene = scene;
@@ -218,7 +216,7 @@ void QuestFlowNpcManager::SetFollow(Ref<IUnitObject> unit, int scene, Vector3 po
 }
 
 void QuestFlowNpcManager::ClearFollow() const {
-    const Ref<RoleObject> role = Player();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role) return;
     role->mIsFlowQuestNpc = false;
     role->mFlowQuestNpcScene = 0;
@@ -233,7 +231,7 @@ void QuestFlowNpcManager::EndFollow() {
 }
 
 bool QuestFlowNpcManager::CheckRoleFlow(int64_t criteriaID) {
-    const Ref<RoleObject> role = Player();
+    const Ref<RoleObject> role = LocalPlayer();
     const Shared<QuestCriteriaItem> criteria = QuestCriteriaData::GetQuestCriteriaItem(criteriaID);
     if (!role || !criteria) return false;
     Ref<IUnitObject> unit;
@@ -264,7 +262,7 @@ bool QuestFlowNpcManager::CheckRoleFlow(int64_t criteriaID) {
 }
 
 void QuestFlowNpcManager::RoleEndFindPath(const Any&) {
-    if (Player()) EndFollow();
+    if (LocalPlayer()) EndFollow();
 }
 
 void QuestFlowNpcManager::AddFlowNpcUnit(int sceneId, Ref<IUnitObject> unit, Map<int, bool> storyFinish, Vector3 target,

@@ -1,13 +1,13 @@
 #include <optional>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/tools/game_tools.h"
 #include "base/numbers.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "config/core/game_data.h"
 #include "config/world/quest_criteria_item.h"
 #include "config/world/quest_data.h"
 #include "engine/core/time.h"
+#include "game_tools/game_tools.h"
 #include "net/model/game_scene_obj.h"
 #include "net/session/time_sync_manager.h"
 #include "net/transport/game_command.h"
@@ -32,8 +32,6 @@ constexpr float kPlayerStopDistance = 1.0f;
 constexpr int kStopFlag = 1;
 // The server takes facings in radians.
 constexpr float kDegreesToRadians = 0.017453292f;
-
-Ref<RoleObject> Player() { return LocalPlayer(); }
 
 bool Usable(const Ref<IUnitObject>& unit) { return unit && !unit->IsDestroyed; }
 
@@ -128,7 +126,7 @@ Vector3 EscortSideSpot(Vector3 escort, Vector3 home, Vector3 player) {
 void QuestFlowNpcManager::OnUpdate() {
     if (Time::FrameCount() % kFramesPerTick != 0) return;
     const int64_t now = NowSeconds();
-    const Ref<RoleObject> role = Player();
+    const Ref<RoleObject> role = LocalPlayer();
     // A path may end inside a call below and drop entries, so the walk goes over a copy.
     mTickWalk = mQuestFlowNpcList;
     for (const Shared<QuestFlowCacheNpc>& entry : mTickWalk) {
@@ -166,7 +164,7 @@ bool QuestFlowNpcManager::CanFindPath(Shared<QuestFlowCacheNpc> entry) const {
 }
 
 bool QuestFlowNpcManager::CheckRoleDisCanRun(int64_t criteriaID) const {
-    const Ref<RoleObject> role = Player();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role) return false;
     const float leash = Leash();
     for (const Shared<QuestFlowCacheNpc>& entry : mQuestFlowNpcList) {
@@ -196,7 +194,7 @@ void QuestFlowNpcManager::UpdateFlowNpc(Shared<QuestFlowCacheNpc> entry) {
 }
 
 void QuestFlowNpcManager::UpdateRoleFlow() {
-    const Ref<RoleObject> role = Player();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role || !role->AnimatorComponent) return;
     const Ref<AnimatorComponent> animator = role->AnimatorComponent;
     if (animator->isRunStop()) {

@@ -1,9 +1,9 @@
 #include "quest/quest_manager.h"
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/timer_manager.h"
 #include "base/log.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/timer_manager.h"
 #include "config/world/quest_data_item.h"
 #include "engine/core/installed.h"
 #include "quest/quest_flow_npc_manager.h"

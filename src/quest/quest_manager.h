@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "app/core/interfaces/quest_manager.h"
 #include "base/annotations.h"
 #include "base/any.h"
 #include "base/list.h"
@@ -14,6 +13,7 @@
 #include "base/math.h"
 #include "base/ref.h"
 #include "base/shared.h"
+#include "common/interfaces/i_quest_manager.h"
 #include "config/world/hired_killer_data_info.h"
 #include "engine/core/manager.h"
 #include "quest/quest_types.h"

@@ -1,5 +1,5 @@
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "config/world/quest_data.h"
 #include "config/world/quest_data_item.h"
 #include "quest/quest_data_provider.h"

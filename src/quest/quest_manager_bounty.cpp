@@ -1,6 +1,6 @@
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
 #include "base/log.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "net/transport/var_list.h"
 #include "quest/quest_manager.h"
 

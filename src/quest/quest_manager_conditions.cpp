@@ -1,12 +1,12 @@
 #include <fmt/format.h>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/tools/game_tools.h"
-#include "app/tools/n_bolan.h"
 #include "base/text.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "config/core/text_data.h"
 #include "config/world/quest_data.h"
+#include "game_tools/game_tools.h"
+#include "game_tools/n_bolan.h"
 #include "net/model/role_prop_query_mgr.h"
 #include "quest/quest_condition.h"
 #include "quest/quest_data_provider.h"

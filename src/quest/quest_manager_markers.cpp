@@ -1,7 +1,7 @@
-#include "app/tools/game_tools.h"
 #include "base/text.h"
 #include "config/world/loop_quest_data.h"
 #include "config/world/quest_data.h"
+#include "game_tools/game_tools.h"
 #include "quest/quest_manager.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/move/find_path_manager.h"

@@ -1,10 +1,10 @@
 #include "resources/assets_bundle_manager3.h"
 
-#include "app/core/global_data.h"
-#include "app/core/log_manager.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "common/global_data.h"
+#include "common/log_manager.h"
 #include "engine/assets/bundle_file.h"
 #include "engine/assets/location.h"
 #include "engine/canvas/sprite.h"

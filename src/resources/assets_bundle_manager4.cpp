@@ -1,7 +1,7 @@
 #include "resources/assets_bundle_manager4.h"
 
-#include "app/core/global_data.h"
 #include "base/text.h"
+#include "common/global_data.h"
 #include "resources/bundle.h"
 
 namespace kage {

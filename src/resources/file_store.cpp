@@ -1,7 +1,7 @@
 #include "resources/file_store.h"
 
-#include "app/core/global_data.h"
 #include "base/files.h"
+#include "common/global_data.h"
 #include "engine/assets/asset_path.h"
 #include "patch/version_list.h"
 

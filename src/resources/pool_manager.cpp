@@ -1,7 +1,7 @@
 #include "resources/pool_manager.h"
 
-#include "app/core/interfaces/buff_effect_count.h"
-#include "app/core/interfaces/skill_effect_count.h"
+#include "common/interfaces/i_buff_effect_count.h"
+#include "common/interfaces/i_skill_effect_count.h"
 #include "engine/core/installed.h"
 #include "engine/core/pooled_use.h"
 #include "engine/particles/particle_system.h"

@@ -1,7 +1,7 @@
 #include "resources/preload_data.h"
 
-#include "app/core/player_prefs_manager.h"
 #include "base/text.h"
+#include "common/player_prefs_manager.h"
 #include "config/core/table.h"
 
 namespace kage {

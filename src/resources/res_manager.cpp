@@ -1,8 +1,8 @@
 #include "resources/res_manager.h"
 
-#include "app/core/global_data.h"
-#include "app/core/log_manager.h"
 #include "base/log.h"
+#include "common/global_data.h"
+#include "common/log_manager.h"
 #include "engine/assets/built_in_assets.h"
 #include "resources/assets_bundle_manager4.h"
 

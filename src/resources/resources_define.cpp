@@ -1,6 +1,6 @@
 #include "resources/resources_define.h"
 
-#include "app/core/player_prefs_manager.h"
+#include "common/player_prefs_manager.h"
 
 namespace kage {
 

@@ -1,9 +1,9 @@
 #include "resources/stored_res_manager.h"
 
-#include "app/core/global_data.h"
-#include "app/core/log_manager.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "common/global_data.h"
+#include "common/log_manager.h"
 #include "engine/assets/asset_path.h"
 #include "engine/assets/bundle_file.h"
 #include "engine/assets/location.h"

@@ -1,9 +1,9 @@
 #include "scene/copy_entry_checker.h"
 
-#include "app/tools/game_tools.h"
 #include "base/numbers.h"
 #include "config/world/dungeon_data.h"
 #include "engine/core/time.h"
+#include "game_tools/game_tools.h"
 #include "net/model/game_obj.h"
 #include "ui/view/gui_manager.h"
 #include "ui/view/i_view.h"

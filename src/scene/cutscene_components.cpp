@@ -1,8 +1,8 @@
 #include "scene/cutscene_components.h"
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
 #include "camera/vex_uv_dynamic_line.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/particles/particle_system.h"

@@ -1,7 +1,7 @@
 #include "scene/dec_data_manager.h"
 
-#include "app/core/log_manager.h"
 #include "base/numbers.h"
+#include "common/log_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
 #include "scene/loading_manager.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "app/core/interfaces/game_scene_manager.h"
 #include "base/list.h"
+#include "common/interfaces/i_game_scene_manager.h"
 #include "engine/core/manager.h"
 #include "engine/core/routine.h"
 #include "scene/scene_mode.h"

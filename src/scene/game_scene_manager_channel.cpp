@@ -1,9 +1,9 @@
 // What the channel's SDK is told when the player enters a scene.
-#include "app/core/client_event_define.h"
-#include "app/core/global_data.h"
-#include "app/core/player_prefs_manager.h"
-#include "app/core/web_documents.h"
 #include "base/numbers.h"
+#include "common/client_event_define.h"
+#include "common/global_data.h"
+#include "common/player_prefs_manager.h"
+#include "common/web_documents.h"
 #include "config/items/shop_define.h"
 #include "net/model/game_scene_obj.h"
 #include "net/model/role_prop_query_mgr.h"

@@ -1,19 +1,19 @@
 // The objects that every game scene is given: its root, its camera and its colliders.
 #include <limits>
 
-#include "app/core/log_manager.h"
-#include "app/core/player_prefs_manager.h"
-#include "app/tools/game_tools.h"
 #include "camera/camera_collision.h"
 #include "camera/camera_manager.h"
 #include "camera/cel_shading_light.h"
 #include "camera/lens_flare.h"
+#include "common/log_manager.h"
+#include "common/player_prefs_manager.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "game_tools/game_tools.h"
 #include "net/model/game_scene_obj.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"

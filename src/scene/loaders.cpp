@@ -1,6 +1,6 @@
 #include "scene/loaders.h"
 
-#include "app/core/timer_manager.h"
+#include "common/timer_manager.h"
 #include "config/core/data_manager.h"
 #include "engine/core/time.h"
 #include "platform/notification_manager.h"

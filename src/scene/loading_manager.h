@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/interfaces/loading_manager.h"
+#include "common/interfaces/i_loading_manager.h"
 #include "engine/core/manager.h"
 
 namespace kage {

@@ -1,8 +1,8 @@
 #include "scene/login_loaded.h"
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
 #include "base/log.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "config/world/story_data.h"
 #include "engine/core/scene_object.h"
 #include "net/model/game_receiver.h"

@@ -1,7 +1,7 @@
 #include "scene/login_scene_manager.h"
 
-#include "app/core/client_event_define.h"
-#include "app/core/player_prefs_manager.h"
+#include "common/client_event_define.h"
+#include "common/player_prefs_manager.h"
 #include "resources/preload_data.h"
 #include "resources/res_manager.h"
 #include "scene/copy_entry_checker.h"

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "app/core/interfaces/login_scene_manager.h"
 #include "base/list.h"
+#include "common/interfaces/i_login_scene_manager.h"
 #include "engine/core/manager.h"
 #include "engine/core/routine.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/core/client_event_define.h"
+#include "common/client_event_define.h"
 #include "config/core/text_data.h"
 #include "net/transport/var_list.h"
 #include "scene/game_scene_manager.h"

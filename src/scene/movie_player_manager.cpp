@@ -1,10 +1,10 @@
 #include "scene/movie_player_manager.h"
 
-#include "app/core/global_data.h"
-#include "app/tools/game_tools.h"
 #include "base/text.h"
+#include "common/global_data.h"
 #include "engine/core/request.h"
 #include "engine/video/full_screen_movie.h"
+#include "game_tools/game_tools.h"
 #include "net/session/net_manager.h"
 #include "net/transport/game_command.h"
 

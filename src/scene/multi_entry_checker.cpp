@@ -1,6 +1,6 @@
 #include "scene/multi_entry_checker.h"
 
-#include "app/core/client_event_define.h"
+#include "common/client_event_define.h"
 #include "config/world/dungeon_data.h"
 #include "engine/core/time.h"
 #include "net/model/game_scene_obj.h"

@@ -1,10 +1,10 @@
 #include "scene/quality_config.h"
 
-#include "app/core/log_manager.h"
 #include "base/json.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "common/log_manager.h"
 
 namespace kage {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/global_data.h"
 #include "base/list.h"
 #include "base/map.h"
 #include "base/shared.h"
+#include "common/global_data.h"
 
 namespace kage {
 

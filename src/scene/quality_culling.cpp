@@ -1,9 +1,9 @@
 #include "scene/quality_culling.h"
 
-#include "app/core/player_prefs_manager.h"
 #include "camera/camera_manager.h"
 #include "camera/curve_fog.h"
 #include "camera/shadow_occlusion.h"
+#include "common/player_prefs_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"

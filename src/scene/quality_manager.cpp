@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "app/core/log_manager.h"
-#include "app/core/player_prefs_manager.h"
 #include "base/date_time.h"
 #include "base/numbers.h"
 #include "camera/image_effect_behaviour.h"
+#include "common/log_manager.h"
+#include "common/player_prefs_manager.h"
 #include "engine/core/device.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/screen.h"

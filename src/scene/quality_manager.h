@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/interfaces/quality_manager.h"
+#include "common/interfaces/i_quality_manager.h"
 #include "engine/core/manager.h"
 #include "engine/core/routine.h"
 #include "scene/quality_config.h"

@@ -1,6 +1,6 @@
 #include "scene/scene_object_manager.h"
 
-#include "app/core/log_manager.h"
+#include "common/log_manager.h"
 #include "resources/scene_obj_res_manager.h"
 
 namespace kage {

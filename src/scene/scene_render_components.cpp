@@ -1,8 +1,8 @@
 #include "scene/scene_render_components.h"
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/player_prefs_manager.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/player_prefs_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"

@@ -1,8 +1,8 @@
 #include "scene/switch_scene_manager.h"
 
-#include "app/core/client_event_define.h"
-#include "app/core/global_data.h"
 #include "camera/camera_manager.h"
+#include "common/client_event_define.h"
+#include "common/global_data.h"
 #include "net/model/game_scene_obj.h"
 #include "scene/internal/neighbours.h"
 #include "ui/view/gui_manager.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/interfaces/weather_manager.h"
 #include "base/list.h"
 #include "base/map.h"
 #include "base/math.h"
 #include "base/shared.h"
+#include "common/interfaces/i_weather_manager.h"
 #include "engine/core/manager.h"
 #include "engine/core/routine.h"
 

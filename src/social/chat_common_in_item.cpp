@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
 #include "audio/voice_manager.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "config/core/text_data.h"
 #include "net/model/game_scene_obj.h"
 #include "social/chat_dataprovider.h"
@@ -14,6 +14,7 @@
 #include "social/internal/chat_voice.h"
 #include "ui/widgets/inline_text.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -34,7 +35,7 @@ constexpr std::string_view kLoading = " zaijiazhong...";
 constexpr std::string_view kApprentice = "sys_apprentice_platform_003";
 
 std::string LocalName() {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     return role && role->DataObject ? role->DataObject->QueryPropString("Name") : "";
 }
 

@@ -2,8 +2,8 @@
 // become items.
 #include <array>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "config/core/text_data.h"
 #include "config/social/socialactions_data.h"
 #include "config/world/map_data.h"

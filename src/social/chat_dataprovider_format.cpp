@@ -9,6 +9,7 @@
 #include "social/chat_dataprovider.h"
 #include "social/internal/chat_text.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -53,7 +54,7 @@ std::string ChatDataprovider::GetTextColorByChannel(int channel, std::string_vie
 }
 
 bool ChatDataprovider::InBlackList(std::string_view name) {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role || !role->DataObject || !role->DataObject->FindRecord(kBlackList)) return false;
     const GameSceneObj& data = *role->DataObject;
     const int rows = data.GetRecordRows(kBlackList);

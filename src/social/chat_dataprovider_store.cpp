@@ -1,14 +1,15 @@
 // Storing chat items per channel and in the chat box's list, the chat box filter, and the own-message history.
-#include "app/core/client_const_define.h"
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/player_prefs_manager.h"
 #include "base/numbers.h"
+#include "common/client_const_define.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/player_prefs_manager.h"
 #include "config/core/text_data.h"
 #include "config/social/relationship_data.h"
 #include "net/model/game_scene_obj.h"
 #include "social/chat_dataprovider.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -56,7 +57,7 @@ const std::string* SettingKey(const ChatTypeTable& keys, int channel) {
 }
 
 int64_t RoleId() {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     return role && role->DataObject ? role->DataObject->QueryPropInt64(ClientConstDefine::RGuid) : 0;
 }
 
@@ -123,7 +124,7 @@ void ChatDataprovider::InitChatContain() {
     for (const Shared<ChatLimitDataItem>& row : ChatLimitData::mDic.Values()) {
         if (row) channelLimit[IntOr(row->ID, 0)] = row->CountLimit;
     }
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role || !role->DataObject) return;
     mRoleName = role->DataObject->QueryPropString("Name");
     for (int channel = kFirstChannel; channel <= kLastChannel; ++channel)

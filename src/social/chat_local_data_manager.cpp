@@ -2,15 +2,16 @@
 
 #include <utility>
 
-#include "app/core/interfaces/chat_local_data_manager.h"
-#include "app/core/log_manager.h"
 #include "base/damaged_files.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "common/interfaces/i_chat_local_data_manager.h"
+#include "common/log_manager.h"
 #include "engine/core/folders.h"
 #include "engine/core/installed.h"
 #include "net/model/game_scene_obj.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -25,7 +26,7 @@ const bool gInstalled =
 namespace {
 
 std::string LocalPlayerName() {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role) return "";
     return role->DataObject ? role->DataObject->QueryPropString("Name") : role->Name;
 }

@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/interfaces/chat_local_data_manager.h"
 #include "base/annotations.h"
 #include "base/list.h"
 #include "base/map.h"
 #include "base/shared.h"
+#include "common/interfaces/i_chat_local_data_manager.h"
 
 namespace kage {
 

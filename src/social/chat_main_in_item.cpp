@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
 #include "audio/voice_manager.h"
 #include "base/text.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "config/core/text_data.h"
 #include "net/model/game_scene_obj.h"
 #include "social/chat_dataprovider.h"
@@ -13,6 +13,7 @@
 #include "social/internal/chat_voice.h"
 #include "ui/widgets/inline_text.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -37,7 +38,7 @@ ChatMainInItem::ChatMainInItem(Shared<ChatBaseItemInfo> item, Ref<InlineText> me
 }
 
 std::string ChatMainInItem::GetLoverName() {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role || !role->DataObject || !role->DataObject->FindRecord(kCoupleRecord)) return "";
     const int rows = role->DataObject->GetRecordRows(kCoupleRecord);
     if (rows <= 0) return "";

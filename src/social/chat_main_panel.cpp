@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
 #include "base/text.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "config/core/text_data.h"
 #include "engine/canvas/control.h"
 #include "engine/canvas/image.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "app/core/callback_define.h"
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/log_manager.h"
+#include "common/callback_define.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/log_manager.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/time.h"
 #include "net/model/custom_system.h"

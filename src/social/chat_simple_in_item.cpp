@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "social/chat_dataprovider.h"
 #include "social/internal/chat_text.h"
 #include "ui/widgets/inline_text.h"

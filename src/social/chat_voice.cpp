@@ -1,12 +1,12 @@
 #include "social/internal/chat_voice.h"
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
 #include "audio/audio_event_manager.h"
 #include "audio/game_sound_manager.h"
 #include "audio/voice_manager.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "config/core/text_data.h"
 #include "social/chat_dataprovider.h"
 

@@ -2,9 +2,9 @@
 // callbacks are registered anew.
 #pragma once
 
-#include "app/core/interfaces/data_provider_manager.h"
 #include "base/annotations.h"
 #include "base/shared.h"
+#include "common/interfaces/i_data_provider_manager.h"
 
 namespace kage {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/core/interfaces/guild_hostile_data_manager.h"
 #include "base/list.h"
+#include "common/interfaces/i_guild_hostile_data_manager.h"
 
 namespace kage {
 

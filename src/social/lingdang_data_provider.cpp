@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "app/core/client_event_manager.h"
+#include "common/client_event_manager.h"
 #include "config/core/create_role_data.h"
 #include "net/model/custom_header.h"
 #include "net/model/game_client.h"

@@ -1,6 +1,6 @@
 #include "social/mutual_system.h"
 
-#include "app/core/log_manager.h"
+#include "common/log_manager.h"
 #include "engine/core/installed.h"
 #include "engine/core/time.h"
 #include "net/model/game_receiver.h"

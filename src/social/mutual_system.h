@@ -2,10 +2,10 @@
 // allows one callback per event; this is that callback for all four.
 #pragma once
 
-#include "app/core/interfaces/mutual_system.h"
 #include "base/delegate.h"
 #include "base/list.h"
 #include "base/shared.h"
+#include "common/interfaces/i_mutual_system.h"
 
 namespace kage {
 

@@ -1,6 +1,6 @@
 #include "social/smoke_drag.h"
 
-#include "app/core/client_event_manager.h"
+#include "common/client_event_manager.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tweens.h"

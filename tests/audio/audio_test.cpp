@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
-#include "app/core/client_event_define.h"
-#include "app/core/global_data.h"
 #include "audio/audio_event_manager.h"
 #include "audio/event_sounds.h"
 #include "audio/game_sound_manager.h"
 #include "audio/source_sounds.h"
 #include "audio/voice_manager.h"
 #include "base/text.h"
+#include "common/client_event_define.h"
+#include "common/global_data.h"
 #include "config/combat/skill_data.h"
 #include "config/core/game_data.h"
 #include "config/world/un_lock_data.h"

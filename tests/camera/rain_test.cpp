@@ -1,10 +1,10 @@
 // The rain: its registration, splashes, lens rain and blow-rain event, and the fog, sky and puddles it blends in.
 #include <gtest/gtest.h>
 
-#include "app/core/client_event_define.h"
 #include "camera/box_rain.h"
 #include "camera/curve_fog.h"
 #include "camera/screen_rain.h"
+#include "common/client_event_define.h"
 #include "engine/core/scene_transform.h"
 #include "engine/particles/particle_renderer.h"
 #include "engine/particles/particle_system.h"

@@ -2,13 +2,13 @@
 // its texts.
 #include <typeinfo>
 
-#include "app/core/global_data.h"
-#include "app/tools/game_tools.h"
 #include "buff_fixture.h"
 #include "combat/buff_kinds.h"
 #include "combat/buff_screen_kinds.h"
 #include "combat/buff_text.h"
+#include "common/global_data.h"
 #include "engine/core/engine.h"
+#include "game_tools/game_tools.h"
 
 namespace kage {
 namespace {

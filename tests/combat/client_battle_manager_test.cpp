@@ -3,12 +3,12 @@
 
 #include <gmock/gmock.h>
 
-#include "app/scripting/lua_manager.h"
 #include "combat/skill_component.h"
 #include "config/combat/skill_data.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_transform.h"
 #include "engine/core/time.h"
+#include "lua_host/lua_manager.h"
 #include "support/base/log_capture.h"
 #include "support/game/table_files.h"
 #include "unit/anim/anim_fixture.h"

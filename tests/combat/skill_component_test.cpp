@@ -5,8 +5,7 @@
 
 #include <gmock/gmock.h>
 
-#include "app/launch/status.h"
-#include "app/tools/game_tools.h"
+#include "app/status.h"
 #include "camera/camera_manager.h"
 #include "camera/camera_shake.h"
 #include "camera/kotrel_blur.h"
@@ -25,6 +24,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "fx/effect_manager.h"
+#include "game_tools/game_tools.h"
 #include "net/model/game_scene_obj.h"
 #include "scene/quality_manager.h"
 #include "scene/story_play_manager.h"

@@ -1,8 +1,8 @@
 // The runner: the limit on other players' casts, the running list and its pass, the free lists, the server's state
 // changes, and uses that end while what they armed is still on its way.
-#include "app/core/global_data.h"
 #include "combat/area_steps.h"
 #include "combat/step_helpers.h"
+#include "common/global_data.h"
 #include "steps_fixture.h"
 
 namespace kage {

@@ -2,8 +2,8 @@
 // timers and the runner as the main loop does.
 #pragma once
 
-#include "app/core/timer_manager.h"
 #include "combat/skill_step.h"
+#include "common/timer_manager.h"
 #include "config/combat/skill_data.h"
 #include "engine/animation/animator.h"
 #include "fx/effects_fixture.h"

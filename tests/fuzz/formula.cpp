@@ -1,11 +1,11 @@
 // Any text evaluates to a number or to the failure value, without undefined behaviour, and the integer form of the
 // result is defined for every value.
-// Links: app/tools/n_bolan.cpp app/tools/internal/formula.cpp
+// Links: game_tools/n_bolan.cpp game_tools/internal/formula.cpp
 #include <cmath>
 #include <string_view>
 
-#include "app/tools/n_bolan.h"
 #include "fuzzer.h"
+#include "game_tools/n_bolan.h"
 
 namespace kage {
 

@@ -1,9 +1,9 @@
 // The effect components that artists animate templates with, and their replay from the object pool.
 #include "fx/authored_animations.h"
 
-#include "app/tools/game_tools.h"
 #include "engine/core/scene_transform.h"
 #include "engine/render/mesh_renderer.h"
+#include "game_tools/game_tools.h"
 #include "support/engine/engine_test.h"
 
 namespace kage {

@@ -4,9 +4,9 @@
 
 #include <gmock/gmock.h>
 
-#include "app/core/client_event_manager.h"
-#include "app/core/player_prefs_manager.h"
 #include "camera/camera_manager.h"
+#include "common/client_event_manager.h"
+#include "common/player_prefs_manager.h"
 #include "config/combat/skill_data.h"
 #include "config/combat/skill_presentation_rows.h"
 #include "engine/core/scene_transform.h"

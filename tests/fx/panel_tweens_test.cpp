@@ -1,5 +1,5 @@
 // Elements hidden while the screen is cleared, and the pop-up that rises and fades in.
-#include "app/core/client_event_define.h"
+#include "common/client_event_define.h"
 #include "engine/canvas/canvas.h"
 #include "engine/core/time.h"
 #include "fx/panel_hide_tween.h"

@@ -1,12 +1,12 @@
 // The tween facade of panels and scripts, and the re-aiming of authored tweens.
 #include "fx/tween_manager.h"
 
-#include "app/scripting/lua_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/render/line_renderer.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_animation.h"
 #include "fx/tween_animation_util.h"
+#include "lua_host/lua_manager.h"
 #include "support/engine/canvas_fixture.h"
 
 namespace kage {

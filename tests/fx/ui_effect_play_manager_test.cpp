@@ -1,8 +1,7 @@
 // Interface effects that play by themselves: ids, delays, durations, removal, flights and the scene-entry clear.
 #include "fx/ui_effect_play_manager.h"
 
-#include "app/core/client_event_define.h"
-#include "app/tools/sorting_layer.h"
+#include "common/client_event_define.h"
 #include "engine/canvas/image.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -11,6 +10,7 @@
 #include "engine/tween/tween.h"
 #include "fx/components/effect_markers.h"
 #include "fx/tween_manager.h"
+#include "game_tools/sorting_layer.h"
 #include "support/base/log_capture.h"
 #include "ui/widgets/gui_image_loader.h"
 #include "ui_effect_fixture.h"

@@ -1,11 +1,11 @@
 // The pool of interface effect objects and the panel's way to show one under an element.
 #include "fx/ui_effect_pool.h"
 
-#include "app/scripting/lua_manager.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tweens.h"
 #include "fx/ui_effect_manager.h"
 #include "fx/ui_effect_use.h"
+#include "lua_host/lua_manager.h"
 #include "support/base/log_capture.h"
 #include "ui/view/ui_depth.h"
 #include "ui_effect_fixture.h"

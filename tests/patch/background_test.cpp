@@ -2,11 +2,11 @@
 
 #include <sys/resource.h>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/global_data.h"
 #include "base/files.h"
 #include "base/write_failures.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/global_data.h"
 #include "engine/core/folders.h"
 #include "patch/high_res_updater_manager.h"
 #include "patch/online_updater_manager.h"

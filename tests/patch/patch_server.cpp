@@ -2,9 +2,9 @@
 
 #include <httplib.h>
 
-#include "app/core/global_data.h"
 #include "base/files.h"
 #include "base/text.h"
+#include "common/global_data.h"
 #include "engine/assets/asset_path.h"
 #include "pack/zip_writer.h"
 #include "patch/store_layout.h"

@@ -3,9 +3,9 @@
 #include <random>
 #include <thread>
 
-#include "app/core/global_data.h"
-#include "app/core/player_prefs_manager.h"
 #include "base/files.h"
+#include "common/global_data.h"
+#include "common/player_prefs_manager.h"
 #include "engine/core/folders.h"
 #include "patch/high_res_updater.h"
 #include "patch/no_room.h"

@@ -4,13 +4,13 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/global_data.h"
-#include "app/core/log_manager.h"
-#include "app/launch/main.h"
+#include "app/main.h"
 #include "base/files.h"
 #include "base/numbers.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/global_data.h"
+#include "common/log_manager.h"
 #include "engine/canvas/text_label.h"
 #include "engine/core/folders.h"
 #include "engine/core/preferences.h"

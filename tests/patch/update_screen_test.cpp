@@ -1,4 +1,4 @@
-#include "app/core/global_data.h"
+#include "common/global_data.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text_label.h"
 #include "patch/connect_res_server_manager.h"

@@ -4,11 +4,11 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
-#include "app/core/client_event_define.h"
-#include "app/core/global_data.h"
 #include "base/files.h"
 #include "base/hash.h"
 #include "base/json.h"
+#include "common/client_event_define.h"
+#include "common/global_data.h"
 #include "config/core/notification_data.h"
 #include "config/core/text_data.h"
 #include "config/items/shop_define.h"

@@ -1,5 +1,5 @@
 // The picture puzzle: snapping a piece home, the placement effects and the end of the game.
-#include "app/core/client_event_define.h"
+#include "common/client_event_define.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/scene_object.h"

@@ -3,10 +3,10 @@
 #include <optional>
 #include <regex>
 
-#include "app/core/client_event_define.h"
-#include "app/core/game_define.h"
-#include "app/core/timer_manager.h"
 #include "base/files.h"
+#include "common/client_event_define.h"
+#include "common/game_define.h"
+#include "common/timer_manager.h"
 #include "config/core/game_data.h"
 #include "config/world/npc_data.h"
 #include "config/world/quest_criteria_item.h"

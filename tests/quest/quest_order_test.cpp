@@ -2,8 +2,8 @@
 // row and id.
 #include <gmock/gmock.h>
 
-#include "app/tools/dist_sort.h"
 #include "config/world/quest_data.h"
+#include "game_tools/dist_sort.h"
 #include "quest/quest_comparer.h"
 #include "quest/quest_manager.h"
 #include "quest/quest_types.h"

@@ -1,7 +1,7 @@
 // Quest stories, the talk dialogue and criterion panels: which panels open, with which data, and the team cast.
-#include "app/core/client_const_define.h"
-#include "app/core/client_event_define.h"
 #include "camera/camera_manager.h"
+#include "common/client_const_define.h"
+#include "common/client_event_define.h"
 #include "config/core/link_data.h"
 #include "config/world/quest_criteria_item.h"
 #include "config/world/quest_data.h"

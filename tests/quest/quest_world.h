@@ -4,7 +4,7 @@
 // the player beside the one it follows, and the flow manager checks them every tenth frame.
 #pragma once
 
-#include "app/core/game_define.h"
+#include "common/game_define.h"
 #include "config/core/game_data.h"
 #include "config/world/npc_data.h"
 #include "config/world/quest_criteria_item.h"

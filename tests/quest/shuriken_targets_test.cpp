@@ -1,5 +1,5 @@
 // The throwing-star practice: the board of targets, their looks and hit effects, and the tap event.
-#include "app/core/client_event_define.h"
+#include "common/client_event_define.h"
 #include "config/activity/activity_data.h"
 #include "config/core/game_data.h"
 #include "engine/canvas/rect_transform.h"

@@ -1,4 +1,4 @@
-#include "app/core/player_prefs_manager.h"
+#include "common/player_prefs_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/sprite.h"
 #include "engine/render/texture.h"

@@ -2,7 +2,7 @@
 // within the same frame.
 #include "engine/core/pooled_use.h"
 
-#include "app/core/timer_manager.h"
+#include "common/timer_manager.h"
 #include "engine/tween/tween.h"
 #include "resources/object_pool.h"
 #include "resources/pool_manager.h"

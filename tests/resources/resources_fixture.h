@@ -3,9 +3,9 @@
 
 #include <gmock/gmock.h>
 
-#include "app/core/global_data.h"
 #include "base/files.h"
 #include "base/text.h"
+#include "common/global_data.h"
 #include "engine/assets/location.h"
 #include "engine/core/folders.h"
 #include "resources/bundle.h"

@@ -1,7 +1,7 @@
 // The scene managers under a main loop, with real bundles and a recording connection.
 #pragma once
 
-#include "app/core/client_event_define.h"
+#include "common/client_event_define.h"
 #include "config/core/game_data.h"
 #include "config/world/un_lock_data.h"
 #include "net/model/game_client.h"

@@ -1,9 +1,8 @@
 // What the player sees of a scene: its arrival, the quality levels, films and stories.
 #include <fstream>
 
-#include "app/core/global_data.h"
-#include "app/scripting/lua_manager.h"
 #include "audio/game_sound_manager.h"
+#include "common/global_data.h"
 #include "config/world/story_data.h"
 #include "engine/canvas/canvas.h"
 #include "engine/core/folders.h"
@@ -13,6 +12,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "engine/video/video_player.h"
+#include "lua_host/lua_manager.h"
 #include "net/session/time_sync_manager.h"
 #include "scene/cutscene_components.h"
 #include "scene/day_night.h"

@@ -1,5 +1,5 @@
 // Streaming, ground types, quality and map markers.
-#include "app/core/client_event_define.h"
+#include "common/client_event_define.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "net/transport/var_list.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/core/client_event_define.h"
 #include "audio/voice_manager.h"
+#include "common/client_event_define.h"
 #include "social/chat_common_in_item.h"
 #include "social/chat_fixture.h"
 #include "social/chat_main_in_item.h"

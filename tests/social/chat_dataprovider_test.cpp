@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/core/client_event_define.h"
 #include "base/text.h"
+#include "common/client_event_define.h"
 #include "config/social/socialactions_data.h"
 #include "net/model/game_client.h"
 #include "net/model/game_scene.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/core/callback_define.h"
+#include "common/callback_define.h"
 #include "config/core/text_data.h"
 #include "net/model/game_record.h"
 #include "net/model/game_scene_obj.h"

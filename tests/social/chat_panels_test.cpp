@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/core/client_event_define.h"
 #include "base/text.h"
+#include "common/client_event_define.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/scroll_view.h"

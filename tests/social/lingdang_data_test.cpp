@@ -1,6 +1,6 @@
 // The bell contest's cache and events from the server's small-fight messages, its requests and the ready-panel text.
-#include "app/core/client_event_define.h"
-#include "app/scripting/lua_manager.h"
+#include "common/client_event_define.h"
+#include "lua_host/lua_manager.h"
 #include "net/model/custom_system.h"
 #include "net/model/game_client.h"
 #include "net/model/game_scene.h"

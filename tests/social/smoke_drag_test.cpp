@@ -1,7 +1,7 @@
 // An upward swipe of more than the set height on the draw element starts the draw and throws the element off.
 #include "social/smoke_drag.h"
 
-#include "app/core/client_event_define.h"
+#include "common/client_event_define.h"
 #include "engine/canvas/rect_transform.h"
 #include "support/engine/canvas_fixture.h"
 #include "support/game/app_test.h"

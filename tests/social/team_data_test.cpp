@@ -1,6 +1,6 @@
 // The team as read from the local player's records, its requests to the server, the follow checks, the members' HP
 // and the members' reported positions.
-#include "app/core/client_event_define.h"
+#include "common/client_event_define.h"
 #include "config/core/game_data.h"
 #include "net/transport/var_list.h"
 #include "social/data_provider_manager.h"

@@ -1,6 +1,6 @@
 // Stands in for the game's log, which would draw in the rest of the game, in the programs of cmake/sanitized.cmake.
-#include "app/core/log_manager.h"
 #include "base/log.h"
+#include "common/log_manager.h"
 
 namespace kage {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/scripting/lua_manager.h"
 #include "engine/canvas/canvas.h"
+#include "lua_host/lua_manager.h"
 #include "resources/none_display_updater_manager.h"
 #include "resources/res_manager.h"
 #include "support/game/table_files.h"

@@ -1,9 +1,9 @@
 #include "audio/internal/sound_rules.h"
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
 #include "audio/voice_manager.h"
 #include "base/numbers.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "config/combat/skill_data.h"
 #include "net/model/game_scene_obj.h"
 #include "scene/game_scene_manager.h"

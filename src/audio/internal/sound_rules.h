@@ -1,8 +1,8 @@
 // What the two sound managers have in common.
 #pragma once
 
-#include "app/core/player_prefs_manager.h"
 #include "base/any.h"
+#include "common/player_prefs_manager.h"
 
 namespace kage {
 

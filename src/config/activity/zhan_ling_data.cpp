@@ -1,7 +1,7 @@
 #include "config/activity/zhan_ling_data.h"
 
-#include "app/core/log_manager.h"
 #include "base/text.h"
+#include "common/log_manager.h"
 #include "config/core/table.h"
 #include "net/model/role_prop_query_mgr.h"
 #include "net/session/time_sync_manager.h"

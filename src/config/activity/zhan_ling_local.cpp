@@ -1,11 +1,11 @@
 #include "config/activity/zhan_ling_local.h"
 
-#include "app/core/interfaces/gui_manager.h"
-#include "app/core/interfaces/unit_object_manager.h"
-#include "app/core/player_prefs_manager.h"
-#include "app/core/ui_panel_id_define.h"
 #include "base/json.h"
 #include "base/log.h"
+#include "common/interfaces/i_gui_manager.h"
+#include "common/interfaces/i_unit_object_manager.h"
+#include "common/player_prefs_manager.h"
+#include "common/ui_panel_id_define.h"
 #include "engine/core/installed.h"
 #include "net/model/game_scene_obj.h"
 

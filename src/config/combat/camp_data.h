@@ -1,7 +1,7 @@
 // Which camps, and which forces, are hostile, friendly or neutral to one another.
 #pragma once
 
-#include "app/core/game_define.h"
+#include "common/game_define.h"
 #include "config/core/config_data.h"
 #include "config/core/rows.h"
 

@@ -1,6 +1,6 @@
 // The files of SkillData.
-#include "app/core/log_manager.h"
 #include "base/text.h"
+#include "common/log_manager.h"
 #include "config/combat/skill_data.h"
 #include "config/core/table.h"
 

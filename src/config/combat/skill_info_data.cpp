@@ -1,8 +1,8 @@
 #include "config/combat/skill_info_data.h"
 
-#include "app/core/log_manager.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "common/log_manager.h"
 
 namespace kage {
 namespace {

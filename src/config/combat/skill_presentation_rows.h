@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/core/game_define.h"
 #include "base/math.h"
+#include "common/game_define.h"
 
 namespace kage {
 

@@ -1,6 +1,6 @@
 #include "config/core/config_manager.h"
 
-#include "app/core/timer_manager.h"
+#include "common/timer_manager.h"
 
 namespace kage {
 namespace {

@@ -1,7 +1,7 @@
 #include "config/core/data_manager.h"
 
-#include "app/core/interfaces/loading_manager.h"
 #include "base/log.h"
+#include "common/interfaces/i_loading_manager.h"
 #include "config/core/table_stages.h"
 #include "engine/core/installed.h"
 

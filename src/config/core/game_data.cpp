@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "app/core/global_data.h"
-#include "app/core/interfaces/game_scene_manager.h"
 #include "base/log.h"
+#include "common/global_data.h"
+#include "common/interfaces/i_game_scene_manager.h"
 #include "config/core/table.h"
 #include "engine/core/engine.h"
 #include "engine/core/installed.h"

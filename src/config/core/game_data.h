@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/game_define.h"
 #include "base/math.h"
+#include "common/game_define.h"
 #include "config/core/bin_xml.h"
 #include "config/core/config_data.h"
 #include "config/core/rows.h"

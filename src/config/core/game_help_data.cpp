@@ -1,6 +1,6 @@
 #include "config/core/game_help_data.h"
 
-#include "app/core/player_prefs_manager.h"
+#include "common/player_prefs_manager.h"
 #include "config/core/table.h"
 
 namespace kage {

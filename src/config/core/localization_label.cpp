@@ -1,6 +1,6 @@
 #include "config/core/localization_label.h"
 
-#include "app/core/global_data.h"
+#include "common/global_data.h"
 #include "config/core/text_data.h"
 #include "config/world/captions_data.h"
 #include "engine/canvas/text_label.h"

@@ -1,7 +1,7 @@
 #include "config/core/name_data.h"
 
-#include "app/core/player_prefs_manager.h"
 #include "base/text.h"
+#include "common/player_prefs_manager.h"
 #include "config/core/table.h"
 #include "engine/core/random.h"
 

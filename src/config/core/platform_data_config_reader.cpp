@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/core/global_data.h"
+#include "common/global_data.h"
 #include "config/core/table_assets.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"

@@ -1,8 +1,8 @@
 // For the getters whose callers want a script's own array rather than a view of a List.
 #pragma once
 
-#include "app/scripting/lua_manager.h"
 #include "base/list.h"
+#include "lua_host/lua_manager.h"
 #include "script/lua_environment.h"
 
 namespace kage {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "app/core/interfaces/setting_data.h"
-#include "app/core/setting_info.h"
+#include "common/interfaces/i_setting_data.h"
+#include "common/setting_info.h"
 #include "config/core/config_data.h"
 #include "config/core/rows.h"
 

@@ -1,8 +1,8 @@
 #include "config/core/static_data.h"
 
-#include "app/core/log_manager.h"
 #include "base/log.h"
 #include "base/numbers.h"
+#include "common/log_manager.h"
 #include "config/core/table.h"
 #include "config/core/table_assets.h"
 #include "engine/assets/text_asset.h"

@@ -1,7 +1,7 @@
 #include "config/core/table_assets.h"
 
-#include "app/core/player_prefs_manager.h"
 #include "base/log.h"
+#include "common/player_prefs_manager.h"
 #include "config/core/bin_xml.h"
 #include "engine/assets/text_asset.h"
 #include "resources/res_manager.h"

@@ -1,8 +1,8 @@
 #include "config/items/shop_define.h"
 
-#include "app/core/log_manager.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "common/log_manager.h"
 #include "platform/plugins_manager.h"
 
 namespace kage {

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/web_documents.h"
 #include "base/list.h"
 #include "base/map.h"
 #include "base/shared.h"
+#include "common/web_documents.h"
 
 namespace kage {
 

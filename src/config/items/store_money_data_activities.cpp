@@ -1,8 +1,8 @@
 // The top-up activities and the round table of StoreMoneyData.
-#include "app/core/client_const_define.h"
-#include "app/core/interfaces/unit_object_manager.h"
 #include "base/numbers.h"
 #include "base/xml.h"
+#include "common/client_const_define.h"
+#include "common/interfaces/i_unit_object_manager.h"
 #include "config/core/table.h"
 #include "config/core/text_data.h"
 #include "config/items/store_money_data.h"

@@ -1,7 +1,7 @@
 #include "config/social/guild_data.h"
 
-#include "app/core/log_manager.h"
 #include "base/numbers.h"
+#include "common/log_manager.h"
 #include "config/core/table.h"
 
 namespace kage {

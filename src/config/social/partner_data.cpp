@@ -1,8 +1,8 @@
 #include "config/social/partner_data.h"
 
-#include "app/scripting/lua_manager.h"
 #include "config/core/table.h"
 #include "engine/core/random.h"
+#include "lua_host/lua_manager.h"
 #include "script/lua_environment.h"
 
 namespace kage {

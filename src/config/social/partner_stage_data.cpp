@@ -1,6 +1,6 @@
 #include "config/social/partner_stage_data.h"
 
-#include "app/core/interfaces/game_scene_manager.h"
+#include "common/interfaces/i_game_scene_manager.h"
 #include "config/core/table.h"
 #include "engine/core/installed.h"
 

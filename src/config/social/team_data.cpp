@@ -1,6 +1,6 @@
 #include "config/social/team_data.h"
 
-#include "app/core/interfaces/unit_object_manager.h"
+#include "common/interfaces/i_unit_object_manager.h"
 #include "config/core/table.h"
 #include "engine/core/installed.h"
 

@@ -1,8 +1,8 @@
 #include "config/world/map_data.h"
 
-#include "app/core/log_manager.h"
 #include "base/hash.h"
 #include "base/numbers.h"
+#include "common/log_manager.h"
 #include "config/core/table.h"
 
 namespace kage {

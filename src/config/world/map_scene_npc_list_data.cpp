@@ -1,4 +1,4 @@
-#include "app/core/log_manager.h"
+#include "common/log_manager.h"
 #include "config/world/map_data.h"
 
 namespace kage {

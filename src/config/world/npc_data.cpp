@@ -1,6 +1,6 @@
 #include "config/world/npc_data.h"
 
-#include "app/core/log_manager.h"
+#include "common/log_manager.h"
 #include "config/core/table.h"
 
 namespace kage {

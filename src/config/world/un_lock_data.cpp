@@ -1,8 +1,8 @@
 #include "config/world/un_lock_data.h"
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/interfaces/gui_manager.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/interfaces/i_gui_manager.h"
 #include "config/core/table.h"
 #include "config/core/text_data.h"
 #include "engine/core/installed.h"

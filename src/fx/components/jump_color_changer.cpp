@@ -1,6 +1,6 @@
 #include "fx/components/jump_color_changer.h"
 
-#include "app/core/client_event_manager.h"
+#include "common/client_event_manager.h"
 #include "config/items/fashion_data.h"
 #include "engine/particles/particle_system.h"
 #include "unit/base/i_unit_object.h"

@@ -1,6 +1,6 @@
 #include "fx/components/nc_quality.h"
 
-#include "app/core/player_prefs_manager.h"
+#include "common/player_prefs_manager.h"
 #include "engine/core/scene_object.h"
 
 namespace kage {

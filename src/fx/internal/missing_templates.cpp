@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "app/core/log_manager.h"
+#include "common/log_manager.h"
 #include "engine/core/engine.h"
 
 namespace kage {

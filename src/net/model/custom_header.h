@@ -2,7 +2,7 @@
 // one number may have two names. The three ids that CallbackDefine names too are taken from it, so that they agree.
 #pragma once
 
-#include "app/core/callback_define.h"
+#include "common/callback_define.h"
 
 namespace kage {
 

@@ -1,8 +1,8 @@
 #include "net/model/custom_system.h"
 
-#include "app/core/log_manager.h"
 #include "base/dispatch.h"
 #include "base/map.h"
+#include "common/log_manager.h"
 #include "net/model/game_receiver.h"
 
 namespace kage {

@@ -1,6 +1,6 @@
 #include "net/model/data_back_manager.h"
 
-#include "app/core/global_data.h"
+#include "common/global_data.h"
 #include "net/model/custom_header.h"
 #include "net/transport/game_command.h"
 #include "net/transport/var_list.h"

@@ -1,6 +1,6 @@
 #include "net/model/game_obj.h"
 
-#include "app/core/log_manager.h"
+#include "common/log_manager.h"
 #include "net/model/game_record.h"
 
 namespace kage {

@@ -1,5 +1,5 @@
 // GameObj's queries of its record tables.
-#include "app/core/log_manager.h"
+#include "common/log_manager.h"
 #include "net/model/game_obj.h"
 #include "net/model/game_record.h"
 

@@ -1,8 +1,8 @@
 #include "net/model/game_receiver.h"
 
-#include "app/core/log_manager.h"
 #include "base/hash.h"
 #include "base/text.h"
+#include "common/log_manager.h"
 #include "net/model/game_client.h"
 #include "net/model/recv_packet.h"
 

@@ -1,5 +1,5 @@
 // How GameReceiver reads property lists, rows and cells by its schema.
-#include "app/core/log_manager.h"
+#include "common/log_manager.h"
 #include "net/model/game_receiver.h"
 #include "net/model/game_record.h"
 #include "net/model/internal/record_owner.h"

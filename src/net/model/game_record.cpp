@@ -1,7 +1,7 @@
 #include "net/model/game_record.h"
 
-#include "app/core/log_manager.h"
 #include "base/text.h"
+#include "common/log_manager.h"
 #include "net/transport/tools.h"
 
 namespace kage {

@@ -1,6 +1,6 @@
 #include "net/model/game_rule.h"
 
-#include "app/core/log_manager.h"
+#include "common/log_manager.h"
 
 namespace kage {
 namespace {

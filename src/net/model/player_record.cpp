@@ -1,6 +1,6 @@
 #include "net/model/player_record.h"
 
-#include "app/core/interfaces/unit_object_manager.h"
+#include "common/interfaces/i_unit_object_manager.h"
 #include "engine/core/installed.h"
 #include "net/model/game_scene_obj.h"
 

@@ -1,7 +1,7 @@
 #include "net/model/record_system.h"
 
-#include "app/core/interfaces/unit_object_manager.h"
-#include "app/core/log_manager.h"
+#include "common/interfaces/i_unit_object_manager.h"
+#include "common/log_manager.h"
 #include "engine/core/installed.h"
 #include "net/model/game_scene_obj.h"
 #include "net/model/internal/listener_lists.h"

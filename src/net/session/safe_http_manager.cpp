@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "app/core/unix_time.h"
 #include "base/hash.h"
 #include "base/numbers.h"
+#include "common/unix_time.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/web_request.h"

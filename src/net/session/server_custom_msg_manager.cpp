@@ -1,9 +1,9 @@
 #include "net/session/server_custom_msg_manager.h"
 
-#include "app/core/callback_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/interfaces/guild_hostile_data_manager.h"
-#include "app/core/player_prefs_manager.h"
+#include "common/callback_define.h"
+#include "common/client_event_manager.h"
+#include "common/interfaces/i_guild_hostile_data_manager.h"
+#include "common/player_prefs_manager.h"
 #include "config/core/setting_data.h"
 #include "engine/core/installed.h"
 #include "net/model/custom_system.h"

@@ -1,10 +1,10 @@
 // Reading the services' server lists, and grouping them for the login screen.
 #include <algorithm>
 
-#include "app/core/global_data.h"
-#include "app/core/log_manager.h"
 #include "base/json.h"
 #include "base/numbers.h"
+#include "common/global_data.h"
+#include "common/log_manager.h"
 #include "config/core/text_data.h"
 #include "net/session/internal/documents.h"
 #include "net/session/server_status_manager.h"

@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
-#include "app/core/client_event_manager.h"
-#include "app/core/global_data.h"
-#include "app/core/log_manager.h"
 #include "base/date_time.h"
 #include "base/numbers.h"
+#include "common/client_event_manager.h"
+#include "common/global_data.h"
+#include "common/log_manager.h"
 #include "engine/core/web_request.h"
 #include "net/session/internal/documents.h"
 #include "net/session/safe_http_manager.h"

@@ -1,7 +1,7 @@
 #include "net/session/session_codes.h"
 
-#include "app/core/log_manager.h"
 #include "base/member_name.h"
+#include "common/log_manager.h"
 #include "config/core/text_data.h"
 
 namespace kage {

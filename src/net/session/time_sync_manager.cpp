@@ -1,9 +1,9 @@
 #include "net/session/time_sync_manager.h"
 
-#include "app/core/client_event_manager.h"
-#include "app/core/interfaces/game_scene_manager.h"
-#include "app/core/interfaces/loading_manager.h"
 #include "base/numbers.h"
+#include "common/client_event_manager.h"
+#include "common/interfaces/i_game_scene_manager.h"
+#include "common/interfaces/i_loading_manager.h"
 #include "engine/core/installed.h"
 #include "engine/core/time.h"
 #include "net/model/custom_header.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/interfaces/time_sync_manager.h"
 #include "base/date_time.h"
+#include "common/interfaces/i_time_sync_manager.h"
 #include "engine/core/manager.h"
 #include "net/session/format_time.h"
 

@@ -1,7 +1,7 @@
 #include "net/transport/async_socket_client.h"
 
-#include "app/core/log_manager.h"
 #include "base/text.h"
+#include "common/log_manager.h"
 #include "net/transport/stream_byte_reader.h"
 #include "net/transport/stream_byte_writer.h"
 

@@ -1,6 +1,6 @@
 #include "net/transport/compact_forms.h"
 
-#include "app/core/log_manager.h"
+#include "common/log_manager.h"
 #include "net/transport/message_ids.h"
 #include "net/transport/outer_data.h"
 #include "net/transport/stream_byte_reader.h"

@@ -1,8 +1,8 @@
 #include "net/transport/game_command.h"
 
-#include "app/core/client_const_define.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "common/client_const_define.h"
 #include "engine/core/installed.h"
 #include "net/model/custom_header.h"
 #include "net/transport/game_sender.h"

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/core/interfaces/game_command.h"
 #include "base/any.h"
 #include "base/list.h"
 #include "base/math.h"
+#include "common/interfaces/i_game_command.h"
 #include "net/transport/var_list.h"
 
 namespace kage {

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "app/core/global_data.h"
-#include "app/core/interfaces/chat_local_data_manager.h"
-#include "app/core/log_manager.h"
 #include "base/date_time.h"
+#include "common/global_data.h"
+#include "common/interfaces/i_chat_local_data_manager.h"
+#include "common/log_manager.h"
 #include "engine/core/installed.h"
 #include "net/model/custom_header.h"
 #include "net/model/game_receiver.h"

@@ -1,8 +1,8 @@
 #include "net/transport/game_sock.h"
 
-#include "app/core/log_manager.h"
 #include "base/date_time.h"
 #include "base/member_name.h"
+#include "common/log_manager.h"
 #include "net/model/game_receiver.h"
 #include "net/transport/game_sender.h"
 #include "net/transport/user_sock.h"

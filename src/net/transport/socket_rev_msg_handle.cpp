@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/core/log_manager.h"
 #include "base/member_name.h"
+#include "common/log_manager.h"
 #include "net/model/recv_packet.h"
 #include "net/transport/compact_forms.h"
 #include "net/transport/packet_lz.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/core/global_data.h"
-#include "app/core/log_manager.h"
+#include "common/global_data.h"
+#include "common/log_manager.h"
 
 namespace kage {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 
 namespace kage {
 

@@ -1,6 +1,6 @@
 #include "scene/internal/neighbours.h"
 
-#include "app/core/client_event_manager.h"
+#include "common/client_event_manager.h"
 #include "net/model/game_client.h"
 #include "net/model/game_receiver.h"
 #include "net/model/game_scene.h"

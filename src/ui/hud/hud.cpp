@@ -1,7 +1,7 @@
 #include "ui/hud/hud.h"
 
-#include "app/core/client_event_manager.h"
 #include "camera/camera_manager.h"
+#include "common/client_event_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text_label.h"
@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -244,7 +245,7 @@ void HUD::PlaceOnScreen() {
 void HUD::TestRange() {
     const Ref<HUDManager> manager = HUDManager::Instance();
     const Ref<Camera> camera = CurrentCamera();
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     if (manager && CameraManager::Instance() && mOwner && camera && role && InView(*camera, mOwner->Position()) &&
         Draws(*camera, ownerUnit)) {
         const float distance = Vector3::Distance(role->Object()->Transform()->Position(), mOwner->Position());

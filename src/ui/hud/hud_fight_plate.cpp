@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/core/client_const_define.h"
-#include "app/core/game_define.h"
-#include "app/tools/game_tools.h"
 #include "combat/buff_component.h"
+#include "common/client_const_define.h"
+#include "common/game_define.h"
 #include "config/core/text_data.h"
 #include "config/world/npc_data.h"
 #include "engine/canvas/canvas.h"
@@ -14,6 +13,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text_label.h"
 #include "engine/core/scene_object.h"
+#include "game_tools/game_tools.h"
 #include "net/model/game_scene_obj.h"
 #include "scene/game_scene_manager.h"
 #include "ui/hud/hud_boss.h"
@@ -26,6 +26,7 @@
 #include "unit/npc/carrier_npc_object.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/link_npc_manager.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -188,7 +189,7 @@ void HUDFightPlate::ReBuildName() {
 }
 
 bool HUDFightPlate::IsHostile() const {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role || !ownerUnit) return false;
     return UnitObjectManager::ExclusiveCanBeAttack(role, ownerUnit) && !UnitObjectManager::IsTeam(role, ownerUnit);
 }
@@ -209,7 +210,7 @@ std::string HUDFightPlate::ForeignLine(const std::string& base) {
         return "<color=#" + color + ">" + base + std::string(kClose);
     }
     PrivateSetBloodStatus(true);
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     const bool aggressive =
         ownerUnit && ownerUnit->DataObject && ownerUnit->DataObject->QueryPropInt("Initiative") == 1;
     const bool noPrefix = !npcItem || npcItem->NamePrefix.empty();
@@ -218,7 +219,7 @@ std::string HUDFightPlate::ForeignLine(const std::string& base) {
 }
 
 void HUDFightPlate::SetName() {
-    if (!UnitObjectManager::LocalPlayer()) return;
+    if (!LocalPlayer()) return;
     const std::string base = SetCarrierName();
     std::string line;
     if (IsFriendly()) {
@@ -340,7 +341,7 @@ void HUDFightPlate::OnLateFrame() {
 
 void HUDFightPlate::SetHpAndNameTextColorByForce(bool on) {
     if (!on || !ownerUnit || ownerUnit.As<CarrierNpcObject>()) return;
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     const bool team = role && UnitObjectManager::IsTeam(role, ownerUnit);
     const bool battle = hud_role::CurrentMode() == SceneMode::QueltoBattleScene;
     if (team && !battle) {
@@ -354,14 +355,14 @@ void HUDFightPlate::SetHpAndNameTextColorByForce(bool on) {
 
 void HUDBoss::SetHpAndNameTextColorByForce(bool on) {
     if (!on || !ownerUnit || ownerUnit.As<CarrierNpcObject>()) return;
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     const bool team = role && UnitObjectManager::IsTeam(role, ownerUnit);
     PrivateSetBloodStatus(!(team && hud_role::CurrentMode() != SceneMode::QueltoBattleScene));
     SetName();
 }
 
 bool HUDBoss::IsFriendly() const {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role || !ownerUnit) return false;
     if (UnitObjectManager::IsTeam(role, ownerUnit)) return true;
     return ownerUnit->DataObject && ownerUnit->DataObject->QueryPropInt64("ExcluOtherGUID") == role->RGuid;

@@ -1,14 +1,14 @@
 // The world-war seal and charge buttons of fighting NPC plates: shown while the local player may seal an enemy
 // battle NPC or charge its own side's cannon, placed over the owner's body above the combat controls.
-#include "app/core/client_event_manager.h"
-#include "app/tools/game_tools.h"
 #include "camera/camera_manager.h"
+#include "common/client_event_manager.h"
 #include "config/world/npc_data.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
+#include "game_tools/game_tools.h"
 #include "net/model/game_scene_obj.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"
@@ -18,6 +18,7 @@
 #include "ui/view/i_view.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -56,7 +57,7 @@ void HUDFightPlate::SetWarUnitVisible(bool on) {
 }
 
 bool HUDFightPlate::GetSealStatus() {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role || !ownerUnit || !ownerUnit->DataObject) return false;
     if (role->IsDead() || role->mWorldWarTeamStatus != kSealSquad) return false;
     const std::string script = ownerUnit->Script();
@@ -68,7 +69,7 @@ bool HUDFightPlate::GetSealStatus() {
 }
 
 bool HUDFightPlate::GetChargeStatus() {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role || !ownerUnit || !ownerUnit->DataObject || role->IsDead()) return false;
     return ownerUnit->Script() == kCannonScript && ownerUnit->mWorldWarCamp == role->mWorldWarCamp &&
            !ownerUnit->mChargeStatus;
@@ -115,14 +116,14 @@ void HUDFightPlate::SetChargeRate(int64_t charge, int64_t maxCharge) {
 }
 
 void HUDFightPlate::SetSealEffect() {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role || !GetSealStatus() || role->mWorldWarTeamStatus != kSealSquad) return;
     if (!ownerUnit->DataObject->FindRecord(kSealRecord)) return;
     SetWorldEffect(mSealEffect, ownerUnit->DataObject->GetRecordRows(kSealRecord) > 0, kSealEffect);
 }
 
 void HUDFightPlate::SetChargeEffect() {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role || !GetChargeStatus()) return;
     if (!ownerUnit->DataObject->FindRecord(kChargeRecord)) return;
     SetWorldEffect(mChargeEffect, ownerUnit->DataObject->GetRecordRows(kChargeRecord) > 0, kChargeEffect);

@@ -1,18 +1,19 @@
 #include "ui/hud/hud_guild_world_npc.h"
 
-#include "app/core/player_prefs_manager.h"
-#include "app/tools/game_tools.h"
 #include "camera/camera_manager.h"
+#include "common/player_prefs_manager.h"
 #include "config/activity/achievement_data.h"
 #include "config/core/text_data.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text_label.h"
 #include "engine/core/scene_object.h"
+#include "game_tools/game_tools.h"
 #include "net/model/game_scene_obj.h"
 #include "ui/hud/internal/hud_plate_support.h"
 #include "ui/hud/internal/hud_role_support.h"
 #include "ui/widgets/gui_image_loader.h"
 #include "unit/base/i_unit_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -122,7 +123,7 @@ std::string HUDGuildWorldNpc::TitleInnerText(const TitleItem& title, const std::
             return guild.empty() ? std::string() : hud_plate::FillFormat(format, {guild});
         }
         case kSpouse:
-            if (!UnitObjectManager::LocalPlayer()) return {};
+            if (!LocalPlayer()) return {};
             return hud_plate::FillFormat(format, {data->QueryPropString("MarriagePalyerName")});
         case kComrades: {
             List<std::string> parts = SplitCommas(data->QueryPropString("ComradeTitle"));

@@ -6,12 +6,12 @@
 
 #include <fmt/format.h>
 
-#include "app/tools/game_tools.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
+#include "game_tools/game_tools.h"
 #include "ui/hud/hud_anim_base.h"
 #include "ui/hud/hud_manager.h"
 #include "ui/hud/hud_num_pool.h"

@@ -25,6 +25,7 @@
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -56,7 +57,7 @@ Ref<RectTransform> FindRoot(std::string_view path) {
 
 // The lock-on mark over the local player's target while it shows.
 Ref<SceneObject> ShownLockMark(const Camera& camera) {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     const Ref<IUnitObject> target = role ? role->mLockTarget : nullptr;
     if (!target) return nullptr;
     Ref<SceneObject> mark;

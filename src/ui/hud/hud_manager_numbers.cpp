@@ -1,7 +1,7 @@
 // The entry points of the floating combat numbers, their enemy-damage cap and the per-kind animation cache.
 #include <utility>
 
-#include "app/core/game_define.h"
+#include "common/game_define.h"
 #include "engine/core/time.h"
 #include "ui/hud/hud_anim_base.h"
 #include "ui/hud/hud_image_number.h"

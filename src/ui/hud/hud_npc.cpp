@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/tools/game_tools.h"
 #include "camera/camera_manager.h"
 #include "config/core/text_data.h"
 #include "config/world/npc_data.h"
@@ -12,6 +11,7 @@
 #include "engine/canvas/text_label.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
+#include "game_tools/game_tools.h"
 #include "net/model/game_scene_obj.h"
 #include "ui/widgets/gui_sprite_name.h"
 #include "ui/widgets/inline_text.h"

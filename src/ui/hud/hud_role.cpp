@@ -1,8 +1,8 @@
 #include "ui/hud/hud_role.h"
 
-#include "app/core/client_const_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/player_prefs_manager.h"
+#include "common/client_const_define.h"
+#include "common/client_event_manager.h"
+#include "common/player_prefs_manager.h"
 #include "config/core/text_data.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text_label.h"

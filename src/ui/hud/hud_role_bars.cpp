@@ -1,12 +1,13 @@
 #include <algorithm>
 
-#include "app/core/client_const_define.h"
 #include "combat/buff_component.h"
+#include "common/client_const_define.h"
 #include "engine/canvas/image.h"
 #include "ui/hud/hud_role.h"
 #include "ui/hud/internal/hud_role_support.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -49,7 +50,7 @@ void HUDRole::UpdateMp(int mp, int maxMp) {
 }
 
 void HUDRole::UpdateMpStatus() {
-    const bool own = ownerUnit && ownerUnit == UnitObjectManager::LocalPlayer();
+    const bool own = ownerUnit && ownerUnit == LocalPlayer();
     SetActive(mMpBg, own);
     Place(mWillBg, own ? mWillPos : mMpPos);
 }

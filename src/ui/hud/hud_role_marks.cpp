@@ -1,4 +1,4 @@
-#include "app/core/client_event_manager.h"
+#include "common/client_event_manager.h"
 #include "config/activity/achievement_data.h"
 #include "config/activity/activity_data.h"
 #include "config/world/un_lock_data.h"
@@ -15,6 +15,7 @@
 #include "ui/widgets/gui_sprite_name.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -44,7 +45,7 @@ void HUDRole::UpdateRiskTitle() {
     if (!unlocked) return;
     const Ref<LoadingManager> loading = LoadingManager::Instance();
     const bool guideScene = loading && loading->CurrentSceneName == SceneDefine::Scene_NewPlayer;
-    const bool own = ownerUnit == UnitObjectManager::LocalPlayer();
+    const bool own = ownerUnit == LocalPlayer();
     const bool leaderShown = mZudu && mZudu->ActiveInHierarchy();
     const bool owner = own || (IsOtherPlayer(ownerUnit) && !leaderShown);
     const Shared<AdventureManualNinjaLevelItem> rank =
@@ -59,17 +60,17 @@ void HUDRole::UpdateRiskTitle() {
 bool HUDRole::CheckIsHostileGuild() const {
     if (!IsOtherPlayer(ownerUnit) || !ownerUnit->DataObject || CurrentMode() != SceneMode::NormalScene) return false;
     if (Unlocked(guildHostileLockId, *ownerUnit->DataObject) != true) return false;
-    return UnitObjectManager::CheckIsEnemyGuild(UnitObjectManager::LocalPlayer(), ownerUnit, true);
+    return UnitObjectManager::CheckIsEnemyGuild(LocalPlayer(), ownerUnit, true);
 }
 
 bool HUDRole::CheckIsToKillGuild() const {
     if (!IsOtherPlayer(ownerUnit) || !ownerUnit->DataObject || CurrentMode() != SceneMode::NormalScene) return false;
     if (Unlocked(guildHostileLockId, *ownerUnit->DataObject) != true) return false;
-    return UnitObjectManager::CheckIsToKillGuild(UnitObjectManager::LocalPlayer(), ownerUnit);
+    return UnitObjectManager::CheckIsToKillGuild(LocalPlayer(), ownerUnit);
 }
 
 bool HUDRole::CheckIsAdversaryByName(std::string name) const {
-    const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> local = LocalPlayer();
     if (!local || !local->DataObject) return false;
     const Shared<GameSceneObj> data = local->DataObject;
     const int rows = data->GetRecordRows(kEnemyRecord);
@@ -138,7 +139,7 @@ void HUDRole::OnClickChaseHandler() {
 }
 
 bool HUDRole::GetPlayerCureTeamStatus() const {
-    const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> local = LocalPlayer();
     return local && IsOtherPlayer(ownerUnit) && ownerUnit->IsDead() &&
            ownerUnit->mWorldWarCamp == local->mWorldWarCamp && local->mWorldWarTeamStatus == kHealerSquad;
 }

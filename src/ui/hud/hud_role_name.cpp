@@ -11,6 +11,7 @@
 #include "ui/widgets/gui_sprite_name.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -109,7 +110,7 @@ bool HUDRole::IsTeamProtect(Ref<IUnitObject> roleObj) const { return roleObj && 
 std::string HUDRole::SetFightServerName(std::string name, HUDManager::HUDType type) const {
     const Ref<NetManager> net = NetManager::Instance();
     const bool player = type == H::PLAYER || type == H::TEAM_PLAYER || type == H::ENEMY_PLAYER || type == H::ROLE;
-    const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> local = LocalPlayer();
     if (!net || !net->mbFightServer || !player || !local) return name;
     return StripOwnServer(std::move(name), local->Name);
 }
@@ -117,8 +118,7 @@ std::string HUDRole::SetFightServerName(std::string name, HUDManager::HUDType ty
 std::string HUDRole::SetLordNameAndHp(std::string curName) {
     const std::string guild =
         ownerUnit && ownerUnit->DataObject ? ownerUnit->DataObject->QueryPropString("ConvoyGuildName") : std::string();
-    SetBar(UnitObjectManager::CheckEnemyConvoyLord(UnitObjectManager::LocalPlayer(), ownerUnit) ? kEnemyBar
-                                                                                                : kFriendBar);
+    SetBar(UnitObjectManager::CheckEnemyConvoyLord(LocalPlayer(), ownerUnit) ? kEnemyBar : kFriendBar);
     // The name comes from the server: only "{0}" takes the guild, and no other brace can break the line.
     return Replace(TextData::HandleStringFormat(curName), "{0}", guild);
 }
@@ -129,7 +129,7 @@ void HUDRole::SetBar(std::string_view sprite) {
 
 void HUDRole::ReBuildName() {
     if (!ownerUnit || !ownerUnit->DataObject) return;
-    const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> local = LocalPlayer();
     NameChoice choice;
     choice.displayName = local && local->DataObject && local->DataObject->QueryPropInt("PlayerTemp") == kStandInTemp
                              ? TextData::GetText("ABook_Client_0009")
@@ -188,7 +188,7 @@ void HUDRole::ReBuildName() {
 }
 
 void HUDRole::ChoosePlayerName(NameChoice& choice) {
-    const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> local = LocalPlayer();
     const SceneMode mode = CurrentMode();
     if (mode == SceneMode::TeamCompetition) {
         if (local && UnitObjectManager::CheckIsSameGuild(local, ownerUnit)) {
@@ -222,7 +222,7 @@ void HUDRole::ChoosePlayerName(NameChoice& choice) {
 }
 
 bool HUDRole::ChooseTeamName(NameChoice& choice) {
-    const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> local = LocalPlayer();
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
     const ObjID masterId = ownerUnit->DataObject->QueryPropObject("MasterID");
     const Ref<IUnitObject> master = units && !masterId.IsNull() ? units->FindUnitObjectByIdent(masterId) : nullptr;

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/core/client_event_manager.h"
-#include "app/core/log_manager.h"
+#include "common/client_event_manager.h"
+#include "common/log_manager.h"
 #include "config/core/text_data.h"
 #include "engine/core/time.h"
 #include "ui/hud/hud_role.h"
@@ -12,6 +12,7 @@
 #include "ui/widgets/inline_text.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -87,7 +88,7 @@ void HUDRole::ShowEmoji(const Any& arg) {
     const std::optional<std::string> face = items[2].TryAs<std::string>();
     const std::optional<bool> flag = items[3].TryAs<bool>();
     if (!sender || !atlas || !face || !flag) return;
-    const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> local = LocalPlayer();
     if (!*flag && mEmojiShow && local && local->RGuid == *sender) {
         if (sTippedPayload.lock() != arg.Box()) {
             sTippedPayload = arg.Box();

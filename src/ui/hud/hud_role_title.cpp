@@ -1,5 +1,5 @@
-#include "app/core/player_prefs_manager.h"
 #include "base/text.h"
+#include "common/player_prefs_manager.h"
 #include "config/activity/achievement_data.h"
 #include "config/core/text_data.h"
 #include "engine/canvas/image.h"
@@ -8,6 +8,7 @@
 #include "ui/hud/internal/hud_role_support.h"
 #include "ui/widgets/gui_image_loader.h"
 #include "unit/base/i_unit_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -68,7 +69,7 @@ void HUDRole::SetTtiltData(Shared<TitleItem> titleData) {
             break;
         }
         case 4:
-            if (UnitObjectManager::LocalPlayer()) title = filled(data->QueryPropString("MarriagePalyerName"));
+            if (LocalPlayer()) title = filled(data->QueryPropString("MarriagePalyerName"));
             break;
         case 5: {
             List<std::string> parts = Split(data->QueryPropString("ComradeTitle"), ',');

@@ -1,10 +1,10 @@
 // The kill-star NPC plate and the ground item label.
-#include "app/tools/game_tools.h"
 #include "camera/camera_manager.h"
 #include "config/core/text_data.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text_label.h"
 #include "engine/core/scene_object.h"
+#include "game_tools/game_tools.h"
 #include "net/model/game_scene_obj.h"
 #include "ui/hud/hud_kill_star_npc.h"
 #include "ui/hud/hud_prop_item.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/log_manager.h"
 #include "base/errors.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/log_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/input.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/interfaces/gui_manager.h"
 #include "base/map.h"
+#include "common/interfaces/i_gui_manager.h"
 #include "engine/core/manager.h"
 #include "ui/view/i_view.h"
 

@@ -1,10 +1,10 @@
 // What concerns many panels at once: clearing the screen, batch hides and the delayed lists.
 #include <algorithm>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/global_data.h"
 #include "base/text.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/global_data.h"
 #include "ui/view/gui_manager.h"
 
 namespace kage {

@@ -1,10 +1,10 @@
 #include "ui/view/i_view.h"
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/scripting/lua_manager.h"
 #include "base/log.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "engine/canvas/canvas.h"
+#include "lua_host/lua_manager.h"
 #include "net/transport/var_list.h"
 #include "ui/view/gui_manager.h"
 #include "ui/view/ui_panel_data.h"

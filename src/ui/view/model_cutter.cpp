@@ -12,6 +12,7 @@
 #include "net/model/game_scene_obj.h"
 #include "unit/anim/fashion_rules.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -210,7 +211,7 @@ void ModelCutter::SetFashionCutParts(Shared<List<int>> parts) {
 }
 
 void ModelCutter::ApplyTailor(bool showAllFirst) {
-    const Ref<RoleObject> role = UnitObjectManager::Instance() ? UnitObjectManager::LocalPlayer() : nullptr;
+    const Ref<RoleObject> role = UnitObjectManager::Instance() ? LocalPlayer() : nullptr;
     if (!role || !role->DataObject) return;
     const std::string tailor = role->DataObject->QueryPropString("tailor");
     if (showAllFirst || tailor.empty()) SetFashionCutParts(nullptr);

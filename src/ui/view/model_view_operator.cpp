@@ -1,10 +1,9 @@
 #include "ui/view/model_view_operator.h"
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/tools/game_tools.h"
 #include "base/any.h"
 #include "camera/camera_manager.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "config/items/fashion_part_data.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -16,6 +15,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "game_tools/game_tools.h"
 #include "resources/res_manager.h"
 #include "scene/quality_culling.h"
 #include "ui/view/model_cutter.h"
@@ -23,6 +23,7 @@
 #include "unit/anim/fashion_avatar_util.h"
 #include "unit/anim/weapon_component.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -33,8 +34,6 @@ constexpr std::string_view kLookAt = "LookAtPoint";
 constexpr Vector3 kLookAtOffset{0, 1, 0};
 constexpr float kPickDistance = 100;
 constexpr float kEffectDepth = 4;
-
-Ref<RoleObject> LocalRole() { return UnitObjectManager::Instance() ? UnitObjectManager::LocalPlayer() : nullptr; }
 
 }  // namespace
 
@@ -114,7 +113,7 @@ void ModelViewOperator::OnModelComplete(const Any& asset, const Any&) {
     model->Transform()->SetParent(mClone->Transform(), true);
     mClone->KeepAcrossScenes();
     GameTools::SetLayer(model->Transform(), Layers::Find(kLayer));
-    if (const Ref<RoleObject> role = LocalRole(); role && role->Transform()) {
+    if (const Ref<RoleObject> role = LocalPlayer(); role && role->Transform()) {
         mClone->Transform()->SetPosition(role->Transform()->Position());
         mClone->Transform()->SetRotation(role->Transform()->Rotation());
     }
@@ -131,7 +130,7 @@ void ModelViewOperator::OnModelComplete(const Any& asset, const Any&) {
         const int waiting = std::exchange(mWeaponID, -1);
         PutOnSingleWeapon(waiting);
     }
-    const Ref<RoleObject> role = LocalRole();
+    const Ref<RoleObject> role = LocalPlayer();
     const Ref<SceneTransform> wq = model->Transform()->Find("WQ");
     const Ref<SceneObject> enchant =
         wq && role && role->WeaponComponent ? role->WeaponComponent->GetWeaponFMEffect() : nullptr;
@@ -150,7 +149,7 @@ void ModelViewOperator::OnModelComplete(const Any& asset, const Any&) {
 }
 
 void ModelViewOperator::SetCameraLookAt(Ref<SceneTransform> target) {
-    if (const Ref<RoleObject> role = LocalRole()) role->ChangeLookAt(target);
+    if (const Ref<RoleObject> role = LocalPlayer()) role->ChangeLookAt(target);
 }
 
 void ModelViewOperator::ShowModel() {

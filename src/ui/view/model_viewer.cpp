@@ -1,7 +1,5 @@
 #include "ui/view/model_viewer.h"
 
-#include "app/tools/game_tools.h"
-#include "app/tools/material_util.h"
 #include "base/any.h"
 #include "camera/cel_shading_light.h"
 #include "camera/image_effect_behaviour.h"
@@ -13,6 +11,8 @@
 #include "engine/core/scene_transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
+#include "game_tools/game_tools.h"
+#include "game_tools/material_util.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"
 #include "scene/quality_culling.h"

@@ -1,9 +1,9 @@
 #include "ui/view/panel_components.h"
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/log_manager.h"
 #include "camera/cel_shading_light.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/log_manager.h"
 #include "ui/view/gui_manager.h"
 
 namespace kage {

@@ -1,7 +1,7 @@
 #include "ui/view/view_port_manager.h"
 
-#include "app/core/log_manager.h"
-#include "app/scripting/lua_manager.h"
+#include "common/log_manager.h"
+#include "lua_host/lua_manager.h"
 
 namespace kage {
 

@@ -1,8 +1,8 @@
 // Keeps copies of the server's containers for the panels, and tells subscribers of each change.
 #pragma once
 
-#include "app/core/interfaces/view_port_manager.h"
 #include "base/list.h"
+#include "common/interfaces/i_view_port_manager.h"
 #include "engine/core/manager.h"
 #include "script/lua_handles.h"
 #include "ui/view/view_port_data.h"

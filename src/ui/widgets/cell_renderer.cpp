@@ -1,8 +1,8 @@
 #include "ui/widgets/cell_renderer.h"
 
-#include "app/scripting/lua_manager.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "lua_host/lua_manager.h"
 #include "script/lua_environment.h"
 
 namespace kage {

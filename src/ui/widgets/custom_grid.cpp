@@ -1,7 +1,7 @@
 #include "ui/widgets/custom_grid.h"
 
-#include "app/core/log_manager.h"
 #include "audio/audio_event_manager.h"
+#include "common/log_manager.h"
 #include "ui/widgets/gui_tool.h"
 
 namespace kage {

@@ -1,8 +1,8 @@
 #include "ui/widgets/custom_image_number.h"
 
-#include "app/tools/game_tools.h"
 #include "engine/canvas/image.h"
 #include "engine/core/scene_object.h"
+#include "game_tools/game_tools.h"
 #include "ui/widgets/dynamic_texture_loader_manager.h"
 
 namespace kage {

@@ -1,8 +1,8 @@
 #include "ui/widgets/drag_widgets.h"
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
 #include "base/numbers.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "config/combat/skill_info_data.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/canvas/canvas.h"

@@ -1,6 +1,6 @@
 #include "ui/widgets/dynamic_texture_loader_manager.h"
 
-#include "app/core/log_manager.h"
+#include "common/log_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/sprite.h"
 #include "resources/atlas_manager.h"

@@ -1,6 +1,6 @@
 #include "ui/widgets/gui_event_listener.h"
 
-#include "app/core/log_manager.h"
+#include "common/log_manager.h"
 #include "engine/canvas/pointer_system.h"
 #include "engine/core/installed.h"
 #include "engine/core/scene_object.h"

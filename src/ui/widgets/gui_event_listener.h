@@ -3,8 +3,8 @@
 
 #include <utility>
 
-#include "app/core/interfaces/gui_event_listener.h"
 #include "base/delegate.h"
+#include "common/interfaces/i_gui_event_listener.h"
 #include "engine/canvas/pointer_event.h"
 #include "engine/core/component.h"
 #include "ui/widgets/click_series.h"

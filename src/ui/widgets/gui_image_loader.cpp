@@ -1,7 +1,7 @@
 #include "ui/widgets/gui_image_loader.h"
 
-#include "app/core/log_manager.h"
-#include "app/core/player_prefs_manager.h"
+#include "common/log_manager.h"
+#include "common/player_prefs_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/core/scene_object.h"
 #include "resources/res_manager.h"

@@ -1,6 +1,6 @@
 #include "ui/widgets/gui_play_bgm.h"
 
-#include "app/core/player_prefs_manager.h"
+#include "common/player_prefs_manager.h"
 #include "engine/audio/audio_source.h"
 
 namespace kage {

@@ -1,8 +1,8 @@
 #include "ui/widgets/gui_tool.h"
 
-#include "app/core/player_prefs_manager.h"
 #include "audio/game_sound_manager.h"
 #include "base/math.h"
+#include "common/player_prefs_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/preferences.h"
 #include "engine/core/time.h"

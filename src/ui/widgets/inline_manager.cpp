@@ -1,7 +1,7 @@
 #include "ui/widgets/inline_manager.h"
 
-#include "app/core/player_prefs_manager.h"
 #include "base/text.h"
+#include "common/player_prefs_manager.h"
 #include "engine/canvas/before_building.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"

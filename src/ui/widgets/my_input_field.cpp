@@ -1,8 +1,8 @@
 #include "ui/widgets/my_input_field.h"
 
-#include "app/core/global_data.h"
 #include "base/pattern.h"
 #include "base/text.h"
+#include "common/global_data.h"
 #include "engine/canvas/input_field.h"
 #include "engine/core/scene_object.h"
 

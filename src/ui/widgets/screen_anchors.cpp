@@ -1,8 +1,8 @@
 #include "ui/widgets/screen_anchors.h"
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/player_prefs_manager.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/player_prefs_manager.h"
 #include "engine/core/screen.h"
 
 namespace kage {

@@ -1,6 +1,6 @@
 #include "ui/widgets/smart_custom_grid.h"
 
-#include "app/core/log_manager.h"
+#include "common/log_manager.h"
 #include "engine/canvas/scroll_view.h"
 
 namespace kage {

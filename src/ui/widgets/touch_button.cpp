@@ -1,6 +1,6 @@
 #include "ui/widgets/touch_button.h"
 
-#include "app/core/log_manager.h"
+#include "common/log_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/pointer_system.h"

@@ -1,9 +1,9 @@
 #include "ui/widgets/touch_joystick.h"
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/interfaces/joy_stick_panel.h"
 #include "camera/camera_manager.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/interfaces/i_joy_stick_panel.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/pointer_system.h"

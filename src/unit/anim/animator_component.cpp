@@ -1,6 +1,6 @@
 #include "unit/anim/animator_component.h"
 
-#include "app/core/global_data.h"
+#include "common/global_data.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "net/model/game_scene_obj.h"

@@ -4,21 +4,21 @@
 // at this driver carries the use it was armed in.
 #include <string>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/game_define.h"
-#include "app/core/log_manager.h"
-#include "app/core/player_prefs_manager.h"
-#include "app/core/timer_manager.h"
-#include "app/tools/game_tools.h"
 #include "base/any.h"
 #include "camera/camera_manager.h"
 #include "combat/buff_component.h"
 #include "combat/skill_component.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/game_define.h"
+#include "common/log_manager.h"
+#include "common/player_prefs_manager.h"
+#include "common/timer_manager.h"
 #include "config/combat/buff_info.h"
 #include "config/combat/skill_data.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "game_tools/game_tools.h"
 #include "net/model/game_scene_obj.h"
 #include "scene/story_play_manager.h"
 #include "unit/anim/action_define.h"
@@ -31,6 +31,7 @@
 #include "unit/npc/npc_object.h"
 #include "unit/player/role_control_manager.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -156,7 +157,7 @@ void AnimatorComponent::OnBossWillAnimatorScaleStartEvent(std::string text) {
 
 void AnimatorComponent::OnBossDieAnimatorScaleStartEvent(std::string text) {
     if (!UnitObject || !PassesBossFilter() || !UnitObject->IsDead()) return;
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     if (role && role->SkillComponent) role->SkillComponent->OnSkillMovementCompleteCallback();
     StartAnimatorScale(std::move(text), kBossDeathScale);
 }
@@ -206,7 +207,7 @@ void AnimatorComponent::OnBossDieCameraAnimationStartEvent(std::string text) {
     if (!camera || !UnitObject || !CameraAnimationsOn() || StoryPlaying()) return;
     if (camera->IsCameraAnimation()) return camera->StopAllCameraAnimation();
     if (!PassesBossFilter()) return;
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role || !UnitObject->IsDead()) return;
     if (GameTools::Distance2D(role->Position(), UnitObject->Position()) > kBossDieCameraRange) return;
     if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance()) units->PlayerAttack2Idle();

@@ -4,10 +4,6 @@
 #include <cfloat>
 #include <cstdint>
 
-#include "app/core/client_const_define.h"
-#include "app/core/game_define.h"
-#include "app/core/log_manager.h"
-#include "app/core/player_prefs_manager.h"
 #include "audio/audio_event_manager.h"
 #include "audio/game_sound_manager.h"
 #include "base/log.h"
@@ -17,6 +13,10 @@
 #include "combat/buff_component.h"
 #include "combat/projectile_step.h"
 #include "combat/skill_component.h"
+#include "common/client_const_define.h"
+#include "common/game_define.h"
+#include "common/log_manager.h"
+#include "common/player_prefs_manager.h"
 #include "config/combat/skill_data.h"
 #include "config/combat/skill_presentation_rows.h"
 #include "config/world/npc_data.h"
@@ -38,6 +38,7 @@
 #include "unit/base/i_unit_object.h"
 #include "unit/npc/npc_object.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -67,7 +68,7 @@ bool Raining() {
 }
 
 bool LocalPlayerIndoors() {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     return role && role->InDoor();
 }
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "app/core/client_event_manager.h"
 #include "base/log.h"
 #include "combat/skill_component.h"
+#include "common/client_event_manager.h"
 #include "config/combat/player_animator_data.h"
 #include "config/social/socialactions_data.h"
 #include "config/world/npc_data.h"

@@ -1,6 +1,6 @@
 #include "unit/anim/attachment_component.h"
 
-#include "app/core/log_manager.h"
+#include "common/log_manager.h"
 #include "net/model/game_scene_obj.h"
 #include "net/model/record_system.h"
 #include "unit/anim/i_attachment.h"

@@ -29,8 +29,6 @@ bool IdleOrRunning(const Ref<IUnitObject>& unit) {
     return fsm && (fsm->InState(FSMDefine::FSMSTATE_IDLE) || fsm->InState(FSMDefine::FSMSTATE_RUN));
 }
 
-Ref<RoleObject> Role() { return LocalPlayer(); }
-
 Vector3 Grounded(Vector3 point) {
     const Ref<NavMeshDataManager> nav = NavMeshDataManager::Instance();
     if (nav) point.y = nav->GetGroundHeight(point, kGroundProbe);
@@ -55,7 +53,7 @@ int NearestWaypoint(const List<Vector3>& waypoints, Vector3 from, bool lastOnTie
 
 void AutoFightComponent::CheckAutoFightSceneDistance() {
     const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
-    const Ref<RoleObject> role = Role();
+    const Ref<RoleObject> role = LocalPlayer();
     const float limit = scenes ? scenes->SceneAutoFightDistance : 0;
     if (limit <= 1 || !role) {
         IsFindLastAutoFightPos = false;
@@ -79,7 +77,7 @@ void AutoFightComponent::CheckAutoFightSceneDistance() {
 void AutoFightComponent::CheckFindEnemySceneDistance() {
     const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    const Ref<RoleObject> role = Role();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!scenes || !units || !role || scenes->SceneFindEnemyDistance <= 1) return;
     const List<Ref<IUnitObject>>& enemies =
         units->GetEnemysInCircle(role, role->Position(), {}, scenes->SceneFindEnemyDistance, 0, true);
@@ -90,7 +88,7 @@ void AutoFightComponent::CheckFindEnemySceneDistance() {
 
 void AutoFightComponent::UpdateAutoPathFight() {
     if (Time::FrameCount() % kWaypointEveryFrames != 0) return;
-    const Ref<RoleObject> role = Role();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role) return;
     const Ref<AnimatorComponent> animator = role->AnimatorComponent;
     if (!animator || !role->FSMComponent || !IdleOrRunning(role)) return;
@@ -116,7 +114,7 @@ void AutoFightComponent::UpdateAutoPathFight() {
 }
 
 void AutoFightComponent::CheckIndexAndAutoPath() {
-    const Ref<RoleObject> role = Role();
+    const Ref<RoleObject> role = LocalPlayer();
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
     if (!role || !units || role->IsFindingPath() || mAutoPathList.IsEmpty()) return;
     const Vector3 at = role->Position();
@@ -152,7 +150,7 @@ void AutoFightComponent::CheckIndexAndAutoPath() {
 
 void AutoFightComponent::CheckBackHasNormalNpc() {
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
-    const Ref<RoleObject> role = Role();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!units || !role) return;
     int smallest = -1;
     for (const auto& [id, unit] : units->UnitObjects()) {
@@ -171,7 +169,7 @@ void AutoFightComponent::CheckBackHasNormalNpc() {
 void AutoFightComponent::OnPathEndListener() {
     if (!mAutoPathState || !mAutoPathEndEnable) return;
     mAutoPathEndEnable = false;
-    const Ref<RoleObject> role = Role();
+    const Ref<RoleObject> role = LocalPlayer();
     if (role && mAutoPathIndex >= 0 && mAutoPathIndex < mAutoPathList.Count() &&
         Vector3::Distance(role->Position(), Grounded(mAutoPathList[mAutoPathIndex])) < kNearWaypoint)
         ++mAutoPathIndex;

@@ -1,16 +1,16 @@
 #include <algorithm>
 #include <string>
 
-#include "app/core/client_const_define.h"
-#include "app/core/interfaces/joy_stick_panel.h"
-#include "app/core/log_manager.h"
-#include "app/tools/n_bolan.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "combat/buff.h"
 #include "combat/skill_component.h"
+#include "common/client_const_define.h"
+#include "common/interfaces/i_joy_stick_panel.h"
+#include "common/log_manager.h"
 #include "config/combat/skill_data.h"
 #include "config/combat/skill_info_data.h"
+#include "game_tools/n_bolan.h"
 #include "net/model/game_record.h"
 #include "net/model/game_scene_obj.h"
 #include "net/transport/var.h"

@@ -2,17 +2,17 @@
 
 #include <charconv>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/tools/game_tools.h"
 #include "audio/audio_event_manager.h"
 #include "audio/game_sound_manager.h"
 #include "camera/kotrel_depth_of_field.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
 #include "fx/effect_manager.h"
+#include "game_tools/game_tools.h"
 #include "resources/pool_manager.h"
 #include "unit/anim/create_weapon_component.h"
 

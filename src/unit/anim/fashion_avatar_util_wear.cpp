@@ -1,10 +1,9 @@
 // The jewelry and the weapon costume of a dressed model.
 #include <string>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/tools/game_tools.h"
 #include "base/any.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "config/items/fashion_jewelry_part_data.h"
 #include "config/items/fashion_jewelrys_data.h"
 #include "config/items/item_data.h"
@@ -13,6 +12,7 @@
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
+#include "game_tools/game_tools.h"
 #include "resources/pool_manager.h"
 #include "resources/res_manager.h"
 #include "unit/anim/fashion_avatar_util.h"

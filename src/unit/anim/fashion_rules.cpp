@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "app/tools/game_tools.h"
 #include "base/any.h"
 #include "config/items/fashion_data.h"
 #include "config/items/fashion_jewelry_part_data.h"
@@ -12,6 +11,7 @@
 #include "engine/core/scene_transform.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "game_tools/game_tools.h"
 #include "resources/pool_manager.h"
 #include "resources/res_manager.h"
 

@@ -5,13 +5,13 @@
 #include <limits>
 #include <utility>
 
-#include "app/core/client_const_define.h"
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/game_define.h"
-#include "app/core/player_prefs_manager.h"
-#include "app/core/timer_manager.h"
 #include "base/any.h"
+#include "common/client_const_define.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/game_define.h"
+#include "common/player_prefs_manager.h"
+#include "common/timer_manager.h"
 #include "config/world/npc_data.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/mesh_renderer.h"

@@ -1,13 +1,13 @@
 // The white rim that flashes on an NPC when it is hit and then fades.
 #include <string>
 
-#include "app/core/game_define.h"
-#include "app/core/player_prefs_manager.h"
-#include "app/core/timer_manager.h"
-#include "app/tools/material_util.h"
 #include "base/any.h"
+#include "common/game_define.h"
+#include "common/player_prefs_manager.h"
+#include "common/timer_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/mesh_renderer.h"
+#include "game_tools/material_util.h"
 #include "net/model/game_scene_obj.h"
 #include "unit/anim/fight_component.h"
 #include "unit/anim/internal/unit_kinds.h"

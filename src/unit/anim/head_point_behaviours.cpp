@@ -1,6 +1,6 @@
 #include "unit/anim/head_point_behaviours.h"
 
-#include "app/core/game_define.h"
+#include "common/game_define.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"

@@ -1,11 +1,11 @@
 #include "unit/anim/partner_skill_reciever_component.h"
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/log_manager.h"
-#include "app/core/player_prefs_manager.h"
 #include "base/any.h"
 #include "camera/camera_manager.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/log_manager.h"
+#include "common/player_prefs_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
 #include "fx/effect_manager.h"
@@ -15,6 +15,7 @@
 #include "unit/anim/clip_event_rules.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -38,7 +39,7 @@ Ref<IUnitObject> PartnerSkillRecieverComponent::FindSender() {
 }
 
 bool PartnerSkillRecieverComponent::SenderIsLocalPlayer() {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     return role && mUnitObject && mUnitObject.Get() == static_cast<IUnitObject*>(role.Get());
 }
 
@@ -53,7 +54,7 @@ void PartnerSkillRecieverComponent::OnAnimatorTransEffect(int effectID) {
 }
 
 void PartnerSkillRecieverComponent::OnTransCameraAnimationStartEvent(std::string param) {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     const Ref<CameraManager> camera = CameraManager::Instance();
     if (!role || !camera) return;
     FindSender();
@@ -65,7 +66,7 @@ void PartnerSkillRecieverComponent::OnTransCameraAnimationStartEvent(std::string
 }
 
 void PartnerSkillRecieverComponent::OnBlackCameraColor(std::string param) {
-    if (!UnitObjectManager::LocalPlayer()) return;
+    if (!LocalPlayer()) return;
     FindSender();
     if (!SenderIsLocalPlayer()) return;
     const std::optional<List<int>> fields = ParseClipInts(param, 4);

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "app/core/log_manager.h"
 #include "audio/audio_event_manager.h"
 #include "audio/game_sound_manager.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "combat/skill_component.h"
+#include "common/log_manager.h"
 #include "config/combat/skill_constants.h"
 #include "config/combat/skill_data.h"
 #include "config/combat/skill_rows.h"

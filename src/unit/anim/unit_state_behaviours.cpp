@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/core/client_event_manager.h"
 #include "combat/skill_component.h"
+#include "common/client_event_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"

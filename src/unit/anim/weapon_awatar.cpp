@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/tools/game_tools.h"
 #include "base/any.h"
 #include "config/items/weapon_fashion_data.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
+#include "game_tools/game_tools.h"
 #include "unit/anim/fashion_rules.h"
 #include "unit/anim/internal/weapon_fitting.h"
 #include "unit/base/i_unit_object.h"

@@ -1,7 +1,7 @@
 // The weapon points in the hands, their vanishing effect, and the states that clips play on them.
 #include "unit/anim/weapon_component.h"
 
-#include "app/core/game_define.h"
+#include "common/game_define.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"

@@ -1,6 +1,6 @@
 #include "unit/base/entity_property_getter.h"
 
-#include "app/core/client_const_define.h"
+#include "common/client_const_define.h"
 
 namespace kage {
 

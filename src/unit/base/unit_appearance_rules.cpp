@@ -1,7 +1,7 @@
 #include "unit/base/unit_appearance_rules.h"
 
-#include "app/tools/game_tools.h"
 #include "base/text.h"
+#include "game_tools/game_tools.h"
 
 namespace kage {
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "app/core/game_define.h"
 #include "base/delegate.h"
 #include "base/list.h"
 #include "base/shared.h"
+#include "common/game_define.h"
 
 namespace kage {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/core/client_const_define.h"
-#include "app/core/game_define.h"
+#include "common/client_const_define.h"
+#include "common/game_define.h"
 
 namespace kage {
 

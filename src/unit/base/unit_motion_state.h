@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "app/core/client_const_define.h"
-#include "app/core/game_define.h"
 #include "base/math.h"
+#include "common/client_const_define.h"
+#include "common/game_define.h"
 
 namespace kage {
 

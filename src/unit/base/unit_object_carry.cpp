@@ -1,10 +1,10 @@
 // Carrying, lifting and putting down event NPCs, as the server's "CarryObject" says: the carrier's flags, its
 // animations, and the carried NPC's link to its hand.
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/log_manager.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/log_manager.h"
 #include "config/world/npc_data.h"
 #include "net/model/custom_header.h"
 #include "net/model/game_scene_obj.h"

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/core/log_manager.h"
 #include "audio/audio_event_manager.h"
 #include "base/dynamic_cast.h"
 #include "camera/shadow_occlusion.h"
 #include "combat/arrow_aim_component.h"
 #include "combat/buff_component.h"
 #include "combat/skill_component.h"
+#include "common/log_manager.h"
 #include "config/combat/change_role_data.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/scene_object.h"

@@ -3,11 +3,11 @@
 #include <limits>
 #include <string>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/game_define.h"
-#include "app/core/player_prefs_manager.h"
 #include "camera/camera_manager.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/game_define.h"
+#include "common/player_prefs_manager.h"
 #include "config/world/npc_data.h"
 #include "fx/effect_manager.h"
 #include "net/model/game_scene_obj.h"

@@ -1,7 +1,7 @@
 // A unit's own property handlers, and its short-cuts to the global bindings of its ident.
 #include <exception>
 
-#include "app/core/log_manager.h"
+#include "common/log_manager.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/registry/bind_prop_manager.h"
 

@@ -2,15 +2,15 @@
 // that the base leaves to the kinds.
 #include <string_view>
 
-#include "app/core/game_define.h"
-#include "app/tools/game_tools.h"
 #include "base/dynamic_cast.h"
+#include "common/game_define.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "game_tools/game_tools.h"
 #include "ui/hud/hud_role.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/npc/npc_object.h"

@@ -1,10 +1,10 @@
 // The two-player embrace that "SnsActivity", "SnsActStep" and "SnsActObj" drive: which side is held, the link that
 // holds it, both animations, and the end.
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/log_manager.h"
-#include "app/core/timer_manager.h"
 #include "base/numbers.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/log_manager.h"
+#include "common/timer_manager.h"
 #include "config/social/socialactions_data.h"
 #include "net/model/game_scene_obj.h"
 #include "unit/anim/animator_component.h"

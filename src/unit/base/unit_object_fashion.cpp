@@ -1,11 +1,9 @@
 // What a player's costume, trimmed pieces, jewelry, colour and weapon fashion make its model show.
 #include <string>
 
-#include "app/core/game_define.h"
-#include "app/core/log_manager.h"
-#include "app/core/timer_manager.h"
-#include "app/tools/game_tools.h"
-#include "app/tools/string_parse_until.h"
+#include "common/game_define.h"
+#include "common/log_manager.h"
+#include "common/timer_manager.h"
 #include "config/items/fashion_data.h"
 #include "config/items/fashion_jewelry_part_data.h"
 #include "config/items/fashion_jewelrys_data.h"
@@ -14,6 +12,8 @@
 #include "engine/core/layers.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "game_tools/game_tools.h"
+#include "game_tools/string_parse_until.h"
 #include "net/model/game_scene_obj.h"
 #include "resources/pool_manager.h"
 #include "resources/res_manager.h"

@@ -2,12 +2,12 @@
 #include <cmath>
 #include <string>
 
-#include "app/core/game_define.h"
-#include "app/core/log_manager.h"
-#include "app/core/player_prefs_manager.h"
-#include "app/core/timer_manager.h"
-#include "app/tools/game_tools.h"
+#include "common/game_define.h"
+#include "common/log_manager.h"
+#include "common/player_prefs_manager.h"
+#include "common/timer_manager.h"
 #include "fx/effect_manager.h"
+#include "game_tools/game_tools.h"
 #include "net/model/game_scene_obj.h"
 #include "resources/pool_manager.h"
 #include "resources/res_manager.h"

@@ -3,14 +3,13 @@
 #include <cmath>
 #include <string_view>
 
-#include "app/core/log_manager.h"
-#include "app/core/player_prefs_manager.h"
-#include "app/core/timer_manager.h"
-#include "app/tools/game_tools.h"
 #include "base/dynamic_cast.h"
 #include "combat/arrow_aim_component.h"
 #include "combat/buff_component.h"
 #include "combat/skill_component.h"
+#include "common/log_manager.h"
+#include "common/player_prefs_manager.h"
+#include "common/timer_manager.h"
 #include "config/core/game_data.h"
 #include "config/items/fashion_data.h"
 #include "config/world/npc_data.h"
@@ -21,6 +20,7 @@
 #include "engine/physics/collider.h"
 #include "fx/effect_manager.h"
 #include "fx/nc_resume.h"
+#include "game_tools/game_tools.h"
 #include "net/model/game_scene_obj.h"
 #include "net/model/record_system.h"
 #include "resources/pool_manager.h"

@@ -1,6 +1,6 @@
 // The unit side of links: starting one, waiting for the target and for the model, completing it, following the
 // target out of the registry and back, ending it, and the target's list of the units linked to it.
-#include "app/core/client_const_define.h"
+#include "common/client_const_define.h"
 #include "net/model/game_scene_obj.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/move/follow_obj.h"

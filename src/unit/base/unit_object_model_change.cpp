@@ -3,16 +3,16 @@
 #include <optional>
 #include <string>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/game_define.h"
-#include "app/core/log_manager.h"
-#include "app/core/timer_manager.h"
-#include "app/tools/game_tools.h"
 #include "base/dynamic_cast.h"
 #include "combat/skill_component.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/game_define.h"
+#include "common/log_manager.h"
+#include "common/timer_manager.h"
 #include "config/combat/change_role_data.h"
 #include "config/combat/skill_data.h"
+#include "game_tools/game_tools.h"
 #include "net/model/game_scene_obj.h"
 #include "resources/pool_manager.h"
 #include "resources/res_manager.h"

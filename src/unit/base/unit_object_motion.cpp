@@ -2,12 +2,12 @@
 #include <cmath>
 #include <string>
 
-#include "app/core/log_manager.h"
-#include "app/tools/game_tools.h"
+#include "common/log_manager.h"
 #include "config/core/game_data.h"
 #include "engine/core/time.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "game_tools/game_tools.h"
 #include "net/model/game_scene_obj.h"
 #include "scene/game_scene_manager.h"
 #include "ui/view/gui_manager.h"

@@ -1,8 +1,8 @@
 // The server's PK, camp, team and guild values on a unit, and the looks of players' plates that follow them.
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/timer_manager.h"
 #include "base/dynamic_cast.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/timer_manager.h"
 #include "net/model/game_scene_obj.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/hud_manager.h"

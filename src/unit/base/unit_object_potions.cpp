@@ -2,12 +2,12 @@
 // threshold, and the events that tell the main screen and the party panels of a player's HP and MP.
 #include <cmath>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/log_manager.h"
-#include "app/core/player_prefs_manager.h"
-#include "app/core/timer_manager.h"
 #include "base/numbers.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/log_manager.h"
+#include "common/player_prefs_manager.h"
+#include "common/timer_manager.h"
 #include "config/items/item_data.h"
 #include "net/model/custom_header.h"
 #include "net/model/game_scene_obj.h"

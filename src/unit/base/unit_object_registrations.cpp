@@ -2,7 +2,7 @@
 // on every change of a property that has both, the unit's own handler first.
 #include <string_view>
 
-#include "app/core/game_define.h"
+#include "common/game_define.h"
 #include "net/model/game_scene_obj.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/base/internal/unit_registrations.h"

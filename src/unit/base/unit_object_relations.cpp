@@ -2,8 +2,8 @@
 // current on its plate.
 #include <string>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "config/core/text_data.h"
 #include "host/sdk_services.h"
 #include "net/model/game_scene_obj.h"

@@ -2,8 +2,8 @@
 // player reports its facing.
 #include <cmath>
 
-#include "app/core/log_manager.h"
 #include "camera/camera_manager.h"
+#include "common/log_manager.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "net/model/game_scene_obj.h"

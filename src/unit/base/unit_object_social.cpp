@@ -3,10 +3,10 @@
 // or break its transfer action.
 #include <string_view>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/log_manager.h"
-#include "app/core/timer_manager.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/log_manager.h"
+#include "common/timer_manager.h"
 #include "config/social/relationship_data.h"
 #include "config/social/socialactions_data.h"
 #include "engine/core/scene_object.h"

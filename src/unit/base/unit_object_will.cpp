@@ -2,15 +2,15 @@
 // effect services that scripts call on units: the fixed-position effects of a model and the camp bell.
 #include <string>
 
-#include "app/core/game_define.h"
-#include "app/tools/game_tools.h"
 #include "base/text.h"
+#include "common/game_define.h"
 #include "config/combat/skill_data.h"
 #include "config/combat/skill_presentation_rows.h"
 #include "config/core/game_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "fx/effect_manager.h"
+#include "game_tools/game_tools.h"
 #include "net/model/game_scene_obj.h"
 #include "resources/pool_manager.h"
 #include "resources/res_manager.h"

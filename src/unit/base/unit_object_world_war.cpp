@@ -2,11 +2,11 @@
 // camp-only traps, and the boss-seal value that the screen shows.
 #include <string>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/tools/game_tools.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "config/core/game_data.h"
 #include "fx/effect_manager.h"
+#include "game_tools/game_tools.h"
 #include "net/model/game_scene_obj.h"
 #include "resources/pool_manager.h"
 #include "scene/game_scene_manager.h"
@@ -19,6 +19,7 @@
 #include "unit/base/internal/unit_kinds.h"
 #include "unit/npc/carrier_npc_object.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -48,7 +49,7 @@ void IUnitObject::OnWorldWarCampChange(Shared<GameSceneObj> sceneObj) {
     if (DynamicCast<CarrierNpcObject>(this)) {
         if (const Ref<HUDMonster> plate = HudComponent.As<HUDMonster>()) plate->SetName();
     }
-    const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> local = LocalPlayer();
     const bool role = UnitKinds::IsRole(*this);
     if (!(role || UnitKinds::IsPlayer(*this)) || !HudComponent || !local) return;
     if (role) {
@@ -65,7 +66,7 @@ void IUnitObject::OnWorldWarCampChange(Shared<GameSceneObj> sceneObj) {
 }
 
 void IUnitObject::OnWorldWarTrapVisual(Shared<GameSceneObj> /*sceneObj*/) {
-    const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> local = LocalPlayer();
     if (!DataObject || !local) return;
     const bool shown = mWorldWarCamp == local->mWorldWarCamp || DataObject->QueryPropInt("WorldWarTrapVisual") != 0;
     SetModelActive(shown, kNpcLayer);
@@ -137,7 +138,7 @@ void IUnitObject::WorldFlagPkFlagChange(Shared<GameSceneObj> /*sceneObj*/) {
 }
 
 void IUnitObject::OnBossSealChange(int sealValue) {
-    const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> local = LocalPlayer();
     Raise(ClientEventDefine::SealBossStatusChangeEvent, Any(local && local->Transform() ? sealValue : 0));
 }
 

@@ -1,6 +1,6 @@
 #include "unit/base/unit_relation_rules.h"
 
-#include "app/core/client_const_define.h"
+#include "common/client_const_define.h"
 
 namespace kage {
 

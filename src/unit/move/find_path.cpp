@@ -1,6 +1,6 @@
 #include "unit/move/find_path.h"
 
-#include "app/core/log_manager.h"
+#include "common/log_manager.h"
 #include "unit/move/cell_math.h"
 #include "unit/move/walkable_data_manager.h"
 #include "unit/registry/occlusion_npc_group.h"

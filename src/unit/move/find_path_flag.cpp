@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/core/global_data.h"
 #include "base/numbers.h"
+#include "common/global_data.h"
 #include "engine/core/scene_transform.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"

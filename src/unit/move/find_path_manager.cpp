@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/core/client_event_manager.h"
+#include "common/client_event_manager.h"
 
 namespace kage {
 

@@ -3,8 +3,8 @@
 #include <random>
 #include <string>
 
-#include "app/core/timer_manager.h"
 #include "camera/camera_manager.h"
+#include "common/timer_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "ui/hud/hud.h"

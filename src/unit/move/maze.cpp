@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/core/log_manager.h"
+#include "common/log_manager.h"
 #include "unit/move/walkable_data_manager.h"
 
 namespace kage {

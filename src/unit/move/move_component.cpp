@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/core/client_event_manager.h"
-#include "app/core/log_manager.h"
-#include "app/tools/game_tools.h"
 #include "camera/camera_manager.h"
+#include "common/client_event_manager.h"
+#include "common/log_manager.h"
 #include "config/core/text_data.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
+#include "game_tools/game_tools.h"
 #include "scene/story_play_manager.h"
 #include "unit/anim/action_define.h"
 #include "unit/anim/fsm_component.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/core/timer_manager.h"
+#include "common/timer_manager.h"
 #include "engine/core/engine.h"
 #include "engine/physics/character_controller.h"
 #include "net/transport/game_command.h"

@@ -1,6 +1,6 @@
-#include "app/core/client_event_manager.h"
-#include "app/core/timer_manager.h"
 #include "camera/camera_manager.h"
+#include "common/client_event_manager.h"
+#include "common/timer_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/material.h"

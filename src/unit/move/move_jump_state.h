@@ -1,8 +1,8 @@
 // What the mover keeps of a jump or a fall. Speeds are metres a second, up positive; gravities m/s², down negative.
 #pragma once
 
-#include "app/core/client_const_define.h"
 #include "base/math.h"
+#include "common/client_const_define.h"
 
 namespace kage {
 

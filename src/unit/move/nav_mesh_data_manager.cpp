@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "app/core/client_event_manager.h"
+#include "common/client_event_manager.h"
 #include "engine/core/layers.h"
 
 namespace kage {

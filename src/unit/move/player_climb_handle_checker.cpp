@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/ui_panel_id_define.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/ui_panel_id_define.h"
 #include "config/world/open_world_data.h"
 #include "engine/core/time.h"
 #include "net/model/game_scene_obj.h"

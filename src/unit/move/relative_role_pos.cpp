@@ -1,7 +1,7 @@
 #include "unit/move/relative_role_pos.h"
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "engine/core/scene_object.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/local_player.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/core/log_manager.h"
+#include "common/log_manager.h"
 #include "engine/core/random.h"
 #include "unit/move/cell_math.h"
 

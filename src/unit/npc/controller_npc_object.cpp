@@ -1,6 +1,6 @@
 #include "unit/npc/controller_npc_object.h"
 
-#include "app/core/client_event_define.h"
+#include "common/client_event_define.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene_transform.h"
 #include "net/model/game_scene_obj.h"
@@ -9,6 +9,7 @@
 #include "unit/anim/animator_component.h"
 #include "unit/npc/internal/client_events.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -55,7 +56,7 @@ void ControllerNpcObject::OnUpdate() {
 }
 
 void ControllerNpcObject::CheckTrigger() {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role || !role->Transform() || !Transform()) return;
     const bool inReach = Vector3::Distance(role->Transform()->Position(), Transform()->Position()) <= triggerDistance &&
                          controllerState == 0;

@@ -1,11 +1,11 @@
 #include "unit/npc/event_npc_object.h"
 
-#include "app/core/client_const_define.h"
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/log_manager.h"
-#include "app/core/timer_manager.h"
 #include "base/numbers.h"
+#include "common/client_const_define.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/log_manager.h"
+#include "common/timer_manager.h"
 #include "config/core/text_data.h"
 #include "config/world/npc_data.h"
 #include "config/world/open_world_data.h"
@@ -17,6 +17,7 @@
 #include "resources/pool_manager.h"
 #include "unit/anim/animator_component.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -210,7 +211,7 @@ Ref<SceneTransform> EventNpcObject::GetSitPosTransByIndex(int index) {
 }
 
 float EventNpcObject::CheckSitAble() {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     const Shared<NpcItem> row = npcConfigData();
     mRoleCheckTrans = nullptr;
     if (!role || !role->Transform() || !row) return -1;
@@ -235,7 +236,7 @@ int EventNpcObject::GetSitDownIndex() {
 }
 
 Ref<SceneTransform> EventNpcObject::GetSitPosition() {
-    if (GetSitDownNum() < mSitPosList.Count() && UnitObjectManager::LocalPlayer()) {
+    if (GetSitDownNum() < mSitPosList.Count() && LocalPlayer()) {
         for (int i = 1; i <= mSitPosList.Count(); ++i) JudgeSitPosState(i);
     }
     return nullptr;
@@ -289,7 +290,7 @@ void EventNpcObject::OnFireStateChange(Shared<GameSceneObj> /*sceneObj*/) {
 
 void EventNpcObject::TalkFontDetection(const Any& talkText) {
     if (!talkText.Is<std::string>() || (handleType & Handle::EVENT_NPC_HANDLE_CAN_TALKDETECTION) == 0) return;
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     const Shared<NpcItem> row = npcConfigData();
     if (!role || !row || !row->TalkFontIds || row->TalkFontIds->IsEmpty()) return;
     if (row->ConcernFuncId > 0) {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/core/log_manager.h"
+#include "common/log_manager.h"
 #include "engine/core/scene_object.h"
 #include "net/model/game_scene_obj.h"
 #include "net/transport/var.h"

@@ -1,8 +1,8 @@
 #include "unit/npc/map_item_npc_object.h"
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/log_manager.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/log_manager.h"
 #include "config/activity/treasure_data.h"
 #include "engine/core/scene_transform.h"
 #include "engine/core/time.h"

@@ -1,10 +1,10 @@
 #include "unit/npc/npc_object.h"
 
-#include "app/core/client_const_define.h"
-#include "app/core/client_event_manager.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "camera/camera_manager.h"
+#include "common/client_const_define.h"
+#include "common/client_event_manager.h"
 #include "config/core/game_data.h"
 #include "config/world/npc_data.h"
 #include "config/world/quest_data.h"
@@ -22,6 +22,7 @@
 #include "unit/npc/internal/unit_model_tools.h"
 #include "unit/npc/npc_rules.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -182,7 +183,7 @@ void NpcObject::OnUpdate() {
         }
     }
     if (mIsBoss && !mBossZoomOut) {
-        const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+        const Ref<RoleObject> role = LocalPlayer();
         if (role && Vector3::Distance(role->Position(), Position()) <= NpcRules::kBossCameraRange) {
             mBossZoomOut = true;
             if (const Ref<CameraManager> camera = CameraManager::Instance()) camera->SetCameraAct(CameraAction_Boss);

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/core/game_define.h"
 #include "base/list.h"
 #include "base/math.h"
+#include "common/game_define.h"
 #include "config/core/rows.h"
 #include "ui/hud/hud_manager.h"
 #include "unit/base/i_unit_object.h"

@@ -1,9 +1,9 @@
 // The marks that only some NPCs carry: the lock-on marker, the flag, trial and general plates, the statue's plate,
 // the convoy lord's fast-run effect, and the record callbacks through which the world-war member records arrive.
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/log_manager.h"
 #include "camera/camera_manager.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/log_manager.h"
 #include "config/world/npc_data.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"

@@ -1,12 +1,12 @@
 // The statue's copy of its owner's look: cut parts, costume colour and jewelry, read from the owner's properties.
 // Nothing in the client calls these; scripts do.
-#include "app/tools/string_parse_until.h"
 #include "config/items/fashion_data.h"
 #include "config/items/fashion_jewelrys_data.h"
 #include "config/items/item_data.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
 #include "engine/render/material.h"
+#include "game_tools/string_parse_until.h"
 #include "net/model/game_scene_obj.h"
 #include "resources/pool_manager.h"
 #include "resources/res_manager.h"

@@ -1,5 +1,5 @@
-#include "app/core/client_const_define.h"
-#include "app/core/client_event_manager.h"
+#include "common/client_const_define.h"
+#include "common/client_event_manager.h"
 #include "config/core/game_data.h"
 #include "config/core/text_data.h"
 #include "config/world/npc_data.h"

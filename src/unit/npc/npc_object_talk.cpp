@@ -1,7 +1,7 @@
-#include "app/core/timer_manager.h"
 #include "audio/audio_event_manager.h"
 #include "audio/game_sound_manager.h"
 #include "base/numbers.h"
+#include "common/timer_manager.h"
 #include "config/core/text_data.h"
 #include "config/world/npc_behaviour_data.h"
 #include "config/world/npc_data.h"
@@ -13,6 +13,7 @@
 #include "unit/npc/npc_object.h"
 #include "unit/npc/npc_rules.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -40,7 +41,7 @@ void NpcObject::StarCheckRangeTalk() {
 }
 
 void NpcObject::UpdateRangeTalk() {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role || !funNpcItem || !isCheckTalk || !SelfVisible) return;
     const float d = Vector3::Distance(role->Position(), Position());
     if (mRealTalkCd > 0) {
@@ -74,8 +75,7 @@ void NpcObject::StartShowTextAndAction() {
         });
     }
     std::string text = TextData::GetQuestText(talk->defaultTalk);
-    if (const Ref<RoleObject> role = UnitObjectManager::LocalPlayer())
-        text = NpcRules::FillPlayerName(text, role->Name);
+    if (const Ref<RoleObject> role = LocalPlayer()) text = NpcRules::FillPlayerName(text, role->Name);
     if (!text.empty()) ShowSpeakUI(true, text, kBubbleSeconds);
     if (funNpcItem) {
         mRealTalkCd = static_cast<float>(funNpcItem->bubbleCD);
@@ -90,7 +90,7 @@ void NpcObject::TalkActionOver(const Any&) {
 void NpcObject::TalkFontDetection(const Any& talkText) {
     if (!talkText.Is<std::string>()) return;
     const std::string chat = talkText.As<std::string>();
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role || !HeadPoint) return;
     const Shared<FunctionNpcItem> row = FuncNpcData::GetFunctionNpcItem(ConfigId());
     if (!row || !row->TalkFontIds || !row->BubbleIds) return;

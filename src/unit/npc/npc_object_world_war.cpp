@@ -1,11 +1,11 @@
 // The seal and charge marks of the world-war units, and the three staged seal effects of a sealable boss.
 #include <cmath>
 
-#include "app/tools/string_parse_until.h"
 #include "config/core/game_data.h"
 #include "config/world/npc_data.h"
 #include "engine/core/scene_object.h"
 #include "fx/effect_manager.h"
+#include "game_tools/string_parse_until.h"
 #include "net/model/game_scene_obj.h"
 #include "resources/pool_manager.h"
 #include "ui/hud/hud_boss.h"

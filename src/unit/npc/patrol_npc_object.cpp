@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/timer_manager.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/timer_manager.h"
 #include "config/world/npc_behaviour_data.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"

@@ -1,7 +1,7 @@
 #include "unit/npc/player_object.h"
 
-#include "app/core/client_event_manager.h"
-#include "app/core/game_define.h"
+#include "common/client_event_manager.h"
+#include "common/game_define.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"

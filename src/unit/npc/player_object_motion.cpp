@@ -1,5 +1,5 @@
-#include "app/tools/game_tools.h"
 #include "engine/core/scene_object.h"
+#include "game_tools/game_tools.h"
 #include "net/model/game_client.h"
 #include "net/model/game_scene_obj.h"
 #include "net/session/net_manager.h"

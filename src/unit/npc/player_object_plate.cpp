@@ -6,6 +6,7 @@
 #include "unit/base/unit_relation_rules.h"
 #include "unit/npc/player_object.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -74,7 +75,7 @@ void PlayerObject::FreeHUD() {
 void PlayerObject::SetChaseHud() {
     const Ref<HUDRole> role = HudComponent ? HudComponent.As<HUDRole>() : nullptr;
     if (!role) return;
-    const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> local = LocalPlayer();
     if (!local || !local->DataObject || !DataObject || !InChaseScene()) return role->ShowChase(false);
     const int64_t guid = DataObject->QueryPropInt64("RGuid");
     const Shared<GameSceneObj> own = local->DataObject;
@@ -98,26 +99,26 @@ void PlayerObject::SetChaseHud() {
 }
 
 void PlayerObject::SetQueltoBattleHud() {
-    const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> local = LocalPlayer();
     if (CurrentMode() != SceneMode::QueltoBattleScene || !local) return;
     ChangeTeam(mWorldWarCamp != local->mWorldWarCamp ? H::ENEMY_PLAYER : H::TEAM_PLAYER, true);
 }
 
 void PlayerObject::SetPVPHud() {
-    const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> local = LocalPlayer();
     if (CurrentMode() != SceneMode::PVP15Scene || !local) return;
     // The camps taken when the units were made, which the friend-or-foe rules compare too.
     ChangeTeam(groupPKCamp != local->groupPKCamp ? H::ENEMY_PLAYER : H::TEAM_PLAYER, true);
 }
 
 void PlayerObject::SetTeamPVPHud() {
-    const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> local = LocalPlayer();
     if (CurrentMode() != SceneMode::TeamPVPScene || !local) return;
     ChangeTeam(teamPKCamp != local->teamPKCamp ? H::ENEMY_PLAYER : H::TEAM_PLAYER, true);
 }
 
 void PlayerObject::SetTeamCompetitionHud() {
-    const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> local = LocalPlayer();
     if (!local || CurrentMode() != SceneMode::TeamCompetition) return;
     const bool sameGuild = UnitObjectManager::CheckIsSameGuild(local, this);
     if (mRMForce == 2 || local->mRMForce == 2) {
@@ -131,7 +132,7 @@ void PlayerObject::SetTeamCompetitionHud() {
 
 void PlayerObject::SetPkHud() {
     const Ref<HUDRole> role = HudComponent ? HudComponent.As<HUDRole>() : nullptr;
-    const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> local = LocalPlayer();
     if (!role || !local || !local->DataObject || !InChaseScene()) return;
     if (local->PKModel == 1 && local->PKOpponent == RGuid) {
         ChangeTeam(H::ENEMY_PLAYER, true);
@@ -142,7 +143,7 @@ void PlayerObject::SetPkHud() {
 
 void PlayerObject::OnChangeSFCamp(const std::string& propName) {
     const SceneMode mode = CurrentMode();
-    const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> local = LocalPlayer();
     if ((mode != SceneMode::SmallBattPre && mode != SceneMode::SmallBattReal) || !local || !DataObject) return;
     if (local->mSFCamp == DataObject->QueryPropInt(propName)) return;
     if (HudComponent) {

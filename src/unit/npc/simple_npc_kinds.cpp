@@ -1,7 +1,7 @@
 #include "unit/npc/simple_npc_kinds.h"
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "engine/animation/animator.h"
 #include "net/model/game_scene_obj.h"
 #include "unit/anim/animator_component.h"

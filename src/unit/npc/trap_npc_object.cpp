@@ -1,6 +1,6 @@
 #include "unit/npc/trap_npc_object.h"
 
-#include "app/core/log_manager.h"
+#include "common/log_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
 #include "net/model/custom_header.h"
@@ -8,6 +8,7 @@
 #include "net/transport/game_command.h"
 #include "unit/anim/animator_reciever_component.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -43,7 +44,7 @@ void TrapNpcObject::OnUpdate() {
 }
 
 bool TrapNpcObject::PlayerInRange() const {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     return role && !role->IsDead() && Vector3::Distance(role->Position(), Position()) <= mRange;
 }
 

@@ -1,7 +1,7 @@
 #include "unit/player/player_behaviour_manager.h"
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "unit/anim/auto_fight_component.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/local_player.h"

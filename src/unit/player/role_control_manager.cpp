@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/log_manager.h"
-#include "app/core/timer_manager.h"
 #include "camera/camera_manager.h"
 #include "combat/buff_component.h"
 #include "combat/skill_component.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/log_manager.h"
+#include "common/timer_manager.h"
 #include "engine/core/input.h"
 #include "engine/core/scene_transform.h"
 #include "net/model/game_scene_obj.h"

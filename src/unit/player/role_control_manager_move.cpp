@@ -1,6 +1,6 @@
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
 #include "camera/camera_manager.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "engine/core/scene_transform.h"
 #include "net/model/game_scene_obj.h"
 #include "scene/game_scene_manager.h"

@@ -1,8 +1,8 @@
 #include <array>
 #include <string_view>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "engine/core/input.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"

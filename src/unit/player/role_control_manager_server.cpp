@@ -1,9 +1,9 @@
 #include <utility>
 
-#include "app/core/client_const_define.h"
-#include "app/core/global_data.h"
-#include "app/core/log_manager.h"
 #include "base/numbers.h"
+#include "common/client_const_define.h"
+#include "common/global_data.h"
+#include "common/log_manager.h"
 #include "config/core/game_data.h"
 #include "engine/core/scene_transform.h"
 #include "engine/core/time.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/core/client_const_define.h"
+#include "common/client_const_define.h"
 
 namespace kage {
 namespace {

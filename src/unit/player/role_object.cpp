@@ -3,16 +3,16 @@
 
 #include <cmath>
 
-#include "app/core/client_const_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/global_data.h"
-#include "app/core/interfaces/guild_hostile_data_manager.h"
 #include "audio/audio_event_manager.h"
 #include "audio/voice_manager.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "camera/camera_manager.h"
 #include "combat/buff_component.h"
+#include "common/client_const_define.h"
+#include "common/client_event_manager.h"
+#include "common/global_data.h"
+#include "common/interfaces/i_guild_hostile_data_manager.h"
 #include "config/core/game_data.h"
 #include "engine/core/input.h"
 #include "engine/core/installed.h"

@@ -1,5 +1,5 @@
 // The local player's name plate, and the bindings that refresh it.
-#include "app/core/client_event_manager.h"
+#include "common/client_event_manager.h"
 #include "config/core/text_data.h"
 #include "net/model/game_scene_obj.h"
 #include "ui/hud/hud_manager.h"

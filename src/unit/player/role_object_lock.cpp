@@ -1,13 +1,13 @@
 // The lock update, its announcements to the panels and the server, and the list of recent attackers.
 #include <string_view>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/tools/game_tools.h"
 #include "base/numbers.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "config/core/game_data.h"
 #include "config/world/npc_data.h"
 #include "engine/core/scene_transform.h"
+#include "game_tools/game_tools.h"
 #include "net/model/game_scene_obj.h"
 #include "net/transport/game_command.h"
 #include "scene/game_scene_manager.h"

@@ -5,6 +5,7 @@
 #include "unit/npc/player_object.h"
 #include "unit/player/lock_rules.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -103,7 +104,7 @@ Ref<IUnitObject> RoleObject::CheckIsHaveAdversary(const List<Ref<IUnitObject>>& 
 }
 
 bool RoleObject::CheckIsAdversaryByName(Ref<IUnitObject> unit) {
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!unit || !role || !role->DataObject || !role->DataObject->FindRecord(kEnemyRecord)) return false;
     const int rows = role->DataObject->GetRecordRows(kEnemyRecord);
     for (int row = 0; row < rows; ++row) {

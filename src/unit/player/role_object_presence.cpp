@@ -2,14 +2,14 @@
 // and the camera action of the fight state.
 #include <algorithm>
 
-#include "app/core/client_event_manager.h"
-#include "app/core/game_define.h"
-#include "app/tools/game_tools.h"
 #include "camera/camera_manager.h"
+#include "common/client_event_manager.h"
+#include "common/game_define.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "game_tools/game_tools.h"
 #include "net/model/game_scene_obj.h"
 #include "net/transport/game_command.h"
 #include "resources/pool_manager.h"

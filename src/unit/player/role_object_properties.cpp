@@ -1,9 +1,9 @@
 // The local player's own property handlers and bindings, and the tuning that its model reads from the game data.
 #include <array>
 
-#include "app/core/client_event_manager.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "common/client_event_manager.h"
 #include "config/core/game_data.h"
 #include "net/model/game_scene_obj.h"
 #include "unit/anim/auto_fight_component.h"

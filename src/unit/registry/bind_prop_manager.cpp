@@ -1,6 +1,6 @@
 #include "unit/registry/bind_prop_manager.h"
 
-#include "app/core/log_manager.h"
+#include "common/log_manager.h"
 #include "engine/core/engine.h"
 #include "net/model/game_client.h"
 #include "net/session/net_manager.h"

@@ -1,13 +1,14 @@
 #include "unit/registry/client_create_npc_behaviour.h"
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "net/session/time_sync_manager.h"
 #include "unit/npc/local_unit_object.h"
 #include "unit/npc/patrol_npc_object.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {
@@ -28,7 +29,7 @@ void ClientCreateNpcBehaviour::OnAddObjRole(const Any& /*arg*/) { mCreated = tru
 
 void ClientCreateNpcBehaviour::OnFrame() {
     if (mCreated) return;
-    const Ref<RoleObject> role = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> role = LocalPlayer();
     if (!role) return;
     if (Vector3::Distance(Transform()->Position(), role->Position()) > kSpawnReach) return;
     mCreated = true;

@@ -1,6 +1,6 @@
 #include "unit/registry/client_create_npc_manager.h"
 
-#include "app/core/player_prefs_manager.h"
+#include "common/player_prefs_manager.h"
 #include "config/core/game_data.h"
 #include "config/world/npc_behaviour_data.h"
 #include "engine/core/scene_object.h"

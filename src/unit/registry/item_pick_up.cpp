@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/timer_manager.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/timer_manager.h"
 #include "config/core/text_data.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/log_manager.h"
-#include "app/scripting/lua_manager.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/log_manager.h"
 #include "engine/core/pooled_use.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
+#include "lua_host/lua_manager.h"
 #include "net/model/custom_header.h"
 #include "net/model/custom_system.h"
 #include "net/transport/var_list.h"

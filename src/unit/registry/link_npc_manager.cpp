@@ -1,9 +1,9 @@
 // The record's attach operations, chosen by the class of the linked unit.
 #include "unit/registry/link_npc_manager.h"
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
 #include "camera/camera_manager.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "config/combat/change_role_data.h"
 #include "config/social/socialactions_data.h"
 #include "config/world/npc_data.h"

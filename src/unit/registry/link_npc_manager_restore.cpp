@@ -1,9 +1,9 @@
 // The end of a link: where each side ends up, by the kind of link.
 #include <cmath>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
 #include "base/numbers.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "config/combat/change_role_data.h"
 #include "config/combat/skill_data.h"
 #include "engine/core/scene_object.h"

@@ -6,7 +6,10 @@
 
 namespace kage {
 
-Ref<RoleObject> LocalPlayer() { return UnitObjectManager::LocalPlayer(); }
+Ref<RoleObject> LocalPlayer() {
+    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
+    return units ? units->mRoleObject : nullptr;
+}
 
 Shared<GameObj> LocalPlayerData() {
     const Ref<RoleObject> player = LocalPlayer();

@@ -1,6 +1,6 @@
 #include "unit/registry/search_rules.h"
 
-#include "app/core/client_const_define.h"
+#include "common/client_const_define.h"
 
 namespace kage {
 

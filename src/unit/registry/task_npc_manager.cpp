@@ -1,7 +1,7 @@
 #include "unit/registry/task_npc_manager.h"
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "config/world/quest_data.h"
 #include "engine/core/time.h"
 #include "scene/game_scene_manager.h"

@@ -1,10 +1,10 @@
 #include "unit/registry/unit_object_manager.h"
 
-#include "app/core/callback_define.h"
-#include "app/core/client_const_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/log_manager.h"
 #include "camera/camera_manager.h"
+#include "common/callback_define.h"
+#include "common/client_const_define.h"
+#include "common/client_event_manager.h"
+#include "common/log_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "net/model/custom_system.h"
@@ -220,11 +220,6 @@ void UnitObjectManager::Quit() { QuitAfterFrames(); }
 Routine UnitObjectManager::QuitAfterFrames() {
     for (int frame = 0; frame < 3; ++frame) co_await EndOfFrame{};
     Engine::Quit();
-}
-
-Ref<RoleObject> UnitObjectManager::LocalPlayer() {
-    const Ref<UnitObjectManager> units = Instance();
-    return units ? units->mRoleObject : nullptr;
 }
 
 }  // namespace kage

@@ -7,13 +7,13 @@
 #include <string_view>
 #include <utility>
 
-#include "app/core/interfaces/unit_object_manager.h"
 #include "base/any.h"
 #include "base/delegate.h"
 #include "base/list.h"
 #include "base/map.h"
 #include "base/math.h"
 #include "base/ref.h"
+#include "common/interfaces/i_unit_object_manager.h"
 #include "engine/core/manager.h"
 #include "engine/core/routine.h"
 #include "net/session/sync_records.h"
@@ -77,8 +77,6 @@ public:
 
     // The local player's unit, also registered under its own id.
     Ref<RoleObject> mRoleObject;
-    // The local player's unit; none before it exists or without a registry.
-    NO_SCRIPT static Ref<RoleObject> LocalPlayer();
 
     void RegisterCallback(Shared<GameReceiver> receiver) override;
     void UnregisterCallback(Shared<GameReceiver> receiver) override;

@@ -1,9 +1,9 @@
 // The road of a server object into a unit and out again, the frame's tick, and the clearing of a scene.
 #include <cmath>
 
-#include "app/core/client_event_manager.h"
-#include "app/core/global_data.h"
-#include "app/core/log_manager.h"
+#include "common/client_event_manager.h"
+#include "common/global_data.h"
+#include "common/log_manager.h"
 #include "config/world/npc_data.h"
 #include "config/world/quest_data.h"
 #include "engine/core/scene_object.h"

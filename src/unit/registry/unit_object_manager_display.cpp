@@ -1,8 +1,8 @@
 // How much of the crowd is drawn: the show switches, the cap on other players' real models, other players' partners,
 // the outline, and the remains of destroyed event NPCs.
-#include "app/core/player_prefs_manager.h"
-#include "app/core/timer_manager.h"
 #include "camera/shadow_occlusion.h"
+#include "common/player_prefs_manager.h"
+#include "common/timer_manager.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"

@@ -2,8 +2,8 @@
 // (461), a death on the spot (410, which nothing binds at start-up) and a resource change (225, which changes nothing).
 #include <string>
 
-#include "app/core/log_manager.h"
 #include "combat/arrow_aim_component.h"
+#include "common/log_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene_object.h"
 #include "net/transport/var_list.h"

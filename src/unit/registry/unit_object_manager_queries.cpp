@@ -2,18 +2,19 @@
 // leaves out of the NPCs is a row of the table below; the shapes are those of GameTools.
 #include <array>
 
-#include "app/core/game_define.h"
-#include "app/core/log_manager.h"
-#include "app/tools/game_tools.h"
+#include "common/game_define.h"
+#include "common/log_manager.h"
 #include "config/world/npc_data.h"
 #include "config/world/quest_criteria_item.h"
 #include "config/world/quest_data.h"
+#include "game_tools/game_tools.h"
 #include "net/model/game_scene_obj.h"
 #include "unit/anim/animator_component.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/npc/local_unit_object.h"
 #include "unit/npc/npc_object.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/unit_object_manager.h"
 
 namespace kage {

@@ -4,15 +4,15 @@
 #include <iterator>
 #include <string>
 
-#include "app/core/client_const_define.h"
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/game_define.h"
-#include "app/core/interfaces/partner_release_skill_panel.h"
-#include "app/core/log_manager.h"
 #include "combat/buff_component.h"
 #include "combat/client_battle_manager.h"
 #include "combat/skill_component.h"
+#include "common/client_const_define.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/game_define.h"
+#include "common/interfaces/i_partner_release_skill_panel.h"
+#include "common/log_manager.h"
 #include "config/combat/buff_info.h"
 #include "config/combat/skill_data.h"
 #include "config/combat/skill_rows.h"
@@ -37,6 +37,7 @@
 #include "unit/npc/player_object.h"
 #include "unit/player/role_control_manager.h"
 #include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 #include "unit/registry/replay_decoding.h"
 #include "unit/registry/unit_object_manager.h"
 
@@ -123,7 +124,7 @@ struct Hit {
 
 void HurtReaction(const Hit& hit, int hitType, float lift) {
     IUnitObject& unit = *hit.unit;
-    const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
+    const Ref<RoleObject> local = LocalPlayer();
     const bool fromLocal = hit.sender && local && hit.sender == Ref<IUnitObject>(local);
     if (IsPlayerKind(unit) || (fromLocal && MovableNpc(unit)))
         unit.AnimatorComponent->PlayHurtEffectStartIndexEvent(lift, hit.sender, hitType);
@@ -152,7 +153,7 @@ void KillingBlowCheck(const Hit& hit, int damage) {
     if (UnitKinds::IsNpc(unit) && unit.AnimatorComponent && unit.DataObject &&
         damage >= unit.DataObject->QueryPropInt(ClientConstDefine::Hp)) {
         ForcePlay(unit, ActionDefine::GetHitGround);
-        const Ref<RoleObject> local = UnitObjectManager::LocalPlayer();
+        const Ref<RoleObject> local = LocalPlayer();
         if (hit.sender && local && hit.sender == Ref<IUnitObject>(local)) unit.Turn2Target(hit.sender);
     }
     UnitObjectManager::CheckRoleHpDead(hit.unit, damage);

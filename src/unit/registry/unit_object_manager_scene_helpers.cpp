@@ -1,10 +1,10 @@
 // Sweeps of the registry for the team, world-war and guild looks of the name plates, finders of the special NPCs of
 // the adventure scenes, and the two proximity triggers of those scenes.
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/interfaces/guild_hostile_data_manager.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/interfaces/i_guild_hostile_data_manager.h"
 #include "config/social/team_data.h"
 #include "engine/core/installed.h"
 #include "engine/core/time.h"

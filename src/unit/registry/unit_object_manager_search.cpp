@@ -1,9 +1,9 @@
 // The searches that keep telling the interface what the local player can interact with right now, the bell pick-up
 // of the bell battle, the gather marker, and the finders that scripts use.
-#include "app/core/client_const_define.h"
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
 #include "base/numbers.h"
+#include "common/client_const_define.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "config/combat/change_role_data.h"
 #include "config/core/game_data.h"
 #include "config/world/npc_data.h"

@@ -2,13 +2,13 @@
 // is one row of a table; a kind that is not in it does nothing.
 #include <string>
 
-#include "app/core/log_manager.h"
-#include "app/core/timer_manager.h"
-#include "app/tools/game_tools.h"
 #include "base/numbers.h"
+#include "common/log_manager.h"
+#include "common/timer_manager.h"
 #include "config/combat/skill_data.h"
 #include "config/combat/skill_presentation_rows.h"
 #include "fx/effect_manager.h"
+#include "game_tools/game_tools.h"
 #include "net/transport/var_list.h"
 #include "ui/hud/hud_manager.h"
 #include "unit/anim/animator_component.h"

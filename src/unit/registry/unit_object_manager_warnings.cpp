@@ -2,15 +2,15 @@
 // warning action, announcements of big skills and boss mechanics), and the boss-mechanics texts.
 #include <string>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
-#include "app/core/log_manager.h"
-#include "app/tools/game_tools.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
+#include "common/log_manager.h"
 #include "config/combat/skill_data.h"
 #include "config/combat/skill_rows.h"
 #include "fx/effect_manager.h"
+#include "game_tools/game_tools.h"
 #include "net/model/game_scene_obj.h"
 #include "net/transport/var_list.h"
 #include "scene/game_scene_manager.h"

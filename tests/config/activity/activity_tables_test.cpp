@@ -1,5 +1,5 @@
-#include "app/core/player_prefs_manager.h"
 #include "base/numbers.h"
+#include "common/player_prefs_manager.h"
 #include "config/activity/achievement_data.h"
 #include "config/activity/activity_data.h"
 #include "config/activity/event_data.h"

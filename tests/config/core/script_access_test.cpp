@@ -1,5 +1,5 @@
-#include "app/scripting/lua_manager.h"
 #include "config/activity/event_data.h"
+#include "lua_host/lua_manager.h"
 #include "script/lua_environment.h"
 #include "support/game/table_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "app/core/global_data.h"
+#include "common/global_data.h"
 #include "config/core/create_role_data.h"
 #include "config/core/func_message_data.h"
 #include "config/core/game_data.h"

@@ -1,4 +1,4 @@
-#include "app/core/timer_manager.h"
+#include "common/timer_manager.h"
 #include "config/core/config_manager.h"
 #include "config/core/data_manager.h"
 #include "config/core/table_stages.h"

@@ -1,4 +1,3 @@
-#include "app/scripting/lua_manager.h"
 #include "base/numbers.h"
 #include "config/items/auction_data.h"
 #include "config/items/equipment_data.h"
@@ -14,6 +13,7 @@
 #include "config/items/smoke_preview_data.h"
 #include "config/items/strong_data.h"
 #include "config/items/weapon_fashion_data.h"
+#include "lua_host/lua_manager.h"
 #include "support/game/table_fixture.h"
 
 namespace kage {

@@ -1,4 +1,4 @@
-#include "app/core/global_data.h"
+#include "common/global_data.h"
 #include "net/model/custom_system.h"
 #include "net/model/data_back_manager.h"
 #include "net/model/record.h"

@@ -4,11 +4,11 @@
 
 #include <gmock/gmock.h>
 
-#include "app/core/global_data.h"
-#include "app/core/interfaces/quest_manager.h"
 #include "audio/audio_event_manager.h"
 #include "base/text.h"
 #include "camera/camera_manager.h"
+#include "common/global_data.h"
+#include "common/interfaces/i_quest_manager.h"
 #include "config/core/text_data.h"
 #include "engine/core/internal/clock.h"
 #include "net/model/custom_system.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "app/tools/game_tools.h"
 #include "config/core/text_data.h"
+#include "game_tools/game_tools.h"
 #include "net/model/custom_system.h"
 #include "net/session/time_sync_manager.h"
 #include "support/game/app_test.h"

@@ -5,12 +5,12 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
-#include "app/core/global_data.h"
-#include "app/core/remote_config.h"
 #include "base/date_time.h"
 #include "base/errors.h"
 #include "base/hash.h"
 #include "base/json.h"
+#include "common/global_data.h"
+#include "common/remote_config.h"
 #include "config/core/game_help_data.h"
 #include "config/core/text_data.h"
 #include "config/items/shop_define.h"

@@ -1,6 +1,6 @@
-#include "app/core/global_data.h"
 #include "base/date_time.h"
 #include "base/hash.h"
+#include "common/global_data.h"
 #include "logged_test.h"
 #include "net/transport/game_command.h"
 #include "support/base/loopback.h"

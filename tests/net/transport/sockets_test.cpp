@@ -1,7 +1,7 @@
 #include <future>
 
-#include "app/core/global_data.h"
 #include "base/hash.h"
+#include "common/global_data.h"
 #include "logged_test.h"
 #include "net/transport/async_socket_client.h"
 #include "net/transport/text_sock.h"

@@ -1,9 +1,9 @@
 // A fixture with the managers that nearly all game code calls: the settings, the event bus and the timers.
 #pragma once
 
-#include "app/core/client_event_manager.h"
-#include "app/core/player_prefs_manager.h"
-#include "app/core/timer_manager.h"
+#include "common/client_event_manager.h"
+#include "common/player_prefs_manager.h"
+#include "common/timer_manager.h"
 #include "support/engine/engine_test.h"
 
 namespace kage {

@@ -1,6 +1,6 @@
 #include "support/game/client_fixture.h"
 
-#include "app/launch/splash.h"
+#include "app/splash.h"
 #include "config/core/create_role_data.h"
 #include "config/items/fashion_data.h"
 #include "config/items/fashion_jewelry_part_data.h"

@@ -1,8 +1,8 @@
 #include "support/game/resource_files.h"
 
-#include "app/core/global_data.h"
-#include "app/core/player_prefs_manager.h"
 #include "base/files.h"
+#include "common/global_data.h"
+#include "common/player_prefs_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/folders.h"
 #include "resources/atlas_manager.h"

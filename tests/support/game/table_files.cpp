@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/core/player_prefs_manager.h"
+#include "common/player_prefs_manager.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/scene_object.h"
 #include "pack/bin_xml_writer.h"

@@ -1,6 +1,6 @@
 #include <optional>
 
-#include "app/core/client_event_define.h"
+#include "common/client_event_define.h"
 #include "engine/core/layers.h"
 #include "engine/physics/collider.h"
 #include "ui/hud/hud_fixture.h"

@@ -1,5 +1,5 @@
 // Floating numbers drawn for real: however many there are, the number canvas draws them in the same few batches.
-#include "app/core/game_define.h"
+#include "common/game_define.h"
 #include "engine/render/graphics.h"
 #include "ui/hud/hud_image_number.h"
 #include "ui/hud/hud_num_pool.h"

@@ -1,9 +1,9 @@
 // Floating combat numbers: their digits, their animations, their stacking groups and the caps.
-#include "app/core/game_define.h"
-#include "app/tools/game_tools.h"
+#include "common/game_define.h"
 #include "engine/canvas/sprite.h"
 #include "engine/core/random.h"
 #include "engine/render/texture.h"
+#include "game_tools/game_tools.h"
 #include "resources/async_load_sprite_manager.h"
 #include "resources/atlas_manager.h"
 #include "resources/none_display_updater_manager.h"

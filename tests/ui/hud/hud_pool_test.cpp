@@ -1,4 +1,4 @@
-#include "app/core/client_event_define.h"
+#include "common/client_event_define.h"
 #include "support/base/log_capture.h"
 #include "ui/hud/hud_fixture.h"
 #include "ui/hud/hud_image_number.h"

@@ -3,14 +3,14 @@
 // rows over their own lines.
 #include <gmock/gmock.h>
 
-#include "app/core/client_event_manager.h"
-#include "app/scripting/lua_manager.h"
 #include "base/files.h"
+#include "common/client_event_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/texture.h"
+#include "lua_host/lua_manager.h"
 #include "resources/res_manager.h"
 #include "support/base/folders.h"
 #include "support/engine/canvas_fixture.h"

@@ -1,9 +1,9 @@
 // A panel from authored files to pixels: the packer, the resource manager, its script, and rich text with real atlases.
 #include <gmock/gmock.h>
 
-#include "app/core/client_event_manager.h"
-#include "app/scripting/lua_manager.h"
+#include "common/client_event_manager.h"
 #include "engine/render/texture.h"
+#include "lua_host/lua_manager.h"
 #include "resources/res_manager.h"
 #include "support/base/folders.h"
 #include "support/base/log_capture.h"

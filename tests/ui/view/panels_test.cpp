@@ -1,15 +1,15 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
-#include "app/core/client_event_define.h"
-#include "app/core/global_data.h"
-#include "app/scripting/hotfix_manager.h"
-#include "app/scripting/lua_manager.h"
-#include "app/tools/game_tools.h"
 #include "base/hash.h"
 #include "base/text.h"
+#include "common/client_event_define.h"
+#include "common/global_data.h"
 #include "engine/canvas/control.h"
 #include "engine/canvas/rect_transform.h"
+#include "game_tools/game_tools.h"
+#include "lua_host/hotfix_manager.h"
+#include "lua_host/lua_manager.h"
 #include "net/transport/var_list.h"
 #include "resources/none_display_updater_manager.h"
 #include "resources/res_manager.h"

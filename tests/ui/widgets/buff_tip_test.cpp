@@ -1,4 +1,4 @@
-#include "ui/widgets/internal/buff_tip.h"
+#include "ui/widgets/buff_tip.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <limits>
 
-#include "app/core/global_data.h"
+#include "common/global_data.h"
 #include "engine/assets/built_in_assets.h"
 #include "engine/canvas/input_field.h"
 #include "engine/canvas/layout.h"

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "app/core/player_prefs_manager.h"
 #include "base/text.h"
+#include "common/player_prefs_manager.h"
 #include "engine/canvas/internal/canvas_layer.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/texture.h"

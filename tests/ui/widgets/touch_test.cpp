@@ -1,4 +1,4 @@
-#include "app/core/client_event_define.h"
+#include "common/client_event_define.h"
 #include "support/game/recording_sender.h"
 #include "ui/widgets/drag_widgets.h"
 #include "ui/widgets/gui_button_scale.h"

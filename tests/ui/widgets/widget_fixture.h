@@ -3,9 +3,9 @@
 
 #include <gmock/gmock.h>
 
-#include "app/scripting/lua_manager.h"
 #include "base/text.h"
 #include "engine/canvas/scroll_view.h"
+#include "lua_host/lua_manager.h"
 #include "resources/res_manager.h"
 #include "support/base/log_capture.h"
 #include "support/engine/canvas_fixture.h"

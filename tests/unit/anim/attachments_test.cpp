@@ -1,11 +1,11 @@
 // Equipment models hung on a unit's points from its "attach_rec" record, on a world with the real pool.
 #include <gmock/gmock.h>
 
-#include "app/tools/game_tools.h"
 #include "config/items/item_data.h"
 #include "engine/animation/animator.h"
 #include "engine/core/layers.h"
 #include "fx/effects_fixture.h"
+#include "game_tools/game_tools.h"
 #include "net/model/game_record.h"
 #include "unit/anim/attachment_component.h"
 #include "unit/anim/i_attachment.h"

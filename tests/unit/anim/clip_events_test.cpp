@@ -1,17 +1,17 @@
 // The clip events of a unit's animator, on a world with the real effect manager, pool and timers.
 #include <gmock/gmock.h>
 
-#include "app/core/timer_manager.h"
-#include "app/tools/game_tools.h"
 #include "combat/buff.h"
 #include "combat/buff_component.h"
 #include "combat/projectile_step.h"
 #include "combat/skill_component.h"
+#include "common/timer_manager.h"
 #include "config/combat/skill_constants.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "fx/effects_fixture.h"
+#include "game_tools/game_tools.h"
 #include "resources/resources_define.h"
 #include "scene/dec_data_manager.h"
 #include "scene/quality_manager.h"

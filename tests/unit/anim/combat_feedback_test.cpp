@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "app/core/client_event_define.h"
 #include "base/any.h"
+#include "common/client_event_define.h"
 #include "engine/core/scene_transform.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/core/client_event_define.h"
-#include "app/core/timer_manager.h"
+#include "common/client_event_define.h"
+#include "common/timer_manager.h"
 #include "config/combat/change_role_data.h"
 #include "config/combat/skill_data.h"
 #include "config/items/fashion_data.h"

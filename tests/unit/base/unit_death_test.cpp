@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/core/client_event_define.h"
+#include "common/client_event_define.h"
 #include "ui/hud/hud.h"
 #include "unit/base/unit_traits_fixture.h"
 #include "unit/npc/npc_object.h"

@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/tools/game_tools.h"
 #include "combat/buff_component.h"
 #include "combat/skill_component.h"
 #include "config/world/npc_data.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/layers.h"
 #include "engine/physics/character_controller.h"
+#include "game_tools/game_tools.h"
 #include "resources/pool_manager.h"
 #include "resources/res_manager.h"
 #include "resources/resources_define.h"

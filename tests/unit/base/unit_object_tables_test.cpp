@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/core/global_data.h"
+#include "common/global_data.h"
 #include "config/core/game_data.h"
 #include "config/world/npc_data.h"
 #include "engine/core/scene_object.h"

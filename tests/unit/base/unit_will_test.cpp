@@ -1,8 +1,8 @@
 // The will gauge between the server's reports, the refill effect of a boss, the camp bell, and the world-war marks.
 #include <cmath>
 
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "config/combat/skill_data.h"
 #include "config/combat/skill_presentation_rows.h"
 #include "config/core/game_data.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/global_data.h"
+#include "common/global_data.h"
 #include "engine/core/scene_transform.h"
 #include "engine/render/line_renderer.h"
 #include "script/lua_environment.h"

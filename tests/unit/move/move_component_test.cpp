@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/launch/status.h"
+#include "app/status.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/character_controller.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/global_data.h"
+#include "common/global_data.h"
 #include "support/counting/allocation_count.h"
 #include "unit/move/find_path.h"
 #include "unit/move/walk_grid.h"

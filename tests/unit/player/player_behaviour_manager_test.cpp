@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/client_event_define.h"
+#include "common/client_event_define.h"
 #include "support/game/app_test.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/unit_object_manager.h"

@@ -1,7 +1,7 @@
 // A tap on the scene: which unit it picks and what it raises, the lock frames after a shown player, and the grass.
 #include <gmock/gmock.h>
 
-#include "app/core/client_event_define.h"
+#include "common/client_event_define.h"
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
 #include "engine/physics/collider.h"

@@ -3,9 +3,9 @@
 
 #include <gmock/gmock.h>
 
-#include "app/core/client_event_define.h"
-#include "app/core/global_data.h"
 #include "base/hash.h"
+#include "common/client_event_define.h"
+#include "common/global_data.h"
 #include "config/core/game_data.h"
 #include "engine/animation/animator.h"
 #include "engine/core/input.h"

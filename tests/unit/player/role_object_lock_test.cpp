@@ -1,7 +1,7 @@
 // The local player's lock target: its tuning, its drops, what the panels and the server are told, and attackers.
 #include <gmock/gmock.h>
 
-#include "app/core/client_event_define.h"
+#include "common/client_event_define.h"
 #include "config/combat/camp_data.h"
 #include "config/core/game_data.h"
 #include "engine/core/scene_transform.h"

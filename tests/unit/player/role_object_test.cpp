@@ -1,6 +1,6 @@
 #include "unit/player/role_object.h"
 
-#include "app/core/client_event_define.h"
+#include "common/client_event_define.h"
 #include "config/core/game_data.h"
 #include "engine/core/scene_object.h"
 #include "net/model/game_client.h"

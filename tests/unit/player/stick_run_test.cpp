@@ -1,7 +1,7 @@
 // The stick's run through the mover, at the frame rates of a loaded machine and of a fast one as well as at 30.
 #include <gtest/gtest.h>
 
-#include "app/launch/status.h"
+#include "app/status.h"
 #include "engine/animation/animator.h"
 #include "engine/core/input.h"
 #include "engine/physics/collider.h"

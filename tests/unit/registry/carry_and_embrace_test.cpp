@@ -1,6 +1,6 @@
 // Carrying, embracing and the transfer channel on units that the registry made, with their links.
-#include "app/core/client_event_define.h"
-#include "app/core/timer_manager.h"
+#include "common/client_event_define.h"
+#include "common/timer_manager.h"
 #include "config/combat/change_role_data.h"
 #include "config/combat/skill_data.h"
 #include "config/social/socialactions_data.h"

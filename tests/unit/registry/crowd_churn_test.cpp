@@ -1,6 +1,6 @@
-#include "app/core/client_event_define.h"
-#include "app/core/client_event_manager.h"
 #include "camera/camera_manager.h"
+#include "common/client_event_define.h"
+#include "common/client_event_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"

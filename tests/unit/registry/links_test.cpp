@@ -1,6 +1,6 @@
 // Links between units as the server's link events make them: a carried crate, a ridden carrier and an embraced
 // player, with targets and models that arrive late, leave and come back.
-#include "app/core/client_event_define.h"
+#include "common/client_event_define.h"
 #include "unit/move/follow_obj.h"
 #include "unit/move/relative_role_pos.h"
 #include "unit/npc/event_npc_object.h"

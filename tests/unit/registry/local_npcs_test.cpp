@@ -1,7 +1,7 @@
 // The NPCs that the client makes itself, from the registry's own call and from a scene's spawn points, and the small
 // server NPC kinds that the registry makes by script.
-#include "app/core/client_event_define.h"
 #include "camera/camera_manager.h"
+#include "common/client_event_define.h"
 #include "config/combat/skill_data.h"
 #include "config/core/game_data.h"
 #include "config/core/text_data.h"

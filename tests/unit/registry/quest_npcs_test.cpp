@@ -1,6 +1,6 @@
 // Quest NPCs shown and walked off as the player's quests need them, the quest-flow takeover, story copies, the
 // remains of dead event NPCs and the bubble operations.
-#include "app/core/client_event_define.h"
+#include "common/client_event_define.h"
 #include "config/world/npc_data.h"
 #include "config/world/quest_data.h"
 #include "engine/animation/animator.h"

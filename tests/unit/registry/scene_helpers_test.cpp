@@ -1,6 +1,6 @@
 // The registry's sweeps for the plates' team, world-war and guild looks, the finders of the adventure scenes' NPCs,
 // and the two entry triggers of those scenes.
-#include "app/core/client_event_define.h"
+#include "common/client_event_define.h"
 #include "config/social/team_data.h"
 #include "config/world/npc_data.h"
 #include "engine/core/layers.h"

@@ -1,7 +1,7 @@
 // Benches with seats, the players' social actions and power passing, and the searches that offer what the local
 // player can interact with, on units that the registry made.
-#include "app/core/client_const_define.h"
-#include "app/core/client_event_define.h"
+#include "common/client_const_define.h"
+#include "common/client_event_define.h"
 #include "config/combat/change_role_data.h"
 #include "config/combat/skill_data.h"
 #include "config/core/text_data.h"

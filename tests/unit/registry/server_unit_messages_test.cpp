@@ -3,11 +3,11 @@
 #include <cmath>
 #include <limits>
 
-#include "app/core/client_event_define.h"
-#include "app/core/timer_manager.h"
 #include "base/hash.h"
 #include "combat/arrow_aim_component.h"
 #include "combat/skill_component.h"
+#include "common/client_event_define.h"
+#include "common/timer_manager.h"
 #include "config/combat/skill_data.h"
 #include "config/combat/skill_presentation_rows.h"
 #include "config/combat/skill_rows.h"

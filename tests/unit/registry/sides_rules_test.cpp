@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "config/combat/pk_mode_data.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {

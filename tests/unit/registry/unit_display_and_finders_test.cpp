@@ -1,4 +1,4 @@
-#include "app/core/player_prefs_manager.h"
+#include "common/player_prefs_manager.h"
 #include "support/game/recording_sender.h"
 #include "unit/move/move_component.h"
 #include "unit/registry/registry_fixture.h"

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "app/core/client_event_define.h"
+#include "common/client_event_define.h"
 #include "config/world/npc_data.h"
 #include "support/game/table_files.h"
 #include "unit/npc/npc_object.h"

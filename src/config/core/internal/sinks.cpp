@@ -1,7 +1,7 @@
 #include "config/core/internal/sinks.h"
 
-#include "app/core/log_manager.h"
 #include "base/log.h"
+#include "common/log_manager.h"
 
 namespace kage::detail {
 

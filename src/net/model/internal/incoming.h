@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/core/log_manager.h"
+#include "common/log_manager.h"
 #include "net/model/game_client.h"
 #include "net/model/game_receiver.h"
 #include "net/transport/outer_data.h"

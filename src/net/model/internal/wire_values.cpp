@@ -1,6 +1,6 @@
 #include "net/model/internal/wire_values.h"
 
-#include "app/core/log_manager.h"
+#include "common/log_manager.h"
 #include "net/transport/outer_data.h"
 
 namespace kage {

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "app/core/global_data.h"
-#include "app/core/log_manager.h"
-#include "app/core/unix_time.h"
 #include "base/numbers.h"
+#include "common/global_data.h"
+#include "common/log_manager.h"
+#include "common/unix_time.h"
 
 namespace kage {
 

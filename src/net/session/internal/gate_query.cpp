@@ -3,9 +3,9 @@
 #include <mutex>
 #include <thread>
 
-#include "app/core/log_manager.h"
 #include "base/tcp.h"
 #include "base/text.h"
+#include "common/log_manager.h"
 #include "engine/core/time.h"
 #include "net/transport/var_list.h"
 

@@ -1,12 +1,12 @@
 #include "net/session/internal/session.h"
 
-#include "app/core/client_event_manager.h"
-#include "app/core/global_data.h"
-#include "app/core/interfaces/game_scene_manager.h"
-#include "app/core/interfaces/gui_manager.h"
-#include "app/core/interfaces/loading_manager.h"
-#include "app/core/interfaces/login_scene_manager.h"
-#include "app/core/timer_manager.h"
+#include "common/client_event_manager.h"
+#include "common/global_data.h"
+#include "common/interfaces/i_game_scene_manager.h"
+#include "common/interfaces/i_gui_manager.h"
+#include "common/interfaces/i_loading_manager.h"
+#include "common/interfaces/i_login_scene_manager.h"
+#include "common/timer_manager.h"
 #include "engine/core/installed.h"
 
 namespace kage::session {

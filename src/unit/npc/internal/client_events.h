@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "app/core/client_event_manager.h"
+#include "common/client_event_manager.h"
 
 namespace kage {
 

@@ -1,0 +1,34 @@
+#include "engine/core/time.h"
+#include "screens/main/jump_location_pointer_panel.h"
+#include "unit/move/jump_pointer_renderer.h"
+
+namespace kage {
+
+namespace {
+
+constexpr int kSortFrames = 10;
+
+}  // namespace
+
+void JumpLocationPointerPanel::OnUpdate() {
+    if (mStopUpdate) return;
+    IView::OnUpdate();
+    if (Time::FrameCount() % kSortFrames != 0 || mJumpRenderer.Count() < 2) return;
+    InsertionSort(mJumpRenderer, &JumpDistSort::Compare);
+}
+
+void JumpLocationPointerPanel::OnDestroy() {
+    IView::OnDestroy();
+    for (const Ref<JumpPointerRenderer>& pointer : mJumpRenderer)
+        if (pointer) pointer->Destory();
+    mJumpRenderer.Clear();
+    for (const Ref<JumpPointerRenderer>& pointer : mCacheRenderers)
+        if (pointer) pointer->Destory();
+    mCacheRenderers.Clear();
+    mRectRoot = nullptr;
+    mPrefab = nullptr;
+}
+
+void JumpLocationPointerPanel::RemoveNpc(Ref<IUnitObject> /*unit*/) {}
+
+}  // namespace kage

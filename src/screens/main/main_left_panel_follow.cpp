@@ -1,0 +1,321 @@
+#include <functional>
+
+#include "base/log.h"
+#include "camera/camera_manager.h"
+#include "camera/camera_rig.h"
+#include "common/client_const_define.h"
+#include "common/game_define.h"
+#include "config/core/game_data.h"
+#include "config/core/text_data.h"
+#include "engine/audio/audio_source.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text_label.h"
+#include "engine/core/time.h"
+#include "game_tools/game_tools.h"
+#include "net/model/custom_header.h"
+#include "net/model/game_scene_obj.h"
+#include "net/transport/game_command.h"
+#include "net/transport/var_list.h"
+#include "quest/quest_data_provider.h"
+#include "scene/game_scene_manager.h"
+#include "scene/scene_mode.h"
+#include "screens/main/internal/main_left_parts.h"
+#include "screens/main/main_left_panel.h"
+#include "social/data_provider_manager.h"
+#include "social/team_data_provider.h"
+#include "social/team_pos_sync_provider.h"
+#include "ui/view/gui_manager.h"
+#include "ui/widgets/gui_tool.h"
+#include "unit/anim/auto_fight_component.h"
+#include "unit/move/find_path_manager.h"
+#include "unit/move/move_rules.h"
+#include "unit/move/nav_mesh_data_manager.h"
+#include "unit/player/player_behaviour_manager.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/unit_object_manager.h"
+
+namespace kage {
+namespace {
+
+using D = ClientEventDefine;
+
+// The scripts' walk to the captain.
+constexpr int kFindPathCaptain = 3;
+constexpr float kNearCaptain = 2;
+constexpr float kFarCaptain = 10;
+constexpr float kStuck = 0.001f;
+constexpr float kStandHeightTolerance = 0.5f;
+constexpr float kProbeAbove = 0.5f;
+constexpr int kStandRows = 7;
+constexpr float kFollowClickSeconds = 0.5f;
+// Message 110: sub-kind, marker type, member, its name and its place.
+constexpr int kSyncKind = 2;
+constexpr int kSyncSet = 1;
+constexpr int kSyncDrop = 2;
+constexpr int kSyncDropAll = 3;
+// The values each sub-kind reads: through the place, the member, the marker type.
+constexpr int kSyncSetValues = 9;
+constexpr int kSyncDropValues = 5;
+constexpr int kSyncDropAllValues = 4;
+constexpr int kGatherType = ClientConstDefine::REQUESTTYPE_TEAM_FALLIN;
+
+Shared<TeamPosSyncProvider> Positions() {
+    const Shared<DataProviderManager> providers = DataProviderManager::Instance();
+    return providers ? providers->teamPosSync : nullptr;
+}
+
+void StopScriptedPath() {
+    if (const Ref<FindPathManager> paths = FindPathManager::Instance()) paths->LuaStopAutoMove();
+}
+
+void StopFollowByHand() {
+    TeamDataProvider::CancelFollow();
+    TeamDataProvider::LastFollowStatus->IsFollow = false;
+    TeamDataProvider::LastFollowStatus->Manul = true;
+}
+
+}  // namespace
+
+void MainLeftPanel::onFollowChanged(Shared<GameSceneObj> /*player*/) {
+    const Shared<GameSceneObj> data = PlayerData();
+    if (!data) return;
+    const int64_t followed = data->QueryPropInt64("TeamFollowRGUID");
+    if (followed != mRguid) mCancelFollowSent = false;
+    mRguid = followed;
+    if (mRguid != 0) {
+        if (const Ref<CameraManager> camera = CameraManager::Instance())
+            camera->SetCameraAct(CameraAction::CameraAction_Follow);
+        TeamDataProvider::LastFollowStatus->Manul = false;
+        if (const Shared<PlayerBehaviourManager> behaviour = PlayerBehaviourManager::Instance())
+            behaviour->SetAction(ActionBehaviour::TEAM_FOLLOW);
+        return;
+    }
+    if (mFollowTex) mFollowTex->SetText("");
+    if (!needStopFollow) StopScriptedPath();
+    mRguid = 0;
+}
+
+void MainLeftPanel::updataFollowRGU() {
+    if (!mFollowIma || !mFollowIma->Object()->ActiveSelf()) return;
+    if (idx > 5) idx = 0;
+    if (mFollowTex) mFollowTex->SetText(arr[idx]);
+    ++idx;
+}
+
+bool MainLeftPanel::CheckCaptainVisible(Vector3& pos) {
+    pos = {0, 0, 0};
+    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
+    if (units && units->FindUnitObjectPositionByRGuid(mRguid, pos)) return true;
+    pos = {0, 0, 0};
+    if (TeamDataProvider::CheckAllowConvey(mSceneType)) return false;
+    const Shared<TeamPosSyncProvider> positions = Positions();
+    const Shared<MemberPos> synced = positions ? positions->GetMemberPosition(mRguid) : nullptr;
+    if (!synced) return false;
+    pos = {synced->x, synced->y, synced->z};
+    return true;
+}
+
+bool MainLeftPanel::CheckCaptainOverDistance() const {
+    const Ref<RoleObject> role = GetRole();
+    return role && Vector3::Distance(role->Position(), mTempPos) > kFarCaptain;
+}
+
+void MainLeftPanel::upateFollowCaptain() {
+    if (needStopFollow) return;
+    const Ref<RoleObject> role = GetRole();
+    if (!role) return;
+    Vector3 captain;
+    if (!CheckCaptainVisible(captain)) {
+        // At most twice a second, as the server answers each one.
+        const float now = static_cast<float>(Time::UnscaledNow());
+        if (lastFollowTime >= 0 && now - lastFollowTime < kFollowClickSeconds) return;
+        lastFollowTime = now;
+        TeamDataProvider::AgainFollowCaptain();
+        StopScriptedPath();
+        return;
+    }
+    mTempPos = captain;
+    if (TeamDataProvider::Convying) return;
+    if (role->AutoFightComponent && role->AutoFightComponent->AutoFight()) return;
+    const Vector3 here = role->Position();
+    if (Vector3::Distance(here, captain) <= kNearCaptain) {
+        if (TeamDataProvider::LastFollowStatus->IsFollow) StopScriptedPath();
+        return;
+    }
+    const Vector3 walk = GetWalkPosition(captain);
+    const Ref<NavMeshDataManager> nav = NavMeshDataManager::Instance();
+    if (nav && !nav->ValidPointForAutoFight(here, walk)) {
+        const bool stuck = lastPosition && Vector3::Distance(here, *lastPosition) < kStuck;
+        lastPosition = here;
+        if (stuck) return StopScriptedPath();
+    }
+    if (realBreakFollow) return;
+    if (const Ref<FindPathManager> paths = FindPathManager::Instance())
+        paths->FindPathByLua(kFindPathCaptain, 0, walk, 0, Any(), Any(), "", false, ObjID(), true);
+}
+
+Vector3 StandPoint(Vector3 captain, Vector3 follower, Vector2 first, Vector2 second,
+                   const std::function<float(Vector3)>& groundBelow, const std::function<bool(Vector3)>& reachable) {
+    // The side of the captain that the follower comes from, where he stops when no stand point will do.
+    const Vector2 hisSide = Vector2{follower.x - captain.x, follower.z - captain.z} == Vector2{}
+                                ? Vector2{0, -1}
+                                : Vector2{follower.x - captain.x, follower.z - captain.z};
+    const auto place = [&](Vector2 offset, float probeHeight) {
+        const Vector2 clear = MoveRules::ClearOfBody(offset, MoveRules::kBodyRoom, hisSide);
+        Vector3 out{captain.x + clear.x, probeHeight, captain.z + clear.y};
+        out.y = groundBelow(out);
+        return out;
+    };
+    const auto accept = [&](Vector2 offset, float probeHeight, Vector3& out) {
+        out = place(offset, probeHeight);
+        return std::abs(out.y - captain.y) <= kStandHeightTolerance && reachable(out);
+    };
+    // The table's nearer offsets would put the follower inside the captain; they are lengthened along their own
+    // direction.
+    Vector3 point;
+    if (accept(first, captain.y + kProbeAbove, point)) return point;
+    // Each pair of offsets is a vector and its opposite, so the second try starts again from the captain.
+    if (accept(second, point.y + kProbeAbove, point)) return point;
+    const Vector3 beside = place({}, captain.y + kProbeAbove);
+    return std::abs(beside.y - captain.y) <= kStandHeightTolerance ? beside : Vector3{beside.x, captain.y, beside.z};
+}
+
+Vector3 MainLeftPanel::GetWalkPosition(Vector3 captain) {
+    if (standIndex < 0 || standIndex >= kStandRows) standIndex = 0;
+    const Ref<NavMeshDataManager> nav = NavMeshDataManager::Instance();
+    const Ref<RoleObject> role = GetRole();
+    if (!nav || !role) return captain;
+    const Vector3 from = role->Position();
+    return StandPoint(
+        captain, from, aroundCoord[2 * standIndex], aroundCoord[2 * standIndex + 1],
+        [&nav](Vector3 probe) { return nav->GetGroundHeight(probe, kProbeAbove); },
+        [&nav, from](Vector3 point) { return nav->ValidPoint(from, point); });
+}
+
+void MainLeftPanel::onClickFollowHandler(Ref<SceneObject> /*clicked*/) {
+    Raise(D::LuaStopAutoMove);
+    if (mRguid != 0) return StopFollowByHand();
+    const float now = static_cast<float>(Time::UnscaledNow());
+    if (lastFollowTime >= 0 && now - lastFollowTime < kFollowClickSeconds) return;
+    lastFollowTime = now;
+    realBreakFollow = false;
+    if (isDead != 1) {
+        if (const Shared<PlayerBehaviourManager> behaviour = PlayerBehaviourManager::Instance())
+            behaviour->SetAction(ActionBehaviour::TEAM_FOLLOW);
+    }
+    sureExcute();
+}
+
+void MainLeftPanel::AutoFollowCaptain(const Any& /*unused*/) { onClickFollowHandler(nullptr); }
+
+void MainLeftPanel::OnCancelTeamFollow(const Any& /*unused*/) {
+    if (mRguid >= 1) StopFollowByHand();
+}
+
+void MainLeftPanel::onBreakFollow(const Any& /*unused*/) {
+    if (mRguid != 0) {
+        StopFollowByHand();
+        realBreakFollow = true;
+    }
+    lastPosition = Vector3{0, 0, 0};
+}
+
+void MainLeftPanel::onCancelConvey(const Any& /*unused*/) { TeamDataProvider::CancelConvey(); }
+
+void MainLeftPanel::onClickArrayHandler(Ref<SceneObject> /*clicked*/) {
+    if (teamList.Count() == 0) return ShowTip(TextData::GetText("Team_Tips_14"));
+    if (isDead == 1) return;
+    TeamDataProvider::ArrayTeam();
+    ShowTip(TextData::GetText("Team_Tips_11"));
+}
+
+void MainLeftPanel::updateTeamRequest() {
+    const int joins = TeamDataProvider::GetRequestNum();
+    if (msgTipIma) msgTipIma->Object()->SetActive(joins != 0);
+    if (joins != 0 && msgTipNum) msgTipNum->SetText(GameTools::Int2String(joins));
+
+    const List<Shared<RequestDataInfo>> calls = TeamDataProvider::GetArrayRequest();
+    if (calls.Count() == 0) return;
+    const Shared<RequestDataInfo> call = calls[calls.Count() - 1];
+    int captainScene = 0;
+    for (const Shared<TeamDataInfo>& entry : teamList) {
+        if (entry->isLeader) {
+            captainScene = entry->sceneId;
+            break;
+        }
+    }
+    // The box gets the ids of its message and title, not their texts.
+    IView::SetUIData("JoinGroupMessagePanel", Any(MakeShared<JoinGroupMessagePanelInfo>(
+                                                  1, "Team_Tips_05", Any(call->fname), D::BeArrayOkEvent,
+                                                  D::BeArrayCancelEvent, call->time, "UI_Team_30", true, true)));
+    const Shared<GameDefine::SceneInfo> scene = GameData::GetSceneInfo(captainScene);
+    const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
+    if (scene && scene->SceneType == static_cast<int>(SceneMode::MultiScene) && scenes &&
+        !GameTools::IsSameScene(captainScene, scenes->SceneId)) {
+        TeamDataProvider::CheckLeaderCanBeFollow(0);
+        return;
+    }
+    if (const Ref<GUIManager> gui = GUIManager::Instance()) gui->CreateView("JoinGroupMessagePanel");
+}
+
+void MainLeftPanel::BeArrayOkEvent(const Any& captainName) {
+    const std::string name = captainName.TryAs<std::string>().value_or("");
+    if (name.empty()) return;
+    if (!TeamDataProvider::LeaderCanBeFollow()) return ShowTip(TextData::GetText("Team_Tips_20"));
+    TeamDataProvider::AgreeOrRefuseArray(name, 1);
+    realBreakFollow = false;
+}
+
+void MainLeftPanel::BeArrayCancelEvent(const Any& captainName) {
+    const std::string name = captainName.TryAs<std::string>().value_or("");
+    if (!name.empty()) TeamDataProvider::AgreeOrRefuseArray(name, 0);
+}
+
+void MainLeftPanel::OnSyncPosition(const VarList& args) {
+    const Shared<TeamPosSyncProvider> positions = Positions();
+    if (!positions) return;
+    struct Kind {
+        int kind;
+        int values;
+        void (TeamPosSyncProvider::*apply)(const VarList&);
+    };
+    static constexpr Kind kKinds[] = {
+        {kSyncSet, kSyncSetValues, &TeamPosSyncProvider::SyncPosition},
+        {kSyncDrop, kSyncDropValues, &TeamPosSyncProvider::CancelSyncPosition},
+        {kSyncDropAll, kSyncDropAllValues, &TeamPosSyncProvider::CancelAllSysncPosition},
+    };
+    const int kind = args.GetInt(kSyncKind);
+    for (const Kind& each : kKinds) {
+        if (each.kind != kind) continue;
+        if (args.GetCount() < each.values)
+            return Log::Warning("A team member's position of kind {} came with {} values", kind, args.GetCount());
+        return ((*positions).*each.apply)(args);
+    }
+}
+
+void MainLeftPanel::OnDeadChanged(Shared<GameSceneObj> /*player*/) {
+    const Ref<RoleObject> role = GetRole();
+    const Shared<GameSceneObj> data = PlayerData();
+    if (!role || !data) return;
+    const bool dead = data->QueryPropInt("Dead") == 1;
+    const Ref<GUIManager> gui = GUIManager::Instance();
+    if (dead && gui) gui->DestroyView("ShizhuangPanel");
+    const bool keepsFollowing = mSceneType == static_cast<int>(SceneMode::ArenaScene) ||
+                                mSceneType == static_cast<int>(SceneMode::TeamPVPScene) ||
+                                mSceneType == static_cast<int>(SceneMode::KillStartScene) ||
+                                data->QueryPropInt("BrisolaTrialGroupID") >= 1 || role->mWorldPkFlag == 1;
+    if (keepsFollowing) return;
+    if (dead) {
+        if (gui) gui->CreateView("RevivePanel");
+        StopFollowByHand();
+        StopScriptedPath();
+        Raise(D::RoleDeadEvent);
+        return;
+    }
+    if (mRevListen) GUITool::PlaySound(mRevListen->Clip, mRevListen->Volume(), mRevListen->Pitch);
+    if (gui) gui->DestroyView("RevivePanel");
+}
+
+void MainLeftPanel::JoyStackStart(const Any& /*unused*/) { QuestDataProvider::SendBreakAutoQuest(); }
+
+}  // namespace kage

@@ -1,0 +1,313 @@
+#include "base/numbers.h"
+#include "base/text.h"
+#include "common/client_event_define.h"
+#include "common/ui_panel_id_define.h"
+#include "config/activity/event_data.h"
+#include "config/core/game_data.h"
+#include "config/core/text_data.h"
+#include "config/world/map_data.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text_label.h"
+#include "engine/core/time.h"
+#include "game_tools/game_tools.h"
+#include "net/model/game_obj.h"
+#include "net/model/game_scene_obj.h"
+#include "scene/game_scene_manager.h"
+#include "scene/map_data_provider.h"
+#include "screens/main/internal/mini_map_units.h"
+#include "screens/main/mini_map_names.h"
+#include "screens/main/mini_map_panel.h"
+#include "social/team_data_provider.h"
+#include "ui/view/gui_manager.h"
+#include "ui/widgets/gui_image_loader.h"
+#include "ui/widgets/gui_sprite_name.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
+#include "unit/registry/unit_object_manager.h"
+
+namespace kage {
+
+using Events = ClientEventDefine;
+using namespace mini_map;
+
+namespace {
+
+constexpr int kRefreshFrames = 5;
+constexpr int kArrowFrames = 15;
+constexpr float kScrollSeconds = 0.1f;
+constexpr int kTeamCompetitionScene = 28;
+constexpr int64_t kNoGroup = -1;
+constexpr float kNameBesideSelector = -33;
+// A tap on a fixed icon walks there unless the player is nearer than this.
+constexpr float kWalkFarther = 1.5f;
+constexpr float kWalkSpeed = 5;
+constexpr std::string_view kMiniMapFolder = "MiniMap/";
+
+Ref<RectTransform> Rectangle(const Ref<Component>& component) {
+    return component ? component->Object()->GetComponent<RectTransform>() : nullptr;
+}
+
+Ref<SceneObject> Child(const Ref<SceneObject>& object, int index) {
+    if (!object || object->Transform()->ChildCount() <= index) return nullptr;
+    return object->Transform()->GetChild(index)->Object();
+}
+
+}  // namespace
+
+void MiniMapPanel::GetSubMsgSync(const VarList& args) { MapDataProvider::SetMemberPosition(args); }
+
+void MiniMapPanel::SetMapGeometry(std::string_view mapId) {
+    const Shared<MapPrperty> row = MapData::GetMapDataById(mapId);
+    // The view size divides: a row without a usable one is as no row.
+    if (!row || !(row->MapViewSize > 0)) return;
+    mMap.mMapData = row;
+    const float view = mMap.mViewOffset = row->MapViewSize;
+    mMap.mOffsetX = row->MapOffsetX;
+    mMap.mOffsetZ = row->MapOffsetY;
+    const Vector2 size{static_cast<float>(mMap.maxX) * view, static_cast<float>(mMap.maxY) * view};
+    if (const Ref<RectTransform> bg = Rectangle(mWidgets.bg)) {
+        bg->SetSizeDelta(size);
+        bg->Transform()->SetLocalScale({row->OriScale / view, row->OriScale / view, 1});
+    }
+    if (const Ref<RectTransform> picture = Rectangle(mWidgets.map)) {
+        picture->SetSizeDelta(size);
+        picture->SetPivot({row->AncherX, row->AncherY});
+    }
+    if (mWidgets.npcContent) mWidgets.npcContent->Transform()->SetLocalPosition({});
+    if (mWidgets.map)
+        if (const Ref<GUIImageLoader> loader = mWidgets.map->Object()->GetComponent<GUIImageLoader>())
+            loader->SetImagePath(std::string(kMiniMapFolder) + std::string(mapId));
+}
+
+void MiniMapPanel::DestroyStaticIcons() {
+    for (const Shared<NpcItemMini>& icon : mNpcItems)
+        if (icon && icon->gameObject) SceneObject::Destroy(icon->gameObject);
+    mNpcItems = {};
+}
+
+void MiniMapPanel::SetStaticIcons(std::string_view sceneId) {
+    DestroyStaticIcons();
+    const Shared<SceneIdComparision> row = MapData::GetSceneNpcData(sceneId);
+    mMap.mNpcDatas = row;
+    if (!row) return;
+    if (mWidgets.mapName) mWidgets.mapName->SetText(TextData::GetCharacterText(row->SceneName));
+    SetGroupSuffix();
+    if (!mNpcItem || !mWidgets.npcContent) return;
+    const float view = mMap.mViewOffset;
+    for (int index = 0; index < row->NpcList.Count(); ++index) {
+        const Shared<SceneSimpleNpcData>& data = row->NpcList[index];
+        if (!data) continue;
+        const Ref<SceneObject> object = SceneObject::Instantiate(mNpcItem, mWidgets.npcContent->Transform());
+        if (!object) continue;
+        object->SetActive(true);
+        auto icon = MakeShared<NpcItemMini>();
+        icon->data = data;
+        icon->gameObject = object;
+        const Ref<SceneObject> first = Child(object, 0);
+        const Ref<SceneObject> second = Child(object, 1);
+        const auto setWidth = [](const Ref<SceneObject>& part, float width) {
+            if (const Ref<RectTransform> rectangle = part ? part->GetComponent<RectTransform>() : nullptr)
+                rectangle->SetSizeDelta({width, rectangle->SizeDelta().y});
+        };
+        if (data->Type == "1" || data->Type == "3") {
+            SetShown(second, false);
+            SetShown(first, true);
+            icon->obj = first;
+            if (data->Type == "1") {
+                if (const Ref<GUISpriteName> sprite = first ? first->GetComponent<GUISpriteName>() : nullptr)
+                    sprite->SetSpriteName(data->Sprite);
+            } else {
+                setWidth(first, data->BgSize);
+            }
+        } else if (data->Type == "2") {
+            SetShown(first, false);
+            SetShown(second, true);
+            icon->obj = second;
+            setWidth(second, data->BgSize);
+        } else {
+            // No kind the tables know: no visible part.
+            SetShown(first, false);
+            SetShown(second, false);
+        }
+        if (const Ref<SceneObject> label = Child(icon->obj, 0)) {
+            icon->textLabel = label->GetComponent<TextLabel>();
+            if (const Ref<RectTransform> rect = label->GetComponent<RectTransform>())
+                icon->labelHome = rect->AnchoredPosition();
+            const bool named = data->ShowName == "1";
+            SetShown(label, named);
+            if (named && icon->textLabel) {
+                icon->textLabel->SetText(TextData::GetText(data->NpcName));
+                icon->textLabel->SetFontSize(data->TextSize);
+                icon->textLabel->SetColor(data->TextColor);
+            }
+        }
+        object->SetName(std::to_string(index));
+        const Vector3 place = data->Type == "3"
+                                  ? Vector3{data->TargetX - mMap.mOffsetX, data->TargetZ - mMap.mOffsetZ, 0}
+                                  : Vector3{data->PosX, data->PosZ, 0};
+        object->Transform()->SetLocalPosition(place);
+        object->Transform()->SetLocalScale({view, view, 1});
+        mNpcItems.Add(icon);
+    }
+    KeepNamesWhole();
+}
+
+void MiniMapPanel::KeepNamesWhole() {
+    const Ref<RectTransform> window = Rectangle(mWidgets.mask);
+    if (!window) return;
+    const Rect shown = window->LocalRect();
+    Rect clear = shown;
+    // The place's name stands in a band across the window's top, over the map: names read whole below it.
+    if (const Ref<RectTransform> band = Rectangle(mWidgets.mapName); band && band->Object()->ActiveInHierarchy()) {
+        const Rect own = band->LocalRect();
+        const float bottom = window->InverseTransformPoint(band->TransformPoint({own.x, own.y, 0})).y;
+        if (bottom > shown.y && bottom < shown.YMax()) clear.height = bottom - shown.y;
+    }
+    for (const Shared<NpcItemMini>& icon : mNpcItems) {
+        const Ref<RectTransform> label = icon ? Rectangle(icon->textLabel) : nullptr;
+        if (!label) continue;
+        label->SetAnchoredPosition(icon->labelHome);
+        if (!label->Object()->ActiveInHierarchy() || icon->textLabel->Text().empty()) continue;
+        // The text as it reads, centred in its rectangle, in the window's units.
+        const Rect own = label->LocalRect();
+        const float width = std::min(icon->textLabel->PreferredWidth(), own.width);
+        const float middle = own.x + own.width / 2;
+        const Vector3 low = window->InverseTransformPoint(label->TransformPoint({middle - width / 2, own.y, 0}));
+        const Vector3 high = window->InverseTransformPoint(label->TransformPoint({middle + width / 2, own.YMax(), 0}));
+        if (high.x <= low.x || high.y <= low.y) continue;
+        const Vector2 shift = NameShiftIntoWindow(shown, clear, Rect::MinMax({low.x, low.y}, {high.x, high.y}));
+        if (shift == Vector2{}) continue;
+        // Back into the label's own units: the map's scale stands between the two, and nothing turns it.
+        const Vector2 scale{(high.x - low.x) / width, (high.y - low.y) / own.height};
+        label->SetAnchoredPosition(icon->labelHome + Vector2{shift.x / scale.x, shift.y / scale.y});
+    }
+}
+
+void MiniMapPanel::SetGroupSuffix() {
+    if (!mMap.mNpcDatas || !mWidgets.mapName) return;
+    const Shared<GameDefine::SceneInfo> info = GameData::GetSceneInfo(GameTools::IntParse(mMap.curSceneId));
+    const Ref<RoleObject> player = LocalPlayer();
+    if (!info || info->SceneType != kTeamCompetitionScene || !player || !player->DataObject) return;
+    const int64_t group = player->DataObject->QueryPropInt64("GroupID");
+    if (group == kNoGroup) return;
+    mWidgets.mapName->SetText(TextData::GetCharacterText(mMap.mNpcDatas->SceneName) + "(" +
+                              TextData::GetText("TeamCompetition20") + std::to_string(group) + ")");
+}
+
+void MiniMapPanel::OnSwitchScene(const Any& /*mode*/) {
+    const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
+    const std::string mapId = scenes ? scenes->MiniMap : std::string();
+    if (mapId != mMap.curMapId) {
+        mMap.curMapId = mapId;
+        SetMapGeometry(mapId);
+    }
+    const std::string sceneId = std::to_string(SceneProperty("ID"));
+    if (sceneId != mMap.curSceneId) {
+        mMap.curSceneId = sceneId;
+        SetStaticIcons(sceneId);
+    }
+    ClearMarkers();
+    OnCancelAuto({});
+    MapDataProvider::ClearSyncPosList();
+    MapDataProvider::OnUpdateMapTaskNpcIcon();
+    // A scene that bans auto-battle ends it, rather than showing it off while it fights on.
+    if (FirbidAutoFight(false))
+        if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance(); units && units->GetAutoFight())
+            units->SetAutoFight(false);
+    SetGroupSuffix();
+}
+
+void MiniMapPanel::OnUpdate() {
+    if (Time::FrameCount() % kRefreshFrames == 0) {
+        const Ref<RoleObject> player = LocalPlayer();
+        const Vector3 at = player ? player->Position() : Vector3{};
+        // The coordinates the player unit keeps for the map, refreshed on its own cadence.
+        const int x = player ? player->MiniPositionX() : 0;
+        const int z = player ? player->MiniPositionZ() : 0;
+        if (x != mMap.m_RolePosX) {
+            mMap.m_RolePosX = x;
+            if (mWidgets.m_TextXPos) mWidgets.m_TextXPos->SetText(std::to_string(x));
+        }
+        if (z != mMap.m_RolePosZ) {
+            mMap.m_RolePosZ = z;
+            if (mWidgets.m_TextZPos) mWidgets.m_TextZPos->SetText(std::to_string(z));
+        }
+        const Ref<GameSceneManager> scenes = GameSceneManager::Instance();
+        if (scenes && scenes->SceneReady()) {
+            if (mMap.mTime < kScrollSeconds) {
+                mMap.mTime += Time::Delta();
+            } else {
+                mMap.mTime -= kScrollSeconds;
+                const float yaw = player ? player->Rotation().EulerAngles().y : 0;
+                if (mWidgets.role) mWidgets.role->Transform()->SetLocalEulerAngles({0, 0, -yaw});
+                if (mWidgets.map)
+                    mWidgets.map->Transform()->SetLocalPosition({mMap.mOffsetX - at.x, mMap.mOffsetZ - at.z, 0});
+                KeepNamesWhole();
+            }
+        }
+        if (mBell.runCloseBellEvent) {
+            CheckBellExpiry();
+            if (mBell.runCloseBellEvent && Time::FrameCount() % kArrowFrames == 0) UpdateArrow();
+        }
+    }
+    IView::OnUpdate();
+}
+
+void MiniMapPanel::OnClickMap(Ref<SceneObject> /*clicked*/) {
+    if (!mMap.mNpcDatas || mMap.mNpcDatas->ShowMapBtn != 1) return;
+    if (mBell.runCloseBellEvent && mBell.bellData) IView::SetUIData("MapPanel", Any(mBell.bellData));
+    const Ref<GUIManager> views = GUIManager::Instance();
+    if (!views) return;
+    if (!views->HasView("MapPanel")) return views->CreateView("MapPanel");
+    views->HideView("MapPanel");
+    views->ShowView("MapPanel");
+}
+
+void MiniMapPanel::OnClickMapNpc(Ref<SceneObject> icon) {
+    if (!icon || !mMap.mNpcDatas) return;
+    const std::optional<int> index = TryParseInt(icon->Name());
+    if (!index || !mMap.mNpcDatas->NpcList.HasIndex(*index)) return;
+    const Shared<SceneSimpleNpcData>& row = mMap.mNpcDatas->NpcList[*index];
+    if (!row) return;
+    Raise(Events::ClearPathInfo);
+    // The icon sits at world minus offset, so the world is the icon plus the offset.
+    const Vector3 target{row->PosX + mMap.mOffsetX, row->PosY, row->PosZ + mMap.mOffsetZ};
+    const Ref<RoleObject> player = LocalPlayer();
+    if (player && Vector3::Distance(target, player->Position()) > kWalkFarther)
+        player->SetFindPathMove(target, kWalkSpeed, true, true, true);
+}
+
+void MiniMapPanel::GroupBtnClickEvent(Ref<SceneObject> /*clicked*/) {
+    if (const Ref<GUIManager> views = GUIManager::Instance()) views->CreateView(UIPanelIDDefine::ChangeGroupPanel);
+}
+
+void MiniMapPanel::ShowChangeGroupPanel(const Any& text) {
+    const std::optional<std::string> value = text.TryAs<std::string>();
+    const List<std::string> parts = value ? Split(*value, ',') : List<std::string>();
+    const bool shown = parts.Count() == 2 && TryParseInt(parts[1]).value_or(0) > 1;
+    SetScaleShown(mWidgets.groupImage, shown);
+    if (const Ref<RectTransform> name = Rectangle(mWidgets.mapName))
+        name->SetAnchoredPosition({shown ? kNameBesideSelector : 0, name->AnchoredPosition().y});
+    if (shown && mWidgets.groupText)
+        mWidgets.groupText->SetText(Replace(TextData::GetText("ChangeGroup01"), "{0}", parts[0]));
+}
+
+void MiniMapPanel::onBrisolaTrialGroupIDChanged(Shared<GameSceneObj> /*obj*/) {
+    const Ref<RoleObject> player = LocalPlayer();
+    if (!player || !player->DataObject) return;
+    SetShown(mWidgets.content, player->DataObject->QueryPropInt("BrisolaTrialGroupID") < 1);
+}
+
+void MiniMapPanel::onGroupIdChange(Shared<GameSceneObj> /*obj*/) { SetGroupSuffix(); }
+
+void MiniMapPanel::updateMyKey(const Any& flag) {
+    if (!CurrentScene()) return;
+    SetShownC(mWidgets.rolePic, flag.TryAs<bool>().value_or(false));
+}
+
+void MiniMapPanel::TeamCreateCall() { TeamDataProvider::sendSyncTeamHPMP(); }
+
+void MiniMapPanel::TeamFirstSetDataCall() { TeamDataProvider::sendSyncTeamHPMP(); }
+
+}  // namespace kage

@@ -1,0 +1,88 @@
+// The sample's cool-down seconds as the combat screen's template gives them: smooth digits at the size they are drawn,
+// tall enough to read over a button, rather than a small pixel font blown up, whose blocks read as noise.
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "common/client_event_manager.h"
+#include "engine/canvas/sprite.h"
+#include "engine/core/scene_object.h"
+#include "engine/render/texture.h"
+#include "lua_host/lua_manager.h"
+#include "resources/res_manager.h"
+#include "support/base/folders.h"
+#include "support/engine/engine_test.h"
+#include "support/game/resource_files.h"
+#include "ui/widgets/custom_image_number.h"
+
+namespace kage {
+namespace {
+
+// The combat screen's template and what it draws on and plays.
+constexpr const char* kTemplates[] = {
+    "assets/Prefab/UI/JoyStickPanel.prefab.lua",
+    "assets/Textures/Disc.png.lua",
+    "assets/Textures/HUD/CooldownDigits.png.lua",
+    "assets/Textures/HUD/digits.files.lua",
+    "assets/Sound/ui/Jump.wav.lua",
+    "lib/cooldown_digits.lua",
+    "lib/sound.lua",
+};
+
+// Pixels of the canvas: a digit shorter than this is hard to read at a glance over a button in a fight.
+constexpr float kReadableHeight = 28;
+// Alpha levels within one digit. A hard-edged pixel font has three (clear, rim and ink); a smooth face's edges fade
+// through many.
+constexpr size_t kSmoothLevels = 16;
+
+class CooldownDigits : public EngineTest {
+protected:
+    CooldownDigits() {
+        for (const char* path : kTemplates) EXPECT_TRUE(mFiles.AddFromSample(path)) << path;
+        mFiles.Start(mEngine);
+        Spawn<ClientEventManager>();
+        Spawn<LuaManager>();
+    }
+
+    Ref<SceneObject> Panel() {
+        Ref<SceneObject> made;
+        IResManager::Instance()->LoadAsset(
+            "Prefab/UI/JoyStickPanel",
+            [&](const Any& asset, const Any&) {
+                if (asset.Is<Ref<SceneObject>>()) made = SceneObject::Instantiate(asset.As<Ref<SceneObject>>());
+            },
+            {}, ".prefab", false, false);
+        return made;
+    }
+
+    TemporaryFolder mFolder;
+    ResourceFiles mFiles{mFolder.Path()};
+};
+
+TEST_F(CooldownDigits, AreSmoothAndReadableAtTheSizeTheyAreDrawn) {
+    const Ref<SceneObject> panel = Panel();
+    ASSERT_TRUE(panel);
+    const Ref<SceneTransform> digitsAt = panel->Transform()->Find("RB/CD/CDNum");
+    ASSERT_TRUE(digitsAt);
+    const Ref<CustomImageNumber> digits = digitsAt->Object()->GetComponent<CustomImageNumber>();
+    ASSERT_TRUE(digits);
+    EXPECT_EQ(digitsAt->LocalScale(), Vector3::One()) << "the digits are magnified from a smaller picture";
+
+    ASSERT_EQ(digits->numbers.Count(), 11) << "the digits 0 to 9 and the comma";
+    for (int digit = 0; digit < 10; ++digit) {
+        const Shared<Sprite> sprite = digits->numbers[digit];
+        ASSERT_TRUE(sprite && sprite->texture) << digit;
+        EXPECT_GE(sprite->NativeSize().y * digitsAt->LocalScale().y, kReadableHeight) << digit;
+        std::set<int> levels;
+        const Rect rect = sprite->rect;
+        for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.height); ++y) {
+            for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.width); ++x)
+                levels.insert(static_cast<int>(sprite->texture->GetPixel(x, y).a * 255 + 0.5f));
+        }
+        EXPECT_GE(levels.size(), kSmoothLevels) << digit << ": its edges are hard pixel steps";
+    }
+}
+
+}  // namespace
+}  // namespace kage

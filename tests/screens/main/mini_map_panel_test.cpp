@@ -1,0 +1,442 @@
+// The mini map on a real registry: its geometry and fixed icons, the buttons, the damage list, the markers and the
+// bell circle, with the widgets at the paths the panel looks for.
+#include "screens/main/mini_map_panel.h"
+
+#include <gmock/gmock.h>
+
+#include "common/client_event_define.h"
+#include "config/activity/event_data.h"
+#include "config/core/game_data.h"
+#include "config/core/text_data.h"
+#include "config/world/map_data.h"
+#include "engine/canvas/control.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/canvas/text_label.h"
+#include "engine/core/time.h"
+#include "net/model/custom_header.h"
+#include "net/session/sync_records.h"
+#include "net/transport/var_list.h"
+#include "scene/map_data_provider.h"
+#include "scene/switch_scene_manager.h"
+#include "screens/combat/panel_fixture.h"
+#include "screens/main/team_damage_renderer.h"
+#include "social/aggro_data_provider.h"
+#include "support/engine/canvas_fixture.h"
+#include "support/game/recording_sender.h"
+#include "ui/widgets/gui_sprite_name.h"
+#include "ui/widgets/smart_grid.h"
+#include "ui/widgets/smart_grid_instance.h"
+#include "unit/anim/auto_fight_component.h"
+#include "unit/registry/field_fixture.h"
+#include "unit/registry/task_npc_manager.h"
+
+namespace kage {
+namespace {
+
+using testing::ElementsAre;
+using Events = ClientEventDefine;
+
+constexpr int kScene = 5;
+
+class MiniMapTest : public WithCanvas<FieldTest> {
+protected:
+    MiniMapTest() {
+        auto scene = MakeShared<GameDefine::SceneInfo>();
+        scene->mId = kScene;
+        scene->isAutoFight = true;
+        GameData::mSceneInfoDic.Set(kScene, scene);
+        mScenes->SceneId = kScene;
+        mScenes->MiniMap = "village";
+        mClient->GetCurrentScene()->UpdateProperty("ID", Var(VarType::Int, kScene));
+        auto map = MakeShared<MapPrperty>();
+        map->MapId = "village";
+        map->OriScale = 1;
+        map->MapViewSize = 2;
+        map->MapOffsetX = 100;
+        map->MapOffsetY = 50;
+        map->AncherX = 0.5f;
+        map->AncherY = 0.5f;
+        MapData::mMapDic.Set("village", map);
+        mRow->ID = std::to_string(kScene);
+        mRow->SceneName = "village_name";
+        mRow->ShowMapBtn = 1;
+        for (const auto& [type, x, z] : {std::tuple{"1", 3.f, 4.f}, std::tuple{"3", 0.f, 0.f}}) {
+            auto icon = MakeShared<SceneSimpleNpcData>();
+            icon->Type = type;
+            icon->PosX = x;
+            icon->PosZ = z;
+            icon->TargetX = 110;
+            icon->TargetZ = 70;
+            icon->ShowName = "1";
+            mRow->NpcList.Add(icon);
+        }
+        MapData::mSceneNpcDic.Set(mRow->ID, mRow);
+
+        mRoot = SceneObject::Create("MiniMapPanel", mCanvas->Transform());
+        constexpr std::string_view map_ = "content/RT/MiniMap/";
+        for (const char* path : {"Mask", "Mask/Bg", "Mask/Bg/Map", "Mask/Bg/Map/NpcContent", "Mask/Role",
+                                 "Mask/Role/_pic", "Mask/GroupImage", "RolePos"})
+            Put<Image>(mRoot, std::string(map_) + path);
+        for (const char* path :
+             {"Mask/MapName", "Mask/GroupImage/Grouptext", "RolePos/RolePosLabX", "RolePos/RolePosLabZ"})
+            Put<TextLabel>(mRoot, std::string(map_) + path);
+        // The two templates of the icon layer: a fixed icon with two variants, and a marker with its badge.
+        const Ref<SceneObject> layer = At(mRoot, std::string(map_) + "Mask/Bg/Map/NpcContent");
+        for (const char* path : {"Static/0", "Static/1"}) Put<Image>(layer, path);
+        Put<TextLabel>(layer, "Static/0/Label");
+        Put<TextLabel>(layer, "Static/1/Label");
+        Put<Image>(layer, "Marker/Icon");
+        Put<GUISpriteName>(layer, "Marker/Icon");
+        Put<TextLabel>(layer, "Marker/Icon/Label");
+        Put<Image>(layer, "Marker/Badge");
+        for (const char* path :
+             {"BtnCamera", "BtnCamera/_Mode1", "BtnCamera/_Mode2", "BtnCamera/_Mode3", "BtnResetCamera", "BtnAuto",
+              "BtnAuto/_AutoOn", "BtnAuto/_AutoOff", "BtnAuto/_AutoOn/_slj", "BtnDay", "BtnSwap"})
+            Put<Image>(mRoot, std::string("content/RT/Btns/") + path);
+        At(mRoot, "content/RT/DamageAggro/Frm_Bg");
+        Put<Toggle>(mRoot, "content/RT/DamageAggro/Frm_Bg/Tab/Toggle_damage");
+        Put<Toggle>(mRoot, "content/RT/DamageAggro/Frm_Bg/Tab/Toggle_aggro");
+        mPanel = Open<MiniMapPanel>(mRoot);
+        mPanel->OnStart({});
+        mPanel->OnShow();
+    }
+    ~MiniMapTest() override {
+        MapData::mMapDic.Clear();
+        MapData::mSceneNpcDic.Clear();
+        GameData::mSceneInfoDic.Clear();
+        GameData::mGameDataDic.Clear();
+        MapDataProvider::ClearSyncPosList();
+        SwitchSceneManager::sCurrentMode = SceneMode::None;
+    }
+
+    static Shared<MsgSyncPos> Record(int64_t guid, int type, float x = 0, float z = 0, int kind = 0) {
+        auto record = MakeShared<MsgSyncPos>();
+        record->guid = guid;
+        record->type = type;
+        record->posx = x;
+        record->posz = z;
+        record->objectType = kind;
+        record->name = "m" + std::to_string(guid);
+        return record;
+    }
+    Shared<NpcItemMini> Marker(int64_t guid) const { return mPanel->mMoveItems.Get(guid); }
+    std::string Icon(int64_t guid) const { return Marker(guid)->obj->GetComponent<GUISpriteName>()->SpriteName(); }
+    void Damage(List<Var> values) {
+        VarList message;
+        message.AddInt(static_cast<int>(values.Count()) + 2);
+        message.AddInt(CustomHeader::MSG_SERVER_CUSTOMMSG_SCENE_DAMAGE);
+        for (const Var& value : values) message.AddVar(value);
+        mPanel->onSceneDamageMsg(message);
+    }
+    List<int64_t> Damages() const {
+        List<int64_t> damages;
+        for (const Shared<DamageItem>& row : mPanel->damageList) damages.Add(row->damage);
+        return damages;
+    }
+
+    Ref<TaskNpcManager> mMarkers = mLaunch->AddComponent<TaskNpcManager>();
+    const Shared<SceneIdComparision> mRow = MakeShared<SceneIdComparision>();
+    const Shared<RecordingSender> mSent = RecordingSender::Install();
+    Ref<SceneObject> mRoot;
+    Ref<MiniMapPanel> mPanel;
+};
+
+TEST_F(MiniMapTest, TheMapIsScaledByItsViewSizeAndTheFixedIconsStandWhereTheirKindSays) {
+    EXPECT_EQ(mPanel->mWidgets.bg->Object()->GetComponent<RectTransform>()->SizeDelta(), Vector2(2048, 1152));
+    EXPECT_EQ(mPanel->mWidgets.bg->Transform()->LocalScale(), Vector3(0.5f, 0.5f, 1));
+    ASSERT_EQ(mPanel->mNpcItems.Count(), 2);
+    EXPECT_EQ(mPanel->mNpcItems[0]->gameObject->Transform()->LocalPosition(), Vector3(3, 4, 0));
+    EXPECT_EQ(mPanel->mNpcItems[1]->gameObject->Transform()->LocalPosition(), Vector3(10, 20, 0));
+    EXPECT_EQ(mPanel->mNpcItems[1]->gameObject->Transform()->LocalScale(), Vector3(2, 2, 1));
+    EXPECT_EQ(mPanel->mWidgets.mapName->Text(), TextData::GetCharacterText("village_name"));
+
+    // A row whose view size is 0 would divide by it: it is no usable row, and the map keeps its geometry.
+    auto broken = MakeShared<MapPrperty>();
+    broken->MapViewSize = 0;
+    MapData::mMapDic.Set("meadow", broken);
+    mScenes->MiniMap = "meadow";
+    mEvents->DispatchEvent(Events::SwitchScene, Any(1));
+    EXPECT_EQ(mPanel->mWidgets.bg->Transform()->LocalScale(), Vector3(0.5f, 0.5f, 1));
+    EXPECT_EQ(mPanel->mMap.mViewOffset, 2);
+
+    // The coordinates are those the player unit keeps for the map every fifteenth frame, truncated.
+    const auto to = [this](int multiple, int rest) {
+        do {
+            Step();
+            mUnits->OnUpdate();
+            mPanel->OnUpdate();
+        } while (Time::FrameCount() % multiple != rest);
+    };
+    to(15, 0);
+    const std::string before = mPanel->mWidgets.m_TextXPos->Text();
+    mRole->SetPosition({12.7f, 0, -3.2f});
+    to(15, 5);
+    EXPECT_EQ(mPanel->mWidgets.m_TextXPos->Text(), before);
+    to(15, 0);
+    EXPECT_EQ(mPanel->mWidgets.m_TextXPos->Text(), "12");
+    EXPECT_EQ(mPanel->mWidgets.m_TextZPos->Text(), "-3");
+}
+
+// A place name that the window's edge, or the band of the place's name across its top, would cut slides inside along
+// that edge, just far enough to show whole, and goes home again when the map scrolls it back; one that lies wholly
+// outside is left for the window to leave out.
+TEST_F(MiniMapTest, APlaceNameAtTheWindowsEdgeShowsWhole) {
+    // The sample's window, with the place's name in a band across its top, and a name under its icon.
+    const Ref<RectTransform> window = mPanel->mWidgets.mask->Object()->GetComponent<RectTransform>();
+    window->SetSizeDelta({320, 150});
+    const Ref<RectTransform> band = mPanel->mWidgets.mapName->Object()->GetComponent<RectTransform>();
+    band->SetSizeDelta({320, 24});
+    band->SetAnchoredPosition({0, 75 - 12});
+    const Ref<RectTransform> name =
+        mPanel->mNpcItem->Transform()->Find("0/Label")->Object()->GetComponent<RectTransform>();
+    name->SetSizeDelta({140, 26});
+    name->SetAnchoredPosition({0, -24});
+    mPanel->SetStaticIcons(std::to_string(kScene));
+    const Shared<NpcItemMini> place = mPanel->mNpcItems[0];
+    place->textLabel->SetText("Tea house");
+    place->textLabel->SetFontSize(18);
+    const Ref<RectTransform> label = place->textLabel->Object()->GetComponent<RectTransform>();
+    // The text as it reads, in the window's units.
+    const auto read = [&] {
+        const Rect own = label->LocalRect();
+        const float half = std::min(place->textLabel->PreferredWidth(), own.width) / 2;
+        const float middle = own.x + own.width / 2;
+        const Vector3 low = window->InverseTransformPoint(label->TransformPoint({middle - half, own.y, 0}));
+        const Vector3 high = window->InverseTransformPoint(label->TransformPoint({middle + half, own.YMax(), 0}));
+        return Rect::MinMax({low.x, low.y}, {high.x, high.y});
+    };
+    ASSERT_GT(read().width, 20) << "the name has no width to cut";
+    // Moves the place so that its name, at home, is centred on this point of the window.
+    const auto centreAt = [&](Vector2 point) {
+        label->SetAnchoredPosition(place->labelHome);
+        const Rect home = read();
+        const Vector3 shift = window->TransformPoint({point.x, point.y, 0}) -
+                              window->TransformPoint({home.x + home.width / 2, home.y + home.height / 2, 0});
+        place->gameObject->Transform()->SetPosition(place->gameObject->Transform()->Position() + shift);
+    };
+    const Rect inside{-160, -75, 320, 150 - 24};
+    constexpr float kNear = 0.5f;
+    struct Case {
+        const char* edge;
+        Vector2 at;
+    };
+    for (const Case& c : {Case{"under the band", {0, 75 - 24}}, Case{"bottom", {0, -75}}, Case{"right", {160, 0}},
+                          Case{"left", {-160, 0}}, Case{"top right corner", {160, 75}}}) {
+        SCOPED_TRACE(c.edge);
+        centreAt(c.at);
+        mPanel->KeepNamesWhole();
+        const Rect shown = read();
+        EXPECT_GE(shown.x, inside.x - kNear);
+        EXPECT_LE(shown.XMax(), inside.XMax() + kNear);
+        EXPECT_GE(shown.y, inside.y - kNear);
+        EXPECT_LE(shown.YMax(), inside.YMax() + kNear);
+        // Just inside: it still touches the edge that cut it.
+        const float gap = std::min({std::abs(shown.x - inside.x), std::abs(shown.XMax() - inside.XMax()),
+                                    std::abs(shown.y - inside.y), std::abs(shown.YMax() - inside.YMax())});
+        EXPECT_LT(gap, kNear);
+    }
+    for (const Vector2 away : {Vector2{0, 0}, Vector2{0, 75 + 40}}) {
+        centreAt(away);
+        mPanel->KeepNamesWhole();
+        EXPECT_EQ(label->AnchoredPosition(), place->labelHome) << away.y;
+    }
+}
+
+TEST_F(MiniMapTest, TheGroupSelectorShowsOnlyForMoreThanOneGroup) {
+    mEvents->DispatchEvent(Events::GroupDataChangeEvent, Any("2,1"));
+    EXPECT_EQ(mPanel->mWidgets.groupImage->Transform()->LocalScale(), Vector3(0, 0, 0));
+    mEvents->DispatchEvent(Events::GroupDataChangeEvent, Any("2,3"));
+    EXPECT_EQ(mPanel->mWidgets.groupImage->Transform()->LocalScale(), Vector3::One());
+    EXPECT_EQ(mPanel->mWidgets.mapName->Object()->GetComponent<RectTransform>()->AnchoredPosition().x, -33);
+}
+
+TEST_F(MiniMapTest, TheCameraButtonCyclesTheViewAnglesAndAnUnknownAngleCountsAsTheDefault) {
+    mPrefs->SetViewAngle(0);
+    mPanel->SetViewAngle(Any(0));
+    EXPECT_TRUE(mPanel->mWidgets.mode3->Object()->ActiveSelf());
+    for (const int expected : {1, 2, 3, 1}) {
+        mPanel->OnClickCameraChange({});
+        EXPECT_EQ(mPrefs->ViewAngle(), expected);
+        EXPECT_TRUE(mPanel->mWidgets.mode1->Object()->ActiveSelf() == (expected == 1));
+    }
+}
+
+TEST_F(MiniMapTest, EverySceneSwitchSwitchesAutoFightOffAndTellsTheServer) {
+    const auto types = RecordEvents(Events::SetAutoType);
+    mSent->TakeCustoms();
+    mEvents->DispatchEvent(Events::SwitchScene, Any(1));
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("361 0 4 0"));
+    ASSERT_EQ(types->Count(), 4);
+    mEvents->DispatchEvent(Events::AutoFight_True);
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("361 0 4 1"));
+    EXPECT_TRUE(mPanel->autoFightState);
+    EXPECT_TRUE(mPanel->mWidgets.btnAuto->Transform()->GetChild(0)->Object()->ActiveSelf());
+}
+
+// A player who falls with auto-battle on is raised with it off, button and server told, so that it does not walk him
+// back to the monsters that felled him; a living player's auto-battle goes on through a scene switch, as the auto
+// modes that a switch ends are the button's and the camera's.
+TEST_F(MiniMapTest, TheFallOfThePlayerSwitchesAutoBattleOffAndASceneSwitchDoesNot) {
+    const Ref<AutoFightComponent> fight = mRole->Object()->AddComponent<AutoFightComponent>();
+    fight->UnitObject = mRole;
+    fight->Init();
+    mRole->AutoFightComponent = fight;
+    mUnits->SetAutoFight(true);
+    ASSERT_TRUE(mUnits->GetAutoFight());
+    ASSERT_TRUE(mPanel->autoFightState);
+
+    mEvents->DispatchEvent(Events::SwitchScene, Any(1));
+    EXPECT_TRUE(mUnits->GetAutoFight()) << "a scene switch";
+    mUnits->SetAutoFight(false);
+    mUnits->SetAutoFight(true);
+    mSent->TakeCustoms();
+
+    // The death of the player, as the left panel raises it.
+    Set(*mRole->DataObject, "Dead", Var(VarType::Int, 1));
+    mEvents->DispatchEvent(Events::RoleDeadEvent);
+    EXPECT_FALSE(mUnits->GetAutoFight());
+    EXPECT_FALSE(mPanel->autoFightState);
+    EXPECT_TRUE(mPanel->mWidgets.btnAuto->Transform()->GetChild(1)->Object()->ActiveSelf());
+    EXPECT_THAT(mSent->TakeCustoms(), testing::IsSupersetOf({"405 0", "361 0 4 0"}));
+}
+
+// The button shows auto-battle as it is at every change: switched on and off by the button itself, through a scene
+// switch that it goes on through, and at the switch into a scene that bans it, which ends it.
+TEST_F(MiniMapTest, TheAutoButtonShowsAutoBattleAsItIsAtEveryChange) {
+    const Ref<AutoFightComponent> fight = mRole->Object()->AddComponent<AutoFightComponent>();
+    fight->UnitObject = mRole;
+    fight->Init();
+    mRole->AutoFightComponent = fight;
+    const Ref<SceneTransform> button = mPanel->mWidgets.btnAuto->Transform();
+    const auto shows = [&](bool on) {
+        return mPanel->autoFightState == on && button->GetChild(0)->Object()->ActiveSelf() == on &&
+               button->GetChild(1)->Object()->ActiveSelf() == !on;
+    };
+    const auto lastOption = [&] {
+        std::string last;
+        for (const std::string& sent : mSent->TakeCustoms())
+            if (sent.starts_with("361 ")) last = sent;
+        return last;
+    };
+    mSent->TakeCustoms();
+
+    mPanel->OnClickAutoFight(nullptr);
+    EXPECT_TRUE(mUnits->GetAutoFight());
+    EXPECT_TRUE(shows(true));
+    EXPECT_EQ(lastOption(), "361 0 4 1");
+    mPanel->OnClickAutoFight(nullptr);
+    EXPECT_FALSE(mUnits->GetAutoFight()) << "the button that switched it on switches it off";
+    EXPECT_TRUE(shows(false));
+    EXPECT_EQ(lastOption(), "361 0 4 0");
+
+    mPanel->OnClickAutoFight(nullptr);
+    mEvents->DispatchEvent(Events::SwitchScene, Any(1));
+    EXPECT_TRUE(mUnits->GetAutoFight());
+    EXPECT_TRUE(shows(true)) << "a scene switch, which auto-battle goes on through";
+    EXPECT_EQ(lastOption(), "361 0 4 1");
+    mPanel->OnClickAutoFight(nullptr);
+    EXPECT_FALSE(mUnits->GetAutoFight()) << "one tap after the switch switches it off";
+    EXPECT_TRUE(shows(false));
+
+    mPanel->OnClickAutoFight(nullptr);
+    GameData::mSceneInfoDic.Get(kScene)->isAutoFight = false;
+    mEvents->DispatchEvent(Events::SwitchScene, Any(1));
+    EXPECT_FALSE(mUnits->GetAutoFight()) << "a scene that bans it";
+    EXPECT_TRUE(shows(false));
+    EXPECT_EQ(lastOption(), "361 0 4 0");
+}
+
+TEST_F(MiniMapTest, TheDamageListIsHighestFirstAndNeverReadsPastTheRowsSent) {
+    constexpr std::string_view list = "content/RT/DamageAggro/Frm_Bg/ScrollView";
+    const Ref<ScrollView> scroll = Put<ScrollView>(mRoot, list);
+    scroll->content = Put<RectTransform>(mRoot, std::string(list) + "/Viewport/Content");
+    const Ref<SceneObject> cell = SceneObject::CreateDormant("DamageCell");
+    cell->AddComponent<RectTransform>();
+    mPanel->gridIns = SmartGridUtil<TeamDamageRenderer, Shared<DamageItem>>::create(
+        scroll->content->Object()->AddComponent<SmartGridEx>(), 5, cell);
+    Damage({Var(VarType::Int, 0), Var(VarType::Int, 3), Var(VarType::Int64, int64_t{11}),
+            Var(VarType::String, std::string("a")), Var(VarType::Int64, int64_t{300}), Var(VarType::Int, 1),
+            Var(VarType::Int, 5), Var(VarType::Int64, int64_t{12}), Var(VarType::String, std::string("b")),
+            Var(VarType::Int64, int64_t{500}), Var(VarType::Int, 0), Var(VarType::Int, 5),
+            Var(VarType::Int64, int64_t{13}), Var(VarType::String, std::string("c")), Var(VarType::Int64, int64_t{200}),
+            Var(VarType::Int, 0), Var(VarType::Int, 5)});
+    EXPECT_EQ(Damages(), (List<int64_t>{500, 300, 200}));
+    EXPECT_EQ(mPanel->damageList[0]->total, 1000);
+    Damage({Var(VarType::Int, 1), Var(VarType::String, std::string("c")), Var(VarType::Int, 900)});
+    EXPECT_EQ(Damages(), (List<int64_t>{900, 500, 300}));
+    EXPECT_EQ(mPanel->damageList[2]->total, 1700);
+
+    // A count of 40 with one row sent reads that one row.
+    Damage({Var(VarType::Int, 0), Var(VarType::Int, 40), Var(VarType::Int64, int64_t{11}),
+            Var(VarType::String, std::string("a")), Var(VarType::Int64, int64_t{7}), Var(VarType::Int, 1),
+            Var(VarType::Int, 5)});
+    EXPECT_EQ(Damages(), (List<int64_t>{7}));
+    // A full list of no rows empties the grid as well, rather than leaving the last fight's rows on show.
+    Damage({Var(VarType::Int, 0), Var(VarType::Int, 0)});
+    EXPECT_TRUE(mPanel->damageList.IsEmpty());
+    ASSERT_TRUE(mPanel->gridIns->getData());
+    EXPECT_TRUE(mPanel->gridIns->getData()->IsEmpty());
+}
+
+TEST_F(MiniMapTest, MarkersTakeTheirIconOnceAndOneTypesCancelClearsThemAll) {
+    Set(*mRole->DataObject, "LeaderID", Var(VarType::Int64, int64_t{21}));
+    for (const int64_t guid : {21, 22})
+        mEvents->DispatchEvent(Events::SYNC_SUBMSG_SYNC_POS, Any(Record(guid, POS_TYPE_TEAM, 110, 60)));
+    mEvents->DispatchEvent(Events::SYNC_SUBMSG_SYNC_POS, Any(Record(30, POS_TYPE_WORLD_BOSS)));
+    EXPECT_EQ(Icon(21), "Map_00017");
+    EXPECT_EQ(Icon(22), "Map_NPC");
+    EXPECT_EQ(Marker(22)->gameObject->Transform()->LocalPosition(), Vector3(10, 10, 0));
+
+    auto bosses = MakeShared<SyncPosData>();
+    bosses->type = POS_TYPE_WORLD_BOSS;
+    bosses->data->Add(Any(int64_t{30}));
+    mEvents->DispatchEvent(Events::SYNC_SUBMSG_CANCLE_SYNC, Any(int64_t{21}));
+    EXPECT_FALSE(Marker(21));
+    EXPECT_TRUE(mPanel->mMoveItems.Contains(21));
+    // Cancelling the bosses takes every marker: the team mate's too, until its next position record.
+    mEvents->DispatchEvent(Events::SYNC_SUBMSG_CANCLE_TYPE_SYNC, Any(bosses));
+    EXPECT_FALSE(Marker(30));
+    EXPECT_FALSE(Marker(22));
+    EXPECT_TRUE(mPanel->mMoveItems.IsEmpty());
+    mEvents->DispatchEvent(Events::SYNC_SUBMSG_SYNC_POS, Any(Record(22, POS_TYPE_TEAM)));
+    EXPECT_TRUE(Marker(22));
+
+    // In a team competition only the client's own unit markers are placed.
+    SwitchSceneManager::sCurrentMode = SceneMode::TeamCompetition;
+    mEvents->DispatchEvent(Events::SYNC_SUBMSG_SYNC_POS, Any(Record(40, POS_TYPE_TEAM)));
+    mEvents->DispatchEvent(Events::SYNC_SUBMSG_SYNC_POS, Any(Record(41, POS_TYPE_RM_MINIMAP_NPC_PLAYER, 0, 0, 3)));
+    EXPECT_FALSE(Marker(40));
+    EXPECT_EQ(Icon(41), "Map_boss");
+}
+
+TEST_F(MiniMapTest, TheBellCircleAndArrowAreTheMarkersOneAndTwo) {
+    auto bell = MakeShared<BellBornEventItem>();
+    bell->pos = {100, 0, 50 + 115 * 2};
+    bell->Range = 10;
+    bell->duration = 30;
+    mEvents->DispatchEvent(Events::ShowBellEventInfo, Any(bell));
+    ASSERT_TRUE(mPanel->mBell.arrow);
+    EXPECT_TRUE(mPanel->mBell.runCloseBellEvent);
+    mPanel->UpdateArrow();
+    EXPECT_EQ(mPanel->mBell.circle->gameObject->GetComponent<RectTransform>()->SizeDelta(), Vector2(10, 10));
+    // The bell's items are the markers 1 and 2: cancelling the marker 1 takes the arrow, and only it.
+    EXPECT_EQ(mPanel->mMoveItems.Get(1), mPanel->mBell.arrow);
+    EXPECT_EQ(mPanel->mMoveItems.Get(2), mPanel->mBell.circle);
+    mEvents->DispatchEvent(Events::SYNC_SUBMSG_CANCLE_SYNC, Any(int64_t{1}));
+    Step();
+    EXPECT_FALSE(mPanel->mBell.arrow->gameObject);
+    EXPECT_TRUE(mPanel->mBell.circle->gameObject);
+
+    // A second event only replaces the record.
+    auto second = MakeShared<BellBornEventItem>();
+    const Shared<NpcItemMini> arrow = mPanel->mBell.arrow;
+    mEvents->DispatchEvent(Events::ShowBellEventInfo, Any(second));
+    EXPECT_EQ(mPanel->mBell.arrow, arrow);
+    EXPECT_EQ(mPanel->mBell.bellData, second);
+    mEvents->DispatchEvent(Events::SYNC_SUBMSG_CANCLE_TYPE_SYNC);
+    EXPECT_FALSE(mPanel->mBell.arrow);
+    EXPECT_FALSE(mPanel->mBell.runCloseBellEvent);
+}
+
+}  // namespace
+}  // namespace kage

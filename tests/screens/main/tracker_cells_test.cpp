@@ -1,0 +1,137 @@
+// The tracker's member cell and the damage list's row: what each shows of its record, and what a tap sends.
+#include <gmock/gmock.h>
+
+#include "common/global_data.h"
+#include "config/core/text_data.h"
+#include "engine/canvas/text_label.h"
+#include "screens/combat/panel_fixture.h"
+#include "screens/main/storage_act_name.h"
+#include "screens/main/team_damage_renderer.h"
+#include "screens/main/team_item_renderer.h"
+#include "social/aggro_data_provider.h"
+#include "social/team_data_provider.h"
+#include "support/engine/canvas_fixture.h"
+#include "support/game/app_test.h"
+#include "support/game/recording_sender.h"
+#include "ui/widgets/gui_image_loader.h"
+
+namespace kage {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class TrackerCellsTest : public WithCanvas<AppTest> {
+protected:
+    ~TrackerCellsTest() override { TextData::mCharacterDic.Clear(); }
+
+    Ref<SceneObject> MemberCell() {
+        const Ref<SceneObject> cell = SceneObject::Create("Member", mCanvas->Transform());
+        for (const char* path : {"Img_iconbg/Img_icon", "Img_ProgHpBg/Img_ProgHp", "Img_ProgMpBg/Img_ProgMp",
+                                 "Img_Header", "Img_AggroArrow", "follow", "Img_LevelBg"})
+            Put<Image>(cell, std::string("Frm_Member/") + path);
+        Put<TextLabel>(cell, "Frm_Member/Txt_Name");
+        Put<TextLabel>(cell, "Frm_Member/Img_LevelBg/LevelText");
+        At(cell, "Frm_Member/yongb");
+        return cell;
+    }
+    Ref<SceneObject> DamageCell() {
+        const Ref<SceneObject> cell = SceneObject::Create("Row", mCanvas->Transform());
+        Put<Image>(cell, "Frm_Bg/Img_Progress");
+        for (const char* path : {"Txt_Name", "Txt_Damage", "Txt_DPS", "Txt_Aggro"})
+            Put<TextLabel>(cell, std::string("Frm_Bg/") + path);
+        At(cell, "AggroBossTargetEffect");
+        return cell;
+    }
+    static Shared<TeamDataInfo> Member(int64_t rguid, int lineState = 1) {
+        auto member = MakeShared<TeamDataInfo>();
+        member->rguid = rguid;
+        member->memName = "helper";
+        member->level = 23;
+        member->lineState = lineState;
+        return member;
+    }
+
+    const Shared<RecordingSender> mSent = RecordingSender::Install();
+};
+
+TEST_F(TrackerCellsTest, SmallGuidsAreHelpersThatNeedNoLevelAndAskNothing) {
+    TextData::mCharacterDic.Set("helper", "Kazu");
+    const struct {
+        int64_t rguid;
+        std::string name;
+        bool mark;
+        bool click;
+    } members[] = {{5, "Kazu", true, false}, {10, "helper", false, false}, {11, "helper", false, true}};
+    for (const auto& member : members) {
+        TeamItemRenderer cell(MemberCell(), nullptr);
+        cell.setData(Member(member.rguid));
+        EXPECT_EQ(cell.name->Text(), member.name) << member.rguid;
+        EXPECT_EQ(cell.yongb->LocalScale() == Vector3::One(), member.mark) << member.rguid;
+        EXPECT_EQ(cell.levImage->Object()->ActiveSelf(), !member.mark) << member.rguid;
+        EXPECT_EQ(cell.levelText->Text(), "23");
+        cell.OnClick(cell.cellObject);
+        EXPECT_EQ(mSent->TakeCustoms().size(), member.click ? 1u : 0u) << member.rguid;
+    }
+    TeamItemRenderer cell(MemberCell(), nullptr);
+    cell.setData(Member(12));
+    cell.OnClick(cell.cellObject);
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("885 2 'helper'"));
+}
+
+TEST_F(TrackerCellsTest, AwayMembersAreGreyAndAnUnknownStateKeepsTheLook) {
+    TeamItemRenderer cell(MemberCell(), nullptr);
+    cell.setData(Member(20, 2));
+    EXPECT_EQ(cell.hp->Material(), GlobalData::GetGrayMat());
+    cell.setData(Member(20, 3));
+    EXPECT_EQ(cell.hp->Material(), GlobalData::GetGrayMat());
+    cell.setData(Member(20, 1));
+    EXPECT_FALSE(cell.hp->Material());
+
+    cell.updateHP(30, 120);
+    EXPECT_FLOAT_EQ(cell.hp->FillAmount(), 0.25f);
+    cell.updateHP(30, 0);
+    EXPECT_FLOAT_EQ(cell.hp->FillAmount(), 0.25f);
+    // Other data, and a torn-down cell, change nothing and throw nothing.
+    cell.setData(Any(3));
+    EXPECT_EQ(cell.getData().TryAs<Shared<TeamDataInfo>>().value_or(nullptr)->rguid, 20);
+    cell.destroy();
+    cell.updateMP(1, 2);
+    cell.OnClick(nullptr);
+    EXPECT_THAT(mSent->TakeCustoms(), IsEmpty());
+}
+
+TEST_F(TrackerCellsTest, ADamageRowShowsItsShareItsUnitsAndItsWholeDamagePerSecond) {
+    const auto row = [](int64_t damage, int64_t total, int time) {
+        auto item = MakeShared<DamageItem>();
+        item->uid = 100;
+        item->name = "Ann";
+        item->damage = damage;
+        item->aggro = 40;
+        item->total = total;
+        item->time = time;
+        return item;
+    };
+    TeamDamageRenderer cell(DamageCell(), nullptr);
+    cell.setData(row(3000, 4000, 7));
+    EXPECT_FLOAT_EQ(cell.progress->FillAmount(), 0.75f);
+    EXPECT_EQ(cell.damage->Text(), "3000");
+    EXPECT_EQ(cell.aggro->Text(), "40");
+    EXPECT_EQ(cell.dps->Text(), "428/S");
+    EXPECT_EQ(cell.name->Text(), "Ann");
+    EXPECT_FALSE(cell.effect->ActiveSelf());
+
+    cell.setData(row(123456, 0, 0));
+    EXPECT_FLOAT_EQ(cell.progress->FillAmount(), 0);
+    EXPECT_EQ(cell.damage->Text(), "12" + TextData::GetText("UI_Money_023"));
+    EXPECT_EQ(cell.dps->Text(), "0/S");
+}
+
+TEST_F(TrackerCellsTest, OnlyTheHostedActivityPanelsAreKnown) {
+    EXPECT_TRUE(StorageActName::IsKnown("KillStarPanel"));
+    EXPECT_TRUE(StorageActName::IsKnown("PracticePartnerSportPanel"));
+    EXPECT_FALSE(StorageActName::IsKnown("MainPanel"));
+}
+
+}  // namespace
+}  // namespace kage
