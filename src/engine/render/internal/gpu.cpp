@@ -219,9 +219,11 @@ bool Gpu::Draw(const DrawCall& call, ShaderDefinition& shader, ShaderPass& pass)
 
     glUseProgram(program.object.Name());
     SetUniforms(call, program);
-    const bool sameBones = call.bones.size() == mStreamedBones.size() &&
-                           std::memcmp(call.bones.data(), mStreamedBones.data(), call.bones.size_bytes()) == 0;
-    if (!call.bones.empty() && !sameBones) {
+    // A draw without bones compares nothing: an empty span's data may be null, which memcmp may not be given.
+    const bool newBones =
+        !call.bones.empty() && (call.bones.size() != mStreamedBones.size() ||
+                                std::memcmp(call.bones.data(), mStreamedBones.data(), call.bones.size_bytes()) != 0);
+    if (newBones) {
         Stream(mBoneBuffer, kBonesBinding, Mesh::kMostBones * sizeof(Matrix4x4), call.bones.data(),
                call.bones.size_bytes());
         mStreamedBones.assign(call.bones.begin(), call.bones.end());
