@@ -2,16 +2,15 @@
 
 #include <cmath>
 
-#include "camera/camera_manager.h"
 #include "config/core/text_data.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text_label.h"
-#include "engine/core/layers.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "ui/widgets/gui_sprite_name.h"
 #include "unit/base/i_unit_object.h"
+#include "unit/move/pointer_sight.h"
 #include "unit/move/screen_edge.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/local_player.h"
@@ -23,16 +22,6 @@ namespace {
 constexpr float kNoPlayerDistance = 1000;
 // The ray aims a little above the unit's feet, so that the ground it stands on does not count.
 constexpr float kAimAboveFeet = 0.05f;
-
-Ref<Camera> CurrentCamera() {
-    const Ref<CameraManager> cameras = CameraManager::Instance();
-    return cameras ? cameras->mCurrentCamera : nullptr;
-}
-
-const List<std::string>& SolidLayers() {
-    static const List<std::string> names{"Default", "Ground", "Build"};
-    return names;
-}
 
 }  // namespace
 
@@ -66,21 +55,21 @@ void DirectRenderer::SetData(Ref<IUnitObject> unit) {
 }
 
 bool DirectRenderer::InCamera() const {
-    const Ref<Camera> camera = CurrentCamera();
+    const Ref<Camera> camera = GameCamera();
     if (!camera || !mUnit) return false;
     const Vector3 view = camera->WorldToViewportPoint(mUnit->Position());
     return view.x >= 0 && view.x <= 1 && view.y >= 0 && view.y <= 1 && view.z > 0;
 }
 
 bool DirectRenderer::IsBehindCollision() const {
-    const Ref<Camera> camera = CurrentCamera();
+    const Ref<Camera> camera = GameCamera();
     if (!camera || !mUnit) return false;
     const Vector3 from = camera->Transform()->Position();
     const Vector3 toward = mUnit->Position() + Vector3{0, kAimAboveFeet, 0} - from;
     const float length = toward.Magnitude();
     if (length <= 0) return false;
     RayHit hit;
-    return Physics::Raycast({from, toward / length}, hit, length, Layers::Mask(SolidLayers()));
+    return Physics::Raycast({from, toward / length}, hit, length, SightBlockingMask());
 }
 
 float DirectRenderer::GetDistance() const {
@@ -106,7 +95,7 @@ void DirectRenderer::Collapse() {
 
 void DirectRenderer::OnFrame() {
     const Ref<RoleObject> player = LocalPlayer();
-    const Ref<Camera> camera = CurrentCamera();
+    const Ref<Camera> camera = GameCamera();
     if (!player || !mUnit || !camera) return;
     if (!mInShowList) return Collapse();
     const Vector3 at = mUnit->Position();

@@ -272,30 +272,25 @@ void MainLeftPanel::DestroyComponent() {
     mTaskClickRoundEffect = nullptr;
 }
 
-void MainLeftPanel::AddEvent() {
-    if (mEventsAdded) return;
-    mEventsAdded = true;
-    RegisterClicks(true);
-    RegisterRecords(true);
-    RegisterClientEvents(true);
-    CustomSystem::RegistCustomCallback(CallbackDefine::SERVER_CUSTOMMSG_TEAM_PROP_CHANGE,
-                                       OnCustom{this, &MainLeftPanel::OnTeamMemberPropChange});
-    CustomSystem::RegistCustomCallback(CallbackDefine::SERVER_CUSTOM_MEMBER_POSITION,
-                                       OnCustom{this, &MainLeftPanel::OnSyncPosition});
-    RegisterBindings(true);
+void MainLeftPanel::AddEvent() { RegisterEvents(true); }
+
+void MainLeftPanel::RemoveEvent() { RegisterEvents(false); }
+
+// Adding what is added, or removing what is not, does nothing: showing the panel and sliding it back in both add.
+void MainLeftPanel::RegisterEvents(bool add) {
+    if (mEventsAdded == add) return;
+    mEventsAdded = add;
+    RegisterClicks(add);
+    RegisterRecords(add);
+    RegisterClientEvents(add);
+    RegisterCustomMessages(add);
+    RegisterBindings(add);
 }
 
-void MainLeftPanel::RemoveEvent() {
-    if (!mEventsAdded) return;
-    mEventsAdded = false;
-    RegisterClicks(false);
-    RegisterRecords(false);
-    RegisterClientEvents(false);
-    CustomSystem::UnRegistCustomCallback(CallbackDefine::SERVER_CUSTOMMSG_TEAM_PROP_CHANGE,
-                                         OnCustom{this, &MainLeftPanel::OnTeamMemberPropChange});
-    CustomSystem::UnRegistCustomCallback(CallbackDefine::SERVER_CUSTOM_MEMBER_POSITION,
-                                         OnCustom{this, &MainLeftPanel::OnSyncPosition});
-    RegisterBindings(false);
+void MainLeftPanel::RegisterCustomMessages(bool add) {
+    const auto change = add ? &CustomSystem::RegistCustomCallback : &CustomSystem::UnRegistCustomCallback;
+    change(CallbackDefine::SERVER_CUSTOMMSG_TEAM_PROP_CHANGE, OnCustom{this, &MainLeftPanel::OnTeamMemberPropChange});
+    change(CallbackDefine::SERVER_CUSTOM_MEMBER_POSITION, OnCustom{this, &MainLeftPanel::OnSyncPosition});
 }
 
 void MainLeftPanel::RegisterClicks(bool add) {

@@ -398,9 +398,11 @@ private:
     void FindWidgets();
     void AddEvent();
     void RemoveEvent();
+    void RegisterEvents(bool add);
     void RegisterClicks(bool add);
     void RegisterClientEvents(bool add);
     void RegisterRecords(bool add);
+    void RegisterCustomMessages(bool add);
     void RegisterBindings(bool add);
     void DestroyComponent();
     void FollowFrame(int frame);

@@ -7,6 +7,7 @@
 #include "game_tools/game_tools.h"
 #include "social/aggro_data_provider.h"
 #include "ui/view/gui_manager.h"
+#include "ui/widgets/component_at_path.h"
 
 namespace kage {
 
@@ -18,12 +19,6 @@ constexpr int64_t kLastTextNamed = 9;
 // While this panel is open its own marks stand for the boss's target.
 constexpr uint16_t kPaizPanel = 2180;
 
-template <class T>
-Ref<T> Part(const Ref<SceneObject>& cell, std::string_view path) {
-    const Ref<SceneTransform> part = cell ? cell->Transform()->Find(path) : nullptr;
-    return part ? part->Object()->GetComponent<T>() : nullptr;
-}
-
 std::string WithUnit(int64_t value) { return GameTools::FormatMoney(Any(value), true, -1); }
 
 }  // namespace
@@ -31,11 +26,11 @@ std::string WithUnit(int64_t value) { return GameTools::FormatMoney(Any(value), 
 TeamDamageRenderer::TeamDamageRenderer(Ref<SceneObject> cell, Ref<SceneObject> owner) {
     cellObject = cell;
     this->owner = owner;
-    progress = Part<Image>(cell, "Frm_Bg/Img_Progress");
-    name = Part<TextLabel>(cell, "Frm_Bg/Txt_Name");
-    damage = Part<TextLabel>(cell, "Frm_Bg/Txt_Damage");
-    dps = Part<TextLabel>(cell, "Frm_Bg/Txt_DPS");
-    aggro = Part<TextLabel>(cell, "Frm_Bg/Txt_Aggro");
+    progress = ComponentAtPath<Image>(cell, "Frm_Bg/Img_Progress");
+    name = ComponentAtPath<TextLabel>(cell, "Frm_Bg/Txt_Name");
+    damage = ComponentAtPath<TextLabel>(cell, "Frm_Bg/Txt_Damage");
+    dps = ComponentAtPath<TextLabel>(cell, "Frm_Bg/Txt_DPS");
+    aggro = ComponentAtPath<TextLabel>(cell, "Frm_Bg/Txt_Aggro");
     const Ref<SceneTransform> mark = cell ? cell->Transform()->Find("AggroBossTargetEffect") : nullptr;
     effect = mark ? mark->Object() : nullptr;
 }

@@ -8,6 +8,7 @@
 #include "net/model/custom_header.h"
 #include "net/transport/game_command.h"
 #include "social/team_data_provider.h"
+#include "ui/widgets/component_at_path.h"
 #include "ui/widgets/gui_event_listener.h"
 #include "ui/widgets/gui_image_loader.h"
 
@@ -24,12 +25,6 @@ constexpr int kOnline = 1;
 constexpr int kOffline = 0;
 constexpr int kAway = 2;
 constexpr int kAskPlayerInfo = 2;
-
-template <class T>
-Ref<T> Part(const Ref<SceneObject>& cell, std::string_view path) {
-    const Ref<SceneTransform> part = cell ? cell->Transform()->Find(path) : nullptr;
-    return part ? part->Object()->GetComponent<T>() : nullptr;
-}
 
 void SetGrey(const Ref<Graphic>& graphic, bool grey) {
     if (graphic) graphic->SetMaterial(grey ? GlobalData::GetGrayMat() : nullptr);
@@ -53,17 +48,17 @@ void SetShare(const Ref<Image>& bar, int64_t current, int64_t maximum) {
 TeamItemRenderer::TeamItemRenderer(Ref<SceneObject> cell, Ref<SceneObject> owner) {
     cellObject = cell;
     this->owner = owner;
-    icon = Part<Image>(cell, "Frm_Member/Img_iconbg/Img_icon");
-    icon_loader = Part<GUIImageLoader>(cell, "Frm_Member/Img_iconbg/Img_icon");
-    name = Part<TextLabel>(cell, "Frm_Member/Txt_Name");
-    hp = Part<Image>(cell, "Frm_Member/Img_ProgHpBg/Img_ProgHp");
-    mp = Part<Image>(cell, "Frm_Member/Img_ProgMpBg/Img_ProgMp");
-    leader = Part<Image>(cell, "Frm_Member/Img_Header");
-    levelText = Part<TextLabel>(cell, "Frm_Member/Img_LevelBg/LevelText");
-    aggroImg = Part<Image>(cell, "Frm_Member/Img_AggroArrow");
-    follow = Part<Image>(cell, "Frm_Member/follow");
+    icon = ComponentAtPath<Image>(cell, "Frm_Member/Img_iconbg/Img_icon");
+    icon_loader = ComponentAtPath<GUIImageLoader>(cell, "Frm_Member/Img_iconbg/Img_icon");
+    name = ComponentAtPath<TextLabel>(cell, "Frm_Member/Txt_Name");
+    hp = ComponentAtPath<Image>(cell, "Frm_Member/Img_ProgHpBg/Img_ProgHp");
+    mp = ComponentAtPath<Image>(cell, "Frm_Member/Img_ProgMpBg/Img_ProgMp");
+    leader = ComponentAtPath<Image>(cell, "Frm_Member/Img_Header");
+    levelText = ComponentAtPath<TextLabel>(cell, "Frm_Member/Img_LevelBg/LevelText");
+    aggroImg = ComponentAtPath<Image>(cell, "Frm_Member/Img_AggroArrow");
+    follow = ComponentAtPath<Image>(cell, "Frm_Member/follow");
     yongb = cell ? cell->Transform()->Find("Frm_Member/yongb") : nullptr;
-    levImage = Part<Image>(cell, "Frm_Member/Img_LevelBg");
+    levImage = ComponentAtPath<Image>(cell, "Frm_Member/Img_LevelBg");
     if (cell) GUIEventListener::Get(cell)->onClick = [this](Ref<SceneObject> clicked) { OnClick(clicked); };
 }
 

@@ -2,13 +2,11 @@
 
 #include <cmath>
 
-#include "camera/camera_manager.h"
 #include "config/core/text_data.h"
 #include "config/social/contest_data.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text_label.h"
-#include "engine/core/layers.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -16,6 +14,7 @@
 #include "ui/view/gui_manager.h"
 #include "ui/widgets/gui_event_listener.h"
 #include "unit/move/move_component.h"
+#include "unit/move/pointer_sight.h"
 #include "unit/move/screen_edge.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/local_player.h"
@@ -31,17 +30,6 @@ constexpr uint16_t kPhotoPanel = 2180;
 // Above the player's feet: the mover's height and a little more, or this without a mover.
 constexpr float kEyeAboveHeight = 0.5f;
 constexpr float kEyeWithoutMover = 2.5f;
-
-// The game's camera; the engine's drawing camera is none outside its drawing.
-Ref<Camera> GameCamera() {
-    const Ref<CameraManager> cameras = CameraManager::Instance();
-    return cameras ? cameras->mCurrentCamera : nullptr;
-}
-
-const List<std::string>& SolidLayers() {
-    static const List<std::string> names{"Default", "Ground", "Build"};
-    return names;
-}
 
 }  // namespace
 
@@ -87,7 +75,7 @@ bool JumpPointerRenderer::IsBehindCollision() {
     const float length = toward.Magnitude();
     if (length <= 0) return false;
     RayHit hit;
-    return Physics::Raycast({from, toward / length}, hit, length, Layers::Mask(SolidLayers()));
+    return Physics::Raycast({from, toward / length}, hit, length, SightBlockingMask());
 }
 
 bool JumpPointerRenderer::IsInRange() const {

@@ -5,7 +5,9 @@
 #include "camera/camera_manager.h"
 #include "config/core/text_data.h"
 #include "engine/canvas/text_label.h"
+#include "engine/core/layers.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "resources/reference_holders.h"
 #include "screens/combat/panel_fixture.h"
@@ -79,6 +81,21 @@ TEST_F(EdgePointerTest, TheIconFollowsTheBellKindAndOtherKindsKeepIt) {
     EXPECT_EQ(pointer->mName->SpriteName(), "lingdang_2");
     pointer->SetData(Npc(3, {0, 0, 10}, "EventNpc", 0, 21));
     EXPECT_EQ(pointer->mName->SpriteName(), "lingdang_2");
+}
+
+TEST_F(EdgePointerTest, OnlyTheGroundBuildingsAndTheDefaultLayerHideAUnitFromTheCamera) {
+    const Ref<DirectRenderer> pointer = Pointer(Npc(2, {0, 0, 20}));
+    const Ref<SceneObject> wall = SceneObject::Create("Wall");
+    wall->Transform()->SetPosition({0, 0, 10});
+    wall->AddComponent<BoxCollider>()->SetSize({4, 4, 1});
+    for (const auto& [layer, hides] :
+         {std::pair{"Default", true}, {"Ground", true}, {"Build", true}, {"AirWall", false}, {"UI", false}}) {
+        wall->SetLayer(Layers::Find(layer));
+        EXPECT_EQ(pointer->IsBehindCollision(), hides) << layer;
+    }
+    mCameras->mCurrentCamera = nullptr;
+    wall->SetLayer(Layers::Find("Build"));
+    EXPECT_FALSE(pointer->IsBehindCollision());
 }
 
 class BellPointersTest : public EdgePointerTest {

@@ -4,6 +4,7 @@
 #include "config/core/game_data.h"
 #include "config/core/text_data.h"
 #include "engine/core/time.h"
+#include "net/model/custom_system.h"
 #include "net/model/game_client.h"
 #include "net/model/game_scene.h"
 #include "net/session/net_manager.h"
@@ -117,6 +118,28 @@ TEST_F(MainLeftTeam, NinjaTrainSlotsShowEverybodyAndKeepAJobWithoutASprite) {
     EXPECT_FLOAT_EQ(blood->SizeDelta().y, 25);
     mPanel->OnTeamMemberPropChange(VarList::Of(7, 109, kFriend, std::string("Hp"), int64_t{900}, int64_t{0}));
     EXPECT_FLOAT_EQ(blood->SizeDelta().y, 0);
+}
+
+TEST_F(MainLeftTeam, OnlyAShownPanelHearsTheMembersHp) {
+    AddMember(kSelf, "me");
+    AddMember(kFriend, "friend");
+    SetProp("LeaderID", L(kSelf));
+    SetProp("TeamTarget", L(28));
+    Open();
+    mPanel->mSceneType = 1;
+    mPanel->mNinjaTrainGrid = Place<RectTransform>(std::string(kTeamPage) + "Tab_TeamMember/NinjaTeam/Grid");
+    mPanel->mNinjaTrainItem = SlotTemplate();
+    mPanel->updateTeamData();
+    const Ref<RectTransform> blood = mPanel->NinjaTrainList()[1]->bloodImage->Object()->GetComponent<RectTransform>();
+    const auto hp = [](int64_t now) { return VarList::Of(7, 109, kFriend, std::string("Hp"), now, int64_t{1200}); };
+    CustomSystem::on_custom(hp(300));
+    EXPECT_FLOAT_EQ(blood->SizeDelta().y, 25);
+    mPanel->OnHide();
+    CustomSystem::on_custom(hp(600));
+    EXPECT_FLOAT_EQ(blood->SizeDelta().y, 25);
+    mPanel->OnShow();
+    CustomSystem::on_custom(hp(600));
+    EXPECT_FLOAT_EQ(blood->SizeDelta().y, 50);
 }
 
 TEST_F(MainLeftTeam, LeavingTheTeamEmptiesTheListAndTheLabel) {
