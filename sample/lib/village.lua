@@ -60,6 +60,81 @@ function village.steps(name, x, z, count)
     return Object(name) { position = { x, 0, z }, steps }
 end
 
+-- Paths of beaten earth `height` metres over the ground, whose top is the union of the rectangles given, each
+-- { west x, south z, east x, north z }. They are one mesh with a single top at one height: of two slabs that cross,
+-- the higher shows its edge over the lower as a broken line a few millimetres high, and two tops at one height fight
+-- for depth. They cast no shadow: theirs would be narrower than a texel of the sun's shadow map, which breaks it into
+-- a row of dots along the grass. The top is cut into the cells between the rectangles' edges, which meet each other
+-- edge to edge, so that no corner of one lies along a side of another.
+function village.paths(name, material, rectangles, height)
+    local xs, zs = {}, {}
+    local function add(list, value)
+        for _, known in ipairs(list) do
+            if known == value then return end
+        end
+        list[#list + 1] = value
+    end
+    for _, r in ipairs(rectangles) do
+        add(xs, r[1]); add(xs, r[3]); add(zs, r[2]); add(zs, r[4])
+    end
+    table.sort(xs)
+    table.sort(zs)
+    local function inside(x, z)
+        for _, r in ipairs(rectangles) do
+            if x > r[1] and x < r[3] and z > r[2] and z < r[4] then return true end
+        end
+        return false
+    end
+
+    local vertices, normals, uv, indices = {}, {}, {}, {}
+    -- A face of four corners, turned so that it faces `outward`: front faces run clockwise, with the normal
+    -- (b - a) x (c - a). Its uv is its place in metres, across the top and along the sides.
+    local function face(corners, outward)
+        local a, b, c = corners[1], corners[2], corners[3]
+        local u, v = { b[1] - a[1], b[2] - a[2], b[3] - a[3] }, { c[1] - a[1], c[2] - a[2], c[3] - a[3] }
+        local normal = { u[2] * v[3] - u[3] * v[2], u[3] * v[1] - u[1] * v[3], u[1] * v[2] - u[2] * v[1] }
+        if normal[1] * outward[1] + normal[2] * outward[2] + normal[3] * outward[3] < 0 then
+            corners = { corners[4], corners[3], corners[2], corners[1] }
+        end
+        local first = #vertices
+        for _, corner in ipairs(corners) do
+            vertices[#vertices + 1] = corner
+            normals[#normals + 1] = outward
+            uv[#uv + 1] = outward[2] ~= 0 and { corner[1], corner[3] } or { corner[1] + corner[3], corner[2] }
+        end
+        for _, offset in ipairs({ 0, 1, 2, 2, 3, 0 }) do indices[#indices + 1] = first + offset end
+    end
+
+    for i = 1, #xs - 1 do
+        for j = 1, #zs - 1 do
+            local x0, x1, z0, z1 = xs[i], xs[i + 1], zs[j], zs[j + 1]
+            local x, z = (x0 + x1) / 2, (z0 + z1) / 2
+            if inside(x, z) then
+                face({ { x0, height, z0 }, { x0, height, z1 }, { x1, height, z1 }, { x1, height, z0 } }, { 0, 1, 0 })
+                -- A side wherever the neighbouring cell is not path.
+                if not inside(x0 - 0.01, z) then
+                    face({ { x0, 0, z0 }, { x0, height, z0 }, { x0, height, z1 }, { x0, 0, z1 } }, { -1, 0, 0 })
+                end
+                if not inside(x1 + 0.01, z) then
+                    face({ { x1, 0, z0 }, { x1, height, z0 }, { x1, height, z1 }, { x1, 0, z1 } }, { 1, 0, 0 })
+                end
+                if not inside(x, z0 - 0.01) then
+                    face({ { x0, 0, z0 }, { x0, height, z0 }, { x1, height, z0 }, { x1, 0, z0 } }, { 0, 0, -1 })
+                end
+                if not inside(x, z1 + 0.01) then
+                    face({ { x0, 0, z1 }, { x0, height, z1 }, { x1, height, z1 }, { x1, 0, z1 } }, { 0, 0, 1 })
+                end
+            end
+        end
+    end
+    return Object(name) {
+        MeshRenderer {
+            mesh = { vertices = vertices, normals = normals, uv = uv, subMeshes = { { indices = indices } } },
+            sharedMaterials = { material }, castShadows = false,
+        },
+    }
+end
+
 -- Where the stone lanterns stand, x and z: against the house fronts beside their doors, and beside the shrine's steps,
 -- where no camera stands. On a lane that players walk and look along, a player's camera stands over a lantern a few
 -- metres before its lens, and the lantern fills the lower part of the picture. The colliders, the NPCs' walls and the
@@ -81,8 +156,7 @@ function village.scenery()
     return Object "Village" {
         block("Fields", "Mat/Ground.mat", { 0, -0.06, 0 }, { 400, 0.1, 400 }),
         block("Ground", "Mat/Ground.mat", { 0, -0.05, 0 }, { 80, 0.1, 80 }),
-        block("Path", "Mat/Path.mat", { 0, 0.01, 0 }, { 3, 0.02, 40 }),
-        block("Cross path", "Mat/Path.mat", { 0, 0.012, 4 }, { 30, 0.02, 2.5 }),
+        village.paths("Paths", "Mat/Path.mat", { { -1.5, -20, 1.5, 20 }, { -15, 2.75, 15, 5.25 } }, 0.02),
         village.house("House of the elder", -7, 10, 90, "Mat/Plaster.mat", "Mat/RoofRed.mat"),
         village.house("Smithy", 7, 10, -90, "Mat/Plaster.mat", "Mat/RoofSlate.mat"),
         village.house("Tea house", -8, -4, 90, "Mat/Plaster.mat", "Mat/RoofSlate.mat"),
