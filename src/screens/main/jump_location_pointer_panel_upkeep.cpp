@@ -1,5 +1,8 @@
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/time.h"
 #include "screens/main/jump_location_pointer_panel.h"
+#include "screens/main/screen_blocks.h"
 #include "unit/move/jump_pointer_renderer.h"
 
 namespace kage {
@@ -13,6 +16,11 @@ constexpr int kSortFrames = 10;
 void JumpLocationPointerPanel::OnUpdate() {
     if (mStopUpdate) return;
     IView::OnUpdate();
+    if (mRectRoot && mJumpRenderer.Count() > 0) {
+        const List<Rect> blocks = MainScreenBlocks(*mRectRoot, mCanvasIns ? mCanvasIns->WorldCamera() : nullptr);
+        for (const Ref<JumpPointerRenderer>& pointer : mJumpRenderer)
+            if (pointer) pointer->mScreenBlocks = blocks;
+    }
     if (Time::FrameCount() % kSortFrames != 0 || mJumpRenderer.Count() < 2) return;
     InsertionSort(mJumpRenderer, &JumpDistSort::Compare);
 }

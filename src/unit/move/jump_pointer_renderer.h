@@ -1,7 +1,9 @@
 // A pointer on the screen to a place that the player can leap to: it stands over its jump point, or at the edge of
-// its root when the point is off screen, shows the distance, and a tap asks the server for the leap.
+// its root when the point is off screen, beside the screen's blocks rather than over them, shows the distance, and a
+// tap asks the server for the leap.
 #pragma once
 
+#include "base/list.h"
 #include "base/math.h"
 #include "base/shared.h"
 #include "engine/core/component.h"
@@ -43,6 +45,9 @@ public:
     int mLastDistance = -1;
     Vector3 mTempCheckPoint;
     float mOffsetY = 3;
+    // What the screen shows over the scene at this moment, in the root's space: the pointer stands beside these
+    // rather than over them. Its panel refreshes them every frame.
+    List<Rect> mScreenBlocks;
 
 private:
     void OnCreated() override;

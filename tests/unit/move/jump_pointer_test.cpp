@@ -1,5 +1,8 @@
 // The pointers to jump points: their ranges, their distance label, the tap that asks for the leap, the edge
-// placement they share with the unit pointers, and the scripts' dotted guide line.
+// placement they share with the unit pointers, their stand beside the screen's blocks, and the scripts' dotted guide
+// line.
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "camera/camera_manager.h"
@@ -132,6 +135,37 @@ TEST_F(JumpPointerTest, APointerKeepsInsideItsRootByItsOwnSize) {
     EXPECT_FALSE(UpAlong({0, 0}));
     const Quaternion right = *UpAlong({5, 0});
     EXPECT_NEAR((right * Vector3::Up()).x, 1, 1e-5);
+}
+
+// The main screen's layout in canvas units about the pointers' root, 1920 by 780: the left panel's block at the left
+// edge, the player's status above it with just a footprint's height between them, and the mini map in the upper
+// right. A pointer 72 square keeps 72 from each block's side, as from the root's edge.
+TEST(PointerBesideBlocks, APointerStandsAtTheNearestPlaceClearOfTheBlocks) {
+    const Vector2 root{1920, 780}, self{72, 72};
+    const Rect panel = Rect::MinMax({-948, -290}, {-552, 110}), status = Rect::MinMax({-946, 254}, {-606, 378}),
+               map = Rect::MinMax({400, 200}, {940, 380}), nothing = Rect::MinMax({-100, -100}, {-100, 300});
+    const std::vector<Rect> blocks{panel, status, map, nothing};
+    const struct {
+        Vector2 placed;
+        Vector2 cleared;
+    } cases[] = {
+        // Clear of every block, or just touching one, or over a block of no area: it stays.
+        {{0, 0}, {0, 0}},
+        {{-480, 0}, {-480, 0}},
+        {{-100, 0}, {-100, 0}},
+        // At the left edge over the panel: above it, in the gap under the status, when that is nearer...
+        {{-888, 0}, {-888, 182}},
+        // ...and beside it when that is nearer; below it lies outside the root.
+        {{-888, -250}, {-480, -250}},
+        // Over the mini map at the right edge: under it.
+        {{888, 300}, {888, 128}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ClearOfBlocks(c.placed, root, self, blocks), c.cleared) << c.placed.x << ", " << c.placed.y;
+    // With no clear place in the root, or a root smaller than the pointer, it stays where the edges put it.
+    const Rect everything = Rect::MinMax({-960, -390}, {960, 390});
+    EXPECT_EQ(ClearOfBlocks({-888, 0}, root, self, std::vector<Rect>{everything}), Vector2(-888, 0));
+    EXPECT_EQ(ClearOfBlocks({15, 15}, {10, 10}, {20, 20}, blocks), Vector2(15, 15));
 }
 
 TEST_F(JumpPointerTest, TheGuideLineDrawsADotAPointAndAClearDrawsNone) {

@@ -1,0 +1,119 @@
+#include "screens/main/screen_blocks.h"
+
+#include <algorithm>
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/mask.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text_label.h"
+#include "engine/core/scene_object.h"
+#include "ui/view/gui_manager.h"
+
+namespace kage {
+
+namespace {
+
+constexpr ScreenBlock kMainScreenBlocks[] = {
+    {"MainLeftPanel", "content/LT/ShortCut"},
+    {"MainLeftPanel", "content/LT/Image"},
+    {"MainPanel", "content/LT"},
+    {"MiniMapPanel", "content"},
+    {"JoyStickPanel", "Joystick"},
+    {"JoyStickPanel", "RB"},
+};
+
+std::optional<Rect> Overlap(Rect a, Rect b) {
+    const Vector2 low = Vector2::Max(a.Min(), b.Min()), high = Vector2::Min(a.Max(), b.Max());
+    if (high.x <= low.x || high.y <= low.y) return std::nullopt;
+    return Rect::MinMax(low, high);
+}
+
+Rect Union(Rect a, Rect b) { return Rect::MinMax(Vector2::Min(a.Min(), b.Min()), Vector2::Max(a.Max(), b.Max())); }
+
+bool FadedOut(const SceneObject& object) {
+    const Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>();
+    return group && group->Enabled() && group->Alpha() < kSeenAlpha;
+}
+
+bool Seen(const SceneObject& object) {
+    const Ref<Graphic> graphic = object.GetComponent<Graphic>();
+    if (!graphic || !graphic->Enabled() || graphic->Color().a * graphic->Tint().a < kSeenAlpha) return false;
+    const Ref<TextLabel> label = object.GetComponent<TextLabel>();
+    return !label || !label->Text().empty();
+}
+
+class BoundsWalk {
+public:
+    BoundsWalk(const RectTransform& root, Ref<Camera> rootCamera) : mRoot(root), mRootCamera(std::move(rootCamera)) {}
+
+    void Visit(const Ref<SceneTransform>& node, std::optional<Rect> clip) {
+        const SceneObject& object = *node->Object();
+        if (!object.ActiveInHierarchy() || FadedOut(object)) return;
+        if (const Ref<RectTransform> rect = RectTransform::Of(node)) {
+            std::optional<Rect> area = InRoot(rect);
+            if (area && clip) area = Overlap(*area, *clip);
+            if (area && Seen(object)) mBounds = mBounds ? Union(*mBounds, *area) : *area;
+            const Ref<Mask> mask = object.GetComponent<Mask>();
+            if (mask && mask->Enabled()) {
+                // What a mask of no area cuts away is all of its contents.
+                if (!area) return;
+                clip = area;
+            }
+        }
+        for (int child = 0; child < node->ChildCount(); ++child) Visit(node->GetChild(child), clip);
+    }
+
+    std::optional<Rect> Bounds() const { return mBounds; }
+
+private:
+    // None for a rectangle that is collapsed, scaled to nothing, or turned edge-on to the root's camera.
+    std::optional<Rect> InRoot(const Ref<RectTransform>& rect) const {
+        const Ref<Canvas> canvas = Canvas::Nearest(rect);
+        const Ref<Camera> camera = canvas ? canvas->WorldCamera() : nullptr;
+        Vector2 low{}, high{};
+        bool first = true;
+        for (const Vector3& corner : rect->WorldCorners()) {
+            Vector2 local;
+            if (!mRoot.ScreenToLocal(RectTransform::WorldToScreen(corner, camera), mRootCamera, local))
+                return std::nullopt;
+            low = first ? local : Vector2::Min(low, local);
+            high = first ? local : Vector2::Max(high, local);
+            first = false;
+        }
+        if (high.x <= low.x || high.y <= low.y) return std::nullopt;
+        return Rect::MinMax(low, high);
+    }
+
+    const RectTransform& mRoot;
+    Ref<Camera> mRootCamera;
+    std::optional<Rect> mBounds;
+};
+
+}  // namespace
+
+std::optional<Rect> DrawnBounds(Ref<SceneTransform> block, const RectTransform& root, Ref<Camera> rootCamera) {
+    if (!block) return std::nullopt;
+    // A group above the block fades it with all it holds.
+    for (Ref<SceneTransform> above = block->Parent(); above; above = above->Parent())
+        if (FadedOut(*above->Object())) return std::nullopt;
+    BoundsWalk walk(root, std::move(rootCamera));
+    walk.Visit(block, std::nullopt);
+    return walk.Bounds();
+}
+
+List<Rect> MainScreenBlocks(const RectTransform& root, Ref<Camera> rootCamera) {
+    List<Rect> blocks;
+    const Ref<GUIManager> views = GUIManager::Instance();
+    if (!views) return blocks;
+    for (const ScreenBlock& block : kMainScreenBlocks) {
+        const Ref<IView> view = views->GetView(block.view);
+        if (!view || !view->ViewObject) continue;
+        if (const std::optional<Rect> bounds =
+                DrawnBounds(view->ViewObject->Transform()->Find(block.path), root, rootCamera))
+            blocks.Add(*bounds);
+    }
+    return blocks;
+}
+
+}  // namespace kage

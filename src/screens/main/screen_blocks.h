@@ -1,0 +1,36 @@
+// The blocks that the main screen shows over the scene, which the pointers on the screen stand beside rather than
+// over: the left panel and its fold arrow, the player's own status, the mini map and its buttons, the move stick and
+// the combat buttons.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "base/list.h"
+#include "base/math.h"
+#include "base/ref.h"
+
+namespace kage {
+
+class Camera;
+class RectTransform;
+class SceneTransform;
+
+// A block by the view that shows it and its path under the view's root.
+struct ScreenBlock {
+    std::string_view view;
+    std::string_view path;
+};
+
+// Below this a graphic is a hit area or a faded one, and nobody sees it.
+inline constexpr float kSeenAlpha = 0.05f;
+
+// The rectangle, in `root`'s local space, that bounds what the block draws now: the graphics of it and of its active
+// descendants that are seen, each cut by the masks above it. None when it draws nothing, is inactive, or a canvas
+// group fades it out. `rootCamera` is the camera of `root`'s canvas, none for an overlay one.
+std::optional<Rect> DrawnBounds(Ref<SceneTransform> block, const RectTransform& root, Ref<Camera> rootCamera);
+
+// The rectangles of the main screen's blocks that are drawn now, in `root`'s local space.
+List<Rect> MainScreenBlocks(const RectTransform& root, Ref<Camera> rootCamera);
+
+}  // namespace kage
