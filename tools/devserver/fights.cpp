@@ -35,9 +35,10 @@ constexpr float kSight = 6, kLeash = 9;
 // bodies this far apart: one that would stop where another stands or goes takes its place further round the player.
 constexpr float kBoarBody = 0.5f, kChiefBody = 0.9f, kPlayerBody = 0.4f;
 constexpr float kStandGap = 0.9f, kBiteBeyond = 0.4f, kCrowdGap = 0.3f, kBodiesApart = 0.3f;
-// The turns round the player, either way, that a monster tries for a place of its own.
-constexpr float kAroundStep = 0.5f;
-constexpr int kAroundTries = 6;
+// A monster looks for a place of its own round the player by turns of this much either way, radians, the whole way
+// round; and when his ring is full, on rings this much further out, up to the end of its bite.
+constexpr float kAroundStep = 0.1f;
+constexpr float kRingStep = 0.2f;
 // Nearer than this to where it goes, a monster is there.
 constexpr float kArrived = 0.05f;
 constexpr float kWalk = 1.5f, kRun = 3.5f, kTurn = 6.28f, kRoam = 3;
@@ -45,8 +46,6 @@ constexpr double kBiteSeconds = 2.5, kRoamSeconds = 3, kChaseStepSeconds = 0.5;
 // A fresh player has 1000 HP: a boar (16 to 20 a bite) takes it in about two and a half minutes, so that one who fights
 // the first quest's three boars with the buttons, even slowly, ends it with most of his HP.
 constexpr int kBiteDamage = 10, kBiteDamagePerLevel = 2;
-// At most this many monsters go for one player, a hit or not; the others go on roaming until it lets him go.
-constexpr int kPack = 1;
 constexpr int kThreatOfSight = 1;
 // Each monster's guid is this and its serial: a unit's own, far from the players' (from 1000) and from the few lowest,
 // whose fallen units keep their plates over their bodies.
@@ -99,6 +98,24 @@ Place SpawnPlace(std::span<const Place> others) {
     };
     const auto spot = std::ranges::find_if(kSpots, free);
     return spot != kSpots.end() ? *spot : kSpots[others.size() % kSpots.size()];
+}
+
+std::optional<Place> PlaceAround(const Place& centre, float side, float body, float nearest, float farthest,
+                                 std::span<const Room> others) {
+    constexpr float kHalfTurn = 3.14159265f;
+    const auto clear = [&](const Place& to) {
+        return std::ranges::all_of(others,
+                                   [&](const Room& other) { return Distance(to, other.at) >= body + other.room; });
+    };
+    for (float ring = nearest; ring <= farthest + 1e-4f; ring += kRingStep) {
+        for (int step = 0; kAroundStep * static_cast<float>((step + 1) / 2) <= kHalfTurn; ++step) {
+            const float turn = kAroundStep * static_cast<float>((step + 1) / 2) * (step % 2 != 0 ? 1.0f : -1.0f);
+            const Place to{centre.x + std::sin(side + turn) * ring, centre.y, centre.z + std::cos(side + turn) * ring,
+                           0};
+            if (clear(to)) return to;
+        }
+    }
+    return std::nullopt;
 }
 
 SkillBook SkillBook::FromXml(const std::string& text) {
@@ -154,7 +171,8 @@ bool PlayedByCaster(const SkillRow& row) {
     return std::ranges::find(kOwn, row.stepType) != std::end(kOwn);
 }
 
-Meadow::Meadow(SkillBook book, FightLog log, uint32_t firstSerial) : mBook(std::move(book)), mLog(log) {
+Meadow::Meadow(SkillBook book, FightLog log, uint32_t firstSerial, int pack)
+    : mBook(std::move(book)), mLog(log), mPack(pack) {
     struct Kind {
         const char* name;
         int level;
@@ -412,7 +430,7 @@ void Meadow::Hurt(Monster& monster, const Combatant& by, const SkillRow& row, in
     auto& threat = monster.threat[by.id.serial];
     threat = {by.id, threat.second + damage};
     // A blow of an area that reaches the whole herd turns only as many on the player as may go for him.
-    if (!monster.target && Followers(by.id) < kPack) monster.target = by.id;
+    if (!monster.target && Followers(by.id) < mPack) monster.target = by.id;
     if (Fighter& fight = monster.fight; fight.shieldLeft > 0) {
         const int absorbed = std::min(fight.shieldLeft, damage);
         fight.shieldLeft -= absorbed;
@@ -606,7 +624,7 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
             target = &player;
             break;
         }
-        if (Distance(*player.at, monster.pos) <= kSight && Followers(player.id) < kPack &&
+        if (Distance(*player.at, monster.pos) <= kSight && Followers(player.id) < mPack &&
             (!target || Distance(*player.at, monster.pos) < Distance(*target->at, monster.pos))) {
             target = &player;
         }
@@ -643,29 +661,63 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
         ToAll(out, Moving(monster.id, monster.at));
     };
 
-    // Where a body of `body` may stop without standing in a player it does not follow or in another monster, at
-    // this monster's place or on its way there.
-    const auto clear = [&](const Place& to, const Combatant* followed) {
+    // The rooms that this monster keeps out of where it stops: those of the players but `followed`, with the stand-off
+    // that it keeps from a player, and those of the other monsters, where they stand and where they go.
+    const auto roomsBut = [&](const Combatant* followed) {
+        std::vector<Room> rooms;
         for (const Combatant& player : players) {
             if (&player == followed || player.fight->dead || !player.present) continue;
-            if (Distance(to, *player.at) < monster.body + kPlayerBody + kStandGap) return false;
+            rooms.push_back({*player.at, kPlayerBody + kStandGap});
         }
         for (const Monster& other : mMonsters) {
             if (&other == &monster || other.fight.dead || !other.present) continue;
-            const float apart = monster.body + other.body + kBodiesApart;
-            if (Distance(to, other.pos) < apart || Distance(to, other.at.place) < apart) return false;
+            rooms.push_back({other.pos, other.body + kBodiesApart});
+            rooms.push_back({other.at.place, other.body + kBodiesApart});
         }
-        return true;
+        return rooms;
+    };
+    const auto clear = [&](const Place& to, std::span<const Room> rooms) {
+        return std::ranges::all_of(rooms,
+                                   [&](const Room& room) { return Distance(to, room.at) >= monster.body + room.room; });
+    };
+    // A body that stands in this monster's own, as a player who walks into it or a monster that stops where it came
+    // back: a player but `followed`, or another monster where it stops; with the room to step out of.
+    const auto intruder = [&](const Combatant* followed) -> std::optional<Room> {
+        for (const Combatant& player : players) {
+            if (&player == followed || player.fight->dead || !player.present) continue;
+            if (Distance(monster.pos, *player.at) < monster.body + kPlayerBody) {
+                return Room{*player.at, kPlayerBody + kStandGap};
+            }
+        }
+        for (const Monster& other : mMonsters) {
+            if (&other == &monster || other.fight.dead || !other.present) continue;
+            if (Distance(monster.pos, other.at.place) < monster.body + other.body) {
+                return Room{other.at.place, other.body + kBodiesApart};
+            }
+        }
+        return std::nullopt;
     };
 
     if (!target) {
+        if (const std::optional<Room> in = intruder(nullptr)) {
+            // Out of the body that stands in it, on its own side, as soon as it may take a step.
+            if (now < monster.nextMove) return;
+            monster.nextMove = now + kChaseStepSeconds;
+            const float side = std::atan2(monster.pos.x - in->at.x, monster.pos.z - in->at.z);
+            const float clearOf = monster.body + in->room + kArrived;
+            if (const auto to =
+                    PlaceAround(in->at, side, monster.body, clearOf, clearOf + kRoam / 2, roomsBut(nullptr))) {
+                go(*to, kWalk);
+            }
+            return;
+        }
         if (now < monster.nextLeg) return;
         monster.nextLeg = now + kRoamSeconds;
         const float angle = static_cast<float>(now) * 1.7f + static_cast<float>(monster.id.serial);
         const Place leg{monster.home.x + std::cos(angle) * kRoam / 2, 0, monster.home.z + std::sin(angle) * kRoam / 2,
                         0};
         if ((Distance(monster.pos, monster.home) > kRoam || static_cast<int>(now / kRoamSeconds) % 3 != 0) &&
-            clear(leg, nullptr)) {
+            clear(leg, roomsBut(nullptr))) {
             go(leg, kWalk);
         } else {
             stand(monster.at.place.orientation);
@@ -676,24 +728,21 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
     const float apart = Distance(player, monster.pos);
     const float standOff = monster.body + kPlayerBody + kStandGap;
     const float reach = standOff + kBiteBeyond;
-    // Too near, as when the player walks or dashes into it, or too far to bite: to the stand-off on its own side of
-    // him, or as near to it round him as no other monster stands. One that backs off goes on until it gets there.
+    // Too near, as when the player walks or dashes into it, too far to bite, or in another body: to the stand-off on
+    // its own side of him, or as near to it round him as keeps out of every other body, so that a pack spreads round
+    // him; on a ring further out within its bite when his is full. One that backs off goes on until it gets there.
     const bool backing =
         !monster.standing && apart < standOff - kArrived && Distance(monster.pos, monster.at.place) > kArrived;
-    if (apart > reach || apart < monster.body + kPlayerBody + kCrowdGap || backing) {
+    if (apart > reach || apart < monster.body + kPlayerBody + kCrowdGap || backing || intruder(target)) {
         if (now < monster.nextMove) return;
         monster.nextMove = now + kChaseStepSeconds;
         const float side = apart > 0.01f ? std::atan2(monster.pos.x - player.x, monster.pos.z - player.z) : 0.0f;
-        const auto around = [&](float turn) {
-            return Place{player.x + std::sin(side + turn) * standOff, player.y,
-                         player.z + std::cos(side + turn) * standOff, 0};
-        };
-        Place to = around(0);
-        for (int step = 1; step <= kAroundTries && !clear(to, target); ++step) {
-            const float turn = kAroundStep * static_cast<float>((step + 1) / 2) * (step % 2 != 0 ? 1.0f : -1.0f);
-            if (clear(around(turn), target)) to = around(turn);
+        // With no place of its own round him, it waits where it is for one to come free.
+        if (const auto to = PlaceAround(player, side, monster.body, standOff, reach - kRingStep, roomsBut(target))) {
+            go(*to, kRun);
+        } else {
+            stand(std::atan2(player.x - monster.pos.x, player.z - monster.pos.z));
         }
-        go(to, kRun);
         return;
     }
     stand(std::atan2(player.x - monster.pos.x, player.z - monster.pos.z));

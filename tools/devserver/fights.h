@@ -83,6 +83,20 @@ bool GainExp(Fighter& fighter, int64_t exp, int64_t need);
 // inside one another, clear of the crate and the bench.
 Place SpawnPlace(std::span<const Place> others);
 
+// A body that another keeps clear of: where it stands or goes, and how near another body's edge may come to its centre
+// (its radius and the gap that it keeps), metres.
+struct Room {
+    Place at;
+    float room = 0;
+};
+
+// Where a body of radius `body` takes its own place about `centre`: on the ring `nearest` from it, at the turn nearest
+// to `side` (the bearing from the centre, radians as atan2 of x and z) at which it keeps out of every room of
+// `others`; else as near as that on a ring further out, up to `farthest`. Nullopt when no ring has such a place, so
+// that the body waits where it is rather than stopping in another.
+std::optional<Place> PlaceAround(const Place& centre, float side, float body, float nearest, float farthest,
+                                 std::span<const Room> others);
+
 // A player as the fights see it.
 struct Combatant {
     ObjectId id;
@@ -106,7 +120,9 @@ struct FightLog {
 
 class Meadow {
 public:
-    Meadow(SkillBook book, FightLog log, uint32_t firstSerial);
+    // At most `pack` monsters go for one player at a time, a hit or not; the others go on roaming until it lets him go.
+    static constexpr int kPack = 1;
+    Meadow(SkillBook book, FightLog log, uint32_t firstSerial, int pack = kPack);
 
     // Where it lies, for the documents and the tests.
     static constexpr Place kCentre{24, 0, 4, 0};
@@ -227,6 +243,7 @@ private:
     int64_t mNextUuid = 1, mNextIndex = 1, mNextBuff = 1;
     double mLastTick = 0;
     bool mStill = false;
+    int mPack = kPack;
     std::vector<Kill> mKills;
 };
 

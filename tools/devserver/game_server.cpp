@@ -1126,8 +1126,10 @@ void GameServer::HandlePlayAction(Connection& connection, const std::vector<Arg>
                 return Log("an embrace of " + name + " waits for a player who is busy");
             }
             if (kind == kAccept) {
-                const auto ask = std::ranges::find_if(
-                    mEmbraceAsks, [&](const Embrace& e) { return e.embracer == other && e.held == self; });
+                // An ask that has lapsed is gone, though the tick that tells its asker may not have come yet.
+                const auto ask = std::ranges::find_if(mEmbraceAsks, [&](const EmbraceAsk& e) {
+                    return e.embracer == other && e.held == self && Now() < e.lapsesAt;
+                });
                 if (ask == mEmbraceAsks.end()) {
                     lock.unlock();
                     return Log(name + " takes an embrace that nobody asked for");
@@ -1137,7 +1139,7 @@ void GameServer::HandlePlayAction(Connection& connection, const std::vector<Arg>
                 everyone = StartEmbrace(self, other);
             } else {
                 std::erase_if(mEmbraceAsks, [&](const Embrace& e) { return e.embracer == self; });
-                mEmbraceAsks.push_back({self, other});
+                mEmbraceAsks.push_back({{self, other}, Now() + mOptions.askSeconds});
                 for (const auto& candidate : mConnections) {
                     if (candidate->ready && candidate->player.id == other) asked = candidate;
                 }
@@ -1158,6 +1160,27 @@ void GameServer::HandlePlayAction(Connection& connection, const std::vector<Arg>
                     *this);
     }
     for (const Bytes& message : everyone) Broadcast(message, nullptr);
+}
+
+void GameServer::LapseEmbraceAsks(double now) {
+    std::vector<std::pair<std::shared_ptr<Connection>, std::string>> told;
+    {
+        const std::scoped_lock lock(mMutex);
+        std::erase_if(mEmbraceAsks, [&](const EmbraceAsk& ask) {
+            if (now < ask.lapsesAt) return false;
+            const Unit* asked = PlayerUnit(ask.held);
+            for (const auto& connection : mConnections) {
+                if (connection->inScene && connection->player.id == ask.embracer && asked) {
+                    told.emplace_back(connection, asked->name);
+                }
+            }
+            return true;
+        });
+    }
+    for (const auto& [asker, asked] : told) {
+        Log("the embrace that " + asker->player.name + " asked of " + asked + " lapses unanswered");
+        asker->Send(SystemInfo(kNoticeInfo, UnansweredLine(asked)), *this);
+    }
 }
 
 // The village has no stun, root or stuck place: only an embrace holds a player, and he gets up out of it as either
@@ -1528,6 +1551,7 @@ void GameServer::Tick() {
         }
     }
     Say(now);
+    LapseEmbraceAsks(now);
     std::vector<Outgoing> fights;
     std::map<int64_t, int64_t> hpBefore;
     {

@@ -38,6 +38,9 @@ struct GameOptions {
     std::filesystem::path skills;
     // The world's NPC table, from whose reaches the crate and the bench are used; without it every use is refused.
     std::filesystem::path npcs;
+    // Seconds after which an ask for an embrace that has not been taken lapses, and its asker is told: the ten for
+    // which the asked player's client lets him take it, and one for his answer on its way.
+    double askSeconds = 11;
     // Accounts that the web login has handed out; a game login must name one of them.
     std::function<bool(const std::string&)> isAccount;
 };
@@ -198,6 +201,8 @@ private:
     // Under mMutex: they set the players' properties and return what everyone is to be told, in that order.
     std::vector<Bytes> StartEmbrace(ObjectId embracer, ObjectId held);
     std::vector<Bytes> EndEmbraceOf(ObjectId player);
+    // Drops the asks for an embrace that have lapsed unanswered and tells each asker that is still here so.
+    void LapseEmbraceAsks(double now);
     // Custom 558: the combat screen's get-up button, and each quest run, free the player of what holds him.
     void FreeHeld(Connection& connection);
     // Team requests (custom 400), and what the changed players and everyone else are to be told of their teams; the
@@ -238,12 +243,15 @@ private:
     // Who carries the crate (none: 0-0), and who sits on each seat of the bench, from seat 1.
     ObjectId mCarrier;
     std::vector<ObjectId> mSeats;
-    // The embraces under way, and the asks that wait for their answer.
+    // The embraces under way, and the asks that wait for their answer until they lapse (steady seconds).
     struct Embrace {
         ObjectId embracer, held;
     };
+    struct EmbraceAsk : Embrace {
+        double lapsesAt = 0;
+    };
     std::vector<Embrace> mEmbraces;
-    std::vector<Embrace> mEmbraceAsks;
+    std::vector<EmbraceAsk> mEmbraceAsks;
     std::unique_ptr<Meadow> mMeadow;
     Teams mTeams;
     uint32_t mNextSerial = 1;

@@ -27,6 +27,7 @@ Bytes Speech(ObjectId speaker, std::string_view text) {
 }
 
 std::string WelcomeLine(const std::string& player) { return "Welcome to the village, " + player + "."; }
+std::string UnansweredLine(const std::string& asked) { return asked + " did not answer."; }
 
 std::string TurnLine(TimeOfDay time) {
     return time == TimeOfDay::Night ? "Night falls over the village." : "Day breaks over the village.";

@@ -40,6 +40,8 @@ Bytes Speech(ObjectId speaker, std::string_view text);
 // The lines of the village: the welcome of a player who comes in, and those of a dusk or a dawn.
 std::string WelcomeLine(const std::string& player);
 std::string TurnLine(TimeOfDay time);
+// What a player who asked another for an embrace is told when the ask lapses unanswered.
+std::string UnansweredLine(const std::string& asked);
 
 // The menu of a villager, by its ConfigID; every villager has one, and each ends with a farewell.
 std::vector<MenuEntry> VillagerMenu(int64_t configId);

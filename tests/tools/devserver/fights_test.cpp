@@ -2,6 +2,8 @@
 // again, by the messages that the rules hand back.
 #include "devserver/fights.h"
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 namespace devserver {
@@ -345,6 +347,77 @@ TEST_F(DevserverMeadow, AMonsterStopsAtItsReachAndNoUnitStandsInAnother) {
             }
             bodiesApart();
         }
+    }
+}
+
+// A pack that chases spreads round its players rather than running to one spot by them: three boars that go for one
+// player (the meadow lets one at a time, so the fixture lets three) or one each for three players who stand together,
+// end the chase each in its own place, every body clear of every other and each boar within its bite.
+TEST(DevserverPack, ChasersTakeEachTheirOwnPlaceWithinTheirBite) {
+    constexpr float kBoar = 0.5f, kPlayer = 0.4f, kGap = 0.3f, kBite = 2.2f;
+    const auto apart = [](const Place& a, const Place& b) { return std::hypot(a.x - b.x, a.z - b.z); };
+    const Place c = Meadow::kCentre;
+    struct Case {
+        const char* what;
+        int pack;
+        std::vector<Place> players;
+    };
+    const std::vector<Case> cases{
+        {"one player among the three", 3, {{c.x, 0, c.z, 0}}},
+        {"one player beside a boar's home", 3, {{c.x + 1.5f, 0, c.z + 0.5f, 0}}},
+        {"one player north of them", 3, {{c.x, 0, c.z + 4, 0}}},
+        {"three players side by side", 1, {{c.x - 1, 0, c.z, 0}, {c.x, 0, c.z + 0.5f, 0}, {c.x + 1, 0, c.z, 0}}},
+    };
+    for (const Case& test : cases) {
+        Meadow meadow(SkillBook::FromXml(kTable), {&Line, &Error}, 50, test.pack);
+        std::vector<Place> at = test.players;
+        std::vector<Fighter> fights(at.size());
+        std::vector<Combatant> players;
+        for (size_t i = 0; i < at.size(); ++i) {
+            players.push_back({{1, static_cast<uint32_t>(9 + i)}, &at[i], &fights[i]});
+        }
+        std::vector<Outgoing> out;
+        double now = 100;
+        for (; now < 105; now += 0.1) meadow.Tick(players, now, 1'000'000, out);
+        // Then, as they stand and bite, nobody stands in another.
+        std::set<std::string> faults;
+        for (; now < 108; now += 0.1) {
+            meadow.Tick(players, now, 1'000'000, out);
+            std::vector<Meadow::Seen> boars = meadow.Describe();
+            boars.pop_back();
+            for (const Meadow::Seen& boar : boars) {
+                const auto followed =
+                    std::ranges::find(players, boar.target, [](const Combatant& p) { return std::optional(p.id); });
+                if (followed == players.end())
+                    faults.insert(boar.name + " chases nobody");
+                else if (apart(boar.at, *followed->at) > kBite)
+                    faults.insert(boar.name + " out of its bite");
+                for (const Place& player : at) {
+                    if (apart(boar.at, player) < kBoar + kPlayer) faults.insert(boar.name + " in a player");
+                }
+                for (const Meadow::Seen& other : boars) {
+                    if (&other != &boar && apart(boar.at, other.at) < 2 * kBoar + kGap - 0.01f) {
+                        faults.insert(boar.name + " in " + other.name);
+                    }
+                }
+            }
+        }
+        EXPECT_THAT(faults, testing::IsEmpty()) << test.what;
+        for (const Fighter& fight : fights) EXPECT_LT(fight.hp, fight.maxHp) << test.what << ": nobody bites";
+    }
+}
+
+// A boar that the pack's rule keeps roaming steps out of a player who walks into it, within a step of its own.
+TEST_F(DevserverMeadow, ARoamingBoarStepsOutOfAPlayerWhoWalksIntoIt) {
+    mAt = {Meadow::kCentre.x + 3, 0, Meadow::kCentre.z + 2, 0};
+    Tick(3);
+    ASSERT_EQ(Monster(0).target, mId);
+    for (const size_t roamer : {1u, 2u}) {
+        const Place boar = Monster(roamer).at;
+        mAt = {boar.x + 0.2f, 0, boar.z, 0};
+        Tick(1);
+        EXPECT_FALSE(Monster(roamer).target) << Monster(roamer).name;
+        EXPECT_GE(std::hypot(Monster(roamer).at.x - mAt.x, Monster(roamer).at.z - mAt.z), 0.9f) << Monster(roamer).name;
     }
 }
 

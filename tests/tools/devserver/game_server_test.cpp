@@ -1138,6 +1138,37 @@ TEST_F(DevserverGame, AnEmbraceIsAskedForTakenAndEnded) {
     EXPECT_EQ(About(ann, server::kObjectChanges, kai, 0.5).size(), 2u);
 }
 
+// An ask for an embrace that is not taken in time lapses: its asker is told, in a system line, who did not answer, and
+// a take that comes after it starts nothing. An ask that was taken tells nobody so.
+TEST(DevserverEmbraceAsk, AnAskNotTakenInTimeLapsesAndItsAskerIsTold) {
+    constexpr double kAsk = 2;
+    GameServer server{{.askSeconds = kAsk, .isAccount = [](const std::string&) { return true; }}};
+    Client ann(server.GamePort()), bo(server.GamePort());
+    const ObjectId kai = MakeAndEnter(ann, "ann", "Kai").object, bob = MakeAndEnter(bo, "bo", "Bo").object;
+    const auto play = [](Client& client, int kind, ObjectId partner) {
+        client.Send(Custom(
+            {Arg::Int(custom::kPlayAction), Arg::Int(kind), Arg::Int(play_action::kEmbrace), Arg::Object(partner)}));
+    };
+    play(ann, play_action::kSet, bob);
+    ASSERT_TRUE(Awaited(bo, custom::kPlayAction));
+    play(bo, play_action::kAccept, kai);
+    ASSERT_EQ(About(ann, server::kObjectChanges, bob, 0.5).size(), 2u);
+    ann.Send(Custom({Arg::Int(custom::kPlayAction), Arg::Int(play_action::kBreak), Arg::Int(play_action::kEmbrace)}));
+
+    play(ann, play_action::kSet, bob);
+    ASSERT_TRUE(Awaited(bo, custom::kPlayAction));
+    std::vector<Bytes> lines;
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(kAsk + 1.5);
+         std::chrono::steady_clock::now() < until;) {
+        for (Bytes& message : ann.Receive(1, 0.1)) {
+            if (message[0] == server::kSystemInfo) lines.push_back(std::move(message));
+        }
+    }
+    EXPECT_THAT(lines, ElementsAre(SystemInfo(kNoticeInfo, "Bo did not answer.")));
+    play(bo, play_action::kAccept, kai);
+    EXPECT_THAT(About(ann, server::kObjectChanges, bob, 0.5), testing::IsEmpty()) << "a late take starts nothing";
+}
+
 // What `player` is told of its team, in order: "number N" for its own team number, "record" for a run of changes of its
 // team record.
 std::vector<std::string> TeamNews(Client& player, ObjectId self) {
