@@ -39,6 +39,8 @@ struct NO_SCRIPT CameraFollowState {
     // Degrees of pitch by which the camera stands higher over the player than its rotation puts it, where a wall
     // would bring it so near him that his body filled the picture; 0 when it stands where its rotation puts it.
     float mRisePitch = 0;
+    // Seconds for which the player's unit has stood still, counted by the follow steps; 0 while it moves.
+    float mStoodSeconds = Math::kInfinity;
     // Auto-follow; the script property mSmooth.
     bool bmooth = false;
     bool mIsInCollision = false;

@@ -65,6 +65,18 @@ inline float StandOffFace(float along, Vector3 direction, Vector3 normal, float 
     return std::max(stand, 0.0f);
 }
 
+// How far along the line of sight from the followed point the camera stands while the player walks, where what the
+// line met would stand it at `stands`, nearer than `within`, where his body fills the picture and the camera rises
+// over him instead. Two lines beside the line of sight, one to either side of it across the view, reach `beside` (the
+// nearer of the two) before they meet anything: the room beside the line, not the line alone, says how near the
+// camera comes. A wall about him, which the lines beside meet as near, keeps it at `stands`; a thing as thin as a
+// trunk or a post, which they pass, crosses the line only for a moment as he walks by, and the camera looks past it,
+// `clearance` before what the lines beside meet, up to `ideal`, its place without obstacles.
+inline float StandPastThin(float stands, float ideal, float within, float beside, float clearance) {
+    if (stands >= within) return stands;
+    return std::max(stands, std::min(ideal, beside - clearance));
+}
+
 // The free 3D camera never pitches into the bands from 60 to 180 and from 250 to 330 degrees.
 inline float ClampFreePitch(float pitch) {
     if (pitch >= 60 && pitch < 180) return 60;

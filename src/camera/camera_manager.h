@@ -303,6 +303,11 @@ private:
     };
     // The probe of a camera turned by `rotation`, without touching the follow's state.
     Probed ProbeLine(Vector3 target, Vector3 ideal, Quaternion rotation) const;
+    // Where the camera stands instead of `final`, which the line of sight's probe gave it, where what the line met
+    // is as thin as a trunk and the player walks past it (`StandPastThin`).
+    Vector3 LookPastThin(Vector3 target, Vector3 ideal, Quaternion rotation, Vector3 final, float clearance) const;
+    // Counts the seconds for which the player's unit has stood still, from its place at the last follow step.
+    void CountStanding();
     Vector3 FollowProbe(Vector3 target, Vector3 ideal, Quaternion rotation);
     // The current rotation pitched down by `degrees` more: where the camera stands once it has risen over the player.
     Quaternion Risen(float degrees) const;

@@ -43,6 +43,15 @@ constexpr float kRiseWithin = 2.5f;
 constexpr float kRiseStep = 10;
 constexpr float kRiseSteepest = 80;
 constexpr float kRiseEaseDegrees = 45;
+// While the player walks, lines this far to either side of the line of sight, across the view, say how near what
+// the line meets brings the camera: they meet a wall about him as near as the line does, and pass a trunk or a post,
+// anything narrower than twice this, about the breadth of his shoulders. Such a thing within the distance above
+// crosses the line only for a moment as he walks by, and the camera looks past it rather than rise over him.
+constexpr float kThinAcross = 0.6f;
+// Slower than this, in metres a second over the ground, the player stands; for this many seconds after he stops, he
+// still counts as walking, so that a frame in which the mover did not move him does not raise the camera.
+constexpr float kWalkingSpeed = 0.5f;
+constexpr float kWalkingHoldSeconds = 0.5f;
 // It comes down where that leaves it no nearer the player than the distance above by more than this, which is less
 // than the step at which it rises again.
 constexpr float kRiseSlack = 0.01f;
@@ -233,6 +242,7 @@ void CameraManager::FollowTarget(Vector3 targetPos) {
     const Quaternion placed = Risen(mRisePitch);
     Vector3 ideal = Place(targetPos, placed, tempScale);
     if (!mRole || !mRole->LookAtPoint) return;
+    CountStanding();
 
     Vector3 final = FollowProbe(targetPos, mRisePitch > 0 ? RisenReach(targetPos, ideal) : ideal, placed);
     RiseOver(targetPos, ideal, final);
@@ -314,9 +324,47 @@ CameraManager::Probed CameraManager::ProbeLine(Vector3 target, Vector3 ideal, Qu
     }
     Vector3 final = ideal;
     if (stand < length) final = target + toward * stand;
+    if (met) final = LookPastThin(target, ideal, rotation, final, clearance);
     const bool edged = ClearEdges(target, final, rotation);
     if (met) return {final, ProbeMet::Line};
     return edged ? Probed{final, ProbeMet::Edges} : Probed{ideal, ProbeMet::Nothing};
+}
+
+void CameraManager::CountStanding() {
+    const Vector3 at = mRole->Transform()->Position();
+    const Vector3 moved = at - mLastPosition;
+    const float delta = Time::Delta();
+    const bool moving =
+        mLastPosition != Vector3::Zero() && Vector2{moved.x, moved.z}.Magnitude() > kWalkingSpeed * delta;
+    mStoodSeconds = moving ? 0 : mStoodSeconds + delta;
+}
+
+Vector3 CameraManager::LookPastThin(Vector3 target, Vector3 ideal, Quaternion rotation, Vector3 final,
+                                    float clearance) const {
+    const float length = Vector3::Distance(target, ideal);
+    const float within = std::min(kRiseWithin, length);
+    const float stands = Vector3::Distance(target, final);
+    // Once he stands, what stands at his back is no longer passed: the camera rises over him.
+    if (mStoodSeconds >= kWalkingHoldSeconds || stands >= within) return final;
+    static const int kProbeLayers = Layers::Mask({"Default", "Build", "Ground"});
+    const auto meets = [&](Vector3 from, Vector3 to, float& along) {
+        RayHit hit;
+        if (!Physics::Linecast(from, to, hit, kProbeLayers) || hit.collider->Transform() == mRole->LookAtPoint)
+            return false;
+        along = hit.distance;
+        return true;
+    };
+    const Vector3 across = rotation * Vector3::Right() * kThinAcross;
+    float beside = length;
+    for (const float side : {-1.0f, 1.0f}) {
+        // A line beside that starts in a wall would pass through it: what stands between it and the followed point
+        // closes that side.
+        float along = 0;
+        if (meets(target, target + across * side, along)) return final;
+        if (meets(target + across * side, ideal + across * side, along)) beside = std::min(beside, along);
+    }
+    const float at = StandPastThin(stands, length, within, beside, clearance);
+    return target + (ideal - target) / length * at;
 }
 
 Vector3 CameraManager::FollowProbe(Vector3 target, Vector3 ideal, Quaternion rotation) {

@@ -577,6 +577,100 @@ TEST_F(CameraProbe, AHandTurnBesideAWallOutlastsThePlayerStandingAndRisesOverHim
     }
 }
 
+TEST_F(CameraProbe, OnlyTheRoomAboutThePlayerRaisesTheCameraNotATrunkThatHeWalksPast) {
+    // What the line of sight meets within 2.5 m of the player: a house's wall beside him, the village's old pine
+    // (its trunk, 0.35 m square, and its crown, a ball over it) and a porch's eave over him, each as he stands and
+    // as he walks north at 4 m/s. The wall raises the camera over him either way. The trunk crosses the line only for
+    // a moment as he walks past it: the camera looks past it, behind him and level, where it rose to 68 degrees over
+    // him and came down over two seconds; only once he stands with it at his back does it rise. The eave, as broad as
+    // a wall, keeps the camera under it, clear of the roof, walking or standing.
+    mCamera->SetAspect(16.0f / 9);
+    struct Block {
+        Vector3 centre, size;
+        bool ball;
+    };
+    const std::vector<Block> wall{{{0.4f + 1.6f, 1.95f, 0}, {3.2f, 3.9f, 40}, false}};
+    const std::vector<Block> wallWest{{{-0.3f - 1.6f, 1.95f, 0}, {3.2f, 3.9f, 40}, false}};
+    const std::vector<Block> tree{{{-3, 1.75f, 16}, {0.35f, 3.5f, 0.35f}, false},
+                                  {{-3, 4.1f, 16}, {1.8f, 1.8f, 1.8f}, true}};
+    const std::vector<Block> eave{{{0, 2.75f, -2}, {20, 0.3f, 6}, false}};
+    struct Case {
+        const char* what;
+        const std::vector<Block>& blocks;
+        Vector3 from;
+        Vector3 turn;
+        // Metres a frame, at 30 frames a second.
+        Vector3 step;
+        bool rises;
+    };
+    const Vector3 north{0, 0, 4.0f / 30}, east{4.0f / 30, 0, 0}, stands{};
+    // On the tree's walk the line behind him meets the trunk 1.75 m back as he passes it 0.6 m to its east.
+    const Vector3 besideTheTrunk{-2.4f, 0, 16 + 0.6f / std::tan(20 * Math::kDegToRad)};
+    for (const Case c : {
+             Case{"beside a wall, standing", wall, {0, 0, 0}, {12, -90, 0.001f}, stands, true},
+             Case{"beside a wall, walking along it", wall, {0, 0, -4}, {12, -90, 0.001f}, north, true},
+             Case{"walking along a wall, over the shoulder toward it",
+                  wallWest,
+                  {0, 0, -4},
+                  {12, 20, 0.001f},
+                  north,
+                  true},
+             Case{"past a trunk, walking", tree, besideTheTrunk - Vector3{0, 0, 8}, {12, 20, 0.001f}, north, false},
+             Case{"a trunk at his back, standing", tree, besideTheTrunk, {12, 20, 0.001f}, stands, true},
+             Case{"under an eave, standing", eave, {0, 0, -2}, {40, 90, 0.001f}, stands, false},
+             Case{"under an eave, walking along it", eave, {-6, 0, -2}, {40, 90, 0.001f}, east, false},
+         }) {
+        std::vector<Ref<Collider>> colliders;
+        for (const Block& each : c.blocks) {
+            Ref<Collider> collider;
+            if (each.ball) {
+                const auto ball = Spawn<SphereCollider>("Crown");
+                ball->SetRadius(each.size.x / 2);
+                collider = ball;
+            } else {
+                const auto box = Spawn<BoxCollider>("Block");
+                box->SetSize(each.size);
+                collider = box;
+            }
+            collider->Transform()->SetPosition(each.centre);
+            collider->Object()->SetLayer(Layers::kBuild);
+            colliders.push_back(collider);
+        }
+        const auto inside = [&](Vector3 point) {
+            return std::ranges::any_of(c.blocks, [&](const Block& each) {
+                const Vector3 off = point - each.centre;
+                if (each.ball) return off.Magnitude() < each.size.x / 2;
+                return std::abs(off.x) < each.size.x / 2 && std::abs(off.y) < each.size.y / 2 &&
+                       std::abs(off.z) < each.size.z / 2;
+            });
+        };
+        mRole->Transform()->SetPosition(c.from);
+        mManager->SetmSmooth(false);
+        mManager->mLengthcoefficient = mManager->tempScale = 1;
+        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(c.turn);
+        float steepest = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            mRole->Transform()->SetPosition(mRole->Transform()->Position() + c.step);
+            Frame();
+            steepest = std::max(steepest, mManager->mRisePitch);
+            ASSERT_FALSE(inside(CameraPosition())) << c.what << ", frame " << frame;
+            ASSERT_GE(Distance(), 1 - 1e-3f) << c.what << ", frame " << frame;
+        }
+        if (c.rises) {
+            EXPECT_GT(mManager->mRisePitch, 0) << c.what << ": over him";
+        } else {
+            EXPECT_EQ(steepest, 0) << c.what;
+        }
+        EXPECT_NEAR(mManager->mCameraQuaternion.EulerAngles().y, Quaternion::Euler(c.turn).EulerAngles().y, 1)
+            << c.what << ": his turn stands";
+        RayHit hit;
+        EXPECT_FALSE(Physics::Linecast(CameraPosition(), Looked(), hit, 1 << Layers::kBuild)) << c.what << ": in view";
+        for (const auto& collider : colliders) SceneObject::DestroyImmediate(collider->Object());
+        mRole->Transform()->SetPosition({0, 0, -100});
+        Frame(200);
+    }
+}
+
 TEST_F(CameraProbe, ARoofBesideTheLensOnAnAutomaticPathLeavesTheSideTurnAndTheZoomAlone) {
     // What the line of sight meets turns the follow to the camera's side; a roof beside the lens only brings the
     // camera in.

@@ -491,6 +491,13 @@ TEST_F(Road, AUnitBetweenTheCameraAndThePlayerHides) {
     EXPECT_EQ(Play("camera_pick.lua", "player"), 0);
 }
 
+// A player sent past the old pine with the camera behind him keeps it behind him and level as the trunk crosses its
+// line of sight, rather than see it rise to look down on him (tree_walk.lua).
+TEST_F(Road, TheCameraStaysBehindAndLevelAsAWalkPassesATree) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("tree_walk.lua", "player"), 0);
+}
+
 TEST_F(Road, AGoToRequestWalksThePlayerAroundAHouse) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("path_walk.lua", "player"), 0);

@@ -1,0 +1,103 @@
+-- ./play --offscreen --script tests/e2e/tree_walk.lua --pictures build/tree_walk: the player walks past the old pine
+-- north of the square, sent there as a tap on the ground or the tracker sends him, with the camera looking north behind
+-- him, so that the line from him back to the camera sweeps across the pine's trunk a couple of metres behind him. The
+-- camera stays behind him and level as he passes it: the trunk crosses its view for a moment, and the camera neither
+-- rises to look down on him nor comes round over him. A picture every half second of the game's clock goes into the
+-- --pictures folder, when one is given.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+
+-- The old pine's trunk, as sample/assets/Scenes/10600001/colliders.prefab.lua places it.
+local TRUNK_X, TRUNK_Z = -3, 16
+-- From the path south-east of the pine, where the camera behind him stands over the path's open ground rather than
+-- over the elder's house, north-west to the open ground beyond it: the walk passes 1.4 m from the trunk, which stands
+-- 2 m behind him as the camera looks once he is due north of it.
+local FROM_X, FROM_Z, TO_X, TO_Z = 0.5, 14.5, -6.5, 21.5
+-- The camera's own pitch is 12 degrees; a rise over the player of even one step of 10 would pass this.
+local LEVEL_DEGREES = 25
+-- Behind him: the camera, seen from above, within this many degrees of straight behind him as it looks, and this many
+-- metres off him over the ground.
+local BEHIND_DEGREES, BEHIND_METRES = 30, 2
+local PICTURE_SECONDS = 0.5
+
+steps.IntoTheVillage()
+steps.WalkTo(FROM_X, FROM_Z, "the path south-east of the old pine")
+steps.TurnCameraTo(0, 3)
+Run.WaitFrames(5)
+
+local role = UnitObjectManager.Instance().mRoleObject
+local lens = CameraManager.Instance().mCurrentCamera.Transform
+
+local steepest, nearestTrunk, shots = 0, math.huge, 0
+local leastBehind, leastOff = math.huge, math.huge
+local tilted = 0
+local function watch()
+    local eye, aim, at = lens.Position, role.LookAtPoint.Position, role.Transform.Position
+    local pitch = math.deg(math.asin(-lens.Forward.y))
+    steepest = math.max(steepest, pitch)
+    if pitch > LEVEL_DEGREES then tilted = tilted + Time.Delta end
+    -- How far the trunk stands from the line between him and the camera, over the ground, where he stands north of it.
+    local dx, dz = eye.x - aim.x, eye.z - aim.z
+    local along = ((TRUNK_X - aim.x) * dx + (TRUNK_Z - aim.z) * dz) / (dx * dx + dz * dz)
+    if along > 0 and along < 1 then
+        local off = math.abs((TRUNK_X - aim.x) * dz - (TRUNK_Z - aim.z) * dx) / math.sqrt(dx * dx + dz * dz)
+        nearestTrunk = math.min(nearestTrunk, off)
+    end
+    -- The camera's place from him, against its view's heading: straight behind is 0 degrees.
+    local heading = math.deg(math.atan(lens.Forward.x, lens.Forward.z))
+    local from = math.deg(math.atan(aim.x - eye.x, aim.z - eye.z))
+    leastBehind = math.min(leastBehind, BEHIND_DEGREES - math.abs((from - heading + 540) % 360 - 180))
+    leastOff = math.min(leastOff, steps.Flat(eye, at))
+end
+
+local function picture()
+    shots = shots + 1
+    local at, eye = role.Transform.Position, lens.Position
+    print(("tree walk %02d: player %.2f, %.2f; camera %.2f, %.2f, %.2f, pitch %.1f degrees, %.2f m off him"):format(
+        shots, at.x, at.z, eye.x, eye.y, eye.z, math.deg(math.asin(-lens.Forward.y)), steps.Flat(eye, at)))
+    Run.Shot(("past-the-pine-%.1f"):format(at.x))
+end
+
+-- Sent again, at most once a second, while a request that his state turned away leaves him standing far off.
+local to = Vector3(TO_X, 0, TO_Z)
+local function send() FindPathManager.Instance():FindPathByLua(5, 0, to, 0, nil, nil, "", false, ObjID(), true) end
+send()
+local sent, best, since = Time.RealNow, steps.Flat(role.Position, to), Time.RealNow
+local nextPicture = Time.Now
+while steps.Flat(role.Position, to) >= 1 or role.IsFindingPath do
+    local left = steps.Flat(role.Position, to)
+    if left < best - 0.5 then best, since = left, Time.RealNow end
+    if Time.RealNow - since > steps.AWHILE then error(("the walk past the pine stopped %.1f m short"):format(left)) end
+    if left >= 1 and not role.IsFindingPath and Time.RealNow - sent > 1 then
+        send()
+        sent = Time.RealNow
+    end
+    watch()
+    if Time.Now >= nextPicture then
+        picture()
+        nextPicture = Time.Now + PICTURE_SECONDS
+    end
+    Run.WaitFrames(1)
+end
+-- A second more as he stands, well past the tree.
+local stop = Time.Now + 1
+while Time.Now < stop do
+    watch()
+    if Time.Now >= nextPicture then
+        picture()
+        nextPicture = Time.Now + PICTURE_SECONDS
+    end
+    Run.WaitFrames(1)
+end
+
+print(("tree walk: the trunk came within %.2f m of the line of sight; steepest pitch %.1f degrees, %.2f s above %d;"
+    .. " camera at least %.2f m off him, at most %.1f degrees from straight behind"):format(nearestTrunk, steepest,
+    tilted, LEVEL_DEGREES, leastOff, BEHIND_DEGREES - leastBehind))
+if steepest > LEVEL_DEGREES then
+    error(("the camera looked down on the player at %.1f degrees as he walked past the pine"):format(steepest))
+end
+if leastBehind < 0 or leastOff < BEHIND_METRES then
+    error(("the camera left its place behind the player: %.1f degrees from behind, %.2f m off him"):format(
+        BEHIND_DEGREES - leastBehind, leastOff))
+end
+Run.Quit(0)
