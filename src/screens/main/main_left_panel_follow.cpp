@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <optional>
 
 #include "base/log.h"
 #include "camera/camera_manager.h"
@@ -11,6 +15,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text_label.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "game_tools/game_tools.h"
 #include "net/model/custom_header.h"
 #include "net/model/game_scene_obj.h"
@@ -74,7 +79,79 @@ void StopFollowByHand() {
     TeamDataProvider::LastFollowStatus->Manul = true;
 }
 
+// Ground vectors shorter than this have no direction.
+constexpr float kNoLength = 1e-4f;
+// Two sides whose clearances differ by less than this, in metres, are as good as each other.
+constexpr float kSameClearance = 1e-3f;
+
+// Where a walk from `from` straight toward `to` first comes within `within` of the origin, or `to` where it never does.
+Vector2 StopOnTheWay(Vector2 from, Vector2 to, float within) {
+    const Vector2 way = to - from;
+    const float length = way.Magnitude();
+    const float outside = from.SqrMagnitude() - within * within;
+    if (outside <= 0) return from;
+    if (length < kNoLength) return to;
+    const Vector2 along = way * (1 / length);
+    const float toward = Vector2::Dot(from, along);
+    const float reach = toward * toward - outside;
+    if (reach < 0) return to;
+    const float at = -toward - std::sqrt(reach);
+    return at >= 0 && at <= length ? from + along * at : to;
+}
+
+// How far the captain, at the origin, stands off the line along `look` through a follower at `at`: the line of sight
+// of a camera that looks so over his back. Infinite where the captain is not ahead of him.
+float SightClearance(Vector2 at, Vector2 look) {
+    const Vector2 toCaptain = -at;
+    if (Vector2::Dot(toCaptain, look) <= 0) return std::numeric_limits<float>::infinity();
+    return std::abs(look.x * toCaptain.y - look.y * toCaptain.x);
+}
+
+// The least of those clearances for a follower who walks from `from` toward `to`, over where he stops, near the captain
+// or on the stand point itself (a slow client checks too seldom to stop him short of it), and over how his camera looks
+// there: as it looks now, for it turns after him only once he has turned far from it, or straight behind him.
+float LeastClearance(Vector2 from, Vector2 to, const FollowSight& sight) {
+    const Vector2 way = (to - from).Normalized();
+    const Vector2 near = StopOnTheWay(from, to, sight.stopWithin);
+    float least = std::numeric_limits<float>::infinity();
+    for (const Vector2 look : {sight.view.Normalized(), way}) {
+        if (look.Magnitude() < kNoLength) continue;
+        least = std::min({least, SightClearance(near, look), SightClearance(to, look)});
+    }
+    return least;
+}
+
+// The stand offset on side `side` (1 right of the camera's view, -1 left) for a follower at `from`: his way passes a
+// body's room beside the camera's line through the captain where it comes `within` of him, and ends a body's room from
+// him, or where it passes nearest him when that is farther.
+Vector2 BesideTheView(Vector2 from, Vector2 view, float side, float within, float room) {
+    const Vector2 right{view.y, -view.x};
+    const Vector2 pass = right * (side * room) - view * std::sqrt(std::max(0.0f, within * within - room * room));
+    const Vector2 way = pass - from;
+    if (way.Magnitude() < kNoLength) return pass;
+    const Vector2 along = way.Normalized();
+    const float nearest = -Vector2::Dot(from, along);
+    const float off = std::abs(along.x * from.y - along.y * from.x);
+    const float back = off < room ? std::sqrt(room * room - off * off) : 0;
+    return from + along * (nearest - back);
+}
+
 }  // namespace
+
+Vector2 InSightOfCaptain(Vector2 offset, Vector2 follower, const FollowSight& sight, float room) {
+    // So near the captain he takes no walk, and no way of his comes nearer than a body's room.
+    if (follower.Magnitude() <= std::max(room, sight.stopWithin)) return offset;
+    if (LeastClearance(follower, offset, sight) >= room) return offset;
+    // Without a camera to go by, its line is taken to run from him to the captain.
+    const Vector2 view = sight.view.Magnitude() < kNoLength ? -follower.Normalized() : sight.view.Normalized();
+    const Vector2 right = BesideTheView(follower, view, 1, sight.stopWithin, room);
+    const Vector2 left = BesideTheView(follower, view, -1, sight.stopWithin, room);
+    const float rightClear = LeastClearance(follower, right, sight);
+    const float leftClear = LeastClearance(follower, left, sight);
+    if (!(std::abs(rightClear - leftClear) <= kSameClearance)) return rightClear > leftClear ? right : left;
+    // As good as each other: the side that the offset leans to.
+    return Vector2::Distance(right, offset) <= Vector2::Distance(left, offset) ? right : left;
+}
 
 void MainLeftPanel::onFollowChanged(Shared<GameSceneObj> /*player*/) {
     const Shared<GameSceneObj> data = PlayerData();
@@ -155,13 +232,15 @@ void MainLeftPanel::upateFollowCaptain() {
 }
 
 Vector3 StandPoint(Vector3 captain, Vector3 follower, Vector2 first, Vector2 second,
-                   const std::function<float(Vector3)>& groundBelow, const std::function<bool(Vector3)>& reachable) {
+                   const std::function<float(Vector3)>& groundBelow, const std::function<bool(Vector3)>& reachable,
+                   const std::optional<FollowSight>& sight) {
     // The side of the captain that the follower comes from, where he stops when no stand point will do.
     const Vector2 hisSide = Vector2{follower.x - captain.x, follower.z - captain.z} == Vector2{}
                                 ? Vector2{0, -1}
                                 : Vector2{follower.x - captain.x, follower.z - captain.z};
     const auto place = [&](Vector2 offset, float probeHeight) {
-        const Vector2 clear = MoveRules::ClearOfBody(offset, MoveRules::kBodyRoom, hisSide);
+        Vector2 clear = MoveRules::ClearOfBody(offset, MoveRules::kBodyRoom, hisSide);
+        if (sight) clear = InSightOfCaptain(clear, hisSide, *sight, MoveRules::kBodyRoom);
         Vector3 out{captain.x + clear.x, probeHeight, captain.z + clear.y};
         out.y = groundBelow(out);
         return out;
@@ -186,10 +265,17 @@ Vector3 MainLeftPanel::GetWalkPosition(Vector3 captain) {
     const Ref<RoleObject> role = GetRole();
     if (!nav || !role) return captain;
     const Vector3 from = role->Position();
+    // His camera looks over his back; the stand point keeps the captain out from behind him.
+    std::optional<FollowSight> sight;
+    const Ref<CameraManager> cameras = CameraManager::Instance();
+    if (cameras && cameras->mCurrentCamera) {
+        const Vector3 view = cameras->mCurrentCamera->Transform()->Forward();
+        sight = FollowSight{{view.x, view.z}, kNearCaptain};
+    }
     return StandPoint(
         captain, from, aroundCoord[2 * standIndex], aroundCoord[2 * standIndex + 1],
         [&nav](Vector3 probe) { return nav->GetGroundHeight(probe, kProbeAbove); },
-        [&nav, from](Vector3 point) { return nav->ValidPoint(from, point); });
+        [&nav, from](Vector3 point) { return nav->ValidPoint(from, point); }, sight);
 }
 
 void MainLeftPanel::onClickFollowHandler(Ref<SceneObject> /*clicked*/) {

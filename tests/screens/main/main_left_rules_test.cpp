@@ -81,6 +81,73 @@ TEST(MainLeftRules, AFollowerStandsBesideTheCaptainClearOfHisBody) {
     EXPECT_THAT(probes, testing::ElementsAre(2.5f, 2.3f, 2.5f));
 }
 
+// Walks from `from` toward `to` by centimetres, as the follow does, until within `within` of `captain`.
+Vector2 WalkUntilNear(Vector2 from, Vector2 to, Vector2 captain, float within) {
+    const Vector2 step = (to - from).Normalized() * 0.01f;
+    Vector2 at = from;
+    while (Vector2::Distance(at, captain) > within && Vector2::Distance(at, to) > 0.01f) at = at + step;
+    return at;
+}
+
+Vector2 Heading(float degrees) {
+    const float yaw = degrees * Math::kDegToRad;
+    return {std::sin(yaw), std::cos(yaw)};
+}
+
+TEST(MainLeftRules, AFollowerStopsWhereHisOwnBodyDoesNotHideTheCaptain) {
+    const float room = MoveRules::kBodyRoom;
+    const float near = 2;
+    const Vector3 captain{10, 2, 10};
+    const auto flat = [](Vector3) { return 2.0f; };
+    const auto anywhere = [](Vector3) { return true; };
+    const auto nowhere = [](Vector3) { return false; };
+    // The first offset of each stand row of the team's table.
+    const Vector2 offsets[] = {{0, -0.5f}, {0.5f, -0.5f}, {0.5f, 0}, {0.5f, 0.5f}, {1, 1}, {-1, 1}, {1, -1.5f}};
+    struct Case {
+        float captainFacing, cameraHeading;
+    };
+    // The follower trails 6 m behind the captain, the way the captain went; his camera looks over his back, along his
+    // way or still as it looked before a turn. Turned, one side of the captain leaves him in sight and the other not.
+    const Case cases[] = {{0, 0},     {0, 20},    {0, -20},   {90, 90},   {90, 110},  {135, 115},
+                          {135, 180}, {200, 200}, {200, 220}, {270, 225}, {315, 335}, {315, 315}};
+    for (const Case& each : cases) {
+        const Vector2 back = Heading(each.captainFacing) * -6;
+        const Vector3 follower{captain.x + back.x, 2, captain.z + back.y};
+        const Vector2 view = Heading(each.cameraHeading);
+        // The camera is pitched down 20 degrees: its forward is shorter on the ground.
+        const FollowSight sight{view * std::cos(20 * Math::kDegToRad), near};
+        for (const Vector2 offset : offsets) {
+            for (const auto& reachable :
+                 {std::function<bool(Vector3)>(anywhere), std::function<bool(Vector3)>(nowhere)}) {
+                const Vector3 stand = StandPoint(captain, follower, offset, -offset, flat, reachable, sight);
+                const auto where = testing::Message()
+                                   << "captain facing " << each.captainFacing << ", camera heading "
+                                   << each.cameraHeading << ", offset " << offset.x << " " << offset.y;
+                EXPECT_GE(MoveRules::Horizontal(stand, captain), room - 1e-4f) << where;
+                const Vector2 from{follower.x, follower.z}, to{stand.x, stand.z}, him{captain.x, captain.z};
+                // A client that checks often stops him 2 m off; a slow one lets him walk on to the stand point.
+                for (const Vector2 stop : {WalkUntilNear(from, to, him, near), to}) {
+                    // His camera as it looks now, or turned round behind him on his way.
+                    for (const Vector2 look : {view, (to - from).Normalized()}) {
+                        const Vector2 toHim = him - stop;
+                        if (Vector2::Dot(toHim, look) <= 0) continue;
+                        EXPECT_GE(std::abs(look.x * toHim.y - look.y * toHim.x), room - 0.02f)
+                            << where << ", stopped " << Vector2::Distance(stop, him) << " off";
+                    }
+                }
+            }
+        }
+    }
+
+    // An offset whose way leaves the captain in sight is the table's own.
+    const Vector3 south{10, 2, 4};
+    const FollowSight straight{{0, 1}, near};
+    EXPECT_EQ(StandPoint(captain, south, {-1, -1.5f}, {1, 1.5f}, flat, anywhere, straight), (Vector3{9, 2, 8.5f}));
+    EXPECT_EQ(StandPoint(captain, south, {1, -1.5f}, {-1, 1.5f}, flat, anywhere, straight), (Vector3{11, 2, 8.5f}));
+    // One who already stands by the captain takes no walk, so nothing is in his way.
+    EXPECT_EQ(InSightOfCaptain({0, -0.8f}, {0, -1.5f}, straight, room), (Vector2{0, -0.8f}));
+}
+
 TEST(MainLeftRules, TabLabelsAreColouredByWhetherTheirTabShows) {
     EXPECT_EQ(TabLabel("Quests", true), "<color=#FFF0B6FF>Quests</color>");
     EXPECT_EQ(TabLabel("Team 2/5", false), "<color=#B6B0A2FF>Team 2/5</color>");
