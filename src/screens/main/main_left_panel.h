@@ -240,11 +240,13 @@ struct NO_SCRIPT FollowSight {
     float stopWithin = 0;
 };
 // The stand offset (x, z, from the captain) that a follower at `follower` (from the captain) walks to, put where his
-// own body does not hide the captain from his camera, which looks over his back. Walking straight at it he stops
-// `stopWithin` from the captain or on it, and his camera looks as it does now or straight behind him; where in any of
-// these the captain would stand less than `room` off its line of sight, the follower's way is led a body's room
-// (`room`) beside the camera's line through the captain where it comes `stopWithin` of him, to a stand point at least a
-// body's room from him, on the side that leaves him clearer. An offset that leaves him in sight stays.
+// own body does not hide the captain from his camera, which looks over his back as it looks now. Walking straight at
+// it he stops `stopWithin` from the captain, on it, or anywhere between; where the captain would stand less than
+// `room` off the camera's line of sight at any of these, or the follower would cross that line, a follower already a
+// body's room (`room`) off the line stays so, walking to the place `stopWithin` behind the captain and a body's room
+// to his side of it, and any other is led a body's room beside the line where he comes `stopWithin` of the captain,
+// to a stand point at least a body's room from him, on the side that leaves him clearer. An offset that leaves the
+// captain in sight stays.
 NO_SCRIPT Vector2 InSightOfCaptain(Vector2 offset, Vector2 follower, const FollowSight& sight, float room);
 // Where a follower who stands at `follower` goes to stand by the captain: the captain moved by `first` (x, z), else by
 // `second`, each lengthened to a body's room (`MoveRules::kBodyRoom`) where it is shorter, moved into the sight of his

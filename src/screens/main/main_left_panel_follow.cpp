@@ -99,34 +99,43 @@ Vector2 StopOnTheWay(Vector2 from, Vector2 to, float within) {
     return at >= 0 && at <= length ? from + along * at : to;
 }
 
-// How far the captain, at the origin, stands off the line along `look` through a follower at `at`: the line of sight
-// of a camera that looks so over his back. Infinite where the captain is not ahead of him.
-float SightClearance(Vector2 at, Vector2 look) {
-    const Vector2 toCaptain = -at;
-    if (Vector2::Dot(toCaptain, look) <= 0) return std::numeric_limits<float>::infinity();
-    return std::abs(look.x * toCaptain.y - look.y * toCaptain.x);
+// How near the captain, at the origin, comes to the line of sight of a camera that looks along `look` over the back of
+// a follower who stops anywhere from `first` to `last`: how far he stands off the line along `look` through the
+// follower, where he is ahead of him. Infinite where he is ahead of none of those places; none where the follower's
+// way crosses that line.
+float SightClearance(Vector2 first, Vector2 last, Vector2 look) {
+    const auto ahead = [look](Vector2 at) { return -Vector2::Dot(at, look); };
+    const auto aside = [look](Vector2 at) { return look.y * at.x - look.x * at.y; };
+    // The part of the way from which the captain is ahead.
+    float from = 0, to = 1;
+    const float aheadFirst = ahead(first), aheadLast = ahead(last);
+    if (aheadFirst <= 0 && aheadLast <= 0) return std::numeric_limits<float>::infinity();
+    if (aheadFirst <= 0) from = aheadFirst / (aheadFirst - aheadLast);
+    if (aheadLast <= 0) to = aheadFirst / (aheadFirst - aheadLast);
+    const float asideFrom = aside(first + (last - first) * from), asideTo = aside(first + (last - first) * to);
+    if ((asideFrom > 0) != (asideTo > 0)) return 0;
+    return std::min(std::abs(asideFrom), std::abs(asideTo));
 }
 
-// The least of those clearances for a follower who walks from `from` toward `to`, over where he stops, near the captain
-// or on the stand point itself (a slow client checks too seldom to stop him short of it), and over how his camera looks
-// there: as it looks now, for it turns after him only once he has turned far from it, or straight behind him.
+// That clearance for a follower who walks from `from` toward `to` and stops where he comes near the captain, at the
+// stand point, or anywhere between (a slow client checks too seldom to stop him short of it), with his camera looking
+// as it does now: it turns after him only once he has turned far from it. Without a camera, it looks along his way.
 float LeastClearance(Vector2 from, Vector2 to, const FollowSight& sight) {
-    const Vector2 way = (to - from).Normalized();
-    const Vector2 near = StopOnTheWay(from, to, sight.stopWithin);
-    float least = std::numeric_limits<float>::infinity();
-    for (const Vector2 look : {sight.view.Normalized(), way}) {
-        if (look.Magnitude() < kNoLength) continue;
-        least = std::min({least, SightClearance(near, look), SightClearance(to, look)});
-    }
-    return least;
+    const Vector2 look = sight.view.Magnitude() < kNoLength ? (to - from).Normalized() : sight.view.Normalized();
+    return SightClearance(StopOnTheWay(from, to, sight.stopWithin), to, look);
 }
 
-// The stand offset on side `side` (1 right of the camera's view, -1 left) for a follower at `from`: his way passes a
-// body's room beside the camera's line through the captain where it comes `within` of him, and ends a body's room from
-// him, or where it passes nearest him when that is farther.
-Vector2 BesideTheView(Vector2 from, Vector2 view, float side, float within, float room) {
+// The place `within` of the captain, behind him, a body's room (`room`) to side `side` (1 right, -1 left) of the line
+// along `view` through him.
+Vector2 PassBeside(Vector2 view, float side, float within, float room) {
     const Vector2 right{view.y, -view.x};
-    const Vector2 pass = right * (side * room) - view * std::sqrt(std::max(0.0f, within * within - room * room));
+    return right * (side * room) - view * std::sqrt(std::max(0.0f, within * within - room * room));
+}
+
+// The stand offset on side `side` for a follower at `from`: his way passes by `PassBeside`, and ends a body's room from
+// the captain, or where it passes nearest him when that is farther.
+Vector2 BesideTheView(Vector2 from, Vector2 view, float side, float within, float room) {
+    const Vector2 pass = PassBeside(view, side, within, room);
     const Vector2 way = pass - from;
     if (way.Magnitude() < kNoLength) return pass;
     const Vector2 along = way.Normalized();
@@ -144,6 +153,9 @@ Vector2 InSightOfCaptain(Vector2 offset, Vector2 follower, const FollowSight& si
     if (LeastClearance(follower, offset, sight) >= room) return offset;
     // Without a camera to go by, its line is taken to run from him to the captain.
     const Vector2 view = sight.view.Magnitude() < kNoLength ? -follower.Normalized() : sight.view.Normalized();
+    // One already a body's room off the camera's line through the captain stays so, on his side of it.
+    const float aside = Vector2::Dot(follower, Vector2{view.y, -view.x});
+    if (std::abs(aside) >= room) return PassBeside(view, aside > 0 ? 1 : -1, sight.stopWithin, room);
     const Vector2 right = BesideTheView(follower, view, 1, sight.stopWithin, room);
     const Vector2 left = BesideTheView(follower, view, -1, sight.stopWithin, room);
     const float rightClear = LeastClearance(follower, right, sight);

@@ -104,14 +104,16 @@ TEST(MainLeftRules, AFollowerStopsWhereHisOwnBodyDoesNotHideTheCaptain) {
     // The first offset of each stand row of the team's table.
     const Vector2 offsets[] = {{0, -0.5f}, {0.5f, -0.5f}, {0.5f, 0}, {0.5f, 0.5f}, {1, 1}, {-1, 1}, {1, -1.5f}};
     struct Case {
-        float captainFacing, cameraHeading;
+        float captainFacing, cameraHeading, behind;
     };
-    // The follower trails 6 m behind the captain, the way the captain went; his camera looks over his back, along his
+    // The follower trails behind the captain, the way the captain went; his camera looks over his back, along his
     // way or still as it looked before a turn. Turned, one side of the captain leaves him in sight and the other not.
-    const Case cases[] = {{0, 0},     {0, 20},    {0, -20},   {90, 90},   {90, 110},  {135, 115},
-                          {135, 180}, {200, 200}, {200, 220}, {270, 225}, {315, 335}, {315, 315}};
+    // From just outside where he stops he has no room to come round, and goes along the edge of that ring.
+    const Case cases[] = {{0, 0, 6},     {0, 20, 6},      {0, -20, 6},   {90, 90, 6},   {90, 110, 6},  {135, 115, 6},
+                          {135, 180, 6}, {200, 200, 6},   {200, 220, 6}, {270, 225, 6}, {315, 335, 6}, {315, 315, 6},
+                          {0, 0, 2.4f},  {90, 100, 2.5f}, {200, 190, 3}, {0, -5, 2.2f}};
     for (const Case& each : cases) {
-        const Vector2 back = Heading(each.captainFacing) * -6;
+        const Vector2 back = Heading(each.captainFacing) * -each.behind;
         const Vector3 follower{captain.x + back.x, 2, captain.z + back.y};
         const Vector2 view = Heading(each.cameraHeading);
         // The camera is pitched down 20 degrees: its forward is shorter on the ground.
@@ -120,20 +122,19 @@ TEST(MainLeftRules, AFollowerStopsWhereHisOwnBodyDoesNotHideTheCaptain) {
             for (const auto& reachable :
                  {std::function<bool(Vector3)>(anywhere), std::function<bool(Vector3)>(nowhere)}) {
                 const Vector3 stand = StandPoint(captain, follower, offset, -offset, flat, reachable, sight);
-                const auto where = testing::Message()
-                                   << "captain facing " << each.captainFacing << ", camera heading "
-                                   << each.cameraHeading << ", offset " << offset.x << " " << offset.y;
+                const auto where = testing::Message() << "captain facing " << each.captainFacing << ", camera heading "
+                                                      << each.cameraHeading << ", " << each.behind
+                                                      << " m behind, offset " << offset.x << " " << offset.y;
                 EXPECT_GE(MoveRules::Horizontal(stand, captain), room - 1e-4f) << where;
                 const Vector2 from{follower.x, follower.z}, to{stand.x, stand.z}, him{captain.x, captain.z};
-                // A client that checks often stops him 2 m off; a slow one lets him walk on to the stand point.
-                for (const Vector2 stop : {WalkUntilNear(from, to, him, near), to}) {
-                    // His camera as it looks now, or turned round behind him on his way.
-                    for (const Vector2 look : {view, (to - from).Normalized()}) {
-                        const Vector2 toHim = him - stop;
-                        if (Vector2::Dot(toHim, look) <= 0) continue;
-                        EXPECT_GE(std::abs(look.x * toHim.y - look.y * toHim.x), room - 0.02f)
-                            << where << ", stopped " << Vector2::Distance(stop, him) << " off";
-                    }
+                // A client that checks often stops him 2 m off; a slow one lets him walk on, as far as the stand point.
+                const Vector2 near2m = WalkUntilNear(from, to, him, near);
+                for (const float late : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+                    const Vector2 stop = near2m + (to - near2m) * late;
+                    const Vector2 toHim = him - stop;
+                    if (Vector2::Dot(toHim, view) <= 0) continue;
+                    EXPECT_GE(std::abs(view.x * toHim.y - view.y * toHim.x), room - 0.02f)
+                        << where << ", stopped " << Vector2::Distance(stop, him) << " off";
                 }
             }
         }
