@@ -233,13 +233,30 @@ std::string ShortTeamName(std::string_view name);
 int AdmittedQuestType(int sceneMode);
 // The colour of a tab label: highlighted for the shown tab.
 std::string TabLabel(std::string_view text, bool highlight);
+// How a follower's camera sees the captain: the way the camera looks, on the ground (x, z), and how near the captain
+// the follower's walk stops.
+struct NO_SCRIPT FollowSight {
+    Vector2 view;
+    float stopWithin = 0;
+};
+// The stand offset (x, z, from the captain) that a follower at `follower` (from the captain) walks to, put where his
+// own body does not hide the captain from his camera, which looks over his back as it looks now. Walking straight at
+// it he stops `stopWithin` from the captain, on it, or anywhere between; where the captain would stand less than
+// `room` off the camera's line of sight at any of these, or the follower would cross that line, a follower already a
+// body's room (`room`) off the line stays so, walking to the place `stopWithin` behind the captain and a body's room
+// to his side of it, and any other is led a body's room beside the line where he comes `stopWithin` of the captain,
+// to a stand point at least a body's room from him, on the side that leaves him clearer. An offset that leaves the
+// captain in sight stays.
+NO_SCRIPT Vector2 InSightOfCaptain(Vector2 offset, Vector2 follower, const FollowSight& sight, float room);
 // Where a follower who stands at `follower` goes to stand by the captain: the captain moved by `first` (x, z), else by
-// `second`, each lengthened to a body's room (`MoveRules::kBodyRoom`) where it is shorter and put on the ground found
-// below its probe (from 0.5 above the captain, then 0.5 above the first try's ground), taken when it lies within 0.5 of
-// the captain's height and is reachable; else a body's room from the captain on the follower's side.
+// `second`, each lengthened to a body's room (`MoveRules::kBodyRoom`) where it is shorter, moved into the sight of his
+// camera (`InSightOfCaptain`) when `sight` is given, and put on the ground found below its probe (from 0.5 above the
+// captain, then 0.5 above the first try's ground), taken when it lies within 0.5 of the captain's height and is
+// reachable; else a body's room from the captain on the follower's side, in sight too.
 NO_SCRIPT Vector3 StandPoint(Vector3 captain, Vector3 follower, Vector2 first, Vector2 second,
                              const std::function<float(Vector3)>& groundBelow,
-                             const std::function<bool(Vector3)>& reachable);
+                             const std::function<bool(Vector3)>& reachable,
+                             const std::optional<FollowSight>& sight = std::nullopt);
 
 class MainLeftPanel : public IView,
                       public MainLeftWidgets,

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <optional>
 
 #include "base/log.h"
 #include "camera/camera_manager.h"
@@ -11,6 +15,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text_label.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "game_tools/game_tools.h"
 #include "net/model/custom_header.h"
 #include "net/model/game_scene_obj.h"
@@ -74,7 +79,91 @@ void StopFollowByHand() {
     TeamDataProvider::LastFollowStatus->Manul = true;
 }
 
+// Ground vectors shorter than this have no direction.
+constexpr float kNoLength = 1e-4f;
+// Two sides whose clearances differ by less than this, in metres, are as good as each other.
+constexpr float kSameClearance = 1e-3f;
+
+// Where a walk from `from` straight toward `to` first comes within `within` of the origin, or `to` where it never does.
+Vector2 StopOnTheWay(Vector2 from, Vector2 to, float within) {
+    const Vector2 way = to - from;
+    const float length = way.Magnitude();
+    const float outside = from.SqrMagnitude() - within * within;
+    if (outside <= 0) return from;
+    if (length < kNoLength) return to;
+    const Vector2 along = way * (1 / length);
+    const float toward = Vector2::Dot(from, along);
+    const float reach = toward * toward - outside;
+    if (reach < 0) return to;
+    const float at = -toward - std::sqrt(reach);
+    return at >= 0 && at <= length ? from + along * at : to;
+}
+
+// How near the captain, at the origin, comes to the line of sight of a camera that looks along `look` over the back of
+// a follower who stops anywhere from `first` to `last`: how far he stands off the line along `look` through the
+// follower, where he is ahead of him. Infinite where he is ahead of none of those places; none where the follower's
+// way crosses that line.
+float SightClearance(Vector2 first, Vector2 last, Vector2 look) {
+    const auto ahead = [look](Vector2 at) { return -Vector2::Dot(at, look); };
+    const auto aside = [look](Vector2 at) { return look.y * at.x - look.x * at.y; };
+    // The part of the way from which the captain is ahead.
+    float from = 0, to = 1;
+    const float aheadFirst = ahead(first), aheadLast = ahead(last);
+    if (aheadFirst <= 0 && aheadLast <= 0) return std::numeric_limits<float>::infinity();
+    if (aheadFirst <= 0) from = aheadFirst / (aheadFirst - aheadLast);
+    if (aheadLast <= 0) to = aheadFirst / (aheadFirst - aheadLast);
+    const float asideFrom = aside(first + (last - first) * from), asideTo = aside(first + (last - first) * to);
+    if ((asideFrom > 0) != (asideTo > 0)) return 0;
+    return std::min(std::abs(asideFrom), std::abs(asideTo));
+}
+
+// That clearance for a follower who walks from `from` toward `to` and stops where he comes near the captain, at the
+// stand point, or anywhere between (a slow client checks too seldom to stop him short of it), with his camera looking
+// as it does now: it turns after him only once he has turned far from it. Without a camera, it looks along his way.
+float LeastClearance(Vector2 from, Vector2 to, const FollowSight& sight) {
+    const Vector2 look = sight.view.Magnitude() < kNoLength ? (to - from).Normalized() : sight.view.Normalized();
+    return SightClearance(StopOnTheWay(from, to, sight.stopWithin), to, look);
+}
+
+// The place `within` of the captain, behind him, a body's room (`room`) to side `side` (1 right, -1 left) of the line
+// along `view` through him.
+Vector2 PassBeside(Vector2 view, float side, float within, float room) {
+    const Vector2 right{view.y, -view.x};
+    return right * (side * room) - view * std::sqrt(std::max(0.0f, within * within - room * room));
+}
+
+// The stand offset on side `side` for a follower at `from`: his way passes by `PassBeside`, and ends a body's room from
+// the captain, or where it passes nearest him when that is farther.
+Vector2 BesideTheView(Vector2 from, Vector2 view, float side, float within, float room) {
+    const Vector2 pass = PassBeside(view, side, within, room);
+    const Vector2 way = pass - from;
+    if (way.Magnitude() < kNoLength) return pass;
+    const Vector2 along = way.Normalized();
+    const float nearest = -Vector2::Dot(from, along);
+    const float off = std::abs(along.x * from.y - along.y * from.x);
+    const float back = off < room ? std::sqrt(room * room - off * off) : 0;
+    return from + along * (nearest - back);
+}
+
 }  // namespace
+
+Vector2 InSightOfCaptain(Vector2 offset, Vector2 follower, const FollowSight& sight, float room) {
+    // So near the captain he takes no walk, and no way of his comes nearer than a body's room.
+    if (follower.Magnitude() <= std::max(room, sight.stopWithin)) return offset;
+    if (LeastClearance(follower, offset, sight) >= room) return offset;
+    // Without a camera to go by, its line is taken to run from him to the captain.
+    const Vector2 view = sight.view.Magnitude() < kNoLength ? -follower.Normalized() : sight.view.Normalized();
+    // One already a body's room off the camera's line through the captain stays so, on his side of it.
+    const float aside = Vector2::Dot(follower, Vector2{view.y, -view.x});
+    if (std::abs(aside) >= room) return PassBeside(view, aside > 0 ? 1 : -1, sight.stopWithin, room);
+    const Vector2 right = BesideTheView(follower, view, 1, sight.stopWithin, room);
+    const Vector2 left = BesideTheView(follower, view, -1, sight.stopWithin, room);
+    const float rightClear = LeastClearance(follower, right, sight);
+    const float leftClear = LeastClearance(follower, left, sight);
+    if (!(std::abs(rightClear - leftClear) <= kSameClearance)) return rightClear > leftClear ? right : left;
+    // As good as each other: the side that the offset leans to.
+    return Vector2::Distance(right, offset) <= Vector2::Distance(left, offset) ? right : left;
+}
 
 void MainLeftPanel::onFollowChanged(Shared<GameSceneObj> /*player*/) {
     const Shared<GameSceneObj> data = PlayerData();
@@ -155,13 +244,15 @@ void MainLeftPanel::upateFollowCaptain() {
 }
 
 Vector3 StandPoint(Vector3 captain, Vector3 follower, Vector2 first, Vector2 second,
-                   const std::function<float(Vector3)>& groundBelow, const std::function<bool(Vector3)>& reachable) {
+                   const std::function<float(Vector3)>& groundBelow, const std::function<bool(Vector3)>& reachable,
+                   const std::optional<FollowSight>& sight) {
     // The side of the captain that the follower comes from, where he stops when no stand point will do.
     const Vector2 hisSide = Vector2{follower.x - captain.x, follower.z - captain.z} == Vector2{}
                                 ? Vector2{0, -1}
                                 : Vector2{follower.x - captain.x, follower.z - captain.z};
     const auto place = [&](Vector2 offset, float probeHeight) {
-        const Vector2 clear = MoveRules::ClearOfBody(offset, MoveRules::kBodyRoom, hisSide);
+        Vector2 clear = MoveRules::ClearOfBody(offset, MoveRules::kBodyRoom, hisSide);
+        if (sight) clear = InSightOfCaptain(clear, hisSide, *sight, MoveRules::kBodyRoom);
         Vector3 out{captain.x + clear.x, probeHeight, captain.z + clear.y};
         out.y = groundBelow(out);
         return out;
@@ -186,10 +277,17 @@ Vector3 MainLeftPanel::GetWalkPosition(Vector3 captain) {
     const Ref<RoleObject> role = GetRole();
     if (!nav || !role) return captain;
     const Vector3 from = role->Position();
+    // His camera looks over his back; the stand point keeps the captain out from behind him.
+    std::optional<FollowSight> sight;
+    const Ref<CameraManager> cameras = CameraManager::Instance();
+    if (cameras && cameras->mCurrentCamera) {
+        const Vector3 view = cameras->mCurrentCamera->Transform()->Forward();
+        sight = FollowSight{{view.x, view.z}, kNearCaptain};
+    }
     return StandPoint(
         captain, from, aroundCoord[2 * standIndex], aroundCoord[2 * standIndex + 1],
         [&nav](Vector3 probe) { return nav->GetGroundHeight(probe, kProbeAbove); },
-        [&nav, from](Vector3 point) { return nav->ValidPoint(from, point); });
+        [&nav, from](Vector3 point) { return nav->ValidPoint(from, point); }, sight);
 }
 
 void MainLeftPanel::onClickFollowHandler(Ref<SceneObject> /*clicked*/) {

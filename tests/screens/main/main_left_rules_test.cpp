@@ -81,6 +81,74 @@ TEST(MainLeftRules, AFollowerStandsBesideTheCaptainClearOfHisBody) {
     EXPECT_THAT(probes, testing::ElementsAre(2.5f, 2.3f, 2.5f));
 }
 
+// Walks from `from` toward `to` by centimetres, as the follow does, until within `within` of `captain`.
+Vector2 WalkUntilNear(Vector2 from, Vector2 to, Vector2 captain, float within) {
+    const Vector2 step = (to - from).Normalized() * 0.01f;
+    Vector2 at = from;
+    while (Vector2::Distance(at, captain) > within && Vector2::Distance(at, to) > 0.01f) at = at + step;
+    return at;
+}
+
+Vector2 Heading(float degrees) {
+    const float yaw = degrees * Math::kDegToRad;
+    return {std::sin(yaw), std::cos(yaw)};
+}
+
+TEST(MainLeftRules, AFollowerStopsWhereHisOwnBodyDoesNotHideTheCaptain) {
+    const float room = MoveRules::kBodyRoom;
+    const float near = 2;
+    const Vector3 captain{10, 2, 10};
+    const auto flat = [](Vector3) { return 2.0f; };
+    const auto anywhere = [](Vector3) { return true; };
+    const auto nowhere = [](Vector3) { return false; };
+    // The first offset of each stand row of the team's table.
+    const Vector2 offsets[] = {{0, -0.5f}, {0.5f, -0.5f}, {0.5f, 0}, {0.5f, 0.5f}, {1, 1}, {-1, 1}, {1, -1.5f}};
+    struct Case {
+        float captainFacing, cameraHeading, behind;
+    };
+    // The follower trails behind the captain, the way the captain went; his camera looks over his back, along his
+    // way or still as it looked before a turn. Turned, one side of the captain leaves him in sight and the other not.
+    // From just outside where he stops he has no room to come round, and goes along the edge of that ring.
+    const Case cases[] = {{0, 0, 6},     {0, 20, 6},      {0, -20, 6},   {90, 90, 6},   {90, 110, 6},  {135, 115, 6},
+                          {135, 180, 6}, {200, 200, 6},   {200, 220, 6}, {270, 225, 6}, {315, 335, 6}, {315, 315, 6},
+                          {0, 0, 2.4f},  {90, 100, 2.5f}, {200, 190, 3}, {0, -5, 2.2f}};
+    for (const Case& each : cases) {
+        const Vector2 back = Heading(each.captainFacing) * -each.behind;
+        const Vector3 follower{captain.x + back.x, 2, captain.z + back.y};
+        const Vector2 view = Heading(each.cameraHeading);
+        // The camera is pitched down 20 degrees: its forward is shorter on the ground.
+        const FollowSight sight{view * std::cos(20 * Math::kDegToRad), near};
+        for (const Vector2 offset : offsets) {
+            for (const auto& reachable :
+                 {std::function<bool(Vector3)>(anywhere), std::function<bool(Vector3)>(nowhere)}) {
+                const Vector3 stand = StandPoint(captain, follower, offset, -offset, flat, reachable, sight);
+                const auto where = testing::Message() << "captain facing " << each.captainFacing << ", camera heading "
+                                                      << each.cameraHeading << ", " << each.behind
+                                                      << " m behind, offset " << offset.x << " " << offset.y;
+                EXPECT_GE(MoveRules::Horizontal(stand, captain), room - 1e-4f) << where;
+                const Vector2 from{follower.x, follower.z}, to{stand.x, stand.z}, him{captain.x, captain.z};
+                // A client that checks often stops him 2 m off; a slow one lets him walk on, as far as the stand point.
+                const Vector2 near2m = WalkUntilNear(from, to, him, near);
+                for (const float late : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+                    const Vector2 stop = near2m + (to - near2m) * late;
+                    const Vector2 toHim = him - stop;
+                    if (Vector2::Dot(toHim, view) <= 0) continue;
+                    EXPECT_GE(std::abs(view.x * toHim.y - view.y * toHim.x), room - 0.02f)
+                        << where << ", stopped " << Vector2::Distance(stop, him) << " off";
+                }
+            }
+        }
+    }
+
+    // An offset whose way leaves the captain in sight is the table's own.
+    const Vector3 south{10, 2, 4};
+    const FollowSight straight{{0, 1}, near};
+    EXPECT_EQ(StandPoint(captain, south, {-1, -1.5f}, {1, 1.5f}, flat, anywhere, straight), (Vector3{9, 2, 8.5f}));
+    EXPECT_EQ(StandPoint(captain, south, {1, -1.5f}, {-1, 1.5f}, flat, anywhere, straight), (Vector3{11, 2, 8.5f}));
+    // One who already stands by the captain takes no walk, so nothing is in his way.
+    EXPECT_EQ(InSightOfCaptain({0, -0.8f}, {0, -1.5f}, straight, room), (Vector2{0, -0.8f}));
+}
+
 TEST(MainLeftRules, TabLabelsAreColouredByWhetherTheirTabShows) {
     EXPECT_EQ(TabLabel("Quests", true), "<color=#FFF0B6FF>Quests</color>");
     EXPECT_EQ(TabLabel("Team 2/5", false), "<color=#B6B0A2FF>Team 2/5</color>");
