@@ -71,7 +71,7 @@ local function onPlayAction(args)
     askedBy, askedAt = args:GetObject(4), Time.RealNow
     local object = NetManager.Instance().GameClient:GetSceneObj(askedBy)
     askedName = object and object:QueryPropString("Name") or ""
-    tip(askedName .. " would lift you: H lets him")
+    tip(askedName .. " would lift you: H lets him.")
 end
 
 local function lift()
@@ -86,9 +86,9 @@ local function lift()
         return GameCommand.SendCustom(PLAY_ACTION, { TAKE, EMBRACE, asker })
     end
     local other, name = nearestPlayer(player)
-    if not other then return tip("Nobody stands near enough to lift") end
+    if not other then return tip("Nobody stands near enough to lift.") end
     GameCommand.SendCustom(PLAY_ACTION, { ASK, EMBRACE, other })
-    tip("You offer to lift " .. name)
+    tip("You offer to lift " .. name .. ".")
 end
 
 local JUMP = "RB/RB/Jump/mask3/imgSkill3"
