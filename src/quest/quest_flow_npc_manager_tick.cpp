@@ -1,5 +1,8 @@
+#include <array>
+#include <cmath>
 #include <optional>
 
+#include "base/math.h"
 #include "base/numbers.h"
 #include "common/client_event_define.h"
 #include "common/client_event_manager.h"
@@ -70,19 +73,39 @@ bool Taken(Vector3 spot, const IUnitObject& player) {
     return false;
 }
 
+// The spots round an escort that the follow tries where her sides and the spot between are all taken, a twelfth of a
+// turn apart: the nearest free one is then at most a fifth of a metre farther round her than need be.
+constexpr int kRingSteps = 12;
+constexpr float kRingStep = 2 * Math::kPi / kRingSteps;
+
 // Where the player beside an escort is sent: the spot at her side that a whole path reaches; where a wall or water
 // takes it, or another unit stands on it, the spot between the two of them, which he need not cross her to reach, or
-// else her other side; a spot that he reaches though a unit stands on it where none is free; and her own spot, short
-// of which the mover stops him, where nothing else is reached.
+// else her other side; where those are taken too (two players at her door, the house at her back), the nearest spot
+// round her, at her side's room, that is free and reached; a spot that he reaches though a unit stands on it where none
+// is free; and her own spot, short of which the mover stops him, where nothing else is reached.
 Vector3 ReachableSpotBy(Vector3 escort, Vector3 home, const IUnitObject& player) {
     const Ref<NavMeshDataManager> nav = NavMeshDataManager::Instance();
     const Vector3 from = player.Position();
     const Vector2 back = Flat(from) - Flat(escort);
     const float gap = back.Magnitude();
-    const Vector2 behind = Flat(escort) + (gap > kNoDirection ? back * (kEscortSideRoom / gap) : Vector2{});
-    const Vector3 spots[] = {EscortSideSpot(escort, home, from),
-                             {behind.x, escort.y, behind.y},
-                             EscortSideSpot(escort, home, escort * 2 - from)};
+    const Vector2 toHim = gap > kNoDirection ? back * (1 / gap) : Vector2{1, 0};
+    const Vector2 behind = Flat(escort) + toHim * kEscortSideRoom;
+    // Her sides and the spot between, then the ring round her but for his own side, which the spot between holds.
+    std::array<Vector3, 3 + kRingSteps - 1> spots{EscortSideSpot(escort, home, from),
+                                                  Vector3{behind.x, escort.y, behind.y},
+                                                  EscortSideSpot(escort, home, escort * 2 - from)};
+    size_t next = 3;
+    // Round her from his side, a step either way in turn.
+    for (int step = 1; step <= kRingSteps / 2; ++step) {
+        for (const int way : {1, -1}) {
+            if (way < 0 && step == kRingSteps / 2) continue;
+            const float angle = static_cast<float>(way * step) * kRingStep;
+            const float c = std::cos(angle), s = std::sin(angle);
+            const Vector2 to =
+                Flat(escort) + Vector2{toHim.x * c - toHim.y * s, toHim.x * s + toHim.y * c} * kEscortSideRoom;
+            spots[next++] = {to.x, escort.y, to.y};
+        }
+    }
     std::optional<Vector3> crowded;
     for (Vector3 spot : spots) {
         if (nav) {

@@ -25,6 +25,7 @@
 #include "unit/anim/animator_component.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/move/move_component.h"
+#include "unit/move/move_rules.h"
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/player/player_behaviour_manager.h"
 #include "unit/registry/field_fixture.h"
@@ -324,6 +325,61 @@ TEST_F(QuestEscortsTest, APlayerWhoseSideOfTheEscortIsAWallIsNotSentIntoIt) {
     ASSERT_TRUE(walk) << "the player is left where he stands";
     EXPECT_LT(walk->mTarget.x, 0.6f) << "the player is sent into the wall at her side";
     EXPECT_GE(Vector3::Distance(walk->mTarget, escort->Position()), kEscortBodyRoom);
+}
+
+// Two players who go with the escort to her door do not end in one body: with the house at her back, the one who comes
+// second is aimed round her to a spot clear of the other, wherever the other stands near his own spot.
+TEST_F(QuestEscortsTest, ASecondPlayerAtHerDoorIsAimedClearOfTheFirst) {
+    const Ref<SceneObject> ground = SceneObject::CreateDormant("Ground");
+    const auto block = [&](Vector3 min, Vector3 max) {
+        const Ref<BoxCollider> box = SceneObject::Create("Block", ground->Transform())->AddComponent<BoxCollider>();
+        box->SetCenter((min + max) / 2);
+        box->SetSize(max - min);
+    };
+    block({-10, -1, -10}, {10, 0, 20});
+    // The house whose door she stands at, her home being (0, 0, 10).
+    block({-6, 0, 10.6f}, {6, 3, 16});
+    const Ref<NavMeshSurface> surface = Spawn<NavMeshSurface>();
+    surface->data = NavMeshData::Load(NavMeshSurface::Bake({ground}));
+    ground->Wake();
+    mLaunch->AddComponent<NavMeshDataManager>();
+
+    Criteria(kWalk, kHere, {kEscort});
+    mRole->AnimatorComponent = mRole->Object()->AddComponent<AnimatorComponent>();
+    mRole->SetPosition({0, 0, 4});
+    mFlows->CheckCreateFlowNpc(kWalk);
+    const Ref<IUnitObject> escort = Live()[0]->FlowNpcObject;
+    escort->SetPosition({0, 0, 10});
+    // Where he is aimed with nobody else there: toward where he comes from.
+    const Vector3 own{0, 0, 10 - kEscortSideRoom};
+    const Ref<IUnitObject> other = ArrivePlayer(60);
+    struct Case {
+        std::string_view what;
+        std::optional<Vector3> other;
+        bool keepsOwnSpot;
+    };
+    const Case cases[] = {
+        {"on his spot", own, false},
+        {"half a metre beside it", own + Vector3{0.5f, 0, 0}, false},
+        {"a stride beside it", own + Vector3{1.3f, 0, 0}, true},
+        {"nowhere near", std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        other->SetPosition(c.other.value_or(Vector3{-8, 0, -8}));
+        mRole->StopAutoMoveAndClearData(true, false);
+        mRole->SetPosition({0, 0, 4});
+        Tick();
+        const auto& walk = mRole->MoveComponent->mFindingPathMoveData;
+        ASSERT_TRUE(walk) << c.what;
+        const Vector3 aim = walk->mTarget;
+        EXPECT_GE(MoveRules::Horizontal(aim, other->Position()), MoveRules::kBodyRoom)
+            << "aimed into the other player standing " << c.what;
+        EXPECT_GE(MoveRules::Horizontal(aim, escort->Position()), kEscortBodyRoom) << c.what;
+        EXPECT_LT(aim.z, 10.6f) << "aimed into the house, with the other " << c.what;
+        if (c.keepsOwnSpot) {
+            EXPECT_LT(MoveRules::Horizontal(aim, own), 0.1f) << c.what;
+        }
+    }
 }
 
 // An escort whose born point a unit stands on is made beside that unit, not inside it; a clear born point is kept.
