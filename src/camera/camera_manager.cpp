@@ -163,6 +163,7 @@ void CameraManager::SetCameraAct(CameraAction action) {
     // This turn stands: the end of a walk that went without one gives none back over it.
     mWalkWithoutSideTurn = false;
     if (action == mCameraAction) return;
+    const CameraAction left = mCameraAction;
     mLastAction = mCameraAction;
     const CameraParams* row = mUseParam.Get();
     switch (action) {
@@ -198,6 +199,16 @@ void CameraManager::SetCameraAct(CameraAction action) {
             break;
     }
     mCameraAction = action;
+    if (left == CameraAction_Fashion) LeaveFashionCamera();
+}
+
+void CameraManager::LeaveFashionCamera() {
+    // The dressing room turned the camera to the player's front, and it would stay there: before a player who faces a
+    // wall, as he faces the house of whom he has just talked to, the wall holds it close and the zoom cannot take it
+    // out. It turns back behind him and follows him by hand again, as after a scene's entry.
+    mInFashionMode = false;
+    mRotateMode = CameraRotateMode_Manul;
+    SetDefault();
 }
 
 void CameraManager::UpdateZoom() {

@@ -69,7 +69,8 @@ public:
 
     // --- Actions and zoom ---
     PROPERTY CameraAction CameraAct() const { return mCameraAction; }
-    // Follows the rules of the actions; nothing changes while the dressing room is open.
+    // Follows the rules of the actions; nothing changes while the dressing room is open, and leaving the dressing
+    // room's action turns the camera back behind the player.
     void SetCameraAct(CameraAction action);
     PROPERTY CameraAction LastAction() const { return mLastAction; }
     // Sets the target zoom factor from the action.
@@ -294,6 +295,8 @@ private:
     void CheckCanRotateAngle();
     void FollowTarget(Vector3 targetPos);
     void FollowRotate();
+    // Gives the follow back its turn behind the player once the dressing room's action is over.
+    void LeaveFashionCamera();
     // What the line probe meets between the followed point and the camera's ideal place, and where it leaves the
     // camera: the ideal place when it meets nothing or the look-at point itself.
     enum class ProbeMet { Nothing, Looked, Ground, Edges, Line };

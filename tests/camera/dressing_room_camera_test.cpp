@@ -1,0 +1,86 @@
+// The camera after the dressing room: it turns back behind the player and follows him at the default distance, where
+// the wheel zooms it, whatever framed him before.
+#include "camera/camera_registry_test.h"
+#include "engine/core/layers.h"
+#include "engine/physics/collider.h"
+
+namespace kage {
+namespace {
+
+// The player at the origin faces the elder 3 m ahead of him, with the elder's house 5 m ahead: as he stands when he
+// has handed a quest in to him.
+class DressingRoomCamera : public CameraRegistryTest {
+protected:
+    DressingRoomCamera() {
+        if (!mRole->LookAtPoint) {
+            const Ref<SceneObject> looked = SceneObject::Create("LookAt", mRole->Transform());
+            looked->Transform()->SetLocalPosition({0, 1.2f, 0});
+            mRole->LookAtPoint = looked->Transform();
+        }
+        mRole->Transform()->SetPosition(Vector3::Zero());
+        mRole->Transform()->SetEulerAngles(Vector3::Zero());
+        mNpc->Transform()->SetPosition({0, 0, 3});
+        mNpc->Transform()->SetEulerAngles({0, 180, 0});
+        const Ref<BoxCollider> house = Spawn<BoxCollider>("House");
+        house->SetSize({20, 20, 0.2f});
+        house->Transform()->SetPosition({0, 0, 5});
+        house->Object()->SetLayer(Layers::kBuild);
+        // The sample's settings: the camera turns under auto-follow, and the wheel zooms.
+        mManager->SetSetPathAutoRotate(true);
+        mManager->SetSetMultFiguresZoom(true);
+        mManager->InitCameraPosition();
+        Run(0.5);
+    }
+
+    Vector3 Looked() const { return mRole->LookAtPoint->Position(); }
+    float Distance() const { return Vector3::Distance(mCamera->Transform()->Position(), Looked()); }
+    // Degrees between the way from the player to the camera, on the ground, and his back.
+    float OffHisBack() const {
+        Vector3 away = mCamera->Transform()->Position() - Looked();
+        away.y = 0;
+        return Vector3::Angle(away, -mRole->Transform()->Forward());
+    }
+    // As the combat screen takes a turn of the wheel away from the player, for a few frames.
+    void WheelOut() {
+        for (int frame = 0; frame < 10; ++frame) {
+            mManager->SetCameraAct(CameraAction_None);
+            mManager->SetCameraSize(-0.3f);
+            Run(kFrameSeconds);
+        }
+        Run(2);
+    }
+};
+
+TEST_F(DressingRoomCamera, AfterTheTalkAndTheRoomTheCameraIsBehindThePlayerAndZooms) {
+    ASSERT_LT(OffHisBack(), 25);
+    ASSERT_NEAR(Distance(), 8, 0.1f);
+
+    // The talk frames the elder and gives the camera back to auto-follow.
+    mManager->SetCameraAct(CameraAction_Task);
+    mManager->FocusNPC(kNpcConfig, {0.45f, 1.55f, -2.3f}, {6, 0, 0}, false, false);
+    Run(0.5);
+    mManager->FocusNPC(0, {}, {}, false, false);
+    Run(1);
+
+    // The room turns the camera to the player's front, close up.
+    mManager->ChangeFahionCameraMode();
+    Run(3);
+    ASSERT_EQ(mManager->CameraAct(), CameraAction_Fashion);
+    ASSERT_GT(OffHisBack(), 150);
+    ASSERT_LT(Distance(), 2);
+
+    // Its close gives the camera the Normal action.
+    mManager->SetCameraAct(CameraAction_Normal);
+    Run(3);
+    EXPECT_EQ(mManager->CameraAct(), CameraAction_Normal);
+    EXPECT_LT(OffHisBack(), 25);
+    EXPECT_NEAR(Distance(), 8, 0.3f);
+    EXPECT_EQ(mManager->mRotateMode, CameraRotateMode_Manul);
+
+    WheelOut();
+    EXPECT_EQ(mManager->CameraAct(), CameraAction_None);
+    EXPECT_GT(Distance(), 9);
+}
+
+}  // namespace
+}  // namespace kage
