@@ -255,9 +255,14 @@ TEST_F(Medicine, WithNothingChosenTheButtonOffersTheMedicinePanel) {
     mPanel->OnClickMedicine2(nullptr);
     ASSERT_EQ(tips->Count(), 1);
     EXPECT_EQ((*tips)[0].TryAs<std::string>(), "Medicine_NoChoice");
+    // The long press, which a tap sets off too, leaves the tap to say it.
+    mPanel->OnClickPress2(nullptr, true);
     EXPECT_FALSE(IView::GetUIData("MedicinePanel").TryAs<int>());
+    EXPECT_EQ(tips->Count(), 1);
 
     UIPanelData::mUIPanelDic["MedicinePanel"] = MakeShared<PanelData>();
+    mPanel->OnClickPress1(nullptr, true);
+    EXPECT_EQ(IView::GetUIData("MedicinePanel").TryAs<int>(), 1);
     mPanel->OnClickMedicine2(nullptr);
     EXPECT_EQ(IView::GetUIData("MedicinePanel").TryAs<int>(), 2);
     EXPECT_EQ(tips->Count(), 1);
