@@ -781,6 +781,7 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
         case custom::kAutoFightState:
         // The village's monsters choose their own targets, so the player's lock-on changes nothing here.
         case custom::kSelectTarget:
+            return;
         case custom::kFreeHeld:
             return FreeHeld(connection);
         default:

@@ -91,6 +91,15 @@ local function lift()
     tip("You offer to lift " .. name .. ".")
 end
 
+-- The village has no medicine and only one hold, the embrace, so two of the screen's buttons say so: "Auto Heal",
+-- whose choice of automatic medicine the compiled panel leaves to the world, and "Get up" let go by a player whom no
+-- one holds (the compiled panel asks the server to free him all the same).
+local function autoHeal() tip("Auto Heal takes medicine from your bag, and you carry none.") end
+local function getUp(_, down)
+    local player = UnitObjectManager.Instance().mRoleObject
+    if not down and player and not player.mIsBeEmbrace then tip("Nothing holds you: Get up frees you from arms that do.") end
+end
+
 local JUMP = "RB/RB/Jump/mask3/imgSkill3"
 
 function start()
@@ -106,6 +115,9 @@ function start()
     CustomSystem.RegistCustomCallback(PLAY_ACTION, onPlayAction)
     ClientEventManager.Instance():AddEventListener(ClientEventDefine.FindEventNpcEvent, onOffered)
     ClientEventManager.Instance():AddEventListener(ClientEventDefine.ShowClibmingHandle, onClimb)
+    ClientEventManager.Instance():AddEventListener(ClientEventDefine.JumpAutoDrugViewEvent, autoHeal)
+    -- The compiled panel has the button's click; its press is free.
+    GUIEventListener.Get(self:GetChildGameObject("RB/RB/SkillResum")).onPress = getUp
     -- The pad's drags turn the camera up and down as well as around.
     local camera = CameraManager.Instance()
     if camera then
@@ -121,6 +133,7 @@ function ondestroy()
     CustomSystem.UnRegistCustomCallback(PLAY_ACTION, onPlayAction)
     ClientEventManager.Instance():RemoveEventListener(ClientEventDefine.FindEventNpcEvent, onOffered)
     ClientEventManager.Instance():RemoveEventListener(ClientEventDefine.ShowClibmingHandle, onClimb)
+    ClientEventManager.Instance():RemoveEventListener(ClientEventDefine.JumpAutoDrugViewEvent, autoHeal)
     local camera = CameraManager.Instance()
     if camera and tiltBefore ~= nil then camera.SetVertRotate = tiltBefore end
 end

@@ -55,7 +55,10 @@ local function choose(name)
 end
 
 local function cutChosen()
-    if not chosen then return end
+    if not chosen then
+        return ClientEventManager.Instance():DispatchEvent(ClientEventDefine.TipsPanel_ShowTip,
+            "Tap a piece of the garb first, then cut it away.")
+    end
     operator:CutFashionPart(chosen)
     cut[#cut + 1] = PIECES[chosen]
     choose(nil)

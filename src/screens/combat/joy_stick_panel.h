@@ -690,6 +690,8 @@ private:
     void ChooseMedicine(const MedicineSide& side);
     void RefreshMedicine(const MedicineSide& side);
     void UseMedicine(const MedicineSide& side);
+    // The long press: the choice of medicine for that side (1 red, 2 blue).
+    void OpenMedicinePanel(int side);
 
     bool mEventsAdded = false;
 };

@@ -12,6 +12,7 @@
 #include "net/transport/game_command.h"
 #include "screens/combat/joy_stick_panel.h"
 #include "ui/view/gui_manager.h"
+#include "ui/view/ui_panel_data.h"
 #include "ui/widgets/touch_button.h"
 #include "unit/anim/animator_component.h"
 #include "unit/anim/auto_fight_component.h"
@@ -27,6 +28,7 @@ using D = ClientEventDefine;
 
 // Game seconds between two carrying tips from a held attack button.
 constexpr double kCarryTipGap = 1;
+constexpr std::string_view kMedicinePanel = "MedicinePanel";
 // Unscaled seconds within which a second jump press is ignored.
 constexpr double kJumpGap = 0.4;
 // The throw is the twelfth kind of the global event message.
@@ -237,14 +239,14 @@ void JoyStickPanel::SetSkill14AndAttack(bool showSkill14) {
     GameTools::SetActiveBetter(mAttack ? mAttack->Object() : nullptr, !showSkill14);
 }
 
-void JoyStickPanel::OnClickPress1(Ref<SceneObject>, bool) {
-    IView::SetUIData("MedicinePanel", 1);
-    if (const Ref<GUIManager> gui = GUIManager::Instance()) gui->CreateView("MedicinePanel", true);
-}
+void JoyStickPanel::OnClickPress1(Ref<SceneObject>, bool) { OpenMedicinePanel(1); }
+void JoyStickPanel::OnClickPress2(Ref<SceneObject>, bool) { OpenMedicinePanel(2); }
 
-void JoyStickPanel::OnClickPress2(Ref<SceneObject>, bool) {
-    IView::SetUIData("MedicinePanel", 2);
-    if (const Ref<GUIManager> gui = GUIManager::Instance()) gui->CreateView("MedicinePanel", true);
+void JoyStickPanel::OpenMedicinePanel(int side) {
+    // A world without the choice of medicine leaves the press to the tap, which says why there is none.
+    if (!UIPanelData::GetUIPanel(kMedicinePanel)) return;
+    IView::SetUIData(kMedicinePanel, side);
+    if (const Ref<GUIManager> gui = GUIManager::Instance()) gui->CreateView(kMedicinePanel, true);
 }
 
 }  // namespace kage

@@ -14,6 +14,7 @@
 #include "scene/scene_mode.h"
 #include "screens/combat/joy_stick_panel.h"
 #include "ui/view/gui_manager.h"
+#include "ui/view/ui_panel_data.h"
 #include "ui/widgets/touch_button.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/link_npc_manager.h"
@@ -26,6 +27,8 @@ constexpr int kThreeSkillJob = 98;
 constexpr std::string_view kGuideScene = "10610000";
 // A temporary player of this kind also loses the lock images.
 constexpr int kTempWithoutLocks = 2;
+constexpr std::string_view kPartnerPanel = "PartnerPanel";
+constexpr std::string_view kNoPartnerTip = "Partner_NoChoice";
 
 struct SkillPositions {
     Vector2 skill1, skill2, skill3;
@@ -238,9 +241,15 @@ void JoyStickPanel::onClickSkill7Add(Ref<SceneObject>) {
             events->DispatchEvent(ClientEventDefine::TipsPanel_ShowTip, TextData::GetText("Shinobido_Tips_22"));
         return;
     }
+    // A world without a partner panel has no partner to choose, and says so rather than leave the tap unanswered.
+    if (!UIPanelData::GetUIPanel(kPartnerPanel)) {
+        if (const Ref<ClientEventManager> events = ClientEventManager::Instance())
+            events->DispatchEvent(ClientEventDefine::TipsPanel_ShowTip, TextData::GetText(kNoPartnerTip));
+        return;
+    }
     const Ref<GUIManager> gui = GUIManager::Instance();
     if (!gui) return;
-    gui->HasView("PartnerPanel") ? gui->ShowViewPosition("PartnerPanel", true) : gui->CreateView("PartnerPanel");
+    gui->HasView(kPartnerPanel) ? gui->ShowViewPosition(kPartnerPanel, true) : gui->CreateView(kPartnerPanel);
 }
 
 void JoyStickPanel::onClickSkill8Add(Ref<SceneObject> element) { onClickSkill7Add(element); }

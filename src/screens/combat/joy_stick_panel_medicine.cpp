@@ -22,6 +22,7 @@
 #include "screens/combat/internal/gauge_rules.h"
 #include "screens/combat/joy_stick_panel.h"
 #include "ui/view/gui_manager.h"
+#include "ui/view/ui_panel_data.h"
 #include "ui/view/view_item.h"
 #include "ui/view/view_port_manager.h"
 #include "ui/widgets/gui_sprite_name.h"
@@ -68,6 +69,8 @@ constexpr int kCountMargin = 2;
 constexpr int kCountBackgroundMargin = 6;
 // The blue button has no tip of its own for a full bar, so both sides say what the red one says.
 constexpr std::string_view kFullTip = "Medicine_NoRed";
+constexpr std::string_view kMedicinePanel = "MedicinePanel";
+constexpr std::string_view kNoChoiceTip = "Medicine_NoChoice";
 constexpr std::string_view kCooldownRecord = "cool_down_rec";
 constexpr int kCooldownTypeColumn = 0;
 constexpr int kCooldownEndColumn = 2;
@@ -233,8 +236,14 @@ void JoyStickPanel::UseMedicine(const MedicineSide& side) {
     const Ref<SceneTransform> ban = mBanList.Get(side.slot);
     if (ban && ban->Object()->ActiveSelf()) return;
     if (Shown(this->*side.add)) {
-        IView::SetUIData("MedicinePanel", side.uiData);
-        if (const Ref<GUIManager> gui = GUIManager::Instance()) gui->CreateView("MedicinePanel");
+        // A world without the choice of medicine has none to offer, and says so rather than leave the tap unanswered.
+        if (!UIPanelData::GetUIPanel(kMedicinePanel)) {
+            if (const Ref<ClientEventManager> events = ClientEventManager::Instance())
+                events->DispatchEvent(ClientEventDefine::TipsPanel_ShowTip, TextData::GetText(kNoChoiceTip));
+            return;
+        }
+        IView::SetUIData(kMedicinePanel, side.uiData);
+        if (const Ref<GUIManager> gui = GUIManager::Instance()) gui->CreateView(kMedicinePanel);
         return;
     }
     const Shared<ViewItem> entry = this->*side.chosen;

@@ -23,6 +23,8 @@ constexpr double kTrickGap = 0.5;
 constexpr int kTrickSwitchRequest = 7;
 constexpr int kTrickCount = 4;
 constexpr int kInCombat = 1;
+// Told when no other trick is open to the player, so that the touch is not left unanswered.
+constexpr std::string_view kNoOtherTrickTip = "sys_skill_no_other_trick";
 
 }  // namespace
 
@@ -40,7 +42,11 @@ void JoyStickPanel::OnClickTrick(Ref<SceneObject>) {
     const int genre = data->QueryPropInt("SkillGenre");
     const int trick = data->QueryPropInt("Tricks");
     const int next = GetNextTrick(genre, trick);
-    if (next == trick) return;
+    if (next == trick) {
+        if (const Ref<ClientEventManager> events = ClientEventManager::Instance())
+            events->DispatchEvent(ClientEventDefine::TipsPanel_ShowTip, TextData::GetSystemText(kNoOtherTrickTip));
+        return;
+    }
     GameCommand::SendCustom(CustomHeader::CLIENT_CUSTOMMSG_SKILL, kTrickSwitchRequest, genre, next);
 }
 

@@ -3,6 +3,7 @@
 #include "net/model/game_view.h"
 #include "screens/combat/internal/gauge_rules.h"
 #include "support/game/recording_sender.h"
+#include "ui/view/ui_panel_data.h"
 #include "ui/view/view_port_data.h"
 #include "ui/view/view_port_manager.h"
 #include "ui/widgets/gui_sprite_name.h"
@@ -249,8 +250,23 @@ TEST_F(Medicine, WithNothingChosenTheButtonOffersTheMedicinePanel) {
     EXPECT_TRUE(Shown("RB/RB2/Skill10/Add"));
     EXPECT_FALSE(Shown("RB/RB2/Skill10/CountDi"));
     EXPECT_EQ(mPanel->mBlanks[9]->Object()->GetComponent<GUISpriteName>()->SpriteName(), "Main_BtnSkill2");
+    // A world without the choice of medicine says that there is none to choose.
+    const Shared<List<Any>> tips = RecordEvents(ClientEventDefine::TipsPanel_ShowTip);
+    mPanel->OnClickMedicine2(nullptr);
+    ASSERT_EQ(tips->Count(), 1);
+    EXPECT_EQ((*tips)[0].TryAs<std::string>(), "Medicine_NoChoice");
+    // The long press, which a tap sets off too, leaves the tap to say it.
+    mPanel->OnClickPress2(nullptr, true);
+    EXPECT_FALSE(IView::GetUIData("MedicinePanel").TryAs<int>());
+    EXPECT_EQ(tips->Count(), 1);
+
+    UIPanelData::mUIPanelDic["MedicinePanel"] = MakeShared<PanelData>();
+    mPanel->OnClickPress1(nullptr, true);
+    EXPECT_EQ(IView::GetUIData("MedicinePanel").TryAs<int>(), 1);
     mPanel->OnClickMedicine2(nullptr);
     EXPECT_EQ(IView::GetUIData("MedicinePanel").TryAs<int>(), 2);
+    EXPECT_EQ(tips->Count(), 1);
+    UIPanelData::mUIPanelDic.Clear();
 }
 
 TEST(MedicineFrames, FollowTheQuality) {

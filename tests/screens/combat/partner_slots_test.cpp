@@ -1,8 +1,10 @@
 #include "combat_screen_fixture.h"
+#include "common/client_event_define.h"
 #include "config/combat/partner_skill_data.h"
 #include "config/social/partner_data.h"
 #include "config/social/partner_stage_data.h"
 #include "config/world/un_lock_data.h"
+#include "net/session/net_manager.h"
 #include "scene/scene_mode.h"
 
 namespace kage {
@@ -121,6 +123,26 @@ TEST_F(PartnerSlots, BelowTheUnlockLevelNeitherPartnerButtonShows) {
     mRole->Level = 20;
     mPanel->SetPartnerBtnVisible();
     EXPECT_TRUE(mPanel->mTSkill7->Object()->ActiveSelf());
+}
+
+// A plus sign answers every tap: on the fight server, and in a world that has no partner to choose, with a tip.
+TEST_F(PartnerSlots, APlusSignTappedWhereNoPartnerCanBeChosenSaysWhy) {
+    GiveRecord("PartnerSkillColumnRecord", 3, {{0, 0, 0}});
+    Open();
+    const Ref<NetManager> net = mLaunch->AddComponent<NetManager>();
+    struct Case {
+        bool fightServer;
+        const char* tip;
+    };
+    for (const Case& each : {Case{true, "Shinobido_Tips_22"}, Case{false, "Partner_NoChoice"}}) {
+        net->mbFightServer = each.fightServer;
+        const auto tips = RecordEvents(ClientEventDefine::TipsPanel_ShowTip);
+        mPanel->onClickSkill7Add(nullptr);
+        mPanel->onClickSkill8Add(nullptr);
+        ASSERT_EQ(tips->Count(), 2) << each.tip;
+        EXPECT_EQ((*tips)[0].TryAs<std::string>(), each.tip);
+        EXPECT_EQ((*tips)[1].TryAs<std::string>(), each.tip);
+    }
 }
 
 }  // namespace

@@ -73,5 +73,16 @@ TEST_F(Trick, ATouchAsksForTheNextTrickAtMostTwiceASecondAndNeverInCombat) {
     EXPECT_THAT(sender->TakeCustoms(), IsEmpty());
 }
 
+TEST_F(Trick, ATouchWithNoOtherTrickOpenSaysSoAndAsksForNothing) {
+    TrickLevels({1, 20, 30, 40});
+    Prop("Tricks", 1);
+    const auto sender = RecordingSender::Install();
+    const auto tips = RecordEvents(ClientEventDefine::TipsPanel_ShowTip);
+    mPanel->OnClickTrick(nullptr);
+    EXPECT_THAT(sender->TakeCustoms(), IsEmpty());
+    ASSERT_EQ(tips->Count(), 1);
+    EXPECT_EQ((*tips)[0].TryAs<std::string>(), "sys_skill_no_other_trick");
+}
+
 }  // namespace
 }  // namespace kage

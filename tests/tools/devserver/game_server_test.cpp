@@ -1134,6 +1134,10 @@ TEST_F(DevserverGame, AnEmbraceIsAskedForTakenAndEnded) {
     ASSERT_EQ(About(bo, server::kObjectChanges, kai, 0.5).size(), 2u);
     ann.Send(Custom({Arg::Int(custom::kFreeHeld), Arg::Int(0)}));
     EXPECT_THAT(About(bo, server::kObjectChanges, kai, 0.4), testing::IsEmpty());
+    // What the one held sends while he fights on in the other's arms frees nobody.
+    for (const int other : {custom::kSelectTarget, custom::kFastRun, custom::kAutoFightState, custom::kHeartBeatAnswer})
+        bo.Send(Custom({Arg::Int(other), Arg::Int(0)}));
+    EXPECT_THAT(About(ann, server::kObjectChanges, kai, 0.4), testing::IsEmpty());
     bo.Send(Custom({Arg::Int(custom::kFreeHeld), Arg::Int(0)}));
     EXPECT_EQ(About(ann, server::kObjectChanges, kai, 0.5).size(), 2u);
 }

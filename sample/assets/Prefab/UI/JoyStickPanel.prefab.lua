@@ -100,6 +100,14 @@ local function mainExtras(number, size)
     }
 end
 
+-- The plus of an empty partner slot.
+local function partnerPlus()
+    return Object "jiahao" {
+        rect({ 0, 0 }, { 62, 62 }), Image { sprite = DISC, color = "#00000001" },
+        label("Text", "+", { 0, 2 }, { 62, 62 }, 34, "#f2c14e"),
+    }
+end
+
 -- A medicine button: its press area, the plus that asks for a medicine to be chosen, and the count.
 local function medicine(number, position)
     local n = tostring(number)
@@ -112,7 +120,17 @@ local function medicine(number, position)
         Object "Lock" { active = false, rect({ 0, 0 }, { 30, 30 }), picture("#6b6157e0") },
         Object "UI_cooldown" { active = false, rect({ 0, 0 }, { 60, 60 }) },
         Object "Press" { rect({ 0, 0 }, { 60, 60 }), Image { color = "#00000001" } },
-        label("Add", "+", { 0, 2 }, { 60, 60 }, 34, number == 9 and "#e06a5a" or "#6aa8e0"),
+        -- An image, which the panel shows and hides; pointers pass through it and its sign to the press area.
+        Object "Add" {
+            rect({ 0, 0 }, { 60, 60 }), picture("#00000000"),
+            Object "Text" {
+                rect({ 0, 2 }, { 60, 60 }),
+                TextLabel {
+                    text = "+", fontSize = 34, color = number == 9 and "#e06a5a" or "#6aa8e0", alignment = "Center",
+                    hitTarget = false,
+                },
+            },
+        },
         Object "CountDi" {
             active = false, rect({ 0, -36 }, { 44, 20 }), picture("#1b2620e0"),
             label("Count", "", { 0, 0 }, { 44, 20 }, 15),
@@ -224,9 +242,9 @@ local cluster = Object "RB" {
             rect({ -20, 122 }, { 30, 24 }, { 1, 0 }), picture("#1b2620e0"),
             label("Text", "3", { 0, 0 }, { 30, 24 }, 16),
         },
-        -- The partners' skills, each with the plus that asks for a partner.
-        slot(7, { -455, 90 }, 62, nil, { label("jiahao", "+", { 0, 2 }, { 62, 62 }, 34, "#f2c14e") }, nil, EMPTY),
-        slot(8, { -445, 215 }, 62, nil, { label("jiahao", "+", { 0, 2 }, { 62, 62 }, 34, "#f2c14e") }, nil, EMPTY),
+        -- The partners' skills, each with the plus that asks for a partner: an image that takes the tap itself.
+        slot(7, { -455, 90 }, 62, nil, { partnerPlus() }, nil, EMPTY),
+        slot(8, { -445, 215 }, 62, nil, { partnerPlus() }, nil, EMPTY),
         -- The anger skill shows once its gauge is full; the artifact's beside the get-up button.
         slot(11, { -170, 262 }, 64, nil, {}, false),
         slot(12, { -115, 455 }, 70, nil, {}, nil, EMPTY),

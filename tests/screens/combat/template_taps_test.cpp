@@ -1,0 +1,93 @@
+// The sample's combat screen as it is packed: a tap on the middle of each small button lands on the widget that the
+// panel hooks, not on a sign or a label laid over it.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "engine/assets/bundle_file.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/pointer_system.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/core/screen.h"
+#include "pack/description.h"
+#include "support/base/folders.h"
+#include "support/engine/canvas_fixture.h"
+
+namespace kage {
+namespace {
+
+class TemplateTaps : public WithCanvas<EngineTest> {
+protected:
+    TemplateTaps() {
+        Screen::SetDisplaySize(1280, 720);
+        pack::Files library;
+        for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "sample" / "lib")) {
+            library.emplace("lib/" + entry.path().filename().string(), *ReadFile(entry.path()));
+        }
+        Map<std::string, Bytes> files;
+        for (const char* path : {"Prefab/UI/JoyStickPanel.prefab", "Textures/Disc.png", "Textures/HUD/digits.files",
+                                 "Textures/HUD/CooldownDigits.png", "Sound/ui/Jump.wav"}) {
+            const std::string description = std::string(path) + ".lua";
+            const std::optional<Bytes> source = ReadFile(SourceFolder() / "sample/assets" / description);
+            if (!source) continue;
+            for (auto& [name, content] : pack::ExpandDescription(description, *source, library)) {
+                files.Set(name, std::move(content));
+            }
+        }
+        const Ref<SceneObject> original = BundleFile::FromFiles("panel.bundle", std::move(files))
+                                              ->Load("Prefab/UI/JoyStickPanel.prefab")
+                                              .As<Ref<SceneObject>>();
+        if (!original) return;
+        mPanel = SceneObject::Instantiate(original);
+        RectTransform::Of(mPanel->Transform())->SetParent(mCanvas->Transform(), false);
+        Step();
+    }
+
+    // The topmost graphic under the middle of the widget at `path`.
+    Ref<SceneObject> TopmostAtMiddleOf(std::string_view path) {
+        const Ref<SceneTransform> widget = mPanel->Transform()->Find(path);
+        if (!widget) return nullptr;
+        const std::array<Vector3, 4> corners = RectTransform::Of(widget)->WorldCorners();
+        const Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+        const List<PointerHit> hits = PointerSystem::RaycastAll({middle.x, middle.y});
+        return hits.IsEmpty() ? nullptr : hits[0].object;
+    }
+
+    static bool IsWithin(const Ref<SceneObject>& object, const Ref<SceneObject>& ancestor) {
+        for (Ref<SceneTransform> at = object ? object->Transform() : nullptr; at; at = at->Parent()) {
+            if (at->Object() == ancestor) return true;
+        }
+        return false;
+    }
+
+    Ref<SceneObject> mPanel;
+};
+
+TEST_F(TemplateTaps, EachSmallButtonTakesItsOwnTap) {
+    ASSERT_TRUE(mPanel);
+    // The plus signs of the medicine are shown and hidden as images, and let the tap through to the press area.
+    for (const char* sign : {"RB/RB2/Skill9/Add", "RB/RB2/Skill10/Add", "RB/RB/Skill7/jiahao", "RB/RB/Skill8/jiahao"}) {
+        const Ref<SceneTransform> widget = mPanel->Transform()->Find(sign);
+        ASSERT_TRUE(widget) << sign;
+        EXPECT_TRUE(widget->Object()->GetComponent<Image>()) << sign << " is found as an image";
+    }
+    struct Case {
+        const char* tapped;
+        const char* target;
+    };
+    for (const Case& each :
+         {Case{"RB/RB2/Skill9/Add", "RB/RB2/Skill9/Press"}, Case{"RB/RB2/Skill10/Add", "RB/RB2/Skill10/Press"},
+          Case{"RB/RB/Skill7/jiahao", "RB/RB/Skill7/jiahao"}, Case{"RB/RB/Skill8/jiahao", "RB/RB/Skill8/jiahao"},
+          Case{"RB/RB2/AutoBtn", "RB/RB2/AutoBtn"}, Case{"RB/RB/SkillResum", "RB/RB/SkillResum"},
+          Case{"RB/RB/Trick", "RB/RB/Trick"}}) {
+        const Ref<SceneTransform> target = mPanel->Transform()->Find(each.target);
+        ASSERT_TRUE(target) << each.target;
+        const Ref<SceneObject> hit = TopmostAtMiddleOf(each.tapped);
+        EXPECT_TRUE(IsWithin(hit, target->Object()))
+            << each.tapped << " is covered by " << (hit ? hit->Name() : std::string("nothing"));
+    }
+}
+
+}  // namespace
+}  // namespace kage
