@@ -1362,6 +1362,7 @@ void GameServer::HandleTeam(Connection& connection, int request, int64_t member)
     std::unique_lock lock(mMutex);
     if (!connection.inScene) return;
     const int64_t self = RGuidOf(connection.player.props);
+    const std::vector<int64_t> before = mTeams.TeamOf(self);
     std::vector<int64_t> changed;
     switch (request) {
         case team::kCreate:
@@ -1382,11 +1383,15 @@ void GameServer::HandleTeam(Connection& connection, int request, int64_t member)
         case team::kFollow:
         case team::kFollowCancel: {
             const int64_t leader = request == team::kFollow ? mTeams.LeaderOf(self) : 0;
+            const int64_t named = leader != 0 ? leader : IntProp64(connection.player.props, "TeamFollowRGUID");
+            const std::string leaderName = PlayerNameOf(named);
             lock.unlock();
             if (request == team::kFollow && (leader == 0 || leader == self)) {
                 return Log(connection.player.name + " asks to follow, leading or out of a team");
             }
-            return SetFollowing(connection, leader);
+            if (SetFollowing(connection, leader))
+                connection.Send(SystemChatLine(kTeamChannel, FollowLine(leaderName, leader != 0)), *this);
+            return;
         }
         case team::kFollowAgain:
             lock.unlock();
@@ -1395,8 +1400,18 @@ void GameServer::HandleTeam(Connection& connection, int request, int64_t member)
             lock.unlock();
             return Log("team request " + std::to_string(request) + " is not served");
     }
-    const Telling news = TeamNews(changed);
-    // A member that follows someone who no longer leads its team follows no more.
+    Telling news = TeamNews(changed);
+    // Said after the news, to the players it concerns: a team's words on its channel, the end of one's team as a
+    // system line.
+    if (request != team::kSyncMemberProp) {
+        for (const TeamWord& word :
+             TeamWords(self, before, mTeams.TeamOf(self), [&](int64_t guid) { return PlayerNameOf(guid); })) {
+            if (const std::shared_ptr<Connection> hearer = InSceneByGuid(word.to); hearer && hearer->ready)
+                news.direct.emplace_back(hearer, word.teamChannel ? SystemChatLine(kTeamChannel, word.text)
+                                                                  : SystemInfo(kNoticeInfo, word.text));
+        }
+    }
+    // A member that follows someone who no longer leads its team follows no more; the team's words have told it why.
     std::vector<std::shared_ptr<Connection>> strayed;
     for (const auto& other : mConnections) {
         const int64_t followed = IntProp64(other->player.props, "TeamFollowRGUID");
@@ -1414,13 +1429,26 @@ void GameServer::HandleTeam(Connection& connection, int request, int64_t member)
     news.Send(*this);
 }
 
-void GameServer::SetFollowing(Connection& connection, int64_t leader) {
+bool GameServer::SetFollowing(Connection& connection, int64_t leader) {
     std::unique_lock lock(mMutex);
-    if (!connection.inScene || IntProp64(connection.player.props, "TeamFollowRGUID") == leader) return;
+    if (!connection.inScene || IntProp64(connection.player.props, "TeamFollowRGUID") == leader) return false;
     SetProp(connection.player.props, Int64("TeamFollowRGUID", leader));
     lock.unlock();
     Log(connection.player.name + (leader ? " follows its leader" : " follows no one"));
     Broadcast(ObjectChanges(connection.player.id, {Int64("TeamFollowRGUID", leader)}), nullptr);
+    return true;
+}
+
+std::shared_ptr<GameServer::Connection> GameServer::InSceneByGuid(int64_t guid) const {
+    for (const auto& connection : mConnections) {
+        if (connection->inScene && RGuidOf(connection->player.props) == guid) return connection;
+    }
+    return nullptr;
+}
+
+std::string GameServer::PlayerNameOf(int64_t guid) const {
+    const std::shared_ptr<Connection> connection = InSceneByGuid(guid);
+    return connection ? connection->player.name : "Someone";
 }
 
 namespace {
@@ -1462,12 +1490,7 @@ void GameServer::TellTeammatesHp(const std::map<int64_t, int64_t>& before) {
 
 GameServer::Telling GameServer::TeamNews(const std::vector<int64_t>& changed) {
     using namespace member_position;
-    const auto connectionOf = [&](int64_t guid) -> std::shared_ptr<Connection> {
-        for (const auto& connection : mConnections) {
-            if (connection->inScene && RGuidOf(connection->player.props) == guid) return connection;
-        }
-        return nullptr;
-    };
+    const auto connectionOf = [&](int64_t guid) { return InSceneByGuid(guid); };
     Telling news;
     for (const int64_t guid : changed) {
         const std::shared_ptr<Connection> told = connectionOf(guid);

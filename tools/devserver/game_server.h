@@ -216,8 +216,11 @@ private:
         void Send(GameServer& server) const;
     };
     Telling TeamNews(const std::vector<int64_t>& changed);
-    // Sets whom the player follows, by role guid (0 for no one), and tells everyone.
-    void SetFollowing(Connection& connection, int64_t leader);
+    // Sets whom the player follows, by role guid (0 for no one), and tells everyone; false when that was so already.
+    bool SetFollowing(Connection& connection, int64_t leader);
+    // Under mMutex: the player of that role guid in the scene, or none; its name, or "Someone" when it is gone.
+    std::shared_ptr<Connection> InSceneByGuid(int64_t guid) const;
+    std::string PlayerNameOf(int64_t guid) const;
     Telling TeammatePositions(const Connection& mover);
     // The HP of every player in the scene, by role guid; under mMutex.
     std::map<int64_t, int64_t> PlayersHp() const;

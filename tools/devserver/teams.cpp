@@ -62,4 +62,33 @@ int Teams::NumberOf(int64_t player) const {
     return team == mTeams.end() ? 0 : team->number;
 }
 
+std::vector<TeamWord> TeamWords(int64_t actor, const std::vector<int64_t>& before, const std::vector<int64_t>& after,
+                                const std::function<std::string(int64_t)>& nameOf) {
+    std::vector<TeamWord> words;
+    const auto toOthers = [&](const std::vector<int64_t>& team, bool teamChannel, const std::string& text) {
+        for (const int64_t other : team) {
+            if (other != actor) words.push_back({other, teamChannel, text});
+        }
+    };
+    const std::string actorName = nameOf(actor);
+    if (before.empty() && after.size() == 1) {
+        words.push_back({actor, true, "You form a team."});
+    } else if (before.empty() && !after.empty()) {
+        words.push_back({actor, true, "You join " + nameOf(after.front()) + "'s team."});
+        toOthers(after, true, actorName + " joins the team.");
+    } else if (!before.empty() && after.empty() && before.front() == actor) {
+        words.push_back(
+            {actor, false, before.size() == 1 ? "You leave your team." : "You leave, and your team breaks up."});
+        toOthers(before, false, actorName + " leaves, and the team breaks up.");
+    } else if (!before.empty() && after.empty()) {
+        words.push_back({actor, false, "You leave " + nameOf(before.front()) + "'s team."});
+        toOthers(before, true, actorName + " leaves the team.");
+    }
+    return words;
+}
+
+std::string FollowLine(const std::string& leader, bool following) {
+    return (following ? "You follow " : "You no longer follow ") + leader + ".";
+}
+
 }  // namespace devserver

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace devserver {
@@ -39,5 +41,22 @@ private:
     std::vector<Team>::iterator Find(int64_t player);
     std::vector<Team>::const_iterator Find(int64_t player) const;
 };
+
+// A word of a team's life to one player: on the team's channel while the player is in the team, else as a system line.
+struct TeamWord {
+    int64_t to = 0;
+    bool teamChannel = false;
+    std::string text;
+
+    bool operator==(const TeamWord&) const = default;
+};
+
+// What a change of `actor`'s team from `before` to `after` (each leader first, empty for no team) says to the players
+// it concerns: a team formed or joined, a member gone, or a team ended by its leader's going. `nameOf` names a player.
+std::vector<TeamWord> TeamWords(int64_t actor, const std::vector<int64_t>& before, const std::vector<int64_t>& after,
+                                const std::function<std::string(int64_t)>& nameOf);
+
+// What a member is told when it starts or stops following its leader.
+std::string FollowLine(const std::string& leader, bool following);
 
 }  // namespace devserver

@@ -8,6 +8,9 @@ namespace {
 // Menu entry types: one that asks the villager for the function of its mark, and one that closes the menu.
 constexpr int kFunctionEntry = 1, kCloseEntry = 0;
 constexpr int64_t kSmithTetsu = 20002;
+// The kind of a chat 150 that carries a system text, and its sender, which the client shows as the system's.
+constexpr int kSystemTextKind = 22;
+constexpr std::string_view kSystemSender = "system";
 
 }  // namespace
 
@@ -18,6 +21,11 @@ Bytes Menu(ObjectId owner, const std::vector<MenuEntry>& entries) {
     writer.Object(owner).I16(static_cast<int>(entries.size()));
     for (const MenuEntry& entry : entries) writer.U8(entry.type).I16(entry.mark).Text(entry.text);
     return writer.bytes;
+}
+
+Bytes SystemChatLine(int channel, std::string_view text) {
+    return Custom({Arg::Int(custom::kChat), Arg::Int(kSystemTextKind), Arg::Int(channel),
+                   Arg::Text(std::string(kSystemSender)), Arg::Text(""), Arg::Text(std::string(text))});
 }
 
 Bytes ClearMenu() { return Writer(server::kClearMenu).bytes; }

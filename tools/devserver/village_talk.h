@@ -21,6 +21,9 @@ constexpr int kClearMenu = 123;
 // The type of every system line that this server sends: a notice for the chat box.
 constexpr int kNoticeInfo = 1;
 
+// The chat channel of a team's own words.
+constexpr int kTeamChannel = 4;
+
 // One entry of a menu: its type, its mark (the function that picking it asks for) and its text.
 struct MenuEntry {
     int type = 0;
@@ -32,6 +35,8 @@ struct MenuEntry {
 Bytes SystemInfo(int type, std::string_view text);
 // 122: the owner, the count as an i16, then each entry's type (u8), mark (i16) and counted text.
 Bytes Menu(ObjectId owner, const std::vector<MenuEntry>& entries);
+// 150 of the system's kind in `channel`: from "system", with no infos, and a text that is no text id, shown as it is.
+Bytes SystemChatLine(int channel, std::string_view text);
 // 123, alone.
 Bytes ClearMenu();
 // 120: the speaker and the text ended by a zero.

@@ -322,6 +322,27 @@ TEST_F(MainLeftFollow, ACaptainOutOfReachIsAskedForAtMostTwiceASecond) {
     EXPECT_EQ(Count(mSender->TakeCustoms(), "400 28"), 1);
 }
 
+// While following, the follow button's label counts up from one dot to six every fifth frame and round again; the
+// follow's end clears it.
+TEST_F(MainLeftFollow, TheFollowLabelCountsItsDotsWhileFollowing) {
+    Open();
+    mPanel->updateTeamData();
+    Follow(kCaptain);
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 40; ++frame) {
+        Frames(1, 1.0 / 60);
+        const std::string text = mPanel->mFollowTex->Text();
+        if (shown.empty() || shown.back() != text) shown.push_back(text);
+    }
+    EXPECT_THAT(shown, testing::IsSupersetOf({".", "..", "...", "....", ".....", "......"}));
+    const auto six = std::ranges::find(shown, "......");
+    ASSERT_NE(six, shown.end());
+    ASSERT_NE(six + 1, shown.end());
+    EXPECT_EQ(*(six + 1), ".") << "round again after six";
+    Follow(0);
+    EXPECT_EQ(mPanel->mFollowTex->Text(), "");
+}
+
 TEST_F(MainLeftFollow, AQuickSecondClickOnFollowAsksNothingMore) {
     Open();
     mPanel->onClickFollowHandler(nullptr);

@@ -31,6 +31,7 @@ namespace devserver {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class Client {
 public:
@@ -1367,6 +1368,70 @@ TEST_F(DevserverGame, TeamNewsReachEachPlayerWholeAndInTheirOrder) {
     EXPECT_THAT(annHolds.places, testing::IsEmpty());
     EXPECT_EQ(boHolds.rows, 0);
     EXPECT_THAT(boHolds.places, testing::IsEmpty());
+}
+
+// The next `count` words of its team that `player` is told, each as "team TEXT" for a system text on the team's chat
+// channel or "system TEXT" for a system line; fewer when they have not come within 10 s, among the wanderers' moves
+// and the HP that keep coming.
+std::vector<std::string> TeamWordsTold(Client& player, size_t count = 1) {
+    std::vector<std::string> words;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (words.size() < count && std::chrono::steady_clock::now() < end) {
+        const std::vector<Bytes> next = player.Receive(1, 5);
+        if (next.empty()) break;
+        const Bytes& message = next[0];
+        if (message[0] == server::kSystemInfo && message.size() > 3) {
+            words.push_back("system " + std::string(message.begin() + 3, message.end() - 1));
+            continue;
+        }
+        const auto args = message[0] == server::kCustom ? ReadCustom(message) : std::nullopt;
+        if (!args || args->size() < 6 || (*args)[0].integer != custom::kChat || (*args)[1].integer != 22) continue;
+        words.push_back(((*args)[2].integer == kTeamChannel ? "team " : "channel ") + (*args)[5].text);
+    }
+    return words;
+}
+
+// Forming, joining, following and leaving a team are put into words for those they concern: on the team's channel
+// for those in the team, and as a system line for a player whose team is over. A player's next word shows that it
+// was told nothing between.
+TEST_F(DevserverGame, ATeamsLifeIsPutIntoWordsForItsMembers) {
+    Client ann(mServer.GamePort()), bo(mServer.GamePort()), cy(mServer.GamePort());
+    const Entered kai = MakeAndEnter(ann, "ann", "Kai");
+    MakeAndEnter(bo, "bo", "Bo");
+    MakeAndEnter(cy, "cy", "Cy");
+    const auto ask = [](Client& player, int request, int64_t member = 0) {
+        player.Send(Custom({Arg::Int(custom::kTeam), Arg::Int(request), Arg::Int64(member)}));
+    };
+    ask(ann, team::kCreate);
+    EXPECT_THAT(TeamWordsTold(ann), ElementsAre("team You form a team."));
+    ask(bo, team::kJoin, kai.guid);
+    EXPECT_THAT(TeamWordsTold(bo), ElementsAre("team You join Kai's team."));
+    ask(cy, team::kJoin, kai.guid);
+    EXPECT_THAT(TeamWordsTold(cy), ElementsAre("team You join Kai's team."));
+    EXPECT_THAT(TeamWordsTold(ann, 2), ElementsAre("team Bo joins the team.", "team Cy joins the team."));
+    EXPECT_THAT(TeamWordsTold(bo), ElementsAre("team Cy joins the team."));
+
+    // A follow asked twice is one; the leader follows nobody.
+    ask(bo, team::kFollow);
+    ask(bo, team::kFollow);
+    ask(bo, team::kFollowCancel);
+    EXPECT_THAT(TeamWordsTold(bo, 2), ElementsAre("team You follow Kai.", "team You no longer follow Kai."));
+    ask(ann, team::kFollow);
+
+    ask(cy, team::kLeave);
+    EXPECT_THAT(TeamWordsTold(cy), ElementsAre("system You leave Kai's team."));
+    EXPECT_THAT(TeamWordsTold(ann), ElementsAre("team Cy leaves the team."));
+    EXPECT_THAT(TeamWordsTold(bo), ElementsAre("team Cy leaves the team."));
+    ask(bo, team::kFollow);
+    EXPECT_THAT(TeamWordsTold(bo), ElementsAre("team You follow Kai."));
+    // The follow that the team's end stops needs no word of its own, and a former member hears nothing of the end.
+    ask(ann, team::kLeave);
+    EXPECT_THAT(TeamWordsTold(ann), ElementsAre("system You leave, and your team breaks up."));
+    ask(bo, team::kCreate);
+    EXPECT_THAT(TeamWordsTold(bo, 2),
+                ElementsAre("system Kai leaves, and the team breaks up.", "team You form a team."));
+    ask(cy, team::kCreate);
+    EXPECT_THAT(TeamWordsTold(cy), ElementsAre("team You form a team."));
 }
 
 TEST_F(DevserverGame, ANameThatAnotherAccountHoldsIsRefused) {
