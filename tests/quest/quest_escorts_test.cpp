@@ -545,8 +545,9 @@ TEST_F(QuestEscortsTest, TheSamplesEscortWalksHomeToAHouseDoor) {
 }
 
 // A player who runs ahead of the sample's escort leaves her waiting behind the camera, out of sight: while she waits
-// she calls after him, and he says, over his own head, that she has fallen behind.
-TEST_F(QuestEscortsTest, TheSamplesEscortLeftBehindCallsAndThePlayerSaysSo) {
+// she calls after him, and he says, over his own head, that she has fallen behind. While she waits where she was made
+// for a player still in the meadow's fight, she calls him over, and he says nothing of her falling behind.
+TEST_F(QuestEscortsTest, TheSamplesEscortWhoWaitsCallsAndThePlayerSaysSheFellBehindOnlyWhenSheDid) {
     constexpr int64_t kSen = 20202;
     TableFiles tables;
     ASSERT_NO_FATAL_FAILURE(LoadSampleTables(tables, {"quest_criteria", "story"}));
@@ -556,15 +557,26 @@ TEST_F(QuestEscortsTest, TheSamplesEscortLeftBehindCallsAndThePlayerSaysSo) {
     mLaunch->AddComponent<TimeSyncManager>();
     EnterSampleVillage(kSen);
 
-    mRole->SetPosition({20, 0, 4});
-    mFlows->CheckCreateFlowNpc(200102);
-    ASSERT_EQ(Live().Count(), 1);
-    const Ref<IUnitObject> escort = Live()[0]->FlowNpcObject;
-    // Home to the west, with the player a few steps ahead of her.
-    mRole->SetPosition(escort->Position() + Vector3{-6, 0, 0});
-    Tick();
-    EXPECT_TRUE(escort->IsShowSpeakUI()) << "she calls";
-    EXPECT_TRUE(mRole->IsShowSpeakUI()) << "the player says that she has fallen behind";
+    struct Case {
+        const char* where;
+        // From her, as she stands; her home is to the west.
+        Vector3 player;
+        bool playerSpeaks;
+    };
+    for (const Case& c : {Case{"a few steps ahead of her, on her way home", {-6, 0, 0}, true},
+                          Case{"back in the meadow, east of her", {6, 0, 0}, false},
+                          Case{"off to her side, farther from home than she is", {0, 0, 6}, false}}) {
+        Live().Clear();
+        mRole->ShowSpeakUI(false, "", -1);
+        mRole->SetPosition({20, 0, 4});
+        mFlows->CheckCreateFlowNpc(200102);
+        ASSERT_EQ(Live().Count(), 1) << c.where;
+        const Ref<IUnitObject> escort = Live()[0]->FlowNpcObject;
+        mRole->SetPosition(escort->Position() + c.player);
+        Tick();
+        EXPECT_TRUE(escort->IsShowSpeakUI()) << c.where << ": she calls";
+        EXPECT_EQ(mRole->IsShowSpeakUI(), c.playerSpeaks) << c.where << ": the player says that she fell behind";
+    }
     StoryData::mConfigDic.Clear();
 }
 
