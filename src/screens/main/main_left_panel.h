@@ -113,6 +113,9 @@ struct MainLeftWidgets {
     Ref<RectTransform> mScrvTeamUnit;
     Ref<RectTransform> mNinjaTeamUnit;
     Ref<CustomList> mCList;
+    // Shown in the quest list's place while it lists nothing: its ground and its line.
+    Ref<Image> mTaskEmptyIma;
+    Ref<TextLabel> mTaskEmptyTex;
     // Loaded: the ring of the bounty button and the template of the quest update effect.
     Ref<SceneObject> mCommonEffect;
     Ref<SceneObject> mTaskNewCharacterEffect;

@@ -4,6 +4,7 @@
 #include "config/world/quest_data.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text_label.h"
 #include "game_tools/dist_sort.h"
 #include "game_tools/game_tools.h"
 #include "net/model/game_scene_obj.h"
@@ -31,6 +32,8 @@ using D = ClientEventDefine;
 constexpr int kAllTypes = -1;
 constexpr int kNoType = 0;
 constexpr int kAdventureTab = 2;
+// The line in the quest list's place while it lists nothing.
+constexpr std::string_view kNoQuestText = "UI_MainLeft_04";
 // Marker states of TaskNpcManager.
 constexpr int kMarkAccept = 0;
 constexpr int kMarkSubmit = 1;
@@ -100,6 +103,12 @@ void MainLeftPanel::RefreshShortCutTaskList(int /*tab*/, bool all, int64_t quest
                     SceneObject::Destroy(effect->Object());
                 }
             }
+        }
+        // A box with nothing in it would read as one still loading: it says that there is no quest.
+        if (mTaskEmptyIma) {
+            const bool none = !mCList || mCList->UsedRenderer().IsEmpty();
+            if (none && mTaskEmptyTex) mTaskEmptyTex->SetText(TextData::GetText(kNoQuestText));
+            if (mTaskEmptyIma->Object()->ActiveSelf() != none) mTaskEmptyIma->Object()->SetActive(none);
         }
         if (GameTools::IsBigWorldScene()) {
             if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance()) units->ShowAndHideNpcByQuest();
