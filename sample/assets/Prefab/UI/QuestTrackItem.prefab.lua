@@ -19,9 +19,10 @@ return Object {
         RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, pivot = { 0, 1 }, anchoredPosition = { 10, -6 }, sizeDelta = { W - 20, 26 } },
         TextLabel { text = "", fontSize = 19, color = "#f4ead5", richText = true },
     },
-    -- The first line, and the one that the lines of further steps are copied from; the cell places them.
+    -- The first line, and the one that the lines of further steps are copied from; the cell places them. A line too
+    -- long for the row wraps below, and the cell grows with it.
     Object "Condition" {
         RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, pivot = { 0, 1 }, anchoredPosition = { 10, -34 }, sizeDelta = { W - 20, 24 } },
-        TextLabel { text = "", fontSize = 16, color = "#c8d6c0", richText = true },
+        TextLabel { text = "", fontSize = 16, color = "#c8d6c0", richText = true, verticalOverflow = "Overflow" },
     },
 }
