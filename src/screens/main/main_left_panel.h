@@ -432,6 +432,8 @@ private:
     void PlaceExecutingFrame();
     void PlaceRoundEffect(Ref<SceneObject> cell);
     void ParkRoundEffectIfOn(int64_t questId);
+    // Shows the line of no quest in the list's place exactly while the list holds no cell.
+    void ShowNoQuestLine();
     void ShowAdventureTab();
     void ShowVoiceLooks();
     void SetMatchWaitText(Ref<TextLabel> label);

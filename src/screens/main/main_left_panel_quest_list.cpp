@@ -104,12 +104,7 @@ void MainLeftPanel::RefreshShortCutTaskList(int /*tab*/, bool all, int64_t quest
                 }
             }
         }
-        // A box with nothing in it would read as one still loading: it says that there is no quest.
-        if (mTaskEmptyIma) {
-            const bool none = !mCList || mCList->UsedRenderer().IsEmpty();
-            if (none && mTaskEmptyTex) mTaskEmptyTex->SetText(TextData::GetText(kNoQuestText));
-            if (mTaskEmptyIma->Object()->ActiveSelf() != none) mTaskEmptyIma->Object()->SetActive(none);
-        }
+        ShowNoQuestLine();
         if (GameTools::IsBigWorldScene()) {
             if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance()) units->ShowAndHideNpcByQuest();
         }
@@ -171,6 +166,14 @@ void MainLeftPanel::PlaceRoundEffect(Ref<SceneObject> cell) {
     const Ref<RectTransform> cellRect = cell->GetComponent<RectTransform>();
     const float height = rect->SizeDelta().y;
     if (cellRect && height != 0) rect->SetLocalScale({1, cellRect->SizeDelta().y / height, 1});
+}
+
+void MainLeftPanel::ShowNoQuestLine() {
+    // A box with nothing in it would read as one still loading: it says that there is no quest.
+    if (!mTaskEmptyIma) return;
+    const bool none = !mCList || mCList->UsedRenderer().IsEmpty();
+    if (none && mTaskEmptyTex) mTaskEmptyTex->SetText(TextData::GetText(kNoQuestText));
+    if (mTaskEmptyIma->Object()->ActiveSelf() != none) mTaskEmptyIma->Object()->SetActive(none);
 }
 
 void MainLeftPanel::ParkRoundEffectIfOn(int64_t questId) {
@@ -408,6 +411,7 @@ void MainLeftPanel::on_record_remove_row_before(const std::string& name, int row
         }
         ParkRoundEffectIfOn(quest->taskId);
         if (mCList) mCList->RemoveCellByID(quest->taskId, quest->taskState);
+        ShowNoQuestLine();
         return;
     }
     if (name == "QuestAcceptRecord") {
@@ -415,6 +419,7 @@ void MainLeftPanel::on_record_remove_row_before(const std::string& name, int row
         if (!quest) return;
         ParkRoundEffectIfOn(quest->taskId);
         if (mCList) mCList->RemoveCellByID(quest->taskId, QuestDataItem::kCanAccept);
+        ShowNoQuestLine();
         return;
     }
     if (name == "QuestCriteriaRecord") {

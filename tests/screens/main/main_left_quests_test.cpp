@@ -80,6 +80,11 @@ TEST_F(MainLeftQuests, TheBigWorldListsItsQuestsInOrderWithColouredPrefixes) {
     mPanel->mSceneType = 1;
     mPanel->RefreshShortCutTaskList(1, true, 0);
     EXPECT_FALSE(none->ActiveSelf()) << "the line of no quest outstays the quests' return";
+    // The last quest's cell that goes, as a quest handed in goes, with no refresh after it, leaves the line.
+    for (const int row : {0, 2}) mPanel->on_record_remove_row_before("QuestAcceptRecord", row);
+    EXPECT_FALSE(none->ActiveSelf()) << "with one quest still listed";
+    mPanel->on_record_remove_row_before("QuestAcceptRecord", 3);
+    EXPECT_TRUE(none->ActiveSelf()) << "once the last cell goes";
     TextData::mTextDic.Clear();
 }
 
