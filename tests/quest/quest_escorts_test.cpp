@@ -580,6 +580,34 @@ TEST_F(QuestEscortsTest, TheSamplesEscortWhoWaitsCallsAndThePlayerSaysSheFellBeh
     StoryData::mConfigDic.Clear();
 }
 
+// At her door the sample's Sen thanks the player, and the step ends as her words go, not before.
+TEST_F(QuestEscortsTest, TheSamplesEscortSaysHerPartingLineAtHerDoorBeforeHerStepEnds) {
+    constexpr int64_t kSen = 20202;
+    constexpr int64_t kHomeStep = 200102;
+    TableFiles tables;
+    ASSERT_NO_FATAL_FAILURE(LoadSampleTables(tables, {"quest_criteria", "story"}));
+    QuestCriteriaData().Init();
+    StoryData().Init();
+    GameData::mGameDataDic.Set("FlowNeedPlayerDistance", "3");
+    mLaunch->AddComponent<TimeSyncManager>();
+    EnterSampleVillage(kSen);
+
+    mRole->SetPosition({20, 0, 4});
+    mFlows->CheckCreateFlowNpc(kHomeStep);
+    ASSERT_EQ(Live().Count(), 1);
+    const Ref<IUnitObject> sen = Live()[0]->FlowNpcObject;
+    sen->SetPosition(Live()[0]->TargetPos);
+    mSent->TakeCustoms();
+    mFlows->FlowNpcIsReach(sen);
+    EXPECT_TRUE(sen->IsShowSpeakUI()) << "she says nothing at her door";
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre(testing::StartsWith("469 1 200102L"))) << "only her stop is told";
+    StepSeconds(3.5);
+    mTimers->OnUpdate();
+    EXPECT_FALSE(sen->IsShowSpeakUI()) << "her words outstay their time";
+    EXPECT_THAT(mSent->TakeCustoms(), testing::Contains("880 15 200102L")) << "the step ends once she has spoken";
+    StoryData::mConfigDic.Clear();
+}
+
 // The follow aims the player at the sample's Sen only on the escorts' tick, every tenth frame, so that a player who
 // keeps up with her stands, at each tick, where she stood at the last, her speed times the span of ten frames
 // behind her. At the eight frames a second of a loaded client that span must stay inside the leash: past it she
