@@ -596,12 +596,23 @@ TEST_F(QuestEscortsTest, TheSamplesEscortSaysHerPartingLineAtHerDoorBeforeHerSte
     mFlows->CheckCreateFlowNpc(kHomeStep);
     ASSERT_EQ(Live().Count(), 1);
     const Ref<IUnitObject> sen = Live()[0]->FlowNpcObject;
+    // Home with the player a few steps behind her, out of her reach: she calls him, and comes in a second later,
+    // while her call is still up.
     sen->SetPosition(Live()[0]->TargetPos);
+    mRole->SetPosition(sen->Position() + Vector3{6, 0, 0});
+    Tick();
+    ASSERT_TRUE(sen->IsShowSpeakUI()) << "she calls him";
+    StepSeconds(1);
+    mTimers->OnUpdate();
     mSent->TakeCustoms();
     mFlows->FlowNpcIsReach(sen);
+    // Past the end of her call, within that of her words at her door.
+    StepSeconds(2.5);
+    mTimers->OnUpdate();
+    EXPECT_TRUE(sen->IsShowSpeakUI()) << "her call took her words at her door down with it";
     EXPECT_TRUE(sen->IsShowSpeakUI()) << "she says nothing at her door";
     EXPECT_THAT(mSent->TakeCustoms(), ElementsAre(testing::StartsWith("469 1 200102L"))) << "only her stop is told";
-    StepSeconds(3.5);
+    StepSeconds(1);
     mTimers->OnUpdate();
     EXPECT_FALSE(sen->IsShowSpeakUI()) << "her words outstay their time";
     EXPECT_THAT(mSent->TakeCustoms(), testing::Contains("880 15 200102L")) << "the step ends once she has spoken";
