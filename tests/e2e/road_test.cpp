@@ -709,10 +709,12 @@ TEST_F(Road, TheMiniMapShowsThePlaceNamesWholeFromTheVillagesPaths) {
     EXPECT_EQ(Finish(Start("map_names.lua", "player", {"--size", "1280x720"}), "player"), 0);
 }
 
-// Escape in the village asks whether to leave (quit.lua), Escape again withdraws the question, and OK ends the client.
+// Escape closes the settings, and the dressing room with the windows that it moved off the screen (quit.lua); in the
+// village it asks whether to leave, Escape again withdraws the question, and OK ends the client.
 TEST_F(Road, EscapeAsksAndOkLeavesTheGame) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("quit.lua", "player"), 0);
+    EXPECT_TRUE(Logged("player.log", "Escape closes the dressing room"));
     EXPECT_TRUE(Logged("player.log", "OK leaves the game"));
     EXPECT_FALSE(Logged("player.log", "uipanel config error"));
 }

@@ -23,6 +23,8 @@ local function answer()
 end
 
 function start()
+    -- The windows open over the main screen step off the screen for the talk, and come back after it.
+    GUIManager.Instance():HideAllExpectTop()
     local data = IView.GetUIData(PANEL)
     local row = data and QuestData.GetQuestItem(data.data and data.data.taskId or 0)
     local state = data and data.data and data.data.taskState
@@ -66,5 +68,6 @@ function ondestroy()
         GameTools.SetLayer(speaker.ModelObject.Transform, speakerLayer)
     end
     speaker, speakerLayer = nil, nil
+    GUIManager.Instance():ShowAllExpectTop()
     ClientEventManager.Instance():DispatchEvent(ClientEventDefine.NpcTalkOver, nil)
 end

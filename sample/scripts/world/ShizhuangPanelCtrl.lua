@@ -15,9 +15,6 @@ local GARB_NAMES = { [101] = "Leaf garb", [102] = "Dusk garb" }
 local PIECES = { Body = 1, Head = 2, Hood = 3, Hands = 4, Feet = 5 }
 -- The role screen keeps the garb last picked under this key (scripts/login/LoginRolePanelCtrl.lua).
 local GARB_PREFERENCE = "Garb"
--- The main screen's panels, moved off the screen while the room is open.
-local MAIN_SCREEN = { "MainPanel", "MainLeftPanel", "MiniMapPanel", "ChatPanel", "JoyStickPanel", "MainFightPanel",
-                      "JoyStickOtherPanel", "JumpLocationPointerPanel", "CapitalPanel" }
 
 -- The room's camera stands as close as the game's camera does in the room; a wider view shows the ninja head to foot.
 local ROOM_FIELD_OF_VIEW = 74
@@ -103,10 +100,9 @@ function start()
     for name, handler in pairs { Try = tryOther, Cut = cutChosen, Reset = putBack, Keep = keep, Close = close } do
         GUIEventListener.Get(self:GetChildGameObject("Side/" .. name)).onClick = handler
     end
-    local views = GUIManager.Instance()
-    for _, name in ipairs(MAIN_SCREEN) do
-        if views:HasView(name) then views:HideViewPosition(name) end
-    end
+    -- The main screen and the windows over it step off the screen while the room is open. They stay in show, so that
+    -- the combat screen still hears Escape.
+    GUIManager.Instance():HideAllExpectTop()
     -- The plates are drawn among the panels, out of the game camera's reach, so the room hides them itself.
     local plates = HUDManager.Instance():HUDRoot()
     if plates then plates.Object:SetActive(false) end
@@ -125,10 +121,7 @@ function ondestroy()
     local events = ClientEventManager.Instance()
     events:RemoveEventListener(PART_CLICKED, onPart)
     events:DispatchEvent(OPEN_FLAG, false)
-    local views = GUIManager.Instance()
-    for _, name in ipairs(MAIN_SCREEN) do
-        if views:HasView(name) then views:ShowViewPosition(name, false) end
-    end
+    GUIManager.Instance():ShowAllExpectTop()
     local plates = HUDManager.Instance():HUDRoot()
     if plates then plates.Object:SetActive(true) end
     -- The camera follows the player again, from behind.
