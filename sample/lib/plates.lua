@@ -38,7 +38,8 @@ function plates.bar(name, fill, y, width, color, children, shields)
     end
     return Object(name) {
         RectTransform { anchoredPosition = { 0, y }, sizeDelta = { width, 6 } },
-        Image { color = "#1d1a16c0" },
+        -- Opaque, so that what the fill leaves reads as lost even over a lantern's halo or a bright sky.
+        Image { color = "#1d1a16" },
         shields and shield("Shield1", "#e8e4d8") or false,
         Object(fill) {
             RectTransform { sizeDelta = { width, 6 } },

@@ -374,6 +374,8 @@ std::string_view HUDBoss::BarSprite(bool friendly) const {
 
 // ---- speech
 
+Ref<SceneObject> HUDFightPlate::SpeechBubble() const { return mSpeakImage ? mSpeakImage->Object() : nullptr; }
+
 void HUDFightPlate::ShowSpeakUI(bool show, std::string content) {
     if (!mSpeakImage) return;
     if (show) {

@@ -83,6 +83,7 @@ protected:
     void OnCreated() override;
     Ref<TextLabel> NameLine() const override { return mTextMesh; }
     List<Ref<SceneObject>> ReadableBars() const override { return {mHpBgRect ? mHpBgRect->Object() : nullptr}; }
+    Ref<SceneObject> SpeechBubble() const override;
     void OnDestroyed() override;
     void OnLateFrame() override;
 

@@ -154,7 +154,8 @@ void HUDRole::ShowChildrenStatus(bool val) {
     HUD::ShowChildrenStatus(val);
     SetActive(mFrame, val);
     UpdateRiskTitle();
-    if (mSpeak && (mSpeakShow || !val)) SetActive(mSpeak, val);
+    // A nearby line still within its spell comes back with its plate, as an asked-for bubble does.
+    if (mSpeak && (mSpeakShow || mStartCurrentSpeakTime || !val)) SetActive(mSpeak, val);
     if (mEmoticon) SetActive(mEmoticon->Object(), val && mEmoticonShow);
     if (!val) return;
     UpdateHudText();

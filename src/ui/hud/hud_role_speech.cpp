@@ -43,7 +43,9 @@ void HUDRole::ShowSpeakUI(bool show, std::string content) {
             ->SetSizeDelta(
                 {kChatBubbleWidth, std::max(mSpeakContent->PreferredHeight() + kBubblePadding, kBubbleMinHeight)});
     } else {
+        // A bubble taken down ends a nearby line's spell too, so that its plate does not bring it back empty.
         mSpeakShow = false;
+        mStartCurrentSpeakTime = false;
     }
     if (!mSpeak->ActiveSelf() && show) {
         mSpeakShow = true;

@@ -682,6 +682,37 @@ TEST_F(HudRoleTest, BubblesTakeTheirSizeFromTheirText) {
     EXPECT_FALSE(speak->Object()->ActiveSelf());
 }
 
+// A nearby line's bubble hides with its plate, as when its speaker passes behind a house, and comes back with it
+// while its spell lasts; once the spell is over, or the bubble was taken down, the plate comes back without it.
+TEST_F(HudRoleTest, ANearbyLinesBubbleComesBackWithItsPlateWhileItsSpellLasts) {
+    const Ref<HUDRole> hud = Plate(Unit(3));
+    const Ref<SceneObject> speak = Part(hud, "Frame/speak");
+    const auto shown = [&] { return speak->ActiveSelf() && Part(hud, "Frame")->ActiveSelf(); };
+    const auto blink = [&] {
+        hud->ShowChildrenStatus(false);
+        EXPECT_FALSE(shown());
+        hud->ShowChildrenStatus(true);
+    };
+    StepToMultiple(HUDRole::kSpeechFrames);
+    Step();
+    hud->ShowChildrenStatus(true);
+    hud->CurrentSpeakUI("Over here");
+    ASSERT_TRUE(shown());
+    blink();
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(speak->GetComponentInChildren<InlineText>()->Text(), "Over here");
+
+    hud->ShowSpeakUI(false, "");
+    blink();
+    EXPECT_FALSE(shown());
+
+    hud->CurrentSpeakUI("Over here again");
+    hud->ShowChildrenStatus(false);
+    StepToMultiple(HUDRole::kSpeechFrames);
+    hud->ShowChildrenStatus(true);
+    EXPECT_FALSE(shown());
+}
+
 TEST_F(HudRoleTest, ATitleNamesItsStudentAndANumberOutsideTheNamesNamesNobody) {
     auto row = MakeShared<TitleItem>();
     row->ID = 9;

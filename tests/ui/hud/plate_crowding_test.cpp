@@ -5,6 +5,7 @@
 #include "ui/hud/hud_fixture.h"
 #include "ui/hud/hud_monster.h"
 #include "ui/hud/hud_npc.h"
+#include "ui/widgets/inline_text.h"
 #include "unit/npc/npc_object.h"
 
 namespace kage {
@@ -48,6 +49,14 @@ protected:
         RectTransform::Of(bar->Transform())->SetSizeDelta({96, 6});
         RectTransform::Of(bar->Transform())->SetAnchoredPosition({0, -8});
         Child("Hp", bar)->AddComponent<Image>()->SetType(ImageType::Filled);
+        // The bubble stands on its lower edge over the name.
+        const Ref<SceneObject> speak = Child("speak", root);
+        speak->AddComponent<Image>();
+        RectTransform::Of(speak->Transform())->SetPivot({0.5f, 0});
+        RectTransform::Of(speak->Transform())->SetSizeDelta({240, 44});
+        RectTransform::Of(speak->Transform())->SetAnchoredPosition({0, 38});
+        Child("speakContent", speak)->AddComponent<InlineText>();
+        speak->SetActive(false);
         return root;
     }
 
@@ -149,6 +158,28 @@ TEST_F(PlateCrowding, AFartherFightersBarDoesNotCoverANearerPlate) {
         EXPECT_FALSE(far.Overlaps(nearName)) << "over the nearer name";
         EXPECT_FALSE(far.Overlaps(nearBar)) << "over the nearer bar";
     }
+}
+
+// A boar that speaks, and another a little beyond it as the camera looks: the farther plate steps up clear of the
+// nearer one's bubble as of its name, so that no name lies on the words.
+TEST_F(PlateCrowding, AFartherPlateStandsAboveTheBubbleOfANearerFighter) {
+    List<Ref<HUDMonster>> plates;
+    for (const float ahead : {5.f, 5.6f}) {
+        const Ref<HUDMonster> hud = Take(H::MONSTER).As<HUDMonster>();
+        hud->InitHUD(Unit(ahead)->Transform(), "Meadow Boar", 100, 100, H::MONSTER);
+        mManager->AddHud(hud);
+        plates.Add(hud);
+    }
+    plates[0]->ShowSpeakUI(true, "Grr!");
+    StepToMultiple(HUD::kViewTestFrames);
+    this->Step();
+    const Ref<SceneObject> bubble = plates[0]->Transform()->Find("speak")->Object();
+    ASSERT_TRUE(bubble->ActiveInHierarchy());
+    const Rect words = Drawn(mHudRoot, plates[0], "speak");
+    const Rect farName = NameLine(mHudRoot, plates[1]);
+    ASSERT_GT(farName.width, 0);
+    EXPECT_FALSE(farName.Overlaps(words)) << "the farther name lies on the nearer one's bubble";
+    EXPECT_FALSE(farName.Overlaps(NameLine(mHudRoot, plates[0])));
 }
 
 // An elder with a quest for the player, and a farmer a little beyond him as the camera looks: the farmer's plate steps

@@ -25,7 +25,8 @@ return p.plate {
             -- the two together would overflow the bar, over them from the left (Shield2).
             Object "HPbg" {
                 RectTransform { anchoredPosition = { 0, -20 }, sizeDelta = { 96, 6 } },
-                Image { color = "#1d1a16c0" },
+                -- The bars' grounds are opaque, so that what a fill leaves reads as lost over a lantern's halo too.
+                Image { color = "#1d1a16" },
                 Object "Shield1" { active = false, RectTransform { sizeDelta = { 96, 6 } },
                                    Image { color = "#e8e4d8", type = "Filled", fillMethod = "Horizontal", fillAmount = 1 } },
                 Object "Hp" {
@@ -38,14 +39,14 @@ return p.plate {
                 Object "mpBg" {
                     active = false,
                     RectTransform { anchoredPosition = { 0, -8 }, sizeDelta = { 96, 4 } },
-                    Image { color = "#1d1a16c0" },
+                    Image { color = "#1d1a16" },
                     Object "mp" { RectTransform { sizeDelta = { 96, 4 } },
                                   Image { color = "#4a8fd9", type = "Filled", fillMethod = "Horizontal", fillAmount = 1 } },
                 },
                 Object "willBg" {
                     active = false,
                     RectTransform { anchoredPosition = { 0, -14 }, sizeDelta = { 96, 4 } },
-                    Image { color = "#1d1a16c0" },
+                    Image { color = "#1d1a16" },
                     Object "will" { RectTransform { sizeDelta = { 96, 4 } },
                                     Image { color = "#e8b04a", type = "Filled", fillMethod = "Horizontal", fillAmount = 1 } },
                 },
