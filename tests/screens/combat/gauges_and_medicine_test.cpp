@@ -244,6 +244,8 @@ TEST_F(Medicine, TheFirstBaggedItemOfThePreferenceIsChosenAndShownWithItsQuality
 }
 
 TEST_F(Medicine, WithNothingChosenTheButtonOffersTheMedicinePanel) {
+    // What a panel is opened with outlives the panel: an earlier run of this test leaves its last.
+    IView::ClearUIData("MedicinePanel");
     mPrefs->SetBlueSort("");
     EXPECT_EQ(mPrefs->BlueShortCut(), "");
     EXPECT_FALSE(mPanel->mBlueItemData);
@@ -267,6 +269,7 @@ TEST_F(Medicine, WithNothingChosenTheButtonOffersTheMedicinePanel) {
     EXPECT_EQ(IView::GetUIData("MedicinePanel").TryAs<int>(), 2);
     EXPECT_EQ(tips->Count(), 1);
     UIPanelData::mUIPanelDic.Clear();
+    IView::ClearUIData("MedicinePanel");
 }
 
 TEST(MedicineFrames, FollowTheQuality) {
