@@ -99,6 +99,10 @@ Vector3 EscortSideSpot(Vector3 escort, Vector3 home, Vector3 player);
 // player who stands on her spot. Heights are those of `born`.
 Vector3 EscortBornSpot(Vector3 born, std::span<const Vector3> bodies);
 
+// Whether an escort on her way to `home` has fallen behind the player: he stands nearer her home than she does, on
+// the ground. One who waits where she was made for a player still on his way to her is not behind him.
+bool EscortFallenBehind(Vector3 escort, Vector3 home, Vector3 player);
+
 // Whether the player's records hold the criterion as in progress.
 bool EscortStepInProgress(int64_t criteriaID);
 

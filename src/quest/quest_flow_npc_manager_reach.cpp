@@ -4,6 +4,7 @@
 #include "config/world/quest_criteria_item.h"
 #include "config/world/quest_data.h"
 #include "config/world/quest_data_item.h"
+#include "config/world/story_data.h"
 #include "engine/core/scene_object.h"
 #include "fx/effect_manager.h"
 #include "net/model/custom_header.h"
@@ -13,6 +14,8 @@
 #include "scene/game_scene_manager.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/move/find_path_manager.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 namespace {
@@ -26,6 +29,21 @@ constexpr float kArrivalSlack = 2.5f;
 bool IsHome(const IUnitObject& unit, const QuestFlowCacheNpc& entry) {
     const Vector3 at = unit.Position();
     return Vector2::Distance({at.x, at.z}, {entry.TargetPos.x, entry.TargetPos.z}) <= kArrivalSlack;
+}
+
+// Ends the wait bubbles of a criterion that are still up, and their chains, without their end of story: one that
+// began before the escort came home would otherwise take down her words at her door and end the step with them.
+void DropWaitBubbles(const QuestCriteriaItem& criteria) {
+    const Ref<TimerManager> timers = TimerManager::Instance();
+    for (const int story : criteria.WaitStoryID()) {
+        if (timers) {
+            timers->RemoveTimer("TimerDestoryBubble" + std::to_string(story));
+            timers->RemoveTimer("TimerShowNextBubble" + std::to_string(story));
+        }
+        const Shared<StoryItem> row = StoryData::GetStoryItem(story);
+        const Ref<RoleObject> role = LocalPlayer();
+        if (row && row->NpcId == 0 && role) role->ShowSpeakUI(false, "", -1);
+    }
 }
 
 }  // namespace
@@ -52,6 +70,7 @@ void QuestFlowNpcManager::FlowNpcIsReach(Ref<IUnitObject> unit) {
     }
     const List<int> reach = criteria->ReachStoryID();
     if (!reach.IsEmpty()) {
+        DropWaitBubbles(*criteria);
         for (const int story : reach) PlayStoryBubble(story, FlowNpcInStory_Reach, entry->CriteriaID, true, story);
         unit->FlowInStory = FlowNpcInStory_Reach;
         return;

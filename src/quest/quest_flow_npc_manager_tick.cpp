@@ -9,6 +9,7 @@
 #include "config/core/game_data.h"
 #include "config/world/quest_criteria_item.h"
 #include "config/world/quest_data.h"
+#include "config/world/story_data.h"
 #include "engine/core/time.h"
 #include "game_tools/game_tools.h"
 #include "net/model/game_scene_obj.h"
@@ -37,6 +38,12 @@ constexpr int kStopFlag = 1;
 constexpr float kDegreesToRadians = 0.017453292f;
 
 bool Usable(const Ref<IUnitObject>& unit) { return unit && !unit->IsDestroyed; }
+
+// A story row of no NPC is spoken by the player, over his own head.
+bool SpokenByPlayer(int storyID) {
+    const Shared<StoryItem> story = StoryData::GetStoryItem(storyID);
+    return story && story->NpcId == 0;
+}
 
 // Metres; read anew on each use, as the setting may change.
 float Leash() { return FloatOr(GameData::GetGameData("FlowNeedPlayerDistance").value_or("")); }
@@ -146,6 +153,10 @@ Vector3 EscortSideSpot(Vector3 escort, Vector3 home, Vector3 player) {
     return {to.x, escort.y, to.y};
 }
 
+bool EscortFallenBehind(Vector3 escort, Vector3 home, Vector3 player) {
+    return (Flat(home) - Flat(player)).Magnitude() < (Flat(home) - Flat(escort)).Magnitude();
+}
+
 void QuestFlowNpcManager::OnUpdate() {
     if (Time::FrameCount() % kFramesPerTick != 0) return;
     const int64_t now = NowSeconds();
@@ -169,8 +180,13 @@ void QuestFlowNpcManager::OnUpdate() {
         if (!Usable(unit) || unit->IsFindingPath()) continue;
         if (role && Vector3::Distance(unit->Position(), role->Position()) >= Leash() &&
             unit->FlowInStory == FlowNpcInStory_None && now - unit->LastWaitStoryTime > criteria->WaitStoryLoopTime) {
-            for (const int story : criteria->WaitStoryID())
+            // She calls whenever he is out of reach; he says that she fell behind only when she did, not while she
+            // waits ahead of him for him to come.
+            const bool behind = EscortFallenBehind(unit->Position(), entry->TargetPos, role->Position());
+            for (const int story : criteria->WaitStoryID()) {
+                if (!behind && SpokenByPlayer(story)) continue;
                 PlayStoryBubble(story, FlowNpcInStory_Wait, entry->CriteriaID, true, story);
+            }
         }
     }
     mTickWalk.Clear();

@@ -1,7 +1,7 @@
 -- Pictures of the main screen, named "main-": in the meadow's fight, with the own status, the target frame and the
 -- mini map of the meadow; then the quest in hand tapped in the tracker and walked to along the route that the mini
 -- map draws. Returns a function of the tour's shot.
-local CELL = "MainLeftPanel/content/LT/ShortCut/SCRight/Task/TaskView/_Viewport/Content/ListItem"
+local CELL = "MainLeftPanel/content/LT/ShortCut/SCRight/Task/TaskView/_Viewport/Content/main"
 local LINE = "MiniMapPanel/content/RT/MiniMap/Mask/Bg/Map/NpcContent/GuideLine"
 
 return function(shot)

@@ -29,6 +29,21 @@ local function trackedTitles()
     return table.concat(titles, "\n")
 end
 
+-- Waits until a shown cell of the quest tracker reads `line` under its title, as what to do next.
+local function trackerSays(line)
+    Run.WaitUntil(function()
+        local content = SceneObject.Find(TRACKER)
+        for index = 0, content and content.Transform.ChildCount - 1 or -1 do
+            local cell = content.Transform:GetChild(index)
+            local under = cell.Object.ActiveSelf and cell:Find("Condition")
+            if under and under.Object.ActiveSelf and under.Object:GetComponent("TextLabel").Text:find(line, 1, true) then
+                return true
+            end
+        end
+    end, steps.AWHILE, "the tracker to read " .. line)
+    print("the tracker reads " .. line)
+end
+
 return function(shot)
     -- A picture, after a moment for the view to settle if `settle`.
     local function picture(name, settle)
@@ -42,6 +57,7 @@ return function(shot)
         steps.AWHILE, "the elder's quest on offer")
     local offered = QuestData.GetOneCanAcceptByID(QUEST)
     driver:CheckQuestFlag(offered, false)
+    trackerSays("Elder Haru has a worry")
     local elder = units:FindUnitObjectByConfigId(ELDER)
     if not elder then error("the elder is not in the village") end
     Run.WaitUntil(function() return elder.HudComponent ~= nil end, steps.AWHILE, "the elder's plate")
@@ -87,6 +103,8 @@ return function(shot)
     Run.WaitUntil(function() return held() and held().taskState == DOING end, steps.AWHILE, "the quest taken up")
     driver:CheckQuestFlag(offered, true)
     driver:CheckQuestFlag(held(), false)
+    -- What the step asks, with its count.
+    trackerSays("Drive off the meadow's boars(")
 
     -- To the meadow by the quest's road, and the boars fought off with the combo and the area skill.
     driver:ExcutTask(held())
@@ -150,6 +168,7 @@ return function(shot)
     -- sent him there) and after her home.
     local sen = Run.WaitUntil(function() return units:FindUnitObjectByConfigId(SEN) end, steps.AWHILE,
         "Sen, whom the tracker makes for the escort's row")
+    trackerSays("Bring Sen home(0/1)")
 
     -- Sen walks home over the village's navigation mesh, thanking the player in a bubble, and the player follows her.
     -- The picture once she is past the cedar, whatever the player, and well short of home: at her door she goes
@@ -210,6 +229,7 @@ return function(shot)
         steps.TurnCameraTo(heading, 15)
     end
 
+    trackerSays("Go back to Elder Haru")
     -- The hand-in at the elder, by the quest's own road again.
     driver:CheckQuestFlag(held(), false)
     driver:ExcutTask(held())
@@ -226,6 +246,7 @@ return function(shot)
         local titles = trackedTitles()
         return titles:find(NEXT_TITLE, 1, true) and not titles:find(TITLE, 1, true)
     end, steps.AWHILE, "the tracker to list the next quest")
+    trackerSays("Elder Haru has word to send")
 
     -- The next quest's marker over the elder, who gives it, seen from the square: the player steps back south-west
     -- and then north, so that the camera behind the player sees the elder ahead on the right.

@@ -1,10 +1,14 @@
 // The quest driver over a registry of real units: runs of a step, arrival, the bounty target, markers, reached
 // points, the gather target and the bag report.
+#include <regex>
+#include <set>
+
 #include "base/files.h"
 #include "config/core/game_data.h"
 #include "config/world/loop_quest_data.h"
 #include "config/world/quest_data.h"
 #include "config/world/quest_data_item.h"
+#include "config/world/story_data.h"
 #include "net/model/game_record.h"
 #include "net/transport/var_list.h"
 #include "quest/quest_manager.h"
@@ -169,6 +173,57 @@ TEST_F(QuestDriverTest, TheSamplesFirstKillsAreLeftToThePlayer) {
     EXPECT_FALSE(QuestManager::isQuestOpenAutoFight);
     EXPECT_FALSE(mUnits->GetAutoFight());
     EXPECT_THAT(mSent->TakeCustoms(), IsEmpty());
+}
+
+// Every talk of the sample's quests has its words, the tracker a line for each state of them, and each escort
+// something to say while she waits and at her door: a key that the quest strings lack would show an empty talk or
+// line.
+TEST_F(QuestDriverTest, TheSamplesQuestsHaveTheirWordsAtEveryTalkAndInTheTracker) {
+    TableFiles tables;
+    for (const char* table : {"quest", "quest_criteria", "story"}) {
+        const std::optional<std::string> xml =
+            ReadTextFile(SourceFolder() / "sample/tables" / (std::string(table) + ".xml"));
+        ASSERT_TRUE(xml) << table;
+        tables.AddXml(table, *xml);
+    }
+    QuestData().Clear();
+    QuestData().Init();
+    QuestCriteriaData().Init();
+    StoryData().Init();
+    const std::optional<std::string> strings = ReadTextFile(SourceFolder() / "sample/tables/lan/en/queststring.xml");
+    ASSERT_TRUE(strings);
+    std::set<std::string> known;
+    const std::regex id(R"re(<queststring ID="([^"]+)" Value="[^"]+")re");
+    for (auto it = std::sregex_iterator(strings->begin(), strings->end(), id); it != std::sregex_iterator(); ++it)
+        known.insert((*it)[1].str());
+    const auto said = [&known](const std::string& key) { return !key.empty() && known.contains(key); };
+
+    ASSERT_FALSE(QuestData::mQuestDic.IsEmpty());
+    for (const Shared<QuestItem>& quest : QuestData::mQuestDic.Values()) {
+        const std::string name = std::to_string(quest->ID);
+        EXPECT_TRUE(said(quest->Title)) << name << ": its title";
+        EXPECT_TRUE(said(quest->AceeptNpcDlg)) << name << ": the giver's talk";
+        EXPECT_TRUE(said(quest->SubmitNpcDlg)) << name << ": the hand-in talk";
+        EXPECT_TRUE(said(quest->UnAcceptInfo)) << name << ": the tracker's line while it is on offer";
+        EXPECT_TRUE(said(quest->CompleteInfo)) << name << ": the tracker's line once it is done";
+        for (const int64_t step : quest->CriteriaList) {
+            const Shared<QuestCriteriaItem> row = QuestCriteriaData::GetQuestCriteriaItem(step);
+            ASSERT_TRUE(row) << name << ": step " << step;
+            EXPECT_TRUE(said(row->TrackInfo)) << step << ": the tracker's line while it is under way";
+            if (row->CriteriaType != QUEST_CRITERIA_TYPE_FLOW) continue;
+            EXPECT_FALSE(row->WaitStoryID().IsEmpty()) << step << ": what the escort calls while she waits";
+            EXPECT_FALSE(row->ReachStoryID().IsEmpty()) << step << ": what the escort says at her door";
+            for (const List<int>& stories : {row->WaitStoryID(), row->ReachStoryID()}) {
+                for (const int story : stories) {
+                    const Shared<StoryItem> line = StoryData::GetStoryItem(story);
+                    ASSERT_TRUE(line) << step << ": story " << story;
+                    EXPECT_TRUE(said(line->Content)) << step << ": the words of story " << story;
+                }
+            }
+        }
+    }
+    QuestData().Clear();
+    StoryData::mConfigDic.Clear();
 }
 
 TEST_F(QuestDriverTest, ArrivalAtAQuestionOrQteCriterionAsksTheServer) {

@@ -545,8 +545,9 @@ TEST_F(QuestEscortsTest, TheSamplesEscortWalksHomeToAHouseDoor) {
 }
 
 // A player who runs ahead of the sample's escort leaves her waiting behind the camera, out of sight: while she waits
-// she calls after him, and he says, over his own head, that she has fallen behind.
-TEST_F(QuestEscortsTest, TheSamplesEscortLeftBehindCallsAndThePlayerSaysSo) {
+// she calls after him, and he says, over his own head, that she has fallen behind. While she waits where she was made
+// for a player still in the meadow's fight, she calls him over, and he says nothing of her falling behind.
+TEST_F(QuestEscortsTest, TheSamplesEscortWhoWaitsCallsAndThePlayerSaysSheFellBehindOnlyWhenSheDid) {
     constexpr int64_t kSen = 20202;
     TableFiles tables;
     ASSERT_NO_FATAL_FAILURE(LoadSampleTables(tables, {"quest_criteria", "story"}));
@@ -556,15 +557,65 @@ TEST_F(QuestEscortsTest, TheSamplesEscortLeftBehindCallsAndThePlayerSaysSo) {
     mLaunch->AddComponent<TimeSyncManager>();
     EnterSampleVillage(kSen);
 
+    struct Case {
+        const char* where;
+        // From her, as she stands; her home is to the west.
+        Vector3 player;
+        bool playerSpeaks;
+    };
+    for (const Case& c : {Case{"a few steps ahead of her, on her way home", {-6, 0, 0}, true},
+                          Case{"back in the meadow, east of her", {6, 0, 0}, false},
+                          Case{"off to her side, farther from home than she is", {0, 0, 6}, false}}) {
+        Live().Clear();
+        mRole->ShowSpeakUI(false, "", -1);
+        mRole->SetPosition({20, 0, 4});
+        mFlows->CheckCreateFlowNpc(200102);
+        ASSERT_EQ(Live().Count(), 1) << c.where;
+        const Ref<IUnitObject> escort = Live()[0]->FlowNpcObject;
+        mRole->SetPosition(escort->Position() + c.player);
+        Tick();
+        EXPECT_TRUE(escort->IsShowSpeakUI()) << c.where << ": she calls";
+        EXPECT_EQ(mRole->IsShowSpeakUI(), c.playerSpeaks) << c.where << ": the player says that she fell behind";
+    }
+    StoryData::mConfigDic.Clear();
+}
+
+// At her door the sample's Sen thanks the player, and the step ends as her words go, not before.
+TEST_F(QuestEscortsTest, TheSamplesEscortSaysHerPartingLineAtHerDoorBeforeHerStepEnds) {
+    constexpr int64_t kSen = 20202;
+    constexpr int64_t kHomeStep = 200102;
+    TableFiles tables;
+    ASSERT_NO_FATAL_FAILURE(LoadSampleTables(tables, {"quest_criteria", "story"}));
+    QuestCriteriaData().Init();
+    StoryData().Init();
+    GameData::mGameDataDic.Set("FlowNeedPlayerDistance", "3");
+    mLaunch->AddComponent<TimeSyncManager>();
+    EnterSampleVillage(kSen);
+
     mRole->SetPosition({20, 0, 4});
-    mFlows->CheckCreateFlowNpc(200102);
+    mFlows->CheckCreateFlowNpc(kHomeStep);
     ASSERT_EQ(Live().Count(), 1);
-    const Ref<IUnitObject> escort = Live()[0]->FlowNpcObject;
-    // Home to the west, with the player a few steps ahead of her.
-    mRole->SetPosition(escort->Position() + Vector3{-6, 0, 0});
+    const Ref<IUnitObject> sen = Live()[0]->FlowNpcObject;
+    // Home with the player a few steps behind her, out of her reach: she calls him, and comes in a second later,
+    // while her call is still up.
+    sen->SetPosition(Live()[0]->TargetPos);
+    mRole->SetPosition(sen->Position() + Vector3{6, 0, 0});
     Tick();
-    EXPECT_TRUE(escort->IsShowSpeakUI()) << "she calls";
-    EXPECT_TRUE(mRole->IsShowSpeakUI()) << "the player says that she has fallen behind";
+    ASSERT_TRUE(sen->IsShowSpeakUI()) << "she calls him";
+    StepSeconds(1);
+    mTimers->OnUpdate();
+    mSent->TakeCustoms();
+    mFlows->FlowNpcIsReach(sen);
+    // Past the end of her call, within that of her words at her door.
+    StepSeconds(2.5);
+    mTimers->OnUpdate();
+    EXPECT_TRUE(sen->IsShowSpeakUI()) << "her call took her words at her door down with it";
+    EXPECT_TRUE(sen->IsShowSpeakUI()) << "she says nothing at her door";
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre(testing::StartsWith("469 1 200102L"))) << "only her stop is told";
+    StepSeconds(1);
+    mTimers->OnUpdate();
+    EXPECT_FALSE(sen->IsShowSpeakUI()) << "her words outstay their time";
+    EXPECT_THAT(mSent->TakeCustoms(), testing::Contains("880 15 200102L")) << "the step ends once she has spoken";
     StoryData::mConfigDic.Clear();
 }
 

@@ -196,6 +196,8 @@ void MainLeftPanel::FindWidgets() {
     mScrvTeamUnit = GetChildRectTransform(Path(kTeamPage, "Tab_TeamMember/Scrv_Team"));
     mNinjaTeamUnit = GetChildRectTransform(Path(kTeamPage, "Tab_TeamMember/NinjaTeam"));
     mCList = GetChild<CustomList>(Path(kRoot, "SCRight/Task/TaskView/_Viewport/Content"));
+    mTaskEmptyIma = GetChildImage(Path(kRoot, "SCRight/Task/TaskView/Empty"));
+    mTaskEmptyTex = GetChildText(Path(kRoot, "SCRight/Task/TaskView/Empty/Text"));
 }
 
 void MainLeftPanel::LoadTaskingComplete(Ref<SceneObject> effect) {

@@ -113,6 +113,9 @@ struct MainLeftWidgets {
     Ref<RectTransform> mScrvTeamUnit;
     Ref<RectTransform> mNinjaTeamUnit;
     Ref<CustomList> mCList;
+    // Shown in the quest list's place while it lists nothing: its ground and its line.
+    Ref<Image> mTaskEmptyIma;
+    Ref<TextLabel> mTaskEmptyTex;
     // Loaded: the ring of the bounty button and the template of the quest update effect.
     Ref<SceneObject> mCommonEffect;
     Ref<SceneObject> mTaskNewCharacterEffect;
@@ -429,6 +432,8 @@ private:
     void PlaceExecutingFrame();
     void PlaceRoundEffect(Ref<SceneObject> cell);
     void ParkRoundEffectIfOn(int64_t questId);
+    // Shows the line of no quest in the list's place exactly while the list holds no cell.
+    void ShowNoQuestLine();
     void ShowAdventureTab();
     void ShowVoiceLooks();
     void SetMatchWaitText(Ref<TextLabel> label);

@@ -4,6 +4,7 @@
 #include "config/world/quest_data.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text_label.h"
 #include "game_tools/dist_sort.h"
 #include "game_tools/game_tools.h"
 #include "net/model/game_scene_obj.h"
@@ -31,6 +32,8 @@ using D = ClientEventDefine;
 constexpr int kAllTypes = -1;
 constexpr int kNoType = 0;
 constexpr int kAdventureTab = 2;
+// The line in the quest list's place while it lists nothing.
+constexpr std::string_view kNoQuestText = "UI_MainLeft_04";
 // Marker states of TaskNpcManager.
 constexpr int kMarkAccept = 0;
 constexpr int kMarkSubmit = 1;
@@ -101,6 +104,7 @@ void MainLeftPanel::RefreshShortCutTaskList(int /*tab*/, bool all, int64_t quest
                 }
             }
         }
+        ShowNoQuestLine();
         if (GameTools::IsBigWorldScene()) {
             if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance()) units->ShowAndHideNpcByQuest();
         }
@@ -162,6 +166,14 @@ void MainLeftPanel::PlaceRoundEffect(Ref<SceneObject> cell) {
     const Ref<RectTransform> cellRect = cell->GetComponent<RectTransform>();
     const float height = rect->SizeDelta().y;
     if (cellRect && height != 0) rect->SetLocalScale({1, cellRect->SizeDelta().y / height, 1});
+}
+
+void MainLeftPanel::ShowNoQuestLine() {
+    // A box with nothing in it would read as one still loading: it says that there is no quest.
+    if (!mTaskEmptyIma) return;
+    const bool none = !mCList || mCList->UsedRenderer().IsEmpty();
+    if (none && mTaskEmptyTex) mTaskEmptyTex->SetText(TextData::GetText(kNoQuestText));
+    if (mTaskEmptyIma->Object()->ActiveSelf() != none) mTaskEmptyIma->Object()->SetActive(none);
 }
 
 void MainLeftPanel::ParkRoundEffectIfOn(int64_t questId) {
@@ -399,6 +411,7 @@ void MainLeftPanel::on_record_remove_row_before(const std::string& name, int row
         }
         ParkRoundEffectIfOn(quest->taskId);
         if (mCList) mCList->RemoveCellByID(quest->taskId, quest->taskState);
+        ShowNoQuestLine();
         return;
     }
     if (name == "QuestAcceptRecord") {
@@ -406,6 +419,7 @@ void MainLeftPanel::on_record_remove_row_before(const std::string& name, int row
         if (!quest) return;
         ParkRoundEffectIfOn(quest->taskId);
         if (mCList) mCList->RemoveCellByID(quest->taskId, QuestDataItem::kCanAccept);
+        ShowNoQuestLine();
         return;
     }
     if (name == "QuestCriteriaRecord") {

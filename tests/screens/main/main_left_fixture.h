@@ -61,6 +61,8 @@ protected:
         mList->cellTemplate = SceneObject::CreateDormant("QuestCell");
         mList->cellTemplate->AddComponent<RectTransform>()->SetSizeDelta({240, 60});
         mList->cellTemplate->AddComponent<CustomCellRenderer>();
+        Place<Image>(std::string(kShortCut) + "SCRight/Task/TaskView/Empty");
+        Place<TextLabel>(std::string(kShortCut) + "SCRight/Task/TaskView/Empty/Text");
 
         mRole = SceneObject::Create("Role")->AddComponent<RoleObject>();
         mRole->SetTransform(mRole->Object()->Transform());

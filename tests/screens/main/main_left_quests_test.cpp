@@ -1,5 +1,6 @@
 // The quest tab: which quests are listed and in which order, their titles, and the effects on their cells.
 #include "common/client_event_define.h"
+#include "config/core/text_data.h"
 #include "config/world/quest_data.h"
 #include "config/world/quest_data_item.h"
 #include "quest/quest_manager.h"
@@ -51,6 +52,8 @@ protected:
 };
 
 TEST_F(MainLeftQuests, TheBigWorldListsItsQuestsInOrderWithColouredPrefixes) {
+    TextData::mTextDic.Set("UI_MainLeft_04", "No quests");
+    const Ref<SceneObject> none = At(std::string(kShortCut) + "SCRight/Task/TaskView/Empty");
     for (const int64_t id : {kDaily, kHidden, kMain, kOdd}) Acceptable(id);
     Open(false);
     mPanel->mSceneType = 1;
@@ -65,11 +68,24 @@ TEST_F(MainLeftQuests, TheBigWorldListsItsQuestsInOrderWithColouredPrefixes) {
     EXPECT_EQ(TitleOf(kOdd), "<color=#aad6ea>[QuestSampleType_None]</color>Title10040");
     EXPECT_TRUE(mPanel->mTaskRedPoint->Object()->ActiveSelf());
     EXPECT_EQ(mList->UsedRenderer().Count(), 3);
+    EXPECT_FALSE(none->ActiveSelf()) << "the line of no quest shows over a list of three";
 
-    // A clone scene lists only clone quests.
+    // A clone scene lists only clone quests; with none, the box says so.
     mPanel->mSceneType = 3;
     mPanel->RefreshShortCutTaskList(1, true, 0);
     EXPECT_TRUE(Listed().IsEmpty());
+    EXPECT_TRUE(none->ActiveSelf());
+    EXPECT_EQ(At(std::string(kShortCut) + "SCRight/Task/TaskView/Empty/Text")->GetComponent<TextLabel>()->Text(),
+              "No quests");
+    mPanel->mSceneType = 1;
+    mPanel->RefreshShortCutTaskList(1, true, 0);
+    EXPECT_FALSE(none->ActiveSelf()) << "the line of no quest outstays the quests' return";
+    // The last quest's cell that goes, as a quest handed in goes, with no refresh after it, leaves the line.
+    for (const int row : {0, 2}) mPanel->on_record_remove_row_before("QuestAcceptRecord", row);
+    EXPECT_FALSE(none->ActiveSelf()) << "with one quest still listed";
+    mPanel->on_record_remove_row_before("QuestAcceptRecord", 3);
+    EXPECT_TRUE(none->ActiveSelf()) << "once the last cell goes";
+    TextData::mTextDic.Clear();
 }
 
 TEST_F(MainLeftQuests, TheRoundEffectLeavesTheCellOfAQuestThatGoes) {

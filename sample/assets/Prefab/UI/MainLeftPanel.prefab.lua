@@ -163,6 +163,13 @@ return Object {
                                     },
                                 },
                             },
+                            -- In the list's place while it lists no quest: a row's ground and a line that says so.
+                            Object "Empty" {
+                                active = false,
+                                rect({ 0, 0 }, { PAGE_W - 12, 36 }),
+                                Image { color = "#26384b" },
+                                text("Text", "", 16, { (PAGE_W - 12) / 2, -18 }, { PAGE_W - 32, 30 }, "#c8d6c0"),
+                            },
                         },
                     },
                     Object "Team" {
