@@ -4,11 +4,15 @@ local shadowless = require "shadowless"
 
 local weather = {}
 
+-- Where the village's pond lies: the centre of its water and the water's width along x and depth along z, in metres.
+-- The scene lays the pond there and the colliders keep walkers out of it.
+weather.POND = { x = 5.5, z = 0.2, width = 5, depth = 3.5 }
+
 -- A still pond that mirrors the sky and the village, and ripples. Its views render while the player is near.
-function weather.pond(x, z)
+function weather.pond(place)
     return Object "Pond" {
         -- A flat box, so that its up is the water's normal.
-        layer = "Water", position = { x, 0.02, z }, scale = { 5, 0.02, 3.5 },
+        layer = "Water", position = { place.x, 0.02, place.z }, scale = { place.width, 0.02, place.depth },
         shadowless("Cube", "Mat/Water.mat"),
         QueltoWater {
             waterMode = "Reflective", textureSize = 512, specular = true,

@@ -38,7 +38,7 @@ return Scene {
     -- The ground that NPCs path over, baked by the packer from the colliders and the village's walls.
     Object "NavMesh" { NavMeshSurface { data = "Scenes/10600001/Walk.navmesh" } },
     -- The pond, the lanterns' night glow, the weather and the inside of the elder's house.
-    w.pond(5.5, 0.2),
+    w.pond(w.POND),
     glows,
     w.rain(), w.snow(), w.fog(),
     w.indoors(-7, 10, 90),

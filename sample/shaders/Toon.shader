@@ -146,7 +146,7 @@ vec3 CurveFog(vec3 color, vec3 world) { return color; }
 void main() {
     vec4 albedo = texture(_MainTex, vUv) * _Color;
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
-    float lit = step(0.2, dot(normal, _LightDirection.xyz) * Sunlight(vPosition)) * SelfLight(vPosition);
+    float lit = step(0.2, dot(normal, _LightDirection.xyz) * Sunlight(vPosition, normal)) * SelfLight(vPosition);
     vec3 light = mix(_ShadeColor.rgb, vec3(1.0), lit) * max(_LightColor.rgb, _AmbientColor.rgb);
     light *= OcclusionTint(vPosition);
     float night = abs(_DayNightParams.w - 789.0) < 0.5 ? clamp(_DayNightParams.x, 0.0, 1.0) : 0.0;

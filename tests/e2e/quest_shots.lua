@@ -65,7 +65,7 @@ return function(shot)
     -- meadow, where the camera sees only the boars.
     local function toTheSquare()
         local role = units.mRoleObject
-        for _, at in ipairs { Vector3(3.5, 0, 1), Vector3(3.5, 0, 3) } do
+        for _, at in ipairs { Vector3(2, 0, 1), Vector3(3.5, 0, 3) } do
             FindPathManager.Instance():FindPathByLua(5, 0, at, 0, nil, nil, "", false, ObjID(), true)
             Run.WaitUntil(function()
                 return Vector3.Distance(role.Transform.Position, at) < 1.5 and not role.IsFindingPath

@@ -38,6 +38,17 @@ std::optional<TimeOfDay> DayNightClock::Turned(double now) {
     return mTold = time;
 }
 
+void TurnNotice::Turned(TimeOfDay time, bool fades, double now) {
+    mPending = {fades ? now + mFadeSeconds / 2 : now, time};
+}
+
+std::optional<TimeOfDay> TurnNotice::Due(double now) {
+    if (!mPending || now < mPending->first) return std::nullopt;
+    const TimeOfDay time = mPending->second;
+    mPending.reset();
+    return time;
+}
+
 Bytes DayNightMessage(TimeOfDay time, bool fades, bool packed) {
     return Custom({Arg::Int(custom::kGameTime), Arg::Int(kDayNightKind), Arg::Int(static_cast<int>(time)),
                    Arg::Int(fades ? kCrossFade : kAtOnce)},

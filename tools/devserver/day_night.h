@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "devserver/messages.h"
 
@@ -32,6 +33,24 @@ private:
     double mOrigin;
     TimeOfDay mHeld = TimeOfDay::Day;
     TimeOfDay mTold = TimeOfDay::Day;
+};
+
+// When the players are told in words that the day has turned: once their clients' cross-fade has gone halfway, where
+// the picture has changed the most (a village at the middle of its dusk is nearly as dark as at night), so that the
+// words do not come while the village still looks as it did. A turn shown at once is told at once, and a turn that
+// comes before the last is told takes its place. Times are seconds of the steady clock.
+class TurnNotice {
+public:
+    // `fadeSeconds` is the length of the clients' cross-fade.
+    explicit TurnNotice(double fadeSeconds) : mFadeSeconds(fadeSeconds) {}
+
+    void Turned(TimeOfDay time, bool fades, double now);
+    // The turn to tell, once it is due; then it is told.
+    std::optional<TimeOfDay> Due(double now);
+
+private:
+    double mFadeSeconds;
+    std::optional<std::pair<double, TimeOfDay>> mPending;
 };
 
 // The custom message that sets the time of day: at once (for a player who has just come in), or as the cross-fade of

@@ -259,7 +259,8 @@ GameServer::GameServer(GameOptions options)
     : mOptions(std::move(options)),
       mGate(mOptions.gatePort),
       mGame(mOptions.gamePort),
-      mDayNight(mOptions.dayLength, Now()) {
+      mDayNight(mOptions.dayLength, Now()),
+      mTurnNotice(mOptions.fadeSeconds) {
     SpawnWanderers();
     PlaceProps();
     std::optional<SkillBook> book = mOptions.skills.empty() ? SkillBook() : SkillBook::Read(mOptions.skills);
@@ -1571,8 +1572,10 @@ void GameServer::Tick() {
         if (turned) {
             Log("it is " + NameOf(*turned) + " in the village");
             Broadcast(DayNightMessage(*turned, true), nullptr);
-            Broadcast(SystemInfo(kNoticeInfo, TurnLine(*turned)), nullptr);
+            mTurnNotice.Turned(*turned, true, now);
         }
+        if (const std::optional<TimeOfDay> due = mTurnNotice.Due(now))
+            Broadcast(SystemInfo(kNoticeInfo, TurnLine(*due)), nullptr);
     }
     Say(now);
     LapseEmbraceAsks(now);
@@ -1734,7 +1737,10 @@ int GameServer::SetTimeOfDay(TimeOfDay time, bool fades) {
     }
     Log("it is made " + NameOf(time) + " in the village");
     Broadcast(DayNightMessage(time, fades), nullptr);
-    Broadcast(SystemInfo(kNoticeInfo, TurnLine(time)), nullptr);
+    const double now = Now();
+    mTurnNotice.Turned(time, fades, now);
+    if (const std::optional<TimeOfDay> due = mTurnNotice.Due(now))
+        Broadcast(SystemInfo(kNoticeInfo, TurnLine(*due)), nullptr);
     return players;
 }
 

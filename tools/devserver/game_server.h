@@ -32,6 +32,9 @@ struct GameOptions {
     std::string sceneResource = "10600001";
     // Seconds of a day and its night in the village; 0 keeps the time of day where it is set.
     double dayLength = 240;
+    // Seconds over which the clients draw a dusk or a dawn: "DayNightDuringTime" of their constants' table. The words
+    // that tell of it come halfway through.
+    double fadeSeconds = 15;
     // Seconds between two sayings of the villagers, who take turns; 0 keeps them quiet.
     double sayingSeconds = 30;
     // The world's skill table, whose rows the casts are checked against; without it every cast is refused.
@@ -260,6 +263,8 @@ private:
     uint32_t mNextSerial = 1;
     int mLogins = 0;
     DayNightClock mDayNight;
+    // Guarded by mTellingTime.
+    TurnNotice mTurnNotice;
     Weather mWeather = Weather::Clear;
     // Held from a turn of the clock until everyone has been told of it, so that two turns are told in their order;
     // taken before mMutex.

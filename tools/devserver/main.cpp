@@ -34,6 +34,9 @@ int main(int argc, char** argv) try {
                    "The world's NPC table (tables/npc.xml), from whose reaches the square's crate and bench are used");
     app.add_option("--day-length", game.dayLength, "Seconds of a day and its night in the village (0: always day)")
         ->capture_default_str();
+    app.add_option("--fade-seconds", game.fadeSeconds,
+                   "Seconds over which the clients draw a dusk or a dawn (their \"DayNightDuringTime\")")
+        ->capture_default_str();
     app.add_option("--app-version", web.appVersion, "The application version that the documents are served for")
         ->capture_default_str();
     app.add_option("--signing-key", web.signingKey, "The key that signs web requests")->capture_default_str();

@@ -37,6 +37,25 @@ TEST(DevserverDayNight, WithoutALengthTheTimeStaysAsItIsSet) {
     EXPECT_EQ(clock.Turned(1e6), std::nullopt);
 }
 
+// A fade of 10 s is told 5 s in; one at once, at once; a turn that comes before the last is told replaces it.
+TEST(DevserverDayNight, AFadeIsToldHalfwayThroughAndATurnAtOnceAtOnce) {
+    TurnNotice notice(10);
+    EXPECT_EQ(notice.Due(0), std::nullopt);
+    notice.Turned(TimeOfDay::Night, true, 100);
+    const std::vector<std::pair<double, std::optional<TimeOfDay>>> fading{
+        {100, std::nullopt}, {104.9, std::nullopt}, {105, TimeOfDay::Night}, {106, std::nullopt}};
+    for (const auto& [now, expected] : fading) EXPECT_EQ(notice.Due(now), expected) << now;
+
+    notice.Turned(TimeOfDay::Day, false, 200);
+    EXPECT_EQ(notice.Due(200), TimeOfDay::Day);
+
+    notice.Turned(TimeOfDay::Night, true, 300);
+    notice.Turned(TimeOfDay::Day, true, 302);
+    EXPECT_EQ(notice.Due(306), std::nullopt);
+    EXPECT_EQ(notice.Due(307), TimeOfDay::Day);
+    EXPECT_EQ(notice.Due(400), std::nullopt);
+}
+
 TEST(DevserverDayNight, TheMessageNamesTheTimeAndHowItComes) {
     for (const auto& [time, fades] : {std::pair{TimeOfDay::Night, true}, std::pair{TimeOfDay::Day, false}}) {
         const auto args = ReadCustom(DayNightMessage(time, fades));

@@ -114,7 +114,9 @@ std::vector<Bytes> MakeAndChoose(Client& player, const std::string& account, con
 
 class DevserverGame : public testing::Test {
 protected:
-    GameServer mServer{{.isAccount = [](const std::string& account) { return account != "stranger"; }}};
+    // The clients' dusk takes a second here, so that its words come soon.
+    GameServer mServer{
+        {.fadeSeconds = 1, .isAccount = [](const std::string& account) { return account != "stranger"; }}};
 };
 
 // Players come into the square, or rise there, facing north, with the camera behind them and turned up to a quarter
@@ -522,8 +524,11 @@ TEST_F(DevserverGame, TheVillageWelcomesTellsItsDuskAndItsVillagersOfferMenus) {
     ASSERT_TRUE(Next(*ann, server::kSystemInfo, kept));
     EXPECT_EQ(kept.back(), SystemInfo(kNoticeInfo, "Welcome to the village, ann."));
 
+    // The words come once the dusk has gone halfway, not while the village still looks as by day.
+    const auto dusk = std::chrono::steady_clock::now();
     mServer.SetTimeOfDay(TimeOfDay::Night, true);
     ASSERT_TRUE(Next(*ann, server::kSystemInfo, kept));
+    EXPECT_GE(std::chrono::steady_clock::now() - dusk, std::chrono::milliseconds(500));
     EXPECT_EQ(kept.back(), SystemInfo(kNoticeInfo, "Night falls over the village."));
 
     EXPECT_EQ(mServer.SendMenu("ann", "Smith Tetsu"), 1);

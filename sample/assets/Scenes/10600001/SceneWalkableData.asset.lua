@@ -1,7 +1,7 @@
 -- The village's walkable grid, for the routes that scripts ask for: the 80 m square of ground in cells of a metre,
--- with the houses, the shrine, the tree trunks and the stone lanterns as walls, the shrine's steps at their heights,
--- and path points at the crossroads and the corners of the paths, linked both ways. Everything is placed as
--- lib/village.lua places it.
+-- with the houses, the shrine, the tree trunks, the stone lanterns and the pond's water as walls, the shrine's steps
+-- at their heights, and path points at the crossroads and the corners of the paths, linked both ways. Everything is
+-- placed as lib/village.lua and lib/weather.lua place it.
 local SIZE, HALF = 80, 40
 local WALL, PATH_POINT = 7, 64
 
@@ -27,6 +27,8 @@ for _, house in ipairs { { -7, 10 }, { 7, 10 }, { -8, -4 }, { 8, -4 } } do
     wall(house[1] - 1.6, house[1] + 1.6, house[2] - 2, house[2] + 2)
 end
 wall(-1.5, 1.5, -20.5, -18.5)
+local pond = (require "weather").POND
+wall(pond.x - pond.width / 2, pond.x + pond.width / 2, pond.z - pond.depth / 2, pond.z + pond.depth / 2)
 local posts = { { -3, 16 }, { 4, 17 }, { -13, 3 }, { 13, 2 }, { -12, -10 }, { 12, -11 } }
 for _, lantern in ipairs((require "village").lanterns) do posts[#posts + 1] = lantern end
 for _, post in ipairs(posts) do

@@ -71,6 +71,15 @@ local airWall = Object "AirWall" {
     layer = "AirWall", position = { 9, 1, 4 }, BoxCollider { size = { 0.3, 2, 3 } }, AirWallCollision {},
 }
 
+-- The pond's water is no ground: an air wall as wide as the water and higher than any jump stands on it, so that a
+-- walk stops at the rim and the navigation mesh has a hole there, round which routes go. Being an air wall, it stops
+-- neither the camera's probe nor the ground's rays.
+local POND = (require "weather").POND
+local pondWall = Object "PondWall" {
+    layer = "AirWall", position = { POND.x, EDGE_HEIGHT / 2, POND.z },
+    BoxCollider { size = { POND.width, EDGE_HEIGHT, POND.depth } },
+}
+
 return Object {
     ground("Ground", { 0, -0.05, 0 }, { 80, 0.1, 80 }),
     steps,
@@ -79,4 +88,5 @@ return Object {
     lanterns,
     edges,
     airWall,
+    pondWall,
 }

@@ -91,7 +91,18 @@ float Sunlight(vec3 worldPosition) {
     float fade = smoothstep(0.85, 1.0, max(length(place.xy), abs(place.z)));
     return mix(texture(_ShadowMap, place * 0.5 + 0.5), 1.0, max(fade, 1.0 - _LightDirection.w));
 }
+// The same at a point of a surface that faces `normal` (unit length). The point is looked up off the surface by a
+// texel and a half of the map, the more as the surface turns from the sun: a face nearly along the light meets depths
+// of the map that its own texels' neighbours left, and would shadow itself in patches as large as a texel, which are
+// broad where the camera is near (the close-up of a character).
+float Sunlight(vec3 worldPosition, vec3 normal) {
+    float perMetre = length(vec3(_WorldToShadow[0][0], _WorldToShadow[1][0], _WorldToShadow[2][0]));
+    float texel = 2.0 / (max(perMetre, 1e-6) * float(textureSize(_ShadowMap, 0).x));
+    float facing = clamp(dot(normal, _LightDirection.xyz), -1.0, 1.0);
+    return Sunlight(worldPosition + normal * (1.5 * texel * sqrt(1.0 - facing * facing)));
+}
 #else
 float Sunlight(vec3 worldPosition) { return 1.0; }
+float Sunlight(vec3 worldPosition, vec3 normal) { return 1.0; }
 #endif
 #endif
