@@ -200,7 +200,10 @@ return function(shot)
     -- The quest's follow takes the player to her, who comes a few metres east of the meadow's edge, and after her at
     -- her side: the picture does not wait for him. Where no walk holds him, he walks to a step from her on the side
     -- he is, the way he came, which the store's walls at her door do not take; a walk ahead to her door would leave
-    -- her waiting for him on the way.
+    -- her waiting for him on the way. Where that step lies over the pond from her, as when she has turned its corner
+    -- and he is on its far side, the walk to it ends at the rim: he then walks to her own spot, round the water, short
+    -- of which the mover stops him.
+    local tried
     local function keepUp()
         local at, from = sen.Transform.Position, role.Transform.Position
         local away = steps.Flat(from, at)
@@ -208,7 +211,9 @@ return function(shot)
             and Vector3(at.x + (from.x - at.x) * BEHIND_SEN / away, 0, at.z + (from.z - at.z) * BEHIND_SEN / away)
             or Vector3(at.x + BEHIND_SEN, 0, at.z)
         if not role.IsFindingPath and steps.Flat(role.Transform.Position, behind) > 1 then
-            FindPathManager.Instance():FindPathByLua(5, 0, behind, 0, nil, nil, "", false, ObjID(), true)
+            local target = (tried and steps.Flat(tried, behind) < 1) and at or behind
+            tried = target == behind and behind or nil
+            FindPathManager.Instance():FindPathByLua(5, 0, target, 0, nil, nil, "", false, ObjID(), true)
         end
     end
     Run.WaitUntil(function()
