@@ -142,6 +142,7 @@ function steps.TurnCameraTo(heading, within, each)
             way = -way
         end
     end
+    if math.abs(off()) <= (within or 10) then return end
     error(("waited in vain for the camera to look along %.0f degrees: it looks along %.0f"):format(heading,
         steps.CameraHeading()))
 end
