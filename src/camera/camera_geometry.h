@@ -2,11 +2,25 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "base/math.h"
 
 namespace kage {
+
+// The camera's turn, the glide after a change of mode, the turn to follow after the birth glide and a drag's turn were
+// tuned as steps of a frame at this rate, and a longer frame takes the steps that this rate's frames take in its time.
+// Taken as they stood, the glides kept a short frame's step and fell behind a running player by as much more as the
+// frame was longer (at ten frames a second he ran into the lens), and the turn outran the curve.
+constexpr float kTunedFrameSeconds = 1.0f / 30;
+
+// The share of the way that `share` a frame at the tuned rate covers in `seconds`.
+inline float ShareIn(float share, float seconds) {
+    if (share >= 1) return 1;
+    if (share <= 0) return 0;
+    return 1 - std::pow(1 - share, seconds / kTunedFrameSeconds);
+}
 
 // The camera stands behind the followed point along the view: `offsetZ` is negative behind it, per unit of `scale`.
 inline Vector3 PlaceCamera(Vector3 followed, Quaternion rotation, float offsetZ, float scale) {

@@ -332,10 +332,12 @@ private:
     float GetCurrentScale(Vector3 newPos) const;
     void FormCameraToFollowAction(Vector3 newVec);
     void UpdateRotate();
-    void UpdateXAxisValue(Vector2 distance, float val);
+    void UpdateXAxisValue(Vector2 distance, float val, float scale);
     void SmartRotateDirection();
     // The pitch that a touch leaves in each mode, or nothing where the mode keeps the rotation.
     bool TouchPitch(float& pitch, float delta, float step);
+    // What a pad axis's step is multiplied by in this frame: 1 in a frame of the tuned length or shorter.
+    float DragStepScale() const;
 
     // Lock-on steps.
     void CheckCameraMode_LockTarget();

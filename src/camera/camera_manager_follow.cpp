@@ -69,11 +69,6 @@ constexpr float kLeftSideYaw = 25;
 constexpr float kLeftSideAutoRotateSpeed = 3;
 constexpr float kFashionPitch = 12;
 constexpr float kTurnToFollowRate = 0.1f;
-// The camera's turn, the glide after a change of mode and the turn to follow after the birth glide were tuned as
-// steps of a frame at this rate, and a longer frame takes the steps that this rate's frames take in its time. Taken as
-// they stood, the glides kept a short frame's step and fell behind a running player by as much more as the frame was
-// longer (at ten frames a second he ran into the lens), and the turn outran the curve.
-constexpr float kTunedFrameSeconds = 1.0f / 30;
 // The angle between the camera's and the player's forward from which auto rotation resumes.
 constexpr float kAutoRotateAngle = 75;
 constexpr int kAutoRotateCheckEvery = 4;
@@ -81,13 +76,6 @@ constexpr int kAutoRotateCheckEvery = 4;
 // The identity stands for "none yet", as the all-zero rotation does.
 bool IsUnset(Quaternion rotation) {
     return rotation == Quaternion::Identity() || Quaternion::Dot(rotation, rotation) == 0;
-}
-
-// The share of the way that `share` a frame at the tuned rate covers in `seconds`.
-float ShareIn(float share, float seconds) {
-    if (share >= 1) return 1;
-    if (share <= 0) return 0;
-    return 1 - std::pow(1 - share, seconds / kTunedFrameSeconds);
 }
 
 // One unit a frame, whatever the frame time.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "camera/camera_anim_base.h"
 #include "camera/camera_geometry.h"
 #include "camera/camera_manager.h"
@@ -5,6 +7,7 @@
 #include "engine/core/input.h"
 #include "engine/core/time.h"
 #include "ui/widgets/touch_input.h"
+#include "ui/widgets/touch_pad.h"
 
 namespace kage {
 namespace {
@@ -52,6 +55,19 @@ bool CameraManager::TouchPitch(float& pitch, float delta, float step) {
     }
 }
 
+// A longer frame's pad axes hold the drag of one of the tuned frames it spans (see TouchPad::axisX), each of which
+// would have added its step to the turn still to come. The turn is set afresh each frame from where the camera stands,
+// and the follow step eases toward it once, by the share of the whole frame, where the tuned frames would each have
+// eased by their own share after their step. The step grows to the one that this share brings as far as theirs.
+float CameraManager::DragStepScale() const {
+    const float seconds = Time::Delta();
+    if (seconds <= kTunedFrameSeconds && seconds <= TouchPad::kMoveSeconds) return 1;
+    const float frames = std::max(1.0f, seconds / TouchPad::kMoveSeconds);
+    const float tunedShare = Math::Clamp01(mCameraRotateSpeed * kTunedFrameSeconds);
+    const float share = ShareIn(tunedShare, seconds);
+    return share > 0 ? frames * tunedShare / share : frames;
+}
+
 void CameraManager::CameraRotation() {
     if (mUseHang) return;
     mbFriction = false;
@@ -63,8 +79,9 @@ void CameraManager::CameraRotation() {
     float pitch = mCameraQuaternion.EulerAngles().x;
     const Vector2 pointer = Input::PointerPosition();
     const Vector2 dragged{pointer.x - firstPos.x, pointer.y - firstPos.y};
-    UpdateXAxisValue(dragged, TouchInput::GetAxis(kPadHorizontal));
-    TouchPitch(pitch, TouchInput::GetAxis(kPadVertical), mPointRotateAdd.y);
+    const float scale = DragStepScale();
+    UpdateXAxisValue(dragged, TouchInput::GetAxis(kPadHorizontal), scale);
+    TouchPitch(pitch, TouchInput::GetAxis(kPadVertical), mPointRotateAdd.y * scale);
     if (std::abs(dragged.y) > mRotatePixelLimit) yadd = pitch;
 }
 
@@ -81,7 +98,7 @@ void CameraManager::CameraRotation(float deltax, float deltay) {
     mDesertRotate = Quaternion::Euler(pitch, yaw, 0);
 }
 
-void CameraManager::UpdateXAxisValue(Vector2 distance, float val) {
+void CameraManager::UpdateXAxisValue(Vector2 distance, float val, float scale) {
     if (val > 0) {
         moveRight = true;
         if (xadd < 0) xadd = 0;
@@ -89,7 +106,7 @@ void CameraManager::UpdateXAxisValue(Vector2 distance, float val) {
         moveRight = false;
         if (xadd > 0) xadd = 0;
     }
-    if (std::abs(distance.x) > mRotatePixelLimit) xadd += mPointRotateAdd.x * val;
+    if (std::abs(distance.x) > mRotatePixelLimit) xadd += mPointRotateAdd.x * val * scale;
 }
 
 void CameraManager::UpdateRotate() {

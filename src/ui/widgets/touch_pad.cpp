@@ -1,6 +1,9 @@
 #include "ui/widgets/touch_pad.h"
 
+#include <algorithm>
+
 #include "engine/canvas/canvas.h"
+#include "engine/core/time.h"
 
 namespace kage {
 
@@ -38,7 +41,8 @@ void TouchPad::OnDrag(PointerEvent& event) {
     isOnDrag = true;
     const float scale = RootCanvas()->ScaleFactor();
     const Vector2 moved = scale > 0 ? event.delta / scale : event.delta;
-    SetAxes(fullDrag > 0 ? moved / fullDrag : Vector2{});
+    const float frames = std::max(1.0f, Time::Delta() / kMoveSeconds);
+    SetAxes(fullDrag > 0 ? moved / (fullDrag * frames) : Vector2{});
     mMoved = true;
     onMove(moved);
 }

@@ -15,11 +15,16 @@ public:
     // The finger is lifted, or the pad lets go of it when it is switched off or deactivated.
     Event<void()> onTouchUp;
 
-    // From -1 to 1: the drag of the last move as a share of fullDrag, until the next frame without a move.
+    // From -1 to 1: the drag of the last move as a share of fullDrag, until the next frame without a move. A move
+    // in a frame longer than kMoveSeconds counts as the equal moves of the frames of that length that it spans, and
+    // the axes hold one of them: a reader that adds a step a move adds it once for each of those frames.
     SAVED TouchAxis axisX{.name = "HorizontalPad", .deadValue = 0};
     SAVED TouchAxis axisY{.name = "VerticalPad", .deadValue = 0};
     // The drag of one move, in canvas units, that gives an axis its full value.
     SAVED float fullDrag = 40;
+    // The longest frame, in seconds, whose move is taken whole. Were a slow client's move cut at fullDrag, a quick
+    // swipe would lose all that it goes past fullDrag a frame.
+    static constexpr float kMoveSeconds = 1.0f / 30;
 
     // Whether a finger that started on the pad is down.
     PROPERTY bool IsTouched() const { return pointId != kNoPointer; }
