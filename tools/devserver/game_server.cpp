@@ -1571,7 +1571,7 @@ void GameServer::Tick() {
         if (turned) {
             Log("it is " + NameOf(*turned) + " in the village");
             Broadcast(DayNightMessage(*turned, true), nullptr);
-            Broadcast(SystemInfo(kNoticeInfo, TurnLine(*turned)), nullptr);
+            if (mTurnLines.Tells()) Broadcast(SystemInfo(kNoticeInfo, TurnLine(*turned)), nullptr);
         }
     }
     Say(now);
@@ -1730,6 +1730,7 @@ int GameServer::SetTimeOfDay(TimeOfDay time, bool fades) {
     {
         const std::scoped_lock lock(mMutex);
         mDayNight.Set(time, Now());
+        mTurnLines.Told();
         for (const auto& connection : mConnections) players += connection->ready;
     }
     Log("it is made " + NameOf(time) + " in the village");
