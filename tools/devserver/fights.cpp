@@ -25,10 +25,11 @@ constexpr int64_t kCoolDownSlackMs = 150;
 // The latest cast indexes that a player's reports may name.
 constexpr size_t kKeptIndexes = 16;
 
-// The monsters: they see a player this near, follow one no further than this from home, and bite from this near. The
-// leash keeps a fight in the meadow: a player who walks off towards the village, or home with the elder's villager,
-// is let go well before the village.
-constexpr float kSight = 6, kLeash = 9;
+// The monsters see a player this near, and go no further than this from home after him: the leash keeps a fight in
+// the meadow. The Old Tusker, nearest the village, stands 7.5 m short of the end of the village's path, so that it
+// gives up a player who walks off towards the village, or home with the elder's villager, before it would follow him
+// there.
+constexpr float kSight = 6, kLeash = 6;
 // The bodies, as the npc table's "CollideRadius" gives the boars' and their chief's, and a player's. A monster runs up
 // until its body is this gap from the player's, bites from a little further (so that a step of his does not take him
 // out of reach at once), and steps back to that gap from a player who comes up into its body. Two monsters keep their
@@ -430,7 +431,7 @@ void Meadow::Hurt(Monster& monster, const Combatant& by, const SkillRow& row, in
     auto& threat = monster.threat[by.id.serial];
     threat = {by.id, threat.second + damage};
     // A blow of an area that reaches the whole herd turns only as many on the player as may go for him.
-    if (!monster.target && Followers(by.id) < mPack) monster.target = by.id;
+    if (!monster.target && !monster.homing && Followers(by.id) < mPack) monster.target = by.id;
     if (Fighter& fight = monster.fight; fight.shieldLeft > 0) {
         const int absorbed = std::min(fight.shieldLeft, damage);
         fight.shieldLeft -= absorbed;
@@ -607,6 +608,7 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
             monster.at = {monster.home};
             monster.pos = monster.home;
             monster.standing = true;
+            monster.homing = false;
             RenewShield(monster);
             mLog.line(monster.name + " comes back to the meadow");
             ToAll(out, AddObject(monster.id, monster.at, PropsOf(monster)));
@@ -615,11 +617,19 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
         return;
     }
     if (mStill) return;
-    // The player that it follows: the one it follows already while he is there, alive and near home, else the
-    // nearest that it sees.
+    const float standOff = monster.body + kPlayerBody + kStandGap;
+    const float reach = standOff + kBiteBeyond;
+    // The player that it follows: the one it follows already while he is there, alive and within its stand-off of its
+    // leash, else the nearest such that it sees; none on its way home from its leash. One that it followed further
+    // is given up.
     const Combatant* target = nullptr;
+    bool leashed = false;
     for (const Combatant& player : players) {
-        if (player.fight->dead || !player.present || Distance(*player.at, monster.home) > kLeash) continue;
+        if (monster.homing || player.fight->dead || !player.present) continue;
+        if (Distance(*player.at, monster.home) > kLeash + standOff) {
+            leashed = leashed || monster.target == player.id;
+            continue;
+        }
         if (monster.target == player.id) {
             target = &player;
             break;
@@ -629,6 +639,7 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
             target = &player;
         }
     }
+    if (leashed) target = nullptr;
     if (!target && monster.target) {
         monster.target.reset();
         ToAll(out, ThreatOf(monster));
@@ -698,6 +709,27 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
         return std::nullopt;
     };
 
+    // At its leash it turns from the chase at once and walks straight home.
+    const auto giveUp = [&] {
+        if (monster.target) {
+            monster.target.reset();
+            ToAll(out, ThreatOf(monster));
+        }
+        monster.homing = true;
+        go(monster.home, kWalk);
+    };
+    if (leashed) return giveUp();
+    if (monster.homing) {
+        if (Distance(monster.pos, monster.home) > kArrived) {
+            if (Distance(monster.at.place, monster.home) > kArrived) go(monster.home, kWalk);
+            return;
+        }
+        monster.homing = false;
+        monster.nextLeg = now + kRoamSeconds;
+        stand(monster.at.place.orientation);
+        return;
+    }
+
     if (!target) {
         if (const std::optional<Room> in = intruder(nullptr)) {
             // Out of the body that stands in it, on its own side, as soon as it may take a step.
@@ -726,8 +758,6 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
     }
     const Place& player = *target->at;
     const float apart = Distance(player, monster.pos);
-    const float standOff = monster.body + kPlayerBody + kStandGap;
-    const float reach = standOff + kBiteBeyond;
     // Too near, as when the player walks or dashes into it, too far to bite, or in another body: to the stand-off on
     // its own side of him, or as near to it round him as keeps out of every other body, so that a pack spreads round
     // him; on a ring further out within its bite when his is full. One that backs off goes on until it gets there.
@@ -737,8 +767,16 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
         if (now < monster.nextMove) return;
         monster.nextMove = now + kChaseStepSeconds;
         const float side = apart > 0.01f ? std::atan2(monster.pos.x - player.x, monster.pos.z - player.z) : 0.0f;
-        // With no place of its own round him, it waits where it is for one to come free.
-        if (const auto to = PlaceAround(player, side, monster.body, standOff, reach - kRingStep, roomsBut(target))) {
+        // Where its own side of him lies past its leash, it looks for a place on the side of its home; with no place
+        // of its own round him within its leash, it waits where it is for one to come free.
+        const std::vector<Room> rooms = roomsBut(target);
+        const auto within = [&](const std::optional<Place>& to) { return to && Distance(*to, monster.home) <= kLeash; };
+        std::optional<Place> to = PlaceAround(player, side, monster.body, standOff, reach - kRingStep, rooms);
+        if (!within(to)) {
+            const float homeSide = std::atan2(monster.home.x - player.x, monster.home.z - player.z);
+            to = PlaceAround(player, homeSide, monster.body, standOff, reach - kRingStep, rooms);
+        }
+        if (within(to)) {
             go(*to, kRun);
         } else {
             stand(std::atan2(player.x - monster.pos.x, player.z - monster.pos.z));

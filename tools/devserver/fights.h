@@ -216,6 +216,8 @@ private:
         std::optional<ObjectId> target;
         double nextLeg = 0, nextBite = 0, nextMove = 0;
         bool standing = true;
+        // Given up at its leash and walking home, where it sees and turns on nobody until it is back.
+        bool homing = false;
     };
 
     std::vector<PropValue> PropsOf(const Monster& monster) const;

@@ -1572,7 +1572,7 @@ void GameServer::Tick() {
         if (turned) {
             Log("it is " + NameOf(*turned) + " in the village");
             Broadcast(DayNightMessage(*turned, true), nullptr);
-            mTurnNotice.Turned(*turned, true, now);
+            if (mTurnLines.Tells()) mTurnNotice.Turned(*turned, true, now);
         }
         if (const std::optional<TimeOfDay> due = mTurnNotice.Due(now))
             Broadcast(SystemInfo(kNoticeInfo, TurnLine(*due)), nullptr);
@@ -1733,6 +1733,7 @@ int GameServer::SetTimeOfDay(TimeOfDay time, bool fades) {
     {
         const std::scoped_lock lock(mMutex);
         mDayNight.Set(time, Now());
+        mTurnLines.Told();
         for (const auto& connection : mConnections) players += connection->ready;
     }
     Log("it is made " + NameOf(time) + " in the village");

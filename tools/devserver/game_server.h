@@ -18,6 +18,7 @@
 #include "devserver/quests.h"
 #include "devserver/tables.h"
 #include "devserver/teams.h"
+#include "devserver/village_talk.h"
 #include "devserver/wander.h"
 #include "devserver/weather.h"
 
@@ -37,6 +38,9 @@ struct GameOptions {
     double fadeSeconds = 15;
     // Seconds between two sayings of the villagers, who take turns; 0 keeps them quiet.
     double sayingSeconds = 30;
+    // Seconds at least between two lines that tell of a dusk or a dawn, which the clock's turns keep to by telling one
+    // in so many; 0 tells each. A turn made by hand is always told.
+    double turnLineSeconds = 600;
     // The world's skill table, whose rows the casts are checked against; without it every cast is refused.
     std::filesystem::path skills;
     // The world's NPC table, from whose reaches the crate and the bench are used; without it every use is refused.
@@ -269,6 +273,8 @@ private:
     // Held from a turn of the clock until everyone has been told of it, so that two turns are told in their order;
     // taken before mMutex.
     std::mutex mTellingTime;
+    // Guarded by mTellingTime.
+    TurnLines mTurnLines{mOptions.dayLength, mOptions.turnLineSeconds};
     // Held from a team change, or a teammate's move, until its news are sent: each player is sent the changes of its
     // team record and its teammates' places whole and in the order they were made, as its client replays them on
     // what it holds. Taken before mMutex.

@@ -32,6 +32,9 @@ int main(int argc, char** argv) try {
                    "The world's skill table (tables/skill_main.xml), which casts are checked against");
     app.add_option("--npcs", game.npcs,
                    "The world's NPC table (tables/npc.xml), from whose reaches the square's crate and bench are used");
+    app.add_option("--turn-line-seconds", game.turnLineSeconds,
+                   "Seconds at least between two lines that tell of a dusk or a dawn (0: every one)")
+        ->capture_default_str();
     app.add_option("--day-length", game.dayLength, "Seconds of a day and its night in the village (0: always day)")
         ->capture_default_str();
     app.add_option("--fade-seconds", game.fadeSeconds,

@@ -1,5 +1,7 @@
 #include "devserver/village_talk.h"
 
+#include <cmath>
+
 #include "devserver/quests.h"
 
 namespace devserver {
@@ -39,6 +41,19 @@ std::string UnansweredLine(const std::string& asked) { return asked + " did not 
 
 std::string TurnLine(TimeOfDay time) {
     return time == TimeOfDay::Night ? "Night falls over the village." : "Day breaks over the village.";
+}
+
+TurnLines::TurnLines(double dayLength, double floorSeconds) {
+    const double between = dayLength / 2;
+    // A hair's tolerance, so that a floor of whole turns is not taken for a turn more.
+    if (between > 0 && floorSeconds > between) mEvery = static_cast<int>(std::ceil(floorSeconds / between - 1e-9));
+    mSinceTold = mEvery - 1;
+}
+
+bool TurnLines::Tells() {
+    if (++mSinceTold < mEvery) return false;
+    mSinceTold = 0;
+    return true;
 }
 
 std::vector<MenuEntry> VillagerMenu(int64_t configId) {

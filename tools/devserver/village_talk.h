@@ -45,6 +45,26 @@ Bytes Speech(ObjectId speaker, std::string_view text);
 // The lines of the village: the welcome of a player who comes in, and those of a dusk or a dawn.
 std::string WelcomeLine(const std::string& player);
 std::string TurnLine(TimeOfDay time);
+// Which of the village clock's dusks and dawns are told in words: one in so many, the fewest whose lines lie at least
+// `floorSeconds` apart, so that a short day (the development one turns every two minutes) does not fill the chat boxes
+// with them, while a day whose dusk and dawn lie further apart than that has each told. The first turn is told. The
+// clients' cross-fade shows every turn, told or not.
+class TurnLines {
+public:
+    // `dayLength` is the clock's, in seconds, a day and its night together; with 0 or less every turn is told, as
+    // with a floor of 0.
+    TurnLines(double dayLength, double floorSeconds);
+
+    // A turn of the clock: whether it is told.
+    bool Tells();
+    // A turn made by hand, which is told: the count starts again from it.
+    void Told() { mSinceTold = 0; }
+
+private:
+    int mEvery = 1;
+    int mSinceTold;
+};
+
 // What a player who asked another for an embrace is told when the ask lapses unanswered.
 std::string UnansweredLine(const std::string& asked);
 

@@ -455,6 +455,78 @@ TEST_F(DevserverMeadow, ABoarLetsGoOfAPlayerWhoWalksOffTowardsTheVillage) {
     EXPECT_EQ(mFight.hp, hp);
 }
 
+// A monster that follows a player goes no further than its leash, 6 m from home, however he leaves it, and so never
+// into the village, whose east path ends at x 15: there it gives him up and walks home, turning on nobody on its way,
+// and then bites him no more. One who stops within its reach of it is still followed and bitten. The server hears
+// where he is once a second, as from a client that reports every fifth frame.
+TEST_F(DevserverMeadow, AMonsterGivesUpAtItsLeashAndWalksHome) {
+    constexpr float kLeash = 6, kNearHome = 2, kVillageEdge = 15;
+    const auto apart = [](const Place& a, const Place& b) { return std::hypot(a.x - b.x, a.z - b.z); };
+    struct Case {
+        const char* what;
+        float dx, dz, speed;
+        // How far from the Old Tusker's home he goes, and then stands.
+        float to;
+        bool followed;
+    };
+    const std::vector<Case> cases{
+        {"walks home with the escort, west along the path", -0.9f, -0.45f, 2, 25, false},
+        {"runs off west", -1, 0, 5, 25, false},
+        {"runs off north", 0, 1, 5, 20, false},
+        {"walks off east across the meadow, past the other boars", 1, 0, 2, 22, false},
+        {"walks off west and stops within its reach of the leash", -1, 0, 2, 7, true},
+        {"walks off west and stops at the end of the village's path, past its reach", -1, 0, 2, 8.5f, false},
+    };
+    for (const Case& test : cases) {
+        Meadow meadow(SkillBook::FromXml(kTable), {&Line, &Error}, 50);
+        std::vector<Place> homes;
+        for (const Meadow::Seen& monster : meadow.Describe()) homes.push_back(monster.at);
+        constexpr size_t kTusker = 2;
+        const Place home = homes[kTusker];
+        // South-west of it, out of the Grey Boar's sight.
+        Place walker{home.x - 1, 0, home.z - 1.2f, 0};
+        Place heard = walker;
+        Fighter fight;
+        const ObjectId id{1, 9};
+        std::vector<Outgoing> out;
+        std::set<std::string> faults;
+        const float length = std::hypot(test.dx, test.dz);
+        double now = 100;
+        const auto tick = [&](bool walks) {
+            if (walks && apart(walker, home) < test.to) {
+                walker.x += test.dx / length * test.speed * 0.1f;
+                walker.z += test.dz / length * test.speed * 0.1f;
+            }
+            if (std::lround(now * 10) % 10 == 0) heard = walker;
+            meadow.Tick({{id, &heard, &fight}}, now, 1'000'000 + static_cast<int64_t>(now * 1000), out);
+            now += 0.1;
+            const std::vector<Meadow::Seen> seen = meadow.Describe();
+            for (size_t i = 0; i < seen.size(); ++i) {
+                if (apart(seen[i].at, homes[i]) > kLeash + 0.01f) faults.insert(seen[i].name + " past its leash");
+                if (seen[i].at.x < kVillageEdge) faults.insert(seen[i].name + " in the village");
+            }
+        };
+        for (int step = 0; step < 20; ++step) tick(false);
+        ASSERT_EQ(meadow.Describe()[kTusker].target, id) << test.what;
+        for (int step = 0; step < 200; ++step) tick(true);
+        for (int step = 0; step < 150; ++step) tick(false);
+        const int64_t hp = fight.hp;
+        for (int step = 0; step < 50; ++step) tick(false);
+        EXPECT_THAT(faults, testing::IsEmpty()) << test.what;
+        const std::vector<Meadow::Seen> seen = meadow.Describe();
+        if (test.followed) {
+            EXPECT_EQ(seen[kTusker].target, id) << test.what;
+            EXPECT_LT(fight.hp, hp) << test.what << ": it bites him no more";
+            continue;
+        }
+        EXPECT_EQ(fight.hp, hp) << test.what << ": a monster still bites him";
+        for (size_t i = 0; i < seen.size(); ++i) {
+            EXPECT_FALSE(seen[i].target) << test.what << ": " << seen[i].name;
+            EXPECT_LE(apart(seen[i].at, homes[i]), kNearHome) << test.what << ": " << seen[i].name << " is not home";
+        }
+    }
+}
+
 TEST_F(DevserverMeadow, AMonsterChasesBitesAndKillsAPlayerWhoStandsAgainInTheVillage) {
     // Seen from 5 m: it runs up, bites every few seconds; the shield of the buff takes the first bites.
     mAt = {Meadow::kCentre.x + 3, 0, Meadow::kCentre.z + 5, 0};

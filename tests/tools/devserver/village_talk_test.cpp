@@ -39,5 +39,39 @@ TEST(DevserverVillageTalk, EveryVillagerHasAMenuThatEndsWithAFarewell) {
     EXPECT_EQ(VillagerMenu(20001).size(), 3u);
 }
 
+// Of twelve turns of the clock, those told in words ("x"): one in so many, the fewest that keep the lines the floor
+// apart, the first told; every one once the turns lie the floor apart or more.
+TEST(DevserverVillageTalk, TellsOnlySoManyOfTheClocksTurns) {
+    struct Case {
+        const char* what;
+        double dayLength, floor;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"the development day, a turn every two minutes", 240, 600, "x....x....x."},
+        {"a floor of whole turns", 240, 480, "x...x...x..."},
+        {"a day and its night in a minute", 60, 600, "x..........."},
+        {"a day whose turns lie further apart than the floor", 1800, 600, "xxxxxxxxxxxx"},
+        {"a day whose turns lie the floor apart", 1200, 600, "xxxxxxxxxxxx"},
+        {"no floor", 240, 0, "xxxxxxxxxxxx"},
+        {"no clock", 0, 600, "xxxxxxxxxxxx"},
+    };
+    for (const Case& test : cases) {
+        TurnLines lines(test.dayLength, test.floor);
+        std::string told;
+        for (int turn = 0; turn < 12; ++turn) told += lines.Tells() ? 'x' : '.';
+        EXPECT_EQ(told, test.told) << test.what;
+    }
+
+    // A turn made by hand is told, and the clock's next told turn keeps the floor from it.
+    TurnLines lines(240, 600);
+    EXPECT_TRUE(lines.Tells());
+    EXPECT_FALSE(lines.Tells());
+    lines.Told();
+    std::string told;
+    for (int turn = 0; turn < 6; ++turn) told += lines.Tells() ? 'x' : '.';
+    EXPECT_EQ(told, "....x.");
+}
+
 }  // namespace
 }  // namespace devserver
