@@ -1,22 +1,19 @@
-// The role screen's side column drawn for real, as a new account and as one with a ninja, on a wide and on a square
+// The role screen's side column drawn for real, as a new account and as one with a ninja, on a wide and on a 4:3
 // screen: its rows follow the heading from the top with no hole between them, and the way back stays at the foot.
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "base/files.h"
-#include "engine/assets/bundle_file.h"
 #include "engine/canvas/input_field.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text_label.h"
 #include "engine/core/screen.h"
 #include "engine/render/texture.h"
-#include "pack/description.h"
-#include "support/base/folders.h"
 #include "support/engine/canvas_fixture.h"
 #include "support/engine/render_fixture.h"
+#include "support/game/sample_template.h"
 
 namespace kage {
 namespace {
@@ -51,21 +48,7 @@ protected:
         scaler->referenceResolution = kDesign;
         scaler->screenMatch = ScreenMatch::Expand;
 
-        pack::Files library;
-        for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "sample" / "lib")) {
-            library.emplace("lib/" + entry.path().filename().string(), *ReadFile(entry.path()));
-        }
-        Map<std::string, Bytes> files;
-        for (const std::string_view path : {kPanel, kClick}) {
-            const std::string description = std::string(path) + ".lua";
-            const std::optional<Bytes> source = ReadFile(SourceFolder() / "sample/assets" / description);
-            if (!source) return;
-            for (auto& [name, content] : pack::ExpandDescription(description, *source, library)) {
-                files.Set(name, std::move(content));
-            }
-        }
-        const Ref<SceneObject> original =
-            BundleFile::FromFiles("panel.bundle", std::move(files))->Load(kPanel).As<Ref<SceneObject>>();
+        const Ref<SceneObject> original = SampleTemplate(kPanel, {kClick});
         if (!original) return;
         mPanel = SceneObject::Instantiate(original);
         RectTransform::Of(mPanel->Transform())->SetParent(mCanvas->Transform(), false);
