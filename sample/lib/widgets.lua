@@ -21,10 +21,14 @@ function widgets.label(name, text, position, children, extra)
     }
 end
 
-function widgets.button(name, caption, position, size)
+-- A button at `position` from the point `anchor` of its parent (its centre by default), with an `extra` component.
+function widgets.button(name, caption, position, size, anchor, extra)
     return Object(name) {
-        RectTransform { anchoredPosition = position or { 0, 0 }, sizeDelta = size or { 200, 56 } },
+        RectTransform {
+            anchorMin = anchor, anchorMax = anchor, anchoredPosition = position or { 0, 0 }, sizeDelta = size or { 200, 56 },
+        },
         Image { color = "#c0552f" },
+        extra or false,
         GUIPlaySound { audioClip = "Sound/ui/Click.wav", volume = 0.6 },
         Object "Text" {
             RectTransform { sizeDelta = size or { 200, 56 } },

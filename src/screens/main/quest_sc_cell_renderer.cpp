@@ -85,7 +85,6 @@ std::string MaskedPower(int power) {
 }  // namespace
 
 void QuestSCCellRenderer::Initialize() {
-    mUseLua = false;
     CustomCellRenderer::Initialize();
     mSelf = Object()->GetComponent<RectTransform>();
     mTitleTex = GetChild<TextLabel>("Title");

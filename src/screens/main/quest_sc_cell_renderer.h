@@ -51,6 +51,9 @@ public:
     Ref<SceneObject> helpEffect;
     List<Ref<TextLabel>> textArr;
 
+protected:
+    bool NeedsScript() const override { return false; }
+
 private:
     Shared<QuestDataItem> Quest() const;
     // The criterion lines of a quest in progress; false when a bounty line without a target ends the pass early.

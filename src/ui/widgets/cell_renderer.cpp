@@ -54,7 +54,7 @@ void CellRenderer::RegLua() {
     const Ref<LuaManager> scripts = LuaManager::Instance();
     mScript = scripts->Lua()->NewScope();
     if (!scripts->RunChunk(name + std::string(LuaManager::kControllerSuffix), mScript)) {
-        Log::Error("The cell {} has no script", name);
+        if (NeedsScript()) Log::Error("The cell {} has no script", name);
         return;
     }
     mScript.Set("self", this);

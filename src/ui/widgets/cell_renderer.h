@@ -11,7 +11,8 @@
 namespace kage {
 
 // A cell named X runs the chunk "XCtrl" in a table of its own and takes its hooks from there. A compiled subclass
-// clears mUseLua and sets the same hooks in Initialize.
+// sets the same hooks in Initialize, and still runs a chunk of its name when there is one; its template may clear
+// mUseLua so that none is looked for.
 class CellRenderer : public CanvasComponent {
 public:
     SAVED bool mUseLua = true;
@@ -37,6 +38,9 @@ public:
     virtual void Release() { mDestory(); }
 
 protected:
+    // Whether the cell does nothing without its chunk, so that a missing one is an error. A compiled cell does its
+    // work in code.
+    virtual bool NeedsScript() const { return true; }
     // For a subclass to take its own hooks, and to drop them.
     virtual void SubClassReg() {}
     virtual void SubClassUnReg() {}

@@ -1,17 +1,12 @@
 // The red that the sample's combat screen lays over the world, drawn for real: a hit at any health only tints the
 // picture and is soon gone, and the overlay of low health stands out from it.
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
-#include "base/files.h"
-#include "engine/assets/bundle_file.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/texture.h"
-#include "pack/description.h"
-#include "support/base/folders.h"
 #include "support/engine/canvas_fixture.h"
 #include "support/engine/render_fixture.h"
+#include "support/game/sample_template.h"
 #include "ui/widgets/gui_tweens.h"
 
 namespace kage {
@@ -24,23 +19,9 @@ protected:
     HurtFlashPicture() : WithCanvas(400, 300) {
         Add({0, 0, 400, 300})->SetColor(kWorld);
         // The panel, and what its buttons show and play.
-        pack::Files library;
-        for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "sample" / "lib")) {
-            library.emplace("lib/" + entry.path().filename().string(), *ReadFile(entry.path()));
-        }
-        Map<std::string, Bytes> files;
-        for (const char* path : {"Prefab/UI/JoyStickPanel.prefab", "Textures/Disc.png", "Textures/HUD/digits.files",
-                                 "Textures/HUD/CooldownDigits.png", "Sound/ui/Jump.wav"}) {
-            const std::string description = std::string(path) + ".lua";
-            const std::optional<Bytes> source = ReadFile(SourceFolder() / "sample/assets" / description);
-            if (!source) continue;
-            for (auto& [name, content] : pack::ExpandDescription(description, *source, library)) {
-                files.Set(name, std::move(content));
-            }
-        }
-        const Ref<SceneObject> original = BundleFile::FromFiles("panel.bundle", std::move(files))
-                                              ->Load("Prefab/UI/JoyStickPanel.prefab")
-                                              .As<Ref<SceneObject>>();
+        const Ref<SceneObject> original = SampleTemplate(
+            "Prefab/UI/JoyStickPanel.prefab",
+            {"Textures/Disc.png", "Textures/HUD/digits.files", "Textures/HUD/CooldownDigits.png", "Sound/ui/Jump.wav"});
         if (!original) return;
         mPanel = SceneObject::Instantiate(original);
         RectTransform::Of(mPanel->Transform())->SetParent(mCanvas->Transform(), false);

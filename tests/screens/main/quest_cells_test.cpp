@@ -20,6 +20,7 @@
 #include "support/game/recording_sender.h"
 #include "ui/view/i_view.h"
 #include "ui/widgets/gui_sprite_name.h"
+#include "ui/widgets/widget_fixture.h"
 
 namespace kage {
 namespace {
@@ -180,6 +181,46 @@ TEST_F(QuestCellsTest, TheRingEffectShowsOnlyWhileTheWholeCellIsInTheListWindowO
     do Step();
     while (Time::FrameCount() % 10 != 0);
     EXPECT_FALSE(ring->ActiveSelf());
+}
+
+class QuestCellScripts : public WithWidgets<AppTest> {
+protected:
+    LogCapture mLog;
+};
+
+// The quest cell works in code: it runs a chunk of its name when there is one, as a list's cells do, but it misses
+// none, while a cell that only its script drives does.
+TEST_F(QuestCellScripts, OnlyACellDrivenByItsScriptMissesAChunk) {
+    // The host keeps what it found for a name, so each case has its own.
+    struct Case {
+        const char* name;
+        bool compiled;
+        const char* chunk;
+        bool missed;
+        const char* notes;
+    } const cases[] = {
+        {"Quest", true, nullptr, false, ""},
+        {"QuestScripted", true, "note 'ran'", false, "ran"},
+        {"Row", false, nullptr, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mLog.Clear();
+        if (c.chunk) mResources->mChunks.Set(std::string(c.name) + "Ctrl", c.chunk);
+        const Ref<SceneObject> original = SceneObject::CreateDormant(c.name);
+        original->AddComponent<RectTransform>()->SetSizeDelta({300, 40});
+        if (c.compiled) {
+            original->AddComponent<QuestSCCellRenderer>();
+        } else {
+            original->AddComponent<CustomCellRenderer>();
+        }
+        const Ref<SceneObject> cell = SceneObject::Instantiate(original, mCanvas->Transform());
+        EXPECT_EQ(mLog.Contains(fmt::format("The cell {} has no script", c.name)), c.missed);
+        EXPECT_EQ(TakeNotes(), c.notes);
+        EXPECT_TRUE(cell->GetComponent<CustomCellRenderer>()->Rect()) << "initialised";
+        SceneObject::DestroyImmediate(cell);
+        SceneObject::DestroyImmediate(original);
+    }
 }
 
 }  // namespace
