@@ -1,15 +1,10 @@
 // The red that the sample's combat screen lays over the world, drawn for real: a hit at any health only tints the
 // picture and is soon gone, and the overlay of low health stands out from it.
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
-#include "base/files.h"
-#include "engine/assets/bundle_file.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/texture.h"
-#include "pack/description.h"
-#include "support/base/folders.h"
+#include "sample_combat_screen.h"
 #include "support/engine/canvas_fixture.h"
 #include "support/engine/render_fixture.h"
 #include "ui/widgets/gui_tweens.h"
@@ -23,27 +18,8 @@ class HurtFlashPicture : public WithCanvas<RenderTest> {
 protected:
     HurtFlashPicture() : WithCanvas(400, 300) {
         Add({0, 0, 400, 300})->SetColor(kWorld);
-        // The panel, and what its buttons show and play.
-        pack::Files library;
-        for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "sample" / "lib")) {
-            library.emplace("lib/" + entry.path().filename().string(), *ReadFile(entry.path()));
-        }
-        Map<std::string, Bytes> files;
-        for (const char* path : {"Prefab/UI/JoyStickPanel.prefab", "Textures/Disc.png", "Textures/HUD/digits.files",
-                                 "Textures/HUD/CooldownDigits.png", "Sound/ui/Jump.wav"}) {
-            const std::string description = std::string(path) + ".lua";
-            const std::optional<Bytes> source = ReadFile(SourceFolder() / "sample/assets" / description);
-            if (!source) continue;
-            for (auto& [name, content] : pack::ExpandDescription(description, *source, library)) {
-                files.Set(name, std::move(content));
-            }
-        }
-        const Ref<SceneObject> original = BundleFile::FromFiles("panel.bundle", std::move(files))
-                                              ->Load("Prefab/UI/JoyStickPanel.prefab")
-                                              .As<Ref<SceneObject>>();
-        if (!original) return;
-        mPanel = SceneObject::Instantiate(original);
-        RectTransform::Of(mPanel->Transform())->SetParent(mCanvas->Transform(), false);
+        mPanel = PlaceSampleCombatScreen(mCanvas);
+        if (!mPanel) return;
         // Only the overlays, shown as a hit shows them, lie over the world.
         for (int index = 0; index < mPanel->Transform()->ChildCount(); ++index) {
             mPanel->Transform()->GetChild(index)->Object()->SetActive(false);

@@ -1,17 +1,12 @@
 // The sample's combat screen as it is packed: a tap on the middle of each small button lands on the widget that the
 // panel hooks, not on a sign or a label laid over it.
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
-#include "base/files.h"
-#include "engine/assets/bundle_file.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/pointer_system.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/screen.h"
-#include "pack/description.h"
-#include "support/base/folders.h"
+#include "sample_combat_screen.h"
 #include "support/engine/canvas_fixture.h"
 
 namespace kage {
@@ -21,26 +16,7 @@ class TemplateTaps : public WithCanvas<EngineTest> {
 protected:
     TemplateTaps() {
         Screen::SetDisplaySize(1280, 720);
-        pack::Files library;
-        for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "sample" / "lib")) {
-            library.emplace("lib/" + entry.path().filename().string(), *ReadFile(entry.path()));
-        }
-        Map<std::string, Bytes> files;
-        for (const char* path : {"Prefab/UI/JoyStickPanel.prefab", "Textures/Disc.png", "Textures/HUD/digits.files",
-                                 "Textures/HUD/CooldownDigits.png", "Sound/ui/Jump.wav"}) {
-            const std::string description = std::string(path) + ".lua";
-            const std::optional<Bytes> source = ReadFile(SourceFolder() / "sample/assets" / description);
-            if (!source) continue;
-            for (auto& [name, content] : pack::ExpandDescription(description, *source, library)) {
-                files.Set(name, std::move(content));
-            }
-        }
-        const Ref<SceneObject> original = BundleFile::FromFiles("panel.bundle", std::move(files))
-                                              ->Load("Prefab/UI/JoyStickPanel.prefab")
-                                              .As<Ref<SceneObject>>();
-        if (!original) return;
-        mPanel = SceneObject::Instantiate(original);
-        RectTransform::Of(mPanel->Transform())->SetParent(mCanvas->Transform(), false);
+        mPanel = PlaceSampleCombatScreen(mCanvas);
         Step();
     }
 
