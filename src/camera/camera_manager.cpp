@@ -111,6 +111,11 @@ void CameraManager::SetCopySceneDistanceAdd(SceneMode mode) {
 
 float CameraManager::GetDefaultLengthcoefficient() const { return mUseParam ? mUseParam->DefDistance : 0; }
 
+Ref<Camera> GameCamera() {
+    const Ref<CameraManager> cameras = CameraManager::Instance();
+    return cameras ? cameras->mCurrentCamera : nullptr;
+}
+
 Ref<Camera> CameraManager::FindMainCamera() {
     for (const Ref<Camera>& camera : Camera::All()) {
         if (camera->Object()->Name() == kMainCameraName) return camera;

@@ -367,4 +367,8 @@ private:
     Ref<SceneTransform> _currCamerTransform;
 };
 
+// The camera manager's current camera; none without a camera manager or before it has a camera. The engine's drawing
+// camera is none outside its drawing, and what places itself against the game's view does so between frames.
+Ref<Camera> GameCamera();
+
 }  // namespace kage

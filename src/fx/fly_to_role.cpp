@@ -27,11 +27,6 @@ constexpr float kMostDrift = 0.1f;
 constexpr float kMostWait = 1.5f;
 constexpr std::string_view kPickUpEffect = "E_Common_shiqu";
 
-Ref<Camera> GameCamera() {
-    const Ref<CameraManager> cameras = CameraManager::Instance();
-    return cameras ? cameras->mCurrentCamera : nullptr;
-}
-
 }  // namespace
 
 void FlyToRole::OnCreated() { mOwner = GetComponent<ItemPickUp>(); }

@@ -1,21 +1,18 @@
 // The village's valley fog, as the sample's weather builds it, really veils what stands far off and low, in the
 // village's shader and in the characters'.
-#include <filesystem>
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "base/files.h"
 #include "camera/curve_fog.h"
-#include "engine/assets/bundle_file.h"
 #include "engine/core/scene_transform.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
-#include "pack/description.h"
 #include "support/base/folders.h"
 #include "support/engine/render_fixture.h"
+#include "support/game/sample_bundle.h"
 #include "support/game/sample_shaders.h"
 
 namespace kage {
@@ -38,19 +35,10 @@ protected:
 
     // The fog of sample/lib/weather.lua, packed and placed as the village's scene places it.
     static Ref<CurveFog> SampleFog() {
-        pack::Files library;
-        for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "sample" / "lib")) {
-            library.emplace("lib/" + entry.path().filename().string(), *ReadFile(entry.path()));
-        }
-        Map<std::string, Bytes> files;
-        for (auto& [name, content] :
-             pack::ExpandDescription("Fog.prefab.lua", AsBytes("return require('weather').fog()"), library)) {
-            files.Set(name, std::move(content));
-        }
-        const Ref<SceneObject> original =
-            BundleFile::FromFiles("fog.bundle", std::move(files))->Load("Fog.prefab").As<Ref<SceneObject>>();
-        if (!original) return nullptr;
-        return SceneObject::Instantiate(original)->GetComponent<CurveFog>();
+        SampleBundle bundle;
+        bundle.Add("Fog.prefab", AsBytes("return require('weather').fog()"));
+        const Ref<SceneObject> fog = bundle.Instantiate("Fog.prefab");
+        return fog ? fog->GetComponent<CurveFog>() : nullptr;
     }
 
     // A black block of the village's look, or of a character's, which shows nothing but the fog laid over it.

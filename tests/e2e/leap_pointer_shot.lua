@@ -4,7 +4,6 @@
 -- disc meets the panel's block.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
-local MEMBERS = "MainLeftPanel/content/LT/ShortCut/SCRight/Team/Tab_TeamMember"
 local VILLAGE = 10600001
 -- Where the player stands, within the jump point's range, and how near the left edge the point is to stand on the
 -- screen: over the left panel's block.
@@ -12,13 +11,7 @@ local STAND_X, STAND_Z, LEFT = 0.5, 3, 0.08
 
 steps.IntoTheVillage()
 Run.WaitSeconds(2)
-local name = GlobalData.RoleName
-os.execute(("TOUR_LEADER='%s' ./play --offscreen --script %stour_mate.lua >build/tour/mate.log 2>&1 &")
-    :format(name:gsub("'", ""), here))
-TeamDataProvider.CreateGroup(1)
-Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE,
-    "the mate to join the team (its log is build/tour/mate.log)")
-steps.OnTheTeamPage(MEMBERS, 30, "the team's page")
+steps.TeamWithMate()
 steps.WalkTo(STAND_X, STAND_Z, "the player on the square")
 
 -- Turned from looking at the point until it stands near the left edge.
@@ -50,7 +43,6 @@ print(("the pointer's disc spans %.0f..%.0f, %.0f..%.0f; the panel's block %.0f.
     disc[3], disc[2], disc[4], block[1], block[3], block[2], block[4]))
 Run.Screenshot("build/tour/leap-pointer-team.png")
 local meets = disc[1] < block[3] and block[1] < disc[3] and disc[2] < block[4] and block[2] < disc[4]
-TeamDataProvider.ExitGroup()
-Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 0 end, 60, "the team to end")
+steps.EndTeam()
 assert(not meets, "the pointer's disc stands over the left panel")
 Run.Quit(0)

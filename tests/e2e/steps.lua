@@ -2,8 +2,11 @@
 -- (a ninja is made if the account has none), and the village, whose loading screen only the game server's word closes.
 local steps = {}
 
+local HERE = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local PLAYER = 2
 local TRACKER_TABS = "MainLeftPanel/content/LT/ShortCut/SCLeft/"
+-- The tracker's team page, with the other members' bars.
+local TEAM_MEMBERS = "MainLeftPanel/content/LT/ShortCut/SCRight/Team/Tab_TeamMember"
 -- The meadow's boars, by their rows of the npc table.
 local FIRST_BOAR, LAST_BOAR = 30001, 30003
 
@@ -14,12 +17,14 @@ steps.AWHILE = 120
 
 -- Waits until `left()`, a distance, is below a metre and `done()` holds. A client on a loaded machine walks a few
 -- frames a second, so the wait fails only once a whole AWHILE passes without the distance shrinking by half a metre.
-function steps.Approach(left, done, what)
+-- `each()`, if given, is called in every frame of the wait, for a script that keeps watch meanwhile.
+function steps.Approach(left, done, what, each)
     local best, since = left(), Time.RealNow
     while not (left() < 1 and done()) do
         local now = left()
         if now < best - 0.5 then best, since = now, Time.RealNow end
-        if Time.RealNow - since > steps.AWHILE then error("waited in vain for " .. what) end
+        if Time.RealNow - since > steps.AWHILE then error(("waited in vain for %s: %.1f m left"):format(what, now)) end
+        if each then each() end
         Run.WaitFrames(1)
     end
 end
@@ -29,8 +34,9 @@ function steps.Flat(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) en
 
 -- Walks the player by a route to the point `at`, as a go-to request would, and waits while it draws nearer. A request
 -- that the player's state turns away (he is still in his entrance, or a step of his was just cut) leaves him standing
--- far off; he is sent again, at most once a second, as a player taps again.
-function steps.Walk(at, what)
+-- far off; he is sent again, at most once a second, as a player taps again. `each()`, if given, is called in every frame
+-- of the walk.
+function steps.Walk(at, what, each)
     local role = UnitObjectManager.Instance().mRoleObject
     local function send() FindPathManager.Instance():FindPathByLua(5, 0, at, 0, nil, nil, "", false, ObjID(), true) end
     send()
@@ -43,7 +49,7 @@ function steps.Walk(at, what)
         end
         return far
     end
-    steps.Approach(left, function() return not role.IsFindingPath end, what)
+    steps.Approach(left, function() return not role.IsFindingPath end, what, each)
 end
 
 -- The same to (x, z) on the ground, once the walkable grid is there.
@@ -395,6 +401,24 @@ function steps.OnTheTeamPage(path, seconds, what)
         local part = SceneObject.Find(path)
         return onTeamTab() and part and part.ActiveInHierarchy
     end, seconds, what)
+end
+
+-- Forms a team of two with a second player: a second ./play on tour_mate.lua, which this starts, joins the team that
+-- the player forms here, and quits once it ends (steps.EndTeam). Waits for the tracker's team page to show. The mate's
+-- log is build/tour/mate.log.
+function steps.TeamWithMate()
+    os.execute(("TOUR_LEADER='%s' ./play --offscreen --script %stour_mate.lua >build/tour/mate.log 2>&1 &")
+        :format(GlobalData.RoleName:gsub("'", ""), HERE))
+    TeamDataProvider.CreateGroup(1)
+    Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE,
+        "the mate to join the team (its log is build/tour/mate.log)")
+    steps.OnTheTeamPage(TEAM_MEMBERS, 30, "the team's page")
+end
+
+-- Leaves the team, and waits for it to end.
+function steps.EndTeam()
+    TeamDataProvider.ExitGroup()
+    Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 0 end, 60, "the team to end")
 end
 
 -- What the login screen says under its button.

@@ -5,19 +5,11 @@
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local TABS = "MainLeftPanel/content/LT/ShortCut/SCLeft/"
-local MEMBERS = "MainLeftPanel/content/LT/ShortCut/SCRight/Team/Tab_TeamMember"
 
 return function(shot)
-    local name = GlobalData.RoleName
-    os.execute(("TOUR_LEADER='%s' ./play --offscreen --script %stour_mate.lua >build/tour/mate.log 2>&1 &")
-        :format(name:gsub("'", ""), here))
-    TeamDataProvider.CreateGroup(1)
-    Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE,
-        "the tour's mate to join the team (its log is build/tour/mate.log)")
-    steps.OnTheTeamPage(MEMBERS, 30, "the team's page")
+    steps.TeamWithMate()
     Run.WaitSeconds(2)
     shot("main-team")
     Run.Click(TABS .. "Task")
-    TeamDataProvider.ExitGroup()
-    Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 0 end, 60, "the team to end")
+    steps.EndTeam()
 end

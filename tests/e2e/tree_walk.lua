@@ -58,35 +58,21 @@ local function picture()
     Run.Shot(("past-the-pine-%.1f"):format(at.x))
 end
 
--- Sent again, at most once a second, while a request that his state turned away leaves him standing far off.
-local to = Vector3(TO_X, 0, TO_Z)
-local function send() FindPathManager.Instance():FindPathByLua(5, 0, to, 0, nil, nil, "", false, ObjID(), true) end
-send()
-local sent, best, since = Time.RealNow, steps.Flat(role.Position, to), Time.RealNow
 local nextPicture = Time.Now
-while steps.Flat(role.Position, to) >= 1 or role.IsFindingPath do
-    local left = steps.Flat(role.Position, to)
-    if left < best - 0.5 then best, since = left, Time.RealNow end
-    if Time.RealNow - since > steps.AWHILE then error(("the walk past the pine stopped %.1f m short"):format(left)) end
-    if left >= 1 and not role.IsFindingPath and Time.RealNow - sent > 1 then
-        send()
-        sent = Time.RealNow
-    end
+-- A frame of the watch, with a picture every PICTURE_SECONDS of the game's clock.
+local function frame()
     watch()
     if Time.Now >= nextPicture then
         picture()
         nextPicture = Time.Now + PICTURE_SECONDS
     end
-    Run.WaitFrames(1)
 end
+
+steps.Walk(Vector3(TO_X, 0, TO_Z), "the walk past the pine", frame)
 -- A second more as he stands, well past the tree.
 local stop = Time.Now + 1
 while Time.Now < stop do
-    watch()
-    if Time.Now >= nextPicture then
-        picture()
-        nextPicture = Time.Now + PICTURE_SECONDS
-    end
+    frame()
     Run.WaitFrames(1)
 end
 

@@ -1,19 +1,16 @@
 // The village's dusk and dawn, and the rain's start and end, as the sample's lights, lanterns and materials draw them:
 // the picture changes little from one moment of a fade to the next, at its ends as in its middle.
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
 #include "base/files.h"
 #include "camera/box_rain.h"
-#include "engine/assets/bundle_file.h"
 #include "engine/core/scene_transform.h"
 #include "engine/render/light.h"
 #include "engine/render/texture.h"
-#include "pack/description.h"
 #include "scene/day_night.h"
 #include "support/base/folders.h"
 #include "support/engine/render_fixture.h"
+#include "support/game/sample_bundle.h"
 #include "support/game/sample_shaders.h"
 
 namespace kage {
@@ -55,21 +52,12 @@ protected:
 
     // A description of the sample, expanded with the sample's libraries and loaded with the materials it names.
     static Ref<SceneObject> Instantiate(const std::string& name, ByteView description) {
-        pack::Files library;
-        for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "sample" / "lib")) {
-            library.emplace("lib/" + entry.path().filename().string(), *ReadFile(entry.path()));
-        }
-        Map<std::string, Bytes> files;
-        for (auto& [path, content] : pack::ExpandDescription(name + ".prefab.lua", description, library)) {
-            files.Set(path, std::move(content));
-        }
+        SampleBundle bundle;
+        bundle.Add(name + ".prefab", description);
         for (const char* material : {"Ground", "Plaster", "Lantern", "NightGlow"}) {
-            const std::string path = std::string("Mat/") + material + ".mat";
-            files.Set(path, *ReadFile(SourceFolder() / "sample/assets" / path));
+            EXPECT_TRUE(bundle.AddFile(std::string("Mat/") + material + ".mat")) << material;
         }
-        const Ref<SceneObject> original =
-            BundleFile::FromFiles(name + ".bundle", std::move(files))->Load(name + ".prefab").As<Ref<SceneObject>>();
-        return original ? SceneObject::Instantiate(original) : nullptr;
+        return bundle.Instantiate(name + ".prefab");
     }
 
     // The picture at that blend, once the day and night have shown and hidden what they show.
@@ -160,13 +148,9 @@ TEST_F(DuskPicture, ALampIsNoBrighterThanItsWallByDayAndGlowsByNight) {
 
 // By night the grade draws the village towards a moonlit blue, but a lit window keeps its warm colour.
 TEST_F(DuskPicture, TheNightGradeKeepsALitWindowWarmAndCoolsTheRest) {
-    const std::string path = "Textures/LutNight.png";
-    const std::optional<Bytes> source = ReadFile(SourceFolder() / "sample/assets" / (path + ".lua"));
-    ASSERT_TRUE(source);
-    Map<std::string, Bytes> files;
-    for (auto& [name, content] : pack::ExpandDescription(path + ".lua", *source, {}))
-        files.Set(name, std::move(content));
-    const Shared<Texture> lut = BundleFile::FromFiles("lut.bundle", std::move(files))->Load(path).As<Shared<Texture>>();
+    SampleBundle bundle;
+    ASSERT_TRUE(bundle.AddFromSample("Textures/LutNight.png"));
+    const Shared<Texture> lut = bundle.Load("Textures/LutNight.png").As<Shared<Texture>>();
     ASSERT_TRUE(lut);
     // Red across a slice, green up it, blue from slice to slice, 32 levels each.
     const auto graded = [&](Color colour) {

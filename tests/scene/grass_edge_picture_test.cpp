@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "base/files.h"
-#include "engine/assets/bundle_file.h"
 #include "engine/core/scene_transform.h"
 #include "engine/render/light.h"
 #include "engine/render/texture.h"
-#include "pack/description.h"
 #include "support/base/folders.h"
 #include "support/engine/render_fixture.h"
+#include "support/game/sample_bundle.h"
 #include "support/game/sample_shaders.h"
 
 namespace kage {
@@ -41,22 +40,12 @@ protected:
 
     // A description of the sample, expanded with the sample's libraries and loaded with its materials.
     static Ref<SceneObject> Instantiate(const std::string& name, ByteView description) {
-        pack::Files library;
-        for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "sample" / "lib")) {
-            library.emplace("lib/" + entry.path().filename().string(), *ReadFile(entry.path()));
-        }
-        Map<std::string, Bytes> files;
-        for (auto& [path, content] : pack::ExpandDescription(name + ".prefab.lua", description, library)) {
-            files.Set(path, std::move(content));
-        }
+        SampleBundle bundle;
+        bundle.Add(name + ".prefab", description);
         for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "sample/assets/Mat")) {
-            if (entry.path().extension() == ".mat") {
-                files.Set("Mat/" + entry.path().filename().string(), *ReadFile(entry.path()));
-            }
+            if (entry.path().extension() == ".mat") bundle.AddFile("Mat/" + entry.path().filename().string());
         }
-        const Ref<SceneObject> original =
-            BundleFile::FromFiles(name + ".bundle", std::move(files))->Load(name + ".prefab").As<Ref<SceneObject>>();
-        return original ? SceneObject::Instantiate(original) : nullptr;
+        return bundle.Instantiate(name + ".prefab");
     }
 
     void LookFrom(Vector3 eye, Vector3 target) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "camera/camera_manager.h"
 #include "config/core/text_data.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"

@@ -18,11 +18,6 @@
 namespace kage {
 namespace {
 
-Ref<Camera> CurrentCamera() {
-    const Ref<CameraManager> cameras = CameraManager::Instance();
-    return cameras ? cameras->mCurrentCamera : nullptr;
-}
-
 // The overload that hears the mini-emoji event.
 constexpr void (HUD::*kEmojiListener)(const Any&) = &HUD::ShowEmoji;
 
@@ -147,7 +142,7 @@ void HUD::ChangeTeam(HUDManager::HUDType type, bool) { hudType = type; }
 
 float HUD::GetLength() const {
     if (!mOwner) return 0;
-    const Ref<Camera> camera = CurrentCamera();
+    const Ref<Camera> camera = GameCamera();
     const Vector3 from = camera ? camera->Transform()->Position() : Vector3::Zero();
     return Vector3::Distance(from, mOwner->Position());
 }
@@ -233,7 +228,7 @@ void HUD::ChooseTarget() {
 }
 
 void HUD::PlaceOnScreen() {
-    const Ref<Camera> camera = CurrentCamera();
+    const Ref<Camera> camera = GameCamera();
     if (!camera || !mCanvasIns || !parentRect || !mTransform) return;
     const Vector3 screen = camera->WorldToScreenPoint(targetPos);
     Vector2 local;
@@ -244,7 +239,7 @@ void HUD::PlaceOnScreen() {
 
 void HUD::TestRange() {
     const Ref<HUDManager> manager = HUDManager::Instance();
-    const Ref<Camera> camera = CurrentCamera();
+    const Ref<Camera> camera = GameCamera();
     const Ref<RoleObject> role = LocalPlayer();
     if (manager && CameraManager::Instance() && mOwner && camera && role && InView(*camera, mOwner->Position()) &&
         Draws(*camera, ownerUnit)) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
 #include "engine/physics/physics.h"
@@ -31,9 +30,8 @@ constexpr float kClearApexLift = 1;
 constexpr int kLandedStop = 1;
 
 bool LineBlocked(Vector3 from, Vector3 to) {
-    static const int kSolid = Layers::Mask({"Default", "Ground", "Build"});
     RayHit hit;
-    return Physics::Linecast(from, to, hit, kSolid);
+    return Physics::Linecast(from, to, hit, NavMeshDataManager::GroundLayers());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "camera/camera_manager.h"
 #include "config/core/text_data.h"
 #include "config/social/contest_data.h"
 #include "engine/canvas/canvas.h"

@@ -52,13 +52,15 @@ public:
     // The same by complete paths only; the source itself and false when none.
     bool GetCanWalkPoint(Vector3 sourcePosition, Vector3 targetPosition, Vector3& destPosition);
 
+    // The layers of the solid scenery that the rays meet: what a unit stands on, and what a leap arcs over.
+    NO_SCRIPT static int GroundLayers();
+
     // Metres.
     float mRayHeight = 100;
     float mCheckDistance = 500;
     float sampleMaxDistance = 1;
 
 private:
-    static int GroundLayers();
     static int WalkAreas();
     bool Down(Vector3 from, float length);
     NavPathStatus Plan(Vector3 from, Vector3 to);

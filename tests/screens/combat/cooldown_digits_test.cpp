@@ -10,7 +10,6 @@
 #include "engine/core/scene_object.h"
 #include "engine/render/texture.h"
 #include "lua_host/lua_manager.h"
-#include "resources/res_manager.h"
 #include "support/base/folders.h"
 #include "support/engine/engine_test.h"
 #include "support/game/resource_files.h"
@@ -45,16 +44,7 @@ protected:
         Spawn<LuaManager>();
     }
 
-    Ref<SceneObject> Panel() {
-        Ref<SceneObject> made;
-        IResManager::Instance()->LoadAsset(
-            "Prefab/UI/JoyStickPanel",
-            [&](const Any& asset, const Any&) {
-                if (asset.Is<Ref<SceneObject>>()) made = SceneObject::Instantiate(asset.As<Ref<SceneObject>>());
-            },
-            {}, ".prefab", false, false);
-        return made;
-    }
+    Ref<SceneObject> Panel() const { return mFiles.Instantiate("Prefab/UI/JoyStickPanel"); }
 
     TemporaryFolder mFolder;
     ResourceFiles mFiles{mFolder.Path()};

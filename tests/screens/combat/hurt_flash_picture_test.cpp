@@ -4,9 +4,9 @@
 
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/texture.h"
+#include "sample_combat_screen.h"
 #include "support/engine/canvas_fixture.h"
 #include "support/engine/render_fixture.h"
-#include "support/game/sample_template.h"
 #include "ui/widgets/gui_tweens.h"
 
 namespace kage {
@@ -18,13 +18,8 @@ class HurtFlashPicture : public WithCanvas<RenderTest> {
 protected:
     HurtFlashPicture() : WithCanvas(400, 300) {
         Add({0, 0, 400, 300})->SetColor(kWorld);
-        // The panel, and what its buttons show and play.
-        const Ref<SceneObject> original = SampleTemplate(
-            "Prefab/UI/JoyStickPanel.prefab",
-            {"Textures/Disc.png", "Textures/HUD/digits.files", "Textures/HUD/CooldownDigits.png", "Sound/ui/Jump.wav"});
-        if (!original) return;
-        mPanel = SceneObject::Instantiate(original);
-        RectTransform::Of(mPanel->Transform())->SetParent(mCanvas->Transform(), false);
+        mPanel = PlaceSampleCombatScreen(mCanvas);
+        if (!mPanel) return;
         // Only the overlays, shown as a hit shows them, lie over the world.
         for (int index = 0; index < mPanel->Transform()->ChildCount(); ++index) {
             mPanel->Transform()->GetChild(index)->Object()->SetActive(false);

@@ -6,8 +6,8 @@
 #include "engine/canvas/pointer_system.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/screen.h"
+#include "sample_combat_screen.h"
 #include "support/engine/canvas_fixture.h"
-#include "support/game/sample_template.h"
 
 namespace kage {
 namespace {
@@ -16,12 +16,7 @@ class TemplateTaps : public WithCanvas<EngineTest> {
 protected:
     TemplateTaps() {
         Screen::SetDisplaySize(1280, 720);
-        const Ref<SceneObject> original = SampleTemplate(
-            "Prefab/UI/JoyStickPanel.prefab",
-            {"Textures/Disc.png", "Textures/HUD/digits.files", "Textures/HUD/CooldownDigits.png", "Sound/ui/Jump.wav"});
-        if (!original) return;
-        mPanel = SceneObject::Instantiate(original);
-        RectTransform::Of(mPanel->Transform())->SetParent(mCanvas->Transform(), false);
+        mPanel = PlaceSampleCombatScreen(mCanvas);
         Step();
     }
 

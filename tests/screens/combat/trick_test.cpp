@@ -32,6 +32,18 @@ protected:
             SkillInfoData::mSkillTrickInfoDataList.Add(row);
         }
     }
+
+    // The tricks of those levels, the player's current trick, and from here on a record of what a touch sends and of
+    // the tips it shows.
+    void BeforeATouch(std::initializer_list<int> levels, int current) {
+        TrickLevels(levels);
+        Prop("Tricks", current);
+        mSender = RecordingSender::Install();
+        mTips = RecordEvents(ClientEventDefine::TipsPanel_ShowTip);
+    }
+
+    Shared<RecordingSender> mSender;
+    Shared<List<Any>> mTips;
 };
 
 TEST_F(Trick, TheNextTrickIsTheFirstOneTheLevelAllowsComingRoundToTheCurrent) {
@@ -52,36 +64,30 @@ TEST_F(Trick, TheNextTrickIsTheFirstOneTheLevelAllowsComingRoundToTheCurrent) {
 }
 
 TEST_F(Trick, ATouchAsksForTheNextTrickAtMostTwiceASecondAndNeverInCombat) {
-    TrickLevels({1, 1, 1, 1});
-    Prop("Tricks", 4);
-    const auto sender = RecordingSender::Install();
-    const auto tips = RecordEvents(ClientEventDefine::TipsPanel_ShowTip);
+    BeforeATouch({1, 1, 1, 1}, 4);
     mPanel->OnClickTrick(nullptr);
     Step(1, 0.3);
     mPanel->OnClickTrick(nullptr);
-    EXPECT_THAT(sender->TakeCustoms(), ElementsAre("514 7 1 1"));
+    EXPECT_THAT(mSender->TakeCustoms(), ElementsAre("514 7 1 1"));
 
     Step(1, 0.6);
     Prop("LogicState", 1);
     mPanel->OnClickTrick(nullptr);
-    EXPECT_THAT(sender->TakeCustoms(), IsEmpty());
-    EXPECT_EQ(tips->Count(), 1);
+    EXPECT_THAT(mSender->TakeCustoms(), IsEmpty());
+    EXPECT_EQ(mTips->Count(), 1);
     // The refused touch still counts as the last one.
     Prop("LogicState", 0);
     Step(1, 0.3);
     mPanel->OnClickTrick(nullptr);
-    EXPECT_THAT(sender->TakeCustoms(), IsEmpty());
+    EXPECT_THAT(mSender->TakeCustoms(), IsEmpty());
 }
 
 TEST_F(Trick, ATouchWithNoOtherTrickOpenSaysSoAndAsksForNothing) {
-    TrickLevels({1, 20, 30, 40});
-    Prop("Tricks", 1);
-    const auto sender = RecordingSender::Install();
-    const auto tips = RecordEvents(ClientEventDefine::TipsPanel_ShowTip);
+    BeforeATouch({1, 20, 30, 40}, 1);
     mPanel->OnClickTrick(nullptr);
-    EXPECT_THAT(sender->TakeCustoms(), IsEmpty());
-    ASSERT_EQ(tips->Count(), 1);
-    EXPECT_EQ((*tips)[0].TryAs<std::string>(), "sys_skill_no_other_trick");
+    EXPECT_THAT(mSender->TakeCustoms(), IsEmpty());
+    ASSERT_EQ(mTips->Count(), 1);
+    EXPECT_EQ((*mTips)[0].TryAs<std::string>(), "sys_skill_no_other_trick");
 }
 
 }  // namespace

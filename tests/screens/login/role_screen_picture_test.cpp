@@ -2,6 +2,7 @@
 // screen: its rows follow the heading from the top with no hole between them, and the way back stays at the foot.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@
 #include "engine/render/texture.h"
 #include "support/engine/canvas_fixture.h"
 #include "support/engine/render_fixture.h"
-#include "support/game/sample_template.h"
+#include "support/game/sample_bundle.h"
 
 namespace kage {
 namespace {
@@ -48,9 +49,11 @@ protected:
         scaler->referenceResolution = kDesign;
         scaler->screenMatch = ScreenMatch::Expand;
 
-        const Ref<SceneObject> original = SampleTemplate(kPanel, {kClick});
-        if (!original) return;
-        mPanel = SceneObject::Instantiate(original);
+        SampleBundle sample;
+        sample.AddFromSample(std::string(kPanel));
+        sample.AddFromSample(std::string(kClick));
+        mPanel = sample.Instantiate(kPanel);
+        if (!mPanel) return;
         RectTransform::Of(mPanel->Transform())->SetParent(mCanvas->Transform(), false);
         Text("Side/GarbName", "Leaf garb");
         mPanel->Transform()->Find("Side/Name")->Object()->GetComponent<InputField>()->SetText("Ninja 1234");

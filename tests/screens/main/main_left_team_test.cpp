@@ -51,6 +51,20 @@ protected:
         child("ShowUnit/BloodImage")->AddComponent<Image>();
         return slot;
     }
+
+    // The panel open on the ninja-train slots of a team of two that the player leads, with `other` of that job.
+    const List<Shared<NinjaTrainItem>>& OpenOnTrainSlots(std::string other = "friend", int job = 3) {
+        AddMember(kSelf, "me");
+        AddMember(kFriend, std::move(other), job);
+        SetProp("LeaderID", L(kSelf));
+        SetProp("TeamTarget", L(28));
+        Open();
+        mPanel->mSceneType = 1;
+        mPanel->mNinjaTrainGrid = Place<RectTransform>(std::string(kTeamPage) + "Tab_TeamMember/NinjaTeam/Grid");
+        mPanel->mNinjaTrainItem = SlotTemplate();
+        mPanel->updateTeamData();
+        return mPanel->NinjaTrainList();
+    }
 };
 
 TEST_F(MainLeftTeam, TheListShowsTheOthersWithTheCaptainFirst) {
@@ -87,17 +101,7 @@ TEST_F(MainLeftTeam, ALeaderOfTwoSeesTheOtherUnmarkedAndGathers) {
 }
 
 TEST_F(MainLeftTeam, NinjaTrainSlotsShowEverybodyAndKeepAJobWithoutASprite) {
-    AddMember(kSelf, "me");
-    AddMember(kFriend, "somebody long", 7);
-    SetProp("LeaderID", L(kSelf));
-    SetProp("TeamTarget", L(28));
-    Open();
-    mPanel->mSceneType = 1;
-    mPanel->mNinjaTrainGrid = Place<RectTransform>(std::string(kTeamPage) + "Tab_TeamMember/NinjaTeam/Grid");
-    mPanel->mNinjaTrainItem = SlotTemplate();
-    mPanel->updateTeamData();
-
-    const List<Shared<NinjaTrainItem>>& slots = mPanel->NinjaTrainList();
+    const List<Shared<NinjaTrainItem>>& slots = OpenOnTrainSlots("somebody long", 7);
     ASSERT_EQ(slots.Count(), 8);
     EXPECT_EQ(slots[0]->guid, kSelf);
     EXPECT_EQ(slots[0]->signImage->Transform()->LocalScale(), Vector3::One());
@@ -121,16 +125,7 @@ TEST_F(MainLeftTeam, NinjaTrainSlotsShowEverybodyAndKeepAJobWithoutASprite) {
 }
 
 TEST_F(MainLeftTeam, OnlyAShownPanelHearsTheMembersHp) {
-    AddMember(kSelf, "me");
-    AddMember(kFriend, "friend");
-    SetProp("LeaderID", L(kSelf));
-    SetProp("TeamTarget", L(28));
-    Open();
-    mPanel->mSceneType = 1;
-    mPanel->mNinjaTrainGrid = Place<RectTransform>(std::string(kTeamPage) + "Tab_TeamMember/NinjaTeam/Grid");
-    mPanel->mNinjaTrainItem = SlotTemplate();
-    mPanel->updateTeamData();
-    const Ref<RectTransform> blood = mPanel->NinjaTrainList()[1]->bloodImage->Object()->GetComponent<RectTransform>();
+    const Ref<RectTransform> blood = OpenOnTrainSlots()[1]->bloodImage->Object()->GetComponent<RectTransform>();
     const auto hp = [](int64_t now) { return VarList::Of(7, 109, kFriend, std::string("Hp"), now, int64_t{1200}); };
     CustomSystem::on_custom(hp(300));
     EXPECT_FLOAT_EQ(blood->SizeDelta().y, 25);

@@ -52,4 +52,15 @@ void ResourceFiles::Start(Engine& engine) const {
     IResManager::Instance()->SetLuaData();
 }
 
+Ref<SceneObject> ResourceFiles::Instantiate(std::string_view name) const {
+    Ref<SceneObject> made;
+    IResManager::Instance()->LoadAsset(
+        name,
+        [&](const Any& asset, const Any&) {
+            if (asset.Is<Ref<SceneObject>>()) made = SceneObject::Instantiate(asset.As<Ref<SceneObject>>());
+        },
+        {}, IResExtend::Prefab, false, false);
+    return made;
+}
+
 }  // namespace kage

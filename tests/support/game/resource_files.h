@@ -5,11 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "base/ref.h"
 #include "pack/packer.h"
 
 namespace kage {
 
 class Engine;
+class SceneObject;
 
 class ResourceFiles {
 public:
@@ -25,6 +27,9 @@ public:
     void Install() const;
     // Installs them, and creates and prepares IResManager with the managers that it needs. Nothing ticks it.
     void Start(Engine& engine) const;
+    // Once started: a copy of the template that IResManager loads at `name` ("Prefab/HUD/HUDUI"); none when it
+    // loads no template at once.
+    Ref<SceneObject> Instantiate(std::string_view name) const;
 
 private:
     pack::Options mOptions;

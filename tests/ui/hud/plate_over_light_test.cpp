@@ -7,7 +7,6 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/texture.h"
-#include "resources/res_manager.h"
 #include "support/base/folders.h"
 #include "support/engine/canvas_fixture.h"
 #include "support/engine/render_fixture.h"
@@ -28,13 +27,7 @@ protected:
 
     // A copy of the sample's template on the canvas, its middle at the middle of the screen.
     Ref<SceneObject> Place(std::string_view name) {
-        Ref<SceneObject> made;
-        IResManager::Instance()->LoadAsset(
-            name,
-            [&](const Any& asset, const Any&) {
-                if (asset.Is<Ref<SceneObject>>()) made = SceneObject::Instantiate(asset.As<Ref<SceneObject>>());
-            },
-            {}, ".prefab", false, false);
+        const Ref<SceneObject> made = mFiles.Instantiate(name);
         if (!made) return nullptr;
         made->SetActive(true);
         const Ref<RectTransform> rectangle = RectTransform::Of(made->Transform());

@@ -11,7 +11,6 @@
 #include "engine/core/scene_object.h"
 #include "engine/render/texture.h"
 #include "lua_host/lua_manager.h"
-#include "resources/res_manager.h"
 #include "support/base/folders.h"
 #include "support/engine/canvas_fixture.h"
 #include "support/engine/render_fixture.h"
@@ -38,13 +37,7 @@ protected:
 
     // A copy of the sample's template under the panel's canvas, covering `area` of the screen.
     Ref<RectTransform> Place(std::string_view name, Rect area) {
-        Ref<SceneObject> made;
-        IResManager::Instance()->LoadAsset(
-            name,
-            [&](const Any& asset, const Any&) {
-                if (asset.Is<Ref<SceneObject>>()) made = SceneObject::Instantiate(asset.As<Ref<SceneObject>>());
-            },
-            {}, ".prefab", false, false);
+        const Ref<SceneObject> made = mFiles.Instantiate(name);
         if (!made) return nullptr;
         made->SetActive(true);
         const Ref<RectTransform> rectangle = RectTransform::Of(made->Transform());

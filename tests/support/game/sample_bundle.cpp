@@ -1,0 +1,46 @@
+#include "support/game/sample_bundle.h"
+
+#include <filesystem>
+
+#include "base/files.h"
+#include "engine/assets/bundle_file.h"
+#include "engine/core/scene_object.h"
+#include "pack/description.h"
+#include "support/base/folders.h"
+
+namespace kage {
+
+SampleBundle::SampleBundle() {
+    for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "sample" / "lib")) {
+        mLibrary.emplace("lib/" + entry.path().filename().string(), *ReadFile(entry.path()));
+    }
+}
+
+bool SampleBundle::AddFromSample(const std::string& path) {
+    const std::optional<Bytes> source = ReadFile(SourceFolder() / "sample/assets" / (path + ".lua"));
+    if (source) Add(path, *source);
+    return source.has_value();
+}
+
+void SampleBundle::Add(const std::string& path, ByteView description) {
+    for (auto& [name, content] : pack::ExpandDescription(path + ".lua", description, mLibrary)) {
+        mFiles.Set(name, std::move(content));
+    }
+}
+
+bool SampleBundle::AddFile(const std::string& path) {
+    std::optional<Bytes> content = ReadFile(SourceFolder() / "sample/assets" / path);
+    if (content) mFiles.Set(path, std::move(*content));
+    return content.has_value();
+}
+
+Any SampleBundle::Load(std::string_view name) const {
+    return BundleFile::FromFiles(std::string(name) + ".bundle", mFiles)->Load(name);
+}
+
+Ref<SceneObject> SampleBundle::Instantiate(std::string_view name) const {
+    const Ref<SceneObject> original = Load(name).As<Ref<SceneObject>>();
+    return original ? SceneObject::Instantiate(original) : nullptr;
+}
+
+}  // namespace kage
