@@ -154,9 +154,16 @@ private:
     static constexpr float kDefaultReach = 3;
     static constexpr float kGatherReach = 5;
 
+    // Drops from mReachReported the criteria whose points the condition map no longer holds.
+    void ForgetReportsGone();
+
     Shared<HiredKillerDataInfo> mHiredKiller;
     // The reached-point check's copy of the points, kept so that a steady check allocates nothing.
     List<Shared<QuestPosInfo>> mReachWalk;
+    // The position criteria reported since the player last came within their reach: each is reported once per
+    // arrival. An id goes when the player leaves the place, or when its point leaves the condition map (the step is
+    // done or its row went), so that a step given anew is reported again.
+    List<int64_t> mReachReported;
 };
 
 }  // namespace kage

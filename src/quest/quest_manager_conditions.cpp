@@ -79,7 +79,7 @@ void QuestManager::GetQuestAllConditionInfo(const List<Shared<QuestDataItem>>&,
                                             const List<Shared<SubQuestDataItem>>& subs) {
     if (subs.IsEmpty()) return;
     mQuestConditionList.Clear();
-    if (!Role()) return;
+    if (!Role()) return ForgetReportsGone();
     for (const Shared<SubQuestDataItem>& sub : subs) {
         if (!sub || sub->subTaskState != QUEST_CRITERIA_STATUS_DOING) continue;
         const Shared<QuestCriteriaItem> criteria = QuestCriteriaData::GetQuestCriteriaItem(sub->subTaskId);
@@ -109,6 +109,16 @@ void QuestManager::GetQuestAllConditionInfo(const List<Shared<QuestDataItem>>&,
         }
         list->Add(info);
     }
+    ForgetReportsGone();
+}
+
+void QuestManager::ForgetReportsGone() {
+    if (mReachReported.IsEmpty()) return;
+    const Shared<List<Shared<QuestPosInfo>>> points = mQuestConditionList.Get(QUEST_CRITERIA_TYPE_POS);
+    mReachReported.RemoveIf([&points](int64_t id) {
+        return !points ||
+               points->FindIndex([id](const Shared<QuestPosInfo>& point) { return point->sub_id == id; }) < 0;
+    });
 }
 
 Shared<List<Shared<QuestPosInfo>>> QuestManager::GetTypeCondition(int type) {
@@ -128,9 +138,13 @@ void QuestManager::UpdateReachPosTask() {
         ToGround(point->pos);
         const float distance = Vector3::Distance(point->pos, role->Position());
         if (point->needGroup && RolePropQueryMgr::GroupID() < 1) continue;
-        if (!GameTools::IsSameScene(point->scene_id, scene)) continue;
         const float reach = point->radius > 0 ? point->radius : kDefaultReach;
-        if (distance <= reach) QuestDataProvider::SendUpdateQuest(point->sub_id);
+        if (!GameTools::IsSameScene(point->scene_id, scene) || distance > reach) {
+            mReachReported.Remove(point->sub_id);
+            continue;
+        }
+        // Once per arrival: the server finishes the step on the first report and refuses the rest.
+        if (mReachReported.AddUnique(point->sub_id)) QuestDataProvider::SendUpdateQuest(point->sub_id);
     }
     mReachWalk.Clear();
 }

@@ -152,7 +152,13 @@ void QuestManager::QuestCriteriaDeleteEvent(int64_t criteriaId) {
     RowList<QuestDataItem> quests;
     RowList<SubQuestDataItem> subs;
     QuestData::GetServerData(quests, subs);
+    // The tracker calls this before the row goes, so the records still hold it: kept, its place would go on being
+    // reported for a step that the server has finished. With it gone there may be no criterion left, which the
+    // rebuild would take as nothing to change, so the map is emptied here.
+    subs.RemoveIf([criteriaId](const Shared<SubQuestDataItem>& sub) { return sub && sub->subTaskId == criteriaId; });
+    if (subs.IsEmpty()) mQuestConditionList.Clear();
     GetQuestAllConditionInfo(quests, subs);
+    ForgetReportsGone();
 }
 
 }  // namespace kage
