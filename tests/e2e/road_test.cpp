@@ -548,8 +548,8 @@ TEST_F(Road, AutoBattleFightsTheNearestMonsterUntilItFalls) {
 }
 
 // Elder Haru's quest (quest_road.lua) from a fresh role, while the meadow's monsters stand still: the records that
-// the server keeps follow the client's accept, its kills, the escort home and the hand-in. The player leaves once the
-// test, having read them, turns the weather to rain.
+// the server keeps follow the client's accept, its kills, the escort home and the hand-in. Once the test, having read
+// them, turns the weather to rain, the player takes the next quest to the shrine path and hands it in.
 TEST_F(Road, AFreshRoleTakesTheEldersQuestAndFightsOffTheBoars) {
     ASSERT_NE(mWeb, 0);
     EXPECT_TRUE(Control("still_meadow?on=1")["on"].AsBool());
@@ -570,6 +570,16 @@ TEST_F(Road, AFreshRoleTakesTheEldersQuestAndFightsOffTheBoars) {
     EXPECT_EQ(IntOr(Control("weather?to=rain")["connections"].AsText()), 1);
     EXPECT_EQ(Finish(player, "player"), 0);
     EXPECT_TRUE(Logged("devserver.log", "falls"));
+    // The next quest's place, stood on before and after the server finished its step and after the hand-in, is
+    // reported once: the step ends with that report, and none is refused.
+    EXPECT_TRUE(Logged("devserver.log", "asks quest request 2 for 2002"));
+    const std::string log = ReadTextFile(mFolder / "devserver.log").value_or("");
+    size_t reports = 0;
+    for (size_t at = log.find("asks quest request 15 for 200201"); at != std::string::npos;
+         at = log.find("asks quest request 15 for 200201", at + 1))
+        ++reports;
+    EXPECT_EQ(reports, 1u);
+    EXPECT_FALSE(Logged("devserver.log", "quest request 15 for 200201 does not fit"));
 }
 
 // The meadow's first monster falls to the combat screen's buttons, touched, with no key pressed (fight_buttons.lua);
