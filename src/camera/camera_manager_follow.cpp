@@ -38,11 +38,16 @@ constexpr float kEdgeNearest = 0.5f;
 constexpr float kSlantNearest = 1.5f;
 // Nearer the followed point than this, the player's body would fill the picture: the camera rises over him, up the arc
 // that keeps its distance, by steps of the second in degrees of pitch, no steeper than the third, and comes down again
-// by the fourth a second as the room lets it. It never turns about him by itself: a turn given by hand stands.
+// by the fourth a second as the room lets it; steeper than the third, it would look down on his head rather than at
+// him. It never turns about him by itself: a turn given by hand stands.
 constexpr float kRiseWithin = 2.5f;
 constexpr float kRiseStep = 10;
-constexpr float kRiseSteepest = 80;
+constexpr float kRiseSteepest = 60;
 constexpr float kRiseEaseDegrees = 45;
+// A rise that leaves the camera nearer the followed point than this, as under an eave that overhangs the wall at his
+// back, where only the steepest place clears him, looks down into his hood from a metre over it and shows nothing about
+// him: the camera stays behind him instead, brought in by the wall as anywhere.
+constexpr float kRiseFarEnough = 1.5f;
 // While the player walks, lines this far to either side of the line of sight, across the view, say how near what
 // the line meets brings the camera: they meet a wall about him as near as the line does, and pass a trunk or a post,
 // anything narrower than twice this, about the breadth of his shoulders. Such a thing within the distance above
@@ -421,6 +426,13 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
             ideal = risenIdeal;
             final = risen;
             if (from >= wanted - kPullTolerance) return;
+        }
+        // Where no rise stands far enough off him, the camera stays level, where its rotation puts it.
+        if (mRisePitch > 0 && Vector3::Distance(target, final) < std::min(kRiseFarEnough, wanted) - kPullTolerance) {
+            mRisePitch = 0;
+            ideal = Place(target, mCameraQuaternion, tempScale);
+            final = ProbeLine(target, ideal, mCameraQuaternion).final;
+            return;
         }
     }
     if (mRisePitch <= 0) return;

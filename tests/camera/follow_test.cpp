@@ -528,11 +528,13 @@ TEST_F(CameraProbe, BesideAHouseTheCameraTurnsToThePlayersOpenSideRatherThanStan
     }
 }
 
-TEST_F(CameraProbe, AHandTurnBesideAWallOutlastsThePlayerStandingAndRisesOverHim) {
-    // He has walked north along a house's long wall, a step to the west of it, with the camera turned by hand to look
-    // west across his path, and stands: the camera stands east of him, between him and the wall, where there is no
-    // room for it at his shoulder. It keeps his turn, with or without a fight's framing, and rises over him rather
-    // than stand in the wall or in his body.
+TEST_F(CameraProbe, AHandTurnBesideAWallOutlastsThePlayerStandingAndRisesOverHimWhereThereIsRoom) {
+    // He has walked north along a house's long wall, to the west of it, with the camera turned by hand to look west
+    // across his path, and stands: the camera stands east of him, between him and the wall. It keeps his turn, with
+    // or without a fight's framing. A step and more off the wall it rises over him, out of the wall and looking down
+    // on him no steeper than 60 degrees. Half a metre off it, no place over him stands far enough off him to show more
+    // than his hood from a metre over it, where it looked straight down into his head: it stays level behind him, in
+    // the wall, whose faces turn away from it there.
     mCamera->SetAspect(16.0f / 9);
     mManager->SetSetPathAutoRotate(true);
     struct Block {
@@ -542,43 +544,59 @@ TEST_F(CameraProbe, AHandTurnBesideAWallOutlastsThePlayerStandingAndRisesOverHim
             return std::abs(off.x) < size.x / 2 && std::abs(off.y) < size.y / 2 && std::abs(off.z) < size.z / 2;
         }
     };
-    const Block house{{0.4f + 1.6f, 1.95f, 0}, {3.2f, 3.9f, 40}};
-    const auto wall = Spawn<BoxCollider>("House");
-    wall->SetSize(house.size);
-    wall->Transform()->SetPosition(house.centre);
-    wall->Object()->SetLayer(Layers::kBuild);
     const Camera& lens = *mManager->mCurrentCamera;
-    for (const CameraAction action : {CameraAction_None, CameraAction_Attack, CameraAction_Boss}) {
-        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, -90, 0.001f);
-        mManager->SetmSmooth(false);
-        mManager->SetCameraAct(action);
-        mManager->firstPos = {100, 100, 0};
-        Frame(30);
-        mManager->CameraMoveEnd();
-        Frame(300);
-        EXPECT_NEAR(mManager->mCameraQuaternion.EulerAngles().y, 270, 1) << action << ": his turn stands";
-        EXPECT_GT(CameraPosition().x, 0) << action << ": east of him";
-        EXPECT_GT(CameraPosition().y, Looked().y + 1) << action << ": over him";
-        EXPECT_GE(Distance(), 1) << action << ": out of his body";
-        EXPECT_EQ(mManager->CameraAct(), action);
-        EXPECT_FALSE(mManager->mSmooth()) << action;
-        RayHit hit;
-        EXPECT_FALSE(Physics::Linecast(CameraPosition(), Looked(), hit, 1 << Layers::kBuild)) << action << ": in view";
-        for (const Vector3 corner : NearPlaneCorners(CameraPosition(), mCamera->Transform()->Rotation(),
-                                                     lens.nearClipPlane, lens.fieldOfView, lens.Aspect())) {
-            EXPECT_FALSE(house.Holds(corner)) << action << ": " << corner.x << ", " << corner.y;
+    for (const float gap : {1.2f, 0.4f}) {
+        const bool room = gap > 1;
+        const Block house{{gap + 1.6f, 1.95f, 0}, {3.2f, 3.9f, 40}};
+        const auto wall = Spawn<BoxCollider>("House");
+        wall->SetSize(house.size);
+        wall->Transform()->SetPosition(house.centre);
+        wall->Object()->SetLayer(Layers::kBuild);
+        for (const CameraAction action : {CameraAction_None, CameraAction_Attack, CameraAction_Boss}) {
+            mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, -90, 0.001f);
+            mManager->SetmSmooth(false);
+            mManager->SetCameraAct(action);
+            mManager->firstPos = {100, 100, 0};
+            float steepest = 0;
+            for (int frame = 0; frame < 330; ++frame) {
+                if (frame == 30) mManager->CameraMoveEnd();
+                Frame();
+                steepest = std::max(steepest, std::asin(-mCamera->Transform()->Forward().y) * Math::kRadToDeg);
+                ASSERT_GE(Distance(), 1 - 1e-3f) << gap << ", " << action << ": out of his body, frame " << frame;
+            }
+            EXPECT_LT(steepest, 60 + 0.5f) << gap << ", " << action;
+            EXPECT_NEAR(mManager->mCameraQuaternion.EulerAngles().y, 270, 1) << gap << ", " << action << ": his turn";
+            EXPECT_GT(CameraPosition().x, 0) << gap << ", " << action << ": east of him";
+            EXPECT_EQ(mManager->CameraAct(), action);
+            EXPECT_FALSE(mManager->mSmooth()) << action;
+            if (room) {
+                EXPECT_GT(CameraPosition().y, Looked().y + 1) << action << ": over him";
+                EXPECT_GE(Distance(), 1.5f) << action << ": off him";
+                RayHit hit;
+                EXPECT_FALSE(Physics::Linecast(CameraPosition(), Looked(), hit, 1 << Layers::kBuild)) << action;
+                for (const Vector3 corner : NearPlaneCorners(CameraPosition(), mCamera->Transform()->Rotation(),
+                                                             lens.nearClipPlane, lens.fieldOfView, lens.Aspect())) {
+                    EXPECT_FALSE(house.Holds(corner)) << action << ": " << corner.x << ", " << corner.y;
+                }
+            } else {
+                EXPECT_FLOAT_EQ(mManager->mRisePitch, 0) << action << ": level";
+                EXPECT_NEAR(CameraPosition().y, Looked().y + Distance() * std::sin(12 * Math::kDegToRad), 0.05f)
+                    << action;
+            }
+            // He turns it away from the wall by hand: it comes down behind him as he left it.
+            mManager->mDesertRotate = Quaternion::Euler(12, 90, 0.001f);
+            Frame(300);
+            EXPECT_NEAR(mManager->mCameraQuaternion.EulerAngles().y, 90, 1) << gap << ", " << action;
+            EXPECT_FLOAT_EQ(mManager->mRisePitch, 0) << gap << ", " << action;
+            EXPECT_NEAR(CameraPosition().y, Looked().y + Distance() * std::sin(12 * Math::kDegToRad), 0.05f)
+                << gap << ", " << action;
         }
-        // He turns it away from the wall by hand: it comes down behind him as he left it.
-        mManager->mDesertRotate = Quaternion::Euler(12, 90, 0.001f);
-        Frame(300);
-        EXPECT_NEAR(mManager->mCameraQuaternion.EulerAngles().y, 90, 1) << action;
-        EXPECT_FLOAT_EQ(mManager->mRisePitch, 0) << action;
-        EXPECT_NEAR(CameraPosition().y, Looked().y + Distance() * std::sin(12 * Math::kDegToRad), 0.05f) << action;
+        SceneObject::DestroyImmediate(wall->Object());
     }
 }
 
 TEST_F(CameraProbe, OnlyTheRoomAboutThePlayerRaisesTheCameraNotATrunkThatHeWalksPast) {
-    // What the line of sight meets within 2.5 m of the player: a house's wall beside him, the village's old pine
+    // What the line of sight meets within 2.5 m of the player: a house's wall a step beside him, the village's old pine
     // (its trunk, 0.35 m square, and its crown, a ball over it) and a porch's eave over him, each as he stands and
     // as he walks north at 4 m/s. The wall raises the camera over him either way. The trunk crosses the line only for
     // a moment as he walks past it: the camera looks past it, behind him and level, where it rose to 68 degrees over
@@ -589,8 +607,8 @@ TEST_F(CameraProbe, OnlyTheRoomAboutThePlayerRaisesTheCameraNotATrunkThatHeWalks
         Vector3 centre, size;
         bool ball;
     };
-    const std::vector<Block> wall{{{0.4f + 1.6f, 1.95f, 0}, {3.2f, 3.9f, 40}, false}};
-    const std::vector<Block> wallWest{{{-0.3f - 1.6f, 1.95f, 0}, {3.2f, 3.9f, 40}, false}};
+    const std::vector<Block> wall{{{1.2f + 1.6f, 1.95f, 0}, {3.2f, 3.9f, 40}, false}};
+    const std::vector<Block> wallWest{{{-0.8f - 1.6f, 1.95f, 0}, {3.2f, 3.9f, 40}, false}};
     const std::vector<Block> tree{{{-3, 1.75f, 16}, {0.35f, 3.5f, 0.35f}, false},
                                   {{-3, 4.1f, 16}, {1.8f, 1.8f, 1.8f}, true}};
     const std::vector<Block> eave{{{0, 2.75f, -2}, {20, 0.3f, 6}, false}};
@@ -692,13 +710,12 @@ TEST_F(CameraProbe, ARoofBesideTheLensOnAnAutomaticPathLeavesTheSideTurnAndTheZo
 }
 
 TEST_F(CameraProbe, TheGroundNeverBringsTheCameraNearerThanItsMargin) {
-    // A slope a metre behind him: the camera rises over him, farther off it than the margin; under a roof, where it
-    // cannot rise, it stands at the margin.
+    // A slope a metre behind him, too high to rise over: the camera stands no nearer than the margin; under a roof,
+    // where it cannot rise, at the margin.
     const auto ground = AddWall(Layers::kGround);
     ground->Transform()->SetPosition({0, 0, -1});
     Frame();
-    EXPECT_GT(Distance(), 1.5f + 0.05f);
-    EXPECT_GT(mManager->mRisePitch, 0);
+    EXPECT_GE(Distance(), 1.5f - 1e-3f);
     const auto roof = Spawn<BoxCollider>("Roof");
     roof->SetSize({20, 0.2f, 20});
     roof->Transform()->SetPosition({0, 2.2f, 0});
