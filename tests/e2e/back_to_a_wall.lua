@@ -1,0 +1,72 @@
+-- ./play --offscreen --script tests/e2e/back_to_a_wall.lua --pictures build/back_to_a_wall: the player stands with his
+-- back to a house's wall under its eave, where the eave leaves the camera no room over him (the store's corner at the
+-- pond's south rim, and the tea house's front), and beside the tea house a couple of metres off its wall, where there
+-- is room over him. With the camera turned to look at him from the wall's side, it is brought in by the wall and rises
+-- over him only where that leaves it far enough off him to show him: it never looks down into his head from a metre
+-- over it. A drag turns it away from the wall, and a reset puts it behind him again. A picture of each goes into the
+-- --pictures folder, when one is given.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+
+-- Nearer the look-at point than this, a camera that looks down steeper than the pitch after it shows only his hood;
+-- nor does it ever look down steeper than the last, a rise's steepest and a degree.
+local NEAR_METRES, STEEPEST_NEAR, STEEPEST = 1.4, 30, 61
+local SETTLE_SECONDS = 2
+
+local places = {
+    -- Where he stands, the camera's heading there, which turns it to the wall's side, and a point on the way there.
+    { "store-corner", 5.9, -3.6, 270, { 4, -3.6 } },
+    { "tea-house-front", -8, -1.5, 0, { -8, 1 } },
+    { "tea-house-open", -8, 0, 0, { -8, 2 } },
+}
+
+steps.IntoTheVillage()
+local role = UnitObjectManager.Instance().mRoleObject
+local cameras = CameraManager.Instance()
+local lens = cameras.mCurrentCamera.Transform
+
+local worst, steepest = 0, 0
+local function look(what)
+    local eye, aim = lens.Position, role.LookAtPoint.Position
+    local pitch = math.deg(math.asin(-lens.Forward.y))
+    local off = math.sqrt((eye.x - aim.x) ^ 2 + (eye.y - aim.y) ^ 2 + (eye.z - aim.z) ^ 2)
+    local at = role.Transform.Position
+    print(("back to a wall, %s: player %.2f, %.2f; camera %.2f, %.2f, %.2f, pitch %.1f degrees, %.2f m off him"):format(
+        what, at.x, at.z, eye.x, eye.y, eye.z, pitch, off))
+    if off < NEAR_METRES then worst = math.max(worst, pitch) end
+    steepest = math.max(steepest, pitch)
+    Run.Shot(what)
+end
+
+local function settle(what)
+    local stop = Time.Now + SETTLE_SECONDS
+    while Time.Now < stop do
+        Run.WaitFrames(1)
+        local eye, aim = lens.Position, role.LookAtPoint.Position
+        local off = math.sqrt((eye.x - aim.x) ^ 2 + (eye.y - aim.y) ^ 2 + (eye.z - aim.z) ^ 2)
+        local pitch = math.deg(math.asin(-lens.Forward.y))
+        if off < NEAR_METRES then worst = math.max(worst, pitch) end
+        steepest = math.max(steepest, pitch)
+    end
+    look(what)
+end
+
+for _, place in ipairs(places) do
+    local name, x, z, heading, from = table.unpack(place)
+    steps.WalkTo(from[1], from[2], "the way to " .. name)
+    -- As near as a walk takes him.
+    pcall(steps.WalkTo, x, z, name)
+    steps.TurnCameraTo(heading, 5)
+    settle(name)
+    steps.TurnCamera(960, 1560)
+    settle(name .. "-turned")
+    cameras:ResetCamera()
+    settle(name .. "-reset")
+end
+
+print(("back to a wall: the steepest look from nearer than %.1f m was %.1f degrees, and from anywhere %.1f"):format(
+    NEAR_METRES, worst, steepest))
+if worst > STEEPEST_NEAR or steepest > STEEPEST then
+    error(("the camera looked down into the player's head at %.1f degrees, and at %.1f"):format(worst, steepest))
+end
+Run.Quit(0)
