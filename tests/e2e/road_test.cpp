@@ -498,6 +498,13 @@ TEST_F(Road, TheCameraStaysBehindAndLevelAsAWalkPassesATree) {
     EXPECT_EQ(Play("tree_walk.lua", "player"), 0);
 }
 
+// A player who stands with his back to a house's wall, under its eave or two metres off it, sees the camera level
+// behind him or over him, never looking down into his head, and a reset puts it behind him (back_to_a_wall.lua).
+TEST_F(Road, WithHisBackToAWallTheCameraNeverLooksDownIntoThePlayersHead) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("back_to_a_wall.lua", "player"), 0);
+}
+
 TEST_F(Road, AGoToRequestWalksThePlayerAroundAHouse) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("path_walk.lua", "player"), 0);
