@@ -36,6 +36,11 @@ int64_t WallMs() {
 
 constexpr int kPlayerType = 2;
 constexpr int kNpcType = 4;
+// The "NpcType" values of the square's props, which pick their plates: a fighter's, with its health bar; a named
+// thing's, without one; and none at all for a trap, which has neither name nor health.
+constexpr int kFighterType = 1;
+constexpr int kPropType = 8;
+constexpr int kPlatelessType = 10;
 constexpr float kWalkSpeed = 3.0f, kVillagerWalkSpeed = 1.5f;
 // Every player's weapon carries this enchantment, the level of the sample's enchant table whose effect glows.
 constexpr int kEnchantLevel = 21;
@@ -999,25 +1004,26 @@ std::vector<Standing> GameServer::StandingThings(const Unit& walker) const {
 }
 
 void GameServer::PlaceProps() {
-    const auto add = [&](std::string name, Place at, int64_t configId, std::string script,
+    const auto add = [&](std::string name, Place at, int64_t configId, std::string script, int npcType,
                          std::vector<PropValue> extra) {
         Unit unit{.id = {2u, mNextSerial++}, .name = name, .at = {at}, .home = at, .isNpc = true};
         unit.props = {Int("Type", kNpcType),  Int64("ConfigID", configId),
                       Text("Name", name),     Text("Resource", std::to_string(configId)),
-                      Text("Script", script), Int("NpcType", 1),
+                      Text("Script", script), Int("NpcType", npcType),
                       Int("HpRatio", 100),    Int("Level", 1)};
         unit.props.insert(unit.props.end(), extra.begin(), extra.end());
         mProps.push_back(std::move(unit));
         return mProps.back().id;
     };
-    mCrate = add("Crate", GameServer::kCratePlace, kCrateConfig, "EventNpc", {Int("HandleType", kCanPickUp)});
-    mBench = add("Bench", kBenchPlace, kBenchConfig, "EventNpc",
+    mCrate =
+        add("Crate", GameServer::kCratePlace, kCrateConfig, "EventNpc", kPropType, {Int("HandleType", kCanPickUp)});
+    mBench = add("Bench", kBenchPlace, kBenchConfig, "EventNpc", kPropType,
                  {Int("HandleType", kCanSitDown), Int("SitDownMax", kBenchSeats)});
     mSeats.assign(kBenchSeats, ObjectId{});
-    mTrap = add("Thorn Trap", kTrapPlace, kTrapConfig, "TrapNpc", {Float("TriggerRange", kTrapRange)});
-    add("Statue", kStatuePlace, kStatueConfig, "StatueNpc",
+    mTrap = add("Thorn Trap", kTrapPlace, kTrapConfig, "TrapNpc", kPlatelessType, {Float("TriggerRange", kTrapRange)});
+    add("Statue", kStatuePlace, kStatueConfig, "StatueNpc", kFighterType,
         {Text("NpcName", "Founder Ren"), Text("GuildName", "Leaf Guild"), Int64("DisplayRoleTitle", 0)});
-    add("Treasure Dog", kDogPlace, kDogConfig, "MapNpc", {Float("MoveSpeed", 2.5f)});
+    add("Treasure Dog", kDogPlace, kDogConfig, "MapNpc", kFighterType, {Float("MoveSpeed", 2.5f)});
 }
 
 void GameServer::HandlePickUp(Connection& connection, const std::vector<Arg>& args) {
