@@ -551,8 +551,12 @@ void GameServer::HandleDress(Connection& connection, const std::vector<Arg>& arg
     SetProp(connection.player.props, Text("tailor", tailor));
     const Bytes change =
         ObjectChanges(connection.player.id, {Int("clothing", account.costume), Text("tailor", tailor)});
+    // His teammates' rows show what he wears: the team's records are told anew.
+    const std::vector<int64_t> team = mTeams.TeamOf(RGuidOf(connection.player.props));
+    const Telling news = team.size() > 1 ? TeamNews(team) : Telling{};
     lock.unlock();
     Broadcast(change, nullptr);
+    news.Send(*this);
 }
 
 // The records of a player's attachments: its sheath, cleared first for a client that enters again.
@@ -1521,10 +1525,17 @@ GameServer::Telling GameServer::TeamNews(const std::vector<int64_t>& changed) {
             const Arg* job = PropOf(unit.props, "Job");
             const Arg* level = PropOf(unit.props, "Level");
             const int sceneId = mOptions.sceneId;
+            // What the member wears, as its clothing, cut pieces and jewelry joined by "#": his row's portrait
+            // shows his garb.
+            const Arg* clothing = PropOf(unit.props, "clothing");
+            const Arg* tailor = PropOf(unit.props, "tailor");
+            const Arg* jewelry = PropOf(unit.props, "jewelry");
+            const std::string looks = fmt::format("{}#{}#{}", clothing ? clothing->integer : 0,
+                                                  tailor ? tailor->text : "", jewelry ? jewelry->text : "");
             rows.push_back({Arg::Int64(other), Arg::Text(unit.name), Arg::Int(0),
                             Arg::Int(level ? static_cast<int>(level->integer) : 1), Arg::Int(0), Arg::Int(1),
                             Arg::Int(sceneId), Arg::Int(job ? static_cast<int>(job->integer) : 1), Arg::Int(0),
-                            Arg::Int(sceneId), Arg::Int64(0), Arg::Int64(0), Arg::Int(0), Arg::Text(""), Arg::Int(0),
+                            Arg::Int(sceneId), Arg::Int64(0), Arg::Int64(0), Arg::Int(0), Arg::Text(looks), Arg::Int(0),
                             Arg::Text(""), Arg::Int(0), Arg::Int(0)});
             if (other == guid) continue;
             news.direct.emplace_back(told, TeammateHp(other, unit.fight));
