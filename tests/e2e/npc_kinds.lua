@@ -5,7 +5,7 @@
 -- does nothing.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
-local TRAP, STATUE = 20301, 20302
+local TRAP, STATUE, CRATE, BENCH = 20301, 20302, 20101, 20102
 local IN_TRAP, OUT_OF_IT, BEFORE_STATUE = Vector3(-9, 0, -11), Vector3(-6.6, 0, -10.2), Vector3(-4.5, 0, -10.8)
 
 return function(shot, AWHILE, frame)
@@ -33,6 +33,13 @@ return function(shot, AWHILE, frame)
     end
 
     local trap = ready(TRAP)
+    -- The square's props have no health and show no bar: the crate and the bench their names alone, the trap no plate.
+    for _, id in ipairs({ CRATE, BENCH }) do
+        local prop = ready(id)
+        local plate = Run.WaitUntil(function() return prop.HudComponent end, AWHILE, "the plate of " .. id)
+        assert(plate.Transform:Find("HpBg") == nil, "the prop " .. id .. " shows a health bar")
+    end
+    assert(trap.HudComponent == nil, "the trap carries a plate")
     local whole = own:QueryPropInt64("Hp")
     -- A sting may stop the walk at the trap's edge, so the wait is for the sting alone.
     FindPathManager.Instance():FindPathByLua(5, 0, IN_TRAP, 0, nil, nil, "", false, ObjID(), true)

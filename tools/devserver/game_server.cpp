@@ -36,6 +36,11 @@ int64_t WallMs() {
 
 constexpr int kPlayerType = 2;
 constexpr int kNpcType = 4;
+// The "NpcType" values of the square's props, which pick their plates: a fighter's, with its health bar; a named
+// thing's, without one; and none at all for a trap, which has neither name nor health.
+constexpr int kFighterType = 1;
+constexpr int kPropType = 8;
+constexpr int kPlatelessType = 10;
 constexpr float kWalkSpeed = 3.0f, kVillagerWalkSpeed = 1.5f;
 // Every player's weapon carries this enchantment, the level of the sample's enchant table whose effect glows.
 constexpr int kEnchantLevel = 21;
@@ -546,8 +551,12 @@ void GameServer::HandleDress(Connection& connection, const std::vector<Arg>& arg
     SetProp(connection.player.props, Text("tailor", tailor));
     const Bytes change =
         ObjectChanges(connection.player.id, {Int("clothing", account.costume), Text("tailor", tailor)});
+    // His teammates' rows show what he wears: the team's records are told anew.
+    const std::vector<int64_t> team = mTeams.TeamOf(RGuidOf(connection.player.props));
+    const Telling news = team.size() > 1 ? TeamNews(team) : Telling{};
     lock.unlock();
     Broadcast(change, nullptr);
+    news.Send(*this);
 }
 
 // The records of a player's attachments: its sheath, cleared first for a client that enters again.
@@ -999,25 +1008,26 @@ std::vector<Standing> GameServer::StandingThings(const Unit& walker) const {
 }
 
 void GameServer::PlaceProps() {
-    const auto add = [&](std::string name, Place at, int64_t configId, std::string script,
+    const auto add = [&](std::string name, Place at, int64_t configId, std::string script, int npcType,
                          std::vector<PropValue> extra) {
         Unit unit{.id = {2u, mNextSerial++}, .name = name, .at = {at}, .home = at, .isNpc = true};
         unit.props = {Int("Type", kNpcType),  Int64("ConfigID", configId),
                       Text("Name", name),     Text("Resource", std::to_string(configId)),
-                      Text("Script", script), Int("NpcType", 1),
+                      Text("Script", script), Int("NpcType", npcType),
                       Int("HpRatio", 100),    Int("Level", 1)};
         unit.props.insert(unit.props.end(), extra.begin(), extra.end());
         mProps.push_back(std::move(unit));
         return mProps.back().id;
     };
-    mCrate = add("Crate", GameServer::kCratePlace, kCrateConfig, "EventNpc", {Int("HandleType", kCanPickUp)});
-    mBench = add("Bench", kBenchPlace, kBenchConfig, "EventNpc",
+    mCrate =
+        add("Crate", GameServer::kCratePlace, kCrateConfig, "EventNpc", kPropType, {Int("HandleType", kCanPickUp)});
+    mBench = add("Bench", kBenchPlace, kBenchConfig, "EventNpc", kPropType,
                  {Int("HandleType", kCanSitDown), Int("SitDownMax", kBenchSeats)});
     mSeats.assign(kBenchSeats, ObjectId{});
-    mTrap = add("Thorn Trap", kTrapPlace, kTrapConfig, "TrapNpc", {Float("TriggerRange", kTrapRange)});
-    add("Statue", kStatuePlace, kStatueConfig, "StatueNpc",
+    mTrap = add("Thorn Trap", kTrapPlace, kTrapConfig, "TrapNpc", kPlatelessType, {Float("TriggerRange", kTrapRange)});
+    add("Statue", kStatuePlace, kStatueConfig, "StatueNpc", kFighterType,
         {Text("NpcName", "Founder Ren"), Text("GuildName", "Leaf Guild"), Int64("DisplayRoleTitle", 0)});
-    add("Treasure Dog", kDogPlace, kDogConfig, "MapNpc", {Float("MoveSpeed", 2.5f)});
+    add("Treasure Dog", kDogPlace, kDogConfig, "MapNpc", kFighterType, {Float("MoveSpeed", 2.5f)});
 }
 
 void GameServer::HandlePickUp(Connection& connection, const std::vector<Arg>& args) {
@@ -1515,10 +1525,17 @@ GameServer::Telling GameServer::TeamNews(const std::vector<int64_t>& changed) {
             const Arg* job = PropOf(unit.props, "Job");
             const Arg* level = PropOf(unit.props, "Level");
             const int sceneId = mOptions.sceneId;
+            // What the member wears, as its clothing, cut pieces and jewelry joined by "#": his row's portrait
+            // shows his garb.
+            const Arg* clothing = PropOf(unit.props, "clothing");
+            const Arg* tailor = PropOf(unit.props, "tailor");
+            const Arg* jewelry = PropOf(unit.props, "jewelry");
+            const std::string looks = fmt::format("{}#{}#{}", clothing ? clothing->integer : 0,
+                                                  tailor ? tailor->text : "", jewelry ? jewelry->text : "");
             rows.push_back({Arg::Int64(other), Arg::Text(unit.name), Arg::Int(0),
                             Arg::Int(level ? static_cast<int>(level->integer) : 1), Arg::Int(0), Arg::Int(1),
                             Arg::Int(sceneId), Arg::Int(job ? static_cast<int>(job->integer) : 1), Arg::Int(0),
-                            Arg::Int(sceneId), Arg::Int64(0), Arg::Int64(0), Arg::Int(0), Arg::Text(""), Arg::Int(0),
+                            Arg::Int(sceneId), Arg::Int64(0), Arg::Int64(0), Arg::Int(0), Arg::Text(looks), Arg::Int(0),
                             Arg::Text(""), Arg::Int(0), Arg::Int(0)});
             if (other == guid) continue;
             news.direct.emplace_back(told, TeammateHp(other, unit.fight));

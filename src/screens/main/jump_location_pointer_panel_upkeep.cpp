@@ -3,6 +3,8 @@
 #include "engine/core/time.h"
 #include "screens/main/jump_location_pointer_panel.h"
 #include "screens/main/screen_blocks.h"
+#include "ui/hud/hud.h"
+#include "ui/hud/hud_manager.h"
 #include "unit/move/jump_pointer_renderer.h"
 
 namespace kage {
@@ -17,9 +19,21 @@ void JumpLocationPointerPanel::OnUpdate() {
     if (mStopUpdate) return;
     IView::OnUpdate();
     if (mRectRoot && mJumpRenderer.Count() > 0) {
-        const List<Rect> blocks = MainScreenBlocks(*mRectRoot, mCanvasIns ? mCanvasIns->WorldCamera() : nullptr);
-        for (const Ref<JumpPointerRenderer>& pointer : mJumpRenderer)
-            if (pointer) pointer->mScreenBlocks = blocks;
+        const Ref<Camera> camera = mCanvasIns ? mCanvasIns->WorldCamera() : nullptr;
+        const List<Rect> blocks = MainScreenBlocks(*mRectRoot, camera);
+        List<Rect> plates;
+        if (const Ref<HUDManager> huds = HUDManager::Instance()) {
+            for (const Ref<HUD>& plate : huds->SortHUDs()) {
+                if (!plate || !plate->RTransform()) continue;
+                if (const std::optional<Rect> drawn = DrawnBounds(plate->RTransform()->Transform(), *mRectRoot, camera))
+                    plates.Add(*drawn);
+            }
+        }
+        for (const Ref<JumpPointerRenderer>& pointer : mJumpRenderer) {
+            if (!pointer) continue;
+            pointer->mScreenBlocks = blocks;
+            pointer->mPlates = plates;
+        }
     }
     if (Time::FrameCount() % kSortFrames != 0 || mJumpRenderer.Count() < 2) return;
     InsertionSort(mJumpRenderer, &JumpDistSort::Compare);

@@ -3,8 +3,10 @@
 #include "common/global_data.h"
 #include "config/core/create_role_data.h"
 #include "config/core/text_data.h"
+#include "config/items/fashion_data.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text_label.h"
+#include "game_tools/game_tools.h"
 #include "net/model/custom_header.h"
 #include "net/transport/game_command.h"
 #include "social/team_data_provider.h"
@@ -62,6 +64,15 @@ TeamItemRenderer::TeamItemRenderer(Ref<SceneObject> cell, Ref<SceneObject> owner
     if (cell) GUIEventListener::Get(cell)->onClick = [this](Ref<SceneObject> clicked) { OnClick(clicked); };
 }
 
+std::string MemberPortrait(const TeamDataInfo& member) {
+    const std::string_view looks = member.fashion;
+    const std::string_view clothing = looks.substr(0, looks.find('#'));
+    if (const Shared<FashionItem> garb = FashionData::GetFashionItem(GameTools::IntParse(clothing));
+        garb && !garb->HeadIcon.empty())
+        return garb->HeadIcon;
+    return CreateRoleData::GetPlayerHeadIcon(member.job, member.sex);
+}
+
 void TeamItemRenderer::setData(const Any& data) {
     const Shared<TeamDataInfo> member = data.TryAs<Shared<TeamDataInfo>>().value_or(nullptr);
     if (!member) return;
@@ -76,7 +87,7 @@ void TeamItemRenderer::setData(const Any& data) {
     const bool helper = member->rguid <= kLastHelperMark;
     SetScaleShown(yongb, helper);
     SetShown(levImage, !helper);
-    if (icon_loader) icon_loader->SetImagePath(CreateRoleData::GetPlayerHeadIcon(member->job, member->sex));
+    if (icon_loader) icon_loader->SetImagePath(MemberPortrait(*member));
     SetShown(leader, member->isLeader);
     SetScaleShown(follow, member->followTarget >= 1);
 }

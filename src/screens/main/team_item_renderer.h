@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/any.h"
 #include "base/ref.h"
@@ -16,6 +17,9 @@ class Image;
 class SceneTransform;
 class TextLabel;
 struct TeamDataInfo;
+
+// The portrait of a member: that of the garb he wears, as his row's looks name it, where it has one; else his job's.
+std::string MemberPortrait(const TeamDataInfo& member);
 
 class TeamItemRenderer : public SmartCustomGridItem {
 public:

@@ -40,6 +40,7 @@ void JumpPointerRenderer::OnCreated() {
         mDistanceText = text->Object()->GetComponent<TextLabel>();
     GUIEventListener::Get(Object())->onClick = {this, &JumpPointerRenderer::OnJumpToPoint};
     mSelfTransform = Object()->GetComponent<RectTransform>();
+    mGroup = Object()->GetComponent<CanvasGroup>();
 }
 
 void JumpPointerRenderer::OnDestroyed() {
@@ -122,6 +123,17 @@ void JumpPointerRenderer::OnFrame() {
     if (mSelfTransform) mSelfTransform->SetAnchoredPosition(placed);
     if (const std::optional<Quaternion> turn = UpAlong(placed); turn && mArrow)
         mArrow->Transform()->SetLocalRotation(*turn);
+    if (mGroup) {
+        const float alpha = CoversAny(placed, self, mPlates) ? kOverPlateAlpha : 1;
+        if (mGroup->Alpha() != alpha) mGroup->SetAlpha(alpha);
+    }
+}
+
+bool CoversAny(Vector2 placed, Vector2 selfSize, std::span<const Rect> plates) {
+    const Rect own{placed.x - selfSize.x / 2, placed.y - selfSize.y / 2, selfSize.x, selfSize.y};
+    for (const Rect& plate : plates)
+        if (own.Overlaps(plate)) return true;
+    return false;
 }
 
 void JumpPointerRenderer::OnJumpToPoint(Ref<SceneObject> /*clicked*/) {

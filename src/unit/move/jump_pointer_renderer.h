@@ -3,6 +3,8 @@
 // tap asks the server for the leap.
 #pragma once
 
+#include <span>
+
 #include "base/list.h"
 #include "base/math.h"
 #include "base/shared.h"
@@ -11,6 +13,7 @@
 namespace kage {
 
 class Canvas;
+class CanvasGroup;
 class RectTransform;
 class TextLabel;
 struct PlayerSnatchItem;
@@ -48,13 +51,25 @@ public:
     // What the screen shows over the scene at this moment, in the root's space: the pointer stands beside these
     // rather than over them. Its panel refreshes them every frame.
     List<Rect> mScreenBlocks;
+    // What the head plates draw at this moment, in the root's space, which its panel refreshes every frame with the
+    // blocks: a pointer that stands over one fades, so that the plate reads through it.
+    List<Rect> mPlates;
+
+    // How much of itself a pointer shows over a plate.
+    static constexpr float kOverPlateAlpha = 0.3f;
 
 private:
     void OnCreated() override;
     void OnFrame() override;
     void OnDestroyed() override;
     void SetScale(float scale);
+
+    // On the pointer, for its fade over a plate; none in a look without one.
+    Ref<CanvasGroup> mGroup;
 };
+
+// Whether a pointer of `selfSize` centred at `placed` covers any of `plates`, all in one space.
+bool CoversAny(Vector2 placed, Vector2 selfSize, std::span<const Rect> plates);
 
 // A mark that scene objects may carry on a jump point; nothing looks it up.
 class JumpPoint : public Component {};

@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "common/global_data.h"
+#include "config/core/create_role_data.h"
 #include "config/core/text_data.h"
+#include "config/items/fashion_data.h"
 #include "engine/canvas/text_label.h"
 #include "screens/combat/panel_fixture.h"
 #include "screens/main/storage_act_name.h"
@@ -77,6 +79,37 @@ TEST_F(TrackerCellsTest, SmallGuidsAreHelpersThatNeedNoLevelAndAskNothing) {
     cell.setData(Member(12));
     cell.OnClick(cell.cellObject);
     EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("885 2 'helper'"));
+}
+
+// A member's portrait is his garb's, as the record's looks ("clothing#tailor#jewelry") name it; a garb without a
+// head of its own, none, or looks that cannot be read show his job's.
+TEST_F(TrackerCellsTest, AMembersPortraitShowsTheGarbHeWears) {
+    auto job = MakeShared<CreateRoleItem>();
+    job->HeadIcon = "Textures/Role/JobHead";
+    CreateRoleData::mConfigDic.Set(10, job);
+    for (const auto& [id, icon] :
+         {std::pair{101, "Textures/Role/LeafHead"}, std::pair{102, "Textures/Role/DuskHead"}, std::pair{103, ""}}) {
+        auto garb = MakeShared<FashionItem>();
+        garb->ID = id;
+        garb->HeadIcon = icon;
+        FashionData::mFashionDic.Set(id, garb);
+    }
+    const struct {
+        const char* looks;
+        const char* portrait;
+    } cases[] = {
+        {"102#1,3#1", "Textures/Role/DuskHead"}, {"101##1", "Textures/Role/LeafHead"},
+        {"103##", "Textures/Role/JobHead"},      {"0##", "Textures/Role/JobHead"},
+        {"", "Textures/Role/JobHead"},           {"dusk", "Textures/Role/JobHead"},
+    };
+    for (const auto& c : cases) {
+        const Shared<TeamDataInfo> member = Member(5000);
+        member->job = 1;
+        member->fashion = c.looks;
+        EXPECT_EQ(MemberPortrait(*member), c.portrait) << c.looks;
+    }
+    CreateRoleData::mConfigDic.Clear();
+    FashionData::mFashionDic.Clear();
 }
 
 TEST_F(TrackerCellsTest, AwayMembersAreGreyAndAnUnknownStateKeepsTheLook) {

@@ -1220,6 +1220,44 @@ TEST_F(DevserverGame, ATeamsNumberComesAheadOfItsRecord) {
     EXPECT_THAT(TeamNews(bo, bob.object), ElementsAre("number 2", "record"));
 }
 
+// The looks (clothing, cut pieces and jewelry joined by "#") of each member in the team records that `player` is told,
+// by the member's guid, the last told for each.
+std::map<int64_t, std::string> TeamLooks(Client& player, ObjectId self) {
+    std::map<int64_t, std::string> looks;
+    for (const Bytes& message : player.Receive(60, 0.5)) {
+        if (message[0] != server::kRecordAddRow) continue;
+        Reader reader(message, 1);
+        reader.U8();
+        if (reader.Object() != self || reader.I16() != static_cast<int>(RecordId::Team)) continue;
+        reader.I16();
+        for (int rows = reader.I16(); rows > 0; --rows) {
+            const int64_t guid = reader.I64();
+            reader.Text();
+            for (int column = 2; column < 10; ++column) reader.I32();
+            reader.I64(), reader.I64(), reader.I32();
+            looks[guid] = reader.Text();
+            reader.I32(), reader.Text(), reader.I32(), reader.I32();
+        }
+    }
+    return looks;
+}
+
+// A member's row says what he wears, so that his teammates' rows show his garb, and a change of dress tells the team
+// its record again.
+TEST_F(DevserverGame, TheTeamsRowsSayWhatEachMemberWears) {
+    Client ann(mServer.GamePort()), bo(mServer.GamePort());
+    const Entered kai = MakeAndEnter(ann, "ann", "Kai"), bob = MakeAndEnter(bo, "bo", "Bo");
+    ann.Send(Custom({Arg::Int(custom::kTeam), Arg::Int(team::kCreate), Arg::Int64(0)}));
+    ann.Receive(60, 0.5);
+    bo.Send(Custom({Arg::Int(custom::kTeam), Arg::Int(team::kJoin), Arg::Int64(kai.guid)}));
+    EXPECT_THAT(TeamLooks(ann, kai.object),
+                (std::map<int64_t, std::string>{{kai.guid, "101##1"}, {bob.guid, "101##1"}}));
+    bo.Receive(60, 0.5);
+    bo.Send(Custom({Arg::Int(custom::kDress), Arg::Int(102), Arg::Text("3,5")}));
+    EXPECT_EQ(TeamLooks(ann, kai.object)[bob.guid], "102#3,5#1");
+    EXPECT_EQ(TeamLooks(bo, bob.object)[bob.guid], "102#3,5#1");
+}
+
 using ToldHp = std::tuple<int64_t, int64_t, int64_t>;
 
 // The teammates' HP in `message` if it tells one (custom 109 of "Hp"), as guid, HP and most HP.

@@ -8,6 +8,7 @@
 #include "camera/camera_manager.h"
 #include "config/core/text_data.h"
 #include "config/social/contest_data.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/text_label.h"
 #include "engine/render/camera.h"
 #include "support/engine/canvas_fixture.h"
@@ -105,6 +106,41 @@ TEST_F(JumpPointerTest, APointerInViewShowsTheWholeMetresToItsPoint) {
     Step();
     EXPECT_EQ(mPointer->Transform()->LocalScale(), Vector3::Zero());
     TextData::mTextDic.Clear();
+}
+
+// A pointer stands over its point even where a head plate lies there, and fades while it does, so that the plate
+// reads through it; it shows whole again once it stands clear.
+TEST_F(JumpPointerTest, APointerOverAPlateFadesSoThatThePlateReads) {
+    const Ref<SceneObject> object = SceneObject::Create("Faded", mCanvas->Transform());
+    object->AddComponent<RectTransform>()->SetSizeDelta({72, 72});
+    const Ref<CanvasGroup> group = object->AddComponent<CanvasGroup>();
+    const Ref<JumpPointerRenderer> pointer = object->AddComponent<JumpPointerRenderer>();
+    pointer->SetData(mPoint);
+    mLaunch->AddComponent<CameraManager>()->mCurrentCamera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    const Ref<RectTransform> root = SceneObject::Create("Root", mCanvas->Transform())->AddComponent<RectTransform>();
+    root->SetSizeDelta({400, 300});
+    pointer->SetCanvasAndRoot(root, nullptr);
+    StandAt(0, 0);
+    const struct {
+        Rect plate;
+        float alpha;
+    } cases[] = {
+        {{-130, -20, 260, 28}, JumpPointerRenderer::kOverPlateAlpha},  // a name line across its middle
+        {{30, 30, 100, 28}, JumpPointerRenderer::kOverPlateAlpha},     // a plate under its corner
+        {{-130, 40, 260, 28}, 1},                                      // a plate just above it
+        {{40, -100, 100, 28}, 1},                                      // and one beside it
+    };
+    for (const auto& c : cases) {
+        pointer->mPlates = {c.plate};
+        Step();
+        ASSERT_EQ(pointer->Transform()->LocalScale(), Vector3::One());
+        EXPECT_FLOAT_EQ(group->Alpha(), c.alpha) << c.plate.x << ", " << c.plate.y;
+        // It stands over its point all the same.
+        EXPECT_NEAR(pointer->mSelfTransform->AnchoredPosition().x, 0, 1);
+    }
+    pointer->mPlates.Clear();
+    Step();
+    EXPECT_FLOAT_EQ(group->Alpha(), 1);
 }
 
 TEST_F(JumpPointerTest, ATapAsksForTheLeapUnlessThePlayerHangsOrFlies) {

@@ -19,6 +19,8 @@ return Object {
             RectTransform { anchoredPosition = { -9999, -9999 }, sizeDelta = { 72, 72 } },
             Image { sprite = DISC, color = "#1f3329d8" },
             GUIPlaySound { audioClip = "Sound/ui/Click.wav", volume = 0.6 },
+            -- Faded by the pointer while it stands over a head plate, so that the plate reads through it.
+            CanvasGroup {},
             -- Turned by the pointer so that its tip points from the screen's middle toward the point.
             Object "Arrow" {
                 RectTransform { sizeDelta = { 72, 72 } },
