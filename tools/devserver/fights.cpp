@@ -36,6 +36,9 @@ constexpr float kSight = 6, kLeash = 6;
 // bodies this far apart: one that would stop where another stands or goes takes its place further round the player.
 constexpr float kBoarBody = 0.5f, kChiefBody = 0.9f, kPlayerBody = 0.4f;
 constexpr float kStandGap = 0.9f, kBiteBeyond = 0.4f, kCrowdGap = 0.3f, kBodiesApart = 0.3f;
+// Two players who come in or rise stand at least their two bodies and this gap apart.
+constexpr float kPlayerGap = 0.3f, kPlayerRoom = 2 * kPlayerBody + kPlayerGap;
+constexpr float kHalfTurn = 3.14159265f;
 // A monster looks for a place of its own round the player by turns of this much either way, radians, the whole way
 // round; and when his ring is full, on rings this much further out, up to the end of its bite.
 constexpr float kAroundStep = 0.1f;
@@ -92,18 +95,22 @@ Place SpawnPlace(std::span<const Place> others) {
                                                   {-0.75f, 0, -2.5f, 0},
                                                   {0.75f, 0, -2.5f, 0},
                                                   {-2.25f, 0, -2.5f, 0}}};
-    // Another player this near a spot holds it.
-    constexpr float kHeld = 1.0f;
+    // Another player nearer a spot than two bodies and the gap between them holds it.
     const auto free = [&](const Place& spot) {
-        return std::ranges::none_of(others, [&](const Place& other) { return Distance(spot, other) < kHeld; });
+        return std::ranges::none_of(others, [&](const Place& other) { return Distance(spot, other) < kPlayerRoom; });
     };
-    const auto spot = std::ranges::find_if(kSpots, free);
-    return spot != kSpots.end() ? *spot : kSpots[others.size() % kSpots.size()];
+    if (const auto spot = std::ranges::find_if(kSpots, free); spot != kSpots.end()) return *spot;
+    // A crowd that holds every spot: a place of one's own on a ring about the front row, further out as it fills.
+    std::vector<Room> rooms;
+    for (const Place& other : others) rooms.push_back({other, kPlayerBody + kPlayerGap});
+    constexpr float kCrowdRing = 4.5f, kCrowdFarthest = 12;
+    const std::optional<Place> around =
+        PlaceAround(kSpots[0], kHalfTurn, kPlayerBody, kCrowdRing, kCrowdFarthest, rooms);
+    return around.value_or(kSpots[others.size() % kSpots.size()]);
 }
 
 std::optional<Place> PlaceAround(const Place& centre, float side, float body, float nearest, float farthest,
                                  std::span<const Room> others) {
-    constexpr float kHalfTurn = 3.14159265f;
     const auto clear = [&](const Place& to) {
         return std::ranges::all_of(others,
                                    [&](const Room& other) { return Distance(to, other.at) >= body + other.room; });
@@ -596,6 +603,25 @@ void Meadow::Tick(const std::vector<Combatant>& players, double now, int64_t wal
 void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players, double now,
                          std::vector<Outgoing>& out) {
     Fighter& fight = monster.fight;
+    // The rooms that this monster keeps out of where it stops: those of the players but `followed`, with the stand-off
+    // that it keeps from a player, and those of the other monsters, where they stand and where they go.
+    const auto roomsBut = [&](const Combatant* followed) {
+        std::vector<Room> rooms;
+        for (const Combatant& player : players) {
+            if (&player == followed || player.fight->dead || !player.present) continue;
+            rooms.push_back({*player.at, kPlayerBody + kStandGap});
+        }
+        for (const Monster& other : mMonsters) {
+            if (&other == &monster || other.fight.dead || !other.present) continue;
+            rooms.push_back({other.pos, other.body + kBodiesApart});
+            rooms.push_back({other.at.place, other.body + kBodiesApart});
+        }
+        return rooms;
+    };
+    const auto clear = [&](const Place& to, std::span<const Room> rooms) {
+        return std::ranges::all_of(rooms,
+                                   [&](const Room& room) { return Distance(to, room.at) >= monster.body + room.room; });
+    };
     if (fight.dead) {
         if (monster.present && now >= fight.removeAt) {
             monster.present = false;
@@ -605,8 +631,15 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
             fight.dead = false;
             fight.hp = fight.maxHp;
             monster.present = true;
-            monster.at = {monster.home};
-            monster.pos = monster.home;
+            // Where another body stands on its home, as a player or a monster that chases him there, it comes back
+            // beside it, clear of every body.
+            const std::vector<Room> rooms = roomsBut(nullptr);
+            Place back = monster.home;
+            if (!clear(back, rooms)) {
+                back = PlaceAround(monster.home, 0, monster.body, kRingStep, kRoam, rooms).value_or(monster.home);
+            }
+            monster.at = {back};
+            monster.pos = back;
             monster.standing = true;
             monster.homing = false;
             RenewShield(monster);
@@ -672,25 +705,6 @@ void Meadow::TickMonster(Monster& monster, const std::vector<Combatant>& players
         ToAll(out, Moving(monster.id, monster.at));
     };
 
-    // The rooms that this monster keeps out of where it stops: those of the players but `followed`, with the stand-off
-    // that it keeps from a player, and those of the other monsters, where they stand and where they go.
-    const auto roomsBut = [&](const Combatant* followed) {
-        std::vector<Room> rooms;
-        for (const Combatant& player : players) {
-            if (&player == followed || player.fight->dead || !player.present) continue;
-            rooms.push_back({*player.at, kPlayerBody + kStandGap});
-        }
-        for (const Monster& other : mMonsters) {
-            if (&other == &monster || other.fight.dead || !other.present) continue;
-            rooms.push_back({other.pos, other.body + kBodiesApart});
-            rooms.push_back({other.at.place, other.body + kBodiesApart});
-        }
-        return rooms;
-    };
-    const auto clear = [&](const Place& to, std::span<const Room> rooms) {
-        return std::ranges::all_of(rooms,
-                                   [&](const Room& room) { return Distance(to, room.at) >= monster.body + room.room; });
-    };
     // A body that stands in this monster's own, as a player who walks into it or a monster that stops where it came
     // back: a player but `followed`, or another monster where it stops; with the room to step out of.
     const auto intruder = [&](const Combatant* followed) -> std::optional<Room> {

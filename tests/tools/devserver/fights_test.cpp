@@ -591,5 +591,56 @@ TEST_F(DevserverMeadow, ATrapStingsAPlayerWhoStandsInIt) {
     EXPECT_TRUE(gErrors.empty());
 }
 
+// A long fight, with the player walking round the boars, through their homes and standing between them, blows of the
+// combo and the area skill, kills and returns, and a second player far off in the village: no two boars ever stand
+// within each other's bodies.
+TEST(DevserverPack, NoTwoBoarsStandInEachOtherThroughALongFight) {
+    constexpr float kBoar = 0.5f;
+    const auto apart = [](const Place& a, const Place& b) { return std::hypot(a.x - b.x, a.z - b.z); };
+    const Place c = Meadow::kCentre;
+    // How far from the centre he walks his circle; 0 walks him back and forth across it instead.
+    for (const float circle : {1.0f, 2.5f, 4.0f, 0.0f}) {
+        Meadow meadow(SkillBook::FromXml(kTable), {&Line, &Error}, 50);
+        std::vector<Place> at{{c.x - 6, 0, c.z, 0}, {0, 0, 0, 0}};
+        std::vector<Fighter> fights(2);
+        fights[0].hp = fights[0].maxHp = 1'000'000;
+        const std::vector<Combatant> players{{{1, 9}, &at[0], &fights[0]}, {{1, 10}, &at[1], &fights[1]}};
+        std::vector<Outgoing> out;
+        std::vector<Meadow::Seen> last = meadow.Describe();
+        std::set<std::string> faults;
+        int kills = 0;
+        for (int tick = 0; tick < 3000; ++tick) {
+            const double now = 100 + tick * 0.1;
+            const float t = static_cast<float>(tick) * 0.1f;
+            // Seven seconds on his way, seven standing.
+            if (tick / 70 % 2 == 0) {
+                at[0] = circle > 0 ? Place{c.x + circle * std::cos(t * 0.4f), 0, c.z + circle * std::sin(t * 0.4f), 0}
+                                   : Place{c.x - 6 + std::fmod(t, 14.0f), 0, c.z + 0.5f, 0};
+            }
+            const int64_t wall = 1'000'000 + tick * 100;
+            if (tick % 25 == 0) {
+                const Point3 from{at[0].x, 0, at[0].z};
+                meadow.Cast(players[0], {tick % 50 == 0 ? 111 : 101, from, 0, from, {}, std::nullopt}, now, wall, out);
+            }
+            meadow.Tick(players, now, wall, out);
+            kills += static_cast<int>(meadow.TakeKills().size());
+            const std::vector<Meadow::Seen> seen = meadow.Describe();
+            for (size_t i = 0; i < 3; ++i) {
+                for (size_t j = i + 1; j < 3; ++j) {
+                    if (seen[i].dead || seen[j].dead || !seen[i].present || !seen[j].present) continue;
+                    // Two that pass each other on their ways may cross.
+                    const bool standing =
+                        apart(seen[i].at, last[i].at) < 1e-4f && apart(seen[j].at, last[j].at) < 1e-4f;
+                    if (standing && apart(seen[i].at, seen[j].at) < 2 * kBoar - 0.01f)
+                        faults.insert(seen[i].name + " in " + seen[j].name);
+                }
+            }
+            last = seen;
+        }
+        EXPECT_THAT(faults, testing::IsEmpty()) << "circle " << circle;
+        EXPECT_GT(kills, 3) << "circle " << circle;
+    }
+}
+
 }  // namespace
 }  // namespace devserver

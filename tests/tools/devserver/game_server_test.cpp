@@ -153,6 +153,16 @@ TEST(DevserverSquare, PlayersStandSideBySideWithTheCrateOutOfLineBehindThem) {
     // One who rises while the others stand where they came in takes a spot of his own again.
     const Place risen = SpawnPlace(std::span(taken).subspan(1));
     EXPECT_EQ(std::pair(risen.x, risen.z), std::pair(taken[0].x, taken[0].z));
+    // Past the spots, and beside one who stands a step off his own, each still stands clear of every other.
+    constexpr float kApart = 1.1f;
+    std::vector<Place> crowd{{1.05f, 0, 0, 0}};
+    for (int player = 0; player < 12; ++player) {
+        const Place spot = SpawnPlace(crowd);
+        for (const Place& other : crowd) {
+            EXPECT_GE(std::hypot(other.x - spot.x, other.z - spot.z), kApart) << "player " << player << " in another";
+        }
+        crowd.push_back(spot);
+    }
 }
 
 TEST_F(DevserverGame, TheGateNamesTheGameServer) {
