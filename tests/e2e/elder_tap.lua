@@ -61,14 +61,19 @@ local restored, gone = mainScreenShows(true)
 assert(restored, "after the talk " .. tostring(gone) .. " stays away")
 assert(ownPlateShows(), "the player's plate stays away after the talk")
 
-steps.Walk(elder.Position + Vector3(-4, 0, -4), "the player away from the elder")
-QuestManager.Instance():ExcutTask(QuestData.GetOneCanAcceptByID(2001))
-Run.WaitUntil(function() return views:InShow("TalkDialogPanel") end, steps.AWHILE, "the elder's talk at the walk's end")
-local walked = steps.Flat(role.Position, elder.Position)
-assert(walked > 1 and walked < 2, ("the quest's walk ended %.2f m from the elder"):format(walked))
-print(("the quest's walk ended %.2f m from the elder"):format(walked))
-Run.Click("TalkDialogPanel/Band/Close")
-Run.WaitUntil(function() return not views:InShow("TalkDialogPanel") end, steps.AWHILE, "the elder's talk to close")
+-- From the square, and from behind his house, where the route bends round its corner to come up to him.
+for _, from in ipairs({ Vector3(-4, 0, -4), Vector3(3, 0, 4) }) do
+    steps.Walk(elder.Position + from, "the player away from the elder")
+    QuestManager.Instance():ExcutTask(QuestData.GetOneCanAcceptByID(2001))
+    Run.WaitUntil(function() return views:InShow("TalkDialogPanel") end, steps.AWHILE,
+        "the elder's talk at the walk's end")
+    local walked = steps.Flat(role.Position, elder.Position)
+    local said = ("the quest's walk from %+.0f, %+.0f ended %.2f m from the elder"):format(from.x, from.z, walked)
+    assert(walked > 1.2 and walked < 2, said)
+    print(said)
+    Run.Click("TalkDialogPanel/Band/Close")
+    Run.WaitUntil(function() return not views:InShow("TalkDialogPanel") end, steps.AWHILE, "the elder's talk to close")
+end
 
 -- A talk that opens while the camera hides the elder, as when he stands between it and the player at the end of a
 -- walk from the east to hand in a quest, still frames him, and he shows in its picture.

@@ -26,7 +26,8 @@ local views = GUIManager.Instance()
 Run.WaitUntil(function() return views:InShow("TalkDialogPanel") end, steps.AWHILE, "the elder's talk")
 local elder = UnitObjectManager.Instance():FindUnitObjectByConfigId(ELDER)
 local distance = Vector3.Distance(elder.Transform.Position, role.Transform.Position)
-assert(distance < 3, ("the player stopped %.1f m from the elder"):format(distance))
+-- In front of him, his body and the player's apart, and near enough to talk.
+assert(distance > 1.2 and distance < 3, ("the player stopped %.1f m from the elder"):format(distance))
 Run.WaitUntil(function() return #line.Paths == 0 end, steps.AWHILE, "the route to go")
 print("the tracker walked the player to the elder")
 

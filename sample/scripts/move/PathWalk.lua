@@ -14,8 +14,8 @@ local loadedFor
 -- A quest step's target; the walk to it is watched so that the driver hears of the arrival.
 local QUEST_WALK = 1
 local ARRIVAL_TIMER, ARRIVAL_CHECK = "PathWalkArrival", 0.1
--- Metres short of an NPC at which a walk to him ends: an arm's length past the two bodies, and within the reach at
--- which a tapped villager's talk opens (NpcTalk.lua).
+-- Metres from where an NPC stands, on the ground, at which a walk to him ends: an arm's length past the two bodies,
+-- and within the reach at which a tapped villager's talk opens (NpcTalk.lua).
 local NPC_APPROACH = 1.5
 -- Metres within which a request's point is taken for where the NPC that it names stands.
 local SAME_SPOT = 1
@@ -76,23 +76,39 @@ local function drawLine(role, route)
     end)
 end
 
--- The route less its last `short` metres, measured on the ground; a route shorter than that keeps only its start.
-local function shortened(route, short)
-    local kept = {}
-    for index = 1, #route do kept[index] = route[index] end
-    while short > 0 and #kept >= 2 do
-        local to, from = kept[#kept], kept[#kept - 1]
-        local length = math.sqrt((to.x - from.x) ^ 2 + (to.z - from.z) ^ 2)
-        if length > short then
-            local t = (length - short) / length
-            kept[#kept] = Vector3(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t,
-                                  from.z + (to.z - from.z) * t)
+-- The route up to where it first comes within `short` metres of `at` on the ground, so that however it bends round him
+-- near its end the player stops that far off; a route that starts that near keeps only its start, and one that never
+-- comes that near is kept whole.
+local function shortOf(route, at, short)
+    local function away(point) return math.sqrt((point.x - at.x) ^ 2 + (point.z - at.z) ^ 2) end
+    if #route == 0 or away(route[1]) <= short then return { route[1] } end
+    local kept = { route[1] }
+    for index = 2, #route do
+        local from, to = route[index - 1], route[index]
+        if away(to) >= short then
+            kept[#kept + 1] = to
+        else
+            -- The point of this leg at `short` from him: from + t (to - from), solved on the ground.
+            local dx, dz = to.x - from.x, to.z - from.z
+            local fx, fz = from.x - at.x, from.z - at.z
+            local a, b, c = dx * dx + dz * dz, 2 * (fx * dx + fz * dz), fx * fx + fz * fz - short * short
+            local t = a > 0 and (-b - math.sqrt(math.max(b * b - 4 * a * c, 0))) / (2 * a) or 0
+            t = math.min(math.max(t, 0), 1)
+            kept[#kept + 1] = Vector3(from.x + dx * t, from.y + (to.y - from.y) * t, from.z + dz * t)
             return kept
         end
-        short = short - length
-        table.remove(kept)
     end
     return kept
+end
+
+-- Where the NPC that a request walks to stands: the unit that it names, or the one of its config id.
+local function npcOf(info)
+    local units = UnitObjectManager.Instance()
+    if info.npcIdent and not info.npcIdent:IsNull() then
+        local npc = units:FindUnitObject(info.npcIdent)
+        if npc and npc.Transform then return npc end
+    end
+    if info.npcId > 0 then return units:FindUnitObjectByConfigId(info.npcId) end
 end
 
 -- A request that names the NPC's object, or names an NPC by config id and leads to where he stands; a quest step
@@ -142,7 +158,10 @@ events:AddEventListener(ClientEventDefine.EventFindPathByLua, function(info)
     if not role or not info or not info.pos then return end
     FindPath.RequestPaths(role.Transform.Position, info.pos, function(route)
         route = route or {}
-        if toNpc(info) and #route >= 2 then route = shortened(route, NPC_APPROACH) end
+        if toNpc(info) and #route >= 2 then
+            local npc = npcOf(info)
+            route = shortOf(route, npc and npc.Transform and npc.Position or info.pos, NPC_APPROACH)
+        end
         if #route >= 2 or not toNpc(info) then
             walk(role, route)
         elseif moverOf(role) then
