@@ -80,7 +80,7 @@ bool GainExp(Fighter& fighter, int64_t exp, int64_t need);
 
 // Where a player appears in the village square, on entering and when raised, given where the other players stand:
 // the first spot that none of them holds, so that players who come or rise together stand side by side rather than
-// inside one another, clear of the crate and the bench.
+// inside one another, clear of the crate and the bench; past those, a place of one's own clear of every one of them.
 Place SpawnPlace(std::span<const Place> others);
 
 // A body that another keeps clear of: where it stands or goes, and how near another body's edge may come to its centre
