@@ -219,7 +219,11 @@ return function(shot)
     Run.WaitUntil(function()
         if gone() then return true end
         keepUp()
-        return sen.IsFindingPath and west(sen, 12)
+        if not (sen.IsFindingPath and west(sen, 12)) then return false end
+        -- Just past the cedar its trunk may stand between her and the camera, which hides her plate: the picture
+        -- waits for her to come out from behind it, but no longer than the last few metres before her door.
+        local plate = sen.HudComponent
+        return (plate ~= nil and plate.mShow) or west(sen, 9)
     end, steps.AWHILE, "Sen past the cedar")
     picture("quest-escort")
     -- Home: the server finishes the escort step, Sen goes indoors, and the quest is ready to hand in.
