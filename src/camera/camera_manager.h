@@ -10,6 +10,7 @@
 #include "base/delegate.h"
 #include "base/list.h"
 #include "base/math.h"
+#include "camera/body_near_camera.h"
 #include "camera/camera_anim_state.h"
 #include "camera/camera_boss_framing.h"
 #include "camera/camera_follow_state.h"
@@ -162,6 +163,8 @@ public:
     // --- Follow, rotation and zoom (camera_manager_follow.cpp, camera_manager_touch.cpp) ---
     // After all frame updates, so that the camera follows units that have already moved.
     void OnLateUpdate();
+    // Whether the player's body is hidden because the follow camera stands close behind it (body_near_camera.h).
+    PROPERTY bool IsBodyHidden() const { return mBodyNearCamera.Hidden(); }
     // Whether the camera is at least 1 degree away from where a reset would turn it.
     bool NeedResetCamera();
     // Turns the camera behind the player at the reset rate, under auto-follow.
@@ -289,6 +292,8 @@ public:
     void CloseBloodScreen();
 
 private:
+    // Follows, glides or holds the camera, as the frame asks.
+    void MoveCamera();
     // Follow steps; FollowTarget is split into rotation, line probe, zoom and move.
     void CameraMovement();
     void AutoFollow();
@@ -365,6 +370,7 @@ private:
     Vector3 Place(Vector3 followed, Quaternion rotation, float scale) const;
 
     Ref<SceneTransform> _currCamerTransform;
+    NO_SCRIPT BodyNearCamera mBodyNearCamera;
 };
 
 // The camera manager's current camera; none without a camera manager or before it has a camera. The engine's drawing

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "camera/camera_anim_base.h"
 #include "camera/camera_geometry.h"
@@ -100,6 +101,17 @@ Vector3 RisenReach(Vector3 target, Vector3 ideal) {
 
 void CameraManager::OnLateUpdate() {
     if (const Ref<LoadingManager> loading = LoadingManager::Instance(); loading && loading->IsLoading) return;
+    MoveCamera();
+    // Only the follow brings the camera so near him; an animation or a talk's focus frames him as it means to.
+    const bool follows = mCurrentCamera && mRole && mRole->LookAtPoint && !InActAnimation && !mIsCameraAnimation &&
+                         !(cameraAnim && cameraAnim->Running());
+    const float distance =
+        follows ? Vector3::Distance(mCurrentCamera->Transform()->Position(), mRole->LookAtPoint->Position())
+                : std::numeric_limits<float>::infinity();
+    mBodyNearCamera.Update(mRole, distance);
+}
+
+void CameraManager::MoveCamera() {
     if (mCurrentCamera) maskCull = mCurrentCamera->cullingMask;
     if (InActAnimation) return;
     FindRole();

@@ -3,8 +3,9 @@
 -- pond's south rim, and the tea house's front), and beside the tea house a couple of metres off its wall, where there
 -- is room over him. With the camera turned to look at him from the wall's side, it is brought in by the wall and rises
 -- over him only where that leaves it far enough off him to show him: it never looks down into his head from a metre
--- over it. A drag turns it away from the wall, and a reset puts it behind him again. A picture of each goes into the
--- --pictures folder, when one is given.
+-- over it. Where it stands nearer him than his body's room, his body is not drawn, while his plate stays, and it is
+-- drawn again once the camera stands back off him. A drag turns it away from the wall, and a reset puts it behind him
+-- again. A picture of each goes into the --pictures folder, when one is given.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -12,6 +13,8 @@ local steps = dofile(here .. "steps.lua")
 -- nor does it ever look down steeper than the last, a rise's steepest and a degree.
 local NEAR_METRES, STEEPEST_NEAR, STEEPEST = 1.4, 30, 61
 local SETTLE_SECONDS = 2
+-- Nearer than the first the body is hidden, and past the second it shows (camera/body_near_camera.h).
+local HIDDEN_WITHIN, SHOWN_BEYOND = 1.3, 1.5
 
 local places = {
     -- Where he stands, the camera's heading there, which turns it to the wall's side, and a point on the way there.
@@ -26,6 +29,40 @@ local cameras = CameraManager.Instance()
 local lens = cameras.mCurrentCamera.Transform
 
 local worst, steepest = 0, 0
+local faults = {}
+
+-- Whether any mesh of his body was drawn in this frame or the last, and whether the round shadow at his feet is still
+-- to be drawn where it is in view (so near, the camera does not see his feet).
+local function drawn()
+    local body, round = false, false
+    for _, mesh in pairs(role.ModelObject:GetComponentsInChildren("SkinnedMeshRenderer")) do
+        body = body or mesh.IsVisible
+    end
+    local disc = role.ModelObject.Transform:Find("CircleShadow")
+    for _, mesh in pairs(disc and disc.Object:GetComponentsInChildren("MeshRenderer") or {}) do
+        round = round or not mesh.shadowOnly
+    end
+    return body, round
+end
+
+local function checkBody(what, off)
+    Run.WaitFrames(2)
+    local hidden = cameras.IsBodyHidden
+    local body, round = drawn()
+    local plate = role.HudComponent and role.HudComponent.Object.ActiveInHierarchy
+    print(("back to a wall, %s: %.2f m off him, body %s (%s), round shadow %s, plate %s"):format(what, off,
+        hidden and "hidden" or "shown", body and "drawn" or "not drawn", round and "kept" or "hidden",
+        plate and "shown" or "not shown"))
+    if off < HIDDEN_WITHIN and (not hidden or body) then
+        faults[#faults + 1] = what .. ": the camera stood close behind him and his body was drawn"
+    elseif off > SHOWN_BEYOND and (hidden or not body) then
+        faults[#faults + 1] = what .. ": the camera stood back off him and his body was not drawn"
+    end
+    if not plate then faults[#faults + 1] = what .. ": his plate went with his body" end
+    if not round then faults[#faults + 1] = what .. ": his round shadow went with his body" end
+    return hidden
+end
+
 local function look(what)
     local eye, aim = lens.Position, role.LookAtPoint.Position
     local pitch = math.deg(math.asin(-lens.Forward.y))
@@ -36,6 +73,7 @@ local function look(what)
     if off < NEAR_METRES then worst = math.max(worst, pitch) end
     steepest = math.max(steepest, pitch)
     Run.Shot(what)
+    return checkBody(what, off)
 end
 
 local function settle(what)
@@ -48,25 +86,29 @@ local function settle(what)
         if off < NEAR_METRES then worst = math.max(worst, pitch) end
         steepest = math.max(steepest, pitch)
     end
-    look(what)
+    return look(what)
 end
 
+local hiddenAt = {}
 for _, place in ipairs(places) do
     local name, x, z, heading, from = table.unpack(place)
     steps.WalkTo(from[1], from[2], "the way to " .. name)
     -- As near as a walk takes him.
     pcall(steps.WalkTo, x, z, name)
     steps.TurnCameraTo(heading, 5)
-    settle(name)
+    hiddenAt[name] = settle(name)
     steps.TurnCamera(960, 1560)
     settle(name .. "-turned")
     cameras:ResetCamera()
     settle(name .. "-reset")
 end
+-- The store's corner leaves the camera a metre behind him: there his body must have gone.
+if not hiddenAt["store-corner"] then faults[#faults + 1] = "store-corner: his body was not hidden" end
 
 print(("back to a wall: the steepest look from nearer than %.1f m was %.1f degrees, and from anywhere %.1f"):format(
     NEAR_METRES, worst, steepest))
 if worst > STEEPEST_NEAR or steepest > STEEPEST then
     error(("the camera looked down into the player's head at %.1f degrees, and at %.1f"):format(worst, steepest))
 end
+if #faults > 0 then error(table.concat(faults, "; ")) end
 Run.Quit(0)

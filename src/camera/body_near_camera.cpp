@@ -1,0 +1,68 @@
+#include "camera/body_near_camera.h"
+
+#include <algorithm>
+
+#include "base/dynamic_cast.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/scene_transform.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
+#include "unit/base/i_unit_object.h"
+
+namespace kage {
+namespace {
+
+bool IsOpaque(const Renderer& renderer) {
+    const List<Shared<Material>>& materials = renderer.SharedMaterials();
+    if (materials.Count() == 0) return false;
+    for (const Shared<Material>& material : materials) {
+        if (!material || material->Queue() > RenderQueue::LastOpaque) return false;
+    }
+    return true;
+}
+
+// The skinned meshes, and what hangs from their skeleton: not the round shadow nor the target's ring, which lie on
+// the ground at the model's root, nor particles and see-through meshes, which are effects.
+List<Ref<Renderer>> BodyParts(const SceneObject& model) {
+    const List<Ref<Renderer>> all = model.GetComponentsInChildren<Renderer>(true);
+    List<Ref<SceneTransform>> skeletons;
+    for (const Ref<Renderer> renderer : all) {
+        if (const auto* skin = DynamicCast<SkinnedMeshRenderer>(renderer.Get()); skin && skin->rootBone) {
+            skeletons.Add(skin->rootBone);
+        }
+    }
+    List<Ref<Renderer>> parts;
+    for (const Ref<Renderer> renderer : all) {
+        if (!renderer || !IsOpaque(*renderer)) continue;
+        const bool skinned = DynamicCast<SkinnedMeshRenderer>(renderer.Get()) != nullptr;
+        const auto onSkeleton = [&](const Ref<SceneTransform>& bone) { return renderer->Transform()->IsChildOf(bone); };
+        if (skinned || (DynamicCast<MeshRenderer>(renderer.Get()) && std::ranges::any_of(skeletons, onSkeleton))) {
+            parts.Add(renderer);
+        }
+    }
+    return parts;
+}
+
+}  // namespace
+
+void BodyNearCamera::Update(Ref<IUnitObject> unit, float distance) {
+    if (mUnit != unit) {
+        if (mUnit && mHidden) Apply(*mUnit, false);
+        mUnit = unit;
+        mHidden = false;
+    }
+    if (!mUnit) return;
+    const bool hidden = BodyHiddenAt(distance, mHidden);
+    // Again on every hidden frame: a change of clothes or weapon brings new meshes.
+    if (hidden || hidden != mHidden) Apply(*mUnit, hidden);
+    mHidden = hidden;
+}
+
+void BodyNearCamera::Apply(IUnitObject& unit, bool hidden) {
+    if (!unit.ModelObject) return;
+    for (const Ref<Renderer> renderer : BodyParts(*unit.ModelObject)) renderer->shadowOnly = hidden;
+}
+
+}  // namespace kage

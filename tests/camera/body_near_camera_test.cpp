@@ -1,0 +1,125 @@
+// The player's body hidden while the follow camera stands close behind him.
+#include "camera/body_near_camera.h"
+
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "camera/camera_test.h"
+#include "engine/core/scene_object.h"
+#include "engine/particles/particle_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
+
+namespace kage {
+namespace {
+
+constexpr float kFar = std::numeric_limits<float>::infinity();
+
+TEST(BodyHiddenAt, HidesWithinTheNearDistanceAndShowsOnlyPastTheFarOne) {
+    // A camera that comes in and goes out again, each step from what the one before left.
+    const std::pair<float, bool> walk[] = {
+        {8, false},   {1.4f, false},  {1.3f, false}, {1.29f, true}, {0.5f, true},  {1.4f, true},
+        {1.5f, true}, {1.51f, false}, {1.4f, false}, {1.0f, true},  {kFar, false},
+    };
+    bool hidden = false;
+    for (const auto& [distance, expected] : walk) {
+        hidden = BodyHiddenAt(distance, hidden);
+        EXPECT_EQ(hidden, expected) << distance;
+    }
+}
+
+// A skinned body with a sheath on its back and a glow and sparks about it, and a round shadow at the model's root.
+class BodyNearCameraTest : public CameraTest {
+protected:
+    BodyNearCameraTest() {
+        const Ref<SceneObject> model = Part(mRole->Object(), "Model");
+        mRole->ModelObject = model;
+        const Ref<SceneObject> spine = Part(Part(model, "Bip001"), "Spine");
+        mBody = Skin(model, "Body");
+        mSheath = Part(spine, "Sheath")->AddComponent<MeshRenderer>();
+        mSheath->SetSharedMaterial(Material::Create(BuiltInShader::Unlit));
+        mRound = Part(model, "CircleShadow")->AddComponent<MeshRenderer>();
+        mRound->SetSharedMaterial(Material::Create(BuiltInShader::Unlit));
+        mGlow = Part(spine, "Glow")->AddComponent<MeshRenderer>();
+        mGlow->SetSharedMaterial(Material::Create(BuiltInShader::Particles));
+        mSparks = Part(spine, "Sparks")->AddComponent<ParticleRenderer>();
+        mSparks->SetSharedMaterial(Material::Create(BuiltInShader::Particles));
+    }
+
+    static Ref<SceneObject> Part(const Ref<SceneObject>& parent, const std::string& name) {
+        const Ref<SceneObject> part = SceneObject::Create(name);
+        part->Transform()->SetParent(parent->Transform());
+        return part;
+    }
+
+    Ref<SkinnedMeshRenderer> Skin(const Ref<SceneObject>& model, const std::string& name) {
+        const Ref<SkinnedMeshRenderer> skin = Part(model, name)->AddComponent<SkinnedMeshRenderer>();
+        skin->SetSharedMaterial(Material::Create(BuiltInShader::Lit));
+        skin->rootBone = model->Transform()->Find("Bip001");
+        return skin;
+    }
+
+    void ExpectHidden(bool hidden) const {
+        EXPECT_EQ(mBody->shadowOnly, hidden);
+        EXPECT_EQ(mSheath->shadowOnly, hidden);
+        EXPECT_FALSE(mRound->shadowOnly);
+        EXPECT_FALSE(mGlow->shadowOnly);
+        EXPECT_FALSE(mSparks->shadowOnly);
+    }
+
+    Ref<SkinnedMeshRenderer> mBody;
+    Ref<MeshRenderer> mSheath, mRound, mGlow;
+    Ref<ParticleRenderer> mSparks;
+};
+
+TEST_F(BodyNearCameraTest, TheBodysMeshesOnItsSkeletonTurnToShadowAloneAndNothingElse) {
+    BodyNearCamera near;
+    near.Update(mRole, 1.0f);
+    EXPECT_TRUE(near.Hidden());
+    ExpectHidden(true);
+
+    // New clothes while hidden are hidden the next frame.
+    const Ref<SkinnedMeshRenderer> coat = Skin(mRole->ModelObject, "Coat");
+    near.Update(mRole, 1.2f);
+    EXPECT_TRUE(coat->shadowOnly);
+
+    near.Update(mRole, 2.0f);
+    EXPECT_FALSE(near.Hidden());
+    ExpectHidden(false);
+    EXPECT_FALSE(coat->shadowOnly);
+}
+
+TEST_F(BodyNearCameraTest, AnotherUnitShowsTheOneBeforeAndAGoneUnitIsLeftAlone) {
+    BodyNearCamera near;
+    near.Update(mRole, 1.0f);
+    const Ref<RoleObject> other = Spawn<RoleObject>("Other");
+    near.Update(other, 1.0f);
+    ExpectHidden(false);
+    near.Update(nullptr, 1.0f);
+    EXPECT_FALSE(near.Hidden());
+}
+
+TEST_F(BodyNearCameraTest, TheFollowHidesHimCloseBehindHimAndAnAnimationShowsHim) {
+    Frame();
+    EXPECT_FALSE(mManager->IsBodyHidden());
+    ExpectHidden(false);
+
+    // Where a wall brings the camera in, as the follow leaves it, a metre off the look-at point.
+    const auto standNear = [&] {
+        mCamera->Transform()->SetPosition(Looked() + Vector3{0, 0, -1});
+        mManager->OnLateUpdate();
+    };
+    mManager->StopFollow(true);
+    standNear();
+    EXPECT_FALSE(mManager->IsBodyHidden()) << "a held camera frames him as it means to";
+    mManager->StopFollow(false);
+    mManager->mbLookAtTarget = false;
+    mManager->SetIsCameraAnimation(true);
+    standNear();
+    EXPECT_FALSE(mManager->IsBodyHidden());
+}
+
+}  // namespace
+}  // namespace kage
