@@ -499,7 +499,8 @@ TEST_F(Road, TheCameraStaysBehindAndLevelAsAWalkPassesATree) {
 }
 
 // A player who stands with his back to a house's wall, under its eave or two metres off it, sees the camera level
-// behind him or over him, never looking down into his head, and a reset puts it behind him (back_to_a_wall.lua).
+// behind him or over him, never looking down into his head, and a reset puts it behind him; where it stands close
+// behind him his body is not drawn, and it is drawn again after the reset (back_to_a_wall.lua).
 TEST_F(Road, WithHisBackToAWallTheCameraNeverLooksDownIntoThePlayersHead) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("back_to_a_wall.lua", "player"), 0);
