@@ -133,7 +133,7 @@ end
 function steps.TurnCameraTo(heading, within, each)
     local function off() return (heading - steps.CameraHeading() + 540) % 360 - 180 end
     local way, length = 1, math.abs(off()) > 45 and 240 or 80
-    for _ = 1, 24 do
+    for _ = 1, 40 do
         local before = off()
         if math.abs(before) <= (within or 10) then return end
         steps.TurnCamera(960, 960 + way * length, each)
@@ -146,6 +146,10 @@ function steps.TurnCameraTo(heading, within, each)
             way, length = -way, math.max(length / 2, 10)
         elseif math.abs(after) > math.abs(before) then
             way = -way
+        elseif math.abs(after) > math.abs(before) * 0.75 then
+            -- A drag that brought it less than a quarter of the way, as one halved after an overshoot may on a slow
+            -- client, is lengthened again.
+            length = math.min(length * 2, 240)
         end
     end
     if math.abs(off()) <= (within or 10) then return end
