@@ -127,8 +127,9 @@ end
 
 -- Turns the camera with drags, as a player does, until it looks along `heading` (degrees from +z towards +x) within
 -- `within` degrees. Which way a drag turns it is learnt from the first one, and a drag that carries it past the
--- heading is followed by one half as long the other way, so that it settles whatever a drag turns it by at this
--- frame rate. Fails once 24 drags have not brought it there. `each()`, if given, is called in every frame of the turn,
+-- heading is followed by one half as long the other way, and one that brings it less than a quarter of the way by one
+-- twice as long, so that it settles whatever a drag turns it by at this frame rate. Fails once 40 drags have not
+-- brought it there. `each()`, if given, is called in every frame of the turn,
 -- for a script that must keep watch on the scene meanwhile: on a loaded client a turn lasts seconds.
 function steps.TurnCameraTo(heading, within, each)
     local function off() return (heading - steps.CameraHeading() + 540) % 360 - 180 end
