@@ -20,6 +20,7 @@
 #include "game_tools/game_tools.h"
 #include "quest/quest_manager.h"
 #include "screens/combat/panel_fixture.h"
+#include "screens/main/portrait_tables.h"
 #include "support/engine/canvas_fixture.h"
 #include "support/game/recording_sender.h"
 #include "ui/widgets/gui_image_loader.h"
@@ -222,16 +223,7 @@ TEST_F(MainPanelTest, ThePortraitShowsTheGarbThePlayerWears) {
     const Shared<Sprite> job = picture("Textures/Role/JobHead");
     const Shared<Sprite> leaf = picture("Textures/Role/LeafHead");
     const Shared<Sprite> dusk = picture("Textures/Role/DuskHead");
-    auto role = MakeShared<CreateRoleItem>();
-    role->HeadIcon = "Textures/Role/JobHead";
-    CreateRoleData::mConfigDic.Set(10, role);
-    for (const auto& [id, icon] :
-         {std::pair{101, "Textures/Role/LeafHead"}, std::pair{102, "Textures/Role/DuskHead"}, std::pair{103, ""}}) {
-        auto garb = MakeShared<FashionItem>();
-        garb->ID = id;
-        garb->HeadIcon = icon;
-        FashionData::mFashionDic.Set(id, garb);
-    }
+    StockPortraitTables();
     Set(*mRole->DataObject, "Job", Var(VarType::Int, 1));
     mPanel->mIconIma->Object()->AddComponent<Image>();
     const auto wear = [&](int garb) {

@@ -7,6 +7,7 @@
 #include "config/items/fashion_data.h"
 #include "engine/canvas/text_label.h"
 #include "screens/combat/panel_fixture.h"
+#include "screens/main/portrait_tables.h"
 #include "screens/main/storage_act_name.h"
 #include "screens/main/team_damage_renderer.h"
 #include "screens/main/team_item_renderer.h"
@@ -84,16 +85,7 @@ TEST_F(TrackerCellsTest, SmallGuidsAreHelpersThatNeedNoLevelAndAskNothing) {
 // A member's portrait is his garb's, as the record's looks ("clothing#tailor#jewelry") name it; a garb without a
 // head of its own, none, or looks that cannot be read show his job's.
 TEST_F(TrackerCellsTest, AMembersPortraitShowsTheGarbHeWears) {
-    auto job = MakeShared<CreateRoleItem>();
-    job->HeadIcon = "Textures/Role/JobHead";
-    CreateRoleData::mConfigDic.Set(10, job);
-    for (const auto& [id, icon] :
-         {std::pair{101, "Textures/Role/LeafHead"}, std::pair{102, "Textures/Role/DuskHead"}, std::pair{103, ""}}) {
-        auto garb = MakeShared<FashionItem>();
-        garb->ID = id;
-        garb->HeadIcon = icon;
-        FashionData::mFashionDic.Set(id, garb);
-    }
+    StockPortraitTables();
     const struct {
         const char* looks;
         const char* portrait;
