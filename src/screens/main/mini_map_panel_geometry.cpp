@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "base/numbers.h"
 #include "base/text.h"
 #include "common/client_event_define.h"
@@ -164,23 +167,41 @@ void MiniMapPanel::KeepNamesWhole() {
         const float bottom = window->InverseTransformPoint(band->TransformPoint({own.x, own.y, 0})).y;
         if (bottom > shown.y && bottom < shown.YMax()) clear.height = bottom - shown.y;
     }
+    // Each shown name as it reads at home, in the window's units.
+    struct Name {
+        Ref<RectTransform> label;
+        Vector2 home;
+        Rect read;
+        Vector2 scale;
+    };
+    std::vector<Name> names;
     for (const Shared<NpcItemMini>& icon : mNpcItems) {
         const Ref<RectTransform> label = icon ? Rectangle(icon->textLabel) : nullptr;
         if (!label) continue;
         label->SetAnchoredPosition(icon->labelHome);
         if (!label->Object()->ActiveInHierarchy() || icon->textLabel->Text().empty()) continue;
-        // The text as it reads, centred in its rectangle, in the window's units.
+        // The text as it reads, centred in its rectangle.
         const Rect own = label->LocalRect();
         const float width = std::min(icon->textLabel->PreferredWidth(), own.width);
         const float middle = own.x + own.width / 2;
         const Vector3 low = window->InverseTransformPoint(label->TransformPoint({middle - width / 2, own.y, 0}));
         const Vector3 high = window->InverseTransformPoint(label->TransformPoint({middle + width / 2, own.YMax(), 0}));
         if (high.x <= low.x || high.y <= low.y) continue;
-        const Vector2 shift = NameShiftIntoWindow(shown, clear, Rect::MinMax({low.x, low.y}, {high.x, high.y}));
+        // The map's scale stands between the window's units and the label's own, and nothing turns it.
+        names.push_back({label, icon->labelHome, Rect::MinMax({low.x, low.y}, {high.x, high.y}),
+                         Vector2{(high.x - low.x) / width, (high.y - low.y) / own.height}});
+    }
+    for (Name& name : names) {
+        const Vector2 shift = NameShiftIntoWindow(shown, clear, name.read);
         if (shift == Vector2{}) continue;
-        // Back into the label's own units: the map's scale stands between the two, and nothing turns it.
-        const Vector2 scale{(high.x - low.x) / width, (high.y - low.y) / own.height};
-        label->SetAnchoredPosition(icon->labelHome + Vector2{shift.x / scale.x, shift.y / scale.y});
+        const Rect slid{name.read.x + shift.x, name.read.y + shift.y, name.read.width, name.read.height};
+        // A name slid from its place must not read over another place's name: it stays home, cut by the edge.
+        const bool covers = std::any_of(names.begin(), names.end(), [&](const Name& other) {
+            return &other != &name && other.read.Overlaps(slid);
+        });
+        if (covers) continue;
+        name.read = slid;
+        name.label->SetAnchoredPosition(name.home + Vector2{shift.x / name.scale.x, shift.y / name.scale.y});
     }
 }
 

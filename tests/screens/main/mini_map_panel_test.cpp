@@ -179,7 +179,7 @@ TEST_F(MiniMapTest, TheMapIsScaledByItsViewSizeAndTheFixedIconsStandWhereTheirKi
 
 // A place name that the window's edge, or the band of the place's name across its top, would cut slides inside along
 // that edge, just far enough to show whole, and goes home again when the map scrolls it back; one that lies wholly
-// outside is left for the window to leave out.
+// outside is left for the window to leave out; one that would slide over another place's name stays home.
 TEST_F(MiniMapTest, APlaceNameAtTheWindowsEdgeShowsWhole) {
     // The sample's window, with the place's name in a band across its top, and a name under its icon.
     const Ref<RectTransform> window = mPanel->mWidgets.mask->Object()->GetComponent<RectTransform>();
@@ -240,6 +240,42 @@ TEST_F(MiniMapTest, APlaceNameAtTheWindowsEdgeShowsWhole) {
         mPanel->KeepNamesWhole();
         EXPECT_EQ(label->AnchoredPosition(), place->labelHome) << away.y;
     }
+
+    // A second place whose name reads where the first would slide to: the first stays home, cut by the edge, rather
+    // than read over it ("Tea hoStore"); with the second place away, it slides in again.
+    const Shared<NpcItemMini> store = mPanel->mNpcItems[1];
+    ASSERT_TRUE(store->textLabel);
+    store->textLabel->SetText("Store");
+    store->textLabel->SetFontSize(18);
+    const Ref<RectTransform> storeLabel = store->textLabel->Object()->GetComponent<RectTransform>();
+    storeLabel->SetSizeDelta({140, 26});
+    centreAt({-160, 0});
+    const Rect slidTo = [&] {
+        mPanel->KeepNamesWhole();
+        return read();
+    }();
+    ASSERT_NE(label->AnchoredPosition(), place->labelHome);
+    const auto readStore = [&] {
+        const Rect own = storeLabel->LocalRect();
+        const float half = std::min(store->textLabel->PreferredWidth(), own.width) / 2;
+        const float middle = own.x + own.width / 2;
+        const Vector3 low = window->InverseTransformPoint(storeLabel->TransformPoint({middle - half, own.y, 0}));
+        const Vector3 high = window->InverseTransformPoint(storeLabel->TransformPoint({middle + half, own.YMax(), 0}));
+        return Rect::MinMax({low.x, low.y}, {high.x, high.y});
+    };
+    // The store's name centred on the slid name's right end, clear of where the first name reads at home.
+    const Rect storeAt = readStore();
+    const Vector3 besideIt = window->TransformPoint({slidTo.XMax(), slidTo.y + slidTo.height / 2, 0}) -
+                             window->TransformPoint({storeAt.x + storeAt.width / 2, storeAt.y + storeAt.height / 2, 0});
+    store->gameObject->Transform()->SetPosition(store->gameObject->Transform()->Position() + besideIt);
+    mPanel->KeepNamesWhole();
+    ASSERT_TRUE(readStore().Overlaps(slidTo));
+    EXPECT_FALSE(readStore().Overlaps(read()));
+    EXPECT_EQ(label->AnchoredPosition(), place->labelHome);
+    EXPECT_EQ(storeLabel->AnchoredPosition(), store->labelHome);
+    store->gameObject->Transform()->SetPosition(store->gameObject->Transform()->Position() + Vector3{0, 60, 0});
+    mPanel->KeepNamesWhole();
+    EXPECT_NE(label->AnchoredPosition(), place->labelHome);
 }
 
 TEST_F(MiniMapTest, TheGroupSelectorShowsOnlyForMoreThanOneGroup) {
