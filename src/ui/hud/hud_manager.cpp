@@ -39,9 +39,6 @@ constexpr std::string_view kTemplateNames[] = {
     "ImageNum", "HUDNPCUI", "HUDUI", "HUDITEMUI", "HUDMOUI", "HUDKillStarNPCUI", "GuildWorldNPCUI", "HUDBossUI",
 };
 
-// Plate-root units left between two plates that the crowding rule stacks.
-constexpr float kPlateGap = 2;
-
 // Once every plate stands over its unit for this frame (the late frames) and before the canvases build.
 const FrameSystem gSpreading(
     FramePhase::Layout,

@@ -47,6 +47,10 @@ public:
     static constexpr int MaxHurtAnimCount = 15;
     // The depth sort runs on frames whose number is a multiple of this.
     static constexpr int kSortFrames = 15;
+    // Plate-root units left between two plates that the crowding rule stacks, and between a plate and the lock-on
+    // mark: half a name's font size (20), some 7 pixels in a 1280 x 720 window, so that a column of names reads
+    // as plates one over another rather than as one plate of several lines.
+    static constexpr float kPlateGap = 10;
 
     // Calls back once all eight templates have arrived, before it returns when they load at once.
     using OnLoadEnd = Action;

@@ -16,6 +16,7 @@
 #include "support/engine/canvas_fixture.h"
 #include "support/game/app_test.h"
 #include "support/game/recording_sender.h"
+#include "support/game/sample_bundle.h"
 #include "ui/widgets/gui_image_loader.h"
 
 namespace kage {
@@ -102,6 +103,27 @@ TEST_F(TrackerCellsTest, AMembersPortraitShowsTheGarbHeWears) {
     }
     CreateRoleData::mConfigDic.Clear();
     FashionData::mFashionDic.Clear();
+}
+
+// The sample's member cell draws the portrait that it loads as the player's own status does, in the picture's own
+// colours: a colour of the cell's over it would tint the garb's badge, which then shows a disc of another colour than
+// the status's under the same headband.
+TEST_F(TrackerCellsTest, TheSamplesMemberCellShowsThePortraitInTheColoursOfTheStatus) {
+    constexpr std::string_view kCell = "Prefab/UI/UIRenderer/TeamItemRenderer.prefab";
+    constexpr std::string_view kStatus = "Prefab/UI/MainPanel.prefab";
+    SampleBundle sample;
+    for (const std::string_view path :
+         {kCell, kStatus, std::string_view("Textures/Disc.png"), std::string_view("Sound/ui/Click.wav")})
+        ASSERT_TRUE(sample.AddFromSample(std::string(path))) << path;
+    const Ref<SceneObject> cell = sample.Instantiate(kCell);
+    const Ref<SceneObject> status = sample.Instantiate(kStatus);
+    ASSERT_TRUE(cell && status);
+    const Ref<SceneTransform> row = cell->Transform()->Find("Frm_Member/Img_iconbg/Img_icon");
+    const Ref<SceneTransform> own = status->Transform()->Find("content/LT/Role/Icon");
+    ASSERT_TRUE(row && own);
+    ASSERT_TRUE(row->Object()->GetComponent<GUIImageLoader>()) << "the cell's portrait is no longer loaded there";
+    EXPECT_EQ(own->Object()->GetComponent<Image>()->Color(), Color::White());
+    EXPECT_EQ(row->Object()->GetComponent<Image>()->Color(), own->Object()->GetComponent<Image>()->Color());
 }
 
 TEST_F(TrackerCellsTest, AwayMembersAreGreyAndAnUnknownStateKeepsTheLook) {

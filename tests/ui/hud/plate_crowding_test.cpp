@@ -122,7 +122,7 @@ TEST_F(PlateCrowding, APlateStepsClearOfTheMarkOverTheLockedTarget) {
     EXPECT_GT(top.y - bottom.y, 10) << "the mark is too small to tell";
     EXPECT_GE(bar.y, top.y) << "the bar still lies over the mark";
     EXPECT_GT(name.y, bar.YMax()) << "the name left its bar";
-    EXPECT_LT(bar.y - top.y, 8) << "the plate stepped further than just clear of the mark";
+    EXPECT_LT(bar.y - top.y, H::kPlateGap + 6) << "the plate stepped further than just clear of the mark";
 
     for (const char* gone : {"hidden", "not the target"}) {
         if (std::string_view(gone) == "hidden") {
@@ -185,7 +185,7 @@ TEST_F(PlateCrowding, AFartherPlateStandsAboveTheBubbleOfANearerFighter) {
 // An elder with a quest for the player, and a farmer a little beyond him as the camera looks: the farmer's plate steps
 // up clear of the elder's mark as of his name, and further, so that the mark stands nearer the elder's name under it
 // than the farmer's over it, and reads as the elder's. Without a mark, the farmer's plate stands just over the elder's
-// name.
+// name, with room between the two names for them to read as two plates.
 TEST_F(PlateCrowding, AFartherPlateStandsAboveTheQuestMarkOfANearerOne) {
     List<Ref<HUDNpc>> plates;
     for (const float ahead : {5.f, 5.6f}) {
@@ -210,9 +210,12 @@ TEST_F(PlateCrowding, AFartherPlateStandsAboveTheQuestMarkOfANearerOne) {
             EXPECT_FALSE(farName.Overlaps(drawn)) << "the farther name lies on the nearer one's mark";
             EXPECT_GT(drawn.y, nearName.y) << "the mark left its own name";
             EXPECT_LT(drawn.y - nearName.YMax(), farName.y - drawn.YMax()) << "the mark reads as the farther unit's";
-            EXPECT_LT(farName.y - drawn.YMax(), 20) << "the farther plate stepped further than clear of the mark";
+            EXPECT_LT(farName.y - drawn.YMax(), H::kPlateGap + HUD::kMarkHeadroom + 6)
+                << "the farther plate stepped further than clear of the mark";
         } else {
-            EXPECT_LT(farName.y - nearName.YMax(), 8) << "the farther plate stepped over a mark that is not there";
+            const float room = farName.y - nearName.YMax();
+            EXPECT_GE(room, nearName.height / 3) << "the two names touch, and read as one plate of two lines";
+            EXPECT_LT(room, H::kPlateGap + 6) << "the farther plate stepped over a mark that is not there";
         }
     }
 }

@@ -23,7 +23,8 @@ return Object {
         Object "Img_iconbg" {
             RectTransform { anchorMin = { 0, 0.5 }, anchorMax = { 0, 0.5 }, anchoredPosition = { 32, 0 }, sizeDelta = { 52, 52 } },
             Image { sprite = "Textures/Disc.png", color = "#1f3329" },
-            Object "Img_icon" { RectTransform { sizeDelta = { 44, 44 } }, Image { sprite = "Textures/Disc.png", color = "#f2c14e" }, GUIImageLoader {} },
+            -- White, as the status's portrait: the member's portrait, loaded over the disc, shows in its own colours.
+            Object "Img_icon" { RectTransform { sizeDelta = { 44, 44 } }, Image { sprite = "Textures/Disc.png", color = "#ffffff" }, GUIImageLoader {} },
         },
         Object "Txt_Name" {
             RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, pivot = { 0, 1 }, anchoredPosition = { 64, -6 }, sizeDelta = { 160, 24 } },
