@@ -431,7 +431,7 @@ TEST_F(Road, APlayerClimbsAndHangsLeapsToAJumpPointAndIsStoppedByAnAirWall) {
 
 // One player forms a team on the team tab, whose teams window closes as the team stands, and the other joins it; each
 // sees the team record, the leader, the other's HP and place, and the team's end when first the member and then the
-// leader leaves.
+// leader, left alone, leaves from the team page.
 TEST_F(TwoClients, TwoPlayersFormATeamAndSeeEachOthersHp) {
     ASSERT_NE(mWeb, 0);
     PlayTogether({{"team_lead.lua", "leader"}, {"team_join.lua", "member"}});

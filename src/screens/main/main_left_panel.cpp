@@ -167,6 +167,8 @@ void MainLeftPanel::FindWidgets() {
     msgTipNum = GetChildText(Path(kRoot, "SCLeft/Army/Img_MsgTips/Txt_reqNum"));
     mShortCutBg = GetChildImage(Path(kRoot, "BG"));
     mTabBtnListRect = GetChildRectTransform(Path(kTeamPage, "Tab_TeamMember/Tab_BtnList"));
+    mLeaveAloneRect = GetChildRectTransform(Path(kTeamPage, "Tab_TeamMember/Tab_LeaveAlone"));
+    mLeaveAloneIma = GetChildImage(Path(kTeamPage, "Tab_TeamMember/Tab_LeaveAlone/ImgBtn_Exit"));
     mRevListen = GetChild<AudioSource>("content/LT/RevListen");
     mExcuteTaskEffect = GetChildImage(Path(kRoot, "SCRight/ExcuteTask"));
     if (mShortCutIma) {
@@ -305,6 +307,7 @@ void MainLeftPanel::RegisterClicks(bool add) {
         {mTeamIma, &MainLeftPanel::onClickTeamButtonHandler},
         {mHideIma, &MainLeftPanel::onClickHideHandler},
         {mExitIma, &MainLeftPanel::onClickExitHandler},
+        {mLeaveAloneIma, &MainLeftPanel::onClickExitHandler},
         {mArrayImg, &MainLeftPanel::onClickArrayHandler},
         {mFollowIma, &MainLeftPanel::onClickFollowHandler},
         {mNewTeamIma, &MainLeftPanel::onCreateNewTeam},
