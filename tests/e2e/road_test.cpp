@@ -470,6 +470,13 @@ TEST_F(Road, ATapOnAVillagerOpensHisTalkBesideHim) {
     EXPECT_EQ(Finish(Start("elder_tap.lua", "player", {"--size", "1280x720"}), "player"), 0);
 }
 
+// The elder's bubble over the first step of his quest, seen as the camera turns him up under the mini map's buttons,
+// lies under none of them: his plate steps aside (bubble_clear.lua).
+TEST_F(Road, ABubbleStepsAsideFromTheMiniMapsButtons) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Finish(Start("bubble_clear.lua", "player", {"--size", "1280x720"}), "player"), 0);
+}
+
 // The thorn trap by the willow stings the player who walks into it, and no more once he has left it; the founder's
 // statue stands under its plate (npc_kinds.lua).
 TEST_F(Road, AThornTrapStingsAPlayerWhoStandsInItAndAStatueStandsByTheShrine) {

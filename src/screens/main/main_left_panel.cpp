@@ -31,6 +31,7 @@
 #include "scene/scene_mode.h"
 #include "screens/main/internal/main_left_parts.h"
 #include "screens/main/quest_main_left_check.h"
+#include "screens/main/screen_blocks.h"
 #include "screens/main/team_item_renderer.h"
 #include "social/data_provider_manager.h"
 #include "social/team_data_provider.h"
@@ -68,6 +69,8 @@ constexpr float kRefollowSeconds = 0.5f;
 constexpr int kFollowLabelFrames = 5;
 constexpr int kFollowCheckFrames = 10;
 constexpr int kBountyCheckFrames = 10;
+// Frames between two measures of the main screen's blocks for the plates' bubbles.
+constexpr int kPlateBlockFrames = 5;
 constexpr float kFirstTeamRefreshSeconds = 1;
 
 constexpr std::string_view kRoot = "content/LT/ShortCut/";
@@ -238,6 +241,7 @@ void MainLeftPanel::OnShow() {
 
 void MainLeftPanel::OnHide() {
     IView::OnHide();
+    TellPlatesTheBlocks(false);
     RemoveEvent();
     if (const Ref<TweenManager> tweens = TweenManager::Instance(); tweens && mShortCurTras)
         tweens->DoKill(mShortCurTras);
@@ -246,6 +250,7 @@ void MainLeftPanel::OnHide() {
 
 void MainLeftPanel::OnDestroy() {
     IView::OnDestroy();
+    TellPlatesTheBlocks(false);
     QuestMainLeftCheck::SetMainLeftHide(false);
     QuestManager::lastExcuteTaskID = 0;
     QuestManager::currentExcuteTaskID = 0;
@@ -420,6 +425,8 @@ void MainLeftPanel::OnUpdate() {
     const Ref<RoleObject> role = GetRole();
     if (!role) return;
     const int frame = Time::FrameCount();
+    // The plates' bubbles keep clear of the main screen's blocks, which move only as a panel slides or folds.
+    if (frame % kPlateBlockFrames == 0) TellPlatesTheBlocks(true);
 
     const Ref<RoleControlManager> control = RoleControlManager::Instance();
     if (control && control->mIsMoving) {

@@ -46,7 +46,10 @@ constexpr float kPlateGap = 2;
 const FrameSystem gSpreading(
     FramePhase::Layout,
     [] {
-        if (const Ref<HUDManager> manager = HUDManager::Instance()) manager->SpreadCrowdedPlates();
+        if (const Ref<HUDManager> manager = HUDManager::Instance()) {
+            manager->SpreadCrowdedPlates();
+            manager->KeepBubblesClear();
+        }
     },
     -1);
 
