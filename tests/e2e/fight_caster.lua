@@ -112,13 +112,20 @@ end
 local effectsBefore, redBefore = overTheWorld()
 assert(not redBefore, "the red of low health before the fight's end")
 
--- The other monsters come for the fighter, who falls and stands again in the village.
+-- The other monsters come for the fighter, who falls and stands again in the village. He falls with the quests
+-- window open, which a tap on the quest tab that shows opens, and which the fall closes.
+local views = GUIManager.Instance()
+local QUEST_TAB = "MainLeftPanel/content/LT/ShortCut/SCLeft/Task"
+until_(function()
+    if not views:InShow("QuestPanel") then Run.Click(QUEST_TAB) end
+    return views:InShow("QuestPanel")
+end, "the quests window")
 print("ready for the monsters")
 local function dead() return NetManager.Instance().GameClient:GetCurrentPlayer():QueryPropInt("Dead") == 1 end
 until_(dead, "the fighter to fall", 2 * AWHILE)
 print("the fighter fell to the monsters")
+until_(function() return not views:InShow("QuestPanel") end, "the quests window to close with the fall")
 -- The word of the fall comes with a veil over the whole screen, over the main screen's panels and buttons too.
-local views = GUIManager.Instance()
 local MAIN_SCREEN = { "MainPanel", "MainLeftPanel", "MiniMapPanel", "ChatPanel", "JoyStickPanel", "MainFightPanel",
                       "CapitalPanel" }
 local function coversTheMainScreen()

@@ -431,7 +431,7 @@ TEST_F(Road, APlayerClimbsAndHangsLeapsToAJumpPointAndIsStoppedByAnAirWall) {
 
 // One player forms a team on the team tab, whose teams window closes as the team stands, and the other joins it; each
 // sees the team record, the leader, the other's HP and place, and the team's end when first the member and then the
-// leader leaves.
+// leader, left alone, leaves from the team page.
 TEST_F(TwoClients, TwoPlayersFormATeamAndSeeEachOthersHp) {
     ASSERT_NE(mWeb, 0);
     PlayTogether({{"team_lead.lua", "leader"}, {"team_join.lua", "member"}});
@@ -468,6 +468,13 @@ TEST_F(Road, TheWatchmanWalksHisBeatAndStopsToTalk) {
 TEST_F(Road, ATapOnAVillagerOpensHisTalkBesideHim) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Finish(Start("elder_tap.lua", "player", {"--size", "1280x720"}), "player"), 0);
+}
+
+// The elder's bubble over the first step of his quest, seen as the camera turns him up under the mini map's buttons,
+// lies under none of them: his plate steps aside (bubble_clear.lua).
+TEST_F(Road, ABubbleStepsAsideFromTheMiniMapsButtons) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Finish(Start("bubble_clear.lua", "player", {"--size", "1280x720"}), "player"), 0);
 }
 
 // The thorn trap by the willow stings the player who walks into it, and no more once he has left it; the founder's

@@ -3,7 +3,7 @@
 -- the teams window close as the team stands; the other joins it from the team
 -- tab's teams window once it sees the leader lead, checks what it is told and tells the leader so. The leader, having
 -- checked the team too, walks off and says so; the other leaves once it has seen the leader's place move by the walk;
--- then the leader leaves, which ends the team, and both see it gone.
+-- then the leader, left alone, leaves with the team page's Leave, which ends the team, and both see it gone.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -17,6 +17,9 @@ local CHECKED, WALKED = "checked", "walked"
 local TABS = "MainLeftPanel/content/LT/ShortCut/SCLeft/"
 local CREATE = "MainLeftPanel/content/LT/ShortCut/SCRight/Team/Tab_CreateTeam/ImgBtn_NewTeam"
 local TEAMS_WINDOW = "JoinGroupPanel"
+local MEMBER_PAGE = "MainLeftPanel/content/LT/ShortCut/SCRight/Team/Tab_TeamMember/"
+local BUTTON_ROW, LEAVE_ALONE = MEMBER_PAGE .. "Tab_BtnList", MEMBER_PAGE .. "Tab_LeaveAlone"
+local QUESTION = "MessageBoxPanel"
 
 local function teamsWindowShown()
     local window = SceneObject.Find(TEAMS_WINDOW)
@@ -92,7 +95,15 @@ return function(name, other, leads)
         -- Said after the walk's last step, which the server has passed on before this line.
         steps.Tell(other, WALKED)
         Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 1 end, 2 * steps.AWHILE, "the other to leave")
-        TeamDataProvider.ExitGroup()
+        -- Left alone, the leader has nobody to gather, but still a Leave on the team page, which asks first.
+        local shown = function(path)
+            local part = SceneObject.Find(path)
+            return part ~= nil and part.ActiveInHierarchy and part.Transform.LocalScale.x > 0
+        end
+        Run.WaitUntil(function() return shown(LEAVE_ALONE) and not shown(BUTTON_ROW) end, steps.AWHILE,
+                      "the team of one's Leave in place of its button row")
+        Run.Click(LEAVE_ALONE .. "/ImgBtn_Exit")
+        Run.Click(QUESTION .. "/Window/OK", steps.AWHILE)
         Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 0 end, steps.AWHILE, "the team to end")
         Run.WaitUntil(function() return not otherUnit() end, steps.AWHILE, "the other player to go")
     else

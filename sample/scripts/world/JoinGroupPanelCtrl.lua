@@ -73,7 +73,7 @@ function start()
     GUIEventListener.Get(self:GetChildGameObject("Window/Close")).onClick = function()
         GUIManager.Instance():DestroyView("JoinGroupPanel")
     end
-    -- A team of one has no button row on the Team tab, so it is left here.
+    -- A player in a team leaves it here, as on the Team tab.
     GUIEventListener.Get(self:GetChildGameObject("Window/Leave")).onClick = function()
         TeamDataProvider.ExitGroup()
         GUIManager.Instance():DestroyView("JoinGroupPanel")

@@ -31,6 +31,7 @@
 #include "scene/scene_mode.h"
 #include "screens/main/internal/main_left_parts.h"
 #include "screens/main/quest_main_left_check.h"
+#include "screens/main/screen_blocks.h"
 #include "screens/main/team_item_renderer.h"
 #include "social/data_provider_manager.h"
 #include "social/team_data_provider.h"
@@ -68,6 +69,8 @@ constexpr float kRefollowSeconds = 0.5f;
 constexpr int kFollowLabelFrames = 5;
 constexpr int kFollowCheckFrames = 10;
 constexpr int kBountyCheckFrames = 10;
+// Frames between two measures of the main screen's blocks for the plates' bubbles.
+constexpr int kPlateBlockFrames = 5;
 constexpr float kFirstTeamRefreshSeconds = 1;
 
 constexpr std::string_view kRoot = "content/LT/ShortCut/";
@@ -167,6 +170,8 @@ void MainLeftPanel::FindWidgets() {
     msgTipNum = GetChildText(Path(kRoot, "SCLeft/Army/Img_MsgTips/Txt_reqNum"));
     mShortCutBg = GetChildImage(Path(kRoot, "BG"));
     mTabBtnListRect = GetChildRectTransform(Path(kTeamPage, "Tab_TeamMember/Tab_BtnList"));
+    mLeaveAloneRect = GetChildRectTransform(Path(kTeamPage, "Tab_TeamMember/Tab_LeaveAlone"));
+    mLeaveAloneIma = GetChildImage(Path(kTeamPage, "Tab_TeamMember/Tab_LeaveAlone/ImgBtn_Exit"));
     mRevListen = GetChild<AudioSource>("content/LT/RevListen");
     mExcuteTaskEffect = GetChildImage(Path(kRoot, "SCRight/ExcuteTask"));
     if (mShortCutIma) {
@@ -236,6 +241,7 @@ void MainLeftPanel::OnShow() {
 
 void MainLeftPanel::OnHide() {
     IView::OnHide();
+    TellPlatesTheBlocks(false);
     RemoveEvent();
     if (const Ref<TweenManager> tweens = TweenManager::Instance(); tweens && mShortCurTras)
         tweens->DoKill(mShortCurTras);
@@ -244,6 +250,7 @@ void MainLeftPanel::OnHide() {
 
 void MainLeftPanel::OnDestroy() {
     IView::OnDestroy();
+    TellPlatesTheBlocks(false);
     QuestMainLeftCheck::SetMainLeftHide(false);
     QuestManager::lastExcuteTaskID = 0;
     QuestManager::currentExcuteTaskID = 0;
@@ -305,6 +312,7 @@ void MainLeftPanel::RegisterClicks(bool add) {
         {mTeamIma, &MainLeftPanel::onClickTeamButtonHandler},
         {mHideIma, &MainLeftPanel::onClickHideHandler},
         {mExitIma, &MainLeftPanel::onClickExitHandler},
+        {mLeaveAloneIma, &MainLeftPanel::onClickExitHandler},
         {mArrayImg, &MainLeftPanel::onClickArrayHandler},
         {mFollowIma, &MainLeftPanel::onClickFollowHandler},
         {mNewTeamIma, &MainLeftPanel::onCreateNewTeam},
@@ -417,6 +425,8 @@ void MainLeftPanel::OnUpdate() {
     const Ref<RoleObject> role = GetRole();
     if (!role) return;
     const int frame = Time::FrameCount();
+    // The plates' bubbles keep clear of the main screen's blocks, which move only as a panel slides or folds.
+    if (frame % kPlateBlockFrames == 0) TellPlatesTheBlocks(true);
 
     const Ref<RoleControlManager> control = RoleControlManager::Instance();
     if (control && control->mIsMoving) {

@@ -87,6 +87,9 @@ struct MainLeftWidgets {
     Ref<TextLabel> msgTipNum;
     Ref<Image> mShortCutBg;
     Ref<RectTransform> mTabBtnListRect;
+    // The Leave that stands in the button row's place while the team is the player alone, and its button.
+    Ref<RectTransform> mLeaveAloneRect;
+    Ref<Image> mLeaveAloneIma;
     Ref<AudioSource> mRevListen;
     Ref<Image> mExcuteTaskEffect;
     Ref<CanvasGroup> mCanvasGroup;

@@ -397,7 +397,11 @@ void MainLeftPanel::OnDeadChanged(Shared<GameSceneObj> /*player*/) {
     if (!role || !data) return;
     const bool dead = data->QueryPropInt("Dead") == 1;
     const Ref<GUIManager> gui = GUIManager::Instance();
-    if (dead && gui) gui->DestroyView("ShizhuangPanel");
+    // The dressing room, and the quests window, whose walk to a quest a fallen player cannot take, close on a fall:
+    // neither should stand over the fallen screen nor outlast the rise.
+    if (dead && gui) {
+        for (const std::string_view window : {"ShizhuangPanel", "QuestPanel"}) gui->DestroyView(window);
+    }
     const bool keepsFollowing = mSceneType == static_cast<int>(SceneMode::ArenaScene) ||
                                 mSceneType == static_cast<int>(SceneMode::TeamPVPScene) ||
                                 mSceneType == static_cast<int>(SceneMode::KillStartScene) ||

@@ -97,6 +97,8 @@ void MainLeftPanel::updateTeamData() {
 
     const int count = teamList.Count();
     mTabBtnListRect->SetLocalScale(count < 2 ? Vector3::Zero() : Vector3::One());
+    // A team of one has nobody to gather or follow, but without the row it would have no way out on its page.
+    if (mLeaveAloneRect) mLeaveAloneRect->SetLocalScale(count == 1 ? Vector3::One() : Vector3::Zero());
     if (count >= 2 && mFollowTex) mFollowTex->SetText("");
     SetArmyText(count);
     if (count == 0) {

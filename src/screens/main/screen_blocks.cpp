@@ -8,6 +8,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text_label.h"
 #include "engine/core/scene_object.h"
+#include "ui/hud/hud_manager.h"
 #include "ui/view/gui_manager.h"
 
 namespace kage {
@@ -114,6 +115,18 @@ List<Rect> MainScreenBlocks(const RectTransform& root, Ref<Camera> rootCamera) {
             blocks.Add(*bounds);
     }
     return blocks;
+}
+
+void TellPlatesTheBlocks(bool shown) {
+    const Ref<HUDManager> plates = HUDManager::Instance();
+    if (!plates) return;
+    const Ref<RectTransform> root = shown ? plates->HUDRoot() : nullptr;
+    if (!root) {
+        plates->ScreenBlocks.Clear();
+        return;
+    }
+    const Ref<Canvas> canvas = Canvas::Nearest(root);
+    plates->ScreenBlocks = MainScreenBlocks(*root, canvas ? canvas->WorldCamera() : nullptr);
 }
 
 }  // namespace kage

@@ -33,4 +33,8 @@ std::optional<Rect> DrawnBounds(Ref<SceneTransform> block, const RectTransform& 
 // The rectangles of the main screen's blocks that are drawn now, in `root`'s local space.
 List<Rect> MainScreenBlocks(const RectTransform& root, Ref<Camera> rootCamera);
 
+// Measures the main screen's blocks in the plates' root, for the plates' speech bubbles to stand clear of
+// (`HUDManager::ScreenBlocks`); `shown` false leaves the plates no blocks, as when the main screen closes.
+void TellPlatesTheBlocks(bool shown);
+
 }  // namespace kage

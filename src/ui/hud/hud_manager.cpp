@@ -43,7 +43,10 @@ constexpr std::string_view kTemplateNames[] = {
 const FrameSystem gSpreading(
     FramePhase::Layout,
     [] {
-        if (const Ref<HUDManager> manager = HUDManager::Instance()) manager->SpreadCrowdedPlates();
+        if (const Ref<HUDManager> manager = HUDManager::Instance()) {
+            manager->SpreadCrowdedPlates();
+            manager->KeepBubblesClear();
+        }
     },
     -1);
 

@@ -9,6 +9,7 @@
 #include "base/delegate.h"
 #include "base/list.h"
 #include "base/map.h"
+#include "base/math.h"
 #include "base/shared.h"
 #include "engine/core/manager.h"
 #include "ui/hud/hud_anim_base.h"
@@ -105,6 +106,11 @@ public:
     // Once a frame, after the plates are placed: plates that would cover nearer ones, or the lock-on mark over the
     // local player's target, step up clear of them.
     NO_SCRIPT void SpreadCrowdedPlates();
+    // Then a plate whose speech bubble lies under one of ScreenBlocks steps sideways until it is clear.
+    NO_SCRIPT void KeepBubblesClear();
+    // What the main screen draws over the plates, in the plate root's units about its centre, as the main screen last
+    // measured it; empty while it shows nothing there.
+    NO_SCRIPT List<Rect> ScreenBlocks;
 
     // The local player's plate, set each time its unit takes one.
     Ref<HUD> RoleHUD;

@@ -13,6 +13,7 @@
 #include "screens/main/main_left_fixture.h"
 #include "social/team_pos_sync_provider.h"
 #include "ui/hud/hud.h"
+#include "ui/widgets/gui_event_listener.h"
 #include "ui/widgets/gui_sprite_name.h"
 #include "unit/base/visual_object_manager.h"
 #include "unit/move/find_path_manager.h"
@@ -148,6 +149,42 @@ TEST_F(MainLeftTeam, LeavingTheTeamEmptiesTheListAndTheLabel) {
     EXPECT_TRUE(Listed().IsEmpty());
     EXPECT_FALSE(mPanel->hasTeam);
     EXPECT_EQ(mPanel->mArmyTextTex->Text(), "<color=#FFF0B6FF>UI_MainLeft_02</color>");
+}
+
+// The member who stays when the other leaves keeps a way out on the page: the row goes, as a team of one has nobody to
+// gather, and a Leave of its own takes its place, which asks before it leaves; a second member brings the row back.
+TEST_F(MainLeftTeam, ATeamLeftToOneKeepsItsLeave) {
+    const std::string page = std::string(kTeamPage) + "Tab_TeamMember/";
+    const Ref<RectTransform> row = Place<RectTransform>(page + "Tab_BtnList");
+    const Ref<RectTransform> alone = Place<RectTransform>(page + "Tab_LeaveAlone");
+    const Ref<Image> leave = Place<Image>(page + "Tab_LeaveAlone/ImgBtn_Exit");
+    AddMember(kSelf, "me");
+    AddMember(kFriend, "friend");
+    SetProp("LeaderID", L(kSelf));
+    Open();
+    mPanel->updateTeamData();
+    const auto shown = [&] {
+        return std::vector<bool>{row->LocalScale() == Vector3::One(), alone->LocalScale() == Vector3::One()};
+    };
+    EXPECT_THAT(shown(), ElementsAre(true, false)) << "row, lone Leave";
+
+    mPlayer->GetGameRecordByName("team_rec")->DeleteRow(1);
+    mPanel->updateTeamData();
+    EXPECT_THAT(shown(), ElementsAre(false, true));
+    GUIEventListener::Get(leave->Object())->onClick(leave->Object());
+    const auto box = IView::GetUIData("MessageBoxPanel").As<Shared<ClientConstDefine::MessageBoxPanelData>>();
+    ASSERT_TRUE(box);
+    EXPECT_THAT(mSender->TakeCustoms(), IsEmpty());
+    box->msg_ok_call(Any());
+    EXPECT_THAT(mSender->TakeCustoms(), ElementsAre("400 3"));
+    IView::ClearUIData("MessageBoxPanel");
+
+    AddMember(kCaptain, "another");
+    mPanel->updateTeamData();
+    EXPECT_THAT(shown(), ElementsAre(true, false));
+    mPlayer->GetGameRecordByName("team_rec")->ClearRow();
+    mPanel->updateTeamData();
+    EXPECT_THAT(shown(), ElementsAre(false, false));
 }
 
 // A player in no team comes into a team of two that the server tells of, as a join does.

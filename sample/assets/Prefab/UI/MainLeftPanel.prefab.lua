@@ -225,13 +225,20 @@ return Object {
                                 small("ImgBtn_mac", "Mic", "_STxt_Exit", 144, { GUISpriteName {} }),
                                 small("ImgBtn_speak", "Sound", "_STxt_Exit", 216, { GUISpriteName {} }),
                             },
+                            -- In the row's place while the team is the player alone, who has nobody to gather or to
+                            -- talk to but must still be able to leave.
+                            Object "Tab_LeaveAlone" {
+                                scale = { 0, 0, 0 },
+                                rect({ 8, -(H - 50) }, { PAGE_W - 16, 40 }),
+                                small("ImgBtn_Exit", "Leave", "_STxt_Exit", 0),
+                            },
                             -- The captain's corner, which the panel shows while the team has room: with no
-                            -- matching or invitations in the village, a word on how the team grows and ends. It sits
-                            -- above the button row, which a team of one does not have, and below four members.
+                            -- matching or invitations in the village, a word on how the team grows. It sits above the
+                            -- button row, or the lone Leave of a team of one, and below four members.
                             Object "TeamBtnCtrl" {
                                 active = false,
                                 rect({ 8, -(H - 100) }, { PAGE_W - 16, 46 }),
-                                text("Hint", "Others join from their teams window. Tap Team again to leave.",
+                                text("Hint", "Others join from their teams window.",
                                      15, { (PAGE_W - 16) / 2, -23 }, { PAGE_W - 24, 46 }, "#b6b0a2"),
                             },
                             Object "NinjaTeam" {
