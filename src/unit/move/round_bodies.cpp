@@ -100,9 +100,23 @@ List<Vector3> RoundBodies(const List<Vector3>& corners, std::span<const Standing
     };
 
     std::deque<Vector3> ahead(corners.begin() + 1, corners.end());
-    // The end out of any body that it lies in, toward where the walk comes from.
+    // A corner on the way that lies in a body, as where a route turns round the pond beside the crate, out of it
+    // straight from its middle, so that the legs on either side may go round it.
+    for (size_t index = 0; index + 1 < ahead.size(); ++index) {
+        Vector3& corner = ahead[index];
+        for (const StandingBody& body : bodies) {
+            if (!inside(Flat(corner), body)) continue;
+            Vector2 out = Flat(corner) - body.centre;
+            if (out.Magnitude() < kNoLength) out = Flat(index == 0 ? corners[0] : ahead[index - 1]) - body.centre;
+            if (out.Magnitude() < kNoLength) continue;
+            const Vector2 moved = body.centre + out.Normalized() * (circle(body) + kGrace);
+            const Vector3 candidate{moved.x, corner.y, moved.y};
+            if (walkable(candidate)) corner = candidate;
+        }
+    }
+    // The end out of any body that it lies in, where the last leg meets it.
     Vector3& end = ahead.back();
-    const Vector3 before = corners[corners.Count() - 2];
+    const Vector3 before = ahead.size() > 1 ? ahead[ahead.size() - 2] : corners[0];
     for (const StandingBody& body : bodies) {
         if (!inside(Flat(end), body)) continue;
         const std::optional<Vector2> moved = Entry(Flat(before), Flat(end), body.centre, circle(body) + kGrace);
@@ -118,16 +132,24 @@ List<Vector3> RoundBodies(const List<Vector3>& corners, std::span<const Standing
     while (!ahead.empty()) {
         const Vector3 a = walk.Last(), b = ahead.front();
         const Vector2 from = Flat(a), to = Flat(b);
-        // The first body that the leg crosses, from where it starts.
+        // The first body that the leg crosses, from where it starts, and the circle that it goes round. A walker
+        // already within the circle, as one whose walk cut a corner of the way round, goes round at the distance
+        // he keeps, so that a walk asked for again from there still passes the body; one in the body itself walks
+        // out of it straight.
         const StandingBody* first = nullptr;
-        float firstShare = 2;
+        float firstShare = 2, firstRadius = 0;
         for (const StandingBody& body : bodies) {
-            if (inside(from, body) || inside(to, body)) continue;
+            float radius = circle(body);
+            for (const Vector2 end : {from, to}) {
+                if (inside(end, body)) radius = Vector2::Distance(end, body.centre) - 2 * kGrace;
+            }
+            if (radius < body.radius) continue;
             const float share = NearestShare(from, to, body.centre);
             const Vector2 nearest = from + (to - from) * share;
-            if (!inside(nearest, body) || share >= firstShare) continue;
+            if (Vector2::Distance(nearest, body.centre) >= radius - kGrace || share >= firstShare) continue;
             first = &body;
             firstShare = share;
+            firstRadius = radius;
         }
         std::optional<List<Vector3>> bent;
         if (first && bends < kMostBends) {
@@ -137,7 +159,7 @@ List<Vector3> RoundBodies(const List<Vector3>& corners, std::span<const Standing
             // The side that the leg leans to first, then the other where that is no ground to walk.
             for (const float angle : {AngleOf(side), AngleOf(side) + kPi}) {
                 List<Vector3> points;
-                for (const Vector2 point : Round(from, to, first->centre, circle(*first), angle)) {
+                for (const Vector2 point : Round(from, to, first->centre, firstRadius, angle)) {
                     points.Add(OnLeg(point, a, b));
                 }
                 if (std::ranges::all_of(points, walkable)) {

@@ -43,6 +43,7 @@ TEST(RoundBodies, AWalkGoesRoundTheBodiesInItsWayAndOnlyThose) {
         {"past it", {{-3, 0, 0.8f}, {3, 0, 0.8f}}, {{{0, 0}, 0.4f}}, 0, 0},
         {"short of it", {{-3, 0, 0}, {-1, 0, 0}}, {{{0, 0}, 0.4f}}, 0, 0},
         {"two in a row, round a corner", {{-4, 0, 0}, {2, 0, 0}, {2, 0, 4}}, {{{-1, 0}, 0.4f}, {{2, 2}, 0.5f}}, 0, -1},
+        {"turning inside it", {{-0.35f, 0, 3}, {-0.35f, 0, 0.35f}, {3, 0, -2}}, {{{0, 0}, 0.4f}}, 0, -1},
     };
     for (const Case& c : cases) {
         const List<Vector3> walk = RoundBodies(c.corners, c.bodies, kRoom, Anywhere);
@@ -78,6 +79,12 @@ TEST(RoundBodies, AnEndInABodyMovesOutOfItAndAStartInOneIsLeft) {
 
     const List<Vector3> out{{0.1f, 0, 0}, {3, 0, 0}};
     EXPECT_EQ(RoundBodies(out, crate, kRoom, Anywhere).Count(), 2);
+
+    // Within the walker's room of it but outside the body, as after a walk that cut a corner round it: the walk on
+    // keeps as far from it as he stands.
+    const List<Vector3> cut = RoundBodies({{-0.55f, 0, 0.1f}, {3, 0, 0.1f}}, crate, kRoom, Anywhere);
+    ASSERT_GT(cut.Count(), 2);
+    EXPECT_GE(Nearest(cut, crate[0]), 0.55f - 0.01f);
 }
 
 // Where one side of the body is no ground to walk, the walk passes on the other; with neither, it keeps its leg.
