@@ -16,6 +16,10 @@ constexpr float kLongestSide = kPi / 4;
 // touches the circle, and rounding must not make it cross again.
 constexpr float kGrace = 1e-3f;
 constexpr float kNoLength = 1e-4f;
+// How much further out than the circle the polygon's sides stand, metres: a walker takes a corner as reached a little
+// short of it (`MoveRules::kArrivalRadius`) and heads for the next from there, inside the side between them, by
+// about 0.07 m on a loaded client.
+constexpr float kCornerCut = 0.1f;
 // Bends added to one leg at most, so that bodies packed close cannot keep a walk growing.
 constexpr int kMostBends = 8;
 
@@ -60,7 +64,7 @@ List<Vector2> Round(Vector2 a, Vector2 b, Vector2 centre, float radius, float si
     if (!passes) sweep -= std::copysign(2 * kPi, sweep == 0 ? 1.0f : sweep);
     const int sides = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / kLongestSide)));
     const float step = sweep / static_cast<float>(sides);
-    const float reach = radius / std::cos(step / 2) + kGrace;
+    const float reach = (radius + kCornerCut) / std::cos(step / 2) + kGrace;
     List<Vector2> points;
     for (int index = 0; index <= sides; ++index) {
         const float angle = start + step * static_cast<float>(index);
