@@ -144,8 +144,8 @@ List<Vector3> RoundBodies(const List<Vector3>& corners, std::span<const Standing
         float firstShare = 2, firstRadius = 0;
         for (const StandingBody& body : bodies) {
             float radius = circle(body);
-            for (const Vector2 end : {from, to}) {
-                if (inside(end, body)) radius = Vector2::Distance(end, body.centre) - 2 * kGrace;
+            for (const Vector2 tip : {from, to}) {
+                if (inside(tip, body)) radius = Vector2::Distance(tip, body.centre) - 2 * kGrace;
             }
             if (radius < body.radius) continue;
             const float share = NearestShare(from, to, body.centre);
