@@ -130,6 +130,8 @@ local function walk(role, route)
     end
     local speed = role.DataObject and role.DataObject:QueryPropFloat("MoveSpeed") or 0
     if speed <= 0 then return end
+    -- The grid holds only the fixed walls: the mover bends the route round the props that stand on it.
+    route = mover:RoundProps(route)
     mover:StopAutoMove(false, false)
     local corners = mover.FindingPaths
     while #corners > 0 do table.remove(corners) end

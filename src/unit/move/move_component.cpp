@@ -28,13 +28,19 @@ using detail::Is;
 
 namespace {
 
-// The controller's shape: the local player is thinner, so that it slips through the gaps that the server allows.
-constexpr float kRoleRadius = 0.1f;
+// The controller's shape. The local player's is as wide as his shoulders (a ninja is about 0.6 m across them), so
+// that walked into a wall or a door, or turned side-on against one, his body stays outside it; a thinner capsule
+// let half of him sink into the store's door. The navigation mesh keeps as far from walls, so a path's end is a
+// place where he fits.
+constexpr float kRoleRadius = 0.3f;
 constexpr float kUnitRadius = 0.25f;
 constexpr float kHeight = 1.52f;
 constexpr Vector3 kCentre{0, 0.77f, 0};
 constexpr float kStepOffset = 0.7f;
 constexpr float kSkinShare = 0.11f;
+// The local player's skin, the gap that his controller keeps to everything, stays that of a thin capsule's share: a
+// wider one would lift his feet off the ground by it and make each step rise by it.
+constexpr float kRoleSkin = 0.1f * kSkinShare;
 
 // The motions that the server imposes on a unit that may not move: passive, drag, hit back, into the air, to the
 // ground, and death.
@@ -119,7 +125,7 @@ void MoveComponent::Initialize() {
         CharacterCtrl->SetHeight(kHeight);
         CharacterCtrl->SetCenter(kCentre);
         CharacterCtrl->stepOffset = kStepOffset;
-        CharacterCtrl->skinWidth = radius * kSkinShare;
+        CharacterCtrl->skinWidth = local ? kRoleSkin : radius * kSkinShare;
         CharacterCtrl->minMoveDistance = 0;
     }
     if (Is<LocalUnitObject>(UnitObject)) SetCharacterEnabled(false);

@@ -114,6 +114,10 @@ public:
     bool IsPathFindSamePoint(Vector3 target) const;
     // The first of eight points `off` around the target that a path reaches, or the target.
     Vector3 GetAround8Point(Vector3 target, float off);
+    // The route, from where the unit stands, bent round the props that stand in the scene (the square's crate and
+    // bench) by the unit's own room, as a walk by hand goes round them: the navigation mesh and the walkable grid
+    // hold only the fixed walls, and a route over either is walked without the controller.
+    List<Vector3> RoundProps(const List<Vector3>& route);
     void StopAutoMove(bool stop, bool callPathEnd);
     void StopAutoMoveAndClearData(bool stop, bool callPathEnd);
     void StopAutoMoveDead();

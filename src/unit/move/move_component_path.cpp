@@ -2,7 +2,9 @@
 #include "common/client_event_manager.h"
 #include "common/timer_manager.h"
 #include "engine/core/scene_object.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "net/transport/game_command.h"
@@ -14,6 +16,9 @@
 #include "unit/move/move_component.h"
 #include "unit/move/move_rules.h"
 #include "unit/move/nav_mesh_data_manager.h"
+#include "unit/move/round_bodies.h"
+#include "unit/npc/event_npc_object.h"
+#include "unit/registry/unit_object_manager.h"
 
 namespace kage {
 
@@ -43,6 +48,34 @@ int64_t FollowOf(const Ref<IUnitObject>& unit) {
 bool HasView(std::string_view name) {
     const Ref<GUIManager> views = GUIManager::Instance();
     return views && views->HasView(name);
+}
+
+// The room that a walker without a controller keeps from a body, as wide as another unit's controller.
+constexpr float kWalkerRoom = 0.25f;
+// A point counts as walkable ground when the navigation mesh lies under it within these metres across and up.
+constexpr float kOnMeshAcross = 0.05f, kOnMeshUp = 0.5f;
+
+// The props that stand in the scene, the square's crate and bench among them, each as the largest solid ball that
+// its model carries, which stops a walk by hand; one that is carried or linked goes with its holder and is passed by.
+std::vector<StandingBody> PropBodies(const Ref<IUnitObject>& walker) {
+    std::vector<StandingBody> bodies;
+    const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
+    if (!units) return bodies;
+    for (const auto& [id, unit] : units->UnitObjects()) {
+        if (!unit || unit == walker || !unit.As<EventNpcObject>() || !unit->ModelObject || unit->IsLinked()) continue;
+        for (const Ref<SphereCollider>& ball : unit->ModelObject->GetComponentsInChildren<SphereCollider>()) {
+            if (ball->isTrigger || !ball->Enabled()) continue;
+            const Vector3 scale = ball->Transform()->WorldScale();
+            const Vector3 centre = ball->Transform()->TransformPoint(ball->Center());
+            bodies.push_back({{centre.x, centre.z}, ball->Radius() * std::max(std::abs(scale.x), std::abs(scale.z))});
+        }
+    }
+    return bodies;
+}
+
+bool OnMesh(Vector3 point) {
+    Vector3 nearest;
+    return NavMesh::SamplePosition(point, nearest, kOnMeshUp) && MoveRules::Horizontal(nearest, point) < kOnMeshAcross;
 }
 
 void SendStop(const Ref<SceneTransform>& body) {
@@ -169,6 +202,7 @@ void MoveComponent::OnPathFindEnd(const List<Vector3>& corners) {
             mFindingPaths[1] = first + (mFindingPaths[1] - first).Normalized() * (length - stopDistance);
         }
     }
+    mFindingPaths = RoundProps(mFindingPaths);
     mFindingPaths.RemoveAt(0);
     Vector3 next = mFindingPaths[0];
     if (CharacterCtrl) {
@@ -184,6 +218,12 @@ void MoveComponent::OnPathFindBreak(Vector3 end) {
     luaBreakPathListener(end);
     unitBreakPathListener(UnitObject, end);
     breakPathListener(end);
+}
+
+List<Vector3> MoveComponent::RoundProps(const List<Vector3>& route) {
+    const std::vector<StandingBody> bodies = PropBodies(UnitObject);
+    if (bodies.empty()) return route;
+    return RoundBodies(route, bodies, CharacterCtrl ? CharacterCtrl->Radius() : kWalkerRoom, OnMesh);
 }
 
 bool MoveComponent::IsPathFindSamePoint(Vector3 targetPoint) const {

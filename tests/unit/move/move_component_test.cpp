@@ -207,10 +207,12 @@ TEST_P(AtAnyFrameRate, WhatStopsThePlayerAtThirtyFramesStopsHimAtAny) {
 INSTANTIATE_TEST_SUITE_P(MoveComponentTest, AtAnyFrameRate, testing::Values(4, 8, 30, 60, 120),
                          [](const testing::TestParamInfo<int>& rate) { return std::to_string(rate.param) + "Fps"; });
 
-TEST_F(MoveComponentTest, AWallStopsThePlayer) {
+// He stops with his shoulders, 0.3 m either side of his middle, outside the wall, and not far short of it.
+TEST_F(MoveComponentTest, AWallStopsThePlayerOutsideIt) {
+    constexpr float kHalfShoulders = 0.3f;
     const Ref<MoveComponent> mover = Unit({6, 0, 0});
     for (int index = 0; index < 90; ++index) Frame(mover, 1.0 / 30);
-    EXPECT_LT(X(mover), 10);
+    EXPECT_LE(X(mover), 10 - kHalfShoulders);
     EXPECT_GT(X(mover), 9.5f);
 }
 

@@ -1,0 +1,191 @@
+#include "unit/move/round_bodies.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <numbers>
+#include <optional>
+
+namespace kage {
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+// The widest turn, radians, that one side of the polygon round a body takes.
+constexpr float kLongestSide = kPi / 4;
+// A leg that comes no nearer a body's middle than its circle less this, metres, passes it: a side of the polygon
+// touches the circle, and rounding must not make it cross again.
+constexpr float kGrace = 1e-3f;
+constexpr float kNoLength = 1e-4f;
+// How much further out than the circle the polygon's sides stand, metres: a walker takes a corner as reached a little
+// short of it (`MoveRules::kArrivalRadius`) and heads for the next from there, inside the side between them, by
+// about 0.07 m on a loaded client.
+constexpr float kCornerCut = 0.1f;
+// Bends added to one leg at most, so that bodies packed close cannot keep a walk growing.
+constexpr int kMostBends = 8;
+
+Vector2 Flat(Vector3 point) { return {point.x, point.z}; }
+
+float Wrap(float angle) {
+    while (angle > kPi) angle -= 2 * kPi;
+    while (angle <= -kPi) angle += 2 * kPi;
+    return angle;
+}
+
+float AngleOf(Vector2 offset) { return std::atan2(offset.y, offset.x); }
+
+// The point of the leg a-b nearest `centre`, as its share of the way along.
+float NearestShare(Vector2 a, Vector2 b, Vector2 centre) {
+    const Vector2 along = b - a;
+    const float length = Vector2::Dot(along, along);
+    if (length < kNoLength * kNoLength) return 0;
+    return std::clamp(Vector2::Dot(centre - a, along) / length, 0.0f, 1.0f);
+}
+
+// Of the two tangents from `from` to the circle, the angle (about the centre) of the point it touches that lies
+// nearer `toward`.
+float TangentNear(Vector2 from, Vector2 centre, float radius, float toward) {
+    const Vector2 offset = from - centre;
+    const float spread = std::acos(std::clamp(radius / offset.Magnitude(), -1.0f, 1.0f));
+    const float base = AngleOf(offset);
+    const float first = base + spread, second = base - spread;
+    return std::abs(Wrap(first - toward)) <= std::abs(Wrap(second - toward)) ? first : second;
+}
+
+// The corners of the polygon round the circle from the tangent of `a` to that of `b`, on the side that faces
+// `side` (an angle about the centre), whose sides touch the circle.
+List<Vector2> Round(Vector2 a, Vector2 b, Vector2 centre, float radius, float side) {
+    const float start = TangentNear(a, centre, radius, side);
+    const float end = TangentNear(b, centre, radius, side);
+    float sweep = Wrap(end - start);
+    const float toSide = Wrap(side - start);
+    // The way round that passes the side, not the other.
+    const bool passes = (toSide == 0) || (sweep != 0 && std::signbit(toSide) == std::signbit(sweep) &&
+                                          std::abs(toSide) <= std::abs(sweep));
+    if (!passes) sweep -= std::copysign(2 * kPi, sweep == 0 ? 1.0f : sweep);
+    const int sides = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / kLongestSide)));
+    const float step = sweep / static_cast<float>(sides);
+    const float reach = (radius + kCornerCut) / std::cos(step / 2) + kGrace;
+    List<Vector2> points;
+    for (int index = 0; index <= sides; ++index) {
+        const float angle = start + step * static_cast<float>(index);
+        points.Add(centre + Vector2{std::cos(angle), std::sin(angle)} * reach);
+    }
+    return points;
+}
+
+// Where the leg from `from`, outside the circle, to `to`, inside it, first meets the circle; from the middle out along
+// `to`'s own offset where `from` is inside too.
+std::optional<Vector2> Entry(Vector2 from, Vector2 to, Vector2 centre, float radius) {
+    const Vector2 along = to - from, offset = from - centre;
+    const float a = Vector2::Dot(along, along), b = 2 * Vector2::Dot(offset, along);
+    const float c = Vector2::Dot(offset, offset) - radius * radius;
+    if (c > 0 && a > kNoLength * kNoLength) {
+        const float share = (-b - std::sqrt(std::max(b * b - 4 * a * c, 0.0f))) / (2 * a);
+        return from + along * std::clamp(share, 0.0f, 1.0f);
+    }
+    const Vector2 out = to - centre;
+    if (out.Magnitude() < kNoLength) return std::nullopt;
+    return centre + out.Normalized() * radius;
+}
+
+Vector3 OnLeg(Vector2 point, Vector3 a, Vector3 b) {
+    const float share = NearestShare(Flat(a), Flat(b), point);
+    return {point.x, a.y + (b.y - a.y) * share, point.y};
+}
+
+}  // namespace
+
+List<Vector3> RoundBodies(const List<Vector3>& corners, std::span<const StandingBody> bodies, float room,
+                          const std::function<bool(Vector3)>& walkable) {
+    if (corners.Count() < 2 || bodies.empty()) return corners;
+    const auto circle = [&](const StandingBody& body) { return body.radius + room; };
+    const auto inside = [&](Vector2 point, const StandingBody& body) {
+        return Vector2::Distance(point, body.centre) < circle(body) - kGrace;
+    };
+
+    std::deque<Vector3> ahead(corners.begin() + 1, corners.end());
+    // A corner on the way that lies in a body, as where a route turns round the pond beside the crate, out of it
+    // straight from its middle, so that the legs on either side may go round it.
+    for (size_t index = 0; index + 1 < ahead.size(); ++index) {
+        Vector3& corner = ahead[index];
+        for (const StandingBody& body : bodies) {
+            if (!inside(Flat(corner), body)) continue;
+            Vector2 out = Flat(corner) - body.centre;
+            if (out.Magnitude() < kNoLength) out = Flat(index == 0 ? corners[0] : ahead[index - 1]) - body.centre;
+            if (out.Magnitude() < kNoLength) continue;
+            const Vector2 moved = body.centre + out.Normalized() * (circle(body) + kGrace);
+            const Vector3 candidate{moved.x, corner.y, moved.y};
+            if (walkable(candidate)) corner = candidate;
+        }
+    }
+    // The end out of any body that it lies in, where the last leg meets it.
+    Vector3& end = ahead.back();
+    const Vector3 before = ahead.size() > 1 ? ahead[ahead.size() - 2] : corners[0];
+    for (const StandingBody& body : bodies) {
+        if (!inside(Flat(end), body)) continue;
+        const std::optional<Vector2> moved = Entry(Flat(before), Flat(end), body.centre, circle(body) + kGrace);
+        if (!moved) continue;
+        const Vector3 candidate{moved->x, end.y, moved->y};
+        if (walkable(candidate)) end = candidate;
+    }
+
+    List<Vector3> walk;
+    walk.Add(corners[0]);
+    int bends = 0;
+    int legsLeft = static_cast<int>(ahead.size());
+    while (!ahead.empty()) {
+        const Vector3 a = walk.Last(), b = ahead.front();
+        const Vector2 from = Flat(a), to = Flat(b);
+        // The first body that the leg crosses, from where it starts, and the circle that it goes round. A walker
+        // already within the circle, as one whose walk cut a corner of the way round, goes round at the distance
+        // he keeps, so that a walk asked for again from there still passes the body; one in the body itself walks
+        // out of it straight.
+        const StandingBody* first = nullptr;
+        float firstShare = 2, firstRadius = 0;
+        for (const StandingBody& body : bodies) {
+            float radius = circle(body);
+            for (const Vector2 tip : {from, to}) {
+                if (inside(tip, body)) radius = Vector2::Distance(tip, body.centre) - 2 * kGrace;
+            }
+            if (radius < body.radius) continue;
+            const float share = NearestShare(from, to, body.centre);
+            const Vector2 nearest = from + (to - from) * share;
+            if (Vector2::Distance(nearest, body.centre) >= radius - kGrace || share >= firstShare) continue;
+            first = &body;
+            firstShare = share;
+            firstRadius = radius;
+        }
+        std::optional<List<Vector3>> bent;
+        if (first && bends < kMostBends) {
+            const Vector2 nearest = from + (to - from) * firstShare;
+            Vector2 side = nearest - first->centre;
+            if (side.Magnitude() < kNoLength) side = Vector2{-(to - from).y, (to - from).x};
+            // The side that the leg leans to first, then the other where that is no ground to walk.
+            for (const float angle : {AngleOf(side), AngleOf(side) + kPi}) {
+                List<Vector3> points;
+                for (const Vector2 point : Round(from, to, first->centre, firstRadius, angle)) {
+                    points.Add(OnLeg(point, a, b));
+                }
+                if (std::ranges::all_of(points, walkable)) {
+                    bent = std::move(points);
+                    break;
+                }
+            }
+        }
+        if (bent) {
+            ++bends;
+            for (int index = bent->Count() - 1; index >= 0; --index) ahead.push_front((*bent)[index]);
+            continue;
+        }
+        walk.Add(b);
+        ahead.pop_front();
+        // A corner of the walk as it came is reached: the next leg may bend as often again.
+        if (static_cast<int>(ahead.size()) < legsLeft) {
+            legsLeft = static_cast<int>(ahead.size());
+            bends = 0;
+        }
+    }
+    return walk;
+}
+
+}  // namespace kage

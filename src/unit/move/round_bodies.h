@@ -1,0 +1,32 @@
+// A walk's corners bent round the bodies that stand in its way, such as the square's crate and bench: the navigation
+// mesh holds only the village's fixed walls, and a walk over it goes without the controller, so without this a path
+// leads straight through a prop that a walk by hand stops at.
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "base/list.h"
+#include "base/math.h"
+
+namespace kage {
+
+// A body that stands on the ground: its middle (x, z) and its radius, in metres.
+struct StandingBody {
+    Vector2 centre;
+    float radius = 0;
+};
+
+// The corners, in order, with points added round each body that a leg between two of them would cross, so that the
+// walker's middle keeps `room` (his own radius) beyond the body's: a leg passes a body on the side of it that the
+// leg's nearest point lies on, round it on a polygon whose sides touch the circle of the two radii. A corner on the
+// way that lies in such a circle is first moved out of it from its middle. The last corner,
+// where it lies in such a circle, is moved back along the last leg to where that leg meets the circle, as a walker
+// who walks into a body stops at it. A leg that starts inside a circle, as a walk asked for again after one that cut
+// a corner of the way round, goes round at the distance that its start keeps; one that starts in the body itself is
+// left alone, so that a walker who stands in a body walks out of it. Points that `walkable` refuses are not added,
+// and that leg is left as it was. Heights run on along each leg.
+List<Vector3> RoundBodies(const List<Vector3>& corners, std::span<const StandingBody> bodies, float room,
+                          const std::function<bool(Vector3)>& walkable);
+
+}  // namespace kage

@@ -1,0 +1,102 @@
+#include "unit/move/round_bodies.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace kage {
+namespace {
+
+constexpr float kRoom = 0.3f;
+
+bool Anywhere(Vector3) { return true; }
+
+// How near the walk's middle comes to the body's, over every leg.
+float Nearest(const List<Vector3>& walk, const StandingBody& body) {
+    float nearest = 1e9f;
+    for (int index = 1; index < walk.Count(); ++index) {
+        const Vector2 a{walk[index - 1].x, walk[index - 1].z}, b{walk[index].x, walk[index].z};
+        const Vector2 along = b - a;
+        const float length = Vector2::Dot(along, along);
+        const float share = length > 0 ? std::clamp(Vector2::Dot(body.centre - a, along) / length, 0.0f, 1.0f) : 0;
+        nearest = std::min(nearest, Vector2::Distance(a + along * share, body.centre));
+    }
+    return nearest;
+}
+
+// A walk that would cross bodies keeps its middle their radius and its own room from theirs, from the same start to
+// the same end, and passes each on the side that its leg leans to.
+TEST(RoundBodies, AWalkGoesRoundTheBodiesInItsWayAndOnlyThose) {
+    struct Case {
+        const char* name;
+        List<Vector3> corners;
+        std::vector<StandingBody> bodies;
+        // The side (z) that every added point lies on, or 0 for either.
+        float side;
+        int added;
+    };
+    const Case cases[] = {
+        {"through the middle", {{-3, 0, 0}, {3, 0, 0}}, {{{0, 0}, 0.4f}}, 0, -1},
+        {"leaning north", {{-3, 0, 0.2f}, {3, 0, 0.2f}}, {{{0, 0}, 0.4f}}, 1, -1},
+        {"leaning south", {{-3, 0, -0.3f}, {3, 0, -0.1f}}, {{{0, 0}, 0.4f}}, -1, -1},
+        {"past it", {{-3, 0, 0.8f}, {3, 0, 0.8f}}, {{{0, 0}, 0.4f}}, 0, 0},
+        {"short of it", {{-3, 0, 0}, {-1, 0, 0}}, {{{0, 0}, 0.4f}}, 0, 0},
+        {"two in a row, round a corner", {{-4, 0, 0}, {2, 0, 0}, {2, 0, 4}}, {{{-1, 0}, 0.4f}, {{2, 2}, 0.5f}}, 0, -1},
+        {"turning inside it", {{-0.35f, 0, 3}, {-0.35f, 0, 0.35f}, {3, 0, -2}}, {{{0, 0}, 0.4f}}, 0, -1},
+    };
+    for (const Case& c : cases) {
+        const List<Vector3> walk = RoundBodies(c.corners, c.bodies, kRoom, Anywhere);
+        ASSERT_GE(walk.Count(), 2) << c.name;
+        EXPECT_EQ(walk[0], c.corners[0]) << c.name;
+        EXPECT_EQ(walk.Last(), c.corners.Last()) << c.name;
+        if (c.added == 0) {
+            EXPECT_EQ(walk.Count(), c.corners.Count()) << c.name;
+            continue;
+        }
+        EXPECT_GT(walk.Count(), c.corners.Count()) << c.name;
+        for (const StandingBody& body : c.bodies) {
+            EXPECT_GE(Nearest(walk, body), body.radius + kRoom - 1e-3f) << c.name;
+        }
+        for (const Vector3& point : walk) {
+            if (c.side == 0 || point.x <= -2.9f || point.x >= 2.9f) continue;
+            EXPECT_GT(point.z * c.side, 0) << c.name;
+        }
+    }
+}
+
+// A walk that ends in a body ends where its last leg meets the body's room, on the side it comes from, however deep
+// in the body the end lies; one that starts in it walks out of it untouched, as a walker who stands in a body leaves
+// it.
+TEST(RoundBodies, AnEndInABodyMovesOutOfItAndAStartInOneIsLeft) {
+    const std::vector<StandingBody> crate{{{0, 0}, 0.4f}};
+    for (const float end : {-0.5f, 0.0f, 0.5f}) {
+        const List<Vector3> into = RoundBodies({{-3, 0, 0}, {end, 0, 0}}, crate, kRoom, Anywhere);
+        ASSERT_EQ(into.Count(), 2) << end;
+        EXPECT_NEAR(into.Last().x, -0.7f, 0.01f) << end;
+        EXPECT_NEAR(into.Last().z, 0, 0.01f) << end;
+    }
+
+    const List<Vector3> out{{0.1f, 0, 0}, {3, 0, 0}};
+    EXPECT_EQ(RoundBodies(out, crate, kRoom, Anywhere).Count(), 2);
+
+    // Within the walker's room of it but outside the body, as after a walk that cut a corner round it: the walk on
+    // keeps as far from it as he stands.
+    const List<Vector3> cut = RoundBodies({{-0.55f, 0, 0.1f}, {3, 0, 0.1f}}, crate, kRoom, Anywhere);
+    ASSERT_GT(cut.Count(), 2);
+    EXPECT_GE(Nearest(cut, crate[0]), 0.55f - 0.01f);
+}
+
+// Where one side of the body is no ground to walk, the walk passes on the other; with neither, it keeps its leg.
+TEST(RoundBodies, AWalkPassesOnTheSideThatIsGround) {
+    const std::vector<StandingBody> crate{{{0, 0}, 0.4f}};
+    const List<Vector3> corners{{-3, 0, 0.1f}, {3, 0, 0.1f}};
+    const List<Vector3> south = RoundBodies(corners, crate, kRoom, [](Vector3 at) { return at.z < 0.2f; });
+    ASSERT_GT(south.Count(), 2);
+    for (int index = 1; index + 1 < south.Count(); ++index) EXPECT_LT(south[index].z, 0) << index;
+    EXPECT_GE(Nearest(south, crate[0]), 0.7f - 1e-3f);
+    EXPECT_EQ(RoundBodies(corners, crate, kRoom, [](Vector3 at) { return std::abs(at.z) < 0.2f; }).Count(), 2);
+}
+
+}  // namespace
+}  // namespace kage
