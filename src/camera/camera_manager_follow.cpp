@@ -188,7 +188,9 @@ void CameraManager::CameraMovement() {
 
 void CameraManager::LookAtTarget() {
     const Ref<SceneTransform> camera = mCurrentCamera->Transform();
-    camera->LookAt(mRole->LookAtPoint->Position());
+    // Moved off a wall beside it, the lens looks past him as far to the side: the heading stays the one that the drag
+    // or the follow gave it, rather than turning back toward him as he is dragged along the wall.
+    camera->LookAt(mRole->LookAtPoint->Position() + mLensShift);
     if (mRole->mMoveType == MoveType::HANG) camera->SetRotation(mCameraQuaternion * mCurrUsSideDownQuat);
 }
 
@@ -238,6 +240,7 @@ Vector3 CameraManager::GetDesertLocation() {
 }
 
 void CameraManager::FollowTarget(Vector3 targetPos) {
+    mLensShift = Vector3::Zero();
     UpdateZoom();
     UpdateRotate();
     const Ref<SceneTransform> camera = mCurrentCamera->Transform();
@@ -272,7 +275,9 @@ void CameraManager::FollowTarget(Vector3 targetPos) {
     const bool pulled = Vector3::Distance(ideal, final) > kPullTolerance;
     if (!FollowZoom(targetPos, final, pulled, jumped)) return;
     // After the zoom, which reads how far along the line the camera stands: the move across the view is no pull.
-    FollowMove(StandOffSides(targetPos, final, placed));
+    const Vector3 beside = StandOffSides(targetPos, final, placed);
+    mLensShift = beside - final;
+    FollowMove(beside);
     if (tween && std::abs(tempScale - mLengthcoefficient) <= kTweenDoneTolerance) tween = false;
 }
 

@@ -187,6 +187,11 @@ TEST_F(VillageCamera, TurnedFullCircleByEveryHousesWallsItLeavesNoWallCloseBesid
                         continue;
                     }
                     EXPECT_LT(CloseShare(0.5f), 0.1f) << where();
+                    // Moved off a wall, it still looks the way it was turned, as a drag along the wall expects.
+                    const Vector3 forward = mCamera->Transform()->Forward();
+                    const float heading = std::atan2(forward.x, forward.z) * Math::kRadToDeg;
+                    EXPECT_LT(std::abs(std::remainder(heading - yaw, 360.0f)), 1)
+                        << where() << ": looks along " << heading;
                 }
             }
         }
