@@ -63,8 +63,8 @@ constexpr float kWalkingHoldSeconds = 0.5f;
 constexpr float kRiseSlack = 0.01f;
 // A wall or a post that stands beside the lens nearer than this, across the view, fills a band of the
 // picture down its side, dark and close up, as a slab; the lens stands this far off it, moved away from it across
-// the view (`SideShift`). At this distance a wall beside the lens that ends where the player stands is out of the
-// picture, and one that runs on past him shows as a wall seen down its length.
+// the view (`SideShift`). From there a wall that runs on before the lens shows as a wall seen down its length, its far
+// corner standing in the picture; a wider berth throws the follow off its line past a house as the player walks.
 constexpr float kSideClearance = 0.6f;
 // The ideal and probed positions differ by more than this while an obstacle pulls the camera in.
 constexpr float kPullTolerance = 0.05f;
