@@ -91,6 +91,17 @@ inline float StandPastThin(float stands, float ideal, float within, float beside
     return std::max(stands, std::min(ideal, beside - clearance));
 }
 
+// How far the lens moves to its right (negative: to its left) to stand `clearance` off what stands beside it, where
+// rays from it across the view, twice that long, meet something to its right at `right` and to its left at `left`
+// (their length where they meet nothing). Between two things nearer each other than twice that, as in a narrow lane,
+// it stands midway; otherwise it moves off the nearer by what it lacks, which leaves the other as far off.
+inline float SideShift(float right, float left, float clearance) {
+    if (right + left < 2 * clearance) return (right - left) / 2;
+    if (right < clearance) return right - clearance;
+    if (left < clearance) return clearance - left;
+    return 0;
+}
+
 // The free 3D camera never pitches into the bands from 60 to 180 and from 250 to 330 degrees.
 inline float ClampFreePitch(float pitch) {
     if (pitch >= 60 && pitch < 180) return 60;

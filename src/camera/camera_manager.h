@@ -325,6 +325,10 @@ private:
     // Brings `final` nearer `target` until nothing stands close before the lens along the picture's edges; false
     // when the edges are clear where it stands, or clear nowhere within reach.
     bool ClearEdges(Vector3 target, Vector3& final, Quaternion rotation) const;
+    // `final` moved off a wall or a post that stands beside the lens, across the view, nearer than would leave
+    // it a band of the picture; `final` itself where the lens does not see the followed point or the move would pass
+    // through something.
+    Vector3 StandOffSides(Vector3 target, Vector3 final, Quaternion rotation) const;
     // False when the step ends at the mode-change glide.
     bool FollowZoom(Vector3 target, Vector3& final, bool pulled, bool jumped);
     void FollowMove(Vector3 final);

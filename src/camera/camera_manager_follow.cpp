@@ -61,6 +61,11 @@ constexpr float kWalkingHoldSeconds = 0.5f;
 // It comes down where that leaves it no nearer the player than the distance above by more than this, which is less
 // than the step at which it rises again.
 constexpr float kRiseSlack = 0.01f;
+// A wall or a post that stands beside the lens nearer than this, across the view, fills a band of the
+// picture down its side, dark and close up, as a slab; the lens stands this far off it, moved away from it across
+// the view (`SideShift`). From there a wall that runs on before the lens shows as a wall seen down its length, its far
+// corner standing in the picture; a wider berth throws the follow off its line past a house as the player walks.
+constexpr float kSideClearance = 0.6f;
 // The ideal and probed positions differ by more than this while an obstacle pulls the camera in.
 constexpr float kPullTolerance = 0.05f;
 constexpr float kArrivedDistance = 0.3f;
@@ -183,7 +188,9 @@ void CameraManager::CameraMovement() {
 
 void CameraManager::LookAtTarget() {
     const Ref<SceneTransform> camera = mCurrentCamera->Transform();
-    camera->LookAt(mRole->LookAtPoint->Position());
+    // Moved off a wall beside it, the lens looks past him as far to the side: the heading stays the one that the drag
+    // or the follow gave it, rather than turning back toward him as he is dragged along the wall.
+    camera->LookAt(mRole->LookAtPoint->Position() + mLensShift);
     if (mRole->mMoveType == MoveType::HANG) camera->SetRotation(mCameraQuaternion * mCurrUsSideDownQuat);
 }
 
@@ -233,6 +240,7 @@ Vector3 CameraManager::GetDesertLocation() {
 }
 
 void CameraManager::FollowTarget(Vector3 targetPos) {
+    mLensShift = Vector3::Zero();
     UpdateZoom();
     UpdateRotate();
     const Ref<SceneTransform> camera = mCurrentCamera->Transform();
@@ -266,7 +274,10 @@ void CameraManager::FollowTarget(Vector3 targetPos) {
 
     const bool pulled = Vector3::Distance(ideal, final) > kPullTolerance;
     if (!FollowZoom(targetPos, final, pulled, jumped)) return;
-    FollowMove(final);
+    // After the zoom, which reads how far along the line the camera stands: the move across the view is no pull.
+    const Vector3 beside = StandOffSides(targetPos, final, placed);
+    mLensShift = beside - final;
+    FollowMove(beside);
     if (tween && std::abs(tempScale - mLengthcoefficient) <= kTweenDoneTolerance) tween = false;
 }
 
@@ -413,10 +424,12 @@ Quaternion CameraManager::Risen(float degrees) const {
 
 void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
     const float wanted = std::min(kRiseWithin, Vector3::Distance(target, ideal));
+    // Level, the probe reaches as far as the follow's own does, past what the risen reach leaves out: down again at
+    // the last step, it would otherwise count a wall beyond 2.5 m as out of the way, come down, and rise again.
     const auto probe = [&](float rise, Vector3& risenIdeal) {
         const Quaternion rotation = Risen(rise);
         risenIdeal = Place(target, rotation, tempScale);
-        return ProbeLine(target, RisenReach(target, risenIdeal), rotation).final;
+        return ProbeLine(target, rise > 0 ? RisenReach(target, risenIdeal) : risenIdeal, rotation).final;
     };
     const bool tooNear = Vector3::Distance(target, final) < wanted - kPullTolerance;
     if (tooNear) {
@@ -459,6 +472,26 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
     mRisePitch = lower;
     ideal = lowerIdeal;
     final = lowered;
+}
+
+Vector3 CameraManager::StandOffSides(Vector3 target, Vector3 final, Quaternion rotation) const {
+    static const int kSideLayers = Layers::Mask({"Default", "Build"});
+    const auto meets = [&](Vector3 from, Vector3 to, RayHit& hit) {
+        return Physics::Linecast(from, to, hit, kSideLayers) && hit.collider->Transform() != mRole->LookAtPoint;
+    };
+    RayHit hit;
+    // A lens that stands in a wall, where there was no room on his side, is left there: its faces turn away from it.
+    if (meets(target, final, hit)) return final;
+    // Across the view only, which never brings the lens nearer him nor steeper over him.
+    const Vector3 right = rotation * Vector3::Right();
+    const float reach = 2 * kSideClearance;
+    const float toRight = meets(final, final + right * reach, hit) ? hit.distance : reach;
+    const float toLeft = meets(final, final - right * reach, hit) ? hit.distance : reach;
+    const float shift = SideShift(toRight, toLeft, kSideClearance);
+    if (shift == 0) return final;
+    const Vector3 moved = final + right * shift;
+    if (meets(final, moved, hit) || meets(target, moved, hit)) return final;
+    return moved;
 }
 
 bool CameraManager::ClearEdges(Vector3 target, Vector3& final, Quaternion rotation) const {

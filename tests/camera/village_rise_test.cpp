@@ -1,9 +1,13 @@
 // The follow camera among the village's own colliders, where players stood with a house's wall or the pond at hand.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "camera/camera_test.h"
+#include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
+#include "engine/physics/physics.h"
 #include "support/game/sample_bundle.h"
 
 namespace kage {
@@ -39,6 +43,40 @@ protected:
     }
 
     float Pitch() const { return std::asin(-mCamera->Transform()->Forward().y) * Math::kRadToDeg; }
+
+    // Whether the line from the look-at point to the lens meets a wall: the lens stands in it, or behind it.
+    bool LensInAWall() const {
+        RayHit hit;
+        return Physics::Linecast(Looked(), CameraPosition(), hit, kWalls);
+    }
+
+    // A house's walls or its roof, by the names that the village's colliders give them.
+    static bool IsHouse(const RayHit& hit) {
+        const std::string& name = hit.collider->Object()->Name();
+        return name.starts_with("House") || name.starts_with("Roof");
+    }
+
+    // The share of the picture, by a grid of rays through it, that meets a house's wall or roof within `within`
+    // metres of the lens: the dark slab that it makes, close before the lens.
+    float CloseShare(float within) const {
+        const Quaternion rotation = mCamera->Transform()->Rotation();
+        const float up = std::tan(Math::kDegToRad * mCamera->fieldOfView / 2), across = up * mCamera->Aspect();
+        constexpr int kColumns = 16, kRows = 9;
+        int close = 0;
+        for (int column = 0; column < kColumns; ++column) {
+            for (int row = 0; row < kRows; ++row) {
+                const Vector3 through{across * (2 * (column + 0.5f) / kColumns - 1),
+                                      up * (2 * (row + 0.5f) / kRows - 1), 1};
+                RayHit hit;
+                if (Physics::Raycast(Ray{CameraPosition(), (rotation * through).Normalized()}, hit, within, kWalls) &&
+                    IsHouse(hit))
+                    ++close;
+            }
+        }
+        return static_cast<float>(close) / (kColumns * kRows);
+    }
+
+    const int kWalls = Layers::Mask({"Default", "Build"});
 
     Ref<SceneObject> mColliders;
 };
@@ -97,6 +135,69 @@ TEST_F(VillageCamera, AtTheStoresCornerADragTurnsItOutOverThePondAndAResetBehind
     Settle();
     EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, Quaternion::Euler(12, 0, 0)), 1.0f) << "behind him";
     EXPECT_NEAR(Pitch(), 12, 1) << "level";
+}
+
+TEST_F(VillageCamera, TurnedFullCircleByEveryHousesWallsItLeavesNoWallCloseBesideTheLens) {
+    // Each house's four walls, with the player 0.15, 0.4 and 0.8 m off them along their length and past their
+    // corners, and the camera turned round him by a drag, level and pitched down. Where the lens stands on his side
+    // of the walls, no wall or post stands close beside it and fills a band of the picture: at the store's south-west
+    // corner, with the camera turned along the south wall, the lens stood 0.3 m off it, over a third of the picture.
+    // The camera also settles: by the tea house's corner it rose, came down and rose again every ten frames. Where his
+    // back is to the wall and no place over him clears it, the lens stands in the wall, as it always did.
+    ASSERT_TRUE(mColliders);
+    struct House {
+        float x, z;
+    };
+    // The houses' walls lie 1.6 m either side of their middles along x and 2 m along z.
+    constexpr float kHalfX = 1.6f, kHalfZ = 2;
+    int inAWall = 0, cases = 0;
+    for (const House h : {House{8, -4}, House{-8, -4}, House{7, 10}, House{-7, 10}}) {
+        std::vector<Vector3> spots;
+        for (const float off : {0.15f, 0.4f, 0.8f}) {
+            for (const float along : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f, 1.15f}) {
+                spots.push_back({h.x + (kHalfX + off), 0, h.z + along * kHalfZ});
+                spots.push_back({h.x - (kHalfX + off), 0, h.z + along * kHalfZ});
+                spots.push_back({h.x + along * kHalfX, 0, h.z + (kHalfZ + off)});
+                spots.push_back({h.x + along * kHalfX, 0, h.z - (kHalfZ + off)});
+            }
+        }
+        for (const Vector3 spot : spots) {
+            // The lanterns before the front doors stand where a player cannot.
+            if (std::abs(std::abs(spot.x) - 4.7f) < 0.5f && std::abs(spot.z - 11.5f) < 0.5f) continue;
+            for (const float pitch : {12.0f, 35.0f}) {
+                for (float yaw = 0; yaw < 360; yaw += 30) {
+                    mRole->Transform()->SetPosition(spot);
+                    mRole->Transform()->SetEulerAngles({0, yaw + 180, 0});
+                    mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(pitch, yaw, 0.001f);
+                    mManager->mLengthcoefficient = mManager->tempScale = 1;
+                    mManager->tempCollisionScale = 0;
+                    mManager->mRisePitch = 0;
+                    Settle();
+                    const Vector3 settled = CameraPosition();
+                    Frame(10);
+                    ++cases;
+                    const auto where = [&] {
+                        return ::testing::Message() << "by the house at " << h.x << ", " << h.z << ": player at "
+                                                    << spot.x << ", " << spot.z << ", camera turned to " << yaw
+                                                    << " and pitched " << pitch << ", " << Distance() << " m off";
+                    };
+                    EXPECT_LT(Vector3::Distance(settled, CameraPosition()), 0.01f) << where() << ": it stands still";
+                    if (LensInAWall()) {
+                        ++inAWall;
+                        continue;
+                    }
+                    EXPECT_LT(CloseShare(0.5f), 0.1f) << where();
+                    // Moved off a wall, it still looks the way it was turned, as a drag along the wall expects.
+                    const Vector3 forward = mCamera->Transform()->Forward();
+                    const float heading = std::atan2(forward.x, forward.z) * Math::kRadToDeg;
+                    EXPECT_LT(std::abs(std::remainder(heading - yaw, 360.0f)), 1)
+                        << where() << ": looks along " << heading;
+                }
+            }
+        }
+    }
+    // Most places leave the lens room on his side.
+    EXPECT_LT(inAWall * 4, cases);
 }
 
 }  // namespace
