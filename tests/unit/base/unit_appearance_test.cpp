@@ -390,6 +390,23 @@ TEST_F(UnitAppearanceTest, ANewGarbModelWearsTheCutAndLeavesTheLocalPlayerWhereH
     EXPECT_TRUE(Shown(leaf, "Body"));
     EXPECT_TRUE(Shown(leaf, "Head"));
     EXPECT_EQ(role->Position(), (Vector3{4, 0, 5}));
+
+    // Another player in sight, whose model comes from the pool of others' models.
+    const auto other = MakeUnit<PlayerObject>();
+    SetText(other, "Resource", "10010001");
+    other->ModelId = "10010001";
+    const Ref<SceneObject> othersDusk = Model({"Headpoint", "Body", "Head"});
+    othersDusk->SetName(ResourcesDefine::GetCharacterRolePath() + "10010011");
+    PoolManager::Instance()->AddPool(othersDusk);
+    SetInt(other, "clothing", 102);
+    SetText(other, "tailor", "1");
+    other->OnPutOnClothes(other->DataObject);
+    other->OnCutClothes(other->DataObject);
+    StepSeconds(0.35);
+    mTimers->OnUpdate();
+    ASSERT_EQ(other->ModelObject, othersDusk);
+    EXPECT_FALSE(Shown(othersDusk, "Body"));
+    EXPECT_TRUE(Shown(othersDusk, "Head"));
 }
 
 TEST_F(UnitAppearanceTest, TrailsHangOnTheFeetOfTheModelShownNow) {
