@@ -131,6 +131,9 @@ struct CombatScreenSlots {
     bool mBanPartner2 = false;
     int mSelectSkill = -1;
     bool mIsChangeRole = false;
+    // The player has taken on a form since the resume button was last put away. Only the end of a form puts it away:
+    // a garb's model is no form, and the change of model that a change of garb makes leaves the button as it was.
+    bool mInForm = false;
     bool isNoRollBtn = false;
     // The small fight's bell skills on slots 0 to 4; an empty entry for a slot without one.
     List<std::optional<ClientConstDefine::SmallFightSkillData>> mSmallFightSkills;
@@ -572,6 +575,8 @@ public:
     enum class CarrierOperateType { GetOn = 0, GetOff = 1 };
     // Waits 0.3 s of game time.
     Routine DelaySetSkillData(std::string text);
+    // Hides the resume button, once a form that the player took on is over.
+    void PutResumeAway();
     void SetPartnerSkillSelect(Shared<ChangeRoleData> form);
     void SetTakeOffSkillImage(Shared<ChangeRoleData> form);
     void SendGetOffCarMsg();

@@ -67,6 +67,7 @@ void JoyStickPanel::OnRoleChangeResource(const Any& argument) {
     SetPartnerSkillData();
     const Ref<RoleObject> role = GetRole();
     if (form) {
+        mInForm = true;
         ShowTransform(mTSkill14, false);
         ClearSkill123BuffUIEffect();
         Show(mAngerImgBg, false);
@@ -117,7 +118,7 @@ void JoyStickPanel::OnRoleChangeResource(const Any& argument) {
         SetScale(mAttackBg, 1);
         SetScale(mAngerImg, 1);
         SetScale(mAngerImgBg, 1);
-        GameTools::SafeActive(mSkillResume ? mSkillResume->Object() : nullptr, false);
+        PutResumeAway();
         // Cleared before the rebuild, which would otherwise send the panel back here.
         mIsChangeRole = false;
         SetSkillData();
@@ -125,6 +126,12 @@ void JoyStickPanel::OnRoleChangeResource(const Any& argument) {
     }
     if (role && role->BuffComponent) role->BuffComponent->SetSkillCD();
     CheckLockPartnerSKill();
+}
+
+void JoyStickPanel::PutResumeAway() {
+    if (!mInForm) return;
+    mInForm = false;
+    GameTools::SafeActive(mSkillResume ? mSkillResume->Object() : nullptr, false);
 }
 
 void JoyStickPanel::OnCreateRole_ChangeResource(const Any& argument) {
@@ -136,7 +143,7 @@ Routine JoyStickPanel::DelaySetSkillData(std::string text) {
     co_await Seconds{kRebuildDelay};
     if (text.empty()) {
         ShowSlotRoot(3, true);
-        GameTools::SafeActive(mSkillResume ? mSkillResume->Object() : nullptr, false);
+        PutResumeAway();
         SetSkillData();
     }
     mAllSkillCD = mAllSkillCDSkill;

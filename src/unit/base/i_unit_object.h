@@ -207,7 +207,9 @@ public:
     void AddFightBase();
     void AddMoveBase();
     void AddWeaponBase();
-    void AddFSMBase();
+    void AddFSMBase() { AddFSMBase(true); }
+    // Without `takeUpMotion` the unit keeps where it stands rather than replay its server object's motion.
+    NO_SCRIPT void AddFSMBase(bool takeUpMotion);
     void AddLiveBase();
     void AddAutoFightBase();
     void AddScriptAnimBase();

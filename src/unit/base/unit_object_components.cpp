@@ -163,10 +163,10 @@ void IUnitObject::AddWeaponBase() {
     if (Allows(*this, kWeapon) && TakeComponent(WeaponComponent, ModelObject)) WeaponComponent->Init();
 }
 
-void IUnitObject::AddFSMBase() {
+void IUnitObject::AddFSMBase(bool takeUpMotion) {
     if (!Allows(*this, kFsm) || !TakeComponent(FSMComponent, ModelObject)) return;
     FSMComponent->Init();
-    if (IsRoleOrPlayer(*this)) OnMoving();
+    if (takeUpMotion && IsRoleOrPlayer(*this)) OnMoving();
 }
 
 void IUnitObject::AddLiveBase() {

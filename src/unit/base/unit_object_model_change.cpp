@@ -208,14 +208,21 @@ void IUnitObject::LoadIUnitModelComplete(Ref<SceneObject> go, const std::string&
     }
     if (player) {
         if (mIsArrow) AddArrowAIMIKBase();
-        if (!ChangeResource && Job <= GameDefine::TempRoleJob) LoadJewelry();
+        if (!ChangeResource && Job <= GameDefine::TempRoleJob) {
+            LoadJewelry();
+            // A new model comes with every piece of its costume on, or as a pooled one's last wearer left it: the
+            // pieces cut away come off it again, as they do for a unit that first comes into sight in this garb.
+            UpdateFashionParts();
+        }
     }
     AddAnimator();
     AddSkillBase();
     AddFightBase();
     AddMoveBase();
     AddWeaponBase();
-    AddFSMBase();
+    // The server does not echo the local player's own walk back to him, so his object's motion is the one that he
+    // entered with or was last placed by: replayed on a new model it would snap him back there.
+    AddFSMBase(!role);
     AddLiveBase();
     // The reload tore the attachments down with the old model; the new one wears them again.
     if (player && !ChangeResource) AddAttachmentBase();

@@ -2,6 +2,7 @@
 #include "common/client_event_define.h"
 #include "config/combat/change_role_data.h"
 #include "config/core/game_data.h"
+#include "game_tools/game_tools.h"
 
 namespace kage {
 namespace {
@@ -55,6 +56,24 @@ TEST_F(Forms, AFormFillsTheMainSlotsFromEntriesSevenToTenAndItsEndRestoresThem) 
     EXPECT_FALSE(mPanel->mIsChangeRole);
     EXPECT_EQ(mPanel->GetSkillIdByIndex(0), 1001);
     EXPECT_EQ(mPanel->GetSkillIdByIndex(3), 1004);
+}
+
+// The button outside a form is the one the screen's template shows. A new model with no form, as a change of garb
+// makes, leaves it; only the end of a form puts it away, and it stays away until a form shows it again.
+TEST_F(Forms, OnlyTheEndOfAFormPutsTheResumeButtonAway) {
+    const auto shown = [&] { return GameTools::SelfSafeActive(mPanel->mSkillResume->Object()); };
+    ASSERT_TRUE(shown());
+    Enter(nullptr);
+    EXPECT_TRUE(shown());
+    mEvents->DispatchEvent(ClientEventDefine::CreateRole_ChangeResource, Any(std::string()));
+    Step(30);
+    EXPECT_TRUE(shown());
+
+    Enter(Form("1,2,3,4,5,6,7,101,102,103,104,8"));
+    Enter(nullptr);
+    EXPECT_FALSE(shown());
+    Enter(nullptr);
+    EXPECT_FALSE(shown());
 }
 
 TEST_F(Forms, AShortSkillListLeavesTheMissingSkillsEmpty) {

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "common/client_event_define.h"
@@ -341,6 +343,70 @@ TEST_F(UnitAppearanceTest, TheLocalPlayerTakesItsShapesFromAPoolOfItsOwnAndAnnou
     EXPECT_EQ(role->ModelObject, ownModel);
     ASSERT_EQ(told->Count(), 2);
     EXPECT_FALSE((*told)[1].TryAs<Shared<ChangeRoleData>>().value_or(nullptr));
+}
+
+// A change of garb brings a new model. It wears the garb's cut as the model of a player who comes into sight wears
+// it, whatever its last wearer left cut in the pool; and the local player, whose own walk the server does not echo
+// back to him, stays where he walked to rather than being put back where he came in.
+TEST_F(UnitAppearanceTest, ANewGarbModelWearsTheCutAndLeavesTheLocalPlayerWhereHeStands) {
+    for (const auto& [id, suit, model] : {std::tuple{101, 1, "10010001"}, std::tuple{102, 2, "10010011"}}) {
+        const Shared<FashionItem> row = PutCostumeRow(id);
+        row->Fashion = suit;
+        row->ModelID = model;
+        row->subParts = CutParts({{1}, {2}});
+    }
+    AddPart(1, 1, "Body", 0);
+    AddPart(2, 2, "Head", 0);
+    const auto role = MakeLocalPlayer();
+    SetText(role, "Resource", "10010001");
+    role->ModelId = "10010001";
+    const auto pooled = [](const char* model) {
+        const Ref<SceneObject> object = Model({"Headpoint", "Body", "Head"});
+        object->SetName("Role_" + ResourcesDefine::GetCharacterRolePath() + model);
+        PoolManager::Instance()->AddPool(object);
+        return object;
+    };
+    const Ref<SceneObject> dusk = pooled("10010011");
+    const Ref<SceneObject> leaf = pooled("10010001");
+    leaf->Transform()->Find("Head")->Object()->SetActive(false);
+    const auto wear = [&](int id, std::string cut) {
+        SetInt(role, "clothing", id);
+        SetText(role, "tailor", std::move(cut));
+        role->OnPutOnClothes(role->DataObject);
+        role->OnCutClothes(role->DataObject);
+        StepSeconds(0.35);
+        mTimers->OnUpdate();
+    };
+    role->SetPosition({4, 0, 5});
+
+    wear(102, "1");
+    ASSERT_EQ(role->ModelObject, dusk);
+    EXPECT_FALSE(Shown(dusk, "Body"));
+    EXPECT_TRUE(Shown(dusk, "Head"));
+    EXPECT_EQ(role->Position(), (Vector3{4, 0, 5}));
+
+    wear(101, "");
+    ASSERT_EQ(role->ModelObject, leaf);
+    EXPECT_TRUE(Shown(leaf, "Body"));
+    EXPECT_TRUE(Shown(leaf, "Head"));
+    EXPECT_EQ(role->Position(), (Vector3{4, 0, 5}));
+
+    // Another player in sight, whose model comes from the pool of others' models.
+    const auto other = MakeUnit<PlayerObject>();
+    SetText(other, "Resource", "10010001");
+    other->ModelId = "10010001";
+    const Ref<SceneObject> othersDusk = Model({"Headpoint", "Body", "Head"});
+    othersDusk->SetName(ResourcesDefine::GetCharacterRolePath() + "10010011");
+    PoolManager::Instance()->AddPool(othersDusk);
+    SetInt(other, "clothing", 102);
+    SetText(other, "tailor", "1");
+    other->OnPutOnClothes(other->DataObject);
+    other->OnCutClothes(other->DataObject);
+    StepSeconds(0.35);
+    mTimers->OnUpdate();
+    ASSERT_EQ(other->ModelObject, othersDusk);
+    EXPECT_FALSE(Shown(othersDusk, "Body"));
+    EXPECT_TRUE(Shown(othersDusk, "Head"));
 }
 
 TEST_F(UnitAppearanceTest, TrailsHangOnTheFeetOfTheModelShownNow) {
