@@ -74,10 +74,15 @@ void ChatMainInItem::Compose() {
                                           {channel, linkName, "0", item.text}));
     }
     if (!inl) return;
+    // Measured as the row writes it, with the badges' words: the badge tags' own text, which no row shows, would
+    // take a second row's room on a line that fills most of one.
+    const std::string shown = GetShownText();
     textbgwidth =
-        std::min(kMeasureWidth, inl->TextPreferreWidthSuit(0, kMeasureWidth, kMeasureHeight, content) + kWidthPadding);
-    textbgheight = inl->TextPreferreHeighSuit(0, kMeasureWidth, kMeasureHeight, content) + kHeightPadding;
+        std::min(kMeasureWidth, inl->TextPreferreWidthSuit(0, kMeasureWidth, kMeasureHeight, shown) + kWidthPadding);
+    textbgheight = inl->TextPreferreHeighSuit(0, kMeasureWidth, kMeasureHeight, shown) + kHeightPadding;
 }
+
+std::string ChatMainInItem::GetShownText() const { return chat_text::WordBadges(content); }
 
 void ChatMainInItem::showOff() {
     isShow = false;

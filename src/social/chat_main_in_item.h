@@ -32,6 +32,9 @@ public:
     void showOff();
     int GetTextIndentValue() const { return 0; }
     std::string GetTextContentValue() const { return content; }
+    // The composed line with each channel badge as its word, which the row writes and the row's height is measured
+    // by.
+    std::string GetShownText() const;
     float GetItemRealHight() const;
     void onClickLink(std::string type, std::string linkContent, std::string param);
     void onClickBlankText(float x, float y, float z);

@@ -4,6 +4,7 @@
 
 #include "base/any.h"
 #include "base/text.h"
+#include "config/core/text_data.h"
 #include "config/core/text_rewriting.h"
 #include "net/transport/var_list.h"
 
@@ -15,6 +16,10 @@ namespace {
 constexpr std::string_view kCutMark = "\u2026";
 // A UTF-8 character takes at most this many bytes for each of its UTF-16 units.
 constexpr size_t kMostBytesPerUnit = 3;
+constexpr std::string_view kBadgeOpening = "[2#channel";
+constexpr std::string_view kBadgeWordPrefix = "LT_Channel_Badge_";
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -54,6 +59,23 @@ std::string FillLine(std::string_view format, const List<std::string>& arguments
 
 std::string SystemLine(int channel, std::string_view text) {
     return "[2#channel" + std::to_string(channel) + "]" + std::string(text);
+}
+
+std::string WordBadges(std::string_view line) {
+    std::string worded;
+    size_t from = 0;
+    for (size_t at = line.find(kBadgeOpening); at != line.npos; at = line.find(kBadgeOpening, at + 1)) {
+        size_t end = at + kBadgeOpening.size();
+        while (end < line.size() && IsDigit(line[end])) ++end;
+        if (end == at + kBadgeOpening.size() || end == line.size() || line[end] != ']') continue;
+        const std::string channel(line.substr(at + kBadgeOpening.size(), end - at - kBadgeOpening.size()));
+        const std::string id = std::string(kBadgeWordPrefix) + channel;
+        worded.append(line.substr(from, at - from));
+        worded += "[" + (IsTableText(id) ? TextData::GetText(id) : channel) + "] ";
+        from = end + 1;
+        at = end;
+    }
+    return worded.append(line.substr(from));
 }
 
 }  // namespace kage::chat_text

@@ -405,6 +405,15 @@ TEST_F(TwoClients, APlayerFollowsTheLeaderOfItsTeam) {
     EXPECT_TRUE(Logged("devserver.log", "Isamu follows its leader"));
 }
 
+// A leader walks off and calls its team to gather; the member's screen asks, the member answers that it comes, and
+// its tracker walks it after the leader until it stands near, as both see.
+TEST_F(TwoClients, AMemberAnswersTheLeadersCallToGatherAndComesToIt) {
+    ASSERT_NE(mWeb, 0);
+    PlayTogether({{"gather_lead.lua", "leader"}, {"gather_member.lua", "member"}});
+    EXPECT_TRUE(Logged("devserver.log", "Hana calls 1 of its team to gather"));
+    EXPECT_TRUE(Logged("devserver.log", "Isamu comes to Hana"));
+}
+
 // One player leaves the other's team while following it, round after round, and each time hears the leader's world
 // line, sent with a team line as soon as the leader sees it go; the village's day and night turn as each leave goes
 // out, so that a system line comes about then too (leave_chat.lua).

@@ -115,6 +115,38 @@ TEST_F(ChatCellsTest, TheBoxLineShowsALinkSafeNameAndLeavesTheItemsName) {
     EXPECT_TRUE(Make<ChatMainInItem>(mine)->isMine);
 }
 
+// The box's row writes each channel badge as its word, so a line is measured so: one that fills most of a row takes one
+// row's room, however long its badge's tag. A badge without a word shows its channel, and a player's text that only
+// looks like a badge is left as it is.
+TEST_F(ChatCellsTest, ABoxLineIsMeasuredWithTheWordsOfItsBadges) {
+    TextData::mTextDic.Set("LT_Channel_Color_11", "ffffff");
+    TextData::mTextDic.Set("LT_Channel_Color_7", "ffffff");
+    TextData::mTextDic.Set("LT_Channel_Badge_11", "World");
+    const struct {
+        int channel;
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {11, "Hello Akane, wait for me",
+         "<color=#ffffff>[World] [-1#Botan_chatname2_0]:Hello Akane, wait for me</color>"},
+        {7, "hi", "<color=#ffffff>[7] [-1#Botan_chatname2_0]:hi</color>"},
+        {11, "[2#channel4 and [2#channel] [2#channelx]",
+         "<color=#ffffff>[World] [-1#Botan_chatname2_0]:[2#channel4 and [2#channel] [2#channelx]</color>"},
+        {11, std::string(6, ' ') + "a long line of chat that runs on over the width of the box and wraps",
+         "<color=#ffffff>[World] [-1#Botan_chatname2_0]:      a long line of chat that runs on over the width of the "
+         "box and "
+         "wraps</color>"},
+    };
+    for (const auto& c : cases) {
+        const auto cell = Make<ChatMainInItem>(Line("001", "Botan", c.text, c.channel));
+        EXPECT_EQ(cell->GetShownText(), c.shown);
+        EXPECT_EQ(cell->textbgheight, mMeasure->TextPreferreHeighSuit(0, 327, 300, c.shown) + 10) << c.text;
+    }
+    const float row = mMeasure->TextPreferreHeighSuit(0, 327, 300, "a") + 10;
+    EXPECT_EQ(Make<ChatMainInItem>(Line("001", "Botan", cases[0].text))->textbgheight, row);
+    EXPECT_GT(Make<ChatMainInItem>(Line("001", "Botan", cases[3].text))->textbgheight, row);
+}
+
 TEST_F(ChatCellsTest, APartnersVoiceUsesThePartnerBadgeWhateverItsChannel) {
     const auto rows = MakeShared<GameRecord>(2);
     rows->SetColType(0, VarType::String);

@@ -45,6 +45,10 @@ const std::vector<RecordShape>& Records() {
         // A player's own purse: a row for each currency by its number (copper first), with the currency, what came in
         // of it today, and the amount held, the column that the client's purse and its currency check read.
         {"capital_rec", {Int, Int64, Int64}},
+        // A player's own: a row for each request that another player put to it and that it has not answered: the
+        // asker's guid, name, job, level, sex and sword, the kind of request, when it was put (seconds of the wall
+        // clock) and its target.
+        {"BeRequestRecord", {Int64, Text, Int, Int, Int, Int, Int, Int64, Text}},
     };
     return records;
 }

@@ -116,7 +116,8 @@ enum class RecordId {
     Quests = 7,
     QuestCriteria = 8,
     Attachments = 9,
-    Capitals = 10
+    Capitals = 10,
+    Requests = 11
 };
 // 103: the names and column types of the records.
 Bytes RecordTable();

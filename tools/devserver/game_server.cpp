@@ -256,6 +256,9 @@ struct GameServer::Connection {
     int heartbeats = 0;
     // The rows of its "team_rec" that the client holds.
     int teamRows = 0;
+    // The rows of its "BeRequestRecord" that the client holds, in their order: its leader's calls to gather, by the
+    // leader's role guid and name.
+    std::vector<std::pair<int64_t, std::string>> calls;
     // The villager whose menu the client shows, 0-0 for none.
     ObjectId menuOwner;
 };
@@ -776,6 +779,8 @@ void GameServer::HandleCustom(Connection& connection, const std::vector<Arg>& ar
             if (args.size() < 2) return LogError("a team request without its kind");
             return HandleTeam(connection, static_cast<int>(args[1].Number()),
                               args.size() > 2 ? static_cast<int64_t>(args[2].Number()) : 0);
+        case custom::kAnswer:
+            return HandleAnswer(connection, args);
         case custom::kTrapEvent:
             return HandleTrap(connection, args);
         case custom::kPickUpDrop:
@@ -1407,6 +1412,11 @@ void GameServer::HandleTeam(Connection& connection, int request, int64_t member)
         case team::kFollowAgain:
             lock.unlock();
             return Log(connection.player.name + " has lost sight of the leader that it follows");
+        case team::kGather: {
+            Telling news = CallToGather(connection);
+            lock.unlock();
+            return news.Send(*this);
+        }
         default:
             lock.unlock();
             return Log("team request " + std::to_string(request) + " is not served");
@@ -1438,6 +1448,82 @@ void GameServer::HandleTeam(Connection& connection, int request, int64_t member)
     if (changed.empty() && request != team::kLeave)
         Log("team request " + std::to_string(request) + " of " + connection.player.name + " changes nothing");
     news.Send(*this);
+}
+
+std::vector<Bytes> GameServer::DropCalls(Connection& connection, const std::function<bool(int64_t)>& dropped) {
+    std::vector<Bytes> drops;
+    for (int row = static_cast<int>(connection.calls.size()) - 1; row >= 0; --row) {
+        if (!dropped(connection.calls[static_cast<size_t>(row)].first)) continue;
+        drops.push_back(RecordRemoveRow(connection.player.id, RecordId::Requests, row));
+        connection.calls.erase(connection.calls.begin() + row);
+    }
+    return drops;
+}
+
+GameServer::Telling GameServer::CallToGather(Connection& connection) {
+    const int64_t self = RGuidOf(connection.player.props);
+    const std::vector<int64_t> members = mTeams.TeamOf(self);
+    Telling news;
+    if (members.size() < 2 || members.front() != self) {
+        Log(connection.player.name + " calls to gather, leading no team of two");
+        return news;
+    }
+    const Arg* job = PropOf(connection.player.props, "Job");
+    const Arg* level = PropOf(connection.player.props, "Level");
+    const int64_t seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    int called = 0;
+    for (const int64_t member : members) {
+        const std::shared_ptr<Connection> told = member == self ? nullptr : InSceneByGuid(member);
+        if (!told) continue;
+        // A call again takes the place of the one unanswered, so that the box asks once.
+        for (Bytes& drop : DropCalls(*told, [&](int64_t caller) { return caller == self; }))
+            news.direct.emplace_back(told, std::move(drop));
+        news.direct.emplace_back(
+            told, RecordAddRow(told->player.id, RecordId::Requests, static_cast<int>(told->calls.size()),
+                               {Arg::Int64(self), Arg::Text(connection.player.name),
+                                Arg::Int(job ? static_cast<int>(job->integer) : 1),
+                                Arg::Int(level ? static_cast<int>(level->integer) : 1), Arg::Int(0), Arg::Int(0),
+                                Arg::Int(request_kind::kGather), Arg::Int64(seconds), Arg::Text("")}));
+        told->calls.emplace_back(self, connection.player.name);
+        ++called;
+    }
+    Log(fmt::format("{} calls {} of its team to gather", connection.player.name, called));
+    return news;
+}
+
+void GameServer::HandleAnswer(Connection& connection, const std::vector<Arg>& args) {
+    if (args.size() < 4 || args[1].Number() != request_kind::kGather) {
+        return Log(fmt::format("an answer of kind {} is not served", args.size() > 1 ? args[1].Number() : 0.0));
+    }
+    const std::string& caller = args[2].text;
+    const bool comes = args[3].Number() == 1;
+    const std::scoped_lock telling(mTellingTeams);
+    std::unique_lock lock(mMutex);
+    if (!connection.inScene) return;
+    const auto call = std::ranges::find(connection.calls, caller, &std::pair<int64_t, std::string>::second);
+    if (call == connection.calls.end()) {
+        lock.unlock();
+        return Log(connection.player.name + " answers a call to gather that " + caller + " did not make");
+    }
+    const int64_t callerGuid = call->first;
+    const Bytes drop =
+        RecordRemoveRow(connection.player.id, RecordId::Requests, static_cast<int>(call - connection.calls.begin()));
+    connection.calls.erase(call);
+    const int64_t self = RGuidOf(connection.player.props);
+    const bool leads = mTeams.LeaderOf(self) == callerGuid && callerGuid != self;
+    const std::shared_ptr<Connection> leader = InSceneByGuid(callerGuid);
+    lock.unlock();
+    connection.Send(drop, *this);
+    if (!leads) return Log(connection.player.name + " answers " + caller + ", who no longer leads its team");
+    Log(connection.player.name + (comes ? " comes to " : " stays away from ") + caller);
+    // Coming is following: the member walks to its place beside the leader and keeps to it.
+    if (comes) {
+        if (SetFollowing(connection, callerGuid))
+            connection.Send(SystemChatLine(kTeamChannel, FollowLine(caller, true)), *this);
+        return;
+    }
+    if (leader && leader->ready) leader->Send(SystemChatLine(kTeamChannel, StayLine(connection.player.name)), *this);
 }
 
 bool GameServer::SetFollowing(Connection& connection, int64_t leader) {
@@ -1546,6 +1632,10 @@ GameServer::Telling GameServer::TeamNews(const std::vector<int64_t>& changed) {
         }
         if (!rows.empty()) news.direct.emplace_back(told, RecordAddRows(self, RecordId::Team, 0, rows));
         told->teamRows = static_cast<int>(rows.size());
+        // A call to gather lapses with the caller's lead of the player's team.
+        const int64_t leads = mTeams.LeaderOf(guid);
+        for (Bytes& drop : DropCalls(*told, [&](int64_t caller) { return caller != leads; }))
+            news.direct.emplace_back(told, std::move(drop));
         // Kept with the player, so that who comes in later sees it too.
         const PropValue leader = Int64("LeaderID", mTeams.LeaderOf(guid));
         std::erase_if(told->player.props, [](const PropValue& prop) { return prop.name == "LeaderID"; });

@@ -223,6 +223,12 @@ private:
         void Send(GameServer& server) const;
     };
     Telling TeamNews(const std::vector<int64_t>& changed);
+    // Under mMutex: the leader's call to gather (team request 23) as a row of each other member's "BeRequestRecord".
+    Telling CallToGather(Connection& connection);
+    // Custom 501: a member's answer to its leader's call; one that comes follows the leader.
+    void HandleAnswer(Connection& connection, const std::vector<Arg>& args);
+    // Under mMutex: takes the calls out of the player's record whose caller `dropped` names, and gives the removals.
+    std::vector<Bytes> DropCalls(Connection& connection, const std::function<bool(int64_t)>& dropped);
     // Sets whom the player follows, by role guid (0 for no one), and tells everyone; false when that was so already.
     bool SetFollowing(Connection& connection, int64_t leader);
     // Under mMutex: the player of that role guid in the scene, or none; its name, or "Someone" when it is gone.

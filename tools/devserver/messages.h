@@ -75,7 +75,14 @@ constexpr int kServerTimeAsk = 521;      // client
 constexpr int kPlayAction = 553;         // both: social actions, by the kinds below
 constexpr int kFreeHeld = 558;           // client: free the player of what holds him, from "Get up" and each quest run
 constexpr int kDress = 560;              // client: the costume to wear and its pieces cut away
+constexpr int kAnswer = 501;             // client: the answer to a request of another player, by its kind
 }  // namespace custom
+
+// The kinds of request that one player puts to another, a row of the other's "BeRequestRecord", and the first
+// argument of the answer (custom 501).
+namespace request_kind {
+constexpr int kGather = 34;  // the leader calls its team to him; the answer names him and is 1 to come, 0 to stay
+}  // namespace request_kind
 
 // The first argument of a custom 553, and the actions that the server plays. A two-player action is asked for with
 // kSet, the action and the partner; the partner is told with kAsked, the action and the asker, and takes it with
@@ -108,6 +115,7 @@ constexpr int kLeave = 3;            // a leader who leaves ends the team
 constexpr int kDisband = 4;          // the leader ends the team
 constexpr int kFollow = 24;          // the member follows its leader: its "TeamFollowRGUID" names the leader
 constexpr int kFollowCancel = 25;    // it follows no more
+constexpr int kGather = 23;          // the leader calls its members to him (request_kind::kGather)
 constexpr int kFollowAgain = 28;     // the member has lost sight of the leader that it follows
 constexpr int kSyncMemberProp = 30;  // the teammates' HP, again
 }  // namespace team

@@ -91,4 +91,6 @@ std::string FollowLine(const std::string& leader, bool following) {
     return (following ? "You follow " : "You no longer follow ") + leader + ".";
 }
 
+std::string StayLine(const std::string& member) { return member + " does not come to the call."; }
+
 }  // namespace devserver

@@ -1,21 +1,13 @@
--- A line of the chat box: writes the line that its chat cell composed, sized to the cell's measure, with the channel
--- badge as a word, and hands the cell the clicks on its links.
-local BADGES = { [2] = "Nearby", [3] = "Private", [4] = "Team", [11] = "World", [22] = "System", [26] = "Partner" }
-
+-- A line of the chat box: writes the line that its chat cell composed, with each channel badge as its word, as the
+-- cell measured it, sized to the cell's measure, and hands the cell the clicks on its links.
 local bound
-
-local function withBadge(line)
-    return (line:gsub("%[2#channel(%d+)%]", function(channel)
-        return "[" .. (BADGES[tonumber(channel)] or channel) .. "] "
-    end))
-end
 
 function onsetdata(row)
     local text = self:GetChild("Text", "InlineText")
     local cell = row and row.AppendData
     bound = type(cell) == "userdata" and cell or nil
     if not text then return end
-    text.Text = bound and withBadge(bound:GetTextContentValue()) or ""
+    text.Text = bound and bound:GetShownText() or ""
     if bound then
         local height = bound:GetItemRealHight()
         self.Rect.SizeDelta = Vector2(self.Rect.SizeDelta.x, height)

@@ -52,7 +52,7 @@ TEST(DevserverFightMessages, WritesTheReplaysThreatListsAndRecordsByteForByte) {
          "05 82 00 00 00 00 00 00 00 04 01 00 00 00"},
         // 103: the records, each its name, its count of columns and their types.
         {RecordTable(),
-         "67 0B 00 62 75 66 66 5F 72 65 63 00 08 00 04 04 09 04 04 03 02 05 "
+         "67 0C 00 62 75 66 66 5F 72 65 63 00 08 00 04 04 09 04 04 03 02 05 "
          "64 61 6D 61 67 65 5F 61 62 73 6F 72 62 5F 72 65 63 00 02 00 04 03 "
          "63 6F 6F 6C 5F 64 6F 77 6E 5F 72 65 63 00 04 00 04 04 04 04 "
          "73 69 74 5F 64 6F 77 6E 5F 72 65 63 00 02 00 03 09 "
@@ -62,9 +62,11 @@ TEST(DevserverFightMessages, WritesTheReplaysThreatListsAndRecordsByteForByte) {
          "51 75 65 73 74 41 63 63 65 70 74 52 65 63 6F 72 64 00 02 00 04 04 "
          "51 75 65 73 74 52 65 63 6F 72 64 00 0A 00 04 01 01 04 04 04 03 05 05 05 "
          "51 75 65 73 74 43 72 69 74 65 72 69 61 52 65 63 6F 72 64 00 07 00 04 01 02 02 04 03 07 "
-         // "attach_rec": two int64s; "capital_rec": an int and two int64s.
+         // "attach_rec": two int64s; "capital_rec": an int and two int64s; "BeRequestRecord": an int64, a text,
+         // five ints, an int64 and a text.
          "61 74 74 61 63 68 5F 72 65 63 00 02 00 04 04 "
-         "63 61 70 69 74 61 6C 5F 72 65 63 00 03 00 03 04 04"},
+         "63 61 70 69 74 61 6C 5F 72 65 63 00 03 00 03 04 04 "
+         "42 65 52 65 71 75 65 73 74 52 65 63 6F 72 64 00 09 00 04 07 03 03 03 03 03 04 07"},
         // A player's skill columns: key 10 as an int, the four skills of job 1 (20111, 20112, 20115, 20116) and 0.
         {RecordAddRow(player, RecordId::SkillColumns, 0, SkillColumnRow(1)),
          "74 00 01 00 00 00 07 00 00 00 05 00 00 00 01 00 0A 00 00 00 8F 4E 00 00 00 00 00 00 "

@@ -1487,6 +1487,90 @@ TEST_F(DevserverGame, ATeamsLifeIsPutIntoWordsForItsMembers) {
     EXPECT_THAT(TeamWordsTold(cy), ElementsAre("team You form a team."));
 }
 
+// What `player` hears of its calls to gather, of whom it follows and of its team's words, in their order: "call NAME
+// KIND at ROW" for a row of its request record, "drop ROW" for one taken out, "follows GUID" and the words.
+std::vector<std::string> GatherNews(Client& player, ObjectId self, size_t count, double seconds = 10) {
+    std::vector<std::string> news;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (news.size() < count && std::chrono::steady_clock::now() < end) {
+        const std::vector<Bytes> next = player.Receive(1, seconds);
+        if (next.empty()) break;
+        const Bytes& message = next[0];
+        const int id = message[0];
+        if (id == server::kSystemInfo && message.size() > 3) {
+            news.emplace_back(message.begin() + 3, message.end() - 1);
+            continue;
+        }
+        Reader reader(message, id == server::kObjectChanges ? 2 : 1);
+        if (id == server::kObjectChanges && reader.Object() == self) {
+            const std::map<std::string, int64_t> props = IntegerProps(reader);
+            if (props.contains("TeamFollowRGUID"))
+                news.push_back("follows " + std::to_string(props.at("TeamFollowRGUID")));
+        } else if (id == server::kRecordAddRow || id == server::kRecordDeleteRow) {
+            reader.U8();
+            if (reader.Object() != self || reader.I16() != static_cast<int>(RecordId::Requests)) continue;
+            const int row = reader.I16();
+            if (id == server::kRecordDeleteRow) {
+                news.push_back("drop " + std::to_string(row));
+                continue;
+            }
+            reader.I16();
+            reader.I64();
+            const std::string name = reader.Text();
+            for (int column = 2; column < 6; ++column) reader.I32();
+            news.push_back("call " + name + " " + std::to_string(reader.I32()) + " at " + std::to_string(row));
+        } else if (const auto args = id == server::kCustom ? ReadCustom(message) : std::nullopt;
+                   args && args->size() >= 6 && (*args)[0].integer == custom::kChat && (*args)[1].integer == 22) {
+            news.push_back((*args)[5].text);
+        }
+    }
+    return news;
+}
+
+// The leader's call to gather is a row of each member's request record, which a call again takes the place of; a
+// member who comes follows the leader, one who stays has the leader told so, and a call whose leader no longer leads
+// lapses. Only the leader calls, and only the call made is answered.
+TEST_F(DevserverGame, ALeadersCallToGatherBringsTheMembersWhoAnswerIt) {
+    Client ann(mServer.GamePort()), bo(mServer.GamePort()), cy(mServer.GamePort());
+    const Entered kai = MakeAndEnter(ann, "ann", "Kai"), bob = MakeAndEnter(bo, "bo", "Bo"),
+                  cyd = MakeAndEnter(cy, "cy", "Cy");
+    const auto ask = [](Client& player, int request, int64_t member = 0) {
+        player.Send(Custom({Arg::Int(custom::kTeam), Arg::Int(request), Arg::Int64(member)}));
+    };
+    const auto answer = [](Client& player, const std::string& caller, int comes) {
+        player.Send(
+            Custom({Arg::Int(custom::kAnswer), Arg::Int(request_kind::kGather), Arg::Text(caller), Arg::Int(comes)}));
+    };
+    ask(ann, team::kCreate);
+    ask(bo, team::kJoin, kai.guid);
+    ask(cy, team::kJoin, kai.guid);
+    EXPECT_THAT(GatherNews(cy, cyd.object, 1), ElementsAre("You join Kai's team."));
+    ann.Receive(200, 0.5), bo.Receive(200, 0.5);
+
+    ask(bo, team::kGather);
+    ask(ann, team::kGather);
+    EXPECT_THAT(GatherNews(bo, bob.object, 1), ElementsAre("call Kai 34 at 0"));
+    EXPECT_THAT(GatherNews(cy, cyd.object, 1), ElementsAre("call Kai 34 at 0"));
+    ask(ann, team::kGather);
+    EXPECT_THAT(GatherNews(bo, bob.object, 2), ElementsAre("drop 0", "call Kai 34 at 0"));
+    EXPECT_THAT(GatherNews(cy, cyd.object, 2), ElementsAre("drop 0", "call Kai 34 at 0"));
+
+    answer(bo, "Cy", 1);
+    answer(bo, "Kai", 1);
+    EXPECT_THAT(GatherNews(bo, bob.object, 3),
+                ElementsAre("drop 0", "follows " + std::to_string(kai.guid), "You follow Kai."));
+    answer(bo, "Kai", 1);
+    answer(cy, "Kai", 0);
+    EXPECT_THAT(GatherNews(cy, cyd.object, 1), ElementsAre("drop 0"));
+    EXPECT_THAT(GatherNews(ann, kai.object, 1), ElementsAre("Cy does not come to the call."));
+    EXPECT_THAT(GatherNews(bo, bob.object, 1, 1.0), IsEmpty()) << "an answer again is to no call";
+
+    ask(ann, team::kGather);
+    EXPECT_THAT(GatherNews(cy, cyd.object, 1), ElementsAre("call Kai 34 at 0"));
+    ask(cy, team::kLeave);
+    EXPECT_THAT(GatherNews(cy, cyd.object, 2), ElementsAre("drop 0", "You leave Kai's team."));
+}
+
 TEST_F(DevserverGame, ANameThatAnotherAccountHoldsIsRefused) {
     Client ann(mServer.GamePort()), bo(mServer.GamePort());
     MakeAndChoose(ann, "ann", "Kai");

@@ -4,6 +4,6 @@ return Object {
     CustomGridItem {},
     Object "Text" {
         RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, pivot = { 0, 1 }, sizeDelta = { 327, 30 } },
-        InlineText { text = "", fontSize = 16, color = "#f4ead5" },
+        InlineText { text = "", fontSize = 16, color = "#f4ead5", alignment = "Left" },
     },
 }

@@ -1,0 +1,87 @@
+-- The leader calls its team to gather: gather_*.lua give the names and the parts. The leader forms a team, which the
+-- other joins, and walks off up the path; then it taps Gather on its team page. The other's screen asks whether to go
+-- to the leader, and the other taps Go: it follows the leader, and its tracker walks it there until it stands near,
+-- which both see. GATHER_PICTURES, when set, names a folder for the box and the end.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+
+local TEAM, JOIN = 400, 2
+-- Metres: how far the leader walks at the least, and how near the member comes; the tracker stops it within two
+-- metres of a point beside the leader.
+local WALK, NEAR = 4, 3.5
+local AWAY = Vector3(0, 0, 7)
+local GATHER = "MainLeftPanel/content/LT/ShortCut/SCRight/Team/Tab_TeamMember/Tab_BtnList/ImgBtn_Array"
+local BOX, GO = "JoinGroupMessagePanel", "JoinGroupMessagePanel/Window/OK"
+-- What the leader tells once it has called, and once it has seen the member near.
+local CALLED, SEEN_NEAR = "called", "near"
+local pictures = os.getenv("GATHER_PICTURES")
+
+local function shot(name)
+    if pictures then Run.Screenshot(pictures .. "/" .. name .. ".png") end
+end
+
+return function(name, other, leads)
+    steps.IntoTheVillage(name)
+    local role = UnitObjectManager.Instance().mRoleObject
+    local function otherUnit() return steps.Player(other) end
+    local function apart(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
+
+    local otherObject
+    Run.WaitUntil(function()
+        local unit
+        unit, otherObject = otherUnit()
+        return unit ~= nil and unit.ModelObject
+    end, steps.AWHILE, "the other player")
+    local otherGuid = otherObject:QueryPropInt64("RGuid")
+    local function leader() return leads and role or otherUnit() end
+    local function member() return leads and otherUnit() or role end
+    local start = member().Transform.Position
+    local function arrived()
+        local from, to = member(), leader()
+        if not from or not to then return false end
+        local at = from.Transform.Position
+        return apart(at, start) > WALK - 1 and apart(at, to.Transform.Position) < NEAR
+    end
+
+    if leads then
+        TeamDataProvider.CreateGroup(1)
+        Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE, "a team of two")
+        FindPathManager.Instance():FindPathByLua(5, 0, AWAY, 0, nil, nil, "", false, ObjID(), true)
+        steps.Approach(function() return apart(role.Transform.Position, AWAY) end,
+            function() return not role.IsFindingPath end, "a walk off")
+        -- The team page's Gather button, as a leader taps it.
+        steps.OnTheTeamPage(GATHER, steps.AWHILE, "the Gather button")
+        Run.Click(GATHER)
+        steps.Tell(other, CALLED)
+        Run.WaitUntil(arrived, 2 * steps.AWHILE, "the member to come near")
+        print("the member has come near")
+        shot("gather-leader")
+        steps.Tell(other, SEEN_NEAR)
+        Run.WaitUntil(function() return not otherUnit() end, 2 * steps.AWHILE, "the other player to leave")
+    else
+        Run.WaitUntil(function() return otherObject:QueryPropInt64("LeaderID") == otherGuid end, steps.AWHILE,
+                      "the other to lead")
+        GameCommand.SendCustom(TEAM, { JOIN, otherGuid })
+        Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE, "a team of two")
+        steps.WaitToBeTold(other, CALLED, "the leader to call", 2 * steps.AWHILE)
+        Run.WaitUntil(function()
+            local box = SceneObject.Find(BOX)
+            return box ~= nil and box.ActiveInHierarchy and #TeamDataProvider.GetArrayRequest() == 1
+        end, steps.AWHILE, "the box of the call")
+        local call = TeamDataProvider.GetArrayRequest()[1]
+        if call.fname ~= other then error("a call of " .. tostring(call.fname)) end
+        print("called by the leader")
+        shot("gather-box")
+        Run.Click(GO)
+        Run.WaitUntil(function() return role.DataObject:QueryPropInt64("TeamFollowRGUID") == otherGuid end,
+                      steps.AWHILE, "to follow the leader")
+        Run.WaitUntil(function() return #TeamDataProvider.GetArrayRequest() == 0 end, steps.AWHILE,
+                      "the call to be answered")
+        Run.WaitUntil(function() return arrived() and not role.IsFindingPath end, 2 * steps.AWHILE,
+                      "to come near the leader")
+        print("near the leader")
+        shot("gather-member")
+        steps.WaitToBeTold(other, SEEN_NEAR, "the leader to see it near")
+    end
+    Run.Quit(0)
+end
