@@ -3,7 +3,8 @@
 -- night falls. garb_night_*.lua give the names and the parts. ORDER in the environment is "gather-night" (the
 -- default) or "night-gather"; FADE=0 makes the night come at once rather than as a dusk; KEEP=0 leaves the dressing
 -- room out, BREAK=0 the tracker's tap, HP=N sets the follower's HP before the night (372, a hurt ninja, unless 0),
--- and ROUNDS asks for more nights than one.
+-- QUEST=1 has the follower first fight off the boars for Elder Haru's quest and take the next one, whose place on the
+-- shrine path the tracker's tap then walks it to, and ROUNDS asks for more nights than one.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local dressing = dofile(here .. "dressing_steps.lua")
@@ -23,6 +24,9 @@ local KEEP = os.getenv("KEEP") ~= "0"
 local BREAK = os.getenv("BREAK") ~= "0"
 local ROUNDS = tonumber(os.getenv("ROUNDS") or "") or 1
 local HP = tonumber(os.getenv("HP") or "") or 372
+local QUEST = os.getenv("QUEST") == "1"
+-- The quest to the shrine, its place reached, and how long the leader waits for the boars to be fought off.
+local SHRINE_QUEST, PLACE_REACHED, QUEST_SECONDS = 2002, 2, 20 * steps.AWHILE
 -- Frames drawn by night before the day comes back, or the player leaves.
 local NIGHT_FRAMES = 60
 
@@ -46,7 +50,8 @@ return function(name, other, leads)
         TeamDataProvider.CreateGroup(1)
         Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE, "a team of two")
         for round = 1, ROUNDS do
-            steps.WaitToBeTold(other, "gather " .. round, "the call to gather, round " .. round)
+            steps.WaitToBeTold(other, "gather " .. round, "the call to gather, round " .. round,
+                QUEST and round == 1 and QUEST_SECONDS or steps.AWHILE)
             steps.OnTheTeamPage(GATHER, steps.AWHILE, "the Gather button")
             Run.Click(GATHER)
             print("round " .. round .. ": gather pressed")
@@ -58,6 +63,20 @@ return function(name, other, leads)
     end
 
     local sky = Run.WaitUntil(function() return WeatherManager.Instance().DayNight end, steps.AWHILE, "the sky")
+    local function shrineQuest() return QuestData.GetOneServerData(SHRINE_QUEST) end
+    if QUEST then
+        assert(Run.Dev("still_meadow?on=1"), "still meadow")
+        dofile(here .. "quest_shots.lua")()
+        QuestManager.Instance():ExcutTask(QuestData.GetOneCanAcceptByID(SHRINE_QUEST))
+        Run.WaitUntil(function() return GUIManager.Instance():InShow("TalkDialogPanel") end, steps.AWHILE,
+            "the elder's talk of the shrine")
+        Run.Click("TalkDialogPanel/Band/Answer")
+        Run.WaitUntil(function() return shrineQuest() and shrineQuest().taskState == 1 end, steps.AWHILE,
+            "the shrine's quest taken up")
+        Run.WaitUntil(function() return not GUIManager.Instance():HasView("TalkDialogPanel") end, steps.AWHILE,
+            "the talk to close")
+        print("the shrine's quest is taken up")
+    end
     Run.WaitUntil(function() return otherProp("LeaderID") == otherGuid end, steps.AWHILE, "the other to lead")
     GameCommand.SendCustom(TEAM, { JOIN, otherGuid })
     Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE, "a team of two")
@@ -103,7 +122,12 @@ return function(name, other, leads)
                 steps.AWHILE, "the follow broken")
             print("round " .. round .. ": the follow broken")
         end
-        steps.Walk(SHRINE, "the shrine path")
+        if QUEST and BREAK and round == 1 then
+            Run.WaitUntil(function() return shrineQuest() and shrineQuest().taskState == PLACE_REACHED end,
+                steps.AWHILE, "the tracker's walk to the shrine's place")
+        else
+            steps.Walk(SHRINE, "the shrine path")
+        end
         print("round " .. round .. ": on the shrine path")
         if HP > 0 then
             assert(Run.Dev(("hp?to=%s&hp=%d"):format(name, HP)), "hp")
