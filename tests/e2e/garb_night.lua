@@ -48,10 +48,10 @@ return function(name, other, leads)
 
     if leads then
         TeamDataProvider.CreateGroup(1)
-        Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE, "a team of two")
+        Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, QUEST and QUEST_SECONDS or steps.AWHILE,
+            "a team of two")
         for round = 1, ROUNDS do
-            steps.WaitToBeTold(other, "gather " .. round, "the call to gather, round " .. round,
-                QUEST and round == 1 and QUEST_SECONDS or steps.AWHILE)
+            steps.WaitToBeTold(other, "gather " .. round, "the call to gather, round " .. round)
             steps.OnTheTeamPage(GATHER, steps.AWHILE, "the Gather button")
             Run.Click(GATHER)
             print("round " .. round .. ": gather pressed")
