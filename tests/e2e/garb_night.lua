@@ -51,7 +51,8 @@ return function(name, other, leads)
         Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, QUEST and QUEST_SECONDS or steps.AWHILE,
             "a team of two")
         for round = 1, ROUNDS do
-            steps.WaitToBeTold(other, "gather " .. round, "the call to gather, round " .. round)
+            -- The follower's round is a follow, a dressing room, a walk and maybe a night, each waited on by itself.
+            steps.WaitToBeTold(other, "gather " .. round, "the call to gather, round " .. round, 5 * steps.AWHILE)
             steps.OnTheTeamPage(GATHER, steps.AWHILE, "the Gather button")
             Run.Click(GATHER)
             print("round " .. round .. ": gather pressed")
