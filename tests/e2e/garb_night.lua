@@ -2,7 +2,7 @@
 -- and walks to the shrine path; there the leader presses the team page's Gather, which the server refuses, and the
 -- night falls. garb_night_*.lua give the names and the parts. ORDER in the environment is "gather-night" (the
 -- default) or "night-gather"; FADE=0 makes the night come at once rather than as a dusk; KEEP=0 leaves the dressing
--- room out, BREAK=0 the tracker's tap, HP=N sets the follower's HP before the night (372, a hurt ninja, unless 0),
+-- room out, BREAK=0 the tracker's tap and the walk (the follower stays by the leader), HP=N sets the follower's HP before the night (372, a hurt ninja, unless 0),
 -- QUEST=1 has the follower first fight off the boars for Elder Haru's quest and take the next one, whose place on the
 -- shrine path the tracker's tap then walks it to, and ROUNDS asks for more nights than one.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
@@ -123,10 +123,11 @@ return function(name, other, leads)
                 steps.AWHILE, "the follow broken")
             print("round " .. round .. ": the follow broken")
         end
+        -- A follower that still follows is walked back to the leader: it sees the night beside him.
         if QUEST and BREAK and round == 1 then
             Run.WaitUntil(function() return shrineQuest() and shrineQuest().taskState == PLACE_REACHED end,
                 steps.AWHILE, "the tracker's walk to the shrine's place")
-        else
+        elseif BREAK then
             steps.Walk(SHRINE, "the shrine path")
         end
         print("round " .. round .. ": on the shrine path")
