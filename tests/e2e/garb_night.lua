@@ -2,9 +2,10 @@
 -- and walks to the shrine path; there the leader presses the team page's Gather, which the server refuses, and the
 -- night falls. garb_night_*.lua give the names and the parts. ORDER in the environment is "gather-night" (the
 -- default) or "night-gather"; FADE=0 makes the night come at once rather than as a dusk; KEEP=0 leaves the dressing
--- room out, BREAK=0 the tracker's tap and the walk (the follower stays by the leader), HP=N sets the follower's HP before the night (372, a hurt ninja, unless 0),
--- QUEST=1 has the follower first fight off the boars for Elder Haru's quest and take the next one, whose place on the
--- shrine path the tracker's tap then walks it to, and ROUNDS asks for more nights than one.
+-- room out, BREAK=0 the tracker's tap and the walk (the follower stays by the leader); HP=N sets the follower's HP
+-- before the night (372, a hurt ninja, unless 0); QUEST=1 has the follower first fight off the boars for Elder Haru's
+-- quest and take the next one, whose place on the shrine path the tracker's tap then walks it to; and ROUNDS asks for
+-- more nights than one.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local dressing = dofile(here .. "dressing_steps.lua")
@@ -130,7 +131,7 @@ return function(name, other, leads)
         elseif BREAK then
             steps.Walk(SHRINE, "the shrine path")
         end
-        print("round " .. round .. ": on the shrine path")
+        print("round " .. round .. (BREAK and ": on the shrine path" or ": beside the leader"))
         if HP > 0 then
             assert(Run.Dev(("hp?to=%s&hp=%d"):format(name, HP)), "hp")
             Run.WaitUntil(function() return role.DataObject:QueryPropInt("Hp") == HP end, steps.AWHILE, "the HP set")
