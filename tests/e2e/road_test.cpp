@@ -431,6 +431,18 @@ TEST_F(TwoClients, AFollowerLeavesTheTeamAsChatAndTheNightCome) {
     EXPECT_TRUE(Logged("follower.log", "all 3 rounds played"));
 }
 
+// One player follows the other, keeps a garb in the dressing room, breaks the follow with a tap on the quest tracker
+// and walks to the shrine path, where the leader's Gather is refused by the server and the night falls
+// (garb_night.lua); both clients draw on through it.
+TEST_F(TwoClients, AFollowerWhoKeptAGarbAndBrokeOffSeesTheNightFallAtTheShrine) {
+    ASSERT_NE(mWeb, 0);
+    PlayTogether({{"garb_night_lead.lua", "leader"}, {"garb_night_after.lua", "follower"}});
+    EXPECT_TRUE(Logged("devserver.log", "is not served"));
+    EXPECT_TRUE(Logged("follower.log", "rounds played"));
+    PrintLogged("follower", "round ");
+    PrintLogged("leader", "round ");
+}
+
 // The player climbs the old pine and hangs from its branch, climbs down, leaps to the jump point on the shrine path,
 // and is stopped by the air wall across the cross path.
 TEST_F(Road, APlayerClimbsAndHangsLeapsToAJumpPointAndIsStoppedByAnAirWall) {

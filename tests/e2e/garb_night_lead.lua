@@ -1,0 +1,3 @@
+-- The leader of garb_night.lua.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+dofile(here .. "garb_night.lua")("Akane", "Botan", true)
