@@ -1,6 +1,6 @@
 -- One player follows the other, keeps a garb in the dressing room, breaks the follow with a tap on the quest tracker
--- and walks to the shrine path; there the leader presses the team page's Gather, which the server refuses, and the
--- night falls. garb_night_*.lua give the names and the parts. ORDER in the environment is "gather-night" (the
+-- and walks to the shrine path; there the leader presses the team page's Gather, which calls the follower to him, and
+-- the night falls. garb_night_*.lua give the names and the parts. ORDER in the environment is "gather-night" (the
 -- default) or "night-gather"; FADE=0 makes the night come at once rather than as a dusk; KEEP=0 leaves the dressing
 -- room out, BREAK=0 the tracker's tap and the walk (the follower stays by the leader); HP=N sets the follower's HP
 -- before the night (372, a hurt ninja, unless 0); QUEST=1 has the follower first fight off the boars for Elder Haru's

@@ -432,12 +432,12 @@ TEST_F(TwoClients, AFollowerLeavesTheTeamAsChatAndTheNightCome) {
 }
 
 // One player follows the other, keeps a garb in the dressing room, breaks the follow with a tap on the quest tracker
-// and walks to the shrine path, where the leader's Gather is refused by the server and the night falls
-// (garb_night.lua); both clients draw on through it.
+// and walks to the shrine path, where the leader's Gather calls him back and the night falls (garb_night.lua); both
+// clients draw on through it.
 TEST_F(TwoClients, AFollowerWhoKeptAGarbAndBrokeOffSeesTheNightFallAtTheShrine) {
     ASSERT_NE(mWeb, 0);
     PlayTogether({{"garb_night_lead.lua", "leader"}, {"garb_night_after.lua", "follower"}});
-    EXPECT_TRUE(Logged("devserver.log", "is not served"));
+    EXPECT_TRUE(Logged("devserver.log", "of its team to gather"));
     EXPECT_TRUE(Logged("follower.log", "rounds played"));
     PrintLogged("follower", "round ");
     PrintLogged("leader", "round ");
