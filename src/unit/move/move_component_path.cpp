@@ -55,8 +55,8 @@ constexpr float kWalkerRoom = 0.25f;
 // A point counts as walkable ground when the navigation mesh lies under it within these metres across and up.
 constexpr float kOnMeshAcross = 0.05f, kOnMeshUp = 0.5f;
 
-// The props that stand in the scene, the square's crate and bench among them, each as the largest solid ball that
-// its model carries, which stops a walk by hand; one that is carried or linked goes with its holder and is passed by.
+// The props that stand in the scene, the square's crate and bench among them, as the solid balls that their models
+// carry, each of which stops a walk by hand; one that is carried or linked goes with its holder and is passed by.
 std::vector<StandingBody> PropBodies(const Ref<IUnitObject>& walker) {
     std::vector<StandingBody> bodies;
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();

@@ -182,6 +182,36 @@ TEST_F(PlateCrowding, AFartherPlateStandsAboveTheBubbleOfANearerFighter) {
     EXPECT_FALSE(farName.Overlaps(NameLine(mHudRoot, plates[0])));
 }
 
+// A boar that speaks where a block of the main screen lies over its bubble: its plate steps sideways, name and all,
+// until the bubble is clear of the block, and stands over the boar again once the screen shows nothing there.
+TEST_F(PlateCrowding, APlateWhoseBubbleLiesUnderAScreenBlockStepsAside) {
+    // The root spans the screen, as the sample's does.
+    mHudRoot->SetSizeDelta({400, 300});
+    const Ref<HUDMonster> hud = Take(H::MONSTER).As<HUDMonster>();
+    hud->InitHUD(Unit(5)->Transform(), "Meadow Boar", 100, 100, H::MONSTER);
+    mManager->AddHud(hud);
+    hud->ShowSpeakUI(true, "Grr!");
+    StepToMultiple(HUD::kViewTestFrames);
+    this->Step();
+    const Rect words = Drawn(mHudRoot, hud, "speak");
+    const Rect name = NameLine(mHudRoot, hud);
+    ASSERT_GT(words.width, 0);
+    // A block over the bubble's right quarter and on to the screen's edge, as the mini map's buttons stand.
+    const Rect block{words.x + words.width * 3 / 4, words.y - 10, 200, words.height + 20};
+    mManager->ScreenBlocks = List<Rect>{block};
+    this->Step();
+    const Rect moved = Drawn(mHudRoot, hud, "speak");
+    EXPECT_FALSE(moved.Overlaps(block)) << "the bubble still lies under the block";
+    EXPECT_LT(moved.x, words.x) << "it steps the short way, away from the block";
+    EXPECT_NEAR(moved.y, words.y, 0.5f) << "sideways only";
+    const Rect movedName = NameLine(mHudRoot, hud);
+    EXPECT_NEAR(movedName.x - name.x, moved.x - words.x, 0.5f) << "the name goes with its bubble";
+
+    mManager->ScreenBlocks.Clear();
+    this->Step();
+    EXPECT_NEAR(Drawn(mHudRoot, hud, "speak").x, words.x, 0.5f) << "back over its unit";
+}
+
 // An elder with a quest for the player, and a farmer a little beyond him as the camera looks: the farmer's plate steps
 // up clear of the elder's mark as of his name, and further, so that the mark stands nearer the elder's name under it
 // than the farmer's over it, and reads as the elder's. Without a mark, the farmer's plate stands just over the elder's

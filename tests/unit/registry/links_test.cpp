@@ -1,7 +1,11 @@
 // Links between units as the server's link events make them: a carried crate, a ridden carrier and an embraced
 // player, with targets and models that arrive late, leave and come back.
+#include "common/client_const_define.h"
 #include "common/client_event_define.h"
+#include "engine/navigation/nav_mesh_surface.h"
+#include "engine/physics/collider.h"
 #include "unit/move/follow_obj.h"
+#include "unit/move/move_component.h"
 #include "unit/move/relative_role_pos.h"
 #include "unit/npc/event_npc_object.h"
 #include "unit/npc/player_object.h"
@@ -55,6 +59,41 @@ TEST_F(Links, ACrateWaitsForItsCarrierAndThenFollowsItsHand) {
     EXPECT_FALSE(crate->linkObj);
     EXPECT_FALSE(carrier->IsLinked());
     EXPECT_TRUE(carrier->bLinkNpcList.IsEmpty());
+}
+
+// A walk that a mover is asked for bends round a crate that stands in the scene, as far out as the crate's solid ball
+// and the walker's room, since a walk goes without the controller that stops a walk by hand at it; the ball of its
+// trigger counts for nothing, and a crate that is carried goes with its carrier and is walked through.
+TEST_F(Links, AWalkGoesRoundACrateThatStandsAndNotOneThatIsCarried) {
+    const Ref<SceneObject> ground = SceneObject::CreateDormant("Ground");
+    const Ref<BoxCollider> floor = SceneObject::Create("Floor", ground->Transform())->AddComponent<BoxCollider>();
+    floor->SetCenter({0, -0.5f, 0});
+    floor->SetSize({40, 1, 40});
+    Spawn<NavMeshSurface>()->data = NavMeshData::Load(NavMeshSurface::Bake({ground}));
+    const Ref<IUnitObject> crate = Crate(2);
+    mModels->DeliverAll();
+    ASSERT_TRUE(crate && crate->ModelObject);
+    crate->SetPosition({2, 0, 1});
+    crate->ModelObject->AddComponent<SphereCollider>()->SetRadius(0.4f);
+    const Ref<SphereCollider> reach =
+        SceneObject::Create("Reach", crate->ModelObject->Transform())->AddComponent<SphereCollider>();
+    reach->isTrigger = true;
+    reach->SetRadius(3);
+    const Vector3 at = crate->ModelObject->Transform()->Position();
+    const Ref<MoveComponent> mover = SceneObject::Create("Walker")->AddComponent<MoveComponent>();
+    const List<Vector3> route{at + Vector3{-3, 0, 0.05f}, at + Vector3{3, 0, 0.05f}};
+
+    const List<Vector3> round = mover->RoundProps(route);
+    ASSERT_GT(round.Count(), 2) << "straight through the crate";
+    EXPECT_EQ(round[0], route[0]);
+    EXPECT_EQ(round.Last(), route.Last());
+    // A walker without a controller keeps the room of another unit's, 0.25 m; the polygon stands outside the circle.
+    for (const Vector3& corner : round) {
+        EXPECT_GE(Vector2::Distance({corner.x, corner.z}, {at.x, at.z}), 0.4f + 0.25f) << corner.x << ", " << corner.z;
+    }
+
+    Set(*crate->DataObject, ClientConstDefine::IsLinked, Var(VarType::Int, 1));
+    EXPECT_EQ(mover->RoundProps(route).Count(), 2) << "round a crate that is carried";
 }
 
 TEST_F(Links, ALinkWaitsForEitherModelAndJoinsTheTargetOnce) {
