@@ -25,6 +25,8 @@ constexpr float kWidthPadding = 30;
 constexpr float kHeightPadding = 10;
 constexpr std::string_view kCoupleRecord = "CoupleRec";
 constexpr int kCoupleNameColumn = 1;
+// The atlas of the channel badges "[2#channelN]".
+constexpr int kBadgeAtlas = 2;
 
 std::string Colour(int channel, std::string_view text) {
     return ChatDataprovider::GetTextColorByChannel(channel, text);
@@ -74,15 +76,18 @@ void ChatMainInItem::Compose() {
                                           {channel, linkName, "0", item.text}));
     }
     if (!inl) return;
-    // Measured as the row writes it, with the badges' words: the badge tags' own text, which no row shows, would
-    // take a second row's room on a line that fills most of one.
+    // Measured as the row writes it, with the words of the badges that have no sprite: such a badge tag's own text,
+    // which no row shows, would take a second row's room on a line that fills most of one.
     const std::string shown = GetShownText();
     textbgwidth =
         std::min(kMeasureWidth, inl->TextPreferreWidthSuit(0, kMeasureWidth, kMeasureHeight, shown) + kWidthPadding);
     textbgheight = inl->TextPreferreHeighSuit(0, kMeasureWidth, kMeasureHeight, shown) + kHeightPadding;
 }
 
-std::string ChatMainInItem::GetShownText() const { return chat_text::WordBadges(content); }
+std::string ChatMainInItem::GetShownText() const {
+    return chat_text::WordBadges(content,
+                                 [this](std::string_view tag) { return inl && inl->ShowsSprite(kBadgeAtlas, tag); });
+}
 
 void ChatMainInItem::showOff() {
     isShow = false;

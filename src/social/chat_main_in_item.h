@@ -32,8 +32,8 @@ public:
     void showOff();
     int GetTextIndentValue() const { return 0; }
     std::string GetTextContentValue() const { return content; }
-    // The composed line with each channel badge as its word, which the row writes and the row's height is measured
-    // by.
+    // The composed line with each channel badge that has no sprite as its word, which the row writes and the row's
+    // height is measured by.
     std::string GetShownText() const;
     float GetItemRealHight() const;
     void onClickLink(std::string type, std::string linkContent, std::string param);

@@ -20,7 +20,7 @@ protected:
     ChatCellsTest() {
         const Ref<RectTransform> root = Add<RectTransform>({0, 0, 400, 300});
         mMeasure = Add<InlineText>({0, 0, 300, 100}, root);
-        root->Object()->AddComponent<InlineManager>();
+        mManager = root->Object()->AddComponent<InlineManager>();
         ChatDataprovider::isVoicing = false;
     }
 
@@ -39,6 +39,7 @@ protected:
     }
 
     Ref<InlineText> mMeasure;
+    Ref<InlineManager> mManager;
     Ref<VoiceManager> mVoice = mLaunch->AddComponent<VoiceManager>();
 };
 
@@ -145,6 +146,31 @@ TEST_F(ChatCellsTest, ABoxLineIsMeasuredWithTheWordsOfItsBadges) {
     const float row = mMeasure->TextPreferreHeighSuit(0, 327, 300, "a") + 10;
     EXPECT_EQ(Make<ChatMainInItem>(Line("001", "Botan", cases[0].text))->textbgheight, row);
     EXPECT_GT(Make<ChatMainInItem>(Line("001", "Botan", cases[3].text))->textbgheight, row);
+}
+
+// Where the atlas has a channel's badge sprite, the row shows the sprite and the line is measured with it; the other
+// channels' badges still show as words.
+TEST_F(ChatCellsTest, ABoxLineKeepsTheBadgesThatHaveSprites) {
+    TextData::mTextDic.Set("LT_Channel_Color_4", "ffffff");
+    TextData::mTextDic.Set("LT_Channel_Badge_4", "Team");
+    TextData::mTextDic.Set("LT_Channel_Badge_11", "World");
+    auto badge = MakeShared<SpriteInforGroup>();
+    badge->tag = "channel4";
+    badge->listSpriteInfor.Add({});
+    badge->width = 3;
+    mManager->_IndexSpriteInfo[2].Set("channel4", badge);
+    const auto team = Make<ChatMainInItem>(Line("001", "Botan", "Hello Akane, wait for me", 4));
+    EXPECT_EQ(team->GetShownText(), team->GetTextContentValue());
+    EXPECT_NE(team->GetShownText().find("[2#channel4]"), std::string::npos);
+    EXPECT_EQ(team->textbgheight, mMeasure->TextPreferreHeighSuit(0, 327, 300, team->GetTextContentValue()) + 10);
+    EXPECT_EQ(team->textbgwidth,
+              std::min(327.f, mMeasure->TextPreferreWidthSuit(0, 327, 300, team->GetTextContentValue()) + 30));
+    EXPECT_NE(team->textbgwidth,
+              std::min(327.f, mMeasure->TextPreferreWidthSuit(0, 327, 300,
+                                                              "<color=#ffffff>[Team] [-1#Botan_chatname2_0]:Hello "
+                                                              "Akane, wait for me</color>") +
+                                  30));
+    EXPECT_NE(Make<ChatMainInItem>(Line("001", "Botan", "hi", 11))->GetShownText().find("[World] "), std::string::npos);
 }
 
 TEST_F(ChatCellsTest, APartnersVoiceUsesThePartnerBadgeWhateverItsChannel) {

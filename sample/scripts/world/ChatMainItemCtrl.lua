@@ -1,5 +1,5 @@
--- A line of the chat box: writes the line that its chat cell composed, with each channel badge as its word, as the
--- cell measured it, sized to the cell's measure, and hands the cell the clicks on its links.
+-- A line of the chat box: writes the line that its chat cell composed, with each channel badge that has no sprite as
+-- its word, as the cell measured it, sized to the cell's measure, and hands the cell the clicks on its links.
 local bound
 
 function onsetdata(row)

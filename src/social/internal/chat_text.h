@@ -2,6 +2,7 @@
 // templates are filled, and the pieces put into them are taken as they are.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,9 +32,10 @@ std::string Fill(std::string_view format, const List<std::string>& arguments);
 std::string FillLine(std::string_view format, const List<std::string>& arguments);
 // "[2#channel{0}]{1}" without reading the text as a format.
 std::string SystemLine(int channel, std::string_view text);
-// The line as the chat box's row writes it: each channel badge "[2#channel{0}]" becomes its word in brackets and a
-// blank, the text of "LT_Channel_Badge_{0}" (the channel's number when the table has none).
-std::string WordBadges(std::string_view line);
+// The line as the chat box's row writes it: each channel badge "[2#channel{0}]" whose sprite `hasSprite` does not
+// know (it is given "channel{0}") becomes its word in brackets and a blank, the text of "LT_Channel_Badge_{0}" (the
+// channel's number when the table has none). A badge with a sprite stays, to show as the sprite.
+std::string WordBadges(std::string_view line, const std::function<bool(std::string_view tag)>& hasSprite);
 
 }  // namespace chat_text
 }  // namespace kage

@@ -40,6 +40,8 @@ const markup::Catalogue& LinkLabel::Catalogue() {
     return EmojiManager() ? mManager->Catalogue() : kEmpty;
 }
 
+bool LinkLabel::ShowsSprite(int atlas, std::string_view tag) { return Catalogue().FindGroup(atlas, tag) != nullptr; }
+
 markup::Output LinkLabel::Compose(std::string_view indent) { return markup::ComposeTags(indent, Text(), Catalogue()); }
 
 void LinkLabel::OnFirstFrame() {

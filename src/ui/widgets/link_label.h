@@ -57,6 +57,8 @@ public:
     float TextPreferreHeighSuit(int textIndent, float width, float higth, std::string_view text);
 
     // ---- Text utilities
+    // Whether a sprite tag of that atlas and group shows here as its sprite; otherwise it shows as its own text.
+    NO_SCRIPT bool ShowsSprite(int atlas, std::string_view tag);
     List<HrefInfo> GetTextLinkData(std::string_view text) const;
     List<std::string> GetTextLinkText(std::string_view text) const;
     // Links as "[content]"; the second also puts a word in place of each sprite.
