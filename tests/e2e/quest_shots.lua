@@ -206,7 +206,7 @@ return function(shot, escort)
     local function calling()
         local speak = sen.HudComponent and sen.HudComponent.Transform:Find("speak")
         local words = speak and speak.Object.ActiveInHierarchy and speak:Find("speakContent")
-        return words ~= nil and words.Object:GetComponent("InlineText").Text == "Wait for me!"
+        return words and words.Object:GetComponent("InlineText").Text == "Wait for me!"
     end
     -- The quest's follow takes the player to her, who comes a few metres east of the meadow's edge, and after her at
     -- her side: the picture does not wait for him. Where no walk holds him, he walks to a step from her on the side
