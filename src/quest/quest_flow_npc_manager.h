@@ -62,6 +62,9 @@ struct QuestFlowCacheNpc {
     // Her step is over here and she is to go, but the player's records still hold it in progress: she stands where
     // she stopped until the server's answer takes the step from the tracker, and goes as it counts her in.
     bool AwaitsRecord = false;
+    // She has been sent on her way at least once. One who waits never walks with the player out of her reach, so
+    // until then she stands where she was made, and he is still on his way to her, whichever side he comes from.
+    bool SetOut = false;
 };
 
 // An escort of a scene that is not the current one.
@@ -100,7 +103,7 @@ Vector3 EscortSideSpot(Vector3 escort, Vector3 home, Vector3 player);
 Vector3 EscortBornSpot(Vector3 born, std::span<const Vector3> bodies);
 
 // Whether an escort on her way to `home` has fallen behind the player: he stands nearer her home than she does, on
-// the ground. One who waits where she was made for a player still on his way to her is not behind him.
+// the ground. Only one who has set out with him can fall behind (`QuestFlowCacheNpc::SetOut`).
 bool EscortFallenBehind(Vector3 escort, Vector3 home, Vector3 player);
 
 // Whether the player's records hold the criterion as in progress.

@@ -180,9 +180,10 @@ void QuestFlowNpcManager::OnUpdate() {
         if (!Usable(unit) || unit->IsFindingPath()) continue;
         if (role && Vector3::Distance(unit->Position(), role->Position()) >= Leash() &&
             unit->FlowInStory == FlowNpcInStory_None && now - unit->LastWaitStoryTime > criteria->WaitStoryLoopTime) {
-            // She calls whenever he is out of reach; he says that she fell behind only when she did, not while she
-            // waits ahead of him for him to come.
-            const bool behind = EscortFallenBehind(unit->Position(), entry->TargetPos, role->Position());
+            // She calls whenever he is out of reach; he says that she fell behind only when she did: not while she
+            // waits ahead of him for him to come, nor where she was made for him to come to her.
+            const bool behind =
+                entry->SetOut && EscortFallenBehind(unit->Position(), entry->TargetPos, role->Position());
             for (const int story : criteria->WaitStoryID()) {
                 if (!behind && SpokenByPlayer(story)) continue;
                 PlayStoryBubble(story, FlowNpcInStory_Wait, entry->CriteriaID, true, story);
@@ -229,6 +230,7 @@ void QuestFlowNpcManager::UpdateFlowNpc(Shared<QuestFlowCacheNpc> entry) {
     if (const Ref<NavMeshDataManager> nav = NavMeshDataManager::Instance())
         target.y = nav->GetGroundHeight(entry->TargetPos, kGroundProbe);
     unit->PlayFastRunEffect();
+    entry->SetOut = true;
     unit->SetFindPathMove(target, SpeedOf(*unit), true, false, true);
 }
 

@@ -545,8 +545,9 @@ TEST_F(QuestEscortsTest, TheSamplesEscortWalksHomeToAHouseDoor) {
 }
 
 // A player who runs ahead of the sample's escort leaves her waiting behind the camera, out of sight: while she waits
-// she calls after him, and he says, over his own head, that she has fallen behind. While she waits where she was made
-// for a player still in the meadow's fight, she calls him over, and he says nothing of her falling behind.
+// she calls after him, and he says, over his own head, that she has fallen behind. While she waits ahead of him, or
+// where she was made for a player still on his way to her from the meadow's fight, on whichever side of her he is, she
+// calls him over, and he says nothing of her falling behind.
 TEST_F(QuestEscortsTest, TheSamplesEscortWhoWaitsCallsAndThePlayerSaysSheFellBehindOnlyWhenSheDid) {
     constexpr int64_t kSen = 20202;
     TableFiles tables;
@@ -559,19 +560,31 @@ TEST_F(QuestEscortsTest, TheSamplesEscortWhoWaitsCallsAndThePlayerSaysSheFellBeh
 
     struct Case {
         const char* where;
-        // From her, as she stands; her home is to the west.
+        // Whether she set out with him, who stood beside her on a tick first.
+        bool setOut;
+        // From her, as she stands; her home is to the west and a little south.
         Vector3 player;
         bool playerSpeaks;
     };
-    for (const Case& c : {Case{"a few steps ahead of her, on her way home", {-6, 0, 0}, true},
-                          Case{"back in the meadow, east of her", {6, 0, 0}, false},
-                          Case{"off to her side, farther from home than she is", {0, 0, 6}, false}}) {
+    for (const Case& c : {Case{"a few steps ahead of her, on her way home", true, {-6, 0, 0}, true},
+                          Case{"behind her, east of her", true, {6, 0, 0}, false},
+                          Case{"off to her side, farther from home than she is", true, {0, 0, 6}, false},
+                          Case{"back in the meadow, east of her, before they set out", false, {6, 0, 0}, false},
+                          Case{"at the meadow's edge a step south of her, nearer her door, before they set out",
+                               false,
+                               {0.4f, 0, -3.5f},
+                               false}}) {
         Live().Clear();
         mRole->ShowSpeakUI(false, "", -1);
         mRole->SetPosition({20, 0, 4});
         mFlows->CheckCreateFlowNpc(200102);
         ASSERT_EQ(Live().Count(), 1) << c.where;
         const Ref<IUnitObject> escort = Live()[0]->FlowNpcObject;
+        if (c.setOut) {
+            Tick();
+            // This field has no ground to walk her over: she stays where she was sent from.
+            escort->StopAutoMoveAndClearData(true, false);
+        }
         mRole->SetPosition(escort->Position() + c.player);
         Tick();
         EXPECT_TRUE(escort->IsShowSpeakUI()) << c.where << ": she calls";
