@@ -10,6 +10,7 @@
 #include "engine/assets/bundle_file.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_surface.h"
+#include "engine/physics/character_controller.h"
 #include "pack/description.h"
 #include "support/base/folders.h"
 #include "support/engine/engine_test.h"
@@ -27,13 +28,23 @@ protected:
         Spawn<NavMeshSurface>("NavMesh")->data = NavMeshData::Load(NavMeshSurface::Bake({mColliders, walls}));
     }
 
-    // A template of the sample's village, expanded with the sample's libraries.
-    static Ref<SceneObject> Instantiate(const std::string& name) {
+    // A template of the sample's village, expanded with the sample's libraries; `bare` draws its blocks with nothing,
+    // for a prop whose colliders are all that a test needs.
+    static Ref<SceneObject> Instantiate(const std::string& name, bool bare = false) {
         const std::optional<Bytes> description = ReadFile(SourceFolder() / "sample/assets" / (name + ".prefab.lua"));
         if (!description) return nullptr;
         pack::Files library;
         for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "sample" / "lib")) {
             library.emplace("lib/" + entry.path().filename().string(), *ReadFile(entry.path()));
+        }
+        if (bare) {
+            const std::string blocks =
+                "local village = {}\n"
+                "function village.block(name, material, position, scale, rotation)\n"
+                "    return Object(name) { position = position, scale = scale, rotation = rotation }\n"
+                "end\n"
+                "return village\n";
+            library.insert_or_assign("lib/village.lua", Bytes(blocks.begin(), blocks.end()));
         }
         Map<std::string, Bytes> files;
         for (auto& [path, content] : pack::ExpandDescription(name + ".prefab.lua", *description, library)) {
@@ -88,6 +99,99 @@ TEST_F(VillageBodies, SensWalkHomeKeepsClearOfTheCrateAndTheWalls) {
             EXPECT_GE(Vector2::Distance(at, crate.centre), crate.radius + kEscortRoom - 0.01f)
                 << "in the crate at " << at.x << ", " << at.y;
             EXPECT_LE(intoWall(at), 0.01f) << "her body in a wall at " << at.x << ", " << at.y;
+        }
+    }
+}
+
+// The square's bench where the development server puts it, and how far a point lies outside its plank on the ground
+// (less inside it): 2 m along x and 0.45 m across.
+class VillageBench : public VillageBodies {
+protected:
+    VillageBench() {
+        mBench = Instantiate("Prefab/Character/Npc/20102", true);
+        if (mBench) mBench->Transform()->SetPosition({kBench.x, 0, kBench.y});
+    }
+    static float OutOfPlank(Vector2 at) {
+        const float outX = std::abs(at.x - kBench.x) - 1, outZ = std::abs(at.y - kBench.y) - 0.225f;
+        return outX > 0 && outZ > 0 ? std::hypot(outX, outZ) : std::max(outX, outZ);
+    }
+    static constexpr Vector2 kBench{-2, 2.5f};
+    // The local player's controller and another unit's room.
+    static constexpr float kPlayerRoom = 0.3f, kWalkerRoom = 0.25f;
+    Ref<SceneObject> mBench;
+};
+
+// A player who walks into the bench by hand, at its ends, its front and its back, square or aslant, stops with his
+// body outside its plank and on the ground, not on the plank: a ball in its middle let him through its ends.
+TEST_F(VillageBench, AWalkByHandStopsOutsideThePlankAlongItsWholeLength) {
+    ASSERT_TRUE(mColliders && mBench);
+    struct Case {
+        Vector2 from, step;
+    };
+    const Case cases[] = {
+        {{0.5f, 2.5f}, {-0.1f, 0}},     // along its line into its east end, as from the square
+        {{-4.5f, 2.5f}, {0.1f, 0}},     // into its west end
+        {{-1.1f, 1}, {0, 0.1f}},        // into its front near the east end
+        {{-2.9f, 4}, {0, -0.1f}},       // into its back near the west end
+        {{-2, 1}, {0, 0.1f}},           // into its middle
+        {{0, 1.2f}, {-0.08f, 0.06f}},   // aslant at its east corner
+        {{-4, 3.6f}, {0.08f, -0.05f}},  // aslant at its west corner
+    };
+    for (const Case& c : cases) {
+        const Ref<CharacterController> body = Spawn<CharacterController>("Walker");
+        body->SetRadius(kPlayerRoom);
+        body->SetHeight(1.52f);
+        body->SetCenter({0, 0.77f, 0});
+        body->stepOffset = 0.7f;
+        body->skinWidth = 0.011f;
+        body->Transform()->SetPosition({c.from.x, 0.05f, c.from.y});
+        float deepest = 1e9f;
+        for (int stride = 0; stride < 60; ++stride) {
+            body->Move({c.step.x, -0.2f, c.step.y});
+            const Vector3 at = body->Transform()->Position();
+            deepest = std::min(deepest, OutOfPlank({at.x, at.z}) - kPlayerRoom);
+        }
+        const Vector3 at = body->Transform()->Position();
+        EXPECT_GE(deepest, -0.02f) << "from " << c.from.x << ", " << c.from.y << " into the plank, to " << at.x << ", "
+                                   << at.z;
+        EXPECT_LT(at.y, 0.2f) << "from " << c.from.x << ", " << c.from.y << " up onto the plank";
+        SceneObject::DestroyImmediate(body->Object());
+    }
+}
+
+// Routes over the village's mesh across the bench and past its ends, bent round its body as the mover bends them,
+// keep a walker's middle his room out of its plank.
+TEST_F(VillageBench, RoutesPastTheBenchKeepOutOfItsPlank) {
+    ASSERT_TRUE(mColliders && mBench);
+    std::vector<StandingBody> bodies;
+    AddModelBodies(*mBench, bodies);
+    ASSERT_EQ(bodies.size(), 1u);
+    const auto onMesh = [](Vector3 at) {
+        Vector3 nearest;
+        return NavMesh::SamplePosition(at, nearest, 0.5f) &&
+               Vector2::Distance({nearest.x, nearest.z}, {at.x, at.z}) < 0.05f;
+    };
+    const std::pair<Vector3, Vector3> walks[] = {
+        {{-2.3f, 0, 4.2f}, {-2.3f, 0, 0.8f}},  // straight across its middle, from behind
+        {{-0.9f, 0, 4}, {-1.1f, 0, 1}},        // across its east end
+        {{-3.1f, 0, 1}, {-2.8f, 0, 4}},        // across its west end
+        {{1, 0, 2.6f}, {-5, 0, 2.4f}},         // along its line
+    };
+    for (const float room : {kPlayerRoom, kWalkerRoom}) {
+        for (const auto& [from, to] : walks) {
+            NavPath path;
+            ASSERT_TRUE(NavMesh::CalculatePath(from, to, NavMesh::kAllAreas, path));
+            const List<Vector3> walk = RoundBodies(path.corners, bodies, room, onMesh);
+            ASSERT_GE(walk.Count(), 2);
+            for (int index = 1; index < walk.Count(); ++index) {
+                const Vector2 a{walk[index - 1].x, walk[index - 1].z}, b{walk[index].x, walk[index].z};
+                const int steps = std::max(1, static_cast<int>(Vector2::Distance(a, b) / 0.05f));
+                for (int step = 0; step <= steps; ++step) {
+                    const Vector2 at = a + (b - a) * (static_cast<float>(step) / static_cast<float>(steps));
+                    EXPECT_GE(OutOfPlank(at), room - 0.01f)
+                        << "from " << from.x << ", " << from.z << " in the plank at " << at.x << ", " << at.y;
+                }
+            }
         }
     }
 }

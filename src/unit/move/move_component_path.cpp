@@ -55,20 +55,15 @@ constexpr float kWalkerRoom = 0.25f;
 // A point counts as walkable ground when the navigation mesh lies under it within these metres across and up.
 constexpr float kOnMeshAcross = 0.05f, kOnMeshUp = 0.5f;
 
-// The props that stand in the scene, the square's crate and bench among them, as the solid balls that their models
-// carry, each of which stops a walk by hand; one that is carried or linked goes with its holder and is passed by.
+// The props that stand in the scene, the square's crate and bench among them, each as the bodies of its model's
+// solid colliders, which stop a walk by hand; one that is carried or linked goes with its holder and is passed by.
 std::vector<StandingBody> PropBodies(const Ref<IUnitObject>& walker) {
     std::vector<StandingBody> bodies;
     const Ref<UnitObjectManager> units = UnitObjectManager::Instance();
     if (!units) return bodies;
     for (const auto& [id, unit] : units->UnitObjects()) {
         if (!unit || unit == walker || !unit.As<EventNpcObject>() || !unit->ModelObject || unit->IsLinked()) continue;
-        for (const Ref<SphereCollider>& ball : unit->ModelObject->GetComponentsInChildren<SphereCollider>()) {
-            if (ball->isTrigger || !ball->Enabled()) continue;
-            const Vector3 scale = ball->Transform()->WorldScale();
-            const Vector3 centre = ball->Transform()->TransformPoint(ball->Center());
-            bodies.push_back({{centre.x, centre.z}, ball->Radius() * std::max(std::abs(scale.x), std::abs(scale.z))});
-        }
+        AddModelBodies(*unit->ModelObject, bodies);
     }
     return bodies;
 }

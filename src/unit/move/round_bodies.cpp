@@ -6,6 +6,9 @@
 #include <numbers>
 #include <optional>
 
+#include "engine/core/scene_object.h"
+#include "engine/physics/collider.h"
+
 namespace kage {
 namespace {
 
@@ -186,6 +189,21 @@ List<Vector3> RoundBodies(const List<Vector3>& corners, std::span<const Standing
         }
     }
     return walk;
+}
+
+void AddModelBodies(const SceneObject& model, std::vector<StandingBody>& bodies) {
+    for (const Ref<SphereCollider>& ball : model.GetComponentsInChildren<SphereCollider>()) {
+        if (ball->isTrigger || !ball->Enabled()) continue;
+        const Vector3 scale = ball->Transform()->WorldScale();
+        const Vector3 centre = ball->Transform()->TransformPoint(ball->Center());
+        bodies.push_back({{centre.x, centre.z}, ball->Radius() * std::max(std::abs(scale.x), std::abs(scale.z))});
+    }
+    for (const Ref<BoxCollider>& box : model.GetComponentsInChildren<BoxCollider>()) {
+        if (box->isTrigger || !box->Enabled()) continue;
+        const Vector3 half = Vector3::Scale(box->Size(), box->Transform()->WorldScale()) * 0.5f;
+        const Vector3 centre = box->Transform()->TransformPoint(box->Center());
+        bodies.push_back({{centre.x, centre.z}, std::hypot(half.x, half.z)});
+    }
 }
 
 }  // namespace kage

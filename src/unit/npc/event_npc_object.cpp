@@ -9,6 +9,8 @@
 #include "config/core/text_data.h"
 #include "config/world/npc_data.h"
 #include "config/world/open_world_data.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
 #include "fx/effect_manager.h"
 #include "net/model/custom_header.h"
 #include "net/model/game_scene_obj.h"
@@ -29,6 +31,8 @@ constexpr std::string_view kSeatRecord = "sit_down_rec";
 constexpr std::string_view kSeatPointPrefix = "Pos";
 // A seated unit sits this far out from its seat point, towards the bench's front or back.
 constexpr float kSeatOutset = 0.4f;
+// What a sitter keeps beyond its body from the plank, so that its controller starts clear of it when it stands up.
+constexpr float kSeatClearance = 0.02f;
 // A unit that waits for its seat is seated this long after the record names it.
 constexpr float kSeatDelay = 0.5f;
 constexpr float kDegreesToRadians = 0.017453292f;
@@ -43,6 +47,29 @@ void GiveBack(Ref<SceneObject> effect) {
 // The direction from the bench's centre line out to the seat, in the world; zero for a seat on the line.
 Vector3 SeatOutward(const SceneTransform& bench, Vector3 local) {
     return bench.LocalToWorld().MultiplyVector({0, 0, local.z});
+}
+
+// How far, in metres, the solid boxes of the bench's model reach from its centre line `line` along `out` (a unit
+// vector across the bench): the plank that a sitter must not stand in.
+float BenchReach(const Ref<SceneObject>& model, Vector3 line, Vector3 out) {
+    float reach = 0;
+    if (!model) return reach;
+    for (const Ref<BoxCollider>& box : model->GetComponentsInChildren<BoxCollider>()) {
+        if (box->isTrigger || !box->Enabled()) continue;
+        const Vector3 centre = box->Center(), half = box->Size() * 0.5f;
+        for (const float z : {centre.z - half.z, centre.z + half.z}) {
+            const Vector3 edge = box->Transform()->TransformPoint({centre.x, centre.y, z});
+            reach = std::max(reach, Vector3::Dot(edge - line, out));
+        }
+    }
+    return reach;
+}
+
+// The radius of the unit's own body, its controller's; 0 for a unit without one.
+float BodyRadius(const IUnitObject& unit) {
+    const Ref<SceneTransform> at = unit.Transform();
+    const Ref<CharacterController> body = at ? at->Object()->GetComponent<CharacterController>() : nullptr;
+    return body ? body->Radius() : 0;
 }
 
 }  // namespace
@@ -177,7 +204,15 @@ bool EventNpcObject::SetPlayerSitState(int index, Ref<IUnitObject> unit) {
     const Vector3 local = seat->LocalPosition();
     const Vector3 outward = SeatOutward(*Transform(), local);
     const Vector3 point = Transform()->TransformPoint(local);
-    unit->SetPosition(point + kSeatOutset * outward.Normalized());
+    // The sitter keeps its whole body out of the plank: where the seat's offset would leave it reaching in, it sits
+    // as far out as its room asks.
+    float outset = kSeatOutset;
+    if (outward.Normalized() != Vector3::Zero()) {
+        const Vector3 out = outward.Normalized(), line = point - outward;
+        const float room = BenchReach(ModelObject, line, out) + BodyRadius(*unit) + kSeatClearance;
+        outset = std::max(outset, room - outward.Magnitude());
+    }
+    unit->SetPosition(point + outset * outward.Normalized());
     // A seat on the centre line gives no direction to face; the unit keeps its own.
     if (outward.Normalized() != Vector3::Zero()) unit->SetRotation(Quaternion::LookRotation(-outward));
     return true;

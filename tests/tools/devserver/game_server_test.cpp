@@ -1541,11 +1541,15 @@ TEST_F(DevserverGame, ALeadersCallToGatherBringsTheMembersWhoAnswerIt) {
         player.Send(
             Custom({Arg::Int(custom::kAnswer), Arg::Int(request_kind::kGather), Arg::Text(caller), Arg::Int(comes)}));
     };
+    // Each step waits for its own words, since three connections' requests may be served in any order.
     ask(ann, team::kCreate);
+    ASSERT_THAT(GatherNews(ann, kai.object, 1), ElementsAre("You form a team."));
     ask(bo, team::kJoin, kai.guid);
+    ASSERT_THAT(GatherNews(bo, bob.object, 1), ElementsAre("You join Kai's team."));
     ask(cy, team::kJoin, kai.guid);
     EXPECT_THAT(GatherNews(cy, cyd.object, 1), ElementsAre("You join Kai's team."));
-    ann.Receive(200, 0.5), bo.Receive(200, 0.5);
+    EXPECT_THAT(GatherNews(bo, bob.object, 1), ElementsAre("Cy joins the team."));
+    EXPECT_THAT(GatherNews(ann, kai.object, 2), ElementsAre("Bo joins the team.", "Cy joins the team."));
 
     ask(bo, team::kGather);
     ask(ann, team::kGather);

@@ -10,6 +10,8 @@
 #include "config/world/open_world_data.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/core/time.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
 #include "fx/effect_manager.h"
 #include "net/model/game_record.h"
 #include "resources/resources_define.h"
@@ -113,6 +115,26 @@ TEST_F(Seats, SeatsAreNumberedByTheSeatPointsFoundAndAPlayerSitsFacingTheCentreL
     EXPECT_NEAR((sitter->Rotation() * Vector3::Forward()).z, -1, 1e-4f) << "towards the centre line";
     EXPECT_NEAR(bench->GetEulerAngles(1), 3.14159f, 1e-3f);
     EXPECT_EQ(bench->GetEulerAngles(5), -1);
+}
+
+// A seat whose offset would leave the sitter's body reaching into the bench's plank puts him as far out as his room
+// asks, on the side of his seat, so that he stands up clear of it; a plank that leaves room keeps the offset.
+TEST_F(Seats, ASitterKeepsHisBodyOutOfThePlank) {
+    const Ref<EventNpcObject> bench = Bench(2);
+    const Ref<IUnitObject> sitter = Player(3);
+    mModels->DeliverAll();
+    ASSERT_TRUE(bench && bench->ModelObject && sitter);
+    Ref<CharacterController> body = sitter->Transform()->Object()->GetComponent<CharacterController>();
+    if (!body) body = sitter->Transform()->Object()->AddComponent<CharacterController>();
+    body->SetRadius(0.3f);
+    const Ref<BoxCollider> plank =
+        SceneObject::Create("Plank", bench->ModelObject->Transform())->AddComponent<BoxCollider>();
+    for (const auto& [depth, z] : {std::pair{1.6f, 0.8f + 0.3f + 0.02f}, std::pair{0.45f, 0.9f}}) {
+        plank->SetSize({2, 0.8f, depth});
+        ASSERT_TRUE(bench->SetPlayerSitState(1, sitter));
+        EXPECT_NEAR(sitter->Position().x, 1, 1e-4f);
+        EXPECT_NEAR(sitter->Position().z, z, 1e-3f) << "a plank " << depth << " m deep";
+    }
 }
 
 // A seat on the centre line gave no direction to face, and the turn towards it was built from a zero vector.
