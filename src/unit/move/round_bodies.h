@@ -29,11 +29,11 @@ struct StandingBody {
 // a corner of the way round, goes round at the distance that its start keeps; one that starts in the body itself is
 // left alone, so that a walker who stands in a body walks out of it. Points that `walkable` refuses are not added,
 // and that leg is left as it was. Heights run on along each leg.
+List<Vector3> RoundBodies(const List<Vector3>& corners, std::span<const StandingBody> bodies, float room,
+                          const std::function<bool(Vector3)>& walkable);
+
 // The bodies of a model's solid colliders, as they stand now, added to `bodies`: each ball as itself, and each box,
 // such as a bench's plank, as the ball that holds it across the ground, so that a walk round it passes its ends too.
 void AddModelBodies(const SceneObject& model, std::vector<StandingBody>& bodies);
-
-List<Vector3> RoundBodies(const List<Vector3>& corners, std::span<const StandingBody> bodies, float room,
-                          const std::function<bool(Vector3)>& walkable);
 
 }  // namespace kage
