@@ -9,6 +9,7 @@ local ACCOUNT_SUCCEEDED = ClientEventDefine.Login_Account_Succeed
 local SIGN_IN_FAILED = ClientEventDefine.Default_Login_Failed
 local CONNECTED = ClientEventDefine.Connect_Succeed_Msg
 local TIP = ClientEventDefine.TipsPanel_ShowTip
+local NO_GATE = ClientEventDefine.TextServer_Connect_Failed
 local USER_CENTRE, VISITOR = 1, 2
 -- The development server's account service makes an account at its first login and holds it to this password.
 local DEV_PASSWORD = "kage-dev"
@@ -55,10 +56,15 @@ local function onSignInFailed()
     say("")
 end
 
--- While this screen is open a tip is about signing in (the account service unreachable, a refusal), and the notice
--- shows it: "Signing in" goes, since it would otherwise stay as if the sign-in went on.
-local function onTip()
-    say("")
+-- While this screen is open a tip is about signing in (the account service unreachable, a refusal). The notice shows
+-- it for a few seconds; the line under the button keeps it, in place of "Signing in", until the next try.
+local function onTip(text)
+    say(type(text) == "string" and text or "")
+end
+
+-- The gate did not answer: the notice says so, and the line keeps it.
+local function onNoGate()
+    say(TextData.GetText("UI_Net_NoGate"))
 end
 
 -- A named account is another player on every machine; without a name the device's guest account is used.
@@ -76,6 +82,9 @@ end
 function start()
     -- The name of the last sign-in on this machine, so that a returning player need not type it again.
     self:GetChildInputField("Name").Text = Preferences.GetString(LOGIN_NAME, "")
+    -- Why the player was sent back here (the connection lost, sent out), once; a fresh start has none.
+    say(_G.LoginScreenReason or "")
+    _G.LoginScreenReason = nil
     GUIEventListener.Get(self:GetChildGameObject("Enter")).onClick = enter
     -- Return in the name signs in, as the button does; a tap elsewhere only ends the edit.
     self:GetChildInputField("Name").onEndEdit:Add(function()
@@ -85,6 +94,7 @@ function start()
     ClientEventManager.Instance():AddEventListener(CONNECTED, onConnected)
     ClientEventManager.Instance():AddEventListener(SIGN_IN_FAILED, onSignInFailed)
     ClientEventManager.Instance():AddEventListener(TIP, onTip)
+    ClientEventManager.Instance():AddEventListener(NO_GATE, onNoGate)
 end
 
 function ondestroy()
@@ -92,4 +102,5 @@ function ondestroy()
     ClientEventManager.Instance():RemoveEventListener(CONNECTED, onConnected)
     ClientEventManager.Instance():RemoveEventListener(SIGN_IN_FAILED, onSignInFailed)
     ClientEventManager.Instance():RemoveEventListener(TIP, onTip)
+    ClientEventManager.Instance():RemoveEventListener(NO_GATE, onNoGate)
 end
