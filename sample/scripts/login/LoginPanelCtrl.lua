@@ -16,6 +16,9 @@ local DEV_PASSWORD = "kage-dev"
 -- The name signed in with, which the role screen offers for a new ninja; empty for a guest.
 local LOGIN_NAME = "LoginName"
 
+-- What the line under the button says while a sign-in goes on.
+local SIGNING_IN = "Signing in"
+
 local function say(text)
     self:GetChildText("Message").Text = text
 end
@@ -51,9 +54,9 @@ local function onConnected()
     net.GameSender:Login(PlayerPrefsManager.Instance().Account, "", GlobalData.DeviceUID, 1, "")
 end
 
--- The tip has said why; the screen is as it was, for another try.
+-- The tip, if any, has said why, and the line keeps it; the screen is as it was, for another try.
 local function onSignInFailed()
-    say("")
+    if self:GetChildText("Message").Text == SIGNING_IN then say("") end
 end
 
 -- While this screen is open a tip is about signing in (the account service unreachable, a refusal). The notice shows
@@ -71,7 +74,7 @@ end
 local function enter()
     local name = self:GetChildInputField("Name").Text
     Preferences.SetString(LOGIN_NAME, name)
-    say("Signing in")
+    say(SIGNING_IN)
     if name == "" then
         LoginManager.Instance():Login(VISITOR, "", "")
     else
