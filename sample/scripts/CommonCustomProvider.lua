@@ -32,12 +32,15 @@ local function notify(text)
 end
 
 -- Every try to connect again has failed, or the server has sent the player out: back to the login screen, since
--- the login string is spent and only a new sign-in can come back.
+-- the login string is spent and only a new sign-in can come back. The login screen may take longer to load than the
+-- notice stays, so the reason is also left for that screen to keep under its button (LoginPanelCtrl).
 local function backToLogin(textId)
     return function()
         GlobalData.LoginStr = ""
+        local text = TextData.GetText(textId)
+        _G.LoginScreenReason = text
         NetManager.Instance():Back2LoginPanel()
-        notify(TextData.GetText(textId))
+        notify(text)
     end
 end
 

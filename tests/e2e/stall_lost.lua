@@ -13,5 +13,8 @@ Run.WaitUntil(function() return lost end, steps.AWHILE, "the client to give up")
 if tries ~= 5 then error("the client tried " .. tries .. " times") end
 steps.ExpectNotice(TextData.GetText("UI_Net_Lost"))
 Run.Find("LoginPanel", steps.AWHILE)
+-- The notice goes after a few seconds; the login screen goes on saying why the player is back.
+Run.WaitSeconds(5)
+if steps.LoginMessage() ~= TextData.GetText("UI_Net_Lost") then error("the login screen says " .. tostring(steps.LoginMessage())) end
 if SceneObject.Find("ReconnectionWaitPanel") then error("the wait panel stayed") end
 Run.Quit(0)

@@ -9,11 +9,15 @@ local ACCOUNT_SUCCEEDED = ClientEventDefine.Login_Account_Succeed
 local SIGN_IN_FAILED = ClientEventDefine.Default_Login_Failed
 local CONNECTED = ClientEventDefine.Connect_Succeed_Msg
 local TIP = ClientEventDefine.TipsPanel_ShowTip
+local NO_GATE = ClientEventDefine.TextServer_Connect_Failed
 local USER_CENTRE, VISITOR = 1, 2
 -- The development server's account service makes an account at its first login and holds it to this password.
 local DEV_PASSWORD = "kage-dev"
 -- The name signed in with, which the role screen offers for a new ninja; empty for a guest.
 local LOGIN_NAME = "LoginName"
+
+-- What the line under the button says while a sign-in goes on.
+local SIGNING_IN = "Signing in"
 
 local function say(text)
     self:GetChildText("Message").Text = text
@@ -50,22 +54,27 @@ local function onConnected()
     net.GameSender:Login(PlayerPrefsManager.Instance().Account, "", GlobalData.DeviceUID, 1, "")
 end
 
--- The tip has said why; the screen is as it was, for another try.
+-- The tip, if any, has said why, and the line keeps it; the screen is as it was, for another try.
 local function onSignInFailed()
-    say("")
+    if self:GetChildText("Message").Text == SIGNING_IN then say("") end
 end
 
--- While this screen is open a tip is about signing in (the account service unreachable, a refusal), and the notice
--- shows it: "Signing in" goes, since it would otherwise stay as if the sign-in went on.
-local function onTip()
-    say("")
+-- While this screen is open a tip is about signing in (the account service unreachable, a refusal). The notice shows
+-- it for a few seconds; the line under the button keeps it, in place of "Signing in", until the next try.
+local function onTip(text)
+    say(type(text) == "string" and text or "")
+end
+
+-- The gate did not answer: the notice says so, and the line keeps it.
+local function onNoGate()
+    say(TextData.GetText("UI_Net_NoGate"))
 end
 
 -- A named account is another player on every machine; without a name the device's guest account is used.
 local function enter()
     local name = self:GetChildInputField("Name").Text
     Preferences.SetString(LOGIN_NAME, name)
-    say("Signing in")
+    say(SIGNING_IN)
     if name == "" then
         LoginManager.Instance():Login(VISITOR, "", "")
     else
@@ -76,6 +85,9 @@ end
 function start()
     -- The name of the last sign-in on this machine, so that a returning player need not type it again.
     self:GetChildInputField("Name").Text = Preferences.GetString(LOGIN_NAME, "")
+    -- Why the player was sent back here (the connection lost, sent out), once; a fresh start has none.
+    say(_G.LoginScreenReason or "")
+    _G.LoginScreenReason = nil
     GUIEventListener.Get(self:GetChildGameObject("Enter")).onClick = enter
     -- Return in the name signs in, as the button does; a tap elsewhere only ends the edit.
     self:GetChildInputField("Name").onEndEdit:Add(function()
@@ -85,6 +97,7 @@ function start()
     ClientEventManager.Instance():AddEventListener(CONNECTED, onConnected)
     ClientEventManager.Instance():AddEventListener(SIGN_IN_FAILED, onSignInFailed)
     ClientEventManager.Instance():AddEventListener(TIP, onTip)
+    ClientEventManager.Instance():AddEventListener(NO_GATE, onNoGate)
 end
 
 function ondestroy()
@@ -92,4 +105,5 @@ function ondestroy()
     ClientEventManager.Instance():RemoveEventListener(CONNECTED, onConnected)
     ClientEventManager.Instance():RemoveEventListener(SIGN_IN_FAILED, onSignInFailed)
     ClientEventManager.Instance():RemoveEventListener(TIP, onTip)
+    ClientEventManager.Instance():RemoveEventListener(NO_GATE, onNoGate)
 end
