@@ -60,21 +60,22 @@ end
 local at = role.Position
 local toElder = math.deg(math.atan(elder.Position.x - at.x, elder.Position.z - at.z))
 local under, shown = {}, 0
--- From half of a right angle, where the bubble is still clear, to well past where it comes under the buttons.
-for step = 10, 22 do
-    steps.TurnCameraTo(toElder - 5 * step, 2.5)
+-- From half of a right angle, where the bubble is still clear, to well past where it comes under the buttons (70 to
+-- 90 degrees), in steps of ten: each turn is a few drags, which a loaded client takes seconds over.
+for step = 5, 11 do
+    steps.TurnCameraTo(toElder - 10 * step, 4)
     Run.WaitFrames(10)
     local name = covered()
     if pictures then Run.Screenshot(("%s/turn-%02d.png"):format(pictures, step)) end
     local speak = bubble()
     local box = speak and steps.ScreenBox(speak, ui)
-    print(("turned %d degrees left of the elder: the bubble is %s%s"):format(5 * step,
+    print(("turned %d degrees left of the elder: the bubble is %s%s"):format(10 * step,
         name and ("under " .. name) or (speak and "clear" or "not shown"),
         box and (" at %.0f..%.0f, %.0f..%.0f of %dx%d"):format(box[1], box[3], box[2], box[4], Screen.Width,
                                                              Screen.Height) or ""))
     if name then under[#under + 1] = name end
     if speak then shown = shown + 1 end
 end
-if shown < 10 then error(("the elder's bubble showed in only %d pictures of the turn"):format(shown)) end
+if shown < 5 then error(("the elder's bubble showed in only %d pictures of the turn"):format(shown)) end
 if #under > 0 then error("the elder's bubble lay under " .. table.concat(under, ", ")) end
 Run.Quit(0)

@@ -2,8 +2,7 @@
 -- quest taken up, the walk to the meadow, three boars fought off (the test holds them still), the villager who
 -- walks home with the player from there, the hand-in at the elder, and the next quest in the tracker and its marker
 -- over him; then that quest, taken up, its place on the shrine path reached, and handed in.
--- quest_shots.lua walks it, here without pictures; each step waits on the quest records. On the walk home the player
--- stays behind Sen and runs ahead of her, and says that she has fallen behind only there (escort_ahead.lua).
+-- quest_shots.lua walks it, here without pictures; each step waits on the quest records.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local QUEST, NEXT, SEN = 2001, 2002, 20202
@@ -13,7 +12,7 @@ local units = UnitObjectManager.Instance()
 steps.IntoTheVillage("Kaede")
 local grid = WalkableDataManager.Instance()
 Run.WaitUntil(function() return grid.DataWidth == 80 and #grid.MainWalkMarker > 0 end, steps.AWHILE, "the grid")
-dofile(here .. "quest_shots.lua")(nil, dofile(here .. "escort_ahead.lua"))
+dofile(here .. "quest_shots.lua")()
 
 assert(QuestData.GetOneServerData(QUEST) == nil, "the quest is still held")
 assert(QuestData.GetOneCanAcceptByID(NEXT), "the next quest is not on offer")

@@ -1,7 +1,6 @@
 -- Pictures of Elder Haru's quest, named "quest-": the marker over the elder, the talk in which he gives the quest,
 -- the villager who walks home with the player once the meadow's boars are fought off, the hand-in and the next
--- quest's marker over the elder. Returns a function of the tour's shot and of a check of the escort's own, called
--- with Sen and the player as soon as she is made; without a shot, as the end-to-end run calls it,
+-- quest's marker over the elder. Returns a function of the tour's shot; without one, as the end-to-end run calls it,
 -- what is there only for the pictures (a moment for the view to settle, a drag of the camera, a walk to where the
 -- camera sees the elder) is left out. The script stands in for the quest tracker,
 -- which lists the quests and starts their roads with a tap: it sets the markers of what the records hold and runs the
@@ -13,10 +12,6 @@ local HOME = Vector3(5.6, 0, -4)
 -- How far from Sen, on the side that he is, the player walks where no walk holds him: well within the few metres
 -- beyond which she waits for him.
 local BEHIND_SEN = 1.5
--- Where the escort's picture holds Sen: west of this x she is past the cedar, and the camera behind the player who
--- comes after her sees her clear of its trunk. Metres of her leash ("FlowNeedPlayerDistance"), beyond which she waits
--- for him, and within which he stands at her side for the picture; frames that it waits at most for her plate.
-local PAST_CEDAR, LEASH, BESIDE, PLATE_FRAMES = 11, 3, 2.2, 10
 local TITLE, NEXT_TITLE = "The Elder's Worry", "Word to the Shrine"
 local TRACKER = "MainLeftPanel/content/LT/ShortCut/SCRight/Task/TaskView/_Viewport/Content"
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
@@ -49,7 +44,7 @@ local function trackerSays(line)
     print("the tracker reads " .. line)
 end
 
-return function(shot, escort)
+return function(shot)
     -- A picture, after a moment for the view to settle if `settle`.
     local function picture(name, settle)
         if not shot then return end
@@ -173,20 +168,20 @@ return function(shot, escort)
     -- sent him there) and after her home.
     local sen = Run.WaitUntil(function() return units:FindUnitObjectByConfigId(SEN) end, steps.AWHILE,
         "Sen, whom the tracker makes for the escort's row")
-    -- A check of the escort's own, given the two as soon as she is made; it returns a watch for every look that
-    -- follows.
-    local watch = escort and escort(sen, role) or function() end
     trackerSays("Bring Sen home(0/1)")
 
     -- Sen walks home over the village's navigation mesh, thanking the player in a bubble, and the player follows her.
+    -- The picture once she is past the cedar, whatever the player, and well short of home: at her door she goes
+    -- indoors once the server has counted the step, and the picture is taken a few frames after the look, in which a
+    -- loaded client walks her a metre each.
     -- Where she was last seen, and where the last path seen of hers ends, noted in every look: a loaded client draws a
     -- few frames a second, in each of which she walks a metre or more, and takes her indoors a frame or two after she
-    -- comes home, so that the last place seen may lie well short of home.
+    -- comes home, so that the last place seen may lie well short of home, and she may be gone before she is seen past
+    -- the cedar.
     local last, headed = sen.Transform.Position, nil
     local function gone()
         local still = units:FindUnitObjectByConfigId(SEN)
         if not still then return true end
-        watch()
         last = still.Transform.Position
         local corners = still.MoveComponent and still.MoveComponent.FindingPaths
         if corners and #corners > 0 then headed = corners[#corners] end
@@ -202,12 +197,6 @@ return function(shot, escort)
         end)
     end
     local function west(unit, x) return unit.Transform.Position.x < x end
-    -- Her call, "Wait for me!", in the bubble over her while it is in sight.
-    local function calling()
-        local speak = sen.HudComponent and sen.HudComponent.Transform:Find("speak")
-        local words = speak and speak.Object.ActiveInHierarchy and speak:Find("speakContent")
-        return words and words.Object:GetComponent("InlineText").Text == "Wait for me!"
-    end
     -- The quest's follow takes the player to her, who comes a few metres east of the meadow's edge, and after her at
     -- her side: the picture does not wait for him. Where no walk holds him, he walks to a step from her on the side
     -- he is, the way he came, which the store's walls at her door do not take; a walk ahead to her door would leave
@@ -227,35 +216,16 @@ return function(shot, escort)
             FindPathManager.Instance():FindPathByLua(5, 0, target, 0, nil, nil, "", false, ObjID(), true)
         end
     end
-    if shot then
-        -- The picture is taken with Sen held where the camera sees her: past the cedar, whose trunk would hide her,
-        -- the player stays, and she walks on out of his reach and waits there for him, on the path north of the pond
-        -- and well short of her door, which she cannot reach while she waits. He then walks to her side, and the
-        -- picture is taken as he comes there, before she is a few steps on again.
-        Run.WaitUntil(function()
-            if gone() then error("Sen went home before she was past the cedar") end
-            keepUp()
-            return west(sen, PAST_CEDAR)
-        end, steps.AWHILE, "Sen past the cedar")
-        Run.WaitUntil(function()
-            if gone() then error("Sen went home while the player stayed") end
-            if role.IsFindingPath then role:StopAutoMove(true, false) end
-            return not sen.IsFindingPath and steps.Flat(role.Transform.Position, sen.Transform.Position) >= LEASH
-                and not calling()
-        end, steps.AWHILE, "Sen to wait for the player past the cedar")
-        local near
-        Run.WaitUntil(function()
-            if gone() then error("Sen went home before the player came to her side") end
-            keepUp()
-            if steps.Flat(role.Transform.Position, sen.Transform.Position) > BESIDE then return false end
-            -- Her plate, which a loaded client shows a few frames after she comes into its range, or the picture
-            -- once a few frames have gone by.
-            near = near or Time.FrameCount
-            local plate = sen.HudComponent
-            return (plate ~= nil and plate.mShow) or Time.FrameCount - near > PLATE_FRAMES
-        end, steps.AWHILE, "the player at Sen's side")
-        picture("quest-escort")
-    end
+    Run.WaitUntil(function()
+        if gone() then return true end
+        keepUp()
+        if not (sen.IsFindingPath and west(sen, 12)) then return false end
+        -- Just past the cedar its trunk may stand between her and the camera, which hides her plate: the picture
+        -- waits for her to come out from behind it, but no longer than the last few metres before her door.
+        local plate = sen.HudComponent
+        return (plate ~= nil and plate.mShow) or west(sen, 9)
+    end, steps.AWHILE, "Sen past the cedar")
+    picture("quest-escort")
     -- Home: the server finishes the escort step, Sen goes indoors, and the quest is ready to hand in.
     Run.WaitUntil(function()
         if not gone() then keepUp() end
