@@ -18,6 +18,12 @@ namespace {
 constexpr std::string_view kBlackList = "BlackListRecord";
 constexpr int kBlackNameColumn = 1;
 constexpr std::string_view kColourPrefix = "LT_Channel_Color_";
+constexpr std::string_view kBadgeOpening = "[2#channel";
+// Where a badge's sprite tag ("channelN") starts, after its atlas number.
+constexpr size_t kBadgeTagAt = std::string_view("[2#").size();
+constexpr std::string_view kBadgeWordPrefix = "LT_Channel_Badge_";
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Each of kind1..kind6 that is present becomes the same kind with its digit doubled; a plain substring rewrite, so
 // "kind11" grows a third digit, which the link handler relies on.
@@ -42,6 +48,27 @@ bool IsTableText(std::string_view id) {
 bool IsSystemTableText(std::string_view id) {
     const std::string* text = TextData::mSystemDic.Find(id);
     return text && !text->empty();
+}
+
+std::string WordBadges(std::string_view line, const std::function<bool(std::string_view tag)>& hasSprite) {
+    std::string worded;
+    size_t from = 0;
+    for (size_t at = line.find(kBadgeOpening); at != line.npos; at = line.find(kBadgeOpening, at + 1)) {
+        size_t end = at + kBadgeOpening.size();
+        while (end < line.size() && IsDigit(line[end])) ++end;
+        if (end == at + kBadgeOpening.size() || end == line.size() || line[end] != ']') continue;
+        const std::string channel(line.substr(at + kBadgeOpening.size(), end - at - kBadgeOpening.size()));
+        if (hasSprite && hasSprite(line.substr(at + kBadgeTagAt, end - at - kBadgeTagAt))) {
+            at = end;
+            continue;
+        }
+        const std::string id = std::string(kBadgeWordPrefix) + channel;
+        worded.append(line.substr(from, at - from));
+        worded += "[" + (IsTableText(id) ? TextData::GetText(id) : channel) + "] ";
+        from = end + 1;
+        at = end;
+    }
+    return worded.append(line.substr(from));
 }
 
 }  // namespace chat_text

@@ -16,12 +16,6 @@ namespace {
 constexpr std::string_view kCutMark = "\u2026";
 // A UTF-8 character takes at most this many bytes for each of its UTF-16 units.
 constexpr size_t kMostBytesPerUnit = 3;
-constexpr std::string_view kBadgeOpening = "[2#channel";
-// Where a badge's sprite tag ("channelN") starts, after its atlas number.
-constexpr size_t kBadgeTagAt = std::string_view("[2#").size();
-constexpr std::string_view kBadgeWordPrefix = "LT_Channel_Badge_";
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -61,27 +55,6 @@ std::string FillLine(std::string_view format, const List<std::string>& arguments
 
 std::string SystemLine(int channel, std::string_view text) {
     return "[2#channel" + std::to_string(channel) + "]" + std::string(text);
-}
-
-std::string WordBadges(std::string_view line, const std::function<bool(std::string_view tag)>& hasSprite) {
-    std::string worded;
-    size_t from = 0;
-    for (size_t at = line.find(kBadgeOpening); at != line.npos; at = line.find(kBadgeOpening, at + 1)) {
-        size_t end = at + kBadgeOpening.size();
-        while (end < line.size() && IsDigit(line[end])) ++end;
-        if (end == at + kBadgeOpening.size() || end == line.size() || line[end] != ']') continue;
-        const std::string channel(line.substr(at + kBadgeOpening.size(), end - at - kBadgeOpening.size()));
-        if (hasSprite && hasSprite(line.substr(at + kBadgeTagAt, end - at - kBadgeTagAt))) {
-            at = end;
-            continue;
-        }
-        const std::string id = std::string(kBadgeWordPrefix) + channel;
-        worded.append(line.substr(from, at - from));
-        worded += "[" + (IsTableText(id) ? TextData::GetText(id) : channel) + "] ";
-        from = end + 1;
-        at = end;
-    }
-    return worded.append(line.substr(from));
 }
 
 }  // namespace kage::chat_text
