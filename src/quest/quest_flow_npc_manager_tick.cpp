@@ -20,6 +20,7 @@
 #include "scene/game_scene_manager.h"
 #include "unit/anim/animator_component.h"
 #include "unit/base/i_unit_object.h"
+#include "unit/move/move_component.h"
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/player/player_behaviour_manager.h"
 #include "unit/player/role_object.h"
@@ -229,6 +230,13 @@ void QuestFlowNpcManager::UpdateFlowNpc(Shared<QuestFlowCacheNpc> entry) {
     Vector3 target = entry->TargetPos;
     if (const Ref<NavMeshDataManager> nav = NavMeshDataManager::Instance())
         target.y = nav->GetGroundHeight(entry->TargetPos, kGroundProbe);
+    // The mover ends a path that starts within its reach of the end at once, with the end call; but it drops, without
+    // that call, a request to the spot she stands on, and one that finds no way from a spot against a wall. An escort
+    // stopped for her player at her door would so stand there for good, her step never done.
+    if (unit->MoveComponent && Vector3::Distance(unit->Position(), target) <= unit->MoveComponent->mReachDistance()) {
+        FlowNpcIsReach(unit);
+        return;
+    }
     unit->PlayFastRunEffect();
     entry->SetOut = true;
     unit->SetFindPathMove(target, SpeedOf(*unit), true, false, true);

@@ -216,7 +216,40 @@ return function(shot)
             FindPathManager.Instance():FindPathByLua(5, 0, target, 0, nil, nil, "", false, ObjID(), true)
         end
     end
-    Run.WaitUntil(function()
+    -- What the escort's last waits saw, once a second, printed should one of them wait in vain: Sen's and the
+    -- player's places, her story state and arrival, whether each walks and where to, and the step's state.
+    local seen, seenAt = {}, 0
+    local function note()
+        if Time.RealNow - seenAt < 1 then return end
+        seenAt = Time.RealNow
+        local still = units:FindUnitObjectByConfigId(SEN)
+        local function at(p) return p and string.format("(%.2f, %.2f)", p.x, p.z) or "-" end
+        local function walk(unit)
+            local corners = unit.MoveComponent and unit.MoveComponent.FindingPaths
+            return tostring(unit.IsFindingPath) .. " to " .. (corners and #corners > 0 and at(corners[#corners]) or "-")
+        end
+        local state = held()
+        local line = "%.1f s: Sen %s walks %s story %s home %s; player %s walks %s; step %s"
+        seen[#seen + 1] = string.format(line,
+            Time.RealNow, still and at(still.Transform.Position) or "gone", still and walk(still) or "-",
+            still and tostring(still.FlowInStory) or "-", still and tostring(still.FlowIsReach) or "-",
+            at(role.Transform.Position), walk(role),
+            state and tostring(state.taskState) or "-")
+        if #seen > 20 then table.remove(seen, 1) end
+    end
+    local function waitNoting(condition, what)
+        local since = Time.RealNow
+        return Run.WaitUntil(function()
+            note()
+            local result = condition()
+            if not result and Time.RealNow - since > steps.AWHILE - 1 and seen[1] then
+                print("the escort, while waiting for " .. what .. ":\n" .. table.concat(seen, "\n"))
+                seen = {}
+            end
+            return result
+        end, steps.AWHILE, what)
+    end
+    waitNoting(function()
         if gone() then return true end
         keepUp()
         if not (sen.IsFindingPath and west(sen, 12)) then return false end
@@ -224,13 +257,13 @@ return function(shot)
         -- waits for her to come out from behind it, but no longer than the last few metres before her door.
         local plate = sen.HudComponent
         return (plate ~= nil and plate.mShow) or west(sen, 9)
-    end, steps.AWHILE, "Sen past the cedar")
+    end, "Sen past the cedar")
     picture("quest-escort")
     -- Home: the server finishes the escort step, Sen goes indoors, and the quest is ready to hand in.
-    Run.WaitUntil(function()
+    waitNoting(function()
         if not gone() then keepUp() end
         return gone() and held() and held().taskState == READY
-    end, steps.AWHILE, "Sen home")
+    end, "Sen home")
     assert(Vector3.Distance(headed or last, HOME) < 1.5, "Sen's walk ended short of home")
     -- The camera is turned back once the player stands: on a walk it comes round behind him by itself.
     if shot then

@@ -297,6 +297,45 @@ TEST_F(QuestEscortsTest, APathThatEndsAwayFromHomeIsNoArrival) {
     EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("469 1 9001L 7 500L 0.5f 0f 9.2f", "880 15 9001L"));
 }
 
+// An escort stopped for her player within a step of her home's spot, which the mover takes for the spot she stands on
+// and so drops the request to walk on without ending a path, arrives when he comes back to her rather than standing
+// there for good, her step never done.
+TEST_F(QuestEscortsTest, AnEscortStoppedOnHerHomesSpotArrivesWhenSheMayWalkOn) {
+    const Ref<SceneObject> ground = SceneObject::CreateDormant("Ground");
+    const Ref<BoxCollider> box = SceneObject::Create("Block", ground->Transform())->AddComponent<BoxCollider>();
+    box->SetCenter({0, -0.5f, 5});
+    box->SetSize({20, 1, 30});
+    const Ref<NavMeshSurface> surface = Spawn<NavMeshSurface>();
+    surface->data = NavMeshData::Load(NavMeshSurface::Bake({ground}));
+    ground->Wake();
+    mLaunch->AddComponent<NavMeshDataManager>();
+
+    Criteria(kWalk, kHere, {kEscort})->IsWaitPlayer = true;
+    GameData::mGameDataDic.Set("FlowNeedPlayerDistance", "5");
+    mFlows->CheckCreateFlowNpc(kWalk);
+    const Ref<IUnitObject> escort = Live()[0]->FlowNpcObject;
+    // The mover carries out walks only for a unit with an animator.
+    escort->AnimatorComponent = escort->Object()->AddComponent<AnimatorComponent>();
+    mRole->SetPosition({3, 0, 20});
+    escort->SetPosition({0.05f, 0, 9.95f});
+    Tick();
+    EXPECT_FALSE(escort->FlowIsReach) << "she waits while he is off her leash";
+    mSent->TakeCustoms();
+
+    mRole->SetPosition({1, 0, 8});
+    // The manager's ticks, each carried out by the mover as her model, never loaded here, would have it.
+    for (int tick = 0; tick < 3; ++tick) {
+        Tick();
+        escort->MoveComponent->CheckFindPathMove();
+    }
+    EXPECT_TRUE(escort->FlowIsReach);
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("469 1 9001L 7 500L 0.05f 0f 9.95f", "880 15 9001L"));
+    FireTimers();
+    Tick();
+    EXPECT_THAT(mSent->TakeCustoms(), ElementsAre("469 2 9001L 500L")) << "she is reported gone once";
+    EXPECT_TRUE(Live().IsEmpty());
+}
+
 // Where a wall stands on the player's side of the escort, the follow sends him to a spot clear of her that he can
 // reach, not into the wall, whose foot, where a path to the spot in it would end, is in her body.
 TEST_F(QuestEscortsTest, APlayerWhoseSideOfTheEscortIsAWallIsNotSentIntoIt) {
@@ -344,7 +383,8 @@ TEST_F(QuestEscortsTest, ASecondPlayerAtHerDoorIsAimedClearOfTheFirst) {
     ground->Wake();
     mLaunch->AddComponent<NavMeshDataManager>();
 
-    Criteria(kWalk, kHere, {kEscort});
+    // She waits for the players at her door, not yet arrived: with no leash set, none of them is near enough for her.
+    Criteria(kWalk, kHere, {kEscort})->IsWaitPlayer = true;
     mRole->AnimatorComponent = mRole->Object()->AddComponent<AnimatorComponent>();
     mRole->SetPosition({0, 0, 4});
     mFlows->CheckCreateFlowNpc(kWalk);
