@@ -58,7 +58,8 @@ return function(name, other, leads)
         print("following the leader")
         Run.WaitUntil(function()
             local walker = leader()
-            return walker and steps.Flat(walker.Transform.Position, start) >= WALK and arrived() and not role.IsFindingPath
+            return walker and steps.Flat(walker.Transform.Position, start) >= WALK and arrived() and
+                       not role.IsFindingPath
         end, 2 * steps.AWHILE, "to come near the leader")
         print("near the leader")
         steps.WaitToBeTold(other, SEEN_NEAR, "the leader to see it near")
