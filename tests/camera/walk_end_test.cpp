@@ -7,8 +7,8 @@
 #include "engine/animation/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/navigation/nav_mesh_surface.h"
-#include "engine/physics/collider.h"
 #include "net/model/game_scene_obj.h"
+#include "support/engine/flat_nav_mesh.h"
 #include "unit/anim/animator_component.h"
 #include "unit/anim/fsm_component.h"
 #include "unit/move/move_component.h"
@@ -20,12 +20,7 @@ namespace {
 class CameraWalkEnd : public CameraTest {
 protected:
     CameraWalkEnd() {
-        // A navigation mesh 20 m square at y = 0, baked from a dormant floor that takes no part in the scene.
-        const Ref<SceneObject> ground = SceneObject::CreateDormant("Ground");
-        const Ref<BoxCollider> floor = SceneObject::Create("Floor", ground->Transform())->AddComponent<BoxCollider>();
-        floor->SetCenter({0, -0.5f, 0});
-        floor->SetSize({20, 1, 20});
-        Spawn<NavMeshSurface>()->data = NavMeshData::Load(NavMeshSurface::Bake({ground}));
+        SpawnFlatNavMesh(20);
 
         mRole->IsEmptyRes = true;
         mRole->DataObject = MakeShared<GameSceneObj>();

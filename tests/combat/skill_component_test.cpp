@@ -29,6 +29,7 @@
 #include "scene/quality_manager.h"
 #include "scene/story_play_manager.h"
 #include "support/base/log_capture.h"
+#include "support/engine/flat_nav_mesh.h"
 #include "unit/anim/anim_fixture.h"
 #include "unit/anim/fsm_define.h"
 #include "unit/move/dynamic_walkable_manager.h"
@@ -54,11 +55,7 @@ constexpr int64_t kDash = 2000;
 class SkillComponentTest : public AnimTest {
 protected:
     SkillComponentTest() {
-        const Ref<SceneObject> ground = SceneObject::CreateDormant("Ground");
-        const Ref<BoxCollider> floor = SceneObject::Create("Floor", ground->Transform())->AddComponent<BoxCollider>();
-        floor->SetCenter({0, -0.5f, 0});
-        floor->SetSize({60, 1, 60});
-        Spawn<NavMeshSurface>()->data = NavMeshData::Load(NavMeshSurface::Bake({ground}));
+        SpawnFlatNavMesh(60);
         mUnits->mRoleObject = mRole;
         Equip(mRole, Body(), 1);
         mRole->Ident = {7, 1};

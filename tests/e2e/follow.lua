@@ -5,7 +5,6 @@
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
-local TEAM, JOIN = 400, 2
 -- Metres: how far the leader walks at the least, and how near the follower comes; the tracker stops it within two
 -- metres of a point beside the leader.
 local WALK, NEAR = 4, 3.5
@@ -20,7 +19,6 @@ return function(name, other, leads)
     local units = UnitObjectManager.Instance()
     local role = units.mRoleObject
     local function otherUnit() return steps.Player(other) end
-    local function apart(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
 
     local otherObject
     Run.WaitUntil(function()
@@ -33,34 +31,24 @@ return function(name, other, leads)
     -- The other's unit is looked up each time: the client may make it anew meanwhile.
     local function leader() return leads and role or otherUnit() end
     local function follower() return leads and otherUnit() or role end
-    local start = follower().Transform.Position
     -- The follower stands near the leader, having walked after it.
-    local function arrived()
-        local from, to = follower(), leader()
-        if not from or not to then return false end
-        local at = from.Transform.Position
-        return apart(at, start) > WALK - 1 and apart(at, to.Transform.Position) < NEAR
-    end
+    local start, arrived = steps.WalkAfter(leader, follower, WALK, NEAR)
 
     if leads then
-        TeamDataProvider.CreateGroup(1)
-        Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE, "a team of two")
+        steps.FormTeamOfTwo()
         Run.WaitUntil(function() return otherObject:QueryPropInt64("TeamFollowRGUID") == ownGuid end, steps.AWHILE,
                       "the other to follow")
         print("the other follows")
         -- Walks off up the village's main path, as a go-to request walks it, for as long as it draws nearer.
         FindPathManager.Instance():FindPathByLua(5, 0, AWAY, 0, nil, nil, "", false, ObjID(), true)
-        steps.Approach(function() return apart(role.Transform.Position, AWAY) end,
+        steps.Approach(function() return steps.Flat(role.Transform.Position, AWAY) end,
             function() return not role.IsFindingPath end, "a walk off")
         Run.WaitUntil(arrived, steps.AWHILE, "the follower to come near")
         print("the follower has come near")
         steps.Tell(other, SEEN_NEAR)
         Run.WaitUntil(function() return not otherUnit() end, 2 * steps.AWHILE, "the other player to leave")
     else
-        Run.WaitUntil(function() return otherObject:QueryPropInt64("LeaderID") == otherGuid end, steps.AWHILE,
-                      "the other to lead")
-        GameCommand.SendCustom(TEAM, { JOIN, otherGuid })
-        Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE, "a team of two")
+        steps.JoinTeamOf(other, otherGuid)
         -- The team page's Follow button, as a player taps it.
         steps.OnTheTeamPage(FOLLOW, steps.AWHILE, "the Follow button")
         Run.Click(FOLLOW)
@@ -70,7 +58,8 @@ return function(name, other, leads)
         print("following the leader")
         Run.WaitUntil(function()
             local walker = leader()
-            return walker and apart(walker.Transform.Position, start) >= WALK and arrived() and not role.IsFindingPath
+            return walker and steps.Flat(walker.Transform.Position, start) >= WALK and arrived() and
+                       not role.IsFindingPath
         end, 2 * steps.AWHILE, "to come near the leader")
         print("near the leader")
         steps.WaitToBeTold(other, SEEN_NEAR, "the leader to see it near")

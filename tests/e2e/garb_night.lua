@@ -10,7 +10,6 @@ local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "
 local steps = dofile(here .. "steps.lua")
 local dressing = dofile(here .. "dressing_steps.lua")
 
-local TEAM, JOIN = 400, 2
 local PAGE = "MainLeftPanel/content/LT/ShortCut/SCRight/Team/Tab_TeamMember/Tab_BtnList/"
 local FOLLOW, GATHER = PAGE .. "ImgBtn_Follow", PAGE .. "ImgBtn_Array"
 local TABS = "MainLeftPanel/content/LT/ShortCut/SCLeft/"
@@ -40,17 +39,11 @@ return function(name, other, leads)
     steps.IntoTheVillage(name)
     local role = UnitObjectManager.Instance().mRoleObject
     local ownGuid = role.DataObject:QueryPropInt64("RGuid")
-    local function otherProp(prop)
-        local _, object = steps.Player(other)
-        return object and object:QueryPropInt64(prop) or -1
-    end
-    Run.WaitUntil(function() return otherProp("RGuid") > 0 end, steps.AWHILE, "the other player")
-    local otherGuid = otherProp("RGuid")
+    local function otherProp(prop) return steps.PlayerProp(other, prop) end
+    local otherGuid = steps.WaitForPlayer(other)
 
     if leads then
-        TeamDataProvider.CreateGroup(1)
-        Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, QUEST and QUEST_SECONDS or steps.AWHILE,
-            "a team of two")
+        steps.FormTeamOfTwo(QUEST and QUEST_SECONDS or steps.AWHILE)
         for round = 1, ROUNDS do
             -- The follower's round is a follow, a dressing room, a walk and maybe a night, each waited on by itself.
             steps.WaitToBeTold(other, "gather " .. round, "the call to gather, round " .. round, 5 * steps.AWHILE)
@@ -79,9 +72,7 @@ return function(name, other, leads)
             "the talk to close")
         print("the shrine's quest is taken up")
     end
-    Run.WaitUntil(function() return otherProp("LeaderID") == otherGuid end, steps.AWHILE, "the other to lead")
-    GameCommand.SendCustom(TEAM, { JOIN, otherGuid })
-    Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE, "a team of two")
+    steps.JoinTeamOf(other, otherGuid)
     for round = 1, ROUNDS do
         steps.OnTheTeamPage(FOLLOW, steps.AWHILE, "the Follow button")
         if role.DataObject:QueryPropInt64("TeamFollowRGUID") ~= otherGuid then Run.Click(FOLLOW) end

@@ -5,7 +5,6 @@
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
-local TEAM, JOIN = 400, 2
 -- Metres: how far the leader walks at the least, and how near the member comes; the tracker stops it within two
 -- metres of a point beside the leader.
 local WALK, NEAR = 4, 3.5
@@ -24,7 +23,6 @@ return function(name, other, leads)
     steps.IntoTheVillage(name)
     local role = UnitObjectManager.Instance().mRoleObject
     local function otherUnit() return steps.Player(other) end
-    local function apart(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
 
     local otherObject
     Run.WaitUntil(function()
@@ -35,19 +33,12 @@ return function(name, other, leads)
     local otherGuid = otherObject:QueryPropInt64("RGuid")
     local function leader() return leads and role or otherUnit() end
     local function member() return leads and otherUnit() or role end
-    local start = member().Transform.Position
-    local function arrived()
-        local from, to = member(), leader()
-        if not from or not to then return false end
-        local at = from.Transform.Position
-        return apart(at, start) > WALK - 1 and apart(at, to.Transform.Position) < NEAR
-    end
+    local _, arrived = steps.WalkAfter(leader, member, WALK, NEAR)
 
     if leads then
-        TeamDataProvider.CreateGroup(1)
-        Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE, "a team of two")
+        steps.FormTeamOfTwo()
         FindPathManager.Instance():FindPathByLua(5, 0, AWAY, 0, nil, nil, "", false, ObjID(), true)
-        steps.Approach(function() return apart(role.Transform.Position, AWAY) end,
+        steps.Approach(function() return steps.Flat(role.Transform.Position, AWAY) end,
             function() return not role.IsFindingPath end, "a walk off")
         -- The team page's Gather button, as a leader taps it.
         steps.OnTheTeamPage(GATHER, steps.AWHILE, "the Gather button")
@@ -59,10 +50,7 @@ return function(name, other, leads)
         steps.Tell(other, SEEN_NEAR)
         Run.WaitUntil(function() return not otherUnit() end, 2 * steps.AWHILE, "the other player to leave")
     else
-        Run.WaitUntil(function() return otherObject:QueryPropInt64("LeaderID") == otherGuid end, steps.AWHILE,
-                      "the other to lead")
-        GameCommand.SendCustom(TEAM, { JOIN, otherGuid })
-        Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE, "a team of two")
+        steps.JoinTeamOf(other, otherGuid)
         steps.WaitToBeTold(other, CALLED, "the leader to call", 2 * steps.AWHILE)
         Run.WaitUntil(function()
             local box = SceneObject.Find(BOX)

@@ -6,7 +6,6 @@
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
-local TEAM, JOIN = 400, 2
 local WORLD, TEAM_CHANNEL = 11, 4
 local ROUNDS = tonumber(os.getenv("ROUNDS") or "") or 3
 local FOLLOW = "MainLeftPanel/content/LT/ShortCut/SCRight/Team/Tab_TeamMember/Tab_BtnList/ImgBtn_Follow"
@@ -32,13 +31,8 @@ return function(name, other, leads)
     steps.IntoTheVillage(name)
     local role = UnitObjectManager.Instance().mRoleObject
     local ownGuid = role.DataObject:QueryPropInt64("RGuid")
-    -- The other's object is looked up each time: the client may make it anew meanwhile.
-    local function otherProp(prop)
-        local _, object = steps.Player(other)
-        return object and object:QueryPropInt64(prop) or -1
-    end
-    Run.WaitUntil(function() return otherProp("RGuid") > 0 end, steps.AWHILE, "the other player")
-    local otherGuid = otherProp("RGuid")
+    local function otherProp(prop) return steps.PlayerProp(other, prop) end
+    local otherGuid = steps.WaitForPlayer(other)
 
     for round = 1, ROUNDS do
         if leads then
@@ -56,9 +50,7 @@ return function(name, other, leads)
             ChatSend(TEAM_CHANNEL, "team line " .. round)
         else
             steps.WaitToBeTold(other, "lead " .. round, "the leader's round " .. round)
-            Run.WaitUntil(function() return otherProp("LeaderID") == otherGuid end, steps.AWHILE, "the other to lead")
-            GameCommand.SendCustom(TEAM, { JOIN, otherGuid })
-            Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE, "a team of two")
+            steps.JoinTeamOf(other, otherGuid)
             steps.OnTheTeamPage(FOLLOW, steps.AWHILE, "the Follow button")
             Run.Click(FOLLOW)
             Run.WaitUntil(function() return role.DataObject:QueryPropInt64("TeamFollowRGUID") == otherGuid end,

@@ -9,6 +9,8 @@ local TRACKER_TABS = "MainLeftPanel/content/LT/ShortCut/SCLeft/"
 local TEAM_MEMBERS = "MainLeftPanel/content/LT/ShortCut/SCRight/Team/Tab_TeamMember"
 -- The meadow's boars, by their rows of the npc table.
 local FIRST_BOAR, LAST_BOAR = 30001, 30003
+-- The team's custom message, and its request to join a team.
+local TEAM, JOIN = 400, 2
 
 -- From the moment a script starts to wait to the moment that a fault or another player that it waits for has come:
 -- a test that polls the server, a fault that it then asks for, the client's answer to it, or a second client that
@@ -352,6 +354,19 @@ function steps.Player(name)
     if found then return found.unit, found.object end
 end
 
+-- The number prop `prop` of the player of that name, or -1 while the client has no object of his. The object is
+-- looked up each time: the client may make it anew meanwhile.
+function steps.PlayerProp(name, prop)
+    local _, object = steps.Player(name)
+    return object and object:QueryPropInt64(prop) or -1
+end
+
+-- Waits for the client to have the player of that name, and returns his "RGuid".
+function steps.WaitForPlayer(name)
+    Run.WaitUntil(function() return steps.PlayerProp(name, "RGuid") > 0 end, steps.AWHILE, "the other player")
+    return steps.PlayerProp(name, "RGuid")
+end
+
 -- Waits for the unit of the NPC of that row of the npc table to have its model, and returns it.
 function steps.ShownUnit(configId, what)
     local units = UnitObjectManager.Instance()
@@ -408,15 +423,42 @@ function steps.OnTheTeamPage(path, seconds, what)
     end, seconds, what)
 end
 
+-- Forms a team, and waits `seconds` (steps.AWHILE unless given) for a second player to join it.
+function steps.FormTeamOfTwo(seconds, what)
+    TeamDataProvider.CreateGroup(1)
+    Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, seconds or steps.AWHILE,
+        what or "a team of two")
+end
+
+-- Joins the team of the player of that name, whose "RGuid" is `guid`, once the client sees him lead one, and waits
+-- for the team of two.
+function steps.JoinTeamOf(name, guid)
+    Run.WaitUntil(function() return steps.PlayerProp(name, "LeaderID") == guid end, steps.AWHILE, "the other to lead")
+    GameCommand.SendCustom(TEAM, { JOIN, guid })
+    Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE, "a team of two")
+end
+
+-- A member's walk after its leader, as a follow or a call to gather walks it: `leader()` and `member()` give their
+-- units, nil while the client has none (looked up each time: the client may make one anew meanwhile). Returns where
+-- the member stands now, and a check that it has since walked more than `walk` - 1 metres from there and stands within
+-- `near` metres of the leader.
+function steps.WalkAfter(leader, member, walk, near)
+    local start = member().Transform.Position
+    return start, function()
+        local from, to = member(), leader()
+        if not from or not to then return false end
+        local at = from.Transform.Position
+        return steps.Flat(at, start) > walk - 1 and steps.Flat(at, to.Transform.Position) < near
+    end
+end
+
 -- Forms a team of two with a second player: a second ./play on tour_mate.lua, which this starts, joins the team that
 -- the player forms here, and quits once it ends (steps.EndTeam). Waits for the tracker's team page to show. The mate's
 -- log is build/tour/mate.log.
 function steps.TeamWithMate()
     os.execute(("TOUR_LEADER='%s' ./play --offscreen --script %stour_mate.lua >build/tour/mate.log 2>&1 &")
         :format(GlobalData.RoleName:gsub("'", ""), HERE))
-    TeamDataProvider.CreateGroup(1)
-    Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE,
-        "the mate to join the team (its log is build/tour/mate.log)")
+    steps.FormTeamOfTwo(steps.AWHILE, "the mate to join the team (its log is build/tour/mate.log)")
     steps.OnTheTeamPage(TEAM_MEMBERS, 30, "the team's page")
 end
 

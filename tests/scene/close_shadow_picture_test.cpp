@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "base/files.h"
-#include "engine/assets/bundle_file.h"
 #include "engine/core/scene_transform.h"
 #include "engine/render/light.h"
 #include "engine/render/texture.h"
-#include "pack/description.h"
 #include "support/base/folders.h"
 #include "support/engine/render_fixture.h"
+#include "support/game/sample_bundle.h"
 #include "support/game/sample_shaders.h"
 
 namespace kage {
@@ -39,32 +38,22 @@ protected:
         if (root) Instantiate("Root", *root);
     }
 
+    // A description of the sample, expanded with the sample's libraries and loaded with its meshes, materials and
+    // pictures.
     static Ref<SceneObject> Instantiate(const std::string& name, ByteView description) {
-        pack::Files library;
-        for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "sample" / "lib")) {
-            library.emplace("lib/" + entry.path().filename().string(), *ReadFile(entry.path()));
+        const std::filesystem::path assets = SourceFolder() / "sample/assets";
+        SampleBundle bundle;
+        bundle.Add(name + ".prefab", description);
+        for (const auto& entry : std::filesystem::directory_iterator(assets / "Prefab/Character/Mesh")) {
+            bundle.AddFromSample("Prefab/Character/Mesh/" + entry.path().stem().string());
         }
-        Map<std::string, Bytes> files;
-        for (auto& [path, content] : pack::ExpandDescription(name + ".prefab.lua", description, library)) {
-            files.Set(path, std::move(content));
-        }
-        const std::filesystem::path meshes = SourceFolder() / "sample/assets/Prefab/Character/Mesh";
-        for (const auto& entry : std::filesystem::directory_iterator(meshes)) {
-            const std::string file = "Prefab/Character/Mesh/" + entry.path().filename().string();
-            for (auto& [path, content] : pack::ExpandDescription(file, *ReadFile(entry.path()), library)) {
-                files.Set(path, std::move(content));
-            }
-        }
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceFolder() / "sample/assets")) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
             const std::string ext = entry.path().extension().string();
             if (ext == ".mat" || ext == ".png") {
-                files.Set(std::filesystem::relative(entry.path(), SourceFolder() / "sample/assets").string(),
-                          *ReadFile(entry.path()));
+                bundle.AddFile(std::filesystem::relative(entry.path(), assets).string());
             }
         }
-        const Ref<SceneObject> original =
-            BundleFile::FromFiles(name + ".bundle", std::move(files))->Load(name + ".prefab").As<Ref<SceneObject>>();
-        return original ? SceneObject::Instantiate(original) : nullptr;
+        return bundle.Instantiate(name + ".prefab");
     }
 
     Shared<Texture> LookFrom(Vector3 eye, Vector3 target) {

@@ -1,18 +1,11 @@
 // The village's pond as its colliders and its navigation mesh hold it: a walk stops at the water's edge, routes go
 // round the water, and the ground about it stays walkable.
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
-#include "base/files.h"
-#include "engine/assets/bundle_file.h"
 #include "engine/core/layers.h"
 #include "engine/navigation/nav_mesh.h"
-#include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/physics.h"
-#include "pack/description.h"
-#include "support/base/folders.h"
-#include "support/engine/engine_test.h"
+#include "village_colliders.h"
 
 namespace kage {
 namespace {
@@ -21,34 +14,7 @@ namespace {
 constexpr float kWest = 3, kEast = 8, kSouth = -1.55f, kNorth = 1.95f;
 constexpr float kMidX = (kWest + kEast) / 2, kMidZ = (kSouth + kNorth) / 2;
 
-class PondWalk : public EngineTest {
-protected:
-    PondWalk() {
-        mColliders = Instantiate("Scenes/10600001/colliders");
-        const Ref<SceneObject> walls = Instantiate("Scenes/10600001/walls");
-        if (!mColliders || !walls) return;
-        Spawn<NavMeshSurface>("NavMesh")->data = NavMeshData::Load(NavMeshSurface::Bake({mColliders, walls}));
-    }
-
-    // A template of the sample's village, expanded with the sample's libraries.
-    static Ref<SceneObject> Instantiate(const std::string& name) {
-        const std::optional<Bytes> description = ReadFile(SourceFolder() / "sample/assets" / (name + ".prefab.lua"));
-        if (!description) return nullptr;
-        pack::Files library;
-        for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "sample" / "lib")) {
-            library.emplace("lib/" + entry.path().filename().string(), *ReadFile(entry.path()));
-        }
-        Map<std::string, Bytes> files;
-        for (auto& [path, content] : pack::ExpandDescription(name + ".prefab.lua", *description, library)) {
-            files.Set(path, std::move(content));
-        }
-        const Ref<SceneObject> original =
-            BundleFile::FromFiles("Village.bundle", std::move(files))->Load(name + ".prefab").As<Ref<SceneObject>>();
-        return original ? SceneObject::Instantiate(original) : nullptr;
-    }
-
-    Ref<SceneObject> mColliders;
-};
+class PondWalk : public VillageColliders {};
 
 // A walker's step is cast against the layers that stop it, at knee height, from a metre outside each side of the
 // water to a metre inside it: it meets the air wall at the water's edge.

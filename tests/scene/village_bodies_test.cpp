@@ -1,62 +1,19 @@
 // Bodies against the village's walls and props, as its colliders and its navigation mesh hold them.
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "base/files.h"
-#include "engine/assets/bundle_file.h"
 #include "engine/navigation/nav_mesh.h"
-#include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/character_controller.h"
-#include "pack/description.h"
-#include "support/base/folders.h"
-#include "support/engine/engine_test.h"
 #include "unit/move/round_bodies.h"
+#include "village_colliders.h"
 
 namespace kage {
 namespace {
 
-class VillageBodies : public EngineTest {
-protected:
-    VillageBodies() {
-        mColliders = Instantiate("Scenes/10600001/colliders");
-        const Ref<SceneObject> walls = Instantiate("Scenes/10600001/walls");
-        if (!mColliders || !walls) return;
-        Spawn<NavMeshSurface>("NavMesh")->data = NavMeshData::Load(NavMeshSurface::Bake({mColliders, walls}));
-    }
-
-    // A template of the sample's village, expanded with the sample's libraries; `bare` draws its blocks with nothing,
-    // for a prop whose colliders are all that a test needs.
-    static Ref<SceneObject> Instantiate(const std::string& name, bool bare = false) {
-        const std::optional<Bytes> description = ReadFile(SourceFolder() / "sample/assets" / (name + ".prefab.lua"));
-        if (!description) return nullptr;
-        pack::Files library;
-        for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "sample" / "lib")) {
-            library.emplace("lib/" + entry.path().filename().string(), *ReadFile(entry.path()));
-        }
-        if (bare) {
-            const std::string blocks =
-                "local village = {}\n"
-                "function village.block(name, material, position, scale, rotation)\n"
-                "    return Object(name) { position = position, scale = scale, rotation = rotation }\n"
-                "end\n"
-                "return village\n";
-            library.insert_or_assign("lib/village.lua", Bytes(blocks.begin(), blocks.end()));
-        }
-        Map<std::string, Bytes> files;
-        for (auto& [path, content] : pack::ExpandDescription(name + ".prefab.lua", *description, library)) {
-            files.Set(path, std::move(content));
-        }
-        const Ref<SceneObject> original =
-            BundleFile::FromFiles("Village.bundle", std::move(files))->Load(name + ".prefab").As<Ref<SceneObject>>();
-        return original ? SceneObject::Instantiate(original) : nullptr;
-    }
-
-    Ref<SceneObject> mColliders;
-};
+class VillageBodies : public VillageColliders {};
 
 // Sen's walk home from the meadow's edge (quest_criteria 200102) turns round the pond beside the square's crate: bent
 // round the crate as the mover bends it, it keeps her middle out of the crate's body and her body out of every wall,

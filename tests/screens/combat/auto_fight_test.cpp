@@ -2,7 +2,7 @@
 #include "combat_screen_fixture.h"
 #include "common/client_event_define.h"
 #include "engine/navigation/nav_mesh_surface.h"
-#include "engine/physics/collider.h"
+#include "support/engine/flat_nav_mesh.h"
 #include "support/game/recording_sender.h"
 #include "support/game/table_files.h"
 #include "ui/view_manager_stage.h"
@@ -211,11 +211,7 @@ TEST_F(AutoFight, HoldingTheJoystickHoldsEveryDecision) {
 }
 
 TEST_F(AutoFight, AWaypointWalkThatBreaksOffAddsItsListenersOnlyOnce) {
-    const Ref<SceneObject> ground = SceneObject::CreateDormant("Ground");
-    const Ref<BoxCollider> floor = SceneObject::Create("Floor", ground->Transform())->AddComponent<BoxCollider>();
-    floor->SetCenter({0, -0.5f, 0});
-    floor->SetSize({60, 1, 60});
-    Spawn<NavMeshSurface>()->data = NavMeshData::Load(NavMeshSurface::Bake({ground}));
+    SpawnFlatNavMesh(60);
     mLaunch->AddComponent<NavMeshDataManager>();
     const Ref<MoveComponent> mover = mRole->Object()->AddComponent<MoveComponent>();
     mover->UnitObject = mRole;

@@ -196,20 +196,21 @@ TEST_F(MiniMapTest, APlaceNameAtTheWindowsEdgeShowsWhole) {
     place->textLabel->SetText("Tea house");
     place->textLabel->SetFontSize(18);
     const Ref<RectTransform> label = place->textLabel->Object()->GetComponent<RectTransform>();
-    // The text as it reads, in the window's units.
-    const auto read = [&] {
-        const Rect own = label->LocalRect();
-        const float half = std::min(place->textLabel->PreferredWidth(), own.width) / 2;
+    // A place's name as it reads, in the window's units.
+    const auto readName = [&](const NpcItemMini& item) {
+        const Ref<RectTransform> text = item.textLabel->Object()->GetComponent<RectTransform>();
+        const Rect own = text->LocalRect();
+        const float half = std::min(item.textLabel->PreferredWidth(), own.width) / 2;
         const float middle = own.x + own.width / 2;
-        const Vector3 low = window->InverseTransformPoint(label->TransformPoint({middle - half, own.y, 0}));
-        const Vector3 high = window->InverseTransformPoint(label->TransformPoint({middle + half, own.YMax(), 0}));
+        const Vector3 low = window->InverseTransformPoint(text->TransformPoint({middle - half, own.y, 0}));
+        const Vector3 high = window->InverseTransformPoint(text->TransformPoint({middle + half, own.YMax(), 0}));
         return Rect::MinMax({low.x, low.y}, {high.x, high.y});
     };
-    ASSERT_GT(read().width, 20) << "the name has no width to cut";
+    ASSERT_GT(readName(*place).width, 20) << "the name has no width to cut";
     // Moves the place so that its name, at home, is centred on this point of the window.
     const auto centreAt = [&](Vector2 point) {
         label->SetAnchoredPosition(place->labelHome);
-        const Rect home = read();
+        const Rect home = readName(*place);
         const Vector3 shift = window->TransformPoint({point.x, point.y, 0}) -
                               window->TransformPoint({home.x + home.width / 2, home.y + home.height / 2, 0});
         place->gameObject->Transform()->SetPosition(place->gameObject->Transform()->Position() + shift);
@@ -225,7 +226,7 @@ TEST_F(MiniMapTest, APlaceNameAtTheWindowsEdgeShowsWhole) {
         SCOPED_TRACE(c.edge);
         centreAt(c.at);
         mPanel->KeepNamesWhole();
-        const Rect shown = read();
+        const Rect shown = readName(*place);
         EXPECT_GE(shown.x, inside.x - kNear);
         EXPECT_LE(shown.XMax(), inside.XMax() + kNear);
         EXPECT_GE(shown.y, inside.y - kNear);
@@ -252,25 +253,17 @@ TEST_F(MiniMapTest, APlaceNameAtTheWindowsEdgeShowsWhole) {
     centreAt({-160, 0});
     const Rect slidTo = [&] {
         mPanel->KeepNamesWhole();
-        return read();
+        return readName(*place);
     }();
     ASSERT_NE(label->AnchoredPosition(), place->labelHome);
-    const auto readStore = [&] {
-        const Rect own = storeLabel->LocalRect();
-        const float half = std::min(store->textLabel->PreferredWidth(), own.width) / 2;
-        const float middle = own.x + own.width / 2;
-        const Vector3 low = window->InverseTransformPoint(storeLabel->TransformPoint({middle - half, own.y, 0}));
-        const Vector3 high = window->InverseTransformPoint(storeLabel->TransformPoint({middle + half, own.YMax(), 0}));
-        return Rect::MinMax({low.x, low.y}, {high.x, high.y});
-    };
     // The store's name centred on the slid name's right end, clear of where the first name reads at home.
-    const Rect storeAt = readStore();
+    const Rect storeAt = readName(*store);
     const Vector3 besideIt = window->TransformPoint({slidTo.XMax(), slidTo.y + slidTo.height / 2, 0}) -
                              window->TransformPoint({storeAt.x + storeAt.width / 2, storeAt.y + storeAt.height / 2, 0});
     store->gameObject->Transform()->SetPosition(store->gameObject->Transform()->Position() + besideIt);
     mPanel->KeepNamesWhole();
-    ASSERT_TRUE(readStore().Overlaps(slidTo));
-    EXPECT_FALSE(readStore().Overlaps(read()));
+    ASSERT_TRUE(readName(*store).Overlaps(slidTo));
+    EXPECT_FALSE(readName(*store).Overlaps(readName(*place)));
     EXPECT_EQ(label->AnchoredPosition(), place->labelHome);
     EXPECT_EQ(storeLabel->AnchoredPosition(), store->labelHome);
     store->gameObject->Transform()->SetPosition(store->gameObject->Transform()->Position() + Vector3{0, 60, 0});

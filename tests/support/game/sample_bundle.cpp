@@ -16,6 +16,10 @@ SampleBundle::SampleBundle() {
     }
 }
 
+void SampleBundle::SetLibrary(const std::string& path, std::string_view source) {
+    mLibrary.insert_or_assign(path, ToBytes(source));
+}
+
 bool SampleBundle::AddFromSample(const std::string& path) {
     const std::optional<Bytes> source = ReadFile(SourceFolder() / "sample/assets" / (path + ".lua"));
     if (source) Add(path, *source);

@@ -20,6 +20,10 @@ public:
     // Reads the sample's libraries (sample/lib), which its descriptions require.
     SampleBundle();
 
+    // Puts `source` in place of the sample's library at `path` ("lib/village.lua") for the descriptions added after,
+    // as a test's stand-in for what the library makes.
+    void SetLibrary(const std::string& path, std::string_view source);
+
     // The files that the sample's description of `path` stands for: "Prefab/UI/JoyStickPanel.prefab" for
     // sample/assets/Prefab/UI/JoyStickPanel.prefab.lua. False when the sample has no such description.
     bool AddFromSample(const std::string& path);

@@ -12,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "net/model/game_scene_obj.h"
 #include "script/lua_environment.h"
+#include "support/engine/flat_nav_mesh.h"
 #include "support/game/app_test.h"
 #include "support/game/recording_sender.h"
 #include "unit/anim/animator_component.h"
@@ -77,15 +78,8 @@ protected:
 
     float X(const Ref<MoveComponent>& mover) const { return mover->Transform()->Position().x; }
 
-    // A navigation mesh 20 m square at y = 0, about the origin, for paths to follow. It is baked from a dormant floor,
-    // which takes no part in the scene.
-    void PathFloor() {
-        const Ref<SceneObject> ground = SceneObject::CreateDormant("Ground");
-        const Ref<BoxCollider> floor = SceneObject::Create("Floor", ground->Transform())->AddComponent<BoxCollider>();
-        floor->SetCenter({0, -0.5f, 0});
-        floor->SetSize({20, 1, 20});
-        Spawn<NavMeshSurface>()->data = NavMeshData::Load(NavMeshSurface::Bake({ground}));
-    }
+    // A navigation mesh 20 m square at y = 0, about the origin, for paths to follow.
+    void PathFloor() { SpawnFlatNavMesh(20); }
 
     Ref<NavMeshDataManager> mNav = mLaunch->AddComponent<NavMeshDataManager>();
     Shared<RecordingSender> mSender = RecordingSender::Install();

@@ -3,7 +3,7 @@
 #include "config/activity/treasure_data.h"
 #include "engine/core/time.h"
 #include "engine/navigation/nav_mesh_surface.h"
-#include "engine/physics/collider.h"
+#include "support/engine/flat_nav_mesh.h"
 #include "support/game/app_test.h"
 #include "unit/anim/animator_component.h"
 #include "unit/base/unit_fixture.h"
@@ -98,11 +98,7 @@ TEST_F(TreasureDog, ASecondTraceReplacesTheFirstSoTheHandlersRunOnceAFrame) {
 class WalkingDog : public TreasureDog {
 protected:
     WalkingDog() {
-        const Ref<SceneObject> ground = SceneObject::CreateDormant("Ground");
-        const Ref<BoxCollider> floor = SceneObject::Create("Floor", ground->Transform())->AddComponent<BoxCollider>();
-        floor->SetCenter({0, -0.5f, 0});
-        floor->SetSize({40, 1, 40});
-        Spawn<NavMeshSurface>()->data = NavMeshData::Load(NavMeshSurface::Bake({ground}));
+        SpawnFlatNavMesh(40);
         mNav->SetApplyGravity(true);
         mRow->SearchSlowWaitTime = 0.3f;
         mRow->SearchSlowTime = 1.5f;

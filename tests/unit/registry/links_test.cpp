@@ -2,8 +2,8 @@
 // player, with targets and models that arrive late, leave and come back.
 #include "common/client_const_define.h"
 #include "common/client_event_define.h"
-#include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/collider.h"
+#include "support/engine/flat_nav_mesh.h"
 #include "unit/move/follow_obj.h"
 #include "unit/move/move_component.h"
 #include "unit/move/relative_role_pos.h"
@@ -65,11 +65,7 @@ TEST_F(Links, ACrateWaitsForItsCarrierAndThenFollowsItsHand) {
 // and the walker's room, since a walk goes without the controller that stops a walk by hand at it; the ball of its
 // trigger counts for nothing, and a crate that is carried goes with its carrier and is walked through.
 TEST_F(Links, AWalkGoesRoundACrateThatStandsAndNotOneThatIsCarried) {
-    const Ref<SceneObject> ground = SceneObject::CreateDormant("Ground");
-    const Ref<BoxCollider> floor = SceneObject::Create("Floor", ground->Transform())->AddComponent<BoxCollider>();
-    floor->SetCenter({0, -0.5f, 0});
-    floor->SetSize({40, 1, 40});
-    Spawn<NavMeshSurface>()->data = NavMeshData::Load(NavMeshSurface::Bake({ground}));
+    SpawnFlatNavMesh(40);
     const Ref<IUnitObject> crate = Crate(2);
     mModels->DeliverAll();
     ASSERT_TRUE(crate && crate->ModelObject);
