@@ -31,8 +31,10 @@ function village.house(name, x, z, turn, wall, roof)
         window("Window left", { -1.3, 1.55, 1.61 }, 0, 0.7, 0.55),
         window("Window right", { 1.3, 1.55, 1.61 }, 0, 0.7, 0.55),
         window("Window side", { 2.01, 1.55, 0 }, 90, 0.9, 0.55),
-        block("Lamp bracket", "Mat/Wood.mat", { 0.75, 2.15, 1.75 }, { 0.06, 0.06, 0.3 }),
-        block("Lamp", "Mat/Lantern.mat", { 0.75, 1.95, 1.88 }, { 0.22, 0.32, 0.22 }),
+        -- The lamp hangs out from the wall as far as a player stands from it with his back to it: above his head,
+        -- so that he walks under it rather than through it.
+        block("Lamp bracket", "Mat/Wood.mat", { 0.75, 2.62, 1.75 }, { 0.06, 0.06, 0.3 }),
+        block("Lamp", "Mat/Lantern.mat", { 0.75, 2.42, 1.88 }, { 0.22, 0.32, 0.22 }),
         block("Roof left", roof, { -1.05, 3.25, 0 }, { 2.6, 0.18, 3.8 }, { 0, 0, 35 }),
         block("Roof right", roof, { 1.05, 3.25, 0 }, { 2.6, 0.18, 3.8 }, { 0, 0, -35 }),
     }

@@ -263,6 +263,9 @@ void CameraManager::SetmSmooth(bool smooth) {
 }
 
 void CameraManager::SetInAutoMode(bool on) {
+    // A stick held as the dressing room opens says so in every frame, and would stop the room's turn to the player's
+    // front for good: the room would show his back, close up, for as long as it stays open. The turn runs on.
+    if (mInFashionMode && mCameraAction == CameraAction_Fashion) return;
     if (!on && mInAutoMode) SetCameraAct(CameraAction_Normal);
     mInAutoMode = on;
     if (!mInRestCamera) SetmSmooth(on);

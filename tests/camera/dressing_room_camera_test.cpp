@@ -82,5 +82,21 @@ TEST_F(DressingRoomCamera, AfterTheTalkAndTheRoomTheCameraIsBehindThePlayerAndZo
     EXPECT_GT(Distance(), 9);
 }
 
+// The room opened while the player walks with the stick held, his back to the camera: the stick, held on for a while,
+// leaves the camera's turn to his front to run on, and once let go the room shows his front, close up.
+TEST_F(DressingRoomCamera, TheRoomOpenedWithTheStickHeldStillTurnsTheCameraToThePlayersFront) {
+    ASSERT_LT(OffHisBack(), 25);
+    mManager->ChangeFahionCameraMode();
+    // As the role's control does in every frame of a held stick.
+    for (int frame = 0; frame < 20; ++frame) {
+        mManager->SetInAutoMode(false);
+        Run(kFrameSeconds);
+    }
+    Run(3);
+    EXPECT_EQ(mManager->CameraAct(), CameraAction_Fashion);
+    EXPECT_GT(OffHisBack(), 150) << "the room shows his back";
+    EXPECT_LT(Distance(), 2);
+}
+
 }  // namespace
 }  // namespace kage

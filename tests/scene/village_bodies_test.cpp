@@ -7,6 +7,12 @@
 
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/character_controller.h"
+#include "engine/render/renderer.h"
+#include "pack/description.h"
+#include "support/base/folders.h"
+#include "support/engine/engine_test.h"
+#include "support/game/sample_bundle.h"
+#include "support/game/sample_shaders.h"
 #include "unit/move/round_bodies.h"
 #include "village_colliders.h"
 
@@ -151,6 +157,34 @@ TEST_F(VillageBench, RoutesPastTheBenchKeepOutOfItsPlank) {
             }
         }
     }
+}
+
+// The lamp by each house's door hangs out from the wall about as far as a player stands from it with his back to
+// it, as the store's front puts him: its lowest point is above the tallest ninja's head, hood and headband on, so that
+// he walks under it and no picture shows it through his head.
+TEST_F(VillageBodies, TheLampByADoorHangsAboveAPlayersHeadAgainstTheWall) {
+    // The top of the head in the sample's ninja meshes, and what the lamp keeps over it.
+    constexpr float kHeadTop = 1.84f, kHeadRoom = 0.2f;
+    // How far a player's body reaches out from a wall that he stands against: his controller's radius.
+    constexpr float kBodyReach = 0.3f;
+    RegisterSampleShaders();
+    SampleBundle bundle;
+    const std::string_view store =
+        "return require('village').house('Store', 8, 0, -90, 'Mat/Plaster.mat', 'Mat/RoofRed.mat')";
+    bundle.Add("House.prefab", AsBytes(store));
+    for (const char* material : {"Plaster", "Wood", "Window", "Lantern", "RoofRed"}) {
+        ASSERT_TRUE(bundle.AddFile(std::string("Mat/") + material + ".mat")) << material;
+    }
+    const Ref<SceneObject> house = bundle.Instantiate("House.prefab");
+    ASSERT_TRUE(house);
+    const Ref<SceneTransform> lamp = house->Transform()->Find("Lamp");
+    const Ref<SceneTransform> wall = house->Transform()->Find("Walls");
+    ASSERT_TRUE(lamp && wall);
+    const Bounds drawn = lamp->Object()->GetComponent<Renderer>()->WorldBounds();
+    const Bounds walls = wall->Object()->GetComponent<Renderer>()->WorldBounds();
+    // The store looks toward -x.
+    ASSERT_LT(walls.Min().x - drawn.Min().x, kBodyReach + 0.15f) << "the lamp no longer hangs beside a standing body";
+    EXPECT_GE(drawn.Min().y, kHeadTop + kHeadRoom) << "the lamp hangs at the height of a head";
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void JumpLocationPointerPanel::OnUpdate() {
     IView::OnUpdate();
     if (mRectRoot && mJumpRenderer.Count() > 0) {
         const Ref<Camera> camera = mCanvasIns ? mCanvasIns->WorldCamera() : nullptr;
-        const List<Rect> blocks = MainScreenBlocks(*mRectRoot, camera);
+        const List<Rect> blocks = PointerScreenBlocks(*mRectRoot, camera);
         List<Rect> plates;
         if (const Ref<HUDManager> huds = HUDManager::Instance()) {
             for (const Ref<HUD>& plate : huds->SortHUDs()) {

@@ -1,6 +1,7 @@
 #include "screens/main/screen_blocks.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
@@ -22,6 +23,12 @@ constexpr ScreenBlock kMainScreenBlocks[] = {
     {"MiniMapPanel", "content"},
     {"JoyStickPanel", "Joystick"},
     {"JoyStickPanel", "RB"},
+};
+
+// Low on the screen, which the head plates' bubbles never reach: the chat box and the experience bar.
+constexpr ScreenBlock kLowScreenBlocks[] = {
+    {"ChatPanel", "content/CB/ChatContent"},
+    {"JoyStickPanel", "CB"},
 };
 
 std::optional<Rect> Overlap(Rect a, Rect b) {
@@ -103,17 +110,28 @@ std::optional<Rect> DrawnBounds(Ref<SceneTransform> block, const RectTransform& 
     return walk.Bounds();
 }
 
-List<Rect> MainScreenBlocks(const RectTransform& root, Ref<Camera> rootCamera) {
-    List<Rect> blocks;
+void AddDrawn(std::span<const ScreenBlock> from, const RectTransform& root, const Ref<Camera>& rootCamera,
+              List<Rect>& blocks) {
     const Ref<GUIManager> views = GUIManager::Instance();
-    if (!views) return blocks;
-    for (const ScreenBlock& block : kMainScreenBlocks) {
+    if (!views) return;
+    for (const ScreenBlock& block : from) {
         const Ref<IView> view = views->GetView(block.view);
         if (!view || !view->ViewObject) continue;
         if (const std::optional<Rect> bounds =
                 DrawnBounds(view->ViewObject->Transform()->Find(block.path), root, rootCamera))
             blocks.Add(*bounds);
     }
+}
+
+List<Rect> MainScreenBlocks(const RectTransform& root, Ref<Camera> rootCamera) {
+    List<Rect> blocks;
+    AddDrawn(kMainScreenBlocks, root, rootCamera, blocks);
+    return blocks;
+}
+
+List<Rect> PointerScreenBlocks(const RectTransform& root, Ref<Camera> rootCamera) {
+    List<Rect> blocks = MainScreenBlocks(root, rootCamera);
+    AddDrawn(kLowScreenBlocks, root, rootCamera, blocks);
     return blocks;
 }
 

@@ -1,6 +1,6 @@
 // The blocks that the main screen shows over the scene, which the pointers on the screen stand beside rather than
 // over: the left panel and its fold arrow, the player's own status, the mini map and its buttons, the move stick and
-// the combat buttons.
+// the combat buttons, and for the pointers to jump points the chat box and the experience bar too.
 #pragma once
 
 #include <optional>
@@ -32,6 +32,9 @@ std::optional<Rect> DrawnBounds(Ref<SceneTransform> block, const RectTransform& 
 
 // The rectangles of the main screen's blocks that are drawn now, in `root`'s local space.
 List<Rect> MainScreenBlocks(const RectTransform& root, Ref<Camera> rootCamera);
+
+// Those and, for the pointers on the screen, which reach its bottom, the chat box and the experience bar under them.
+List<Rect> PointerScreenBlocks(const RectTransform& root, Ref<Camera> rootCamera);
 
 // Measures the main screen's blocks in the plates' root, for the plates' speech bubbles to stand clear of
 // (`HUDManager::ScreenBlocks`); `shown` false leaves the plates no blocks, as when the main screen closes.

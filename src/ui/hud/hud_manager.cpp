@@ -21,6 +21,7 @@
 #include "ui/hud/hud_num_pool.h"
 #include "ui/hud/hud_pool.h"
 #include "ui/hud/internal/hud_world_camera.h"
+#include "ui/hud/lock_mark_size.h"
 #include "ui/hud/plate_spread.h"
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
@@ -68,6 +69,27 @@ Ref<SceneObject> ShownLockMark(const Camera& camera) {
     }
     if (!mark || !mark->ActiveInHierarchy() || !Layers::IsInMask(mark->Layer(), camera.cullingMask)) return nullptr;
     return mark;
+}
+
+// The lock-on mark over the local player's target at its own scale or, before the lens, less (LockMarkShare).
+void SizeLockMark(const Camera& camera) {
+    const Ref<RoleObject> role = LocalPlayer();
+    const Ref<IUnitObject> target = role ? role->mLockTarget : nullptr;
+    if (!target) return;
+    Ref<SceneObject> mark;
+    float own = 1;
+    if (const Ref<NpcObject> npc = target.As<NpcObject>()) {
+        mark = npc->TargetEffect();
+        own = npc->TargetScale();
+    } else if (const Ref<PlayerObject> player = target.As<PlayerObject>()) {
+        mark = player->TargetEffect();
+        own = PlayerObject::TargetScale();
+    }
+    if (!mark || !mark->ActiveInHierarchy()) return;
+    const Ref<SceneTransform> lens = camera.Transform();
+    const float depth = Vector3::Dot(mark->Transform()->Position() - lens->Position(), lens->Forward());
+    const Vector3 wanted = Vector3::One() * (own * LockMarkShare(depth));
+    if (mark->Transform()->LocalScale() != wanted) mark->Transform()->SetLocalScale(wanted);
 }
 
 // Where the lock-on mark over the local player's target shows, in the plate root's units. The mark hangs over its
@@ -237,6 +259,7 @@ void HUDManager::SpreadCrowdedPlates() {
         if (hud && hud->Owner() && hud->mShow && !hud->usePropertyShow && hud->Object()->ActiveInHierarchy())
             shown.Add({hud->GetLength(), hud});
     }
+    if (const Ref<Camera> camera = hud_camera::World()) SizeLockMark(*camera);
     const std::optional<Rect> mark = LockMarkBox(HUDRoot());
     if (shown.Count() < (mark ? 1 : 2)) return;
     shown.Sort([](const auto& a, const auto& b) { return a.first < b.first; });

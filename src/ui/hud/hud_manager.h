@@ -103,8 +103,8 @@ public:
 
     void CleanCache();
     void OnDestroy();
-    // Once a frame, after the plates are placed: plates that would cover nearer ones, or the lock-on mark over the
-    // local player's target, step up clear of them.
+    // Once a frame, after the plates are placed: the lock-on mark over the local player's target takes its size for the
+    // lens (LockMarkShare), and plates that would cover nearer ones, or that mark, step up clear of them.
     NO_SCRIPT void SpreadCrowdedPlates();
     // Then a plate whose speech bubble lies under one of ScreenBlocks steps sideways until it is clear.
     NO_SCRIPT void KeepBubblesClear();

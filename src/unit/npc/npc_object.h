@@ -27,6 +27,8 @@ public:
     // The lock-on marker, none until loaded, and its rest position under the unit.
     PROPERTY Ref<SceneObject> TargetEffect() const { return mTargetEffect; }
     PROPERTY Vector3 TargetOffset() const { return mTargetOffset; }
+    // The marker's own local scale, from the NPC's row.
+    PROPERTY float TargetScale() const { return mTargetScale; }
     // Whether the marker may show while the NPC is the locked target.
     PROPERTY bool TargetEffectShow() const { return mTargetEffectShow; }
     void SetTargetEffectShow(bool show);
@@ -154,6 +156,7 @@ public:
     Ref<SceneObject> mTargetEffect;
     bool mTargetEffectShow = true;
     Vector3 mTargetOffset;
+    float mTargetScale = 1;
     Ref<SceneObject> mAlertEffect;
     // The boss camera action has been applied for this NPC.
     bool mBossZoomOut = false;

@@ -68,7 +68,8 @@ void NpcObject::PlaceTargetEffect(const NpcItem& row) {
     if (!mTargetEffect) return;
     mTargetEffect->Transform()->SetParent(Transform(), false);
     mTargetEffect->SetActive(false);
-    mTargetEffect->Transform()->SetLocalScale({row.LockScale, row.LockScale, row.LockScale});
+    mTargetScale = row.LockScale;
+    mTargetEffect->Transform()->SetLocalScale({mTargetScale, mTargetScale, mTargetScale});
     mTargetOffset = {0, row.LockOffset, 0};
     mTargetEffect->Transform()->SetLocalPosition(mTargetOffset);
 }

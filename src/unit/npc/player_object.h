@@ -20,6 +20,8 @@ public:
 
     PROPERTY Ref<SceneObject> TargetEffect() const { return mTargetEffect; }
     PROPERTY Vector3 TargetOffset() const { return mTargetOffset; }
+    // The marker's own local scale: a player's is not sized by a row.
+    PROPERTY static float TargetScale() { return 1; }
 
     // ---- Life
 

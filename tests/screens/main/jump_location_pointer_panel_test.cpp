@@ -13,7 +13,9 @@
 #include "resources/reference_holders.h"
 #include "support/engine/canvas_fixture.h"
 #include "support/game/app_test.h"
+#include "support/game/sample_bundle.h"
 #include "unit/move/jump_pointer_renderer.h"
+#include "unit/move/screen_edge.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/unit_object_manager.h"
 
@@ -111,6 +113,36 @@ TEST_F(JumpPointers, APlayerBelowEveryGroupGetsNoPointers) {
     mPanel->OnShow();
     EXPECT_TRUE(mPanel->mJumpRenderer.IsEmpty());
     EXPECT_TRUE(mPanel->mStopUpdate);
+}
+
+// The sample's pointer layer on a screen of 1920 x 1080: a jump point on the open ground low on the screen, between
+// the chat box and the combat buttons and lower than their tops, has its pointer on it, held inside the layer by the
+// pointer's own size. A layer that left out the screen's bottom band stood such a pointer at the band's top, in the
+// air over the ground where the leap lands.
+TEST_F(JumpPointers, ThePointerOfAPointOnTheGroundLowOnTheScreenStandsOnIt) {
+    SampleBundle bundle;
+    for (const char* file : {"Prefab/UI/JumpLocationPointerPanel.prefab", "Textures/Disc.png", "Sound/ui/Click.wav"}) {
+        ASSERT_TRUE(bundle.AddFromSample(file)) << file;
+    }
+    const Ref<SceneObject> panel = bundle.Instantiate("Prefab/UI/JumpLocationPointerPanel.prefab");
+    ASSERT_TRUE(panel);
+    const Ref<RectTransform> screen = Add<RectTransform>({0, 0, 1920, 1080}, nullptr, "Screen");
+    panel->Transform()->SetParent(screen->Transform(), false);
+    Step();
+    const Ref<RectTransform> layer = RectTransform::Of(panel->Transform()->Find("LingdangPointer"));
+    const Ref<RectTransform> pointer = RectTransform::Of(panel->Transform()->Find("LingdangPointer/Pointer"));
+    ASSERT_TRUE(layer && pointer);
+    const Rect whole = screen->LocalRect();
+    for (const Vector2 ground : {Vector2{1100, 250}, Vector2{960, 160}, Vector2{1200, 120}}) {
+        const Vector3 onScreen{whole.x + ground.x, whole.y + ground.y, 0};
+        const Vector3 local = layer->InverseTransformPoint(screen->TransformPoint(onScreen));
+        const Rect area = layer->LocalRect();
+        // The layer's own space is about its pivot, the middle, as a pointer's place in it is.
+        const Vector2 about{local.x - (area.x + area.width / 2), local.y - (area.y + area.height / 2)};
+        const Vector2 placed = ClampToEdges(about, area.Size(), pointer->Size(), false);
+        EXPECT_NEAR(placed.x, about.x, 0.5f) << ground.x << ", " << ground.y;
+        EXPECT_NEAR(placed.y, about.y, 0.5f) << ground.x << ", " << ground.y << ": lifted off the ground";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ui/hud/hud_fixture.h"
 #include "ui/hud/hud_monster.h"
 #include "ui/hud/hud_npc.h"
+#include "ui/hud/lock_mark_size.h"
 #include "ui/widgets/inline_text.h"
 #include "unit/npc/npc_object.h"
 
@@ -80,6 +81,7 @@ protected:
         mark->Transform()->SetLocalPosition({0, high, 0});
         mark->Transform()->SetLocalScale(Vector3::One() * kMarkSize);
         boar->mTargetEffect = mark->Object();
+        boar->mTargetScale = kMarkSize;
         mRole->mLockTarget = boar;
         return boar;
     }
@@ -134,6 +136,41 @@ TEST_F(PlateCrowding, APlateStepsClearOfTheMarkOverTheLockedTarget) {
         this->Step();
         EXPECT_EQ(plate->RTransform()->AnchoredPosition(), plate->currPos) << gone;
     }
+}
+
+// A boar locked just before the lens, as one between the camera and the player stands: its mark shows no taller on the
+// screen than from the depth at which it keeps its own size, where it would fill the picture at that size; beyond that
+// depth it hangs at its own size again.
+TEST_F(PlateCrowding, TheMarkOverATargetBeforeTheLensShowsNoLargerThanFromItsFullSizeDepth) {
+    const Ref<NpcObject> boar = LockedBoar(kLockMarkFullSizeDepth, 0);
+    const Ref<SceneTransform> mark = boar->mTargetEffect->Transform();
+    const auto tall = [&] {
+        const Bounds bounds = mark->Object()->GetComponent<Renderer>()->WorldBounds();
+        float low = 1e9f, high = -1e9f;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 at = bounds.center + Vector3{corner & 1 ? bounds.extents.x : -bounds.extents.x,
+                                                       corner & 2 ? bounds.extents.y : -bounds.extents.y,
+                                                       corner & 4 ? bounds.extents.z : -bounds.extents.z};
+            const float y = OnScreen(at).y;
+            low = std::min(low, y);
+            high = std::max(high, y);
+        }
+        return high - low;
+    };
+    this->Step();
+    const float full = tall();
+    ASSERT_GT(full, 10);
+    EXPECT_FLOAT_EQ(mark->LocalScale().x, kMarkSize) << "at its full-size depth";
+
+    for (const float ahead : {1.5f, 0.6f}) {
+        boar->Transform()->SetPosition({0, 0, ahead});
+        this->Step();
+        EXPECT_LE(tall(), full * 1.02f) << ahead << " m before the lens";
+        EXPECT_GT(tall(), full * 0.5f) << ahead << " m before the lens: too small to tell";
+    }
+    boar->Transform()->SetPosition({0, 0, 7});
+    this->Step();
+    EXPECT_FLOAT_EQ(mark->LocalScale().x, kMarkSize) << "beyond its full-size depth again";
 }
 
 // Two boars one behind the other as the camera looks: the farther plate steps up clear of the nearer one's name and

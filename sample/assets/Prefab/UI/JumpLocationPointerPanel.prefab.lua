@@ -7,12 +7,11 @@ return Object {
     RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
     -- The pointers find the interface camera through it.
     Canvas {},
-    -- The pointers' area, which a pointer keeps inside: the screen above its bottom band, where the stick, the chat
-    -- box and the buttons of the combat screen are (up to the Auto button, 300 from the bottom). A point low on the
-    -- screen has its pointer at the band's top edge, above the buttons rather than over them.
+    -- The pointers' area, which a pointer keeps inside: the whole screen, so that a point on the ground low on the
+    -- screen has its pointer on it. The stick, the chat box and the combat screen's buttons there are blocks that a
+    -- pointer stands beside rather than over, as are the panels above.
     Object "LingdangPointer" {
-        RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, anchoredPosition = { 0, 150 },
-                        sizeDelta = { 0, -300 } },
+        RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
         PrefabsCollector { prefabs = { "Pointer" } },
         -- Active, for its copies to be, and parked off the screen; only the copies place themselves.
         Object "Pointer" {
