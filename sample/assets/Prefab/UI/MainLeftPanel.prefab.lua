@@ -63,6 +63,17 @@ local function button(name, caption, position, size, more)
 end
 
 -- A button of the member page's row: what it does above, and below the state that the panel writes.
+-- One side of a frame, `thickness` wide along the side from `from` to `to` (anchors of the framed rectangle).
+local function edge(name, from, to, thickness)
+    return Object(name) {
+        RectTransform {
+            anchorMin = from, anchorMax = to, pivot = { (from[1] + to[1]) / 2, (from[2] + to[2]) / 2 },
+            sizeDelta = thickness,
+        },
+        Image { color = "#f2c14e" },
+    }
+end
+
 local function small(name, caption, label, x, more)
     return Object(name) {
         rect({ x, 0 }, { 70, 44 }),
@@ -113,11 +124,16 @@ return Object {
                     -- Each page draws its own ground, 6 in from the sides.
                     rect({ TAB_W - 2, 0 }, { PAGE_W, H }),
                     Image { color = "#00000000" },
-                    -- Over the quest being run: a thin gold frame, parked at nothing until then.
+                    -- Over the quest being run: a thin gold frame, parked at nothing until then. The panel lays it
+                    -- over the quest's text, so only its edges are drawn: a fill would tint the lines it covers.
                     Object "ExcuteTask" {
                         scale = { 0, 0, 0 },
                         RectTransform { sizeDelta = { PAGE_W - 12, 72 } },
-                        Image { color = "#f2c14e40" },
+                        Image { color = "#00000000" },
+                        edge("Top", { 0, 1 }, { 1, 1 }, { 0, 2 }),
+                        edge("Bottom", { 0, 0 }, { 1, 0 }, { 0, 2 }),
+                        edge("Left", { 0, 0 }, { 0, 1 }, { 2, 0 }),
+                        edge("Right", { 1, 0 }, { 1, 1 }, { 2, 0 }),
                     },
                     Object "Task" {
                         RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
