@@ -32,7 +32,11 @@ for _, keys in ipairs(combos) do
     while Time.RealNow - t < 1.5 do
         Run.WaitFrames(1)
         frames = frames + 1
-        if not mx and Time.RealNow - t >= 0.75 then mx, mz, mt = pos() mt = Time.RealNow end
+        if not mx and Time.RealNow - t >= 0.75 then
+            mx, mz = pos()
+            mt = Time.RealNow
+            Run.Screenshot("build/two_keys/" .. table.concat(keys) .. ".png")
+        end
     end
     local seconds = Time.RealNow - t
     local x1, z1 = pos()
