@@ -2,13 +2,24 @@
 // masks, in the pointers' root's space.
 #include "screens/main/screen_blocks.h"
 
+#include <ranges>
+
 #include <gmock/gmock.h>
 
 #include "engine/canvas/mask.h"
+#include "lua_host/lua_manager.h"
+#include "resources/none_display_updater_manager.h"
+#include "resources/res_manager.h"
 #include "support/engine/canvas_fixture.h"
+#include "support/game/app_test.h"
+#include "support/game/table_files.h"
+#include "ui/view/gui_manager.h"
+#include "ui/view/ui_panel_data.h"
 
 namespace kage {
 namespace {
+
+using testing::ElementsAre;
 
 class ScreenBlocksTest : public CanvasTest {
 protected:
@@ -47,6 +58,80 @@ TEST_F(ScreenBlocksTest, ABlockIsWhatItShowsCutByItsMasks) {
     // A group above the block that fades it out, as a cleared screen does.
     mHolder->Object()->AddComponent<CanvasGroup>()->SetAlpha(0);
     EXPECT_FALSE(DrawnBounds(mBlock, *mRoot, nullptr));
+}
+
+// Panels made of one picture each, at the path of the block it stands for.
+class BlockPanels : public IResManager {
+public:
+    void LoadUIAsset(std::string_view path, LoadComplete done, Any user, std::string_view, bool) override {
+        for (const auto& [name, panel] : mPanels) {
+            if (path.ends_with(name)) return done(Any(panel), user);
+        }
+        done(Any(), user);
+    }
+    std::optional<Bytes> LoadLua(std::string_view) override { return ToBytes(""); }
+    std::optional<std::string> LoadLuaText(std::string_view) override { return std::string(); }
+
+    // A panel whose block at `path` draws `area`, measured from the screen's lower left.
+    void Add(const std::string& name, std::string_view path, Rect area) {
+        const Ref<SceneObject> panel = SceneObject::CreateDormant(name);
+        Ref<SceneTransform> at = panel->AddComponent<RectTransform>()->Transform();
+        for (const auto part : std::views::split(path, '/')) {
+            const Ref<SceneObject> child = SceneObject::Create(std::string(part.begin(), part.end()), at);
+            at = child->AddComponent<RectTransform>()->Transform();
+        }
+        const Ref<RectTransform> rect = RectTransform::Of(at);
+        rect->SetAnchors({0, 0}, {0, 0});
+        rect->SetOffsets(area.Min(), area.Max());
+        at->Object()->AddComponent<Image>();
+        mPanels.Set(name, panel);
+    }
+
+    Map<std::string, Ref<SceneObject>> mPanels;
+};
+
+class PointerBlocks : public WithCanvas<AppTest> {
+protected:
+    PointerBlocks() {
+        TableFiles().AddRows(
+            "uipanel", "UIPanel/UI",
+            {"Name='MiniMapPanel' UseLua='1'", "Name='ChatPanel' UseLua='1'", "Name='JoyStickPanel' UseLua='1'"});
+        UIPanelData::Init();
+        IResManager::SetInstance(mContent);
+        const Ref<SceneObject> root = SceneObject::Create("UIRoot");
+        mCanvas->Object()->SetName("CanvasUI");
+        mCanvas->Transform()->SetParent(root->Transform());
+        SceneObject::Create("UIBackground", SceneObject::Create("CanvasExtend", root->Transform())->Transform());
+        mGui->SetParent(root->Transform());
+    }
+    ~PointerBlocks() override { UIPanelData::Clear(); }
+
+    Ref<LuaManager> mLua = Spawn<LuaManager>();
+    Ref<NoneDisplayUpdaterManager> mUpdater = Spawn<NoneDisplayUpdaterManager>();
+    Ref<GUIManager> mGui = Spawn<GUIManager>();
+    Ref<BlockPanels> mContent = Spawn<BlockPanels>();
+    Ref<RectTransform> mScreen = Add<RectTransform>({0, 0, 1334, 750}, nullptr, "Screen");
+};
+
+// The pointers to jump points reach the screen's bottom, where the chat box and the experience bar lie: they stand
+// beside those as beside the main screen's blocks, which the plates' bubbles, never so low, keep to.
+TEST_F(PointerBlocks, PointersStandBesideTheChatBoxAndTheExperienceBarToo) {
+    mContent->Add("MiniMapPanel", "content", {1100, 550, 234, 200});
+    mContent->Add("ChatPanel", "content/CB/ChatContent", {300, 20, 400, 120});
+    mContent->Add("JoyStickPanel", "CB", {0, 5, 1334, 10});
+    for (const char* name : {"MiniMapPanel", "ChatPanel", "JoyStickPanel"}) {
+        mGui->CreateView(name);
+        ASSERT_TRUE(mGui->GetView(name)) << name;
+    }
+    Step();
+    const List<Rect> main = MainScreenBlocks(*mScreen, nullptr);
+    ASSERT_EQ(main.Count(), 1);
+    EXPECT_EQ(main[0].Size(), Vector2(234, 200));
+    // The panels as the screen's space holds them, wherever the root puts its origin.
+    const Vector2 origin = main[0].Min() - Vector2(1100, 550);
+    const auto placed = [&](Rect area) { return Rect(area.x + origin.x, area.y + origin.y, area.width, area.height); };
+    EXPECT_THAT(PointerScreenBlocks(*mScreen, nullptr),
+                ElementsAre(main[0], placed({300, 20, 400, 120}), placed({0, 5, 1334, 10})));
 }
 
 }  // namespace
