@@ -65,5 +65,26 @@ TEST(PlateSpread, EveryPlateKeepsClearOfWhatItMayNotCover) {
     EXPECT_EQ(lifts, (List<float>{39, 61, 0}));
 }
 
+// Plates of several parts, as the plates of the scene are spread: a farther plate that would stand nearer than the
+// gap over a part of a nearer one, a bubble over its name too, steps up to the gap though it covers nothing.
+TEST(PlateSpread, APlateOfPartsJustOverANearerOneIsLiftedToTheGap) {
+    const auto spread = [](std::initializer_list<List<Rect>> nearestFirst) {
+        const List<List<Rect>> plates(nearestFirst);
+        return SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), 2);
+    };
+    struct Case {
+        const char* what;
+        List<float> lifts;
+        List<float> expected;
+    };
+    const Case cases[] = {
+        {"the gap over the nearer name", spread({{Line(0, 0)}, {Line(0, 26)}}), {0, 0}},
+        {"nearer than the gap over the nearer name", spread({{Line(0, 0)}, {Line(0, 25)}}), {0, 1}},
+        {"nearer than the gap over the nearer bubble", spread({{Line(0, 0), Line(0, 40)}, {Line(0, 65)}}), {0, 1}},
+        {"just below a nearer name, covering nothing", spread({{Line(0, 0)}, {Line(0, -25)}}), {0, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.lifts, c.expected) << c.what;
+}
+
 }  // namespace
 }  // namespace kage
