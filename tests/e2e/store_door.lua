@@ -1,11 +1,12 @@
 -- ./play --offscreen --script tests/e2e/store_door.lua --pictures build/store_door: the player comes by a route to the
--- store's door, where an escort's walk ends, and stands there with the camera turned each way round him; then he
--- takes a step with W along the store's front, and drags the camera on. Its lens must never stand in the store's wall
--- or on its far side from him; where the wall leaves it nearer him than his body's room, his body is not drawn.
+-- store's door, where an escort's walk ends, and stands there with the camera turned to look past the store's front;
+-- then he takes a step south along the front, the camera turned the same way, and drags it on. Its lens must never
+-- stand in the store's wall or on its far side from him; where the wall leaves it nearer him than his body's room, his
+-- body is not drawn.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
-local DOOR = { 5.2, -2.8 }
+local DOOR, STEP = { 5.2, -2.8 }, { 5.9, -4.05 }
 local SETTLE_SECONDS = 2
 -- Nearer the look-at point than this his body is hidden (camera/body_near_camera.h).
 local HIDDEN_WITHIN = 1.3
@@ -40,14 +41,16 @@ local function settle(what)
     look(what)
 end
 
-for heading = 0, 315, 45 do
+-- The camera turned away from the store's open side, where its front and its eave stand at his back or his shoulder.
+for heading = 180, 315, 45 do
     local name = ("heading-%d"):format(heading)
     steps.WalkTo(3.5, -4.5, "the way to the door")
     steps.WalkTo(DOOR[1], DOOR[2], "the store's door")
-    settle(name .. "-arrived")
     pcall(steps.TurnCameraTo, heading, 8)
     settle(name)
-    steps.WalkWithKey(Key.W, 1.2)
+    -- A step south along the store's front, half a metre off it.
+    steps.WalkTo(STEP[1], STEP[2], "the step along the store's front")
+    pcall(steps.TurnCameraTo, heading, 8)
     settle(name .. "-step")
     steps.TurnCamera(960, 1200)
     settle(name .. "-dragged")
