@@ -317,6 +317,8 @@ private:
     // Counts the seconds for which the player's unit has stood still, from its place at the last follow step.
     void CountStanding();
     Vector3 FollowProbe(Vector3 target, Vector3 ideal, Quaternion rotation);
+    // How far from `target` along `away` the lens may stand, at most `nearest`, short of what stands behind it there.
+    float RoomBehindLens(Vector3 target, Vector3 away, float nearest) const;
     // The current rotation pitched down by `degrees` more: where the camera stands once it has risen over the player.
     Quaternion Risen(float degrees) const;
     // Raises the camera over the player where the probe brought it so near him that his body would fill the picture,

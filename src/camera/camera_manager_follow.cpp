@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -27,6 +28,10 @@ constexpr float kProbeMargin = 1.5f;
 // Nothing that the probe meets brings the camera nearer the followed point than this: the lens stays out of the
 // player's head and body.
 constexpr float kFollowedNearest = 1;
+// Where a wall stands nearer the followed point than that, the lens stands this far before it, on his side, and never
+// nearer the followed point than the second, so that it still has a heading to look along.
+constexpr float kWallMargin = 0.1f;
+constexpr float kLensNearest = 0.1f;
 // Farther than this in one frame, the player's unit has jumped and the camera snaps instead of easing.
 constexpr float kJumpDistance = 1.5f;
 // A roof, a wall or a trunk this near the lens, along an edge of the picture, fills that edge: the camera comes in
@@ -259,13 +264,14 @@ void CameraManager::FollowTarget(Vector3 targetPos) {
 
     Vector3 final = FollowProbe(targetPos, mRisePitch > 0 ? RisenReach(targetPos, ideal) : ideal, placed);
     RiseOver(targetPos, ideal, final);
-    // Whatever the probe meets brings the camera no nearer the player than this. A wall behind it comes toward him as
-    // he walks at the lens by keys, which do not turn it, and he walked into the lens and stood with it in his head.
-    // Where no place over him stands that far off it either, the camera stands in it, whose faces turn away from it
-    // there and are not drawn.
+    // Whatever the probe meets brings the camera no nearer the player than this, as far as the room behind the lens
+    // lets it: a wall behind it comes toward him as he walks at the lens by keys, which do not turn it, and he walked
+    // into the lens and stood with it in his head.
     const float idealFrom = Vector3::Distance(targetPos, ideal);
     if (const float nearest = std::min(kFollowedNearest, idealFrom); Vector3::Distance(targetPos, final) < nearest) {
-        final = targetPos + (ideal - targetPos) / idealFrom * nearest;
+        const Vector3 away = (ideal - targetPos) / idealFrom;
+        const float room = RoomBehindLens(targetPos, away, nearest);
+        if (room > Vector3::Distance(targetPos, final)) final = targetPos + away * room;
     }
     const Vector3 rolePosition = mRole->Transform()->Position();
     const bool jumped =
@@ -414,6 +420,19 @@ Vector3 CameraManager::FollowProbe(Vector3 target, Vector3 ideal, Quaternion rot
     mIsInCollision = true;
     mCurrentMoveSpeed = mCollisionMoveSpeed;
     return probed.final;
+}
+
+float CameraManager::RoomBehindLens(Vector3 target, Vector3 away, float nearest) const {
+    static const int kRoomLayers = Layers::Mask({"Default", "Build", "Ground"});
+    RayHit hit;
+    if (!Physics::Linecast(target, target + away * (nearest + kWallMargin), hit, kRoomLayers) ||
+        hit.collider->Transform() == mRole->LookAtPoint)
+        return nearest;
+    // A wall nearer him than that, with no place over him as far off it: the lens stays on his side of it, and his
+    // body, which then fills the picture, is not drawn (BodyNearCamera). Carried into the wall, it showed the insides
+    // of the house's roof, door and windows as dark slabs over the whole picture, with the player nowhere, and a drag
+    // that left the wall at his back did not bring it out.
+    return std::clamp(hit.distance - kWallMargin, std::min(kLensNearest, hit.distance / 2), nearest);
 }
 
 Quaternion CameraManager::Risen(float degrees) const {

@@ -299,7 +299,9 @@ TEST_F(CameraProbe, AWallJustBehindTheCameraStillPullsItClearOfTheWall) {
 
 TEST_F(CameraProbe, APlayerWhoWalksTowardACameraBackedByAWallStaysClearOfTheLens) {
     // He walks toward the lens at 3 m/s, by keys, with a wall a metre behind the camera, until the wall stops him
-    // 0.4 m before it, at ten frames a second; with auto-battle on (the fight action) as without it.
+    // 0.4 m before it, at ten frames a second; with auto-battle on (the fight action) as without it. The lens keeps a
+    // metre off him while the wall leaves it that room, and then stands before the wall, on his side, never in it,
+    // with his body not drawn.
     const auto wall = AddWall(Layers::kBuild);
     for (const CameraAction action : {CameraAction_None, CameraAction_Attack}) {
         wall->Transform()->SetPosition({0, 0, 100});
@@ -309,6 +311,8 @@ TEST_F(CameraProbe, APlayerWhoWalksTowardACameraBackedByAWallStaysClearOfTheLens
         mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(0, 0, 0.001f);
         Frame(2);
         wall->Transform()->SetPosition({0, 0, -9});
+        // The wall's face toward him.
+        const float face = -9 + 0.1f;
         float nearest = Distance();
         for (int frame = 0; frame < 40; ++frame) {
             const Ref<SceneTransform> body = mRole->Transform();
@@ -316,9 +320,15 @@ TEST_F(CameraProbe, APlayerWhoWalksTowardACameraBackedByAWallStaysClearOfTheLens
             Step(1, 0.1);
             mManager->OnLateUpdate();
             nearest = std::min(nearest, Distance());
+            const float room = Looked().z - face;
+            ASSERT_GT(CameraPosition().z, face) << action << ", frame " << frame << ": in the wall";
+            if (room > 1.1f) {
+                EXPECT_GT(Distance(), 0.95f) << action << ", frame " << frame;
+            }
         }
         // The wall brought the lens into his head (0.0 m) once he stood at it.
-        EXPECT_GT(nearest, 0.95f) << action;
+        EXPECT_GT(nearest, 0.05f) << action;
+        EXPECT_TRUE(mManager->IsBodyHidden()) << action;
         EXPECT_TRUE(mManager->mIsInCollision) << action;
     }
 }
@@ -533,8 +543,8 @@ TEST_F(CameraProbe, AHandTurnBesideAWallOutlastsThePlayerStandingAndRisesOverHim
     // across his path, and stands: the camera stands east of him, between him and the wall. It keeps his turn, with
     // or without a fight's framing. A step and more off the wall it rises over him, out of the wall and looking down
     // on him no steeper than 60 degrees. Half a metre off it, no place over him stands far enough off him to show more
-    // than his hood from a metre over it, where it looked straight down into his head: it stays level behind him, in
-    // the wall, whose faces turn away from it there.
+    // than his hood from a metre over it, where it looked straight down into his head: it stays level behind him,
+    // before the wall, his body not drawn.
     mCamera->SetAspect(16.0f / 9);
     mManager->SetSetPathAutoRotate(true);
     struct Block {
@@ -562,7 +572,11 @@ TEST_F(CameraProbe, AHandTurnBesideAWallOutlastsThePlayerStandingAndRisesOverHim
                 if (frame == 30) mManager->CameraMoveEnd();
                 Frame();
                 steepest = std::max(steepest, std::asin(-mCamera->Transform()->Forward().y) * Math::kRadToDeg);
-                ASSERT_GE(Distance(), 1 - 1e-3f) << gap << ", " << action << ": out of his body, frame " << frame;
+                if (room) {
+                    ASSERT_GE(Distance(), 1 - 1e-3f) << gap << ", " << action << ": out of his body, frame " << frame;
+                } else {
+                    ASSERT_LT(CameraPosition().x, gap) << action << ": out of the wall, frame " << frame;
+                }
             }
             EXPECT_LT(steepest, 60 + 0.5f) << gap << ", " << action;
             EXPECT_NEAR(mManager->mCameraQuaternion.EulerAngles().y, 270, 1) << gap << ", " << action << ": his turn";
@@ -579,6 +593,7 @@ TEST_F(CameraProbe, AHandTurnBesideAWallOutlastsThePlayerStandingAndRisesOverHim
                     EXPECT_FALSE(house.Holds(corner)) << action << ": " << corner.x << ", " << corner.y;
                 }
             } else {
+                EXPECT_TRUE(mManager->IsBodyHidden()) << action;
                 EXPECT_FLOAT_EQ(mManager->mRisePitch, 0) << action << ": level";
                 EXPECT_NEAR(CameraPosition().y, Looked().y + Distance() * std::sin(12 * Math::kDegToRad), 0.05f)
                     << action;

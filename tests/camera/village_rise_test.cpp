@@ -97,7 +97,11 @@ TEST_F(VillageCamera, BesideTheHousesAndThePondItNeverLooksDownIntoThePlayersHea
         for (float yaw = 0; yaw < 360; yaw += 30) {
             const float steepest = StandAt(p.x, p.z, yaw);
             EXPECT_LE(steepest, 60 + 0.5f) << p.what << ", facing " << yaw;
-            EXPECT_GE(Distance(), 1 - 1e-3f) << p.what << ", facing " << yaw;
+            // A metre off him, or before the wall where it stands nearer, never in it, his body then not drawn.
+            EXPECT_FALSE(LensInAWall()) << p.what << ", facing " << yaw;
+            if (Distance() < 1.3f) {
+                EXPECT_TRUE(mManager->IsBodyHidden()) << p.what << ", facing " << yaw;
+            }
             if (Distance() < 1.5f) {
                 EXPECT_NEAR(Pitch(), 12, 1) << p.what << ", facing " << yaw << ": level, " << Distance() << " m off";
                 ++level;
@@ -109,6 +113,26 @@ TEST_F(VillageCamera, BesideTheHousesAndThePondItNeverLooksDownIntoThePlayersHea
     // Both happen: the table is no table of places where nothing meets the camera.
     EXPECT_GT(risen, 0);
     EXPECT_GT(level, 0);
+}
+
+TEST_F(VillageCamera, AStepAlongTheStoresFrontLeavesTheLensBeforeItsWallAndADragKeepsItThere) {
+    // Where an escort ends, at the store's door, the player took a step south along its front, half a metre off it,
+    // with the camera turned to look south-west over his shoulder, its back to the wall and the eave over him: the
+    // lens stood a metre off him, in the wall, and dark slabs filled the picture; drags that kept the wall at his
+    // back left it there.
+    ASSERT_TRUE(mColliders);
+    mRole->Transform()->SetPosition({5.9f, 0, -4.05f});
+    mRole->Transform()->SetEulerAngles({0, 222, 0});
+    for (const float heading : {222.0f, 233.0f, 245.0f, 200.0f}) {
+        mManager->mDesertRotate = Quaternion::Euler(12, heading, 0.001f);
+        Settle();
+        EXPECT_FALSE(LensInAWall()) << heading << ": " << Distance() << " m off him";
+        EXPECT_LT(CameraPosition().x, 6.4f) << heading << ": west of the store's front";
+        EXPECT_GT(Distance(), 0.05f) << heading;
+        if (Distance() < 1.3f) {
+            EXPECT_TRUE(mManager->IsBodyHidden()) << heading;
+        }
+    }
 }
 
 TEST_F(VillageCamera, ThePondsAirWallStopsWalkersButNotTheCamera) {
@@ -143,7 +167,8 @@ TEST_F(VillageCamera, TurnedFullCircleByEveryHousesWallsItLeavesNoWallCloseBesid
     // of the walls, no wall or post stands close beside it and fills a band of the picture: at the store's south-west
     // corner, with the camera turned along the south wall, the lens stood 0.3 m off it, over a third of the picture.
     // The camera also settles: by the tea house's corner it rose, came down and rose again every ten frames. Where his
-    // back is to the wall and no place over him clears it, the lens stands in the wall, as it always did.
+    // back is to the wall and no place over him clears it, the lens stands before the wall, on his side: in the wall,
+    // the insides of the roof and the door filled the picture as dark slabs, with the player nowhere.
     ASSERT_TRUE(mColliders);
     struct House {
         float x, z;
@@ -196,8 +221,7 @@ TEST_F(VillageCamera, TurnedFullCircleByEveryHousesWallsItLeavesNoWallCloseBesid
             }
         }
     }
-    // Most places leave the lens room on his side.
-    EXPECT_LT(inAWall * 4, cases);
+    EXPECT_EQ(inAWall, 0) << "of " << cases;
 }
 
 }  // namespace

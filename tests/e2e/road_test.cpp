@@ -534,6 +534,14 @@ TEST_F(Road, WithHisBackToAWallTheCameraNeverLooksDownIntoThePlayersHead) {
     EXPECT_EQ(Play("back_to_a_wall.lua", "player"), 0);
 }
 
+// At the store's door, where an escort ends, and a step along its front, with the camera turned so that the front and
+// its eave stand at the player's back: the lens stands before the wall, never in it, and his body is not drawn where
+// it stands close behind him, however a drag turns it (store_door.lua).
+TEST_F(Road, ByTheStoresFrontTheCameraNeverStandsInItsWall) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("store_door.lua", "player"), 0);
+}
+
 TEST_F(Road, AGoToRequestWalksThePlayerAroundAHouse) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("path_walk.lua", "player"), 0);
