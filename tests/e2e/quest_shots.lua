@@ -16,6 +16,9 @@ local BEHIND_SEN = 1.5
 -- before the other; and the picture waits for the two to stand at least this far apart on the screen, in pixels of
 -- a 1280 wide one, but for no more than her last few metres, in metres from her door.
 local BESIDE_SEN, APART_PIXELS, LAST_METRES = 1.5, 70, 3
+-- A walk of the player's that has brought him no further than this, in metres, for this long, in seconds of real time,
+-- has stalled.
+local STALL_METRES, STALL_SECONDS = 0.2, 3
 local TITLE, NEXT_TITLE = "The Elder's Worry", "Word to the Shrine"
 local TRACKER = "MainLeftPanel/content/LT/ShortCut/SCRight/Task/TaskView/_Viewport/Content"
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
@@ -215,9 +218,18 @@ return function(shot)
     -- of which the mover stops him.
     -- For the picture, the step lies across the camera's view from her instead, on the side nearer him, so that the
     -- two stand side by side on the screen whichever way she walks.
-    local tried
+    -- A walk of his that has gone nowhere for a few seconds, as one that stalls at the pond's rim, is stopped, so that
+    -- he walks again, to her own spot if the step is the one tried last.
+    local tried, stalledAt, stalledSince
     local function keepUp()
         local at, from = sen.Transform.Position, role.Transform.Position
+        if not role.IsFindingPath or not stalledAt or steps.Flat(from, stalledAt) > STALL_METRES then
+            stalledAt, stalledSince = from, Time.RealNow
+        elseif Time.RealNow - stalledSince > STALL_SECONDS then
+            print(("the escort: the player's walk stalled at (%.2f, %.2f); he walks again"):format(from.x, from.z))
+            role:StopAutoMove(true, false)
+            stalledAt = nil
+        end
         local away = steps.Flat(from, at)
         local behind = away > 0.01
             and Vector3(at.x + (from.x - at.x) * BEHIND_SEN / away, 0, at.z + (from.z - at.z) * BEHIND_SEN / away)
