@@ -10,8 +10,9 @@ local CELL = "MainLeftPanel/content/LT/ShortCut/SCRight/Task/TaskView/_Viewport/
 -- The tracker's quest tab: a new team turns the tracker to its team page.
 local QUEST_TAB = "MainLeftPanel/content/LT/ShortCut/SCLeft/Task"
 -- Metres on the ground between the middles of two bodies that stand together without crossing (the mover's body
--- room), less what a position seen through the server may lag.
-local APART = 0.7
+-- room), less a little; and how far short of a player's own place another client may show him, its mirror of his
+-- walk stopping within the mover's arrival radius of the place he reported.
+local APART, MIRROR = 0.7, 0.35
 local AT_THE_ELDER, STOOD, SEEN = "at the elder", "stood", "seen"
 
 return function(name, other, leads)
@@ -26,7 +27,6 @@ return function(name, other, leads)
     end, steps.AWHILE, "the other player")
     local elder = steps.ShownUnit(ELDER, "the elder")
     local function otherUnit() return steps.Player(other) end
-    local function clearOf(a, b) return a and b and steps.Flat(a.Position, b.Position) >= APART end
     local function picture(what)
         steps.LensClear(role, function(unit) return unit.ConfigId == ELDER or unit == otherUnit() end)
         Run.WaitFrames(5)
@@ -57,10 +57,18 @@ return function(name, other, leads)
         tapTheTracker()
         steps.Tell(other, ("%s %.2f %.2f"):format(AT_THE_ELDER, role.Position.x, role.Position.z))
         steps.WaitToBeTold(other, STOOD, "the member to walk up")
-        Run.WaitUntil(function()
+        local ok, failed = pcall(Run.WaitUntil, function()
             local mate = otherUnit()
-            return clearOf(mate, role) and clearOf(mate, elder) and steps.Flat(mate.Position, elder.Position) < 3
+            return mate and steps.Flat(mate.Position, role.Position) >= APART - MIRROR and
+                steps.Flat(mate.Position, elder.Position) >= APART - MIRROR and steps.Flat(mate.Position, elder.Position) < 3
         end, steps.AWHILE, "the member by the elder, clear of him and of the leader")
+        if not ok then
+            local mate = otherUnit()
+            print(("the member is seen at %s, %.2f m from the elder and %.2f m from the leader at %s"):format(
+                tostring(mate and mate.Position), mate and steps.Flat(mate.Position, elder.Position) or -1,
+                mate and steps.Flat(mate.Position, role.Position) or -1, tostring(role.Position)))
+            error(failed)
+        end
         picture("leader")
         steps.Tell(other, SEEN)
         Run.WaitUntil(function() return not otherUnit() end, 2 * steps.AWHILE, "the other player to leave")
@@ -83,10 +91,11 @@ return function(name, other, leads)
         end, steps.AWHILE, "the leader to stand by the elder")
         Run.WaitUntil(function()
             local leader = otherUnit()
-            return leader and steps.Flat(leader.Position, stands) < 0.2
+            return leader and steps.Flat(leader.Position, stands) < MIRROR
         end, steps.AWHILE, "the leader where he says he stands")
         tapTheTracker()
         local fromLeader = steps.Flat(role.Position, otherUnit().Position)
+        print(("the member stands at %s"):format(tostring(role.Position)))
         assert(fromLeader >= APART, ("the member's walk ended %.2f m from the leader"):format(fromLeader))
         picture("member")
         steps.Tell(other, STOOD)
