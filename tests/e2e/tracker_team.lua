@@ -64,9 +64,9 @@ return function(name, other, leads)
         end, steps.AWHILE, "the member by the elder, clear of him and of the leader")
         if not ok then
             local mate = otherUnit()
-            print(("the member is seen at %s, %.2f m from the elder and %.2f m from the leader at %s"):format(
-                tostring(mate and mate.Position), mate and steps.Flat(mate.Position, elder.Position) or -1,
-                mate and steps.Flat(mate.Position, role.Position) or -1, tostring(role.Position)))
+            print(("the member is seen %.2f m from the elder and %.2f m from the leader at %.2f, %.2f"):format(
+                mate and steps.Flat(mate.Position, elder.Position) or -1,
+                mate and steps.Flat(mate.Position, role.Position) or -1, role.Position.x, role.Position.z))
             error(failed)
         end
         picture("leader")
@@ -95,7 +95,7 @@ return function(name, other, leads)
         end, steps.AWHILE, "the leader where he says he stands")
         tapTheTracker()
         local fromLeader = steps.Flat(role.Position, otherUnit().Position)
-        print(("the member stands at %s"):format(tostring(role.Position)))
+        print(("the member stands at %.2f, %.2f"):format(role.Position.x, role.Position.z))
         assert(fromLeader >= APART, ("the member's walk ended %.2f m from the leader"):format(fromLeader))
         picture("member")
         steps.Tell(other, STOOD)
