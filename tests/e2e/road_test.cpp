@@ -781,6 +781,17 @@ TEST_F(Road, EscapeAsksAndOkLeavesTheGame) {
     EXPECT_FALSE(Logged("player.log", "uipanel config error"));
 }
 
+// The sign-in asks whether to leave by Escape and by its Leave button, and after the village OK ends the client; "Get
+// up" is dimmed while nobody holds the player, the quests window says where quests come from to a player without
+// any, and the chat box shows whole lines only (texts.lua).
+TEST_F(Road, PanelsSayWhatThePlayerCanDo) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("texts.lua", "player"), 0);
+    EXPECT_TRUE(Logged("player.log", "the login screen asks whether to leave"));
+    EXPECT_TRUE(Logged("player.log", "whole lines"));
+    EXPECT_TRUE(Logged("player.log", "OK leaves the game"));
+}
+
 // The role screen leads back to the sign-in by Escape and by its Back button, and a player then signs in under another
 // name (role_back.lua).
 TEST_F(Road, TheRoleScreenLeadsBackToTheSignIn) {

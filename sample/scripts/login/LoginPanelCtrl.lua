@@ -18,6 +18,8 @@ local LOGIN_NAME = "LoginName"
 
 -- What the line under the button says while a sign-in goes on.
 local SIGNING_IN = "Signing in"
+-- The shared question box, and its kind with OK and Cancel.
+local QUESTION, OK_CANCEL = "MessageBoxPanel", 2
 
 local function say(text)
     self:GetChildText("Message").Text = text
@@ -82,6 +84,25 @@ local function enter()
     end
 end
 
+-- Asks whether to leave the game, as Escape does in the village; OK ends the client.
+local function askToLeave()
+    local views = GUIManager.Instance()
+    if views:InShow(QUESTION) then return end
+    IView.SetUIData(QUESTION, ClientConstDefine.MessageBoxPanelData(OK_CANCEL, TextData.GetText("UI_EXIT_01"),
+        TextData.GetText("UI_Team_43"), nil, function() GameTools.Quit() end, nil))
+    views:CreateView(QUESTION)
+end
+
+-- The panel is told of each frame once it has shown.
+function onshow() end
+
+function update()
+    -- An Escape that ended an edit of the name is the field's; one over the question withdraws it.
+    if not Input.KeyWentDown(Key.Escape) or Input.IsKeyForText(Key.Escape) then return end
+    local views = GUIManager.Instance()
+    if views:HasView(QUESTION) then views:DestroyView(QUESTION) else askToLeave() end
+end
+
 function start()
     -- The name of the last sign-in on this machine, so that a returning player need not type it again.
     self:GetChildInputField("Name").Text = Preferences.GetString(LOGIN_NAME, "")
@@ -89,6 +110,7 @@ function start()
     say(_G.LoginScreenReason or "")
     _G.LoginScreenReason = nil
     GUIEventListener.Get(self:GetChildGameObject("Enter")).onClick = enter
+    GUIEventListener.Get(self:GetChildGameObject("Leave")).onClick = askToLeave
     -- Return in the name signs in, as the button does; a tap elsewhere only ends the edit.
     self:GetChildInputField("Name").onEndEdit:Add(function()
         if Input.KeyWentDown(Key.Return) then enter() end

@@ -8,6 +8,9 @@ local ITEM_LINK = "^PropEquipType%d+$"
 local ITEM_VIEW = "ItemPromptPanel"
 local WINDOW = "ChatMainPanel"
 local BOX = "content/CB/ChatContent/ChatContainer/ScrollView"
+local VIEWPORT, ROWS = BOX .. "/Viewport", BOX .. "/Viewport/Content/ChatContent"
+-- How far, in the canvas's units, a row's top may stand above the box's top and still count as whole.
+local WHOLE_SLACK = 0.5
 -- A system line goes to the box as the server's chat of kind and channel 22 would: from "system", with no infos.
 local SYSTEM, WHISPER, SYSTEM_NAME = 22, 3, "system"
 
@@ -121,6 +124,34 @@ local function openWindow()
     local views = GUIManager.Instance()
     if views:HasView(WINDOW) then views:ShowView(WINDOW) else views:CreateView(WINDOW) end
 end
+
+-- The box keeps the newest line at its bottom, so a line of two rows among the others leaves the oldest in view cut
+-- by the box's top edge. Such a line is left out, and the box shows whole lines only, with room over them.
+local function hideCutLines()
+    local viewport, rows = self:GetChildGameObject(VIEWPORT), self:GetChildGameObject(ROWS)
+    if not viewport or not rows then return end
+    local top = viewport.Transform.Position.y
+    local scale = viewport.Transform.WorldScale.y
+    local grid = rows.Transform
+    for index = 0, grid.ChildCount - 1 do
+        local row = grid:GetChild(index)
+        local text = row.ChildCount > 0 and row:GetChild(0) or nil
+        if text then
+            local cut = row.Position.y > top + WHOLE_SLACK * scale
+            local scaleNow = text.LocalScale.x
+            if cut and scaleNow ~= 0 then
+                text.LocalScale = Vector3(0, 0, 0)
+            elseif not cut and scaleNow == 0 then
+                text.LocalScale = Vector3(1, 1, 1)
+            end
+        end
+    end
+end
+
+-- The panel is told of each frame once it has shown.
+function onshow() end
+
+function update() hideCutLines() end
 
 function start()
     local events = ClientEventManager.Instance()

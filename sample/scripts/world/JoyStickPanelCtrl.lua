@@ -95,10 +95,33 @@ end
 -- whose choice of automatic medicine the compiled panel leaves to the world, and "Get up" let go by a player whom no
 -- one holds (the compiled panel asks the server to free him all the same).
 local function autoHeal() tip("Auto Heal takes medicine from your bag, and you carry none.") end
+local GET_UP = "RB/RB/SkillResum"
+-- "Get up" at its full strength while someone holds the player, and dimmed while no one does.
+local HELD_ALPHA, FREE_ALPHA = 1, 0.55
 local function getUp(_, down)
     local player = UnitObjectManager.Instance().mRoleObject
-    if not down and player and not player.mIsBeEmbrace then tip("Nothing holds you: Get up frees you from arms that do.") end
+    if not down and player and not player.mIsBeEmbrace then
+        tip("Nobody holds you. Get up frees you when another player holds you in his arms.")
+    end
 end
+
+local getUpLook
+local function showGetUp()
+    if not getUpLook then
+        local button = self:GetChildGameObject(GET_UP)
+        getUpLook = button and button:GetComponent("CanvasGroup")
+        if not getUpLook then return end
+    end
+    local group = getUpLook
+    local player = UnitObjectManager.Instance().mRoleObject
+    local alpha = (player and player.mIsBeEmbrace) and HELD_ALPHA or FREE_ALPHA
+    if group.Alpha ~= alpha then group.Alpha = alpha end
+end
+
+-- The panel is told of each frame once it has shown.
+function onshow() end
+
+function update() showGetUp() end
 
 local JUMP = "RB/RB/Jump/mask3/imgSkill3"
 
@@ -117,7 +140,7 @@ function start()
     ClientEventManager.Instance():AddEventListener(ClientEventDefine.ShowClibmingHandle, onClimb)
     ClientEventManager.Instance():AddEventListener(ClientEventDefine.JumpAutoDrugViewEvent, autoHeal)
     -- The compiled panel has the button's click; its press is free.
-    GUIEventListener.Get(self:GetChildGameObject("RB/RB/SkillResum")).onPress = getUp
+    GUIEventListener.Get(self:GetChildGameObject(GET_UP)).onPress = getUp
     -- The pad's drags turn the camera up and down as well as around.
     local camera = CameraManager.Instance()
     if camera then

@@ -2,7 +2,8 @@
 -- scroll into view. The hidden text measures the lines before their rows exist. The panel keeps the newest line in
 -- view by the container's top edge plus 52, so the container stands 52 below the bottom of its parent. A line's row
 -- is 30 high with a gap of 2 under it, and the newest line ends at the box's bottom: a box five rows high, the rows
--- starting 2 below its top, shows whole lines, where one of 150 would cut the top line in half.
+-- starting 2 below its top, shows whole lines, where one of 150 would cut the top line in half. A line of two rows
+-- still puts the rows above it off that beat; the panel's script leaves out the one that the top edge would cut.
 local WIDTH, HEIGHT, ALLOWANCE = 360, 5 * 32, 52
 
 return Object {

@@ -272,6 +272,8 @@ local cluster = Object "RB" {
         },
         Object "SkillResum" {
             rect({ -40, 440 }, { 60, 60 }, { 1, 0 }), Image { sprite = DISC, color = "#2f5a8ad0" },
+            -- Dimmed by the script while nothing holds the player, whom it then has nothing to free from.
+            CanvasGroup {},
             label("Text", "Get up", { 0, 0 }, { 60, 24 }, 14),
         },
         Object "Trick_di" { rect({ -455, 330 }, { 64, 64 }, { 1, 0 }), picture("#1b2620c0") },

@@ -1,4 +1,5 @@
--- The login screen: the game's name over the village's colours, a name to sign in with, and the button.
+-- The login screen: the game's name over the village's colours, a name to sign in with, the button, and under the
+-- line that says how the sign-in goes, a smaller one that leaves the game.
 local widgets = require "widgets"
 
 return Object {
@@ -34,4 +35,5 @@ return Object {
         RectTransform { anchoredPosition = { 0, -200 }, sizeDelta = { 800, 40 } },
         TextLabel { text = "", fontSize = 22, color = "#ffd9c2", alignment = "Center" },
     },
+    widgets.button("Leave", "Leave the game", { 0, -275 }, { 260, 52 }),
 }
