@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/local_player.h"
@@ -20,11 +21,6 @@ namespace {
 
 // The overload that hears the mini-emoji event.
 constexpr void (HUD::*kEmojiListener)(const Any&) = &HUD::ShowEmoji;
-
-bool InView(const Camera& camera, Vector3 point) {
-    const Vector3 viewport = camera.WorldToViewportPoint(point);
-    return viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1 && viewport.z > 0;
-}
 
 // A plate goes with what the camera shows of its unit: a unit whose model stands on a layer that the camera does not
 // draw (a talk's focus leaves the players and the monsters out) takes its plate out of the picture too. A unit whose
@@ -44,6 +40,15 @@ int SceneryLayers() {
 int gNextSceneryPass = 0;
 
 }  // namespace
+
+bool InView(const Camera& camera, Vector3 point) {
+    const Vector3 viewport = camera.WorldToViewportPoint(point);
+    return viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1 && viewport.z > 0;
+}
+
+float PlateHeightOverHead(float head, std::optional<float> crown, float below) {
+    return crown ? std::min(head, *crown + below) : head;
+}
 
 bool BehindScenery(Vector3 eye, Vector3 head, Vector3 chest) {
     RayHit hit;
@@ -233,6 +238,15 @@ void HUD::PlaceOnScreen() {
     const Vector3 screen = camera->WorldToScreenPoint(targetPos);
     Vector2 local;
     if (!parentRect->ScreenToLocal({screen.x, screen.y}, mCanvasIns->EventCamera(), local)) return;
+    std::optional<float> crownLocal;
+    if (const std::optional<float> crown = CrownHeight(); crown && screen.z > 0) {
+        const Vector3 top = camera->WorldToScreenPoint({targetPos.x, *crown, targetPos.z});
+        Vector2 at;
+        if (top.z > 0 && parentRect->ScreenToLocal({top.x, top.y}, mCanvasIns->EventCamera(), at)) crownLocal = at.y;
+    }
+    // The lowest part of the plate, under its place, is what must clear the head.
+    if (crownLocal && local.y > *crownLocal)
+        local.y = PlateHeightOverHead(local.y, crownLocal, kOverCrown - ReadableBox().y);
     currPos = local;
     mTransform->SetAnchoredPosition(local);
 }
@@ -241,8 +255,10 @@ void HUD::TestRange() {
     const Ref<HUDManager> manager = HUDManager::Instance();
     const Ref<Camera> camera = GameCamera();
     const Ref<RoleObject> role = LocalPlayer();
-    if (manager && CameraManager::Instance() && mOwner && camera && role && InView(*camera, mOwner->Position()) &&
-        Draws(*camera, ownerUnit)) {
+    // A unit is in view while its feet or its head are: a near camera that leaves the feet below the screen still
+    // shows the unit, and its name over it.
+    const bool inView = mOwner && camera && (InView(*camera, mOwner->Position()) || InView(*camera, targetPos));
+    if (manager && CameraManager::Instance() && mOwner && camera && role && inView && Draws(*camera, ownerUnit)) {
         const float distance = Vector3::Distance(role->Object()->Transform()->Position(), mOwner->Position());
         const bool inRange = distance <= manager->CameraDistance;
         const bool cameIntoRange = inRange && !mWasInRange;
@@ -279,6 +295,23 @@ bool HUD::HiddenByScenery(const Camera& camera, bool cameIntoRange) {
         mBehindScenery = BehindScenery(camera.Transform()->Position(), head, feet + (head - feet) * kChestHeight);
     }
     return mBehindScenery;
+}
+
+std::optional<float> HUD::CrownHeight() {
+    if (hudType == HUDManager::ITEM || !ownerUnit || !ownerUnit->ModelObject) return std::nullopt;
+    if (mCrownModel != ownerUnit->ModelObject) {
+        mCrownModel = ownerUnit->ModelObject;
+        mCrownPieces = mCrownModel->GetComponentsInChildren<SkinnedMeshRenderer>(true);
+    }
+    std::optional<float> top;
+    for (const Ref<SkinnedMeshRenderer>& piece : mCrownPieces) {
+        if (!piece || !piece->Object()->ActiveInHierarchy() || !piece->mesh) continue;
+        const float y = piece->WorldBounds().Max().y;
+        top = top ? std::max(*top, y) : y;
+    }
+    // A body that reaches over its head point (a unit hung head down) keeps its plate at the head point.
+    if (top && *top >= targetPos.y) return std::nullopt;
+    return top;
 }
 
 void HUD::ShowFuncIconStatus(bool) {}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/any.h"
@@ -18,7 +19,17 @@ class Camera;
 class Canvas;
 class IUnitObject;
 class RectTransform;
+class SkinnedMeshRenderer;
 class TextLabel;
+
+// Whether the camera's view holds the point: within the screen and in front of the camera.
+bool InView(const Camera& camera, Vector3 point);
+
+// The height under the plate root at which a plate stands over its unit: at its head point (`head`, as projected),
+// but no higher than `below` over the top of the unit's drawn body (`crown`, projected), so that the head point's
+// height over the head, which a near camera makes a wide gap, never parts the plate from its unit. Without a crown
+// (a model not yet come) it is the head point's.
+float PlateHeightOverHead(float head, std::optional<float> crown, float below);
 
 class HUD : public Component {
 public:
@@ -34,6 +45,9 @@ public:
     // over a name: the mark then stands nearer its own name under it than the farther name over it, and reads as
     // its own unit's.
     static constexpr float kMarkHeadroom = 12;
+    // Room, in the plate root's units (some 4 pixels in a 1280 x 720 window), that a plate leaves between its lowest
+    // part and the top of its unit's head where the head point's height over the head would leave more.
+    static constexpr float kOverCrown = 4;
 
     PROPERTY Ref<SceneTransform> Owner() const { return mOwner; }
     PROPERTY HUDManager::HUDType Type() const { return hudType; }
@@ -154,12 +168,17 @@ private:
     void TestRange();
     // Whether the plate, in view and in range, must hide behind scenery; asks the world on its own cadence.
     bool HiddenByScenery(const Camera& camera, bool cameIntoRange);
+    // The world height of the top of the unit's drawn body, under its head point; none before its model comes.
+    std::optional<float> CrownHeight();
 
     bool mListensForEmoji = false;
     // View tests since the scenery was last asked; a new plate starts on a pass of its own.
     int mSceneryPass = 0;
     // The last view test found the unit in view and in range.
     bool mWasInRange = false;
+    // The skinned pieces of the unit's model, whose tops make its crown; found again when the model changes.
+    Ref<SceneObject> mCrownModel;
+    List<Ref<SkinnedMeshRenderer>> mCrownPieces;
 };
 
 // Whether scenery stands between the eye and both points of a unit, its head and its chest: one clear line of sight is

@@ -3,6 +3,8 @@
 #include "common/client_event_define.h"
 #include "engine/core/layers.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "ui/hud/hud_fixture.h"
 
 namespace kage {
@@ -247,6 +249,93 @@ TEST_F(HudBaseTest, APlateFollowsTheHeadPointOfItsUnitOnceThatUnitIsBound) {
     EXPECT_EQ(hud->targetPos, (Vector3{0, 1.6f, 5}));
     EXPECT_EQ(hud->ownerUnit, late);
     EXPECT_EQ(hud->guildUpdates, 1);
+}
+
+// A unit `ahead` metres before a camera at eye height, whose body's top stands at `crown` and whose head point at
+// 2.05 m, as the sample's ninjas have them.
+Ref<IUnitObject> Figure(Ref<IUnitObject> unit, float crown) {
+    const Ref<SceneObject> model = SceneObject::Create("Model", unit->Transform());
+    model->Transform()->SetLocalPosition({});
+    const Ref<SceneObject> body = SceneObject::Create("Body", model->Transform());
+    body->Transform()->SetLocalPosition({0, crown / 2, 0});
+    body->Transform()->SetLocalScale({0.6f, crown, 0.6f});
+    body->AddComponent<SkinnedMeshRenderer>()->mesh = Mesh::Cube();
+    unit->ModelObject = model;
+    const Ref<SceneObject> head = SceneObject::Create("Headpoint", model->Transform());
+    head->Transform()->SetLocalPosition({0, 2.05f, 0});
+    unit->HeadPoint = head->Transform();
+    return unit;
+}
+
+TEST_F(HudBaseTest, APlateSitsJustOverItsUnitsHeadNearAndFar) {
+    mCamera->Transform()->SetPosition({0, 1.6f, 0});
+    const auto local = [&](Vector3 world) {
+        const Vector3 screen = mCamera->WorldToScreenPoint(world);
+        Vector2 at;
+        EXPECT_TRUE(mHudRoot->ScreenToLocal({screen.x, screen.y}, nullptr, at));
+        return at.y;
+    };
+    for (const float ahead : {2.5f, 4.0f, 30.0f}) {
+        SCOPED_TRACE(ahead);
+        const Ref<IUnitObject> unit = Figure(Unit(ahead), 1.81f);
+        const Ref<ProbeHUD> hud = Plate(unit->Transform());
+        Step();
+        const float head = local({0, 2.05f, ahead});
+        const float crown = local({0, 1.81f, ahead});
+        // A plate with no line reads as one line's room about its place.
+        const float over = HUD::kOverCrown - hud->ReadableBox().y;
+        const float placed = hud->RTransform()->AnchoredPosition().y;
+        EXPECT_NEAR(placed, std::min(head, crown + over), 0.01f);
+        EXPECT_LE(placed - crown, over + 0.01f) << "no wider a gap than the plate's own room over the head";
+        EXPECT_NEAR(hud->currPos.y, placed, 0.01f) << "the crowding rule lifts it from where it stands";
+        if (ahead == 30.0f) {
+            EXPECT_NEAR(placed, head, 0.01f) << "far off, the head point is nearer the head";
+        }
+        SceneObject::Destroy(unit->Object());
+        SceneObject::Destroy(hud->Object());
+    }
+    // A body that reaches over its head point, and one not yet come, leave the plate at the head point.
+    for (const float crown : {2.4f, 0.0f}) {
+        const Ref<IUnitObject> unit = crown > 0 ? Figure(Unit(2.5f), crown) : Unit(2.5f);
+        if (crown == 0) {
+            const Ref<SceneObject> head = SceneObject::Create("Headpoint", unit->Transform());
+            head->Transform()->SetPosition({0, 2.05f, 2.5f});
+            unit->HeadPoint = head->Transform();
+        }
+        const Ref<ProbeHUD> hud = Plate(unit->Transform());
+        Step();
+        EXPECT_NEAR(hud->RTransform()->AnchoredPosition().y, local({0, 2.05f, 2.5f}), 0.01f) << crown;
+        SceneObject::Destroy(unit->Object());
+        SceneObject::Destroy(hud->Object());
+    }
+}
+
+TEST_F(HudBaseTest, APlateStaysWhileItsUnitsHeadIsInViewThoughItsFeetAreNot) {
+    mCamera->Transform()->SetPosition({0, 1.6f, 0});
+    struct Case {
+        float ahead;
+        float headY;
+        bool shown;
+    };
+    const Case cases[] = {
+        {1.2f, 1.7f, true},   // so near that the feet lie under the screen's bottom
+        {1.2f, 0.2f, false},  // a head point under the screen too: nothing of the unit in view
+        {6.0f, 1.7f, true},   // feet and head in view
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ahead << " " << c.headY);
+        const Ref<IUnitObject> unit = Unit(c.ahead);
+        const Ref<SceneObject> head = SceneObject::Create("Headpoint", unit->Transform());
+        head->Transform()->SetPosition({0, c.headY, c.ahead});
+        unit->HeadPoint = head->Transform();
+        ASSERT_EQ(InView(*mCamera, {0, 0, c.ahead}), c.ahead > 2) << "the feet as the case means them";
+        const Ref<ProbeHUD> hud = Plate(unit->Transform());
+        StepToMultiple(HUD::kViewTestFrames);
+        EXPECT_EQ(Shown(hud), c.shown);
+        EXPECT_EQ(hud->mShow, c.shown);
+        SceneObject::Destroy(unit->Object());
+        SceneObject::Destroy(hud->Object());
+    }
 }
 
 TEST_F(HudBaseTest, EveryPlateInUseHearsTheMiniEmojiOnceAndStopsWhenDestroyed) {
