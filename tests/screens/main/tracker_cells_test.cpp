@@ -126,6 +126,35 @@ TEST_F(TrackerCellsTest, TheSamplesMemberCellShowsThePortraitInTheColoursOfTheSt
     EXPECT_EQ(row->Object()->GetComponent<Image>()->Color(), own->Object()->GetComponent<Image>()->Color());
 }
 
+// The captain's mark stands on the name's line, clear of the portrait, of the room the name has and of the level.
+TEST_F(TrackerCellsTest, TheSamplesCaptainMarkCoversNeitherThePortraitNorTheNameLine) {
+    constexpr std::string_view kCell = "Prefab/UI/UIRenderer/TeamItemRenderer.prefab";
+    SampleBundle sample;
+    for (const std::string_view path : {kCell, std::string_view("Textures/Disc.png")})
+        ASSERT_TRUE(sample.AddFromSample(std::string(path))) << path;
+    const Ref<SceneObject> cell = sample.Instantiate(kCell);
+    ASSERT_TRUE(cell);
+    const Ref<SceneTransform> root = cell->Transform();
+    const auto box = [&](std::string_view path) {
+        const Ref<SceneTransform> part = root->Find(path);
+        EXPECT_TRUE(part) << path;
+        const Ref<RectTransform> rect = part ? RectTransform::Of(part) : nullptr;
+        if (!rect) return Rect{};
+        const Rect own = rect->LocalRect();
+        const Vector3 low = root->InverseTransformPoint(rect->TransformPoint({own.x, own.y, 0}));
+        const Vector3 high = root->InverseTransformPoint(rect->TransformPoint({own.XMax(), own.YMax(), 0}));
+        return Rect::MinMax({std::min(low.x, high.x), std::min(low.y, high.y)},
+                            {std::max(low.x, high.x), std::max(low.y, high.y)});
+    };
+    const Rect mark = box("Frm_Member/Img_Header");
+    ASSERT_GT(mark.width, 0);
+    const Rect name = box("Frm_Member/Txt_Name");
+    for (const std::string_view other : {"Frm_Member/Img_iconbg", "Frm_Member/Txt_Name", "Frm_Member/Img_LevelBg"})
+        EXPECT_FALSE(mark.Overlaps(box(other))) << other;
+    EXPECT_GT(mark.y + mark.height, name.y) << "on the name's line";
+    EXPECT_LT(mark.y, name.y + name.height) << "on the name's line";
+}
+
 TEST_F(TrackerCellsTest, AwayMembersAreGreyAndAnUnknownStateKeepsTheLook) {
     TeamItemRenderer cell(MemberCell(), nullptr);
     cell.setData(Member(20, 2));

@@ -26,8 +26,9 @@ return Object {
             -- White, as the status's portrait: the member's portrait, loaded over the disc, shows in its own colours.
             Object "Img_icon" { RectTransform { sizeDelta = { 44, 44 } }, Image { sprite = "Textures/Disc.png", color = "#ffffff" }, GUIImageLoader {} },
         },
+        -- Short of the captain's mark at the line's end, so that a long name does not run under it.
         Object "Txt_Name" {
-            RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, pivot = { 0, 1 }, anchoredPosition = { 64, -6 }, sizeDelta = { 160, 24 } },
+            RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, pivot = { 0, 1 }, anchoredPosition = { 64, -6 }, sizeDelta = { 138, 24 } },
             TextLabel { text = "", fontSize = 18, color = "#f4ead5" },
         },
         Object "Img_LevelBg" {
@@ -37,7 +38,8 @@ return Object {
         },
         bar("Img_ProgHpBg", "Img_ProgHp", -38, "#d9534f"),
         bar("Img_ProgMpBg", "Img_ProgMp", -52, "#4f8fd9"),
-        Object "Img_Header" { active = false, RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, anchoredPosition = { 12, -10 }, sizeDelta = { 16, 16 } }, Image { color = "#f2c14e" } },
+        -- The captain's mark on the name's line, between the name and the level, clear of the portrait.
+        Object "Img_Header" { active = false, RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, anchoredPosition = { 213, -18 }, sizeDelta = { 14, 14 } }, Image { color = "#f2c14e" } },
         Object "Img_AggroArrow" { active = false, RectTransform { anchorMin = { 1, 0.5 }, anchorMax = { 1, 0.5 }, anchoredPosition = { 10, 0 }, sizeDelta = { 16, 24 } }, Image { color = "#e0413a" } },
         Object "follow" { active = false, RectTransform { anchorMin = { 0, 0 }, anchorMax = { 0, 0 }, anchoredPosition = { 12, 12 }, sizeDelta = { 16, 16 } }, Image { color = "#8fd3ff" } },
         Object "yongb" { active = false, RectTransform { anchorMin = { 0, 0 }, anchorMax = { 0, 0 }, anchoredPosition = { 52, 12 }, sizeDelta = { 16, 16 } } },
