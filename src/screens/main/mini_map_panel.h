@@ -23,6 +23,7 @@ class GameSceneObj;
 class GUISpriteName;
 class Image;
 class RectTransform;
+class SceneTransform;
 class SmartGridEx;
 class TeamDamageRenderer;
 class TextLabel;
@@ -205,6 +206,8 @@ private:
     void SetAutoLook(bool on);
     void ShowRows(bool damage);
     Shared<NpcItemMini> MakeMarker(const MsgSyncPos& record);
+    // Moves a new marker under the place marks, so that the places' names read over a team mate who stands on them.
+    void UnderPlaceNames(const Ref<SceneTransform>& marker) const;
     void DestroyStaticIcons();
 };
 

@@ -55,6 +55,16 @@ std::optional<MsgSyncPos> RecordOf(const Any& payload) {
 
 }  // namespace
 
+void MiniMapPanel::UnderPlaceNames(const Ref<SceneTransform>& marker) const {
+    int first = -1;
+    for (const Shared<NpcItemMini>& icon : mNpcItems) {
+        if (!icon || !icon->gameObject || icon->gameObject->Transform()->Parent() != marker->Parent()) continue;
+        const int index = icon->gameObject->Transform()->SiblingIndex();
+        if (first < 0 || index < first) first = index;
+    }
+    if (first >= 0 && first < marker->SiblingIndex()) marker->SetSiblingIndex(first);
+}
+
 void MiniMapPanel::OnSyncPosEvent(const Any& record) {
     if (const std::optional<MsgSyncPos> position = RecordOf(record)) PlaceMarker(*position);
 }
@@ -78,6 +88,7 @@ Shared<NpcItemMini> MiniMapPanel::MakeMarker(const MsgSyncPos& record) {
     const Ref<SceneObject> object = SceneObject::Instantiate(mMoveItem, mWidgets.npcContent->Transform());
     if (!object) return nullptr;
     object->SetActive(true);
+    UnderPlaceNames(object->Transform());
     const Ref<SceneObject> icon = Child(object, 0);
     SetShown(icon, true);
     const float view = mMap.mViewOffset > 0 ? mMap.mViewOffset : 1;

@@ -23,6 +23,7 @@
 #include "social/aggro_data_provider.h"
 #include "support/engine/canvas_fixture.h"
 #include "support/game/recording_sender.h"
+#include "support/game/sample_bundle.h"
 #include "ui/widgets/gui_sprite_name.h"
 #include "ui/widgets/smart_grid.h"
 #include "ui/widgets/smart_grid_instance.h"
@@ -436,6 +437,48 @@ TEST_F(MiniMapTest, MarkersTakeTheirIconOnceAndOneTypesCancelClearsThemAll) {
     mEvents->DispatchEvent(Events::SYNC_SUBMSG_SYNC_POS, Any(Record(41, POS_TYPE_RM_MINIMAP_NPC_PLAYER, 0, 0, 3)));
     EXPECT_FALSE(Marker(40));
     EXPECT_EQ(Icon(41), "Map_boss");
+}
+
+// A team mate who stands on a place's mark, or on its name, does not hide the name: the markers draw under the marks,
+// over the map and after the templates.
+TEST_F(MiniMapTest, MarkersDrawUnderThePlacesMarksAndNames) {
+    for (const int64_t guid : {21, 22})
+        mEvents->DispatchEvent(Events::SYNC_SUBMSG_SYNC_POS, Any(Record(guid, POS_TYPE_TEAM, 103, 54)));
+    ASSERT_EQ(mPanel->mNpcItems.Count(), 2);
+    for (const int64_t guid : {21, 22}) {
+        const Ref<SceneTransform> marker = Marker(guid)->gameObject->Transform();
+        EXPECT_GE(marker->SiblingIndex(), 2) << "after the two templates";
+        for (const Shared<NpcItemMini>& place : mPanel->mNpcItems)
+            EXPECT_LT(marker->SiblingIndex(), place->gameObject->Transform()->SiblingIndex()) << guid;
+    }
+}
+
+// The sample's window keeps the band of the place's name off the map: under the band it shows as much of the map north
+// of the player as south of him, his dot and the map's centre in the middle of it.
+TEST_F(MiniMapTest, TheSamplesWindowShowsAsMuchMapNorthOfThePlayerAsSouthUnderTheNameBand) {
+    constexpr std::string_view kPanel = "Prefab/UI/MiniMapPanel.prefab";
+    SampleBundle sample;
+    for (const std::string_view path : {kPanel, std::string_view("Textures/Disc.png")})
+        ASSERT_TRUE(sample.AddFromSample(std::string(path))) << path;
+    const Ref<SceneObject> panel = sample.Instantiate(kPanel);
+    ASSERT_TRUE(panel);
+    const Ref<SceneTransform> root = panel->Transform();
+    const auto box = [&](std::string_view path) {
+        const Ref<SceneTransform> part = root->Find(std::string("content/RT/MiniMap/Mask") + std::string(path));
+        EXPECT_TRUE(part) << path;
+        const Ref<RectTransform> rect = part ? RectTransform::Of(part) : nullptr;
+        if (!rect) return Rect{};
+        const Rect own = rect->LocalRect();
+        const Vector3 low = root->InverseTransformPoint(rect->TransformPoint({own.x, own.y, 0}));
+        const Vector3 high = root->InverseTransformPoint(rect->TransformPoint({own.XMax(), own.YMax(), 0}));
+        return Rect::MinMax({std::min(low.x, high.x), std::min(low.y, high.y)},
+                            {std::max(low.x, high.x), std::max(low.y, high.y)});
+    };
+    const Rect window = box(""), band = box("/NameBar"), dot = box("/Role"), map = box("/Bg");
+    EXPECT_NEAR(band.YMax(), window.YMax(), 0.01f) << "the band across the window's top";
+    const float middle = (window.y + band.y) / 2;
+    EXPECT_NEAR(dot.y + dot.height / 2, middle, 0.01f);
+    EXPECT_NEAR(map.y + map.height / 2, middle, 0.01f);
 }
 
 TEST_F(MiniMapTest, TheBellCircleAndArrowAreTheMarkersOneAndTwo) {

@@ -5,6 +5,10 @@
 -- Wide enough that, from anywhere on the village's paths, the houses east and west of the player show with their
 -- names whole: the houses' marks stand 14 to 16 m apart and a name spans up to 12 m of the map.
 local SIZE_X, SIZE_Y = 320, 150
+-- The band of the place's name stands over the map's window rather than on it: the window reaches up by the band,
+-- and the map and the player's dot keep the middle of what shows under it, so a mark as far north of the player as
+-- one south of him shows clear of the band.
+local BAND = 24
 
 local function text(name, position, size, fontSize, color, alignment)
     return Object(name) {
@@ -49,11 +53,11 @@ return Object {
             Object "MiniMap" {
                 RectTransform { sizeDelta = { SIZE_X, SIZE_Y } },
                 Object "Mask" {
-                    RectTransform { sizeDelta = { SIZE_X, SIZE_Y } },
+                    RectTransform { anchoredPosition = { 0, BAND / 2 }, sizeDelta = { SIZE_X, SIZE_Y + BAND } },
                     Image { color = "#1f3329" },
                     Mask {},
                     Object "Bg" {
-                        RectTransform { sizeDelta = { 0, 0 } },
+                        RectTransform { anchoredPosition = { 0, -BAND / 2 }, sizeDelta = { 0, 0 } },
                         Image { color = "#00000000" },
                         Object "Map" {
                             RectTransform { sizeDelta = { 0, 0 } },
@@ -110,7 +114,7 @@ return Object {
                         },
                     },
                     Object "Role" {
-                        RectTransform { sizeDelta = { 14, 14 } },
+                        RectTransform { anchoredPosition = { 0, -BAND / 2 }, sizeDelta = { 14, 14 } },
                         Image { sprite = "Textures/Disc.png", color = "#ffffff" },
                         Object "_pic" {
                             active = false,
@@ -123,15 +127,16 @@ return Object {
                             Image { color = "#ffffff" },
                         },
                     },
-                    -- A dark strip under the name, so that it reads over the picture.
+                    -- An opaque strip under the name, which ends the map as the window's other edges do: a mark beyond it
+                    -- is cut there, not seen through it under the name.
                     Object "NameBar" {
-                        RectTransform { anchoredPosition = { 0, SIZE_Y / 2 - 12 }, sizeDelta = { SIZE_X, 24 } },
-                        Image { color = "#1f3329b0" },
+                        RectTransform { anchoredPosition = { 0, (SIZE_Y + BAND) / 2 - BAND / 2 }, sizeDelta = { SIZE_X, BAND } },
+                        Image { color = "#1f3329" },
                     },
-                    text("MapName", { 0, SIZE_Y / 2 - 12 }, { SIZE_X, 24 }, 17, "#f4ead5"),
+                    text("MapName", { 0, (SIZE_Y + BAND) / 2 - BAND / 2 }, { SIZE_X, BAND }, 17, "#f4ead5"),
                     Object "GroupImage" {
                         scale = { 0, 0, 0 },
-                        RectTransform { anchoredPosition = { 80, SIZE_Y / 2 - 14 }, sizeDelta = { 56, 22 } },
+                        RectTransform { anchoredPosition = { 80, (SIZE_Y + BAND) / 2 - 14 }, sizeDelta = { 56, 22 } },
                         Image { color = "#1f3329d8" },
                         text("Grouptext", { 0, 0 }, { 56, 22 }, 14, "#f4ead5"),
                     },
