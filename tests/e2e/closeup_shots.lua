@@ -52,6 +52,10 @@ Run.WaitFrames(5)
 cameras:ResetCameraDir()
 cameras:ResetCamera()
 Run.WaitSeconds(0.5)
+-- The camera level and low, as near as a zoom brings it, so that the feet of a unit beside the player drop below the
+-- screen while his head and body show.
+cameras.mCameraAngle = 2
+Run.WaitSeconds(0.5)
 for step = 1, 8 do
     local feet, head = inView(kenta.Position), inView(kenta.HeadPoint.Position)
     print(("closeup kenta-%d: %.1f m from the camera, feet in view %s, head in view %s, shown %s"):format(step,
