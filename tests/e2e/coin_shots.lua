@@ -75,6 +75,18 @@ for _, coin in ipairs(drops.StaticList) do
 end
 Run.WaitFrames(10)
 shot("close")
+-- One behind the other as the camera looks, a little aside: each label would stand just over the nearer one's.
+local forward = player.Transform.Forward
+local aside = player.Transform.Right
+index = 0
+for _, coin in ipairs(drops.StaticList) do
+    if not coin.bPickup and coin.Object.ActiveSelf and index < 3 then
+        coin.Transform.Position = ahead + forward * (0.7 * index) + aside * (0.35 * index)
+        index = index + 1
+    end
+end
+Run.WaitFrames(10)
+shot("behind")
 Time.SetScale(1)
 steps.PickUpDrops()
 Run.Dev("still_meadow?on=0")

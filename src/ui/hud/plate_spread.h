@@ -12,6 +12,11 @@
 
 namespace kage {
 
+// A nearer plate's part as a farther one must keep clear of it: with `gap` over it, so that a farther plate that
+// would stand closer over it than that, though it covers nothing, steps up to the gap too and the two read as two
+// plates rather than as one plate of two lines.
+inline Rect WithRoomOver(Rect nearer, float gap) { return Rect{nearer.x, nearer.y, nearer.width, nearer.height + gap}; }
+
 // As SpreadPlates below, for plates of several parts each (a name and a speech bubble above it): each plate is
 // lifted as a whole until none of its parts covers a part of a nearer plate; the gaps between the parts of one plate
 // stay free for others.
@@ -29,7 +34,7 @@ inline List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, fl
                 for (const Rect& nearer : placed) {
                     Rect moved = part;
                     moved.y += lift;
-                    if (!moved.Overlaps(nearer)) continue;
+                    if (!moved.Overlaps(WithRoomOver(nearer, gap))) continue;
                     lift = nearer.YMax() + gap - part.y;
                     covers = true;
                 }
@@ -45,7 +50,8 @@ inline List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, fl
 }
 
 // The readable part of each plate (its name line) where its unit puts it, in the plate root's units, nearest first.
-// Returns how far up each plate is lifted, 0 for one that covers no nearer plate; `gap` is left between the two.
+// Returns how far up each plate is lifted, 0 for one that covers no nearer plate and stands `gap` or more over any
+// that it would stand above; `gap` is left between the two.
 // `keepClearOf` is what no plate may cover, wherever it stands: it is treated as nearer than every plate.
 inline List<float> SpreadPlates(std::span<const Rect> nearestFirst, float gap, std::span<const Rect> keepClearOf = {}) {
     List<float> lifts;
@@ -57,7 +63,7 @@ inline List<float> SpreadPlates(std::span<const Rect> nearestFirst, float gap, s
         for (bool covers = true; covers;) {
             covers = false;
             for (const Rect& nearer : placed) {
-                if (!moved.Overlaps(nearer)) continue;
+                if (!moved.Overlaps(WithRoomOver(nearer, gap))) continue;
                 moved.y = nearer.YMax() + gap;
                 covers = true;
             }

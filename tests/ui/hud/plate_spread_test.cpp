@@ -41,7 +41,11 @@ TEST(PlateSpread, PlatesThatCoverNothingStayWhereTheirUnitsPutThem) {
     };
     const Case cases[] = {
         {"side by side", Spread({Line(0, 0), Line(101, 0)}), {0, 0}},
-        {"one above the other", Spread({Line(0, 0), Line(0, 25)}), {0, 0}},
+        {"one above the other, the gap between them", Spread({Line(0, 0), Line(0, 26)}), {0, 0}},
+        {"one just above the other, nearer than the gap, is lifted to it", Spread({Line(0, 0), Line(0, 25)}), {0, 1}},
+        {"a farther plate just below a nearer one, covering nothing, stays",
+         Spread({Line(0, 0), Line(0, -25)}),
+         {0, 0}},
         {"a farther plate below a nearer one is lifted just clear", Spread({Line(0, 0), Line(30, -10)}), {0, 36}},
         {"clear of the first, lifted into the second, goes past both",
          Spread({Line(0, 0), Line(0, 26), Line(10, 5)}),
