@@ -108,6 +108,8 @@ public:
     NO_SCRIPT void SpreadCrowdedPlates();
     // Then a plate whose speech bubble lies under one of ScreenBlocks steps sideways until it is clear.
     NO_SCRIPT void KeepBubblesClear();
+    // Last, a shown plate that reaches past the side of the screen moves inward until it is whole (EdgeShift).
+    NO_SCRIPT void KeepPlatesOnScreen();
     // What the main screen draws over the plates, in the plate root's units about its centre, as the main screen last
     // measured it; empty while it shows nothing there.
     NO_SCRIPT List<Rect> ScreenBlocks;

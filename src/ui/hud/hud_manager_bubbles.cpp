@@ -1,8 +1,11 @@
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/screen.h"
 #include "ui/hud/bubble_room.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/hud_manager.h"
+#include "ui/hud/plate_edge.h"
 
 namespace kage {
 
@@ -30,7 +33,35 @@ void HUDManager::KeepBubblesClear() {
         Rect bubble = parts[1];
         bubble.x += at.x;
         bubble.y += at.y;
-        const float shift = BubbleShift(bubble, halfWidth, ScreenBlocks, kBubbleGap);
+        // The plate's centre stands over its unit's head (a lift moves it only upward).
+        const float shift = BubbleShift(bubble, hud->currPos.x, halfWidth, ScreenBlocks, kBubbleGap);
+        if (shift != 0) plate->SetAnchoredPosition(at + Vector2{shift, 0});
+    }
+}
+
+void HUDManager::KeepPlatesOnScreen() {
+    const Ref<RectTransform> root = HUDRoot();
+    if (!root) return;
+    // The screen's sides as the plates are placed, through the camera that turns screen points into the root's.
+    const Ref<Canvas> canvas = Canvas::Nearest(root);
+    Vector2 left, right;
+    if (!canvas || !root->ScreenToLocal({0, 0}, canvas->EventCamera(), left) ||
+        !root->ScreenToLocal({static_cast<float>(Screen::Width()), 0}, canvas->EventCamera(), right) ||
+        right.x <= left.x)
+        return;
+    for (const Ref<HUD>& hud : mSortHUDs) {
+        if (!hud || !hud->Owner() || !hud->mShow || hud->usePropertyShow || !hud->Object()->ActiveInHierarchy())
+            continue;
+        const Ref<RectTransform> plate = hud->RTransform();
+        if (!plate) continue;
+        const Vector2 at = plate->AnchoredPosition();
+        const List<Rect> parts = hud->ReadableParts();
+        Rect whole = parts[0];
+        for (const Rect& part : parts)
+            whole = Rect::MinMax(Vector2::Min(whole.Min(), part.Min()), Vector2::Max(whole.Max(), part.Max()));
+        whole.x += at.x;
+        whole.y += at.y;
+        const float shift = EdgeShift(whole, left.x, right.x);
         if (shift != 0) plate->SetAnchoredPosition(at + Vector2{shift, 0});
     }
 }
