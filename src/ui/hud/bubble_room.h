@@ -13,6 +13,13 @@
 
 namespace kage {
 
+// Whether `bubble` lies under one of `blocks`; one of no size hides nothing.
+inline bool UnderABlock(Rect bubble, std::span<const Rect> blocks) {
+    return std::any_of(blocks.begin(), blocks.end(), [&](const Rect& block) {
+        return block.width > 0 && block.height > 0 && bubble.Overlaps(block);
+    });
+}
+
 // The sideways step, in the plate root's units about its centre, that takes `bubble` clear of every block by `gap`
 // while it stays within `halfWidth` of the root's centre and still spans `headX`, the column of its unit's head: 0 for
 // a bubble that meets no block, and also when no such place beside the blocks is clear, where the bubble stays as it
@@ -23,9 +30,7 @@ inline float BubbleShift(Rect bubble, float headX, float halfWidth, std::span<co
         moved.x += shift;
         if (moved.x < -halfWidth || moved.XMax() > halfWidth) return false;
         if (moved.x > headX || moved.XMax() < headX) return false;
-        return std::none_of(blocks.begin(), blocks.end(), [&](const Rect& block) {
-            return block.width > 0 && block.height > 0 && moved.Overlaps(block);
-        });
+        return !UnderABlock(moved, blocks);
     };
     if (clearAt(0)) return 0;
     // The nearest clear place has the bubble just beside a block's side.

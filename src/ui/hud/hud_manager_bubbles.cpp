@@ -17,25 +17,30 @@ constexpr float kBubbleGap = 6;
 }  // namespace
 
 void HUDManager::KeepBubblesClear() {
-    if (ScreenBlocks.IsEmpty()) return;
     const Ref<RectTransform> root = HUDRoot();
     if (!root) return;
     const float halfWidth = root->Size().x / 2;
     for (const Ref<HUD>& hud : mSortHUDs) {
-        if (!hud || !hud->Owner() || !hud->mShow || hud->usePropertyShow || !hud->Object()->ActiveInHierarchy())
-            continue;
+        if (!hud) continue;
+        bool covered = false;
         const Ref<RectTransform> plate = hud->RTransform();
         // The name comes first, and a shown bubble after it.
-        const List<Rect> parts = hud->ReadableParts();
-        if (!plate || parts.Count() < 2) continue;
-        // Where the plate stands this frame, over its unit's head or lifted clear of nearer plates.
-        const Vector2 at = plate->AnchoredPosition();
-        Rect bubble = parts[1];
-        bubble.x += at.x;
-        bubble.y += at.y;
-        // The plate's centre stands over its unit's head (a lift moves it only upward).
-        const float shift = BubbleShift(bubble, hud->currPos.x, halfWidth, ScreenBlocks, kBubbleGap);
-        if (shift != 0) plate->SetAnchoredPosition(at + Vector2{shift, 0});
+        const List<Rect> parts = plate && hud->Owner() && hud->mShow && !hud->usePropertyShow &&
+                                         hud->Object()->ActiveInHierarchy() && !ScreenBlocks.IsEmpty()
+                                     ? hud->ReadableParts()
+                                     : List<Rect>{};
+        if (parts.Count() >= 2) {
+            // Where the plate stands this frame, over its unit's head or lifted clear of nearer plates.
+            const Vector2 at = plate->AnchoredPosition();
+            Rect bubble = parts[1];
+            bubble.x += at.x;
+            bubble.y += at.y;
+            // The plate's centre stands over its unit's head (a lift moves it only upward).
+            const float shift = BubbleShift(bubble, hud->currPos.x, halfWidth, ScreenBlocks, kBubbleGap);
+            if (shift != 0) plate->SetAnchoredPosition(at + Vector2{shift, 0});
+            covered = shift == 0 && UnderABlock(bubble, ScreenBlocks);
+        }
+        hud->RaiseBubble(covered ? std::optional<int>(ScreenBlocksOrder + 1) : std::nullopt);
     }
 }
 

@@ -250,7 +250,7 @@ TEST_F(PlateCrowding, APlateWhoseBubbleLiesUnderAScreenBlockStepsAside) {
 }
 
 // A boar that speaks under a block that covers its bubble and more, as the wide left panel does: the least clear
-// step would take the plate beside the boar, so it stays over the boar.
+// step would take the plate beside the boar, so it stays over the boar, its bubble drawn over the block.
 TEST_F(PlateCrowding, APlateStaysOverItsUnitWhenItsBubbleWouldHaveToGoFar) {
     // Wide enough that the clear places beside the block lie on the screen.
     mHudRoot->SetSizeDelta({1200, 300});
@@ -264,9 +264,21 @@ TEST_F(PlateCrowding, APlateStaysOverItsUnitWhenItsBubbleWouldHaveToGoFar) {
     const Rect name = NameLine(mHudRoot, hud);
     ASSERT_GT(words.width, 0);
     mManager->ScreenBlocks = List<Rect>{{words.x - 10, words.y - 10, words.width + 20, words.height + 20}};
+    mManager->ScreenBlocksOrder = 40;
     for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
     EXPECT_NEAR(Drawn(mHudRoot, hud, "speak").x, words.x, 0.5f) << "the bubble left its unit";
     EXPECT_NEAR(NameLine(mHudRoot, hud).x, name.x, 0.5f) << "the name left its unit";
+    // The panels under it would hide the words; they are drawn over them instead, and let taps through to them.
+    const Ref<SceneObject> speak = hud->Transform()->Find("speak")->Object();
+    const Ref<Canvas> raised = speak->GetComponent<Canvas>();
+    ASSERT_TRUE(raised) << "the bubble is drawn under the block";
+    EXPECT_TRUE(raised->overrideSorting);
+    EXPECT_GT(raised->SortingOrder(), mManager->ScreenBlocksOrder);
+    EXPECT_FALSE(speak->GetComponent<Image>()->hitTarget) << "the raised bubble takes the panel's taps";
+
+    mManager->ScreenBlocks.Clear();
+    this->Step();
+    EXPECT_FALSE(raised->overrideSorting) << "a bubble clear of the blocks stays over the panels";
 }
 
 // Boars at the screen's sides, in view, whose names would reach past it: each plate moves in until its name shows
