@@ -13,6 +13,9 @@ namespace {
 
 // Plate-root units left between a bubble that stepped aside and the block it clears.
 constexpr float kBubbleGap = 6;
+// Plate-root units kept between a plate moved in from the screen's side and that side: a name's glyphs and outline
+// reach a little past the width its words measure.
+constexpr float kEdgeMargin = 6;
 
 }  // namespace
 
@@ -66,7 +69,7 @@ void HUDManager::KeepPlatesOnScreen() {
             whole = Rect::MinMax(Vector2::Min(whole.Min(), part.Min()), Vector2::Max(whole.Max(), part.Max()));
         whole.x += at.x;
         whole.y += at.y;
-        const float shift = EdgeShift(whole, left.x, right.x);
+        const float shift = EdgeShift(whole, left.x + kEdgeMargin, right.x - kEdgeMargin);
         if (shift != 0) plate->SetAnchoredPosition(at + Vector2{shift, 0});
     }
 }
