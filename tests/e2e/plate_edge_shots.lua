@@ -61,7 +61,7 @@ end
 -- show whole. A picture is taken whenever a name stands against a side.
 local plates = SceneObject.Find("UIRoot/CanvasExtend/HUD").Transform
 local sides = 0
-for drag = 1, 30 do
+for drag = 1, 40 do
     steps.TurnCamera(960, 1010)
     Run.WaitFrames(6)
     local against = nil
@@ -77,7 +77,7 @@ for drag = 1, 30 do
             if left < -1 or right > Screen.Width + 1 then
                 cut[#cut + 1] = ("'%s' at %.0f..%.0f"):format(label.Text, left, right)
             end
-            if left < 3 or right > Screen.Width - 3 then against = label.Text end
+            if left < 40 or right > Screen.Width - 40 then against = label.Text end
         end
     end
     if against then
