@@ -1,5 +1,6 @@
 // The sample's ninjas as the dressing room and the world wear them: a costume piece cut away leaves the body under it
-// shown, never a hole, on the models of both garbs, in the world and in the dressing room.
+// shown, never a hole, on the models of both garbs, in the world and in the dressing room; and the suit under the body
+// piece costs no draw while that piece is worn.
 #include <filesystem>
 #include <string>
 
@@ -13,6 +14,8 @@
 #include "support/engine/engine_test.h"
 #include "support/game/sample_bundle.h"
 #include "support/game/sample_shaders.h"
+#include "unit/anim/fashion_avatar_util.h"
+#include "unit/anim/fashion_rules.h"
 
 namespace kage {
 namespace {
@@ -59,13 +62,23 @@ TEST_P(SampleGarb, TheBodyPieceCutAwayLeavesTheSuitUnderIt) {
         {"chest", {0, 1.25f, 0}},        {"belly", {0, 0.95f, 0}},        {"left thigh", {-0.1f, 0.7f, 0}},
         {"right calf", {0.1f, 0.3f, 0}}, {"left arm", {-0.21f, 1.3f, 0}}, {"right forearm", {0.21f, 1.0f, 0}},
     };
+    const Ref<SceneTransform> under = mModel->Transform()->Find(fashion::kUnderSuit);
+    ASSERT_TRUE(under);
+    // Under a whole body piece the suit is not drawn at all.
+    EXPECT_FALSE(under->Object()->ActiveInHierarchy());
     for (const auto& place : places) EXPECT_TRUE(Covered(place.at)) << "the " << place.name << " worn";
-    body->Object()->SetActive(false);
+
+    // The body piece cut away as the costumes cut it, and put back on.
+    FashionAvatarUtil avatar;
+    avatar.SetModel(mModel);
+    avatar.SetFashionPartsVisible("Body", false);
+    EXPECT_TRUE(under->Object()->ActiveInHierarchy());
     for (const auto& place : places) EXPECT_TRUE(Covered(place.at)) << "the " << place.name << " with the body cut";
+    avatar.SetFashionPartsVisible("Hood", false);
+    avatar.SetFashionPartsVisible("Body", true);
+    EXPECT_FALSE(under->Object()->ActiveInHierarchy()) << "the suit drawn under the body put back on";
 
     // The suit stays inside the piece, so that the garb shows as it is while the piece is worn.
-    const Ref<SceneTransform> under = mModel->Transform()->Find("Under");
-    ASSERT_TRUE(under);
     const Bounds worn = body->Object()->GetComponent<SkinnedMeshRenderer>()->mesh->bounds;
     const Bounds suit = under->Object()->GetComponent<SkinnedMeshRenderer>()->mesh->bounds;
     for (const Vector3 corner : {suit.Min(), suit.Max()}) EXPECT_TRUE(worn.Contains(corner));
