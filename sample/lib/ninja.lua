@@ -3,6 +3,7 @@
 local rig = require "ninja_rig"
 local pieces = (require "ninja_mesh").PIECES
 local order = (require "ninja_mesh").ORDER
+local under = (require "ninja_mesh").UNDER
 local shadowless = require "shadowless"
 
 local ninja = {}
@@ -31,13 +32,16 @@ end
 
 -- `look` gives the body ("ninja", "villager", "woman" or "elder") and the materials below assets/ of its cloth, its accents (scarf,
 -- sash, headband, hat) and, optionally, of its skin, its dark parts and its metal. A ninja is dressed in costume
--- pieces, each an object of its own that a costume shows, hides or colours by its name (tables/fashion_part); a
--- villager is one body.
+-- pieces, each an object of its own that a costume shows, hides or colours by its name (tables/fashion_part), over
+-- the plain suit "Under" that shows where the "Body" piece is cut away. The suit starts inactive, as the client
+-- wants it under a whole body piece, and the client shows it when the piece is cut; a villager is one body.
 local function skin(look)
     if (look.body or "ninja") ~= "ninja" then return { Object "Body" { renderer(MESHES[look.body], look) } } end
     local made = {}
-    for _, piece in ipairs(pieces) do
-        made[#made + 1] = Object(piece) { renderer("Prefab/Character/Mesh/Ninja" .. piece .. ".mesh", look, piece) }
+    for _, piece in ipairs { under, table.unpack(pieces) } do
+        made[#made + 1] = Object(piece) {
+            active = piece ~= under, renderer("Prefab/Character/Mesh/Ninja" .. piece .. ".mesh", look, piece),
+        }
     end
     return made
 end

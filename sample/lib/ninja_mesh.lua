@@ -203,6 +203,40 @@ local function body(b, options)
     end
 end
 
+-- What a ninja wears under his costume: a plain dark suit over the trunk and the limbs, on the same rings as the
+-- "Body" piece and the same bones, but narrower, so that it stays hidden inside that piece however the body bends,
+-- and shows when the piece is cut away. It is no piece of a costume, so nothing cuts it.
+local UNDER_SHARE = 0.85
+
+local function under(b)
+    b.piece = "Under"
+    local function tube(at, sides, rings)
+        local narrow = {}
+        for index, ring in ipairs(rings) do
+            narrow[index] = { ring[1], ring[2] * UNDER_SHARE, ring[3] * UNDER_SHARE, ring[4] }
+        end
+        b:tube(mesh.DARK, at, sides, narrow)
+    end
+    tube({ 0, 0 }, 8, {
+        { 0.8, 0.17, 0.12, "Bip001 Pelvis" }, { 0.93, 0.16, 0.115, "Bip001 Pelvis" }, { 1.0, 0.15, 0.11, "Bip001 Spine" },
+        { 1.18, 0.165, 0.115, "Bip001 Spine1" }, { 1.31, 0.195, 0.125, { "Bip001 Spine2", "Bip001 Spine3", 0.5 } },
+        { 1.43, 0.18, 0.115, "Bip001 Spine3" }, { 1.48, 0.08, 0.07, "Bip001 Neck" },
+    })
+    for _, side in ipairs { { "L", -1 }, { "R", 1 } } do
+        local s, x = side[1], side[2]
+        local thigh, calf = "Bip001 " .. s .. " Thigh", "Bip001 " .. s .. " Calf"
+        local upper, fore = "Bip001 " .. s .. " UpperArm", "Bip001 " .. s .. " Forearm"
+        tube({ 0.1 * x, 0 }, 6, {
+            { 0.1, 0.05, 0.055, calf }, { 0.3, 0.062, 0.068, calf }, { 0.49, 0.074, 0.08, { thigh, calf, 0.5 } },
+            { 0.55, 0.08, 0.085, thigh }, { 0.8, 0.095, 0.1, thigh }, { 0.96, 0.1, 0.1, { thigh, "Bip001 Pelvis", 0.5 } },
+        })
+        tube({ 0.21 * x, 0 }, 6, {
+            { 0.92, 0.038, 0.042, fore }, { 1.05, 0.046, 0.05, fore }, { 1.16, 0.052, 0.054, { upper, fore, 0.5 } },
+            { 1.3, 0.058, 0.06, upper }, { 1.45, 0.068, 0.07, upper }, { 1.49, 0.04, 0.045, upper },
+        })
+    end
+end
+
 local function head(b, options)
     local centre, r = 1.665, { 0.13, 0.14, 0.13 }
     b.piece = "Head"
@@ -279,6 +313,7 @@ function mesh.build(options, only)
     b.only = only
     limbs(b, options)
     body(b, options)
+    if options.under then under(b) end
     head(b, options)
     if options.sword then sword(b) end
     local subMeshes = {}
@@ -294,9 +329,12 @@ end
 mesh.NINJA = { hood = true, headband = true, scarfTail = true, sword = true, legWraps = true, armWraps = true }
 -- A ninja of costume pieces: the sword on the back is a model of its own (lib/ninja's sheath), and under the hood there
 -- is hair.
-mesh.NINJA_PIECES = { hood = true, hair = true, headband = true, scarfTail = true, legWraps = true, armWraps = true }
--- The pieces that a costume is made of, each a renderer of its own below the model's root.
+mesh.NINJA_PIECES = { hood = true, hair = true, headband = true, scarfTail = true, legWraps = true, armWraps = true,
+                      under = true }
+-- The pieces that a costume is made of, each a renderer of its own below the model's root, and "Under", the suit
+-- under the "Body" piece, which no costume cuts.
 mesh.PIECES = { "Body", "Head", "Hood", "Hands", "Feet" }
+mesh.UNDER = "Under"
 -- The order of a piece's sub-meshes, and so of its materials: its main material first, which is the one that a
 -- costume's colour replaces and that the dressing room's glow lights.
 mesh.ORDER = {
@@ -305,6 +343,7 @@ mesh.ORDER = {
     Head = { mesh.SKIN, mesh.DARK, mesh.CLOTH, mesh.ACCENT, mesh.METAL },
     Hands = { mesh.SKIN, mesh.CLOTH, mesh.ACCENT, mesh.DARK, mesh.METAL },
     Feet = { mesh.DARK, mesh.CLOTH, mesh.ACCENT, mesh.SKIN, mesh.METAL },
+    Under = { mesh.DARK, mesh.CLOTH, mesh.ACCENT, mesh.SKIN, mesh.METAL },
 }
 mesh.VILLAGER = { hat = true, tunic = true, legWraps = true }
 mesh.ELDER = { hat = true, tunic = true, legWraps = true, beard = true }

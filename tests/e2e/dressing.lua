@@ -2,7 +2,8 @@
 -- a tap on the hood chooses it, "Cut the piece away" hides it on the dressing room's model, and "Keep and close" has the
 -- server dress the player's own ninja so, hood cut away. Opened again, it tries the dusk garb on, and closing without
 -- keeping leaves the ninja in the leaf garb; the dusk garb kept with its body cut away dresses him in a new model that
--- wears the cut. `looks.lua` takes its pictures with the same steps.
+-- wears the cut, with the suit under the body piece showing in its place; while the body piece is worn, in the room
+-- and in the world, the suit is not drawn at all. `looks.lua` takes its pictures with the same steps.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local dressing = dofile(here .. "dressing_steps.lua")
@@ -26,6 +27,7 @@ Run.Click("ShizhuangPanel/Side/Keep")
 Run.WaitUntil(function() return not SceneObject.Find("ShizhuangPanel") end, steps.AWHILE, "the dressing room to close")
 Run.WaitUntil(function() return role.DataObject:QueryPropString("tailor") == "3" end, steps.AWHILE, "the cut kept")
 Run.WaitUntil(function() return worn("Hood") == false and worn("Head") end, steps.AWHILE, "the ninja's hood cut away")
+if worn("Under") then error("the suit is drawn under the whole body piece") end
 print("the ninja wears the cut garb")
 
 room = dressing.Open()
@@ -55,9 +57,11 @@ Run.WaitUntil(function()
     local model = room.model()
     return model and model.Object.Name:find("10010011", 1, true) and room.operator.mCutter:GetIndex("Body") >= 0
 end, steps.AWHILE, "the dusk garb tried on")
+if room.piece("Under").Object.ActiveSelf then error("the dressing room draws the suit under the whole body piece") end
 dressing.Choose(room, "Body")
 Run.Click("ShizhuangPanel/Side/Cut")
 Run.WaitUntil(function() return not room.piece("Body").Object.ActiveSelf end, steps.AWHILE, "the body cut away")
+if not room.piece("Under").Object.ActiveSelf then error("the body cut away left nothing under it") end
 Run.Click("ShizhuangPanel/Side/Keep")
 Run.WaitUntil(function()
     return role.ModelObject and role.ModelObject.Name:find("10010011", 1, true) and worn("Body") == false and worn("Head")
@@ -68,6 +72,7 @@ if steps.Flat(role.Position, stood) > 0.5 then
                                                                                      role.Position.z))
 end
 if worn("Body") then error("the new model put the body back on") end
+if not worn("Under") then error("the new model shows nothing where its body is cut away") end
 if not getUpShown() then error("the new garb took the Get up button away") end
 print("the new garb's model wears its cut where the player stood")
 Run.Quit(0)

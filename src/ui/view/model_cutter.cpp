@@ -166,6 +166,7 @@ void ModelCutter::SetFashionPartsVisible(int partID, bool val) {
         if (mPartTransform[index]) mPartTransform[index]->Object()->SetActive(val);
         if (mColliders.Get(index)) mColliders[index]->SetEnabled(val);
     });
+    if (mSelfTF) fashion::ShowUnderSuit(mSelfTF->Object());
 }
 
 void ModelCutter::SetFashionPartsHighLight(int partID, bool val) {
@@ -208,6 +209,7 @@ void ModelCutter::SetFashionCutParts(Shared<List<int>> parts) {
         if (mPartTransform.Get(i)) mPartTransform[i]->Object()->SetActive(true);
         if (mColliders.Get(i)) mColliders[i]->SetEnabled(true);
     }
+    if (mSelfTF) fashion::ShowUnderSuit(mSelfTF->Object());
 }
 
 void ModelCutter::ApplyTailor(bool showAllFirst) {

@@ -152,7 +152,9 @@ void FashionAvatarUtil::SetFashionCutParts(Shared<List<int>> parts) {
 void FashionAvatarUtil::SetFashionPartsVisible(std::string_view fashionPath, bool val) {
     if (!mModel || fashionPath.empty()) return;
     const Ref<SceneTransform> point = mModel->Transform()->Find(fashionPath);
-    if (point && point->Object()->ActiveSelf() != val) point->Object()->SetActive(val);
+    if (!point || point->Object()->ActiveSelf() == val) return;
+    point->Object()->SetActive(val);
+    fashion::ShowUnderSuit(mModel);
 }
 
 void FashionAvatarUtil::ClearFashion() {

@@ -31,6 +31,15 @@ List<int> SplitIds(std::string_view text) {
     return ids;
 }
 
+void ShowUnderSuit(const Ref<SceneObject>& model) {
+    if (!model) return;
+    const Ref<SceneTransform> suit = model->Transform()->Find(kUnderSuit);
+    const Ref<SceneTransform> cover = model->Transform()->Find(kUnderSuitCover);
+    if (!suit || !cover) return;
+    const bool show = !cover->Object()->ActiveSelf();
+    if (suit->Object()->ActiveSelf() != show) suit->Object()->SetActive(show);
+}
+
 void WalkPartChain(const FashionPartItem& start, const std::function<void(const FashionPartItem&)>& visit) {
     List<const FashionPartItem*> seen{&start};
     const FashionPartItem* at = &start;

@@ -24,6 +24,15 @@ namespace fashion {
 // The comma-separated integers of `text`; an entry that is not a number counts as 0.
 List<int> SplitIds(std::string_view text);
 
+// The plain suit that a ninja's model may wear under its costume, an object of this name below the model's root. It
+// shows only while the piece it lies under is hidden: under a whole piece it would be one more skinned draw per unit
+// that nobody sees. A model starts with it inactive, and whatever shows or hides costume pieces keeps it in step.
+inline constexpr std::string_view kUnderSuit = "Under";
+// The costume piece below the model's root that the suit lies under.
+inline constexpr std::string_view kUnderSuitCover = "Body";
+// Activates the suit below `model` exactly while its cover is inactive; nothing for a model without both.
+void ShowUnderSuit(const Ref<SceneObject>& model);
+
 // Visits the rows that follow `start` along its `child` links. The chain ends at a link of 0, at a row the table
 // lacks, at a row of the start's `subId`, and at a row already visited, so that a loop in the table cannot hang.
 void WalkPartChain(const FashionPartItem& start, const std::function<void(const FashionPartItem&)>& visit);

@@ -132,7 +132,9 @@ void IUnitObject::SetFashionCutParts(const List<int>& parts) {
 void IUnitObject::SetFashionPartsVisible(const std::string& fashionPath, bool val) {
     if (!ModelObject) return;
     const auto piece = ModelObject->Transform()->Find(fashionPath);
-    if (piece && piece->Object()->ActiveSelf() != val) piece->Object()->SetActive(val);
+    if (!piece || piece->Object()->ActiveSelf() == val) return;
+    piece->Object()->SetActive(val);
+    fashion::ShowUnderSuit(ModelObject);
 }
 
 std::string IUnitObject::UpdateFashionColor() {
