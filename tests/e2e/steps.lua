@@ -172,7 +172,9 @@ end
 
 -- The plates float on a canvas of their own under the main screen's panels, so that a name behind the left panel's
 -- tabs and quest tracker reads cut ("Eld..."). For a picture of the main screen: waits until no shown plate's text
--- stands under that block; a villager who walks a round moves on. Fails once a whole AWHILE passes with one there.
+-- stands under that block; a villager who walks a round moves on. Fails once a plate has stayed there through every
+-- turn of the camera below.
+local TRACKER_TURN_SECONDS = 15
 function steps.PlatesClearOfTracker()
     local ui = SceneObject.Find("UICamera"):GetComponent(Camera)
     local block = steps.ScreenBox(Run.Find("MainLeftPanel/content/LT/ShortCut").Transform, ui)
@@ -191,10 +193,18 @@ function steps.PlatesClearOfTracker()
             end
         end
     end
+    -- A plate that stays there, a prop's or a villager's who stands, is cleared by turning the camera a little off
+    -- the picture's heading, each way in turn, wider each time.
+    local heading, turns, turn = steps.CameraHeading(), { 8, -8, 16, -16, 24, -24 }, 0
     local since = Time.RealNow
     while under() do
-        if Time.RealNow - since > steps.AWHILE then
-            error("waited in vain for the plate " .. under() .. " to leave the quest tracker")
+        if Time.RealNow - since > TRACKER_TURN_SECONDS then
+            if turn == #turns then
+                error("waited in vain for the plate " .. under() .. " to leave the quest tracker")
+            end
+            turn = turn + 1
+            steps.TurnCameraTo(heading + turns[turn], 3)
+            since = Time.RealNow
         end
         Run.WaitFrames(5)
     end
