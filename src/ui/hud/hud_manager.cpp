@@ -47,7 +47,6 @@ const FrameSystem gSpreading(
         if (const Ref<HUDManager> manager = HUDManager::Instance()) {
             manager->SpreadCrowdedPlates();
             manager->KeepBubblesClear();
-            manager->KeepPlatesOnScreen();
         }
     },
     -1);
