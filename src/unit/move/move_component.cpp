@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "camera/camera_geometry.h"
 #include "camera/camera_manager.h"
 #include "common/client_event_manager.h"
 #include "common/log_manager.h"
@@ -383,12 +382,10 @@ void MoveComponent::WalkStep() {
     if (role &&
         (unit->mIsCarrier || (animator && (animator->isRun() || animator->isBackSkill() || animator->isCarryWalk() ||
                                            animator->isLiftWalk() || animator->isEmbraceWalk())))) {
-        // The turn's shares are a frame's at 30 frames a second: a longer frame turns as far as those frames do in its
-        // time, as its walk goes as far, so that the walk bends along the same curve at any frame rate.
-        float share = ShareIn(role->mRotateLerp, MoveSeconds());
+        float share = role->mRotateLerp;
         bool turn = true;
         if (unit->isLiftState || unit->isLinkHideStatus) {
-            share = ShareIn(role->mRotateLiftLerp, MoveSeconds());
+            share = role->mRotateLiftLerp;
         } else if (unit->mIsCarrier) {
             const Ref<RoleControlManager> control = detail::Control();
             if (control && control->mIsPress) {
