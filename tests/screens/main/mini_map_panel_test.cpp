@@ -22,6 +22,7 @@
 #include "screens/main/team_damage_renderer.h"
 #include "social/aggro_data_provider.h"
 #include "support/engine/canvas_fixture.h"
+#include "support/engine/rect_in.h"
 #include "support/game/recording_sender.h"
 #include "support/game/sample_bundle.h"
 #include "ui/widgets/gui_sprite_name.h"
@@ -456,23 +457,11 @@ TEST_F(MiniMapTest, MarkersDrawUnderThePlacesMarksAndNames) {
 // The sample's window keeps the band of the place's name off the map: under the band it shows as much of the map north
 // of the player as south of him, his dot and the map's centre in the middle of it.
 TEST_F(MiniMapTest, TheSamplesWindowShowsAsMuchMapNorthOfThePlayerAsSouthUnderTheNameBand) {
-    constexpr std::string_view kPanel = "Prefab/UI/MiniMapPanel.prefab";
     SampleBundle sample;
-    for (const std::string_view path : {kPanel, std::string_view("Textures/Disc.png")})
-        ASSERT_TRUE(sample.AddFromSample(std::string(path))) << path;
-    const Ref<SceneObject> panel = sample.Instantiate(kPanel);
+    const Ref<SceneObject> panel = sample.InstantiateFromSample("Prefab/UI/MiniMapPanel.prefab", {"Textures/Disc.png"});
     ASSERT_TRUE(panel);
-    const Ref<SceneTransform> root = panel->Transform();
     const auto box = [&](std::string_view path) {
-        const Ref<SceneTransform> part = root->Find(std::string("content/RT/MiniMap/Mask") + std::string(path));
-        EXPECT_TRUE(part) << path;
-        const Ref<RectTransform> rect = part ? RectTransform::Of(part) : nullptr;
-        if (!rect) return Rect{};
-        const Rect own = rect->LocalRect();
-        const Vector3 low = root->InverseTransformPoint(rect->TransformPoint({own.x, own.y, 0}));
-        const Vector3 high = root->InverseTransformPoint(rect->TransformPoint({own.XMax(), own.YMax(), 0}));
-        return Rect::MinMax({std::min(low.x, high.x), std::min(low.y, high.y)},
-                            {std::max(low.x, high.x), std::max(low.y, high.y)});
+        return RectIn(panel->Transform(), std::string("content/RT/MiniMap/Mask") + std::string(path));
     };
     const Rect window = box(""), band = box("/NameBar"), dot = box("/Role"), map = box("/Bg");
     EXPECT_NEAR(band.YMax(), window.YMax(), 0.01f) << "the band across the window's top";

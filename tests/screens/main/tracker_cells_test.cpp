@@ -14,6 +14,7 @@
 #include "social/aggro_data_provider.h"
 #include "social/team_data_provider.h"
 #include "support/engine/canvas_fixture.h"
+#include "support/engine/rect_in.h"
 #include "support/game/app_test.h"
 #include "support/game/recording_sender.h"
 #include "support/game/sample_bundle.h"
@@ -109,13 +110,10 @@ TEST_F(TrackerCellsTest, AMembersPortraitShowsTheGarbHeWears) {
 // colours: a colour of the cell's over it would tint the garb's badge, which then shows a disc of another colour than
 // the status's under the same headband.
 TEST_F(TrackerCellsTest, TheSamplesMemberCellShowsThePortraitInTheColoursOfTheStatus) {
-    constexpr std::string_view kCell = "Prefab/UI/UIRenderer/TeamItemRenderer.prefab";
     constexpr std::string_view kStatus = "Prefab/UI/MainPanel.prefab";
     SampleBundle sample;
-    for (const std::string_view path :
-         {kCell, kStatus, std::string_view("Textures/Disc.png"), std::string_view("Sound/ui/Click.wav")})
-        ASSERT_TRUE(sample.AddFromSample(std::string(path))) << path;
-    const Ref<SceneObject> cell = sample.Instantiate(kCell);
+    const Ref<SceneObject> cell = sample.InstantiateFromSample("Prefab/UI/UIRenderer/TeamItemRenderer.prefab",
+                                                               {kStatus, "Textures/Disc.png", "Sound/ui/Click.wav"});
     const Ref<SceneObject> status = sample.Instantiate(kStatus);
     ASSERT_TRUE(cell && status);
     const Ref<SceneTransform> row = cell->Transform()->Find("Frm_Member/Img_iconbg/Img_icon");
@@ -128,24 +126,11 @@ TEST_F(TrackerCellsTest, TheSamplesMemberCellShowsThePortraitInTheColoursOfTheSt
 
 // The captain's mark stands on the name's line, clear of the portrait, of the room the name has and of the level.
 TEST_F(TrackerCellsTest, TheSamplesCaptainMarkCoversNeitherThePortraitNorTheNameLine) {
-    constexpr std::string_view kCell = "Prefab/UI/UIRenderer/TeamItemRenderer.prefab";
     SampleBundle sample;
-    for (const std::string_view path : {kCell, std::string_view("Textures/Disc.png")})
-        ASSERT_TRUE(sample.AddFromSample(std::string(path))) << path;
-    const Ref<SceneObject> cell = sample.Instantiate(kCell);
+    const Ref<SceneObject> cell =
+        sample.InstantiateFromSample("Prefab/UI/UIRenderer/TeamItemRenderer.prefab", {"Textures/Disc.png"});
     ASSERT_TRUE(cell);
-    const Ref<SceneTransform> root = cell->Transform();
-    const auto box = [&](std::string_view path) {
-        const Ref<SceneTransform> part = root->Find(path);
-        EXPECT_TRUE(part) << path;
-        const Ref<RectTransform> rect = part ? RectTransform::Of(part) : nullptr;
-        if (!rect) return Rect{};
-        const Rect own = rect->LocalRect();
-        const Vector3 low = root->InverseTransformPoint(rect->TransformPoint({own.x, own.y, 0}));
-        const Vector3 high = root->InverseTransformPoint(rect->TransformPoint({own.XMax(), own.YMax(), 0}));
-        return Rect::MinMax({std::min(low.x, high.x), std::min(low.y, high.y)},
-                            {std::max(low.x, high.x), std::max(low.y, high.y)});
-    };
+    const auto box = [&](std::string_view path) { return RectIn(cell->Transform(), path); };
     const Rect mark = box("Frm_Member/Img_Header");
     ASSERT_GT(mark.width, 0);
     const Rect name = box("Frm_Member/Txt_Name");

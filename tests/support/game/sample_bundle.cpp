@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
 #include "base/files.h"
 #include "engine/assets/bundle_file.h"
 #include "engine/core/scene_object.h"
@@ -45,6 +47,19 @@ Any SampleBundle::Load(std::string_view name) const {
 Ref<SceneObject> SampleBundle::Instantiate(std::string_view name) const {
     const Ref<SceneObject> original = Load(name).As<Ref<SceneObject>>();
     return original ? SceneObject::Instantiate(original) : nullptr;
+}
+
+Ref<SceneObject> SampleBundle::InstantiateFromSample(std::string_view name,
+                                                     std::initializer_list<std::string_view> others) {
+    bool whole = true;
+    const auto add = [&](std::string_view path) {
+        const bool added = AddFromSample(std::string(path));
+        EXPECT_TRUE(added) << path;
+        whole = whole && added;
+    };
+    add(name);
+    for (const std::string_view path : others) add(path);
+    return whole ? Instantiate(name) : nullptr;
 }
 
 }  // namespace kage

@@ -2,6 +2,7 @@
 // and pictures without the resource manager or a packed folder.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,10 @@ public:
     Any Load(std::string_view name) const;
     // A copy of the template of that name; none when the files do not hold it.
     Ref<SceneObject> Instantiate(std::string_view name) const;
+    // A copy of the sample's template `name`, once its description and those of `others` (the pictures and sounds
+    // that it shows) are added; none, with a failure of the test for each description that the sample lacks, where
+    // one is missing.
+    Ref<SceneObject> InstantiateFromSample(std::string_view name, std::initializer_list<std::string_view> others = {});
 
 private:
     pack::Files mLibrary;
