@@ -110,6 +110,24 @@ protected:
         mTimers->OnUpdate();
     }
 
+    // A box of the ground, from its lowest corner to its highest, in metres.
+    struct Block {
+        Vector3 min, max;
+    };
+    // The ground of these boxes, baked into the navigation mesh that the movers walk on.
+    void BakeGround(std::initializer_list<Block> blocks) {
+        const Ref<SceneObject> ground = SceneObject::CreateDormant("Ground");
+        for (const Block& block : blocks) {
+            const Ref<BoxCollider> box = SceneObject::Create("Block", ground->Transform())->AddComponent<BoxCollider>();
+            box->SetCenter((block.min + block.max) / 2);
+            box->SetSize(block.max - block.min);
+        }
+        const Ref<NavMeshSurface> surface = Spawn<NavMeshSurface>();
+        surface->data = NavMeshData::Load(NavMeshSurface::Bake({ground}));
+        ground->Wake();
+        mLaunch->AddComponent<NavMeshDataManager>();
+    }
+
     // The sample's village, in which its escort walks Sen home.
     static constexpr int kVillage = 10600001;
     // The sample's tables of these names, as the client reads them.
@@ -301,14 +319,7 @@ TEST_F(QuestEscortsTest, APathThatEndsAwayFromHomeIsNoArrival) {
 // and so drops the request to walk on without ending a path, arrives when he comes back to her rather than standing
 // there for good, her step never done.
 TEST_F(QuestEscortsTest, AnEscortStoppedOnHerHomesSpotArrivesWhenSheMayWalkOn) {
-    const Ref<SceneObject> ground = SceneObject::CreateDormant("Ground");
-    const Ref<BoxCollider> box = SceneObject::Create("Block", ground->Transform())->AddComponent<BoxCollider>();
-    box->SetCenter({0, -0.5f, 5});
-    box->SetSize({20, 1, 30});
-    const Ref<NavMeshSurface> surface = Spawn<NavMeshSurface>();
-    surface->data = NavMeshData::Load(NavMeshSurface::Bake({ground}));
-    ground->Wake();
-    mLaunch->AddComponent<NavMeshDataManager>();
+    BakeGround({{{-10, -1, -10}, {10, 0, 20}}});
 
     Criteria(kWalk, kHere, {kEscort})->IsWaitPlayer = true;
     GameData::mGameDataDic.Set("FlowNeedPlayerDistance", "5");
@@ -339,18 +350,7 @@ TEST_F(QuestEscortsTest, AnEscortStoppedOnHerHomesSpotArrivesWhenSheMayWalkOn) {
 // Where a wall stands on the player's side of the escort, the follow sends him to a spot clear of her that he can
 // reach, not into the wall, whose foot, where a path to the spot in it would end, is in her body.
 TEST_F(QuestEscortsTest, APlayerWhoseSideOfTheEscortIsAWallIsNotSentIntoIt) {
-    const Ref<SceneObject> ground = SceneObject::CreateDormant("Ground");
-    const auto block = [&](Vector3 min, Vector3 max) {
-        const Ref<BoxCollider> box = SceneObject::Create("Block", ground->Transform())->AddComponent<BoxCollider>();
-        box->SetCenter((min + max) / 2);
-        box->SetSize(max - min);
-    };
-    block({-10, -1, -10}, {10, 0, 20});
-    block({0.6f, 0, 2}, {6, 3, 8});
-    const Ref<NavMeshSurface> surface = Spawn<NavMeshSurface>();
-    surface->data = NavMeshData::Load(NavMeshSurface::Bake({ground}));
-    ground->Wake();
-    mLaunch->AddComponent<NavMeshDataManager>();
+    BakeGround({{{-10, -1, -10}, {10, 0, 20}}, {{0.6f, 0, 2}, {6, 3, 8}}});
 
     Criteria(kWalk, kHere, {kEscort});
     mRole->AnimatorComponent = mRole->Object()->AddComponent<AnimatorComponent>();
@@ -369,19 +369,8 @@ TEST_F(QuestEscortsTest, APlayerWhoseSideOfTheEscortIsAWallIsNotSentIntoIt) {
 // Two players who go with the escort to her door do not end in one body: with the house at her back, the one who comes
 // second is aimed round her to a spot clear of the other, wherever the other stands near his own spot.
 TEST_F(QuestEscortsTest, ASecondPlayerAtHerDoorIsAimedClearOfTheFirst) {
-    const Ref<SceneObject> ground = SceneObject::CreateDormant("Ground");
-    const auto block = [&](Vector3 min, Vector3 max) {
-        const Ref<BoxCollider> box = SceneObject::Create("Block", ground->Transform())->AddComponent<BoxCollider>();
-        box->SetCenter((min + max) / 2);
-        box->SetSize(max - min);
-    };
-    block({-10, -1, -10}, {10, 0, 20});
-    // The house whose door she stands at, her home being (0, 0, 10).
-    block({-6, 0, 10.6f}, {6, 3, 16});
-    const Ref<NavMeshSurface> surface = Spawn<NavMeshSurface>();
-    surface->data = NavMeshData::Load(NavMeshSurface::Bake({ground}));
-    ground->Wake();
-    mLaunch->AddComponent<NavMeshDataManager>();
+    // The house whose door she stands at, her home being (0, 0, 10), on the ground.
+    BakeGround({{{-10, -1, -10}, {10, 0, 20}}, {{-6, 0, 10.6f}, {6, 3, 16}}});
 
     // She waits for the players at her door, not yet arrived: with no leash set, none of them is near enough for her.
     Criteria(kWalk, kHere, {kEscort})->IsWaitPlayer = true;
