@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <string_view>
@@ -159,6 +160,11 @@ protected:
         return status;
     }
     int Play(const std::string& script, const std::string& data) { return Finish(Start(script, data), data); }
+    // Plays the script in the data folder "player", and expects it to end well with each of `lines` in its log.
+    void PlayAndExpectLogged(const std::string& script, std::initializer_list<std::string> lines) {
+        EXPECT_EQ(Play(script, "player"), 0);
+        for (const std::string& line : lines) EXPECT_TRUE(Logged("player.log", line)) << line;
+    }
     // Prints the figures that the client's script logged, lines that hold `mark`: the log goes with the run's folder.
     void PrintLogged(const std::string& data, std::string_view mark) const {
         for (const std::string& line : Split(ReadTextFile(mFolder / (data + ".log")).value_or(""), '\n')) {
@@ -767,9 +773,7 @@ TEST_F(Road, TheMiniMapShowsThePlaceNamesWholeFromTheVillagesPaths) {
 // village it asks whether to leave, Escape again withdraws the question, and OK ends the client.
 TEST_F(Road, EscapeAsksAndOkLeavesTheGame) {
     ASSERT_NE(mWeb, 0);
-    EXPECT_EQ(Play("quit.lua", "player"), 0);
-    EXPECT_TRUE(Logged("player.log", "Escape closes the dressing room"));
-    EXPECT_TRUE(Logged("player.log", "OK leaves the game"));
+    PlayAndExpectLogged("quit.lua", {"Escape closes the dressing room", "OK leaves the game"});
     EXPECT_FALSE(Logged("player.log", "uipanel config error"));
 }
 
@@ -778,20 +782,15 @@ TEST_F(Road, EscapeAsksAndOkLeavesTheGame) {
 // any, and the chat box shows whole lines only (texts.lua).
 TEST_F(Road, PanelsSayWhatThePlayerCanDo) {
     ASSERT_NE(mWeb, 0);
-    EXPECT_EQ(Play("texts.lua", "player"), 0);
-    EXPECT_TRUE(Logged("player.log", "the login screen asks whether to leave"));
-    EXPECT_TRUE(Logged("player.log", "whole lines"));
-    EXPECT_TRUE(Logged("player.log", "OK leaves the game"));
+    PlayAndExpectLogged("texts.lua", {"the login screen asks whether to leave", "whole lines", "OK leaves the game"});
 }
 
 // The role screen leads back to the sign-in by Escape and by its Back button, and a player then signs in under another
 // name (role_back.lua).
 TEST_F(Road, TheRoleScreenLeadsBackToTheSignIn) {
     ASSERT_NE(mWeb, 0);
-    EXPECT_EQ(Play("role_back.lua", "player"), 0);
-    EXPECT_TRUE(Logged("player.log", "Escape leads back to the sign-in"));
-    EXPECT_TRUE(Logged("player.log", "signed in again as Kenji"));
-    EXPECT_TRUE(Logged("player.log", "Back leads back to the sign-in"));
+    PlayAndExpectLogged("role_back.lua", {"Escape leads back to the sign-in", "signed in again as Kenji",
+                                          "Back leads back to the sign-in"});
     EXPECT_FALSE(Logged("player.log", "uipanel config error"));
 }
 
