@@ -20,12 +20,7 @@ return function(name, other, leads)
     local role = units.mRoleObject
     local function otherUnit() return steps.Player(other) end
 
-    local otherObject
-    Run.WaitUntil(function()
-        local unit
-        unit, otherObject = otherUnit()
-        return unit ~= nil and unit.ModelObject
-    end, steps.AWHILE, "the other player")
+    local otherObject = steps.WaitForShownPlayer(other)
     local otherGuid = otherObject:QueryPropInt64("RGuid")
     local ownGuid = role.DataObject:QueryPropInt64("RGuid")
     -- The other's unit is looked up each time: the client may make it anew meanwhile.

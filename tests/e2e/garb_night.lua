@@ -30,17 +30,9 @@ local SHRINE_QUEST, PLACE_REACHED, QUEST_SECONDS = 2002, 2, 20 * steps.AWHILE
 -- Frames drawn by night before the day comes back, or the player leaves.
 local NIGHT_FRAMES = 60
 
-local function shown(path)
-    local part = SceneObject.Find(path)
-    return part ~= nil and part.ActiveInHierarchy
-end
-
 return function(name, other, leads)
-    steps.IntoTheVillage(name)
-    local role = UnitObjectManager.Instance().mRoleObject
-    local ownGuid = role.DataObject:QueryPropInt64("RGuid")
+    local role, _, otherGuid = steps.IntoTheVillageWith(name, other)
     local function otherProp(prop) return steps.PlayerProp(other, prop) end
-    local otherGuid = steps.WaitForPlayer(other)
 
     if leads then
         steps.FormTeamOfTwo(QUEST and QUEST_SECONDS or steps.AWHILE)
@@ -109,7 +101,7 @@ return function(name, other, leads)
         end
         if BREAK then
             Run.Click(TABS .. "Task")
-            Run.WaitUntil(function() return shown(QUEST_CELL) end, steps.AWHILE, "the quest tracker's cell")
+            Run.WaitUntil(function() return steps.Shown(QUEST_CELL) end, steps.AWHILE, "the quest tracker's cell")
             Run.Click(QUEST_CELL)
             Run.WaitUntil(function() return role.DataObject:QueryPropInt64("TeamFollowRGUID") == 0 end,
                 steps.AWHILE, "the follow broken")

@@ -24,12 +24,7 @@ return function(name, other, leads)
     local role = UnitObjectManager.Instance().mRoleObject
     local function otherUnit() return steps.Player(other) end
 
-    local otherObject
-    Run.WaitUntil(function()
-        local unit
-        unit, otherObject = otherUnit()
-        return unit ~= nil and unit.ModelObject
-    end, steps.AWHILE, "the other player")
+    local otherObject = steps.WaitForShownPlayer(other)
     local otherGuid = otherObject:QueryPropInt64("RGuid")
     local function leader() return leads and role or otherUnit() end
     local function member() return leads and otherUnit() or role end

@@ -15,11 +15,6 @@ local LEAVE = TEAMS_WINDOW .. "/Window/Leave"
 -- The leader walks between these two, up the main path from the spawn and back, so that the follower is on its way.
 local SPOTS = { Vector3(0, 0, 7), Vector3(2, 0, 2) }
 
-local function shown(path)
-    local part = SceneObject.Find(path)
-    return part ~= nil and part.ActiveInHierarchy
-end
-
 local function heard(channel, line)
     for _, item in pairs(ChatDataprovider.ChannelList(channel)) do
         if item.text == line then return true end
@@ -28,11 +23,8 @@ local function heard(channel, line)
 end
 
 return function(name, other, leads)
-    steps.IntoTheVillage(name)
-    local role = UnitObjectManager.Instance().mRoleObject
-    local ownGuid = role.DataObject:QueryPropInt64("RGuid")
+    local role, ownGuid, otherGuid = steps.IntoTheVillageWith(name, other)
     local function otherProp(prop) return steps.PlayerProp(other, prop) end
-    local otherGuid = steps.WaitForPlayer(other)
 
     for round = 1, ROUNDS do
         if leads then
@@ -60,10 +52,10 @@ return function(name, other, leads)
             if round % 2 == 0 then
                 -- The tracker's team tab opens the teams window, unless the tracker has not turned to it yet.
                 Run.Click(TABS .. "Army")
-                if not pcall(Run.WaitUntil, function() return shown(LEAVE) end, 5, "the teams window") then
+                if not pcall(Run.WaitUntil, function() return steps.Shown(LEAVE) end, 5, "the teams window") then
                     Run.Click(TABS .. "Army")
                 end
-                Run.WaitUntil(function() return shown(LEAVE) end, steps.AWHILE, "the teams window's Leave")
+                Run.WaitUntil(function() return steps.Shown(LEAVE) end, steps.AWHILE, "the teams window's Leave")
                 print("round " .. round .. " leaves")
                 Run.Click(LEAVE)
             else

@@ -377,6 +377,28 @@ function steps.WaitForPlayer(name)
     return steps.PlayerProp(name, "RGuid")
 end
 
+-- Waits for the client to show the player of that name, his unit with its model, and returns his object.
+function steps.WaitForShownPlayer(name)
+    return Run.WaitUntil(function()
+        local unit, object = steps.Player(name)
+        return unit ~= nil and unit.ModelObject and object
+    end, steps.AWHILE, "the other player")
+end
+
+-- Brings the player `name` into the village and waits for the client to have the player `other` there. Returns his
+-- own unit, his "RGuid" and the other's.
+function steps.IntoTheVillageWith(name, other)
+    steps.IntoTheVillage(name)
+    local role = UnitObjectManager.Instance().mRoleObject
+    return role, role.DataObject:QueryPropInt64("RGuid"), steps.WaitForPlayer(other)
+end
+
+-- Whether the object at `path` is there and shown.
+function steps.Shown(path)
+    local part = SceneObject.Find(path)
+    return part ~= nil and part.ActiveInHierarchy
+end
+
 -- Waits for the unit of the NPC of that row of the npc table to have its model, and returns it.
 function steps.ShownUnit(configId, what)
     local units = UnitObjectManager.Instance()
