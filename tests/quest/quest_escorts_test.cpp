@@ -128,6 +128,24 @@ protected:
         mLaunch->AddComponent<NavMeshDataManager>();
     }
 
+    // The player's records of quests and of their steps, empty; the second is returned.
+    Shared<GameRecord> AddQuestRecords() {
+        const auto criteria = MakeShared<GameRecord>(5);
+        const int types[] = {VarType::Int64, VarType::Byte, VarType::Word, VarType::Word, VarType::Int64};
+        for (int col = 0; col < 5; ++col) criteria->SetColType(col, types[col]);
+        mRole->DataObject->AddRecord2Set("QuestCriteriaRecord", criteria);
+        mRole->DataObject->AddRecord2Set("QuestRecord", MakeShared<GameRecord>(2));
+        return criteria;
+    }
+    // The escort's step of the quest, under way with none of its one count done, as the first row of the steps.
+    static void AddStepUnderWay(GameRecord& criteria) {
+        criteria.InsertRow(0);
+        const Var cells[] = {Var(VarType::Int64, kWalk), Var(VarType::Byte, uint8_t{QUEST_CRITERIA_STATUS_DOING}),
+                             Var(VarType::Word, int16_t{0}), Var(VarType::Word, int16_t{1}),
+                             Var(VarType::Int64, kQuest)};
+        for (int col = 0; col < 5; ++col) criteria.SetValue(0, col, cells[col]);
+    }
+
     // The sample's village, in which its escort walks Sen home.
     static constexpr int kVillage = 10600001;
     // The sample's tables of these names, as the client reads them.
@@ -162,6 +180,17 @@ protected:
             NpcData::mNpcDic.Set(*sen, row);
         }
         mScenes->SceneId = kVillage;
+    }
+
+    // The sample's escort steps and their lines, read from `tables`, and the player in the sample's village with a
+    // row of Sen's, `sen`, whose leash is 3 m. The test clears the lines at its end.
+    void EnterSampleVillageWithItsEscorts(TableFiles& tables, int64_t sen) {
+        ASSERT_NO_FATAL_FAILURE(LoadSampleTables(tables, {"quest_criteria", "story"}));
+        QuestCriteriaData().Init();
+        StoryData().Init();
+        GameData::mGameDataDic.Set("FlowNeedPlayerDistance", "3");
+        mLaunch->AddComponent<TimeSyncManager>();
+        EnterSampleVillage(sen);
     }
 
     const Shared<RecordingSender> mSent = RecordingSender::Install();
@@ -227,19 +256,11 @@ TEST_F(QuestEscortsTest, TheStepEndsOnceEveryEscortArrivedAndEachIsReportedGoneO
 // step from the player's records: until then she stands at her door, and she goes with that answer, on the escorts'
 // tick or on the removal check that a change of the quest's state runs, whichever comes first.
 TEST_F(QuestEscortsTest, TheEscortGoesAsTheRecordsTakeHerStepAndNotBefore) {
-    const auto criteria = MakeShared<GameRecord>(5);
-    const int types[] = {VarType::Int64, VarType::Byte, VarType::Word, VarType::Word, VarType::Int64};
-    for (int col = 0; col < 5; ++col) criteria->SetColType(col, types[col]);
-    mRole->DataObject->AddRecord2Set("QuestCriteriaRecord", criteria);
-    mRole->DataObject->AddRecord2Set("QuestRecord", MakeShared<GameRecord>(2));
+    const Shared<GameRecord> criteria = AddQuestRecords();
     Criteria(kWalk, kHere, {kEscort});
     for (const bool byRemovalCheck : {false, true}) {
         SCOPED_TRACE(byRemovalCheck ? "the removal check" : "the tick");
-        criteria->InsertRow(0);
-        const Var cells[] = {Var(VarType::Int64, kWalk), Var(VarType::Byte, uint8_t{QUEST_CRITERIA_STATUS_DOING}),
-                             Var(VarType::Word, int16_t{0}), Var(VarType::Word, int16_t{1}),
-                             Var(VarType::Int64, kQuest)};
-        for (int col = 0; col < 5; ++col) criteria->SetValue(0, col, cells[col]);
+        AddStepUnderWay(*criteria);
         mFlows->CheckCreateFlowNpc(kWalk);
         ASSERT_EQ(Live().Count(), 1);
         const Ref<IUnitObject> escort = Live()[0]->FlowNpcObject;
@@ -269,16 +290,9 @@ TEST_F(QuestEscortsTest, TheEscortGoesAsTheRecordsTakeHerStepAndNotBefore) {
 // The scene goes (a door, a reconnect) before the server's answer comes: she goes with it as she would have gone, her
 // end reported, and is not kept to come back as a reached escort with nothing left to end her.
 TEST_F(QuestEscortsTest, AnEscortWhoAwaitsHerRecordGoesWithHerScene) {
-    const auto criteria = MakeShared<GameRecord>(5);
-    const int types[] = {VarType::Int64, VarType::Byte, VarType::Word, VarType::Word, VarType::Int64};
-    for (int col = 0; col < 5; ++col) criteria->SetColType(col, types[col]);
-    mRole->DataObject->AddRecord2Set("QuestCriteriaRecord", criteria);
-    mRole->DataObject->AddRecord2Set("QuestRecord", MakeShared<GameRecord>(2));
+    const Shared<GameRecord> criteria = AddQuestRecords();
     Criteria(kWalk, kHere, {kEscort});
-    criteria->InsertRow(0);
-    const Var cells[] = {Var(VarType::Int64, kWalk), Var(VarType::Byte, uint8_t{QUEST_CRITERIA_STATUS_DOING}),
-                         Var(VarType::Word, int16_t{0}), Var(VarType::Word, int16_t{1}), Var(VarType::Int64, kQuest)};
-    for (int col = 0; col < 5; ++col) criteria->SetValue(0, col, cells[col]);
+    AddStepUnderWay(*criteria);
     mFlows->CheckCreateFlowNpc(kWalk);
     ASSERT_EQ(Live().Count(), 1);
     const Ref<IUnitObject> escort = Live()[0]->FlowNpcObject;
@@ -580,12 +594,7 @@ TEST_F(QuestEscortsTest, TheSamplesEscortWalksHomeToAHouseDoor) {
 TEST_F(QuestEscortsTest, TheSamplesEscortWhoWaitsCallsAndThePlayerSaysSheFellBehindOnlyWhenSheDid) {
     constexpr int64_t kSen = 20202;
     TableFiles tables;
-    ASSERT_NO_FATAL_FAILURE(LoadSampleTables(tables, {"quest_criteria", "story"}));
-    QuestCriteriaData().Init();
-    StoryData().Init();
-    GameData::mGameDataDic.Set("FlowNeedPlayerDistance", "3");
-    mLaunch->AddComponent<TimeSyncManager>();
-    EnterSampleVillage(kSen);
+    ASSERT_NO_FATAL_FAILURE(EnterSampleVillageWithItsEscorts(tables, kSen));
 
     struct Case {
         const char* where;
@@ -627,12 +636,7 @@ TEST_F(QuestEscortsTest, TheSamplesEscortSaysHerPartingLineAtHerDoorBeforeHerSte
     constexpr int64_t kSen = 20202;
     constexpr int64_t kHomeStep = 200102;
     TableFiles tables;
-    ASSERT_NO_FATAL_FAILURE(LoadSampleTables(tables, {"quest_criteria", "story"}));
-    QuestCriteriaData().Init();
-    StoryData().Init();
-    GameData::mGameDataDic.Set("FlowNeedPlayerDistance", "3");
-    mLaunch->AddComponent<TimeSyncManager>();
-    EnterSampleVillage(kSen);
+    ASSERT_NO_FATAL_FAILURE(EnterSampleVillageWithItsEscorts(tables, kSen));
 
     mRole->SetPosition({20, 0, 4});
     mFlows->CheckCreateFlowNpc(kHomeStep);
