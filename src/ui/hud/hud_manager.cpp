@@ -92,10 +92,10 @@ void SizeLockMark(const Camera& camera) {
     if (mark->Transform()->LocalScale() != wanted) mark->Transform()->SetLocalScale(wanted);
 }
 
-// Where the lock-on mark over the local player's target shows, in the plate root's units. The mark hangs over its
-// unit at about the height of a player's head, so a target just beyond the player as the camera looks puts it on
-// his plate: the plates keep clear of it, as of a nearer plate, and neither covers the other. Nothing while no mark
-// shows, or while any of it is behind the camera.
+// Where the lock-on mark over the local player's target shows, in the plate root's units. The mark hangs on its
+// unit where the unit's own plate would read, and a target just beyond the player as the camera looks puts it on his
+// plate: the plates, the target's own among them, keep clear of it, as of a nearer plate, and none covers it. Nothing
+// while no mark shows, or while any of it is behind the camera.
 std::optional<Rect> LockMarkBox(const Ref<RectTransform>& root) {
     const Ref<Camera> camera = hud_camera::World();
     const Ref<Canvas> canvas = root ? Canvas::Nearest(root) : nullptr;
