@@ -42,10 +42,23 @@ local function send()
     line.Text = ""
 end
 
+-- A tap on a tab takes the keyboard from the line; the line of a channel that one sends in takes it back, so that
+-- what the player types next goes on into the line and not to the game's keys.
+local function typeOn()
+    local send = self:GetChildGameObject(ROOT .. "Send")
+    local line = self:GetChildInputField(ROOT .. "Send/Line")
+    if send and send.ActiveSelf and line then line:Select() end
+end
+
 function start()
     for name, number in pairs(TABS) do
         local tab = self:GetChildGameObject(ROOT .. name)
-        if tab then GUIEventListener.Get(tab).onClick = function() ShowChannel(number) end end
+        if tab then
+            GUIEventListener.Get(tab).onClick = function()
+                ShowChannel(number)
+                typeOn()
+            end
+        end
     end
     GUIEventListener.Get(self:GetChildGameObject(ROOT .. "Send/SendBtn")).onClick = send
     GUIEventListener.Get(self:GetChildGameObject(ROOT .. "Close")).onClick = function()
