@@ -163,6 +163,7 @@ void MainLeftPanel::FindWidgets() {
     teamGrid = GetChild<SmartGridEx>(Path(kTeamPage, "Tab_TeamMember/Scrv_Team/Viewport/Content"));
     teamGridRect = GetChildRectTransform(Path(kTeamPage, "Tab_TeamMember/Scrv_Team/Viewport/Content"));
     mFollowTex = GetChildText(Path(kTeamPage, "Tab_TeamMember/Tab_BtnList/ImgBtn_Follow/_STxt_Follow"));
+    mFollowCaptionTex = GetChildText(Path(kTeamPage, "Tab_TeamMember/Tab_BtnList/ImgBtn_Follow/Caption"));
     mHideIma = GetChildImage("content/LT/Image");
     mWaitIma = GetChildImage(Path(kTeamPage, "Tab_TeamMember/Scrv_Team/Viewport/Img_Wait"));
     mWaitITxt = GetChildText(Path(kTeamPage, "Tab_TeamMember/Scrv_Team/Viewport/Img_Wait/STxt_Pare"));
@@ -730,6 +731,7 @@ void MainLeftPanel::onEnterScene(const Any& /*unused*/) {
         const int64_t followed = data->QueryPropInt64("TeamFollowRGUID");
         if (followed != mRguid) mCancelFollowSent = false;
         mRguid = followed;
+        ShowFollowCaption();
     }
     const Ref<NetManager> net = NetManager::Instance();
     const bool fightServer = net && net->mbFightServer;

@@ -80,6 +80,8 @@ struct MainLeftWidgets {
     Ref<SmartGridEx> teamGrid;
     Ref<RectTransform> teamGridRect;
     Ref<TextLabel> mFollowTex;
+    // The follow button's own word, which says what a tap on it does: follow, or stop following.
+    Ref<TextLabel> mFollowCaptionTex;
     Ref<Image> mHideIma;
     Ref<Image> mWaitIma;
     Ref<TextLabel> mWaitITxt;
@@ -399,6 +401,8 @@ public:
 
     // ---- Following the captain and gathering (main_left_panel_follow.cpp)
     void onFollowChanged(Shared<GameSceneObj> player);
+    // The follow button's word, from whether the player follows.
+    void ShowFollowCaption();
     void updataFollowRGU();
     bool CheckCaptainVisible(Vector3& pos);
     bool CheckCaptainOverDistance() const;

@@ -53,6 +53,9 @@ constexpr float kStandHeightTolerance = 0.5f;
 constexpr float kProbeAbove = 0.5f;
 constexpr int kStandRows = 7;
 constexpr float kFollowClickSeconds = 0.5f;
+// The follow button's word while the player does not follow, and while he does.
+constexpr std::string_view kFollowCaption = "UI_Team_Follow";
+constexpr std::string_view kStopFollowCaption = "UI_Team_StopFollow";
 // Message 110: sub-kind, marker type, member, its name and its place.
 constexpr int kSyncKind = 2;
 constexpr int kSyncSet = 1;
@@ -171,6 +174,7 @@ void MainLeftPanel::onFollowChanged(Shared<GameSceneObj> /*player*/) {
     const int64_t followed = data->QueryPropInt64("TeamFollowRGUID");
     if (followed != mRguid) mCancelFollowSent = false;
     mRguid = followed;
+    ShowFollowCaption();
     if (mRguid != 0) {
         if (const Ref<CameraManager> camera = CameraManager::Instance())
             camera->SetCameraAct(CameraAction::CameraAction_Follow);
@@ -182,6 +186,11 @@ void MainLeftPanel::onFollowChanged(Shared<GameSceneObj> /*player*/) {
     if (mFollowTex) mFollowTex->SetText("");
     if (!needStopFollow) StopScriptedPath();
     mRguid = 0;
+}
+
+void MainLeftPanel::ShowFollowCaption() {
+    if (mFollowCaptionTex)
+        mFollowCaptionTex->SetText(TextData::GetText(mRguid != 0 ? kStopFollowCaption : kFollowCaption));
 }
 
 void MainLeftPanel::updataFollowRGU() {

@@ -54,6 +54,7 @@ protected:
               "Tab_TeamMember/Tab_BtnList/ImgBtn_Follow", "Tab_TeamMember/Scrv_Team/Viewport/Img_Wait"})
             Place<Image>(std::string(kTeamPage) + std::string(image));
         Place<TextLabel>(std::string(kTeamPage) + "Tab_TeamMember/Tab_BtnList/ImgBtn_Follow/_STxt_Follow");
+        Place<TextLabel>(std::string(kTeamPage) + "Tab_TeamMember/Tab_BtnList/ImgBtn_Follow/Caption");
         Place<TextLabel>(std::string(kTeamPage) + "Tab_TeamMember/Scrv_Team/Viewport/Img_Wait/STxt_Pare");
         Place<RectTransform>(std::string(kTeamPage) + "Tab_TeamMember/Scrv_Team/Viewport/Content");
         Place<Image>("content/LT/Image");

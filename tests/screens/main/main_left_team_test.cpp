@@ -375,6 +375,24 @@ TEST_F(MainLeftFollow, TheFollowLabelCountsItsDotsWhileFollowing) {
     EXPECT_EQ(mPanel->mFollowTex->Text(), "");
 }
 
+// The follow button says what a tap on it does: while the player follows, it stops following, and says so.
+TEST_F(MainLeftFollow, TheFollowButtonReadsStopWhileFollowingAndATapStops) {
+    TextData::mTextDic.Set("UI_Team_Follow", "Follow");
+    TextData::mTextDic.Set("UI_Team_StopFollow", "Stop");
+    Open();
+    mPanel->updateTeamData();
+    const Ref<TextLabel> caption = mPanel->mFollowCaptionTex;
+    ASSERT_TRUE(caption);
+    Follow(kCaptain);
+    EXPECT_EQ(caption->Text(), "Stop");
+    mSender->TakeCustoms();
+    mPanel->onClickFollowHandler(nullptr);
+    EXPECT_EQ(Count(mSender->TakeCustoms(), "400 25"), 1);
+    Follow(0);
+    EXPECT_EQ(caption->Text(), "Follow");
+    TextData::mTextDic.Clear();
+}
+
 TEST_F(MainLeftFollow, AQuickSecondClickOnFollowAsksNothingMore) {
     Open();
     mPanel->onClickFollowHandler(nullptr);
