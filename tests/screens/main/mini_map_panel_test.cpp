@@ -499,5 +499,37 @@ TEST_F(MiniMapTest, TheBellCircleAndArrowAreTheMarkersOneAndTwo) {
     EXPECT_FALSE(mPanel->mBell.runCloseBellEvent);
 }
 
+// Each word on the round buttons beside the map stays inside its disc, clear of the rim: at the line's edge farthest
+// from the disc's middle, the word leaves a little of the disc on either side.
+TEST_F(MiniMapTest, TheWordsOnTheRoundButtonsKeepInsideTheirDiscs) {
+    SampleBundle sample;
+    const Ref<SceneObject> panel = sample.InstantiateFromSample("Prefab/UI/MiniMapPanel.prefab", {"Textures/Disc.png"});
+    ASSERT_TRUE(panel);
+    const Ref<SceneTransform> buttons = panel->Transform()->Find("content/RT/Btns");
+    ASSERT_TRUE(buttons);
+    int words = 0;
+    for (int index = 0; index < buttons->ChildCount(); ++index) {
+        const Ref<SceneTransform> button = buttons->GetChild(index);
+        const Rect disc = RectIn(panel->Transform(), "content/RT/Btns/" + button->Object()->Name());
+        const float radius = disc.width / 2;
+        for (const Ref<TextLabel>& label : button->Object()->GetComponentsInChildren<TextLabel>(true)) {
+            const Ref<RectTransform> box = RectTransform::Of(label->Transform());
+            const Vector3 low = panel->Transform()->InverseTransformPoint(
+                box->TransformPoint({box->LocalRect().x, box->LocalRect().y, 0}));
+            const Vector3 high = panel->Transform()->InverseTransformPoint(
+                box->TransformPoint({box->LocalRect().XMax(), box->LocalRect().YMax(), 0}));
+            const Rect line = Rect::MinMax({low.x, low.y}, {high.x, high.y});
+            const float middle = line.y + line.height / 2 - (disc.y + radius);
+            const float edge = std::abs(middle) + label->FontSize() / 2.f;
+            constexpr float kClearOfTheRim = 2;
+            const float room = 2 * std::sqrt(std::max(0.f, radius * radius - edge * edge)) - 2 * kClearOfTheRim;
+            EXPECT_LE(label->PreferredWidth(), room)
+                << button->Object()->Name() << " \"" << label->Text() << "\" width " << label->PreferredWidth();
+            ++words;
+        }
+    }
+    EXPECT_GE(words, 9);
+}
+
 }  // namespace
 }  // namespace kage

@@ -10,6 +10,9 @@ local SIZE_X, SIZE_Y = 320, 150
 -- one south of him shows clear of the band.
 local BAND = 24
 
+-- The size of the one word on a round button, which keeps the longest of them ("Reset") clear of the disc's rim.
+local BUTTON_WORD = 11
+
 local function text(name, position, size, fontSize, color, alignment)
     return Object(name) {
         RectTransform { anchoredPosition = position, sizeDelta = size },
@@ -25,7 +28,7 @@ local function mode(name, label)
         Image { color = "#00000000" },
         Object "Text" {
             RectTransform { sizeDelta = { 40, 20 } },
-            TextLabel { text = label, fontSize = 13, color = "#f4ead5", alignment = "Center" },
+            TextLabel { text = label, fontSize = BUTTON_WORD, color = "#f4ead5", alignment = "Center" },
         },
     }
 end
@@ -36,7 +39,7 @@ local function button(name, position, label)
         Image { sprite = "Textures/Disc.png", color = "#1f3329d8" },
         Object "Text" {
             RectTransform { sizeDelta = { 40, 20 } },
-            TextLabel { text = label, fontSize = 13, color = "#f4ead5", alignment = "Center" },
+            TextLabel { text = label, fontSize = BUTTON_WORD, color = "#f4ead5", alignment = "Center" },
         },
     }
 end
