@@ -221,6 +221,21 @@ List<Vector3> MoveComponent::RoundProps(const List<Vector3>& route) {
     return RoundBodies(route, bodies, CharacterCtrl ? CharacterCtrl->Radius() : kWalkerRoom, OnMesh);
 }
 
+Vector3 MoveComponent::StandClearOf(Vector3 end, Vector3 beside, float widest) {
+    std::vector<StandingBody> bodies = PropBodies(UnitObject);
+    if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance()) {
+        for (const auto& [id, unit] : units->UnitObjects()) {
+            if (!unit || unit == UnitObject || unit.As<EventNpcObject>() || !unit->ModelObject || unit->IsLinked())
+                continue;
+            const Vector3 at = unit->Position();
+            if (MoveRules::Horizontal(at, beside) < kSameSpot) continue;
+            bodies.push_back({{at.x, at.z}, MoveRules::kBodyRoom / 2});
+        }
+    }
+    return StandClear(end, {beside.x, beside.z}, bodies, MoveRules::kBodyRoom / 2, MoveRules::kArrivalRadius, widest,
+                      OnMesh);
+}
+
 bool MoveComponent::IsPathFindSamePoint(Vector3 targetPoint) const {
     if (mFindingPaths.IsEmpty()) return Vector3::Distance(Transform()->Position(), targetPoint) < kSameSpot;
     return MoveRules::Horizontal(mFindingPaths.Last(), targetPoint) < kSameEnd;
