@@ -129,7 +129,7 @@ void IUnitObject::OnMoving(int imode, float orient, Vector3 vecDest, float speed
             const bool local = UnitKinds::IsLocalUnit(*this);
             if (UnitKinds::IsPlayer(*this) || (npc && Script() != kPatrolNpc) || local) {
                 const float distance = GameTools::Distance2D(Position(), vecDest);
-                switch (UnitMotionRules::ForStop(distance)) {
+                switch (UnitMotionRules::ForStop(distance, UnitKinds::IsPlayer(*this))) {
                     case UnitMotionRules::StopReach::Snap:
                         setMode();
                         OnLocation(vecDest, orient);
