@@ -21,7 +21,8 @@ local NPC_APPROACH = 1.5
 local SAME_SPOT = 1
 -- Radians that the end of a walk to an NPC turns about him at the most, so that the player stands clear of a
 -- teammate or a passer-by who already stands there: a quarter turn keeps him in front of the NPC, and the last leg,
--- a chord of that turn, clear of the NPC's body.
+-- a chord of that turn, clear of the NPC's body. The mover takes only a stand point whose chord crosses no wall of
+-- the grid, no air wall and no house, and bends the chord round the props as it does every leg.
 local CLEAR_TURN = math.pi / 2
 
 events:AddEventListener(ClientEventDefine.SwitchScene, function() loadedFor = nil end)
