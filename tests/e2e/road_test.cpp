@@ -417,6 +417,9 @@ TEST_F(TwoClients, APlayerFollowsTheLeaderOfItsTeam) {
 TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheElderStandBesideEachOther) {
     ASSERT_NE(mWeb, 0);
     PlayTogether({{"tracker_team_lead.lua", "leader"}, {"tracker_team_member.lua", "member"}});
+    PrintLogged("leader", "from the elder");
+    PrintLogged("member", " m from ");
+    PrintLogged("member", "the member stands");
 }
 
 // A leader walks off and calls its team to gather; the member's screen asks, the member answers that it comes, and

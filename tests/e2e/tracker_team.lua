@@ -10,9 +10,10 @@ local CELL = "MainLeftPanel/content/LT/ShortCut/SCRight/Task/TaskView/_Viewport/
 -- The tracker's quest tab: a new team turns the tracker to its team page.
 local QUEST_TAB = "MainLeftPanel/content/LT/ShortCut/SCLeft/Task"
 -- Metres on the ground between the middles of two bodies that stand together without crossing (the mover's body
--- room), less a little; and how far short of a player's own place another client may show him, its mirror of his
--- walk stopping within the mover's arrival radius of the place he reported.
-local APART, MIRROR = 0.7, 0.35
+-- room), less a little; and how far from a player's own place another client may show him once he stands: his
+-- mirror walks out his stop onto the place he stopped at, which the server hears in hundredths of a metre, and his
+-- own steps of less than 3 cm go unreported.
+local APART, MIRROR = 0.7, 0.1
 local AT_THE_ELDER, STOOD, SEEN = "at the elder", "stood", "seen"
 
 return function(name, other, leads)
@@ -93,6 +94,8 @@ return function(name, other, leads)
             local leader = otherUnit()
             return leader and steps.Flat(leader.Position, stands) < MIRROR
         end, steps.AWHILE, "the leader where he says he stands")
+        print(("the leader is seen %.3f m from where he says he stands"):format(
+            steps.Flat(otherUnit().Position, stands)))
         tapTheTracker()
         local fromLeader = steps.Flat(role.Position, otherUnit().Position)
         print(("the member stands at %.2f, %.2f"):format(role.Position.x, role.Position.z))
