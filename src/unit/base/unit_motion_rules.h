@@ -20,11 +20,11 @@ struct NO_SCRIPT UnitMotionRules {
     static constexpr float kRoleSnapDistance = 1.5f;
     static RoleMotion ForLocalPlayer(int mode, float speed, float groundDistance);
 
-    // What another player (`player`) or an NPC makes of a stop at a ground distance, in metres. Another player walks
-    // a stop nearer than `kStopMoveDistance` as well, down to `kStopStandDistance`: his mirror's last move arrives up
-    // to the mover's arrival radius short of the point reported, and the player's last steps before he stopped may
-    // not have been reported at all (he reports on every "SendPosFrame"th frame only), so that a mirror left to
-    // finish its move would stand off him for good.
+    // What another player (`player`) or an NPC makes of a stop at a ground distance, in metres. Another player who can
+    // walk walks out a stop nearer than `kStopMoveDistance` too, down to `kStopStandDistance`: his mirror's last move
+    // arrives up to the mover's arrival radius short of the point reported, and the player's last steps before he
+    // stopped may not have been reported at all (he reports on every "SendPosFrame"th frame only), so that a mirror
+    // left to finish its move would stand off him for good.
     enum class StopReach { Snap, ShortMove, Near };
     static constexpr float kStopSnapDistance = 4.0f;
     static constexpr float kStopMoveDistance = 1.0f;

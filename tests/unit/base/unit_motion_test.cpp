@@ -23,14 +23,15 @@ protected:
     static float Facing(const Ref<IUnitObject>& unit) { return UnitFacing::OrientOf(unit->Rotation()); }
 };
 
-TEST_F(UnitMotionTest, AnotherPlayerSnapsToAFarStopAndOnlyTurnsOnTheOneHeStandsOn) {
+// Without an animator a stop nearer than a metre cannot be walked out, and the player only turns.
+TEST_F(UnitMotionTest, AnotherPlayerSnapsToAFarStopAndOnlyTurnsForANearOne) {
     const auto player = MakeUnit<PlayerObject>();
     struct Case {
         Vector3 stop;
         Vector3 expected;
     };
-    for (const Case& c : {Case{{4, 0, 0}, {4, 0, 0}}, Case{{0, 0, 0.9f}, {0, 0, 0.9f}},
-                          Case{{0, 0, 3.9f}, {0, 0, 3.9f}}, Case{{0, 0, 0.04f}, {0, 0, 0}}}) {
+    for (const Case& c :
+         {Case{{4, 0, 0}, {4, 0, 0}}, Case{{0, 0, 0.9f}, {0, 0, 0}}, Case{{0, 0, 3.9f}, {0, 0, 3.9f}}}) {
         player->SetPosition({});
         player->CurrentMotionMode = Mode::MMODE_MOTION;
         player->OnMoving(Mode::MMODE_STOP, kOrient, c.stop, 3, 15);
