@@ -20,12 +20,7 @@ return function(name, other, leads)
     steps.IntoTheVillage(name)
     local role = UnitObjectManager.Instance().mRoleObject
     local views = GUIManager.Instance()
-    local otherObject
-    Run.WaitUntil(function()
-        local unit
-        unit, otherObject = steps.Player(other)
-        return unit ~= nil and unit.ModelObject
-    end, steps.AWHILE, "the other player")
+    local otherObject = steps.WaitForShownPlayer(other)
     local elder = steps.ShownUnit(ELDER, "the elder")
     local function otherUnit() return steps.Player(other) end
     local function picture(what)
