@@ -411,6 +411,17 @@ TEST_F(TwoClients, APlayerFollowsTheLeaderOfItsTeam) {
     EXPECT_TRUE(Logged("devserver.log", "Isamu follows its leader"));
 }
 
+// Two players of a team tap the tracker's quest, the member once the leader stands before Elder Haru: each walk ends
+// in front of the elder, clear of his body, and the member's beside the leader, clear of his body too, as both see
+// (tracker_team.lua).
+TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheElderStandBesideEachOther) {
+    ASSERT_NE(mWeb, 0);
+    PlayTogether({{"tracker_team_lead.lua", "leader"}, {"tracker_team_member.lua", "member"}});
+    PrintLogged("leader", "from the elder");
+    PrintLogged("member", " m from ");
+    PrintLogged("member", "the member stands");
+}
+
 // A leader walks off and calls its team to gather; the member's screen asks, the member answers that it comes, and
 // its tracker walks it after the leader until it stands near, as both see.
 TEST_F(TwoClients, AMemberAnswersTheLeadersCallToGatherAndComesToIt) {

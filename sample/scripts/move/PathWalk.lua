@@ -1,9 +1,9 @@
 -- Walks the local player where go-to requests send it (event 304): a route over the scene's walkable grid, which
 -- it loads once a game scene has loaded, and then the player's mover, corner by corner. A request whose end lies
 -- outside the grid or in a wall gets no route, and the player stays where it is. A walk to an NPC ends in front of
--- him, on the side that the player comes from, not where he stands. Event 295 stops the walk. The end of a walk to a
--- quest step's target is the quest driver's arrival, which talks, fights or reports there. The mini map shows the
--- route while the player walks it.
+-- him, on the side that the player comes from, not where he stands, and beside anyone who stands there already.
+-- Event 295 stops the walk. The end of a walk to a quest step's target is the quest driver's arrival, which talks,
+-- fights or reports there. The mini map shows the route while the player walks it.
 local events = ClientEventManager.Instance()
 local grid = WalkableDataManager.Instance()
 
@@ -19,6 +19,11 @@ local ARRIVAL_TIMER, ARRIVAL_CHECK = "PathWalkArrival", 0.1
 local NPC_APPROACH = 1.5
 -- Metres within which a request's point is taken for where the NPC that it names stands.
 local SAME_SPOT = 1
+-- Radians that the end of a walk to an NPC turns about him at the most, so that the player stands clear of a
+-- teammate or a passer-by who already stands there: a quarter turn keeps him in front of the NPC, and the last leg,
+-- a chord of that turn, clear of the NPC's body. The mover takes only a stand point whose chord crosses no wall of
+-- the grid, no air wall and no house, and bends the chord round the props as it does every leg.
+local CLEAR_TURN = math.pi / 2
 
 events:AddEventListener(ClientEventDefine.SwitchScene, function() loadedFor = nil end)
 -- Raised again whenever day turns to night; the grid stays as it is then.
@@ -142,16 +147,25 @@ local function walk(role, route)
     drawLine(role, route)
 end
 
--- While the request is still the current one: when the player has stopped walking, the driver is told it arrived.
-local function watchArrival(role, info)
+-- While the request is still the current one: when the player has stopped walking, the driver is told it arrived. A
+-- walk to the NPC who stands at `beside` first looks once more where it ended: a teammate who walked up beside him at
+-- the same time ends on the same spot, and the one who finds the other's body there steps aside round the NPC.
+local function watchArrival(role, info, beside)
     local timers = TimerManager.Instance()
     timers:RemoveTimer(ARRIVAL_TIMER, true)
-    if info.type ~= QUEST_WALK then return end
+    if info.type ~= QUEST_WALK and not beside then return end
+    local settled = not beside
     timers:AddLuaRepeatTimer(ARRIVAL_TIMER, ARRIVAL_CHECK, -1, function()
         if FindPathManager.Instance().mCurrFindPathInfo ~= info then return timers:RemoveTimer(ARRIVAL_TIMER) end
         if role.IsFindingPath then return end
+        if not settled then
+            settled = true
+            local mover, here = moverOf(role), role.Transform.Position
+            local clear = mover and mover:StandClearOf(here, beside, CLEAR_TURN)
+            if clear and (clear.x ~= here.x or clear.z ~= here.z) then return walk(role, { here, clear }) end
+        end
         timers:RemoveTimer(ARRIVAL_TIMER)
-        QuestManager.Instance():OnQuestFindPathOver(info)
+        if info.type == QUEST_WALK then QuestManager.Instance():OnQuestFindPathOver(info) end
     end)
 end
 
@@ -160,9 +174,17 @@ events:AddEventListener(ClientEventDefine.EventFindPathByLua, function(info)
     if not role or not info or not info.pos then return end
     FindPath.RequestPaths(role.Transform.Position, info.pos, function(route)
         route = route or {}
+        local at
         if toNpc(info) and #route >= 2 then
             local npc = npcOf(info)
-            route = shortOf(route, npc and npc.Transform and npc.Position or info.pos, NPC_APPROACH)
+            at = npc and npc.Transform and npc.Position or info.pos
+            route = shortOf(route, at, NPC_APPROACH)
+            -- Beside whoever stands there already, at the same distance from him, rather than inside that body.
+            local mover, last = moverOf(role), route[#route]
+            local clear = mover and mover:StandClearOf(last, at, CLEAR_TURN)
+            if clear and (clear.x ~= last.x or clear.z ~= last.z) then
+                if #route == 1 then route[2] = clear else route[#route + 1] = clear end
+            end
         end
         if #route >= 2 or not toNpc(info) then
             walk(role, route)
@@ -170,7 +192,7 @@ events:AddEventListener(ClientEventDefine.EventFindPathByLua, function(info)
             -- Already in front of him: a walk elsewhere ends here, and the arrival is heard at once.
             moverOf(role):StopAutoMove(true, false)
         end
-        watchArrival(role, info)
+        watchArrival(role, info, at)
     end, false, SIZE, HEIGHT, CLIMB, false, nil)
 end)
 

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <optional>
 
 #include "base/log.h"
@@ -33,6 +34,7 @@
 #include "ui/widgets/gui_tool.h"
 #include "unit/anim/auto_fight_component.h"
 #include "unit/move/find_path_manager.h"
+#include "unit/move/move_component.h"
 #include "unit/move/move_rules.h"
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/player/player_behaviour_manager.h"
@@ -56,6 +58,8 @@ constexpr float kFollowClickSeconds = 0.5f;
 // The follow button's word while the player does not follow, and while he does.
 constexpr std::string_view kFollowCaption = "UI_Team_Follow";
 constexpr std::string_view kStopFollowCaption = "UI_Team_StopFollow";
+// Radians that a stand point turns about the captain at the most to come clear of the bodies beside him.
+constexpr float kHalfTurn = std::numbers::pi_v<float>;
 // Message 110: sub-kind, marker type, member, its name and its place.
 constexpr int kSyncKind = 2;
 constexpr int kSyncSet = 1;
@@ -293,10 +297,13 @@ Vector3 MainLeftPanel::GetWalkPosition(Vector3 captain) {
         const Vector3 view = cameras->mCurrentCamera->Transform()->Forward();
         sight = FollowSight{{view.x, view.z}, kNearCaptain};
     }
-    return StandPoint(
+    const Vector3 stand = StandPoint(
         captain, from, aroundCoord[2 * standIndex], aroundCoord[2 * standIndex + 1],
         [&nav](Vector3 probe) { return nav->GetGroundHeight(probe, kProbeAbove); },
         [&nav, from](Vector3 point) { return nav->ValidPoint(from, point); }, sight);
+    // A captain who stands before a villager, as at the end of the tracker's walk to him, would have the offset put
+    // the follower inside that body, or inside a third player's: he stands round the captain, clear of them all.
+    return role->MoveComponent ? role->MoveComponent->StandClearOf(stand, captain, kHalfTurn) : stand;
 }
 
 void MainLeftPanel::onClickFollowHandler(Ref<SceneObject> /*clicked*/) {

@@ -19,9 +19,9 @@ UnitMotionRules::RoleMotion UnitMotionRules::ForLocalPlayer(int mode, float spee
                : RoleMotion::Ignore;
 }
 
-UnitMotionRules::StopReach UnitMotionRules::ForStop(float groundDistance) {
+UnitMotionRules::StopReach UnitMotionRules::ForStop(float groundDistance, bool player) {
     if (groundDistance >= kStopSnapDistance) return StopReach::Snap;
-    return groundDistance >= kStopMoveDistance ? StopReach::ShortMove : StopReach::Near;
+    return groundDistance >= (player ? kStopStandDistance : kStopMoveDistance) ? StopReach::ShortMove : StopReach::Near;
 }
 
 int UnitMotionRules::AttackMoveNumber(int mode) {

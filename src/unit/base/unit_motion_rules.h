@@ -20,11 +20,16 @@ struct NO_SCRIPT UnitMotionRules {
     static constexpr float kRoleSnapDistance = 1.5f;
     static RoleMotion ForLocalPlayer(int mode, float speed, float groundDistance);
 
-    // What another player or an NPC makes of a stop at a ground distance, in metres.
+    // What another player (`player`) or an NPC makes of a stop at a ground distance, in metres. Another player who can
+    // walk walks out a stop nearer than `kStopMoveDistance` too, down to `kStopStandDistance`: his mirror's last move
+    // arrives up to the mover's arrival radius short of the point reported, and the player's last steps before he
+    // stopped may not have been reported at all (he reports on every "SendPosFrame"th frame only), so that a mirror
+    // left to finish its move would stand off him for good.
     enum class StopReach { Snap, ShortMove, Near };
     static constexpr float kStopSnapDistance = 4.0f;
     static constexpr float kStopMoveDistance = 1.0f;
-    static StopReach ForStop(float groundDistance);
+    static constexpr float kStopStandDistance = 0.05f;
+    static StopReach ForStop(float groundDistance, bool player);
     // A stop is played as a short move only below this speed, in metres a second.
     static constexpr float kShortMoveSpeedLimit = 5.0f;
     // Another player ignores a motion to a point closer than this, in metres (full distance).

@@ -129,20 +129,26 @@ void IUnitObject::OnMoving(int imode, float orient, Vector3 vecDest, float speed
             const bool local = UnitKinds::IsLocalUnit(*this);
             if (UnitKinds::IsPlayer(*this) || (npc && Script() != kPatrolNpc) || local) {
                 const float distance = GameTools::Distance2D(Position(), vecDest);
-                switch (UnitMotionRules::ForStop(distance)) {
+                switch (UnitMotionRules::ForStop(distance, UnitKinds::IsPlayer(*this))) {
                     case UnitMotionRules::StopReach::Snap:
                         setMode();
                         OnLocation(vecDest, orient);
                         return;
                     case UnitMotionRules::StopReach::ShortMove: {
+                        const auto& animator = AnimatorComponent;
+                        const bool stands =
+                            animator && (animator->isIdle() || animator->isFightIdle() || animator->isRun());
+                        const bool walks = stands && MoveComponent && !animator->isRoll() && !animator->isDash() &&
+                                           MoveSpeed < UnitMotionRules::kShortMoveSpeedLimit;
+                        // A near stop that cannot be walked out, as on a seat or in a skill, leaves the player as
+                        // a stop beside him always has.
+                        if (distance < UnitMotionRules::kStopMoveDistance && !walks) break;
                         SetCurMoveMotion();
                         mIsStop2Motion = true;
-                        const auto& animator = AnimatorComponent;
-                        if (animator && (animator->isIdle() || animator->isFightIdle() || animator->isRun())) {
+                        if (stands) {
                             Turn2Target(vecDest);
                             if (!MoveComponent) return;
-                            if (!animator->isRoll() && !animator->isDash() &&
-                                MoveSpeed < UnitMotionRules::kShortMoveSpeedLimit) {
+                            if (walks) {
                                 Move(vecDest, MoveComponent->mLastSpeed, true, true);
                                 return;
                             }

@@ -503,6 +503,8 @@ void MoveComponent::Arrive() {
         return;
     }
     if (IsRole() || Is<TrajactoryNpcObject>(unit)) return;
+    // A stop walked out by another player's mirror ends where the player stands, not the arrival radius short of it.
+    if (unit->mIsStop2Motion && Is<PlayerObject>(unit)) Transform()->SetPosition(target);
     if (unit->mIsStop2Motion || Is<NpcObject>(unit)) unit->Stop();
 }
 

@@ -118,6 +118,12 @@ public:
     // bench) by the unit's own room, as a walk by hand goes round them: the navigation mesh and the walkable grid
     // hold only the fixed walls, and a route over either is walked without the controller.
     List<Vector3> RoundProps(const List<Vector3>& route);
+    // Where a walk that ends at `end`, beside the one who stands at `beside`, stops so that the unit stands clear of
+    // every other body there, players, villagers and props alike: `end` turned about `beside` by at most `widest`
+    // radians (StandClear), or `end`. The one at `beside` is the walk's own business and is left out. The walker goes
+    // there from `end` in a straight leg, so a stand point that an air wall, a house or a wall of the walkable grid
+    // stands between is passed over.
+    Vector3 StandClearOf(Vector3 end, Vector3 beside, float widest);
     void StopAutoMove(bool stop, bool callPathEnd);
     void StopAutoMoveAndClearData(bool stop, bool callPathEnd);
     void StopAutoMoveDead();

@@ -1,22 +1,26 @@
 #include "camera/camera_manager.h"
 #include "common/client_event_manager.h"
 #include "common/timer_manager.h"
+#include "engine/core/layers.h"
 #include "engine/core/scene_object.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "net/transport/game_command.h"
 #include "scene/story_play_manager.h"
 #include "ui/view/gui_manager.h"
 #include "unit/anim/auto_fight_component.h"
+#include "unit/move/air_walk_role_collision.h"
 #include "unit/move/find_path.h"
 #include "unit/move/internal/move_unit.h"
 #include "unit/move/move_component.h"
 #include "unit/move/move_rules.h"
 #include "unit/move/nav_mesh_data_manager.h"
 #include "unit/move/round_bodies.h"
+#include "unit/move/walkable_data_manager.h"
 #include "unit/npc/event_npc_object.h"
 #include "unit/registry/unit_object_manager.h"
 
@@ -71,6 +75,26 @@ std::vector<StandingBody> PropBodies(const Ref<IUnitObject>& walker) {
 bool OnMesh(Vector3 point) {
     Vector3 nearest;
     return NavMesh::SamplePosition(point, nearest, kOnMeshUp) && MoveRules::Horizontal(nearest, point) < kOnMeshAcross;
+}
+
+// The step that a leg on the walkable grid climbs at the most, as the path walk script's routes do, in metres; and
+// the size class and height that the grid's straight walks are tried with.
+constexpr float kLegClimb = 0.5f;
+constexpr int kLegSize = 1;
+constexpr float kLegHeight = 1;
+
+// Whether a walker may go straight from `from` to `to`, as a route's last leg that no search laid: no air wall and
+// no building stands across the line at the probe's height, and the walkable grid, once loaded, walks it cell by cell
+// (it marks the pond's water and the houses as walls). The props' colliders are the walk's own to go round.
+bool StraightLeg(Vector3 from, Vector3 to) {
+    static const int walls = Layers::Mask({"AirWall", "Build"});
+    const Vector3 lift{0, AirWalkRoleCollision::kProbeHeight, 0};
+    RayHit hit;
+    if (Physics::Linecast(from + lift, to + lift, hit, walls)) return false;
+    const Ref<WalkableDataManager> grid = WalkableDataManager::Instance();
+    if (!grid || !grid->HaveWalkData || grid->MainWalkMarker.IsEmpty()) return true;
+    Vector3 reached;
+    return grid->IsValidForWalk(from, to, reached, kLegClimb, kLegSize, kLegHeight, false, true);
 }
 
 void SendStop(const Ref<SceneTransform>& body) {
@@ -219,6 +243,21 @@ List<Vector3> MoveComponent::RoundProps(const List<Vector3>& route) {
     const std::vector<StandingBody> bodies = PropBodies(UnitObject);
     if (bodies.empty()) return route;
     return RoundBodies(route, bodies, CharacterCtrl ? CharacterCtrl->Radius() : kWalkerRoom, OnMesh);
+}
+
+Vector3 MoveComponent::StandClearOf(Vector3 end, Vector3 beside, float widest) {
+    std::vector<StandingBody> bodies = PropBodies(UnitObject);
+    if (const Ref<UnitObjectManager> units = UnitObjectManager::Instance()) {
+        for (const auto& [id, unit] : units->UnitObjects()) {
+            if (!unit || unit == UnitObject || unit.As<EventNpcObject>() || !unit->ModelObject || unit->IsLinked())
+                continue;
+            const Vector3 at = unit->Position();
+            if (MoveRules::Horizontal(at, beside) < kSameSpot) continue;
+            bodies.push_back({{at.x, at.z}, MoveRules::kBodyRoom / 2});
+        }
+    }
+    return StandClear(end, {beside.x, beside.z}, bodies, MoveRules::kBodyRoom / 2, MoveRules::kArrivalRadius, widest,
+                      [end](Vector3 point) { return OnMesh(point) && StraightLeg(end, point); });
 }
 
 bool MoveComponent::IsPathFindSamePoint(Vector3 targetPoint) const {

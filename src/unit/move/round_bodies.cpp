@@ -191,6 +191,28 @@ List<Vector3> RoundBodies(const List<Vector3>& corners, std::span<const Standing
     return walk;
 }
 
+Vector3 StandClear(Vector3 end, Vector2 centre, std::span<const StandingBody> others, float room, float slack,
+                   float widest, const std::function<bool(Vector3)>& walkable) {
+    const Vector2 offset = Flat(end) - centre;
+    if (offset.Magnitude() < kNoLength) return end;
+    const auto clearBy = [&](Vector2 point, float keep) {
+        return std::ranges::none_of(others, [&](const StandingBody& body) {
+            return Vector2::Distance(point, body.centre) < body.radius + keep - kGrace;
+        });
+    };
+    if (clearBy(Flat(end), room)) return end;
+    const auto clear = [&](Vector2 point) { return clearBy(point, room + slack); };
+    const float base = AngleOf(offset), distance = offset.Magnitude();
+    for (float turn = kStandTurnStep; turn <= widest + kGrace; turn += kStandTurnStep) {
+        for (const float angle : {base + turn, base - turn}) {
+            const Vector2 point = centre + Vector2{std::cos(angle), std::sin(angle)} * distance;
+            const Vector3 candidate{point.x, end.y, point.y};
+            if (clear(point) && walkable(candidate)) return candidate;
+        }
+    }
+    return end;
+}
+
 void AddModelBodies(const SceneObject& model, std::vector<StandingBody>& bodies) {
     for (const Ref<SphereCollider>& ball : model.GetComponentsInChildren<SphereCollider>()) {
         if (ball->isTrigger || !ball->Enabled()) continue;

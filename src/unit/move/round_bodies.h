@@ -32,6 +32,16 @@ struct StandingBody {
 List<Vector3> RoundBodies(const List<Vector3>& corners, std::span<const StandingBody> bodies, float room,
                           const std::function<bool(Vector3)>& walkable);
 
+// Where a walker who would stop at `end`, beside the one who stands at `centre`, stops instead so that his middle
+// keeps `room` beyond the radius of each of `others`, as a teammate who came up to the same villager first: `end`
+// itself where it is clear already, or where it is `centre`; else `end` turned about `centre` at its own distance
+// from him, by the least turn of `kStandTurnStep` steps, up to `widest` radians either way, that leaves him `slack`
+// more than that clear of them all (a walker stops up to `MoveRules::kArrivalRadius` short of his end) on ground that
+// `walkable` takes; else `end`. Heights stay `end`'s.
+inline constexpr float kStandTurnStep = 0.1745f;
+Vector3 StandClear(Vector3 end, Vector2 centre, std::span<const StandingBody> others, float room, float slack,
+                   float widest, const std::function<bool(Vector3)>& walkable);
+
 // The bodies of a model's solid colliders, as they stand now, added to `bodies`: each ball as itself, and each box,
 // such as a bench's plank, as the ball that holds it across the ground, so that a walk round it passes its ends too.
 void AddModelBodies(const SceneObject& model, std::vector<StandingBody>& bodies);

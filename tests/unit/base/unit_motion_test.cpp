@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
 #include "unit/base/unit_facing.h"
 #include "unit/base/unit_traits_fixture.h"
 #include "unit/move/move_component.h"
+#include "unit/move/nav_mesh_data_manager.h"
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
 
@@ -21,6 +23,7 @@ protected:
     static float Facing(const Ref<IUnitObject>& unit) { return UnitFacing::OrientOf(unit->Rotation()); }
 };
 
+// Without an animator a stop nearer than a metre cannot be walked out, and the player only turns.
 TEST_F(UnitMotionTest, AnotherPlayerSnapsToAFarStopAndOnlyTurnsForANearOne) {
     const auto player = MakeUnit<PlayerObject>();
     struct Case {
@@ -216,6 +219,41 @@ TEST_F(UnitMotionTest, AnotherPlayerWalksAStopAFewMetresAwayWhenItCanAndSnapsOth
     EXPECT_EQ(player->Position(), (Vector3{3, 0, 0}));
     EXPECT_FALSE(player->IsMoving());
     EXPECT_EQ(player->CurrentMotionMode, Mode::MMODE_STOP);
+}
+
+// The mirror of a player who walked and stopped: his last reported step arrives short of where he reported it, and
+// he walked on a little before he stopped, unreported. The stop, however near, is walked out, and the mirror stands
+// where he does, facing his way.
+TEST_F(UnitMotionTest, AnotherPlayerWalksOutANearStopAndStandsOnItsPoint) {
+    // Flat ground with its top at y = 0, in a scene whose ground is ready to walk.
+    const Ref<BoxCollider> ground = Spawn<BoxCollider>("Ground");
+    ground->SetCenter({0, -0.5f, 0});
+    ground->SetSize({20, 1, 20});
+    NavMeshDataManager::Instance()->SetApplyGravity(true);
+    for (const float beyond : {0.5f, 0.2f}) {
+        const auto player = MakeUnit<PlayerObject>();
+        Animate(player, {"Idle", "Run"}, "Idle");
+        player->AddMoveBase();
+        ASSERT_TRUE(player->MoveComponent);
+        const auto frames = [&](int count) {
+            for (int index = 0; index < count; ++index) {
+                player->MoveComponent->UpdateMove();
+                Step(1, 1.0 / 30);
+            }
+        };
+        player->OnMoving(Mode::MMODE_MOTION, 0, {0, 0, 2}, 4.5f, 15);
+        frames(30);
+        ASSERT_LT(player->Position().z, 2);
+        ASSERT_EQ(player->CurrentMotionMode, Mode::MMODE_STOP);
+        const Vector3 stands{0, 0, 2 + beyond};
+        player->DataObject->SetDestination(stands.x, stands.y, stands.z, kOrient, 0, 0, 0, 0);
+        player->OnMoving(Mode::MMODE_STOP, kOrient, stands, 4.5f, 15);
+        frames(30);
+        EXPECT_LT(Vector3::Distance(player->Position(), stands), 0.01f) << beyond;
+        EXPECT_FALSE(player->IsMoving());
+        EXPECT_FALSE(player->mIsStop2Motion);
+        EXPECT_NEAR(Facing(player), kOrient, 1e-4);
+    }
 }
 
 TEST_F(UnitMotionTest, TheWatchdogStopsARunThatGoesNowhereOnEveryTenthFrame) {

@@ -73,10 +73,18 @@ TEST(UnitMotionRulesTest, TheLocalPlayerTakesOnlyMotionsThatMoveItOrForceIt) {
 
 TEST(UnitMotionRulesTest, AStopFarAwaySnapsAndOneNearerIsWalked) {
     using S = Rules::StopReach;
-    EXPECT_EQ(Rules::ForStop(4), S::Snap);
-    EXPECT_EQ(Rules::ForStop(3.9f), S::ShortMove);
-    EXPECT_EQ(Rules::ForStop(1), S::ShortMove);
-    EXPECT_EQ(Rules::ForStop(0.9f), S::Near);
+    struct Case {
+        float distance;
+        S npc;
+        // Another player walks the stops nearer than a metre too, all but those he already stands on.
+        S player;
+    };
+    for (const Case& c :
+         {Case{4, S::Snap, S::Snap}, Case{3.9f, S::ShortMove, S::ShortMove}, Case{1, S::ShortMove, S::ShortMove},
+          Case{0.9f, S::Near, S::ShortMove}, Case{0.06f, S::Near, S::ShortMove}, Case{0.04f, S::Near, S::Near}}) {
+        EXPECT_EQ(Rules::ForStop(c.distance, false), c.npc) << c.distance;
+        EXPECT_EQ(Rules::ForStop(c.distance, true), c.player) << c.distance;
+    }
 }
 
 TEST(UnitMotionRulesTest, AttackMovesAreNumberedFromTheirMode) {

@@ -1,6 +1,7 @@
 #include "unit/move/round_bodies.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -96,6 +97,64 @@ TEST(RoundBodies, AWalkPassesOnTheSideThatIsGround) {
     for (int index = 1; index + 1 < south.Count(); ++index) EXPECT_LT(south[index].z, 0) << index;
     EXPECT_GE(Nearest(south, crate[0]), 0.7f - 1e-3f);
     EXPECT_EQ(RoundBodies(corners, crate, kRoom, [](Vector3 at) { return std::abs(at.z) < 0.2f; }).Count(), 2);
+}
+
+// A walk that ends in front of a villager, where a teammate already stands, ends beside the teammate at the same
+// distance from the villager, by the least turn that clears every body, and stays where it was when nothing is there.
+TEST(StandClear, AnEndBesideAVillagerTurnsAboutHimClearOfWhoeverStandsThere) {
+    constexpr float kQuarter = 1.5708f, kRoomOfOne = 0.4f, kSlack = 0.3f;
+    const Vector2 villager{0, 0};
+    const Vector3 end{-1.5f, 0, 0};
+    struct Case {
+        const char* name;
+        std::vector<StandingBody> others;
+        float widest;
+        // Whether the end moves.
+        bool moves;
+    };
+    const Case cases[] = {
+        {"nobody there", {}, kQuarter, false},
+        {"a teammate on the very spot", {{{-1.5f, 0}, kRoomOfOne}}, kQuarter, true},
+        {"a teammate half a step aside", {{{-1.5f, 0.3f}, kRoomOfOne}}, kQuarter, true},
+        {"a teammate clear of the spot", {{{-1.5f, 1}, kRoomOfOne}}, kQuarter, false},
+        {"a ring of them too close to turn past",
+         {{{-1.5f, 0}, kRoomOfOne},
+          {{-1.06f, 1.06f}, kRoomOfOne},
+          {{-1.06f, -1.06f}, kRoomOfOne},
+          {{0, 1.5f}, kRoomOfOne},
+          {{0, -1.5f}, kRoomOfOne}},
+         kQuarter,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vector3 stood = StandClear(end, villager, c.others, kRoomOfOne, kSlack, c.widest, Anywhere);
+        EXPECT_EQ(stood.x != end.x || stood.z != end.z, c.moves);
+        EXPECT_NEAR(std::hypot(stood.x, stood.z), 1.5f, 1e-4f);
+        EXPECT_EQ(stood.y, end.y);
+        if (!c.moves) continue;
+        for (const StandingBody& other : c.others) {
+            EXPECT_GE(Vector2::Distance({stood.x, stood.z}, other.centre), other.radius + kRoomOfOne + kSlack - 1e-3f);
+        }
+        // The least turn: one step short of it would not have cleared the first of them.
+        const float turned = std::abs(std::atan2(stood.z, -stood.x));
+        EXPECT_LE(turned, c.widest + 1e-3f);
+        const float shorter = turned - kStandTurnStep;
+        const Vector2 before{-1.5f * std::cos(shorter), 1.5f * std::sin(shorter) * (stood.z >= 0 ? 1 : -1)};
+        EXPECT_LT(Vector2::Distance(before, c.others[0].centre), c.others[0].radius + kRoomOfOne + kSlack);
+    }
+}
+
+// Ground that cannot be walked is passed over for the other side, and an end on the villager's own spot stays.
+TEST(StandClear, TurnsOnlyOntoGroundToWalkAndLeavesAnEndOnHisSpot) {
+    const std::vector<StandingBody> mate{{{-1.5f, 0}, 0.4f}};
+    const Vector3 stood =
+        StandClear({-1.5f, 0, 0}, {0, 0}, mate, 0.4f, 0, 3.1416f, [](Vector3 at) { return at.z < 0; });
+    EXPECT_LT(stood.z, 0);
+    EXPECT_GE(Vector2::Distance({stood.x, stood.z}, mate[0].centre), 0.8f - 1e-3f);
+    const Vector3 onHim = StandClear({0, 0, 0}, {0, 0}, mate, 0.4f, 0, 3.1416f, Anywhere);
+    EXPECT_EQ(onHim.x, 0);
+    EXPECT_EQ(onHim.z, 0);
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
 // Links between units as the server's link events make them: a carried crate, a ridden carrier and an embraced
 // player, with targets and models that arrive late, leave and come back.
+#include <string>
+#include <vector>
+
 #include "common/client_const_define.h"
 #include "common/client_event_define.h"
+#include "engine/core/layers.h"
 #include "engine/physics/collider.h"
 #include "support/engine/flat_nav_mesh.h"
 #include "unit/move/follow_obj.h"
 #include "unit/move/move_component.h"
 #include "unit/move/relative_role_pos.h"
+#include "unit/move/walk_grid.h"
+#include "unit/move/walkable_data_manager.h"
 #include "unit/npc/event_npc_object.h"
 #include "unit/npc/player_object.h"
 #include "unit/registry/link_rules.h"
@@ -90,6 +96,42 @@ TEST_F(Links, AWalkGoesRoundACrateThatStandsAndNotOneThatIsCarried) {
 
     Set(*crate->DataObject, ClientConstDefine::IsLinked, Var(VarType::Int, 1));
     EXPECT_EQ(mover->RoundProps(route).Count(), 2) << "round a crate that is carried";
+}
+
+// A walk that ends in front of a villager where a teammate already stands steps aside round the villager, on the
+// first side whose straight leg from the end crosses no wall: neither one of the walkable grid nor an air wall.
+TEST_F(Links, AStepAsideFromATeammateTakesTheSideThatNoWallStandsOn) {
+    SpawnFlatNavMesh(40);
+    const Ref<IUnitObject> mate = Player(3);
+    mModels->DeliverAll();
+    ASSERT_TRUE(mate && mate->ModelObject);
+    const Vector3 end{-1.5f, 0, 0};
+    mate->SetPosition(end);
+    const Ref<MoveComponent> mover = SceneObject::Create("Walker")->AddComponent<MoveComponent>();
+    constexpr float kQuarter = 1.5708f;
+    // Nothing in the way: the least turn, toward -z first.
+    const Vector3 open = mover->StandClearOf(end, {}, kQuarter);
+    ASSERT_LT(open.z, -0.5f);
+
+    // Twelve cells of a metre each way about the origin, cell (X, Z) spanning x from X - 6 and z from Z - 6: a wall
+    // in column 5 (z from -1 to 0) across x from -3 to 0, between the end and that first stand point.
+    const Ref<WalkableDataManager> grid = WalkableDataManager::Instance();
+    std::vector<std::string> rows(12, std::string(12, '.'));
+    for (const int row : {3, 4, 5}) rows[row][5] = '#';
+    grid->Init(Any(test::DrawnGrid(List<std::string_view>(rows.begin(), rows.end()))));
+    const Vector3 pastTheGridsWall = mover->StandClearOf(end, {}, kQuarter);
+    grid->Destroy();
+    grid->HaveWalkData = true;
+    EXPECT_GT(pastTheGridsWall.z, 0.5f);
+    EXPECT_NEAR(pastTheGridsWall.x, open.x, 1e-4f);
+
+    const Ref<BoxCollider> wall = Spawn<BoxCollider>("AirWall");
+    wall->Object()->SetLayer(Layers::Find("AirWall"));
+    wall->SetCenter({-1.2f, 1, -0.5f});
+    wall->SetSize({1.4f, 2, 0.2f});
+    const Vector3 pastTheAirWall = mover->StandClearOf(end, {}, kQuarter);
+    EXPECT_GT(pastTheAirWall.z, 0.5f);
+    EXPECT_NEAR(pastTheAirWall.x, open.x, 1e-4f);
 }
 
 TEST_F(Links, ALinkWaitsForEitherModelAndJoinsTheTargetOnce) {

@@ -1,0 +1,103 @@
+-- Two players of a team each tap the tracker's cell of Elder Haru's quest, the member once the leader stands before
+-- the elder: tracker_team_*.lua give the names and the parts. Both come from the same side, and each walk ends in
+-- front of the elder, clear of his body; the member's ends beside the leader, clear of his body too, as each of them
+-- sees. Each takes a picture of the two by the elder (build/tracker_team/).
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+
+local TEAM, JOIN, QUEST, ELDER, WHISPER = 400, 2, 2001, 20001, 3
+local CELL = "MainLeftPanel/content/LT/ShortCut/SCRight/Task/TaskView/_Viewport/Content/main"
+-- The tracker's quest tab: a new team turns the tracker to its team page.
+local QUEST_TAB = "MainLeftPanel/content/LT/ShortCut/SCLeft/Task"
+-- Metres on the ground between the middles of two bodies that stand together without crossing (the mover's body
+-- room), less a little; and how far from a player's own place another client may show him once he stands: his
+-- mirror walks out his stop onto the place he stopped at, which the server hears in hundredths of a metre, and his
+-- own steps of less than 3 cm go unreported.
+local APART, MIRROR = 0.7, 0.1
+local AT_THE_ELDER, STOOD, SEEN = "at the elder", "stood", "seen"
+
+return function(name, other, leads)
+    steps.IntoTheVillage(name)
+    local role = UnitObjectManager.Instance().mRoleObject
+    local views = GUIManager.Instance()
+    local otherObject = steps.WaitForShownPlayer(other)
+    local elder = steps.ShownUnit(ELDER, "the elder")
+    local function otherUnit() return steps.Player(other) end
+    local function picture(what)
+        steps.LensClear(role, function(unit) return unit.ConfigId == ELDER or unit == otherUnit() end)
+        Run.WaitFrames(5)
+        Run.Screenshot(("build/tracker_team/%s.png"):format(what))
+        print(("%s: %.2f m from the elder, %.2f m from %s, who is %.2f m from him"):format(name,
+            steps.Flat(role.Position, elder.Position), steps.Flat(role.Position, otherUnit().Position), other,
+            steps.Flat(otherUnit().Position, elder.Position)))
+    end
+
+    -- Taps the tracker's cell of the elder's quest, and waits for the walk to end in his talk, in front of him.
+    local function tapTheTracker()
+        Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(QUEST) ~= nil end, steps.AWHILE,
+                      "the elder's quest on offer")
+        Run.Click(QUEST_TAB)
+        local cell = Run.Find(CELL, steps.AWHILE)
+        Run.WaitUntil(function() return cell.ActiveInHierarchy end, steps.AWHILE, "the quest's cell")
+        Run.Click(CELL)
+        Run.WaitUntil(function() return views:InShow("TalkDialogPanel") end, steps.AWHILE, "the elder's talk")
+        local walked = steps.Flat(role.Position, elder.Position)
+        assert(walked > 1.2 and walked < 3, ("the tracker's walk ended %.2f m from the elder"):format(walked))
+        Run.Click("TalkDialogPanel/Band/Close")
+        Run.WaitUntil(function() return not views:InShow("TalkDialogPanel") end, steps.AWHILE, "the talk to close")
+    end
+
+    if leads then
+        TeamDataProvider.CreateGroup(1)
+        Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE, "a team of two")
+        tapTheTracker()
+        steps.Tell(other, ("%s %.2f %.2f"):format(AT_THE_ELDER, role.Position.x, role.Position.z))
+        steps.WaitToBeTold(other, STOOD, "the member to walk up")
+        local ok, failed = pcall(Run.WaitUntil, function()
+            local mate = otherUnit()
+            return mate and steps.Flat(mate.Position, role.Position) >= APART - MIRROR and
+                steps.Flat(mate.Position, elder.Position) >= APART - MIRROR and steps.Flat(mate.Position, elder.Position) < 3
+        end, steps.AWHILE, "the member by the elder, clear of him and of the leader")
+        if not ok then
+            local mate = otherUnit()
+            print(("the member is seen %.2f m from the elder and %.2f m from the leader at %.2f, %.2f"):format(
+                mate and steps.Flat(mate.Position, elder.Position) or -1,
+                mate and steps.Flat(mate.Position, role.Position) or -1, role.Position.x, role.Position.z))
+            error(failed)
+        end
+        picture("leader")
+        steps.Tell(other, SEEN)
+        Run.WaitUntil(function() return not otherUnit() end, 2 * steps.AWHILE, "the other player to leave")
+    else
+        local otherGuid = otherObject:QueryPropInt64("RGuid")
+        Run.WaitUntil(function() return otherObject:QueryPropInt64("LeaderID") == otherGuid end, steps.AWHILE,
+                      "the other to lead")
+        GameCommand.SendCustom(TEAM, { JOIN, otherGuid })
+        Run.WaitUntil(function() return TeamDataProvider.GetTeamNum() == 2 end, steps.AWHILE, "a team of two")
+        -- Where the leader says he stands, once this client sees him there too.
+        local stands
+        Run.WaitUntil(function()
+            for _, line in pairs(ChatDataprovider.ChannelList(WHISPER)) do
+                if line.name == other then
+                    local x, z = line.text:match("^" .. AT_THE_ELDER .. " (%-?[%d.]+) (%-?[%d.]+)$")
+                    if x then stands = Vector3(tonumber(x), 0, tonumber(z)) end
+                end
+            end
+            return stands ~= nil
+        end, steps.AWHILE, "the leader to stand by the elder")
+        Run.WaitUntil(function()
+            local leader = otherUnit()
+            return leader and steps.Flat(leader.Position, stands) < MIRROR
+        end, steps.AWHILE, "the leader where he says he stands")
+        print(("the leader is seen %.3f m from where he says he stands"):format(
+            steps.Flat(otherUnit().Position, stands)))
+        tapTheTracker()
+        local fromLeader = steps.Flat(role.Position, otherUnit().Position)
+        print(("the member stands at %.2f, %.2f"):format(role.Position.x, role.Position.z))
+        assert(fromLeader >= APART, ("the member's walk ended %.2f m from the leader"):format(fromLeader))
+        picture("member")
+        steps.Tell(other, STOOD)
+        steps.WaitToBeTold(other, SEEN, "the leader to see it stand clear")
+    end
+    Run.Quit(0)
+end
