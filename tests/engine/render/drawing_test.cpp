@@ -327,6 +327,37 @@ TEST_F(Drawing, APartOfAModelCastsItsShadowAsItsOwnMaterialAllows) {
     EXPECT_THAT(At({3.5f, 0, 0}), IsColor(Color::White() * sunlit));
 }
 
+TEST_F(Drawing, ACameraClearsAndDrawsOnlyItsDrawnPartAndTheRestOfItsTargetKeepsWhatItHeld) {
+    Place(Mesh::Quad(), Paint(Color::Red()), {}, {50, 50, 1});
+    const Shared<RenderTexture> target = MakeShared<RenderTexture>(64, 32, 24);
+    mCamera->targetTexture = target;
+    mCamera->clear = CameraClear::Color;
+    mCamera->backgroundColor = Color::Blue();
+    Graphics::Clear(target, Color::Green());
+    // From a quarter across to the middle, and over the lower half; edges between pixels round outward.
+    mCamera->SetDrawnRect({0.25f, 0, 0.26f, 0.5f});
+    mCamera->Render();
+    Shared<Texture> picture = target->ReadBack();
+    const struct {
+        int x, y;
+        Color color;
+    } kPixels[] = {{16, 0, Color::Red()},   {32, 15, Color::Red()},   {15, 0, Color::Green()},
+                   {33, 8, Color::Green()}, {20, 16, Color::Green()}, {63, 31, Color::Green()}};
+    for (const auto& [x, y, color] : kPixels) EXPECT_THAT(picture->GetPixel(x, y), IsColor(color)) << x << ", " << y;
+
+    // The clear alone keeps to it too, until it is reset.
+    mCamera->cullingMask = 0;
+    Graphics::Clear(target, Color::Green());
+    mCamera->SetDrawnRect({0, 0.5f, 1, 0.5f});
+    mCamera->Render();
+    picture = target->ReadBack();
+    EXPECT_THAT(picture->GetPixel(5, 20), IsColor(Color::Blue()));
+    EXPECT_THAT(picture->GetPixel(5, 10), IsColor(Color::Green()));
+    mCamera->ResetDrawnRect();
+    mCamera->Render();
+    EXPECT_THAT(target->ReadBack()->GetPixel(5, 10), IsColor(Color::Blue()));
+}
+
 TEST_F(Drawing, ImageEffectsChainAndAReplacementShaderPicksByTag) {
     struct Tint : ImageEffect {
         void OnRenderImage(Shared<RenderTexture> source, Shared<RenderTexture> destination) override {

@@ -39,6 +39,17 @@ bool TestsAlpha(const Material& material, const ShaderValues& block) {
 
 }  // namespace
 
+std::optional<Rect> DrawnBox(const Rect& viewport, std::optional<Rect> share) {
+    if (!share) return std::nullopt;
+    // Outward to whole pixels, so that no pixel that the share touches is left out.
+    const Vector2 low{std::floor(viewport.x + share->x * viewport.width),
+                      std::floor(viewport.y + share->y * viewport.height)};
+    const Vector2 high{std::ceil(viewport.x + share->XMax() * viewport.width),
+                       std::ceil(viewport.y + share->YMax() * viewport.height)};
+    const Vector2 from = Vector2::Max(low, viewport.Min()), to = Vector2::Min(high, viewport.Max());
+    return Rect::MinMax(from, Vector2::Max(from, to));
+}
+
 std::vector<CameraPass::Lists> CameraPass::sSpareLists;
 
 bool CameraPass::Item::operator<(const Item& other) const {
@@ -240,7 +251,7 @@ void CameraPass::DrawWorld(RenderTexture& target, const Rect& viewport) {
     ViewUniforms view = LitView(viewport);
     const Shared<RenderTexture> shadowMap = DrawShadowMap(view);
 
-    painter::Begin(target, viewport, view);
+    painter::Begin(target, viewport, view, DrawnBox(viewport, mCamera->DrawnRect()));
     const CameraClear clear = mCamera->clear;
     const bool clearsColor = clear == CameraClear::Sky || clear == CameraClear::Color;
     painter::Clear(clearsColor ? std::optional(mCamera->backgroundColor) : std::nullopt, clear != CameraClear::Nothing);

@@ -10,6 +10,9 @@
 
 namespace kage {
 
+// The pixels of `viewport` that a camera's drawn share of it covers, rounded outward and kept within the viewport.
+std::optional<Rect> DrawnBox(const Rect& viewport, std::optional<Rect> share);
+
 // Game code runs in the hooks, where it may destroy anything or render other cameras. So the hooks come first, and
 // only then is the queue of plain pointers built and a target bound.
 class CameraPass {
