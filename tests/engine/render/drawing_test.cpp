@@ -290,6 +290,27 @@ TEST_F(Drawing, AShadowOnlyRendererIsNotDrawnButCastsItsShadow) {
 
 // Two level squares of one mesh, their vertices mixed through it, each a sub-mesh with a material of its own. Their
 // shadows are cast in one draw unless a material cuts its square out, which must then cast none.
+TEST_F(Drawing, ACasterWhoseShadowFallsBesideEveryReceiverIsLeftOutOfTheShadowMap) {
+    mCamera->Transform()->SetPosition({0, 3, -7});
+    mCamera->Transform()->LookAt({0, 1, 0});
+    Place(Mesh::Cube(), Paint(Color::White(), BuiltInShader::Lit), {0, -0.5f, 0}, {4, 1, 4});
+    Place(Mesh::Sphere(), Paint({0.9f, 0.3f, 0.2f}, BuiltInShader::Lit), {0, 2, 0}, {2, 2, 2});
+    Sun({45, 90, 0})->castShadows = true;
+    Draw();
+    const int draws = Graphics::Statistics().drawCalls;
+    EXPECT_THAT(At({1.5f, 0, 0}), IsColor(Color::White() * 0.2f));
+
+    // Behind the camera, within the shadowed area, and casting beside the ground: drawn neither in the picture nor in
+    // the map. Once it stands where its shadow falls on the ground, it is drawn in both.
+    const auto aside = Place(Mesh::Sphere(), Paint(Color::Red(), BuiltInShader::Lit), {0, 2, -12});
+    Draw();
+    EXPECT_EQ(Graphics::Statistics().drawCalls, draws);
+    EXPECT_THAT(At({1.5f, 0, 0}), IsColor(Color::White() * 0.2f));
+    aside->Transform()->SetPosition({-3, 2, -1.5f});
+    Draw();
+    EXPECT_EQ(Graphics::Statistics().drawCalls, draws + 2);
+}
+
 TEST_F(Drawing, APartOfAModelCastsItsShadowAsItsOwnMaterialAllows) {
     mCamera->Transform()->SetPosition({0, 3, -7});
     mCamera->Transform()->LookAt({0, 1, 0});
