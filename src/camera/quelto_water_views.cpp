@@ -43,16 +43,16 @@ void SetKeyword(const Shared<Material>& material, std::string_view keyword, bool
 }
 
 // The reflection is read only where the water lies on the screen, shifted by its ripples by up to `distortion` of the
-// screen in each direction. This narrows what the reflection draws to that part of the picture (in the camera's clip
-// space, -1 to 1): in a crowd most of the world's units lie outside it. Nothing when the water reaches behind the eye.
-Matrix4x4 ReadRegion(const Matrix4x4& toClip, const Bounds& water, float distortion) {
+// screen in each direction: this is that part of the picture, in the camera's clip space (-1 to 1). Nothing when the
+// water reaches behind the eye.
+std::optional<Rect> ReadRegion(const Matrix4x4& toClip, const Bounds& water, float distortion) {
     Vector2 low{1, 1}, high{-1, -1};
     for (int corner = 0; corner < 8; ++corner) {
         const Vector3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
         const Vector4 clip =
             toClip * Vector4{water.center.x + sign.x * water.extents.x, water.center.y + sign.y * water.extents.y,
                              water.center.z + sign.z * water.extents.z, 1};
-        if (!(clip.w > 0)) return {};
+        if (!(clip.w > 0)) return std::nullopt;
         low = Vector2::Min(low, Vector2{clip.x, clip.y} / clip.w);
         high = Vector2::Max(high, Vector2{clip.x, clip.y} / clip.w);
     }
@@ -60,8 +60,14 @@ Matrix4x4 ReadRegion(const Matrix4x4& toClip, const Bounds& water, float distort
     const float margin = 2 * std::abs(distortion) + kReadRegionMargin;
     low = Vector2::Max(low - Vector2::One() * margin, -Vector2::One());
     high = Vector2::Min(high + Vector2::One() * margin, Vector2::One());
-    if (!(low.x < high.x && low.y < high.y)) return {};
-    const Vector2 half = (high - low) / 2, middle = (high + low) / 2;
+    if (!(low.x < high.x && low.y < high.y)) return std::nullopt;
+    return Rect::MinMax(low, high);
+}
+
+// Narrows a culling to a region of the clip space: in a crowd most of the world's units lie outside the water's.
+Matrix4x4 CropTo(const std::optional<Rect>& region) {
+    if (!region) return {};
+    const Vector2 half = region->Size() / 2, middle = region->Center();
     Matrix4x4 crop;
     crop(0, 0) = 1 / half.x;
     crop(0, 3) = -middle.x / half.x;
@@ -213,10 +219,18 @@ void QueltoWater::RenderViews(const Ref<Camera>& current, WaterMode mode) {
         reflectionCamera->SetViewMatrix(current->ViewMatrix() * reflection);
         const Vector4 clip = CameraSpacePlane(reflectionCamera, pos, normal, 1);
         reflectionCamera->SetProjectionMatrix(current->ObliqueProjection(clip));
-        const Matrix4x4 region = ReadRegion(current->ProjectionMatrix() * current->ViewMatrix(), _render->WorldBounds(),
-                                            material->GetFloat(kDistortionName));
-        reflectionCamera->SetCullingMatrix(region * reflectionCamera->ProjectionMatrix() *
+        const std::optional<Rect> region = ReadRegion(current->ProjectionMatrix() * current->ViewMatrix(),
+                                                      _render->WorldBounds(), material->GetFloat(kDistortionName));
+        reflectionCamera->SetCullingMatrix(CropTo(region) * reflectionCamera->ProjectionMatrix() *
                                            reflectionCamera->ViewMatrix());
+        // Drawn every frame that it is read, the reflection needs only the pixels that the water reads; drawn for the
+        // frames to come, it is drawn whole.
+        if (region && inTheRenderBounds) {
+            reflectionCamera->SetDrawnRect(
+                {(region->x + 1) / 2, (region->y + 1) / 2, region->width / 2, region->height / 2});
+        } else {
+            reflectionCamera->ResetDrawnRect();
+        }
         reflectionCamera->cullingMask =
             aEmptyFrameNeedUpdate ? 0 : (reflectLayers & ~(1 << kWaterLayer)) | (1 << reflectionObjLayerIndex);
         reflectionCamera->targetTexture = m_ReflectionTexture;

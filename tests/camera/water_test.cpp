@@ -143,10 +143,20 @@ TEST_F(WaterTest, OutsideTheBoundsEachChangeGivesOneEmptyFrame) {
     PlayerAt({0, 0, 0});
     Step(2);
     EXPECT_EQ(Count(water), (Renders{2, 2}));
+    // Drawn on every frame that reads it, the reflection draws only what the water reads; drawn for later frames,
+    // whole.
+    const std::optional<Rect> drawn = ReflectionCamera(water)->DrawnRect();
+    ASSERT_TRUE(drawn);
+    EXPECT_GE(drawn->x, 0);
+    EXPECT_GE(drawn->y, 0);
+    EXPECT_LE(drawn->XMax(), 1);
+    EXPECT_LE(drawn->YMax(), 1);
+    EXPECT_LT(drawn->width * drawn->height, 1);
 
     PlayerAt({40, 0, 0});
     Step();
     EXPECT_EQ(ReflectionCamera(water)->cullingMask, 0);
+    EXPECT_FALSE(ReflectionCamera(water)->DrawnRect());
     Step(2);
     EXPECT_EQ(Count(water), (Renders{3, 3}));
 

@@ -58,6 +58,11 @@ public:
     PROPERTY Matrix4x4 CullingMatrix() const;
     void SetCullingMatrix(const Matrix4x4& matrix) { mCulling = matrix; }
     void ResetCullingMatrix() { mCulling.reset(); }
+    // The part of the viewport (0 to 1 across it, from its lower left) that a render clears and draws into; the rest of
+    // the target keeps what it held. Until it is set, and again once it is reset, all of it.
+    std::optional<Rect> DrawnRect() const { return mDrawn; }
+    void SetDrawnRect(Rect share) { mDrawn = share; }
+    void ResetDrawnRect() { mDrawn.reset(); }
     // The projection with `plane`, given in view space, as its near plane.
     Matrix4x4 ObliqueProjection(Vector4 plane) const;
 
@@ -109,6 +114,7 @@ private:
     std::optional<Matrix4x4> mView;
     std::optional<Matrix4x4> mProjection;
     std::optional<Matrix4x4> mCulling;
+    std::optional<Rect> mDrawn;
     bool mDrawing = false;
 };
 

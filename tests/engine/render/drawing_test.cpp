@@ -290,6 +290,27 @@ TEST_F(Drawing, AShadowOnlyRendererIsNotDrawnButCastsItsShadow) {
 
 // Two level squares of one mesh, their vertices mixed through it, each a sub-mesh with a material of its own. Their
 // shadows are cast in one draw unless a material cuts its square out, which must then cast none.
+TEST_F(Drawing, ACasterWhoseShadowFallsBesideEveryReceiverIsLeftOutOfTheShadowMap) {
+    mCamera->Transform()->SetPosition({0, 3, -7});
+    mCamera->Transform()->LookAt({0, 1, 0});
+    Place(Mesh::Cube(), Paint(Color::White(), BuiltInShader::Lit), {0, -0.5f, 0}, {4, 1, 4});
+    Place(Mesh::Sphere(), Paint({0.9f, 0.3f, 0.2f}, BuiltInShader::Lit), {0, 2, 0}, {2, 2, 2});
+    Sun({45, 90, 0})->castShadows = true;
+    Draw();
+    const int draws = Graphics::Statistics().drawCalls;
+    EXPECT_THAT(At({1.5f, 0, 0}), IsColor(Color::White() * 0.2f));
+
+    // Behind the camera, within the shadowed area, and casting beside the ground: drawn neither in the picture nor in
+    // the map. Once it stands where its shadow falls on the ground, it is drawn in both.
+    const auto aside = Place(Mesh::Sphere(), Paint(Color::Red(), BuiltInShader::Lit), {0, 2, -12});
+    Draw();
+    EXPECT_EQ(Graphics::Statistics().drawCalls, draws);
+    EXPECT_THAT(At({1.5f, 0, 0}), IsColor(Color::White() * 0.2f));
+    aside->Transform()->SetPosition({-3, 2, -1.5f});
+    Draw();
+    EXPECT_EQ(Graphics::Statistics().drawCalls, draws + 2);
+}
+
 TEST_F(Drawing, APartOfAModelCastsItsShadowAsItsOwnMaterialAllows) {
     mCamera->Transform()->SetPosition({0, 3, -7});
     mCamera->Transform()->LookAt({0, 1, 0});
@@ -325,6 +346,37 @@ TEST_F(Drawing, APartOfAModelCastsItsShadowAsItsOwnMaterialAllows) {
     Draw();
     EXPECT_THAT(At({0.5f, 0, 0}), IsColor(Color::White() * 0.2f));
     EXPECT_THAT(At({3.5f, 0, 0}), IsColor(Color::White() * sunlit));
+}
+
+TEST_F(Drawing, ACameraClearsAndDrawsOnlyItsDrawnPartAndTheRestOfItsTargetKeepsWhatItHeld) {
+    Place(Mesh::Quad(), Paint(Color::Red()), {}, {50, 50, 1});
+    const Shared<RenderTexture> target = MakeShared<RenderTexture>(64, 32, 24);
+    mCamera->targetTexture = target;
+    mCamera->clear = CameraClear::Color;
+    mCamera->backgroundColor = Color::Blue();
+    Graphics::Clear(target, Color::Green());
+    // From a quarter across to the middle, and over the lower half; edges between pixels round outward.
+    mCamera->SetDrawnRect({0.25f, 0, 0.26f, 0.5f});
+    mCamera->Render();
+    Shared<Texture> picture = target->ReadBack();
+    const struct {
+        int x, y;
+        Color color;
+    } kPixels[] = {{16, 0, Color::Red()},   {32, 15, Color::Red()},   {15, 0, Color::Green()},
+                   {33, 8, Color::Green()}, {20, 16, Color::Green()}, {63, 31, Color::Green()}};
+    for (const auto& [x, y, color] : kPixels) EXPECT_THAT(picture->GetPixel(x, y), IsColor(color)) << x << ", " << y;
+
+    // The clear alone keeps to it too, until it is reset.
+    mCamera->cullingMask = 0;
+    Graphics::Clear(target, Color::Green());
+    mCamera->SetDrawnRect({0, 0.5f, 1, 0.5f});
+    mCamera->Render();
+    picture = target->ReadBack();
+    EXPECT_THAT(picture->GetPixel(5, 20), IsColor(Color::Blue()));
+    EXPECT_THAT(picture->GetPixel(5, 10), IsColor(Color::Green()));
+    mCamera->ResetDrawnRect();
+    mCamera->Render();
+    EXPECT_THAT(target->ReadBack()->GetPixel(5, 10), IsColor(Color::Blue()));
 }
 
 TEST_F(Drawing, ImageEffectsChainAndAReplacementShaderPicksByTag) {

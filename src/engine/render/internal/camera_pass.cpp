@@ -15,6 +15,9 @@ constexpr std::string_view kDepthParamsName = "_CameraDepthParams";
 constexpr std::string_view kAlphaTestKeyword = "ALPHA_TEST";
 // How far towards the sun, and away from it, shadow casters are looked for, in radii of the shadowed area.
 constexpr float kShadowDepthInRadii = 3;
+// Texels of the shadow map around the receivers that their look-ups may still reach: the filter's neighbour and the
+// look-up off a surface (a texel and a half, see the prelude's Sunlight), with room to spare.
+constexpr float kReadTexelsAroundReceivers = 4;
 
 void Raise(const Event<void()>& hook, std::string_view name) {
     if (hook) Guarded(typeid(Camera), name, hook);
@@ -38,6 +41,29 @@ bool TestsAlpha(const Material& material, const ShaderValues& block) {
 }
 
 }  // namespace
+
+Rect AlongLight(const Matrix4x4& toLight, const Bounds& bounds) {
+    Vector2 low{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    Vector2 high = -low;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
+        const Vector3 point = toLight.MultiplyPoint(bounds.center + Vector3::Scale(sign, bounds.extents));
+        low = Vector2::Min(low, {point.x, point.y});
+        high = Vector2::Max(high, {point.x, point.y});
+    }
+    return Rect::MinMax(low, high);
+}
+
+std::optional<Rect> DrawnBox(const Rect& viewport, std::optional<Rect> share) {
+    if (!share) return std::nullopt;
+    // Outward to whole pixels, so that no pixel that the share touches is left out.
+    const Vector2 low{std::floor(viewport.x + share->x * viewport.width),
+                      std::floor(viewport.y + share->y * viewport.height)};
+    const Vector2 high{std::ceil(viewport.x + share->XMax() * viewport.width),
+                       std::ceil(viewport.y + share->YMax() * viewport.height)};
+    const Vector2 from = Vector2::Max(low, viewport.Min()), to = Vector2::Min(high, viewport.Max());
+    return Rect::MinMax(from, Vector2::Max(from, to));
+}
 
 std::vector<CameraPass::Lists> CameraPass::sSpareLists;
 
@@ -191,10 +217,26 @@ Shared<RenderTexture> CameraPass::DrawShadowMap(ViewUniforms& view) {
     painter::Clear(std::nullopt, true);
     const Shared<Shader> caster = Shader::Find(BuiltInShader::ShadowCaster);
     const Frustum frustum(view.worldToShadow);
+    // Only the map's texels that this pass's receivers may read matter: a caster whose shadow falls beside all of them
+    // changes nothing that is seen (in a water's reflection, which draws a small part of the world, that is most).
+    std::optional<Rect> read;
+    for (const Item& item : mLists.queue) {
+        if (!receives(item)) continue;
+        const std::optional<Bounds> bounds = item.renderer->ComputeBounds();
+        if (!bounds) continue;
+        const Rect along = AlongLight(view.worldToShadow, *bounds);
+        read =
+            read ? Rect::MinMax(Vector2::Min(read->Min(), along.Min()), Vector2::Max(read->Max(), along.Max())) : along;
+    }
+    const float margin = kReadTexelsAroundReceivers * 2 / static_cast<float>(size);
+    if (read) read = Rect::MinMax(read->Min() - Vector2::One() * margin, read->Max() + Vector2::One() * margin);
     for (Renderer* renderer : Renderer::AllEnabled()) {
         if (!renderer->castShadows || !Layers::IsInMask(renderer->Object()->Layer(), mCamera->cullingMask)) continue;
         const std::optional<Bounds> bounds = renderer->ComputeBounds();
-        if (!bounds || !frustum.Touches(*bounds)) continue;
+        if (!bounds || !frustum.Touches(*bounds) ||
+            (read && !AlongLight(view.worldToShadow, *bounds).Overlaps(*read))) {
+            continue;
+        }
         const List<Shared<Material>>& materials = renderer->mMaterials;
         for (int index = 0; index < materials.Count();) {
             const Shared<Material>& material = materials[index];
@@ -240,7 +282,7 @@ void CameraPass::DrawWorld(RenderTexture& target, const Rect& viewport) {
     ViewUniforms view = LitView(viewport);
     const Shared<RenderTexture> shadowMap = DrawShadowMap(view);
 
-    painter::Begin(target, viewport, view);
+    painter::Begin(target, viewport, view, DrawnBox(viewport, mCamera->DrawnRect()));
     const CameraClear clear = mCamera->clear;
     const bool clearsColor = clear == CameraClear::Sky || clear == CameraClear::Color;
     painter::Clear(clearsColor ? std::optional(mCamera->backgroundColor) : std::nullopt, clear != CameraClear::Nothing);

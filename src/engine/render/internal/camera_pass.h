@@ -10,6 +10,12 @@
 
 namespace kage {
 
+// The part of the plane across the light that a box covers, seen along the light (`toLight` keeps lines parallel).
+Rect AlongLight(const Matrix4x4& toLight, const Bounds& bounds);
+
+// The pixels of `viewport` that a camera's drawn share of it covers, rounded outward and kept within the viewport.
+std::optional<Rect> DrawnBox(const Rect& viewport, std::optional<Rect> share);
+
 // Game code runs in the hooks, where it may destroy anything or render other cameras. So the hooks come first, and
 // only then is the queue of plain pointers built and a target bound.
 class CameraPass {

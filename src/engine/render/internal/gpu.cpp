@@ -166,18 +166,29 @@ Gpu* Gpu::Current() { return gCurrent; }
 std::string Gpu::RendererName() { return GlText(GL_RENDERER); }
 std::string Gpu::VendorName() { return GlText(GL_VENDOR); }
 
-void Gpu::SetTarget(RenderTexture& target, const Rect& viewport) {
+void Gpu::SetTarget(RenderTexture& target, const Rect& viewport, std::optional<Rect> box) {
     Create(target);
     target.mUnresolved = target.mSampledFramebuffer.Name() != 0;
     mFramebuffer = (target.mUnresolved ? target.mSampledFramebuffer : target.mFramebuffer).Name();
     mViewport = viewport;
+    mBox = box;
     glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
     SetBox(&glViewport, viewport);
 }
 
 void Gpu::SetView(const ViewUniforms& view) { Stream(mViewBuffer, kViewBinding, sizeof view, &view, sizeof view); }
 
-void Gpu::SetScissor(const std::optional<Rect>& scissor) {
+void Gpu::SetScissor(std::optional<Rect> scissor) {
+    if (mBox) {
+        // Outside both is outside the box; an empty scissor draws nothing.
+        const Rect box = *mBox, within = scissor.value_or(box);
+        const Vector2 low = Vector2::Max(box.Min(), within.Min()), high = Vector2::Min(box.Max(), within.Max());
+        scissor = Rect::MinMax(low, Vector2::Max(low, high));
+    }
+    SetWholeScissor(scissor);
+}
+
+void Gpu::SetWholeScissor(std::optional<Rect> scissor) {
     Enable(GL_SCISSOR_TEST, scissor.has_value());
     if (scissor) SetBox(&glScissor, *scissor);
 }
@@ -251,7 +262,7 @@ void Gpu::Read(RenderTexture& source, std::span<uint8_t> rgba) {
 
 void Gpu::Show(RenderTexture& picture, int width, int height) {
     Resolve(picture);
-    SetScissor(std::nullopt);
+    SetWholeScissor(std::nullopt);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.mFramebuffer.Name());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);

@@ -27,7 +27,8 @@ public:
     bool DrawsIntoHalfFloats() const { return mHalfFloatTargets; }
 
     // The caller keeps `target` alive while it draws.
-    void SetTarget(RenderTexture& target, const Rect& viewport);
+    // With a `box` (in the target's pixels), its clears and draws touch nothing outside it.
+    void SetTarget(RenderTexture& target, const Rect& viewport, std::optional<Rect> box = {});
     void SetView(const ViewUniforms& view);
     // Within the viewport. The stencil goes with the depth.
     void Clear(std::optional<Color> color, bool depth);
@@ -44,7 +45,10 @@ private:
     ShaderProgram& Compile(ShaderDefinition& shader, ShaderPass& pass, uint32_t keywords);
     void SetUniforms(const DrawCall& call, const ShaderProgram& program);
     void SetState(const DrawCall& call, PassState state);
-    void SetScissor(const std::optional<Rect>& scissor);
+    // Within the target's box, if it has one.
+    void SetScissor(std::optional<Rect> scissor);
+    // Whatever the box: for work on a whole target.
+    static void SetWholeScissor(std::optional<Rect> scissor);
 
     // Each of these leaves the object bound.
     void Prepare(Mesh& mesh);
@@ -65,6 +69,8 @@ private:
     Shared<Texture> mWhiteCube;
     uint32_t mFramebuffer = 0;
     Rect mViewport{};
+    // What the target's clears and draws keep within, in its pixels; from SetTarget.
+    std::optional<Rect> mBox;
     // What GL has been told, if that is known.
     std::optional<PassState> mState;
     bool mHalfFloatTargets = false;

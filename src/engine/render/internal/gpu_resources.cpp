@@ -249,14 +249,16 @@ void Gpu::Create(RenderTexture& target) {
     }
 
     const Rect viewport = std::exchange(mViewport, {0, 0, Texture::kLargestSide, Texture::kLargestSide});
+    const std::optional<Rect> box = std::exchange(mBox, std::nullopt);
     Clear(Color{0, 0, 0, 0}, true);
     mViewport = viewport;
+    mBox = box;
 }
 
 void Gpu::Resolve(RenderTexture& target) {
     Create(target);
     if (!std::exchange(target.mUnresolved, false)) return;
-    SetScissor(std::nullopt);
+    SetWholeScissor(std::nullopt);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.mSampledFramebuffer.Name());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.mFramebuffer.Name());
     const int width = target.Width(), height = target.Height();

@@ -81,11 +81,11 @@ ViewUniforms PlainView(const Matrix4x4& view, const Matrix4x4& projection, const
     };
 }
 
-void Begin(RenderTexture& target, const Rect& viewport, const ViewUniforms& view) {
+void Begin(RenderTexture& target, const Rect& viewport, const ViewUniforms& view, std::optional<Rect> box) {
     gPainter.viewport = viewport;
     gPainter.viewProjection = view.viewProjection;
     if (Gpu* gpu = Gpu::Current()) {
-        gpu->SetTarget(target, viewport);
+        gpu->SetTarget(target, viewport, box);
         gpu->SetView(view);
     }
 }

@@ -13,8 +13,9 @@ Rect WholeOf(const Texture& texture);
 // A view with no light and no fog.
 ViewUniforms PlainView(const Matrix4x4& view, const Matrix4x4& projection, const Rect& viewport);
 
-// The caller keeps `target` alive while it draws.
-void Begin(RenderTexture& target, const Rect& viewport, const ViewUniforms& view);
+// The caller keeps `target` alive while it draws. With a `box` (in the target's pixels), the clears and draws until the
+// next Begin touch no pixel outside it.
+void Begin(RenderTexture& target, const Rect& viewport, const ViewUniforms& view, std::optional<Rect> box = {});
 void Clear(std::optional<Color> color, bool depth);
 void Draw(const DrawCall& call);
 void Draw(const BatchGroup& group);
