@@ -3,6 +3,7 @@
 #include "camera/camera_manager.h"
 #include "common/client_event_manager.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text_label.h"
 #include "engine/core/layers.h"
@@ -202,6 +203,22 @@ List<Rect> HUD::ReadableParts() const {
     parts.Add(Rect::MinMax({std::min(low.x, high.x), std::min(low.y, high.y)},
                            {std::max(low.x, high.x), std::max(low.y, high.y)}));
     return parts;
+}
+
+void HUD::RaiseBubble(std::optional<int> order) {
+    const Ref<SceneObject> bubble = SpeechBubble();
+    if (!bubble) return;
+    Ref<Canvas> canvas = bubble->GetComponent<Canvas>();
+    if (!order) {
+        if (canvas && canvas->overrideSorting) canvas->overrideSorting = false;
+        return;
+    }
+    if (!canvas) {
+        canvas = bubble->AddComponent<Canvas>();
+        for (const Ref<Graphic>& graphic : bubble->GetComponentsInChildren<Graphic>(true)) graphic->hitTarget = false;
+    }
+    canvas->overrideSorting = true;
+    if (canvas->SortingOrder() != *order) canvas->SetSortingOrder(*order);
 }
 
 void HUD::Lift(float lift) {

@@ -68,6 +68,9 @@ public:
     NO_SCRIPT List<Rect> ReadableParts() const;
     // The plate over its unit's head as this frame placed it, raised by `lift` to stand clear of nearer plates.
     NO_SCRIPT void Lift(float lift);
+    // Draws the speech bubble over the main screen's panels, at `order` among the canvases, or back among the plates
+    // with none. A bubble raised so never takes a tap, which goes to the panel under it.
+    NO_SCRIPT void RaiseBubble(std::optional<int> order);
 
     virtual void ShowChildrenStatus(bool val);
     virtual void ShowFuncIconStatus(bool val);

@@ -47,6 +47,7 @@ const FrameSystem gSpreading(
         if (const Ref<HUDManager> manager = HUDManager::Instance()) {
             manager->SpreadCrowdedPlates();
             manager->KeepBubblesClear();
+            manager->KeepPlatesOnScreen();
         }
     },
     -1);

@@ -249,6 +249,71 @@ TEST_F(PlateCrowding, APlateWhoseBubbleLiesUnderAScreenBlockStepsAside) {
     EXPECT_NEAR(Drawn(mHudRoot, hud, "speak").x, words.x, 0.5f) << "back over its unit";
 }
 
+// A boar that speaks under a block that covers its bubble and more, as the wide left panel does: the least clear
+// step would take the plate beside the boar, so it stays over the boar, its bubble drawn over the block.
+TEST_F(PlateCrowding, APlateStaysOverItsUnitWhenItsBubbleWouldHaveToGoFar) {
+    // Wide enough that the clear places beside the block lie on the screen.
+    mHudRoot->SetSizeDelta({1200, 300});
+    const Ref<HUDMonster> hud = Take(H::MONSTER).As<HUDMonster>();
+    hud->InitHUD(Unit(5)->Transform(), "Meadow Boar", 100, 100, H::MONSTER);
+    mManager->AddHud(hud);
+    hud->ShowSpeakUI(true, "Grr!");
+    StepToMultiple(HUD::kViewTestFrames);
+    this->Step();
+    const Rect words = Drawn(mHudRoot, hud, "speak");
+    const Rect name = NameLine(mHudRoot, hud);
+    ASSERT_GT(words.width, 0);
+    mManager->ScreenBlocks = List<Rect>{{words.x - 10, words.y - 10, words.width + 20, words.height + 20}};
+    mManager->ScreenBlocksOrder = 40;
+    for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
+    EXPECT_NEAR(Drawn(mHudRoot, hud, "speak").x, words.x, 0.5f) << "the bubble left its unit";
+    EXPECT_NEAR(NameLine(mHudRoot, hud).x, name.x, 0.5f) << "the name left its unit";
+    // The panels under it would hide the words; they are drawn over them instead, and let taps through to them.
+    const Ref<SceneObject> speak = hud->Transform()->Find("speak")->Object();
+    const Ref<Canvas> raised = speak->GetComponent<Canvas>();
+    ASSERT_TRUE(raised) << "the bubble is drawn under the block";
+    EXPECT_TRUE(raised->overrideSorting);
+    EXPECT_GT(raised->SortingOrder(), mManager->ScreenBlocksOrder);
+    EXPECT_FALSE(speak->GetComponent<Image>()->hitTarget) << "the raised bubble takes the panel's taps";
+
+    mManager->ScreenBlocks.Clear();
+    this->Step();
+    EXPECT_FALSE(raised->overrideSorting) << "a bubble clear of the blocks stays over the panels";
+}
+
+// Boars at the screen's sides, in view, whose names would reach past it: each plate moves in until its name shows
+// whole, and stands centred over its boar again once that fits. A boar out of view shows no plate.
+TEST_F(PlateCrowding, APlateAtTheScreensSideShowsWhole) {
+    const float halfWidth = 200;
+    List<Ref<IUnitObject>> boars;
+    List<Ref<HUD>> plates;
+    for (const float aside : {-3.6f, 3.6f, 6.f}) {
+        const Ref<HUDMonster> hud = Take(H::MONSTER).As<HUDMonster>();
+        boars.Add(Unit(5, aside));
+        hud->InitHUD(boars.Last()->Transform(), "Meadow Boar of the Far Hills", 100, 100, H::MONSTER);
+        mManager->AddHud(hud);
+        plates.Add(hud);
+    }
+    StepToMultiple(HUD::kViewTestFrames);
+    this->Step();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(plates[i]->mShow) << i;
+        const Rect name = NameLine(mHudRoot, plates[i]);
+        ASSERT_GT(name.width, 0);
+        EXPECT_GE(name.x, -halfWidth - 0.5f) << i << ": cut at the left side";
+        EXPECT_LE(name.XMax(), halfWidth + 0.5f) << i << ": cut at the right side";
+        const float head = OnScreen(boars[i]->Transform()->Position() + plates[i]->offset).x;
+        EXPECT_TRUE(name.x <= head && name.XMax() >= head) << i << ": the name left its boar";
+    }
+    EXPECT_FALSE(plates[2]->mShow) << "a boar out of view shows a plate";
+
+    boars[1]->Transform()->SetPosition({1, 0, 5});
+    this->Step();
+    const Rect back = NameLine(mHudRoot, plates[1]);
+    EXPECT_NEAR(back.Center().x, OnScreen(boars[1]->Transform()->Position() + plates[1]->offset).x, 0.5f)
+        << "not back over its boar";
+}
+
 // An elder with a quest for the player, and a farmer a little beyond him as the camera looks: the farmer's plate steps
 // up clear of the elder's mark as of his name, and further, so that the mark stands nearer the elder's name under it
 // than the farmer's over it, and reads as the elder's. Without a mark, the farmer's plate stands just over the elder's
