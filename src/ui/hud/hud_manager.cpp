@@ -46,8 +46,8 @@ const FrameSystem gSpreading(
     [] {
         if (const Ref<HUDManager> manager = HUDManager::Instance()) {
             manager->SpreadCrowdedPlates();
-            manager->KeepBubblesClear();
             manager->KeepPlatesOnScreen();
+            manager->KeepBubblesClear();
         }
     },
     -1);

@@ -13,6 +13,9 @@ namespace {
 
 // Plate-root units left between a bubble that stepped aside and the block it clears.
 constexpr float kBubbleGap = 6;
+// Plate-root units that a bubble's nearer side may stand beside its unit's head column, where it still reads as that
+// unit's: enough to clear the mini map's column of buttons from a head behind it.
+constexpr float kBubbleReach = 60;
 // Plate-root units kept between a plate moved in from the screen's side and that side: a name's glyphs and outline
 // reach a little past the width its words measure.
 constexpr float kEdgeMargin = 6;
@@ -26,6 +29,7 @@ void HUDManager::KeepBubblesClear() {
     for (const Ref<HUD>& hud : mSortHUDs) {
         if (!hud) continue;
         bool covered = false;
+        float aside = 0;
         const Ref<RectTransform> plate = hud->RTransform();
         // The name comes first, and a shown bubble after it.
         const List<Rect> parts = plate && hud->Owner() && hud->mShow && !hud->usePropertyShow &&
@@ -38,11 +42,17 @@ void HUDManager::KeepBubblesClear() {
             Rect bubble = parts[1];
             bubble.x += at.x;
             bubble.y += at.y;
-            // The plate's centre stands over its unit's head (a lift moves it only upward).
-            const float shift = BubbleShift(bubble, hud->currPos.x, halfWidth, ScreenBlocks, kBubbleGap);
-            if (shift != 0) plate->SetAnchoredPosition(at + Vector2{shift, 0});
+            // currPos is the unit's head point, where the plate stood before any lift or move from the side.
+            const float head = hud->currPos.x;
+            const float shift = BubbleShift(bubble, head, kBubbleReach, halfWidth, ScreenBlocks, kBubbleGap);
+            Rect name = parts[0];
+            name.x += at.x;
+            const float share = PlateShare(shift, bubble, name, head);
+            if (share != 0) plate->SetAnchoredPosition(at + Vector2{share, 0});
+            aside = shift - share;
             covered = shift == 0 && UnderABlock(bubble, ScreenBlocks);
         }
+        hud->SetBubbleAside(aside);
         hud->RaiseBubble(covered ? std::optional<int>(ScreenBlocksOrder + 1) : std::nullopt);
     }
 }

@@ -219,8 +219,9 @@ TEST_F(PlateCrowding, AFartherPlateStandsAboveTheBubbleOfANearerFighter) {
     EXPECT_FALSE(farName.Overlaps(NameLine(mHudRoot, plates[0])));
 }
 
-// A boar that speaks where a block of the main screen lies over its bubble: its plate steps sideways, name and all,
-// until the bubble is clear of the block, and stands over the boar again once the screen shows nothing there.
+// A boar that speaks where a block of the main screen lies over its bubble: its plate steps sideways, name and all, as
+// far as the name still spans the boar's head, and the bubble on alone until it is clear of the block; both stand
+// over the boar again once the screen shows nothing there.
 TEST_F(PlateCrowding, APlateWhoseBubbleLiesUnderAScreenBlockStepsAside) {
     // The root spans the screen, as the sample's does.
     mHudRoot->SetSizeDelta({400, 300});
@@ -242,11 +243,50 @@ TEST_F(PlateCrowding, APlateWhoseBubbleLiesUnderAScreenBlockStepsAside) {
     EXPECT_LT(moved.x, words.x) << "it steps the short way, away from the block";
     EXPECT_NEAR(moved.y, words.y, 0.5f) << "sideways only";
     const Rect movedName = NameLine(mHudRoot, hud);
-    EXPECT_NEAR(movedName.x - name.x, moved.x - words.x, 0.5f) << "the name goes with its bubble";
+    const float head = name.Center().x;
+    EXPECT_LT(movedName.x, name.x) << "the name goes with its bubble";
+    EXPECT_TRUE(movedName.x <= head && movedName.XMax() >= head - 0.5f) << "the name left the boar's head";
+    EXPECT_LE(moved.x - words.x, movedName.x - name.x) << "the bubble goes as far as its name, or farther";
 
     mManager->ScreenBlocks.Clear();
     this->Step();
     EXPECT_NEAR(Drawn(mHudRoot, hud, "speak").x, words.x, 0.5f) << "back over its unit";
+    EXPECT_NEAR(NameLine(mHudRoot, hud).x, name.x, 0.5f) << "the name not back over its unit";
+}
+
+// A boar whose head stands behind a narrow column of buttons, a wide map beyond them, as the mini map's stand: no step
+// that keeps the bubble over the head clears both, so the bubble stands just beside the head, on the column's free
+// side, and is not drawn over the buttons; the name stays over the boar.
+TEST_F(PlateCrowding, ABubbleBehindAColumnOfButtonsStandsBesideItsUnitsHead) {
+    mHudRoot->SetSizeDelta({1200, 300});
+    const Ref<HUDMonster> hud = Take(H::MONSTER).As<HUDMonster>();
+    hud->InitHUD(Unit(5)->Transform(), "Meadow Boar", 100, 100, H::MONSTER);
+    mManager->AddHud(hud);
+    hud->ShowSpeakUI(true, "Grr!");
+    StepToMultiple(HUD::kViewTestFrames);
+    this->Step();
+    const Rect words = Drawn(mHudRoot, hud, "speak");
+    const Rect name = NameLine(mHudRoot, hud);
+    ASSERT_GT(words.width, 0);
+    const float head = name.Center().x;
+    const Rect buttons{head - 15, words.y - 10, 30, words.height + 20};
+    const Rect map{head + 25, words.y - 10, 300, words.height + 20};
+    mManager->ScreenBlocks = List<Rect>{buttons, map};
+    mManager->ScreenBlocksOrder = 40;
+    this->Step();
+    const Rect moved = Drawn(mHudRoot, hud, "speak");
+    EXPECT_FALSE(moved.Overlaps(buttons)) << "the bubble lies under the buttons";
+    EXPECT_FALSE(moved.Overlaps(map)) << "the bubble lies under the map";
+    EXPECT_GT(moved.XMax(), head - 30) << "the bubble stands far off its unit's head";
+    const Rect movedName = NameLine(mHudRoot, hud);
+    EXPECT_TRUE(movedName.x <= head && movedName.XMax() >= head - 0.5f) << "the name left the boar's head";
+    const Ref<Canvas> raised = hud->Transform()->Find("speak")->Object()->GetComponent<Canvas>();
+    EXPECT_FALSE(raised && raised->overrideSorting) << "a bubble that found room is drawn over the buttons";
+
+    mManager->ScreenBlocks.Clear();
+    this->Step();
+    EXPECT_NEAR(Drawn(mHudRoot, hud, "speak").x, words.x, 0.5f) << "not back over its unit";
+    EXPECT_NEAR(NameLine(mHudRoot, hud).x, name.x, 0.5f) << "the name not back over its unit";
 }
 
 // A boar that speaks under a block that covers its bubble and more, as the wide left panel does: the least clear
