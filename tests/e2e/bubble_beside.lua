@@ -5,7 +5,7 @@ local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "
 local steps = dofile(here .. "steps.lua")
 local ELDER = 20001
 -- Plate-root units that a bubble's nearer side may stand beside its unit's head, as the plates keep it.
-local REACH = 60
+local REACH = 100
 local pictures = os.getenv("BESIDE_PICTURES")
 if pictures then os.execute("mkdir -p '" .. pictures:gsub("'", "") .. "'") end
 local units = UnitObjectManager.Instance()

@@ -14,8 +14,9 @@ namespace {
 // Plate-root units left between a bubble that stepped aside and the block it clears.
 constexpr float kBubbleGap = 6;
 // Plate-root units that a bubble's nearer side may stand beside its unit's head column, where it still reads as that
-// unit's: enough to clear the mini map's column of buttons from a head behind it.
-constexpr float kBubbleReach = 60;
+// unit's, over the side of its name: enough to take it past the mini map's column of buttons from a head behind them
+// or just past them, where the map leaves no room on their other side.
+constexpr float kBubbleReach = 100;
 // Plate-root units kept between a plate moved in from the screen's side and that side: a name's glyphs and outline
 // reach a little past the width its words measure.
 constexpr float kEdgeMargin = 6;
