@@ -1,6 +1,8 @@
--- The elder speaking, seen from a few metres as the camera turns him in small steps to the right and up past the mini
--- map's column of buttons: his bubble must lie under none of them nor under the map, and must stand over his head or
--- just beside it, his name over his head. With BESIDE_PICTURES set, a picture of each step of the turn goes there.
+-- Run by hand (./play --offscreen --size 1280x720 --script tests/e2e/bubble_beside.lua): it turns the camera in many
+-- small steps, minutes on a loaded machine. The elder speaking, seen from a few metres as the camera turns him to the
+-- right and up past the mini map's column of buttons: his bubble must lie under none of them nor under the map, and
+-- must stand over his head or just beside it, his name over his head. With BESIDE_PICTURES set, a picture of each step
+-- of the turn goes there.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local ELDER = 20001

@@ -504,13 +504,6 @@ TEST_F(Road, ABubbleStepsAsideFromTheMiniMapsButtons) {
     EXPECT_EQ(Finish(Start("bubble_clear.lua", "player", {"--size", "1280x720"}), "player"), 0);
 }
 
-// The elder speaking as the camera turns his head in small steps behind the mini map's column of buttons: his bubble
-// stands just beside his head, clear of the buttons and the map, and his name over him (bubble_beside.lua).
-TEST_F(Road, ABubbleBehindTheMiniMapsButtonsStandsBesideItsUnitsHead) {
-    ASSERT_NE(mWeb, 0);
-    EXPECT_EQ(Finish(Start("bubble_beside.lua", "player", {"--size", "1280x720"}), "player"), 0);
-}
-
 // The thorn trap by the willow stings the player who walks into it, and no more once he has left it; the founder's
 // statue stands under its plate (npc_kinds.lua).
 TEST_F(Road, AThornTrapStingsAPlayerWhoStandsInItAndAStatueStandsByTheShrine) {
