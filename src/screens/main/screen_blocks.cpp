@@ -145,6 +145,12 @@ void TellPlatesTheBlocks(bool shown) {
     }
     const Ref<Canvas> canvas = Canvas::Nearest(root);
     plates->ScreenBlocks = MainScreenBlocks(*root, canvas ? canvas->WorldCamera() : nullptr);
+    int order = 0;
+    if (const Ref<GUIManager> views = GUIManager::Instance()) {
+        for (const ScreenBlock& block : kMainScreenBlocks)
+            if (const Ref<IView> view = views->GetView(block.view)) order = std::max(order, view->SortOrder());
+    }
+    plates->ScreenBlocksOrder = order;
 }
 
 }  // namespace kage

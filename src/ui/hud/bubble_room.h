@@ -1,7 +1,9 @@
 // Where a plate whose speech bubble would lie under one of the main screen's blocks stands instead. The plates are
 // drawn under the main screen's panels, so a bubble beneath the mini map's buttons would show its words cut by them
-// and ring the buttons in white. Such a plate steps sideways, the least that takes its bubble clear, and stands over
-// its unit's head again once the bubble is clear there.
+// and ring the buttons in white. Such a bubble steps sideways, the least that takes it clear, as long as it still
+// stands over its unit's head or just beside it: a bubble moved farther would read as another unit's. The plate goes
+// with it while the bubble and the name still span the head, and the bubble alone beyond that, so that the name stays
+// over its unit. Both stand over the unit's head again once the bubble is clear there.
 #pragma once
 
 #include <algorithm>
@@ -12,17 +14,25 @@
 
 namespace kage {
 
+// Whether `bubble` lies under one of `blocks`; one of no size hides nothing.
+inline bool UnderABlock(Rect bubble, std::span<const Rect> blocks) {
+    return std::any_of(blocks.begin(), blocks.end(), [&](const Rect& block) {
+        return block.width > 0 && block.height > 0 && bubble.Overlaps(block);
+    });
+}
+
 // The sideways step, in the plate root's units about its centre, that takes `bubble` clear of every block by `gap`
-// while it stays within `halfWidth` of the root's centre: 0 for a bubble that meets no block, and also when no place
-// beside the blocks is clear, where the bubble stays as it is.
-inline float BubbleShift(Rect bubble, float halfWidth, std::span<const Rect> blocks, float gap) {
+// while it stays within `halfWidth` of the root's centre and its nearer side stays at most `reach` beside `headX`, the
+// column of its unit's head: 0 for a bubble that meets no block, and also when no such place beside the blocks is
+// clear, where the bubble stays as it is.
+inline float BubbleShift(Rect bubble, float headX, float reach, float halfWidth, std::span<const Rect> blocks,
+                         float gap) {
     const auto clearAt = [&](float shift) {
         Rect moved = bubble;
         moved.x += shift;
         if (moved.x < -halfWidth || moved.XMax() > halfWidth) return false;
-        return std::none_of(blocks.begin(), blocks.end(), [&](const Rect& block) {
-            return block.width > 0 && block.height > 0 && moved.Overlaps(block);
-        });
+        if (moved.x > headX + reach || moved.XMax() < headX - reach) return false;
+        return !UnderABlock(moved, blocks);
     };
     if (clearAt(0)) return 0;
     // The nearest clear place has the bubble just beside a block's side.
@@ -36,6 +46,15 @@ inline float BubbleShift(Rect bubble, float halfWidth, std::span<const Rect> blo
         }
     }
     return best;
+}
+
+// The share of a bubble's sideways `shift` that its whole plate takes: as much as keeps both `bubble` and `name` over
+// `headX` (or no farther from it than they stand), the bubble going on alone for the rest.
+inline float PlateShare(float shift, Rect bubble, Rect name, float headX) {
+    const float low = std::max(std::min(headX - bubble.XMax(), 0.f), std::min(headX - name.XMax(), 0.f));
+    const float high = std::min(std::max(headX - bubble.x, 0.f), std::max(headX - name.x, 0.f));
+    const float share = std::clamp(shift, low, high);
+    return shift > 0 ? std::clamp(share, 0.f, shift) : std::clamp(share, shift, 0.f);
 }
 
 }  // namespace kage

@@ -3,6 +3,7 @@
 #include "camera/camera_manager.h"
 #include "common/client_event_manager.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text_label.h"
 #include "engine/core/layers.h"
@@ -126,6 +127,7 @@ void HUD::InitHUD(Ref<SceneTransform> owner, std::string, int64_t, std::string, 
 }
 
 void HUD::Release() {
+    SetBubbleAside(0);
     mSpeakShow = false;
     mEmoticonShow = false;
     mOwner = nullptr;
@@ -199,9 +201,38 @@ List<Rect> HUD::ReadableParts() const {
     const Rect own = rect->LocalRect();
     const Vector3 low = mTransform->InverseTransformPoint(rect->TransformPoint({own.x, own.y, 0}));
     const Vector3 high = mTransform->InverseTransformPoint(rect->TransformPoint({own.XMax(), own.YMax(), 0}));
-    parts.Add(Rect::MinMax({std::min(low.x, high.x), std::min(low.y, high.y)},
-                           {std::max(low.x, high.x), std::max(low.y, high.y)}));
+    parts.Add(Rect::MinMax({std::min(low.x, high.x) - mBubbleAside, std::min(low.y, high.y)},
+                           {std::max(low.x, high.x) - mBubbleAside, std::max(low.y, high.y)}));
     return parts;
+}
+
+void HUD::SetBubbleAside(float aside) {
+    if (aside == mBubbleAside) return;
+    const Ref<SceneObject> bubble = SpeechBubble();
+    const Ref<RectTransform> rect = bubble && mTransform ? RectTransform::Of(bubble->Transform()) : nullptr;
+    const Ref<SceneTransform> parent = rect ? rect->Parent() : nullptr;
+    if (!parent) return;
+    // The step in the plate's units, as the bubble's parent measures it.
+    const Vector3 from = parent->InverseTransformPoint(mTransform->TransformPoint({0, 0, 0}));
+    const Vector3 to = parent->InverseTransformPoint(mTransform->TransformPoint({aside - mBubbleAside, 0, 0}));
+    rect->SetAnchoredPosition(rect->AnchoredPosition() + Vector2{to.x - from.x, to.y - from.y});
+    mBubbleAside = aside;
+}
+
+void HUD::RaiseBubble(std::optional<int> order) {
+    const Ref<SceneObject> bubble = SpeechBubble();
+    if (!bubble) return;
+    Ref<Canvas> canvas = bubble->GetComponent<Canvas>();
+    if (!order) {
+        if (canvas && canvas->overrideSorting) canvas->overrideSorting = false;
+        return;
+    }
+    if (!canvas) {
+        canvas = bubble->AddComponent<Canvas>();
+        for (const Ref<Graphic>& graphic : bubble->GetComponentsInChildren<Graphic>(true)) graphic->hitTarget = false;
+    }
+    canvas->overrideSorting = true;
+    if (canvas->SortingOrder() != *order) canvas->SetSortingOrder(*order);
 }
 
 void HUD::Lift(float lift) {

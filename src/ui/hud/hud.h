@@ -64,10 +64,17 @@ public:
     // root's units: every line of it that reads now, the bars under them and the signs over them, or a line's worth
     // of room for a plate that shows none.
     NO_SCRIPT Rect ReadableBox() const;
-    // The same, and the speech bubble's own box while one shows: the parts of the plate that no other may cover.
+    // The same, and the speech bubble's own box while one shows, where the plate's layout puts it (before any step
+    // aside, SetBubbleAside): the parts of the plate that no other may cover.
     NO_SCRIPT List<Rect> ReadableParts() const;
     // The plate over its unit's head as this frame placed it, raised by `lift` to stand clear of nearer plates.
     NO_SCRIPT void Lift(float lift);
+    // Draws the speech bubble over the main screen's panels, at `order` among the canvases, or back among the plates
+    // with none. A bubble raised so never takes a tap, which goes to the panel under it.
+    NO_SCRIPT void RaiseBubble(std::optional<int> order);
+    // Moves the speech bubble `aside` plate-root units sideways from where the plate's layout puts it, 0 back there:
+    // a bubble that stands beside its unit's head to keep clear of a block while the name stays over the unit.
+    NO_SCRIPT void SetBubbleAside(float aside);
 
     virtual void ShowChildrenStatus(bool val);
     virtual void ShowFuncIconStatus(bool val);
@@ -135,6 +142,8 @@ public:
     // The last verdict of the scenery test: walls, houses or ground stand between the camera and the unit's head and
     // chest alike, so the plate hides as the unit does.
     NO_SCRIPT bool mBehindScenery = false;
+    // How far the speech bubble stands beside its place in the plate, in plate-root units (SetBubbleAside).
+    NO_SCRIPT float mBubbleAside = 0;
 
 protected:
     void ShowOutline(bool /*outline*/) {}

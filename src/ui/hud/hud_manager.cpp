@@ -46,6 +46,7 @@ const FrameSystem gSpreading(
     [] {
         if (const Ref<HUDManager> manager = HUDManager::Instance()) {
             manager->SpreadCrowdedPlates();
+            manager->KeepPlatesOnScreen();
             manager->KeepBubblesClear();
         }
     },

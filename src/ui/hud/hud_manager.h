@@ -106,11 +106,18 @@ public:
     // Once a frame, after the plates are placed: the lock-on mark over the local player's target takes its size for the
     // lens (LockMarkShare), and plates that would cover nearer ones, or that mark, step up clear of them.
     NO_SCRIPT void SpreadCrowdedPlates();
-    // Then a plate whose speech bubble lies under one of ScreenBlocks steps sideways until it is clear.
+    // Then a shown plate that reaches past the side of the screen moves inward until it is whole (EdgeShift).
+    NO_SCRIPT void KeepPlatesOnScreen();
+    // Last, a plate whose speech bubble lies under one of ScreenBlocks steps sideways until it is clear, as far as the
+    // bubble stays over its unit's head, and its bubble alone on to just beside the head (BubbleShift, PlateShare);
+    // a bubble that no such step clears is drawn over the blocks.
     NO_SCRIPT void KeepBubblesClear();
     // What the main screen draws over the plates, in the plate root's units about its centre, as the main screen last
     // measured it; empty while it shows nothing there.
     NO_SCRIPT List<Rect> ScreenBlocks;
+    // The highest sorting order among the views that show ScreenBlocks: a bubble that no short step takes clear of a
+    // block is drawn over them.
+    NO_SCRIPT int ScreenBlocksOrder = 0;
 
     // The local player's plate, set each time its unit takes one.
     Ref<HUD> RoleHUD;

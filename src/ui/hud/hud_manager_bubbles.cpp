@@ -1,8 +1,11 @@
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/screen.h"
 #include "ui/hud/bubble_room.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/hud_manager.h"
+#include "ui/hud/plate_edge.h"
 
 namespace kage {
 
@@ -10,27 +13,74 @@ namespace {
 
 // Plate-root units left between a bubble that stepped aside and the block it clears.
 constexpr float kBubbleGap = 6;
+// Plate-root units that a bubble's nearer side may stand beside its unit's head column, where it still reads as that
+// unit's, over the side of its name: enough to take it past the mini map's column of buttons from a head behind them
+// or just past them, where the map leaves no room on their other side.
+constexpr float kBubbleReach = 100;
+// Plate-root units kept between a plate moved in from the screen's side and that side: a name's glyphs and outline
+// reach a little past the width its words measure.
+constexpr float kEdgeMargin = 6;
 
 }  // namespace
 
 void HUDManager::KeepBubblesClear() {
-    if (ScreenBlocks.IsEmpty()) return;
     const Ref<RectTransform> root = HUDRoot();
     if (!root) return;
     const float halfWidth = root->Size().x / 2;
     for (const Ref<HUD>& hud : mSortHUDs) {
+        if (!hud) continue;
+        bool covered = false;
+        float aside = 0;
+        const Ref<RectTransform> plate = hud->RTransform();
+        // The name comes first, and a shown bubble after it.
+        const List<Rect> parts = plate && hud->Owner() && hud->mShow && !hud->usePropertyShow &&
+                                         hud->Object()->ActiveInHierarchy() && !ScreenBlocks.IsEmpty()
+                                     ? hud->ReadableParts()
+                                     : List<Rect>{};
+        if (parts.Count() >= 2) {
+            // Where the plate stands this frame, over its unit's head or lifted clear of nearer plates.
+            const Vector2 at = plate->AnchoredPosition();
+            Rect bubble = parts[1];
+            bubble.x += at.x;
+            bubble.y += at.y;
+            // currPos is the unit's head point, where the plate stood before any lift or move from the side.
+            const float head = hud->currPos.x;
+            const float shift = BubbleShift(bubble, head, kBubbleReach, halfWidth, ScreenBlocks, kBubbleGap);
+            Rect name = parts[0];
+            name.x += at.x;
+            const float share = PlateShare(shift, bubble, name, head);
+            if (share != 0) plate->SetAnchoredPosition(at + Vector2{share, 0});
+            aside = shift - share;
+            covered = shift == 0 && UnderABlock(bubble, ScreenBlocks);
+        }
+        hud->SetBubbleAside(aside);
+        hud->RaiseBubble(covered ? std::optional<int>(ScreenBlocksOrder + 1) : std::nullopt);
+    }
+}
+
+void HUDManager::KeepPlatesOnScreen() {
+    const Ref<RectTransform> root = HUDRoot();
+    if (!root) return;
+    // The screen's sides as the plates are placed, through the camera that turns screen points into the root's.
+    const Ref<Canvas> canvas = Canvas::Nearest(root);
+    Vector2 left, right;
+    if (!canvas || !root->ScreenToLocal({0, 0}, canvas->EventCamera(), left) ||
+        !root->ScreenToLocal({static_cast<float>(Screen::Width()), 0}, canvas->EventCamera(), right) ||
+        right.x <= left.x)
+        return;
+    for (const Ref<HUD>& hud : mSortHUDs) {
         if (!hud || !hud->Owner() || !hud->mShow || hud->usePropertyShow || !hud->Object()->ActiveInHierarchy())
             continue;
         const Ref<RectTransform> plate = hud->RTransform();
-        // The name comes first, and a shown bubble after it.
-        const List<Rect> parts = hud->ReadableParts();
-        if (!plate || parts.Count() < 2) continue;
-        // Where the plate stands this frame, over its unit's head or lifted clear of nearer plates.
+        if (!plate) continue;
         const Vector2 at = plate->AnchoredPosition();
-        Rect bubble = parts[1];
-        bubble.x += at.x;
-        bubble.y += at.y;
-        const float shift = BubbleShift(bubble, halfWidth, ScreenBlocks, kBubbleGap);
+        const List<Rect> parts = hud->ReadableParts();
+        Rect whole = parts[0];
+        for (const Rect& part : parts)
+            whole = Rect::MinMax(Vector2::Min(whole.Min(), part.Min()), Vector2::Max(whole.Max(), part.Max()));
+        whole.x += at.x;
+        whole.y += at.y;
+        const float shift = EdgeShift(whole, left.x + kEdgeMargin, right.x - kEdgeMargin);
         if (shift != 0) plate->SetAnchoredPosition(at + Vector2{shift, 0});
     }
 }

@@ -219,8 +219,9 @@ TEST_F(PlateCrowding, AFartherPlateStandsAboveTheBubbleOfANearerFighter) {
     EXPECT_FALSE(farName.Overlaps(NameLine(mHudRoot, plates[0])));
 }
 
-// A boar that speaks where a block of the main screen lies over its bubble: its plate steps sideways, name and all,
-// until the bubble is clear of the block, and stands over the boar again once the screen shows nothing there.
+// A boar that speaks where a block of the main screen lies over its bubble: its plate steps sideways, name and all, as
+// far as the name still spans the boar's head, and the bubble on alone until it is clear of the block; both stand
+// over the boar again once the screen shows nothing there.
 TEST_F(PlateCrowding, APlateWhoseBubbleLiesUnderAScreenBlockStepsAside) {
     // The root spans the screen, as the sample's does.
     mHudRoot->SetSizeDelta({400, 300});
@@ -242,11 +243,115 @@ TEST_F(PlateCrowding, APlateWhoseBubbleLiesUnderAScreenBlockStepsAside) {
     EXPECT_LT(moved.x, words.x) << "it steps the short way, away from the block";
     EXPECT_NEAR(moved.y, words.y, 0.5f) << "sideways only";
     const Rect movedName = NameLine(mHudRoot, hud);
-    EXPECT_NEAR(movedName.x - name.x, moved.x - words.x, 0.5f) << "the name goes with its bubble";
+    const float head = name.Center().x;
+    EXPECT_LT(movedName.x, name.x) << "the name goes with its bubble";
+    EXPECT_TRUE(movedName.x <= head && movedName.XMax() >= head - 0.5f) << "the name left the boar's head";
+    EXPECT_LE(moved.x - words.x, movedName.x - name.x) << "the bubble goes as far as its name, or farther";
 
     mManager->ScreenBlocks.Clear();
     this->Step();
     EXPECT_NEAR(Drawn(mHudRoot, hud, "speak").x, words.x, 0.5f) << "back over its unit";
+    EXPECT_NEAR(NameLine(mHudRoot, hud).x, name.x, 0.5f) << "the name not back over its unit";
+}
+
+// A boar whose head stands behind a narrow column of buttons, a wide map beyond them, as the mini map's stand: no step
+// that keeps the bubble over the head clears both, so the bubble stands just beside the head, on the column's free
+// side, and is not drawn over the buttons; the name stays over the boar.
+TEST_F(PlateCrowding, ABubbleBehindAColumnOfButtonsStandsBesideItsUnitsHead) {
+    mHudRoot->SetSizeDelta({1200, 300});
+    const Ref<HUDMonster> hud = Take(H::MONSTER).As<HUDMonster>();
+    hud->InitHUD(Unit(5)->Transform(), "Meadow Boar", 100, 100, H::MONSTER);
+    mManager->AddHud(hud);
+    hud->ShowSpeakUI(true, "Grr!");
+    StepToMultiple(HUD::kViewTestFrames);
+    this->Step();
+    const Rect words = Drawn(mHudRoot, hud, "speak");
+    const Rect name = NameLine(mHudRoot, hud);
+    ASSERT_GT(words.width, 0);
+    const float head = name.Center().x;
+    const Rect buttons{head - 15, words.y - 10, 30, words.height + 20};
+    const Rect map{head + 25, words.y - 10, 300, words.height + 20};
+    mManager->ScreenBlocks = List<Rect>{buttons, map};
+    mManager->ScreenBlocksOrder = 40;
+    this->Step();
+    const Rect moved = Drawn(mHudRoot, hud, "speak");
+    EXPECT_FALSE(moved.Overlaps(buttons)) << "the bubble lies under the buttons";
+    EXPECT_FALSE(moved.Overlaps(map)) << "the bubble lies under the map";
+    EXPECT_GT(moved.XMax(), head - 30) << "the bubble stands far off its unit's head";
+    const Rect movedName = NameLine(mHudRoot, hud);
+    EXPECT_TRUE(movedName.x <= head && movedName.XMax() >= head - 0.5f) << "the name left the boar's head";
+    const Ref<Canvas> raised = hud->Transform()->Find("speak")->Object()->GetComponent<Canvas>();
+    EXPECT_FALSE(raised && raised->overrideSorting) << "a bubble that found room is drawn over the buttons";
+
+    mManager->ScreenBlocks.Clear();
+    this->Step();
+    EXPECT_NEAR(Drawn(mHudRoot, hud, "speak").x, words.x, 0.5f) << "not back over its unit";
+    EXPECT_NEAR(NameLine(mHudRoot, hud).x, name.x, 0.5f) << "the name not back over its unit";
+}
+
+// A boar that speaks under a block that covers its bubble and more, as the wide left panel does: the least clear
+// step would take the plate beside the boar, so it stays over the boar, its bubble drawn over the block.
+TEST_F(PlateCrowding, APlateStaysOverItsUnitWhenItsBubbleWouldHaveToGoFar) {
+    // Wide enough that the clear places beside the block lie on the screen.
+    mHudRoot->SetSizeDelta({1200, 300});
+    const Ref<HUDMonster> hud = Take(H::MONSTER).As<HUDMonster>();
+    hud->InitHUD(Unit(5)->Transform(), "Meadow Boar", 100, 100, H::MONSTER);
+    mManager->AddHud(hud);
+    hud->ShowSpeakUI(true, "Grr!");
+    StepToMultiple(HUD::kViewTestFrames);
+    this->Step();
+    const Rect words = Drawn(mHudRoot, hud, "speak");
+    const Rect name = NameLine(mHudRoot, hud);
+    ASSERT_GT(words.width, 0);
+    mManager->ScreenBlocks = List<Rect>{{words.x - 10, words.y - 10, words.width + 20, words.height + 20}};
+    mManager->ScreenBlocksOrder = 40;
+    for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
+    EXPECT_NEAR(Drawn(mHudRoot, hud, "speak").x, words.x, 0.5f) << "the bubble left its unit";
+    EXPECT_NEAR(NameLine(mHudRoot, hud).x, name.x, 0.5f) << "the name left its unit";
+    // The panels under it would hide the words; they are drawn over them instead, and let taps through to them.
+    const Ref<SceneObject> speak = hud->Transform()->Find("speak")->Object();
+    const Ref<Canvas> raised = speak->GetComponent<Canvas>();
+    ASSERT_TRUE(raised) << "the bubble is drawn under the block";
+    EXPECT_TRUE(raised->overrideSorting);
+    EXPECT_GT(raised->SortingOrder(), mManager->ScreenBlocksOrder);
+    EXPECT_FALSE(speak->GetComponent<Image>()->hitTarget) << "the raised bubble takes the panel's taps";
+
+    mManager->ScreenBlocks.Clear();
+    this->Step();
+    EXPECT_FALSE(raised->overrideSorting) << "a bubble clear of the blocks stays over the panels";
+}
+
+// Boars at the screen's sides, in view, whose names would reach past it: each plate moves in until its name shows
+// whole, and stands centred over its boar again once that fits. A boar out of view shows no plate.
+TEST_F(PlateCrowding, APlateAtTheScreensSideShowsWhole) {
+    const float halfWidth = 200;
+    List<Ref<IUnitObject>> boars;
+    List<Ref<HUD>> plates;
+    for (const float aside : {-3.6f, 3.6f, 6.f}) {
+        const Ref<HUDMonster> hud = Take(H::MONSTER).As<HUDMonster>();
+        boars.Add(Unit(5, aside));
+        hud->InitHUD(boars.Last()->Transform(), "Meadow Boar of the Far Hills", 100, 100, H::MONSTER);
+        mManager->AddHud(hud);
+        plates.Add(hud);
+    }
+    StepToMultiple(HUD::kViewTestFrames);
+    this->Step();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(plates[i]->mShow) << i;
+        const Rect name = NameLine(mHudRoot, plates[i]);
+        ASSERT_GT(name.width, 0);
+        EXPECT_GE(name.x, -halfWidth - 0.5f) << i << ": cut at the left side";
+        EXPECT_LE(name.XMax(), halfWidth + 0.5f) << i << ": cut at the right side";
+        const float head = OnScreen(boars[i]->Transform()->Position() + plates[i]->offset).x;
+        EXPECT_TRUE(name.x <= head && name.XMax() >= head) << i << ": the name left its boar";
+    }
+    EXPECT_FALSE(plates[2]->mShow) << "a boar out of view shows a plate";
+
+    boars[1]->Transform()->SetPosition({1, 0, 5});
+    this->Step();
+    const Rect back = NameLine(mHudRoot, plates[1]);
+    EXPECT_NEAR(back.Center().x, OnScreen(boars[1]->Transform()->Position() + plates[1]->offset).x, 0.5f)
+        << "not back over its boar";
 }
 
 // An elder with a quest for the player, and a farmer a little beyond him as the camera looks: the farmer's plate steps
