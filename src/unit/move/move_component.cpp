@@ -61,6 +61,8 @@ constexpr float kAskFromLiving = 1;
 constexpr float kFastMove = 30;
 // DirectMove stops this short of what it would run into.
 constexpr float kBackOff = 0.1f;
+// Metres under which a route's step that an air wall stops has not moved at all.
+constexpr float kHeldByWall = 0.001f;
 
 bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -451,7 +453,18 @@ void MoveComponent::WalkStep() {
         }
     } else {
         Vector3 now = MoveRules::AlongPoints(mMovePosList, mCurMovePosIndex, prev, seconds * mSpeed);
-        if (role && unit->IsFindingPath()) now = detail::StopAtAirWall(prev, now);
+        if (role && unit->IsFindingPath()) {
+            const Vector3 free = now;
+            now = detail::StopAtAirWall(prev, now);
+            // Head on to the wall, or in a corner of walls, the route can go no further: it ends, so that whoever
+            // asked for it hears and may ask again, rather than stand "walking" there for good.
+            // A request that waits to start is kept.
+            if (now != free && MoveRules::Horizontal(prev, now) < kHeldByWall) {
+                ClearPathPoint();
+                StopAutoMove(true, true);
+                return;
+            }
+        }
         const float h = unit->IsDead() ? GroundHeight(now, kAskFrom) : GroundHeight(prev, kAskFromLiving);
         body->SetPosition({now.x, h, now.z});
     }
