@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "camera/camera_geometry.h"
 #include "camera/camera_manager.h"
 #include "common/client_event_manager.h"
 #include "common/log_manager.h"
@@ -384,10 +385,12 @@ void MoveComponent::WalkStep() {
     if (role &&
         (unit->mIsCarrier || (animator && (animator->isRun() || animator->isBackSkill() || animator->isCarryWalk() ||
                                            animator->isLiftWalk() || animator->isEmbraceWalk())))) {
-        float share = role->mRotateLerp;
+        // The turn's shares are a frame's at 30 frames a second: a longer frame turns as far as those frames do in its
+        // time, as its walk goes as far, so that the walk bends along the same curve at any frame rate.
+        float share = ShareIn(role->mRotateLerp, MoveSeconds());
         bool turn = true;
         if (unit->isLiftState || unit->isLinkHideStatus) {
-            share = role->mRotateLiftLerp;
+            share = ShareIn(role->mRotateLiftLerp, MoveSeconds());
         } else if (unit->mIsCarrier) {
             const Ref<RoleControlManager> control = detail::Control();
             if (control && control->mIsPress) {
