@@ -455,10 +455,13 @@ void MoveComponent::WalkStep() {
             return;
         }
     } else {
+        const int heading = mCurMovePosIndex;
         Vector3 now = MoveRules::AlongPoints(mMovePosList, mCurMovePosIndex, prev, seconds * mSpeed);
         if (role && unit->IsFindingPath()) {
             const Vector3 free = now;
             now = detail::StopAtAirWall(prev, now);
+            // A step that the wall stopped or turned reached none of the points that it would have passed.
+            if (now != free) mCurMovePosIndex = heading;
             // Head on to the wall, or in a corner of walls, the route can go no further: it ends, so that whoever
             // asked for it hears and may ask again, rather than stand "walking" there for good.
             // A request that waits to start is kept.

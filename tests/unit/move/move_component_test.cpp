@@ -605,14 +605,18 @@ TEST_F(AirWallRouteTest, ALegThatCutsTheWallsCornerGoesRoundIt) {
     }
 }
 
-// A leg into the wall head on stops on its face, and the route ends there through its path-end listener, rather than
-// standing "walking" against the wall.
-TEST_F(AirWallRouteTest, ALegIntoTheWallHeadOnEndsTheRouteOnItsFace) {
+// A leg into the corner between the pond's wall and another that stands against its west end stops there, where it can
+// go no further, and the route ends through its path-end listener rather than standing "walking" in the corner.
+TEST_F(AirWallRouteTest, ALegIntoACornerOfWallsEndsTheRouteThere) {
+    const Ref<SceneObject> other = SceneObject::Create("AirWall");
+    other->SetLayer(Layers::Find("AirWall"));
+    other->Transform()->SetPosition({2.5f, 1, 3.5f});
+    other->AddComponent<BoxCollider>()->SetSize({1, 2, 3.2f});
     for (const double seconds : {1.0 / 30, 1.0 / 4}) {
-        const Ref<MoveComponent> mover = Unit({5, 0, 3});
-        EXPECT_EQ(Walk(mover, {{5, 0, -3}}, seconds), 1) << seconds;
+        const Ref<MoveComponent> mover = Unit({4, 0, 3.5f});
+        EXPECT_EQ(Walk(mover, {{2, 0, 0}}, seconds), 1) << seconds;
         EXPECT_FALSE(mover->UnitObject->IsFindingPath()) << seconds;
-        EXPECT_NEAR(mover->Transform()->Position().z, 1.95f, 0.01f) << seconds;
+        EXPECT_LT(MoveRules::Horizontal(mover->Transform()->Position(), {3, 0, 1.95f}), 0.02f) << seconds;
     }
 }
 
