@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "camera/camera_geometry.h"
 #include "camera/camera_manager.h"
 #include "common/client_event_manager.h"
 #include "common/log_manager.h"
@@ -61,6 +62,8 @@ constexpr float kAskFromLiving = 1;
 constexpr float kFastMove = 30;
 // DirectMove stops this short of what it would run into.
 constexpr float kBackOff = 0.1f;
+// Metres under which a route's step that an air wall stops has not moved at all.
+constexpr float kHeldByWall = 0.001f;
 
 bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -382,10 +385,12 @@ void MoveComponent::WalkStep() {
     if (role &&
         (unit->mIsCarrier || (animator && (animator->isRun() || animator->isBackSkill() || animator->isCarryWalk() ||
                                            animator->isLiftWalk() || animator->isEmbraceWalk())))) {
-        float share = role->mRotateLerp;
+        // The turn's shares are a frame's at 30 frames a second: a longer frame turns as far as those frames do in its
+        // time, as its walk goes as far, so that the walk bends along the same curve at any frame rate.
+        float share = ShareIn(role->mRotateLerp, MoveSeconds());
         bool turn = true;
         if (unit->isLiftState || unit->isLinkHideStatus) {
-            share = role->mRotateLiftLerp;
+            share = ShareIn(role->mRotateLiftLerp, MoveSeconds());
         } else if (unit->mIsCarrier) {
             const Ref<RoleControlManager> control = detail::Control();
             if (control && control->mIsPress) {
@@ -450,8 +455,22 @@ void MoveComponent::WalkStep() {
             return;
         }
     } else {
+        const int heading = mCurMovePosIndex;
         Vector3 now = MoveRules::AlongPoints(mMovePosList, mCurMovePosIndex, prev, seconds * mSpeed);
-        if (role && unit->IsFindingPath()) now = detail::StopAtAirWall(prev, now);
+        if (role && unit->IsFindingPath()) {
+            const Vector3 free = now;
+            now = detail::StopAtAirWall(prev, now);
+            // A step that the wall stopped or turned reached none of the points that it would have passed.
+            if (now != free) mCurMovePosIndex = heading;
+            // Head on to the wall, or in a corner of walls, the route can go no further: it ends, so that whoever
+            // asked for it hears and may ask again, rather than stand "walking" there for good.
+            // A request that waits to start is kept.
+            if (now != free && MoveRules::Horizontal(prev, now) < kHeldByWall) {
+                ClearPathPoint();
+                StopAutoMove(true, true);
+                return;
+            }
+        }
         const float h = unit->IsDead() ? GroundHeight(now, kAskFrom) : GroundHeight(prev, kAskFromLiving);
         body->SetPosition({now.x, h, now.z});
     }

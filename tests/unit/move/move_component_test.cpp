@@ -7,6 +7,7 @@
 
 #include "app/status.h"
 #include "engine/core/engine.h"
+#include "engine/core/layers.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
@@ -560,6 +561,62 @@ TEST_F(MoveComponentTest, ArmingAgainAndClearingForgetTheWalk) {
         EXPECT_EQ(mover->start, Vector3()) << clear;
         EXPECT_TRUE(mover->mMovePosList.IsEmpty()) << clear;
         EXPECT_TRUE(mover->mFindingPaths.IsEmpty()) << clear;
+    }
+}
+
+// The pond's air wall, 5 m by 3.5 m, whose north-west corner stands at (3, 1.95), and a go-to route walked as a
+// script walks it: at 30 frames a second and at 4, whose steps are longer than a section.
+class AirWallRouteTest : public MoveComponentTest {
+protected:
+    AirWallRouteTest() {
+        const Ref<SceneObject> wall = SceneObject::Create("AirWall");
+        wall->SetLayer(Layers::Find("AirWall"));
+        wall->Transform()->SetPosition({5.5f, 1, 0.2f});
+        wall->AddComponent<BoxCollider>()->SetSize({5, 2, 3.5f});
+    }
+    static bool InWall(Vector3 at) { return at.x > 3.01f && at.x < 7.99f && at.z > -1.54f && at.z < 1.94f; }
+
+    // Walks the route from `from` over `corners` until it ends or the frames run out; the path's ends heard.
+    int Walk(const Ref<MoveComponent>& mover, std::initializer_list<Vector3> corners, double seconds) {
+        const Ref<IUnitObject> unit = mover->UnitObject;
+        unit->MoveComponent = mover;
+        int ends = 0;
+        mover->pathEndListener.Add([&] { ++ends; });
+        unit->SetIsFindingPath(true);
+        mover->SetCharacterEnabled(false);
+        const Vector3* corner = corners.begin();
+        for (++corner; corner != corners.end(); ++corner) mover->FindingPaths().Add(*corner);
+        mover->Move(*corners.begin(), 4, true, true);
+        for (int frame = 0; frame < 20 / seconds && ends == 0; ++frame) {
+            Frame(mover, seconds, std::nullopt);
+            EXPECT_FALSE(InWall(mover->Transform()->Position())) << seconds << " frame " << frame;
+        }
+        return ends;
+    }
+};
+
+// A route whose leg cuts the wall's corner goes round it along the wall's face and walks on to its end.
+TEST_F(AirWallRouteTest, ALegThatCutsTheWallsCornerGoesRoundIt) {
+    for (const double seconds : {1.0 / 30, 1.0 / 4}) {
+        const Ref<MoveComponent> mover = Unit({3.5f, 0, 2.5f});
+        EXPECT_EQ(Walk(mover, {{2.6f, 0, 1.3f}, {2.6f, 0, -1.8f}}, seconds), 1) << seconds;
+        EXPECT_FALSE(mover->UnitObject->IsFindingPath()) << seconds;
+        EXPECT_LT(MoveRules::Horizontal(mover->Transform()->Position(), {2.6f, 0, -1.8f}), 0.35f) << seconds;
+    }
+}
+
+// A leg into the corner between the pond's wall and another that stands against its west end stops there, where it can
+// go no further, and the route ends through its path-end listener rather than standing "walking" in the corner.
+TEST_F(AirWallRouteTest, ALegIntoACornerOfWallsEndsTheRouteThere) {
+    const Ref<SceneObject> other = SceneObject::Create("AirWall");
+    other->SetLayer(Layers::Find("AirWall"));
+    other->Transform()->SetPosition({2.5f, 1, 3.5f});
+    other->AddComponent<BoxCollider>()->SetSize({1, 2, 3.2f});
+    for (const double seconds : {1.0 / 30, 1.0 / 4}) {
+        const Ref<MoveComponent> mover = Unit({4, 0, 3.5f});
+        EXPECT_EQ(Walk(mover, {{2, 0, 0}}, seconds), 1) << seconds;
+        EXPECT_FALSE(mover->UnitObject->IsFindingPath()) << seconds;
+        EXPECT_LT(MoveRules::Horizontal(mover->Transform()->Position(), {3, 0, 1.95f}), 0.02f) << seconds;
     }
 }
 

@@ -1,4 +1,6 @@
 // The stick's run through the mover, at the frame rates of a loaded machine and of a fast one as well as at 30.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "app/status.h"
@@ -78,6 +80,51 @@ TEST_P(StickRun, ABowWalkRunsAtItsSpeedAndTellsTheServerOfEachStep) {
     std::erase_if(steps, [](const std::string& custom) { return !custom.starts_with("301 8960 "); });
     EXPECT_EQ(static_cast<int>(steps.size()), GetParam());
     InputFeed::KeyUp(Key::W);
+}
+
+// Two keys walk the diagonal between them at the run's speed, from a start that faces along one of them, and letting go
+// of one turns him onto the other: his turn takes as long at any frame rate as at 30, so that a long frame's walk does
+// not carry him farther along the way he faced.
+TEST_P(StickRun, TwoKeysWalkTheirDiagonalAndLettingOneGoTurnsOntoTheOther) {
+    mRole->mRotateLerp = 0.3f;
+    const auto facing = [&] {
+        const Vector3 forward = mRole->Transform()->Forward();
+        return std::atan2(forward.x, forward.z) * Math::kRadToDeg;
+    };
+    struct Case {
+        Key first, second;
+        float startYaw, diagonal;
+    };
+    // The camera looks along +z; each pair starts facing along its second key.
+    for (const Case& pair : {Case{Key::W, Key::D, 90, 45}, Case{Key::W, Key::A, -90, -45},
+                             Case{Key::S, Key::D, 90, 135}, Case{Key::S, Key::A, -90, -135}}) {
+        SCOPED_TRACE(pair.diagonal);
+        mRole->Transform()->SetPosition({});
+        mRole->Transform()->SetEulerAngles({0, pair.startYaw, 0});
+        mRole->targetRotation = mRole->Transform()->Rotation();
+        // In the run, as the walk's first step puts him in it in play.
+        mRole->AnimatorComponent->ForcePlayAction("Run", false, false, 0);
+        InputFeed::KeyDown(pair.first);
+        InputFeed::KeyDown(pair.second);
+        // The first frames walk on along where he faced, for as long as a frame lasts; from then on the walk goes
+        // the diagonal whole.
+        Run(0.5);
+        const Vector3 turned = mRole->Transform()->Position();
+        Run(1);
+        const Vector3 walked = mRole->Transform()->Position();
+        const Vector3 since = walked - turned;
+        EXPECT_NEAR(std::atan2(walked.x, walked.z) * Math::kRadToDeg, pair.diagonal, 10) << "the way he walked";
+        EXPECT_NEAR(std::atan2(since.x, since.z) * Math::kRadToDeg, pair.diagonal, 2) << "once he turned";
+        EXPECT_NEAR(std::hypot(since.x, since.z), kSpeed, 0.1f) << "at the run's speed";
+        EXPECT_NEAR(std::remainder(facing() - pair.diagonal, 360.0f), 0, 1);
+
+        InputFeed::KeyUp(pair.second);
+        Run(0.5);
+        const float held = pair.startYaw - pair.diagonal > 0 ? pair.diagonal - 45 : pair.diagonal + 45;
+        EXPECT_NEAR(std::remainder(facing() - held, 360.0f), 0, 5) << "turned onto the key still held";
+        InputFeed::KeyUp(pair.first);
+        Run(0.5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(StickRun, StickRun, testing::Values(4, 5, 30, 60, 120, 240),
