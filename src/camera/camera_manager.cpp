@@ -32,6 +32,12 @@ constexpr std::string_view kTalkCameraName = "TalkCamera";
 // The dressing room's close-up zoom, pitch and zoom rate.
 constexpr float kFashionZoom = 0.22f;
 constexpr float kFashionZoomSpeed = 3;
+// The dressing room's pitch, in degrees down at the player, as the follow gives it.
+constexpr float kFashionPitch = 12;
+// The turns from the player's front, in degrees of yaw, that the dressing room tries in turn, nearest first, and how
+// much nearer him than its distance what the lens meets may bring it, in metres, for a side to count as free.
+constexpr float kFashionSideYaws[] = {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180};
+constexpr float kFashionRoomSlack = 0.05f;
 // Degrees of zoom change per second and unit of zoom, for pinch and scroll.
 constexpr float kPinchZoomRate = -40;
 
@@ -332,7 +338,33 @@ void CameraManager::ChangeFahionCameraMode() {
     mIsAutoRotate = true;
     mInFashionMode = true;
     mRotateMode = CameraRotateMode_Reset;
-    mFollowAngleOffset = mFashionAngle;
+    FindRole();
+    mFollowAngleOffset = FashionSide();
+}
+
+Quaternion CameraManager::FashionSide() const {
+    const Ref<RoleObject> role = mRole;
+    if (!role || !role->LookAtPoint || !mCurrentCamera) return mFashionAngle;
+    const Vector3 target = role->LookAtPoint->Position();
+    // Before a wall that he faces, as after a talk at a house's door, the room's camera at his front stands so near
+    // him that his body fills the picture, its head cut off, or the lens stands in it: the room turns to the side
+    // nearest his front where the whole distance is free.
+    Quaternion roomiest = mFashionAngle;
+    float most = -1;
+    for (const float yaw : kFashionSideYaws) {
+        const Quaternion offset = Quaternion::Euler(0, yaw, 0) * mFashionAngle;
+        const Vector3 heading = Quaternion::LookRotation(offset * role->LookAtPoint->Forward()).EulerAngles();
+        const Quaternion rotation = Quaternion::Euler(kFashionPitch, heading.y, 0);
+        const Vector3 ideal = Place(target, rotation, kFashionZoom);
+        const float full = Vector3::Distance(target, ideal);
+        const float room = Vector3::Distance(target, ProbeLine(target, ideal, rotation).final);
+        if (room >= full - kFashionRoomSlack) return offset;
+        if (room > most) {
+            most = room;
+            roomiest = offset;
+        }
+    }
+    return roomiest;
 }
 
 void CameraManager::SetCameraFOV(float fov) {

@@ -302,6 +302,9 @@ private:
     void FollowRotate();
     // Gives the follow back its turn behind the player once the dressing room's action is over.
     void LeaveFashionCamera();
+    // The turn about the player from which the dressing room's camera shows him: his front, or the side nearest it
+    // where nothing brings the lens in.
+    Quaternion FashionSide() const;
     // What the line probe meets between the followed point and the camera's ideal place, and where it leaves the
     // camera: the ideal place when it meets nothing or the look-at point itself.
     enum class ProbeMet { Nothing, Looked, Ground, Edges, Line };

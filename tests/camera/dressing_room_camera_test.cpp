@@ -98,5 +98,21 @@ TEST_F(DressingRoomCamera, TheRoomOpenedWithTheStickHeldStillTurnsTheCameraToThe
     EXPECT_LT(Distance(), 2);
 }
 
+// Before a wall that he faces a metre off, as at a house's door, the room's camera would stand between him and the
+// wall, so near him that his body filled the picture: it turns to a side that has room and frames him from there.
+TEST_F(DressingRoomCamera, BeforeAWallTheRoomTurnsToASideWithRoom) {
+    const Ref<BoxCollider> wall = Spawn<BoxCollider>("Wall");
+    wall->SetSize({3, 6, 0.2f});
+    wall->Transform()->SetPosition({0, 0, 1.1f});
+    wall->Object()->SetLayer(Layers::kBuild);
+    Run(0.5);
+    mManager->ChangeFahionCameraMode();
+    Run(3);
+    ASSERT_EQ(mManager->CameraAct(), CameraAction_Fashion);
+    EXPECT_GT(Distance(), 1.7f) << "the wall holds the lens against him";
+    EXPECT_LT(mCamera->Transform()->Position().z, 1) << "the lens stands in the wall";
+    EXPECT_GT(OffHisBack(), 60) << "the room shows his back";
+}
+
 }  // namespace
 }  // namespace kage
