@@ -54,6 +54,10 @@ return function(shot)
     assert(plate.y > feet.y + 0.3 and plate.y < feet.y + 1 and
            lens:WorldToScreenPoint(plate).y > lens:WorldToScreenPoint(feet).y,
            ("the plate's point hangs at %.2f m, the feet at %.2f m"):format(plate.y, feet.y))
+    -- The line that he says as he takes hold shows for a few seconds under his plate, over the hanging body: the
+    -- picture waits for it to end.
+    Run.WaitUntil(function() return not role.IsShowSpeakUI end, steps.AWHILE, "the climber's line to end")
+    Run.WaitFrames(2)
     shot("links-climb")
     -- Up in the tree the handle stays, to climb down by.
     Run.WaitFrames(20)

@@ -3,15 +3,25 @@
 -- clip, the weapon in the hand, and slow motion. Each is undone on time. `shot(name)` takes a picture.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
+-- How long the ground ring has spread for its picture, in seconds of the game's clock: well within its life.
+local RING_SPREAD_SECONDS = 0.8
 
 return function(shot)
     local player = UnitObjectManager.Instance().mRoleObject
     local driver = player.AnimatorComponent
     local camera = CameraManager.Instance().mCurrentCamera
 
+    -- The ring lives 1.6 s of the game's clock, which a loaded client's few slow frames may step over: the clock runs
+    -- slowly while it spreads, and stands still for the picture.
+    local scale = Time.Scale
+    Time.SetScale(0.1)
+    local started = Time.Now
     driver:PlayEffect("9002")
-    Run.WaitFrames(6)
+    Run.WaitUntil(function() return Time.Now - started >= RING_SPREAD_SECONDS end, steps.AWHILE, "the ring to spread")
+    Time.SetScale(0)
+    Run.WaitFrames(2)
     shot("clip-effect")
+    Time.SetScale(scale)
     assert(#driver.mEffectList == 1, "the clip's effect is kept by the driver")
     driver:DestroyEffect()
     assert(#driver.mEffectList == 0, "and given back")

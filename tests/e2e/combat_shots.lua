@@ -22,6 +22,9 @@ end
 
 -- Where a monster does not see the player (7 m) but an attack still locks on to it (10 m, ahead).
 local LOCK_DISTANCE = 8.8
+-- How far the camera looks past the monster that the player faces, in degrees, for the two to stand apart on the
+-- screen.
+local ASIDE_DEGREES = 25
 
 local BOSS_TYPE = 2
 
@@ -96,15 +99,11 @@ local function lockOn(monster, offset, frame)
     end
     Run.WaitUntil(framed, steps.AWHILE, "the target frame " .. frame)
     Run.WaitUntil(ready, steps.AWHILE, "the attack to end")
-    -- A drag over the open screen turns the camera a little, so that the monster stands beside the player in the
-    -- picture rather than behind his plate.
-    local x, y = steps.At(960, 420)
-    Run.TouchDown(x, y, 1)
-    for step = 1, 12 do
-        Run.TouchMove(steps.At(960 + step * 10, 420), y, 1)
-        Run.WaitFrames(1)
-    end
-    Run.TouchUp(steps.At(1080, 420), y, 1)
+    -- Drags over the open screen turn the camera off the line from the player to the monster, so that the monster
+    -- stands beside the player in the picture rather than behind his body and plate: a drag of a fixed length turns
+    -- it by what the frame rate gives, which on a loaded client may be too little.
+    local to, from = monster.Position, player.Position
+    steps.TurnCameraTo(math.deg(math.atan(to.x - from.x, to.z - from.z)) + ASIDE_DEGREES, 5)
     Run.WaitSeconds(0.5)
     return ready
 end

@@ -5,6 +5,8 @@ local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "
 local steps = dofile(here .. "steps.lua")
 -- The frames that the beam's model is given to load in, each time that it is tried.
 local BEAM_LOAD_FRAMES = 30
+-- How long the ground rings have spread for their picture, in seconds of the game's clock: well within their life.
+local RING_SPREAD_SECONDS = 0.8
 
 return function(shot)
     local effects = EffectManager.Instance()
@@ -27,9 +29,18 @@ return function(shot)
     back_in_the_pool("spark")
     assert(pool:InPool(played.spark.Name), "the spark waits in the pool")
 
+    -- The rings live 1.6 s of the game's clock, which a loaded client's few slow frames may step over: the clock runs
+    -- slowly while they spread, and stands still for the picture.
+    local scale = Time.Scale
+    Time.SetScale(0.1)
+    local started = Time.Now
     effects:PlayEffect(player, 9002, false, keep("ring"))
-    Run.WaitFrames(6)
+    Run.WaitUntil(function() return played.ring and Time.Now - started >= RING_SPREAD_SECONDS end, steps.AWHILE,
+        "the rings to spread")
+    Time.SetScale(0)
+    Run.WaitFrames(2)
     shot("effect-ground-ring")
+    Time.SetScale(scale)
     back_in_the_pool("ring")
 
     -- A few steps aside and back, so that the later pictures are taken from the same open place. The walk is

@@ -12,6 +12,13 @@ local HOME = Vector3(5.6, 0, -4)
 -- How far from Sen, on the side that he is, the player walks where no walk holds him: well within the few metres
 -- beyond which she waits for him.
 local BEHIND_SEN = 1.5
+-- For the escort's picture he walks as far from her across the camera's view instead, so that neither body stands
+-- before the other; and the picture waits for the two to stand at least this far apart on the screen, in pixels of
+-- a 1280 wide one, but for no more than her last few metres, in metres from her door.
+local BESIDE_SEN, APART_PIXELS, LAST_METRES = 1.5, 70, 3
+-- A walk of the player's that has brought him no further than this, in metres, for this long, in seconds of real time,
+-- has stalled.
+local STALL_METRES, STALL_SECONDS = 0.2, 3
 local TITLE, NEXT_TITLE = "The Elder's Worry", "Word to the Shrine"
 local TRACKER = "MainLeftPanel/content/LT/ShortCut/SCRight/Task/TaskView/_Viewport/Content"
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
@@ -119,8 +126,14 @@ return function(shot)
     -- the fight, since the two set off as soon as the last boar falls when he fights near her, and she walks in real
     -- time, whatever the game clock's scale, a few seconds to home: a loaded client would draw a turn's frames well
     -- into her walk. It is turned back once she is home.
-    local heading = shot and steps.CameraHeading()
-    if shot then steps.TurnCameraTo(225, 15) end
+    -- The camera's option to come round behind a walking player is off meanwhile, as a player may set it, so that the
+    -- walks after the boars and after Sen leave the camera where it was turned: behind him on a walk, it would have
+    -- her just ahead of him hidden by his back.
+    local heading, autoRotate = shot and steps.CameraHeading(), cameras.SetPathAutoRotate
+    if shot then
+        cameras:SetSetPathAutoRotate(false)
+        steps.TurnCameraTo(225, 15)
+    end
     -- Beside the nearest boar, as a player closes in on it, then the combo held and the area skill now and then.
     -- A press waits for the last one's skill to end, rather than for a time, which a loaded machine's slow frames
     -- would turn into a handful of frames and too little of the fight. The fight fails only once a whole AWHILE
@@ -203,13 +216,31 @@ return function(shot)
     -- her waiting for him on the way. Where that step lies over the pond from her, as when she has turned its corner
     -- and he is on its far side, the walk to it ends at the rim: he then walks to her own spot, round the water, short
     -- of which the mover stops him.
-    local tried
+    -- For the picture, the step lies across the camera's view from her instead, on the side nearer him, so that the
+    -- two stand side by side on the screen whichever way she walks.
+    -- A walk of his that has gone nowhere for a few seconds, as one that stalls at the pond's rim, is stopped, so that
+    -- he walks again, to her own spot if the step is the one tried last.
+    local tried, stalledAt, stalledSince
     local function keepUp()
         local at, from = sen.Transform.Position, role.Transform.Position
+        if not role.IsFindingPath or not stalledAt or steps.Flat(from, stalledAt) > STALL_METRES then
+            stalledAt, stalledSince = from, Time.RealNow
+        elseif Time.RealNow - stalledSince > STALL_SECONDS then
+            print(("the escort: the player's walk stalled at (%.2f, %.2f); he walks again"):format(from.x, from.z))
+            role:StopAutoMove(true, false)
+            stalledAt = nil
+        end
         local away = steps.Flat(from, at)
         local behind = away > 0.01
             and Vector3(at.x + (from.x - at.x) * BEHIND_SEN / away, 0, at.z + (from.z - at.z) * BEHIND_SEN / away)
             or Vector3(at.x + BEHIND_SEN, 0, at.z)
+        if shot then
+            local right = cameras.mCurrentCamera.Transform.Right
+            local across = Vector3(right.x, 0, right.z).Normalized * BESIDE_SEN
+            local one, other = at + across, at - across
+            behind = steps.Flat(from, one) < steps.Flat(from, other) and Vector3(one.x, 0, one.z)
+                or Vector3(other.x, 0, other.z)
+        end
         if not role.IsFindingPath and steps.Flat(role.Transform.Position, behind) > 1 then
             local target = (tried and steps.Flat(tried, behind) < 1) and at or behind
             tried = target == behind and behind or nil
@@ -249,15 +280,24 @@ return function(shot)
             return result
         end, steps.AWHILE, what)
     end
+    -- How far apart the two stand on the screen, in pixels of a 1280 wide one.
+    local function apart()
+        local lens = cameras.mCurrentCamera
+        local her = lens:WorldToScreenPoint(sen.Transform.Position)
+        local his = lens:WorldToScreenPoint(role.Transform.Position)
+        return math.abs(her.x - his.x) * 1280 / Screen.Width
+    end
     waitNoting(function()
         if gone() then return true end
         keepUp()
         if not (sen.IsFindingPath and west(sen, 12)) then return false end
-        -- Just past the cedar its trunk may stand between her and the camera, which hides her plate: the picture
-        -- waits for her to come out from behind it, but no longer than the last few metres before her door.
+        -- Just past the cedar its trunk may stand between her and the camera, which hides her plate, and he may not
+        -- yet have come to her side: the picture waits for both, but no longer than her last few metres.
         local plate = sen.HudComponent
-        return (plate ~= nil and plate.mShow) or west(sen, 9)
+        return (plate ~= nil and plate.mShow and (not shot or apart() >= APART_PIXELS)) or
+            steps.Flat(sen.Transform.Position, HOME) < LAST_METRES
     end, "Sen past the cedar")
+    if shot and gone() then print("quest-escort: Sen was indoors before the picture") end
     picture("quest-escort")
     -- Home: the server finishes the escort step, Sen goes indoors, and the quest is ready to hand in.
     waitNoting(function()
@@ -268,6 +308,7 @@ return function(shot)
     -- The camera is turned back once the player stands: on a walk it comes round behind him by itself.
     if shot then
         Run.WaitUntil(function() return not role.IsFindingPath end, steps.AWHILE, "the player to stand at her door")
+        cameras:SetSetPathAutoRotate(autoRotate)
         steps.TurnCameraTo(heading, 15)
     end
 

@@ -8,12 +8,15 @@ local JUMP_START_SECONDS, JUMP_TRIES = 5, 5
 -- Where the camera looks for the pictures of the village, in degrees from north towards east, each chosen for the
 -- place that the player stands at then: from the square where he comes in, north-north-west, where Smith Tetsu's
 -- round (2 m about his home, 7 m north-west) and the second bot's far to the north stay on the screen to the right of
--- the quest tracker, which the first plates' wait for a clear tracker needs; from 4 m up the path, west-north-west,
--- with the smith's round in the picture's middle and Elder Haru and the watchman's beat out of it to the right; and
--- turned from there to look back south-west over the square, with the elder out of the picture to the left and the
--- apprentice's round beside the player. At any other heading a walker's round may lie under the tracker, where its
--- plate stays cut and the wait for a clear tracker never ends, or a standing villager stands cut at the edge.
-local SQUARE, UP_THE_PATH, LOOKING_BACK = -20, -70, -140
+-- the quest tracker, which the first plates' wait for a clear tracker needs; from 3 to 4 m up the path, south-west,
+-- with the smith's round, which comes within 3 m of that stand, wholly to the right of the player and the crate out
+-- of the picture to the left (five degrees further south its plate stands under the tracker): looking west, as any
+-- heading from there that has the smith's round ahead does, he walks through the player's body and his plate
+-- through the player's; and turned on a little from there to look back over the square, with the elder out of the
+-- picture to the left and the apprentice's round beside the player. At any other heading a walker's round may lie
+-- under the tracker, where its plate stays cut and the wait for a clear tracker never ends, or a standing villager
+-- stands cut at the edge.
+local SQUARE, UP_THE_PATH, LOOKING_BACK = -20, -125, -140
 local function shot(name)
     shots = shots + 1
     Run.WaitFrames(3)
