@@ -38,6 +38,8 @@ return function(shot)
     -- The two and the player fill the picture: a passer-by between them and the lens waits until he has walked on.
     local standIns = { [other.Ident:ToString()] = true, [second.Ident:ToString()] = true }
     steps.LensClear(player, function(unit) return standIns[unit.Ident:ToString()] end)
+    -- The smith's round from the well reaches under the quest tracker: his plate is let walk on first.
+    steps.PlatesApart()
 
     -- Each number floats from a point of its own, `up` and `right` pixels off a unit's head, which its plate hangs
     -- from, so that the numbers show clear of the plates and of each other: each kind starts at its own offset from
@@ -102,6 +104,7 @@ return function(shot)
         return name and name.Object.ActiveInHierarchy
     end
     Run.WaitUntil(function() return shown(monster) and shown(boss) end, steps.AWHILE, "the two plates")
+    steps.PlatesApart()
     shot("fight-plate-kinds")
     huds:GetHUD():FreeHud(monster)
     huds:GetHUD():FreeHud(boss)

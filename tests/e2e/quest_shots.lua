@@ -14,11 +14,14 @@ local HOME = Vector3(5.6, 0, -4)
 local BEHIND_SEN = 1.5
 -- For the escort's picture he walks as far from her across the camera's view instead, so that neither body stands
 -- before the other; and the picture waits for the two to stand at least this far apart on the screen, in pixels of
--- a 1280 wide one, but for no more than her last few metres, in metres from her door.
-local BESIDE_SEN, APART_PIXELS, LAST_METRES = 1.5, 70, 3
+-- a 1280 wide one, but only while she walks along the pond's north side, east of this x, in metres: the step across
+-- the view from her west of it, as she turns the pond's north-west corner, would take him round that corner.
+local BESIDE_SEN, APART_PIXELS, POND_TURN_X = 1.5, 70, 6
 -- A walk of the player's that has brought him no further than this, in metres, for this long, in seconds of real time,
 -- has stalled.
 local STALL_METRES, STALL_SECONDS = 0.2, 3
+-- How far the camera looks past the elder for his marker's pictures, in degrees, so that he stands clear of the player.
+local ELDER_ASIDE = 30
 local TITLE, NEXT_TITLE = "The Elder's Worry", "Word to the Shrine"
 local TRACKER = "MainLeftPanel/content/LT/ShortCut/SCRight/Task/TaskView/_Viewport/Content"
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
@@ -69,21 +72,27 @@ return function(shot)
     if not elder then error("the elder is not in the village") end
     Run.WaitUntil(function() return elder.HudComponent ~= nil end, steps.AWHILE, "the elder's plate")
     -- The marker over the elder, seen from the square as the next quest's is below: the tour comes here from the
-    -- meadow, where the camera sees only the boars.
+    -- meadow, where the camera sees only the boars. The last stand is south of the elder, by the pond's north rim,
+    -- from where Farmer Jiro, who stands a few metres behind him, is seen well to his right: from the square's middle
+    -- the two stand a few degrees apart, and Jiro's plate over the elder's mark.
     local function toTheSquare()
         local role = units.mRoleObject
-        for _, at in ipairs { Vector3(2, 0, 1), Vector3(3.5, 0, 3) } do
+        for _, at in ipairs { Vector3(2, 0, 1), Vector3(3.5, 0, 3), Vector3(5, 0, 3) } do
             FindPathManager.Instance():FindPathByLua(5, 0, at, 0, nil, nil, "", false, ObjID(), true)
             Run.WaitUntil(function()
                 return Vector3.Distance(role.Transform.Position, at) < 1.5 and not role.IsFindingPath
             end, steps.AWHILE, "the player on the square")
         end
-        -- The camera turned in the meadow: it looks past the elder, who stands a little to its left.
+        -- The camera turned in the meadow: it looks past the elder, who stands to its right, clear of the player.
         local at = role.Position
-        steps.TurnCameraTo(math.deg(math.atan(elder.Position.x - at.x, elder.Position.z - at.z)) + 15, 10)
+        steps.TurnCameraTo(math.deg(math.atan(elder.Position.x - at.x, elder.Position.z - at.z)) - ELDER_ASIDE, 10)
+        -- The watchman's beat passes behind the player: once the view has settled, his plate is let walk on from
+        -- the player's.
+        Run.WaitSeconds(1)
+        steps.PlatesApart()
     end
     if shot then toTheSquare() end
-    picture("quest-marker", true)
+    picture("quest-marker")
 
     -- To the elder by the quest's own road: the driver walks there and opens the talk on arrival.
     driver:ExcutTask(offered)
@@ -201,6 +210,10 @@ return function(shot)
         return false
     end
     gone()
+    local corners = sen.MoveComponent and sen.MoveComponent.FindingPaths
+    for _, corner in ipairs(corners or {}) do
+        print(("the escort: Sen walks by (%.2f, %.2f)"):format(corner.x, corner.z))
+    end
     -- The fight's walks turned the camera behind the player: it is turned back to look over the path home. Sen walks
     -- on only while the player is within the leash of her, so he is held where he stands meanwhile, and she waits a
     -- few metres on, however long a loaded client takes over the turn; she is watched in every frame of it.
@@ -216,11 +229,12 @@ return function(shot)
     -- her waiting for him on the way. Where that step lies over the pond from her, as when she has turned its corner
     -- and he is on its far side, the walk to it ends at the rim: he then walks to her own spot, round the water, short
     -- of which the mover stops him.
-    -- For the picture, the step lies across the camera's view from her instead, on the side nearer him, so that the
-    -- two stand side by side on the screen whichever way she walks.
+    -- For the picture, and only until it is taken, the step lies across the camera's view from her instead, on the
+    -- side nearer him, so that the two stand side by side on the screen whichever way she walks; after it he walks
+    -- as he does without a picture.
     -- A walk of his that has gone nowhere for a few seconds, as one that stalls at the pond's rim, is stopped, so that
     -- he walks again, to her own spot if the step is the one tried last.
-    local tried, stalledAt, stalledSince
+    local tried, stalledAt, stalledSince, pictured
     local function keepUp()
         local at, from = sen.Transform.Position, role.Transform.Position
         if not role.IsFindingPath or not stalledAt or steps.Flat(from, stalledAt) > STALL_METRES then
@@ -234,7 +248,7 @@ return function(shot)
         local behind = away > 0.01
             and Vector3(at.x + (from.x - at.x) * BEHIND_SEN / away, 0, at.z + (from.z - at.z) * BEHIND_SEN / away)
             or Vector3(at.x + BEHIND_SEN, 0, at.z)
-        if shot then
+        if shot and not pictured then
             local right = cameras.mCurrentCamera.Transform.Right
             local across = Vector3(right.x, 0, right.z).Normalized * BESIDE_SEN
             local one, other = at + across, at - across
@@ -292,13 +306,13 @@ return function(shot)
         keepUp()
         if not (sen.IsFindingPath and west(sen, 12)) then return false end
         -- Just past the cedar its trunk may stand between her and the camera, which hides her plate, and he may not
-        -- yet have come to her side: the picture waits for both, but no longer than her last few metres.
+        -- yet have come to her side: the picture waits for both, but no longer than her walk along the pond.
         local plate = sen.HudComponent
-        return (plate ~= nil and plate.mShow and (not shot or apart() >= APART_PIXELS)) or
-            steps.Flat(sen.Transform.Position, HOME) < LAST_METRES
+        return (plate ~= nil and plate.mShow and (not shot or apart() >= APART_PIXELS)) or west(sen, POND_TURN_X)
     end, "Sen past the cedar")
     if shot and gone() then print("quest-escort: Sen was indoors before the picture") end
     picture("quest-escort")
+    pictured = true
     -- Home: the server finishes the escort step, Sen goes indoors, and the quest is ready to hand in.
     waitNoting(function()
         if not gone() then keepUp() end
@@ -337,5 +351,5 @@ return function(shot)
     driver:CheckQuestFlag(QuestData.GetOneCanAcceptByID(NEXT), false)
     if not shot then return end
     toTheSquare()
-    picture("quest-next", true)
+    picture("quest-next")
 end

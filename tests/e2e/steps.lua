@@ -506,4 +506,105 @@ function steps.LoginMessage()
     return message and message:GetComponent("TextLabel").Text
 end
 
+
+-- For a picture of the main screen taken where villagers walk their rounds near the player: waits until no shown
+-- plate's name stands under the quest tracker or within PLATE_GAP pixels (of a 1280 wide screen) of another plate's
+-- name, as a villager whose round passes behind the player brings his plate onto the player's; he walks on. A plate
+-- that stays so for a whole PLATES_APART_SECONDS of real time, as a standing villager's may, is named in the log and
+-- the picture is taken all the same: it is there to be looked at.
+local PLATE_GAP, PLATES_APART_SECONDS = 8, 30
+-- The left panel's block as it shows: its tabs and the tracker's shown cells, whose viewport reaches far below them,
+-- transparent, where a plate reads whole.
+local SHORTCUT = "MainLeftPanel/content/LT/ShortCut"
+local SHOWN_PARTS = { SHORTCUT .. "/SCLeft", SHORTCUT .. "/SCRight/Task/Band",
+                      SHORTCUT .. "/SCRight/Task/TaskView/_Viewport/Content" }
+function steps.ShownTrackerBox(ui)
+    local block = steps.ScreenBox(Run.Find(SHORTCUT).Transform, ui)
+    local bottom = block[4]
+    for _, path in ipairs(SHOWN_PARTS) do
+        local part = SceneObject.Find(path)
+        for index = 0, part and part.Transform.ChildCount - 1 or -1 do
+            local child = part.Transform:GetChild(index)
+            if child.Object.ActiveSelf then bottom = math.min(bottom, steps.ScreenBox(child, ui)[2]) end
+        end
+    end
+    block[2] = bottom
+    return block
+end
+function steps.PlatesApart()
+    local ui = SceneObject.Find("UICamera"):GetComponent(Camera)
+    local block = steps.ShownTrackerBox(ui)
+    local gap = PLATE_GAP * Screen.Width / 1280
+    local function names()
+        local found = {}
+        for _, plate in pairs(HUDManager.Instance().SortHUDs) do
+            for _, label in pairs(plate.Object:GetComponentsInChildren("TextLabel")) do
+                if label.PreferredWidth > 0 then
+                    local box = steps.ScreenBox(label.Transform, ui)
+                    local cut = (box[3] - box[1]) * (1 - label.PreferredWidth / label.Transform.LocalRect.width) / 2
+                    box[1], box[3] = box[1] + math.max(cut, 0), box[3] - math.max(cut, 0)
+                    found[#found + 1] = { plate = plate, box = box, text = label.Text }
+                end
+            end
+        end
+        return found
+    end
+    local function meet(a, b, by)
+        return a[1] - by < b[3] and b[1] - by < a[3] and a[2] - by < b[4] and b[2] - by < a[4]
+    end
+    local function crowded()
+        local found = names()
+        for index, one in ipairs(found) do
+            if meet(one.box, block, 0) then return one.text .. " under the quest tracker" end
+            for other = index + 1, #found do
+                if found[other].plate ~= one.plate and meet(one.box, found[other].box, gap) then
+                    return one.text .. " beside " .. found[other].text
+                end
+            end
+        end
+    end
+    local since = Time.RealNow
+    while crowded() do
+        if Time.RealNow - since > PLATES_APART_SECONDS then
+            print("the plates stay together: " .. crowded())
+            return false
+        end
+        Run.WaitFrames(5)
+    end
+    return true
+end
+
+
+-- For a picture of the village: waits until no walking villager's or player's body stands across the screen's left
+-- or right edge, cut there; one on his round walks on. The crate and the bench are left out. A body that stays so for
+-- a whole PLATES_APART_SECONDS of real time is named in the log and the picture is taken all the same.
+local BODY_HALF_WIDTH = 0.4
+function steps.BodiesWhole()
+    local lens = CameraManager.Instance().mCurrentCamera
+    local side = lens.Transform.Right
+    local function cut()
+        for _, unit in pairs(UnitObjectManager.Instance().UnitObjects) do
+            local model = unit.ModelObject
+            if model and model.ActiveInHierarchy and not steps.PROPS[unit.ConfigId] then
+                local middle = model.Transform.Position + Vector3(0, 1, 0)
+                local left = lens:WorldToScreenPoint(middle - side * BODY_HALF_WIDTH)
+                local right = lens:WorldToScreenPoint(middle + side * BODY_HALF_WIDTH)
+                if left.z > 0 and right.z > 0 and left.y >= 0 and left.y <= Screen.Height then
+                    local low, high = math.min(left.x, right.x), math.max(left.x, right.x)
+                    if (low < 0 and high > 0) or (low < Screen.Width and high > Screen.Width) then return unit end
+                end
+            end
+        end
+    end
+    local since = Time.RealNow
+    while cut() do
+        if Time.RealNow - since > PLATES_APART_SECONDS then
+            print(("the unit %s stays cut at the screen's edge"):format(tostring(cut().ConfigId)))
+            return false
+        end
+        Run.WaitFrames(5)
+    end
+    return true
+end
+
 return steps

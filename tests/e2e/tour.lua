@@ -54,6 +54,9 @@ shot("loading")
 Run.Find("JoyStickPanel", 30)
 Run.WaitUntil(function() return not SceneObject.Find("LoadingPanel") end, 30, "the loading screen to close")
 Run.WaitSeconds(2)
+-- Smith Tetsu's round crosses the picture's left edge: he is let walk on into it or out of it.
+steps.BodiesWhole()
+steps.PlatesApart()
 shot("village")
 -- The main screen at rest: the left panel's quest tracker beside the stick and the fight buttons.
 steps.TurnCameraTo(SQUARE, 3)
@@ -134,12 +137,16 @@ dofile(here .. "fight_hud_shots.lua")(shot)
 -- has shown the grey or the inversion.
 local cameras = CameraManager.Instance()
 steps.TurnCameraTo(SQUARE, 3)
+-- From the square Smith Tetsu's round passes behind the player, his plate over the player's: it is let walk on.
+steps.PlatesClearOfTracker()
+steps.PlatesApart()
 cameras:ShowPreview(4, 5, 30, 170)
 Run.WaitFrames(6)
 shot("effect-screen-black")
 Run.WaitFrames(60)
 -- The pictures that follow are taken in a row, with the plates where they stand now.
 steps.PlatesClearOfTracker()
+steps.PlatesApart()
 cameras:StartRadioBlur(0.35, 0, 0)
 shot("effect-screen-radial-blur")
 cameras:CloseRadioBlur()
