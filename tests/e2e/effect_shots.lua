@@ -21,6 +21,9 @@ return function(shot)
         Run.WaitUntil(function() return not played[name].ActiveSelf end, steps.AWHILE, name .. " back in the pool")
     end
 
+    -- The apprentice's round passes near the player and, from a few steps aside, under the quest tracker: each
+    -- effect starts once his plate has walked on.
+    steps.PlatesApart()
     effects:PlayEffect(player, 9001, false, keep("spark"))
     shot("effect-hit-spark")
     Run.WaitUntil(function() return played.spark end, steps.AWHILE, "the hit spark to play")
@@ -45,6 +48,7 @@ return function(shot)
 
     -- A few steps aside and back, so that the later pictures are taken from the same open place. The walk is
     -- counted in metres: a loaded client covers the same ground in fewer frames.
+    steps.PlatesApart()
     effects:PlayEffect(player, 9003, false, keep("trail"))
     local from = player.Transform.Position
     Run.KeyDown(Key.D)
@@ -55,6 +59,7 @@ return function(shot)
     steps.WalkWithKey(Key.A, steps.Flat(player.Transform.Position, from))
     back_in_the_pool("trail")
 
+    steps.PlatesApart()
     effects:PlayWarningEffect(player, 9004, 3)
     Run.WaitSeconds(1.5)
     shot("effect-warning-circle")

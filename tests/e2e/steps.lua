@@ -512,7 +512,7 @@ end
 -- name, as a villager whose round passes behind the player brings his plate onto the player's; he walks on. A plate
 -- that stays so for a whole PLATES_APART_SECONDS of real time, as a standing villager's may, is named in the log and
 -- the picture is taken all the same: it is there to be looked at.
-local PLATE_GAP, PLATES_APART_SECONDS = 8, 30
+local PLATE_GAP, PLATES_APART_SECONDS = 16, 30
 -- The left panel's block as it shows: its tabs and the tracker's shown cells, whose viewport reaches far below them,
 -- transparent, where a plate reads whole.
 local SHORTCUT = "MainLeftPanel/content/LT/ShortCut"
@@ -539,7 +539,8 @@ function steps.PlatesApart()
         local found = {}
         for _, plate in pairs(HUDManager.Instance().SortHUDs) do
             for _, label in pairs(plate.Object:GetComponentsInChildren("TextLabel")) do
-                if label.PreferredWidth > 0 then
+                -- A plate hidden, as one that gives way to another put over its unit, keeps its labels.
+                if label.PreferredWidth > 0 and label.Object.ActiveInHierarchy then
                     local box = steps.ScreenBox(label.Transform, ui)
                     local cut = (box[3] - box[1]) * (1 - label.PreferredWidth / label.Transform.LocalRect.width) / 2
                     box[1], box[3] = box[1] + math.max(cut, 0), box[3] - math.max(cut, 0)

@@ -54,9 +54,9 @@ shot("loading")
 Run.Find("JoyStickPanel", 30)
 Run.WaitUntil(function() return not SceneObject.Find("LoadingPanel") end, 30, "the loading screen to close")
 Run.WaitSeconds(2)
--- Smith Tetsu's round crosses the picture's left edge: he is let walk on into it or out of it.
+-- Smith Tetsu's round crosses the picture's left edge: he is let walk on into it or out of it. (Most of it lies under
+-- the quest tracker at this first heading, where his plate is hidden: main-rest is the picture of the plates clear.)
 steps.BodiesWhole()
-steps.PlatesApart()
 shot("village")
 -- The main screen at rest: the left panel's quest tracker beside the stick and the fight buttons.
 steps.TurnCameraTo(SQUARE, 3)
@@ -144,28 +144,35 @@ cameras:ShowPreview(4, 5, 30, 170)
 Run.WaitFrames(6)
 shot("effect-screen-black")
 Run.WaitFrames(60)
--- The pictures that follow are taken in a row, with the plates where they stand now.
+-- The pictures that follow are taken in a row; the smith walks on meanwhile, and each effect starts once his plate
+-- stands clear of the player's.
 steps.PlatesClearOfTracker()
 steps.PlatesApart()
 cameras:StartRadioBlur(0.35, 0, 0)
 shot("effect-screen-radial-blur")
 cameras:CloseRadioBlur()
+steps.PlatesApart()
 local blur = Camera.Main.Object:AddComponent(VexGassionBlur)
 blur.onePixelWidth = 0.004
 blur.onePixelHeight = 0.004
 shot("effect-screen-two-pass-blur")
 SceneObject.Destroy(blur)
+steps.PlatesApart()
 cameras:StartColorRevert(30)
 shot("effect-screen-inversion")
+steps.PlatesApart()
 cameras:StartColorGray(2147483647)
 shot("effect-screen-grey")
 cameras:CloseColorGray()
+steps.PlatesApart()
 cameras:StartBrokenScreen(60)
 shot("effect-screen-cracked-glass")
 cameras:CloseBrokenScreen()
+steps.PlatesApart()
 cameras:StartBloodScreen()
 shot("effect-screen-blood")
 cameras:CloseBloodScreen()
+steps.PlatesApart()
 -- A long shake that tilts and moves the view; the camera itself stays where it follows.
 _CameraShake.instance:DoShake(20, Vector3(0.8, 0.8, 0.8), Vector3(4, 4, 4), 1, 25, 0.02, 1, true, false)
 shot("effect-screen-shake")
