@@ -20,6 +20,8 @@ constexpr float kFootReach = 0.1f;
 constexpr float kFeelerLength = 0.02f;
 // A surface whose normal points down at least this much is a ceiling, not a wall.
 constexpr float kCeilingNormalY = -0.5f;
+// A push out of a body whose level share is below this goes the way the capsule came from instead.
+constexpr float kLevelShare = 0.2f;
 
 Vector3 Level(Vector3 vector) { return {vector.x, 0, vector.z}; }
 
@@ -48,7 +50,7 @@ public:
           mGroundNormalY(std::max(std::cos(character.slopeLimit * Math::kDegToRad) - 1e-3f, 0.01f)) {}
 
     Progress Move(Vector3 center, Vector3 motion) const {
-        Progress progress{PushOut(center)};
+        Progress progress{PushOut(center, motion)};
         if (motion.y > 0) SlideVertically(progress, motion.y);
 
         const Progress start = progress;
@@ -74,13 +76,23 @@ public:
 private:
     BodyFilter Filter() const { return {*this, CollidingLayers(mLayer)}; }
 
-    // Out of whatever it was put into, or has come upon it.
-    Vector3 PushOut(Vector3 center) const {
+    // Out of whatever it was put into, or has come upon it. A unit's body that the capsule was put well into, as a
+    // prop set down where it stands, lets it out level, back against `motion` where the body's middle is right under
+    // it: lifted out, it would stand on the body and could walk neither off it nor on.
+    Vector3 PushOut(Vector3 center, Vector3 motion) const {
         for (int i = 0; i < kMostSlides; ++i) {
             const std::vector<Overlap>& overlaps = CollisionWorld::Get().Overlaps(mSize, center, Filter());
             const auto deepest = std::ranges::max_element(overlaps, {}, &Overlap::depth);
             if (deepest == overlaps.end() || deepest->depth < kGap / 4) break;
-            center += deepest->contact.normal * deepest->depth;
+            Vector3 normal = deepest->contact.normal;
+            const Ref<Collider>& collider = deepest->contact.collider;
+            if (normal.y > 0 && deepest->depth > kFootReach && collider &&
+                collider->Object()->Layer() == Layers::kNpc) {
+                const Vector3 level =
+                    Level(normal).SqrMagnitude() > kLevelShare * kLevelShare ? Level(normal) : -Level(motion);
+                normal = level.SqrMagnitude() > 0 ? level.Normalized() : Vector3{1, 0, 0};
+            }
+            center += normal * deepest->depth;
         }
         return center;
     }
