@@ -172,12 +172,13 @@ end
 
 -- The plates float on a canvas of their own under the main screen's panels, so that a name behind the left panel's
 -- tabs and quest tracker reads cut ("Eld..."). For a picture of the main screen: waits until no shown plate's text
--- stands under that block; a villager who walks a round moves on. Fails once a plate has stayed there through every
+-- stands under the block as it shows (a plate hidden, as one behind a house, counts for nothing); a villager who
+-- walks a round moves on. Fails once a plate has stayed there through every
 -- turn of the camera below.
 local TRACKER_TURN_SECONDS = 15
 function steps.PlatesClearOfTracker()
     local ui = SceneObject.Find("UICamera"):GetComponent(Camera)
-    local block = steps.ScreenBox(Run.Find("MainLeftPanel/content/LT/ShortCut").Transform, ui)
+    local block = steps.ShownTrackerBox(ui)
     local function under()
         for _, plate in pairs(HUDManager.Instance().SortHUDs) do
             for _, label in pairs(plate.Object:GetComponentsInChildren("TextLabel")) do
@@ -186,8 +187,8 @@ function steps.PlatesClearOfTracker()
                 local box = steps.ScreenBox(label.Transform, ui)
                 local cut = (box[3] - box[1]) * (1 - label.PreferredWidth / label.Transform.LocalRect.width) / 2
                 box[1], box[3] = box[1] + math.max(cut, 0), box[3] - math.max(cut, 0)
-                if label.PreferredWidth > 0 and box[1] < block[3] and block[1] < box[3] and box[2] < block[4]
-                    and block[2] < box[4] then
+                if label.PreferredWidth > 0 and label.Object.ActiveInHierarchy and box[1] < block[3]
+                    and block[1] < box[3] and box[2] < block[4] and block[2] < box[4] then
                     return label.Text
                 end
             end
