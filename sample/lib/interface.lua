@@ -99,13 +99,14 @@ return Object "UIRoot" {
         screen,
         -- What the session tells the player, over every panel; scripts/CommonCustomProvider.lua shows it. Panels sort
         -- from 4000 up, a thousand a layer, so the notice sorts above the highest that a panel can reach. It stands
-        -- below the target frames and the target's buffs at the top of the screen, so that a notice in a fight (a slow
-        -- network, a skill not ready) covers neither the monster's HP nor its buffs.
-        group("Notice", { RectTransform { anchorMin = { 0.5, 1 }, anchorMax = { 0.5, 1 }, anchoredPosition = { 0, -230 },
-                                          sizeDelta = { 760, 56 } },
+        -- low, between the chat and the skill buttons, below the player's feet: the speech bubbles stand over the heads
+        -- of the units beyond him, in the upper half of the screen, and a unit between him and the camera is hidden, so
+        -- no bubble lies under it; nor do the target frames and the target's buffs at the top of the screen.
+        group("Notice", { RectTransform { anchorMin = { 0.5, 0 }, anchorMax = { 0.5, 0 }, anchoredPosition = { 0, 150 },
+                                          sizeDelta = { 680, 56 } },
                           Canvas { overrideSorting = true, sortingOrder = 30000 }, Image { color = "#1f3329e0" } }, {
             Object "Text" {
-                RectTransform { sizeDelta = { 740, 48 } },
+                RectTransform { sizeDelta = { 660, 48 } },
                 TextLabel { text = "", fontSize = 24, color = "#fff8ea", alignment = "Center" },
             },
         }, false),

@@ -40,12 +40,6 @@ constexpr float kDegreesToRadians = 0.017453292f;
 
 bool Usable(const Ref<IUnitObject>& unit) { return unit && !unit->IsDestroyed; }
 
-// A story row of no NPC is spoken by the player, over his own head.
-bool SpokenByPlayer(int storyID) {
-    const Shared<StoryItem> story = StoryData::GetStoryItem(storyID);
-    return story && story->NpcId == 0;
-}
-
 // Metres; read anew on each use, as the setting may change.
 float Leash() { return FloatOr(GameData::GetGameData("FlowNeedPlayerDistance").value_or("")); }
 
@@ -179,16 +173,14 @@ void QuestFlowNpcManager::OnUpdate() {
             UpdateFlowNpc(entry);
         }
         if (!Usable(unit) || unit->IsFindingPath()) continue;
+        // Her wait stories, his among them, say that she fell behind him: they are spoken only when she did, out of
+        // his reach after they set out, with him nearer her home than she is. Not while she waits ahead of him for
+        // him to come, nor where she was made for him to come to her.
         if (role && Vector3::Distance(unit->Position(), role->Position()) >= Leash() &&
-            unit->FlowInStory == FlowNpcInStory_None && now - unit->LastWaitStoryTime > criteria->WaitStoryLoopTime) {
-            // She calls whenever he is out of reach; he says that she fell behind only when she did: not while she
-            // waits ahead of him for him to come, nor where she was made for him to come to her.
-            const bool behind =
-                entry->SetOut && EscortFallenBehind(unit->Position(), entry->TargetPos, role->Position());
-            for (const int story : criteria->WaitStoryID()) {
-                if (!behind && SpokenByPlayer(story)) continue;
+            unit->FlowInStory == FlowNpcInStory_None && now - unit->LastWaitStoryTime > criteria->WaitStoryLoopTime &&
+            entry->SetOut && EscortFallenBehind(unit->Position(), entry->TargetPos, role->Position())) {
+            for (const int story : criteria->WaitStoryID())
                 PlayStoryBubble(story, FlowNpcInStory_Wait, entry->CriteriaID, true, story);
-            }
         }
     }
     mTickWalk.Clear();

@@ -515,6 +515,13 @@ TEST_F(Road, ABubbleStepsAsideFromTheMiniMapsButtons) {
     EXPECT_EQ(Finish(Start("bubble_clear.lua", "player", {"--size", "1280x720"}), "player"), 0);
 }
 
+// Auto-battle switched on at the elder, with no monster near, says so in the notice, which covers the elder's bubble
+// in none of the camera's turns around him (notice_clear.lua).
+TEST_F(Road, TheNoticeOfAWaitingAutoBattleCoversNoBubble) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Finish(Start("notice_clear.lua", "player", {"--size", "1280x720"}), "player"), 0);
+}
+
 // The thorn trap by the willow stings the player who walks into it, and no more once he has left it; the founder's
 // statue stands under its plate (npc_kinds.lua).
 TEST_F(Road, AThornTrapStingsAPlayerWhoStandsInItAndAStatueStandsByTheShrine) {

@@ -591,7 +591,7 @@ TEST_F(QuestEscortsTest, TheSamplesEscortWalksHomeToAHouseDoor) {
 // she calls after him, and he says, over his own head, that she has fallen behind. While she waits ahead of him, or
 // where she was made for a player still on his way to her from the meadow's fight, on whichever side of her he is, she
 // calls him over, and he says nothing of her falling behind.
-TEST_F(QuestEscortsTest, TheSamplesEscortWhoWaitsCallsAndThePlayerSaysSheFellBehindOnlyWhenSheDid) {
+TEST_F(QuestEscortsTest, TheSamplesEscortCallsAndThePlayerSaysSheFellBehindOnlyWhenSheDid) {
     constexpr int64_t kSen = 20202;
     TableFiles tables;
     ASSERT_NO_FATAL_FAILURE(EnterSampleVillageWithItsEscorts(tables, kSen));
@@ -602,7 +602,8 @@ TEST_F(QuestEscortsTest, TheSamplesEscortWhoWaitsCallsAndThePlayerSaysSheFellBeh
         bool setOut;
         // From her, as she stands; her home is to the west and a little south.
         Vector3 player;
-        bool playerSpeaks;
+        // Her "Wait for me!" and his line are both said only when she fell behind him.
+        bool fellBehind;
     };
     for (const Case& c : {Case{"a few steps ahead of her, on her way home", true, {-6, 0, 0}, true},
                           Case{"behind her, east of her", true, {6, 0, 0}, false},
@@ -625,8 +626,8 @@ TEST_F(QuestEscortsTest, TheSamplesEscortWhoWaitsCallsAndThePlayerSaysSheFellBeh
         }
         mRole->SetPosition(escort->Position() + c.player);
         Tick();
-        EXPECT_TRUE(escort->IsShowSpeakUI()) << c.where << ": she calls";
-        EXPECT_EQ(mRole->IsShowSpeakUI(), c.playerSpeaks) << c.where << ": the player says that she fell behind";
+        EXPECT_EQ(escort->IsShowSpeakUI(), c.fellBehind) << c.where << ": she calls";
+        EXPECT_EQ(mRole->IsShowSpeakUI(), c.fellBehind) << c.where << ": the player says that she fell behind";
     }
     StoryData::mConfigDic.Clear();
 }
@@ -642,15 +643,17 @@ TEST_F(QuestEscortsTest, TheSamplesEscortSaysHerPartingLineAtHerDoorBeforeHerSte
     mFlows->CheckCreateFlowNpc(kHomeStep);
     ASSERT_EQ(Live().Count(), 1);
     const Ref<IUnitObject> sen = Live()[0]->FlowNpcObject;
-    // Home with the player a few steps behind her, out of her reach: she calls him, and comes in a second later,
-    // while her call is still up.
-    sen->SetPosition(Live()[0]->TargetPos);
-    mRole->SetPosition(sen->Position() + Vector3{6, 0, 0});
+    // Near home, on the way, with the player who ran on to her door out of her reach: she calls him, and comes in a
+    // second later, while her call is still up.
+    Live()[0]->SetOut = true;
+    sen->SetPosition(Live()[0]->TargetPos + Vector3{2, 0, 0});
+    mRole->SetPosition(Live()[0]->TargetPos + Vector3{-1.5f, 0, 0});
     Tick();
     ASSERT_TRUE(sen->IsShowSpeakUI()) << "she calls him";
     StepSeconds(1);
     mTimers->OnUpdate();
     mSent->TakeCustoms();
+    sen->SetPosition(Live()[0]->TargetPos);
     mFlows->FlowNpcIsReach(sen);
     // Past the end of her call, within that of her words at her door.
     StepSeconds(2.5);

@@ -1,0 +1,66 @@
+-- Auto-battle switched on at the elder, with no monster near, tells the player so in the notice over the panels; the
+-- elder's bubble over his quest's step stands beside him all the while. The notice must cover the bubble in none of
+-- the camera's turns around him. With NOTICE_PICTURES set, a picture of each turn goes to that folder.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+local QUEST, ELDER, DOING = 2001, 20001, 1
+local WAITS = "No monster is near: auto-battle waits until one comes within reach."
+local pictures = os.getenv("NOTICE_PICTURES")
+if pictures then os.execute("mkdir -p '" .. pictures:gsub("'", "") .. "'") end
+local units = UnitObjectManager.Instance()
+local views = GUIManager.Instance()
+
+steps.IntoTheVillage("Kaede")
+Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(QUEST) ~= nil end, steps.AWHILE,
+              "the elder's quest on offer")
+QuestManager.Instance():ExcutTask(QuestData.GetOneCanAcceptByID(QUEST))
+Run.WaitUntil(function() return views:InShow("TalkDialogPanel") end, steps.AWHILE, "the elder's talk")
+Run.Click("TalkDialogPanel/Band/Answer")
+Run.WaitUntil(function()
+    local held = QuestData.GetOneServerData(QUEST)
+    return held and held.taskState == DOING
+end, steps.AWHILE, "the quest taken up")
+Run.WaitUntil(function() return not views:HasView("TalkDialogPanel") end, steps.AWHILE, "the talk to close")
+local elder = units:FindUnitObjectByConfigId(ELDER)
+local function bubble()
+    local plate = elder.HudComponent
+    local speak = plate and plate.Object.Transform:Find("speak")
+    return speak and speak.Object.ActiveInHierarchy and speak or nil
+end
+Run.WaitUntil(bubble, steps.AWHILE, "the elder's bubble")
+local role = units.mRoleObject
+local from = elder.Position
+local dx, dz = role.Position.x - from.x, role.Position.z - from.z
+local length = math.sqrt(dx * dx + dz * dz)
+steps.WalkTo(from.x + 3 * dx / length, from.z + 3 * dz / length, "a few metres before the elder")
+
+local ui = SceneObject.Find("UICamera"):GetComponent(Camera)
+local BUTTON = "MiniMapPanel/content/RT/Btns/BtnAuto"
+Run.WaitUntil(function() return role.AutoFightComponent end, steps.AWHILE, "auto-battle")
+
+local at = role.Position
+local toElder = math.deg(math.atan(elder.Position.x - at.x, elder.Position.z - at.z))
+local covers, both = {}, 0
+for step = -2, 2 do
+    steps.TurnCameraTo(toElder + 20 * step, 4)
+    Run.WaitFrames(10)
+    Run.Click(BUTTON)
+    steps.ExpectNotice(WAITS)
+    local notice = SceneObject.Find("UIRoot/CanvasExtend/Notice")
+    Run.WaitFrames(5)
+    local speak = bubble()
+    if pictures then Run.Screenshot(("%s/turn-%+d.png"):format(pictures, step)) end
+    local box = steps.ScreenBox(notice.Transform, ui)
+    local over = speak and steps.ScreenBox(speak, ui)
+    local met = over and box[1] < over[3] and over[1] < box[3] and box[2] < over[4] and over[2] < box[4]
+    print(("turned %d degrees from the elder: notice at %.0f..%.0f, %.0f..%.0f; bubble %s"):format(20 * step,
+        box[1], box[3], box[2], box[4], over and ("at %.0f..%.0f, %.0f..%.0f%s"):format(over[1], over[3], over[2],
+        over[4], met and ", under it" or "") or "not shown"))
+    if speak and notice.ActiveInHierarchy then both = both + 1 end
+    if met then covers[#covers + 1] = 20 * step end
+    Run.Click(BUTTON)
+    Run.WaitUntil(function() return not role.AutoFightComponent.AutoFight end, steps.AWHILE, "auto-battle off")
+end
+if both < 3 then error(("the notice and the bubble showed together in only %d pictures"):format(both)) end
+if #covers > 0 then error("the notice covered the elder's bubble at turns " .. table.concat(covers, ", ")) end
+Run.Quit(0)
