@@ -92,50 +92,34 @@ model.Position = home
 Run.WaitUntil(function() return elder.SelfVisible end, 30, "the elder back at his spot to show again")
 print(("the elder %.2f of the way to the player, beside her, hides"):format(share))
 
--- A passer-by beside the player, nearer the lens than she is and off the line of sight, whose body fills a good part
--- of the picture's height, hides as well: she stands so that the elder comes 3.8 m before the lens, to the right of
--- the line of sight, with his middle at four fifths of the picture's width.
+-- A passer-by beside the player, near the lens and off the line of sight, whose body fills a good part of the
+-- picture's height, hides as well: she faces the elder, who shows before her, and his body comes 3.8 m before the
+-- lens, to the right of the line of sight, with his middle at four fifths of the picture's width. His body is put
+-- there, as above, and she stays where she stands: a spot for her found from where the camera stands moves with the
+-- camera's distance behind her, which does not settle from walk to walk, and may lie in the pond, where a route
+-- ends on the rim, short of it.
 local DEPTH, ACROSS = 3.8, 0.8
-local away = stand - elder.Position
-away = Vector3(away.x, 0, away.z).Normalized
 local camera = cameras.mCurrentCamera
 local lens = camera.Object.Transform
-local function settle()
-    turn(role.Position + away * 5)
-    cameras:ResetCamera()
-    cameraAtRest()
+turn(elder.Position)
+cameras:ResetCamera()
+cameraAtRest()
+Run.WaitUntil(function() return elder.SelfVisible end, 30, "the elder before the player to show")
+local forward = Vector3(lens.Forward.x, 0, lens.Forward.z).Normalized
+local right = Vector3(lens.Right.x, 0, lens.Right.z).Normalized
+local function besideAt(aside)
+    local at = lens.Position + forward * DEPTH + right * aside
+    return Vector3(at.x, home.y, at.z)
 end
--- The camera stands nearer where a wall is at its back, so the spot is found again from where she stands, until the
--- camera stays as far behind her as it was.
-local behindBefore = -1
-for _ = 1, 4 do
-    settle()
-    local behind = lens.Position - role.Position
-    if math.abs(steps.Flat(behind, Vector3(0, 0, 0)) - behindBefore) < 0.1 then break end
-    behindBefore = steps.Flat(behind, Vector3(0, 0, 0))
-    local forward = Vector3(lens.Forward.x, 0, lens.Forward.z).Normalized
-    local right = Vector3(lens.Right.x, 0, lens.Right.z).Normalized
-    -- How far aside of the view the elder must stand, found on the camera as it stands now: only moving with the
-    -- player, it sees him there wherever she stands.
-    local function acrossAt(aside)
-        local at = lens.Position + forward * DEPTH + right * aside
-        return camera:WorldToViewportPoint(Vector3(at.x, elder.Position.y + 0.9, at.z)).x
-    end
-    local low, high = 0, 10
-    for _ = 1, 30 do
-        local mid = (low + high) / 2
-        if acrossAt(mid) < ACROSS then low = mid else high = mid end
-    end
-    local spot = elder.Position - behind - forward * DEPTH - right * low
-    spot = Vector3(spot.x, 0, spot.z)
-    FindPathManager.Instance():FindPathByLua(5, 0, spot, 0, nil, nil, "", false, ObjID(), true)
-    steps.Approach(function() return steps.Flat(role.Position, spot) end, function() return not role.IsFindingPath end,
-                   "the walk beside the elder")
+local low, high = 0, 10
+for _ = 1, 30 do
+    local mid = (low + high) / 2
+    if camera:WorldToViewportPoint(besideAt(mid) + Vector3(0, 0.9, 0)).x < ACROSS then low = mid else high = mid end
 end
-settle()
+model.Position = besideAt(low)
 local eye, aim = lens.Position, role.LookAtPoint.Position
 local sight = (aim - eye).Normalized
-local middle = elder.Position + Vector3(0, 0.9, 0)
+local middle = model.Position + Vector3(0, 0.9, 0)
 local toMiddle = middle - eye
 local depth = toMiddle.x * sight.x + toMiddle.y * sight.y + toMiddle.z * sight.z
 local offLine = (toMiddle - sight * depth).Magnitude
@@ -144,6 +128,8 @@ print(("the elder %.2f m before the lens, %.2f m off the line of sight, at %.2f 
     offLine, across))
 assert(depth > 3 and offLine > 1 and across > 0.5 and across < 1, "the elder does not stand beside the player")
 Run.WaitUntil(function() return not elder.SelfVisible end, 30, "the elder beside the player, near the lens, to hide")
+model.Position = home
+Run.WaitUntil(function() return elder.SelfVisible end, 30, "the elder back before the player to show again")
 print("the elder beside the player near the lens hides")
 
 -- The stone lanterns beside the paths are solids that the camera meets, as the houses and trees are: a line across
