@@ -30,6 +30,11 @@ void AsyncEvent::DiscardRecvData() {
     for (; !mReceived.IsEmpty(); ++mBuffersTaken) mFree.Push(mReceived.Pop());
 }
 
+void AsyncEvent::DiscardEvents() {
+    const std::lock_guard lock(mMutex);
+    while (!mEvents.IsEmpty()) mEvents.Pop();
+}
+
 void AsyncEvent::PushEvent(e_SocketEvent event, std::string address, int port) {
     const std::lock_guard lock(mMutex);
     mEvents.Push({MakeShared<EventData>(EventData{event, std::move(address), port})});

@@ -40,6 +40,8 @@ public:
     void PushRecvData(Shared<RecvBufferData> data);
     int RecvDataCount() const;
     void DiscardRecvData();
+    // Drops the events that wait, which tell of a connection that has since been closed.
+    void DiscardEvents();
 
     // The event overtakes the data that waits.
     void PushEvent(e_SocketEvent event, std::string address = "", int port = 0);

@@ -69,7 +69,10 @@ bool UserSock::Close(bool shutDown) {
     if (shutDown) QueueError(mSocket->Shutdown());
     mSocket->Close();
     ++mCloses;
+    // A connect that completed before the close but has not been handed on yet is not to be reported after it: the
+    // owner has given that connection up, and would take it for a new one.
     mAsyncEvent.DiscardRecvData();
+    mAsyncEvent.DiscardEvents();
     mAsyncEvent.PushEvent(AsyncEvent::E_SOCKETEVENT_CLOSED);
     Init();
     return true;

@@ -43,14 +43,16 @@ public:
     NO_SCRIPT UserSock(Listener<IUserSockCallee> callee, Shared<TcpSocket> socket);
     ~UserSock() override { Detach(); }
 
-    // False while it is connecting or connected. Otherwise exactly one of the two connect events follows.
+    // False while it is connecting or connected. Otherwise exactly one of the two connect events follows, unless the
+    // socket is closed before it has been handed on.
     bool Open(std::string_view address, int port);
     // Treats the adopted socket as just connected.
     bool Attach();
     // Messages leave in the order in which they were accepted; those accepted while connecting wait.
     bool Send(ByteView data, int size);
     NO_SCRIPT bool Send(ByteView message);
-    // Queues the close event unless the socket is idle. Messages that have not been handled yet never are.
+    // Queues the close event unless the socket is idle. Messages and connect events that have not been handled yet
+    // never are.
     bool Close(bool shutDown);
     bool StopDisconnect() { return Close(true); }
     // Closes the socket and lets go of the callee, which hears nothing more even from a pump that is under way.

@@ -106,6 +106,15 @@ TEST_F(UserSockTest, HearsTheServersLastWordsBeforeItsClose) {
     EXPECT_THAT(Pump(1), ElementsAre("03"));
 }
 
+// The owner closes a connection that is made but not yet reported: it has given it up, and hears only of the close.
+TEST_F(UserSockTest, AConnectNotYetReportedWhenTheSocketIsClosedNeverIs) {
+    mSock.Open(kAddress, mServer.Port());
+    LoopbackPeer peer = mServer.Accept();
+    AwaitState(SockState::Connected);
+    EXPECT_TRUE(mSock.Close(true));
+    EXPECT_THAT(Pump(1), ElementsAre("closed"));
+}
+
 TEST_F(UserSockTest, AResetClosesOnce) {
     Connect().Reset();
     EXPECT_TRUE(Eventually([&] { return !mSock.Send(Hex("01")); }));
