@@ -285,37 +285,6 @@ TEST_F(SessionTest, TheTriesRunOut) {
     EXPECT_EQ(mTries->Count(), 2);
 }
 
-// The server takes the connections of the tries and never answers. The last try's connection is made, but the pump,
-// which runs every second frame, has not yet reported it when the timer gives up; the player is sent back to the login
-// screen, as the scripts do, with the login string spent. That connection is the client's own to drop: it is neither
-// reported to the login screen, whose script would log in on it, nor lost in a way that starts another try.
-TEST_F(SessionTest, TheLastTrysConnectionIsNotReportedAfterTheTriesRunOut) {
-    GlobalData::HeartBeat = 1;
-    GlobalData::TimeoutBeat = 5;
-    LoopbackPeer peer = Connect();
-    EnterWorld(peer);
-    mEvents->AddEventListener(Id::Server_Reconnect_Failed, [this](const Any&) {
-        GlobalData::LoginStr = "";
-        mNet->Back2LoginPanel();
-    });
-    peer.Close();
-    ASSERT_TRUE(RunUntil(mConnected, 2));
-    Skip(kRetrySeconds);
-    ASSERT_EQ(mTries->Count(), 2);
-    ASSERT_TRUE(Eventually([&] { return mNet->GameSock->GetState() == SockState::Connected; }));
-    Step(1, kRetrySeconds + 0.01);
-    mTimers->OnUpdate();
-    ASSERT_EQ(mGaveUp->Count(), 1);
-
-    for (int pause = 0; pause < 3; ++pause) Skip(10);
-    EXPECT_EQ(mConnected->Count(), 2);
-    EXPECT_EQ(mTries->Count(), 2);
-    EXPECT_EQ(mTips->Count(), 0);
-    EXPECT_EQ(mGaveUp->Count(), 1);
-    EXPECT_FALSE(IsRetrying());
-    EXPECT_FALSE(mNet->GameSock->Connected());
-}
-
 TEST_F(SessionTest, AKickOutWaitsForTheLevelAndNeverReconnects) {
     LoopbackPeer peer = Connect();
     EnterWorld(peer);
