@@ -100,16 +100,41 @@ protected:
         const Vector2 size{line->PreferredSize(0), line->PreferredSize(1)};
         return Rect{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
     }
+
+    // The plate of a boar `ahead` metres in front of the camera, `aside` to its right, in the manager's care.
+    Ref<HUDMonster> Boar(float ahead, float aside = 0, std::string name = "Meadow Boar") {
+        const Ref<HUDMonster> hud = Take(H::MONSTER).As<HUDMonster>();
+        hud->InitHUD(Unit(ahead, aside)->Transform(), std::move(name), 100, 100, H::MONSTER);
+        mManager->AddHud(hud);
+        return hud;
+    }
+
+    // A boar five metres ahead that speaks, with where its bubble and its name show once its plate has settled.
+    struct Speaking {
+        Ref<HUDMonster> hud;
+        Rect words, name;
+    };
+    Speaking SpeakingBoar() {
+        const Ref<HUDMonster> hud = Boar(5);
+        hud->ShowSpeakUI(true, "Grr!");
+        StepToMultiple(HUD::kViewTestFrames);
+        this->Step();
+        return {hud, Drawn(mHudRoot, hud, "speak"), NameLine(mHudRoot, hud)};
+    }
+
+    // The speaking boar's bubble and name stand where they first showed, over the boar; `why` says what it means if
+    // not.
+    void ExpectAsFirstShown(const Speaking& boar, std::string_view why) {
+        EXPECT_NEAR(Drawn(mHudRoot, boar.hud, "speak").x, boar.words.x, 0.5f) << "the bubble " << why;
+        EXPECT_NEAR(NameLine(mHudRoot, boar.hud).x, boar.name.x, 0.5f) << "the name " << why;
+    }
 };
 
 // A boar two metres beyond another as the camera looks, its mark hung just where the nearer one's plate reads: the
 // plate, its name and its bar, steps up clear of the mark while the mark shows, and stands over its unit again once
 // the mark is gone.
 TEST_F(PlateCrowding, APlateStepsClearOfTheMarkOverTheLockedTarget) {
-    const Ref<IUnitObject> near = Unit(5);
-    const Ref<HUD> plate = Take(H::MONSTER);
-    plate->InitHUD(near->Transform(), "Meadow Boar", 100, 100, H::MONSTER);
-    mManager->AddHud(plate);
+    const Ref<HUD> plate = Boar(5);
     // A plate hangs 1.85 m over a unit without a head point; the mark, two metres farther, on the same line of sight.
     const float high = 1.85f * 7 / 5;
     const Ref<NpcObject> boar = LockedBoar(7, high);
@@ -176,14 +201,7 @@ TEST_F(PlateCrowding, TheMarkOverATargetBeforeTheLensShowsNoLargerThanFromItsFul
 // Two boars one behind the other as the camera looks: the farther plate steps up clear of the nearer one's name and
 // of its bar, and its own bar, under its name, does not lie over the nearer name.
 TEST_F(PlateCrowding, AFartherFightersBarDoesNotCoverANearerPlate) {
-    List<Ref<HUD>> plates;
-    for (const float ahead : {5.f, 5.6f}) {
-        const Ref<IUnitObject> boar = Unit(ahead);
-        const Ref<HUD> hud = Take(H::MONSTER);
-        hud->InitHUD(boar->Transform(), "Meadow Boar", 100, 100, H::MONSTER);
-        mManager->AddHud(hud);
-        plates.Add(hud);
-    }
+    const List<Ref<HUDMonster>> plates{Boar(5), Boar(5.6f)};
     StepToMultiple(HUD::kViewTestFrames);
     this->Step();
     const Rect nearName = NameLine(mHudRoot, plates[0]);
@@ -200,13 +218,7 @@ TEST_F(PlateCrowding, AFartherFightersBarDoesNotCoverANearerPlate) {
 // A boar that speaks, and another a little beyond it as the camera looks: the farther plate steps up clear of the
 // nearer one's bubble as of its name, so that no name lies on the words.
 TEST_F(PlateCrowding, AFartherPlateStandsAboveTheBubbleOfANearerFighter) {
-    List<Ref<HUDMonster>> plates;
-    for (const float ahead : {5.f, 5.6f}) {
-        const Ref<HUDMonster> hud = Take(H::MONSTER).As<HUDMonster>();
-        hud->InitHUD(Unit(ahead)->Transform(), "Meadow Boar", 100, 100, H::MONSTER);
-        mManager->AddHud(hud);
-        plates.Add(hud);
-    }
+    const List<Ref<HUDMonster>> plates{Boar(5), Boar(5.6f)};
     plates[0]->ShowSpeakUI(true, "Grr!");
     StepToMultiple(HUD::kViewTestFrames);
     this->Step();
@@ -225,14 +237,8 @@ TEST_F(PlateCrowding, AFartherPlateStandsAboveTheBubbleOfANearerFighter) {
 TEST_F(PlateCrowding, APlateWhoseBubbleLiesUnderAScreenBlockStepsAside) {
     // The root spans the screen, as the sample's does.
     mHudRoot->SetSizeDelta({400, 300});
-    const Ref<HUDMonster> hud = Take(H::MONSTER).As<HUDMonster>();
-    hud->InitHUD(Unit(5)->Transform(), "Meadow Boar", 100, 100, H::MONSTER);
-    mManager->AddHud(hud);
-    hud->ShowSpeakUI(true, "Grr!");
-    StepToMultiple(HUD::kViewTestFrames);
-    this->Step();
-    const Rect words = Drawn(mHudRoot, hud, "speak");
-    const Rect name = NameLine(mHudRoot, hud);
+    const Speaking boar = SpeakingBoar();
+    const auto& [hud, words, name] = boar;
     ASSERT_GT(words.width, 0);
     // A block over the bubble's right quarter and on to the screen's edge, as the mini map's buttons stand.
     const Rect block{words.x + words.width * 3 / 4, words.y - 10, 200, words.height + 20};
@@ -250,8 +256,7 @@ TEST_F(PlateCrowding, APlateWhoseBubbleLiesUnderAScreenBlockStepsAside) {
 
     mManager->ScreenBlocks.Clear();
     this->Step();
-    EXPECT_NEAR(Drawn(mHudRoot, hud, "speak").x, words.x, 0.5f) << "back over its unit";
-    EXPECT_NEAR(NameLine(mHudRoot, hud).x, name.x, 0.5f) << "the name not back over its unit";
+    ExpectAsFirstShown(boar, "not back over its unit");
 }
 
 // A boar whose head stands behind a narrow column of buttons, a wide map beyond them, as the mini map's stand: no step
@@ -259,14 +264,8 @@ TEST_F(PlateCrowding, APlateWhoseBubbleLiesUnderAScreenBlockStepsAside) {
 // side, and is not drawn over the buttons; the name stays over the boar.
 TEST_F(PlateCrowding, ABubbleBehindAColumnOfButtonsStandsBesideItsUnitsHead) {
     mHudRoot->SetSizeDelta({1200, 300});
-    const Ref<HUDMonster> hud = Take(H::MONSTER).As<HUDMonster>();
-    hud->InitHUD(Unit(5)->Transform(), "Meadow Boar", 100, 100, H::MONSTER);
-    mManager->AddHud(hud);
-    hud->ShowSpeakUI(true, "Grr!");
-    StepToMultiple(HUD::kViewTestFrames);
-    this->Step();
-    const Rect words = Drawn(mHudRoot, hud, "speak");
-    const Rect name = NameLine(mHudRoot, hud);
+    const Speaking boar = SpeakingBoar();
+    const auto& [hud, words, name] = boar;
     ASSERT_GT(words.width, 0);
     const float head = name.Center().x;
     const Rect buttons{head - 15, words.y - 10, 30, words.height + 20};
@@ -285,8 +284,7 @@ TEST_F(PlateCrowding, ABubbleBehindAColumnOfButtonsStandsBesideItsUnitsHead) {
 
     mManager->ScreenBlocks.Clear();
     this->Step();
-    EXPECT_NEAR(Drawn(mHudRoot, hud, "speak").x, words.x, 0.5f) << "not back over its unit";
-    EXPECT_NEAR(NameLine(mHudRoot, hud).x, name.x, 0.5f) << "the name not back over its unit";
+    ExpectAsFirstShown(boar, "not back over its unit");
 }
 
 // A boar that speaks under a block that covers its bubble and more, as the wide left panel does: the least clear
@@ -294,20 +292,13 @@ TEST_F(PlateCrowding, ABubbleBehindAColumnOfButtonsStandsBesideItsUnitsHead) {
 TEST_F(PlateCrowding, APlateStaysOverItsUnitWhenItsBubbleWouldHaveToGoFar) {
     // Wide enough that the clear places beside the block lie on the screen.
     mHudRoot->SetSizeDelta({1200, 300});
-    const Ref<HUDMonster> hud = Take(H::MONSTER).As<HUDMonster>();
-    hud->InitHUD(Unit(5)->Transform(), "Meadow Boar", 100, 100, H::MONSTER);
-    mManager->AddHud(hud);
-    hud->ShowSpeakUI(true, "Grr!");
-    StepToMultiple(HUD::kViewTestFrames);
-    this->Step();
-    const Rect words = Drawn(mHudRoot, hud, "speak");
-    const Rect name = NameLine(mHudRoot, hud);
+    const Speaking boar = SpeakingBoar();
+    const auto& [hud, words, name] = boar;
     ASSERT_GT(words.width, 0);
     mManager->ScreenBlocks = List<Rect>{{words.x - 10, words.y - 10, words.width + 20, words.height + 20}};
     mManager->ScreenBlocksOrder = 40;
     for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
-    EXPECT_NEAR(Drawn(mHudRoot, hud, "speak").x, words.x, 0.5f) << "the bubble left its unit";
-    EXPECT_NEAR(NameLine(mHudRoot, hud).x, name.x, 0.5f) << "the name left its unit";
+    ExpectAsFirstShown(boar, "left its unit");
     // The panels under it would hide the words; they are drawn over them instead, and let taps through to them.
     const Ref<SceneObject> speak = hud->Transform()->Find("speak")->Object();
     const Ref<Canvas> raised = speak->GetComponent<Canvas>();
@@ -325,15 +316,8 @@ TEST_F(PlateCrowding, APlateStaysOverItsUnitWhenItsBubbleWouldHaveToGoFar) {
 // whole, and stands centred over its boar again once that fits. A boar out of view shows no plate.
 TEST_F(PlateCrowding, APlateAtTheScreensSideShowsWhole) {
     const float halfWidth = 200;
-    List<Ref<IUnitObject>> boars;
-    List<Ref<HUD>> plates;
-    for (const float aside : {-3.6f, 3.6f, 6.f}) {
-        const Ref<HUDMonster> hud = Take(H::MONSTER).As<HUDMonster>();
-        boars.Add(Unit(5, aside));
-        hud->InitHUD(boars.Last()->Transform(), "Meadow Boar of the Far Hills", 100, 100, H::MONSTER);
-        mManager->AddHud(hud);
-        plates.Add(hud);
-    }
+    List<Ref<HUDMonster>> plates;
+    for (const float aside : {-3.6f, 3.6f, 6.f}) plates.Add(Boar(5, aside, "Meadow Boar of the Far Hills"));
     StepToMultiple(HUD::kViewTestFrames);
     this->Step();
     for (int i = 0; i < 2; ++i) {
@@ -342,15 +326,15 @@ TEST_F(PlateCrowding, APlateAtTheScreensSideShowsWhole) {
         ASSERT_GT(name.width, 0);
         EXPECT_GE(name.x, -halfWidth - 0.5f) << i << ": cut at the left side";
         EXPECT_LE(name.XMax(), halfWidth + 0.5f) << i << ": cut at the right side";
-        const float head = OnScreen(boars[i]->Transform()->Position() + plates[i]->offset).x;
+        const float head = OnScreen(plates[i]->Owner()->Position() + plates[i]->offset).x;
         EXPECT_TRUE(name.x <= head && name.XMax() >= head) << i << ": the name left its boar";
     }
     EXPECT_FALSE(plates[2]->mShow) << "a boar out of view shows a plate";
 
-    boars[1]->Transform()->SetPosition({1, 0, 5});
+    plates[1]->Owner()->SetPosition({1, 0, 5});
     this->Step();
     const Rect back = NameLine(mHudRoot, plates[1]);
-    EXPECT_NEAR(back.Center().x, OnScreen(boars[1]->Transform()->Position() + plates[1]->offset).x, 0.5f)
+    EXPECT_NEAR(back.Center().x, OnScreen(plates[1]->Owner()->Position() + plates[1]->offset).x, 0.5f)
         << "not back over its boar";
 }
 
