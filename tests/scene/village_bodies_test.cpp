@@ -32,13 +32,8 @@ TEST_F(VillageBodies, SensWalkHomeKeepsClearOfTheCrateAndTheWalls) {
     const Vector3 born{20, 0, 4}, home{5.6f, 0, -4};
     NavPath path;
     ASSERT_TRUE(NavMesh::CalculatePath(born, home, NavMesh::kAllAreas, path));
-    const auto onMesh = [](Vector3 at) {
-        Vector3 nearest;
-        return NavMesh::SamplePosition(at, nearest, 0.5f) &&
-               Vector2::Distance({nearest.x, nearest.z}, {at.x, at.z}) < 0.05f;
-    };
     const std::vector<StandingBody> bodies{crate};
-    const List<Vector3> walk = RoundBodies(path.corners, bodies, kEscortRoom, onMesh);
+    const List<Vector3> walk = RoundBodies(path.corners, bodies, kEscortRoom, OnMesh);
     ASSERT_GE(walk.Count(), 2);
     EXPECT_LT(Vector2::Distance({walk.Last().x, walk.Last().z}, {home.x, home.z}), 0.05f) << "her door";
 
@@ -70,17 +65,14 @@ TEST_F(VillageBodies, SensWalkHomeKeepsClearOfTheCrateAndTheWalls) {
 // (less inside it): 2 m along x and 0.45 m across.
 class VillageBench : public VillageBodies {
 protected:
-    VillageBench() {
-        mBench = Instantiate("Prefab/Character/Npc/20102", true);
-        if (mBench) mBench->Transform()->SetPosition({kBench.x, 0, kBench.y});
-    }
+    VillageBench() : mBench(Prop("20102", kBench)) {}
     static float OutOfPlank(Vector2 at) {
         const float outX = std::abs(at.x - kBench.x) - 1, outZ = std::abs(at.y - kBench.y) - 0.225f;
         return outX > 0 && outZ > 0 ? std::hypot(outX, outZ) : std::max(outX, outZ);
     }
     static constexpr Vector2 kBench{-2, 2.5f};
-    // The local player's controller and another unit's room.
-    static constexpr float kPlayerRoom = 0.3f, kWalkerRoom = 0.25f;
+    // Another unit's room.
+    static constexpr float kWalkerRoom = 0.25f;
     Ref<SceneObject> mBench;
 };
 
@@ -88,10 +80,7 @@ protected:
 // body outside its plank and on the ground, not on the plank: a ball in its middle let him through its ends.
 TEST_F(VillageBench, AWalkByHandStopsOutsideThePlankAlongItsWholeLength) {
     ASSERT_TRUE(mColliders && mBench);
-    struct Case {
-        Vector2 from, step;
-    };
-    const Case cases[] = {
+    const HandWalk walks[] = {
         {{0.5f, 2.5f}, {-0.1f, 0}},     // along its line into its east end, as from the square
         {{-4.5f, 2.5f}, {0.1f, 0}},     // into its west end
         {{-1.1f, 1}, {0, 0.1f}},        // into its front near the east end
@@ -100,14 +89,8 @@ TEST_F(VillageBench, AWalkByHandStopsOutsideThePlankAlongItsWholeLength) {
         {{0, 1.2f}, {-0.08f, 0.06f}},   // aslant at its east corner
         {{-4, 3.6f}, {0.08f, -0.05f}},  // aslant at its west corner
     };
-    for (const Case& c : cases) {
-        const Ref<CharacterController> body = Spawn<CharacterController>("Walker");
-        body->SetRadius(kPlayerRoom);
-        body->SetHeight(1.52f);
-        body->SetCenter({0, 0.77f, 0});
-        body->stepOffset = 0.7f;
-        body->skinWidth = 0.011f;
-        body->Transform()->SetPosition({c.from.x, 0.05f, c.from.y});
+    for (const HandWalk& c : walks) {
+        const Ref<CharacterController> body = Walker(c.from);
         float deepest = 1e9f;
         for (int stride = 0; stride < 60; ++stride) {
             body->Move({c.step.x, -0.2f, c.step.y});
@@ -129,11 +112,6 @@ TEST_F(VillageBench, RoutesPastTheBenchKeepOutOfItsPlank) {
     std::vector<StandingBody> bodies;
     AddModelBodies(*mBench, bodies);
     ASSERT_EQ(bodies.size(), 1u);
-    const auto onMesh = [](Vector3 at) {
-        Vector3 nearest;
-        return NavMesh::SamplePosition(at, nearest, 0.5f) &&
-               Vector2::Distance({nearest.x, nearest.z}, {at.x, at.z}) < 0.05f;
-    };
     const std::pair<Vector3, Vector3> walks[] = {
         {{-2.3f, 0, 4.2f}, {-2.3f, 0, 0.8f}},  // straight across its middle, from behind
         {{-0.9f, 0, 4}, {-1.1f, 0, 1}},        // across its east end
@@ -144,7 +122,7 @@ TEST_F(VillageBench, RoutesPastTheBenchKeepOutOfItsPlank) {
         for (const auto& [from, to] : walks) {
             NavPath path;
             ASSERT_TRUE(NavMesh::CalculatePath(from, to, NavMesh::kAllAreas, path));
-            const List<Vector3> walk = RoundBodies(path.corners, bodies, room, onMesh);
+            const List<Vector3> walk = RoundBodies(path.corners, bodies, room, OnMesh);
             ASSERT_GE(walk.Count(), 2);
             for (int index = 1; index < walk.Count(); ++index) {
                 const Vector2 a{walk[index - 1].x, walk[index - 1].z}, b{walk[index].x, walk[index].z};

@@ -14,24 +14,10 @@ namespace {
 
 class VillageCrate : public VillageColliders {
 protected:
-    VillageCrate() {
-        mCrate = Instantiate("Prefab/Character/Npc/20101", true);
-        if (mCrate) mCrate->Transform()->SetPosition({kCrate.x, 0, kCrate.y});
-    }
-    // The local player's controller, as the mover sets it up.
-    Ref<CharacterController> Walker(Vector2 at) {
-        const Ref<CharacterController> body = Spawn<CharacterController>("Walker");
-        body->SetRadius(kPlayerRoom);
-        body->SetHeight(1.52f);
-        body->SetCenter({0, 0.77f, 0});
-        body->stepOffset = 0.7f;
-        body->skinWidth = 0.011f;
-        body->Transform()->SetPosition({at.x, 0.05f, at.y});
-        return body;
-    }
+    VillageCrate() : mCrate(Prop("20101", kCrate)) {}
     // The crate where the development server puts it, and its ball's radius.
     static constexpr Vector2 kCrate{3, -2.2f};
-    static constexpr float kCrateRadius = 0.4f, kPlayerRoom = 0.3f;
+    static constexpr float kCrateRadius = 0.4f;
     Ref<SceneObject> mCrate;
 };
 
@@ -39,10 +25,7 @@ protected:
 // comes into the crate's ball, nor stands on it.
 TEST_F(VillageCrate, AWalkByHandStopsOutsideTheCrate) {
     ASSERT_TRUE(mColliders && mCrate);
-    struct Case {
-        Vector2 from, step;
-    };
-    const Case cases[] = {
+    const HandWalk walks[] = {
         {{1, -2.2f}, {0.1f, 0}},           // from the west
         {{5, -2.2f}, {-0.1f, 0}},          // from the east, along the pond's south edge
         {{3, -4.5f}, {0, 0.1f}},           // from the south, toward the pond
@@ -50,7 +33,7 @@ TEST_F(VillageCrate, AWalkByHandStopsOutsideTheCrate) {
         {{1.5f, -3.5f}, {0.07f, 0.07f}},   // aslant from the south-west toward the pond
         {{2.2f, -0.5f}, {0.06f, -0.08f}},  // along the pond's west edge from the north
     };
-    for (const Case& c : cases) {
+    for (const HandWalk& c : walks) {
         const Ref<CharacterController> body = Walker(c.from);
         float deepest = 1e9f, highest = -1e9f;
         for (int stride = 0; stride < 80; ++stride) {
