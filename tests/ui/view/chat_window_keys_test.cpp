@@ -4,24 +4,21 @@
 
 #include "engine/canvas/input_field.h"
 #include "engine/canvas/rect_transform.h"
-#include "lua_host/lua_manager.h"
 #include "resources/res_manager.h"
 #include "social/chat_dataprovider.h"
-#include "support/base/folders.h"
 #include "support/base/log_capture.h"
 #include "support/engine/canvas_fixture.h"
 #include "support/game/app_test.h"
-#include "support/game/resource_files.h"
 #include "ui/view/gui_manager.h"
 #include "ui/view/i_view.h"
-#include "ui/view/ui_panel_data.h"
+#include "ui/view/panel_files_fixture.h"
 
 namespace kage {
 namespace {
 
 constexpr std::string_view kRoot = "content/LC/ChatMainLeftPanel/";
 
-class ChatWindowKeys : public WithCanvas<AppTest> {
+class ChatWindowKeys : public WithPanelFiles<WithCanvas<AppTest>> {
 protected:
     ChatWindowKeys() {
         for (const std::string path :
@@ -31,18 +28,9 @@ protected:
               "scripts/world/ChatCommonItemCtrl.lua", "scripts/world/ChatSimpleItemCtrl.lua"})
             EXPECT_TRUE(mFiles.AddFromSample(path)) << path;
         mFiles.Add("tables/uipanel.xml", "<UIPanel><UI Name='ChatMainPanel' Layer='1' UseLua='2'/></UIPanel>");
-        mFiles.Start(mEngine);
-        mLua = Spawn<LuaManager>();
-        UIPanelData::Init();
-        const Ref<SceneObject> root = SceneObject::Create("UIRoot");
-        mCanvas->Object()->SetName("CanvasUI");
-        mCanvas->Transform()->SetParent(root->Transform());
-        mGui->SetParent(root->Transform());
+        StartPanels();
     }
-    ~ChatWindowKeys() override {
-        UIPanelData::Clear();
-        ChatDataprovider::currentChannel = 0;
-    }
+    ~ChatWindowKeys() override { ChatDataprovider::currentChannel = 0; }
 
     Ref<IView> Window() const { return mGui->GetView("ChatMainPanel"); }
     Ref<InputField> Line() const { return Window()->GetChild<InputField>(std::string(kRoot) + "Send/Line"); }
@@ -68,10 +56,6 @@ protected:
         }
     }
 
-    TemporaryFolder mFolder;
-    ResourceFiles mFiles{mFolder.Path()};
-    Ref<GUIManager> mGui = Spawn<GUIManager>();
-    Ref<LuaManager> mLua;
     std::string mKeysToTheGame;
 };
 

@@ -5,14 +5,12 @@
 #include "engine/render/texture.h"
 #include "lua_host/lua_manager.h"
 #include "resources/res_manager.h"
-#include "support/base/folders.h"
 #include "support/base/log_capture.h"
 #include "support/engine/canvas_fixture.h"
 #include "support/engine/render_fixture.h"
-#include "support/game/resource_files.h"
 #include "ui/view/gui_manager.h"
+#include "ui/view/panel_files_fixture.h"
 #include "ui/view/ui_capital_data.h"
-#include "ui/view/ui_panel_data.h"
 #include "ui/widgets/inline_text.h"
 
 namespace kage {
@@ -52,31 +50,18 @@ constexpr std::string_view kScript = R"(
         words:AddHrefClickEvent(function(type, content, param) _G.clicked = type .. param end)
     end)";
 
-class PackedPanel : public WithCanvas<RenderTest> {
+class PackedPanel : public WithPanelFiles<WithCanvas<RenderTest>> {
 protected:
-    PackedPanel() : WithCanvas(400, 300) {
+    PackedPanel() : WithPanelFiles(400, 300) {
         mFiles.Add("assets/Textures/DynamicAtlas/en/All.files.lua", kAtlases);
         mFiles.Add("assets/Prefab/UI/NotePanel.prefab.lua", kTemplate);
         mFiles.Add("scripts/NotePanelCtrl.lua", kScript);
         mFiles.Add("tables/uipanel.xml", "<UIPanel><UI Name='NotePanel' Layer='1' UseLua='1'/></UIPanel>");
         mFiles.Add("tables/uicapital.xml", "<UICapital><UI Name='NotePanel' Type='1,2'/></UICapital>");
         mFiles.Add("tables/capital.xml", "<capitals><capital ID='2' DailyGet='5000000000'/></capitals>");
-        mFiles.Start(mEngine);
         Spawn<ClientEventManager>();
-        mLua = Spawn<LuaManager>();
-        UIPanelData::Init();
-
-        const Ref<SceneObject> root = SceneObject::Create("UIRoot");
-        mCanvas->Object()->SetName("CanvasUI");
-        mCanvas->Transform()->SetParent(root->Transform());
-        mGui->SetParent(root->Transform());
+        StartPanels();
     }
-    ~PackedPanel() override { UIPanelData::Clear(); }
-
-    TemporaryFolder mFolder;
-    ResourceFiles mFiles{mFolder.Path()};
-    Ref<GUIManager> mGui = Spawn<GUIManager>();
-    Ref<LuaManager> mLua;
 };
 
 TEST_F(PackedPanel, ShowsItsRichTextAndAnswersClicks) {
