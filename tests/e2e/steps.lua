@@ -214,6 +214,21 @@ end
 -- The square's crate and bench, which stand where they were last left and never walk on.
 steps.PROPS = { [20101] = true, [20102] = true }
 
+-- Waits while `held()` finds something in a picture's way, a few frames at a time: true once it finds nothing. What it
+-- still finds after a whole `seconds` of real time is named in the log by `says(found)`, and the wait gives up: false.
+local function waitWhile(held, seconds, says)
+    local since = Time.RealNow
+    while true do
+        local found = held()
+        if not found then return true end
+        if Time.RealNow - since > seconds then
+            print(says(found))
+            return false
+        end
+        Run.WaitFrames(5)
+    end
+end
+
 -- For a picture framed on the unit `subject`: waits until no other unit that shows stands on the screen at three
 -- quarters of its distance from the lens or nearer, where a passer-by's body, a third again as tall as the subject's
 -- or more, would fill the foreground; a villager or a bot walking a round moves on. The crate and the bench are left
@@ -238,16 +253,8 @@ function steps.LensClear(subject, keep)
             end
         end
     end
-    local since = Time.RealNow
-    while near() do
-        if Time.RealNow - since > steps.AWHILE then
-            local unit = near()
-            print(("the unit %s stays before the lens"):format(unit and tostring(unit.ConfigId) or "?"))
-            return false
-        end
-        Run.WaitFrames(5)
-    end
-    return true
+    return waitWhile(near, steps.AWHILE,
+                     function(unit) return ("the unit %s stays before the lens"):format(tostring(unit.ConfigId)) end)
 end
 
 -- A player that leaves once it has seen something must not leave before the other player has seen it too: the other,
@@ -565,15 +572,7 @@ function steps.PlatesApart()
             end
         end
     end
-    local since = Time.RealNow
-    while crowded() do
-        if Time.RealNow - since > PLATES_APART_SECONDS then
-            print("the plates stay together: " .. crowded())
-            return false
-        end
-        Run.WaitFrames(5)
-    end
-    return true
+    return waitWhile(crowded, PLATES_APART_SECONDS, function(why) return "the plates stay together: " .. why end)
 end
 
 
@@ -598,15 +597,9 @@ function steps.BodiesWhole()
             end
         end
     end
-    local since = Time.RealNow
-    while cut() do
-        if Time.RealNow - since > PLATES_APART_SECONDS then
-            print(("the unit %s stays cut at the screen's edge"):format(tostring(cut().ConfigId)))
-            return false
-        end
-        Run.WaitFrames(5)
-    end
-    return true
+    return waitWhile(cut, PLATES_APART_SECONDS, function(unit)
+        return ("the unit %s stays cut at the screen's edge"):format(tostring(unit.ConfigId))
+    end)
 end
 
 return steps
