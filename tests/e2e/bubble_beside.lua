@@ -5,33 +5,22 @@
 -- of the turn goes there.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
-local ELDER = 20001
+local elders = dofile(here .. "elder_steps.lua")
 -- Plate-root units that a bubble's nearer side may stand beside its unit's head, as the plates keep it.
 local REACH = 100
 local pictures = os.getenv("BESIDE_PICTURES")
 if pictures then os.execute("mkdir -p '" .. pictures:gsub("'", "") .. "'") end
-local units = UnitObjectManager.Instance()
 
 steps.IntoTheVillage("Kenji")
-local elder = Run.WaitUntil(function() return units:FindUnitObjectByConfigId(ELDER) end, steps.AWHILE, "the elder")
-Run.WaitUntil(function() return elder.HudComponent ~= nil end, steps.AWHILE, "the elder's plate")
-local from = elder.Position
-local role = units.mRoleObject
-local dx, dz = role.Position.x - from.x, role.Position.z - from.z
-local length = math.sqrt(dx * dx + dz * dz)
-steps.WalkTo(from.x + 3.5 * dx / length, from.z + 3.5 * dz / length, "a few metres before the elder")
+local elder = elders.WithPlate()
+elders.WalkUpTo(elder, 3.5)
+local role = UnitObjectManager.Instance().mRoleObject
 elder:ShowSpeakUI(true, "Wait for me!", 600)
 
 local ui = SceneObject.Find("UICamera"):GetComponent(Camera)
 local world = CameraManager.Instance().mCurrentCamera
 local root = SceneObject.Find("UIRoot/CanvasExtend/HUD").Transform
-local blocks = {}
-local buttons = Run.Find("MiniMapPanel/content/RT/Btns").Transform
-for index = 0, buttons.ChildCount - 1 do
-    local button = buttons:GetChild(index)
-    blocks[#blocks + 1] = { name = button.Object.Name, rect = button, button = true }
-end
-blocks[#blocks + 1] = { name = "the mini map", rect = Run.Find("MiniMapPanel/content/RT/MiniMap").Transform }
+local blocks = elders.MiniMapBlocks()
 local function overlaps(a, b) return a[1] < b[3] and b[1] < a[3] and a[2] < b[4] and b[2] < a[4] end
 
 local at = role.Position

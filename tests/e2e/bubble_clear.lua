@@ -3,46 +3,18 @@
 -- the map. With BUBBLE_PICTURES set, a picture of each step of the turn goes to that folder.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
-local QUEST, ELDER, DOING = 2001, 20001, 1
+local elders = dofile(here .. "elder_steps.lua")
 local pictures = os.getenv("BUBBLE_PICTURES")
 if pictures then os.execute("mkdir -p '" .. pictures:gsub("'", "") .. "'") end
-local units = UnitObjectManager.Instance()
-local driver = QuestManager.Instance()
-local views = GUIManager.Instance()
 
 steps.IntoTheVillage("Hanae")
-Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(QUEST) ~= nil end, steps.AWHILE,
-              "the elder's quest on offer")
-driver:ExcutTask(QuestData.GetOneCanAcceptByID(QUEST))
-Run.WaitUntil(function() return views:InShow("TalkDialogPanel") end, steps.AWHILE, "the elder's talk")
-Run.Click("TalkDialogPanel/Band/Answer")
-Run.WaitUntil(function()
-    local held = QuestData.GetOneServerData(QUEST)
-    return held and held.taskState == DOING
-end, steps.AWHILE, "the quest taken up")
-Run.WaitUntil(function() return not views:HasView("TalkDialogPanel") end, steps.AWHILE, "the talk to close")
-local elder = units:FindUnitObjectByConfigId(ELDER)
-local function bubble()
-    local plate = elder.HudComponent
-    local speak = plate and plate.Object.Transform:Find("speak")
-    return speak and speak.Object.ActiveInHierarchy and speak or nil
-end
-Run.WaitUntil(bubble, steps.AWHILE, "the elder's bubble")
--- A few metres before him, where his head stands high in the picture.
-local from = elder.Position
-local role = units.mRoleObject
-local dx, dz = role.Position.x - from.x, role.Position.z - from.z
-local length = math.sqrt(dx * dx + dz * dz)
-steps.WalkTo(from.x + 3.5 * dx / length, from.z + 3.5 * dz / length, "a few metres before the elder")
+local elder = elders.TakeUpHisQuest()
+local function bubble() return elders.Bubble(elder) end
+elders.WalkUpTo(elder, 3.5)
+local role = UnitObjectManager.Instance().mRoleObject
 
 local ui = SceneObject.Find("UICamera"):GetComponent(Camera)
-local blocks = {}
-local buttons = Run.Find("MiniMapPanel/content/RT/Btns").Transform
-for index = 0, buttons.ChildCount - 1 do
-    local button = buttons:GetChild(index)
-    blocks[#blocks + 1] = { name = button.Object.Name, rect = button }
-end
-blocks[#blocks + 1] = { name = "the mini map", rect = Run.Find("MiniMapPanel/content/RT/MiniMap").Transform }
+local blocks = elders.MiniMapBlocks()
 local function covered()
     local speak = bubble()
     if not speak then return nil end

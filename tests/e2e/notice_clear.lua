@@ -3,36 +3,16 @@
 -- the camera's turns around him. With NOTICE_PICTURES set, a picture of each turn goes to that folder.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
-local QUEST, ELDER, DOING = 2001, 20001, 1
+local elders = dofile(here .. "elder_steps.lua")
 local WAITS = "No monster is near: auto-battle waits until one comes within reach."
 local pictures = os.getenv("NOTICE_PICTURES")
 if pictures then os.execute("mkdir -p '" .. pictures:gsub("'", "") .. "'") end
-local units = UnitObjectManager.Instance()
-local views = GUIManager.Instance()
 
 steps.IntoTheVillage("Kaede")
-Run.WaitUntil(function() return QuestData.GetOneCanAcceptByID(QUEST) ~= nil end, steps.AWHILE,
-              "the elder's quest on offer")
-QuestManager.Instance():ExcutTask(QuestData.GetOneCanAcceptByID(QUEST))
-Run.WaitUntil(function() return views:InShow("TalkDialogPanel") end, steps.AWHILE, "the elder's talk")
-Run.Click("TalkDialogPanel/Band/Answer")
-Run.WaitUntil(function()
-    local held = QuestData.GetOneServerData(QUEST)
-    return held and held.taskState == DOING
-end, steps.AWHILE, "the quest taken up")
-Run.WaitUntil(function() return not views:HasView("TalkDialogPanel") end, steps.AWHILE, "the talk to close")
-local elder = units:FindUnitObjectByConfigId(ELDER)
-local function bubble()
-    local plate = elder.HudComponent
-    local speak = plate and plate.Object.Transform:Find("speak")
-    return speak and speak.Object.ActiveInHierarchy and speak or nil
-end
-Run.WaitUntil(bubble, steps.AWHILE, "the elder's bubble")
-local role = units.mRoleObject
-local from = elder.Position
-local dx, dz = role.Position.x - from.x, role.Position.z - from.z
-local length = math.sqrt(dx * dx + dz * dz)
-steps.WalkTo(from.x + 3 * dx / length, from.z + 3 * dz / length, "a few metres before the elder")
+local elder = elders.TakeUpHisQuest()
+local function bubble() return elders.Bubble(elder) end
+elders.WalkUpTo(elder, 3)
+local role = UnitObjectManager.Instance().mRoleObject
 
 local ui = SceneObject.Find("UICamera"):GetComponent(Camera)
 local BUTTON = "MiniMapPanel/content/RT/Btns/BtnAuto"

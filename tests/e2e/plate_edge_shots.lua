@@ -4,19 +4,14 @@
 -- EDGE_PICTURES set, a picture of each step of the turn, and of each drag that brings a name to a side, goes there.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
-local ELDER = 20001
+local elders = dofile(here .. "elder_steps.lua")
 local pictures = os.getenv("EDGE_PICTURES")
 if pictures then os.execute("mkdir -p '" .. pictures:gsub("'", "") .. "'") end
-local units = UnitObjectManager.Instance()
 
 steps.IntoTheVillage("Kenji")
-local elder = Run.WaitUntil(function() return units:FindUnitObjectByConfigId(ELDER) end, steps.AWHILE, "the elder")
-Run.WaitUntil(function() return elder.HudComponent ~= nil end, steps.AWHILE, "the elder's plate")
-local from = elder.Position
-local role = units.mRoleObject
-local dx, dz = role.Position.x - from.x, role.Position.z - from.z
-local length = math.sqrt(dx * dx + dz * dz)
-steps.WalkTo(from.x + 4 * dx / length, from.z + 4 * dz / length, "a few metres before the elder")
+local elder = elders.WithPlate()
+elders.WalkUpTo(elder, 4)
+local role = UnitObjectManager.Instance().mRoleObject
 elder:ShowSpeakUI(true, "Wait for me!", 600)
 
 local ui = SceneObject.Find("UICamera"):GetComponent(Camera)
