@@ -23,6 +23,8 @@ struct QualitySettings {
 struct RenderStatistics {
     int drawCalls = 0;
     int triangles = 0;
+    // Of the sun's shadow maps: those that the cameras cleared and drew into; a map's others keep what they held.
+    int shadowMapTexels = 0;
 };
 
 class Graphics {

@@ -311,6 +311,31 @@ TEST_F(Drawing, ACasterWhoseShadowFallsBesideEveryReceiverIsLeftOutOfTheShadowMa
     EXPECT_EQ(Graphics::Statistics().drawCalls, draws + 2);
 }
 
+// A small receiver reads a small part of the map, and only that part is cleared and drawn; the shadow on it is the
+// same as when a wide ground makes the whole map count.
+TEST_F(Drawing, AShadowMapIsClearedAndDrawnOnlyWhereItsReceiversReadIt) {
+    mCamera->Transform()->SetPosition({0, 3, -7});
+    mCamera->Transform()->LookAt({0, 1, 0});
+    const auto ground = Place(Mesh::Cube(), Paint(Color::White(), BuiltInShader::Lit), {0, -0.5f, 0}, {4, 1, 4});
+    Place(Mesh::Sphere(), Paint({0.9f, 0.3f, 0.2f}, BuiltInShader::Lit), {0, 2, 0}, {2, 2, 2});
+    Sun({45, 90, 0})->castShadows = true;
+    const int size = 512 << Graphics::Quality()->shadowResolution;
+    const float sunlit = 0.2f + 0.8f * 0.707f;
+
+    Draw();
+    const int small = Graphics::Statistics().shadowMapTexels;
+    EXPECT_GT(small, 0);
+    EXPECT_LT(small, size * size / 10);
+    EXPECT_THAT(At({1.5f, 0, 0}), IsColor(Color::White() * 0.2f));
+    EXPECT_THAT(At({-1.5f, 0, -1.5f}), IsColor(Color::White() * sunlit));
+
+    ground->Transform()->SetLocalScale({200, 1, 200});
+    Draw();
+    EXPECT_EQ(Graphics::Statistics().shadowMapTexels, size * size);
+    EXPECT_THAT(At({1.5f, 0, 0}), IsColor(Color::White() * 0.2f));
+    EXPECT_THAT(At({-1.5f, 0, -1.5f}), IsColor(Color::White() * sunlit));
+}
+
 TEST_F(Drawing, APartOfAModelCastsItsShadowAsItsOwnMaterialAllows) {
     mCamera->Transform()->SetPosition({0, 3, -7});
     mCamera->Transform()->LookAt({0, 1, 0});

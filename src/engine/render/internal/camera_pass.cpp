@@ -65,6 +65,13 @@ std::optional<Rect> DrawnBox(const Rect& viewport, std::optional<Rect> share) {
     return Rect::MinMax(from, Vector2::Max(from, to));
 }
 
+std::optional<Rect> ShareOfShadowMap(std::optional<Rect> read) {
+    if (!read) return std::nullopt;
+    const Vector2 low = Vector2::Max((read->Min() + Vector2::One()) / 2, Vector2::Zero());
+    const Vector2 high = Vector2::Min((read->Max() + Vector2::One()) / 2, Vector2::One());
+    return Rect::MinMax(low, Vector2::Max(low, high));
+}
+
 std::vector<CameraPass::Lists> CameraPass::sSpareLists;
 
 bool CameraPass::Item::operator<(const Item& other) const {
@@ -211,11 +218,6 @@ Shared<RenderTexture> CameraPass::DrawShadowMap(ViewUniforms& view) {
     const Vector3 center = mViewpoint.position + mViewpoint.forward * (quality.shadowDistance - radius);
     view.worldToShadow = ShadowProjection(sun->Transform()->Rotation(), center, radius, size);
 
-    const Shared<RenderTexture> map = RenderTexture::GetTemporary(size, size, 24);
-    const Rect whole = painter::WholeOf(*map);
-    painter::Begin(*map, whole, painter::PlainView({}, view.worldToShadow, whole));
-    painter::Clear(std::nullopt, true);
-    const Shared<Shader> caster = Shader::Find(BuiltInShader::ShadowCaster);
     const Frustum frustum(view.worldToShadow);
     // Only the map's texels that this pass's receivers may read matter: a caster whose shadow falls beside all of them
     // changes nothing that is seen (in a water's reflection, which draws a small part of the world, that is most).
@@ -230,6 +232,16 @@ Shared<RenderTexture> CameraPass::DrawShadowMap(ViewUniforms& view) {
     }
     const float margin = kReadTexelsAroundReceivers * 2 / static_cast<float>(size);
     if (read) read = Rect::MinMax(read->Min() - Vector2::One() * margin, read->Max() + Vector2::One() * margin);
+
+    // The rest of the map is neither cleared nor drawn: no receiver reads it (in a reflection, most of the map).
+    const Shared<RenderTexture> map = RenderTexture::GetTemporary(size, size, 24);
+    const Rect whole = painter::WholeOf(*map);
+    const std::optional<Rect> box = DrawnBox(whole, ShareOfShadowMap(read));
+    painter::Begin(*map, whole, painter::PlainView({}, view.worldToShadow, whole), box);
+    painter::Clear(std::nullopt, true);
+    const Rect cleared = box.value_or(whole);
+    painter::Statistics().shadowMapTexels += static_cast<int>(cleared.width * cleared.height);
+    const Shared<Shader> caster = Shader::Find(BuiltInShader::ShadowCaster);
     for (Renderer* renderer : Renderer::AllEnabled()) {
         if (!renderer->castShadows || !Layers::IsInMask(renderer->Object()->Layer(), mCamera->cullingMask)) continue;
         const std::optional<Bounds> bounds = renderer->ComputeBounds();

@@ -16,6 +16,10 @@ Rect AlongLight(const Matrix4x4& toLight, const Bounds& bounds);
 // The pixels of `viewport` that a camera's drawn share of it covers, rounded outward and kept within the viewport.
 std::optional<Rect> DrawnBox(const Rect& viewport, std::optional<Rect> share);
 
+// The share of a shadow map (0 to 1 across) that the light's clip-space square `read` covers, cut to the map; the
+// whole map for none.
+std::optional<Rect> ShareOfShadowMap(std::optional<Rect> read);
+
 // Game code runs in the hooks, where it may destroy anything or render other cameras. So the hooks come first, and
 // only then is the queue of plain pointers built and a target bound.
 class CameraPass {
