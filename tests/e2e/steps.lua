@@ -518,8 +518,8 @@ end
 -- For a picture of the main screen taken where villagers walk their rounds near the player: waits until no shown
 -- plate's name stands under the quest tracker or within PLATE_GAP pixels (of a 1280 wide screen) of another plate's
 -- name, as a villager whose round passes behind the player brings his plate onto the player's; he walks on. A plate
--- that stays so for a whole PLATES_APART_SECONDS of real time, as a standing villager's may, is named in the log and
--- the picture is taken all the same: it is there to be looked at.
+-- that stays so for a whole PLATES_APART_SECONDS of real time (or `seconds`, if given; 0 only looks), as a standing
+-- villager's may, is named in the log and the picture is taken all the same: it is there to be looked at.
 local PLATE_GAP, PLATES_APART_SECONDS = 16, 30
 -- The left panel's block as it shows: its tabs and the tracker's shown cells, whose viewport reaches far below them,
 -- transparent, where a plate reads whole.
@@ -539,7 +539,7 @@ function steps.ShownTrackerBox(ui)
     block[2] = bottom
     return block
 end
-function steps.PlatesApart()
+function steps.PlatesApart(seconds)
     local ui = SceneObject.Find("UICamera"):GetComponent(Camera)
     local block = steps.ShownTrackerBox(ui)
     local gap = PLATE_GAP * Screen.Width / 1280
@@ -572,15 +572,18 @@ function steps.PlatesApart()
             end
         end
     end
-    return waitWhile(crowded, PLATES_APART_SECONDS, function(why) return "the plates stay together: " .. why end)
+    if seconds == 0 then return not crowded() end
+    return waitWhile(crowded, seconds or PLATES_APART_SECONDS,
+                     function(why) return "the plates stay together: " .. why end)
 end
 
 
 -- For a picture of the village: waits until no walking villager's or player's body stands across the screen's left
 -- or right edge, cut there; one on his round walks on. The crate and the bench are left out. A body that stays so for
--- a whole PLATES_APART_SECONDS of real time is named in the log and the picture is taken all the same.
+-- a whole PLATES_APART_SECONDS of real time (or `seconds`; 0 only looks) is named in the log and the picture is taken
+-- all the same.
 local BODY_HALF_WIDTH = 0.4
-function steps.BodiesWhole()
+function steps.BodiesWhole(seconds)
     local lens = CameraManager.Instance().mCurrentCamera
     local side = lens.Transform.Right
     local function cut()
@@ -597,9 +600,34 @@ function steps.BodiesWhole()
             end
         end
     end
-    return waitWhile(cut, PLATES_APART_SECONDS, function(unit)
+    if seconds == 0 then return not cut() end
+    return waitWhile(cut, seconds or PLATES_APART_SECONDS, function(unit)
         return ("the unit %s stays cut at the screen's edge"):format(tostring(unit.ConfigId))
     end)
+end
+
+-- For a picture of the village where a walker's round reaches both under the quest tracker and across the screen's
+-- edge: waits until, in one frame, every plate stands clear (steps.PlatesApart) and every body whole
+-- (steps.BodiesWhole), for a whole PLATES_APART_SECONDS at most; then the picture is taken all the same.
+function steps.ViewClear()
+    local function crowded()
+        if not steps.PlatesApart(0) then return "a plate under the tracker or on another" end
+        if not steps.BodiesWhole(0) then return "a body cut at the screen's edge" end
+    end
+    return waitWhile(crowded, PLATES_APART_SECONDS, function(why) return "the view stays crowded: " .. why end)
+end
+
+-- For a picture meant by day: a village that the server's clock has turned to dusk or night is made day at once
+-- (which the chat box tells as a dawn), and the picture waits, for half a minute at most, for the client to show it.
+-- Nothing happens outside the village's scenes, or while it is day.
+local DAY_SECONDS = 30
+function steps.ByDay()
+    local dayNight = WeatherManager.Instance().DayNight
+    if not dayNight or not UnitObjectManager.Instance().mRoleObject or dayNight.blend < 0.01 then return true end
+    if not Run.Dev("time?to=day&fade=0") then return false end
+    local shown = pcall(Run.WaitUntil, function() return dayNight.blend < 0.01 end, DAY_SECONDS, "the day")
+    if not shown then print("the village stays dark for the picture") end
+    return shown
 end
 
 return steps

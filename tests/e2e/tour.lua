@@ -8,17 +8,26 @@ local JUMP_START_SECONDS, JUMP_TRIES = 5, 5
 -- Where the camera looks for the pictures of the village, in degrees from north towards east, each chosen for the
 -- place that the player stands at then: from the square where he comes in, north-north-west, where Smith Tetsu's
 -- round (2 m about his home, 7 m north-west) and the second bot's far to the north stay on the screen to the right of
--- the quest tracker, which the first plates' wait for a clear tracker needs; from 3 to 4 m up the path, south-west,
--- with the smith's round, which comes within 3 m of that stand, wholly to the right of the player and the crate out
--- of the picture to the left (five degrees further south its plate stands under the tracker): looking west, as any
--- heading from there that has the smith's round ahead does, he walks through the player's body and his plate
--- through the player's; and turned on a little from there to look back over the square, with the elder out of the
--- picture to the left and the apprentice's round beside the player. At any other heading a walker's round may lie
--- under the tracker, where its plate stays cut and the wait for a clear tracker never ends, or a standing villager
--- stands cut at the edge.
+-- the quest tracker, which the first plates' wait for a clear tracker needs; from 3 to 4 m up the path and a step
+-- east of its middle, south-west, with the smith's round, which comes within 5 m of that stand, wholly to the right
+-- of the player, the bench beside him and the crate at the picture's left, below the tracker (from the path's middle
+-- the bench stands just behind the player, its label on his body): looking west, as any heading from there that has
+-- the smith's round ahead does, he walks through the player's body and his plate through the player's; and turned
+-- on a little from there to look back over the square, with the elder out of the picture to the left and the
+-- apprentice's round beside the player. At any other heading a walker's round may lie under the tracker, where its
+-- plate stays cut and the wait for a clear tracker never ends, or a standing villager stands cut at the edge.
 local SQUARE, UP_THE_PATH, LOOKING_BACK = -20, -125, -140
+-- The way up the path from where he comes in, in the same degrees, and how far he walks it, in metres.
+local UP_THE_PATH_WAY, UP_THE_PATH_WALK = 30, 3.5
+-- Where it looks for the screen effects, from the square just south of where he comes in.
+local SCREEN_EFFECTS = 75
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
+-- The server's clock turns the village to night every few minutes of the tour, at a picture that differs from run to
+-- run: every picture but the pond's by night is taken by day.
 local function shot(name)
     shots = shots + 1
+    if not name:find("night", 1, true) then steps.ByDay() end
     Run.WaitFrames(3)
     Run.Screenshot(string.format("build/tour/%02d-%s.png", shots, name))
 end
@@ -43,9 +52,7 @@ if NetManager.Instance().GameRecv:GetRoleCount() == 0 then
     shot("role-made")
 end
 -- The ninja's garbs and the dressing room: names with "looks-".
-local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local looks = dofile(here .. "looks_shots.lua")
-local steps = dofile(here .. "steps.lua")
 looks.role(shot)
 Run.Click("LoginRolePanel/Side/Enter")
 Run.WaitFrames(5)
@@ -54,9 +61,9 @@ shot("loading")
 Run.Find("JoyStickPanel", 30)
 Run.WaitUntil(function() return not SceneObject.Find("LoadingPanel") end, 30, "the loading screen to close")
 Run.WaitSeconds(2)
--- Smith Tetsu's round crosses the picture's left edge: he is let walk on into it or out of it. (Most of it lies under
--- the quest tracker at this first heading, where his plate is hidden: main-rest is the picture of the plates clear.)
-steps.BodiesWhole()
+-- Smith Tetsu's round crosses the picture's left edge and reaches under the quest tracker at this first heading: he
+-- is let walk on until his body is whole and his plate clear of it.
+steps.ViewClear()
 shot("village")
 -- The main screen at rest: the left panel's quest tracker beside the stick and the fight buttons.
 steps.TurnCameraTo(SQUARE, 3)
@@ -68,10 +75,10 @@ dofile(here .. "team_shots.lua")(shot)
 dofile(here .. "weather_shots.lua")(shot)
 local combat = dofile(here .. "combat_shots.lua")
 combat.rest(shot)
--- A few steps up the path, north and clear of the bench: a walk counted in metres, since a loaded client covers as
--- much ground in fewer frames.
-steps.TurnCameraTo(0, 3)
-steps.WalkWithKey(Key.W, 3)
+-- A few steps up the path, north-north-east and clear of the bench: a walk counted in metres, since a loaded client
+-- covers as much ground in fewer frames.
+steps.TurnCameraTo(UP_THE_PATH_WAY, 3)
+steps.WalkWithKey(Key.W, UP_THE_PATH_WALK)
 steps.TurnCameraTo(UP_THE_PATH, 3)
 steps.PlatesClearOfTracker()
 shot("village-walked")
@@ -126,7 +133,11 @@ dofile(here .. "effect_shots.lua")(shot)
 dofile(here .. "clip_shots.lua")(shot)
 dofile(here .. "links_shots.lua")(shot)
 dofile(here .. "embrace_shots.lua")(shot)
-dofile(here .. "climb_shots.lua")(shot)
+-- The watchman's beat passes the old pine: the climber's picture lets his body walk on in from the screen's edge.
+dofile(here .. "climb_shots.lua")(function(name)
+    if name == "links-climb" then steps.BodiesWhole() end
+    shot(name)
+end)
 -- The watchman on his beat and in his talk, the thorn trap, the founder's statue and the treasure dog: names with
 -- "looks-".
 dofile(here .. "npc_shots.lua")(shot)
@@ -136,16 +147,18 @@ dofile(here .. "fight_hud_shots.lua")(shot)
 -- The screen effects of the game camera, one at a time. The radial blur comes first: it never starts on a camera that
 -- has shown the grey or the inversion.
 local cameras = CameraManager.Instance()
-steps.TurnCameraTo(SQUARE, 3)
--- From the square Smith Tetsu's round passes behind the player, his plate over the player's: it is let walk on.
+-- From the square the camera looks a little north of east, as for the pond's pictures, with Elder Haru at the
+-- picture's left: looking up the square, the bench stands just behind the player, its label on his body, and Smith
+-- Tetsu's round passes behind him, his plate over the player's, as the long shake sways the view.
+steps.TurnCameraTo(SCREEN_EFFECTS, 3)
 steps.PlatesClearOfTracker()
 steps.PlatesApart()
 cameras:ShowPreview(4, 5, 30, 170)
 Run.WaitFrames(6)
 shot("effect-screen-black")
 Run.WaitFrames(60)
--- The pictures that follow are taken in a row; the smith walks on meanwhile, and each effect starts once his plate
--- stands clear of the player's.
+-- The pictures that follow are taken in a row; each effect starts once a passer-by's plate stands clear of the
+-- player's.
 steps.PlatesClearOfTracker()
 steps.PlatesApart()
 cameras:StartRadioBlur(0.35, 0, 0)
