@@ -58,7 +58,9 @@ return function(shot)
         return anchor.Transform
     end
     -- The game's clock runs slowly while the numbers pop up, so that a slow frame does not step over the moment when
-    -- all of them show at once, and stands still for the picture.
+    -- all of them show at once, and stands still for the picture. The villagers walk on by the real clock meanwhile:
+    -- the smith, let walk on from under the tracker first, may come back under it as the numbers rise, and is let
+    -- walk on again while they stand still.
     local scale = Time.Scale
     Time.SetScale(0.1)
     -- The other unit: a critical hit and a will break over its plate. The second: healing, its critical form on
@@ -78,6 +80,7 @@ return function(shot)
     -- the second unit's plate, on the other side from the healing.
     huds:ShowBloodNumber(false, above(second, 50, -90), 137, 1)
     Run.WaitFrames(2)
+    steps.ViewClear()
     shot("fight-number-kinds")
     Time.SetScale(scale)
     for _, anchor in ipairs(anchors) do SceneObject.Destroy(anchor) end
