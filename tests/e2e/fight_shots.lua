@@ -60,16 +60,32 @@ return function(shot)
         return hud and hud.Type == HUDManager.HUDType.MONSTER and hud.Object.ActiveInHierarchy
     end
 
-    -- To `gap` metres left of it as the camera looks, facing it: both stand side by side across the picture, each
-    -- under its own plate. A stand that lines the two up along the view puts the nearer plate over the farther one,
-    -- which is where the plates' depth order draws them.
+    -- To `gap` metres left or right of it as the camera looks, facing it: both stand side by side across the picture,
+    -- each under its own plate. A stand that lines the two up along the view puts the nearer plate over the farther
+    -- one, which is where the plates' depth order draws them.
     local camera = CameraManager.Instance().mCurrentCamera.Transform
     local function standOff(gap)
         -- The boar that a kunai of the last picture felled, or that has gone since, gives way to a living one.
         if fallen() then Run.WaitUntil(nearestMonster, steps.AWHILE, "a living monster in the meadow") end
         local at, right = monster.Position, camera.Right
         local across = math.sqrt(right.x ^ 2 + right.z ^ 2)
-        local stand = Vector3(at.x - gap * right.x / across, 0, at.z - gap * right.z / across)
+        -- Of the stands on either side, the one farther from the other monsters: beside another, the combo would
+        -- lock on to that one and cut it, and throw its kunai from next to it.
+        local function room(stand)
+            local nearest = math.huge
+            for _, unit in pairs(units.UnitObjects) do
+                if unit ~= monster and unit.DataObject and unit.DataObject:QueryPropString("Script") == "NormalNpc"
+                    and not unit.IsDead then
+                    nearest = math.min(nearest, distance(unit.Position, stand))
+                end
+            end
+            return nearest
+        end
+        local stand
+        for _, side in ipairs({ 1, -1 }) do
+            local here = Vector3(at.x - side * gap * right.x / across, 0, at.z - side * gap * right.z / across)
+            if not stand or room(here) > room(stand) then stand = here end
+        end
         FindPathManager.Instance():FindPathByLua(5, 0, stand, 0, nil, nil, "", false, ObjID(), true)
         -- Wherever the walk ends: the monster's body may hold it a little short.
         steps.Approach(function() return player.IsFindingPath and math.max(distance(player.Position, stand), 1) or 0 end,
@@ -136,9 +152,9 @@ return function(shot)
 
     -- J held, well out of a cut's and a dash's reach of the monster, with the two across the picture: the cuts go into
     -- the air, the throw locks on to the monster and its kunai flies across the view, not away from the camera behind
-    -- the player's back or the monster's body. A kunai flies a fixed step a frame, but its life is counted on the
-    -- game's clock, which runs slowly from the throw on, so that a slow frame does not end it, and stands still once
-    -- the kunai is on its way, well short of the monster: the picture's own frames carry it on a little.
+    -- the player's back or the monster's body. The game's clock runs slowly from before the throw, so that a slow
+    -- frame does not carry the kunai to the monster, and stands still once it is on its way, well short of the
+    -- monster, where it stays for the picture.
     standBeside(8)
     local function kunai()
         for _, trail in ipairs(SceneObject.FindComponents("TrailRenderer")) do
@@ -152,13 +168,19 @@ return function(shot)
         if not at then return false end
         local out, left = distance(at.Position, player.Position), distance(at.Position, monster.Position)
         local seen = lens:WorldToScreenPoint(at.Position)
-        return out > 0.8 and left > 4 and seen.z > 0 and seen.x > 0 and seen.x < lens.PixelWidth
+        return out > 1.5 and left > 4 and seen.z > 0 and seen.x > 0 and seen.x < lens.PixelWidth
     end
+    local function throwing() return inState("normalAttack_Combo_4") or inState("normalAttack_Combo_5") end
     Run.KeyDown(Key.J)
-    Run.WaitUntil(function() return inState("normalAttack_Combo_4") or inState("normalAttack_Combo_5") end,
-        steps.AWHILE, "the combo's throw")
-    Run.KeyUp(Key.J)
+    -- The clock slows from the third cut on, before the throw: a kunai flies its step by the frame's time on the
+    -- game's clock, and a loaded client's frames, each of up to a third of a second of it, would carry a kunai
+    -- thrown on the full clock across its 8 m in a frame or two, before the wait below has seen it.
+    Run.WaitUntil(function() return inState("normalAttack_Combo_3") or throwing() end, steps.AWHILE,
+        "the combo's third cut")
     Time.SetScale(0.1)
+    Run.WaitUntil(throwing, steps.AWHILE, "the combo's throw")
+    Run.KeyUp(Key.J)
+    print(("fight-projectile: the throw %.1f m from the monster"):format(distance(player.Position, monster.Position)))
     local flying = pcall(Run.WaitUntil, inFlight, steps.AWHILE, "the kunai in flight")
     Time.SetScale(0)
     shot("fight-projectile")
