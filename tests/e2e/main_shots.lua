@@ -1,8 +1,12 @@
 -- Pictures of the main screen, named "main-": in the meadow's fight, with the own status, the target frame and the
 -- mini map of the meadow; then the quest in hand tapped in the tracker and walked to along the route that the mini
 -- map draws. Returns a function of the tour's shot.
+local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
+local steps = dofile(here .. "steps.lua")
 local CELL = "MainLeftPanel/content/LT/ShortCut/SCRight/Task/TaskView/_Viewport/Content/main"
 local LINE = "MiniMapPanel/content/RT/MiniMap/Mask/Bg/Map/NpcContent/GuideLine"
+-- How far from its end, in metres, the walk's picture may be taken, and how far it is taken at the latest.
+local NEAR_END, NEAREST_END = 8, 2.5
 
 return function(shot)
     shot("main-fight")
@@ -29,11 +33,15 @@ return function(shot)
         return pcall(Run.WaitUntil, function() return role.IsFindingPath and #line.Paths > 1 end, 5, "the walk")
     end, 90, "a walk from the tracker")
     if not walking then return print("the tracker's quest starts no walk: no picture of it") end
-    -- Near its end, in the open before the quest's NPC, with the rest of the route on the mini map.
+    -- Near its end, in the open before the quest's NPC, with the rest of the route on the mini map. He stands ahead
+    -- of the player, who walks at him with the camera behind, and his plate comes on the player's at times: the
+    -- picture is taken at the first frame from NEAR_END metres on whose plates stand apart, and at NEAREST_END
+    -- metres whatever it shows.
     local goal = FindPathManager.Instance().mCurrFindPathInfo.pos
     Run.WaitUntil(function()
         local at = role.Transform.Position
-        return not role.IsFindingPath or math.sqrt((at.x - goal.x) ^ 2 + (at.z - goal.z) ^ 2) < 4
+        local left = math.sqrt((at.x - goal.x) ^ 2 + (at.z - goal.z) ^ 2)
+        return not role.IsFindingPath or left < NEAREST_END or (left < NEAR_END and steps.PlatesApart(0))
     end, 60, "the walk near its end")
     shot("main-walk")
 end
