@@ -33,6 +33,8 @@ return function(shot)
     Run.WaitUntil(function() return role.mSitDownState and role.AnimatorComponent.isSitIdle end, steps.AWHILE,
         "a seat on the bench")
     sideOn()
+    -- The apprentice's circle passes under the quest tracker from the bench: his plate is let walk on.
+    steps.PlatesApart()
     shot("links-seat")
     GameCommand.SendCustom(EVENT_NPC, { LET_GO })
     Run.WaitUntil(function() return not role.mSitDownState end, steps.AWHILE, "the player to stand up")

@@ -55,6 +55,8 @@ return function(shot, AWHILE, frame)
     if frame then
         steps.TurnCameraTo(LOOKING_AT_THE_BEAT, 3)
         Run.WaitFrames(3)
+        -- A bot's round crosses the picture's left edge there: he is let walk on into it or out of it.
+        steps.BodiesWhole()
     end
     shot("looks-patrol")
 
