@@ -1,8 +1,8 @@
 -- Run by hand (./play --offscreen --size 1280x720 --script tests/e2e/bubble_under_map.lua): it turns the camera in many
 -- small steps, minutes on a loaded machine. The elder speaking, seen from some metres through the fixed camera as it
--- turns him to the right until his head lies deep under the mini map: while it does, his bubble must not be drawn over the
--- map and its buttons, but stay under them, as his name does. With UNDER_PICTURES set, a picture of each step of the
--- turn with his head under the map goes there.
+-- turns him to the right until his head lies deep under the mini map: while it does, his bubble must not be drawn over
+-- the map and its buttons, but stay under them, as his name does. With UNDER_PICTURES set, a picture of each step of
+-- the turn with his head under the map, or with his bubble drawn over the blocks, goes there.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local ELDER = 20001

@@ -56,10 +56,12 @@ for _, spot in ipairs(SPOTS) do
     -- The map scrolls every tenth of a second of the game's time, sampled on every fifth frame.
     Run.WaitFrames(15)
     local cut, shown = cutNames()
-    if os.getenv("MAP_PICTURES") then Run.Screenshot(("%s/at_%d_%d.png"):format(os.getenv("MAP_PICTURES"), spot[1], spot[2])) end
+    local pictures = os.getenv("MAP_PICTURES")
+    if pictures then Run.Screenshot(("%s/at_%d_%d.png"):format(pictures, spot[1], spot[2])) end
     local at = role.Position
     if #cut > 0 then
-        error(("at (%.1f, %.1f) the mini map cuts %s at its edge, or lays it under its mark"):format(at.x, at.z, table.concat(cut, ", ")))
+        error(("at (%.1f, %.1f) the mini map cuts %s at its edge, or lays it under its mark"):format(at.x, at.z,
+            table.concat(cut, ", ")))
     end
     if shown < 2 then error(("at (%.1f, %.1f) the mini map shows %d names"):format(at.x, at.z, shown)) end
     print(("at (%.1f, %.1f) the mini map shows %d names whole"):format(at.x, at.z, shown))
