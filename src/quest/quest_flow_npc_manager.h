@@ -22,6 +22,7 @@
 namespace kage {
 
 class IUnitObject;
+struct QuestCriteriaItem;
 class SceneObject;
 
 // Which story a flow NPC is in.
@@ -160,6 +161,9 @@ public:
     void TimerPlayStoryBubble(const List<Any>& args);
     void TimerDestoryBubble(const List<Any>& args);
     void SetStoryFinish(int storyID, bool destroyObject, bool updateCriteria);
+    // Takes down the criterion's wait bubbles that are still up, the escorts' and the player's, once the player is back
+    // within her reach: her call and his word that she fell behind are over as she sets off with him again.
+    NO_SCRIPT void EndWaitBubbles(const QuestCriteriaItem& criteria);
 
     // ---- Arrival and the end of a step
     void FlowNpcIsReach(Ref<IUnitObject> unit);

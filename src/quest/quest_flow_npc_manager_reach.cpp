@@ -48,6 +48,21 @@ void DropWaitBubbles(const QuestCriteriaItem& criteria) {
 
 }  // namespace
 
+void QuestFlowNpcManager::EndWaitBubbles(const QuestCriteriaItem& criteria) {
+    DropWaitBubbles(criteria);
+    for (const int story : criteria.WaitStoryID()) {
+        const Shared<StoryItem> row = StoryData::GetStoryItem(story);
+        if (!row || row->NpcId == 0) continue;
+        const Ref<IUnitObject> speaker = FindFlowNpcObject(row->NpcId);
+        if (speaker && !speaker->IsDestroyed) speaker->ShowSpeakUI(false, "", -1);
+    }
+    for (const Shared<QuestFlowCacheNpc>& entry : mQuestFlowNpcList) {
+        if (entry->CriteriaID == criteria.ID && entry->FlowNpcObject &&
+            entry->FlowNpcObject->FlowInStory == FlowNpcInStory_Wait)
+            entry->FlowNpcObject->FlowInStory = FlowNpcInStory_None;
+    }
+}
+
 bool EscortStepInProgress(int64_t criteriaID) {
     const Shared<SubQuestDataItem> state = QuestData::GetOneCriteriaByID(criteriaID);
     return state && state->subTaskState == QUEST_CRITERIA_STATUS_DOING;

@@ -172,7 +172,10 @@ void QuestFlowNpcManager::OnUpdate() {
         } else {
             UpdateFlowNpc(entry);
         }
-        if (!Usable(unit) || unit->IsFindingPath()) continue;
+        if (!Usable(unit)) continue;
+        if (unit->FlowInStory == FlowNpcInStory_Wait && CheckRoleDisCanRun(entry->CriteriaID))
+            EndWaitBubbles(*criteria);
+        if (unit->IsFindingPath()) continue;
         // Her wait stories, his among them, say that she fell behind him: they are spoken only when she did, out of
         // his reach after they set out, with him nearer her home than she is. Not while she waits ahead of him for
         // him to come, nor where she was made for him to come to her.

@@ -1,6 +1,6 @@
 -- The mini map from the village's paths, east and west of the square and south by the shrine: the name of every
 -- place mark that shows in its window shows whole there, none cut at the window's edge nor lying under the band of
--- the place's name across its top.
+-- the place's name across its top, nor under its own mark. With MAP_PICTURES set, a picture at each spot goes there.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 local MASK = "MiniMapPanel/content/RT/MiniMap/Mask"
@@ -37,6 +37,13 @@ local function cutNames()
                 local outside = right < window[1] or left > window[3] or box[4] < window[2] or box[2] > window[4]
                 if inside then shown = shown + 1 end
                 if not inside and not outside then cut[#cut + 1] = text.Text end
+                -- Nor slid up or down over its own mark, whose picture would lie over its words: at home it
+                -- touches the mark's edge at most.
+                local icon = screenBox(mark:Find(tostring(variant)).Object:GetComponent("RectTransform"))
+                local over = math.min(box[4], icon[4]) - math.max(box[2], icon[2])
+                if not outside and left < icon[3] and icon[1] < right and over > (box[4] - box[2]) / 3 then
+                    cut[#cut + 1] = text.Text .. " under its own mark"
+                end
             end
         end
     end
@@ -49,9 +56,12 @@ for _, spot in ipairs(SPOTS) do
     -- The map scrolls every tenth of a second of the game's time, sampled on every fifth frame.
     Run.WaitFrames(15)
     local cut, shown = cutNames()
+    local pictures = os.getenv("MAP_PICTURES")
+    if pictures then Run.Screenshot(("%s/at_%d_%d.png"):format(pictures, spot[1], spot[2])) end
     local at = role.Position
     if #cut > 0 then
-        error(("at (%.1f, %.1f) the mini map cuts %s at its edge"):format(at.x, at.z, table.concat(cut, ", ")))
+        error(("at (%.1f, %.1f) the mini map cuts %s at its edge, or lays it under its mark"):format(at.x, at.z,
+            table.concat(cut, ", ")))
     end
     if shown < 2 then error(("at (%.1f, %.1f) the mini map shows %d names"):format(at.x, at.z, shown)) end
     print(("at (%.1f, %.1f) the mini map shows %d names whole"):format(at.x, at.z, shown))

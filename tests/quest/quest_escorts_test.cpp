@@ -632,6 +632,34 @@ TEST_F(QuestEscortsTest, TheSamplesEscortCallsAndThePlayerSaysSheFellBehindOnlyW
     StoryData::mConfigDic.Clear();
 }
 
+// The sample's Sen, who fell behind, calls after the player, who says that she did; he comes back to her side while
+// their words are still up, and they come down as she sets off with him, not seconds later, nor before he is back.
+TEST_F(QuestEscortsTest, TheSamplesEscortsCallComesDownOnceThePlayerIsBackBesideHer) {
+    constexpr int64_t kSen = 20202;
+    TableFiles tables;
+    ASSERT_NO_FATAL_FAILURE(EnterSampleVillageWithItsEscorts(tables, kSen));
+    mRole->SetPosition({20, 0, 4});
+    mFlows->CheckCreateFlowNpc(200102);
+    ASSERT_EQ(Live().Count(), 1);
+    const Ref<IUnitObject> sen = Live()[0]->FlowNpcObject;
+    Tick();
+    sen->StopAutoMoveAndClearData(true, false);
+    // A few steps ahead of her on her way home, out of her reach.
+    mRole->SetPosition(sen->Position() + Vector3{-6, 0, 0});
+    Tick();
+    ASSERT_TRUE(sen->IsShowSpeakUI()) << "she calls after him";
+    ASSERT_TRUE(mRole->IsShowSpeakUI()) << "he says that she fell behind";
+    mRole->SetPosition(sen->Position() + Vector3{-4.5f, 0, 0});
+    Tick();
+    EXPECT_TRUE(sen->IsShowSpeakUI()) << "her call went while he was still out of her reach";
+    mRole->SetPosition(sen->Position() + Vector3{-1, 0, 0});
+    Tick();
+    EXPECT_FALSE(sen->IsShowSpeakUI()) << "her call stays up with him beside her";
+    EXPECT_FALSE(mRole->IsShowSpeakUI()) << "his word that she fell behind stays up beside her";
+    EXPECT_EQ(sen->FlowInStory, FlowNpcInStory_None);
+    StoryData::mConfigDic.Clear();
+}
+
 // At her door the sample's Sen thanks the player, and the step ends as her words go, not before.
 TEST_F(QuestEscortsTest, TheSamplesEscortSaysHerPartingLineAtHerDoorBeforeHerStepEnds) {
     constexpr int64_t kSen = 20202;

@@ -173,6 +173,8 @@ void MiniMapPanel::KeepNamesWhole() {
         Vector2 home;
         Rect read;
         Vector2 scale;
+        // The place's own mark, which the name must not slide over.
+        Rect icon;
     };
     std::vector<Name> names;
     for (const Shared<NpcItemMini>& icon : mNpcItems) {
@@ -188,20 +190,33 @@ void MiniMapPanel::KeepNamesWhole() {
         const Vector3 high = window->InverseTransformPoint(label->TransformPoint({middle + width / 2, own.YMax(), 0}));
         if (high.x <= low.x || high.y <= low.y) continue;
         // The map's scale stands between the window's units and the label's own, and nothing turns it.
+        Rect mark;
+        if (const Ref<RectTransform> picture = icon->obj ? icon->obj->GetComponent<RectTransform>() : nullptr) {
+            const Rect drawn = picture->LocalRect();
+            const Vector3 from = window->InverseTransformPoint(picture->TransformPoint({drawn.x, drawn.y, 0}));
+            const Vector3 to = window->InverseTransformPoint(picture->TransformPoint({drawn.XMax(), drawn.YMax(), 0}));
+            mark = Rect::MinMax({std::min(from.x, to.x), std::min(from.y, to.y)},
+                                {std::max(from.x, to.x), std::max(from.y, to.y)});
+        }
         names.push_back({label, icon->labelHome, Rect::MinMax({low.x, low.y}, {high.x, high.y}),
-                         Vector2{(high.x - low.x) / width, (high.y - low.y) / own.height}});
+                         Vector2{(high.x - low.x) / width, (high.y - low.y) / own.height}, mark});
     }
     for (Name& name : names) {
         const Vector2 shift = NameShiftIntoWindow(shown, clear, name.read);
         if (shift == Vector2{}) continue;
-        const Rect slid{name.read.x + shift.x, name.read.y + shift.y, name.read.width, name.read.height};
+        const std::optional<Rect> beside = NameBesideItsIcon(
+            clear, name.read, {name.read.x + shift.x, name.read.y + shift.y, name.read.width, name.read.height},
+            name.icon);
+        if (!beside) continue;
+        const Rect slid = *beside;
+        const Vector2 moved{slid.x - name.read.x, slid.y - name.read.y};
         // A name slid from its place must not read over another place's name: it stays home, cut by the edge.
         const bool covers = std::any_of(names.begin(), names.end(), [&](const Name& other) {
             return &other != &name && other.read.Overlaps(slid);
         });
         if (covers) continue;
         name.read = slid;
-        name.label->SetAnchoredPosition(name.home + Vector2{shift.x / name.scale.x, shift.y / name.scale.y});
+        name.label->SetAnchoredPosition(name.home + Vector2{moved.x / name.scale.x, moved.y / name.scale.y});
     }
 }
 

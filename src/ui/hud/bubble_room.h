@@ -48,6 +48,16 @@ inline float BubbleShift(Rect bubble, float headX, float reach, float halfWidth,
     return best;
 }
 
+// Whether a bubble that no step takes clear of `blocks` is drawn over them: only while its unit's head point, `head`,
+// shows, on the screen within `halfWidth` of the root's centre and beside the blocks. A unit whose head lies under a
+// block or past the screen's side is hidden there, its name with it, and its bubble stays with them rather than cover
+// the block's buttons with words whose speaker cannot be seen.
+inline bool RaisedOverBlocks(Rect bubble, Vector2 head, float halfWidth, std::span<const Rect> blocks) {
+    if (!UnderABlock(bubble, blocks) || std::abs(head.x) > halfWidth) return false;
+    return std::none_of(blocks.begin(), blocks.end(),
+                        [&](const Rect& block) { return block.width > 0 && block.height > 0 && block.Contains(head); });
+}
+
 // The share of a bubble's sideways `shift` that its whole plate takes: as much as keeps both `bubble` and `name` over
 // `headX` (or no farther from it than they stand), the bubble going on alone for the rest.
 inline float PlateShare(float shift, Rect bubble, Rect name, float headX) {

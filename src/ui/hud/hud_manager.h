@@ -110,7 +110,7 @@ public:
     NO_SCRIPT void KeepPlatesOnScreen();
     // Last, a plate whose speech bubble lies under one of ScreenBlocks steps sideways until it is clear, as far as the
     // bubble stays over its unit's head, and its bubble alone on to just beside the head (BubbleShift, PlateShare);
-    // a bubble that no such step clears is drawn over the blocks.
+    // a bubble that no such step clears is drawn over the blocks while its unit's head shows (RaisedOverBlocks).
     NO_SCRIPT void KeepBubblesClear();
     // What the main screen draws over the plates, in the plate root's units about its centre, as the main screen last
     // measured it; empty while it shows nothing there.

@@ -312,6 +312,28 @@ TEST_F(PlateCrowding, APlateStaysOverItsUnitWhenItsBubbleWouldHaveToGoFar) {
     EXPECT_FALSE(raised->overrideSorting) << "a bubble clear of the blocks stays over the panels";
 }
 
+// A boar deep under a block, its head and name hidden there: its bubble, which no step clears, stays under the block
+// with them rather than be drawn over the block's buttons.
+TEST_F(PlateCrowding, ABubbleWhoseUnitsHeadLiesUnderABlockStaysUnderIt) {
+    mHudRoot->SetSizeDelta({1200, 300});
+    const Ref<HUDMonster> hud = Take(H::MONSTER).As<HUDMonster>();
+    hud->InitHUD(Unit(5)->Transform(), "Meadow Boar", 100, 100, H::MONSTER);
+    mManager->AddHud(hud);
+    hud->ShowSpeakUI(true, "Grr!");
+    StepToMultiple(HUD::kViewTestFrames);
+    this->Step();
+    const Rect words = Drawn(mHudRoot, hud, "speak");
+    const Rect name = NameLine(mHudRoot, hud);
+    ASSERT_GT(words.width, 0);
+    mManager->ScreenBlocks = List<Rect>{{words.x - 150, name.y - 150, words.width + 300, words.YMax() - name.y + 300}};
+    mManager->ScreenBlocksOrder = 40;
+    for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
+    EXPECT_NEAR(Drawn(mHudRoot, hud, "speak").x, words.x, 0.5f) << "the bubble left its unit";
+    const Ref<Canvas> raised = hud->Transform()->Find("speak")->Object()->GetComponent<Canvas>();
+    EXPECT_FALSE(raised && raised->overrideSorting) << "the bubble of a hidden boar is drawn over the block";
+    mManager->ScreenBlocks.Clear();
+}
+
 // Boars at the screen's sides, in view, whose names would reach past it: each plate moves in until its name shows
 // whole, and stands centred over its boar again once that fits. A boar out of view shows no plate.
 TEST_F(PlateCrowding, APlateAtTheScreensSideShowsWhole) {

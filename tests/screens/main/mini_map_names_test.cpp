@@ -1,0 +1,63 @@
+#include "screens/main/mini_map_names.h"
+
+#include <gtest/gtest.h>
+
+namespace kage {
+namespace {
+
+// The sample's window, 320 by 150 about its centre, clear below the band of the place's name across its top; a place's
+// mark 24 square, its name 80 by 20 just under it at home.
+constexpr Rect kClear{-160, -75, 320, 126};
+
+struct Place {
+    Rect icon;
+    Rect home;
+};
+Place At(Vector2 iconCentre, float gap = 2) {
+    const Rect icon{iconCentre.x - 12, iconCentre.y - 12, 24, 24};
+    return {icon, {iconCentre.x - 40, icon.y - gap - 20, 80, 20}};
+}
+
+// A name that the window's foot cut slides up into the window; where that would lay it over its own mark, as the
+// shrine's name at the foot of the sample's map lay under the shrine's, it stands over the mark instead.
+TEST(MiniMapNames, ANameSlidIntoTheWindowStandsBesideItsOwnMarkNotOverIt) {
+    struct Case {
+        const char* what;
+        Place place;
+        // The shift that NameShiftIntoWindow gives it.
+        Vector2 shift;
+        // The name's foot where it reads, or none where it stays home.
+        std::optional<float> y;
+    };
+    const Case cases[] = {
+        {"its mark just over the window's foot: over the mark", At({0, -60}), {0, 19}, -48 + 2},
+        {"its mark a little higher: over the mark", At({0, -55}), {0, 14}, -43 + 2},
+        {"a name over its mark at home slid down from the band onto it: under the mark",
+         {{-12, 20, 24, 24}, {-40, 46, 80, 20}},
+         {0, -15},
+         20 - 2 - 20},
+        {"slid along the left edge, its mark inside: where it slid", At({-150, 0}), {30, 0}, -12 - 2 - 20},
+        {"slid up from the foot short of its mark: where it slid", At({0, -40}, 20), {0, 17}, -75},
+        {"a mark too tall for the name over it: home",
+         {{-12, -70, 24, 100}, {-40, -92, 80, 20}},
+         {0, 17},
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const Rect slid{c.place.home.x + c.shift.x, c.place.home.y + c.shift.y, c.place.home.width,
+                        c.place.home.height};
+        const std::optional<Rect> read = NameBesideItsIcon(kClear, c.place.home, slid, c.place.icon);
+        ASSERT_EQ(read.has_value(), c.y.has_value()) << c.what;
+        if (!read) continue;
+        EXPECT_FLOAT_EQ(read->y, *c.y) << c.what;
+        EXPECT_FLOAT_EQ(read->x, slid.x) << c.what;
+        EXPECT_FALSE(read->Overlaps(c.place.icon) && !c.place.home.Overlaps(c.place.icon)) << c.what;
+    }
+    // A name that overlaps its mark a little at home, as the template lays it, slides sideways as far over it.
+    Place touching = At({-150, 0}, -3);
+    const Rect slid{touching.home.x + 30, touching.home.y, 80, 20};
+    EXPECT_EQ(NameBesideItsIcon(kClear, touching.home, slid, touching.icon), std::optional<Rect>(slid));
+}
+
+}  // namespace
+}  // namespace kage
