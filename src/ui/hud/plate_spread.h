@@ -18,60 +18,17 @@ namespace kage {
 inline Rect WithRoomOver(Rect nearer, float gap) { return Rect{nearer.x, nearer.y, nearer.width, nearer.height + gap}; }
 
 // As SpreadPlates below, for plates of several parts each (a name and a speech bubble above it): each plate is
-// lifted as a whole until none of its parts covers a part of a nearer plate; the gaps between the parts of one plate
-// stay free for others.
-inline List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap,
-                                    std::span<const Rect> keepClearOf = {}) {
-    List<float> lifts;
-    List<Rect> placed;
-    for (const Rect& kept : keepClearOf) placed.Add(kept);
-    for (const List<Rect>& parts : nearestFirst) {
-        float lift = 0;
-        // Each step puts the plate above a part that one of its own covers; it only ever rises.
-        for (bool covers = true; covers;) {
-            covers = false;
-            for (const Rect& part : parts) {
-                for (const Rect& nearer : placed) {
-                    Rect moved = part;
-                    moved.y += lift;
-                    if (!moved.Overlaps(WithRoomOver(nearer, gap))) continue;
-                    lift = nearer.YMax() + gap - part.y;
-                    covers = true;
-                }
-            }
-        }
-        lifts.Add(lift);
-        for (Rect part : parts) {
-            part.y += lift;
-            placed.Add(part);
-        }
-    }
-    return lifts;
-}
+// lifted as a whole, the least that takes all of its parts clear of every part of a nearer plate; the gaps between
+// the parts of one plate stay free for others. A part looks only at the nearer parts beside it across the screen, so
+// a crowd twice as wide costs twice as much and not four times, and a column of plates as much as its parts meet;
+// `pairsTested`, if given, counts the nearer parts looked at for each part.
+List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap,
+                             std::span<const Rect> keepClearOf = {}, int* pairsTested = nullptr);
 
 // The readable part of each plate (its name line) where its unit puts it, in the plate root's units, nearest first.
 // Returns how far up each plate is lifted, 0 for one that covers no nearer plate and stands `gap` or more over any
 // that it would stand above; `gap` is left between the two.
 // `keepClearOf` is what no plate may cover, wherever it stands: it is treated as nearer than every plate.
-inline List<float> SpreadPlates(std::span<const Rect> nearestFirst, float gap, std::span<const Rect> keepClearOf = {}) {
-    List<float> lifts;
-    List<Rect> placed;
-    for (const Rect& kept : keepClearOf) placed.Add(kept);
-    for (const Rect& own : nearestFirst) {
-        Rect moved = own;
-        // Each step puts the plate above one that it covers; it only ever rises, so it clears each at most once.
-        for (bool covers = true; covers;) {
-            covers = false;
-            for (const Rect& nearer : placed) {
-                if (!moved.Overlaps(WithRoomOver(nearer, gap))) continue;
-                moved.y = nearer.YMax() + gap;
-                covers = true;
-            }
-        }
-        lifts.Add(moved.y - own.y);
-        placed.Add(moved);
-    }
-    return lifts;
-}
+List<float> SpreadPlates(std::span<const Rect> nearestFirst, float gap, std::span<const Rect> keepClearOf = {});
 
 }  // namespace kage

@@ -1,5 +1,8 @@
 #include "ui/hud/plate_spread.h"
 
+#include <limits>
+#include <random>
+
 #include <gtest/gtest.h>
 
 namespace kage {
@@ -84,6 +87,84 @@ TEST(PlateSpread, APlateOfPartsJustOverANearerOneIsLiftedToTheGap) {
         {"just below a nearer name, covering nothing", spread({{Line(0, 0)}, {Line(0, -25)}}), {0, 0}},
     };
     for (const Case& c : cases) EXPECT_EQ(c.lifts, c.expected) << c.what;
+}
+
+// A plate lifted to the gap over a nearer one can still reach into the room over it by a rounding of its height there:
+// it has cleared the nearer plate, and stands there, where lifting it to the same height again would never end.
+TEST(PlateSpread, APlateLiftedToTheGapStandsThereThoughItsHeightRoundsIntoTheRoom) {
+    const List<List<Rect>> plates{{Line(0, -21.7f)}, {Line(0, -19.8f)}};
+    EXPECT_FLOAT_EQ(SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), 10)[1], 32.1f)
+        << "a plate of parts";
+    // Found by search: the one line, set at the gap over this nearer one, still rounds into the room.
+    const Rect nearer{-50, -0x1.af748p+2f, 100, 0x1.b881bep+4f};
+    const List<Rect> lines{nearer, Rect{-50, nearer.y + 1, 100, 24}};
+    EXPECT_FLOAT_EQ(SpreadPlates(std::span<const Rect>(lines.begin(), lines.end()), 10)[1], nearer.height + 10 - 1)
+        << "a plate of one line";
+}
+
+// A crowd of `columns` groups side by side across the screen, 150 units apart, of `rows` plates each that stand nearly
+// on one spot, the nearest first over all. Every third plate has a speech bubble over its name; the spots are drawn in
+// eighths of a unit, so that no rounding enters the lifts.
+List<List<Rect>> Crowd(int columns, int rows, unsigned seed) {
+    std::mt19937 draw(seed);
+    const auto eighths = [&](int most) { return static_cast<float>(static_cast<int>(draw() % (most * 8))) / 8; };
+    List<List<Rect>> plates;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            List<Rect> parts{Line(150 * static_cast<float>(column) + eighths(40), eighths(30))};
+            if (plates.Count() % 3 == 0) parts.Add(Rect{parts[0].x - 10, parts[0].YMax() + 6, 120, 40});
+            plates.Add(std::move(parts));
+        }
+    }
+    return plates;
+}
+
+// Each plate of a crowd stands at the least lift of those that would put one of its parts at the gap over a nearer
+// part (or none) at which none of its parts reaches into the room over a nearer part: it rises no higher than it must.
+TEST(PlateSpread, EachPlateOfACrowdStandsAtTheLeastLiftThatClearsTheNearerOnes) {
+    const List<List<Rect>> plates = Crowd(6, 12, 7);
+    const Rect mark{100, 20, 40, 40};
+    const List<float> lifts = SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), 10,
+                                               std::span<const Rect>(&mark, 1));
+    ASSERT_EQ(lifts.Count(), plates.Count());
+    List<Rect> placed{mark};
+    for (int plate = 0; plate < plates.Count(); ++plate) {
+        const auto clearAt = [&](float lift) {
+            for (Rect part : plates[plate]) {
+                part.y += lift;
+                for (const Rect& nearer : placed) {
+                    if (part.Overlaps(WithRoomOver(nearer, 10))) return false;
+                }
+            }
+            return true;
+        };
+        float least = clearAt(0) ? 0 : std::numeric_limits<float>::infinity();
+        for (const Rect& part : plates[plate]) {
+            for (const Rect& nearer : placed) {
+                const float lift = nearer.YMax() + 10 - part.y;
+                if (lift > 0 && lift < least && clearAt(lift)) least = lift;
+            }
+        }
+        EXPECT_EQ(lifts[plate], least) << "plate " << plate;
+        for (Rect part : plates[plate]) {
+            part.y += lifts[plate];
+            placed.Add(part);
+        }
+    }
+}
+
+// A crowd twice as wide across the screen, as dense, costs the spread twice the nearer parts looked at, not four
+// times: a part looks at the parts beside it, not at the whole crowd.
+TEST(PlateSpread, ACrowdTwiceAsWideCostsTwiceTheTests) {
+    const auto tested = [](int columns) {
+        const List<List<Rect>> plates = Crowd(columns, 10, 3);
+        int pairs = 0;
+        SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), 10, {}, &pairs);
+        return pairs;
+    };
+    const int narrow = tested(10), wide = tested(20);
+    EXPECT_GT(narrow, 0);
+    EXPECT_LE(wide, 2.2 * narrow) << narrow << " looked at across 10 groups, " << wide << " across 20";
 }
 
 }  // namespace

@@ -1,0 +1,147 @@
+#include "ui/hud/plate_spread.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace kage {
+namespace {
+
+// The parts placed so far, filed by the columns of the screen that they span, each column at least as wide as the
+// widest part, so that a part looks only at those beside it. Lives for one spread.
+class PlacedParts {
+public:
+    // Columns across all that `plates` and `keepClearOf` span, and no more of them than there are parts.
+    PlacedParts(std::span<const List<Rect>> plates, std::span<const Rect> keepClearOf) {
+        float left = std::numeric_limits<float>::infinity();
+        float right = -left;
+        float widest = 0;
+        size_t count = keepClearOf.size();
+        const auto take = [&](Rect part) {
+            const float from = std::min(part.x, part.XMax()), to = std::max(part.x, part.XMax());
+            if (!std::isfinite(from) || !std::isfinite(to)) return;
+            left = std::min(left, from);
+            right = std::max(right, to);
+            widest = std::max(widest, to - from);
+        };
+        for (const Rect& kept : keepClearOf) take(kept);
+        for (const List<Rect>& parts : plates) {
+            count += parts.size();
+            for (const Rect& part : parts) take(part);
+        }
+        if (right > left && widest > 0) {
+            const float columns = std::clamp(std::floor((right - left) / widest), 1.0f, static_cast<float>(count));
+            mLeft = left;
+            mWidth = (right - left) / columns;
+            mColumns.resize(static_cast<size_t>(columns));
+        } else {
+            mColumns.resize(1);
+        }
+        mParts.reserve(count);
+        mSeen.reserve(count);
+    }
+
+    void Add(Rect part) {
+        const int index = static_cast<int>(mParts.size());
+        mParts.push_back(part);
+        mSeen.push_back(0);
+        const auto [first, last] = Span(part);
+        for (int column = first; column <= last; ++column) mColumns[static_cast<size_t>(column)].push_back(index);
+    }
+
+    // Calls `visit(nearer)` once for each placed part that `part` spans across the screen, counting each part looked at
+    // in `looked`.
+    template <class Visit>
+    void ForEachBeside(Rect part, int& looked, Visit visit) {
+        ++mLook;
+        const auto [first, last] = Span(part);
+        for (int column = first; column <= last; ++column) {
+            for (const int index : mColumns[static_cast<size_t>(column)]) {
+                if (mSeen[static_cast<size_t>(index)] == mLook) continue;
+                mSeen[static_cast<size_t>(index)] = mLook;
+                ++looked;
+                const Rect nearer = mParts[static_cast<size_t>(index)];
+                // As Rect::Overlaps has it across.
+                if (nearer.XMax() > part.x && nearer.x < part.XMax()) visit(nearer);
+            }
+        }
+    }
+
+private:
+    // The first and last columns that `part` spans; one that is not a number stands in the first.
+    std::pair<int, int> Span(Rect part) const {
+        const int a = Column(part.x), b = Column(part.XMax());
+        return {std::min(a, b), std::max(a, b)};
+    }
+    int Column(float x) const {
+        const float at = (x - mLeft) / mWidth;
+        const int last = static_cast<int>(mColumns.size()) - 1;
+        if (!(at > 0)) return 0;
+        if (at >= static_cast<float>(last)) return last;
+        return static_cast<int>(at);
+    }
+
+    float mLeft = 0;
+    float mWidth = 1;
+    std::vector<Rect> mParts;
+    std::vector<std::vector<int>> mColumns;
+    // Of each part, the last look that has met it, so that one in two columns is met once.
+    std::vector<int> mSeen;
+    int mLook = 0;
+};
+
+// The lifts of the plate being placed at which one of its parts reaches into the room over a nearer part: more than
+// `from` and less than `to`.
+struct Meeting {
+    float from;
+    float to;
+};
+
+}  // namespace
+
+List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap, std::span<const Rect> keepClearOf,
+                             int* pairsTested) {
+    PlacedParts placed(nearestFirst, keepClearOf);
+    for (const Rect& kept : keepClearOf) placed.Add(kept);
+    List<float> lifts;
+    lifts.Reserve(static_cast<int>(nearestFirst.size()));
+    std::vector<Meeting> meetings;
+    int looked = 0;
+    for (const List<Rect>& parts : nearestFirst) {
+        meetings.clear();
+        for (const Rect& part : parts) {
+            placed.ForEachBeside(part, looked, [&](Rect nearer) {
+                // The part reaches into the room over the nearer one from where its top passes the nearer one's foot
+                // until its own foot stands at the gap over it. One wholly under it, room and all, is never met.
+                const Meeting meeting{nearer.y - part.YMax(), nearer.YMax() + gap - part.y};
+                if (meeting.to > 0 && meeting.from < meeting.to) meetings.push_back(meeting);
+            });
+        }
+        std::sort(meetings.begin(), meetings.end(), [](const Meeting& a, const Meeting& b) { return a.from < b.from; });
+        // The plate rises past each part that it meets, the lowest meeting first: past one, it meets none of those
+        // before it again, since each of them began below where it stood and ended there or lower. It stops at the
+        // first that begins at or above it, and so at the least lift that meets none.
+        float lift = 0;
+        for (const Meeting& meeting : meetings) {
+            if (meeting.from >= lift) break;
+            lift = std::max(lift, meeting.to);
+        }
+        lifts.Add(lift);
+        for (Rect part : parts) {
+            part.y += lift;
+            placed.Add(part);
+        }
+    }
+    if (pairsTested) *pairsTested = looked;
+    return lifts;
+}
+
+List<float> SpreadPlates(std::span<const Rect> nearestFirst, float gap, std::span<const Rect> keepClearOf) {
+    List<List<Rect>> plates;
+    plates.Reserve(static_cast<int>(nearestFirst.size()));
+    for (const Rect& own : nearestFirst) plates.Add({own});
+    return SpreadPlateParts(std::span<const List<Rect>>(plates.begin(), plates.end()), gap, keepClearOf);
+}
+
+}  // namespace kage
