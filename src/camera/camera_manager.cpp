@@ -15,6 +15,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_transform.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game_tools/game_tools.h"
 #include "game_tools/string_parse_until.h"
@@ -38,6 +39,10 @@ constexpr float kFashionPitch = 12;
 // much nearer him than its distance what the lens meets may bring it, in metres, for a side to count as free.
 constexpr float kFashionSideYaws[] = {0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180};
 constexpr float kFashionRoomSlack = 0.05f;
+// Where the dressing room looks for the body in its picture, in metres over his feet, and how far to either side of his
+// middle, across the view, the picture must be free: his arms and sheath, and the room to see them against.
+constexpr float kFashionBodyHeights[] = {0.15f, 0.9f, 1.65f};
+constexpr float kFashionBodyHalfWidth = 0.6f;
 // Degrees of zoom change per second and unit of zoom, for pinch and scroll.
 constexpr float kPinchZoomRate = -40;
 
@@ -348,7 +353,7 @@ Quaternion CameraManager::FashionSide() const {
     const Vector3 target = role->LookAtPoint->Position();
     // Before a wall that he faces, as after a talk at a house's door, the room's camera at his front stands so near
     // him that his body fills the picture, its head cut off, or the lens stands in it: the room turns to the side
-    // nearest his front where the whole distance is free.
+    // nearest his front where the whole distance is free and nothing stands between the lens and any part of him.
     Quaternion roomiest = mFashionAngle;
     float most = -1;
     for (const float yaw : kFashionSideYaws) {
@@ -358,13 +363,34 @@ Quaternion CameraManager::FashionSide() const {
         const Vector3 ideal = Place(target, rotation, kFashionZoom);
         const float full = Vector3::Distance(target, ideal);
         const float room = Vector3::Distance(target, ProbeLine(target, ideal, rotation).final);
-        if (room >= full - kFashionRoomSlack) return offset;
+        if (room >= full - kFashionRoomSlack && FashionBodyInSight(ideal)) return offset;
         if (room > most) {
             most = room;
             roomiest = offset;
         }
     }
     return roomiest;
+}
+
+bool CameraManager::FashionBodyInSight(Vector3 lens) const {
+    // A lens whose line to his middle runs past a wall that he touches still sees his face in that wall: his sides,
+    // across the view, must be in sight too.
+    static const int kWallLayers = Layers::Mask({"Default", "Build"});
+    const Vector3 feet = mRole->Transform()->Position();
+    Vector3 across = Vector3::Cross(Vector3::Up(), lens - feet);
+    across.y = 0;
+    across = across.Normalized() * kFashionBodyHalfWidth;
+    for (const float height : kFashionBodyHeights) {
+        const Vector3 middle = feet + Vector3::Up() * height;
+        for (const Vector3 point : {middle, middle + across, middle - across}) {
+            RayHit hit;
+            // From both ends: a line that starts inside a wall does not meet the face it leaves by.
+            if (Physics::Linecast(lens, point, hit, kWallLayers) || Physics::Linecast(point, lens, hit, kWallLayers)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 void CameraManager::SetCameraFOV(float fov) {

@@ -305,6 +305,9 @@ private:
     // The turn about the player from which the dressing room's camera shows him: his front, or the side nearest it
     // where nothing brings the lens in.
     Quaternion FashionSide() const;
+    // Whether a lens at `lens` sees the player's whole body: nothing of the walls' layers lies on the lines from it to
+    // his feet, middle and head, nor to the points beside them that his arms reach across the view.
+    bool FashionBodyInSight(Vector3 lens) const;
     // What the line probe meets between the followed point and the camera's ideal place, and where it leaves the
     // camera: the ideal place when it meets nothing or the look-at point itself.
     enum class ProbeMet { Nothing, Looked, Ground, Edges, Line };

@@ -3,6 +3,7 @@
 #include "camera/camera_registry_test.h"
 #include "engine/core/layers.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 
 namespace kage {
 namespace {
@@ -112,6 +113,32 @@ TEST_F(DressingRoomCamera, BeforeAWallTheRoomTurnsToASideWithRoom) {
     EXPECT_GT(Distance(), 1.7f) << "the wall holds the lens against him";
     EXPECT_LT(mCamera->Transform()->Position().z, 1) << "the lens stands in the wall";
     EXPECT_GT(OffHisBack(), 60) << "the room shows his back";
+}
+
+// Touching a wall that he faces, his face in it, as a walk up to a house leaves him: the profile that has room for the
+// lens sees his face in the wall. The room frames him where nothing of the wall stands between the lens and his feet,
+// middle and head, nor the points beside them that his arms reach, across the view.
+TEST_F(DressingRoomCamera, TouchingAWallTheRoomShowsHisWholeBodyClearOfIt) {
+    const Ref<BoxCollider> wall = Spawn<BoxCollider>("Wall");
+    wall->SetSize({6, 6, 0.2f});
+    wall->Transform()->SetPosition({0, 0, 0.45f});
+    wall->Object()->SetLayer(Layers::kBuild);
+    Run(0.5);
+    mManager->ChangeFahionCameraMode();
+    Run(3);
+    ASSERT_EQ(mManager->CameraAct(), CameraAction_Fashion);
+    const Vector3 lens = mCamera->Transform()->Position();
+    EXPECT_GT(Distance(), 1.7f) << "the wall holds the lens against him";
+    Vector3 across = Vector3::Cross(Vector3::Up(), lens);
+    across.y = 0;
+    across = across.Normalized() * 0.4f;
+    for (const float height : {0.15f, 0.9f, 1.65f}) {
+        for (const Vector3 point : {Vector3{0, height, 0} + across, Vector3{0, height, 0} - across}) {
+            RayHit hit;
+            EXPECT_FALSE(Physics::Linecast(lens, point, hit, Layers::Mask({"Build"})))
+                << "the wall stands before his body " << height << " m up, the lens at " << lens.x << ", " << lens.z;
+        }
+    }
 }
 
 }  // namespace
