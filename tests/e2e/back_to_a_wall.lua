@@ -4,7 +4,7 @@
 -- is room over him. With the camera turned to look at him from the wall's side, it is brought in by the wall and rises
 -- over him only where that leaves it far enough off him to show him: it never looks down into his head from a metre
 -- over it. Where it stands nearer him than his body's room, his body is not drawn, while his plate stays, and it is
--- drawn again once the camera stands back off him. A drag turns it away from the wall, and a reset puts it behind him
+-- drawn again once the camera stands back off him; nor is another body that stands beside him there. A drag turns it away from the wall, and a reset puts it behind him
 -- again. A picture of each goes into the --pictures folder, when one is given.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
@@ -89,6 +89,26 @@ local function settle(what)
     return look(what)
 end
 
+-- Another body beside him, as a team's leader stands beside the one who follows him, with the camera brought in to a
+-- metre or so behind him: his middle stands nearer the lens than the picture is tall, and it is not drawn while it
+-- stands there. The elder's body is put there, his unit left where it stands.
+local ELDER, BESIDE = 20001, 0.5
+local function besideHer()
+    local elder = steps.ShownUnit(ELDER, "the elder")
+    local model = elder.ModelObject.Transform
+    local home = model.Position
+    local right = Vector3(lens.Right.x, 0, lens.Right.z).Normalized
+    local at = role.Transform.Position + right * BESIDE
+    model.Position = Vector3(at.x, home.y, at.z)
+    local ok = pcall(Run.WaitUntil, function() return not elder.SelfVisible end, 30, "the body beside him to hide")
+    print(("back to a wall, store-corner: a body %.2f m from the lens beside him is %s"):format(
+        Vector3.Distance(lens.Position, model.Position + Vector3(0, 0.9, 0)), ok and "hidden" or "drawn"))
+    Run.Shot("store-corner-beside")
+    model.Position = home
+    Run.WaitUntil(function() return elder.SelfVisible end, 30, "the elder back at his spot to show again")
+    if not ok then faults[#faults + 1] = "store-corner: a body beside him, a metre from the lens, was drawn" end
+end
+
 local hiddenAt = {}
 for _, place in ipairs(places) do
     local name, x, z, heading, from = table.unpack(place)
@@ -97,6 +117,7 @@ for _, place in ipairs(places) do
     pcall(steps.WalkTo, x, z, name)
     steps.TurnCameraTo(heading, 5)
     hiddenAt[name] = settle(name)
+    if name == "store-corner" then besideHer() end
     steps.TurnCamera(960, 1560)
     settle(name .. "-turned")
     cameras:ResetCamera()

@@ -42,13 +42,18 @@ end
 -- Whether the unit at `feet` stands in front of the player as the camera at `eye` looks at `aim`, and either on the
 -- line of sight or nearer the lens than `lens` and in the picture, where `left` and `right` are how far across the
 -- picture (0 to 1 from its left edge to its right) the two sides of the body show.
-local function inTheWay(eye, aim, feet, left, right, lens)
+local function inTheWay(eye, aim, feet, left, right, lens, fills)
     local dx, dy, dz = aim.x - eye.x, aim.y - eye.y, aim.z - eye.z
     local length = math.sqrt(dx * dx + dy * dy + dz * dz)
     if length <= 0 then return false end
     local depth = ((feet.x - eye.x) * dx + (feet.z - eye.z) * dz + (feet.y + HEIGHT / 2 - eye.y) * dy) / length
-    if depth <= 0 or depth >= length - SHORT then return false end
-    if depth < lens and math.max(left, right) > 0 and math.min(left, right) < 1 then return true end
+    if depth <= 0 then return false end
+    local shows = math.max(left, right) > 0 and math.min(left, right) < 1
+    -- Nearer the lens than `fills`, a body in the picture stands taller than all of it, wherever it stands: beside
+    -- the player too, where a wall has brought the camera in to a metre or two behind her.
+    if fills and depth < fills and shows then return true end
+    if depth >= length - SHORT then return false end
+    if depth < lens and shows then return true end
     return fromSight(eye, aim, feet) < BODY
 end
 
@@ -68,8 +73,8 @@ local function check()
     local side = camera.Object.Transform.Right * (WIDTH / 2)
     -- Where the picture is HEIGHT / FILL tall (at a field of view of 50 degrees, 5.8 m from the lens), and no farther
     -- than NEAR of the way to the player.
-    local lens = math.min(HEIGHT / FILL / (2 * math.tan(math.rad(camera.fieldOfView) / 2)),
-                          (aim - eye).Magnitude * NEAR)
+    local tall = HEIGHT / (2 * math.tan(math.rad(camera.fieldOfView) / 2))
+    local lens = math.min(tall / FILL, (aim - eye).Magnitude * NEAR)
     local still = {}
     for _, unit in pairs(units.UnitObjects) do
         if unit ~= role and unit.ModelObject and unit.Transform then
@@ -79,7 +84,7 @@ local function check()
             local middle = feet + Vector3(0, HEIGHT / 2, 0)
             local left = camera:WorldToViewportPoint(middle - side).x
             local right = camera:WorldToViewportPoint(middle + side).x
-            if inTheWay(eye, aim, feet, left, right, lens) then
+            if inTheWay(eye, aim, feet, left, right, lens, tall) then
                 -- Only a unit that shows: one that another rule hides is left to that rule.
                 if picked[key] or unit.SelfVisible then
                     CameraPickManager.OnEnter(key, unit)
