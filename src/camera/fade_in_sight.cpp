@@ -58,7 +58,9 @@ void FadeInSight::Update(const Vector3* eye, std::span<const Vector3> sights, fl
         for (const Ref<Renderer>& renderer : Object()->GetComponentsInChildren<Renderer>()) {
             Bounds box = renderer->WorldBounds();
             box.extents = box.extents + Vector3::One() * kSightMargin;
-            for (const Vector3 sight : sights) inTheWay = inTheWay || SegmentMeetsBox(*eye, sight, box);
+            // What he stands in or under, as the crown of the tree that he hangs from, is about him, not before him.
+            for (const Vector3 sight : sights)
+                inTheWay = inTheWay || (SegmentMeetsBox(*eye, sight, box) && !box.Contains(sight));
             if (inTheWay) break;
         }
     }

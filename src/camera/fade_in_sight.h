@@ -30,8 +30,8 @@ float EaseSightFade(float fade, bool inTheWay, float seconds);
 // On the root of the thing: every Scenery renderer under it fades together. Each frame, once the camera is placed.
 class FadeInSight : public Component {
 public:
-    // The thing is in the way where a line from `eye` to any of `sights` meets the bounds of one of its renderers;
-    // no eye (a camera that does not follow the player) leaves nothing in the way.
+    // The thing is in the way where a line from `eye` to any of `sights` meets the bounds of one of its renderers
+    // that do not hold that sight itself; no eye (a camera that does not follow the player) leaves nothing in the way.
     NO_SCRIPT static void UpdateAll(const Vector3* eye, std::span<const Vector3> sights, float seconds);
 
     float Fade() const { return mFade; }

@@ -95,6 +95,12 @@ TEST_F(FadeInSightTest, ATreeBetweenTheLensAndThePlayerFadesWholeAndComesBackOnc
     for (int frame = 0; frame < 10; ++frame) FadeInSight::UpdateAll(&eyeAside, aside, 0.1f);
     EXPECT_FLOAT_EQ(DrawnOf(mTrunk), 1);
 
+    // Hanging under its crown on the camera's side of the trunk, his look-at point in the crown's bounds, he is
+    // in the tree rather than behind it, and it stays whole.
+    const Vector3 hanging[] = {{0, 3, 3.25f}, {0, 2, 3.25f}};
+    for (int frame = 0; frame < 10; ++frame) FadeInSight::UpdateAll(&eye, hanging, 0.1f);
+    EXPECT_FLOAT_EQ(DrawnOf(mTrunk), 1);
+
     // A camera that does not follow him, as in a cut-scene, leaves the tree whole.
     for (int frame = 0; frame < 10; ++frame) FadeInSight::UpdateAll(&eye, sights, 0.1f);
     FadeInSight::UpdateAll(nullptr, {}, 1);

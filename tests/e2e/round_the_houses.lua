@@ -1,8 +1,9 @@
--- ./play --offscreen --script tests/e2e/round_the_houses.lua --pictures build/round_the_houses: the player goes round
+-- HOUSES_PICTURES=build/round_the_houses ./play --offscreen --script tests/e2e/round_the_houses.lua: the player goes round
 -- each of the village's four houses, stands beside each of its walls with the camera turned to stand between him and
 -- the wall and then along it, and walks by hand away from the camera and back toward it, into the wall at his back.
 -- In every frame the lens must stand on his side of every wall and roof, and where it stands nearer him than his
--- body's room his body must not be drawn. A picture at each stand goes into the --pictures folder, when one is given.
+-- body's room his body must not be drawn. A picture at each stand goes into the folder that HOUSES_PICTURES names, when
+-- it names one.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -34,6 +35,12 @@ local hit = RayHit()
 local walls = Layers.Mask({ "Default", "Build" })
 local faults, frames, nearest = {}, 0, math.huge
 local drawnNear = 0
+local pictures, shots = os.getenv("HOUSES_PICTURES"), 0
+local function shot(name)
+    if not pictures then return end
+    shots = shots + 1
+    Run.Screenshot(("%s/%02d-%s.png"):format(pictures, shots, name:gsub("[^%w]+", "-")))
+end
 
 local function watch(what)
     frames = frames + 1
@@ -80,11 +87,11 @@ for _, house in ipairs(HOUSES) do
                 steps.WalkTo(x, z, where)
                 pcall(steps.TurnCameraTo, turn[2], 8)
                 settle(what)
-                Run.Shot((what:gsub("[^%w]+", "-")))
+                shot(what)
                 hold(Key.W, WALK_SECONDS, what .. ", walking away from the camera")
                 hold(Key.S, WALK_SECONDS * 2, what .. ", walking toward the camera")
                 settle(what .. ", backed up")
-                Run.Shot((what:gsub("[^%w]+", "-")) .. "-backed")
+                shot(what .. " backed")
             end
         else
             print(("round the houses: %s out of reach"):format(where))
