@@ -40,10 +40,12 @@ function village.house(name, x, z, turn, wall, roof)
     }
 end
 
--- A tree may have a low branch toward -z at the height given, long enough to hang from.
+-- A tree may have a low branch toward -z at the height given, long enough to hang from. It fades while it stands
+-- between the camera and the player.
 function village.tree(name, x, z, height, branch)
     return Object(name) {
         position = { x, 0, z },
+        FadeInSight {},
         block("Trunk", "Mat/Wood.mat", { 0, height / 2, 0 }, { 0.35, height, 0.35 }),
         branch and block("Branch", "Mat/Wood.mat", { 0, branch, -0.75 }, { 0.14, 0.14, 1.5 }) or false,
         Object "Crown" {

@@ -7,6 +7,9 @@
 #pragma property _EmissionColor color 0 0 0 1
 #pragma property _NightEmission color 0 0 0 1
 #pragma property _NightAmbient color 0.42 0.5 0.75 1
+// How much of the surface is drawn, 1 whole: less where it stands between the camera and the player (FadeInSight),
+// as a fine screen-door pattern that keeps it opaque and sorted with the scenery.
+#pragma property _Fade float 1
 #pragma keywords PUDDLE_PROCEDURAL SNOW_ON_PROCEDURAL CURVE_FOG
 
 #pragma pass
@@ -133,7 +136,19 @@ vec3 CurveFog(vec3 color, vec3 world) {
 vec3 CurveFog(vec3 color, vec3 world) { return color; }
 #endif
 
+uniform float _Fade;
+
+// The threshold of a 4 by 4 ordered dither at this pixel, from 1/32 to 31/32.
+float DitherThreshold() {
+    ivec2 cell = ivec2(mod(gl_FragCoord.xy, 4.0));
+    int index = cell.x + cell.y * 4;
+    const float kOrder[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0, 3.0, 11.0, 1.0, 9.0, 15.0, 7.0,
+                                       13.0, 5.0);
+    return (kOrder[index] + 0.5) / 16.0;
+}
+
 void main() {
+    if (_Fade < 1.0 && DitherThreshold() > _Fade) discard;
     float night = abs(_DayNightParams.w - 789.0) < 0.5 ? clamp(_DayNightParams.x, 0.0, 1.0) : 0.0;
     vec4 albedo = texture(_MainTex, vUv) * vColor;
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);

@@ -5,6 +5,7 @@
 #include "camera/camera_anim_base.h"
 #include "camera/camera_geometry.h"
 #include "camera/camera_manager.h"
+#include "camera/fade_in_sight.h"
 #include "common/game_define.h"
 #include "common/log_manager.h"
 #include "config/world/view_data.h"
@@ -25,6 +26,8 @@ using MoveType = GameDefine::MoveType;
 
 // The probe reaches this far past the camera, and a ground hit keeps the camera this far from the followed point.
 constexpr float kProbeMargin = 1.5f;
+// Metres above the player's feet of the lower line of sight that a tree in the way fades for.
+constexpr float kKneeHeight = 0.5f;
 // Nothing that the probe meets brings the camera nearer the followed point than this: the lens stays out of the
 // player's head and body.
 constexpr float kFollowedNearest = 1;
@@ -119,6 +122,12 @@ void CameraManager::OnLateUpdate() {
         follows ? Vector3::Distance(mCurrentCamera->Transform()->Position(), mRole->LookAtPoint->Position())
                 : std::numeric_limits<float>::infinity();
     mBodyNearCamera.Update(mRole, distance);
+    // A tree between the lens and him fades while it stands there: lines to his look-at point and to his knees.
+    if (!follows) return FadeInSight::UpdateAll(nullptr, {}, Time::Delta());
+    const Vector3 eye = mCurrentCamera->Transform()->Position();
+    const Vector3 sights[] = {mRole->LookAtPoint->Position(),
+                              mRole->Transform()->Position() + Vector3{0, kKneeHeight, 0}};
+    FadeInSight::UpdateAll(&eye, sights, Time::Delta());
 }
 
 void CameraManager::MoveCamera() {

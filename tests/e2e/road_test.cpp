@@ -467,6 +467,12 @@ TEST_F(Road, APlayerClimbsAndHangsLeapsToAJumpPointAndIsStoppedByAnAirWall) {
     EXPECT_EQ(Play("links_climb.lua", "player"), 0);
 }
 
+// The pointer to the jump point on the shrine path shows its key on a cap, and the key leaps there.
+TEST_F(Road, ThePointerToAJumpPointShowsItsKeyWhichLeapsThere) {
+    ASSERT_NE(mWeb, 0);
+    EXPECT_EQ(Play("leap_key.lua", "player"), 0);
+}
+
 // One player forms a team on the team tab, whose teams window closes as the team stands, and the other joins it; each
 // sees the team record, the leader, the other's HP and place, and the team's end when first the member and then the
 // leader, left alone, leaves from the team page.

@@ -1,8 +1,8 @@
 -- ./play --offscreen --script tests/e2e/tree_walk.lua --pictures build/tree_walk: the player walks past the old pine
 -- north of the square, sent there as a tap on the ground or the tracker sends him, with the camera looking north behind
 -- him, so that the line from him back to the camera sweeps across the pine's trunk a couple of metres behind him. The
--- camera stays behind him and level as he passes it: the trunk crosses its view for a moment, and the camera neither
--- rises to look down on him nor comes round over him. A picture every half second of the game's clock goes into the
+-- camera stays behind him and level as he passes it: the trunk crosses its view for a moment, faded so that he shows
+-- through it, and the camera neither rises to look down on him nor comes round over him. A picture every half second of the game's clock goes into the
 -- --pictures folder, when one is given.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
@@ -27,6 +27,11 @@ Run.WaitFrames(5)
 
 local role = UnitObjectManager.Instance().mRoleObject
 local lens = CameraManager.Instance().mCurrentCamera.Transform
+-- The pine fades while its trunk crosses the line of sight, so that he shows through it, and is whole again after.
+local pine = Run.Find("Village/Old pine"):GetComponent(FadeInSight)
+-- Metres of the trunk's middle from the line within which it covers part of him.
+local COVERS = 0.3
+local fadeWhileCovering, coverShot = 1, false
 
 local steepest, nearestTrunk, shots = 0, math.huge, 0
 local leastBehind, leastOff = math.huge, math.huge
@@ -42,6 +47,12 @@ local function watch()
     if along > 0 and along < 1 then
         local off = math.abs((TRUNK_X - aim.x) * dz - (TRUNK_Z - aim.z) * dx) / math.sqrt(dx * dx + dz * dz)
         nearestTrunk = math.min(nearestTrunk, off)
+        if off < COVERS then
+            fadeWhileCovering = math.min(fadeWhileCovering, pine:Fade())
+            -- One picture of the moment.
+            if not coverShot then Run.Shot("the-pine-before-him") end
+            coverShot = true
+        end
     end
     -- The camera's place from him, against its view's heading: straight behind is 0 degrees.
     local heading = math.deg(math.atan(lens.Forward.x, lens.Forward.z))
@@ -79,6 +90,12 @@ end
 print(("tree walk: the trunk came within %.2f m of the line of sight; steepest pitch %.1f degrees, %.2f s above %d;"
     .. " camera at least %.2f m off him, at most %.1f degrees from straight behind"):format(nearestTrunk, steepest,
     tilted, LEVEL_DEGREES, leastOff, BEHIND_DEGREES - leastBehind))
+print(("tree walk: the pine drawn at least as little as %.2f while its trunk covered him, %.2f at the end"):format(
+    fadeWhileCovering, pine:Fade()))
+if nearestTrunk < COVERS and fadeWhileCovering > 0.5 then
+    error(("the pine's trunk covered the player drawn no less than %.2f, not faded"):format(fadeWhileCovering))
+end
+if pine:Fade() < 1 then error(("the pine stayed faded, %.2f, once it stood out of the way"):format(pine:Fade())) end
 if steepest > LEVEL_DEGREES then
     error(("the camera looked down on the player at %.1f degrees as he walked past the pine"):format(steepest))
 end

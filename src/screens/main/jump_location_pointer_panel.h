@@ -50,6 +50,8 @@ public:
 
 private:
     void ParkAll();
+    // F, the key on the cap that the pointers' template draws, taps the nearest pointer that shows, and only that one.
+    void LeapByKey();
 };
 
 }  // namespace kage

@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/core/input.h"
 #include "engine/core/time.h"
 #include "screens/main/jump_location_pointer_panel.h"
 #include "screens/main/screen_blocks.h"
@@ -12,6 +13,8 @@ namespace kage {
 namespace {
 
 constexpr int kSortFrames = 10;
+// The key that taps the nearest pointer, as a finger would; the pointers' template shows it on a cap.
+constexpr Key kLeapKey = Key::F;
 
 }  // namespace
 
@@ -35,8 +38,19 @@ void JumpLocationPointerPanel::OnUpdate() {
             pointer->mPlates = plates;
         }
     }
+    LeapByKey();
     if (Time::FrameCount() % kSortFrames != 0 || mJumpRenderer.Count() < 2) return;
     InsertionSort(mJumpRenderer, &JumpDistSort::Compare);
+}
+
+void JumpLocationPointerPanel::LeapByKey() {
+    if (!Input::KeyWentDown(kLeapKey) || Input::IsKeyForText(kLeapKey)) return;
+    Ref<JumpPointerRenderer> nearest;
+    for (const Ref<JumpPointerRenderer>& pointer : mJumpRenderer) {
+        if (pointer && pointer->Shows() && (!nearest || pointer->GetDistance() < nearest->GetDistance()))
+            nearest = pointer;
+    }
+    if (nearest) nearest->OnJumpToPoint(nullptr);
 }
 
 void JumpLocationPointerPanel::OnDestroy() {

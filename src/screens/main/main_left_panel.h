@@ -260,7 +260,9 @@ NO_SCRIPT Vector2 InSightOfCaptain(Vector2 offset, Vector2 follower, const Follo
 // `second`, each lengthened to a body's room (`MoveRules::kBodyRoom`) where it is shorter, moved into the sight of his
 // camera (`InSightOfCaptain`) when `sight` is given, and put on the ground found below its probe (from 0.5 above the
 // captain, then 0.5 above the first try's ground), taken when it lies within 0.5 of the captain's height and is
-// reachable; else a body's room from the captain on the follower's side, in sight too.
+// reachable; else a body's room from the captain on the follower's side, in sight too, where that is level and
+// reachable; else the place nearest that, on rings a body's room and up to 0.8 m more round the captain, that is; else
+// that first place all the same, at the captain's height where its ground is out of step.
 NO_SCRIPT Vector3 StandPoint(Vector3 captain, Vector3 follower, Vector2 first, Vector2 second,
                              const std::function<float(Vector3)>& groundBelow,
                              const std::function<bool(Vector3)>& reachable,

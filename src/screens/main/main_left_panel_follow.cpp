@@ -4,6 +4,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 #include "base/log.h"
 #include "camera/camera_manager.h"
@@ -16,6 +17,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text_label.h"
 #include "engine/core/time.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/render/camera.h"
 #include "game_tools/game_tools.h"
 #include "net/model/custom_header.h"
@@ -152,6 +154,46 @@ Vector2 BesideTheView(Vector2 from, Vector2 view, float side, float within, floa
     return from + along * (nearest - back);
 }
 
+// Metres: how far a stand point may lie off the navigation mesh across, and above or below it. A route's end is
+// drawn onto the mesh from half a metre off, so a point on the pond's water by its rim would pass for reachable.
+constexpr float kOnMeshAcross = 0.05f;
+constexpr float kOnMeshUp = 0.5f;
+
+bool OnWalkableGround(Vector3 point) {
+    Vector3 nearest;
+    return NavMesh::SamplePosition(point, nearest, kOnMeshUp) && MoveRules::Horizontal(nearest, point) < kOnMeshAcross;
+}
+
+// The places round the captain that a follower whose own stand point is out of reach tries instead: rings a body's
+// room and a little more from him, every 15 degrees.
+constexpr float kRingStep = 0.4f;
+constexpr int kRings = 3;
+constexpr int kRingPlaces = 24;
+
+// Of the places on those rings whose ground lies within step of the captain's height and which `reachable` admits, the
+// one nearest `wanted`; none when no place is.
+std::optional<Vector3> NearestStandAround(Vector3 captain, Vector3 wanted,
+                                          const std::function<float(Vector3)>& groundBelow,
+                                          const std::function<bool(Vector3)>& reachable) {
+    std::vector<Vector3> places;
+    places.reserve(kRings * kRingPlaces);
+    for (int ring = 0; ring < kRings; ++ring) {
+        const float radius = MoveRules::kBodyRoom + ring * kRingStep;
+        for (int index = 0; index < kRingPlaces; ++index) {
+            const float angle = 2 * std::numbers::pi_v<float> * index / kRingPlaces;
+            places.push_back(
+                {captain.x + radius * std::sin(angle), captain.y + kProbeAbove, captain.z + radius * std::cos(angle)});
+        }
+    }
+    const auto apart = [wanted](Vector3 at) { return MoveRules::Horizontal(at, wanted); };
+    std::stable_sort(places.begin(), places.end(), [&](Vector3 a, Vector3 b) { return apart(a) < apart(b); });
+    for (Vector3 place : places) {
+        place.y = groundBelow(place);
+        if (std::abs(place.y - captain.y) <= kStandHeightTolerance && reachable(place)) return place;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Vector2 InSightOfCaptain(Vector2 offset, Vector2 follower, const FollowSight& sight, float room) {
@@ -281,7 +323,12 @@ Vector3 StandPoint(Vector3 captain, Vector3 follower, Vector2 first, Vector2 sec
     // Each pair of offsets is a vector and its opposite, so the second try starts again from the captain.
     if (accept(second, point.y + kProbeAbove, point)) return point;
     const Vector3 beside = place({}, captain.y + kProbeAbove);
-    return std::abs(beside.y - captain.y) <= kStandHeightTolerance ? beside : Vector3{beside.x, captain.y, beside.z};
+    const bool level = std::abs(beside.y - captain.y) <= kStandHeightTolerance;
+    if (level && reachable(beside)) return beside;
+    // A captain on the pond's rim or by a wall, with the follower coming from that side, would have him walk onto the
+    // water or into the wall: he takes the nearest place round the captain that he can reach instead.
+    if (const std::optional<Vector3> near = NearestStandAround(captain, beside, groundBelow, reachable)) return *near;
+    return level ? beside : Vector3{beside.x, captain.y, beside.z};
 }
 
 Vector3 MainLeftPanel::GetWalkPosition(Vector3 captain) {
@@ -300,7 +347,7 @@ Vector3 MainLeftPanel::GetWalkPosition(Vector3 captain) {
     const Vector3 stand = StandPoint(
         captain, from, aroundCoord[2 * standIndex], aroundCoord[2 * standIndex + 1],
         [&nav](Vector3 probe) { return nav->GetGroundHeight(probe, kProbeAbove); },
-        [&nav, from](Vector3 point) { return nav->ValidPoint(from, point); }, sight);
+        [&nav, from](Vector3 point) { return OnWalkableGround(point) && nav->ValidPoint(from, point); }, sight);
     // A captain who stands before a villager, as at the end of the tracker's walk to him, would have the offset put
     // the follower inside that body, or inside a third player's: he stands round the captain, clear of them all.
     return role->MoveComponent ? role->MoveComponent->StandClearOf(stand, captain, kHalfTurn) : stand;

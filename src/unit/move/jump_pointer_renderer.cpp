@@ -93,6 +93,8 @@ bool JumpPointerRenderer::IsTakePhoto() const {
     return views && views->HasView(kPhotoPanel);
 }
 
+bool JumpPointerRenderer::Shows() const { return Object()->ActiveInHierarchy() && Transform()->LocalScale().x > 0; }
+
 void JumpPointerRenderer::SetScale(float scale) {
     const Vector3 wanted{scale, scale, scale};
     if (Transform()->LocalScale() != wanted) Transform()->SetLocalScale(wanted);

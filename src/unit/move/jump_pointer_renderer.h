@@ -34,6 +34,8 @@ public:
     // Strictly between the point's two ranges, on the ground plane.
     bool IsInRange() const;
     bool IsTakePhoto() const;
+    // Whether the pointer stands on the screen this frame, rather than folded away.
+    bool Shows() const;
     void OnJumpToPoint(Ref<SceneObject> clicked);
     void Destory();
 

@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "config/social/contest_data.h"
+#include "engine/core/input.h"
 #include "engine/core/time.h"
 #include "screens/combat/panel_fixture.h"
 #include "screens/main/jump_location_pointer_panel.h"
 #include "support/engine/canvas_fixture.h"
+#include "support/game/recording_sender.h"
 #include "unit/move/jump_pointer_renderer.h"
 #include "unit/registry/field_fixture.h"
 
@@ -51,6 +53,39 @@ TEST_F(JumpPointerPanelTest, PointersAreSortedNearestFirstOnlyOnceTheViewHasJump
     EXPECT_TRUE(mPanel->mJumpRenderer.IsEmpty());
     EXPECT_TRUE(mPanel->mCacheRenderers.IsEmpty());
     EXPECT_FALSE(near->mRoot);
+}
+
+// F taps the nearest pointer that stands on the screen, once a press, and none while text is typed or none shows.
+TEST_F(JumpPointerPanelTest, TheLeapKeyTapsTheNearestPointerThatShows) {
+    const Shared<RecordingSender> sent = RecordingSender::Install();
+    const Ref<JumpPointerRenderer> hidden = Pointer(2), near = Pointer(10), far = Pointer(20);
+    hidden->mItem->Index = 1;
+    near->mItem->Index = 2;
+    far->mItem->Index = 3;
+    hidden->Transform()->SetLocalScale(Vector3::Zero());
+    mPanel->mJumpRenderer = {far, hidden, near};
+    mPanel->mStopUpdate = false;
+    const auto press = [this] {
+        InputFeed::KeyDown(Key::F);
+        Step();
+        mPanel->OnUpdate();
+        Step();
+        mPanel->OnUpdate();
+        InputFeed::KeyUp(Key::F);
+        Step();
+    };
+    press();
+    EXPECT_THAT(sent->TakeCustoms(), testing::ElementsAre(testing::StartsWith("301 13312 2 ")));
+
+    Input::SetEditingText(true);
+    press();
+    Input::SetEditingText(false);
+    EXPECT_THAT(sent->TakeCustoms(), testing::IsEmpty());
+
+    near->Transform()->SetLocalScale(Vector3::Zero());
+    far->Transform()->SetLocalScale(Vector3::Zero());
+    press();
+    EXPECT_THAT(sent->TakeCustoms(), testing::IsEmpty());
 }
 
 }  // namespace

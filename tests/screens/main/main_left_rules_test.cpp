@@ -77,8 +77,50 @@ TEST(MainLeftRules, AFollowerStandsBesideTheCaptainClearOfHisBody) {
         probes.Add(at.y);
         return 1.8f;
     };
+    // The places round the captain that are tried after these, all out of reach here, probe from above him too.
     StandPoint(captain, follower, {1, 1}, {-1, -1}, record, [](Vector3) { return false; });
-    EXPECT_THAT(probes, testing::ElementsAre(2.5f, 2.3f, 2.5f));
+    ASSERT_GE(probes.Count(), 3);
+    EXPECT_THAT(std::vector<float>(probes.begin(), probes.begin() + 3), testing::ElementsAre(2.5f, 2.3f, 2.5f));
+    EXPECT_THAT(std::vector<float>(probes.begin() + 3, probes.end()), testing::Each(2.5f));
+}
+
+TEST(MainLeftRules, AFollowerWhoseStandPointIsOutOfReachStandsAtTheNearestPlaceHeCanReach) {
+    const Vector3 captain{10, 2, 10};
+    const auto flat = [](Vector3) { return 2.0f; };
+    const float room = MoveRules::kBodyRoom;
+    // The captain on a pond's north rim, with a house's wall half a metre to his north: only the strip between is
+    // ground.
+    const auto strip = [](Vector3 at) { return at.z >= 9.9f && at.z <= 10.5f; };
+    const FollowSight straight{{0, 1}, 2};
+    struct Case {
+        Vector3 follower;
+        Vector2 first;
+    };
+    // He comes from round the pond's side, south-east and south-west, or from its very middle, and the table's
+    // offsets lie on the water and in the wall.
+    const Case cases[] = {{{13, 2, 8}, {0, -0.5f}}, {{7, 2, 7}, {0.5f, -0.5f}}, {{10, 2, 4}, {0, 1.5f}}};
+    for (const Case& each : cases) {
+        for (const std::optional<FollowSight>& sight : {std::optional<FollowSight>{}, std::optional(straight)}) {
+            const Vector3 stand = StandPoint(captain, each.follower, each.first, -each.first, flat, strip, sight);
+            const auto where = testing::Message() << "from " << each.follower.x << " " << each.follower.z
+                                                  << (sight ? ", with a camera" : "");
+            EXPECT_TRUE(strip(stand)) << where << ": " << stand.z;
+            EXPECT_GE(MoveRules::Horizontal(stand, captain), room - 1e-4f) << where;
+            EXPECT_FLOAT_EQ(stand.y, 2) << where;
+            // Along the rim, on the side he comes from; without a camera to keep the captain in sight of, a body's
+            // room from him.
+            const float side = each.follower.x - captain.x;
+            if (std::abs(side) > 0.1f) {
+                EXPECT_GT((stand.x - captain.x) * side, 0) << where;
+            }
+            if (!sight) {
+                EXPECT_NEAR(MoveRules::Horizontal(stand, captain), room, 1e-4f) << where;
+            }
+        }
+    }
+    // Where the rings are out of reach too, the place a body's room off on his side stands, as on open ground.
+    const auto onlyFar = [](Vector3 at) { return at.z >= 13; };
+    EXPECT_EQ(StandPoint(captain, {10, 2, 4}, {0, -0.5f}, {0, 0.5f}, flat, onlyFar), (Vector3{10, 2, 10 - room}));
 }
 
 // Walks from `from` toward `to` by centimetres, as the follow does, until within `within` of `captain`.

@@ -1,6 +1,6 @@
 -- The pointers to the scene's jump points (tables/player_snatch.xml), which the compiled JumpLocationPointerPanel
 -- copies from the layer's template, one a point: each stands over its point while the player is within its range,
--- at the screen's edge when the point is off it, with the distance, and a tap on it asks for the leap.
+-- at the screen's edge when the point is off it, with the distance, and a tap on it, or F, asks for the leap.
 local DISC = "Textures/Disc.png"
 
 return Object {
@@ -35,6 +35,16 @@ return Object {
             Object "Text" {
                 RectTransform { anchoredPosition = { 0, -12 }, sizeDelta = { 72, 22 } },
                 TextLabel { text = "", fontSize = 16, color = "#f4ead5", alignment = "Center" },
+            },
+            -- The key that taps the nearest pointer on the screen, on a small cap at the disc's lower right rim, as
+            -- the combat screen's buttons show theirs.
+            Object "KeyHint" {
+                RectTransform { anchoredPosition = { 26, -26 }, sizeDelta = { 22, 20 } },
+                Image { sprite = DISC, color = "#1b2620e0", hitTarget = false },
+                Object "Key" {
+                    RectTransform { sizeDelta = { 22, 20 } },
+                    TextLabel { text = "F", fontSize = 14, color = "#f4ead5", alignment = "Center" },
+                },
             },
         },
     },

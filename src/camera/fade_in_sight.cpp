@@ -1,0 +1,81 @@
+#include "camera/fade_in_sight.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/scene_object.h"
+#include "engine/render/renderer.h"
+
+namespace kage {
+
+namespace {
+
+constexpr std::string_view kFadeProperty = "_Fade";
+
+}  // namespace
+
+bool SegmentMeetsBox(Vector3 from, Vector3 to, const Bounds& box) {
+    const Vector3 low = box.Min(), high = box.Max();
+    const Vector3 way = to - from;
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float start = from[axis], step = way[axis];
+        if (std::abs(step) < 1e-6f) {
+            if (start < low[axis] || start > high[axis]) return false;
+            continue;
+        }
+        float near = (low[axis] - start) / step, far = (high[axis] - start) / step;
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+float EaseSightFade(float fade, bool inTheWay, float seconds) {
+    const float goal = inTheWay ? kSightFaded : 1;
+    const float step = kSightFadeRate * seconds * (1 - kSightFaded);
+    return fade < goal ? std::min(goal, fade + step) : std::max(goal, fade - step);
+}
+
+void FadeInSight::UpdateAll(const Vector3* eye, std::span<const Vector3> sights, float seconds) {
+    for (const Ref<FadeInSight>& each : List<Ref<FadeInSight>>(sShown))
+        if (each) each->Update(eye, sights, seconds);
+}
+
+void FadeInSight::OnEnabled() { sShown.Add(this); }
+
+void FadeInSight::OnDisabled() {
+    sShown.Remove(this);
+    mFade = 1;
+    Apply();
+}
+
+void FadeInSight::Update(const Vector3* eye, std::span<const Vector3> sights, float seconds) {
+    bool inTheWay = false;
+    if (eye) {
+        for (const Ref<Renderer>& renderer : Object()->GetComponentsInChildren<Renderer>()) {
+            Bounds box = renderer->WorldBounds();
+            box.extents = box.extents + Vector3::One() * kSightMargin;
+            // What he stands in or under, as the crown of the tree that he hangs from, is about him, not before him.
+            for (const Vector3 sight : sights)
+                inTheWay = inTheWay || (SegmentMeetsBox(*eye, sight, box) && !box.Contains(sight));
+            if (inTheWay) break;
+        }
+    }
+    const float fade = EaseSightFade(mFade, inTheWay, seconds);
+    if (fade == mFade) return;
+    mFade = fade;
+    Apply();
+}
+
+void FadeInSight::Apply() {
+    for (const Ref<Renderer>& renderer : Object()->GetComponentsInChildren<Renderer>()) {
+        ShaderValues block = renderer->GetPropertyBlock();
+        block.SetFloat(kFadeProperty, mFade);
+        renderer->SetPropertyBlock(block);
+    }
+}
+
+}  // namespace kage

@@ -1,0 +1,128 @@
+// A tree that fades while it stands between the follow camera and the player, and comes back once it stands aside.
+#include "camera/fade_in_sight.h"
+
+#include "camera/camera_test.h"
+#include "engine/core/scene_object.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
+
+namespace kage {
+namespace {
+
+TEST(SegmentMeetsBox, MeetsOnlyWhatItPassesThrough) {
+    // A trunk 0.4 m square and 3 m tall, standing at (0, 1.5, 0).
+    const Bounds trunk{{0, 1.5f, 0}, {0.2f, 1.5f, 0.2f}};
+    struct Case {
+        Vector3 from, to;
+        bool meets;
+    };
+    const Case cases[] = {
+        {{0, 2, -5}, {0, 1, 5}, true},           // straight through
+        {{0.19f, 2, -5}, {0.19f, 2, 5}, true},   // through its edge
+        {{0.21f, 2, -5}, {0.21f, 2, 5}, false},  // a hair beside it
+        {{0, 2, -5}, {0, 2, -1}, false},         // ends before it
+        {{0, 2, 1}, {0, 2, 5}, false},           // starts past it
+        {{0, 4, -5}, {0, 3.5f, 5}, false},       // over its top
+        {{0, 3.2f, -5}, {0, 0.5f, 5}, true},     // down across its top
+        {{0, 1, 0}, {0, 1, 0}, true},            // a point inside it
+        {{-5, 1, -5}, {5, 1, 5}, true},          // across, corner to corner
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(SegmentMeetsBox(each.from, each.to, trunk), each.meets)
+            << each.from.x << " " << each.from.y << " " << each.from.z << " to " << each.to.x << " " << each.to.y << " "
+            << each.to.z;
+}
+
+TEST(EaseSightFade, FadesAndComesBackAtItsRateAndStopsAtEachEnd) {
+    // The whole way from drawn whole to faded takes 1 / kSightFadeRate seconds.
+    const float fullWay = 1 / kSightFadeRate;
+    EXPECT_FLOAT_EQ(EaseSightFade(1, true, fullWay / 2), (1 + kSightFaded) / 2);
+    EXPECT_FLOAT_EQ(EaseSightFade(1, true, fullWay * 3), kSightFaded);
+    EXPECT_FLOAT_EQ(EaseSightFade(kSightFaded, true, 1), kSightFaded);
+    EXPECT_FLOAT_EQ(EaseSightFade(kSightFaded, false, fullWay / 2), (1 + kSightFaded) / 2);
+    EXPECT_FLOAT_EQ(EaseSightFade(kSightFaded, false, fullWay * 3), 1);
+    EXPECT_FLOAT_EQ(EaseSightFade(1, false, 1), 1);
+}
+
+// The follow camera behind the player, looking along +z at him, and a tree whose trunk and crown are its renderers.
+class FadeInSightTest : public CameraTest {
+protected:
+    FadeInSightTest() {
+        mTree->Transform()->SetPosition({0, 0, 4});
+        mTrunk->mesh = Mesh::Cube();
+        mTrunk->SetSharedMaterial(Material::Create(BuiltInShader::Unlit));
+        mTrunk->Transform()->SetLocalPosition({0, 1.5f, 0});
+        mTrunk->Transform()->SetLocalScale({0.35f, 3, 0.35f});
+        mCrown->mesh = Mesh::Cube();
+        mCrown->SetSharedMaterial(Material::Create(BuiltInShader::Unlit));
+        mCrown->Transform()->SetLocalPosition({0, 3.6f, 0});
+        mCrown->Transform()->SetLocalScale({2, 2, 2});
+        mRole->SetPosition({0, 0, 10});
+    }
+
+    static Ref<MeshRenderer> PartOf(const Ref<SceneObject>& tree, const char* name) {
+        const Ref<SceneObject> part = SceneObject::Create(name);
+        part->Transform()->SetParent(tree->Transform());
+        return part->AddComponent<MeshRenderer>();
+    }
+    static float DrawnOf(const Ref<MeshRenderer>& renderer) {
+        const ShaderValues& block = renderer->GetPropertyBlock();
+        return block.HasProperty("_Fade") ? block.GetFloat("_Fade") : 1;
+    }
+
+    Ref<SceneObject> mTree = SceneObject::Create("Tree");
+    Ref<FadeInSight> mFade = mTree->AddComponent<FadeInSight>();
+    Ref<MeshRenderer> mTrunk = PartOf(mTree, "Trunk");
+    Ref<MeshRenderer> mCrown = PartOf(mTree, "Crown");
+};
+
+TEST_F(FadeInSightTest, ATreeBetweenTheLensAndThePlayerFadesWholeAndComesBackOnceAside) {
+    const Vector3 eye{0, 2.5f, 0};
+    const Vector3 sights[] = {{0, 1.2f, 10}, {0, 0.5f, 10}};
+    for (int frame = 0; frame < 10; ++frame) FadeInSight::UpdateAll(&eye, sights, 0.1f);
+    EXPECT_FLOAT_EQ(mFade->Fade(), kSightFaded);
+    EXPECT_FLOAT_EQ(DrawnOf(mTrunk), kSightFaded);
+    EXPECT_FLOAT_EQ(DrawnOf(mCrown), kSightFaded);
+
+    // He walks on to the side: the lines pass a metre beside the trunk, under the crown.
+    const Vector3 aside[] = {{2, 1.2f, 10}, {2, 0.5f, 10}};
+    const Vector3 eyeAside{2, 2.5f, 0};
+    FadeInSight::UpdateAll(&eyeAside, aside, 0.05f);
+    EXPECT_GT(mFade->Fade(), kSightFaded);
+    EXPECT_LT(mFade->Fade(), 1);
+    for (int frame = 0; frame < 10; ++frame) FadeInSight::UpdateAll(&eyeAside, aside, 0.1f);
+    EXPECT_FLOAT_EQ(DrawnOf(mTrunk), 1);
+
+    // Hanging under its crown on the camera's side of the trunk, his look-at point in the crown's bounds, he is
+    // in the tree rather than behind it, and it stays whole.
+    const Vector3 hanging[] = {{0, 3, 3.25f}, {0, 2, 3.25f}};
+    for (int frame = 0; frame < 10; ++frame) FadeInSight::UpdateAll(&eye, hanging, 0.1f);
+    EXPECT_FLOAT_EQ(DrawnOf(mTrunk), 1);
+
+    // A camera that does not follow him, as in a cut-scene, leaves the tree whole.
+    for (int frame = 0; frame < 10; ++frame) FadeInSight::UpdateAll(&eye, sights, 0.1f);
+    FadeInSight::UpdateAll(nullptr, {}, 1);
+    EXPECT_FLOAT_EQ(DrawnOf(mTrunk), 1);
+    // Taken out of the scene, it draws whole.
+    for (int frame = 0; frame < 10; ++frame) FadeInSight::UpdateAll(&eye, sights, 0.1f);
+    mTree->SetActive(false);
+    EXPECT_FLOAT_EQ(DrawnOf(mTrunk), 1);
+}
+
+// The camera manager's follow step fades the tree that stands between its lens and the player.
+TEST_F(FadeInSightTest, TheFollowFadesATreeBehindThePlayer) {
+    Frame(30);
+    const Vector3 lens = CameraPosition(), him = Looked();
+    // The tree stands on the line from the lens to him.
+    mTree->Transform()->SetPosition(Vector3::Lerp(lens, him, 0.4f) - Vector3{0, Vector3::Lerp(lens, him, 0.4f).y, 0});
+    Frame(30);
+    EXPECT_FLOAT_EQ(mFade->Fade(), kSightFaded);
+    mTree->Transform()->SetPosition({30, 0, 30});
+    Frame(30);
+    EXPECT_FLOAT_EQ(mFade->Fade(), 1);
+}
+
+}  // namespace
+}  // namespace kage
