@@ -116,6 +116,8 @@ TEST_F(EscapeOverPanels, ClosesTheOpenWindowsAndOtherwiseAsksToLeave) {
         {{"ChatMainPanel"}, {"ChatMainPanel"}, false},
         {{"JoinGroupPanel"}, {"JoinGroupPanel"}, false},
         {{"QuestPanel"}, {"QuestPanel"}, false},
+        // The leader's call to gather is no window, but a question that Escape answers as Stay.
+        {{"JoinGroupMessagePanel"}, {"JoinGroupMessagePanel"}, false},
         // Every window goes, the newest first, and the fallen player's word stays.
         {{"ChatMainPanel", "SettingPanel", "RevivePanel"}, {"SettingPanel", "ChatMainPanel"}, false},
         {{"RevivePanel"}, {}, true},
