@@ -399,6 +399,8 @@ TEST_F(TwoClients, APlayerSeesAnotherCarryTheCrateAndSitBesideItOnTheBench) {
 TEST_F(TwoClients, APlayerEmbracesAnotherWhoIsCarriedAndLetsGo) {
     ASSERT_NE(mWeb, 0);
     PlayTogether({{"embrace_hold.lua", "holder"}, {"embrace_held.lua", "held"}});
+    PrintLogged("holder", "offer's notice");
+    PrintLogged("held", "offer's notice");
     EXPECT_TRUE(Logged("devserver.log", "Goro gets up out of an embrace"));
     EXPECT_TRUE(Logged("devserver.log", "an embrace ends"));
 }
