@@ -433,6 +433,14 @@ TEST_F(TwoClients, AMemberAnswersTheLeadersCallToGatherAndComesToIt) {
     EXPECT_TRUE(Logged("devserver.log", "Isamu comes to Hana"));
 }
 
+// The leader calls its team to gather, and the member answers the box with Escape: it stays, as Stay would have it,
+// and is not asked to leave the game.
+TEST_F(TwoClients, AMemberAnswersTheLeadersCallToGatherWithEscapeAndStays) {
+    ASSERT_NE(mWeb, 0);
+    PlayTogether({{"gather_stay_lead.lua", "leader"}, {"gather_stay_member.lua", "member"}});
+    EXPECT_TRUE(Logged("devserver.log", "Isamu stays away from Hana"));
+}
+
 // One player leaves the other's team while following it, round after round, and each time hears the leader's world
 // line, sent with a team line as soon as the leader sees it go; the village's day and night turn as each leave goes
 // out, so that a system line comes about then too (leave_chat.lua).
