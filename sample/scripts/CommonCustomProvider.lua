@@ -31,6 +31,19 @@ local function notify(text)
     timers:AddLuaOnceTimer(NOTICE_TIMER, NOTICE_SECONDS, function() notice:SetActive(false) end)
 end
 
+-- Takes the notice down at once while it still shows `text`: a line whose news is spent before its time is up (the
+-- lift's offer, once the lift has happened). A text that has taken its place stays for its own time.
+function _G.WithdrawNotice(text)
+    local root = SceneObject.Find(NOTICE_ROOT)
+    local found = root and root.Transform:Find(NOTICE)
+    if not found then return end
+    local notice = found.Object
+    local label = notice.Transform:Find("Text").Object:GetComponent("TextLabel")
+    if not notice.ActiveSelf or label.Text ~= text then return end
+    TimerManager.Instance():RemoveTimer(NOTICE_TIMER, true)
+    notice:SetActive(false)
+end
+
 -- Every try to connect again has failed, or the server has sent the player out: back to the login screen, since
 -- the login string is spent and only a new sign-in can come back. The login screen may take longer to load than the
 -- notice stays, so the reason is also left for that screen to keep under its button (LoginPanelCtrl).

@@ -26,8 +26,9 @@ local panels = {
     -- the question box stays above it. Escape leaves it, for it is no window to close.
     { Name = "RevivePanel", Layer = 2, DepthIndex = 1, UseLua = 1 },
     { Name = "JoinGroupPanel", Layer = 1, UseLua = 1, EscClose = 1 },
-    -- The leader's call to gather, which the team panel opens on a member's screen; it waits for an answer.
-    { Name = "JoinGroupMessagePanel", Layer = 1, UseLua = 1 },
+    -- The leader's call to gather, which the team panel opens on a member's screen; it waits for an answer, and
+    -- Escape gives its Stay.
+    { Name = "JoinGroupMessagePanel", Layer = 1, UseLua = 1, EscClose = 1 },
     { Name = "QuestPanel", Layer = 1, UseLua = 1, EscClose = 1 },
     -- The music and the sounds, which the mini map's Menu button opens.
     { Name = "SettingPanel", Layer = 1, UseLua = 1, EscClose = 1 },

@@ -103,8 +103,14 @@ Vector3 EscortSideSpot(Vector3 escort, Vector3 home, Vector3 player);
 // player who stands on her spot. Heights are those of `born`.
 Vector3 EscortBornSpot(Vector3 born, std::span<const Vector3> bodies);
 
-// Whether an escort on her way to `home` has fallen behind the player: he stands nearer her home than she does, on
-// the ground. Only one who has set out with him can fall behind (`QuestFlowCacheNpc::SetOut`).
+// Metres by which a player must be ahead of an escort along her way home before she has fallen behind him: twice
+// the lead at which he is aimed beside her, so that one who walks level with her, or a step ahead as he is aimed,
+// is not taken for one who left her behind.
+inline constexpr float kEscortBehindMargin = 2 * kEscortLead;
+
+// Whether an escort on her way to `home` has fallen behind the player: on the ground, he stands nearer her home than
+// she does, and at least `kEscortBehindMargin` ahead of her along the way from her to it, not level with her at her
+// side. Only one who has set out with him can fall behind (`QuestFlowCacheNpc::SetOut`).
 bool EscortFallenBehind(Vector3 escort, Vector3 home, Vector3 player);
 
 // Whether the player's records hold the criterion as in progress.

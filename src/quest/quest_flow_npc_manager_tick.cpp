@@ -149,7 +149,10 @@ Vector3 EscortSideSpot(Vector3 escort, Vector3 home, Vector3 player) {
 }
 
 bool EscortFallenBehind(Vector3 escort, Vector3 home, Vector3 player) {
-    return (Flat(home) - Flat(player)).Magnitude() < (Flat(home) - Flat(escort)).Magnitude();
+    const Vector2 way = Flat(home) - Flat(escort);
+    const float length = way.Magnitude();
+    if (length <= kNoDirection || (Flat(home) - Flat(player)).Magnitude() >= length) return false;
+    return Vector2::Dot(Flat(player) - Flat(escort), way * (1 / length)) >= kEscortBehindMargin;
 }
 
 void QuestFlowNpcManager::OnUpdate() {

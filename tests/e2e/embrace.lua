@@ -1,6 +1,7 @@
 -- One player embraces another in the village square, as both see it; embrace_*.lua give the names and the parts.
--- The holder asks for the embrace (custom 553) until it starts; the other takes it with H, the combat screen's lift
--- key, when it is asked. Once lifted, the holder, once the other has told it that it sees the embrace, walks off with
+-- The holder asks for the embrace until it starts, with H, the combat screen's lift key, while the other stands
+-- within its reach (custom 553 straight out from farther); the other takes it with H when it is asked. The notice of
+-- the offer, on either screen, comes down as the lift happens. Once lifted, the holder, once the other has told it that it sees the embrace, walks off with
 -- the other in its arms and stands; the one held gets up out of it with the combat screen's get-up button once it has
 -- been carried a metre, both see the pair part, and the one held leaves once the holder has told it so, then the
 -- holder once it has gone.
@@ -11,6 +12,8 @@ local PLAY_ACTION, SET, ASKED, EMBRACE = 553, 0, 2, 13
 -- Seconds between two asks, while the other may not listen yet; metres of the holder's walk, more than the metre that
 -- the one held waits to be carried.
 local ASK_AGAIN, LEG = 5, 1.5
+-- Metres within which H lifts the nearest player (the combat screen's script).
+local LIFT_REACH = 2
 -- What the one held tells once it has seen the embrace, and the holder once it has seen the pair part.
 local HELD, PARTED = "held", "parted"
 
@@ -61,16 +64,36 @@ return function(name, other, holds)
             tostring(holder.AnimatorComponent.isEmbraceAll), tostring(held.AnimatorComponent.isBEmbraceAll)))
     end
 
+    -- The notice of the lift's offer, which the lift itself takes down: on a client that draws the lift later than
+    -- the notice's own seconds it would be gone anyway.
+    local function noticeShows(text)
+        local notice = SceneObject.Find("UIRoot/CanvasExtend/Notice")
+        local label = notice and notice.Transform:Find("Text").Object:GetComponent("TextLabel")
+        return notice and notice.ActiveSelf and label.Text == text
+    end
+    local function expectOfferDown(text)
+        Run.WaitFrames(2)
+        if noticeShows(text) then error("the notice still says \"" .. text .. "\" once the lift has happened") end
+        print("the offer's notice is down")
+    end
+
     if holds then
-        local askedAt = -ASK_AGAIN
+        -- H asks while the other stands within its reach, as a player would; from farther the ask goes straight out.
+        local askedAt, offer = -ASK_AGAIN, nil
         Run.WaitUntil(function()
             if Time.RealNow - askedAt >= ASK_AGAIN then
                 askedAt = Time.RealNow
-                GameCommand.SendCustom(PLAY_ACTION, { SET, EMBRACE, held.Ident })
+                if apart(role, held) <= LIFT_REACH then
+                    offer = "You offer to lift " .. other .. "."
+                    Run.Press(Key.H, 1)
+                else
+                    GameCommand.SendCustom(PLAY_ACTION, { SET, EMBRACE, held.Ident })
+                end
             end
             return embraced()
         end, steps.AWHILE, "the embrace")
         print("the embrace stands")
+        if offer then expectOfferDown(offer) end
         -- The one held measures its metre from where it first sees the embrace, which a loaded client sees late:
         -- a walk begun before then would carry it less than the metre.
         steps.WaitToBeTold(other, HELD, "the other to see the embrace", 2 * steps.AWHILE)
@@ -85,15 +108,18 @@ return function(name, other, holds)
         Run.WaitUntil(function() return not otherUnit() end, 2 * steps.AWHILE, "the other player to leave")
     else
         local since = Time.RealNow
+        local offer = other .. " offers to lift you: press H to accept."
         while not embraced() do
             if asked then
                 asked = false
+                if not noticeShows(offer) then error("the ask is not told as \"" .. offer .. "\"") end
                 Run.Press(Key.H, 1)
             end
             if Time.RealNow - since > 2 * steps.AWHILE then error("waited in vain for the embrace") end
             Run.WaitFrames(1)
         end
         print("the embrace stands")
+        expectOfferDown(offer)
         local from = role.Transform.Position
         steps.Tell(other, HELD)
         Run.WaitUntil(function()

@@ -27,6 +27,8 @@ local HP = tonumber(os.getenv("HP") or "") or 372
 local QUEST = os.getenv("QUEST") == "1"
 -- The quest to the shrine, its place reached, and how long the leader waits for the boars to be fought off.
 local SHRINE_QUEST, PLACE_REACHED, QUEST_SECONDS = 2002, 2, 20 * steps.AWHILE
+-- Seconds after the tracker shows again by which the team's page has refreshed (a second's timer, and a margin).
+local TEAM_REFRESH = 1.5
 -- Frames drawn by night before the day comes back, or the player leaves.
 local NIGHT_FRAMES = 60
 
@@ -74,6 +76,9 @@ return function(name, other, leads)
         if KEEP then
             -- The first round cuts the leaf garb's hood away; each later one tries the other garb on, and cuts the
             -- hood of the leaf garb again, so that every keep changes the ninja.
+            -- The quests, chosen in the team, come back as the room closes and stay through the team's refresh.
+            Run.Click(TABS .. "Task")
+            Run.WaitUntil(function() return steps.Shown(TABS .. "Task/Select") end, steps.AWHILE, "the quests' tab")
             local room = dressing.Open()
             local garb = role.DataObject:QueryPropInt("clothing")
             local hooded = not role.DataObject:QueryPropString("tailor"):find(HOOD, 1, true)
@@ -93,6 +98,12 @@ return function(name, other, leads)
             Run.Click("ShizhuangPanel/Side/Keep")
             Run.WaitUntil(function() return not SceneObject.Find("ShizhuangPanel") end, steps.AWHILE,
                 "the dressing room to close")
+            local closedAt = Time.RealNow
+            Run.WaitUntil(function() return Time.RealNow - closedAt > TEAM_REFRESH end, steps.AWHILE,
+                "the team's refresh after the room")
+            if not steps.Shown(TABS .. "Task/Select") then error("the tracker turned from the quests to the team") end
+            print("round " .. round .. ": the quests' tab comes back")
+            if not BREAK then Run.Click(TABS .. "Army") end
             Run.WaitUntil(function()
                 return role.DataObject:QueryPropInt("clothing") == garb and role.ModelObject and
                            role.ModelObject.Name:find(MODELS[garb], 1, true)

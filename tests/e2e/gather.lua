@@ -1,7 +1,9 @@
 -- The leader calls its team to gather: gather_*.lua give the names and the parts. The leader forms a team, which the
 -- other joins, and walks off up the path; then it taps Gather on its team page. The other's screen asks whether to go
 -- to the leader, and the other taps Go: it follows the leader, and its tracker walks it there until it stands near,
--- which both see. GATHER_PICTURES, when set, names a folder for the box and the end.
+-- which both see. A member that stays (gather_stay_*.lua) answers with Escape instead: the box goes, Escape asks
+-- nothing about leaving the game, and the member stays where it is. GATHER_PICTURES, when set, names a folder for the
+-- box and the end.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -13,13 +15,15 @@ local GATHER = "MainLeftPanel/content/LT/ShortCut/SCRight/Team/Tab_TeamMember/Ta
 local BOX, GO = "JoinGroupMessagePanel", "JoinGroupMessagePanel/Window/OK"
 -- What the leader tells once it has called, and once it has seen the member near.
 local CALLED, SEEN_NEAR = "called", "near"
+-- What a member that stays tells once it has answered.
+local STAYED = "stayed"
 local pictures = os.getenv("GATHER_PICTURES")
 
 local function shot(name)
     if pictures then Run.Screenshot(pictures .. "/" .. name .. ".png") end
 end
 
-return function(name, other, leads)
+return function(name, other, leads, stays)
     steps.IntoTheVillage(name)
     local role = UnitObjectManager.Instance().mRoleObject
     local function otherUnit() return steps.Player(other) end
@@ -39,6 +43,11 @@ return function(name, other, leads)
         steps.OnTheTeamPage(GATHER, steps.AWHILE, "the Gather button")
         Run.Click(GATHER)
         steps.Tell(other, CALLED)
+        if stays then
+            steps.WaitToBeTold(other, STAYED, "the member to stay", 2 * steps.AWHILE)
+            Run.WaitUntil(function() return not otherUnit() end, 2 * steps.AWHILE, "the other player to leave")
+            Run.Quit(0)
+        end
         Run.WaitUntil(arrived, 2 * steps.AWHILE, "the member to come near")
         print("the member has come near")
         shot("gather-leader")
@@ -55,6 +64,18 @@ return function(name, other, leads)
         if call.fname ~= other then error("a call of " .. tostring(call.fname)) end
         print("called by the leader")
         shot("gather-box")
+        if stays then
+            Run.Press(Key.Escape, 1)
+            Run.WaitUntil(function() return not SceneObject.Find(BOX) and #TeamDataProvider.GetArrayRequest() == 0 end,
+                          steps.AWHILE, "Escape to answer the call")
+            Run.WaitFrames(3)
+            if GUIManager.Instance():HasView("MessageBoxPanel") then error("Escape over the call asked to leave") end
+            if role.DataObject:QueryPropInt64("TeamFollowRGUID") == otherGuid then error("it follows the leader") end
+            print("Escape answers the call: the member stays")
+            shot("gather-stayed")
+            steps.Tell(other, STAYED)
+            Run.Quit(0)
+        end
         Run.Click(GO)
         Run.WaitUntil(function() return role.DataObject:QueryPropInt64("TeamFollowRGUID") == otherGuid end,
                       steps.AWHILE, "to follow the leader")

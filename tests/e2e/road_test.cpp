@@ -399,6 +399,8 @@ TEST_F(TwoClients, APlayerSeesAnotherCarryTheCrateAndSitBesideItOnTheBench) {
 TEST_F(TwoClients, APlayerEmbracesAnotherWhoIsCarriedAndLetsGo) {
     ASSERT_NE(mWeb, 0);
     PlayTogether({{"embrace_hold.lua", "holder"}, {"embrace_held.lua", "held"}});
+    PrintLogged("holder", "offer's notice");
+    PrintLogged("held", "offer's notice");
     EXPECT_TRUE(Logged("devserver.log", "Goro gets up out of an embrace"));
     EXPECT_TRUE(Logged("devserver.log", "an embrace ends"));
 }
@@ -429,6 +431,14 @@ TEST_F(TwoClients, AMemberAnswersTheLeadersCallToGatherAndComesToIt) {
     PlayTogether({{"gather_lead.lua", "leader"}, {"gather_member.lua", "member"}});
     EXPECT_TRUE(Logged("devserver.log", "Hana calls 1 of its team to gather"));
     EXPECT_TRUE(Logged("devserver.log", "Isamu comes to Hana"));
+}
+
+// The leader calls its team to gather, and the member answers the box with Escape: it stays, as Stay would have it,
+// and is not asked to leave the game.
+TEST_F(TwoClients, AMemberAnswersTheLeadersCallToGatherWithEscapeAndStays) {
+    ASSERT_NE(mWeb, 0);
+    PlayTogether({{"gather_stay_lead.lua", "leader"}, {"gather_stay_member.lua", "member"}});
+    EXPECT_TRUE(Logged("devserver.log", "Isamu stays away from Hana"));
 }
 
 // One player leaves the other's team while following it, round after round, and each time hears the leader's world

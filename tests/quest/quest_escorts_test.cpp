@@ -588,7 +588,8 @@ TEST_F(QuestEscortsTest, TheSamplesEscortWalksHomeToAHouseDoor) {
 }
 
 // A player who runs ahead of the sample's escort leaves her waiting behind the camera, out of sight: while she waits
-// she calls after him, and he says, over his own head, that she has fallen behind. While she waits ahead of him, or
+// she calls after him, and he says, over his own head, that she has fallen behind. One who walks level with her, at
+// her side out of her reach, has left nobody behind. While she waits ahead of him, or
 // where she was made for a player still on his way to her from the meadow's fight, on whichever side of her he is, she
 // calls him over, and he says nothing of her falling behind.
 TEST_F(QuestEscortsTest, TheSamplesEscortCallsAndThePlayerSaysSheFellBehindOnlyWhenSheDid) {
@@ -600,19 +601,22 @@ TEST_F(QuestEscortsTest, TheSamplesEscortCallsAndThePlayerSaysSheFellBehindOnlyW
         const char* where;
         // Whether she set out with him, who stood beside her on a tick first.
         bool setOut;
-        // From her, as she stands; her home is to the west and a little south.
+        // From her, as she stands; her home is to the west and a little south, along (-0.87, -0.49).
         Vector3 player;
         // Her "Wait for me!" and his line are both said only when she fell behind him.
         bool fellBehind;
     };
-    for (const Case& c : {Case{"a few steps ahead of her, on her way home", true, {-6, 0, 0}, true},
-                          Case{"behind her, east of her", true, {6, 0, 0}, false},
-                          Case{"off to her side, farther from home than she is", true, {0, 0, 6}, false},
-                          Case{"back in the meadow, east of her, before they set out", false, {6, 0, 0}, false},
-                          Case{"at the meadow's edge a step south of her, nearer her door, before they set out",
-                               false,
-                               {0.4f, 0, -3.5f},
-                               false}}) {
+    for (const Case& c :
+         {Case{"a few steps ahead of her, on her way home", true, {-6, 0, 0}, true},
+          Case{"ahead of her on her way home and off to its side, out of her reach", true, {-1.5f, 0, -3.5f}, true},
+          Case{"behind her, east of her", true, {6, 0, 0}, false},
+          Case{"off to her side, farther from home than she is", true, {0, 0, 6}, false},
+          Case{"level with her at her side, out of her reach, a step nearer her home", true, {0.8f, 0, -3.5f}, false},
+          Case{"back in the meadow, east of her, before they set out", false, {6, 0, 0}, false},
+          Case{"at the meadow's edge a step south of her, nearer her door, before they set out",
+               false,
+               {0.4f, 0, -3.5f},
+               false}}) {
         Live().Clear();
         mRole->ShowSpeakUI(false, "", -1);
         mRole->SetPosition({20, 0, 4});

@@ -4,15 +4,19 @@
 local PANEL = "JoinGroupMessagePanel"
 
 local data
+-- Whether OK or Cancel has answered, so that the box's end does not answer again.
+local answered
 
 local function answer(event)
     local arg = data and data.msg_arg
+    answered = true
     GUIManager.Instance():DestroyView(PANEL)
     if event and event ~= 0 then ClientEventManager.Instance():DispatchEvent(event, arg) end
 end
 
 function start()
     data = IView.GetUIData(PANEL)
+    answered = false
     local caller = data and data.msg_arg
     self:GetChildText("Window/Title").Text = data and TextData.GetText(data.msg_title) or ""
     local question = data and TextData.GetText(data.msg_info) or ""
@@ -26,4 +30,14 @@ function start()
     end
 end
 
-function ondestroy() data = nil end
+-- Escape closes the box unanswered, in the frame that the key went down (the combat screen closes every panel that
+-- closes on Escape, and asks to leave the game only when none was open): that is the player's Stay. A box that goes
+-- with the scene or the connection answers nothing, and the call stays for the team panel to ask again.
+function ondestroy()
+    local escaped = Input.KeyWentDown(Key.Escape) and not Input.IsKeyForText(Key.Escape)
+    if data and not answered and escaped then
+        local event, arg = data.msg_cancelevent, data.msg_arg
+        if event and event ~= 0 then ClientEventManager.Instance():DispatchEvent(event, arg) end
+    end
+    data = nil
+end

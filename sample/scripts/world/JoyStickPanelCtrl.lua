@@ -42,8 +42,20 @@ local PLAYER_TYPE = 2
 local LIFT_REACH, ASK_LASTS = 2, 10
 local TIP = ClientEventDefine.TipsPanel_ShowTip
 local askedBy, askedAt, askedName
+-- The offer that the notice tells of, the player's own or another's; it is taken down once the lift has happened.
+local liftLine
 
 local function tip(text) ClientEventManager.Instance():DispatchEvent(TIP, text) end
+local function tellOffer(text)
+    liftLine = text
+    tip(text)
+end
+-- Once the player holds another or is held, the offer has been taken and its line is spent.
+local function endOffer(player)
+    if not liftLine or not player or not (player.mIsEmbrace or player.mIsBeEmbrace) then return end
+    if _G.WithdrawNotice then _G.WithdrawNotice(liftLine) end
+    liftLine = nil
+end
 
 -- The nearest other player within reach, with his name.
 local function nearestPlayer(player)
@@ -71,7 +83,7 @@ local function onPlayAction(args)
     askedBy, askedAt = args:GetObject(4), Time.RealNow
     local object = NetManager.Instance().GameClient:GetSceneObj(askedBy)
     askedName = object and object:QueryPropString("Name") or ""
-    tip(askedName .. " would lift you: H lets him.")
+    tellOffer(askedName .. " offers to lift you: press H to accept.")
 end
 
 local function lift()
@@ -88,7 +100,7 @@ local function lift()
     local other, name = nearestPlayer(player)
     if not other then return tip("Nobody stands near enough to lift.") end
     GameCommand.SendCustom(PLAY_ACTION, { ASK, EMBRACE, other })
-    tip("You offer to lift " .. name .. ".")
+    tellOffer("You offer to lift " .. name .. ".")
 end
 
 -- The village has no medicine and only one hold, the embrace, so two of the screen's buttons say so: "Auto Heal",
@@ -121,7 +133,10 @@ end
 -- The panel is told of each frame once it has shown.
 function onshow() end
 
-function update() showGetUp() end
+function update()
+    showGetUp()
+    endOffer(UnitObjectManager.Instance().mRoleObject)
+end
 
 local JUMP = "RB/RB/Jump/mask3/imgSkill3"
 

@@ -179,6 +179,9 @@ struct MainLeftTeamState {
     // The local player's row in "team_rec"; picks the stand offsets around the captain.
     int standIndex = 0;
     bool needSwitchArmyTab = false;
+    // The "TeamID" that the tabs last answered: a show runs the team change again, and only a team that differs from
+    // this one turns the tabs, so that the tab that the player chose comes back when a talk or the dressing room ends.
+    int mTeamIdSeen = 0;
     int64_t mNinjaTrainTeamTarget = 28;
     Ref<SceneObject> mNinjaTrainItem;
     // The full height of a slot's HP column, canvas units.

@@ -162,18 +162,24 @@ void MainLeftPanel::onTeamChanged(Shared<GameSceneObj> /*player*/) {
     if (!mStarted) return;
     const Shared<GameSceneObj> data = PlayerData();
     if (!data) return;
-    hasTeam = data->QueryPropInt("TeamID") > 0;
+    const int team = data->QueryPropInt("TeamID");
+    const bool changed = team != std::exchange(mTeamIdSeen, team);
+    hasTeam = team > 0;
     if (hasTeam) {
-        needSwitchArmyTab = true;
         const int rows = TeamRowCount();
         ShowAutoMatchTeam(rows < kTeamSize);
-        if (rows < 2) {
-            if (tabIndex != 1 && TaskImaShowStatus()) onClickTaskButtonHandler(nullptr);
+        if (changed) {
+            needSwitchArmyTab = true;
+            if (rows < 2) {
+                if (tabIndex != 1 && TaskImaShowStatus()) onClickTaskButtonHandler(nullptr);
+                return;
+            }
+            // Only a switch from another tab: on the open Army tab the click handler is a second tap, which would
+            // open the teams window again over the team that the player has just joined from it.
+            CheckSwitchArmyTab();
+        } else if (rows < 2) {
             return;
         }
-        // Only a switch from another tab: on the open Army tab the click handler is a second tap, which would open
-        // the teams window again over the team that the player has just joined from it.
-        CheckSwitchArmyTab();
     }
     if (tabIndex == 2) ShowTeamPages(hasTeam, !hasTeam);
 }

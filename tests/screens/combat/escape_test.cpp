@@ -8,13 +8,16 @@
 #include "combat_screen_fixture.h"
 #include "common/client_const_define.h"
 #include "engine/assets/text_asset.h"
+#include "engine/canvas/text_label.h"
 #include "engine/core/input.h"
 #include "lua_host/lua_manager.h"
 #include "pack/bin_xml_writer.h"
 #include "pack/description.h"
 #include "resources/none_display_updater_manager.h"
 #include "resources/res_manager.h"
+#include "screens/main/main_left_panel.h"
 #include "support/base/folders.h"
+#include "support/engine/object_path.h"
 #include "ui/view/gui_manager.h"
 #include "ui/view/i_view.h"
 #include "ui/view/ui_panel_data.h"
@@ -35,9 +38,20 @@ public:
     void LoadUIAsset(std::string_view, LoadComplete done, Any user, std::string_view, bool) override {
         done(Any(mTemplate), user);
     }
-    std::optional<Bytes> LoadLua(std::string_view) override { return ToBytes(kStandIn); }
-    std::optional<std::string> LoadLuaText(std::string_view) override { return std::string(kStandIn); }
+    std::optional<Bytes> LoadLua(std::string_view name) override {
+        const std::optional<std::string> text = LoadLuaText(name);
+        return text ? std::optional<Bytes>(ToBytes(*text)) : std::nullopt;
+    }
+    std::optional<std::string> LoadLuaText(std::string_view name) override {
+        for (const std::string& own : mOwnScripts) {
+            if (name.starts_with(own))
+                return ReadTextFile(SourceFolder() / "sample/scripts/world" / (own + "Ctrl.lua"));
+        }
+        return std::string(kStandIn);
+    }
 
+    // Panels that run their own script of the sample, over the stand-in template.
+    List<std::string> mOwnScripts;
     Shared<TextAsset> mTable;
     Ref<SceneObject> mTemplate = SceneObject::CreateDormant("Template");
 };
@@ -116,6 +130,8 @@ TEST_F(EscapeOverPanels, ClosesTheOpenWindowsAndOtherwiseAsksToLeave) {
         {{"ChatMainPanel"}, {"ChatMainPanel"}, false},
         {{"JoinGroupPanel"}, {"JoinGroupPanel"}, false},
         {{"QuestPanel"}, {"QuestPanel"}, false},
+        // The leader's call to gather is no window, but a question that Escape answers as Stay.
+        {{"JoinGroupMessagePanel"}, {"JoinGroupMessagePanel"}, false},
         // Every window goes, the newest first, and the fallen player's word stays.
         {{"ChatMainPanel", "SettingPanel", "RevivePanel"}, {"SettingPanel", "ChatMainPanel"}, false},
         {{"RevivePanel"}, {}, true},
@@ -139,6 +155,44 @@ TEST_F(EscapeOverPanels, ClosesTheOpenWindowsAndOtherwiseAsksToLeave) {
         mGui->DestroyAllOpenView();
         Ended();
     }
+}
+
+// The leader's call to gather asks Go or Stay: Escape is its Stay, sent as the box's Cancel would, and asks nothing
+// about leaving the game; a box that goes another way (a scene switch, the way back to the login) answers nothing.
+TEST_F(EscapeOverPanels, EscapeOverTheCallToGatherAnswersStay) {
+    constexpr std::string_view kCall = "JoinGroupMessagePanel";
+    mContent->mOwnScripts.Add(std::string(kCall));
+    for (const std::string_view part : {"Window/Title", "Window/Info"}) Put<TextLabel>(mContent->mTemplate, part);
+    for (const std::string_view part : {"Window/OK", "Window/Cancel"}) At(mContent->mTemplate, part);
+    List<std::string> answers;
+    const auto heard = [&](std::string_view answer) {
+        return [&answers, answer](const Any& captain) {
+            answers.Add(std::string(answer) + " " + captain.TryAs<std::string>().value_or("?"));
+        };
+    };
+    const auto go = heard("go"), stay = heard("stay");
+    mEvents->AddEventListener(ClientEventDefine::BeArrayOkEvent, go);
+    mEvents->AddEventListener(ClientEventDefine::BeArrayCancelEvent, stay);
+    const auto call = [&] {
+        IView::SetUIData(kCall, Any(MakeShared<JoinGroupMessagePanelInfo>(
+                                    1, "Team_Tips_05", Any(std::string("Hana")), ClientEventDefine::BeArrayOkEvent,
+                                    ClientEventDefine::BeArrayCancelEvent, 0, "UI_Team_30", true, true)));
+        mGui->CreateView(kCall);
+        Frames(1, 0.02);
+        ASSERT_TRUE(mGui->InShow(kCall));
+    };
+
+    ASSERT_NO_FATAL_FAILURE(call());
+    EXPECT_FALSE(Escape()) << "Escape asked to leave the game over the call";
+    EXPECT_FALSE(mGui->HasView(kCall));
+    EXPECT_THAT(answers, testing::ElementsAre("stay Hana"));
+
+    answers.Clear();
+    ASSERT_NO_FATAL_FAILURE(call());
+    mGui->DestroyView(kCall);
+    Frames(1, 0.02);
+    EXPECT_TRUE(answers.IsEmpty()) << "a box closed by no one answered";
+    IView::SetUIData(kCall, Any());
 }
 
 }  // namespace

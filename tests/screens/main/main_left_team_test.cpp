@@ -231,6 +231,27 @@ TEST_F(MainLeftJoin, AJoinSwitchesFromTheTaskTabToTheTeamPage) {
     EXPECT_FALSE(TeamsWindowAskedFor());
 }
 
+// The panel shows again as a talk or the dressing room ends: the tab that the player chose in his team comes back,
+// and only a team that came while the panel was hidden turns it to the team page.
+TEST_F(MainLeftJoin, AShowKeepsTheChosenTabUnlessTheTeamChanged) {
+    Open();
+    JoinATeamOfTwo();
+    ASSERT_EQ(mPanel->tabIndex, 2);
+    mPanel->onClickTaskButtonHandler(nullptr);
+    ASSERT_EQ(mPanel->tabIndex, 1);
+    mPanel->OnHide();
+    mPanel->OnShow();
+    EXPECT_EQ(mPanel->tabIndex, 1) << "the quests the player chose";
+    mPanel->updateTeamData();
+    EXPECT_EQ(mPanel->tabIndex, 1) << "the team's refresh after the show";
+
+    mPanel->OnHide();
+    SetProp("TeamID", I(8));
+    mPanel->OnShow();
+    EXPECT_EQ(mPanel->tabIndex, 2) << "a new team, come while the panel was hidden";
+    EXPECT_FALSE(TeamsWindowAskedFor());
+}
+
 // "Form a team" on the Army tab makes a team of one, which has no member page to show: the tracker turns to the quests,
 // their tab lit and the team's pages hidden, and comes back to the member page when a second member joins.
 TEST_F(MainLeftJoin, ATeamOfOneShowsTheQuestsUntilASecondMemberJoins) {
