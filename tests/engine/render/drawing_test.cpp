@@ -4,6 +4,7 @@
 #include "engine/particles/particle_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/batch_group.h"
+#include "engine/render/internal/camera_pass.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -329,11 +330,45 @@ TEST_F(Drawing, AShadowMapIsClearedAndDrawnOnlyWhereItsReceiversReadIt) {
     EXPECT_THAT(At({1.5f, 0, 0}), IsColor(Color::White() * 0.2f));
     EXPECT_THAT(At({-1.5f, 0, -1.5f}), IsColor(Color::White() * sunlit));
 
+    // A ground that reaches past the map reads it only under what the camera sees of it, which leaves out the part of
+    // the map behind the camera and beside the view.
     ground->Transform()->SetLocalScale({200, 1, 200});
     Draw();
-    EXPECT_EQ(Graphics::Statistics().shadowMapTexels, size * size);
+    const int seen = Graphics::Statistics().shadowMapTexels;
+    EXPECT_GT(seen, small);
+    EXPECT_LT(seen, size * size * 9 / 10);
     EXPECT_THAT(At({1.5f, 0, 0}), IsColor(Color::White() * 0.2f));
     EXPECT_THAT(At({-1.5f, 0, -1.5f}), IsColor(Color::White() * sunlit));
+}
+
+// What the camera sees of the light's box, seen along the light: all of it when the camera holds it whole, a part
+// when the view ends within it, and none when the camera looks away from it.
+TEST_F(Drawing, AViewSeenAlongTheLightIsThePartOfTheLightsSquareUnderIt) {
+    const Matrix4x4 light = Matrix4x4::Scale(Vector3::One() / 10);  // the box of 10 m around the origin
+    const auto view = [&](Vector3 from, Vector3 to, float far) {
+        mCamera->Transform()->SetPosition(from);
+        mCamera->Transform()->LookAt(to);
+        mCamera->farClipPlane = far;
+        return ViewAlongLight(mCamera->CullingMatrix(), light);
+    };
+    const std::optional<Rect> whole = view({0, 0, -100}, {}, 1000);
+    ASSERT_TRUE(whole);
+    EXPECT_NEAR(whole->x, -1, 1e-4f);
+    EXPECT_NEAR(whole->XMax(), 1, 1e-4f);
+    EXPECT_NEAR(whole->YMax(), 1, 1e-4f);
+
+    // From the middle of the box towards +x: x from about 0 on, y within the view's spread, which leaves the box
+    // through its far side.
+    const std::optional<Rect> ahead = view({}, {1, 0, 0}, 1000);
+    ASSERT_TRUE(ahead);
+    EXPECT_NEAR(ahead->x, 0, 0.05f);
+    EXPECT_NEAR(ahead->XMax(), 1, 1e-4f);
+    EXPECT_GT(ahead->y, -0.9f);
+    EXPECT_LT(ahead->y, -0.1f);
+
+    // Looking away from the box from outside it, or with the view ending short of it.
+    EXPECT_FALSE(view({0, 0, -20}, {0, 0, -30}, 1000));
+    EXPECT_FALSE(view({0, 0, -30}, {}, 5));
 }
 
 TEST_F(Drawing, APartOfAModelCastsItsShadowAsItsOwnMaterialAllows) {

@@ -1,5 +1,7 @@
 #include "engine/render/internal/camera_pass.h"
 
+#include <array>
+
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/render/internal/frustum.h"
@@ -40,7 +42,75 @@ bool TestsAlpha(const Material& material, const ShaderValues& block) {
            Shader::Globals()->IsKeywordEnabled(kAlphaTest);
 }
 
+// The six planes around what a projection shows, facing inwards, as `Frustum` makes them.
+std::array<Vector4, 6> ClipPlanes(const Matrix4x4& worldToClip) {
+    std::array<Vector4, 6> planes;
+    for (int axis = 0; axis < 3; ++axis) {
+        planes[axis * 2] = worldToClip.GetRow(3) + worldToClip.GetRow(axis);
+        planes[axis * 2 + 1] = worldToClip.GetRow(3) - worldToClip.GetRow(axis);
+    }
+    return planes;
+}
+
+// The eight corners of what a projection shows, in the world; none for a projection that cannot be undone (whose
+// inverse is all zeros) or that reaches to infinity.
+std::optional<std::array<Vector3, 8>> ClipCorners(const Matrix4x4& worldToClip) {
+    const Matrix4x4 toWorld = worldToClip.Inverse();
+    std::array<Vector3, 8> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector4 clip{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f, 1};
+        const Vector4 point = toWorld * clip;
+        if (point.w == 0) return std::nullopt;
+        corners[corner] = point.XYZ() / point.w;
+    }
+    return corners;
+}
+
+// Adds to `points` what of each edge of the box with these corners lies within the planes.
+void AddEdgesWithin(const std::array<Vector3, 8>& corners, const std::array<Vector4, 6>& planes,
+                    std::vector<Vector3>& points) {
+    for (int from = 0; from < 8; ++from) {
+        for (const int bit : {1, 2, 4}) {
+            if (from & bit) continue;
+            const Vector3 a = corners[from], b = corners[from | bit];
+            float low = 0, high = 1;
+            for (const Vector4& plane : planes) {
+                const float atA = Vector3::Dot(plane.XYZ(), a) + plane.w, atB = Vector3::Dot(plane.XYZ(), b) + plane.w;
+                if (atA < 0 && atB < 0) {
+                    low = 2;
+                    break;
+                }
+                if (atA < 0) low = std::max(low, atA / (atA - atB));
+                if (atB < 0) high = std::min(high, atA / (atA - atB));
+            }
+            if (low > high) continue;
+            points.push_back(a + (b - a) * low);
+            points.push_back(a + (b - a) * high);
+        }
+    }
+}
+
 }  // namespace
+
+std::optional<Rect> ViewAlongLight(const Matrix4x4& worldToClip, const Matrix4x4& toLight) {
+    const std::optional<std::array<Vector3, 8>> view = ClipCorners(worldToClip);
+    const std::optional<std::array<Vector3, 8>> light = ClipCorners(toLight);
+    if (!view || !light) return Rect{-1, -1, 2, 2};
+    // The corners of the two boxes' common part are where the edges of each cross the other's faces, or ends of them
+    // within it.
+    std::vector<Vector3> points;
+    AddEdgesWithin(*view, ClipPlanes(toLight), points);
+    AddEdgesWithin(*light, ClipPlanes(worldToClip), points);
+    if (points.empty()) return std::nullopt;
+    Vector2 low{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    Vector2 high = -low;
+    for (const Vector3& point : points) {
+        const Vector3 along = toLight.MultiplyPoint(point);
+        low = Vector2::Min(low, {along.x, along.y});
+        high = Vector2::Max(high, {along.x, along.y});
+    }
+    return Rect::MinMax(Vector2::Max(low, -Vector2::One()), Vector2::Max(Vector2::Min(high, Vector2::One()), low));
+}
 
 Rect AlongLight(const Matrix4x4& toLight, const Bounds& bounds) {
     Vector2 low{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
@@ -220,16 +290,27 @@ Shared<RenderTexture> CameraPass::DrawShadowMap(ViewUniforms& view) {
 
     const Frustum frustum(view.worldToShadow);
     // Only the map's texels that this pass's receivers may read matter: a caster whose shadow falls beside all of them
-    // changes nothing that is seen (in a water's reflection, which draws a small part of the world, that is most).
+    // changes nothing that is seen (in a water's reflection, which draws a small part of the world, that is most). A
+    // receiver reads them only where the camera sees it, so a ground that reaches past the map reads under the view.
+    const std::optional<Rect> seen = ViewAlongLight(mCamera->CullingMatrix(), view.worldToShadow);
     std::optional<Rect> read;
+    bool anyReceiver = false;
     for (const Item& item : mLists.queue) {
         if (!receives(item)) continue;
         const std::optional<Bounds> bounds = item.renderer->ComputeBounds();
         if (!bounds) continue;
-        const Rect along = AlongLight(view.worldToShadow, *bounds);
+        anyReceiver = true;
+        Rect along = AlongLight(view.worldToShadow, *bounds);
+        if (seen) {
+            const Vector2 low = Vector2::Max(along.Min(), seen->Min()), high = Vector2::Min(along.Max(), seen->Max());
+            if (high.x < low.x || high.y < low.y) continue;
+            along = Rect::MinMax(low, high);
+        }
         read =
             read ? Rect::MinMax(Vector2::Min(read->Min(), along.Min()), Vector2::Max(read->Max(), along.Max())) : along;
     }
+    // Receivers that the view meets only outside the map read none of it; the view's part keeps the map small.
+    if (anyReceiver && !read) read = seen;
     const float margin = kReadTexelsAroundReceivers * 2 / static_cast<float>(size);
     if (read) read = Rect::MinMax(read->Min() - Vector2::One() * margin, read->Max() + Vector2::One() * margin);
 
