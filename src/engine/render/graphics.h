@@ -23,8 +23,11 @@ struct QualitySettings {
 struct RenderStatistics {
     int drawCalls = 0;
     int triangles = 0;
-    // Of the sun's shadow maps: those that the cameras cleared and drew into; a map's others keep what they held.
+    // Of the sun's shadow maps: those that the cameras drew into (a map is cleared whole).
     int shadowMapTexels = 0;
+    // Clears of a part of a target, which the software renderer draws as a quad over that part where it clears a
+    // whole target at once.
+    int partClears = 0;
 };
 
 class Graphics {

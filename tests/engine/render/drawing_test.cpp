@@ -312,8 +312,8 @@ TEST_F(Drawing, ACasterWhoseShadowFallsBesideEveryReceiverIsLeftOutOfTheShadowMa
     EXPECT_EQ(Graphics::Statistics().drawCalls, draws + 2);
 }
 
-// A small receiver reads a small part of the map, and only that part is cleared and drawn; the shadow on it is the
-// same as when a wide ground makes the whole map count.
+// A small receiver reads a small part of the map, and only that part is drawn; the shadow on it is the same as when
+// a wide ground makes more of the map count.
 TEST_F(Drawing, AShadowMapIsClearedAndDrawnOnlyWhereItsReceiversReadIt) {
     mCamera->Transform()->SetPosition({0, 3, -7});
     mCamera->Transform()->LookAt({0, 1, 0});
@@ -325,6 +325,8 @@ TEST_F(Drawing, AShadowMapIsClearedAndDrawnOnlyWhereItsReceiversReadIt) {
 
     Draw();
     const int small = Graphics::Statistics().shadowMapTexels;
+    // The map is cleared whole, at once, rather than a quad drawn over its part.
+    EXPECT_EQ(Graphics::Statistics().partClears, 0);
     EXPECT_GT(small, 0);
     EXPECT_LT(small, size * size / 10);
     EXPECT_THAT(At({1.5f, 0, 0}), IsColor(Color::White() * 0.2f));

@@ -291,8 +291,10 @@ Shared<RenderTexture> CameraPass::DrawShadowMap(ViewUniforms& view) {
     const Frustum frustum(view.worldToShadow);
     // Only the map's texels that this pass's receivers may read matter: a caster whose shadow falls beside all of them
     // changes nothing that is seen (in a water's reflection, which draws a small part of the world, that is most). A
-    // receiver reads them only where the camera sees it, so a ground that reaches past the map reads under the view.
-    const std::optional<Rect> seen = ViewAlongLight(mCamera->CullingMatrix(), view.worldToShadow);
+    // receiver reads them only where the camera sees it, so a ground that reaches past the map reads under the view:
+    // all that the projection shows, which a culling matrix of the camera's own may leave out of the culling alone.
+    const std::optional<Rect> seen =
+        ViewAlongLight(mCamera->ProjectionMatrix() * mCamera->ViewMatrix(), view.worldToShadow);
     std::optional<Rect> read;
     bool anyReceiver = false;
     for (const Item& item : mLists.queue) {
@@ -314,14 +316,17 @@ Shared<RenderTexture> CameraPass::DrawShadowMap(ViewUniforms& view) {
     const float margin = kReadTexelsAroundReceivers * 2 / static_cast<float>(size);
     if (read) read = Rect::MinMax(read->Min() - Vector2::One() * margin, read->Max() + Vector2::One() * margin);
 
-    // The rest of the map is neither cleared nor drawn: no receiver reads it (in a reflection, most of the map).
+    // The map is cleared whole, which the driver does faster than it clears a part of it (a quad over that part), but
+    // drawn only where the receivers read it (in a reflection, a small part of the map).
     const Shared<RenderTexture> map = RenderTexture::GetTemporary(size, size, 24);
     const Rect whole = painter::WholeOf(*map);
+    const ViewUniforms alongLight = painter::PlainView({}, view.worldToShadow, whole);
     const std::optional<Rect> box = DrawnBox(whole, ShareOfShadowMap(read));
-    painter::Begin(*map, whole, painter::PlainView({}, view.worldToShadow, whole), box);
+    painter::Begin(*map, whole, alongLight);
     painter::Clear(std::nullopt, true);
-    const Rect cleared = box.value_or(whole);
-    painter::Statistics().shadowMapTexels += static_cast<int>(cleared.width * cleared.height);
+    if (box) painter::Begin(*map, whole, alongLight, box);
+    const Rect drawn = box.value_or(whole);
+    painter::Statistics().shadowMapTexels += static_cast<int>(drawn.width * drawn.height);
     const Shared<Shader> caster = Shader::Find(BuiltInShader::ShadowCaster);
     for (Renderer* renderer : Renderer::AllEnabled()) {
         if (!renderer->castShadows || !Layers::IsInMask(renderer->Object()->Layer(), mCamera->cullingMask)) continue;

@@ -15,7 +15,7 @@ Rect AlongLight(const Matrix4x4& toLight, const Bounds& bounds);
 
 // The part of the light's clip-space square that a camera's view covers where it lies within the light's clip box
 // (the part of the world whose shading reads the shadow map), seen along the light; none where they do not meet.
-// `worldToClip` is the camera's culling matrix, `toLight` the shadow map's projection.
+// `worldToClip` is the camera's projection and view, `toLight` the shadow map's projection.
 std::optional<Rect> ViewAlongLight(const Matrix4x4& worldToClip, const Matrix4x4& toLight);
 
 // The pixels of `viewport` that a camera's drawn share of it covers, rounded outward and kept within the viewport.

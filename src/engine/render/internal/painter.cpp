@@ -15,6 +15,8 @@ struct State {
     Shared<Material> copyMaterial;
     Rect viewport{};
     Matrix4x4 viewProjection{};
+    // Whether the bound target is drawn only within a box that leaves some of it out.
+    bool boxed = false;
     RenderStatistics statistics;
 } gPainter;
 
@@ -84,6 +86,7 @@ ViewUniforms PlainView(const Matrix4x4& view, const Matrix4x4& projection, const
 void Begin(RenderTexture& target, const Rect& viewport, const ViewUniforms& view, std::optional<Rect> box) {
     gPainter.viewport = viewport;
     gPainter.viewProjection = view.viewProjection;
+    gPainter.boxed = box && *box != viewport;
     if (Gpu* gpu = Gpu::Current()) {
         gpu->SetTarget(target, viewport, box);
         gpu->SetView(view);
@@ -91,6 +94,7 @@ void Begin(RenderTexture& target, const Rect& viewport, const ViewUniforms& view
 }
 
 void Clear(std::optional<Color> color, bool depth) {
+    if (gPainter.boxed && (color || depth)) ++gPainter.statistics.partClears;
     if (Gpu* gpu = Gpu::Current()) gpu->Clear(color, depth);
 }
 
