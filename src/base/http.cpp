@@ -42,6 +42,8 @@ public:
         Set(CURLOPT_ERRORBUFFER, mErrorText);
         Set(CURLOPT_WRITEFUNCTION, &OnData);
         Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_HEADERFUNCTION, &OnHeader);
+        Set(CURLOPT_HEADERDATA, this);
         if (request.timeoutSeconds > 0) {
             const double seconds = std::min(request.timeoutSeconds, kLongestTimeoutSeconds);
             Set(CURLOPT_TIMEOUT_MS, std::lround(std::ceil(seconds * 1000)));
@@ -96,10 +98,6 @@ private:
             int count = 0;
             if (curl_multi_perform(mMulti, &count) != CURLM_OK) return CURLE_FAILED_INIT;
             if (const CURLMsg* done = curl_multi_info_read(mMulti, &count)) return done->data.result;
-            if (const long headerBytes = Get<long>(CURLINFO_HEADER_SIZE); headerBytes != mHeaderBytes) {
-                mHeaderBytes = headerBytes;
-                mLastHeard = Now();
-            }
             int wait = kLongestWaitMilliseconds;
             if (mStallSeconds > 0) {
                 const double quiet = Now() - mLastHeard;
@@ -132,6 +130,13 @@ private:
         return true;
     }
 
+    // A header line is heard when it arrives, as a piece of the body is: stamped after the transfer's step returned,
+    // it would take the time of that return, which can lie after bytes that the observer has already been told of.
+    static size_t OnHeader(char*, size_t, size_t size, void* self) {
+        static_cast<Exchange*>(self)->mLastHeard = static_cast<Exchange*>(self)->Now();
+        return size;
+    }
+
     static size_t OnData(char* data, size_t, size_t size, void* self) {
         bool taken = false;
         Guarded(typeid(HttpObserver), "onData", [&] {
@@ -145,7 +150,6 @@ private:
     const double mStallSeconds;  // 0 where no stall is watched for
     // By Now(): the start, or the last byte since.
     double mLastHeard = Now();
-    long mHeaderBytes = 0;
     HttpResponse mResponse;
     int64_t mReceived = 0;
     char mErrorText[CURL_ERROR_SIZE] = {};

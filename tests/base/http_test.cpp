@@ -93,6 +93,24 @@ TEST(Http, AStallEndsAtItsLimitAfterTheLastByte) {
     EXPECT_TRUE(answer.isStalled && answer.IsTransportError());
 }
 
+// The last byte's moment is when it arrived, though the clock moves on the instant the observer is told of it: the
+// headers, which come with it, do not take a later one.
+TEST(Http, TheLastBytesMomentIsItsArrivalHoweverSoonTheClockMovesOn) {
+    std::atomic<double> now = 0;
+    const HttpObserver observer{.onProgress = [&](int64_t, int64_t) { now = 20; }, .clock = [&] { return now.load(); }};
+    LoopbackServer server;
+    auto response =
+        std::async(std::launch::async, [&] { return HttpFetch({.url = server.Url(), .stallSeconds = 15}, observer); });
+    LoopbackPeer peer = server.Accept();
+    peer.ReadThrough("\r\n\r\n");
+    now = 14;
+    peer.Write("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhi");
+    ASSERT_TRUE(Eventually([&] { return now == 20; }));
+    now = 29;
+    ASSERT_EQ(response.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_TRUE(response.get().isStalled);
+}
+
 TEST(Http, StreamsOnlyTheBodyOfASuccess) {
     std::string streamed;
     const HttpObserver observer{.onData = [&](ByteView piece) { return streamed += AsText(piece), true; }};
