@@ -24,6 +24,24 @@ HttpResponse FetchAnswer(std::string_view answer, const HttpObserver& observer =
     return response.get();
 }
 
+// A fetch watched for a 15 s stall, whose answer's headers and first two of nine bytes arrive at 14 s on `now`, the
+// observer's clock.
+struct StallWatchedFetch {
+    StallWatchedFetch(const HttpObserver& observer, std::atomic<double>& now)
+        : response(
+              std::async(std::launch::async,
+                         [this, &observer] { return HttpFetch({.url = server.Url(), .stallSeconds = 15}, observer); })),
+          peer(server.Accept()) {
+        peer.ReadThrough("\r\n\r\n");
+        now = 14;
+        peer.Write("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhi");
+    }
+
+    LoopbackServer server;
+    std::future<HttpResponse> response;
+    LoopbackPeer peer;
+};
+
 TEST(Http, TellsTheKindsOfOutcomeApart) {
     const HttpResponse ok = FetchAnswer("HTTP/1.1 200 OK\r\nX-Name: v\r\nContent-Length: 2\r\n\r\nhi");
     EXPECT_TRUE(ok.IsOk());
@@ -71,13 +89,8 @@ TEST(Http, AStallEndsAtItsLimitAfterTheLastByte) {
     std::atomic<int64_t> received = 0;
     const HttpObserver observer{.onProgress = [&](int64_t bytes, int64_t) { received = bytes; },
                                 .clock = [&] { return ++readings, now.load(); }};
-    LoopbackServer server;
-    auto response =
-        std::async(std::launch::async, [&] { return HttpFetch({.url = server.Url(), .stallSeconds = 15}, observer); });
-    LoopbackPeer peer = server.Accept();
-    peer.ReadThrough("\r\n\r\n");
-    now = 14;
-    peer.Write("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhi");
+    StallWatchedFetch fetch(observer, now);
+    std::future<HttpResponse>& response = fetch.response;
     ASSERT_TRUE(Eventually([&] { return received == 2; }));
     // Once the exchange has looked at the clock twice more, it has seen the moment and gone on waiting.
     const auto passes = [&](double at) {
@@ -98,13 +111,8 @@ TEST(Http, AStallEndsAtItsLimitAfterTheLastByte) {
 TEST(Http, TheLastBytesMomentIsItsArrivalHoweverSoonTheClockMovesOn) {
     std::atomic<double> now = 0;
     const HttpObserver observer{.onProgress = [&](int64_t, int64_t) { now = 20; }, .clock = [&] { return now.load(); }};
-    LoopbackServer server;
-    auto response =
-        std::async(std::launch::async, [&] { return HttpFetch({.url = server.Url(), .stallSeconds = 15}, observer); });
-    LoopbackPeer peer = server.Accept();
-    peer.ReadThrough("\r\n\r\n");
-    now = 14;
-    peer.Write("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhi");
+    StallWatchedFetch fetch(observer, now);
+    std::future<HttpResponse>& response = fetch.response;
     ASSERT_TRUE(Eventually([&] { return now == 20; }));
     now = 29;
     ASSERT_EQ(response.wait_for(std::chrono::seconds(30)), std::future_status::ready);

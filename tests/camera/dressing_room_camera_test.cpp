@@ -33,6 +33,17 @@ protected:
         Run(0.5);
     }
 
+    // Opens the dressing room with a wall of `size` metres across his front, `ahead` metres before him.
+    void OpenBeforeAWall(Vector3 size, float ahead) {
+        const Ref<BoxCollider> wall = Spawn<BoxCollider>("Wall");
+        wall->SetSize(size);
+        wall->Transform()->SetPosition({0, 0, ahead});
+        wall->Object()->SetLayer(Layers::kBuild);
+        Run(0.5);
+        mManager->ChangeFahionCameraMode();
+        Run(3);
+    }
+
     Vector3 Looked() const { return mRole->LookAtPoint->Position(); }
     float Distance() const { return Vector3::Distance(mCamera->Transform()->Position(), Looked()); }
     // Degrees between the way from the player to the camera, on the ground, and his back.
@@ -102,13 +113,7 @@ TEST_F(DressingRoomCamera, TheRoomOpenedWithTheStickHeldStillTurnsTheCameraToThe
 // Before a wall that he faces a metre off, as at a house's door, the room's camera would stand between him and the
 // wall, so near him that his body filled the picture: it turns to a side that has room and frames him from there.
 TEST_F(DressingRoomCamera, BeforeAWallTheRoomTurnsToASideWithRoom) {
-    const Ref<BoxCollider> wall = Spawn<BoxCollider>("Wall");
-    wall->SetSize({3, 6, 0.2f});
-    wall->Transform()->SetPosition({0, 0, 1.1f});
-    wall->Object()->SetLayer(Layers::kBuild);
-    Run(0.5);
-    mManager->ChangeFahionCameraMode();
-    Run(3);
+    OpenBeforeAWall({3, 6, 0.2f}, 1.1f);
     ASSERT_EQ(mManager->CameraAct(), CameraAction_Fashion);
     EXPECT_GT(Distance(), 1.7f) << "the wall holds the lens against him";
     EXPECT_LT(mCamera->Transform()->Position().z, 1) << "the lens stands in the wall";
@@ -119,13 +124,7 @@ TEST_F(DressingRoomCamera, BeforeAWallTheRoomTurnsToASideWithRoom) {
 // lens sees his face in the wall. The room frames him where nothing of the wall stands between the lens and his feet,
 // middle and head, nor the points beside them that his arms reach, across the view.
 TEST_F(DressingRoomCamera, TouchingAWallTheRoomShowsHisWholeBodyClearOfIt) {
-    const Ref<BoxCollider> wall = Spawn<BoxCollider>("Wall");
-    wall->SetSize({6, 6, 0.2f});
-    wall->Transform()->SetPosition({0, 0, 0.45f});
-    wall->Object()->SetLayer(Layers::kBuild);
-    Run(0.5);
-    mManager->ChangeFahionCameraMode();
-    Run(3);
+    OpenBeforeAWall({6, 6, 0.2f}, 0.45f);
     ASSERT_EQ(mManager->CameraAct(), CameraAction_Fashion);
     const Vector3 lens = mCamera->Transform()->Position();
     EXPECT_GT(Distance(), 1.7f) << "the wall holds the lens against him";

@@ -154,16 +154,6 @@ Vector2 BesideTheView(Vector2 from, Vector2 view, float side, float within, floa
     return from + along * (nearest - back);
 }
 
-// Metres: how far a stand point may lie off the navigation mesh across, and above or below it. A route's end is
-// drawn onto the mesh from half a metre off, so a point on the pond's water by its rim would pass for reachable.
-constexpr float kOnMeshAcross = 0.05f;
-constexpr float kOnMeshUp = 0.5f;
-
-bool OnWalkableGround(Vector3 point) {
-    Vector3 nearest;
-    return NavMesh::SamplePosition(point, nearest, kOnMeshUp) && MoveRules::Horizontal(nearest, point) < kOnMeshAcross;
-}
-
 // The places round the captain that a follower whose own stand point is out of reach tries instead: rings a body's
 // room and a little more from him, every 15 degrees.
 constexpr float kRingStep = 0.4f;
@@ -347,7 +337,7 @@ Vector3 MainLeftPanel::GetWalkPosition(Vector3 captain) {
     const Vector3 stand = StandPoint(
         captain, from, aroundCoord[2 * standIndex], aroundCoord[2 * standIndex + 1],
         [&nav](Vector3 probe) { return nav->GetGroundHeight(probe, kProbeAbove); },
-        [&nav, from](Vector3 point) { return OnWalkableGround(point) && nav->ValidPoint(from, point); }, sight);
+        [&nav, from](Vector3 point) { return OnWalkableMesh(point) && nav->ValidPoint(from, point); }, sight);
     // A captain who stands before a villager, as at the end of the tracker's walk to him, would have the offset put
     // the follower inside that body, or inside a third player's: he stands round the captain, clear of them all.
     return role->MoveComponent ? role->MoveComponent->StandClearOf(stand, captain, kHalfTurn) : stand;

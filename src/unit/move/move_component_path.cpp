@@ -56,8 +56,6 @@ bool HasView(std::string_view name) {
 
 // The room that a walker without a controller keeps from a body, as wide as another unit's controller.
 constexpr float kWalkerRoom = 0.25f;
-// A point counts as walkable ground when the navigation mesh lies under it within these metres across and up.
-constexpr float kOnMeshAcross = 0.05f, kOnMeshUp = 0.5f;
 
 // The props that stand in the scene, the square's crate and bench among them, each as the bodies of its model's
 // solid colliders, which stop a walk by hand; one that is carried or linked goes with its holder and is passed by.
@@ -70,11 +68,6 @@ std::vector<StandingBody> PropBodies(const Ref<IUnitObject>& walker) {
         AddModelBodies(*unit->ModelObject, bodies);
     }
     return bodies;
-}
-
-bool OnMesh(Vector3 point) {
-    Vector3 nearest;
-    return NavMesh::SamplePosition(point, nearest, kOnMeshUp) && MoveRules::Horizontal(nearest, point) < kOnMeshAcross;
 }
 
 // The step that a leg on the walkable grid climbs at the most, as the path walk script's routes do, in metres; and
@@ -242,7 +235,7 @@ void MoveComponent::OnPathFindBreak(Vector3 end) {
 List<Vector3> MoveComponent::RoundProps(const List<Vector3>& route) {
     const std::vector<StandingBody> bodies = PropBodies(UnitObject);
     if (bodies.empty()) return route;
-    return RoundBodies(route, bodies, CharacterCtrl ? CharacterCtrl->Radius() : kWalkerRoom, OnMesh);
+    return RoundBodies(route, bodies, CharacterCtrl ? CharacterCtrl->Radius() : kWalkerRoom, OnWalkableMesh);
 }
 
 Vector3 MoveComponent::StandClearOf(Vector3 end, Vector3 beside, float widest) {
@@ -257,7 +250,7 @@ Vector3 MoveComponent::StandClearOf(Vector3 end, Vector3 beside, float widest) {
         }
     }
     return StandClear(end, {beside.x, beside.z}, bodies, MoveRules::kBodyRoom / 2, MoveRules::kArrivalRadius, widest,
-                      [end](Vector3 point) { return OnMesh(point) && StraightLeg(end, point); });
+                      [end](Vector3 point) { return OnWalkableMesh(point) && StraightLeg(end, point); });
 }
 
 bool MoveComponent::IsPathFindSamePoint(Vector3 targetPoint) const {

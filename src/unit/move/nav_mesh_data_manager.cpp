@@ -4,6 +4,7 @@
 
 #include "common/client_event_manager.h"
 #include "engine/core/layers.h"
+#include "unit/move/move_rules.h"
 
 namespace kage {
 
@@ -147,6 +148,12 @@ bool NavMeshDataManager::GetCanWalkPoint(Vector3 sourcePosition, Vector3 targetP
     }
     destPosition = sourcePosition;
     return false;
+}
+
+bool OnWalkableMesh(Vector3 point) {
+    constexpr float kAcross = 0.05f, kUp = 0.5f;
+    Vector3 nearest;
+    return NavMesh::SamplePosition(point, nearest, kUp) && MoveRules::Horizontal(nearest, point) < kAcross;
 }
 
 }  // namespace kage

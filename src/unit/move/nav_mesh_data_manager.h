@@ -72,4 +72,9 @@ private:
     NavPath mNavPath;
 };
 
+// Whether `point` lies on the navigation mesh: within 5 cm of it across and half a metre above or below. A route's
+// end is drawn onto the mesh from half a metre off, so without the check across, a point on the pond's water by its
+// rim would pass for walkable ground.
+bool OnWalkableMesh(Vector3 point);
+
 }  // namespace kage
