@@ -35,12 +35,13 @@ void DrawOverlay(RenderTexture& screen) {
 
 void DrawFrame() {
     painter::Statistics() = {};
-    Graphics::Clear(nullptr, Color::Black());
+    painter::ClearWhenDrawn(painter::ScreenTarget(), Color::Black());
     for (const Ref<Camera> camera : Camera::All()) {
         if (camera && camera->IsActiveAndEnabled()) camera->Render();
     }
     gGraphics.picture = painter::ScreenTarget();
     DrawOverlay(*gGraphics.picture);
+    painter::Settle();
 }
 
 const FrameSystem gDraw(FramePhase::Render, &DrawFrame);

@@ -28,6 +28,9 @@ struct RenderStatistics {
     // Clears of a part of a target, which the software renderer draws as a quad over that part where it clears a
     // whole target at once.
     int partClears = 0;
+    // Clears of targets, whole or in part. The screen's clear at the start of a frame waits for the first draw into
+    // it, and is left out where that draw covers it whole, or joined to a clear of the whole screen.
+    int clears = 0;
 };
 
 class Graphics {

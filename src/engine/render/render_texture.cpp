@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/render/internal/gpu.h"
+#include "engine/render/internal/painter.h"
 
 namespace kage {
 namespace {
@@ -74,6 +75,7 @@ void RenderTexture::Release() {
 
 Shared<Texture> RenderTexture::ReadBack() {
     const auto copy = MakeShared<Texture>(Width(), Height());
+    painter::SettleFor(*this);
     if (Gpu* gpu = Gpu::Current()) gpu->Read(*this, copy->EditPixels());
     return copy;
 }

@@ -462,6 +462,97 @@ TEST_F(Drawing, ImageEffectsChainAndAReplacementShaderPicksByTag) {
     EXPECT_THAT(At({}), IsColor(kBackground));
 }
 
+// The screen is cleared to black for each frame, but only once something draws into it: a camera that clears all of
+// it, or an effect that paints over all of it, takes that clear's place.
+TEST_F(Drawing, TheScreensClearWaitsForTheFirstDrawIntoItAndGivesWayToOneThatCoversItWhole) {
+    // A copy that tints, whose every pixel is drawn, as a post-processing pass's is.
+    struct Tint : ImageEffect {
+        void OnRenderImage(Shared<RenderTexture> source, Shared<RenderTexture> destination) override {
+            static const Shared<Shader> shader = Shader::Parse(
+                "#pragma shader Tint\n#pragma pass\n#pragma cull Off\n#pragma zwrite Off\nVARYING vec2 vUv;\n"
+                "#ifdef VERTEX\nvoid main() { vUv = aUv; gl_Position = ClipPosition(WorldPosition()); }\n#else\n"
+                "uniform sampler2D _MainTex;\nvoid main() { oColor = texture(_MainTex, vUv) * vec4(0.5, 1, 1, 1); }\n"
+                "#endif\n",
+                "shaders/tint.glsl");
+            Graphics::Blit(source, destination, MakeShared<Material>(shader));
+        }
+    };
+    Place(Mesh::Quad(), Paint(Color::White()), {}, {2, 2, 1});
+    Place(Mesh::Quad(), Paint(Color::Green()), {1, 0, -1}, {0.5f, 0.5f, 1})->Object()->SetLayer(9);
+    mCamera->cullingMask = ~(1 << 9);
+    const auto second = Spawn<Camera>();
+    second->Transform()->SetPosition({0, 0, -6});
+    second->cullingMask = 1 << 9;
+    second->depth = 1;
+    second->clear = CameraClear::Depth;
+    second->SetEnabled(false);
+    const Ref<Tint> tint = mCamera->Object()->AddComponent<Tint>();
+    tint->SetEnabled(false);
+
+    const struct {
+        std::string_view what;
+        CameraClear clear;
+        Rect viewport;
+        bool tinted, second;
+        int clears;
+        Color centre, corner;
+    } kCases[] = {
+        {"a camera clears the whole screen",
+         CameraClear::Color,
+         {0, 0, 1, 1},
+         false,
+         false,
+         1,
+         Color::White(),
+         kBackground},
+        {"an effect paints over it, a camera after it clears its depth",
+         CameraClear::Color,
+         {0, 0, 1, 1},
+         true,
+         true,
+         2,
+         {0.5f, 1, 1},
+         kBackground * Color{0.5f, 1, 1}},
+        {"a camera clears a part",
+         CameraClear::Color,
+         {0.25f, 0, 0.75f, 1},
+         false,
+         false,
+         2,
+         Color::White(),
+         Color::Black()},
+        {"a camera clears nothing",
+         CameraClear::Nothing,
+         {0, 0, 1, 1},
+         false,
+         false,
+         1,
+         Color::White(),
+         Color::Black()},
+        {"an effect over a camera that clears only the depth",
+         CameraClear::Depth,
+         {0, 0, 1, 1},
+         true,
+         false,
+         3,
+         {0.5f, 1, 1},
+         Color::Black()},
+    };
+    for (const auto& c : kCases) {
+        mCamera->clear = c.clear;
+        mCamera->viewport = c.viewport;
+        tint->SetEnabled(c.tinted);
+        second->SetEnabled(c.second);
+        Draw();
+        EXPECT_EQ(Graphics::Statistics().clears, c.clears) << c.what;
+        EXPECT_THAT(At({}), IsColor(c.centre)) << c.what;
+        EXPECT_THAT(mPicture->GetPixel(1, 1), IsColor(c.corner)) << c.what;
+        if (c.second) {
+            EXPECT_THAT(At({1, 0, -1}), IsColor(Color::Green())) << c.what;
+        }
+    }
+}
+
 TEST_F(Drawing, BatchesAreClippedMaskedAndOrderedOverThePicture) {
     const auto box = [](Rect area, Color color) {
         const auto mesh = Mesh::Quad()->Clone();

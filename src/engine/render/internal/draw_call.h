@@ -50,6 +50,8 @@ struct DrawCall {
     RenderTexture* shadowMap = nullptr;
 
     bool ignoreDepth = false;
+    // Whether it paints every pixel of the viewport, as the quad of a blit does.
+    bool coversViewport = false;
     // In pixels of the target.
     std::optional<Rect> scissor;
     StencilUse stencil = StencilUse::Inside;

@@ -17,6 +17,16 @@ struct State {
     Matrix4x4 viewProjection{};
     // Whether the bound target is drawn only within a box that leaves some of it out.
     bool boxed = false;
+    // The target of the last Begin, and its box; only compared with a waiting clear's, and bound again when that clear
+    // is carried out in the middle of a draw into it, which keeps it alive.
+    RenderTexture* bound = nullptr;
+    std::optional<Rect> box;
+    // A clear of the whole of a target that waits for the first draw into it.
+    struct {
+        Shared<RenderTexture> target;
+        std::optional<Color> color;
+        bool depth = false;
+    } waiting;
     RenderStatistics statistics;
 } gPainter;
 
@@ -25,6 +35,38 @@ const FrameSystem gReset(FramePhase::Shutdown, [] { gPainter = {}; });
 const Material* BuiltIn(Shared<Material>& material, std::string_view shader) {
     if (!material) material = Material::Create(shader);
     return material.Get();
+}
+
+// Carries out the clear that waits, and with `rebind` binds the target that was being drawn again.
+void CarryOut(bool rebind) {
+    const auto waiting = std::exchange(gPainter.waiting, {});
+    if (!waiting.target) return;
+    ++gPainter.statistics.clears;
+    Gpu* gpu = Gpu::Current();
+    if (!gpu) return;
+    gpu->SetTarget(*waiting.target, WholeOf(*waiting.target), std::nullopt);
+    gpu->Clear(waiting.color, waiting.depth);
+    if (rebind && gPainter.bound) gpu->SetTarget(*gPainter.bound, gPainter.viewport, gPainter.box);
+}
+
+bool BoundWhole() { return !gPainter.boxed && gPainter.viewport == WholeOf(*gPainter.bound); }
+
+// A draw that reads the waiting target, or paints only some of it or by its depth, needs the clear first; one that
+// paints over all of it, as it is, and leaves the depth alone, leaves only the depth to clear.
+void Meet(const DrawCall& call, const ShaderDefinition& shader, const ShaderPass& pass) {
+    RenderTexture* target = gPainter.waiting.target.Get();
+    if (call.mainTexture == target) return CarryOut(true);
+    if (gPainter.bound != target) return;
+    const PassState& state = pass.state;
+    const bool blends = state.source != BlendFactor::One || state.destination != BlendFactor::Zero ||
+                        (state.blendByQueue && call.material->Queue() > RenderQueue::LastOpaque);
+    const auto discards = [](const std::string& source) { return source.find("discard") != std::string::npos; };
+    const bool paintsAll = call.coversViewport && call.ignoreDepth && !state.depthWrite && state.colorWrite &&
+                           !blends && !call.scissor && call.stencil == StencilUse::Inside && BoundWhole() &&
+                           !discards(shader.sharedSource) && !discards(pass.source);
+    if (!paintsAll) return CarryOut(true);
+    gPainter.waiting.color.reset();
+    if (!gPainter.waiting.depth) gPainter.waiting = {};
 }
 
 // The pixels around a rectangle of the plane z = 0.
@@ -46,6 +88,7 @@ Rect ScissorOf(const Rect& clip, const Matrix4x4& toClip) {
 }
 
 void DrawPass(const DrawCall& call, ShaderDefinition& shader, ShaderPass& pass) {
+    if (gPainter.waiting.target) Meet(call, shader, pass);
     ++gPainter.statistics.drawCalls;
     for (int index = call.subMesh; index < call.subMesh + call.subMeshCount; ++index) {
         gPainter.statistics.triangles += call.mesh->subMeshes[index].indices.Count() / 3;
@@ -87,6 +130,8 @@ void Begin(RenderTexture& target, const Rect& viewport, const ViewUniforms& view
     gPainter.viewport = viewport;
     gPainter.viewProjection = view.viewProjection;
     gPainter.boxed = box && *box != viewport;
+    gPainter.bound = &target;
+    gPainter.box = box;
     if (Gpu* gpu = Gpu::Current()) {
         gpu->SetTarget(target, viewport, box);
         gpu->SetView(view);
@@ -94,9 +139,31 @@ void Begin(RenderTexture& target, const Rect& viewport, const ViewUniforms& view
 }
 
 void Clear(std::optional<Color> color, bool depth) {
+    if (gPainter.waiting.target && gPainter.waiting.target.Get() == gPainter.bound) {
+        if (BoundWhole()) {
+            // One clear of the whole target does both.
+            if (!color) color = gPainter.waiting.color;
+            depth = depth || gPainter.waiting.depth;
+            gPainter.waiting = {};
+        } else {
+            CarryOut(true);
+        }
+    }
+    if (color || depth) ++gPainter.statistics.clears;
     if (gPainter.boxed && (color || depth)) ++gPainter.statistics.partClears;
     if (Gpu* gpu = Gpu::Current()) gpu->Clear(color, depth);
 }
+
+void ClearWhenDrawn(Shared<RenderTexture> target, Color color) {
+    CarryOut(false);
+    gPainter.waiting = {std::move(target), color, true};
+}
+
+void SettleFor(const RenderTexture& target) {
+    if (gPainter.waiting.target.Get() == &target) CarryOut(false);
+}
+
+void Settle() { CarryOut(false); }
 
 void Draw(const DrawCall& call) {
     const int last = call.subMesh + call.subMeshCount - 1;
@@ -142,6 +209,7 @@ void Blit(Texture* source, RenderTexture& target, const Rect& viewport, const Ma
         .pass = pass,
         .mainTexture = source,
         .ignoreDepth = true,
+        .coversViewport = true,
     });
 }
 

@@ -17,6 +17,13 @@ ViewUniforms PlainView(const Matrix4x4& view, const Matrix4x4& projection, const
 // next Begin touch no pixel outside it.
 void Begin(RenderTexture& target, const Rect& viewport, const ViewUniforms& view, std::optional<Rect> box = {});
 void Clear(std::optional<Color> color, bool depth);
+// Clears the whole of `target` to `color` and its depth, but only once something draws into it or reads it: a clear of
+// the whole of it takes this one's place, and a draw that paints over all of it leaves only the depth to clear.
+void ClearWhenDrawn(Shared<RenderTexture> target, Color color);
+// Carries out a clear that `target` waits for, before it is read.
+void SettleFor(const RenderTexture& target);
+// Carries out any clear that still waits, at the end of a frame.
+void Settle();
 void Draw(const DrawCall& call);
 void Draw(const BatchGroup& group);
 // Stretches `source` over a part of `target`.
