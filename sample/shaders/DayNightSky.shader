@@ -102,8 +102,12 @@ void main() {
 
     float disc = smoothstep(0.9985, 0.9992, facing);
     sky = mix(sky, light * (1.1 - 0.25 * night), disc);
-    float starlight = smoothstep(0.55, 1.0, night) * smoothstep(0.02, 0.2, direction.y) * (1.0 - disc);
-    sky += (texture(_TexNight, direction).rgb + vec3(Stars(direction))) * starlight;
+    // The stars and the night cube show only late in the dusk; the test on the night alone is the same for every
+    // pixel, so the stars' cells and the cube's derivatives are sound within it.
+    if (night > 0.55) {
+        float starlight = smoothstep(0.55, 1.0, night) * smoothstep(0.02, 0.2, direction.y) * (1.0 - disc);
+        sky += (texture(_TexNight, direction).rgb + vec3(Stars(direction))) * starlight;
+    }
 
 #ifdef RAIN_SKYBOX
     // A low grey overcast over the rain cube, which hides the sun and stars as the rain sets in.
