@@ -4,8 +4,9 @@
 -- is room over him. With the camera turned to look at him from the wall's side, it is brought in by the wall and rises
 -- over him only where that leaves it far enough off him to show him: it never looks down into his head from a metre
 -- over it. Where it stands nearer him than his body's room, his body is not drawn, while his plate stays, and it is
--- drawn again once the camera stands back off him; nor is another body that stands beside him there. A drag turns it away from the wall, and a reset puts it behind him
--- again. A picture of each goes into the --pictures folder, when one is given.
+-- drawn again once the camera stands back off him; between, where it would fill the picture, it is drawn faded, and
+-- whole again once the camera stands back off him; nor is another body that stands beside him there drawn. A drag
+-- turns it away from the wall, and a reset puts it behind him again. A picture of each goes into the --pictures folder, when one is given.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -13,8 +14,11 @@ local steps = dofile(here .. "steps.lua")
 -- nor does it ever look down steeper than the last, a rise's steepest and a degree.
 local NEAR_METRES, STEEPEST_NEAR, STEEPEST = 1.4, 30, 61
 local SETTLE_SECONDS = 2
--- Nearer than the first the body is hidden, and past the second it shows (camera/body_near_camera.h).
-local HIDDEN_WITHIN, SHOWN_BEYOND = 1.3, 1.5
+-- Nearer than the first the body is hidden, and past the second it shows; nearer than the third, where it would stand
+-- two thirds of the picture tall, it fades, and beyond it is drawn whole (camera/body_near_camera.h).
+local HIDDEN_WITHIN, SHOWN_BEYOND, FADED_WITHIN = 1.3, 1.5, 3
+-- Metres about that distance where the share may be on its way.
+local FADE_SLACK = 0.1
 
 local places = {
     -- Where he stands, the camera's heading there, which turns it to the wall's side, and a point on the way there.
@@ -50,13 +54,20 @@ local function checkBody(what, off)
     local hidden = cameras.IsBodyHidden
     local body, round = drawn()
     local plate = role.HudComponent and role.HudComponent.Object.ActiveInHierarchy
-    print(("back to a wall, %s: %.2f m off him, body %s (%s), round shadow %s, plate %s"):format(what, off,
-        hidden and "hidden" or "shown", body and "drawn" or "not drawn", round and "kept" or "hidden",
+    local fade = cameras.BodyFade or 1
+    print(("back to a wall, %s: %.2f m off him, body %s (%s, %.2f of it), round shadow %s, plate %s"):format(what,
+        off, hidden and "hidden" or "shown", body and "drawn" or "not drawn", fade, round and "kept" or "hidden",
         plate and "shown" or "not shown"))
     if off < HIDDEN_WITHIN and (not hidden or body) then
         faults[#faults + 1] = what .. ": the camera stood close behind him and his body was drawn"
     elseif off > SHOWN_BEYOND and (hidden or not body) then
         faults[#faults + 1] = what .. ": the camera stood back off him and his body was not drawn"
+    end
+    -- Where his body would fill the picture, it fades, and where it stands back off him, it is whole.
+    if not hidden and off < FADED_WITHIN - FADE_SLACK and fade >= 1 then
+        faults[#faults + 1] = ("%s: the camera stood %.2f m off him and his body was drawn whole"):format(what, off)
+    elseif off > FADED_WITHIN + FADE_SLACK and fade < 1 then
+        faults[#faults + 1] = ("%s: the camera stood %.2f m off him and his body was faded"):format(what, off)
     end
     if not plate then faults[#faults + 1] = what .. ": his plate went with his body" end
     if not round then faults[#faults + 1] = what .. ": his round shadow went with his body" end
