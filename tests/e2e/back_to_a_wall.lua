@@ -120,6 +120,51 @@ local function besideHer()
     if not ok then faults[#faults + 1] = "store-corner: a body beside him, a metre from the lens, was drawn" end
 end
 
+-- A body beside him, off the line of sight and a little nearer the lens than he stands, with the camera brought in to
+-- 2.5 m off him and over him: his team mate, who walked up beside him, would stand three quarters of the picture tall,
+-- farther from the lens than the picture is tall and nearer him than a passer-by before him. It is not drawn while it
+-- stands there.
+local NEARER, ACROSS_AT, PICTURE_TALL = 0.85, 0.72, 1.93
+local function nearerBesideHim(what)
+    local elder = steps.ShownUnit(ELDER, "the elder")
+    local model = elder.ModelObject.Transform
+    local home = model.Position
+    local camera = cameras.mCurrentCamera
+    local eye, aim = lens.Position, role.LookAtPoint.Position
+    local length = (aim - eye).Magnitude
+    local sight = (aim - eye).Normalized
+    local ahead = Vector3(sight.x, 0, sight.z).Normalized
+    local right = Vector3(lens.Right.x, 0, lens.Right.z).Normalized
+    local function depthOf(p)
+        local to = p + Vector3(0, 0.9, 0) - eye
+        return to.x * sight.x + to.y * sight.y + to.z * sight.z
+    end
+    local along, aside = length, 0
+    local function spot() return Vector3(eye.x, home.y, eye.z) + ahead * along + right * aside end
+    for _ = 1, 6 do
+        local low, high = 0, 5
+        for _ = 1, 30 do
+            aside = (low + high) / 2
+            if camera:WorldToViewportPoint(spot() + Vector3(0, 0.9, 0)).x < ACROSS_AT then low = aside
+            else high = aside end
+        end
+        along = along + (length * NEARER - depthOf(spot()))
+    end
+    local depth = depthOf(spot())
+    model.Position = spot()
+    local ok = pcall(Run.WaitUntil, function() return not elder.SelfVisible end, 30, "the body beside him to hide")
+    print(("back to a wall, %s: a body %.2f m before the lens, %.2f m off the camera as he stands, beside him, is %s")
+        :format(what, depth, length, ok and "hidden" or "drawn"))
+    Run.Shot(what .. "-nearer-beside")
+    model.Position = home
+    Run.WaitUntil(function() return elder.SelfVisible end, 30, "the elder back at his spot to show again")
+    if depth < PICTURE_TALL or depth > length then
+        faults[#faults + 1] = ("%s: the body stood %.2f m before the lens, not where it was meant to"):format(what, depth)
+    elseif not ok then
+        faults[#faults + 1] = ("%s: a body beside him, %.2f m before the lens, was drawn"):format(what, depth)
+    end
+end
+
 local hiddenAt = {}
 for _, place in ipairs(places) do
     local name, x, z, heading, from = table.unpack(place)
@@ -129,6 +174,7 @@ for _, place in ipairs(places) do
     steps.TurnCameraTo(heading, 5)
     hiddenAt[name] = settle(name)
     if name == "store-corner" then besideHer() end
+    if name == "tea-house-open" then nearerBesideHim(name) end
     steps.TurnCamera(960, 1560)
     settle(name .. "-turned")
     cameras:ResetCamera()
