@@ -13,6 +13,9 @@
 #pragma property _RimPower float 2
 #pragma property _RimIntensity float 0
 #pragma property _SpecRange float 0.5
+// How much of the body is drawn, 1 whole: less while the follow camera stands so near the player that his body would
+// fill the picture (BodyNearCamera), through the screen-door pattern of Scenery.shader's fade.
+#pragma property _Fade float 1
 #pragma keywords SHADOW_OCCLUSION_CLEARLY SHADOW_OCCLUSION_BLURRY SELF_SHADOW CURVE_FOG
 
 #pragma pass
@@ -143,7 +146,19 @@ vec3 CurveFog(vec3 color, vec3 world) {
 vec3 CurveFog(vec3 color, vec3 world) { return color; }
 #endif
 
+uniform float _Fade;
+
+// The threshold of a 4 by 4 ordered dither at this pixel, from 1/32 to 31/32.
+float DitherThreshold() {
+    ivec2 cell = ivec2(mod(gl_FragCoord.xy, 4.0));
+    int index = cell.x + cell.y * 4;
+    const float kOrder[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0, 3.0, 11.0, 1.0, 9.0, 15.0, 7.0,
+                                       13.0, 5.0);
+    return (kOrder[index] + 0.5) / 16.0;
+}
+
 void main() {
+    if (_Fade < 1.0 && DitherThreshold() > _Fade) discard;
     vec4 albedo = texture(_MainTex, vUv) * _Color;
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
     float lit = step(0.2, dot(normal, _LightDirection.xyz) * Sunlight(vPosition, normal)) * SelfLight(vPosition);

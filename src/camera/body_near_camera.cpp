@@ -1,6 +1,8 @@
 #include "camera/body_near_camera.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 
 #include "base/dynamic_cast.h"
 #include "engine/core/scene_object.h"
@@ -45,24 +47,49 @@ List<Ref<Renderer>> BodyParts(const SceneObject& model) {
     return parts;
 }
 
+// The body's shaders (the ninjas' and the scenery's, which the sheath wears) draw this share of its pixels.
+constexpr std::string_view kFadeProperty = "_Fade";
+
 }  // namespace
 
-void BodyNearCamera::Update(Ref<IUnitObject> unit, float distance) {
+float EaseBodyFade(float fade, float goal, float seconds) {
+    const float step = kBodyFadeRate * std::max(seconds, 0.0f) * (1 - kBodyFaded);
+    return fade < goal ? std::min(goal, fade + step) : std::max(goal, fade - step);
+}
+
+void BodyNearCamera::Update(Ref<IUnitObject> unit, float distance, float seconds, bool frames) {
     if (mUnit != unit) {
         if (mUnit && mHidden) Apply(*mUnit, false);
+        if (mUnit && mFade < 1) ApplyFade(*mUnit, 1);
         mUnit = unit;
         mHidden = false;
+        mFade = 1;
     }
     if (!mUnit) return;
     const bool hidden = BodyHiddenAt(distance, mHidden);
     // Again on every hidden frame: a change of clothes or weapon brings new meshes.
     if (hidden || hidden != mHidden) Apply(*mUnit, hidden);
     mHidden = hidden;
+    // A camera that stops following (a talk's focus, an animation) shows him whole at once, as it shows the trees.
+    const float goal = frames ? 1 : BodyFadeAt(distance);
+    const float fade = std::isinf(distance) ? 1 : EaseBodyFade(mFade, goal, seconds);
+    // Again on every faded frame, for the new meshes, and for a hit's flash that sets the meshes' values afresh.
+    if (fade < 1 || fade != mFade) ApplyFade(*mUnit, fade);
+    mFade = fade;
 }
 
 void BodyNearCamera::Apply(IUnitObject& unit, bool hidden) {
     if (!unit.ModelObject) return;
     for (const Ref<Renderer> renderer : BodyParts(*unit.ModelObject)) renderer->shadowOnly = hidden;
+}
+
+void BodyNearCamera::ApplyFade(IUnitObject& unit, float fade) {
+    if (!unit.ModelObject) return;
+    for (const Ref<Renderer> renderer : BodyParts(*unit.ModelObject)) {
+        ShaderValues block = renderer->GetPropertyBlock();
+        block.SetFloat(kFadeProperty, fade);
+        renderer->SetPropertyBlock(block);
+    }
 }
 
 }  // namespace kage

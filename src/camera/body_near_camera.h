@@ -1,5 +1,6 @@
-// Hides the local player's body while the follow camera stands so near the point it follows that his back would fill
-// the picture, as with his back to a wall; his shadow, his plate and the effects on him stay.
+// Fades the local player's body while the follow camera stands so near the point it follows that his body would fill
+// the picture, as a wall brings it in, and hides it where his back alone would fill it, as with his back to a wall;
+// his shadow, his plate and the effects on him stay.
 #pragma once
 
 #include "base/ref.h"
@@ -18,21 +19,48 @@ constexpr bool BodyHiddenAt(float distance, bool wasHidden) {
     return wasHidden ? distance <= kBodyShownBeyond : distance < kBodyHiddenWithin;
 }
 
+// Metres from the followed point: beyond the first the body is drawn whole, and nearer it fades through the scenery's
+// screen-door pattern, down to the share of its pixels that the third gives at the second, where it shows about as
+// tall as the picture. At 3 m it stands two thirds of the picture tall at a field of view of 50 degrees, 2.5 m off
+// (where a rise over him stops) three quarters; the wheel brings the camera no nearer than 3.6 m, so only a wall, a
+// post or a lock-on's framing fades him.
+inline constexpr float kBodyFadeFrom = 3;
+inline constexpr float kBodyFadedWithin = 1.5f;
+inline constexpr float kBodyFaded = 0.3f;
+// Fades a second by which the body eases toward its share: a wall that pulls the camera in at once fades him over a
+// quarter of a second rather than in one frame.
+inline constexpr float kBodyFadeRate = 4;
+
+// The share of the body's pixels drawn with the camera `distance` off the followed point, once it has eased there.
+constexpr float BodyFadeAt(float distance) {
+    if (!(distance < kBodyFadeFrom)) return 1;
+    if (distance <= kBodyFadedWithin) return kBodyFaded;
+    return kBodyFaded + (1 - kBodyFaded) * (distance - kBodyFadedWithin) / (kBodyFadeFrom - kBodyFadedWithin);
+}
+
+// The share after `seconds`, from `fade`, toward `goal`, the whole way from faded to whole in 1 / kBodyFadeRate s.
+float EaseBodyFade(float fade, float goal, float seconds);
+
 // Only the body's own opaque meshes (clothes, hood, the sheath on his back, a blade in his hand) turn to casting their
 // shadow alone; the round shadow at his feet and the effects on him are drawn as ever. This stays apart from the units'
 // layers, by which the pick registry and the scripts hide units, so neither undoes the other.
 class BodyNearCamera {
 public:
-    // Once a frame, after the camera is placed. Infinity where the follow does not hold the camera. A new unit shows
-    // the one before it again.
-    void Update(Ref<IUnitObject> unit, float distance);
+    // Once a frame, after the camera is placed, `seconds` after the last. Infinity where the follow does not hold the
+    // camera. A camera that `frames` him, as the dressing room's and the fight's end do, which stand close before him
+    // to show him, leaves him whole however near, but for the hiding. A new unit shows the one before it again, whole.
+    void Update(Ref<IUnitObject> unit, float distance, float seconds = 0, bool frames = false);
     bool Hidden() const { return mHidden; }
+    // The share of his body's pixels drawn: 1 whole.
+    float Fade() const { return mFade; }
 
 private:
     static void Apply(IUnitObject& unit, bool hidden);
+    static void ApplyFade(IUnitObject& unit, float fade);
 
     Ref<IUnitObject> mUnit;
     bool mHidden = false;
+    float mFade = 1;
 };
 
 }  // namespace kage

@@ -165,6 +165,8 @@ public:
     void OnLateUpdate();
     // Whether the player's body is hidden because the follow camera stands close behind it (body_near_camera.h).
     PROPERTY bool IsBodyHidden() const { return mBodyNearCamera.Hidden(); }
+    // The share of the player's body that is drawn, 1 whole, less as the follow camera comes near him.
+    PROPERTY float BodyFade() const { return mBodyNearCamera.Fade(); }
     // Whether the camera is at least 1 degree away from where a reset would turn it.
     bool NeedResetCamera();
     // Turns the camera behind the player at the reset rate, under auto-follow.

@@ -121,7 +121,9 @@ void CameraManager::OnLateUpdate() {
     const float distance =
         follows ? Vector3::Distance(mCurrentCamera->Transform()->Position(), mRole->LookAtPoint->Position())
                 : std::numeric_limits<float>::infinity();
-    mBodyNearCamera.Update(mRole, distance);
+    // The dressing room and the fight's end stand close before him to show him: they fade nothing.
+    const bool frames = mCameraAction == CameraAction_Fashion || FightOver;
+    mBodyNearCamera.Update(mRole, distance, Time::Delta(), frames);
     // A tree between the lens and him fades while it stands there: lines to his look-at point and to his knees.
     if (!follows) return FadeInSight::UpdateAll(nullptr, {}, Time::Delta());
     const Vector3 eye = mCurrentCamera->Transform()->Position();

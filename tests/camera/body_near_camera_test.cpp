@@ -11,6 +11,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
+#include "engine/render/shader_values.h"
 
 namespace kage {
 namespace {
@@ -28,6 +29,23 @@ TEST(BodyHiddenAt, HidesWithinTheNearDistanceAndShowsOnlyPastTheFarOne) {
         hidden = BodyHiddenAt(distance, hidden);
         EXPECT_EQ(hidden, expected) << distance;
     }
+}
+
+TEST(BodyFadeAt, WholeInTheOpenFadingAsTheCameraComesInAndFadedWhereHeFillsThePicture) {
+    // Metres off the followed point and the share of his body drawn there.
+    const std::pair<float, float> table[] = {
+        {kFar, 1}, {8, 1}, {3.6f, 1}, {3, 1}, {2.25f, 0.65f}, {2, 0.533f}, {1.5f, 0.3f}, {1.3f, 0.3f}, {0, 0.3f},
+    };
+    for (const auto& [distance, share] : table) EXPECT_NEAR(BodyFadeAt(distance), share, 1e-3f) << distance;
+}
+
+TEST(EaseBodyFade, GoesTheWholeWayInAQuarterOfASecondAndStopsAtTheGoal) {
+    EXPECT_FLOAT_EQ(EaseBodyFade(1, kBodyFaded, 0.25f), kBodyFaded);
+    EXPECT_FLOAT_EQ(EaseBodyFade(1, kBodyFaded, 1), kBodyFaded);
+    EXPECT_NEAR(EaseBodyFade(1, kBodyFaded, 0.125f), 0.65f, 1e-5f);
+    EXPECT_NEAR(EaseBodyFade(kBodyFaded, 1, 0.125f), 0.65f, 1e-5f);
+    EXPECT_FLOAT_EQ(EaseBodyFade(0.5f, 0.5f, 0.1f), 0.5f);
+    EXPECT_FLOAT_EQ(EaseBodyFade(0.5f, 1, 0), 0.5f);
 }
 
 // A skinned body with a sheath on its back and a glow and sparks about it, and a round shadow at the model's root.
@@ -61,6 +79,22 @@ protected:
         return skin;
     }
 
+    // The share of the body drawn, and that the round shadow and the effects are drawn whole.
+    void ExpectFade(float fade) const {
+        EXPECT_NEAR(Fade(*mBody), fade, 1e-4f);
+        EXPECT_NEAR(Fade(*mSheath), fade, 1e-4f);
+        for (const Renderer* whole :
+             {static_cast<const Renderer*>(mRound.Get()), static_cast<const Renderer*>(mGlow.Get()),
+              static_cast<const Renderer*>(mSparks.Get())}) {
+            EXPECT_FALSE(whole->GetPropertyBlock().HasProperty("_Fade") && Fade(*whole) < 1);
+        }
+    }
+
+    static float Fade(const Renderer& renderer) {
+        const ShaderValues block = renderer.GetPropertyBlock();
+        return block.HasProperty("_Fade") ? block.GetFloat("_Fade") : 1;
+    }
+
     void ExpectHidden(bool hidden) const {
         EXPECT_EQ(mBody->shadowOnly, hidden);
         EXPECT_EQ(mSheath->shadowOnly, hidden);
@@ -89,6 +123,38 @@ TEST_F(BodyNearCameraTest, TheBodysMeshesOnItsSkeletonTurnToShadowAloneAndNothin
     EXPECT_FALSE(near.Hidden());
     ExpectHidden(false);
     EXPECT_FALSE(coat->shadowOnly);
+}
+
+TEST_F(BodyNearCameraTest, TheBodyFadesAsTheCameraComesInEasedAndComesBackWhole) {
+    BodyNearCamera near;
+    near.Update(mRole, 8, 0.1f);
+    ExpectFade(1);
+    // A wall pulls the camera in to 2 m at once: the body eases toward its share there over a few frames.
+    near.Update(mRole, 2, 0.05f);
+    EXPECT_NEAR(near.Fade(), 1 - 0.05f * kBodyFadeRate * (1 - kBodyFaded), 1e-4f);
+    ExpectFade(near.Fade());
+    for (int frame = 0; frame < 10; ++frame) near.Update(mRole, 2, 0.05f);
+    EXPECT_NEAR(near.Fade(), BodyFadeAt(2), 1e-4f);
+    ExpectFade(BodyFadeAt(2));
+    EXPECT_FALSE(near.Hidden());
+
+    // A flash that sets the meshes' values afresh leaves them whole for a frame at most.
+    mBody->SetPropertyBlock(ShaderValues());
+    near.Update(mRole, 2, 0.05f);
+    ExpectFade(BodyFadeAt(2));
+
+    // A camera that frames him close up fades nothing.
+    for (int frame = 0; frame < 10; ++frame) near.Update(mRole, 2, 0.05f, true);
+    ExpectFade(1);
+
+    // A camera that no longer follows shows him whole at once, and so does a new unit the one before.
+    for (int frame = 0; frame < 10; ++frame) near.Update(mRole, 1.6f, 0.05f);
+    ExpectFade(BodyFadeAt(1.6f));
+    near.Update(mRole, kFar, 0.05f);
+    ExpectFade(1);
+    for (int frame = 0; frame < 10; ++frame) near.Update(mRole, 1.6f, 0.05f);
+    near.Update(Spawn<RoleObject>("Other"), 1.6f, 0.05f);
+    ExpectFade(1);
 }
 
 TEST_F(BodyNearCameraTest, AnotherUnitShowsTheOneBeforeAndAGoneUnitIsLeftAlone) {

@@ -4,8 +4,9 @@
 -- is room over him. With the camera turned to look at him from the wall's side, it is brought in by the wall and rises
 -- over him only where that leaves it far enough off him to show him: it never looks down into his head from a metre
 -- over it. Where it stands nearer him than his body's room, his body is not drawn, while his plate stays, and it is
--- drawn again once the camera stands back off him; nor is another body that stands beside him there. A drag turns it away from the wall, and a reset puts it behind him
--- again. A picture of each goes into the --pictures folder, when one is given.
+-- drawn again once the camera stands back off him; between, where it would fill the picture, it is drawn faded, and
+-- whole again once the camera stands back off him; nor is another body that stands beside him there drawn. A drag
+-- turns it away from the wall, and a reset puts it behind him again. A picture of each goes into the --pictures folder, when one is given.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -13,8 +14,11 @@ local steps = dofile(here .. "steps.lua")
 -- nor does it ever look down steeper than the last, a rise's steepest and a degree.
 local NEAR_METRES, STEEPEST_NEAR, STEEPEST = 1.4, 30, 61
 local SETTLE_SECONDS = 2
--- Nearer than the first the body is hidden, and past the second it shows (camera/body_near_camera.h).
-local HIDDEN_WITHIN, SHOWN_BEYOND = 1.3, 1.5
+-- Nearer than the first the body is hidden, and past the second it shows; nearer than the third, where it would stand
+-- two thirds of the picture tall, it fades, and beyond it is drawn whole (camera/body_near_camera.h).
+local HIDDEN_WITHIN, SHOWN_BEYOND, FADED_WITHIN = 1.3, 1.5, 3
+-- Metres about that distance where the share may be on its way.
+local FADE_SLACK = 0.1
 
 local places = {
     -- Where he stands, the camera's heading there, which turns it to the wall's side, and a point on the way there.
@@ -50,13 +54,20 @@ local function checkBody(what, off)
     local hidden = cameras.IsBodyHidden
     local body, round = drawn()
     local plate = role.HudComponent and role.HudComponent.Object.ActiveInHierarchy
-    print(("back to a wall, %s: %.2f m off him, body %s (%s), round shadow %s, plate %s"):format(what, off,
-        hidden and "hidden" or "shown", body and "drawn" or "not drawn", round and "kept" or "hidden",
+    local fade = cameras.BodyFade or 1
+    print(("back to a wall, %s: %.2f m off him, body %s (%s, %.2f of it), round shadow %s, plate %s"):format(what,
+        off, hidden and "hidden" or "shown", body and "drawn" or "not drawn", fade, round and "kept" or "hidden",
         plate and "shown" or "not shown"))
     if off < HIDDEN_WITHIN and (not hidden or body) then
         faults[#faults + 1] = what .. ": the camera stood close behind him and his body was drawn"
     elseif off > SHOWN_BEYOND and (hidden or not body) then
         faults[#faults + 1] = what .. ": the camera stood back off him and his body was not drawn"
+    end
+    -- Where his body would fill the picture, it fades, and where it stands back off him, it is whole.
+    if not hidden and off < FADED_WITHIN - FADE_SLACK and fade >= 1 then
+        faults[#faults + 1] = ("%s: the camera stood %.2f m off him and his body was drawn whole"):format(what, off)
+    elseif off > FADED_WITHIN + FADE_SLACK and fade < 1 then
+        faults[#faults + 1] = ("%s: the camera stood %.2f m off him and his body was faded"):format(what, off)
     end
     if not plate then faults[#faults + 1] = what .. ": his plate went with his body" end
     if not round then faults[#faults + 1] = what .. ": his round shadow went with his body" end
@@ -109,6 +120,51 @@ local function besideHer()
     if not ok then faults[#faults + 1] = "store-corner: a body beside him, a metre from the lens, was drawn" end
 end
 
+-- A body beside him, off the line of sight and a little nearer the lens than he stands, with the camera brought in to
+-- 2.5 m off him and over him: his team mate, who walked up beside him, would stand three quarters of the picture tall,
+-- farther from the lens than the picture is tall and nearer him than a passer-by before him. It is not drawn while it
+-- stands there.
+local NEARER, ACROSS_AT, PICTURE_TALL = 0.85, 0.72, 1.93
+local function nearerBesideHim(what)
+    local elder = steps.ShownUnit(ELDER, "the elder")
+    local model = elder.ModelObject.Transform
+    local home = model.Position
+    local camera = cameras.mCurrentCamera
+    local eye, aim = lens.Position, role.LookAtPoint.Position
+    local length = (aim - eye).Magnitude
+    local sight = (aim - eye).Normalized
+    local ahead = Vector3(sight.x, 0, sight.z).Normalized
+    local right = Vector3(lens.Right.x, 0, lens.Right.z).Normalized
+    local function depthOf(p)
+        local to = p + Vector3(0, 0.9, 0) - eye
+        return to.x * sight.x + to.y * sight.y + to.z * sight.z
+    end
+    local along, aside = length, 0
+    local function spot() return Vector3(eye.x, home.y, eye.z) + ahead * along + right * aside end
+    for _ = 1, 6 do
+        local low, high = 0, 5
+        for _ = 1, 30 do
+            aside = (low + high) / 2
+            if camera:WorldToViewportPoint(spot() + Vector3(0, 0.9, 0)).x < ACROSS_AT then low = aside
+            else high = aside end
+        end
+        along = along + (length * NEARER - depthOf(spot()))
+    end
+    local depth = depthOf(spot())
+    model.Position = spot()
+    local ok = pcall(Run.WaitUntil, function() return not elder.SelfVisible end, 30, "the body beside him to hide")
+    print(("back to a wall, %s: a body %.2f m before the lens, %.2f m off the camera as he stands, beside him, is %s")
+        :format(what, depth, length, ok and "hidden" or "drawn"))
+    Run.Shot(what .. "-nearer-beside")
+    model.Position = home
+    Run.WaitUntil(function() return elder.SelfVisible end, 30, "the elder back at his spot to show again")
+    if depth < PICTURE_TALL or depth > length then
+        faults[#faults + 1] = ("%s: the body stood %.2f m before the lens, not where it was meant to"):format(what, depth)
+    elseif not ok then
+        faults[#faults + 1] = ("%s: a body beside him, %.2f m before the lens, was drawn"):format(what, depth)
+    end
+end
+
 local hiddenAt = {}
 for _, place in ipairs(places) do
     local name, x, z, heading, from = table.unpack(place)
@@ -118,6 +174,7 @@ for _, place in ipairs(places) do
     steps.TurnCameraTo(heading, 5)
     hiddenAt[name] = settle(name)
     if name == "store-corner" then besideHer() end
+    if name == "tea-house-open" then nearerBesideHim(name) end
     steps.TurnCamera(960, 1560)
     settle(name .. "-turned")
     cameras:ResetCamera()

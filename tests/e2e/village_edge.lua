@@ -1,6 +1,8 @@
 -- The village's ground ends 40 m from the square, where its fields, which nothing stands on, go on to the horizon. A
 -- player who walks north with the keys is stopped at the ground's edge and stays on it, rather than walking off into
--- the fields and falling under the world, where no walk leads back.
+-- the fields and falling under the world, where no walk leads back. What stops him there is not drawn, and the fields
+-- go on past it: the camera, turned to look at him from beyond the edge, stands as far off him as in the open, rather
+-- than close and steep over him.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
@@ -45,4 +47,17 @@ end
 Run.KeyUp(Key.W)
 local at = role.Transform.Position
 print(("stopped at the village's edge at %.2f, %.2f, %.2f"):format(at.x, at.y, at.z))
+
+-- Looking south, the camera stands north of him, over the fields past the edge. In the open it stands 8 m off him at
+-- the least zoom of the wheel (3.6 m at its nearest); a metre and a half past him stands the edge.
+local OPEN_METRES, SETTLE_SECONDS = 6, 2
+local lens = CameraManager.Instance().mCurrentCamera.Transform
+steps.TurnCameraTo(180, 5)
+local stop = Time.Now + SETTLE_SECONDS
+while Time.Now < stop do Run.WaitFrames(1) end
+local off = Vector3.Distance(lens.Position, role.LookAtPoint.Position)
+print(("at the village's edge, looking at him from beyond it: the camera stands %.2f m off him"):format(off))
+if off < OPEN_METRES then
+    error(("the camera stood %.2f m off him at the edge, as if a wall stood there"):format(off))
+end
 Run.Quit(0)

@@ -19,6 +19,11 @@ local BODY, SHORT, HEIGHT, WIDTH = 0.6, 0.8, 1.8, 0.8
 -- as she does: one that stands about her, such as the statue she looks at (some four fifths of the way), is part of
 -- what she sees, but a villager a third of the picture tall, a couple of metres before her, is not.
 local FILL, NEAR = 1 / 3, 3 / 4
+-- A body in the picture nearer the lens than the player fills too much of it once it would stand taller than this
+-- share of the picture's height, wherever it stands across the view: with a wall bringing the camera in to a couple of
+-- metres behind her, a team mate who stands beside her, a little nearer the lens, stands two thirds of the picture
+-- tall or more, off the line of sight and closer to her than a passer-by before her. She herself fades there.
+local LARGE = 2 / 3
 -- Points taken along the line of sight when measuring a body's distance from it.
 local SAMPLES = 12
 
@@ -41,8 +46,10 @@ end
 
 -- Whether the unit at `feet` stands in front of the player as the camera at `eye` looks at `aim`, and either on the
 -- line of sight or nearer the lens than `lens` and in the picture, where `left` and `right` are how far across the
--- picture (0 to 1 from its left edge to its right) the two sides of the body show.
-local function inTheWay(eye, aim, feet, left, right, lens, fills)
+-- picture (0 to 1 from its left edge to its right) the two sides of the body show; or in the picture and nearer the
+-- lens than `fills`, where it stands as tall as the picture, wherever it stands; or nearer than the player and than
+-- `large`, where it stands LARGE of the picture tall.
+local function inTheWay(eye, aim, feet, left, right, lens, fills, large)
     local dx, dy, dz = aim.x - eye.x, aim.y - eye.y, aim.z - eye.z
     local length = math.sqrt(dx * dx + dy * dy + dz * dz)
     if length <= 0 then return false end
@@ -52,6 +59,9 @@ local function inTheWay(eye, aim, feet, left, right, lens, fills)
     -- Nearer the lens than `fills`, a body in the picture stands taller than all of it, wherever it stands: beside
     -- the player too, where a wall has brought the camera in to a metre or two behind her.
     if fills and depth < fills and shows then return true end
+    -- Nearer the lens than the player, where a wall has brought the camera in, a body beside the line of sight that
+    -- stands most of the picture tall covers her and what she looks at, however near her it stands.
+    if large and depth < large and depth < length and shows then return true end
     if depth >= length - SHORT then return false end
     if depth < lens and shows then return true end
     return fromSight(eye, aim, feet) < BODY
@@ -84,7 +94,7 @@ local function check()
             local middle = feet + Vector3(0, HEIGHT / 2, 0)
             local left = camera:WorldToViewportPoint(middle - side).x
             local right = camera:WorldToViewportPoint(middle + side).x
-            if inTheWay(eye, aim, feet, left, right, lens, tall) then
+            if inTheWay(eye, aim, feet, left, right, lens, tall, tall / LARGE) then
                 -- Only a unit that shows: one that another rule hides is left to that rule.
                 if picked[key] or unit.SelfVisible then
                     CameraPickManager.OnEnter(key, unit)

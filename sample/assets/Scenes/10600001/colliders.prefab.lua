@@ -1,6 +1,6 @@
 -- What units stand and walk on: the ground, the paths and the shrine's steps, on the layer "Ground"; the houses, the
 -- shrine, the trees and the stone lanterns as solids on the layer "Build", which the camera's probe meets and stops
--- before; the walls at the ground's edge; and an air wall.
+-- before; and the air walls, at the ground's edge and elsewhere, which stop a walk alone.
 local function ground(name, position, size)
     return Object(name) { layer = "Ground", position = position, BoxCollider { size = size } }
 end
@@ -55,15 +55,21 @@ end
 
 -- The ground is 80 m across; the fields that lib/village.lua lays around it are only to be seen, and a player who
 -- walked onto them would fall under the world, where no walk leads back. So four walls, higher than any jump, stand
--- along the ground's edges, outside it, as solids that stop a walk and the camera's probe alike.
+-- along the ground's edges, outside it, as air walls that stop a walk. Nothing of them is drawn, and the fields go on
+-- past them, so they stop neither the camera's probe nor the plates' view: as solids of "Build" they held the camera a
+-- couple of metres off a player who stood near the edge with his back to it, close and steep over him, before open
+-- fields.
 local GROUND_HALF, EDGE_THICKNESS, EDGE_HEIGHT = 40, 1, 12
 local edges = {}
 for index, side in ipairs { { 1, 0 }, { -1, 0 }, { 0, 1 }, { 0, -1 } } do
     local along = 2 * (GROUND_HALF + EDGE_THICKNESS)
     local offset = GROUND_HALF + EDGE_THICKNESS / 2
-    edges[index] = building("Edge" .. index, side[1] * offset, side[2] * offset,
-                            side[1] ~= 0 and EDGE_THICKNESS or along, side[2] ~= 0 and EDGE_THICKNESS or along,
-                            EDGE_HEIGHT)
+    edges[index] = Object("Edge" .. index) {
+        layer = "AirWall", position = { side[1] * offset, EDGE_HEIGHT / 2, side[2] * offset },
+        BoxCollider {
+            size = { side[1] ~= 0 and EDGE_THICKNESS or along, EDGE_HEIGHT, side[2] ~= 0 and EDGE_THICKNESS or along },
+        },
+    }
 end
 
 -- An invisible barrier across the east end of the cross path, which stops a player that a route carries into it.
