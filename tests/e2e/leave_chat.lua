@@ -12,6 +12,8 @@ local FOLLOW = "MainLeftPanel/content/LT/ShortCut/SCRight/Team/Tab_TeamMember/Ta
 local TABS = "MainLeftPanel/content/LT/ShortCut/SCLeft/"
 local TEAMS_WINDOW = "JoinGroupPanel"
 local LEAVE = TEAMS_WINDOW .. "/Window/Leave"
+-- The question that the window's Leave asks before it leaves.
+local QUESTION_OK = "MessageBoxPanel/Window/OK"
 -- The leader walks between these two, up the main path from the spawn and back, so that the follower is on its way.
 local SPOTS = { Vector3(0, 0, 7), Vector3(2, 0, 2) }
 
@@ -56,8 +58,12 @@ return function(name, other, leads)
                     Run.Click(TABS .. "Army")
                 end
                 Run.WaitUntil(function() return steps.Shown(LEAVE) end, steps.AWHILE, "the teams window's Leave")
-                print("round " .. round .. " leaves")
                 Run.Click(LEAVE)
+                Run.WaitUntil(function() return steps.Shown(QUESTION_OK) or TeamDataProvider.GetTeamNum() < 2 end,
+                    steps.AWHILE, "the teams window's question")
+                assert(TeamDataProvider.GetTeamNum() == 2, "the teams window's Leave left before it asked")
+                print("round " .. round .. " leaves")
+                Run.Click(QUESTION_OK, steps.AWHILE)
             else
                 print("round " .. round .. " leaves")
                 TeamDataProvider.ExitGroup()

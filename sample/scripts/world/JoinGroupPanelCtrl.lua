@@ -1,8 +1,11 @@
 -- The teams window: lists the teams of the players in the village by their "LeaderID", which everyone sees, and joins
 -- the one whose button is tapped. It is listed anew while it is open, as teams form, grow and end. It is there to find
 -- a team: opened for a player in no team, it closes as soon as the player is in one, whether joined here or formed on
--- the Team tab, whose "Form a team" opens it as the request goes out. A player in a team leaves it here.
+-- the Team tab, whose "Form a team" opens it as the request goes out. A player in a team leaves it here, once he says
+-- yes to the question that the team page's Leave asks too: the window also opens over the team page at a second tap
+-- of its tab, where a Leave taken at once would end a leader's whole team on a slip of the finger.
 local PLAYER, TEAM, JOIN, MOST = 2, 400, 2, 5
+local QUESTION, OK_CANCEL = "MessageBoxPanel", 2
 local ROWS = 4
 local REFRESH = "JoinGroupPanelRefresh"
 local REFRESH_SECONDS = 1
@@ -73,10 +76,14 @@ function start()
     GUIEventListener.Get(self:GetChildGameObject("Window/Close")).onClick = function()
         GUIManager.Instance():DestroyView("JoinGroupPanel")
     end
-    -- A player in a team leaves it here, as on the Team tab.
+    -- A player in a team leaves it here, asked first as on the Team tab.
     GUIEventListener.Get(self:GetChildGameObject("Window/Leave")).onClick = function()
-        TeamDataProvider.ExitGroup()
-        GUIManager.Instance():DestroyView("JoinGroupPanel")
+        local views = GUIManager.Instance()
+        views:DestroyView("JoinGroupPanel")
+        if views:InShow(QUESTION) then return end
+        IView.SetUIData(QUESTION, ClientConstDefine.MessageBoxPanelData(OK_CANCEL, TextData.GetText("UI_Team_44"),
+            TextData.GetText("UI_Team_43"), nil, function() TeamDataProvider.ExitGroup() end, nil))
+        views:CreateView(QUESTION)
     end
     list()
     local timers = TimerManager.Instance()
