@@ -26,6 +26,7 @@ constexpr ScreenBlock kMainScreenBlocks[] = {
 };
 // Of those, the stick and the combat buttons.
 constexpr std::span<const ScreenBlock> kControlBlocks{kMainScreenBlocks + 4, 2};
+static_assert(kControlBlocks[0].path == "Joystick" && kControlBlocks[1].path == "RB");
 
 // Low on the screen, which the head plates' bubbles never reach: the chat box and the experience bar.
 constexpr ScreenBlock kLowScreenBlocks[] = {
