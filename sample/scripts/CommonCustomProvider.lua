@@ -45,8 +45,9 @@ function _G.WithdrawNotice(text)
 end
 
 -- Every try to connect again has failed, or the server has sent the player out: back to the login screen, since
--- the login string is spent and only a new sign-in can come back. The login screen may take longer to load than the
--- notice stays, so the reason is also left for that screen to keep under its button (LoginPanelCtrl).
+-- the login string is spent and only a new sign-in can come back. The notice says why at once; the reason is also
+-- left for the login screen, which may take longer to load than the notice stays, to keep under its button, and that
+-- screen takes the notice down as it shows it there (LoginPanelCtrl).
 local function backToLogin(textId)
     return function()
         GlobalData.LoginStr = ""

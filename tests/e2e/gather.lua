@@ -63,6 +63,14 @@ return function(name, other, leads, stays)
         local call = TeamDataProvider.GetArrayRequest()[1]
         if call.fname ~= other then error("a call of " .. tostring(call.fname)) end
         print("called by the leader")
+        -- The question names the leader among its words, a sentence a line, each of which fits the box unwrapped: no
+        -- line is the name alone, nor a word that a wrap left over.
+        local info = SceneObject.Find(BOX .. "/Window/Info"):GetComponent("TextLabel")
+        if not info.Text:find(other, 1, true) then error("the box does not name the leader: " .. info.Text) end
+        for line in (info.Text .. "\n"):gmatch("(.-)\n") do
+            if line == other then error("the leader's name stands alone on a line: " .. info.Text) end
+        end
+        if info.PreferredWidth > info.Rectangle.SizeDelta.x then error("the question wraps: " .. info.Text) end
         shot("gather-box")
         if stays then
             Run.Press(Key.Escape, 1)

@@ -9,8 +9,7 @@ events:AddEventListener(ClientEventDefine.ReconnectCount, function() tries = tri
 events:AddEventListener(ClientEventDefine.Server_Reconnect_Failed, function() lost = true end)
 steps.SignIn()
 Run.WaitUntil(function() return lost end, 90, "the client to give up")
-steps.ExpectNotice(TextData.GetText("UI_Net_Lost"))
-Run.Find("LoginPanel", steps.AWHILE)
+steps.ExpectLoginReason(TextData.GetText("UI_Net_Lost"))
 -- And no try follows the last.
 Run.WaitSeconds(3)
 if tries ~= 5 then error("the client tried " .. tries .. " times") end

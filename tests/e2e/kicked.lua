@@ -8,8 +8,7 @@ ClientEventManager.Instance():AddEventListener(ClientEventDefine.Server_Kick_Out
 -- The test kicks as soon as the server sees the player in, which may be before the village shows.
 steps.ToTheVillage()
 Run.WaitUntil(function() return kicked end, steps.AWHILE, "the kick")
-steps.ExpectNotice(TextData.GetText("UI_Net_Kicked"))
-Run.Find("LoginPanel", steps.AWHILE)
+steps.ExpectLoginReason(TextData.GetText("UI_Net_Kicked"))
 if GlobalData.LoginStr ~= "" then error("the spent login string was kept") end
 Run.WaitSeconds(3)
 Run.Quit(0)

@@ -38,7 +38,14 @@ Run.WaitUntil(function()
     top = math.max(top, role.Position.y)
     return role.mMoveType == FLY or top > ground + 0.1
 end, steps.AWHILE, "the leap to take off at the key")
-Run.WaitUntil(function() return role.mMoveType ~= FLY end, steps.AWHILE, "the landing")
+if pictures then Run.Screenshot(pictures .. "/leap-in-flight.png") end
+-- The disc is a button that leaps: in the air it offers nothing, so it folds away until the player stands again.
+local inFlight = 0
+Run.WaitUntil(function()
+    if role.mMoveType == FLY and shown() then inFlight = inFlight + 1 end
+    return role.mMoveType ~= FLY
+end, steps.AWHILE, "the landing")
+assert(inFlight == 0, ("the pointer showed in %d frames of the leap"):format(inFlight))
 assert(steps.Flat(role.Position, point.Position) < 0.1, "the leap landed off the jump point")
 print("the key leapt to the jump point")
 Run.Quit(0)

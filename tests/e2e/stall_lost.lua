@@ -11,9 +11,8 @@ steps.IntoTheVillage()
 Run.WaitUntil(function() return lost end, steps.AWHILE, "the client to give up")
 -- As many tries as the server's configuration allows.
 if tries ~= 5 then error("the client tried " .. tries .. " times") end
-steps.ExpectNotice(TextData.GetText("UI_Net_Lost"))
-Run.Find("LoginPanel", steps.AWHILE)
--- The notice goes after a few seconds; the login screen goes on saying why the player is back.
+steps.ExpectLoginReason(TextData.GetText("UI_Net_Lost"))
+-- The login screen goes on saying why the player is back.
 Run.WaitSeconds(5)
 if steps.LoginMessage() ~= TextData.GetText("UI_Net_Lost") then error("the login screen says " .. tostring(steps.LoginMessage())) end
 if SceneObject.Find("ReconnectionWaitPanel") then error("the wait panel stayed") end

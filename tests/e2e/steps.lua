@@ -514,6 +514,15 @@ function steps.LoginMessage()
     return message and message:GetComponent("TextLabel").Text
 end
 
+-- Sent back to the login screen: the line under its button says why, and the notice that said it meanwhile has gone
+-- with the line's first frame, so that the player reads it once.
+function steps.ExpectLoginReason(text)
+    Run.WaitUntil(function() return steps.LoginMessage() == text end, steps.AWHILE, "the login screen to say " .. text)
+    local notice = SceneObject.Find("UIRoot/CanvasExtend/Notice")
+    local label = notice and notice.Transform:Find("Text").Object:GetComponent("TextLabel")
+    if notice and notice.ActiveSelf and label.Text == text then error("the notice says it too: " .. text) end
+end
+
 
 -- For a picture of the main screen taken where villagers walk their rounds near the player: waits until no shown
 -- plate's name stands under the quest tracker or within PLATE_GAP pixels (of a 1280 wide screen) of another plate's

@@ -14,14 +14,23 @@ local function answer(event)
     if event and event ~= 0 then ClientEventManager.Instance():DispatchEvent(event, arg) end
 end
 
+-- The question as the box shows it: a sentence a line, as the box is laid out for, so that no wrap leaves a word of
+-- one alone on its line; the leader's name where the text has its place, "{0}", and on a line of its own under a
+-- text without one.
+local function question(text, caller)
+    local lines = text:gsub("([%.%?!]) +", "%1\n")
+    if type(caller) ~= "string" or caller == "" then return (lines:gsub("{0} ?", "")) end
+    local at = lines:find("{0}", 1, true)
+    if not at then return lines .. "\n" .. caller end
+    return lines:sub(1, at - 1) .. caller .. lines:sub(at + 3)
+end
+
 function start()
     data = IView.GetUIData(PANEL)
     answered = false
     local caller = data and data.msg_arg
     self:GetChildText("Window/Title").Text = data and TextData.GetText(data.msg_title) or ""
-    local question = data and TextData.GetText(data.msg_info) or ""
-    if type(caller) == "string" and caller ~= "" then question = question .. "\n" .. caller end
-    self:GetChildText("Window/Info").Text = question
+    self:GetChildText("Window/Info").Text = question(data and TextData.GetText(data.msg_info) or "", caller)
     GUIEventListener.Get(self:GetChildGameObject("Window/OK")).onClick = function()
         answer(data and data.msg_okevent)
     end

@@ -24,6 +24,9 @@ constexpr ScreenBlock kMainScreenBlocks[] = {
     {"JoyStickPanel", "Joystick"},
     {"JoyStickPanel", "RB"},
 };
+// Of those, the stick and the combat buttons.
+constexpr std::span<const ScreenBlock> kControlBlocks{kMainScreenBlocks + 4, 2};
+static_assert(kControlBlocks[0].path == "Joystick" && kControlBlocks[1].path == "RB");
 
 // Low on the screen, which the head plates' bubbles never reach: the chat box and the experience bar.
 constexpr ScreenBlock kLowScreenBlocks[] = {
@@ -61,7 +64,10 @@ public:
         if (const Ref<RectTransform> rect = RectTransform::Of(node)) {
             std::optional<Rect> area = InRoot(rect);
             if (area && clip) area = Overlap(*area, *clip);
-            if (area && Seen(object)) mBounds = mBounds ? Union(*mBounds, *area) : *area;
+            if (area && Seen(object)) {
+                mBounds = mBounds ? Union(*mBounds, *area) : *area;
+                mPieces.Add(*area);
+            }
             const Ref<Mask> mask = object.GetComponent<Mask>();
             if (mask && mask->Enabled()) {
                 // What a mask of no area cuts away is all of its contents.
@@ -73,6 +79,7 @@ public:
     }
 
     std::optional<Rect> Bounds() const { return mBounds; }
+    const List<Rect>& Pieces() const { return mPieces; }
 
 private:
     // None for a rectangle that is collapsed, scaled to nothing, or turned edge-on to the root's camera.
@@ -96,6 +103,7 @@ private:
     const RectTransform& mRoot;
     Ref<Camera> mRootCamera;
     std::optional<Rect> mBounds;
+    List<Rect> mPieces;
 };
 
 }  // namespace
@@ -108,6 +116,15 @@ std::optional<Rect> DrawnBounds(Ref<SceneTransform> block, const RectTransform& 
     BoundsWalk walk(root, std::move(rootCamera));
     walk.Visit(block, std::nullopt);
     return walk.Bounds();
+}
+
+List<Rect> DrawnPieces(Ref<SceneTransform> block, const RectTransform& root, Ref<Camera> rootCamera) {
+    if (!block) return {};
+    for (Ref<SceneTransform> above = block->Parent(); above; above = above->Parent())
+        if (FadedOut(*above->Object())) return {};
+    BoundsWalk walk(root, std::move(rootCamera));
+    walk.Visit(block, std::nullopt);
+    return walk.Pieces();
 }
 
 void AddDrawn(std::span<const ScreenBlock> from, const RectTransform& root, const Ref<Camera>& rootCamera,
@@ -141,10 +158,21 @@ void TellPlatesTheBlocks(bool shown) {
     const Ref<RectTransform> root = shown ? plates->HUDRoot() : nullptr;
     if (!root) {
         plates->ScreenBlocks.Clear();
+        plates->ControlBlocks.Clear();
         return;
     }
     const Ref<Canvas> canvas = Canvas::Nearest(root);
     plates->ScreenBlocks = MainScreenBlocks(*root, canvas ? canvas->WorldCamera() : nullptr);
+    plates->ControlBlocks.Clear();
+    if (const Ref<GUIManager> views = GUIManager::Instance()) {
+        for (const ScreenBlock& block : kControlBlocks) {
+            const Ref<IView> view = views->GetView(block.view);
+            if (!view || !view->ViewObject) continue;
+            for (const Rect& piece : DrawnPieces(view->ViewObject->Transform()->Find(block.path), *root,
+                                                 canvas ? canvas->WorldCamera() : nullptr))
+                plates->ControlBlocks.Add(piece);
+        }
+    }
     int order = 0;
     if (const Ref<GUIManager> views = GUIManager::Instance()) {
         for (const ScreenBlock& block : kMainScreenBlocks)

@@ -30,6 +30,10 @@ inline constexpr float kSeenAlpha = 0.05f;
 // group fades it out. `rootCamera` is the camera of `root`'s canvas, none for an overlay one.
 std::optional<Rect> DrawnBounds(Ref<SceneTransform> block, const RectTransform& root, Ref<Camera> rootCamera);
 
+// The same block as the rectangles of the graphics that it draws, each on its own, cut by the masks above it: a
+// cluster of buttons without the scene that shows between them. Empty when it draws nothing.
+List<Rect> DrawnPieces(Ref<SceneTransform> block, const RectTransform& root, Ref<Camera> rootCamera);
+
 // The rectangles of the main screen's blocks that are drawn now, in `root`'s local space.
 List<Rect> MainScreenBlocks(const RectTransform& root, Ref<Camera> rootCamera);
 

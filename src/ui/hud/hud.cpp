@@ -128,6 +128,7 @@ void HUD::InitHUD(Ref<SceneTransform> owner, std::string, int64_t, std::string, 
 
 void HUD::Release() {
     SetBubbleAside(0);
+    mShownBox.reset();
     mSpeakShow = false;
     mEmoticonShow = false;
     mOwner = nullptr;
@@ -295,7 +296,7 @@ void HUD::TestRange() {
         const bool cameIntoRange = inRange && !mWasInRange;
         mWasInRange = inRange;
         // Scenery is asked only of a unit in range, and hides its icon with its name.
-        const bool seen = inRange ? !HiddenByScenery(*camera, cameIntoRange) : true;
+        const bool seen = inRange ? !HiddenByScenery(*camera, cameIntoRange) && !OverControls(*manager) : true;
         if (inRange && seen) {
             if (!mShow) ActiveNameOnce();
             mShow = true;
@@ -314,6 +315,17 @@ void HUD::TestRange() {
     mIconShow = false;
     ShowChildrenStatus(false);
     if (hasFuncIcon) ShowFuncIconStatus(false);
+}
+
+bool HUD::OverControls(const HUDManager& manager) {
+    if (mShow) mShownBox = ReadableBox();
+    if (hudType == HUDManager::ROLE || manager.ControlBlocks.IsEmpty()) return false;
+    Rect box = mShownBox.value_or(ReadableBox());
+    box.x += currPos.x;
+    box.y += currPos.y;
+    for (const Rect& block : manager.ControlBlocks)
+        if (box.Overlaps(block)) return true;
+    return false;
 }
 
 bool HUD::HiddenByScenery(const Camera& camera, bool cameIntoRange) {

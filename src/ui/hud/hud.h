@@ -144,6 +144,9 @@ public:
     NO_SCRIPT bool mBehindScenery = false;
     // How far the speech bubble stands beside its place in the plate, in plate-root units (SetBubbleAside).
     NO_SCRIPT float mBubbleAside = 0;
+    // What the plate's lines took about its place when it last showed (ReadableBox), which the test against the
+    // manager's ControlBlocks goes on using while the plate hides, so that hiding does not change the verdict.
+    NO_SCRIPT std::optional<Rect> mShownBox;
 
 protected:
     void ShowOutline(bool /*outline*/) {}
@@ -177,6 +180,8 @@ private:
     void TestRange();
     // Whether the plate, in view and in range, must hide behind scenery; asks the world on its own cadence.
     bool HiddenByScenery(const Camera& camera, bool cameIntoRange);
+    // Whether the plate, where it stands now, would lie over the stick or the combat buttons.
+    bool OverControls(const HUDManager& manager);
     // The world height of the top of the unit's drawn body, under its head point; none before its model comes.
     std::optional<float> CrownHeight();
 

@@ -107,7 +107,9 @@ void JumpPointerRenderer::OnFrame() {
     const bool visible = !IsBehindCollision() && InCamera();
     const Ref<GUIManager> views = GUIManager::Instance();
     const bool story = views && (views->HasView("StoryPlotPanel") || views->HasView("SerialCGPanel"));
-    if (!IsInRange() || !visible || IsTakePhoto() || story) return SetScale(0);
+    // In the leap itself the disc would offer a leap that its tap refuses: it folds away until the player lands.
+    const bool leaping = player->mMoveType == GameDefine::MoveType::FLY;
+    if (!IsInRange() || !visible || IsTakePhoto() || story || leaping) return SetScale(0);
     SetScale(1);
 
     const int metres = static_cast<int>(std::trunc(Vector3::Distance(player->Position(), mItem->Position)));

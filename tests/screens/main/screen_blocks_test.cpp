@@ -54,10 +54,15 @@ TEST_F(ScreenBlocksTest, ABlockIsWhatItShowsCutByItsMasks) {
     const std::optional<Rect> bounds = DrawnBounds(mBlock, *mRoot, nullptr);
     ASSERT_TRUE(bounds);
     EXPECT_EQ(*bounds, Rect::MinMax({-190, -50}, {-90, -10}));
+    // Piece by piece, the scene between the two pictures is none of it.
+    EXPECT_THAT(DrawnPieces(mBlock, *mRoot, nullptr),
+                ElementsAre(Rect::MinMax({-190, -50}, {-140, -30}), Rect::MinMax({-130, -50}, {-90, -10}),
+                            Rect::MinMax({-130, -50}, {-90, -10})));
 
     // A group above the block that fades it out, as a cleared screen does.
     mHolder->Object()->AddComponent<CanvasGroup>()->SetAlpha(0);
     EXPECT_FALSE(DrawnBounds(mBlock, *mRoot, nullptr));
+    EXPECT_TRUE(DrawnPieces(mBlock, *mRoot, nullptr).IsEmpty());
 }
 
 // Panels made of one picture each, at the path of the block it stands for.

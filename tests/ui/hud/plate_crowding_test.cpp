@@ -334,6 +334,38 @@ TEST_F(PlateCrowding, ABubbleWhoseUnitsHeadLiesUnderABlockStaysUnderIt) {
     mManager->ScreenBlocks.Clear();
 }
 
+// A bench's label that would stand among the combat buttons, whose gaps show the scene, hides there, and stays hidden
+// while it would, at every view test, rather than show its name cut by the buttons; clear of them it shows again. The
+// local player's own plate keeps its name.
+TEST_F(PlateCrowding, ALabelOverTheCombatButtonsHides) {
+    const Ref<HUDNpc> bench = Take(H::NPC).As<HUDNpc>();
+    bench->InitHUD(Unit(5, 1)->Transform(), "Bench", 1, H::NPC);
+    mManager->AddHud(bench);
+    // The player's own plate, of the NPC plate's layout, which is all that the rule looks at.
+    const Ref<HUD> own = Take(H::NPC);
+    own->InitHUD(Unit(5, -1)->Transform(), "Fumio", 1, H::NPC);
+    own->SetType(H::ROLE);
+    mManager->AddHud(own);
+    StepToMultiple(HUD::kViewTestFrames);
+    this->Step();
+    ASSERT_TRUE(bench->mShow);
+    ASSERT_TRUE(own->mShow);
+    const Rect name = NameLine(mHudRoot, bench);
+    const Rect ownName = NameLine(mHudRoot, own);
+    ASSERT_GT(name.width, 0);
+    // The roll button over the end of the bench's name, and another over the player's.
+    mManager->ControlBlocks = List<Rect>{{name.XMax() - 10, name.y - 40, 60, 60}, {ownName.x, ownName.y, 20, 20}};
+    for (int test = 0; test < 3; ++test) {
+        for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
+        EXPECT_FALSE(bench->mShow) << "view test " << test << ": the label shows among the buttons";
+        EXPECT_TRUE(own->mShow) << "view test " << test << ": the player's own plate hid";
+    }
+    mManager->ControlBlocks.Clear();
+    for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
+    EXPECT_TRUE(bench->mShow) << "the label stays hidden clear of the buttons";
+    EXPECT_NEAR(NameLine(mHudRoot, bench).x, name.x, 0.5f);
+}
+
 // Boars at the screen's sides, in view, whose names would reach past it: each plate moves in until its name shows
 // whole, and stands centred over its boar again once that fits. A boar out of view shows no plate.
 TEST_F(PlateCrowding, APlateAtTheScreensSideShowsWhole) {

@@ -84,7 +84,7 @@ TEST_F(JumpPointerTest, APointerInRangeAndInTheGameCamerasViewShowsWithItsDistan
 }
 
 // Each frame under the game's camera: within its ranges and in view the pointer shows the whole metres to its point,
-// rebuilding the label only when that number changes; out of range it folds away.
+// rebuilding the label only when that number changes; out of range or in a leap it folds away.
 TEST_F(JumpPointerTest, APointerInViewShowsTheWholeMetresToItsPoint) {
     TextData::mTextDic.Set("UI_bell_026", "m");
     mLaunch->AddComponent<CameraManager>()->mCurrentCamera = SceneObject::Create("Camera")->AddComponent<Camera>();
@@ -102,6 +102,13 @@ TEST_F(JumpPointerTest, APointerInViewShowsTheWholeMetresToItsPoint) {
     StandAt(0, 7.8f);
     Step();
     EXPECT_EQ(label->Text(), "as it was");
+    // In a leap, which its tap would refuse, it folds away, and comes back where the player lands in range.
+    mRole->mMoveType = GameDefine::MoveType::FLY;
+    Step();
+    EXPECT_EQ(mPointer->Transform()->LocalScale(), Vector3::Zero());
+    mRole->mMoveType = GameDefine::MoveType::NONE;
+    Step();
+    EXPECT_EQ(mPointer->Transform()->LocalScale(), Vector3::One());
     StandAt(0, 15);
     Step();
     EXPECT_EQ(mPointer->Transform()->LocalScale(), Vector3::Zero());

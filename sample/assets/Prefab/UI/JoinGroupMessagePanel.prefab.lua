@@ -1,5 +1,5 @@
--- The box that asks a member to answer the leader's call to gather: a title, the question with the leader's name
--- under it, and Go and Stay below, over a shade that keeps the taps off the screen behind it while it asks.
+-- The box that asks a member to answer the leader's call to gather: a title, the question that names the leader, a
+-- sentence a line, and Go and Stay below, over a shade that keeps the taps off the screen behind it while it asks.
 local widgets = require "widgets"
 
 return Object {
