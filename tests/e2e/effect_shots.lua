@@ -47,8 +47,11 @@ return function(shot)
     back_in_the_pool("ring")
 
     -- A few steps aside and back, so that the later pictures are taken from the same open place. The walk is
-    -- counted in metres: a loaded client covers the same ground in fewer frames.
+    -- counted in metres: a loaded client covers the same ground in fewer frames. The camera swings as it follows the
+    -- walk, and is turned back where it looked: a few degrees further left bring the treasure dog, which stands
+    -- south-west, in cut at the picture's left edge.
     steps.PlatesApart()
+    local heading = steps.CameraHeading()
     effects:PlayEffect(player, 9003, false, keep("trail"))
     local from = player.Transform.Position
     Run.KeyDown(Key.D)
@@ -57,6 +60,7 @@ return function(shot)
     shot("effect-trail")
     Run.KeyUp(Key.D)
     steps.WalkWithKey(Key.A, steps.Flat(player.Transform.Position, from))
+    steps.TurnCameraTo(heading, 2)
     back_in_the_pool("trail")
 
     steps.PlatesApart()

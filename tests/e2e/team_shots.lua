@@ -9,6 +9,8 @@ local TABS = "MainLeftPanel/content/LT/ShortCut/SCLeft/"
 return function(shot)
     steps.TeamWithMate()
     Run.WaitSeconds(2)
+    -- The smith's round reaches the left panel's edge and the farmer's the picture's right edge.
+    steps.ViewClear()
     shot("main-team")
     Run.Click(TABS .. "Task")
     steps.EndTeam()
