@@ -9,7 +9,7 @@ local TABS = "MainLeftPanel/content/LT/ShortCut/SCLeft/"
 return function(shot)
     steps.TeamWithMate()
     Run.WaitSeconds(2)
-    -- The smith's round reaches the left panel's edge and the farmer's the picture's right edge.
+    -- A walker across the picture's edge, or his plate under the left panel, is let walk on.
     steps.ViewClear()
     shot("main-team")
     Run.Click(TABS .. "Task")
