@@ -21,9 +21,10 @@ return function(shot)
         Run.WaitUntil(function() return not played[name].ActiveSelf end, steps.AWHILE, name .. " back in the pool")
     end
 
-    -- The apprentice's round passes near the player and, from a few steps aside, under the quest tracker: each
-    -- effect starts once his plate has walked on.
-    steps.PlatesApart()
+    -- The apprentice's round passes near the player and, from a few steps aside, under the quest tracker, and the
+    -- smith's crosses the picture's right edge: each effect starts once the apprentice's plate has walked on and the
+    -- smith has walked in whole.
+    steps.ViewClear()
     effects:PlayEffect(player, 9001, false, keep("spark"))
     shot("effect-hit-spark")
     Run.WaitUntil(function() return played.spark end, steps.AWHILE, "the hit spark to play")
@@ -50,7 +51,7 @@ return function(shot)
     -- counted in metres: a loaded client covers the same ground in fewer frames. The camera swings as it follows the
     -- walk, and is turned back where it looked: a few degrees further left bring the treasure dog, which stands
     -- south-west, in cut at the picture's left edge.
-    steps.PlatesApart()
+    steps.ViewClear()
     local heading = steps.CameraHeading()
     effects:PlayEffect(player, 9003, false, keep("trail"))
     local from = player.Transform.Position
@@ -63,7 +64,7 @@ return function(shot)
     steps.TurnCameraTo(heading, 2)
     back_in_the_pool("trail")
 
-    steps.PlatesApart()
+    steps.ViewClear()
     effects:PlayWarningEffect(player, 9004, 3)
     Run.WaitSeconds(1.5)
     shot("effect-warning-circle")
