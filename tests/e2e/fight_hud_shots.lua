@@ -13,7 +13,7 @@ local ELDER, BENCH = 20001, 20102
 local STAND = Vector3(-0.5, 0, 0)
 -- How many times the numbers pop up for their picture at most, and how long they take to fade, in seconds of the
 -- game's clock.
-local NUMBER_TRIES, NUMBERS_FADE_SECONDS = 3, 1.5
+local NUMBER_TRIES, NUMBERS_FADE_SECONDS = 2, 1.5
 
 return function(shot)
     local huds = HUDManager.Instance()
@@ -41,8 +41,6 @@ return function(shot)
     -- The two and the player fill the picture: a passer-by between them and the lens waits until he has walked on.
     local standIns = { [other.Ident:ToString()] = true, [second.Ident:ToString()] = true }
     steps.LensClear(player, function(unit) return standIns[unit.Ident:ToString()] end)
-    -- The smith's round from the well reaches under the quest tracker: his plate is let walk on first.
-    steps.PlatesApart()
 
     -- Each number floats from a point of its own, `up` and `right` pixels off a unit's head, which its plate hangs
     -- from, so that the numbers show clear of the plates and of each other: each kind starts at its own offset from
@@ -62,8 +60,8 @@ return function(shot)
     end
     -- The game's clock runs slowly while the numbers pop up, so that a slow frame does not step over the moment when
     -- all of them show at once, and stands still for the picture. The villagers' walks are drawn on the client's
-    -- clock too, so they stand still with it: the smith, let walk on from under the tracker first, may have come
-    -- back under it as the numbers rose, and stays there. Then the numbers are let fade on the running clock, he is
+    -- clock too, so they stand still with it: the smith, whose round from the well reaches under the quest tracker
+    -- and who is let walk on from under it first, may have come back under it as the numbers rose, and stays there. Then the numbers are let fade on the running clock, he is
     -- let walk on again, and they pop up once more, a few times at most before the picture is taken all the same.
     local scale = Time.Scale
     local function popUp()
