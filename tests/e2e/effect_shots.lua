@@ -1,6 +1,6 @@
 -- The sample's effects in the village, each where the player's effects play, with a picture of each: a hit spark on
 -- the chest, rings at the feet, a trail behind the walking player, a warning circle on the ground around them and a
--- beam to the elder. Each goes back to the pool at the end of its life. `shot(name)` takes a picture.
+-- beam to a villager ahead. Each goes back to the pool at the end of its life. `shot(name)` takes a picture.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 -- The frames that the beam's model is given to load in, each time that it is tried.
@@ -21,9 +21,10 @@ return function(shot)
         Run.WaitUntil(function() return not played[name].ActiveSelf end, steps.AWHILE, name .. " back in the pool")
     end
 
-    -- The apprentice's round passes near the player and, from a few steps aside, under the quest tracker: each
-    -- effect starts once his plate has walked on.
-    steps.PlatesApart()
+    -- The apprentice's round passes near the player and, from a few steps aside, under the quest tracker, and the
+    -- smith's crosses the picture's right edge: each effect starts once the apprentice's plate has walked on and the
+    -- smith has walked in whole.
+    steps.ViewClear()
     effects:PlayEffect(player, 9001, false, keep("spark"))
     shot("effect-hit-spark")
     Run.WaitUntil(function() return played.spark end, steps.AWHILE, "the hit spark to play")
@@ -47,8 +48,11 @@ return function(shot)
     back_in_the_pool("ring")
 
     -- A few steps aside and back, so that the later pictures are taken from the same open place. The walk is
-    -- counted in metres: a loaded client covers the same ground in fewer frames.
-    steps.PlatesApart()
+    -- counted in metres: a loaded client covers the same ground in fewer frames. The camera swings as it follows the
+    -- walk, and is turned back where it looked: a few degrees further left bring the treasure dog, which stands
+    -- south-west, in cut at the picture's left edge.
+    steps.ViewClear()
+    local heading = steps.CameraHeading()
     effects:PlayEffect(player, 9003, false, keep("trail"))
     local from = player.Transform.Position
     Run.KeyDown(Key.D)
@@ -57,17 +61,20 @@ return function(shot)
     shot("effect-trail")
     Run.KeyUp(Key.D)
     steps.WalkWithKey(Key.A, steps.Flat(player.Transform.Position, from))
+    steps.TurnCameraTo(heading, 2)
     back_in_the_pool("trail")
 
-    steps.PlatesApart()
+    steps.ViewClear()
     effects:PlayWarningEffect(player, 9004, 3)
     Run.WaitSeconds(1.5)
     shot("effect-warning-circle")
 
-    -- The beam goes to the nearest unit that the camera sees ahead of the player and far enough aside that the
-    -- player's body does not hide it.
+    -- The beam runs between the two units' upper spines, and ends nowhere on a unit whose model has none, as the
+    -- crate's, the bench's or the statue's on its plinth: it goes to the nearest unit with one that the camera sees
+    -- ahead of the player, well inside the picture and far enough aside that the player's body does not hide it.
     local aside_at_least = 1.5
-    local camera = CameraManager.Instance().mCurrentCamera.Transform
+    local lens = CameraManager.Instance().mCurrentCamera
+    local camera = lens.Transform
     local forward = camera.Forward
     local function ahead(unit)
         local from, to = camera.Position, unit.Position
@@ -77,15 +84,35 @@ return function(shot)
         local from, to = player.Position, unit.Position
         return math.abs((to.x - from.x) * forward.z - (to.z - from.z) * forward.x)
     end
-    -- Of those, the crate or the bench, which stand still, so that the beam lies the same in every picture; the
-    -- nearest other unit if neither is there.
-    local other, nearest = nil, math.huge
-    for _, unit in pairs(UnitObjectManager.Instance().UnitObjects) do
-        local d = Vector3.Distance(unit.Position, player.Position) - (steps.PROPS[unit.ConfigId] and 1000 or 0)
-        if unit ~= player and unit.ModelObject and ahead(unit) > ahead(player) and aside(unit) >= aside_at_least
-            and d < nearest then
-            other, nearest = unit, d
+    local function inside(unit)
+        local at = lens:WorldToScreenPoint(unit.Position + Vector3(0, 1, 0))
+        return at.z > 0 and at.x > Screen.Width * 0.1 and at.x < Screen.Width * 0.9
+    end
+    local SPINE1 = "Bone001/Dummy001/Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1"
+    local function spined(unit)
+        local model = unit.ModelObject.Transform
+        for _, path in ipairs { "Bip001 Spine2", SPINE1 .. "/Bip001 Spine2", "Bip001 Spine1", SPINE1 } do
+            if model:Find(path) then return true end
         end
+        return false
+    end
+    local function pick(strict)
+        local other, nearest = nil, math.huge
+        for _, unit in pairs(UnitObjectManager.Instance().UnitObjects) do
+            local d = Vector3.Distance(unit.Position, player.Position)
+            if unit ~= player and unit.ModelObject and ahead(unit) > ahead(player) and aside(unit) >= aside_at_least
+                and d < nearest and (not strict or inside(unit) and spined(unit)) then
+                other, nearest = unit, d
+            end
+        end
+        return other
+    end
+    -- The villagers who walk there may all be out of the picture for a moment; one that stays out a whole AWHILE
+    -- leaves the beam to the nearest unit ahead, whatever it shows.
+    local found, other = pcall(Run.WaitUntil, function() return pick(true) end, steps.AWHILE, "a unit to link")
+    if not found then
+        print("effect-line: no unit with a spine in the picture to link")
+        other = pick(false)
     end
     assert(other, "a unit ahead of the player to link")
     -- The beam's model is loaded the first time that it plays, over frames that a loaded client spreads over

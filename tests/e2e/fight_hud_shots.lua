@@ -11,6 +11,9 @@ local ELDER, BENCH = 20001, 20102
 -- enough north that the camera behind him stands past the well, round which the smith walks, and west enough that
 -- the crate stands at the picture's edge rather than before the lens.
 local STAND = Vector3(-0.5, 0, 0)
+-- How many times the numbers pop up for their picture at most, and how long they take to fade, in seconds of the
+-- game's clock.
+local NUMBER_TRIES, NUMBERS_FADE_SECONDS = 2, 1.5
 
 return function(shot)
     local huds = HUDManager.Instance()
@@ -38,8 +41,6 @@ return function(shot)
     -- The two and the player fill the picture: a passer-by between them and the lens waits until he has walked on.
     local standIns = { [other.Ident:ToString()] = true, [second.Ident:ToString()] = true }
     steps.LensClear(player, function(unit) return standIns[unit.Ident:ToString()] end)
-    -- The smith's round from the well reaches under the quest tracker: his plate is let walk on first.
-    steps.PlatesApart()
 
     -- Each number floats from a point of its own, `up` and `right` pixels off a unit's head, which its plate hangs
     -- from, so that the numbers show clear of the plates and of each other: each kind starts at its own offset from
@@ -58,33 +59,49 @@ return function(shot)
         return anchor.Transform
     end
     -- The game's clock runs slowly while the numbers pop up, so that a slow frame does not step over the moment when
-    -- all of them show at once, and stands still for the picture. The villagers walk on by the real clock meanwhile:
-    -- the smith, let walk on from under the tracker first, may come back under it as the numbers rise, and is let
-    -- walk on again while they stand still.
+    -- all of them show at once, and stands still for the picture. The villagers' walks are drawn on the client's
+    -- clock too, so they stand still with it: the smith, whose round from the well reaches under the quest tracker
+    -- and who is let walk on from under it first, may have come back under it as the numbers rose, and stays there. Then the numbers are let fade on the running clock, he is
+    -- let walk on again, and they pop up once more, a few times at most before the picture is taken all the same.
     local scale = Time.Scale
-    Time.SetScale(0.1)
-    -- The other unit: a critical hit and a will break over its plate. The second: healing, its critical form on
-    -- another than the player, and mana lost and gained, which stack downwards beside its plate. The player: damage,
-    -- which stacks upwards below his plate, a critical heal over it and a dodge.
-    local started = Time.Now
-    huds:ShowBloodNumber(false, above(other, 80), 1640, 18)
-    huds:ShowBloodNumber(false, above(other, 190), 0, 26)
-    for i, kind in ipairs({ 13, 14, 15, 16 }) do huds:ShowBloodNumber(false, above(second, 200), 96 * i, kind) end
-    for i = 1, 3 do huds:ShowBloodNumber(true, over(player), 58 * i, 1) end
-    huds:ShowBloodNumber(true, above(player, 80), 412, 14)
-    huds:ShowBloodNumber(true, above(player, 190), 0, 19)
-    -- Until the critical numbers are back to their size and the words have come in, before anything fades.
-    Run.WaitUntil(function() return Time.Now - started >= 0.15 end, steps.AWHILE, "the numbers to pop up")
-    Time.SetScale(0)
-    -- Enemy damage lives only a moment: it comes while the clock stands still, where it starts, at its step over
-    -- the second unit's plate, on the other side from the healing.
-    huds:ShowBloodNumber(false, above(second, 50, -90), 137, 1)
-    Run.WaitFrames(2)
-    steps.ViewClear()
+    local function popUp()
+        Time.SetScale(0.1)
+        -- The other unit: a critical hit and a will break over its plate. The second: healing, its critical form on
+        -- another than the player, and mana lost and gained, which stack downwards beside its plate. The player:
+        -- damage, which stacks upwards below his plate, a critical heal over it and a dodge.
+        local started = Time.Now
+        huds:ShowBloodNumber(false, above(other, 80), 1640, 18)
+        huds:ShowBloodNumber(false, above(other, 190), 0, 26)
+        for i, kind in ipairs({ 13, 14, 15, 16 }) do huds:ShowBloodNumber(false, above(second, 200), 96 * i, kind) end
+        for i = 1, 3 do huds:ShowBloodNumber(true, over(player), 58 * i, 1) end
+        huds:ShowBloodNumber(true, above(player, 80), 412, 14)
+        huds:ShowBloodNumber(true, above(player, 190), 0, 19)
+        -- Until the critical numbers are back to their size and the words have come in, before anything fades.
+        Run.WaitUntil(function() return Time.Now - started >= 0.15 end, steps.AWHILE, "the numbers to pop up")
+        Time.SetScale(0)
+        -- Enemy damage lives only a moment: it comes while the clock stands still, where it starts, at its step
+        -- over the second unit's plate, on the other side from the healing.
+        huds:ShowBloodNumber(false, above(second, 50, -90), 137, 1)
+        Run.WaitFrames(2)
+    end
+    -- The numbers fade within a second and a half of the game's clock, which a loaded client stretches.
+    local function fade()
+        Time.SetScale(scale)
+        for _, anchor in ipairs(anchors) do SceneObject.Destroy(anchor) end
+        anchors = {}
+        local started = Time.Now
+        Run.WaitUntil(function() return Time.Now - started >= NUMBERS_FADE_SECONDS end, steps.AWHILE,
+                      "the numbers to fade")
+    end
+    for try = 1, NUMBER_TRIES do
+        steps.ViewClear()
+        popUp()
+        if try == NUMBER_TRIES or steps.PlatesApart(0) and steps.BodiesWhole(0) then break end
+        print("fight-number-kinds: a passer-by came into the numbers' way; they pop up again")
+        fade()
+    end
     shot("fight-number-kinds")
-    Time.SetScale(scale)
-    for _, anchor in ipairs(anchors) do SceneObject.Destroy(anchor) end
-    Run.WaitSeconds(1.2)
+    fade()
 
     -- The stand-ins' own plates make way for the plates put over them.
     local own = {}

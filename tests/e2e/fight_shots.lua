@@ -243,7 +243,14 @@ return function(shot)
     -- In full view and, while `lifted`, started a step or more over the monster's head, where its plate hangs:
     -- successive numbers start at steps of 15 pixels, from 75 down to 0 and again.
     local lifted = true
+    local function hidden()
+        local ok, shown = pcall(function() return monster.SelfVisible end)
+        return not (ok and shown)
+    end
     local function inView()
+        -- A cut that fells the monster raises its number over a body that sinks away, and one whose lunge brings the
+        -- monster between the lens and the player hides the monster's body: the picture is of a living one, shown.
+        if fallen() or hidden() then return nil end
         local number = hitNumber()
         if not (number and number:CG().Alpha > 0.6) then return nil end
         if not lifted then return number end
@@ -282,7 +289,8 @@ return function(shot)
         timers:RemoveLowWeightTimer(16)
         Time.SetScale(0)
         -- The clock stands still, and the number with it from the moment that the server's word raises it.
-        if pcall(Run.WaitUntil, function() return inView() ~= nil end, steps.AWHILE, "the cut's number") then
+        if pcall(Run.WaitUntil, function() return inView() ~= nil or fallen() or hidden() end, steps.AWHILE,
+                 "the cut's number") and not fallen() and not hidden() then
             Run.WaitFrames(2)
             if inView() and Time.Scale == 0 then return true end
         end

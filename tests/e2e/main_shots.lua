@@ -5,8 +5,10 @@ local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "
 local steps = dofile(here .. "steps.lua")
 local CELL = "MainLeftPanel/content/LT/ShortCut/SCRight/Task/TaskView/_Viewport/Content/main"
 local LINE = "MiniMapPanel/content/RT/MiniMap/Mask/Bg/Map/NpcContent/GuideLine"
--- How far from its end, in metres, the walk's picture may be taken, and how far it is taken at the latest.
-local NEAR_END, NEAREST_END = 8, 2.5
+-- How far from its end, in metres, the walk's picture may be taken, and how far it is taken at the latest: a loaded
+-- client's frames, each of a third of a second of the clock or more, carry the player a metre or two at a time, and
+-- a picture taken nearer would find him at the quest's NPC himself, his plate on the player's.
+local NEAR_END, NEAREST_END = 8, 5
 
 return function(shot)
     shot("main-fight")
@@ -36,12 +38,26 @@ return function(shot)
     -- Near its end, in the open before the quest's NPC, with the rest of the route on the mini map. He stands ahead
     -- of the player, who walks at him with the camera behind, and his plate comes on the player's at times: the
     -- picture is taken at the first frame from NEAR_END metres on whose plates stand apart, and at NEAREST_END
-    -- metres whatever it shows.
+    -- metres whatever it shows, with the clock stopped for it. The village is made day first, for the day comes on
+    -- the clock. A walk that draws no nearer for a whole AWHILE has stopped short, and is taken as it stands.
     local goal = FindPathManager.Instance().mCurrFindPathInfo.pos
-    Run.WaitUntil(function()
+    local function left()
         local at = role.Transform.Position
-        local left = math.sqrt((at.x - goal.x) ^ 2 + (at.z - goal.z) ^ 2)
-        return not role.IsFindingPath or left < NEAREST_END or (left < NEAR_END and steps.PlatesApart(0))
-    end, 60, "the walk near its end")
+        return math.sqrt((at.x - goal.x) ^ 2 + (at.z - goal.z) ^ 2)
+    end
+    steps.ByDay()
+    local best, since = left(), Time.RealNow
+    while role.IsFindingPath and not (left() < NEAREST_END or (left() < NEAR_END and steps.PlatesApart(0))) do
+        if left() < best - 0.5 then best, since = left(), Time.RealNow end
+        if Time.RealNow - since > steps.AWHILE then
+            print(("main-walk: the walk stopped short, %.1f m before its end"):format(left()))
+            break
+        end
+        Run.WaitFrames(1)
+    end
+    print(("main-walk: %.1f m before the walk's end"):format(left()))
+    local scale = Time.Scale
+    Time.SetScale(0)
     shot("main-walk")
+    Time.SetScale(scale)
 end

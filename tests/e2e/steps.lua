@@ -211,6 +211,23 @@ function steps.PlatesClearOfTracker()
     end
 end
 
+-- The camera swings to where it was sent (a reset behind the player, a turn) on the game's clock, which a loaded
+-- client draws in a few slow frames: waits until it stands still from one frame to the next, for an AWHILE of real
+-- time at most, and then the picture is taken all the same.
+function steps.CameraSettled()
+    local lens = CameraManager.Instance().mCurrentCamera.Transform
+    local forward, at = lens.Forward, lens.Position
+    local since = Time.RealNow
+    while Time.RealNow - since < steps.AWHILE do
+        Run.WaitFrames(1)
+        local nowForward, nowAt = lens.Forward, lens.Position
+        if Vector3.Distance(nowForward, forward) < 1e-3 and Vector3.Distance(nowAt, at) < 1e-3 then return true end
+        forward, at = nowForward, nowAt
+    end
+    print("the camera is still moving for the picture")
+    return false
+end
+
 -- The square's crate and bench, which stand where they were last left and never walk on.
 steps.PROPS = { [20101] = true, [20102] = true }
 

@@ -9,6 +9,8 @@ local TABS = "MainLeftPanel/content/LT/ShortCut/SCLeft/"
 return function(shot)
     steps.TeamWithMate()
     Run.WaitSeconds(2)
+    -- A walker across the picture's edge, or his plate under the left panel, is let walk on.
+    steps.ViewClear()
     shot("main-team")
     Run.Click(TABS .. "Task")
     steps.EndTeam()

@@ -5,18 +5,21 @@ local shots = 0
 local JUMP_SEEN = 0.3
 -- A jump rises within a few frames of its press; how many times one is made for a picture that shows it.
 local JUMP_START_SECONDS, JUMP_TRIES = 5, 5
--- Where the camera looks for the pictures of the village, in degrees from north towards east, each chosen for the
--- place that the player stands at then: from the square where he comes in, north-north-west, where Smith Tetsu's
--- round (2 m about his home, 7 m north-west) and the second bot's far to the north stay on the screen to the right of
--- the quest tracker, which the first plates' wait for a clear tracker needs; from 3 to 4 m up the path and a step
--- east of its middle, south-west, with the smith's round, which comes within 5 m of that stand, wholly to the right
--- of the player, the bench beside him and the crate at the picture's left, below the tracker (from the path's middle
--- the bench stands just behind the player, its label on his body): looking west, as any heading from there that has
--- the smith's round ahead does, he walks through the player's body and his plate through the player's; and turned
--- on a little from there to look back over the square, with the elder out of the picture to the left and the
--- apprentice's round beside the player. At any other heading a walker's round may lie under the tracker, where its
--- plate stays cut and the wait for a clear tracker never ends, or a standing villager stands cut at the edge.
-local SQUARE, UP_THE_PATH, LOOKING_BACK = -20, -125, -140
+-- Where the camera looks for the pictures of the village, in degrees from north towards east, each chosen for the place
+-- that the player stands at then: from the square where he comes in, a little west of north, where the bench stands
+-- well to the left of the player, its label clear of his body (further west it stands behind him, its label beside his
+-- body), Farmer Jiro, who stands beyond the elder, stands whole inside the picture's right edge (a few degrees further
+-- west he stands cut there), and Smith Tetsu's round (2 m about his home, 7 m north-west) and the second bot's far to
+-- the north stay on the screen to the right of the quest tracker, which the first plates' wait for a clear tracker
+-- needs; from 3 to 4 m up the path and a step east of its middle, south-west, with the smith's round, which comes
+-- within 5 m of that stand, wholly to the right of the player, the bench beside him and the crate at the picture's
+-- left, below the tracker (from the path's middle the bench stands just behind the player, its label on his body):
+-- looking west, as any heading from there that has the smith's round ahead does, he walks through the player's body and
+-- his plate through the player's; and turned on a little from there to look back over the square, with the elder out of
+-- the picture to the left and the apprentice's round beside the player. At any other heading a walker's round may lie
+-- under the tracker, where its plate stays cut and the wait for a clear tracker never ends, or a standing villager
+-- stands cut at the edge.
+local SQUARE, UP_THE_PATH, LOOKING_BACK = -8, -125, -140
 -- The way up the path from where he comes in, in the same degrees, and how far he walks it, in metres.
 local UP_THE_PATH_WAY, UP_THE_PATH_WALK = 30, 3.5
 -- Where it looks for the screen effects, from the square just south of where he comes in.
@@ -67,6 +70,7 @@ steps.ViewClear()
 shot("village")
 -- The main screen at rest: the left panel's quest tracker beside the stick and the fight buttons.
 steps.TurnCameraTo(SQUARE, 3)
+steps.ViewClear()
 steps.PlatesClearOfTracker()
 shot("main-rest")
 -- The pond by day and by night, and the weather that the server brings: names with "world-".
@@ -122,9 +126,11 @@ jumpShot(function()
     Run.KeyUp(Key.Space)
 end, "village-jump")
 jumpShot(function() Run.Click("JoyStickPanel/RB/RB/Jump/mask3/imgSkill3") end, "village-jump-button")
--- A drag on the open screen turns the camera about the player.
+-- A drag on the open screen turns the camera about the player. Smith Tetsu's round crosses the picture's right edge
+-- at this heading: he is let walk on until his body is whole.
 steps.TurnCameraTo(LOOKING_BACK, 3)
 Run.WaitFrames(10)
+steps.BodiesWhole()
 shot("village-turned")
 
 -- The effects of the sample, each where it plays: names with "effect-".

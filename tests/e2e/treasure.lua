@@ -7,6 +7,8 @@ local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "
 local steps = dofile(here .. "steps.lua")
 local DOG = 20303
 local TREASURE, BESIDE_DOG = Vector3(10.5, 0, -13), Vector3(4.6, 0, -8.9)
+-- How far to the right of where the player faces the dog stands for its picture, in degrees.
+local DOG_ASIDE = 45
 -- South of the square, some 11 m from the treasure.
 local AWAY = Vector3(0, 0, -9)
 
@@ -52,14 +54,20 @@ return function(shot, AWHILE)
     assert(closest < far - 3, "the dog did not lead the way")
     assert(flat(dog.Position, TREASURE) < 1, "the dog stopped away from the treasure")
     print(("the dog reached the treasure, %.2f m from it"):format(dog:GetTargetDistance()))
-    -- Seen from the square's side, a little to the left of it, so that the player does not hide it.
+    -- Seen from the square's side, a few steps off, with the camera behind the player: wherever the walk leaves him,
+    -- he faces DOG_ASIDE degrees left of the dog, which then stands whole to the right of his body, near enough to
+    -- read. The camera swings round behind him on the game's clock, which a loaded client draws in a few slow frames:
+    -- the picture waits until it has come to rest, not while the dog still swings in from the edge.
     local stay = dog.Position
-    walkTo(stay + Vector3(-3.5, 0, 2.5))
+    walkTo(stay + Vector3(-2.3, 0, 1.6))
     Run.WaitUntil(function() return not role.IsFindingPath end, AWHILE, "the player near the treasure")
-    role:Turn2Target(stay + Vector3(0.9, 0, 1.2))
+    local at = role.Position
+    local facing = math.atan(stay.x - at.x, stay.z - at.z) - math.rad(DOG_ASIDE)
+    role:Turn2Target(at + Vector3(math.sin(facing), 0, math.cos(facing)) * 3)
     Run.WaitSeconds(0.5)
     CameraManager.Instance():ResetCamera()
     Run.WaitFrames(10)
+    steps.CameraSettled()
     shot("looks-treasure")
     -- It stays there, also once the player has walked off farther than the dog waits for a player.
     Run.WaitSeconds(2)

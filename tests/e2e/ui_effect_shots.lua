@@ -18,6 +18,9 @@ local function after(seconds, act, shot, name)
 end
 
 return function(shot)
+    -- Smith Tetsu's round crosses the picture's right edge: each effect starts once he has walked in whole, and the
+    -- passers-by's plates stand clear.
+    steps.ViewClear()
     local effects = UIEffectPlayManager.Instance()
     local panel = Run.Find("JoyStickPanel").Transform
     local jump = Run.Find("JoyStickPanel/RB/RB/Jump/mask3/imgSkill3").Transform
@@ -29,6 +32,7 @@ return function(shot)
     local goal = panel:InverseTransformPoint(jump.Position)
     -- Halfway across; the pictures after it are taken once it has landed.
     local star
+    steps.ViewClear()
     after(0.8, function()
         star = effects:PlayUIMoveEffect("Prefab/EffectUI/UI_Star", panel, 0, 1.6, Vector3(-560, 160, 0), goal, "", true,
             2)
@@ -45,6 +49,7 @@ return function(shot)
     Run.WaitUntil(function() return coin end, steps.AWHILE, "the coin")
     coin.Transform.Position = player.Transform.Position + player.Transform.Forward * 2 + Vector3(0, 0.5, 0)
     -- Early in the rise, while the whole coin is still on the screen.
+    steps.ViewClear()
     after(0.15, function()
         GameTools.AddFlyToRole(coin)
         Run.WaitFrames(2)
