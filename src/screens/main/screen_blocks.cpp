@@ -28,6 +28,7 @@ constexpr ScreenBlock kMainScreenBlocks[] = {
 constexpr std::span<const ScreenBlock> kPanelBlocks{kMainScreenBlocks, 4};
 constexpr std::span<const ScreenBlock> kControlBlocks{kMainScreenBlocks + 4, 2};
 static_assert(kControlBlocks[0].path == "Joystick" && kControlBlocks[1].path == "RB");
+static_assert(kPanelBlocks.back().view == "MiniMapPanel");
 
 // Low on the screen, which the head plates' bubbles never reach: the chat box and the experience bar.
 constexpr ScreenBlock kLowScreenBlocks[] = {
