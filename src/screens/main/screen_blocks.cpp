@@ -24,9 +24,11 @@ constexpr ScreenBlock kMainScreenBlocks[] = {
     {"JoyStickPanel", "Joystick"},
     {"JoyStickPanel", "RB"},
 };
-// Of those, the stick and the combat buttons.
+// Of those, the panels that cover what lies under them whole, and the stick and the combat buttons.
+constexpr std::span<const ScreenBlock> kPanelBlocks{kMainScreenBlocks, 4};
 constexpr std::span<const ScreenBlock> kControlBlocks{kMainScreenBlocks + 4, 2};
 static_assert(kControlBlocks[0].path == "Joystick" && kControlBlocks[1].path == "RB");
+static_assert(kPanelBlocks.back().view == "MiniMapPanel");
 
 // Low on the screen, which the head plates' bubbles never reach: the chat box and the experience bar.
 constexpr ScreenBlock kLowScreenBlocks[] = {
@@ -158,11 +160,14 @@ void TellPlatesTheBlocks(bool shown) {
     const Ref<RectTransform> root = shown ? plates->HUDRoot() : nullptr;
     if (!root) {
         plates->ScreenBlocks.Clear();
+        plates->PanelBlocks.Clear();
         plates->ControlBlocks.Clear();
         return;
     }
     const Ref<Canvas> canvas = Canvas::Nearest(root);
     plates->ScreenBlocks = MainScreenBlocks(*root, canvas ? canvas->WorldCamera() : nullptr);
+    plates->PanelBlocks.Clear();
+    AddDrawn(kPanelBlocks, *root, canvas ? canvas->WorldCamera() : nullptr, plates->PanelBlocks);
     plates->ControlBlocks.Clear();
     if (const Ref<GUIManager> views = GUIManager::Instance()) {
         for (const ScreenBlock& block : kControlBlocks) {

@@ -51,11 +51,22 @@ inline float BubbleShift(Rect bubble, float headX, float reach, float halfWidth,
 // Whether a bubble that no step takes clear of `blocks` is drawn over them: only while its unit's head point, `head`,
 // shows, on the screen within `halfWidth` of the root's centre and beside the blocks. A unit whose head lies under a
 // block or past the screen's side is hidden there, its name with it, and its bubble stays with them rather than cover
-// the block's buttons with words whose speaker cannot be seen.
-inline bool RaisedOverBlocks(Rect bubble, Vector2 head, float halfWidth, std::span<const Rect> blocks) {
+// the block's buttons with words whose speaker cannot be seen. A block that holds one of `pieces` within it, a cluster
+// of buttons, draws those pieces alone with the scene between them, and hides only a head under one of them.
+inline bool RaisedOverBlocks(Rect bubble, Vector2 head, float halfWidth, std::span<const Rect> blocks,
+                             std::span<const Rect> pieces = {}) {
     if (!UnderABlock(bubble, blocks) || std::abs(head.x) > halfWidth) return false;
-    return std::none_of(blocks.begin(), blocks.end(),
-                        [&](const Rect& block) { return block.width > 0 && block.height > 0 && block.Contains(head); });
+    const auto sized = [](const Rect& rect) { return rect.width > 0 && rect.height > 0; };
+    return std::none_of(blocks.begin(), blocks.end(), [&](const Rect& block) {
+        if (!sized(block) || !block.Contains(head)) return false;
+        bool cluster = false;
+        for (const Rect& piece : pieces) {
+            if (!sized(piece) || !block.Contains(piece.Center())) continue;
+            if (piece.Contains(head)) return true;
+            cluster = true;
+        }
+        return !cluster;
+    });
 }
 
 // The share of a bubble's sideways `shift` that its whole plate takes: as much as keeps both `bubble` and `name` over

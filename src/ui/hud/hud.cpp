@@ -12,6 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "ui/hud/bubble_room.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/player/role_object.h"
 #include "unit/registry/local_player.h"
@@ -319,13 +320,14 @@ void HUD::TestRange() {
 
 bool HUD::OverControls(const HUDManager& manager) {
     if (mShow) mShownBox = ReadableBox();
-    if (hudType == HUDManager::ROLE || manager.ControlBlocks.IsEmpty()) return false;
+    // A plate whose unit speaks stays, for its words to be read: its bubble steps aside from the blocks or is drawn
+    // over them (HUDManager::KeepBubblesClear).
+    if (hudType == HUDManager::ROLE || mSpeakShow) return false;
     Rect box = mShownBox.value_or(ReadableBox());
     box.x += currPos.x;
     box.y += currPos.y;
-    for (const Rect& block : manager.ControlBlocks)
-        if (box.Overlaps(block)) return true;
-    return false;
+    const auto spanOf = [](const List<Rect>& rects) { return std::span<const Rect>(rects.begin(), rects.end()); };
+    return UnderABlock(box, spanOf(manager.ControlBlocks)) || UnderABlock(box, spanOf(manager.PanelBlocks));
 }
 
 bool HUD::HiddenByScenery(const Camera& camera, bool cameIntoRange) {

@@ -180,7 +180,7 @@ private:
     void TestRange();
     // Whether the plate, in view and in range, must hide behind scenery; asks the world on its own cadence.
     bool HiddenByScenery(const Camera& camera, bool cameIntoRange);
-    // Whether the plate, where it stands now, would lie over the stick or the combat buttons.
+    // Whether the plate, where it stands now, would lie over the stick or the combat buttons, or partly under a panel.
     bool OverControls(const HUDManager& manager);
     // The world height of the top of the unit's drawn body, under its head point; none before its model comes.
     std::optional<float> CrownHeight();

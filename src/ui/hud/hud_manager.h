@@ -115,9 +115,13 @@ public:
     // What the main screen draws over the plates, in the plate root's units about its centre, as the main screen last
     // measured it; empty while it shows nothing there.
     NO_SCRIPT List<Rect> ScreenBlocks;
+    // Of those, the panels, which cover what lies under them whole: a plate partly under one would read cut at its
+    // edge, and hides as over the combat buttons (HUD's view test).
+    NO_SCRIPT List<Rect> PanelBlocks;
     // What the move stick and the combat buttons draw, each graphic on its own, measured with those: no panel that
     // covers a plate whole but buttons with the scene between them, where a name that met one would read cut by it.
-    // A plate that would stand over one of them hides, but for the local player's own (HUD's view test).
+    // A plate that would stand over one of them hides, but for the local player's own and one whose unit speaks, whose
+    // bubble steps aside or is drawn over them (HUD's view test, KeepBubblesClear).
     NO_SCRIPT List<Rect> ControlBlocks;
     // The highest sorting order among the views that show ScreenBlocks: a bubble that no short step takes clear of a
     // block is drawn over them.

@@ -51,7 +51,7 @@ void HUDManager::KeepBubblesClear() {
             const float share = PlateShare(shift, bubble, name, head);
             if (share != 0) plate->SetAnchoredPosition(at + Vector2{share, 0});
             aside = shift - share;
-            covered = shift == 0 && RaisedOverBlocks(bubble, hud->currPos, halfWidth, ScreenBlocks);
+            covered = shift == 0 && RaisedOverBlocks(bubble, hud->currPos, halfWidth, ScreenBlocks, ControlBlocks);
         }
         hud->SetBubbleAside(aside);
         hud->RaiseBubble(covered ? std::optional<int>(ScreenBlocksOrder + 1) : std::nullopt);

@@ -45,5 +45,20 @@ TEST(BubbleOverBlocks, ABubbleIsDrawnOverTheBlocksOnlyWhileItsUnitsHeadShows) {
         << "a block of no size hides nothing";
 }
 
+// The combat buttons' cluster shows the scene between its buttons: a head there shows, and its bubble, under the
+// cluster, is drawn over it; a head under one of the buttons is hidden as under a panel.
+TEST(BubbleOverBlocks, AHeadBetweenTheCombatButtonsShows) {
+    constexpr Rect kCluster{240, -360, 400, 260};
+    const List<Rect> blocks{kCluster, kMap};
+    const List<Rect> buttons{{300, -200, 60, 60}, {420, -300, 90, 90}};
+    const auto raised = [&](Rect bubble, Vector2 head) {
+        return RaisedOverBlocks(bubble, head, kHalfWidth, std::span<const Rect>(blocks.begin(), blocks.end()),
+                                std::span<const Rect>(buttons.begin(), buttons.end()));
+    };
+    EXPECT_TRUE(raised({320, -170, 140, 50}, {390, -210})) << "a head between the buttons";
+    EXPECT_FALSE(raised({260, -160, 140, 50}, {330, -170})) << "a head under a button";
+    EXPECT_FALSE(raised({470, 260, 140, 50}, {540, 220})) << "a head deep under the map, which holds no button";
+}
+
 }  // namespace
 }  // namespace kage

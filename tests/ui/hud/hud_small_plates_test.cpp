@@ -155,7 +155,7 @@ TEST_F(HudSmallPlatesTest, LabelsOfItemsThatLieTogetherAndAStatuesLinesDoNotCove
     founder->Transform()->SetPosition({0, -1.35f, 6.1f});
     const Ref<HUDGuildWorldNpc> statue = Statue(founder, "Leaf Guild", "Founder");
     // Under the name, as the sample's statue plate has it.
-    RectTransform::Of(statue->Transform()->Find("guildName"))->SetAnchoredPosition({0, -22});
+    RectTransform::Of(statue->Transform()->Find("guildName"))->SetAnchoredPosition({0, -26});
     mManager->AddHud(statue);
     StepToMultiple(HUD::kViewTestFrames);
     this->Step();

@@ -334,10 +334,10 @@ TEST_F(PlateCrowding, ABubbleWhoseUnitsHeadLiesUnderABlockStaysUnderIt) {
     mManager->ScreenBlocks.Clear();
 }
 
-// A bench's label that would stand among the combat buttons, whose gaps show the scene, hides there, and stays hidden
-// while it would, at every view test, rather than show its name cut by the buttons; clear of them it shows again. The
-// local player's own plate keeps its name.
-TEST_F(PlateCrowding, ALabelOverTheCombatButtonsHides) {
+// A bench's label that would stand among the combat buttons, whose gaps show the scene, or half under a panel, whose
+// edge would cut it, hides there, and stays hidden while it would, at every view test, rather than show its name cut;
+// clear of them it shows again. The local player's own plate keeps its name.
+TEST_F(PlateCrowding, ALabelOverTheCombatButtonsOrHalfUnderAPanelHides) {
     const Ref<HUDNpc> bench = Take(H::NPC).As<HUDNpc>();
     bench->InitHUD(Unit(5, 1)->Transform(), "Bench", 1, H::NPC);
     mManager->AddHud(bench);
@@ -353,17 +353,67 @@ TEST_F(PlateCrowding, ALabelOverTheCombatButtonsHides) {
     const Rect name = NameLine(mHudRoot, bench);
     const Rect ownName = NameLine(mHudRoot, own);
     ASSERT_GT(name.width, 0);
-    // The roll button over the end of the bench's name, and another over the player's.
-    mManager->ControlBlocks = List<Rect>{{name.XMax() - 10, name.y - 40, 60, 60}, {ownName.x, ownName.y, 20, 20}};
+    struct Case {
+        const char* what;
+        List<Rect> controls, panels;
+    };
+    // The roll button over the end of the bench's name, and another over the player's; the team panel's edge over
+    // the name's first letters, and over the player's.
+    const Case cases[] = {
+        {"among the buttons", {{name.XMax() - 10, name.y - 40, 60, 60}, {ownName.x, ownName.y, 20, 20}}, {}},
+        {"half under the panel", {}, {{name.x - 300, name.y - 100, 310, 300}, {ownName.x, ownName.y, 20, 20}}},
+    };
+    for (const Case& c : cases) {
+        mManager->ControlBlocks = c.controls;
+        mManager->PanelBlocks = c.panels;
+        for (int test = 0; test < 3; ++test) {
+            for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
+            EXPECT_FALSE(bench->mShow) << c.what << ", view test " << test << ": the label shows cut";
+            EXPECT_TRUE(own->mShow) << c.what << ", view test " << test << ": the player's own plate hid";
+        }
+        mManager->ControlBlocks.Clear();
+        mManager->PanelBlocks.Clear();
+        for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
+        EXPECT_TRUE(bench->mShow) << c.what << ": the label stays hidden clear of the blocks";
+        EXPECT_NEAR(NameLine(mHudRoot, bench).x, name.x, 0.5f) << c.what;
+    }
+}
+
+// A boar that speaks, its head between the combat buttons, which leave the scene to show between them: its plate
+// stays for its words to be read, at every view test, and its bubble, which no short step takes clear of the
+// buttons' cluster, is drawn over the buttons rather than read cut under them.
+TEST_F(PlateCrowding, ABubbleAmongTheCombatButtonsReadsWhole) {
+    mHudRoot->SetSizeDelta({1200, 300});
+    const Speaking boar = SpeakingBoar();
+    const auto& [hud, words, name] = boar;
+    ASSERT_GT(words.width, 0);
+    const Vector2 head = hud->currPos;
+    // A button over the bubble's middle and one over the name's end, and the cluster that holds them, reaching well
+    // past both sides of the words.
+    const List<Rect> buttons{{words.Center().x - 20, words.y + 5, 40, 40}, {name.XMax() - 10, name.y - 10, 40, 40}};
+    mManager->ControlBlocks = buttons;
+    mManager->ScreenBlocks = List<Rect>{{words.x - 300, name.y - 60, words.width + 600, words.YMax() - name.y + 120}};
+    mManager->ScreenBlocksOrder = 40;
+    ASSERT_TRUE(mManager->ScreenBlocks[0].Contains(head));
+    const Ref<SceneObject> speak = hud->Transform()->Find("speak")->Object();
     for (int test = 0; test < 3; ++test) {
         for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
-        EXPECT_FALSE(bench->mShow) << "view test " << test << ": the label shows among the buttons";
-        EXPECT_TRUE(own->mShow) << "view test " << test << ": the player's own plate hid";
+        ASSERT_TRUE(hud->mShow) << "view test " << test << ": the speaking boar's plate hid among the buttons";
+        ASSERT_TRUE(speak->ActiveInHierarchy()) << "view test " << test;
+        const Ref<Canvas> raised = speak->GetComponent<Canvas>();
+        ASSERT_TRUE(raised) << "view test " << test << ": the bubble is drawn under the buttons";
+        EXPECT_TRUE(raised->overrideSorting) << "view test " << test;
+        EXPECT_GT(raised->SortingOrder(), mManager->ScreenBlocksOrder);
     }
-    mManager->ControlBlocks.Clear();
+    ExpectAsFirstShown(boar, "left its unit");
+
+    // Its head under a button itself, it is hidden there, and its words with it.
+    mManager->ControlBlocks = List<Rect>{{head.x - 20, head.y - 20, 40, 40}};
     for (int frame = 0; frame < HUD::kViewTestFrames; ++frame) this->Step();
-    EXPECT_TRUE(bench->mShow) << "the label stays hidden clear of the buttons";
-    EXPECT_NEAR(NameLine(mHudRoot, bench).x, name.x, 0.5f);
+    const Ref<Canvas> raised = speak->GetComponent<Canvas>();
+    EXPECT_FALSE(raised && raised->overrideSorting) << "words over the buttons from a head hidden under one";
+    mManager->ControlBlocks.Clear();
+    mManager->ScreenBlocks.Clear();
 }
 
 // Boars at the screen's sides, in view, whose names would reach past it: each plate moves in until its name shows

@@ -3,7 +3,7 @@
 local p = require "plates"
 return p.plate {
     p.text("name", "", 0, 18),
-    p.text("guildName", "", -22, 15, "#b8c4b0"),
+    p.text("guildName", "", -26, 15, "#b8c4b0"),
     p.hidden("TitleObj", {
         p.text("TitleText", "", 0, 15, "#e8b04a"),
         Object "TitleImage" { RectTransform { sizeDelta = { 120, 28 } }, Image {}, GUIImageLoader {} },

@@ -2,7 +2,7 @@
 -- and character, and lays copies of it side by side, each at the sprite's own size.
 return Object {
     layer = "UI",
-    RectTransform { sizeDelta = { 17, 23 } },
+    RectTransform { sizeDelta = { 19, 25 } },
     Image { sprite = "Textures/HUD/Digits.png" },
     GUISpriteName { mAtlas = "Textures/HUD/Digits.asset" },
 }

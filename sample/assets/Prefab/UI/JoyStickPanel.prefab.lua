@@ -138,11 +138,16 @@ local function medicine(number, position)
     }
 end
 
--- A buff of the player's own bar: its icon, the sweep of its time and its stack count.
+-- A buff of the player's own bar: its icon in a gold frame ringed dark, which shows it as a slot of the screen's
+-- rather than a thing of the world's behind it by day and by night, the sweep of its time and its stack count.
 local function buffItem(index)
     return Object("BuffItem" .. index) {
         active = false,
-        rect({ -index * 38, 0 }, { 34, 34 }, { 1, 0.5 }),
+        rect({ -index * 42, 0 }, { 34, 34 }, { 1, 0.5 }),
+        Object "Frame" {
+            rect({ 0, 0 }, { 40, 40 }), Image { color = "#14100c", hitTarget = false },
+            Object "Rim" { rect({ 0, 0 }, { 37, 37 }), Image { color = "#e8b04a", hitTarget = false } },
+        },
         Object "_Icon" { rect({ 0, 0 }, { 34, 34 }), Image { color = "#ffffff" }, GUIImageLoader {} },
         Object "_CD" {
             rect({ 0, 0 }, { 34, 34 }),

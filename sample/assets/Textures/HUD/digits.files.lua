@@ -1,7 +1,8 @@
 -- The digits and words of the floating combat numbers, in one atlas: each style's characters ("baoji_7", "huilan_+",
 -- "shanghai_dh" for the thousands separator) and the effect words ("e_19" over others, "m_19" over the player). They
--- are drawn from a 5 by 7 pixel font, three pixels to a font pixel, with a dark rim.
-local SCALE, RIM = 3, 1
+-- are drawn from a 5 by 7 pixel font, three pixels to a font pixel, with a dark rim two pixels wide: the numbers show
+-- at about half their pixels, where a rim of one would fade into the ground and leave pale digits grey by night.
+local SCALE, RIM = 3, 2
 local GLYPH_W, GLYPH_H = 5 * SCALE + 2 * RIM, 7 * SCALE + 2 * RIM
 
 -- Rows from the top; "#" is ink.
@@ -92,7 +93,7 @@ local picture = png(WIDTH, HEIGHT, function(x, y)
     if colour then return colour[1], colour[2], colour[3], 1 end
     for dy = -RIM, RIM do
         for dx = -RIM, RIM do
-            if ink[(py + dy) * WIDTH + (x + dx)] and x + dx >= 0 and x + dx < WIDTH then return 0.1, 0.06, 0.04, 0.9 end
+            if ink[(py + dy) * WIDTH + (x + dx)] and x + dx >= 0 and x + dx < WIDTH then return 0.1, 0.06, 0.04, 1 end
         end
     end
     return 0, 0, 0, 0
