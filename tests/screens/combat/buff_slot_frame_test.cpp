@@ -4,41 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include "common/client_event_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/scene_object.h"
-#include "lua_host/lua_manager.h"
-#include "support/base/folders.h"
-#include "support/engine/engine_test.h"
-#include "support/game/resource_files.h"
+#include "sample_combat_screen.h"
 
 namespace kage {
 namespace {
 
-constexpr const char* kTemplates[] = {
-    "assets/Prefab/UI/JoyStickPanel.prefab.lua",
-    "assets/Textures/Disc.png.lua",
-    "assets/Textures/HUD/CooldownDigits.png.lua",
-    "assets/Textures/HUD/digits.files.lua",
-    "assets/Sound/ui/Jump.wav.lua",
-    "lib/cooldown_digits.lua",
-    "lib/sound.lua",
-};
 constexpr int kSlots = 12;
 
-class BuffSlotFrame : public EngineTest {
-protected:
-    BuffSlotFrame() {
-        for (const char* path : kTemplates) EXPECT_TRUE(mFiles.AddFromSample(path)) << path;
-        mFiles.Start(mEngine);
-        Spawn<ClientEventManager>();
-        Spawn<LuaManager>();
-    }
-
-    TemporaryFolder mFolder;
-    ResourceFiles mFiles{mFolder.Path()};
-};
+class BuffSlotFrame : public SampleCombatScreenTest {};
 
 // A child's rectangle in its slot's parent, the bar.
 Rect InBar(const Ref<SceneTransform>& slot, std::string_view child) {
@@ -51,7 +27,7 @@ Rect InBar(const Ref<SceneTransform>& slot, std::string_view child) {
 }
 
 TEST_F(BuffSlotFrame, EachBuffsIconStandsInAFrameApartFromItsNeighbours) {
-    const Ref<SceneObject> panel = mFiles.Instantiate("Prefab/UI/JoyStickPanel");
+    const Ref<SceneObject> panel = Panel();
     ASSERT_TRUE(panel);
     std::optional<Rect> before;
     for (int index = 0; index < kSlots; ++index) {

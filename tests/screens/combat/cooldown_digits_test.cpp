@@ -5,29 +5,14 @@
 #include <gmock/gmock.h>
 
 #include "base/files.h"
-#include "common/client_event_manager.h"
 #include "engine/canvas/sprite.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/texture.h"
-#include "lua_host/lua_manager.h"
-#include "support/base/folders.h"
-#include "support/engine/engine_test.h"
-#include "support/game/resource_files.h"
+#include "sample_combat_screen.h"
 #include "ui/widgets/custom_image_number.h"
 
 namespace kage {
 namespace {
-
-// The combat screen's template and what it draws on and plays.
-constexpr const char* kTemplates[] = {
-    "assets/Prefab/UI/JoyStickPanel.prefab.lua",
-    "assets/Textures/Disc.png.lua",
-    "assets/Textures/HUD/CooldownDigits.png.lua",
-    "assets/Textures/HUD/digits.files.lua",
-    "assets/Sound/ui/Jump.wav.lua",
-    "lib/cooldown_digits.lua",
-    "lib/sound.lua",
-};
 
 // Pixels of the canvas: a digit shorter than this is hard to read at a glance over a button in a fight.
 constexpr float kReadableHeight = 28;
@@ -35,20 +20,7 @@ constexpr float kReadableHeight = 28;
 // through many.
 constexpr size_t kSmoothLevels = 16;
 
-class CooldownDigits : public EngineTest {
-protected:
-    CooldownDigits() {
-        for (const char* path : kTemplates) EXPECT_TRUE(mFiles.AddFromSample(path)) << path;
-        mFiles.Start(mEngine);
-        Spawn<ClientEventManager>();
-        Spawn<LuaManager>();
-    }
-
-    Ref<SceneObject> Panel() const { return mFiles.Instantiate("Prefab/UI/JoyStickPanel"); }
-
-    TemporaryFolder mFolder;
-    ResourceFiles mFiles{mFolder.Path()};
-};
+class CooldownDigits : public SampleCombatScreenTest {};
 
 TEST_F(CooldownDigits, AreSmoothAndReadableAtTheSizeTheyAreDrawn) {
     const Ref<SceneObject> panel = Panel();

@@ -1,10 +1,12 @@
-// The sample's combat screen as it is packed, for the tests that draw it or tap it as a player meets it.
+// The sample's combat screen as it is packed, for the tests that draw it or tap it as a player meets it, and as the
+// resource manager serves it, for the tests that read its template.
 #pragma once
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/scene_object.h"
 #include "support/game/sample_bundle.h"
+#include "support/game/sample_files_test.h"
 
 namespace kage {
 
@@ -20,5 +22,23 @@ inline Ref<SceneObject> PlaceSampleCombatScreen(const Ref<Canvas>& canvas) {
     if (panel) RectTransform::Of(panel->Transform())->SetParent(canvas->Transform(), false);
     return panel;
 }
+
+// The combat screen's template served with what it draws on and plays.
+class SampleCombatScreenTest : public SampleFilesTest {
+protected:
+    SampleCombatScreenTest()
+        : SampleFilesTest({
+              "assets/Prefab/UI/JoyStickPanel.prefab.lua",
+              "assets/Textures/Disc.png.lua",
+              "assets/Textures/HUD/CooldownDigits.png.lua",
+              "assets/Textures/HUD/digits.files.lua",
+              "assets/Sound/ui/Jump.wav.lua",
+              "lib/cooldown_digits.lua",
+              "lib/sound.lua",
+          }) {}
+
+    // A copy of the template, not laid on any canvas.
+    Ref<SceneObject> Panel() const { return mFiles.Instantiate("Prefab/UI/JoyStickPanel"); }
+};
 
 }  // namespace kage

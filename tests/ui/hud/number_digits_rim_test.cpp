@@ -3,15 +3,11 @@
 // the grey-blue ground of a night.
 #include <gtest/gtest.h>
 
-#include "common/client_event_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/sprite.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/texture.h"
-#include "lua_host/lua_manager.h"
-#include "support/base/folders.h"
-#include "support/engine/engine_test.h"
-#include "support/game/resource_files.h"
+#include "support/game/sample_files_test.h"
 
 namespace kage {
 namespace {
@@ -22,18 +18,10 @@ constexpr int kRimWidth = 2;
 constexpr float kDarkest = 0.2f;
 constexpr float kOpaque = 0.95f;
 
-class NumberDigitsRim : public EngineTest {
+class NumberDigitsRim : public SampleFilesTest {
 protected:
-    NumberDigitsRim() {
-        for (const char* path : {"assets/Prefab/HUD/ImageNum.prefab.lua", "assets/Textures/HUD/digits.files.lua"})
-            EXPECT_TRUE(mFiles.AddFromSample(path)) << path;
-        mFiles.Start(mEngine);
-        Spawn<ClientEventManager>();
-        Spawn<LuaManager>();
-    }
-
-    TemporaryFolder mFolder;
-    ResourceFiles mFiles{mFolder.Path()};
+    NumberDigitsRim()
+        : SampleFilesTest({"assets/Prefab/HUD/ImageNum.prefab.lua", "assets/Textures/HUD/digits.files.lua"}) {}
 };
 
 TEST_F(NumberDigitsRim, EveryDigitIsRingedByAWideDarkRim) {
