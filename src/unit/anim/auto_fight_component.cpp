@@ -96,20 +96,7 @@ void AutoFightComponent::Init() {
 
 void AutoFightComponent::Clear() {
     UnitObject = nullptr;
-    mAutoFight = false;
-    mTargetUnit = nullptr;
-    IsFindLastAutoFightPos = mAutoPathState = mFindPathToNextPoint = mAutoPathEndEnable = false;
-    mAutoPathIndex = 0;
-    SearchRadii().Clear();
-    mJoy = nullptr;
-    mSkillDistance = 0;
-    mNpcCollision = kNoTarget;
-    mSkillIndex = kNoSkill;
-    mAutoFightCount = 0;
-    IsChangeResource = false;
-    mTargetPos = {};
-    mAutoPathList.Clear();
-    attSkillId = 0;
+    Init();
 }
 
 void AutoFightComponent::SetTargetUnit(Ref<IUnitObject> target) {

@@ -35,6 +35,7 @@ public:
     void Init();
     // The decision of one frame, from the unit's own tick.
     void OnUpdate();
+    // As Init, and lets go of the unit.
     void Clear();
 
     // Writing it switches auto-battle on or off, raising AutoFight_True or AutoFight_False.

@@ -88,8 +88,13 @@ private:
     // Polls the equipment view every 0.3 seconds of game time, at most 31 times, then applies the enchant.
     Routine DelaySetWeaponFM();
     void FindWeaponPoints(Ref<SceneTransform> hand, std::string_view prefix, bool firstIsMain);
-    // Takes the pooled copy of `path` under `point`, or loads it synchronously and hands it to `complete`.
+    // Puts the pooled copy of `path` in `slot` under `point`, or back in the pool when there is no point; false when
+    // the pool holds none.
     bool TakePooled(const std::string& path, Ref<SceneObject>& slot, const Ref<SceneTransform>& point);
+    // Loads `path` of that kind for `point` and hands it to `complete`, unless this use has ended by then. The copy
+    // that lands in `slot` is named after its path, so that the pool finds it again.
+    void Load(std::string path, std::string_view kind, const Ref<SceneTransform>& point,
+              Ref<SceneObject> WeaponComponent::*slot, void (WeaponComponent::*complete)(const Any&, const Any&));
     void DropEffects();
     void Register(bool add);
 

@@ -135,6 +135,23 @@ bool WeaponComponent::TakePooled(const std::string& path, Ref<SceneObject>& slot
     return true;
 }
 
+void WeaponComponent::Load(std::string path, std::string_view kind, const Ref<SceneTransform>& point,
+                           Ref<SceneObject> WeaponComponent::*slot,
+                           void (WeaponComponent::*complete)(const Any&, const Any&)) {
+    const Ref<IResManager> resources = IResManager::Instance();
+    if (!resources) return;
+    const UseRef<WeaponComponent> use(this);
+    resources->LoadAsset(
+        path,
+        [use, path, slot, complete](const Any& asset, const Any& at) {
+            if (!use) return;
+            (*use.*complete)(asset, at);
+            const Ref<SceneObject>& made = *use.*slot;
+            if (made && made->Name() != path) made->SetName(path);
+        },
+        Any(point), kind, true, false);
+}
+
 void WeaponComponent::CreateFMEffect(std::string fmId, bool isEffObj) {
     if (fmId.empty()) return;
     const std::string path = isEffObj ? ResourcesDefine::GetSkillEffectPath() + "Common/" + fmId
@@ -143,17 +160,8 @@ void WeaponComponent::CreateFMEffect(std::string fmId, bool isEffObj) {
     // A loaded copy is named after its path, so the pool finds it again; it hangs where a loaded one would, on the
     // enchant point.
     if (isEffObj && TakePooled(path, mFMEffect, mWQEnChTrans)) return;
-    const Ref<IResManager> resources = IResManager::Instance();
-    if (!resources) return;
-    const UseRef<WeaponComponent> use(this);
-    resources->LoadAsset(
-        path,
-        [use, path](const Any& asset, const Any& point) {
-            if (!use) return;
-            use->LoadWeaponFMEffectComplete(asset, point);
-            if (use->mFMEffect && use->mFMEffect->Name() != path) use->mFMEffect->SetName(path);
-        },
-        Any(mWQEnChTrans), isEffObj ? IResExtend::Prefab : IResExtend::Mat, true, false);
+    Load(path, isEffObj ? IResExtend::Prefab : IResExtend::Mat, mWQEnChTrans, &WeaponComponent::mFMEffect,
+         &WeaponComponent::LoadWeaponFMEffectComplete);
 }
 
 void WeaponComponent::LoadWeaponFMEffectComplete(const Any& asset, const Any& point) {
@@ -176,17 +184,8 @@ void WeaponComponent::CreateStarEffect(int star) {
     const std::string path = ResourcesDefine::GetSkillEffectPath() + "Common/" + name;
     SetWeaponTran();
     if (TakePooled(path, mStarEffect, mWQTrans)) return;
-    const Ref<IResManager> resources = IResManager::Instance();
-    if (!resources) return;
-    const UseRef<WeaponComponent> use(this);
-    resources->LoadAsset(
-        path,
-        [use, path](const Any& asset, const Any& point) {
-            if (!use) return;
-            use->LoadWeaponStarEffectComplete(asset, point);
-            if (use->mStarEffect && use->mStarEffect->Name() != path) use->mStarEffect->SetName(path);
-        },
-        Any(mWQTrans), IResExtend::Prefab, true, false);
+    Load(path, IResExtend::Prefab, mWQTrans, &WeaponComponent::mStarEffect,
+         &WeaponComponent::LoadWeaponStarEffectComplete);
 }
 
 void WeaponComponent::LoadWeaponStarEffectComplete(const Any& asset, const Any& point) {
