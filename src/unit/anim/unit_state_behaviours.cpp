@@ -98,6 +98,26 @@ bool MarkerOf(const Ref<IUnitObject>& unit, Vector3& offset, Ref<SceneObject>& m
     return false;
 }
 
+// The entry of both idle states: a held arrow attack plays, the unit's logical state becomes idle, and a player's
+// run-stop and idle triggers are cleared.
+void EnterIdleState(const Ref<Animator>& animator, const Ref<IUnitObject>& unit) {
+    if (unit && unit->FSMComponent) {
+        if (unit->SkillComponent) unit->SkillComponent->OnArrowAttackCommandEvent();
+        if (unit->FSMComponent) unit->FSMComponent->EnterState(std::string(FSMDefine::FSMSTATE_IDLE));
+    }
+    if (IsAnyPlayer(unit)) {
+        Clear(animator, {ActionDefine::Action_RunStop, ActionDefine::Action_FightRunStop, ActionDefine::Action_Idle,
+                         ActionDefine::Action_NormalIdle, ActionDefine::Action_CS});
+    }
+}
+
+// A unit other than the local player that is still walking a path runs on.
+void RunOnAlongPath(const Ref<IUnitObject>& unit) {
+    if (unit && !IsLocalPlayer(unit) && unit->IsFindingPath() && unit->AnimatorComponent) {
+        unit->AnimatorComponent->PlayRun();
+    }
+}
+
 void ResetHeadPoint(const Ref<IUnitObject>& unit) {
     if (unit && unit->HeadPoint) unit->HeadPoint->SetLocalPosition(unit->HeadPointLocalPos);
 }
@@ -194,18 +214,9 @@ void ActController::OnStateEnter(Ref<Animator> animator, const AnimatorStateInfo
 void IdleController::OnStateEnter(Ref<Animator> animator, const AnimatorStateInfo&, int layer) {
     LookUp(animator);
     const Ref<IUnitObject> unit = UnitObject;
-    if (unit && unit->FSMComponent) {
-        if (unit->SkillComponent) unit->SkillComponent->OnArrowAttackCommandEvent();
-        if (unit->FSMComponent) unit->FSMComponent->EnterState(std::string(FSMDefine::FSMSTATE_IDLE));
-    }
-    if (IsAnyPlayer(unit)) {
-        Clear(animator, {ActionDefine::Action_RunStop, ActionDefine::Action_FightRunStop, ActionDefine::Action_Idle,
-                         ActionDefine::Action_NormalIdle, ActionDefine::Action_CS});
-    }
+    EnterIdleState(animator, unit);
     if (unit && !IsLocalPlayer(unit)) MarkerOf(unit, TargetOffset, TargetEffect);
-    if (unit && !IsLocalPlayer(unit) && unit->IsFindingPath() && unit->AnimatorComponent) {
-        unit->AnimatorComponent->PlayRun();
-    }
+    RunOnAlongPath(unit);
     if (IsLocalPlayer(unit)) {
         GameCommand::SendActionName("Idle", layer);
         if (const Ref<RoleControlManager> control = RoleControlManager::Instance()) control->SendStop2Server();
@@ -223,17 +234,8 @@ void IdleController::OnStateExit(Ref<Animator> animator, const AnimatorStateInfo
 void FightIdleController::OnStateEnter(Ref<Animator> animator, const AnimatorStateInfo&, int) {
     LookUp(animator);
     const Ref<IUnitObject> unit = UnitObject;
-    if (unit && unit->FSMComponent) {
-        if (unit->SkillComponent) unit->SkillComponent->OnArrowAttackCommandEvent();
-        if (unit->FSMComponent) unit->FSMComponent->EnterState(std::string(FSMDefine::FSMSTATE_IDLE));
-    }
-    if (IsAnyPlayer(unit)) {
-        Clear(animator, {ActionDefine::Action_RunStop, ActionDefine::Action_FightRunStop, ActionDefine::Action_Idle,
-                         ActionDefine::Action_NormalIdle, ActionDefine::Action_CS});
-    }
-    if (unit && !IsLocalPlayer(unit) && unit->IsFindingPath() && unit->AnimatorComponent) {
-        unit->AnimatorComponent->PlayRun();
-    }
+    EnterIdleState(animator, unit);
+    RunOnAlongPath(unit);
     ResetHeadPoint(unit);
 }
 
