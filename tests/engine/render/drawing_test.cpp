@@ -489,6 +489,9 @@ TEST_F(Drawing, TheScreensClearWaitsForTheFirstDrawIntoItAndGivesWayToOneThatCov
     const Ref<Tint> tint = mCamera->Object()->AddComponent<Tint>();
     tint->SetEnabled(false);
 
+    // The viewports, and white through the tint, which also scales any colour by it.
+    const Rect whole{0, 0, 1, 1}, part{0.25f, 0, 0.75f, 1};
+    const Color tintedWhite{0.5f, 1, 1};
     const struct {
         std::string_view what;
         CameraClear clear;
@@ -497,45 +500,12 @@ TEST_F(Drawing, TheScreensClearWaitsForTheFirstDrawIntoItAndGivesWayToOneThatCov
         int clears;
         Color centre, corner;
     } kCases[] = {
-        {"a camera clears the whole screen",
-         CameraClear::Color,
-         {0, 0, 1, 1},
-         false,
-         false,
-         1,
-         Color::White(),
-         kBackground},
-        {"an effect paints over it, a camera after it clears its depth",
-         CameraClear::Color,
-         {0, 0, 1, 1},
-         true,
-         true,
-         2,
-         {0.5f, 1, 1},
-         kBackground * Color{0.5f, 1, 1}},
-        {"a camera clears a part",
-         CameraClear::Color,
-         {0.25f, 0, 0.75f, 1},
-         false,
-         false,
-         2,
-         Color::White(),
-         Color::Black()},
-        {"a camera clears nothing",
-         CameraClear::Nothing,
-         {0, 0, 1, 1},
-         false,
-         false,
-         1,
-         Color::White(),
-         Color::Black()},
-        {"an effect over a camera that clears only the depth",
-         CameraClear::Depth,
-         {0, 0, 1, 1},
-         true,
-         false,
-         3,
-         {0.5f, 1, 1},
+        {"a camera clears the whole screen", CameraClear::Color, whole, false, false, 1, Color::White(), kBackground},
+        {"an effect paints over it, a camera after it clears its depth", CameraClear::Color, whole, true, true, 2,
+         tintedWhite, kBackground * tintedWhite},
+        {"a camera clears a part", CameraClear::Color, part, false, false, 2, Color::White(), Color::Black()},
+        {"a camera clears nothing", CameraClear::Nothing, whole, false, false, 1, Color::White(), Color::Black()},
+        {"an effect over a camera that clears only the depth", CameraClear::Depth, whole, true, false, 3, tintedWhite,
          Color::Black()},
     };
     for (const auto& c : kCases) {
