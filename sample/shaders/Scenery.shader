@@ -8,9 +8,11 @@
 #pragma property _NightEmission color 0 0 0 1
 #pragma property _NightAmbient color 0.42 0.5 0.75 1
 // How much of the surface is drawn, 1 whole: less where it stands between the camera and the player (FadeInSight),
-// as a fine screen-door pattern that keeps it opaque and sorted with the scenery.
+// as a fine screen-door pattern that keeps it opaque and sorted with the scenery. Whoever fades it turns FADE on as
+// well: a pass that may discard pixels costs the software renderer its early depth test and the pattern's work at
+// every pixel, faded or not.
 #pragma property _Fade float 1
-#pragma keywords PUDDLE_PROCEDURAL SNOW_ON_PROCEDURAL CURVE_FOG
+#pragma keywords PUDDLE_PROCEDURAL SNOW_ON_PROCEDURAL CURVE_FOG FADE
 
 #pragma pass
 
@@ -148,7 +150,9 @@ float DitherThreshold() {
 }
 
 void main() {
+#ifdef FADE
     if (_Fade < 1.0 && DitherThreshold() > _Fade) discard;
+#endif
     float night = abs(_DayNightParams.w - 789.0) < 0.5 ? clamp(_DayNightParams.x, 0.0, 1.0) : 0.0;
     vec4 albedo = texture(_MainTex, vUv) * vColor;
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);

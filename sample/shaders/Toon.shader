@@ -14,9 +14,9 @@
 #pragma property _RimIntensity float 0
 #pragma property _SpecRange float 0.5
 // How much of the body is drawn, 1 whole: less while the follow camera stands so near the player that his body would
-// fill the picture (BodyNearCamera), through the screen-door pattern of Scenery.shader's fade.
+// fill the picture (BodyNearCamera), through the screen-door pattern of Scenery.shader's fade, with FADE on as there.
 #pragma property _Fade float 1
-#pragma keywords SHADOW_OCCLUSION_CLEARLY SHADOW_OCCLUSION_BLURRY SELF_SHADOW CURVE_FOG
+#pragma keywords SHADOW_OCCLUSION_CLEARLY SHADOW_OCCLUSION_BLURRY SELF_SHADOW CURVE_FOG FADE
 
 #pragma pass
 
@@ -158,7 +158,9 @@ float DitherThreshold() {
 }
 
 void main() {
+#ifdef FADE
     if (_Fade < 1.0 && DitherThreshold() > _Fade) discard;
+#endif
     vec4 albedo = texture(_MainTex, vUv) * _Color;
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
     float lit = step(0.2, dot(normal, _LightDirection.xyz) * Sunlight(vPosition, normal)) * SelfLight(vPosition);

@@ -49,6 +49,8 @@ List<Ref<Renderer>> BodyParts(const SceneObject& model) {
 
 // The body's shaders (the ninjas' and the scenery's, which the sheath wears) draw this share of its pixels.
 constexpr std::string_view kFadeProperty = "_Fade";
+// On while the share is below 1: the shaders test their pixels against the pattern only then.
+constexpr std::string_view kFadeKeyword = "FADE";
 
 }  // namespace
 
@@ -88,6 +90,7 @@ void BodyNearCamera::ApplyFade(IUnitObject& unit, float fade) {
     for (const Ref<Renderer> renderer : BodyParts(*unit.ModelObject)) {
         ShaderValues block = renderer->GetPropertyBlock();
         block.SetFloat(kFadeProperty, fade);
+        fade < 1 ? block.EnableKeyword(kFadeKeyword) : block.DisableKeyword(kFadeKeyword);
         renderer->SetPropertyBlock(block);
     }
 }

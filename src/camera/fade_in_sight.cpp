@@ -11,6 +11,8 @@ namespace kage {
 namespace {
 
 constexpr std::string_view kFadeProperty = "_Fade";
+// On while the share is below 1: the shaders test their pixels against the pattern only then.
+constexpr std::string_view kFadeKeyword = "FADE";
 
 }  // namespace
 
@@ -74,6 +76,7 @@ void FadeInSight::Apply() {
     for (const Ref<Renderer>& renderer : Object()->GetComponentsInChildren<Renderer>()) {
         ShaderValues block = renderer->GetPropertyBlock();
         block.SetFloat(kFadeProperty, mFade);
+        mFade < 1 ? block.EnableKeyword(kFadeKeyword) : block.DisableKeyword(kFadeKeyword);
         renderer->SetPropertyBlock(block);
     }
 }

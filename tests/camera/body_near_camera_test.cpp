@@ -90,9 +90,12 @@ protected:
         }
     }
 
+    // A share below 1 turns on the keyword under which the shaders test their pixels against the pattern.
     static float Fade(const Renderer& renderer) {
         const ShaderValues block = renderer.GetPropertyBlock();
-        return block.HasProperty("_Fade") ? block.GetFloat("_Fade") : 1;
+        const float fade = block.HasProperty("_Fade") ? block.GetFloat("_Fade") : 1;
+        EXPECT_EQ(block.IsKeywordEnabled("FADE"), fade < 1) << renderer.Object()->Name();
+        return fade;
     }
 
     void ExpectHidden(bool hidden) const {

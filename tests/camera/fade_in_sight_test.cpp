@@ -67,9 +67,12 @@ protected:
         part->Transform()->SetParent(tree->Transform());
         return part->AddComponent<MeshRenderer>();
     }
+    // A share below 1 turns on the keyword under which the shaders test their pixels against the pattern.
     static float DrawnOf(const Ref<MeshRenderer>& renderer) {
         const ShaderValues& block = renderer->GetPropertyBlock();
-        return block.HasProperty("_Fade") ? block.GetFloat("_Fade") : 1;
+        const float fade = block.HasProperty("_Fade") ? block.GetFloat("_Fade") : 1;
+        EXPECT_EQ(block.IsKeywordEnabled("FADE"), fade < 1) << renderer->Object()->Name();
+        return fade;
     }
 
     Ref<SceneObject> mTree = SceneObject::Create("Tree");

@@ -75,6 +75,32 @@ TEST_F(SceneShaderTest, TheWeatherShadersCompileWithTheirKeywords) {
     EXPECT_THAT(DrawWith("Kage/DayNightSky", {"RAIN_SKYBOX", "CURVE_FOG"}), testing::IsEmpty());
 }
 
+// A faded body (its block's `_Fade` below 1, with FADE on) leaves the holes of the screen-door pattern, half of the
+// pixels at 0.5 over every 4 by 4 cell; whole, it leaves none.
+TEST_F(SceneShaderTest, TheVillageAndTheCharactersLeaveTheFadesHolesOnlyWhileFaded) {
+    const Color background{1, 0, 1};
+    mCamera->clear = CameraClear::Color;
+    mCamera->backgroundColor = background;
+    const auto holes = [&](std::string_view shader, float fade) {
+        mCube->SetSharedMaterial(Material::Create(shader));
+        ShaderValues block;
+        block.SetFloat("_Fade", fade);
+        if (fade < 1) block.EnableKeyword("FADE");
+        mCube->SetPropertyBlock(block);
+        const Shared<Texture> picture = Shoot();
+        const int left = picture->Width() / 2 - 8, bottom = picture->Height() / 2 - 8;
+        int count = 0;
+        for (int y = bottom; y < bottom + 16; ++y) {
+            for (int x = left; x < left + 16; ++x) count += picture->GetPixel(x, y) == background ? 1 : 0;
+        }
+        return count;
+    };
+    for (const std::string_view shader : {"Kage/Scenery", "Kage/Toon"}) {
+        EXPECT_EQ(holes(shader, 1), 0) << shader;
+        EXPECT_EQ(holes(shader, 0.5f), 128) << shader;
+    }
+}
+
 TEST_F(SceneShaderTest, LensRainOnAPictureUnderThreePixelsWorksOnOnePixel) {
     const Ref<ScreenRain> lens = mCamera->Object()->AddComponent<ScreenRain>();
     ASSERT_TRUE(lens->mtrl);

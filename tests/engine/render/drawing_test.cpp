@@ -268,6 +268,32 @@ TEST_F(Drawing, AYardHasSkyShadowsFogAndBakedLight) {
     EXPECT_THAT(At({2, 0, 0}), IsColor({1, 0.5f, 0}));
 }
 
+// Each fog mode veils a white wall 10 m from the eye by its own law (each is a variant of the shaders of its own).
+TEST_F(Drawing, EachFogModeVeilsByItsOwnLaw) {
+    mCamera->Transform()->SetPosition({0, 0, -10});
+    Place(Mesh::Quad(), Paint(Color::White()), {0, 0, 0}, {20, 20, 1});
+    const Ref<Environment> environment = Environment::Current();
+    environment->fogColor = Color::Black();
+    environment->fogStart = 5;
+    environment->fogEnd = 25;
+    environment->fogDensity = 0.08f;
+    struct Case {
+        bool fog;
+        FogMode mode;
+        float clarity;
+    };
+    for (const auto& [fog, mode, clarity] : {
+             Case{false, FogMode::Linear, 1},
+             Case{true, FogMode::Linear, 0.75f},
+             Case{true, FogMode::Exponential, std::exp(-0.8f)},
+             Case{true, FogMode::ExponentialSquared, std::exp(-0.64f)},
+         }) {
+        environment->fog = fog;
+        environment->fogMode = mode;
+        EXPECT_THAT(Center(), IsColor(Color::White() * clarity)) << static_cast<int>(mode) << " " << fog;
+    }
+}
+
 // A body hidden from a camera close behind it still darkens the ground under the sun.
 TEST_F(Drawing, AShadowOnlyRendererIsNotDrawnButCastsItsShadow) {
     mCamera->Transform()->SetPosition({0, 3, -7});

@@ -38,8 +38,16 @@ bool Mirrors(const Matrix4x4& matrix) {
     return Vector3::Dot(z, matrix.MultiplyVector({0, 0, 1})) < 0;
 }
 
-uint32_t KeywordsOf(const DrawCall& call, const ShaderDefinition& shader) {
-    uint32_t bits = 0;
+// The keyword of the fog mode in a view's fog parameters, whose x is 0 for no fog and 1 + the `FogMode` otherwise.
+uint32_t FogKeyword(const ViewUniforms& view) {
+    const float mode = view.fogParams.x;
+    if (mode < 0.5f) return 0;
+    if (mode < 1.5f) return ShaderDefinition::kFogLinear;
+    return mode < 2.5f ? ShaderDefinition::kFogExponential : ShaderDefinition::kFogExponentialSquared;
+}
+
+uint32_t KeywordsOf(const DrawCall& call, const ShaderDefinition& shader, uint32_t fog) {
+    uint32_t bits = fog;
     if (!call.bones.empty()) bits |= ShaderDefinition::kSkinned;
     if (call.lightmap) bits |= ShaderDefinition::kLightmap;
     if (call.shadowMap) bits |= ShaderDefinition::kShadows;
@@ -176,7 +184,10 @@ void Gpu::SetTarget(RenderTexture& target, const Rect& viewport, std::optional<R
     SetBox(&glViewport, viewport);
 }
 
-void Gpu::SetView(const ViewUniforms& view) { Stream(mViewBuffer, kViewBinding, sizeof view, &view, sizeof view); }
+void Gpu::SetView(const ViewUniforms& view) {
+    Stream(mViewBuffer, kViewBinding, sizeof view, &view, sizeof view);
+    mFogKeyword = FogKeyword(view);
+}
 
 void Gpu::SetScissor(std::optional<Rect> scissor) {
     if (mBox) {
@@ -218,7 +229,7 @@ void Gpu::SetState(const DrawCall& call, PassState state) {
 }
 
 bool Gpu::Draw(const DrawCall& call, ShaderDefinition& shader, ShaderPass& pass) {
-    const ShaderProgram& program = Compile(shader, pass, KeywordsOf(call, shader));
+    const ShaderProgram& program = Compile(shader, pass, KeywordsOf(call, shader, mFogKeyword));
     if (!program.linked) return false;
     Prepare(*call.mesh);
     // The sub-meshes lie one after another in the index buffer.

@@ -73,6 +73,8 @@ private:
     std::optional<Rect> mBox;
     // What GL has been told, if that is known.
     std::optional<PassState> mState;
+    // The keyword of the bound view's fog mode, or none.
+    uint32_t mFogKeyword = 0;
     bool mHalfFloatTargets = false;
 };
 

@@ -17,7 +17,8 @@ class Parser {
 public:
     explicit Parser(std::string_view path) {
         mShader->path = path;
-        for (const char* keyword : {"SKINNED", "LIGHTMAP", "SHADOWS", "MASK"}) AddKeyword(keyword);
+        for (const char* keyword : {"SKINNED", "LIGHTMAP", "SHADOWS", "MASK", "FOG_LINEAR", "FOG_EXP", "FOG_EXP2"})
+            AddKeyword(keyword);
     }
 
     std::unique_ptr<ShaderDefinition> Run(std::string_view source) {

@@ -82,9 +82,11 @@ struct ShaderKeyword {
 };
 
 struct ShaderDefinition {
-    // The engine itself turns these on. They are the first keywords of every shader.
+    // The engine itself turns these on. They are the first keywords of every shader. The fog's three follow the
+    // view's fog mode.
     static constexpr uint32_t kSkinned = 1, kLightmap = 2, kShadows = 4, kMask = 8;
-    static constexpr size_t kEngineKeywords = 4;
+    static constexpr uint32_t kFogLinear = 16, kFogExponential = 32, kFogExponentialSquared = 64;
+    static constexpr size_t kEngineKeywords = 7;
 
     // Throws Error.
     static std::unique_ptr<ShaderDefinition> Parse(std::string_view source, std::string_view path);

@@ -19,13 +19,24 @@ layout(std140) uniform View {
 
 vec2 Tile(vec2 uv, vec4 scaleOffset) { return uv * scaleOffset.xy + scaleOffset.zw; }
 
-// How much of a surface's own colour is left after the fog.
+// How much of a surface's own colour is left after the fog. The engine defines the keyword of the view's fog mode
+// (none, FOG_LINEAR, FOG_EXP or FOG_EXP2, as _FogParams.x gives it), so that a shader carries only that mode's work:
+// the software renderer works out both sides of a branch for every pixel.
 float FogClarity(vec3 worldPosition) {
-    if (_FogParams.x < 0.5) return 1.0;
+#if defined(FOG_LINEAR)
     float depth = -(_View * vec4(worldPosition, 1.0)).z;
-    if (_FogParams.x < 1.5) return clamp((_FogParams.z - depth) / max(_FogParams.z - _FogParams.y, 1e-4), 0.0, 1.0);
+    return clamp((_FogParams.z - depth) / max(_FogParams.z - _FogParams.y, 1e-4), 0.0, 1.0);
+#elif defined(FOG_EXP) || defined(FOG_EXP2)
+    float depth = -(_View * vec4(worldPosition, 1.0)).z;
     float thickness = max(_FogParams.w * depth, 0.0);
-    return exp(_FogParams.x < 2.5 ? -thickness : -thickness * thickness);
+#if defined(FOG_EXP)
+    return exp(-thickness);
+#else
+    return exp(-thickness * thickness);
+#endif
+#else
+    return 1.0;
+#endif
 }
 
 vec3 ApplyFog(vec3 color, vec3 worldPosition) { return mix(_FogColor.rgb, color, FogClarity(worldPosition)); }
