@@ -45,16 +45,14 @@ function _G.WithdrawNotice(text)
 end
 
 -- Every try to connect again has failed, or the server has sent the player out: back to the login screen, since
--- the login string is spent and only a new sign-in can come back. The notice says why at once; the reason is also
--- left for the login screen, which may take longer to load than the notice stays, to keep under its button, and that
--- screen takes the notice down as it shows it there (LoginPanelCtrl).
+-- the login string is spent and only a new sign-in can come back. The reason is left for the login screen, which
+-- keeps it under its button for as long as the player stays there; no notice says it over the loading meanwhile,
+-- for the player to read it once (LoginPanelCtrl).
 local function backToLogin(textId)
     return function()
         GlobalData.LoginStr = ""
-        local text = TextData.GetText(textId)
-        _G.LoginScreenReason = text
+        _G.LoginScreenReason = TextData.GetText(textId)
         NetManager.Instance():Back2LoginPanel()
-        notify(text)
     end
 end
 

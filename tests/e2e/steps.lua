@@ -531,13 +531,20 @@ function steps.LoginMessage()
     return message and message:GetComponent("TextLabel").Text
 end
 
--- Sent back to the login screen: the line under its button says why, and the notice that said it meanwhile has gone
--- with the line's first frame, so that the player reads it once.
+-- Sent back to the login screen: the line under its button says why, and no notice says it, neither over the loading
+-- nor with the line, so that the player reads it once. Called as soon as the client gives up.
 function steps.ExpectLoginReason(text)
-    Run.WaitUntil(function() return steps.LoginMessage() == text end, steps.AWHILE, "the login screen to say " .. text)
-    local notice = SceneObject.Find("UIRoot/CanvasExtend/Notice")
-    local label = notice and notice.Transform:Find("Text").Object:GetComponent("TextLabel")
-    if notice and notice.ActiveSelf and label.Text == text then error("the notice says it too: " .. text) end
+    local function noticeSaysIt()
+        local notice = SceneObject.Find("UIRoot/CanvasExtend/Notice")
+        local label = notice and notice.Transform:Find("Text").Object:GetComponent("TextLabel")
+        return notice and notice.ActiveSelf and label.Text == text
+    end
+    Run.WaitUntil(function()
+        if noticeSaysIt() then error("the notice says it too: " .. text) end
+        return steps.LoginMessage() == text
+    end, steps.AWHILE, "the login screen to say " .. text)
+    Run.WaitFrames(2)
+    if noticeSaysIt() then error("the notice says it too: " .. text) end
 end
 
 

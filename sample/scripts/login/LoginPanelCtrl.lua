@@ -106,12 +106,10 @@ end
 function start()
     -- The name of the last sign-in on this machine, so that a returning player need not type it again.
     self:GetChildInputField("Name").Text = Preferences.GetString(LOGIN_NAME, "")
-    -- Why the player was sent back here (the connection lost, sent out), once; a fresh start has none. The notice
-    -- carried it while this screen loaded; from now on the line says it, and the notice goes, so that it shows once.
-    local reason = _G.LoginScreenReason
-    say(reason or "")
+    -- Why the player was sent back here (the connection lost, sent out), once; a fresh start has none. The line is
+    -- the one place that says it.
+    say(_G.LoginScreenReason or "")
     _G.LoginScreenReason = nil
-    if reason and _G.WithdrawNotice then _G.WithdrawNotice(reason) end
     GUIEventListener.Get(self:GetChildGameObject("Enter")).onClick = enter
     GUIEventListener.Get(self:GetChildGameObject("Leave")).onClick = askToLeave
     -- Return in the name signs in, as the button does; a tap elsewhere only ends the edit.

@@ -128,6 +128,7 @@ void HUD::InitHUD(Ref<SceneTransform> owner, std::string, int64_t, std::string, 
 }
 
 void HUD::Release() {
+    FadeCut(false);
     SetBubbleAside(0);
     mShownBox.reset();
     mSpeakShow = false;
@@ -219,6 +220,29 @@ void HUD::SetBubbleAside(float aside) {
     const Vector3 to = parent->InverseTransformPoint(mTransform->TransformPoint({aside - mBubbleAside, 0, 0}));
     rect->SetAnchoredPosition(rect->AnchoredPosition() + Vector2{to.x - from.x, to.y - from.y});
     mBubbleAside = aside;
+}
+
+void HUD::FadeCut(bool cut) {
+    List<Ref<SceneObject>> fade;
+    if (cut) {
+        const Ref<SceneObject> bubble = SpeechBubble();
+        if (bubble && bubble->ActiveInHierarchy()) {
+            for (const Ref<TextLabel>& line : ReadableLines())
+                if (line) fade.Add(line->Object());
+            for (const Ref<SceneObject>& bar : ReadableBars())
+                if (bar) fade.Add(bar);
+            for (const Ref<SceneObject>& mark : ReadableMarks())
+                if (mark) fade.Add(mark);
+        } else {
+            fade.Add(Object());
+        }
+    }
+    for (const Ref<SceneObject>& part : mFadedParts) {
+        if (!part || fade.Contains(part)) continue;
+        if (const Ref<CanvasGroup> group = part->GetComponent<CanvasGroup>()) group->SetAlpha(1);
+    }
+    for (const Ref<SceneObject>& part : fade) part->GetOrAddComponent<CanvasGroup>()->SetAlpha(0);
+    mFadedParts = std::move(fade);
 }
 
 void HUD::RaiseBubble(std::optional<int> order) {

@@ -75,6 +75,10 @@ public:
     // Moves the speech bubble `aside` plate-root units sideways from where the plate's layout puts it, 0 back there:
     // a bubble that stands beside its unit's head to keep clear of a block while the name stays over the unit.
     NO_SCRIPT void SetBubbleAside(float aside);
+    // Hides, for as long as `cut` is set, what of the plate would read cut where it now stands: the whole plate, or,
+    // while its unit speaks, its lines, bars and marks, the bubble staying for its words to be read. Hidden by fading,
+    // so that the plate keeps its place and its size for the rules that measure it.
+    NO_SCRIPT void FadeCut(bool cut);
 
     virtual void ShowChildrenStatus(bool val);
     virtual void ShowFuncIconStatus(bool val);
@@ -116,8 +120,10 @@ public:
     // The last verdicts of the range test: children shown, function icon shown.
     bool mShow = true;
     bool mIconShow = true;
+    // Over a unit without a head point, the plate stands this far over its feet.
+    NO_SCRIPT static constexpr Vector3 kDefaultOffset{0, 1.85f, 0};
     // Above the owner's position, where it has no head point.
-    Vector3 offset{0, 1.85f, 0};
+    Vector3 offset = kDefaultOffset;
     // Copied from the manager when the plate is made, and read by nothing: the range test reads the manager's.
     float cameraDistance = 30;
     // Copied from the manager when the plate is made; NPC plates size their icon by it.
@@ -186,6 +192,8 @@ private:
     std::optional<float> CrownHeight();
 
     bool mListensForEmoji = false;
+    // What FadeCut faded, shown again as soon as nothing would cut it.
+    List<Ref<SceneObject>> mFadedParts;
     // View tests since the scenery was last asked; a new plate starts on a pass of its own.
     int mSceneryPass = 0;
     // The last view test found the unit in view and in range.

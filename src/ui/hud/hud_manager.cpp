@@ -48,6 +48,7 @@ const FrameSystem gSpreading(
             manager->SpreadCrowdedPlates();
             manager->KeepPlatesOnScreen();
             manager->KeepBubblesClear();
+            manager->KeepPlatesWhole();
         }
     },
     -1);

@@ -112,6 +112,11 @@ public:
     // bubble stays over its unit's head, and its bubble alone on to just beside the head (BubbleShift, PlateShare);
     // a bubble that no such step clears is drawn over the blocks while its unit's head shows (RaisedOverBlocks).
     NO_SCRIPT void KeepBubblesClear();
+    // And where each shown plate then stands, one that would meet one of ControlBlocks or lie partly under one of
+    // PanelBlocks is faded out for the frame, but for the local player's own, so that no name reads cut; a speaking
+    // unit's keeps its bubble (HUD::FadeCut). A ground item's label fades as well while it would lie over the local
+    // player's body or plate, who stands on or by the item and is to read clearly.
+    NO_SCRIPT void KeepPlatesWhole();
     // What the main screen draws over the plates, in the plate root's units about its centre, as the main screen last
     // measured it; empty while it shows nothing there.
     NO_SCRIPT List<Rect> ScreenBlocks;

@@ -2,10 +2,14 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/screen.h"
+#include "engine/render/camera.h"
 #include "ui/hud/bubble_room.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/hud_manager.h"
+#include "ui/hud/internal/hud_world_camera.h"
 #include "ui/hud/plate_edge.h"
+#include "unit/player/role_object.h"
+#include "unit/registry/local_player.h"
 
 namespace kage {
 
@@ -21,7 +25,71 @@ constexpr float kBubbleReach = 100;
 // reach a little past the width its words measure.
 constexpr float kEdgeMargin = 6;
 
+// Half the width of a standing body on the screen, as a share of its height from the feet to the head point.
+constexpr float kBodyHalfWidthShare = 0.2f;
+
+// Where a world point shows in the plate root's units; none behind the camera.
+std::optional<Vector2> OnRoot(const Camera& camera, const RectTransform& root, const Canvas& canvas, Vector3 point) {
+    const Vector3 screen = camera.WorldToScreenPoint(point);
+    Vector2 local;
+    if (screen.z <= 0 || !root.ScreenToLocal({screen.x, screen.y}, canvas.EventCamera(), local)) return std::nullopt;
+    return local;
+}
+
+// What the local player takes on the screen, in the plate root's units: his body, from his feet to his head point,
+// and his plate while it shows.
+List<Rect> LocalPlayerBoxes(const Ref<RectTransform>& root, const Ref<HUD>& plate) {
+    List<Rect> boxes;
+    const Ref<RoleObject> role = LocalPlayer();
+    const Ref<Camera> camera = hud_camera::World();
+    const Ref<Canvas> canvas = Canvas::Nearest(root);
+    if (!role || !camera || !canvas) return boxes;
+    const Vector3 standing = role->Object()->Transform()->Position();
+    // A body whose model has not come yet stands as tall as a plate stands over a unit without a head point.
+    Vector3 crown = role->GetHeadPosition();
+    if (crown == Vector3::Zero()) crown = standing + HUD::kDefaultOffset;
+    const std::optional<Vector2> feet = OnRoot(*camera, *root, *canvas, standing);
+    const std::optional<Vector2> head = OnRoot(*camera, *root, *canvas, crown);
+    if (feet && head && head->y > feet->y) {
+        const float halfWidth = (head->y - feet->y) * kBodyHalfWidthShare;
+        boxes.Add(Rect::MinMax({std::min(feet->x, head->x) - halfWidth, feet->y},
+                               {std::max(feet->x, head->x) + halfWidth, head->y}));
+    }
+    if (const Ref<RectTransform> rect = plate && plate->mShow ? plate->RTransform() : nullptr) {
+        Rect box = plate->ReadableBox();
+        box.x += rect->AnchoredPosition().x;
+        box.y += rect->AnchoredPosition().y;
+        boxes.Add(box);
+    }
+    return boxes;
+}
+
 }  // namespace
+
+void HUDManager::KeepPlatesWhole() {
+    const Ref<RectTransform> root = HUDRoot();
+    List<Rect> player;
+    bool measured = false;
+    const auto spanOf = [](const List<Rect>& rects) { return std::span<const Rect>(rects.begin(), rects.end()); };
+    for (const Ref<HUD>& hud : mSortHUDs) {
+        if (!hud) continue;
+        const Ref<RectTransform> plate = hud->RTransform();
+        bool cut = false;
+        if (root && plate && hud->Owner() && hud->mShow && !hud->usePropertyShow &&
+            hud->Object()->ActiveInHierarchy() && hud->hudType != ROLE) {
+            Rect box = hud->ReadableBox();
+            box.x += plate->AnchoredPosition().x;
+            box.y += plate->AnchoredPosition().y;
+            cut = UnderABlock(box, spanOf(ControlBlocks)) || UnderABlock(box, spanOf(PanelBlocks));
+            if (!cut && hud->hudType == ITEM) {
+                if (!measured) player = LocalPlayerBoxes(root, RoleHUD);
+                measured = true;
+                cut = UnderABlock(box, spanOf(player));
+            }
+        }
+        hud->FadeCut(cut);
+    }
+}
 
 void HUDManager::KeepBubblesClear() {
     const Ref<RectTransform> root = HUDRoot();

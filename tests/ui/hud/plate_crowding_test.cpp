@@ -94,6 +94,35 @@ protected:
         return local;
     }
 
+    // Whether the part of the plate at `path` ("" for the plate) is faded out, by itself or with the plate.
+    static bool Faded(const Ref<HUD>& hud, std::string_view path) {
+        Ref<SceneTransform> at = path.empty() ? hud->Transform() : hud->Transform()->Find(path);
+        for (; at; at = at == hud->Transform() ? nullptr : at->Parent()) {
+            const Ref<CanvasGroup> group = at->Object()->GetComponent<CanvasGroup>();
+            if (group && group->Alpha() == 0) return true;
+        }
+        return false;
+    }
+
+    // The label of a coin lying at `at`, in the manager's care as a ground item registers it.
+    Ref<HUD> Coin(Vector3 at) {
+        if (!mManager->GetHUD()->mItemTemplate) {
+            const Ref<SceneObject> root = SceneObject::CreateDormant("HUDITEMUI");
+            root->AddComponent<RectTransform>();
+            const Ref<SceneObject> line = Child("Name", root);
+            line->AddComponent<TextLabel>()->SetRichText(true);
+            RectTransform::Of(line->Transform())->SetSizeDelta({260, 28});
+            mManager->GetHUD()->mItemTemplate = root;
+        }
+        const Ref<SceneTransform> coin = Owner(0);
+        coin->SetPosition(at);
+        const Ref<HUD> hud = Take(H::ITEM);
+        hud->InitHUD(coin, "Copper Coins X 10", 1, H::ITEM);
+        hud->ShowChildrenStatus(true);
+        mManager->AddHud(hud);
+        return hud;
+    }
+
     static Rect NameLine(const Ref<RectTransform>& root, const Ref<HUD>& hud) {
         const Ref<TextLabel> line = hud->Transform()->Find("Name")->Object()->GetComponent<TextLabel>();
         const Vector3 centre = root->InverseTransformPoint(line->Transform()->Position());
@@ -404,8 +433,15 @@ TEST_F(PlateCrowding, ABubbleAmongTheCombatButtonsReadsWhole) {
         ASSERT_TRUE(raised) << "view test " << test << ": the bubble is drawn under the buttons";
         EXPECT_TRUE(raised->overrideSorting) << "view test " << test;
         EXPECT_GT(raised->SortingOrder(), mManager->ScreenBlocksOrder);
+        // Its name, which the button over its end would cut, gives way to the words.
+        EXPECT_TRUE(Faded(hud, "Name")) << "view test " << test << ": the name reads cut by the button";
+        EXPECT_TRUE(Faded(hud, "HpBg")) << "view test " << test;
+        EXPECT_FALSE(Faded(hud, "speak")) << "view test " << test;
     }
     ExpectAsFirstShown(boar, "left its unit");
+    mManager->ControlBlocks = List<Rect>{buttons[0]};
+    this->Step();
+    EXPECT_FALSE(Faded(hud, "Name")) << "the name clear of the buttons stays faded";
 
     // Its head under a button itself, it is hidden there, and its words with it.
     mManager->ControlBlocks = List<Rect>{{head.x - 20, head.y - 20, 40, 40}};
@@ -414,6 +450,55 @@ TEST_F(PlateCrowding, ABubbleAmongTheCombatButtonsReadsWhole) {
     EXPECT_FALSE(raised && raised->overrideSorting) << "words over the buttons from a head hidden under one";
     mManager->ControlBlocks.Clear();
     mManager->ScreenBlocks.Clear();
+}
+
+// Two coins lying on one spot: the farther's label steps up clear of the nearer's, and there meets a combat button
+// that the label over the coin itself would not. It is faded out in every frame while it would stand so, as a label
+// among the buttons hides, and reads again once the buttons leave it clear; the nearer one reads throughout.
+TEST_F(PlateCrowding, ALabelLiftedOntoTheCombatButtonsHidesThere) {
+    const Ref<HUD> near = Coin({0, 0, 6});
+    const Ref<HUD> far = Coin({0, 0, 6.02f});
+    StepToMultiple(HUD::kViewTestFrames);
+    this->Step();
+    ASSERT_TRUE(near->mShow);
+    ASSERT_TRUE(far->mShow);
+    const Rect below = NameLine(mHudRoot, near);
+    const Rect lifted = NameLine(mHudRoot, far);
+    ASSERT_GT(lifted.y, below.YMax()) << "the farther label did not step up";
+    mManager->ControlBlocks = List<Rect>{{lifted.x + 20, below.YMax() + 4, 40, 40}};
+    for (int frame = 0; frame < 3 * HUD::kViewTestFrames; ++frame) {
+        this->Step();
+        EXPECT_TRUE(Faded(far, "")) << "frame " << frame << ": the lifted label reads cut by the button";
+        EXPECT_FALSE(Faded(near, "")) << "frame " << frame;
+    }
+    mManager->ControlBlocks.Clear();
+    this->Step();
+    EXPECT_FALSE(Faded(far, "")) << "the label clear of the buttons stays faded";
+}
+
+// The local player stands on a coin: its label, which would lie over his body, gives way to him. A coin that lies
+// beside him, its label clear of his body, keeps its label, and so does the first once he steps off it.
+TEST_F(PlateCrowding, ACoinsLabelGivesWayToThePlayerWhoStandsOnIt) {
+    mRole->Transform()->SetPosition({0, 0, 5});
+    const Ref<HUD> under = Coin({0.1f, 0, 5.2f});
+    const float perMetre = OnScreen({1, 0, 5}).x - OnScreen({0, 0, 5}).x;
+    const float tall = OnScreen(HUD::kDefaultOffset + Vector3{0, 0, 5}).y - OnScreen({0, 0, 5}).y;
+    ASSERT_GT(perMetre, 0);
+    ASSERT_GT(tall, 0);
+    StepToMultiple(HUD::kViewTestFrames);
+    this->Step();
+    const float width = NameLine(mHudRoot, under).width;
+    ASSERT_GT(width, 0);
+    // Its label's near side a word's gap beyond the body's side, a fifth of his height from his middle.
+    const Ref<HUD> beside = Coin({(width / 2 + tall / 5 + 20) / perMetre, 0, 5});
+    for (int frame = 0; frame < 2 * HUD::kViewTestFrames; ++frame) {
+        this->Step();
+        EXPECT_TRUE(Faded(under, "")) << "frame " << frame << ": the label lies over the player";
+        EXPECT_FALSE(Faded(beside, "")) << "frame " << frame << ": the label beside him hid";
+    }
+    mRole->Transform()->SetPosition({-3, 0, 5});
+    this->Step();
+    EXPECT_FALSE(Faded(under, "")) << "the label stays faded once he has stepped off";
 }
 
 // Boars at the screen's sides, in view, whose names would reach past it: each plate moves in until its name shows

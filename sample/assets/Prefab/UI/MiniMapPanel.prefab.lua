@@ -57,7 +57,9 @@ return Object {
                 RectTransform { sizeDelta = { SIZE_X, SIZE_Y } },
                 Object "Mask" {
                     RectTransform { anchoredPosition = { 0, BAND / 2 }, sizeDelta = { SIZE_X, SIZE_Y + BAND } },
-                    Image { color = "#1f3329" },
+                    -- Beyond the picture's edge the window shows the fields that the picture ends in, so that the
+                    -- map reads as going on there rather than as a dark hole (village.png.lua's outer ground).
+                    Image { color = "#6b8f57" },
                     Mask {},
                     Object "Bg" {
                         RectTransform { anchoredPosition = { 0, -BAND / 2 }, sizeDelta = { 0, 0 } },
