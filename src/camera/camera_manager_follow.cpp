@@ -57,6 +57,16 @@ constexpr float kRiseEaseDegrees = 45;
 // back, where only the steepest place clears him, looks down into his hood from a metre over it and shows nothing about
 // him: the camera stays behind him instead, brought in by the wall as anywhere.
 constexpr float kRiseFarEnough = 1.5f;
+// Where no rise up to the steepest above stands that far off him, as with his back close to a wall, the camera goes on
+// up over him, by steps of the second, to no steeper than the first: from there it looks down on him, small in the
+// middle of the picture, where level it stood in his body and hid it. Short of vertical, so that the picture keeps its
+// heading.
+constexpr float kRiseOverHead = 88;
+constexpr float kRiseOverHeadStep = 3;
+// Nothing may stand this near the lens there over more than the second's share of the picture.
+constexpr float kOverHeadSlabWithin = 0.5f;
+constexpr float kOverHeadSlabShare = 0.08f;
+constexpr int kSlabColumns = 10, kSlabRows = 6;
 // While the player walks, lines this far to either side of the line of sight, across the view, say how near what
 // the line meets brings the camera: they meet a wall about him as near as the line does, and pass a trunk or a post,
 // anything narrower than twice this, about the breadth of his shoulders. Such a thing within the distance above
@@ -461,29 +471,43 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
         risenIdeal = Place(target, rotation, tempScale);
         return ProbeLine(target, rise > 0 ? RisenReach(target, risenIdeal) : risenIdeal, rotation).final;
     };
+    float pitch = mCameraQuaternion.EulerAngles().x;
+    if (pitch > 180) pitch -= 360;
+    const float most = kRiseSteepest - pitch;
+    // Over his head, a roof or a wall close beside the lens would stand over a side of the picture as a dark slab:
+    // such a place is no better than level.
+    const auto slab = [&](float rise, Vector3 at) {
+        return rise > most &&
+               CloseShare(at, Quaternion::LookRotation(target - at), kOverHeadSlabWithin) > kOverHeadSlabShare;
+    };
     const bool tooNear = Vector3::Distance(target, final) < wanted - kPullTolerance;
     if (tooNear) {
         // Up the arc over the player, to the lowest place that stands off what the lens would meet by the wanted
         // distance; where none does, to the one that stands farthest off.
-        float pitch = mCameraQuaternion.EulerAngles().x;
-        if (pitch > 180) pitch -= 360;
-        const float most = kRiseSteepest - pitch;
+        const float overHead = kRiseOverHead - pitch;
         float best = Vector3::Distance(target, final);
-        for (float rise = mRisePitch + kRiseStep; rise < most + kRiseStep; rise += kRiseStep) {
-            rise = std::min(rise, most);
-            if (rise <= mRisePitch) break;
+        const auto next = [&](float rise) {
+            return rise < most ? std::min(rise + kRiseStep, most) : std::min(rise + kRiseOverHeadStep, overHead);
+        };
+        for (float rise = next(mRisePitch); rise > mRisePitch; rise = std::max(next(rise), rise)) {
+            // Past the steepest only where nothing up to it stands far enough off him.
+            if (rise > most && best >= kRiseFarEnough - kPullTolerance) break;
             Vector3 risenIdeal;
             const Vector3 risen = probe(rise, risenIdeal);
             const float from = Vector3::Distance(target, risen);
-            if (from <= best) continue;
-            best = from;
-            mRisePitch = rise;
-            ideal = risenIdeal;
-            final = risen;
-            if (from >= wanted - kPullTolerance) return;
+            if (from > best && !slab(rise, risen)) {
+                best = from;
+                mRisePitch = rise;
+                ideal = risenIdeal;
+                final = risen;
+                if (from >= wanted - kPullTolerance) return;
+            }
+            if (next(rise) <= rise) break;
         }
         // Where no rise stands far enough off him, the camera stays level, where its rotation puts it.
-        if (mRisePitch > 0 && Vector3::Distance(target, final) < std::min(kRiseFarEnough, wanted) - kPullTolerance) {
+        // Over his head, where the body's fade has no band to spare, at the whole distance.
+        const float enough = std::min(kRiseFarEnough, wanted) - (mRisePitch > most ? 0 : kPullTolerance);
+        if (mRisePitch > 0 && Vector3::Distance(target, final) < enough) {
             mRisePitch = 0;
             ideal = Place(target, mCameraQuaternion, tempScale);
             final = ProbeLine(target, ideal, mCameraQuaternion).final;
@@ -498,7 +522,15 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
     Vector3 lowerIdeal;
     const Vector3 lowered = probe(lower, lowerIdeal);
     const float from = Vector3::Distance(target, lowered);
-    if (tooNear ? from <= now + kPullTolerance : from < wanted - kRiseSlack) return;
+    // Over his head, it comes down through what the arc passes, an eave beside it, once the level place is clear: the
+    // wall no longer pulls it in, and it would stand over him long after he stepped away from it.
+    const auto levelClear = [&] {
+        Vector3 levelIdeal;
+        const float level = Vector3::Distance(target, probe(0, levelIdeal));
+        return level >= Vector3::Distance(target, levelIdeal) - kPullTolerance;
+    };
+    const bool blocked = slab(lower, lowered) || (tooNear ? from <= now + kPullTolerance : from < wanted - kRiseSlack);
+    if (blocked && (mRisePitch <= most || !levelClear())) return;
     mRisePitch = lower;
     ideal = lowerIdeal;
     final = lowered;
@@ -524,18 +556,38 @@ Vector3 CameraManager::StandOffSides(Vector3 target, Vector3 final, Quaternion r
     return moved;
 }
 
-bool CameraManager::ClearEdges(Vector3 target, Vector3& final, Quaternion rotation) const {
+bool CameraManager::EdgesClear(Vector3 at, Quaternion rotation, float reach) const {
     static const int kEdgeLayers = Layers::Mask({"Default", "Build"});
     const Camera& lens = *mCurrentCamera;
-    const std::array<Vector3, 8> rays = PictureEdgeRays(rotation, lens.fieldOfView, lens.Aspect());
-    const auto clear = [&](Vector3 at) {
-        for (const Vector3 ray : rays) {
+    for (const Vector3 ray : PictureEdgeRays(rotation, lens.fieldOfView, lens.Aspect())) {
+        RayHit hit;
+        if (!Physics::Linecast(at + ray * lens.nearClipPlane, at + ray * reach, hit, kEdgeLayers)) continue;
+        if (hit.collider->Transform() != mRole->LookAtPoint) return false;
+    }
+    return true;
+}
+
+float CameraManager::CloseShare(Vector3 at, Quaternion rotation, float within) const {
+    static const int kSlabLayers = Layers::Mask({"Default", "Build"});
+    const Camera& lens = *mCurrentCamera;
+    const float up = std::tan(Math::kDegToRad * lens.fieldOfView / 2);
+    const float across = up * lens.Aspect();
+    int close = 0;
+    for (int column = 0; column < kSlabColumns; ++column) {
+        for (int row = 0; row < kSlabRows; ++row) {
+            const Vector3 through{across * (2 * (column + 0.5f) / kSlabColumns - 1),
+                                  up * (2 * (row + 0.5f) / kSlabRows - 1), 1};
             RayHit hit;
-            if (!Physics::Linecast(at + ray * lens.nearClipPlane, at + ray * kEdgeReach, hit, kEdgeLayers)) continue;
-            if (hit.collider->Transform() != mRole->LookAtPoint) return false;
+            if (Physics::Raycast(Ray{at, (rotation * through).Normalized()}, hit, within, kSlabLayers) &&
+                hit.collider->Transform() != mRole->LookAtPoint)
+                ++close;
         }
-        return true;
-    };
+    }
+    return static_cast<float>(close) / (kSlabColumns * kSlabRows);
+}
+
+bool CameraManager::ClearEdges(Vector3 target, Vector3& final, Quaternion rotation) const {
+    const auto clear = [&](Vector3 at) { return EdgesClear(at, rotation, kEdgeReach); };
     if (clear(final)) return false;
     const float from = Vector3::Distance(target, final);
     if (from <= 0) return false;

@@ -300,8 +300,8 @@ TEST_F(CameraProbe, AWallJustBehindTheCameraStillPullsItClearOfTheWall) {
 TEST_F(CameraProbe, APlayerWhoWalksTowardACameraBackedByAWallStaysClearOfTheLens) {
     // He walks toward the lens at 3 m/s, by keys, with a wall a metre behind the camera, until the wall stops him
     // 0.4 m before it, at ten frames a second; with auto-battle on (the fight action) as without it. The lens keeps a
-    // metre off him while the wall leaves it that room, and then stands before the wall, on his side, never in it,
-    // with his body not drawn.
+    // metre off him while the wall leaves it that room, on his side of the wall, never in it, and once he stands at
+    // it, rises over his head, where it stood in his body and hid it.
     const auto wall = AddWall(Layers::kBuild);
     for (const CameraAction action : {CameraAction_None, CameraAction_Attack}) {
         wall->Transform()->SetPosition({0, 0, 100});
@@ -328,7 +328,11 @@ TEST_F(CameraProbe, APlayerWhoWalksTowardACameraBackedByAWallStaysClearOfTheLens
         }
         // The wall brought the lens into his head (0.0 m) once he stood at it.
         EXPECT_GT(nearest, 0.05f) << action;
-        EXPECT_TRUE(mManager->IsBodyHidden()) << action;
+        Frame(30);
+        EXPECT_GT(CameraPosition().z, face) << action << ": in the wall";
+        EXPECT_GE(Distance(), 1.5f) << action;
+        EXPECT_GT(CameraPosition().y, Looked().y + 1) << action << ": over him";
+        EXPECT_FALSE(mManager->IsBodyHidden()) << action;
         EXPECT_TRUE(mManager->mIsInCollision) << action;
     }
 }
@@ -542,9 +546,9 @@ TEST_F(CameraProbe, AHandTurnBesideAWallOutlastsThePlayerStandingAndRisesOverHim
     // He has walked north along a house's long wall, to the west of it, with the camera turned by hand to look west
     // across his path, and stands: the camera stands east of him, between him and the wall. It keeps his turn, with
     // or without a fight's framing. A step and more off the wall it rises over him, out of the wall and looking down
-    // on him no steeper than 60 degrees. Half a metre off it, no place over him stands far enough off him to show more
-    // than his hood from a metre over it, where it looked straight down into his head: it stays level behind him,
-    // before the wall, his body not drawn.
+    // on him no steeper than 60 degrees. Half a metre off it, no place up to that stands far enough off him to show
+    // him: level, it stood in his body and hid it. It goes on up over his head, out of the wall, and looks down on
+    // him from 1.5 m and more, his body drawn.
     mCamera->SetAspect(16.0f / 9);
     mManager->SetSetPathAutoRotate(true);
     struct Block {
@@ -578,14 +582,15 @@ TEST_F(CameraProbe, AHandTurnBesideAWallOutlastsThePlayerStandingAndRisesOverHim
                     ASSERT_LT(CameraPosition().x, gap) << action << ": out of the wall, frame " << frame;
                 }
             }
-            EXPECT_LT(steepest, 60 + 0.5f) << gap << ", " << action;
+            EXPECT_LT(steepest, (room ? 60 : 88) + 0.5f) << gap << ", " << action;
             EXPECT_NEAR(mManager->mCameraQuaternion.EulerAngles().y, 270, 1) << gap << ", " << action << ": his turn";
             EXPECT_GT(CameraPosition().x, 0) << gap << ", " << action << ": east of him";
             EXPECT_EQ(mManager->CameraAct(), action);
             EXPECT_FALSE(mManager->mSmooth()) << action;
+            EXPECT_GT(CameraPosition().y, Looked().y + 1) << gap << ", " << action << ": over him";
+            EXPECT_GE(Distance(), 1.5f) << gap << ", " << action << ": off him";
+            EXPECT_FALSE(mManager->IsBodyHidden()) << gap << ", " << action;
             if (room) {
-                EXPECT_GT(CameraPosition().y, Looked().y + 1) << action << ": over him";
-                EXPECT_GE(Distance(), 1.5f) << action << ": off him";
                 RayHit hit;
                 EXPECT_FALSE(Physics::Linecast(CameraPosition(), Looked(), hit, 1 << Layers::kBuild)) << action;
                 for (const Vector3 corner : NearPlaneCorners(CameraPosition(), mCamera->Transform()->Rotation(),
@@ -593,10 +598,7 @@ TEST_F(CameraProbe, AHandTurnBesideAWallOutlastsThePlayerStandingAndRisesOverHim
                     EXPECT_FALSE(house.Holds(corner)) << action << ": " << corner.x << ", " << corner.y;
                 }
             } else {
-                EXPECT_TRUE(mManager->IsBodyHidden()) << action;
-                EXPECT_FLOAT_EQ(mManager->mRisePitch, 0) << action << ": level";
-                EXPECT_NEAR(CameraPosition().y, Looked().y + Distance() * std::sin(12 * Math::kDegToRad), 0.05f)
-                    << action;
+                EXPECT_GT(mManager->mRisePitch, 60 - 12) << action << ": over his head";
             }
             // He turns it away from the wall by hand: it comes down behind him as he left it.
             mManager->mDesertRotate = Quaternion::Euler(12, 90, 0.001f);
@@ -607,6 +609,67 @@ TEST_F(CameraProbe, AHandTurnBesideAWallOutlastsThePlayerStandingAndRisesOverHim
                 << gap << ", " << action;
         }
         SceneObject::DestroyImmediate(wall->Object());
+    }
+}
+
+TEST_F(CameraProbe, AWallCloseBehindThePlayerRaisesTheCameraOverHisHeadUnderNoCeilingAndItComesBackOnceItIsGone) {
+    // He stands with a wall a step or less behind him, the camera behind him level: brought in by the wall it stood
+    // in his body and hid it. It rises over him and looks down on him from far enough off to draw him, head to
+    // feet in the picture, with its heading kept; the nearer the wall, the steeper. Under a ceiling over him it
+    // rises no higher than the ceiling lets it, and his body goes as before. With the wall gone it comes back down
+    // behind him to its distance.
+    mCamera->SetAspect(16.0f / 9);
+    struct Case {
+        float gap;
+        float ceiling;  // Its underside over the ground; 0 for none.
+    };
+    float lastPitch = 0;
+    for (const Case c : {Case{0.8f, 0}, Case{0.5f, 0}, Case{0.3f, 0}, Case{0.4f, 2.2f}}) {
+        const auto wall = Spawn<BoxCollider>("Wall");
+        wall->SetSize({20, 4, 0.2f});
+        wall->Transform()->SetPosition({0, 2, -c.gap - 0.1f});
+        wall->Object()->SetLayer(Layers::kBuild);
+        Ref<BoxCollider> ceiling;
+        if (c.ceiling > 0) {
+            ceiling = Spawn<BoxCollider>("Ceiling");
+            ceiling->SetSize({20, 0.2f, 20});
+            ceiling->Transform()->SetPosition({0, c.ceiling + 0.1f, 0});
+            ceiling->Object()->SetLayer(Layers::kBuild);
+        }
+        mRole->Transform()->SetPosition(Vector3::Zero());
+        mRole->Transform()->SetEulerAngles({0, 0, 0});
+        const Quaternion turned = Quaternion::Euler(12, 0, 0.001f);
+        mManager->mCameraQuaternion = mManager->mDesertRotate = turned;
+        mManager->mLengthcoefficient = mManager->tempScale = 1;
+        Frame(120);
+        const auto where = [&] { return ::testing::Message() << c.gap << " m, ceiling " << c.ceiling; };
+        EXPECT_GT(CameraPosition().z, -c.gap) << where() << ": out of the wall";
+        EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, turned), 1) << where() << ": its turn";
+        const Vector3 forward = mCamera->Transform()->Forward();
+        EXPECT_NEAR(std::atan2(forward.x, forward.z) * Math::kRadToDeg, 0, 1) << where() << ": its heading";
+        if (c.ceiling > 0) {
+            EXPECT_LT(CameraPosition().y, c.ceiling) << where() << ": under it";
+            EXPECT_TRUE(mManager->IsBodyHidden()) << where();
+        } else {
+            EXPECT_GE(Distance(), 1.5f) << where();
+            EXPECT_FALSE(mManager->IsBodyHidden()) << where();
+            EXPECT_GT(CameraPosition().y, Looked().y + 1) << where() << ": over him";
+            for (const Vector3 point : {Looked() + Vector3{0, 0.5f, 0}, mRole->Transform()->Position()}) {
+                const Vector3 seen = mCamera->WorldToViewportPoint(point);
+                EXPECT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1)
+                    << where() << ": " << point.y << " m up him at " << seen.x << ", " << seen.y;
+            }
+            const float pitch = std::asin(-forward.y) * Math::kRadToDeg;
+            EXPECT_GE(pitch, lastPitch) << where() << ": steeper the nearer";
+            lastPitch = pitch;
+        }
+        if (ceiling) SceneObject::DestroyImmediate(ceiling->Object());
+        SceneObject::DestroyImmediate(wall->Object());
+        Frame(300);
+        // The side rule may have zoomed it in a step on the way, as at any wall.
+        EXPECT_NEAR(Distance(), 8 * mManager->mLengthcoefficient, 0.05f) << where() << ": back at its distance";
+        EXPECT_NEAR(std::asin(-mCamera->Transform()->Forward().y) * Math::kRadToDeg, 12, 0.5f) << where();
+        EXPECT_FALSE(mManager->IsBodyHidden()) << where();
     }
 }
 

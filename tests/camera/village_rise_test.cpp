@@ -84,8 +84,9 @@ protected:
 TEST_F(VillageCamera, BesideTheHousesAndThePondItNeverLooksDownIntoThePlayersHead) {
     // Where players stood: at the pond's south rim by the store's corner, its eave over the wall at his back, and
     // before the tea house, a step and two metres off its front, each facing every way. The camera rises over him
-    // where that leaves it far enough off him to show him, no steeper than 60 degrees; under the eave, where only the
-    // steepest place cleared him, a metre over his hood, it stays level behind him.
+    // where that leaves it far enough off him to show him, no steeper than 60 degrees, and on over his head where
+    // nothing up to that does; under the eave, where only the steepest place cleared him, a metre over his hood, it
+    // stays level behind him.
     ASSERT_TRUE(mColliders);
     struct Place {
         const char* what;
@@ -96,7 +97,10 @@ TEST_F(VillageCamera, BesideTheHousesAndThePondItNeverLooksDownIntoThePlayersHea
                           Place{"the tea house's front", -8, -1.5f}, Place{"before the tea house", -8, 0}}) {
         for (float yaw = 0; yaw < 360; yaw += 30) {
             const float steepest = StandAt(p.x, p.z, yaw);
-            EXPECT_LE(steepest, 60 + 0.5f) << p.what << ", facing " << yaw;
+            EXPECT_LE(steepest, 88 + 0.5f) << p.what << ", facing " << yaw;
+            if (Pitch() > 60 + 0.5f) {
+                EXPECT_GE(Distance(), 1.5f) << p.what << ", facing " << yaw << ": over his head";
+            }
             // A metre off him, or before the wall where it stands nearer, never in it, his body then not drawn.
             EXPECT_FALSE(LensInAWall()) << p.what << ", facing " << yaw;
             if (Distance() < 1.3f) {

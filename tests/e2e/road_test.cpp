@@ -566,9 +566,9 @@ TEST_F(Road, TheCameraStaysBehindAndLevelAsAWalkPassesATree) {
     EXPECT_EQ(Play("tree_walk.lua", "player"), 0);
 }
 
-// A player who stands with his back to a house's wall, under its eave or two metres off it, sees the camera level
-// behind him or over him, never looking down into his head, and a reset puts it behind him; where it stands close
-// behind him his body is not drawn, and it is drawn again after the reset (back_to_a_wall.lua).
+// A player who stands with his back to a house's wall, a step or less off it or two metres off it, sees the camera
+// rise over him, close to the wall on up over his head, never looking down into his head from a metre over it, and a
+// reset puts it behind him; his body is drawn wherever the camera stands far enough off him (back_to_a_wall.lua).
 TEST_F(Road, WithHisBackToAWallTheCameraNeverLooksDownIntoThePlayersHead) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("back_to_a_wall.lua", "player"), 0);
