@@ -6,6 +6,7 @@
 #include "camera/box_rain.h"
 #include "engine/core/scene_transform.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "scene/day_night.h"
 #include "support/base/folders.h"
@@ -144,6 +145,25 @@ TEST_F(DuskPicture, ALampIsNoBrighterThanItsWallByDayAndGlowsByNight) {
     const Color lamp = Pixel(*night, kLamp);
     EXPECT_GT(Brightest(lamp), Brightest(Pixel(*night, kWall)) + 0.4f) << "by night";
     EXPECT_GT(lamp.r - lamp.b, 0.4f) << "warm";
+}
+
+// The sky shows its night cube and stars only late in the dusk, as the day-night's keywords come on; before that, and
+// by day, the cube's colour is nowhere in it.
+TEST_F(DuskPicture, TheSkyShowsItsNightCubeOnlyLateInTheDusk) {
+    const Shared<Material> sky = Material::Create("Kage/DayNightSky");
+    Environment::Current()->sky = mNight->skyboxMtrl = sky;
+    mCamera->clear = CameraClear::Sky;
+    // Looking up, over the square's walls.
+    mCamera->Transform()->SetEulerAngles({-60, 0, 0});
+    const auto withCube = [&](Color colour, float blend) {
+        mNight->nightCube = Texture::Cube(List<Shared<Texture>>::Filled(6, Texture::Solid(colour)));
+        return At(blend)->GetPixel(80, 60);
+    };
+    for (const auto& [blend, shown] : {std::pair{0.0f, 0.0f}, {0.5f, 0.0f}, {0.8f, 0.35f}, {1.0f, 0.6f}}) {
+        const Color dark = withCube(Color::Black(), blend), lit = withCube({0.6f, 0, 0}, blend);
+        EXPECT_NEAR(lit.r - dark.r, shown, 0.1f) << blend;
+        EXPECT_NEAR(lit.g, dark.g, 0.01f) << blend;
+    }
 }
 
 // By night the grade draws the village towards a moonlit blue, but a lit window keeps its warm colour.
