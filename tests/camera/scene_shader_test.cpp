@@ -101,6 +101,33 @@ TEST_F(SceneShaderTest, TheVillageAndTheCharactersLeaveTheFadesHolesOnlyWhileFad
     }
 }
 
+// The characters' glow of the edges (the dressing room's pulse, a hit's flash) shows under the rim's keyword, which
+// goes with an intensity other than 0; at 0 the keyword changes nothing.
+TEST_F(SceneShaderTest, TheCharactersGlowAtTheirEdgesUnderTheRimKeyword) {
+    mCube->Transform()->SetEulerAngles({0, 45, 0});
+    const Shared<Material> material = Material::Create("Kage/Toon");
+    mCube->SetSharedMaterial(material);
+    const auto side = [&](float intensity, bool keyword) {
+        material->SetFloat("_RimIntensity", intensity);
+        if (keyword) {
+            material->EnableKeyword("CEL_SHADING_RIM");
+        } else {
+            material->DisableKeyword("CEL_SHADING_RIM");
+        }
+        const Shared<Texture> picture = Shoot();
+        return picture->GetPixel(picture->Width() / 2 + 10, picture->Height() / 2);
+    };
+    const Color plain = side(0, false);
+    EXPECT_EQ(side(0, true), plain);
+    // Seen at about 45 degrees, the edge term is about 1 - cos 45 and the glow its square (the power 2) times a
+    // quarter of the intensity, in its warm white (1, 0.85, 0.4).
+    const Color glowing = side(4, true);
+    const float red = glowing.r - plain.r;
+    EXPECT_GT(red, 0.06f);
+    EXPECT_LT(red, 0.16f);
+    EXPECT_NEAR(glowing.b - plain.b, 0.4f * red, 0.01f);
+}
+
 TEST_F(SceneShaderTest, LensRainOnAPictureUnderThreePixelsWorksOnOnePixel) {
     const Ref<ScreenRain> lens = mCamera->Object()->AddComponent<ScreenRain>();
     ASSERT_TRUE(lens->mtrl);
