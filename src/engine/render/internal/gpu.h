@@ -43,8 +43,8 @@ public:
 
 private:
     ShaderProgram& Compile(ShaderDefinition& shader, ShaderPass& pass, uint32_t keywords);
-    // Compiles one of the pass's variants that are due ahead, unless a program has been compiled in this frame: the
-    // keywords that play turns on then find their program made, and a frame that compiles one pays for no other.
+    // Compiles one of the pass's variants that are due ahead, unless a program has already been compiled in this
+    // frame: the keywords that play turns on then find their program made, one frame paying for one at a time.
     void CompileAhead(ShaderDefinition& shader, ShaderPass& pass);
     void SetUniforms(const DrawCall& call, const ShaderProgram& program);
     void SetState(const DrawCall& call, PassState state);
