@@ -13,6 +13,10 @@
 #pragma property _NightHorizon color 0.09 0.12 0.24 1
 #pragma property _CloudColor color 1 1 1 1
 #pragma keywords RAIN_SKYBOX CURVE_FOG
+// The scene's day-night turns on NIGHT_LIGHTMAP or DAY_NIGHT_BLENDING from the first step of the dusk: by day the
+// stars and the night cube are not compiled in, since the software renderer would work them out at every pixel. Their
+// variants are compiled ahead, so that the dusk finds them made.
+#pragma ahead NIGHT_LIGHTMAP DAY_NIGHT_BLENDING
 
 #pragma pass
 #pragma cull Off
@@ -102,12 +106,14 @@ void main() {
 
     float disc = smoothstep(0.9985, 0.9992, facing);
     sky = mix(sky, light * (1.1 - 0.25 * night), disc);
+#if defined(NIGHT_LIGHTMAP) || defined(DAY_NIGHT_BLENDING)
     // The stars and the night cube show only late in the dusk; the test on the night alone is the same for every
     // pixel, so the stars' cells and the cube's derivatives are sound within it.
     if (night > 0.55) {
         float starlight = smoothstep(0.55, 1.0, night) * smoothstep(0.02, 0.2, direction.y) * (1.0 - disc);
         sky += (texture(_TexNight, direction).rgb + vec3(Stars(direction))) * starlight;
     }
+#endif
 
 #ifdef RAIN_SKYBOX
     // A low grey overcast over the rain cube, which hides the sun and stars as the rain sets in.

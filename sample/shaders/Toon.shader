@@ -17,6 +17,10 @@
 // fill the picture (BodyNearCamera), through the screen-door pattern of Scenery.shader's fade, with FADE on as there.
 #pragma property _Fade float 1
 #pragma keywords SHADOW_OCCLUSION_CLEARLY SHADOW_OCCLUSION_BLURRY SELF_SHADOW CURVE_FOG FADE
+// The glow of the edges is compiled in only under CEL_SHADING_RIM, which goes with a _RimIntensity other than 0 (the
+// dressing room's pulse, a hit's flash): the software renderer would work it out at every pixel of every character.
+// Its variants are compiled ahead, so that the first hit finds them made.
+#pragma ahead CEL_SHADING_RIM
 
 #pragma pass
 
@@ -172,10 +176,12 @@ void main() {
     // whose intensity fades, and nothing sets the colour back.
     float rim = pow(1.0 - abs(normal.y), 4.0) * min(_RimColor.a, 0.06);
     vec3 glow = vec3(0.35, 0.3, 0.15) * max(_FrontV, 0.0);
+#ifdef CEL_SHADING_RIM
     if (_RimIntensity > 0.0) {
         float edge = 1.0 - abs(dot(normal, normalize(_CameraPosition.xyz - vPosition)));
         glow += vec3(1.0, 0.85, 0.4) * pow(edge, max(_RimPower, 0.5)) * _RimIntensity * 0.25;
     }
+#endif
     vec3 shaded = ApplyFog(albedo.rgb * light + _RimColor.rgb * rim + glow, vPosition);
     oColor = vec4(CurveFog(shaded, vPosition), albedo.a);
 }

@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "camera/screen_rain.h"
 #include "engine/render/graphics.h"
+#include "engine/render/internal/shader_definition.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
@@ -99,6 +100,40 @@ TEST_F(SceneShaderTest, TheVillageAndTheCharactersLeaveTheFadesHolesOnlyWhileFad
         EXPECT_EQ(holes(shader, 1), 0) << shader;
         EXPECT_EQ(holes(shader, 0.5f), 128) << shader;
     }
+}
+
+// The characters' glow of the edges (the dressing room's pulse, a hit's flash) shows under the rim's keyword, which
+// goes with an intensity other than 0; at 0 the keyword changes nothing. The first draw's variant is made twice over,
+// with the keyword and without.
+TEST_F(SceneShaderTest, TheCharactersGlowAtTheirEdgesUnderTheRimKeyword) {
+    mCube->Transform()->SetEulerAngles({0, 45, 0});
+    const Shared<Material> material = Material::Create("Kage/Toon");
+    mCube->SetSharedMaterial(material);
+    const auto side = [&](float intensity, bool keyword) {
+        material->SetFloat("_RimIntensity", intensity);
+        if (keyword) {
+            material->EnableKeyword("CEL_SHADING_RIM");
+        } else {
+            material->DisableKeyword("CEL_SHADING_RIM");
+        }
+        const Shared<Texture> picture = Shoot();
+        return picture->GetPixel(picture->Width() / 2 + 10, picture->Height() / 2);
+    };
+    const Color plain = side(0, false);
+    // A frame later the variant with the glow is made as well: the first hit's flash compiles nothing.
+    Shoot();
+    const std::map<uint32_t, ShaderProgram>& programs =
+        material->GetShader()->Definition().levels[0].passes[0].programs;
+    const size_t made = programs.size();
+    EXPECT_EQ(side(0, true), plain);
+    // Seen at about 45 degrees, the edge term is about 1 - cos 45 and the glow its square (the power 2) times a
+    // quarter of the intensity, in its warm white (1, 0.85, 0.4).
+    const Color glowing = side(4, true);
+    const float red = glowing.r - plain.r;
+    EXPECT_GT(red, 0.06f);
+    EXPECT_LT(red, 0.16f);
+    EXPECT_NEAR(glowing.b - plain.b, 0.4f * red, 0.01f);
+    EXPECT_EQ(programs.size(), made);
 }
 
 TEST_F(SceneShaderTest, LensRainOnAPictureUnderThreePixelsWorksOnOnePixel) {

@@ -5,7 +5,9 @@
 #include "base/files.h"
 #include "camera/box_rain.h"
 #include "engine/core/scene_transform.h"
+#include "engine/render/internal/shader_definition.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "scene/day_night.h"
 #include "support/base/folders.h"
@@ -144,6 +146,31 @@ TEST_F(DuskPicture, ALampIsNoBrighterThanItsWallByDayAndGlowsByNight) {
     const Color lamp = Pixel(*night, kLamp);
     EXPECT_GT(Brightest(lamp), Brightest(Pixel(*night, kWall)) + 0.4f) << "by night";
     EXPECT_GT(lamp.r - lamp.b, 0.4f) << "warm";
+}
+
+// The sky shows its night cube and stars only late in the dusk, as the day-night's keywords come on; before that, and
+// by day, the cube's colour is nowhere in it. Their variants are made while it is still day, so that the dusk and the
+// night compile nothing.
+TEST_F(DuskPicture, TheSkyShowsItsNightCubeOnlyLateInTheDusk) {
+    const Shared<Material> sky = Material::Create("Kage/DayNightSky");
+    Environment::Current()->sky = mNight->skyboxMtrl = sky;
+    mCamera->clear = CameraClear::Sky;
+    // Looking up, over the square's walls.
+    mCamera->Transform()->SetEulerAngles({-60, 0, 0});
+    for (int frame = 0; frame < 3; ++frame) At(0);
+    const std::map<uint32_t, ShaderProgram>& programs = sky->GetShader()->Definition().levels[0].passes[0].programs;
+    const size_t byDay = programs.size();
+    EXPECT_EQ(byDay, 3u) << "the day's, and the same with each of the night's keywords";
+    const auto withCube = [&](Color colour, float blend) {
+        mNight->nightCube = Texture::Cube(List<Shared<Texture>>::Filled(6, Texture::Solid(colour)));
+        return At(blend)->GetPixel(80, 60);
+    };
+    for (const auto& [blend, shown] : {std::pair{0.0f, 0.0f}, {0.5f, 0.0f}, {0.8f, 0.35f}, {1.0f, 0.6f}}) {
+        const Color dark = withCube(Color::Black(), blend), lit = withCube({0.6f, 0, 0}, blend);
+        EXPECT_NEAR(lit.r - dark.r, shown, 0.1f) << blend;
+        EXPECT_NEAR(lit.g, dark.g, 0.01f) << blend;
+    }
+    EXPECT_EQ(programs.size(), byDay);
 }
 
 // By night the grade draws the village towards a moonlit blue, but a lit window keeps its warm colour.

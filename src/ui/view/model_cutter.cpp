@@ -9,6 +9,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "game_tools/material_util.h"
 #include "net/model/game_scene_obj.h"
 #include "unit/anim/fashion_rules.h"
 #include "unit/player/role_object.h"
@@ -121,6 +122,7 @@ void ModelCutter::SetShowCutting(bool value) {
         material->SetFloat(kFrontV, mDefaultFrontVVal);
         material->SetFloat(kRimPower, mRmMinPower);
         material->SetFloat(kRimIntensity, mRimIntensityMinVal);
+        MaterialUtil::UpdateRimKeyword(material);
         material->SetFloat(kSpecRange, mSpecRange);
     }
 }
@@ -145,6 +147,7 @@ void ModelCutter::OnFrame() {
         if (!mMaterials[i]) continue;
         if (mHighLightFlags.Get(i) == 1) {
             mMaterials[i]->SetFloat(kRimIntensity, mRimIntensityVal);
+            MaterialUtil::UpdateRimKeyword(mMaterials[i]);
         } else {
             mMaterials[i]->SetFloat(kFrontV, mFrontVCurrVal);
         }
@@ -176,6 +179,7 @@ void ModelCutter::SetFashionPartsHighLight(int partID, bool val) {
             material->SetFloat(kFrontV, val ? mFrontVMinVal : mDefaultFrontVVal);
             material->SetFloat(kRimPower, val ? mRimMaxPrower : mRmMinPower);
             material->SetFloat(kRimIntensity, mRimIntensityMinVal);
+            MaterialUtil::UpdateRimKeyword(material);
         }
         if (mHighLightFlags.HasIndex(index)) mHighLightFlags[index] = val ? 1 : 0;
     });

@@ -5,6 +5,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/batch_group.h"
 #include "engine/render/internal/camera_pass.h"
+#include "engine/render/internal/shader_definition.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -204,6 +205,38 @@ TEST_F(Drawing, ValuesKeywordsPassesAndLevelsOfDetailChooseWhatAShaderPaints) {
     EXPECT_THAT(Center(), IsColor({0.5f, 0.5f, 0}));
     shader->maximumLod = 150;
     EXPECT_THAT(Center(), IsColor(Color::White()));
+}
+
+// Keywords that play turns on while a shader is drawn have their variants compiled before they are wanted, one a
+// frame: turning them on then compiles nothing, and they paint as a variant compiled at its draw would.
+TEST_F(Drawing, AShaderCompilesTheVariantsOfItsKeywordsAheadOneAFrame) {
+    const auto shader = FlatShader("#pragma keywords BLUE\n#pragma ahead HALF GREEN",
+                                   {"#pragma pass\n#if defined(HALF)\n#define PAINT vec4(0.5)\n"
+                                    "#elif defined(GREEN)\n#define PAINT vec4(0, 1, 0, 1)\n#else\n"
+                                    "#define PAINT vec4(1, 0, 0, 1)\n#endif"});
+    Place(Mesh::Quad(), MakeShared<Material>(shader), {});
+    const std::map<uint32_t, ShaderProgram>& programs = shader->Definition().levels[0].passes[0].programs;
+    std::vector<size_t> made;
+    for (int frame = 0; frame < 4; ++frame) {
+        EXPECT_THAT(Center(), IsColor(Color::Red()));
+        made.push_back(programs.size());
+    }
+    // Neither with both, nor with a keyword that is not compiled ahead.
+    EXPECT_THAT(made, testing::ElementsAre(1, 2, 3, 3));
+
+    for (const auto& [keyword, colour] : {std::pair{"GREEN", Color::Green()}, {"HALF", Color{0.5f, 0.5f, 0.5f}}}) {
+        Shader::Globals()->EnableKeyword(keyword);
+        EXPECT_THAT(Center(), IsColor(colour)) << keyword;
+        EXPECT_EQ(programs.size(), 3u) << keyword;
+        Shader::Globals()->DisableKeyword(keyword);
+    }
+    // One turned on in play is compiled at its draw, and its own variants ahead after it.
+    Shader::Globals()->EnableKeyword("BLUE");
+    EXPECT_THAT(Center(), IsColor(Color::Red()));
+    EXPECT_EQ(programs.size(), 4u);
+    Step(3);
+    EXPECT_EQ(programs.size(), 6u);
+    Shader::Globals()->DisableKeyword("BLUE");
 }
 
 TEST_F(Drawing, AShaderThatDoesNotCompileFailsToLoad) {

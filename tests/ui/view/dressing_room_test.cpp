@@ -39,6 +39,7 @@ protected:
             const Shared<Material> material = MakeShared<Material>(Shared<Shader>());
             material->SetFloat("_FrontV", 1.2f);
             material->SetFloat("_SpecRange", 0.7f);
+            material->SetColor("_RimColor", {1, 1, 1, 0.06f});
             renderer->SetSharedMaterial(material);
         }
         mRole = Unit<RoleObject>("Role", ObjID(1, 1), {5, 0, 5});
@@ -139,6 +140,32 @@ TEST_F(DressingRoom, CuttingPulsesTheGlowAndStoppingRestoresTheRest) {
         EXPECT_FLOAT_EQ(material->GetFloat("_FrontV"), 1.2f);
         EXPECT_FLOAT_EQ(material->GetFloat("_SpecRange"), 0.7f);
     }
+}
+
+// A highlighted part's pulse of glow turns on the rim's keyword, under which alone the characters' shader draws the
+// glow (on the part and along its chain), and the rest that stopping restores turns it off; the others never have it.
+TEST_F(DressingRoom, TheGlowsPulseGoesWithTheRimKeyword) {
+    Open();
+    const Ref<ModelCutter> cutter = mRoom->mCutter;
+    cutter->mRimIntensityMaxVal = 2;
+    cutter->SetFashionPartsHighLight(3, true);
+    mRoom->StartCutting();
+    const auto glowing = [&] {
+        std::vector<std::string> names;
+        for (int index = 0; index < cutter->mMaterials.Count(); ++index) {
+            const Shared<Material>& material = cutter->mMaterials[index];
+            EXPECT_EQ(material->IsKeywordEnabled("CEL_SHADING_RIM"), material->GetFloat("_RimIntensity") > 0);
+            if (material->IsKeywordEnabled("CEL_SHADING_RIM"))
+                names.push_back(cutter->mPartTransform[index]->Object()->Name());
+        }
+        return names;
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        EXPECT_THAT(glowing(), testing::UnorderedElementsAre("Cape", "Hood")) << frame;
+    }
+    mRoom->StopCutting();
+    EXPECT_THAT(glowing(), testing::IsEmpty());
 }
 
 TEST_F(DressingRoom, AFirstDragOnlyRecordsWhereThePointerIs) {

@@ -229,6 +229,7 @@ void Gpu::SetState(const DrawCall& call, PassState state) {
 }
 
 bool Gpu::Draw(const DrawCall& call, ShaderDefinition& shader, ShaderPass& pass) {
+    CompileAhead(shader, pass);
     const ShaderProgram& program = Compile(shader, pass, KeywordsOf(call, shader, mFogKeyword));
     if (!program.linked) return false;
     Prepare(*call.mesh);

@@ -43,6 +43,9 @@ public:
 
 private:
     ShaderProgram& Compile(ShaderDefinition& shader, ShaderPass& pass, uint32_t keywords);
+    // Compiles one of the pass's variants that are due ahead, unless a program has already been compiled in this
+    // frame: the keywords that play turns on then find their program made, one frame paying for one at a time.
+    void CompileAhead(ShaderDefinition& shader, ShaderPass& pass);
     void SetUniforms(const DrawCall& call, const ShaderProgram& program);
     void SetState(const DrawCall& call, PassState state);
     // Within the target's box, if it has one.
@@ -75,6 +78,8 @@ private:
     std::optional<PassState> mState;
     // The keyword of the bound view's fog mode, or none.
     uint32_t mFogKeyword = 0;
+    // The frame in which a program was last compiled.
+    int mCompiledFrame = -1;
     bool mHalfFloatTargets = false;
 };
 

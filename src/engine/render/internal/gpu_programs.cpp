@@ -2,6 +2,7 @@
 #include <GLES3/gl3.h>
 
 #include "base/log.h"
+#include "engine/core/time.h"
 #include "engine/render/internal/gpu.h"
 
 namespace kage {
@@ -156,6 +157,7 @@ std::optional<std::string> Gpu::Build(ShaderDefinition& shader, ShaderPass& pass
         return program.linked ? std::nullopt : std::optional<std::string>(program.failure);
     }
 
+    mCompiledFrame = Time::FrameCount();
     std::string body;
     for (size_t index = 0; index < shader.keywords.size(); ++index) {
         if (keywords >> index & 1) body += fmt::format("#define {}\n", shader.keywords[index].name);
@@ -176,7 +178,26 @@ std::optional<std::string> Gpu::Build(ShaderDefinition& shader, ShaderPass& pass
 ShaderProgram& Gpu::Compile(ShaderDefinition& shader, ShaderPass& pass, uint32_t keywords) {
     const std::optional<std::string> failure = Build(shader, pass, keywords);
     if (failure && !std::exchange(shader.failureLogged, true)) Log::Error("{}", *failure);
+    if (!std::exchange(pass.programs[keywords].aheadDue, true)) {
+        for (uint32_t bit = 1; bit != 0 && bit <= shader.ahead; bit <<= 1) {
+            if ((shader.ahead & bit) && !(keywords & bit)) pass.ahead.push_back(keywords | bit);
+        }
+    }
     return pass.programs[keywords];
+}
+
+void Gpu::CompileAhead(ShaderDefinition& shader, ShaderPass& pass) {
+    while (!pass.ahead.empty() && pass.programs.contains(pass.ahead.back()) &&
+           pass.programs[pass.ahead.back()].aheadDue) {
+        pass.ahead.pop_back();
+    }
+    if (pass.ahead.empty() || mCompiledFrame == Time::FrameCount()) return;
+    const uint32_t keywords = pass.ahead.back();
+    pass.ahead.pop_back();
+    // Its own variants with a second such keyword wait for their first draw.
+    pass.programs[keywords].aheadDue = true;
+    const std::optional<std::string> failure = Build(shader, pass, keywords);
+    if (failure && !std::exchange(shader.failureLogged, true)) Log::Error("{}", *failure);
 }
 
 void Gpu::SetUniforms(const DrawCall& call, const ShaderProgram& program) {

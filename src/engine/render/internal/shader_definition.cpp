@@ -53,6 +53,11 @@ private:
             Property();
         } else if (directive == "keywords") {
             while (!AtEnd()) AddKeyword(Word());
+        } else if (directive == "ahead") {
+            while (!AtEnd()) {
+                AddKeyword(Word());
+                mShader->ahead |= 1u << (mShader->keywords.size() - 1);
+            }
         } else if (directive == "lod") {
             if (!mShader->levels.empty() && mShader->levels.back().passes.empty()) Fail("a pass is missing");
             mShader->levels.emplace_back().lod = Number<int>();

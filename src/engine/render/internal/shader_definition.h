@@ -61,6 +61,8 @@ struct ShaderProgram {
     // Why it did not link, for whoever asks again.
     std::string failure;
     std::vector<Uniform> uniforms;
+    // Whether its variants with a keyword compiled ahead have been put in the pass's `ahead`, or are not to be.
+    bool aheadDue = false;
 };
 
 struct ShaderPass {
@@ -69,6 +71,8 @@ struct ShaderPass {
     std::string source;
     // By a bit for each of ShaderDefinition::keywords.
     std::map<uint32_t, ShaderProgram> programs;
+    // Variants to be compiled before they are first drawn: those drawn, each with one of the keywords compiled ahead.
+    std::vector<uint32_t> ahead;
 };
 
 struct ShaderLevel {
@@ -98,6 +102,8 @@ struct ShaderDefinition {
     Map<std::string, std::string> tags;
     ShaderValues defaults;
     std::vector<ShaderKeyword> keywords;
+    // The bits of the keywords that play turns on while the shader is drawn, whose variants are compiled ahead.
+    uint32_t ahead = 0;
     // The text before the first pass.
     std::string sharedSource;
     // None is empty.
