@@ -502,6 +502,10 @@ public:
     bool GetMoveBoxState() const { return isMoveBox; }
     // A carry or lift pose plays.
     bool CheckPlayWorldAction();
+    // Holds the carried NPC in this model's hand and shows the held pose, standing or walking, once its link record is
+    // here; false when the unit holds nothing in its hands. What the animator shows may lag a frame behind what was
+    // asked of it, so the pose is asked for again whenever the unit stops, walks or gets a new model.
+    bool ShowCarryPose(bool walking);
 
     // ---- Embracing (unit_object_embrace.cpp)
 

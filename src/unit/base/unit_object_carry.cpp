@@ -9,6 +9,7 @@
 #include "net/model/custom_header.h"
 #include "net/model/game_scene_obj.h"
 #include "net/transport/game_command.h"
+#include "unit/anim/action_define.h"
 #include "unit/anim/animator_component.h"
 #include "unit/base/i_unit_object.h"
 #include "unit/base/internal/unit_kinds.h"
@@ -234,6 +235,30 @@ void IUnitObject::ToHandstand() {
 
 void IUnitObject::PlayPickUpAction() {
     if (AnimatorComponent) AnimatorComponent->PlayPickUp();
+}
+
+bool IUnitObject::ShowCarryPose(bool walking) {
+    if (!mIsCarryState || !DataObject || !AnimatorComponent) return false;
+    const Shared<LinkNpcManager> record = GetLinkObj(DataObject->QueryPropObject(kCarryObject));
+    if (!record || record->linkState != LinkNpcManager::LinkState::SUCCESS) return false;
+    const auto kind = static_cast<WorldActionType>(LinkNpcManager::GetWorldActionType(record->self()));
+    if (kind == WorldActionType::Hide) return false;
+    const Ref<kage::AnimatorComponent> animator = AnimatorComponent;
+    // A pick-up or lift under way ends in the held pose by itself, and its grab point attaches the NPC; a put-down or
+    // throw under way is left to end.
+    if (animator->isCarryUpAndDown() || animator->isLiftUp() || animator->IsCurrentState(ActionDefine::World_Throw)) {
+        return true;
+    }
+    const bool lifted = kind == WorldActionType::Lift;
+    const Ref<SceneTransform> hand = lifted ? GetLiftHindPos() : GetRightHindPos();
+    const Ref<SceneTransform> held = lifted ? record->liftAttachBone : record->carryAttachBone;
+    if (record->linkType != LinkNpcManager::LinkType::Carry || held != hand) record->PlayPickUp();
+    if (lifted) {
+        walking ? animator->PlayLiftWalk() : animator->LiftIdle();
+    } else {
+        walking ? animator->CarryWalk() : animator->CarryIdle();
+    }
+    return true;
 }
 
 bool IUnitObject::CheckPlayWorldAction() {

@@ -242,6 +242,8 @@ void IUnitObject::InstantiateComplete(Ref<SceneObject> go) {
 
     IsOperateLiftState();
     OnCreateCallback();
+    // A new model stands in its idle pose: a carry under way holds its load up in this model's hands.
+    ShowCarryPose(false);
     if (roleOrPlayer) CheckPlayerBornDead();
     if (!mWeaponAwatar) mWeaponAwatar = MakeShared<WeaponAwatar>(this);
     mWeaponAwatar->SetModel(ModelObject, Job);

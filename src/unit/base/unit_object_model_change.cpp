@@ -245,6 +245,8 @@ void IUnitObject::LoadIUnitModelComplete(Ref<SceneObject> go, const std::string&
     if (WeaponComponent) WeaponComponent->ChangeWeapon();
 
     if (role && MoveComponent && DataObject) MoveComponent->mSpeed = DataObject->QueryPropFloat("MoveSpeed");
+    // A player given its real model as its carry begins, or any other new model, holds its load up in the new hands.
+    ShowCarryPose(false);
 }
 
 void IUnitObject::SetChangeRoleData(const std::string& res) {

@@ -183,6 +183,7 @@ void PlayerObject::InstantiateEmptyComplete(Ref<SceneObject> go) {
     HitPoint = go->Transform()->Find("Hitpoint");
     IsOperateLiftState();
     OnCreateCallback();
+    ShowCarryPose(false);
 }
 
 void PlayerObject::SetUpCircleShadow() {

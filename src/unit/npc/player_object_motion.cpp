@@ -31,6 +31,15 @@ void PlayerObject::MoveState(bool move) {
     // drawn here after the seat, would otherwise stand it up on the plank.
     if (mSitDownState) return;
     const Ref<kage::AnimatorComponent> driver = AnimatorComponent;
+    // A carrier walks and stops with its load in its hands, whatever pose it shows: the stop or the next step of the
+    // walk that brought it to the load can come in the frame in which the carry's pose was asked for, before the
+    // animator shows it. A walk takes over only from the poses that it would take over from anyway.
+    const bool walksOn =
+        driver->isIdle() || driver->isFightIdle() || driver->isRun() || driver->isCarryState() || driver->isLiftState();
+    if (isHandStand == 0 && (!move || walksOn) && ShowCarryPose(move)) {
+        CancelInvoke("DelayStand");
+        return;
+    }
     if (DataObject && DataObject->QueryPropInt64("TeamFollowRGUID") != 0) {
         if (move) {
             driver->PlayerPlayRun();

@@ -9,6 +9,7 @@
 #include "support/game/recording_sender.h"
 #include "unit/anim/animator_component.h"
 #include "unit/move/move_component.h"
+#include "unit/npc/player_object.h"
 #include "unit/registry/links_fixture.h"
 
 namespace kage {
@@ -417,6 +418,104 @@ TEST_F(CarryAndEmbrace, ARiderKeepsItsOwnAutoBattleAndGetsItsControllerBackWhenT
     EXPECT_FLOAT_EQ(own->Radius(), 0.45f);
     plain->UnLink();
     EXPECT_FLOAT_EQ(own->Radius(), 0.45f);
+}
+
+// The players' social controller with the carry's states, whose pick-up attaches at its grab point as the sample's
+// clip does; every other load is left to the test's model shelf.
+class CarryShelf : public IResManager {
+public:
+    void LoadAsset(std::string_view path, LoadComplete complete, Any key, std::string_view extend, bool cache,
+                   bool async) override {
+        if (extend != IResExtend::Controller)
+            return mModels->LoadAsset(path, std::move(complete), key, extend, cache, async);
+        complete(Any(controller), key);
+    }
+
+    Ref<HeldShelf> mModels;
+    Shared<AnimatorController> controller = Carry();
+
+private:
+    static Shared<AnimatorController> Carry() {
+        const auto made = MakeShared<AnimatorController>();
+        made->name = "social";
+        const auto after = [](std::string to) { return AnimatorTransition{.to = std::move(to), .exitTime = 1}; };
+        AnimatorLayer layer{.name = "Base", .defaultState = "Idle"};
+        layer.states = {
+            {.name = "Idle", .loop = true},
+            // 0.8 s, its grab point at 0.05 s.
+            {.name = "PickUp",
+             .events = {{.time = 0.0625f, .method = "CarryStartCallback"}},
+             .speed = 1.25f,
+             .transitions = {after("CarryIdle")}},
+            {.name = "CarryIdle", .loop = true},
+            {.name = "CarryWalk", .loop = true},
+            {.name = "PutDown", .speed = 1.25f, .transitions = {after("Idle")}},
+        };
+        made->layers.Add(std::move(layer));
+        return made;
+    }
+};
+
+// The animator shows what was asked of it at its next step. A carrier whose walk stopped, or went on, in the frame in
+// which its carry's pose was asked for was shown by the watcher in a plain idle or run for good, whichever of the carry
+// and its link came first; and a carrier given a new model stood in its idle pose, the crate left in the old hand.
+TEST_F(CarryAndEmbrace, ACarrierHoldsTheCrateInTheCarrysPoseWhateverComesInTheFrameItsCarryBegins) {
+    const auto body = MakeShared<AnimatorController>();
+    body->name = "body";
+    body->parameters = {{"Run"}, {"NormalIdle"}};
+    const AnimatorTransition runs{.to = "Run", .conditions = {{"Run", ConditionTest::IsTrue}}};
+    body->layers.Add({.name = "Base",
+                      .states = {{.name = "Idle", .loop = true, .transitions = {runs}},
+                                 {.name = "NormalIdle", .loop = true, .transitions = {runs}},
+                                 {.name = "Run", .loop = true}}});
+    mModels->model->GetComponent<Animator>()->SetController(body);
+    const struct {
+        const char* order;
+        bool linkFirst, walks;
+        const char* pose;
+    } cases[] = {
+        {"the carry, then its link; the walk stops", false, false, "CarryIdle"},
+        {"the carry, then its link; the walk goes on", false, true, "CarryWalk"},
+        {"the link, then the carry; the walk stops", true, false, "CarryIdle"},
+        {"the link, then the carry; the walk goes on", true, true, "CarryWalk"},
+    };
+    constexpr uint32_t kFirstCarrier = 10, kFirstCrate = 20;
+    List<std::pair<Ref<IUnitObject>, Ref<IUnitObject>>> pairs;
+    for (uint32_t n = 0; n < std::size(cases); ++n) pairs.Add({Player(kFirstCarrier + n), Crate(kFirstCrate + n)});
+    mModels->DeliverAll();
+    const Ref<CarryShelf> shelf = mLaunch->AddComponent<CarryShelf>();
+    shelf->mModels = mModels;
+    IResManager::SetInstance(shelf);
+    const auto holds = [](const Ref<IUnitObject>& carrier, const Ref<IUnitObject>& crate, std::string_view pose) {
+        return carrier->AnimatorComponent->IsCurrentState(pose) && crate->linkObj &&
+               crate->linkObj->linkType == LinkNpcManager::LinkType::Carry &&
+               crate->linkObj->carryAttachBone == carrier->GetRightHindPos();
+    };
+
+    for (uint32_t n = 0; n < std::size(cases); ++n) {
+        const auto& c = cases[n];
+        SCOPED_TRACE(c.order);
+        const auto& [carrier, crate] = pairs[static_cast<int>(n)];
+        carrier->Job = 1;
+        carrier->MoveState(true);
+        Step(2);
+        ASSERT_TRUE(carrier->AnimatorComponent->isRun());
+        if (c.linkFirst) LinkEvent(crate->Ident, carrier->Ident);
+        Carrying(carrier->Ident, crate->Ident);
+        if (!c.linkFirst) LinkEvent(crate->Ident, carrier->Ident);
+        carrier->MoveState(c.walks);
+        Step(60);
+        EXPECT_TRUE(carrier->AnimatorComponent->isCarryState());
+        EXPECT_TRUE(holds(carrier, crate, c.pose));
+    }
+
+    const auto& [carrier, crate] = pairs[0];
+    // The registry gives a player its model again as its carry begins, when it showed a stand-in.
+    carrier.As<PlayerObject>()->SetEmptyRes(false);
+    mModels->DeliverAll();
+    ASSERT_TRUE(carrier->ModelObject);
+    Step(2);
+    EXPECT_TRUE(holds(carrier, crate, "CarryIdle"));
 }
 
 }  // namespace
