@@ -26,6 +26,8 @@ public:
     virtual void ClearAllUnit() = 0;
     // Shows or hides the other players by the count of shown players.
     virtual void FreshUnitEmptyRes() = 0;
+    // The server's death on the spot, which the custom messages' manager hands on.
+    virtual void OnUnitObjectSituDead(const VarList& args) = 0;
 
     // Whether the player's unit exists, and its server object or nothing.
     virtual bool HasPlayer() const = 0;

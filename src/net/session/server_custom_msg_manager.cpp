@@ -3,6 +3,7 @@
 #include "common/callback_define.h"
 #include "common/client_event_manager.h"
 #include "common/interfaces/i_guild_hostile_data_manager.h"
+#include "common/interfaces/i_unit_object_manager.h"
 #include "common/player_prefs_manager.h"
 #include "config/core/setting_data.h"
 #include "engine/core/installed.h"
@@ -58,6 +59,14 @@ constexpr std::pair<int, void (*)(const VarList&)> kHandlers[] = {
 void ServerCustomMsgManager::Init() {
     CustomSystem::RegistCustomCallback(Id::SERVER_CUSTOMMSG_SYSINFO, &OnSystemInfo);
     for (const auto& [id, handler] : kHandlers) CustomSystem::RegistCustomCallback(id, handler);
+}
+
+void ServerCustomMsgManager::OnUnitObjectSituDead(const VarList& args) {
+    Installed<IUnitObjectManager>::Get().OnUnitObjectSituDead(args);
+}
+
+void ServerCustomMsgManager::OnUnitSituDead(const VarList& args) {
+    Installed<IUnitObjectManager>::Get().OnUnitObjectSituDead(args);
 }
 
 void ServerCustomMsgManager::Uninit() {

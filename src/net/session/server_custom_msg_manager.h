@@ -5,11 +5,16 @@
 
 namespace kage {
 
+class VarList;
+
 class ServerCustomMsgManager : public Manager<ServerCustomMsgManager> {
 public:
     // A second call registers nothing twice.
     void Init();
     void Uninit();
+    // Forwards of the death on the spot that no message id is bound to, for scripts.
+    static void OnUnitObjectSituDead(const VarList& args);
+    static void OnUnitSituDead(const VarList& args);
 };
 
 }  // namespace kage

@@ -299,7 +299,7 @@ public:
     void OnChangeResource(const VarList& args);
     void OnPlayerPlayAction(const VarList& args);
     // Message 410; nothing binds it at start-up.
-    void OnUnitObjectSituDead(const VarList& args);
+    void OnUnitObjectSituDead(const VarList& args) override;
     // The death pose straight on the model's animator; for scripts.
     void OnForcePlayDieAction(ObjID id);
     // Re-colours every player's plate by the local player's world-war camp.

@@ -737,11 +737,12 @@ TEST_F(ServerUnitMessages, TheSmallUnitMessagesReachTheUnitsTheyName) {
     Tick();
     EXPECT_TRUE(mPlayer->AnimatorComponent->IsCurrentState(ActionDefine::Roll));
 
-    mUnits->OnUnitObjectSituDead(VarList::Of(3, 410, Id(101)));
+    // Nothing binds 410: scripts reach the death on the spot through the custom messages' two forwards.
+    ServerCustomMsgManager::OnUnitObjectSituDead(VarList::Of(3, 410, Id(101)));
     Tick();
     EXPECT_TRUE(mNpc->AnimatorComponent->IsCurrentState(ActionDefine::GetHitGround));
     EXPECT_TRUE(mLog.Contains("OnUnitObjectSituDead...."));
-    mUnits->OnUnitObjectSituDead(VarList::Of(3, 410, Id(555)));
+    ServerCustomMsgManager::OnUnitSituDead(VarList::Of(3, 410, Id(555)));
     EXPECT_TRUE(mLog.Contains("IUnitObject not find:" + Id(555).ToString()));
 
     // 461 naming the NPC at item 2 and player 100 at item 3 ends the player's channel: he stands idle again.
