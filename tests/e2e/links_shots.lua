@@ -25,6 +25,9 @@ return function(shot)
     Run.WaitUntil(function() return role.isCarryState and crate.linkObj and role.AnimatorComponent.isCarryIdle end,
         steps.AWHILE, "the crate held up")
     sideOn()
+    -- Side on by the crate, the smith's round crosses the picture's right edge: he is let walk on until his body is
+    -- whole.
+    steps.ViewClear()
     shot("links-carry")
     GameCommand.SendCustom(EVENT_NPC, { LET_GO })
     Run.WaitUntil(function() return not role.isCarryState end, steps.AWHILE, "the crate put down")
@@ -33,8 +36,9 @@ return function(shot)
     Run.WaitUntil(function() return role.mSitDownState and role.AnimatorComponent.isSitIdle end, steps.AWHILE,
         "a seat on the bench")
     sideOn()
-    -- The apprentice's circle passes under the quest tracker from the bench: his plate is let walk on.
-    steps.PlatesApart()
+    -- The apprentice's circle passes under the quest tracker from the bench, where his plate hides whole: he is let
+    -- walk on until his name stands clear of it.
+    steps.ViewClear()
     shot("links-seat")
     GameCommand.SendCustom(EVENT_NPC, { LET_GO })
     Run.WaitUntil(function() return not role.mSitDownState end, steps.AWHILE, "the player to stand up")
