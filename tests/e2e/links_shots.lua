@@ -11,7 +11,7 @@ return function(shot)
     if not crate or not bench then error("the square has no crate or no bench") end
     -- The camera is turned to look at the player from his side, from whichever side it is nearer: from behind, the
     -- crate is hidden by his back, and from before him, a seated player's thighs point at the lens and he reads as
-    -- standing. `turn`, if given, turns it on by so many degrees towards the east of the view.
+    -- standing. `turn`, if given, turns it on by so many degrees to the right, clockwise seen from above.
     local function sideOn(turn)
         local forward = role.Transform.Forward
         local facing, now = math.deg(math.atan(forward.x, forward.z)), steps.CameraHeading()
