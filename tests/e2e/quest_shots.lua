@@ -290,7 +290,8 @@ return function(shot)
         end
     end
     -- What the escort's last waits saw, once a second, printed should one of them wait in vain: Sen's and the
-    -- player's places, her story state and arrival, whether each walks and where to, and the step's state.
+    -- player's places, her story state and arrival, whether each walks and where to, whether the quest's follow still
+    -- holds him, and the step's state.
     local seen, seenAt = {}, 0
     local function note()
         if Time.RealNow - seenAt < 1 then return end
@@ -302,11 +303,11 @@ return function(shot)
             return tostring(unit.IsFindingPath) .. " to " .. (corners and #corners > 0 and at(corners[#corners]) or "-")
         end
         local state = held()
-        local line = "%.1f s: Sen %s walks %s story %s home %s; player %s walks %s; step %s"
+        local line = "%.1f s: Sen %s walks %s story %s home %s; player %s walks %s follows %s; step %s"
         seen[#seen + 1] = string.format(line,
             Time.RealNow, still and at(still.Transform.Position) or "gone", still and walk(still) or "-",
             still and tostring(still.FlowInStory) or "-", still and tostring(still.FlowIsReach) or "-",
-            at(role.Transform.Position), walk(role),
+            at(role.Transform.Position), walk(role), tostring(role.mIsFlowQuestNpc),
             state and tostring(state.taskState) or "-")
         if #seen > 20 then table.remove(seen, 1) end
     end
