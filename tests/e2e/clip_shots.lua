@@ -55,7 +55,7 @@ return function(shot)
     local weapons = player.WeaponComponent
     assert(weapons and #weapons.mWeaponTransformList == 1, "the ninja's right hand has one weapon point")
     local blade = weapons.mWeaponTransformList[1].Object
-    -- Smith Tetsu's round crosses the picture's right edge: he is let walk on until his body is whole.
+    -- A bot's round may cross the picture's edge: he is let walk on until his body is whole.
     steps.BodiesWhole()
     driver:OnShowWeaponEvent("R_WQ_1")
     shot("clip-weapon-shown")

@@ -140,6 +140,9 @@ function combat.fight(shot)
     end
     Run.WaitUntil(function() return player.mIsShowSkillRange end, steps.AWHILE, "the quake's ground indicator")
     Run.WaitFrames(5)
+    -- The indicator stays while the button is held, and a bot's round by the houses beyond the meadow crosses the
+    -- picture's edge: he is let walk on until his body is whole.
+    steps.BodiesWhole()
     shot("combat-aim")
     Run.TouchUp(quake.x - 6 * dx, quake.y + 6 * dy)
     Run.WaitUntil(function() return not player.mIsShowSkillRange end, steps.AWHILE, "the indicator to go")

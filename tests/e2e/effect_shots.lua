@@ -21,9 +21,8 @@ return function(shot)
         Run.WaitUntil(function() return not played[name].ActiveSelf end, steps.AWHILE, name .. " back in the pool")
     end
 
-    -- The apprentice's round passes near the player and, from a few steps aside, under the quest tracker, and the
-    -- smith's crosses the picture's right edge: each effect starts once the apprentice's plate has walked on and the
-    -- smith has walked in whole.
+    -- The apprentice's round passes by the quest tracker, where his name hides, and a bot's may cross the picture's
+    -- edge: each effect starts once the apprentice's name has walked on and every body shows whole.
     steps.ViewClear()
     effects:PlayEffect(player, 9001, false, keep("spark"))
     shot("effect-hit-spark")

@@ -240,9 +240,28 @@ return function(shot)
     -- whose end is taken away, and the number that the server's word on the cut raises comes while it stands still.
     -- A cut that misses, or a stop that a slow frame steps over, brings another cut.
     local timers = TimerManager.Instance()
-    -- In full view and, while `lifted`, started a step or more over the monster's head, where its plate hangs:
-    -- successive numbers start at steps of 15 pixels, from 75 down to 0 and again.
-    local lifted = true
+    -- In full view and, while `apart`, clear of the monster's name: successive numbers start at steps of 15 pixels
+    -- over its head, from 75 down to 0 and again, and one started just over the head reads through the name.
+    local apart = true
+    local ui = SceneObject.Find("UICamera"):GetComponent(Camera)
+    local function clearOfName(number)
+        local ok, clear = pcall(function()
+            local box = steps.ScreenBox(number:GetRect(), ui)
+            for _, label in pairs(monster.HudComponent.Object:GetComponentsInChildren("TextLabel")) do
+                if label.PreferredWidth > 0 and label.Object.ActiveInHierarchy then
+                    -- The label's rectangle is wider than its name: the text's own width, about its middle.
+                    local name = steps.ScreenBox(label.Transform, ui)
+                    local cut = (name[3] - name[1]) * (1 - label.PreferredWidth / label.Transform.LocalRect.width) / 2
+                    cut = math.max(cut, 0)
+                    if box[1] < name[3] - cut and name[1] + cut < box[3] and box[2] < name[4] and name[2] < box[4] then
+                        return false
+                    end
+                end
+            end
+            return true
+        end)
+        return not ok or clear
+    end
     local function hidden()
         local ok, shown = pcall(function() return monster.SelfVisible end)
         return not (ok and shown)
@@ -253,11 +272,9 @@ return function(shot)
         if fallen() or hidden() then return nil end
         local number = hitNumber()
         if not (number and number:CG().Alpha > 0.6) then return nil end
-        if not lifted then return number end
-        local ok, at = pcall(function() return (monster.HeadPoint or monster.Transform).Position end)
-        if not ok then return nil end
-        local head = lens:WorldToScreenPoint(at)
-        return number:GetOffset().y - (head.y - lens.PixelHeight / 2) >= 28 and number or nil
+        if not apart then return number end
+        -- False for a number that is there but reads through the name: the clock that stops for it keeps it there.
+        return clearOfName(number) and number or false
     end
     -- The waits go by what the fight does, not by the clock: a loaded client takes the cut to its hit in a few slow
     -- frames, and the server's word on it in as many more as the machine's load makes.
@@ -299,7 +316,7 @@ return function(shot)
     end
     local frozen = false
     for try = 1, 6 do
-        lifted = try <= 3
+        apart = try <= 3
         frozen = frozenNumber()
         if frozen then break end
     end

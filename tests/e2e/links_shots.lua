@@ -11,20 +11,28 @@ return function(shot)
     if not crate or not bench then error("the square has no crate or no bench") end
     -- The camera is turned to look at the player from his side, from whichever side it is nearer: from behind, the
     -- crate is hidden by his back, and from before him, a seated player's thighs point at the lens and he reads as
-    -- standing.
-    local function sideOn()
+    -- standing. `turn`, if given, turns it on by so many degrees to the right, clockwise seen from above.
+    local function sideOn(turn)
         local forward = role.Transform.Forward
         local facing, now = math.deg(math.atan(forward.x, forward.z)), steps.CameraHeading()
         local function off(heading) return math.abs((heading - now + 540) % 360 - 180) end
-        steps.TurnCameraTo(off(facing + 90) < off(facing - 90) and facing + 90 or facing - 90, 15)
+        local side = off(facing + 90) < off(facing - 90) and facing + 90 or facing - 90
+        steps.TurnCameraTo(side + (turn or 0), turn and 5 or 15)
         Run.WaitFrames(4)
     end
+    -- Side on to the bench, the apprentice's round lies at the picture's left edge, by the quest tracker, where he
+    -- stands cut at the edge or his name hides under the tracker at every point of it: turned on by this much, the
+    -- round lies wholly beyond the left edge.
+    local SEAT_TURN = 30
     -- The server lifts and seats only a player who stands beside the crate or the bench.
     steps.WalkTo(2.2, -1.6, "the walk to the crate")
     GameCommand.SendCustom(EVENT_NPC, { USE, crate.Ident })
     Run.WaitUntil(function() return role.isCarryState and crate.linkObj and role.AnimatorComponent.isCarryIdle end,
         steps.AWHILE, "the crate held up")
     sideOn()
+    -- Side on by the crate, the smith's round crosses the picture's right edge: he is let walk on until his body is
+    -- whole.
+    steps.ViewClear()
     shot("links-carry")
     GameCommand.SendCustom(EVENT_NPC, { LET_GO })
     Run.WaitUntil(function() return not role.isCarryState end, steps.AWHILE, "the crate put down")
@@ -32,9 +40,9 @@ return function(shot)
     GameCommand.SendCustom(EVENT_NPC, { USE, bench.Ident })
     Run.WaitUntil(function() return role.mSitDownState and role.AnimatorComponent.isSitIdle end, steps.AWHILE,
         "a seat on the bench")
-    sideOn()
-    -- The apprentice's circle passes under the quest tracker from the bench: his plate is let walk on.
-    steps.PlatesApart()
+    sideOn(SEAT_TURN)
+    -- The smith's round passes behind the player from there: his plate is let walk on.
+    steps.ViewClear()
     shot("links-seat")
     GameCommand.SendCustom(EVENT_NPC, { LET_GO })
     Run.WaitUntil(function() return not role.mSitDownState end, steps.AWHILE, "the player to stand up")

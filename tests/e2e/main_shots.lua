@@ -11,6 +11,9 @@ local LINE = "MiniMapPanel/content/RT/MiniMap/Mask/Bg/Map/NpcContent/GuideLine"
 local NEAR_END, NEAREST_END = 8, 5
 
 return function(shot)
+    -- A bot's round by the houses beyond the meadow crosses the picture's edge: he is let walk on until his body is
+    -- whole.
+    steps.BodiesWhole()
     shot("main-fight")
     local role = UnitObjectManager.Instance().mRoleObject
     local own = NetManager.Instance().GameClient:GetCurrentPlayer()

@@ -70,6 +70,8 @@ return function(shot, AWHILE, frame)
     role:Turn2Target(statue.Position)
     local plate = Run.WaitUntil(function() return statue.HudComponent end, AWHILE, "the statue's plate")
     Run.WaitFrames(3)
+    -- The apprentice's circle, beside the statue, crosses the picture's right edge: he is let walk on.
+    if frame then steps.BodiesWhole() end
     shot("looks-statue")
     print("the player stood before the statue")
 end

@@ -20,6 +20,9 @@ local BESIDE_SEN, APART_PIXELS, POND_TURN_X = 1.5, 70, 6
 -- A walk of the player's that has brought him no further than this, in metres, for this long, in seconds of real time,
 -- has stalled.
 local STALL_METRES, STALL_SECONDS = 0.2, 3
+-- Where no route reaches the spot asked for by Sen, how many spots round her, evenly spaced, are tried instead, and
+-- for how long, in seconds of real time, he stands before he asks again when none of them is reached.
+local ROUND_SPOTS, ROUND_REST = 12, 1
 -- How far the camera looks past the elder for his marker's pictures, in degrees, so that he stands clear of the player.
 local ELDER_ASIDE = 30
 local TITLE, NEXT_TITLE = "The Elder's Worry", "Word to the Shrine"
@@ -234,7 +237,30 @@ return function(shot)
     -- as he does without a picture.
     -- A walk of his that has gone nowhere for a few seconds, as one that stalls at the pond's rim, is stopped, so that
     -- he walks again, to her own spot if the step is the one tried last.
-    local tried, stalledAt, stalledSince, pictured
+    -- A spot that the village's walkable grid walls gets no route, and he stands: the grid walls every cell of a metre
+    -- that the pond's water touches, and she walks on the ground just past the water, so that at its corner both the
+    -- step and her own spot may lie in the pond's cells. He then walks to the nearest of the spots round her, a step
+    -- from her, nearest her side's step first, that a route reaches; where he already stands by one, or none is
+    -- reached, he stands, and asks again a moment later.
+    local tried, stalledAt, stalledSince, pictured, restUntil
+    local function walkRound(at, step, from)
+        local round = {}
+        for index = 0, ROUND_SPOTS - 1 do
+            local angle = index * 2 * math.pi / ROUND_SPOTS
+            round[#round + 1] = Vector3(at.x + math.cos(angle) * BEHIND_SEN, 0, at.z + math.sin(angle) * BEHIND_SEN)
+        end
+        table.sort(round, function(a, b) return steps.Flat(a, step) < steps.Flat(b, step) end)
+        for _, spot in ipairs(round) do
+            if steps.Flat(from, spot) <= 1 then break end
+            FindPathManager.Instance():FindPathByLua(5, 0, spot, 0, nil, nil, "", false, ObjID(), true)
+            if role.IsFindingPath then
+                print(("the escort: no route to the step asked for; he walks round her to (%.2f, %.2f)")
+                    :format(spot.x, spot.z))
+                return
+            end
+        end
+        restUntil = Time.RealNow + ROUND_REST
+    end
     local function keepUp()
         local at, from = sen.Transform.Position, role.Transform.Position
         if not role.IsFindingPath or not stalledAt or steps.Flat(from, stalledAt) > STALL_METRES then
@@ -255,14 +281,17 @@ return function(shot)
             behind = steps.Flat(from, one) < steps.Flat(from, other) and Vector3(one.x, 0, one.z)
                 or Vector3(other.x, 0, other.z)
         end
-        if not role.IsFindingPath and steps.Flat(role.Transform.Position, behind) > 1 then
+        if not role.IsFindingPath and steps.Flat(role.Transform.Position, behind) > 1
+            and not (restUntil and Time.RealNow < restUntil) then
             local target = (tried and steps.Flat(tried, behind) < 1) and at or behind
             tried = target == behind and behind or nil
             FindPathManager.Instance():FindPathByLua(5, 0, target, 0, nil, nil, "", false, ObjID(), true)
+            if not role.IsFindingPath then walkRound(at, behind, role.Transform.Position) end
         end
     end
     -- What the escort's last waits saw, once a second, printed should one of them wait in vain: Sen's and the
-    -- player's places, her story state and arrival, whether each walks and where to, and the step's state.
+    -- player's places, her story state and arrival, whether each walks and where to, whether the quest's follow still
+    -- holds him, and the step's state.
     local seen, seenAt = {}, 0
     local function note()
         if Time.RealNow - seenAt < 1 then return end
@@ -274,11 +303,11 @@ return function(shot)
             return tostring(unit.IsFindingPath) .. " to " .. (corners and #corners > 0 and at(corners[#corners]) or "-")
         end
         local state = held()
-        local line = "%.1f s: Sen %s walks %s story %s home %s; player %s walks %s; step %s"
+        local line = "%.1f s: Sen %s walks %s story %s home %s; player %s walks %s follows %s; step %s"
         seen[#seen + 1] = string.format(line,
             Time.RealNow, still and at(still.Transform.Position) or "gone", still and walk(still) or "-",
             still and tostring(still.FlowInStory) or "-", still and tostring(still.FlowIsReach) or "-",
-            at(role.Transform.Position), walk(role),
+            at(role.Transform.Position), walk(role), tostring(role.mIsFlowQuestNpc),
             state and tostring(state.taskState) or "-")
         if #seen > 20 then table.remove(seen, 1) end
     end

@@ -639,12 +639,50 @@ function steps.BodiesWhole(seconds)
     end)
 end
 
+-- A plate that would lie even partly under the left panel's block hides whole, labels and all, so that the waits
+-- above, which read the labels, never see it: for a picture of the village, waits until no walking villager's or
+-- player's head stands where its name would reach under the block as it shows, a name's half width to either side of
+-- the head and a little over it; one on his round walks on. Only the walkers count, the other players and the
+-- villagers of WALKERS: what stands where it was put (the elder, the farmer, the statue, the props) would hold the
+-- wait at a heading that has it by the block, and the player's own plate never hides. A head that stays there for a
+-- whole PLATES_APART_SECONDS of real time (or `seconds`; 0 only looks) is named in the log and the picture is taken
+-- all the same.
+local NAME_HALF_WIDTH, NAME_OVER_HEAD, HEAD_HEIGHT = 60, 40, 1.9
+-- Smith Tetsu, Apprentice Kenta and Watchman Goro, by their rows of the npc table.
+local WALKERS = { [20002] = true, [20012] = true, [20013] = true }
+function steps.HeadsClearOfTracker(seconds)
+    local ui = SceneObject.Find("UICamera"):GetComponent(Camera)
+    local lens = CameraManager.Instance().mCurrentCamera
+    local block = steps.ShownTrackerBox(ui)
+    local role = UnitObjectManager.Instance().mRoleObject
+    local half, over = NAME_HALF_WIDTH * Screen.Width / 1280, NAME_OVER_HEAD * Screen.Height / 720
+    local function under()
+        for _, unit in pairs(UnitObjectManager.Instance().UnitObjects) do
+            local model = unit.ModelObject
+            local data = unit.DataObject
+            local walks = WALKERS[unit.ConfigId] or (data and data:QueryPropInt("Type") == PLAYER)
+            if unit ~= role and walks and model and model.ActiveInHierarchy then
+                local head = lens:WorldToScreenPoint(model.Transform.Position + Vector3(0, HEAD_HEIGHT, 0))
+                if head.z > 0 and head.x - half < block[3] and block[1] < head.x + half and head.y < block[4]
+                    and block[2] < head.y + over then
+                    return unit
+                end
+            end
+        end
+    end
+    if seconds == 0 then return not under() end
+    return waitWhile(under, seconds or PLATES_APART_SECONDS, function(unit)
+        return ("the unit %s stays with its name under the quest tracker"):format(tostring(unit.ConfigId))
+    end)
+end
+
 -- For a picture of the village where a walker's round reaches both under the quest tracker and across the screen's
--- edge: waits until, in one frame, every plate stands clear (steps.PlatesApart) and every body whole
--- (steps.BodiesWhole), for a whole PLATES_APART_SECONDS at most; then the picture is taken all the same.
+-- edge: waits until, in one frame, every plate stands clear (steps.PlatesApart, steps.HeadsClearOfTracker) and every
+-- body whole (steps.BodiesWhole), for a whole PLATES_APART_SECONDS at most; then the picture is taken all the same.
 function steps.ViewClear()
     local function crowded()
         if not steps.PlatesApart(0) then return "a plate under the tracker or on another" end
+        if not steps.HeadsClearOfTracker(0) then return "a name under the tracker" end
         if not steps.BodiesWhole(0) then return "a body cut at the screen's edge" end
     end
     return waitWhile(crowded, PLATES_APART_SECONDS, function(why) return "the view stays crowded: " .. why end)

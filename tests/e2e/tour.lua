@@ -132,6 +132,10 @@ steps.TurnCameraTo(LOOKING_BACK, 3)
 Run.WaitFrames(10)
 steps.BodiesWhole()
 shot("village-turned")
+-- Looking back, the camera stands by the elder's house, close behind the player, and the smith's round reaches well
+-- past the picture's right edge: he stands cut there for as long as he rests. The effects are pictured looking up
+-- the path again, where his whole round lies inside the picture to the right of the player.
+steps.TurnCameraTo(UP_THE_PATH, 3)
 
 -- The effects of the sample, each where it plays: names with "effect-".
 dofile(here .. "ui_effect_shots.lua")(shot)

@@ -18,8 +18,8 @@ local function after(seconds, act, shot, name)
 end
 
 return function(shot)
-    -- Smith Tetsu's round crosses the picture's right edge: each effect starts once he has walked in whole, and the
-    -- passers-by's plates stand clear.
+    -- The apprentice's round passes by the quest tracker, where his name hides, and a bot's may cross the picture's
+    -- edge: each effect starts once the passers-by's names stand clear and their bodies whole.
     steps.ViewClear()
     local effects = UIEffectPlayManager.Instance()
     local panel = Run.Find("JoyStickPanel").Transform
@@ -40,7 +40,7 @@ return function(shot)
     Run.WaitUntil(function() return not effects:HasPlayingEffectByID(star) end, steps.AWHILE, "the star to land")
 
     -- A coin dropped beside the player flies up towards a top corner of the screen and then back to the player; the
-    -- corners take turns, and this one goes right, where the turned camera sees open sky.
+    -- corners take turns, and this one goes right, where the camera up the path sees open sky.
     FlyToRole.split = 1
     local player = UnitObjectManager.Instance().mRoleObject
     local coin
