@@ -184,8 +184,9 @@ private:
     void ChooseTarget();
     void PlaceOnScreen();
     void TestRange();
-    // Whether the plate, in view and in range, must hide behind scenery; asks the world on its own cadence.
-    bool HiddenByScenery(const Camera& camera, bool cameIntoRange);
+    // Whether the plate, in view and in range, must hide as the camera draws nothing of its unit: past the far clip
+    // plane, which it asks at every view test, or behind scenery, which it asks the world on its own cadence.
+    bool HiddenFromCamera(const Camera& camera, bool cameIntoRange);
     // Whether the plate, where it stands now, would lie over the stick or the combat buttons, or partly under a panel.
     bool OverControls(const HUDManager& manager);
     // The world height of the top of the unit's drawn body, under its head point; none before its model comes.
@@ -206,6 +207,10 @@ private:
 // Whether scenery stands between the eye and both points of a unit, its head and its chest: one clear line of sight is
 // enough for its plate to show.
 bool BehindScenery(Vector3 eye, Vector3 head, Vector3 chest);
+
+// Whether both points of a unit lie past the camera's far clip plane, which an animation clip's cue can bring in to a
+// few metres: the camera draws nothing of the unit there, and its plate would float over empty ground.
+bool BeyondFarClip(const Camera& camera, Vector3 head, Vector3 chest);
 
 // Farther plates first, so that nearer ones are drawn over them.
 struct HUDSort {
