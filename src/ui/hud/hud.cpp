@@ -251,6 +251,8 @@ void HUD::FadeCut(bool cut) {
     mFadedParts = std::move(fade);
 }
 
+bool HUD::GivesWayToLocalPlayer() const { return ownerUnit && ownerUnit->PlateGivesWayToPlayer(); }
+
 void HUD::RaiseBubble(std::optional<int> order) {
     const Ref<SceneObject> bubble = SpeechBubble();
     if (!bubble) return;

@@ -79,6 +79,9 @@ public:
     // while its unit speaks, its lines, bars and marks, the bubble staying for its words to be read. Hidden by fading,
     // so that the plate keeps its place and its size for the rules that measure it.
     NO_SCRIPT void FadeCut(bool cut);
+    // Whether the plate fades while it would lie over the local player's body or plate, as what his body hides: the
+    // labels that hang low over small things, as the unit's kind says (IUnitObject::PlateGivesWayToPlayer).
+    NO_SCRIPT virtual bool GivesWayToLocalPlayer() const;
 
     virtual void ShowChildrenStatus(bool val);
     virtual void ShowFuncIconStatus(bool val);
