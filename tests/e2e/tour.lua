@@ -13,7 +13,7 @@ local JUMP_START_SECONDS, JUMP_TRIES = 5, 5
 -- the north stay on the screen to the right of the quest tracker, which the first plates' wait for a clear tracker
 -- needs; from 3 to 4 m up the path and a step east of its middle, south-west, with the smith's round, which comes
 -- within 5 m of that stand, wholly to the right of the player, the bench beside him and the crate at the picture's
--- left, below the tracker (from the path's middle the bench stands just behind the player, its label on his body):
+-- left, below the tracker (from the path's middle the bench stands just behind the player, hidden by his body):
 -- looking west, as any heading from there that has the smith's round ahead does, he walks through the player's body and
 -- his plate through the player's; and turned on a little from there to look back over the square, with the elder out of
 -- the picture to the left and the apprentice's round beside the player. At any other heading a walker's round may lie
@@ -158,7 +158,7 @@ dofile(here .. "fight_hud_shots.lua")(shot)
 -- has shown the grey or the inversion.
 local cameras = CameraManager.Instance()
 -- From the square the camera looks a little north of east, as for the pond's pictures, with Elder Haru at the
--- picture's left: looking up the square, the bench stands just behind the player, its label on his body, and Smith
+-- picture's left: looking up the square, the bench stands just behind the player, hidden by his body, and Smith
 -- Tetsu's round passes behind him, his plate over the player's, as the long shake sways the view.
 steps.TurnCameraTo(SCREEN_EFFECTS, 3)
 steps.PlatesClearOfTracker()

@@ -57,6 +57,12 @@ bool BehindScenery(Vector3 eye, Vector3 head, Vector3 chest) {
     return Physics::Linecast(eye, head, hit, SceneryLayers()) && Physics::Linecast(eye, chest, hit, SceneryLayers());
 }
 
+bool BeyondFarClip(const Camera& camera, Vector3 head, Vector3 chest) {
+    // The depth along the camera's axis, which the far plane cuts, not the distance from the eye.
+    const float far = camera.farClipPlane;
+    return camera.WorldToViewportPoint(head).z > far && camera.WorldToViewportPoint(chest).z > far;
+}
+
 void HUD::OnCreated() {
     mSceneryPass = gNextSceneryPass++ % kSceneryTestPasses;
     mTransform = RectTransform::Of(Transform());
@@ -245,6 +251,8 @@ void HUD::FadeCut(bool cut) {
     mFadedParts = std::move(fade);
 }
 
+bool HUD::GivesWayToLocalPlayer() const { return ownerUnit && ownerUnit->PlateGivesWayToPlayer(); }
+
 void HUD::RaiseBubble(std::optional<int> order) {
     const Ref<SceneObject> bubble = SpeechBubble();
     if (!bubble) return;
@@ -320,8 +328,8 @@ void HUD::TestRange() {
         const bool inRange = distance <= manager->CameraDistance;
         const bool cameIntoRange = inRange && !mWasInRange;
         mWasInRange = inRange;
-        // Scenery is asked only of a unit in range, and hides its icon with its name.
-        const bool seen = inRange ? !HiddenByScenery(*camera, cameIntoRange) && !OverControls(*manager) : true;
+        // The camera's sight is asked only of a unit in range, and hides its icon with its name.
+        const bool seen = inRange ? !HiddenFromCamera(*camera, cameIntoRange) && !OverControls(*manager) : true;
         if (inRange && seen) {
             if (!mShow) ActiveNameOnce();
             mShow = true;
@@ -354,14 +362,19 @@ bool HUD::OverControls(const HUDManager& manager) {
     return UnderABlock(box, spanOf(manager.ControlBlocks)) || UnderABlock(box, spanOf(manager.PanelBlocks));
 }
 
-bool HUD::HiddenByScenery(const Camera& camera, bool cameIntoRange) {
-    // The local player's own plate stays: the camera keeps him in sight, and his name and bars are his to read.
-    if (hudType == HUDManager::ROLE || !mOwner) return false;
+bool HUD::HiddenFromCamera(const Camera& camera, bool cameIntoRange) {
+    if (!mOwner) return false;
+    const Vector3 feet = mOwner->Position();
+    const Vector3 head = targetPos == Vector3::Zero() ? feet + offset : targetPos;
+    const Vector3 chest = feet + (head - feet) * kChestHeight;
+    // A far clip brought in hides even the local player's own plate, with his body.
+    if (BeyondFarClip(camera, head, chest)) return true;
+    // The local player's own plate stays behind scenery: the camera keeps him in sight, and his name and bars are his
+    // to read.
+    if (hudType == HUDManager::ROLE) return false;
     if (++mSceneryPass >= kSceneryTestPasses || cameIntoRange) {
         mSceneryPass = 0;
-        const Vector3 feet = mOwner->Position();
-        const Vector3 head = targetPos == Vector3::Zero() ? feet + offset : targetPos;
-        mBehindScenery = BehindScenery(camera.Transform()->Position(), head, feet + (head - feet) * kChestHeight);
+        mBehindScenery = BehindScenery(camera.Transform()->Position(), head, chest);
     }
     return mBehindScenery;
 }

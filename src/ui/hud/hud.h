@@ -79,6 +79,9 @@ public:
     // while its unit speaks, its lines, bars and marks, the bubble staying for its words to be read. Hidden by fading,
     // so that the plate keeps its place and its size for the rules that measure it.
     NO_SCRIPT void FadeCut(bool cut);
+    // Whether the plate fades while it would lie over the local player's body or plate, as what his body hides: the
+    // labels that hang low over small things, as the unit's kind says (IUnitObject::PlateGivesWayToPlayer).
+    NO_SCRIPT virtual bool GivesWayToLocalPlayer() const;
 
     virtual void ShowChildrenStatus(bool val);
     virtual void ShowFuncIconStatus(bool val);
@@ -184,8 +187,9 @@ private:
     void ChooseTarget();
     void PlaceOnScreen();
     void TestRange();
-    // Whether the plate, in view and in range, must hide behind scenery; asks the world on its own cadence.
-    bool HiddenByScenery(const Camera& camera, bool cameIntoRange);
+    // Whether the plate, in view and in range, must hide as the camera draws nothing of its unit: past the far clip
+    // plane, which it asks at every view test, or behind scenery, which it asks the world on its own cadence.
+    bool HiddenFromCamera(const Camera& camera, bool cameIntoRange);
     // Whether the plate, where it stands now, would lie over the stick or the combat buttons, or partly under a panel.
     bool OverControls(const HUDManager& manager);
     // The world height of the top of the unit's drawn body, under its head point; none before its model comes.
@@ -206,6 +210,10 @@ private:
 // Whether scenery stands between the eye and both points of a unit, its head and its chest: one clear line of sight is
 // enough for its plate to show.
 bool BehindScenery(Vector3 eye, Vector3 head, Vector3 chest);
+
+// Whether both points of a unit lie past the camera's far clip plane, which an animation clip's cue can bring in to a
+// few metres: the camera draws nothing of the unit there, and its plate would float over empty ground.
+bool BeyondFarClip(const Camera& camera, Vector3 head, Vector3 chest);
 
 // Farther plates first, so that nearer ones are drawn over them.
 struct HUDSort {

@@ -81,7 +81,7 @@ void HUDManager::KeepPlatesWhole() {
             box.x += plate->AnchoredPosition().x;
             box.y += plate->AnchoredPosition().y;
             cut = UnderABlock(box, spanOf(ControlBlocks)) || UnderABlock(box, spanOf(PanelBlocks));
-            if (!cut && hud->hudType == ITEM) {
+            if (!cut && hud->GivesWayToLocalPlayer()) {
                 if (!measured) player = LocalPlayerBoxes(root, RoleHUD);
                 measured = true;
                 cut = UnderABlock(box, spanOf(player));

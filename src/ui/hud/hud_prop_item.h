@@ -18,6 +18,8 @@ public:
     void InitHUD(Ref<SceneTransform> owner, std::string name, int quality, HUDManager::HUDType type) override;
     using HUD::InitHUD;
     void Release() override;
+    // A label half a metre over its item, at the player's feet or just beyond him, gives way to him.
+    bool GivesWayToLocalPlayer() const override { return true; }
 
     int mQ = 0;
 

@@ -163,6 +163,9 @@ public:
     virtual void PlayDeadEffect();
     virtual void UpdateShadowCircleScale();
     virtual void SetShadowCirleStatus(bool flag);
+    // Whether the unit's plate fades while it would lie over the local player's body or plate: a prop's label hangs low
+    // over a small thing, and would write its name across him as he stands by it or sits on it.
+    virtual bool PlateGivesWayToPlayer() const { return false; }
 
     // ---- Lifecycle: the model
 

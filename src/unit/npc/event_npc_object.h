@@ -40,6 +40,8 @@ public:
     void CreateObject() override;
     void InstantiateComplete(Ref<SceneObject> go) override;
     void DestroyObject() override;
+    // A crate, a bench or a fire stands lower than its neighbours' heads: its label gives way to the local player.
+    bool PlateGivesWayToPlayer() const override { return true; }
 
     // The seat record's row changes reach the seats.
     void on_record_add_row(const std::string& strRecordName, int nRow, int nRows) override;

@@ -149,6 +149,44 @@ TEST_F(HudBaseTest, APlateHidesWhileSceneryStandsBetweenTheCameraAndItsUnit) {
     }
 }
 
+// A clip's cue brings the far clip in to 12 m: a unit past it is not drawn, and its plate goes with it at the next view
+// test, the local player's and a ground item's too; it comes back at the next view test once the far clip is back.
+TEST_F(HudBaseTest, APlateHidesWhileItsUnitLiesPastTheFarClip) {
+    struct Case {
+        const char* what;
+        float ahead;
+        float aside;
+        H::HUDType kind;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"a unit within it", 9, 0, H::NPC, true},
+        {"a unit past it", 13, 0, H::NPC, false},
+        {"the local player past it", 13, 0, H::ROLE, false},
+        {"a ground item past it", 13, 0, H::ITEM, false},
+        // What the far plane cuts is the depth along the camera's axis: 12.2 m from the eye, but 10 m ahead.
+        {"a unit at the side within it", 10, 7, H::NPC, true},
+    };
+    mManager->CameraDistance = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mCamera->farClipPlane = 1000;
+        const Ref<ProbeHUD> hud = Plate(Owner(c.ahead, c.aside));
+        hud->SetType(c.kind);
+        StepToMultiple(HUD::kViewTestFrames);
+        ASSERT_TRUE(Shown(hud)) << "before the cue";
+        mCamera->farClipPlane = 12;
+        StepToMultiple(HUD::kViewTestFrames);
+        EXPECT_EQ(Shown(hud), c.shown);
+        EXPECT_EQ(hud->mShow, c.shown);
+        mCamera->farClipPlane = 1000;
+        StepToMultiple(HUD::kViewTestFrames);
+        EXPECT_TRUE(Shown(hud)) << "the far clip back";
+        SceneObject::Destroy(hud->Object());
+        Step();
+    }
+}
+
 // A unit that walks behind a house loses its plate, and gets it back when it comes out, within the few view tests
 // over which each plate asks the world again; its name comes back as after any hidden spell.
 TEST_F(HudBaseTest, APlateFollowsItsUnitBehindAHouseAndOutAgain) {

@@ -1,4 +1,6 @@
 // Plates that crowd: the bars under the fighters' names, and the lock-on mark over the local player's target.
+#include <functional>
+
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "net/model/game_scene_obj.h"
@@ -7,6 +9,7 @@
 #include "ui/hud/hud_npc.h"
 #include "ui/hud/lock_mark_size.h"
 #include "ui/widgets/inline_text.h"
+#include "unit/npc/event_npc_object.h"
 #include "unit/npc/npc_object.h"
 
 namespace kage {
@@ -119,6 +122,20 @@ protected:
         const Ref<HUD> hud = Take(H::ITEM);
         hud->InitHUD(coin, "Copper Coins X 10", 1, H::ITEM);
         hud->ShowChildrenStatus(true);
+        mManager->AddHud(hud);
+        return hud;
+    }
+
+    // The NPC plate of a unit of the kind `Kind` standing at `at`, in the manager's care as an NPC registers it.
+    template <class Kind>
+    Ref<HUD> NpcPlate(Vector3 at, std::string name) {
+        const Ref<SceneObject> holder = SceneObject::Create(name);
+        holder->Transform()->SetPosition(at);
+        const Ref<Kind> unit = holder->AddComponent<Kind>();
+        unit->SetTransform(holder->Transform());
+        unit->DataObject = MakeShared<GameSceneObj>();
+        const Ref<HUD> hud = Take(H::NPC);
+        hud->InitHUD(holder->Transform(), std::move(name), 1, H::NPC);
         mManager->AddHud(hud);
         return hud;
     }
@@ -478,27 +495,48 @@ TEST_F(PlateCrowding, ALabelLiftedOntoTheCombatButtonsHidesThere) {
 
 // The local player stands on a coin: its label, which would lie over his body, gives way to him. A coin that lies
 // beside him, its label clear of his body, keeps its label, and so does the first once he steps off it.
-TEST_F(PlateCrowding, ACoinsLabelGivesWayToThePlayerWhoStandsOnIt) {
-    mRole->Transform()->SetPosition({0, 0, 5});
-    const Ref<HUD> under = Coin({0.1f, 0, 5.2f});
-    const float perMetre = OnScreen({1, 0, 5}).x - OnScreen({0, 0, 5}).x;
-    const float tall = OnScreen(HUD::kDefaultOffset + Vector3{0, 0, 5}).y - OnScreen({0, 0, 5}).y;
-    ASSERT_GT(perMetre, 0);
-    ASSERT_GT(tall, 0);
-    StepToMultiple(HUD::kViewTestFrames);
-    this->Step();
-    const float width = NameLine(mHudRoot, under).width;
-    ASSERT_GT(width, 0);
-    // Its label's near side a word's gap beyond the body's side, a fifth of his height from his middle.
-    const Ref<HUD> beside = Coin({(width / 2 + tall / 5 + 20) / perMetre, 0, 5});
-    for (int frame = 0; frame < 2 * HUD::kViewTestFrames; ++frame) {
+// What stands on the player's spot or just beyond him as the camera looks: a coin's label and a prop's give way to
+// him while they would lie over his body, and come back as he steps off; one beside him stays, and so does a
+// villager's plate, whose unit stands as tall as he does and whose name the crowding rule keeps clear of his.
+TEST_F(PlateCrowding, ALowLabelGivesWayToThePlayerWhoStandsByIt) {
+    struct Case {
+        const char* what;
+        std::function<Ref<HUD>(Vector3)> make;
+        bool givesWay;
+    };
+    const Case cases[] = {
+        {"a coin's label", [&](Vector3 at) { return Coin(at); }, true},
+        {"a bench's label", [&](Vector3 at) { return NpcPlate<EventNpcObject>(at, "Bench"); }, true},
+        {"a villager's plate", [&](Vector3 at) { return NpcPlate<NpcObject>(at, "Farmer Jiro"); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mRole->Transform()->SetPosition({0, 0, 5});
+        const Ref<HUD> under = c.make({0.1f, 0, 5.2f});
+        const float perMetre = OnScreen({1, 0, 5}).x - OnScreen({0, 0, 5}).x;
+        const float tall = OnScreen(HUD::kDefaultOffset + Vector3{0, 0, 5}).y - OnScreen({0, 0, 5}).y;
+        ASSERT_GT(perMetre, 0);
+        ASSERT_GT(tall, 0);
+        StepToMultiple(HUD::kViewTestFrames);
         this->Step();
-        EXPECT_TRUE(Faded(under, "")) << "frame " << frame << ": the label lies over the player";
-        EXPECT_FALSE(Faded(beside, "")) << "frame " << frame << ": the label beside him hid";
+        const float width = NameLine(mHudRoot, under).width;
+        ASSERT_GT(width, 0);
+        // Its label's near side a word's gap beyond the body's side, a fifth of his height from his middle.
+        const Ref<HUD> beside = c.make({(width / 2 + tall / 5 + 20) / perMetre, 0, 5});
+        for (int frame = 0; frame < 2 * HUD::kViewTestFrames; ++frame) {
+            this->Step();
+            EXPECT_EQ(Faded(under, ""), c.givesWay) << "frame " << frame << ": over the player";
+            EXPECT_FALSE(Faded(beside, "")) << "frame " << frame << ": beside him";
+        }
+        mRole->Transform()->SetPosition({-3, 0, 5});
+        this->Step();
+        EXPECT_FALSE(Faded(under, "")) << "once he has stepped off";
+        for (const Ref<HUD>& hud : {under, beside}) {
+            SceneObject::Destroy(hud->Owner()->Object());
+            Free(hud);
+        }
+        this->Step();
     }
-    mRole->Transform()->SetPosition({-3, 0, 5});
-    this->Step();
-    EXPECT_FALSE(Faded(under, "")) << "the label stays faded once he has stepped off";
 }
 
 // Boars at the screen's sides, in view, whose names would reach past it: each plate moves in until its name shows
