@@ -50,10 +50,11 @@ inline std::array<Vector3, 4> NearPlaneCorners(Vector3 lens, Quaternion rotation
 }
 
 // Whether `point` stands within the picture of a lens at `lens` turned by `rotation`, for a vertical field of view in
-// degrees and a width over height.
-inline bool InPicture(Vector3 lens, Quaternion rotation, Vector3 point, float fieldOfView, float aspect) {
+// degrees and a width over height; with `within` below 1, within that share of the picture about its middle.
+inline bool InPicture(Vector3 lens, Quaternion rotation, Vector3 point, float fieldOfView, float aspect,
+                      float within = 1) {
     const Vector3 seen = Quaternion::Inverse(rotation) * (point - lens);
-    const float up = std::tan(Math::kDegToRad * fieldOfView / 2);
+    const float up = std::tan(Math::kDegToRad * fieldOfView / 2) * within;
     return seen.z > 0 && std::abs(seen.y) < seen.z * up && std::abs(seen.x) < seen.z * up * aspect;
 }
 

@@ -55,7 +55,8 @@ constexpr float kRiseSteepest = 60;
 constexpr float kRiseEaseDegrees = 45;
 // A rise that leaves the camera nearer the followed point than this, as under an eave that overhangs the wall at his
 // back, where only the steepest place clears him, looks down into his hood from a metre over it and shows nothing about
-// him: the camera stays behind him instead, brought in by the wall as anywhere.
+// him: such a place does not count, and where none does the camera stands off the roof's edge (below), or else
+// behind him, brought in by the wall as anywhere.
 constexpr float kRiseFarEnough = 1.5f;
 // Where no rise up to the steepest above stands that far off him, as with his back close to a wall, the camera goes on
 // up over him, by steps of the second, to no steeper than the first: from there it looks down on him, small in the
@@ -69,8 +70,12 @@ constexpr float kRiseOverHeadStep = 3;
 // edge is better than a picture without him. It stays level only where no such place shows him.
 constexpr float kOverHeadSlabWithin = 0.5f;
 constexpr float kOverHeadSlabShare = 0.08f;
-// Metres over his look-at point of the top of his head, seen over him.
+// Metres over his look-at point of the top of his head, seen over him. A place off the roof's edge shows him only with
+// his head and his feet within this share of the picture about its middle: at its edge, with the lens standing off
+// the edge as far as it may, the picture's bottom cut off his hood and his plate. Once a step of his leaves them
+// outside that share, such a place is sought again.
 constexpr float kHeadAbove = 0.5f;
+constexpr float kShownWithin = 0.8f;
 // There, with the roof's edge right behind the lens, the lens may stand off it up the picture by steps of the first up
 // to the second, looking the way it rose at a point moved as far (`mRiseShift`), and comes back by the third a
 // second as it comes down.
@@ -511,7 +516,9 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
         static const int kSightLayers = Layers::Mask({"Default", "Build"});
         const Camera& lens = *mCurrentCamera;
         const Quaternion looking = Quaternion::LookRotation(from - at);
-        const auto in = [&](Vector3 point) { return InPicture(at, looking, point, lens.fieldOfView, lens.Aspect()); };
+        const auto in = [&](Vector3 point) {
+            return InPicture(at, looking, point, lens.fieldOfView, lens.Aspect(), kShownWithin);
+        };
         const auto meets = [&](Vector3 a, Vector3 b) {
             RayHit hit;
             return Physics::Linecast(a, b, hit, kSightLayers) && hit.collider->Transform() != mRole->LookAtPoint;
@@ -547,7 +554,9 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
             if (next(rise) <= rise) break;
         }
         const float enough = std::min(kRiseFarEnough, wanted) - (mRisePitch > most ? 0 : kPullTolerance);
-        if (Vector3::Distance(from, final) < enough) {
+        // A place off a roof's edge is sought again once it no longer shows him, as where his step along the wall
+        // brought the lens nearer him and his hood to the picture's edge.
+        if (Vector3::Distance(from, final) < enough || (mRiseShift > 0 && !showsHim(final, from))) {
             // None stands far enough off him clear of what is close before the lens, as under an eave a step off the
             // wall: over his head, the place far enough off him that shows him with the least of the picture close,
             // standing off the roof's edge up the picture as little as that takes.

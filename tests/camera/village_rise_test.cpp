@@ -149,6 +149,42 @@ TEST_F(VillageCamera, ThePondsAirWallStopsWalkersButNotTheCamera) {
     }
 }
 
+TEST_F(VillageCamera, UnderAnEaveWithTheWallAtHisBackItShowsHimInTheMiddleOfThePicture) {
+    // Where players stood a step or less off a wall under or beside its eave, with the camera turned so that the wall
+    // stands at his back, one place after the other as a walk takes him: over his head, with its heading kept, his
+    // hood and his feet stand well within the picture, not on its bottom edge with his plate cut off, and the lens
+    // stands in no roof or wall. A step along the wall that would take them out of it finds the camera a new place.
+    ASSERT_TRUE(mColliders);
+    struct Place {
+        const char* what;
+        float x, z, heading;
+    };
+    for (const Place p :
+         {Place{"the store's south-east corner", 9.55f, -6.33f, 180}, Place{"by it", 9.61f, -6.36f, 180},
+          Place{"under the store's south eave", 8.15f, -6.31f, 180}, Place{"a step farther off it", 8.15f, -6.42f, 180},
+          Place{"the smithy's front", 4.7f, 8.7f, 270}, Place{"a step along it", 4.64f, 8.6f, 270},
+          Place{"the store's corner", 8.3f, -1.7f, 0}}) {
+        mRole->Transform()->SetPosition({p.x, 0, p.z});
+        mRole->Transform()->SetEulerAngles({0, p.heading, 0});
+        const Quaternion turned = Quaternion::Euler(12, p.heading, 0.001f);
+        mManager->mCameraQuaternion = mManager->mDesertRotate = turned;
+        mManager->mLengthcoefficient = mManager->tempScale = 1;
+        mManager->tempCollisionScale = 0;
+        Settle();
+        EXPECT_GT(Pitch(), 60) << p.what << ": over his head";
+        EXPECT_GE(Distance(), 1.5f) << p.what;
+        EXPECT_FALSE(mManager->IsBodyHidden()) << p.what;
+        EXPECT_FALSE(LensInAWall()) << p.what;
+        EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, turned), 1) << p.what << ": its turn";
+        for (const Vector3 point : {Looked() + Vector3{0, 0.5f, 0}, mRole->Transform()->Position()}) {
+            const Vector3 seen = mCamera->WorldToViewportPoint(point);
+            EXPECT_GT(seen.z, 0) << p.what;
+            EXPECT_TRUE(seen.x > 0.1f && seen.x < 0.9f && seen.y > 0.1f && seen.y < 0.9f)
+                << p.what << ": " << point.y << " m up him at " << seen.x << ", " << seen.y;
+        }
+    }
+}
+
 TEST_F(VillageCamera, AtTheStoresCornerADragTurnsItOutOverThePondAndAResetBehindHimAgain) {
     ASSERT_TRUE(mColliders);
     StandAt(7, -1.7f, 0);
