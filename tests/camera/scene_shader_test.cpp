@@ -139,7 +139,7 @@ TEST_F(SceneShaderTest, TheCharactersGlowAtTheirEdgesUnderTheRimKeyword) {
 
 // The day-night sky is drawn without its clouds and stars across the rows below the horizon, where they weigh
 // nothing: the picture is the same to the bit as the sky's drawn whole in one draw, looking down to the horizon,
-// turned about the sight line, by night and in the fog.
+// turned about the sight line, by night, in the fog, and as a water's mirror sees it.
 TEST_F(SceneShaderTest, TheSkyDrawnApartBelowTheHorizonIsTheSameToTheBit) {
     std::string source = *ReadTextFile(SourceFolder() / "sample/shaders/DayNightSky.shader");
     for (const auto& [from, to] : {std::pair<std::string_view, std::string_view>{"#pragma ahead BELOW_HORIZON", ""},
@@ -156,10 +156,17 @@ TEST_F(SceneShaderTest, TheSkyDrawnApartBelowTheHorizonIsTheSameToTheBit) {
     const Ref<Environment> environment = Spawn<Environment>("Environment");
     const struct {
         float pitch, roll;
-        bool night, fog;
-    } cases[] = {{5, 0, false, false}, {25, 0, false, true}, {8, 12, true, false}, {-30, 0, false, false}};
-    for (const auto& [pitch, roll, night, fog] : cases) {
+        bool night, fog, mirrored;
+    } cases[] = {{5, 0, false, false, false},
+                 {25, 0, false, true, false},
+                 {8, 12, true, false, false},
+                 {-30, 0, false, false, false},
+                 {-8, 0, false, false, true}};
+    for (const auto& [pitch, roll, night, fog, mirrored] : cases) {
+        mCamera->ResetViewMatrix();
         mCamera->Transform()->SetEulerAngles({pitch, 30, roll});
+        // Seen in the ground's mirror, looking up from below it.
+        if (mirrored) mCamera->SetViewMatrix(mCamera->ViewMatrix() * Matrix4x4::Scale({1, -1, 1}));
         environment->fog = fog;
         Shader::Globals()->SetVector("_DayNightParams", {night ? 1.0f : 0.0f, 0, 0, night ? 789.0f : 0.0f});
         // Both at the same moment, since the clouds drift.
@@ -175,7 +182,7 @@ TEST_F(SceneShaderTest, TheSkyDrawnApartBelowTheHorizonIsTheSameToTheBit) {
         const auto [whole, wholeDraws] = shoot("Kage/DayNightSkyWhole");
         const auto [apart, apartDraws] = shoot("Kage/DayNightSky");
         EXPECT_TRUE(whole == apart) << pitch << " " << roll;
-        EXPECT_EQ(apartDraws > wholeDraws, pitch > 0) << pitch << " " << roll;
+        EXPECT_EQ(apartDraws > wholeDraws, mirrored ? pitch < 0 : pitch > 0) << pitch << " " << roll;
     }
     Shader::Globals()->SetVector("_DayNightParams", {0, 0, 0, 0});
 }
