@@ -11,8 +11,8 @@
 // `bench_world_frame --count NAME` draws only that variant (bare, or the start of an effect's name), settled, and
 // its measured frames in `CountedFrames`, for an instruction count that load does not change:
 //     valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*CountedFrames*' bench_world_frame --count bare
-// `--count sky` counts the bare frame looking level over the square under the day-night sky, as the game's camera
-// does when the player turns it up; the benchmark's camera looks down, where the ground hides the sky.
+// `--count sky` counts the bare frame looking level over the square (5 degrees down) under the day-night sky: the
+// benchmark's own camera looks down on the square, where the ground hides the sky.
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
