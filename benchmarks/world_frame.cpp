@@ -11,6 +11,8 @@
 // `bench_world_frame --count NAME` draws only that variant (bare, or the start of an effect's name), settled, and
 // its measured frames in `CountedFrames`, for an instruction count that load does not change:
 //     valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*CountedFrames*' bench_world_frame --count bare
+// `--count sky` counts the bare frame looking level over the square (5 degrees down) under the day-night sky: the
+// benchmark's own camera looks down on the square, where the ground hides the sky.
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -24,6 +26,8 @@
 #include "camera/screen_effect_shader.h"
 #include "engine/core/engine.h"
 #include "engine/render/graphics.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/window/window.h"
 #include "support/measure.h"
@@ -98,6 +102,15 @@ int main(int argc, char** argv) {
     };
     if (argc == 3 && std::string_view(argv[1]) == "--count") {
         const std::string_view name = argv[2];
+        if (name == "sky") {
+            Environment::Current()->sky = Material::Create("Kage/DayNightSky");
+            village.camera->clear = CameraClear::Sky;
+            village.camera->Transform()->SetEulerAngles({5, 0, 0});
+            // Past the frames that compile the sky's variants ahead, one a frame.
+            frames(10);
+            CountedFrames(frame, 5);
+            return 0;
+        }
         const auto counted = std::ranges::find_if(variants, [&](const Variant& v) { return v.name.starts_with(name); });
         if (name != "bare" && counted == variants.end()) {
             fmt::print(stderr, "world_frame: no variant {}\n", name);

@@ -13,6 +13,10 @@
 #pragma property _NightHorizon color 0.09 0.12 0.24 1
 #pragma property _CloudColor color 1 1 1 1
 #pragma keywords RAIN_SKYBOX CURVE_FOG
+// The engine turns on BELOW_HORIZON across the rows wholly below the horizon, where the clouds and the stars weigh
+// nothing: the software renderer would work them out at every pixel all the same. Compiled ahead, since the camera
+// may first look down to the horizon in the middle of play.
+#pragma ahead BELOW_HORIZON
 // The scene's day-night turns on NIGHT_LIGHTMAP or DAY_NIGHT_BLENDING from the first step of the dusk: by day the
 // stars and the night cube are not compiled in, since the software renderer would work them out at every pixel. Their
 // variants are compiled ahead, so that the dusk finds them made.
@@ -101,12 +105,14 @@ void main() {
     vec3 light = _LightColor.rgb / max(max(_LightColor.r, max(_LightColor.g, _LightColor.b)), 1e-3);
     sky += light * pow(facing, 24.0) * 0.25 * (1.0 - 0.5 * night);
 
+#ifndef BELOW_HORIZON
     vec3 cloud = _CloudColor.rgb * ThroughDusk(vec3(1.0), vec3(1.0, 0.7, 0.55), vec3(0.16, 0.19, 0.3), night);
     sky = mix(sky, cloud * (0.85 + 0.15 * up), Clouds(direction) * 0.85);
+#endif
 
     float disc = smoothstep(0.9985, 0.9992, facing);
     sky = mix(sky, light * (1.1 - 0.25 * night), disc);
-#if defined(NIGHT_LIGHTMAP) || defined(DAY_NIGHT_BLENDING)
+#if (defined(NIGHT_LIGHTMAP) || defined(DAY_NIGHT_BLENDING)) && !defined(BELOW_HORIZON)
     // The stars and the night cube show only late in the dusk; the test on the night alone is the same for every
     // pixel, so the stars' cells and the cube's derivatives are sound within it.
     if (night > 0.55) {

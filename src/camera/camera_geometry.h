@@ -49,6 +49,15 @@ inline std::array<Vector3, 4> NearPlaneCorners(Vector3 lens, Quaternion rotation
     return corners;
 }
 
+// Whether `point` stands within the picture of a lens at `lens` turned by `rotation`, for a vertical field of view in
+// degrees and a width over height; with `within` below 1, within that share of the picture about its middle.
+inline bool InPicture(Vector3 lens, Quaternion rotation, Vector3 point, float fieldOfView, float aspect,
+                      float within = 1) {
+    const Vector3 seen = Quaternion::Inverse(rotation) * (point - lens);
+    const float up = std::tan(Math::kDegToRad * fieldOfView / 2) * within;
+    return seen.z > 0 && std::abs(seen.y) < seen.z * up && std::abs(seen.x) < seen.z * up * aspect;
+}
+
 // The rays along the picture's four edges and through its four corners, as directions of a lens turned by `rotation`
 // that reach one unit ahead of it, for a vertical field of view in degrees and a width over height: what they meet
 // close before the lens fills that edge of the picture.

@@ -616,25 +616,45 @@ TEST_F(CameraProbe, AWallCloseBehindThePlayerRaisesTheCameraOverHisHeadUnderNoCe
     // He stands with a wall a step or less behind him, the camera behind him level: brought in by the wall it stood
     // in his body and hid it. It rises over him and looks down on him from far enough off to draw him, head to
     // feet in the picture, with its heading kept; the nearer the wall, the steeper. Under a ceiling over him it
-    // rises no higher than the ceiling lets it, and his body goes as before. With the wall gone it comes back down
-    // behind him to its distance.
+    // rises no higher than the ceiling lets it, and his body goes as before. Under a house's eave, its roof 2.4 m up
+    // and 0.175 m out over the wall, no place over him is clear of the roof's edge: the camera still stands over his
+    // head and shows him, with the least of the roof close before the lens, rather than in his body. With the wall gone
+    // it comes back down behind him to its distance.
     mCamera->SetAspect(16.0f / 9);
     struct Case {
         float gap;
         float ceiling;  // Its underside over the ground; 0 for none.
+        bool eave;
     };
+    struct Block {
+        Vector3 centre, size;
+        bool Holds(Vector3 point) const {
+            const Vector3 off = point - centre;
+            return std::abs(off.x) < size.x / 2 && std::abs(off.y) < size.y / 2 && std::abs(off.z) < size.z / 2;
+        }
+    };
+    const Camera& lens = *mManager->mCurrentCamera;
     float lastPitch = 0;
-    for (const Case c : {Case{0.8f, 0}, Case{0.5f, 0}, Case{0.3f, 0}, Case{0.4f, 2.2f}}) {
+    for (const Case c : {Case{0.8f, 0, false}, Case{0.5f, 0, false}, Case{0.3f, 0, false}, Case{0.3f, 0, true},
+                         Case{0.4f, 2.2f, false}}) {
         const auto wall = Spawn<BoxCollider>("Wall");
-        wall->SetSize({20, 4, 0.2f});
-        wall->Transform()->SetPosition({0, 2, -c.gap - 0.1f});
+        wall->SetSize({20, 3.9f, 0.2f});
+        wall->Transform()->SetPosition({0, 1.95f, -c.gap - 0.1f});
         wall->Object()->SetLayer(Layers::kBuild);
-        Ref<BoxCollider> ceiling;
+        Ref<BoxCollider> overHead;
         if (c.ceiling > 0) {
-            ceiling = Spawn<BoxCollider>("Ceiling");
-            ceiling->SetSize({20, 0.2f, 20});
-            ceiling->Transform()->SetPosition({0, c.ceiling + 0.1f, 0});
-            ceiling->Object()->SetLayer(Layers::kBuild);
+            overHead = Spawn<BoxCollider>("Ceiling");
+            overHead->SetSize({20, 0.2f, 20});
+            overHead->Transform()->SetPosition({0, c.ceiling + 0.1f, 0});
+            overHead->Object()->SetLayer(Layers::kBuild);
+        }
+        // The village's roofs: 1.75 m thick over the walls, 4.35 m deep across a house 4 m deep.
+        const Block roof{{0, 2.4f + 0.875f, -c.gap + 0.175f - 4.35f / 2}, {20, 1.75f, 4.35f}};
+        if (c.eave) {
+            overHead = Spawn<BoxCollider>("Roof");
+            overHead->SetSize(roof.size);
+            overHead->Transform()->SetPosition(roof.centre);
+            overHead->Object()->SetLayer(Layers::kBuild);
         }
         mRole->Transform()->SetPosition(Vector3::Zero());
         mRole->Transform()->SetEulerAngles({0, 0, 0});
@@ -642,7 +662,9 @@ TEST_F(CameraProbe, AWallCloseBehindThePlayerRaisesTheCameraOverHisHeadUnderNoCe
         mManager->mCameraQuaternion = mManager->mDesertRotate = turned;
         mManager->mLengthcoefficient = mManager->tempScale = 1;
         Frame(120);
-        const auto where = [&] { return ::testing::Message() << c.gap << " m, ceiling " << c.ceiling; };
+        const auto where = [&] {
+            return ::testing::Message() << c.gap << " m, ceiling " << c.ceiling << (c.eave ? ", under an eave" : "");
+        };
         EXPECT_GT(CameraPosition().z, -c.gap) << where() << ": out of the wall";
         EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, turned), 1) << where() << ": its turn";
         const Vector3 forward = mCamera->Transform()->Forward();
@@ -660,10 +682,20 @@ TEST_F(CameraProbe, AWallCloseBehindThePlayerRaisesTheCameraOverHisHeadUnderNoCe
                     << where() << ": " << point.y << " m up him at " << seen.x << ", " << seen.y;
             }
             const float pitch = std::asin(-forward.y) * Math::kRadToDeg;
-            EXPECT_GE(pitch, lastPitch) << where() << ": steeper the nearer";
-            lastPitch = pitch;
+            if (c.eave) {
+                RayHit hit;
+                EXPECT_FALSE(Physics::Linecast(CameraPosition(), Looked(), hit, 1 << Layers::kBuild)) << where();
+                for (const Vector3 corner : NearPlaneCorners(CameraPosition(), mCamera->Transform()->Rotation(),
+                                                             lens.nearClipPlane, lens.fieldOfView, lens.Aspect())) {
+                    EXPECT_FALSE(roof.Holds(corner)) << where() << ": " << corner.y << ", " << corner.z;
+                    EXPECT_GT(corner.z, -c.gap) << where() << ": out of the wall";
+                }
+            } else {
+                EXPECT_GE(pitch, lastPitch) << where() << ": steeper the nearer";
+                lastPitch = pitch;
+            }
         }
-        if (ceiling) SceneObject::DestroyImmediate(ceiling->Object());
+        if (overHead) SceneObject::DestroyImmediate(overHead->Object());
         SceneObject::DestroyImmediate(wall->Object());
         Frame(300);
         // The side rule may have zoomed it in a step on the way, as at any wall.

@@ -7,6 +7,7 @@
 #include "camera/screen_rain.h"
 #include "engine/render/graphics.h"
 #include "engine/render/internal/shader_definition.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader.h"
@@ -134,6 +135,56 @@ TEST_F(SceneShaderTest, TheCharactersGlowAtTheirEdgesUnderTheRimKeyword) {
     EXPECT_LT(red, 0.16f);
     EXPECT_NEAR(glowing.b - plain.b, 0.4f * red, 0.01f);
     EXPECT_EQ(programs.size(), made);
+}
+
+// The day-night sky is drawn without its clouds and stars across the rows below the horizon, where they weigh
+// nothing: the picture is the same to the bit as the sky's drawn whole in one draw, looking down to the horizon,
+// turned about the sight line, by night, in the fog, and as a water's mirror sees it.
+TEST_F(SceneShaderTest, TheSkyDrawnApartBelowTheHorizonIsTheSameToTheBit) {
+    std::string source = *ReadTextFile(SourceFolder() / "sample/shaders/DayNightSky.shader");
+    for (const auto& [from, to] : {std::pair<std::string_view, std::string_view>{"#pragma ahead BELOW_HORIZON", ""},
+                                   {"Kage/DayNightSky", "Kage/DayNightSkyWhole"}}) {
+        const size_t at = source.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        source.replace(at, from.size(), to);
+    }
+    Shader::Register(Shader::Parse(source, "DayNightSkyWhole.shader"));
+    mCube->SetEnabled(false);
+    mCamera->clear = CameraClear::Sky;
+    mCamera->Transform()->SetPosition({0, 2, 0});
+    Spawn<Light>("Sun")->Transform()->SetEulerAngles({4, 30, 0});
+    const Ref<Environment> environment = Spawn<Environment>("Environment");
+    const struct {
+        float pitch, roll;
+        bool night, fog, mirrored;
+    } cases[] = {{5, 0, false, false, false},
+                 {25, 0, false, true, false},
+                 {8, 12, true, false, false},
+                 {-30, 0, false, false, false},
+                 {-8, 0, false, false, true}};
+    for (const auto& [pitch, roll, night, fog, mirrored] : cases) {
+        mCamera->ResetViewMatrix();
+        mCamera->Transform()->SetEulerAngles({pitch, 30, roll});
+        // Seen in the ground's mirror, looking up from below it.
+        if (mirrored) mCamera->SetViewMatrix(mCamera->ViewMatrix() * Matrix4x4::Scale({1, -1, 1}));
+        environment->fog = fog;
+        Shader::Globals()->SetVector("_DayNightParams", {night ? 1.0f : 0.0f, 0, 0, night ? 789.0f : 0.0f});
+        // Both at the same moment, since the clouds drift.
+        const auto shoot = [&](std::string_view shader) {
+            const Shared<Material> sky = Material::Create(shader);
+            if (night) sky->EnableKeyword("NIGHT_LIGHTMAP");
+            environment->sky = sky;
+            Step(2, 0);
+            const Shared<Texture> picture = Graphics::CaptureScreen();
+            return std::pair(Bytes(picture->Pixels().begin(), picture->Pixels().end()),
+                             Graphics::Statistics().drawCalls);
+        };
+        const auto [whole, wholeDraws] = shoot("Kage/DayNightSkyWhole");
+        const auto [apart, apartDraws] = shoot("Kage/DayNightSky");
+        EXPECT_TRUE(whole == apart) << pitch << " " << roll;
+        EXPECT_EQ(apartDraws > wholeDraws, mirrored ? pitch < 0 : pitch > 0) << pitch << " " << roll;
+    }
+    Shader::Globals()->SetVector("_DayNightParams", {0, 0, 0, 0});
 }
 
 TEST_F(SceneShaderTest, LensRainOnAPictureUnderThreePixelsWorksOnOnePixel) {

@@ -85,8 +85,8 @@ TEST_F(VillageCamera, BesideTheHousesAndThePondItNeverLooksDownIntoThePlayersHea
     // Where players stood: at the pond's south rim by the store's corner, its eave over the wall at his back, and
     // before the tea house, a step and two metres off its front, each facing every way. The camera rises over him
     // where that leaves it far enough off him to show him, no steeper than 60 degrees, and on over his head where
-    // nothing up to that does; under the eave, where only the steepest place cleared him, a metre over his hood, it
-    // stays level behind him.
+    // nothing up to that does; under the eave, where no place over him is clear of the roof's edge, it stands over his
+    // head all the same, with the least of the roof close before the lens: nowhere there is he hidden.
     ASSERT_TRUE(mColliders);
     struct Place {
         const char* what;
@@ -114,9 +114,9 @@ TEST_F(VillageCamera, BesideTheHousesAndThePondItNeverLooksDownIntoThePlayersHea
             }
         }
     }
-    // Both happen: the table is no table of places where nothing meets the camera.
+    // The table is no table of places where nothing meets the camera.
     EXPECT_GT(risen, 0);
-    EXPECT_GT(level, 0);
+    EXPECT_EQ(level, 0);
 }
 
 TEST_F(VillageCamera, AStepAlongTheStoresFrontLeavesTheLensBeforeItsWallAndADragKeepsItThere) {
@@ -149,20 +149,63 @@ TEST_F(VillageCamera, ThePondsAirWallStopsWalkersButNotTheCamera) {
     }
 }
 
+TEST_F(VillageCamera, UnderAnEaveWithTheWallAtHisBackItShowsHimInTheMiddleOfThePicture) {
+    // Where players stood a step or less off a wall under or beside its eave, with the camera turned so that the wall
+    // stands at his back, one place after the other as a walk takes him: over his head, with its heading kept, his
+    // hood and his feet stand well within the picture, not on its bottom edge with his plate cut off, and the lens
+    // stands in no roof or wall. A step along the wall that would take them out of it finds the camera a new place.
+    ASSERT_TRUE(mColliders);
+    struct Place {
+        const char* what;
+        float x, z, heading;
+    };
+    for (const Place p :
+         {Place{"the store's south-east corner", 9.55f, -6.33f, 180}, Place{"by it", 9.61f, -6.36f, 180},
+          Place{"under the store's south eave", 8.15f, -6.31f, 180}, Place{"a step farther off it", 8.15f, -6.42f, 180},
+          Place{"the smithy's front", 4.7f, 8.7f, 270}, Place{"a step along it", 4.64f, 8.6f, 270},
+          Place{"the store's corner", 8.3f, -1.7f, 0}}) {
+        mRole->Transform()->SetPosition({p.x, 0, p.z});
+        mRole->Transform()->SetEulerAngles({0, p.heading, 0});
+        const Quaternion turned = Quaternion::Euler(12, p.heading, 0.001f);
+        mManager->mCameraQuaternion = mManager->mDesertRotate = turned;
+        mManager->mLengthcoefficient = mManager->tempScale = 1;
+        mManager->tempCollisionScale = 0;
+        Settle();
+        EXPECT_GT(Pitch(), 60) << p.what << ": over his head";
+        EXPECT_GE(Distance(), 1.5f) << p.what;
+        EXPECT_FALSE(mManager->IsBodyHidden()) << p.what;
+        EXPECT_FALSE(LensInAWall()) << p.what;
+        EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, turned), 1) << p.what << ": its turn";
+        for (const Vector3 point : {Looked() + Vector3{0, 0.5f, 0}, mRole->Transform()->Position()}) {
+            const Vector3 seen = mCamera->WorldToViewportPoint(point);
+            EXPECT_GT(seen.z, 0) << p.what;
+            EXPECT_TRUE(seen.x > 0.1f && seen.x < 0.9f && seen.y > 0.1f && seen.y < 0.9f)
+                << p.what << ": " << point.y << " m up him at " << seen.x << ", " << seen.y;
+        }
+    }
+}
+
 TEST_F(VillageCamera, AtTheStoresCornerADragTurnsItOutOverThePondAndAResetBehindHimAgain) {
     ASSERT_TRUE(mColliders);
     StandAt(7, -1.7f, 0);
-    ASSERT_LT(Distance(), 1.5f) << "against the store";
+    ASSERT_GT(Pitch(), 60) << "over his head against the store";
     mManager->mDesertRotate = Quaternion::Euler(12, 200, 0.001f);
+    // Down from over his head first, then out as the zoom eases back.
     Settle();
-    EXPECT_GT(Distance(), 5) << "out over the pond";
+    Settle();
+    // The side rule may have zoomed it in a step on the way, as at any wall.
+    EXPECT_NEAR(Distance(), 8 * mManager->mLengthcoefficient, 0.05f) << "out over the pond";
+    EXPECT_GT(Distance(), 4);
     EXPECT_NEAR(Pitch(), 12, 1);
     mManager->SetSetPathAutoRotate(true);
     mManager->ResetCamera();
     Settle();
     Settle();
     EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, Quaternion::Euler(12, 0, 0)), 1.0f) << "behind him";
-    EXPECT_NEAR(Pitch(), 12, 1) << "level";
+    // Behind him the store's wall is at his back again: over his head, showing him.
+    EXPECT_GT(Pitch(), 60) << "over his head";
+    EXPECT_GE(Distance(), 1.5f);
+    EXPECT_FALSE(mManager->IsBodyHidden());
 }
 
 TEST_F(VillageCamera, TurnedFullCircleByEveryHousesWallsItLeavesNoWallCloseBesideTheLens) {

@@ -160,7 +160,7 @@ TEST_F(DuskPicture, TheSkyShowsItsNightCubeOnlyLateInTheDusk) {
     for (int frame = 0; frame < 3; ++frame) At(0);
     const std::map<uint32_t, ShaderProgram>& programs = sky->GetShader()->Definition().levels[0].passes[0].programs;
     const size_t byDay = programs.size();
-    EXPECT_EQ(byDay, 3u) << "the day's, and the same with each of the night's keywords";
+    EXPECT_EQ(byDay, 4u) << "the day's, and the same with each of the night's keywords and with the horizon's";
     const auto withCube = [&](Color colour, float blend) {
         mNight->nightCube = Texture::Cube(List<Shared<Texture>>::Filled(6, Texture::Solid(colour)));
         return At(blend)->GetPixel(80, 60);

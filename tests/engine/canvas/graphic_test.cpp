@@ -118,6 +118,18 @@ TEST_F(GraphicTest, BatchesJoinOnlyAcrossWhatTheyDoNotOverlap) {
     EXPECT_EQ(Batches().Count(), 2);
 }
 
+// A picture clear at every corner, as a pad that only takes presses is, is not drawn, and so splits no batch; once it
+// shows at all it is drawn in its turn.
+TEST_F(GraphicTest, APictureClearAtEveryCornerIsNotDrawn) {
+    AddIcon({0, 0, 50, 50});
+    const Ref<Image> pad = Add({0, 0, 400, 300});
+    pad->SetColor({0, 0, 0, 0});
+    AddIcon({100, 0, 50, 50});
+    EXPECT_EQ(Batches().Count(), 1);
+    pad->SetColor({0, 0, 0, 0.01f});
+    EXPECT_EQ(Batches().Count(), 3);
+}
+
 // Icons share a batch; a plain picture between them splits it only where an icon overlaps it, however far off or large.
 TEST_F(GraphicTest, BatchesSeeOverlapsAtAnyDistanceAndSize) {
     struct Case {

@@ -1,5 +1,6 @@
 #include "engine/canvas/internal/canvas_layer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/canvas/canvas.h"
@@ -116,6 +117,10 @@ CanvasLayer::Placed CanvasLayer::Add(const Graphic& graphic, const Appearance& l
     const CanvasGeometry& geometry = graphic.Geometry();
     const bool paints = look.stencil == StencilUse::Inside;
     if (geometry.indices.IsEmpty() || (paints && look.tint.a <= 0)) return {};
+    // The interface's shader weighs a pixel by its alpha, so a graphic clear at every corner (a pad that only takes
+    // presses) leaves each pixel as it was, to the bit, and is not drawn.
+    const auto clear = [](const CanvasVertex& vertex) { return vertex.color.a == 0; };
+    if (paints && !look.material && std::ranges::all_of(geometry.vertices, clear)) return {};
 
     const int first = mVertexCount;
     const int count = geometry.vertices.Count();

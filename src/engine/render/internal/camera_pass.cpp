@@ -1,11 +1,13 @@
 #include "engine/render/internal/camera_pass.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/render/internal/frustum.h"
 #include "engine/render/internal/painter.h"
+#include "engine/render/internal/shader_definition.h"
 #include "engine/render/light.h"
 
 namespace kage {
@@ -34,6 +36,12 @@ Matrix4x4 ShadowProjection(Quaternion light, Vector3 center, float radius, int m
     return Matrix4x4::Scale(Vector3{1, 1, 1 / kShadowDepthInRadii} / radius) *
            Matrix4x4::TRS(-snapped, unturn, Vector3::One());
 }
+
+// A sky's shader that declares it is drawn with it on across the rows that lie wholly below the horizon, where it
+// may leave out what shows only above; the margin keeps those rows clear of the horizon by more than the rounding of
+// the sight lines that the shader works out.
+constexpr std::string_view kBelowHorizonKeyword = "BELOW_HORIZON";
+constexpr float kHorizonMargin = 1e-3f;
 
 // Whether the shadow caster discards by the alpha of the material's texture.
 bool TestsAlpha(const Material& material, const ShaderValues& block) {
@@ -140,6 +148,36 @@ std::optional<Rect> ShareOfShadowMap(std::optional<Rect> read) {
     const Vector2 low = Vector2::Max((read->Min() + Vector2::One()) / 2, Vector2::Zero());
     const Vector2 high = Vector2::Min((read->Max() + Vector2::One()) / 2, Vector2::One());
     return Rect::MinMax(low, Vector2::Max(low, high));
+}
+
+std::optional<Rect> RowsBelowHorizon(const Matrix4x4& view, const Matrix4x4& projection, const Rect& viewport,
+                                     float margin) {
+    const auto is = [&](int row, int column) { return projection(row, column) == 0; };
+    if (!is(0, 1) || !is(1, 0) || !is(3, 0) || !is(3, 1) || !is(3, 3) || is(3, 2) || is(0, 0) || is(1, 1)) {
+        return std::nullopt;
+    }
+    const Matrix4x4 toWorld = view.Inverse();
+    // The sight line through a point of the viewport, where the projection's w is 1.
+    const float depth = 1 / projection(3, 2);
+    const auto below = [&](float x, float y) {
+        const Vector2 share{(x - viewport.x) / viewport.width * 2 - 1, (y - viewport.y) / viewport.height * 2 - 1};
+        const Vector3 seen{(share.x - projection(0, 2) * depth) / projection(0, 0),
+                           (share.y - projection(1, 2) * depth) / projection(1, 1), depth};
+        const Vector3 line = toWorld.MultiplyVector(seen);
+        return line.y < -margin * line.Magnitude();
+    };
+    // Along a row the height of the sight line changes evenly and its length is convex, so the row's ends decide.
+    const float left = viewport.x + 0.5f, right = viewport.XMax() - 0.5f;
+    const int first = static_cast<int>(viewport.y), end = static_cast<int>(viewport.YMax());
+    std::optional<int> low, high;
+    for (int row = first; row < end; ++row) {
+        const float y = static_cast<float>(row) + 0.5f;
+        if (!below(left, y) || !below(right, y)) continue;
+        if (!low) low = row;
+        high = row + 1;
+    }
+    if (!low) return std::nullopt;
+    return Rect{viewport.x, static_cast<float>(*low), viewport.width, static_cast<float>(*high - *low)};
 }
 
 std::vector<CameraPass::Lists> CameraPass::sSpareLists;
@@ -367,11 +405,37 @@ Shared<RenderTexture> CameraPass::DrawShadowMap(ViewUniforms& view) {
     return map;
 }
 
-void CameraPass::DrawSky() {
+void CameraPass::DrawSky(const Rect& viewport) {
     const Shared<Material>& sky = Environment::InForce().sky;
     if (mCamera->clear != CameraClear::Sky || !sky) return;
     const Matrix4x4 around = Matrix4x4::TRS(mViewpoint.position, {}, Vector3::One() * mCamera->farClipPlane);
-    painter::Draw({.mesh = Mesh::Cube().Get(), .material = sky.Get(), .toWorld = around});
+    const DrawCall call{.mesh = Mesh::Cube().Get(), .material = sky.Get(), .toWorld = around};
+    const std::vector<ShaderKeyword>& keywords = sky->GetShader()->Definition().keywords;
+    const bool splits = std::ranges::any_of(
+        keywords, [](const ShaderKeyword& keyword) { return keyword.name == kBelowHorizonKeyword; });
+    const std::optional<Rect> below =
+        splits ? RowsBelowHorizon(mCamera->ViewMatrix(), mCamera->ProjectionMatrix(), viewport, kHorizonMargin)
+               : std::nullopt;
+    if (!below) return painter::Draw(call);
+    static const ShaderValues belowHorizon = [] {
+        ShaderValues values;
+        values.EnableKeyword(kBelowHorizonKeyword);
+        return values;
+    }();
+    DrawCall under = call;
+    under.block = &belowHorizon;
+    under.scissor = below;
+    painter::Draw(under);
+    // The other rows as the shader is. Each part draws the whole cube, so that every pixel's sight line comes from
+    // the same triangle as in one draw.
+    const Rect lower = Rect::MinMax(viewport.Min(), {viewport.XMax(), below->y});
+    const Rect upper = Rect::MinMax({viewport.x, below->YMax()}, viewport.Max());
+    for (const Rect& rest : {lower, upper}) {
+        if (rest.height <= 0) continue;
+        DrawCall part = call;
+        part.scissor = rest;
+        painter::Draw(part);
+    }
 }
 
 void CameraPass::DrawWorld(RenderTexture& target, const Rect& viewport) {
@@ -395,7 +459,7 @@ void CameraPass::DrawWorld(RenderTexture& target, const Rect& viewport) {
     };
     const auto firstTransparent = std::ranges::partition_point(mLists.queue, &Item::IsOpaque);
     std::for_each(mLists.queue.begin(), firstTransparent, draw);
-    DrawSky();
+    DrawSky(viewport);
     std::for_each(firstTransparent, mLists.queue.end(), draw);
 
     RenderTexture::ReleaseTemporary(shadowMap);

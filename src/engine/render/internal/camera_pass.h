@@ -25,6 +25,12 @@ std::optional<Rect> DrawnBox(const Rect& viewport, std::optional<Rect> share);
 // whole map for none.
 std::optional<Rect> ShareOfShadowMap(std::optional<Rect> read);
 
+// The rows of `viewport` (pixels of the target) across which every pixel's sight line points below the horizon by
+// more than `margin` (the sine of its angle below it), for a view whose projection is a perspective that does not
+// turn the picture; none where no row does, or for another projection. Such rows lie together.
+std::optional<Rect> RowsBelowHorizon(const Matrix4x4& view, const Matrix4x4& projection, const Rect& viewport,
+                                     float margin);
+
 // Game code runs in the hooks, where it may destroy anything or render other cameras. So the hooks come first, and
 // only then is the queue of plain pointers built and a target bound.
 class CameraPass {
@@ -71,7 +77,7 @@ private:
     // Fills in the view's shadow terms; nothing if there are no shadows.
     Shared<RenderTexture> DrawShadowMap(ViewUniforms& view);
     void DrawWorld(RenderTexture& target, const Rect& viewport);
-    void DrawSky();
+    void DrawSky(const Rect& viewport);
     DrawCall CallFor(Renderer& renderer, int materialIndex) const;
     void DrawThroughEffects(const List<Ref<ImageEffect>>& effects, const Shared<RenderTexture>& target,
                             const Rect& viewport);
