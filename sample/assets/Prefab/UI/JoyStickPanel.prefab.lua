@@ -103,7 +103,7 @@ end
 -- The plus of an empty partner slot.
 local function partnerPlus()
     return Object "jiahao" {
-        rect({ 0, 0 }, { 62, 62 }), Image { sprite = DISC, color = "#00000001" },
+        rect({ 0, 0 }, { 62, 62 }), Image { sprite = DISC, color = "#00000000" },
         label("Text", "+", { 0, 2 }, { 62, 62 }, 34, "#f2c14e"),
     }
 end
@@ -119,7 +119,7 @@ local function medicine(number, position)
         Object "Ban" { active = false, rect({ 0, 0 }, { 60, 60 }), picture("#20202098") },
         Object "Lock" { active = false, rect({ 0, 0 }, { 30, 30 }), picture("#6b6157e0") },
         Object "UI_cooldown" { active = false, rect({ 0, 0 }, { 60, 60 }) },
-        Object "Press" { rect({ 0, 0 }, { 60, 60 }), Image { color = "#00000001" } },
+        Object "Press" { rect({ 0, 0 }, { 60, 60 }), Image { color = "#00000000" } },
         -- An image, which the panel shows and hides; pointers pass through it and its sign to the press area.
         Object "Add" {
             rect({ 0, 0 }, { 60, 60 }), picture("#00000000"),
@@ -341,7 +341,9 @@ return Object {
     PanelHideTween {},
     Object "FreeLookTouchPad" {
         stretched(),
-        Image { color = "#00000001" },
+        -- Clear, as the other touch areas are: an image takes presses whatever its colour, and one clear at every
+        -- corner is not drawn.
+        Image { color = "#00000000" },
         -- A move of 40 units turns the camera by the 10 degrees of PointRotateAdd in tables/cameraparam.xml: a quarter
         -- of a degree a unit, as long as no single move is longer.
         TouchPad { fullDrag = 40 },
@@ -357,7 +359,7 @@ return Object {
         GUITweenColor { from = "#a0101080", to = "#a0101020", duration = 1, autoPlay = false, looptype = "PingPong" },
     },
     -- The stick's touch area in the lower left, and the stick, whose axes the player's control reads.
-    Object "TouchJoystickPos" { rect({ 122, 200 }, { 240, 380 }, { 0, 0 }), Image { color = "#00000001" } },
+    Object "TouchJoystickPos" { rect({ 122, 200 }, { 240, 380 }, { 0, 0 }), Image { color = "#00000000" } },
     Object "Joystick" {
         rect({ 150, 150 }, { 200, 200 }, { 0, 0 }),
         -- Dark, so that it stands out of the snow as well as out of the grass.
