@@ -123,7 +123,7 @@ return function(shot)
     driver:CheckQuestFlag(offered, true)
     driver:CheckQuestFlag(held(), false)
     -- What the step asks, with its count.
-    trackerSays("Drive off the meadow's boars(")
+    trackerSays("Drive off the meadow's boars (")
 
     -- To the meadow by the quest's road, and the boars fought off with the combo and the area skill.
     driver:ExcutTask(held())
@@ -193,7 +193,7 @@ return function(shot)
     -- sent him there) and after her home.
     local sen = Run.WaitUntil(function() return units:FindUnitObjectByConfigId(SEN) end, steps.AWHILE,
         "Sen, whom the tracker makes for the escort's row")
-    trackerSays("Bring Sen home(0/1)")
+    trackerSays("Bring Sen home (0/1)")
 
     -- Sen walks home over the village's navigation mesh, thanking the player in a bubble, and the player follows her.
     -- The picture once she is past the cedar, whatever the player, and well short of home: at her door she goes

@@ -1422,14 +1422,12 @@ void GameServer::HandleTeam(Connection& connection, int request, int64_t member)
             return Log("team request " + std::to_string(request) + " is not served");
     }
     Telling news = TeamNews(changed);
-    // Said after the news, to the players it concerns: a team's words on its channel, the end of one's team as a
-    // system line.
+    // Said after the news, to the players it concerns, on the team's channel.
     if (request != team::kSyncMemberProp) {
         for (const TeamWord& word :
              TeamWords(self, before, mTeams.TeamOf(self), [&](int64_t guid) { return PlayerNameOf(guid); })) {
             if (const std::shared_ptr<Connection> hearer = InSceneByGuid(word.to); hearer && hearer->ready)
-                news.direct.emplace_back(hearer, word.teamChannel ? SystemChatLine(kTeamChannel, word.text)
-                                                                  : SystemInfo(kNoticeInfo, word.text));
+                news.direct.emplace_back(hearer, SystemChatLine(kTeamChannel, word.text));
         }
     }
     // A member that follows someone who no longer leads its team follows no more; the team's words have told it why.

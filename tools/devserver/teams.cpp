@@ -65,24 +65,23 @@ int Teams::NumberOf(int64_t player) const {
 std::vector<TeamWord> TeamWords(int64_t actor, const std::vector<int64_t>& before, const std::vector<int64_t>& after,
                                 const std::function<std::string(int64_t)>& nameOf) {
     std::vector<TeamWord> words;
-    const auto toOthers = [&](const std::vector<int64_t>& team, bool teamChannel, const std::string& text) {
+    const auto toOthers = [&](const std::vector<int64_t>& team, const std::string& text) {
         for (const int64_t other : team) {
-            if (other != actor) words.push_back({other, teamChannel, text});
+            if (other != actor) words.push_back({other, text});
         }
     };
     const std::string actorName = nameOf(actor);
     if (before.empty() && after.size() == 1) {
-        words.push_back({actor, true, "You form a team."});
+        words.push_back({actor, "You form a team."});
     } else if (before.empty() && !after.empty()) {
-        words.push_back({actor, true, "You join " + nameOf(after.front()) + "'s team."});
-        toOthers(after, true, actorName + " joins the team.");
+        words.push_back({actor, "You join " + nameOf(after.front()) + "'s team."});
+        toOthers(after, actorName + " joins the team.");
     } else if (!before.empty() && after.empty() && before.front() == actor) {
-        words.push_back(
-            {actor, false, before.size() == 1 ? "You leave your team." : "You leave, and your team breaks up."});
-        toOthers(before, false, actorName + " leaves, and the team breaks up.");
+        words.push_back({actor, before.size() == 1 ? "You leave your team." : "You leave, and your team breaks up."});
+        toOthers(before, actorName + " leaves, and the team breaks up.");
     } else if (!before.empty() && after.empty()) {
-        words.push_back({actor, false, "You leave " + nameOf(before.front()) + "'s team."});
-        toOthers(before, true, actorName + " leaves the team.");
+        words.push_back({actor, "You leave " + nameOf(before.front()) + "'s team."});
+        toOthers(before, actorName + " leaves the team.");
     }
     return words;
 }

@@ -42,10 +42,10 @@ private:
     std::vector<Team>::const_iterator Find(int64_t player) const;
 };
 
-// A word of a team's life to one player: on the team's channel while the player is in the team, else as a system line.
+// A word of a team's life to one player, said on the team's channel: the word of a team's end too, so that a
+// player reads his leaving where he read his joining.
 struct TeamWord {
     int64_t to = 0;
-    bool teamChannel = false;
     std::string text;
 
     bool operator==(const TeamWord&) const = default;

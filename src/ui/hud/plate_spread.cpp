@@ -50,11 +50,12 @@ public:
         for (int column = first; column <= last; ++column) mColumns[static_cast<size_t>(column)].push_back(index);
     }
 
-    // Calls `visit(nearer)` once for each placed part that `part` spans across the screen, counting each part looked at
-    // in `looked`.
+    // Calls `visit(nearer)` once for each placed part that `part` spans across the screen, or comes within `side` of,
+    // counting each part looked at in `looked`.
     template <class Visit>
-    void ForEachBeside(Rect part, int& looked, Visit visit) {
+    void ForEachBeside(Rect part, float side, int& looked, Visit visit) {
         ++mLook;
+        part = Rect{part.x - side, part.y, part.width + 2 * side, part.height};
         const auto [first, last] = Span(part);
         for (int column = first; column <= last; ++column) {
             for (const int index : mColumns[static_cast<size_t>(column)]) {
@@ -111,7 +112,7 @@ List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap
     for (const List<Rect>& parts : nearestFirst) {
         meetings.clear();
         for (const Rect& part : parts) {
-            placed.ForEachBeside(part, looked, [&](Rect nearer) {
+            placed.ForEachBeside(part, gap / 2, looked, [&](Rect nearer) {
                 // The part reaches into the room over the nearer one from where its top passes the nearer one's foot
                 // until its own foot stands at the gap over it. One wholly under it, room and all, is never met.
                 const Meeting meeting{nearer.y - part.YMax(), nearer.YMax() + gap - part.y};

@@ -14,8 +14,11 @@ namespace kage {
 
 // A nearer plate's part as a farther one must keep clear of it: with `gap` over it, so that a farther plate that
 // would stand closer over it than that, though it covers nothing, steps up to the gap too and the two read as two
-// plates rather than as one plate of two lines.
-inline Rect WithRoomOver(Rect nearer, float gap) { return Rect{nearer.x, nearer.y, nearer.width, nearer.height + gap}; }
+// plates rather than as one plate of two lines; and with half the gap to each side, so that a farther plate beside it
+// at its height, whose bar would end where the nearer name begins, steps up as well rather than run into it.
+inline Rect WithRoomOver(Rect nearer, float gap) {
+    return Rect{nearer.x - gap / 2, nearer.y, nearer.width + gap, nearer.height + gap};
+}
 
 // As SpreadPlates below, for plates of several parts each (a name and a speech bubble above it): each plate is
 // lifted as a whole, the least that takes all of its parts clear of every part of a nearer plate; the gaps between
@@ -27,7 +30,7 @@ List<float> SpreadPlateParts(std::span<const List<Rect>> nearestFirst, float gap
 
 // The readable part of each plate (its name line) where its unit puts it, in the plate root's units, nearest first.
 // Returns how far up each plate is lifted, 0 for one that covers no nearer plate and stands `gap` or more over any
-// that it would stand above; `gap` is left between the two.
+// that it would stand above, or half of it beside one; `gap` is left between the two.
 // `keepClearOf` is what no plate may cover, wherever it stands: it is treated as nearer than every plate.
 List<float> SpreadPlates(std::span<const Rect> nearestFirst, float gap, std::span<const Rect> keepClearOf = {});
 

@@ -458,7 +458,8 @@ TEST_F(MiniMapTest, MarkersDrawUnderThePlacesMarksAndNames) {
 // of the player as south of him, his dot and the map's centre in the middle of it.
 TEST_F(MiniMapTest, TheSamplesWindowShowsAsMuchMapNorthOfThePlayerAsSouthUnderTheNameBand) {
     SampleBundle sample;
-    const Ref<SceneObject> panel = sample.InstantiateFromSample("Prefab/UI/MiniMapPanel.prefab", {"Textures/Disc.png"});
+    const Ref<SceneObject> panel = sample.InstantiateFromSample("Prefab/UI/MiniMapPanel.prefab",
+                                                                {"Textures/Disc.png", "Textures/map_marks.files"});
     ASSERT_TRUE(panel);
     const auto box = [&](std::string_view path) {
         return RectIn(panel->Transform(), std::string("content/RT/MiniMap/Mask") + std::string(path));
@@ -503,7 +504,8 @@ TEST_F(MiniMapTest, TheBellCircleAndArrowAreTheMarkersOneAndTwo) {
 // from the disc's middle, the word leaves a little of the disc on either side.
 TEST_F(MiniMapTest, TheWordsOnTheRoundButtonsKeepInsideTheirDiscs) {
     SampleBundle sample;
-    const Ref<SceneObject> panel = sample.InstantiateFromSample("Prefab/UI/MiniMapPanel.prefab", {"Textures/Disc.png"});
+    const Ref<SceneObject> panel = sample.InstantiateFromSample("Prefab/UI/MiniMapPanel.prefab",
+                                                                {"Textures/Disc.png", "Textures/map_marks.files"});
     ASSERT_TRUE(panel);
     const Ref<SceneTransform> buttons = panel->Transform()->Find("content/RT/Btns");
     ASSERT_TRUE(buttons);

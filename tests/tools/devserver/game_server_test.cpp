@@ -1472,17 +1472,16 @@ TEST_F(DevserverGame, ATeamsLifeIsPutIntoWordsForItsMembers) {
     ask(ann, team::kFollow);
 
     ask(cy, team::kLeave);
-    EXPECT_THAT(TeamWordsTold(cy), ElementsAre("system You leave Kai's team."));
+    EXPECT_THAT(TeamWordsTold(cy), ElementsAre("team You leave Kai's team."));
     EXPECT_THAT(TeamWordsTold(ann), ElementsAre("team Cy leaves the team."));
     EXPECT_THAT(TeamWordsTold(bo), ElementsAre("team Cy leaves the team."));
     ask(bo, team::kFollow);
     EXPECT_THAT(TeamWordsTold(bo), ElementsAre("team You follow Kai."));
     // The follow that the team's end stops needs no word of its own, and a former member hears nothing of the end.
     ask(ann, team::kLeave);
-    EXPECT_THAT(TeamWordsTold(ann), ElementsAre("system You leave, and your team breaks up."));
+    EXPECT_THAT(TeamWordsTold(ann), ElementsAre("team You leave, and your team breaks up."));
     ask(bo, team::kCreate);
-    EXPECT_THAT(TeamWordsTold(bo, 2),
-                ElementsAre("system Kai leaves, and the team breaks up.", "team You form a team."));
+    EXPECT_THAT(TeamWordsTold(bo, 2), ElementsAre("team Kai leaves, and the team breaks up.", "team You form a team."));
     ask(cy, team::kCreate);
     EXPECT_THAT(TeamWordsTold(cy), ElementsAre("team You form a team."));
 }

@@ -46,10 +46,9 @@ TEST(DevserverTeams, AMemberLeavesAloneAndTheLeaderEndsTheTeam) {
     EXPECT_EQ(teams.NumberOf(4), 0);
 }
 
-// Who is told what, on which channel, for each kind of change; players 1 to 3 are Ann, Bo and Cy.
+// Who is told what for each kind of change; players 1 to 3 are Ann, Bo and Cy.
 TEST(DevserverTeams, EachChangeIsToldToThePlayersItConcerns) {
     const auto nameOf = [](int64_t guid) { return std::string(guid == 1 ? "Ann" : guid == 2 ? "Bo" : "Cy"); };
-    constexpr bool kTeam = true, kSystem = false;
     struct Case {
         const char* what;
         int64_t actor;
@@ -57,23 +56,23 @@ TEST(DevserverTeams, EachChangeIsToldToThePlayersItConcerns) {
         std::vector<TeamWord> words;
     };
     const Case cases[] = {
-        {"formed", 1, {}, {1}, {{1, kTeam, "You form a team."}}},
+        {"formed", 1, {}, {1}, {{1, "You form a team."}}},
         {"joined",
          3,
          {},
          {1, 2, 3},
-         {{3, kTeam, "You join Ann's team."}, {1, kTeam, "Cy joins the team."}, {2, kTeam, "Cy joins the team."}}},
+         {{3, "You join Ann's team."}, {1, "Cy joins the team."}, {2, "Cy joins the team."}}},
         {"a member left",
          2,
          {1, 2, 3},
          {},
-         {{2, kSystem, "You leave Ann's team."}, {1, kTeam, "Bo leaves the team."}, {3, kTeam, "Bo leaves the team."}}},
+         {{2, "You leave Ann's team."}, {1, "Bo leaves the team."}, {3, "Bo leaves the team."}}},
         {"the leader left",
          1,
          {1, 2},
          {},
-         {{1, kSystem, "You leave, and your team breaks up."}, {2, kSystem, "Ann leaves, and the team breaks up."}}},
-        {"a team of one ended", 1, {1}, {}, {{1, kSystem, "You leave your team."}}},
+         {{1, "You leave, and your team breaks up."}, {2, "Ann leaves, and the team breaks up."}}},
+        {"a team of one ended", 1, {1}, {}, {{1, "You leave your team."}}},
         {"nothing changed", 2, {1, 2}, {1, 2}, {}},
         {"no team either way", 2, {}, {}, {}},
     };

@@ -521,8 +521,9 @@ TEST_F(PlateCrowding, ALowLabelGivesWayToThePlayerWhoStandsByIt) {
         this->Step();
         const float width = NameLine(mHudRoot, under).width;
         ASSERT_GT(width, 0);
-        // Its label's near side a word's gap beyond the body's side, a fifth of his height from his middle.
-        const Ref<HUD> beside = c.make({(width / 2 + tall / 5 + 20) / perMetre, 0, 5});
+        // Its label's near side a word's gap beyond the body's side, a fifth of his height from his middle, and so
+        // more than the room that plates keep beside one another from the first label.
+        const Ref<HUD> beside = c.make({(width / 2 + tall / 5 + 20 + H::kPlateGap) / perMetre, 0, 5});
         for (int frame = 0; frame < 2 * HUD::kViewTestFrames; ++frame) {
             this->Step();
             EXPECT_EQ(Faded(under, ""), c.givesWay) << "frame " << frame << ": over the player";

@@ -43,7 +43,12 @@ TEST(PlateSpread, PlatesThatCoverNothingStayWhereTheirUnitsPutThem) {
         List<float> expected;
     };
     const Case cases[] = {
-        {"side by side", Spread({Line(0, 0), Line(101, 0)}), {0, 0}},
+        {"side by side, half the gap between them", Spread({Line(0, 0), Line(101, 0)}), {0, 0}},
+        {"side by side, nearer than half the gap, is lifted to the gap over",
+         Spread({Line(0, 0), Line(100.5f, 0)}),
+         {0, 26}},
+        {"side by side, touching, is lifted to the gap over", Spread({Line(0, 0), Line(100, 0)}), {0, 26}},
+        {"just beside and just below", Spread({Line(0, 0), Line(100.5f, -25)}), {0, 0}},
         {"one above the other, the gap between them", Spread({Line(0, 0), Line(0, 26)}), {0, 0}},
         {"one just above the other, nearer than the gap, is lifted to it", Spread({Line(0, 0), Line(0, 25)}), {0, 1}},
         {"a farther plate just below a nearer one, covering nothing, stays",

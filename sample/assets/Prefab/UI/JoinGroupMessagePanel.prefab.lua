@@ -7,7 +7,7 @@ return Object {
     Object "Shade" { widgets.stretched(), Image { color = "#0b0f1460" } },
     Object "Window" {
         RectTransform { sizeDelta = { 520, 230 } },
-        Image { color = "#26384bf0" },
+        Image { color = "#26384b" },
         widgets.line("Title", { 0, 80 }, 26, "#f2c14e"),
         Object "Info" {
             RectTransform { anchoredPosition = { 0, 8 }, sizeDelta = { 480, 96 } },

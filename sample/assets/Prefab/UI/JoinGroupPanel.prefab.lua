@@ -24,7 +24,7 @@ return Object {
     RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
     Object "Window" {
         RectTransform { sizeDelta = { 620, 420 } },
-        Image { color = "#26384bf0" },
+        Image { color = "#26384b" },
         widgets.line("Title", { 0, 176 }, 26, "#f2c14e", "Teams"),
         widgets.line("Text", { 0, 132 }, 20, "#f4ead5", ""),
         rows,

@@ -98,8 +98,8 @@ return Object {
                                     RectTransform { sizeDelta = { 32, 32 } },
                                     Object "Icon" {
                                         RectTransform { sizeDelta = { 32, 32 } },
-                                        Image { sprite = "Textures/Disc.png", color = "#4fa3ff" },
-                                        GUISpriteName {},
+                                        Image { sprite = "Textures/MapMarks.png" },
+                                        GUISpriteName { mAtlas = "Textures/MapMarks.asset" },
                                         Object "Label" {
                                             active = false,
                                             RectTransform { anchoredPosition = { 0, -30 }, sizeDelta = { 200, 30 } },

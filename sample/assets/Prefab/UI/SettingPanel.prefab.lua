@@ -24,7 +24,7 @@ return Object {
     RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
     Object "Window" {
         RectTransform { sizeDelta = { 580, 330 } },
-        Image { color = "#26384bf0" },
+        Image { color = "#26384b" },
         widgets.line("Title", { 0, 130 }, 26, "#f2c14e", "Settings"),
         row("Music", "Music", 60),
         row("Sounds", "Sounds", -8),

@@ -21,7 +21,7 @@ return Object {
     },
     Object "Side" {
         RectTransform { anchorMin = { 0, 0 }, anchorMax = { 0.3, 1 }, sizeDelta = { 0, 0 } },
-        Image { color = "#1f3329f0" },
+        Image { color = "#1f3329" },
         Object "Heading" {
             RectTransform { anchorMin = { 0.5, 1 }, anchorMax = { 0.5, 1 }, anchoredPosition = { 0, -70 }, sizeDelta = { 380, 50 } },
             TextLabel { text = "Dressing room", fontSize = 34, color = "#f2c14e", alignment = "Center" },
