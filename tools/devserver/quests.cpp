@@ -8,7 +8,8 @@ namespace {
 // The columns of "QuestRecord" that change.
 constexpr int kQuestState = 1;
 constexpr int kQuestCriterion = 3;
-// The column of "QuestCriteriaRecord" that counts a step's progress.
+// The columns of "QuestCriteriaRecord" that change.
+constexpr int kCriterionState = 1;
 constexpr int kCriterionProgress = 2;
 
 // The meadow's boars, rows 30001 to 30003 of the npc table; their chief does not count.
@@ -232,8 +233,10 @@ bool QuestBook::Arrived(int64_t criterion, ObjectId owner, std::vector<Bytes>& o
         if (step.criterion != criterion || step.kind != StepKind::Escort) continue;
         if (doing.progress >= step.count) return false;
         doing.progress = step.count;
-        out.push_back(RecordSetCell(owner, RecordId::QuestCriteria, CriterionRowOf(index), kCriterionProgress,
-                                    Cell::Int(doing.progress)));
+        const int row = CriterionRowOf(index);
+        out.push_back(
+            RecordSetCell(owner, RecordId::QuestCriteria, row, kCriterionProgress, Cell::Int(doing.progress)));
+        out.push_back(RecordSetCell(owner, RecordId::QuestCriteria, row, kCriterionState, Cell::Int(kCriterionDone)));
         return true;
     }
     return false;
