@@ -42,18 +42,22 @@ local function trackedTitles()
     return table.concat(titles, "\n")
 end
 
--- Waits until a shown cell of the quest tracker reads `line` under its title, as what to do next.
-local function trackerSays(line)
-    Run.WaitUntil(function()
-        local content = SceneObject.Find(TRACKER)
-        for index = 0, content and content.Transform.ChildCount - 1 or -1 do
-            local cell = content.Transform:GetChild(index)
-            local under = cell.Object.ActiveSelf and cell:Find("Condition")
-            if under and under.Object.ActiveSelf and under.Object:GetComponent("TextLabel").Text:find(line, 1, true) then
-                return true
-            end
+-- Whether a shown cell of the quest tracker reads `line` under its title, as what to do next.
+local function trackerReads(line)
+    local content = SceneObject.Find(TRACKER)
+    for index = 0, content and content.Transform.ChildCount - 1 or -1 do
+        local cell = content.Transform:GetChild(index)
+        local under = cell.Object.ActiveSelf and cell:Find("Condition")
+        if under and under.Object.ActiveSelf and under.Object:GetComponent("TextLabel").Text:find(line, 1, true) then
+            return true
         end
-    end, steps.AWHILE, "the tracker to read " .. line)
+    end
+    return false
+end
+
+-- Waits until the quest tracker reads `line`.
+local function trackerSays(line)
+    Run.WaitUntil(function() return trackerReads(line) end, steps.AWHILE, "the tracker to read " .. line)
     print("the tracker reads " .. line)
 end
 
@@ -188,11 +192,16 @@ return function(shot)
     end
     Run.WaitUntil(function() return step() == ESCORT end, steps.AWHILE, "the three kills")
 
-    -- Sen comes as the escort's row does: the quest tracker makes her at the meadow's edge, wherever the player then
-    -- is, and she waits there until he is near. The quest's follow walks him to her (back from the square if the boars
+    -- Sen comes as the escort's row does: the quest tracker makes her on the spot of the fight, wherever the player
+    -- then is, and she waits there until he is near. The quest's follow walks him to her (back from the square if the boars
     -- sent him there) and after her home.
     local sen = Run.WaitUntil(function() return units:FindUnitObjectByConfigId(SEN) end, steps.AWHILE,
         "Sen, whom the tracker makes for the escort's row")
+    do
+        local her, his = sen.Transform.Position, role.Transform.Position
+        print(("the escort: Sen is made at (%.2f, %.2f), %.1f m from the player at (%.2f, %.2f)")
+            :format(her.x, her.z, steps.Flat(her, his), his.x, his.z))
+    end
     trackerSays("Bring Sen home (0/1)")
 
     -- Sen walks home over the village's navigation mesh, thanking the player in a bubble, and the player follows her.
@@ -203,11 +212,17 @@ return function(shot)
     -- few frames a second, in each of which she walks a metre or more, and takes her indoors a frame or two after she
     -- comes home, so that the last place seen may lie well short of home, and she may be gone before she is seen past
     -- the cedar.
+    -- The tracker counts her in once she has come to her door, and reads so while she says her words there: whether
+    -- it was seen to, and whether it did before she came.
     local last, headed = sen.Transform.Position, nil
+    local counted, countedEarly = false, false
     local function gone()
         local still = units:FindUnitObjectByConfigId(SEN)
         if not still then return true end
         last = still.Transform.Position
+        if trackerReads("Bring Sen home (1/1)") then
+            if still.FlowIsReach then counted = true else countedEarly = true end
+        end
         local corners = still.MoveComponent and still.MoveComponent.FindingPaths
         if corners and #corners > 0 then headed = corners[#corners] end
         return false
@@ -226,7 +241,7 @@ return function(shot)
         end)
     end
     local function west(unit, x) return unit.Transform.Position.x < x end
-    -- The quest's follow takes the player to her, who comes a few metres east of the meadow's edge, and after her at
+    -- The quest's follow takes the player to her, who comes on the spot of the fight, and after her at
     -- her side: the picture does not wait for him. Where no walk holds him, he walks to a step from her on the side
     -- he is, the way he came, which the store's walls at her door do not take; a walk ahead to her door would leave
     -- her waiting for him on the way. Where that step lies over the pond from her, as when she has turned its corner
@@ -348,6 +363,8 @@ return function(shot)
         return gone() and held() and held().taskState == READY
     end, "Sen home")
     assert(Vector3.Distance(headed or last, HOME) < 1.5, "Sen's walk ended short of home")
+    assert(not countedEarly, "the tracker counted Sen in before she came to her door")
+    assert(counted, "the tracker did not count Sen in while she stood at her door")
     -- The camera is turned back once the player stands: on a walk it comes round behind him by itself.
     if shot then
         Run.WaitUntil(function() return not role.IsFindingPath end, steps.AWHILE, "the player to stand at her door")

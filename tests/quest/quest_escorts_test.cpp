@@ -148,6 +148,9 @@ protected:
 
     // The sample's village, in which its escort walks Sen home.
     static constexpr int kVillage = 10600001;
+    // Where the sample's Sen is made (quest_criteria 200102's born point): the meadow's fight, where the player
+    // stands as her step begins.
+    static constexpr Vector3 kSensBornPoint{24, 0, 4};
     // The sample's tables of these names, as the client reads them.
     static void LoadSampleTables(TableFiles& tables, std::initializer_list<const char*> names) {
         for (const char* table : names) {
@@ -517,9 +520,9 @@ TEST_F(QuestEscortsTest, ThePlayerGoesWithTheEscortAtHerSideAndNeverIntoHer) {
 }
 
 // The sample's escort home from the meadow is made the moment the last boar falls, wherever the player then is, and
-// her arrival ends the step: she waits for the player at the meadow's edge until he comes, and on the way whenever he
+// her arrival ends the step: she waits for the player where she was made until he comes, and on the way whenever he
 // falls a few steps behind, so that the step ends with the two at her door rather than with him still on the way.
-TEST_F(QuestEscortsTest, TheSamplesEscortWaitsForThePlayerAtTheMeadowsEdgeAndOnTheWay) {
+TEST_F(QuestEscortsTest, TheSamplesEscortWaitsForThePlayerWhereSheIsMadeAndOnTheWay) {
     constexpr int64_t kSen = 20202;
     constexpr int64_t kHome = 200102;
     TableFiles tables;
@@ -543,7 +546,7 @@ TEST_F(QuestEscortsTest, TheSamplesEscortWaitsForThePlayerAtTheMeadowsEdgeAndOnT
     const Vector3 edge = escort->Position();
     mRole->SetPosition(edge + Vector3{2, 0, 0});
     Tick();
-    EXPECT_TRUE(walking()) << "she stays at the edge with the player beside her";
+    EXPECT_TRUE(walking()) << "she stays where she was made with the player beside her";
     // On her way, as the mover has her (this field has no ground to walk her over).
     escort->SetIsFindingPath(true);
     mRole->SetPosition(edge + Vector3{4, 0, 0});
@@ -601,7 +604,7 @@ TEST_F(QuestEscortsTest, TheSamplesEscortCallsAndThePlayerSaysSheFellBehindOnlyW
         const char* where;
         // Whether she set out with him, who stood beside her on a tick first.
         bool setOut;
-        // From her, as she stands; her home is to the west and a little south, along (-0.87, -0.49).
+        // From her, as she stands; her home is to the west and a little south, along (-0.92, -0.40).
         Vector3 player;
         // Her "Wait for me!" and his line are both said only when she fell behind him.
         bool fellBehind;
@@ -613,13 +616,13 @@ TEST_F(QuestEscortsTest, TheSamplesEscortCallsAndThePlayerSaysSheFellBehindOnlyW
           Case{"off to her side, farther from home than she is", true, {0, 0, 6}, false},
           Case{"level with her at her side, out of her reach, a step nearer her home", true, {0.8f, 0, -3.5f}, false},
           Case{"back in the meadow, east of her, before they set out", false, {6, 0, 0}, false},
-          Case{"at the meadow's edge a step south of her, nearer her door, before they set out",
+          Case{"where she was made, a step south of her, nearer her door, before they set out",
                false,
                {0.4f, 0, -3.5f},
                false}}) {
         Live().Clear();
         mRole->ShowSpeakUI(false, "", -1);
-        mRole->SetPosition({20, 0, 4});
+        mRole->SetPosition(kSensBornPoint);
         mFlows->CheckCreateFlowNpc(200102);
         ASSERT_EQ(Live().Count(), 1) << c.where;
         const Ref<IUnitObject> escort = Live()[0]->FlowNpcObject;
@@ -642,7 +645,7 @@ TEST_F(QuestEscortsTest, TheSamplesEscortsCallComesDownOnceThePlayerIsBackBeside
     constexpr int64_t kSen = 20202;
     TableFiles tables;
     ASSERT_NO_FATAL_FAILURE(EnterSampleVillageWithItsEscorts(tables, kSen));
-    mRole->SetPosition({20, 0, 4});
+    mRole->SetPosition(kSensBornPoint);
     mFlows->CheckCreateFlowNpc(200102);
     ASSERT_EQ(Live().Count(), 1);
     const Ref<IUnitObject> sen = Live()[0]->FlowNpcObject;
@@ -671,7 +674,7 @@ TEST_F(QuestEscortsTest, TheSamplesEscortSaysHerPartingLineAtHerDoorBeforeHerSte
     TableFiles tables;
     ASSERT_NO_FATAL_FAILURE(EnterSampleVillageWithItsEscorts(tables, kSen));
 
-    mRole->SetPosition({20, 0, 4});
+    mRole->SetPosition(kSensBornPoint);
     mFlows->CheckCreateFlowNpc(kHomeStep);
     ASSERT_EQ(Live().Count(), 1);
     const Ref<IUnitObject> sen = Live()[0]->FlowNpcObject;
@@ -716,7 +719,7 @@ TEST_F(QuestEscortsTest, ThePlayerWhoFollowsTheSamplesEscortAtALoadedClientsPace
     mLaunch->AddComponent<TimeSyncManager>();
     EnterSampleVillage();
 
-    mRole->SetPosition({20, 0, 4});
+    mRole->SetPosition(kSensBornPoint);
     mFlows->CheckCreateFlowNpc(200102);
     ASSERT_EQ(Live().Count(), 1);
     const Ref<IUnitObject> escort = Live()[0]->FlowNpcObject;

@@ -21,7 +21,7 @@ namespace {
 
 class VillageBodies : public VillageColliders {};
 
-// Sen's walk home from the meadow's edge (quest_criteria 200102) turns round the pond beside the square's crate: bent
+// Sen's walk home from the meadow (quest_criteria 200102) turns round the pond beside the square's crate: bent
 // round the crate as the mover bends it, it keeps her middle out of the crate's body and her body out of every wall,
 // and ends at her door.
 TEST_F(VillageBodies, SensWalkHomeKeepsClearOfTheCrateAndTheWalls) {
@@ -29,7 +29,7 @@ TEST_F(VillageBodies, SensWalkHomeKeepsClearOfTheCrateAndTheWalls) {
     // The crate where the development server puts it, its ball's radius, and an escort's room.
     const StandingBody crate{{3, -2.2f}, 0.4f};
     constexpr float kEscortRoom = 0.25f, kHalfShoulders = 0.3f;
-    const Vector3 born{20, 0, 4}, home{5.6f, 0, -4};
+    const Vector3 born{24, 0, 4}, home{5.6f, 0, -4};
     NavPath path;
     ASSERT_TRUE(NavMesh::CalculatePath(born, home, NavMesh::kAllAreas, path));
     const std::vector<StandingBody> bodies{crate};

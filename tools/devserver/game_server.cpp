@@ -2018,9 +2018,21 @@ void GameServer::HandleQuest(Connection& connection, const std::vector<Arg>& arg
     Deliver(gained);
 }
 
-void GameServer::HandleQuestFlow(Connection&, const std::vector<Arg>& args) {
-    // Where each escort stopped is the client's to keep; the step ends with the report of the last one (880 15).
-    if (!ReadFlowRequest(args)) LogError("a quest-flow report could not be read");
+void GameServer::HandleQuestFlow(Connection& connection, const std::vector<Arg>& args) {
+    // Where each escort stopped is the client's to keep. Her arrival counts her in, and the step ends with the report
+    // that follows her words at her door (880 15).
+    const auto request = ReadFlowRequest(args);
+    if (!request) return LogError("a quest-flow report could not be read");
+    if (request->sub != flow_request::kSaveNpc) return;
+    std::unique_lock lock(mMutex);
+    if (!connection.inScene) return;
+    std::vector<Bytes> changes;
+    const bool counted =
+        mAccounts[connection.account].quests.Arrived(request->criterion, connection.player.id, changes);
+    const std::string who = connection.player.name;
+    lock.unlock();
+    if (counted) Log(fmt::format("{} brings the escort of {} home", who, request->criterion));
+    for (const Bytes& message : changes) connection.Send(message, *this);
 }
 
 namespace {

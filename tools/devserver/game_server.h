@@ -158,10 +158,11 @@ private:
     void Deliver(const std::vector<Outgoing>& messages);
     // The players in the scene, under the lock.
     std::vector<Combatant> Combatants();
-    // Quest requests (custom 880), which change the player's quest records; the escorts' reports (469), which are only
-    // checked; and the kills of the meadow, which count for the killers' kill steps. The last under mMutex.
+    // Quest requests (custom 880), which change the player's quest records; the escorts' reports (469), of which an
+    // arrival counts the escort step in hand; and the kills of the meadow, which count for the killers' kill steps.
+    // The last under mMutex.
     void HandleQuest(Connection& connection, const std::vector<Arg>& args);
-    static void HandleQuestFlow(Connection& connection, const std::vector<Arg>& args);
+    void HandleQuestFlow(Connection& connection, const std::vector<Arg>& args);
     std::vector<Outgoing> CountKills();
     // Experience for a kill or a quest handed in, under mMutex: the player is told its new experience, and everyone of
     // a level that it rises to, the experience past a level's need carried into the next.

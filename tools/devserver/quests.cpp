@@ -8,6 +8,9 @@ namespace {
 // The columns of "QuestRecord" that change.
 constexpr int kQuestState = 1;
 constexpr int kQuestCriterion = 3;
+// The columns of "QuestCriteriaRecord" that change.
+constexpr int kCriterionState = 1;
+constexpr int kCriterionProgress = 2;
 
 // The meadow's boars, rows 30001 to 30003 of the npc table; their chief does not count.
 constexpr int64_t kFirstMeadowMonster = 30001;
@@ -201,8 +204,8 @@ bool QuestBook::Killed(int64_t monsterConfigId, ObjectId owner, std::vector<Byte
         if (step.kind != StepKind::Kill) continue;
         changed = true;
         if (++doing.progress < step.count) {
-            out.push_back(
-                RecordSetCell(owner, RecordId::QuestCriteria, CriterionRowOf(index), 2, Cell::Int(doing.progress)));
+            out.push_back(RecordSetCell(owner, RecordId::QuestCriteria, CriterionRowOf(index), kCriterionProgress,
+                                        Cell::Int(doing.progress)));
             continue;
         }
         Advance(index, owner, out);
@@ -217,6 +220,23 @@ bool QuestBook::Finished(int64_t criterion, StepKind kind, ObjectId owner, std::
         const QuestStep& step = FindQuest(doing.quest)->steps[doing.step];
         if (step.criterion != criterion || step.kind != kind) continue;
         Advance(index, owner, out);
+        return true;
+    }
+    return false;
+}
+
+bool QuestBook::Arrived(int64_t criterion, ObjectId owner, std::vector<Bytes>& out) {
+    for (size_t index = 0; index < mDoing.size(); ++index) {
+        Doing& doing = mDoing[index];
+        if (doing.state != kQuestDoing) continue;
+        const QuestStep& step = FindQuest(doing.quest)->steps[doing.step];
+        if (step.criterion != criterion || step.kind != StepKind::Escort) continue;
+        if (doing.progress >= step.count) return false;
+        doing.progress = step.count;
+        const int row = CriterionRowOf(index);
+        out.push_back(
+            RecordSetCell(owner, RecordId::QuestCriteria, row, kCriterionProgress, Cell::Int(doing.progress)));
+        out.push_back(RecordSetCell(owner, RecordId::QuestCriteria, row, kCriterionState, Cell::Int(kCriterionDone)));
         return true;
     }
     return false;

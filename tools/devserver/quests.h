@@ -110,6 +110,9 @@ public:
     bool Killed(int64_t monsterConfigId, ObjectId owner, std::vector<Bytes>& out);
     // The escort of the criterion is home; a reached place; a story played; each finishes a step of that kind.
     bool Finished(int64_t criterion, StepKind kind, ObjectId owner, std::vector<Bytes>& out);
+    // The escort of the criterion stands at her door: the step in hand is done (1/1), and stays in hand until the
+    // client finishes it, once her words there are said, so that the tracker shows it done meanwhile.
+    bool Arrived(int64_t criterion, ObjectId owner, std::vector<Bytes>& out);
 
     // For the state of the control interface and the tests.
     struct Held {

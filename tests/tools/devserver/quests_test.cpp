@@ -52,6 +52,14 @@ TEST(DevserverQuests, TheChainIsAcceptedKilledEscortedAndHandedIn) {
     out.clear();
     EXPECT_FALSE(book.Killed(30001, kOwner, out)) << "no kill step in hand";
     EXPECT_FALSE(book.Finished(200101, StepKind::Escort, kOwner, out)) << "a step that is over";
+    EXPECT_FALSE(book.Arrived(200101, kOwner, out)) << "not the escort in hand";
+    // Her arrival counts her in, her step's progress and then its state, while the step stays in hand; a second
+    // report counts nothing more.
+    ASSERT_TRUE(book.Arrived(200102, kOwner, out));
+    EXPECT_THAT(Kinds(out), ElementsAre(kSetCell, kSetCell));
+    EXPECT_THAT(book.Quests(), ElementsAre(HeldIs(2001, kQuestDoing, 200102, 1, 1)));
+    EXPECT_FALSE(book.Arrived(200102, kOwner, out));
+    out.clear();
     ASSERT_TRUE(book.Finished(200102, StepKind::Escort, kOwner, out));
     EXPECT_THAT(Kinds(out), ElementsAre(kRemoveRow, kSetCell, kSetCell));
     EXPECT_THAT(book.Quests(), ElementsAre(HeldIs(2001, kQuestCanSubmit, 0, 0, 0)));
