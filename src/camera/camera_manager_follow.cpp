@@ -136,9 +136,10 @@ Vector3 RisenReach(Vector3 target, Vector3 ideal) {
     return from > kRiseWithin ? target + (ideal - target) / from * kRiseWithin : ideal;
 }
 
-// `shift` metres up the picture of a camera turned by `rotation`.
-Vector3 RiseShifted(Quaternion rotation, float shift) {
-    return shift > 0 ? rotation * Vector3::Up() * shift : Vector3{};
+// `shift` metres up the picture of a camera turned by `rotation`, or with `side` 1 or -1 to its right or its left.
+Vector3 RiseShifted(Quaternion rotation, float shift, int side) {
+    if (shift <= 0) return Vector3{};
+    return rotation * (side == 0 ? Vector3::Up() : Vector3::Right() * static_cast<float>(side)) * shift;
 }
 
 }  // namespace
@@ -299,9 +300,12 @@ void CameraManager::FollowTarget(Vector3 targetPos) {
     FollowRotate();
     if (SetSmartRotate() && mSmartRotateFlag && mRole && mRole->isRunOrFightRun()) SmartRotateDirection();
     if (tempCollisionScale > mLengthcoefficient) tempScale = tempCollisionScale;
-    if (mRisePitch <= 0) mRiseShift = 0;
+    if (mRisePitch <= 0) {
+        mRiseShift = 0;
+        mRiseShiftSide = 0;
+    }
     const Quaternion placed = Risen(mRisePitch);
-    const Vector3 risenFrom = targetPos + RiseShifted(placed, mRiseShift);
+    const Vector3 risenFrom = targetPos + RiseShifted(placed, mRiseShift, mRiseShiftSide);
     Vector3 ideal = Place(risenFrom, placed, tempScale);
     if (!mRole || !mRole->LookAtPoint) return;
     CountStanding();
@@ -309,7 +313,7 @@ void CameraManager::FollowTarget(Vector3 targetPos) {
     Vector3 final = FollowProbe(risenFrom, mRisePitch > 0 ? RisenReach(risenFrom, ideal) : ideal, placed);
     RiseOver(targetPos, ideal, final);
     // From here on the camera follows the point that it looks at, moved with its stand off a roof's edge.
-    const Vector3 shift = RiseShifted(Risen(mRisePitch), mRiseShift);
+    const Vector3 shift = RiseShifted(Risen(mRisePitch), mRiseShift, mRiseShiftSide);
     targetPos += shift;
     // Whatever the probe meets brings the camera no nearer the player than this, as far as the room behind the lens
     // lets it: a wall behind it comes toward him as he walks at the lens by keys, which do not turn it, and he walked
@@ -490,13 +494,15 @@ Quaternion CameraManager::Risen(float degrees) const {
 
 void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
     const float wanted = std::min(kRiseWithin, Vector3::Distance(target, ideal));
-    // The point that a camera risen by `rise` and standing `shift` up its picture looks at.
-    const auto looked = [&](float rise, float shift) { return target + RiseShifted(Risen(rise), shift); };
+    // The point that a camera risen by `rise` and standing `shift` up its picture, or across it by `side`, looks at.
+    const auto looked = [&](float rise, float shift, int side) {
+        return target + RiseShifted(Risen(rise), shift, side);
+    };
     // Level, the probe reaches as far as the follow's own does, past what the risen reach leaves out: down again at
     // the last step, it would otherwise count a wall beyond 2.5 m as out of the way, come down, and rise again.
-    const auto probe = [&](float rise, float shift, Vector3& risenIdeal) {
+    const auto probe = [&](float rise, float shift, int side, Vector3& risenIdeal) {
         const Quaternion rotation = Risen(rise);
-        const Vector3 from = looked(rise, shift);
+        const Vector3 from = looked(rise, shift, side);
         risenIdeal = Place(from, rotation, tempScale);
         return ProbeLine(from, rise > 0 ? RisenReach(from, risenIdeal) : risenIdeal, rotation).final;
     };
@@ -526,7 +532,7 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
         if (meets(at, target) || (from != target && meets(target, from))) return false;
         return in(target + Vector3{0, kHeadAbove, 0}) && in(mRole->Transform()->Position());
     };
-    Vector3 from = looked(mRisePitch, mRiseShift);
+    Vector3 from = looked(mRisePitch, mRiseShift, mRiseShiftSide);
     const bool tooNear = Vector3::Distance(from, final) < wanted - kPullTolerance;
     if (tooNear) {
         // Up the arc over the player, to the lowest place that stands off what the lens would meet by the wanted
@@ -540,12 +546,13 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
             // Past the steepest only where nothing up to it stands far enough off him.
             if (rise > most && best >= kRiseFarEnough - kPullTolerance) break;
             Vector3 risenIdeal;
-            const Vector3 risen = probe(rise, 0, risenIdeal);
+            const Vector3 risen = probe(rise, 0, 0, risenIdeal);
             const float off = Vector3::Distance(target, risen);
             if (off > best && !slab(rise, risen, target)) {
                 best = off;
                 mRisePitch = rise;
                 mRiseShift = 0;
+                mRiseShiftSide = 0;
                 from = target;
                 ideal = risenIdeal;
                 final = risen;
@@ -559,26 +566,35 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
         if (Vector3::Distance(from, final) < enough || (mRiseShift > 0 && !showsHim(final, from))) {
             // None stands far enough off him clear of what is close before the lens, as under an eave a step off the
             // wall: over his head, the place far enough off him that shows him with the least of the picture close,
-            // standing off the roof's edge up the picture as little as that takes.
+            // standing off the roof's edge up the picture as little as that takes. An eave that runs down a side of
+            // the picture, as with the camera turned along the wall that he stands beside, just outside its eave,
+            // stands beside the lens wherever it moves up the picture: it moves across the picture, away from it.
             struct Banded {
-                float rise = 0, shift = 0, share = Math::kInfinity;
+                float rise = 0, shift = 0;
+                int side = 0;
+                float share = Math::kInfinity;
                 Vector3 ideal, final;
             } banded;
             for (float rise = next(most); rise > most; rise = next(rise)) {
-                for (float shift = 0; shift <= kRiseShiftMost + 1e-3f; shift += kRiseShiftStep) {
-                    Vector3 risenIdeal;
-                    const Vector3 risen = probe(rise, shift, risenIdeal);
-                    const Vector3 at = looked(rise, shift);
-                    if (Vector3::Distance(at, risen) <= kRiseFarEnough || !showsHim(risen, at)) continue;
-                    const float share = closeShare(risen, at);
-                    if (share < banded.share) banded = {rise, shift, share, risenIdeal, risen};
-                    if (share <= kOverHeadSlabShare) break;
+                bool clear = false;
+                for (float shift = 0; shift <= kRiseShiftMost + 1e-3f && !clear; shift += kRiseShiftStep) {
+                    for (const int side : {0, 1, -1}) {
+                        if (shift == 0 && side != 0) break;
+                        Vector3 risenIdeal;
+                        const Vector3 risen = probe(rise, shift, side, risenIdeal);
+                        const Vector3 at = looked(rise, shift, side);
+                        if (Vector3::Distance(at, risen) <= kRiseFarEnough || !showsHim(risen, at)) continue;
+                        const float share = closeShare(risen, at);
+                        if (share < banded.share) banded = {rise, shift, side, share, risenIdeal, risen};
+                        if ((clear = share <= kOverHeadSlabShare)) break;
+                    }
                 }
                 if (banded.share <= kOverHeadSlabShare || next(rise) <= rise) break;
             }
             if (banded.rise > 0) {
                 mRisePitch = banded.rise;
                 mRiseShift = banded.shift;
+                mRiseShiftSide = banded.side;
                 ideal = banded.ideal;
                 final = banded.final;
                 return;
@@ -589,6 +605,7 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
         if (mRisePitch > 0 && Vector3::Distance(from, final) < enough) {
             mRisePitch = 0;
             mRiseShift = 0;
+            mRiseShiftSide = 0;
             ideal = Place(target, mCameraQuaternion, tempScale);
             final = ProbeLine(target, ideal, mCameraQuaternion).final;
             return;
@@ -601,14 +618,14 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
     const float lower = std::max(mRisePitch - kRiseEaseDegrees * Time::Delta(), 0.0f);
     const float lowerShift = std::max(mRiseShift - kRiseShiftEase * Time::Delta(), 0.0f);
     Vector3 lowerIdeal;
-    const Vector3 lowered = probe(lower, lowerShift, lowerIdeal);
-    const Vector3 lowerFrom = looked(lower, lowerShift);
+    const Vector3 lowered = probe(lower, lowerShift, mRiseShiftSide, lowerIdeal);
+    const Vector3 lowerFrom = looked(lower, lowerShift, mRiseShiftSide);
     const float off = Vector3::Distance(lowerFrom, lowered);
     // Over his head, it comes down through what the arc passes, an eave beside it, once the level place is clear: the
     // wall no longer pulls it in, and it would stand over him long after he stepped away from it.
     const auto levelClear = [&] {
         Vector3 levelIdeal;
-        const float level = Vector3::Distance(target, probe(0, 0, levelIdeal));
+        const float level = Vector3::Distance(target, probe(0, 0, 0, levelIdeal));
         return level >= Vector3::Distance(target, levelIdeal) - kPullTolerance;
     };
     const bool blocked = slab(lower, lowered, lowerFrom) || (lowerShift > 0 && !showsHim(lowered, lowerFrom)) ||
