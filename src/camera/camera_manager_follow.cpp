@@ -76,6 +76,9 @@ constexpr float kOverHeadSlabShare = 0.08f;
 // outside that share, such a place is sought again.
 constexpr float kHeadAbove = 0.5f;
 constexpr float kShownWithin = 0.8f;
+// Metres over his look-at point of his plate, which stands over his head and must be within that share of the picture
+// too, its name whole: off an eave beside the lens, it stood past the picture's side, over the screen's left panel.
+constexpr float kPlateAbove = 0.9f;
 // There, with the roof's edge right behind the lens, the lens may stand off it up the picture by steps of the first up
 // to the second, looking the way it rose at a point moved as far (`mRiseShift`), and comes back by the third a
 // second as it comes down.
@@ -530,7 +533,9 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
             return Physics::Linecast(a, b, hit, kSightLayers) && hit.collider->Transform() != mRole->LookAtPoint;
         };
         if (meets(at, target) || (from != target && meets(target, from))) return false;
-        return in(target + Vector3{0, kHeadAbove, 0}) && in(mRole->Transform()->Position());
+        return in(target + Vector3{0, kHeadAbove, 0}) && in(mRole->Transform()->Position()) &&
+               InPicture(at, looking, target + Vector3{0, kPlateAbove, 0}, lens.fieldOfView, lens.Aspect(),
+                         kShownWithin);
     };
     Vector3 from = looked(mRisePitch, mRiseShift, mRiseShiftSide);
     const bool tooNear = Vector3::Distance(from, final) < wanted - kPullTolerance;
@@ -654,6 +659,16 @@ Vector3 CameraManager::StandOffSides(Vector3 target, Vector3 final, Quaternion r
     if (shift == 0) return final;
     const Vector3 moved = final + right * shift;
     if (meets(final, moved, hit) || meets(target, moved, hit)) return final;
+    // It looks the way it looked, past him as far to the side: a move that takes his plate or his feet out of the
+    // picture, as off an eave beside a lens over his head, which already stands off it across the picture, is not made.
+    const Camera& lens = *mCurrentCamera;
+    const Quaternion looking = Quaternion::LookRotation(target - final);
+    for (const Vector3 point :
+         {mRole->LookAtPoint->Position() + Vector3{0, kPlateAbove, 0}, mRole->Transform()->Position()}) {
+        if (InPicture(final, looking, point, lens.fieldOfView, lens.Aspect(), kShownWithin) &&
+            !InPicture(moved, looking, point, lens.fieldOfView, lens.Aspect(), kShownWithin))
+            return final;
+    }
     return moved;
 }
 

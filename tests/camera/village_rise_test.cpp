@@ -276,24 +276,26 @@ TEST_F(VillageCamera, TurnedByHandTowardTheWallHeStandsBesideItKeepsHimInThePict
     // toward the wall, a step at a time, until it looks along the wall from beside it: there the wall brought the
     // lens within 1.1 m of him, level, and the eave over the wall stood in the way of every place over him, so that
     // his body was not drawn and his head and plate stood above the picture, which showed the street from the wall.
-    // At every step his head and feet are in the picture, his body drawn, and the turn stands.
+    // At every step his head, his plate and his feet are in the picture, his body drawn, and the turn stands.
     ASSERT_TRUE(mColliders);
-    for (const float z : {8.0f, 9.0f, 10.0f}) {
-        StandAt(5, z, 25);
+    for (const Vector2 at : {Vector2{5, 8}, Vector2{5, 9}, Vector2{5.09f, 9.43f}, Vector2{5, 10}}) {
+        StandAt(at.x, at.y, 25);
         for (float heading = 60; heading <= 225; heading += 15) {
             const Quaternion turned = Quaternion::Euler(12, heading, 0.001f);
             mManager->mDesertRotate = turned;
             Settle();
             const auto where = [&] {
-                return ::testing::Message() << "at 5, " << z << ", turned to " << heading << ": " << Distance()
-                                            << " m off, pitched " << Pitch();
+                return ::testing::Message() << "at " << at.x << ", " << at.y << ", turned to " << heading << ": "
+                                            << Distance() << " m off, pitched " << Pitch();
             };
             EXPECT_FALSE(mManager->IsBodyHidden()) << where();
             EXPECT_FALSE(LensInAWall()) << where();
             EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, turned), 1) << where() << ": its turn";
-            for (const Vector3 point : {Looked() + Vector3{0, 0.5f, 0}, mRole->Transform()->Position()}) {
+            // His head, his plate over it, whole, and his feet.
+            for (const Vector3 point :
+                 {Looked() + Vector3{0, 0.5f, 0}, Looked() + Vector3{0, 0.9f, 0}, mRole->Transform()->Position()}) {
                 const Vector3 seen = mCamera->WorldToViewportPoint(point);
-                EXPECT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1)
+                EXPECT_TRUE(seen.z > 0 && seen.x > 0.05f && seen.x < 0.95f && seen.y > 0 && seen.y < 1)
                     << where() << ": " << point.y << " m up him at " << seen.x << ", " << seen.y;
             }
         }
