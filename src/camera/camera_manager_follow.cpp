@@ -103,6 +103,9 @@ constexpr float kRiseSlack = 0.01f;
 // the view (`SideShift`). From there a wall that runs on before the lens shows as a wall seen down its length, its far
 // corner standing in the picture; a wider berth throws the follow off its line past a house as the player walks.
 constexpr float kSideClearance = 0.6f;
+// Half the breadth of his shoulders: lines that far to either side of the line of sight, across the view, meet a wall's
+// corner that the line itself passes by a hair, which would hide that half of his body.
+constexpr float kBodyHalfWidth = 0.25f;
 // The ideal and probed positions differ by more than this while an obstacle pulls the camera in.
 constexpr float kPullTolerance = 0.05f;
 constexpr float kArrivedDistance = 0.3f;
@@ -397,6 +400,24 @@ CameraManager::Probed CameraManager::ProbeLine(Vector3 target, Vector3 ideal, Qu
         if (edge.collider->Transform() == mRole->LookAtPoint) continue;
         met = true;
         stand = std::min(stand, std::max(length * Vector3::Distance(target, edge.point) / toCorner - clearance, 0.0f));
+    }
+    // Lines from his shoulders, beside the line and along it, while he stands: a wall's corner that the line passes by
+    // a hair, just behind him, hid half his body from a lens 8 m off, until his first step brought the line onto it
+    // and the camera up over him in one frame. A shoulder in or past a wall that he stands against is no shoulder
+    // that the lens could see. While he walks a trunk that he passes crosses them only for a moment, as it does the
+    // line (LookPastThin).
+    const Vector3 across = rotation * Vector3::Right() * kBodyHalfWidth;
+    for (const float side : {-1.0f, 1.0f}) {
+        if (mStoodSeconds < kWalkingHoldSeconds) break;
+        RayHit body;
+        const Vector3 shoulder = target + across * side;
+        if (Physics::Linecast(target, shoulder, body, kEdgeLayers) && body.collider->Transform() != mRole->LookAtPoint)
+            continue;
+        if (!Physics::Linecast(shoulder, ideal + across * side, body, kEdgeLayers) ||
+            body.collider->Transform() == mRole->LookAtPoint)
+            continue;
+        met = true;
+        stand = std::min(stand, std::max(body.distance - clearance, 0.0f));
     }
     Vector3 final = ideal;
     if (stand < length) final = target + toward * stand;

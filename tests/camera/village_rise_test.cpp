@@ -302,5 +302,32 @@ TEST_F(VillageCamera, TurnedByHandTowardTheWallHeStandsBesideItKeepsHimInThePict
     }
 }
 
+TEST_F(VillageCamera, ByTheStoresCornerNoWallHidesHalfOfHimAsHeStands) {
+    // Just east of the store's south-east corner, with the camera turned by hand to look south along its east wall,
+    // the line of sight passed the wall's corner by a hair: the camera stood level 8 m off, with the wall hiding the
+    // west half of his body, until his first step brought the line onto the corner. Standing there, the camera shows
+    // all of him: his shoulders, his hips and his head.
+    ASSERT_TRUE(mColliders);
+    for (const float heading : {180.0f, 182.0f, 184.0f, 186.0f}) {
+        mRole->Transform()->SetPosition({9.69f, 0, -6.38f});
+        mRole->Transform()->SetEulerAngles({0, heading, 0});
+        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, heading, 0.001f);
+        mManager->mLengthcoefficient = mManager->tempScale = 1;
+        mManager->tempCollisionScale = 0;
+        Settle();
+        const Vector3 right = mCamera->Transform()->Right();
+        for (const float side : {-0.25f, 0.0f, 0.25f}) {
+            for (const float up : {-0.6f, 0.0f, 0.4f}) {
+                RayHit hit;
+                EXPECT_FALSE(
+                    Physics::Linecast(CameraPosition(), Looked() + right * side + Vector3{0, up, 0}, hit, kWalls))
+                    << "turned to " << heading << ", " << Distance() << " m off: " << side << " across him and " << up
+                    << " up, behind " << hit.collider->Object()->Name();
+            }
+        }
+        EXPECT_FALSE(mManager->IsBodyHidden()) << heading;
+    }
+}
+
 }  // namespace
 }  // namespace kage
