@@ -76,6 +76,9 @@ constexpr float kOverHeadSlabShare = 0.08f;
 // outside that share, such a place is sought again.
 constexpr float kHeadAbove = 0.5f;
 constexpr float kShownWithin = 0.8f;
+// Metres over his look-at point of his plate, which stands over his head and must be within that share of the picture
+// too, its name whole: off an eave beside the lens, it stood past the picture's side, over the screen's left panel.
+constexpr float kPlateAbove = 0.9f;
 // There, with the roof's edge right behind the lens, the lens may stand off it up the picture by steps of the first up
 // to the second, looking the way it rose at a point moved as far (`mRiseShift`), and comes back by the third a
 // second as it comes down.
@@ -100,6 +103,9 @@ constexpr float kRiseSlack = 0.01f;
 // the view (`SideShift`). From there a wall that runs on before the lens shows as a wall seen down its length, its far
 // corner standing in the picture; a wider berth throws the follow off its line past a house as the player walks.
 constexpr float kSideClearance = 0.6f;
+// Half the breadth of his shoulders: lines that far to either side of the line of sight, across the view, meet a wall's
+// corner that the line itself passes by a hair, which would hide that half of his body.
+constexpr float kBodyHalfWidth = 0.25f;
 // The ideal and probed positions differ by more than this while an obstacle pulls the camera in.
 constexpr float kPullTolerance = 0.05f;
 constexpr float kArrivedDistance = 0.3f;
@@ -136,9 +142,10 @@ Vector3 RisenReach(Vector3 target, Vector3 ideal) {
     return from > kRiseWithin ? target + (ideal - target) / from * kRiseWithin : ideal;
 }
 
-// `shift` metres up the picture of a camera turned by `rotation`.
-Vector3 RiseShifted(Quaternion rotation, float shift) {
-    return shift > 0 ? rotation * Vector3::Up() * shift : Vector3{};
+// `shift` metres up the picture of a camera turned by `rotation`, or with `side` 1 or -1 to its right or its left.
+Vector3 RiseShifted(Quaternion rotation, float shift, int side) {
+    if (shift <= 0) return Vector3{};
+    return rotation * (side == 0 ? Vector3::Up() : Vector3::Right() * static_cast<float>(side)) * shift;
 }
 
 }  // namespace
@@ -299,9 +306,12 @@ void CameraManager::FollowTarget(Vector3 targetPos) {
     FollowRotate();
     if (SetSmartRotate() && mSmartRotateFlag && mRole && mRole->isRunOrFightRun()) SmartRotateDirection();
     if (tempCollisionScale > mLengthcoefficient) tempScale = tempCollisionScale;
-    if (mRisePitch <= 0) mRiseShift = 0;
+    if (mRisePitch <= 0) {
+        mRiseShift = 0;
+        mRiseShiftSide = 0;
+    }
     const Quaternion placed = Risen(mRisePitch);
-    const Vector3 risenFrom = targetPos + RiseShifted(placed, mRiseShift);
+    const Vector3 risenFrom = targetPos + RiseShifted(placed, mRiseShift, mRiseShiftSide);
     Vector3 ideal = Place(risenFrom, placed, tempScale);
     if (!mRole || !mRole->LookAtPoint) return;
     CountStanding();
@@ -309,7 +319,7 @@ void CameraManager::FollowTarget(Vector3 targetPos) {
     Vector3 final = FollowProbe(risenFrom, mRisePitch > 0 ? RisenReach(risenFrom, ideal) : ideal, placed);
     RiseOver(targetPos, ideal, final);
     // From here on the camera follows the point that it looks at, moved with its stand off a roof's edge.
-    const Vector3 shift = RiseShifted(Risen(mRisePitch), mRiseShift);
+    const Vector3 shift = RiseShifted(Risen(mRisePitch), mRiseShift, mRiseShiftSide);
     targetPos += shift;
     // Whatever the probe meets brings the camera no nearer the player than this, as far as the room behind the lens
     // lets it: a wall behind it comes toward him as he walks at the lens by keys, which do not turn it, and he walked
@@ -390,6 +400,24 @@ CameraManager::Probed CameraManager::ProbeLine(Vector3 target, Vector3 ideal, Qu
         if (edge.collider->Transform() == mRole->LookAtPoint) continue;
         met = true;
         stand = std::min(stand, std::max(length * Vector3::Distance(target, edge.point) / toCorner - clearance, 0.0f));
+    }
+    // Lines from his shoulders, beside the line and along it, while he stands: a wall's corner that the line passes by
+    // a hair, just behind him, hid half his body from a lens 8 m off, until his first step brought the line onto it
+    // and the camera up over him in one frame. A shoulder in or past a wall that he stands against is no shoulder
+    // that the lens could see. While he walks a trunk that he passes crosses them only for a moment, as it does the
+    // line (LookPastThin).
+    const Vector3 across = rotation * Vector3::Right() * kBodyHalfWidth;
+    for (const float side : {-1.0f, 1.0f}) {
+        if (mStoodSeconds < kWalkingHoldSeconds) break;
+        RayHit body;
+        const Vector3 shoulder = target + across * side;
+        if (Physics::Linecast(target, shoulder, body, kEdgeLayers) && body.collider->Transform() != mRole->LookAtPoint)
+            continue;
+        if (!Physics::Linecast(shoulder, ideal + across * side, body, kEdgeLayers) ||
+            body.collider->Transform() == mRole->LookAtPoint)
+            continue;
+        met = true;
+        stand = std::min(stand, std::max(body.distance - clearance, 0.0f));
     }
     Vector3 final = ideal;
     if (stand < length) final = target + toward * stand;
@@ -490,13 +518,15 @@ Quaternion CameraManager::Risen(float degrees) const {
 
 void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
     const float wanted = std::min(kRiseWithin, Vector3::Distance(target, ideal));
-    // The point that a camera risen by `rise` and standing `shift` up its picture looks at.
-    const auto looked = [&](float rise, float shift) { return target + RiseShifted(Risen(rise), shift); };
+    // The point that a camera risen by `rise` and standing `shift` up its picture, or across it by `side`, looks at.
+    const auto looked = [&](float rise, float shift, int side) {
+        return target + RiseShifted(Risen(rise), shift, side);
+    };
     // Level, the probe reaches as far as the follow's own does, past what the risen reach leaves out: down again at
     // the last step, it would otherwise count a wall beyond 2.5 m as out of the way, come down, and rise again.
-    const auto probe = [&](float rise, float shift, Vector3& risenIdeal) {
+    const auto probe = [&](float rise, float shift, int side, Vector3& risenIdeal) {
         const Quaternion rotation = Risen(rise);
-        const Vector3 from = looked(rise, shift);
+        const Vector3 from = looked(rise, shift, side);
         risenIdeal = Place(from, rotation, tempScale);
         return ProbeLine(from, rise > 0 ? RisenReach(from, risenIdeal) : risenIdeal, rotation).final;
     };
@@ -524,9 +554,11 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
             return Physics::Linecast(a, b, hit, kSightLayers) && hit.collider->Transform() != mRole->LookAtPoint;
         };
         if (meets(at, target) || (from != target && meets(target, from))) return false;
-        return in(target + Vector3{0, kHeadAbove, 0}) && in(mRole->Transform()->Position());
+        return in(target + Vector3{0, kHeadAbove, 0}) && in(mRole->Transform()->Position()) &&
+               InPicture(at, looking, target + Vector3{0, kPlateAbove, 0}, lens.fieldOfView, lens.Aspect(),
+                         kShownWithin);
     };
-    Vector3 from = looked(mRisePitch, mRiseShift);
+    Vector3 from = looked(mRisePitch, mRiseShift, mRiseShiftSide);
     const bool tooNear = Vector3::Distance(from, final) < wanted - kPullTolerance;
     if (tooNear) {
         // Up the arc over the player, to the lowest place that stands off what the lens would meet by the wanted
@@ -540,12 +572,13 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
             // Past the steepest only where nothing up to it stands far enough off him.
             if (rise > most && best >= kRiseFarEnough - kPullTolerance) break;
             Vector3 risenIdeal;
-            const Vector3 risen = probe(rise, 0, risenIdeal);
+            const Vector3 risen = probe(rise, 0, 0, risenIdeal);
             const float off = Vector3::Distance(target, risen);
             if (off > best && !slab(rise, risen, target)) {
                 best = off;
                 mRisePitch = rise;
                 mRiseShift = 0;
+                mRiseShiftSide = 0;
                 from = target;
                 ideal = risenIdeal;
                 final = risen;
@@ -559,26 +592,35 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
         if (Vector3::Distance(from, final) < enough || (mRiseShift > 0 && !showsHim(final, from))) {
             // None stands far enough off him clear of what is close before the lens, as under an eave a step off the
             // wall: over his head, the place far enough off him that shows him with the least of the picture close,
-            // standing off the roof's edge up the picture as little as that takes.
+            // standing off the roof's edge up the picture as little as that takes. An eave that runs down a side of
+            // the picture, as with the camera turned along the wall that he stands beside, just outside its eave,
+            // stands beside the lens wherever it moves up the picture: it moves across the picture, away from it.
             struct Banded {
-                float rise = 0, shift = 0, share = Math::kInfinity;
+                float rise = 0, shift = 0;
+                int side = 0;
+                float share = Math::kInfinity;
                 Vector3 ideal, final;
             } banded;
             for (float rise = next(most); rise > most; rise = next(rise)) {
-                for (float shift = 0; shift <= kRiseShiftMost + 1e-3f; shift += kRiseShiftStep) {
-                    Vector3 risenIdeal;
-                    const Vector3 risen = probe(rise, shift, risenIdeal);
-                    const Vector3 at = looked(rise, shift);
-                    if (Vector3::Distance(at, risen) <= kRiseFarEnough || !showsHim(risen, at)) continue;
-                    const float share = closeShare(risen, at);
-                    if (share < banded.share) banded = {rise, shift, share, risenIdeal, risen};
-                    if (share <= kOverHeadSlabShare) break;
+                bool clear = false;
+                for (float shift = 0; shift <= kRiseShiftMost + 1e-3f && !clear; shift += kRiseShiftStep) {
+                    for (const int side : {0, 1, -1}) {
+                        if (shift == 0 && side != 0) break;
+                        Vector3 risenIdeal;
+                        const Vector3 risen = probe(rise, shift, side, risenIdeal);
+                        const Vector3 at = looked(rise, shift, side);
+                        if (Vector3::Distance(at, risen) <= kRiseFarEnough || !showsHim(risen, at)) continue;
+                        const float share = closeShare(risen, at);
+                        if (share < banded.share) banded = {rise, shift, side, share, risenIdeal, risen};
+                        if ((clear = share <= kOverHeadSlabShare)) break;
+                    }
                 }
                 if (banded.share <= kOverHeadSlabShare || next(rise) <= rise) break;
             }
             if (banded.rise > 0) {
                 mRisePitch = banded.rise;
                 mRiseShift = banded.shift;
+                mRiseShiftSide = banded.side;
                 ideal = banded.ideal;
                 final = banded.final;
                 return;
@@ -589,6 +631,7 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
         if (mRisePitch > 0 && Vector3::Distance(from, final) < enough) {
             mRisePitch = 0;
             mRiseShift = 0;
+            mRiseShiftSide = 0;
             ideal = Place(target, mCameraQuaternion, tempScale);
             final = ProbeLine(target, ideal, mCameraQuaternion).final;
             return;
@@ -601,14 +644,14 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
     const float lower = std::max(mRisePitch - kRiseEaseDegrees * Time::Delta(), 0.0f);
     const float lowerShift = std::max(mRiseShift - kRiseShiftEase * Time::Delta(), 0.0f);
     Vector3 lowerIdeal;
-    const Vector3 lowered = probe(lower, lowerShift, lowerIdeal);
-    const Vector3 lowerFrom = looked(lower, lowerShift);
+    const Vector3 lowered = probe(lower, lowerShift, mRiseShiftSide, lowerIdeal);
+    const Vector3 lowerFrom = looked(lower, lowerShift, mRiseShiftSide);
     const float off = Vector3::Distance(lowerFrom, lowered);
     // Over his head, it comes down through what the arc passes, an eave beside it, once the level place is clear: the
     // wall no longer pulls it in, and it would stand over him long after he stepped away from it.
     const auto levelClear = [&] {
         Vector3 levelIdeal;
-        const float level = Vector3::Distance(target, probe(0, 0, levelIdeal));
+        const float level = Vector3::Distance(target, probe(0, 0, 0, levelIdeal));
         return level >= Vector3::Distance(target, levelIdeal) - kPullTolerance;
     };
     const bool blocked = slab(lower, lowered, lowerFrom) || (lowerShift > 0 && !showsHim(lowered, lowerFrom)) ||
@@ -637,6 +680,16 @@ Vector3 CameraManager::StandOffSides(Vector3 target, Vector3 final, Quaternion r
     if (shift == 0) return final;
     const Vector3 moved = final + right * shift;
     if (meets(final, moved, hit) || meets(target, moved, hit)) return final;
+    // It looks the way it looked, past him as far to the side: a move that takes his plate or his feet out of the
+    // picture, as off an eave beside a lens over his head, which already stands off it across the picture, is not made.
+    const Camera& lens = *mCurrentCamera;
+    const Quaternion looking = Quaternion::LookRotation(target - final);
+    for (const Vector3 point :
+         {mRole->LookAtPoint->Position() + Vector3{0, kPlateAbove, 0}, mRole->Transform()->Position()}) {
+        if (InPicture(final, looking, point, lens.fieldOfView, lens.Aspect(), kShownWithin) &&
+            !InPicture(moved, looking, point, lens.fieldOfView, lens.Aspect(), kShownWithin))
+            return final;
+    }
     return moved;
 }
 

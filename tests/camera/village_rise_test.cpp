@@ -271,5 +271,63 @@ TEST_F(VillageCamera, TurnedFullCircleByEveryHousesWallsItLeavesNoWallCloseBesid
     EXPECT_EQ(inAWall, 0) << "of " << cases;
 }
 
+TEST_F(VillageCamera, TurnedByHandTowardTheWallHeStandsBesideItKeepsHimInThePicture) {
+    // Against the smithy's west wall, just outside its eave, the camera behind him over his shoulder, turned by drags
+    // toward the wall, a step at a time, until it looks along the wall from beside it: there the wall brought the
+    // lens within 1.1 m of him, level, and the eave over the wall stood in the way of every place over him, so that
+    // his body was not drawn and his head and plate stood above the picture, which showed the street from the wall.
+    // At every step his head, his plate and his feet are in the picture, his body drawn, and the turn stands.
+    ASSERT_TRUE(mColliders);
+    for (const Vector2 at : {Vector2{5, 8}, Vector2{5, 9}, Vector2{5.09f, 9.43f}, Vector2{5, 10}}) {
+        StandAt(at.x, at.y, 25);
+        for (float heading = 60; heading <= 225; heading += 15) {
+            const Quaternion turned = Quaternion::Euler(12, heading, 0.001f);
+            mManager->mDesertRotate = turned;
+            Settle();
+            const auto where = [&] {
+                return ::testing::Message() << "at " << at.x << ", " << at.y << ", turned to " << heading << ": "
+                                            << Distance() << " m off, pitched " << Pitch();
+            };
+            EXPECT_FALSE(mManager->IsBodyHidden()) << where();
+            EXPECT_FALSE(LensInAWall()) << where();
+            EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, turned), 1) << where() << ": its turn";
+            // His head, his plate over it, whole, and his feet.
+            for (const Vector3 point :
+                 {Looked() + Vector3{0, 0.5f, 0}, Looked() + Vector3{0, 0.9f, 0}, mRole->Transform()->Position()}) {
+                const Vector3 seen = mCamera->WorldToViewportPoint(point);
+                EXPECT_TRUE(seen.z > 0 && seen.x > 0.05f && seen.x < 0.95f && seen.y > 0 && seen.y < 1)
+                    << where() << ": " << point.y << " m up him at " << seen.x << ", " << seen.y;
+            }
+        }
+    }
+}
+
+TEST_F(VillageCamera, ByTheStoresCornerNoWallHidesHalfOfHimAsHeStands) {
+    // Just east of the store's south-east corner, with the camera turned by hand to look south along its east wall,
+    // the line of sight passed the wall's corner by a hair: the camera stood level 8 m off, with the wall hiding the
+    // west half of his body, until his first step brought the line onto the corner. Standing there, the camera shows
+    // all of him: his shoulders, his hips and his head.
+    ASSERT_TRUE(mColliders);
+    for (const float heading : {180.0f, 182.0f, 184.0f, 186.0f}) {
+        mRole->Transform()->SetPosition({9.69f, 0, -6.38f});
+        mRole->Transform()->SetEulerAngles({0, heading, 0});
+        mManager->mCameraQuaternion = mManager->mDesertRotate = Quaternion::Euler(12, heading, 0.001f);
+        mManager->mLengthcoefficient = mManager->tempScale = 1;
+        mManager->tempCollisionScale = 0;
+        Settle();
+        const Vector3 right = mCamera->Transform()->Right();
+        for (const float side : {-0.25f, 0.0f, 0.25f}) {
+            for (const float up : {-0.6f, 0.0f, 0.4f}) {
+                RayHit hit;
+                EXPECT_FALSE(
+                    Physics::Linecast(CameraPosition(), Looked() + right * side + Vector3{0, up, 0}, hit, kWalls))
+                    << "turned to " << heading << ", " << Distance() << " m off: " << side << " across him and " << up
+                    << " up, behind " << hit.collider->Object()->Name();
+            }
+        }
+        EXPECT_FALSE(mManager->IsBodyHidden()) << heading;
+    }
+}
+
 }  // namespace
 }  // namespace kage
