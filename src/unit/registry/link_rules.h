@@ -1,6 +1,9 @@
 // The rules of where linked units end up, over plain values.
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "base/math.h"
 #include "base/shared.h"
 
@@ -20,6 +23,12 @@ struct LinkRules {
 
     // Where an embraced unit is let go: the walkable point ahead, or the embracer's own position.
     static Vector3 EmbraceEndPosition(Vector3 embracer, bool walkable, Vector3 walkablePoint);
+    // The same over the sides of the embracer in turn, ahead, right, left and behind, each a body's room off along
+    // `forward`: `walkableAt(probe)` gives the walkable point that the ground offers toward the probe, or none. A
+    // point nearer than that room, as where a wall stops the probe, is passed over; where no side gives one, the
+    // embracer's own position.
+    NO_SCRIPT static Vector3 EmbraceEndPosition(Vector3 embracer, Vector3 forward,
+                                                const std::function<std::optional<Vector3>(Vector3 probe)>& walkableAt);
     // Where a carried object is put down: on the ground below it, or out of the scene for a lifted object or one
     // without a row (carryType -1).
     static Vector3 CarryEndPosition(Vector3 at, int carryType, float groundHeight);

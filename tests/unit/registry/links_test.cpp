@@ -1,5 +1,7 @@
 // Links between units as the server's link events make them: a carried crate, a ridden carrier and an embraced
 // player, with targets and models that arrive late, leave and come back.
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -350,6 +352,43 @@ TEST(LinkRules, AnEmbracedUnitIsLetGoAheadOnlyOnWalkableGroundNearTheEmbracersHe
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LinkRules::EmbraceEndPosition(embracer, c.walkable, c.found), c.expected);
+    }
+}
+
+// The one let go stands a body's room off his holder on the first side that has ground for him, and in the holder
+// only where no side has any: a wall ahead, or a probe that the ground stops short, sends him to another side.
+TEST(LinkRules, AnEmbracedUnitIsLetGoOnTheFirstSideOfItsHolderThatGivesItsBodyRoom) {
+    const Vector3 holder{1, 0, 3};
+    const Vector3 forward{0, 0, 2};
+    const float room = LinkRules::kEmbraceEndAhead;
+    const Vector3 ahead = holder + Vector3(0, 0, room), right = holder + Vector3(room, 0, 0),
+                  left = holder - Vector3(room, 0, 0), behind = holder - Vector3(0, 0, room);
+    const auto near = [&](Vector3 probe) { return holder + (probe - holder) * 0.3f; };
+    const auto high = [](Vector3 probe) { return probe + Vector3(0, 2, 0); };
+    using Ground = std::function<std::optional<Vector3>(Vector3)>;
+    const auto only = [](std::vector<Vector3> open, std::function<Vector3(Vector3)> found = nullptr) -> Ground {
+        return [open, found](Vector3 probe) -> std::optional<Vector3> {
+            for (const Vector3 at : open) {
+                if (Vector3::Distance(at, probe) < 1e-4f) return found ? found(probe) : probe;
+            }
+            return std::nullopt;
+        };
+    };
+    const struct {
+        const char* what;
+        Ground ground;
+        Vector3 expected;
+    } cases[] = {
+        {"open all round", only({ahead, right, left, behind}), ahead},
+        {"a wall ahead", only({right, left, behind}), right},
+        {"walls ahead and to the right", only({left, behind}), left},
+        {"only behind", only({behind}), behind},
+        {"stopped short all round", only({ahead, right, left, behind}, near), holder},
+        {"ground too high all round", only({ahead, right, left, behind}, high), holder},
+        {"no ground", only({}), holder},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LinkRules::EmbraceEndPosition(holder, forward, c.ground), c.expected) << c.what;
     }
 }
 
