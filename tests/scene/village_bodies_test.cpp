@@ -28,7 +28,7 @@ class VillageBodies : public VillageColliders {};
 TEST_F(VillageBodies, SensWalkHomeKeepsClearOfTheCrateAndTheWalls) {
     ASSERT_TRUE(mColliders);
     // The crate where the development server puts it, its ball's radius, and an escort's room.
-    const StandingBody crate{{3, -2.2f}, 0.4f};
+    const StandingBody crate{{3, -2.2f}, 0.45f};
     constexpr float kEscortRoom = 0.25f, kHalfShoulders = 0.3f;
     const Vector3 born{20, 0, 4}, home{5.6f, 0, -4};
     NavPath path;
