@@ -518,10 +518,11 @@ TEST_F(Road, TheWatchmanWalksHisBeatAndStopsToTalk) {
 }
 
 // A tap on the elder walks the player to him and opens his talk with the quest he offers, beside him
-// (elder_tap.lua); the quest's own walk to him stops before him too.
+// (elder_tap.lua); the quest's own walk to him stops before him too, with him beside the player in the picture.
 TEST_F(Road, ATapOnAVillagerOpensHisTalkBesideHim) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Finish(Start("elder_tap.lua", "player", {"--size", "1280x720"}), "player"), 0);
+    PrintLogged("player", "off the camera");
 }
 
 // The elder's bubble over the first step of his quest, seen as the camera turns him up under the mini map's buttons,
