@@ -401,6 +401,7 @@ TEST_F(TwoClients, APlayerEmbracesAnotherWhoIsCarriedAndLetsGo) {
     PlayTogether({{"embrace_hold.lua", "holder"}, {"embrace_held.lua", "held"}});
     PrintLogged("holder", "offer's notice");
     PrintLogged("held", "offer's notice");
+    PrintLogged("holder", "the pair has parted");
     EXPECT_TRUE(Logged("devserver.log", "Goro gets up out of an embrace"));
     EXPECT_TRUE(Logged("devserver.log", "an embrace ends"));
 }

@@ -49,12 +49,12 @@ Vector3 LinkRules::EmbraceEndPosition(Vector3 embracer, Vector3 forward,
     // A point found within this share of the room short of it still counts as the room's.
     constexpr float kRoomSlack = 0.95f;
     const Vector2 ahead = Vector2(forward.x, forward.z).Normalized();
-    const Vector2 sides[] = {ahead, {ahead.y, -ahead.x}, {-ahead.y, ahead.x}, -ahead};
-    for (const Vector2 side : sides) {
-        const Vector3 probe = embracer + Vector3(side.x, 0, side.y) * kEmbraceEndAhead;
+    const Vector2 right{ahead.y, -ahead.x};
+    for (const float turn : kEmbraceEndTurns) {
+        const Vector2 way = ahead * std::cos(turn) + right * std::sin(turn);
+        const Vector3 probe = embracer + Vector3(way.x, 0, way.y) * kEmbraceEndRoom;
         const std::optional<Vector3> found = walkableAt(probe);
-        if (!found || std::hypot(found->x - embracer.x, found->z - embracer.z) < kEmbraceEndAhead * kRoomSlack)
-            continue;
+        if (!found || std::hypot(found->x - embracer.x, found->z - embracer.z) < kEmbraceEndRoom * kRoomSlack) continue;
         if (EmbraceEndPosition(embracer, true, *found) != embracer) return *found;
     }
     return embracer;
