@@ -5,6 +5,8 @@ local steps = dofile(here .. "steps.lua")
 steps.IntoTheVillage("Haruto")
 
 local ELDER = 20001
+-- Metres off the camera's line through the player at which a villager shows beside him: a body's room.
+local IN_SIGHT = 0.8
 local role = UnitObjectManager.Instance().mRoleObject
 local views = GUIManager.Instance()
 local events = ClientEventManager.Instance()
@@ -73,6 +75,16 @@ for _, from in ipairs({ Vector3(-4, 0, -4), Vector3(3, 0, 4) }) do
     print(said)
     Run.Click("TalkDialogPanel/Band/Close")
     Run.WaitUntil(function() return not views:InShow("TalkDialogPanel") end, steps.AWHILE, "the elder's talk to close")
+    -- Back behind the player, the camera shows the elder beside him, not behind his back with his hat round the
+    -- player's head: a body's room or more off the line from the lens through the player.
+    steps.CameraSettled()
+    local lens, at, him = Camera.Main.Object.Transform.Position, role.Position, elder.Position
+    local dx, dz = at.x - lens.x, at.z - lens.z
+    local off = math.abs((him.x - lens.x) * dz - (him.z - lens.z) * dx) / math.sqrt(dx * dx + dz * dz)
+    local seen = ("after the walk from %+.0f, %+.0f the elder stands %.2f m off the camera's line through the player")
+        :format(from.x, from.z, off)
+    assert(off >= IN_SIGHT, seen)
+    print(seen)
 end
 
 -- A talk that opens while the camera hides the elder, as when he stands between it and the player at the end of a

@@ -14,6 +14,9 @@ local PLAY_ACTION, SET, ASKED, EMBRACE = 553, 0, 2, 13
 local ASK_AGAIN, LEG = 5, 1.5
 -- Metres within which H lifts the nearest player (the combat screen's script).
 local LIFT_REACH = 2
+-- Metres between the two centres once they have parted, at the least: a body's room, less what a mirror may lag; and
+-- off the line from the holder's camera through the holder, where his back would hide the one let go.
+local PARTED_ROOM, PARTED_IN_SIGHT = 0.75, 0.5
 -- What the one held tells once it has seen the embrace, and the holder once it has seen the pair part.
 local HELD, PARTED = "held", "parted"
 
@@ -57,7 +60,23 @@ return function(name, other, holds)
     -- Waits for the pair to part, and tells what still holds them if they do not.
     local function expectParted()
         local ok = pcall(Run.WaitUntil, parted, steps.AWHILE, "the pair to part")
-        if ok then return print("the pair has parted") end
+        if ok then
+            local room = apart(held, holder)
+            if room < PARTED_ROOM then
+                error(("the one let go stands %.2f m from his holder, inside him"):format(room))
+            end
+            if holds then
+                local lens, at, him = Camera.Main.Object.Transform.Position, holder.Position, held.Position
+                local dx, dz = at.x - lens.x, at.z - lens.z
+                local off = math.abs((him.x - lens.x) * dz - (him.z - lens.z) * dx) / math.sqrt(dx * dx + dz * dz)
+                if off < PARTED_IN_SIGHT then
+                    error(("the one let go stands %.2f m off the camera's line through his holder, hidden by him")
+                        :format(off))
+                end
+                return print(("the pair has parted, %.2f m apart, %.2f m off the camera's line"):format(room, off))
+            end
+            return print(("the pair has parted, %.2f m apart"):format(room))
+        end
         local link = held.linkObj
         error(("the pair has not parted: holds %s, held %s, link %s, holder's pose %s, held's pose %s"):format(
             tostring(holder.mIsEmbrace), tostring(held.mIsBeEmbrace), tostring(link and link.linkState),

@@ -401,6 +401,7 @@ TEST_F(TwoClients, APlayerEmbracesAnotherWhoIsCarriedAndLetsGo) {
     PlayTogether({{"embrace_hold.lua", "holder"}, {"embrace_held.lua", "held"}});
     PrintLogged("holder", "offer's notice");
     PrintLogged("held", "offer's notice");
+    PrintLogged("holder", "the pair has parted");
     EXPECT_TRUE(Logged("devserver.log", "Goro gets up out of an embrace"));
     EXPECT_TRUE(Logged("devserver.log", "an embrace ends"));
 }
@@ -518,10 +519,11 @@ TEST_F(Road, TheWatchmanWalksHisBeatAndStopsToTalk) {
 }
 
 // A tap on the elder walks the player to him and opens his talk with the quest he offers, beside him
-// (elder_tap.lua); the quest's own walk to him stops before him too.
+// (elder_tap.lua); the quest's own walk to him stops before him too, with him beside the player in the picture.
 TEST_F(Road, ATapOnAVillagerOpensHisTalkBesideHim) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Finish(Start("elder_tap.lua", "player", {"--size", "1280x720"}), "player"), 0);
+    PrintLogged("player", "off the camera");
 }
 
 // The elder's bubble over the first step of his quest, seen as the camera turns him up under the mini map's buttons,

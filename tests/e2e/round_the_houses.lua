@@ -7,7 +7,7 @@
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
--- The houses as sample/assets/Scenes/10600001/colliders.prefab.lua places them: 3.2 m along x, 4 m along z.
+-- The houses as sample/assets/Scenes/10600001/colliders.prefab.lua places them: 3.3 m along x, 4.1 m along z.
 local HOUSES = {
     { name = "store", x = 8, z = -4 }, { name = "tea house", x = -8, z = -4 },
     { name = "smithy", x = 7, z = 10 }, { name = "elder's house", x = -7, z = 10 },

@@ -7,6 +7,7 @@
 
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "pack/description.h"
 #include "support/base/folders.h"
@@ -27,7 +28,7 @@ class VillageBodies : public VillageColliders {};
 TEST_F(VillageBodies, SensWalkHomeKeepsClearOfTheCrateAndTheWalls) {
     ASSERT_TRUE(mColliders);
     // The crate where the development server puts it, its ball's radius, and an escort's room.
-    const StandingBody crate{{3, -2.2f}, 0.4f};
+    const StandingBody crate{{3, -2.2f}, 0.45f};
     constexpr float kEscortRoom = 0.25f, kHalfShoulders = 0.3f;
     const Vector3 born{24, 0, 4}, home{5.6f, 0, -4};
     NavPath path;
@@ -163,6 +164,46 @@ TEST_F(VillageBodies, TheLampByADoorHangsAboveAPlayersHeadAgainstTheWall) {
     // The store looks toward -x.
     ASSERT_LT(walls.Min().x - drawn.Min().x, kBodyReach + 0.15f) << "the lamp no longer hangs beside a standing body";
     EXPECT_GE(drawn.Min().y, kHeadTop + kHeadRoom) << "the lamp hangs at the height of a head";
+}
+
+// Whatever a house shows on its walls up to a head's height, its windows' frames and its door, lies within the
+// block that holds a walker off it, so that a player whose shoulder touches that block never has a frame drawn over
+// him. Above the head only the lamp and the roof reach out, which he walks under.
+TEST_F(VillageBodies, EveryHouseHoldsAWalkerOffWhatItsWallsShowUpToAHead) {
+    ASSERT_TRUE(mColliders);
+    constexpr float kHeadTop = 2.05f, kSlack = 0.005f;
+    RegisterSampleShaders();
+    SampleBundle bundle;
+    const std::string_view houses =
+        "local v = require('village')\n"
+        "return Object 'Houses' {\n"
+        "    v.house('House1', -7, 10, 90, 'Mat/Plaster.mat', 'Mat/RoofRed.mat'),\n"
+        "    v.house('House2', 7, 10, -90, 'Mat/Plaster.mat', 'Mat/RoofRed.mat'),\n"
+        "    v.house('House3', -8, -4, 90, 'Mat/Plaster.mat', 'Mat/RoofRed.mat'),\n"
+        "    v.house('House4', 8, -4, -90, 'Mat/Plaster.mat', 'Mat/RoofRed.mat'),\n"
+        "}";
+    bundle.Add("Houses.prefab", AsBytes(houses));
+    for (const char* material : {"Plaster", "Wood", "Window", "Lantern", "RoofRed"}) {
+        ASSERT_TRUE(bundle.AddFile(std::string("Mat/") + material + ".mat")) << material;
+    }
+    const Ref<SceneObject> drawn = bundle.Instantiate("Houses.prefab");
+    ASSERT_TRUE(drawn);
+    for (int index = 1; index <= 4; ++index) {
+        const std::string name = "House" + std::to_string(index);
+        const Ref<SceneTransform> house = drawn->Transform()->Find(name);
+        const Ref<SceneTransform> block = mColliders->Transform()->Find(name);
+        ASSERT_TRUE(house && block) << name;
+        const Bounds held = block->Object()->GetComponent<Collider>()->WorldBounds();
+        for (const Ref<Renderer>& piece : house->Object()->GetComponentsInChildren<Renderer>()) {
+            const Bounds shown = piece->WorldBounds();
+            if (shown.Min().y > kHeadTop) continue;
+            const std::string what = name + "'s " + piece->Object()->Name();
+            EXPECT_GE(shown.Min().x, held.Min().x - kSlack) << what << " stands out west of its block";
+            EXPECT_LE(shown.Max().x, held.Max().x + kSlack) << what << " stands out east of its block";
+            EXPECT_GE(shown.Min().z, held.Min().z - kSlack) << what << " stands out south of its block";
+            EXPECT_LE(shown.Max().z, held.Max().z + kSlack) << what << " stands out north of its block";
+        }
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
 #include "village_colliders.h"
 
 namespace kage {
@@ -17,9 +18,27 @@ protected:
     VillageCrate() : mCrate(Prop("20101", kCrate)) {}
     // The crate where the development server puts it, and its ball's radius.
     static constexpr Vector2 kCrate{3, -2.2f};
-    static constexpr float kCrateRadius = 0.4f;
+    static constexpr float kCrateRadius = 0.45f;
     Ref<SceneObject> mCrate;
 };
+
+// The crate's ball holds every corner of what it shows across the ground, so that no body that keeps out of the ball
+// has a corner of the boards or the band in it.
+TEST_F(VillageCrate, ItsBallHoldsTheCornersOfItsBoxes) {
+    ASSERT_TRUE(mCrate);
+    const Ref<SceneTransform> box = mCrate->Transform()->Find("Box");
+    const Ref<SceneTransform> ball = mCrate->Transform()->Find("CollisionSphere");
+    ASSERT_TRUE(box && ball && box->ChildCount() > 0);
+    const Vector3 middle = ball->Position();
+    const float radius = ball->Object()->GetComponent<SphereCollider>()->Radius();
+    for (int index = 0; index < box->ChildCount(); ++index) {
+        const Ref<SceneTransform> block = box->GetChild(index);
+        const Vector3 half = block->WorldScale() / 2;
+        const Vector3 at = block->Position();
+        const float corner = std::hypot(std::abs(at.x - middle.x) + half.x, std::abs(at.z - middle.z) + half.z);
+        EXPECT_LE(corner, radius) << block->Object()->Name() << "'s corners stand out of the crate's ball";
+    }
+}
 
 // Walks by hand into the crate from each side and aslant into the corner that it makes with the pond: the body never
 // comes into the crate's ball, nor stands on it.

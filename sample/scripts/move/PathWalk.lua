@@ -1,7 +1,8 @@
 -- Walks the local player where go-to requests send it (event 304): a route over the scene's walkable grid, which
 -- it loads once a game scene has loaded, and then the player's mover, corner by corner. A request whose end lies
 -- outside the grid or in a wall gets no route, and the player stays where it is. A walk to an NPC ends in front of
--- him, on the side that the player comes from, not where he stands, and beside anyone who stands there already.
+-- him, on the side that the player comes from, not where he stands, with him off the line of its last leg, and beside
+-- anyone who stands there already.
 -- Event 295 stops the walk. The end of a walk to a quest step's target is the quest driver's arrival, which talks,
 -- fights or reports there. The mini map shows the route while the player walks it.
 local events = ClientEventManager.Instance()
@@ -179,8 +180,14 @@ events:AddEventListener(ClientEventDefine.EventFindPathByLua, function(info)
             local npc = npcOf(info)
             at = npc and npc.Transform and npc.Position or info.pos
             route = shortOf(route, at, NPC_APPROACH)
+            local mover = moverOf(role)
+            -- Not in line with him along the last leg, where the camera behind the player would have him hidden
+            -- behind the player's back, his hat round the player's head, as if the one stood in the other.
+            if mover and #route >= 2 then
+                route[#route] = mover:StandInSightOf(route[#route], at, route[#route - 1], CLEAR_TURN)
+            end
             -- Beside whoever stands there already, at the same distance from him, rather than inside that body.
-            local mover, last = moverOf(role), route[#route]
+            local last = route[#route]
             local clear = mover and mover:StandClearOf(last, at, CLEAR_TURN)
             if clear and (clear.x ~= last.x or clear.z ~= last.z) then
                 if #route == 1 then route[2] = clear else route[#route + 1] = clear end

@@ -124,6 +124,11 @@ public:
     // there from `end` in a straight leg, so a stand point that an air wall, a house or a wall of the walkable grid
     // stands between is passed over.
     Vector3 StandClearOf(Vector3 end, Vector3 beside, float widest);
+    // Where a walk whose last leg runs from `from` to `end`, before the one who stands at `beside`, stops so that he
+    // stands a body's room off that leg's line and shows beside the walker rather than behind his back: `end` turned
+    // about `beside` by at most `widest` radians (StandInSight), or `end`. The last leg then runs from `from`, so a
+    // stand point that an air wall, a house or a wall of the walkable grid stands between is passed over.
+    Vector3 StandInSightOf(Vector3 end, Vector3 beside, Vector3 from, float widest);
     void StopAutoMove(bool stop, bool callPathEnd);
     void StopAutoMoveAndClearData(bool stop, bool callPathEnd);
     void StopAutoMoveDead();

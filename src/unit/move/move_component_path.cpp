@@ -253,6 +253,11 @@ Vector3 MoveComponent::StandClearOf(Vector3 end, Vector3 beside, float widest) {
                       [end](Vector3 point) { return OnWalkableMesh(point) && StraightLeg(end, point); });
 }
 
+Vector3 MoveComponent::StandInSightOf(Vector3 end, Vector3 beside, Vector3 from, float widest) {
+    return StandInSight(end, {beside.x, beside.z}, {from.x, from.z}, MoveRules::kBodyRoom, widest,
+                        [from](Vector3 point) { return OnWalkableMesh(point) && StraightLeg(from, point); });
+}
+
 bool MoveComponent::IsPathFindSamePoint(Vector3 targetPoint) const {
     if (mFindingPaths.IsEmpty()) return Vector3::Distance(Transform()->Position(), targetPoint) < kSameSpot;
     return MoveRules::Horizontal(mFindingPaths.Last(), targetPoint) < kSameEnd;

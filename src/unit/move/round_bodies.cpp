@@ -213,6 +213,29 @@ Vector3 StandClear(Vector3 end, Vector2 centre, std::span<const StandingBody> ot
     return end;
 }
 
+Vector3 StandInSight(Vector3 end, Vector2 centre, Vector2 from, float room, float widest,
+                     const std::function<bool(Vector3)>& walkable) {
+    const Vector2 offset = Flat(end) - centre;
+    if (offset.Magnitude() < kNoLength || Vector2::Distance(Flat(end), from) < kNoLength) return end;
+    // How far `centre` stands off the line from `from` through `point`, on the ground.
+    const auto offLine = [&](Vector2 point) {
+        const Vector2 along = point - from, toCentre = centre - from;
+        const float length = along.Magnitude();
+        if (length < kNoLength) return 0.0f;
+        return std::abs(along.x * toCentre.y - along.y * toCentre.x) / length;
+    };
+    if (offLine(Flat(end)) >= room - kGrace) return end;
+    const float base = AngleOf(offset), distance = offset.Magnitude();
+    for (float turn = kStandTurnStep; turn <= widest + kGrace; turn += kStandTurnStep) {
+        for (const float angle : {base + turn, base - turn}) {
+            const Vector2 point = centre + Vector2{std::cos(angle), std::sin(angle)} * distance;
+            const Vector3 candidate{point.x, end.y, point.y};
+            if (offLine(point) >= room - kGrace && walkable(candidate)) return candidate;
+        }
+    }
+    return end;
+}
+
 void AddModelBodies(const SceneObject& model, std::vector<StandingBody>& bodies) {
     for (const Ref<SphereCollider>& ball : model.GetComponentsInChildren<SphereCollider>()) {
         if (ball->isTrigger || !ball->Enabled()) continue;

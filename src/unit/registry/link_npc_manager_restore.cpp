@@ -44,6 +44,22 @@ Vector3 LinkRules::EmbraceEndPosition(Vector3 embracer, bool walkable, Vector3 w
     return embracer;
 }
 
+Vector3 LinkRules::EmbraceEndPosition(Vector3 embracer, Vector3 forward,
+                                      const std::function<std::optional<Vector3>(Vector3 probe)>& walkableAt) {
+    // A point found within this share of the room short of it still counts as the room's.
+    constexpr float kRoomSlack = 0.95f;
+    const Vector2 ahead = Vector2(forward.x, forward.z).Normalized();
+    const Vector2 right{ahead.y, -ahead.x};
+    for (const float turn : kEmbraceEndTurns) {
+        const Vector2 way = ahead * std::cos(turn) + right * std::sin(turn);
+        const Vector3 probe = embracer + Vector3(way.x, 0, way.y) * kEmbraceEndRoom;
+        const std::optional<Vector3> found = walkableAt(probe);
+        if (!found || std::hypot(found->x - embracer.x, found->z - embracer.z) < kEmbraceEndRoom * kRoomSlack) continue;
+        if (EmbraceEndPosition(embracer, true, *found) != embracer) return *found;
+    }
+    return embracer;
+}
+
 Vector3 LinkRules::CarryEndPosition(Vector3 at, int carryType, float groundHeight) {
     const bool lifted = carryType == static_cast<int>(LinkNpcManager::WorldActionType::Lift);
     const bool noRow = carryType == static_cast<int>(LinkNpcManager::WorldActionType::No);
@@ -127,11 +143,13 @@ void LinkNpcManager::UnLinkEmbrece() {
         return;
     }
     const Vector3 from = embracer->Position();
-    const Vector3 probe = from + embracer->Transform()->Forward() * LinkRules::kEmbraceEndAhead;
-    Vector3 walkable = probe;
     const Ref<NavMeshDataManager> navigation = NavMeshDataManager::Instance();
-    const bool canWalk = navigation && navigation->CanWalk(from, probe, walkable);
-    held->SetPosition(LinkRules::EmbraceEndPosition(from, canWalk, walkable));
+    const auto walkableAt = [&](Vector3 probe) -> std::optional<Vector3> {
+        Vector3 walkable = probe;
+        if (!navigation || !navigation->CanWalk(from, probe, walkable)) return std::nullopt;
+        return walkable;
+    };
+    held->SetPosition(LinkRules::EmbraceEndPosition(from, embracer->Transform()->Forward(), walkableAt));
 }
 
 }  // namespace kage

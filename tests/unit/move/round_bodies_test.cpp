@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -155,6 +156,47 @@ TEST(StandClear, TurnsOnlyOntoGroundToWalkAndLeavesAnEndOnHisSpot) {
     const Vector3 onHim = StandClear({0, 0, 0}, {0, 0}, mate, 0.4f, 0, 3.1416f, Anywhere);
     EXPECT_EQ(onHim.x, 0);
     EXPECT_EQ(onHim.z, 0);
+}
+
+// A walk that ends facing a villager straight along its last leg, with him behind the walker's back as the camera
+// looks, ends turned about him by the least turn that leaves him a body's room off that leg's line, at the same
+// distance; one that already leaves him so, or has no last leg, stays; ground that cannot be walked is passed over.
+TEST(StandInSight, AnEndInLineWithAVillagerTurnsAboutHimUntilHeStandsBesideTheWalker) {
+    constexpr float kQuarter = 1.5708f, kRoom = 0.8f;
+    const Vector2 villager{0, 0};
+    const Vector3 end{-1.5f, 0, 0};
+    const auto north = [](Vector3 at) { return at.z > 0; };
+    const struct {
+        const char* name;
+        Vector2 from;
+        std::function<bool(Vector3)> walkable;
+        bool moves;
+    } cases[] = {
+        {"straight at him from far", {-10, 0}, Anywhere, true},
+        {"straight at him from near", {-3, 0}, Anywhere, true},
+        {"aslant, with him clear of the line", {-4, -4}, Anywhere, false},
+        {"from the end itself", {-1.5f, 0}, Anywhere, false},
+        {"straight at him, the south unwalkable", {-10, 0.01f}, north, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vector3 stood = StandInSight(end, villager, c.from, kRoom, kQuarter, c.walkable);
+        EXPECT_EQ(stood.x != end.x || stood.z != end.z, c.moves);
+        EXPECT_NEAR(std::hypot(stood.x, stood.z), 1.5f, 1e-4f);
+        EXPECT_EQ(stood.y, end.y);
+        if (!c.moves) continue;
+        EXPECT_TRUE(c.walkable(stood));
+        const Vector2 along = Vector2{stood.x, stood.z} - c.from, toHim = villager - c.from;
+        const float off = std::abs(along.x * toHim.y - along.y * toHim.x) / along.Magnitude();
+        EXPECT_GE(off, kRoom - 1e-3f);
+        // The least turn: one step short of it would have left him in line.
+        const float turned = std::abs(std::atan2(stood.z, -stood.x));
+        EXPECT_LE(turned, kQuarter + 1e-3f);
+        const float shorter = turned - kStandTurnStep;
+        const Vector2 before{-1.5f * std::cos(shorter), 1.5f * std::sin(shorter) * (stood.z >= 0 ? 1 : -1)};
+        const Vector2 was = before - c.from;
+        EXPECT_LT(std::abs(was.x * toHim.y - was.y * toHim.x) / was.Magnitude(), kRoom);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // Links between units as the server's link events make them: a carried crate, a ridden carrier and an embraced
 // player, with targets and models that arrive late, leave and come back.
+#include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "support/engine/flat_nav_mesh.h"
 #include "unit/move/follow_obj.h"
 #include "unit/move/move_component.h"
+#include "unit/move/move_rules.h"
 #include "unit/move/relative_role_pos.h"
 #include "unit/move/walk_grid.h"
 #include "unit/move/walkable_data_manager.h"
@@ -350,6 +354,57 @@ TEST(LinkRules, AnEmbracedUnitIsLetGoAheadOnlyOnWalkableGroundNearTheEmbracersHe
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LinkRules::EmbraceEndPosition(embracer, c.walkable, c.found), c.expected);
+    }
+}
+
+// The one let go stands half-right ahead of his holder, clear of his body and of the line before him, or at the first
+// place further round that has ground for him, and in the holder only where none has any: a wall ahead, or a probe
+// that the ground stops short, sends him further round.
+TEST(LinkRules, AnEmbracedUnitIsLetGoBesideTheLineBeforeItsHolderOnTheFirstPlaceWithGround) {
+    const Vector3 holder{1, 0, 3};
+    const Vector3 forward{0, 0, 2};
+    const float room = LinkRules::kEmbraceEndRoom, slant = room * std::sqrt(0.5f);
+    // The holder faces +z, so his right is +x.
+    const Vector3 aheadRight = holder + Vector3(slant, 0, slant), aheadLeft = holder + Vector3(-slant, 0, slant),
+                  right = holder + Vector3(room, 0, 0), behind = holder - Vector3(0, 0, room);
+    const std::vector<Vector3> all = {aheadRight,
+                                      aheadLeft,
+                                      right,
+                                      holder - Vector3(room, 0, 0),
+                                      holder + Vector3(slant, 0, -slant),
+                                      holder + Vector3(-slant, 0, -slant),
+                                      behind};
+    const auto near = [&](Vector3 probe) { return holder + (probe - holder) * 0.3f; };
+    const auto high = [](Vector3 probe) { return probe + Vector3(0, 2, 0); };
+    using Ground = std::function<std::optional<Vector3>(Vector3)>;
+    const auto only = [](std::vector<Vector3> open, std::function<Vector3(Vector3)> found = nullptr) -> Ground {
+        return [open, found](Vector3 probe) -> std::optional<Vector3> {
+            for (const Vector3 at : open) {
+                if (Vector3::Distance(at, probe) < 1e-3f) return found ? found(probe) : probe;
+            }
+            return std::nullopt;
+        };
+    };
+    const std::vector<Vector3> noAhead(all.begin() + 2, all.end());
+    const struct {
+        const char* what;
+        Ground ground;
+        Vector3 expected;
+    } cases[] = {
+        {"open all round", only(all), aheadRight},
+        {"a wall half-right", only({aheadLeft, right, behind}), aheadLeft},
+        {"walls ahead", only(noAhead), right},
+        {"only behind", only({behind}), behind},
+        {"stopped short all round", only(all, near), holder},
+        {"ground too high all round", only(all, high), holder},
+        {"no ground", only({}), holder},
+    };
+    for (const auto& c : cases) {
+        const Vector3 at = LinkRules::EmbraceEndPosition(holder, forward, c.ground);
+        EXPECT_LT(Vector3::Distance(at, c.expected), 1e-3f) << c.what;
+        if (at != holder) {
+            EXPECT_GE(Vector3::Distance(at, holder), MoveRules::kBodyRoom) << c.what;
+        }
     }
 }
 

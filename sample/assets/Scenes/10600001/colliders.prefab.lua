@@ -11,13 +11,16 @@ for index = 1, 5 do
                           { 3, 0.2 + (index - 1) * 0.4, 0.45 })
 end
 
--- The houses stand turned by 90 degrees, so their 4 m by 3.2 m walls lie 3.2 m along x; the block reaches the ridge.
+-- The houses stand turned by 90 degrees, so their 4 m by 3.2 m walls lie 3.2 m along x; the block reaches the ridge,
+-- and stands out of the walls as far as their windows' frames and their doors do (5 cm), so that a player who stands
+-- against a wall is held off what it shows and no frame is drawn across his shoulder.
 -- The roof overhangs the walls, 0.3 m at the gables and a little at the eaves, and its ridge stands at 4.1 m, so a
 -- second block holds the whole roof: a camera that stopped at the walls alone would stand inside the roof's eaves.
 local function building(name, x, z, width, depth, height)
     return Object(name) { layer = "Build", position = { x, height / 2, z }, BoxCollider { size = { width, height, depth } } }
 end
 local ROOF_BOTTOM, ROOF_TOP = 2.4, 4.15
+local FRAMES_OUT = 0.05
 local function roof(name, x, z)
     return Object(name) {
         layer = "Build", position = { x, (ROOF_BOTTOM + ROOF_TOP) / 2, z },
@@ -26,7 +29,8 @@ local function roof(name, x, z)
 end
 local buildings = {}
 for index, house in ipairs { { -7, 10 }, { 7, 10 }, { -8, -4 }, { 8, -4 } } do
-    buildings[#buildings + 1] = building("House" .. index, house[1], house[2], 3.2, 4, 3.9)
+    local width, depth = 3.2 + 2 * FRAMES_OUT, 4 + 2 * FRAMES_OUT
+    buildings[#buildings + 1] = building("House" .. index, house[1], house[2], width, depth, 3.9)
     buildings[#buildings + 1] = roof("Roof" .. index, house[1], house[2])
 end
 buildings[#buildings + 1] = building("Shrine", 0, -19.5, 3, 2, 3.2)

@@ -6,9 +6,10 @@ local function solid(name, x, z, width, depth, height)
 end
 
 local walls = {}
--- The houses stand turned by 90 degrees, so their 4 m by 3.2 m walls lie 3.2 m along x.
+-- The houses stand turned by 90 degrees, so their 4 m by 3.2 m walls lie 3.2 m along x; each block takes in the
+-- windows' frames and the door, 5 cm out of the walls, as colliders.prefab does.
 for index, house in ipairs { { -7, 10 }, { 7, 10 }, { -8, -4 }, { 8, -4 } } do
-    walls[#walls + 1] = solid("House" .. index, house[1], house[2], 3.2, 4, 3)
+    walls[#walls + 1] = solid("House" .. index, house[1], house[2], 3.3, 4.1, 3)
 end
 walls[#walls + 1] = solid("Shrine", 0, -19.5, 3, 2, 3.2)
 local posts = { { -3, 16 }, { 4, 17 }, { -13, 3 }, { 13, 2 }, { -12, -10 }, { 12, -11 } }

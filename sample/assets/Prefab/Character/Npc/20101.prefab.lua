@@ -10,5 +10,7 @@ return Object "20101" {
     },
     Object "Headpoint" { position = { 0, 0.9, 0 } },
     Object "Hitpoint" { position = { 0, 0.3, 0 } },
-    Object "CollisionSphere" { position = { 0, 0.3, 0 }, SphereCollider { radius = 0.4 } },
+    -- Its ball holds the boards and the band across the ground, corners included (0.44 m from the middle), so that a
+    -- player who comes up to a corner stops with his body outside it.
+    Object "CollisionSphere" { position = { 0, 0.3, 0 }, SphereCollider { radius = 0.45 } },
 }
