@@ -16,6 +16,15 @@ namespace {
 
 using CameraFollow = CameraTest;
 
+// A wall's or a roof's box, to tell whether the lens stands inside it.
+struct Block {
+    Vector3 centre, size;
+    bool Holds(Vector3 point) const {
+        const Vector3 off = point - centre;
+        return std::abs(off.x) < size.x / 2 && std::abs(off.y) < size.y / 2 && std::abs(off.z) < size.z / 2;
+    }
+};
+
 TEST_F(CameraFollow, StandsBehindThePlayerAtTheZoomDistanceAndKeepsUpWithIt) {
     // Init places it at once: 8 units back, pitched down 12 degrees and turned 20 degrees off the player's back.
     EXPECT_NEAR(Distance(), 8, 1e-3f);
@@ -455,13 +464,6 @@ TEST_F(CameraProbe, AWallThatTheLineMeetsAtASlantStaysOutOfThePicture) {
     // meets the wall at a slant of ten degrees or so, metres out. Stood off the wall by the near plane's reach along
     // the line, the lens would stand a hand's breadth beside the wall, which then filled a third of the picture.
     mCamera->SetAspect(16.0f / 9);
-    struct Block {
-        Vector3 centre, size;
-        bool Holds(Vector3 point) const {
-            const Vector3 off = point - centre;
-            return std::abs(off.x) < size.x / 2 && std::abs(off.y) < size.y / 2 && std::abs(off.z) < size.z / 2;
-        }
-    };
     const std::array<Block, 2> house{Block{{-7, 1.95f, 10}, {3.2f, 3.9f, 4}},
                                      Block{{-7, 3.275f, 10}, {3.8f, 1.75f, 4.35f}}};
     for (const Block& each : house) {
@@ -551,13 +553,6 @@ TEST_F(CameraProbe, AHandTurnBesideAWallOutlastsThePlayerStandingAndRisesOverHim
     // him from 1.5 m and more, his body drawn.
     mCamera->SetAspect(16.0f / 9);
     mManager->SetSetPathAutoRotate(true);
-    struct Block {
-        Vector3 centre, size;
-        bool Holds(Vector3 point) const {
-            const Vector3 off = point - centre;
-            return std::abs(off.x) < size.x / 2 && std::abs(off.y) < size.y / 2 && std::abs(off.z) < size.z / 2;
-        }
-    };
     const Camera& lens = *mManager->mCurrentCamera;
     for (const float gap : {1.2f, 0.4f}) {
         const bool room = gap > 1;
@@ -625,13 +620,6 @@ TEST_F(CameraProbe, AWallCloseBehindThePlayerRaisesTheCameraOverHisHeadUnderNoCe
         float gap;
         float ceiling;  // Its underside over the ground; 0 for none.
         bool eave;
-    };
-    struct Block {
-        Vector3 centre, size;
-        bool Holds(Vector3 point) const {
-            const Vector3 off = point - centre;
-            return std::abs(off.x) < size.x / 2 && std::abs(off.y) < size.y / 2 && std::abs(off.z) < size.z / 2;
-        }
     };
     const Camera& lens = *mManager->mCurrentCamera;
     float lastPitch = 0;

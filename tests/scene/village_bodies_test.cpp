@@ -22,6 +22,13 @@ namespace {
 
 class VillageBodies : public VillageColliders {};
 
+// The materials that the village's houses draw with.
+void AddHouseMaterials(SampleBundle& bundle) {
+    for (const char* material : {"Plaster", "Wood", "Window", "Lantern", "RoofRed"}) {
+        ASSERT_TRUE(bundle.AddFile(std::string("Mat/") + material + ".mat")) << material;
+    }
+}
+
 // Sen's walk home from the meadow (quest_criteria 200102) turns round the pond beside the square's crate: bent
 // round the crate as the mover bends it, it keeps her middle out of the crate's body and her body out of every wall,
 // and ends at her door.
@@ -151,9 +158,7 @@ TEST_F(VillageBodies, TheLampByADoorHangsAboveAPlayersHeadAgainstTheWall) {
     const std::string_view store =
         "return require('village').house('Store', 8, 0, -90, 'Mat/Plaster.mat', 'Mat/RoofRed.mat')";
     bundle.Add("House.prefab", AsBytes(store));
-    for (const char* material : {"Plaster", "Wood", "Window", "Lantern", "RoofRed"}) {
-        ASSERT_TRUE(bundle.AddFile(std::string("Mat/") + material + ".mat")) << material;
-    }
+    ASSERT_NO_FATAL_FAILURE(AddHouseMaterials(bundle));
     const Ref<SceneObject> house = bundle.Instantiate("House.prefab");
     ASSERT_TRUE(house);
     const Ref<SceneTransform> lamp = house->Transform()->Find("Lamp");
@@ -183,9 +188,7 @@ TEST_F(VillageBodies, EveryHouseHoldsAWalkerOffWhatItsWallsShowUpToAHead) {
         "    v.house('House4', 8, -4, -90, 'Mat/Plaster.mat', 'Mat/RoofRed.mat'),\n"
         "}";
     bundle.Add("Houses.prefab", AsBytes(houses));
-    for (const char* material : {"Plaster", "Wood", "Window", "Lantern", "RoofRed"}) {
-        ASSERT_TRUE(bundle.AddFile(std::string("Mat/") + material + ".mat")) << material;
-    }
+    ASSERT_NO_FATAL_FAILURE(AddHouseMaterials(bundle));
     const Ref<SceneObject> drawn = bundle.Instantiate("Houses.prefab");
     ASSERT_TRUE(drawn);
     for (int index = 1; index <= 4; ++index) {
