@@ -62,7 +62,6 @@ local function button(name, caption, position, size, more)
     }
 end
 
--- A button of the member page's row: what it does above, and below the state that the panel writes.
 -- One side of a frame, `thickness` wide along the side from `from` to `to` (anchors of the framed rectangle).
 local function edge(name, from, to, thickness)
     return Object(name) {
@@ -74,13 +73,16 @@ local function edge(name, from, to, thickness)
     }
 end
 
-local function small(name, caption, label, x, more)
+-- A button of the member page's row: what it does above, and below the state that the panel writes, at 14 unless
+-- `labelSize` is given, its centre lifted to keep a larger size's baseline inside the button.
+local function small(name, caption, label, x, more, labelSize)
+    local size = labelSize or 14
     return Object(name) {
         rect({ x, 0 }, { 70, 44 }),
         Image { color = "#26384b" },
         GUIPlaySound { audioClip = "Sound/ui/Click.wav", volume = 0.6 },
         text("Caption", caption, 15, { 35, -13 }, { 70, 20 }),
-        text(label, "", 14, { 35, -32 }, { 70, 18 }, "#f2c14e"),
+        text(label, "", size, { 35, -32 + (size - 14) / 2 }, { 70, size + 4 }, "#f2c14e"),
         more or {},
     }
 end
@@ -237,7 +239,9 @@ return Object {
                                 rect({ 8, -(H - 50) }, { PAGE_W - 16, 40 }),
                                 small("ImgBtn_Exit", "Leave", "_STxt_Exit", 0),
                                 small("ImgBtn_Array", "Gather", "_STxt_Array", 72),
-                                small("ImgBtn_Follow", "Follow", "_STxt_Follow", 72),
+                                -- The dots that run under "Stop" while the player follows, large enough to read
+                                -- as a row that grows and not as a speck under the word.
+                                small("ImgBtn_Follow", "Follow", "_STxt_Follow", 72, nil, 26),
                                 small("ImgBtn_mac", "Mic", "_STxt_Exit", 144, { GUISpriteName {} }),
                                 small("ImgBtn_speak", "Sound", "_STxt_Exit", 216, { GUISpriteName {} }),
                             },
