@@ -11,6 +11,9 @@ if pictures then os.execute("mkdir -p '" .. pictures:gsub("'", "") .. "'") end
 steps.IntoTheVillage("Kaede")
 local elder = elders.TakeUpHisQuest()
 local function bubble() return elders.Bubble(elder) end
+-- Up to him from the square's side: where the quest's walk ends beside him, east of him, a boar that strays to the
+-- meadow's edge can come within auto-battle's reach.
+steps.Walk(elder.Position + Vector3(-4, 0, -4), "the player on the square's side of the elder")
 elders.WalkUpTo(elder, 3)
 local role = UnitObjectManager.Instance().mRoleObject
 

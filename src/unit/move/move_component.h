@@ -126,8 +126,10 @@ public:
     Vector3 StandClearOf(Vector3 end, Vector3 beside, float widest);
     // Where a walk whose last leg runs from `from` to `end`, before the one who stands at `beside`, stops so that he
     // stands a body's room off that leg's line and shows beside the walker rather than behind his back: `end` turned
-    // about `beside` by at most `widest` radians (StandInSight), or `end`. The last leg then runs from `from`, so a
-    // stand point that an air wall, a house or a wall of the walkable grid stands between is passed over.
+    // about `beside` by at most `widest` radians (StandInSight), or `end`. The camera that follows him comes to rest
+    // over his shoulder at the walk's end, on either side (CameraManager's mOffsetAngle), so the room holds off each
+    // of those lines too. The last leg then runs from `from`, so a stand point that an air wall, a house or a wall of
+    // the walkable grid stands between is passed over.
     Vector3 StandInSightOf(Vector3 end, Vector3 beside, Vector3 from, float widest);
     void StopAutoMove(bool stop, bool callPathEnd);
     void StopAutoMoveAndClearData(bool stop, bool callPathEnd);

@@ -254,8 +254,14 @@ Vector3 MoveComponent::StandClearOf(Vector3 end, Vector3 beside, float widest) {
 }
 
 Vector3 MoveComponent::StandInSightOf(Vector3 end, Vector3 beside, Vector3 from, float widest) {
-    return StandInSight(end, {beside.x, beside.z}, {from.x, from.z}, MoveRules::kBodyRoom, widest,
-                        [from](Vector3 point) { return OnWalkableMesh(point) && StraightLeg(from, point); });
+    // The camera's line runs from its lens to the point it looks at, whose heading the mover's last corner can bend
+    // by some degrees as he comes to a stop: the plan keeps an arrival's reach of room over the body's.
+    const Ref<CameraManager> cameras = CameraManager::Instance();
+    const float shoulder = cameras ? std::abs(Math::DeltaAngle(0, cameras->mOffsetAngle.EulerAngles().y)) : 0;
+    return StandInSight(
+        end, {beside.x, beside.z}, {from.x, from.z}, MoveRules::kBodyRoom + MoveRules::kArrivalRadius, widest,
+        [from](Vector3 point) { return OnWalkableMesh(point) && StraightLeg(from, point); },
+        shoulder * Math::kDegToRad);
 }
 
 bool MoveComponent::IsPathFindSamePoint(Vector3 targetPoint) const {

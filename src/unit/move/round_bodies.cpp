@@ -214,15 +214,18 @@ Vector3 StandClear(Vector3 end, Vector2 centre, std::span<const StandingBody> ot
 }
 
 Vector3 StandInSight(Vector3 end, Vector2 centre, Vector2 from, float room, float widest,
-                     const std::function<bool(Vector3)>& walkable) {
+                     const std::function<bool(Vector3)>& walkable, float sway) {
     const Vector2 offset = Flat(end) - centre;
     if (offset.Magnitude() < kNoLength || Vector2::Distance(Flat(end), from) < kNoLength) return end;
-    // How far `centre` stands off the line from `from` through `point`, on the ground.
+    // How far `centre` stands, on the ground, off the nearest of the lines through `point` that run along the leg from
+    // `from`, turned by up to `sway` either way: none where one of them passes through him.
     const auto offLine = [&](Vector2 point) {
-        const Vector2 along = point - from, toCentre = centre - from;
-        const float length = along.Magnitude();
-        if (length < kNoLength) return 0.0f;
-        return std::abs(along.x * toCentre.y - along.y * toCentre.x) / length;
+        const Vector2 along = point - from, toCentre = centre - point;
+        if (along.Magnitude() < kNoLength) return 0.0f;
+        const float apart = std::abs(AngleOf(toCentre) - AngleOf(along));
+        const float turn = std::min(apart, 2 * kPi - apart);
+        if (turn <= sway || turn >= kPi - sway) return 0.0f;
+        return toCentre.Magnitude() * std::min(std::sin(turn - sway), std::sin(turn + sway));
     };
     if (offLine(Flat(end)) >= room - kGrace) return end;
     const float base = AngleOf(offset), distance = offset.Magnitude();

@@ -46,9 +46,10 @@ Vector3 StandClear(Vector3 end, Vector2 centre, std::span<const StandingBody> ot
 // so that the one he faces stands `room` or more off the line of his last leg, the line along which the camera
 // behind him looks: `end` itself where he stands so already, or where `end` is `centre` or `from`; else `end` turned
 // about `centre` at its own distance from him, by the least turn of `kStandTurnStep` steps, up to `widest` radians
-// either way, that does so on ground that `walkable` takes; else `end`. Heights stay `end`'s.
+// either way, that does so on ground that `walkable` takes; else `end`. Heights stay `end`'s. A camera that looks over
+// his shoulder, along that line turned by up to `sway` radians either way about him, needs the room off each such line.
 Vector3 StandInSight(Vector3 end, Vector2 centre, Vector2 from, float room, float widest,
-                     const std::function<bool(Vector3)>& walkable);
+                     const std::function<bool(Vector3)>& walkable, float sway = 0);
 
 // The bodies of a model's solid colliders, as they stand now, added to `bodies`: each ball as itself, and each box,
 // such as a bench's plank, as the ball that holds it across the ground, so that a walk round it passes its ends too.

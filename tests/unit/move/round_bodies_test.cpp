@@ -199,5 +199,27 @@ TEST(StandInSight, AnEndInLineWithAVillagerTurnsAboutHimUntilHeStandsBesideTheWa
     }
 }
 
+// The camera comes to rest over the walker's shoulder, on one side or the other: a villager clear of the leg's own line
+// but in the line of such a camera still has the end turned about him, until he stands clear of both.
+TEST(StandInSight, AVillagerInTheLineOfACameraOverEitherShoulderIsTurnedClearOfBoth) {
+    constexpr float kQuarter = 1.5708f, kRoom = 0.8f, kShoulder = 0.349f;
+    const Vector2 villager{0, 0}, from{-3.73f, -3.81f};
+    // Off the leg from the south-west by more than a body's room, and less than that off a line turned by 20 degrees.
+    const Vector3 end{-0.37f, 0, -1.45f};
+    const auto offTurned = [&](Vector3 at, float turn) {
+        const Vector2 point{at.x, at.z}, along = point - from;
+        const Vector2 dir{along.x * std::cos(turn) - along.y * std::sin(turn),
+                          along.x * std::sin(turn) + along.y * std::cos(turn)};
+        const Vector2 toHim = villager - point;
+        return std::abs(dir.x * toHim.y - dir.y * toHim.x) / dir.Magnitude();
+    };
+    ASSERT_GE(offTurned(end, 0), kRoom);
+    ASSERT_LT(std::min(offTurned(end, kShoulder), offTurned(end, -kShoulder)), kRoom);
+    EXPECT_EQ(StandInSight(end, villager, from, kRoom, kQuarter, Anywhere).x, end.x);
+    const Vector3 stood = StandInSight(end, villager, from, kRoom, kQuarter, Anywhere, kShoulder);
+    EXPECT_NEAR(std::hypot(stood.x, stood.z), std::hypot(end.x, end.z), 1e-4f);
+    for (const float turn : {-kShoulder, 0.0f, kShoulder}) EXPECT_GE(offTurned(stood, turn), kRoom - 1e-3f) << turn;
+}
+
 }  // namespace
 }  // namespace kage
