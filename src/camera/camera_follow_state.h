@@ -39,13 +39,6 @@ struct NO_SCRIPT CameraFollowState {
     // Degrees of pitch by which the camera stands higher over the player than its rotation puts it, where a wall
     // would bring it so near him that his body filled the picture; 0 when it stands where its rotation puts it.
     float mRisePitch = 0;
-    // Metres by which the risen camera stands off the point it follows, with the point it looks at moved as far: over
-    // the player's head, where a roof's edge stands right behind the lens, it stands off it toward the picture's top,
-    // looking the way it rose, with him a little below the picture's middle. 0 without a rise.
-    float mRiseShift = 0;
-    // Which way that is: 0 up the picture, 1 to its right and -1 to its left, off an eave that runs down a side of
-    // the picture, as with the camera turned along a house's wall that he stands beside, outside its eave.
-    int mRiseShiftSide = 0;
     // How far, in metres across the view, the lens stands beside where the follow put it, off a wall or a post beside
     // it; it looks along its rotation as it would from there, at a point shifted as far. Zero in the other modes.
     Vector3 mLensShift;

@@ -338,9 +338,6 @@ private:
     // Whether nothing but the player stands before a lens at `at`, turned by `rotation`, within `reach` of it along
     // the picture's edges.
     bool EdgesClear(Vector3 at, Quaternion rotation, float reach) const;
-    // The share of the picture of a lens at `at`, turned by `rotation`, over which something other than the player
-    // stands within `within` metres of it, by a grid of rays through the picture.
-    float CloseShare(Vector3 at, Quaternion rotation, float within) const;
     // `final` moved off a wall or a post that stands beside the lens, across the view, nearer than would leave
     // it a band of the picture; `final` itself where the lens does not see the followed point or the move would pass
     // through something.

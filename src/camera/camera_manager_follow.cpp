@@ -46,46 +46,23 @@ constexpr float kEdgeNearest = 0.5f;
 // A wall that the line of sight meets at a slant brings the camera this near the followed point by its slant alone.
 constexpr float kSlantNearest = 1.5f;
 // Nearer the followed point than this, the player's body would fill the picture: the camera rises over him, up the arc
-// that keeps its distance, by steps of the second in degrees of pitch, no steeper than the third, and comes down again
-// by the fourth a second as the room lets it; steeper than the third, it would look down on his head rather than at
-// him. It never turns about him by itself: a turn given by hand stands.
+// that keeps its distance, by steps of the second in degrees of pitch, to a pitch no steeper than the third, and comes
+// down again by the fourth a second as the room lets it. Steeper, it would look down on his head and on the ground
+// about his feet, with nothing of what lies ahead of him in the picture, for as long as he stood with a house's wall at
+// his back. It never turns about him by itself: a turn given by hand stands.
 constexpr float kRiseWithin = 2.5f;
 constexpr float kRiseStep = 10;
-constexpr float kRiseSteepest = 60;
+constexpr float kRiseSteepest = 45;
 constexpr float kRiseEaseDegrees = 45;
 // A rise that leaves the camera nearer the followed point than this, as under an eave that overhangs the wall at his
 // back, where only the steepest place clears him, looks down into his hood from a metre over it and shows nothing about
-// him: such a place does not count, and where none does the camera stands off the roof's edge (below), or else
-// behind him, brought in by the wall as anywhere.
+// him: such a place does not count, and where none does the camera stays behind him, brought in by the wall as
+// anywhere, and his body fades or goes as the lens comes near it (BodyNearCamera).
 constexpr float kRiseFarEnough = 1.5f;
-// Where no rise up to the steepest above stands that far off him, as with his back close to a wall, the camera goes on
-// up over him, by steps of the second, to no steeper than the first: from there it looks down on him, small in the
-// middle of the picture, where level it stood in his body and hid it. Short of vertical, so that the picture keeps its
-// heading.
-constexpr float kRiseOverHead = 88;
-constexpr float kRiseOverHeadStep = 3;
-// Nothing may stand this near the lens there over more than the second's share of the picture. Where no place over
-// him is that clear, as right under an eave with his back a step off the wall, the camera takes the place over his
-// head, far enough off him to show him whole, with the least of the picture so close: a band of the roof along one
-// edge is better than a picture without him. It stays level only where no such place shows him.
-constexpr float kOverHeadSlabWithin = 0.5f;
-constexpr float kOverHeadSlabShare = 0.08f;
-// Metres over his look-at point of the top of his head, seen over him. A place off the roof's edge shows him only with
-// his head and his feet within this share of the picture about its middle: at its edge, with the lens standing off
-// the edge as far as it may, the picture's bottom cut off his hood and his plate. Once a step of his leaves them
-// outside that share, such a place is sought again.
-constexpr float kHeadAbove = 0.5f;
-constexpr float kShownWithin = 0.8f;
-// Metres over his look-at point of his plate, which stands over his head and must be within that share of the picture
-// too, its name whole: off an eave beside the lens, it stood past the picture's side, over the screen's left panel.
+// A move of the lens off a wall beside it keeps his plate, this many metres over his look-at point, and his feet
+// within this share of the picture about its middle, where they stood within it: its name whole.
 constexpr float kPlateAbove = 0.9f;
-// There, with the roof's edge right behind the lens, the lens may stand off it up the picture by steps of the first up
-// to the second, looking the way it rose at a point moved as far (`mRiseShift`), and comes back by the third a
-// second as it comes down.
-constexpr float kRiseShiftStep = 0.15f;
-constexpr float kRiseShiftMost = 0.6f;
-constexpr float kRiseShiftEase = 1;
-constexpr int kSlabColumns = 10, kSlabRows = 6;
+constexpr float kShownWithin = 0.8f;
 // While the player walks, lines this far to either side of the line of sight, across the view, say how near what
 // the line meets brings the camera: they meet a wall about him as near as the line does, and pass a trunk or a post,
 // anything narrower than twice this, about the breadth of his shoulders. Such a thing within the distance above
@@ -140,12 +117,6 @@ Vector3 StepTowards(Vector3 from, Vector3 to) {
 Vector3 RisenReach(Vector3 target, Vector3 ideal) {
     const float from = Vector3::Distance(target, ideal);
     return from > kRiseWithin ? target + (ideal - target) / from * kRiseWithin : ideal;
-}
-
-// `shift` metres up the picture of a camera turned by `rotation`, or with `side` 1 or -1 to its right or its left.
-Vector3 RiseShifted(Quaternion rotation, float shift, int side) {
-    if (shift <= 0) return Vector3{};
-    return rotation * (side == 0 ? Vector3::Up() : Vector3::Right() * static_cast<float>(side)) * shift;
 }
 
 }  // namespace
@@ -306,21 +277,13 @@ void CameraManager::FollowTarget(Vector3 targetPos) {
     FollowRotate();
     if (SetSmartRotate() && mSmartRotateFlag && mRole && mRole->isRunOrFightRun()) SmartRotateDirection();
     if (tempCollisionScale > mLengthcoefficient) tempScale = tempCollisionScale;
-    if (mRisePitch <= 0) {
-        mRiseShift = 0;
-        mRiseShiftSide = 0;
-    }
     const Quaternion placed = Risen(mRisePitch);
-    const Vector3 risenFrom = targetPos + RiseShifted(placed, mRiseShift, mRiseShiftSide);
-    Vector3 ideal = Place(risenFrom, placed, tempScale);
+    Vector3 ideal = Place(targetPos, placed, tempScale);
     if (!mRole || !mRole->LookAtPoint) return;
     CountStanding();
 
-    Vector3 final = FollowProbe(risenFrom, mRisePitch > 0 ? RisenReach(risenFrom, ideal) : ideal, placed);
+    Vector3 final = FollowProbe(targetPos, mRisePitch > 0 ? RisenReach(targetPos, ideal) : ideal, placed);
     RiseOver(targetPos, ideal, final);
-    // From here on the camera follows the point that it looks at, moved with its stand off a roof's edge.
-    const Vector3 shift = RiseShifted(Risen(mRisePitch), mRiseShift, mRiseShiftSide);
-    targetPos += shift;
     // Whatever the probe meets brings the camera no nearer the player than this, as far as the room behind the lens
     // lets it: a wall behind it comes toward him as he walks at the lens by keys, which do not turn it, and he walked
     // into the lens and stood with it in his head.
@@ -339,7 +302,7 @@ void CameraManager::FollowTarget(Vector3 targetPos) {
     if (!FollowZoom(targetPos, final, pulled, jumped)) return;
     // After the zoom, which reads how far along the line the camera stands: the move across the view is no pull.
     const Vector3 beside = StandOffSides(targetPos, final, placed);
-    mLensShift = beside - final + shift;
+    mLensShift = beside - final;
     FollowMove(beside);
     if (tween && std::abs(tempScale - mLengthcoefficient) <= kTweenDoneTolerance) tween = false;
 }
@@ -518,120 +481,45 @@ Quaternion CameraManager::Risen(float degrees) const {
 
 void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
     const float wanted = std::min(kRiseWithin, Vector3::Distance(target, ideal));
-    // The point that a camera risen by `rise` and standing `shift` up its picture, or across it by `side`, looks at.
-    const auto looked = [&](float rise, float shift, int side) {
-        return target + RiseShifted(Risen(rise), shift, side);
-    };
     // Level, the probe reaches as far as the follow's own does, past what the risen reach leaves out: down again at
     // the last step, it would otherwise count a wall beyond 2.5 m as out of the way, come down, and rise again.
-    const auto probe = [&](float rise, float shift, int side, Vector3& risenIdeal) {
+    const auto probe = [&](float rise, Vector3& risenIdeal) {
         const Quaternion rotation = Risen(rise);
-        const Vector3 from = looked(rise, shift, side);
-        risenIdeal = Place(from, rotation, tempScale);
-        return ProbeLine(from, rise > 0 ? RisenReach(from, risenIdeal) : risenIdeal, rotation).final;
+        risenIdeal = Place(target, rotation, tempScale);
+        return ProbeLine(target, rise > 0 ? RisenReach(target, risenIdeal) : risenIdeal, rotation).final;
     };
     float pitch = mCameraQuaternion.EulerAngles().x;
     if (pitch > 180) pitch -= 360;
-    const float most = kRiseSteepest - pitch;
-    // Over his head, a roof or a wall close beside the lens would stand over a side of the picture as a dark slab:
-    // such a place is no better than level, where a clearer one shows him.
-    const auto closeShare = [&](Vector3 at, Vector3 from) {
-        return CloseShare(at, Quaternion::LookRotation(from - at), kOverHeadSlabWithin);
-    };
-    const auto slab = [&](float rise, Vector3 at, Vector3 from) {
-        return rise > most && closeShare(at, from) > kOverHeadSlabShare;
-    };
-    // His head and his feet within the picture of a lens at `at` that looks at `from`, and nothing between it and him.
-    const auto showsHim = [&](Vector3 at, Vector3 from) {
-        static const int kSightLayers = Layers::Mask({"Default", "Build"});
-        const Camera& lens = *mCurrentCamera;
-        const Quaternion looking = Quaternion::LookRotation(from - at);
-        const auto in = [&](Vector3 point) {
-            return InPicture(at, looking, point, lens.fieldOfView, lens.Aspect(), kShownWithin);
-        };
-        const auto meets = [&](Vector3 a, Vector3 b) {
-            RayHit hit;
-            return Physics::Linecast(a, b, hit, kSightLayers) && hit.collider->Transform() != mRole->LookAtPoint;
-        };
-        if (meets(at, target) || (from != target && meets(target, from))) return false;
-        return in(target + Vector3{0, kHeadAbove, 0}) && in(mRole->Transform()->Position()) &&
-               InPicture(at, looking, target + Vector3{0, kPlateAbove, 0}, lens.fieldOfView, lens.Aspect(),
-                         kShownWithin);
-    };
-    Vector3 from = looked(mRisePitch, mRiseShift, mRiseShiftSide);
-    const bool tooNear = Vector3::Distance(from, final) < wanted - kPullTolerance;
+    const float most = std::max(kRiseSteepest - pitch, 0.0f);
+    // A drag that pitched it down while it stood risen would take it past the steepest.
+    if (mRisePitch > most) {
+        mRisePitch = most;
+        final = probe(mRisePitch, ideal);
+    }
+    const bool tooNear = Vector3::Distance(target, final) < wanted - kPullTolerance;
     if (tooNear) {
         // Up the arc over the player, to the lowest place that stands off what the lens would meet by the wanted
         // distance; where none does, to the one that stands farthest off.
-        const float overHead = kRiseOverHead - pitch;
-        float best = Vector3::Distance(from, final);
-        const auto next = [&](float rise) {
-            return rise < most ? std::min(rise + kRiseStep, most) : std::min(rise + kRiseOverHeadStep, overHead);
-        };
-        for (float rise = next(mRisePitch); rise > mRisePitch; rise = std::max(next(rise), rise)) {
-            // Past the steepest only where nothing up to it stands far enough off him.
-            if (rise > most && best >= kRiseFarEnough - kPullTolerance) break;
+        float best = Vector3::Distance(target, final);
+        for (float rise = std::min(mRisePitch + kRiseStep, most); rise > mRisePitch;
+             rise = std::min(rise + kRiseStep, most)) {
             Vector3 risenIdeal;
-            const Vector3 risen = probe(rise, 0, 0, risenIdeal);
+            const Vector3 risen = probe(rise, risenIdeal);
             const float off = Vector3::Distance(target, risen);
-            if (off > best && !slab(rise, risen, target)) {
+            if (off > best) {
                 best = off;
                 mRisePitch = rise;
-                mRiseShift = 0;
-                mRiseShiftSide = 0;
-                from = target;
                 ideal = risenIdeal;
                 final = risen;
                 if (off >= wanted - kPullTolerance) return;
             }
-            if (next(rise) <= rise) break;
+            if (rise >= most) break;
         }
-        const float enough = std::min(kRiseFarEnough, wanted) - (mRisePitch > most ? 0 : kPullTolerance);
-        // A place off a roof's edge is sought again once it no longer shows him, as where his step along the wall
-        // brought the lens nearer him and his hood to the picture's edge.
-        if (Vector3::Distance(from, final) < enough || (mRiseShift > 0 && !showsHim(final, from))) {
-            // None stands far enough off him clear of what is close before the lens, as under an eave a step off the
-            // wall: over his head, the place far enough off him that shows him with the least of the picture close,
-            // standing off the roof's edge up the picture as little as that takes. An eave that runs down a side of
-            // the picture, as with the camera turned along the wall that he stands beside, just outside its eave,
-            // stands beside the lens wherever it moves up the picture: it moves across the picture, away from it.
-            struct Banded {
-                float rise = 0, shift = 0;
-                int side = 0;
-                float share = Math::kInfinity;
-                Vector3 ideal, final;
-            } banded;
-            for (float rise = next(most); rise > most; rise = next(rise)) {
-                bool clear = false;
-                for (float shift = 0; shift <= kRiseShiftMost + 1e-3f && !clear; shift += kRiseShiftStep) {
-                    for (const int side : {0, 1, -1}) {
-                        if (shift == 0 && side != 0) break;
-                        Vector3 risenIdeal;
-                        const Vector3 risen = probe(rise, shift, side, risenIdeal);
-                        const Vector3 at = looked(rise, shift, side);
-                        if (Vector3::Distance(at, risen) <= kRiseFarEnough || !showsHim(risen, at)) continue;
-                        const float share = closeShare(risen, at);
-                        if (share < banded.share) banded = {rise, shift, side, share, risenIdeal, risen};
-                        if ((clear = share <= kOverHeadSlabShare)) break;
-                    }
-                }
-                if (banded.share <= kOverHeadSlabShare || next(rise) <= rise) break;
-            }
-            if (banded.rise > 0) {
-                mRisePitch = banded.rise;
-                mRiseShift = banded.shift;
-                mRiseShiftSide = banded.side;
-                ideal = banded.ideal;
-                final = banded.final;
-                return;
-            }
-        }
-        // Where no rise stands far enough off him, the camera stays level, where its rotation puts it.
-        // Over his head, where the body's fade has no band to spare, at the whole distance.
-        if (mRisePitch > 0 && Vector3::Distance(from, final) < enough) {
+        // Where no rise stands far enough off him, the camera stays level, where its rotation puts it, nearer him,
+        // and his body fades or goes (BodyNearCamera): from over his head it would look straight down on him and on
+        // nothing about him.
+        if (mRisePitch > 0 && Vector3::Distance(target, final) < std::min(kRiseFarEnough, wanted) - kPullTolerance) {
             mRisePitch = 0;
-            mRiseShift = 0;
-            mRiseShiftSide = 0;
             ideal = Place(target, mCameraQuaternion, tempScale);
             final = ProbeLine(target, ideal, mCameraQuaternion).final;
             return;
@@ -640,25 +528,13 @@ void CameraManager::RiseOver(Vector3 target, Vector3& ideal, Vector3& final) {
     if (mRisePitch <= 0) return;
     // Down again as the room lets it, where it stands as far off him. Short of that distance wherever it rose, only
     // where it stands farther off.
-    const float now = Vector3::Distance(from, final);
+    const float now = Vector3::Distance(target, final);
     const float lower = std::max(mRisePitch - kRiseEaseDegrees * Time::Delta(), 0.0f);
-    const float lowerShift = std::max(mRiseShift - kRiseShiftEase * Time::Delta(), 0.0f);
     Vector3 lowerIdeal;
-    const Vector3 lowered = probe(lower, lowerShift, mRiseShiftSide, lowerIdeal);
-    const Vector3 lowerFrom = looked(lower, lowerShift, mRiseShiftSide);
-    const float off = Vector3::Distance(lowerFrom, lowered);
-    // Over his head, it comes down through what the arc passes, an eave beside it, once the level place is clear: the
-    // wall no longer pulls it in, and it would stand over him long after he stepped away from it.
-    const auto levelClear = [&] {
-        Vector3 levelIdeal;
-        const float level = Vector3::Distance(target, probe(0, 0, 0, levelIdeal));
-        return level >= Vector3::Distance(target, levelIdeal) - kPullTolerance;
-    };
-    const bool blocked = slab(lower, lowered, lowerFrom) || (lowerShift > 0 && !showsHim(lowered, lowerFrom)) ||
-                         (tooNear ? off <= now + kPullTolerance : off < wanted - kRiseSlack);
-    if (blocked && (mRisePitch <= most || !levelClear())) return;
+    const Vector3 lowered = probe(lower, lowerIdeal);
+    const float off = Vector3::Distance(target, lowered);
+    if (tooNear ? off <= now + kPullTolerance : off < wanted - kRiseSlack) return;
     mRisePitch = lower;
-    mRiseShift = lowerShift;
     ideal = lowerIdeal;
     final = lowered;
 }
@@ -681,7 +557,7 @@ Vector3 CameraManager::StandOffSides(Vector3 target, Vector3 final, Quaternion r
     const Vector3 moved = final + right * shift;
     if (meets(final, moved, hit) || meets(target, moved, hit)) return final;
     // It looks the way it looked, past him as far to the side: a move that takes his plate or his feet out of the
-    // picture, as off an eave beside a lens over his head, which already stands off it across the picture, is not made.
+    // picture is not made.
     const Camera& lens = *mCurrentCamera;
     const Quaternion looking = Quaternion::LookRotation(target - final);
     for (const Vector3 point :
@@ -702,25 +578,6 @@ bool CameraManager::EdgesClear(Vector3 at, Quaternion rotation, float reach) con
         if (hit.collider->Transform() != mRole->LookAtPoint) return false;
     }
     return true;
-}
-
-float CameraManager::CloseShare(Vector3 at, Quaternion rotation, float within) const {
-    static const int kSlabLayers = Layers::Mask({"Default", "Build"});
-    const Camera& lens = *mCurrentCamera;
-    const float up = std::tan(Math::kDegToRad * lens.fieldOfView / 2);
-    const float across = up * lens.Aspect();
-    int close = 0;
-    for (int column = 0; column < kSlabColumns; ++column) {
-        for (int row = 0; row < kSlabRows; ++row) {
-            const Vector3 through{across * (2 * (column + 0.5f) / kSlabColumns - 1),
-                                  up * (2 * (row + 0.5f) / kSlabRows - 1), 1};
-            RayHit hit;
-            if (Physics::Raycast(Ray{at, (rotation * through).Normalized()}, hit, within, kSlabLayers) &&
-                hit.collider->Transform() != mRole->LookAtPoint)
-                ++close;
-        }
-    }
-    return static_cast<float>(close) / (kSlabColumns * kSlabRows);
 }
 
 bool CameraManager::ClearEdges(Vector3 target, Vector3& final, Quaternion rotation) const {

@@ -310,7 +310,8 @@ TEST_F(CameraProbe, APlayerWhoWalksTowardACameraBackedByAWallStaysClearOfTheLens
     // He walks toward the lens at 3 m/s, by keys, with a wall a metre behind the camera, until the wall stops him
     // 0.4 m before it, at ten frames a second; with auto-battle on (the fight action) as without it. The lens keeps a
     // metre off him while the wall leaves it that room, on his side of the wall, never in it, and once he stands at
-    // it, rises over his head, where it stood in his body and hid it.
+    // it, stays level before the wall, in his body, which is not drawn, rather than look down on him from over his
+    // head.
     const auto wall = AddWall(Layers::kBuild);
     for (const CameraAction action : {CameraAction_None, CameraAction_Attack}) {
         wall->Transform()->SetPosition({0, 0, 100});
@@ -339,9 +340,9 @@ TEST_F(CameraProbe, APlayerWhoWalksTowardACameraBackedByAWallStaysClearOfTheLens
         EXPECT_GT(nearest, 0.05f) << action;
         Frame(30);
         EXPECT_GT(CameraPosition().z, face) << action << ": in the wall";
-        EXPECT_GE(Distance(), 1.5f) << action;
-        EXPECT_GT(CameraPosition().y, Looked().y + 1) << action << ": over him";
-        EXPECT_FALSE(mManager->IsBodyHidden()) << action;
+        EXPECT_LT(Distance(), 0.5f) << action;
+        EXPECT_NEAR(CameraPosition().y, Looked().y, 0.05f) << action << ": level";
+        EXPECT_TRUE(mManager->IsBodyHidden()) << action;
         EXPECT_TRUE(mManager->mIsInCollision) << action;
     }
 }
@@ -547,14 +548,14 @@ TEST_F(CameraProbe, BesideAHouseTheCameraTurnsToThePlayersOpenSideRatherThanStan
 TEST_F(CameraProbe, AHandTurnBesideAWallOutlastsThePlayerStandingAndRisesOverHimWhereThereIsRoom) {
     // He has walked north along a house's long wall, to the west of it, with the camera turned by hand to look west
     // across his path, and stands: the camera stands east of him, between him and the wall. It keeps his turn, with
-    // or without a fight's framing. A step and more off the wall it rises over him, out of the wall and looking down
-    // on him no steeper than 60 degrees. Half a metre off it, no place up to that stands far enough off him to show
-    // him: level, it stood in his body and hid it. It goes on up over his head, out of the wall, and looks down on
-    // him from 1.5 m and more, his body drawn.
+    // or without a fight's framing. Two steps off the wall it rises over him, out of the wall and looking down on
+    // him no steeper than 45 degrees. Half a metre off it, no place up to that stands far enough off him to show him:
+    // it stays level before the wall, his body not drawn, where it went on up over his head and looked straight down
+    // on him.
     mCamera->SetAspect(16.0f / 9);
     mManager->SetSetPathAutoRotate(true);
     const Camera& lens = *mManager->mCurrentCamera;
-    for (const float gap : {1.2f, 0.4f}) {
+    for (const float gap : {1.8f, 0.4f}) {
         const bool room = gap > 1;
         const Block house{{gap + 1.6f, 1.95f, 0}, {3.2f, 3.9f, 40}};
         const auto wall = Spawn<BoxCollider>("House");
@@ -577,15 +578,15 @@ TEST_F(CameraProbe, AHandTurnBesideAWallOutlastsThePlayerStandingAndRisesOverHim
                     ASSERT_LT(CameraPosition().x, gap) << action << ": out of the wall, frame " << frame;
                 }
             }
-            EXPECT_LT(steepest, (room ? 60 : 88) + 0.5f) << gap << ", " << action;
+            EXPECT_LT(steepest, 45 + 0.5f) << gap << ", " << action;
             EXPECT_NEAR(mManager->mCameraQuaternion.EulerAngles().y, 270, 1) << gap << ", " << action << ": his turn";
             EXPECT_GT(CameraPosition().x, 0) << gap << ", " << action << ": east of him";
             EXPECT_EQ(mManager->CameraAct(), action);
             EXPECT_FALSE(mManager->mSmooth()) << action;
-            EXPECT_GT(CameraPosition().y, Looked().y + 1) << gap << ", " << action << ": over him";
-            EXPECT_GE(Distance(), 1.5f) << gap << ", " << action << ": off him";
-            EXPECT_FALSE(mManager->IsBodyHidden()) << gap << ", " << action;
             if (room) {
+                EXPECT_GT(CameraPosition().y, Looked().y + 1) << gap << ", " << action << ": over him";
+                EXPECT_GE(Distance(), 1.5f) << gap << ", " << action << ": off him";
+                EXPECT_FALSE(mManager->IsBodyHidden()) << gap << ", " << action;
                 RayHit hit;
                 EXPECT_FALSE(Physics::Linecast(CameraPosition(), Looked(), hit, 1 << Layers::kBuild)) << action;
                 for (const Vector3 corner : NearPlaneCorners(CameraPosition(), mCamera->Transform()->Rotation(),
@@ -593,7 +594,9 @@ TEST_F(CameraProbe, AHandTurnBesideAWallOutlastsThePlayerStandingAndRisesOverHim
                     EXPECT_FALSE(house.Holds(corner)) << action << ": " << corner.x << ", " << corner.y;
                 }
             } else {
-                EXPECT_GT(mManager->mRisePitch, 60 - 12) << action << ": over his head";
+                EXPECT_FLOAT_EQ(mManager->mRisePitch, 0) << action << ": level";
+                EXPECT_LT(Distance(), 1.3f) << action;
+                EXPECT_TRUE(mManager->IsBodyHidden()) << action;
             }
             // He turns it away from the wall by hand: it comes down behind him as he left it.
             mManager->mDesertRotate = Quaternion::Euler(12, 90, 0.001f);
@@ -607,14 +610,12 @@ TEST_F(CameraProbe, AHandTurnBesideAWallOutlastsThePlayerStandingAndRisesOverHim
     }
 }
 
-TEST_F(CameraProbe, AWallCloseBehindThePlayerRaisesTheCameraOverHisHeadUnderNoCeilingAndItComesBackOnceItIsGone) {
-    // He stands with a wall a step or less behind him, the camera behind him level: brought in by the wall it stood
-    // in his body and hid it. It rises over him and looks down on him from far enough off to draw him, head to
-    // feet in the picture, with its heading kept; the nearer the wall, the steeper. Under a ceiling over him it
-    // rises no higher than the ceiling lets it, and his body goes as before. Under a house's eave, its roof 2.4 m up
-    // and 0.175 m out over the wall, no place over him is clear of the roof's edge: the camera still stands over his
-    // head and shows him, with the least of the roof close before the lens, rather than in his body. With the wall gone
-    // it comes back down behind him to its distance.
+TEST_F(CameraProbe, AWallCloseBehindThePlayerBringsTheCameraInLevelWithHisBodyGoneAndItComesBackOnceItIsGone) {
+    // He stands with a wall a step or less behind him, the camera behind him level, under no roof, under a ceiling
+    // 2.2 m up, and under a house's eave, its roof 2.4 m up and 0.175 m out over the wall. No place up to 45 degrees
+    // over him stands far enough off him to show him: the camera stays level, before the wall and out of the roof,
+    // with its turn and heading kept and his body not drawn, where it went on up over his head to 88 degrees and
+    // looked straight down on him for as long as he stood. With the wall gone it comes back to its distance.
     mCamera->SetAspect(16.0f / 9);
     struct Case {
         float gap;
@@ -622,7 +623,6 @@ TEST_F(CameraProbe, AWallCloseBehindThePlayerRaisesTheCameraOverHisHeadUnderNoCe
         bool eave;
     };
     const Camera& lens = *mManager->mCurrentCamera;
-    float lastPitch = 0;
     for (const Case c : {Case{0.8f, 0, false}, Case{0.5f, 0, false}, Case{0.3f, 0, false}, Case{0.3f, 0, true},
                          Case{0.4f, 2.2f, false}}) {
         const auto wall = Spawn<BoxCollider>("Wall");
@@ -649,38 +649,26 @@ TEST_F(CameraProbe, AWallCloseBehindThePlayerRaisesTheCameraOverHisHeadUnderNoCe
         const Quaternion turned = Quaternion::Euler(12, 0, 0.001f);
         mManager->mCameraQuaternion = mManager->mDesertRotate = turned;
         mManager->mLengthcoefficient = mManager->tempScale = 1;
-        Frame(120);
+        float steepest = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            Frame();
+            steepest = std::max(steepest, std::asin(-mCamera->Transform()->Forward().y) * Math::kRadToDeg);
+        }
         const auto where = [&] {
             return ::testing::Message() << c.gap << " m, ceiling " << c.ceiling << (c.eave ? ", under an eave" : "");
         };
-        EXPECT_GT(CameraPosition().z, -c.gap) << where() << ": out of the wall";
+        EXPECT_LT(steepest, 45 + 0.5f) << where();
+        EXPECT_NEAR(std::asin(-mCamera->Transform()->Forward().y) * Math::kRadToDeg, 12, 0.5f) << where() << ": level";
         EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, turned), 1) << where() << ": its turn";
         const Vector3 forward = mCamera->Transform()->Forward();
         EXPECT_NEAR(std::atan2(forward.x, forward.z) * Math::kRadToDeg, 0, 1) << where() << ": its heading";
-        if (c.ceiling > 0) {
-            EXPECT_LT(CameraPosition().y, c.ceiling) << where() << ": under it";
-            EXPECT_TRUE(mManager->IsBodyHidden()) << where();
-        } else {
-            EXPECT_GE(Distance(), 1.5f) << where();
-            EXPECT_FALSE(mManager->IsBodyHidden()) << where();
-            EXPECT_GT(CameraPosition().y, Looked().y + 1) << where() << ": over him";
-            for (const Vector3 point : {Looked() + Vector3{0, 0.5f, 0}, mRole->Transform()->Position()}) {
-                const Vector3 seen = mCamera->WorldToViewportPoint(point);
-                EXPECT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1)
-                    << where() << ": " << point.y << " m up him at " << seen.x << ", " << seen.y;
-            }
-            const float pitch = std::asin(-forward.y) * Math::kRadToDeg;
+        EXPECT_LT(Distance(), 1.3f) << where();
+        EXPECT_TRUE(mManager->IsBodyHidden()) << where();
+        for (const Vector3 corner : NearPlaneCorners(CameraPosition(), mCamera->Transform()->Rotation(),
+                                                     lens.nearClipPlane, lens.fieldOfView, lens.Aspect())) {
+            EXPECT_GT(corner.z, -c.gap) << where() << ": out of the wall";
             if (c.eave) {
-                RayHit hit;
-                EXPECT_FALSE(Physics::Linecast(CameraPosition(), Looked(), hit, 1 << Layers::kBuild)) << where();
-                for (const Vector3 corner : NearPlaneCorners(CameraPosition(), mCamera->Transform()->Rotation(),
-                                                             lens.nearClipPlane, lens.fieldOfView, lens.Aspect())) {
-                    EXPECT_FALSE(roof.Holds(corner)) << where() << ": " << corner.y << ", " << corner.z;
-                    EXPECT_GT(corner.z, -c.gap) << where() << ": out of the wall";
-                }
-            } else {
-                EXPECT_GE(pitch, lastPitch) << where() << ": steeper the nearer";
-                lastPitch = pitch;
+                EXPECT_FALSE(roof.Holds(corner)) << where() << ": " << corner.y << ", " << corner.z;
             }
         }
         if (overHead) SceneObject::DestroyImmediate(overHead->Object());
@@ -694,8 +682,8 @@ TEST_F(CameraProbe, AWallCloseBehindThePlayerRaisesTheCameraOverHisHeadUnderNoCe
 }
 
 TEST_F(CameraProbe, OnlyTheRoomAboutThePlayerRaisesTheCameraNotATrunkThatHeWalksPast) {
-    // What the line of sight meets within 2.5 m of the player: a house's wall a step beside him, the village's old pine
-    // (its trunk, 0.35 m square, and its crown, a ball over it) and a porch's eave over him, each as he stands and
+    // What the line of sight meets within 2.5 m of the player: a house's wall two steps beside him, the village's old
+    // pine (its trunk, 0.35 m square, and its crown, a ball over it) and a porch's eave over him, each as he stands and
     // as he walks north at 4 m/s. The wall raises the camera over him either way. The trunk crosses the line only for
     // a moment as he walks past it: the camera looks past it, behind him and level, where it rose to 68 degrees over
     // him and came down over two seconds; only once he stands with it at his back does it rise. The eave, as broad as
@@ -705,7 +693,7 @@ TEST_F(CameraProbe, OnlyTheRoomAboutThePlayerRaisesTheCameraNotATrunkThatHeWalks
         Vector3 centre, size;
         bool ball;
     };
-    const std::vector<Block> wall{{{1.2f + 1.6f, 1.95f, 0}, {3.2f, 3.9f, 40}, false}};
+    const std::vector<Block> wall{{{1.8f + 1.6f, 1.95f, 0}, {3.2f, 3.9f, 40}, false}};
     const std::vector<Block> wallWest{{{-0.8f - 1.6f, 1.95f, 0}, {3.2f, 3.9f, 40}, false}};
     const std::vector<Block> tree{{{-3, 1.75f, 16}, {0.35f, 3.5f, 0.35f}, false},
                                   {{-3, 4.1f, 16}, {1.8f, 1.8f, 1.8f}, true}};

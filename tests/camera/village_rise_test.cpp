@@ -81,12 +81,13 @@ protected:
     Ref<SceneObject> mColliders;
 };
 
-TEST_F(VillageCamera, BesideTheHousesAndThePondItNeverLooksDownIntoThePlayersHead) {
-    // Where players stood: at the pond's south rim by the store's corner, its eave over the wall at his back, and
-    // before the tea house, a step and two metres off its front, each facing every way. The camera rises over him
-    // where that leaves it far enough off him to show him, no steeper than 60 degrees, and on over his head where
-    // nothing up to that does; under the eave, where no place over him is clear of the roof's edge, it stands over his
-    // head all the same, with the least of the roof close before the lens: nowhere there is he hidden.
+TEST_F(VillageCamera, BesideTheHousesAndThePondItNeverLooksDownOnThePlayer) {
+    // Where players stood: at the pond's south rim by the store's corner, its eave over the wall at his back, before
+    // the tea house, a step and two metres off its front, and where two new players met the camera looking straight
+    // down on them for as long as they stood, 84 to 88 degrees: a step off the smithy's west, south and east walls and
+    // east of the store, each facing every way, the camera behind him. It rises over him where that leaves it far
+    // enough off him to show him, to no steeper than 45 degrees, and keeps a view of what lies ahead of him; where
+    // nothing up to that does, it stays level, nearer him, before the wall and never in it, and his body goes.
     ASSERT_TRUE(mColliders);
     struct Place {
         const char* what;
@@ -94,20 +95,22 @@ TEST_F(VillageCamera, BesideTheHousesAndThePondItNeverLooksDownIntoThePlayersHea
     };
     int risen = 0, level = 0;
     for (const Place p : {Place{"by the pond", 6, -1.7f}, Place{"the store's corner", 7, -1.7f},
-                          Place{"the tea house's front", -8, -1.5f}, Place{"before the tea house", -8, 0}}) {
+                          Place{"the tea house's front", -8, -1.5f}, Place{"before the tea house", -8, 0},
+                          Place{"the smithy's west wall", 5, 8.6f}, Place{"the smithy's south wall", 6.5f, 7.5f},
+                          Place{"the smithy's east wall", 9, 9.9f}, Place{"east of the store", 10, -5.6f},
+                          Place{"farther east of the store", 11.2f, -5}}) {
         for (float yaw = 0; yaw < 360; yaw += 30) {
             const float steepest = StandAt(p.x, p.z, yaw);
-            EXPECT_LE(steepest, 88 + 0.5f) << p.what << ", facing " << yaw;
-            if (Pitch() > 60 + 0.5f) {
-                EXPECT_GE(Distance(), 1.5f) << p.what << ", facing " << yaw << ": over his head";
-            }
-            // A metre off him, or before the wall where it stands nearer, never in it, his body then not drawn.
-            EXPECT_FALSE(LensInAWall()) << p.what << ", facing " << yaw;
+            const auto where = [&] {
+                return ::testing::Message() << p.what << ", facing " << yaw << ": " << Distance() << " m off";
+            };
+            EXPECT_LE(steepest, 45 + 0.5f) << where();
+            EXPECT_FALSE(LensInAWall()) << where();
             if (Distance() < 1.3f) {
-                EXPECT_TRUE(mManager->IsBodyHidden()) << p.what << ", facing " << yaw;
+                EXPECT_TRUE(mManager->IsBodyHidden()) << where();
             }
             if (Distance() < 1.5f) {
-                EXPECT_NEAR(Pitch(), 12, 1) << p.what << ", facing " << yaw << ": level, " << Distance() << " m off";
+                EXPECT_NEAR(Pitch(), 12, 1) << where() << ": level";
                 ++level;
             } else if (mManager->mRisePitch > 0) {
                 ++risen;
@@ -116,7 +119,7 @@ TEST_F(VillageCamera, BesideTheHousesAndThePondItNeverLooksDownIntoThePlayersHea
     }
     // The table is no table of places where nothing meets the camera.
     EXPECT_GT(risen, 0);
-    EXPECT_EQ(level, 0);
+    EXPECT_GT(level, 0);
 }
 
 TEST_F(VillageCamera, AStepAlongTheStoresFrontLeavesTheLensBeforeItsWallAndADragKeepsItThere) {
@@ -149,11 +152,11 @@ TEST_F(VillageCamera, ThePondsAirWallStopsWalkersButNotTheCamera) {
     }
 }
 
-TEST_F(VillageCamera, UnderAnEaveWithTheWallAtHisBackItShowsHimInTheMiddleOfThePicture) {
+TEST_F(VillageCamera, UnderAnEaveWithTheWallAtHisBackItStaysBehindHimLevelAndHisBodyGoes) {
     // Where players stood a step or less off a wall under or beside its eave, with the camera turned so that the wall
-    // stands at his back, one place after the other as a walk takes him: over his head, with its heading kept, his
-    // hood and his feet stand well within the picture, not on its bottom edge with his plate cut off, and the lens
-    // stands in no roof or wall. A step along the wall that would take them out of it finds the camera a new place.
+    // stands at his back: no place over him up to 45 degrees stands far enough off him to show him. The camera stays
+    // level behind him with its turn kept, on his side of the wall and out of the roof, and his body, which the lens
+    // stands in, is not drawn.
     ASSERT_TRUE(mColliders);
     struct Place {
         const char* what;
@@ -170,25 +173,21 @@ TEST_F(VillageCamera, UnderAnEaveWithTheWallAtHisBackItShowsHimInTheMiddleOfTheP
         mManager->mCameraQuaternion = mManager->mDesertRotate = turned;
         mManager->mLengthcoefficient = mManager->tempScale = 1;
         mManager->tempCollisionScale = 0;
-        Settle();
-        EXPECT_GT(Pitch(), 60) << p.what << ": over his head";
-        EXPECT_GE(Distance(), 1.5f) << p.what;
-        EXPECT_FALSE(mManager->IsBodyHidden()) << p.what;
+        const float steepest = Settle();
+        EXPECT_LE(steepest, 45 + 0.5f) << p.what;
+        EXPECT_NEAR(Pitch(), 12, 1) << p.what << ": level";
+        EXPECT_LT(Distance(), 1.3f) << p.what;
+        EXPECT_TRUE(mManager->IsBodyHidden()) << p.what;
         EXPECT_FALSE(LensInAWall()) << p.what;
+        EXPECT_LT(CloseShare(0.05f), 0.05f) << p.what << ": in a roof";
         EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, turned), 1) << p.what << ": its turn";
-        for (const Vector3 point : {Looked() + Vector3{0, 0.5f, 0}, mRole->Transform()->Position()}) {
-            const Vector3 seen = mCamera->WorldToViewportPoint(point);
-            EXPECT_GT(seen.z, 0) << p.what;
-            EXPECT_TRUE(seen.x > 0.1f && seen.x < 0.9f && seen.y > 0.1f && seen.y < 0.9f)
-                << p.what << ": " << point.y << " m up him at " << seen.x << ", " << seen.y;
-        }
     }
 }
 
 TEST_F(VillageCamera, AtTheStoresCornerADragTurnsItOutOverThePondAndAResetBehindHimAgain) {
     ASSERT_TRUE(mColliders);
     StandAt(7, -1.7f, 0);
-    ASSERT_GT(Pitch(), 60) << "over his head against the store";
+    ASSERT_TRUE(mManager->IsBodyHidden()) << "level before the store's wall, in his body";
     mManager->mDesertRotate = Quaternion::Euler(12, 200, 0.001f);
     // Down from over his head first, then out as the zoom eases back.
     Settle();
@@ -202,10 +201,10 @@ TEST_F(VillageCamera, AtTheStoresCornerADragTurnsItOutOverThePondAndAResetBehind
     Settle();
     Settle();
     EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, Quaternion::Euler(12, 0, 0)), 1.0f) << "behind him";
-    // Behind him the store's wall is at his back again: over his head, showing him.
-    EXPECT_GT(Pitch(), 60) << "over his head";
-    EXPECT_GE(Distance(), 1.5f);
-    EXPECT_FALSE(mManager->IsBodyHidden());
+    // Behind him the store's wall is at his back again: level before it, his body not drawn.
+    EXPECT_NEAR(Pitch(), 12, 1);
+    EXPECT_FALSE(LensInAWall());
+    EXPECT_TRUE(mManager->IsBodyHidden());
 }
 
 TEST_F(VillageCamera, TurnedFullCircleByEveryHousesWallsItLeavesNoWallCloseBesideTheLens) {
@@ -271,26 +270,31 @@ TEST_F(VillageCamera, TurnedFullCircleByEveryHousesWallsItLeavesNoWallCloseBesid
     EXPECT_EQ(inAWall, 0) << "of " << cases;
 }
 
-TEST_F(VillageCamera, TurnedByHandTowardTheWallHeStandsBesideItKeepsHimInThePicture) {
+TEST_F(VillageCamera, TurnedByHandTowardTheWallHeStandsBesideItKeepsItsTurnAndNeverLooksDownOnHim) {
     // Against the smithy's west wall, just outside its eave, the camera behind him over his shoulder, turned by drags
-    // toward the wall, a step at a time, until it looks along the wall from beside it: there the wall brought the
-    // lens within 1.1 m of him, level, and the eave over the wall stood in the way of every place over him, so that
-    // his body was not drawn and his head and plate stood above the picture, which showed the street from the wall.
-    // At every step his head, his plate and his feet are in the picture, his body drawn, and the turn stands.
+    // toward the wall, a step at a time, until it looks along the wall from beside it: at 195 degrees and on, it went
+    // up over his head and looked straight down on him. At every step the turn stands, the camera looks down no
+    // steeper than 45 degrees, and either his head, his plate and his feet are in the picture with his body drawn,
+    // or the lens stands level, nearer him than his body lets it be drawn, and his body goes.
     ASSERT_TRUE(mColliders);
     for (const Vector2 at : {Vector2{5, 8}, Vector2{5, 9}, Vector2{5.09f, 9.43f}, Vector2{5, 10}}) {
         StandAt(at.x, at.y, 25);
         for (float heading = 60; heading <= 225; heading += 15) {
             const Quaternion turned = Quaternion::Euler(12, heading, 0.001f);
             mManager->mDesertRotate = turned;
-            Settle();
+            const float steepest = Settle();
             const auto where = [&] {
                 return ::testing::Message() << "at " << at.x << ", " << at.y << ", turned to " << heading << ": "
                                             << Distance() << " m off, pitched " << Pitch();
             };
-            EXPECT_FALSE(mManager->IsBodyHidden()) << where();
+            EXPECT_LE(steepest, 45 + 0.5f) << where();
             EXPECT_FALSE(LensInAWall()) << where();
             EXPECT_LT(Quaternion::Angle(mManager->mCameraQuaternion, turned), 1) << where() << ": its turn";
+            if (mManager->IsBodyHidden()) {
+                EXPECT_LT(Distance(), 1.3f) << where();
+                EXPECT_NEAR(Pitch(), 12, 1) << where() << ": level";
+                continue;
+            }
             // His head, his plate over it, whole, and his feet.
             for (const Vector3 point :
                  {Looked() + Vector3{0, 0.5f, 0}, Looked() + Vector3{0, 0.9f, 0}, mRole->Transform()->Position()}) {
@@ -305,8 +309,8 @@ TEST_F(VillageCamera, TurnedByHandTowardTheWallHeStandsBesideItKeepsHimInThePict
 TEST_F(VillageCamera, ByTheStoresCornerNoWallHidesHalfOfHimAsHeStands) {
     // Just east of the store's south-east corner, with the camera turned by hand to look south along its east wall,
     // the line of sight passed the wall's corner by a hair: the camera stood level 8 m off, with the wall hiding the
-    // west half of his body, until his first step brought the line onto the corner. Standing there, the camera shows
-    // all of him: his shoulders, his hips and his head.
+    // west half of his body, until his first step brought the line onto the corner. Standing there, no wall stands
+    // between the lens and his shoulders, his hips or his head.
     ASSERT_TRUE(mColliders);
     for (const float heading : {180.0f, 182.0f, 184.0f, 186.0f}) {
         mRole->Transform()->SetPosition({9.69f, 0, -6.38f});
@@ -325,7 +329,8 @@ TEST_F(VillageCamera, ByTheStoresCornerNoWallHidesHalfOfHimAsHeStands) {
                     << " up, behind " << hit.collider->Object()->Name();
             }
         }
-        EXPECT_FALSE(mManager->IsBodyHidden()) << heading;
+        // Brought in to a metre off him, level under the eave, it shows nothing of his body: it does not draw it.
+        EXPECT_EQ(mManager->IsBodyHidden(), Distance() < 1.3f) << heading << ": " << Distance() << " m off";
     }
 }
 

@@ -1,17 +1,19 @@
 -- ./play --offscreen --script tests/e2e/back_to_a_wall.lua --pictures build/back_to_a_wall: the player stands with his
 -- back to a house's wall, a step or less off it (the store's corner at the pond's south rim, and the tea house's
 -- front), and beside the tea house a couple of metres off its wall. With the camera turned to look at him from the
--- wall's side, it is brought in by the wall and rises over him, close to the wall on up over his head, only where that
--- leaves it far enough off him to show him: it never looks down into his head from a metre over it. Where it stands nearer him than his body's room, his body is not drawn, while his plate stays, and it is
--- drawn again once the camera stands back off him; between, where it would fill the picture, it is drawn faded, and
--- whole again once the camera stands back off him; nor is another body that stands beside him there drawn. A drag
--- turns it away from the wall, and a reset puts it behind him again. A picture of each goes into the --pictures folder, when one is given.
+-- wall's side, it is brought in by the wall and rises over him, no steeper than 45 degrees, only where that leaves it
+-- far enough off him to show him; elsewhere it stays level behind him, nearer: it never looks down into his head from
+-- a metre over it, nor straight down on him from over it. Where it stands nearer him than his body's room, his body is
+-- not drawn, while his plate stays, and it is drawn again once the camera stands back off him; between, where it would
+-- fill the picture, it is drawn faded, and whole again once the camera stands back off him; nor is another body that
+-- stands beside him there drawn. A drag turns it away from the wall, and a reset puts it behind him again. A picture
+-- of each goes into the --pictures folder, when one is given.
 local here = debug.getinfo(1, "S").source:gsub("^[@=]", ""):match("^(.*/)") or "./"
 local steps = dofile(here .. "steps.lua")
 
 -- Nearer the look-at point than this, a camera that looks down steeper than the pitch after it shows only his hood;
--- nor does it ever look down steeper than the last, a rise over his head at its steepest and a degree.
-local NEAR_METRES, STEEPEST_NEAR, STEEPEST = 1.4, 30, 89
+-- nor does it ever look down steeper than the last, a rise over him at its steepest and a degree.
+local NEAR_METRES, STEEPEST_NEAR, STEEPEST = 1.4, 30, 46
 local SETTLE_SECONDS = 2
 -- Nearer than the first the body is hidden, and past the second it shows; nearer than the third, where it would stand
 -- two thirds of the picture tall, it fades, and beyond it is drawn whole (camera/body_near_camera.h).
@@ -101,8 +103,7 @@ end
 
 -- Another body beside him, as a team's leader stands beside the one who follows him, with the camera brought in to a
 -- metre or so behind him: his middle stands nearer the lens than the picture is tall, and it is not drawn while it
--- stands there. The elder's body is put there, his unit left where it stands. From over his head the camera stands
--- farther off them both, and the body may be drawn.
+-- stands there. The elder's body is put there, his unit left where it stands.
 local ELDER, BESIDE, PICTURE_TALL_METRES = 20001, 0.5, 1.93
 local function besideHer()
     local elder = steps.ShownUnit(ELDER, "the elder")
@@ -181,9 +182,8 @@ for _, place in ipairs(places) do
     cameras:ResetCamera()
     settle(name .. "-reset")
 end
--- At the store's corner the wall brought the camera into his body, level behind him, and hid it: over his head it
--- shows him.
-if hiddenAt["store-corner"] then faults[#faults + 1] = "store-corner: his body was hidden" end
+-- At the store's corner the wall brings the camera into his body, level behind him, and his body is not drawn.
+if not hiddenAt["store-corner"] then faults[#faults + 1] = "store-corner: his body was drawn with the lens in it" end
 
 print(("back to a wall: the steepest look from nearer than %.1f m was %.1f degrees, and from anywhere %.1f"):format(
     NEAR_METRES, worst, steepest))

@@ -569,8 +569,9 @@ TEST_F(Road, TheCameraStaysBehindAndLevelAsAWalkPassesATree) {
 }
 
 // A player who stands with his back to a house's wall, a step or less off it or two metres off it, sees the camera
-// rise over him, close to the wall on up over his head, never looking down into his head from a metre over it, and a
-// reset puts it behind him; his body is drawn wherever the camera stands far enough off him (back_to_a_wall.lua).
+// rise over him no steeper than 45 degrees where that leaves it far enough off him, and stay level behind him, nearer,
+// elsewhere, never looking down into his head nor straight down on him, and a reset puts it behind him; his body is
+// drawn wherever the camera stands far enough off him (back_to_a_wall.lua).
 TEST_F(Road, WithHisBackToAWallTheCameraNeverLooksDownIntoThePlayersHead) {
     ASSERT_NE(mWeb, 0);
     EXPECT_EQ(Play("back_to_a_wall.lua", "player"), 0);
