@@ -13,6 +13,10 @@
 //     valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*CountedFrames*' bench_world_frame --count bare
 // `--count sky` counts the bare frame looking level over the square (5 degrees down) under the day-night sky: the
 // benchmark's own camera looks down on the square, where the ground hides the sky.
+//
+// The village's materials have no texture of their own, as the sample's have none: `white_texture` gives them one, a
+// white one, which the scenery and the characters then read at every pixel. Its row is the other way about, the bare
+// frame against that one, what the frame saves by leaving out the read of the engine's white.
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -25,10 +29,14 @@
 #include "camera/image_effect_behaviour.h"
 #include "camera/screen_effect_shader.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
 #include "engine/window/window.h"
 #include "support/measure.h"
 #include "support/turns.h"
@@ -59,6 +67,9 @@ struct Variant {
     // Whether what the effect left behind has faded once it is switched off: the rain's puddles dry for a second.
     std::function<bool()> gone = [] { return true; };
     std::vector<double> ratios;
+    // Whether the row is the bare frame against the effect's, for an effect that stands for what the bare frame is
+    // spared.
+    bool inverted = false;
     // The draws of a frame with the effect and of the bare one.
     int draws = 0;
     int bareDraws = 0;
@@ -92,6 +103,19 @@ int main(int argc, char** argv) {
 
     // As many drops as 900 a second living 0.55 s keep alive: a little more than that time.
     constexpr int kRainSettle = 20;
+    // The same white as the engine's, but a texture of its own, which the shaders must read.
+    const Shared<Texture> white = Texture::Solid(Color::White());
+    const auto giveWhite = [&](bool on) {
+        for (const Ref<Renderer>& renderer : SceneObject::FindComponents<Renderer>()) {
+            for (const Shared<Material>& material : renderer->SharedMaterials()) {
+                const std::string& name = material->GetShader()->Name();
+                if (name == "Kage/Scenery" || name == "Kage/Toon")
+                    material->SetTexture("_MainTex", on ? white : nullptr);
+            }
+        }
+    };
+    Variant whiteTexture{"white_texture", giveWhite, 0.95};
+    whiteTexture.inverted = true;
     std::vector<Variant> variants = {
         {"post_processing", [&](bool on) { village.chain->SetEnabled(on); }, 1.3, true},
         {"water_reflective", [&](bool on) { village.pond->SetEnabled(on); }, 1.8},
@@ -99,6 +123,7 @@ int main(int argc, char** argv) {
         {"rain", [&](bool on) { village.rain->SetRainEnabled(on); }, 1.2, false, kRainSettle,
          [] { return !Shader::Globals()->IsKeywordEnabled(PuddleDeamon::puddleKeyword); }},
         {"curve_fog", [&](bool on) { village.fog->SetEnabled(on); }, 1.2},
+        whiteTexture,
     };
     if (argc == 3 && std::string_view(argv[1]) == "--count") {
         const std::string_view name = argv[2];
@@ -164,7 +189,8 @@ int main(int argc, char** argv) {
     }
     for (const Variant& variant : variants) {
         const auto [low, high] = std::ranges::minmax(variant.ratios);
-        fmt::print(stderr, "world_frame: {} over {} rounds from {:.2f} to {:.2f}\n", variant.name, kRounds, low, high);
+        fmt::print(stderr, "world_frame: {} over {} rounds from {:.2f} to {:.2f}\n", variant.name, kRounds,
+                   variant.inverted ? 1 / high : low, variant.inverted ? 1 / low : high);
         if (!variant.byDraws) continue;
         fmt::print(stderr,
                    "world_frame: {} draws {} calls a frame, {} more than the bare frame's {}; its frame takes {:.2f} "
@@ -173,8 +199,8 @@ int main(int argc, char** argv) {
                    Median(variant.ratios));
     }
     for (const Variant& variant : variants) {
-        const double figure =
-            variant.byDraws ? static_cast<double>(variant.draws) / variant.bareDraws : Median(variant.ratios);
+        const double median = variant.inverted ? 1 / Median(variant.ratios) : Median(variant.ratios);
+        const double figure = variant.byDraws ? static_cast<double>(variant.draws) / variant.bareDraws : median;
         ReportAtMost(fmt::format("world_frame.{}", variant.name), figure, variant.target);
     }
     return BenchmarkStatus();

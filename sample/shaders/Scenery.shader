@@ -154,7 +154,12 @@ void main() {
     if (_Fade < 1.0 && DitherThreshold() > _Fade) discard;
 #endif
     float night = abs(_DayNightParams.w - 789.0) < 0.5 ? clamp(_DayNightParams.x, 0.0, 1.0) : 0.0;
+#ifdef WHITE_MAIN_TEX
+    // The engine's white, which the software renderer would filter at every pixel to read 1.
+    vec4 albedo = vColor;
+#else
     vec4 albedo = texture(_MainTex, vUv) * vColor;
+#endif
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
     float facing = max(dot(normal, _LightDirection.xyz), 0.0);
     vec3 ambient = _AmbientColor.rgb * mix(vec3(1.0), _NightAmbient.rgb, night);

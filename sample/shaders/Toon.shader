@@ -165,7 +165,12 @@ void main() {
 #ifdef FADE
     if (_Fade < 1.0 && DitherThreshold() > _Fade) discard;
 #endif
+#ifdef WHITE_MAIN_TEX
+    // The engine's white, which the software renderer would filter at every pixel to read 1.
+    vec4 albedo = _Color;
+#else
     vec4 albedo = texture(_MainTex, vUv) * _Color;
+#endif
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
     float lit = step(0.2, dot(normal, _LightDirection.xyz) * Sunlight(vPosition, normal)) * SelfLight(vPosition);
     vec3 light = mix(_ShadeColor.rgb, vec3(1.0), lit) * max(_LightColor.rgb, _AmbientColor.rgb);

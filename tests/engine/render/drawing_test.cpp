@@ -521,6 +521,41 @@ TEST_F(Drawing, ImageEffectsChainAndAReplacementShaderPicksByTag) {
     EXPECT_THAT(At({}), IsColor(kBackground));
 }
 
+// A shader that names WHITE_MAIN_TEX has it on where its "_MainTex" would read the engine's white, so that it may leave
+// that read out; a texture of the draw's own, from its material or its property block, turns it off.
+TEST_F(Drawing, WhiteMainTexIsOnOnlyWhereTheMainTextureWouldReadTheEnginesWhite) {
+    const Shared<Shader> shader = Shader::Parse(
+        "#pragma shader WhiteProbe\n#pragma property _MainTex texture\n#pragma pass\n"
+        "#ifdef VERTEX\nvoid main() { gl_Position = ClipPosition(WorldPosition()); }\n#else\n"
+        "uniform sampler2D _MainTex;\n#ifdef WHITE_MAIN_TEX\nvoid main() { oColor = vec4(1, 0, 0, 1); }\n#else\n"
+        "void main() { oColor = texture(_MainTex, vec2(0.5)); }\n#endif\n#endif\n",
+        "shaders/white_probe.glsl");
+    const auto renderer = Place(Mesh::Quad(), MakeShared<Material>(shader), {}, {2, 2, 1});
+    const Shared<Texture> blue = Texture::Solid(Color::Blue()), white = Texture::Solid(Color::White());
+    const struct {
+        std::string_view what;
+        Shared<Texture> ofMaterial, ofBlock;
+        Color seen;
+    } cases[] = {
+        {"no texture", nullptr, nullptr, Color::Red()},
+        {"the engine's white", Texture::White(), nullptr, Color::Red()},
+        {"the material's own", blue, nullptr, Color::Blue()},
+        {"a white of its own", white, nullptr, Color::White()},
+        {"the property block's", nullptr, blue, Color::Blue()},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        // A texture set in the block, even none, hides the material's.
+        const auto material = MakeShared<Material>(shader);
+        if (test.ofMaterial) material->SetTexture("_MainTex", test.ofMaterial);
+        renderer->SetSharedMaterial(material);
+        ShaderValues block;
+        if (test.ofBlock) block.SetTexture("_MainTex", test.ofBlock);
+        renderer->SetPropertyBlock(block);
+        EXPECT_THAT(Center(), IsColor(test.seen));
+    }
+}
+
 // The screen is cleared to black for each frame, but only once something draws into it: a camera that clears all of
 // it, or an effect that paints over all of it, takes that clear's place.
 TEST_F(Drawing, TheScreensClearWaitsForTheFirstDrawIntoItAndGivesWayToOneThatCoversItWhole) {

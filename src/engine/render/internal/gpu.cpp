@@ -52,6 +52,7 @@ uint32_t KeywordsOf(const DrawCall& call, const ShaderDefinition& shader, uint32
     if (call.lightmap) bits |= ShaderDefinition::kLightmap;
     if (call.shadowMap) bits |= ShaderDefinition::kShadows;
     if (call.stencil != StencilUse::Inside) bits |= ShaderDefinition::kMask;
+    if (shader.readsWhiteMainTexture && Gpu::SamplesWhiteMainTexture(call)) bits |= ShaderDefinition::kWhiteMainTexture;
 
     const Shared<ShaderValues> globals = Shader::Globals();
     for (size_t index = ShaderDefinition::kEngineKeywords; index < shader.keywords.size(); ++index) {

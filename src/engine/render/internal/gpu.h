@@ -23,6 +23,8 @@ public:
     static Gpu* Current();
     static std::string RendererName();
     static std::string VendorName();
+    // Whether the draw's "_MainTex" would be the missing texture's white, which reads as 1 everywhere.
+    static bool SamplesWhiteMainTexture(const DrawCall& call);
     // Whether render textures may hold half floats, which GL ES 3.0 draws into only with an extension.
     bool DrawsIntoHalfFloats() const { return mHalfFloatTargets; }
 

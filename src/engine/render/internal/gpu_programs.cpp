@@ -200,6 +200,11 @@ void Gpu::CompileAhead(ShaderDefinition& shader, ShaderPass& pass) {
     if (failure && !std::exchange(shader.failureLogged, true)) Log::Error("{}", *failure);
 }
 
+bool Gpu::SamplesWhiteMainTexture(const DrawCall& call) {
+    const Texture* texture = ValueSource(call).TextureOf(kMainTextureId);
+    return !texture || texture == Texture::White().Get() || texture->IsCube();
+}
+
 void Gpu::SetUniforms(const DrawCall& call, const ShaderProgram& program) {
     const ValueSource values(call);
     int unit = 0;

@@ -17,7 +17,8 @@ class Parser {
 public:
     explicit Parser(std::string_view path) {
         mShader->path = path;
-        for (const char* keyword : {"SKINNED", "LIGHTMAP", "SHADOWS", "MASK", "FOG_LINEAR", "FOG_EXP", "FOG_EXP2"})
+        for (const char* keyword :
+             {"SKINNED", "LIGHTMAP", "SHADOWS", "MASK", "FOG_LINEAR", "FOG_EXP", "FOG_EXP2", "WHITE_MAIN_TEX"})
             AddKeyword(keyword);
     }
 
@@ -36,6 +37,7 @@ public:
             (mPass ? mPass->source : mShader->sharedSource) += line + '\n';
         }
         if (mShader->name.empty()) Fail("the shader has no name");
+        mShader->readsWhiteMainTexture = source.find("WHITE_MAIN_TEX") != std::string_view::npos;
         if (mShader->levels.empty() || mShader->levels.back().passes.empty()) Fail("a pass is missing");
         return std::move(mShader);
     }

@@ -87,10 +87,12 @@ struct ShaderKeyword {
 
 struct ShaderDefinition {
     // The engine itself turns these on. They are the first keywords of every shader. The fog's three follow the
-    // view's fog mode.
+    // view's fog mode. kWhiteMainTexture marks a draw whose "_MainTex" is white (none is given), only in a shader
+    // that names WHITE_MAIN_TEX, so that the others compile no second variant of the same text.
     static constexpr uint32_t kSkinned = 1, kLightmap = 2, kShadows = 4, kMask = 8;
     static constexpr uint32_t kFogLinear = 16, kFogExponential = 32, kFogExponentialSquared = 64;
-    static constexpr size_t kEngineKeywords = 7;
+    static constexpr uint32_t kWhiteMainTexture = 128;
+    static constexpr size_t kEngineKeywords = 8;
 
     // Throws Error.
     static std::unique_ptr<ShaderDefinition> Parse(std::string_view source, std::string_view path);
@@ -109,6 +111,8 @@ struct ShaderDefinition {
     // None is empty.
     std::deque<ShaderLevel> levels;
     bool failureLogged = false;
+    // Whether its text names WHITE_MAIN_TEX.
+    bool readsWhiteMainTexture = false;
 };
 
 // The files of the folder "shaders".
