@@ -385,9 +385,13 @@ local function running(name, stop, behaviours)
     return s
 end
 
-local function idle(name, other, behaviours)
-    return state(name, name, true, attackStarts { when("Run", "Run"), when("FightRun", "FightRun"), when(other, other) },
-                 behaviours)
+-- Each round of an idle ends in `onRound`, by which the driver counts the rounds that lead from the fighting idle to
+-- the peaceful one out of a fight, and back in one.
+local function idle(name, other, onRound, behaviours)
+    local s = state(name, name, true,
+                    attackStarts { when("Run", "Run"), when("FightRun", "FightRun"), when(other, other) }, behaviours)
+    s.events = { { time = s.clip.length - 0.05, method = onRound } }
+    return s
 end
 
 local function takeOff(name)
@@ -445,8 +449,8 @@ local function controller(name)
             name = "Base",
             defaultState = "Idle",
             states = {
-                idle("Idle", "NormalIdle", { "IdleController" }),
-                idle("NormalIdle", "Idle", { "NormalIdleController" }),
+                idle("Idle", "NormalIdle", "OnIdleEvent", { "IdleController" }),
+                idle("NormalIdle", "Idle", "OnNormalIdleEvent", { "NormalIdleController" }),
                 running("Run", "RunStop", { "RunController" }),
                 running("FightRun", "FightRunStop", { "RunController" }),
                 state("RunStop", "RunStop", false, { after("NormalIdle") }, { "ClearStateController" }),

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/scene_object.h"
+#include "support/game/sample_bundle.h"
 #include "unit/anim/anim_fixture.h"
 #include "unit/npc/npc_object.h"
 #include "unit/npc/player_object.h"
@@ -21,6 +23,29 @@ TEST_F(VerbTest, TheIdleClipSwitchesToThePeacefulIdleOnItsEleventhLoop) {
     StepSeconds(0.3);
     EXPECT_EQ(StateOf(player), "NormalIdle");
     EXPECT_EQ(player->AnimatorComponent->mIdleIndex, 0);
+}
+
+// The sample's own ninja, whose idle clips call the events by which the rounds are counted: on guard after a cut, he
+// stands at ease once he has stood eleven rounds out of a fight, and takes his guard up again in one.
+TEST_F(VerbTest, TheSampleNinjaStandsAtEaseOutOfAFightAndOnGuardInOne) {
+    SampleBundle bundle;
+    ASSERT_TRUE(bundle.AddFromSample("Prefab/Character/Other/Root.prefab"));
+    const Ref<SceneObject> stage = bundle.Instantiate("Prefab/Character/Other/Root.prefab");
+    ASSERT_TRUE(stage);
+    const Ref<Animator> sample = stage->GetComponentInChildren<Animator>();
+    ASSERT_TRUE(sample && sample->Controller());
+    const Ref<PlayerObject> player = MakeUnit<PlayerObject>(sample->Controller());
+    Step();
+    ASSERT_EQ(StateOf(player), "Idle");
+    // Rounds of 2.4 s on guard, and of 4 s at ease.
+    StepSeconds(2.4 * 10);
+    EXPECT_EQ(StateOf(player), "Idle");
+    StepSeconds(2.4 * 2);
+    EXPECT_EQ(StateOf(player), "NormalIdle");
+
+    SetProperty(player, "LogicState", Var(VarType::Int, 1));
+    StepSeconds(4.0 * 12);
+    EXPECT_EQ(StateOf(player), "Idle");
 }
 
 TEST_F(VerbTest, IdleEventsCountOnlyForTheLivingInTheirLogicState) {
