@@ -21,9 +21,10 @@ constexpr float kBubbleGap = 6;
 // unit's, over the side of its name: enough to take it past the mini map's column of buttons from a head behind them
 // or just past them, where the map leaves no room on their other side.
 constexpr float kBubbleReach = 100;
-// Plate-root units kept between a plate moved in from the screen's side and that side: a name's glyphs and outline
-// reach a little past the width its words measure.
-constexpr float kEdgeMargin = 6;
+// Plate-root units kept between a plate moved in from the screen's side and that side: as far in as the main screen's
+// own blocks stand from its sides (the status, the left panel's tabs), so that a name moved in reads as set there. A
+// name whose outline ends a few pixels from the side reads as one that the side cuts.
+constexpr float kEdgeMargin = 12;
 
 // Half the width of a standing body on the screen, as a share of its height from the feet to the head point.
 constexpr float kBodyHalfWidthShare = 0.2f;

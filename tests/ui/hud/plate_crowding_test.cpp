@@ -541,9 +541,12 @@ TEST_F(PlateCrowding, ALowLabelGivesWayToThePlayerWhoStandsByIt) {
 }
 
 // Boars at the screen's sides, in view, whose names would reach past it: each plate moves in until its name shows
-// whole, and stands centred over its boar again once that fits. A boar out of view shows no plate.
+// whole, as far in as the main screen's blocks stand from the sides, and stands centred over its boar again once that
+// fits. A boar out of view shows no plate.
 TEST_F(PlateCrowding, APlateAtTheScreensSideShowsWhole) {
     const float halfWidth = 200;
+    // The status block and the left panel's tabs stand 12 units in from the screen's left side.
+    const float inset = 12;
     List<Ref<HUDMonster>> plates;
     for (const float aside : {-3.6f, 3.6f, 6.f}) plates.Add(Boar(5, aside, "Meadow Boar of the Far Hills"));
     StepToMultiple(HUD::kViewTestFrames);
@@ -552,8 +555,8 @@ TEST_F(PlateCrowding, APlateAtTheScreensSideShowsWhole) {
         ASSERT_TRUE(plates[i]->mShow) << i;
         const Rect name = NameLine(mHudRoot, plates[i]);
         ASSERT_GT(name.width, 0);
-        EXPECT_GE(name.x, -halfWidth - 0.5f) << i << ": cut at the left side";
-        EXPECT_LE(name.XMax(), halfWidth + 0.5f) << i << ": cut at the right side";
+        EXPECT_GE(name.x, -halfWidth + inset - 0.5f) << i << ": cut at the left side, or pressed against it";
+        EXPECT_LE(name.XMax(), halfWidth - inset + 0.5f) << i << ": cut at the right side, or pressed against it";
         const float head = OnScreen(plates[i]->Owner()->Position() + plates[i]->offset).x;
         EXPECT_TRUE(name.x <= head && name.XMax() >= head) << i << ": the name left its boar";
     }

@@ -1,6 +1,6 @@
-// A name plate that passes under the main screen's left panel, drawn for real: the plates' canvas lies below the
-// panels', so the panel covers the plate as it covers the unit, and nothing of the plate reads through the panel's
-// rows over their own lines.
+// A name plate that passes under the main screen's left panel or its chat box, drawn for real: the plates' canvas
+// lies below the panels', so the panel covers the plate as it covers the unit, and nothing of the plate reads through
+// the panel's rows or the box's ground.
 #include <gmock/gmock.h>
 
 #include "base/files.h"
@@ -48,9 +48,11 @@ protected:
         return rectangle;
     }
 
-    // The two rows, and what they draw on and play.
+    // The two rows and the chat box, and what they draw on and play.
     static constexpr const char* kTemplates[] = {
         "assets/Prefab/UI/QuestTrackItem.prefab.lua",
+        "assets/Prefab/UI/ChatPanel.prefab.lua",
+        "assets/Prefab/UI/ChatMainItem.prefab.lua",
         "assets/Prefab/UI/UIRenderer/TeamItemRenderer.prefab.lua",
         "assets/Textures/Disc.png.lua",
         "assets/Sound/ui/Click.wav.lua",
@@ -62,13 +64,16 @@ protected:
     Ref<Canvas> mPanel;
 };
 
-TEST_F(PlateUnderPanel, APlateThatPassesUnderTheTrackersRowsDoesNotReadThroughThem) {
+TEST_F(PlateUnderPanel, APlateThatPassesUnderTheTrackersRowsOrTheChatBoxDoesNotReadThroughThem) {
     struct Case {
         const char* row;
         Rect area;
     };
+    // Each ends at x = 324, under the plate's middle; the chat box's template fills the screen and draws its box
+    // 250 units in from its left and 20 up, 360 by 160, so it is placed for the box to stand there too.
     for (const Case& c : {Case{"Prefab/UI/QuestTrackItem", {40, 120, 284, 64}},
-                          Case{"Prefab/UI/UIRenderer/TeamItemRenderer", {40, 120, 284, 64}}}) {
+                          Case{"Prefab/UI/UIRenderer/TeamItemRenderer", {40, 120, 284, 64}},
+                          Case{"Prefab/UI/ChatPanel", {-286, 100, 400, 300}}}) {
         const Ref<RectTransform> row = Place(c.row, c.area);
         ASSERT_TRUE(row) << c.row;
         // A plate's bright name line, on the plates' canvas, across the middle of the row and out past its end.
@@ -86,7 +91,7 @@ TEST_F(PlateUnderPanel, APlateThatPassesUnderTheTrackersRowsDoesNotReadThroughTh
             const Color b = bare->GetPixel(x, 150);
             most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
         }
-        EXPECT_LT(most, 0.02f) << c.row << ": the plate reads through the row";
+        EXPECT_LT(most, 0.02f) << c.row << ": the plate reads through it";
         SceneObject::Destroy(row->Object());
         SceneObject::Destroy(plate->Object());
         Step();

@@ -55,7 +55,7 @@ return Object {
             fill(),
             Object "ChatMainLeftPanel" {
                 RectTransform { anchorMin = { 0, 0.5 }, anchorMax = { 0, 0.5 }, pivot = { 0, 0.5 }, anchoredPosition = { 20, RAISED }, sizeDelta = { WIDTH, WINDOW_HEIGHT } },
-                Image { color = "#1f3329e8" },
+                Image { color = "#1f3329" },
                 widgets.line("Title", { 0, WINDOW_HEIGHT / 2 - 28 }, 26, "#f2c14e", "Chat"),
                 Object "Close" {
                     RectTransform { anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, pivot = { 0, 1 }, anchoredPosition = { 10, -8 }, sizeDelta = { 96, 48 } },

@@ -24,7 +24,7 @@ return Object {
                     },
                     Object "ScrollView" {
                         RectTransform { anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
-                        Image { color = "#1f3329a0" },
+                        Image { color = "#1f3329" },
                         ScrollView { content = "Viewport/Content", viewport = "Viewport", horizontal = false, inertia = false },
                         -- Until the first line comes, the box says what a tap on it does.
                         Object "Hint" {
