@@ -425,6 +425,16 @@ TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheElderStandBesideEachOther) 
     PrintLogged("member", "the member stands");
 }
 
+// Two players of a team tap the tracker's quest at the same moment, side by side: the two walks end on one spot in
+// front of Elder Haru, and each client, seeing the other still short of it, waits for him to stop before it looks
+// there, so that the two end clear of each other, where each says he stands (tracker_team.lua).
+TEST_F(TwoClients, TwoPlayersWhomTheTrackerWalksToTheElderAtOnceEndClearOfEachOther) {
+    ASSERT_NE(mWeb, 0);
+    PlayTogether({{"tracker_together_lead.lua", "leader"}, {"tracker_together_member.lua", "member"}});
+    PrintLogged("leader", "says he stands");
+    PrintLogged("member", "says he stands");
+}
+
 // A leader walks off and calls its team to gather; the member's screen asks, the member answers that it comes, and
 // its tracker walks it after the leader until it stands near, as both see.
 TEST_F(TwoClients, AMemberAnswersTheLeadersCallToGatherAndComesToIt) {
